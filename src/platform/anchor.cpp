@@ -1,0 +1,1 @@
+namespace platform { int PlatformAnchor() { return 0; } }
