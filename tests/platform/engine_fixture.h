@@ -23,7 +23,18 @@ class EngineTest : public testing::Test {
     platform::World::Reset();
     platform::ResetLogErrors();
     platform::SetLogPrintLevel(platform::LogLevel::kError);
+    platform::World::Get().AddPhaseHook(platform::FramePhase::kBeforeUpdate, [this] {
+      auto calls = std::move(inFrame);
+      inFrame.clear();
+      for (auto& f : calls) f();
+    });
   }
+  // Runs f inside the next frame, as game code runs, then finishes that frame.
+  void InFrame(std::function<void()> f) {
+    inFrame.push_back(std::move(f));
+    Frames(1);
+  }
+  std::vector<std::function<void()>> inFrame;
   void TearDown() override {
     EXPECT_EQ(platform::LogErrorCount(), expectedErrors) << platform::LastLogError();
     platform::World::Reset();
