@@ -27,11 +27,13 @@ void ForEachComponent(F&& f) {
 }  // namespace
 
 void BroadcastFocus(bool focused) {
-  ForEachComponent([&](Component& c) { World::Guard(&c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
+  ForEachComponent(
+      [&](Component& c) { World::Guard(&c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
 }
 
 void BroadcastPause(bool paused) {
-  ForEachComponent([&](Component& c) { World::Guard(&c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+  ForEachComponent(
+      [&](Component& c) { World::Guard(&c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
 }
 
 void BroadcastQuit() {
