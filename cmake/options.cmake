@@ -2,7 +2,9 @@
 add_library(kv_options INTERFACE)
 target_compile_options(kv_options INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter -Wno-missing-field-initializers
-  -Wno-nested-anon-types -Wno-gnu-anonymous-struct)
+  -Wno-nested-anon-types -Wno-gnu-anonymous-struct
+  # Clang 19 flags std::stable_sort's internals in Debian 12's libstdc++.
+  -Wno-deprecated-declarations)
 target_compile_definitions(kv_options INTERFACE KALVETTE_VERSION="${PROJECT_VERSION}"
   GLM_FORCE_CXX17 GLM_FORCE_SILENT_WARNINGS)
 target_precompile_headers(kv_options INTERFACE

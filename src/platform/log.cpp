@@ -20,8 +20,8 @@ LogState& State() {
 }
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
-  static constexpr spdlog::level::level_enum kTable[] = {spdlog::level::debug, spdlog::level::info,
-                                                         spdlog::level::warn, spdlog::level::err};
+  static constexpr spdlog::level::level_enum kTable[] = {spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
+                                                         spdlog::level::err};
   return kTable[static_cast<int>(level)];
 }
 

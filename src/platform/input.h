@@ -1,0 +1,37 @@
+#pragma once
+// Touch and keys as the game sees them, one state per frame. Mouse and
+// finger are the same touch; Escape (or the phone's back key) is the back
+// key. The window and the test driver feed events in; each frame takes at
+// most one press or release, so a quick tap still spans two frames.
+
+#include <glm/glm.hpp>
+
+namespace platform {
+
+class Input {
+ public:
+  // --- this frame ---
+  static glm::vec2 PointerPosition();  // screen pixels, y down
+  static bool PointerDown();           // pressed this frame
+  static bool PointerHeld();           // pressed now
+  static bool PointerUp();             // released this frame
+  static bool BackPressed();           // the back key went down this frame
+  static float Wheel();                // scroll steps this frame, up positive
+  static bool Focused();
+  static inline bool multiTouchEnabled = true;
+
+  // --- feeding, between frames ---
+  static void FeedPointerMove(glm::vec2 position);
+  static void FeedPointerButton(bool pressed, glm::vec2 position);
+  static void FeedBack();
+  static void FeedWheel(float steps);
+  // Losing focus ends a touch in progress.
+  static void FeedFocus(bool focused);
+
+  // Latches fed events into this frame's state (the world calls it first thing).
+  static void BeginFrame();
+  static void Reset();
+  static bool HasQueuedEvents();
+};
+
+}  // namespace platform

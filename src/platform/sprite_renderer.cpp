@@ -1,0 +1,76 @@
+#include "platform/sprite_renderer.h"
+
+#include <algorithm>
+
+#include "platform/camera.h"
+#include "platform/node.h"
+
+namespace platform {
+namespace {
+
+// The trimmed picture's rectangle in the node's local space (world units).
+struct LocalQuad {
+  glm::vec2 min, max;
+};
+
+LocalQuad TrimmedQuad(const Sprite& s, glm::vec2 scale) {
+  float ppu = kReferencePixelsPerUnit;
+  float left = (-s.pivot.x * s.size.x + s.trimOffset.x) / ppu;
+  float top = ((1 - s.pivot.y) * s.size.y - s.trimOffset.y) / ppu;
+  glm::vec2 min{left, top - s.trimSize.y / ppu};
+  glm::vec2 max{left + s.trimSize.x / ppu, top};
+  return {min * scale, max * scale};
+}
+
+}  // namespace
+
+glm::vec2 SpriteRenderer::LocalSize() const {
+  if (drawSize != glm::vec2(0)) return drawSize;
+  return sprite ? sprite->WorldSize() : glm::vec2(0);
+}
+
+bool SpriteRenderer::WorldCorners(glm::vec3 out[4]) const {
+  if (!sprite || !sprite->texture) return false;
+  glm::vec2 scale{1};
+  if (drawSize != glm::vec2(0) && sprite->size.x > 0 && sprite->size.y > 0) scale = drawSize / sprite->WorldSize();
+  LocalQuad q = TrimmedQuad(*sprite, scale);
+  if (flipX) q = {{-q.max.x, q.min.y}, {-q.min.x, q.max.y}};
+  if (flipY) q = {{q.min.x, -q.max.y}, {q.max.x, -q.min.y}};
+  const glm::mat4& m = node().LocalToWorld();
+  glm::vec2 local[4] = {{q.min.x, q.min.y}, {q.max.x, q.min.y}, {q.max.x, q.max.y}, {q.min.x, q.max.y}};
+  for (int i = 0; i < 4; ++i) out[i] = glm::vec3(m * glm::vec4(local[i], 0, 1));
+  return true;
+}
+
+void SpriteRenderer::Draw(DrawContext& ctx) {
+  glm::vec3 world[4];
+  if (color.a <= 0 || !WorldCorners(world)) return;
+  const Sprite& s = *sprite;
+  float tw = static_cast<float>(s.texture->Width());
+  float th = static_cast<float>(s.texture->Height());
+  glm::vec2 uv0 = s.texturePosition / glm::vec2(tw, th);
+  glm::vec2 uv1 = (s.texturePosition + s.textureSize) / glm::vec2(tw, th);
+  if (flipX) std::swap(uv0.x, uv1.x);
+  if (flipY) std::swap(uv0.y, uv1.y);
+  // Screen order: top-left, top-right, bottom-right, bottom-left.
+  glm::vec2 corners[4] = {ctx.camera.WorldToScreenPoint(world[3]), ctx.camera.WorldToScreenPoint(world[2]),
+                          ctx.camera.WorldToScreenPoint(world[1]), ctx.camera.WorldToScreenPoint(world[0])};
+  glm::vec2 uv[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
+  SortKey key{0, SortingLayers::Order(sortingLayer), sortingOrder, world[0].z};
+  ctx.list.AddQuad(key, s.texture.get(), corners, uv, color, opaque && color.a >= 1);
+}
+
+bool SpriteRenderer::ScreenRect(const Camera& camera, glm::vec4& rect) const {
+  glm::vec3 world[4];
+  if (!WorldCorners(world)) return false;
+  glm::vec2 lo{1e9f}, hi{-1e9f};
+  for (auto& w : world) {
+    glm::vec2 p = camera.WorldToScreenPoint(w);
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  rect = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  return true;
+}
+
+}  // namespace platform

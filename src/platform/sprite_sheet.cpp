@@ -1,0 +1,83 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/bundle.h"
+#include "platform/sprite.h"
+
+namespace platform {
+
+std::shared_ptr<Sprite> SpriteSheet::Find(std::string_view name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<SpriteSheet> SpriteSheet::Load(const std::string& bundlePath, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::shared_ptr<SpriteSheet> {
+    if (error) *error = bundlePath + ": " + why;
+    return nullptr;
+  };
+  auto bundle = Bundle::Open(bundlePath);
+  if (!bundle) return fail(bundle.Error());
+  auto atlas = bundle->Read("atlas.json");
+  if (!atlas) return fail(atlas.Error());
+  std::string text(reinterpret_cast<const char*>(atlas->data()), atlas->size());
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.contains("pages") || !j["pages"].is_array()) return fail("atlas.json has no pages");
+  std::vector<std::shared_ptr<Texture>> pages;
+  for (const auto& name : j["pages"]) {
+    if (!name.is_string()) return fail("a page name is not text");
+    auto png = bundle->Read(name.get<std::string>());
+    if (!png) return fail(png.Error());
+    auto texture = Texture::FromPng(*png, bundlePath + "/" + name.get<std::string>());
+    if (!texture) return fail("page " + name.get<std::string>() + " is not a picture");
+    pages.push_back(texture);
+  }
+  std::string why;
+  auto sheet = FromAtlas(text, pages, &why);
+  if (!sheet) return fail(why);
+  return sheet;
+}
+
+std::shared_ptr<SpriteSheet> SpriteSheet::FromAtlas(std::string_view atlasJson,
+                                                    const std::vector<std::shared_ptr<Texture>>& pages,
+                                                    std::string* error) {
+  auto fail = [&](const std::string& why) -> std::shared_ptr<SpriteSheet> {
+    if (error) *error = why;
+    return nullptr;
+  };
+  nlohmann::json atlas = nlohmann::json::parse(atlasJson, nullptr, false);
+  if (atlas.is_discarded() || !atlas.is_object()) return fail("atlas description is not JSON");
+  float density = atlas.value("density", 1.0f);
+  if (!(density > 0)) return fail("atlas density must be above 0");
+  auto sheet = std::make_shared<SpriteSheet>();
+  const auto& sprites = atlas.value("sprites", nlohmann::json::object());
+  for (auto it = sprites.begin(); it != sprites.end(); ++it) {
+    const auto& e = it.value();
+    int page = e.value("page", 0);
+    if (page < 0 || page >= static_cast<int>(pages.size()) || !pages[static_cast<std::size_t>(page)]) {
+      return fail("sprite " + it.key() + " names a missing page");
+    }
+    auto s = std::make_shared<Sprite>();
+    s->name = it.key();
+    s->texture = pages[static_cast<std::size_t>(page)];
+    s->density = density;
+    s->texturePosition = {e.value("x", 0.f), e.value("y", 0.f)};
+    s->textureSize = {e.value("w", 0.f), e.value("h", 0.f)};
+    s->trimOffset = glm::vec2(e.value("ox", 0.f), e.value("oy", 0.f)) / density;
+    s->trimSize = s->textureSize / density;
+    s->size = glm::vec2(e.value("sw", 0.f), e.value("sh", 0.f)) / density;
+    s->pivot = {e.value("px", 0.5f), e.value("py", 0.5f)};
+    if (e.contains("slice") && e["slice"].is_array() && e["slice"].size() == 4) {
+      s->border = {e["slice"][0].get<float>(), e["slice"][1].get<float>(), e["slice"][2].get<float>(),
+                   e["slice"][3].get<float>()};
+    }
+    glm::vec2 texSize(s->texture->Width(), s->texture->Height());
+    if (s->textureSize.x <= 0 || s->textureSize.y <= 0 ||
+        glm::any(glm::greaterThan(s->texturePosition + s->textureSize, texSize + 0.5f))) {
+      return fail("sprite " + it.key() + " lies outside its page");
+    }
+    sheet->sprites_[s->name] = s;
+  }
+  return sheet;
+}
+
+}  // namespace platform
