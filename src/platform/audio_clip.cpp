@@ -65,7 +65,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::span<const float> s
   return clip;
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
+std::shared_ptr<const AudioClip> AudioClip::Decode(ByteView bytes, std::string* error) {
   std::string reason = "not a WAV or OGG Vorbis sound";
   for (const Format& format : kFormats) {
     if (!HasMagic(bytes, format)) continue;
@@ -78,7 +78,7 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::uint8_t>
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Decode(std::string_view bytes, std::string* error) {
-  return Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), error);
+  return Decode(AsBytes(bytes), error);
 }
 
 }  // namespace platform

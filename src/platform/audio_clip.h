@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/bytes.h"
+
 namespace platform {
 
 // Frames per second of every clip and of the mixer's output.
@@ -19,7 +21,7 @@ class AudioClip {
  public:
   // Decodes WAV or OGG Vorbis bytes, told apart by their first bytes. Returns
   // null on failure, with the reason in error when given.
-  static std::shared_ptr<const AudioClip> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+  static std::shared_ptr<const AudioClip> Decode(ByteView bytes, std::string* error = nullptr);
   static std::shared_ptr<const AudioClip> Decode(std::string_view bytes, std::string* error = nullptr);
 
   // From interleaved samples in -1..1 at any rate and channel count: mono is

@@ -16,8 +16,9 @@ enum class HttpMethod { kGet, kPost };
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
 // What to ask for. The body is sent as raw bytes with POST; use PostForm for
-// url-encoded fields. With saveTo set, a successful reply is also written to
-// that path so that the old file survives any failure.
+// url-encoded fields. The time-out covers the whole transfer (0: none). With
+// saveTo set, a successful reply is also written to that path, atomically, so
+// the old file survives any failure.
 struct HttpRequest {
   HttpMethod method = HttpMethod::kGet;
   std::string url;

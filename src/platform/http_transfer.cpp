@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/http_save_file.h"
+#include "platform/files.h"
 
 namespace platform::http_detail {
 namespace {
@@ -123,7 +123,9 @@ void Judge(Transfer& t, CURLcode result, HttpReply& r) {
   } else if (r.status < 200 || r.status > 299) {
     r.error = fmt::format("HTTP {}", r.status);
   } else if (!t.request.saveTo.empty()) {
-    r.ok = WriteFileAtomic(t.request.saveTo, r.body, r.error);
+    Status saved = WriteFileAtomic(t.request.saveTo, r.body);
+    r.ok = saved.Ok();
+    r.error = saved.Error();
   } else {
     r.ok = true;
   }

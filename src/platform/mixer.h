@@ -21,8 +21,8 @@ struct PlayOptions {
   AudioGroup group = AudioGroup::kEffects;
 };
 
-// Names one playing voice; 0 never names one, and a finished voice's id is
-// never handed out again.
+// Names one playing voice; 0 never names one. Ids count up, so a finished
+// voice's id does not come to name a newer voice.
 using VoiceId = std::uint32_t;
 inline constexpr VoiceId kNoVoice = 0;
 

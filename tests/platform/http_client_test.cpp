@@ -14,6 +14,7 @@
 
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // A real server on a loopback port, with one route per behaviour under test.
-class HttpClientTest : public testing::Test {
+class HttpClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
     server.Get("/hello", [this](const httplib::Request& req, httplib::Response& res) {
@@ -234,22 +235,17 @@ class HttpSaveTest : public HttpClientTest {
  protected:
   void SetUp() override {
     HttpClientTest::SetUp();
-    dir = std::filesystem::temp_directory_path() / fmt::format("kalvette-http-{}", ::getpid());
-    std::filesystem::create_directories(dir);
-    path = (dir / "bundle.bin").string();
     std::ofstream(path) << "old";
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-    HttpClientTest::TearDown();
   }
   std::string Read() const {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  int FilesInDir() const { return static_cast<int>(std::distance(std::filesystem::directory_iterator(dir), {})); }
-  std::filesystem::path dir;
-  std::string path;
+  int FilesInFolder() const {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder.Path()), {}));
+  }
+  testing::TempFolder folder;
+  std::string path = (folder / "bundle.bin").string();
 };
 
 TEST_F(HttpSaveTest, SuccessReplacesTheFileAndFailureKeepsTheOldOne) {
@@ -263,9 +259,9 @@ TEST_F(HttpSaveTest, SuccessReplacesTheFileAndFailureKeepsTheOldOne) {
   auto reply = Fetch(saved);
   EXPECT_TRUE(reply->ok) << reply->error;
   EXPECT_EQ(Read(), Bytes());
-  EXPECT_EQ(FilesInDir(), 1) << "a temporary file was left behind";
+  EXPECT_EQ(FilesInFolder(), 1) << "a temporary file was left behind";
 
-  saved.saveTo = (dir / "no-such-folder" / "x.bin").string();
+  saved.saveTo = (folder / "no-such-folder" / "x.bin").string();
   reply = Fetch(saved);
   EXPECT_FALSE(reply->ok);
   EXPECT_NE(reply->error.find("no-such-folder"), std::string::npos) << reply->error;
