@@ -14,10 +14,10 @@
 namespace platform::inspect {
 
 struct NodeView {
-  bool visible = false;     // something of it is drawn
-  bool touchable = false;   // a collider or a canvas raycast target
-  glm::vec4 rect{0};        // screen pixels: x, y, width, height
-  std::string text;         // what it shows, if it is text
+  bool visible = false;    // something of it is drawn
+  bool touchable = false;  // a collider or a canvas raycast target
+  glm::vec4 rect{0};       // screen pixels: x, y, width, height
+  std::string text;        // what it shows, if it is text
   std::vector<std::string> problems;
 };
 

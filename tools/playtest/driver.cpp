@@ -1,7 +1,7 @@
 #include "playtest/driver.h"
 
-#include <cstdlib>
 #include <fmt/format.h>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/engine.h"
