@@ -87,6 +87,7 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
   platform::World::Reset();
   InstallFrameHooks();
   RegisterScenes();
+  if (options.registerMoreScenes) options.registerMoreScenes();
   platform::SceneManager::Load(options.firstScene);
   return true;
 }

@@ -5,6 +5,7 @@
 // storage, and the first scene.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@ struct RuntimeOptions {
   bool seedGiven = false;
   std::filesystem::path assets;  // files here replace shipped resources of the same name
   std::string firstScene = "Boot";
+  std::function<void()> registerMoreScenes;  // tests add scenes of their own
 };
 
 class Runtime {

@@ -51,6 +51,7 @@ bool Driver::Start(const DriverOptions& options, std::string* error) {
   if (!options.server.empty()) run.settings.server = options.server;
   run.assets = options.assets;
   run.firstScene = options.firstScene;
+  run.registerMoreScenes = options.registerMoreScenes;
   run.seed = options.seed.value_or(1);
   run.seedGiven = true;
   if (options.now) {

@@ -5,6 +5,7 @@
 // lands on whatever is on top.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct DriverOptions {
   std::string server;
   std::filesystem::path assets;
   std::string firstScene = "Boot";
+  std::function<void()> registerMoreScenes;
 };
 
 class Driver {
