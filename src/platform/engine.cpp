@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/app_events.h"
@@ -135,9 +136,21 @@ bool Engine::Start(const EngineOptions& options, std::string* error) {
     e.running = e.device != nullptr;
     return e.running;
   }
+  auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    if (error) *error = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)";
+    return false;
+  }
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    return false;
+  }
+  // SDL falls back to drivers that show nothing; that is no display to the player.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    if (error) *error = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)";
+    SDL_Quit();
     return false;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
