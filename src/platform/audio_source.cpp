@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio_source_clip.h"
 #include "platform/log.h"
 #include "platform/node.h"
 #include "platform/world.h"
@@ -31,15 +30,13 @@ double Now() { return World::Get().Clock().unscaledTime; }
 AudioSource::Voice AudioSource::Begin(std::shared_ptr<const AudioClip> what, bool looping, float volumeScale) {
   Voice v;
   v.clip = std::move(what);
-  v.length = ClipSeconds(*v.clip);
+  v.length = v.clip->LengthSeconds();
   v.since = Now();
   v.pitch = std::max(pitch, 0.f);
   v.volumeScale = volumeScale;
   v.loop = looping;
   v.sentVolume = Loudness(v);
-  if (AudioSourceOutput* out = CurrentAudioSourceOutput()) {
-    v.id = out->Play(*v.clip, {v.sentVolume, v.pitch, looping, group});
-  }
+  v.id = CurrentAudioSourceOutput().Play(v.clip, {v.sentVolume, v.pitch, looping, group});
   return v;
 }
 
@@ -96,10 +93,9 @@ void AudioSource::UnPause() {
   if (!r.paused) return;
   r.paused = false;
   double now = Now();
-  AudioSourceOutput* out = CurrentAudioSourceOutput();
   for (Voice& v : r.voices) {
     v.since = now;
-    if (out) v.id = out->Play(*v.clip, {v.sentVolume, v.pitch, v.loop, group});
+    v.id = CurrentAudioSourceOutput().Play(v.clip, {v.sentVolume, v.pitch, v.loop, group});
   }
 }
 
@@ -123,9 +119,8 @@ void AudioSource::Reckon(Voice& v, double now) {
 }
 
 void AudioSource::Silence(Voice& v) {
-  AudioSourceOutput* out = CurrentAudioSourceOutput();
-  if (out && v.id) out->Stop(v.id);
-  v.id = 0;
+  if (v.id != kNoVoice) CurrentAudioSourceOutput().Stop(v.id);
+  v.id = kNoVoice;
 }
 
 bool AudioSource::IsPlaying() const {
@@ -145,7 +140,7 @@ void AudioSource::Refresh() {
   if (r.paused) return;
   double now = Now();
   float newPitch = std::max(pitch, 0.f);
-  AudioSourceOutput* out = CurrentAudioSourceOutput();
+  AudioSourceOutput& out = CurrentAudioSourceOutput();
   std::vector<bool> over(r.voices.size(), false);
   for (std::size_t i = 0; i < r.voices.size(); ++i) {
     Voice& v = r.voices[i];
@@ -157,12 +152,12 @@ void AudioSource::Refresh() {
     if (v.pitch != newPitch) {
       Reckon(v, now);
       v.pitch = newPitch;
-      if (out && v.id) out->SetPitch(v.id, newPitch);
+      if (v.id != kNoVoice) out.SetPitch(v.id, newPitch);
     }
     float loudness = Loudness(v);
     if (loudness != v.sentVolume) {
       v.sentVolume = loudness;
-      if (out && v.id) out->SetVolume(v.id, loudness);
+      if (v.id != kNoVoice) out.SetVolume(v.id, loudness);
     }
   }
   if (r.hasMain && over.front()) r.hasMain = false;

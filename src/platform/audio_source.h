@@ -2,9 +2,9 @@
 // A sound source on a node: a clip with volume, pitch, loop and mute, played
 // as the music or the effects group. Whether it is playing is reckoned from
 // the unscaled game clock and the clip's length over the pitch, never asked of
-// the device, so a source finishes on time with no device at all and in a
-// headless run faster than real time; when its time is up it tells the device
-// to stop. Game time scale does not slow sounds. Disabling a source stops it;
+// the device, so a source finishes on time with no sound card and in a
+// headless run faster than real time; when its time is up it tells the mixer
+// to stop the voice. Game time scale does not slow sounds. Disabling a source stops it;
 // enabling one with playOnAwake plays its clip from the start.
 
 #include <memory>
@@ -18,7 +18,7 @@ namespace platform {
 
 class AudioSource : public Component {
  public:
-  using Group = AudioSourceGroup;
+  using Group = AudioGroup;
 
   std::shared_ptr<const AudioClip> clip;
   float volume = 1;
@@ -51,7 +51,7 @@ class AudioSource : public Component {
  private:
   struct Voice {
     std::shared_ptr<const AudioClip> clip;
-    AudioVoiceId id = 0;
+    VoiceId id = kNoVoice;
     double length = 0;    // seconds of clip
     double position = 0;  // seconds of clip played by `since`
     double since = 0;     // unscaled game time of the last reckoning

@@ -1,41 +1,28 @@
 #pragma once
 // The one seam between sound sources and the sound device. Sources keep their
-// own time and only tell the output what to start, change and stop; with no
-// output installed (no device, a headless run) every source is silent but
-// still plays, and finishes, on time.
+// own time and only tell the output what to start, change and stop. The
+// output is the game's mixer unless a test installs its own; the mixer runs
+// silent with no sound card, and sources play, and finish, on time either way.
 
-#include <cstdint>
+#include <memory>
+
+#include "platform/audio_clip.h"
+#include "platform/mixer.h"
 
 namespace platform {
-
-class AudioClip;
-
-enum class AudioSourceGroup { kMusic, kEffects };
-
-struct AudioVoiceSettings {
-  float volume = 1;
-  float pitch = 1;
-  bool loop = false;
-  AudioSourceGroup group = AudioSourceGroup::kEffects;
-};
-
-using AudioVoiceId = std::uint64_t;  // 0: nothing is sounding
 
 class AudioSourceOutput {
  public:
   virtual ~AudioSourceOutput() = default;
-  virtual AudioVoiceId Play(const AudioClip& clip, const AudioVoiceSettings& settings) = 0;
-  virtual void Stop(AudioVoiceId voice) = 0;
-  virtual void SetVolume(AudioVoiceId voice, float volume) = 0;
-  virtual void SetPitch(AudioVoiceId voice, float pitch) = 0;
+  virtual VoiceId Play(std::shared_ptr<const AudioClip> clip, const PlayOptions& options) = 0;
+  virtual void Stop(VoiceId voice) = 0;
+  virtual void SetVolume(VoiceId voice, float volume) = 0;
+  virtual void SetPitch(VoiceId voice, float pitch) = 0;
 };
 
-// The output sources play through from now on; null (the start) means silence.
+// Replaces the output sources play through; null goes back to the mixer.
 // The caller keeps it alive while installed.
 void SetAudioSourceOutput(AudioSourceOutput* output);
-AudioSourceOutput* CurrentAudioSourceOutput();
-
-// A clip's length in seconds.
-double ClipSeconds(const AudioClip& clip);
+AudioSourceOutput& CurrentAudioSourceOutput();
 
 }  // namespace platform

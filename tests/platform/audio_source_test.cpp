@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio_clip.h"
 #include "platform/audio_source.h"
-#include "platform/audio_source_clip.h"
 #include "platform/engine_fixture.h"
+#include "platform/services.h"
 
 using namespace platform;
 
@@ -16,24 +17,24 @@ namespace {
 // Stands in for the device and notes what it was told.
 class FakeOutput : public AudioSourceOutput {
  public:
-  std::map<AudioVoiceId, AudioVoiceSettings> sounding;
+  std::map<VoiceId, PlayOptions> sounding;
   std::vector<std::string> log;
-  AudioVoiceId next = 0;
+  VoiceId next = kNoVoice;
 
-  AudioVoiceId Play(const AudioClip&, const AudioVoiceSettings& s) override {
+  VoiceId Play(std::shared_ptr<const AudioClip>, const PlayOptions& s) override {
     sounding[++next] = s;
     log.push_back("play " + std::to_string(next));
     return next;
   }
-  void Stop(AudioVoiceId v) override {
+  void Stop(VoiceId v) override {
     sounding.erase(v);
     log.push_back("stop " + std::to_string(v));
   }
-  void SetVolume(AudioVoiceId v, float volume) override { sounding[v].volume = volume; }
-  void SetPitch(AudioVoiceId v, float pitch) override { sounding[v].pitch = pitch; }
+  void SetVolume(VoiceId v, float volume) override { sounding[v].volume = volume; }
+  void SetPitch(VoiceId v, float pitch) override { sounding[v].pitch = pitch; }
 };
 
-class Sound : public EngineTest {
+class SoundSources : public EngineTest {
  protected:
   void TearDown() override {
     SetAudioSourceOutput(nullptr);
@@ -44,22 +45,30 @@ class Sound : public EngineTest {
     LoadScene("Menu", [&](Scene& scene) { s = &scene.CreateNode("Sound").AddComponent<AudioSource>(); });
     return *s;
   }
-  static std::shared_ptr<AudioClip> Clip(double seconds) { return std::make_shared<AudioClip>(seconds); }
+  // Silence of an exact length: mono at the mixer's own rate needs no conversion.
+  static std::shared_ptr<const AudioClip> Clip(double seconds) {
+    std::vector<float> samples(static_cast<std::size_t>(seconds * kMixRate), 0.f);
+    return AudioClip::FromSamples(samples, 1, kMixRate);
+  }
 };
 
 }  // namespace
 
-TEST_F(Sound, FinishesAfterLengthOverPitchWithNoDevice) {
+// Through the game's mixer, which has no sound card here and runs silent.
+TEST_F(SoundSources, FinishesAfterLengthOverPitchWithNoDevice) {
   AudioSource& s = Source();
   s.clip = Clip(1);
   s.pitch = 2;
   Time::SetTimeScale(0);  // the game stopped; sounds go on
+  int voices = Services::Audio().ActiveVoices();
   s.Play();
+  EXPECT_EQ(Services::Audio().ActiveVoices(), voices + 1);
   Frames(29);
   EXPECT_TRUE(s.IsPlaying());
   EXPECT_NEAR(s.PlaybackTime(), 29 * 2 * FrameClock::kStep, 1e-9);
   Frames(1);
-  EXPECT_FALSE(s.IsPlaying());  // half a second: one second of clip at twice the speed
+  EXPECT_FALSE(s.IsPlaying());                          // half a second: one second of clip at twice the speed
+  EXPECT_EQ(Services::Audio().ActiveVoices(), voices);  // the mixer was told, though its clock had not got there
 
   s.PlayOneShot(Clip(0.5), 0.5f);  // a one-shot counts as playing too
   EXPECT_TRUE(s.IsPlaying());
@@ -74,7 +83,7 @@ TEST_F(Sound, FinishesAfterLengthOverPitchWithNoDevice) {
   EXPECT_FALSE(s.IsPlaying());
 }
 
-TEST_F(Sound, TellsTheDeviceWhatToPlayChangeAndStop) {
+TEST_F(SoundSources, TellsTheDeviceWhatToPlayChangeAndStop) {
   FakeOutput out;
   SetAudioSourceOutput(&out);
   AudioSource& s = Source();
@@ -110,7 +119,7 @@ TEST_F(Sound, TellsTheDeviceWhatToPlayChangeAndStop) {
   EXPECT_TRUE(out.sounding.empty());
 }
 
-TEST_F(Sound, PauseHoldsThePlace) {
+TEST_F(SoundSources, PauseHoldsThePlace) {
   AudioSource& s = Source();
   s.clip = Clip(1);
   s.Play();
