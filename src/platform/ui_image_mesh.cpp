@@ -25,32 +25,33 @@ glm::vec2 SpriteUv(const Sprite& s, glm::vec2 ref) {
   return (s.texturePosition + (clamped - s.trimOffset) * density) / tex;
 }
 
-glm::vec2 RadialBoundary(glm::vec2 c, glm::vec2 half, float angle) {
+// Where a ray from the centre at this angle leaves the square from -1 to 1.
+glm::vec2 SquareRim(float angle) {
   glm::vec2 d{std::cos(angle), std::sin(angle)};
-  float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e30f;
-  float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e30f;
-  return c + d * std::min(tx, ty);
+  return d / std::max(std::abs(d.x), std::abs(d.y));
 }
 
 std::vector<UiVertex> RadialMesh(const UiQuad& q, UiFillOrigin origin, float amount, bool clockwise) {
   constexpr float kTurn = 2 * std::numbers::pi_v<float>;
   static constexpr float kStart[4] = {0.5f, 0.f, -0.25f, 0.25f};  // left, right, bottom, top in turns
-  glm::vec2 c = (q.min + q.max) / 2.f, half = (q.max - q.min) / 2.f;
+  // The sweep runs in a square from -1 to 1, stretched to the picture afterwards, so that an
+  // eighth of a turn always reaches a corner whatever the picture's shape.
   float start = kStart[static_cast<int>(origin)] * kTurn;
   float dir = clockwise ? -1.f : 1.f;
-  // The polygon: the edge point at the start, the corners the sweep passes, the edge point at the end.
-  std::vector<std::pair<float, glm::vec2>> rim{{0.f, RadialBoundary(c, half, start)}};
-  glm::vec2 corners[4] = {{q.max.x, q.max.y}, {q.min.x, q.max.y}, {q.min.x, q.min.y}, {q.max.x, q.min.y}};
-  for (glm::vec2 corner : corners) {
-    float a = std::atan2(corner.y - c.y, corner.x - c.x);
-    float t = std::fmod(((a - start) * dir) / kTurn + 2.f, 1.f);
+  std::vector<std::pair<float, glm::vec2>> rim{{0.f, SquareRim(start)}};
+  for (glm::vec2 corner : {glm::vec2(1, 1), glm::vec2(-1, 1), glm::vec2(-1, -1), glm::vec2(1, -1)}) {
+    float t = std::fmod(((std::atan2(corner.y, corner.x) - start) * dir) / kTurn + 2.f, 1.f);
     if (t > 0 && t < amount) rim.push_back({t, corner});
   }
   std::sort(rim.begin(), rim.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  rim.push_back({amount, RadialBoundary(c, half, start + dir * amount * kTurn)});
+  rim.push_back({amount, SquareRim(start + dir * amount * kTurn)});
+  glm::vec2 c = (q.min + q.max) / 2.f, half = (q.max - q.min) / 2.f;
   std::vector<UiVertex> out;
   for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
-    for (glm::vec2 p : {c, rim[i].second, rim[i + 1].second}) out.push_back({p, q.UvAt(p)});
+    for (glm::vec2 unit : {glm::vec2(0), rim[i].second, rim[i + 1].second}) {
+      glm::vec2 p = c + unit * half;
+      out.push_back({p, q.UvAt(p)});
+    }
   }
   return out;
 }

@@ -39,8 +39,10 @@ float AxisCorrection(float cMin, float cMax, float vMin, float vMax, float pivot
     cMin -= excess * pivot;
     cMax += excess * (1 - pivot);
   }
-  if (cMin > vMin) return vMin - cMin;
-  if (cMax < vMax) return vMax - cMax;
+  // A thousandth of a unit is rounding in the matrices, not a reason to spring (and lose the glide).
+  constexpr float kSlack = 1e-3f;
+  if (cMin > vMin + kSlack) return vMin - cMin;
+  if (cMax < vMax - kSlack) return vMax - cMax;
   return 0;
 }
 
