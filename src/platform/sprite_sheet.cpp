@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "platform/bundle.h"
 #include "platform/sprite.h"
 
 namespace platform {
@@ -7,6 +8,33 @@ namespace platform {
 std::shared_ptr<Sprite> SpriteSheet::Find(std::string_view name) const {
   auto it = sprites_.find(name);
   return it == sprites_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<SpriteSheet> SpriteSheet::Load(const std::string& bundlePath, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::shared_ptr<SpriteSheet> {
+    if (error) *error = bundlePath + ": " + why;
+    return nullptr;
+  };
+  auto bundle = Bundle::Open(bundlePath);
+  if (!bundle) return fail(bundle.Error());
+  auto atlas = bundle->Read("atlas.json");
+  if (!atlas) return fail(atlas.Error());
+  std::string text(reinterpret_cast<const char*>(atlas->data()), atlas->size());
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.contains("pages") || !j["pages"].is_array()) return fail("atlas.json has no pages");
+  std::vector<std::shared_ptr<Texture>> pages;
+  for (const auto& name : j["pages"]) {
+    if (!name.is_string()) return fail("a page name is not text");
+    auto png = bundle->Read(name.get<std::string>());
+    if (!png) return fail(png.Error());
+    auto texture = Texture::FromPng(*png, bundlePath + "/" + name.get<std::string>());
+    if (!texture) return fail("page " + name.get<std::string>() + " is not a picture");
+    pages.push_back(texture);
+  }
+  std::string why;
+  auto sheet = FromAtlas(text, pages, &why);
+  if (!sheet) return fail(why);
+  return sheet;
 }
 
 std::shared_ptr<SpriteSheet> SpriteSheet::FromAtlas(std::string_view atlasJson,

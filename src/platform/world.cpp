@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/collider.h"
+#include "platform/input.h"
 #include "platform/log.h"
+#include "platform/pointer.h"
 #include "platform/scene.h"
 
 namespace platform {
@@ -54,7 +57,17 @@ void RemoveFrom(std::vector<Component*>& list, int& slot) {
 }
 }  // namespace
 
-World::World() : impl_(std::make_unique<Impl>()) {}
+World::World() : impl_(std::make_unique<Impl>()) {
+  // Touch is read before any update; trigger overlaps once everything moved.
+  AddPhaseHook(
+      FramePhase::kBeforeUpdate,
+      [] {
+        Input::BeginFrame();
+        touch::Dispatch();
+      },
+      -1000);
+  AddPhaseHook(FramePhase::kLate, [] { physics::UpdateTriggers(); }, 1000);
+}
 World::~World() = default;
 
 World& World::Get() {

@@ -1,0 +1,272 @@
+#include "platform/engine.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/app_events.h"
+#include "platform/camera.h"
+#include "platform/frame_builder.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/world.h"
+
+namespace platform {
+namespace {
+
+std::atomic<bool> gQuit{false};
+
+void OnTerminate(int) { gQuit = true; }
+
+struct EngineState {
+  EngineOptions options;
+  SDL_Window* window = nullptr;
+  std::unique_ptr<GraphicsDevice> device;
+  DrawList list;
+  bool running = false;
+  bool minimised = false;
+  glm::ivec2 headlessSize{1280, 720};
+  int framesDrawn = 0;
+  double fps = 0;
+};
+
+EngineState& E() {
+  static EngineState e;
+  return e;
+}
+
+glm::vec2 ToPixels(int x, int y) {
+  EngineState& e = E();
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(e.window, &ww, &wh);
+  glm::ivec2 px = Engine::ScreenSize();
+  return {x * static_cast<float>(px.x) / static_cast<float>(ww), y * static_cast<float>(px.y) / static_cast<float>(wh)};
+}
+
+void DrawFrame() {
+  EngineState& e = E();
+  glm::ivec2 size = Engine::ScreenSize();
+  Color clear = BuildFrame(e.list, glm::vec2(size));
+  e.device->Draw(e.list, clear);
+  e.device->Present();
+  ++e.framesDrawn;
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& w) {
+  EngineState& e = E();
+  switch (w.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      Input::FeedFocus(false);
+      BroadcastFocus(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      Input::FeedFocus(true);
+      BroadcastFocus(true);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      e.minimised = true;
+      BroadcastPause(true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      if (e.minimised) BroadcastPause(false);
+      e.minimised = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void ToggleFullscreen() {
+  EngineState& e = E();
+  bool full = (SDL_GetWindowFlags(e.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(e.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void PumpEvents() {
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT:
+        gQuit = true;
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(ev.window);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (ev.button.button == SDL_BUTTON_LEFT) {
+          Input::FeedPointerButton(ev.type == SDL_MOUSEBUTTONDOWN, ToPixels(ev.button.x, ev.button.y));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        Input::FeedPointerMove(ToPixels(ev.motion.x, ev.motion.y));
+        break;
+      case SDL_MOUSEWHEEL:
+        Input::FeedWheel(static_cast<float>(ev.wheel.y));
+        break;
+      case SDL_KEYDOWN:
+        if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
+          if (!ev.key.repeat) Input::FeedBack();
+        } else if (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT)) {
+          ToggleFullscreen();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+bool Engine::Start(const EngineOptions& options, std::string* error) {
+  EngineState& e = E();
+  e.options = options;
+  std::signal(SIGTERM, OnTerminate);
+  std::signal(SIGINT, OnTerminate);
+  gQuit = false;
+  if (options.headless) {
+    e.headlessSize = {options.width, options.height};
+    e.device = GraphicsDevice::Offscreen(options.width, options.height, error);
+    e.running = e.device != nullptr;
+    return e.running;
+  }
+  auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    if (error) *error = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)";
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (error) *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    return false;
+  }
+  // SDL falls back to drivers that show nothing; that is no display to the player.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    if (error) *error = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)";
+    SDL_Quit();
+    return false;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  e.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, flags);
+  if (!e.window) {
+    if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+    SDL_Quit();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(e.window, 480, 320);
+  e.device = GraphicsDevice::ForWindow(e.window, options.vsync, error);
+  if (!e.device) {
+    SDL_DestroyWindow(e.window);
+    e.window = nullptr;
+    SDL_Quit();
+    return false;
+  }
+  LogInfo("drawing with {}", e.device->Describe());
+  e.running = true;
+  return true;
+}
+
+void Engine::Shutdown() {
+  EngineState& e = E();
+  e.device.reset();
+  if (e.window) {
+    SDL_DestroyWindow(e.window);
+    e.window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  e.running = false;
+}
+
+bool Engine::Running() { return E().running; }
+bool Engine::Headless() { return E().options.headless || !E().window; }
+
+glm::ivec2 Engine::ScreenSize() {
+  EngineState& e = E();
+  if (e.window && e.device) return {e.device->Width(), e.device->Height()};
+  return e.headlessSize;
+}
+
+void Engine::SetHeadlessSize(int width, int height) {
+  E().headlessSize = {width, height};
+  Camera::SetScreenSize(glm::vec2(width, height));
+}
+
+void Engine::StepFrame() {
+  Camera::SetScreenSize(glm::vec2(ScreenSize()));
+  World::Get().Step();
+}
+
+int Engine::RunWindowed(const std::function<void()>& onDraw) {
+  EngineState& e = E();
+  if (!e.window) return 1;
+  Uint64 freq = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  Uint64 fpsStart = last;
+  int fpsFrames = 0;
+  while (!gQuit) {
+    PumpEvents();
+    if (gQuit) break;
+    if (e.minimised) {
+      SDL_WaitEventTimeout(nullptr, 100);
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - last) / static_cast<double>(freq);
+    last = now;
+    Camera::SetScreenSize(glm::vec2(ScreenSize()));
+    int steps = World::Get().Advance(dt);
+    if (steps > 0 || e.options.drawEveryLoop) {
+      DrawFrame();
+      ++fpsFrames;
+      if (onDraw) onDraw();
+    } else {
+      SDL_Delay(1);  // nothing due yet: sleep instead of spinning
+    }
+    double span = static_cast<double>(SDL_GetPerformanceCounter() - fpsStart) / static_cast<double>(freq);
+    if (span >= 1.0) {
+      e.fps = fpsFrames / span;
+      fpsFrames = 0;
+      fpsStart = SDL_GetPerformanceCounter();
+    }
+  }
+  BroadcastQuit();
+  return 0;
+}
+
+bool Engine::Screenshot(const std::string& path, std::string* error) {
+  EngineState& e = E();
+  if (!e.device) {
+    if (error) *error = "engine not started";
+    return false;
+  }
+  glm::ivec2 size = ScreenSize();
+  if (!e.window) e.device->ResizeOffscreen(size.x, size.y);
+  Color clear = BuildFrame(e.list, glm::vec2(size));
+  e.device->Draw(e.list, clear);
+  std::vector<std::uint8_t> pixels;
+  int w = 0, h = 0;
+  if (!e.device->ReadPixels(pixels, w, h)) {
+    if (error) *error = "cannot read the frame back";
+    return false;
+  }
+  if (e.window) e.device->Present();
+  return WritePng(path, pixels, w, h, error);
+}
+
+void Engine::RequestQuit() { gQuit = true; }
+bool Engine::QuitRequested() { return gQuit; }
+GraphicsDevice* Engine::Device() { return E().device.get(); }
+double Engine::MeasuredFps() { return E().fps; }
+int Engine::FramesDrawn() { return E().framesDrawn; }
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// The loop, with a window or without. With a window it sleeps between
+// frames, draws nothing while minimised, and turns window events into touch,
+// the back key, focus, pause and quit. Without one it steps as fast as asked
+// and can still draw a frame into a PNG.
+
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace platform {
+
+class GraphicsDevice;
+
+struct EngineOptions {
+  bool headless = false;
+  int width = 1280;  // window size in points, or the headless picture size
+  int height = 720;
+  bool vsync = true;
+  bool fullscreen = false;
+  bool drawEveryLoop = false;  // draw even when no fixed frame was due (benchmarks)
+  std::string title = "Kalvette";
+};
+
+class Engine {
+ public:
+  // Opens the window (or prepares headless drawing). On failure (no display)
+  // returns false with one line of explanation.
+  static bool Start(const EngineOptions& options, std::string* error);
+  static void Shutdown();
+  static bool Running();
+  static bool Headless();
+
+  // Windowed: runs until quit. onDraw runs after each drawn frame.
+  static int RunWindowed(const std::function<void()>& onDraw = {});
+  // One fixed frame (headless or tests).
+  static void StepFrame();
+  // Draws the current frame into a PNG.
+  static bool Screenshot(const std::string& path, std::string* error);
+  // The size the game is drawn at, in device pixels.
+  static glm::ivec2 ScreenSize();
+  static void SetHeadlessSize(int width, int height);
+
+  static void RequestQuit();
+  static bool QuitRequested();
+  static GraphicsDevice* Device();
+  static double MeasuredFps();
+  static int FramesDrawn();
+};
+
+}  // namespace platform

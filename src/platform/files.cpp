@@ -1,0 +1,202 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::atomic<FileStep> failingStep{FileStep::kNone};
+
+// Runs one system call of a file step; an injected failure reads as EIO.
+template <typename Call>
+auto Step(FileStep step, Call call) -> decltype(call()) {
+  if (failingStep.load() == step) {
+    errno = EIO;
+    return -1;
+  }
+  decltype(call()) result;
+  do {
+    result = call();
+  } while (result < 0 && errno == EINTR);
+  return result;
+}
+
+std::string ErrorText(std::string_view what, const fs::path& path) {
+  return fmt::format("{} {}: {}", what, path.string(), std::strerror(errno));
+}
+
+Status Fail(std::string text) {
+  LogError("{}", text);
+  return Status::Failure(std::move(text));
+}
+
+// A name no other writer of the same folder uses at the same time.
+fs::path TemporaryPath(const fs::path& path) {
+  static std::atomic<unsigned> counter{0};
+  return path.parent_path() / fmt::format(".{}.tmp-{}-{}", path.filename().string(), ::getpid(), counter.fetch_add(1));
+}
+
+Status WriteAll(int fd, ByteView bytes, const fs::path& temp) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = Step(FileStep::kWrite, [&] { return ::write(fd, bytes.data() + done, bytes.size() - done); });
+    if (n < 0) return Status::Failure(ErrorText("Cannot write", temp));
+    done += static_cast<std::size_t>(n);
+  }
+  return Status::Success();
+}
+
+// Writes, syncs and closes the temporary file; the descriptor is closed in every case.
+Status FillTemporary(int fd, ByteView bytes, const fs::path& temp) {
+  Status written = WriteAll(fd, bytes, temp);
+  if (written && Step(FileStep::kSync, [&] { return ::fsync(fd); }) != 0) {
+    written = Status::Failure(ErrorText("Cannot sync", temp));
+  }
+  // close is not retried on EINTR: the descriptor is gone either way.
+  bool closed = ::close(fd) == 0;
+  if (failingStep.load() == FileStep::kClose) {
+    closed = false;
+    errno = EIO;
+  }
+  if (written && !closed) written = Status::Failure(ErrorText("Cannot close", temp));
+  return written;
+}
+
+Status SyncFolder(const fs::path& folder) {
+  const int fd =
+      Step(FileStep::kSyncFolder, [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  if (fd < 0) return Status::Failure(ErrorText("Cannot open folder", folder));
+  const bool synced = Step(FileStep::kSyncFolder, [&] { return ::fsync(fd); }) == 0;
+  Status result = synced ? Status::Success() : Status::Failure(ErrorText("Cannot sync folder", folder));
+  ::close(fd);
+  return result;
+}
+
+}  // namespace
+
+void FailFileStepForTests(FileStep step) { failingStep.store(step); }
+
+Status WriteFileAtomic(const fs::path& path, ByteView bytes) {
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  const fs::path temp = TemporaryPath(path);
+  const int fd =
+      Step(FileStep::kCreate, [&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); });
+  if (fd < 0) return Fail(ErrorText("Cannot create", temp));
+  if (Status filled = FillTemporary(fd, bytes, temp); !filled) {
+    ::unlink(temp.c_str());
+    return Fail(filled.Error());
+  }
+  if (Step(FileStep::kRename, [&] { return ::rename(temp.c_str(), path.c_str()); }) != 0) {
+    std::string text = ErrorText("Cannot replace", path);
+    ::unlink(temp.c_str());
+    return Fail(std::move(text));
+  }
+  if (Status synced = SyncFolder(folder); !synced) return Fail(synced.Error());
+  return Status::Success();
+}
+
+Status WriteFileAtomic(const fs::path& path, std::string_view text) { return WriteFileAtomic(path, AsBytes(text)); }
+
+std::optional<Bytes> ReadFile(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) LogWarning("{}", ErrorText("Cannot open", path));
+    return std::nullopt;
+  }
+  Bytes bytes;
+  std::uint8_t buffer[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      LogWarning("{}", ErrorText("Cannot read", path));
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+std::optional<fs::path> DataDirectory(const fs::path& override) {
+  fs::path folder = override;
+  if (folder.empty()) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg != nullptr && fs::path(xdg).is_absolute()) {
+      folder = fs::path(xdg) / "kalvette";
+    } else if (home != nullptr && *home != '\0') {
+      folder = fs::path(home) / ".local" / "share" / "kalvette";
+    } else {
+      LogError("No data folder: neither XDG_DATA_HOME nor HOME is set");
+      return std::nullopt;
+    }
+  }
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error || !fs::is_directory(folder)) {
+    LogError("Cannot create the data folder {}: {}", folder.string(),
+             error ? error.message() : "a file of that name is in the way");
+    return std::nullopt;
+  }
+  return folder;
+}
+
+Result<InstanceLock> InstanceLock::Acquire(const fs::path& dataDirectory) {
+  const fs::path file = dataDirectory / kFileName;
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    std::string text = ErrorText("Cannot open the lock file", file);
+    LogError("{}", text);
+    return Result<InstanceLock>::Failure(std::move(text));
+  }
+  int locked;
+  do {
+    locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    std::string text = held
+                           ? fmt::format("Kalvette is already running with the data in {}. Close the other copy first.",
+                                         dataDirectory.string())
+                           : ErrorText("Cannot lock", file);
+    ::close(fd);
+    LogError("{}", text);
+    return Result<InstanceLock>::Failure(std::move(text));
+  }
+  // The process id is only a hint for a person looking at the folder.
+  const std::string pid = fmt::format("{}\n", ::getpid());
+  if (::ftruncate(fd, 0) != 0 || ::write(fd, pid.data(), pid.size()) < 0) {
+    LogWarning("{}", ErrorText("Cannot note the process id in", file));
+  }
+  return InstanceLock(fd);
+}
+
+InstanceLock::InstanceLock(InstanceLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+InstanceLock::~InstanceLock() {
+  if (fd_ >= 0) ::close(fd_);  // Closing the last descriptor releases the lock.
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// Files on the device: whole-file reads, crash-safe replacement, the game's data
+// folder and the lock that keeps a second copy of the game off the same data.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/bytes.h"
+#include "platform/result.h"
+
+namespace platform {
+
+// Replaces the file at `path` by writing a temporary file in the same folder,
+// syncing it, renaming it over the old one and syncing the folder. Every step
+// is checked; on failure the old file is untouched (unless only the final folder
+// sync failed, when the new content is in place but may not survive a power
+// cut), no temporary file is left, and the error is logged and returned.
+Status WriteFileAtomic(const std::filesystem::path& path, ByteView bytes);
+Status WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
+
+// The whole file, or nothing when it is missing or cannot be read (a failure
+// other than "missing" is logged as a warning).
+std::optional<Bytes> ReadFile(const std::filesystem::path& path);
+
+// The folder for everything the game stores: `override` when given, otherwise
+// $XDG_DATA_HOME/kalvette (when set and absolute) or ~/.local/share/kalvette.
+// The folder is created; nothing is returned (and an error is logged) when that
+// fails.
+std::optional<std::filesystem::path> DataDirectory(const std::filesystem::path& override = {});
+
+// Holds an exclusive lock on a file inside the data folder for as long as it
+// lives, so that a second copy of the game on the same data is refused instead
+// of both writing the same preferences and saves.
+class InstanceLock {
+ public:
+  static constexpr std::string_view kFileName = "kalvette.lock";
+
+  // Fails with a message for the player when another copy holds the lock.
+  static Result<InstanceLock> Acquire(const std::filesystem::path& dataDirectory);
+
+  InstanceLock(InstanceLock&& other) noexcept;
+  InstanceLock& operator=(InstanceLock&& other) noexcept;
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+  ~InstanceLock();
+
+ private:
+  explicit InstanceLock(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
+// The steps of WriteFileAtomic, for tests that make one of them fail (a full
+// disk or a read-only folder cannot be staged when tests run as root).
+enum class FileStep { kNone, kCreate, kWrite, kSync, kClose, kRename, kSyncFolder };
+void FailFileStepForTests(FileStep step);
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+// Choosing the font size at which text fits its box.
+#include <cmath>
+
+#include "platform/text_pango.h"
+
+namespace platform::text_detail {
+namespace {
+
+// Layout lengths come in 1/1024 pixel units; a box exactly as wide as its text must still count as a fit.
+constexpr float kSlack = 0.01f;
+constexpr float kLargestSize = 1000, kLargestScale = 16;
+
+struct Attempt {
+  LayoutPtr layout;
+  TextMetrics metrics;
+  bool fits = false;
+};
+
+struct FitRequest {
+  const std::string& text;
+  const TextStyle& style;
+  PangoDirection direction;
+  float boxWidth, boxHeight, pixelScale;
+
+  Attempt At(float size) const {
+    const double wrapWidth = style.wrap && boxWidth > 0 ? boxWidth * pixelScale : 0;
+    Attempt attempt{MakeLayout(text, style, direction, size * pixelScale, wrapWidth)};
+    const LayoutBounds logical = LogicalBounds(attempt.layout.get());
+    TextMetrics& m = attempt.metrics;
+    m.textWidth = static_cast<float>(logical.width / pixelScale);
+    m.textHeight = static_cast<float>(logical.height / pixelScale);
+    m.fontSize = size;
+    m.lineCount = pango_layout_get_line_count(attempt.layout.get());
+    attempt.fits =
+        (boxWidth <= 0 || m.textWidth <= boxWidth + kSlack) && (boxHeight <= 0 || m.textHeight <= boxHeight + kSlack);
+    return attempt;
+  }
+};
+
+// Sizes step down one pixel at a time from the style's size and stop at the
+// smallest allowed. Wrapping makes fit nearly monotonic in size, so a binary
+// search over the steps finds the largest that fits.
+Attempt Shrink(const FitRequest& request, float size, float minSize) {
+  Attempt smallest = request.At(minSize);
+  if (!smallest.fits) return smallest;
+  const int steps = static_cast<int>(std::ceil(size - minSize));
+  int failing = 0, fitting = steps;
+  Attempt best = std::move(smallest);
+  while (fitting - failing > 1) {
+    const int middle = (failing + fitting) / 2;
+    Attempt attempt = request.At(std::max(size - static_cast<float>(middle), minSize));
+    if (attempt.fits) {
+      fitting = middle;
+      best = std::move(attempt);
+    } else {
+      failing = middle;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+FittedLayout FitText(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight, float pixelScale,
+                     bool shrinkToFit, float minSize) {
+  const std::string valid = ValidUtf8(text);
+  // Bad numbers from data draw something plausible rather than nothing, or overflow Pango's units.
+  const float size = std::isfinite(style.size) ? std::clamp(style.size, 1.0f, kLargestSize) : kLargestSize;
+  const float smallest = std::isfinite(minSize) ? std::clamp(minSize, 1.0f, size) : size;
+  const float scale = std::isfinite(pixelScale) && pixelScale > 0 ? std::min(pixelScale, kLargestScale) : 1.0f;
+  const float width = std::isfinite(boxWidth) ? boxWidth : 0, height = std::isfinite(boxHeight) ? boxHeight : 0;
+  const FitRequest request{valid, style, ResolveDirection(valid, style.direction), width, height, scale};
+  Attempt best = request.At(size);
+  if (!best.fits && shrinkToFit && smallest < size) best = Shrink(request, size, smallest);
+  best.metrics.clipped = !best.fits;
+  SummariseGlyphs(best.layout.get(), best.metrics);
+  return {std::move(best.layout), std::move(best.metrics), scale, std::max(width, 0.0f), std::max(height, 0.0f)};
+}
+
+}  // namespace platform::text_detail

@@ -1,0 +1,261 @@
+#include "platform/preferences.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "temp_folder.h"
+
+namespace platform {
+namespace {
+
+using testing::TempFolder;
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  std::filesystem::path File() const { return folder / "prefs.db"; }
+  TempFolder folder;
+};
+
+TEST_F(PreferencesTest, ValuesSurviveReopeningWithTheirKinds) {
+  {
+    Preferences prefs(File());
+    prefs.SetInt("Coins", -2'000'000'000);
+    prefs.SetFloat("Volume", 0.1f);
+    prefs.SetFloat("Nan", std::nanf(""));
+    prefs.SetString("Name", std::string("Chef\0Z\xC3\xA9", 8));
+    prefs.SetString("Gone", "soon");
+    ASSERT_TRUE(prefs.Commit());
+    prefs.DeleteKey("Gone");
+    ASSERT_TRUE(prefs.Commit());
+  }
+  Preferences prefs(File());
+  EXPECT_FALSE(prefs.WasRecovered());
+  EXPECT_EQ(prefs.GetInt("Coins"), -2'000'000'000);
+  EXPECT_EQ(prefs.GetFloat("Volume"), 0.1f);
+  EXPECT_TRUE(std::isnan(prefs.GetFloat("Nan")));
+  EXPECT_EQ(prefs.GetString("Name"), std::string("Chef\0Z\xC3\xA9", 8));
+  EXPECT_FALSE(prefs.HasKey("Gone"));
+
+  // Absent keys and keys of another kind read as the default.
+  EXPECT_EQ(prefs.GetInt("Missing", 7), 7);
+  EXPECT_EQ(prefs.GetInt("Volume", 3), 3);
+  EXPECT_EQ(prefs.GetString("Coins", "none"), "none");
+  EXPECT_EQ(prefs.GetFloat("Name"), 0.0f);
+
+  // A key changes kind when written as another kind.
+  prefs.SetString("Coins", "many");
+  EXPECT_EQ(prefs.GetInt("Coins", -1), -1);
+  EXPECT_EQ(prefs.GetString("Coins"), "many");
+}
+
+TEST_F(PreferencesTest, DeleteAllEmptiesTheFileToo) {
+  {
+    Preferences prefs(File());
+    prefs.SetInt("A", 1);
+    prefs.SetInt("B", 2);
+    ASSERT_TRUE(prefs.Commit());
+    prefs.DeleteAll();
+    prefs.SetInt("C", 3);  // written after the wipe, in the same frame
+    EXPECT_FALSE(prefs.HasKey("A"));
+    ASSERT_TRUE(prefs.Commit());
+  }
+  Preferences prefs(File());
+  EXPECT_FALSE(prefs.HasKey("A"));
+  EXPECT_FALSE(prefs.HasKey("B"));
+  EXPECT_EQ(prefs.GetInt("C"), 3);
+}
+
+// A save writes about a thousand keys, most of them unchanged.
+TEST_F(PreferencesTest, UnchangedWritesCostNoTransaction) {
+  Preferences prefs(File());
+  const auto writeAll = [&](int changed) {
+    for (int i = 0; i < 1000; ++i) {
+      prefs.SetInt(fmt::format("Int{}", i), i == changed ? -i : i);
+      prefs.SetFloat(fmt::format("Float{}", i), static_cast<float>(i) / 3);
+      prefs.SetString(fmt::format("Text{}", i), fmt::format("value {}", i));
+    }
+  };
+  writeAll(-1);
+  ASSERT_TRUE(prefs.Commit());
+  EXPECT_EQ(prefs.TransactionCount(), 1);
+
+  writeAll(-1);
+  prefs.DeleteKey("NeverWritten");
+  prefs.SetFloat("Nan", std::nanf(""));
+  ASSERT_TRUE(prefs.Commit());
+  prefs.SetFloat("Nan", std::nanf(""));
+  EXPECT_FALSE(prefs.HasPendingChanges());
+  EXPECT_TRUE(prefs.Commit());
+  EXPECT_EQ(prefs.TransactionCount(), 2) << "only the first NaN was a change";
+
+  writeAll(500);
+  EXPECT_TRUE(prefs.HasPendingChanges());
+  ASSERT_TRUE(prefs.Commit());
+  EXPECT_EQ(prefs.TransactionCount(), 3);
+}
+
+// Runs `child` in a forked process that must end by itself (killed or _exit),
+// and returns how it ended.
+int InChild(const std::function<void()>& child) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    child();
+    _exit(99);  // the child was meant to die before this
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+// Coins are taken and the upgrade is bought in one frame: whatever kills the
+// process, the file must have both changes or neither.
+TEST_F(PreferencesTest, AKilledFrameLeavesBothWritesOrNeither) {
+  enum class Death { kExitBeforeCommit, kKillBeforeCommit, kKillMidCommit };
+  for (Death death : {Death::kExitBeforeCommit, Death::kKillBeforeCommit, Death::kKillMidCommit}) {
+    SCOPED_TRACE(static_cast<int>(death));
+    std::filesystem::remove(File());
+    const int status = InChild([&] {
+      Preferences prefs(File());
+      prefs.SetInt("Coins", 100);
+      prefs.SetInt("Upgrade", 0);
+      if (!prefs.Commit()) _exit(1);
+      prefs.SetInt("Coins", 40);
+      prefs.SetInt("Upgrade", 1);
+      if (death == Death::kExitBeforeCommit) _exit(0);
+      if (death == Death::kKillBeforeCommit) raise(SIGKILL);
+      prefs.SetRowWrittenHookForTests([] { raise(SIGKILL); });  // after the first of the two rows
+      prefs.Commit();
+    });
+    ASSERT_TRUE(death == Death::kExitBeforeCommit ? WIFEXITED(status) && WEXITSTATUS(status) == 0
+                                                  : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << status;
+    Preferences prefs(File());
+    EXPECT_FALSE(prefs.WasRecovered());
+    EXPECT_EQ(prefs.GetInt("Coins"), 100);
+    EXPECT_EQ(prefs.GetInt("Upgrade"), 0);
+  }
+}
+
+TEST_F(PreferencesTest, AFailingCommitKeepsTheOldFileAndRetries) {
+  Preferences prefs(File());
+  prefs.SetInt("Coins", 100);
+  prefs.SetInt("Upgrade", 0);
+  ASSERT_TRUE(prefs.Commit());
+
+  // The disk fails between the two rows of a commit.
+  prefs.SetInt("Coins", 40);
+  prefs.SetInt("Upgrade", 1);
+  prefs.SetRowWrittenHookForTests([] { throw std::runtime_error("disk full"); });
+  const int errors = LogErrorCount();
+  EXPECT_FALSE(prefs.Commit());
+  EXPECT_FALSE(prefs.Commit());
+  EXPECT_EQ(LogErrorCount(), errors + 1) << "one error for a run of failures";
+  EXPECT_EQ(prefs.GetInt("Coins"), 40) << "the game goes on with the values in memory";
+  {
+    Preferences onDisk(File());
+    EXPECT_EQ(onDisk.GetInt("Coins"), 100);
+    EXPECT_EQ(onDisk.GetInt("Upgrade"), 0);
+  }
+
+  // Another writer holds the database: SQLite itself refuses the commit.
+  prefs.SetRowWrittenHookForTests(nullptr);
+  Preferences other(File());
+  other.SetInt("Other", 1);
+  other.SetRowWrittenHookForTests([&] { EXPECT_FALSE(prefs.Commit()); });
+  ASSERT_TRUE(other.Commit());
+
+  // Once the disk is back, the earlier frame's changes land with the later ones.
+  prefs.SetInt("Later", 5);
+  ASSERT_TRUE(prefs.Commit());
+  Preferences onDisk(File());
+  EXPECT_EQ(onDisk.GetInt("Coins"), 40);
+  EXPECT_EQ(onDisk.GetInt("Upgrade"), 1);
+  EXPECT_EQ(onDisk.GetInt("Later"), 5);
+  EXPECT_EQ(onDisk.GetInt("Other"), 1);
+}
+
+// Writes a store of many keys and returns its bytes, with the log folded in.
+Bytes HealthyStore(const std::filesystem::path& file) {
+  {
+    Preferences prefs(file);
+    for (int i = 0; i < 400; ++i) prefs.SetString(fmt::format("Key{}", i), std::string(40, 'a' + i % 26));
+    EXPECT_TRUE(prefs.Commit());
+  }
+  return ReadFile(file).value();
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
+  struct Case {
+    const char* name;
+    std::function<Bytes(Bytes healthy)> damage;
+  };
+  const Case cases[] = {
+      {"garbage text", [](Bytes) { return ToBytes("this is not a database at all, just some text\n"); }},
+      {"header then noise",
+       [](Bytes healthy) {
+         for (std::size_t i = 100; i < healthy.size(); ++i) healthy[i] = static_cast<std::uint8_t>(i * 7);
+         return healthy;
+       }},
+      {"truncated", [](Bytes healthy) { return Bytes(healthy.begin(), healthy.begin() + healthy.size() / 2); }},
+      {"one page broken",
+       [](Bytes healthy) {
+         for (std::size_t i = 4096 * 3 + 8; i < 4096 * 3 + 64; ++i) healthy[i] = 0xEE;
+         return healthy;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder place;
+    const auto file = place / "prefs.db";
+    const Bytes damaged = c.damage(HealthyStore(file));
+    ASSERT_TRUE(WriteFileAtomic(file, damaged));
+    {
+      Preferences prefs(file);
+      EXPECT_TRUE(prefs.WasRecovered());
+      EXPECT_FALSE(prefs.HasKey("Key1"));
+      EXPECT_EQ(ReadFile(prefs.SetAsidePath()), damaged) << "the damaged file must be kept as it was";
+      EXPECT_NE(prefs.SetAsidePath().filename().string().find("prefs.db.damaged-"), std::string::npos);
+      prefs.SetInt("Fresh", 1);
+      EXPECT_TRUE(prefs.Commit());
+    }
+    Preferences reopened(file);
+    EXPECT_FALSE(reopened.WasRecovered());
+    EXPECT_EQ(reopened.GetInt("Fresh"), 1);
+  }
+}
+
+TEST_F(PreferencesTest, TwoRecoveriesInOneSecondKeepBothFiles) {
+  std::filesystem::path first;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(WriteFileAtomic(File(), fmt::format("garbage {}", round)));
+    Preferences prefs(File());
+    ASSERT_TRUE(prefs.WasRecovered());
+    if (round == 0)
+      first = prefs.SetAsidePath();
+    else
+      EXPECT_NE(prefs.SetAsidePath(), first);
+  }
+  EXPECT_EQ(ToText(*ReadFile(first)), "garbage 0");
+}
+
+TEST_F(PreferencesTest, AnUnopenableFileKeepsValuesInMemoryAndFailsCommits) {
+  ASSERT_TRUE(WriteFileAtomic(folder / "plain", "x"));
+  const int errors = LogErrorCount();
+  Preferences prefs(folder / "plain" / "prefs.db");
+  EXPECT_FALSE(prefs.WasRecovered()) << "nothing was damaged";
+  EXPECT_GT(LogErrorCount(), errors);
+  prefs.SetInt("Coins", 5);
+  EXPECT_EQ(prefs.GetInt("Coins"), 5);
+  EXPECT_FALSE(prefs.Commit());
+  EXPECT_EQ(ToText(*ReadFile(folder / "plain")), "x");
+}
+
+}  // namespace
+}  // namespace platform
