@@ -8,6 +8,7 @@
 #include "platform/camera.h"
 #include "platform/node.h"
 #include "platform/ui_graphic.h"
+#include "platform/ui_inspect.h"
 #include "platform/ui_layout.h"
 #include "platform/ui_pointer_router.h"
 
@@ -38,6 +39,7 @@ float CanvasScaleFor(glm::vec2 screen, glm::vec2 reference, float match) {
 void UiCanvas::OnEnable() {
   ScreenLayer::Register(this);
   UiPointerRouter::Install();
+  InstallUiInspection();
 }
 
 void UiCanvas::OnDisable() { ScreenLayer::Unregister(this); }

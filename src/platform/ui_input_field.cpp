@@ -85,14 +85,14 @@ void UiInputField::DrawUi(UiDraw& draw) {
   UiCanvas* canvas = RootCanvasOf(node());
   if (!editing_ || !label || !canvas) return;
   if (std::fmod(Time::unscaledTime() - editingSince_, kBlinkPeriod) >= kBlinkPeriod / 2) return;
-  // The caret sits after the typed characters, on the label's single line.
+  // The caret stands before the character at the caret, on the label's single line.
   UiFrame frame = FrameOf(label->node());
+  const UiTextStyle& style = label->style;
   float size = label->UsedSize();
-  float full = UiMeasureText(edit_.text, label->style, size, 0).x;
-  float before = UiMeasureText(edit_.text.substr(0, edit_.caret), label->style, size, 0).x;
-  glm::vec2 align = AlignFactor(label->style.alignment);
-  float lineHeight = size * 1.25f;
-  float x = frame.box.min.x + (frame.box.size.x - full) * align.x + before;
+  glm::vec2 extent = UiMeasureText(edit_.text, style, size, 0);
+  float lineHeight = extent.y > 0 ? extent.y : size * 1.25f;
+  glm::vec2 align = AlignFactor(style.alignment);
+  float x = frame.box.min.x + (frame.box.size.x - extent.x) * align.x + UiCaretX(edit_.text, style, size, edit_.caret);
   float top = frame.box.max().y - (frame.box.size.y - lineHeight) * align.y;
   glm::vec2 lo{x - caretWidth / 2, top - lineHeight}, hi{x + caretWidth / 2, top};
   UiDraw caret{draw.list, draw.key, canvas->CanvasToScreen() * frame.toCanvas, frame.box, draw.pixelScale};

@@ -49,7 +49,7 @@ float UiLabel::UsedSize() {
 
 glm::vec2 UiLabel::TextSize() {
   Current();
-  return layout_.logicalSize;
+  return layout_.textSize;
 }
 
 void UiLabel::DrawUi(UiDraw& draw) {

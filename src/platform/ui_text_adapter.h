@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@ namespace platform {
 struct UiTextImage {
   int width = 0, height = 0;  // pixels of rgba
   std::vector<std::uint8_t> rgba;
-  glm::vec2 logicalSize{0};  // reference pixels the picture covers
-  glm::vec2 offset{0};       // the picture's top-left inside the box, reference pixels, y down
+  glm::vec2 logicalSize{0};  // reference pixels the picture covers (ink and outline)
+  glm::vec2 offset{0};       // the picture's top-left from the box's top-left, reference pixels, y down
+  glm::vec2 textSize{0};     // the laid-out text, reference pixels
   float usedSize = 0;        // the size drawn at, after shrinking
   int missingGlyphs = 0;     // characters no font could show
   bool clipped = false;      // did not fit the box even at the smallest size
@@ -28,5 +30,7 @@ struct UiTextImage {
 UiTextImage UiRenderText(const std::string& text, const UiTextStyle& style, glm::vec2 boxSize, float pixelScale);
 // The extent of text at one size, wrapping at wrapWidth (0: no wrapping), reference pixels.
 glm::vec2 UiMeasureText(const std::string& text, const UiTextStyle& style, float size, float wrapWidth);
+// Where a caret before the character at byteIndex stands on one unwrapped line, from the text's left edge.
+float UiCaretX(const std::string& text, const UiTextStyle& style, float size, std::size_t byteIndex);
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
-// How a label's text looks: font, size range, ink, outline, alignment,
-// wrapping and base direction. Sizes are reference pixels.
+// How a label's text looks: weight, size range, ink, outline, alignment,
+// wrapping, base direction and language. Sizes are reference pixels.
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace platform {
 enum class UiTextDirection { kAuto, kLeftToRight, kRightToLeft };
 
 struct UiTextStyle {
-  std::string font = "Quicksand Bold";
+  bool bold = true;
   float size = 28;     // the size it is drawn at when it fits (the largest when shrinking)
   float minSize = 18;  // shrinking to fit stops here; the text is reported clipped if it still overflows
   bool shrinkToFit = false;
@@ -23,6 +23,7 @@ struct UiTextStyle {
   float outlineWidth = 0;  // 0: no outline (labels over pictures use one)
   float lineSpacing = 1;
   UiTextDirection direction = UiTextDirection::kAuto;  // right-to-left for Arabic
+  std::string language;                                // "ja", "zh-TW": picks Han glyph forms
 
   friend bool operator==(const UiTextStyle&, const UiTextStyle&) = default;
 };

@@ -96,7 +96,8 @@ TEST_F(UiButtonTest, NoClickUnderAHigherCanvasOrWhenUnavailableOrWhenTheTouchIsL
 TEST_F(UiButtonTest, SinksAndDarkensWhilePressedAndOverIt) {
   auto labelDrawnLower = [&] {
     for (const UiCanvasItem& item : button->node().GetComponent<UiRect>()->Canvas()->Items()) {
-      if (item.graphic == label) return (item.drawToScreen * glm::vec4(0, 0, 0, 1)).y - (item.toScreen * glm::vec4(0, 0, 0, 1)).y;
+      if (item.graphic == label)
+        return (item.drawToScreen * glm::vec4(0, 0, 0, 1)).y - (item.toScreen * glm::vec4(0, 0, 0, 1)).y;
     }
     return -1.f;
   };

@@ -1,5 +1,5 @@
 #pragma once
-// Interface tests: a fresh world with touch dispatch running each frame, a
+// Interface tests: a fresh world (which dispatches touches every frame), a
 // screen size to choose, and helpers that build rects and touch the screen
 // through Input, the way a player does.
 
@@ -10,7 +10,6 @@
 #include "platform/camera.h"
 #include "platform/engine_fixture.h"
 #include "platform/input.h"
-#include "platform/pointer.h"
 #include "platform/ui_canvas.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_text_input.h"
@@ -22,13 +21,6 @@ class UiTest : public EngineTest {
     platform::Input::Reset();
     platform::TextInput::Reset();
     platform::Camera::SetScreenSize({1280, 720});
-    platform::World::Get().AddPhaseHook(
-        platform::FramePhase::kBeforeUpdate,
-        [] {
-          platform::Input::BeginFrame();
-          platform::touch::Dispatch();
-        },
-        -100);
   }
   void TearDown() override {
     EngineTest::TearDown();

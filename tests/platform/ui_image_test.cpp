@@ -77,7 +77,7 @@ TEST(UiImageMesh, RadialFillSweepsFromItsOriginInEitherDirection) {
     glm::vec2 quadrant;  // the quarter a 0.25 fill covers: sign of x and y from the centre
   };
   const Case cases[] = {
-      {UiFillOrigin::kTop, true, {1, 1}},     {UiFillOrigin::kTop, false, {-1, 1}},
+      {UiFillOrigin::kTop, true, {1, 1}},      {UiFillOrigin::kTop, false, {-1, 1}},
       {UiFillOrigin::kBottom, true, {-1, -1}}, {UiFillOrigin::kRight, true, {1, -1}},
       {UiFillOrigin::kLeft, false, {-1, -1}},
   };
@@ -126,8 +126,7 @@ TEST_F(UiTest, CanvasesDrawInSortOrderAndGraphicsInHierarchyOrder) {
   DrawContext ctx{list, *camera, Camera::ScreenSize(), 1};
   for (ScreenLayer* layer : ScreenLayer::ByDrawOrder()) layer->DrawScreen(ctx);
   std::vector<DrawCommand> commands = list.Commands();
-  std::sort(commands.begin(), commands.end(),
-            [](const DrawCommand& a, const DrawCommand& b) { return a.key < b.key; });
+  std::sort(commands.begin(), commands.end(), [](const DrawCommand& a, const DrawCommand& b) { return a.key < b.key; });
   std::vector<float> reds;
   for (const DrawCommand& c : commands) reds.push_back(list.Vertices()[c.firstVertex].color.r);
   EXPECT_EQ(reds, (std::vector<float>{0, 0.1f, 0.2f, 0.3f}));  // the back canvas's dimmer first

@@ -52,7 +52,10 @@ TEST_F(UiTest, InputFieldTakesTypingWhileEditedByWholeCharacters) {
   EXPECT_FALSE(hint->Enabled());
   key(TextKey::kBackspace);  // takes the whole ë, not half of it
   EXPECT_EQ(field->Text(), "Zo");
-  type("\x01" "a\xff" "b");  // a control character and a broken byte are dropped
+  type(
+      "\x01"
+      "a\xff"
+      "b");  // a control character and a broken byte are dropped
   EXPECT_EQ(field->Text(), "Zoab");
   type("cdef");  // five characters at most
   EXPECT_EQ(field->Text(), "Zoabc");
@@ -60,11 +63,14 @@ TEST_F(UiTest, InputFieldTakesTypingWhileEditedByWholeCharacters) {
   key(TextKey::kLeft);
   key(TextKey::kBackspace);
   type("\xc3\xa4");
-  EXPECT_EQ(field->Text(), "Zo\xc3\xa4" "bc");
+  EXPECT_EQ(field->Text(),
+            "Zo\xc3\xa4"
+            "bc");
   key(TextKey::kSubmit);
   EXPECT_FALSE(field->Editing());
   EXPECT_FALSE(TextInput::Wanted());
-  EXPECT_EQ(ends, (std::vector<std::string>{"Zo\xc3\xa4" "bc"}));
+  EXPECT_EQ(ends, (std::vector<std::string>{"Zo\xc3\xa4"
+                                            "bc"}));
   EXPECT_EQ(changes.size(), 6u);
 
   Tap({640, 360});
