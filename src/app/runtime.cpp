@@ -30,6 +30,8 @@ RuntimeState& R() {
 void InstallFrameHooks() {
   using platform::FramePhase;
   platform::World& world = platform::World::Get();
+  // Web replies arrive between frames, never in the middle of one.
+  world.AddPhaseHook(FramePhase::kBeforeUpdate, [] { platform::Services::Http().Poll(); }, -1500);
   // One transaction a frame: a kill never leaves half a purchase on disk.
   world.AddPhaseHook(FramePhase::kEndOfFrame, [] { platform::Services::Prefs().Commit(); }, 1000);
   if (R().fixedClock) {
