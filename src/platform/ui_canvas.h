@@ -36,6 +36,11 @@ class UiCanvas : public Component, public ScreenLayer {
   glm::vec2 referenceResolution{1280, 720};
   float matchWidthOrHeight = 0.5f;
 
+  UiCanvas() = default;
+  UiCanvas(const UiCanvas&) = default;
+  // Never left registered as a layer once gone, whatever path destroyed it.
+  ~UiCanvas() override { ScreenLayer::Unregister(this); }
+
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
