@@ -1,0 +1,29 @@
+#pragma once
+// The celebrity-chef event controller. TODO(events): the event; no scene has it yet.
+
+#include "platform/node.h"
+
+namespace kalvette {
+
+class QuilloEventUIHandler {
+ public:
+  bool tapped = false;
+  platform::Ref<platform::Node> quilloEvent_ExtraLifePurchasePopUp;
+  void SetLevelRestartPopUp() {}
+  void SetGotoMainMenuPopUp() {}
+};
+
+class QuilloEventParticleHandler {
+ public:
+  void PlayCustomerBlastParticle(platform::Node&) {}
+};
+
+class QuilloEventMaster {
+ public:
+  static QuilloEventMaster* Instance() { return nullptr; }
+  bool shoudShowPause = true;  // cleared for a short while after one of its popups closes
+  QuilloEventUIHandler quilloEventUIHandler;
+  QuilloEventParticleHandler quilloEventparticlehandler;
+};
+
+}  // namespace kalvette

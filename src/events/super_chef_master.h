@@ -1,0 +1,29 @@
+#pragma once
+// The chef challenge event controller. TODO(events): the event; no scene has it yet.
+
+#include "platform/node.h"
+
+namespace kalvette {
+
+class SuperChefUIHandler {
+ public:
+  bool tapped = false;
+  platform::Ref<platform::Node> superChef_ExtraLifePurchasePopUp;
+  void SetLevelRestartPopUp() {}
+  void SetGotoMainMenuPopUp() {}
+};
+
+class SuperChefParticleHandler {
+ public:
+  void PlayCustomerBlastParticle(platform::Node&) {}
+};
+
+class SuperChefMaster {
+ public:
+  static SuperChefMaster* Instance() { return nullptr; }
+  bool shoudShowPause = true;  // cleared for a short while after one of its popups closes
+  SuperChefUIHandler superChefUIHandler;
+  SuperChefParticleHandler superchefparticlehandler;
+};
+
+}  // namespace kalvette

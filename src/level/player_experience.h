@@ -1,0 +1,20 @@
+#pragma once
+// Player experience and level-ups.
+// TODO(level): experience, the player level and the experience bar; until then nothing settles or animates.
+
+#include "platform/routine.h"
+
+namespace kalvette {
+
+class PlayerExperience {
+ public:
+  static inline bool doUpdate = false;  // the experience bar asked to be animated
+
+  static void SetPX(int) {}  // TODO(level): stored experience
+  static void SetPL(int) {}  // TODO(level): stored player level
+  static void CalculatePlayerExperience() {}
+  static void SetHUDValue() {}
+  static platform::Routine PlayerXPProgressBar() { co_return; }
+};
+
+}  // namespace kalvette

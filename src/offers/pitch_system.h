@@ -1,0 +1,13 @@
+#pragma once
+// Offer pitches. TODO(offers): the pitches; no offer is available yet.
+
+namespace kalvette {
+
+class PitchSystem {
+ public:
+  static PitchSystem* instance() { return nullptr; }
+  static bool IsOfferAvailable() { return false; }
+  void CheckOfferPackTriggerCondition() {}
+};
+
+}  // namespace kalvette

@@ -1,0 +1,12 @@
+#pragma once
+// The save document. TODO(save): the save; no scene has the manager yet.
+
+namespace kalvette {
+
+class CloudDataManager {
+ public:
+  static CloudDataManager* Instance() { return nullptr; }
+  void SavePropertiesData() {}
+};
+
+}  // namespace kalvette

@@ -1,0 +1,15 @@
+#pragma once
+// The rate-us flow. TODO(services): the flow; no scene has it yet.
+
+#include "platform/node.h"
+
+namespace kalvette {
+
+class RateusManager {
+ public:
+  static RateusManager* Instance() { return nullptr; }
+  platform::Ref<platform::Node> rateUsPopup;
+  platform::Ref<platform::Node> rateUsRewardPopup;
+};
+
+}  // namespace kalvette

@@ -1,0 +1,123 @@
+#include "shell/cloud_transition.h"
+
+#include <string>
+
+#include "map/city_selection_state.h"
+#include "map/level_selection.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/world.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_link_sound.h"
+#include "shell/menu_system_link_state.h"
+#include "shell/menu_system_nodes.h"
+
+namespace kalvette {
+
+namespace {
+
+// Where closing the curtain leads, by the screen that closed it.
+enum class Leave { kNowhere, kToCityMap, kIntoStreet, kFromLevelMap };
+
+Leave LeaveFrom(StateID screen) {
+  switch (screen) {
+    case StateID::PauseMenuState:
+    case StateID::LevelResultState:
+    case StateID::UpgradeMenuState:
+    case StateID::ExteriorUpgradeState:
+    case StateID::SuperChefUIState:
+    case StateID::QuilloEventUIState:
+      return Leave::kToCityMap;
+    case StateID::CitySelectionState:
+      return Leave::kIntoStreet;
+    case StateID::LevelSelectionState:
+      return Leave::kFromLevelMap;
+    default:
+      return Leave::kNowhere;
+  }
+}
+
+std::string StreetScene() { return "City" + std::to_string(GlobalLink::cityID + 1); }
+
+void LoadCityMap() {
+  GlobalLink::loadCitySelectionState = true;
+  platform::SceneManager::Load("MainMenu");
+}
+
+}  // namespace
+
+platform::Routine WaitForSilence(std::function<float()> volume, double limitSeconds) {
+  if (volume() <= 0) co_return;
+  const double start = platform::Time::realtimeSinceStartup();
+  co_await platform::Until(
+      [=] { return volume() <= 0 || platform::Time::realtimeSinceStartup() - start >= limitSeconds; });
+  if (volume() > 0) platform::LogWarning("The music did not fade out in {} s; going on into the level", limitSeconds);
+}
+
+void MenuSystem::CloudStateTransition(int stateIndex) {
+  // Nothing to release here: the engine frees destroyed objects at the end of each frame.
+  platform::Animator* animator = cloudAnimator.Get();
+  switch (stateIndex) {
+    case 0:
+      if (animator) animator->Rebind();
+      SetShownWithParent(cloudObject, true);
+      if (animator) animator->SetTrigger(kCloudClose);
+      SoundLink::PlaySFX(SoundLink::Sound::SFX_CLOUD_WOOSH);
+      break;
+    case 1:
+    case 2:
+      SetShown(closedCloudObject, false);
+      if (animator) animator->SetTrigger(stateIndex == 1 ? kCloudZoomOpen : kCloudOpen);
+      SoundLink::PlaySFX(SoundLink::Sound::SFX_CLOUD_WOOSH);
+      break;
+    default:
+      break;
+  }
+  isBackDisabled = true;
+}
+
+void MenuSystem::StartStateTransition() { StartRoutine(StateTransitionInProgress()); }
+
+platform::Routine MenuSystem::StateTransitionInProgress() {
+  SoundLink::RemoveAllSFXFromList();
+  SoundLink::StopBGSound();
+  co_await platform::Seconds(1);
+  const StateID closedBy = currentStateID_;
+  switch (LeaveFrom(closedBy)) {
+    case Leave::kToCityMap:
+      if (closedBy == StateID::LevelResultState) {
+        GlobalLink::previousSceneName = StreetScene();
+        GlobalLink::loadTime = static_cast<float>(platform::Time::realtimeSinceStartup());
+        LevelSelection::fromLevelResultState = true;
+      } else {
+        GlobalLink::previousSceneName.clear();
+      }
+      LoadCityMap();
+      break;
+    case Leave::kIntoStreet:
+      CitySelectionState::LoadNextScene(GlobalLink::cityID);
+      break;
+    case Leave::kFromLevelMap:
+      if (!GlobalLink::isGamePlayState) {
+        GlobalLink::loadLevelSelectionScreen = false;
+        GlobalLink::loadExteriorUpgradeScreen = false;
+        GlobalLink::loadInteriorUpgradeScreen = false;
+        GlobalLink::previousSceneName.clear();
+        LoadCityMap();
+        break;
+      }
+      if (GlobalLink::isBGMusicOn.Get()) co_await WaitForSilence(&SoundLink::MusicVolume, kSilenceWaitLimit);
+      if (LevelSelection* levelMap = node().GetComponent<LevelSelection>()) {
+        SetShownWithParent(levelMap->menuHUD, false);
+        SetShownWithParent(levelMap->levelSelectScreen, false);
+        SetShownWithParent(levelMap->levelSelectChallangeScreen, false);
+      }
+      GlobalLink::previousSceneName.clear();
+      platform::SceneManager::Load(StreetScene());
+      break;
+    case Leave::kNowhere:
+      break;
+  }
+}
+
+}  // namespace kalvette

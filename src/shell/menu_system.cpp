@@ -1,0 +1,255 @@
+#include "shell/menu_system.h"
+
+#include <algorithm>
+
+#include "events/star_collect_event_system.h"
+#include "level/player_experience.h"
+#include "map/city_selection_state.h"
+#include "offers/ad_manager.h"
+#include "offers/chinese_new_year_event.h"
+#include "platform/camera.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/ui_rect.h"
+#include "platform/world.h"
+#include "services/setting_script.h"
+#include "shell/menu_system_link_sound.h"
+#include "shell/menu_system_link_state.h"
+#include "shell/menu_system_nodes.h"
+#include "shell/session_books.h"
+#include "shell/visual_helpers/ratio_key.h"
+
+namespace kalvette {
+
+namespace {
+
+platform::Ref<MenuSystem>& InstanceRef() {
+  static platform::Ref<MenuSystem> ref;
+  return ref;
+}
+
+// The analytics name of the screen being entered; other ids keep the last one.
+const char* ScreenNameFor(StateID id) {
+  switch (id) {
+    case StateID::CitySelectionState:
+      return "CitySelectionScreen";
+    case StateID::LevelSelectionState:
+      return "LevelSelectionScreen";
+    case StateID::InGameState:
+      return "GamePlayScreen";
+    case StateID::PauseMenuState:
+      return "PauseMenuScreen";
+    case StateID::LevelResultState:
+      return "GameOverScreen";
+    case StateID::UpgradeMenuState:
+      return "KitchenUpgradeScreen";
+    case StateID::AchievementState:
+      return "AchievementScreen";
+    case StateID::ExteriorUpgradeState:
+      return "ExteriorUpgradeScreen";
+    case StateID::SlotMachineState:
+      return "SlotMachineScreen";
+    case StateID::CareerState:
+      return "CareerScreen";
+    default:
+      return nullptr;
+  }
+}
+
+void MarkForCloudSave(int block) {
+  auto& list = GlobalLink::listOfKeysToBePushedtoCloud;
+  if (std::find(list.begin(), list.end(), block) == list.end()) list.push_back(block);
+}
+
+// The menu HUD's next-reward row: x in the normal layout and in Arabic, y.
+struct RowPlace {
+  platform::Ref<platform::Node> MenuSystem::* object;
+  float x, xArabic, y;
+};
+constexpr RowPlace kNextRewardRow[] = {
+    {&MenuSystem::nextRewardTextPosition, -11.4f, 45.7f, -17.2f},
+    {&MenuSystem::nextRewardCoinTextPosition, 51, 13, -17.2f},
+    {&MenuSystem::nextRewardGemTextPosition, 81.7f, -14.4f, -17.2f},
+    {&MenuSystem::nextRewardGemPosition, 69, -6.2f, -16.5f},
+    {&MenuSystem::nextRewardCoinPosition, 32.2f, 32.2f, -16.5f},
+};
+
+// Interface nodes are placed by their rect; others by their local position.
+void PlaceAt(platform::Node& n, glm::vec2 p) {
+  n.SetLocalPosition({p, 0});
+  if (auto* rect = n.GetComponent<platform::UiRect>()) rect->anchoredPosition = p;
+}
+
+}  // namespace
+
+MenuSystem* MenuSystem::instance() {
+  auto& ref = InstanceRef();
+  if (!ref) ref = platform::FindObjectOfType<MenuSystem>(true);
+  return ref.Get();
+}
+
+void MenuSystem::ResetRunStatics() {
+  isBackDisabled = false;
+  OnUpdate.Clear();
+  isLevelClicked = false;
+  firstRun = true;
+  isAppLaunchCalled = false;
+  isRandomNoSetForQuest = false;
+  isOnlinePlayer = true;
+  InstanceRef().Reset();
+}
+
+void MenuSystem::Awake() {
+  if (!InstanceRef()) InstanceRef() = this;
+  for (auto& scaler : canvasScalerArray) {
+    if (scaler) ChangeCanvasScale(*scaler);
+  }
+  SessionBooks::RetentionCheck(*this);
+}
+
+void MenuSystem::Start() {
+  GlobalLink::canShowPitchingSystem = true;
+  SessionBooks::SessionStep();
+  SessionBooks::FirstLaunchStep();
+  platform::Input::multiTouchEnabled = true;
+  platform::Time::SetTimeScale(1);
+  currentStateID_ = StateID::NullStateID;
+  if (states.empty()) {
+    platform::LogWarning("The screen machine of {} has no screens", node().Path());
+  } else {
+    currentState_ = states.front();
+  }
+  ChooseFirstScreen();
+  SoundCheck();
+  PlayerExperience::CalculatePlayerExperience();
+  PlayerExperience::SetHUDValue();
+  SessionBooks::LaunchReport();
+  SessionBooks::QuestAssignment();
+}
+
+void MenuSystem::OnDestroy() {
+  if (InstanceRef().Get() == this) InstanceRef().Reset();
+}
+
+void MenuSystem::Update() {
+  if (!OnUpdate.Empty()) OnUpdate.Raise();
+  if (PlayerExperience::doUpdate) {
+    PlayerExperience::doUpdate = false;
+    StartRoutine(PlayerExperience::PlayerXPProgressBar());
+  }
+  if (currentStateID_ == StateID::PauseMenuState && GlobalLink::isPlayerLevelUp.Get()) {
+    levelUpPopUp = platform::FindNode("Canvas_LevelUp");
+    if (levelUpPopUp) {
+      if (auto* canvas = levelUpPopUp->GetComponent<platform::UiCanvas>()) canvas->sortOrder = 76;
+    }
+  }
+}
+
+void MenuSystem::changeState(StateID id, bool fromBack) {
+  if (const char* name = ScreenNameFor(id)) GlobalLink::invokedFromState = name;
+  auto found = std::find_if(states.begin(), states.end(), [id](auto& s) { return s && s->stateID == id; });
+  if (found != states.end()) {
+    MenuState& target = **found;
+    MenuState* current = currentState_.Get();
+    if (current) {
+      current->OnExit();
+      if (Shown(starterPack)) DisableStarterPack();
+      if (id == StateID::StoreMenuState) {
+        ChineseNewYearEvent* offer = ChineseNewYearEvent::instance();
+        if (offer && Shown(offer->chineseOfferPopUp)) offer->DisableChineseOfferPopUp(false);
+      }
+      if (!GlobalLink::skipSaveWhenReset) {
+        MarkForCloudSave(-1);
+        MarkForCloudSave(GlobalLink::cityID);
+      }
+      if (fromBack) target.backID = current->stateID;
+    }
+    currentState_ = &target;
+    currentStateID_ = target.stateID;
+    if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckStateForButtonDisplay();
+    target.OnEnter();
+  }
+  if (AdManager* ads = AdManager::instance()) ads->cappTVAdState = ads->CheckAdStatus(AdPlacement::Capped_TV);
+  PlaceNextRewardRow();
+}
+
+void MenuSystem::PlaceNextRewardRow() {
+  const bool arabic = GlobalLink::oldLanguageSelected.Get() == "Arabic";
+  for (const RowPlace& place : kNextRewardRow) {
+    if (platform::Node* n = (this->*place.object).Get()) PlaceAt(*n, {arabic ? place.xArabic : place.x, place.y});
+  }
+}
+
+void MenuSystem::onBackClicked() {
+  if (MenuState* current = currentState_.Get()) current->OnBack();
+}
+
+void MenuSystem::AddState(MenuState& state) {
+  if (states.empty()) {
+    states.emplace_back(&state);
+    currentState_ = &state;
+    currentStateID_ = state.stateID;
+    return;
+  }
+  for (auto& s : states) {
+    if (s && s->stateID == state.stateID) {
+      platform::LogError("FSM ERROR: Impossible to add state {} because state has already been added",
+                         StateIDName(state.stateID));
+      return;
+    }
+  }
+  states.emplace_back(&state);
+}
+
+void MenuSystem::DeleteState(StateID id) {
+  if (id == StateID::NullStateID) return;
+  auto found = std::find_if(states.begin(), states.end(), [id](auto& s) { return s && s->stateID == id; });
+  if (found == states.end()) {
+    platform::LogError("FSM ERROR: Impossible to delete state {}. It was not on the list of states", StateIDName(id));
+    return;
+  }
+  states.erase(found);
+}
+
+void MenuSystem::DisableStarterPack() {
+  // TODO(offers): stop the starter-pack countdown when it lands.
+  SetShownWithParent(starterPack, false);
+  CitySelectionState* map = CitySelectionState::instance();
+  if (map && Shown(map->allLevelsCompletedPopUp)) SetShown(map->CityMapScreenCanvas, true);
+}
+
+void MenuSystem::SoundCheck() {
+  SettingScript* settings = node().GetComponent<SettingScript>();
+  auto marks = [settings](platform::Ref<platform::Node> SettingScript::* on,
+                          platform::Ref<platform::Node> SettingScript::* off, bool isOn) {
+    if (!settings) return;
+    SetShown(settings->*on, isOn);
+    SetShown(settings->*off, !isOn);
+  };
+  const bool music = GlobalLink::isBGMusicOn.Get();
+  const bool effects = GlobalLink::isSfxOn.Get();
+  if (music || effects) platform::Services::Audio().PauseAll(false);
+  SoundLink::SetMusicMuted(!music);
+  marks(&SettingScript::bgMusicOn, &SettingScript::bgMusicOff, music);
+  SoundLink::SetSfxMuted(!effects);
+  marks(&SettingScript::sfxOn, &SettingScript::sfxOff, effects);
+}
+
+void MenuSystem::ChangeCanvasScale(platform::UiCanvas& scaler) {
+  glm::vec2 screen = platform::Camera::ScreenSize();
+  if (screen.y <= 0) return;
+  const std::string ratio = RatioKey(screen.x / screen.y);
+  // "2.16" (19.5:9) holds a "2" as well, so any ratio whose text starts with a 2 somewhere in it qualifies.
+  if (ratio.find(RatioKey(2.f)) != std::string::npos || ratio.find(RatioKey(2.1666667f)) != std::string::npos) {
+    scaler.matchWidthOrHeight = 0.35f;
+  }
+}
+
+void MenuSystem::StopRoutineIn(platform::RoutineId& id) {
+  if (id) StopRoutine(id);
+  id = {};
+}
+
+}  // namespace kalvette

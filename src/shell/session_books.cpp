@@ -1,0 +1,130 @@
+#include "shell/session_books.h"
+
+#include <cmath>
+#include <string>
+
+#include "analytics/properties_manager.h"
+#include "events/seasonal_event_manager.h"
+#include "map/city_selection_state.h"
+#include "platform/world.h"
+#include "save/cloud_data_manager.h"
+#include "services/android_native.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_link_state.h"
+#include "startup/session_handler.h"
+
+namespace kalvette::SessionBooks {
+
+namespace {
+
+using Event = AnalyticsManager::AnalyticsEventName;
+
+// What the platform reports the device to be. This program runs on desktops.
+enum class DeviceType { kUnknown, kHandheld, kConsole, kDesktop };
+constexpr DeviceType kDeviceType = DeviceType::kDesktop;
+constexpr bool kRunsAsIosPlayer = false;
+
+// Segment markers of the device kinds.
+constexpr int kTabletMarker = 12;
+constexpr int kPhoneMarker = 13;
+constexpr int kUnknownDeviceMarker = 14;
+
+// Whole days from the first launch to the game clock.
+int PlayerAgeInDays() {
+  auto first = platform::DateTime::Parse(FirstLaunchDateText());
+  if (!first) return 0;
+  return (SessionHandler::CurrentTimeFromServer() - *first).Days();
+}
+
+bool ChallengeLevel() {
+  const int city = GlobalLink::cityID;
+  const bool challenge = city >= 0 && city < static_cast<int>(GlobalLink::isChallengeEnabled.size()) &&
+                         GlobalLink::isChallangeUnlocked[city] && GlobalLink::isChallengeEnabled[city] &&
+                         !CitySelectionState::isPlayButtonClicked;
+  const bool seasonal =
+      SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1;
+  return challenge || seasonal;
+}
+
+}  // namespace
+
+std::string FirstLaunchDateText() {
+  if (!GlobalLink::FirstLaunchDate.Exists()) return SessionHandler::CurrentTimeFromServer().ToString();
+  return GlobalLink::FirstLaunchDate.Get();
+}
+
+void SessionStep() {
+  if (!MenuSystem::firstRun) return;
+  MenuSystem::firstRun = false;
+  const int sessions = GlobalLink::SessionCount.Get() + 1;
+  GlobalLink::SessionCount.Set(sessions);
+  if (CloudDataManager* save = CloudDataManager::Instance()) save->SavePropertiesData();
+  GlobalLink::LifeTimeSessionTime.Set(GlobalLink::LifeTimeSessionTime.Get() + GlobalLink::CurrentSessionTime.Get());
+  GlobalLink::CurrentSessionTime.Set(0);
+  if (!FirstLaunchDateText().empty()) {
+    // A first launch date in the future (a clock moved back) counts as a day old, like a new player.
+    const int age = std::max(PlayerAgeInDays(), 1);
+    if (PropertiesManager* properties = PropertiesManager::GetInstance()) {
+      properties->SetPlayerTotalSessions(sessions);
+      properties->SetPlayerMaxAge(age);
+      properties->SetPlayerSessionFrequency(static_cast<float>(sessions) / static_cast<float>(age));
+    }
+  }
+  if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
+    analytics->SendSwrveUserProperties(AnalyticsManager::SwrveUserProperties::total_sessions,
+                                       std::to_string(sessions).c_str());
+    analytics->SetAllSwrveUserProperties();
+  }
+}
+
+void FirstLaunchStep() {
+  if (!GlobalLink::IsFirstLaunch.Get()) return;
+  GlobalLink::IsFirstLaunch.Set(false);
+  GlobalLink::isFreshUser.Set(true);
+  GlobalLink::ftue_temp_container[0] = false;
+  int marker = kUnknownDeviceMarker;
+  Event event = Event::Seg_deviceType_unknown;
+  if (kDeviceType == DeviceType::kHandheld) {
+    const bool tablet = kRunsAsIosPlayer && MenuSystem::DeviceDiagonalSizeInInches() > 6.5f;
+    GlobalLink::isTablet = tablet;
+    marker = tablet ? kTabletMarker : kPhoneMarker;
+    event = tablet ? Event::Seg_deviceType_tablet : Event::Seg_deviceType_phone;
+  }
+  if (!GlobalLink::SegContainer(marker).Get()) {
+    AnalyticsManager::SendAnalyticsEvent(event);
+    GlobalLink::SegContainer(marker).Set(true);
+    GlobalLink::seg_temp_container[marker] = true;
+  }
+  AnalyticsManager::SendAnalyticsEvent(Event::ftue_l1_app_start);
+}
+
+void LaunchReport() {
+  if (MenuSystem::isAppLaunchCalled) return;
+  MenuSystem::isAppLaunchCalled = true;
+  const std::string id = std::to_string(AndroidNative::GetNotificationID());
+  const bool fromNotification = id != "-1" && id != "null";
+  GlobalLink::launchSource = fromNotification ? "Notification" : "Launcher";
+  GlobalLink::notificationType = fromNotification ? id : "null";
+  AnalyticsManager::SendAnalyticsEvent(Event::app_launch);
+}
+
+void QuestAssignment() {
+  if (MenuSystem::isRandomNoSetForQuest) return;
+  MenuSystem::isRandomNoSetForQuest = true;
+  GlobalLink::experimentID.Set("quest_system_exp_1");
+  const bool quests = GlobalLink::shouldActivateQuestForPlayer.Get();
+  const bool lowPayout = GlobalLink::isLowPayoutQuestBucket.Get();
+  GlobalLink::bucketID.Set(quests && lowPayout ? "variant_g" : quests ? "variant_d" : "control_group");
+}
+
+void ReportAbandonedLevel() {
+  AnalyticsManager::SendAnalyticsEvent(ChallengeLevel() ? Event::challenge_level_attempt : Event::level_attempt);
+  AnalyticsManager::SendAnalyticsEvent(Event::swrve_Level_Abandoned);
+}
+
+void QuitReport(StateID current) {
+  GlobalLink::CurrentSessionTime.Set(static_cast<float>(platform::Time::realtimeSinceStartup()));
+  if (current == StateID::InGameState) ReportAbandonedLevel();
+}
+
+}  // namespace kalvette::SessionBooks
