@@ -1,0 +1,61 @@
+#pragma once
+// Named operations that animation clips call at fixed moments: the curtain's
+// scene change and its end, the loading texts on the closed curtain, the
+// result screen's hand-over to the map, HUD sounds, tutorial hints and a few
+// small switches. It sits on an animated object and answers the events of the
+// animator on that object.
+
+#include <memory>
+
+#include "map/level_selection.h"
+#include "platform/animator.h"
+#include "platform/audio_clip.h"
+#include "platform/audio_source.h"
+#include "platform/component.h"
+#include "platform/node.h"
+
+namespace kalvette {
+
+class AnimationEvents : public platform::Component {
+ public:
+  platform::Ref<platform::AudioSource> soundManagerForSplashObj;  // the splash scene's effects source
+  std::shared_ptr<const platform::AudioClip> cloudWoosh;          // the curtain sound there
+  platform::Ref<platform::Node> loadingObject;
+  platform::Ref<platform::Node> tipsObject;
+  platform::Ref<LevelSelection> levelselection;
+  bool levelCleared = false;  // a star of the finished level was lit; kept while the object lives
+  int count = 0;              // DisableAnimation calls since the last reset
+
+  void Awake() override;
+  // Answers the named events of this animator (the one on this object answers by itself).
+  void Bind(platform::Animator& animator);
+
+  void StartStateTransition();
+  void LoadCityForDemoLevel();
+  void DisableCloudObject();
+  void FewSecondsBeforeDisableCloud();
+  void DisableBackDisabledFlag();
+  void EnableLoading();
+  void DisableLoading();
+  void PlayCloudSound();
+  void LevelResultAnimationEnd();
+  void ShowPlayerLevelUp();
+  void ShowOnBoardingOfHand();
+  void ShowMissionOrAchievementOnBoarding();
+  void PlayHUDCoinAddSound();
+  void PlayHUDGemAddSound();
+  void PlayHUDXPAddSound();
+  void HideHourGlass();
+  void QuestAnimationOver();
+  void Disable30Gems();
+  void DisableToolTipAnimator();
+  void DisableAnimation();
+
+ private:
+  bool OnCityMap() const;
+};
+
+// Whether the tip shows on the curtain: only for English, chosen in settings and stored.
+bool TipsShownForLanguage();
+
+}  // namespace kalvette

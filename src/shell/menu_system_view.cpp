@@ -1,0 +1,110 @@
+#include "shell/menu_system_view.h"
+
+#include "events/quillo_event_ui_state.h"
+#include "events/super_chef_ui_state.h"
+#include "level/in_game_state.h"
+#include "level/level_result_state.h"
+#include "map/career_state.h"
+#include "map/city_selection_state.h"
+#include "map/level_selection.h"
+#include "offers/casino_state.h"
+#include "offers/slot_machine_state.h"
+#include "quests/achievements_state.h"
+#include "shell/cloud_curtain_view.h"
+#include "shell/connectivity_internet_checker.h"
+#include "shell/connectivity_popup_view.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_link_text.h"
+#include "shell/menu_system_link_title.h"
+#include "shell/menu_system_view_parts.h"
+#include "shell/pause_menu_state.h"
+#include "shell/pause_menu_view.h"
+#include "store/store_menu_state.h"
+#include "upgrades/exterior_upgrade_state.h"
+#include "upgrades/upgrade_menu_state.h"
+
+namespace kalvette {
+
+namespace {
+
+constexpr int kHudSortOrder = 20;
+constexpr float kRowScale = 2;  // the next-reward row's places are in small units
+
+template <typename Screen>
+Screen& AddScreen(platform::Node& object, std::vector<platform::Ref<MenuState>>& states) {
+  Screen& screen = object.AddComponent<Screen>();
+  states.emplace_back(&screen);
+  return screen;
+}
+
+// The menu HUD's next-reward row; the screen machine places its parts after every screen change.
+platform::Node& BuildMenuHud(platform::Scene& scene, MenuSystem& menu) {
+  platform::UiCanvas& canvas = view::Canvas(scene, "Canvas_MenuHUD", kHudSortOrder);
+  menu.canvasScalerArray.emplace_back(&canvas);
+  platform::UiRect& row = view::Rect(canvas.node(), "NextRewardRow", {0.5f, 1}, {-60, -10}, {0, 0});
+  row.node().SetLocalScale({kRowScale, kRowScale, 1});
+  auto label = [&](const char* name, std::string text, glm::vec2 size) -> platform::Node& {
+    platform::UiRect& r = view::Rect(row.node(), name, {0.5f, 0.5f}, {0, 0}, size);
+    view::Label(r.node(), std::move(text), 10).style.minSize = 9;
+    return r.node();
+  };
+  auto icon = [&](const char* name, platform::Color color) -> platform::Node& {
+    platform::UiRect& r = view::Rect(row.node(), name, {0.5f, 0.5f}, {0, 0}, {9, 9});
+    view::Picture(r.node(), color).raycastTarget = false;
+    return r.node();
+  };
+  menu.nextRewardTextPosition = &label("NextRewardText", TextLink::Get("nextReward"), {40, 12});
+  menu.nextRewardCoinTextPosition = &label("NextRewardCoinText", "", {24, 12});
+  menu.nextRewardGemTextPosition = &label("NextRewardGemText", "", {24, 12});
+  // TODO(art): the coin and gem icons.
+  menu.nextRewardGemPosition = &icon("NextRewardGemIcon", platform::Color::Hex(0x3fa7e0));
+  menu.nextRewardCoinPosition = &icon("NextRewardCoinIcon", platform::Color::Hex(0xf2b632));
+  canvas.node().SetActive(false);
+  return canvas.node();
+}
+
+}  // namespace
+
+MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
+  platform::Node& object = scene.CreateNode("MenuSystem");
+  std::vector<platform::Ref<MenuState>> states;
+  TitleLink::AddTitleScreen(object);
+  for (auto* title : object.GetComponents<MenuState>()) states.emplace_back(title);
+
+  PauseMenuState* pause = nullptr;
+  CitySelectionState* map = nullptr;
+  if (kind == ShellSceneKind::kMenu) {
+    map = &AddScreen<CitySelectionState>(object, states);
+    AddScreen<LevelSelection>(object, states);
+    AddScreen<UpgradeMenuState>(object, states);
+    AddScreen<ExteriorUpgradeState>(object, states);
+    AddScreen<StoreMenuState>(object, states);
+    AddScreen<AchievementsState>(object, states);
+    AddScreen<SlotMachineState>(object, states);
+    AddScreen<CareerState>(object, states);
+    AddScreen<CasinoState>(object, states);
+  } else {
+    AddScreen<InGameState>(object, states);
+    pause = &AddScreen<PauseMenuState>(object, states);
+    AddScreen<LevelResultState>(object, states);
+    AddScreen<LevelSelection>(object, states);
+    map = &AddScreen<CitySelectionState>(object, states);
+    AddScreen<UpgradeMenuState>(object, states);
+    AddScreen<StoreMenuState>(object, states);
+    AddScreen<AchievementsState>(object, states);
+  }
+  AddScreen<SuperChefUIState>(object, states);
+  AddScreen<QuilloEventUIState>(object, states);
+
+  MenuSystem& menu = object.AddComponent<MenuSystem>();
+  menu.states = std::move(states);
+  object.AddComponent<InternetChecker>();
+
+  map->menuHUD = &BuildMenuHud(scene, menu);
+  if (pause) BuildPauseMenuView(scene, *pause, menu);
+  BuildConnectionLostPopUp(scene, menu);
+  BuildCloudCurtain(scene, menu);
+  return menu;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,272 @@
+#include "shell/pause_menu_state.h"
+
+#include "events/quillo_event_master.h"
+#include "events/super_chef_master.h"
+#include "kitchens/taco/taco_kitchen_manager.h"
+#include "level/generate_collectable_coins.h"
+#include "level/in_game_state.h"
+#include "level/level_result_state.h"
+#include "map/city_selection_state.h"
+#include "map/level_selection.h"
+#include "platform/input.h"
+#include "platform/ui_canvas.h"
+#include "platform/world.h"
+#include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_ui_handler.h"
+#include "services/setting_script.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_link_sound.h"
+#include "shell/menu_system_link_state.h"
+#include "shell/menu_system_link_title.h"
+#include "shell/menu_system_nodes.h"
+#include "shell/session_books.h"
+#include "startup/server_data_handler.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette {
+
+namespace {
+
+using SoundLink::Sound;
+
+platform::Ref<PauseMenuState>& Stored() {
+  static platform::Ref<PauseMenuState> ref;
+  return ref;
+}
+
+constexpr int kBarbecueStreet = 6;
+constexpr int kRamenStreet = 15;
+constexpr int kTacoStreet = 16;
+constexpr int kQuestPanelOverPause = 75;
+constexpr int kQuestPanelNormal = 55;
+// The daily-quest panel opens this long after the pause screen (real time: game time stands still here).
+constexpr double kDailyQuestDelay = 0.5;
+
+bool EventMode() { return GlobalLink::isSuperChefGameMode || GlobalLink::isQuilloEventGameMode; }
+
+platform::Node* ScreenObject() {
+  MenuSystem* menu = MenuSystem::instance();
+  return menu ? &menu->node() : nullptr;
+}
+
+}  // namespace
+
+PauseMenuState* PauseMenuState::Instance() { return Stored().Get(); }
+
+void PauseMenuState::Awake() {
+  Stored() = this;
+  SetEnabled(false);
+  stateID = StateID::PauseMenuState;
+}
+
+void PauseMenuState::Update() {
+  if (platform::Input::BackPressed() && platform::Time::frameCount() != enteredFrame_) OnBack();
+}
+
+void PauseMenuState::OnDestroy() {
+  DailyQuestManager::showQuestUIOnRefresh.Remove(*this, &PauseMenuState::ShowQuestUIOnRefresh);
+}
+
+void PauseMenuState::ResumeLevel() {
+  platform::Time::SetTimeScale(1);
+  isGamePause = false;
+  SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::InGameState, false);
+}
+
+// An event controller keeps back from resuming for a moment after one of its popups closed;
+// the level resumes once when no controller present holds it back.
+bool PauseMenuState::EventsAllowResume() const {
+  SuperChefMaster* chef = SuperChefMaster::Instance();
+  QuilloEventMaster* quillo = QuilloEventMaster::Instance();
+  return (!chef || chef->shoudShowPause) && (!quillo || quillo->shoudShowPause);
+}
+
+void PauseMenuState::SetDailyQuestPanel(bool shown, int sortOrder) {
+  platform::Node* screens = ScreenObject();
+  LevelSelection* levelMap = screens ? screens->GetComponent<LevelSelection>() : nullptr;
+  if (!levelMap || !levelMap->dailyQuestSystemScreen) return;
+  levelMap->dailyQuestSystemScreen->SetActive(shown);
+  if (auto* canvas = levelMap->dailyQuestSystemScreen->GetComponent<platform::UiCanvas>()) canvas->sortOrder = sortOrder;
+}
+
+void PauseMenuState::StopDailyQuestWait() {
+  if (dailyQuestCoroutine) StopRoutine(dailyQuestCoroutine);
+  dailyQuestCoroutine = {};
+}
+
+void PauseMenuState::OnEnter() {
+  if (!EventMode()) {
+    DailyQuestManager::showQuestUIOnRefresh.Add(*this, &PauseMenuState::ShowQuestUIOnRefresh);
+    if (DailyQuestManager::isShowDailyQuestUIOnRefresh && MenuSystem::CheckInternetConnection()) {
+      StopDailyQuestWait();
+      dailyQuestCoroutine = StartRoutine(ShowDailyQuestUIOnStart());
+    }
+  }
+  SetEnabled(true);
+  enteredFrame_ = platform::Time::frameCount();
+  GlobalLink::isGamePlayState = true;
+  platform::Time::SetTimeScale(0);
+  SetShownWithParent(pauseMenu, true);
+  isGamePause = true;
+  SoundLink::MuteAllSFXFromList(true);
+  if (CitySelectionState* map = CitySelectionState::instance()) SetShownWithParent(map->menuHUD, true);
+  GenerateCollectableCoins* flying = GenerateCollectableCoins::instance();
+  if (flying && flying->parentObj && flying->parentObj->ChildCount() > 0) flying->parentObj->SetActive(false);
+  if (ScreenObject() && GlobalLink::isAchievementOnBoardingDone.Get() && GlobalLink::isMissionOnBoardingDone.Get() &&
+      !EventMode()) {
+    SetDailyQuestPanel(true, kQuestPanelOverPause);
+    if (DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance()) panel->ShowOnBoardingForDailyQuest();
+  }
+  if (TitleLink::Exists()) TitleLink::RefreshTreasury();
+}
+
+void PauseMenuState::OnExit() {
+  DailyQuestManager::showQuestUIOnRefresh.Remove(*this, &PauseMenuState::ShowQuestUIOnRefresh);
+  // A pending panel must not open during play.
+  StopDailyQuestWait();
+  SetEnabled(false);
+  GlobalLink::isGamePlayState = false;
+  SetShownWithParent(pauseMenu, false);
+  if (pauseMenuAnimator) pauseMenuAnimator->Rebind();
+  if (GlobalLink::isSfxOn.Get() && !isGamePause) SoundLink::MuteAllSFXFromList(false);
+  if (ScreenObject()) SetDailyQuestPanel(false, kQuestPanelNormal);
+}
+
+void PauseMenuState::OnBack() {
+  if (TutorialStepRunning()) {
+    ResumeLevel();
+    return;
+  }
+  DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
+  if (isMenuButtonClicked || (panel && !panel->isInputEnabled) || DailyQuestUIHandler::isDailyQuestAnimationPlaying) {
+    return;
+  }
+  if (TitleLink::NotificationPopUpShown()) {
+    TitleLink::DisableNotificationPopUp();
+    return;
+  }
+  platform::Node* screens = ScreenObject();
+  SettingScript* settings = screens ? screens->GetComponent<SettingScript>() : nullptr;
+  if (settings && settings->Enabled()) {
+    settings->OnSettingsBack();
+    return;
+  }
+  LevelSelection* levelMap = screens ? screens->GetComponent<LevelSelection>() : nullptr;
+  const bool panelShown = levelMap && Shown(levelMap->dailyQuestSystemScreen);
+  if (panelShown && panel && Shown(panel->go_UnClaimedQuestUI)) {
+    panel->CloseUnlockedQuestUI();
+    return;
+  }
+  if (panelShown && panel && panel->isUIActive) {
+    panel->OnBack();
+    return;
+  }
+  if (EventsAllowResume()) ResumeLevel();
+}
+
+void PauseMenuState::EndRunningStep() {
+  OnBoarding* guide = OnBoarding::instance();
+  if (!guide || !guide->onBoardingPlaying) return;
+  guide->HideInGameOnBoarding(guide->currentBoardingID);
+  guide->onBoardingPlaying = false;
+}
+
+void PauseMenuState::OnClickPauseScreenEvents(int buttonIndex) {
+  if (isMenuButtonClicked) return;
+  switch (buttonIndex) {
+    case kResume:
+      OnBack();
+      // The kitchen's own ambience comes back whatever back did.
+      if (GlobalLink::cityID == kBarbecueStreet) SoundLink::PlayBGSound(Sound::SFX_BBQ_BG);
+      if (GlobalLink::cityID == kRamenStreet) SoundLink::PlaySFX(Sound::SFX_BROTHPOT_HEATING);
+      break;
+    case kRestart: Restart(); break;
+    case kSettings: OpenSettings(); break;
+    case kLeave: LeaveToCityMap(); break;
+    case kBack: OnBack(); break;
+    case kShowExitGame: SetShown(ExitGame, true); break;
+    case kHideExitGame: SetShown(ExitGame, false); break;
+    default: break;
+  }
+}
+
+void PauseMenuState::Restart() {
+  EndRunningStep();
+  if (GlobalLink::isSuperChefGameMode) {
+    SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
+    if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->superChefUIHandler.SetLevelRestartPopUp();
+    return;
+  }
+  if (GlobalLink::isQuilloEventGameMode) {
+    SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
+    if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) quillo->quilloEventUIHandler.SetLevelRestartPopUp();
+    return;
+  }
+  isGamePause = false;
+  SetShownWithParent(pauseMenu, false);
+  isMenuButtonClicked = true;
+  platform::Node* screens = ScreenObject();
+  if (LevelResultState* result = screens ? screens->GetComponent<LevelResultState>() : nullptr) result->Retry();
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsManager::AnalyticsEventName::swrve_Level_Abandoned);
+}
+
+void PauseMenuState::OpenSettings() {
+  if (ServerDataHandler::OpenDemoLevel()) {
+    SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  SetShownWithParent(pauseMenu, false);
+  SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
+  platform::Node* screens = ScreenObject();
+  if (SettingScript* settings = screens ? screens->GetComponent<SettingScript>() : nullptr) settings->SetEnabled(true);
+  if (screens) SetDailyQuestPanel(false, kQuestPanelNormal);
+}
+
+void PauseMenuState::LeaveToCityMap() {
+  if (ServerDataHandler::OpenDemoLevel()) {
+    SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  EndRunningStep();
+  if (GlobalLink::isSuperChefGameMode) {
+    SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
+    if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->superChefUIHandler.SetGotoMainMenuPopUp();
+    return;
+  }
+  if (GlobalLink::isQuilloEventGameMode) {
+    SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
+    if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) quillo->quilloEventUIHandler.SetGotoMainMenuPopUp();
+    return;
+  }
+  SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
+  isMenuButtonClicked = true;
+  SessionBooks::ReportAbandonedLevel();
+  platform::Time::SetTimeScale(1);
+  isGamePause = false;
+  platform::Node* screens = ScreenObject();
+  if (InGameState* level = screens ? screens->GetComponent<InGameState>() : nullptr) {
+    SetShownWithParent(level->inGameHUD, false);
+    SetShown(level->gamePlay, false);
+  }
+  GlobalLink::loadCitySelectionStateFromIngame = true;
+  GlobalLink::isGamePlayState = false;
+  if (GlobalLink::cityID == kTacoStreet) {
+    if (TacoKitchenManager* taco = TacoKitchenManager::instance()) taco->ResetProgress();
+  }
+  if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
+}
+
+platform::Routine PauseMenuState::ShowDailyQuestUIOnStart() {
+  co_await platform::RealSeconds(kDailyQuestDelay);
+  ShowQuestUIOnRefresh();
+}
+
+void PauseMenuState::ShowQuestUIOnRefresh() {
+  StopDailyQuestWait();
+  DailyQuestManager::isShowDailyQuestUIOnRefresh = false;
+  DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
+  if (panel && !panel->isUIActive && GlobalLink::isDailyQuestGeneralOnBoardingDone.Get()) panel->OnClickShowUIButton();
+}
+
+}  // namespace kalvette
