@@ -2,6 +2,7 @@
 // layer order, mirrored by a negative x scale.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -33,7 +34,10 @@ class DrawTest : public EngineTest {
   }
   // Draws the frame and returns its pixels.
   std::shared_ptr<Texture> Draw() {
-    std::string file = testing::TempDir() + "/frame.png", error;
+    // ctest runs tests side by side: each draws into its own file.
+    std::string file = testing::TempDir() + "/" + testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                       std::to_string(getpid()) + ".png",
+                error;
     EXPECT_TRUE(Engine::Screenshot(file, &error)) << error;
     auto png = ReadFile(file);
     return png ? Texture::FromPng(*png) : nullptr;
