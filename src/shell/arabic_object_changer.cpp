@@ -5,6 +5,8 @@
 #include "platform/node.h"
 #include "shell/text_language_store.h"
 
+namespace kalvette {
+
 void ObjectChangerForArabic::Awake() { authoredSign = std::signbit(node().LocalScale().x) ? -1.f : 1.f; }
 
 float ObjectChangerForArabic::Wanted() const {
@@ -17,3 +19,5 @@ void ObjectChangerForArabic::SetSign(float sign) {
   scale.x = -scale.x;
   node().SetLocalScale(scale);
 }
+
+}  // namespace kalvette

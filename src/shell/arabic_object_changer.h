@@ -7,6 +7,8 @@
 
 #include "platform/component.h"
 
+namespace kalvette {
+
 class ObjectChangerForArabic : public platform::Component {
  public:
   void Awake() override;
@@ -20,3 +22,5 @@ class ObjectChangerForArabic : public platform::Component {
 
   float authoredSign = 1;
 };
+
+}  // namespace kalvette

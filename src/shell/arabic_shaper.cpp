@@ -1,5 +1,7 @@
 #include "shell/arabic_shaper.h"
 
+namespace kalvette {
+
 namespace {
 // U+0660 ARABIC-INDIC DIGIT ZERO, then one code point per digit.
 constexpr char kEasternZero[] = "\xD9\xA0";
@@ -22,3 +24,5 @@ std::string ArabicShaper::Shape(std::string_view text, ArabicDigits digits) {
   }
   return out;
 }
+
+}  // namespace kalvette

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace kalvette {
+
 enum class ArabicDigits { kKeep, kEastern };
 
 struct ArabicShaper {
@@ -13,3 +15,5 @@ struct ArabicShaper {
   // digits, except inside "{n}" places that are still to be filled.
   static std::string Shape(std::string_view text, ArabicDigits digits = ArabicDigits::kKeep);
 };
+
+}  // namespace kalvette

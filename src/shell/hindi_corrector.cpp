@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace kalvette {
+
 namespace {
 
 constexpr char32_t kShortI = 0x093F;
@@ -66,3 +68,5 @@ std::string HindiCorrector::Correct(std::string_view text) {
   MoveShortISigns(chars);
   return Encode(chars);
 }
+
+}  // namespace kalvette

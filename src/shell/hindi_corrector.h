@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace kalvette {
+
 class HindiCorrector {
  public:
   struct GSUB {
@@ -24,3 +26,5 @@ class HindiCorrector {
   // The substitutions, in the order they are applied.
   static std::span<const GSUB> gsub();
 };
+
+}  // namespace kalvette

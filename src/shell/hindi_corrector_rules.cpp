@@ -5,6 +5,8 @@
 
 #include "shell/hindi_corrector.h"
 
+namespace kalvette {
+
 namespace {
 
 constexpr std::array<HindiCorrector::GSUB, 160> kRules = {{
@@ -181,3 +183,5 @@ constexpr std::array<HindiCorrector::GSUB, 160> kRules = {{
 }  // namespace
 
 std::span<const HindiCorrector::GSUB> HindiCorrector::gsub() { return kRules; }
+
+}  // namespace kalvette

@@ -8,6 +8,8 @@
 #include "shell/hindi_corrector.h"
 #include "shell/text_language_store.h"
 
+namespace kalvette {
+
 namespace {
 
 std::function<bool()>& DevanagariShaping() {
@@ -82,3 +84,5 @@ std::string Localization::Format(std::string_view key, const std::vector<std::st
 }
 
 bool Localization::Exists(std::string_view key) { return Table().Exists(key); }
+
+}  // namespace kalvette

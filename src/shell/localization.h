@@ -15,6 +15,8 @@
 
 #include "shell/text_table.h"
 
+namespace kalvette {
+
 class Localization {
  public:
   static std::string Get(std::string_view key);
@@ -49,3 +51,5 @@ class Localization {
  private:
   static std::string Corrected(std::string text);
 };
+
+}  // namespace kalvette

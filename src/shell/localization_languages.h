@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace kalvette {
+
 enum class Languages : int {
   kEnglish,
   kChinese,
@@ -38,3 +40,5 @@ inline constexpr std::optional<Languages> LanguageByName(std::string_view name) 
   }
   return std::nullopt;
 }
+
+}  // namespace kalvette

@@ -2,6 +2,8 @@
 
 #include "platform/log.h"
 
+namespace kalvette {
+
 TextTable& ServerControlLocalization::Table() {
   static TextTable table({.logLookups = false, .languageFollowsStore = true});
   return table;
@@ -12,3 +14,5 @@ bool ServerControlLocalization::LoadCSV(std::string_view text) {
   platform::LogWarning("The store's server text is not a table; keeping the texts already loaded");
   return false;
 }
+
+}  // namespace kalvette

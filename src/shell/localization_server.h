@@ -10,6 +10,8 @@
 
 #include "shell/text_table.h"
 
+namespace kalvette {
+
 class ServerControlLocalization {
  public:
   static std::string Get(std::string_view key) { return Table().Get(key); }
@@ -21,3 +23,5 @@ class ServerControlLocalization {
 
   static TextTable& Table();
 };
+
+}  // namespace kalvette

@@ -1,5 +1,7 @@
 #include "shell/text_byte_reader.h"
 
+namespace kalvette {
+
 namespace {
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -103,3 +105,5 @@ std::map<std::string, std::string> ByteReader::ReadDictionary() {
   }
   return dictionary;
 }
+
+}  // namespace kalvette

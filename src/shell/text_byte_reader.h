@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kalvette {
+
 class ByteReader {
  public:
   explicit ByteReader(std::string bytes) : buffer_(std::move(bytes)) {}
@@ -32,3 +34,5 @@ class ByteReader {
   std::string buffer_;
   std::size_t offset_ = 0;
 };
+
+}  // namespace kalvette

@@ -1,20 +1,20 @@
 #include "shell/text_language_store.h"
 
-#include "platform/services.h"
+#include "state/stored_settings.h"
+#include "state/vx_data.h"
 
-// TODO(state): read and write through the player's per-account store once it
-// exists; until then the key lives unprefixed in the device's preferences.
-namespace {
-constexpr std::string_view kChosenDefault = "Chinese";
-platform::Preferences& Prefs() { return platform::Services::Prefs(); }
-}  // namespace
+namespace kalvette {
 
-std::string TextLanguageStore::Stored(std::string_view fallback) { return Prefs().GetString(kKey, fallback); }
+std::string TextLanguageStore::Stored(std::string_view fallback) {
+  return VX_Data::GetString(Global::oldLanguageSelected.Key(), fallback);
+}
 
-void TextLanguageStore::Store(std::string_view name) { Prefs().SetString(kKey, name); }
+void TextLanguageStore::Store(std::string_view name) { VX_Data::SetString(Global::oldLanguageSelected.Key(), name); }
 
-void TextLanguageStore::Forget() { Prefs().DeleteKey(kKey); }
+void TextLanguageStore::Forget() { Global::oldLanguageSelected.Delete(); }
 
-std::string TextLanguageStore::Chosen() { return Stored(kChosenDefault); }
+std::string TextLanguageStore::Chosen() { return Global::oldLanguageSelected.Get(); }
 
-void TextLanguageStore::Choose(std::string_view name) { Store(name); }
+void TextLanguageStore::Choose(std::string_view name) { Global::oldLanguageSelected.Set(name); }
+
+}  // namespace kalvette

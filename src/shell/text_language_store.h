@@ -1,8 +1,7 @@
 #pragma once
 // Where the chosen language name is kept between runs: one text under the
 // key "Language" in the player's store. The text layer reads and writes it
-// only through here, so moving it into the player state is a change of one
-// file.
+// only through here.
 //
 // Two readers of the same key have different defaults: the text tables read
 // it with "English", while the player's chosen language (what screens show)
@@ -11,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-struct TextLanguageStore {
-  static constexpr std::string_view kKey = "Language";
+namespace kalvette {
 
+struct TextLanguageStore {
   // The stored name, or fallback when nothing is stored.
   static std::string Stored(std::string_view fallback);
   static void Store(std::string_view name);
@@ -23,3 +22,5 @@ struct TextLanguageStore {
   static std::string Chosen();
   static void Choose(std::string_view name);
 };
+
+}  // namespace kalvette

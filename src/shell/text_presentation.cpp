@@ -6,6 +6,8 @@
 #include "platform/node.h"
 #include "shell/text_language_store.h"
 
+namespace kalvette {
+
 namespace {
 
 // Language tags that pick glyph forms; the tag a label was authored with wins.
@@ -54,3 +56,5 @@ void PresentText(platform::UiLabel& label, std::string_view text, ArabicDigits d
   label.style = PresentedStyle(label.style, AuthoredLook(label), language);
   label.text = language == "Arabic" ? ArabicShaper::Shape(text, digits) : std::string(text);
 }
+
+}  // namespace kalvette

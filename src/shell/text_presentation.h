@@ -15,6 +15,8 @@
 #include "platform/ui_label.h"
 #include "shell/arabic_shaper.h"
 
+namespace kalvette {
+
 // The alignment, direction and language a label was authored with.
 class LabelAuthoredLook : public platform::Component {
  public:
@@ -29,3 +31,5 @@ platform::UiTextStyle PresentedStyle(const platform::UiTextStyle& style, const L
 
 // Shows text on the label as the chosen language wants it.
 void PresentText(platform::UiLabel& label, std::string_view text, ArabicDigits digits = ArabicDigits::kKeep);
+
+}  // namespace kalvette

@@ -5,6 +5,8 @@
 #include "shell/text_byte_reader.h"
 #include "shell/text_language_store.h"
 
+namespace kalvette {
+
 namespace {
 constexpr std::string_view kTableResource = "LocalizedData";
 constexpr std::string_view kDefaultLanguage = "English";
@@ -195,3 +197,5 @@ void TextTable::Notify() {
   onLocalize.Raise();
   notifying_ = false;
 }
+
+}  // namespace kalvette

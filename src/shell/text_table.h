@@ -20,6 +20,8 @@
 
 #include "platform/event.h"
 
+namespace kalvette {
+
 class TextTable {
  public:
   struct Rules {
@@ -77,3 +79,5 @@ class TextTable {
   std::string language_;
   bool notifying_ = false;
 };
+
+}  // namespace kalvette

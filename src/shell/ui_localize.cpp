@@ -5,6 +5,8 @@
 #include "shell/text_language_store.h"
 #include "shell/text_presentation.h"
 
+namespace kalvette {
+
 void UiLocalize::OnEnable() {
   resultText = node().GetComponent<platform::UiLabel>();
   Display();
@@ -33,3 +35,5 @@ void UiLocalize::Update() {
   if (!key.empty() && resultText) PresentText(*resultText, Text(), ArabicDigits::kEastern);
   prevLang = chosen;
 }
+
+}  // namespace kalvette

@@ -10,6 +10,8 @@
 #include "platform/object.h"
 #include "platform/ui_label.h"
 
+namespace kalvette {
+
 class UiLocalize : public platform::Component {
  public:
   // The text key, or with formatNLocalize a composite value ("12:key,:").
@@ -33,3 +35,5 @@ class UiLocalize : public platform::Component {
   platform::Ref<platform::UiLabel> resultText;
   std::string prevLang;  // the chosen language the label was last filled for
 };
+
+}  // namespace kalvette

@@ -4,6 +4,8 @@
 #include "shell/localization.h"
 #include "shell/ui_localize.h"
 
+namespace kalvette {
+
 void Buttons::OnEnglish() { Choose("English", 0); }
 void Buttons::OnFrench() { Choose("French", 1); }
 void Buttons::OnHindi() { Choose("Hindi", 2); }
@@ -13,3 +15,5 @@ void Buttons::Choose(std::string_view language, int flagIndex) {
   for (UiLocalize* text : node().GetComponentsInChildren<UiLocalize>(true)) text->Display();
   if (flagImg) flagImg->sprite = flags[static_cast<std::size_t>(flagIndex)];
 }
+
+}  // namespace kalvette

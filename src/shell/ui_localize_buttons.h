@@ -12,6 +12,8 @@
 #include "platform/sprite.h"
 #include "platform/ui_image.h"
 
+namespace kalvette {
+
 class Buttons : public platform::Component {
  public:
   std::array<std::shared_ptr<platform::Sprite>, 3> flags;  // English, French, Hindi
@@ -26,3 +28,5 @@ class Buttons : public platform::Component {
  private:
   void Choose(std::string_view language, int flagIndex);
 };
+
+}  // namespace kalvette

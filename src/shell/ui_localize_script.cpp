@@ -10,6 +10,8 @@
 #include "shell/text_language_store.h"
 #include "shell/text_presentation.h"
 
+namespace kalvette {
+
 namespace {
 
 constexpr float kFurthestIconX = -76.4f;
@@ -101,3 +103,5 @@ void ScriptLocalize::GoToTermsOfUse() {
   if (openPublisherPage) return openPublisherPage("/terms-of-service/");
   platform::LogWarning("No browser to open the terms of service");
 }
+
+}  // namespace kalvette

@@ -19,6 +19,8 @@
 #include "platform/ui_label.h"
 #include "shell/ui_localize.h"
 
+namespace kalvette {
+
 class ScriptLocalize : public platform::Component {
  public:
   static inline platform::Ref<ScriptLocalize> info;
@@ -48,3 +50,5 @@ class ScriptLocalize : public platform::Component {
   void Awake() override { info = this; }
   void OnEnable() override { initFbImagePos = {-45.4f, 1}; }
 };
+
+}  // namespace kalvette

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace kalvette {
 namespace {
 
 TEST(HindiCorrector, RewritesClustersAndMovesTheShortISign) {
@@ -36,3 +37,4 @@ TEST(HindiCorrector, HasTheWholeOrderedTable) {
 }
 
 }  // namespace
+}  // namespace kalvette

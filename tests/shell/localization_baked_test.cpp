@@ -12,6 +12,7 @@
 #include "shell/localization_languages.h"
 #include "shell/text_byte_reader.h"
 
+namespace kalvette {
 namespace {
 
 // A button's label box at the reference size: the text may shrink to the
@@ -89,3 +90,4 @@ TEST(LocalizedData, ButtonWordsFitAButtonInEveryLanguage) {
 }
 
 }  // namespace
+}  // namespace kalvette

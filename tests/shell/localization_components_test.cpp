@@ -11,6 +11,7 @@
 #include "shell/ui_localize_buttons.h"
 #include "shell/ui_localize_script.h"
 
+namespace kalvette {
 namespace {
 
 using platform::UiAlign;
@@ -152,3 +153,4 @@ TEST_F(UiLocalizeTest, SignInIconsMakeRoomForTheLabel) {
 }
 
 }  // namespace
+}  // namespace kalvette

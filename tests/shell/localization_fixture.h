@@ -15,6 +15,8 @@
 #include "shell/localization.h"
 #include "shell/localization_server.h"
 
+namespace kalvette {
+
 struct TextLayerStandIn {
   std::map<std::string, std::string> resources;
   std::vector<std::string> log;
@@ -87,3 +89,5 @@ inline constexpr std::string_view kSmallTable =
     "Key2|Second||दूसरा\n"
     "Short|Only English|\n"
     "Number|{0} coins|{0} pièces|{0} सिक्के\n";
+
+}  // namespace kalvette

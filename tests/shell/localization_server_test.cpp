@@ -5,6 +5,7 @@
 #include "localization_fixture.h"
 #include "shell/text_language_store.h"
 
+namespace kalvette {
 namespace {
 
 TEST_F(LocalizationTest, ServerTextsReplaceTheMainTextsByColumnName) {
@@ -40,3 +41,4 @@ TEST_F(LocalizationTest, ServerLanguageFollowsTheStoreButNotItsColumn) {
 }
 
 }  // namespace
+}  // namespace kalvette

@@ -5,6 +5,7 @@
 #include "shell/text_byte_reader.h"
 #include "shell/text_language_store.h"
 
+namespace kalvette {
 namespace {
 
 std::vector<std::vector<std::string>> Rows(std::string bytes) {
@@ -140,3 +141,4 @@ TEST_F(LocalizationTest, HindiIsCorrectedOnlyWhenTheTextLayerCannotShapeIt) {
 }
 
 }  // namespace
+}  // namespace kalvette
