@@ -1,21 +1,21 @@
 #include "offers/daily_reward_system.h"
 
-#include "shell/menu_system_link_state.h"
 #include "startup/session_handler.h"
+#include "state/date_text.h"
+#include "state/stored.h"
 
 namespace kalvette {
 
 namespace {
-// TODO(state): the stored value belongs with the other stored values.
-constexpr GlobalLink::StoredText kFirstLaunchDate{"firstLaunchDate", ""};
+constexpr Stored<Text> kFirstLaunchDate{"firstLaunchDate", ""};
 }  // namespace
 
 platform::DateTime DailyRewardSystem::firstLaunchDate() {
   if (!kFirstLaunchDate.Exists()) return SessionHandler::CurrentTimeFromServer();
-  auto parsed = platform::DateTime::Parse(kFirstLaunchDate.Get());
-  return parsed ? *parsed : SessionHandler::CurrentTimeFromServer();
+  platform::DateTime date = Global::ConvertDate(kFirstLaunchDate.Get());
+  return date.IsUnset() ? SessionHandler::CurrentTimeFromServer() : date;
 }
 
-void DailyRewardSystem::SetFirstLaunchDate(platform::DateTime date) { kFirstLaunchDate.Set(date.ToString()); }
+void DailyRewardSystem::SetFirstLaunchDate(platform::DateTime date) { kFirstLaunchDate.Set(Global::DateText(date)); }
 
 }  // namespace kalvette

@@ -14,10 +14,14 @@
 #include "services/setting_script.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
-#include "shell/menu_system_link_state.h"
 #include "shell/menu_system_link_title.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/server_data_handler.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_ftue.h"
+#include "state/stored_progress.h"
+#include "state/stored_settings.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -56,7 +60,7 @@ LevelResultState* ResultScreen() {
 }  // namespace
 
 bool TipsShownForLanguage() {
-  return SettingScript::languageSelected == Languages::ENGLISH && GlobalLink::oldLanguageSelected.Get() == "English";
+  return SettingScript::languageSelected == Languages::ENGLISH && Global::oldLanguageSelected.Get() == "English";
 }
 
 void AnimationEvents::Awake() {
@@ -80,14 +84,14 @@ void AnimationEvents::StartStateTransition() {
 
 void AnimationEvents::LoadCityForDemoLevel() {
   if (!ServerDataHandler::OpenDemoLevel()) return;
-  GlobalLink::isGamePlayState = true;
+  Global::isGamePlayState = true;
   MenuSystem::isBackDisabled = true;
-  if (!GlobalLink::IsFTUEGoaLShownEventRegistered.Get()) {
-    GlobalLink::IsFTUEGoaLShownEventRegistered.Set(true);
+  if (!Global::IsFTUEGoaLShownEventRegistered.Get()) {
+    Global::IsFTUEGoaLShownEventRegistered.Set(true);
     AnalyticsManager::SendAnalyticsEvent(AnalyticsManager::AnalyticsEventName::ftue_l1_level_start);
   }
-  GlobalLink::previousSceneName = "MainMenu";
-  GlobalLink::loadTime = static_cast<float>(platform::Time::realtimeSinceStartup());
+  Global::previousSceneName = "MainMenu";
+  Global::loadTime = static_cast<float>(platform::Time::realtimeSinceStartup());
   platform::SceneManager::Load("City1");
 }
 
@@ -124,7 +128,7 @@ void AnimationEvents::LevelResultAnimationEnd() {
     if (rate && (Shown(rate->rateUsPopup) || Shown(rate->rateUsRewardPopup))) return;
   } else {
     LevelResultState* result = ResultScreen();
-    if (GlobalLink::cityID == 0 && result && Shown(result->RateUspopup)) return;
+    if (Global::cityID == 0 && result && Shown(result->RateUspopup)) return;
   }
   if (CitySelectionState* map = CitySelectionState::instance()) SetShownWithParent(map->menuHUD, true);
 }
@@ -133,7 +137,7 @@ void AnimationEvents::ShowPlayerLevelUp() {
   platform::LogInfo("ShowPlayerLevelUp");
   if (OnCityMap()) return;
   MenuSystem::isBackDisabled = false;
-  if (GlobalLink::isPlayerLevelUp.Get()) TitleLink::RunShowPlayerLevelUp(*this);
+  if (Global::isPlayerLevelUp.Get()) TitleLink::RunShowPlayerLevelUp(*this);
 }
 
 void AnimationEvents::ShowOnBoardingOfHand() {
@@ -164,7 +168,7 @@ void AnimationEvents::HideHourGlass() {
   if (OnBoarding* guide = OnBoarding::instance()) SetShown(guide->hourGlassObject, false);
 }
 
-void AnimationEvents::QuestAnimationOver() { GlobalLink::dailyQuestAnimationOver = true; }
+void AnimationEvents::QuestAnimationOver() { Global::dailyQuestAnimationOver = true; }
 
 void AnimationEvents::Disable30Gems() {
   if (levelselection) SetShown(levelselection->gems30, false);

@@ -2,10 +2,12 @@
 
 #include "offers/coin_to_gem_converter.h"
 #include "platform/ui_rect.h"
+#include "shell/localization.h"
 #include "shell/menu_system_link_sound.h"
-#include "shell/menu_system_link_state.h"
-#include "shell/menu_system_link_text.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/text_presentation.h"
+#include "state/remote_switches.h"
+#include "state/stored_guides.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -61,11 +63,10 @@ void AnimationEventsDoubleDecker::EnableTruckAndNPC() {
   SetShown(bus->doubDeckerNPCCharacter, true);
   SetShown(bus->doubleDeckerTripObject, false);
   if (bus->npcCalloutTextReference) {
-    bus->npcCalloutTextReference->text = TextLink::ForDisplay(TextLink::Get(bus->npcCalloutTextAtClaim));
-    TextLink::AlignForLanguage(*bus->npcCalloutTextReference);
+    PresentText(*bus->npcCalloutTextReference, Localization::Get(bus->npcCalloutTextAtClaim));
   }
   SetShown(bus->claimButton, true);
-  if (!GlobalLink::isPartyBusLevelUpEnabled) {
+  if (!Global::isPartyBusLevelUpEnabled) {
     SetShown(bus->infoButton, false);
     if (bus->claimButton) CentreHorizontally(*bus->claimButton);
   }
@@ -75,13 +76,13 @@ void AnimationEventsDoubleDecker::EnableTruckAndNPC() {
 void AnimationEventsDoubleDecker::DisableNPC() {
   if (CoinToGemConverter* bus = CoinToGemConverter::instance()) SetShown(bus->doubDeckerNPCCharacter, false);
   OnBoarding* guide = OnBoarding::instance();
-  if (!GlobalLink::IsPartyBusInfoOnBoardingDone.Get() && GlobalLink::isPartyBusLevelUpEnabled && guide) {
+  if (!Global::IsPartyBusInfoOnBoardingDone.Get() && Global::isPartyBusLevelUpEnabled && guide) {
     guide->DisplayInGameOnBoarding(InGameBoardingIDs::tapOnInfoButtonPartyBus);
     guide->onBoardingPlaying = true;
   }
-  if (!GlobalLink::isPartyBusLevelUpEnabled) {
+  if (!Global::isPartyBusLevelUpEnabled) {
     if (guide) guide->onBoardingPlaying = false;
-    GlobalLink::IsPartyBusOnBoardingDone.Set(true);
+    Global::IsPartyBusOnBoardingDone.Set(true);
   }
 }
 

@@ -4,9 +4,10 @@
 #include "shell/animation_events.h"
 #include "shell/cloud_curtain_motion.h"
 #include "shell/loading_text.h"
+#include "shell/localization.h"
 #include "shell/menu_system.h"
-#include "shell/menu_system_link_text.h"
 #include "shell/menu_system_view_parts.h"
+#include "shell/text_presentation.h"
 
 namespace kalvette {
 
@@ -16,6 +17,7 @@ namespace {
 constexpr platform::Color kCloud = platform::Color::Hex(0xeef5fc);
 constexpr platform::Color kTruck = platform::Color::Hex(0xd9534f);
 constexpr int kCurtainSortOrder = 100;
+constexpr int kTipCount = 13;  // the text keys "tip1" to "tip13"
 
 platform::UiRect& Bank(platform::Node& holder, const char* name, bool left) {
   platform::UiRect& bank = view::Fill(holder, name);
@@ -32,21 +34,21 @@ void BuildLoadingTexts(platform::Node& root, AnimationEvents& events) {
   platform::UiRect& loading = view::Rect(root, "Loading", {0.5f, 0}, {0, 60}, {420, 60});
   auto& script = loading.node().AddComponent<CloudLoadingTextScript>();
   platform::UiRect& word = view::Rect(loading.node(), "LoadingText", {0.5f, 0.5f}, {-20, 0}, {300, 56});
-  script.loadingText = &view::Label(word.node(), TextLink::Get("loading"), 34);
+  script.loadingText = &view::Label(word.node(), Localization::Get("loading"), 34);
   script.loadingText->style.wrap = false;
   platform::UiRect& dots = view::Rect(loading.node(), "Dots", {0.5f, 0.5f}, {150, -12}, {60, 12});
   script.parentDot = &dots;
   platform::Ref<platform::Node>* dotRefs[] = {&script.dot1, &script.dot2, &script.dot3};
   for (int i = 0; i < 3; ++i) {
-    platform::UiRect& dot = view::Rect(dots.node(), "Dot" + std::to_string(i + 1), {0, 0.5f}, {6 + 20.f * i, 0}, {12, 12});
+    platform::UiRect& dot =
+        view::Rect(dots.node(), "Dot" + std::to_string(i + 1), {0, 0.5f}, {6 + 20.f * i, 0}, {12, 12});
     view::Picture(dot.node(), view::kInk).raycastTarget = false;
     dot.node().SetActive(false);
     *dotRefs[i] = &dot.node();
   }
   platform::UiRect& tip = view::Rect(root, "Tip", {0.5f, 0}, {0, 150}, {900, 90});
   script.tipText = &view::Label(tip.node(), "", 28);
-  // TODO(shell localization): the tips of the text tables.
-  script.loadingTextData.Tips = {""};
+  for (int i = 1; i <= kTipCount; ++i) script.loadingTextData.Tips.push_back("tip" + std::to_string(i));
   tip.node().SetActive(TipsShownForLanguage());
   events.loadingObject = &loading.node();
   events.tipsObject = &tip.node();

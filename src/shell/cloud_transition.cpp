@@ -9,8 +9,9 @@
 #include "platform/world.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
-#include "shell/menu_system_link_state.h"
 #include "shell/menu_system_nodes.h"
+#include "state/run_context.h"
+#include "state/stored_settings.h"
 
 namespace kalvette {
 
@@ -37,10 +38,10 @@ Leave LeaveFrom(StateID screen) {
   }
 }
 
-std::string StreetScene() { return "City" + std::to_string(GlobalLink::cityID + 1); }
+std::string StreetScene() { return "City" + std::to_string(Global::cityID + 1); }
 
 void LoadCityMap() {
-  GlobalLink::loadCitySelectionState = true;
+  Global::loadCitySelectionState = true;
   platform::SceneManager::Load("MainMenu");
 }
 
@@ -86,33 +87,33 @@ platform::Routine MenuSystem::StateTransitionInProgress() {
   switch (LeaveFrom(closedBy)) {
     case Leave::kToCityMap:
       if (closedBy == StateID::LevelResultState) {
-        GlobalLink::previousSceneName = StreetScene();
-        GlobalLink::loadTime = static_cast<float>(platform::Time::realtimeSinceStartup());
+        Global::previousSceneName = StreetScene();
+        Global::loadTime = static_cast<float>(platform::Time::realtimeSinceStartup());
         LevelSelection::fromLevelResultState = true;
       } else {
-        GlobalLink::previousSceneName.clear();
+        Global::previousSceneName.clear();
       }
       LoadCityMap();
       break;
     case Leave::kIntoStreet:
-      CitySelectionState::LoadNextScene(GlobalLink::cityID);
+      CitySelectionState::LoadNextScene(Global::cityID);
       break;
     case Leave::kFromLevelMap:
-      if (!GlobalLink::isGamePlayState) {
-        GlobalLink::loadLevelSelectionScreen = false;
-        GlobalLink::loadExteriorUpgradeScreen = false;
-        GlobalLink::loadInteriorUpgradeScreen = false;
-        GlobalLink::previousSceneName.clear();
+      if (!Global::isGamePlayState) {
+        Global::loadLevelSelectionScreen = false;
+        Global::loadExteriorUpgradeScreen = false;
+        Global::loadInteriorUpgradeScreen = false;
+        Global::previousSceneName.clear();
         LoadCityMap();
         break;
       }
-      if (GlobalLink::isBGMusicOn.Get()) co_await WaitForSilence(&SoundLink::MusicVolume, kSilenceWaitLimit);
+      if (Global::isBGMusicOn.Get()) co_await WaitForSilence(&SoundLink::MusicVolume, kSilenceWaitLimit);
       if (LevelSelection* levelMap = node().GetComponent<LevelSelection>()) {
         SetShownWithParent(levelMap->menuHUD, false);
         SetShownWithParent(levelMap->levelSelectScreen, false);
         SetShownWithParent(levelMap->levelSelectChallangeScreen, false);
       }
-      GlobalLink::previousSceneName.clear();
+      Global::previousSceneName.clear();
       platform::SceneManager::Load(StreetScene());
       break;
     case Leave::kNowhere:

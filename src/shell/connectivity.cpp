@@ -19,12 +19,14 @@
 #include "platform/world.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
-#include "shell/menu_system_link_state.h"
 #include "shell/menu_system_link_title.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/agreement_checker.h"
 #include "startup/game_bundles.h"
 #include "startup/session_handler.h"
+#include "state/city_arrays.h"
+#include "state/session_state.h"
+#include "state/stored_events.h"
 #include "store/in_app_purchase_script.h"
 #include "store/store_menu_state.h"
 
@@ -112,10 +114,10 @@ platform::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
     if (onCityMap && !PitchSystem::IsOfferAvailable()) {
       if (PitchSystem* pitches = PitchSystem::instance()) pitches->CheckOfferPackTriggerCondition();
     }
-    const int challengeCity = GlobalLink::cityIDForEnableChallenge.Get();
+    const int challengeCity = Global::cityIDForEnableChallenge.Get();
     const bool challengePending = challengeCity >= 0 &&
-                                  challengeCity < static_cast<int>(GlobalLink::isChallengeEnabled.size()) &&
-                                  !GlobalLink::isChallengeEnabled[challengeCity];
+                                  challengeCity < static_cast<int>(Global::isChallengeEnabled.size()) &&
+                                  !Global::isChallengeEnabled[challengeCity];
     if (onCityMap && challengePending) {
       if (auto* map = node().GetComponent<CitySelectionState>()) {
         map->CheckChallengeTrigger();
@@ -191,7 +193,7 @@ void MenuSystem::closeConnectionLostPopUp() {
 }
 
 void MenuSystem::retryConnectionLostPopUp() {
-  GlobalLink::isPBServerTimedOut = false;
+  Global::isPBServerTimedOut = false;
   if (SoundLink::Exists()) SoundLink::PlaySFX(SoundLink::Sound::SFX_BUTTON_TAP);
   StopRoutineIn(resetTimerCoroutine);
   SetShown(connectionLostPopUp, false);

@@ -1,8 +1,9 @@
 #include "shell/connectivity_popup_view.h"
 
+#include "shell/localization.h"
 #include "shell/menu_system.h"
-#include "shell/menu_system_link_text.h"
 #include "shell/menu_system_view_parts.h"
+#include "shell/text_presentation.h"
 
 namespace kalvette {
 
@@ -19,15 +20,17 @@ void BuildConnectionLostPopUp(platform::Scene& scene, MenuSystem& menu) {
   view::Picture(popup.node(), view::kDim);
   platform::UiRect& panel = view::Rect(popup.node(), "Panel", {0.5f, 0.5f}, {0, 0}, {560, 360});
   view::Picture(panel.node(), view::kCream);
-  platform::UiRect& message = view::Rect(panel.node(), "Message", {0.5f, 1}, {0, -40}, {460, 130});
-  view::Label(message.node(), TextLink::Get("NoConnection"), 30);
+  platform::UiRect& title = view::Rect(panel.node(), "Title", {0.5f, 1}, {0, -24}, {420, 56});
+  view::Label(title.node(), Localization::Get("connectionLost"), 34);
+  platform::UiRect& message = view::Rect(panel.node(), "Message", {0.5f, 1}, {0, -84}, {470, 100});
+  view::Label(message.node(), Localization::Get("connectionLostMessage"), 26);
   platform::UiRect& timer = view::Rect(panel.node(), "RetryTimer", {0.5f, 0}, {0, 120}, {200, 44});
   menu.connectionLostRetryText = &view::Label(timer.node(), "00:03", 28);
 
   platform::UiButton& grey = view::Button(panel.node(), "Retry_Gray", {0.5f, 0}, {0, 36}, {260, 74}, view::kGrey,
-                                          TextLink::Get("retry"), [] {});
+                                          Localization::Get("retry"), [] {});
   grey.interactable = false;
-  view::Button(panel.node(), "Retry_Green", {0.5f, 0}, {0, 36}, {260, 74}, view::kGo, TextLink::Get("retry"),
+  view::Button(panel.node(), "Retry_Green", {0.5f, 0}, {0, 36}, {260, 74}, view::kGo, Localization::Get("retry"),
                [owner] {
                  if (owner) owner->retryConnectionLostPopUp();
                });

@@ -1,30 +1,30 @@
 #include "shell/loading_init_plugins.h"
 
 #include "platform/scene.h"
-#include "shell/menu_system_link_state.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/google_play_services.h"
+#include "state/session_state.h"
 
 namespace kalvette {
 
 namespace {
-platform::Ref<InitPlugins>& Stored() {
+platform::Ref<InitPlugins>& StoredInstance() {
   static platform::Ref<InitPlugins> ref;
   return ref;
 }
 }  // namespace
 
 InitPlugins* InitPlugins::instance() {
-  if (!Stored()) Stored() = platform::FindObjectOfType<InitPlugins>(true);
-  return Stored().Get();
+  if (!StoredInstance()) StoredInstance() = platform::FindObjectOfType<InitPlugins>(true);
+  return StoredInstance().Get();
 }
 
 void InitPlugins::Awake() {
-  if (!Stored()) Stored() = this;
+  if (!StoredInstance()) StoredInstance() = this;
 }
 
 void InitPlugins::Start() {
-  if (!GlobalLink::pluginsInitialized) GlobalLink::pluginsInitialized = true;
+  if (!Global::pluginsInitialized) Global::pluginsInitialized = true;
 }
 
 void InitPlugins::CheckGoogleplayLoggIn() {

@@ -5,10 +5,11 @@
 
 #include "platform/random.h"
 #include "services/setting_script.h"
+#include "shell/localization.h"
 #include "shell/menu_system.h"
-#include "shell/menu_system_link_state.h"
-#include "shell/menu_system_link_text.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/text_presentation.h"
+#include "state/stored_settings.h"
 
 namespace kalvette {
 
@@ -21,15 +22,13 @@ platform::Ref<CloudLoadingTextScript>& Last() {
 
 // The languages that have a place for the dots, by index into parentPos (Hindi keeps the scene's place).
 constexpr std::array<std::string_view, 12> kDotLanguages = {
-    "English", "Chinese", "German", "Spanish", "French", "Indonesian",
+    "English", "Chinese",  "German", "Spanish",    "French",  "Indonesian",
     "Italian", "Japanese", "Korean", "Portuguese", "Russian", "Arabic",
 };
 
-bool Arabic() { return GlobalLink::oldLanguageSelected.Get() == "Arabic"; }
+bool Arabic() { return Global::oldLanguageSelected.Get() == "Arabic"; }
 
-std::string LoadingWord() {
-  return TextLink::ForDisplay(TextLink::Get("loading"));
-}
+void ShowLoadingWord(platform::UiLabel& label) { PresentText(label, Localization::Get("loading")); }
 
 }  // namespace
 
@@ -38,7 +37,7 @@ CloudLoadingTextScript* CloudLoadingTextScript::Instanc() { return Last().Get();
 void CloudLoadingTextScript::Awake() { Last() = this; }
 
 void CloudLoadingTextScript::OnEnable() {
-  ResetDotPosition(GlobalLink::oldLanguageSelected.Get());
+  ResetDotPosition(Global::oldLanguageSelected.Get());
   SetShown(dot1, false);
   SetShown(dot2, false);
   SetShown(dot3, false);
@@ -59,20 +58,19 @@ void CloudLoadingTextScript::ResetDotPosition(const std::string& language) {
 platform::Routine CloudLoadingTextScript::DisplayLoadingText() {
   const auto& tips = loadingTextData.Tips;
   const int index = platform::GameRandom().Range(0, static_cast<int>(tips.size()));
-  if (loadingText && Arabic()) TextLink::AlignForLanguage(*loadingText);
   if (MenuSystem::isLevelClicked) {
-    if (tipText && !tips.empty()) tipText->text = tips[static_cast<std::size_t>(index)];
+    if (tipText && !tips.empty()) PresentText(*tipText, Localization::Get(tips[static_cast<std::size_t>(index)]));
     const bool english =
-        SettingScript::languageSelected == Languages::ENGLISH || GlobalLink::oldLanguageSelected.Get() == "English";
+        SettingScript::languageSelected == Languages::ENGLISH || Global::oldLanguageSelected.Get() == "English";
     if (english) {
       if (loadingText) loadingText->text.clear();
     } else {
-      if (loadingText) loadingText->text = LoadingWord();
+      if (loadingText) ShowLoadingWord(*loadingText);
       StartRoutine(LoadingAnimation());
     }
   } else {
     if (tipText) tipText->text.clear();
-    if (loadingText) loadingText->text = LoadingWord();
+    if (loadingText) ShowLoadingWord(*loadingText);
     StartRoutine(LoadingAnimation());
   }
   co_await platform::NextFrame();

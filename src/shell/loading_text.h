@@ -21,7 +21,7 @@ namespace kalvette {
 struct LoadingTextData {
   std::string loadingText;
   float loadingTime = 0;
-  std::vector<std::string> Tips;  // at least one
+  std::vector<std::string> Tips;  // text keys; at least one
 };
 
 class CloudLoadingTextScript : public platform::Component {

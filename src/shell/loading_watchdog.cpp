@@ -4,7 +4,7 @@
 
 #include "platform/scene.h"
 #include "shell/menu_system.h"
-#include "shell/menu_system_link_state.h"
+#include "state/analytics_context.h"
 
 namespace kalvette {
 
@@ -26,8 +26,8 @@ platform::Routine gameloadfail::LoadGameTime() {
   co_await platform::Seconds(4);
   if (HiddenChildrenOf("Canvas_Level_Screen") + HiddenChildrenOf("GamePlay") != 2) co_return;
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::LevelSelectionState, false);
-  GlobalLink::offerID = "null";
-  GlobalLink::pitchResult = "null";
+  Global::offerID = "null";
+  Global::pitchResult = "null";
 }
 
 }  // namespace kalvette

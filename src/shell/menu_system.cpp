@@ -16,10 +16,15 @@
 #include "platform/world.h"
 #include "services/setting_script.h"
 #include "shell/menu_system_link_sound.h"
-#include "shell/menu_system_link_state.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/session_books.h"
 #include "shell/visual_helpers/ratio_key.h"
+#include "state/analytics_context.h"
+#include "state/run_context.h"
+#include "state/save_list.h"
+#include "state/stored_offers.h"
+#include "state/stored_progress.h"
+#include "state/stored_settings.h"
 
 namespace kalvette {
 
@@ -59,7 +64,7 @@ const char* ScreenNameFor(StateID id) {
 }
 
 void MarkForCloudSave(int block) {
-  auto& list = GlobalLink::listOfKeysToBePushedtoCloud;
+  auto& list = Global::listOfKeysToBePushedtoCloud;
   if (std::find(list.begin(), list.end(), block) == list.end()) list.push_back(block);
 }
 
@@ -110,7 +115,7 @@ void MenuSystem::Awake() {
 }
 
 void MenuSystem::Start() {
-  GlobalLink::canShowPitchingSystem = true;
+  Global::canShowPitchingSystem.Set(true);
   SessionBooks::SessionStep();
   SessionBooks::FirstLaunchStep();
   platform::Input::multiTouchEnabled = true;
@@ -139,7 +144,7 @@ void MenuSystem::Update() {
     PlayerExperience::doUpdate = false;
     StartRoutine(PlayerExperience::PlayerXPProgressBar());
   }
-  if (currentStateID_ == StateID::PauseMenuState && GlobalLink::isPlayerLevelUp.Get()) {
+  if (currentStateID_ == StateID::PauseMenuState && Global::isPlayerLevelUp.Get()) {
     levelUpPopUp = platform::FindNode("Canvas_LevelUp");
     if (levelUpPopUp) {
       if (auto* canvas = levelUpPopUp->GetComponent<platform::UiCanvas>()) canvas->sortOrder = 76;
@@ -148,7 +153,7 @@ void MenuSystem::Update() {
 }
 
 void MenuSystem::changeState(StateID id, bool fromBack) {
-  if (const char* name = ScreenNameFor(id)) GlobalLink::invokedFromState = name;
+  if (const char* name = ScreenNameFor(id)) Global::invokedFromState = name;
   auto found = std::find_if(states.begin(), states.end(), [id](auto& s) { return s && s->stateID == id; });
   if (found != states.end()) {
     MenuState& target = **found;
@@ -160,9 +165,9 @@ void MenuSystem::changeState(StateID id, bool fromBack) {
         ChineseNewYearEvent* offer = ChineseNewYearEvent::instance();
         if (offer && Shown(offer->chineseOfferPopUp)) offer->DisableChineseOfferPopUp(false);
       }
-      if (!GlobalLink::skipSaveWhenReset) {
+      if (!Global::skipSaveWhenReset) {
         MarkForCloudSave(-1);
-        MarkForCloudSave(GlobalLink::cityID);
+        MarkForCloudSave(Global::cityID);
       }
       if (fromBack) target.backID = current->stateID;
     }
@@ -176,7 +181,7 @@ void MenuSystem::changeState(StateID id, bool fromBack) {
 }
 
 void MenuSystem::PlaceNextRewardRow() {
-  const bool arabic = GlobalLink::oldLanguageSelected.Get() == "Arabic";
+  const bool arabic = Global::oldLanguageSelected.Get() == "Arabic";
   for (const RowPlace& place : kNextRewardRow) {
     if (platform::Node* n = (this->*place.object).Get()) PlaceAt(*n, {arabic ? place.xArabic : place.x, place.y});
   }
@@ -228,8 +233,8 @@ void MenuSystem::SoundCheck() {
     SetShown(settings->*on, isOn);
     SetShown(settings->*off, !isOn);
   };
-  const bool music = GlobalLink::isBGMusicOn.Get();
-  const bool effects = GlobalLink::isSfxOn.Get();
+  const bool music = Global::isBGMusicOn.Get();
+  const bool effects = Global::isSfxOn.Get();
   if (music || effects) platform::Services::Audio().PauseAll(false);
   SoundLink::SetMusicMuted(!music);
   marks(&SettingScript::bgMusicOn, &SettingScript::bgMusicOff, music);

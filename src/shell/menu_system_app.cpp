@@ -10,12 +10,12 @@
 #include "platform/services.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
-#include "shell/menu_system_link_state.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/session_books.h"
 #include "startup/agreement_checker.h"
 #include "startup/game_bundles.h"
 #include "startup/server_data_handler.h"
+#include "state/run_context.h"
 
 namespace kalvette {
 
@@ -26,7 +26,7 @@ bool MenuSystem::ShouldPauseOnFocusLoss() const {
   InGameState* level = node().GetComponent<InGameState>();
   GameManager* controller = GameManager::instance();
   if (!level || Shown(level->bgOverlay) || !controller || !controller->isInterruptable) return false;
-  if (ServerDataHandler::OpenDemoLevel() || GlobalLink::isSuperChefGameMode || GlobalLink::isQuilloEventGameMode) {
+  if (ServerDataHandler::OpenDemoLevel() || Global::isSuperChefGameMode || Global::isQuilloEventGameMode) {
     return false;
   }
   BoostUIHandler* booster = BoostUIHandler::instance();

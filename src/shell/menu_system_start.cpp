@@ -9,9 +9,11 @@
 #include "map/level_selection.h"
 #include "platform/world.h"
 #include "shell/menu_system.h"
-#include "shell/menu_system_link_state.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/server_data_handler.h"
+#include "state/run_context.h"
+#include "state/stored_events.h"
+#include "state/stored_guides.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -24,12 +26,12 @@ struct Intent {
   StateID screen;
 };
 const Intent kIntents[] = {
-    {&GlobalLink::loadInteriorUpgradeScreen, StateID::UpgradeMenuState},
-    {&GlobalLink::loadExteriorUpgradeScreen, StateID::ExteriorUpgradeState},
-    {&GlobalLink::loadLevelSelectionScreen, StateID::LevelSelectionState},
-    {&GlobalLink::loadCitySelectionState, StateID::CitySelectionState},
-    {&GlobalLink::loadCitySelectionStateFromIngame, StateID::CitySelectionState},
-    {&GlobalLink::loadLevelResetScreen, StateID::NullStateID},  // only opens the curtain
+    {&Global::loadInteriorUpgradeScreen, StateID::UpgradeMenuState},
+    {&Global::loadExteriorUpgradeScreen, StateID::ExteriorUpgradeState},
+    {&Global::loadLevelSelectionScreen, StateID::LevelSelectionState},
+    {&Global::loadCitySelectionState, StateID::CitySelectionState},
+    {&Global::loadCitySelectionStateFromIngame, StateID::CitySelectionState},
+    {&Global::loadLevelResetScreen, StateID::NullStateID},  // only opens the curtain
 };
 
 constexpr double kCurtainOpenDelay = 0.5;
@@ -37,7 +39,7 @@ constexpr double kCurtainOpenDelay = 0.5;
 }  // namespace
 
 void MenuSystem::ChooseFirstScreen() {
-  if (GlobalLink::isGamePlayState) {
+  if (Global::isGamePlayState) {
     EnterLevelScene();
   } else if (!EnterFlaggedScreen()) {
     changeState(StateID::MainMenuState, false);
@@ -63,7 +65,7 @@ bool MenuSystem::EnterFlaggedScreen() {
 
 void MenuSystem::EnterLevelScene() {
   if (isBackDisabled) {
-    const bool seasonal = SeasonalEventManager::EventParticipated() && GlobalLink::cityID == 1;
+    const bool seasonal = SeasonalEventManager::EventParticipated() && Global::cityID == 1;
     if (loadingTruckImage) loadingTruckImage->sprite = seasonal ? SeasonaltruckImages : truckImages;
     ShowClosedCurtain();
   }
@@ -75,20 +77,20 @@ void MenuSystem::EnterLevelScene() {
     PlayerExperience::SetPL(1);
     ShowClosedCurtain();
     CitySelectionState::isPlayButtonClicked = true;
-    GlobalLink::isPastaOnBoardingDone.Set(false);
-    GlobalLink::isCoffeeOnBoardingDone.Set(false);
-    GlobalLink::cityID = 0;
+    Global::isPastaOnBoardingDone.Set(false);
+    Global::isCoffeeOnBoardingDone.Set(false);
+    Global::cityID = 0;
     if (levelMap) levelMap->SelectLevel(0);
     if (OnBoarding* guide = OnBoarding::instance()) guide->onBoardingPlaying = true;
-  } else if (GlobalLink::isSuperChefGameMode) {
+  } else if (Global::isSuperChefGameMode) {
     if (SuperChefMaster* event = SuperChefMaster::Instance()) event->superChefUIHandler.tapped = false;
-    if (levelMap) levelMap->SelectLevel(GlobalLink::superChefLevelNo.Get());
-  } else if (GlobalLink::isQuilloEventGameMode) {
+    if (levelMap) levelMap->SelectLevel(Global::superChefLevelNo.Get());
+  } else if (Global::isQuilloEventGameMode) {
     if (QuilloEventMaster* event = QuilloEventMaster::Instance()) event->quilloEventUIHandler.tapped = false;
-    if (levelMap) levelMap->SelectLevel(GlobalLink::QuilloEventLevelNo.Get());
+    if (levelMap) levelMap->SelectLevel(Global::QuilloEventLevelNo.Get());
   }
   changeState(StateID::InGameState, false);
-  GlobalLink::loadDelay = static_cast<float>(platform::Time::realtimeSinceStartup()) - GlobalLink::loadDelay;
+  Global::loadDelay = static_cast<float>(platform::Time::realtimeSinceStartup()) - Global::loadDelay;
 }
 
 }  // namespace kalvette

@@ -13,12 +13,13 @@
 #include "shell/cloud_curtain_view.h"
 #include "shell/connectivity_internet_checker.h"
 #include "shell/connectivity_popup_view.h"
+#include "shell/localization.h"
 #include "shell/menu_system.h"
-#include "shell/menu_system_link_text.h"
 #include "shell/menu_system_link_title.h"
 #include "shell/menu_system_view_parts.h"
 #include "shell/pause_menu_state.h"
 #include "shell/pause_menu_view.h"
+#include "shell/text_presentation.h"
 #include "store/store_menu_state.h"
 #include "upgrades/exterior_upgrade_state.h"
 #include "upgrades/upgrade_menu_state.h"
@@ -53,7 +54,7 @@ platform::Node& BuildMenuHud(platform::Scene& scene, MenuSystem& menu) {
     view::Picture(r.node(), color).raycastTarget = false;
     return r.node();
   };
-  menu.nextRewardTextPosition = &label("NextRewardText", TextLink::Get("nextReward"), {40, 12});
+  menu.nextRewardTextPosition = &label("NextRewardText", Localization::Get("nextReward"), {40, 12});
   menu.nextRewardCoinTextPosition = &label("NextRewardCoinText", "", {24, 12});
   menu.nextRewardGemTextPosition = &label("NextRewardGemText", "", {24, 12});
   // TODO(art): the coin and gem icons.

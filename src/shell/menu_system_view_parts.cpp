@@ -1,5 +1,7 @@
 #include "shell/menu_system_view_parts.h"
 
+#include "shell/text_presentation.h"
+
 namespace kalvette::view {
 
 platform::UiCanvas& Canvas(platform::Scene& scene, const std::string& name, int sortOrder) {
@@ -29,7 +31,7 @@ platform::UiImage& Picture(platform::Node& node, platform::Color color) {
 
 platform::UiLabel& Label(platform::Node& node, std::string text, float size, platform::Color color) {
   auto& label = node.AddComponent<platform::UiLabel>();
-  label.text = std::move(text);
+  PresentText(label, text);
   label.style.size = size;
   label.style.minSize = std::min(size, 18.f);
   label.style.shrinkToFit = true;

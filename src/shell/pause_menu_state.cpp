@@ -16,11 +16,13 @@
 #include "services/setting_script.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
-#include "shell/menu_system_link_state.h"
 #include "shell/menu_system_link_title.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/session_books.h"
 #include "startup/server_data_handler.h"
+#include "state/run_context.h"
+#include "state/stored_guides.h"
+#include "state/stored_settings.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -29,7 +31,7 @@ namespace {
 
 using SoundLink::Sound;
 
-platform::Ref<PauseMenuState>& Stored() {
+platform::Ref<PauseMenuState>& StoredInstance() {
   static platform::Ref<PauseMenuState> ref;
   return ref;
 }
@@ -42,7 +44,7 @@ constexpr int kQuestPanelNormal = 55;
 // The daily-quest panel opens this long after the pause screen (real time: game time stands still here).
 constexpr double kDailyQuestDelay = 0.5;
 
-bool EventMode() { return GlobalLink::isSuperChefGameMode || GlobalLink::isQuilloEventGameMode; }
+bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
 
 platform::Node* ScreenObject() {
   MenuSystem* menu = MenuSystem::instance();
@@ -51,10 +53,10 @@ platform::Node* ScreenObject() {
 
 }  // namespace
 
-PauseMenuState* PauseMenuState::Instance() { return Stored().Get(); }
+PauseMenuState* PauseMenuState::Instance() { return StoredInstance().Get(); }
 
 void PauseMenuState::Awake() {
-  Stored() = this;
+  StoredInstance() = this;
   SetEnabled(false);
   stateID = StateID::PauseMenuState;
 }
@@ -87,7 +89,8 @@ void PauseMenuState::SetDailyQuestPanel(bool shown, int sortOrder) {
   LevelSelection* levelMap = screens ? screens->GetComponent<LevelSelection>() : nullptr;
   if (!levelMap || !levelMap->dailyQuestSystemScreen) return;
   levelMap->dailyQuestSystemScreen->SetActive(shown);
-  if (auto* canvas = levelMap->dailyQuestSystemScreen->GetComponent<platform::UiCanvas>()) canvas->sortOrder = sortOrder;
+  if (auto* canvas = levelMap->dailyQuestSystemScreen->GetComponent<platform::UiCanvas>())
+    canvas->sortOrder = sortOrder;
 }
 
 void PauseMenuState::StopDailyQuestWait() {
@@ -105,7 +108,7 @@ void PauseMenuState::OnEnter() {
   }
   SetEnabled(true);
   enteredFrame_ = platform::Time::frameCount();
-  GlobalLink::isGamePlayState = true;
+  Global::isGamePlayState = true;
   platform::Time::SetTimeScale(0);
   SetShownWithParent(pauseMenu, true);
   isGamePause = true;
@@ -113,7 +116,7 @@ void PauseMenuState::OnEnter() {
   if (CitySelectionState* map = CitySelectionState::instance()) SetShownWithParent(map->menuHUD, true);
   GenerateCollectableCoins* flying = GenerateCollectableCoins::instance();
   if (flying && flying->parentObj && flying->parentObj->ChildCount() > 0) flying->parentObj->SetActive(false);
-  if (ScreenObject() && GlobalLink::isAchievementOnBoardingDone.Get() && GlobalLink::isMissionOnBoardingDone.Get() &&
+  if (ScreenObject() && Global::isAchievementOnBoardingDone.Get() && Global::isMissionOnBoardingDone.Get() &&
       !EventMode()) {
     SetDailyQuestPanel(true, kQuestPanelOverPause);
     if (DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance()) panel->ShowOnBoardingForDailyQuest();
@@ -126,10 +129,10 @@ void PauseMenuState::OnExit() {
   // A pending panel must not open during play.
   StopDailyQuestWait();
   SetEnabled(false);
-  GlobalLink::isGamePlayState = false;
+  Global::isGamePlayState = false;
   SetShownWithParent(pauseMenu, false);
   if (pauseMenuAnimator) pauseMenuAnimator->Rebind();
-  if (GlobalLink::isSfxOn.Get() && !isGamePause) SoundLink::MuteAllSFXFromList(false);
+  if (Global::isSfxOn.Get() && !isGamePause) SoundLink::MuteAllSFXFromList(false);
   if (ScreenObject()) SetDailyQuestPanel(false, kQuestPanelNormal);
 }
 
@@ -178,27 +181,40 @@ void PauseMenuState::OnClickPauseScreenEvents(int buttonIndex) {
     case kResume:
       OnBack();
       // The kitchen's own ambience comes back whatever back did.
-      if (GlobalLink::cityID == kBarbecueStreet) SoundLink::PlayBGSound(Sound::SFX_BBQ_BG);
-      if (GlobalLink::cityID == kRamenStreet) SoundLink::PlaySFX(Sound::SFX_BROTHPOT_HEATING);
+      if (Global::cityID == kBarbecueStreet) SoundLink::PlayBGSound(Sound::SFX_BBQ_BG);
+      if (Global::cityID == kRamenStreet) SoundLink::PlaySFX(Sound::SFX_BROTHPOT_HEATING);
       break;
-    case kRestart: Restart(); break;
-    case kSettings: OpenSettings(); break;
-    case kLeave: LeaveToCityMap(); break;
-    case kBack: OnBack(); break;
-    case kShowExitGame: SetShown(ExitGame, true); break;
-    case kHideExitGame: SetShown(ExitGame, false); break;
-    default: break;
+    case kRestart:
+      Restart();
+      break;
+    case kSettings:
+      OpenSettings();
+      break;
+    case kLeave:
+      LeaveToCityMap();
+      break;
+    case kBack:
+      OnBack();
+      break;
+    case kShowExitGame:
+      SetShown(ExitGame, true);
+      break;
+    case kHideExitGame:
+      SetShown(ExitGame, false);
+      break;
+    default:
+      break;
   }
 }
 
 void PauseMenuState::Restart() {
   EndRunningStep();
-  if (GlobalLink::isSuperChefGameMode) {
+  if (Global::isSuperChefGameMode) {
     SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
     if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->superChefUIHandler.SetLevelRestartPopUp();
     return;
   }
-  if (GlobalLink::isQuilloEventGameMode) {
+  if (Global::isQuilloEventGameMode) {
     SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
     if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) quillo->quilloEventUIHandler.SetLevelRestartPopUp();
     return;
@@ -229,12 +245,12 @@ void PauseMenuState::LeaveToCityMap() {
     return;
   }
   EndRunningStep();
-  if (GlobalLink::isSuperChefGameMode) {
+  if (Global::isSuperChefGameMode) {
     SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
     if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->superChefUIHandler.SetGotoMainMenuPopUp();
     return;
   }
-  if (GlobalLink::isQuilloEventGameMode) {
+  if (Global::isQuilloEventGameMode) {
     SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
     if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) quillo->quilloEventUIHandler.SetGotoMainMenuPopUp();
     return;
@@ -249,9 +265,9 @@ void PauseMenuState::LeaveToCityMap() {
     SetShownWithParent(level->inGameHUD, false);
     SetShown(level->gamePlay, false);
   }
-  GlobalLink::loadCitySelectionStateFromIngame = true;
-  GlobalLink::isGamePlayState = false;
-  if (GlobalLink::cityID == kTacoStreet) {
+  Global::loadCitySelectionStateFromIngame = true;
+  Global::isGamePlayState = false;
+  if (Global::cityID == kTacoStreet) {
     if (TacoKitchenManager* taco = TacoKitchenManager::instance()) taco->ResetProgress();
   }
   if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
@@ -266,7 +282,7 @@ void PauseMenuState::ShowQuestUIOnRefresh() {
   StopDailyQuestWait();
   DailyQuestManager::isShowDailyQuestUIOnRefresh = false;
   DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
-  if (panel && !panel->isUIActive && GlobalLink::isDailyQuestGeneralOnBoardingDone.Get()) panel->OnClickShowUIButton();
+  if (panel && !panel->isUIActive && Global::isDailyQuestGeneralOnBoardingDone.Get()) panel->OnClickShowUIButton();
 }
 
 }  // namespace kalvette

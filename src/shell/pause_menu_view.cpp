@@ -1,10 +1,11 @@
 #include "shell/pause_menu_view.h"
 
 #include "platform/animator.h"
+#include "shell/localization.h"
 #include "shell/menu_system.h"
-#include "shell/menu_system_link_text.h"
 #include "shell/menu_system_view_parts.h"
 #include "shell/pause_menu_state.h"
+#include "shell/text_presentation.h"
 
 namespace kalvette {
 
@@ -59,27 +60,30 @@ void BuildPauseMenuView(platform::Scene& scene, PauseMenuState& pause, MenuSyste
   view::Picture(header.node(), view::kWood);
   platform::UiRect& title = view::Fill(header.node(), "Title");
   title.sizeDelta = {-140, -12};
-  view::Label(title.node(), TextLink::Get("paused"), 38, platform::Color::White()).style.outlineWidth = 2;
-  view::Button(panel.node(), "Pause_Close", {1, 1}, {-12, -10}, {64, 64}, view::kClose, "X", press(PauseMenuState::kBack));
+  view::Label(title.node(), Localization::Get("paused"), 38, platform::Color::White()).style.outlineWidth = 2;
+  view::Button(panel.node(), "Pause_Close", {1, 1}, {-12, -10}, {64, 64}, view::kClose, "X",
+               press(PauseMenuState::kBack));
 
   const PauseButton buttons[] = {
       {"Pause_Resume", "resume", view::kGo, -140, PauseMenuState::kResume},
       {"Pause_Restart", "restart", view::kTeal, -230, PauseMenuState::kRestart},
       {"Pause_Settings", "settings", view::kTeal, -320, PauseMenuState::kSettings},
-      {"Pause_Home", "home", view::kTeal, -410, PauseMenuState::kShowExitGame},
+      {"Pause_Home", "quit", view::kTeal, -410, PauseMenuState::kShowExitGame},
   };
   for (const PauseButton& b : buttons) {
-    view::Button(panel.node(), b.name, {0.5f, 1}, {0, b.y}, {380, 74}, b.color, TextLink::Get(b.textKey),
+    view::Button(panel.node(), b.name, {0.5f, 1}, {0, b.y}, {380, 74}, b.color, Localization::Get(b.textKey),
                  press(b.index));
   }
 
   platform::UiRect& exit = view::Rect(holder.node(), "ExitGame", {0.5f, 0.5f}, {0, 0}, {560, 320});
   view::Picture(exit.node(), view::kCream);
-  platform::UiRect& question = view::Rect(exit.node(), "Question", {0.5f, 1}, {0, -30}, {480, 140});
-  view::Label(question.node(), TextLink::Get("leaveLevelQuestion"), 32);
-  view::Button(exit.node(), "ExitGame_Yes", {0.5f, 0}, {-130, 40}, {220, 74}, view::kGo, TextLink::Get("yes"),
+  platform::UiRect& question = view::Rect(exit.node(), "Question", {0.5f, 1}, {0, -28}, {500, 56});
+  view::Label(question.node(), Localization::Get("quitLevelTitle"), 34);
+  platform::UiRect& warning = view::Rect(exit.node(), "Warning", {0.5f, 1}, {0, -92}, {500, 100});
+  view::Label(warning.node(), Localization::Get("quitLevelMessage"), 26);
+  view::Button(exit.node(), "ExitGame_Yes", {0.5f, 0}, {-130, 40}, {220, 74}, view::kGo, Localization::Get("yes"),
                press(PauseMenuState::kLeave));
-  view::Button(exit.node(), "ExitGame_No", {0.5f, 0}, {130, 40}, {220, 74}, view::kClose, TextLink::Get("no"),
+  view::Button(exit.node(), "ExitGame_No", {0.5f, 0}, {130, 40}, {220, 74}, view::kClose, Localization::Get("no"),
                press(PauseMenuState::kHideExitGame));
   exit.node().SetActive(false);
 

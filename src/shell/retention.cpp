@@ -7,8 +7,9 @@
 #include "platform/camera.h"
 #include "platform/services.h"
 #include "shell/menu_system.h"
-#include "shell/menu_system_link_state.h"
 #include "shell/session_books.h"
+#include "state/stored_session.h"
+#include "state/vx_data.h"
 
 namespace kalvette {
 
@@ -61,7 +62,7 @@ std::optional<Event> RetentionEventFor(int days) {
 }
 
 void RetentionCheck(MenuSystem& menu) {
-  if (GlobalLink::IsFirstLaunch.Get()) DailyRewardSystem::SetFirstLaunchDate(platform::Services::Clock().LocalNow());
+  if (Global::IsFirstLaunch.Get()) DailyRewardSystem::SetFirstLaunchDate(platform::Services::Clock().LocalNow());
   const platform::TimeSpan since = platform::Services::Clock().LocalNow() - DailyRewardSystem::firstLaunchDate();
   if (auto event = RetentionEventFor(std::abs(since.Days()))) menu.fireEventBasedOnRetentionRate(*event);
 }
@@ -70,8 +71,8 @@ void RetentionCheck(MenuSystem& menu) {
 
 void MenuSystem::fireEventBasedOnRetentionRate(Event event) {
   const std::string key = std::string("RetentionEvent_") + RetentionEventName(event);
-  if (GlobalLink::VXHasKey(key)) return;
-  GlobalLink::VXSetString(key, "fired");
+  if (VX_Data::HasKey(key)) return;
+  VX_Data::SetString(key, "fired");
   AnalyticsManager::SendAnalyticsEvent(event);
 }
 

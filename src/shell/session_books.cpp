@@ -10,8 +10,15 @@
 #include "save/cloud_data_manager.h"
 #include "services/android_native.h"
 #include "shell/menu_system.h"
-#include "shell/menu_system_link_state.h"
 #include "startup/session_handler.h"
+#include "state/analytics_context.h"
+#include "state/city_arrays.h"
+#include "state/date_text.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_account.h"
+#include "state/stored_offers.h"
+#include "state/stored_session.h"
 
 namespace kalvette::SessionBooks {
 
@@ -31,15 +38,14 @@ constexpr int kUnknownDeviceMarker = 14;
 
 // Whole days from the first launch to the game clock.
 int PlayerAgeInDays() {
-  auto first = platform::DateTime::Parse(FirstLaunchDateText());
-  if (!first) return 0;
-  return (SessionHandler::CurrentTimeFromServer() - *first).Days();
+  platform::DateTime first = Global::ConvertDate(FirstLaunchDateText());
+  return (SessionHandler::CurrentTimeFromServer() - first).Days();
 }
 
 bool ChallengeLevel() {
-  const int city = GlobalLink::cityID;
-  const bool challenge = city >= 0 && city < static_cast<int>(GlobalLink::isChallengeEnabled.size()) &&
-                         GlobalLink::isChallangeUnlocked[city] && GlobalLink::isChallengeEnabled[city] &&
+  const int city = Global::cityID;
+  const bool challenge = city >= 0 && city < static_cast<int>(Global::isChallengeEnabled.size()) &&
+                         Global::isChallangeUnlocked[city] && Global::isChallengeEnabled[city] &&
                          !CitySelectionState::isPlayButtonClicked;
   const bool seasonal =
       SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1;
@@ -48,19 +54,16 @@ bool ChallengeLevel() {
 
 }  // namespace
 
-std::string FirstLaunchDateText() {
-  if (!GlobalLink::FirstLaunchDate.Exists()) return SessionHandler::CurrentTimeFromServer().ToString();
-  return GlobalLink::FirstLaunchDate.Get();
-}
+std::string FirstLaunchDateText() { return Global::FirstLaunchDate.Get(); }
 
 void SessionStep() {
   if (!MenuSystem::firstRun) return;
   MenuSystem::firstRun = false;
-  const int sessions = GlobalLink::SessionCount.Get() + 1;
-  GlobalLink::SessionCount.Set(sessions);
+  const int sessions = Global::SessionCount.Get() + 1;
+  Global::SessionCount.Set(sessions);
   if (CloudDataManager* save = CloudDataManager::Instance()) save->SavePropertiesData();
-  GlobalLink::LifeTimeSessionTime.Set(GlobalLink::LifeTimeSessionTime.Get() + GlobalLink::CurrentSessionTime.Get());
-  GlobalLink::CurrentSessionTime.Set(0);
+  Global::LifeTimeSessionTime.Set(Global::LifeTimeSessionTime.Get() + Global::CurrentSessionTime.Get());
+  Global::CurrentSessionTime.Set(0);
   if (!FirstLaunchDateText().empty()) {
     // A first launch date in the future (a clock moved back) counts as a day old, like a new player.
     const int age = std::max(PlayerAgeInDays(), 1);
@@ -78,22 +81,22 @@ void SessionStep() {
 }
 
 void FirstLaunchStep() {
-  if (!GlobalLink::IsFirstLaunch.Get()) return;
-  GlobalLink::IsFirstLaunch.Set(false);
-  GlobalLink::isFreshUser.Set(true);
-  GlobalLink::ftue_temp_container[0] = false;
+  if (!Global::IsFirstLaunch.Get()) return;
+  Global::IsFirstLaunch.Set(false);
+  Global::isFreshUser.Set(true);
+  Global::ftue_temp_container[0] = false;
   int marker = kUnknownDeviceMarker;
   Event event = Event::Seg_deviceType_unknown;
   if (kDeviceType == DeviceType::kHandheld) {
     const bool tablet = kRunsAsIosPlayer && MenuSystem::DeviceDiagonalSizeInInches() > 6.5f;
-    GlobalLink::isTablet = tablet;
+    Global::isTablet = tablet;
     marker = tablet ? kTabletMarker : kPhoneMarker;
     event = tablet ? Event::Seg_deviceType_tablet : Event::Seg_deviceType_phone;
   }
-  if (!GlobalLink::SegContainer(marker).Get()) {
+  if (!Global::seg_container[marker]) {
     AnalyticsManager::SendAnalyticsEvent(event);
-    GlobalLink::SegContainer(marker).Set(true);
-    GlobalLink::seg_temp_container[marker] = true;
+    Global::seg_container[marker] = true;
+    Global::seg_temp_container[marker] = true;
   }
   AnalyticsManager::SendAnalyticsEvent(Event::ftue_l1_app_start);
 }
@@ -103,18 +106,18 @@ void LaunchReport() {
   MenuSystem::isAppLaunchCalled = true;
   const std::string id = std::to_string(AndroidNative::GetNotificationID());
   const bool fromNotification = id != "-1" && id != "null";
-  GlobalLink::launchSource = fromNotification ? "Notification" : "Launcher";
-  GlobalLink::notificationType = fromNotification ? id : "null";
+  Global::launchSource = fromNotification ? "Notification" : "Launcher";
+  Global::notificationType = fromNotification ? id : "null";
   AnalyticsManager::SendAnalyticsEvent(Event::app_launch);
 }
 
 void QuestAssignment() {
   if (MenuSystem::isRandomNoSetForQuest) return;
   MenuSystem::isRandomNoSetForQuest = true;
-  GlobalLink::experimentID.Set("quest_system_exp_1");
-  const bool quests = GlobalLink::shouldActivateQuestForPlayer.Get();
-  const bool lowPayout = GlobalLink::isLowPayoutQuestBucket.Get();
-  GlobalLink::bucketID.Set(quests && lowPayout ? "variant_g" : quests ? "variant_d" : "control_group");
+  Global::experimentID.Set("quest_system_exp_1");
+  const bool quests = Global::shouldActivateQuestForPlayer.Get();
+  const bool lowPayout = Global::isLowPayoutQuestBucket.Get();
+  Global::bucketID.Set(quests && lowPayout ? "variant_g" : quests ? "variant_d" : "control_group");
 }
 
 void ReportAbandonedLevel() {
@@ -123,7 +126,7 @@ void ReportAbandonedLevel() {
 }
 
 void QuitReport(StateID current) {
-  GlobalLink::CurrentSessionTime.Set(static_cast<float>(platform::Time::realtimeSinceStartup()));
+  Global::CurrentSessionTime.Set(static_cast<float>(platform::Time::realtimeSinceStartup()));
   if (current == StateID::InGameState) ReportAbandonedLevel();
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/dates.h"
 #include "platform/routine.h"
-#include "platform/services.h"
+#include "state/game_clock.h"
 
 namespace kalvette {
 
@@ -13,7 +13,7 @@ class SessionHandler {
   static SessionHandler* instance() { return nullptr; }
   static inline bool isRunning = false;  // a server time fetch is under way
   // The server's time once fetched in this run, otherwise the device's local time.
-  static platform::DateTime CurrentTimeFromServer() { return platform::Services::Clock().LocalNow(); }
+  static platform::DateTime CurrentTimeFromServer() { return Global::GameNow(); }
 
   platform::DateTime currentTimeFromServer;  // the last fetched time; unset before the first fetch
   platform::Routine GetServerTime() { co_return; }

@@ -1,7 +1,7 @@
 #include "shell/visual_helpers/animator_helpers.h"
 
 #include "platform/node.h"
-#include "shell/menu_system_link_state.h"
+#include "state/session_state.h"
 
 namespace kalvette {
 
@@ -11,13 +11,13 @@ platform::Animator* GirlAnimatorForceAssignment::ChildAnimator() const {
 }
 
 void GirlAnimatorForceAssignment::OnEnable() {
-  if (!GlobalLink::playSuperChefGirlAnimator) return;
+  if (!Global::playSuperChefGirlAnimator) return;
   if (platform::Animator* animator = ChildAnimator()) animator->SetController(superChefGirlAnimator);
 }
 
 void GirlAnimatorForceAssignment::OnDisable() {
   if (platform::Animator* animator = ChildAnimator()) animator->SetController(normalGirlAnimator);
-  GlobalLink::playSuperChefGirlAnimator = false;
+  Global::playSuperChefGirlAnimator = false;
 }
 
 void DisableAnimObject::DisableThisAnimatorObject() {

@@ -8,7 +8,7 @@ namespace kalvette {
 
 namespace {
 
-platform::Ref<DustBinAnimation>& Stored() {
+platform::Ref<DustBinAnimation>& StoredInstance() {
   static platform::Ref<DustBinAnimation> ref;
   return ref;
 }
@@ -25,10 +25,10 @@ bool LidMayMove() {
 
 }  // namespace
 
-DustBinAnimation* DustBinAnimation::instance() { return Stored().Get(); }
+DustBinAnimation* DustBinAnimation::instance() { return StoredInstance().Get(); }
 
 void DustBinAnimation::Start() {
-  if (!Stored()) Stored() = this;
+  if (!StoredInstance()) StoredInstance() = this;
   SetShown(closeBin, true);
   SetShown(openBin, false);
 }

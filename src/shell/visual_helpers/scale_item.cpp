@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/menu_system_link_state.h"
 #include "startup/upgrade_manager.h"
+#include "state/run_context.h"
 
 namespace kalvette {
 
@@ -32,7 +32,7 @@ void ScaleItem::Start() {
 }
 
 void ScaleItem::OnTriggerEnter(platform::Collider& other) {
-  if (GlobalLink::cityID != kPastaStreet || !parent || !IsCookedPasta(other.NodeName())) return;
+  if (Global::cityID != kPastaStreet || !parent || !IsCookedPasta(other.NodeName())) return;
   glm::vec3 scale = parent->LocalScale();
   scaleX = std::clamp(scale.x * scaleFactor, OrignalScaleX, kLargest);
   scaleY = std::clamp(scale.y * scaleFactor, OrignalScaleY, kLargest);
@@ -40,7 +40,7 @@ void ScaleItem::OnTriggerEnter(platform::Collider& other) {
 }
 
 void ScaleItem::OnTriggerExit(platform::Collider&) {
-  if (GlobalLink::cityID != kPastaStreet || !parent) return;
+  if (Global::cityID != kPastaStreet || !parent) return;
   glm::vec3 scale = parent->LocalScale();
   if (scale.x == OrignalScaleX || scale.y == OrignalScaleY) return;
   parent->SetLocalScale({OrignalScaleX, OrignalScaleY, scale.z});

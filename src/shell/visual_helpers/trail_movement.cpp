@@ -6,7 +6,7 @@
 #include "events/super_chef_master.h"
 #include "platform/tween_move_towards.h"
 #include "platform/world.h"
-#include "shell/menu_system_link_state.h"
+#include "state/run_context.h"
 
 namespace kalvette {
 
@@ -31,7 +31,7 @@ platform::Routine TrailMovement::Movement() {
   }
   // A customer who left before the trail arrived gets no burst.
   if (targetTransform) {
-    if (GlobalLink::isQuilloEventGameMode) {
+    if (Global::isQuilloEventGameMode) {
       if (QuilloEventMaster* event = QuilloEventMaster::Instance()) {
         event->quilloEventparticlehandler.PlayCustomerBlastParticle(*targetTransform);
       }
