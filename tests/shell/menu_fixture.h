@@ -1,0 +1,115 @@
+#pragma once
+// The shell in scenes of its own, driven like the game: the menu scene
+// "MainMenu" and the street scenes "City1" to "City17", each a camera, a level
+// controller (streets) and what the shell builds, run by the test driver on a
+// fresh profile. Every test starts a fresh run: the statics that outlive
+// scenes go back to their start values.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "level/game_manager.h"
+#include "map/level_selection.h"
+#include "platform/app_events.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "playtest/driver.h"
+#include "quests/daily_quest_manager.h"
+#include "services/setting_script.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_view.h"
+#include "shell/pause_menu_state.h"
+#include "state/global.h"
+
+namespace kalvette::testing {
+
+inline void BuildTestScene(platform::Scene& scene, ShellSceneKind kind) {
+  platform::Node& camera = scene.CreateNode("Main Camera");
+  camera.SetLocalPosition({0, 0, -30});
+  camera.AddComponent<platform::Camera>();
+  if (kind == ShellSceneKind::kStreet) scene.CreateNode("GameManager").AddComponent<GameManager>();
+  BuildShellInto(scene, kind);
+}
+
+inline void RegisterShellScenes() {
+  platform::SceneManager::Register("MainMenu", [](platform::Scene& s) { BuildTestScene(s, ShellSceneKind::kMenu); });
+  for (int city = 1; city <= 17; ++city) {
+    platform::SceneManager::Register("City" + std::to_string(city),
+                                     [](platform::Scene& s) { BuildTestScene(s, ShellSceneKind::kStreet); });
+  }
+}
+
+// The run-time state of a fresh run of the game.
+inline void ResetRun() {
+  MenuSystem::ResetRunStatics();
+  PauseMenuState::isGamePause = false;
+  LevelSelection::fromLevelResultState = false;
+  SettingScript::languageSelected = Languages::ENGLISH;
+  DailyQuestManager::isShowDailyQuestUIOnRefresh = false;
+  DailyQuestManager::showQuestUIOnRefresh.Clear();
+  Global::cityID = 0;
+  Global::isGamePlayState = false;
+  Global::isSuperChefGameMode = false;
+  Global::isQuilloEventGameMode = false;
+  Global::loadCitySelectionStateFromIngame = false;
+  Global::loadCitySelectionState = false;
+  Global::loadInteriorUpgradeScreen = false;
+  Global::loadExteriorUpgradeScreen = false;
+  Global::loadLevelSelectionScreen = false;
+  Global::loadLevelResetScreen = false;
+  Global::previousSceneName.clear();
+  Global::listOfKeysToBePushedtoCloud.clear();
+  Global::seg_container = {};
+  Global::seg_temp_container = {};
+}
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetRun(); }
+  void TearDown() override {
+    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
+    driver.Stop();
+    ResetRun();
+  }
+
+  // Starts the game on the given scene; intent set before comes into it.
+  void Start(const std::string& scene, glm::ivec2 size = {1280, 720}) {
+    playtest::DriverOptions options;
+    options.firstScene = scene;
+    options.size = size;
+    options.now = "2027-01-07T12:00:00";
+    options.registerMoreScenes = [extra = registerExtra] {
+      RegisterShellScenes();
+      if (extra) extra();
+    };
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+  }
+  void Restart(const std::string& scene) {
+    driver.Stop();
+    ResetRun();
+    Start(scene);
+  }
+
+  MenuSystem& Menu() { return *MenuSystem::instance(); }
+  StateID Current() { return Menu().CurrentStateID(); }
+  std::string SceneName() { return platform::SceneManager::ActiveScene()->name; }
+  bool Visible(const std::string& node) { return driver.Find(node) != nullptr; }
+  void Tap(const std::string& node) {
+    std::string error;
+    ASSERT_TRUE(driver.Tap(node, &error)) << error << "\n" << driver.Tree();
+  }
+  // The application loses or regains focus, as the window reports it.
+  void Focus(bool focused) {
+    platform::BroadcastFocus(focused);
+    driver.Focus(focused);
+  }
+
+  std::function<void()> registerExtra;
+  playtest::Driver driver;
+};
+
+}  // namespace kalvette::testing
