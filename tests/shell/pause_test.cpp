@@ -1,0 +1,124 @@
+// The pause screen of a level, through its buttons and the back key.
+
+#include "level/in_game_state.h"
+#include "platform/input.h"
+#include "platform/world.h"
+#include "shell/menu_fixture.h"
+
+namespace kalvette::testing {
+namespace {
+
+// The level screen, counting how often the level is entered.
+struct CountingLevelScreen : InGameState {
+  static inline int enters = 0;
+  void OnEnter() override { ++enters; }
+};
+
+// The level's own back handling: the first back key pauses the level.
+struct BackPauses : platform::Component {
+  bool armed = true;
+  void Update() override {
+    if (!armed || !platform::Input::BackPressed()) return;
+    armed = false;
+    MenuSystem::instance()->node().GetComponent<InGameState>()->OnClickPauseButton();
+  }
+};
+
+class PauseTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    CountingLevelScreen::enters = 0;
+    registerExtra = [] {
+      platform::SceneManager::Register("City1", [](platform::Scene& s) {
+        s.CreateNode("LevelBack").AddComponent<BackPauses>();
+        BuildTestScene(s, ShellSceneKind::kStreet);
+        MenuSystem& menu = *MenuSystem::instance();
+        auto& counting = menu.node().AddComponent<CountingLevelScreen>();
+        menu.states.insert(menu.states.begin(), &counting);
+      });
+    };
+    Global::isGamePlayState = true;
+    Start("City1");
+    FindNode<BackPauses>()->armed = false;
+    ASSERT_EQ(Current(), StateID::InGameState);
+    CountingLevelScreen::enters = 0;
+  }
+  template <typename T>
+  T* FindNode() {
+    return platform::FindObjectOfType<T>();
+  }
+  PauseMenuState& Pause() { return *PauseMenuState::Instance(); }
+  // The window loses focus during play, and the player comes back to it.
+  void PauseByFocusLoss() {
+    Focus(false);
+    Focus(true);
+    ASSERT_EQ(Current(), StateID::PauseMenuState);
+  }
+};
+
+TEST_F(PauseTest, AFocusLossPausesTheLevelAndResumeReturnsToItOnce) {
+  PauseByFocusLoss();
+  EXPECT_EQ(Pause().backID, StateID::InGameState);
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+  EXPECT_TRUE(PauseMenuState::isGamePause);
+  EXPECT_TRUE(Visible("Pause_Resume"));
+  Tap("Pause_Resume");
+  EXPECT_EQ(Current(), StateID::InGameState);
+  EXPECT_EQ(CountingLevelScreen::enters, 1) << "the level is entered once on resume";
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+  EXPECT_FALSE(PauseMenuState::isGamePause);
+  EXPECT_FALSE(Visible("Pause_Resume"));
+}
+
+TEST_F(PauseTest, TheBackKeyThatPausedTheLevelDoesNotAlsoResumeIt) {
+  FindNode<BackPauses>()->armed = true;
+  driver.Back();
+  driver.Frames(2);
+  EXPECT_EQ(Current(), StateID::PauseMenuState);
+  driver.Back();
+  EXPECT_EQ(Current(), StateID::InGameState);
+  EXPECT_EQ(CountingLevelScreen::enters, 1);
+}
+
+TEST_F(PauseTest, AfterRestartNoButtonAndNoBackKeyIsTaken) {
+  PauseByFocusLoss();
+  Tap("Pause_Restart");
+  EXPECT_TRUE(Pause().isMenuButtonClicked);
+  EXPECT_FALSE(PauseMenuState::isGamePause);
+  EXPECT_FALSE(Visible("Pause_Resume"));
+  driver.Back();
+  Pause().OnClickPauseScreenEvents(PauseMenuState::kResume);
+  EXPECT_EQ(Current(), StateID::PauseMenuState);
+  EXPECT_EQ(CountingLevelScreen::enters, 0);
+}
+
+TEST_F(PauseTest, LeavingAsksFirstThenGoesToTheCityMapBehindTheCurtain) {
+  PauseByFocusLoss();
+  Tap("Pause_Home");
+  Tap("ExitGame_No");
+  EXPECT_FALSE(Visible("ExitGame_Yes"));
+  EXPECT_EQ(Current(), StateID::PauseMenuState);
+  Tap("Pause_Home");
+  Tap("ExitGame_Yes");
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+  EXPECT_FALSE(Global::isGamePlayState);
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+  driver.Wait(2.1);
+  EXPECT_EQ(SceneName(), "MainMenu");
+  EXPECT_EQ(Current(), StateID::CitySelectionState);
+}
+
+TEST_F(PauseTest, TheDailyQuestPanelOpensOnThePauseScreenNeverDuringPlay) {
+  DailyQuestManager::isShowDailyQuestUIOnRefresh = true;
+  PauseByFocusLoss();
+  Tap("Pause_Resume");
+  driver.Wait(1);
+  EXPECT_TRUE(DailyQuestManager::isShowDailyQuestUIOnRefresh) << "the wait ended with the pause";
+  PauseByFocusLoss();
+  driver.Wait(0.6);
+  EXPECT_FALSE(DailyQuestManager::isShowDailyQuestUIOnRefresh) << "half a second of real time while time stands still";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
