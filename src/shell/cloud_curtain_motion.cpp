@@ -12,8 +12,7 @@ constexpr float kOpenLength = 1.0f;
 constexpr float kZoomLength = 1.2f;
 constexpr float kZoomScale = 2.6f;
 
-std::shared_ptr<platform::AnimationClip> Clip(const char* name, float length,
-                                              std::vector<platform::ClipEvent> events) {
+std::shared_ptr<platform::AnimationClip> Clip(const char* name, float length, std::vector<platform::ClipEvent> events) {
   auto clip = std::make_shared<platform::AnimationClip>();
   clip->name = name;
   clip->length = length;
@@ -31,14 +30,20 @@ std::shared_ptr<const platform::AnimatorController> CloudCurtainController() {
     c->states = {
         {"Idle", nullptr},
         {kCloudClose, Clip(kCloudClose, kCloseLength,
-                           {{0, "DisableLoading"}, {0, "SlideClose"}, {0.85f, "EnableLoading"},
+                           {{0, "DisableLoading"},
+                            {0, "SlideClose"},
+                            {0.85f, "EnableLoading"},
                             {kCloseLength, "StartStateTransition"}})},
         {"Closed", nullptr},
         {kCloudOpen, Clip(kCloudOpen, kOpenLength,
-                          {{0, "DisableLoading"}, {0, "SlideOpen"}, {0.6f, "FewSecondsBeforeDisableCloud"},
+                          {{0, "DisableLoading"},
+                           {0, "SlideOpen"},
+                           {0.6f, "FewSecondsBeforeDisableCloud"},
                            {kOpenLength, "DisableCloudObject"}})},
         {kCloudZoomOpen, Clip(kCloudZoomOpen, kZoomLength,
-                              {{0, "DisableLoading"}, {0, "ZoomOpen"}, {0.8f, "FewSecondsBeforeDisableCloud"},
+                              {{0, "DisableLoading"},
+                               {0, "ZoomOpen"},
+                               {0.8f, "FewSecondsBeforeDisableCloud"},
                                {kZoomLength, "DisableCloudObject"}})},
         {"Open", nullptr},
     };
@@ -87,7 +92,8 @@ void CloudCurtainMotion::Slide(platform::UiRect& bank, float sign, float from, f
   Reset(bank);
   platform::UiRect* rect = &bank;
   rect->anchoredPosition.x = sign * from;
-  platform::TweenFloat(bank.node(), from, to, kSlideSeconds, [rect, sign](float x) { rect->anchoredPosition.x = sign * x; })
+  platform::TweenFloat(bank.node(), from, to, kSlideSeconds,
+                       [rect, sign](float x) { rect->anchoredPosition.x = sign * x; })
       .SetEase(ease)
       .SetUnscaled();
 }
@@ -121,7 +127,9 @@ void CloudCurtainMotion::ZoomOpen() {
   PlaceClosed();
   for (platform::UiRect* bank : {leftBank.Get(), rightBank.Get()}) {
     if (!bank) continue;
-    platform::ScaleTo(bank->node(), {kZoomScale, kZoomScale, 1}, kZoomSeconds).SetEase(platform::Ease::kInQuad).SetUnscaled();
+    platform::ScaleTo(bank->node(), {kZoomScale, kZoomScale, 1}, kZoomSeconds)
+        .SetEase(platform::Ease::kInQuad)
+        .SetUnscaled();
     if (auto* image = bank->node().GetComponent<platform::UiImage>()) {
       platform::TweenFloat(*image, 1, 0, kZoomSeconds, [image](float a) { image->color.a = a; }).SetUnscaled();
     }

@@ -62,7 +62,7 @@ void PauseMenuState::Awake() {
 }
 
 void PauseMenuState::Update() {
-  if (platform::Input::BackPressed() && platform::Time::frameCount() != enteredFrame_) OnBack();
+  if (platform::Input::BackPressed()) OnBack();
 }
 
 void PauseMenuState::OnDestroy() {
@@ -107,7 +107,6 @@ void PauseMenuState::OnEnter() {
     }
   }
   SetEnabled(true);
-  enteredFrame_ = platform::Time::frameCount();
   Global::isGamePlayState = true;
   platform::Time::SetTimeScale(0);
   SetShownWithParent(pauseMenu, true);

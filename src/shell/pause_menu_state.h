@@ -6,8 +6,6 @@
 // the curtain, or show and hide a panel asking whether to leave. In the two
 // event modes, restart and leave ask the event's own confirmation instead.
 
-#include <cstdint>
-
 #include "platform/animator.h"
 #include "platform/node.h"
 #include "platform/routine.h"
@@ -50,9 +48,6 @@ class PauseMenuState : public MenuState {
   void LeaveToCityMap();
   void SetDailyQuestPanel(bool shown, int sortOrder);
   void StopDailyQuestWait();
-
-  // The back key that opened the pause screen must not also close it.
-  std::uint64_t enteredFrame_ = 0;
 };
 
 }  // namespace kalvette

@@ -55,9 +55,9 @@ TEST_F(MenuMachineTest, EveryChangeRunsExitThenEnterEvenToTheSameScreen) {
   menu->changeState(StateID::InGameState, false);
   menu->changeState(StateID::PauseMenuState, true);
   menu->changeState(StateID::PauseMenuState, false);
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"InGameState exit", "InGameState enter", "InGameState exit",
-                                                      "PauseMenuState enter", "PauseMenuState exit",
-                                                      "PauseMenuState enter"}));
+  EXPECT_EQ(journal.lines,
+            (std::vector<std::string>{"InGameState exit", "InGameState enter", "InGameState exit",
+                                      "PauseMenuState enter", "PauseMenuState exit", "PauseMenuState enter"}));
   auto* pause = dynamic_cast<ProbeScreen*>(menu->CurrentState());
   EXPECT_EQ(pause->backID, StateID::InGameState) << "the pause screen returns to the level";
   EXPECT_EQ(Global::invokedFromState, "PauseMenuScreen");

@@ -15,10 +15,16 @@ struct IntentCase {
 
 TEST_F(ShellTest, OnlyTheFirstIntentIsTakenAndTheCurtainOpensHalfASecondLater) {
   const IntentCase cases[] = {
-      {"exterior and city map", {&Global::loadExteriorUpgradeScreen, &Global::loadCitySelectionState},
-       StateID::ExteriorUpgradeState, {&Global::loadCitySelectionState}, true},
-      {"kitchen upgrades and level map", {&Global::loadInteriorUpgradeScreen, &Global::loadLevelSelectionScreen},
-       StateID::UpgradeMenuState, {&Global::loadLevelSelectionScreen}, true},
+      {"exterior and city map",
+       {&Global::loadExteriorUpgradeScreen, &Global::loadCitySelectionState},
+       StateID::ExteriorUpgradeState,
+       {&Global::loadCitySelectionState},
+       true},
+      {"kitchen upgrades and level map",
+       {&Global::loadInteriorUpgradeScreen, &Global::loadLevelSelectionScreen},
+       StateID::UpgradeMenuState,
+       {&Global::loadLevelSelectionScreen},
+       true},
       {"city map from a level", {&Global::loadCitySelectionStateFromIngame}, StateID::CitySelectionState, {}, true},
       {"level reset", {&Global::loadLevelResetScreen}, StateID::NullStateID, {}, true},
       {"nothing", {}, StateID::NullStateID, {}, false},

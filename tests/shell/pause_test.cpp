@@ -71,7 +71,7 @@ TEST_F(PauseTest, AFocusLossPausesTheLevelAndResumeReturnsToItOnce) {
   EXPECT_FALSE(Visible("Pause_Resume"));
 }
 
-TEST_F(PauseTest, TheBackKeyThatPausedTheLevelDoesNotAlsoResumeIt) {
+TEST_F(PauseTest, TheBackKeyThatPausesTheLevelDoesNotAlsoResumeItButTheNextOneDoes) {
   FindNode<BackPauses>()->armed = true;
   driver.Back();
   driver.Frames(2);
