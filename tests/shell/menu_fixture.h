@@ -62,8 +62,21 @@ inline void ResetRun() {
   Global::loadLevelResetScreen = false;
   Global::previousSceneName.clear();
   Global::listOfKeysToBePushedtoCloud.clear();
+  Global::loadDelay = 0;
+  Global::loadTime = 0;
+  Global::isTablet = false;
   Global::seg_container = {};
   Global::seg_temp_container = {};
+  Global::ftue_temp_container = {};
+  Global::isPBServerTimedOut = false;
+  Global::pluginsInitialized = false;
+  Global::dailyQuestAnimationOver = false;
+  Global::playSuperChefGirlAnimator = false;
+  Global::invokedFromState = "NullStateID";
+  Global::offerID = "null";
+  Global::pitchResult = "null";
+  Global::launchSource = "unknown";
+  Global::notificationType.reset();
 }
 
 class ShellTest : public ::testing::Test {
