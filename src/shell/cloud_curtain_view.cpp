@@ -33,10 +33,11 @@ platform::UiRect& Bank(platform::Node& holder, const char* name, bool left) {
 void BuildLoadingTexts(platform::Node& root, AnimationEvents& events) {
   platform::UiRect& loading = view::Rect(root, "Loading", {0.5f, 0}, {0, 60}, {420, 60});
   auto& script = loading.node().AddComponent<CloudLoadingTextScript>();
-  platform::UiRect& word = view::Rect(loading.node(), "LoadingText", {0.5f, 0.5f}, {-20, 0}, {300, 56});
-  script.loadingText = &view::Label(word.node(), Localization::Get("loading"), 34);
-  script.loadingText->style.wrap = false;
-  platform::UiRect& dots = view::Rect(loading.node(), "Dots", {0.5f, 0.5f}, {150, -12}, {60, 12});
+  // The word ends where the dots begin.
+  platform::UiRect& word = view::Rect(loading.node(), "LoadingText", {0.5f, 0.5f}, {-55, 0}, {250, 56});
+  script.loadingText =
+      &view::Label(word.node(), Localization::Get("loading"), 34, view::kInk, platform::UiAlign::kRight);
+  platform::UiRect& dots = view::Rect(loading.node(), "Dots", {0.5f, 0.5f}, {102, -10}, {64, 12});
   script.parentDot = &dots;
   platform::Ref<platform::Node>* dotRefs[] = {&script.dot1, &script.dot2, &script.dot3};
   for (int i = 0; i < 3; ++i) {

@@ -28,8 +28,8 @@ namespace kalvette {
 
 namespace {
 
-constexpr int kHudSortOrder = 20;
-constexpr float kRowScale = 2;  // the next-reward row's places are in small units
+constexpr int kHudSortOrder = 65;  // over the pause screen, which shows the counters
+constexpr float kRowScale = 2;     // the next-reward row's places are in small units
 
 template <typename Screen>
 Screen& AddScreen(platform::Node& object, std::vector<platform::Ref<MenuState>>& states) {
@@ -46,7 +46,7 @@ platform::Node& BuildMenuHud(platform::Scene& scene, MenuSystem& menu) {
   row.node().SetLocalScale({kRowScale, kRowScale, 1});
   auto label = [&](const char* name, std::string text, glm::vec2 size) -> platform::Node& {
     platform::UiRect& r = view::Rect(row.node(), name, {0.5f, 0.5f}, {0, 0}, size);
-    view::Label(r.node(), std::move(text), 10).style.minSize = 9;
+    view::Label(r.node(), std::move(text), 10).style.minSize = 9;  // 18 px and more at the row's scale
     return r.node();
   };
   auto icon = [&](const char* name, platform::Color color) -> platform::Node& {
@@ -54,9 +54,9 @@ platform::Node& BuildMenuHud(platform::Scene& scene, MenuSystem& menu) {
     view::Picture(r.node(), color).raycastTarget = false;
     return r.node();
   };
-  menu.nextRewardTextPosition = &label("NextRewardText", Localization::Get("nextReward"), {40, 12});
-  menu.nextRewardCoinTextPosition = &label("NextRewardCoinText", "", {24, 12});
-  menu.nextRewardGemTextPosition = &label("NextRewardGemText", "", {24, 12});
+  menu.nextRewardTextPosition = &label("NextRewardText", Localization::Get("nextReward"), {76, 14});
+  menu.nextRewardCoinTextPosition = &label("NextRewardCoinText", "", {26, 14});
+  menu.nextRewardGemTextPosition = &label("NextRewardGemText", "", {30, 14});
   // TODO(art): the coin and gem icons.
   menu.nextRewardGemPosition = &icon("NextRewardGemIcon", platform::Color::Hex(0x3fa7e0));
   menu.nextRewardCoinPosition = &icon("NextRewardCoinIcon", platform::Color::Hex(0xf2b632));

@@ -29,13 +29,15 @@ platform::UiImage& Picture(platform::Node& node, platform::Color color) {
   return image;
 }
 
-platform::UiLabel& Label(platform::Node& node, std::string text, float size, platform::Color color) {
+platform::UiLabel& Label(platform::Node& node, std::string text, float size, platform::Color color,
+                         platform::UiAlign alignment) {
   auto& label = node.AddComponent<platform::UiLabel>();
-  PresentText(label, text);
   label.style.size = size;
   label.style.minSize = std::min(size, 18.f);
   label.style.shrinkToFit = true;
   label.style.color = color;
+  label.style.alignment = alignment;
+  PresentText(label, text);
   return label;
 }
 

@@ -39,7 +39,9 @@ platform::UiRect& Rect(platform::Node& parent, const std::string& name, glm::vec
 platform::UiRect& Fill(platform::Node& parent, const std::string& name);
 // A solid picture on a node (a sprite replaces the colour once the art is there).
 platform::UiImage& Picture(platform::Node& node, platform::Color color);
-platform::UiLabel& Label(platform::Node& node, std::string text, float size, platform::Color color = kInk);
+// A label showing text in the chosen language; its alignment is the authored one (turned for Arabic).
+platform::UiLabel& Label(platform::Node& node, std::string text, float size, platform::Color color = kInk,
+                         platform::UiAlign alignment = platform::UiAlign::kCenter);
 // A button of the given colour with a text on it; onClick is called when it is tapped.
 platform::UiButton& Button(platform::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, platform::Color color, std::string text, std::function<void()> onClick);

@@ -75,15 +75,18 @@ void BuildPauseMenuView(platform::Scene& scene, PauseMenuState& pause, MenuSyste
                  press(b.index));
   }
 
-  platform::UiRect& exit = view::Rect(holder.node(), "ExitGame", {0.5f, 0.5f}, {0, 0}, {560, 320});
-  view::Picture(exit.node(), view::kCream);
-  platform::UiRect& question = view::Rect(exit.node(), "Question", {0.5f, 1}, {0, -28}, {500, 56});
+  // The question dims the pause panel behind it, as a popup of its own.
+  platform::UiRect& exit = view::Fill(holder.node(), "ExitGame");
+  view::Picture(exit.node(), view::kDim);
+  platform::UiRect& ask = view::Rect(exit.node(), "Panel", {0.5f, 0.5f}, {0, 0}, {560, 320});
+  view::Picture(ask.node(), view::kCream);
+  platform::UiRect& question = view::Rect(ask.node(), "Question", {0.5f, 1}, {0, -28}, {500, 56});
   view::Label(question.node(), Localization::Get("quitLevelTitle"), 34);
-  platform::UiRect& warning = view::Rect(exit.node(), "Warning", {0.5f, 1}, {0, -92}, {500, 100});
+  platform::UiRect& warning = view::Rect(ask.node(), "Warning", {0.5f, 1}, {0, -92}, {500, 100});
   view::Label(warning.node(), Localization::Get("quitLevelMessage"), 26);
-  view::Button(exit.node(), "ExitGame_Yes", {0.5f, 0}, {-130, 40}, {220, 74}, view::kGo, Localization::Get("yes"),
+  view::Button(ask.node(), "ExitGame_Yes", {0.5f, 0}, {-130, 40}, {220, 74}, view::kGo, Localization::Get("yes"),
                press(PauseMenuState::kLeave));
-  view::Button(exit.node(), "ExitGame_No", {0.5f, 0}, {130, 40}, {220, 74}, view::kClose, Localization::Get("no"),
+  view::Button(ask.node(), "ExitGame_No", {0.5f, 0}, {130, 40}, {220, 74}, view::kClose, Localization::Get("no"),
                press(PauseMenuState::kHideExitGame));
   exit.node().SetActive(false);
 

@@ -2,7 +2,43 @@
 
 #include <fmt/format.h>
 
+#include "level/in_game_state.h"
+#include "platform/scene.h"
+#include "shell/menu_system.h"
+#include "state/run_context.h"
+
 namespace playtest {
+
+namespace {
+
+// The shell's screens live in the menu and street scenes of the scene list.
+bool EnterScene(Driver& d, const std::string& scene, std::string* error) {
+  if (!platform::SceneManager::IsRegistered(scene)) {
+    if (error) *error = scene + " is not in the scene list";
+    return false;
+  }
+  platform::SceneManager::Load(scene);
+  d.Frames(2);
+  return kalvette::MenuSystem::instance() != nullptr;
+}
+
+// A street entered to play a level, as the level map leaves it.
+bool EnterLevel(Driver& d, bool behindCurtain, std::string* error) {
+  kalvette::MenuSystem::ResetRunStatics();
+  kalvette::MenuSystem::isBackDisabled = behindCurtain;
+  kalvette::Global::isGamePlayState = true;
+  kalvette::Global::cityID = 0;
+  return EnterScene(d, "City1", error);
+}
+
+bool Paused(Driver& d, std::string* error) {
+  if (!EnterLevel(d, false, error)) return false;
+  kalvette::MenuSystem::instance()->node().GetComponent<kalvette::InGameState>()->OnClickPauseButton();
+  d.Wait(0.3);
+  return true;
+}
+
+}  // namespace
 
 const std::vector<ShotPlan>& AllShots() {
   static const std::vector<ShotPlan> plans = {
@@ -10,6 +46,29 @@ const std::vector<ShotPlan>& AllShots() {
       {"boot",
        [](Driver& d, std::string*) {
          d.Wait(0.5);
+         return true;
+       }},
+      {"shell_pause", Paused},
+      {"shell_pause_leave",
+       [](Driver& d, std::string* error) {
+         if (!Paused(d, error) || !d.Tap("Pause_Home", error)) return false;
+         d.Wait(0.2);
+         return true;
+       }},
+      {"shell_curtain_closed",
+       [](Driver& d, std::string* error) {
+         // The level screen opens the curtain; until then a street entered behind it stays closed.
+         if (!EnterLevel(d, true, error)) return false;
+         d.Wait(0.3);
+         return true;
+       }},
+      {"shell_connection_lost",
+       [](Driver& d, std::string* error) {
+         kalvette::MenuSystem::ResetRunStatics();
+         kalvette::Global::isGamePlayState = false;
+         if (!EnterScene(d, "MainMenu", error)) return false;
+         kalvette::MenuSystem::instance()->showConnectionLostPopUP();
+         d.Wait(3.2);
          return true;
        }},
   };

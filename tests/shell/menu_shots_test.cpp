@@ -1,0 +1,36 @@
+// The shell's entries of the table of screen pictures reach their screens,
+// and nothing on them is clipped, missing or logged as an error.
+
+#include <gtest/gtest.h>
+
+#include "platform/temp_folder.h"
+#include "playtest/shots.h"
+#include "shell/menu_fixture.h"
+
+namespace kalvette::testing {
+namespace {
+
+TEST(MenuShots, TheShellsScreensArePicturedWithoutProblems) {
+  platform::testing::TempFolder folder;
+  int taken = 0;
+  for (const playtest::ShotPlan& plan : playtest::AllShots()) {
+    if (plan.name.rfind("shell_", 0) != 0) continue;
+    SCOPED_TRACE(plan.name);
+    ResetRun();
+    playtest::Driver driver;
+    playtest::DriverOptions options;
+    options.registerMoreScenes = RegisterShellScenes;
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+    ASSERT_TRUE(plan.reach(driver, &error)) << error;
+    ASSERT_TRUE(driver.Shot(folder / (plan.name + ".png"), &error)) << error;
+    for (const std::string& problem : playtest::ScreenProblems()) ADD_FAILURE() << problem;
+    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
+    ++taken;
+  }
+  ResetRun();
+  EXPECT_EQ(taken, 4);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
