@@ -7,9 +7,12 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -28,8 +31,10 @@ namespace {
 #endif
 #ifdef KALVETTE_WINDOW_TEST_SLOW
 constexpr double kSlow = 6;  // sanitized builds start and draw several times slower
+constexpr bool kSanitized = true;
 #else
 constexpr double kSlow = 1;
+constexpr bool kSanitized = false;
 #endif
 const Seconds kTimeout{10 * kSlow};
 constexpr double kProbeCameraHalfHeight = platform::kWorldHalfHeight;
@@ -58,8 +63,39 @@ glm::vec2 ScreenDeltaToWorld(glm::vec2 delta, glm::vec2 screen) {
   return {delta.x * unitsPerPixel, -delta.y * unitsPerPixel};
 }
 
-std::string Arg(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
-std::string Arg(double v) { return std::to_string(v); }
+// The leak reports in a sanitizer's log whose allocation passed through the
+// program itself. Mesa and the X and D-Bus libraries keep a few blocks to the
+// end (Mesa's reported from an unloaded module, so no suppression can name
+// it); only what our own code allocated counts.
+std::vector<std::string> OwnLeaks(const std::string& log, const std::string& program, const std::string& sources) {
+  std::vector<std::string> own;
+  std::istringstream in(log);
+  std::string line, block;
+  bool ours = false;
+  auto finish = [&] {
+    if (ours) own.push_back(block);
+    block.clear();
+    ours = false;
+  };
+  while (std::getline(in, line)) {
+    bool starts = line.find("leak of") != std::string::npos;
+    if (starts || line.empty()) finish();
+    if (!starts && block.empty()) continue;
+    block += line + "\n";
+    // Frame #0 is the allocator, which sanitizers link into the program;
+    // ours are named by source file, or by the program when not symbolised.
+    bool frame = line.find("    #") == 0 && line.find("    #0 ") != 0;
+    bool inOurs =
+        line.find(" " + sources + "/") != std::string::npos || line.find("(" + program + "+") != std::string::npos;
+    if (frame && inOurs) ours = true;
+  }
+  finish();
+  return own;
+}
+
+// xdotool's arguments: whole pixels, and seconds.
+std::string PixelArg(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
+std::string SecondsArg(double v) { return std::to_string(v); }
 
 class RealWindow : public ::testing::Test {
  protected:
@@ -96,11 +132,18 @@ class RealWindow : public ::testing::Test {
   }
 
   void StartProbe() {
-    probe_ = std::make_unique<ChildProcess>(ChildProcess::Options{
-        .args = {probePath_, "--screenshot", (temp_ / "last.png").string()},
-        .extraEnv = {{"DISPLAY", display_}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}},
-        .removedEnv = {"WAYLAND_DISPLAY"},
-        .stderrPath = (temp_ / "probe.log").string()});
+    std::map<std::string, std::string> env{
+        {"DISPLAY", display_}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}};
+    // Leaks are still reported, but judged by the test (see OwnLeaks), not by the exit status.
+    if (kSanitized) {
+      const char* given = std::getenv("LSAN_OPTIONS");
+      env["LSAN_OPTIONS"] = std::string(given ? given : "") + ":exitcode=0";
+    }
+    probe_ = std::make_unique<ChildProcess>(
+        ChildProcess::Options{.args = {probePath_, "--screenshot", (temp_ / "last.png").string()},
+                              .extraEnv = env,
+                              .removedEnv = {"WAYLAND_DISPLAY"},
+                              .stderrPath = (temp_ / "probe.log").string()});
     ASSERT_TRUE(probe_->Started()) << "cannot start " << probePath_;
   }
 
@@ -115,16 +158,17 @@ class RealWindow : public ::testing::Test {
 
   // Presses at from, moves to to in steps (the game sees each on its own frame) and lets go.
   void Drag(const std::string& window, glm::vec2 from, glm::vec2 to) {
-    std::string pause = Arg(0.05 * kSlow);
-    std::vector<std::string> args{"mousemove", "--window",  window, Arg(from.x), Arg(from.y), "sleep",
-                                  pause,       "mousedown", "1",    "sleep",     pause};
+    std::string pause = SecondsArg(0.05 * kSlow);
+    std::vector<std::string> args{
+        "mousemove", "--window", window, PixelArg(from.x), PixelArg(from.y), "sleep", pause, "mousedown",
+        "1",         "sleep",    pause};
     constexpr int kSteps = 8;
     for (int i = 1; i <= kSteps; ++i) {
       glm::vec2 p = from + (to - from) * (static_cast<float>(i) / kSteps);
-      args.insert(args.end(), {"mousemove", "--window", window, Arg(p.x), Arg(p.y), "sleep", pause});
+      args.insert(args.end(), {"mousemove", "--window", window, PixelArg(p.x), PixelArg(p.y), "sleep", pause});
     }
     // Held still for a few frames, so the last move is dragged before the release.
-    args.insert(args.end(), {"sleep", Arg(0.2 * kSlow), "mouseup", "1"});
+    args.insert(args.end(), {"sleep", SecondsArg(0.2 * kSlow), "mouseup", "1"});
     Xdo(args);
     ASSERT_TRUE(probe_->WaitForLine("DOWN", kTimeout)) << "the press missed the box\n" << Transcript();
     ASSERT_TRUE(probe_->WaitForLine("UP", kTimeout)) << "the release did not reach the box\n" << Transcript();
@@ -189,6 +233,8 @@ TEST_F(RealWindow, DraggedBoxFollowsThePointerAcrossAResizeAndQuitsOnSigterm) {
   std::optional<int> status = probe_->Wait(kTimeout);
   ASSERT_TRUE(status) << "still running after SIGTERM\n" << Transcript();
   EXPECT_EQ(*status, 0) << Transcript();
+  for (const std::string& leak : OwnLeaks(Log("probe.log"), probePath_, KALVETTE_SOURCE_DIR))
+    ADD_FAILURE() << "the probe leaked:\n" << leak;
 
   std::ifstream file(temp_ / "last.png", std::ios::binary);
   std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(file), {}};
