@@ -13,7 +13,8 @@ struct SpritesOptions {
   double measureSeconds = 8;
   int width = 1280;
   int height = 720;
-  std::string bundle;  // a baked bundle with a "Disc" sprite; empty or missing: made in code
+  std::string bundle;      // a baked bundle with a "Disc" sprite; empty or missing: made in code
+  std::string screenshot;  // where to save the scene as first built, before any frame step
 };
 
 struct StepOptions {

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   spritesCommand->add_option("--width", sprites.width, "window width")->check(CLI::Range(320, 7680));
   spritesCommand->add_option("--height", sprites.height, "window height")->check(CLI::Range(240, 4320));
   spritesCommand->add_option("--bundle", sprites.bundle, "baked bundle with a Disc sprite");
+  spritesCommand->add_option("--screenshot", sprites.screenshot, "PNG of the scene before its first step");
 
   bench::StepOptions step;
   CLI::App* stepCommand = app.add_subcommand("step", "headless frame step over mostly inactive nodes");

@@ -128,6 +128,9 @@ int RunSprites(const SpritesOptions& options) {
   platform::SceneManager::Load("BenchSprites");
   platform::SceneManager::ProcessPendingLoads();
   double sceneAt = SecondsSinceStart();
+  if (!options.screenshot.empty() && !platform::Engine::Screenshot(options.screenshot, &error)) {
+    std::fprintf(stderr, "bench sprites: %s\n", error.c_str());
+  }
 
   FrameMeter meter(options);
   platform::Engine::RunWindowed([&] { meter.OnFrame(); });
