@@ -1,1 +1,43 @@
-int main() { return 0; }
+// Kalvette: the program.
+
+#include <cstdio>
+
+#include "app/command_line.h"
+#include "app/runtime.h"
+#include "app/settings.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+int main(int argc, char** argv) {
+  int exitCode = 0;
+  auto cl = kalvette::ParseCommandLine(argc, argv, exitCode);
+  if (!cl) return exitCode;
+
+  std::string error;
+  std::filesystem::path settingsFile = cl->settingsGiven ? cl->settings : kalvette::DefaultSettingsPath();
+  auto settings = kalvette::LoadSettings(settingsFile, cl->settingsGiven, &error);
+  if (!settings) {
+    std::fprintf(stderr, "kalvette: %s\n", error.c_str());
+    return 2;
+  }
+  if (!cl->server.empty()) settings->server = cl->server;
+
+  platform::EngineOptions engine;
+  engine.fullscreen = cl->fullscreen;
+  if (!platform::Engine::Start(engine, &error)) {
+    std::fprintf(stderr, "kalvette: %s\n", error.c_str());
+    return 1;
+  }
+  kalvette::RuntimeOptions options;
+  options.dataDir = cl->dataDir;
+  options.settings = *settings;
+  if (!kalvette::Runtime::Boot(options, &error)) {
+    std::fprintf(stderr, "kalvette: %s\n", error.c_str());
+    platform::Engine::Shutdown();
+    return 1;
+  }
+  int rc = platform::Engine::RunWindowed();
+  kalvette::Runtime::Shutdown();
+  platform::Engine::Shutdown();
+  return rc;
+}

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/app_events.h"
@@ -12,6 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/ui_text_input.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -86,7 +88,27 @@ void ToggleFullscreen() {
   SDL_SetWindowFullscreen(e.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// Editing keys reach the input field being edited, if any.
+void FeedEditingKey(SDL_Keycode key) {
+  static const std::pair<SDL_Keycode, TextKey> kKeys[] = {
+      {SDLK_BACKSPACE, TextKey::kBackspace}, {SDLK_DELETE, TextKey::kDelete},  {SDLK_LEFT, TextKey::kLeft},
+      {SDLK_RIGHT, TextKey::kRight},         {SDLK_HOME, TextKey::kHome},      {SDLK_END, TextKey::kEnd},
+      {SDLK_RETURN, TextKey::kSubmit},       {SDLK_KP_ENTER, TextKey::kSubmit}};
+  for (auto [sdl, ours] : kKeys) {
+    if (key == sdl) TextInput::FeedKey(ours);
+  }
+}
+
+// The platform's text entry is on only while a field is being edited.
+void FollowTextEntry() {
+  bool wanted = TextInput::Wanted();
+  if (wanted != static_cast<bool>(SDL_IsTextInputActive())) {
+    wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+  }
+}
+
 void PumpEvents() {
+  FollowTextEntry();
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
@@ -113,7 +135,12 @@ void PumpEvents() {
           if (!ev.key.repeat) Input::FeedBack();
         } else if (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT)) {
           ToggleFullscreen();
+        } else {
+          FeedEditingKey(ev.key.keysym.sym);
         }
+        break;
+      case SDL_TEXTINPUT:
+        TextInput::FeedText(ev.text.text);
         break;
       default:
         break;
@@ -135,9 +162,21 @@ bool Engine::Start(const EngineOptions& options, std::string* error) {
     e.running = e.device != nullptr;
     return e.running;
   }
+  auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    if (error) *error = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)";
+    return false;
+  }
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    return false;
+  }
+  // SDL falls back to drivers that show nothing; that is no display to the player.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    if (error) *error = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)";
+    SDL_Quit();
     return false;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -229,7 +229,7 @@ void Preferences::Impl::ReportFailure(std::string_view reason) {
 
 Preferences::Preferences(fs::path file) : impl_(std::make_unique<Impl>()) {
   impl_->file = std::move(file);
-  impl_->Open();
+  if (!impl_->file.empty()) impl_->Open();  // no file: a store kept in memory only, by choice
 }
 
 Preferences::~Preferences() { Commit(); }
@@ -272,6 +272,11 @@ void Preferences::SetString(std::string_view key, std::string_view value) { impl
 bool Preferences::Commit() {
   Impl& s = *impl_;
   if (s.pending.empty() && !s.clearAll) return true;
+  if (s.file.empty()) {
+    s.pending.clear();
+    s.clearAll = false;
+    return true;
+  }
   if (!s.db) {
     s.ReportFailure("the store could not be opened");
     return false;

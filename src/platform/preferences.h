@@ -21,7 +21,8 @@ namespace platform {
 
 class Preferences {
  public:
-  // Opens or creates the store; never throws. When the file cannot be opened
+  // Opens or creates the store; never throws. An empty path makes a store
+  // that lives in memory only (tests, or before the data folder is known). When the file cannot be opened
   // (and is not damaged) the store still works, in memory only, and every
   // commit fails.
   explicit Preferences(std::filesystem::path file);

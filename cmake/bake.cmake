@@ -1,0 +1,108 @@
+# Baking the assets: one custom command per baked file, depending on exactly
+# its sources and on the bake tool, so ninja bakes side by side and redoes only
+# what changed. Everything baked lands under build/res/; nothing is committed.
+# The asset folders are globbed with CONFIGURE_DEPENDS, so a new sheet, sound,
+# table or data file needs no CMake edit.
+
+set(KV_ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets)
+set(KV_RES_DIR ${CMAKE_BINARY_DIR}/res)
+
+find_file(KV_SOUNDFONT NAMES MuseScore_General_Lite.sf3 MuseScore_General.sf3 MuseScore_General.sf2
+          PATHS /usr/share/sounds/sf3 /usr/share/sounds/sf2 NO_DEFAULT_PATH
+          DOC "General MIDI soundfont the tunes are played with")
+
+function(_kv_baked output)
+  set_property(GLOBAL APPEND PROPERTY KV_BAKED_FILES ${output})
+endfunction()
+
+# build/res/bundles/NAME.kvb from assets/art/NAME/*.svg. Every file of the
+# folder is a dependency, since a sheet may refer to its neighbours.
+function(kv_bake_bundle name)
+  set(dir ${KV_ASSETS_DIR}/art/${name})
+  file(GLOB sheets CONFIGURE_DEPENDS ${dir}/*.svg)
+  file(GLOB inputs CONFIGURE_DEPENDS ${dir}/*)
+  if(NOT sheets)
+    return()
+  endif()
+  set(out ${KV_RES_DIR}/bundles/${name}.kvb)
+  add_custom_command(OUTPUT ${out}
+    COMMAND bake bundle ${out} ${sheets}
+    DEPENDS bake ${inputs}
+    COMMENT "Baking art bundle ${name}"
+    VERBATIM)
+  _kv_baked(${out})
+endfunction()
+
+# build/res/audio/NAME.ogg from assets/audio/music/NAME.abc and sfx/NAME.sfx.
+function(kv_bake_audio)
+  file(GLOB tunes CONFIGURE_DEPENDS ${KV_ASSETS_DIR}/audio/music/*.abc)
+  file(GLOB effects CONFIGURE_DEPENDS ${KV_ASSETS_DIR}/audio/sfx/*.sfx)
+  if(tunes AND NOT KV_SOUNDFONT)
+    message(FATAL_ERROR "No General MIDI soundfont found: install musescore-general-soundfont-small")
+  endif()
+  set(names "")
+  foreach(source ${tunes} ${effects})
+    get_filename_component(name ${source} NAME_WE)
+    if(name IN_LIST names)
+      message(FATAL_ERROR "${source}: another tune or effect is already called ${name}")
+    endif()
+    list(APPEND names ${name})
+    set(out ${KV_RES_DIR}/audio/${name}.ogg)
+    if(source MATCHES "\\.abc$")
+      set(command bake tune ${source} ${out} --soundfont ${KV_SOUNDFONT})
+    else()
+      set(command bake effect ${source} ${out})
+    endif()
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${command}
+      DEPENDS bake ${source}
+      COMMENT "Baking sound ${name}"
+      VERBATIM)
+    _kv_baked(${out})
+  endforeach()
+endfunction()
+
+# build/res/text/LocalizedData.txt from every assets/text/*.txt.
+function(kv_bake_text)
+  file(GLOB tables CONFIGURE_DEPENDS ${KV_ASSETS_DIR}/text/*.txt)
+  if(NOT tables)
+    return()
+  endif()
+  set(out ${KV_RES_DIR}/text/LocalizedData.txt)
+  add_custom_command(OUTPUT ${out}
+    COMMAND bake text ${out} ${tables}
+    DEPENDS bake ${tables}
+    COMMENT "Joining text tables"
+    VERBATIM)
+  _kv_baked(${out})
+endfunction()
+
+# build/res/data/** from assets/data/**, JSON checked on the way.
+function(kv_bake_data)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${KV_ASSETS_DIR}/data/*)
+  foreach(source ${sources})
+    file(RELATIVE_PATH relative ${KV_ASSETS_DIR}/data ${source})
+    set(out ${KV_RES_DIR}/data/${relative})
+    add_custom_command(OUTPUT ${out}
+      COMMAND bake data ${source} ${out}
+      DEPENDS bake ${source}
+      COMMENT "Checking data ${relative}"
+      VERBATIM)
+    _kv_baked(${out})
+  endforeach()
+endfunction()
+
+# bake_all: everything baked above; part of the default build.
+function(kv_bake_all)
+  get_property(baked GLOBAL PROPERTY KV_BAKED_FILES)
+  add_custom_target(bake_all ALL DEPENDS ${baked})
+endfunction()
+
+# The tests run the bake tool itself, so it must be built before them. The
+# tests target is made after assets/, hence the deferred call.
+function(_kv_tests_need_bake)
+  if(TARGET tests)
+    add_dependencies(tests bake)
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _kv_tests_need_bake)

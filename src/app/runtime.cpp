@@ -1,0 +1,111 @@
+#include "app/runtime.h"
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/world.h"
+#include "save/cipher_keys.h"
+
+namespace kalvette {
+namespace {
+
+struct RuntimeState {
+  RuntimeOptions options;
+  std::optional<platform::InstanceLock> lock;
+  std::shared_ptr<platform::FixedClock> fixedClock;
+};
+
+RuntimeState& R() {
+  static RuntimeState r;
+  return r;
+}
+
+void InstallFrameHooks() {
+  using platform::FramePhase;
+  platform::World& world = platform::World::Get();
+  // Web replies arrive between frames, never in the middle of one.
+  world.AddPhaseHook(FramePhase::kBeforeUpdate, [] { platform::Services::Http().Poll(); }, -1500);
+  // One transaction a frame: a kill never leaves half a purchase on disk.
+  world.AddPhaseHook(FramePhase::kEndOfFrame, [] { platform::Services::Prefs().Commit(); }, 1000);
+  if (R().fixedClock) {
+    // A fixed start time moves on with the game's own real time, so a run
+    // replays the same whatever the machine's speed.
+    world.AddPhaseHook(
+        FramePhase::kBeforeUpdate,
+        [start = *R().options.now] {
+          double seconds = platform::Time::realtimeSinceStartup();
+          R().fixedClock->Set(start + platform::TimeSpan::FromMilliseconds(std::llround(seconds * 1000)));
+        },
+        -2000);
+  }
+}
+
+}  // namespace
+
+bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
+  RuntimeState& r = R();
+  r.options = options;
+  platform::Resources::SetOverride(options.assets);
+  CipherKeys& keys = CipherKeys::Current();
+  keys.saveFileKey = options.settings.Get("saveFileKey");
+  keys.fileKey = options.settings.Get("fileKey");
+  keys.fileIv = options.settings.Get("fileIv");
+
+  auto data = platform::DataDirectory(options.dataDir);
+  if (!data) {
+    if (error) *error = "cannot make the data folder " + options.dataDir.string();
+    return false;
+  }
+  auto lock = platform::InstanceLock::Acquire(*data);
+  if (!lock) {
+    if (error) *error = lock.Error();
+    return false;
+  }
+  r.lock.emplace(std::move(*lock));
+  platform::Services::SetDataFolder(*data);
+
+  auto prefs = std::make_unique<platform::Preferences>(*data / "prefs.db");
+  if (prefs->WasRecovered()) {
+    platform::LogWarning("Your saved data was damaged. It was set aside as {} and the game starts fresh.",
+                         prefs->SetAsidePath().string());
+  }
+  platform::Services::SetPrefs(std::move(prefs));
+
+  if (options.now) {
+    r.fixedClock = std::make_shared<platform::FixedClock>(*options.now);
+    platform::Services::SetClock(r.fixedClock);
+  } else {
+    r.fixedClock.reset();
+    platform::Services::SetClock(std::make_shared<platform::SystemClock>());
+  }
+  auto seed = options.seedGiven
+                  ? options.seed
+                  : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  platform::GameRandom().Seed(seed);
+
+  platform::World::Reset();
+  InstallFrameHooks();
+  RegisterScenes();
+  if (options.registerMoreScenes) options.registerMoreScenes();
+  platform::SceneManager::Load(options.firstScene);
+  return true;
+}
+
+void Runtime::Shutdown() {
+  platform::World::Reset();
+  platform::Services::Prefs().Commit();
+  platform::Services::SetPrefs(nullptr);
+  R().lock.reset();
+}
+
+const RuntimeOptions& Runtime::Options() { return R().options; }
+
+}  // namespace kalvette

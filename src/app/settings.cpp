@@ -1,0 +1,77 @@
+#include "app/settings.h"
+
+#include "save/cipher_keys.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace kalvette {
+
+const std::map<std::string, std::string>& Settings::Defaults() {
+  // Hosts the game talks to and the keys it needs; each can be replaced in
+  // the settings file. New entries come with the features that read them.
+  static const std::map<std::string, std::string> defaults = {
+      {"server", ""},
+      {"connectivityPath", "/services/index.php"},
+      {"saveFileKey", std::string(kDefaultSaveFileKey)},
+      {"fileKey", std::string(kDefaultFileKey)},
+      {"fileIv", std::string(kDefaultFileIv)},
+  };
+  return defaults;
+}
+
+std::string Settings::Get(const std::string& name) const {
+  auto it = values.find(name);
+  if (it != values.end()) return it->second;
+  auto d = Defaults().find(name);
+  return d == Defaults().end() ? std::string() : d->second;
+}
+
+std::filesystem::path DefaultSettingsPath() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  std::filesystem::path base;
+  if (config && *config && std::filesystem::path(config).is_absolute()) {
+    base = config;
+  } else if (const char* home = std::getenv("HOME")) {
+    base = std::filesystem::path(home) / ".config";
+  } else {
+    return {};
+  }
+  return base / "kalvette" / "settings.json";
+}
+
+std::optional<Settings> LoadSettings(const std::filesystem::path& file, bool mustExist, std::string* error) {
+  Settings settings;
+  settings.values = Settings::Defaults();
+  auto fail = [&](const std::string& why) -> std::optional<Settings> {
+    if (error) *error = "settings file " + file.string() + ": " + why;
+    return std::nullopt;
+  };
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::exists(file, ec)) {
+    if (mustExist) return fail("not found");
+    return settings;
+  }
+  std::ifstream in(file);
+  if (!in) return fail("cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(text.str());
+  } catch (const nlohmann::json::parse_error& e) {
+    return fail(std::string("not valid JSON (") + e.what() + ")");
+  }
+  if (!j.is_object()) return fail("must hold one JSON object");
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (!Settings::Defaults().count(it.key())) return fail("unknown setting \"" + it.key() + "\"");
+    if (!it.value().is_string()) return fail("setting \"" + it.key() + "\" must be text");
+    settings.values[it.key()] = it.value().get<std::string>();
+  }
+  settings.server = settings.Get("server");
+  return settings;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,67 @@
+#include "platform/mixer_voice.h"
+
+#include <cmath>
+
+namespace platform::mixer_detail {
+namespace {
+
+constexpr float kKnee = 0.8f;  // Below this, samples pass untouched.
+constexpr float kMinPitch = 1.0f / 64;
+constexpr float kMaxPitch = 64.0f;
+constexpr float kMaxVolume = 16.0f;
+constexpr float kFromInt16 = 1.0f / 32768.0f;
+
+// Wraps a looping voice, or finishes one that ran off its end. False once
+// the voice has nothing more to play.
+bool KeepInClip(Voice& voice, int frames) {
+  if (voice.position < frames) return true;
+  if (voice.options.loop && frames > 0) {
+    voice.position = std::fmod(voice.position, static_cast<double>(frames));
+    return true;
+  }
+  voice.finished = true;
+  return false;
+}
+
+void Advance(Voice& voice, int frames) {
+  voice.position += static_cast<double>(voice.options.pitch) * frames;
+  KeepInClip(voice, voice.clip->FrameCount());
+}
+
+}  // namespace
+
+void MixVoice(Voice& voice, std::span<float> out, int frames, float gain) {
+  if (voice.finished) return;
+  if (out.empty() || gain == 0) return Advance(voice, frames);
+  std::span<const std::int16_t> s = voice.clip->Samples();
+  const int count = voice.clip->FrameCount();
+  const double step = voice.options.pitch;
+  const float scale = gain * kFromInt16;
+  for (int k = 0; k < frames && KeepInClip(voice, count); ++k) {
+    auto a = static_cast<std::size_t>(voice.position);
+    std::size_t b = a + 1 < static_cast<std::size_t>(count) ? a + 1 : (voice.options.loop ? 0 : a);
+    auto t = static_cast<float>(voice.position - static_cast<double>(a));
+    for (std::size_t side = 0; side < 2; ++side) {
+      float from = s[a * 2 + side];
+      out[k * 2 + side] += (from + (s[b * 2 + side] - from) * t) * scale;
+    }
+    voice.position += step;
+  }
+  KeepInClip(voice, count);  // A voice that ends exactly on the last frame is done now, not next time.
+}
+
+void SoftLimit(std::span<float> samples) {
+  constexpr float kRoom = 1.0f - kKnee;
+  for (float& x : samples) {
+    float size = std::fabs(x);
+    if (size <= kKnee) continue;
+    float limited = std::isfinite(size) ? kKnee + kRoom * std::tanh((size - kKnee) / kRoom) : 1.0f;
+    x = std::copysign(std::min(limited, 1.0f), x);
+  }
+}
+
+float SafeVolume(float volume) { return std::isfinite(volume) ? std::clamp(volume, 0.0f, kMaxVolume) : 0.0f; }
+
+float SafePitch(float pitch) { return std::isfinite(pitch) ? std::clamp(pitch, kMinPitch, kMaxPitch) : 1.0f; }
+
+}  // namespace platform::mixer_detail

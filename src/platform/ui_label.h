@@ -1,0 +1,53 @@
+#pragma once
+// A line or block of interface text. It wraps and, when asked, shrinks
+// between the style's size and its minimum to fit its rect. The text is
+// rendered into a picture only when the text, the style, the rect's size or
+// the pixel scale change. Clipped text and characters no font could show are
+// reported, so that the test driver can fail on them in any language.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/texture.h"
+#include "platform/ui_graphic.h"
+#include "platform/ui_text_adapter.h"
+#include "platform/ui_text_style.h"
+
+namespace platform {
+
+class UiLabel : public UiGraphic {
+ public:
+  UiLabel() { raycastTarget = false; }
+
+  std::string text;
+  UiTextStyle style;
+
+  void Prepare(const UiBox& box, float pixelScale) override;
+  void DrawUi(UiDraw& draw) override;
+
+  // As last laid out in its rect (laid out now if anything changed since).
+  bool Clipped();
+  int MissingGlyphs();
+  float UsedSize();
+  glm::vec2 TextSize();  // reference pixels the text covers
+  // How many times the text was rendered into a picture.
+  int RenderCount() const { return renders_; }
+
+ private:
+  struct Key {
+    std::string text;
+    UiTextStyle style;
+    glm::vec2 box;
+    float pixelScale;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  void Current();
+
+  std::optional<Key> key_;
+  UiTextImage layout_;  // without its pixels, which went to texture_
+  std::shared_ptr<Texture> texture_;
+  int renders_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/ui_selectable.h"
+
+#include "platform/node.h"
+#include "platform/ui_rect.h"
+
+namespace platform {
+
+void UiSelectable::OnPointerDown(const UiPointerEvent& e) {
+  held_ = true;
+  over_ = true;
+  ShowState();
+}
+
+void UiSelectable::OnPointerMove(const UiPointerEvent& e) {
+  over_ = e.inside;
+  ShowState();
+}
+
+void UiSelectable::OnPointerUp(const UiPointerEvent& e) {
+  held_ = false;
+  ShowState();
+}
+
+void UiSelectable::OnPointerClick(const UiPointerEvent& e) {
+  if (interactable) Clicked();
+}
+
+void UiSelectable::OnPointerCancel() {
+  held_ = false;
+  ShowState();
+}
+
+void UiSelectable::OnDisable() {
+  // Hidden while pressed, it must not come back pressed.
+  held_ = false;
+  ShowState();
+}
+
+void UiSelectable::ShowState() {
+  UiGraphic* g = targetGraphic ? targetGraphic.Get() : node().GetComponent<UiGraphic>();
+  if (g) g->tint = !interactable ? unavailableTint : Pressed() ? pressedTint : Color::White();
+  if (UiRect* r = node().GetComponent<UiRect>()) r->contentOffset = Pressed() ? glm::vec2(0, -sinkDepth) : glm::vec2(0);
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// What buttons and toggles share: they can be made unavailable (greyed), and
+// while pressed with the finger still over them their graphic darkens and
+// their content sinks a few pixels. They act only when released over
+// themselves.
+
+#include "platform/color.h"
+#include "platform/component.h"
+#include "platform/object.h"
+#include "platform/ui_graphic.h"
+#include "platform/ui_pointer_events.h"
+
+namespace platform {
+
+class UiSelectable : public Component, public UiPressHandler {
+ public:
+  bool interactable = true;
+  Ref<UiGraphic> targetGraphic;  // the one that darkens; empty: the first graphic of this node
+  float sinkDepth = 4;           // canvas units the content moves down while pressed
+  Color pressedTint{0.8f, 0.8f, 0.8f, 1};
+  Color unavailableTint{0.62f, 0.62f, 0.62f, 1};
+
+  // Showing pressed: held down and still over it.
+  bool Pressed() const { return held_ && over_ && interactable; }
+
+  void OnPointerDown(const UiPointerEvent& e) override;
+  void OnPointerMove(const UiPointerEvent& e) override;
+  void OnPointerUp(const UiPointerEvent& e) override;
+  void OnPointerClick(const UiPointerEvent& e) override;
+  void OnPointerCancel() override;
+  void OnDisable() override;
+  void LateUpdate() override { ShowState(); }
+
+ protected:
+  virtual void Clicked() = 0;
+  void ShowState();
+
+ private:
+  bool held_ = false;
+  bool over_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+// A frame drawn with no display: sprites land where the camera says, in
+// layer order, mirrored by a negative x scale.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/engine_fixture.h"
+#include "platform/files.h"
+#include "platform/resources.h"
+#include "platform/sprite_renderer.h"
+#include "platform/texture.h"
+
+using namespace platform;
+
+namespace {
+
+class DrawTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    std::string error;
+    ASSERT_TRUE(Engine::Start({.headless = true, .width = 640, .height = 360}, &error)) << error;
+    Engine::SetHeadlessSize(640, 360);
+    auto path = Resources::Find("bundles/engine.kvb");
+    ASSERT_TRUE(path) << "the engine bundle is baked with the build";
+    sheet = SpriteSheet::Load(path->string(), &error);
+    ASSERT_TRUE(sheet) << error;
+  }
+  void TearDown() override {
+    Engine::Shutdown();
+    EngineTest::TearDown();
+  }
+  // Draws the frame and returns its pixels.
+  std::shared_ptr<Texture> Draw() {
+    // ctest runs tests side by side: each draws into its own file.
+    std::string file = testing::TempDir() + "/" + testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                       std::to_string(getpid()) + ".png",
+                error;
+    EXPECT_TRUE(Engine::Screenshot(file, &error)) << error;
+    auto png = ReadFile(file);
+    return png ? Texture::FromPng(*png) : nullptr;
+  }
+  static Color At(const Texture& t, glm::vec2 p) {
+    const std::uint8_t* px = t.Pixels() + (static_cast<int>(p.y) * t.Width() + static_cast<int>(p.x)) * 4;
+    return {px[0] / 255.f, px[1] / 255.f, px[2] / 255.f, px[3] / 255.f};
+  }
+  Node& Put(Scene& s, const char* sprite, glm::vec3 at, int order = 0) {
+    Node& n = s.CreateNode(sprite);
+    n.SetLocalPosition(at);
+    auto& r = n.AddComponent<SpriteRenderer>();
+    r.sprite = sheet->Find(sprite);
+    r.sortingOrder = order;
+    return n;
+  }
+  std::shared_ptr<SpriteSheet> sheet;
+};
+
+}  // namespace
+
+TEST_F(DrawTest, SpritesLandWhereTheCameraProjectsThem) {
+  Node* medal = nullptr;
+  LoadScene("S", [&](Scene& s) {
+    Node& cam = s.CreateNode("Main Camera");
+    cam.SetLocalPosition({0, 0, -30});
+    cam.AddComponent<Camera>().background = Color::Hex(0x102030);
+    medal = &Put(s, "Medal3", {4, 2, 0});
+  });
+  auto frame = Draw();
+  ASSERT_TRUE(frame);
+  glm::vec2 centre = Camera::Main()->WorldToScreenPoint({4, 2, 0});
+  int golden = 0;
+  for (int dy = -14; dy <= 14; ++dy) {
+    for (int dx = -14; dx <= 14; ++dx) {
+      Color k = At(*frame, centre + glm::vec2(dx, dy));
+      golden += (k.r > 0.8f && k.g > 0.5f && k.b < 0.4f) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(golden, 150) << "the gold medal is drawn around its projected centre";
+  Color back = At(*frame, {20, 20});
+  EXPECT_NEAR(back.b, 0x30 / 255.f, 0.02f);
+  (void)medal;
+}
+
+TEST_F(DrawTest, LaterSortingOrderDrawsOnTopAndNegativeScaleMirrors) {
+  LoadScene("S", [&](Scene& s) {
+    Node& cam = s.CreateNode("Main Camera");
+    cam.SetLocalPosition({0, 0, -30});
+    cam.AddComponent<Camera>();
+    Put(s, "Medal0", {0, 0, 0}, 5);   // iron on top...
+    Put(s, "Medal3", {0, 0, -1}, 1);  // ...of gold, though gold is nearer
+    Put(s, "Button", {-5, -2, 0});
+    Put(s, "Button", {5, -2, 0}).SetLocalScale({-1, 1, 1});
+  });
+  auto frame = Draw();
+  ASSERT_TRUE(frame);
+  Color top = At(*frame, Camera::Main()->WorldToScreenPoint({0, 0.3f, 0}));
+  EXPECT_LT(std::abs(top.r - top.b), 0.15f) << "grey iron, not gold";
+  // The mirrored button is the plain one seen in a mirror.
+  glm::vec2 left = Camera::Main()->WorldToScreenPoint({-5, -2, 0});
+  glm::vec2 right = Camera::Main()->WorldToScreenPoint({5, -2, 0});
+  auto matches = [&](glm::vec2 c1, glm::vec2 c2) {
+    int same = 0;
+    for (int dy = -25; dy <= 25; dy += 2) {
+      for (int dx = 1; dx <= 36; ++dx) {
+        Color a = At(*frame, c1 + glm::vec2(-dx, dy));
+        Color b = At(*frame, c2 + glm::vec2(dx, dy));
+        same += (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.1f) ? 1 : 0;
+      }
+    }
+    return same;
+  };
+  // The mirrored button matches the plain one seen in a mirror better than
+  // the plain one matches itself mirrored (its highlight is on one side).
+  EXPECT_GT(matches(left, right), matches(left, left));
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "platform/draw_list.h"
+#include "platform/ui_label.h"
+#include "ui_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kLongText = "Deliver every order before the truck closes";
+
+class UiLabelTest : public UiTest {
+ protected:
+  UiLabel& AddLabel(Scene& s, const std::string& name, glm::vec2 size, bool shrink) {
+    if (!canvas) canvas = &MakeCanvas(s, "Canvas");
+    auto& label = MakeRect(canvas->node(), name, {0.5f, 0.5f}, {0, 0}, size).node().AddComponent<UiLabel>();
+    label.text = kLongText;
+    label.style.size = 40;
+    label.style.minSize = 18;
+    label.style.shrinkToFit = shrink;
+    return label;
+  }
+  UiCanvas* canvas = nullptr;
+};
+
+}  // namespace
+
+TEST_F(UiLabelTest, ShrinksToFitItsBoxOrReportsTheTextClipped) {
+  UiLabel *shrinking = nullptr, *fixed = nullptr, *tooSmall = nullptr;
+  LoadScene("Labels", [&](Scene& s) {
+    shrinking = &AddLabel(s, "Shrinking", {300, 60}, true);
+    fixed = &AddLabel(s, "Fixed", {300, 60}, false);
+    tooSmall = &AddLabel(s, "TooSmall", {100, 20}, true);
+  });
+  Frames(1);
+  EXPECT_FALSE(shrinking->Clipped());
+  EXPECT_LT(shrinking->UsedSize(), 40);
+  EXPECT_GE(shrinking->UsedSize(), 18);
+  EXPECT_LE(shrinking->TextSize().x, 300.01f);
+  EXPECT_LE(shrinking->TextSize().y, 60.01f);
+
+  EXPECT_TRUE(fixed->Clipped());
+  EXPECT_EQ(fixed->UsedSize(), 40);
+
+  EXPECT_TRUE(tooSmall->Clipped());  // shrinking stops at the smallest readable size
+  EXPECT_EQ(tooSmall->UsedSize(), 18);
+
+  // Text that fits as it is keeps its size.
+  shrinking->text = "Go";
+  EXPECT_FALSE(shrinking->Clipped());
+  EXPECT_EQ(shrinking->UsedSize(), 40);
+}
+
+TEST_F(UiLabelTest, RendersAgainOnlyWhenTextStyleSizeOrScaleChange) {
+  UiLabel* label = nullptr;
+  LoadScene("Labels", [&](Scene& s) { label = &AddLabel(s, "Label", {400, 100}, true); });
+  Frames(3);
+  int renders = label->RenderCount();
+  EXPECT_EQ(renders, 1);
+  EXPECT_FALSE(label->Clipped());  // asking lays nothing out again
+  EXPECT_EQ(label->RenderCount(), renders);
+  label->text = kLongText;  // the same text
+  Frames(2);
+  EXPECT_EQ(label->RenderCount(), renders);
+
+  label->text = "Open the truck";
+  Frames(1);
+  EXPECT_EQ(label->RenderCount(), ++renders);
+  label->style.outlineWidth = 3;
+  Frames(1);
+  EXPECT_EQ(label->RenderCount(), ++renders);
+  label->node().GetComponent<UiRect>()->sizeDelta = {500, 100};
+  Frames(1);
+  EXPECT_EQ(label->RenderCount(), ++renders);
+  Camera::SetScreenSize({1920, 1080});  // sharper pixels for a bigger screen
+  Frames(1);
+  EXPECT_EQ(label->RenderCount(), ++renders);
+  Frames(3);
+  EXPECT_EQ(label->RenderCount(), renders);
+}
+
+TEST_F(UiLabelTest, NegativeXScaleMirrorsTheText) {
+  UiLabel* label = nullptr;
+  Camera* camera = nullptr;
+  LoadScene("Labels", [&](Scene& s) {
+    camera = &s.CreateNode("Camera").AddComponent<Camera>();
+    label = &AddLabel(s, "Label", {400, 100}, true);
+    label->text = "Open";
+    label->node().SetLocalScale({-1, 1, 1});
+  });
+  Frames(1);
+  DrawList list;
+  DrawContext ctx{list, *camera, Camera::ScreenSize(), 1};
+  canvas->DrawScreen(ctx);
+  ASSERT_EQ(list.Commands().size(), 1u);
+  const auto& v = list.Vertices();
+  auto at = [&](glm::vec2 uv) {
+    for (const Vertex& x : v) {
+      if (x.uv == uv) return x.position;
+    }
+    return glm::vec2(-1);
+  };
+  EXPECT_GT(at({0, 0}).x, at({1, 0}).x);  // the start of the text is on the right
+  EXPECT_LT(at({0, 0}).y, at({0, 1}).y);  // and still upright
+}

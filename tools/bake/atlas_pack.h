@@ -1,0 +1,30 @@
+#pragma once
+// Packs trimmed sprites into as few atlas pages as will hold them, each page
+// as small as it can be. Every sprite keeps a transparent 1 px gutter on all
+// sides so filtering at its edges never picks up a neighbour.
+
+#include <vector>
+
+#include "sprite.h"
+
+namespace bake {
+
+constexpr int kMaxPageSide = 2048;
+constexpr int kGutter = 1;
+
+struct Placement {
+  int page = 0;
+  int x = 0, y = 0;  // top-left of the trimmed rect (inside its gutter)
+};
+
+struct AtlasLayout {
+  struct Size {
+    int w = 0, h = 0;
+  };
+  std::vector<Size> pages;
+  std::vector<Placement> places;  // one per sprite, in the sprites' order
+};
+
+AtlasLayout PackAtlas(const std::vector<Sprite>& sprites, int maxSide = kMaxPageSide);
+
+}  // namespace bake

@@ -1,0 +1,16 @@
+// Fontconfig, Pango and GLib keep their caches until the process ends, by
+// design. Under LeakSanitizer (the sanitize preset) those read as leaks that
+// are not ours and would fail every bake that draws text. Without the
+// sanitizer this function is never called.
+
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n"
+         "leak:libpango\n"
+         "leak:libglib-2.0.so\n"
+         "leak:libgobject-2.0.so\n"
+         "leak:librsvg-2.so\n";
+}
+
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}

@@ -1,0 +1,221 @@
+#include "playtest/driver.h"
+
+#include <fmt/format.h>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+
+namespace playtest {
+namespace {
+
+// Does path end with tail, on a segment boundary?
+bool EndsWithSegments(const std::string& path, const std::string& tail) {
+  if (path.size() < tail.size()) return false;
+  if (path.compare(path.size() - tail.size(), tail.size(), tail) != 0) return false;
+  return path.size() == tail.size() || path[path.size() - tail.size() - 1] == '/';
+}
+
+std::filesystem::path MakeTemporaryProfile() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "kalvette-playtest-XXXXXX").string();
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back(0);
+  char* made = mkdtemp(buf.data());
+  return made ? std::filesystem::path(made) : std::filesystem::path();
+}
+
+}  // namespace
+
+bool Driver::Start(const DriverOptions& options, std::string* error) {
+  profile_ = options.profile;
+  if (profile_.empty()) {
+    profile_ = MakeTemporaryProfile();
+    temporary_ = true;
+  }
+  platform::ResetLogErrors();
+  platform::EngineOptions engine;
+  engine.headless = true;
+  engine.width = options.size.x;
+  engine.height = options.size.y;
+  if (!platform::Engine::Start(engine, error)) return false;
+  platform::Engine::SetHeadlessSize(options.size.x, options.size.y);
+  platform::Input::Reset();
+
+  kalvette::RuntimeOptions run;
+  run.dataDir = profile_;
+  run.settings.values = kalvette::Settings::Defaults();
+  if (!options.server.empty()) run.settings.server = options.server;
+  run.assets = options.assets;
+  run.firstScene = options.firstScene;
+  run.registerMoreScenes = options.registerMoreScenes;
+  run.seed = options.seed.value_or(1);
+  run.seedGiven = true;
+  if (options.now) {
+    auto when = platform::DateTime::Parse(*options.now);
+    if (!when) {
+      if (error) *error = "--now: not a date and time: " + *options.now;
+      return false;
+    }
+    run.now = *when;
+  }
+  if (!kalvette::Runtime::Boot(run, error)) return false;
+  started_ = true;
+  Frames(2);  // the first scene loads at the end of the first frame
+  return true;
+}
+
+void Driver::Stop() {
+  if (!started_) return;
+  started_ = false;
+  kalvette::Runtime::Shutdown();
+  platform::Engine::Shutdown();
+  if (temporary_) {
+    std::error_code ec;
+    std::filesystem::remove_all(profile_, ec);
+  }
+}
+
+Driver::~Driver() { Stop(); }
+
+void Driver::Frames(int n) {
+  for (int i = 0; i < n; ++i) platform::Engine::StepFrame();
+}
+
+int Driver::Errors() const { return platform::LogErrorCount(); }
+
+const platform::Node* Driver::Find(const std::string& node) const {
+  const platform::Node* found = nullptr;
+  for (auto& [n, view] : platform::inspect::VisibleNodes()) {
+    if (EndsWithSegments(n->Path(), node)) {
+      found = n;
+      if (view.touchable) break;  // prefer what can be touched
+    }
+  }
+  return found;
+}
+
+std::optional<glm::vec2> Driver::Centre(const std::string& node, std::string* error) const {
+  const platform::Node* n = Find(node);
+  if (!n) {
+    if (error) *error = "no visible node \"" + node + "\"";
+    return std::nullopt;
+  }
+  platform::inspect::NodeView v = platform::inspect::Inspect(*n);
+  return glm::vec2(v.rect.x + v.rect.z * 0.5f, v.rect.y + v.rect.w * 0.5f);
+}
+
+void Driver::TouchAt(glm::vec2 point, bool pressed) {
+  pointer_ = point;
+  platform::Input::FeedPointerButton(pressed, point);
+  Frames(1);
+}
+
+bool Driver::Tap(const std::string& node, std::string* error) {
+  auto c = Centre(node, error);
+  if (!c) return false;
+  TouchAt(*c, true);
+  TouchAt(*c, false);
+  return true;
+}
+
+bool Driver::Press(const std::string& node, std::string* error) {
+  auto c = Centre(node, error);
+  if (!c) return false;
+  TouchAt(*c, true);
+  return true;
+}
+
+bool Driver::Release(std::string* error) {
+  if (!platform::Input::PointerHeld()) {
+    if (error) *error = "release: nothing is pressed";
+    return false;
+  }
+  TouchAt(pointer_, false);
+  return true;
+}
+
+bool Driver::Drag(const std::string& from, const std::string& to, std::string* error) {
+  auto a = Centre(from, error);
+  if (!a) return false;
+  auto b = Centre(to, error);
+  if (!b) return false;
+  TouchAt(*a, true);
+  constexpr int kSteps = 12;  // a fifth of a second, like a quick finger
+  for (int i = 1; i <= kSteps; ++i) {
+    pointer_ = *a + (*b - *a) * (static_cast<float>(i) / kSteps);
+    platform::Input::FeedPointerMove(pointer_);
+    Frames(1);
+  }
+  TouchAt(*b, false);
+  return true;
+}
+
+void Driver::Back() {
+  platform::Input::FeedBack();
+  Frames(1);
+}
+
+void Driver::Focus(bool focused) {
+  platform::Input::FeedFocus(focused);
+  Frames(1);
+}
+
+void Driver::Wait(double seconds) { Frames(static_cast<int>(std::ceil(seconds * 60.0))); }
+
+bool Driver::Until(const std::string& node, double timeoutSeconds, std::string* error) {
+  int frames = static_cast<int>(timeoutSeconds * 60);
+  for (int i = 0; i < frames; ++i) {
+    if (Find(node)) return true;
+    Frames(1);
+  }
+  if (error) *error = fmt::format("\"{}\" did not appear within {} s", node, timeoutSeconds);
+  return false;
+}
+
+std::string Driver::Tree() {
+  std::ostringstream out;
+  for (auto& [n, v] : platform::inspect::VisibleNodes()) {
+    out << n->Path() << fmt::format("  [{:.0f},{:.0f} {:.0f}x{:.0f}]", v.rect.x, v.rect.y, v.rect.z, v.rect.w);
+    if (v.touchable) out << " touchable";
+    if (!v.text.empty()) out << "  \"" << v.text << "\"";
+    for (auto& p : v.problems) out << "  !" << p;
+    out << "\n";
+  }
+  return out.str();
+}
+
+bool Driver::Shot(const std::filesystem::path& file, std::string* error) {
+  return platform::Engine::Screenshot(file.string(), error);
+}
+
+// TODO(state): read and write through the current account's key prefix once it exists.
+std::string Driver::Pref(const std::string& key) {
+  platform::Preferences& p = platform::Services::Prefs();
+  if (!p.HasKey(key)) return "(unset)";
+  std::string text = p.GetString(key, "\x01");
+  if (text != "\x01") return text;
+  if (p.GetInt(key, -7) != -7 || p.GetInt(key, -8) != -8) return std::to_string(p.GetInt(key));
+  return fmt::format("{}", p.GetFloat(key));
+}
+
+void Driver::SetPref(const std::string& key, const std::string& value) {
+  platform::Preferences& p = platform::Services::Prefs();
+  char* end = nullptr;
+  long asInt = std::strtol(value.c_str(), &end, 10);
+  if (!value.empty() && *end == 0) {
+    p.SetInt(key, static_cast<std::int32_t>(asInt));
+    return;
+  }
+  float asFloat = std::strtof(value.c_str(), &end);
+  if (!value.empty() && *end == 0) {
+    p.SetFloat(key, asFloat);
+    return;
+  }
+  p.SetString(key, value);
+}
+
+}  // namespace playtest

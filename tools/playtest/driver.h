@@ -1,0 +1,70 @@
+#pragma once
+// Drives the real game headless, through the player's door: touches where a
+// node is on screen, the back key, focus changes and waits, then looks at what
+// is shown and stored. A covered button is not pressed, because the touch
+// lands on whatever is on top.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "app/runtime.h"
+#include "platform/inspect.h"
+
+namespace playtest {
+
+struct DriverOptions {
+  std::filesystem::path profile;  // the data folder; empty: a fresh temporary one
+  std::optional<std::uint32_t> seed;
+  std::optional<std::string> now;  // "2027-01-07T12:00:00"
+  std::string language;
+  glm::ivec2 size{1280, 720};
+  bool offline = false;
+  std::string server;
+  std::filesystem::path assets;
+  std::string firstScene = "Boot";
+  std::function<void()> registerMoreScenes;
+};
+
+class Driver {
+ public:
+  // Starts the game; false with an error text when it cannot.
+  bool Start(const DriverOptions& options, std::string* error);
+  void Stop();
+  ~Driver();
+
+  // --- steps; each returns false with an error text when it cannot be done ---
+  bool Tap(const std::string& node, std::string* error);
+  bool Drag(const std::string& from, const std::string& to, std::string* error);
+  bool Press(const std::string& node, std::string* error);
+  bool Release(std::string* error);
+  void Back();
+  void Focus(bool focused);
+  void TouchAt(glm::vec2 point, bool pressed);
+  void Wait(double seconds);
+  bool Until(const std::string& node, double timeoutSeconds, std::string* error);
+  std::string Tree();
+  bool Shot(const std::filesystem::path& file, std::string* error);
+  std::string Pref(const std::string& key);
+  void SetPref(const std::string& key, const std::string& value);
+  void Frames(int n);
+
+  // A visible node whose path ends with the given name or path tail.
+  const platform::Node* Find(const std::string& node) const;
+  std::optional<glm::vec2> Centre(const std::string& node, std::string* error) const;
+  // Logged errors and exceptions since start (tests and playtests fail on them).
+  int Errors() const;
+  const std::filesystem::path& Profile() const { return profile_; }
+
+ private:
+  std::filesystem::path profile_;
+  bool temporary_ = false;
+  bool started_ = false;
+  glm::vec2 pointer_{0};
+};
+
+}  // namespace playtest

@@ -1,0 +1,49 @@
+#include "playtest/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+namespace playtest {
+
+std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
+  Command c;
+  CLI::App app{"Plays Kalvette headless, driven by touches.", "playtest"};
+  app.require_subcommand(1);
+  std::string profile, now, size = "1280x720", assets;
+  std::uint32_t seed = 1;
+  app.add_option("--profile", profile, "Data folder (default: a fresh temporary one)");
+  app.add_option("--seed", seed, "Random seed");
+  app.add_option("--now", now, "Start date and time, like 2027-01-07T12:00:00");
+  app.add_option("--language", c.driver.language, "Language of the game's texts");
+  app.add_option("--size", size, "Screen size WxH");
+  app.add_flag("--offline", c.driver.offline, "Play with no network");
+  app.add_option("--server", c.driver.server, "Game server address");
+  app.add_option("--assets", assets, "Files here replace shipped resources of the same name");
+  auto* script = app.add_subcommand("script", "Run a script of steps (FILE, or - for standard input)");
+  script->add_option("file", c.argument)->required();
+  auto* shots = app.add_subcommand("shots", "Take a picture of every screen and popup into DIR");
+  shots->add_option("dir", c.argument)->required();
+  auto* monkey = app.add_subcommand("monkey", "Random touches, back keys and focus changes");
+  monkey->add_option("--frames", c.frames, "How many frames to play")->check(CLI::PositiveNumber);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    exitCode = app.exit(e);
+    return std::nullopt;
+  }
+  c.name = script->parsed() ? "script" : shots->parsed() ? "shots" : "monkey";
+  int w = 0, h = 0;
+  if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 320 || h < 240 || w > 7680 || h > 4320) {
+    std::fprintf(stderr, "playtest: --size must be WxH, like 1280x720\n");
+    exitCode = 2;
+    return std::nullopt;
+  }
+  c.driver.size = {w, h};
+  c.driver.profile = profile;
+  c.driver.seed = seed;
+  if (!now.empty()) c.driver.now = now;
+  c.driver.assets = assets;
+  return c;
+}
+
+}  // namespace playtest

@@ -1,0 +1,20 @@
+#pragma once
+// The playtest command line.
+
+#include <optional>
+#include <string>
+
+#include "playtest/driver.h"
+
+namespace playtest {
+
+struct Command {
+  std::string name;  // script, shots, monkey
+  std::string argument;
+  int frames = 3600;
+  DriverOptions driver;
+};
+
+std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode);
+
+}  // namespace playtest

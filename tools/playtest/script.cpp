@@ -1,0 +1,112 @@
+#include "playtest/script.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <map>
+
+namespace playtest {
+
+std::vector<std::string> SplitWords(const std::string& line, std::string* error) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, inWord = false;
+  for (char ch : line) {
+    if (ch == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if (!quoted && (ch == ' ' || ch == '\t')) {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += ch;
+      inWord = true;
+    }
+  }
+  if (quoted && error) *error = "unclosed quote";
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+namespace {
+
+using Args = std::vector<std::string>;
+struct Step {
+  std::size_t minArgs, maxArgs;
+  std::function<bool(Driver&, const Args&, std::ostream&, std::string*)> run;
+};
+
+const std::map<std::string, Step>& Steps() {
+  static const std::map<std::string, Step> steps = {
+      {"tap", {1, 1, [](Driver& d, const Args& a, std::ostream&, std::string* e) { return d.Tap(a[0], e); }}},
+      {"drag", {2, 2, [](Driver& d, const Args& a, std::ostream&, std::string* e) { return d.Drag(a[0], a[1], e); }}},
+      {"press", {1, 1, [](Driver& d, const Args& a, std::ostream&, std::string* e) { return d.Press(a[0], e); }}},
+      {"release", {0, 0, [](Driver& d, const Args&, std::ostream&, std::string* e) { return d.Release(e); }}},
+      {"back",
+       {0, 0,
+        [](Driver& d, const Args&, std::ostream&, std::string*) {
+          d.Back();
+          return true;
+        }}},
+      {"wait",
+       {1, 1,
+        [](Driver& d, const Args& a, std::ostream&, std::string* e) {
+          char* end = nullptr;
+          double s = std::strtod(a[0].c_str(), &end);
+          if (*end != 0 || s < 0 || s > 3600) {
+            *e = "wait: not a number of seconds: " + a[0];
+            return false;
+          }
+          d.Wait(s);
+          return true;
+        }}},
+      {"until", {1, 1, [](Driver& d, const Args& a, std::ostream&, std::string* e) { return d.Until(a[0], 60, e); }}},
+      {"tree",
+       {0, 0,
+        [](Driver& d, const Args&, std::ostream& out, std::string*) {
+          out << d.Tree();
+          return true;
+        }}},
+      {"shot", {1, 1, [](Driver& d, const Args& a, std::ostream&, std::string* e) { return d.Shot(a[0], e); }}},
+      {"pref",
+       {1, 2,
+        [](Driver& d, const Args& a, std::ostream& out, std::string*) {
+          if (a.size() == 2) {
+            d.SetPref(a[0], a[1]);
+          } else {
+            out << a[0] << " = " << d.Pref(a[0]) << "\n";
+          }
+          return true;
+        }}},
+  };
+  return steps;
+}
+
+}  // namespace
+
+bool RunScript(Driver& driver, std::istream& script, std::ostream& out, std::string* error) {
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    std::string why;
+    Args words = SplitWords(line, &why);
+    if (words.empty() || words[0][0] == '#') continue;
+    auto fail = [&](const std::string& what) {
+      *error = fmt::format("line {}: {}: {}", number, line, what);
+      return false;
+    };
+    if (!why.empty()) return fail(why);
+    auto it = Steps().find(words[0]);
+    if (it == Steps().end()) return fail("unknown step \"" + words[0] + "\"");
+    Args args(words.begin() + 1, words.end());
+    if (args.size() < it->second.minArgs || args.size() > it->second.maxArgs) return fail("wrong number of arguments");
+    int errorsBefore = driver.Errors();
+    if (!it->second.run(driver, args, out, &why)) return fail(why);
+    if (driver.Errors() > errorsBefore) return fail("the game logged an error");
+  }
+  return true;
+}
+
+}  // namespace playtest
