@@ -90,7 +90,10 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Offscreen(int width, int height,
 
 void GraphicsDevice::ResizeOffscreen(int width, int height) {
   if (impl_->surface && impl_->surface->w == width && impl_->surface->h == height) return;
-  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->renderer) {
+    SDL_DestroyRenderer(impl_->renderer);
+    Texture::ForgetDeviceObjects();
+  }
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
   impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
   impl_->renderer = impl_->surface ? SDL_CreateSoftwareRenderer(impl_->surface) : nullptr;
@@ -98,7 +101,10 @@ void GraphicsDevice::ResizeOffscreen(int width, int height) {
 
 GraphicsDevice::~GraphicsDevice() {
   if (!impl_) return;
-  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->renderer) {
+    SDL_DestroyRenderer(impl_->renderer);
+    Texture::ForgetDeviceObjects();
+  }
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
 }
 
