@@ -4,7 +4,9 @@
 
 #include "platform/scene.h"
 #include "platform/world.h"
-#include "shell/sound_settings.h"
+#include "state/run_context.h"
+#include "state/stored_settings.h"
+#include "state/vx_data.h"
 
 namespace kalvette {
 
@@ -16,7 +18,7 @@ constexpr int kSpaceStreet = 14;
 // The space street's city scenes keep the seasonal music silent.
 bool IsSpaceStreetScene() {
   platform::Scene* scene = platform::SceneManager::ActiveScene();
-  return SoundSettings::CityId() == kSpaceStreet && scene && scene->name.find("City") != std::string::npos;
+  return Global::cityID == kSpaceStreet && scene && scene->name.find("City") != std::string::npos;
 }
 
 }  // namespace
@@ -40,8 +42,8 @@ void ChristmasMusicManager::Start() {
   platform::Node* root = &node();
   while (root->Parent()) root = root->Parent();
   platform::SceneManager::DontDestroyOnLoad(*root);
-  SoundSettings::KeepUntilLogout(platform::Ref<platform::Object>(root));
-  if (platform::AudioSource* source = bgSoundPlay.Get()) source->mute = !SoundSettings::IsMusicOn();
+  VX_Data::AddChildList(platform::Ref<platform::Object>(root));
+  if (platform::AudioSource* source = bgSoundPlay.Get()) source->mute = !Global::isBGMusicOn.Get();
 }
 
 void ChristmasMusicManager::PlayBGSound(ChristmasSoundState state) {
@@ -62,7 +64,7 @@ void ChristmasMusicManager::PlayBGSound(ChristmasSoundState state) {
 void ChristmasMusicManager::FadeIn(Source, float) {
   platform::AudioSource* source = bgSoundPlay.Get();
   if (!source) return;
-  source->mute = !SoundSettings::IsMusicOn();
+  source->mute = !Global::isBGMusicOn.Get();
   if (IsSpaceStreetScene()) {
     source->volume = 0;
     source->mute = true;

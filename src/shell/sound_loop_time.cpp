@@ -6,9 +6,11 @@
 #include "appliances/potato_wedges_manager.h"
 #include "kitchens/tapas/tapas_kitchen_manager.h"
 #include "shell/sound_effects.h"
-#include "shell/sound_settings.h"
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
+#include "state/global_tables.h"
+#include "state/run_context.h"
+#include "state/stored_cookers.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -25,11 +27,11 @@ bool Holds(LoopTime::When when) {
     case LoopTime::When::kAlways:
       return true;
     case LoopTime::When::kBarbecueAutoOven:
-      return SoundSettings::IsBarbecueAutoOvenOn();
+      return Global::isAutoOvenEnabledForBBQ.Get();
     case LoopTime::When::kIceCreamAutoCooker:
-      return SoundSettings::IsIceCreamAutoCookerOn();
+      return Global::isAutoCookerEnabledForIceCream.Get();
     case LoopTime::When::kAlpineAutoCooker:
-      return SoundSettings::IsAlpineAutoCookerOn();
+      return Global::isAutoCookerEnabledForAlpine.Get();
     case LoopTime::When::kRiceCookerLesson:
       return RiceCookerLessonShowing();
   }
@@ -55,7 +57,7 @@ double SecondsOf(const LoopTime& time, int touchedRow) {
     case LoopTime::Source::kCroquetteFryer:
       return PotatoWedgesManager::autoFryerCroquetteTimeTapas;
     case LoopTime::Source::kEventOrRow:
-      return SoundSettings::IsCelebrityEvent() ? SoundSettings::CelebrityEventCookingTime() : PreparationTime(row);
+      return Global::isQuilloEventGameMode ? Global::quilloEventModeCookingTime : PreparationTime(row);
   }
   return 0;
 }
@@ -64,7 +66,7 @@ double SecondsOf(const LoopTime& time, int touchedRow) {
 
 double PreparationTime(int row, bool atTopLevel) {
   const auto& cities = UpgradeManager::applianceUpgradePerCity;
-  int city = SoundSettings::CityId();
+  int city = Global::cityID;
   if (city < 0 || city >= static_cast<int>(cities.size())) return 0;
   const auto& rows = cities[static_cast<size_t>(city)].applianceUpgrade;
   if (row < 0 || row >= static_cast<int>(rows.size())) return 0;
@@ -75,10 +77,10 @@ double PreparationTime(int row, bool atTopLevel) {
 }
 
 std::optional<double> LoopSeconds(const LoopEffect& loop, int touchedRow) {
-  int city = SoundSettings::CityId();
+  int city = Global::cityID;
   auto match = std::ranges::find_if(loop.times, [city](const LoopTime& t) { return Applies(t, city); });
   if (match == loop.times.end()) return loop.endlessElsewhere ? std::nullopt : std::optional<double>(0);
-  if (match->chefTime && SoundSettings::IsChefChallenge()) return SoundSettings::ChefChallengeCookingTime();
+  if (match->chefTime && Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
   return SecondsOf(*match, touchedRow);
 }
 

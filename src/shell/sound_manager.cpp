@@ -6,7 +6,8 @@
 
 #include "platform/scene.h"
 #include "platform/world.h"
-#include "shell/sound_settings.h"
+#include "shell/sound_screen_lock.h"
+#include "state/stored_settings.h"
 
 namespace kalvette {
 
@@ -59,9 +60,9 @@ void SoundManager::PlayBGSound(SoundState id) {
   if (row == std::end(kBackgroundLoops)) return;
   AudioSource* source = (this->*(row->source)).Get();
   Clip clip = ClipAt(row->slot);
-  if (!source || !clip || (row->isEffect && !SoundSettings::IsSfxOn())) return;
+  if (!source || !clip || (row->isEffect && !Global::isSfxOn.Get())) return;
   // The kitchen music rises from silence after the curtain has changed scene.
-  bool fadeIn = row->volume == kKitchenVolume && SoundSettings::IsBackDisabled();
+  bool fadeIn = row->volume == kKitchenVolume && SoundScreenLock::isBackDisabled;
   source->volume = row->volume != kKitchenVolume ? row->volume : fadeIn ? 0 : inGameBGVol;
   if (source->clip != clip) {
     source->Stop();  // a new tune replaces the old one; the same tune plays on
@@ -94,7 +95,7 @@ platform::Routine SoundManager::GraduallyIncreaseBGVol() {
 
 platform::Routine SoundManager::GraduallyReduceBGVol() {
   platform::Ref<SoundManager> self(this);
-  if (!SoundSettings::IsMusicOn()) co_return;
+  if (!Global::isBGMusicOn.Get()) co_return;
   while (self && self->bgMusicSource && self->bgMusicSource->volume > 0) {
     float step = self->volumeRateFactor * platform::Time::unscaledDeltaTime();
     self->bgMusicSource->volume = std::max(0.f, self->bgMusicSource->volume - step);

@@ -6,7 +6,8 @@
 #include "platform/world.h"
 #include "shell/sound_effects.h"
 #include "shell/sound_manager.h"
-#include "shell/sound_settings.h"
+#include "state/run_context.h"
+#include "state/stored_settings.h"
 
 namespace kalvette {
 
@@ -23,7 +24,7 @@ bool Contains(const std::vector<int>& cities, int city) { return std::ranges::fi
 double LengthOf(const SoundManager::Clip& clip) { return clip ? clip->LengthSeconds() : 0; }
 
 void MuteWhenEffectsOff(AudioSource& source) {
-  if (!SoundSettings::IsSfxOn()) source.mute = true;
+  if (!Global::isSfxOn.Get()) source.mute = true;
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ void SoundManager::PlaySFX(SoundState id) {
 }
 
 void SoundManager::PlayOneShot(const OneShotEffect& effect) {
-  int city = SoundSettings::CityId();
+  int city = Global::cityID;
   int slot = effect.altSlot >= 0 && Contains(effect.altCities, city) ? effect.altSlot : effect.slot;
   Clip clip = ClipAt(slot);
   if (!clip) return;
@@ -81,7 +82,7 @@ void SoundManager::PlayLoop(const LoopEffect& effect) {
   if (effect.recordsHost) refAudioSource = platform::Ref<platform::Node>(&node());
   MuteWhenEffectsOff(source);
   StartLoop(source, clip, effect.volume);
-  auto tone = std::ranges::find(effect.tones, SoundSettings::CityId(), &CityTone::city);
+  auto tone = std::ranges::find(effect.tones, Global::cityID, &CityTone::city);
   if (tone != effect.tones.end()) {
     source.volume = tone->volume;
     source.pitch = tone->pitch;
@@ -102,14 +103,14 @@ void SoundManager::PlayOnFixed(Source& fixed, int slot, bool applyMute) {
   AudioSource* source = fixed.Get();
   Clip clip = ClipAt(slot);
   if (!source || !clip) return;
-  if (applyMute) source->mute = !SoundSettings::IsSfxOn();
+  if (applyMute) source->mute = !Global::isSfxOn.Get();
   source->PlayOneShot(clip);
 }
 
 void SoundManager::PlayAmbient(Source& fixed, int slot, float volume) {
   AudioSource* source = fixed.Get();
   Clip clip = ClipAt(slot);
-  if (!source || !clip || !SoundSettings::IsSfxOn()) return;
+  if (!source || !clip || !Global::isSfxOn.Get()) return;
   if (source->clip != clip) {
     source->Stop();
     source->clip = clip;

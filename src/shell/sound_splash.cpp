@@ -2,16 +2,16 @@
 
 #include "platform/node.h"
 #include "shell/sound_clips.h"
-#include "shell/sound_settings.h"
+#include "state/stored_settings.h"
 
 namespace kalvette {
 
 void SoundManagerForSplash::PlayTapSound() {
-  if (SoundSettings::IsSfxOn() && sfxSource) sfxSource->PlayOneShot(tapSound);
+  if (Global::isSfxOn.Get() && sfxSource) sfxSource->PlayOneShot(tapSound);
 }
 
 void SoundManagerForSplash::PlayBGSound() {
-  if (SoundSettings::IsMusicOn() && bgMusicSource) bgMusicSource->Play();
+  if (Global::isBGMusicOn.Get() && bgMusicSource) bgMusicSource->Play();
 }
 
 void SoundManagerForSplash::StopBGSound() {

@@ -3,14 +3,14 @@
 #include "platform/audio_source.h"
 #include "platform/node.h"
 #include "shell/sound_manager.h"
-#include "shell/sound_settings.h"
+#include "state/stored_settings.h"
 
 namespace kalvette {
 
 void PlayNPCSound::PlaySound(int SoundIndex) {
   SoundManager* manager = SoundManager::Instance();
   auto* source = node().GetComponent<platform::AudioSource>();
-  if (!SoundSettings::IsSfxOn() || !manager || !source) return;
+  if (!Global::isSfxOn.Get() || !manager || !source) return;
   if (SoundIndex < 0 || SoundIndex >= static_cast<int>(manager->customerSound.size())) return;
   source->PlayOneShot(manager->customerSound[static_cast<size_t>(SoundIndex)]);
 }
@@ -27,7 +27,7 @@ void PlayArrowSound::OnTriggerEnter(platform::Collider& other) {
 }
 
 void EnableStarSound::OnEnable() {
-  if (auto* source = node().GetComponent<platform::AudioSource>()) source->mute = !SoundSettings::IsSfxOn();
+  if (auto* source = node().GetComponent<platform::AudioSource>()) source->mute = !Global::isSfxOn.Get();
 }
 
 }  // namespace kalvette

@@ -9,7 +9,7 @@ namespace kalvette_test {
 namespace {
 
 using kalvette::SoundManager;
-using kalvette::SoundSettings;
+namespace Global = kalvette::Global;
 using kalvette::SoundState;
 
 using SoundPlayer = SoundTest;
@@ -42,7 +42,7 @@ TEST_F(SoundPlayer, MusicLoopsOnItsSourceAndEffectsLeaveTheMusicIdsAlone) {
 }
 
 TEST_F(SoundPlayer, KitchenMusicStartedBehindTheCurtainRisesFromSilence) {
-  SoundSettings::standIn.backDisabled = true;
+  kalvette::SoundScreenLock::isBackDisabled = true;
   manager->PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
   platform::AudioSource& music = *manager->bgMusicSource;
   EXPECT_TRUE(music.IsPlaying());
@@ -65,7 +65,7 @@ TEST_F(SoundPlayer, MusicFadeOutReachesSilenceInBoundedTimeEvenWhilePaused) {
   EXPECT_TRUE(manager->bgMusicSource->IsPlaying()) << "the fade does not stop the music";
 
   manager->DecreaseBGVolume(1);
-  SoundSettings::standIn.musicOn = false;
+  Global::isBGMusicOn.Set(false);
   caller.StartRoutine(manager->GraduallyReduceBGVol());
   Wait(1);
   EXPECT_FLOAT_EQ(manager->bgMusicSource->volume, 1) << "with music off there is nothing to fade";
@@ -116,7 +116,9 @@ TEST_F(SoundPlayer, KitchenLoopsLastAsLongAsTheApplianceCooks) {
   };
   SoundManager::soundID = 3;
   for (const Case& c : cases) {
-    SoundSettings::standIn = {.cityId = c.city, .chefChallenge = c.chef, .celebrityEvent = c.celebrity};
+    Global::cityID = c.city;
+    Global::isSuperChefGameMode = c.chef;
+    Global::isQuilloEventGameMode = c.celebrity;
     SetPreparationTime(2, 3, 4);
     SetPreparationTime(3, 2, 6);
     manager->PlaySFX(c.id);
@@ -137,7 +139,8 @@ TEST_F(SoundPlayer, KitchenLoopsLastAsLongAsTheApplianceCooks) {
 }
 
 TEST_F(SoundPlayer, WithEffectsOffNewEffectsAreSilentButStillTimed) {
-  SoundSettings::standIn = {.sfxOn = false, .cityId = 15};
+  Global::isSfxOn.Set(false);
+  Global::cityID = 15;
   SetPreparationTime(15, 0, 3);
   manager->PlaySFX(SoundState::SFX_COIN_DROP);
   manager->PlaySFX(SoundState::SFX_NOODLES_COOKING);
@@ -153,7 +156,7 @@ TEST_F(SoundPlayer, WithEffectsOffNewEffectsAreSilentButStillTimed) {
   EXPECT_EQ(ListedEffects(), 0) << "muted effects still go on time";
 
   // Turning effects back on reaches what is sounding through the list.
-  SoundSettings::standIn.sfxOn = true;
+  Global::isSfxOn.Set(true);
   manager->PlaySFX(SoundState::SFX_NOODLES_COOKING);
   manager->PlaySFX(SoundState::SFX_STAR_ACHIEVED_2);
   manager->MuteAllSFXFromList(true);

@@ -15,7 +15,7 @@ namespace {
 using kalvette::ChristmasMusicManager;
 using kalvette::ChristmasSoundState;
 using kalvette::SoundClips;
-using kalvette::SoundSettings;
+namespace Global = kalvette::Global;
 
 class SeasonalMusic : public SoundTest {
  protected:
@@ -49,7 +49,7 @@ TEST_F(SeasonalMusic, FadesOutAtOnceAndBackInOverTwoSecondsOfGameTime) {
   Wait(1.1);
   EXPECT_FLOAT_EQ(music.volume, 1);
 
-  SoundSettings::standIn.musicOn = false;
+  Global::isBGMusicOn.Set(false);
   player.FadeOut(player.bgSoundPlay);
   player.PlayBGSound(ChristmasSoundState::bgChristmasInGameLoop);
   Wait(2.1);
@@ -96,7 +96,7 @@ TEST_F(SoundPieces, CharactersStarsWheelAndSplashFollowTheEffectsSetting) {
   pointer.OnTriggerEnter(pegBox);
   EXPECT_EQ(ListedEffects(), 1) << "a tick for the coin peg";
 
-  SoundSettings::standIn.sfxOn = false;
+  Global::isSfxOn.Set(false);
   star.SetActive(false);
   star.SetActive(true);
   EXPECT_TRUE(starSource.mute);
@@ -104,7 +104,7 @@ TEST_F(SoundPieces, CharactersStarsWheelAndSplashFollowTheEffectsSetting) {
   splash.PlayTapSound();
   EXPECT_FALSE(mouth.IsPlaying());
   EXPECT_FALSE(splash.sfxSource->IsPlaying());
-  SoundSettings::standIn.musicOn = false;
+  Global::isBGMusicOn.Set(false);
   splash.PlayBGSound();
   EXPECT_FALSE(splash.bgMusicSource->IsPlaying());
 }

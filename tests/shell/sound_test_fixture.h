@@ -1,6 +1,7 @@
 #pragma once
-// A scene with the game's sound player, the settings it reads reset, and a
-// stand-in for the sound device that notes what it is asked to play.
+// A scene with the game's sound player, the player's settings and the run's
+// street and modes as at a fresh start, and a stand-in for the sound device
+// that notes what it is asked to play.
 
 #include <cmath>
 #include <map>
@@ -8,10 +9,14 @@
 #include "platform/audio_source.h"
 #include "platform/audio_source_output.h"
 #include "platform/engine_fixture.h"
+#include "platform/services.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_manager_setup.h"
-#include "shell/sound_settings.h"
+#include "shell/sound_screen_lock.h"
 #include "startup/upgrade_manager.h"
+#include "state/global_tables.h"
+#include "state/run_context.h"
+#include "state/stored_settings.h"
 
 namespace kalvette_test {
 
@@ -39,8 +44,7 @@ class SoundTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    kalvette::SoundSettings::standIn = {};
-    kalvette::UpgradeManager::applianceUpgradePerCity.assign(kalvette::UpgradeManager::kCityCount, {});
+    FreshRun();
     platform::SetAudioSourceOutput(&device);
     LoadScene("Kitchen", [this](platform::Scene& scene) {
       manager = &kalvette::AddSoundManager(scene.CreateNode("SoundManager"));
@@ -48,10 +52,19 @@ class SoundTest : public EngineTest {
     fixedSources = static_cast<int>(manager->GetSFXAudioSources().size());
   }
   void TearDown() override {
-    kalvette::SoundSettings::standIn = {};
-    kalvette::UpgradeManager::applianceUpgradePerCity.assign(kalvette::UpgradeManager::kCityCount, {});
     EngineTest::TearDown();  // the scene's sources go quiet through the stand-in device
     platform::SetAudioSourceOutput(nullptr);
+    FreshRun();
+  }
+  static void FreshRun() {
+    platform::Services::SetPrefs(std::make_unique<platform::Preferences>(std::filesystem::path()));
+    kalvette::Global::cityID = 0;
+    kalvette::Global::isSuperChefGameMode = false;
+    kalvette::Global::isQuilloEventGameMode = false;
+    kalvette::Global::superChefModeCookingTime = 2;
+    kalvette::Global::quilloEventModeCookingTime = 2;
+    kalvette::SoundScreenLock::isBackDisabled = false;
+    kalvette::UpgradeManager::applianceUpgradePerCity.assign(kalvette::UpgradeManager::kCityCount, {});
   }
   void Wait(double seconds) { Frames(static_cast<int>(std::ceil(seconds / platform::FrameClock::kStep))); }
   int ListedEffects() const { return static_cast<int>(kalvette::SoundManager::sfxSourceList.size()); }
