@@ -116,7 +116,8 @@ void AnimationEvents::DisableLoading() {
 }
 
 void AnimationEvents::PlayCloudSound() {
-  if (soundManagerForSplashObj && cloudWoosh) soundManagerForSplashObj->PlayOneShot(cloudWoosh);
+  if (!soundManagerForSplashObj || !cloudWoosh) return;
+  if (soundManagerForSplashObj->sfxSource) soundManagerForSplashObj->sfxSource->PlayOneShot(cloudWoosh);
 }
 
 void AnimationEvents::LevelResultAnimationEnd() {
@@ -146,7 +147,7 @@ void AnimationEvents::ShowOnBoardingOfHand() {
     for (auto& star : level->goldStar) levelCleared = levelCleared || Shown(star);
   }
   if (!ServerDataHandler::OpenDemoLevel()) return;
-  if (OnBoarding* guide = OnBoarding::instance()) {
+  if (OnBoarding* guide = OnBoarding::Instance()) {
     guide->DisplayInGameOnBoarding(levelCleared ? InGameBoardingIDs::LevelResultHandOnBoarding
                                                 : InGameBoardingIDs::LevelResultHandOnBoardingRetry);
     guide->onBoardingPlaying = true;
@@ -165,7 +166,7 @@ void AnimationEvents::PlayHUDGemAddSound() { SoundLink::PlaySFX(SoundLink::Sound
 void AnimationEvents::PlayHUDXPAddSound() { SoundLink::PlaySFX(SoundLink::Sound::SFX_XP_ADD_HUD); }
 
 void AnimationEvents::HideHourGlass() {
-  if (OnBoarding* guide = OnBoarding::instance()) SetShown(guide->hourGlassObject, false);
+  if (OnBoarding* guide = OnBoarding::Instance()) SetShown(guide->hourGlassObject, false);
 }
 
 void AnimationEvents::QuestAnimationOver() { Global::dailyQuestAnimationOver = true; }

@@ -13,12 +13,13 @@
 #include "platform/audio_source.h"
 #include "platform/component.h"
 #include "platform/node.h"
+#include "shell/sound_splash.h"
 
 namespace kalvette {
 
 class AnimationEvents : public platform::Component {
  public:
-  platform::Ref<platform::AudioSource> soundManagerForSplashObj;  // the splash scene's effects source
+  platform::Ref<SoundManagerForSplash> soundManagerForSplashObj;  // the splash scene's sounds
   std::shared_ptr<const platform::AudioClip> cloudWoosh;          // the curtain sound there
   platform::Ref<platform::Node> loadingObject;
   platform::Ref<platform::Node> tipsObject;

@@ -75,7 +75,7 @@ void AnimationEventsDoubleDecker::EnableTruckAndNPC() {
 
 void AnimationEventsDoubleDecker::DisableNPC() {
   if (CoinToGemConverter* bus = CoinToGemConverter::instance()) SetShown(bus->doubDeckerNPCCharacter, false);
-  OnBoarding* guide = OnBoarding::instance();
+  OnBoarding* guide = OnBoarding::Instance();
   if (!Global::IsPartyBusInfoOnBoardingDone.Get() && Global::isPartyBusLevelUpEnabled && guide) {
     guide->DisplayInGameOnBoarding(InGameBoardingIDs::tapOnInfoButtonPartyBus);
     guide->onBoardingPlaying = true;

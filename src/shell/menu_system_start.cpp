@@ -81,7 +81,7 @@ void MenuSystem::EnterLevelScene() {
     Global::isCoffeeOnBoardingDone.Set(false);
     Global::cityID = 0;
     if (levelMap) levelMap->SelectLevel(0);
-    if (OnBoarding* guide = OnBoarding::instance()) guide->onBoardingPlaying = true;
+    if (OnBoarding* guide = OnBoarding::Instance()) guide->onBoardingPlaying = true;
   } else if (Global::isSuperChefGameMode) {
     if (SuperChefMaster* event = SuperChefMaster::Instance()) event->superChefUIHandler.tapped = false;
     if (levelMap) levelMap->SelectLevel(Global::superChefLevelNo.Get());

@@ -168,9 +168,9 @@ void PauseMenuState::OnBack() {
 }
 
 void PauseMenuState::EndRunningStep() {
-  OnBoarding* guide = OnBoarding::instance();
+  OnBoarding* guide = OnBoarding::Instance();
   if (!guide || !guide->onBoardingPlaying) return;
-  guide->HideInGameOnBoarding(guide->currentBoardingID);
+  guide->HideInGameOnBoarding(static_cast<InGameBoardingIDs>(guide->currentBoardingID));
   guide->onBoardingPlaying = false;
 }
 

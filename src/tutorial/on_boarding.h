@@ -1,22 +1,28 @@
 #pragma once
-// The tutorial step driver. TODO(tutorial): the guide steps; no scene has the driver yet.
+// The tutorial driver of a scene: which guided step is running.
 
+#include "platform/component.h"
 #include "platform/node.h"
+#include "platform/scene.h"
 
 namespace kalvette {
 
-enum class InGameBoardingIDs : int {
+enum InGameBoardingIDs : int {
   LevelResultHandOnBoarding = 260,
   LevelResultHandOnBoardingRetry = 264,
   tapOnInfoButtonPartyBus = 288,
+  TapOnRiceCookerToStartCooking = 338,
 };
 
-class OnBoarding {
+// TODO(tutorial): the steps themselves; no scene holds a driver yet, so no
+// step is ever running.
+class OnBoarding : public platform::Component {
  public:
-  static OnBoarding* instance() { return nullptr; }
+  static OnBoarding* Instance() { return platform::Instance<OnBoarding>::Get(); }
+
   bool onBoardingPlaying = false;  // a step is running and pauses or alters play
-  InGameBoardingIDs currentBoardingID{};
-  bool burnedPastaFirstTime = false;
+  int currentBoardingID = 0;
+  bool burnedPastaFirstTime = false;  // the step about the first burnt dish allows the dustbin
   platform::Ref<platform::Node> hourGlassObject;
 
   void DisplayInGameOnBoarding(InGameBoardingIDs) {}
@@ -25,7 +31,7 @@ class OnBoarding {
 
 // Whether a tutorial step is running now (none when the scene has no driver).
 inline bool TutorialStepRunning() {
-  OnBoarding* o = OnBoarding::instance();
+  OnBoarding* o = OnBoarding::Instance();
   return o && o->onBoardingPlaying;
 }
 

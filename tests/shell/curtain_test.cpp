@@ -2,9 +2,9 @@
 // screen that closed it.
 
 #include "map/level_selection.h"
-#include "platform/engine_fixture.h"
 #include "shell/cloud_transition.h"
 #include "shell/menu_fixture.h"
+#include "shell/sound_manager.h"
 
 namespace kalvette::testing {
 namespace {
@@ -32,18 +32,35 @@ TEST_F(ShellTest, ClosingTheLevelMapWithoutALevelReturnsToTheCityMap) {
   EXPECT_FALSE(MenuSystem::isBackDisabled);
 }
 
-TEST_F(ShellTest, ALevelChosenOnTheLevelMapLoadsItsStreetOnTheLevelScreen) {
-  Global::loadLevelSelectionScreen = true;
-  Start("MainMenu");
-  driver.Wait(1.5);
-  Global::cityID = 4;
-  Global::isGamePlayState = true;
-  Global::isBGMusicOn.Set(true);
-  Menu().CloudStateTransition(0);
-  driver.Wait(kClosingAndChange);
-  EXPECT_EQ(SceneName(), "City5");
-  EXPECT_EQ(Current(), StateID::InGameState);
-  EXPECT_TRUE(Visible("Canvas_Cloud/ClosedCloud/LoadingTruck"));
+// The level map chooses a level: gameplay intent, and the music fading out.
+struct LevelChoice {
+  bool fadeMusic;
+};
+
+TEST_F(ShellTest, ALevelChosenLoadsItsStreetOnceTheMusicIsSilentButWaitsNoLongerThanItsLimit) {
+  for (LevelChoice choice : {LevelChoice{true}, LevelChoice{false}}) {
+    SCOPED_TRACE(choice.fadeMusic ? "the music fades" : "nothing fades the music");
+    Restart("Boot");
+    Global::loadLevelSelectionScreen = true;
+    platform::SceneManager::Load("MainMenu");
+    driver.Wait(1.5);
+    ASSERT_EQ(Current(), StateID::LevelSelectionState);
+    Global::cityID = 4;
+    Global::isGamePlayState = true;
+    Global::isBGMusicOn.Set(true);
+    SoundManager& sound = *SoundManager::Instance();
+    sound.bgMusicSource->volume = 0.5f;
+    if (choice.fadeMusic) Menu().StartRoutine(sound.GraduallyReduceBGVol());
+    Menu().CloudStateTransition(0);
+    driver.Wait(kClosingAndChange);
+    if (!choice.fadeMusic) {
+      EXPECT_EQ(SceneName(), "MainMenu") << "the music is not silent yet";
+      driver.Wait(kSilenceWaitLimit);
+    }
+    EXPECT_EQ(SceneName(), "City5");
+    EXPECT_EQ(Current(), StateID::InGameState);
+    EXPECT_TRUE(Visible("Canvas_Cloud/ClosedCloud/LoadingTruck"));
+  }
 }
 
 TEST_F(ShellTest, TheResultScreenOfAStreetLeadsToTheCityMapNamingTheStreetLeft) {
@@ -67,35 +84,6 @@ TEST_F(ShellTest, ScreensThatStayInTheirSceneLoadNothing) {
   Menu().CloudStateTransition(0);
   driver.Wait(kClosingAndChange + 1);
   EXPECT_EQ(platform::SceneManager::LoadCount(), loads);
-}
-
-// Runs the wait for silence on its own, with a music volume the test controls.
-struct Listener : platform::Component {
-  float volume = 1;
-  bool done = false;
-  platform::Routine Wait() {
-    co_await WaitForSilence([this] { return volume; }, kSilenceWaitLimit);
-    done = true;
-  }
-};
-
-using SilenceWaitTest = EngineTest;
-
-TEST_F(SilenceWaitTest, EnteringALevelWaitsForTheMusicToFadeButNotForever) {
-  platform::Node& n = platform::CreateNode("Listener");
-  auto& fading = n.AddComponent<Listener>();
-  auto& stuck = n.AddComponent<Listener>();
-  fading.StartRoutine(fading.Wait());
-  stuck.StartRoutine(stuck.Wait());
-  Frames(60);
-  EXPECT_FALSE(fading.done);
-  fading.volume = 0;
-  Frames(1);
-  EXPECT_TRUE(fading.done);
-  Frames(60 * 2 - 5);
-  EXPECT_FALSE(stuck.done) << "still within the limit";
-  Frames(10);
-  EXPECT_TRUE(stuck.done) << "music that never fades must not hold the level back";
 }
 
 }  // namespace

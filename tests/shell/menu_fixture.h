@@ -1,7 +1,7 @@
 #pragma once
 // The shell in scenes of its own, driven like the game: the menu scene
 // "MainMenu" and the street scenes "City1" to "City17", each a camera, a level
-// controller (streets) and what the shell builds, run by the test driver on a
+// controller (streets), a sound player and what the shell builds, run by the test driver on a
 // fresh profile. Every test starts a fresh run: the statics that outlive
 // scenes go back to their start values.
 
@@ -22,6 +22,7 @@
 #include "shell/menu_system.h"
 #include "shell/menu_system_view.h"
 #include "shell/pause_menu_state.h"
+#include "shell/sound_manager_setup.h"
 #include "state/global.h"
 
 namespace kalvette::testing {
@@ -31,6 +32,7 @@ inline void BuildTestScene(platform::Scene& scene, ShellSceneKind kind) {
   camera.SetLocalPosition({0, 0, -30});
   camera.AddComponent<platform::Camera>();
   if (kind == ShellSceneKind::kStreet) scene.CreateNode("GameManager").AddComponent<GameManager>();
+  AddSoundManager(scene.CreateNode("SoundManager"));
   BuildShellInto(scene, kind);
 }
 

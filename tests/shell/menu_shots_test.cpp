@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/inspect.h"
 #include "platform/temp_folder.h"
 #include "playtest/shots.h"
 #include "shell/menu_fixture.h"
@@ -17,6 +18,7 @@ TEST(MenuShots, TheShellsScreensArePicturedWithoutProblems) {
     if (plan.name.rfind("shell_", 0) != 0) continue;
     SCOPED_TRACE(plan.name);
     ResetRun();
+    platform::inspect::TakeProblems();  // what earlier tests left behind
     playtest::Driver driver;
     playtest::DriverOptions options;
     options.registerMoreScenes = RegisterShellScenes;

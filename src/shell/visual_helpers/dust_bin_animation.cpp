@@ -19,7 +19,7 @@ constexpr double kLidOpenSeconds = 0.5;
 bool LidMayMove() {
   MenuSystem* menu = MenuSystem::instance();
   if (!menu || menu->CurrentStateID() != StateID::InGameState) return false;
-  OnBoarding* guide = OnBoarding::instance();
+  OnBoarding* guide = OnBoarding::Instance();
   return !guide || !guide->onBoardingPlaying || guide->burnedPastaFirstTime;
 }
 
