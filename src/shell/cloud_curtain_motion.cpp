@@ -71,11 +71,11 @@ void CloudCurtainMotion::Bind(platform::Animator& animator) {
   animator.OnClipEvent("ZoomOpen", *this, [this] { ZoomOpen(); });
 }
 
-// How far a bank's inner edge stands from its closed place when open: half the canvas and the overlap.
-float CloudCurtainMotion::OpenOffset() const {
+// Where a mass's centre stands when open: just past the edge of the widest window the canvas shows.
+float CloudCurtainMotion::OpenX() const {
   const platform::Node* holder = leftBank ? leftBank->node().Parent() : nullptr;
   const float width = holder ? platform::FrameOf(*holder).box.size.x : 1280;
-  return width / 2 + kOverlap;
+  return width / 2 + kHalfWidth + 10;
 }
 
 void CloudCurtainMotion::Reset(platform::UiRect& bank) {
@@ -87,7 +87,7 @@ void CloudCurtainMotion::Reset(platform::UiRect& bank) {
   }
 }
 
-// The left bank's inner edge is its pivot; the right bank mirrors it.
+// Distances from the middle; the left mass mirrors the right one.
 void CloudCurtainMotion::Slide(platform::UiRect& bank, float sign, float from, float to, platform::Ease ease) {
   Reset(bank);
   platform::UiRect* rect = &bank;
@@ -99,28 +99,23 @@ void CloudCurtainMotion::Slide(platform::UiRect& bank, float sign, float from, f
 }
 
 void CloudCurtainMotion::PlaceClosed() {
-  if (leftBank) Reset(*leftBank), leftBank->anchoredPosition.x = kOverlap / 2;
-  if (rightBank) Reset(*rightBank), rightBank->anchoredPosition.x = -kOverlap / 2;
+  if (leftBank) Reset(*leftBank), leftBank->anchoredPosition.x = -kClosedX;
+  if (rightBank) Reset(*rightBank), rightBank->anchoredPosition.x = kClosedX;
 }
 
 void CloudCurtainMotion::PlaceOpen() {
-  const float open = kOverlap / 2 - OpenOffset();
-  if (leftBank) Reset(*leftBank), leftBank->anchoredPosition.x = open;
-  if (rightBank) Reset(*rightBank), rightBank->anchoredPosition.x = -open;
+  if (leftBank) Reset(*leftBank), leftBank->anchoredPosition.x = -OpenX();
+  if (rightBank) Reset(*rightBank), rightBank->anchoredPosition.x = OpenX();
 }
 
 void CloudCurtainMotion::SlideClose() {
-  const float closed = kOverlap / 2;
-  const float open = closed - OpenOffset();
-  if (leftBank) Slide(*leftBank, 1, open, closed, platform::Ease::kOutQuad);
-  if (rightBank) Slide(*rightBank, -1, open, closed, platform::Ease::kOutQuad);
+  if (leftBank) Slide(*leftBank, -1, OpenX(), kClosedX, platform::Ease::kOutQuad);
+  if (rightBank) Slide(*rightBank, 1, OpenX(), kClosedX, platform::Ease::kOutQuad);
 }
 
 void CloudCurtainMotion::SlideOpen() {
-  const float closed = kOverlap / 2;
-  const float open = closed - OpenOffset();
-  if (leftBank) Slide(*leftBank, 1, closed, open, platform::Ease::kInQuad);
-  if (rightBank) Slide(*rightBank, -1, closed, open, platform::Ease::kInQuad);
+  if (leftBank) Slide(*leftBank, -1, kClosedX, OpenX(), platform::Ease::kInQuad);
+  if (rightBank) Slide(*rightBank, 1, kClosedX, OpenX(), platform::Ease::kInQuad);
 }
 
 void CloudCurtainMotion::ZoomOpen() {

@@ -21,7 +21,8 @@ class CloudCurtainMotion : public platform::Component {
  public:
   static constexpr float kSlideSeconds = 0.8f;
   static constexpr float kZoomSeconds = 1.0f;
-  static constexpr float kOverlap = 120;  // canvas units the banks reach past the middle when closed
+  static constexpr float kClosedX = 390;    // a closed mass's centre from the middle of the screen
+  static constexpr float kHalfWidth = 450;  // half a mass's width
 
   platform::Ref<platform::UiRect> leftBank;
   platform::Ref<platform::UiRect> rightBank;
@@ -37,7 +38,7 @@ class CloudCurtainMotion : public platform::Component {
   void PlaceOpen();
 
  private:
-  float OpenOffset() const;
+  float OpenX() const;
   void Slide(platform::UiRect& bank, float sign, float from, float to, platform::Ease ease);
   void Reset(platform::UiRect& bank);
 };

@@ -1,33 +1,59 @@
 #include "shell/cloud_curtain_view.h"
 
+#include <string>
+
 #include "platform/animator.h"
+#include "platform/inspect.h"
+#include "platform/resources.h"
+#include "platform/sprite.h"
 #include "shell/animation_events.h"
 #include "shell/cloud_curtain_motion.h"
 #include "shell/loading_text.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_view_parts.h"
-#include "shell/text_presentation.h"
 
 namespace kalvette {
 
 namespace {
 
-// TODO(art): the curtain's cloud, truck and dot sprites replace these colours when the art lands.
-constexpr platform::Color kCloud = platform::Color::Hex(0xeef5fc);
-constexpr platform::Color kTruck = platform::Color::Hex(0xd9534f);
+// A picture stands in plain colour where the art has no sprite.
+constexpr platform::Color kCloud = platform::Color::Hex(0xeef4fb);
 constexpr int kCurtainSortOrder = 100;
 constexpr int kTipCount = 13;  // the text keys "tip1" to "tip13"
+constexpr glm::vec2 kMassSize{900, 800};
 
-platform::UiRect& Bank(platform::Node& holder, const char* name, bool left) {
-  platform::UiRect& bank = view::Fill(holder, name);
-  bank.anchorMin = {left ? 0.f : 0.5f, 0};
-  bank.anchorMax = {left ? 0.5f : 1.f, 1};
-  bank.pivot = {left ? 1.f : 0.f, 0.5f};
-  bank.sizeDelta = {CloudCurtainMotion::kOverlap, 0};
-  bank.anchoredPosition = {0, 0};
-  view::Picture(bank.node(), kCloud).raycastTarget = true;  // a closed curtain takes every touch
-  return bank;
+// TODO(shell widgets): the widget kit's sprite look-up once it lands.
+std::shared_ptr<platform::Sprite> CurtainSprite(std::string_view name) {
+  static const std::shared_ptr<platform::SpriteSheet> sheet = [] {
+    std::shared_ptr<platform::SpriteSheet> loaded;
+    if (auto path = platform::Resources::Find("bundles/title.kvb")) {
+      std::string error;
+      loaded = platform::SpriteSheet::Load(path->string(), &error);
+    }
+    return loaded;
+  }();
+  auto sprite = sheet ? sheet->Find(name) : nullptr;
+  if (!sprite) platform::inspect::ReportProblem("sprite \"" + std::string(name) + "\" is missing from the title art");
+  return sprite;
+}
+
+platform::UiImage& Art(platform::Node& node, std::string_view sprite, platform::Color standIn) {
+  platform::UiImage& image = view::Picture(node, standIn);
+  image.sprite = CurtainSprite(sprite);
+  if (image.sprite) {
+    image.color = platform::Color::White();
+    image.SetNativeSize();
+  }
+  return image;
+}
+
+// One mass of cloud, standing where it closes the curtain.
+platform::UiRect& Mass(platform::Node& holder, const char* name, bool left) {
+  const float x = left ? -CloudCurtainMotion::kClosedX : CloudCurtainMotion::kClosedX;
+  platform::UiRect& mass = view::Rect(holder, name, {0.5f, 0.5f}, {x, 0}, kMassSize);
+  Art(mass.node(), left ? "CurtainLeft" : "CurtainRight", kCloud);  // a closed curtain takes every touch
+  return mass;
 }
 
 void BuildLoadingTexts(platform::Node& root, AnimationEvents& events) {
@@ -37,6 +63,7 @@ void BuildLoadingTexts(platform::Node& root, AnimationEvents& events) {
   platform::UiRect& word = view::Rect(loading.node(), "LoadingText", {0.5f, 0.5f}, {-55, 0}, {250, 56});
   script.loadingText =
       &view::Label(word.node(), Localization::Get("loading"), 34, view::kInk, platform::UiAlign::kRight);
+  script.loadingText->style.wrap = false;
   platform::UiRect& dots = view::Rect(loading.node(), "Dots", {0.5f, 0.5f}, {102, -10}, {64, 12});
   script.parentDot = &dots;
   platform::Ref<platform::Node>* dotRefs[] = {&script.dot1, &script.dot2, &script.dot3};
@@ -62,10 +89,17 @@ void BuildCloudCurtain(platform::Scene& scene, MenuSystem& menu) {
   platform::Node& root = canvas.node();
   menu.canvasScalerArray.emplace_back(&canvas);
 
+  // The still of the closed curtain: the closed picture over the two masses, which reach past it on wide screens.
   platform::UiRect& closed = view::Fill(root, "ClosedCloud");
-  view::Picture(closed.node(), kCloud);
-  platform::UiRect& truck = view::Rect(closed.node(), "LoadingTruck", {0.5f, 0.5f}, {0, 30}, {260, 150});
-  menu.loadingTruckImage = &view::Picture(truck.node(), kTruck);
+  Mass(closed.node(), "ClosedLeft", true);
+  Mass(closed.node(), "ClosedRight", false);
+  platform::UiRect& still = view::Rect(closed.node(), "ClosedStill", {0.5f, 0.5f}, {0, 0}, {1280, 800});
+  Art(still.node(), "CurtainClosed", kCloud);
+  platform::UiRect& truck = view::Rect(closed.node(), "LoadingTruck", {0.5f, 0.5f}, {0, 30}, {300, 190});
+  menu.loadingTruckImage = &Art(truck.node(), "LoadingTruck", platform::Color::Hex(0xd9534f));
+  menu.truckImages = menu.loadingTruckImage->sprite;
+  // TODO(art): a seasonal truck; the plain one stands in.
+  menu.SeasonaltruckImages = menu.truckImages;
   closed.node().SetActive(false);
 
   platform::UiRect& clouds = view::Fill(root, "CloudObject");
@@ -73,8 +107,8 @@ void BuildCloudCurtain(platform::Scene& scene, MenuSystem& menu) {
   animator.updateMode = platform::AnimatorUpdateMode::kUnscaledTime;
   auto& events = clouds.node().AddComponent<AnimationEvents>();
   auto& motion = clouds.node().AddComponent<CloudCurtainMotion>();
-  motion.leftBank = &Bank(clouds.node(), "Cloud_Left", true);
-  motion.rightBank = &Bank(clouds.node(), "Cloud_Right", false);
+  motion.leftBank = &Mass(clouds.node(), "Cloud_Left", true);
+  motion.rightBank = &Mass(clouds.node(), "Cloud_Right", false);
   motion.PlaceOpen();
 
   BuildLoadingTexts(root, events);

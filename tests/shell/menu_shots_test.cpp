@@ -31,7 +31,7 @@ TEST(MenuShots, TheShellsScreensArePicturedWithoutProblems) {
     ++taken;
   }
   ResetRun();
-  EXPECT_EQ(taken, 4);
+  EXPECT_EQ(taken, 5);
 }
 
 }  // namespace

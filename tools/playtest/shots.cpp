@@ -55,6 +55,12 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(0.2);
          return true;
        }},
+      {"shell_curtain_closing",
+       [](Driver& d, std::string* error) {
+         if (!Paused(d, error) || !d.Tap("Pause_Home", error) || !d.Tap("ExitGame_Yes", error)) return false;
+         d.Wait(0.5);
+         return true;
+       }},
       {"shell_curtain_closed",
        [](Driver& d, std::string* error) {
          // The level screen opens the curtain; until then a street entered behind it stays closed.
