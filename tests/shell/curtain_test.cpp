@@ -26,9 +26,9 @@ TEST_F(ShellTest, ClosingTheLevelMapWithoutALevelReturnsToTheCityMap) {
   EXPECT_EQ(SceneName(), "MainMenu");
   EXPECT_EQ(Current(), StateID::CitySelectionState);
   EXPECT_FALSE(Global::loadCitySelectionState) << "taken by the new scene";
-  EXPECT_TRUE(Visible("Canvas_Cloud/ClosedCloud")) << "the new scene starts behind the curtain";
+  EXPECT_TRUE(Visible("Canvas_Cloud/ClosedCloud/ClosedStill")) << "the new scene starts behind the curtain";
   driver.Wait(1.6);
-  EXPECT_FALSE(Visible("Canvas_Cloud/CloudObject"));
+  EXPECT_FALSE(Visible("Canvas_Cloud/CloudObject/Cloud_Left"));
   EXPECT_FALSE(MenuSystem::isBackDisabled);
 }
 

@@ -40,15 +40,15 @@ TEST_F(ShellTest, OnlyTheFirstIntentIsTakenAndTheCurtainOpensHalfASecondLater) {
       bool kept = std::find(c.stillSet.begin(), c.stillSet.end(), flag) != c.stillSet.end();
       EXPECT_EQ(*flag, kept);
     }
-    EXPECT_EQ(Visible("Canvas_Cloud/ClosedCloud"), c.curtain);
+    EXPECT_EQ(Visible("Canvas_Cloud/ClosedCloud/ClosedStill"), c.curtain);
     if (!c.curtain) continue;
     driver.Wait(0.4);
-    EXPECT_TRUE(Visible("Canvas_Cloud/ClosedCloud"));
+    EXPECT_TRUE(Visible("Canvas_Cloud/ClosedCloud/ClosedStill"));
     driver.Wait(0.2);
-    EXPECT_FALSE(Visible("Canvas_Cloud/ClosedCloud"));
+    EXPECT_FALSE(Visible("Canvas_Cloud/ClosedCloud/ClosedStill"));
     EXPECT_TRUE(MenuSystem::isBackDisabled) << "the curtain is still moving";
     driver.Wait(1.1);
-    EXPECT_FALSE(Visible("Canvas_Cloud/CloudObject"));
+    EXPECT_FALSE(Visible("Canvas_Cloud/CloudObject/Cloud_Left"));
     EXPECT_FALSE(MenuSystem::isBackDisabled);
   }
 }
