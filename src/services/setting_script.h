@@ -4,28 +4,13 @@
 
 #include "platform/component.h"
 #include "platform/node.h"
+#include "shell/localization_languages.h"
 
 namespace kalvette {
 
-enum class Languages {
-  ENGLISH = 0,
-  CHINESE,
-  GERMAN,
-  SPANISH,
-  FRENCH,
-  INDONESIAN,
-  ITALIAN,
-  JAPANESE,
-  KOREAN,
-  PORTUGUESE,
-  RUSSIAN,
-  ARABIC,
-  HINDI,
-};
-
 class SettingScript : public platform::Component {
  public:
-  static inline Languages languageSelected = Languages::ENGLISH;
+  static inline Languages languageSelected = Languages::kEnglish;
   platform::Ref<platform::Node> bgMusicOn, bgMusicOff, sfxOn, sfxOff;
   void OnSettingsBack() {}
 };

@@ -60,7 +60,7 @@ LevelResultState* ResultScreen() {
 }  // namespace
 
 bool TipsShownForLanguage() {
-  return SettingScript::languageSelected == Languages::ENGLISH && Global::oldLanguageSelected.Get() == "English";
+  return SettingScript::languageSelected == Languages::kEnglish && Global::oldLanguageSelected.Get() == "English";
 }
 
 void AnimationEvents::Awake() {

@@ -3,9 +3,6 @@
 #include <string>
 
 #include "platform/animator.h"
-#include "platform/inspect.h"
-#include "platform/resources.h"
-#include "platform/sprite.h"
 #include "shell/animation_events.h"
 #include "shell/cloud_curtain_motion.h"
 #include "shell/loading_text.h"
@@ -23,28 +20,9 @@ constexpr int kCurtainSortOrder = 100;
 constexpr int kTipCount = 13;  // the text keys "tip1" to "tip13"
 constexpr glm::vec2 kMassSize{900, 800};
 
-// TODO(shell widgets): the widget kit's sprite look-up once it lands.
-std::shared_ptr<platform::Sprite> CurtainSprite(std::string_view name) {
-  static const std::shared_ptr<platform::SpriteSheet> sheet = [] {
-    std::shared_ptr<platform::SpriteSheet> loaded;
-    if (auto path = platform::Resources::Find("bundles/title.kvb")) {
-      std::string error;
-      loaded = platform::SpriteSheet::Load(path->string(), &error);
-    }
-    return loaded;
-  }();
-  auto sprite = sheet ? sheet->Find(name) : nullptr;
-  if (!sprite) platform::inspect::ReportProblem("sprite \"" + std::string(name) + "\" is missing from the title art");
-  return sprite;
-}
-
 platform::UiImage& Art(platform::Node& node, std::string_view sprite, platform::Color standIn) {
-  platform::UiImage& image = view::Picture(node, standIn);
-  image.sprite = CurtainSprite(sprite);
-  if (image.sprite) {
-    image.color = platform::Color::White();
-    image.SetNativeSize();
-  }
+  platform::UiImage& image = view::Art(node, "title", sprite, standIn);
+  if (image.sprite) image.SetNativeSize();
   return image;
 }
 
@@ -62,7 +40,7 @@ void BuildLoadingTexts(platform::Node& root, AnimationEvents& events) {
   // The word ends where the dots begin.
   platform::UiRect& word = view::Rect(loading.node(), "LoadingText", {0.5f, 0.5f}, {-55, 0}, {250, 56});
   script.loadingText =
-      &view::Label(word.node(), Localization::Get("loading"), 34, view::kInk, platform::UiAlign::kRight);
+      &view::Text(word.node(), Localization::Get("loading"), 34, view::kInk, platform::UiAlign::kRight);
   script.loadingText->style.wrap = false;
   platform::UiRect& dots = view::Rect(loading.node(), "Dots", {0.5f, 0.5f}, {102, -10}, {64, 12});
   script.parentDot = &dots;
@@ -75,7 +53,7 @@ void BuildLoadingTexts(platform::Node& root, AnimationEvents& events) {
     *dotRefs[i] = &dot.node();
   }
   platform::UiRect& tip = view::Rect(root, "Tip", {0.5f, 0}, {0, 150}, {900, 90});
-  script.tipText = &view::Label(tip.node(), "", 28);
+  script.tipText = &view::Text(tip.node(), "", 28);
   for (int i = 1; i <= kTipCount; ++i) script.loadingTextData.Tips.push_back("tip" + std::to_string(i));
   tip.node().SetActive(TipsShownForLanguage());
   events.loadingObject = &loading.node();

@@ -17,24 +17,27 @@ void BuildConnectionLostPopUp(platform::Scene& scene, MenuSystem& menu) {
   platform::Ref<MenuSystem> owner = &menu;
 
   platform::UiRect& popup = view::Fill(canvas.node(), "ConnectionLostPopUp");
-  view::Picture(popup.node(), view::kDim);
-  platform::UiRect& panel = view::Rect(popup.node(), "Panel", {0.5f, 0.5f}, {0, 0}, {560, 360});
-  view::Picture(panel.node(), view::kCream);
-  platform::UiRect& title = view::Rect(panel.node(), "Title", {0.5f, 1}, {0, -24}, {420, 56});
-  view::Label(title.node(), Localization::Get("connectionLost"), 34);
-  platform::UiRect& message = view::Rect(panel.node(), "Message", {0.5f, 1}, {0, -84}, {470, 100});
-  view::Label(message.node(), Localization::Get("connectionLostMessage"), 26);
-  platform::UiRect& timer = view::Rect(panel.node(), "RetryTimer", {0.5f, 0}, {0, 120}, {200, 44});
-  menu.connectionLostRetryText = &view::Label(timer.node(), "00:03", 28);
+  view::Dimmer(popup.node());
+  platform::UiRect& panel = view::Rect(popup.node(), "Panel", {0.5f, 0.5f}, {0, 0}, {580, 400});
+  view::PopupFrame(panel.node());
+  platform::UiRect& title = view::Rect(panel.node(), "Title", {0.5f, 1}, {0, -12}, {380, 66});
+  platform::UiLabel& heading = view::Label(title.node(), "connectionLost", 38, platform::Color::White());
+  heading.style.outlineColor = view::kInk;
+  heading.style.outlineWidth = 2.5f;
+  heading.style.wrap = false;
+  platform::UiRect& message = view::Rect(panel.node(), "Message", {0.5f, 1}, {0, -104}, {490, 96});
+  view::Label(message.node(), "connectionLostMessage", 28);
+  platform::UiRect& timer = view::Rect(panel.node(), "RetryTimer", {0.5f, 0}, {0, 132}, {200, 44});
+  menu.connectionLostRetryText = &view::Text(timer.node(), "00:03", 30);
 
-  platform::UiButton& grey = view::Button(panel.node(), "Retry_Gray", {0.5f, 0}, {0, 36}, {260, 74}, view::kGrey,
-                                          Localization::Get("retry"), [] {});
+  platform::UiButton& grey = view::Button(panel.node(), "Retry_Gray", {0.5f, 0}, {0, 36}, {280, 84},
+                                          view::ButtonColour::kGrey, "retry", [] {});
   grey.interactable = false;
-  view::Button(panel.node(), "Retry_Green", {0.5f, 0}, {0, 36}, {260, 74}, view::kGo, Localization::Get("retry"),
+  view::Button(panel.node(), "Retry_Green", {0.5f, 0}, {0, 36}, {280, 84}, view::ButtonColour::kGreen, "retry",
                [owner] {
                  if (owner) owner->retryConnectionLostPopUp();
                });
-  view::Button(panel.node(), "ConnectionLost_Close", {1, 1}, {-12, -10}, {64, 64}, view::kClose, "X", [owner] {
+  view::CloseButton(panel.node(), "ConnectionLost_Close", {1, 1}, {-46, -46}, [owner] {
     if (owner) owner->closeConnectionLostPopUp();
   });
 

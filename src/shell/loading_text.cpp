@@ -61,7 +61,7 @@ platform::Routine CloudLoadingTextScript::DisplayLoadingText() {
   if (MenuSystem::isLevelClicked) {
     if (tipText && !tips.empty()) PresentText(*tipText, Localization::Get(tips[static_cast<std::size_t>(index)]));
     const bool english =
-        SettingScript::languageSelected == Languages::ENGLISH || Global::oldLanguageSelected.Get() == "English";
+        SettingScript::languageSelected == Languages::kEnglish || Global::oldLanguageSelected.Get() == "English";
     if (english) {
       if (loadingText) loadingText->text.clear();
     } else {

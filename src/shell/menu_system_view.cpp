@@ -44,22 +44,20 @@ platform::Node& BuildMenuHud(platform::Scene& scene, MenuSystem& menu) {
   menu.canvasScalerArray.emplace_back(&canvas);
   platform::UiRect& row = view::Rect(canvas.node(), "NextRewardRow", {0.5f, 1}, {-60, -10}, {0, 0});
   row.node().SetLocalScale({kRowScale, kRowScale, 1});
-  auto label = [&](const char* name, std::string text, glm::vec2 size) -> platform::Node& {
-    platform::UiRect& r = view::Rect(row.node(), name, {0.5f, 0.5f}, {0, 0}, size);
-    view::Label(r.node(), std::move(text), 10).style.minSize = 9;  // 18 px and more at the row's scale
-    return r.node();
+  auto place = [&](const char* name, glm::vec2 size) -> platform::Node& {
+    return view::Rect(row.node(), name, {0.5f, 0.5f}, {0, 0}, size).node();
   };
-  auto icon = [&](const char* name, platform::Color color) -> platform::Node& {
-    platform::UiRect& r = view::Rect(row.node(), name, {0.5f, 0.5f}, {0, 0}, {9, 9});
-    view::Picture(r.node(), color).raycastTarget = false;
-    return r.node();
-  };
-  menu.nextRewardTextPosition = &label("NextRewardText", Localization::Get("nextReward"), {76, 14});
-  menu.nextRewardCoinTextPosition = &label("NextRewardCoinText", "", {26, 14});
-  menu.nextRewardGemTextPosition = &label("NextRewardGemText", "", {30, 14});
-  // TODO(art): the coin and gem icons.
-  menu.nextRewardGemPosition = &icon("NextRewardGemIcon", platform::Color::Hex(0x3fa7e0));
-  menu.nextRewardCoinPosition = &icon("NextRewardCoinIcon", platform::Color::Hex(0xf2b632));
+  auto small = [](platform::UiLabel& label) { label.style.minSize = 9; };  // 18 px and more at the row's scale
+  menu.nextRewardTextPosition = &place("NextRewardText", {76, 26});        // two lines in the longer languages
+  small(view::Label(*menu.nextRewardTextPosition, "nextReward", 10));
+  menu.nextRewardCoinTextPosition = &place("NextRewardCoinText", {26, 14});
+  small(view::Text(*menu.nextRewardCoinTextPosition, "", 10));
+  menu.nextRewardGemTextPosition = &place("NextRewardGemText", {30, 14});
+  small(view::Text(*menu.nextRewardGemTextPosition, "", 10));
+  menu.nextRewardGemPosition = &place("NextRewardGemIcon", {11, 11});
+  view::Art(*menu.nextRewardGemPosition, "ui", "IconGem", platform::Color::Hex(0x3fa7e0)).raycastTarget = false;
+  menu.nextRewardCoinPosition = &place("NextRewardCoinIcon", {11, 11});
+  view::Art(*menu.nextRewardCoinPosition, "ui", "IconCoin", platform::Color::Hex(0xf2b632)).raycastTarget = false;
   canvas.node().SetActive(false);
   return canvas.node();
 }

@@ -1,8 +1,74 @@
 #include "shell/menu_system_view_parts.h"
 
+#include <map>
+
+#include "platform/inspect.h"
+#include "platform/resources.h"
+#include "shell/localization.h"
 #include "shell/text_presentation.h"
+#include "shell/ui_localize.h"
 
 namespace kalvette::view {
+
+namespace {
+
+constexpr platform::Color kCaption = platform::Color::White();
+constexpr float kCloseButtonSize = 72;
+
+struct ButtonLook {
+  const char* sprite;
+  platform::Color standIn;
+};
+
+ButtonLook LookOf(ButtonColour colour) {
+  switch (colour) {
+    case ButtonColour::kGreen:
+      return {"ButtonGreen", platform::Color::Hex(0x4caf50)};
+    case ButtonColour::kTeal:
+      return {"ButtonTeal", platform::Color::Hex(0x26a69a)};
+    case ButtonColour::kRed:
+      return {"ButtonRed", platform::Color::Hex(0xe05545)};
+    case ButtonColour::kGrey:
+      return {"ButtonGrey", platform::Color::Hex(0x9e9e9e)};
+  }
+  return {"ButtonGrey", platform::Color::Hex(0x9e9e9e)};
+}
+
+// The interface art is loaded once and kept for the run.
+std::shared_ptr<platform::SpriteSheet> Bundle(std::string_view name) {
+  static std::map<std::string, std::shared_ptr<platform::SpriteSheet>, std::less<>> loaded;
+  auto found = loaded.find(name);
+  if (found != loaded.end()) return found->second;
+  std::shared_ptr<platform::SpriteSheet> sheet;
+  if (auto path = platform::Resources::Find("bundles/" + std::string(name) + ".kvb")) {
+    std::string error;
+    sheet = platform::SpriteSheet::Load(path->string(), &error);
+  }
+  loaded.emplace(std::string(name), sheet);
+  return sheet;
+}
+
+platform::UiLabel& NewLabel(platform::Node& node, float size, platform::Color color, platform::UiAlign alignment) {
+  auto& label = node.AddComponent<platform::UiLabel>();
+  label.style.size = size;
+  label.style.minSize = std::min(size, 18.f);
+  label.style.shrinkToFit = true;
+  label.style.color = color;
+  label.style.alignment = alignment;
+  return label;
+}
+
+}  // namespace
+
+std::shared_ptr<platform::Sprite> Sprite(std::string_view bundle, std::string_view name) {
+  auto sheet = Bundle(bundle);
+  auto sprite = sheet ? sheet->Find(name) : nullptr;
+  if (!sprite) {
+    platform::inspect::ReportProblem("sprite \"" + std::string(name) + "\" is missing from the " + std::string(bundle) +
+                                     " art");
+  }
+  return sprite;
+}
 
 platform::UiCanvas& Canvas(platform::Scene& scene, const std::string& name, int sortOrder) {
   auto& canvas = scene.CreateNode(name).AddComponent<platform::UiCanvas>();
@@ -29,31 +95,60 @@ platform::UiImage& Picture(platform::Node& node, platform::Color color) {
   return image;
 }
 
-platform::UiLabel& Label(platform::Node& node, std::string text, float size, platform::Color color,
+platform::UiImage& Art(platform::Node& node, std::string_view bundle, std::string_view sprite,
+                       platform::Color standIn) {
+  platform::UiImage& image = Picture(node, standIn);
+  image.sprite = Sprite(bundle, sprite);
+  if (image.sprite) {
+    image.color = platform::Color::White();
+    if (image.sprite->Sliced()) image.type = platform::UiImageType::kSliced;
+  }
+  return image;
+}
+
+platform::UiImage& Dimmer(platform::Node& node) { return Art(node, "ui", "Dimmer", kDim); }
+
+platform::UiImage& PopupFrame(platform::Node& node) { return Art(node, "ui", "PopupFrame", kCream); }
+
+platform::UiLabel& Label(platform::Node& node, std::string key, float size, platform::Color color,
                          platform::UiAlign alignment) {
-  auto& label = node.AddComponent<platform::UiLabel>();
-  label.style.size = size;
-  label.style.minSize = std::min(size, 18.f);
-  label.style.shrinkToFit = true;
-  label.style.color = color;
-  label.style.alignment = alignment;
+  platform::UiLabel& label = NewLabel(node, size, color, alignment);
+  PresentText(label, Localization::Get(key));
+  node.AddComponent<UiLocalize>().key = std::move(key);
+  return label;
+}
+
+platform::UiLabel& Text(platform::Node& node, std::string text, float size, platform::Color color,
+                        platform::UiAlign alignment) {
+  platform::UiLabel& label = NewLabel(node, size, color, alignment);
   PresentText(label, text);
   return label;
 }
 
 platform::UiButton& Button(platform::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
-                           glm::vec2 size, platform::Color color, std::string text, std::function<void()> onClick) {
+                           glm::vec2 size, ButtonColour colour, std::string key, std::function<void()> onClick) {
   platform::UiRect& rect = Rect(parent, name, anchor, position, size);
-  Picture(rect.node(), color);
+  ButtonLook look = LookOf(colour);
+  Art(rect.node(), "ui", look.sprite, look.standIn);
   auto& button = rect.node().AddComponent<platform::UiButton>();
   button.onClick.Add(button, std::move(onClick));
-  if (!text.empty()) {
-    platform::UiRect& caption = Fill(rect.node(), "Text");
-    caption.sizeDelta = {-16, -8};
-    platform::UiLabel& label = Label(caption.node(), std::move(text), 28, platform::Color::White());
-    label.style.outlineWidth = 2;
-    label.style.wrap = false;
-  }
+  platform::UiRect& caption = Fill(rect.node(), "Text");
+  caption.sizeDelta = {-36, -14};
+  caption.anchoredPosition = {0, 3};  // the face stands above the button's lip
+  platform::UiLabel& label = Label(caption.node(), std::move(key), 30, kCaption);
+  label.style.outlineColor = kInk;
+  label.style.outlineWidth = 2.5f;
+  label.style.wrap = false;
+  return button;
+}
+
+platform::UiButton& CloseButton(platform::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                                std::function<void()> onClick) {
+  platform::UiRect& rect = Rect(parent, name, anchor, position, {kCloseButtonSize, kCloseButtonSize});
+  rect.pivot = {0.5f, 0.5f};
+  Art(rect.node(), "ui", "RoundButtonClose", LookOf(ButtonColour::kRed).standIn);
+  auto& button = rect.node().AddComponent<platform::UiButton>();
+  button.onClick.Add(button, std::move(onClick));
   return button;
 }
 

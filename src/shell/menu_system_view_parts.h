@@ -1,10 +1,13 @@
 #pragma once
-// The few interface pieces the shell's views are built from: canvases, rects,
-// plain pictures, labels and buttons, in the look of the game (cream panels,
-// green for go, teal for the rest, red for close, grey when unavailable).
+// The few interface pieces the shell's views are built from, in the look of
+// the game: popup frames with a wooden header over a dimmed screen, green
+// buttons for go, teal for the rest, red for no, grey when unavailable, and a
+// round close button. Pictures come from the interface art; a picture the art
+// does not have is reported and stands in as a plain colour.
 // TODO(shell widgets): build from the widget kit once it lands.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +16,7 @@
 #include "platform/color.h"
 #include "platform/node.h"
 #include "platform/scene.h"
+#include "platform/sprite.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
 #include "platform/ui_image.h"
@@ -22,13 +26,14 @@
 namespace kalvette::view {
 
 inline constexpr platform::Color kCream = platform::Color::Hex(0xfffdf6);
-inline constexpr platform::Color kWood = platform::Color::Hex(0x9a5b34);
 inline constexpr platform::Color kInk = platform::Color::Hex(0x4a2a1c);
-inline constexpr platform::Color kGo = platform::Color::Hex(0x4caf50);
-inline constexpr platform::Color kTeal = platform::Color::Hex(0x26a69a);
-inline constexpr platform::Color kClose = platform::Color::Hex(0xe05545);
-inline constexpr platform::Color kGrey = platform::Color::Hex(0x9e9e9e);
-inline constexpr platform::Color kDim = platform::Color::Hex(0x000000, 0.55f);
+inline constexpr platform::Color kDim = platform::Color::Hex(0x2b1810, 0.6f);
+inline constexpr float kHeaderHeight = 92;  // the popup frame's wooden header
+
+enum class ButtonColour { kGreen, kTeal, kRed, kGrey };
+
+// A sprite of a baked bundle ("ui", "title"); null, and reported, when the bundle lacks it.
+std::shared_ptr<platform::Sprite> Sprite(std::string_view bundle, std::string_view name);
 
 // A root canvas in the scene.
 platform::UiCanvas& Canvas(platform::Scene& scene, const std::string& name, int sortOrder);
@@ -37,13 +42,26 @@ platform::UiRect& Rect(platform::Node& parent, const std::string& name, glm::vec
                        glm::vec2 size);
 // A node filling its parent.
 platform::UiRect& Fill(platform::Node& parent, const std::string& name);
-// A solid picture on a node (a sprite replaces the colour once the art is there).
+// A plain colour on a node.
 platform::UiImage& Picture(platform::Node& node, platform::Color color);
-// A label showing text in the chosen language; its alignment is the authored one (turned for Arabic).
-platform::UiLabel& Label(platform::Node& node, std::string text, float size, platform::Color color = kInk,
+// A picture of the art on a node (nine-sliced when it has borders), or the stand-in colour.
+platform::UiImage& Art(platform::Node& node, std::string_view bundle, std::string_view sprite, platform::Color standIn);
+// The dimmed screen behind a popup, and a popup's frame.
+platform::UiImage& Dimmer(platform::Node& node);
+platform::UiImage& PopupFrame(platform::Node& node);
+
+// A label showing a text key in the chosen language, again whenever it is shown.
+platform::UiLabel& Label(platform::Node& node, std::string key, float size, platform::Color color = kInk,
                          platform::UiAlign alignment = platform::UiAlign::kCenter);
-// A button of the given colour with a text on it; onClick is called when it is tapped.
+// A label showing a text that is no key (a timer, a tip filled later).
+platform::UiLabel& Text(platform::Node& node, std::string text, float size, platform::Color color = kInk,
+                        platform::UiAlign alignment = platform::UiAlign::kCenter);
+
+// A button with a text key on it; onClick is called when it is tapped.
 platform::UiButton& Button(platform::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
-                           glm::vec2 size, platform::Color color, std::string text, std::function<void()> onClick);
+                           glm::vec2 size, ButtonColour colour, std::string key, std::function<void()> onClick);
+// The round red close button, placed by its centre.
+platform::UiButton& CloseButton(platform::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                                std::function<void()> onClick);
 
 }  // namespace kalvette::view

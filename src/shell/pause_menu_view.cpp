@@ -32,10 +32,19 @@ std::shared_ptr<const platform::AnimatorController> PopInController() {
 struct PauseButton {
   const char* name;
   const char* textKey;
-  platform::Color color;
+  view::ButtonColour colour;
   float y;
   int index;
 };
+
+// A popup's title, in its wooden header.
+void Title(platform::Node& panel, const char* key) {
+  platform::UiRect& title = view::Rect(panel, "Title", {0.5f, 1}, {0, -12}, {380, 66});
+  platform::UiLabel& label = view::Label(title.node(), key, 38, platform::Color::White());
+  label.style.outlineColor = view::kInk;
+  label.style.outlineWidth = 2.5f;
+  label.style.wrap = false;
+}
 
 }  // namespace
 
@@ -50,43 +59,36 @@ void BuildPauseMenuView(platform::Scene& scene, PauseMenuState& pause, MenuSyste
   };
 
   platform::UiRect& holder = view::Fill(canvas.node(), "PauseMenuHolder");
-  view::Picture(holder.node(), view::kDim);
+  view::Dimmer(holder.node());
 
-  platform::UiRect& panel = view::Rect(holder.node(), "PauseMenu", {0.5f, 0.5f}, {0, 0}, {560, 500});
-  view::Picture(panel.node(), view::kCream);
+  platform::UiRect& panel = view::Rect(holder.node(), "PauseMenu", {0.5f, 0.5f}, {0, 0}, {560, 530});
+  view::PopupFrame(panel.node());
   auto& animator = panel.node().AddComponent<platform::Animator>(PopInController());
   animator.updateMode = platform::AnimatorUpdateMode::kUnscaledTime;
-  platform::UiRect& header = view::Rect(panel.node(), "Header", {0.5f, 1}, {0, 0}, {560, 84});
-  view::Picture(header.node(), view::kWood);
-  platform::UiRect& title = view::Fill(header.node(), "Title");
-  title.sizeDelta = {-140, -12};
-  view::Label(title.node(), Localization::Get("paused"), 38, platform::Color::White()).style.outlineWidth = 2;
-  view::Button(panel.node(), "Pause_Close", {1, 1}, {-12, -10}, {64, 64}, view::kClose, "X",
-               press(PauseMenuState::kBack));
+  Title(panel.node(), "paused");
+  view::CloseButton(panel.node(), "Pause_Close", {1, 1}, {-46, -46}, press(PauseMenuState::kBack));
 
   const PauseButton buttons[] = {
-      {"Pause_Resume", "resume", view::kGo, -140, PauseMenuState::kResume},
-      {"Pause_Restart", "restart", view::kTeal, -230, PauseMenuState::kRestart},
-      {"Pause_Settings", "settings", view::kTeal, -320, PauseMenuState::kSettings},
-      {"Pause_Home", "quit", view::kTeal, -410, PauseMenuState::kShowExitGame},
+      {"Pause_Resume", "resume", view::ButtonColour::kGreen, -126, PauseMenuState::kResume},
+      {"Pause_Restart", "restart", view::ButtonColour::kTeal, -226, PauseMenuState::kRestart},
+      {"Pause_Settings", "settings", view::ButtonColour::kTeal, -326, PauseMenuState::kSettings},
+      {"Pause_Home", "quit", view::ButtonColour::kTeal, -426, PauseMenuState::kShowExitGame},
   };
   for (const PauseButton& b : buttons) {
-    view::Button(panel.node(), b.name, {0.5f, 1}, {0, b.y}, {380, 74}, b.color, Localization::Get(b.textKey),
-                 press(b.index));
+    view::Button(panel.node(), b.name, {0.5f, 1}, {0, b.y}, {380, 84}, b.colour, b.textKey, press(b.index));
   }
 
   // The question dims the pause panel behind it, as a popup of its own.
   platform::UiRect& exit = view::Fill(holder.node(), "ExitGame");
-  view::Picture(exit.node(), view::kDim);
-  platform::UiRect& ask = view::Rect(exit.node(), "Panel", {0.5f, 0.5f}, {0, 0}, {560, 320});
-  view::Picture(ask.node(), view::kCream);
-  platform::UiRect& question = view::Rect(ask.node(), "Question", {0.5f, 1}, {0, -28}, {500, 56});
-  view::Label(question.node(), Localization::Get("quitLevelTitle"), 34);
-  platform::UiRect& warning = view::Rect(ask.node(), "Warning", {0.5f, 1}, {0, -92}, {500, 100});
-  view::Label(warning.node(), Localization::Get("quitLevelMessage"), 26);
-  view::Button(ask.node(), "ExitGame_Yes", {0.5f, 0}, {-130, 40}, {220, 74}, view::kGo, Localization::Get("yes"),
+  view::Dimmer(exit.node());
+  platform::UiRect& ask = view::Rect(exit.node(), "Panel", {0.5f, 0.5f}, {0, 0}, {580, 360});
+  view::PopupFrame(ask.node());
+  Title(ask.node(), "quitLevelTitle");
+  platform::UiRect& warning = view::Rect(ask.node(), "Warning", {0.5f, 1}, {0, -110}, {500, 100});
+  view::Label(warning.node(), "quitLevelMessage", 28);
+  view::Button(ask.node(), "ExitGame_Yes", {0.5f, 0}, {-130, 40}, {230, 84}, view::ButtonColour::kGreen, "yes",
                press(PauseMenuState::kLeave));
-  view::Button(ask.node(), "ExitGame_No", {0.5f, 0}, {130, 40}, {220, 74}, view::kClose, Localization::Get("no"),
+  view::Button(ask.node(), "ExitGame_No", {0.5f, 0}, {130, 40}, {230, 84}, view::ButtonColour::kRed, "no",
                press(PauseMenuState::kHideExitGame));
   exit.node().SetActive(false);
 

@@ -27,7 +27,7 @@ TEST_F(ShellTest, TheClosedCurtainShowsATipForALevelInEnglishAndTheLoadingWordOt
     Restart("Boot");
     Global::oldLanguageSelected.Set(c.language);
     Localization::SetLanguage(c.language);
-    SettingScript::languageSelected = std::string(c.language) == "English" ? Languages::ENGLISH : Languages::FRENCH;
+    SettingScript::languageSelected = std::string(c.language) == "English" ? Languages::kEnglish : Languages::kFrench;
     MenuSystem::isLevelClicked = c.levelChosen;
     MenuSystem::isBackDisabled = true;
     Global::isGamePlayState = true;

@@ -49,7 +49,7 @@ inline void ResetRun() {
   MenuSystem::ResetRunStatics();
   PauseMenuState::isGamePause = false;
   LevelSelection::fromLevelResultState = false;
-  SettingScript::languageSelected = Languages::ENGLISH;
+  SettingScript::languageSelected = Languages::kEnglish;
   DailyQuestManager::isShowDailyQuestUIOnRefresh = false;
   DailyQuestManager::showQuestUIOnRefresh.Clear();
   Global::cityID = 0;
