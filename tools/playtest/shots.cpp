@@ -2,7 +2,113 @@
 
 #include <fmt/format.h>
 
+#include "platform/camera.h"
+#include "platform/scene.h"
+#include "shell/main_menu_state.h"
+#include "shell/main_menu_view.h"
+#include "shell/widgets/kit.h"
+
 namespace playtest {
+namespace {
+
+// --- the title screen and its popups ---
+
+// TODO(app): the menu scene comes from the scene list once the title screen is wired there; until
+// then the pictures build one of their own, and enter the title screen as the screen machine would.
+void BuildMenuScene(platform::Scene& scene) {
+  platform::Node& cam = scene.CreateNode("Main Camera");
+  cam.SetLocalPosition({0, 0, -30});
+  cam.AddComponent<platform::Camera>();
+  kalvette::BuildTitleInto(scene, scene.CreateNode("MenuSystem"));
+}
+
+bool ReachTitle(Driver& d, std::string* error) {
+  bool standIn = !platform::SceneManager::IsRegistered("MainMenu");
+  if (standIn) platform::SceneManager::Register("MainMenu", BuildMenuScene);
+  platform::SceneManager::Load("MainMenu");
+  d.Frames(2);
+  kalvette::MainMenuState* title = kalvette::MainMenuState::instance();
+  if (!title) {
+    if (error) *error = "the menu scene has no title screen";
+    return false;
+  }
+  if (standIn) title->OnEnter();
+  d.Wait(0.5);
+  return d.Until("PlayButton", 2, error);
+}
+
+// Reaches the title screen, does something there, and waits for popups to ease in.
+ShotPlan OnTitle(std::string name, std::function<void(kalvette::MainMenuState&, Driver&)> act) {
+  return {std::move(name), [act](Driver& d, std::string* error) {
+            if (!ReachTitle(d, error)) return false;
+            act(*kalvette::MainMenuState::instance(), d);
+            d.Wait(0.6);
+            return true;
+          }};
+}
+
+void SetLabel(const std::string& name, std::string text) {
+  for (platform::Node* n = platform::FindNode(name); n; n = nullptr) {
+    if (auto* label = n->GetComponent<platform::UiLabel>()) label->text = std::move(text);
+  }
+}
+
+// --- every widget of the kit on one screen ---
+
+void BuildShowroom(platform::Scene& scene) {
+  namespace kit = kalvette::kit;
+  using namespace kit::at;
+  platform::Node& cam = scene.CreateNode("Main Camera");
+  cam.SetLocalPosition({0, 0, -30});
+  cam.AddComponent<platform::Camera>();
+  platform::Node& root = kit::AddCanvas(scene, "Canvas_Showroom", 0).node();
+  kit::AddFill(root, "Floor").node().AddComponent<platform::UiImage>().color = platform::Color::Hex(0x9fd8ef);
+
+  kit::Panel panel = kit::AddPanel(root, "Panel", "Panel title", {420, 300}, kTopLeft, {20, -96});
+  kit::AddLabel(panel.content, "Body", "Body text wraps inside the panel and shrinks when it must.",
+                kit::TextRole::kBody);
+  kit::AddTabs(root, "Tabs", {"Coins", "Gems", "Offers"}, kTopLeft, {40, -30}, {120, 68});
+  kit::AddButton(root, "GoButton", {.kind = kit::ButtonKind::kGo, .text = "Buy", .icon = "IconCoin"}, kTopLeft,
+                 {470, -30});
+  kit::AddButton(root, "OtherButton", {.kind = kit::ButtonKind::kOther, .text = "Details"}, kTopLeft, {730, -30});
+  kit::AddButton(root, "CloseButton", {.kind = kit::ButtonKind::kClose, .text = "Close"}, kTopLeft, {990, -30});
+  kit::AddButton(root, "GreyButton", {.kind = kit::ButtonKind::kUnavailable, .text = "Locked"}, kTopLeft, {470, -130});
+  kit::AddButton(root, "RoundButton", {.kind = kit::ButtonKind::kOther, .icon = "GlyphSettings"}, kTopLeft,
+                 {730, -130});
+  kit::AddCloseButton(root, "RoundClose", kTopLeft, {830, -130});
+  kit::Badge badge = kit::AddBadge(root, "Badge", 7, kTopLeft, {800, -130});
+  kit::AddBadge(root, "Dot", 0, kTopLeft, {900, -130});
+  kit::Card card = kit::AddCard(root, "Card", "Card title", kTopLeft, {470, -230});
+  kit::AddPriceTag(card.footer, "Price", kit::Currency::kCoins, 1250, kCenter, {0, 0}, {148, 56});
+  kit::Card chosen = kit::AddCard(root, "ChosenCard", "Chosen", kTopLeft, {680, -230});
+  kit::SetCardSelected(chosen, true);
+  kit::AddPriceTag(chosen.footer, "Price", kit::Currency::kGems, 25, kCenter, {0, 0}, {148, 56});
+  kit::ProgressBar bar = kit::AddProgressBar(root, "Progress", kTopLeft, {20, -420}, {420, 52});
+  kit::SetProgress(bar, 0.62f);
+  bar.label.text = "86 / 120";
+  kit::CountdownWidget clock = kit::AddCountdown(root, "Countdown", kTopLeft, {20, -500});
+  clock.countdown.SetRemaining(3 * 3600 + 25 * 60 + 7);
+  float x = 250;
+  for (kit::Icon icon : {kit::Icon::kCoin, kit::Icon::kGem, kit::Icon::kStar, kit::Icon::kStarUnlit, kit::Icon::kXp,
+                         kit::Icon::kClock, kit::Icon::kLock}) {
+    kit::AddIcon(root, "Icon", icon, 56, kTopLeft, {x, -500});
+    x += 64;
+  }
+  kit::Toast& toast = kit::AddToast(root, "Toast");
+  toast.Show("A toast slides in and fades out", 10);
+  (void)badge;
+}
+
+bool ReachShowroom(Driver& d, std::string*) {
+  if (!platform::SceneManager::IsRegistered("KitShowroom")) {
+    platform::SceneManager::Register("KitShowroom", BuildShowroom);
+  }
+  platform::SceneManager::Load("KitShowroom");
+  d.Wait(0.8);
+  return true;
+}
+
+}  // namespace
 
 const std::vector<ShotPlan>& AllShots() {
   static const std::vector<ShotPlan> plans = {
@@ -12,6 +118,38 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(0.5);
          return true;
        }},
+      {"kit", ReachShowroom},
+      {"title", ReachTitle},
+      OnTitle("title_all_buttons",
+              [](kalvette::MainMenuState&, Driver&) {
+                // Buttons of features still to come, shown to check the layout has room for them.
+                if (platform::Node* n = platform::FindNode("Canvas_MenuHUD")) {
+                  if (platform::Node* b = n->FindDeep("SettingsButton")) b->SetActive(true);
+                }
+              }),
+      OnTitle("title_text_popup",
+              [](kalvette::MainMenuState& t, Driver&) {
+                t.xForLooping = 0;
+                t.DisplayTextPopUp(true, kalvette::TitleLinks::Localize("notEnoughCoins"), true, 0);
+              }),
+      OnTitle("title_notification", [](kalvette::MainMenuState& t, Driver&) { t.ShowNoInternetPopup(); }),
+      OnTitle("title_level_up",
+              [](kalvette::MainMenuState& t, Driver&) {
+                // What the experience code writes when a level is reached.
+                SetLabel("playerLevelText", "5");
+                SetLabel("levelUpCoinRewardText", "250");
+                SetLabel("levelUpGoldRewardText", "3");
+                t.StartRoutine(t.ShowPlayerLevelUp());
+              }),
+      OnTitle("title_city_unlock",
+              [](kalvette::MainMenuState& t, Driver&) {
+                SetLabel("playerLevelTextCityUnlock", "You reached level 4! The pizza street is open.");
+                SetLabel("levelUpCoinRewardTextCityUnlock", "500");
+                SetLabel("levelUpGoldRewardTextCityUnlock", "5");
+                kalvette::kit::ShowWithParent(*t.newCityUnlockLevelUpScreen, true);
+              }),
+      OnTitle("title_download", [](kalvette::MainMenuState& t,
+                                   Driver&) { kalvette::kit::ShowWithParent(*t.assetDownloadingScreen, true); }),
   };
   return plans;
 }

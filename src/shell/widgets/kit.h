@@ -1,6 +1,7 @@
 #pragma once
 // The widget kit: every screen is built from these.
 
+#include "shell/widgets/backdrop.h"
 #include "shell/widgets/badge.h"
 #include "shell/widgets/button.h"
 #include "shell/widgets/card.h"
