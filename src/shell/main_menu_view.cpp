@@ -1,5 +1,6 @@
 #include "shell/main_menu_view.h"
 
+#include "platform/tween_presets.h"
 #include "shell/main_menu_hud.h"
 #include "shell/main_menu_state.h"
 #include "shell/popups/download_overlay.h"
@@ -17,21 +18,47 @@ using kit::at::kBottom;
 using kit::at::kTop;
 
 constexpr int kTitleSortOrder = 0;
-constexpr glm::vec2 kLogoSize{780, 220};
-constexpr glm::vec2 kTruckSize{460, 250};
+// Where things stand on the backdrop (its own pixels, from the bottom left): the road runs 80 px
+// above its bottom edge; the sun hangs up at the left.
+constexpr glm::vec2 kTruckAt{590, 80};
+constexpr float kTruckScale = 0.72f;
+constexpr glm::vec2 kSunAt{380, 520};
+constexpr float kCloudY = 610;
+constexpr float kCloudSeconds = 90;
+// On the screen: the logo under the HUD, the play button right of the truck, the tip along the bottom.
+constexpr float kLogoTop = 108;
+constexpr glm::vec2 kPlayAt{260, 170};
 constexpr glm::vec2 kPlaySize{340, 100};
-constexpr glm::vec2 kTipSize{900, 84};
+constexpr glm::vec2 kTipSize{820, 76};
 
-// Until the title's pictures are drawn: a sky over a ground band, and the name in big letters.
-void AddStandInScenery(platform::Node& screen, platform::Node& logo) {
-  if (kit::FindSprite("TitleBackdrop").standIn) {
-    platform::UiRect& ground = kit::AddFill(screen, "Ground", {0, 0, 0, 440});
-    ground.node().AddComponent<platform::UiImage>().color = platform::Color::Hex(0xf6d9a8);
-    ground.node().SetSiblingIndex(1);  // just over the sky
-  }
-  if (kit::FindSprite("TitleLogo").standIn) {
-    kit::AddLabel(logo, "Name", "Kalvette", kit::TextRole::kLogo);
-  }
+// The player's truck, parked on the road, breathing a little.
+void AddTruck(platform::Node& backdrop) {
+  kit::SpriteLook look = kit::FindSprite("KitchenTruck0");
+  glm::vec2 size = (look.sprite ? look.sprite->size : glm::vec2(560, 400)) * kTruckScale;
+  platform::UiRect& rect = kit::AddRect(backdrop, "Truck", kit::at::kBottomLeft, kTruckAt, size);
+  rect.pivot = look.sprite ? look.sprite->pivot : glm::vec2(0.5f, 0.05f);
+  kit::AddImage(rect.node(), "KitchenTruck0");
+  platform::ScaleTo(rect.node(), {1, 1.015f, 1}, 0.9f)
+      .SetEase(platform::Ease::kInOutQuad)
+      .SetLoops(platform::kInfiniteLoops, platform::LoopType::kYoyo);
+}
+
+// The sun's rays turn slowly behind it and a cloud drifts across.
+void AddSky(platform::Node& backdrop, float width) {
+  platform::UiRect& rays = kit::AddRect(backdrop, "SunRays", kit::at::kBottomLeft, kSunAt, {344, 320});
+  rays.pivot = {0.5f, 0.5f};
+  kit::AddImage(rays.node(), "SunRays");
+  platform::RotateZ(rays.node(), -360, 40).SetLoops(platform::kInfiniteLoops);
+  platform::UiRect& sun = kit::AddRect(backdrop, "SunDisc", kit::at::kBottomLeft, kSunAt, {160, 160});
+  sun.pivot = {0.5f, 0.5f};
+  kit::AddImage(sun.node(), "SunDisc");
+
+  platform::UiRect& cloud = kit::AddRect(backdrop, "SkyCloud", kit::at::kBottomLeft, {-240, kCloudY}, {240, 100});
+  kit::AddImage(cloud.node(), "SkyCloud");
+  platform::UiRect* r = &cloud;
+  platform::TweenFloat(cloud, -240, width, kCloudSeconds, [r](float x) {
+    r->anchoredPosition.x = x;
+  }).SetLoops(platform::kInfiniteLoops);
 }
 
 template <typename T>
@@ -103,19 +130,25 @@ void BindButtons(MainMenuState& s, const TitleScreenView& title, const LevelUpPo
 TitleScreenView AddTitleScreen(platform::Scene& scene) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_MainMenu", kTitleSortOrder);
   platform::Node& screen = kit::AddFill(canvas.node(), "MainMenuScreen").node();
-  kit::AddBackdrop(screen, "Backdrop", "TitleBackdrop");
-  platform::UiRect& truck = kit::AddRect(screen, "Truck", kBottom, {0, 222}, kTruckSize);
-  kit::AddImage(truck.node(), "TitleTruck");
-  platform::UiRect& logo = kit::AddRect(screen, "Logo", kTop, {0, -92}, kLogoSize);
-  kit::AddImage(logo.node(), "TitleLogo");
-  AddStandInScenery(screen, logo.node());
+  kit::Backdrop backdrop = kit::AddBackdrop(screen, "Backdrop", {"TitleBackdropLeft", "TitleBackdropRight"});
+  if (!backdrop.standIn) {
+    AddSky(backdrop.node, backdrop.node.GetComponent<platform::UiRect>()->sizeDelta.x);
+    AddTruck(backdrop.node);
+  }
 
-  kit::Button play =
-      kit::AddButton(screen, "PlayButton",
-                     {.text = TitleLinks::Localize("play"), .icon = "GlyphPlay", .size = kPlaySize}, kBottom, {0, 112});
+  kit::SpriteLook logoLook = kit::FindSprite("TitleLogo");
+  glm::vec2 logoSize = logoLook.sprite ? logoLook.sprite->size : glm::vec2(780, 220);
+  platform::UiRect& logo = kit::AddRect(screen, "Logo", kit::at::kTop, {0, -kLogoTop}, logoSize);
+  kit::AddImage(logo.node(), "TitleLogo");
+  // Until the logo is drawn, the name in big letters.
+  if (logoLook.standIn) kit::AddLabel(logo.node(), "Name", "Kalvette", kit::TextRole::kLogo);
+
+  kit::Button play = kit::AddButton(screen, "PlayButton",
+                                    {.text = TitleLinks::Localize("play"), .icon = "GlyphPlay", .size = kPlaySize},
+                                    kit::at::kBottom, kPlayAt);
   play.label->style.size = 40;
 
-  platform::UiRect& tipRect = kit::AddRect(screen, "Tip", kBottom, {0, 12}, kTipSize);
+  platform::UiRect& tipRect = kit::AddRect(screen, "Tip", kit::at::kBottom, {0, 6}, kTipSize);
   kit::AddImage(tipRect.node(), "Toast");
   platform::UiLabel& tip = kit::AddLabel(tipRect.node(), "tiptxt", "", kit::TextRole::kSmall, {40, 22, 40, 10},
                                          /*overPicture=*/true);

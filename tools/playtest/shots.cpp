@@ -47,12 +47,6 @@ ShotPlan OnTitle(std::string name, std::function<void(kalvette::MainMenuState&, 
           }};
 }
 
-void SetLabel(const std::string& name, std::string text) {
-  for (platform::Node* n = platform::FindNode(name); n; n = nullptr) {
-    if (auto* label = n->GetComponent<platform::UiLabel>()) label->text = std::move(text);
-  }
-}
-
 // --- every widget of the kit on one screen ---
 
 void BuildShowroom(platform::Scene& scene) {
@@ -64,48 +58,61 @@ void BuildShowroom(platform::Scene& scene) {
   platform::Node& root = kit::AddCanvas(scene, "Canvas_Showroom", 0).node();
   kit::AddFill(root, "Floor").node().AddComponent<platform::UiImage>().color = platform::Color::Hex(0x9fd8ef);
 
-  kit::Panel panel = kit::AddPanel(root, "Panel", "Panel title", {420, 300}, kTopLeft, {20, -96});
+  // Left: tabs on a panel, a bar, a countdown and the icons.
+  kit::AddTabs(root, "Tabs", {"Coins", "Gems", "Offers"}, kTopLeft, {40, -20}, {124, 68});
+  kit::Panel panel = kit::AddPanel(root, "Panel", "Panel title", {420, 280}, kTopLeft, {20, -84});
   kit::AddLabel(panel.content, "Body", "Body text wraps inside the panel and shrinks when it must.",
                 kit::TextRole::kBody);
-  kit::AddTabs(root, "Tabs", {"Coins", "Gems", "Offers"}, kTopLeft, {40, -30}, {120, 68});
-  kit::AddButton(root, "GoButton", {.kind = kit::ButtonKind::kGo, .text = "Buy", .icon = "IconCoin"}, kTopLeft,
-                 {470, -30});
-  kit::AddButton(root, "OtherButton", {.kind = kit::ButtonKind::kOther, .text = "Details"}, kTopLeft, {730, -30});
-  kit::AddButton(root, "CloseButton", {.kind = kit::ButtonKind::kClose, .text = "Close"}, kTopLeft, {990, -30});
-  kit::AddButton(root, "GreyButton", {.kind = kit::ButtonKind::kUnavailable, .text = "Locked"}, kTopLeft, {470, -130});
-  kit::AddButton(root, "RoundButton", {.kind = kit::ButtonKind::kOther, .icon = "GlyphSettings"}, kTopLeft,
-                 {730, -130});
-  kit::AddCloseButton(root, "RoundClose", kTopLeft, {830, -130});
-  kit::Badge badge = kit::AddBadge(root, "Badge", 7, kTopLeft, {800, -130});
-  kit::AddBadge(root, "Dot", 0, kTopLeft, {900, -130});
-  kit::Card card = kit::AddCard(root, "Card", "Card title", kTopLeft, {470, -230});
-  kit::AddPriceTag(card.footer, "Price", kit::Currency::kCoins, 1250, kCenter, {0, 0}, {148, 56});
-  kit::Card chosen = kit::AddCard(root, "ChosenCard", "Chosen", kTopLeft, {680, -230});
-  kit::SetCardSelected(chosen, true);
-  kit::AddPriceTag(chosen.footer, "Price", kit::Currency::kGems, 25, kCenter, {0, 0}, {148, 56});
-  kit::ProgressBar bar = kit::AddProgressBar(root, "Progress", kTopLeft, {20, -420}, {420, 52});
+  kit::ProgressBar bar = kit::AddProgressBar(root, "Progress", kTopLeft, {20, -384}, {420, 52});
   kit::SetProgress(bar, 0.62f);
   bar.label.text = "86 / 120";
-  kit::CountdownWidget clock = kit::AddCountdown(root, "Countdown", kTopLeft, {20, -500});
+  kit::CountdownWidget clock = kit::AddCountdown(root, "Countdown", kTopLeft, {20, -456});
   clock.countdown.SetRemaining(3 * 3600 + 25 * 60 + 7);
-  float x = 250;
+  float x = 20;
   for (kit::Icon icon : {kit::Icon::kCoin, kit::Icon::kGem, kit::Icon::kStar, kit::Icon::kStarUnlit, kit::Icon::kXp,
                          kit::Icon::kClock, kit::Icon::kLock}) {
-    kit::AddIcon(root, "Icon", icon, 56, kTopLeft, {x, -500});
+    kit::AddIcon(root, "Icon", icon, 56, kTopLeft, {x, -530});
     x += 64;
   }
-  kit::Toast& toast = kit::AddToast(root, "Toast");
-  toast.Show("A toast slides in and fades out", 10);
-  (void)badge;
+
+  // Right: the buttons, a badge and two cards with prices.
+  glm::vec2 wide{210, 88};
+  kit::AddButton(root, "GoButton", {.kind = kit::ButtonKind::kGo, .text = "Buy", .icon = "IconCoin", .size = wide},
+                 kTopLeft, {470, -20});
+  kit::AddButton(root, "OtherButton", {.kind = kit::ButtonKind::kOther, .text = "Details", .size = wide}, kTopLeft,
+                 {690, -20});
+  kit::AddButton(root, "CloseButton", {.kind = kit::ButtonKind::kClose, .text = "Close", .size = wide}, kTopLeft,
+                 {470, -112});
+  kit::AddButton(root, "GreyButton", {.kind = kit::ButtonKind::kUnavailable, .text = "Locked", .size = wide}, kTopLeft,
+                 {690, -112});
+  kit::AddButton(root, "RoundButton", {.kind = kit::ButtonKind::kOther, .icon = "GlyphSettings"}, kTopLeft,
+                 {470, -204});
+  kit::AddCloseButton(root, "RoundClose", kTopLeft, {570, -204});
+  kit::AddBadge(root, "Badge", 7, kTopLeft, {520, -198});
+  kit::AddBadge(root, "Dot", 0, kTopLeft, {620, -198});
+  kit::Card card = kit::AddCard(root, "Card", "Card title", kTopLeft, {470, -300});
+  kit::AddPriceTag(card.footer, "Price", kit::Currency::kCoins, 1250, kCenter, {0, 0}, {148, 56});
+  kit::Card chosen = kit::AddCard(root, "ChosenCard", "Chosen", kTopLeft, {690, -300});
+  kit::SetCardSelected(chosen, true);
+  kit::AddPriceTag(chosen.footer, "Price", kit::Currency::kGems, 25, kCenter, {0, 0}, {148, 56});
 }
 
-bool ReachShowroom(Driver& d, std::string*) {
-  if (!platform::SceneManager::IsRegistered("KitShowroom")) {
-    platform::SceneManager::Register("KitShowroom", BuildShowroom);
-  }
-  platform::SceneManager::Load("KitShowroom");
-  d.Wait(0.8);
-  return true;
+void BuildToastRoom(platform::Scene& scene) {
+  platform::Node& cam = scene.CreateNode("Main Camera");
+  cam.SetLocalPosition({0, 0, -30});
+  cam.AddComponent<platform::Camera>();
+  platform::Node& root = kalvette::kit::AddCanvas(scene, "Canvas_Toast", 0).node();
+  kalvette::kit::AddFill(root, "Floor").node().AddComponent<platform::UiImage>().color = platform::Color::Hex(0x9fd8ef);
+  kalvette::kit::AddToast(root, "Toast").Show("A toast slides in, then fades out", 10);
+}
+
+ShotPlan InRoom(std::string name, std::function<void(platform::Scene&)> build) {
+  return {name, [name, build](Driver& d, std::string*) {
+            if (!platform::SceneManager::IsRegistered(name)) platform::SceneManager::Register(name, build);
+            platform::SceneManager::Load(name);
+            d.Wait(0.8);
+            return true;
+          }};
 }
 
 }  // namespace
@@ -118,7 +125,8 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(0.5);
          return true;
        }},
-      {"kit", ReachShowroom},
+      InRoom("kit", BuildShowroom),
+      InRoom("kit_toast", BuildToastRoom),
       {"title", ReachTitle},
       OnTitle("title_all_buttons",
               [](kalvette::MainMenuState&, Driver&) {
@@ -136,16 +144,16 @@ const std::vector<ShotPlan>& AllShots() {
       OnTitle("title_level_up",
               [](kalvette::MainMenuState& t, Driver&) {
                 // What the experience code writes when a level is reached.
-                SetLabel("playerLevelText", "5");
-                SetLabel("levelUpCoinRewardText", "250");
-                SetLabel("levelUpGoldRewardText", "3");
+                t.playerLevelText->text = "5";
+                t.levelUpCoinRewardText->text = "250";
+                t.levelUpGoldRewardText->text = "3";
                 t.StartRoutine(t.ShowPlayerLevelUp());
               }),
       OnTitle("title_city_unlock",
               [](kalvette::MainMenuState& t, Driver&) {
-                SetLabel("playerLevelTextCityUnlock", "You reached level 4! The pizza street is open.");
-                SetLabel("levelUpCoinRewardTextCityUnlock", "500");
-                SetLabel("levelUpGoldRewardTextCityUnlock", "5");
+                t.playerLevelTextCityUnlock->text = "You reached level 4! The pizza street is open.";
+                t.levelUpCoinRewardTextCityUnlock->text = "500";
+                t.levelUpGoldRewardTextCityUnlock->text = "5";
                 kalvette::kit::ShowWithParent(*t.newCityUnlockLevelUpScreen, true);
               }),
       OnTitle("title_download", [](kalvette::MainMenuState& t,

@@ -65,9 +65,9 @@ CityUnlockPopupView AddCityUnlockPopup(platform::Scene& scene) {
   platform::Node& page = popup.content;
   // The street's picture at the left, the announcement beside it.
   platform::UiRect& pictureRect = kit::AddRect(page, "unlockScreenImage", kTopLeft, {8, -4}, {280, 180});
-  platform::UiImage& picture = pictureRect.node().AddComponent<platform::UiImage>();
+  // The experience code puts the street's own picture here; until then, the player's truck.
+  platform::UiImage& picture = kit::AddImage(pictureRect.node(), "KitchenTruck1");
   picture.preserveAspect = true;
-  picture.raycastTarget = false;
   platform::Node& picture2 = kit::AddFill(pictureRect.node(), "unlockScreenImage2").node();
   platform::Node& picture3 = kit::AddFill(pictureRect.node(), "unlockScreenImage3").node();
   for (platform::Node* n : {&picture2, &picture3}) {

@@ -1,25 +1,33 @@
 #pragma once
-// A picture behind a whole screen. It keeps its proportions and covers its
-// parent at any window shape (from 4:3 to 21:9), cutting what spills over the
-// edges, so wider windows see more of the scene rather than a stretched one.
+// A picture behind a whole screen, drawn in one or more pieces laid side by
+// side (an atlas page holds only so much). It keeps its proportions and covers
+// its parent at any window shape from 4:3 to 21:9, cutting what spills over the
+// edges, so wider windows see more of the scene instead of a stretched one.
+// Things placed on it (a parked truck) use the picture's own coordinates and
+// scale with it.
 
+#include <glm/glm.hpp>
+
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "platform/component.h"
 #include "platform/node.h"
-#include "platform/object.h"
-#include "platform/ui_image.h"
 
 namespace kalvette::kit {
 
 class CoverParent : public platform::Component {
  public:
-  platform::Ref<platform::UiImage> image;
+  glm::vec2 artSize{1280, 720};
   void LateUpdate() override;
 };
 
-// A backdrop filling parent; without its picture it is a plain colour filling it.
-platform::UiImage& AddBackdrop(platform::Node& parent, std::string name, std::string_view sprite);
+struct Backdrop {
+  platform::Node& node;  // the picture's frame, in its own reference pixels
+  bool standIn;          // the pieces are not drawn yet: a plain sky over a ground band
+};
+
+Backdrop AddBackdrop(platform::Node& parent, std::string name, std::initializer_list<std::string_view> pieces);
 
 }  // namespace kalvette::kit

@@ -75,7 +75,10 @@ Button AddButton(platform::Node& parent, std::string name, const ButtonSpec& spe
   look.face = platform::Ref<platform::UiImage>(&face);
   look.SetKind(spec.kind);
 
-  platform::UiImage* icon = spec.icon.empty() ? nullptr : &AddIcon(node, spec.icon, frame, round);
+  // An icon not drawn yet takes no room from the text.
+  SpriteLook iconLook = spec.icon.empty() ? SpriteLook{} : FindSprite(spec.icon);
+  bool hasIcon = !spec.icon.empty() && !(iconLook.standIn && iconLook.tint.a == 0 && !round);
+  platform::UiImage* icon = hasIcon ? &AddIcon(node, spec.icon, frame, round) : nullptr;
   platform::UiLabel* label = nullptr;
   if (!round) {
     float left = icon ? 20 + kIconSide + 4 : 24;

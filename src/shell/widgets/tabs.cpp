@@ -38,8 +38,10 @@ Tabs AddTabs(platform::Node& parent, std::string name, const std::vector<std::st
     platform::UiImage& face = AddImage(tab.node(), "TabUnselected", true);
     auto& button = tab.node().AddComponent<platform::UiButton>();
     button.sinkDepth = 2;
-    platform::UiLabel& label = AddLabel(tab.node(), "Label", titles[i], TextRole::kButton, kLabelInsets);
+    // Dark ink reads on both the cream and the tan face.
+    platform::UiLabel& label = AddLabel(tab.node(), "Label", titles[i], TextRole::kHeading, kLabelInsets);
     label.style.size = 26;
+    label.style.wrap = false;
     group.tabs.emplace_back(&button);
     group.faces.emplace_back(&face);
     tabs.labels.push_back(&label);
