@@ -74,9 +74,14 @@ constexpr StandIn kStandIns[] = {
     {"IconXp", "Medal2", kWhite},
     {"IconClock", "Medal1", kWhite},
     {"IconLock", "Medal0", kWhite},
-    {"TitleBackdrop", "", platform::Color::Hex(0x9fd8ef)},
+    {"TitleBackdropLeft", "", platform::Color::Hex(0x9fd8ef)},
+    {"TitleBackdropRight", "", platform::Color::Hex(0x9fd8ef)},
     {"TitleLogo", "", kClear},
-    {"TitleTruck", "", kClear},
+    {"KitchenTruck0", "", kClear},
+    {"KitchenTruck1", "", kClear},
+    {"SunDisc", "", kClear},
+    {"SunRays", "", kClear},
+    {"SkyCloud", "", kClear},
 };
 
 class SpriteStore {
