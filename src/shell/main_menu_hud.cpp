@@ -53,13 +53,13 @@ MenuHud AddMenuHud(platform::Scene& scene) {
   if (auto* rect = bar.label.node().GetComponent<platform::UiRect>()) rect->Stretch(36, 8, 12, 6);
 
   // Under it: what the next level brings.
-  platform::UiRect& reward = kit::AddRect(root, "NextReward", kTopLeft, {kEdge + 58, -kEdge - 74}, {320, 34});
+  platform::UiRect& reward = kit::AddRect(root, "NextReward", kTopLeft, {kEdge + 58, -kEdge - 74}, {400, 34});
   auto& rewardRow = reward.node().AddComponent<platform::UiLayout>();
   rewardRow.kind = platform::UiLayoutKind::kHorizontal;
   rewardRow.spacing = 6;
   rewardRow.childAlignment = platform::UiAlign::kLeft;
   platform::UiLabel& rewardText =
-      AddSmall(reward.node(), "nextRewardText", TitleLinks::Localize("nextReward"), {150, 34});
+      AddSmall(reward.node(), "nextRewardText", TitleLinks::Localize("nextReward"), {200, 34});
   platform::UiImage& coinIcon = kit::AddIcon(reward.node(), "nextRewardCoin", kit::Icon::kCoin, 30, kTopLeft, {});
   platform::UiLabel& rewardCoins = AddSmall(reward.node(), "nextLevelRewardCoinAmount", "0", {56, 34});
   platform::UiImage& gemIcon = kit::AddIcon(reward.node(), "nextRewardGem", kit::Icon::kGem, 30, kTopLeft, {});

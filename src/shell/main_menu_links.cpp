@@ -12,7 +12,7 @@ inline constexpr Stored<ScrambledA> kCoins{"TC", 0};
 inline constexpr Stored<ScrambledA> kGems{"TG", 0};
 inline constexpr Stored<ScrambledA> kPlayerLevel{"PL", 1};
 
-constexpr int kTips = 5;
+constexpr int kTips = 13;  // tip1 .. tip13 in the text table
 
 }  // namespace
 

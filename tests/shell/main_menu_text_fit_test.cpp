@@ -1,0 +1,71 @@
+// The title screen's texts fit in the longest of the game's languages.
+
+#include <gtest/gtest.h>
+
+#include "main_menu_fixture.h"
+#include "platform/ui_label.h"
+
+using namespace kalvette;
+
+namespace {
+
+struct Case {
+  const char* node;  // the label's node
+  const char* german;
+  const char* russian;
+};
+
+const Case kCases[] = {
+    {"PlayButton/Label", "Spielen", "Играть"},
+    {"nextRewardText/Text", "Nächste Belohnung", "Следующая награда"},
+    {"tiptxt", "Du hängst in einem Level fest? Verbessere deine Küche und versuch es noch mal.",
+     "Не получается пройти уровень? Улучшите кухню и попробуйте снова."},
+    {"popupText", "Nicht genug Edelsteine!", "Недостаточно кристаллов!"},
+    {"notificationTitleText", "Hoppla!", "Упс!"},
+    {"notificationText", "Anmeldung fehlgeschlagen. Prüfe deine Internetverbindung und versuche es erneut.",
+     "Не удалось войти. Проверьте подключение к интернету и попробуйте ещё раз."},
+    {"PlayerLevelUpScreen/Window/Header/Title", "Levelaufstieg!", "Новый уровень!"},
+    {"NewCityUnlockLevelUpScreen/Window/Header/Title", "Neue Straße freigeschaltet!", "Открыта новая улица!"},
+    {"playerLevelTextCityUnlock", "Du hast Level 10 erreicht! Die Tex-Mex-Straße ist jetzt verfügbar.",
+     "Вы достигли уровня 10! Улица Tex-Mex теперь доступна."},
+    {"PlayerLevelUpScreen/Window/Content/CollectButton/Label", "Einsammeln", "Забрать"},
+    {"AssetDownloadingScreen/Panel/Header/Title", "Lädt", "Загрузка"},
+    {"assetDownloadingScreenNoInternet/Text", "Verbinde dich mit dem Internet, um die neuen Inhalte zu laden.",
+     "Подключитесь к интернету, чтобы загрузить новый контент."},
+};
+
+platform::UiLabel* LabelAt(const char* path) {
+  platform::UiLabel* found = nullptr;
+  platform::ForEachNode(
+      [&](platform::Node& n) {
+        std::string p = n.Path();
+        std::string tail = std::string("/") + path;
+        if (p.size() >= tail.size() && p.compare(p.size() - tail.size(), tail.size(), tail) == 0) {
+          found = n.GetComponent<platform::UiLabel>();
+        }
+        return found == nullptr;
+      },
+      /*includeInactive=*/true);
+  return found;
+}
+
+}  // namespace
+
+TEST_F(MainMenuTest, TheTitleScreensLabelsFitGermanAndRussian) {
+  // Everything shown at once, as each would be in its turn.
+  for (platform::Node* n : {title->textPopUp.Get(), title->notificationPopUp.Get(), title->playerLevelUpScreen.Get(),
+                            title->newCityUnlockLevelUpScreen.Get(), title->assetDownloadingScreen.Get(),
+                            title->assetDownloadingScreenNoInternet.Get()}) {
+    kit::ShowWithParent(*n, true);
+  }
+  for (const Case& c : kCases) {
+    platform::UiLabel* label = LabelAt(c.node);
+    ASSERT_NE(label, nullptr) << c.node;
+    for (const char* text : {c.german, c.russian}) {
+      label->text = text;
+      Frames(1);
+      EXPECT_FALSE(label->Clipped()) << c.node << ": \"" << text << "\"";
+      EXPECT_GE(label->UsedSize(), kit::kMinTextSize) << c.node << ": \"" << text << "\"";
+    }
+  }
+}
