@@ -12,6 +12,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/world.h"
+#include "save/cipher_keys.h"
 
 namespace kalvette {
 namespace {
@@ -53,6 +54,10 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
   RuntimeState& r = R();
   r.options = options;
   platform::Resources::SetOverride(options.assets);
+  CipherKeys& keys = CipherKeys::Current();
+  keys.saveFileKey = options.settings.Get("saveFileKey");
+  keys.fileKey = options.settings.Get("fileKey");
+  keys.fileIv = options.settings.Get("fileIv");
 
   auto data = platform::DataDirectory(options.dataDir);
   if (!data) {

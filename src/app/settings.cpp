@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include "save/cipher_keys.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -13,6 +15,9 @@ const std::map<std::string, std::string>& Settings::Defaults() {
   static const std::map<std::string, std::string> defaults = {
       {"server", ""},
       {"connectivityPath", "/services/index.php"},
+      {"saveFileKey", std::string(kDefaultSaveFileKey)},
+      {"fileKey", std::string(kDefaultFileKey)},
+      {"fileIv", std::string(kDefaultFileIv)},
   };
   return defaults;
 }

@@ -35,10 +35,13 @@ void DrawList::Sort() {
     return a.sequence < b.sequence;
   });
   // Rewrite the vertices in draw order so that neighbours sharing a texture
-  // become one contiguous run: one draw call each.
-  std::vector<Vertex> ordered;
+  // become one contiguous run: one draw call each. The spare buffers trade
+  // places with the list's every frame, so a steady scene allocates nothing.
+  thread_local std::vector<Vertex> ordered;
+  thread_local std::vector<DrawCommand> merged;
+  ordered.clear();
   ordered.reserve(vertices_.size());
-  std::vector<DrawCommand> merged;
+  merged.clear();
   merged.reserve(commands_.size());
   for (const DrawCommand& c : commands_) {
     auto first = static_cast<std::uint32_t>(ordered.size());

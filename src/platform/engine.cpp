@@ -91,8 +91,8 @@ void ToggleFullscreen() {
 // Editing keys reach the input field being edited, if any.
 void FeedEditingKey(SDL_Keycode key) {
   static const std::pair<SDL_Keycode, TextKey> kKeys[] = {
-      {SDLK_BACKSPACE, TextKey::kBackspace}, {SDLK_DELETE, TextKey::kDelete}, {SDLK_LEFT, TextKey::kLeft},
-      {SDLK_RIGHT, TextKey::kRight},         {SDLK_HOME, TextKey::kHome},     {SDLK_END, TextKey::kEnd},
+      {SDLK_BACKSPACE, TextKey::kBackspace}, {SDLK_DELETE, TextKey::kDelete},  {SDLK_LEFT, TextKey::kLeft},
+      {SDLK_RIGHT, TextKey::kRight},         {SDLK_HOME, TextKey::kHome},      {SDLK_END, TextKey::kEnd},
       {SDLK_RETURN, TextKey::kSubmit},       {SDLK_KP_ENTER, TextKey::kSubmit}};
   for (auto [sdl, ours] : kKeys) {
     if (key == sdl) TextInput::FeedKey(ours);

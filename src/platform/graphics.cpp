@@ -3,17 +3,49 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/log.h"
 
 namespace platform {
 
+// A frame's triangles go to the driver in slices with a flush after each:
+// a software rasteriser (llvmpipe) starts filling pixels on its worker threads
+// at a flush, so the first slices are drawn while the later ones are still
+// being set up on this thread. Small frames never reach a slice's end.
+constexpr std::size_t kSliceVertices = 3000;  // a multiple of 3: whole triangles
+
 struct GraphicsDevice::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // offscreen target
   std::vector<SDL_Vertex> staging;
+  void (*glFlush)() = nullptr;  // null for the software renderer, which has no worker threads
+  std::size_t sinceFlush = 0;
+
+  void Submit(SDL_Texture* texture, const SDL_Vertex* vertices, std::size_t count);
 };
+
+void GraphicsDevice::Impl::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, std::size_t count) {
+  if (!glFlush) {
+    SDL_RenderGeometry(renderer, texture, vertices, static_cast<int>(count), nullptr, 0);
+    return;
+  }
+  while (count > 0) {
+    std::size_t n = std::min(count, kSliceVertices - sinceFlush);
+    SDL_RenderGeometry(renderer, texture, vertices, static_cast<int>(n), nullptr, 0);
+    vertices += n;
+    count -= n;
+    sinceFlush += n;
+    if (sinceFlush == kSliceVertices) {
+      // The renderer's queued commands first, then the driver's.
+      SDL_RenderFlush(renderer);
+      glFlush();
+      sinceFlush = 0;
+    }
+  }
+}
 
 namespace {
 
@@ -37,6 +69,11 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::ForWindow(void* window, bool vsy
     if (error) *error = SDL_GetError();
     return nullptr;
   }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(d->impl_->renderer, &info) == 0 && std::strncmp(info.name, "opengl", 6) == 0) {
+    // Both GL renderers ("opengl", "opengles2") keep their context current.
+    d->impl_->glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  }
   return d;
 }
 
@@ -53,7 +90,10 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Offscreen(int width, int height,
 
 void GraphicsDevice::ResizeOffscreen(int width, int height) {
   if (impl_->surface && impl_->surface->w == width && impl_->surface->h == height) return;
-  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->renderer) {
+    SDL_DestroyRenderer(impl_->renderer);
+    Texture::ForgetDeviceObjects();
+  }
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
   impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
   impl_->renderer = impl_->surface ? SDL_CreateSoftwareRenderer(impl_->surface) : nullptr;
@@ -61,7 +101,10 @@ void GraphicsDevice::ResizeOffscreen(int width, int height) {
 
 GraphicsDevice::~GraphicsDevice() {
   if (!impl_) return;
-  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->renderer) {
+    SDL_DestroyRenderer(impl_->renderer);
+    Texture::ForgetDeviceObjects();
+  }
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
 }
 
@@ -90,6 +133,7 @@ void GraphicsDevice::Draw(const DrawList& list, const Color& clear) {
   SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
   SDL_RenderClear(r);
   drawCalls_ = 0;
+  impl_->sinceFlush = 0;
   const auto& vertices = list.Vertices();
   auto& staging = impl_->staging;
   auto& commands = const_cast<DrawList&>(list).Commands();
@@ -110,7 +154,7 @@ void GraphicsDevice::Draw(const DrawList& list, const Color& clear) {
     } else {
       SDL_RenderSetClipRect(r, nullptr);
     }
-    SDL_RenderGeometry(r, tex, staging.data(), static_cast<int>(staging.size()), nullptr, 0);
+    impl_->Submit(tex, staging.data(), staging.size());
     ++drawCalls_;
   }
   SDL_RenderSetClipRect(r, nullptr);

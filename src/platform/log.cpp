@@ -3,6 +3,8 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <mutex>
+
 namespace platform {
 namespace {
 
@@ -28,6 +30,9 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 }  // namespace
 
 void LogWrite(LogLevel level, std::string_view text) {
+  // The sandbox's server threads log too.
+  static std::mutex lock;
+  std::lock_guard<std::mutex> hold(lock);
   LogState& s = State();
   if (level == LogLevel::kError) {
     ++s.errors;

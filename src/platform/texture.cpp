@@ -8,6 +8,16 @@
 #include "platform/log.h"
 
 namespace platform {
+namespace {
+// Destroying a renderer frees every texture made with it; textures that outlive
+// it must then forget their device objects instead of freeing them again.
+std::uint64_t& RendererEpoch() {
+  static std::uint64_t epoch = 1;
+  return epoch;
+}
+}  // namespace
+
+void Texture::ForgetDeviceObjects() { ++RendererEpoch(); }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
                                              std::string name) {
@@ -45,7 +55,7 @@ std::shared_ptr<Texture> Texture::FromPng(std::span<const std::uint8_t> png, std
 }
 
 Texture::~Texture() {
-  if (device_) SDL_DestroyTexture(static_cast<SDL_Texture*>(device_));
+  if (device_ && deviceEpoch_ == RendererEpoch()) SDL_DestroyTexture(static_cast<SDL_Texture*>(device_));
 }
 
 void Texture::Update(std::span<const std::uint8_t> rgba) {
@@ -56,7 +66,7 @@ void Texture::Update(std::span<const std::uint8_t> rgba) {
 
 void* Texture::DeviceHandle(void* renderer) {
   auto* r = static_cast<SDL_Renderer*>(renderer);
-  if (device_ && deviceOwner_ != renderer) {
+  if (device_ && (deviceOwner_ != renderer || deviceEpoch_ != RendererEpoch())) {
     // Made for another renderer, which may be gone: do not destroy it through this one.
     device_ = nullptr;
   }
@@ -70,6 +80,7 @@ void* Texture::DeviceHandle(void* renderer) {
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     device_ = tex;
     deviceOwner_ = renderer;
+    deviceEpoch_ = RendererEpoch();
     deviceRevision_ = 0;
   }
   if (deviceRevision_ != revision_) {

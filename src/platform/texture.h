@@ -27,6 +27,8 @@ class Texture {
   void* DeviceHandle(void* renderer);
   const std::uint8_t* Pixels() const { return pixels_.get(); }
   std::uint64_t Revision() const { return revision_; }
+  // Called when a renderer is destroyed (it takes its textures with it).
+  static void ForgetDeviceObjects();
 
  private:
   Texture() = default;
@@ -38,6 +40,7 @@ class Texture {
   void* device_ = nullptr;
   void* deviceOwner_ = nullptr;
   std::uint64_t deviceRevision_ = 0;
+  std::uint64_t deviceEpoch_ = 0;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "state/global_tables.h"
 #include "state/level_counters.h"
 #include "state/quest_data.h"
+#include "state/records.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/save_list.h"

@@ -9,6 +9,8 @@
 
 namespace kalvette::Global {
 
+// clang-format off: one stored value, one line.
+
 // The live-operations experiment this player is in.
 inline constexpr Stored<MaybeText> bucketID{"bucketID"};
 inline constexpr Stored<Text> experimentID{"experimentID", "null"};
@@ -24,13 +26,14 @@ inline constexpr StoredTextList UserFBAgeRange{"UFBAR", 2, "null", &userFBAgeRan
 inline constexpr Stored<Text> FirebaseMessage{"FirebaseMessage", ""};
 // 1: the casino and the cruise texts; 0: the slot machine and the party bus.
 inline constexpr Stored<Int> ZBK_Feature_Enabled{"ZBK_Feature_Enabled", 0};
-inline constexpr Stored<Flag> isQDGameProgressionFiredForPastaLocationCompleted{
-    "isQDGameProgressionFiredForPastaLocationCompleted", false};
+inline constexpr Stored<Flag> isQDGameProgressionFiredForPastaLocationCompleted{"isQDGameProgressionFiredForPastaLocationCompleted", false};
 inline constexpr Stored<Flag> IsAllDataPushedToPB{"IsAllDataPushedToPB", false};
 inline constexpr Stored<ScrambledA> playerID{"PiD", 0};
 inline constexpr Stored<MaybeText> udidForIOSAmazon{"udidForIOSAmazon"};
 inline constexpr std::string_view DefalutUserModeForPB = "guest";
 inline constexpr Stored<Flag> Enable_count{"RUP", true};
 inline constexpr Stored<Flag> isFbInviteDoneFirstTime{"isFbInviteDoneFirstTime", true};
+
+// clang-format on
 
 }  // namespace kalvette::Global

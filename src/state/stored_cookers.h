@@ -12,6 +12,8 @@
 
 namespace kalvette::Global {
 
+// clang-format off: one stored value, one line.
+
 // Pasta street.
 inline constexpr Stored<Flag> isAutoCookerUnlockedForPasta{"isAutoCookerUnlockedForPasta", false};
 inline constexpr Stored<Flag> isAutoCookerPurchased{"isAutoCookerPurchased", false};
@@ -70,8 +72,7 @@ inline constexpr Stored<Flag> isAutoCookerPurchasedTimerEndTapas{"isAutoCookerPu
 inline constexpr Stored<Flag> isAutoCookerUnlockedForSpaceStreet{"isAutoCookerUnlockedForSpaceStreet", false};
 inline constexpr Stored<Flag> isAutoCookerPurchasedForSpaceStreet{"isAutoCookerPurchasedForSpaceStreet", false};
 inline constexpr Stored<Flag> isAutoCookerEnabledForSpaceStreet{"isAutoCookerEnabledForSpaceStreet", false};
-inline constexpr Stored<Flag> isAutoCookerPurchasedTimerEndSpaceStreet{"isAutoCookerPurchasedTimerEndSpaceStreet",
-                                                                       false};
+inline constexpr Stored<Flag> isAutoCookerPurchasedTimerEndSpaceStreet{"isAutoCookerPurchasedTimerEndSpaceStreet", false};
 
 // Ramen street (the gyoza oven).
 inline constexpr Stored<Flag> isAutoOvenUnlockedForRamenStreet{"isAutoOvenUnlockedForRamenStreet", false};
@@ -84,6 +85,8 @@ inline constexpr Stored<Flag> isAutoCookerUnlockedForTaco{"isAutoCookerUnlockedF
 inline constexpr Stored<Flag> isAutoCookerPurchasedForTaco{"isAutoCookerPurchasedForTaco", false};
 inline constexpr Stored<Flag> IsAutoCookerEnabledForTacoStreet{"IsAutoCookerEnabledForTacoStreet", false};
 inline constexpr Stored<Flag> isAutoCookerPurchasedTimerEndTaco{"isAutoCookerPurchasedTimerEndTaco", false};
+
+// clang-format on
 
 // One street's cooker: its flags, the key of its offer's start time, the
 // starred levels that open the offer, its gem price and the experience it

@@ -13,6 +13,8 @@
 
 namespace kalvette::Global {
 
+// clang-format off: one stored value, one line.
+
 inline constexpr int kFullDessertStand = 8;
 
 // Cheesecake (street 0).
@@ -21,6 +23,8 @@ inline constexpr Stored<ScrambledB> SI_2_Count{"SI_2_Count", kFullDessertStand};
 
 // Bruschetta (street 0).
 inline constexpr Stored<ScrambledA> IsSpecialItem_1_Unlocked{"SIU1", 0};
+// Its stand never runs out; the first stand's count is kept all the same.
+inline constexpr Stored<ScrambledB> SI_1_Count{"SI_1_Count", kFullDessertStand};
 
 // Chocolate truffle (street 1).
 inline constexpr Stored<ScrambledA> ChocolateTruffleUnlocked{"CTU", 0};
@@ -89,6 +93,8 @@ inline constexpr Stored<ScrambledB> TacoFlanCount{"TacoFlanCount", kFullDessertS
 // Boosters of the two chef events.
 inline constexpr Stored<Int> SuperChefTastyPastryCount{"SuperChefTastyPastryCount", 3};
 inline constexpr Stored<Int> QuilloEventTastyPastryCount{"QuilloEventTastyPastryCount", 3};
+
+// clang-format on
 
 // One dessert: its street, the product id customers order it by, its unlock
 // and its stock (none for the bruschetta).

@@ -6,9 +6,10 @@
 
 namespace kalvette::Global {
 
+// clang-format off: one stored value, one line.
+
 // The chef challenge. Window dates read as the zero date text until stored.
-inline constexpr Stored<Text> superChefEventStartDateFromServer{"superChefEventStartDateFromServer",
-                                                                "0001-01-01 00:00:00"};
+inline constexpr Stored<Text> superChefEventStartDateFromServer{"superChefEventStartDateFromServer", "0001-01-01 00:00:00"};
 inline constexpr Stored<Text> superChefEventEndDateFromServer{"superChefEventEndDateFromServer", "0001-01-01 00:00:00"};
 inline constexpr Stored<MaybeText> superChefEventEndDateForUser{"superChefEventEndDateForUser"};
 inline constexpr Stored<Flag> SuperChefGetStartedClicked{"SuperChefGetStartedClicked", false};
@@ -75,16 +76,15 @@ inline constexpr Stored<Flag> isSeasonalEventRewardClaimed{"isSeasonalEventRewar
 // The Thanksgiving offer, and the reports of the periodic starter offer.
 inline constexpr Stored<Flag> IsThanksGivingOfferOver{"IsThanksGivingOfferOver", false};
 inline constexpr Stored<Flag> IsThanksGivingOfferAutoShownOnce{"IsThanksGivingOfferAutoShownOnce", false};
-inline constexpr Stored<Flag> IsThanksGivingOfferAutoShownOnceAfter24Hours{
-    "IsThanksGivingOfferAutoShownOnceAfter24Hours", false};
-inline constexpr Stored<Flag> IsThanksGivingOfferAutoShownOnceAfter48Hours{
-    "IsThanksGivingOfferAutoShownOnceAfter48Hours", false};
-inline constexpr Stored<Flag> IsThanksGivingOfferAutoShownOnceAfter72Hours{
-    "IsThanksGivingOfferAutoShownOnceAfter72Hours", false};
+inline constexpr Stored<Flag> IsThanksGivingOfferAutoShownOnceAfter24Hours{"IsThanksGivingOfferAutoShownOnceAfter24Hours", false};
+inline constexpr Stored<Flag> IsThanksGivingOfferAutoShownOnceAfter48Hours{"IsThanksGivingOfferAutoShownOnceAfter48Hours", false};
+inline constexpr Stored<Flag> IsThanksGivingOfferAutoShownOnceAfter72Hours{"IsThanksGivingOfferAutoShownOnceAfter72Hours", false};
 inline constexpr Stored<Flag> IsThanksGivingOfferCooldownPeriodOn{"IsThanksGivingOfferCooldownPeriodOn", false};
 inline constexpr Stored<Flag> IsThanksGivingOfferConvertedPayer{"IsThanksGivingOfferConvertedPayer", false};
 inline constexpr Stored<Text> ThanksGivingOfferCoolDownStartTime{"ThanksGivingOfferCoolDownStartTime", ""};
 inline constexpr Stored<Flag> IsPeriodicOfferStartedEventSent{"IsPeriodicOfferStartedEventSent", false};
 inline constexpr Stored<Flag> IsPeriodicOfferTerminatedEventSent{"IsPeriodicOfferTerminatedEventSent", false};
+
+// clang-format on
 
 }  // namespace kalvette::Global

@@ -7,6 +7,8 @@
 
 namespace kalvette::Global {
 
+// clang-format off: one stored value, one line.
+
 // The first run, the screens and the features around them.
 inline constexpr Stored<Flag> isWelcomingOnBoardingDone{"isWelcomingOnBoardingDone", false};
 inline constexpr Stored<Flag> isLetsStartCookingOnBoardingDone{"isLetsStartCookingBoardingDone", false};
@@ -71,8 +73,7 @@ inline constexpr Stored<Flag> isRamenStreetLevel11OnBoardingDone{"isRamenStreetL
 inline constexpr Stored<Flag> isRamenStreetLevel27OnBoardingDone{"isRamenStreetLevel27OnBoardingDone", false};
 inline constexpr Stored<Flag> isTacoStreetLevel1TacoOnBoardingDone{"isTacoStreetLevel1TacoOnBoardingDone", false};
 inline constexpr Stored<Flag> isTacoStreetLevel1ChipsOnBoardingDone{"isTacoStreetLevel1ChipsOnBoardingDone", false};
-inline constexpr Stored<Flag> isTacoStreetLevel14MexicanRiceOnBoardingDone{
-    "isTacoStreetLevel14MexicanRiceOnBoardingDone", false};
+inline constexpr Stored<Flag> isTacoStreetLevel14MexicanRiceOnBoardingDone{"isTacoStreetLevel14MexicanRiceOnBoardingDone", false};
 inline constexpr Stored<Flag> tacoLevel7OnBoardingDone{"tacoLevel7OnBoardingDone", false};
 inline constexpr Stored<Flag> tacoLevel18OnBoardingDone{"tacoLevel18OnBoardingDone", false};
 
@@ -82,8 +83,7 @@ inline constexpr Stored<Flag> IsQuestActivatedOnBoardingDone1{"IsQuestActivatedO
 inline constexpr Stored<Flag> IsQuestClaimedOnBoardingDone{"IsQuestClaimedOnBoardingDone", false};
 inline constexpr Stored<QuestFlag> isDailyQuestGeneralOnBoardingDone{"isDailyQuestGeneralOnBoardingDone_v3", false};
 inline constexpr Stored<QuestFlag> isDailyQuestClaimOnBoardingDone{"isDailyQuestClaimOnBoardingDone_v3", false};
-inline constexpr Stored<QuestFlag> isDailyQuestAfterClaimInstructionOnBoardingDone{
-    "isDailyQuestAfterClaimInstructionOnBoardingDone_v3", false};
+inline constexpr Stored<QuestFlag> isDailyQuestAfterClaimInstructionOnBoardingDone{"isDailyQuestAfterClaimInstructionOnBoardingDone_v3", false};
 inline constexpr Stored<QuestFlag> showOnBoardingForDailyQuest{"showOnBoardingForDailyQuest_v3", false};
 
 // Guides of the timed events.
@@ -99,5 +99,7 @@ inline constexpr Stored<Flag> QuilloEventNoBurnOnBoardingDone{"QuilloEventNoBurn
 inline constexpr Stored<Flag> QuilloEventHeartLoseFtue{"QuilloEventHeartLoseFtue", false};
 inline constexpr Stored<Flag> isQuilloFirstOrderOnBoardingDone{"isQuilloFirstOrderOnBoardingDone", false};
 inline constexpr Stored<Flag> isQuilloSecondOrderOnBoardingDone{"isQuilloSecondOrderOnBoardingDone", false};
+
+// clang-format on
 
 }  // namespace kalvette::Global

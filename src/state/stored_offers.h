@@ -7,6 +7,8 @@
 
 namespace kalvette::Global {
 
+// clang-format off: one stored value, one line.
+
 // Lifetime totals and payer state.
 inline constexpr Stored<Int> monetizedGCCollection{"mGCC", 0};
 inline constexpr Stored<Int> monetizedPCCollection{"mPCC", 0};
@@ -53,8 +55,7 @@ inline constexpr Stored<Flag> isGiftBoxClaimed{"isGiftBoxClaimed", false};
 inline constexpr Stored<Flag> autoEnableQuestPopup{"autoEnableQuestPopup_v3", true};
 inline constexpr Stored<QuestFlag> isDailyQuestClaimProgressReward{"isDailyQuestClaimProgressReward_v3", false};
 inline constexpr Stored<QuestFlag> isDailyQuestClaimOnGrandReward{"isDailyQuestClaimOnGrandReward_v3", true};
-inline constexpr Stored<QuestFlag> isDailyQuestGrandRewardInstruction{"isDailyQuestClaimOnGrandRewardInstruction_v3",
-                                                                      false};
+inline constexpr Stored<QuestFlag> isDailyQuestGrandRewardInstruction{"isDailyQuestClaimOnGrandRewardInstruction_v3", false};
 inline constexpr Stored<Text> dailyQuestABTestingCategory{"dailyQuestABTestingCategory_v3", ""};
 
 // The rate-us popup and two counters.
@@ -62,5 +63,7 @@ inline constexpr Stored<Flag> IsUpdatedRateUsSelectedStarOnce{"IsUpdatedRateUsSe
 inline constexpr Stored<Int> RateUsSkipButtonClicked{"RateUsSkipButtonClicked", 0};
 inline constexpr Stored<Flag> isRewardGivenForDataLoss{"isRewardGivenForDataLoss", true};
 inline constexpr Stored<Int> TotalDailyCoinCollectInAsianStreat{"TotalDailyCoinCollectInAsianStreat", 0};
+
+// clang-format on
 
 }  // namespace kalvette::Global

@@ -6,6 +6,8 @@
 
 namespace kalvette::Global {
 
+// clang-format off: one stored value, one line.
+
 // A player level-up waits to be shown.
 inline constexpr Stored<Flag> isPlayerLevelUp{"PLU", false};
 inline constexpr Stored<Int> levelPlayedSincePlayerLevelUp{"levelPlayedSincePlayerLevelUp", 0};
@@ -38,5 +40,7 @@ inline constexpr Stored<Text> LevelsPlayedAlpine{"LevelsPlayedAlpine", ""};
 inline constexpr Stored<Int> statPastaLevel{"statPastaLevel", 0};
 inline constexpr Stored<Flag> IsBuyYourKalvetteAMahjong{"IsBuyYourKalvetteAMahjong", false};
 inline constexpr Stored<Flag> IsMakeYourKalvettemoreEntertaining{"IsMakeYourKalvettemoreEntertaining", false};
+
+// clang-format on
 
 }  // namespace kalvette::Global

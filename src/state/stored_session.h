@@ -8,6 +8,8 @@
 
 namespace kalvette::Global {
 
+// clang-format off: one stored value, one line.
+
 // Runs started; raised once a run.
 inline constexpr Stored<Int> SessionCount{"SessionCount", 0};
 // Real-time seconds of the last run, and of all runs before it.
@@ -32,5 +34,7 @@ inline constexpr Stored<Int> LatestPlayedCityID{"LatestPlayedCityID", 0};
 // How the device reaches the internet: "mobiledata", "wifi" or "nonetwork".
 // Read from the device each time; not stored.
 std::string NetworkType();
+
+// clang-format on
 
 }  // namespace kalvette::Global

@@ -6,6 +6,8 @@
 
 namespace kalvette::Global {
 
+// clang-format off: one stored value, one line.
+
 // Pasta street.
 inline constexpr Stored<ScrambledB> totalNoOfRedPastaServed{"totalNoOfRedPastaServed", 0};
 inline constexpr Stored<ScrambledB> totalNoOfWhitePastaServed{"totalNoOfWhitePastaServed", 0};
@@ -13,8 +15,7 @@ inline constexpr Stored<ScrambledB> totalNoOfCheesePastaServed{"totalNoOfCheeseP
 inline constexpr Stored<ScrambledB> totalNoOfPastaServed{"totalNoOfPastaServed", 0};
 inline constexpr Stored<ScrambledB> totalNoOfGarlicBreadServed{"totalNoOfGarlicBreadServed", 0};
 inline constexpr Stored<ScrambledB> totalNoOfCheeseCakeServed{"totalNoOfCheeseCakeServed", 0};
-inline constexpr Stored<ScrambledB> totalNoOfCoinsEarnedFromServingCheeseCake{
-    "totalNoOfCoinsEarnedFromServingCheeseCake", 0};
+inline constexpr Stored<ScrambledB> totalNoOfCoinsEarnedFromServingCheeseCake{"totalNoOfCoinsEarnedFromServingCheeseCake", 0};
 inline constexpr Stored<ScrambledB> totalNumberOfRedPastaSauceBurnt{"isRedPastaSauceBurnt", 0};
 
 // Pizza, Tex-Mex and bakery streets.
@@ -32,8 +33,7 @@ inline constexpr Stored<ScrambledB> totalNoOfWaffleServed{"totalNoOfWaffleServed
 // Sandwich, Asian, barbecue and breakfast streets.
 inline constexpr Stored<ScrambledA> NoOfCustomersServedInSandwichStreet{"NoOfCustomersServedInSandwichStreet", 0};
 inline constexpr Stored<ScrambledA> NoOfMainDishesServedInSandwichStreet{"NoOfMainDishesServedInSandwichStreet", 0};
-inline constexpr Stored<ScrambledA> NoOfSandwichWithCheesServedInSandwichStreet{
-    "NoOfSandwichWithCheesServedInSandwichStreet", 0};
+inline constexpr Stored<ScrambledA> NoOfSandwichWithCheesServedInSandwichStreet{"NoOfSandwichWithCheesServedInSandwichStreet", 0};
 inline constexpr Stored<ScrambledB> totalNoOfDrinksServedInSandwichStreet{"totalNoOfDrinksServedInSandwichStreet", 0};
 inline constexpr Stored<ScrambledB> noOfCookiesServed{"noOfCookiesServed", 0};
 inline constexpr Stored<ScrambledB> totalNoOfColaServedInSandwichStreet{"totalNoOfColaServedInSandwichStreet", 0};
@@ -87,13 +87,14 @@ inline constexpr Stored<ScrambledA> NoOfBeansAndChipsServed{"NoOfBeansAndChipsSe
 
 // Served inside a short window that a mission check closes (the first event schedules the
 // check, which zeroes the counter unless it completes the mission).
-inline constexpr Stored<ScrambledB> noOfCustomerServerdInRamenStreetIn8Secs{"noOfCustomerServerdInRamenStreetIn8Secs",
-                                                                            0};
+inline constexpr Stored<ScrambledB> noOfCustomerServerdInRamenStreetIn8Secs{"noOfCustomerServerdInRamenStreetIn8Secs", 0};
 inline constexpr Stored<ScrambledB> noOfCustomerServerdInTapasIn8Secs{"noOfCustomerServerdInTapasIn8Secs", 0};
 inline constexpr Stored<ScrambledB> noOfCroquetteServerdWithBechamelSauce{"noOfCroquetteServerdWithBechamelSauce", 0};
 inline constexpr Stored<ScrambledA> NoOfCustomersServedIn7SecondsAlpine{"NoOfCustomersServedIn7SecondsAlpine", 0};
 inline constexpr Stored<ScrambledA> NoOfCustomersServedIn7SecondsTaco{"NoOfCustomersServedIn7SecondsTaco", 0};
 inline constexpr Stored<ScrambledA> NoOf3SmoothiesIn15SecInIceCream{"NoOf3SmoothiesIn15SecInIceCream", 0};
 inline constexpr Stored<ScrambledA> NoOfIceCreamIn10Seconds{"NoOfIceCreamIn10Seconds", 0};
+
+// clang-format on
 
 }  // namespace kalvette::Global

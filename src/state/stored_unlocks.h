@@ -7,6 +7,8 @@
 
 namespace kalvette::Global {
 
+// clang-format off: one stored value, one line.
+
 // Pasta street.
 inline constexpr Stored<Flag> isAppetizerUnlocked{"isAppetUnlocked", false};
 inline constexpr Stored<ScrambledA> WhiteSaucePastaUnlocked{"WhiteSaucePastaUnlocked", 0};
@@ -173,5 +175,7 @@ inline constexpr Stored<Int> LatestUnlockedCityID{"LatestUnlockedCityID", 0};
 inline constexpr Stored<ScrambledA> LatestSeasonalEventLevelUnlocked{"LatestSeasonalEventLevelUnlocked", 1};
 inline constexpr Stored<Flag> isSeasonalEventUnlocked{"isSeasonalEventUnlocked", false};
 inline constexpr Stored<Text> QuilloEventRecipeUnlockNo{"QuilloEventRecipeUnlockNo", "000"};
+
+// clang-format on
 
 }  // namespace kalvette::Global

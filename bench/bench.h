@@ -1,0 +1,32 @@
+#pragma once
+// The bench's subcommands. Each prints its result on standard output in one
+// line a script can read ("FPS 65", "STEP 0.0042") and its details on
+// standard error.
+
+#include <string>
+
+namespace bench {
+
+struct SpritesOptions {
+  int count = 2000;
+  double warmupSeconds = 2;
+  double measureSeconds = 8;
+  int width = 1280;
+  int height = 720;
+  std::string bundle;      // a baked bundle with a "Disc" sprite; empty or missing: made in code
+  std::string screenshot;  // where to save the scene as first built, before any frame step
+};
+
+struct StepOptions {
+  int activeNodes = 500;
+  int inactiveNodes = 4500;
+  int frames = 20000;
+};
+
+int RunSprites(const SpritesOptions& options);
+int RunStep(const StepOptions& options);
+
+// Seconds since the bench's main began.
+double SecondsSinceStart();
+
+}  // namespace bench

@@ -1,0 +1,47 @@
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <filesystem>
+
+#include "bench.h"
+
+namespace bench {
+namespace {
+
+const auto kStart = std::chrono::steady_clock::now();
+
+// The engine's bundle as the build bakes it.
+std::string DefaultBundle() { return (std::filesystem::path(KALVETTE_BUILD_DIR) / "res/bundles/engine.kvb").string(); }
+
+}  // namespace
+
+double SecondsSinceStart() { return std::chrono::duration<double>(std::chrono::steady_clock::now() - kStart).count(); }
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  CLI::App app{"Kalvette's engine benchmarks"};
+  app.require_subcommand(1);
+
+  bench::SpritesOptions sprites;
+  sprites.bundle = bench::DefaultBundle();
+  CLI::App* spritesCommand = app.add_subcommand("sprites", "moving, rotating soft discs in a window, vsync off");
+  spritesCommand->add_option("--count", sprites.count, "discs")->check(CLI::Range(1, 200000));
+  spritesCommand->add_option("--warmup", sprites.warmupSeconds, "seconds before measuring")
+      ->check(CLI::Range(0.0, 60.0));
+  spritesCommand->add_option("--seconds", sprites.measureSeconds, "seconds measured")->check(CLI::Range(0.1, 600.0));
+  spritesCommand->add_option("--width", sprites.width, "window width")->check(CLI::Range(320, 7680));
+  spritesCommand->add_option("--height", sprites.height, "window height")->check(CLI::Range(240, 4320));
+  spritesCommand->add_option("--bundle", sprites.bundle, "baked bundle with a Disc sprite");
+  spritesCommand->add_option("--screenshot", sprites.screenshot, "PNG of the scene before its first step");
+
+  bench::StepOptions step;
+  CLI::App* stepCommand = app.add_subcommand("step", "headless frame step over mostly inactive nodes");
+  stepCommand->add_option("--active", step.activeNodes, "active nodes")->check(CLI::Range(0, 1000000));
+  stepCommand->add_option("--inactive", step.inactiveNodes, "inactive nodes")->check(CLI::Range(0, 1000000));
+  stepCommand->add_option("--frames", step.frames, "frames measured")->check(CLI::Range(1, 10000000));
+
+  CLI11_PARSE(app, argc, argv);
+  if (spritesCommand->parsed()) return bench::RunSprites(sprites);
+  return bench::RunStep(step);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The stand-in for the channel partner's plug-in. The game calls it by method
+// name with its arguments as a JSON array of texts; it answers with messages,
+// each a name and one text, that wait in a queue until the game takes them
+// between frames. It logs in at once with a stable account id, takes no
+// money (every purchase comes back cancelled), shows no advertisement and
+// never quits the game. Main thread only.
+
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace sandbox {
+
+struct PluginMessage {
+  std::string name;
+  std::string payload;
+  bool operator==(const PluginMessage&) const = default;
+};
+
+class ChannelPlugin {
+ public:
+  // `accountId` is what a login reports; the queue starts with the message
+  // that the plug-in has finished its set-up ("InitGameSdkSucceed").
+  explicit ChannelPlugin(std::string accountId);
+
+  // Calls a plug-in method; false (and a warning) for a method it does not have.
+  bool Call(std::string_view method, std::string_view argsJson = "[]");
+
+  // The oldest message not yet taken, if any.
+  std::optional<PluginMessage> Poll();
+  std::vector<PluginMessage> TakeAll();
+
+  const std::string& AccountId() const { return accountId_; }
+  // The statistics reports received ("Data_..." calls), newest last, at most a few hundred.
+  const std::deque<std::string>& Reports() const { return reports_; }
+
+  // What the partner's side can do on its own: log the player out, or switch
+  // to another account.
+  void Logout();
+  void SwitchAccount(std::string accountId);
+
+ private:
+  using Method = void (ChannelPlugin::*)(std::string_view method, const std::vector<std::string>& args);
+  struct MethodRow {
+    std::string_view name;
+    Method method;
+  };
+  static const std::vector<MethodRow>& Methods();
+
+  void Send(std::string name, std::string payload = {});
+  void Login(std::string_view, const std::vector<std::string>&);
+  void Consent(std::string_view, const std::vector<std::string>&);
+  void RefusePayment(std::string_view, const std::vector<std::string>&);
+  void RefuseRewardedAd(std::string_view, const std::vector<std::string>&);
+  void RefuseAd(std::string_view, const std::vector<std::string>&);
+  void Report(std::string_view, const std::vector<std::string>&);
+  void StayOpen(std::string_view, const std::vector<std::string>&);
+  void Note(std::string_view, const std::vector<std::string>&);
+
+  std::string accountId_;
+  std::deque<PluginMessage> queue_;
+  std::deque<std::string> reports_;
+};
+
+// The account id a device logs in with: read from `file`, or made up once
+// (nine digits) and written there, so that every run logs into the same
+// account.
+platform::Result<std::string> StableAccountId(const std::filesystem::path& file);
+
+}  // namespace sandbox

@@ -1,0 +1,52 @@
+// The live-operations service: the resources assigned to every player
+// (remote switches and A/B variants), and the records the game reports
+// (events, user properties, currency records), kept in the analytics log.
+
+#include <nlohmann/json.hpp>
+
+#include "sandbox/routes.h"
+#include "sandbox/sandbox_log.h"
+#include "sandbox/signature.h"
+
+namespace sandbox {
+namespace {
+
+using nlohmann::json;
+
+void Resources(const httplib::Request&, httplib::Response& res, ServerParts& parts) {
+  res.set_content(parts.switches.AssignedResources(), "application/json");
+}
+
+// The body is one JSON object or an array of them; each becomes one line.
+void Records(const httplib::Request& req, httplib::Response& res, ServerParts& parts) {
+  json body = json::parse(req.body, nullptr, false);
+  if (body.is_object()) body = json::array({std::move(body)});
+  bool shaped = body.is_array() && std::all_of(body.begin(), body.end(), [](const json& r) { return r.is_object(); });
+  if (!shaped) return SendEnvelope(res, 400, "the body must be a JSON object or an array of objects");
+
+  std::vector<std::string> lines;
+  for (json& record : body) lines.push_back(json{{"at", NowMs()}, {"record", std::move(record)}}.dump());
+  for (const std::string& line : lines) {
+    if (line.size() + 1 > parts.settings.analyticsLogBytes) {
+      return SendEnvelope(res, 413, "a record is larger than the analytics log");
+    }
+  }
+  for (const std::string& line : lines) {
+    if (platform::Status written = parts.analytics.Append(line); !written) {
+      SandboxError("analytics log: {}", written.Error());
+      return SendEnvelope(res, 500, "the analytics log failed");
+    }
+  }
+  SendEnvelope(res, 200, "recorded");
+}
+
+}  // namespace
+
+void AddLiveOpsRoutes(httplib::Server& http, ServerParts& parts) {
+  http.Get("/liveops/resources",
+           [&parts](const httplib::Request& req, httplib::Response& res) { Resources(req, res, parts); });
+  http.Post("/liveops/events",
+            [&parts](const httplib::Request& req, httplib::Response& res) { Records(req, res, parts); });
+}
+
+}  // namespace sandbox

@@ -1,0 +1,40 @@
+#include "sandbox/sandbox.h"
+
+namespace sandbox {
+
+Sandbox::Sandbox() = default;
+Sandbox::~Sandbox() { Stop(); }
+
+platform::Result<std::string> Sandbox::Start(const std::filesystem::path& dataDir, SandboxOptions options) {
+  using Failed = platform::Result<std::string>;
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) return Failed::Failure("cannot create " + dataDir.string() + ": " + ec.message());
+
+  std::string account = options.accountId;
+  if (account.empty()) {
+    platform::Result<std::string> stable = StableAccountId(dataDir / kAccountFile);
+    if (!stable) return Failed::Failure(stable.Error());
+    account = *stable;
+  }
+  auto services = GameServices::Open(dataDir / kGameServicesFile, "player" + account);
+  if (!services) return Failed::Failure(services.Error());
+
+  std::unique_ptr<Server> server;
+  if (options.runServer) {
+    auto started = Server::Start({.dataDir = dataDir, .sharedSecret = options.sharedSecret});
+    if (!started) return Failed::Failure(started.Error());
+    server = std::move(*started);
+  }
+  server_ = std::move(server);
+  services_ = std::move(*services);
+  native_ = std::make_unique<NativeBridge>();
+  plugin_ = std::make_unique<ChannelPlugin>(account);
+  return server_ ? server_->BaseUrl() : std::string();
+}
+
+void Sandbox::Stop() {
+  if (server_) server_->Stop();
+}
+
+}  // namespace sandbox

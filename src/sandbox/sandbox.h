@@ -1,0 +1,57 @@
+#pragma once
+// Everything the game needs of the outside world, inside the game's own
+// process: the sandbox server on a free loopback port, and the stand-ins on
+// the device's side (the channel plug-in, the native bridge, the platform's
+// game services). With a server of its own in the settings, the game starts
+// only the device's side.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/result.h"
+#include "sandbox/channel_plugin.h"
+#include "sandbox/faults.h"
+#include "sandbox/game_services.h"
+#include "sandbox/native_bridge.h"
+#include "sandbox/server.h"
+#include "sandbox/shared_secret.h"
+
+namespace sandbox {
+
+struct SandboxOptions {
+  bool runServer = true;
+  std::string accountId;  // The login of this device; empty: one made up once and kept in the data folder.
+  std::string sharedSecret{kDefaultSharedSecret};
+};
+
+class Sandbox {
+ public:
+  static constexpr std::string_view kAccountFile = "channel_account.txt";
+  static constexpr std::string_view kGameServicesFile = "game_services.db";
+
+  Sandbox();
+  ~Sandbox();
+  Sandbox(const Sandbox&) = delete;
+  Sandbox& operator=(const Sandbox&) = delete;
+
+  // Starts everything with its data in `dataDir` (created when missing) and
+  // gives the server's base URL, empty when no server runs.
+  platform::Result<std::string> Start(const std::filesystem::path& dataDir, SandboxOptions options = {});
+  void Stop();
+
+  // Valid after a successful Start; the server only when it runs.
+  Server& GetServer() { return *server_; }
+  FaultSwitch& Faults() { return server_->Faults(); }
+  ChannelPlugin& Plugin() { return *plugin_; }
+  NativeBridge& Native() { return *native_; }
+  GameServices& Services() { return *services_; }
+
+ private:
+  std::unique_ptr<Server> server_;
+  std::unique_ptr<ChannelPlugin> plugin_;
+  std::unique_ptr<NativeBridge> native_;
+  std::unique_ptr<GameServices> services_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,51 @@
+#pragma once
+// The sandbox server: the account server, the file storage, the live-operations
+// service, the connectivity page and the policy pages, over real HTTP on a
+// loopback port. Nothing it does reaches beyond the machine.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/result.h"
+#include "sandbox/faults.h"
+#include "sandbox/shared_secret.h"
+
+namespace sandbox {
+
+struct ServerSettings {
+  std::filesystem::path dataDir;                    // Accounts, switches and the analytics log; created when missing.
+  std::filesystem::path filesDir;                   // The file storage; empty: dataDir / "files".
+  std::uint16_t port = 0;                           // 0: any free port.
+  std::string sharedSecret{kDefaultSharedSecret};   // Signs account requests.
+  std::size_t maxBodyBytes = 4u << 20;              // Larger bodies are refused with 413.
+  std::int64_t signatureWindowMs = 10 * 60 * 1000;  // How far a request's time may be from the server's.
+  std::size_t analyticsLogBytes = 5u << 20;         // Size of the analytics log before it rotates.
+};
+
+class Server {
+ public:
+  // Opens the data and listens on 127.0.0.1; fails with the reason.
+  static platform::Result<std::unique_ptr<Server>> Start(ServerSettings settings);
+  ~Server();  // Stops.
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+  // "http://127.0.0.1:<port>", the address every route lives under.
+  const std::string& BaseUrl() const;
+  int Port() const;
+  const ServerSettings& Settings() const;
+  FaultSwitch& Faults();
+
+  // Stops listening and waits for the requests in hand; later calls do nothing.
+  void Stop();
+
+ private:
+  struct Impl;
+  explicit Server(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sandbox

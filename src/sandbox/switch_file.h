@@ -1,0 +1,36 @@
+#pragma once
+// The one readable file of remote switches and A/B resources in the sandbox's
+// data folder. It is written with the defaults on the first run and read at
+// every request, so an edit takes effect at the game's next start. Entries the
+// file leaves out keep their defaults; a damaged file is reported and the
+// last good reading stays in force.
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+#include "platform/result.h"
+
+namespace sandbox {
+
+class SwitchFile {
+ public:
+  static constexpr std::string_view kFileName = "remote_switches.json";
+
+  explicit SwitchFile(std::filesystem::path folder);
+
+  // Writes the defaults when there is no file yet.
+  platform::Status EnsureExists();
+
+  // What every player is assigned, as JSON: {resource id: {attribute: value}}.
+  std::string AssignedResources();
+
+  std::filesystem::path File() const { return file_; }
+
+ private:
+  std::mutex mutex_;
+  std::filesystem::path file_;
+  std::string lastGood_;
+};
+
+}  // namespace sandbox

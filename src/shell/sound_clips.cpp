@@ -1,0 +1,243 @@
+#include "shell/sound_clips.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace kalvette {
+
+namespace {
+
+using platform::AudioClip;
+
+// The baked sound in each slot of the clip table (res/audio/<name>.ogg). A few
+// slots share a sound; a slot's neighbours are often its companions, as a
+// sound may be timed by the length of the slot before it.
+constexpr std::array<std::string_view, SoundClips::kSlotCount> kSlotSounds = {
+    "menu_theme",         //   0 menu music
+    "kitchen_theme",      //   1 kitchen music
+    "game_over",          //   2 level lost
+    "burnt",              //   3 food burns
+    "coin_drop",          //   4 coins left on the counter
+    "coin",               //   5 coins picked up
+    "pour_cup",           //   6 cup filling (loop)
+    "ding",               //   7 item ready
+    "level_up",           //   8 level up
+    "plate_down",         //   9 plate set down; drinks filling
+    "oven_close",         //  10 oven door shut
+    "bin_dump",           //  11 food into the bin
+    "tap",                //  12 button tap
+    "cash_register",      //  13 purchase
+    "plop",               //  14 food onto a plate
+    "tap_denied",         //  15 button that cannot be used
+    "pan_simmer",         //  16 boiling, sauce in a pan (loop)
+    "prepared_chime",     //  17 item prepared
+    "oven_hum",           //  18 oven, rice maker (loop)
+    "oven_open",          //  19 oven door opened
+    "pop",                //  20 appetizer and shells picked
+    "order_pop",          //  21 order bubble
+    "game_start",         //  22 service begins
+    "cup_down",           //  23 drink handed over
+    "pan_pick",           //  24 pan lifted
+    "tap",                //  25 (unused)
+    "espresso",           //  26 coffee machine starts
+    "cup_pick",           //  27 drink cup lifted
+    "glass_pick",         //  28 side drink lifted
+    "glass_down",         //  29 side drink handed over
+    "plate_pick",         //  30 plate lifted
+    "rewarded",           //  31 reward granted
+    "star_1",             //  32 first star on the bar
+    "star_2",             //  33 second star on the bar
+    "star_3",             //  34 third star on the bar
+    "crowd_cheer",        //  35 cheer
+    "win_fanfare",        //  36 three stars
+    "coin_count",         //  37 coins added
+    "gem_shimmer",        //  38 gems added
+    "xp_rise",            //  39 experience added
+    "cloud_whoosh",       //  40 cloud curtain
+    "firework",           //  41 firework
+    "sauce_pour",         //  42 sauce poured
+    "stars_fall",         //  43 stars falling
+    "poof",               //  44 truck appears
+    "wood_knock",         //  45 plate on a board
+    "deep_fry",           //  46 wings frying (loop)
+    "cash_register",      //  47 purchase
+    "reward_claim",       //  48 reward claimed
+    "glass_down",         //  49 glass returned
+    "pick_soft",          //  50 pick
+    "pick_light",         //  51 lighter pick
+    "pick_tiny",          //  52 smallest pick
+    "sizzle_hit",         //  53 hot plate
+    "wheel_tap",          //  54 wheel button
+    "wheel_spin",         //  55 wheel spins
+    "wheel_lose",         //  56 wheel: nothing won
+    "wheel_win",          //  57 wheel: prize
+    "wheel_stop",         //  58 wheel stops
+    "pan_fry",            //  59 frying (loop)
+    "grill_sizzle",       //  60 corn grilling (loop)
+    "plate_stack",        //  61 plate on a plate
+    "coaster",            //  62 cup on a coaster
+    "machine_load",       //  63 food into the automatic cooker
+    "machine_press",      //  64 automatic cooker press
+    "machine_serve",      //  65 automatic cooker serves
+    "machine_drop",       //  66 automatic cooker drops food
+    "wheel_tick",         //  67 wheel pointer
+    "sea_waves",          //  68 party bus by the sea (loop)
+    "waffle_iron",        //  69 waffle maker (loop)
+    "burnt",              //  70 cake burns
+    "cream_squish",       //  71 cream on a cake
+    "cream_pick",         //  72 cream picked
+    "serve_swish",        //  73 food delivered
+    "tray_slide_in",      //  74 item back into the oven
+    "tray_slide_out",     //  75 item out of the oven
+    "lid_clap",           //  76 lid shut, machine tapped
+    "switch_on",          //  77 machine switched on
+    "great_win",          //  78 great win
+    "griddle_sizzle",     //  79 griddle frying (loop)
+    "bread_down",         //  80 bread or shell on a plate
+    "glass_pick",         //  81 drink lifted (sandwich, barbecue)
+    "bowl_down",          //  82 soup bowl returned
+    "topping_drop",       //  83 topping on a sandwich
+    "sprinkle",           //  84 add-on sprinkled
+    "plop",               //  85 food on a plate
+    "wok_fry",            //  86 wok frying (loop)
+    "boil_bubbles",       //  87 dumplings boiling (loop)
+    "bamboo_down",        //  88 steamer set down
+    "bamboo_pick",        //  89 steamer lifted
+    "plate_down",         //  90 plate set down
+    "plate_pick",         //  91 plate lifted
+    "grill_sizzle",       //  92 chicken grilling (loop)
+    "meat_down",          //  93 grilled item on a plate
+    "pick_soft",          //  94 lollipop picked
+    "wood_knock",         //  95 lollipop returned
+    "grill_ambience",     //  96 barbecue yard (loop)
+    "meat_down",          //  97 grilled chicken on a plate
+    "tap_pour",           //  98 drink from a tap (loop)
+    "mug_pick",           //  99 mug lifted
+    "mug_down",           // 100 mug returned
+    "deep_fry",           // 101 deep fryer (loop)
+    "star_land_1",        // 102 first result star
+    "star_land_2",        // 103 second result star
+    "star_land_3",        // 104 third result star
+    "tap",                // 105 (unused)
+    "coaster",            // 106 cup on a coaster
+    "pan_fry",            // 107 breakfast frying (loop)
+    "tap",                // 108 (unused)
+    "juicer",             // 109 juicer (loop)
+    "griddle_sizzle",     // 110 pancakes (loop)
+    "tap",                // 111 (unused)
+    "waffle_iron",        // 112 waffle iron, taco shell maker (loop)
+    "tap",                // 113 (unused)
+    "tap",                // 114 (unused)
+    "glass_down",         // 115 milkshake handed over
+    "glass_pick",         // 116 milkshake lifted
+    "syrup_drizzle",      // 117 syrup on a waffle
+    "topping_drop",       // 118 topping on a plate
+    "pick_light",         // 119 topping picked
+    "scoop_plop",         // 120 ice cream placed
+    "pick_soft",          // 121 waffle ice cream picked
+    "glass_pick",         // 122 syrup bottle picked
+    "tap",                // 123 (unused)
+    "candyfloss_spin",    // 124 candyfloss (loop)
+    "icecream_overflow",  // 125 (the overflow's length)
+    "tap",                // 126 (unused)
+    "softserve_pour",     // 127 ice cream pouring, steamer (loop)
+    "icecream_overflow",  // 128 ice cream overflows
+    "tap_lever",          // 129 ice cream maker tapped
+    "party_bus",          // 130 party bus (loop)
+    "engine_start",       // 131 bus starts
+    "brakes",             // 132 bus stops
+    "engine_idle",        // 133 bus idles
+    "engine_away",        // 134 bus drives away
+    "board_fall",         // 135 board falls
+    "broth_bubbles",      // 136 broth pot heating (loop)
+    "pot_lid",            // 137 broth pot tapped
+    "noodle_drop",        // 138 noodles into the pot
+    "boil_bubbles",       // 139 noodles cooking (loop)
+    "ding",               // 140 noodles done
+    "noodle_drop",        // 141 ramen into the bowl
+    "egg_plop",           // 142 egg into the bowl
+    "nori_rustle",        // 143 seaweed on the bowl
+    "nori_rustle",        // 144 seaweed on takoyaki
+    "katsu_drop",         // 145 cutlet on the bowl
+    "katsu_drop",         // 146 cutlet on a side plate
+    "tea_pour",           // 147 drink pouring (loop)
+    "glass_down",         // 148 pouring done
+    "glass_pick",         // 149 drink picked or dropped
+    "pan_fry",            // 150 takoyaki frying (loop)
+    "ding_soft",          // 151 takoyaki done
+    "pick_soft",          // 152 takoyaki picked
+    "pan_fry",            // 153 gyoza frying (loop)
+    "ding_soft",          // 154 gyoza done
+    "gyoza_pick",         // 155 gyoza picked
+    "gyoza_machine",      // 156 gyoza from the automatic cooker
+    "onigiri_down",       // 157 rice ball on a side plate
+    "soy_drip",           // 158 soy sauce on a side plate
+    "eggroll_down",       // 159 egg roll on a side plate
+};
+
+constexpr int kCharacters = 10;
+constexpr std::array<std::string_view, 3> kMoods = {"happy", "hmm", "cross"};
+
+// Decoded clips are shared by every scene that asks for them.
+std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Cache() {
+  static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache;
+  return cache;
+}
+
+}  // namespace
+
+std::string SoundClips::FileOf(std::string_view sound) { return fmt::format("audio/{}.ogg", sound); }
+
+std::string_view SoundClips::SlotSound(int slot) {
+  return slot >= 0 && slot < kSlotCount ? kSlotSounds[static_cast<size_t>(slot)] : std::string_view();
+}
+
+std::shared_ptr<const AudioClip> SoundClips::Load(std::string_view sound) {
+  auto& cache = Cache();
+  if (auto found = cache.find(sound); found != cache.end()) return found->second;
+  std::string file = FileOf(sound), error;
+  std::shared_ptr<const AudioClip> clip;
+  if (auto bytes = platform::Resources::Read(file)) clip = AudioClip::Decode(*bytes, &error);
+  if (!clip) platform::LogWarning("sound {} could not be loaded{}{}", file, error.empty() ? "" : ": ", error);
+  cache.emplace(std::string(sound), clip);
+  return clip;
+}
+
+std::vector<std::shared_ptr<const AudioClip>> SoundClips::LoadSlots() {
+  std::vector<std::shared_ptr<const AudioClip>> clips;
+  for (std::string_view sound : kSlotSounds) clips.push_back(Load(sound));
+  return clips;
+}
+
+std::vector<std::string> SoundClips::VoiceSounds() {
+  std::vector<std::string> sounds;
+  for (int character = 1; character <= kCharacters; ++character) {
+    for (std::string_view mood : kMoods) sounds.push_back(fmt::format("voice_{:02}_{}", character, mood));
+  }
+  return sounds;
+}
+
+std::vector<std::shared_ptr<const AudioClip>> SoundClips::LoadVoices() {
+  std::vector<std::shared_ptr<const AudioClip>> clips;
+  for (const std::string& sound : VoiceSounds()) clips.push_back(Load(sound));
+  return clips;
+}
+
+std::array<std::shared_ptr<const AudioClip>, 6> SoundClips::CharacterVoices(int character) {
+  // Greeting, ordering, waiting, leaving cross, served happy, served cross.
+  constexpr std::array<int, 6> kMoodOfEntry = {0, 1, 1, 2, 0, 2};
+  std::array<std::shared_ptr<const AudioClip>, 6> voices;
+  if (character < 0 || character >= kCharacters) return voices;
+  for (size_t i = 0; i < voices.size(); ++i) {
+    voices[i] = Load(fmt::format("voice_{:02}_{}", character + 1, kMoods[static_cast<size_t>(kMoodOfEntry[i])]));
+  }
+  return voices;
+}
+
+void SoundClips::ForgetLoaded() { Cache().clear(); }
+
+}  // namespace kalvette

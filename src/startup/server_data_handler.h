@@ -1,0 +1,14 @@
+#pragma once
+// The start-up controller of the splash scene: loads the game's data and
+// decides whether the first-level demo is to be played.
+
+namespace kalvette {
+
+class ServerDataHandler {
+ public:
+  // True while the first-level demo is pending or being played.
+  // TODO(startup): the stored flag and the splash's rules for it; reads as off.
+  static bool OpenDemoLevel() { return false; }
+};
+
+}  // namespace kalvette

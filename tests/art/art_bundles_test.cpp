@@ -1,0 +1,122 @@
+// The baked widget kit and title art keep their promises to the code: every
+// sprite name the screens ask for is there, stretchable pieces carry their
+// borders, a pressed face keeps its button's frame (so it sinks instead of
+// jumping), and pieces meant to be laid side by side have matching sizes.
+
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/resources.h"
+#include "platform/sprite.h"
+
+using namespace platform;
+
+namespace {
+
+const std::vector<std::string> kWideButtons = {"ButtonGreen", "ButtonTeal", "ButtonRed", "ButtonGrey"};
+const std::vector<std::string> kRoundBases = {"RoundButtonGreen", "RoundButtonTeal", "RoundButtonRed",
+                                              "RoundButtonGrey"};
+const std::vector<std::string> kIconButtons = {"Close",    "Back",    "Pause",    "Play", "Settings", "SoundOn",
+                                               "SoundOff", "MusicOn", "MusicOff", "Info", "Home",     "Retry"};
+const std::vector<std::string> kSlicedPieces = {
+    "Panel",         "PopupFrame", "PopupRibbon", "Dimmer",        "Card",         "CardSelected",     "TabSelected",
+    "TabUnselected", "Toast",      "PriceTag",    "ProgressFrame", "ProgressFill", "ProgressFillGold", "BadgePill"};
+const std::vector<std::string> kIcons = {"IconCoin",  "IconGem",  "IconStarLit", "IconStarUnlit", "IconXp",
+                                         "IconHeart", "IconLock", "IconClock",   "BadgeDot"};
+const std::vector<std::string> kTitle = {
+    "TitleBackdropLeft", "TitleBackdropRight", "TitleLogo",   "KitchenTruck0", "KitchenTruck1",
+    "KitchenTruck2",     "KitchenTruck3",      "CurtainLeft", "CurtainRight",  "CurtainClosed",
+    "LoadingTruck",      "LoadingPuff",        "SunDisc",     "SunRays",       "Sparkle",
+    "SkyCloud"};
+
+// Every name the kit promises, built from the tables above.
+std::vector<std::string> UiNames() {
+  std::vector<std::string> names = kSlicedPieces;
+  names.insert(names.end(), kIcons.begin(), kIcons.end());
+  for (const auto& b : kWideButtons) names.insert(names.end(), {b, b + "Pressed"});
+  for (const auto& b : kRoundBases) names.insert(names.end(), {b, b + "Pressed"});
+  for (const auto& i : kIconButtons) {
+    names.insert(names.end(), {"RoundButton" + i, "RoundButton" + i + "Pressed", "Glyph" + i});
+  }
+  return names;
+}
+
+std::shared_ptr<SpriteSheet> LoadBundle(const char* name) {
+  auto path = Resources::Find(std::string("bundles/") + name + ".kvb");
+  if (!path) {
+    ADD_FAILURE() << name << ".kvb is baked with the build";
+    return nullptr;
+  }
+  std::string error;
+  auto sheet = SpriteSheet::Load(path->string(), &error);
+  EXPECT_TRUE(sheet) << error;
+  return sheet;
+}
+
+void ExpectAllPresent(const SpriteSheet& sheet, const std::vector<std::string>& names) {
+  std::string missing;
+  for (const auto& n : names)
+    if (!sheet.Find(n)) missing += " " + n;
+  EXPECT_TRUE(missing.empty()) << "missing sprites:" << missing;
+}
+
+glm::vec2 SizeOf(const SpriteSheet& sheet, const std::string& name) {
+  auto s = sheet.Find(name);
+  return s ? s->size : glm::vec2(-1);
+}
+
+}  // namespace
+
+TEST(ArtBundles, WidgetKitHasEverySpriteItPromises) {
+  auto ui = LoadBundle("ui");
+  ASSERT_TRUE(ui);
+  ExpectAllPresent(*ui, UiNames());
+}
+
+TEST(ArtBundles, WidgetKitStretchesAndSinksInPlace) {
+  auto ui = LoadBundle("ui");
+  ASSERT_TRUE(ui);
+  std::vector<std::string> sliced = kSlicedPieces;
+  for (const auto& b : kWideButtons) sliced.insert(sliced.end(), {b, b + "Pressed"});
+  for (const auto& n : sliced) {
+    auto s = ui->Find(n);
+    ASSERT_TRUE(s) << n;
+    EXPECT_TRUE(s->Sliced()) << n << " must carry nine-slice borders";
+  }
+  std::vector<std::string> pressable = kWideButtons;
+  pressable.insert(pressable.end(), kRoundBases.begin(), kRoundBases.end());
+  for (const auto& i : kIconButtons) pressable.push_back("RoundButton" + i);
+  for (const auto& n : pressable) {
+    auto up = ui->Find(n), down = ui->Find(n + "Pressed");
+    ASSERT_TRUE(up && down) << n;
+    EXPECT_EQ(up->size, down->size) << n << " and its pressed face differ in frame";
+    EXPECT_EQ(up->pivot, down->pivot) << n << " and its pressed face differ in pivot";
+    EXPECT_EQ(up->border, down->border) << n;
+  }
+  // Glyphs share one box, so any of them centres on any base.
+  for (const auto& i : kIconButtons) EXPECT_EQ(SizeOf(*ui, "Glyph" + i), glm::vec2(48)) << i;
+}
+
+TEST(ArtBundles, TitleArtIsCompleteAndItsPiecesFit) {
+  auto title = LoadBundle("title");
+  ASSERT_TRUE(title);
+  ExpectAllPresent(*title, kTitle);
+  // The backdrop's halves join into one 1680 x 720 street.
+  EXPECT_EQ(SizeOf(*title, "TitleBackdropLeft"), glm::vec2(840, 720));
+  EXPECT_EQ(SizeOf(*title, "TitleBackdropRight"), glm::vec2(840, 720));
+  // Every paint of the truck stands on the same spot.
+  for (int k = 1; k < 4; ++k) {
+    auto first = title->Find("KitchenTruck0"), other = title->Find("KitchenTruck" + std::to_string(k));
+    ASSERT_TRUE(first && other);
+    EXPECT_EQ(first->size, other->size) << k;
+    EXPECT_EQ(first->pivot, other->pivot) << k;
+  }
+  // The curtain's masses mirror each other and the closed picture spans the 16:9 screen.
+  EXPECT_EQ(SizeOf(*title, "CurtainLeft"), SizeOf(*title, "CurtainRight"));
+  EXPECT_EQ(SizeOf(*title, "CurtainClosed").x, 1280.f);
+}

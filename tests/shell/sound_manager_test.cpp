@@ -1,0 +1,185 @@
+// The sound player: music on its own source, effects on sources of their own
+// that go away on time, with no sound card.
+
+#include <gtest/gtest.h>
+
+#include "shell/sound_test_fixture.h"
+
+namespace kalvette_test {
+namespace {
+
+using kalvette::SoundManager;
+namespace Global = kalvette::Global;
+using kalvette::SoundState;
+
+using SoundPlayer = SoundTest;
+
+TEST_F(SoundPlayer, MusicLoopsOnItsSourceAndEffectsLeaveTheMusicIdsAlone) {
+  platform::AudioSource& music = *manager->bgMusicSource;
+  manager->PlayBGSound(SoundState::BG_MUSIC_MAIN);
+  EXPECT_EQ(music.clip, manager->audioClips[0]);
+  EXPECT_TRUE(music.loop);
+  EXPECT_FLOAT_EQ(music.volume, 1);
+  for (auto id : {SoundState::BG_MUSIC_MAIN, SoundState::BG_MUSIC_GAMEPLAY, SoundState::SFX_BBQ_BG,
+                  SoundState::BG_PARTY_SOUND, SoundState::PARTY_BUS_SEA_AMBIENCE}) {
+    manager->PlaySFX(id);
+  }
+  EXPECT_EQ(EffectSources(), 0);
+  EXPECT_EQ(music.clip, manager->audioClips[0]);
+
+  Wait(SlotSeconds(0) + 1);
+  EXPECT_TRUE(music.IsPlaying()) << "the menu tune goes round again";
+
+  manager->PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
+  EXPECT_EQ(music.clip, manager->audioClips[1]);
+  EXPECT_FLOAT_EQ(music.volume, manager->inGameBGVol);
+  Wait(2);
+  double into = music.PlaybackTime();
+  manager->PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
+  EXPECT_GE(music.PlaybackTime(), into) << "asking again does not start the tune over";
+  Wait(SlotSeconds(1));
+  EXPECT_TRUE(music.IsPlaying());
+}
+
+TEST_F(SoundPlayer, KitchenMusicStartedBehindTheCurtainRisesFromSilence) {
+  kalvette::SoundScreenLock::isBackDisabled = true;
+  manager->PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
+  platform::AudioSource& music = *manager->bgMusicSource;
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_LT(music.volume, 0.01f);
+  Wait(6 * manager->inGameBGVol / manager->volumeRateFactor / 2);
+  EXPECT_GT(music.volume, 0.2f);
+  EXPECT_LT(music.volume, manager->inGameBGVol);
+  Wait(6 * manager->inGameBGVol / manager->volumeRateFactor / 2 + 0.1);
+  EXPECT_FLOAT_EQ(music.volume, manager->inGameBGVol);
+}
+
+TEST_F(SoundPlayer, MusicFadeOutReachesSilenceInBoundedTimeEvenWhilePaused) {
+  manager->PlayBGSound(SoundState::BG_MUSIC_MAIN);
+  platform::Node& map = platform::CreateNode("LevelMap");
+  auto& caller = map.AddComponent<platform::Component>();
+  platform::Time::SetTimeScale(0);  // the fades run in real time
+  caller.StartRoutine(manager->GraduallyReduceBGVol());
+  Wait(1 / manager->volumeRateFactor + 2 * platform::FrameClock::kStep);
+  EXPECT_FLOAT_EQ(manager->bgMusicSource->volume, 0);
+  EXPECT_TRUE(manager->bgMusicSource->IsPlaying()) << "the fade does not stop the music";
+
+  manager->DecreaseBGVolume(1);
+  Global::isBGMusicOn.Set(false);
+  caller.StartRoutine(manager->GraduallyReduceBGVol());
+  Wait(1);
+  EXPECT_FLOAT_EQ(manager->bgMusicSource->volume, 1) << "with music off there is nothing to fade";
+}
+
+TEST_F(SoundPlayer, AnEffectsSourceIsGoneOnceItsTimeIsUp) {
+  struct Case {
+    SoundState id;
+    int timingSlot;
+    bool listed;
+  } cases[] = {
+      {SoundState::SFX_COIN_PICK, 5, true},
+      {SoundState::SFX_BROTHPOT_TAP, 136, true},  // lasts as long as the pot's loop
+      {SoundState::SFX_STAR_ACHIEVED_1, 35, false},
+  };
+  for (const Case& c : cases) {
+    manager->PlaySFX(c.id);
+    ASSERT_EQ(EffectSources(), 1) << static_cast<int>(c.id);
+    EXPECT_EQ(ListedEffects(), c.listed ? 1 : 0);
+    EXPECT_TRUE(manager->GetSFXAudioSources().back()->IsPlaying());
+    Wait(SlotSeconds(c.timingSlot) - 0.05);
+    EXPECT_EQ(EffectSources(), 1) << static_cast<int>(c.id);
+    Wait(0.1);
+    EXPECT_EQ(EffectSources(), 0) << static_cast<int>(c.id);
+    EXPECT_EQ(ListedEffects(), 0);
+  }
+  manager->PlayCustomerVoice(manager->customerSound[0]);
+  Wait(manager->customerSound[0]->LengthSeconds() + 0.05);
+  EXPECT_EQ(EffectSources(), 0);
+}
+
+TEST_F(SoundPlayer, KitchenLoopsLastAsLongAsTheApplianceCooks) {
+  struct Case {
+    const char* what;
+    SoundState id;
+    int city;
+    double seconds;  // < 0: until the list is cleared
+    bool chef = false;
+    bool celebrity = false;
+  } cases[] = {
+      {"fryer of the touched row", SoundState::SFX_FRY_MEX, 2, 4},
+      {"a street without that fryer", SoundState::SFX_FRY_MEX, 5, 0},
+      {"chef challenge", SoundState::SFX_FRY_MEX, 2, 2, true},
+      {"bakery oven ignores the chef challenge", SoundState::SFX_OVEN, 3, 6, true},
+      {"bakery oven in the celebrity event", SoundState::SFX_OVEN, 3, 2, false, true},
+      {"fixed five seconds", SoundState::SFX_SIDE_BEVERAGE_FILLING, 9, 5},
+      {"ice cream outside the Alpine street", SoundState::SFX_ICECREAM_POURING, 0, -1},
+  };
+  SoundManager::soundID = 3;
+  for (const Case& c : cases) {
+    Global::cityID = c.city;
+    Global::isSuperChefGameMode = c.chef;
+    Global::isQuilloEventGameMode = c.celebrity;
+    SetPreparationTime(2, 3, 4);
+    SetPreparationTime(3, 2, 6);
+    manager->PlaySFX(c.id);
+    ASSERT_EQ(ListedEffects(), 1) << c.what;
+    EXPECT_TRUE(manager->GetSFXAudioSources().back()->loop) << c.what;
+    double lifetime = c.seconds < 0 ? 60 : c.seconds;
+    if (lifetime > 0) {
+      Wait(lifetime - 0.05);
+      EXPECT_EQ(ListedEffects(), 1) << c.what;
+      EXPECT_TRUE(manager->GetSFXAudioSources().back()->IsPlaying()) << c.what;
+    }
+    Wait(0.1);
+    EXPECT_EQ(ListedEffects(), c.seconds < 0 ? 1 : 0) << c.what;
+    manager->RemoveAllSFXFromList();
+    Frames(1);
+    EXPECT_EQ(EffectSources(), 0) << c.what;
+  }
+}
+
+TEST_F(SoundPlayer, WithEffectsOffNewEffectsAreSilentButStillTimed) {
+  Global::isSfxOn.Set(false);
+  Global::cityID = 15;
+  SetPreparationTime(15, 0, 3);
+  manager->PlaySFX(SoundState::SFX_COIN_DROP);
+  manager->PlaySFX(SoundState::SFX_NOODLES_COOKING);
+  manager->PlaySFX(SoundState::SFX_AUTOCOOKER_FOOD_ENTRY);
+  manager->PlaySFX(SoundState::SFX_BROTHPOT_HEATING);
+  manager->PlayBGSound(SoundState::SFX_BBQ_BG);
+  manager->PlayCustomerVoice(manager->customerSound[3]);
+  manager->PlayIcecreamPouring(1);
+  EXPECT_EQ(ListedEffects(), 3);
+  EXPECT_EQ(device.Audible(), 0);
+  EXPECT_FALSE(manager->bbqGrillingSound->IsPlaying()) << "no ambience while effects are off";
+  Wait(3.1);
+  EXPECT_EQ(ListedEffects(), 0) << "muted effects still go on time";
+
+  // Turning effects back on reaches what is sounding through the list.
+  Global::isSfxOn.Set(true);
+  manager->PlaySFX(SoundState::SFX_NOODLES_COOKING);
+  manager->PlaySFX(SoundState::SFX_STAR_ACHIEVED_2);
+  manager->MuteAllSFXFromList(true);
+  Frames(1);
+  EXPECT_EQ(device.Audible(), 1) << "the result star is left out of the list";
+  manager->MuteAllSFXFromList(false);
+  Frames(1);
+  EXPECT_EQ(device.Audible(), 3) << "the loop, the star and the pour";
+}
+
+TEST_F(SoundPlayer, TwoIceCreamMakersPourSideBySide) {
+  manager->PlayIcecreamPouring(0);
+  manager->PlayIcecreamPouring(2);
+  manager->PlayIcecreamPouring(4);  // there are four makers
+  EXPECT_TRUE(manager->icecreamPouringAudioSourceList[0]->IsPlaying());
+  EXPECT_TRUE(manager->icecreamPouringAudioSourceList[2]->IsPlaying());
+  manager->StopIcecreamPouring(0);
+  Wait(10);
+  EXPECT_FALSE(manager->icecreamPouringAudioSourceList[0]->IsPlaying());
+  EXPECT_TRUE(manager->icecreamPouringAudioSourceList[2]->IsPlaying());
+  EXPECT_EQ(EffectSources(), 2);
+  EXPECT_EQ(ListedEffects(), 0);
+}
+
+}  // namespace
+}  // namespace kalvette_test
