@@ -53,17 +53,17 @@ MenuHud AddMenuHud(platform::Scene& scene) {
   if (auto* rect = bar.label.node().GetComponent<platform::UiRect>()) rect->Stretch(36, 8, 12, 6);
 
   // Under it: what the next level brings.
-  platform::UiRect& reward = kit::AddRect(root, "NextReward", kTopLeft, {kEdge + 58, -kEdge - 74}, {400, 34});
+  platform::UiRect& reward = kit::AddRect(root, "NextReward", kTopLeft, {kEdge + 58, -kEdge - 70}, {400, 44});
   auto& rewardRow = reward.node().AddComponent<platform::UiLayout>();
   rewardRow.kind = platform::UiLayoutKind::kHorizontal;
   rewardRow.spacing = 6;
   rewardRow.childAlignment = platform::UiAlign::kLeft;
-  platform::UiLabel& rewardText =
-      AddSmall(reward.node(), "nextRewardText", TitleLinks::Localize("nextReward"), {200, 34});
+  platform::UiLabel& rewardText = AddSmall(reward.node(), "nextRewardText", "", {200, 44});
+  TitleLinks::LocalizeLabel(rewardText, "nextReward");
   platform::UiImage& coinIcon = kit::AddIcon(reward.node(), "nextRewardCoin", kit::Icon::kCoin, 30, kTopLeft, {});
-  platform::UiLabel& rewardCoins = AddSmall(reward.node(), "nextLevelRewardCoinAmount", "0", {56, 34});
+  platform::UiLabel& rewardCoins = AddSmall(reward.node(), "nextLevelRewardCoinAmount", "0", {56, 44});
   platform::UiImage& gemIcon = kit::AddIcon(reward.node(), "nextRewardGem", kit::Icon::kGem, 30, kTopLeft, {});
-  platform::UiLabel& rewardGems = AddSmall(reward.node(), "nextLevelRewardGemAmount", "0", {40, 34});
+  platform::UiLabel& rewardGems = AddSmall(reward.node(), "nextLevelRewardGemAmount", "0", {40, 44});
 
   // Top right, from the edge inwards: settings, gems, coins. A hidden one leaves no gap.
   platform::UiRect& right = kit::AddRect(root, "Treasury", kTopRight, {-kEdge, -kEdge + 6}, {560, 88});

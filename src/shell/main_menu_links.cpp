@@ -1,5 +1,11 @@
 #include "shell/main_menu_links.h"
 
+#include "shell/arabic_shaper.h"
+#include "shell/localization.h"
+#include "shell/sound_manager.h"
+#include "shell/text_presentation.h"
+#include "shell/ui_localize.h"
+
 #include "state/stored.h"
 #include "state/stored_settings.h"
 
@@ -16,12 +22,21 @@ constexpr int kTips = 13;  // tip1 .. tip13 in the text table
 
 }  // namespace
 
-// TODO(shell): Localization::Get; a key shows as itself until the tables are read.
-std::string Localize(std::string_view key) { return std::string(key); }
-std::string ForDisplay(std::string_view text) { return std::string(text); }
+std::string Localize(std::string_view key) { return Localization::Get(key); }
+std::string ForDisplay(std::string_view text) { return ArabicShaper::Shape(text); }
 bool ArabicShown() { return Global::oldLanguageSelected.Get() == "Arabic"; }
+void Present(platform::UiLabel& label, std::string_view text) { PresentText(label, text); }
 
-void PlaySFX(Sfx) {}  // TODO(shell): SoundManager::PlaySFX
+void LocalizeLabel(platform::UiLabel& label, std::string key) {
+  auto& localize = label.node().AddComponent<UiLocalize>();
+  localize.key = std::move(key);
+  localize.LocalizeOnChangeLang = true;
+  PresentText(label, Localization::Get(localize.key));
+}
+
+void PlaySFX(SoundState id) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
+}
 
 int Coins() { return kCoins.Get(); }
 int Gems() { return kGems.Get(); }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/ui_label.h"
+#include "shell/sound_state.h"
 
 // TODO(shell): the screen machine's MenuState lands in shell/menu_state.h;
 // until then the title screen stands on an equal stand-in.
@@ -50,15 +51,18 @@ class MenuState : public platform::Component {
 
 namespace kalvette::TitleLinks {
 
-// --- texts (TODO(shell): Localization and the right-to-left presentation) ---
+// --- texts ---
 std::string Localize(std::string_view key);
 // The text as shown while the stored language is Arabic (presentation forms), else unchanged.
 std::string ForDisplay(std::string_view text);
 bool ArabicShown();
+// Shows text on the label as the chosen language wants it (direction, alignment, glyph forms).
+void Present(platform::UiLabel& label, std::string_view text);
+// The label shows the key's text now and again whenever it is shown or the language changes.
+void LocalizeLabel(platform::UiLabel& label, std::string key);
 
-// --- sound (TODO(shell): SoundManager) ---
-enum class Sfx : int { kLevelUp = 10, kFirework = 44, kButtonTap = 58, kButtonTapDisable = 59 };
-void PlaySFX(Sfx id);
+// --- sound: an effect through the scene's sound player, when it has one ---
+void PlaySFX(SoundState id);
 
 // --- wallet and experience (TODO(level): GameManager and PlayerExperience) ---
 int Coins();

@@ -21,7 +21,6 @@ namespace kalvette {
 namespace {
 
 using TitleLinks::Localize;
-using TitleLinks::Sfx;
 
 // Sort orders of the notification popup's canvas: over every screen, and over
 // the slot machine's wheel while that is the current screen.
@@ -34,13 +33,10 @@ void ShowWithParent(const platform::Ref<platform::Node>& n, bool show) {
   if (n) kit::ShowWithParent(*n, show);
 }
 
-void SetText(const platform::Ref<platform::UiLabel>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
-// Arabic is read from the right: a label set to start at the left starts at the right instead.
-void AlignForArabic(const platform::Ref<platform::UiLabel>& label) {
-  if (label && label->style.alignment == platform::UiAlign::kLeft) label->style.alignment = platform::UiAlign::kRight;
+// In the chosen language's manner: read from the right in Arabic (a label set to start at the
+// left then starts at the right), with the right glyph forms for Chinese, Japanese and Korean.
+void SetText(const platform::Ref<platform::UiLabel>& label, const std::string& text) {
+  if (label) TitleLinks::Present(*label, text);
 }
 
 }  // namespace
@@ -138,8 +134,7 @@ void MainMenuState::SettingTiptxt() {
   int tips = TitleLinks::TipCount();
   if (tips <= 0 || !tiptxt) return;
   int n = GetRandomNo(0, tips);
-  std::string tip = Localize("tip" + std::to_string(n + 1));
-  tiptxt->text = TitleLinks::ArabicShown() ? TitleLinks::ForDisplay(tip) : tip;
+  SetText(tiptxt, Localize("tip" + std::to_string(n + 1)));
 }
 
 int MainMenuState::GetRandomNo(int min, int max) {
@@ -167,14 +162,8 @@ void MainMenuState::DisplayNotificationPopUp(bool show, std::string notifyTitle,
     notificationPopUpCanvas->sortOrder = overWheel ? kNotificationOverWheelOrder : kNotificationOrder;
   }
   if (show) {
-    if (TitleLinks::ArabicShown()) {
-      notifyTitle = TitleLinks::ForDisplay(notifyTitle);
-      notifyText = TitleLinks::ForDisplay(notifyText);
-      AlignForArabic(notificationTitleText);
-      AlignForArabic(notificationText);
-    }
-    SetText(notificationTitleText, std::move(notifyTitle));
-    SetText(notificationText, std::move(notifyText));
+    SetText(notificationTitleText, notifyTitle);
+    SetText(notificationText, notifyText);
   }
   if (notificationPopUp) notificationPopUp->SetActive(show);
 }
@@ -201,7 +190,7 @@ void MainMenuState::DisableNotificationPopUp() {
   // TODO(map): offline on the level map with CitySelectionState::challengeOfflinePopupActive set, hand
   // over to LevelSelection::OnClickLevelSelectionEvents(3) and stop; otherwise clear that flag, and
   // when the map's loading screen shows, hide it and set the stored flag "clickNoInternet".
-  TitleLinks::PlaySFX(Sfx::kButtonTap);
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   DisplayNotificationPopUp(false, "", "");
   UpdateTreasury();
 }
@@ -243,7 +232,7 @@ void MainMenuState::DisplayTextPopUp(bool show, std::string textToDisplay, bool 
 }
 
 void MainMenuState::DisableTextPopUp() {
-  TitleLinks::PlaySFX(Sfx::kButtonTap);
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   // TODO(offers): after a not-enough message, pitch the first holiday offer that applies
   // (ThanksGivingEvent, Cyber Monday, ChristmasOffer, ChineseNewYearEvent) and set
   // isNotEnoughCurrencyPitch; with no offers none applies.
@@ -303,7 +292,7 @@ platform::Routine MainMenuState::ShowPlayerLevelUp() {
     ShowWithParent(playerLevelUpScreen, true);
     ShowWithParent(CityMapCanvas, false);
   }
-  TitleLinks::PlaySFX(Sfx::kFirework);
+  TitleLinks::PlaySFX(SoundState::SFX_FIREWORK);
   if (TitleLinks::LevelUpLessonPending()) {
     if (onBoardingPlayerXpCurrentProgress && menuHudPlayerXpCurrentProgress)
       onBoardingPlayerXpCurrentProgress->text = menuHudPlayerXpCurrentProgress->text;
@@ -314,16 +303,16 @@ platform::Routine MainMenuState::ShowPlayerLevelUp() {
   }
   Global::SavePlayerLevelUpDay();
   UpdateTreasury();
-  TitleLinks::PlaySFX(Sfx::kLevelUp);
+  TitleLinks::PlaySFX(SoundState::SFX_LEVEL_UP);
   co_await platform::Seconds(0);
 }
 
 void MainMenuState::DisableLevelUpButton() {
   if (TitleLinks::LevelUpLessonPending()) {
-    TitleLinks::PlaySFX(Sfx::kButtonTapDisable);
+    TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;
   }
-  TitleLinks::PlaySFX(Sfx::kButtonTap);
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   DisableLevelUpScreen();
 }
 
@@ -364,13 +353,13 @@ void MainMenuState::RefreshCityMap() {
 }
 
 void MainMenuState::OnTapOnBoarding() {
-  TitleLinks::PlaySFX(Sfx::kButtonTap);
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   Global::isTapped = true;
   // TODO(tutorial): during step instantExteriorItemDelivery with a level-up pending, ShowPlayerLevelUp.
 }
 
 void MainMenuState::OnClickRefresh() {
-  TitleLinks::PlaySFX(Sfx::kButtonTap);
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   Global::m_bIsRefreshFromSettings = true;
   Global::previousSceneName.clear();
   platform::SceneManager::Load("Splash");

@@ -113,7 +113,7 @@ void BindButtons(MainMenuState& s, const TitleScreenView& title, const LevelUpPo
                  const CityUnlockPopupView& city, const TextPopupView& text, const NotificationPopupView& note) {
   MainMenuState* owner = &s;
   title.play.button.onClick.Add(s, [owner] {
-    TitleLinks::PlaySFX(TitleLinks::Sfx::kButtonTap);
+    TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
     owner->StartRoutine(owner->OnClickPlayButton(0));
   });
   for (const kit::Button& b : text.okButtons) Bind(s, &b.button, &MainMenuState::DisableTextPopUp);
@@ -143,10 +143,10 @@ TitleScreenView AddTitleScreen(platform::Scene& scene) {
   // Until the logo is drawn, the name in big letters.
   if (logoLook.standIn) kit::AddLabel(logo.node(), "Name", "Kalvette", kit::TextRole::kLogo);
 
-  kit::Button play = kit::AddButton(screen, "PlayButton",
-                                    {.text = TitleLinks::Localize("play"), .icon = "GlyphPlay", .size = kPlaySize},
+  kit::Button play = kit::AddButton(screen, "PlayButton", {.text = " ", .icon = "GlyphPlay", .size = kPlaySize},
                                     kit::at::kBottom, kPlayAt);
   play.label->style.size = 40;
+  TitleLinks::LocalizeLabel(*play.label, "play");
 
   platform::UiRect& tipRect = kit::AddRect(screen, "Tip", kit::at::kBottom, {0, 6}, kTipSize);
   kit::AddImage(tipRect.node(), "Toast");

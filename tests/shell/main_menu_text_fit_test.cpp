@@ -4,6 +4,10 @@
 
 #include "main_menu_fixture.h"
 #include "platform/ui_label.h"
+#include "shell/localization_languages.h"
+#include "shell/main_menu_links.h"
+#include "shell/text_language_store.h"
+#include "shell/ui_localize.h"
 
 using namespace kalvette;
 
@@ -66,6 +70,45 @@ TEST_F(MainMenuTest, TheTitleScreensLabelsFitGermanAndRussian) {
       Frames(1);
       EXPECT_FALSE(label->Clipped()) << c.node << ": \"" << text << "\"";
       EXPECT_GE(label->UsedSize(), kit::kMinTextSize) << c.node << ": \"" << text << "\"";
+    }
+  }
+}
+
+// The same for the real texts: every label filled from a key, every tip and
+// every canned notice, in each of the thirteen languages.
+TEST_F(MainMenuTest, EveryTextOfTheTitleScreenFitsInAllThirteenLanguages) {
+  for (platform::Node* n : {title->textPopUp.Get(), title->notificationPopUp.Get(), title->playerLevelUpScreen.Get(),
+                            title->newCityUnlockLevelUpScreen.Get(), title->assetDownloadingScreen.Get(),
+                            title->assetDownloadingScreenNoInternet.Get()}) {
+    kit::ShowWithParent(*n, true);
+  }
+  auto expectFits = [](platform::UiLabel& label, std::string_view language) {
+    EXPECT_FALSE(label.Clipped()) << language << ", " << label.node().Path() << ": \"" << label.text << "\"";
+    EXPECT_EQ(label.MissingGlyphs(), 0) << language << ", " << label.node().Path();
+  };
+  for (std::string_view language : kLanguageNames) {
+    TextLanguageStore::Choose(language);
+    std::vector<UiLocalize*> keyed = platform::FindObjectsOfType<UiLocalize>();
+    ASSERT_GE(keyed.size(), 12u) << "every keyed label of the title screen is shown";
+    for (UiLocalize* k : keyed) k->Display();
+    Frames(1);
+    for (UiLocalize* k : keyed) expectFits(*k->node().GetComponent<platform::UiLabel>(), language);
+    for (int tip = 1; tip <= TitleLinks::TipCount(); ++tip) {
+      TitleLinks::Present(*title->tiptxt, TitleLinks::Localize("tip" + std::to_string(tip)));
+      Frames(1);
+      expectFits(*title->tiptxt, language);
+    }
+    for (auto show : {&MainMenuState::ShowNoInternetPopup, &MainMenuState::ShowNoInternetPopupGplay,
+                      &MainMenuState::ShowServerIssuePopUp, &MainMenuState::ShowIAPServerIssuePopUp}) {
+      (title->*show)();
+      Frames(1);
+      expectFits(*title->notificationTitleText, language);
+      expectFits(*title->notificationText, language);
+    }
+    for (const char* key : {"notEnoughCoins", "notEnoughGems"}) {
+      title->DisplayTextPopUp(true, TitleLinks::Localize(key), true, 0);
+      Frames(1);
+      expectFits(*title->popupText, language);
     }
   }
 }

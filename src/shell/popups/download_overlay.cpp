@@ -16,14 +16,17 @@ DownloadOverlayView AddDownloadOverlay(platform::Scene& scene) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_AssetDownloading", kSortOrder);
   platform::Node& node = kit::AddFill(canvas.node(), "AssetDownloadingScreen").node();
   kit::AddImage(kit::AddFill(node, "Dim").node(), "Dimmer", true);
-  kit::Panel panel = kit::AddPanel(node, "Panel", TitleLinks::Localize("loading"), kPanel, kit::at::kCenter, {0, 0});
+  kit::Panel panel = kit::AddPanel(node, "Panel", "", kPanel, kit::at::kCenter, {0, 0});
+  TitleLinks::LocalizeLabel(panel.title, "loading");
 
   platform::Node& online = kit::AddFill(panel.content, "assetDownloadingScreenWithInternet").node();
-  kit::AddLabel(online, "Text", TitleLinks::Localize("downloadingContent"), kit::TextRole::kBody, {8, 90, 8, 10});
+  TitleLinks::LocalizeLabel(kit::AddLabel(online, "Text", "", kit::TextRole::kBody, {8, 90, 8, 10}),
+                            "downloadingContent");
   kit::ProgressBar progress = kit::AddProgressBar(online, "ProgressBar", kit::at::kBottom, {0, 24}, {480, 52});
 
   platform::Node& offline = kit::AddFill(panel.content, "assetDownloadingScreenNoInternet").node();
-  kit::AddLabel(offline, "Text", TitleLinks::Localize("downloadNoInternet"), kit::TextRole::kBody, {8, 10, 8, 10});
+  TitleLinks::LocalizeLabel(kit::AddLabel(offline, "Text", "", kit::TextRole::kBody, {8, 10, 8, 10}),
+                            "downloadNoInternet");
   offline.SetActive(false);
 
   node.SetActive(false);

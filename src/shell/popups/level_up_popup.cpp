@@ -25,8 +25,8 @@ platform::UiLabel& AddAmount(platform::Node& row, const char* name) {
 
 // "Reward" over a row of the coin and gem amounts, their top at y from the page's top.
 LevelUpRewards AddRewards(platform::Node& page, float y, const char* coinName, const char* gemName) {
-  platform::UiRect& title = kit::AddRect(page, "RewardTitle", kTop, {0, -y}, {420, 38});
-  kit::AddLabel(title.node(), "Text", TitleLinks::Localize("reward"), kit::TextRole::kHeading);
+  platform::UiRect& title = kit::AddRect(page, "RewardTitle", kTop, {0, -y + 4}, {420, 46});
+  TitleLinks::LocalizeLabel(kit::AddLabel(title.node(), "Text", "", kit::TextRole::kHeading), "reward");
   platform::UiRect& row = kit::AddRect(page, "Rewards", kTop, {0, -y - 42}, {380, kRewardIcon});
   auto& layout = row.node().AddComponent<platform::UiLayout>();
   layout.kind = platform::UiLayoutKind::kHorizontal;
@@ -40,16 +40,17 @@ LevelUpRewards AddRewards(platform::Node& page, float y, const char* coinName, c
 }
 
 kit::Button AddCollect(platform::Node& page) {
-  return kit::AddButton(page, "CollectButton", {.text = TitleLinks::Localize("collect"), .size = {280, 88}}, kBottom,
-                        {0, -6});
+  kit::Button b = kit::AddButton(page, "CollectButton", {.text = " ", .size = {280, 88}}, kBottom, {0, -6});
+  TitleLinks::LocalizeLabel(*b.label, "collect");
+  return b;
 }
 
 }  // namespace
 
 LevelUpPopupView AddLevelUpPopup(platform::Scene& scene) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelUp", kLevelUpSortOrder);
-  kit::Popup popup = kit::AddPopup(canvas.node(), "PlayerLevelUpScreen",
-                                   {.title = TitleLinks::Localize("levelUp"), .size = {640, 500}});
+  kit::Popup popup = kit::AddPopup(canvas.node(), "PlayerLevelUpScreen", {.title = "", .size = {640, 500}});
+  TitleLinks::LocalizeLabel(popup.title, "levelUp");
   platform::UiImage& star = kit::AddIcon(popup.content, "LevelStar", kit::Icon::kStar, 132, kTop, {0, 4});
   platform::UiLabel& level =
       kit::AddLabel(star.node(), "playerLevelText", "", kit::TextRole::kCounter, {30, 30, 30, 36});
@@ -60,8 +61,8 @@ LevelUpPopupView AddLevelUpPopup(platform::Scene& scene) {
 
 CityUnlockPopupView AddCityUnlockPopup(platform::Scene& scene) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_CityUnlockLevelUp", kLevelUpSortOrder);
-  kit::Popup popup = kit::AddPopup(canvas.node(), "NewCityUnlockLevelUpScreen",
-                                   {.title = TitleLinks::Localize("newStreetUnlocked"), .size = {760, 540}});
+  kit::Popup popup = kit::AddPopup(canvas.node(), "NewCityUnlockLevelUpScreen", {.title = "", .size = {760, 540}});
+  TitleLinks::LocalizeLabel(popup.title, "newStreetUnlocked");
   platform::Node& page = popup.content;
   // The street's picture at the left, the announcement beside it.
   platform::UiRect& pictureRect = kit::AddRect(page, "unlockScreenImage", kTopLeft, {8, -4}, {280, 180});

@@ -16,8 +16,8 @@ NotificationPopupView AddNotificationPopup(platform::Scene& scene) {
   kit::Popup popup = kit::AddPopup(canvas.node(), "NotificationPopUp", {.title = "", .size = kSize});
   popup.title.node().name = "notificationTitleText";
   platform::UiLabel& text = kit::AddLabel(popup.content, "notificationText", "", kit::TextRole::kBody, {12, 96, 12, 4});
-  kit::Button ok =
-      kit::AddButton(popup.content, "OkButton", {.text = TitleLinks::Localize("ok")}, kit::at::kBottom, {0, -6});
+  kit::Button ok = kit::AddButton(popup.content, "OkButton", {.text = " "}, kit::at::kBottom, {0, -6});
+  TitleLinks::LocalizeLabel(*ok.label, "ok");
   return {popup, popup.title, text, ok};
 }
 

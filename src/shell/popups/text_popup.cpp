@@ -23,8 +23,8 @@ TextPopupView AddTextPopup(platform::Scene& scene) {
   int index = 0;
   for (kit::ButtonKind kind : kOkKinds) {
     view.okButtons.push_back(kit::AddButton(popup.content, "OkButton" + std::to_string(index++),
-                                            {.kind = kind, .text = TitleLinks::Localize("ok")}, kit::at::kBottom,
-                                            {0, -6}));
+                                            {.kind = kind, .text = " "}, kit::at::kBottom, {0, -6}));
+    TitleLinks::LocalizeLabel(*view.okButtons.back().label, "ok");
     view.okButtons.back().node.SetActive(false);
   }
   return view;
