@@ -5,6 +5,7 @@
 #include "shell/widgets/icons.h"
 #include "shell/widgets/nodes.h"
 #include "shell/widgets/progress_bar.h"
+#include "shell/widgets/reading_order.h"
 
 namespace kalvette {
 namespace {
@@ -58,6 +59,7 @@ MenuHud AddMenuHud(platform::Scene& scene) {
   rewardRow.kind = platform::UiLayoutKind::kHorizontal;
   rewardRow.spacing = 6;
   rewardRow.childAlignment = platform::UiAlign::kLeft;
+  reward.node().AddComponent<kit::ReadingOrderRow>();
   platform::UiLabel& rewardText = AddSmall(reward.node(), "nextRewardText", "", {200, 44});
   TitleLinks::LocalizeLabel(rewardText, "nextReward");
   platform::UiImage& coinIcon = kit::AddIcon(reward.node(), "nextRewardCoin", kit::Icon::kCoin, 30, kTopLeft, {});

@@ -7,6 +7,7 @@
 #include "main_menu_fixture.h"
 #include "platform/ui_button.h"
 #include "shell/main_menu_links.h"
+#include "shell/text_language_store.h"
 #include "state/city_arrays.h"
 #include "state/stored.h"
 #include "state/stored_progress.h"
@@ -93,4 +94,22 @@ TEST_F(MainMenuTest, TheTipChangesEveryThreeSecondsWhileTheTitleScreenShows) {
   ASSERT_FALSE(first.empty());
   Frames(3 * 60 + 1);
   EXPECT_NE(title->tiptxt->text, first);
+}
+
+TEST_F(MainMenuTest, TheNextRewardRowReadsFromTheRightInArabic) {
+  platform::Node* row = platform::FindNode("NextReward");
+  ASSERT_NE(row, nullptr);
+  auto order = [row] {
+    std::vector<std::string> names;
+    for (const auto& child : row->Children()) names.push_back(child->name);
+    return names;
+  };
+  const std::vector<std::string> written = order();
+  ASSERT_EQ(written.front(), "nextRewardText");
+  TextLanguageStore::Choose("Arabic");
+  Frames(1);
+  EXPECT_EQ(order(), std::vector<std::string>(written.rbegin(), written.rend()));
+  TextLanguageStore::Choose("German");
+  Frames(1);
+  EXPECT_EQ(order(), written);
 }

@@ -12,6 +12,7 @@
 #include "shell/widgets/popup.h"
 #include "shell/widgets/price_tag.h"
 #include "shell/widgets/progress_bar.h"
+#include "shell/widgets/reading_order.h"
 #include "shell/widgets/sprites.h"
 #include "shell/widgets/style.h"
 #include "shell/widgets/tabs.h"
