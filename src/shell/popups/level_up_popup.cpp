@@ -4,6 +4,7 @@
 #include "shell/main_menu_links.h"
 #include "shell/widgets/icons.h"
 #include "shell/widgets/nodes.h"
+#include "shell/widgets/popup.h"
 
 namespace kalvette {
 namespace {
@@ -32,6 +33,7 @@ LevelUpRewards AddRewards(platform::Node& page, float y, const char* coinName, c
   layout.kind = platform::UiLayoutKind::kHorizontal;
   layout.spacing = 8;
   layout.childAlignment = platform::UiAlign::kCenter;
+  row.node().AddComponent<kit::PopIn>().delay = 0.35f;
   kit::AddIcon(row.node(), "CoinIcon", kit::Icon::kCoin, kRewardIcon, kTopLeft, {});
   platform::UiLabel& coins = AddAmount(row.node(), coinName);
   kit::AddIcon(row.node(), "GemIcon", kit::Icon::kGem, kRewardIcon, kTopLeft, {});
@@ -55,6 +57,7 @@ LevelUpPopupView AddLevelUpPopup(platform::Scene& scene) {
   platform::UiLabel& level =
       kit::AddLabel(star.node(), "playerLevelText", "", kit::TextRole::kCounter, {30, 30, 30, 36});
   level.style.size = 44;
+  star.node().AddComponent<kit::PopIn>();
   LevelUpRewards rewards = AddRewards(popup.content, 136, "levelUpCoinRewardText", "levelUpGoldRewardText");
   return {popup, level, rewards, AddCollect(popup.content)};
 }

@@ -28,6 +28,12 @@ void PopupMotion::OnEnable() {
   }
 }
 
+void PopIn::OnEnable() {
+  platform::KillTweens(node());
+  node().SetLocalScale(glm::vec3(0, 0, 1));
+  platform::ScaleTo(node(), glm::vec3(1), seconds).SetDelay(delay).SetEase(platform::Ease::kOutBack).SetUnscaled();
+}
+
 Popup AddPopup(platform::Node& parent, std::string name, const PopupSpec& spec) {
   platform::Node& node = AddFill(parent, std::move(name)).node();
   platform::UiRect& dimRect = AddFill(node, "Dim");

@@ -53,4 +53,13 @@ class PopupMotion : public platform::Component {
   void OnEnable() override;
 };
 
+// Pops its node in (from nothing to full size, overshooting a little) each
+// time it is shown, after a delay: a popup's star lands after the popup opens.
+class PopIn : public platform::Component {
+ public:
+  float delay = 0.15f;
+  float seconds = 0.35f;
+  void OnEnable() override;
+};
+
 }  // namespace kalvette::kit
