@@ -106,7 +106,7 @@ void MainMenuState::OnEnter() {
   // After a progress reset the player goes straight back to the map.
   ShowWithParent(mainMenuScreen, !reset);
   ShowWithParent(CityMapCanvas, reset);
-  // TODO(services): after a reset also hide the settings panel's closed curtain (SettingScript::closedClouds).
+  // TODO(services): after a reset, SettingScript::closedClouds goes too.
   Global::gameStartTime.Set(static_cast<float>(platform::Time::time()));
   TitleLinks::CloseCurtain(!reset);
   TitleLinks::ClearProgressReset();
@@ -139,8 +139,8 @@ void MainMenuState::SettingTiptxt() {
 
 int MainMenuState::GetRandomNo(int min, int max) {
   int tips = TitleLinks::TipCount();
-  // Drawn again until a tip of this cycle is new; a full cycle starts over (and may begin with the
-  // tip that ended the last one).
+  // No tip comes back until all have been shown; then the round starts afresh (its first tip may be
+  // the one that closed the previous round).
   for (;;) {
     int n = platform::GameRandom().Range(min, max);
     if (std::find(textID.begin(), textID.end(), n) == textID.end()) {
@@ -154,7 +154,7 @@ int MainMenuState::GetRandomNo(int min, int max) {
 }
 
 // ---------------------------------------------------------------------------
-// The notification popup: a title and a text.
+// The notice popup: a heading over a message.
 
 void MainMenuState::DisplayNotificationPopUp(bool show, std::string notifyTitle, std::string notifyText) {
   if (notificationPopUpCanvas) {
@@ -196,7 +196,7 @@ void MainMenuState::DisableNotificationPopUp() {
 }
 
 // ---------------------------------------------------------------------------
-// The text popup: one text and one of several OK buttons.
+// The message popup: a single message, under it at most one of its OK buttons.
 
 bool MainMenuState::IsNotEnoughText(const std::string& text) const {
   if (text.empty()) return false;
@@ -233,14 +233,13 @@ void MainMenuState::DisplayTextPopUp(bool show, std::string textToDisplay, bool 
 
 void MainMenuState::DisableTextPopUp() {
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
-  // TODO(offers): after a not-enough message, pitch the first holiday offer that applies
-  // (ThanksGivingEvent, Cyber Monday, ChristmasOffer, ChineseNewYearEvent) and set
-  // isNotEnoughCurrencyPitch; with no offers none applies.
+  // TODO(offers): a shortage message hands over to a running holiday offer (ThanksGivingEvent, Cyber
+  // Monday, ChristmasOffer, ChineseNewYearEvent, in that order) and sets isNotEnoughCurrencyPitch.
   isNotEnoughCurrencyPitch = false;
   if (MainMenuState* shared = instance()) shared->xForLooping = 0;
   DisplayTextPopUp(false, "", false, 0);
-  // TODO(offers): on the city map, once PitchSystem's offer timer has ended, show the map's
-  // all-levels-completed popup when due and check the offer packs.
+  // TODO(offers): on the map, when PitchSystem's timer is over: CitySelectionState's street-finished
+  // popup, then PitchSystem::CheckOfferPackTriggerCondition.
   // TODO(upgrades): off the city map, hide the upgrade screens' store OK buttons.
   if (TitleLinks::CurrentScreen() == StateID::InGameState) {
     platform::Time::SetTimeScale(1);
@@ -255,8 +254,8 @@ void MainMenuState::UpdateTreasury() {
   if (!dontUpdateHUD) {
     SetText(menuHudTotalCoins, std::to_string(TitleLinks::Coins()));
     SetText(menuHudTotalGolds, std::to_string(TitleLinks::Gems()));
-    // TODO(save): on the partner's channel arm the next save upload (GooglePlayServices::isLoadCalled),
-    // then write the save document (CloudDataManager::SaveAllDataToCloud).
+    // TODO(save): GooglePlayServices::isLoadCalled on the partner channel, then
+    // CloudDataManager::SaveAllDataToCloud.
     if (TitleLinks::CurrentScreen() == StateID::InGameState) {
       SetText(refillPopupTotalGolds, std::to_string(TitleLinks::Gems()));
     }
@@ -277,7 +276,7 @@ bool MainMenuState::NewCityDue() const {
 }
 
 platform::Routine MainMenuState::ShowPlayerLevelUp() {
-  // TODO(offers): also nothing while the daily reward popup shows on the city map.
+  // TODO(offers): not over the daily reward on the map either.
   // TODO(tutorial): also nothing while the lesson step purchaseExteriorItem runs.
   if (Shown(playerLevelUpScreen) || Shown(newCityUnlockLevelUpScreen)) co_return;
   if (MainMenuState* shared = instance()) shared->xForLooping = 0;
@@ -331,21 +330,21 @@ void MainMenuState::DisableLevelUpScreen() {
     }
     // TODO(tutorial): in city 0, chain the next lesson hint (achievements, missions, the upgrade
     // screen) or hide step levelUpMsg1; hide step levelUpMsg2.
-    // TODO(level): show the result panel again when it is current and hidden.
+    // TODO(level): bring LevelResultState::resultScreen back if the result screen is up.
     // TODO(analytics): on the city map, the social page-liked reward.
   } else if (Shown(newCityUnlockLevelUpScreen)) {
     RefreshCityMap();
     Global::isPlayerLevelUp.Set(false);
     ShowWithParent(newCityUnlockLevelUpScreen, false);
     ShowWithParent(CityMapCanvas, true);
-    // TODO(map): hide the city banner (EnableCityBanner::OnDisableCustom).
+    // TODO(map): EnableCityBanner::OnDisableCustom.
     // TODO(level): the result screen's bgOverlay and result panel, as above.
   }
   // TODO(level): on the result screen, LevelResultState::ShowQuestOnboarding.
   RefreshCityMap();
 }
 
-// Closing a popup on the city map refreshes the map (twice, as the map expects).
+// Closing a popup over the map brings the map up to date (it happens twice per close; the map copes).
 void MainMenuState::RefreshCityMap() {
   if (TitleLinks::CurrentScreen() != StateID::CitySelectionState) return;
   // TODO(offers): restart the city-unlock offer's check on "Canvas_ResturantOffer".

@@ -1,16 +1,15 @@
 #pragma once
-// The title screen, and the keeper of what every screen of a scene shares: the
-// coin and gem counters of the menu HUD, the experience bar's texts, the text
-// popup, the notification popup and the two level-up popups. One sits on the
-// screen machine's object of the menu scene and of every city scene; other
-// code reaches it through instance() and calls UpdateTreasury after every
-// change of the wallet, DisplayTextPopUp and DisplayNotificationPopUp for
-// messages, and ShowPlayerLevelUp when a level-up is pending.
+// The title screen. It also owns what all screens of a scene have in common:
+// the HUD's coin and gem numbers and experience texts, the one-line message
+// popup, the titled notice popup and both level-up popups. The menu scene and
+// each city scene carry one, beside their screen machine; the rest of the game
+// finds it with instance(), refreshes the counters with UpdateTreasury whenever
+// money changes, and opens the popups through it.
 //
-// In the menu scene it also runs the scene's start: it finishes outdated art
-// downloads behind an overlay, then hands the player on to the city map (or
-// the screen an intent flag still asks for). While it is the current screen it
-// shows a new tip every 3 s.
+// In the menu scene it starts the scene, too: outdated street art is fetched
+// again behind an overlay, then the player moves on to the map (or to whichever
+// screen the last scene asked for). A fresh tip comes up every three seconds
+// while the title is on screen.
 
 #include <memory>
 #include <string>
@@ -31,8 +30,8 @@ class MainMenuState : public MenuState {
  public:
   // The title screen of the current scene; none once it is destroyed.
   static MainMenuState* instance() { return instance_.Get(); }
-  // While set, UpdateTreasury leaves the menu HUD alone and does not save (the
-  // daily reward fills its own copies of the counters meanwhile).
+  // Holds the HUD's numbers and the save back from UpdateTreasury (the daily
+  // reward shows its own numbers while it is open).
   static inline bool dontUpdateHUD = false;
 
   // --- scene references ---
@@ -87,9 +86,9 @@ class MainMenuState : public MenuState {
 
   // --- run-time ---
   std::vector<int> textID;  // tips already shown in this cycle
-  // 1 once an offline not-enough message was forced visible; callers set it to 0 before DisplayTextPopUp.
+  // Set to 1 when a shortage message had to be shown offline; callers reset it before DisplayTextPopUp.
   int xForLooping = 0;
-  // Closing a not-enough message led to a holiday offer (the offers tell where they came from).
+  // The last shortage message ended in a holiday offer (which then reports where it came from).
   bool isNotEnoughCurrencyPitch = false;
 
   // --- the screen ---
