@@ -1,5 +1,7 @@
 #include "shell/localization.h"
 
+#include "platform/inspect.h"
+
 #include <fmt/args.h>
 #include <fmt/format.h>
 
@@ -45,6 +47,8 @@ std::string Localization::Corrected(std::string text) {
 
 std::string Localization::Get(std::string_view key) {
   if (key.empty()) return {};
+  // A key with no row shows the key itself; the screen pictures flag it.
+  if (!Exists(key)) platform::inspect::ReportProblem(fmt::format("text key \"{}\" has no row", key));
   return Corrected(Table().Get(key));
 }
 
