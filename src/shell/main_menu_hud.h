@@ -27,7 +27,7 @@ struct MenuHud {
   kit::Button settings;
 };
 
-inline constexpr int kMenuHudSortOrder = 50;
+inline constexpr int kMenuHudSortOrder = 65;  // over the pause screen, which shows the counters too
 
 MenuHud AddMenuHud(platform::Scene& scene);
 

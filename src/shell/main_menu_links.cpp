@@ -5,6 +5,11 @@
 #include "shell/sound_manager.h"
 #include "shell/text_presentation.h"
 #include "shell/ui_localize.h"
+#include "shell/widgets/nodes.h"
+#if __has_include("shell/menu_system.h")
+#include "platform/animator.h"
+#include "shell/menu_system.h"
+#endif
 
 #include "state/stored.h"
 #include "state/stored_settings.h"
