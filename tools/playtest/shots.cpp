@@ -32,7 +32,13 @@ bool ReachTitle(Driver& d, std::string* error) {
     if (error) *error = "the menu scene has no title screen";
     return false;
   }
-  if (standIn) title->OnEnter();
+  // The scene's start hands the player on to the map; come back to the title from there.
+  d.Wait(0.5);
+  if (standIn) {
+    title->OnEnter();
+  } else if (kalvette::TitleLinks::CurrentScreen() != kalvette::StateID::MainMenuState) {
+    kalvette::TitleLinks::ChangeScreen(kalvette::StateID::MainMenuState);
+  }
   d.Wait(0.5);
   return d.Until("PlayButton", 2, error);
 }
