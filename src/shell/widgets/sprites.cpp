@@ -7,7 +7,6 @@
 #include "platform/inspect.h"
 #include "platform/log.h"
 #include "platform/resources.h"
-#include "platform/scene.h"
 #include "shell/widgets/style.h"
 
 namespace kalvette::kit {
@@ -110,22 +109,6 @@ SpriteStore& Store() {
   return store;
 }
 
-// The loaded art lives as long as the world that shows it: a new run of the
-// game (the test driver starts many in one process) draws with a new
-// renderer, and pictures uploaded to the old one must not be reused.
-class SpriteStoreKeeper : public platform::Component {
- public:
-  void OnDestroy() override { Store().Clear(); }
-};
-
-void KeepStoreForThisWorld() {
-  static platform::Ref<SpriteStoreKeeper> keeper;
-  if (keeper) return;
-  Store().Clear();
-  platform::Node& holder = platform::SceneManager::Persistent().CreateNode("InterfaceArt");
-  keeper = platform::Ref<SpriteStoreKeeper>(&holder.AddComponent<SpriteStoreKeeper>());
-}
-
 const StandIn* StandInFor(std::string_view name) {
   for (const StandIn& s : kStandIns) {
     if (s.name == name) return &s;
@@ -136,7 +119,6 @@ const StandIn* StandInFor(std::string_view name) {
 }  // namespace
 
 SpriteLook FindSprite(std::string_view name) {
-  KeepStoreForThisWorld();
   for (std::string_view bundle : kBundles) {
     if (auto sprite = Store().Find(bundle, name)) return {sprite, kWhite, false};
   }
