@@ -33,10 +33,10 @@ constexpr glm::vec2 kTipSize{820, 76};
 
 // The player's truck, parked on the road, breathing a little.
 void AddTruck(platform::Node& backdrop) {
-  kit::SpriteLook look = kit::FindSprite("KitchenTruck0");
-  glm::vec2 size = (look.sprite ? look.sprite->size : glm::vec2(560, 400)) * kTruckScale;
-  platform::UiRect& rect = kit::AddRect(backdrop, "Truck", kit::at::kBottomLeft, kTruckAt, size);
-  rect.pivot = look.sprite ? look.sprite->pivot : glm::vec2(0.5f, 0.05f);
+  std::shared_ptr<platform::Sprite> truck = kit::FindSprite("KitchenTruck0");
+  if (!truck) return;
+  platform::UiRect& rect = kit::AddRect(backdrop, "Truck", kit::at::kBottomLeft, kTruckAt, truck->size * kTruckScale);
+  rect.pivot = truck->pivot;  // on the road
   kit::AddImage(rect.node(), "KitchenTruck0");
   platform::ScaleTo(rect.node(), {1, 1.015f, 1}, 0.9f)
       .SetEase(platform::Ease::kInOutQuad)
@@ -130,18 +130,14 @@ void BindButtons(MainMenuState& s, const TitleScreenView& title, const LevelUpPo
 TitleScreenView AddTitleScreen(platform::Scene& scene) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_MainMenu", kTitleSortOrder);
   platform::Node& screen = kit::AddFill(canvas.node(), "MainMenuScreen").node();
-  kit::Backdrop backdrop = kit::AddBackdrop(screen, "Backdrop", {"TitleBackdropLeft", "TitleBackdropRight"});
-  if (!backdrop.standIn) {
-    AddSky(backdrop.node, backdrop.node.GetComponent<platform::UiRect>()->sizeDelta.x);
-    AddTruck(backdrop.node);
-  }
+  platform::Node& backdrop = kit::AddBackdrop(screen, "Backdrop", {"TitleBackdropLeft", "TitleBackdropRight"});
+  AddSky(backdrop, backdrop.GetComponent<platform::UiRect>()->sizeDelta.x);
+  AddTruck(backdrop);
 
-  kit::SpriteLook logoLook = kit::FindSprite("TitleLogo");
-  glm::vec2 logoSize = logoLook.sprite ? logoLook.sprite->size : glm::vec2(780, 220);
+  std::shared_ptr<platform::Sprite> logoArt = kit::FindSprite("TitleLogo");
+  glm::vec2 logoSize = logoArt ? logoArt->size : glm::vec2(0);
   platform::UiRect& logo = kit::AddRect(screen, "Logo", kit::at::kTop, {0, -kLogoTop}, logoSize);
   kit::AddImage(logo.node(), "TitleLogo");
-  // Until the logo is drawn, the name in big letters.
-  if (logoLook.standIn) kit::AddLabel(logo.node(), "Name", "Kalvette", kit::TextRole::kLogo);
 
   kit::Button play = kit::AddButton(screen, "PlayButton", {.text = " ", .icon = "GlyphPlay", .size = kPlaySize},
                                     kit::at::kBottom, kPlayAt);

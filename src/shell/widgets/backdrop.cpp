@@ -1,18 +1,13 @@
 #include "shell/widgets/backdrop.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "shell/widgets/nodes.h"
 #include "shell/widgets/sprites.h"
 
 namespace kalvette::kit {
-namespace {
-
-constexpr glm::vec2 kStandInSize{1680, 720};  // wide enough for 21:9 at the reference height
-constexpr platform::Color kSky = platform::Color::Hex(0x9fd8ef);
-constexpr platform::Color kGround = platform::Color::Hex(0xf6d9a8);
-
-}  // namespace
+namespace {}  // namespace
 
 void CoverParent::LateUpdate() {
   auto* rect = node().GetComponent<platform::UiRect>();
@@ -23,34 +18,27 @@ void CoverParent::LateUpdate() {
   node().SetLocalScale(glm::vec3(scale, scale, 1));
 }
 
-Backdrop AddBackdrop(platform::Node& parent, std::string name, std::initializer_list<std::string_view> pieces) {
+platform::Node& AddBackdrop(platform::Node& parent, std::string name, std::initializer_list<std::string_view> pieces) {
+  std::vector<std::shared_ptr<platform::Sprite>> sprites;
   glm::vec2 size{1, 0};  // the pieces overlap by a pixel (below)
-  bool standIn = false;
   for (std::string_view piece : pieces) {
-    SpriteLook look = FindSprite(piece);
-    standIn = standIn || !look.sprite || look.standIn;
-    if (look.sprite) size = {size.x + look.sprite->size.x - 1, std::max(size.y, look.sprite->size.y)};
+    std::shared_ptr<platform::Sprite> sprite = FindSprite(piece);
+    if (!sprite) continue;
+    sprites.push_back(sprite);
+    size = {size.x + sprite->size.x - 1, std::max(size.y, sprite->size.y)};
   }
-  if (standIn) size = kStandInSize;
-
   platform::UiRect& frame = AddRect(parent, std::move(name), at::kCenter, {0, 0}, size);
-  auto& cover = frame.node().AddComponent<CoverParent>();
-  cover.artSize = size;
-  if (standIn) {
-    AddFill(frame.node(), "Sky").node().AddComponent<platform::UiImage>().color = kSky;
-    AddFill(frame.node(), "Ground", {0, 0, 0, size.y * 0.6f}).node().AddComponent<platform::UiImage>().color = kGround;
-    return {frame.node(), true};
-  }
+  frame.node().AddComponent<CoverParent>().artSize = size;
   float x = 0;
-  for (std::string_view piece : pieces) {
-    glm::vec2 pieceSize = FindSprite(piece).sprite->size;
-    platform::UiRect& rect = AddRect(frame.node(), std::string(piece), at::kBottomLeft, {x, 0}, pieceSize);
-    AddImage(rect.node(), piece);
+  for (const auto& sprite : sprites) {
+    platform::UiRect& rect = AddRect(frame.node(), sprite->name, at::kBottomLeft, {x, 0}, sprite->size);
+    SetSprite(rect.node().AddComponent<platform::UiImage>(), sprite->name);
+    rect.node().GetComponent<platform::UiImage>()->raycastTarget = false;
     // Each piece overlaps the one before by a pixel: at fractional scales the join would otherwise
     // show the camera's colour through a hairline gap.
-    x += pieceSize.x - 1;
+    x += sprite->size.x - 1;
   }
-  return {frame.node(), false};
+  return frame.node();
 }
 
 }  // namespace kalvette::kit

@@ -23,11 +23,7 @@ class CoverParent : public platform::Component {
   void LateUpdate() override;
 };
 
-struct Backdrop {
-  platform::Node& node;  // the picture's frame, in its own reference pixels
-  bool standIn;          // the pieces are not drawn yet: a plain sky over a ground band
-};
-
-Backdrop AddBackdrop(platform::Node& parent, std::string name, std::initializer_list<std::string_view> pieces);
+// Returns the picture's frame, in the picture's own reference pixels.
+platform::Node& AddBackdrop(platform::Node& parent, std::string name, std::initializer_list<std::string_view> pieces);
 
 }  // namespace kalvette::kit

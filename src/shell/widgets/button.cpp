@@ -66,8 +66,7 @@ Button AddButton(platform::Node& parent, std::string name, const ButtonSpec& spe
   platform::UiImage& face = AddImage(node, FaceSprite(spec.kind, round, false), true);
   auto& button = node.AddComponent<platform::UiButton>();
   button.targetGraphic = platform::Ref<platform::UiGraphic>(&face);
-  // The art draws its own pressed face; only stand-ins darken.
-  if (!FindSprite(FaceSprite(spec.kind, round, true)).standIn) button.pressedTint = platform::Color::White();
+  button.pressedTint = platform::Color::White();  // the art draws its own pressed face
   auto& look = node.AddComponent<ButtonFace>();
   look.kind = spec.kind;
   look.round = round;
@@ -75,10 +74,7 @@ Button AddButton(platform::Node& parent, std::string name, const ButtonSpec& spe
   look.face = platform::Ref<platform::UiImage>(&face);
   look.SetKind(spec.kind);
 
-  // An icon not drawn yet takes no room from the text.
-  SpriteLook iconLook = spec.icon.empty() ? SpriteLook{} : FindSprite(spec.icon);
-  bool hasIcon = !spec.icon.empty() && !(iconLook.standIn && iconLook.tint.a == 0 && !round);
-  platform::UiImage* icon = hasIcon ? &AddIcon(node, spec.icon, frame, round) : nullptr;
+  platform::UiImage* icon = spec.icon.empty() ? nullptr : &AddIcon(node, spec.icon, frame, round);
   platform::UiLabel* label = nullptr;
   if (!round) {
     float left = icon ? 20 + kIconSide + 4 : 24;
@@ -88,12 +84,7 @@ Button AddButton(platform::Node& parent, std::string name, const ButtonSpec& spe
 }
 
 Button AddCloseButton(platform::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 position) {
-  Button b = AddButton(parent, std::move(name), {.kind = ButtonKind::kClose, .icon = "GlyphClose"}, anchor, position);
-  // Until the glyph is drawn, a letter stands in for it.
-  if (FindSprite("GlyphClose").standIn) {
-    AddLabel(b.icon->node(), "Label", "X", TextRole::kButton);
-  }
-  return b;
+  return AddButton(parent, std::move(name), {.kind = ButtonKind::kClose, .icon = "GlyphClose"}, anchor, position);
 }
 
 void SetButtonKind(const Button& b, ButtonKind kind) {
