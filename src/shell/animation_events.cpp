@@ -12,9 +12,9 @@
 #include "platform/world.h"
 #include "services/rateus_manager.h"
 #include "services/setting_script.h"
+#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
-#include "shell/menu_system_link_title.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/server_data_handler.h"
 #include "state/run_context.h"
@@ -138,7 +138,8 @@ void AnimationEvents::ShowPlayerLevelUp() {
   platform::LogInfo("ShowPlayerLevelUp");
   if (OnCityMap()) return;
   MenuSystem::isBackDisabled = false;
-  if (Global::isPlayerLevelUp.Get()) TitleLink::RunShowPlayerLevelUp(*this);
+  MainMenuState* title = MainMenuState::instance();
+  if (Global::isPlayerLevelUp.Get() && title) StartRoutine(title->ShowPlayerLevelUp());
 }
 
 void AnimationEvents::ShowOnBoardingOfHand() {

@@ -17,9 +17,9 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/world.h"
+#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
-#include "shell/menu_system_link_title.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/agreement_checker.h"
 #include "startup/game_bundles.h"
@@ -142,7 +142,7 @@ platform::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
     if (store && Shown(store->loadingScreen)) {
       InAppPurchaseScript::isOperationTimerStart = false;
       SetShown(store->loadingScreen, false);
-      TitleLink::ShowIAPServerIssuePopUp();
+      if (MainMenuState* title = MainMenuState::instance()) title->ShowIAPServerIssuePopUp();
     }
   }
   StoreMenuState::CheckTwitterFollowed();

@@ -1,8 +1,8 @@
 #pragma once
 // What every scene with game screens gets from the shell: the object
-// "MenuSystem" carrying the screen machine and the scene's screens, the menu
-// HUD canvas, the pause screen (in streets), the connection-lost popup and the
-// cloud curtain. A scene's builder calls it once, after making its camera:
+// "MenuSystem" carrying the screen machine and the scene's screens (the title
+// screen first, with the menu HUD and the shared popups), the pause screen (in streets), the connection-lost popup and
+// the cloud curtain. A scene's builder calls it once, after making its camera:
 //
 //   BuildShellInto(scene, ShellSceneKind::kMenu);     // "MainMenu"
 //   BuildShellInto(scene, ShellSceneKind::kStreet);   // "City1" to "City17"

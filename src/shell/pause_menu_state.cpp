@@ -14,9 +14,9 @@
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "services/setting_script.h"
+#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
-#include "shell/menu_system_link_title.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/session_books.h"
 #include "startup/server_data_handler.h"
@@ -120,7 +120,10 @@ void PauseMenuState::OnEnter() {
     SetDailyQuestPanel(true, kQuestPanelOverPause);
     if (DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance()) panel->ShowOnBoardingForDailyQuest();
   }
-  if (TitleLink::Exists()) TitleLink::RefreshTreasury();
+  if (MainMenuState* title = MainMenuState::instance()) {
+    MainMenuState::dontUpdateHUD = false;
+    title->UpdateTreasury();
+  }
 }
 
 void PauseMenuState::OnExit() {
@@ -144,8 +147,9 @@ void PauseMenuState::OnBack() {
   if (isMenuButtonClicked || (panel && !panel->isInputEnabled) || DailyQuestUIHandler::isDailyQuestAnimationPlaying) {
     return;
   }
-  if (TitleLink::NotificationPopUpShown()) {
-    TitleLink::DisableNotificationPopUp();
+  MainMenuState* title = MainMenuState::instance();
+  if (title && Shown(title->notificationPopUp)) {
+    title->DisableNotificationPopUp();
     return;
   }
   platform::Node* screens = ScreenObject();

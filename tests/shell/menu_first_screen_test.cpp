@@ -27,7 +27,7 @@ TEST_F(ShellTest, OnlyTheFirstIntentIsTakenAndTheCurtainOpensHalfASecondLater) {
        true},
       {"city map from a level", {&Global::loadCitySelectionStateFromIngame}, StateID::CitySelectionState, {}, true},
       {"level reset", {&Global::loadLevelResetScreen}, StateID::NullStateID, {}, true},
-      {"nothing", {}, StateID::NullStateID, {}, false},
+      {"nothing", {}, StateID::MainMenuState, {}, false},
   };
   for (const IntentCase& c : cases) {
     SCOPED_TRACE(c.what);

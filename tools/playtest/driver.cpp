@@ -9,6 +9,9 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "shell/localization.h"
+#include "shell/localization_languages.h"
+#include "shell/text_language_store.h"
 
 namespace playtest {
 namespace {
@@ -62,8 +65,17 @@ bool Driver::Start(const DriverOptions& options, std::string* error) {
     }
     run.now = *when;
   }
+  if (!options.language.empty() && !kalvette::LanguageByName(options.language)) {
+    if (error) *error = "--language: not one of the game's 13 languages: " + options.language;
+    return false;
+  }
   if (!kalvette::Runtime::Boot(run, error)) return false;
   started_ = true;
+  if (!options.language.empty()) {
+    // As if the player had chosen it: stored for the screens and the text tables.
+    kalvette::TextLanguageStore::Choose(options.language);
+    kalvette::Localization::SetLanguage(options.language);
+  }
   Frames(2);  // the first scene loads at the end of the first frame
   return true;
 }

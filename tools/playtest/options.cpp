@@ -25,6 +25,8 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
   shots->add_option("dir", c.argument)->required();
   auto* monkey = app.add_subcommand("monkey", "Random touches, back keys and focus changes");
   monkey->add_option("--frames", c.frames, "How many frames to play")->check(CLI::PositiveNumber);
+  // Options may come before or after the command.
+  for (auto* sub : {script, shots, monkey}) sub->fallthrough();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

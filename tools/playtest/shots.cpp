@@ -3,11 +3,128 @@
 #include <fmt/format.h>
 
 #include "level/in_game_state.h"
+#include "platform/camera.h"
 #include "platform/scene.h"
+#include "shell/main_menu_state.h"
+#include "shell/main_menu_view.h"
 #include "shell/menu_system.h"
+#include "shell/widgets/kit.h"
 #include "state/run_context.h"
 
 namespace playtest {
+namespace {
+
+// --- the title screen and its popups ---
+
+// TODO(app): the menu scene comes from the scene list once the title screen is wired there; until
+// then the pictures build one of their own, and enter the title screen as the screen machine would.
+void BuildMenuScene(platform::Scene& scene) {
+  platform::Node& cam = scene.CreateNode("Main Camera");
+  cam.SetLocalPosition({0, 0, -30});
+  cam.AddComponent<platform::Camera>();
+  kalvette::BuildTitleInto(scene, scene.CreateNode("MenuSystem"));
+}
+
+bool ReachTitle(Driver& d, std::string* error) {
+  bool standIn = !platform::SceneManager::IsRegistered("MainMenu");
+  if (standIn) platform::SceneManager::Register("MainMenu", BuildMenuScene);
+  platform::SceneManager::Load("MainMenu");
+  d.Frames(2);
+  kalvette::MainMenuState* title = kalvette::MainMenuState::instance();
+  if (!title) {
+    if (error) *error = "the menu scene has no title screen";
+    return false;
+  }
+  // The scene's start hands the player on to the map; come back to the title from there.
+  d.Wait(0.5);
+  if (standIn) {
+    title->OnEnter();
+  } else if (kalvette::TitleLinks::CurrentScreen() != kalvette::StateID::MainMenuState) {
+    kalvette::TitleLinks::ChangeScreen(kalvette::StateID::MainMenuState);
+  }
+  d.Wait(0.5);
+  return d.Until("PlayButton", 2, error);
+}
+
+// Reaches the title screen, does something there, and waits for popups to ease in.
+ShotPlan OnTitle(std::string name, std::function<void(kalvette::MainMenuState&, Driver&)> act) {
+  return {std::move(name), [act](Driver& d, std::string* error) {
+            if (!ReachTitle(d, error)) return false;
+            act(*kalvette::MainMenuState::instance(), d);
+            d.Wait(0.6);
+            return true;
+          }};
+}
+
+// --- every widget of the kit on one screen ---
+
+void BuildShowroom(platform::Scene& scene) {
+  namespace kit = kalvette::kit;
+  using namespace kit::at;
+  platform::Node& cam = scene.CreateNode("Main Camera");
+  cam.SetLocalPosition({0, 0, -30});
+  cam.AddComponent<platform::Camera>();
+  platform::Node& root = kit::AddCanvas(scene, "Canvas_Showroom", 0).node();
+  kit::AddFill(root, "Floor").node().AddComponent<platform::UiImage>().color = platform::Color::Hex(0x9fd8ef);
+
+  // Left: tabs on a panel, a bar, a countdown and the icons.
+  kit::AddTabs(root, "Tabs", {"Coins", "Gems", "Offers"}, kTopLeft, {40, -20}, {124, 68});
+  kit::Panel panel = kit::AddPanel(root, "Panel", "Panel title", {420, 280}, kTopLeft, {20, -84});
+  kit::AddLabel(panel.content, "Body", "Body text wraps inside the panel and shrinks when it must.",
+                kit::TextRole::kBody);
+  kit::ProgressBar bar = kit::AddProgressBar(root, "Progress", kTopLeft, {20, -384}, {420, 52});
+  kit::SetProgress(bar, 0.62f);
+  bar.label.text = "86 / 120";
+  kit::CountdownWidget clock = kit::AddCountdown(root, "Countdown", kTopLeft, {20, -456});
+  clock.countdown.SetRemaining(3 * 3600 + 25 * 60 + 7);
+  float x = 20;
+  for (kit::Icon icon : {kit::Icon::kCoin, kit::Icon::kGem, kit::Icon::kStar, kit::Icon::kStarUnlit, kit::Icon::kXp,
+                         kit::Icon::kClock, kit::Icon::kLock}) {
+    kit::AddIcon(root, "Icon", icon, 56, kTopLeft, {x, -530});
+    x += 64;
+  }
+
+  // Right: the buttons, a badge and two cards with prices.
+  glm::vec2 wide{210, 88};
+  kit::AddButton(root, "GoButton", {.kind = kit::ButtonKind::kGo, .text = "Buy", .icon = "IconCoin", .size = wide},
+                 kTopLeft, {470, -20});
+  kit::AddButton(root, "OtherButton", {.kind = kit::ButtonKind::kOther, .text = "Details", .size = wide}, kTopLeft,
+                 {690, -20});
+  kit::AddButton(root, "CloseButton", {.kind = kit::ButtonKind::kClose, .text = "Close", .size = wide}, kTopLeft,
+                 {470, -112});
+  kit::AddButton(root, "GreyButton", {.kind = kit::ButtonKind::kUnavailable, .text = "Locked", .size = wide}, kTopLeft,
+                 {690, -112});
+  kit::AddButton(root, "RoundButton", {.kind = kit::ButtonKind::kOther, .icon = "GlyphSettings"}, kTopLeft,
+                 {470, -204});
+  kit::AddCloseButton(root, "RoundClose", kTopLeft, {570, -204});
+  kit::AddBadge(root, "Badge", 7, kTopLeft, {520, -198});
+  kit::AddBadge(root, "Dot", 0, kTopLeft, {620, -198});
+  kit::Card card = kit::AddCard(root, "Card", "Card title", kTopLeft, {470, -300});
+  kit::AddPriceTag(card.footer, "Price", kit::Currency::kCoins, 1250, kCenter, {0, 0}, {148, 56});
+  kit::Card chosen = kit::AddCard(root, "ChosenCard", "Chosen", kTopLeft, {690, -300});
+  kit::SetCardSelected(chosen, true);
+  kit::AddPriceTag(chosen.footer, "Price", kit::Currency::kGems, 25, kCenter, {0, 0}, {148, 56});
+}
+
+void BuildToastRoom(platform::Scene& scene) {
+  platform::Node& cam = scene.CreateNode("Main Camera");
+  cam.SetLocalPosition({0, 0, -30});
+  cam.AddComponent<platform::Camera>();
+  platform::Node& root = kalvette::kit::AddCanvas(scene, "Canvas_Toast", 0).node();
+  kalvette::kit::AddFill(root, "Floor").node().AddComponent<platform::UiImage>().color = platform::Color::Hex(0x9fd8ef);
+  kalvette::kit::AddToast(root, "Toast").Show("A toast slides in, then fades out", 10);
+}
+
+ShotPlan InRoom(std::string name, std::function<void(platform::Scene&)> build) {
+  return {name, [name, build](Driver& d, std::string*) {
+            if (!platform::SceneManager::IsRegistered(name)) platform::SceneManager::Register(name, build);
+            platform::SceneManager::Load(name);
+            d.Wait(0.8);
+            return true;
+          }};
+}
+
+}  // namespace
 
 namespace {
 
@@ -19,7 +136,9 @@ bool EnterScene(Driver& d, const std::string& scene, std::string* error) {
   }
   platform::SceneManager::Load(scene);
   d.Frames(2);
-  return kalvette::MenuSystem::instance() != nullptr;
+  if (kalvette::MenuSystem::instance()) return true;
+  if (error) *error = scene + " has no screen machine (the shell is built into it with BuildShellInto)";
+  return false;
 }
 
 // A street entered to play a level, as the level map leaves it.
@@ -48,6 +167,39 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(0.5);
          return true;
        }},
+      InRoom("kit", BuildShowroom),
+      InRoom("kit_toast", BuildToastRoom),
+      {"title", ReachTitle},
+      OnTitle("title_all_buttons",
+              [](kalvette::MainMenuState&, Driver&) {
+                // Buttons of features still to come, shown to check the layout has room for them.
+                if (platform::Node* n = platform::FindNode("Canvas_MenuHUD")) {
+                  if (platform::Node* b = n->FindDeep("SettingsButton")) b->SetActive(true);
+                }
+              }),
+      OnTitle("title_text_popup",
+              [](kalvette::MainMenuState& t, Driver&) {
+                t.xForLooping = 0;
+                t.DisplayTextPopUp(true, kalvette::TitleLinks::Localize("notEnoughCoins"), true, 0);
+              }),
+      OnTitle("title_notification", [](kalvette::MainMenuState& t, Driver&) { t.ShowNoInternetPopup(); }),
+      OnTitle("title_level_up",
+              [](kalvette::MainMenuState& t, Driver&) {
+                // What the experience code writes when a level is reached.
+                t.playerLevelText->text = "5";
+                t.levelUpCoinRewardText->text = "250";
+                t.levelUpGoldRewardText->text = "3";
+                t.StartRoutine(t.ShowPlayerLevelUp());
+              }),
+      OnTitle("title_city_unlock",
+              [](kalvette::MainMenuState& t, Driver&) {
+                t.playerLevelTextCityUnlock->text = "You reached level 4! The pizza street is open.";
+                t.levelUpCoinRewardTextCityUnlock->text = "500";
+                t.levelUpGoldRewardTextCityUnlock->text = "5";
+                kalvette::kit::ShowWithParent(*t.newCityUnlockLevelUpScreen, true);
+              }),
+      OnTitle("title_download", [](kalvette::MainMenuState& t,
+                                   Driver&) { kalvette::kit::ShowWithParent(*t.assetDownloadingScreen, true); }),
       {"shell_pause", Paused},
       {"shell_pause_leave",
        [](Driver& d, std::string* error) {

@@ -1,0 +1,64 @@
+#include "shell/main_menu_links.h"
+
+#include "shell/arabic_shaper.h"
+#include "shell/localization.h"
+#include "shell/sound_manager.h"
+#include "shell/text_presentation.h"
+#include "shell/ui_localize.h"
+#include "shell/widgets/nodes.h"
+#if __has_include("shell/menu_system.h")
+#include "platform/animator.h"
+#include "shell/menu_system.h"
+#endif
+
+#include "state/stored.h"
+#include "state/stored_settings.h"
+
+namespace kalvette::TitleLinks {
+namespace {
+
+// TODO(level): GameManager owns the wallet and PlayerExperience the level; until
+// they land, the counters read the same stored values.
+inline constexpr Stored<ScrambledA> kCoins{"TC", 0};
+inline constexpr Stored<ScrambledA> kGems{"TG", 0};
+inline constexpr Stored<ScrambledA> kPlayerLevel{"PL", 1};
+
+constexpr int kTips = 13;  // tip1 .. tip13 in the text table
+
+}  // namespace
+
+std::string Localize(std::string_view key) { return Localization::Get(key); }
+std::string ForDisplay(std::string_view text) { return ArabicShaper::Shape(text); }
+bool ArabicShown() { return Global::oldLanguageSelected.Get() == "Arabic"; }
+void Present(platform::UiLabel& label, std::string_view text) { PresentText(label, text); }
+
+void LocalizeLabel(platform::UiLabel& label, std::string key) {
+  auto& localize = label.node().AddComponent<UiLocalize>();
+  localize.key = std::move(key);
+  localize.LocalizeOnChangeLang = true;
+  PresentText(label, Localization::Get(localize.key));
+}
+
+void PlaySFX(SoundState id) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
+}
+
+int Coins() { return kCoins.Get(); }
+int Gems() { return kGems.Get(); }
+int PlayerLevel() { return kPlayerLevel.Get(); }
+void SettleExperience() {}  // TODO(level): PlayerExperience::CalculatePlayerExperience, SetHUDValue
+
+StateID CurrentScreen() { return StateID::NullStateID; }  // TODO(shell): MenuSystem::CurrentStateID
+void ChangeScreen(StateID) {}                             // TODO(shell): MenuSystem::changeState
+bool Online() { return true; }                            // TODO(shell): MenuSystem::CheckInternetConnection
+void CloseCurtain(bool) {}  // TODO(shell): MenuSystem::cloudAnimator "CloudClose", hide cloudObject
+
+bool MiniStoreEnabled() { return false; }
+void OpenStore() {}
+bool ProgressJustReset() { return false; }
+void ClearProgressReset() {}
+int TipCount() { return kTips; }
+// With no lesson to take the player through it, the popup must close by its own button.
+bool LevelUpLessonPending() { return false; }
+
+}  // namespace kalvette::TitleLinks

@@ -1,0 +1,367 @@
+#include "shell/main_menu_state.h"
+
+#include <algorithm>
+
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/world.h"
+#include "shell/widgets/nodes.h"
+#include "state/analytics_context.h"
+#include "state/city_arrays.h"
+#include "state/global_tables.h"
+#include "state/remote_switches.h"
+#include "state/run_context.h"
+#include "state/session_resets.h"
+#include "state/stored_ftue.h"
+#include "state/stored_guides.h"
+#include "state/stored_progress.h"
+#include "state/stored_session.h"
+
+namespace kalvette {
+namespace {
+
+using TitleLinks::Localize;
+
+// Sort orders of the notification popup's canvas: over every screen, and over
+// the slot machine's wheel while that is the current screen.
+constexpr int kNotificationOrder = 103;
+constexpr int kNotificationOverWheelOrder = 207;
+
+bool Shown(const platform::Ref<platform::Node>& n) { return n && n->ActiveInHierarchy(); }
+
+void ShowWithParent(const platform::Ref<platform::Node>& n, bool show) {
+  if (n) kit::ShowWithParent(*n, show);
+}
+
+// In the chosen language's manner: read from the right in Arabic (a label set to start at the
+// left then starts at the right), with the right glyph forms for Chinese, Japanese and Korean.
+void SetText(const platform::Ref<platform::UiLabel>& label, const std::string& text) {
+  if (label) TitleLinks::Present(*label, text);
+}
+
+}  // namespace
+
+void MainMenuState::Awake() {
+  instance_ = platform::Ref<MainMenuState>(this);
+  SetEnabled(true);
+  stateID = StateID::MainMenuState;
+  backID = StateID::NullStateID;
+  if (cruiseRoyalObject) cruiseRoyalTextText = cruiseRoyalObject->GetComponentInChildren<platform::UiLabel>(true);
+  if (notificationPopUp && notificationPopUp->Parent()) {
+    notificationPopUpCanvas = notificationPopUp->Parent()->GetComponent<platform::UiCanvas>();
+  }
+}
+
+void MainMenuState::Start() {
+  if (Global::isGamePlayState) return;
+  platform::Scene* scene = platform::SceneManager::ActiveScene();
+  if (scene && scene->name == "MainMenu") StartRoutine(FillObject(0.2f, 0, 0));
+}
+
+// ---------------------------------------------------------------------------
+// The menu scene's start.
+
+platform::Routine MainMenuState::FillObject(float time, float start, float target) {
+  Global::LoadCityDetails();
+  // TODO(startup): Game::GetNumberOfBundlesToBeUpdated counts the outdated art bundles, and for each
+  // downloaded city whose cached bundle is outdated the file is deleted and the download overlay shown
+  // (with or without the online variant); then Game::CheckDownloading restarts those downloads. With
+  // no bundle controller nothing is outdated.
+  Global::noOfAssetBundleNeedsToBeUpdated = 0;
+  co_await platform::RealSeconds(time);
+  StartRoutine(HandOver());
+}
+
+// TODO(startup): this is Game::DisableLoadingBG, which runs on the bundle controller and waits for
+// its downloads to finish; with none pending it hands over at once.
+platform::Routine MainMenuState::HandOver() {
+  // Offline with nothing to download, the bundle controller starts a hand-over of its own as well:
+  // the player is handed over once.
+  if (handedOver_) co_return;
+  handedOver_ = true;
+  ShowWithParent(assetDownloadingScreen, false);
+  ShowWithParent(CityMapCanvas, true);
+  // TODO(shell): lift the global audio pause.
+  StartRoutine(OnClickPlayButton(0));
+}
+
+platform::Routine MainMenuState::OnClickPlayButton(float time) {
+  TitleLinks::SettleExperience();
+  co_await platform::RealSeconds(time);
+  // The flags are read, not cleared: the screen machine cleared the one it acted on.
+  StateID next = Global::loadInteriorUpgradeScreen   ? StateID::UpgradeMenuState
+                 : Global::loadExteriorUpgradeScreen ? StateID::ExteriorUpgradeState
+                 : Global::loadLevelSelectionScreen  ? StateID::LevelSelectionState
+                                                     : StateID::CitySelectionState;
+  TitleLinks::ChangeScreen(next);
+}
+
+// ---------------------------------------------------------------------------
+// Entering and leaving.
+
+void MainMenuState::OnEnter() {
+  SetEnabled(true);
+  StartRoutine(RandomTiptxt());
+  bool reset = TitleLinks::ProgressJustReset();
+  // After a progress reset the player goes straight back to the map.
+  ShowWithParent(mainMenuScreen, !reset);
+  ShowWithParent(CityMapCanvas, reset);
+  // TODO(services): after a reset, SettingScript::closedClouds goes too.
+  Global::gameStartTime.Set(static_cast<float>(platform::Time::time()));
+  TitleLinks::CloseCurtain(!reset);
+  TitleLinks::ClearProgressReset();
+}
+
+void MainMenuState::OnExit() {
+  SetEnabled(false);
+  if (mainMenuScreen) {
+    ShowWithParent(mainMenuScreen, false);
+    ShowWithParent(CityMapCanvas, true);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Tips: each shows once before any repeats.
+
+platform::Routine MainMenuState::RandomTiptxt() {
+  for (;;) {
+    SettingTiptxt();
+    co_await platform::Seconds(3);
+  }
+}
+
+void MainMenuState::SettingTiptxt() {
+  int tips = TitleLinks::TipCount();
+  if (tips <= 0 || !tiptxt) return;
+  int n = GetRandomNo(0, tips);
+  SetText(tiptxt, Localize("tip" + std::to_string(n + 1)));
+}
+
+int MainMenuState::GetRandomNo(int min, int max) {
+  int tips = TitleLinks::TipCount();
+  // No tip comes back until all have been shown; then the round starts afresh (its first tip may be
+  // the one that closed the previous round).
+  for (;;) {
+    int n = platform::GameRandom().Range(min, max);
+    if (std::find(textID.begin(), textID.end(), n) == textID.end()) {
+      textID.push_back(n);
+      return n;
+    }
+    if (static_cast<int>(textID.size()) >= tips) textID.clear();
+    min = 0;
+    max = tips;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The notice popup: a heading over a message.
+
+void MainMenuState::DisplayNotificationPopUp(bool show, std::string notifyTitle, std::string notifyText) {
+  if (notificationPopUpCanvas) {
+    bool overWheel = TitleLinks::CurrentScreen() == StateID::SlotMachineState;
+    notificationPopUpCanvas->sortOrder = overWheel ? kNotificationOverWheelOrder : kNotificationOrder;
+  }
+  if (show) {
+    SetText(notificationTitleText, notifyTitle);
+    SetText(notificationText, notifyText);
+  }
+  if (notificationPopUp) notificationPopUp->SetActive(show);
+}
+
+void MainMenuState::ShowCanned(std::string_view key) {
+  DisplayNotificationPopUp(true, Localize("oops"), Localize(key));
+}
+void MainMenuState::ShowNoInternetPopup() { ShowCanned("checkInternetConnection2"); }
+void MainMenuState::ShowNoInternetPopupGplay() { ShowCanned("checkInternetConnection1"); }
+void MainMenuState::ShowServerIssuePopUp() { ShowCanned("serverConnectionFailed"); }
+void MainMenuState::ShowIAPServerIssuePopUp() { ShowCanned("serverConnectionFailedIap1"); }
+
+void MainMenuState::DisableNotificationPopUp() {
+  // A maintenance notice cannot be dismissed: closing it starts the game again. (An empty
+  // maintenance text would be found in every title, so it never counts.)
+  std::string maintenance = Localize("maintenanceTime");
+  if (notificationTitleText && !maintenance.empty() &&
+      notificationTitleText->text.find(maintenance) != std::string::npos) {
+    Global::m_bIsRefreshFromSettings = true;
+    Global::previousSceneName.clear();
+    platform::SceneManager::Load("Splash");
+    return;
+  }
+  // TODO(map): offline on the level map with CitySelectionState::challengeOfflinePopupActive set, hand
+  // over to LevelSelection::OnClickLevelSelectionEvents(3) and stop; otherwise clear that flag, and
+  // when the map's loading screen shows, hide it and set the stored flag "clickNoInternet".
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  DisplayNotificationPopUp(false, "", "");
+  UpdateTreasury();
+}
+
+// ---------------------------------------------------------------------------
+// The message popup: a single message, under it at most one of its OK buttons.
+
+bool MainMenuState::IsNotEnoughText(const std::string& text) const {
+  if (text.empty()) return false;
+  for (std::string_view key : {"notEnoughCoins", "notEnoughGems"}) {
+    std::string plain = Localize(key);
+    if (text == plain || text == TitleLinks::ForDisplay(plain)) return true;
+  }
+  return false;
+}
+
+void MainMenuState::DisplayTextPopUp(bool show, std::string textToDisplay, bool placeButton, int okButtonIndex) {
+  if (IsNotEnoughText(textToDisplay)) {
+    if (TitleLinks::MiniStoreEnabled()) {
+      TitleLinks::OpenStore();
+      return;
+    }
+    // Offline the store cannot help, so the message shows once, whatever was asked.
+    if (!TitleLinks::Online() && xForLooping == 0) {
+      xForLooping = 1;
+      show = true;
+      placeButton = true;
+      okButtonIndex = 0;
+    }
+  }
+  if (show) SetText(popupText, textToDisplay);
+  for (auto& button : textPopUpOkButtons) {
+    if (button) button->SetActive(false);
+  }
+  bool known = okButtonIndex >= 0 && okButtonIndex < static_cast<int>(textPopUpOkButtons.size());
+  if (placeButton && known && textPopUpOkButtons[okButtonIndex]) textPopUpOkButtons[okButtonIndex]->SetActive(true);
+  if (textPopUp) textPopUp->SetActive(show);
+  Global::ctaSource.clear();
+}
+
+void MainMenuState::DisableTextPopUp() {
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  // TODO(offers): a shortage message hands over to a running holiday offer (ThanksGivingEvent, Cyber
+  // Monday, ChristmasOffer, ChineseNewYearEvent, in that order) and sets isNotEnoughCurrencyPitch.
+  isNotEnoughCurrencyPitch = false;
+  if (MainMenuState* shared = instance()) shared->xForLooping = 0;
+  DisplayTextPopUp(false, "", false, 0);
+  // TODO(offers): on the map, when PitchSystem's timer is over: CitySelectionState's street-finished
+  // popup, then PitchSystem::CheckOfferPackTriggerCondition.
+  // TODO(upgrades): off the city map, hide the upgrade screens' store OK buttons.
+  if (TitleLinks::CurrentScreen() == StateID::InGameState) {
+    platform::Time::SetTimeScale(1);
+    // TODO(shell): unmute every effect (SoundManager::MuteAllSFXFromList) when effects are on.
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The HUD's counters.
+
+void MainMenuState::UpdateTreasury() {
+  if (!dontUpdateHUD) {
+    SetText(menuHudTotalCoins, std::to_string(TitleLinks::Coins()));
+    SetText(menuHudTotalGolds, std::to_string(TitleLinks::Gems()));
+    // TODO(save): GooglePlayServices::isLoadCalled on the partner channel, then
+    // CloudDataManager::SaveAllDataToCloud.
+    if (TitleLinks::CurrentScreen() == StateID::InGameState) {
+      SetText(refillPopupTotalGolds, std::to_string(TitleLinks::Gems()));
+    }
+  }
+  // TODO(offers): the slot machine's and the casino's coinText and gemText while either is current.
+}
+
+// ---------------------------------------------------------------------------
+// Level-up popups. The experience code fills them when the level is reached;
+// here they are only shown and closed.
+
+bool MainMenuState::NewCityDue() const {
+  int level = TitleLinks::PlayerLevel();
+  for (std::size_t i = 0; i < Global::unlockCityExperienceLevel.size(); ++i) {
+    if (Global::unlockCityExperienceLevel[i] == level && !Global::citiesUnlocked[i]) return true;
+  }
+  return !Global::isCruiseRoyaleOnBoardingDone.Get() && level == Global::unlockCasinoExperienceLevel;
+}
+
+platform::Routine MainMenuState::ShowPlayerLevelUp() {
+  // TODO(offers): not over the daily reward on the map either.
+  // TODO(tutorial): also nothing while the lesson step purchaseExteriorItem runs.
+  if (Shown(playerLevelUpScreen) || Shown(newCityUnlockLevelUpScreen)) co_return;
+  if (MainMenuState* shared = instance()) shared->xForLooping = 0;
+  DisplayTextPopUp(false, "", false, 0);
+  DisplayNotificationPopUp(false, "", "");
+  // TODO(level): hide LevelResultState::bgOverlay when the screen machine's object has a result screen.
+  if (NewCityDue()) {
+    ShowWithParent(newCityUnlockLevelUpScreen, true);
+    if (playerLevelUpScreen) playerLevelUpScreen->SetActive(false);
+    ShowWithParent(CityMapCanvas, true);
+  } else {
+    ShowWithParent(playerLevelUpScreen, true);
+    ShowWithParent(CityMapCanvas, false);
+  }
+  TitleLinks::PlaySFX(SoundState::SFX_FIREWORK);
+  if (TitleLinks::LevelUpLessonPending()) {
+    if (onBoardingPlayerXpCurrentProgress && menuHudPlayerXpCurrentProgress)
+      onBoardingPlayerXpCurrentProgress->text = menuHudPlayerXpCurrentProgress->text;
+    if (onBoardingPlayerXpLevel && menuHudPlayerXpLevel) onBoardingPlayerXpLevel->text = menuHudPlayerXpLevel->text;
+    if (onBoardingPlayerXpProgressBar && menuHudPlayerXpProgressBar)
+      onBoardingPlayerXpProgressBar->fillAmount = menuHudPlayerXpProgressBar->fillAmount;
+    // TODO(tutorial): set OnBoarding::onBoardingPlaying and show step levelUpMsg1 after 1.5 s.
+  }
+  Global::SavePlayerLevelUpDay();
+  UpdateTreasury();
+  TitleLinks::PlaySFX(SoundState::SFX_LEVEL_UP);
+  co_await platform::Seconds(0);
+}
+
+void MainMenuState::DisableLevelUpButton() {
+  if (TitleLinks::LevelUpLessonPending()) {
+    TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  DisableLevelUpScreen();
+}
+
+void MainMenuState::DisableLevelUpScreen() {
+  // TODO(tutorial): only while no lesson step plays, or the step is levelUpMsg1 (or levelUpMsg2
+  // before the level-up lesson is done).
+  if (Shown(playerLevelUpScreen)) {
+    RefreshCityMap();
+    Global::isPlayerLevelUp.Set(false);
+    ShowWithParent(playerLevelUpScreen, false);
+    ShowWithParent(CityMapCanvas, true);
+    // TODO(level): show LevelResultState::bgOverlay while the result screen is current.
+    if (!Global::IsFTUENonLinear_FTUELevelUp.Get()) {
+      Global::IsFTUENonLinear_FTUELevelUp.Set(true);
+      // TODO(analytics): report ftue_l1_nonLinear_levelUp.
+    }
+    // TODO(tutorial): in city 0, chain the next lesson hint (achievements, missions, the upgrade
+    // screen) or hide step levelUpMsg1; hide step levelUpMsg2.
+    // TODO(level): bring LevelResultState::resultScreen back if the result screen is up.
+    // TODO(analytics): on the city map, the social page-liked reward.
+  } else if (Shown(newCityUnlockLevelUpScreen)) {
+    RefreshCityMap();
+    Global::isPlayerLevelUp.Set(false);
+    ShowWithParent(newCityUnlockLevelUpScreen, false);
+    ShowWithParent(CityMapCanvas, true);
+    // TODO(map): EnableCityBanner::OnDisableCustom.
+    // TODO(level): the result screen's bgOverlay and result panel, as above.
+  }
+  // TODO(level): on the result screen, LevelResultState::ShowQuestOnboarding.
+  RefreshCityMap();
+}
+
+// Closing a popup over the map brings the map up to date (it happens twice per close; the map copes).
+void MainMenuState::RefreshCityMap() {
+  if (TitleLinks::CurrentScreen() != StateID::CitySelectionState) return;
+  // TODO(offers): restart the city-unlock offer's check on "Canvas_ResturantOffer".
+  // TODO(map): CitySelectionState::OnEnter again.
+}
+
+void MainMenuState::OnTapOnBoarding() {
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  Global::isTapped = true;
+  // TODO(tutorial): during step instantExteriorItemDelivery with a level-up pending, ShowPlayerLevelUp.
+}
+
+void MainMenuState::OnClickRefresh() {
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  Global::m_bIsRefreshFromSettings = true;
+  Global::previousSceneName.clear();
+  platform::SceneManager::Load("Splash");
+}
+
+}  // namespace kalvette

@@ -1,0 +1,93 @@
+#include "shell/popups/level_up_popup.h"
+
+#include "platform/ui_layout.h"
+#include "shell/main_menu_links.h"
+#include "shell/widgets/icons.h"
+#include "shell/widgets/nodes.h"
+#include "shell/widgets/popup.h"
+
+namespace kalvette {
+namespace {
+
+using kit::at::kBottom;
+using kit::at::kTop;
+using kit::at::kTopLeft;
+
+constexpr float kRewardIcon = 52;
+
+platform::UiLabel& AddAmount(platform::Node& row, const char* name) {
+  platform::UiRect& rect = kit::AddRect(row, name, kTopLeft, {}, {120, kRewardIcon});
+  platform::UiLabel& label = rect.node().AddComponent<platform::UiLabel>();
+  label.style = kit::TextStyle(kit::TextRole::kCounter);
+  label.style.size = 34;
+  label.style.alignment = platform::UiAlign::kLeft;
+  return label;
+}
+
+// "Reward" over a row of the coin and gem amounts, their top at y from the page's top.
+LevelUpRewards AddRewards(platform::Node& page, float y, const char* coinName, const char* gemName) {
+  platform::UiRect& title = kit::AddRect(page, "RewardTitle", kTop, {0, -y + 4}, {420, 46});
+  TitleLinks::LocalizeLabel(kit::AddLabel(title.node(), "Text", "", kit::TextRole::kHeading), "reward");
+  platform::UiRect& row = kit::AddRect(page, "Rewards", kTop, {0, -y - 42}, {380, kRewardIcon});
+  auto& layout = row.node().AddComponent<platform::UiLayout>();
+  layout.kind = platform::UiLayoutKind::kHorizontal;
+  layout.spacing = 8;
+  layout.childAlignment = platform::UiAlign::kCenter;
+  row.node().AddComponent<kit::PopIn>().delay = 0.35f;
+  kit::AddIcon(row.node(), "CoinIcon", kit::Icon::kCoin, kRewardIcon, kTopLeft, {});
+  platform::UiLabel& coins = AddAmount(row.node(), coinName);
+  kit::AddIcon(row.node(), "GemIcon", kit::Icon::kGem, kRewardIcon, kTopLeft, {});
+  platform::UiLabel& gems = AddAmount(row.node(), gemName);
+  return {coins, gems};
+}
+
+kit::Button AddCollect(platform::Node& page) {
+  kit::Button b = kit::AddButton(page, "CollectButton", {.text = " ", .size = {280, 88}}, kBottom, {0, -6});
+  TitleLinks::LocalizeLabel(*b.label, "collect");
+  return b;
+}
+
+}  // namespace
+
+LevelUpPopupView AddLevelUpPopup(platform::Scene& scene) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelUp", kLevelUpSortOrder);
+  kit::Popup popup = kit::AddPopup(canvas.node(), "PlayerLevelUpScreen", {.title = "", .size = {640, 500}});
+  TitleLinks::LocalizeLabel(popup.title, "levelUp");
+  platform::UiImage& star = kit::AddIcon(popup.content, "LevelStar", kit::Icon::kStar, 132, kTop, {0, 4});
+  platform::UiLabel& level =
+      kit::AddLabel(star.node(), "playerLevelText", "", kit::TextRole::kCounter, {30, 30, 30, 36});
+  level.style.size = 44;
+  star.node().AddComponent<kit::PopIn>();
+  LevelUpRewards rewards = AddRewards(popup.content, 136, "levelUpCoinRewardText", "levelUpGoldRewardText");
+  return {popup, level, rewards, AddCollect(popup.content)};
+}
+
+CityUnlockPopupView AddCityUnlockPopup(platform::Scene& scene) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_CityUnlockLevelUp", kLevelUpSortOrder);
+  kit::Popup popup = kit::AddPopup(canvas.node(), "NewCityUnlockLevelUpScreen", {.title = "", .size = {760, 540}});
+  TitleLinks::LocalizeLabel(popup.title, "newStreetUnlocked");
+  platform::Node& page = popup.content;
+  // The street's picture at the left, the announcement beside it.
+  platform::UiRect& pictureRect = kit::AddRect(page, "unlockScreenImage", kTopLeft, {8, -4}, {280, 180});
+  // The experience code puts the street's own picture here; until then, the player's truck.
+  platform::UiImage& picture = kit::AddImage(pictureRect.node(), "KitchenTruck1");
+  picture.preserveAspect = true;
+  platform::Node& picture2 = kit::AddFill(pictureRect.node(), "unlockScreenImage2").node();
+  platform::Node& picture3 = kit::AddFill(pictureRect.node(), "unlockScreenImage3").node();
+  for (platform::Node* n : {&picture2, &picture3}) {
+    auto& image = n->AddComponent<platform::UiImage>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    n->SetActive(false);
+  }
+  platform::UiRect& textRect = kit::AddRect(page, "Announcement", kit::at::kTopRight, {-8, -4}, {380, 130});
+  platform::UiLabel& announcement =
+      kit::AddLabel(textRect.node(), "playerLevelTextCityUnlock", "", kit::TextRole::kHeading);
+  platform::UiRect& cruise = kit::AddRect(page, "cruiseRoyalObject", kit::at::kTopRight, {-8, -138}, {380, 46});
+  kit::AddLabel(cruise.node(), "Text", "", kit::TextRole::kTitle);
+  cruise.node().SetActive(false);
+  LevelUpRewards rewards = AddRewards(page, 196, "levelUpCoinRewardTextCityUnlock", "levelUpGoldRewardTextCityUnlock");
+  return {popup, announcement, picture, picture2, picture3, cruise.node(), rewards, AddCollect(page)};
+}
+
+}  // namespace kalvette

@@ -1,0 +1,44 @@
+#pragma once
+// The two level-up popups: the plain one (the new level on a star and its
+// reward) and the one that also announces a street (or the party bus, or the
+// cruise) that the new level opens, with its pictures. The experience code
+// writes their texts and pictures when the level is reached.
+
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/ui_image.h"
+#include "platform/ui_label.h"
+#include "shell/widgets/button.h"
+#include "shell/widgets/popup.h"
+
+namespace kalvette {
+
+struct LevelUpRewards {
+  platform::UiLabel& coins;
+  platform::UiLabel& gems;
+};
+
+struct LevelUpPopupView {
+  kit::Popup popup;
+  platform::UiLabel& level;
+  LevelUpRewards rewards;
+  kit::Button collect;
+};
+
+struct CityUnlockPopupView {
+  kit::Popup popup;
+  platform::UiLabel& announcement;
+  platform::UiImage& picture;
+  platform::Node& picture2;
+  platform::Node& picture3;
+  platform::Node& cruiseLabel;  // holds the cruise's name when the cruise is announced
+  LevelUpRewards rewards;
+  kit::Button collect;
+};
+
+inline constexpr int kLevelUpSortOrder = 75;
+
+LevelUpPopupView AddLevelUpPopup(platform::Scene& scene);
+CityUnlockPopupView AddCityUnlockPopup(platform::Scene& scene);
+
+}  // namespace kalvette

@@ -1,0 +1,19 @@
+#pragma once
+// A row laid out by sibling order (a label, an icon, a number...) that reads
+// from the right while Arabic is chosen: its children's order and its
+// alignment mirror, and turn back when another language is chosen.
+
+#include "platform/component.h"
+
+namespace kalvette::kit {
+
+class ReadingOrderRow : public platform::Component {
+ public:
+  void LateUpdate() override;
+
+ private:
+  void Mirror();
+  bool mirrored_ = false;
+};
+
+}  // namespace kalvette::kit

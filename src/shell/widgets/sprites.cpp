@@ -1,0 +1,64 @@
+#include "shell/widgets/sprites.h"
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "platform/inspect.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace kalvette::kit {
+namespace {
+
+// Bundles that hold interface pictures, searched in this order.
+constexpr std::array<std::string_view, 3> kBundles = {"ui", "title", "engine"};
+
+class SpriteStore {
+ public:
+  std::shared_ptr<platform::Sprite> Find(std::string_view bundle, std::string_view name) {
+    auto [it, fresh] = sheets_.try_emplace(std::string(bundle));
+    if (fresh) it->second = Load(bundle);
+    return it->second ? it->second->Find(name) : nullptr;
+  }
+  void Clear() { sheets_.clear(); }
+
+ private:
+  static std::shared_ptr<platform::SpriteSheet> Load(std::string_view bundle) {
+    auto path = platform::Resources::Find("bundles/" + std::string(bundle) + ".kvb");
+    if (!path) return nullptr;
+    std::string error;
+    auto sheet = platform::SpriteSheet::Load(path->string(), &error);
+    if (!sheet) platform::LogError("The interface art {} could not be read: {}", bundle, error);
+    return sheet;
+  }
+  std::map<std::string, std::shared_ptr<platform::SpriteSheet>, std::less<>> sheets_;
+};
+
+SpriteStore& Store() {
+  static SpriteStore store;
+  return store;
+}
+
+}  // namespace
+
+std::shared_ptr<platform::Sprite> FindSprite(std::string_view name) {
+  for (std::string_view bundle : kBundles) {
+    if (auto sprite = Store().Find(bundle, name)) return sprite;
+  }
+  platform::inspect::ReportProblem("no interface picture named " + std::string(name));
+  return nullptr;
+}
+
+void SetSprite(platform::UiImage& image, std::string_view name) {
+  std::shared_ptr<platform::Sprite> sprite = FindSprite(name);
+  image.sprite = sprite;
+  image.type = sprite && sprite->Sliced() ? platform::UiImageType::kSliced : platform::UiImageType::kSimple;
+  image.preserveAspect = sprite && !sprite->Sliced();
+  // Without its picture an image would be a white block: show nothing instead.
+  image.color = sprite ? platform::Color::White() : platform::Color::Clear();
+}
+
+void ForgetSprites() { Store().Clear(); }
+
+}  // namespace kalvette::kit

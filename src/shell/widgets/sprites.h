@@ -1,0 +1,22 @@
+#pragma once
+// The one place the interface finds its pictures, by name, in the baked art
+// bundles (the interface's own, the title's, then the engine's). A name found
+// nowhere is reported as a problem of the screen, which fails its picture.
+
+#include <memory>
+#include <string_view>
+
+#include "platform/sprite.h"
+#include "platform/ui_image.h"
+
+namespace kalvette::kit {
+
+std::shared_ptr<platform::Sprite> FindSprite(std::string_view name);
+
+// Puts the picture on an image, nine-sliced when the art gives it borders.
+void SetSprite(platform::UiImage& image, std::string_view name);
+
+// Forgets loaded bundles (tests that bake or replace art).
+void ForgetSprites();
+
+}  // namespace kalvette::kit

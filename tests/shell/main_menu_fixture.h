@@ -1,0 +1,48 @@
+#pragma once
+// Title screen tests: a fresh device (empty preferences, the anonymous
+// account) and the menu scene with the title screen built into it, entered as
+// the screen machine enters it.
+
+#include <memory>
+
+#include "platform/camera.h"
+#include "platform/services.h"
+#include "platform/temp_folder.h"
+#include "shell/main_menu_state.h"
+#include "shell/main_menu_view.h"
+#include "state/vx_data.h"
+#include "widgets_fixture.h"
+
+class MainMenuTest : public WidgetTest {
+ protected:
+  void SetUp() override {
+    platform::Services::SetDataFolder(folder.Path());
+    platform::Services::SetPrefs(std::make_unique<platform::Preferences>(folder / "prefs.db"));
+    kalvette::VX_Data::UseAnonymousAccount();
+    UiTest::SetUp();
+    kalvette::MainMenuState::dontUpdateHUD = false;
+    LoadScene("MainMenu", [](platform::Scene& s) {
+      platform::Node& cam = s.CreateNode("Main Camera");
+      cam.SetLocalPosition({0, 0, -30});
+      cam.AddComponent<platform::Camera>();
+      kalvette::BuildTitleInto(s, s.CreateNode("MenuSystem"));
+    });
+    title = kalvette::MainMenuState::instance();
+    ASSERT_NE(title, nullptr);
+    title->OnEnter();  // TODO(shell): the screen machine enters it once it is in the scene
+    Frames(30);        // past the scene's start routine
+  }
+  void TearDown() override {
+    UiTest::TearDown();
+    kalvette::MainMenuState::dontUpdateHUD = false;
+    platform::Services::Reset();
+  }
+  // Runs the level-up popup routine to its end, as a caller starts it.
+  void ShowLevelUp() {
+    title->StartRoutine(title->ShowPlayerLevelUp());
+    Frames(30);
+  }
+
+  platform::testing::TempFolder folder;
+  kalvette::MainMenuState* title = nullptr;
+};

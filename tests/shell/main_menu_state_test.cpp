@@ -1,0 +1,115 @@
+// The title screen's counters, level-up popups and tips.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "main_menu_fixture.h"
+#include "platform/ui_button.h"
+#include "shell/main_menu_links.h"
+#include "shell/text_language_store.h"
+#include "state/city_arrays.h"
+#include "state/stored.h"
+#include "state/stored_progress.h"
+
+using namespace kalvette;
+
+namespace {
+
+// TODO(level): the wallet and the player level are GameManager's and PlayerExperience's.
+constexpr Stored<ScrambledA> kCoins{"TC", 0};
+constexpr Stored<ScrambledA> kGems{"TG", 0};
+constexpr Stored<ScrambledA> kPlayerLevel{"PL", 1};
+
+}  // namespace
+
+TEST_F(MainMenuTest, TheHudCountersShowWhatUpdateTreasuryWasToldUnlessHeld) {
+  kCoins.Set(1234);
+  kGems.Set(56);
+  title->UpdateTreasury();
+  EXPECT_EQ(title->menuHudTotalCoins->text, "1234");
+  EXPECT_EQ(title->menuHudTotalGolds->text, "56");
+
+  MainMenuState::dontUpdateHUD = true;  // the daily reward shows its own copies meanwhile
+  kCoins.Set(2000);
+  title->UpdateTreasury();
+  EXPECT_EQ(title->menuHudTotalCoins->text, "1234");
+  MainMenuState::dontUpdateHUD = false;
+  title->UpdateTreasury();
+  EXPECT_EQ(title->menuHudTotalCoins->text, "2000");
+}
+
+TEST_F(MainMenuTest, ALevelThatOpensALockedStreetShowsTheNewStreetPopupElseThePlainOne) {
+  struct Case {
+    const char* what;
+    int level;
+    bool streetsOwned;  // the two streets that open at level 4
+    bool newStreet;
+  };
+  for (Case c : {Case{"level 2 opens nothing", 2, false, false}, Case{"level 4 opens two streets", 4, false, true},
+                 Case{"both already bought", 4, true, false}}) {
+    kPlayerLevel.Set(c.level);
+    Global::citiesUnlocked[1] = Global::citiesUnlocked[6] = c.streetsOwned;
+    Global::isPlayerLevelUp.Set(true);
+    ShowLevelUp();
+    EXPECT_EQ(title->newCityUnlockLevelUpScreen->ActiveInHierarchy(), c.newStreet) << c.what;
+    EXPECT_EQ(title->playerLevelUpScreen->ActiveInHierarchy(), !c.newStreet) << c.what;
+
+    platform::Node* collect =
+        (c.newStreet ? title->newCityUnlockLevelUpScreen : title->playerLevelUpScreen)->FindDeep("CollectButton");
+    ASSERT_NE(collect, nullptr);
+    TapOn(*collect);
+    EXPECT_FALSE(title->newCityUnlockLevelUpScreen->ActiveInHierarchy()) << c.what;
+    EXPECT_FALSE(title->playerLevelUpScreen->ActiveInHierarchy()) << c.what;
+    EXPECT_FALSE(Global::isPlayerLevelUp.Get()) << "closing it settles the pending level-up: " << c.what;
+  }
+}
+
+TEST_F(MainMenuTest, ALevelUpPopupClosesOtherPopupsAndIsNotShownTwice) {
+  title->DisplayTextPopUp(true, "Hello", true, 0);
+  title->ShowNoInternetPopup();
+  ShowLevelUp();
+  EXPECT_FALSE(title->textPopUp->ActiveSelf());
+  EXPECT_FALSE(title->notificationPopUp->ActiveSelf());
+  title->playerLevelText->text = "shown";
+  kPlayerLevel.Set(4);  // would now ask for the other popup
+  ShowLevelUp();
+  EXPECT_TRUE(title->playerLevelUpScreen->ActiveInHierarchy());
+  EXPECT_FALSE(title->newCityUnlockLevelUpScreen->ActiveInHierarchy());
+}
+
+TEST_F(MainMenuTest, EveryTipIsShownOnceBeforeAnyRepeats) {
+  int tips = TitleLinks::TipCount();
+  ASSERT_GT(tips, 1);
+  title->textID.clear();  // a cycle begins
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    std::set<int> seen;
+    for (int i = 0; i < tips; ++i) seen.insert(title->GetRandomNo(0, tips));
+    EXPECT_EQ(static_cast<int>(seen.size()), tips) << "cycle " << cycle;
+  }
+}
+
+TEST_F(MainMenuTest, TheTipChangesEveryThreeSecondsWhileTheTitleScreenShows) {
+  std::string first = title->tiptxt->text;
+  ASSERT_FALSE(first.empty());
+  Frames(3 * 60 + 1);
+  EXPECT_NE(title->tiptxt->text, first);
+}
+
+TEST_F(MainMenuTest, TheNextRewardRowReadsFromTheRightInArabic) {
+  platform::Node* row = platform::FindNode("NextReward");
+  ASSERT_NE(row, nullptr);
+  auto order = [row] {
+    std::vector<std::string> names;
+    for (const auto& child : row->Children()) names.push_back(child->name);
+    return names;
+  };
+  const std::vector<std::string> written = order();
+  ASSERT_EQ(written.front(), "nextRewardText");
+  TextLanguageStore::Choose("Arabic");
+  Frames(1);
+  EXPECT_EQ(order(), std::vector<std::string>(written.rbegin(), written.rend()));
+  TextLanguageStore::Choose("German");
+  Frames(1);
+  EXPECT_EQ(order(), written);
+}
