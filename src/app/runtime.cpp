@@ -12,7 +12,10 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/world.h"
+#include "sandbox/sandbox.h"
 #include "save/cipher_keys.h"
+#include "shell/connectivity.h"
+#include "shell/menu_system.h"
 
 namespace kalvette {
 namespace {
@@ -21,6 +24,8 @@ struct RuntimeState {
   RuntimeOptions options;
   std::optional<platform::InstanceLock> lock;
   std::shared_ptr<platform::FixedClock> fixedClock;
+  std::unique_ptr<sandbox::Sandbox> sandbox;
+  std::string serverUrl;
 };
 
 RuntimeState& R() {
@@ -46,6 +51,33 @@ void InstallFrameHooks() {
         },
         -2000);
   }
+}
+
+// With no server in the settings the game starts the local stand-ins in its
+// own process, so it needs no network and no account.
+bool StartServers(const RuntimeOptions& options, const std::filesystem::path& data, std::string* error) {
+  RuntimeState& r = R();
+  r.serverUrl.clear();
+  if (options.offline) {
+    Connectivity::SetReachability(NetworkReachability::NotReachable);
+    return true;
+  }
+  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  r.serverUrl = options.settings.server;
+  if (r.serverUrl.empty()) {
+    r.sandbox = std::make_unique<sandbox::Sandbox>();
+    sandbox::SandboxOptions so;
+    so.sharedSecret = options.settings.Get("serverSecret");
+    auto url = r.sandbox->Start(data / "sandbox", so);
+    if (!url) {
+      if (error) *error = "cannot start the local servers: " + url.Error();
+      return false;
+    }
+    r.serverUrl = *url;
+  }
+  while (!r.serverUrl.empty() && r.serverUrl.back() == '/') r.serverUrl.pop_back();
+  Connectivity::SetCheckPageUrl(r.serverUrl + options.settings.Get("connectivityPath"));
+  return true;
 }
 
 }  // namespace
@@ -91,6 +123,8 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
                   : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   platform::GameRandom().Seed(seed);
 
+  if (!StartServers(options, *data, error)) return false;
+
   platform::World::Reset();
   InstallFrameHooks();
   RegisterScenes();
@@ -101,11 +135,15 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
 
 void Runtime::Shutdown() {
   platform::World::Reset();
+  MenuSystem::ResetRunStatics();  // a next run in this process starts fresh
+  if (R().sandbox) R().sandbox->Stop();
+  R().sandbox.reset();
   platform::Services::Prefs().Commit();
   platform::Services::SetPrefs(nullptr);
   R().lock.reset();
 }
 
 const RuntimeOptions& Runtime::Options() { return R().options; }
+const std::string& Runtime::ServerUrl() { return R().serverUrl; }
 
 }  // namespace kalvette

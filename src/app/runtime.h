@@ -21,7 +21,8 @@ struct RuntimeOptions {
   std::uint32_t seed = 0;
   bool seedGiven = false;
   std::filesystem::path assets;  // files here replace shipped resources of the same name
-  std::string firstScene = "Boot";
+  std::string firstScene = "MainMenu";
+  bool offline = false;  // no network: no local servers either
   std::function<void()> registerMoreScenes;  // tests add scenes of their own
 };
 
@@ -30,6 +31,8 @@ class Runtime {
   static bool Boot(const RuntimeOptions& options, std::string* error);
   static void Shutdown();
   static const RuntimeOptions& Options();
+  // The game server's address (the local stand-in's when none is set); empty offline.
+  static const std::string& ServerUrl();
 };
 
 // Every scene of the game, registered by name.

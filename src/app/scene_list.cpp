@@ -1,22 +1,41 @@
-// The scenes of the game, by name.
+// The scenes of the game, by name: the menu scene and one scene per street.
+
+#include <string>
 
 #include "app/runtime.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
+#include "shell/menu_system_view.h"
+#include "shell/sound_manager_setup.h"
 
 namespace kalvette {
 namespace {
 
-// TODO(startup): the start-up road (channel splash, consent, "Splash") replaces this first scene.
-void BuildBoot(platform::Scene& scene) {
+// What every scene with screens has: the camera, the sound, the screen machine.
+void BuildShellScene(platform::Scene& scene, ShellSceneKind kind) {
   platform::Node& cam = scene.CreateNode("Main Camera");
   cam.SetLocalPosition({0, 0, -30});
-  auto& camera = cam.AddComponent<platform::Camera>();
-  camera.background = platform::Color::Hex(0xf6d9a8);
+  cam.AddComponent<platform::Camera>().background = platform::Color::Hex(0x9fd8ef);
+  AddSoundManager(scene.CreateNode("SoundManager"));
+  BuildShellInto(scene, kind);
 }
 
 }  // namespace
 
-void RegisterScenes() { platform::SceneManager::Register("Boot", BuildBoot); }
+void RegisterScenes() {
+  // A scene with only a camera: tools and tests start here to set things up first.
+  platform::SceneManager::Register("Boot", [](platform::Scene& s) {
+    platform::Node& cam = s.CreateNode("Main Camera");
+    cam.SetLocalPosition({0, 0, -30});
+    cam.AddComponent<platform::Camera>();
+  });
+  // TODO(startup): the start-up road ("AgreementScene", "Splash") comes first and hands over to "MainMenu".
+  platform::SceneManager::Register("MainMenu", [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kMenu); });
+  // TODO(kitchens): each street's kitchen joins its scene.
+  for (int city = 1; city <= 17; ++city) {
+    platform::SceneManager::Register("City" + std::to_string(city),
+                                     [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kStreet); });
+  }
+}
 
 }  // namespace kalvette

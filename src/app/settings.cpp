@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include "sandbox/shared_secret.h"
 #include "save/cipher_keys.h"
 
 #include <cstdlib>
@@ -18,6 +19,7 @@ const std::map<std::string, std::string>& Settings::Defaults() {
       {"saveFileKey", std::string(kDefaultSaveFileKey)},
       {"fileKey", std::string(kDefaultFileKey)},
       {"fileIv", std::string(kDefaultFileIv)},
+      {"serverSecret", std::string(sandbox::kDefaultSharedSecret)},
   };
   return defaults;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/app_events.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -40,6 +41,7 @@ bool Driver::Start(const DriverOptions& options, std::string* error) {
     temporary_ = true;
   }
   platform::ResetLogErrors();
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // headless and faster than real time: no sound card wanted
   platform::EngineOptions engine;
   engine.headless = true;
   engine.width = options.size.x;
@@ -54,6 +56,7 @@ bool Driver::Start(const DriverOptions& options, std::string* error) {
   if (!options.server.empty()) run.settings.server = options.server;
   run.assets = options.assets;
   run.firstScene = options.firstScene;
+  run.offline = options.offline;
   run.registerMoreScenes = options.registerMoreScenes;
   run.seed = options.seed.value_or(1);
   run.seedGiven = true;
@@ -172,7 +175,9 @@ void Driver::Back() {
 }
 
 void Driver::Focus(bool focused) {
+  // As the window does: the touch hears it, and so does every component.
   platform::Input::FeedFocus(focused);
+  platform::BroadcastFocus(focused);
   Frames(1);
 }
 

@@ -26,7 +26,7 @@ struct DriverOptions {
   bool offline = false;
   std::string server;
   std::filesystem::path assets;
-  std::string firstScene = "Boot";
+  std::string firstScene = "MainMenu";
   std::function<void()> registerMoreScenes;
 };
 
