@@ -29,6 +29,24 @@ std::vector<Sprite> CutAll(const std::vector<fs::path>& sheets, double density) 
   return all;
 }
 
+// Repeats a picture's edge pixels into its gutter, so that filtering at the
+// edge of an opaque piece (a backdrop half, a stretched slice) blends with
+// itself instead of with transparency: no seams where pieces meet.
+void Extrude(Image& page, int x, int y, int w, int h) {
+  auto at = [&](int px, int py) -> uint32_t& { return page.pixels[static_cast<size_t>(py) * page.w + px]; };
+  for (int g = 1; g <= kGutter; ++g) {
+    for (int row = y; row < y + h; ++row) {
+      if (x - g >= 0) at(x - g, row) = at(x, row);
+      if (x + w - 1 + g < page.w) at(x + w - 1 + g, row) = at(x + w - 1, row);
+    }
+    for (int col = x - g; col <= x + w - 1 + g; ++col) {
+      if (col < 0 || col >= page.w) continue;
+      if (y - g >= 0) at(col, y - g) = at(col, y);
+      if (y + h - 1 + g < page.h) at(col, y + h - 1 + g) = at(col, y + h - 1);
+    }
+  }
+}
+
 std::vector<Image> DrawPages(const std::vector<Sprite>& sprites, const AtlasLayout& layout) {
   std::vector<Image> pages;
   for (const auto& size : layout.pages)
@@ -40,6 +58,7 @@ std::vector<Image> DrawPages(const std::vector<Sprite>& sprites, const AtlasLayo
     for (int y = 0; y < s.trim.h; ++y)
       std::copy_n(s.pixels.begin() + static_cast<long>(y) * s.trim.w, s.trim.w,
                   page.pixels.begin() + static_cast<long>(at.y + y) * page.w + at.x);
+    Extrude(page, at.x, at.y, s.trim.w, s.trim.h);
   }
   return pages;
 }
