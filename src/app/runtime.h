@@ -22,7 +22,7 @@ struct RuntimeOptions {
   bool seedGiven = false;
   std::filesystem::path assets;  // files here replace shipped resources of the same name
   std::string firstScene = "MainMenu";
-  bool offline = false;  // no network: no local servers either
+  bool offline = false;                      // no network: no local servers either
   std::function<void()> registerMoreScenes;  // tests add scenes of their own
 };
 
