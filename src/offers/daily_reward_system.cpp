@@ -2,20 +2,18 @@
 
 #include "startup/session_handler.h"
 #include "state/date_text.h"
-#include "state/stored.h"
+#include "state/stored_offers.h"
 
 namespace kalvette {
 
-namespace {
-constexpr Stored<Text> kFirstLaunchDate{"firstLaunchDate", ""};
-}  // namespace
-
 platform::DateTime DailyRewardSystem::firstLaunchDate() {
-  if (!kFirstLaunchDate.Exists()) return SessionHandler::CurrentTimeFromServer();
-  platform::DateTime date = Global::ConvertDate(kFirstLaunchDate.Get());
+  if (!Global::firstLaunchDate.Exists()) return SessionHandler::CurrentTimeFromServer();
+  platform::DateTime date = Global::ConvertDate(Global::firstLaunchDate.Get());
   return date.IsUnset() ? SessionHandler::CurrentTimeFromServer() : date;
 }
 
-void DailyRewardSystem::SetFirstLaunchDate(platform::DateTime date) { kFirstLaunchDate.Set(Global::DateText(date)); }
+void DailyRewardSystem::SetFirstLaunchDate(platform::DateTime date) {
+  Global::firstLaunchDate.Set(Global::DateText(date));
+}
 
 }  // namespace kalvette

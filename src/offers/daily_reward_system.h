@@ -1,8 +1,7 @@
 #pragma once
 // The 28-day daily reward calendar.
 // TODO(offers): the calendar; only its first launch date is kept here, stored as
-// date text under "firstLaunchDate" (an absent key reads as the game clock's time).
-// TODO(state): the stored value belongs with the other stored values.
+// date text (Global::firstLaunchDate; an absent key reads as the game clock's time).
 
 #include "platform/dates.h"
 #include "platform/node.h"

@@ -1,15 +1,14 @@
 #include "shell/main_menu_links.h"
 
+#include "platform/animator.h"
 #include "shell/arabic_shaper.h"
+#include "shell/loading_text.h"
 #include "shell/localization.h"
+#include "shell/menu_system.h"
 #include "shell/sound_manager.h"
 #include "shell/text_presentation.h"
 #include "shell/ui_localize.h"
 #include "shell/widgets/nodes.h"
-#if __has_include("shell/menu_system.h")
-#include "platform/animator.h"
-#include "shell/menu_system.h"
-#endif
 
 #include "state/stored.h"
 #include "state/stored_settings.h"
@@ -48,16 +47,34 @@ int Gems() { return kGems.Get(); }
 int PlayerLevel() { return kPlayerLevel.Get(); }
 void SettleExperience() {}  // TODO(level): PlayerExperience::CalculatePlayerExperience, SetHUDValue
 
-StateID CurrentScreen() { return StateID::NullStateID; }  // TODO(shell): MenuSystem::CurrentStateID
-void ChangeScreen(StateID) {}                             // TODO(shell): MenuSystem::changeState
-bool Online() { return true; }                            // TODO(shell): MenuSystem::CheckInternetConnection
-void CloseCurtain(bool) {}  // TODO(shell): MenuSystem::cloudAnimator "CloudClose", hide cloudObject
+StateID CurrentScreen() {
+  MenuSystem* menu = MenuSystem::instance();
+  return menu ? menu->CurrentStateID() : StateID::NullStateID;
+}
+
+void ChangeScreen(StateID id) {
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(id, false);
+}
+
+bool Online() { return MenuSystem::CheckInternetConnection(); }
+
+// Only the trigger and the hiding: the full close (CloudStateTransition(0)) also shows the curtain,
+// plays its woosh and holds the back key, which would leave the title screen locked.
+void CloseCurtain(bool hide) {
+  MenuSystem* menu = MenuSystem::instance();
+  if (!menu) return;
+  if (platform::Animator* animator = menu->cloudAnimator.Get()) animator->SetTrigger("CloudClose");
+  if (hide && menu->cloudObject) kit::ShowWithParent(*menu->cloudObject, false);
+}
 
 bool MiniStoreEnabled() { return false; }
 void OpenStore() {}
 bool ProgressJustReset() { return false; }
 void ClearProgressReset() {}
-int TipCount() { return kTips; }
+int TipCount() {
+  CloudLoadingTextScript* curtain = CloudLoadingTextScript::Instanc();
+  return curtain ? static_cast<int>(curtain->loadingTextData.Tips.size()) : kTips;
+}
 // With no lesson to take the player through it, the popup must close by its own button.
 bool LevelUpLessonPending() { return false; }
 

@@ -11,43 +11,7 @@
 #include "platform/ui_label.h"
 #include "shell/sound_state.h"
 
-// TODO(shell): the screen machine's MenuState lands in shell/menu_state.h;
-// until then the title screen stands on an equal stand-in.
-#if __has_include("shell/menu_state.h")
 #include "shell/menu_state.h"
-#else
-#include "platform/component.h"
-namespace kalvette {
-enum class StateID : std::int32_t {
-  NullStateID = 0,
-  MainMenuState = 1,
-  CitySelectionState = 2,
-  LevelSelectionState = 3,
-  InGameState = 4,
-  PauseMenuState = 5,
-  LevelResultState = 6,
-  UpgradeMenuState = 7,
-  StoreMenuState = 8,
-  AchievementState = 9,
-  ExteriorUpgradeState = 10,
-  SlotMachineState = 11,
-  CareerState = 12,
-  QuestUIState = 13,
-  SuperChefUIState = 14,
-  QuilloEventUIState = 15,
-  CasinoState = 16,
-};
-class MenuState : public platform::Component {
- public:
-  StateID stateID = StateID::NullStateID;
-  StateID backID = StateID::NullStateID;
-  StateID ID() const { return stateID; }
-  virtual void OnEnter() {}
-  virtual void OnExit() {}
-  virtual void OnBack() {}
-};
-}  // namespace kalvette
-#endif
 
 namespace kalvette::TitleLinks {
 
@@ -71,7 +35,7 @@ int PlayerLevel();
 // Settles a pending experience level-up and fills the experience bar.
 void SettleExperience();
 
-// --- the screen machine (TODO(shell): MenuSystem) ---
+// --- the screen machine of the scene (answers as if absent when the scene has none) ---
 StateID CurrentScreen();
 void ChangeScreen(StateID id);
 bool Online();
@@ -83,7 +47,8 @@ bool MiniStoreEnabled();   // TODO(startup): SessionHandler::isMiniStoreEnabled
 void OpenStore();          // TODO(store): StoreMenuState::OnClickStoreState
 bool ProgressJustReset();  // TODO(services): SettingScript::isReset
 void ClearProgressReset();
-int TipCount();  // TODO(shell): the tips of LoadingTextData
+// The curtain's loading tips ("tip1" ...), or the text table's 13 when the scene has no curtain.
+int TipCount();
 // The level-up lesson still has to run (its popup then closes only through the lesson).
 bool LevelUpLessonPending();  // TODO(tutorial): !Global::isLevelUpOnBoardingDone once OnBoarding runs it
 

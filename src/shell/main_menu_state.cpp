@@ -4,7 +4,9 @@
 
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "platform/services.h"
 #include "platform/world.h"
+#include "shell/sound_manager.h"
 #include "shell/widgets/nodes.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
@@ -16,6 +18,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
+#include "state/stored_settings.h"
 
 namespace kalvette {
 namespace {
@@ -81,7 +84,7 @@ platform::Routine MainMenuState::HandOver() {
   handedOver_ = true;
   ShowWithParent(assetDownloadingScreen, false);
   ShowWithParent(CityMapCanvas, true);
-  // TODO(shell): lift the global audio pause.
+  platform::Services::Audio().PauseAll(false);
   StartRoutine(OnClickPlayButton(0));
 }
 
@@ -93,6 +96,10 @@ platform::Routine MainMenuState::OnClickPlayButton(float time) {
                  : Global::loadExteriorUpgradeScreen ? StateID::ExteriorUpgradeState
                  : Global::loadLevelSelectionScreen  ? StateID::LevelSelectionState
                                                      : StateID::CitySelectionState;
+  // The scene may have opened on another screen meanwhile (the level map, an upgrade screen): the
+  // title hands over only while it is the screen shown.
+  const StateID current = TitleLinks::CurrentScreen();
+  if (current != StateID::MainMenuState && current != StateID::NullStateID) co_return;
   TitleLinks::ChangeScreen(next);
 }
 
@@ -243,7 +250,8 @@ void MainMenuState::DisableTextPopUp() {
   // TODO(upgrades): off the city map, hide the upgrade screens' store OK buttons.
   if (TitleLinks::CurrentScreen() == StateID::InGameState) {
     platform::Time::SetTimeScale(1);
-    // TODO(shell): unmute every effect (SoundManager::MuteAllSFXFromList) when effects are on.
+    SoundManager* sound = SoundManager::Instance();
+    if (sound && Global::isSfxOn.Get()) sound->MuteAllSFXFromList(false);
   }
 }
 

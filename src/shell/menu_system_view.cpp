@@ -34,6 +34,22 @@ platform::Node* MenuHudOf(platform::Scene& scene) {
   return nullptr;
 }
 
+// The screen machine moves the next level's reward row of the menu HUD (its place per language).
+void PointAtNextRewardRow(platform::Node& hud, MenuSystem& menu) {
+  struct Link {
+    platform::Ref<platform::Node> MenuSystem::* field;
+    const char* name;
+  };
+  static constexpr Link kLinks[] = {
+      {&MenuSystem::nextRewardTextPosition, "nextRewardText"},
+      {&MenuSystem::nextRewardCoinTextPosition, "nextLevelRewardCoinAmount"},
+      {&MenuSystem::nextRewardGemTextPosition, "nextLevelRewardGemAmount"},
+      {&MenuSystem::nextRewardGemPosition, "nextRewardGem"},
+      {&MenuSystem::nextRewardCoinPosition, "nextRewardCoin"},
+  };
+  for (const Link& link : kLinks) menu.*link.field = hud.FindDeep(link.name);
+}
+
 template <typename Screen>
 Screen& AddScreen(platform::Node& object, std::vector<platform::Ref<MenuState>>& states) {
   Screen& screen = object.AddComponent<Screen>();
@@ -78,6 +94,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   object.AddComponent<InternetChecker>();
 
   map->menuHUD = MenuHudOf(scene);
+  if (platform::Node* hud = map->menuHUD.Get()) PointAtNextRewardRow(*hud, menu);
   if (pause) BuildPauseMenuView(scene, *pause, menu);
   BuildConnectionLostPopUp(scene, menu);
   BuildCloudCurtain(scene, menu);

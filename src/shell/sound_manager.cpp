@@ -6,7 +6,7 @@
 
 #include "platform/scene.h"
 #include "platform/world.h"
-#include "shell/sound_screen_lock.h"
+#include "shell/menu_system.h"
 #include "state/stored_settings.h"
 
 namespace kalvette {
@@ -62,7 +62,7 @@ void SoundManager::PlayBGSound(SoundState id) {
   Clip clip = ClipAt(row->slot);
   if (!source || !clip || (row->isEffect && !Global::isSfxOn.Get())) return;
   // The kitchen music rises from silence after the curtain has changed scene.
-  bool fadeIn = row->volume == kKitchenVolume && SoundScreenLock::isBackDisabled;
+  bool fadeIn = row->volume == kKitchenVolume && MenuSystem::isBackDisabled;
   source->volume = row->volume != kKitchenVolume ? row->volume : fadeIn ? 0 : inGameBGVol;
   if (source->clip != clip) {
     source->Stop();  // a new tune replaces the old one; the same tune plays on

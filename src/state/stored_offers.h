@@ -18,6 +18,9 @@ inline constexpr Stored<Flag> IsPredictedNonPayer{"IsPredictedNonPayer", false};
 inline constexpr Stored<ScrambledB> totalCoinsCollectedFromDailyReward{"totalCoinsCollectedFromDailyReward", 0};
 inline constexpr Stored<ScrambledB> totalGemsCollectedFromDailReward{"totalGemsCollectedFromDailReward", 0};
 
+// The daily reward calendar's first day as date text (not the session books' FirstLaunchDate).
+inline constexpr Stored<Text> firstLaunchDate{"firstLaunchDate", ""};
+
 // Store offers, Cyber Monday and the 20-dollar pack.
 inline constexpr Stored<Text> CurrentOfferID{"CurrentOfferID", ""};
 inline constexpr Stored<Int> TotalOffersRemaining{"TotalOffersRemaining", 10};

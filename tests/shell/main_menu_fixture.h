@@ -10,6 +10,7 @@
 #include "platform/temp_folder.h"
 #include "shell/main_menu_state.h"
 #include "shell/main_menu_view.h"
+#include "shell/menu_system.h"
 #include "state/vx_data.h"
 #include "widgets_fixture.h"
 
@@ -25,12 +26,13 @@ class MainMenuTest : public WidgetTest {
       platform::Node& cam = s.CreateNode("Main Camera");
       cam.SetLocalPosition({0, 0, -30});
       cam.AddComponent<platform::Camera>();
-      kalvette::BuildTitleInto(s, s.CreateNode("MenuSystem"));
+      platform::Node& object = s.CreateNode("MenuSystem");
+      kalvette::MainMenuState& screen = kalvette::BuildTitleInto(s, object);
+      object.AddComponent<kalvette::MenuSystem>().states.emplace_back(&screen);
     });
     title = kalvette::MainMenuState::instance();
     ASSERT_NE(title, nullptr);
-    title->OnEnter();  // TODO(shell): the screen machine enters it once it is in the scene
-    Frames(30);        // past the scene's start routine
+    Frames(30);  // the screen machine enters the title, and past the scene's start routine
   }
   void TearDown() override {
     UiTest::TearDown();

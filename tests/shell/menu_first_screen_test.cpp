@@ -61,5 +61,24 @@ TEST_F(ShellTest, AStreetEnteredForALevelStartsBehindTheClosedCurtainOnTheLevelS
   EXPECT_TRUE(Visible("Canvas_Cloud/ClosedCloud/LoadingTruck"));
 }
 
+TEST_F(ShellTest, TheScreenMachineMovesTheTitlesRewardRowAndHasNoHudOfItsOwn) {
+  Start("MainMenu");
+  platform::Scene& scene = *platform::SceneManager::ActiveScene();
+  int huds = 0;
+  for (const auto& root : scene.Roots()) huds += root->name == "Canvas_MenuHUD";
+  EXPECT_EQ(huds, 1);
+  platform::Node* row = nullptr;
+  for (const auto& root : scene.Roots()) {
+    if (root->name == "Canvas_MenuHUD") row = root->FindDeep("NextReward");
+  }
+  ASSERT_NE(row, nullptr);
+  for (platform::Node* n : {Menu().nextRewardTextPosition.Get(), Menu().nextRewardCoinTextPosition.Get(),
+                            Menu().nextRewardGemTextPosition.Get(), Menu().nextRewardGemPosition.Get(),
+                            Menu().nextRewardCoinPosition.Get()}) {
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->Parent(), row) << n->Path();
+  }
+}
+
 }  // namespace
 }  // namespace kalvette::testing

@@ -102,6 +102,8 @@ class ShellTest : public ::testing::Test {
     };
     std::string error;
     ASSERT_TRUE(driver.Start(options, &error)) << error;
+    // The title screen hands the player over to the city map 0.2 s after the menu scene starts.
+    if (scene == "MainMenu") driver.Wait(0.3);
   }
   void Restart(const std::string& scene) {
     driver.Stop();

@@ -42,7 +42,7 @@ TEST_F(SoundPlayer, MusicLoopsOnItsSourceAndEffectsLeaveTheMusicIdsAlone) {
 }
 
 TEST_F(SoundPlayer, KitchenMusicStartedBehindTheCurtainRisesFromSilence) {
-  kalvette::SoundScreenLock::isBackDisabled = true;
+  kalvette::MenuSystem::isBackDisabled = true;
   manager->PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
   platform::AudioSource& music = *manager->bgMusicSource;
   EXPECT_TRUE(music.IsPlaying());

@@ -12,7 +12,7 @@
 #include "platform/services.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_manager_setup.h"
-#include "shell/sound_screen_lock.h"
+#include "shell/menu_system.h"
 #include "startup/upgrade_manager.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
@@ -63,7 +63,7 @@ class SoundTest : public EngineTest {
     kalvette::Global::isQuilloEventGameMode = false;
     kalvette::Global::superChefModeCookingTime = 2;
     kalvette::Global::quilloEventModeCookingTime = 2;
-    kalvette::SoundScreenLock::isBackDisabled = false;
+    kalvette::MenuSystem::isBackDisabled = false;
     kalvette::UpgradeManager::applianceUpgradePerCity.assign(kalvette::UpgradeManager::kCityCount, {});
   }
   void Wait(double seconds) { Frames(static_cast<int>(std::ceil(seconds / platform::FrameClock::kStep))); }

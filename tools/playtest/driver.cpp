@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "platform/app_events.h"
@@ -13,6 +14,7 @@
 #include "shell/localization.h"
 #include "shell/localization_languages.h"
 #include "shell/text_language_store.h"
+#include "state/vx_data.h"
 
 namespace playtest {
 namespace {
@@ -209,30 +211,29 @@ bool Driver::Shot(const std::filesystem::path& file, std::string* error) {
   return platform::Engine::Screenshot(file.string(), error);
 }
 
-// TODO(state): read and write through the current account's key prefix once it exists.
+// Keys are the game's own: the store puts the current account's prefix in front.
 std::string Driver::Pref(const std::string& key) {
-  platform::Preferences& p = platform::Services::Prefs();
-  if (!p.HasKey(key)) return "(unset)";
-  std::string text = p.GetString(key, "\x01");
-  if (text != "\x01") return text;
-  if (p.GetInt(key, -7) != -7 || p.GetInt(key, -8) != -8) return std::to_string(p.GetInt(key));
-  return fmt::format("{}", p.GetFloat(key));
+  using kalvette::VX_Data;
+  if (!VX_Data::HasKey(key)) return "(unset)";
+  if (std::optional<std::string> text = VX_Data::FindString(key)) return *text;
+  if (VX_Data::GetInt(key, -7) != -7 || VX_Data::GetInt(key, -8) != -8) return std::to_string(VX_Data::GetInt(key));
+  return fmt::format("{}", VX_Data::GetFloat(key));
 }
 
 void Driver::SetPref(const std::string& key, const std::string& value) {
-  platform::Preferences& p = platform::Services::Prefs();
+  using kalvette::VX_Data;
   char* end = nullptr;
   long asInt = std::strtol(value.c_str(), &end, 10);
   if (!value.empty() && *end == 0) {
-    p.SetInt(key, static_cast<std::int32_t>(asInt));
+    VX_Data::SetInt(key, static_cast<std::int32_t>(asInt));
     return;
   }
   float asFloat = std::strtof(value.c_str(), &end);
   if (!value.empty() && *end == 0) {
-    p.SetFloat(key, asFloat);
+    VX_Data::SetFloat(key, asFloat);
     return;
   }
-  p.SetString(key, value);
+  VX_Data::SetString(key, value);
 }
 
 }  // namespace playtest

@@ -16,30 +16,21 @@ namespace {
 
 // --- the title screen and its popups ---
 
-// TODO(app): the menu scene comes from the scene list once the title screen is wired there; until
-// then the pictures build one of their own, and enter the title screen as the screen machine would.
-void BuildMenuScene(platform::Scene& scene) {
-  platform::Node& cam = scene.CreateNode("Main Camera");
-  cam.SetLocalPosition({0, 0, -30});
-  cam.AddComponent<platform::Camera>();
-  kalvette::BuildTitleInto(scene, scene.CreateNode("MenuSystem"));
-}
-
+// The menu scene as the game builds it (the scene list), with the title screen brought back.
 bool ReachTitle(Driver& d, std::string* error) {
-  bool standIn = !platform::SceneManager::IsRegistered("MainMenu");
-  if (standIn) platform::SceneManager::Register("MainMenu", BuildMenuScene);
+  if (!platform::SceneManager::IsRegistered("MainMenu")) {
+    if (error) *error = "no menu scene in the scene list";
+    return false;
+  }
   platform::SceneManager::Load("MainMenu");
   d.Frames(2);
-  kalvette::MainMenuState* title = kalvette::MainMenuState::instance();
-  if (!title) {
+  if (!kalvette::MainMenuState::instance()) {
     if (error) *error = "the menu scene has no title screen";
     return false;
   }
   // The scene's start hands the player on to the map; come back to the title from there.
   d.Wait(0.5);
-  if (standIn) {
-    title->OnEnter();
-  } else if (kalvette::TitleLinks::CurrentScreen() != kalvette::StateID::MainMenuState) {
+  if (kalvette::TitleLinks::CurrentScreen() != kalvette::StateID::MainMenuState) {
     kalvette::TitleLinks::ChangeScreen(kalvette::StateID::MainMenuState);
   }
   d.Wait(0.5);
