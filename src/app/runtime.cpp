@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -16,6 +17,7 @@
 #include "save/cipher_keys.h"
 #include "shell/connectivity.h"
 #include "shell/menu_system.h"
+#include "shell/ui_localize_script.h"
 
 namespace kalvette {
 namespace {
@@ -77,6 +79,11 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   }
   while (!r.serverUrl.empty() && r.serverUrl.back() == '/') r.serverUrl.pop_back();
   Connectivity::SetCheckPageUrl(r.serverUrl + options.settings.Get("connectivityPath"));
+  std::string site = options.settings.Get("publisherSite");
+  if (site.empty()) site = r.serverUrl;
+  ScriptLocalize::openPublisherPage = [site](std::string_view path) {
+    platform::OpenInBrowser(site + std::string(path));
+  };
   return true;
 }
 

@@ -16,6 +16,7 @@ const std::map<std::string, std::string>& Settings::Defaults() {
   static const std::map<std::string, std::string> defaults = {
       {"server", ""},
       {"connectivityPath", "/services/index.php"},
+      {"publisherSite", ""},  // empty: the game server's own pages
       {"saveFileKey", std::string(kDefaultSaveFileKey)},
       {"fileKey", std::string(kDefaultFileKey)},
       {"fileIv", std::string(kDefaultFileIv)},

@@ -38,6 +38,9 @@ void AddPageRoutes(httplib::Server& http) {
   http.Get("/yszc/vorb/vorbyhxy.html", page(kTerms));
   http.Get("/yszc/vorb/vorbyszc.html", page(kPrivacy));
   http.Get("/yszc/vorb/vorbyszccsj.html", page(kPrivacy));
+  // The publisher's pages the settings screen links to.
+  http.Get("/privacy-policy/", page(kPrivacy));
+  http.Get("/terms-of-service/", page(kTerms));
 }
 
 }  // namespace sandbox

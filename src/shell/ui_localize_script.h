@@ -37,7 +37,7 @@ class ScriptLocalize : public platform::Component {
   platform::Ref<UiLocalize> termsOfUseLocalize, privacyPolicyLocalize;
 
   // Opens a page of the publisher's site by path; the program sets it.
-  // TODO(app): point this at the system browser with the site from the settings.
+  // The program points this at the browser and the publisher's site.
   static inline std::function<void(std::string_view path)> openPublisherPage;
 
   void OnLocalize();

@@ -1,0 +1,11 @@
+#pragma once
+// Opens a web page in the player's browser. Without a window (tests, the
+// test driver) nothing opens; the request is only logged.
+
+#include <string>
+
+namespace platform {
+
+bool OpenInBrowser(const std::string& url);
+
+}  // namespace platform
