@@ -77,9 +77,11 @@ function(kv_bake_text)
   _kv_baked(${out})
 endfunction()
 
-# build/res/data/** from assets/data/**, JSON checked on the way.
+# build/res/data/** from assets/data/**, JSON checked on the way. The balance
+# files are not copied: they are joined into one document below.
 function(kv_bake_data)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${KV_ASSETS_DIR}/data/*)
+  list(FILTER sources EXCLUDE REGEX "/data/balance/")
   foreach(source ${sources})
     file(RELATIVE_PATH relative ${KV_ASSETS_DIR}/data ${source})
     set(out ${KV_RES_DIR}/data/${relative})
@@ -90,6 +92,22 @@ function(kv_bake_data)
       VERBATIM)
     _kv_baked(${out})
   endforeach()
+endfunction()
+
+# build/res/data/ServerData.json from assets/data/balance/*.json: one file per
+# street and one of shared sections, every row checked against its table.
+function(kv_bake_balance)
+  file(GLOB sources CONFIGURE_DEPENDS ${KV_ASSETS_DIR}/data/balance/*.json)
+  if(NOT sources)
+    return()
+  endif()
+  set(out ${KV_RES_DIR}/data/ServerData.json)
+  add_custom_command(OUTPUT ${out}
+    COMMAND bake balance ${out} ${sources}
+    DEPENDS bake ${sources}
+    COMMENT "Joining the balance document"
+    VERBATIM)
+  _kv_baked(${out})
 endfunction()
 
 # bake_all: everything baked above; part of the default build.

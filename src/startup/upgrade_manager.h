@@ -4,6 +4,7 @@
 // at each level, and each ingredient row's upgrade level.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kalvette {
@@ -30,6 +31,11 @@ struct IngredientUpgardePerCity {
 
 class UpgradeManager {
  public:
+  // Builds every street's upgrade tables and the experience curve from the
+  // balance document, then attaches the stored levels.
+  // TODO(startup): the catalogue parse; until it lands the tables stay empty.
+  static void ParseUpgradeData(const std::string& jsonString) { (void)jsonString; }
+
   static constexpr int kCityCount = 17;
   static inline std::vector<ApplianceUpgradePerCity> applianceUpgradePerCity =
       std::vector<ApplianceUpgradePerCity>(kCityCount);
