@@ -78,10 +78,12 @@ function(kv_bake_text)
 endfunction()
 
 # build/res/data/** from assets/data/**, JSON checked on the way. The balance
-# files are not copied: they are joined into one document below.
+# files are joined into one document and the level plans made into level
+# files (both below), so neither is copied.
 function(kv_bake_data)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${KV_ASSETS_DIR}/data/*)
   list(FILTER sources EXCLUDE REGEX "/data/balance/")
+  list(FILTER sources EXCLUDE REGEX "^${KV_ASSETS_DIR}/data/levels/")
   foreach(source ${sources})
     file(RELATIVE_PATH relative ${KV_ASSETS_DIR}/data ${source})
     set(out ${KV_RES_DIR}/data/${relative})
@@ -110,6 +112,29 @@ function(kv_bake_balance)
   _kv_baked(${out})
 endfunction()
 
+# build/res/levels/*.json from the plans in assets/data/levels: events.plan
+# and one plan per street, made into level files by tools/levels.
+function(kv_bake_levels)
+  set(dir ${KV_ASSETS_DIR}/data/levels)
+  file(GLOB streets CONFIGURE_DEPENDS ${dir}/*.plan)
+  list(REMOVE_ITEM streets ${dir}/events.plan)
+  if(NOT streets)
+    return()
+  endif()
+  set(outputs "")
+  foreach(name CityLevelData CityLevelDataNew ChallengeModeData SeasonalEventData SuperChef QuilloEvent)
+    list(APPEND outputs ${KV_RES_DIR}/levels/${name}.json)
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND levels ${KV_RES_DIR}/levels ${dir}/events.plan ${streets}
+    DEPENDS levels ${dir}/events.plan ${streets}
+    COMMENT "Making the level files"
+    VERBATIM)
+  foreach(out ${outputs})
+    _kv_baked(${out})
+  endforeach()
+endfunction()
+
 # bake_all: everything baked above; part of the default build.
 function(kv_bake_all)
   get_property(baked GLOBAL PROPERTY KV_BAKED_FILES)
@@ -120,7 +145,7 @@ endfunction()
 # tests target is made after assets/, hence the deferred call.
 function(_kv_tests_need_bake)
   if(TARGET tests)
-    add_dependencies(tests bake)
+    add_dependencies(tests bake levels)
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _kv_tests_need_bake)

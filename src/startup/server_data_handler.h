@@ -9,6 +9,12 @@ class ServerDataHandler {
   // True while the first-level demo is pending or being played.
   // TODO(startup): the stored flag and the splash's rules for it; reads as off.
   static bool OpenDemoLevel() { return false; }
+
+  // Loads the city level file into Global::levelDataFromServer from its
+  // encrypted copy in the account's folder, making the copy when it is
+  // missing, damaged or older than the shipped file (offline_level_data.cpp).
+  // TODO(startup): the splash controller calls this after the balance document.
+  static void LoadOfflineLevelData();
 };
 
 }  // namespace kalvette
