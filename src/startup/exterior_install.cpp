@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/log.h"
 #include "platform/services.h"
@@ -56,6 +57,13 @@ void Store(int city, int i, const InteriorUpgrade& row) {
 platform::DateTime TrustedStart(const InteriorUpgrade& row, platform::DateTime now) {
   const platform::DateTime start = Global::ConvertDate(row.startDate);
   return start.IsUnset() || start > now ? now : start;
+}
+
+// Whole seconds toward zero, held within an int (an install started years ago
+// is overdue by more seconds than an int counts).
+int WholeSeconds(platform::TimeSpan span) {
+  constexpr double kMost = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(span.TotalSeconds(), -kMost, kMost));
 }
 
 platform::TimeSpan Duration(const InteriorUpgrade& row) {
@@ -137,12 +145,11 @@ std::optional<InstallState> UpgradeManager::InstallStatus(const InteriorUpgrade&
   const platform::TimeSpan duration = Duration(row);
   const platform::TimeSpan left = duration - elapsed;
   InstallState state;
-  state.secondsLeft = static_cast<int>(left.TotalSeconds());
+  state.secondsLeft = WholeSeconds(left);
   const int hours = left.Days() * 24 + left.Hours();
   state.timerText = fmt::format("{:02}:{:02}:{:02}", hours, left.Minutes(), left.Seconds());
-  const int whole = static_cast<int>(duration.TotalSeconds());
-  state.progress =
-      whole > 0 ? static_cast<float>(static_cast<int>(elapsed.TotalSeconds())) / static_cast<float>(whole) : 1.0f;
+  const int whole = WholeSeconds(duration);
+  state.progress = whole > 0 ? static_cast<float>(WholeSeconds(elapsed)) / static_cast<float>(whole) : 1.0f;
   state.done = hours <= 0 && left.Minutes() <= 0 && left.Seconds() <= 0;
   return state;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <type_traits>
 
 namespace kalvette {
 namespace {
@@ -70,7 +71,8 @@ bool TakeList(const ordered_json& record, const char* name, std::vector<E>& fiel
   if (it == record.end() || !it->is_array()) return false;
   std::vector<E> list;
   for (const auto& entry : *it) {
-    if (!entry.is_number()) return false;
+    const bool fits = std::is_integral_v<E> ? entry.is_number_integer() : entry.is_number();
+    if (!fits) return false;
     list.push_back(entry.get<E>());
   }
   field = std::move(list);

@@ -192,7 +192,7 @@ TEST_F(ExteriorTest, TheNotificationWaitsForTheEarliestInstall) {
   Global::upgradeNotificationTime.Set(120);
   UpgradeManager::CalculateUpgradeNotificationTime();
   EXPECT_EQ(Global::upgradeNotificationTime.Get(), 120);
-  Installing(0, 1, 0, TimeSpan(0, 1, 0, 0));  // overdue
+  Installing(0, 1, 0, TimeSpan(36500, 0, 0, 0));  // a century overdue: more seconds than an int holds
   EXPECT_LT(UpgradeManager::CalculateUpgradeRemainingTime(0, 1), 0);
 }
 
