@@ -7,6 +7,8 @@ class CloudDataManager {
  public:
   static CloudDataManager* Instance() { return nullptr; }
   void SavePropertiesData() {}
+  // TODO(save): builds and writes the save document.
+  void SaveAllDataToCloud() {}
 };
 
 }  // namespace kalvette

@@ -31,7 +31,7 @@ struct Catalogue {
 };
 
 const Catalogue kCatalogues[] = {
-    {"upgrade tables", &UpgradeManager::ParseUpgradeData},
+    {"upgrade tables", [](const std::string& text) { UpgradeManager::ParseUpgradeData(text); }},
     {"Daily reward", &DailyRewardSystem::ParseDailyRewardData},
     {"IAP", &InAppPurchaseScript::ParseIAPData},
     {"Invite", &Products::ParseProductDetails},

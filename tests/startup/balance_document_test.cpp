@@ -11,14 +11,19 @@
 #include "save/cipher_keys.h"
 #include "save/ciphers.h"
 #include "startup/config_response.h"
+#include "startup/upgrade_manager.h"
 #include "state/global_tables.h"
 #include "state/remote_switches.h"
 
 namespace kalvette {
 namespace {
 
+// The least document every catalogue accepts: the upgrade parse needs the
+// experience curve.
 std::string Document(int burnTime) {
-  return R"({"Invite":[{}],"BurnTime":[{"ingredient_burntime":)" + std::to_string(burnTime) + "}]}";
+  return R"({"PlayerXP":[{"target":"50,100","player_initial_target":"20","variable":"30",)"
+         R"("xp_coinreward":"50,200","xp_gemreward":"3,4"}],"Invite":[{}],"BurnTime":[{"ingredient_burntime":)" +
+         std::to_string(burnTime) + "}]}";
 }
 
 class BalanceDocument : public testing::StateTest {
@@ -170,6 +175,27 @@ TEST(ShippedBalanceDocument, HoldsEveryStreetAndEverySharedSection) {
   EXPECT_EQ(document["Appliance_ID"].size(), 7u);
   EXPECT_EQ(document["Daily reward"].size(), 28u);
   EXPECT_EQ(document["Achievements"].size(), 59u);
+}
+
+}  // namespace
+}  // namespace kalvette
+
+namespace kalvette {
+namespace {
+
+// Every catalogue reads the shipped document without a complaint, and the
+// upgrade tables come out with all seventeen streets.
+TEST_F(BalanceDocument, TheShippedDocumentParsesThroughEveryCatalogue) {
+  auto text = platform::Resources::ReadText(ConfigResponse::ResourceName);
+  ASSERT_TRUE(text);
+  ConfigResponse::ParseGameDataResult(*text);
+  EXPECT_EQ(platform::LogErrorCount(), 0) << platform::LastLogError();
+  ASSERT_GE(UpgradeManager::productUpgradePerCity.size(), 17u);
+  for (std::size_t city = 0; city < 17; ++city) {
+    SCOPED_TRACE(city);
+    EXPECT_FALSE(UpgradeManager::productUpgradePerCity[city].productUpgrade.empty());
+    EXPECT_FALSE(UpgradeManager::exteriorUpgradePerCity[city].interiorUpgrade.empty());
+  }
 }
 
 }  // namespace
