@@ -1,6 +1,8 @@
 #pragma once
 // The purchase controller. TODO(store): purchases; no scene has one yet.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/node.h"
@@ -11,6 +13,14 @@ class InAppPurchaseScript {
  public:
   static InAppPurchaseScript* instance() { return nullptr; }
   static inline bool isOperationTimerStart = false;
+  // The purchase in progress, as the store describes it to the analytics
+  // reports just before each purchase event. No text differs from "".
+  static inline std::optional<std::string> productSKU;
+  static inline std::optional<std::string> skuCategory;
+  static inline std::optional<std::string> skuContent;
+  static inline std::optional<std::string> usdPrice;
+  static inline std::optional<std::string> offerName;
+  static inline std::optional<std::string> errorCode;
   std::vector<platform::Ref<platform::Node>> offerStackList;  // the objects of the store's offer stack
   platform::Ref<platform::Node> loadingScreen;                // the holiday offer's purchase loading screen
 };
