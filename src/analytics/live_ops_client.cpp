@@ -50,7 +50,7 @@ void LiveOpsClient::FetchResources() {
   }
   platform::HttpRequest request = platform::HttpRequest::Get(settings.baseUrl + "/liveops/resources");
   request.headers = Headers();
-  request.timeoutSeconds = kResourceTimeoutSeconds;
+  request.timeoutSeconds = settings.resourceTimeoutSeconds;
   request.maxReplyBytes = kMaxResourceBytes;
   std::weak_ptr<bool> alive = alive_;
   resourceReply_ = platform::Services::Http().Send(std::move(request), [this, alive](const platform::HttpReply& r) {

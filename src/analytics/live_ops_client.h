@@ -25,6 +25,7 @@ struct LiveOpsSettings {
   std::string baseUrl;
   std::string appId;
   std::string apiKey;
+  double resourceTimeoutSeconds = 5;  // a service slower than this leaves the defaults
 };
 
 class LiveOpsClient {
@@ -32,7 +33,6 @@ class LiveOpsClient {
   enum class Resources { kWaiting, kArrived, kUnavailable };
   using Attributes = std::map<std::string, std::string, std::less<>>;
 
-  static constexpr double kResourceTimeoutSeconds = 5;
   static constexpr double kFlushEverySeconds = 1;
   static constexpr std::size_t kBatchSize = 50;
   static constexpr std::size_t kMaxQueued = 1000;
@@ -57,7 +57,8 @@ class LiveOpsClient {
   // Sends whatever is queued now, regardless of the batch timer.
   void Flush();
 
-  std::size_t Queued() const { return queue_.size(); }
+  // What waits for the next batch, oldest first.
+  const std::deque<std::string>& Records() const { return queue_; }
   bool Sending() const { return inFlight_ != nullptr; }
 
  private:
