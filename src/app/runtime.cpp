@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "analytics/live_ops_client.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -60,6 +61,8 @@ void InstallFrameHooks() {
 bool StartServers(const RuntimeOptions& options, const std::filesystem::path& data, std::string* error) {
   RuntimeState& r = R();
   r.serverUrl.clear();
+  LiveOpsClient::settings = {.appId = options.settings.Get("liveOpsAppId"),
+                             .apiKey = options.settings.Get("liveOpsApiKey")};
   if (options.offline) {
     Connectivity::SetReachability(NetworkReachability::NotReachable);
     return true;
@@ -78,6 +81,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
     r.serverUrl = *url;
   }
   while (!r.serverUrl.empty() && r.serverUrl.back() == '/') r.serverUrl.pop_back();
+  LiveOpsClient::settings.baseUrl = r.serverUrl;
   Connectivity::SetCheckPageUrl(r.serverUrl + options.settings.Get("connectivityPath"));
   std::string site = options.settings.Get("publisherSite");
   if (site.empty()) site = r.serverUrl;

@@ -5,6 +5,7 @@
 // TODO(channel): the rest of the plug-in bridge (login, purchases, ads, the
 // partner server) and creating the instance.
 
+#include <string>
 #include <string_view>
 
 namespace kalvette {
@@ -13,6 +14,9 @@ class PluginHalvorn {
  public:
   // The plug-in's single instance; none while the channel is switched off.
   static inline PluginHalvorn* instance = nullptr;
+  // The device's identity text as the plug-in reports it; empty until it has.
+  // TODO(channel): filled by the plug-in at start.
+  static inline std::string MyAndroidId;
 
   // A stored value changed: its key (without the account prefix), the value
   // as text and its kind (0 integer, 2 float). Does nothing in this edition.

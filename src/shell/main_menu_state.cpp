@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/analytics_manager.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -334,7 +335,7 @@ void MainMenuState::DisableLevelUpScreen() {
     // TODO(level): show LevelResultState::bgOverlay while the result screen is current.
     if (!Global::IsFTUENonLinear_FTUELevelUp.Get()) {
       Global::IsFTUENonLinear_FTUELevelUp.Set(true);
-      // TODO(analytics): report ftue_l1_nonLinear_levelUp.
+      AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_nonLinear_levelUp);
     }
     // TODO(tutorial): in city 0, chain the next lesson hint (achievements, missions, the upgrade
     // screen) or hide step levelUpMsg1; hide step levelUpMsg2.
