@@ -9,6 +9,13 @@ class ServerDataHandler {
   // True while the first-level demo is pending or being played.
   // TODO(startup): the stored flag and the splash's rules for it; reads as off.
   static bool OpenDemoLevel() { return false; }
+
+  // TODO(startup): the splash's controller; none until the scene carries it.
+  static ServerDataHandler* instance() { return nullptr; }
+  // TODO(startup): the sign-in attempt has ended; the splash goes on.
+  void SetFBUI() {}
+  // TODO(startup): loads the scene after the splash.
+  void LoadNextScene() {}
 };
 
 }  // namespace kalvette
