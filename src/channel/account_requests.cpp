@@ -20,7 +20,7 @@ SaveDownload Failed(std::string why) { return {SaveDownload::Kind::kError, {}, s
 
 SaveDownload ReadSaveDownload(const platform::HttpReply& reply) {
   if (!reply.ok) {
-    return Failed(reply.status ? fmt::format("status {}", reply.status) : fmt::format("no answer ({})", reply.error));
+    return Failed(DescribeFailure(reply));
   }
   if (LooksLikeWebPage(reply)) return Failed("a web page instead of the save");
   if (reply.body == kNoDocument) return {SaveDownload::Kind::kNoDocument, {}, {}};

@@ -74,6 +74,12 @@ std::optional<ReplyEnvelope> ParseEnvelope(std::string_view body) {
   return envelope;
 }
 
+std::string DescribeFailure(const platform::HttpReply& reply) {
+  if (reply.status == 0) return fmt::format("no answer ({})", reply.error);
+  if (reply.status >= 200 && reply.status < 300) return fmt::format("an answer cut short ({})", reply.error);
+  return fmt::format("status {}", reply.status);
+}
+
 bool LooksLikeWebPage(const platform::HttpReply& reply) {
   if (reply.Header("Content-Type").find("text/html") != std::string_view::npos) return true;
   std::size_t first = reply.body.find_first_not_of(" \t\r\n");
@@ -86,7 +92,7 @@ ReplyOutcome ReadEnvelopeReply(const platform::HttpReply& reply, std::string* wh
     return ReplyOutcome::kError;
   };
   if (!reply.ok) {
-    return fail(reply.status ? fmt::format("status {}", reply.status) : fmt::format("no answer ({})", reply.error));
+    return fail(DescribeFailure(reply));
   }
   if (LooksLikeWebPage(reply)) return fail("a web page instead of the server's answer");
   std::optional<ReplyEnvelope> envelope = ParseEnvelope(reply.body);

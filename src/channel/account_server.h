@@ -56,6 +56,10 @@ std::optional<ReplyEnvelope> ParseEnvelope(std::string_view body);
 // Reads an envelope reply; `why` (if given) says what was wrong.
 ReplyOutcome ReadEnvelopeReply(const platform::HttpReply& reply, std::string* why = nullptr);
 
+// Why a reply that is not ok failed: no answer, an error status, or an
+// answer cut short.
+std::string DescribeFailure(const platform::HttpReply& reply);
+
 // A reply body that is a web page rather than the server's answer (a proxy's
 // or a captive portal's page).
 bool LooksLikeWebPage(const platform::HttpReply& reply);

@@ -128,7 +128,7 @@ class PluginHalvorn : public platform::Component {
   // first login on this device, and the role report.
   void CheckIsHavePlayerID();
   // The save download at login, then `then` (the start-up goes on). It waits
-  // at most kSaveDownloadSeconds; a slow, failed or unreadable answer goes on
+  // at most saveDownloadSeconds; a slow, failed or unreadable answer goes on
   // with what the device holds.
   void LoadDataGet(std::function<void()> then);
   // The player confirmed deleting the profile: wipes this account's values,
@@ -136,7 +136,7 @@ class PluginHalvorn : public platform::Component {
   // logs out either way.
   void SendDeletePlayerSave();
 
-  static constexpr double kSaveDownloadSeconds = 10;
+  static inline double saveDownloadSeconds = 10;
 
   // The table of messages the bridge answers, for the message router.
   using MessageHandler = void (PluginHalvorn::*)(std::string_view);

@@ -84,7 +84,7 @@ void PluginHalvorn::LoadDataGet(std::function<void()> then) { StartRoutine(Downl
 
 platform::Routine PluginHalvorn::DownloadSave(std::function<void()> then) {
   platform::HttpRequest request = AccountGetRequest(VX_Data::UserID());
-  request.timeoutSeconds = kSaveDownloadSeconds;
+  request.timeoutSeconds = saveDownloadSeconds;
   return AwaitReply(std::move(request), [then = std::move(then)](const platform::HttpReply& reply) {
     SaveDownload download = ReadSaveDownload(reply);
     if (download.kind == SaveDownload::Kind::kError) {
