@@ -1,6 +1,6 @@
 #pragma once
 // Joins the sandbox's stand-ins on the device's side (the channel plug-in,
-// the native helper, the game services) to the layers the game calls them
+// the phone's native classes, the game services) to the layers the game calls them
 // through.
 
 namespace sandbox {

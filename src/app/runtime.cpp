@@ -61,7 +61,7 @@ void InstallFrameHooks() {
 
 // With no server in the settings the game starts the local stand-ins in its
 // own process, so it needs no network and no account. The device's side (the
-// channel plug-in, the native helper, the game services) always runs here.
+// channel plug-in, the phone's native classes, the game services) always runs here.
 bool StartServers(const RuntimeOptions& options, const std::filesystem::path& data, std::string* error) {
   RuntimeState& r = R();
   r.serverUrl.clear();
