@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "analytics/live_ops_client.h"
+#include "app/device_stand_ins.h"
+#include "channel/account_server.h"
+#include "channel/plugin_messages.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -41,6 +44,7 @@ void InstallFrameHooks() {
   platform::World& world = platform::World::Get();
   // Web replies arrive between frames, never in the middle of one.
   world.AddPhaseHook(FramePhase::kBeforeUpdate, [] { platform::Services::Http().Poll(); }, -1500);
+  PluginMessages::InstallFrameHook();  // The plug-in's messages, between frames too.
   // One transaction a frame: a kill never leaves half a purchase on disk.
   world.AddPhaseHook(FramePhase::kEndOfFrame, [] { platform::Services::Prefs().Commit(); }, 1000);
   if (R().fixedClock) {
@@ -57,31 +61,32 @@ void InstallFrameHooks() {
 }
 
 // With no server in the settings the game starts the local stand-ins in its
-// own process, so it needs no network and no account.
+// own process, so it needs no network and no account. The device's side (the
+// channel plug-in, the phone's native classes, the game services) always runs here.
 bool StartServers(const RuntimeOptions& options, const std::filesystem::path& data, std::string* error) {
   RuntimeState& r = R();
   r.serverUrl.clear();
   LiveOpsClient::settings = {.appId = options.settings.Get("liveOpsAppId"),
                              .apiKey = options.settings.Get("liveOpsApiKey")};
-  if (options.offline) {
-    Connectivity::SetReachability(NetworkReachability::NotReachable);
-    return true;
+  Connectivity::SetReachability(options.offline ? NetworkReachability::NotReachable
+                                                : NetworkReachability::ReachableViaLocalAreaNetwork);
+  if (!options.offline) r.serverUrl = options.settings.server;
+  r.sandbox = std::make_unique<sandbox::Sandbox>();
+  sandbox::SandboxOptions so;
+  so.runServer = !options.offline && r.serverUrl.empty();
+  so.sharedSecret = options.settings.Get("serverSecret");
+  auto url = r.sandbox->Start(data / "sandbox", so);
+  if (!url) {
+    if (error) *error = "cannot start the local servers: " + url.Error();
+    return false;
   }
-  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-  r.serverUrl = options.settings.server;
-  if (r.serverUrl.empty()) {
-    r.sandbox = std::make_unique<sandbox::Sandbox>();
-    sandbox::SandboxOptions so;
-    so.sharedSecret = options.settings.Get("serverSecret");
-    auto url = r.sandbox->Start(data / "sandbox", so);
-    if (!url) {
-      if (error) *error = "cannot start the local servers: " + url.Error();
-      return false;
-    }
-    r.serverUrl = *url;
-  }
+  if (so.runServer) r.serverUrl = *url;
+  ConnectDeviceStandIns(*r.sandbox);
   while (!r.serverUrl.empty() && r.serverUrl.back() == '/') r.serverUrl.pop_back();
   LiveOpsClient::settings.baseUrl = r.serverUrl;
+  AccountServer::baseUrl = r.serverUrl;
+  AccountServer::sharedSecret = options.settings.Get("serverSecret");
+  if (options.offline) return true;
   Connectivity::SetCheckPageUrl(r.serverUrl + options.settings.Get("connectivityPath"));
   std::string site = options.settings.Get("publisherSite");
   if (site.empty()) site = r.serverUrl;
@@ -147,6 +152,7 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
 void Runtime::Shutdown() {
   platform::World::Reset();
   MenuSystem::ResetRunStatics();  // a next run in this process starts fresh
+  DisconnectDeviceStandIns();
   if (R().sandbox) R().sandbox->Stop();
   R().sandbox.reset();
   platform::Services::Prefs().Commit();

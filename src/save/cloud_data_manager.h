@@ -1,6 +1,8 @@
 #pragma once
 // The save document. TODO(save): the save; no scene has the manager yet.
 
+#include <string_view>
+
 namespace kalvette {
 
 class CloudDataManager {
@@ -9,6 +11,8 @@ class CloudDataManager {
   void SavePropertiesData() {}
   // TODO(save): builds and writes the save document.
   void SaveAllDataToCloud() {}
+  // TODO(save): writes a save document's values into the account's store.
+  void WriteAllCloudDataToLocal(std::string_view) {}
 };
 
 }  // namespace kalvette

@@ -15,6 +15,13 @@ class ServerDataHandler {
   // missing, damaged or older than the shipped file (offline_level_data.cpp).
   // TODO(startup): the splash controller calls this after the balance document.
   static void LoadOfflineLevelData();
+
+  // TODO(startup): the splash's controller; none until the scene carries it.
+  static ServerDataHandler* instance() { return nullptr; }
+  // TODO(startup): the sign-in attempt has ended; the splash goes on.
+  void SetFBUI() {}
+  // TODO(startup): loads the scene after the splash.
+  void LoadNextScene() {}
 };
 
 }  // namespace kalvette
