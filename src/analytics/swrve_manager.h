@@ -10,6 +10,8 @@ class SwrveManager {
   static SwrveManager* GetInstance() { return nullptr; }
   StarterPackType starterPackType = StarterPackType::var_no_starter_pack;
   int rateUsVariant = 0;
+  // Reads which A/B tests are switched on. TODO(analytics): the tests.
+  void CheckAnyABTestingEnabled() {}
 };
 
 }  // namespace kalvette

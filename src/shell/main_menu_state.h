@@ -97,6 +97,8 @@ class MainMenuState : public MenuState {
   // The menu scene's start; only time is used.
   platform::Routine FillObject(float time, float start, float target);
   platform::Routine OnClickPlayButton(float time);
+  // Leaves the title for the map (or the screen the last scene asked for), once.
+  platform::Routine HandOver();
   platform::Routine RandomTiptxt();
   void SettingTiptxt();
   int GetRandomNo(int min, int max);
@@ -126,7 +128,6 @@ class MainMenuState : public MenuState {
   bool IsNotEnoughText(const std::string& text) const;
   bool NewCityDue() const;
   void RefreshCityMap();
-  platform::Routine HandOver();
   void ShowCanned(std::string_view key);
   bool handedOver_ = false;
 };
