@@ -14,6 +14,9 @@
 #include "platform/services.h"
 #include "platform/world.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/stored_bundles.h"
+#include "startup/game_bundles.h"
+#include "startup/session_handler.h"
 #include "save/cipher_keys.h"
 #include "shell/connectivity.h"
 #include "shell/menu_system.h"
@@ -55,6 +58,19 @@ void InstallFrameHooks() {
   }
 }
 
+// The local file storage serves the street art this build baked.
+void StoreStreetArt(const std::filesystem::path& filesDir) {
+  std::vector<sandbox::StoredBundle> bundles;
+  for (int city = 0; city < Game::kSlots; ++city) {
+    if (!Game::HasBundle(city)) continue;
+    auto built = platform::Resources::Find("bundles/streets/" + Game::StreetArtName(city) + ".kvb");
+    if (built) bundles.push_back({"Kalvette/Bundles/" + Game::BundleFileName(city), *built});
+  }
+  if (platform::Status s = sandbox::StoreBundles(filesDir, bundles); !s) {
+    platform::LogWarning("the street art cannot be served: {}", s.Error());
+  }
+}
+
 // With no server in the settings the game starts the local stand-ins in its
 // own process, so it needs no network and no account.
 bool StartServers(const RuntimeOptions& options, const std::filesystem::path& data, std::string* error) {
@@ -76,9 +92,11 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
       return false;
     }
     r.serverUrl = *url;
+    StoreStreetArt(data / "sandbox" / "files");
   }
   while (!r.serverUrl.empty() && r.serverUrl.back() == '/') r.serverUrl.pop_back();
   Connectivity::SetCheckPageUrl(r.serverUrl + options.settings.Get("connectivityPath"));
+  Game::bundleServer = r.serverUrl;
   std::string site = options.settings.Get("publisherSite");
   if (site.empty()) site = r.serverUrl;
   ScriptLocalize::openPublisherPage = [site](std::string_view path) {
@@ -136,6 +154,8 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
   InstallFrameHooks();
   RegisterScenes();
   if (options.registerMoreScenes) options.registerMoreScenes();
+  // The game clock lives from the first scene to the end of the run.
+  SessionHandler::Ensure();
   platform::SceneManager::Load(options.firstScene);
   return true;
 }
@@ -143,6 +163,8 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
 void Runtime::Shutdown() {
   platform::World::Reset();
   MenuSystem::ResetRunStatics();  // a next run in this process starts fresh
+  SessionHandler::ResetRunStatics();
+  Game::ResetRun();
   if (R().sandbox) R().sandbox->Stop();
   R().sandbox.reset();
   platform::Services::Prefs().Commit();

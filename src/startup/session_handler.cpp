@@ -47,6 +47,17 @@ SessionHandler& SessionHandler::Ensure() {
   return node.AddComponent<SessionHandler>();
 }
 
+void SessionHandler::ResetRunStatics() {
+  canGetTimeFromServer = false;
+  isServerTimeFetched = false;
+  isRunning = false;
+  isChallengeExpired = false;
+  isChallengeDetailsLoaded = false;
+  partyBusDataReadingStarted = false;
+  isMiniStoreEnabled = false;
+  recorded = nullptr;
+}
+
 bool SessionHandler::IsChallengeExpiredWithoutInternet() { return isChallengeExpiredPopUpShown.Get(); }
 void SessionHandler::SetChallengeExpiredWithoutInternet(bool expired) { isChallengeExpiredPopUpShown.Set(expired); }
 

@@ -44,6 +44,9 @@ class SessionHandler : public platform::Component {
   // Written by the live-operations A/B reader, read by the menu.
   static inline bool isMiniStoreEnabled = false;
 
+  // A fresh run: the flags above back to their start values.
+  static void ResetRunStatics();
+
   // The challenge ran out while the server's time was unknown; the city map shows its popup.
   static bool IsChallengeExpiredWithoutInternet();
   static void SetChallengeExpiredWithoutInternet(bool expired);
