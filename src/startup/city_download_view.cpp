@@ -13,7 +13,7 @@ namespace kalvette {
 namespace {
 
 constexpr int kSortOrder = 105;  // over the city map and its popups
-constexpr glm::vec2 kSize{600, 380};
+constexpr glm::vec2 kSize{620, 450};
 
 platform::UiLabel& KeyedLabel(platform::Node& parent, std::string name, std::string key, kit::Insets insets) {
   platform::UiLabel& label = kit::AddLabel(parent, std::move(name), "", kit::TextRole::kBody, insets);
@@ -29,10 +29,12 @@ CityDownloadPopup& AddCityDownloadPopup(platform::Scene& scene, platform::Node& 
   popup.title.node().name = "downloadPopupHeader";
 
   platform::Node& online = kit::AddFill(popup.content, "internetDownloadCityPopup").node();
-  KeyedLabel(online, "Text", "bundleDownloading", {16, 170, 16, 8});
-  kit::ProgressBar bar = kit::AddProgressBar(online, "ProgressBar", kit::at::kCenter, {0, 10}, {480, 52});
+  KeyedLabel(kit::AddRect(online, "Line", kit::at::kTop, {0, -10}, {540, 64}).node(), "Text", "bundleDownloading", {});
+  kit::ProgressBar bar = kit::AddProgressBar(online, "ProgressBar", kit::at::kTop, {0, -86}, {480, 52});
   bar.label.node().name = "progressText";
-  platform::UiLabel& retry = KeyedLabel(online, "RetryText", "bundleRetrying", {16, 86, 16, 164});
+  platform::UiLabel& retry =
+      KeyedLabel(kit::AddRect(online, "Retry", kit::at::kTop, {0, -146}, {560, 64}).node(), "RetryText",
+                 "bundleRetrying", {});
   retry.node().SetActive(false);
 
   platform::Node& offline = kit::AddFill(popup.content, "noInternetDownloadCityPopup").node();
