@@ -115,6 +115,7 @@ class Game : public platform::Component {
 
   // How many downloads of a city failed in a row; the next try waits kRetrySeconds of it.
   int FailuresInARow(int index) const { return failures_[index]; }
+  void ResetFailures(int index) { failures_[index] = 0; }
 
  private:
   platform::Routine LoadBundle(int index);
