@@ -39,6 +39,9 @@ class MainMenuState : public MenuState {
   platform::Ref<platform::Node> assetDownloadingScreen;
   platform::Ref<platform::Node> assetDownloadingScreenWithInternet;
   platform::Ref<platform::Node> assetDownloadingScreenNoInternet;
+  // The overlay's bar and percent line, which the street art controller fills.
+  platform::Ref<platform::UiImage> assetDownloadingBar;
+  platform::Ref<platform::UiLabel> assetDownloadingText;
   platform::Ref<platform::Node> mainMenuScreen;  // may be absent
   platform::Ref<platform::Node> playerLevelUpScreen;
   platform::Ref<platform::Node> newCityUnlockLevelUpScreen;

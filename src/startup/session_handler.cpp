@@ -74,7 +74,8 @@ void SessionHandler::Awake() {
   platform::SceneManager::DontDestroyOnLoad(*root);
   VX_Data::AddChildList(platform::Ref<platform::Object>(root));
   // Debug chatter goes quiet for the rest of the run; warnings and errors are still written.
-  if (platform::LogPrintLevel() < platform::LogLevel::kWarning) platform::SetLogPrintLevel(platform::LogLevel::kWarning);
+  if (platform::LogPrintLevel() < platform::LogLevel::kWarning)
+    platform::SetLogPrintLevel(platform::LogLevel::kWarning);
 }
 
 void SessionHandler::Start() {
@@ -99,7 +100,7 @@ void SessionHandler::TakeClockBase(platform::DateTime utc) {
 // Unscaled time runs at any time scale (a paused level included), so the readings keep up with the wall.
 void SessionHandler::FollowRealTime() {
   if (!hasBase_) return;
-  const int seconds = static_cast<int>(std::floor(platform::Time::unscaledTime() - baseUnscaledTime_));
+  const int seconds = static_cast<int>(std::floor(platform::Time::unscaledTime() - baseUnscaledTime_ + 1e-6));
   if (seconds == tick) return;
   tick = seconds;
   const platform::TimeSpan elapsed(0, 0, 0, tick);

@@ -54,8 +54,8 @@ ShotPlan OnTitle(std::string name, std::function<void(kalvette::MainMenuState&, 
 
 // The popup as the city map shows it for the sandwich street.
 ShotPlan CityDownload(std::string name, bool online, bool retrying) {
-  return OnTitle(std::move(name), [online, retrying](kalvette::MainMenuState& t, Driver&) {
-    kalvette::CityDownloadPopup& popup = kalvette::AddCityDownloadPopup(*platform::SceneManager::ActiveScene(), t.node());
+  return OnTitle(std::move(name), [online, retrying](kalvette::MainMenuState&, Driver&) {
+    kalvette::CityDownloadPopup& popup = *kalvette::Game::instance()->downloadCityPopup;
     popup.SetCity(4);
     popup.Show(online);
     popup.SetRetrying(retrying);
