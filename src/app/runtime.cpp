@@ -15,12 +15,12 @@
 #include "platform/world.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/stored_bundles.h"
-#include "startup/game_bundles.h"
-#include "startup/session_handler.h"
 #include "save/cipher_keys.h"
 #include "shell/connectivity.h"
 #include "shell/menu_system.h"
 #include "shell/ui_localize_script.h"
+#include "startup/game_bundles.h"
+#include "startup/session_handler.h"
 
 namespace kalvette {
 namespace {

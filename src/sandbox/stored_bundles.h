@@ -12,8 +12,8 @@
 namespace sandbox {
 
 struct StoredBundle {
-  std::string storagePath;         // below the storage folder, e.g. "Kalvette/Bundles/assetCity3"
-  std::filesystem::path source;    // the built file
+  std::string storagePath;       // below the storage folder, e.g. "Kalvette/Bundles/assetCity3"
+  std::filesystem::path source;  // the built file
 };
 
 // Copies each bundle that is missing or differs; fails naming the first file that cannot be copied.

@@ -22,8 +22,8 @@ std::optional<std::string> ReadDigestText(std::string_view text);
 // Checks `bytes` and writes them to `cache`; the loaded sprites on success,
 // the reason on failure (the cache file is not touched then).
 platform::Result<std::shared_ptr<platform::SpriteSheet>> CacheBundle(const std::filesystem::path& cache,
-                                                                      std::string_view bytes,
-                                                                      const std::optional<std::string>& digest);
+                                                                     std::string_view bytes,
+                                                                     const std::optional<std::string>& digest);
 
 // The sprites of a cached bundle; nothing, with the reason, when it is damaged.
 platform::Result<std::shared_ptr<platform::SpriteSheet>> OpenCachedBundle(const std::filesystem::path& cache);

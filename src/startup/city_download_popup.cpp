@@ -12,10 +12,29 @@ namespace {
 
 // Index 6 (the barbecue street) has no name of its own here.
 constexpr std::array<std::string_view, 24> kCityNameKeys = {
-    "pastaStreet",     "pizzaStreet",        "texMexStreet",    "bakerStreet",  "sandwichStreet", "orientalStreet",
-    "",                "breakfastStreet",    "waffleStreet",    "icecreamStreet", "bubbleteaStreet",
-    "fishAndChipsStreet", "bratwurststreet", "tapasStreet",     "spaceStreet",  "ramenStreet",    "tacoStreet",
-    "city18Street",    "city19Street",       "city20Street",    "city21Street", "city22Street",   "city23Street",
+    "pastaStreet",
+    "pizzaStreet",
+    "texMexStreet",
+    "bakerStreet",
+    "sandwichStreet",
+    "orientalStreet",
+    "",
+    "breakfastStreet",
+    "waffleStreet",
+    "icecreamStreet",
+    "bubbleteaStreet",
+    "fishAndChipsStreet",
+    "bratwurststreet",
+    "tapasStreet",
+    "spaceStreet",
+    "ramenStreet",
+    "tacoStreet",
+    "city18Street",
+    "city19Street",
+    "city20Street",
+    "city21Street",
+    "city22Street",
+    "city23Street",
     "city24Street",
 };
 

@@ -25,25 +25,24 @@ platform::UiLabel& KeyedLabel(platform::Node& parent, std::string name, std::str
 
 CityDownloadPopup& AddCityDownloadPopup(platform::Scene& scene, platform::Node& owner) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_DownloadCity", kSortOrder);
-  kit::Popup popup = kit::AddPopup(canvas.node(), "downloadCityPopup", {.title = "", .size = kSize, .closeButton = false});
+  kit::Popup popup =
+      kit::AddPopup(canvas.node(), "downloadCityPopup", {.title = "", .size = kSize, .closeButton = false});
   popup.title.node().name = "downloadPopupHeader";
 
   platform::Node& online = kit::AddFill(popup.content, "internetDownloadCityPopup").node();
   KeyedLabel(kit::AddRect(online, "Line", kit::at::kTop, {0, -10}, {540, 64}).node(), "Text", "bundleDownloading", {});
   kit::ProgressBar bar = kit::AddProgressBar(online, "ProgressBar", kit::at::kTop, {0, -86}, {480, 52});
   bar.label.node().name = "progressText";
-  platform::UiLabel& retry =
-      KeyedLabel(kit::AddRect(online, "Retry", kit::at::kTop, {0, -146}, {560, 64}).node(), "RetryText",
-                 "bundleRetrying", {});
+  platform::UiLabel& retry = KeyedLabel(kit::AddRect(online, "Retry", kit::at::kTop, {0, -146}, {560, 64}).node(),
+                                        "RetryText", "bundleRetrying", {});
   retry.node().SetActive(false);
 
   platform::Node& offline = kit::AddFill(popup.content, "noInternetDownloadCityPopup").node();
   KeyedLabel(offline, "Text", "bundleNoInternet", {16, 96, 16, 8});
   offline.SetActive(false);
 
-  kit::Button cancel =
-      kit::AddButton(popup.content, "CancelButton", {.kind = kit::ButtonKind::kOther, .text = " "}, kit::at::kBottom,
-                     {0, 14});
+  kit::Button cancel = kit::AddButton(popup.content, "CancelButton", {.kind = kit::ButtonKind::kOther, .text = " "},
+                                      kit::at::kBottom, {0, 14});
   TitleLinks::LocalizeLabel(*cancel.label, "bundleCancel");
 
   auto& rules = owner.AddComponent<CityDownloadPopup>();

@@ -25,9 +25,10 @@ namespace {
 
 // The art folders of the streets whose art comes as a bundle; empty: shipped with the game.
 constexpr std::array<std::string_view, Game::kSlots> kStreetArt = {
-    "",      "",      "tex_mex", "bakery", "sandwich",       "asian",  "",      "breakfast",
-    "waffle", "ice_cream", "bubble_tea", "fish_and_chips", "alpine", "tapas", "space",   "ramen",
-    "taco",  "",      "",        "",       "",               "",       "",      "",
+    "",       "",          "tex_mex", "bakery",    "sandwich",   "asian",
+    "",       "breakfast", "waffle",  "ice_cream", "bubble_tea", "fish_and_chips",
+    "alpine", "tapas",     "space",   "ramen",     "taco",       "",
+    "",       "",          "",        "",          "",           "",
 };
 
 std::string VersionKey(int index) { return "bundleVersion" + std::to_string(index); }

@@ -45,8 +45,8 @@ using SpriteDictionary = std::map<std::string, std::shared_ptr<platform::Sprite>
 
 class Game : public platform::Component {
  public:
-  static constexpr int kSlots = 24;           // city indices 0 to 23; 17 and up are never loaded
-  static constexpr int kShownCities = 17;     // cities with sprite lists
+  static constexpr int kSlots = 24;        // city indices 0 to 23; 17 and up are never loaded
+  static constexpr int kShownCities = 17;  // cities with sprite lists
   static constexpr int kLoadingFlags = 26;
 
   static Game* instance();

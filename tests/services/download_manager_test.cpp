@@ -86,9 +86,8 @@ TEST_F(DownloadManagerTest, QueuedDownloadsRunInOrderEachCallbackAfterItsFile) {
   Serve("b.kvb", platform::ToText(*bundle));
   Serve("c.png", "picture");
   std::vector<std::string> calls;
-  manager->DownloadDataWithURL(Url("a.txt"), Saved("a.txt"), Kind::Text, [&] {
-    calls.push_back("a:" + Deciphered("a.txt"));
-  });
+  manager->DownloadDataWithURL(Url("a.txt"), Saved("a.txt"), Kind::Text,
+                               [&] { calls.push_back("a:" + Deciphered("a.txt")); });
   manager->DownloadDataWithURL(Url("b.kvb"), Saved("b.kvb"), Kind::AssetBundle, [&] {
     calls.push_back("b:" + std::to_string(Read("b.kvb") == platform::ToText(*bundle)));
   });

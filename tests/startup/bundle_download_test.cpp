@@ -46,7 +46,8 @@ TEST_F(StreetArtTest, BadRepliesAreNeverCachedAsGood) {
     std::function<void(StreetArtTest&)> arrange;
   };
   const Case cases[] = {
-      {"an error page with status 200", [](StreetArtTest& t) { t.Serve("<html><body>Service unavailable</body></html>"); }},
+      {"an error page with status 200",
+       [](StreetArtTest& t) { t.Serve("<html><body>Service unavailable</body></html>"); }},
       {"a bundle cut short",
        [](StreetArtTest& t) {
          t.Serve(t.bundle);

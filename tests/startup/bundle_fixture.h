@@ -70,7 +70,8 @@ class StreetArtTest : public ::testing::Test {
 
   // What the server holds for the city: the bundle and, when given, the digest beside it.
   void Serve(std::string_view bytes, std::optional<std::string> digest = std::nullopt) {
-    const std::filesystem::path file = folder / "sandbox" / "files" / "Kalvette" / "Bundles" / Game::BundleFileName(kCity);
+    const std::filesystem::path file =
+        folder / "sandbox" / "files" / "Kalvette" / "Bundles" / Game::BundleFileName(kCity);
     std::filesystem::create_directories(file.parent_path());
     ASSERT_TRUE(platform::WriteFileAtomic(file, bytes));
     std::filesystem::path digestFile = file;
