@@ -75,6 +75,8 @@ class SessionHandler : public platform::Component {
   void invokeFBUIAfterDelay();
   void CheckChallengeOver();
   void LoadPreviousSessionData();
+  // TODO(services): the notification manager saves the sessions when the game pauses, regains focus
+  // or quits; the city map and the splash's back key save them before the game is left.
   void SaveSessionData();
 
   // Starts the raw clock at this moment (UTC).
