@@ -33,6 +33,31 @@ function(kv_bake_bundle name)
   _kv_baked(${out})
 endfunction()
 
+# build/res/bundles/streets/STREET.kvb from assets/art/streets/STREET/*.svg:
+# the art of a street that is downloaded rather than shipped. The game serves
+# these from its local file storage; none of them joins the shipped bundles.
+function(kv_bake_street_bundles)
+  file(GLOB street_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${KV_ASSETS_DIR}/art/streets/*)
+  foreach(dir ${street_dirs})
+    if(NOT IS_DIRECTORY ${dir})
+      continue()
+    endif()
+    get_filename_component(street ${dir} NAME)
+    file(GLOB sheets CONFIGURE_DEPENDS ${dir}/*.svg)
+    file(GLOB inputs CONFIGURE_DEPENDS ${dir}/*)
+    if(NOT sheets)
+      continue()
+    endif()
+    set(out ${KV_RES_DIR}/bundles/streets/${street}.kvb)
+    add_custom_command(OUTPUT ${out}
+      COMMAND bake bundle ${out} ${sheets}
+      DEPENDS bake ${inputs}
+      COMMENT "Baking street art ${street}"
+      VERBATIM)
+    _kv_baked(${out})
+  endforeach()
+endfunction()
+
 # build/res/audio/NAME.ogg from assets/audio/music/NAME.abc and sfx/NAME.sfx.
 function(kv_bake_audio)
   file(GLOB tunes CONFIGURE_DEPENDS ${KV_ASSETS_DIR}/audio/music/*.abc)

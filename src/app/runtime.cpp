@@ -18,10 +18,13 @@
 #include "platform/services.h"
 #include "platform/world.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/stored_bundles.h"
 #include "save/cipher_keys.h"
 #include "shell/connectivity.h"
 #include "shell/menu_system.h"
 #include "shell/ui_localize_script.h"
+#include "startup/game_bundles.h"
+#include "startup/session_handler.h"
 
 namespace kalvette {
 namespace {
@@ -60,6 +63,19 @@ void InstallFrameHooks() {
   }
 }
 
+// The local file storage serves the street art this build baked.
+void StoreStreetArt(const std::filesystem::path& filesDir) {
+  std::vector<sandbox::StoredBundle> bundles;
+  for (int city = 0; city < Game::kSlots; ++city) {
+    if (!Game::HasBundle(city)) continue;
+    auto built = platform::Resources::Find("bundles/streets/" + Game::StreetArtName(city) + ".kvb");
+    if (built) bundles.push_back({"Kalvette/Bundles/" + Game::BundleFileName(city), *built});
+  }
+  if (platform::Status s = sandbox::StoreBundles(filesDir, bundles); !s) {
+    platform::LogWarning("the street art cannot be served: {}", s.Error());
+  }
+}
+
 // With no server in the settings the game starts the local stand-ins in its
 // own process, so it needs no network and no account. The device's side (the
 // channel plug-in, the phone's native classes, the game services) always runs here.
@@ -80,7 +96,10 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
     if (error) *error = "cannot start the local servers: " + url.Error();
     return false;
   }
-  if (so.runServer) r.serverUrl = *url;
+  if (so.runServer) {
+    r.serverUrl = *url;
+    StoreStreetArt(data / "sandbox" / "files");
+  }
   ConnectDeviceStandIns(*r.sandbox);
   while (!r.serverUrl.empty() && r.serverUrl.back() == '/') r.serverUrl.pop_back();
   LiveOpsClient::settings.baseUrl = r.serverUrl;
@@ -88,6 +107,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   AccountServer::sharedSecret = options.settings.Get("serverSecret");
   if (options.offline) return true;
   Connectivity::SetCheckPageUrl(r.serverUrl + options.settings.Get("connectivityPath"));
+  Game::bundleServer = r.serverUrl;
   std::string site = options.settings.Get("publisherSite");
   if (site.empty()) site = r.serverUrl;
   ScriptLocalize::openPublisherPage = [site](std::string_view path) {
@@ -145,6 +165,8 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
   InstallFrameHooks();
   RegisterScenes();
   if (options.registerMoreScenes) options.registerMoreScenes();
+  // The game clock lives from the first scene to the end of the run.
+  SessionHandler::Ensure();
   platform::SceneManager::Load(options.firstScene);
   return true;
 }
@@ -153,6 +175,8 @@ void Runtime::Shutdown() {
   platform::World::Reset();
   MenuSystem::ResetRunStatics();  // a next run in this process starts fresh
   DisconnectDeviceStandIns();
+  SessionHandler::ResetRunStatics();
+  Game::ResetRun();
   if (R().sandbox) R().sandbox->Stop();
   R().sandbox.reset();
   platform::Services::Prefs().Commit();
