@@ -119,7 +119,9 @@ TEST_F(BalanceDocument, ADamagedCopyIsRebuiltFromTheShippedDocument) {
 
 TEST_F(BalanceDocument, AFailingCatalogueIsLoggedAndEndsTheParseThere) {
   // Without "BurnTime" the last catalogue fails; the text is still kept.
-  std::string noBurnTime = R"({"Invite":[{}]})";
+  std::string noBurnTime = Document(11);
+  noBurnTime.erase(noBurnTime.find(R"(,"BurnTime")"));
+  noBurnTime += "}";
   Ship(noBurnTime);
   ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
   EXPECT_EQ(Global::gameData, noBurnTime);
