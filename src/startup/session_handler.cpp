@@ -11,7 +11,7 @@
 #include "platform/world.h"
 #include "shell/connectivity.h"
 #include "shell/menu_system.h"
-#include "startup/server_data_config_handler.h"
+#include "startup/offer_sheet.h"
 #include "startup/server_data_handler.h"
 #include "state/city_arrays.h"
 #include "state/date_text.h"
@@ -148,7 +148,7 @@ platform::Routine SessionHandler::GetServerTime() {
 void SessionHandler::LoadOfflineData() {
   CheckChallengeOver();
   Global::ServerTime.Set("");
-  if (serverDataConfigHandler) serverDataConfigHandler->ReadPartyConfigFromResources();
+  ServerDataConfigHandler::Current().ReadPartyConfigFromResources();
   if (!ServerIAPHandler::Instance() && !Global::isUpdateAvailableForAndroid) {
     platform::SceneManager::ActiveScene()->CreateNode("ServerIAPHandler").AddComponent<ServerIAPHandler>();
   }

@@ -22,7 +22,6 @@
 
 namespace kalvette {
 
-class ServerDataConfigHandler;
 
 class SessionHandler : public platform::Component {
  public:
@@ -66,8 +65,6 @@ class SessionHandler : public platform::Component {
   int tick = 0;
 
   SessionBook sessions;
-  // The offer and party-bus sheets; none until the scene gives them.
-  ServerDataConfigHandler* serverDataConfigHandler = nullptr;
 
   // Waits for the splash's hand-over, then takes the online or the offline start.
   platform::Routine GetServerTime();
