@@ -12,6 +12,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/dates.h"
@@ -21,7 +25,6 @@
 #include "state/stored.h"
 
 namespace kalvette {
-
 
 class SessionHandler : public platform::Component {
  public:
@@ -52,8 +55,17 @@ class SessionHandler : public platform::Component {
 
   // The game clock: the device's local time, unless a server's time was taken.
   static platform::DateTime CurrentTimeFromServer();
-  // Whether the offer sheet has an offer running now. TODO(startup): the offer sheet; none runs yet.
+  // Whether the offer sheet has an offer running now. TODO(startup): the offer windows (needs the
+  // player level and the payer type); until then no offer runs, as none is switched on in this build.
   static bool IsOfferAvailable() { return false; }
+
+  // The sheets (offer_sheet_checks.cpp): a new version is downloaded and kept
+  // enciphered in the account's folder; otherwise the kept copy, or the shipped
+  // sheet, is read. The city map starts the party-bus check once per run.
+  platform::Routine CheckPartyBusConfigSheet();
+  // The server's offer settings, when it sends any: member name to text.
+  using OfferSettings = std::vector<std::pair<std::string, std::string>>;
+  platform::Routine CheckOfferConfigSheet(std::optional<OfferSettings> settings);
 
   // The raw clock: the base (local and UTC) and the readings that follow it.
   platform::DateTime serverDate;
