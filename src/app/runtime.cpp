@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <deque>
 #include <memory>
 
+#include "channel/plugin_halvorn.h"
+#include "channel/splash_screen_manager.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -18,6 +21,7 @@
 #include "shell/connectivity.h"
 #include "shell/menu_system.h"
 #include "shell/ui_localize_script.h"
+#include "startup/server_data_handler.h"
 
 namespace kalvette {
 namespace {
@@ -28,6 +32,7 @@ struct RuntimeState {
   std::shared_ptr<platform::FixedClock> fixedClock;
   std::unique_ptr<sandbox::Sandbox> sandbox;
   std::string serverUrl;
+  std::deque<sandbox::PluginMessage> pendingMessages;
 };
 
 RuntimeState& R() {
@@ -35,11 +40,37 @@ RuntimeState& R() {
   return r;
 }
 
+// Calls go to the partner's plug-in by method name; its messages arrive
+// between frames. Those for the login scene wait until that scene is up (the
+// plug-in reports its set-up before the first scene exists).
+// TODO(channel): the bridge's own messages (purchases, ads, logout) go to the bridge once it exists.
+void LinkPlugin(sandbox::ChannelPlugin& plugin) {
+  PluginHalvorn::link = [&plugin](std::string_view method) { plugin.Call(method); };
+  R().pendingMessages.clear();
+}
+
+void DeliverPluginMessages() {
+  RuntimeState& r = R();
+  if (!r.sandbox) return;
+  for (sandbox::PluginMessage& m : r.sandbox->Plugin().TakeAll()) r.pendingMessages.push_back(std::move(m));
+  const platform::Scene* scene = platform::SceneManager::ActiveScene();
+  const bool loginSceneComing =
+      !SplashScreenManager::instance() && scene &&
+      (scene->name == SplashScreenManager::kSceneName || platform::SceneManager::LoadCount() == 0);
+  while (!r.pendingMessages.empty()) {
+    if (loginSceneComing) return;
+    sandbox::PluginMessage m = std::move(r.pendingMessages.front());
+    r.pendingMessages.pop_front();
+    SplashScreenManager::Receive(m.name, m.payload);
+  }
+}
+
 void InstallFrameHooks() {
   using platform::FramePhase;
   platform::World& world = platform::World::Get();
   // Web replies arrive between frames, never in the middle of one.
   world.AddPhaseHook(FramePhase::kBeforeUpdate, [] { platform::Services::Http().Poll(); }, -1500);
+  world.AddPhaseHook(FramePhase::kBeforeUpdate, [] { DeliverPluginMessages(); }, -1400);
   // One transaction a frame: a kill never leaves half a purchase on disk.
   world.AddPhaseHook(FramePhase::kEndOfFrame, [] { platform::Services::Prefs().Commit(); }, 1000);
   if (R().fixedClock) {
@@ -55,28 +86,29 @@ void InstallFrameHooks() {
   }
 }
 
-// With no server in the settings the game starts the local stand-ins in its
-// own process, so it needs no network and no account.
+// The device's side of the outside world (the partner's plug-in, the native
+// helper, the game services) always runs in the game's process. With no
+// server in the settings the game also starts the local servers there, so it
+// needs no network and no account; offline it starts none.
 bool StartServers(const RuntimeOptions& options, const std::filesystem::path& data, std::string* error) {
   RuntimeState& r = R();
   r.serverUrl.clear();
+  r.sandbox = std::make_unique<sandbox::Sandbox>();
+  sandbox::SandboxOptions so;
+  so.sharedSecret = options.settings.Get("serverSecret");
+  so.runServer = !options.offline && options.settings.server.empty();
+  auto url = r.sandbox->Start(data / "sandbox", so);
+  if (!url) {
+    if (error) *error = "cannot start the local servers: " + url.Error();
+    return false;
+  }
+  LinkPlugin(r.sandbox->Plugin());
   if (options.offline) {
     Connectivity::SetReachability(NetworkReachability::NotReachable);
     return true;
   }
   Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-  r.serverUrl = options.settings.server;
-  if (r.serverUrl.empty()) {
-    r.sandbox = std::make_unique<sandbox::Sandbox>();
-    sandbox::SandboxOptions so;
-    so.sharedSecret = options.settings.Get("serverSecret");
-    auto url = r.sandbox->Start(data / "sandbox", so);
-    if (!url) {
-      if (error) *error = "cannot start the local servers: " + url.Error();
-      return false;
-    }
-    r.serverUrl = *url;
-  }
+  r.serverUrl = so.runServer ? *url : options.settings.server;
   while (!r.serverUrl.empty() && r.serverUrl.back() == '/') r.serverUrl.pop_back();
   Connectivity::SetCheckPageUrl(r.serverUrl + options.settings.Get("connectivityPath"));
   std::string site = options.settings.Get("publisherSite");
@@ -143,6 +175,9 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
 void Runtime::Shutdown() {
   platform::World::Reset();
   MenuSystem::ResetRunStatics();  // a next run in this process starts fresh
+  ServerDataHandler::ResetRunStatics();
+  PluginHalvorn::link = nullptr;
+  R().pendingMessages.clear();
   if (R().sandbox) R().sandbox->Stop();
   R().sandbox.reset();
   platform::Services::Prefs().Commit();
@@ -152,5 +187,6 @@ void Runtime::Shutdown() {
 
 const RuntimeOptions& Runtime::Options() { return R().options; }
 const std::string& Runtime::ServerUrl() { return R().serverUrl; }
+sandbox::Sandbox* Runtime::LocalSandbox() { return R().sandbox.get(); }
 
 }  // namespace kalvette

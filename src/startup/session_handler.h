@@ -12,6 +12,8 @@ class SessionHandler {
  public:
   static SessionHandler* instance() { return nullptr; }
   static inline bool isRunning = false;  // a server time fetch is under way
+  // The splash has handed over: the clock may take the server's time. TODO(clock): read by the fetch.
+  static inline bool canGetTimeFromServer = false;
   // The server's time once fetched in this run, otherwise the device's local time.
   static platform::DateTime CurrentTimeFromServer() { return Global::GameNow(); }
 

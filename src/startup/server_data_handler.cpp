@@ -1,0 +1,291 @@
+#include "startup/server_data_handler.h"
+
+#include <filesystem>
+
+#include "channel/plugin_halvorn.h"
+#include "level/game_manager.h"
+#include "level/player_experience.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/ui_canvas.h"
+#include "platform/world.h"
+#include "shell/localization.h"
+#include "shell/menu_system.h"
+#include "startup/agreement_checker.h"
+#include "startup/config_response.h"
+#include "startup/google_play_services.h"
+#include "startup/session_handler.h"
+#include "startup/splash_curtain.h"
+#include "state/city_arrays.h"
+#include "state/date_text.h"
+#include "state/remote_switches.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
+#include "state/stored_guides.h"
+#include "state/stored_progress.h"
+#include "state/vx_data.h"
+#include "store/server_iap_handler.h"
+
+namespace kalvette {
+namespace {
+
+platform::Ref<ServerDataHandler>& Registered() {
+  static platform::Ref<ServerDataHandler> ref;
+  return ref;
+}
+
+std::filesystem::path AccountFile(const std::string& name) { return VX_Data::GetMyPath() / (name + ".txt"); }
+
+// A player who has earned nothing yet.
+bool HasNothingYet() {
+  return GameManager::TC() == 0 && GameManager::TG() == 0 && PlayerExperience::PX() == 0 && PlayerExperience::PL() == 1;
+}
+
+// Text resources are read once more when the first read gives nothing.
+std::string ReadResourceText(std::string_view name) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (std::optional<std::string> text = platform::Resources::ReadText(name)) return *text;
+  }
+  return {};
+}
+
+}  // namespace
+
+ServerDataHandler* ServerDataHandler::instance() { return Registered().Get(); }
+
+void ServerDataHandler::ResetRunStatics() {
+  versionCode = 0;
+  savedDate = {};
+  isLoadAdFromServer = false;
+  isDemoLevelPlaying = false;
+  AgreementChecker::isInternetConnectionChecked = false;
+  SessionHandler::canGetTimeFromServer = false;
+  PluginHalvorn::UsetChangeID.clear();
+  Global::gameData.clear();  // the balance document is read once per run
+}
+
+bool ServerDataHandler::IsFileExists(const std::string& name) {
+  std::error_code ec;
+  return std::filesystem::exists(AccountFile(name), ec);
+}
+
+void ServerDataHandler::Awake() {
+  if (!Registered()) Registered() = this;
+  if (auto* canvas = node().GetComponent<platform::UiCanvas>()) MenuSystem::ChangeCanvasScale(*canvas);
+}
+
+void ServerDataHandler::Start() {
+  StartRoutine(LayOutTermsLinks());
+  if (!Global::isDemoLevelEnabled) {
+    SetOpenDemoLevel(false);
+    Global::IsDemoLevelCompleted.Set(true);
+  }
+  platform::Time::SetTimeScale(1);
+  StartRoutine(ShowTips());
+  SetGameSession(gameSession() + 1);
+  CheckVersion();
+  if (!IsFileExists(kBalanceFile)) SetIsDataLoaded(false);
+  LoadDay();
+  if (Global::gameData.empty()) {
+    // The first call cancels the repetition; the repetition covers a frame lost to a slow start.
+    InvokeRepeating(&ServerDataHandler::InvokeGameLoad, 1, 2);
+  }
+  // Reached again within the same run, the per-frame check hands over in the first frame.
+  // TODO(services): the install-referrer report; TODO(store): the payer classification.
+  DecideDemo();
+}
+
+void ServerDataHandler::CheckVersion() {
+  versionCode = StartupFlags::versionCode.Get();
+  if (versionCode == applicationCurrentVersionCode) return;
+  SetIsDataLoaded(false);
+  std::error_code ec;
+  std::filesystem::remove(AccountFile(kBalanceFile), ec);
+  versionCode = applicationCurrentVersionCode;
+  StartupFlags::versionCode.Set(versionCode);
+}
+
+void ServerDataHandler::LoadDay() {
+  std::optional<std::string> stored = StartupFlags::currentDay.Get();
+  if (!stored) {
+    savedDate = platform::Services::Clock().Now();
+    return;
+  }
+  platform::DateTime day = Global::ConvertDate(*stored);
+  if (day == platform::DateTime{}) {
+    platform::LogWarning("The stored day \"{}\" could not be read; keeping {}", *stored, Global::DateText(savedDate));
+    return;
+  }
+  savedDate = day;
+}
+
+void ServerDataHandler::DecideDemo() {
+  // TODO(kitchens): the demo level comes with the pasta street; until then a fresh player goes to the menu.
+  if (!SplashCurtain::demoLevelReady) {
+    SetOpenDemoLevel(false);
+    return;
+  }
+  SetOpenDemoLevel(HasNothingYet() && !Global::IsDemoLevelCompleted.Get());
+  if (!Global::isWelcomingOnBoardingDone.Get()) SetOpenDemoLevel(!Global::IsDemoLevelCompleted.Get());
+}
+
+void ServerDataHandler::InvokeGameLoad() { LoadData(); }
+
+void ServerDataHandler::LoadData() {
+  CancelInvoke(&ServerDataHandler::InvokeGameLoad);
+  isShowLoadingText = true;
+  StartRoutine(LoadOfflineGameData());
+}
+
+void ServerDataHandler::CallLoadOfflineGameData() { StartRoutine(LoadOfflineGameData()); }
+
+platform::Routine ServerDataHandler::LoadOfflineGameData() {
+  if (!IsFileExists(kBalanceFile) && !IsDataLoaded()) {
+    std::string text = ReadResourceText(kBalanceFile);
+    co_await platform::Seconds(2);
+    if (text.empty()) {
+      // Without the shipped document the game still starts, on its built-in values.
+      platform::LogWarning("The balance document {} is not among the resources; starting without it", kBalanceFile);
+      text = "{}";
+    }
+    ConfigResponse::WriteDataIntoText(text);
+    if (IsFileExists(kBalanceFile)) {
+      SetIsDataLoaded(true);
+      ChangeScene();
+    }
+  } else {
+    ConfigResponse::ReadDataFromText();
+    if (Global::gameData.empty()) {
+      // An unreadable file would leave the splash waiting for ever: rebuild it from the resource.
+      platform::LogWarning("The balance file could not be read; rebuilding it from the shipped document");
+      std::error_code ec;
+      std::filesystem::remove(AccountFile(kBalanceFile), ec);
+      SetIsDataLoaded(false);
+      StartRoutine(LoadOfflineGameData());
+      co_return;
+    }
+  }
+  LoadOfflineLevelData();
+}
+
+void ServerDataHandler::ChangeScene() {
+  if (isSceneLoaded) return;
+  if (IsFileExists(kBalanceFile)) SetIsDataLoaded(true);
+  if (IsFileExists(kAdConfigFile)) SetIsAdDataLoaded(true);
+  isSceneLoaded = true;
+  isLoadAdFromServer = false;
+  SessionHandler::canGetTimeFromServer = true;
+  SessionHandler* clock = SessionHandler::instance();
+  if (clock) StartRoutine(clock->GetServerTime());
+  if (!MenuSystem::CheckInternetConnection()) {
+    SetFBUI();
+    return;
+  }
+  GooglePlayServices::LogIn();
+}
+
+void ServerDataHandler::SetFBUI() {
+  MenuSystem::isBackDisabled = false;
+  platform::Scene* scene = platform::SceneManager::ActiveScene();
+  if (!scene || scene->name != kSceneName) return;
+  if (loadingText) loadingText->text = Localization::Get("loading");
+  if (!MenuSystem::CheckInternetConnection()) {
+    // TODO(clock): the clock's offline start makes the store configuration; with no clock the splash does.
+    if (!SessionHandler::instance() && !ServerIAPHandler::Instance()) {
+      platform::CreateNode("ServerIAPHandler").AddComponent<ServerIAPHandler>();
+    }
+    LoadNextScene();
+    return;
+  }
+  if (loginDone) return;
+  if (soundManagerForSplash) soundManagerForSplash->PlayBGSound();
+  if (loadingAnimatorObject) loadingAnimatorObject->SetActive(false);
+  if (loadingTipsObject) loadingTipsObject->SetActive(false);
+  Global::isPBServerTimedOut = false;
+  if (facebookButtonParent) facebookButtonParent->SetActive(true);
+  if (TermsOfuse) TermsOfuse->SetActive(true);
+  Global::isDataFetchedFromCloud = false;
+}
+
+void ServerDataHandler::GuestLogin() {
+  if (loginDone) return;
+  if (facebookButtonParent) facebookButtonParent->SetActive(false);
+  // TODO(channel): PluginHalvorn::LoadDataGet, which ends in WaitLogin at the end of its frame;
+  // switched off, the login goes on with the device's data.
+  StartRoutine(WaitForSaveDownload(false));
+}
+
+platform::Routine ServerDataHandler::WaitForSaveDownload(bool downloading) {
+  // The download hands over through WaitLogin; a server that never answers must not keep the player here.
+  const double until = platform::Time::realtimeSinceStartup() + kLoginWaitSeconds;
+  co_await platform::EndOfFrame();
+  if (downloading) {
+    co_await platform::Until([this, until] { return loginDone || platform::Time::realtimeSinceStartup() >= until; });
+  }
+  if (!loginDone) WaitLogin();
+}
+
+void ServerDataHandler::WaitLogin() {
+  if (loginDone) return;
+  loginDone = true;
+  Global::previousSceneName = kSceneName;
+  Global::loadTime = static_cast<float>(platform::Time::realtimeSinceStartup());
+  if (loadingAnimatorObject) loadingAnimatorObject->SetActive(true);
+  if (loadingTipsObject) loadingTipsObject->SetActive(true);
+  if (facebookButtonParent) facebookButtonParent->SetActive(false);
+  if (TermsOfuse) TermsOfuse->SetActive(false);
+  Global::LoadCityDetails();
+  Global::LoadChallengeCityDetails();
+  Global::LoadStarsAchievedPerLevel();
+  Global::LoadChallangeStarsAchievedPerLevel();
+  if (!ServerIAPHandler::Instance() && !Global::isUpdateAvailableForAndroid) {
+    platform::CreateNode("ServerIAPHandler").AddComponent<ServerIAPHandler>();
+  }
+  PlayTap();
+  LoadNextScene();
+}
+
+void ServerDataHandler::LoadNextScene() {
+  if (!Global::IsDemoLevelCompleted.Get() && HasNothingYet() && SplashCurtain::demoLevelReady) {
+    SetOpenDemoLevel(true);
+    // TODO(customers): MoveCustomer::OpenDemoBoot := false.
+    Global::IsSpecialItem_2_Unlocked.Set(0);
+    Global::isAutoCookerEnabledForPasta.Set(false);
+    isDemoLevelPlaying = true;
+    for (auto& n : cloudObj) {
+      if (n) n->SetActive(true);
+    }
+    return;
+  }
+  StartRoutine(LoadScene());
+}
+
+platform::Routine ServerDataHandler::LoadScene() {
+  co_await platform::Until([] { return ServerIAPHandler::Instance() != nullptr; });
+  if (kaiyun) {
+    for (auto& n : cloudObj) {
+      if (n) n->SetActive(true);
+    }
+    kaiyun = false;
+  }
+  platform::SceneManager::LoadAsync(sceneName);
+}
+
+void ServerDataHandler::OnApplicationFocus(bool focused) {
+  if (!focused) return;
+  StopRoutine(SpeedCheckCoroutine);
+  SpeedCheckCoroutine = StartRoutine(MenuSystem::CheckInternetSpeed());
+  OnlineCheckCoroutine = StartRoutine(OnlineCheck());
+}
+
+platform::Routine ServerDataHandler::OnlineCheck() {
+  co_await platform::RealSeconds(1);
+  co_await platform::Until([] { return AgreementChecker::isInternetConnectionChecked; });
+  if (SessionHandler* clock = SessionHandler::instance()) StartRoutine(clock->GetServerTime());
+}
+
+}  // namespace kalvette
