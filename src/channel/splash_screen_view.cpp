@@ -5,6 +5,7 @@
 #include "platform/camera.h"
 #include "startup/agreement_checker.h"
 #include "startup/startup_widgets.h"
+#include "state/stored_settings.h"
 
 namespace kalvette {
 namespace {
@@ -61,11 +62,14 @@ void AddConsent(platform::Scene& scene, SplashScreenManager& s) {
                                     kBottom, {-165, 178});
   Bind(terms, s, &SplashScreenManager::OnClickYHXY);
   kit::Button privacy = AddTextButton(popup.content, "PrivacyPolicy", kit::ButtonKind::kOther, "privacyPolicy",
-                                      {300, 80}, kBottom, {165, 178});
+                                      {320, 80}, kBottom, {170, 178});
   Bind(privacy, s, &SplashScreenManager::OnClickYSZC);
 
   platform::UiRect& tickRow = kit::AddRect(popup.content, "TickRow", kBottom, {0, 112}, {620, 60});
-  platform::UiRect& box = kit::AddRect(tickRow.node(), "TickBox", kLeft, {30, 0}, {56, 56});
+  // The box leads the sentence: on its left, or on its right where text reads right to left.
+  const bool rightToLeft = Global::oldLanguageSelected.Get() == "Arabic";
+  platform::UiRect& box =
+      kit::AddRect(tickRow.node(), "TickBox", rightToLeft ? kRight : kLeft, {rightToLeft ? -30.f : 30.f, 0}, {56, 56});
   kit::AddImage(box.node(), "TickBox", /*takesTouches=*/true);
   auto& tick = box.node().AddComponent<platform::UiButton>();
   platform::Ref<SplashScreenManager> owner = &s;
@@ -76,9 +80,8 @@ void AddConsent(platform::Scene& scene, SplashScreenManager& s) {
   kit::AddImage(mark.node(), "TickMark");
   s.GouGou = &mark.node();
   mark.node().SetActive(false);
-  platform::UiRect& tickText = kit::AddRect(tickRow.node(), "TickText", kLeft, {100, 0}, {480, 56});
-  tickText.pivot = {0, 0.5f};
-  tickText.anchoredPosition.x = 100;
+  platform::UiRect& tickText = kit::AddRect(tickRow.node(), "TickText", rightToLeft ? kRight : kLeft,
+                                            {rightToLeft ? -100.f : 100.f, 0}, {480, 56});
   platform::UiLabel& tickLabel = kit::AddLabel(tickText.node(), "Text", "", kit::TextRole::kBody);
   tickLabel.style.alignment = platform::UiAlign::kLeft;
   tickLabel.style.shrinkToFit = true;

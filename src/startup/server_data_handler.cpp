@@ -65,7 +65,8 @@ void ServerDataHandler::ResetRunStatics() {
   AgreementChecker::isInternetConnectionChecked = false;
   SessionHandler::canGetTimeFromServer = false;
   PluginHalvorn::UsetChangeID.clear();
-  Global::gameData.clear();  // the balance document is read once per run
+  Global::gameData.clear();        // the balance document is read once per run
+  VX_Data::UseAnonymousAccount();  // until the channel login of the next run
 }
 
 bool ServerDataHandler::IsFileExists(const std::string& name) {

@@ -78,6 +78,11 @@ void FitToText(platform::UiRect& link, float padding) {
   if (label) link.sizeDelta.x = label->TextSize().x + padding;
 }
 
+platform::UiRect* RectIn(const platform::Ref<platform::Node>& row, std::string_view name) {
+  platform::Node* n = row ? row->Find(name) : nullptr;
+  return n ? n->GetComponent<platform::UiRect>() : nullptr;
+}
+
 }  // namespace
 
 bool ServerDataHandler::Shown(const platform::Ref<platform::Node>& n) const { return n && n->ActiveInHierarchy(); }
@@ -130,17 +135,21 @@ platform::Routine ServerDataHandler::LayOutTermsLinks() {
     link.node().SetLocalScale({at.scaleX, link.node().LocalScale().y, 1});
   }
   co_await platform::RealSeconds(0.1);
-  if (!termsOfUseRect || !andTextRect || !privacyPolicyRect) co_return;
-  FitToText(*termsOfUseRect, 0);
-  FitToText(*andTextRect, kLinkGap);  // "and" stands clear of the privacy link too
-  FitToText(*privacyPolicyRect, 0);
-  andTextRect->anchoredPosition.x = termsOfUseRect->anchoredPosition.x + termsOfUseRect->sizeDelta.x + kLinkGap;
+  // Arabic reads right to left: its row starts, at the left, with the privacy link.
+  platform::UiRect* first = arabic ? RectIn(TermsOfuse_Arabic, "PrivacyPolicy") : termsOfUseRect.Get();
+  platform::UiRect* middle = arabic ? RectIn(TermsOfuse_Arabic, "And") : andTextRect.Get();
+  platform::UiRect* last = arabic ? RectIn(TermsOfuse_Arabic, "TermsOfUse") : privacyPolicyRect.Get();
+  if (!first || !middle || !last) co_return;
+  FitToText(*first, 0);
+  FitToText(*middle, kLinkGap);  // "and" stands clear of the next link too
+  FitToText(*last, 0);
+  middle->anchoredPosition.x = first->anchoredPosition.x + first->sizeDelta.x + kLinkGap;
   co_await platform::RealSeconds(0.05);
-  privacyPolicyRect->anchoredPosition.x = andTextRect->anchoredPosition.x + andTextRect->sizeDelta.x;
+  last->anchoredPosition.x = middle->anchoredPosition.x + middle->sizeDelta.x;
   // Each link's first child is its underline.
-  for (platform::UiRect* link : {termsOfUseRect.Get(), privacyPolicyRect.Get()}) {
+  for (platform::UiRect* link : {first, last}) {
     co_await platform::RealSeconds(0.05);
-    if (!link || link->node().ChildCount() == 0) continue;
+    if (link->node().ChildCount() == 0) continue;
     if (auto* line = link->node().Child(0)->GetComponent<platform::UiRect>()) {
       line->sizeDelta = {link->sizeDelta.x + kUnderlinePad, line->sizeDelta.y};
     }

@@ -31,12 +31,12 @@ platform::Node& AddScenery(platform::Node& screen) {
 }
 
 void AddLoading(platform::Node& screen, ServerDataHandler& s) {
-  platform::UiRect& spinner = kit::AddRect(screen, "LoadingAnimation", kBottom, {0, 190}, {88, 88});
+  platform::UiRect& spinner = kit::AddRect(screen, "LoadingAnimation", kBottom, {0, 204}, {88, 88});
   kit::AddImage(spinner.node(), "LoadingPan");
   spinner.node().AddComponent<startup_view::Spinner>().degreesPerFrame = 4;
   s.loadingAnimatorObject = &spinner.node();
 
-  platform::UiRect& label = kit::AddRect(screen, "LoadingText", kBottom, {0, 116}, {640, 70});
+  platform::UiRect& label = kit::AddRect(screen, "LoadingText", kBottom, {0, 114}, {680, 88});
   s.loadingText = &KeyedLabel(label.node(), "loadingText", "loading", kit::TextRole::kHeading, {}, true);
   s.loadingText->style.shrinkToFit = true;
 
@@ -52,7 +52,8 @@ platform::UiRect& AddLink(platform::Node& row, std::string name, std::string key
                           const platform::Object& owner, std::function<void()> open) {
   platform::UiRect& link = kit::AddRect(row, std::move(name), kCenter, {x, 0}, {200, 40});
   link.pivot = {0, 0.5f};
-  kit::AddImage(kit::AddRect(link.node(), "Underline", kBottomLeft, {0, 0}, {200, 4}).node(), "LinkUnderline");
+  kit::AddImage(kit::AddRect(link.node(), "Underline", kBottom, {0, 0}, {200, 4}).node(), "LinkUnderline")
+      .preserveAspect = false;  // the line stretches to the link's width
   platform::UiLabel& text = KeyedLabel(link.node(), "Text", std::move(key), kit::TextRole::kSmall);
   text.style.color = kit::ink::kTeal;
   text.style.wrap = false;

@@ -14,6 +14,7 @@
 #include "playtest/driver.h"
 #include "sandbox/sandbox.h"
 #include "shell/main_menu_state.h"
+#include "shell/menu_fixture.h"
 #include "startup/server_data_handler.h"
 #include "state/vx_data.h"
 
@@ -27,7 +28,11 @@ class Road : public testing::Test {
     std::string error;
     ASSERT_TRUE(driver.Start(options, &error)) << error;
   }
-  void TearDown() override { EXPECT_EQ(driver.Errors(), 0); }
+  void TearDown() override {
+    EXPECT_EQ(driver.Errors(), 0);
+    driver.Stop();
+    kalvette::testing::ResetRun();  // the title screen leaves run-wide values behind
+  }
 
   // Waits in frames and in real time both: replies of the local server take real time.
   bool Until(const std::string& node, double realSeconds) {

@@ -155,7 +155,11 @@ bool Paused(Driver& d, std::string* error) {
 // --- the start-up road ---
 
 // The first scene with the consent panel up, as on a first start.
-bool OnConsent(Driver& d, std::string* error) { return d.Until("Agree", 3, error); }
+bool OnConsent(Driver& d, std::string* error) {
+  if (!d.Until("Agree", 3, error)) return false;
+  d.Wait(0.4);  // the panel eases in
+  return true;
+}
 
 // Through the consent and the login to the splash pictures.
 bool OnSplashPictures(Driver& d, double seconds, std::string* error) {
