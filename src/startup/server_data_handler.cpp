@@ -266,6 +266,9 @@ void ServerDataHandler::LoadNextScene() {
 }
 
 platform::Routine ServerDataHandler::LoadScene() {
+  // Several callers may ask to leave (the offline path, the clock, the save code); the scene loads once.
+  if (leaving_) co_return;
+  leaving_ = true;
   co_await platform::Until([] { return ServerIAPHandler::Instance() != nullptr; });
   if (kaiyun) {
     for (auto& n : cloudObj) {

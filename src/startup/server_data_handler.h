@@ -142,6 +142,8 @@ class ServerDataHandler : public platform::Component {
   void RefreshLoadingLabel();
   bool Shown(const platform::Ref<platform::Node>& n) const;
   void PlayTap();
+
+  bool leaving_ = false;  // the menu scene's load has started
 };
 
 }  // namespace kalvette

@@ -189,6 +189,21 @@ TEST_F(Splash, ThePolicyLinksStandWhereTheLanguageWantsThemOnceTheLoginPanelShow
   }
 }
 
+TEST_F(Splash, TheNoInternetPopupStartsTheSplashOverWhichHandsOverAtOnceWithTheDataRead) {
+  ServerDataHandler& first = EnterSplash();
+  ASSERT_TRUE(Until("GuestLogin", 10));
+  first.ShowInternetConnectionPopup();
+  std::string error;
+  ASSERT_TRUE(driver.Tap("InternetConnectionPopup/Window/Content/Button", &error)) << error << driver.Tree();
+  driver.Wait(0.6);
+  driver.Frames(2);
+  ServerDataHandler* again = ServerDataHandler::instance();
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, &first);
+  EXPECT_TRUE(again->isSceneLoaded);  // the document is already read in this run: nothing is loaded again
+  EXPECT_TRUE(Until("GuestLogin", 2));
+}
+
 class OfflineSplash : public Splash {
  protected:
   void SetUp() override {
