@@ -7,13 +7,14 @@ HintNetError& BuildHintNetError(platform::Scene& scene) {
   using namespace kit::at;
   platform::Node& canvas = kit::AddCanvas(scene, "Canvas_HintNetError", 95).node();
   platform::UiRect& root = kit::AddFill(canvas, "ErrorRoot");
-  kit::AddImage(root.node(), "Dimmer", /*takesTouches=*/true);
+  // Light: the error layer brings its own dimmer.
+  kit::AddImage(root.node(), "Dimmer", /*takesTouches=*/true).color.a = 0.35f;
   auto& hint = canvas.AddComponent<HintNetError>();
   hint.ErrorRoot = &root.node();
 
   platform::UiRect& load = kit::AddFill(root.node(), "LoadLayer");
   platform::UiRect& spinner = kit::AddRect(load.node(), "LoadRota", kCenter, {0, 30}, {120, 120});
-  kit::AddImage(spinner.node(), "LoadingPan");
+  kit::AddImage(spinner.node(), "LoadingPan");  // turned by the overlay itself
   platform::UiRect& caption = kit::AddRect(load.node(), "Caption", kCenter, {0, -70}, {480, 56});
   startup_view::KeyedLabel(caption.node(), "Text", "netLoading", kit::TextRole::kHeading, {}, true);
   hint.LoadLayer = &load.node();

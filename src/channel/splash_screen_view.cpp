@@ -45,10 +45,7 @@ void AddLogin(platform::Node& screen, SplashScreenManager& s) {
   login.node.SetActive(false);
 
   // The spinner waits off screen until a login brings it into view.
-  platform::UiRect& circle = kit::AddRect(screen, "LoadingCircle", kBottom, {0, -400}, {96, 96});
-  kit::AddImage(circle.node(), "LoadingPan");
-  circle.node().AddComponent<startup_view::Spinner>().degreesPerFrame = 4;
-  s.LoadingCircle = &circle.node();
+  s.LoadingCircle = &startup_view::AddSpinner(screen, "LoadingCircle", kBottom, {0, -400}, 96);
 }
 
 // The consent panel: the two policies, the tick box, agree and decline.

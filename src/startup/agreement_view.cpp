@@ -20,15 +20,18 @@ void Bind(const kit::Button& button, AgreementChecker& a, Handler handler) {
 
 void AddAgreementPopup(platform::Scene& scene, AgreementChecker& a) {
   platform::Node& canvas = kit::AddCanvas(scene, "Canvas_Agreement", 50).node();
-  kit::Popup popup = kit::AddPopup(canvas, "AgreementPopUp", {.title = " ", .size = {640, 420}, .closeButton = false});
+  kit::Popup popup = kit::AddPopup(canvas, "AgreementPopUp", {.title = " ", .size = {640, 450}, .closeButton = false});
   startup_view::KeyLabel(popup.title, "agreementTitle");
-  startup_view::KeyedLabel(popup.content, "Message", "agreementBody", kit::TextRole::kBody, {30, 200, 30, 24});
+  startup_view::KeyedLabel(popup.content, "Message", "agreementBody", kit::TextRole::kBody, {30, 214, 30, 24});
+  constexpr glm::vec2 kLinkSize{290, 88};
   kit::Button terms =
-      kit::AddButton(popup.content, "TermsOfUse", {.kind = kit::ButtonKind::kOther, .text = " "}, kBottom, {-130, 116});
+      kit::AddButton(popup.content, "TermsOfUse", {.kind = kit::ButtonKind::kOther, .text = " ", .size = kLinkSize},
+                     kBottom, {-152, 116});
   startup_view::KeyButton(terms, "termsOfUse");
   Bind(terms, a, &AgreementChecker::GoToTermsOfUse);
-  kit::Button privacy = kit::AddButton(popup.content, "PrivacyPolicy", {.kind = kit::ButtonKind::kOther, .text = " "},
-                                       kBottom, {130, 116});
+  kit::Button privacy =
+      kit::AddButton(popup.content, "PrivacyPolicy", {.kind = kit::ButtonKind::kOther, .text = " ", .size = kLinkSize},
+                     kBottom, {152, 116});
   startup_view::KeyButton(privacy, "privacyPolicy");
   Bind(privacy, a, &AgreementChecker::GoToPrivacyPolicy);
   kit::Button accept =
@@ -50,9 +53,7 @@ AgreementChecker& BuildAgreementScene(platform::Scene& scene) {
   std::shared_ptr<platform::Sprite> logo = kit::FindSprite("TitleLogo");
   kit::AddImage(kit::AddRect(screen, "Logo", kTop, {0, -24}, logo ? logo->size * 0.8f : glm::vec2(0)).node(),
                 "TitleLogo");
-  platform::UiRect& spinner = kit::AddRect(screen, "LoadingAnimation", kBottom, {0, 120}, {96, 96});
-  kit::AddImage(spinner.node(), "LoadingPan");
-  spinner.node().AddComponent<startup_view::Spinner>().degreesPerFrame = 4;
+  startup_view::AddSpinner(screen, "LoadingAnimation", kBottom, {0, 164}, 88);
   platform::UiRect& label = kit::AddRect(screen, "LoadingText", kBottom, {0, 56}, {520, 48});
   startup_view::KeyedLabel(label.node(), "loadingText", "loading", kit::TextRole::kHeading, {}, true);
 

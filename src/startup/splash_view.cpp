@@ -31,10 +31,7 @@ platform::Node& AddScenery(platform::Node& screen) {
 }
 
 void AddLoading(platform::Node& screen, ServerDataHandler& s) {
-  platform::UiRect& spinner = kit::AddRect(screen, "LoadingAnimation", kBottom, {0, 204}, {88, 88});
-  kit::AddImage(spinner.node(), "LoadingPan");
-  spinner.node().AddComponent<startup_view::Spinner>().degreesPerFrame = 4;
-  s.loadingAnimatorObject = &spinner.node();
+  s.loadingAnimatorObject = &startup_view::AddSpinner(screen, "LoadingAnimation", kBottom, {0, 250}, 88);
 
   platform::UiRect& label = kit::AddRect(screen, "LoadingText", kBottom, {0, 114}, {680, 88});
   s.loadingText = &KeyedLabel(label.node(), "loadingText", "loading", kit::TextRole::kHeading, {}, true);

@@ -27,6 +27,14 @@ void KeyButton(const kit::Button& button, std::string key) {
   if (button.label) KeyLabel(*button.label, std::move(key));
 }
 
+platform::Node& AddSpinner(platform::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 centre, float side) {
+  platform::UiRect& rect = kit::AddRect(parent, std::move(name), anchor, centre, {side, side});
+  rect.pivot = {0.5f, 0.5f};  // it turns about its middle
+  kit::AddImage(rect.node(), "LoadingPan");
+  rect.node().AddComponent<Spinner>().degreesPerFrame = 4;
+  return rect.node();
+}
+
 void OnClick(const kit::Button& button, const platform::Object& owner, std::function<void()> f) {
   button.button.onClick.Add(owner, std::move(f));
 }

@@ -23,6 +23,9 @@ void KeyButton(const kit::Button& button, std::string key);
 // Calls f when the button is clicked, for as long as owner lives.
 void OnClick(const kit::Button& button, const platform::Object& owner, std::function<void()> f);
 
+// A picture that turns about its centre while shown, standing at a point of its parent.
+platform::Node& AddSpinner(platform::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 centre, float side);
+
 // Turns its node clockwise about the screen's axis each frame while shown.
 class Spinner : public platform::Component {
  public:

@@ -12,6 +12,7 @@
 #include "shell/main_menu_view.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/kit.h"
+#include "startup/agreement_checker.h"
 #include "startup/server_data_handler.h"
 #include "state/run_context.h"
 
@@ -251,7 +252,9 @@ const std::vector<ShotPlan>& AllShots() {
        [](Driver& d, std::string*) {
          platform::SceneManager::Load("AgreementScene");
          d.Frames(2);
-         if (platform::Node* popup = platform::FindNode("AgreementPopUp")) popup->SetActive(true);
+         if (auto* checker = platform::FindObjectOfType<kalvette::AgreementChecker>()) {
+           checker->agreementPopUp->SetActive(true);
+         }
          // Stays on the popup: the scene would go on to the splash after a second.
          platform::Time::SetTimeScale(0);
          d.Wait(0.5);
