@@ -33,6 +33,31 @@ function(kv_bake_bundle name)
   _kv_baked(${out})
 endfunction()
 
+# build/res/bundles/streets/STREET.kvb from assets/art/streets/STREET/*.svg:
+# the art of a street that is downloaded rather than shipped. The game serves
+# these from its local file storage; none of them joins the shipped bundles.
+function(kv_bake_street_bundles)
+  file(GLOB street_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${KV_ASSETS_DIR}/art/streets/*)
+  foreach(dir ${street_dirs})
+    if(NOT IS_DIRECTORY ${dir})
+      continue()
+    endif()
+    get_filename_component(street ${dir} NAME)
+    file(GLOB sheets CONFIGURE_DEPENDS ${dir}/*.svg)
+    file(GLOB inputs CONFIGURE_DEPENDS ${dir}/*)
+    if(NOT sheets)
+      continue()
+    endif()
+    set(out ${KV_RES_DIR}/bundles/streets/${street}.kvb)
+    add_custom_command(OUTPUT ${out}
+      COMMAND bake bundle ${out} ${sheets}
+      DEPENDS bake ${inputs}
+      COMMENT "Baking street art ${street}"
+      VERBATIM)
+    _kv_baked(${out})
+  endforeach()
+endfunction()
+
 # build/res/audio/NAME.ogg from assets/audio/music/NAME.abc and sfx/NAME.sfx.
 function(kv_bake_audio)
   file(GLOB tunes CONFIGURE_DEPENDS ${KV_ASSETS_DIR}/audio/music/*.abc)
@@ -77,9 +102,13 @@ function(kv_bake_text)
   _kv_baked(${out})
 endfunction()
 
-# build/res/data/** from assets/data/**, JSON checked on the way.
+# build/res/data/** from assets/data/**, JSON checked on the way. The balance
+# files are joined into one document and the level plans made into level
+# files (both below), so neither is copied.
 function(kv_bake_data)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${KV_ASSETS_DIR}/data/*)
+  list(FILTER sources EXCLUDE REGEX "/data/balance/")
+  list(FILTER sources EXCLUDE REGEX "^${KV_ASSETS_DIR}/data/levels/")
   foreach(source ${sources})
     file(RELATIVE_PATH relative ${KV_ASSETS_DIR}/data ${source})
     set(out ${KV_RES_DIR}/data/${relative})
@@ -88,6 +117,45 @@ function(kv_bake_data)
       DEPENDS bake ${source}
       COMMENT "Checking data ${relative}"
       VERBATIM)
+    _kv_baked(${out})
+  endforeach()
+endfunction()
+
+# build/res/data/ServerData.json from assets/data/balance/*.json: one file per
+# street and one of shared sections, every row checked against its table.
+function(kv_bake_balance)
+  file(GLOB sources CONFIGURE_DEPENDS ${KV_ASSETS_DIR}/data/balance/*.json)
+  if(NOT sources)
+    return()
+  endif()
+  set(out ${KV_RES_DIR}/data/ServerData.json)
+  add_custom_command(OUTPUT ${out}
+    COMMAND bake balance ${out} ${sources}
+    DEPENDS bake ${sources}
+    COMMENT "Joining the balance document"
+    VERBATIM)
+  _kv_baked(${out})
+endfunction()
+
+# build/res/levels/*.json from the plans in assets/data/levels: events.plan
+# and one plan per street, made into level files by tools/levels.
+function(kv_bake_levels)
+  set(dir ${KV_ASSETS_DIR}/data/levels)
+  file(GLOB streets CONFIGURE_DEPENDS ${dir}/*.plan)
+  list(REMOVE_ITEM streets ${dir}/events.plan)
+  if(NOT streets)
+    return()
+  endif()
+  set(outputs "")
+  foreach(name CityLevelData CityLevelDataNew ChallengeModeData SeasonalEventData SuperChef QuilloEvent)
+    list(APPEND outputs ${KV_RES_DIR}/levels/${name}.json)
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND levels ${KV_RES_DIR}/levels ${dir}/events.plan ${streets}
+    DEPENDS levels ${dir}/events.plan ${streets}
+    COMMENT "Making the level files"
+    VERBATIM)
+  foreach(out ${outputs})
     _kv_baked(${out})
   endforeach()
 endfunction()
@@ -102,7 +170,7 @@ endfunction()
 # tests target is made after assets/, hence the deferred call.
 function(_kv_tests_need_bake)
   if(TARGET tests)
-    add_dependencies(tests bake)
+    add_dependencies(tests bake levels)
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _kv_tests_need_bake)

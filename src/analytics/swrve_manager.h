@@ -1,15 +1,109 @@
 #pragma once
-// The live-operations bridge. TODO(analytics): the bridge; until it lands there is none.
+// The game's one door to the live-operations service. It forwards the game's
+// events, user properties and currency records, and once a run reads the
+// remote switches and A/B variants into its own fields, into Global and into
+// a few other features, which then decide what they offer. Until the switches
+// have been read every one keeps its built-in default, and the city map keeps
+// its cards and shortcuts hidden (see SwitchesRead).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "analytics/live_ops_client.h"
+#include "analytics/swrve_variants.h"
+#include "analytics/user_properties.h"
+#include "platform/component.h"
+#include "state/records.h"
 
 namespace kalvette {
 
-enum class StarterPackType { var_no_starter_pack = 0, var_old_starter_pack = 1, var_new_starter_pack = 2 };
+// Keys and values of a report, in the order they were filled.
+// A value with no text travels as JSON null, apart from the empty text.
+using LiveOpsPayload = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-class SwrveManager {
+class SwrveManager : public platform::Component {
  public:
-  static SwrveManager* GetInstance() { return nullptr; }
-  StarterPackType starterPackType = StarterPackType::var_no_starter_pack;
-  int rateUsVariant = 0;
+  // The one instance; made on an object of its own that outlives scene loads
+  // when there is none yet.
+  static SwrveManager* GetInstance();
+  // The instance if there is one, without making it.
+  static SwrveManager* Existing();
+  // Whether this run's switches have been read (the map waits for it).
+  static bool SwitchesRead();
+
+  // The analytics properties record carried in the save document.
+  static inline PropertiesData propertiesData;
+
+  bool RedirectToLastPlayedCity() const { return _redirectToLastPlayedCity; }
+  bool RamenEnabled() const { return _ramenEnabled; }
+  bool TacoEnabled() const { return _tacoEnabled; }
+  bool IsStarCollectEventOn() const { return _isStarCollectEventOn; }
+
+  // --- reports; none of them fails toward the caller ---
+  void LogEvent(std::string_view name, const std::optional<LiveOpsPayload>& payload = std::nullopt);
+  void SetUserProperties(const LiveOpsPayload& properties);
+  void LogPurchase(std::string_view item, SwrveCurrency currency, int cost, int quantity);
+  void LogCurrencyGiven(SwrveCurrency currency, double amount);
+
+  // --- assigned resources ---
+  std::string GetResource(std::string_view resourceId, std::string_view attribute, std::string_view fallback) const;
+  // The same lookup; also registers the player's experiment when the main
+  // event resource says it runs.
+  std::string GetResourceForABTesting(std::string_view resourceId, std::string_view attribute,
+                                      std::string_view fallback, std::string_view eventName);
+  void SendEventOnABTesting(std::string_view experimentId, std::string_view bucketId);
+
+  // Reads every switch once a run. Called when the game clock has been taken;
+  // when the service has not answered yet, the reading waits for its answer
+  // (or its failure, which leaves the defaults).
+  void CheckAnyABTestingEnabled();
+  void LoadABTestingDetailsForLevelData();
+  void DownloadABTestingRebalancingDataAfterSessionHandlerFinishes();
+
+  bool isABTestingValuesAssigned = false;
+  bool isABTestingValuesAssignedForLevelData = false;
+
+  bool _redirectToLastPlayedCity = false;
+  bool _ramenEnabled = false;
+  bool _tacoEnabled = false;
+  bool _demoLevelEnabled = false;
+  bool _cms_StoreActive = false;
+  bool _offerWall = false;
+  bool _carnivalChallenge = false;
+  bool _isStarCollectEventOn = false;
+  bool _isPnpFeatureActive = false;
+  int _pnpMonnetFirstTimeValue = 1;
+  int _pnpMonnetRepeatedValue = 3;
+  IAP_type iAP_Type = IAP_type::case_Only_1_D;
+  PartyBus_Variant_Type partyBus_Variant_Type = PartyBus_Variant_Type::oldPartyBus;
+  LevelCompleteAdBoosterType levelCompleteAdBoosterType = LevelCompleteAdBoosterType::var_zbk_50percentcoin_ad_onforall;
+  StarterPackType starterPackType = StarterPackType::var_new_starter_pack;
+  StarterPackSkuSet starterPackSkuSet = StarterPackSkuSet::var_escalating_combo_pack;
+  StarCollectEventNumbers starCollectEventNumbers = StarCollectEventNumbers::variant_a;
+  RateUsVariantNew rateUsVariant = RateUsVariantNew::var_rate_us_old_flow;
+  XpRebalancingVariant xpRebalancingVariant = XpRebalancingVariant::variant_a;
+
+  // The client, for tests that look at what is queued.
+  LiveOpsClient& Client() { return client_; }
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  void Send(std::string record);
+  void ReadSwitches();
+  // Without a game clock in the scene nobody asks for the switches, so they
+  // are read once the screens are up (after sign-in).
+  bool NoClockWillAsk() const;
+
+  LiveOpsClient client_;
+  bool readWanted_ = false;
 };
 
 }  // namespace kalvette

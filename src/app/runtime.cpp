@@ -2,11 +2,12 @@
 
 #include <chrono>
 #include <cmath>
-#include <deque>
 #include <memory>
 
-#include "channel/plugin_halvorn.h"
-#include "channel/splash_screen_manager.h"
+#include "analytics/live_ops_client.h"
+#include "app/device_stand_ins.h"
+#include "channel/account_server.h"
+#include "channel/plugin_messages.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -17,11 +18,14 @@
 #include "platform/services.h"
 #include "platform/world.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/stored_bundles.h"
 #include "save/cipher_keys.h"
 #include "shell/connectivity.h"
 #include "shell/menu_system.h"
 #include "shell/ui_localize_script.h"
+#include "startup/game_bundles.h"
 #include "startup/server_data_handler.h"
+#include "startup/session_handler.h"
 
 namespace kalvette {
 namespace {
@@ -32,7 +36,6 @@ struct RuntimeState {
   std::shared_ptr<platform::FixedClock> fixedClock;
   std::unique_ptr<sandbox::Sandbox> sandbox;
   std::string serverUrl;
-  std::deque<sandbox::PluginMessage> pendingMessages;
 };
 
 RuntimeState& R() {
@@ -40,37 +43,12 @@ RuntimeState& R() {
   return r;
 }
 
-// Calls go to the partner's plug-in by method name; its messages arrive
-// between frames. Those for the login scene wait until that scene is up (the
-// plug-in reports its set-up before the first scene exists).
-// TODO(channel): the bridge's own messages (purchases, ads, logout) go to the bridge once it exists.
-void LinkPlugin(sandbox::ChannelPlugin& plugin) {
-  PluginHalvorn::link = [&plugin](std::string_view method) { plugin.Call(method); };
-  R().pendingMessages.clear();
-}
-
-void DeliverPluginMessages() {
-  RuntimeState& r = R();
-  if (!r.sandbox) return;
-  for (sandbox::PluginMessage& m : r.sandbox->Plugin().TakeAll()) r.pendingMessages.push_back(std::move(m));
-  const platform::Scene* scene = platform::SceneManager::ActiveScene();
-  const bool loginSceneComing =
-      !SplashScreenManager::instance() && scene &&
-      (scene->name == SplashScreenManager::kSceneName || platform::SceneManager::LoadCount() == 0);
-  while (!r.pendingMessages.empty()) {
-    if (loginSceneComing) return;
-    sandbox::PluginMessage m = std::move(r.pendingMessages.front());
-    r.pendingMessages.pop_front();
-    SplashScreenManager::Receive(m.name, m.payload);
-  }
-}
-
 void InstallFrameHooks() {
   using platform::FramePhase;
   platform::World& world = platform::World::Get();
   // Web replies arrive between frames, never in the middle of one.
   world.AddPhaseHook(FramePhase::kBeforeUpdate, [] { platform::Services::Http().Poll(); }, -1500);
-  world.AddPhaseHook(FramePhase::kBeforeUpdate, [] { DeliverPluginMessages(); }, -1400);
+  PluginMessages::InstallFrameHook();  // The plug-in's messages, between frames too.
   // One transaction a frame: a kill never leaves half a purchase on disk.
   world.AddPhaseHook(FramePhase::kEndOfFrame, [] { platform::Services::Prefs().Commit(); }, 1000);
   if (R().fixedClock) {
@@ -86,31 +64,51 @@ void InstallFrameHooks() {
   }
 }
 
-// The device's side of the outside world (the partner's plug-in, the native
-// helper, the game services) always runs in the game's process. With no
-// server in the settings the game also starts the local servers there, so it
-// needs no network and no account; offline it starts none.
+// The local file storage serves the street art this build baked.
+void StoreStreetArt(const std::filesystem::path& filesDir) {
+  std::vector<sandbox::StoredBundle> bundles;
+  for (int city = 0; city < Game::kSlots; ++city) {
+    if (!Game::HasBundle(city)) continue;
+    auto built = platform::Resources::Find("bundles/streets/" + Game::StreetArtName(city) + ".kvb");
+    if (built) bundles.push_back({"Kalvette/Bundles/" + Game::BundleFileName(city), *built});
+  }
+  if (platform::Status s = sandbox::StoreBundles(filesDir, bundles); !s) {
+    platform::LogWarning("the street art cannot be served: {}", s.Error());
+  }
+}
+
+// With no server in the settings the game starts the local stand-ins in its
+// own process, so it needs no network and no account. The device's side (the
+// channel plug-in, the phone's native classes, the game services) always runs here.
 bool StartServers(const RuntimeOptions& options, const std::filesystem::path& data, std::string* error) {
   RuntimeState& r = R();
   r.serverUrl.clear();
+  LiveOpsClient::settings = {.appId = options.settings.Get("liveOpsAppId"),
+                             .apiKey = options.settings.Get("liveOpsApiKey")};
+  Connectivity::SetReachability(options.offline ? NetworkReachability::NotReachable
+                                                : NetworkReachability::ReachableViaLocalAreaNetwork);
+  if (!options.offline) r.serverUrl = options.settings.server;
   r.sandbox = std::make_unique<sandbox::Sandbox>();
   sandbox::SandboxOptions so;
+  so.runServer = !options.offline && r.serverUrl.empty();
   so.sharedSecret = options.settings.Get("serverSecret");
-  so.runServer = !options.offline && options.settings.server.empty();
   auto url = r.sandbox->Start(data / "sandbox", so);
   if (!url) {
     if (error) *error = "cannot start the local servers: " + url.Error();
     return false;
   }
-  LinkPlugin(r.sandbox->Plugin());
-  if (options.offline) {
-    Connectivity::SetReachability(NetworkReachability::NotReachable);
-    return true;
+  if (so.runServer) {
+    r.serverUrl = *url;
+    StoreStreetArt(data / "sandbox" / "files");
   }
-  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-  r.serverUrl = so.runServer ? *url : options.settings.server;
+  ConnectDeviceStandIns(*r.sandbox);
   while (!r.serverUrl.empty() && r.serverUrl.back() == '/') r.serverUrl.pop_back();
+  LiveOpsClient::settings.baseUrl = r.serverUrl;
+  AccountServer::baseUrl = r.serverUrl;
+  AccountServer::sharedSecret = options.settings.Get("serverSecret");
+  if (options.offline) return true;
   Connectivity::SetCheckPageUrl(r.serverUrl + options.settings.Get("connectivityPath"));
+  Game::bundleServer = r.serverUrl;
   std::string site = options.settings.Get("publisherSite");
   if (site.empty()) site = r.serverUrl;
   ScriptLocalize::openPublisherPage = [site](std::string_view path) {
@@ -168,6 +166,8 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
   InstallFrameHooks();
   RegisterScenes();
   if (options.registerMoreScenes) options.registerMoreScenes();
+  // The game clock lives from the first scene to the end of the run.
+  SessionHandler::Ensure();
   platform::SceneManager::Load(options.firstScene);
   return true;
 }
@@ -175,9 +175,10 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
 void Runtime::Shutdown() {
   platform::World::Reset();
   MenuSystem::ResetRunStatics();  // a next run in this process starts fresh
+  DisconnectDeviceStandIns();
+  SessionHandler::ResetRunStatics();
   ServerDataHandler::ResetRunStatics();
-  PluginHalvorn::link = nullptr;
-  R().pendingMessages.clear();
+  Game::ResetRun();
   if (R().sandbox) R().sandbox->Stop();
   R().sandbox.reset();
   platform::Services::Prefs().Commit();

@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include "analytics/live_ops_keys.h"
 #include "sandbox/shared_secret.h"
 #include "save/cipher_keys.h"
 
@@ -21,6 +22,8 @@ const std::map<std::string, std::string>& Settings::Defaults() {
       {"fileKey", std::string(kDefaultFileKey)},
       {"fileIv", std::string(kDefaultFileIv)},
       {"serverSecret", std::string(sandbox::kDefaultSharedSecret)},
+      {"liveOpsAppId", std::string(kDefaultLiveOpsAppId)},
+      {"liveOpsApiKey", std::string(kDefaultLiveOpsApiKey)},
   };
   return defaults;
 }

@@ -1,51 +1,165 @@
 #pragma once
-// The bridge to the channel partner's plug-in. For now only the two hooks the
-// store calls on every int or float write and every delete exist; both do
-// nothing, and with no instance created they are not even reached.
-// TODO(channel): the rest of the plug-in bridge (login, purchases, ads, the
-// partner server) and creating the instance.
+// The one component through which the game talks to the channel partner's
+// plug-in: it calls the plug-in by method name and takes the plug-in's
+// messages, sends the account requests the bridge owns (account lookup, save
+// download, deletion, first recharge), and holds the channel build's
+// switches. It is made with the first scene, survives every load, and is the
+// only kept object a channel logout spares.
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
 
 namespace kalvette {
 
-enum class GameChannels { MiGu = 0, HuaWei = 1, OPPO = 2 };
+class PluginActivity;
 
-class PluginHalvorn {
+enum class GameChannels : int { MiGu = 0, HuaWei = 1, OPPO = 2 };
+
+class PluginHalvorn : public platform::Component {
  public:
-  // The plug-in's single instance; none while the channel is switched off.
-  static inline PluginHalvorn* instance = nullptr;
+  static constexpr std::string_view kObjectName = "PluginHalvorn";
+  static constexpr std::string_view kActivityClass = "com.pellacott.zembrook.quick.GameActivity";
+  // Made at start-up by the offer wall's library; a logout removes it.
+  static constexpr std::string_view kOfferWallStarter = "OfferWallStarter";
 
-  // A stored value changed: its key (without the account prefix), the value
-  // as text and its kind (0 integer, 2 float). Does nothing in this edition.
+  // --- switches of the channel build, set on the component in the scene ---
+  GameChannels GameChannel = GameChannels::MiGu;
+  bool HWBuDanBtn = false;  // the plug-in re-checks unfinished orders itself
+  bool IsEncrypt = false;   // sign the order and first-recharge requests too
+  bool IsPlayAd = true;     // advertisement buttons are offered
+  bool IsBiliBili = false;  // the plug-in wants the role reports at login
+  bool DouYin = false;      // the splash's second privacy page
+  // The device identity text the tracker id is cut from; fixed for the build.
+  static inline std::string MyAndroidId = "5c1e8a0f3b7d4296ae0c81f5d2b94e7a6f";
+
+  // --- state ---
+  std::string UsetChangeID;  // the account to enter after an account change; the splash clears it
+  std::string playerPayMsg;  // the product of the last purchase started
+  std::string playerPayNumber;
+  std::string playerPayNumberXM;
+  int iPlayerPayResult = 0;
+  int coin = 0, gem = 0, coinorgem = 0;  // packs last granted
+
+  // The plug-in's activity, found once at start-up; none: every call does nothing.
+  static inline PluginActivity* _plugin = nullptr;
+  // The one bridge of the run, or none.
+  static PluginHalvorn* Instance();
+
+  void Awake() override;
+  void Update() override;
+
+  // --- calls into the plug-in ---
+  void QuickSDK_Login();
+  void QuickSDK_Qx();
+  void QuickSDK_FirstCreate();
+  void QuickSDK_TwoCreate();
+  void Purchase(std::string_view productId);
+  void PurchaseMonth(std::string_view productId);
+  void ActiveRewardVideo();
+  void ActiveBanner();
+  void ActiveInterstitial();
+  void ActiveNative();
+  void Data_Event(std::string_view name);
+  void Data_UseItem(int amount, std::string_view item);
+  void Data_LevelBegin(int globalLevel);
+  void Data_LevelCompleted(int globalLevel);
+  void ExitGame();
+  void PlayerOnClickExit();
+  void PlayerOnClickExitYszc();
+  void SendBuDanYanZheng();
+  void SendClickBuDanYanZheng();
+  void Redeem();
+  void GetProductionInfo();
+  void RestorePruchase();
+  void UploadGameData(std::string_view text);
+  void DownloadGameData();
+  void PellacottLogin();
+  void PellacottLogout();
+  void RateGame();
+  void ShareGame();
+  void OpenGameCommunity();
+
+  // Kept for their callers; they do nothing in this edition.
   void SaveMyInfo(std::string_view key, std::string_view value, int typeCode);
-  // A stored key was deleted. Does nothing in this edition.
   void DeleteMyInfo(std::string_view key);
+  void ShowGameError(std::string_view failure);
+  void SendPlayerLevelUpMsg();
+  void SendPlayerPayMsg(int iType, int iMoney, int iPlayerCoin);
+  void SendPlayerCoinMsg();
+  void GouMaiZuanShi(std::string_view text);
+  void OnClickTestAndroind(std::string_view text);
 
-  // TODO(channel): the smallest part of the bridge the login scenes call.
-  // How a call reaches the partner's plug-in (set by the app); without it a call does nothing.
-  static inline std::function<void(std::string_view method)> link;
-  static inline GameChannels GameChannel = GameChannels::MiGu;
-  static inline bool DouYin = false;       // the second privacy page
-  static inline bool HWBuDanBtn = false;   // the plug-in re-checks unfinished orders itself
-  static inline std::string UsetChangeID;  // the account to switch to after an account change
+  // --- messages from the plug-in (also called by the game where noted) ---
+  void LoginSuccessCallBack(std::string_view text);
+  void LoginCancelCallBack(std::string_view text);
+  void QuickSDK_Yes(std::string_view text);
+  void ChannelGame_Logout(std::string_view text);
+  void ChannelGame_LogoutChange(std::string_view accountId);
+  void PurchaseSuccessCallBack(std::string_view text);
+  void PurchaseFailedCallBack(std::string_view text);
+  void GetPlayerPayResult(std::string_view text);
+  void GetPlayerPayResultJY(std::string_view text);
+  void GetPlayerPayResultXM(std::string_view text);
+  void GetPlayerPayFail(std::string_view text);
+  void SavePlayerPayData(std::string_view text);
+  void DeletePlayerPayData(std::string_view text);
+  void SavePlayerPayMonthData(std::string_view text);
+  void DeletePlayerPayMonthData(std::string_view text);
+  void GetHuaWeiBuDanData(std::string_view text);
+  void SendPayTongJi(std::string_view text);
+  void SendPayTongJiHW(std::string_view text);
+  void AdShowSuccessCallBack(std::string_view text);
+  void AdShowError(std::string_view text);
+  void AdShowFailedCallBack(std::string_view text);
+  void AdLoadSuccessCallBack(std::string_view text);
+  void AdLoadFailedCallBack(std::string_view text);
+  void onFunctionCallBack(std::string_view giftType);
+  void ProductionIDCallBack(std::string_view text);
+  void ReadAndroidPayID();
+  void ReadAndroidPayMonthID();
 
-  static void QuickSDK_Login() { Call("GameLogin"); }
-  static void QuickSDK_Qx() { Call("GameQx"); }
-  static void PlayerOnClickExitYszc() { Call("PlayerClickExitYszc"); }
-  static void ExitGame() { Call("ExitGame"); }
-  static void SendClickBuDanYanZheng() { Call("OnClickBuDanYanZheng"); }
-  // TODO(channel): the first-login handling of an account; nothing yet.
-  static void CheckIsHavePlayerID() {}
-  // TODO(channel): the pending-order query; with none stored there is nothing to restore.
-  static bool ReadAndroidPayID() { return false; }
+  // --- the account ---
+  // After the splash has signed the account in: the account lookup on a
+  // first login on this device, and the role report.
+  void CheckIsHavePlayerID();
+  // The save download at login, then `then` (the start-up goes on). It waits
+  // at most saveDownloadSeconds; a slow, failed or unreadable answer goes on
+  // with what the device holds.
+  void LoadDataGet(std::function<void()> then);
+  // The player confirmed deleting the profile: wipes this account's values,
+  // asks the server to delete it, tells the player if the server failed, and
+  // logs out either way.
+  void SendDeletePlayerSave();
+
+  static inline double saveDownloadSeconds = 10;
+
+  // The table of messages the bridge answers, for the message router.
+  using MessageHandler = void (PluginHalvorn::*)(std::string_view);
+  struct MessageRow {
+    std::string_view name;
+    MessageHandler handler;
+  };
+  static const std::vector<MessageRow>& Messages();
 
  private:
-  static void Call(std::string_view method) {
-    if (link) link(method);
-  }
+  void CallPlugin(std::string_view method, std::vector<std::string> args = {});
+  void Logout();
+  void RegisterFirstRecharge();
+  platform::Routine LookUpAccount();
+  platform::Routine DownloadSave(std::function<void()> then);
+  platform::Routine DeleteAccount();
+  platform::Routine SendFirstRecharge();
+  void ShowNotice(std::string_view key);
 };
+
+// The bridge's object in a scene (the splash builds it first); a second one
+// removes itself when created.
+PluginHalvorn& AddPluginHalvorn(platform::Scene& scene);
 
 }  // namespace kalvette

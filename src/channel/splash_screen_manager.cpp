@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "channel/plugin_halvorn.h"
+#include "channel/plugin_messages.h"
 #include "channel/policy_pages.h"
 #include "platform/services.h"
 #include "platform/world.h"
@@ -44,6 +45,12 @@ float Now() { return static_cast<float>(platform::Time::time()); }
 
 platform::Preferences& DevicePrefs() { return platform::Services::Prefs(); }
 
+// Calls into the partner's plug-in go through the bridge; without one they do nothing.
+template <typename Call>
+void Bridge(Call call) {
+  if (PluginHalvorn* bridge = PluginHalvorn::Instance()) call(*bridge);
+}
+
 }  // namespace
 
 SplashRect SplashImageRect(glm::vec2 image, glm::vec2 screen) {
@@ -70,6 +77,10 @@ bool SplashScreenManager::Receive(std::string_view name, std::string_view argume
 
 void SplashScreenManager::Awake() {
   Registered() = this;
+  for (const MessageRow& row : kMessages) {
+    PluginMessages::Listen(*this, std::string(row.name),
+                           [this, handler = row.handler](std::string_view argument) { (this->*handler)(argument); });
+  }
   SetUpSplashList();
 }
 
@@ -85,9 +96,10 @@ void SplashScreenManager::SetUpSplashList() {
 }
 
 void SplashScreenManager::Start() {
-  if (!PluginHalvorn::UsetChangeID.empty()) {
-    EnterNextScene(PluginHalvorn::UsetChangeID);
-    PluginHalvorn::UsetChangeID.clear();
+  if (PluginHalvorn* bridge = PluginHalvorn::Instance(); bridge && !bridge->UsetChangeID.empty()) {
+    const std::string account = bridge->UsetChangeID;
+    bridge->UsetChangeID.clear();
+    EnterNextScene(account);
     return;
   }
   if (!DevicePrefs().HasKey(kPlayerLoginOut)) {
@@ -96,7 +108,7 @@ void SplashScreenManager::Start() {
   }
   if (DevicePrefs().GetInt(kPlayerLoginOut) == 1) {
     DevicePrefs().SetInt(kPlayerLoginOut, 0);
-    PluginHalvorn::QuickSDK_Login();
+    Bridge([](PluginHalvorn& b) { b.QuickSDK_Login(); });
   }
 }
 
@@ -104,7 +116,7 @@ void SplashScreenManager::Start() {
 
 void SplashScreenManager::InitGameSdkSucceed(std::string_view) {
   if (DevicePrefs().HasKey(kPlayerSucceedEnter)) {
-    PluginHalvorn::QuickSDK_Login();
+    Bridge([](PluginHalvorn& b) { b.QuickSDK_Login(); });
     return;
   }
   Show(GameYSZC, true);
@@ -116,7 +128,7 @@ void SplashScreenManager::CloseAllLogin(std::string_view) { Show(AllLoginBtn, fa
 void SplashScreenManager::EnterNextScene(std::string_view accountId) {
   // The store refuses an id that could name a place outside the data folder; the player stays here.
   if (!VX_Data::SignIn(accountId)) return;
-  PluginHalvorn::CheckIsHavePlayerID();
+  Bridge([](PluginHalvorn& b) { b.CheckIsHavePlayerID(); });
   bOpen = true;
   Show(AllLoginBtn, false);
   Show(GameYSZC, false);
@@ -130,7 +142,9 @@ void SplashScreenManager::EnterNextScene(std::string_view accountId) {
 
 // --- buttons ---
 
-void SplashScreenManager::OnClickAllLoginGame() { PluginHalvorn::QuickSDK_Login(); }
+void SplashScreenManager::OnClickAllLoginGame() {
+  Bridge([](PluginHalvorn& b) { b.QuickSDK_Login(); });
+}
 
 void SplashScreenManager::OnClickSucceed() { Show(GouGou, !(GouGou && GouGou->ActiveSelf())); }
 
@@ -146,13 +160,15 @@ void SplashScreenManager::OnClickYes() {
 
 platform::Routine SplashScreenManager::AskConsentNextFrame() {
   co_await platform::NextFrame();
-  switch (PluginHalvorn::GameChannel) {
-    case GameChannels::MiGu:
-    case GameChannels::HuaWei:
-    case GameChannels::OPPO:
-      PluginHalvorn::QuickSDK_Qx();
-      break;
-  }
+  Bridge([](PluginHalvorn& b) {
+    switch (b.GameChannel) {
+      case GameChannels::MiGu:
+      case GameChannels::HuaWei:
+      case GameChannels::OPPO:
+        b.QuickSDK_Qx();
+        break;
+    }
+  });
 }
 
 platform::Routine SplashScreenManager::HideHintYS() {
@@ -160,12 +176,15 @@ platform::Routine SplashScreenManager::HideHintYS() {
   Show(HintYS, false);
 }
 
-void SplashScreenManager::OnClickNo() { PluginHalvorn::PlayerOnClickExitYszc(); }
+void SplashScreenManager::OnClickNo() {
+  Bridge([](PluginHalvorn& b) { b.PlayerOnClickExitYszc(); });
+}
 
 void SplashScreenManager::OnClickYHXY() { PolicyPages::Open(PolicyPages::kUserAgreement); }
 
 void SplashScreenManager::OnClickYSZC() {
-  PolicyPages::Open(PluginHalvorn::DouYin ? PolicyPages::kPrivacySecond : PolicyPages::kPrivacy);
+  PluginHalvorn* bridge = PluginHalvorn::Instance();
+  PolicyPages::Open(bridge && bridge->DouYin ? PolicyPages::kPrivacySecond : PolicyPages::kPrivacy);
 }
 
 void SplashScreenManager::OnClickCloseSaveHint() {
@@ -175,7 +194,7 @@ void SplashScreenManager::OnClickCloseSaveHint() {
 
 platform::Routine SplashScreenManager::CloseSaveHint() {
   co_await platform::NextFrame();
-  PluginHalvorn::QuickSDK_Qx();
+  Bridge([](PluginHalvorn& b) { b.QuickSDK_Qx(); });
 }
 
 // --- the hand-over ---

@@ -1,5 +1,6 @@
 #include "channel/splash_screen_view.h"
 
+#include "channel/plugin_halvorn.h"
 #include "channel/splash_screen_manager.h"
 #include "channel/vx_login.h"
 #include "platform/camera.h"
@@ -146,6 +147,7 @@ void AddPictures(platform::Scene& scene, SplashScreenManager& s) {
 }  // namespace
 
 SplashScreenManager& BuildSplashScreenScene(platform::Scene& scene) {
+  AddPluginHalvorn(scene);  // the bridge is made with the first scene and kept; a second one removes itself
   platform::Node& cam = scene.CreateNode("Main Camera");
   cam.SetLocalPosition({0, 0, -30});
   cam.AddComponent<platform::Camera>().background = platform::Color::Hex(0x9fd8ef);

@@ -9,11 +9,14 @@ void VX_HuaweiSet::Start() {
 }
 
 void VX_HuaweiSet::OnClickHuiHu() {
-  if (PluginHalvorn::HWBuDanBtn) {
-    PluginHalvorn::SendClickBuDanYanZheng();
+  PluginHalvorn* bridge = PluginHalvorn::Instance();
+  if (bridge && bridge->HWBuDanBtn) {
+    bridge->SendClickBuDanYanZheng();
     return;
   }
-  if (!PluginHalvorn::ReadAndroidPayID() && ShowChild) ShowChild->SetActive(true);
+  if (bridge) bridge->ReadAndroidPayID();
+  // TODO(channel): the order query says whether an order was pending; until it does, none ever is.
+  if (ShowChild) ShowChild->SetActive(true);
 }
 
 void VX_HuaweiSet::OnClickClose() {

@@ -6,7 +6,8 @@
 namespace kalvette {
 
 void VX_Login::Start() {
-  if (Oppo) Oppo->SetActive(PluginHalvorn::GameChannel == GameChannels::OPPO);
+  PluginHalvorn* bridge = PluginHalvorn::Instance();
+  if (Oppo) Oppo->SetActive(bridge && bridge->GameChannel == GameChannels::OPPO);
 }
 
 void VX_Login::OnClickOppoYHXY() { PolicyPages::Open(PolicyPages::kUserAgreement); }

@@ -6,7 +6,8 @@
 namespace kalvette {
 
 void VX_Setting::Start() {
-  if (QQ) QQ->SetActive(PluginHalvorn::GameChannel == GameChannels::OPPO);
+  PluginHalvorn* bridge = PluginHalvorn::Instance();
+  if (QQ) QQ->SetActive(bridge && bridge->GameChannel == GameChannels::OPPO);
 }
 
 void VX_Setting::OnClickYHXY() { PolicyPages::Open(PolicyPages::kUserAgreement); }

@@ -1,6 +1,7 @@
 #pragma once
 // The celebrity-chef event controller. TODO(events): the event; no scene has it yet.
 
+#include "analytics/swrve_variants.h"
 #include "platform/node.h"
 
 namespace kalvette {
@@ -21,6 +22,8 @@ class QuilloEventParticleHandler {
 class QuilloEventMaster {
  public:
   static QuilloEventMaster* Instance() { return nullptr; }
+  // The player's variant of the event, from the remote switches.
+  static inline PlayerQuilloEventVarient enum_PlayerQuilloEventVarient = PlayerQuilloEventVarient::variant_a;
   bool shoudShowPause = true;  // cleared for a short while after one of its popups closes
   QuilloEventUIHandler quilloEventUIHandler;
   QuilloEventParticleHandler quilloEventparticlehandler;

@@ -1,6 +1,7 @@
 #pragma once
 // The chef challenge event controller. TODO(events): the event; no scene has it yet.
 
+#include "analytics/swrve_variants.h"
 #include "platform/node.h"
 
 namespace kalvette {
@@ -21,6 +22,8 @@ class SuperChefParticleHandler {
 class SuperChefMaster {
  public:
   static SuperChefMaster* Instance() { return nullptr; }
+  // The player's variant of the challenge, from the remote switches.
+  static inline PlayerSuperChefVarient enum_PlayerSuperchefVarient = PlayerSuperChefVarient::varient_a;
   bool shoudShowPause = true;  // cleared for a short while after one of its popups closes
   SuperChefUIHandler superChefUIHandler;
   SuperChefParticleHandler superchefparticlehandler;

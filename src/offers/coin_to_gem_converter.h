@@ -15,6 +15,9 @@ class CoinToGemConverter {
  public:
   static CoinToGemConverter* instance() { return nullptr; }
   static bool IsCoolDownPeriodOn() { return false; }
+  // Set by the remote switches: whether the party bus caps its coins, and the cap.
+  static inline bool partyBusCapEnabled = false;
+  static inline int capLimit = 40;
   static void SetSeenAnimationOnClaim(bool) {}
 
   bool isTimerRunning = false;

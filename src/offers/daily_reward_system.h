@@ -3,6 +3,8 @@
 // TODO(offers): the calendar; only its first launch date is kept here, stored as
 // date text (Global::firstLaunchDate; an absent key reads as the game clock's time).
 
+#include <string>
+
 #include "platform/dates.h"
 #include "platform/node.h"
 
@@ -11,6 +13,8 @@ namespace kalvette {
 class DailyRewardSystem {
  public:
   static DailyRewardSystem* instance() { return nullptr; }
+  // TODO(offers): the calendar's coin and gem amounts from "Daily reward"; nothing reads them yet.
+  static void ParseDailyRewardData(const std::string& jsonString) { (void)jsonString; }
   platform::Ref<platform::Node> dailyRewardPopUp;
 
   static platform::DateTime firstLaunchDate();

@@ -87,6 +87,21 @@ std::string Md5Hex(std::string_view text) {
   return hex;
 }
 
+std::string Sha256Hex(ByteView bytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::uint8_t digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr) != 1) {
+    throw std::runtime_error("SHA-256 failed");
+  }
+  std::string hex;
+  for (unsigned int i = 0; i < size; ++i) {
+    hex += kHex[digest[i] >> 4];
+    hex += kHex[digest[i] & 0xF];
+  }
+  return hex;
+}
+
 std::string Base64Encode(ByteView bytes) {
   std::string text(4 * ((bytes.size() + 2) / 3), '\0');
   const int n =

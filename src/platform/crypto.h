@@ -15,6 +15,8 @@ namespace platform {
 Bytes Md5(ByteView bytes);
 // MD5 of the text's bytes as 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view text);
+// SHA-256 of the bytes as 64 lower-case hexadecimal digits.
+std::string Sha256Hex(ByteView bytes);
 
 // Standard alphabet with padding and no line breaks.
 std::string Base64Encode(ByteView bytes);

@@ -27,6 +27,8 @@ struct HttpRequest {
   double timeoutSeconds = 30;
   std::size_t maxReplyBytes = 64u << 20;
   std::string saveTo;
+  // Redirects followed before the reply counts as failed; 0 follows none.
+  long maxRedirects = 5;
 
   static HttpRequest Get(std::string url);
   static HttpRequest Post(std::string url, std::string body, std::string_view contentType);
@@ -47,6 +49,8 @@ struct HttpReply {
   std::string body;
   std::string error;
   HttpFields headers;
+  // How much of the body has arrived, 0..1; stays 0 while the size is unknown.
+  float progress = 0;
 
   // The first reply header of that name, ignoring case; empty when absent.
   std::string_view Header(std::string_view name) const;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -83,6 +84,11 @@ std::shared_ptr<HttpReply> HttpClient::Send(HttpRequest request, HttpCallback on
 void HttpClient::Poll() {
   int stillRunning = 0;
   curl_multi_perform(impl_->multi, &stillRunning);
+  for (auto& t : impl_->running) {
+    curl_off_t size = -1;
+    curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+    if (size > 0) t->reply->progress = std::min(1.f, static_cast<float>(t->received.size()) / static_cast<float>(size));
+  }
   // Every reply is complete before the first callback runs, so a callback
   // that sends, cancels or reads other replies sees a settled state.
   for (auto& t : impl_->CollectFinished()) Notify(*t);

@@ -87,8 +87,8 @@ void SetOptions(Transfer& t) {
   curl_easy_setopt(e, CURLOPT_URL, t.request.url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, t.request.maxRedirects > 0 ? 1L : 0L);
+  curl_easy_setopt(e, CURLOPT_MAXREDIRS, t.request.maxRedirects);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(e, CURLOPT_USERAGENT, "Kalvette/" KALVETTE_VERSION);
@@ -164,6 +164,7 @@ void FinishTransfer(Transfer& t, CURLcode result) {
   r.body = std::move(t.received);
   r.headers = std::move(t.receivedHeaders);
   Judge(t, result, r);
+  if (r.ok) r.progress = 1;
   r.done = true;
 }
 

@@ -53,6 +53,8 @@ std::string LastLogError() { return State().lastError; }
 void SetLogListener(std::function<void(LogLevel, std::string_view)> listener) {
   State().listener = std::move(listener);
 }
+LogLevel LogPrintLevel() { return State().printLevel; }
+
 void SetLogPrintLevel(LogLevel level) {
   State().printLevel = level;
   State().logger->set_level(spdlog::level::trace);

@@ -27,6 +27,7 @@ void SetLogListener(std::function<void(LogLevel, std::string_view)> listener);
 
 // Below this level nothing is printed (entries are still counted).
 void SetLogPrintLevel(LogLevel level);
+LogLevel LogPrintLevel();
 
 template <typename... Args>
 void LogDebug(fmt::format_string<Args...> f, Args&&... args) {

@@ -243,6 +243,14 @@ void Preferences::DeleteKey(std::string_view key) {
   impl_->pending.insert_or_assign(std::string(key), std::nullopt);
 }
 
+std::vector<std::string> Preferences::KeysWithPrefix(std::string_view prefix) const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : impl_->values) {
+    if (key.starts_with(prefix)) keys.push_back(key);
+  }
+  return keys;
+}
+
 void Preferences::DeleteAll() {
   if (impl_->values.empty() && impl_->pending.empty()) return;
   impl_->values.clear();

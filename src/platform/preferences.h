@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -34,6 +35,8 @@ class Preferences {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // Every key that starts with the prefix, in no particular order.
+  std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
 
   // A key holds one kind of value; reading it as another kind gives the default.
   std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;

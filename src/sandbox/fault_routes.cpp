@@ -57,6 +57,11 @@ HttpServer::HandlerResponse BeforeRoute(const httplib::Request& req, httplib::Re
     res.status = 503;
     return HttpServer::HandlerResponse::Handled;
   }
+  if (!fault->body.empty()) {
+    res.status = 200;
+    res.set_content(fault->body, fault->contentType);
+    return HttpServer::HandlerResponse::Handled;
+  }
   if (fault->status == 0) return HttpServer::HandlerResponse::Unhandled;
   if (req.path.starts_with("/api/")) {
     SendEnvelope(res, fault->status, "fault switched on for this path");
@@ -89,12 +94,15 @@ Fault ReadFault(const json& j) {
   fault.status = j.value("status", 0);
   if (j.contains("truncateBytes")) fault.truncateBytes = j.at("truncateBytes").get<std::size_t>();
   fault.drop = j.value("drop", false);
+  fault.body = j.value("body", std::string());
+  fault.contentType = j.value("contentType", fault.contentType);
   if (fault.status != 0 && (fault.status < 200 || fault.status > 599))
     throw std::out_of_range("status must be 200 to 599");
   return fault;
 }
 
-// Body: {"path": "/api/account/get", "delayMs": 500, "status": 0, "truncateBytes": 10, "drop": false}.
+// Body: {"path": "/api/account/get", "delayMs": 500, "status": 0, "truncateBytes": 10, "drop": false,
+// "body": "<html>...", "contentType": "text/html"}.
 void SetFault(const httplib::Request& req, httplib::Response& res, ServerParts& parts) {
   try {
     json j = json::parse(req.body);

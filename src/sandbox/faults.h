@@ -17,6 +17,8 @@ struct Fault {
   int status = 0;                            // Answer with this status and do nothing; 0 answers normally.
   std::optional<std::size_t> truncateBytes;  // Send at most this many bytes of the body, then close.
   bool drop = false;                         // Close the connection without any reply.
+  std::string body;                          // Answer 200 with this instead (a web page, nonsense); empty: no.
+  std::string contentType = "text/html";     // The type of that body.
 };
 
 // Thread-safe: tests set faults while the server's workers read them.

@@ -124,7 +124,7 @@ void AnimationEvents::LevelResultAnimationEnd() {
   MenuSystem::isBackDisabled = false;
   if (OnCityMap()) return;
   SwrveManager* live = SwrveManager::GetInstance();
-  if (live && live->rateUsVariant != 0) {
+  if (live && live->rateUsVariant != RateUsVariantNew::var_rate_us_old_flow) {
     RateusManager* rate = RateusManager::Instance();
     if (rate && (Shown(rate->rateUsPopup) || Shown(rate->rateUsRewardPopup))) return;
   } else {

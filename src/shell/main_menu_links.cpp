@@ -9,6 +9,7 @@
 #include "shell/text_presentation.h"
 #include "shell/ui_localize.h"
 #include "shell/widgets/nodes.h"
+#include "startup/session_handler.h"
 
 #include "state/stored.h"
 #include "state/stored_settings.h"
@@ -67,7 +68,7 @@ void CloseCurtain(bool hide) {
   if (hide && menu->cloudObject) kit::ShowWithParent(*menu->cloudObject, false);
 }
 
-bool MiniStoreEnabled() { return false; }
+bool MiniStoreEnabled() { return SessionHandler::isMiniStoreEnabled; }
 void OpenStore() {}
 bool ProgressJustReset() { return false; }
 void ClearProgressReset() {}

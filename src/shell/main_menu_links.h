@@ -43,7 +43,7 @@ bool Online();
 void CloseCurtain(bool hide);
 
 // --- others ---
-bool MiniStoreEnabled();   // TODO(startup): SessionHandler::isMiniStoreEnabled
+bool MiniStoreEnabled();   // SessionHandler::isMiniStoreEnabled
 void OpenStore();          // TODO(store): StoreMenuState::OnClickStoreState
 bool ProgressJustReset();  // TODO(services): SettingScript::isReset
 void ClearProgressReset();

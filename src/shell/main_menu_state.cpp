@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "analytics/analytics_manager.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/world.h"
+#include "shell/menu_system.h"
 #include "shell/sound_manager.h"
 #include "shell/widgets/nodes.h"
+#include "startup/game_bundles.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
@@ -66,17 +69,29 @@ void MainMenuState::Start() {
 
 platform::Routine MainMenuState::FillObject(float time, float start, float target) {
   Global::LoadCityDetails();
-  // TODO(startup): Game::GetNumberOfBundlesToBeUpdated counts the outdated art bundles, and for each
-  // downloaded city whose cached bundle is outdated the file is deleted and the download overlay shown
-  // (with or without the online variant); then Game::CheckDownloading restarts those downloads. With
-  // no bundle controller nothing is outdated.
-  Global::noOfAssetBundleNeedsToBeUpdated = 0;
+  // Outdated street art is fetched again behind the overlay; the old files stay in use until the
+  // new ones have arrived.
+  Game* bundles = Game::instance();
+  const int outdated = bundles ? Game::GetNumberOfBundlesToBeUpdated() : 0;
+  Global::noOfAssetBundleNeedsToBeUpdated = outdated;
+  Game::downloadCounter = outdated;
+  if (outdated > 0) {
+    ShowWithParent(assetDownloadingScreen, true);
+    const bool online = MenuSystem::CheckInternetConnection();
+    if (platform::Node* n = assetDownloadingScreenWithInternet.Get()) n->SetActive(online);
+    if (platform::Node* n = assetDownloadingScreenNoInternet.Get()) n->SetActive(!online);
+    ShowWithParent(CityMapCanvas, false);
+  }
+  if (bundles) bundles->CheckDownloading();
   co_await platform::RealSeconds(time);
-  StartRoutine(HandOver());
+  if (bundles) {
+    StartRoutine(bundles->DisableLoadingBG());
+  } else {
+    StartRoutine(HandOver());
+  }
 }
 
-// TODO(startup): this is Game::DisableLoadingBG, which runs on the bundle controller and waits for
-// its downloads to finish; with none pending it hands over at once.
+// What the bundle controller runs once its downloads are done; the menu scene without one hands over at once.
 platform::Routine MainMenuState::HandOver() {
   // Offline with nothing to download, the bundle controller starts a hand-over of its own as well:
   // the player is handed over once.
@@ -334,7 +349,7 @@ void MainMenuState::DisableLevelUpScreen() {
     // TODO(level): show LevelResultState::bgOverlay while the result screen is current.
     if (!Global::IsFTUENonLinear_FTUELevelUp.Get()) {
       Global::IsFTUENonLinear_FTUELevelUp.Set(true);
-      // TODO(analytics): report ftue_l1_nonLinear_levelUp.
+      AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_nonLinear_levelUp);
     }
     // TODO(tutorial): in city 0, chain the next lesson hint (achievements, missions, the upgrade
     // screen) or hide step levelUpMsg1; hide step levelUpMsg2.

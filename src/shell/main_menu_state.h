@@ -39,6 +39,9 @@ class MainMenuState : public MenuState {
   platform::Ref<platform::Node> assetDownloadingScreen;
   platform::Ref<platform::Node> assetDownloadingScreenWithInternet;
   platform::Ref<platform::Node> assetDownloadingScreenNoInternet;
+  // The overlay's bar and percent line, which the street art controller fills.
+  platform::Ref<platform::UiImage> assetDownloadingBar;
+  platform::Ref<platform::UiLabel> assetDownloadingText;
   platform::Ref<platform::Node> mainMenuScreen;  // may be absent
   platform::Ref<platform::Node> playerLevelUpScreen;
   platform::Ref<platform::Node> newCityUnlockLevelUpScreen;
@@ -97,6 +100,8 @@ class MainMenuState : public MenuState {
   // The menu scene's start; only time is used.
   platform::Routine FillObject(float time, float start, float target);
   platform::Routine OnClickPlayButton(float time);
+  // Leaves the title for the map (or the screen the last scene asked for), once.
+  platform::Routine HandOver();
   platform::Routine RandomTiptxt();
   void SettingTiptxt();
   int GetRandomNo(int min, int max);
@@ -126,7 +131,6 @@ class MainMenuState : public MenuState {
   bool IsNotEnoughText(const std::string& text) const;
   bool NewCityDue() const;
   void RefreshCityMap();
-  platform::Routine HandOver();
   void ShowCanned(std::string_view key);
   bool handedOver_ = false;
 };

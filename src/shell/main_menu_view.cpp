@@ -75,6 +75,8 @@ void HandOver(MainMenuState& s, const TitleScreenView& title, const MenuHud& hud
   s.assetDownloadingScreen = RefTo(download.node);
   s.assetDownloadingScreenWithInternet = RefTo(download.withInternet);
   s.assetDownloadingScreenNoInternet = RefTo(download.noInternet);
+  s.assetDownloadingBar = RefTo(download.progress.fill);
+  s.assetDownloadingText = RefTo(download.progress.label);
   s.menuHudTotalCoins = RefTo(hud.coins);
   s.menuHudTotalGolds = RefTo(hud.gems);
   s.menuHudPlayerXpProgressBar = RefTo(hud.xpBar);

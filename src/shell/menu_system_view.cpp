@@ -18,6 +18,7 @@
 #include "shell/menu_system.h"
 #include "shell/pause_menu_state.h"
 #include "shell/pause_menu_view.h"
+#include "startup/street_art_view.h"
 #include "store/store_menu_state.h"
 #include "upgrades/exterior_upgrade_state.h"
 #include "upgrades/upgrade_menu_state.h"
@@ -62,7 +63,8 @@ Screen& AddScreen(platform::Node& object, std::vector<platform::Ref<MenuState>>&
 MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   platform::Node& object = scene.CreateNode("MenuSystem");
   std::vector<platform::Ref<MenuState>> states;
-  states.emplace_back(&BuildTitleInto(scene, object));
+  MainMenuState& title = BuildTitleInto(scene, object);
+  states.emplace_back(&title);
 
   PauseMenuState* pause = nullptr;
   CitySelectionState* map = nullptr;
@@ -88,6 +90,8 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   }
   AddScreen<SuperChefUIState>(object, states);
   AddScreen<QuilloEventUIState>(object, states);
+
+  AddStreetArt(scene, object, title, map);
 
   MenuSystem& menu = object.AddComponent<MenuSystem>();
   menu.states = std::move(states);

@@ -61,7 +61,8 @@ void BuildPauseMenuView(platform::Scene& scene, PauseMenuState& pause, MenuSyste
   platform::UiRect& holder = view::Fill(canvas.node(), "PauseMenuHolder");
   view::Dimmer(holder.node());
 
-  platform::UiRect& panel = view::Rect(holder.node(), "PauseMenu", {0.5f, 0.5f}, {0, 0}, {560, 530});
+  // Sits a little low so that the menu HUD's reward row above stays clear of it.
+  platform::UiRect& panel = view::Rect(holder.node(), "PauseMenu", {0.5f, 0.5f}, {0, -30}, {560, 480});
   view::PopupFrame(panel.node());
   auto& animator = panel.node().AddComponent<platform::Animator>(PopInController());
   animator.updateMode = platform::AnimatorUpdateMode::kUnscaledTime;
@@ -69,13 +70,13 @@ void BuildPauseMenuView(platform::Scene& scene, PauseMenuState& pause, MenuSyste
   view::CloseButton(panel.node(), "Pause_Close", {1, 1}, {-46, -46}, press(PauseMenuState::kBack));
 
   const PauseButton buttons[] = {
-      {"Pause_Resume", "resume", view::ButtonColour::kGreen, -126, PauseMenuState::kResume},
-      {"Pause_Restart", "restart", view::ButtonColour::kTeal, -226, PauseMenuState::kRestart},
-      {"Pause_Settings", "settings", view::ButtonColour::kTeal, -326, PauseMenuState::kSettings},
-      {"Pause_Home", "quit", view::ButtonColour::kTeal, -426, PauseMenuState::kShowExitGame},
+      {"Pause_Resume", "resume", view::ButtonColour::kGreen, -122, PauseMenuState::kResume},
+      {"Pause_Restart", "restart", view::ButtonColour::kTeal, -206, PauseMenuState::kRestart},
+      {"Pause_Settings", "settings", view::ButtonColour::kTeal, -290, PauseMenuState::kSettings},
+      {"Pause_Home", "quit", view::ButtonColour::kTeal, -374, PauseMenuState::kShowExitGame},
   };
   for (const PauseButton& b : buttons) {
-    view::Button(panel.node(), b.name, {0.5f, 1}, {0, b.y}, {380, 84}, b.colour, b.textKey, press(b.index));
+    view::Button(panel.node(), b.name, {0.5f, 1}, {0, b.y}, {380, 80}, b.colour, b.textKey, press(b.index));
   }
 
   // The question dims the pause panel behind it, as a popup of its own.

@@ -1,22 +1,54 @@
 #pragma once
-// The balance document: prices, upgrade tables, catalogues.
-// TODO(data): the parser and the encrypted file. Until it lands the document
-// text is kept as it is and nothing is parsed or written, so the splash reads
-// the shipped resource at every start.
+// The balance document: the game's tuning data (upgrade tables, daily rewards,
+// packs, invite reward, achievements, street missions, burn time) as one JSON
+// text. It ships as a resource; each account keeps an enciphered copy,
+// "ServerData.txt", which is read at every start. The copy is rebuilt from the
+// resource when it is missing, cannot be read, or was made from another
+// version of the resource (a digest of that resource is kept beside it), so a
+// damaged file or a shipped balance change never leaves the splash waiting.
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
-
-#include "state/remote_switches.h"
 
 namespace kalvette {
 
 class ConfigResponse {
  public:
-  // Writes the document to the account's encrypted file and parses it.
-  static void WriteDataIntoText(std::string_view text) { Global::gameData = std::string(text); }
-  // Reads, decrypts and parses the account's file.
-  static void ReadDataFromText() {}
+  static constexpr std::string_view SaveFile = "ServerData.txt";
+  // The digest of the shipped document the copy was made from.
+  static constexpr std::string_view DigestFile = "ServerData.digest";
+  // The shipped document, by resource name.
+  static constexpr std::string_view ResourceName = "data/ServerData.json";
+
+  // The key of every file the game enciphers with the file cipher: the
+  // balance copy, the level copy and the offer and party-bus sheets. It is a
+  // setting (CipherKeys), never a constant of the code.
+  static const std::string& JsonEncryptionKey();
+
+  // The splash's one call: makes sure the account's copy matches the shipped
+  // document, then reads and parses it. False only when neither a readable
+  // copy nor the shipped document exists (logged); then Global::gameData
+  // stays empty.
+  static bool LoadBalanceDocument();
+
+  // Enciphers the text into the account's copy, then reads the copy back.
+  // False when the file cannot be written (logged; the old file stays).
+  bool WriteDataIntoText(const std::string& text);
+  // Reads, deciphers and parses the copy. False when it is missing or holds
+  // no JSON object; nothing is parsed then.
+  bool ReadDataFromText();
+  // Keeps the text as Global::gameData and hands it to every catalogue in
+  // order. A catalogue that fails is logged and ends the parse there: the
+  // ones before it keep what they read.
+  static void ParseGameDataResult(const std::string& text);
+
+  std::filesystem::path filename;  // the copy's full path, last used
+
+ private:
+  static std::filesystem::path CopyPath();
+  static std::optional<std::string> ReadCopy();
 };
 
 }  // namespace kalvette

@@ -6,7 +6,6 @@
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "platform/log.h"
-#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/ui_canvas.h"
@@ -45,14 +44,6 @@ bool HasNothingYet() {
   return GameManager::TC() == 0 && GameManager::TG() == 0 && PlayerExperience::PX() == 0 && PlayerExperience::PL() == 1;
 }
 
-// Text resources are read once more when the first read gives nothing.
-std::string ReadResourceText(std::string_view name) {
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (std::optional<std::string> text = platform::Resources::ReadText(name)) return *text;
-  }
-  return {};
-}
-
 }  // namespace
 
 ServerDataHandler* ServerDataHandler::instance() { return Registered().Get(); }
@@ -63,8 +54,6 @@ void ServerDataHandler::ResetRunStatics() {
   isLoadAdFromServer = false;
   isDemoLevelPlaying = false;
   AgreementChecker::isInternetConnectionChecked = false;
-  SessionHandler::canGetTimeFromServer = false;
-  PluginHalvorn::UsetChangeID.clear();
   Global::gameData.clear();        // the balance document is read once per run
   VX_Data::UseAnonymousAccount();  // until the channel login of the next run
 }
@@ -145,30 +134,17 @@ void ServerDataHandler::LoadData() {
 void ServerDataHandler::CallLoadOfflineGameData() { StartRoutine(LoadOfflineGameData()); }
 
 platform::Routine ServerDataHandler::LoadOfflineGameData() {
-  if (!IsFileExists(kBalanceFile) && !IsDataLoaded()) {
-    std::string text = ReadResourceText(kBalanceFile);
-    co_await platform::Seconds(2);
-    if (text.empty()) {
-      // Without the shipped document the game still starts, on its built-in values.
-      platform::LogWarning("The balance document {} is not among the resources; starting without it", kBalanceFile);
-      text = "{}";
-    }
-    ConfigResponse::WriteDataIntoText(text);
-    if (IsFileExists(kBalanceFile)) {
-      SetIsDataLoaded(true);
-      ChangeScene();
-    }
-  } else {
-    ConfigResponse::ReadDataFromText();
-    if (Global::gameData.empty()) {
-      // An unreadable file would leave the splash waiting for ever: rebuild it from the resource.
-      platform::LogWarning("The balance file could not be read; rebuilding it from the shipped document");
-      std::error_code ec;
-      std::filesystem::remove(AccountFile(kBalanceFile), ec);
-      SetIsDataLoaded(false);
-      StartRoutine(LoadOfflineGameData());
-      co_return;
-    }
+  const bool firstRun = !IsFileExists(kBalanceFile) && !IsDataLoaded();
+  if (firstRun) co_await platform::Seconds(2);
+  // The reader makes the account's copy from the shipped document when it is
+  // missing, damaged or from another version, then parses it.
+  if (!ConfigResponse::LoadBalanceDocument() && Global::gameData.empty()) {
+    // Nothing to read at all (the reader said why): the game still starts, on its built-in values.
+    Global::gameData = "{}";
+  }
+  if (firstRun && IsFileExists(kBalanceFile)) {
+    SetIsDataLoaded(true);
+    ChangeScene();
   }
   LoadOfflineLevelData();
 }
@@ -186,7 +162,12 @@ void ServerDataHandler::ChangeScene() {
     SetFBUI();
     return;
   }
-  GooglePlayServices::LogIn();
+  // The sign-in's end, signed in or not, shows the login panel.
+  if (GooglePlayServices* services = GooglePlayServices::instance()) {
+    services->LogIn();
+  } else {
+    SetFBUI();
+  }
 }
 
 void ServerDataHandler::SetFBUI() {
@@ -215,19 +196,22 @@ void ServerDataHandler::SetFBUI() {
 void ServerDataHandler::GuestLogin() {
   if (loginDone) return;
   if (facebookButtonParent) facebookButtonParent->SetActive(false);
-  // TODO(channel): PluginHalvorn::LoadDataGet, which ends in WaitLogin at the end of its frame;
-  // switched off, the login goes on with the device's data.
-  StartRoutine(WaitForSaveDownload(false));
+  // The save download ends, whatever came of it (the bridge gives up on a server that does not
+  // answer in time), with the device's data in place; the login goes on at the end of that frame.
+  platform::Ref<ServerDataHandler> self = this;
+  auto goOn = [self] {
+    if (self) self->StartRoutine(self->WaitLoginAtEndOfFrame());
+  };
+  if (PluginHalvorn* bridge = PluginHalvorn::Instance()) {
+    bridge->LoadDataGet(goOn);
+  } else {
+    goOn();
+  }
 }
 
-platform::Routine ServerDataHandler::WaitForSaveDownload(bool downloading) {
-  // The download hands over through WaitLogin; a server that never answers must not keep the player here.
-  const double until = platform::Time::realtimeSinceStartup() + kLoginWaitSeconds;
+platform::Routine ServerDataHandler::WaitLoginAtEndOfFrame() {
   co_await platform::EndOfFrame();
-  if (downloading) {
-    co_await platform::Until([this, until] { return loginDone || platform::Time::realtimeSinceStartup() >= until; });
-  }
-  if (!loginDone) WaitLogin();
+  WaitLogin();
 }
 
 void ServerDataHandler::WaitLogin() {

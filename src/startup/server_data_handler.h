@@ -27,8 +27,6 @@ class ServerDataHandler : public platform::Component {
   static constexpr const char* kSceneName = "Splash";
   static constexpr const char* kBalanceFile = "ServerData";
   static constexpr const char* kAdConfigFile = "ServerDataForAd";
-  // How long the login waits for the save download before it goes on with the device's data.
-  static constexpr double kLoginWaitSeconds = 12;
 
   // The live controller of the splash scene, or none.
   static ServerDataHandler* instance();
@@ -90,7 +88,8 @@ class ServerDataHandler : public platform::Component {
   void LoadData();
   platform::Routine LoadOfflineGameData();
   void CallLoadOfflineGameData();
-  void LoadOfflineLevelData();  // the city level file and its encrypted copy
+  // The city level file into Global::levelDataFromServer, from its encrypted copy (offline_level_data.cpp).
+  static void LoadOfflineLevelData();
   void ChangeScene();
   void SetFBUI();
   void GuestLogin();
@@ -133,7 +132,7 @@ class ServerDataHandler : public platform::Component {
   void LoadDay();
   void DecideDemo();
   platform::Routine LoadScene();
-  platform::Routine WaitForSaveDownload(bool downloading);
+  platform::Routine WaitLoginAtEndOfFrame();
   platform::Routine OnlineCheck();
   platform::Routine LeaveForNoInternet();
   void HandleBackKey();

@@ -1,25 +1,102 @@
 #pragma once
-// The game clock. TODO(startup): the server time fetch; until it lands the
-// clock is the device's local time and no scene has the component.
+// The game clock and the session records, alive from the first scene to the
+// end of the run. Offers, cool-downs, events and the daily reward read the
+// clock; the splash hands over to its online or offline start through
+// GetServerTime; the weekly challenge's expiry is checked here.
+//
+// The clock has two faces. CurrentTimeFromServer is the device's local time.
+// The raw fields (currentTimeFromServer and its neighbours), which several
+// checks read directly, are unset until GetServerTime has taken a base (the
+// server's time when the server tells it, else the device's); from then on
+// they follow real time, paused game or not.
 
+#include <cstdint>
+#include <memory>
+
+#include "platform/component.h"
 #include "platform/dates.h"
 #include "platform/routine.h"
+#include "startup/session_records.h"
 #include "state/game_clock.h"
+#include "state/stored.h"
 
 namespace kalvette {
 
-class SessionHandler {
- public:
-  static SessionHandler* instance() { return nullptr; }
-  static inline bool isRunning = false;  // a server time fetch is under way
-  // The splash has handed over: the clock may take the server's time. TODO(clock): read by the fetch.
-  static inline bool canGetTimeFromServer = false;
-  // The server's time once fetched in this run, otherwise the device's local time.
-  static platform::DateTime CurrentTimeFromServer() { return Global::GameNow(); }
+class ServerDataConfigHandler;
 
-  platform::DateTime currentTimeFromServer;  // the last fetched time; unset before the first fetch
-  platform::Routine GetServerTime() { co_return; }
+class SessionHandler : public platform::Component {
+ public:
+  // The live clock, or none before one was made.
+  static SessionHandler* instance();
+  // The clock, made on a node of its own that lives across scene loads when there is none yet.
+  static SessionHandler& Ensure();
+
+  // The splash sets it when it changes scene; GetServerTime waits for it.
+  static inline bool canGetTimeFromServer = false;
+  // A server's time became the game clock. Never set in this edition: the game clock is the device's.
+  static inline bool isServerTimeFetched = false;
+  // The online start was taken (and not yet undone by an offline start).
+  static inline bool isRunning = false;
+  // The weekly challenge ran out; the city map reads and clears it.
+  static inline bool isChallengeExpired = false;
+  static inline bool isChallengeDetailsLoaded = false;
+  static inline bool partyBusDataReadingStarted = false;
+  // Written by the live-operations A/B reader, read by the menu.
+  static inline bool isMiniStoreEnabled = false;
+
+  // A fresh run: the flags above back to their start values.
+  static void ResetRunStatics();
+
+  // The challenge ran out while the server's time was unknown; the city map shows its popup.
+  static bool IsChallengeExpiredWithoutInternet();
+  static void SetChallengeExpiredWithoutInternet(bool expired);
+
+  // The game clock: the device's local time, unless a server's time was taken.
+  static platform::DateTime CurrentTimeFromServer();
+  // Whether the offer sheet has an offer running now. TODO(startup): the offer sheet; none runs yet.
   static bool IsOfferAvailable() { return false; }
+
+  // The raw clock: the base (local and UTC) and the readings that follow it.
+  platform::DateTime serverDate;
+  platform::DateTime serverDateUTC;
+  platform::DateTime currentTimeFromServer;
+  platform::DateTime currentTimeFromServerUTC;
+  platform::DateTime currentTimeFromServerViaTimestamp;
+  // Whole seconds of real time since the base was taken.
+  int tick = 0;
+
+  SessionBook sessions;
+  // The offer and party-bus sheets; none until the scene gives them.
+  ServerDataConfigHandler* serverDataConfigHandler = nullptr;
+
+  // Waits for the splash's hand-over, then takes the online or the offline start.
+  platform::Routine GetServerTime();
+  void LoadOfflineData();
+  void invokeFBUIAfterDelay();
+  void CheckChallengeOver();
+  void LoadPreviousSessionData();
+  // TODO(services): the notification manager saves the sessions when the game pauses, regains focus
+  // or quits; the city map and the splash's back key save them before the game is left.
+  void SaveSessionData();
+
+  // Starts the raw clock at this moment (UTC).
+  void TakeClockBase(platform::DateTime utc);
+  bool HasClockBase() const { return hasBase_; }
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void AskServerTime();
+  void FollowRealTime();
+
+  bool hasBase_ = false;
+  bool baseFromServer_ = false;
+  double baseUnscaledTime_ = 0;
 };
+
+// A reply's "Date" header ("Sun, 06 Nov 1994 08:49:37 GMT"); nothing for another form.
+std::optional<platform::DateTime> ParseHttpDate(std::string_view text);
 
 }  // namespace kalvette

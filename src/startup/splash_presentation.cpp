@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "channel/plugin_halvorn.h"
 #include "channel/policy_pages.h"
 #include "platform/browser.h"
 #include "platform/engine.h"
@@ -18,6 +17,7 @@
 #include "shell/localization.h"
 #include "shell/text_presentation.h"
 #include "startup/server_data_handler.h"
+#include "startup/session_handler.h"
 #include "state/date_text.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
@@ -258,11 +258,11 @@ void ServerDataHandler::HandleBackKey() {
     return;
   }
   if (Shown(facebookButtonParent)) {
-    PluginHalvorn::ExitGame();
+    // The bridge has already shown the plug-in its exit: it does so on every back key.
     if (InAppMessagesEnabled()) return;
     if (exitValue < 1) {
       exitValue = 1;
-      // TODO(clock): SessionHandler::SaveSessionData.
+      if (SessionHandler* clock = SessionHandler::instance()) clock->SaveSessionData();
       Show(pressAgainToExit, true);
       Invoke(&ServerDataHandler::ResetExit, kExitPromptSeconds);
       return;

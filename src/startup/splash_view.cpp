@@ -2,6 +2,7 @@
 
 #include "platform/camera.h"
 #include "shell/sound_splash.h"
+#include "startup/google_play_services.h"
 #include "startup/server_data_handler.h"
 #include "startup/splash_curtain.h"
 #include "startup/startup_widgets.h"
@@ -202,6 +203,8 @@ ServerDataHandler& BuildSplashScene(platform::Scene& scene) {
   AddPopups(scene, s);
   AddCurtain(scene, s);
   s.soundManagerForSplash = &AddSplashSounds(scene.CreateNode("SoundManagerForSplash"));
+  // The platform sign-in lives for the whole run once made.
+  if (!GooglePlayServices::instance()) scene.CreateNode("GooglePlayServices").AddComponent<GooglePlayServices>();
   return s;
 }
 

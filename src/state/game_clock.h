@@ -5,9 +5,8 @@
 
 namespace kalvette::Global {
 
-// The game clock's reading as local time.
-// TODO(startup): the game clock (the server's time once it is known, advanced
-// every second); until then the device's local time.
+// The game clock's reading as local time: the device's local time, which is
+// what the game clock (SessionHandler::CurrentTimeFromServer) reads too.
 platform::DateTime GameNow();
 
 }  // namespace kalvette::Global

@@ -31,3 +31,4 @@
 #include "state/stored_settings.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
+#include "state/stored_upgrades.h"

@@ -13,6 +13,7 @@
 #include "state/session_state.h"
 #include "state/state_hooks.h"
 #include "state/stored_settings.h"
+#include "state/stored_upgrades.h"
 #include "state/vx_data.h"
 
 namespace kalvette {
@@ -38,15 +39,6 @@ constexpr std::size_t kOldIngredientRows = 7, kOldProductRows = 6, kOldAppliance
 constexpr int kPlatformAchievements = 60;
 constexpr int kDailyQuestPickCounts = 51;
 constexpr std::size_t kBundleVersions = Global::totalNumberOfCities;
-
-std::string UpgradeKey(std::string_view stem, int city, int row) {
-  return city <= 10 ? fmt::format("{}{}{}", stem, city, row) : fmt::format("{}_{}{}", stem, city, row);
-}
-
-std::string ExteriorKey(int city, int item) {
-  if (city == 0) return fmt::format("interior{}", item);
-  return city <= 10 ? fmt::format("exterior{}{}", city, item) : fmt::format("exterior_{}{}", city, item);
-}
 
 }  // namespace
 
@@ -212,9 +204,11 @@ void UnloadGlobal::DeleteAchievements() {
 }
 
 void UnloadGlobal::DeleteUpgradeLevel() {
-  for (std::string_view stem : {"NCIUL", "NCPUL", "NCAUL"}) {
-    for (int city = 0; city <= kLastUpgradeCity; ++city) {
-      for (int row = 0; row < kUpgradeRows; ++row) Delete(UpgradeKey(stem, city, row));
+  using Global::KitchenUpgradeKind;
+  for (auto kind : {KitchenUpgradeKind::kIngredient, KitchenUpgradeKind::kProduct, KitchenUpgradeKind::kAppliance}) {
+    // Row r of the stored tables belongs to city r + 1.
+    for (int cityRow = 0; cityRow <= kLastUpgradeCity; ++cityRow) {
+      for (int row = 0; row < kUpgradeRows; ++row) Delete(Global::KitchenLevelKey(kind, cityRow + 1, row));
     }
   }
   DeleteIndexed("IUL", kOldIngredientRows);
@@ -226,7 +220,7 @@ void UnloadGlobal::DeleteObject() {
   if (!exteriorItemPositions) return;
   const int last = std::min(Global::totalCitiesImplemented, Global::totalNumberOfCities - 1);
   for (int city = 0; city <= last; ++city) {
-    for (int item : exteriorItemPositions(city)) Delete(ExteriorKey(city, item));
+    for (int item : exteriorItemPositions(city)) Delete(Global::ExteriorRecordKey(city, item));
   }
 }
 

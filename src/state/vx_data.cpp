@@ -98,12 +98,12 @@ std::optional<std::string> VX_Data::FindString(std::string_view key) {
 }
 
 void VX_Data::SetInt(std::string_view key, int value) {
-  if (PluginHalvorn* plugin = PluginHalvorn::instance) plugin->SaveMyInfo(key, fmt::format("{}", value), 0);
+  if (PluginHalvorn* plugin = PluginHalvorn::Instance()) plugin->SaveMyInfo(key, fmt::format("{}", value), 0);
   Store().SetInt(Prefixed(key), value);
 }
 
 void VX_Data::SetFloat(std::string_view key, float value) {
-  if (PluginHalvorn* plugin = PluginHalvorn::instance) plugin->SaveMyInfo(key, fmt::format("{}", value), 2);
+  if (PluginHalvorn* plugin = PluginHalvorn::Instance()) plugin->SaveMyInfo(key, fmt::format("{}", value), 2);
   Store().SetFloat(Prefixed(key), value);
 }
 
@@ -112,7 +112,7 @@ void VX_Data::SetString(std::string_view key, std::string_view value) { Store().
 bool VX_Data::HasKey(std::string_view key) { return Store().HasKey(Prefixed(key)); }
 
 void VX_Data::DeleteKey(std::string_view key) {
-  if (PluginHalvorn* plugin = PluginHalvorn::instance) plugin->DeleteMyInfo(key);
+  if (PluginHalvorn* plugin = PluginHalvorn::Instance()) plugin->DeleteMyInfo(key);
   Store().DeleteKey(Prefixed(key));
 }
 

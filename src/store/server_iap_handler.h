@@ -1,7 +1,7 @@
 #pragma once
-// The store's configuration from the server, kept across scene loads.
-// TODO(store): the configuration itself; the object only marks that the
-// start-up made it, which the menu scene's load waits for.
+// The store's configuration, kept for the whole run. The splash waits for it
+// before it loads the menu scene.
+// TODO(store): the configuration itself; for now the component only exists.
 
 #include "platform/component.h"
 #include "platform/scene.h"
@@ -11,7 +11,6 @@ namespace kalvette {
 class ServerIAPHandler : public platform::Component {
  public:
   static ServerIAPHandler* Instance() { return platform::Instance<ServerIAPHandler>::Get(); }
-  void Awake() override { platform::SceneManager::DontDestroyOnLoad(node()); }
 };
 
 }  // namespace kalvette

@@ -80,7 +80,7 @@ TEST_F(Road, AFreshProfileReachesTheTitleByTouchesOnlineAndOffline) {
   }
 }
 
-TEST_F(Road, ASecondStartSkipsNothingItNeedsAndCountsTheSession) {
+TEST_F(Road, ASecondStartLogsInWithoutAskingAgainAndCountsTheSession) {
   playtest::DriverOptions options;
   std::filesystem::path profile = std::filesystem::temp_directory_path() / "kalvette-road-second";
   std::filesystem::remove_all(profile);
@@ -92,8 +92,7 @@ TEST_F(Road, ASecondStartSkipsNothingItNeedsAndCountsTheSession) {
   driver.Stop();
 
   Start(options);
-  AcceptAndSignIn();  // the consent comes back until the plug-in bridge keeps it
-  Tap("GuestLogin");
+  Tap("GuestLogin");  // the agreement was accepted: the channel login starts by itself
   ASSERT_TRUE(OnTitle());
   EXPECT_EQ(ServerDataHandler::gameSession(), 2);
   driver.Stop();

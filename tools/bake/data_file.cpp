@@ -70,9 +70,11 @@ class KeyChecker : public nlohmann::json_sax<Json> {
   std::vector<std::set<std::string>> objects;
 };
 
-void CheckJson(const fs::path& path, const std::string& text) {
+}  // namespace
+
+void CheckJson(const fs::path& path, const std::string& text, bool comments) {
   KeyChecker checker(text);
-  Json::sax_parse(text, &checker);
+  Json::sax_parse(text, &checker, nlohmann::json::input_format_t::json, true, comments);
   if (!checker.error.empty()) {
     // nlohmann's own text already says "at line L, column C"; keep the file:line form in front.
     Fail("{}:{}: bad JSON: {}", path.string(), LineAt(text, checker.errorAt ? checker.errorAt - 1 : 0), checker.error);
@@ -80,8 +82,6 @@ void CheckJson(const fs::path& path, const std::string& text) {
   if (!checker.duplicate.empty())
     Fail("{}:{}: key \"{}\" appears twice in one object", path.string(), checker.duplicateLine, checker.duplicate);
 }
-
-}  // namespace
 
 void CopyDataFile(const fs::path& in, const fs::path& out) {
   std::string bytes = ReadFile(in);

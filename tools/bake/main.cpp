@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "balance_join.h"
 #include "bundle.h"
 #include "contact_sheet.h"
 #include "data_file.h"
@@ -64,6 +65,12 @@ const Command kCommands[] = {
        c.add_option("out", a.out, "Where it goes")->required();
      },
      [](const Args& a) { bake::CopyDataFile(a.in, a.out); }},
+    {"balance", "Check the balance files row by row and join them into the shipped document",
+     [](CLI::App& c, Args& a) {
+       c.add_option("out", a.out, "The document to write")->required();
+       c.add_option("files", a.inputs, "One file per street and the shared file (.json)")->required();
+     },
+     [](const Args& a) { bake::JoinBalance(a.out, a.inputs); }},
     {"tune", "Render an ABC tune to a seamless, levelled OGG loop",
      [](CLI::App& c, Args& a) {
        c.add_option("abc", a.in, "The tune (.abc)")->required();

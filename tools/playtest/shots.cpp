@@ -11,8 +11,11 @@
 #include "shell/main_menu_state.h"
 #include "shell/main_menu_view.h"
 #include "shell/menu_system.h"
+#include "shell/text_presentation.h"
 #include "shell/widgets/kit.h"
 #include "startup/agreement_checker.h"
+#include "startup/city_download_popup.h"
+#include "startup/game_bundles.h"
 #include "startup/server_data_handler.h"
 #include "state/run_context.h"
 
@@ -50,6 +53,20 @@ ShotPlan OnTitle(std::string name, std::function<void(kalvette::MainMenuState&, 
             d.Wait(0.6);
             return true;
           }};
+}
+
+// --- the city download popup, over the menu scene ---
+
+// The popup as the city map shows it for the sandwich street.
+ShotPlan CityDownload(std::string name, bool online, bool retrying) {
+  return OnTitle(std::move(name), [online, retrying](kalvette::MainMenuState&, Driver&) {
+    kalvette::CityDownloadPopup& popup = *kalvette::Game::instance()->downloadCityPopup;
+    popup.SetCity(4);
+    popup.Show(online);
+    popup.SetRetrying(retrying);
+    popup.progressBar->fillAmount = retrying ? 0 : 0.42f;
+    kalvette::PresentText(*popup.progressText, kalvette::PercentText(popup.progressBar->fillAmount));
+  });
 }
 
 // --- every widget of the kit on one screen ---
@@ -314,6 +331,9 @@ const std::vector<ShotPlan>& AllShots() {
               }),
       OnTitle("title_download", [](kalvette::MainMenuState& t,
                                    Driver&) { kalvette::kit::ShowWithParent(*t.assetDownloadingScreen, true); }),
+      CityDownload("city_download", true, false),
+      CityDownload("city_download_offline", false, false),
+      CityDownload("city_download_retry", true, true),
       {"shell_pause", Paused},
       {"shell_pause_leave",
        [](Driver& d, std::string* error) {

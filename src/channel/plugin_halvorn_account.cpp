@@ -1,0 +1,153 @@
+// The bridge's account work: the login's role report, the save download,
+// logout, account change, deletion and the first recharge.
+
+#include <memory>
+
+#include "channel/account_requests.h"
+#include "channel/account_server.h"
+#include "channel/channel_keys.h"
+#include "channel/desktop_language.h"
+#include "channel/plugin_halvorn.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/world.h"
+#include "save/cipher_keys.h"
+#include "save/ciphers.h"
+#include "save/cloud_data_manager.h"
+#include "services/cust_support.h"
+#include "state/stored_settings.h"
+#include "state/vx_data.h"
+
+namespace kalvette {
+namespace {
+
+constexpr std::string_view kLocalSaveFile = "ZBK_GAME_DATA.txt";
+constexpr std::string_view kStoreConfiguration = "ServerIAPHandler";
+constexpr std::string_view kSplashScene = "SplashScreen";
+
+// The device's own copy of the save, deciphered; empty when there is none or
+// it cannot be read.
+std::string LocalSave() {
+  std::optional<platform::Bytes> bytes = platform::ReadFile(VX_Data::GetMyPath() / kLocalSaveFile);
+  if (!bytes) return {};
+  std::string text =
+      Ostrelle::EncryptionTool::DecryptString(platform::ToText(*bytes), CipherKeys::Current().saveFileKey);
+  if (text.empty()) platform::LogWarning("the local save file cannot be read; the server's save is used");
+  return text;
+}
+
+void ApplySave(const std::string& document) {
+  if (CloudDataManager* save = CloudDataManager::Instance()) {
+    save->WriteAllCloudDataToLocal(document);
+  } else {
+    platform::LogInfo("the save download found a document; nothing applies it yet");
+  }
+}
+
+// Every value of one account, and nothing of the others or of the device.
+void WipeAccountValues() {
+  platform::Preferences& prefs = platform::Services::Prefs();
+  for (const std::string& key : prefs.KeysWithPrefix(VX_Data::StoreKey(""))) prefs.DeleteKey(key);
+}
+
+void DestroyNamed(std::string_view name) {
+  if (platform::Node* node = platform::FindNode(name)) platform::Destroy(*node);
+}
+
+}  // namespace
+
+void PluginHalvorn::CheckIsHavePlayerID() {
+  if (ChannelKeys::playerFirstLogin.Exists()) {
+    QuickSDK_TwoCreate();
+    return;
+  }
+  // Set before the answer, so a look-up cut short by closing the game is not repeated.
+  ChannelKeys::playerFirstLogin.Set(1);
+  // A new account starts in the desktop's language rather than the shipped default.
+  if (!Global::oldLanguageSelected.Exists()) Global::oldLanguageSelected.Set(LanguageForLocale(DesktopLocale()));
+  StartRoutine(LookUpAccount());
+}
+
+platform::Routine PluginHalvorn::LookUpAccount() {
+  return AwaitReply(AccountGetRequest(VX_Data::UserID()), [this](const platform::HttpReply& reply) {
+    if (ReadSaveDownload(reply).kind == SaveDownload::Kind::kError) {
+      QuickSDK_FirstCreate();
+    } else {
+      QuickSDK_TwoCreate();
+    }
+  });
+}
+
+void PluginHalvorn::LoadDataGet(std::function<void()> then) { StartRoutine(DownloadSave(std::move(then))); }
+
+platform::Routine PluginHalvorn::DownloadSave(std::function<void()> then) {
+  platform::HttpRequest request = AccountGetRequest(VX_Data::UserID());
+  request.timeoutSeconds = saveDownloadSeconds;
+  return AwaitReply(std::move(request), [then = std::move(then)](const platform::HttpReply& reply) {
+    SaveDownload download = ReadSaveDownload(reply);
+    if (download.kind == SaveDownload::Kind::kError) {
+      platform::LogWarning("save download: {}; the game goes on with this device's data", download.error);
+    } else if (download.kind == SaveDownload::Kind::kDocument) {
+      // The device's copy wins over the server's.
+      std::string document = LocalSave();
+      if (document.empty()) {
+        CustSupport::OnceTestRun = false;
+        document = std::move(download.document);
+      }
+      ApplySave(document);
+    }
+    if (then) then();
+  });
+}
+
+void PluginHalvorn::SendDeletePlayerSave() {
+  // Only this account's values: the device's other accounts keep theirs.
+  WipeAccountValues();
+  StartRoutine(DeleteAccount());
+}
+
+platform::Routine PluginHalvorn::DeleteAccount() {
+  return AwaitReply(AccountDeleteRequest(VX_Data::UserID()), [this](const platform::HttpReply& reply) {
+    std::string why;
+    if (ReadEnvelopeReply(reply, &why) != ReplyOutcome::kPositive) {
+      platform::LogWarning("account deletion failed on the server: {}", why);
+      ShowNotice("accountDeleteFailed");
+    }
+    platform::Preferences& prefs = platform::Services::Prefs();
+    prefs.SetInt(ChannelKeys::kPlayerSucceedEnter, 1);
+    prefs.SetInt(ChannelKeys::kPlayerLoginOut, 1);
+    Logout();
+  });
+}
+
+void PluginHalvorn::Logout() {
+  const std::size_t count = VX_Data::ChildList.size();
+  for (std::size_t i = 0; i < count && !VX_Data::ChildList.empty(); ++i) {
+    platform::Object* object = VX_Data::ChildList.front().Get();
+    if (auto* kept = dynamic_cast<platform::Node*>(object)) {
+      platform::Node* live = platform::FindNode(kept->name);
+      if (live && live->name != kObjectName) platform::Destroy(*live);
+    }
+    VX_Data::ChildList.erase(VX_Data::ChildList.begin());
+  }
+  DestroyNamed(kOfferWallStarter);
+  DestroyNamed(kStoreConfiguration);
+  platform::SceneManager::Load(std::string(kSplashScene));
+}
+
+void PluginHalvorn::RegisterFirstRecharge() {
+  if (ChannelKeys::playerFirstPaySucceed.Exists()) return;
+  ChannelKeys::playerFirstPaySucceed.Set(1);
+  StartRoutine(SendFirstRecharge());
+}
+
+// Sent once: a failure is not repeated, the key is already set.
+platform::Routine PluginHalvorn::SendFirstRecharge() {
+  return AwaitReply(FirstRechargeRequest(VX_Data::UserID(), IsEncrypt), [](const platform::HttpReply& reply) {
+    platform::LogInfo("first recharge registration: status {}, {} bytes", reply.status, reply.body.size());
+  });
+}
+
+}  // namespace kalvette

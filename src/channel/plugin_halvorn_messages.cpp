@@ -1,0 +1,114 @@
+// The plug-in's messages: what the bridge does with each.
+
+#include "channel/channel_keys.h"
+#include "channel/plugin_halvorn.h"
+#include "platform/log.h"
+#include "platform/services.h"
+#include "store/in_app_purchase_script.h"
+#include "store/mini_store_script.h"
+
+namespace kalvette {
+
+const std::vector<PluginHalvorn::MessageRow>& PluginHalvorn::Messages() {
+  using P = PluginHalvorn;
+  static const std::vector<MessageRow> kRows = {
+      {"LoginSuccessCallBack", &P::LoginSuccessCallBack},
+      {"LoginCancelCallBack", &P::LoginCancelCallBack},
+      {"QuickSDK_Yes", &P::QuickSDK_Yes},
+      {"ChannelGame_Logout", &P::ChannelGame_Logout},
+      {"ChannelGame_LogoutChange", &P::ChannelGame_LogoutChange},
+      {"PurchaseSuccessCallBack", &P::PurchaseSuccessCallBack},
+      {"PurchaseFailedCallBack", &P::PurchaseFailedCallBack},
+      {"GetPlayerPayResult", &P::GetPlayerPayResult},
+      {"GetPlayerPayResultJY", &P::GetPlayerPayResultJY},
+      {"GetPlayerPayResultXM", &P::GetPlayerPayResultXM},
+      {"GetPlayerPayFail", &P::GetPlayerPayFail},
+      {"SavePlayerPayData", &P::SavePlayerPayData},
+      {"DeletePlayerPayData", &P::DeletePlayerPayData},
+      {"SavePlayerPayMonthData", &P::SavePlayerPayMonthData},
+      {"DeletePlayerPayMonthData", &P::DeletePlayerPayMonthData},
+      {"GetHuaWeiBuDanData", &P::GetHuaWeiBuDanData},
+      {"SendPayTongJi", &P::SendPayTongJi},
+      {"SendPayTongJiHW", &P::SendPayTongJiHW},
+      {"AdShowSuccessCallBack", &P::AdShowSuccessCallBack},
+      {"AdShowError", &P::AdShowError},
+      {"AdShowFailedCallBack", &P::AdShowFailedCallBack},
+      {"AdLoadSuccessCallBack", &P::AdLoadSuccessCallBack},
+      {"AdLoadFailedCallBack", &P::AdLoadFailedCallBack},
+      {"onFunctionCallBack", &P::onFunctionCallBack},
+      {"ProductionIDCallBack", &P::ProductionIDCallBack},
+  };
+  return kRows;
+}
+
+// The login itself reaches the splash scene as its own message.
+void PluginHalvorn::LoginSuccessCallBack(std::string_view) { platform::LogInfo("channel login succeeded"); }
+void PluginHalvorn::LoginCancelCallBack(std::string_view) { platform::LogInfo("channel login cancelled"); }
+
+void PluginHalvorn::QuickSDK_Yes(std::string_view) {
+  platform::Services::Prefs().SetInt(ChannelKeys::kPlayerSucceedEnter, 1);
+}
+
+void PluginHalvorn::ChannelGame_Logout(std::string_view) { Logout(); }
+
+void PluginHalvorn::ChannelGame_LogoutChange(std::string_view accountId) {
+  UsetChangeID = accountId;
+  Logout();
+}
+
+// The store marked what is being bought before it called Purchase.
+void PluginHalvorn::PurchaseSuccessCallBack(std::string_view text) {
+  platform::LogInfo("purchase paid: {}", text);
+  InAppPurchaseScript* store = InAppPurchaseScript::instance();
+  if (store && store->coins) {
+    coin = store->buycoins;
+    store->BuyCoins(coin);
+  } else if (store && store->gems) {
+    gem = store->buygems;
+    store->BuyGems(gem);
+  } else if (MiniStoreScript* mini = MiniStoreScript::instance(); mini && mini->gemItem) {
+    coinorgem = mini->buycoinorgems;
+    mini->BuyCoinOrGems(coinorgem);
+    return;  // A combo pack is no first recharge.
+  } else {
+    return;
+  }
+  RegisterFirstRecharge();
+}
+
+// The marks stay, so the next success message grants the marked pack.
+void PluginHalvorn::PurchaseFailedCallBack(std::string_view text) { platform::LogInfo("purchase failed: {}", text); }
+
+// TODO(channel): the order checks and recovery and the order screen; until
+// then the messages that lead to them only leave a line in the log.
+void PluginHalvorn::GetPlayerPayResult(std::string_view) { platform::LogInfo("order query: not handled yet"); }
+void PluginHalvorn::GetPlayerPayResultJY(std::string_view) { platform::LogInfo("order query: not handled yet"); }
+void PluginHalvorn::GetPlayerPayResultXM(std::string_view text) {
+  playerPayNumberXM = text;
+  platform::LogInfo("order text received: not handled yet");
+}
+void PluginHalvorn::GetPlayerPayFail(std::string_view) { platform::LogInfo("purchase failed layer: not built yet"); }
+void PluginHalvorn::SavePlayerPayData(std::string_view) { platform::LogInfo("pending order: not kept yet"); }
+void PluginHalvorn::DeletePlayerPayData(std::string_view) {}
+void PluginHalvorn::SavePlayerPayMonthData(std::string_view) { platform::LogInfo("pending order: not kept yet"); }
+void PluginHalvorn::DeletePlayerPayMonthData(std::string_view) {}
+void PluginHalvorn::GetHuaWeiBuDanData(std::string_view) { platform::LogInfo("unfinished order: not granted yet"); }
+void PluginHalvorn::SendPayTongJi(std::string_view) { platform::LogInfo("order totals: not reported yet"); }
+void PluginHalvorn::SendPayTongJiHW(std::string_view) { platform::LogInfo("purchase report: not sent yet"); }
+void PluginHalvorn::ReadAndroidPayID() {}
+void PluginHalvorn::ReadAndroidPayMonthID() {}
+
+// TODO(channel): paying the rewarded advertisement that was asked for, and
+// forgetting the waiting placements; the sandbox shows no advertisement.
+void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) { platform::LogInfo("advertisement shown: {}", text); }
+void PluginHalvorn::AdShowError(std::string_view text) { platform::LogInfo("advertisement not shown: {}", text); }
+
+void PluginHalvorn::AdShowFailedCallBack(std::string_view text) { platform::LogInfo("advertisement failed: {}", text); }
+void PluginHalvorn::AdLoadSuccessCallBack(std::string_view) { platform::LogInfo("advertisement loaded"); }
+void PluginHalvorn::AdLoadFailedCallBack(std::string_view text) {
+  platform::LogInfo("advertisement not loaded: {}", text);
+}
+void PluginHalvorn::onFunctionCallBack(std::string_view giftType) { platform::LogInfo("gift {}", giftType); }
+void PluginHalvorn::ProductionIDCallBack(std::string_view text) { platform::LogInfo("products: {}", text); }
+
+}  // namespace kalvette

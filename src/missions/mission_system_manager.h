@@ -1,0 +1,15 @@
+#pragma once
+// The one entry into the street missions.
+// TODO(missions): the mission lists and their checks; the balance document's
+// mission arrays are not read until it lands.
+
+#include <string>
+
+namespace kalvette {
+
+class MissionSystemManager {
+ public:
+  static void ParseMissionData(const std::string& jsonString) { (void)jsonString; }
+};
+
+}  // namespace kalvette

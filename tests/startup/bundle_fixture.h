@@ -1,0 +1,110 @@
+#pragma once
+// A street's art bundle served by the sandbox's file storage on a loopback
+// port, and a scene with the bundle controller and its download popup, run
+// frame by frame with the game's own web client.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/temp_folder.h"
+#include "platform/world.h"
+#include "sandbox/server.h"
+#include "shell/connectivity.h"
+#include "startup/city_download_popup.h"
+#include "startup/game_bundles.h"
+#include "state/city_arrays.h"
+#include "state/vx_data.h"
+
+namespace kalvette::testing {
+
+class StreetArtTest : public ::testing::Test {
+ public:
+  static constexpr int kCity = 4;  // the sandwich street: the build wants version 14
+
+  void SetUp() override {
+    platform::World::Reset();
+    platform::ResetLogErrors();
+    platform::Services::Reset();
+    platform::Services::SetDataFolder(folder / "data");
+    VX_Data::UseAnonymousAccount();
+    std::filesystem::create_directories(VX_Data::GetMyPath());
+    Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    Game::ResetRun();
+    Global::citiesDownloaded = {};
+    auto started = sandbox::Server::Start({.dataDir = folder / "sandbox"});
+    ASSERT_TRUE(started) << started.Error();
+    server = std::move(*started);
+    Game::bundleServer = server->BaseUrl();
+    auto fixture = platform::Resources::Find("bundles/engine.kvb");
+    ASSERT_TRUE(fixture);
+    bundle = platform::ToText(*platform::ReadFile(*fixture));
+
+    platform::SceneManager::Register("Bundles", [this](platform::Scene& scene) {
+      platform::Node& owner = scene.CreateNode("Game");
+      game = &owner.AddComponent<Game>();
+      popup = &AddCityDownloadPopup(scene, owner);
+      game->downloadCityPopup = platform::Ref<CityDownloadPopup>(popup);
+      game->progressBar = popup->progressBar;
+      game->progressText = popup->progressText;
+      popup->onCancel = [this] { game->StopLoadingBundle(kCity); };
+    });
+    platform::SceneManager::Load("Bundles");
+    Frames(1);
+  }
+
+  void TearDown() override {
+    EXPECT_EQ(platform::LogErrorCount(), 0) << platform::LastLogError();
+    platform::World::Reset();
+    server.reset();
+    Game::ResetRun();
+    Game::bundleServer.clear();
+    Global::citiesDownloaded = {};
+  }
+
+  // What the server holds for the city: the bundle and, when given, the digest beside it.
+  void Serve(std::string_view bytes, std::optional<std::string> digest = std::nullopt) {
+    const std::filesystem::path file =
+        folder / "sandbox" / "files" / "Kalvette" / "Bundles" / Game::BundleFileName(kCity);
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(platform::WriteFileAtomic(file, bytes));
+    std::filesystem::path digestFile = file;
+    digestFile += ".sha256";
+    std::filesystem::remove(digestFile);
+    if (digest) ASSERT_TRUE(platform::WriteFileAtomic(digestFile, *digest));
+  }
+
+  std::filesystem::path Cache() const { return VX_Data::GetMyPath() / Game::BundleFileName(kCity); }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      platform::Services::Http().Poll();
+      platform::World::Get().Step();
+    }
+  }
+  // Runs frames (with the network's replies between them) until the condition holds; false after 10 s.
+  bool RunUntil(const std::function<bool()>& condition) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  bool Loaded() const { return Game::isLoaded[kCity]; }
+
+  platform::testing::TempFolder folder;
+  std::unique_ptr<sandbox::Server> server;
+  std::string bundle;
+  Game* game = nullptr;
+  CityDownloadPopup* popup = nullptr;
+};
+
+}  // namespace kalvette::testing

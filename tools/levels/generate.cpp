@@ -1,0 +1,319 @@
+#include "generate.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace levels {
+namespace {
+
+constexpr int kLevelsPerCity = 40;      // the city file's block of each street
+constexpr int kChallengesPerCity = 15;  // the challenge file's block of each street
+constexpr double kFirstArrival = 2.0;   // seconds before the first customer comes in
+
+// A small, fixed generator (the standard distributions differ between libraries).
+class Dice {
+ public:
+  explicit Dice(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+  }
+  double Unit() { return static_cast<double>(Next() >> 11) / static_cast<double>(1ULL << 53); }
+  double Between(double low, double high) { return low + (high - low) * Unit(); }
+  template <typename T>
+  const T& Pick(const std::vector<T>& from, const std::vector<double>& weights) {
+    double total = 0;
+    for (double w : weights) total += w;
+    double roll = Unit() * total;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+      if ((roll -= weights[i]) < 0) return from[i];
+    }
+    return from.back();
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+enum class Set : std::uint64_t { kCity = 1, kGentle, kChallenge, kSeasonal, kChef, kRecipes };
+
+// What one level is made from.
+struct Spec {
+  int menuLevel = 1;      // items open at this level may be ordered
+  double curveLevel = 1;  // where on the curve the crowd and patience come from
+  int reference = 1;      // the record's reference level
+  bool breather = false;
+  double share = 0.55;    // of the base price of all orders, for one star
+  double patience = 1.0;  // scales every wait
+  const Lesson* lesson = nullptr;
+  std::uint64_t seed = 0;
+};
+
+CurvePoint At(const StreetPlan& plan, double level) {
+  const auto& curve = plan.curve;
+  if (level <= curve.front().level) return curve.front();
+  for (std::size_t i = 1; i < curve.size(); ++i) {
+    const CurvePoint& a = curve[i - 1];
+    const CurvePoint& b = curve[i];
+    if (level > b.level) continue;
+    const double t = (level - a.level) / (b.level - a.level);
+    auto mix = [t](double x, double y) { return x + (y - x) * t; };
+    return {static_cast<int>(level), mix(a.customers, b.customers), mix(a.wait, b.wait), mix(a.gap, b.gap),
+            mix(a.items, b.items)};
+  }
+  return curve.back();
+}
+
+// A breather: fewer customers, more patience, smaller orders.
+CurvePoint Eased(CurvePoint p) {
+  p.customers = std::max(2.0, p.customers * 0.75);
+  p.wait *= 1.15;
+  p.gap *= 1.15;
+  p.items = std::max(1.0, p.items - 1);
+  return p;
+}
+
+std::vector<const MenuItem*> OpenItems(const StreetPlan& plan, int level, bool mains) {
+  std::vector<const MenuItem*> open;
+  for (const MenuItem& item : plan.menu) {
+    if (item.unlock <= level && (item.kind == ItemKind::kMain) == mains) open.push_back(&item);
+  }
+  return open;
+}
+
+// Items opened at or just before this level come up more often, so each new
+// item gets practised while it is new.
+const MenuItem* Choose(Dice& dice, const std::vector<const MenuItem*>& items, int level) {
+  std::vector<double> weights;
+  for (const MenuItem* item : items) weights.push_back(level - item->unlock <= 1 ? 2.0 : 1.0);
+  return dice.Pick(items, weights);
+}
+
+std::vector<int> RandomOrder(Dice& dice, const StreetPlan& plan, const Spec& spec, double most) {
+  int count = static_cast<int>(std::floor(most));
+  if (dice.Unit() < most - count) ++count;
+  count = 1 + static_cast<int>(dice.Unit() * count);  // 1 .. count, smaller orders as likely
+  const auto mains = OpenItems(plan, spec.menuLevel, true);
+  const auto others = OpenItems(plan, spec.menuLevel, false);
+  std::vector<int> order{Choose(dice, mains, spec.menuLevel)->id};
+  // A second helping of the same side or drink is no fun to make; a second
+  // main dish is a fair ask.
+  auto fresh = [&](std::vector<const MenuItem*> items) {
+    std::erase_if(items,
+                  [&](const MenuItem* i) { return i->kind != ItemKind::kMain && std::ranges::count(order, i->id); });
+    return items;
+  };
+  while (static_cast<int>(order.size()) < count) {
+    const auto sides = fresh(others);
+    const bool other = !sides.empty() && dice.Unit() < 0.7;
+    order.push_back(Choose(dice, other ? sides : mains, spec.menuLevel)->id);
+  }
+  return order;
+}
+
+int Price(const StreetPlan& plan, int id) {
+  auto it = std::ranges::find(plan.menu, id, &MenuItem::id);
+  return it == plan.menu.end() ? 0 : it->price;
+}
+
+int RoundTo(double value, int step) { return std::max(step, static_cast<int>(std::lround(value / step)) * step); }
+
+nlohmann::ordered_json MakeLevel(const StreetPlan& plan, const Spec& spec) {
+  Dice dice(spec.seed);
+  CurvePoint p = At(plan, spec.curveLevel);
+  if (spec.breather) p = Eased(p);
+  int customers = std::max(1, static_cast<int>(std::lround(p.customers)));
+  if (spec.lesson && !spec.lesson->orders.empty()) customers = std::max(customers, spec.lesson->orders.rbegin()->first);
+
+  nlohmann::ordered_json record;
+  record["ReferenceLevel"] = spec.reference;
+  record["SIZE"] = customers;
+  double spawn = kFirstArrival;
+  double base = 0;
+  int end = 0;
+  std::vector<std::string> rows;
+  for (int c = 1; c <= customers; ++c) {
+    std::vector<int> order;
+    if (spec.lesson && spec.lesson->orders.contains(c)) {
+      order = spec.lesson->orders.at(c);
+    } else {
+      order = RandomOrder(dice, plan, spec, p.items);
+    }
+    // Bigger orders take longer to make, so those customers wait longer.
+    const double extra = 1.0 + 0.12 * static_cast<double>(order.size() - 1);
+    const int wait = static_cast<int>(std::lround(p.wait * extra * spec.patience * dice.Between(0.95, 1.05)));
+    const int second = static_cast<int>(std::lround(spawn));
+    std::string ids;
+    for (int id : order) {
+      ids += (ids.empty() ? "" : "|") + std::to_string(id);
+      base += Price(plan, id);
+    }
+    rows.push_back(fmt::format("{},{},{},{},{}", c - 1, order.size(), wait, second, ids));
+    end = std::max(end, second + wait);
+    spawn += p.gap * dice.Between(0.7, 1.3);
+  }
+  record["TARGET"] = RoundTo(base * spec.share, 5);
+  // Only four can stand at the counter, so a crowd needs time to get served.
+  record["TIME"] = RoundTo(end + 10 + 2 * customers, 5);
+  for (std::size_t i = 0; i < rows.size(); ++i) record["C" + std::to_string(i + 1)] = rows[i];
+  return nlohmann::ordered_json::array({record});
+}
+
+std::uint64_t Seed(Set set, int street, int level) {
+  return (static_cast<std::uint64_t>(set) << 48) ^ (static_cast<std::uint64_t>(street) << 24) ^
+         static_cast<std::uint64_t>(level);
+}
+
+const Lesson* LessonOf(const StreetPlan& plan, int level) {
+  auto it = std::ranges::find(plan.lessons, level, &Lesson::level);
+  return it == plan.lessons.end() ? nullptr : &*it;
+}
+
+// The share of the orders' base price asked for one star: half on the first
+// level, a little more as the street goes on, less on a breather. Three
+// stars then need nearly every order served with tips.
+double Share(const StreetPlan& plan, int level, bool breather) {
+  const double along = plan.levels > 1 ? static_cast<double>(level - 1) / (plan.levels - 1) : 0.0;
+  return 0.50 + 0.12 * along - (breather ? 0.04 : 0.0);
+}
+
+Spec CitySpec(const StreetPlan& plan, int level, bool gentle) {
+  const bool breather = std::ranges::find(plan.breathers, level) != plan.breathers.end();
+  Spec spec{level,
+            static_cast<double>(std::max(level, 1)),
+            level,
+            breather,
+            Share(plan, std::max(level, 1), breather),
+            1.0,
+            LessonOf(plan, level),
+            Seed(Set::kCity, plan.street, level)};
+  if (gentle) {
+    spec.patience = 1.1;
+    spec.share *= 0.95;
+    spec.seed = Seed(Set::kGentle, plan.street, level);
+  }
+  return spec;
+}
+
+// An event level: the crowd of a later level, the menu of `menuLevel`.
+Spec EventSpec(const StreetPlan& plan, Set set, int number, int menuLevel, double curveLevel) {
+  Spec spec;
+  spec.menuLevel = std::min(plan.levels, menuLevel);
+  spec.curveLevel = std::min<double>(plan.levels, curveLevel);
+  spec.reference = spec.menuLevel;
+  spec.breather = number % 5 == 0;
+  spec.share = 0.55;
+  spec.seed = Seed(set, plan.street, number);
+  return spec;
+}
+
+const StreetPlan& StreetOf(const std::vector<StreetPlan>& streets, int street) {
+  auto it = std::ranges::find(streets, street, &StreetPlan::street);
+  if (it == streets.end()) throw PlanError(fmt::format("no plan gives street {}", street));
+  return *it;
+}
+
+nlohmann::ordered_json PerCity(const std::vector<StreetPlan>& streets, Set set, int count) {
+  LevelFile file = LevelFile::object();
+  for (const StreetPlan& plan : streets) {
+    nlohmann::ordered_json levels = nlohmann::ordered_json::object();
+    for (int n = 1; n <= count; ++n)
+      levels["Level" + std::to_string(n)] = MakeLevel(plan, EventSpec(plan, set, n, 5 + 2 * n, 6 + 2 * n));
+    file["City" + std::to_string(plan.street)] = nlohmann::ordered_json::array({levels});
+  }
+  return file;
+}
+
+void CheckLesson(const StreetPlan& plan, const Lesson& lesson) {
+  auto fail = [&](const std::string& why) {
+    throw PlanError(fmt::format("{}:{}: lesson {}: {}", plan.file, lesson.line, lesson.level, why));
+  };
+  if (lesson.level < 0 || lesson.level > plan.levels) fail(fmt::format("the street has levels 1 to {}", plan.levels));
+  if (lesson.level == 0 && plan.street != 0) fail("only the first street has the demo level 0");
+  const Spec spec = CitySpec(plan, lesson.level, false);
+  CurvePoint p = At(plan, spec.curveLevel);
+  if (spec.breather) p = Eased(p);
+  const int customers = std::max(1, static_cast<int>(std::lround(p.customers)));
+  const int open = std::max(lesson.level, 1);
+  for (const auto& [customer, ids] : lesson.orders) {
+    if (customer > customers)
+      fail(fmt::format("customer C{} does not exist: the level has {} customers", customer, customers));
+    for (int id : ids) {
+      auto item = std::ranges::find(plan.menu, id, &MenuItem::id);
+      if (item == plan.menu.end()) fail(fmt::format("C{} orders product {}, which is not on the menu", customer, id));
+      if (item->unlock > open)
+        fail(fmt::format("C{} orders {} ({}), which opens only at level {}", customer, id, item->name, item->unlock));
+    }
+  }
+}
+
+}  // namespace
+
+void CheckPlans(const std::vector<StreetPlan>& streets, const EventsPlan& events) {
+  for (std::size_t i = 0; i < streets.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (streets[i].street == streets[j].street)
+        throw PlanError(
+            fmt::format("{}: street {} is planned in {} already", streets[i].file, streets[i].street, streets[j].file));
+    }
+    for (const Lesson& lesson : streets[i].lessons) CheckLesson(streets[i], lesson);
+  }
+  StreetOf(streets, events.seasonalStreet);
+}
+
+LevelFile CityLevels(const std::vector<StreetPlan>& streets, bool gentle) {
+  LevelFile file = LevelFile::object();
+  const StreetPlan& first = StreetOf(streets, 0);
+  file["Level0"] = MakeLevel(first, CitySpec(first, 0, gentle));
+  for (const StreetPlan& plan : streets) {
+    for (int level = 1; level <= plan.levels; ++level)
+      file["Level" + std::to_string(plan.street * kLevelsPerCity + level)] =
+          MakeLevel(plan, CitySpec(plan, level, gentle));
+  }
+  return file;
+}
+
+LevelFile ChallengeLevels(const std::vector<StreetPlan>& streets, const EventsPlan& events) {
+  LevelFile file = LevelFile::object();
+  for (const StreetPlan& plan : streets) {
+    // A busy kitchen with an early menu: the challenge is open to players
+    // who have not gone far in the street.
+    for (int n = 1; n <= events.challengeLevels; ++n)
+      file["ChallengeLevel" + std::to_string(plan.street * kChallengesPerCity + n)] =
+          MakeLevel(plan, EventSpec(plan, Set::kChallenge, n, 2 + n, 10 + 2 * n));
+  }
+  return file;
+}
+
+LevelFile SeasonalLevels(const std::vector<StreetPlan>& streets, const EventsPlan& events) {
+  LevelFile file = LevelFile::object();
+  const StreetPlan& plan = StreetOf(streets, events.seasonalStreet);
+  for (int n = 1; n <= events.seasonalLevels; ++n)
+    file["SeasonalEventLevel" + std::to_string(n)] =
+        MakeLevel(plan, EventSpec(plan, Set::kSeasonal, n, 4 + 2 * n, 8 + 2 * n));
+  return file;
+}
+
+LevelFile ChefLevels(const std::vector<StreetPlan>& streets, const EventsPlan& events) {
+  return PerCity(streets, Set::kChef, events.chefLevels);
+}
+
+LevelFile RecipeBookLevels(const std::vector<StreetPlan>& streets, const EventsPlan& events) {
+  return PerCity(streets, Set::kRecipes, events.recipeLevels);
+}
+
+std::string WriteLevelFile(const LevelFile& file) {
+  std::string text = "{\n";
+  std::size_t i = 0;
+  for (const auto& [key, value] : file.items()) {
+    text += nlohmann::ordered_json(key).dump() + ":" + value.dump() + (++i < file.size() ? ",\n" : "\n");
+  }
+  return text + "}\n";
+}
+
+}  // namespace levels
