@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/ui_canvas.h"
 #include "platform/world.h"
+#include "services/android_native.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "startup/agreement_checker.h"
@@ -85,7 +86,8 @@ void ServerDataHandler::Start() {
     InvokeRepeating(&ServerDataHandler::InvokeGameLoad, 1, 2);
   }
   // Reached again within the same run, the per-frame check hands over in the first frame.
-  // TODO(services): the install-referrer report; TODO(store): the payer classification.
+  if (AndroidNative* native = AndroidNative::instance()) native->SendReferrerData();
+  // TODO(store): the payer classification (InAppPurchaseScript::SetTypeOfPayer).
   DecideDemo();
 }
 
@@ -176,7 +178,7 @@ void ServerDataHandler::SetFBUI() {
   if (!scene || scene->name != kSceneName) return;
   if (loadingText) loadingText->text = Localization::Get("loading");
   if (!MenuSystem::CheckInternetConnection()) {
-    // TODO(clock): the clock's offline start makes the store configuration; with no clock the splash does.
+    // The clock's offline start makes the store configuration; a scene without the clock must not wait for ever.
     if (!SessionHandler::instance() && !ServerIAPHandler::Instance()) {
       platform::CreateNode("ServerIAPHandler").AddComponent<ServerIAPHandler>();
     }

@@ -14,6 +14,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/world.h"
+#include "services/android_native.h"
 #include "shell/localization.h"
 #include "shell/text_presentation.h"
 #include "startup/server_data_handler.h"
@@ -236,8 +237,7 @@ void ServerDataHandler::OnClickPermissionPopupClose() {
 }
 
 void ServerDataHandler::showToast(const std::string& text) {
-  // TODO(services): the native toast; until it lands the text goes to the log.
-  platform::LogInfo("toast: {}", text);
+  if (AndroidNative* native = AndroidNative::instance()) native->ShowToast(text, true);
 }
 
 // --- each frame ---
@@ -272,7 +272,7 @@ void ServerDataHandler::HandleBackKey() {
     Invoke(&ServerDataHandler::QuitAfterPrompt, kQuitDelaySeconds);
     return;
   }
-  if (Shown(internetConnectionPopup) && !InAppMessagesEnabled()) platform::Engine::RequestQuit();
+  if (Shown(internetConnectionPopup) && !InAppMessagesEnabled()) AndroidNative::QuitApp();
 }
 
 void ServerDataHandler::ResetExit() {
@@ -282,7 +282,7 @@ void ServerDataHandler::ResetExit() {
 
 void ServerDataHandler::QuitAfterPrompt() {
   ResetExit();
-  platform::Engine::RequestQuit();
+  AndroidNative::QuitApp();
 }
 
 }  // namespace kalvette

@@ -1,6 +1,7 @@
 #include "startup/splash_view.h"
 
 #include "platform/camera.h"
+#include "services/android_native.h"
 #include "shell/sound_splash.h"
 #include "startup/google_play_services.h"
 #include "startup/server_data_handler.h"
@@ -203,6 +204,8 @@ ServerDataHandler& BuildSplashScene(platform::Scene& scene) {
   AddPopups(scene, s);
   AddCurtain(scene, s);
   s.soundManagerForSplash = &AddSplashSounds(scene.CreateNode("SoundManagerForSplash"));
+  // The phone's helper: the referrer report, toasts and quitting.
+  scene.CreateNode("AndroidNative").AddComponent<AndroidNative>();
   // The platform sign-in lives for the whole run once made.
   if (!GooglePlayServices::instance()) scene.CreateNode("GooglePlayServices").AddComponent<GooglePlayServices>();
   return s;

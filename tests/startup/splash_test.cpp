@@ -140,9 +140,9 @@ TEST_F(Splash, TheBackKeyOnTheLoginPanelQuitsOnlyOnTwoPressesWithinTheirTime) {
   EXPECT_TRUE(s.pressAgainToExit->ActiveSelf());
   driver.Wait(2);
   driver.Back();
-  driver.Wait(0.5);
+  driver.Wait(0.9);
   EXPECT_FALSE(platform::Engine::QuitRequested());
-  driver.Wait(0.6);
+  driver.Wait(0.8);  // the phone's helper closes the game a moment after it is asked
   EXPECT_TRUE(platform::Engine::QuitRequested());
 }
 
