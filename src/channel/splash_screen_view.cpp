@@ -141,7 +141,7 @@ void AddPictures(platform::Scene& scene, SplashScreenManager& s) {
   s.blackPixel = &black;
   s.splashLayer = &layer.node();
   layer.node().SetActive(false);
-  s.splashes = {"SplashEmblem", "TitleLogo"};
+  s.splashes = {"SplashEmblem", "SplashTruckEmblem"};
 }
 
 }  // namespace
