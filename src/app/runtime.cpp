@@ -24,6 +24,7 @@
 #include "shell/menu_system.h"
 #include "shell/ui_localize_script.h"
 #include "startup/game_bundles.h"
+#include "startup/server_data_handler.h"
 #include "startup/session_handler.h"
 
 namespace kalvette {
@@ -176,6 +177,7 @@ void Runtime::Shutdown() {
   MenuSystem::ResetRunStatics();  // a next run in this process starts fresh
   DisconnectDeviceStandIns();
   SessionHandler::ResetRunStatics();
+  ServerDataHandler::ResetRunStatics();
   Game::ResetRun();
   if (R().sandbox) R().sandbox->Stop();
   R().sandbox.reset();
@@ -186,5 +188,6 @@ void Runtime::Shutdown() {
 
 const RuntimeOptions& Runtime::Options() { return R().options; }
 const std::string& Runtime::ServerUrl() { return R().serverUrl; }
+sandbox::Sandbox* Runtime::LocalSandbox() { return R().sandbox.get(); }
 
 }  // namespace kalvette

@@ -12,6 +12,10 @@
 #include "app/settings.h"
 #include "platform/dates.h"
 
+namespace sandbox {
+class Sandbox;
+}
+
 namespace kalvette {
 
 struct RuntimeOptions {
@@ -20,8 +24,8 @@ struct RuntimeOptions {
   std::optional<platform::DateTime> now;  // fixed start time; the clock then follows game time
   std::uint32_t seed = 0;
   bool seedGiven = false;
-  std::filesystem::path assets;  // files here replace shipped resources of the same name
-  std::string firstScene = "MainMenu";
+  std::filesystem::path assets;              // files here replace shipped resources of the same name
+  std::string firstScene = "SplashScreen";   // the first scene of the start-up road
   bool offline = false;                      // no network: no local servers either
   std::function<void()> registerMoreScenes;  // tests add scenes of their own
 };
@@ -33,6 +37,8 @@ class Runtime {
   static const RuntimeOptions& Options();
   // The game server's address (the local stand-in's when none is set); empty offline.
   static const std::string& ServerUrl();
+  // The in-process stand-ins of the outside world (tests make them misbehave); null before Boot.
+  static sandbox::Sandbox* LocalSandbox();
 };
 
 // Every scene of the game, registered by name.

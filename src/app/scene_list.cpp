@@ -1,12 +1,15 @@
-// The scenes of the game, by name: the menu scene and one scene per street.
+// The scenes of the game, by name: the start-up road, the menu scene and one scene per street.
 
 #include <string>
 
 #include "app/runtime.h"
+#include "channel/splash_screen_view.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
 #include "shell/menu_system_view.h"
 #include "shell/sound_manager_setup.h"
+#include "startup/agreement_view.h"
+#include "startup/splash_view.h"
 
 namespace kalvette {
 namespace {
@@ -29,7 +32,10 @@ void RegisterScenes() {
     cam.SetLocalPosition({0, 0, -30});
     cam.AddComponent<platform::Camera>();
   });
-  // TODO(startup): the start-up road ("AgreementScene", "Splash") comes first and hands over to "MainMenu".
+  // The start-up road, in the order a start walks it; the last hands over to "MainMenu".
+  platform::SceneManager::Register("SplashScreen", [](platform::Scene& s) { BuildSplashScreenScene(s); });
+  platform::SceneManager::Register("AgreementScene", [](platform::Scene& s) { BuildAgreementScene(s); });
+  platform::SceneManager::Register("Splash", [](platform::Scene& s) { BuildSplashScene(s); });
   platform::SceneManager::Register("MainMenu", [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kMenu); });
   // TODO(kitchens): each street's kitchen joins its scene.
   for (int city = 1; city <= 17; ++city) {

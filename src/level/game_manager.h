@@ -7,6 +7,7 @@
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/scene.h"
+#include "state/stored.h"
 
 namespace kalvette {
 
@@ -20,6 +21,9 @@ class GameManager : public platform::Component {
   // TODO(level): the stored coin and gem balances ("TC", "TG").
   static void SetTC(int) {}
   static void SetTG(int) {}
+  // TODO(level): the wallet's own reads; these read the stored balances straight from the store.
+  static int TC() { return ScrambledB::Read("TC", 0); }
+  static int TG() { return ScrambledB::Read("TG", 0); }
 };
 
 }  // namespace kalvette

@@ -11,6 +11,8 @@ namespace kalvette {
 class SettingScript : public platform::Component {
  public:
   static inline Languages languageSelected = Languages::kEnglish;
+  // The player confirmed a progress reset: the next start applies English. TODO(services): set by the reset.
+  static inline bool isLanguagereset = false;
   platform::Ref<platform::Node> bgMusicOn, bgMusicOff, sfxOn, sfxOff;
   void OnSettingsBack() {}
 };

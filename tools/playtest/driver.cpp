@@ -55,6 +55,7 @@ bool Driver::Start(const DriverOptions& options, std::string* error) {
   kalvette::RuntimeOptions run;
   run.dataDir = profile_;
   run.settings.values = kalvette::Settings::Defaults();
+  for (const auto& [name, value] : options.settings) run.settings.values[name] = value;
   if (!options.server.empty()) run.settings.server = options.server;
   run.assets = options.assets;
   run.firstScene = options.firstScene;

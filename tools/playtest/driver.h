@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,9 @@ struct DriverOptions {
   glm::ivec2 size{1280, 720};
   bool offline = false;
   std::string server;
+  std::map<std::string, std::string> settings;  // replace settings of the run by name
   std::filesystem::path assets;
-  std::string firstScene = "MainMenu";
+  std::string firstScene = "SplashScreen";
   std::function<void()> registerMoreScenes;
 };
 

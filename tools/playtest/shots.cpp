@@ -2,16 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "channel/hint_net_error.h"
+#include "channel/splash_screen_manager.h"
 #include "level/in_game_state.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
+#include "platform/world.h"
 #include "shell/main_menu_state.h"
 #include "shell/main_menu_view.h"
 #include "shell/menu_system.h"
 #include "shell/text_presentation.h"
 #include "shell/widgets/kit.h"
+#include "startup/agreement_checker.h"
 #include "startup/city_download_popup.h"
 #include "startup/game_bundles.h"
+#include "startup/server_data_handler.h"
 #include "state/run_context.h"
 
 namespace playtest {
@@ -165,11 +170,129 @@ bool Paused(Driver& d, std::string* error) {
   return true;
 }
 
+// --- the start-up road ---
+
+// The first scene with the consent panel up, as on a first start.
+bool OnConsent(Driver& d, std::string* error) {
+  if (!d.Until("Agree", 3, error)) return false;
+  d.Wait(0.4);  // the panel eases in
+  return true;
+}
+
+// Through the consent and the login to the splash pictures.
+bool OnSplashPictures(Driver& d, double seconds, std::string* error) {
+  if (!OnConsent(d, error) || !d.Tap("TickBox", error) || !d.Tap("Agree", error)) return false;
+  if (!d.Until("AllLoginBtn", 3, error) || !d.Tap("AllLoginBtn", error)) return false;
+  d.Wait(seconds);
+  return true;
+}
+
+// The splash scene waiting on its login panel.
+bool OnLoginPanel(Driver& d, std::string* error) {
+  platform::SceneManager::Load("Splash");
+  if (!d.Until("GuestLogin", 8, error)) return false;
+  d.Wait(0.5);  // the links are laid out
+  return true;
+}
+
+ShotPlan OnSplash(std::string name, std::function<void(kalvette::ServerDataHandler&, Driver&)> act) {
+  return {std::move(name), [act](Driver& d, std::string* error) {
+            if (!OnLoginPanel(d, error)) return false;
+            act(*kalvette::ServerDataHandler::instance(), d);
+            d.Wait(0.6);
+            return true;
+          }};
+}
+
+void BuildHintRoom(platform::Scene& scene) {
+  platform::Node& cam = scene.CreateNode("Main Camera");
+  cam.SetLocalPosition({0, 0, -30});
+  cam.AddComponent<platform::Camera>();
+  platform::Node& root = kalvette::kit::AddCanvas(scene, "Canvas_Floor", 0).node();
+  kalvette::kit::AddBackdrop(root, "Backdrop", {"TitleBackdropLeft", "TitleBackdropRight"});
+  kalvette::BuildHintNetError(scene);
+}
+
+ShotPlan InHintRoom(std::string name, bool error) {
+  return {name, [error](Driver& d, std::string*) {
+            if (!platform::SceneManager::IsRegistered("HintRoom"))
+              platform::SceneManager::Register("HintRoom", BuildHintRoom);
+            platform::SceneManager::Load("HintRoom");
+            d.Frames(2);
+            kalvette::HintNetError* hint = kalvette::HintNetError::Instance();
+            if (error)
+              hint->OpenErrorLayer();
+            else
+              hint->OpenLoadingLayer();
+            d.Wait(0.6);
+            return true;
+          }};
+}
+
 }  // namespace
 
 const std::vector<ShotPlan>& AllShots() {
   static const std::vector<ShotPlan> plans = {
-      // TODO(startup): the splash road adds its screens here.
+      {"road_consent", OnConsent},
+      {"road_consent_hint",
+       [](Driver& d, std::string* error) {
+         if (!OnConsent(d, error) || !d.Tap("Agree", error)) return false;
+         d.Wait(0.3);
+         return true;
+       }},
+      {"road_consent_ticked",
+       [](Driver& d, std::string* error) {
+         if (!OnConsent(d, error) || !d.Tap("TickBox", error)) return false;
+         d.Wait(0.2);
+         return true;
+       }},
+      {"road_age_hint",
+       [](Driver& d, std::string* error) {
+         if (!OnConsent(d, error) || !d.Tap("AgeHintButton", error)) return false;
+         d.Wait(0.5);
+         return true;
+       }},
+      {"road_login_button",
+       [](Driver& d, std::string* error) {
+         if (!OnConsent(d, error) || !d.Tap("TickBox", error) || !d.Tap("Agree", error)) return false;
+         return d.Until("AllLoginBtn", 3, error);
+       }},
+      {"road_splash_picture", [](Driver& d, std::string* error) { return OnSplashPictures(d, 2.0, error); }},
+      {"road_splash_logo", [](Driver& d, std::string* error) { return OnSplashPictures(d, 6.5, error); }},
+      {"road_agreement",
+       [](Driver& d, std::string* error) {
+         platform::SceneManager::Load("AgreementScene");
+         d.Wait(0.5);
+         return true;
+       }},
+      {"road_agreement_popup",
+       [](Driver& d, std::string*) {
+         platform::SceneManager::Load("AgreementScene");
+         d.Frames(2);
+         if (auto* checker = platform::FindObjectOfType<kalvette::AgreementChecker>()) {
+           checker->agreementPopUp->SetActive(true);
+         }
+         // Stays on the popup: the scene would go on to the splash after a second.
+         platform::Time::SetTimeScale(0);
+         d.Wait(0.5);
+         return true;
+       }},
+      {"road_splash_loading",
+       [](Driver& d, std::string*) {
+         platform::SceneManager::Load("Splash");
+         d.Wait(0.8);
+         return true;
+       }},
+      {"road_login_panel", OnLoginPanel},
+      OnSplash("road_exit_prompt", [](kalvette::ServerDataHandler&, Driver& d) { d.Back(); }),
+      OnSplash("road_update_popup", [](kalvette::ServerDataHandler& s, Driver&) { s.ShowUpdatePopUp(); }),
+      OnSplash("road_error_popup", [](kalvette::ServerDataHandler& s, Driver&) { s.ShowErrorPopUp(1); }),
+      OnSplash("road_no_internet", [](kalvette::ServerDataHandler& s, Driver&) { s.ShowInternetConnectionPopup(); }),
+      OnSplash("road_other_device",
+               [](kalvette::ServerDataHandler& s, Driver&) { s.multipleDeviceOnlinePopUp->SetActive(true); }),
+      OnSplash("road_permission", [](kalvette::ServerDataHandler& s, Driver&) { s.permissionPopup->SetActive(true); }),
+      InHintRoom("road_hint_loading", false),
+      InHintRoom("road_hint_error", true),
       {"boot",
        [](Driver& d, std::string*) {
          d.Wait(0.5);

@@ -1,0 +1,173 @@
+// The first scene: the consent, the channel login and the account it sets,
+// the splash pictures and the hand-over to the agreement scene; and the
+// channel's small panels.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include <string>
+#include <vector>
+
+#include "channel/hint_net_error.h"
+#include "channel/plugin_halvorn.h"
+#include "channel/splash_screen_manager.h"
+#include "channel/vx_huawei_set.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/world.h"
+#include "playtest/driver.h"
+#include "shell/menu_fixture.h"
+#include "state/vx_data.h"
+
+namespace {
+
+using kalvette::PluginHalvorn;
+using kalvette::SplashScreenManager;
+
+class FirstScene : public testing::Test {
+ protected:
+  void Start(const std::string& scene = "SplashScreen") {
+    std::string error;
+    playtest::DriverOptions options;
+    options.firstScene = scene;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+  }
+  void TearDown() override {
+    EXPECT_EQ(driver.Errors(), 0);
+    driver.Stop();
+    kalvette::testing::ResetRun();
+  }
+  // The plug-in answers a login with the account, which opens the pictures.
+  bool LoggedIn() {
+    driver.Frames(3);
+    return SplashScreenManager::instance() && SplashScreenManager::instance()->bOpen;
+  }
+  platform::Preferences& Device() { return platform::Services::Prefs(); }
+  void Tap(const std::string& node) {
+    std::string error;
+    ASSERT_TRUE(driver.Until(node, 3, &error)) << error;
+    ASSERT_TRUE(driver.Tap(node, &error)) << error;
+  }
+
+  playtest::Driver driver;
+};
+
+TEST(SplashPicture, TakesSevenTenthsOfTheNarrowSideCentred) {
+  using kalvette::SplashImageRect;
+  EXPECT_EQ(SplashImageRect({200, 100}, {800, 400}), (kalvette::SplashRect{120, 60, 560, 280}));
+  EXPECT_EQ(SplashImageRect({200, 100}, {400, 800}), (kalvette::SplashRect{60, 330, 280, 140}));
+}
+
+TEST_F(FirstScene, AgreeingNeedsTheTickAndThenAsksThePlugInOnce) {
+  Start();
+  Tap("Agree");
+  SplashScreenManager& s = *SplashScreenManager::instance();
+  EXPECT_TRUE(s.HintYS->ActiveSelf());
+  driver.Wait(1.1);
+  EXPECT_FALSE(s.HintYS->ActiveSelf());
+  EXPECT_FALSE(Device().HasKey(SplashScreenManager::kPlayerSucceedEnter));
+  Tap("TickBox");
+  Tap("Agree");
+  driver.Frames(3);
+  EXPECT_FALSE(s.GameYSZC->ActiveSelf());
+  // The plug-in took the consent: the next start logs in without asking.
+  EXPECT_TRUE(Device().HasKey(SplashScreenManager::kPlayerSucceedEnter));
+}
+
+TEST_F(FirstScene, ALoginSetsTheAccountAndThePicturesHandOverToTheAgreementScene) {
+  Start();
+  Tap("TickBox");
+  Tap("Agree");
+  Tap("AllLoginBtn");
+  driver.Frames(2);
+  SplashScreenManager& s = *SplashScreenManager::instance();
+  ASSERT_TRUE(s.bOpen);
+  EXPECT_EQ(kalvette::VX_Data::UserID(), kalvette::VX_Data::UserOldID() + "a");
+  EXPECT_TRUE(std::filesystem::is_directory(kalvette::VX_Data::GetMyPath()));
+  // Two pictures: the last fades in from 5 s, is 95 % in at 5.95 s, and the scene goes 2 s later.
+  driver.Wait(7.6);
+  EXPECT_EQ(platform::SceneManager::ActiveScene()->name, SplashScreenManager::kSceneName);
+  EXPECT_FALSE(s.loadingOver);
+  driver.Wait(0.6);
+  EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "AgreementScene");
+}
+
+TEST_F(FirstScene, AfterALogoutTheLoginStartsAtOnceAndAnAccountChangeSwitchesTheAccount) {
+  Start("Boot");
+  Device().SetInt(SplashScreenManager::kPlayerLoginOut, 1);
+  platform::SceneManager::Load(SplashScreenManager::kSceneName);
+  driver.Frames(2);
+  EXPECT_EQ(Device().GetInt(SplashScreenManager::kPlayerLoginOut), 0);
+  EXPECT_TRUE(LoggedIn());
+
+  platform::SceneManager::Load("Boot");
+  driver.Frames(2);
+  PluginHalvorn::Instance()->UsetChangeID = "777";
+  platform::SceneManager::Load(SplashScreenManager::kSceneName);
+  driver.Frames(2);
+  EXPECT_EQ(kalvette::VX_Data::UserOldID(), "777");
+  EXPECT_EQ(kalvette::VX_Data::UserID(), "777a");
+  EXPECT_TRUE(PluginHalvorn::Instance()->UsetChangeID.empty());
+}
+
+TEST_F(FirstScene, AnAcceptedAgreementLogsInWithoutTheConsentPanel) {
+  Start("Boot");
+  Device().SetInt(SplashScreenManager::kPlayerSucceedEnter, 1);
+  platform::SceneManager::Load(SplashScreenManager::kSceneName);
+  driver.Frames(2);
+  EXPECT_TRUE(LoggedIn());  // the plug-in's set-up message started the login
+  EXPECT_FALSE(SplashScreenManager::instance()->GameYSZC->ActiveSelf());
+}
+
+TEST_F(FirstScene, AnAccountIdThatNamesNoSafeFolderIsRefused) {
+  Start();
+  driver.Frames(2);
+  const std::string before = kalvette::VX_Data::UserID();
+  SplashScreenManager::Receive("EnterNextScene", "../../elsewhere");
+  EXPECT_FALSE(SplashScreenManager::instance()->bOpen);
+  EXPECT_EQ(kalvette::VX_Data::UserID(), before);
+}
+
+TEST_F(FirstScene, TheNetworkHintSwitchesLayersAndOnlyOneRegisters) {
+  Start("Boot");
+  platform::SceneManager::Register("HintLab", [](platform::Scene& s) {
+    kalvette::BuildHintNetError(s);
+    kalvette::BuildHintNetError(s);  // a second one removes itself
+  });
+  platform::SceneManager::Load("HintLab");
+  driver.Frames(3);
+  EXPECT_EQ(platform::FindObjectsOfType<kalvette::HintNetError>(true).size(), 1u);
+  kalvette::HintNetError& hint = *kalvette::HintNetError::Instance();
+  hint.OpenLoadingLayer();
+  driver.Frames(2);
+  const float turned = hint.LoadRota->LocalEulerZ();
+  EXPECT_NE(turned, 0);
+  hint.OpenErrorLayer();
+  driver.Frames(2);
+  EXPECT_TRUE(hint.ErrorLayer->ActiveSelf());
+  EXPECT_FALSE(hint.LoadLayer->ActiveSelf());
+  EXPECT_EQ(hint.LoadRota->LocalEulerZ(), turned);  // the spinner stopped
+  hint.OnClickClose();
+  EXPECT_FALSE(hint.ErrorRoot->ActiveSelf());
+}
+
+TEST_F(FirstScene, TheRestoreButtonAsksThePlugInOrSaysThereIsNothingToRestore) {
+  Start();
+  for (bool pluginChecks : {true, false}) {
+    SCOPED_TRACE(pluginChecks);
+    PluginHalvorn::Instance()->HWBuDanBtn = pluginChecks;
+    platform::Node& panel = platform::CreateNode("RestorePanel");
+    auto& restore = panel.AddComponent<kalvette::VX_HuaweiSet>();
+    platform::Node& nothing = platform::CreateNode("ShowChild", &panel);
+    nothing.SetActive(false);
+    restore.ShowChild = &nothing;
+    restore.OnClickHuiHu();
+    EXPECT_EQ(nothing.ActiveSelf(), !pluginChecks);  // the plug-in's own check answers for itself
+    platform::DestroyImmediate(panel);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The start-up road played through the player's door: from launch to the
+// title screen by touches alone, online and offline, and with a server that
+// misbehaves in every way the sandbox can.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "app/runtime.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "playtest/driver.h"
+#include "sandbox/sandbox.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_fixture.h"
+#include "startup/server_data_handler.h"
+#include "state/vx_data.h"
+
+namespace {
+
+using kalvette::ServerDataHandler;
+
+class Road : public testing::Test {
+ protected:
+  void Start(playtest::DriverOptions options = {}) {
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+  }
+  void TearDown() override {
+    EXPECT_EQ(driver.Errors(), 0);
+    driver.Stop();
+    kalvette::testing::ResetRun();  // the title screen leaves run-wide values behind
+  }
+
+  // Waits in frames and in real time both: replies of the local server take real time.
+  bool Until(const std::string& node, double realSeconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (std::chrono::steady_clock::now() < until) {
+      if (driver.Find(node)) return true;
+      driver.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ADD_FAILURE() << "\"" << node << "\" did not appear; on screen:\n" << driver.Tree();
+    return false;
+  }
+  void Tap(const std::string& node) {
+    std::string error;
+    ASSERT_TRUE(Until(node, 20));
+    ASSERT_TRUE(driver.Tap(node, &error)) << error;
+  }
+  // A first start: the consent, the channel login, the splash pictures.
+  void AcceptAndSignIn() {
+    Tap("TickBox");
+    Tap("Agree");
+    Tap("AllLoginBtn");
+  }
+  bool OnTitle(double realSeconds = 30) {
+    if (!Until("PlayButton", realSeconds)) return false;
+    return platform::SceneManager::ActiveScene()->name == "MainMenu" && kalvette::MainMenuState::instance();
+  }
+
+  playtest::Driver driver;
+};
+
+TEST_F(Road, AFreshProfileReachesTheTitleByTouchesOnlineAndOffline) {
+  for (bool offline : {false, true}) {
+    SCOPED_TRACE(offline ? "offline" : "online");
+    Start({.offline = offline});
+    AcceptAndSignIn();
+    if (!offline) Tap("GuestLogin");  // offline the splash leaves without a login panel
+    ASSERT_TRUE(OnTitle());
+    // The account the plug-in reported is the store's, and the splash kept its values under it.
+    EXPECT_EQ(kalvette::VX_Data::UserID(), kalvette::VX_Data::UserOldID() + "a");
+    EXPECT_EQ(ServerDataHandler::gameSession(), 1);
+    EXPECT_EQ(kalvette::StartupFlags::versionCode.Get(), 21);
+    EXPECT_FALSE(ServerDataHandler::OpenDemoLevel());  // the demo level is not in the game yet
+    driver.Stop();
+  }
+}
+
+TEST_F(Road, ASecondStartLogsInWithoutAskingAgainAndCountsTheSession) {
+  playtest::DriverOptions options;
+  std::filesystem::path profile = std::filesystem::temp_directory_path() / "kalvette-road-second";
+  std::filesystem::remove_all(profile);
+  options.profile = profile;
+  Start(options);
+  AcceptAndSignIn();
+  Tap("GuestLogin");
+  ASSERT_TRUE(OnTitle());
+  driver.Stop();
+
+  Start(options);
+  Tap("GuestLogin");  // the agreement was accepted: the channel login starts by itself
+  ASSERT_TRUE(OnTitle());
+  EXPECT_EQ(ServerDataHandler::gameSession(), 2);
+  driver.Stop();
+  std::filesystem::remove_all(profile);
+}
+
+// Every way the server can fail still ends in a running game: the start-up
+// goes on with what the device has.
+TEST_F(Road, ServerFaultsEndInARunningGame) {
+  struct Case {
+    const char* name;
+    sandbox::Fault fault;
+    std::string checkPath;  // the connectivity page; empty keeps the game's
+  };
+  const Case cases[] = {
+      {"slow", {.delayMs = 7000}, ""},
+      {"refused", {.drop = true}, ""},
+      {"error status", {.status = 503}, ""},
+      {"truncated", {.truncateBytes = 3}, ""},
+      {"HTML in place of the page", {}, "/yszc/vorb/vorbyhxy.html"},
+      {"nonsense path", {}, "/no/such/page"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    playtest::DriverOptions options;
+    if (!c.checkPath.empty()) options.settings["connectivityPath"] = c.checkPath;
+    Start(options);
+    kalvette::Runtime::LocalSandbox()->Faults().Set(std::string(sandbox::FaultSwitch::kEveryPath), c.fault);
+    AcceptAndSignIn();
+    Tap("GuestLogin");
+    EXPECT_TRUE(OnTitle(40));
+    driver.Stop();
+  }
+}
+
+}  // namespace
