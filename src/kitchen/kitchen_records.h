@@ -1,6 +1,5 @@
 #pragma once
-// Small records and components that the kitchens share: the ingredient tag on
-// every ingredient object, the storage slot of a warmer or shelf, the customer
+// Small records and components that the kitchens share: the storage slot of a warmer or shelf, the customer
 // scales used while an item is dragged over a customer, the result of a
 // delivery preview, and the per-level lists of tray pieces.
 
@@ -9,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "kitchen/ingredient_details.h"
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/sprite.h"
@@ -18,15 +18,6 @@ namespace kalvette {
 
 using SpriteList = std::vector<std::shared_ptr<platform::Sprite>>;
 using NodeList = std::vector<platform::Ref<platform::Node>>;
-
-// What an ingredient object is and what it adds to a dish. An id of -1 marks
-// an object whose content has been used up.
-class IngredientDetails : public platform::Component {
- public:
-  int ID = -1;
-  int price = 0;
-  int XP = 0;
-};
 
 // One slot of a food warmer or storage shelf. The slot's picture is its first
 // child's renderer, taken when the slot starts.
