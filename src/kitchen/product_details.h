@@ -1,8 +1,10 @@
 #pragma once
-// The records a kitchen object carries: what a deliverable item is (product)
-// and what a cooked or raw ingredient is worth (ingredient). Plates, customers
-// and the bin read them; the appliances write them as the food changes.
-// TODO(kitchen): only the fields the appliances write so far.
+// What a deliverable thing is: the product templates that orders copy and
+// plates are matched against, and the ready items appliances fill (drinks,
+// garlic bread, desserts). Plain data set by the scene or by the producer.
+
+#include <string>
+#include <vector>
 
 #include "platform/component.h"
 
@@ -10,17 +12,13 @@ namespace kalvette {
 
 class ProductDetails : public platform::Component {
  public:
-  int ID = -1;  // product id, -1 for none
-  int price = 0;
-  int XP = 0;
-  bool isPreparedItem = false;
-};
-
-class IngredientDetails : public platform::Component {
- public:
-  int ID = -1;  // ingredient id, -1 for none (a burnt item)
-  int price = 0;
-  int XP = 0;
+  int ID = 0;
+  int price = 0;                // coins the item pays when served
+  int XP = 0;                   // experience it gives when served
+  bool isPreparedItem = false;  // filled by a batch appliance
+  // For a template: the ingredient ids that make this product, ascending.
+  std::vector<int> ingredientsContains;
+  std::vector<std::string> ingredientsSprite;  // sprite names of those ingredients
 };
 
 }  // namespace kalvette

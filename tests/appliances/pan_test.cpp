@@ -3,6 +3,7 @@
 // emptied by the bin.
 
 #include "appliances/pasta_stations_fixture.h"
+#include "kitchen/ingredient_details.h"
 #include "kitchen/product_details.h"
 #include "level/game_manager.h"
 #include "state/level_counters.h"

@@ -8,6 +8,7 @@
 
 #include "appliances/pan_cooking_rows.h"
 #include "appliances/pan_timer.h"
+#include "kitchen/ingredient_details.h"
 #include "kitchen/product_details.h"
 #include "platform/scene.h"
 

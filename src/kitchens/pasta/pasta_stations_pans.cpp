@@ -6,6 +6,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "appliances/pan_cooking_rows.h"
+#include "kitchen/ingredient_details.h"
 #include "kitchen/product_details.h"
 #include "kitchens/pasta/pasta_stations.h"
 #include "level/game_manager.h"
