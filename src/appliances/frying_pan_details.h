@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "kitchen/held_item.h"
 #include "platform/animator.h"
 #include "platform/collider.h"
 #include "platform/component.h"
@@ -25,7 +26,7 @@ namespace kalvette {
 
 class PanCooking;
 
-class FryingPanDetails : public platform::Component {
+class FryingPanDetails : public platform::Component, public HoldHome {
  public:
   int ID = 0;  // the slot's number in its kitchen; picks its appliance row
   int counter = 0;
@@ -71,6 +72,11 @@ class FryingPanDetails : public platform::Component {
   void PickUp() { isIngredientInHand = true; }
   void ResetAfterPuttingInRightPlace();
   void ResetAfterPuttingInWrongPlace();
+
+  // The kitchen's hold of the pan's own item.
+  void Lent() override { PickUp(); }
+  void Returned() override { ResetAfterPuttingInWrongPlace(); }
+  void Taken() override { ResetAfterPuttingInRightPlace(); }
 
   // Called by the level's per-frame event while enabled.
   void FryingPanDetailsUpdate();

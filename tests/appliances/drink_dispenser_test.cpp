@@ -59,7 +59,7 @@ TEST_P(CoffeeTest, CupsFillInTheMachinesTimeAndRefillOnceServed) {
   glm::vec3 home = cup.Position();
   cup.SetPosition(home + glm::vec3(-3, 2, 0));
   machine.ResetAfterRightDelivery(0);
-  EXPECT_EQ(cup.Position(), home);
+  EXPECT_LT(glm::distance(cup.Position(), home), 1e-4f) << "back where it stood";
   EXPECT_FALSE(machine.IsReady(0));
   EXPECT_EQ(machine.productDetails[0]->ID, -1);
   EXPECT_TRUE(Busy());

@@ -189,6 +189,7 @@ TEST_F(PastaStationsTest, PansAndTheirPicturesFollowTheOwnedLevels) {
   EXPECT_EQ(whiteShown, 4) << "the pots' capacity 8 is the end index of their run from pan 4";
   EXPECT_EQ(Pan(0).fryingPanRenderer->sprite->name, "redSaucePan_3");
   EXPECT_EQ(Pan(4).fryingPanRenderer->sprite->name, "whiteSaucePan_3");
+  EXPECT_TRUE(Pan(4).node().Find("Timer")->GetComponent<platform::SpriteRenderer>()->sprite) << "the timer is drawn";
 
   StartPan(4);
   auto* sauce = Pan(4).Item().Find("WhiteSauce")->GetComponent<platform::SpriteRenderer>();

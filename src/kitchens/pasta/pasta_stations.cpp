@@ -29,18 +29,30 @@ constexpr float kHobX = 1000, kHobY = 495;
 constexpr float kPanColumns[4] = {865, 985, 1105, 1225};
 constexpr float kRedRowY = 445, kWhiteRowY = 540;
 constexpr float kPanScale = 0.62f;
-// The coffee machine on the counter's left, its spouts across its front.
-constexpr float kMachineX = 118, kMachineY = 430;
-constexpr float kSpoutXs[4] = {62, 102, 142, 182};
-constexpr float kCupY = 498;
+// The coffee machine on the counter's left, its cups on the drip tray: offsets
+// in reference pixels from the machine's middle, as drawn on screen.
+constexpr float kMachineX = 118, kMachineY = 400, kMachineScale = 1.45f;
+constexpr float kCupXs[4] = {-60, -20, 20, 60};
+constexpr float kCupDrop = 128, kCupScale = 0.78f;
+constexpr float kStreamRise = 78;
+constexpr float kLampX = -52, kLampY = -118;
 // The cheesecake stand on the counter, between the machine and the plates.
 constexpr float kStandX = 560, kStandY = 345;
 constexpr int kCakePlaces = 8;
+constexpr float kCakeXs[4] = {-82, -27, 27, 82};
+constexpr float kCakeScale = 0.75f;
 // The bruschetta board beside it; it shows no piece (nothing takes one).
 constexpr float kBoardX = 700, kBoardY = 350;
 
 // Sorting layers and orders: the hob under the pans, the food above, steam on top.
 constexpr const char* kLayer = "Default";
+
+// An offset in screen reference pixels (y down) as a local position under a
+// parent drawn at `parentScale`, just in front of it.
+glm::vec3 Offset(float x, float y, float parentScale) {
+  return {x / platform::kReferencePixelsPerUnit / parentScale, -y / platform::kReferencePixelsPerUnit / parentScale,
+          -0.05f};
+}
 
 SpriteByLevel Levels(const SpriteFinder& art, const std::string& stem) {
   SpriteByLevel out;
@@ -93,7 +105,7 @@ void Smoke(platform::ParticleSystem& fx) {
   fx.startLifetime = {1.2f, 1.8f};
   fx.startSpeed = {0.45f, 0.8f};
   fx.startSize = {0.3f, 0.5f};
-  fx.startColor = {Color{0.22f, 0.2f, 0.2f, 0.8f}, Color{0.38f, 0.36f, 0.35f, 0.7f}};
+  fx.startColor = {Color{0.42f, 0.4f, 0.39f, 0.8f}, Color{0.62f, 0.6f, 0.58f, 0.7f}};
   fx.spread = 18;
   fx.radius = 0.25f;
   fx.colorOverLifetime = {{0, Color{1, 1, 1, 0.9f}}, {1, Color{1, 1, 1, 0}}};
@@ -191,26 +203,27 @@ platform::Ref<BeverageManager> BuildCoffee(Node& root, const PastaStationRules& 
     std::string n = std::to_string(level);
     machine.colaSprites.push_back({{art("coffeeCupEmpty_" + n), art("coffeeCupFull_" + n)}});
   }
-  Node& busy = Child(body, "Busy Light", At(kMachineX - 45, 372) - At(kMachineX, kMachineY) + glm::vec3(0, 0, -0.05f));
+  body.SetLocalScale(glm::vec3(kMachineScale));
+  Node& busy = Child(body, "Busy Light", Offset(kLampX, kLampY, kMachineScale));
   Picture(busy, art("redLight"), 11);
-  Node& ready =
-      Child(body, "Ready Light", At(kMachineX - 45, 372) - At(kMachineX, kMachineY) + glm::vec3(0, 0, -0.05f));
+  Node& ready = Child(body, "Ready Light", Offset(kLampX, kLampY, kMachineScale));
   Picture(ready, art("greenLight"), 11);
   machine.redLight = platform::Ref<Node>(&busy);
   machine.greenLight = platform::Ref<Node>(&ready);
   for (int spout = 0; spout < 4; ++spout) {
-    glm::vec3 local = At(kSpoutXs[spout], kCupY) - At(kMachineX, kMachineY);
-    Node& stand = Child(body, "Spout" + std::to_string(spout), {local.x, local.y, -0.1f});
+    Node& stand = Child(body, "Spout" + std::to_string(spout), Offset(kCupXs[spout], kCupDrop, kMachineScale));
+    stand.SetLocalScale(glm::vec3(kCupScale / kMachineScale));
     Node& cup = Child(stand, "Coffee Cup", {0, 0, -0.05f});
     auto& picture = Picture(cup, art("coffeeCupEmpty_0"), 12);
     cup.AddComponent<BeverageDispenser>().ID = spout;
     auto& record = cup.AddComponent<ProductDetails>();
     cup.AddComponent<platform::BoxCollider>().size = {0.9f, 1.3f};
-    auto& drop = Effect(stand, "Stream", {0, 1.15f, -0.02f}, 11);
+    auto& drop = Effect(stand, "Stream", Offset(0, -kStreamRise, kCupScale), 11);
     Stream(drop, art);
-    auto& steam = Effect(stand, "Cup Steam", {0, 1.0f, -0.1f}, 20);
+    auto& steam = Effect(stand, "Cup Steam", Offset(0, -70, kCupScale), 20);
     Steam(steam, art);
-    steam.startSize = {0.22f, 0.3f};
+    steam.startSize = {0.2f, 0.28f};
+    steam.rateOverTime = 1.5f;
     steam.playOnAwake = true;
     machine.colaDispencer.emplace_back(cup.GetComponent<BeverageDispenser>());
     machine.productDetails.emplace_back(&record);
@@ -236,14 +249,14 @@ platform::Ref<SpecialItem2> BuildCheesecake(Node& root, const SpriteFinder& art)
     cakes.specialItem2UpgradeSprites.push_back({std::vector(kCakePlaces, sprite)});
   }
   for (int place = 0; place < kCakePlaces; ++place) {
-    // Two rows of four on the stand's tiers, the back row first.
-    glm::vec3 local{-0.75f + 0.5f * static_cast<float>(place % 4), place < 4 ? 0.18f : -0.12f, -0.05f};
+    // Two rows of four on the tray, the back row first.
+    glm::vec3 local = Offset(kCakeXs[place % 4], place < 4 ? -14.f : 4.f, 1);
     Node& piece = Child(stand, "Cheesecake" + std::to_string(place), local);
     cakes.specialItem2SpriteRenderer.emplace_back(&Picture(piece, nullptr, 12 + place / 4));
     piece.AddComponent<ProductDetails>();
-    piece.SetLocalScale(glm::vec3(0.45f));
+    piece.SetLocalScale(glm::vec3(kCakeScale));
     piece.SetActive(false);
-    Node& mark = Child(shadows, "Cheesecake Mark" + std::to_string(place), local + glm::vec3(0, -0.12f, 0));
+    Node& mark = Child(shadows, "Cheesecake Mark" + std::to_string(place), local + Offset(0, 10, 1));
     Picture(mark, art("specialItem2Shadow"), 11).color = Color{1, 1, 1, 0.8f};
     mark.SetActive(false);
     cakes.shadowObj.emplace_back(&mark);
@@ -295,6 +308,27 @@ PastaStations BuildPastaStations(Node& parent, const SpriteFinder& art) {
   root.SetActive(true);
   ApplyPastaLevels(stations);
   return stations;
+}
+
+namespace {
+NodeList NodesOf(const auto& components) {
+  NodeList nodes;
+  for (const auto& c : components) nodes.emplace_back(&c->node());
+  return nodes;
+}
+}  // namespace
+
+StationList PastaStations::RedPanList() const {
+  return {.nodes = NodesOf(redPans), .row = ApplianceRow(PastaRows::kRedSaucePan)};
+}
+StationList PastaStations::WhitePanList() const {
+  return {.nodes = NodesOf(whitePans),
+          .row = ApplianceRow(PastaRows::kWhiteSaucePan),
+          .first = PastaRows::kFirstWhitePan,
+          .capacity = StationList::Capacity::endIndex};
+}
+StationList PastaStations::CoffeeSpoutList() const {
+  return {.nodes = NodesOf(coffee->colaDispencer), .row = ApplianceRow(PastaRows::kCoffeeMachine)};
 }
 
 void ApplyPastaLevels(PastaStations& stations) {

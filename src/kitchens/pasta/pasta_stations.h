@@ -19,6 +19,7 @@
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking.h"
 #include "appliances/special_item1.h"
+#include "kitchen/kitchen.h"
 #include "platform/node.h"
 #include "platform/sprite.h"
 
@@ -89,6 +90,13 @@ struct PastaStations {
   platform::Ref<SpecialItem2> cheesecake;
   platform::Ref<SpecialItem1> bruschetta;
   SpriteByLevel redSaucePan, whiteSaucePan, coffeeMachine;  // the stations' own pictures by level
+
+  // The same stations as the kitchen's lists: the skillets count from pan 0,
+  // the pots' capacity is the end index of their run from pan 4, and the
+  // machine's capacity counts its spouts.
+  StationList RedPanList() const;
+  StationList WhitePanList() const;
+  StationList CoffeeSpoutList() const;
 };
 
 // The street's rules for its stations, kept on the stations' root so that
