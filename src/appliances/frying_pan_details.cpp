@@ -2,13 +2,248 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "appliances/pan_cooking.h"
+#include "level/game_manager.h"
+#include "platform/world.h"
+#include "quests/custom_achievements_manager.h"
+#include "quests/gp_achievement_manager.h"
+#include "shell/menu_system.h"
+#include "shell/sound_manager.h"
 #include "state/global_tables.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/stored_counters.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
+namespace {
+
+double Now() { return platform::Time::time(); }
+
+bool LevelScreenShowing() {
+  MenuSystem* menu = MenuSystem::instance();
+  return menu && menu->CurrentStateID() == StateID::InGameState;
+}
+
+bool TimersHeld() {
+  OnBoarding* guide = OnBoarding::Instance();
+  return guide && guide->disableTimer;
+}
+
+void PlaySound(SoundState id) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
+}
+
+void Show(const platform::Ref<platform::ParticleSystem>& effect, bool shown) {
+  if (effect) effect->node().SetActive(shown);
+}
+
+bool ShownAndPlaying(const platform::Ref<platform::ParticleSystem>& effect) {
+  return effect && effect->node().ActiveSelf() && effect->IsPlaying();
+}
+
+// Hidden effects keep no particles, so a stopped one reads as not playing.
+void StopAndHide(const platform::Ref<platform::ParticleSystem>& effect) {
+  if (!effect) return;
+  effect->Stop(true, true);
+  effect->node().SetActive(false);
+}
+
+void ShowAndPlay(const platform::Ref<platform::ParticleSystem>& effect) {
+  if (!effect) return;
+  effect->node().SetActive(true);
+  effect->Play();
+}
+
+void Animate(const platform::Ref<platform::Animator>& animator, bool on) {
+  if (animator) animator->SetEnabled(on);
+}
+
+int WholeNumber(const nlohmann::json& value) {
+  std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+  std::ranges::replace(text, '"', ' ');
+  size_t first = text.find_first_not_of(" \t\r\n");
+  size_t last = text.find_last_not_of(" \t\r\n");
+  if (first == std::string::npos) throw std::invalid_argument("the burn time is empty");
+  text = text.substr(first, last - first + 1);
+  size_t used = 0;
+  int number = std::stoi(text, &used);
+  if (used != text.size()) throw std::invalid_argument("the burn time is not a whole number: " + text);
+  return number;
+}
+
+}  // namespace
 
 void FryingPanDetails::ParseDishBurnTime(const std::string& jsonString) {
   auto document = nlohmann::json::parse(jsonString);
-  Global::dishBurnTime = document.at("BurnTime").at(0).at("ingredient_burntime").get<int>();
+  Global::dishBurnTime = WholeNumber(document.at("BurnTime").at(0).at("ingredient_burntime"));
+}
+
+int FryingPanDetails::LevelBurnTime() {
+  if (Global::isQuilloEventGameMode) return Global::quilloEventModeBurnTime;
+  return Global::isSuperChefGameMode ? Global::superChefModeBurnTime : Global::normalModeBurnTime;
+}
+
+platform::Node& FryingPanDetails::Item() const { return *node().Child(0); }
+
+void FryingPanDetails::OnEnable() { MenuSystem::OnUpdate.Add(*this, &FryingPanDetails::FryingPanDetailsUpdate); }
+void FryingPanDetails::OnDisable() { MenuSystem::OnUpdate.Remove(*this, &FryingPanDetails::FryingPanDetailsUpdate); }
+
+void FryingPanDetails::StartPan(const std::string& rawName) {
+  isEmpty = false;
+  SetEnabled(true);
+  startNow();
+  platform::Node& item = Item();
+  item.SetActive(true);
+  item.name = rawName;
+}
+
+void FryingPanDetails::startNow() {
+  init = true;
+  updateNow = true;
+  startTime = Now();
+  counter = 0;
+  ShowAndPlay(flameParticle);
+  Show(fryingParticle, true);
+  Animate(fryingAnimation, false);
+  Show(friedParticle, false);
+  Show(burntParticle, false);
+  resumeFriedParticle = false;
+  resumeBurntParticle = false;
+  if (LevelScreenShowing()) PlaySound(SoundState::SFX_BOILING);
+  if (fryingParticle) fryingParticle->Play();
+}
+
+void FryingPanDetails::FryingPanDetailsUpdate() {
+  CountBurntMinute();
+  if (!cooking) return;
+  if (cooking->HidesPanWhileHeld() && fryingPanRenderer) fryingPanRenderer->SetEnabled(!isIngredientInHand);
+  StopFromPlaying();
+  RestartParticlePlaying();
+  if (updateNow) StepTimeline();
+}
+
+// A burnt dish left a whole minute earns an achievement, once a run.
+void FryingPanDetails::CountBurntMinute() {
+  if (Global::isSuperChefGameMode || Global::isQuilloEventGameMode || Global::leaveBurntMealMoreThanAMinute) return;
+  if (!isItemBurnt || isIngredientInHand || burntTime == 0 || TutorialStepRunning()) return;
+  if (Now() < burntTime + 1) return;
+  burntTime = Now();
+  if (++burntTimeCounterInSec < kBurntMealSeconds) return;
+  Global::leaveBurntMealMoreThanAMinute = true;
+  CustomAchievementsManager::CheckAchievements(CustomAchievementsIDs::leaveBurntMeal);
+}
+
+bool FryingPanDetails::StepDue() const { return Now() >= startTime + 1; }
+
+void FryingPanDetails::StepTimeline() {
+  if (init) {
+    if (!StepDue()) return;
+    startTime = Now();
+    ++counter;
+    if (counter >= cooking->PreparationSeconds(*this) && cooking->Cook(*this)) {
+      MarkCooked();
+      cooking->AfterCooked(*this);
+    }
+    return;
+  }
+  // Waiting: nothing moves towards burning while the item is in the hand.
+  if (isIngredientInHand || TimersHeld() || !LevelScreenShowing() || !cooking->WaitingMayStep(*this)) return;
+  if (!StepDue()) return;
+  startTime = Now();
+  if (!cooking->WaitingCounts()) return;
+  ++counter;
+  if (counter >= Global::dishBurnTime && cooking->Burn(*this)) {
+    MarkBurnt();
+    cooking->AfterBurnt(*this);
+  }
+}
+
+void FryingPanDetails::MarkCooked() {
+  counter = 0;
+  init = false;
+  StopAndHide(fryingParticle);
+  if (LevelScreenShowing()) PlaySound(SoundState::SFX_ITEM_PREPARED);
+  Animate(fryingAnimation, true);
+  ShowAndPlay(friedParticle);
+}
+
+void FryingPanDetails::MarkBurnt() {
+  updateNow = false;
+  Animate(fryingAnimation, false);
+  StopAndHide(friedParticle);
+  Show(burntParticle, true);
+  isItemBurnt = true;
+  burntTime = Now();
+  burntTimeCounterInSec = 0;
+  if (GameManager::canGoInside) {
+    Global::totalNoOfDishesBurned.Add();
+    Global::isDishBurned = true;
+    Global::noOfLevelClearedWithoutBurningDishInARow.Set(0);
+  }
+  GPAchievementManager::CheckGPAchievement(GPAchievementID::burn100Dishes);
+  PlaySound(SoundState::SFX_BURNT);
+  if (burntParticle) burntParticle->Play();
+}
+
+void FryingPanDetails::StopFromPlaying() {
+  if (!isIngredientInHand) return;
+  if (ShownAndPlaying(friedParticle)) {
+    Animate(fryingAnimation, false);
+    StopAndHide(friedParticle);
+    resumeFriedParticle = true;
+  }
+  if (ShownAndPlaying(burntParticle)) {
+    StopAndHide(burntParticle);
+    resumeBurntParticle = true;
+  }
+}
+
+void FryingPanDetails::RestartParticlePlaying() {
+  if (isIngredientInHand) return;
+  if (resumeFriedParticle && friedParticle && !friedParticle->IsPlaying()) {
+    resumeFriedParticle = false;
+    Animate(fryingAnimation, true);
+    ShowAndPlay(friedParticle);
+  }
+  if (resumeBurntParticle && burntParticle && !burntParticle->IsPlaying()) {
+    resumeBurntParticle = false;
+    ShowAndPlay(burntParticle);
+  }
+}
+
+void FryingPanDetails::ResetAfterPuttingInRightPlace() {
+  isEmpty = true;
+  isIngredientInHand = false;
+  SetEnabled(false);
+  updateNow = false;
+  if (fryingPanRenderer) fryingPanRenderer->SetEnabled(true);
+  platform::Node& item = Item();
+  if (auto* picture = item.GetComponent<platform::SpriteRenderer>()) picture->sprite.reset();
+  if (cooking) cooking->ClearItem(*this);
+  item.SetActive(false);
+  item.name = "Cooking Ingredient";
+  if (isItemBurnt) {
+    isItemBurnt = false;
+    burntTime = 0;
+    burntTimeCounterInSec = 0;
+  }
+  ResetParticles();
+}
+
+void FryingPanDetails::ResetAfterPuttingInWrongPlace() {
+  isIngredientInHand = false;
+  ResetParticles();
+}
+
+void FryingPanDetails::ResetParticles() {
+  Animate(fryingAnimation, false);
+  StopAndHide(friedParticle);
+  StopAndHide(burntParticle);
+  StopAndHide(flameParticle);
 }
 
 }  // namespace kalvette

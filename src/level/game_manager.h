@@ -15,6 +15,10 @@ class GameManager : public platform::Component {
  public:
   static GameManager* instance() { return platform::Instance<GameManager>::Get(); }
 
+  // True while the level runs and customers may come in; burns count only then.
+  // TODO(level): set by the level loop.
+  static inline bool canGoInside = false;
+
   bool isInterruptable = true;                          // a focus loss may pause the level
   std::vector<platform::Ref<platform::Node>> goldStar;  // the level's star objects
 

@@ -10,6 +10,8 @@ namespace kalvette {
 class MissionSystemManager {
  public:
   static void ParseMissionData(const std::string& jsonString) { (void)jsonString; }
+  // TODO(missions): re-checks the street's missions against their counters.
+  static void CheckMissions() {}
 };
 
 }  // namespace kalvette

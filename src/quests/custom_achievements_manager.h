@@ -7,8 +7,14 @@
 
 namespace kalvette {
 
+enum class CustomAchievementsIDs : int {
+  leaveBurntMeal = 41,
+};
+
 class CustomAchievementsManager {
  public:
+  // TODO(quests): re-checks one in-game achievement.
+  static void CheckAchievements(CustomAchievementsIDs) {}
   static void ParseAchievementData(const std::string& jsonString) { (void)jsonString; }
 };
 

@@ -1,0 +1,78 @@
+#pragma once
+// The drink machine of a kitchen's counter. Each spout fills one cup for the
+// drink's fill time, then the cup becomes a deliverable drink: its object is
+// named "Main Beverage" and its record carries the drink's id, price and
+// experience. Once the cup was served or binned the spout shows an empty cup
+// again and starts the next one at once. A lamp pair shows busy while any
+// spout pours and ready when none does. The street's DrinkFilling says what
+// is poured and how long it takes.
+//
+// Scene shape, which the kitchens rely on: the machine's object holds one stand
+// per spout, and each stand holds its cup, which carries BeverageDispenser
+// (the spout number), ProductDetails, a picture and a box collider; the
+// machine is the cup's grandparent.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "appliances/drink_filling.h"
+#include "kitchen/product_details.h"
+#include "platform/collider.h"
+#include "platform/component.h"
+#include "platform/node.h"
+#include "platform/particle_system.h"
+#include "platform/routine.h"
+#include "platform/sprite_renderer.h"
+
+namespace kalvette {
+
+// The spout number, on each cup.
+class BeverageDispenser : public platform::Component {
+ public:
+  int ID = 0;
+};
+
+// One level's cup pictures: entry 0 empty, entry 1 full.
+struct ColaSprites {
+  std::array<std::shared_ptr<platform::Sprite>, 2> sprites;
+};
+
+class BeverageManager : public platform::Component {
+ public:
+  static BeverageManager* instance();
+
+  std::vector<platform::Ref<BeverageDispenser>> colaDispencer;  // per spout, the cup
+  std::vector<platform::Ref<ProductDetails>> productDetails;
+  std::vector<ColaSprites> colaSprites;  // by upgrade level 0 to 3
+  std::vector<platform::Ref<platform::SpriteRenderer>> spriteRanderer;
+  std::vector<glm::vec3> pos;                                          // per spout, the cup's resting world position
+  std::vector<platform::Ref<platform::ParticleSystem>> colaDrop;       // the pour stream
+  std::vector<platform::Ref<platform::ParticleSystem>> steamParticle;  // over a full hot cup
+  platform::Ref<platform::Node> redLight, greenLight;
+
+  const DrinkFilling* filling = nullptr;
+
+  // Shows spout i's empty cup.
+  void SetMainBeverageDispenser(int i);
+  // Starts filling spout i.
+  void StartNow(int i);
+  // Spout `id`'s cup was served or binned: back, empty, and filling again.
+  void ResetAfterRightDelivery(int id);
+  // Spout `id`'s cup comes back as it was.
+  void ResetAfterWrongDelivery(int id);
+  void SetDispenserOnOffLight();
+
+  // Whether spout i's cup is full and may be picked up.
+  bool IsReady(int i) const;
+  int SpoutCount() const { return static_cast<int>(colaDispencer.size()); }
+
+  void Awake() override;
+
+ private:
+  platform::Routine FillCup(int slot);
+  platform::Node& Cup(int i) const { return colaDispencer.at(static_cast<size_t>(i))->node(); }
+  std::shared_ptr<platform::Sprite> CupSprite(int full) const;
+};
+
+}  // namespace kalvette

@@ -1,0 +1,16 @@
+#pragma once
+// The platform's achievements, checked against the game's counters.
+// TODO(quests): the achievement list and the reports; checks do nothing yet.
+
+namespace kalvette {
+
+enum class GPAchievementID : int {
+  burn100Dishes = 9,
+};
+
+class GPAchievementManager {
+ public:
+  static void CheckGPAchievement(GPAchievementID) {}
+};
+
+}  // namespace kalvette
