@@ -24,6 +24,11 @@ class OnBoarding : public platform::Component {
   int currentBoardingID = 0;
   bool burnedPastaFirstTime = false;  // the step about the first burnt dish allows the dustbin
   platform::Ref<platform::Node> hourGlassObject;
+  // A lesson about a customer's order holds every customer's patience.
+  bool disableTimer = false;
+  float timeBeforeOnBoarding = 0;  // the level second at which the lesson's customer came
+  bool orderedPastaFirstTime = false;
+  bool orderedGarlicBreadFirstTime = false;
 
   void DisplayInGameOnBoarding(InGameBoardingIDs) {}
   void HideInGameOnBoarding(InGameBoardingIDs) {}
