@@ -1,7 +1,8 @@
 #pragma once
-// Marks a kitchen object as an ingredient: its id in the ingredient
-// numbering, or -1 for a part that is no ingredient (a plate, a tray).
-// TODO(kitchen): the record in full; only the id that order icons read is here.
+// The ingredient tag on every ingredient object: tray pieces, pan contents,
+// plate layers and warmer contents.
+// TODO(kitchen): the kitchen's records land with their own header; this is
+// the least the plates and the bin need of it.
 
 #include "platform/component.h"
 
@@ -9,7 +10,9 @@ namespace kalvette {
 
 class IngredientDetails : public platform::Component {
  public:
-  int ID = -1;
+  int ID = 0;     // -1 once the content has been used up
+  int price = 0;  // coins it adds to a dish
+  int XP = 0;     // experience it adds
 };
 
 }  // namespace kalvette
