@@ -40,6 +40,11 @@ class MoveCustomer : public platform::Component {
   // --- orders: order bubble and dessert order (order_bubble.cpp, dessert_order.cpp) ---
   // Shows the order icons once the bubble has popped in, and starts a dish's lesson.
   void EnableItemOrdered();
+  // The bubble grows from nothing to its full size, then bounces once (BouncyEffect)
+  // and only then shows the patience bar and the order.
+  platform::Routine ScaleItemBG();
+  platform::Routine BouncyEffect();
+  glm::vec3 itemBGScale{1, 1, 1};  // the bubble's full size
 
   // The dessert order: absent when the customer wants none, or once it is over.
   std::optional<std::vector<SpecialItemDetail>> customerOrderedSpecialItem;
@@ -62,6 +67,7 @@ class MoveCustomer : public platform::Component {
   void DestroySpecialItem();
 
  private:
+  platform::Node* Bubble() const { return node().Find("ItemPlace"); }
   platform::Node* DessertBar();
   platform::RoutineId fillObject_{};
   // --- end of orders ---

@@ -37,12 +37,38 @@ void MakeDessertOrder(CustomerDetail& record, int customerToCome, int availableC
   customer->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{order};
 }
 
+// The slot's marker inside the character, when it has one.
+platform::Node* Marker(platform::Node& character, const OrderIconLayout& layout, int slot) {
+  platform::Node* markers = character.Find("Item Pos");
+  return markers ? markers->Find(layout.marker + std::to_string(slot + 1)) : nullptr;
+}
+
+// A place in the world is set before the icon joins the character; a place
+// relative to the character after it.
 void Place(platform::Node& icon, platform::Node& character, const OrderIconRule& rule, const OrderIconLayout& layout,
            const glm::vec3& anchor, int slot) {
   if (rule.placement == IconPlacement::kAnchor)
     icon.SetPosition({anchor.x + rule.dx, anchor.y + layout.y[slot], anchor.z});
   icon.SetParent(&character, true);
-  if (rule.placement == IconPlacement::kOffset) icon.SetLocalPosition({layout.x[rule.k], layout.y[slot] + rule.dy, 1});
+  switch (rule.placement) {
+    case IconPlacement::kOffset:
+      icon.SetLocalPosition({layout.x[rule.k], layout.y[slot] + rule.dy, 1});
+      break;
+    case IconPlacement::kMarker:
+      if (platform::Node* marker = Marker(character, layout, slot)) {
+        const glm::vec3 m = marker->LocalPosition();
+        icon.SetLocalPosition({m.x, m.y + rule.dy, 1});
+      } else {
+        platform::LogError("{} has no marker {}{} for its order", character.name, layout.marker, slot + 1);
+      }
+      break;
+    case IconPlacement::kSlotTable:
+      icon.SetLocalPosition({rule.slotTable[slot].x, rule.slotTable[slot].y, 0.5f});
+      break;
+    case IconPlacement::kAnchor:
+    case IconPlacement::kTemplate:
+      break;
+  }
 }
 
 }  // namespace

@@ -93,6 +93,9 @@ class OrderTest : public EngineTest {
       for (const char* name : own) s.CreateNode(name, &character);
       character.Find("ItemPlace")->SetPosition(kAnchor + glm::vec3(static_cast<float>(c) * 4, 0, 0));
       character.Find("Special Item Pos")->SetLocalPosition({1, 3, 0});
+      for (int slot = 1; slot <= 3; ++slot)
+        s.CreateNode("Item pos" + std::to_string(slot), character.Find("Item Pos"))
+            .SetLocalPosition({-1.5f, 2.0f - static_cast<float>(slot) * 0.8f, 0});
       platform::Node& bar = s.CreateNode("Fill", character.Find("SpecialItemWaitingBar"));
       bar.AddComponent<platform::SpriteRenderer>();
       customer.specialItemBg = character.Find("Bubble");
