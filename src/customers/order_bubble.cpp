@@ -3,7 +3,6 @@
 
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
-#include "platform/tween_move_towards.h"
 #include "shell/sound_manager.h"
 #include "state/run_context.h"
 #include "tutorial/on_boarding.h"
@@ -11,48 +10,12 @@
 namespace kalvette {
 namespace {
 
-constexpr float kGrowStep = 0.3f;     // scale gained every growth step
-constexpr double kGrowWait = 0.01;    // game seconds between growth steps
-constexpr float kBounceDepth = 0.2f;  // the bounce dips this much in width and height
-constexpr double kSettle = 0.025;     // game seconds between the bounce and the order showing
-
 bool Applies(const OrderLesson& lesson, int firstItem) {
   if (lesson.productId != firstItem || !lesson.done || lesson.done->Get()) return false;
   return lesson.onlyOnLevel == 0 || lesson.onlyOnLevel == Global::levelNumber;
 }
 
 }  // namespace
-
-platform::Routine MoveCustomer::ScaleItemBG() {
-  platform::Node* bubble = Bubble();
-  if (!bubble) co_return;
-  bubble->SetLocalScale(glm::vec3(0));
-  while (bubble->LocalScale() != itemBGScale) {
-    co_await platform::Seconds(kGrowWait);
-    bubble->SetLocalScale(platform::MoveTowards(bubble->LocalScale(), itemBGScale, kGrowStep));
-  }
-  StartRoutine(BouncyEffect());
-}
-
-platform::Routine MoveCustomer::BouncyEffect() {
-  platform::Node* bubble = Bubble();
-  if (!bubble) co_return;
-  const glm::vec3 full = bubble->LocalScale();
-  const glm::vec3 dipped = full - glm::vec3(kBounceDepth, kBounceDepth, 0);
-  bool shrinking = true;
-  for (int turns = 0; turns < 2;) {
-    co_await platform::EndOfFrame();
-    const glm::vec3& goal = shrinking ? dipped : full;
-    bubble->SetLocalScale(platform::MoveTowards(bubble->LocalScale(), goal, kBounceDepth));
-    if (bubble->LocalScale() == goal) {
-      shrinking = !shrinking;
-      ++turns;
-    }
-  }
-  co_await platform::Seconds(kSettle);
-  if (platform::Node* bar = node().Find("WaitingBar")) bar->SetActive(true);
-  EnableItemOrdered();
-}
 
 void MoveCustomer::EnableItemOrdered() {
   platform::Node& character = node();

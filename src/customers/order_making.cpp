@@ -34,7 +34,7 @@ void MakeDessertOrder(CustomerDetail& record, int customerToCome, int availableC
   order.customerNumber = availableCustomer;
   order.spawnTime = static_cast<float>(platform::Time::time()) + kDessertDelay;
   order.waitingTime = kDessertPatience;
-  customer->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{order};
+  customer->customerOrderedSpecialItem = {order};
 }
 
 // The slot's marker inside the character, when it has one.
@@ -84,12 +84,11 @@ void CustomerHandler::GetOrder(int customerToCome, int availableCustomer) {
   CustomerDetail& arriving = *cDetails[customerToCome];
   CustomerDetail& live = *customerDetails[customerToCome];
   platform::Node& character = *Customers[availableCustomer];
+  // A scene that lacks a piece still completes the order, without the icons it
+  // cannot place, so the customer can be served and the level can end.
   platform::Node* place = character.Find("ItemPlace");
-  if (!place) {
-    platform::LogError("{} has no ItemPlace for its order", character.name);
-    return;
-  }
-  const glm::vec3 anchor = place->Position();
+  if (!place) platform::LogWarning("{} has no ItemPlace for its order", character.name);
+  const glm::vec3 anchor = place ? place->Position() : character.Position();
   if (arriving.isOrderedSpecialItem)
     MakeDessertOrder(live, customerToCome, availableCustomer, character.GetComponent<MoveCustomer>());
 
@@ -97,14 +96,14 @@ void CustomerHandler::GetOrder(int customerToCome, int availableCustomer) {
   for (int id : arriving.itemID) {
     const OrderIconLayout* layout = OrderIconLayouts::ForProduct(id);
     const OrderIconRule* rule = layout ? layout->RuleFor(id) : nullptr;
-    if (!rule) continue;  // drinks and desserts with no picture in the bubble
+    if (!rule || !place) continue;  // drinks and desserts have no picture in the bubble
     if (slot >= layout->slots) {
       platform::LogWarning("customer {} orders more than the bubble shows; product {} left out", customerToCome, id);
       continue;
     }
     const int index = rule->templateIndex >= 0 ? rule->templateIndex : id - layout->firstProduct;
     if (index < 0 || index >= count(item) || !item[index]) {
-      platform::LogError("the product registry has no template {} for product {}", index, id);
+      platform::LogWarning("the product registry has no template {} for product {}", index, id);
       continue;
     }
     const platform::Node& source = *item[index];

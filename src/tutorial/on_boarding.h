@@ -8,10 +8,15 @@
 namespace kalvette {
 
 enum InGameBoardingIDs : int {
+  firstCustomerCameMsg = 2,
+  customerWantsCoffeeMsg = 12,
+  makeGarlicBreadMsg = 20,
   LevelResultHandOnBoarding = 260,
   LevelResultHandOnBoardingRetry = 264,
   tapOnInfoButtonPartyBus = 288,
   TapOnRiceCookerToStartCooking = 338,
+  superChefTastryPastryIntro = 346,
+  superChefLikeGainFtue1 = 348,
 };
 
 // TODO(tutorial): the steps themselves; no scene holds a driver yet, so no
@@ -22,10 +27,11 @@ class OnBoarding : public platform::Component {
 
   bool onBoardingPlaying = false;  // a step is running and pauses or alters play
   int currentBoardingID = 0;
-  bool burnedPastaFirstTime = false;  // the step about the first burnt dish allows the dustbin
+  bool disableTimer = false;                      // a step holds the level clock and the patience bars
+  bool spawnSecondCustomerForOnBoarding = false;  // the lesson lets its second customer in
+  bool orderedCoffeeFirstTime = false;            // the first coffee order's hint has started
+  bool burnedPastaFirstTime = false;              // the step about the first burnt dish allows the dustbin
   platform::Ref<platform::Node> hourGlassObject;
-  // A lesson about a customer's order holds every customer's patience.
-  bool disableTimer = false;
   float timeBeforeOnBoarding = 0;  // the level second at which the lesson's customer came
   bool orderedPastaFirstTime = false;
   bool orderedGarlicBreadFirstTime = false;

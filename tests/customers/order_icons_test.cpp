@@ -146,7 +146,7 @@ TEST_F(OrderTest, BubbleShowsTheIconsAndStartsALessonOnlyWithATutorial) {
   EXPECT_TRUE(tutorial.disableTimer);
   EXPECT_TRUE(tutorial.onBoardingPlaying);
   EXPECT_TRUE(tutorial.orderedPastaFirstTime);
-  EXPECT_EQ(Customer(1).customerMood, CustomerMoods::NORMAL);
+  EXPECT_EQ(MoveCustomer::customerMood(), CustomerMoods::NORMAL);
 }
 
 TEST_F(OrderTest, BubbleGrowsBouncesOnceAndOnlyThenShowsTheOrder) {
@@ -175,7 +175,7 @@ TEST_F(OrderTest, NoLessonStartsWithoutATutorialToEndIt) {
   Arrive({7});
   Customer(0).EnableItemOrdered();
   EXPECT_TRUE(Icons(0)[0]->ActiveSelf());
-  EXPECT_EQ(Customer(0).customerMood, CustomerMoods::NULL_MOOD);
+  EXPECT_EQ(MoveCustomer::customerMood(), CustomerMoods::NULL_);
 }
 
 }  // namespace
