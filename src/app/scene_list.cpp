@@ -4,6 +4,8 @@
 
 #include "app/runtime.h"
 #include "channel/splash_screen_view.h"
+#include "customers/order_icon_layout.h"
+#include "kitchens/pasta/pasta_order_icons.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
 #include "shell/menu_system_view.h"
@@ -38,6 +40,8 @@ void RegisterScenes() {
   platform::SceneManager::Register("Splash", [](platform::Scene& s) { BuildSplashScene(s); });
   platform::SceneManager::Register("MainMenu", [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kMenu); });
   // TODO(kitchens): each street's kitchen joins its scene.
+  // TODO(kitchen): the street list hands each street's order icons over with the rest of the street.
+  OrderIconLayouts::Register(0, &PastaOrderIcons());
   for (int city = 1; city <= 17; ++city) {
     platform::SceneManager::Register("City" + std::to_string(city),
                                      [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kStreet); });

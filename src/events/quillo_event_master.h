@@ -9,6 +9,7 @@ namespace kalvette {
 class QuilloEventUIHandler {
  public:
   bool tapped = false;
+  platform::Ref<platform::Node> inGame_HeartBreakAnim;  // the heart breaking when a life is lost
   platform::Ref<platform::Node> quilloEvent_ExtraLifePurchasePopUp;
   void SetLevelRestartPopUp() {}
   void SetGotoMainMenuPopUp() {}
@@ -24,6 +25,8 @@ class QuilloEventMaster {
   static QuilloEventMaster* Instance() { return nullptr; }
   // The player's variant of the event, from the remote switches.
   static inline PlayerQuilloEventVarient enum_PlayerQuilloEventVarient = PlayerQuilloEventVarient::variant_a;
+  // TODO(events): one life less, shown in the event's HUD.
+  void onCustomerMovedWithoutGivingLikes() {}
   bool shoudShowPause = true;  // cleared for a short while after one of its popups closes
   QuilloEventUIHandler quilloEventUIHandler;
   QuilloEventParticleHandler quilloEventparticlehandler;

@@ -9,6 +9,7 @@ namespace kalvette {
 class SuperChefUIHandler {
  public:
   bool tapped = false;
+  platform::Ref<platform::Node> inGame_HeartBreakAnim;  // the heart breaking when a life is lost
   platform::Ref<platform::Node> superChef_ExtraLifePurchasePopUp;
   void SetLevelRestartPopUp() {}
   void SetGotoMainMenuPopUp() {}
@@ -24,6 +25,8 @@ class SuperChefMaster {
   static SuperChefMaster* Instance() { return nullptr; }
   // The player's variant of the challenge, from the remote switches.
   static inline PlayerSuperChefVarient enum_PlayerSuperchefVarient = PlayerSuperChefVarient::varient_a;
+  // TODO(events): one life less, shown in the event's HUD.
+  void onCustomerMovedWithoutGivingLikes() {}
   bool shoudShowPause = true;  // cleared for a short while after one of its popups closes
   SuperChefUIHandler superChefUIHandler;
   SuperChefParticleHandler superchefparticlehandler;

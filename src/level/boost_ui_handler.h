@@ -1,13 +1,16 @@
 #pragma once
-// The level-end time booster. TODO(level): the booster; no scene has one yet.
+// The level-end time booster. While its popup shows, customers stand still.
+// TODO(level): the booster itself; no scene has one yet.
 
+#include "platform/component.h"
 #include "platform/node.h"
+#include "platform/scene.h"
 
 namespace kalvette {
 
-class BoostUIHandler {
+class BoostUIHandler : public platform::Component {
  public:
-  static BoostUIHandler* instance() { return nullptr; }
+  static BoostUIHandler* instance() { return platform::Instance<BoostUIHandler>::Get(); }
   platform::Ref<platform::Node> BoostPopUp;
 };
 

@@ -22,6 +22,11 @@ class GameManager : public platform::Component {
   bool isInterruptable = true;                          // a focus loss may pause the level
   std::vector<platform::Ref<platform::Node>> goldStar;  // the level's star objects
 
+  // Coins earned in the level so far. TODO(level): the level loop's wallet.
+  static inline int coinsCollected = 0;
+  // TODO(level): shows the customers still to come on the level screen.
+  static void UpdateTextOnLevelLoad() {}
+
   // TODO(level): the stored coin and gem balances ("TC", "TG").
   static void SetTC(int) {}
   static void SetTG(int) {}

@@ -10,12 +10,14 @@
 namespace kalvette {
 
 enum InGameBoardingIDs : int {
+  firstCustomerCameMsg = 2,
   sauceWillNeedSomeTimeMsg = 5,
   tapNPourRedSauceMsg = 6,
   customerWantsCoffeeMsg = 12,
   coffeeReadyTapAndHandOverMsg = 13,
   sauceBurnedParent = 15,
   sauceBurnedMsg = 16,
+  makeGarlicBreadMsg = 20,
   whiteSauceIsCooking = 71,
   whiteSauceIsReady = 72,
   pourWhiteSauceHere = 73,
@@ -25,6 +27,8 @@ enum InGameBoardingIDs : int {
   LevelResultHandOnBoardingRetry = 264,
   tapOnInfoButtonPartyBus = 288,
   TapOnRiceCookerToStartCooking = 338,
+  superChefTastryPastryIntro = 346,
+  superChefLikeGainFtue1 = 348,
 };
 
 // TODO(tutorial): the steps themselves; no scene holds a driver yet, so no
@@ -41,7 +45,9 @@ class OnBoarding : public platform::Component {
   bool orderedPastaFirstTime = false;
   bool orderedCoffeeFirstTime = false;
   std::vector<platform::Ref<platform::Node>> inGameOnBoardingObjs;  // guide objects, by step
+  bool spawnSecondCustomerForOnBoarding = false;                    // the lesson lets its second customer in
   platform::Ref<platform::Node> hourGlassObject;
+  bool orderedGarlicBreadFirstTime = false;
 
   void DisplayInGameOnBoarding(InGameBoardingIDs) {}
   void HideInGameOnBoarding(InGameBoardingIDs) {}

@@ -1,0 +1,104 @@
+// Customers walk in on the spawn clock, in list order, to free counter places.
+
+#include <algorithm>
+
+#include "customers/customer_handler.h"
+#include "customers/customer_id.h"
+#include "customers/customer_spawn_handler.h"
+#include "customers/move_customer.h"
+#include "platform/random.h"
+#include "platform/world.h"
+#include "startup/server_data_handler.h"
+#include "state/run_context.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette {
+namespace {
+
+// The demo and the street's first level use only the first few characters.
+constexpr int kDemoCharacters = 3;
+constexpr int kFirstLevelCharacters = 5;
+
+bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
+
+bool Due(const CustomerDetail& c, int timeCount) {
+  return c.spawnTime <= static_cast<float>(timeCount) && !c.isOrdered;
+}
+
+}  // namespace
+
+std::vector<CustomerRecord>* CustomerHandler::GetCustomerToBeCome() {
+  OnBoarding* lesson = OnBoarding::Instance();
+  const bool lessonShowing = lesson && lesson->onBoardingPlaying;
+  if (!(lessonShowing && lesson->disableTimer)) time = static_cast<float>(platform::Time::time()) - startTime;
+  CustomerSpawnHandler* places = CustomerSpawnHandler::instance();
+  if (!places) return nullptr;
+
+  if (lessonShowing) {
+    // A lesson brings in its own customer only: the first, or the second once it asks for it.
+    const int k = lesson->spawnSecondCustomerForOnBoarding ? 1 : 0;
+    if (k >= static_cast<int>(customerDetails.size())) return &cDetails;
+    CustomerDetail& c = *customerDetails[static_cast<size_t>(k)];
+    if (!Due(c, timeCount)) return &cDetails;
+    const int p = places->GetEmptySpawnPlace();
+    if (p < 0) return nullptr;
+    const bool inUse = k < static_cast<int>(Customers.size()) && Customers[static_cast<size_t>(k)] &&
+                       Customers[static_cast<size_t>(k)]->ActiveSelf();
+    if (k < static_cast<int>(Customers.size()) && !inUse) LetIn(k, k, p);
+    return &cDetails;
+  }
+
+  for (int i = 0; i < static_cast<int>(customerDetails.size()); ++i) {
+    CustomerDetail& c = *customerDetails[static_cast<size_t>(i)];
+    if (!Due(c, timeCount)) continue;
+    int p = places->GetEmptySpawnPlace();
+    if (p < 0) return nullptr;
+    if (!EventMode() && lesson && lesson->spawnSecondCustomerForOnBoarding) p = 0;
+    if (std::any_of(cDetails.begin(), cDetails.end(), [&](const CustomerRecord& r) { return r.get() == &c; })) continue;
+    const int character = DrawCharacter();
+    // Every character still walking out: the customer waits, and so do those after it.
+    if (character < 0) return nullptr;
+    LetIn(i, character, p);
+  }
+  return &cDetails;
+}
+
+int CustomerHandler::DrawCharacter() const {
+  int candidates = static_cast<int>(Customers.size());
+  if (ServerDataHandler::OpenDemoLevel())
+    candidates = std::min(candidates, kDemoCharacters);
+  else if (Global::levelNumber == 1 && Global::cityID == 0)
+    candidates = std::min(candidates, kFirstLevelCharacters);
+  std::vector<int> free;
+  for (int a = 0; a < candidates; ++a)
+    if (Customers[static_cast<size_t>(a)] && !Customers[static_cast<size_t>(a)]->ActiveSelf()) free.push_back(a);
+  if (free.empty()) return -1;
+  return free[static_cast<size_t>(platform::GameRandom().Range(0, static_cast<int>(free.size())))];
+}
+
+bool CustomerHandler::LetIn(int customer, int character, int place) {
+  CustomerSpawnHandler* places = CustomerSpawnHandler::instance();
+  CustomerSpawnDetail& spot = places->placeDetails[static_cast<size_t>(place)];
+  const CustomerRecord& live = customerDetails[static_cast<size_t>(customer)];
+  spot.isBusy = true;
+  cDetails.push_back(live);
+  platform::Node& body = *Customers[static_cast<size_t>(character)];
+  body.SetActive(true);
+  if (auto* id = body.GetComponent<CustomerID>()) id->ID = live->id;
+  spot.customerID = live->id;
+  live->isSpawned = true;
+  GetOrder(customer, character);
+  auto* move = body.GetComponent<MoveCustomer>();
+  if (!move) return false;
+  move->customerDetail = {live};
+  move->customerNumber = character;
+  move->customerID = live->id;
+  move->placeID = place;
+  move->target = spot.placeTransform;
+  move->isComing = true;
+  move->isGoing = false;
+  move->SetEnabled(true);
+  return true;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,186 @@
+#include "customers/customer_characters.h"
+
+#include <array>
+
+#include "customers/customer_id.h"
+#include "customers/move_customer.h"
+#include "platform/animator.h"
+#include "platform/collider.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/sprite_renderer.h"
+#include "shell/sound_clips.h"
+#include "state/global_tables.h"
+
+namespace kalvette {
+namespace {
+
+using platform::AnimationClip;
+using platform::Node;
+
+// Each standing mood and the walk that goes with it; the face is the sprite's number.
+struct Mood {
+  std::string_view stand;
+  std::string_view walk;  // empty: this mood walks with another's walk
+  int face;
+};
+constexpr std::array<Mood, 5> kMoods = {{{"Normal", "Walk", 1},
+                                         {"NoExpression", "NoExpressionWalk", 2},
+                                         {"Disappointed", "DisappointedWalk", 3},
+                                         {"Angry", "AngryWalk", 4},
+                                         {"Furious", "", 5}}};
+constexpr int kBlink = 0;
+
+// Where the parts sit on a character, in world units from its feet.
+constexpr glm::vec3 kBubble{1.7f, 3.4f, -0.1f};
+constexpr glm::vec3 kDessert{-1.5f, 3.3f, -0.1f};
+constexpr glm::vec3 kBar{-1.25f, 1.1f, -0.05f};
+constexpr glm::vec3 kLike{0, 3.9f, -0.1f};
+constexpr std::array<glm::vec3, 3> kItemMarks = {glm::vec3{1.7f, 4.0f, 0}, {1.7f, 3.4f, 0}, {1.7f, 2.8f, 0}};
+
+std::string FaceName(std::string_view kind, int face) { return std::string(kind) + "_" + std::to_string(face); }
+
+// Standing: the mood's face, with a blink now and then.
+std::shared_ptr<AnimationClip> StandClip(std::string_view kind, const Mood& m, const SpriteFinder& art) {
+  auto clip =
+      std::make_shared<AnimationClip>(AnimationClip{.name = std::string(m.stand), .length = 3.2f, .loop = true});
+  auto face = art(FaceName(kind, m.face));
+  clip->sprite.push_back({"", {{0, face}, {3.0f, art(FaceName(kind, kBlink))}, {3.12f, face}}});
+  clip->localPosition.push_back({"", {{0, {0, 0, 0}}, {1.6f, {0, 0.04f, 0}}, {3.2f, {0, 0, 0}}}});
+  return clip;
+}
+
+// Walking has no frames of its own: the body bobs twice a stride and sways from side to side.
+std::shared_ptr<AnimationClip> WalkClip(std::string_view kind, const Mood& m, const SpriteFinder& art) {
+  auto clip = std::make_shared<AnimationClip>(AnimationClip{.name = std::string(m.walk), .length = 0.6f, .loop = true});
+  clip->sprite.push_back({"", {{0, art(FaceName(kind, m.face))}}});
+  clip->localPosition.push_back(
+      {"", {{0, {0, 0, 0}}, {0.15f, {0, 0.14f, 0}}, {0.3f, {0, 0, 0}}, {0.45f, {0, 0.14f, 0}}, {0.6f, {0, 0, 0}}}});
+  clip->rotationZ.push_back({"", {{0, 0}, {0.15f, 4}, {0.3f, 0}, {0.45f, -4}, {0.6f, 0}}});
+  return clip;
+}
+
+platform::SpriteRenderer& Picture(Node& n, const SpriteFinder& art, std::string_view name, int order) {
+  auto& r = n.AddComponent<platform::SpriteRenderer>();
+  r.sprite = art(name);
+  r.sortingLayer = Global::defaultCharacterLayer[0];
+  r.sortingOrder = order;
+  return r;
+}
+
+Node& Part(Node& parent, std::string name, glm::vec3 at) {
+  Node& n = platform::CreateNode(std::move(name), &parent);
+  n.SetLocalPosition(at);
+  return n;
+}
+
+}  // namespace
+
+const std::vector<CustomerLook>& PastaCustomerLooks() {
+  static const std::vector<CustomerLook> looks = {{"Police_"},
+                                                  {"Grand_Mother_", true, false, true},
+                                                  {"Construction_"},
+                                                  {"Office_", true},
+                                                  {"Skating_", false, true},
+                                                  {"Artist_"},
+                                                  {"Girl_", false, true, true},
+                                                  {"Student_", false, false, true},
+                                                  {"Tourist_", true, false, true},
+                                                  {"Musician_"}};
+  return looks;
+}
+
+SpriteFinder CustomerArt() {
+  std::shared_ptr<platform::SpriteSheet> sheet;
+  if (auto path = platform::Resources::Find("bundles/customers.kvb")) {
+    std::string error;
+    sheet = platform::SpriteSheet::Load(path->string(), &error);
+    if (!sheet) platform::LogError("The customers' art could not be read: {}", error);
+  }
+  return [sheet](std::string_view name) { return sheet ? sheet->Find(name) : nullptr; };
+}
+
+std::shared_ptr<const platform::AnimatorController> CustomerAnimations(std::string_view kind, const SpriteFinder& art) {
+  auto c = std::make_shared<platform::AnimatorController>();
+  c->name = std::string(kind) + "Moods";
+  c->initialState = "Normal";
+  for (const Mood& m : kMoods) {
+    c->states.push_back({std::string(m.stand), StandClip(kind, m, art)});
+    c->parameters.push_back({std::string(m.stand)});
+    c->transitions.push_back(
+        {.to = std::string(m.stand), .conditions = {platform::Condition::Trigger(std::string(m.stand))}});
+    if (m.walk.empty()) continue;
+    c->states.push_back({std::string(m.walk), WalkClip(kind, m, art)});
+    c->parameters.push_back({std::string(m.walk)});
+    c->transitions.push_back(
+        {.to = std::string(m.walk), .conditions = {platform::Condition::Trigger(std::string(m.walk))}});
+  }
+  return c;
+}
+
+Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, const SpriteFinder& art) {
+  Node& root = platform::CreateNode("Customer" + std::to_string(index + 1), &parent);
+  std::string kind(look.kind.substr(0, look.kind.size() - 1));  // the prefix without its underscore
+
+  Node& body = Part(root, kind, {0, 0, 0});
+  Picture(body, art, FaceName(look.kind, 1), 0);
+  auto& animator = body.AddComponent<platform::Animator>(CustomerAnimations(look.kind, art));
+
+  Node& bubble = Part(root, "ItemPlace", kBubble);
+  Picture(bubble, art, "orderBubble3", 1).SetEnabled(false);
+  Node& marks = Part(root, "Item Pos", {0, 0, 0});
+  for (int i = 0; i < 3; ++i) Part(marks, "Item pos" + std::to_string(i + 1), kItemMarks[static_cast<size_t>(i)]);
+  Node& dessert = Part(root, "Special Item Pos", kDessert);
+  Picture(dessert, art, "dessertBubble", 1).SetEnabled(false);
+
+  Node& barFrame = Part(root, "WaitingBar", kBar);
+  Picture(barFrame, art, "waitingBarFrame", 2);
+  Node& barFill = Part(barFrame, "Fill", {0, 0.02f, -0.01f});
+  Picture(barFill, art, "waitingBarFill", 3);
+  barFrame.SetActive(false);
+  Node& dessertBar = Part(root, "SpecialItemWaitingBar", {kDessert.x - 0.6f, kDessert.y - 0.8f, -0.1f});
+  Picture(dessertBar, art, "dessertBarFrame", 2);
+  Picture(Part(dessertBar, "Fill", {0, 0, -0.01f}), art, "dessertBarFill", 3);
+  dessertBar.SetActive(false);
+
+  Node& like = Part(root, "LikeMarker", kLike);
+  Picture(like, art, "likeMarker", 4);
+  like.SetActive(false);
+  Node& hearts = Part(root, "Hearts", {kBar.x, kBar.y - 0.45f, -0.1f});
+  Picture(hearts, art, "heartFull", 4);
+  auto& heartFaces = hearts.AddComponent<PatienceHearts>();
+  heartFaces.bar = platform::Ref(&barFill);
+  heartFaces.faces = {art("heartFull"), art("heartHalf"), art("heartEmpty")};
+
+  auto& move = root.AddComponent<MoveCustomer>();
+  move.customerAnimator = platform::Ref(&animator);
+  move.CustomerAnimatorController = animator.Controller();
+  move.LikeObjForSuperChef = move.LikeObjForQuilloEvent = platform::Ref(&like);
+  move.specialItemBg = platform::Ref(&dessert);
+  move.customerNumber = index;
+  // Green while content, amber when let down, red when angry.
+  move.color = {platform::Color{0.42f, 0.8f, 0.31f, 1}, platform::Color{1, 0.7f, 0.2f, 1},
+                platform::Color{0.9f, 0.25f, 0.2f, 1}};
+  for (const auto& voice : SoundClips::CharacterVoices(index)) move.customerVoices.push_back(voice);
+  move.SetEnabled(false);
+  auto& traits = root.AddComponent<CustomerCharacterstics>();
+  traits.isWearingGlasses = look.glasses;
+  traits.isKid = look.kid;
+  traits.isWoman = look.woman;
+  root.AddComponent<CustomerID>();
+  auto& touch = root.AddComponent<platform::BoxCollider>();
+  touch.offset = {0, 1.8f};
+  touch.size = {2.0f, 3.6f};
+  root.SetActive(false);
+  return root;
+}
+
+void PatienceHearts::Update() {
+  auto* picture = node().GetComponent<platform::SpriteRenderer>();
+  if (!bar || !picture || faces.size() < 3) return;
+  const float h = bar->LocalScale().y;
+  picture->sprite = faces[h >= MoveCustomer::kDisappointed ? 0 : h >= MoveCustomer::kAngry ? 1 : 2];
+}
+
+}  // namespace kalvette

@@ -1,0 +1,49 @@
+#pragma once
+// The people who come to the pasta truck: ten characters, each a body that
+// shows six faces (a blink and five moods), the order bubble over its head,
+// the patience bar with its hearts beside it, the dessert icon's place and
+// bar, and the like marker of the event modes. A character stands still with
+// the face of its mood and walks with a bob and a sway.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animator_controller.h"
+#include "platform/node.h"
+#include "platform/sprite.h"
+
+namespace kalvette {
+
+struct CustomerLook {
+  std::string_view kind;  // the sprites' prefix, and the body's name
+  bool glasses = false;
+  bool kid = false;
+  bool woman = false;
+};
+
+// The ten, in the order of their voices.
+const std::vector<CustomerLook>& PastaCustomerLooks();
+
+using SpriteFinder = std::function<std::shared_ptr<platform::Sprite>(std::string_view)>;
+// The customers' art from its baked bundle; none when it is missing.
+SpriteFinder CustomerArt();
+
+// The standing and walking animations of one kind of person.
+std::shared_ptr<const platform::AnimatorController> CustomerAnimations(std::string_view kind, const SpriteFinder& art);
+
+// One character, switched off, under parent: "Customer<index + 1>" with its eight parts.
+platform::Node& BuildCustomerCharacter(platform::Node& parent, int index, const CustomerLook& look,
+                                       const SpriteFinder& art);
+
+// The patience bar's hearts: full, half or empty as the bar runs down.
+class PatienceHearts : public platform::Component {
+ public:
+  platform::Ref<platform::Node> bar;
+  std::vector<std::shared_ptr<platform::Sprite>> faces;  // full, half, empty
+  void Update() override;
+};
+
+}  // namespace kalvette

@@ -1,0 +1,26 @@
+#include "customers/customer_handler.h"
+
+#include "customers/customer_id.h"
+#include "customers/customer_street.h"
+#include "platform/world.h"
+#include "state/run_context.h"
+
+namespace kalvette {
+
+void CustomerHandler::Awake() {
+  if (!platform::Instance<CustomerHandler>::Get()) platform::Instance<CustomerHandler>::Set(this);
+  customerDefaultChildCount = CustomerStreetOf(Global::cityID).characterChildren;
+}
+
+// The handler's object is switched on as the level begins, so its first run is the clock's zero.
+void CustomerHandler::Start() { startTime = static_cast<float>(platform::Time::time()); }
+
+platform::Node* CustomerHandler::CharacterOf(int customerId) const {
+  for (const auto& character : Customers) {
+    auto* id = character ? character->GetComponent<CustomerID>() : nullptr;
+    if (id && id->ID == customerId) return character.Get();
+  }
+  return nullptr;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,87 @@
+#pragma once
+// The customers of the level being played. It turns the level definition into
+// the level's customers when the level begins, lets those who are due walk in
+// to free counter places on the level clock, and answers what the customers
+// still owe. Each customer's live record is shared with the character playing
+// it, so a change made by a kitchen is seen everywhere at once.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "customers/customer_detail.h"
+#include "customers/order_icon_layout.h"
+#include "platform/component.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+
+namespace kalvette {
+
+using CustomerRecord = std::shared_ptr<CustomerDetail>;
+
+class CustomerHandler : public platform::Component {
+ public:
+  static CustomerHandler* instance() { return platform::Instance<CustomerHandler>::Get(); }
+  // Parts of a character before its order icons; set for the street when the handler is made.
+  static inline int customerDefaultChildCount = 8;
+
+  std::vector<CustomerRecord> customerDetails;           // live
+  std::vector<CustomerRecord> customerDetailsForTotal;   // as loaded
+  std::vector<CustomerRecord> cDetails;                  // those who came in, in arrival order
+  std::vector<int> customerDemandingSpecialItem;         // scratch of the dessert draw
+  std::vector<platform::Ref<platform::Node>> Customers;  // the scene's characters, at most ten
+  std::vector<platform::Ref<platform::Node>> item;       // the street's dish templates by product offset
+  float startTime = 0;                                   // game seconds at which the level clock read 0
+  float time = 0;                                        // the level clock
+  int timeCount = 0;                                     // whole seconds of the spawn clock, moved on by the level loop
+
+  // Where order icons stand in the bubble, per family of streets.
+  static constexpr std::array<float, 3> offsetY = {0.764f, -0.025f, -0.775f};
+  static constexpr std::array<float, 3> offsetX_TexMex = {-1.657501f, -1.605001f, -1.65f};
+  static constexpr std::array<float, 3> offsetY_TexMex = {1.344f, 0.58f, -0.1949999f};
+  static constexpr std::array<float, 3> offsetY_Bakery = {0.81f, -0.01f, -0.83f};
+  static constexpr std::array<float, 3> offsetY_Sandwich = {0.764f, -0.05f, -0.9f};
+  static constexpr std::array<float, 3> offsetY_Breakfast = {1.5f, 0.74f, -0.0349999f};
+  static constexpr std::array<float, 3> offsetX_Breakfast = {-1.657501f, -1.605001f, -1.65f};
+  static constexpr std::array<float, 3> offsetYWaffle = {0.82f, -0.025f, -0.82f};
+  static constexpr std::array<float, 3> offsetX_SpaceStreet = {-1.618f, -1.605001f, -1.65f};
+  static constexpr std::array<float, 3> offsetY_SpaceStreet = {1.344f, 0.58f, -0.1949999f};
+  static constexpr std::array<float, 3> offsetX_TacoStreet = {-1.618f, -1.605001f, -1.65f};
+  static constexpr std::array<float, 3> offsetY_TacoStreet = {1.56f, 0.7f, -0.169f};
+
+  void Awake() override;
+  void Start() override;
+
+  // The level begins: its customers from the level definition.
+  void StartLevel() { LoadLevel(); }
+  void LoadLevel();
+  // Lets in every due customer while places are free; none when a due one found no place.
+  std::vector<CustomerRecord>* GetCustomerToBeCome();
+  // Coins lying in, or still to come out of, the piles of billed customers.
+  int CoinAmountForServedCustomerWhoDidNotPaid() const;
+  // Sends away every character whose customer ran out of patience.
+  void WaitTimeOver();
+
+  // --- orders: what a customer's order bubble shows (order_making.cpp) ---
+  // Builds the arriving customer's order icons (hidden) and its dessert order,
+  // and marks the order made.
+  void GetOrder(int customerIndex, int characterIndex);
+  // The street's art the icons are painted from; the kitchen binds it at set-up.
+  // TODO(kitchen): bind the street's sprite sheet when the kitchen sets up.
+  OrderPictures orderPictures;
+  // --- end of orders ---
+
+  // The character now playing that customer, or null.
+  platform::Node* CharacterOf(int customerId) const;
+
+ private:
+  void ResetLevelCounters();
+  void ReadRows();
+  void DrawDesserts();
+  void ApplyInteriorBonuses();
+  void DeriveStarTargets();
+  bool LetIn(int customer, int character, int place);
+  int DrawCharacter() const;
+};
+
+}  // namespace kalvette

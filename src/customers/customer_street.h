@@ -1,0 +1,34 @@
+#pragma once
+// How one street's customers differ from the others': its dessert orders,
+// the lessons that stop holding the patience bars, the counter place a lesson
+// uses and how many parts a character has before order icons hang on it.
+// Shared customer code asks the current street for these and never switches
+// on the street's number.
+
+#include <functional>
+
+namespace kalvette {
+
+struct CustomerStreet {
+  // Whether any of the street's desserts can be ordered yet.
+  std::function<bool()> dessertUnlocked = [] { return false; };
+  // The dessert one picked customer orders; counts the order where the street keeps count.
+  std::function<int()> pickDessert = [] { return 0; };
+  // The first customer who may order a dessert (lessons keep the first ones plain).
+  std::function<int()> firstDessertCustomer = [] { return 0; };
+  // Every lesson that holds the patience bars has been taken.
+  std::function<bool()> lessonsDone = [] { return false; };
+  // The place offered while a lesson step shows.
+  int lessonPlace = 0;
+  // Parts of a character before its order icons.
+  int characterChildren = 8;
+};
+
+// The street of that number; a street that has not said anything gets the defaults.
+const CustomerStreet& CustomerStreetOf(int cityID);
+// The pasta street's customers.
+CustomerStreet PastaCustomerStreet();
+// Called once at start-up by each street that has customers.
+void SetCustomerStreet(int cityID, CustomerStreet street);
+
+}  // namespace kalvette

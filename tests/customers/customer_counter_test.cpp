@@ -1,0 +1,141 @@
+// Customers at the counter: they come in on the level clock to free places,
+// a place stays taken until its coin pile is collected, patience wears down
+// through the moods to a walk-out, and neither a fully served customer nor one
+// who came in during a lesson's pause is treated wrongly.
+
+#include <gtest/gtest.h>
+
+#include "customer_fixture.h"
+#include "state/stored_counters.h"
+
+namespace kalvette::testing {
+namespace {
+
+class Counter : public CounterTest {
+ protected:
+  Counter() { BuildCounter(); }
+
+  std::string State(int customer) { return MoverOf(customer)->customerAnimator->CurrentStateName(); }
+};
+
+TEST_F(Counter, DueCustomersComeInToFreePlacesAndTheRestWait) {
+  SetLevel({{"0", "1", "60", "0", "0"},
+            {"1", "1", "60", "0", "0"},
+            {"2", "1", "60", "0", "0"},
+            {"3", "1", "60", "0", "0"},
+            {"4", "1", "60", "0", "0"},
+            {"5", "1", "60", "3", "0"}});
+  Begin();
+  Frames(2);
+  for (int i = 0; i < 4; ++i) EXPECT_GE(PlaceOf(i), 0) << "customer " << i << " has a place";
+  EXPECT_FALSE(Live(4).isSpawned) << "all four places are taken";
+  EXPECT_EQ(handler->cDetails.size(), 4u);
+  EXPECT_EQ(handler->cDetails[2].get(), &Live(2)) << "the live record is shared, in arrival order";
+  EXPECT_EQ(CharacterOf(2)->GetComponent<MoveCustomer>()->customerDetail.front().get(), &Live(2));
+  ASSERT_TRUE(Within(5, [&] { return Seated(0); })) << "customer 0 walks to its place";
+  EXPECT_EQ(CharacterOf(0)->Position(),
+            places->placeDetails[static_cast<size_t>(PlaceOf(0))].placeTransform->Position());
+}
+
+TEST_F(Counter, APlaceStaysTakenUntilItsCoinPileIsCollected) {
+  SetLevel({{"0", "1", "60", "0", "0"},
+            {"1", "1", "60", "0", "0"},
+            {"2", "1", "60", "0", "0"},
+            {"3", "1", "60", "0", "0"},
+            {"4", "1", "60", "0", "0"}});
+  Begin();
+  ASSERT_TRUE(Within(6, [&] { return Seated(0); }));
+  const int place = PlaceOf(0);
+  Live(0).tipAmount = 4;
+  ServeAll(0, 12);
+  Frames(2);
+  ASSERT_TRUE(Pile(place).ActiveSelf()) << "the served customer leaves its coins";
+  EXPECT_EQ(Pile(place).GetComponent<CoinValue>()->amount, 16);
+  EXPECT_TRUE(places->tipObj[static_cast<size_t>(place)]->ActiveSelf());
+  ASSERT_TRUE(Within(8, [&] { return CharacterOf(0) == nullptr; })) << "it walks out of sight";
+  Seconds(1);
+  EXPECT_TRUE(places->placeDetails[static_cast<size_t>(place)].isBusy);
+  EXPECT_FALSE(Live(4).isSpawned) << "nobody takes a place with coins on it";
+  CollectPile(place);
+  Frames(3);
+  EXPECT_EQ(PlaceOf(4), place);
+}
+
+TEST_F(Counter, PatienceWearsThroughTheMoodsUntilTheCustomerWalksOut) {
+  Global::noOfLevelsClearedWithoutLosingCustomerConsecutively.Set(5);
+  SetLevel({{"0", "1", "30", "0", "0"}});
+  Begin();
+  ASSERT_TRUE(Within(5, [&] { return Seated(0); }));
+  const int place = PlaceOf(0);
+  std::vector<std::string> seen;
+  MoveCustomer* customer = MoverOf(0);
+  const bool lost = Within(32, [&] {
+    const std::string state = customer->customerAnimator->CurrentStateName();
+    if (seen.empty() || seen.back() != state) seen.push_back(state);
+    return Live(0).isWaitingTimeOver;
+  });
+  ASSERT_TRUE(lost);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Normal", "NoExpression", "Disappointed", "Angry", "Furious"}));
+  Frames(2);
+  EXPECT_EQ(customer->customerAnimator->CurrentStateName(), "AngryWalk");
+  EXPECT_EQ(Global::noOfLevelsClearedWithoutLosingCustomerConsecutively.Get(), 0);
+  EXPECT_EQ(Global::totalNoCustomersLost.Get(), 1);
+  EXPECT_EQ(Global::noOfCustomersLostInALevel, 1);
+  EXPECT_EQ(Live(0).id, -1);
+  EXPECT_FALSE(Pile(place).ActiveSelf()) << "nothing was paid";
+  ASSERT_TRUE(Within(8, [&] { return !customer->node().ActiveSelf(); }));
+  EXPECT_FALSE(places->placeDetails[static_cast<size_t>(place)].isBusy) << "the place is free once it has gone";
+}
+
+TEST_F(Counter, AFullyServedCustomerIsNeverLostHoweverLittlePatienceItHasLeft) {
+  Global::noOfLevelsClearedWithoutLosingCustomerConsecutively.Set(5);
+  SetLevel({{"0", "1", "30", "0", "0"}});
+  Begin();
+  ASSERT_TRUE(Within(5, [&] { return Seated(0); }));
+  const int place = PlaceOf(0);
+  Live(0).waitingTime = 0.2f;  // its last dish came just in time
+  ServeAll(0, 9);
+  ASSERT_TRUE(Within(8, [&] { return CharacterOf(0) == nullptr; }));
+  EXPECT_FALSE(Live(0).isWaitingTimeOver);
+  EXPECT_EQ(Live(0).id, 0);
+  EXPECT_EQ(Global::totalNoCustomersLost.Get(), 0);
+  EXPECT_EQ(Global::noOfCustomersLostInALevel, 0);
+  EXPECT_EQ(Global::noOfLevelsClearedWithoutLosingCustomerConsecutively.Get(), 5) << "the streak holds";
+  EXPECT_EQ(Pile(place).GetComponent<CoinValue>()->amount, 9);
+}
+
+TEST_F(Counter, ACustomerWhoComesInDuringALessonsPauseDrainsAtItsOwnRateAfterwards) {
+  SetLevel({{"0", "1", "30", "0", "0"}});
+  lesson->disableTimer = true;
+  Begin();
+  ASSERT_TRUE(Within(5, [&] { return Seated(0); }));
+  MoveCustomer* customer = MoverOf(0);
+  Seconds(3);
+  EXPECT_FLOAT_EQ(customer->BarHeight(), 1) << "the pause holds the bar";
+  lesson->disableTimer = false;
+  Seconds(15);
+  EXPECT_NEAR(customer->BarHeight(), 0.5f, 0.03f) << "half the patience in half the waiting time";
+  EXPECT_NEAR(Live(0).waitingTime, 15, 0.4f);
+}
+
+TEST_F(Counter, CustomersStandStillWithoutABoosterAndWhileItsOfferShows) {
+  SetLevel({{"0", "1", "30", "0", "0"}});
+  Begin();
+  Frames(2);
+  const glm::vec3 start = CharacterOf(0)->Position();
+  booster->BoostPopUp->SetActive(true);
+  Seconds(2);
+  EXPECT_EQ(CharacterOf(0)->Position(), start) << "frozen while the booster is offered";
+  EXPECT_FLOAT_EQ(Live(0).waitingTime, 30);
+  booster->BoostPopUp->SetActive(false);
+  Seconds(0.5);
+  EXPECT_NE(CharacterOf(0)->Position(), start);
+  platform::Destroy(booster->node());
+  Frames(1);
+  const glm::vec3 stopped = CharacterOf(0)->Position();
+  Seconds(1);
+  EXPECT_EQ(CharacterOf(0)->Position(), stopped) << "no booster, no walking";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
