@@ -14,6 +14,9 @@ namespace kalvette {
 class CitySelectionState : public MenuState {
  public:
   static CitySelectionState* instance() { return platform::Instance<CitySelectionState>::Get(); }
+  // TODO(map): true once the map is built. Until then no screen hands over to
+  // it (it would leave the player on an empty sky) and its buttons are hidden.
+  static constexpr bool isBuilt = false;
   // The level was entered through the map's play button (not the challenge path).
   static inline bool isPlayButtonClicked = false;
 

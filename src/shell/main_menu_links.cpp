@@ -1,5 +1,6 @@
 #include "shell/main_menu_links.h"
 
+#include "map/city_selection_state.h"
 #include "platform/animator.h"
 #include "shell/arabic_shaper.h"
 #include "shell/loading_text.h"
@@ -54,6 +55,7 @@ StateID CurrentScreen() {
 }
 
 void ChangeScreen(StateID id) {
+  if (id == StateID::CitySelectionState && !CitySelectionState::isBuilt) return;  // the title stays
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(id, false);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/main_menu_view.h"
 
+#include "map/city_selection_state.h"
+
 #include "platform/tween_presets.h"
 #include "shell/main_menu_hud.h"
 #include "shell/main_menu_state.h"
@@ -145,6 +147,7 @@ TitleScreenView AddTitleScreen(platform::Scene& scene) {
                                     kit::at::kBottom, kPlayAt);
   play.label->style.size = 40;
   TitleLinks::LocalizeLabel(*play.label, "play");
+  play.button.node().SetActive(CitySelectionState::isBuilt);  // it leads to the city map
 
   platform::UiRect& tipRect = kit::AddRect(screen, "Tip", kit::at::kBottom, {0, 6}, kTipSize);
   kit::AddImage(tipRect.node(), "Toast");

@@ -19,12 +19,18 @@ platform::Node& Child(const platform::Ref<platform::Node>& n, const char* name) 
   return *found;
 }
 
-platform::UiButton& PlayButton() { return *platform::FindNode("PlayButton")->GetComponent<platform::UiButton>(); }
+// Looked up under the title screen, as the button is hidden while the city map is not built.
+platform::UiButton& PlayButton() {
+  platform::Node* screen = platform::FindNode("MainMenuScreen");
+  if (!screen) throw std::runtime_error("no title screen");
+  return *Child(platform::Ref<platform::Node>(screen), "PlayButton").GetComponent<platform::UiButton>();
+}
 
 }  // namespace
 
 TEST_F(MainMenuTest, TheTextPopupShowsItsTextWithTheAskedButtonAndTakesTheTouches) {
   int plays = 0;
+  PlayButton().node().SetActive(true);  // shown here though the map it leads to is not built yet
   PlayButton().onClick.Add(PlayButton(), [&plays] { ++plays; });
   Global::ctaSource = "store";
 

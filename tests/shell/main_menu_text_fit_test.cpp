@@ -82,6 +82,8 @@ TEST_F(MainMenuTest, EveryTextOfTheTitleScreenFitsInAllThirteenLanguages) {
                             title->assetDownloadingScreenNoInternet.Get()}) {
     kit::ShowWithParent(*n, true);
   }
+  // The play button waits for the city map, but its text must fit already.
+  platform::FindNode("MainMenuScreen")->FindDeep("PlayButton")->SetActive(true);
   auto expectFits = [](platform::UiLabel& label, std::string_view language) {
     EXPECT_FALSE(label.Clipped()) << language << ", " << label.node().Path() << ": \"" << label.text << "\"";
     EXPECT_EQ(label.MissingGlyphs(), 0) << language << ", " << label.node().Path();

@@ -57,7 +57,10 @@ class Road : public testing::Test {
     Tap("AllLoginBtn");
   }
   bool OnTitle(double realSeconds = 30) {
-    if (!Until("PlayButton", realSeconds)) return false;
+    if (!Until("MainMenuScreen/Logo", realSeconds)) return false;
+    // The title stays: its hand-over must not leave the player on an empty screen.
+    driver.Wait(1.0);
+    if (!Until("MainMenuScreen/Logo", 0.1)) return false;
     return platform::SceneManager::ActiveScene()->name == "MainMenu" && kalvette::MainMenuState::instance();
   }
 

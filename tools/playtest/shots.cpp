@@ -42,7 +42,7 @@ bool ReachTitle(Driver& d, std::string* error) {
     kalvette::TitleLinks::ChangeScreen(kalvette::StateID::MainMenuState);
   }
   d.Wait(0.5);
-  return d.Until("PlayButton", 2, error);
+  return d.Until("MainMenuScreen/Logo", 2, error);
 }
 
 // Reaches the title screen, does something there, and waits for popups to ease in.
