@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/runtime.h"
+#include "customers/order_icon_layout.h"
+#include "kitchens/pasta/pasta_order_icons.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
 #include "shell/menu_system_view.h"
@@ -32,6 +34,8 @@ void RegisterScenes() {
   // TODO(startup): the start-up road ("AgreementScene", "Splash") comes first and hands over to "MainMenu".
   platform::SceneManager::Register("MainMenu", [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kMenu); });
   // TODO(kitchens): each street's kitchen joins its scene.
+  // TODO(kitchen): the street list hands each street's order icons over with the rest of the street.
+  OrderIconLayouts::Register(0, &PastaOrderIcons());
   for (int city = 1; city <= 17; ++city) {
     platform::SceneManager::Register("City" + std::to_string(city),
                                      [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kStreet); });

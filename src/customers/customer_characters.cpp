@@ -159,9 +159,6 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
   move.LikeObjForSuperChef = move.LikeObjForQuilloEvent = platform::Ref(&like);
   move.specialItemBg = platform::Ref(&dessert);
   move.customerNumber = index;
-  // Green while content, amber when let down, red when angry.
-  move.color = {platform::Color{0.42f, 0.8f, 0.31f, 1}, platform::Color{1, 0.7f, 0.2f, 1},
-                platform::Color{0.9f, 0.25f, 0.2f, 1}};
   for (const auto& voice : SoundClips::CharacterVoices(index)) move.customerVoices.push_back(voice);
   move.SetEnabled(false);
   auto& traits = root.AddComponent<CustomerCharacterstics>();

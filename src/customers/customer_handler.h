@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "customers/customer_detail.h"
+#include "customers/customer_records.h"
+#include "customers/order_icon_layout.h"
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -60,8 +61,11 @@ class CustomerHandler : public platform::Component {
   int CoinAmountForServedCustomerWhoDidNotPaid() const;
   // Sends away every character whose customer ran out of patience.
   void WaitTimeOver();
-  // Builds a customer's order bubble on its character and marks the order made.
-  void GetOrder(int customerIndex, int characterIndex);
+  // Builds the arriving customer's order icons (hidden) and its dessert order, and marks the order made.
+  void GetOrder(int customerToCome, int availableCustomer);
+  // The street's art the order icons are painted from; the kitchen binds it at set-up.
+  // TODO(kitchen): bind the street's sprite sheet when the kitchen sets up.
+  OrderPictures orderPictures;
 
   // The character now playing that customer, or null.
   platform::Node* CharacterOf(int customerId) const;

@@ -27,11 +27,14 @@ class OnBoarding : public platform::Component {
 
   bool onBoardingPlaying = false;  // a step is running and pauses or alters play
   int currentBoardingID = 0;
-  bool disableTimer = false;                      // a step holds the level clock and the patience bars
+  bool disableTimer = false;  // a step (a lesson about an order) holds the level clock and every patience bar
   bool spawnSecondCustomerForOnBoarding = false;  // the lesson lets its second customer in
   bool orderedCoffeeFirstTime = false;            // the first coffee order's hint has started
   bool burnedPastaFirstTime = false;              // the step about the first burnt dish allows the dustbin
   platform::Ref<platform::Node> hourGlassObject;
+  float timeBeforeOnBoarding = 0;  // the level second at which the lesson's customer came
+  bool orderedPastaFirstTime = false;
+  bool orderedGarlicBreadFirstTime = false;
 
   void DisplayInGameOnBoarding(InGameBoardingIDs) {}
   void HideInGameOnBoarding(InGameBoardingIDs) {}

@@ -69,6 +69,7 @@ TEST_F(Counter, PatienceWearsThroughTheMoodsUntilTheCustomerWalksOut) {
   const int place = PlaceOf(0);
   std::vector<std::string> seen;
   MoveCustomer* customer = MoverOf(0);
+  EXPECT_EQ(customer->node().ChildCount(), 9) << "its order icon hangs after its own eight parts";
   const bool lost = Within(32, [&] {
     const std::string state = customer->customerAnimator->CurrentStateName();
     if (seen.empty() || seen.back() != state) seen.push_back(state);
@@ -78,6 +79,7 @@ TEST_F(Counter, PatienceWearsThroughTheMoodsUntilTheCustomerWalksOut) {
   EXPECT_EQ(seen, (std::vector<std::string>{"Normal", "NoExpression", "Disappointed", "Angry", "Furious"}));
   Frames(2);
   EXPECT_EQ(customer->customerAnimator->CurrentStateName(), "AngryWalk");
+  EXPECT_EQ(customer->node().ChildCount(), 8) << "the order goes with the customer";
   EXPECT_EQ(Global::noOfLevelsClearedWithoutLosingCustomerConsecutively.Get(), 0);
   EXPECT_EQ(Global::totalNoCustomersLost.Get(), 1);
   EXPECT_EQ(Global::noOfCustomersLostInALevel, 1);

@@ -1,0 +1,54 @@
+// Showing a customer's order once its bubble has popped in, and starting the
+// lesson of the dish it asks for first.
+
+#include "customers/customer_handler.h"
+#include "customers/move_customer.h"
+#include "shell/sound_manager.h"
+#include "state/run_context.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette {
+namespace {
+
+bool Applies(const OrderLesson& lesson, int firstItem) {
+  if (lesson.productId != firstItem || !lesson.done || lesson.done->Get()) return false;
+  return lesson.onlyOnLevel == 0 || lesson.onlyOnLevel == Global::levelNumber;
+}
+
+}  // namespace
+
+void MoveCustomer::EnableItemOrdered() {
+  platform::Node& character = node();
+  const int firstIcon = CustomerHandler::customerDefaultChildCount;
+  if (character.ChildCount() <= firstIcon) return;
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SoundState::SFX_ORDER_POP);
+  // TODO(kitchen): the current kitchen puts this customer's icons back to their
+  // resting size (ResetCustomerOrderScale with customerNumber).
+
+  const bool hasFirstItem = !customerDetail.empty() && customerDetail[0] && !customerDetail[0]->itemID.empty();
+  const int firstItem = hasFirstItem ? customerDetail[0]->itemID[0] : -1;
+  const OrderIconLayout* layout = hasFirstItem ? OrderIconLayouts::ForProduct(firstItem) : nullptr;
+  // A lesson needs the tutorial to end it: without one in the scene, starting
+  // it would hold every customer's patience for good.
+  OnBoarding* tutorial = OnBoarding::Instance();
+  const bool lessons = layout && tutorial && !Global::isSuperChefGameMode && !Global::isQuilloEventGameMode;
+  // TODO(tutorial): the celebrity-chef event's own first-order lessons (a street's event rows).
+
+  for (int i = character.ChildCount() - 1; i >= firstIcon; --i) {
+    character.Child(i)->SetActive(true);
+    if (!lessons) continue;
+    // The check runs once per icon, as the lesson's own step expects.
+    for (const OrderLesson& lesson : layout->lessons) {
+      if (!Applies(lesson, firstItem)) continue;
+      tutorial->disableTimer = true;
+      tutorial->onBoardingPlaying = true;
+      if (lesson.lessonFlag) tutorial->*lesson.lessonFlag = true;
+      tutorial->timeBeforeOnBoarding = customerDetail[0]->spawnTime;
+      StartRoutine(ShowOnBoardingMsg(lesson.stepIndex));
+      // TODO(kitchen): the street's dust bin takes nothing during the lesson (its collider off).
+      SetCustomerMood(CustomerMoods::NORMAL);
+    }
+  }
+}
+
+}  // namespace kalvette

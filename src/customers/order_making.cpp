@@ -1,0 +1,101 @@
+// Making a customer's order at its arrival: the dessert order, and one hidden
+// icon per ordered product in the bubble, painted to the player's upgrades.
+
+#include <string>
+
+#include "customers/customer_handler.h"
+#include "customers/move_customer.h"
+#include "platform/log.h"
+#include "platform/sprite_renderer.h"
+#include "platform/world.h"
+
+namespace kalvette {
+namespace {
+
+constexpr float kDessertDelay = 5;     // seconds before a dessert order may show
+constexpr float kDessertPatience = 8;  // seconds the dessert's own bar lasts
+
+// A street that cannot hand a dessert over never asks for it, or the customer
+// would wait for it to the end of the level.
+void MakeDessertOrder(CustomerDetail& record, int customerToCome, int availableCustomer, MoveCustomer* customer) {
+  const OrderIconLayout* layout = OrderIconLayouts::ForProduct(record.specialItemID);
+  const DessertIconRule* dessert = layout ? layout->DessertFor(record.specialItemID) : nullptr;
+  if (dessert && !dessert->servable) {
+    record.isOrderedSpecialItem = false;
+    return;
+  }
+  if (!customer) {
+    platform::LogError("customer {} has no MoveCustomer for its dessert order", availableCustomer);
+    return;
+  }
+  SpecialItemDetail order;
+  order.customerId = customerToCome;
+  order.itemId = record.specialItemID;
+  order.customerNumber = availableCustomer;
+  order.spawnTime = static_cast<float>(platform::Time::time()) + kDessertDelay;
+  order.waitingTime = kDessertPatience;
+  customer->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{order};
+}
+
+void Place(platform::Node& icon, platform::Node& character, const OrderIconRule& rule, const OrderIconLayout& layout,
+           const glm::vec3& anchor, int slot) {
+  if (rule.placement == IconPlacement::kAnchor)
+    icon.SetPosition({anchor.x + rule.dx, anchor.y + layout.y[slot], anchor.z});
+  icon.SetParent(&character, true);
+  if (rule.placement == IconPlacement::kOffset) icon.SetLocalPosition({layout.x[rule.k], layout.y[slot] + rule.dy, 1});
+}
+
+}  // namespace
+
+void CustomerHandler::GetOrder(int customerToCome, int availableCustomer) {
+  const auto count = [](const auto& list) { return static_cast<int>(list.size()); };
+  if (customerToCome < 0 || customerToCome >= count(cDetails) || customerToCome >= count(customerDetails) ||
+      availableCustomer < 0 || availableCustomer >= count(Customers) || !Customers[availableCustomer]) {
+    platform::LogError("no order for customer {} at character {}: not in the level's lists", customerToCome,
+                       availableCustomer);
+    return;
+  }
+  CustomerDetail& arriving = *cDetails[customerToCome];
+  CustomerDetail& live = *customerDetails[customerToCome];
+  platform::Node& character = *Customers[availableCustomer];
+  platform::Node* place = character.Find("ItemPlace");
+  if (!place) {
+    platform::LogError("{} has no ItemPlace for its order", character.name);
+    return;
+  }
+  const glm::vec3 anchor = place->Position();
+  if (arriving.isOrderedSpecialItem)
+    MakeDessertOrder(live, customerToCome, availableCustomer, character.GetComponent<MoveCustomer>());
+
+  int slot = 0;
+  for (int id : arriving.itemID) {
+    const OrderIconLayout* layout = OrderIconLayouts::ForProduct(id);
+    const OrderIconRule* rule = layout ? layout->RuleFor(id) : nullptr;
+    if (!rule) continue;  // drinks and desserts with no picture in the bubble
+    if (slot >= layout->slots) {
+      platform::LogWarning("customer {} orders more than the bubble shows; product {} left out", customerToCome, id);
+      continue;
+    }
+    const int index = rule->templateIndex >= 0 ? rule->templateIndex : id - layout->firstProduct;
+    if (index < 0 || index >= count(item) || !item[index]) {
+      platform::LogError("the product registry has no template {} for product {}", index, id);
+      continue;
+    }
+    const platform::Node& source = *item[index];
+    platform::Node& icon = platform::Instantiate(source);
+    icon.SetPosition(source.Position());
+    icon.SetRotation(source.Rotation());
+    if (rule->scale) icon.SetLocalScale({*rule->scale, *rule->scale, 1});
+    if (rule->dress) rule->dress(icon, orderPictures);
+    if (auto* renderer = icon.GetComponent<platform::SpriteRenderer>(); renderer && rule->sortingOrder)
+      renderer->sortingOrder = *rule->sortingOrder;
+    icon.name = std::to_string(id);
+    Place(icon, character, *rule, *layout, anchor, slot);
+    if (rule->repaint && layout->repaint) layout->repaint(icon, orderPictures);
+    icon.SetActive(false);
+    ++slot;
+  }
+  live.isOrdered = true;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,42 @@
+#pragma once
+// How one street's plates take ingredients. Every street places, refuses and
+// prices differently, but all of them end the same way: the plate's ids are
+// sorted, priced from the street's ingredient rows and matched against the
+// street's product templates. A street supplies one of these; the dish
+// component runs the shared part.
+
+#include <optional>
+
+namespace kalvette {
+
+class ProductManager;
+
+// What emptying a dish does to the dish object's own picture and layers,
+// which differs by street.
+enum class DishResetLook {
+  kHideLayers,  // renderer off, every layer hidden (the pasta street)
+};
+
+class PlateRules {
+ public:
+  virtual ~PlateRules() = default;
+
+  // Places one ingredient on the dish. False when the street's first checks
+  // stop it before anything is recomputed.
+  virtual bool Place(ProductManager& dish, int ingredientId) const = 0;
+  // The price a dish starts from before its ingredients are added.
+  virtual int BasePrice(const ProductManager& dish) const = 0;
+  // The ingredient row whose price an id adds; none for an id that adds none.
+  virtual std::optional<int> PriceRow(int ingredientId) const = 0;
+  // The experience an id adds; the street's experience table by default.
+  virtual int Experience(int ingredientId) const;
+  // How many product templates the matcher scans.
+  virtual int TemplateCount() const = 0;
+  virtual DishResetLook ResetLook() const { return DishResetLook::kHideLayers; }
+};
+
+// A street's ingredient row price at the row's stored level; 0, with an
+// error logged, for a row the balance data lacks.
+int IngredientRowPrice(int row);
+
+}  // namespace kalvette
