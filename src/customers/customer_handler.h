@@ -67,6 +67,9 @@ class CustomerHandler : public platform::Component {
   // TODO(kitchen): bind the street's sprite sheet when the kitchen sets up.
   OrderPictures orderPictures;
 
+  // In the event modes everyone who leaves makes room for a copy of a listed customer, due 3 s after the last.
+  void AppendReplacementCustomer();
+
   // The character now playing that customer, or null.
   platform::Node* CharacterOf(int customerId) const;
 

@@ -20,6 +20,8 @@ struct CustomerStreet {
   std::function<bool()> lessonsDone = [] { return false; };
   // The place offered while a lesson step shows.
   int lessonPlace = 0;
+  // The street's missions count the women served one after another.
+  bool countsWomenServed = false;
 };
 
 // The street of that number; a street that has not said anything gets the defaults.

@@ -225,8 +225,7 @@ void MoveCustomer::SendAway() {
 }
 
 void MoveCustomer::CountWomanServed() {
-  constexpr int kBreakfastStreet = 7;
-  if (isWomenServedCheckOnce || !isGoing || Global::cityID != kBreakfastStreet) return;
+  if (isWomenServedCheckOnce || !isGoing || !CustomerStreetOf(Global::cityID).countsWomenServed) return;
   auto* traits = node().GetComponent<CustomerCharacterstics>();
   if (traits && traits->isWoman) {
     isWomenServedCheckOnce = true;
@@ -294,7 +293,8 @@ void MoveCustomer::Arrive() {
 }
 
 void MoveCustomer::Exit() {
-  // TODO(events): an event mode's replacement customer.
+  CustomerHandler* handler = CustomerHandler::instance();
+  if (handler && (Global::isSuperChefGameMode || Global::isQuilloEventGameMode)) handler->AppendReplacementCustomer();
   node().SetActive(false);
   CustomerSpawnHandler* places = CustomerSpawnHandler::instance();
   if (doFree) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "customer_fixture.h"
+#include "level/game_manager.h"
 #include "state/stored_counters.h"
 
 namespace kalvette::testing {
@@ -137,6 +138,27 @@ TEST_F(Counter, CustomersStandStillWithoutABoosterAndWhileItsOfferShows) {
   const glm::vec3 stopped = CharacterOf(0)->Position();
   Seconds(1);
   EXPECT_EQ(CharacterOf(0)->Position(), stopped) << "no booster, no walking";
+}
+
+TEST_F(Counter, InTheEventModesPilesGoStraightToTheWalletAndEveryoneWhoLeavesIsReplaced) {
+  Global::isQuilloEventGameMode = true;
+  GameManager::coinsCollected = 0;
+  SetLevel({{"0", "1", "30", "0", "0"}, {"1", "2", "25", "2", "1|4"}});
+  Begin();
+  ASSERT_TRUE(Within(5, [&] { return Seated(0); }));
+  const int place = PlaceOf(0);
+  ServeAll(0, 12);
+  Frames(3);
+  EXPECT_EQ(GameManager::coinsCollected, 12) << "nobody taps a pile in an event level";
+  EXPECT_FALSE(Pile(place).ActiveSelf());
+  EXPECT_FALSE(places->placeDetails[static_cast<size_t>(place)].isBusy);
+  EXPECT_TRUE(Live(0).isCoinCollected);
+  ASSERT_TRUE(Within(8, [&] { return handler->customerDetails.size() == 3; })) << "a copy comes once it has gone";
+  EXPECT_EQ(Live(2).id, 2);
+  EXPECT_FLOAT_EQ(Live(2).spawnTime, 5);
+  EXPECT_EQ(LevelData::maxCustomer, 3);
+  EXPECT_EQ(Global::totalNoOfCustomers, 3);
+  Global::isQuilloEventGameMode = false;
 }
 
 }  // namespace

@@ -103,14 +103,7 @@ class CounterTest : public StateTest {
         customers.item.push_back(platform::Ref(&dish));
       }
       registry.SetActive(false);
-      auto art = CustomerArt();
-      const auto& looks = PastaCustomerLooks();
-      for (int i = 0; i < static_cast<int>(looks.size()); ++i) {
-        auto& c = BuildCustomerCharacter(people, i, looks[static_cast<size_t>(i)], art);
-        c.SetLocalPosition({-12, -1, 0});
-        c.GetComponent<MoveCustomer>()->customerGoingTarget = {platform::Ref(&exitA), platform::Ref(&exitB)};
-        customers.Customers.push_back(platform::Ref(&c));
-      }
+      customers.Customers = BuildPastaCustomers(people, {platform::Ref(&exitA), platform::Ref(&exitB)});
       root.AddComponent<OnBoarding>();
       if (withBooster) {
         auto& boost = s.CreateNode("Booster", &root);
