@@ -32,14 +32,16 @@ constexpr std::array<Mood, 5> kMoods = {{{"Normal", "Walk", 1},
                                          {"Furious", "", 5}}};
 constexpr int kBlink = 0;
 
-// Where the parts sit on a character, in world units from its feet.
-constexpr glm::vec3 kBubble{1.7f, 3.4f, -0.1f};
-constexpr glm::vec3 kDessert{-1.5f, 3.3f, -0.1f};
-constexpr glm::vec3 kBar{-1.25f, 1.1f, -0.05f};
+// Where the parts sit on a character, in world units from its feet: the bubble
+// at its left with its tail at the face, the bar down the bubble's left edge,
+// the dessert at its right.
+constexpr glm::vec3 kBubble{-1.8f, 3.0f, -0.1f};
+constexpr glm::vec3 kDessert{1.7f, 3.3f, -0.1f};
+constexpr glm::vec3 kBar{-2.65f, 2.05f, -0.15f};
 constexpr glm::vec3 kLike{0, 3.9f, -0.1f};
-constexpr std::array<glm::vec3, 3> kItemMarks = {glm::vec3{1.7f, 4.0f, 0}, {1.7f, 3.4f, 0}, {1.7f, 2.8f, 0}};
+constexpr std::array<glm::vec3, 3> kItemMarks = {glm::vec3{-2.0f, 3.76f, 0}, {-2.0f, 2.97f, 0}, {-2.0f, 2.22f, 0}};
 
-std::string FaceName(std::string_view kind, int face) { return std::string(kind) + "_" + std::to_string(face); }
+std::string FaceName(std::string_view kind, int face) { return std::string(kind) + std::to_string(face); }
 
 // Standing: the mood's face, with a blink now and then.
 std::shared_ptr<AnimationClip> StandClip(std::string_view kind, const Mood& m, const SpriteFinder& art) {
@@ -139,7 +141,7 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
   Node& barFill = Part(barFrame, "Fill", {0, 0.02f, -0.01f});
   Picture(barFill, art, "waitingBarFill", 3);
   barFrame.SetActive(false);
-  Node& dessertBar = Part(root, "SpecialItemWaitingBar", {kDessert.x - 0.6f, kDessert.y - 0.8f, -0.1f});
+  Node& dessertBar = Part(root, "SpecialItemWaitingBar", {kDessert.x - 0.6f, kDessert.y - 0.9f, -0.1f});
   Picture(dessertBar, art, "dessertBarFrame", 2);
   Picture(Part(dessertBar, "Fill", {0, 0, -0.01f}), art, "dessertBarFill", 3);
   dessertBar.SetActive(false);
@@ -147,7 +149,7 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
   Node& like = Part(root, "LikeMarker", kLike);
   Picture(like, art, "likeMarker", 4);
   like.SetActive(false);
-  Node& hearts = Part(root, "Hearts", {kBar.x, kBar.y - 0.45f, -0.1f});
+  Node& hearts = Part(root, "Hearts", {kBar.x, kBar.y - 0.3f, -0.2f});
   Picture(hearts, art, "heartFull", 4);
   auto& heartFaces = hearts.AddComponent<PatienceHearts>();
   heartFaces.bar = platform::Ref(&barFill);
@@ -159,9 +161,6 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
   move.LikeObjForSuperChef = move.LikeObjForQuilloEvent = platform::Ref(&like);
   move.specialItemBg = platform::Ref(&dessert);
   move.customerNumber = index;
-  // Green while content, amber when let down, red when angry.
-  move.color = {platform::Color{0.42f, 0.8f, 0.31f, 1}, platform::Color{1, 0.7f, 0.2f, 1},
-                platform::Color{0.9f, 0.25f, 0.2f, 1}};
   for (const auto& voice : SoundClips::CharacterVoices(index)) move.customerVoices.push_back(voice);
   move.SetEnabled(false);
   auto& traits = root.AddComponent<CustomerCharacterstics>();
@@ -174,6 +173,19 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
   touch.size = {2.0f, 3.6f};
   root.SetActive(false);
   return root;
+}
+
+std::vector<platform::Ref<Node>> BuildPastaCustomers(Node& parent, const std::array<platform::Ref<Node>, 2>& exits) {
+  const SpriteFinder art = CustomerArt();
+  std::vector<platform::Ref<Node>> characters;
+  const auto& looks = PastaCustomerLooks();
+  for (size_t i = 0; i < looks.size(); ++i) {
+    Node& c = BuildCustomerCharacter(parent, static_cast<int>(i), looks[i], art);
+    c.GetComponent<MoveCustomer>()->customerGoingTarget = exits;
+    if (exits[0]) c.SetPosition(exits[0]->Position());  // they come in from the side
+    characters.push_back(platform::Ref(&c));
+  }
+  return characters;
 }
 
 void PatienceHearts::Update() {

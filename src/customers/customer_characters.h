@@ -5,6 +5,7 @@
 // bar, and the like marker of the event modes. A character stands still with
 // the face of its mood and walks with a bob and a sway.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,10 @@ std::shared_ptr<const platform::AnimatorController> CustomerAnimations(std::stri
 // One character, switched off, under parent: "Customer<index + 1>" with its eight parts.
 platform::Node& BuildCustomerCharacter(platform::Node& parent, int index, const CustomerLook& look,
                                        const SpriteFinder& art);
+
+// All ten under parent, walking in from the first exit and out by either; for CustomerHandler::Customers.
+std::vector<platform::Ref<platform::Node>> BuildPastaCustomers(
+    platform::Node& parent, const std::array<platform::Ref<platform::Node>, 2>& exits);
 
 // The patience bar's hearts: full, half or empty as the bar runs down.
 class PatienceHearts : public platform::Component {

@@ -1,15 +1,15 @@
 #include "customers/customer_handler.h"
 
 #include "customers/customer_id.h"
-#include "customers/customer_street.h"
+#include "kitchen/street.h"
 #include "platform/world.h"
-#include "state/run_context.h"
 
 namespace kalvette {
 
 void CustomerHandler::Awake() {
   if (!platform::Instance<CustomerHandler>::Get()) platform::Instance<CustomerHandler>::Set(this);
-  customerDefaultChildCount = CustomerStreetOf(Global::cityID).characterChildren;
+  const Street* street = Street::Current();
+  customerDefaultChildCount = street ? street->CustomerDefaultChildCount() : 8;
 }
 
 // The handler's object is switched on as the level begins, so its first run is the clock's zero.

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "customers/customer_detail.h"
+#include "customers/customer_records.h"
 #include "customers/order_icon_layout.h"
 #include "platform/component.h"
 #include "platform/node.h"
@@ -61,15 +61,14 @@ class CustomerHandler : public platform::Component {
   int CoinAmountForServedCustomerWhoDidNotPaid() const;
   // Sends away every character whose customer ran out of patience.
   void WaitTimeOver();
-
-  // --- orders: what a customer's order bubble shows (order_making.cpp) ---
-  // Builds the arriving customer's order icons (hidden) and its dessert order,
-  // and marks the order made.
-  void GetOrder(int customerIndex, int characterIndex);
-  // The street's art the icons are painted from; the kitchen binds it at set-up.
+  // Builds the arriving customer's order icons (hidden) and its dessert order, and marks the order made.
+  void GetOrder(int customerToCome, int availableCustomer);
+  // The street's art the order icons are painted from; the kitchen binds it at set-up.
   // TODO(kitchen): bind the street's sprite sheet when the kitchen sets up.
   OrderPictures orderPictures;
-  // --- end of orders ---
+
+  // In the event modes everyone who leaves makes room for a copy of a listed customer, due 3 s after the last.
+  void AppendReplacementCustomer();
 
   // The character now playing that customer, or null.
   platform::Node* CharacterOf(int customerId) const;

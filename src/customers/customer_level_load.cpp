@@ -157,6 +157,17 @@ void CustomerHandler::ApplyInteriorBonuses() {
   }
 }
 
+void CustomerHandler::AppendReplacementCustomer() {
+  constexpr float kReplacementGap = 3;
+  if (customerDetailsForTotal.empty()) return;
+  const int m = static_cast<int>(customerDetailsForTotal.size());
+  const CustomerDetail& r = *customerDetailsForTotal[static_cast<size_t>(platform::GameRandom().Range(0, m))];
+  const float spawn = customerDetailsForTotal.back()->spawnTime + kReplacementGap;
+  AppendBoth(*this, m, r.numberOfItemOrdered, r.waitingTime, spawn, r.itemID);
+  ++LevelData::maxCustomer;
+  ++Global::totalNoOfCustomers;
+}
+
 void CustomerHandler::DeriveStarTargets() {
   const int t1 = LevelData::levelTarget[0];
   int t3 = t1 * 100 / 65;

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "customers/customer_detail.h"
+#include "customers/customer_records.h"
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/scene.h"

@@ -1,7 +1,7 @@
 #pragma once
 // How one street's customers differ from the others': its dessert orders,
-// the lessons that stop holding the patience bars, the counter place a lesson
-// uses and how many parts a character has before order icons hang on it.
+// the lessons that stop holding the patience bars and the counter place a
+// lesson uses. (How many parts a character has is the kitchen street's say.)
 // Shared customer code asks the current street for these and never switches
 // on the street's number.
 
@@ -20,8 +20,8 @@ struct CustomerStreet {
   std::function<bool()> lessonsDone = [] { return false; };
   // The place offered while a lesson step shows.
   int lessonPlace = 0;
-  // Parts of a character before its order icons.
-  int characterChildren = 8;
+  // The street's missions count the women served one after another.
+  bool countsWomenServed = false;
 };
 
 // The street of that number; a street that has not said anything gets the defaults.

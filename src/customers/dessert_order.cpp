@@ -9,48 +9,52 @@
 #include "platform/random.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
-#include "state/global_tables.h"
 
 namespace kalvette {
 namespace {
 
-constexpr float kBarTime = 8;  // seconds from a full dessert bar to an empty one
-
-const DessertIconRule* DessertRule(int productId) {
-  const OrderIconLayout* layout = OrderIconLayouts::ForProduct(productId);
-  return layout ? layout->DessertFor(productId) : nullptr;
-}
-
-platform::Node* CharacterAt(const CustomerHandler& handler, int number) {
-  if (number < 0 || number >= static_cast<int>(handler.Customers.size())) return nullptr;
-  return handler.Customers[number].Get();
-}
+constexpr float kBarTime = 8;           // seconds from a full bar to an empty one
+constexpr float kCountdownStep = 0.2f;  // the dessert's patience counts down in these steps
 
 }  // namespace
 
-void MoveCustomer::ShowDessertIcon() {
-  if (customerOrderedSpecialItem.empty()) return;
-  SpecialItemDetail& order = customerOrderedSpecialItem.front();
-  const DessertIconRule* rule = DessertRule(order.itemId);
-  CustomerHandler* handler = CustomerHandler::instance();
-  if (order.isOrdered || !rule || !handler) return;
-  platform::Node* character = CharacterAt(*handler, order.customerNumber);
-  platform::Node* anchor = character ? character->Find("Special Item Pos") : nullptr;
-  const int index = rule->templateIndex;
-  if (!anchor || index >= static_cast<int>(handler->item.size()) || !handler->item[index]) return;
+platform::Node* MoveCustomer::DessertBar() {
+  if (!specialItemWaitingBar) {
+    platform::Node* holder = node().Find("SpecialItemWaitingBar");
+    if (holder && holder->ChildCount() > 0) specialItemWaitingBar = holder->Child(0);
+  }
+  return specialItemWaitingBar.Get();
+}
 
-  platform::Node& icon = platform::Instantiate(*handler->item[index]);
+void MoveCustomer::ShowDessertIcon() {
+  if (!customerOrderedSpecialItem || customerOrderedSpecialItem->empty()) return;
+  SpecialItemDetail& order = customerOrderedSpecialItem->front();
+  if (order.isOrdered) return;
+  const OrderIconLayout* layout = OrderIconLayouts::ForProduct(order.itemId);
+  const DessertIconRule* rule = layout ? layout->DessertFor(order.itemId) : nullptr;
+  CustomerHandler* handler = CustomerHandler::instance();
+  if (!rule || !handler) return;
+  const auto& characters = handler->Customers;
+  if (order.customerNumber < 0 || order.customerNumber >= static_cast<int>(characters.size()) ||
+      !characters[order.customerNumber])
+    return;
+  platform::Node& character = *characters[order.customerNumber];
+  platform::Node* anchor = character.Find("Special Item Pos");
+  if (!anchor || rule->templateIndex >= static_cast<int>(handler->item.size()) || !handler->item[rule->templateIndex])
+    return;
+
+  platform::Node& icon = platform::Instantiate(*handler->item[rule->templateIndex]);
   icon.SetPosition(anchor->Position());
   const float side = specialItemScale - rule->shrink;
   icon.SetLocalScale({side, side, specialItemScale});
   icon.name = rule->name;
   if (rule->dress) rule->dress(icon, handler->orderPictures);
-  icon.SetParent(character, true);
+  icon.SetParent(&character, true);
   icon.SetActive(true);
 
   order.isOrdered = true;
   if (specialItemBg) specialItemBg->SetActive(true);
-  if (specialItemWaitingBar && specialItemWaitingBar->Parent()) specialItemWaitingBar->Parent()->SetActive(true);
+  if (platform::Node* bar = DessertBar(); bar && bar->Parent()) bar->Parent()->SetActive(true);
 }
 
 void MoveCustomer::InstantiateBruschetta() { ShowDessertIcon(); }
@@ -58,7 +62,7 @@ void MoveCustomer::InstantiateCheeseCake() { ShowDessertIcon(); }
 
 platform::Routine MoveCustomer::FillObject(float time, float start, float target) {
   const float speed = std::abs(start - target) / time;
-  platform::Ref<platform::Node> bar = specialItemWaitingBar;
+  platform::Node* bar = DessertBar();
   if (!bar) co_return;
   while (bar->LocalScale().y > target) {
     glm::vec3 scale = bar->LocalScale();
@@ -68,8 +72,10 @@ platform::Routine MoveCustomer::FillObject(float time, float start, float target
       renderer->color = scale.y <= 0.3f ? color[2] : scale.y <= 0.6f ? color[1] : color[0];
     co_await platform::NextFrame();
   }
-  if (customerOrderedSpecialItem.empty() || customerOrderedSpecialItem.front().isServed) co_return;
-  customerOrderedSpecialItem.front().isTimeOver = true;
+  if (!customerOrderedSpecialItem || customerOrderedSpecialItem->empty()) co_return;
+  SpecialItemDetail& order = customerOrderedSpecialItem->front();
+  if (order.isServed) co_return;
+  order.isTimeOver = true;
   if (!customerDetail.empty() && customerDetail[0]) customerDetail[0]->isWaitingTimeOverForSpecialItem = true;
   if (CustomerHandler* handler = CustomerHandler::instance()) {
     for (auto* list : {&handler->customerDetails, &handler->customerDetailsForTotal}) {
@@ -80,35 +86,45 @@ platform::Routine MoveCustomer::FillObject(float time, float start, float target
   DestroySpecialItem();
 }
 
-void MoveCustomer::RunDessertBar() {
-  if (customerOrderedSpecialItem.empty() || !customerOrderedSpecialItem.front().isOrdered) return;
+void MoveCustomer::UpdateDessertOrder() {
+  if (!customerOrderedSpecialItem || customerOrderedSpecialItem->empty()) return;
+  SpecialItemDetail& order = customerOrderedSpecialItem->front();
+  if (!order.isOrdered) return;
   if (!isStarted) {
     isStarted = true;
     fillObject_ = StartRoutine(FillObject(kBarTime, 1, 0));
-  } else if (customerOrderedSpecialItem.front().isServed) {
+  } else if (order.isServed) {
     StopRoutine(fillObject_);
+  }
+  const float now = static_cast<float>(platform::Time::time());
+  if (order.waitingTime > 0 && now >= startTimeSpecialItem + kCountdownStep) {
+    startTimeSpecialItem = now;
+    order.waitingTime -= kCountdownStep;
   }
 }
 
 void MoveCustomer::DestroySpecialItem() {
-  if (customerOrderedSpecialItem.empty()) return;
-  const SpecialItemDetail order = customerOrderedSpecialItem.front();
-  const DessertIconRule* rule = DessertRule(order.itemId);
-  CustomerHandler* handler = CustomerHandler::instance();
-  if (rule && handler && customerNumber == order.customerNumber) {
-    platform::Node* character = CharacterAt(*handler, customerNumber);
-    if (platform::Node* icon = character ? character->Find(rule->name) : nullptr) platform::Destroy(*icon);
+  if (!customerOrderedSpecialItem) return;
+  if (!customerOrderedSpecialItem->empty()) {
+    const SpecialItemDetail& order = customerOrderedSpecialItem->front();
+    const OrderIconLayout* layout = OrderIconLayouts::ForProduct(order.itemId);
+    const DessertIconRule* rule = layout ? layout->DessertFor(order.itemId) : nullptr;
+    CustomerHandler* handler = CustomerHandler::instance();
+    if (rule && handler && customerNumber == order.customerNumber && customerNumber >= 0 &&
+        customerNumber < static_cast<int>(handler->Customers.size()) && handler->Customers[customerNumber]) {
+      if (platform::Node* icon = handler->Customers[customerNumber]->Find(rule->name)) platform::Destroy(*icon);
+    }
   }
   if (!customerDetail.empty() && customerDetail[0] && customerDetail[0]->isServed) {
-    if (customerNumber >= 0 && customerNumber < static_cast<int>(Global::defaultCharacterLayer.size()))
-      SetSpriteLayer(Global::defaultCharacterLayer[customerNumber]);
+    // TODO(level): the character's sprites go back to its own drawing layer
+    // (GameManager.customerSpriteHandler, Global::defaultCharacterLayer).
     isGoing = true;
     target = customerGoingTarget[platform::GameRandom().Range(0, 2)];
   }
-  customerOrderedSpecialItem.clear();
+  customerOrderedSpecialItem.reset();
   isStarted = false;
   StopRoutine(fillObject_);
-  if (specialItemWaitingBar && specialItemWaitingBar->Parent()) specialItemWaitingBar->Parent()->SetActive(false);
+  if (platform::Node* bar = DessertBar(); bar && bar->Parent()) bar->Parent()->SetActive(false);
   if (specialItemBg) specialItemBg->SetActive(false);
 }
 

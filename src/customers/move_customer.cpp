@@ -50,7 +50,7 @@ void MoveCustomer::OnEnable() {
   isSuperChefRelatedCallbackEnabled = isQuilloEventRelatedCallbackEnabled = true;
   isSuperChefLikeCallbackEnabled = isQuilloEventLikeCallbackEnabled = true;
   isWomenServedCheckOnce = false;
-  SetCustomerMood(CustomerMoods::NULL_);
+  SetCustomerMood(CustomerMoods::NULL_MOOD);
   MenuSystem::OnUpdate.Add(*this, &MoveCustomer::MoveCustomerUpdate);
 }
 
@@ -182,15 +182,7 @@ void MoveCustomer::LeavePlace() {
   }
 }
 
-void MoveCustomer::RunDessertClock() {
-  if (customerOrderedSpecialItem.empty()) return;
-  SpecialItemDetail& dessert = customerOrderedSpecialItem.front();
-  RunDessertBar();
-  if (dessert.waitingTime > 0 && TickDue(startTimeSpecialItem, 0.2f)) {
-    startTimeSpecialItem = Now();
-    dessert.waitingTime -= 0.2f;
-  }
-}
+void MoveCustomer::RunDessertClock() { UpdateDessertOrder(); }
 
 // A customer who has had every dish is never lost, however long it then waits
 // for its dessert or its walk out: it has paid, and losing it would cost the
@@ -233,8 +225,7 @@ void MoveCustomer::SendAway() {
 }
 
 void MoveCustomer::CountWomanServed() {
-  constexpr int kBreakfastStreet = 7;
-  if (isWomenServedCheckOnce || !isGoing || Global::cityID != kBreakfastStreet) return;
+  if (isWomenServedCheckOnce || !isGoing || !CustomerStreetOf(Global::cityID).countsWomenServed) return;
   auto* traits = node().GetComponent<CustomerCharacterstics>();
   if (traits && traits->isWoman) {
     isWomenServedCheckOnce = true;
@@ -254,10 +245,11 @@ void MoveCustomer::PatienceTick() {
   CustomerDetail& live = Live();
   if (!(live.waitingTime > 0 && TickDue(startTime, decreaseTimeBy))) return;
   startTime = Now();
-  if (!customerOrderedSpecialItem.empty() && !customerOrderedSpecialItem.front().isOrdered) {
+  if (customerOrderedSpecialItem && !customerOrderedSpecialItem->empty() &&
+      !customerOrderedSpecialItem->front().isOrdered) {
+    // The dessert is asked for once the customer has waited a few seconds.
     const CustomerDetail* loaded = AsLoaded();
-    if (loaded && live.waitingTime < loaded->waitingTime - 3)
-      StartDessertIcon(customerOrderedSpecialItem.front().itemId);
+    if (loaded && live.waitingTime < loaded->waitingTime - 3) ShowDessertIcon();
   }
   if (!live.isServed && waitingBar) {
     glm::vec3 s = waitingBar->LocalScale();
@@ -267,12 +259,6 @@ void MoveCustomer::PatienceTick() {
   if (waitingBar && waitingBar->Parent() && waitingBar->Parent()->ActiveSelf()) HealthBarColor(*waitingBar);
   increaseBy = 0;
   live.waitingTime -= decreaseTimeBy;
-}
-
-void MoveCustomer::StartDessertIcon(int itemId) {
-  constexpr int kBruschetta = 10, kCheeseCake = 11;
-  if (itemId == kBruschetta) InstantiateBruschetta();
-  if (itemId == kCheeseCake) InstantiateCheeseCake();
 }
 
 void MoveCustomer::ReachTarget() {
@@ -286,9 +272,9 @@ void MoveCustomer::Arrive() {
   isComing = false;
   isWomenServedCheckOnce = false;
   SetSpriteLayer(Global::characterFrontLayer);
-  if (!customerOrderedSpecialItem.empty()) {
-    customerOrderedSpecialItem.front().spawnTime = Now() + 3;
-    customerOrderedSpecialItem.front().waitingTime = 8;
+  if (customerOrderedSpecialItem && !customerOrderedSpecialItem->empty()) {
+    customerOrderedSpecialItem->front().spawnTime = Now() + 3;
+    customerOrderedSpecialItem->front().waitingTime = 8;
   }
   // TODO(events): the event modes' first-heart lesson.
   OnBoarding* lesson = OnBoarding::Instance();
@@ -307,7 +293,8 @@ void MoveCustomer::Arrive() {
 }
 
 void MoveCustomer::Exit() {
-  // TODO(events): an event mode's replacement customer.
+  CustomerHandler* handler = CustomerHandler::instance();
+  if (handler && (Global::isSuperChefGameMode || Global::isQuilloEventGameMode)) handler->AppendReplacementCustomer();
   node().SetActive(false);
   CustomerSpawnHandler* places = CustomerSpawnHandler::instance();
   if (doFree) {

@@ -7,9 +7,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "customers/customer_detail.h"
+#include "customers/customer_records.h"
 #include "platform/animator.h"
 #include "platform/collider.h"
 #include "platform/color.h"
@@ -35,11 +36,11 @@ class MoveCustomer : public platform::Component {
   std::shared_ptr<const platform::AnimatorController> seasonalEventCustomerAnimatorController;
   std::shared_ptr<const platform::AnimatorController> CustomerAnimatorController;
   platform::Ref<platform::Node> specialItemBg;
-  static inline CustomerMoods customerMoodStatus = CustomerMoods::NULL_;
+  static inline CustomerMoods customerMoodStatus = CustomerMoods::NULL_MOOD;
   int customerID = -1;
   int placeID = -1;
   int customerNumber = 0;
-  float specialItemScale = 1;
+  float specialItemScale = 0.5f;
   platform::Ref<platform::Node> target;
   std::array<platform::Ref<platform::Node>, 2> customerGoingTarget;
   platform::Ref<platform::Node> waitingBar;
@@ -49,7 +50,8 @@ class MoveCustomer : public platform::Component {
   bool doFree = false;
   std::vector<SoundManager::Clip> customerVoices;
   std::vector<std::shared_ptr<CustomerDetail>> customerDetail;  // the live record, shared
-  std::vector<SpecialItemDetail> customerOrderedSpecialItem;
+  // The dessert order: absent when the customer wants none, or once it is over.
+  std::optional<std::vector<SpecialItemDetail>> customerOrderedSpecialItem;
   platform::Ref<platform::Collider> customerCollider;
   float decreamentAmount = 0;
   float increaseBy = 0;
@@ -58,7 +60,9 @@ class MoveCustomer : public platform::Component {
   float decreaseTimeBy = 0.3f;
   bool isStarted = false;
   bool isWomenServedCheckOnce = false;
-  std::array<platform::Color, 3> color{platform::Color::White(), platform::Color::White(), platform::Color::White()};
+  // High, middle and low patience colours of the bars.
+  std::array<platform::Color, 3> color = {platform::Color::Hex(0x7cd35a), platform::Color::Hex(0xf2c230),
+                                          platform::Color::Hex(0xe8513a)};
   platform::Ref<platform::SpriteRenderer> specialWaitingBarSpriteRenderer;
   platform::Ref<platform::SpriteRenderer> friendsFace;
   platform::Ref<platform::SpriteRenderer> itemBG;
@@ -95,16 +99,16 @@ class MoveCustomer : public platform::Component {
   // --- orders: order bubble and dessert order (order_bubble.cpp, dessert_order.cpp) ---
   // Shows the order icons once the bubble has popped in, and starts a dish's lesson.
   void EnableItemOrdered();
-  // Ends the dessert order however it ended; a fully served customer then leaves.
-  void DestroySpecialItem();
-  // Show the icon of the pending dessert order in the dessert bubble.
-  void InstantiateCheeseCake();
   void InstantiateBruschetta();
+  void InstantiateCheeseCake();
+  // Shows the icon of the pending dessert order, whichever dessert it is.
   void ShowDessertIcon();
   // Empties the dessert bar over `time` seconds; the dessert times out when it is empty.
   platform::Routine FillObject(float time, float start, float target);
-  // The frame's dessert bar: started once the icon shows, stopped once the dessert is served.
-  void RunDessertBar();
+  // The frame's dessert upkeep: starts the bar once the icon shows, stops it once served.
+  void UpdateDessertOrder();
+  // Ends the dessert order however it ended; a fully served customer then leaves.
+  void DestroySpecialItem();
   // --- end of orders ---
 
   float BarHeight() const;
@@ -124,9 +128,9 @@ class MoveCustomer : public platform::Component {
   void SetSpriteLayer(std::string_view layer);
   void SetBubbleShown(bool shown);
   bool BubbleShown() const;
-  void StartDessertIcon(int itemId);
+  platform::Node* DessertBar();
+  platform::RoutineId fillObject_{};
   CustomerDetail& Live() const { return *customerDetail.front(); }
-  platform::RoutineId fillObject_{};  // the dessert bar, stopped by name
   const CustomerDetail* AsLoaded() const;
 };
 

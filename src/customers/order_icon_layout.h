@@ -36,11 +36,9 @@ std::string LevelPicture(std::string_view name, int level);
 void Paint(platform::Node& node, const OrderPictures& pictures, const std::string& name);
 
 enum class IconPlacement {
-  kAnchor,     // from the bubble's anchor: (x + dx, y + A[slot], z) in the world
-  kOffset,     // local (OX[k], OY[slot] + dy, 1)
-  kMarker,     // local (M.x, M.y + dy, 1), M the slot's marker under the character's "Item Pos"
-  kSlotTable,  // local (x, y, 0.5) from the rule's own table of slots
-  kTemplate,   // where the template stands
+  kAnchor,    // from the bubble's anchor: (x + dx, y + A[slot], z) in the world
+  kOffset,    // local (OX[k], OY[slot] + dy, 1)
+  kTemplate,  // where the template stands
 };
 
 // The rule of a run of products that look alike in the bubble.
@@ -53,7 +51,6 @@ struct OrderIconRule {
   float dx = 0;
   int k = 0;
   float dy = 0;
-  std::array<glm::vec2, 3> slotTable = {};
   std::optional<int> sortingOrder;
   bool repaint = false;  // the street's repaint by upgrade level runs on it
   // The picture and anything else this kind of icon changes on itself.
@@ -83,8 +80,7 @@ struct OrderIconLayout {
   int firstProduct = 0;  // the street's first product id: template k is product first + k
   std::array<float, 3> y = {};
   std::array<float, 3> x = {};
-  int slots = 3;                    // icons a bubble has room for
-  std::string marker = "Item pos";  // slot markers are this name and the slot's number from 1
+  int slots = 3;  // icons a bubble has room for
   std::vector<OrderIconRule> rules;
   std::function<void(platform::Node& icon, const OrderPictures&)> repaint;
   std::vector<DessertIconRule> desserts;

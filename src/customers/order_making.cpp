@@ -34,41 +34,15 @@ void MakeDessertOrder(CustomerDetail& record, int customerToCome, int availableC
   order.customerNumber = availableCustomer;
   order.spawnTime = static_cast<float>(platform::Time::time()) + kDessertDelay;
   order.waitingTime = kDessertPatience;
-  customer->customerOrderedSpecialItem = {order};
+  customer->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{order};
 }
 
-// The slot's marker inside the character, when it has one.
-platform::Node* Marker(platform::Node& character, const OrderIconLayout& layout, int slot) {
-  platform::Node* markers = character.Find("Item Pos");
-  return markers ? markers->Find(layout.marker + std::to_string(slot + 1)) : nullptr;
-}
-
-// A place in the world is set before the icon joins the character; a place
-// relative to the character after it.
 void Place(platform::Node& icon, platform::Node& character, const OrderIconRule& rule, const OrderIconLayout& layout,
            const glm::vec3& anchor, int slot) {
   if (rule.placement == IconPlacement::kAnchor)
     icon.SetPosition({anchor.x + rule.dx, anchor.y + layout.y[slot], anchor.z});
   icon.SetParent(&character, true);
-  switch (rule.placement) {
-    case IconPlacement::kOffset:
-      icon.SetLocalPosition({layout.x[rule.k], layout.y[slot] + rule.dy, 1});
-      break;
-    case IconPlacement::kMarker:
-      if (platform::Node* marker = Marker(character, layout, slot)) {
-        const glm::vec3 m = marker->LocalPosition();
-        icon.SetLocalPosition({m.x, m.y + rule.dy, 1});
-      } else {
-        platform::LogError("{} has no marker {}{} for its order", character.name, layout.marker, slot + 1);
-      }
-      break;
-    case IconPlacement::kSlotTable:
-      icon.SetLocalPosition({rule.slotTable[slot].x, rule.slotTable[slot].y, 0.5f});
-      break;
-    case IconPlacement::kAnchor:
-    case IconPlacement::kTemplate:
-      break;
-  }
+  if (rule.placement == IconPlacement::kOffset) icon.SetLocalPosition({layout.x[rule.k], layout.y[slot] + rule.dy, 1});
 }
 
 }  // namespace
@@ -84,11 +58,12 @@ void CustomerHandler::GetOrder(int customerToCome, int availableCustomer) {
   CustomerDetail& arriving = *cDetails[customerToCome];
   CustomerDetail& live = *customerDetails[customerToCome];
   platform::Node& character = *Customers[availableCustomer];
-  // A scene that lacks a piece still completes the order, without the icons it
-  // cannot place, so the customer can be served and the level can end.
   platform::Node* place = character.Find("ItemPlace");
-  if (!place) platform::LogWarning("{} has no ItemPlace for its order", character.name);
-  const glm::vec3 anchor = place ? place->Position() : character.Position();
+  if (!place) {
+    platform::LogError("{} has no ItemPlace for its order", character.name);
+    return;
+  }
+  const glm::vec3 anchor = place->Position();
   if (arriving.isOrderedSpecialItem)
     MakeDessertOrder(live, customerToCome, availableCustomer, character.GetComponent<MoveCustomer>());
 
@@ -96,14 +71,14 @@ void CustomerHandler::GetOrder(int customerToCome, int availableCustomer) {
   for (int id : arriving.itemID) {
     const OrderIconLayout* layout = OrderIconLayouts::ForProduct(id);
     const OrderIconRule* rule = layout ? layout->RuleFor(id) : nullptr;
-    if (!rule || !place) continue;  // drinks and desserts have no picture in the bubble
+    if (!rule) continue;  // drinks and desserts with no picture in the bubble
     if (slot >= layout->slots) {
       platform::LogWarning("customer {} orders more than the bubble shows; product {} left out", customerToCome, id);
       continue;
     }
     const int index = rule->templateIndex >= 0 ? rule->templateIndex : id - layout->firstProduct;
     if (index < 0 || index >= count(item) || !item[index]) {
-      platform::LogWarning("the product registry has no template {} for product {}", index, id);
+      platform::LogError("the product registry has no template {} for product {}", index, id);
       continue;
     }
     const platform::Node& source = *item[index];

@@ -1,6 +1,6 @@
 #pragma once
-// The coin pile a served customer leaves at a counter place: what tapping it pays.
-// TODO(level): the level loop's side of the pile (the tap that collects it).
+// What a coin pile on a counter place is worth. A served customer leaves one;
+// tapping it, or the level's end, collects it.
 
 #include "platform/component.h"
 
@@ -8,9 +8,9 @@ namespace kalvette {
 
 class CoinValue : public platform::Component {
  public:
-  int amount = 0;    // coins to collect
-  int placeID = -1;  // the place, -1 when empty
-  int XP = 0;        // experience to collect
+  int amount = 0;
+  int XP = 0;
+  int placeID = -1;  // the counter place it lies on; -1 once collected
 };
 
 }  // namespace kalvette

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "customer_fixture.h"
+#include "level/game_manager.h"
 #include "state/stored_counters.h"
 
 namespace kalvette::testing {
@@ -69,6 +70,7 @@ TEST_F(Counter, PatienceWearsThroughTheMoodsUntilTheCustomerWalksOut) {
   const int place = PlaceOf(0);
   std::vector<std::string> seen;
   MoveCustomer* customer = MoverOf(0);
+  EXPECT_EQ(customer->node().ChildCount(), 9) << "its order icon hangs after its own eight parts";
   const bool lost = Within(32, [&] {
     const std::string state = customer->customerAnimator->CurrentStateName();
     if (seen.empty() || seen.back() != state) seen.push_back(state);
@@ -78,6 +80,7 @@ TEST_F(Counter, PatienceWearsThroughTheMoodsUntilTheCustomerWalksOut) {
   EXPECT_EQ(seen, (std::vector<std::string>{"Normal", "NoExpression", "Disappointed", "Angry", "Furious"}));
   Frames(2);
   EXPECT_EQ(customer->customerAnimator->CurrentStateName(), "AngryWalk");
+  EXPECT_EQ(customer->node().ChildCount(), 8) << "the order goes with the customer";
   EXPECT_EQ(Global::noOfLevelsClearedWithoutLosingCustomerConsecutively.Get(), 0);
   EXPECT_EQ(Global::totalNoCustomersLost.Get(), 1);
   EXPECT_EQ(Global::noOfCustomersLostInALevel, 1);
@@ -135,6 +138,27 @@ TEST_F(Counter, CustomersStandStillWithoutABoosterAndWhileItsOfferShows) {
   const glm::vec3 stopped = CharacterOf(0)->Position();
   Seconds(1);
   EXPECT_EQ(CharacterOf(0)->Position(), stopped) << "no booster, no walking";
+}
+
+TEST_F(Counter, InTheEventModesPilesGoStraightToTheWalletAndEveryoneWhoLeavesIsReplaced) {
+  Global::isQuilloEventGameMode = true;
+  GameManager::coinsCollected = 0;
+  SetLevel({{"0", "1", "30", "0", "0"}, {"1", "2", "25", "2", "1|4"}});
+  Begin();
+  ASSERT_TRUE(Within(5, [&] { return Seated(0); }));
+  const int place = PlaceOf(0);
+  ServeAll(0, 12);
+  Frames(3);
+  EXPECT_EQ(GameManager::coinsCollected, 12) << "nobody taps a pile in an event level";
+  EXPECT_FALSE(Pile(place).ActiveSelf());
+  EXPECT_FALSE(places->placeDetails[static_cast<size_t>(place)].isBusy);
+  EXPECT_TRUE(Live(0).isCoinCollected);
+  ASSERT_TRUE(Within(8, [&] { return handler->customerDetails.size() == 3; })) << "a copy comes once it has gone";
+  EXPECT_EQ(Live(2).id, 2);
+  EXPECT_FLOAT_EQ(Live(2).spawnTime, 5);
+  EXPECT_EQ(LevelData::maxCustomer, 3);
+  EXPECT_EQ(Global::totalNoOfCustomers, 3);
+  Global::isQuilloEventGameMode = false;
 }
 
 }  // namespace

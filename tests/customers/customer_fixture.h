@@ -14,10 +14,13 @@
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
 #include "customers/move_customer.h"
+#include "customers/order_icon_layout.h"
+#include "kitchens/pasta/pasta_order_icons.h"
 #include "level/boost_ui_handler.h"
 #include "level/coin_value.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "shell/menu_system.h"
 #include "startup/level_data.h"
@@ -25,6 +28,7 @@
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/state_fixture.h"
+#include "state/stored_guides.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
@@ -47,6 +51,9 @@ class CounterTest : public StateTest {
     Global::noOfCustomersLostInALevel = 0;
     Global::isCustomerLost = false;
     UpgradeManager::exteriorUpgradePerCity.clear();
+    // The street's order pictures, as the game registers them; its first-dish lesson is taken.
+    OrderIconLayouts::Register(0, &PastaOrderIcons());
+    Global::isPastaOnBoardingDone.Set(true);
     platform::World::Get().AddPhaseHook(platform::FramePhase::kBeforeUpdate, [this] { LevelLoop(); });
   }
   ~CounterTest() override {
@@ -88,14 +95,15 @@ class CounterTest : public StateTest {
       auto& exitB = s.CreateNode("ExitRight", &root);
       exitB.SetLocalPosition({12, -1, 0});
       auto& customers = root.AddComponent<CustomerHandler>();
-      auto art = CustomerArt();
-      const auto& looks = PastaCustomerLooks();
-      for (int i = 0; i < static_cast<int>(looks.size()); ++i) {
-        auto& c = BuildCustomerCharacter(people, i, looks[static_cast<size_t>(i)], art);
-        c.SetLocalPosition({-12, -1, 0});
-        c.GetComponent<MoveCustomer>()->customerGoingTarget = {platform::Ref(&exitA), platform::Ref(&exitB)};
-        customers.Customers.push_back(platform::Ref(&c));
+      // The street's dishes, that order icons are copied from.
+      auto& registry = s.CreateNode("Products", &root);
+      for (int p = 0; p < 12; ++p) {
+        auto& dish = s.CreateNode("Product" + std::to_string(p), &registry);
+        dish.AddComponent<platform::SpriteRenderer>();
+        customers.item.push_back(platform::Ref(&dish));
       }
+      registry.SetActive(false);
+      customers.Customers = BuildPastaCustomers(people, {platform::Ref(&exitA), platform::Ref(&exitB)});
       root.AddComponent<OnBoarding>();
       if (withBooster) {
         auto& boost = s.CreateNode("Booster", &root);

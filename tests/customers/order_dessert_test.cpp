@@ -16,8 +16,8 @@ TEST_F(DessertOrderTest, CheeseCakeOrderIsMadeWithTheOrderAndShownAtTheCustomer)
   const float now = static_cast<float>(platform::Time::time());
   auto record = Arrive({0}, 1, 11);
   MoveCustomer& customer = Customer(1);
-  ASSERT_FALSE(customer.customerOrderedSpecialItem.empty());
-  const SpecialItemDetail order = customer.customerOrderedSpecialItem.front();
+  ASSERT_TRUE(customer.customerOrderedSpecialItem);
+  const SpecialItemDetail order = customer.customerOrderedSpecialItem->front();
   EXPECT_EQ(order.itemId, 11);
   EXPECT_EQ(order.customerId, record->id);
   EXPECT_EQ(order.customerNumber, 1);
@@ -31,13 +31,13 @@ TEST_F(DessertOrderTest, CheeseCakeOrderIsMadeWithTheOrderAndShownAtTheCustomer)
   EXPECT_TRUE(icon->ActiveSelf());
   EXPECT_FLOAT_EQ(icon->LocalScale().x, customer.specialItemScale - 0.1f);
   EXPECT_EQ(SpriteOf(*icon), "cheeseCakeDeliverySprite_0");
-  EXPECT_TRUE(customer.customerOrderedSpecialItem.front().isOrdered);
+  EXPECT_TRUE(customer.customerOrderedSpecialItem->front().isOrdered);
   EXPECT_TRUE(customer.specialItemBg->ActiveSelf());
 }
 
 TEST_F(DessertOrderTest, BruschettaIsNeverAskedFor) {
   auto record = Arrive({0}, 0, 10);
-  EXPECT_TRUE(Customer(0).customerOrderedSpecialItem.empty()) << "the stand cannot hand one over";
+  EXPECT_FALSE(Customer(0).customerOrderedSpecialItem) << "the stand cannot hand one over";
   EXPECT_FALSE(record->isOrderedSpecialItem) << "or the customer would never count as gone";
   EXPECT_TRUE(record->isOrdered);
 }
@@ -52,10 +52,11 @@ TEST_F(DessertOrderTest, DessertTimesOutEightSecondsOfGameTimeAfterItShows) {
   RunSeconds(5);
   platform::Time::SetTimeScale(1);
   RunSeconds(3.8);
-  ASSERT_FALSE(customer.customerOrderedSpecialItem.empty()) << "7.8 s of game time: still waiting";
+  ASSERT_TRUE(customer.customerOrderedSpecialItem) << "7.8 s of game time: still waiting";
   EXPECT_NEAR(Bar(0).LocalScale().y, 0.025f, 0.01f);
+  EXPECT_LT(customer.customerOrderedSpecialItem->front().waitingTime, 0.5f);
   RunSeconds(0.3);
-  EXPECT_TRUE(customer.customerOrderedSpecialItem.empty()) << "timed out and cleared";
+  EXPECT_FALSE(customer.customerOrderedSpecialItem) << "timed out and cleared";
   EXPECT_TRUE(record->isWaitingTimeOverForSpecialItem);
   EXPECT_TRUE(handler->customerDetailsForTotal[record->id]->isWaitingTimeOverForSpecialItem);
   EXPECT_FALSE(Character(0).Find("SpecialItem2")) << "the icon is gone";
@@ -70,18 +71,18 @@ TEST_F(DessertOrderTest, ServedDessertStopsTheBarAndAServedCustomerLeaves) {
   MoveCustomer& customer = Customer(0);
   customer.InstantiateCheeseCake();
   RunSeconds(2);
-  customer.customerOrderedSpecialItem.front().isServed = true;
+  customer.customerOrderedSpecialItem->front().isServed = true;
   RunSeconds(0.1);
   const float held = Bar(0).LocalScale().y;
   RunSeconds(8);
-  ASSERT_FALSE(customer.customerOrderedSpecialItem.empty());
+  ASSERT_TRUE(customer.customerOrderedSpecialItem);
   EXPECT_FLOAT_EQ(Bar(0).LocalScale().y, held) << "a served dessert's bar stands still";
   EXPECT_FALSE(record->isWaitingTimeOverForSpecialItem);
 
   record->isServed = true;
   customer.DestroySpecialItem();
   customer.DestroySpecialItem();  // a second ending in the same frame does nothing more
-  EXPECT_TRUE(customer.customerOrderedSpecialItem.empty());
+  EXPECT_FALSE(customer.customerOrderedSpecialItem);
   EXPECT_TRUE(customer.isGoing);
   EXPECT_TRUE(customer.target == customer.customerGoingTarget[0] || customer.target == customer.customerGoingTarget[1]);
 }

@@ -27,7 +27,7 @@ namespace kalvette::testing {
 // The customers' frame step, as far as a dessert order goes.
 class DessertUpkeep : public platform::Component {
  public:
-  void Update() override { node().GetComponent<MoveCustomer>()->RunDessertBar(); }
+  void Update() override { node().GetComponent<MoveCustomer>()->UpdateDessertOrder(); }
 };
 
 class OrderTest : public EngineTest {
@@ -50,13 +50,11 @@ class OrderTest : public EngineTest {
     art = platform::SpriteSheet::Load(bundle->string(), &error);
     ASSERT_TRUE(art) << error;
     LoadScene("Counter", [this](platform::Scene& s) { Build(s); });
-    Frames(1);  // the characters' start hooks find their bubble and bars
     handler = CustomerHandler::instance();
     ASSERT_TRUE(handler);
     handler->orderPictures = [this](std::string_view name) { return art->Find(name); };
   }
   void TearDown() override {
-    OrderIconLayouts::Register(0, nullptr);
     UpgradeManager::ingredientUpgardePerCity.clear();
     UpgradeManager::productUpgradePerCity.clear();
     Global::isSuperChefGameMode = false;
@@ -95,12 +93,8 @@ class OrderTest : public EngineTest {
       for (const char* name : own) s.CreateNode(name, &character);
       character.Find("ItemPlace")->SetPosition(kAnchor + glm::vec3(static_cast<float>(c) * 4, 0, 0));
       character.Find("Special Item Pos")->SetLocalPosition({1, 3, 0});
-      for (int slot = 1; slot <= 3; ++slot)
-        s.CreateNode("Item pos" + std::to_string(slot), character.Find("Item Pos"))
-            .SetLocalPosition({-1.5f, 2.0f - static_cast<float>(slot) * 0.8f, 0});
-      character.Find("ItemPlace")->AddComponent<platform::SpriteRenderer>();
-      for (const char* holder : {"WaitingBar", "SpecialItemWaitingBar"})
-        s.CreateNode("Fill", character.Find(holder)).AddComponent<platform::SpriteRenderer>();
+      platform::Node& bar = s.CreateNode("Fill", character.Find("SpecialItemWaitingBar"));
+      bar.AddComponent<platform::SpriteRenderer>();
       customer.specialItemBg = character.Find("Bubble");
       customer.customerGoingTarget = {character.Find("Shadow"), character.Find("Body")};
       h.Customers.push_back(&character);

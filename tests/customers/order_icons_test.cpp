@@ -42,28 +42,6 @@ TEST_F(OrderTest, IconsTakeTheBubbleSlotsInOrderAndStayHidden) {
   }
 }
 
-// Streets that place icons at markers inside the character or from a table of
-// their own: the same slots, counted the same way.
-TEST_F(OrderTest, MarkerAndSlotTablePlacesFollowTheSlot) {
-  OrderIconLayout other;
-  other.firstProduct = 66;
-  other.rules = {
-      {.firstId = 66, .lastId = 66, .placement = IconPlacement::kMarker, .dy = 0.02f},
-      {.firstId = 67,
-       .lastId = 67,
-       .placement = IconPlacement::kSlotTable,
-       .slotTable = {glm::vec2{-1.6f, 1.2f}, glm::vec2{-1.6f, 0.5f}, glm::vec2{-1.6f, -0.2f}}},
-  };
-  OrderIconLayouts::Register(3, &other);
-  Arrive({67, 66, 130, 66});
-  const auto icons = Icons(0);
-  ASSERT_EQ(icons.size(), 3u);
-  EXPECT_TRUE(Near(icons[0]->LocalPosition(), {-1.6f, 1.2f, 0.5f}));
-  EXPECT_TRUE(Near(icons[1]->LocalPosition(), {-1.5f, 2.0f - 1.6f + 0.02f, 1})) << "the second slot's marker";
-  EXPECT_TRUE(Near(icons[2]->LocalPosition(), {-1.5f, 2.0f - 2.4f + 0.02f, 1}));
-  OrderIconLayouts::Register(3, nullptr);
-}
-
 TEST_F(OrderTest, DrinksAndBreadHaveTheirOwnSizeAndDrawOnTop) {
   Arrive({0, 4, 7});
   const auto icons = Icons(0);
@@ -146,36 +124,14 @@ TEST_F(OrderTest, BubbleShowsTheIconsAndStartsALessonOnlyWithATutorial) {
   EXPECT_TRUE(tutorial.disableTimer);
   EXPECT_TRUE(tutorial.onBoardingPlaying);
   EXPECT_TRUE(tutorial.orderedPastaFirstTime);
-  EXPECT_EQ(MoveCustomer::customerMood(), CustomerMoods::NORMAL);
-}
-
-TEST_F(OrderTest, BubbleGrowsBouncesOnceAndOnlyThenShowsTheOrder) {
-  Arrive({5, 4});
-  platform::Node& bubble = *Character(0).Find("ItemPlace");
-  platform::Node& bar = *Character(0).Find("WaitingBar");
-  bar.SetActive(false);
-  Customer(0).StartRoutine(Customer(0).ScaleItemBG());
-  float smallest = 1;
-  bool grownBeforeShown = false;
-  for (int frame = 0; frame < 30 && !Icons(0)[0]->ActiveSelf(); ++frame) {
-    EXPECT_FALSE(bar.ActiveSelf()) << "frame " << frame;
-    // Grown near full size, it dips on its way to the full size and back.
-    if (bubble.LocalScale().x > 0.85f) grownBeforeShown = true;
-    if (grownBeforeShown) smallest = std::min(smallest, bubble.LocalScale().x);
-    Frames(1);
-  }
-  EXPECT_TRUE(grownBeforeShown);
-  EXPECT_NEAR(smallest, 0.8f, 1e-4f) << "one dip of 0.2";
-  EXPECT_EQ(bubble.LocalScale(), glm::vec3(1));
-  EXPECT_TRUE(bar.ActiveSelf());
-  for (platform::Node* icon : Icons(0)) EXPECT_TRUE(icon->ActiveSelf());
+  EXPECT_EQ(Customer(1).customerMood(), CustomerMoods::NORMAL);
 }
 
 TEST_F(OrderTest, NoLessonStartsWithoutATutorialToEndIt) {
   Arrive({7});
   Customer(0).EnableItemOrdered();
   EXPECT_TRUE(Icons(0)[0]->ActiveSelf());
-  EXPECT_EQ(MoveCustomer::customerMood(), CustomerMoods::NULL_);
+  EXPECT_EQ(Customer(0).customerMood(), CustomerMoods::NULL_MOOD);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "customers/customer_detail.h"
+#include "customers/customer_records.h"
 
 #include <array>
 

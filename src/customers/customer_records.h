@@ -15,7 +15,7 @@ namespace kalvette {
 
 // The faces a customer shows, in the order its patience wears out.
 enum class CustomerMoods : int {
-  NULL_ = 0,
+  NULL_MOOD = 0,
   NORMAL = 1,
   NOEXPRESSION = 2,
   DISAPPOINTED = 3,
