@@ -91,12 +91,11 @@ void Kitchen::PickUpScale(platform::Node& held) {
 // --- windows ---
 
 TimedWindow& Kitchen::Window(int& counter, double delay, std::function<void()> report) {
-  windows_.push_back(std::make_unique<TimedWindow>(counter, delay, std::move(report)));
-  return *windows_.back();
+  return windows_.emplace_back(counter, delay, std::move(report));
 }
 
 void Kitchen::CloseWindows() {
-  for (auto& window : windows_) window->Close();
+  for (auto& window : windows_) window.Close();
 }
 
 // --- rays and points ---

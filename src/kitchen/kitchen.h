@@ -7,6 +7,7 @@
 // of their own.
 
 #include <array>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -139,8 +140,7 @@ class Kitchen : public platform::Component, public HeldItem {
   TimedWindow& Window(int& counter, double delay, std::function<void()> report);
   void CloseWindows();
 
-  // --- serving, placing and the bin (serving.cpp, delivery_preview.cpp,
-  // plate_placing.cpp, dust_bin.cpp) ---
+  // --- serving, placing and the bin (kitchen_serving.cpp) ---
   void CheckProduct(platform::Node& customer, platform::Node& item);
   ScaledDeliveryItems CheckProductDelivery(platform::Node& customer, platform::Node& held);
   void ResetCustomerOrderScale();
@@ -220,7 +220,7 @@ class Kitchen : public platform::Component, public HeldItem {
 
  private:
   const Street* street_;
-  std::vector<std::unique_ptr<TimedWindow>> windows_;
+  std::list<TimedWindow> windows_;  // a list, so that a window stays where its report looks for it
 };
 
 }  // namespace kalvette
