@@ -43,7 +43,14 @@ void Kitchen::ResetProgress() {
   itemSelected = {};
   if (platform::Node* held = selectedObject.Get()) {
     held->SetLocalScale({scaleX, scaleY, held->LocalScale().z});
-    platform::Destroy(*held);
+    if (IsOwnItem(*held)) {
+      // A station's own item is part of the kitchen: it goes home, hidden,
+      // or the pan or slot would have nothing to cook in next level.
+      held->SetPosition(itemPos);
+      held->SetActive(false);
+    } else {
+      platform::Destroy(*held);
+    }
   }
   scaleX = scaleY = 0;
   selectedObject = {};
