@@ -2,6 +2,8 @@
 
 #include "kitchen/ingredients.h"
 #include "kitchen/touch_fixture.h"
+#include "state/stored_counters.h"
+#include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
 namespace {
@@ -161,6 +163,34 @@ TEST_F(TouchKitchenTest, CountingWindowsStartEveryLevelClosed) {
   window.Count(*kitchen);
   Frames(4 * 60);
   EXPECT_EQ(reports, 1) << "the first count of the new level opens the window again";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+TEST_F(TouchKitchenTest, ItemsUnlockOnceAtTheirLevel) {
+  // Unlock levels by row: garlic bread at 3, white pasta at 5, the rest later.
+  UpgradeManager::productUpgradePerCity[0].productUpgrade[1].unlockLevel = 3;
+  UpgradeManager::ingredientUpgardePerCity[0].ingredientUpgrade[4].unlockLevel = 5;
+  for (int row : {2, 3, 6}) UpgradeManager::ingredientUpgardePerCity[0].ingredientUpgrade[row].unlockLevel = 50;
+  UpgradeManager::applianceUpgradePerCity[0].applianceUpgrade[6].unlockLevel = 50;
+  UpgradeManager::productUpgradePerCity[0].productUpgrade[5].unlockLevel = 50;
+  struct Case {
+    int level;
+    bool appetizer;
+    int whitePasta;
+    int counted;
+  };
+  for (Case c : {Case{2, false, 0, 0}, Case{3, true, 0, 2}, Case{3, true, 0, 2}, Case{5, true, 1, 4}}) {
+    SCOPED_TRACE(c.level);
+    kitchen->CheckForItemUnlocking(c.level);
+    EXPECT_EQ(Global::isAppetizerUnlocked.Get(), c.appetizer);
+    EXPECT_EQ(Global::WhiteSaucePastaUnlocked.Get(), c.whitePasta);
+    EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), c.counted);
+  }
 }
 
 }  // namespace
