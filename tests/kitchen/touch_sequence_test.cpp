@@ -195,3 +195,32 @@ TEST_F(TouchKitchenTest, ItemsUnlockOnceAtTheirLevel) {
 
 }  // namespace
 }  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// A plate grows under a held sauce only when the sauce could go on it.
+TEST_F(TouchKitchenTest, APlateGrowsUnderASauceItWouldTake) {
+  struct Case {
+    const char* dishKey;
+    bool grows;
+  };
+  platform::Node& plate = Find("Plate1");
+  platform::Node& dish = Find("Plate1/Item");
+  dish.GetComponent<platform::SpriteRenderer>()->sprite = std::make_shared<platform::Sprite>();
+  for (Case c : {Case{"0,", true}, Case{"0,1,", false}, Case{"4,", false}, Case{"", false}}) {
+    SCOPED_TRACE(c.dishKey);
+    dish.GetComponent<ProductManager>()->spriteName = c.dishKey;
+    Press(kSauce);
+    for (int i = 1; i <= 4; ++i) MoveTo(kSauce + (kPlate - kSauce) * (i / 4.f));
+    const float grown = kitchen->platesOrignalScale + kitchen->look.plateGrowth;
+    EXPECT_NEAR(plate.LocalScale().x, c.grows ? grown : kitchen->platesOrignalScale, 1e-4f);
+    Release(kPlate);
+    Frames(60);
+    EXPECT_NEAR(plate.LocalScale().x, kitchen->platesOrignalScale, 1e-4f) << "the drop puts every plate back";
+    ASSERT_FALSE(kitchen->Holding());
+  }
+}
+
+}  // namespace
+}  // namespace kalvette::testing
