@@ -5,6 +5,7 @@
 
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
+#include "kitchen/kitchen.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 
@@ -14,8 +15,13 @@ namespace {
 
 enum Entry { kDish, kCoffee, kBread, kSideDrink, kBruschetta, kCheesecake };
 
+float Resting(const std::vector<float>& resting, Entry e) {
+  const auto at = static_cast<std::size_t>(e);
+  return at < resting.size() ? resting[at] : 1.0f;
+}
+
 // By ordered product id: which resting scale an icon uses and whether it
-// grows step by step (true) or jumps to a fixed size.
+// grows step by step or jumps to a fixed size.
 struct IconRule {
   int id;
   Entry entry;
@@ -28,61 +34,61 @@ constexpr IconRule kIconRules[] = {
 
 }  // namespace
 
-ScaledDeliveryItems DeliveryPreview::CheckProductDelivery(platform::Node& customer, platform::Node& held) {
+ScaledDeliveryItems PreviewDelivery(platform::Node& customer, platform::Node& held, PreviewScales scales) {
   ScaledDeliveryItems record;
+  record.originalScale = 0;
   auto* dish = held.GetComponent<ProductManager>();
   auto* product = held.GetComponent<ProductDetails>();
-  const auto entry = [&](Entry e) { return deliveryItemOrignalScale[static_cast<std::size_t>(e)]; };
   const auto fix = [](platform::Node& icon, float e) {
     icon.SetLocalScale({e + 0.05f, e + 0.05f, icon.LocalScale().z});
   };
   const auto grow = [&](platform::Node& icon, float e) {
     const glm::vec3 s = icon.LocalScale();
-    const float top = e + maxScaledSizeOfDeliveryItem;
-    icon.SetLocalScale({std::clamp(s.x * scaleOnDrag, e, top), std::clamp(s.y * scaleOnDrag, e, top), s.z});
+    const float top = e + scales.cap;
+    icon.SetLocalScale({std::clamp(s.x * scales.growth, e, top), std::clamp(s.y * scales.growth, e, top), s.z});
   };
   const auto matched = [&](platform::Node& icon, float e) {
     record.objTransform = icon;
     record.isScaleCustomer = true;
     record.originalScale = e;
   };
-  // Every matching icon is scaled; the record keeps the lowest one.
   for (int i = customer.ChildCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
     platform::Node& icon = *customer.Child(i);
     auto* ordered = icon.GetComponent<ProductDetails>();
     if (!icon.ActiveSelf() || !ordered) continue;
     if (dish) {
-      record.originalScale = entry(kDish);
+      const float e = Resting(scales.resting, kDish);
+      record.originalScale = e;
       if (ordered->ID == dish->productID) {
-        fix(icon, entry(kDish));
-        matched(icon, entry(kDish));
+        fix(icon, e);
+        matched(icon, e);
       }
       continue;
     }
     if (!product) continue;
     for (const IconRule& rule : kIconRules) {
       if (rule.id != ordered->ID) continue;
-      if (rule.entry == kBruschetta || rule.entry == kCheesecake) maxScaledSizeOfDeliveryItem = 0.1f;
+      if (rule.entry == kBruschetta || rule.entry == kCheesecake) scales.cap = 0.1f;
       if (product->ID != rule.id) break;
-      rule.grows ? grow(icon, entry(rule.entry)) : fix(icon, entry(rule.entry));
-      matched(icon, entry(rule.entry));
+      const float e = Resting(scales.resting, rule.entry);
+      rule.grows ? grow(icon, e) : fix(icon, e);
+      matched(icon, e);
     }
   }
   return record;
 }
 
-void DeliveryPreview::ResetIcons(platform::Node& customer) {
-  const auto entry = [&](Entry e) { return deliveryItemOrignalScale[static_cast<std::size_t>(e)]; };
+void RestOrderIcons(platform::Node& customer, const std::vector<float>& resting) {
   for (int i = customer.ChildCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
     platform::Node& icon = *customer.Child(i);
     const std::string_view name = icon.name;
     float rest = 0;
     if (name.size() == 1 && std::string_view("012356").find(name[0]) != std::string_view::npos)
-      rest = entry(kDish);
+      rest = Resting(resting, kDish);
     else if (name == "4")
       rest = 0.6f;
     else if (name == "7")
-      rest = entry(kBread);
+      rest = Resting(resting, kBread);
     else if (name == "8" || name == "9")
       rest = 0.75f;
     else
@@ -91,25 +97,25 @@ void DeliveryPreview::ResetIcons(platform::Node& customer) {
   }
 }
 
-void DeliveryPreview::ResetCustomerOrderScale() {
+void RestCounterOrders(int slot, const std::vector<float>& resting) {
   CustomerHandler* handler = CustomerHandler::instance();
   if (!handler) return;
-  for (std::size_t slot = 0; slot < handler->Customers.size(); ++slot) ResetCustomerOrderScale(static_cast<int>(slot));
+  for (std::size_t i = 0; i < handler->Customers.size(); ++i) {
+    if (slot >= 0 && static_cast<int>(i) != slot) continue;
+    platform::Node* customer = handler->Customers[i].Get();
+    auto* move = customer ? customer->GetComponent<MoveCustomer>() : nullptr;
+    if (move && !move->customerDetail.empty()) RestOrderIcons(*customer, resting);
+  }
 }
 
-void DeliveryPreview::ResetCustomerOrderScale(int slot) {
-  CustomerHandler* handler = CustomerHandler::instance();
-  if (!handler || slot < 0 || slot >= static_cast<int>(handler->Customers.size())) return;
-  platform::Node* customer = handler->Customers[static_cast<std::size_t>(slot)].Get();
-  if (!customer) return;
-  auto* move = customer->GetComponent<MoveCustomer>();
-  if (move && !move->customerDetail.empty()) ResetIcons(*customer);
+ScaledDeliveryItems Kitchen::CheckProductDelivery(platform::Node& customer, platform::Node& held) {
+  return PreviewDelivery(customer, held, {deliveryItemOrignalScale, scaleOnDrag, maxScaledSizeOfDeliveryItem});
 }
 
-void DeliveryPreview::RestoreCustomers() {
-  for (const ScaleCustomers& c : scaleCustomers)
-    if (c.customerobj) c.customerobj->SetLocalScale({c.originalScaleX, c.originalScaleY, 1});
-  customerScaledObj.Reset();
+void Kitchen::ResetCustomerOrderScale() { RestCounterOrders(-1, deliveryItemOrignalScale); }
+
+void Kitchen::ResetCustomerOrderScale(int customerSlot) {
+  if (customerSlot >= 0) RestCounterOrders(customerSlot, deliveryItemOrignalScale);
 }
 
 }  // namespace kalvette

@@ -99,7 +99,8 @@ void PlayReporter::Quests(const ServeReport& r) {
     return;
   }
   if (!r.kind) return;
-  if (r.kind->kind == ServeKind::kDrink) add(Q::totalDrinksServed, Q::totalDrinksServedInLoc);
+  if ((r.kind->kind == ProductKind::mainBeverage || r.kind->kind == ProductKind::sideBeverage))
+    add(Q::totalDrinksServed, Q::totalDrinksServedInLoc);
   DailyQuestManager::OnEventForQuest(r.kind->quest, QuestSubType::None, -1, -1);
 }
 

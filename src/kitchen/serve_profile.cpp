@@ -9,11 +9,17 @@ bool ServeKindProfile::Serves(int id) const { return std::find(ids.begin(), ids.
 const ServeKindProfile* ServeProfile::Match(int iconId, int deliveredId, bool isDish) const {
   if (iconId != deliveredId) return nullptr;
   for (const ServeKindProfile& k : kinds)
-    if ((k.kind == ServeKind::kDish) == isDish && (isDish || k.Serves(deliveredId))) return &k;
+    if ((k.kind == ProductKind::dish) == isDish && (isDish || k.Serves(deliveredId))) return &k;
   return nullptr;
 }
 
-const ServeKindProfile* ServeProfile::Of(ServeKind kind) const {
+const ServeKindProfile* ServeProfile::For(int productId) const {
+  for (const ServeKindProfile& k : kinds)
+    if (k.Serves(productId)) return &k;
+  return nullptr;
+}
+
+const ServeKindProfile* ServeProfile::Of(ProductKind kind) const {
   for (const ServeKindProfile& k : kinds)
     if (k.kind == kind) return &k;
   return nullptr;

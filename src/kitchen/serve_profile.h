@@ -22,12 +22,10 @@ namespace kalvette {
 
 struct ServeReport;
 
-enum class ServeKind {
-  kDish,     // assembled on a plate; matched by the plate's product id
-  kSide,     // a ready item from an appliance (garlic bread)
-  kDrink,    // poured at a machine
-  kDessert,  // ordered after the meal; does not count toward the order
-};
+// The kinds of product a street serves; serving differs by kind. A dish is
+// assembled on a plate and matched by the plate's product id; a dessert is
+// ordered after the meal and does not count toward the order.
+enum class ProductKind { dish, mainBeverage, sideBeverage, appetizer, dessert, merchandise };
 
 // A short window opened by the first serve of a kind: every serve inside it
 // adds to the counter, and when it closes the check looks at the count.
@@ -38,7 +36,7 @@ struct ServeWindow {
 };
 
 struct ServeKindProfile {
-  ServeKind kind = ServeKind::kDish;
+  ProductKind kind = ProductKind::dish;
   std::vector<int> ids;  // products served this way (not used for dishes)
   QuestType quest = QuestType::Dishes;
   SoundState sound = SoundState::SFX_PLATE_PUT_DOWN;
@@ -75,7 +73,9 @@ struct ServeProfile {
   // The kind an order icon and a delivered product make together; none
   // when they do not match. Dishes match by the plate's product id.
   const ServeKindProfile* Match(int iconId, int deliveredId, bool isDish) const;
-  const ServeKindProfile* Of(ServeKind kind) const;
+  const ServeKindProfile* Of(ProductKind kind) const;
+  // The kind a product is served as; none for one this street does not serve.
+  const ServeKindProfile* For(int productId) const;
 };
 
 }  // namespace kalvette

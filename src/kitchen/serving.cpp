@@ -4,11 +4,12 @@
 
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
-#include "kitchen/delivery_preview.h"
+#include "kitchen/kitchen.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/play_reporter.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -58,33 +59,32 @@ bool MoodIs(const MoveCustomer& move, std::initializer_list<std::string_view> st
 
 }  // namespace
 
-void ServeHand::Release() {
-  if (platform::Node* held = selectedObject.Get()) {
-    held->SetLocalScale({scaleX, scaleY, held->LocalScale().z});
-  }
-  scaleX = scaleY = 0;
-  doScale = true;
-  selectedObject.Reset();
+void ReleaseHeld(HeldItem& hand, bool destroy) {
+  platform::Node* held = hand.selectedObject.Get();
+  if (held) held->SetLocalScale({hand.scaleX, hand.scaleY, held->LocalScale().z});
+  hand.scaleX = hand.scaleY = 0;
+  hand.doScale = true;
+  hand.selectedObject.Reset();
+  if (held && destroy) platform::Destroy(*held);
 }
 
-void ServeHand::ReleaseSelected() {
-  platform::Node* held = selectedObject.Get();
-  Release();
-  if (held) platform::Destroy(*held);
+Serving& Serving::Of(platform::Node& kitchen) {
+  if (auto* serving = kitchen.GetComponent<Serving>()) return *serving;
+  return kitchen.AddComponent<Serving>();
 }
 
 void Serving::Awake() {
   reporter = node().GetComponent<PlayReporter>();
   if (!reporter) reporter = node().AddComponent<PlayReporter>();
-  preview = node().GetComponent<DeliveryPreview>();
-  if (!preview) preview = node().AddComponent<DeliveryPreview>();
 }
 
-void Serving::ResetOrderScale() {
-  if (preview) preview->ResetCustomerOrderScale();
+void Serving::CheckProduct(platform::Node& customer, platform::Node& delivered, const ServeSite& serveSite) {
+  site = &serveSite;
+  Serve(customer, delivered);
+  site = nullptr;
 }
 
-void Serving::CheckProduct(platform::Node& customer, platform::Node& delivered) {
+void Serving::Serve(platform::Node& customer, platform::Node& delivered) {
   if (!profile) {
     platform::LogError("the kitchen at {} has no serve profile", node().Path());
     return;
@@ -103,15 +103,15 @@ void Serving::CheckProduct(platform::Node& customer, platform::Node& delivered) 
     const int deliveredId = dish ? dish->productID : product->ID;
     const ServeKindProfile* kind = profile->Match(ordered->ID, deliveredId, dish != nullptr);
     if (!kind) continue;
-    if (kind->kind == ServeKind::kDessert)
+    if (kind->kind == ProductKind::dessert)
       ServeDessert(customer, delivered, *kind);
     else
       ServeItem(customer, delivered, icon, *kind);
     break;
   }
-  if (hand.matched && preview) {
-    preview->RestoreCustomers();
-    ResetOrderScale();
+  if (site->hand.matched) {
+    if (site->restCustomers) site->restCustomers();
+    if (site->restOrders) site->restOrders();
   }
 }
 
@@ -163,9 +163,10 @@ void Serving::ServeItem(platform::Node& customer, platform::Node& delivered, pla
 
   if (live.numberOfItemOrdered == 0) Complete(customer, rec, kind, price);
   Finish(delivered, &icon, kind);
-  if (kind.kind == ServeKind::kDish && id == 0 && !Global::IsFTUECustomer01CookedPastaDragSuccessEventRegistered.Get())
+  if (kind.kind == ProductKind::dish && id == 0 && !Global::IsFTUECustomer01CookedPastaDragSuccessEventRegistered.Get())
     Global::IsFTUECustomer01CookedPastaDragSuccessEventRegistered.Set(true);
-  if (kind.kind == ServeKind::kDrink && !Global::IsFTUECustomer02CoffeeDragSuccessEventRegistered.Get())
+  if ((kind.kind == ProductKind::mainBeverage || kind.kind == ProductKind::sideBeverage) &&
+      !Global::IsFTUECustomer02CoffeeDragSuccessEventRegistered.Get())
     Global::IsFTUECustomer02CoffeeDragSuccessEventRegistered.Set(true);
   if (dish) dish->Reset();
 }
@@ -185,7 +186,7 @@ void Serving::Complete(platform::Node& customer, const Records& rec, const Serve
     SoundManager* sound = SoundManager::Instance();
     if (sound && voice < move.customerVoices.size()) sound->PlayCustomerVoice(move.customerVoices[voice]);
   }
-  hand.wrongDelivery = false;
+  site->hand.wrongDelivery = false;
   // TODO(tutorial): the first pasta, garlic bread and coffee lessons end here.
 
   ServeReport done;
@@ -206,7 +207,7 @@ void Serving::Complete(platform::Node& customer, const Records& rec, const Serve
 
 bool Serving::LeaveOrStay(platform::Node& customer) {
   auto& move = *customer.GetComponent<MoveCustomer>();
-  const ServeKindProfile* dessert = profile->Of(ServeKind::kDessert);
+  const ServeKindProfile* dessert = profile->Of(ProductKind::dessert);
   // A dessert this street cannot serve would keep the customer waiting for
   // good; such a customer leaves as if none was ordered.
   if (move.customerOrderedSpecialItem && !move.customerOrderedSpecialItem->empty() && dessert &&
@@ -243,7 +244,7 @@ void Serving::ServeDessert(platform::Node& customer, platform::Node& delivered, 
     report.price = Global::isSuperChefGameMode ? 0 : product.price;
     report.xp = Global::isSuperChefGameMode ? 0 : product.XP;
     Bill(*rec.live, *rec.loaded, report.price, report.xp);
-    hand.wrongDelivery = false;
+    site->hand.wrongDelivery = false;
     Sound(kind.sound);
     move->DestroySpecialItem();
     report.accepted = true;
@@ -257,22 +258,39 @@ void Serving::ServeDessert(platform::Node& customer, platform::Node& delivered, 
 }
 
 void Serving::Finish(platform::Node& delivered, platform::Node* icon, const ServeKindProfile& kind) {
-  if (kind.kind == ServeKind::kDish) {
+  if (kind.kind == ProductKind::dish) {
     if (platform::Node* plate = delivered.Parent())
       if (auto* picture = plate->GetComponent<platform::SpriteRenderer>()) picture->SetEnabled(true);
   }
   delivered.SetActive(true);
-  ResetOrderScale();
-  if (kind.kind != ServeKind::kDish)
+  if (site->restOrders) site->restOrders();
+  if (kind.kind != ProductKind::dish)
     for (const auto& child : delivered.Children()) platform::Destroy(*child);
   if (icon) platform::Destroy(*icon);
-  hand.isItemSelected = false;
-  if (kind.kind != ServeKind::kDish && hand.itemSelected) {
-    if (kind.giveBack) kind.giveBack(*hand.itemSelected);
-    hand.itemSelected.Reset();
+  site->hand.isItemSelected = false;
+  if (kind.kind != ProductKind::dish && site->hand.itemSelected) {
+    if (kind.giveBack) kind.giveBack(*site->hand.itemSelected);
+    site->hand.itemSelected.Reset();
   }
-  hand.ReleaseSelected();
-  hand.matched = true;
+  ReleaseHeld(site->hand, true);
+  site->hand.matched = true;
 }
+
+void Kitchen::CheckProduct(platform::Node& customer, platform::Node& item) {
+  Serving& serving = Serving::Of(node());
+  serving.profile = &street().Serves();
+  const ServeSite site{*this, [this] { ResetCustomerOrderScale(); },
+                       [this] {
+                         for (const ScaleCustomers& c : scaleCustomers)
+                           if (c.customerobj) c.customerobj->SetLocalScale({c.originalScaleX, c.originalScaleY, 1});
+                         customerScaledObj.Reset();
+                       }};
+  serving.CheckProduct(customer, item, site);
+}
+
+// TODO(tutorial): the collect-all-coins lesson, which starts when three coin
+// piles lie uncollected and stops time until the lesson resumes it; until the
+// lesson exists it must not freeze play, so nothing starts.
+void Kitchen::CheckAllCoinsCollected() {}
 
 }  // namespace kalvette

@@ -6,10 +6,10 @@
 // customer is served, tipped and sent off (or kept for dessert). Every
 // street runs the same sequence with its own serve profile.
 
-#include <glm/glm.hpp>
-
+#include <functional>
 #include <memory>
 
+#include "kitchen/held_item.h"
 #include "kitchen/serve_profile.h"
 #include "platform/component.h"
 #include "platform/node.h"
@@ -17,52 +17,44 @@
 namespace kalvette {
 
 struct CustomerDetail;
-class DeliveryPreview;
 class PlayReporter;
 struct ServeReport;
 
-// What the finger holds while serving.
-// TODO(kitchen): the kitchen's own held item takes this over.
-struct ServeHand {
-  platform::Ref<platform::Node> selectedObject;  // the copy that follows the finger
-  platform::Ref<platform::Node> itemSelected;    // its source, hidden meanwhile
-  bool isItemSelected = false;
-  float scaleX = 0, scaleY = 0;  // the copy's own scale, restored on release
-  bool doScale = false;
-  bool matched = false;        // the last drop was taken; the caller reads and clears it
-  bool wrongDelivery = false;  // a put-down sound is due
-  bool canMatchWithCustomers = false;
-  glm::vec3 itemPos{0};  // where a pan's or slot's own item came from
-
-  // Restores the copy's scale and lets go of it, destroying it.
-  void ReleaseSelected();
-  // The same without destroying: the item itself goes back home.
-  void Release();
+// What serving touches besides the customer: the kitchen's hold, and the
+// kitchen's ways to put order icons and enlarged customers back to size.
+struct ServeSite {
+  HeldItem& hand;
+  std::function<void()> restOrders;
+  std::function<void()> restCustomers;
 };
+
+// Restores the held copy's scale and lets go of it; `destroy` also removes it.
+void ReleaseHeld(HeldItem& hand, bool destroy);
 
 class Serving : public platform::Component {
  public:
   const ServeProfile* profile = nullptr;  // the street's, set up by the kitchen
-  ServeHand hand;
 
+  // The serving of the kitchen on `kitchen`, made on first use.
+  static Serving& Of(platform::Node& kitchen);
   void Awake() override;
 
   // The held item, through its source `delivered`, dropped on `customer`.
-  // hand.matched tells whether it was taken.
-  void CheckProduct(platform::Node& customer, platform::Node& delivered);
+  // site.hand.matched tells whether it was taken.
+  void CheckProduct(platform::Node& customer, platform::Node& delivered, const ServeSite& site);
 
  private:
   struct Records;
+  void Serve(platform::Node& customer, platform::Node& delivered);
   void ServeItem(platform::Node& customer, platform::Node& delivered, platform::Node& icon,
                  const ServeKindProfile& kind);
   void Complete(platform::Node& customer, const Records& records, const ServeKindProfile& kind, int price);
   bool LeaveOrStay(platform::Node& customer);
   void ServeDessert(platform::Node& customer, platform::Node& delivered, const ServeKindProfile& kind);
   void Finish(platform::Node& delivered, platform::Node* icon, const ServeKindProfile& kind);
-  void ResetOrderScale();
 
   platform::Ref<PlayReporter> reporter;
-  platform::Ref<DeliveryPreview> preview;
+  const ServeSite* site = nullptr;  // during a serve
 };
 
 }  // namespace kalvette

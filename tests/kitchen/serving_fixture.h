@@ -7,6 +7,7 @@
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
 #include "kitchen/delivery_preview.h"
+#include "kitchen/held_item.h"
 #include "kitchen/kitchen_fixture.h"
 #include "kitchen/play_reporter.h"
 #include "kitchen/serving.h"
@@ -82,10 +83,14 @@ class ServingTest : public KitchenTest {
     return item;
   }
   bool Drop(platform::Node& customer, platform::Node& delivered) {
-    serving->hand.matched = false;
-    InFrame([&] { serving->CheckProduct(customer, delivered); });
-    return serving->hand.matched;
+    hand.matched = false;
+    const ServeSite site{hand, [this] { RestCounterOrders(-1, resting); }, nullptr};
+    InFrame([&] { serving->CheckProduct(customer, delivered, site); });
+    return hand.matched;
   }
+
+  HeldItem hand;
+  std::vector<float> resting = {1, 1, 1, 1, 1, 1};
 
   platform::Ref<CustomerHandler> handler;
   platform::Ref<Serving> serving;

@@ -62,7 +62,7 @@ void CheesecakeBack(platform::Node& piece) {
 ServeProfile Build() {
   ServeProfile p;
   ServeKindProfile dish;
-  dish.kind = ServeKind::kDish;
+  dish.kind = ProductKind::dish;
   dish.ids = {0, 1, 2, 3, 5, 6};
   dish.quest = QuestType::Dishes;
   dish.sound = SoundState::SFX_PLATE_PUT_DOWN;
@@ -70,7 +70,7 @@ ServeProfile Build() {
   dish.completed = DishCompleted;
 
   ServeKindProfile bread;
-  bread.kind = ServeKind::kSide;
+  bread.kind = ProductKind::appetizer;
   bread.ids = {7};
   bread.quest = QuestType::Dishes;
   bread.sound = SoundState::SFX_PLATE_ON_WOOD;
@@ -82,7 +82,7 @@ ServeProfile Build() {
   bread.giveBack = GarlicBreadBack;
 
   ServeKindProfile coffee;
-  coffee.kind = ServeKind::kDrink;
+  coffee.kind = ProductKind::mainBeverage;
   coffee.ids = {4};
   coffee.quest = QuestType::Beverages;
   coffee.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
@@ -99,7 +99,7 @@ ServeProfile Build() {
 
   // Bruschetta is on the menu but no stand makes it, so it is not served.
   ServeKindProfile cheesecake;
-  cheesecake.kind = ServeKind::kDessert;
+  cheesecake.kind = ProductKind::dessert;
   cheesecake.ids = {11};
   cheesecake.quest = QuestType::SpecialItems;
   cheesecake.sound = SoundState::SFX_SELECT_APPETIZER;

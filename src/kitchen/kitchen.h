@@ -1,0 +1,190 @@
+#pragma once
+// The kitchen every street shares. It owns the touch sequence (touch down,
+// hold, drag, drop, glide home), the ends of a hold and the level reset; a
+// street's controller derives from it, keeps its own name and supplies its
+// tables (what a touch does, where an item may be dropped) and a few hooks.
+// Serving, placing on a plate and the dust bin are members too, kept in files
+// of their own.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kitchen/held_item.h"
+#include "kitchen/kitchen_levels.h"
+#include "kitchen/kitchen_records.h"
+#include "kitchen/kitchen_timed_window.h"
+#include "kitchen/touch_rules.h"
+#include "platform/collider.h"
+#include "platform/component.h"
+#include "platform/node.h"
+#include "platform/routine.h"
+#include "shell/sound_state.h"
+
+namespace platform {
+class Animator;
+class UiLabel;
+}  // namespace platform
+
+namespace kalvette {
+
+class Street;
+
+enum class InputType { None = 0, SelectAndPut = 1 };
+
+// Drawing orders and sizes the shared sequence uses; a street may change them.
+struct KitchenLook {
+  int heldOrder = 10;     // a held item draws above the kitchen
+  int slotItemOrder = 8;  // a sauce kept on a warmer slot
+  float plateGrowth = 0.125f;
+  float glideSpeed = 25;  // world units a second
+  float glideArrival = 0.5f;
+};
+
+// A list of stations of one kind (plates, pans, dispensers, slots) with the
+// appliance row whose capacity says how many of them are in use.
+struct StationList {
+  NodeList nodes;
+  Row row = ApplianceRow(0);
+  int first = 0;  // the list's first entry of this kind
+  enum class Capacity { count, endIndex } capacity = Capacity::count;
+};
+
+class Kitchen : public platform::Component, public HeldItem {
+ public:
+  // The kitchen of the loaded scene, if it has one.
+  static Kitchen* Current();
+
+  explicit Kitchen(const Street& street) : street_(&street) {}
+  const Street& street() const { return *street_; }
+
+  // --- scene references every kitchen has ---
+  InputType inputType = InputType::SelectAndPut;
+  platform::Ref<platform::Node> resultScreen;  // while it shows, touches are ignored
+  platform::Ref<platform::Node> dustbin;       // children "open" and "close"
+  NodeList slab;                               // plates; child 0 of each is its dish
+  NodeList plateParticleObject;                // one effect per plate
+  NodeList storage;                            // warmer or shelf slots
+  NodeList storageParticle;                    // one effect per slot
+  platform::Ref<platform::Node> targetPosForCollectable;
+  platform::Ref<platform::UiLabel> scoreDeduction;
+  platform::Ref<platform::Animator> scoreDeductionAnimator;
+  std::vector<ScaleCustomers> scaleCustomers;
+  platform::Ref<platform::Node> customerScaledObj;
+  platform::Ref<platform::Node> scaledPlatformPlate;
+  ScaledDeliveryItems scaledObj;
+  std::vector<float> deliveryItemOrignalScale;
+  float maxScaledSizeOfDeliveryItem = 0.15f;
+  float scaleOnDrag = 1.15f;
+  float platesOrignalScale = 1.25f;
+  float scaleOffset = 20;                    // depth of touch points turned into world points
+  float offsetY = 50;                        // screen pixels a held item rides above the finger
+  std::optional<platform::RaycastHit> hit1;  // the last drop ray's hit
+  KitchenLook look;
+  static inline int selectedSlab = -1;
+  // Seconds a customer's patience grows when one item of a multi-item order is served.
+  static inline std::array<float, 3> increaseWaitingTime{0, 10, 15};
+
+  // --- upgrade levels of this street's rows ---
+  int StoredLevel(Row row) const;
+  int EffectiveLevel(Row row) const;  // the top level while the street lifts levels
+  int Capacity(Row row) const;        // at the effective level
+  int UnlockLevel(Row row) const;
+  // The usable entries [begin, end) of a station list, never past its end.
+  std::pair<int, int> InUse(const StationList& list) const;
+
+  // --- lifecycle ---
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+  // --- set-up for a level ---
+  void CheckForItemUnlocking(int levelNo);
+  void StartGameplay();
+  virtual void StartPreparingMainBeverage() {}
+  // The per-frame step, while enabled: the held item's pick-up enlargement.
+  void KitchenUpdate();
+
+  // --- the touch sequence; the touch forwarding calls the three handlers ---
+  void OnMouseDownCustom();
+  void OnMouseDragCustom();
+  void OnMouseUpCustom();
+  platform::Routine TraverseBack();
+  void OnMouseUpCustom1();  // the end of the glide
+  void ChangeSortingOrder();
+
+  // --- ends of a hold ---
+  void resetSelected();   // back by the glide, or used up when a plate just took it
+  void resetSelected1();  // back at once
+  void DestroySelected();
+  void EnableItem();  // shows the hidden source again
+
+  // --- level ---
+  void ResetProgress();
+  void DisableAllParticles();
+  void EnablePlateParticle();
+  void DisablePlateParticle();
+  void EnableDustBinCollider();
+  void DisableDustBinCollider();
+  // A counting window of this kitchen; every window is closed at level start.
+  TimedWindow& Window(int& counter, double delay, std::function<void()> report);
+  void CloseWindows();
+
+  // --- serving, placing and the bin (serving.cpp, delivery_preview.cpp,
+  // plate_placing.cpp, dust_bin.cpp) ---
+  void CheckProduct(platform::Node& customer, platform::Node& item);
+  ScaledDeliveryItems CheckProductDelivery(platform::Node& customer, platform::Node& held);
+  void ResetCustomerOrderScale();
+  void ResetCustomerOrderScale(int customerSlot);
+  void PutSelectedToTarget(platform::Node& plate);
+  void PutSelectedToTarget1(platform::Node& plate);
+  void HandleDustBin();
+  void CheckAllCoinsCollected();
+
+  // --- hooks a street may answer (lessons, missions) ---
+  virtual void OnItemServed(int productId) {}
+  virtual void OnCustomerDone(platform::Node& customer) {}
+  virtual void OnCoinCollected(int amount) {}
+  virtual void OnPlateChanged(int plate) {}
+  virtual void OnReleased(platform::Node* hit) {}  // a touch ended with nothing held
+  virtual void OnLevelStart() {}
+  virtual void OnReset() {}
+
+  // --- what a street supplies ---
+  // What a touch-down on a named object does, in order; built per touch, as
+  // names carry the current upgrade levels.
+  virtual TapRules Taps() = 0;
+  // Where a dragged item may land, in order.
+  virtual DropTargets Drops() = 0;
+  // A station's own item (a sauce in a pan or on a slot) rather than a copy.
+  virtual bool IsOwnItem(const platform::Node& held) const { return holdKind == HoldKind::itself; }
+  // Unlocked trays and slots shown, after the unlock table ran.
+  virtual void ShowUnlocked(int levelNo) {}
+  // Plates, pans, trays and dispensers made ready at their levels.
+  virtual void PrepareStations() {}
+  // The street's own part of the level reset.
+  virtual void ResetStations() {}
+  // The pick-up enlargement of a held item.
+  virtual void PickUpScale(platform::Node& held);
+  // Drawing orders of a held item and its layers.
+  virtual void HeldSortingOrder(platform::Node& held);
+  // The sound when a released item settles back home; none for no sound.
+  virtual std::optional<SoundState> PutDownSound(const platform::Node& held) const { return std::nullopt; }
+  // The lesson's swap back to "ready to serve" when a copy returns unserved.
+  virtual void LessonReturnSwap() {}
+
+ protected:
+  // What a touch ray or a drop ray hit.
+  platform::Node* TouchHit() const;
+  platform::Node* DropHit(platform::Node& held);
+  glm::vec3 ScreenToWorld(glm::vec3 screen) const;
+
+ private:
+  const Street* street_;
+  std::vector<std::unique_ptr<TimedWindow>> windows_;
+};
+
+}  // namespace kalvette

@@ -1,0 +1,81 @@
+#pragma once
+// A street, as shared code sees it: a descriptor that says how this street's
+// kitchen differs, so that nothing shared switches on the city number. The
+// app's street list adds one descriptor per street; the current one follows
+// the city being played.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kitchen/kitchen_levels.h"
+#include "kitchen/plate_rules.h"
+#include "kitchen/serve_profile.h"
+#include "shell/sound_state.h"
+#include "state/stored.h"
+
+namespace platform {
+class Node;
+}
+
+namespace kalvette {
+
+class Kitchen;
+
+// One item that a street unlocks by level number.
+struct UnlockRow {
+  Row row;                         // the row whose unlock level gates it
+  std::function<bool()> unlocked;  // reads the stored flag
+  std::function<void()> unlock;    // sets it
+  int counts = 1;                  // added to the number of items unlocked
+};
+
+// A stored flag or whole number that marks an item unlocked (1 or true).
+UnlockRow UnlockFlag(Row row, const Stored<Flag>& flag, int counts = 1);
+UnlockRow UnlockFlag(Row row, const Stored<ScrambledA>& flag, int counts = 1);
+
+enum class UnlockPolicy {
+  storeByLevel,   // a level at or past the unlock level sets the stored flag
+  referenceOnly,  // event levels unlock by a reference level and store nothing
+};
+
+struct UnlockTable {
+  UnlockPolicy policy = UnlockPolicy::storeByLevel;
+  std::vector<UnlockRow> rows;
+};
+
+class Street {
+ public:
+  virtual ~Street() = default;
+
+  virtual int City() const = 0;
+  // The scene the street is played in: "City1" for city 0, and so on.
+  std::string SceneName() const;
+
+  // Adds the street's kitchen controller to a node of its scene.
+  virtual Kitchen& AddKitchen(platform::Node& node) const = 0;
+
+  // The street's block of product ids.
+  virtual int FirstProduct() const = 0;
+  virtual int ProductCount() const = 0;
+  virtual ProductKind KindOf(int productId) const = 0;
+  // How each kind of product is served, and how the plates take ingredients.
+  virtual const ServeProfile& Serves() const = 0;
+  virtual std::shared_ptr<const PlateRules> Plates() const = 0;
+
+  // Whether the kitchen shows every row at the top level now (event modes).
+  virtual bool LiftsLevels() const;
+  virtual const UnlockTable& Unlocks() const = 0;
+
+  // Children a customer character has before its order icons.
+  virtual int CustomerDefaultChildCount() const { return 8; }
+
+  // --- the street list ---
+  static void Add(std::unique_ptr<Street> street);
+  static const Street* Of(int city);
+  static const Street* Current();  // the street of the city being played
+  static void RemoveAll();         // tests
+};
+
+}  // namespace kalvette
