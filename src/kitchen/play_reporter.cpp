@@ -44,6 +44,12 @@ void PlayReporter::Report(const ServeReport& r) {
 }
 
 void PlayReporter::Counters(const ServeReport& r) {
+  if (r.what == What::kDiscard) {
+    if (!r.accepted) return;
+    Global::discardDishesIntoDustbinInALevel += 1;
+    if (r.broke) Global::isDishDumpInDustbinWhileEarningZero = true;
+    return;
+  }
   if (r.what == What::kCustomerDone) {
     Global::totalNoOfCustomersServed.Set(Global::totalNoOfCustomersServed.Get() + 1);
     Global::tipEarnedInCurrentLevel += r.tip;
@@ -80,6 +86,7 @@ void PlayReporter::Open(const ServeWindow& window) {
 }
 
 void PlayReporter::Quests(const ServeReport& r) {
+  if (r.what == What::kDiscard) return;
   const bool timed = TimedQuestsCount();
   const bool here = timed && TimedQuestHere();
   const auto add = [&](int& total, int& inLocation) {
@@ -109,7 +116,11 @@ void PlayReporter::Achievements(const ServeReport& r) {
     for (int a : list)
       if (!GPAchievementManager::IsUnlocked(a)) GPAchievementManager::CheckGPAchievement(a);
   };
-  if (r.what == What::kCustomerDone && profile) {
+  if (r.what == What::kDiscard) {
+    if (r.accepted && r.broke) GPAchievementManager::CheckGPAchievement(7);  // thrown away with nothing earned
+    CustomAchievementsManager::CheckAchievements(CustomAchievementsManager::discard10DishesIntoTheRecycleBinInOneLevel);
+    GPAchievementManager::CheckGPAchievement(29);
+  } else if (r.what == What::kCustomerDone && profile) {
     check(profile->servedAchievements);
     check(profile->tipAchievements);
   } else if (r.what == What::kItem && r.kind) {
@@ -118,6 +129,7 @@ void PlayReporter::Achievements(const ServeReport& r) {
 }
 
 void PlayReporter::Analytics(const ServeReport& r) {
+  if (r.what == What::kDiscard) return;
   if (r.what == What::kCustomerDone) {
     Global::delayInDelivery = r.delay;
     Global::tipAmount = r.tip;

@@ -14,7 +14,7 @@
 namespace kalvette {
 
 struct ServeReport {
-  enum class What { kItem, kCustomerDone, kDessert };
+  enum class What { kItem, kCustomerDone, kDessert, kDiscard };
   What what = What::kItem;
   const ServeKindProfile* kind = nullptr;
   int productId = -1;
@@ -29,7 +29,8 @@ struct ServeReport {
   bool angry = false;        // the customer's mood when served
   bool wearingGlasses = false;
   bool leaves = false;   // walks out now (no dessert to wait for)
-  bool accepted = true;  // a dessert the customer had ordered and was still waiting for
+  bool accepted = true;  // a dessert the customer had ordered and was still waiting for; a discard taken
+  bool broke = false;    // a discard while the level's coins stood at nothing
 };
 
 // Lives on the kitchen object, which owns the short serving windows it opens.

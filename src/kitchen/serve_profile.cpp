@@ -25,4 +25,10 @@ const ServeKindProfile* ServeProfile::Of(ProductKind kind) const {
   return nullptr;
 }
 
+const DiscardRule* ServeProfile::DiscardFor(const platform::Node& held) const {
+  for (const DiscardRule& rule : discards)
+    if (rule.takes && rule.takes(held)) return &rule;
+  return nullptr;
+}
+
 }  // namespace kalvette

@@ -54,6 +54,24 @@ struct ServeKindProfile {
   bool Serves(int id) const;
 };
 
+// What the dust bin does with one kind of held item: what it costs and who
+// takes its source back.
+enum class DiscardKind {
+  sauce,    // a station's own item: its pan or slot is emptied, the item goes home
+  topping,  // a copy of an endless supply: destroyed
+  ready,    // a copy of a finite source (drink, side, dessert): the source's appliance takes it back
+  dish,     // a plated dish: the plate is emptied
+};
+
+struct DiscardRule {
+  DiscardKind kind = DiscardKind::topping;
+  std::function<bool(const platform::Node& held)> takes;  // tested on the held item, in order
+  std::function<int(const platform::Node& held, const platform::Node* source)> price;
+  // Sauces: the pan or cooker the item came from lets go of it. Ready items:
+  // the appliance takes the source back.
+  std::function<void(platform::Node& item)> giveBack;
+};
+
 struct ServeProfile {
   std::vector<ServeKindProfile> kinds;
   // Seconds of patience given back, by the number of items still open.
@@ -67,6 +85,8 @@ struct ServeProfile {
   // first (they also feed the daily quests), then those of tips and coins.
   std::vector<int> servedAchievements;
   std::vector<int> tipAchievements;
+  // The bin's rules, first match wins; an item none takes stays held.
+  std::vector<DiscardRule> discards;
   // Each product's name in reports, by product id; empty keeps the last.
   std::vector<std::string_view> reportNames;
 
@@ -76,6 +96,7 @@ struct ServeProfile {
   const ServeKindProfile* Of(ProductKind kind) const;
   // The kind a product is served as; none for one this street does not serve.
   const ServeKindProfile* For(int productId) const;
+  const DiscardRule* DiscardFor(const platform::Node& held) const;
 };
 
 }  // namespace kalvette

@@ -1,11 +1,17 @@
 #include "kitchens/pasta/pasta_serve_profile.h"
 
+#include "kitchen/ingredient_details.h"
+#include "kitchen/plate_rules.h"
 #include "kitchen/play_reporter.h"
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
 #include "missions/mission_system_manager.h"
 #include "platform/node.h"
 #include "platform/sprite_renderer.h"
 #include "quests/custom_achievements_manager.h"
+#include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
+#include "state/run_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_street_counters.h"
 
@@ -57,6 +63,82 @@ void CoffeeBack(platform::Node& cup) {
 void CheesecakeBack(platform::Node& piece) {
   piece.SetActive(false);
   SwitchPicture(&piece);
+}
+
+// The level a row's pictures and names show: the top one in the chef
+// challenge, else the stored one.
+int ShownLevel(bool appliance, int row) {
+  if (Global::isSuperChefGameMode) return 3;
+  const auto city = static_cast<std::size_t>(Global::cityID);
+  const auto at = static_cast<std::size_t>(row);
+  if (appliance) {
+    const auto& cities = UpgradeManager::applianceUpgradePerCity;
+    return city < cities.size() && at < cities[city].applianceUpgrade.size()
+               ? cities[city].applianceUpgrade[at].upgradeLevel
+               : 0;
+  }
+  const auto& cities = UpgradeManager::ingredientUpgardePerCity;
+  return city < cities.size() && at < cities[city].ingredientUpgrade.size()
+             ? cities[city].ingredientUpgrade[at].upgradeLevel
+             : 0;
+}
+
+std::string Lv(int row) { return std::to_string(ShownLevel(false, row)); }
+
+// The names a sauce carries in its pan or slot, by its cooking state.
+std::string RedSauce(const char* state) { return std::string("Ingredient1_") + state + Lv(1); }
+std::string WhiteSauce(const char* state) {
+  return std::string("Ingredient5_") + state + Lv(5) + "_" + std::to_string(ShownLevel(true, 5));
+}
+
+bool Contains(const platform::Node& n, const std::string& part) { return n.name.find(part) != std::string::npos; }
+
+int OwnPrice(const platform::Node& held, const platform::Node*) {
+  auto* product = held.GetComponent<ProductDetails>();
+  return product ? product->price : 0;
+}
+
+std::vector<DiscardRule> Discards() {
+  DiscardRule red{DiscardKind::sauce,
+                  [](const platform::Node& n) { return n.name == RedSauce("Cooked") || n.name == RedSauce("Burn"); },
+                  [](const platform::Node&, const platform::Node*) { return IngredientRowPrice(1); },
+                  // TODO(appliances): the pan lets go of its sauce (ResetAfterPuttingInRightPlace).
+                  nullptr};
+  DiscardRule white{
+      DiscardKind::sauce,
+      [](const platform::Node& n) { return n.name == WhiteSauce("Cooked") || n.name == WhiteSauce("Burn"); },
+      [](const platform::Node&, const platform::Node*) { return IngredientRowPrice(5); },
+      // TODO(appliances): the pan or the automatic cooker lets go of its sauce.
+      nullptr};
+  DiscardRule topping{DiscardKind::topping,
+                      [](const platform::Node& n) {
+                        return Contains(n, "Ingredient2_" + Lv(2)) || Contains(n, "Ingredient3_" + Lv(3)) ||
+                               Contains(n, "Ingredient6_" + Lv(6));
+                      },
+                      [](const platform::Node& held, const platform::Node*) {
+                        auto* tag = held.GetComponent<IngredientDetails>();
+                        return tag ? IngredientRowPrice(tag->ID) : 0;
+                      },
+                      nullptr};
+  // TODO(appliances): each appliance takes its source back (ResetAfterRightDelivery).
+  DiscardRule drink{DiscardKind::ready, [](const platform::Node& n) { return n.name == "Main Beverage"; }, OwnPrice,
+                    [](platform::Node& cup) {
+                      cup.SetActive(true);
+                      SwitchPicture(&cup);
+                    }};
+  DiscardRule appetizer{DiscardKind::ready, [](const platform::Node& n) { return Contains(n, "Appetizer"); }, OwnPrice,
+                        GarlicBreadBack};
+  DiscardRule dessert{
+      DiscardKind::ready,
+      [](const platform::Node& n) { return Contains(n, "SpecialItem1") || Contains(n, "SpecialItem2"); }, OwnPrice,
+      CheesecakeBack};
+  DiscardRule dish{DiscardKind::dish, [](const platform::Node& n) { return Contains(n, "Item"); },
+                   [](const platform::Node&, const platform::Node* source) {
+                     auto* made = source ? source->GetComponent<ProductManager>() : nullptr;
+                     return made ? made->productPrice : 0;
+                   },
+                   nullptr};
+  return {red, white, topping, drink, appetizer, dessert, dish};
 }
 
 ServeProfile Build() {
@@ -111,6 +193,7 @@ ServeProfile Build() {
   cheesecake.giveBack = CheesecakeBack;
 
   p.kinds = {dish, bread, coffee, cheesecake};
+  p.discards = Discards();
   p.leaveWindows = {{&Global::noOfCustomerServedIn3Seconds, 3, CustomAchievementsManager::CheckCustomerServedIn3Sec}};
   p.servedAchievements = {8, 12, 15};  // customers served: first, 700, 1500
   p.tipAchievements = {3, 10, 27};     // tips 1000 and 3000; 20000 coins earned
