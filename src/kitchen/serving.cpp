@@ -92,9 +92,7 @@ void Serving::Serve(platform::Node& customer, platform::Node& delivered) {
   reporter->profile = profile;
   auto* dish = delivered.GetComponent<ProductManager>();
   auto* product = delivered.GetComponent<ProductDetails>();
-  // A plate whose ingredients make no dish still names the last dish it
-  // made; only a plate that matches now is served.
-  if ((dish && !dish->matched) || (!dish && !product)) return;
+  if (!dish && !product) return;
   // One drop serves at most one item, the last matching icon.
   for (int i = customer.ChildCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
     platform::Node& icon = *customer.Child(i);

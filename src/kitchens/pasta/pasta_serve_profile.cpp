@@ -5,6 +5,7 @@
 #include "kitchen/play_reporter.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/pasta/pasta_plate_rules.h"
 #include "missions/mission_system_manager.h"
 #include "platform/node.h"
 #include "platform/sprite_renderer.h"
@@ -65,31 +66,7 @@ void CheesecakeBack(platform::Node& piece) {
   SwitchPicture(&piece);
 }
 
-// The level a row's pictures and names show: the top one in the chef
-// challenge, else the stored one.
-int ShownLevel(bool appliance, int row) {
-  if (Global::isSuperChefGameMode) return 3;
-  const auto city = static_cast<std::size_t>(Global::cityID);
-  const auto at = static_cast<std::size_t>(row);
-  if (appliance) {
-    const auto& cities = UpgradeManager::applianceUpgradePerCity;
-    return city < cities.size() && at < cities[city].applianceUpgrade.size()
-               ? cities[city].applianceUpgrade[at].upgradeLevel
-               : 0;
-  }
-  const auto& cities = UpgradeManager::ingredientUpgardePerCity;
-  return city < cities.size() && at < cities[city].ingredientUpgrade.size()
-             ? cities[city].ingredientUpgrade[at].upgradeLevel
-             : 0;
-}
-
 std::string Lv(int row) { return std::to_string(ShownLevel(false, row)); }
-
-// The names a sauce carries in its pan or slot, by its cooking state.
-std::string RedSauce(const char* state) { return std::string("Ingredient1_") + state + Lv(1); }
-std::string WhiteSauce(const char* state) {
-  return std::string("Ingredient5_") + state + Lv(5) + "_" + std::to_string(ShownLevel(true, 5));
-}
 
 bool Contains(const platform::Node& n, const std::string& part) { return n.name.find(part) != std::string::npos; }
 
@@ -100,16 +77,21 @@ int OwnPrice(const platform::Node& held, const platform::Node*) {
 
 std::vector<DiscardRule> Discards() {
   DiscardRule red{DiscardKind::sauce,
-                  [](const platform::Node& n) { return n.name == RedSauce("Cooked") || n.name == RedSauce("Burn"); },
+                  [](const platform::Node& n) {
+                    const PastaSauceNames names = CurrentSauceNames();
+                    return n.name == names.redCooked || n.name == names.redBurnt;
+                  },
                   [](const platform::Node&, const platform::Node*) { return IngredientRowPrice(1); },
                   // TODO(appliances): the pan lets go of its sauce (ResetAfterPuttingInRightPlace).
                   nullptr};
-  DiscardRule white{
-      DiscardKind::sauce,
-      [](const platform::Node& n) { return n.name == WhiteSauce("Cooked") || n.name == WhiteSauce("Burn"); },
-      [](const platform::Node&, const platform::Node*) { return IngredientRowPrice(5); },
-      // TODO(appliances): the pan or the automatic cooker lets go of its sauce.
-      nullptr};
+  DiscardRule white{DiscardKind::sauce,
+                    [](const platform::Node& n) {
+                      const PastaSauceNames names = CurrentSauceNames();
+                      return n.name == names.whiteCooked || n.name == names.whiteBurnt;
+                    },
+                    [](const platform::Node&, const platform::Node*) { return IngredientRowPrice(5); },
+                    // TODO(appliances): the pan or the automatic cooker lets go of its sauce.
+                    nullptr};
   DiscardRule topping{DiscardKind::topping,
                       [](const platform::Node& n) {
                         return Contains(n, "Ingredient2_" + Lv(2)) || Contains(n, "Ingredient3_" + Lv(3)) ||
