@@ -108,14 +108,4 @@ void RestCounterOrders(int slot, const std::vector<float>& resting) {
   }
 }
 
-ScaledDeliveryItems Kitchen::CheckProductDelivery(platform::Node& customer, platform::Node& held) {
-  return PreviewDelivery(customer, held, {deliveryItemOrignalScale, scaleOnDrag, maxScaledSizeOfDeliveryItem});
-}
-
-void Kitchen::ResetCustomerOrderScale() { RestCounterOrders(-1, deliveryItemOrignalScale); }
-
-void Kitchen::ResetCustomerOrderScale(int customerSlot) {
-  if (customerSlot >= 0) RestCounterOrders(customerSlot, deliveryItemOrignalScale);
-}
-
 }  // namespace kalvette

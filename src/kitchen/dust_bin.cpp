@@ -109,11 +109,4 @@ bool ThrowAway(const BinSite& site, const ServeProfile& profile) {
   return report.accepted;
 }
 
-void Kitchen::HandleDustBin() {
-  Serving::Of(node());  // makes the reporter on first use
-  auto* reporter = node().GetComponent<PlayReporter>();
-  reporter->profile = &street().Serves();
-  ThrowAway({*this, scoreDeduction, scoreDeductionAnimator, reporter}, street().Serves());
-}
-
 }  // namespace kalvette

@@ -6,6 +6,7 @@
 // component runs the shared part.
 
 #include <optional>
+#include <vector>
 
 namespace platform {
 class Node;
@@ -43,6 +44,10 @@ class PlateRules {
   virtual int Experience(int ingredientId) const;
   // How many product templates the matcher scans.
   virtual int TemplateCount() const = 0;
+  // What each of the street's products is made of, from its first product
+  // on; the matcher uses it when the scene gives the plate no templates.
+  virtual const std::vector<std::vector<int>>& Recipes() const = 0;
+  virtual int FirstProduct() const { return 0; }
   virtual DishResetLook ResetLook() const { return DishResetLook::kHideLayers; }
   // Whether a held item is one of the street's sauces; none for anything else.
   virtual std::optional<HeldSauce> Sauce(const platform::Node& held, const PlateDetails& plate) const {

@@ -274,21 +274,4 @@ void Serving::Finish(platform::Node& delivered, platform::Node* icon, const Serv
   site->hand.matched = true;
 }
 
-void Kitchen::CheckProduct(platform::Node& customer, platform::Node& item) {
-  Serving& serving = Serving::Of(node());
-  serving.profile = &street().Serves();
-  const ServeSite site{*this, [this] { ResetCustomerOrderScale(); },
-                       [this] {
-                         for (const ScaleCustomers& c : scaleCustomers)
-                           if (c.customerobj) c.customerobj->SetLocalScale({c.originalScaleX, c.originalScaleY, 1});
-                         customerScaledObj.Reset();
-                       }};
-  serving.CheckProduct(customer, item, site);
-}
-
-// TODO(tutorial): the collect-all-coins lesson, which starts when three coin
-// piles lie uncollected and stops time until the lesson resumes it; until the
-// lesson exists it must not freeze play, so nothing starts.
-void Kitchen::CheckAllCoinsCollected() {}
-
 }  // namespace kalvette

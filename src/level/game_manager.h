@@ -16,6 +16,7 @@ class GameManager : public platform::Component {
   static GameManager* instance() { return platform::Instance<GameManager>::Get(); }
 
   bool isInterruptable = true;                          // a focus loss may pause the level
+  bool canGoInside = true;                              // the kitchen takes touches; TODO(level): set by the level loop
   std::vector<platform::Ref<platform::Node>> goldStar;  // the level's star objects
   // TODO(level): the level's frame step, which takes coinsLost off the coins
   // collected and the tips of the level and clears it.

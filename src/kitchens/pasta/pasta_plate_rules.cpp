@@ -21,10 +21,10 @@ bool Fits(int base, int id) {
 
 }  // namespace
 
-const std::array<std::vector<int>, PastaPlateRules::kProductCount>& PastaPlateRules::ProductIngredients() {
+const std::vector<std::vector<int>>& PastaPlateRules::ProductIngredients() {
   // -1 never lies on a plate, so the drinks and desserts match no plate; an
   // empty list would match every empty plate.
-  static const std::array<std::vector<int>, kProductCount> table = {{
+  static const std::vector<std::vector<int>> table = {{
       {0, 1},        // red pasta
       {0, 1, 2},     // with cheese
       {0, 1, 3},     // with olive

@@ -3,7 +3,6 @@
 // own sauce and toppings. Red pasta (0) takes red sauce (1), cheese (2) and
 // olive (3); white pasta (4) takes white sauce (5) and basil (6).
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,8 @@ class PastaPlateRules : public PlateRules {
 
   // What each product is made of, by product id. Drinks and desserts are
   // never assembled on a plate, so their list holds an id no plate takes.
-  static const std::array<std::vector<int>, kProductCount>& ProductIngredients();
+  static const std::vector<std::vector<int>>& ProductIngredients();
+  const std::vector<std::vector<int>>& Recipes() const override { return ProductIngredients(); }
 
   std::optional<HeldSauce> Sauce(const platform::Node& held, const PlateDetails& plate) const override;
 };
