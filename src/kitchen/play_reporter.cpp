@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "analytics/analytics_manager.h"
+#include "kitchen/kitchen.h"
 #include "quests/custom_achievements_manager.h"
 #include "quests/custom_quest_manager.h"
 #include "quests/gp_achievement_manager.h"
@@ -77,6 +78,12 @@ void PlayReporter::Open(const ServeWindow& window) {
   // The first serve opens the window; the check then finds every serve
   // counted. A check that completes leaves its counter standing, so no new
   // window opens until the level starts over.
+  if (Kitchen* kitchen = node().GetComponent<Kitchen>()) {
+    TimedWindow*& own = windows[window.counter];
+    if (!own) own = &kitchen->Window(*window.counter, window.seconds, window.check);
+    own->Count(*kitchen);
+    return;
+  }
   if (*window.counter == 0)
     StartRoutine([](double seconds, void (*check)()) -> platform::Routine {
       co_await platform::Seconds(seconds);

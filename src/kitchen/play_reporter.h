@@ -6,12 +6,15 @@
 // it already raised.
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "kitchen/serve_profile.h"
 #include "platform/component.h"
 
 namespace kalvette {
+
+class TimedWindow;
 
 struct ServeReport {
   enum class What { kItem, kCustomerDone, kDessert, kDiscard };
@@ -52,6 +55,10 @@ class PlayReporter : public platform::Component {
   void Achievements(const ServeReport& r);
   void Analytics(const ServeReport& r);
   void Open(const ServeWindow& window);
+
+  // The kitchen's windows, by counter, made on first use; the kitchen
+  // closes them at every level start.
+  std::map<int*, TimedWindow*> windows;
 };
 
 // The timed quests count only for an eligible, connected player past the
