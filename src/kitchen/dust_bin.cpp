@@ -5,6 +5,7 @@
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/plate_details.h"
+#include "kitchen/plate_pouring.h"
 #include "kitchen/play_reporter.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/serving.h"
@@ -23,32 +24,16 @@ void Picture(platform::Node* node, bool on) {
   if (auto* picture = node->GetComponent<platform::SpriteRenderer>()) picture->SetEnabled(on);
 }
 
-void RemovePicture(platform::Node& node) {
-  if (auto* picture = node.GetComponent<platform::SpriteRenderer>()) picture->sprite = nullptr;
-}
-
-// A sauce kept on a warmer slot: the slot is free again and its item waits
-// hidden, empty, for the next sauce.
-void ClearSlot(platform::Node& item, platform::Node& slot) {
-  RemovePicture(item);
-  if (auto* box = slot.GetComponent<platform::BoxCollider>()) box->SetEnabled(true);
-  if (auto* tag = item.GetComponent<IngredientDetails>()) {
-    tag->ID = -1;
-    tag->price = 0;
-  }
-  item.name = "Cooked Ingredients";
-  item.SetActive(false);
-}
-
 void EmptyHolder(const DiscardRule& rule, HeldItem& hand, platform::Node& held) {
   platform::Node* source = hand.itemSelected.Get();
   switch (rule.kind) {
     case DiscardKind::sauce: {
       held.SetPosition(hand.itemPos);
       platform::Node* holder = held.Parent();
-      if (holder && holder->name.find("Storage") != std::string::npos)
-        ClearSlot(held, *holder);
-      else if (rule.giveBack)
+      if (holder && holder->name.find("Storage") != std::string::npos) {
+        RemovePicture(held);
+        FreeWarmerSlot(held);
+      } else if (rule.giveBack)
         rule.giveBack(held);
       ReleaseHeld(hand, false);  // the pan's or slot's own item stays in the scene
       return;
@@ -88,7 +73,7 @@ bool ThrowAway(const BinSite& site, const ServeProfile& profile) {
   if (held) {
     // TODO(events): the chef challenge takes a like for each thing thrown away.
     site.hand.wrongDelivery = false;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SoundState::SFX_DUST_BIN_DUMP);
+    ProductManager::Sound(SoundState::SFX_DUST_BIN_DUMP);
     rule = profile.DiscardFor(*held);
   }
   if (rule) {

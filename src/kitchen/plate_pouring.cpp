@@ -16,26 +16,7 @@ namespace kalvette {
 
 namespace {
 
-void Sound(SoundState id) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
-}
-
-void RemovePicture(platform::Node& node) {
-  if (auto* picture = node.GetComponent<platform::SpriteRenderer>()) picture->sprite = nullptr;
-}
-
-// A sauce kept on a warmer slot: the slot is free again and its item waits
-// hidden, empty, for the next sauce.
-void FreeSlot(platform::Node& item) {
-  if (platform::Node* slot = item.Parent())
-    if (auto* box = slot->GetComponent<platform::BoxCollider>()) box->SetEnabled(true);
-  if (auto* tag = item.GetComponent<IngredientDetails>()) {
-    tag->ID = -1;
-    tag->price = 0;
-  }
-  item.name = "Cooked Ingredients";
-  item.SetActive(false);
-}
+void Sound(SoundState id) { ProductManager::Sound(id); }
 
 bool OnSlot(const platform::Node& item) {
   return item.Parent() && item.Parent()->name.find("Storage") != std::string::npos;
@@ -53,6 +34,21 @@ void Pour(const PlaceSite& site, platform::Node& held) {
 }
 
 }  // namespace
+
+void RemovePicture(platform::Node& node) {
+  if (auto* picture = node.GetComponent<platform::SpriteRenderer>()) picture->sprite = nullptr;
+}
+
+void FreeWarmerSlot(platform::Node& item) {
+  if (platform::Node* slot = item.Parent())
+    if (auto* box = slot->GetComponent<platform::BoxCollider>()) box->SetEnabled(true);
+  if (auto* tag = item.GetComponent<IngredientDetails>()) {
+    tag->ID = -1;
+    tag->price = 0;
+  }
+  item.name = "Cooked Ingredients";
+  item.SetActive(false);
+}
 
 AfterPlacing PlaceOnPlate(const PlaceSite& site, platform::Node& plate, bool atGlideEnd) {
   HeldItem& hand = site.hand;
@@ -107,7 +103,7 @@ AfterPlacing PlaceOnPlate(const PlaceSite& site, platform::Node& plate, bool atG
     if (atGlideEnd) ReleaseHeld(hand, false);
   } else if (OnSlot(*held)) {
     held->SetPosition(hand.itemPos);
-    FreeSlot(*held);
+    FreeWarmerSlot(*held);
     atGlideEnd ? (RemovePicture(*held), ReleaseHeld(hand, false)) : Pour(site, *held);
   } else {
     // TODO(appliances): the pan or the automatic cooker lets go of its sauce.

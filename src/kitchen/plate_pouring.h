@@ -21,6 +21,12 @@ struct PlaceSite {
   platform::Node* pourEffect = nullptr;  // the plate's pour effect
 };
 
+// A sauce kept on a warmer slot is used up: the slot is free again and its
+// item waits hidden, empty, for the next sauce.
+void FreeWarmerSlot(platform::Node& item);
+// Takes the sprite off a node's picture, leaving the renderer's switch.
+void RemovePicture(platform::Node& node);
+
 // A drop on `plate` while the item is held; `atGlideEnd` when the item
 // arrived there at the end of its return glide.
 AfterPlacing PlaceOnPlate(const PlaceSite& site, platform::Node& plate, bool atGlideEnd);

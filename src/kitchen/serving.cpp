@@ -47,9 +47,7 @@ void Bill(CustomerDetail& live, CustomerDetail& loaded, int price, int xp) {
   }
 }
 
-void Sound(SoundState id) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
-}
+void Sound(SoundState id) { ProductManager::Sound(id); }
 
 bool MoodIs(const MoveCustomer& move, std::initializer_list<std::string_view> states) {
   if (!move.customerAnimator) return false;
