@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "kitchen/kitchen_levels.h"
+#include "kitchen/plate_rules.h"
+#include "kitchen/serve_profile.h"
 #include "shell/sound_state.h"
 #include "state/stored.h"
 
@@ -20,9 +22,6 @@ class Node;
 namespace kalvette {
 
 class Kitchen;
-
-// The kinds of product a street serves; serving differs by kind.
-enum class ProductKind { dish, mainBeverage, sideBeverage, appetizer, dessert, merchandise };
 
 // One item that a street unlocks by level number.
 struct UnlockRow {
@@ -61,6 +60,9 @@ class Street {
   virtual int FirstProduct() const = 0;
   virtual int ProductCount() const = 0;
   virtual ProductKind KindOf(int productId) const = 0;
+  // How each kind of product is served, and how the plates take ingredients.
+  virtual const ServeProfile& Serves() const = 0;
+  virtual std::shared_ptr<const PlateRules> Plates() const = 0;
 
   // Whether the kitchen shows every row at the top level now (event modes).
   virtual bool LiftsLevels() const;

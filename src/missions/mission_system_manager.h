@@ -1,7 +1,7 @@
 #pragma once
 // The one entry into the street missions.
 // TODO(missions): the mission lists and their checks; the balance document's
-// mission arrays are not read until it lands.
+// mission arrays are not read until it lands, and no check completes.
 
 #include <string>
 
@@ -10,6 +10,8 @@ namespace kalvette {
 class MissionSystemManager {
  public:
   static void ParseMissionData(const std::string& jsonString) { (void)jsonString; }
+  static void ChecknoOfCoffeeServedIn3Seconds() {}
+  static void ChecknoOfCoffeeServedIn5Seconds() {}
 };
 
 }  // namespace kalvette

@@ -2,6 +2,8 @@
 
 #include "kitchen/products.h"
 #include "kitchens/pasta/kitchen_manager.h"
+#include "kitchens/pasta/pasta_plate_rules.h"
+#include "kitchens/pasta/pasta_serve_profile.h"
 #include "platform/node.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
@@ -25,6 +27,13 @@ ProductKind PastaStreet::KindOf(int productId) const {
     default:
       return ProductKind::dish;
   }
+}
+
+const ServeProfile& PastaStreet::Serves() const { return PastaServeProfile(); }
+
+std::shared_ptr<const PlateRules> PastaStreet::Plates() const {
+  static const auto rules = std::make_shared<const PastaPlateRules>();
+  return rules;
 }
 
 const UnlockTable& PastaStreet::Unlocks() const {

@@ -13,6 +13,8 @@ class PastaStreet : public Street {
   int ProductCount() const override { return 12; }
   ProductKind KindOf(int productId) const override;
   const UnlockTable& Unlocks() const override;
+  const ServeProfile& Serves() const override;
+  std::shared_ptr<const PlateRules> Plates() const override;
 };
 
 }  // namespace kalvette
