@@ -6,6 +6,8 @@
 #include "channel/splash_screen_view.h"
 #include "customers/order_icon_layout.h"
 #include "kitchens/pasta/pasta_order_icons.h"
+#include "kitchen/street.h"
+#include "kitchens/pasta/pasta_street.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
 #include "shell/menu_system_view.h"
@@ -39,12 +41,18 @@ void RegisterScenes() {
   platform::SceneManager::Register("AgreementScene", [](platform::Scene& s) { BuildAgreementScene(s); });
   platform::SceneManager::Register("Splash", [](platform::Scene& s) { BuildSplashScene(s); });
   platform::SceneManager::Register("MainMenu", [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kMenu); });
-  // TODO(kitchens): each street's kitchen joins its scene.
+  // The street list: one line per street that has its kitchen.
+  Street::RemoveAll();
+  Street::Add(std::make_unique<PastaStreet>());
   // TODO(kitchen): the street list hands each street's order icons over with the rest of the street.
   OrderIconLayouts::Register(0, &PastaOrderIcons());
+  // TODO(kitchens): each street's scene builds its kitchen's objects; for now a built street's scene
+  // carries only its kitchen's controller.
   for (int city = 1; city <= 17; ++city) {
-    platform::SceneManager::Register("City" + std::to_string(city),
-                                     [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kStreet); });
+    platform::SceneManager::Register("City" + std::to_string(city), [city](platform::Scene& s) {
+      BuildShellScene(s, ShellSceneKind::kStreet);
+      if (const Street* street = Street::Of(city - 1)) street->AddKitchen(s.CreateNode("KitchenManager"));
+    });
   }
 }
 

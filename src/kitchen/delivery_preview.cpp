@@ -1,18 +1,111 @@
-// Enlarging the order icon a dragged item would fill. TODO(serving): the
-// preview itself; until then no icon grows.
+#include "kitchen/delivery_preview.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "customers/customer_handler.h"
+#include "customers/move_customer.h"
 #include "kitchen/kitchen.h"
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
 
 namespace kalvette {
 
-ScaledDeliveryItems Kitchen::CheckProductDelivery(platform::Node& customer, platform::Node& held) {
-  (void)customer;
-  (void)held;
-  return {};
+namespace {
+
+enum Entry { kDish, kCoffee, kBread, kSideDrink, kBruschetta, kCheesecake };
+
+float Resting(const std::vector<float>& resting, Entry e) {
+  const auto at = static_cast<std::size_t>(e);
+  return at < resting.size() ? resting[at] : 1.0f;
 }
 
-void Kitchen::ResetCustomerOrderScale() {}
+// By ordered product id: which resting scale an icon uses and whether it
+// grows step by step or jumps to a fixed size.
+struct IconRule {
+  int id;
+  Entry entry;
+  bool grows;
+};
+constexpr IconRule kIconRules[] = {
+    {4, kCoffee, true},    {7, kBread, false},      {8, kSideDrink, true},
+    {9, kSideDrink, true}, {10, kBruschetta, true}, {11, kCheesecake, true},
+};
 
-void Kitchen::ResetCustomerOrderScale(int customerSlot) { (void)customerSlot; }
+}  // namespace
+
+ScaledDeliveryItems PreviewDelivery(platform::Node& customer, platform::Node& held, PreviewScales scales) {
+  ScaledDeliveryItems record;
+  record.originalScale = 0;
+  auto* dish = held.GetComponent<ProductManager>();
+  auto* product = held.GetComponent<ProductDetails>();
+  const auto fix = [](platform::Node& icon, float e) {
+    icon.SetLocalScale({e + 0.05f, e + 0.05f, icon.LocalScale().z});
+  };
+  const auto grow = [&](platform::Node& icon, float e) {
+    const glm::vec3 s = icon.LocalScale();
+    const float top = e + scales.cap;
+    icon.SetLocalScale({std::clamp(s.x * scales.growth, e, top), std::clamp(s.y * scales.growth, e, top), s.z});
+  };
+  const auto matched = [&](platform::Node& icon, float e) {
+    record.objTransform = icon;
+    record.isScaleCustomer = true;
+    record.originalScale = e;
+  };
+  for (int i = customer.ChildCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
+    platform::Node& icon = *customer.Child(i);
+    auto* ordered = icon.GetComponent<ProductDetails>();
+    if (!icon.ActiveSelf() || !ordered) continue;
+    if (dish) {
+      const float e = Resting(scales.resting, kDish);
+      record.originalScale = e;
+      if (ordered->ID == dish->productID) {
+        fix(icon, e);
+        matched(icon, e);
+      }
+      continue;
+    }
+    if (!product) continue;
+    for (const IconRule& rule : kIconRules) {
+      if (rule.id != ordered->ID) continue;
+      if (rule.entry == kBruschetta || rule.entry == kCheesecake) scales.cap = 0.1f;
+      if (product->ID != rule.id) break;
+      const float e = Resting(scales.resting, rule.entry);
+      rule.grows ? grow(icon, e) : fix(icon, e);
+      matched(icon, e);
+    }
+  }
+  return record;
+}
+
+void RestOrderIcons(platform::Node& customer, const std::vector<float>& resting) {
+  for (int i = customer.ChildCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
+    platform::Node& icon = *customer.Child(i);
+    const std::string_view name = icon.name;
+    float rest = 0;
+    if (name.size() == 1 && std::string_view("012356").find(name[0]) != std::string_view::npos)
+      rest = Resting(resting, kDish);
+    else if (name == "4")
+      rest = 0.6f;
+    else if (name == "7")
+      rest = Resting(resting, kBread);
+    else if (name == "8" || name == "9")
+      rest = 0.75f;
+    else
+      continue;  // desserts are put back by the drag handler from its record
+    icon.SetLocalScale({rest, rest, 1});
+  }
+}
+
+void RestCounterOrders(int slot, const std::vector<float>& resting) {
+  CustomerHandler* handler = CustomerHandler::instance();
+  if (!handler) return;
+  for (std::size_t i = 0; i < handler->Customers.size(); ++i) {
+    if (slot >= 0 && static_cast<int>(i) != slot) continue;
+    platform::Node* customer = handler->Customers[i].Get();
+    auto* move = customer ? customer->GetComponent<MoveCustomer>() : nullptr;
+    if (move && !move->customerDetail.empty()) RestOrderIcons(*customer, resting);
+  }
+}
 
 }  // namespace kalvette

@@ -1,12 +1,97 @@
-// Throwing the held item away. TODO(serving): the bin and its coin deduction;
-// until then the bin takes nothing and the item goes back home.
+#include "kitchen/dust_bin.h"
 
+#include <string>
+
+#include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/plate_pouring.h"
+#include "kitchen/play_reporter.h"
+#include "kitchen/product_manager.h"
+#include "kitchen/serving.h"
+#include "kitchen/street.h"
+#include "level/game_manager.h"
+#include "platform/collider.h"
+#include "platform/sprite_renderer.h"
+#include "shell/sound_manager.h"
 
 namespace kalvette {
 
-void Kitchen::HandleDustBin() {
-  if (Holding()) resetSelected();
+namespace {
+
+void Picture(platform::Node* node, bool on) {
+  if (!node) return;
+  if (auto* picture = node->GetComponent<platform::SpriteRenderer>()) picture->SetEnabled(on);
+}
+
+void EmptyHolder(const DiscardRule& rule, HeldItem& hand, platform::Node& held) {
+  platform::Node* source = hand.itemSelected.Get();
+  switch (rule.kind) {
+    case DiscardKind::sauce: {
+      held.SetPosition(hand.itemPos);
+      platform::Node* holder = held.Parent();
+      if (holder && holder->name.find("Storage") != std::string::npos) {
+        RemovePicture(held);
+        FreeWarmerSlot(held);
+      } else if (rule.giveBack)
+        rule.giveBack(held);
+      ReleaseHeld(hand, false);  // the pan's or slot's own item stays in the scene
+      return;
+    }
+    case DiscardKind::topping:
+      RemovePicture(held);
+      break;
+    case DiscardKind::ready:
+      if (source && rule.giveBack) rule.giveBack(*source);
+      hand.canMatchWithCustomers = false;
+      break;
+    case DiscardKind::dish:
+      if (source) {
+        source->SetActive(true);
+        Picture(source, false);
+        Picture(source->Parent(), true);
+        if (auto* dish = source->GetComponent<ProductManager>()) {
+          if (auto* plate = dish->Plate()) plate->ResetPlate();
+          dish->Reset();
+        }
+      }
+      break;
+  }
+  hand.itemSelected.Reset();
+  hand.isItemSelected = false;
+  ReleaseHeld(hand, true);
+}
+
+}  // namespace
+
+bool ThrowAway(const BinSite& site, const ServeProfile& profile) {
+  ServeReport report;
+  report.what = ServeReport::What::kDiscard;
+  report.accepted = false;
+  platform::Node* held = site.hand.selectedObject.Get();
+  const DiscardRule* rule = nullptr;
+  if (held) {
+    // TODO(events): the chef challenge takes a like for each thing thrown away.
+    site.hand.wrongDelivery = false;
+    ProductManager::Sound(SoundState::SFX_DUST_BIN_DUMP);
+    rule = profile.DiscardFor(*held);
+  }
+  if (rule) {
+    const int cost = rule->price ? rule->price(*held, site.hand.itemSelected.Get()) : 0;
+    GameManager* level = GameManager::instance();
+    report.accepted = true;
+    report.price = cost;
+    report.broke = !level || level->coinsCollected < 1;
+    if (site.scoreDeduction) site.scoreDeduction->text = "-" + std::to_string(cost);
+    if (site.scoreDeductionAnimator) site.scoreDeductionAnimator->SetTrigger("DeductTrigger");
+    // The level takes it off on its next frame; a second throw in the same
+    // frame replaces the first.
+    if (level) level->coinsLost = cost;
+    EmptyHolder(*rule, site.hand, *held);
+    // TODO(tutorial): throwing away the first burnt sauce ends its lesson.
+  }
+  if (site.reporter) site.reporter->Report(report);
+  return report.accepted;
 }
 
 }  // namespace kalvette

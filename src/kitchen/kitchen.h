@@ -7,6 +7,7 @@
 // of their own.
 
 #include <array>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,7 @@ struct KitchenLook {
   float plateGrowth = 0.125f;
   float glideSpeed = 25;  // world units a second
   float glideArrival = 0.5f;
+  std::string refillButtonName = "CheeseCakeRefillButton";
 };
 
 // A list of stations of one kind (plates, pans, dispensers, slots) with the
@@ -68,6 +70,7 @@ class Kitchen : public platform::Component, public HeldItem {
   NodeList plateParticleObject;                // one effect per plate
   NodeList storage;                            // warmer or shelf slots
   NodeList storageParticle;                    // one effect per slot
+  NodeList pastaReadyParticleObject;           // the dish-ready effect of each plate
   platform::Ref<platform::Node> targetPosForCollectable;
   platform::Ref<platform::UiLabel> scoreDeduction;
   platform::Ref<platform::Animator> scoreDeductionAnimator;
@@ -115,6 +118,11 @@ class Kitchen : public platform::Component, public HeldItem {
   platform::Routine TraverseBack();
   void OnMouseUpCustom1();  // the end of the glide
   void ChangeSortingOrder();
+  // The drag ended: the held item meets what lies under it.
+  void DropHeld();
+  // Dragged again during the glide, the item arrived over something; false
+  // when that stops the settle step (a popup's overlay).
+  bool ArriveHeld();
 
   // --- ends of a hold ---
   void resetSelected();   // back by the glide, or used up when a plate just took it
@@ -129,12 +137,14 @@ class Kitchen : public platform::Component, public HeldItem {
   void DisablePlateParticle();
   void EnableDustBinCollider();
   void DisableDustBinCollider();
+  // Stops and hides plate id's dish-ready effect a second after a pour; the
+  // caller starts it as a routine of the kitchen, once per pour.
+  platform::Routine StopParticle(int id);
   // A counting window of this kitchen; every window is closed at level start.
   TimedWindow& Window(int& counter, double delay, std::function<void()> report);
   void CloseWindows();
 
-  // --- serving, placing and the bin (serving.cpp, delivery_preview.cpp,
-  // plate_placing.cpp, dust_bin.cpp) ---
+  // --- serving, placing and the bin (kitchen_serving.cpp) ---
   void CheckProduct(platform::Node& customer, platform::Node& item);
   ScaledDeliveryItems CheckProductDelivery(platform::Node& customer, platform::Node& held);
   void ResetCustomerOrderScale();
@@ -175,6 +185,36 @@ class Kitchen : public platform::Component, public HeldItem {
   virtual std::optional<SoundState> PutDownSound(const platform::Node& held) const { return std::nullopt; }
   // The lesson's swap back to "ready to serve" when a copy returns unserved.
   virtual void LessonReturnSwap() {}
+  // The held item's picture for its kind, set when a touch-down ends.
+  virtual void HeldPicture(platform::Node& held) {}
+  // A station's own item goes back: at once (true) or by the glide (false).
+  virtual void OwnItemBack(platform::Node& held, bool atOnce) {}
+  // A touch ended over this object (the dessert refill button and its popup).
+  virtual void OnRefillHit(platform::Node& hit) {}
+  // After every drop and every glide home (the dessert stock's refill button).
+  virtual void AfterDrop(bool fromGlide) {}
+  // The hidden source of a copy is shown again.
+  virtual void OnSourceReturned(platform::Node& source) {}
+
+  // --- holding, for the streets' tap rules ---
+  // The touched object itself; it goes back to where it is now.
+  void HoldItself(platform::Node& item, bool toFinger);
+  // A copy of source; with hideSource its source stays hidden until the hold
+  // ends and the copy may be served. An empty name keeps the copy's own.
+  platform::Node& HoldCopy(platform::Node& source, const std::string& name, bool toFinger, bool hideSource);
+  // A copy of a plate's dish.
+  void SelectItemFromSlab(platform::Node& dish);
+  // The drop targets every kitchen has: customers, the dust bin.
+  DropTarget CustomerTarget();
+  DropTarget DustBinTarget();
+  // Every plate back to its resting scale.
+  void RestPlates();
+  // A customer under the dragged item grows when it would take it.
+  void HoverCustomer(platform::Node& over, platform::Node& held);
+  // A renderer's switch, when the node has one.
+  static void SetPicture(platform::Node& node, bool on);
+  // Plays a kitchen sound, when the scene has a sound player.
+  static void Play(SoundState id);
 
  protected:
   // What a touch ray or a drop ray hit.
@@ -184,7 +224,7 @@ class Kitchen : public platform::Component, public HeldItem {
 
  private:
   const Street* street_;
-  std::vector<std::unique_ptr<TimedWindow>> windows_;
+  std::list<TimedWindow> windows_;  // a list, so that a window stays where its report looks for it
 };
 
 }  // namespace kalvette

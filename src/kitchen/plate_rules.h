@@ -6,10 +6,22 @@
 // component runs the shared part.
 
 #include <optional>
+#include <vector>
+
+namespace platform {
+class Node;
+}
 
 namespace kalvette {
 
 class ProductManager;
+class PlateDetails;
+
+// A held item that is a station's own sauce, as a plate sees it.
+struct HeldSauce {
+  bool burnt = false;
+  bool rightPlate = false;  // the sauce belongs on this plate's kind of dish
+};
 
 // What emptying a dish does to the dish object's own picture and layers,
 // which differs by street.
@@ -32,7 +44,15 @@ class PlateRules {
   virtual int Experience(int ingredientId) const;
   // How many product templates the matcher scans.
   virtual int TemplateCount() const = 0;
+  // What each of the street's products is made of, from its first product
+  // on; the matcher uses it when the scene gives the plate no templates.
+  virtual const std::vector<std::vector<int>>& Recipes() const = 0;
+  virtual int FirstProduct() const { return 0; }
   virtual DishResetLook ResetLook() const { return DishResetLook::kHideLayers; }
+  // Whether a held item is one of the street's sauces; none for anything else.
+  virtual std::optional<HeldSauce> Sauce(const platform::Node& held, const PlateDetails& plate) const {
+    return std::nullopt;
+  }
 };
 
 // A street's ingredient row price at the row's stored level; 0, with an

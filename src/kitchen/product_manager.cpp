@@ -5,6 +5,7 @@
 
 #include "kitchen/ingredient_details.h"
 #include "kitchen/plate_details.h"
+#include "kitchen/street.h"
 #include "platform/log.h"
 #include "shell/sound_manager.h"
 
@@ -53,6 +54,8 @@ void ProductManager::ShowLayer(int ingredientId) {
 }
 
 void ProductManager::SetPlateItems(int ingredientId) {
+  if (!rules)
+    if (const Street* street = Street::Current()) rules = street->Plates();
   if (!rules) {
     platform::LogError("dish {} has no plate rules", node().Path());
     return;
@@ -75,13 +78,20 @@ void ProductManager::Recompute() {
 
 void ProductManager::CheckProduct() {
   ingredientContains = ParseKey(spriteName);
-  const int count = std::min(rules ? rules->TemplateCount() : 0, static_cast<int>(templates.size()));
   matched = false;
+  if (!rules) return;
+  // The scene's templates when it gives them, else the street's recipes.
+  const bool fromScene = !templates.empty();
+  const auto available = fromScene ? templates.size() : rules->Recipes().size();
+  const int count = std::min(rules->TemplateCount(), static_cast<int>(available));
   for (int k = 0; k < count; ++k) {
-    const ProductDetails* product = templates[static_cast<std::size_t>(k)].Get();
-    if (product && product->ingredientsContains == ingredientContains) {
+    const auto at = static_cast<std::size_t>(k);
+    const ProductDetails* product = fromScene ? templates[at].Get() : nullptr;
+    const std::vector<int>* recipe =
+        fromScene ? (product ? &product->ingredientsContains : nullptr) : &rules->Recipes()[at];
+    if (recipe && *recipe == ingredientContains) {
       matched = true;
-      productID = product->ID;  // the first template that fits wins
+      productID = fromScene ? product->ID : rules->FirstProduct() + k;  // the first that fits wins
       return;
     }
   }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "kitchen/kitchen_levels.h"
+#include "kitchen/plate_rules.h"
+#include "kitchen/serve_profile.h"
 #include "shell/sound_state.h"
 #include "state/stored.h"
 
@@ -20,20 +22,6 @@ class Node;
 namespace kalvette {
 
 class Kitchen;
-
-// The kinds of product a street serves; serving differs by kind.
-enum class ProductKind { dish, mainBeverage, sideBeverage, appetizer, dessert, merchandise };
-
-// How serving one kind of product is told: the sound, the name analytics
-// records, and the street's counters (statistics, quests, achievements) for it.
-// Tip and counters follow the last item of an order, so each kind has its own.
-struct ServeProfile {
-  ProductKind kind = ProductKind::dish;
-  SoundState sound = SoundState::SFX_PLATE_PUT_DOWN;
-  std::string itemServed;                  // analytics name; empty: none recorded
-  std::function<void(Kitchen&)> counters;  // the street's counts for one item served
-  bool paysTip = true;                     // the order's last item decides the tip
-};
 
 // One item that a street unlocks by level number.
 struct UnlockRow {
@@ -72,7 +60,9 @@ class Street {
   virtual int FirstProduct() const = 0;
   virtual int ProductCount() const = 0;
   virtual ProductKind KindOf(int productId) const = 0;
-  virtual ServeProfile ServeProfileFor(int productId) const = 0;
+  // How each kind of product is served, and how the plates take ingredients.
+  virtual const ServeProfile& Serves() const = 0;
+  virtual std::shared_ptr<const PlateRules> Plates() const = 0;
 
   // Whether the kitchen shows every row at the top level now (event modes).
   virtual bool LiftsLevels() const;

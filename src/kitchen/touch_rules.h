@@ -54,6 +54,7 @@ struct TapRule {
   std::function<bool()> when;                       // a further condition; empty: always
   std::function<void(platform::Node& hit)> action;  // what the touch does
   std::function<void(platform::Node& hit)> lesson;  // the lesson's next step; runs only while a step shows
+  bool anyInput = false;  // acts also when the kitchen takes no pick-ups (trays that start a pan, coins)
 };
 using TapRules = std::vector<TapRule>;
 
@@ -72,6 +73,9 @@ struct DropTarget {
   // Feedback while the held item is over the target (true) or has left it (false).
   std::function<void(platform::Node& target, platform::Node& held, bool over)> hover;
   std::function<DropResult(platform::Node& target, platform::Node& held)> drop;
+  // The held item, dragged again during its glide home, arrived over the
+  // target. Empty: it is put back at once.
+  std::function<void(platform::Node& target, platform::Node& held)> arrive;
 };
 using DropTargets = std::vector<DropTarget>;
 

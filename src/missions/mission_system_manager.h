@@ -1,7 +1,7 @@
 #pragma once
 // The one entry into the street missions.
 // TODO(missions): the mission lists and their checks; the balance document's
-// mission arrays are not read until it lands.
+// mission arrays are not read until it lands, and no check completes.
 
 #include <string>
 
@@ -12,6 +12,8 @@ class MissionSystemManager {
   static void ParseMissionData(const std::string& jsonString) { (void)jsonString; }
   // TODO(missions): re-checks the street's missions against their counters.
   static void CheckMissions() {}
+  static void ChecknoOfCoffeeServedIn3Seconds() {}
+  static void ChecknoOfCoffeeServedIn5Seconds() {}
 };
 
 }  // namespace kalvette

@@ -11,6 +11,8 @@ enum class GPAchievementID : int {
 class GPAchievementManager {
  public:
   static void CheckGPAchievement(GPAchievementID) {}
+  static bool IsUnlocked(int achievement) { return false; }
+  static void CheckGPAchievement(int achievement) {}
 };
 
 }  // namespace kalvette

@@ -1,0 +1,124 @@
+// The finger lifts: a drag ends on a target, a tap releases. Whatever the
+// targets leave in the hand glides home; so does an item let go over
+// nothing at all, which would otherwise stay stuck in the hand.
+
+#include "kitchen/kitchen.h"
+#include "kitchen/product_manager.h"
+#include "state/run_context.h"
+
+namespace kalvette {
+
+namespace {
+
+void ShowChild(platform::Node* parent, const char* name, bool on) {
+  if (!parent) return;
+  if (platform::Node* child = parent->Find(name)) child->SetActive(on);
+}
+
+}  // namespace
+
+void Kitchen::OnMouseUpCustom() {
+  ShowChild(dustbin.Get(), "close", true);
+  ShowChild(dustbin.Get(), "open", false);
+  Global::isTapped = false;
+
+  if (inputType == InputType::SelectAndPut) {
+    if (moved) {
+      DropHeld();
+    } else {
+      EnableItem();
+      if (platform::Node* hit = TouchHit()) OnRefillHit(*hit);
+      if (Holding()) {
+        checkWithPlate = false;
+        resetSelected();
+      }
+    }
+  }
+  if (!Holding() && !moved) OnReleased(TouchHit());
+
+  moved = false;
+  matched = false;
+  isRefillButtonPressed = false;
+  AfterDrop(false);
+  RestPlates();
+  // TODO(quests): the hour-of-play achievement is checked here.
+  if (shouldMove) {
+    shouldMove = false;
+    StartRoutine(TraverseBack());
+  } else {
+    EnablePlateParticle();
+  }
+}
+
+void Kitchen::DropHeld() {
+  platform::Node* held = selectedObject.Get();
+  platform::Node* hit = held ? DropHit(*held) : nullptr;
+  if (!hit) {
+    if (held) shouldMove = true;
+    return;
+  }
+  OnRefillHit(*hit);
+  const DropTargets targets = Drops();
+  const DropTarget* target = FirstTarget(targets, hit->name);
+  if (target && target->drop) {
+    // A target may end the hold itself (a serve, the bin); the item is then gone.
+    if (target->drop(*hit, *held) == DropResult::back && Holding()) shouldMove = true;
+    return;
+  }
+  if (Holding()) {
+    checkWithPlate = false;
+    resetSelected();
+  }
+}
+
+DropTarget Kitchen::CustomerTarget() {
+  return {.name = Containing("Customer"),
+          .drop =
+              [this](platform::Node& customer, platform::Node& held) {
+                // TODO(customers): a customer still walking in or out is not served.
+                if (canMatchWithCustomers && itemSelected && !IsOwnItem(held)) CheckProduct(customer, *itemSelected);
+                canMatchWithCustomers = false;
+                if (matched) {
+                  EnableItem();
+                  ResetCustomerOrderScale();
+                } else if (Holding()) {
+                  checkWithPlate = false;
+                  resetSelected();
+                }
+                matched = false;
+                return DropResult::stays;
+              },
+          .arrive =
+              [this](platform::Node& customer, platform::Node& held) {
+                (void)held;
+                // TODO(customers): a customer still walking in or out is not served.
+                if (canMatchWithCustomers && itemSelected) CheckProduct(customer, *itemSelected);
+                canMatchWithCustomers = false;
+                if (matched) {
+                  ResetCustomerOrderScale();
+                  for (auto& entry : scaleCustomers) {
+                    if (platform::Node* c = entry.customerobj.Get()) {
+                      c->SetLocalScale({entry.originalScaleX, entry.originalScaleY, 1});
+                    }
+                  }
+                  customerScaledObj = {};
+                } else {
+                  if (isItemSelected) EnableItem();
+                  isItemSelected = false;
+                  if (Holding()) resetSelected1();
+                }
+                matched = false;
+              }};
+}
+
+DropTarget Kitchen::DustBinTarget() {
+  return {.name = Containing("DustBin"),
+          .drop =
+              [this](platform::Node&, platform::Node&) {
+                HandleDustBin();
+                return DropResult::stays;
+              },
+          .arrive = [this](platform::Node&, platform::Node&) { HandleDustBin(); }};
+}
+
+}  // namespace kalvette

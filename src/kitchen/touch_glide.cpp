@@ -1,0 +1,91 @@
+// An item no target kept slides home, then settles: released, its source
+// shown again, and the put-down sound of its kind played. Dragged again on
+// the way, it is dropped where it arrives instead.
+
+#include "kitchen/kitchen.h"
+#include "kitchen/product_manager.h"
+#include "level/game_manager.h"
+#include "platform/world.h"
+
+namespace kalvette {
+
+platform::Routine Kitchen::TraverseBack() {
+  while (platform::Node* held = selectedObject.Get()) {
+    const glm::vec3 p = held->Position();
+    const glm::vec2 here{p.x, p.y};
+    const float distance = glm::length(destinationPos - here);
+    if (distance <= look.glideArrival) {
+      OnMouseUpCustom1();
+      co_return;
+    }
+    const float step = platform::Time::deltaTime() * look.glideSpeed;
+    const glm::vec2 next = step >= distance ? destinationPos : here + (destinationPos - here) * (step / distance);
+    held->SetPosition({next.x, next.y, 0});
+    co_await platform::EndOfFrame();
+  }
+}
+
+void Kitchen::OnMouseUpCustom1() {
+  if (platform::Node* source = itemSelected.Get(); source && source->name == "Item") {
+    source->SetActive(true);
+    if (source->Parent()) SetPicture(*source->Parent(), true);
+  }
+  RestPlates();
+  if (platform::Node* icon = scaledObj.objTransform.Get()) {
+    icon->SetLocalScale({scaledObj.originalScale, scaledObj.originalScale, icon->LocalScale().z});
+    scaledObj = {};
+  }
+  std::optional<SoundState> sound;
+  if (platform::Node* held = selectedObject.Get()) sound = PutDownSound(*held);
+
+  platform::Node* result = resultScreen.Get();
+  GameManager* game = GameManager::instance();
+  if ((result && result->ActiveInHierarchy()) || (game && !game->canGoInside)) return;
+
+  if (inputType == InputType::SelectAndPut) {
+    if (!moved) {
+      if (Holding()) resetSelected1();
+      if (isItemSelected) {
+        canMatchWithCustomers = false;
+        if (platform::Node* source = itemSelected.Get()) OnSourceReturned(*source);
+        EnableItem();
+      } else if (itemSelected) {
+        EnableItem();
+      }
+      canMatchWithCustomers = false;
+    } else if (!ArriveHeld()) {
+      return;
+    }
+  }
+
+  moved = false;
+  matched = false;
+  AfterDrop(true);
+  if (wrongDelivery && sound) Play(*sound);
+  EnablePlateParticle();
+  wrongDelivery = true;
+}
+
+bool Kitchen::ArriveHeld() {
+  platform::Node* held = selectedObject.Get();
+  platform::Node* hit = held ? DropHit(*held) : nullptr;
+  if (!hit) {
+    // Over nothing the item would stay in the hand for good; it goes home.
+    EnableItem();
+    if (Holding()) resetSelected1();
+    return true;
+  }
+  if (hit->name == "BG Overlay") return false;
+  const DropTargets targets = Drops();
+  const DropTarget* target = FirstTarget(targets, hit->name);
+  if (target && target->arrive) {
+    target->arrive(*hit, *held);
+  } else {
+    // The source comes back too, or a hidden cup or slice would be lost.
+    EnableItem();
+    if (Holding()) resetSelected1();
+  }
+  return true;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,20 @@
+#pragma once
+// The pasta street (city 0) as the shared code sees it.
+
+#include "kitchen/street.h"
+
+namespace kalvette {
+
+class PastaStreet : public Street {
+ public:
+  int City() const override { return 0; }
+  Kitchen& AddKitchen(platform::Node& node) const override;
+  int FirstProduct() const override { return 0; }
+  int ProductCount() const override { return 12; }
+  ProductKind KindOf(int productId) const override;
+  const UnlockTable& Unlocks() const override;
+  const ServeProfile& Serves() const override;
+  std::shared_ptr<const PlateRules> Plates() const override;
+};
+
+}  // namespace kalvette
