@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/runtime.h"
+#include "level/in_game_state_view.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
 #include "shell/menu_system_view.h"
@@ -33,8 +34,10 @@ void RegisterScenes() {
   platform::SceneManager::Register("MainMenu", [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kMenu); });
   // TODO(kitchens): each street's kitchen joins its scene.
   for (int city = 1; city <= 17; ++city) {
-    platform::SceneManager::Register("City" + std::to_string(city),
-                                     [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kStreet); });
+    platform::SceneManager::Register("City" + std::to_string(city), [](platform::Scene& s) {
+      BuildShellScene(s, ShellSceneKind::kStreet);
+      BuildLevelInto(s);
+    });
   }
 }
 
