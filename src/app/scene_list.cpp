@@ -5,9 +5,10 @@
 #include "app/runtime.h"
 #include "channel/splash_screen_view.h"
 #include "customers/order_icon_layout.h"
-#include "kitchens/pasta/pasta_order_icons.h"
 #include "kitchen/street.h"
+#include "kitchens/pasta/pasta_order_icons.h"
 #include "kitchens/pasta/pasta_street.h"
+#include "level/in_game_state_view.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
 #include "shell/menu_system_view.h"
@@ -52,6 +53,7 @@ void RegisterScenes() {
     platform::SceneManager::Register("City" + std::to_string(city), [city](platform::Scene& s) {
       BuildShellScene(s, ShellSceneKind::kStreet);
       if (const Street* street = Street::Of(city - 1)) street->AddKitchen(s.CreateNode("KitchenManager"));
+      BuildLevelInto(s);
     });
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "customers/customer_handler.h"
+#include "customers/customer_id.h"
 #include "customers/move_customer.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/plate_details.h"

@@ -16,7 +16,7 @@
 
 namespace kalvette {
 
-struct CustomerDetail;
+class CustomerDetail;
 class PlayReporter;
 struct ServeReport;
 

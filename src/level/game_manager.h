@@ -65,7 +65,7 @@ class GameManager : public platform::Component {
   platform::Ref<platform::UiLabel> currentEarnLabel;
 
   // --- per level ---
-  std::vector<CustomerDetail> currentCustomerDetails;
+  std::vector<CustomerRecord>* currentCustomerDetails = nullptr;  // the handler's arrivals, once asked
   int bonusAmount = 0;
   bool isInterruptable = true;  // a focus loss or the back key may pause the level
   int totalCustomerRemaining = 0;

@@ -1,13 +1,227 @@
+// Entering and leaving the level screen, its back key and its buttons.
+
 #include "level/in_game_state.h"
 
+#include "events/quillo_event_master.h"
+#include "events/seasonal_event_manager.h"
+#include "events/super_chef_master.h"
+#include "level/boost_ui_handler.h"
+#include "level/game_manager.h"
+#include "level/generate_collectable_coins.h"
+#include "map/city_selection_state.h"
+#include "offers/chinese_new_year_event.h"
+#include "platform/input.h"
+#include "platform/world.h"
+#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
+#include "shell/menu_system_nodes.h"
+#include "startup/server_data_handler.h"
+#include "startup/upgrade_manager.h"
+#include "state/analytics_context.h"
+#include "state/global_tables.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored.h"
+#include "state/stored_counters.h"
+#include "state/stored_guides.h"
+#include "state/stored_offers.h"
+#include "state/stored_settings.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
+namespace {
+
+// TODO(map): the map keeps this with the rest of its stored state and hands it to the save.
+inline constexpr Stored<Int> kLastPlayedCity{"LastPlayedCityID", 0};
+
+bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
+
+void ArmTutorial() {
+  if (OnBoarding* guide = OnBoarding::Instance()) guide->onBoardingPlaying = true;
+}
+
+void ShowChildren(platform::Node* node, bool shown) {
+  if (!node) return;
+  for (const auto& child : node->Children()) child->SetActive(shown);
+}
+
+void ShowFirstChild(const platform::Ref<platform::Node>& node, bool shown) {
+  if (node && node->ChildCount() > 0) node->Child(0)->SetActive(shown);
+}
+
+}  // namespace
+
+void InGameState::Awake() {
+  if (!platform::Instance<InGameState>::Get()) platform::Instance<InGameState>::Set(this);
+  SetEnabled(false);
+  stateID = StateID::InGameState;
+  SetShown(customerHandler, false);
+  SetShown(gameManager, false);
+}
+
+void InGameState::Update() {
+  if (platform::Input::BackPressed()) OnBack();
+}
+
+void InGameState::OnEnter() {
+  platform::Input::multiTouchEnabled = false;
+  Global::dishBurnTime = Global::isSuperChefGameMode ? Global::superChefModeBurnTime : Global::normalModeBurnTime;
+  if (Global::isQuilloEventGameMode) Global::dishBurnTime = Global::quilloEventModeBurnTime;
+  kLastPlayedCity.Set(Global::cityID);
+  isPlayerPlaying = true;
+  MenuSystem::isLevelClicked = false;
+  EnableRefillPlusButton();
+  ComputeSize();
+  Global::isGrillEmptyFor5Sec = false;
+
+  const bool ticket = GameManager::WeeklyChallenge() || SeasonalEventManager::IsSeasonalEventClicked == 1;
+  if (ticket) {
+    ShowChildren(StarHUD.Get(), false);
+    ShowFirstChild(TicketHUD, true);
+    // TODO(events): a seasonal level's tickets take the event's pictures.
+  } else if (TicketHUD && TicketHUD->ChildCount() > 0 && TicketHUD->Child(0)->ActiveSelf()) {
+    ShowFirstChild(TicketHUD, false);
+  }
+  if (EventMode() || !Global::isMissionOnBoardingDone.Get() || !Global::isAchievementOnBoardingDone.Get()) {
+    SetShown(missionButton, false);
+  }
+
+  SetEnabled(true);
+  Global::isGamePlayState = true;
+  SetShown(gamePlay, true);
+  ShowHUDFor();
+
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  if (icons && icons->parentObj && icons->parentObj->ChildCount() > 0 && !icons->parentObj->ActiveSelf()) {
+    icons->parentObj->SetActive(true);
+  }
+  if (Global::isSfxOn.Get()) SoundLink::MuteAllSFXFromList(false);
+  if (!EventMode() && !Global::isPastaOnBoardingDone.Get() && !Global::isCoffeeOnBoardingDone.Get()) ArmTutorial();
+  if (!EventMode()) {
+    ArmTutorialForLevel();
+    // TODO(quests): the goals screen refreshes its panels here.
+    Global::earnedXP = Global::totalXPEarned.Get();
+    if (ServerDataHandler::OpenDemoLevel()) {
+      SetShown(pauseBtn, false);
+      SetShown(missionButton, false);
+    }
+  }
+  // TODO(events): the recipe book's lessons in the bakery street.
+}
+
+// The booster's popup keeps the map's HUD (gems, coins) up in place of the level's.
+void InGameState::ShowHUDFor() {
+  BoostUIHandler* booster = BoostUIHandler::instance();
+  CitySelectionState* map = CitySelectionState::instance();
+  if (booster && Shown(booster->BoostPopUp)) {
+    if (map) SetShownWithParent(map->menuHUD, true);
+    return;
+  }
+  SetShownWithParent(inGameHUD, true);
+  SetShownWithParent(EventMode() ? superChefInGameHUD : inGameGameplayHUD, true);
+  if (map) SetShownWithParent(map->menuHUD, false);
+}
+
+// The street's first lessons come with the level that unlocks what they teach.
+void InGameState::ArmTutorialForLevel() {
+  // TODO(kitchens): the other streets' lesson rows belong with their kitchens.
+  if (Global::cityID != 0) return;
+  const auto& streets = UpgradeManager::productUpgradePerCity;
+  const bool garlicBreadLevel = !streets.empty() && streets[0].productUpgrade.size() > 1 &&
+                                Global::levelNumber == streets[0].productUpgrade[1].unlockLevel;
+  if (!Global::isGarlicBreadOnBoardingDone.Get() && garlicBreadLevel) ArmTutorial();
+}
+
+void InGameState::OnExit() {
+  platform::Input::multiTouchEnabled = true;
+  SetEnabled(false);
+  Global::isGamePlayState = false;
+  SetShownWithParent(inGameHUD, false);
+  SetShownWithParent(EventMode() ? superChefInGameHUD : inGameGameplayHUD, false);
+}
+
+// The first case that applies takes the back key; a result lesson leaves by the result screen first.
+void InGameState::OnBack() {
+  OnBoarding* guide = OnBoarding::Instance();
+  const bool stepPlaying = guide && guide->onBoardingPlaying;
+  // TODO(result): a playing result lesson leaves through the result screen's ExitInGame.
+  if (MenuSystem::isBackDisabled) return;
+  // TODO(tutorial): a skippable step takes the press as its tap (Global::isTapped).
+  MainMenuState* title = MainMenuState::instance();
+  BoostUIHandler* booster = BoostUIHandler::instance();
+  const bool boosterShown = booster && Shown(booster->BoostPopUp);
+  if (title && Shown(title->notificationPopUp)) {
+    title->DisableNotificationPopUp();
+    return;
+  }
+  if (title && Shown(title->textPopUp)) {
+    SetShown(title->textPopUp, false);
+    if (title->popupText) title->popupText->text.clear();
+    if (!boosterShown) platform::Time::SetTimeScale(1);
+    if (Global::isSfxOn.Get()) SoundLink::MuteAllSFXFromList(false);
+    return;
+  }
+  // TODO(store): an open mini store closes first.
+  ChineseNewYearEvent* offer = ChineseNewYearEvent::instance();
+  if (offer && Shown(offer->chineseOfferPopUp)) {
+    offer->DisableChineseOfferPopUp(true);
+    return;
+  }
+  if (boosterShown) {
+    SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+    booster->DisableBoostPopUp();
+    return;
+  }
+  if (Shown(refillPopup)) {
+    DisableRefillPopupNotPurchased();
+    return;
+  }
+  GameManager* level = GameManager::instance();
+  SuperChefMaster* chef = SuperChefMaster::Instance();
+  QuilloEventMaster* quillo = QuilloEventMaster::Instance();
+  const bool eventAllows = (chef && chef->shoudShowPause) || (quillo && quillo->shoudShowPause) || (!chef && !quillo);
+  if (!ServerDataHandler::OpenDemoLevel() && !Shown(bgOverlay) && !stepPlaying && level && level->isInterruptable &&
+      eventAllows) {
+    OnClickPauseButton();
+  }
+}
+
 void InGameState::OnClickPauseButton() {
-  SoundLink::PlaySFX(SoundLink::Sound::SFX_BUTTON_TAP);
+  SuperChefMaster* chef = SuperChefMaster::Instance();
+  if (chef && Shown(chef->superChefUIHandler.superChef_ExtraLifePurchasePopUp)) return;
+  // TODO(kitchens): the barbecue and ramen streets stop their grill ambience here.
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::PauseMenuState, true);
+}
+
+// No lesson's name asks for the goals screen yet, so during any lesson the button refuses.
+void InGameState::OnClickMissionButton() {
+  if (TutorialStepRunning()) {
+    SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::AchievementState, true);
+  if (Global::shouldActivateQuestForPlayer.Get()) {
+    Global::questSourceScreen = "InGame";
+    Global::questFTUE = false;
+    Global::questNotification = false;
+  }
+}
+
+void InGameState::OnClickStartLevel(bool tapInside) {
+  Global::tapCount += 1;
+  Global::tappedInside = tapInside;
+}
+
+void InGameState::ChangeCanvasPosition() {
+  if (platform::Node* decoration = go_ChristmasDecoration.Get()) {
+    glm::vec3 p = decoration->LocalPosition();
+    decoration->SetLocalPosition({p.x, 6, p.z});
+  }
 }
 
 }  // namespace kalvette

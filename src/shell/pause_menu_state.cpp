@@ -2,6 +2,7 @@
 
 #include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
+#include "kitchen/kitchen.h"
 #include "kitchens/taco/taco_kitchen_manager.h"
 #include "level/generate_collectable_coins.h"
 #include "level/in_game_state.h"
@@ -273,6 +274,8 @@ void PauseMenuState::LeaveToCityMap() {
   if (Global::cityID == kTacoStreet) {
     if (TacoKitchenManager* taco = TacoKitchenManager::instance()) taco->ResetProgress();
   }
+  // Whatever the kitchen had open (a timed window among them) closes with the level.
+  if (Kitchen* kitchen = Kitchen::Current()) kitchen->ResetProgress();
   if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
 }
 

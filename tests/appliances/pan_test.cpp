@@ -144,6 +144,7 @@ TEST_F(PastaStationsTest, AHeldSauceNeitherBurnsNorSteamsAndGoesOnWhereItStopped
 
 TEST_F(PastaStationsTest, ABurntSauceInTheBinEmptiesThePanForTheNextOne) {
   Open();
+  const std::size_t listeners = MenuSystem::OnUpdate.Count();  // the level's own, before any pan cooks
   StartPan(1);
   Seconds(7.4 + 8.4);
   FryingPanDetails& pan = Pan(1);
@@ -158,7 +159,7 @@ TEST_F(PastaStationsTest, ABurntSauceInTheBinEmptiesThePanForTheNextOne) {
   EXPECT_EQ(ItemName(1), "Cooking Ingredient");
   EXPECT_FALSE(pan.burntParticle->node().ActiveSelf());
   EXPECT_FALSE(pan.flameParticle->node().ActiveSelf());
-  EXPECT_EQ(MenuSystem::OnUpdate.Count(), 0u) << "no pan left subscribed";
+  EXPECT_EQ(MenuSystem::OnUpdate.Count(), listeners) << "no pan left subscribed";
 
   StartPan(1);
   Seconds(7.4);

@@ -52,6 +52,7 @@ TEST_F(DustBin, ABurntSauceEmptiesItsSlotAndCostsItsSauce) {
   hand.selectedObject = sauce;
   hand.itemPos = {1, 2, 0};
   hand.wrongDelivery = true;
+  InFrame([] {});  // the level controller's start has run and cleared the level's coins
   level->coinsCollected = 40;
 
   ASSERT_TRUE(Throw());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "customers/customer_handler.h"
+#include "customers/customer_id.h"
 #include "customers/move_customer.h"
 #include "kitchen/delivery_preview.h"
 #include "kitchen/held_item.h"
@@ -55,7 +56,11 @@ class ServingTest : public KitchenTest {
     move.customerID = id;
     move.customerDetail = {live};
     move.decreamentAmount = 0.3f / full;
-    move.customerGoingTarget = {{-20, 0, 0}, {20, 0, 0}};
+    for (std::size_t way = 0; way < move.customerGoingTarget.size(); ++way) {
+      platform::Node& exit = scene.CreateNode("Exit" + std::to_string(id) + "_" + std::to_string(way));
+      exit.SetLocalPosition({way == 0 ? -20.f : 20.f, 0, 0});
+      move.customerGoingTarget[way] = exit;
+    }
     c.AddComponent<CustomerCharacterstics>();
     return c;
   }

@@ -28,7 +28,8 @@ TEST_F(ServingTest, TheRightDishPaysBillAndTipAndSendsTheCustomerOff) {
   EXPECT_EQ(Icons(c), 0) << "the icon is gone";
   auto& move = *c.GetComponent<MoveCustomer>();
   EXPECT_TRUE(move.isGoing);
-  EXPECT_TRUE(move.target.x == -20 || move.target.x == 20);
+  ASSERT_TRUE(move.target);
+  EXPECT_TRUE(move.target->Position().x == -20 || move.target->Position().x == 20);
   EXPECT_TRUE(plates[0]->isEmpty);
   EXPECT_EQ(Dish(0).productID, -1);
   EXPECT_TRUE(Dish(0).ingredientIDs.empty());

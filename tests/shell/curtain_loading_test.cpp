@@ -37,8 +37,9 @@ TEST_F(ShellTest, TheClosedCurtainShowsATipForALevelInEnglishAndTheLoadingWordOt
     EXPECT_EQ(platform::FindNode("Canvas_Cloud/Tip") != nullptr, c.tipShown);
     EXPECT_EQ(!texts.tipText->text.empty(), c.tipFilled);
     EXPECT_EQ(texts.loadingText->text, c.loadingWord ? Localization::Get("loading") : "");
-    driver.Wait(0.55);
-    EXPECT_EQ(Visible("Canvas_Cloud/Loading/Dots/Dot2"), c.loadingWord) << "the dots light one after another";
+    // The level screen opens the curtain 0.5 s after the street starts, so look at the first dot before that.
+    driver.Wait(0.3);
+    EXPECT_EQ(Visible("Canvas_Cloud/Loading/Dots/Dot1"), c.loadingWord) << "the dots light one after another";
   }
   Localization::SetLanguage("English");
 }

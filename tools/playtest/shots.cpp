@@ -4,6 +4,8 @@
 
 #include "channel/hint_net_error.h"
 #include "channel/splash_screen_manager.h"
+#include "level/boost_ui_handler.h"
+#include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
@@ -16,6 +18,7 @@
 #include "startup/agreement_checker.h"
 #include "startup/city_download_popup.h"
 #include "startup/game_bundles.h"
+#include "startup/level_data.h"
 #include "startup/server_data_handler.h"
 #include "state/run_context.h"
 
@@ -229,6 +232,18 @@ ShotPlan InHintRoom(std::string name, bool error) {
           }};
 }
 
+// A pasta level entered from the level map, looked at after some seconds of play.
+ShotPlan InLevel(std::string name, double seconds, std::function<void(Driver&)> act = {}) {
+  return {std::move(name), [seconds, act](Driver& d, std::string* error) {
+            kalvette::Global::levelNumber = 20;
+            if (!EnterLevel(d, false, error)) return false;
+            d.Wait(seconds);
+            if (act) act(d);
+            d.Wait(0.5);
+            return true;
+          }};
+}
+
 }  // namespace
 
 const std::vector<ShotPlan>& AllShots() {
@@ -334,6 +349,25 @@ const std::vector<ShotPlan>& AllShots() {
       CityDownload("city_download", true, false),
       CityDownload("city_download_offline", false, false),
       CityDownload("city_download_retry", true, true),
+      InLevel("level_goal", 0.8),
+      InLevel("level_hud", 3.5,
+              [](Driver&) {
+                // Enough coins for the first star, as a tapped pile gives them.
+                kalvette::GameManager::coinsCollected = kalvette::LevelData::levelTarget[0] + 5;
+              }),
+      InLevel("level_booster", 3.5,
+              [](Driver&) {
+                kalvette::GameManager::canGoInside = false;
+                kalvette::BoostUIHandler::instance()->EnableBoostPopUp();
+              }),
+      InLevel("level_refill", 3.5,
+              [](Driver&) {
+                kalvette::InGameState& level = *kalvette::InGameState::instance();
+                level.refillSpecialItem2->SetActive(true);
+                level.refillPopup->SetActive(true);
+                // The street's dessert stand writes its price.
+                level.refillButtonGemCostText->text = "5";
+              }),
       {"shell_pause", Paused},
       {"shell_pause_leave",
        [](Driver& d, std::string* error) {

@@ -1,0 +1,82 @@
+// The kitchen camera, fitted to the screen.
+
+#include "level/camera_fit.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <string_view>
+
+#include "level/in_game_state.h"
+#include "platform/camera.h"
+#include "state/run_context.h"
+
+namespace kalvette {
+
+namespace {
+
+constexpr float kKeep = 0;  // the scene's own size stays
+
+// Columns: most streets, then the four whose kitchens are framed differently.
+enum Column { kMost, kAsian, kAlpine, kTaco, kSpace, kColumns };
+
+struct Row {
+  std::string_view key;
+  std::array<float, kColumns> size;
+};
+
+constexpr Row kRows[] = {
+    {"1.5", {5.9f, 5.9f, 6.3f, 5.9f, 6.5f}},      {"1.50", {5.9f, 5.9f, 6.3f, 5.9f, 5.6f}},
+    {"1.59", {5.6f, 5.6f, 6.0f, 5.6f, 5.6f}},     {"1.6", {5.6f, 5.6f, 6.0f, 6.0f, 6.2f}},
+    {"1.60", {5.6f, 5.6f, 6.0f, 5.6f, 6.3f}},     {"1.66", {5.3f, 5.3f, 5.3f, 5.3f, 6.0f}},
+    {"1.70", {5.2f, 5.2f, 5.2f, 5.2f, 5.8f}},     {"1.77", {5.3f, 5.3f, 5.3f, 5.3f, 6.0f}},
+    {"1.33", {6.65f, 6.65f, 6.65f, 6.65f, 7.5f}}, {"1.42", {6.5f, 6.5f, 6.5f, 6.5f, 6.9f}},
+    {"2.05", {kKeep, 5.5f, 5.55f, kKeep, 5.5f}},
+};
+// A ratio in no row: only the space street has a size of its own.
+constexpr std::array<float, kColumns> kOtherRatio = {kKeep, kKeep, kKeep, kKeep, 5.6f};
+
+Column ColumnOf(int city) {
+  switch (city) {
+    case 5:
+      return kAsian;
+    case 12:
+      return kAlpine;
+    case 14:
+      return kSpace;
+    case 16:
+      return kTaco;
+    default:
+      return kMost;
+  }
+}
+
+}  // namespace
+
+std::string RatioKey(float width, float height) {
+  std::string text = height > 0 ? fmt::format("{:.7g}", width / height) : "0";
+  if (text.size() > 4) text.resize(4);
+  return text;
+}
+
+std::optional<float> KitchenCameraSize(int city, const std::string& key) {
+  const std::array<float, kColumns>* sizes = &kOtherRatio;
+  for (const Row& row : kRows) {
+    if (row.key == key) sizes = &row.size;
+  }
+  const float size = (*sizes)[ColumnOf(city)];
+  if (size == kKeep) return std::nullopt;
+  return size;
+}
+
+void InGameState::ComputeSize() {
+  const glm::vec2 screen = platform::Camera::ScreenSize();
+  targetWidth = screen.x;
+  targetHeight = screen.y;
+  const std::string key = RatioKey(targetWidth, targetHeight);
+  // TODO(tutorial): the tapping hands of the pasta and pizza lessons move with the ratio.
+  platform::Camera* camera = platform::Camera::Main();
+  if (auto size = KitchenCameraSize(Global::cityID, key); camera && size) camera->orthographicSize = *size;
+}
+
+}  // namespace kalvette

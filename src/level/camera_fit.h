@@ -1,0 +1,16 @@
+#pragma once
+// Fitting the kitchen to the shape of the screen: the camera's size is chosen
+// per street from the screen's aspect ratio, read as a short text key.
+
+#include <optional>
+#include <string>
+
+namespace kalvette {
+
+// The first four characters of the width-to-height ratio written as a number
+// ("1.77" for 16:9, "1.5" for 3:2); keys are compared as text.
+std::string RatioKey(float width, float height);
+// The camera's half-height for a street and ratio key; none keeps the scene's own.
+std::optional<float> KitchenCameraSize(int city, const std::string& key);
+
+}  // namespace kalvette

@@ -1,0 +1,239 @@
+// The start of a level: the goal panel over the dimmed kitchen, then the
+// customers, the level loop and the street's own start.
+
+#include <stdexcept>
+
+#include "analytics/analytics_manager.h"
+#include "customers/customer_handler.h"
+#include "events/seasonal_event_manager.h"
+#include "kitchen/kitchen.h"
+#include "level/game_manager.h"
+#include "level/in_game_state.h"
+#include "platform/log.h"
+#include "platform/services.h"
+#include "platform/ui_button.h"
+#include "platform/world.h"
+#include "shell/arabic_shaper.h"
+#include "shell/localization.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_link_sound.h"
+#include "shell/menu_system_nodes.h"
+#include "shell/text_presentation.h"
+#include "startup/level_data.h"
+#include "startup/server_data_handler.h"
+#include "state/analytics_context.h"
+#include "state/city_arrays.h"
+#include "state/date_text.h"
+#include "state/global_tables.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_ftue.h"
+#include "state/stored_progress.h"
+#include "state/stored_settings.h"
+#include "state/stored_street_counters.h"
+
+namespace kalvette {
+
+namespace {
+
+constexpr double kCurtainOpenDelay = 0.5;
+constexpr float kFirstWait = 0.5f;
+constexpr float kFirstWaitBehindCurtain = 3.f;
+constexpr float kCelebrateDelay = 0.2f;
+constexpr float kPanelHeldRealSeconds = 2.f;
+constexpr float kStartAfterClosing = 0.3f;
+constexpr int kSpaceStreet = 14;
+
+void Write(const platform::Ref<platform::UiLabel>& label, std::string_view text) {
+  if (platform::UiLabel* l = label.Get()) PresentText(*l, text);
+}
+
+void SetButtonInteractable(platform::Node* node, bool interactable) {
+  if (!node) return;
+  if (auto* button = node->GetComponent<platform::UiButton>()) button->interactable = interactable;
+}
+
+// What a level adds up during play starts from nothing each level.
+void ResetLevelCounters() {
+  Global::noOfPastaServedInALevel = 0;
+  Global::noOfCustomerWhoPayedTipInALevel = 0;
+  Global::isCustomerLost = false;
+  Global::noOfCoffeeServedIn3Seconds = 0;
+  Global::noOfCakeServedIn5Seconds = 0;
+  Global::noOfCustomersLostInALevel = 0;
+  Global::noOfCoffeeServedIn5Seconds = 0;
+  Global::discardDishesIntoDustbinInALevel = 0;
+  Global::isDishBurned = false;
+  Global::noOfTofuServedIn7Seconds = 0;
+  Global::noOfPuddingServedIn2Seconds = 0;
+  Global::noOfWaffleMade3In7Seconds = 0;
+  Global::noOfRedVelvetHotChocolateServe3In3Seconds = 0;
+  Global::noOfWaffleStreetWaffleServe3In3Seconds = 0;
+  Global::NoOf3SmoothiesIn15SecInIceCream.Set(0);
+  Global::NoOfIceCreamIn10Seconds.Set(0);
+  Global::noOfServe3BubbleTeasIn5Seconds = 0;
+  Global::isMake3PortionsOfBobaPearlsWithoutReleasingYourFinger = false;
+}
+
+std::string LevelLabelNumber() {
+  if (GameManager::WeeklyChallenge()) return std::to_string(Global::challangeLevelNumber);
+  // TODO(events): seasonal, chef challenge and recipe-book levels show their own numbers.
+  return std::to_string(Global::levelNumber);
+}
+
+}  // namespace
+
+GoalLines GoalLinesFor(int oneStarTarget, int city) {
+  const int threeStars = oneStarTarget * 100 / 65;
+  const int twoStars = threeStars * 80 / 100;
+  // The pasta street rounds its top goal down to tens, as its customers' targets do.
+  return {oneStarTarget, twoStars, city == 0 ? oneStarTarget * 100 / 650 * 10 : threeStars};
+}
+
+void InGameState::Start() {
+  SetEnabled(true);
+  SetShown(bgOverlay, true);
+  // TODO(missions): this session's level missions are counted from here.
+  LevelData::ReadFromFile();
+  WriteGoalLines();
+  try {
+    WriteLabels();
+  } catch (const std::exception& e) {
+    // The panel's texts are a courtesy; the level starts without them.
+    platform::LogWarning("The goal panel's labels were not written: {}", e.what());
+  }
+  if (Global::cityID == kSpaceStreet) SoundLink::PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
+  ResetLevelCounters();
+
+  const bool curtainClosed = MenuSystem::isBackDisabled;
+  // TODO(kitchens): the street's art binding starts here (AssignSprites).
+  float firstWait = kFirstWait;
+  if (curtainClosed) {
+    Invoke(&InGameState::SceneDisplay, kCurtainOpenDelay);
+    firstWait = kFirstWaitBehindCurtain;
+  } else if (MenuSystem* menu = MenuSystem::instance()) {
+    SetShownWithParent(menu->cloudObject, false);
+  }
+  displayGoal = StartRoutine(DisplayLevelGoals(true, firstWait));
+  // TODO(events): the pizza street's seasonal kitchen picture.
+}
+
+void InGameState::WriteGoalLines() {
+  if (ServerDataHandler::OpenDemoLevel()) {
+    // The demo's panel shows its own goal picture in place of the numbers.
+    if (levelGoalText && levelGoalText->node().ChildCount() > 0) {
+      levelGoalText->node().Child(0)->SetActive(true);
+      if (levelGoalText_1) levelGoalText_1->node().SetActive(true);
+      if (levelGoalText_2) levelGoalText_2->node().SetActive(true);
+      Write(levelGoalText, "");
+    }
+    return;
+  }
+  // TODO(events): the chef challenge and the recipe book state their goal in likes.
+  const GoalLines goals = GoalLinesFor(LevelData::levelTarget[0], Global::cityID);
+  Write(levelGoalText, std::to_string(goals.oneStar));
+  Write(levelGoalText_1, std::to_string(goals.twoStars));
+  Write(levelGoalText_2, std::to_string(goals.threeStars));
+}
+
+void InGameState::WriteLabels() {
+  if (ServerDataHandler::OpenDemoLevel()) {
+    if (coinImgFromLevelGoal && targetObjFromLevelGoal) {
+      SetShown(pauseBtn, false);
+      SetShown(missionButton, false);
+      SetShown(coinImgFromLevelGoal, false);
+    }
+    Write(levelNoText, Localization::Get("tutorial"));
+  } else {
+    // PresentText shapes Arabic and turns the label's alignment for it.
+    Write(levelNoText, Localization::Get("level") + " " + LevelLabelNumber());
+  }
+  Write(totalCustomerRemainingLabel, std::to_string(LevelData::maxCustomer));
+  if (LevelData::levelTimer >= 0) Write(remainingTimeLabel, LevelClockText(static_cast<int>(LevelData::levelTimer)));
+}
+
+void InGameState::SceneDisplay() {
+  if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(1);
+}
+
+platform::Routine InGameState::DisplayLevelGoals(bool isDisplay, float waitTime) {
+  Global::playSuperChefGirlAnimator = true;
+  co_await platform::Seconds(waitTime);
+  SetShown(levelGoalQuilloObj, false);
+  SetShown(levelGoalDisplay, isDisplay);
+  // TODO(events): the recipe book has a goal panel of its own.
+  if (!isDisplay) {
+    StartLevel();
+    co_return;
+  }
+  if (Global::levelNumber == 2 && !Global::IsFTUE021_SecondLevelStart.Get()) {
+    Global::IsFTUE021_SecondLevelStart.Set(true);
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsManager::AnalyticsEventName::ftue_l1_second_level_start);
+  }
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsManager::AnalyticsEventName::swrve_Level_Start);
+  SoundLink::PlaySFX(SoundState::SFX_GAME_START);
+  co_await platform::Seconds(kCelebrateDelay);
+  if (platform::Animator* guide = levelGoalPizzaGirl.Get()) guide->SetTrigger("IsCelebrate");
+  StartRoutine(PlayDisableLevelGoalAnimation(kPanelHeldRealSeconds));
+}
+
+// Counts real time frame by frame, so the panel closes even while the game's time stands still.
+platform::Routine InGameState::PlayDisableLevelGoalAnimation(float delay) {
+  co_await platform::EndOfFrame();
+  counter += platform::Time::unscaledDeltaTime();
+  if (counter < delay) {
+    StartRoutine(PlayDisableLevelGoalAnimation(delay));
+  } else {
+    if (platform::Node* panel = levelGoalDisplay.Get()) {
+      if (auto* animator = panel->GetComponent<platform::Animator>()) animator->SetTrigger("disable");
+    }
+    displayGoal = StartRoutine(DisplayLevelGoals(false, kStartAfterClosing));
+    counter = 0;
+  }
+  // TODO(kitchens): the barbecue street's grill and the ramen street's broth pot sound through the wait.
+}
+
+void InGameState::StartLevel() {
+  SetShown(customerHandler, true);
+  SetShown(gameManager, true);
+  // TODO(events): the chef challenge's and recipe book's party buttons become tappable.
+  if (CustomerHandler* customers = CustomerHandler::instance()) customers->StartLevel();
+  // The street's drinks start with the level. TODO(kitchen): the other per-street level-start hooks.
+  if (Kitchen* kitchen = Kitchen::Current()) kitchen->StartPreparingMainBeverage();
+  SetShown(bgOverlay, false);
+  Global::tapCount = 0;
+  Global::tappedInside = false;
+  Global::levelPlayedSincePlayerLevelUp.Set(Global::levelPlayedSincePlayerLevelUp.Get() + 1);
+  // The goal routine that brought us here ends with this step.
+  if (platform::Node* panel = levelGoalDisplay.Get()) {
+    if (auto* animator = panel->GetComponent<platform::Animator>()) animator->Rebind();
+  }
+  SetButtonInteractable(pauseBtn.Get(), true);
+  if (missionButton && missionButton->ChildCount() > 0) SetButtonInteractable(missionButton->Child(0), true);
+  CountAttempt();
+  Global::SaveCityDetails();
+  Global::SaveChallengeCityDetails();
+  const int city = Global::cityID;
+  if (city >= 0 && city < Global::totalNumberOfCities && Global::dailyBonusTimer[city].empty()) {
+    Global::dailyBonusTimer[city] = Global::DateText(platform::Services::Clock().LocalNow());
+    Global::SaveDailyBonus(city);
+  }
+}
+
+// The three kinds of level of a street count into one array of attempts.
+void InGameState::CountAttempt() {
+  if (Global::isSuperChefGameMode || Global::isQuilloEventGameMode) return;
+  const int city = Global::cityID;
+  auto attempts = Global::levelAttemptCountPerCity.find(city);
+  if (attempts == Global::levelAttemptCountPerCity.end() || city < 0 || city >= Global::totalNumberOfCities) return;
+  int slot = GameManager::levelNumber - city * Global::totalLevelsPerCity[city];
+  if (GameManager::WeeklyChallenge()) {
+    slot = GameManager::challangeLevelNumber - city * Global::totalChallengeLevelsPerCity[city];
+  } else if (SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1) {
+    slot = GameManager::seasonalEventLevelNumber;
+  }
+  if (slot >= 0 && slot < static_cast<int>(attempts->second.size())) ++attempts->second[static_cast<std::size_t>(slot)];
+}
+
+}  // namespace kalvette

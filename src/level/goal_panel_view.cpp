@@ -1,0 +1,101 @@
+// The goal panel: the level's number and the coins for one, two and three
+// stars, over the dimmed kitchen until the level starts.
+
+#include "level/in_game_state.h"
+#include "level/in_game_state_view.h"
+#include "platform/animator.h"
+#include "shell/main_menu_links.h"
+#include "shell/menu_system.h"
+#include "shell/widgets/kit.h"
+
+namespace kalvette {
+
+namespace {
+
+using TitleLinks::LocalizeLabel;
+
+constexpr int kGoalSortOrder = 30;
+constexpr glm::vec2 kPanelSize{520, 430};
+constexpr float kRowHeight = 70;
+constexpr float kStarSide = 44;
+
+std::shared_ptr<platform::AnimationClip> ScaleClip(std::string name, float length,
+                                                   std::vector<std::pair<float, float>> keys) {
+  auto clip = std::make_shared<platform::AnimationClip>();
+  clip->name = std::move(name);
+  clip->length = length;
+  platform::Track<glm::vec3> track;
+  for (auto [time, scale] : keys) track.keys.push_back({time, {scale, scale, 1}});
+  clip->localScale.push_back(std::move(track));
+  return clip;
+}
+
+// The panel pops in when shown and shrinks away on "disable"; Rebind brings it back to the start.
+std::shared_ptr<const platform::AnimatorController> GoalPanelController() {
+  static const auto controller = [] {
+    auto c = std::make_shared<platform::AnimatorController>();
+    c->name = "LevelGoal";
+    c->parameters = {{"disable"}};
+    c->states = {{"PopIn", ScaleClip("PopIn", 0.25f, {{0, 0.6f}, {0.17f, 1.05f}, {0.25f, 1}})},
+                 {"Shown", nullptr},
+                 {"Disable", ScaleClip("Disable", 0.3f, {{0, 1}, {0.1f, 1.06f}, {0.3f, 0}})},
+                 {"Gone", nullptr}};
+    c->initialState = "PopIn";
+    c->transitions = {{.from = "PopIn", .to = "Shown", .exitTime = 1.f},
+                      {.to = "Disable", .conditions = {platform::Condition::Trigger("disable")}},
+                      {.from = "Disable", .to = "Gone", .exitTime = 1.f}};
+    return std::shared_ptr<const platform::AnimatorController>(c);
+  }();
+  return controller;
+}
+
+// One goal: as many stars as it is worth, a coin and the number.
+platform::UiLabel& GoalRow(platform::Node& content, int stars, float y) {
+  platform::UiRect& row =
+      kit::AddRect(content, "Goal" + std::to_string(stars), kit::at::kTop, {0, y}, {400, kRowHeight});
+  for (int i = 0; i < 3; ++i) {
+    kit::AddIcon(row.node(), "Star" + std::to_string(i + 1), i < stars ? kit::Icon::kStar : kit::Icon::kStarUnlit,
+                 kStarSide, kit::at::kLeft, {10 + i * (kStarSide + 4), 0});
+  }
+  kit::AddIcon(row.node(), "Coin", kit::Icon::kCoin, 48, kit::at::kLeft, {200, 0});
+  platform::UiRect& number = kit::AddRect(row.node(), "Target", kit::at::kLeft, {256, 0}, {140, kRowHeight});
+  platform::UiLabel& label = kit::AddLabel(number.node(), "Value", "", kit::TextRole::kHeading);
+  label.style.alignment = platform::UiAlign::kLeft;
+  return label;
+}
+
+}  // namespace
+
+void BuildGoalPanel(platform::Scene& scene, InGameState& screen) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelGoal", kGoalSortOrder);
+  if (MenuSystem* menu = MenuSystem::instance()) menu->canvasScalerArray.emplace_back(&canvas);
+  platform::Node& root = canvas.node();
+
+  // The dimmer takes every touch, so the kitchen waits for the level to start.
+  platform::UiRect& overlay = kit::AddFill(root, "BG Overlay");
+  platform::UiImage& dim = overlay.node().AddComponent<platform::UiImage>();
+  dim.color = kit::ink::kDim;
+  dim.raycastTarget = true;
+  overlay.node().SetActive(false);
+
+  kit::Panel panel = kit::AddPanel(root, "LevelGoalDisplay", "", kPanelSize, kit::at::kCenter, {0, 0});
+  LocalizeLabel(panel.title, "levelGoalTitle");
+  auto& animator = panel.node.AddComponent<platform::Animator>(GoalPanelController());
+  animator.updateMode = platform::AnimatorUpdateMode::kUnscaledTime;
+
+  platform::UiRect& levelRect = kit::AddRect(panel.content, "LevelNo", kit::at::kTop, {0, -14}, {440, 56});
+  platform::UiLabel& levelNo = kit::AddLabel(levelRect.node(), "Text", "", kit::TextRole::kTitle);
+  levelNo.style.color = kit::ink::kOutline;
+  platform::UiRect& earnRect = kit::AddRect(panel.content, "Earn", kit::at::kTop, {0, -70}, {440, 40});
+  LocalizeLabel(kit::AddLabel(earnRect.node(), "Text", "", kit::TextRole::kSmall), "levelGoalEarn");
+
+  screen.levelGoalText = &GoalRow(panel.content, 1, -112);
+  screen.levelGoalText_1 = &GoalRow(panel.content, 2, -112 - kRowHeight);
+  screen.levelGoalText_2 = &GoalRow(panel.content, 3, -112 - 2 * kRowHeight);
+  screen.levelNoText = &levelNo;
+  screen.levelGoalDisplay = &panel.node;
+  screen.bgOverlay = &overlay.node();
+  panel.node.SetActive(false);
+}
+
+}  // namespace kalvette

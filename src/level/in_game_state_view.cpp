@@ -1,0 +1,121 @@
+// A street scene's level: the backdrop, the level's controllers and its screens.
+
+#include "level/in_game_state_view.h"
+
+#include "customers/customer_handler.h"
+#include "level/boost_ui_handler.h"
+#include "level/game_manager.h"
+#include "level/game_play_timer.h"
+#include "level/in_game_state.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/sprite.h"
+#include "platform/sprite_renderer.h"
+#include "shell/menu_system.h"
+
+namespace kalvette {
+
+namespace {
+
+// TODO(kitchens): each street brings its own art and kitchen; until then every street shows the pasta street.
+constexpr std::string_view kStreetArt = "bundles/pasta.kvb";
+constexpr int kBackdropOrder = -100;  // behind everything the kitchen draws
+
+std::shared_ptr<platform::SpriteSheet> StreetArt() {
+  static std::shared_ptr<platform::SpriteSheet> sheet = [] {
+    std::shared_ptr<platform::SpriteSheet> loaded;
+    if (auto path = platform::Resources::Find(std::string(kStreetArt))) {
+      std::string error;
+      loaded = platform::SpriteSheet::Load(path->string(), &error);
+      if (!loaded) platform::LogError("The street's art could not be read: {}", error);
+    }
+    return loaded;
+  }();
+  return sheet;
+}
+
+platform::SpriteRenderer* Picture(platform::Scene& scene, platform::Node& parent, const char* name, glm::vec3 at,
+                                  int order) {
+  auto sheet = StreetArt();
+  std::shared_ptr<platform::Sprite> sprite = sheet ? sheet->Find(name) : nullptr;
+  if (!sprite) return nullptr;
+  platform::Node& node = scene.CreateNode(name, &parent);
+  node.SetLocalPosition(at);
+  auto& renderer = node.AddComponent<platform::SpriteRenderer>();
+  renderer.sprite = sprite;
+  renderer.sortingOrder = order;
+  return &renderer;
+}
+
+constexpr float kHalfHeight = 5.3f;  // the camera's half-height: the scene's top and bottom
+constexpr float kStretch = 40;       // world width the sliced counter pieces stretch to, for any screen
+
+float HeightOf(const platform::SpriteRenderer* r) { return r ? r->sprite->WorldSize().y : 0; }
+
+// The street behind the counter, wide enough for any screen: the backdrop with a wing at each side,
+// the awning over it, and the counter and kitchen top from the bottom of the screen up.
+void AddBackdrop(platform::Scene& scene, platform::Node& gamePlay) {
+  platform::SpriteRenderer* top = Picture(scene, gamePlay, "kitchenTop", {0, 0, 0.9f}, kBackdropOrder + 2);
+  platform::SpriteRenderer* counter = Picture(scene, gamePlay, "counter", {0, 0, 0.9f}, kBackdropOrder + 3);
+  float y = -kHalfHeight;
+  for (platform::SpriteRenderer* piece : {top, counter}) {
+    if (!piece) continue;
+    piece->drawSize = {kStretch, HeightOf(piece)};
+    piece->node().SetLocalPosition({0, y + HeightOf(piece) / 2, 0.9f});
+    y += HeightOf(piece);
+  }
+  const float streetBottom = y - HeightOf(counter) / 2;
+  platform::SpriteRenderer* backdrop = Picture(scene, gamePlay, "backdrop", {0, 0, 1}, kBackdropOrder);
+  if (backdrop) {
+    backdrop->opaque = true;
+    const float streetY = streetBottom + HeightOf(backdrop) / 2;
+    backdrop->node().SetLocalPosition({0, streetY, 1});
+    const float half = backdrop->sprite->WorldSize().x / 2;
+    for (float side : {-1.f, 1.f}) {
+      platform::SpriteRenderer* wing = Picture(scene, gamePlay, "backdropWing", {0, 0, 1}, kBackdropOrder);
+      if (!wing) break;
+      wing->node().SetLocalPosition({side * (half + wing->sprite->WorldSize().x / 2), streetY, 1});
+      wing->flipX = side < 0;
+      wing->opaque = true;
+    }
+  }
+  if (platform::SpriteRenderer* awning = Picture(scene, gamePlay, "awning", {0, 0, 0.8f}, kBackdropOrder + 4)) {
+    awning->node().SetLocalPosition({0, kHalfHeight - HeightOf(awning) / 2, 0.8f});
+  }
+}
+
+}  // namespace
+
+void BuildLevelInto(platform::Scene& scene) {
+  MenuSystem* menu = MenuSystem::instance();
+  InGameState* screen = menu ? menu->node().GetComponent<InGameState>() : nullptr;
+  if (!screen) {
+    platform::LogError("A street scene was built without its level screen");
+    return;
+  }
+  platform::Node& gamePlay = scene.CreateNode("GamePlay");
+  AddBackdrop(scene, gamePlay);
+  gamePlay.SetActive(false);
+
+  platform::Node& levelNode = scene.CreateNode("GameManager");
+  GameManager& level = levelNode.AddComponent<GameManager>();
+  platform::Node& customerNode = scene.CreateNode("CustomerHandler");
+  customerNode.AddComponent<CustomerHandler>();
+  scene.CreateNode("GamePlayTimer").AddComponent<GamePlayTimer>();
+  BoostUIHandler& booster = scene.CreateNode("BoostUIHandler").AddComponent<BoostUIHandler>();
+
+  BuildLevelHud(scene, *screen, level);
+  BuildGoalPanel(scene, *screen);
+  BuildDessertRefill(scene, *screen);
+  BuildTimeBooster(scene, booster);
+
+  screen->gamePlay = &gamePlay;
+  screen->gameManager = &levelNode;
+  screen->customerHandler = &customerNode;
+  level.totalCustomerRemainingLabel = screen->totalCustomerRemainingLabel;
+  // Both wait for the level's start.
+  levelNode.SetActive(false);
+  customerNode.SetActive(false);
+}
+
+}  // namespace kalvette

@@ -1,0 +1,239 @@
+// The end of a level: customers sent away, the piles left on the counters
+// collected, the level paid into the wallet with its progression bonus, and
+// the result screen opened after a pause.
+
+#include <algorithm>
+
+#include "analytics/analytics_manager.h"
+#include "channel/plugin_halvorn.h"
+#include "events/seasonal_event_manager.h"
+#include "kitchen/kitchen.h"
+#include "level/game_manager.h"
+#include "level/in_game_state.h"
+#include "level/level_end.h"
+#include "level/player_experience.h"
+#include "platform/scene.h"
+#include "platform/ui_button.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_link_sound.h"
+#include "shell/text_presentation.h"
+#include "startup/server_data_handler.h"
+#include "state/analytics_context.h"
+#include "state/city_arrays.h"
+#include "state/global_tables.h"
+#include "state/run_context.h"
+#include "state/stored_counters.h"
+#include "state/stored_events.h"
+#include "state/stored_offers.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette {
+
+namespace {
+
+constexpr double kBeforeSettlement = 1;
+constexpr double kBeforeResultScreen = 3;
+constexpr int kBonusColumnsOfSpaceStreet = 7;
+
+void SetInteractable(platform::Ref<platform::Node>& node, bool interactable) {
+  platform::Node* n = node.Get();
+  if (!n) return;
+  if (auto* button = n->GetComponent<platform::UiButton>()) button->interactable = interactable;
+}
+
+// The goals button's button is on its first child.
+void SetMissionInteractable(platform::Ref<platform::Node>& node, bool interactable) {
+  platform::Node* n = node.Get();
+  if (!n || n->ChildCount() == 0) return;
+  if (auto* button = n->Child(0)->GetComponent<platform::UiButton>()) button->interactable = interactable;
+}
+
+// The analytics context of a coin grant from the level's end.
+void ReportCoinGrant(std::string_view source, int amount) {
+  Global::sourceType = std::string(source);
+  Global::gcSourced = std::to_string(amount);
+  Global::pcSourced = "0";
+  Global::gcSourcedDouble = amount;
+  Global::pcSourcedDouble = 0;
+  Global::sourceName = AnalyticsManager::GetCityNameBasedOnID(Global::cityID);
+  Global::offerID = "null";
+  Global::pitchResult = "null";
+  Global::pitchID = std::to_string(Global::levelNumber);
+  Global::monetizedGCCollection.Set(Global::monetizedGCCollection.Get() + amount);
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsManager::AnalyticsEventName::currency_sourced);
+}
+
+void ShowMenuCoins() {
+  MainMenuState* title = MainMenuState::instance();
+  if (title && title->menuHudTotalCoins) PresentText(*title->menuHudTotalCoins, std::to_string(GameManager::TC()));
+}
+
+}  // namespace
+
+int BonusLevelIndex(int city) {
+  if (city < 0 || city >= Global::totalNumberOfCities) return 0;
+  int index = 0;
+  for (int p = 1; p <= Global::totalLevelsPerCity[city]; ++p) {
+    const int stored = Global::starsAchievedPerLevel[city * Global::kLevelsPerCity + p - 1];
+    if (stored > 0 && index < static_cast<int>(Global::bonusLevel.size()) && Global::bonusLevel[index] == p) ++index;
+  }
+  return index;
+}
+
+int BonusLevelCount(int city) {
+  return city == 14 ? kBonusColumnsOfSpaceStreet : static_cast<int>(Global::bonusLevel.size());
+}
+
+int ProgressionBonus(int city, int levelInCity, int storedStarsBefore, bool won) {
+  if (!won || storedStarsBefore > 0 || city < 0 || city >= static_cast<int>(Global::bonusLevelCoinAmount.size())) {
+    return 0;
+  }
+  const auto& levels = Global::bonusLevel;
+  auto it = std::find(levels.begin(), levels.end(), levelInCity);
+  if (it == levels.end()) return 0;
+  return Global::bonusLevelCoinAmount[city][static_cast<std::size_t>(it - levels.begin())];
+}
+
+void GameManager::ShowResultSreen(int customersWent) {
+  // TODO(customers): when some are still there, customers waiting for their order walk out and a pending
+  // dessert order is taken away.
+  (void)customersWent;
+  if (!ServerDataHandler::OpenDemoLevel()) canGoInside = false;
+  // TODO(missions): the pizza street's missions are checked here.
+  if (TicketMode()) {
+    StartRoutine(EnableChallangeResultScreen());
+  } else if (ServerDataHandler::OpenDemoLevel()) {
+    allCustDone = true;
+  } else {
+    StartRoutine(EnableResultScreen());
+  }
+}
+
+void GameManager::CollectLeftoverPiles(bool withSound, bool refreshTicket) {
+  bool any = false;
+  for (auto& ref : coins) {
+    CoinValue* pile = ref.Get();
+    if (!pile || !pile->node().ActiveInHierarchy()) continue;
+    coinsCollected += pile->amount;
+    Global::totalXPEarned.Set(Global::totalXPEarned.Get() + pile->XP);
+    // TODO(result): the pile's experience joins PlayerExperience.PX.
+    if (refreshTicket) {
+      UpdateChallengeCoins(coinsCollected);
+    } else if (!TicketMode()) {
+      UpdateCoins(coinsCollected);
+    }
+    pile->amount = 0;
+    pile->XP = 0;
+    pile->placeID = -1;
+    pile->node().SetActive(false);
+    if (platform::Node* parent = pile->node().Parent()) parent->SetActive(false);
+    any = true;
+  }
+  if (any && withSound) SoundLink::PlaySFX(SoundState::SFX_COIN_PICK);
+}
+
+platform::Routine GameManager::EnableResultScreen() {
+  co_await platform::Seconds(kBeforeSettlement);
+  // TODO(missions): the empty-grill mission of the sandwich street.
+  CollectLeftoverPiles(true, false);
+  if (Kitchen* kitchen = Kitchen::Current()) kitchen->DisableAllParticles();
+  if (currentEarnLabel) PresentText(*currentEarnLabel, std::to_string(coinsCollected));
+
+  const int city = Global::cityID;
+  const bool won = StarLit(0);
+  int& bonusIndex = Global::bonusLevelIndexPerCity[static_cast<std::size_t>(std::clamp(city, 0, 23))];
+  bonusIndex = BonusLevelIndex(city);
+  // TODO(result): the result screen's bonus status ("completedLvl" and the next bonus level, or "completed"
+  // and "earnedAllBonus" once all are cleared) when it has its labels.
+  const int storedBefore =
+      levelNumber >= 0 && levelNumber < Global::kLevelStars ? Global::starsAchievedPerLevel[levelNumber] : 0;
+  bonusAmount = ProgressionBonus(city, Global::levelNumber, storedBefore, won);
+  if (bonusAmount > 0) ++bonusIndex;
+
+  const int paid = coinsCollected + bonusAmount;
+  SetTC(TC() + paid);
+  if (PluginHalvorn* channel = PluginHalvorn::Instance()) channel->Data_UseItem(paid, "Gold_CustomsClearanceReward");
+  Global::earnedStars = noOfGoldAchieved;
+  ReportCoinGrant("Level Complete Reward", paid);
+  AnalyticsManager::SendAnalyticsEvent(noOfGoldAchieved >= 1
+                                           ? AnalyticsManager::AnalyticsEventName::swrve_Level_Won
+                                           : AnalyticsManager::AnalyticsEventName::swrve_Level_Failed);
+  if (bonusAmount > 0) ReportCoinGrant("Progression Bonus", bonusAmount);
+  Global::totalCoinsEarnedThroughoutTheGame.Set(Global::totalCoinsEarnedThroughoutTheGame.Get() + paid);
+  ShowMenuCoins();
+  // TODO(result): the result screen's bonus and balance labels.
+
+  isInterruptable = false;
+  PlayerExperience::CalculatePlayerExperience();
+  if (InGameState* screen = InGameState::instance()) {
+    SetInteractable(screen->pauseBtn, false);
+    SetMissionInteractable(screen->missionButton, false);
+  }
+  if (won) {
+    SoundLink::PlaySFX(SoundState::SFX_CROWD_CHEER);
+    // TODO(quests): the achievements of a won level, and the result screen's success sparkle.
+    Global::noOfLevelCompletedInADay.Set(Global::noOfLevelCompletedInADay.Get() + 1);
+  }
+  co_await platform::Seconds(kBeforeResultScreen);
+  HandOverToResult(won);
+}
+
+platform::Routine GameManager::EnableChallangeResultScreen() {
+  co_await platform::Seconds(kBeforeSettlement);
+  CollectLeftoverPiles(false, Global::cityIDForEnableChallenge.Get() != -1);
+  if (Kitchen* kitchen = Kitchen::Current()) kitchen->DisableAllParticles();
+  if (currentEarnLabel) PresentText(*currentEarnLabel, std::to_string(coinsCollected));
+  const bool won = goldTicketEnable && goldTicketEnable->ActiveSelf();
+  SetTC(TC() + coinsCollected);
+  if (PluginHalvorn* channel = PluginHalvorn::Instance()) {
+    channel->Data_UseItem(coinsCollected, "Gold_CustomsClearanceReward");
+  }
+  Global::earnedStars = noOfGoldAchieved;
+  ReportCoinGrant("Challenge Level Complete Reward", coinsCollected);
+  Global::pitchID = std::to_string(Global::challangeLevelNumber);
+  AnalyticsManager::SendAnalyticsEvent(won ? AnalyticsManager::AnalyticsEventName::swrve_Level_Won
+                                           : AnalyticsManager::AnalyticsEventName::swrve_Level_Failed);
+  Global::totalCoinsEarnedThroughoutTheGame.Set(Global::totalCoinsEarnedThroughoutTheGame.Get() + coinsCollected);
+  ShowMenuCoins();
+  isInterruptable = false;
+  if (const int challengeCity = Global::cityIDForEnableChallenge.Get(); challengeCity != -1) {
+    Global::totalCoinsEarnedPerChallengeLocation[Global::cityID] += coinsCollected;
+    Global::SaveChallTotCoins(Global::cityID);
+  }
+  PlayerExperience::CalculatePlayerExperience();
+  if (InGameState* screen = InGameState::instance()) {
+    SetInteractable(screen->pauseBtn, false);
+    SetMissionInteractable(screen->missionButton, false);
+  }
+  if (won) Global::noOfLevelCompletedInADay.Set(Global::noOfLevelCompletedInADay.Get() + 1);
+  co_await platform::Seconds(kBeforeResultScreen);
+  if (won) SoundLink::PlaySFX(SoundState::SFX_STARS_FALL);
+  MenuSystem::isBackDisabled = true;
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::LevelResultState, false);
+}
+
+void GameManager::HandOverToResult(bool won) {
+  if (won) SoundLink::PlaySFX(SoundState::SFX_STARS_FALL);
+  MenuSystem::isBackDisabled = true;
+  if (OnBoarding* guide = OnBoarding::Instance()) guide->onBoardingPlaying = false;
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::LevelResultState, false);
+}
+
+void GameManager::DoubleReward() {
+  const int paid = coinsCollected + bonusAmount;
+  if (PluginHalvorn* channel = PluginHalvorn::Instance()) channel->Data_UseItem(2 * paid, "Gold_LevelDoubleClearance");
+  // TODO(result): LevelResultState.locks is cleared and totalBalanceLabel shows twice the payment.
+  SetTC(TC() + paid);
+  ShowMenuCoins();
+}
+
+// Leaving mid-level: the kitchen closes what it had open (timed windows among them) before the menu scene.
+void GameManager::GoToMenu() {
+  if (Kitchen* kitchen = Kitchen::Current()) kitchen->ResetProgress();
+  if (currentCustomerDetails) currentCustomerDetails->clear();
+  Global::previousSceneName.clear();
+  platform::SceneManager::Load("MainMenu");
+}
+
+}  // namespace kalvette

@@ -1,0 +1,113 @@
+// The level's HUD: the clock on the left, the coin bar with its three star
+// marks in the middle, the pause button on the right.
+
+#include <algorithm>
+
+#include "level/game_manager.h"
+#include "level/in_game_state.h"
+#include "level/in_game_state_view.h"
+#include "level/level_hud.h"
+#include "shell/menu_system.h"
+#include "shell/widgets/kit.h"
+#include "startup/level_data.h"
+#include "startup/server_data_handler.h"
+#include "state/run_context.h"
+
+namespace kalvette {
+
+namespace {
+
+constexpr int kHudSortOrder = 20;
+constexpr glm::vec2 kClockSize{190, 60};
+constexpr glm::vec2 kBarSize{460, 52};
+constexpr float kStarSide = 54;
+
+platform::UiLabel& ClockPill(platform::Node& hud) {
+  platform::UiRect& pill = kit::AddRect(hud, "Clock", kit::at::kTopLeft, {20, -14}, kClockSize);
+  kit::AddImage(pill.node(), "ProgressFrame");
+  kit::AddIcon(pill.node(), "ClockIcon", kit::Icon::kClock, 52, kit::at::kLeft, {4, 0});
+  return kit::AddLabel(pill.node(), "TimeLabel", "", kit::TextRole::kCounter, {60, 6, 14, 4});
+}
+
+// A grey star mark on the bar with the lit star over it; the lit one is what the level loop switches.
+platform::Node& StarMark(platform::Node& marks, int index) {
+  platform::UiRect& mark =
+      kit::AddRect(marks, "StarMark" + std::to_string(index + 1), {0, 0.5f}, {0, 0}, {kStarSide, kStarSide});
+  kit::AddImage(mark.node(), kit::IconSprite(kit::Icon::kStarUnlit));
+  platform::UiRect& lit = kit::AddFill(mark.node(), "Star" + std::to_string(index + 1));
+  kit::AddImage(lit.node(), kit::IconSprite(kit::Icon::kStar));
+  lit.node().SetActive(false);
+  return lit.node();
+}
+
+}  // namespace
+
+// The marks sit where each star's target falls along the bar.
+void CoinBarMarks::LateUpdate() {
+  const auto& t = LevelData::levelTarget;
+  const int goal = CoinBarGoal(t[2], ServerDataHandler::OpenDemoLevel(), Global::cityID);
+  for (std::size_t i = 0; i < marks.size() && i < t.size(); ++i) {
+    platform::UiRect* mark = marks[i].Get();
+    if (!mark) continue;
+    const float at = goal > 0 ? std::clamp(static_cast<float>(t[i]) / static_cast<float>(goal), 0.f, 1.f) : 1.f;
+    mark->anchorMin = mark->anchorMax = {at, 0.5f};
+    mark->pivot = {0.5f, 0.5f};
+    mark->anchoredPosition = {0, 0};
+  }
+}
+
+void BuildLevelHud(platform::Scene& scene, InGameState& screen, GameManager& level) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelHUD", kHudSortOrder);
+  if (MenuSystem* menu = MenuSystem::instance()) menu->canvasScalerArray.emplace_back(&canvas);
+  platform::Node& holder = kit::AddFill(canvas.node(), "InGameHUDHolder").node();
+  platform::Node& hud = kit::AddFill(holder, "InGameHUD").node();
+  platform::Node& gameplay = kit::AddFill(hud, "GameplayHUD").node();
+
+  platform::UiLabel& time = ClockPill(gameplay);
+
+  kit::ProgressBar bar = kit::AddProgressBar(gameplay, "CoinBar", kit::at::kTop, {20, -18}, kBarSize, false);
+  kit::AddIcon(gameplay, "CoinIcon", kit::Icon::kCoin, 66, kit::at::kTop, {-kBarSize.x / 2 + 4, -12});
+  platform::UiRect& marks = kit::AddFill(bar.node, "StarHUD");
+  auto& placer = marks.node().AddComponent<CoinBarMarks>();
+  std::vector<platform::Ref<platform::Node>> stars;
+  for (int i = 0; i < 3; ++i) {
+    platform::Node& lit = StarMark(marks.node(), i);
+    stars.emplace_back(&lit);
+    placer.marks.emplace_back(lit.Parent()->GetComponent<platform::UiRect>());
+  }
+
+  // The weekly challenge plays for one ticket in place of the stars.
+  platform::UiRect& tickets =
+      kit::AddRect(gameplay, "TicketHUD", kit::at::kTop, {kBarSize.x / 2 + 60, -14}, {kStarSide, kStarSide});
+  platform::Node& ticket = kit::AddFill(tickets.node(), "Ticket").node();
+  platform::Node& grey = kit::AddFill(ticket, "TicketGrey").node();
+  kit::AddImage(grey, kit::IconSprite(kit::Icon::kStarUnlit));
+  platform::Node& lit = kit::AddFill(ticket, "TicketLit").node();
+  kit::AddImage(lit, kit::IconSprite(kit::Icon::kStar));
+  lit.SetActive(false);
+  ticket.SetActive(false);
+
+  kit::Button pause = kit::AddButton(hud, "PauseButton", {.kind = kit::ButtonKind::kOther, .icon = "GlyphPause"},
+                                     kit::at::kTopRight, {-20, -12});
+  platform::Ref<InGameState> owner = &screen;
+  pause.button.onClick.Add(screen, [owner] {
+    if (owner) owner->OnClickPauseButton();
+  });
+
+  screen.inGameHUD = &hud;
+  screen.inGameGameplayHUD = &gameplay;
+  screen.pauseBtn = &pause.node;
+  screen.StarHUD = &marks.node();
+  screen.TicketHUD = &tickets.node();
+  screen.goldTicketDisable = &grey;
+  screen.goldTicketEnable = &lit;
+  screen.remainingTimeLabel = &time;
+  level.goldStar = stars;
+  level.goldTicketEnable = &lit;
+  level.progressBar = &bar.fill;
+  level.currentEarnLabel = &bar.label;
+  level.remainingTimeLabel = &time;
+  holder.SetActive(false);
+}
+
+}  // namespace kalvette

@@ -1,0 +1,225 @@
+// A running level: the clock and the arrivals' clock, the wallet, the stars,
+// the end when time runs out, the time booster and pausing from the HUD.
+
+#include "customers/customer_handler.h"
+#include "kitchen/kitchen.h"
+#include "kitchen/street.h"
+#include "level/camera_fit.h"
+#include "level/level_end.h"
+#include "level/level_fixture.h"
+#include "shell/localization.h"
+#include "state/save_list.h"
+#include "state/stored_progress.h"
+
+namespace kalvette::testing {
+namespace {
+
+TEST_F(LevelTest, AMinuteOfLevelTimeGivesTheArrivalClockFiftyNineTicks) {
+  StartPlaying();
+  LevelData::levelTimer = 90;
+  driver.Frames(1);  // the jump to the new timer is a change of digit too
+  CustomerHandler& customers = *CustomerHandler::instance();
+  const int before = customers.timeCount;
+  driver.Wait(60);
+  EXPECT_EQ(customers.timeCount - before, 59) << "the change from 00 to 59 does not tick";
+}
+
+TEST_F(LevelTest, CoinsLightStarsAtTheTargetsAndLostCoinsComeOffNextFrame) {
+  StartPlaying();
+  LevelData::levelTarget = {100, 122, 150};
+  const auto t = LevelData::levelTarget;
+  struct Step {
+    int coins, lost, shownCoins, stars;
+  };
+  const Step steps[] = {
+      {t[0] - 1, 0, t[0] - 1, 0},
+      {t[0], 0, t[0], 1},
+      {t[1], 0, t[1], 2},
+      {t[2] + 3, 0, t[2] + 3, 3},
+      {t[2] + 3, t[2] + 3 - t[0], t[0], 1},  // a discard drops two stars
+      {t[0], t[0] + 50, 0, 0},               // never below nothing
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(::testing::Message() << s.coins << " coins, " << s.lost << " lost");
+    GameManager::coinsCollected = s.coins;
+    GameManager::coinsLost = s.lost;
+    driver.Frames(1);
+    EXPECT_EQ(GameManager::coinsLost, 0);
+    EXPECT_EQ(GameManager::coinsCollected, s.shownCoins);
+    EXPECT_EQ(Level().currentEarnLabel->text, std::to_string(s.shownCoins));
+    EXPECT_EQ(StarsLit(), s.stars);
+    EXPECT_EQ(Level().noOfGoldAchieved, s.stars);
+  }
+  EXPECT_GE(Global::tipEarnedInCurrentLevel, 0);
+}
+
+TEST_F(LevelTest, TheBarFillsAStepAFrameTowardItsGoal) {
+  StartPlaying();
+  LevelData::levelTarget = {100, 122, 150};
+  GameManager::coinsCollected = 150;
+  driver.Frames(10);
+  EXPECT_NEAR(Level().progressBar->fillAmount, 10 * kBarStep, 1e-4);
+  driver.Frames(200);
+  EXPECT_FLOAT_EQ(Level().progressBar->fillAmount, 1.f);
+  EXPECT_EQ(CoinBarGoal(150, /*demo=*/true, 0), 29) << "the demo's bar fills at 29 coins";
+  EXPECT_EQ(CoinBarGoal(150, /*demo=*/true, 14), 150);
+  EXPECT_EQ(CoinBarGoal(150, /*demo=*/false, 0), 150);
+}
+
+TEST_F(LevelTest, RunningOutOfTimePaysTheLevelOnceAndOpensTheResultScreen) {
+  StartPlaying(7);
+  GameManager::SetTC(100);
+  GameManager::coinsCollected = 42;
+  LevelData::levelTimer = CustomerHandler::instance()->time + 0.5f;
+  driver.Wait(0.6);
+  EXPECT_FALSE(GameManager::canGoInside) << "the level ended";
+  EXPECT_EQ(Current(), StateID::InGameState);
+  driver.Wait(4.1);
+  EXPECT_EQ(Current(), StateID::LevelResultState);
+  EXPECT_EQ(GameManager::TC(), 142) << "level 7 pays no bonus";
+  driver.Wait(5);
+  EXPECT_EQ(GameManager::TC(), 142) << "paid once";
+}
+
+TEST_F(LevelTest, TheWalletMarksCoinsAndGemsForTheCloudOnlyWhenTheyChange) {
+  StartPlaying();
+  GameManager::SetTC(GameManager::TC());
+  Global::listOfKeysToBePushedtoCloud.clear();
+  GameManager::SetTC(GameManager::TC());
+  GameManager::SetTB(4);
+  EXPECT_TRUE(Global::listOfKeysToBePushedtoCloud.empty());
+  GameManager::SetTG(GameManager::TG() + 1);
+  EXPECT_EQ(Global::listOfKeysToBePushedtoCloud, (std::vector<int>{-1, 0}));
+  EXPECT_EQ(GameManager::TB(), 4);
+}
+
+TEST(ProgressionBonus, OnlyAFirstWinOfABonusLevelPays) {
+  struct Case {
+    int city, level, storedStars;
+    bool won;
+    int bonus;
+  };
+  const Case cases[] = {{0, 1, 0, true, 20}, {0, 5, 0, true, 190}, {0, 5, 2, true, 0},
+                        {0, 5, 0, false, 0}, {0, 7, 0, true, 0},   {14, 35, 0, true, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ProgressionBonus(c.city, c.level, c.storedStars, c.won), c.bonus) << c.city << "/" << c.level;
+  }
+}
+
+// The booster is switched off for every player; these run with it on.
+class BoosterTest : public LevelTest {
+ protected:
+  // The wallet is the fresh profile's, so it is filled once the game runs.
+  void RunOutShortOfTheFirstStar(int boosters, int gems) {
+    StartPlaying();
+    GameManager::SetTB(boosters);
+    GameManager::SetTG(gems);
+    Global::isBoosterEnabledForUser.Set(true);
+    GameManager::coinsCollected = 0;
+    LevelData::levelTimer = CustomerHandler::instance()->time + 0.2f;
+    driver.Wait(0.3);
+    ASSERT_TRUE(BoostUIHandler::instance()->BoostPopUp->ActiveSelf());
+    ASSERT_EQ(platform::Time::timeScale(), 0);
+  }
+};
+
+TEST_F(BoosterTest, TheLevelStartSwitchesTheOfferOff) {
+  Global::isBoosterEnabledForUser.Set(true);
+  StartPlaying();
+  EXPECT_FALSE(Global::isBoosterEnabledForUser.Get());
+}
+
+TEST_F(BoosterTest, UsingOrBuyingOneBoostAddsThirtySeconds) {
+  struct Case {
+    int boosters, gems;
+    double wait;
+    int boostersAfter, gemsAfter;
+  };
+  const Case cases[] = {{3, 0, 1.0, 2, 0}, {1, 0, 1.5, 0, 0}, {0, 2, 1.5, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.boosters << " boosters, " << c.gems << " gems");
+    RunOutShortOfTheFirstStar(c.boosters, c.gems);
+    const float timer = LevelData::levelTimer;
+    Tap("BoostOBuyButton");
+    EXPECT_EQ(GameManager::TB(), c.boostersAfter);
+    EXPECT_EQ(GameManager::TG(), c.gemsAfter);
+    driver.Wait(c.wait - 0.1);
+    EXPECT_EQ(LevelData::levelTimer, timer) << "the time comes after the wait";
+    driver.Wait(0.15);
+    EXPECT_EQ(LevelData::levelTimer, timer + BoostUIHandler::boostTime);
+    EXPECT_FALSE(BoostUIHandler::instance()->BoostPopUp->ActiveSelf());
+    EXPECT_TRUE(GameManager::canGoInside) << "the level runs again";
+    Restart("Boot");
+    ResetLevel();
+  }
+}
+
+TEST_F(BoosterTest, APackKeepsThePopupOpenAndDecliningEndsTheLevel) {
+  RunOutShortOfTheFirstStar(0, 35);
+  Tap("BoostCBuyButton");
+  EXPECT_EQ(GameManager::TG(), 0);
+  EXPECT_EQ(GameManager::TB(), 20);
+  EXPECT_EQ(BoostUIHandler::instance()->BoostOBuyButtonTxt->text, Localization::Get("use"));
+  EXPECT_TRUE(BoostUIHandler::instance()->BoostPopUp->ActiveSelf());
+  Tap("BoostPopUp/Window/CloseButton");
+  EXPECT_FALSE(BoostUIHandler::instance()->BoostPopUp->ActiveSelf());
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+  driver.Wait(4.2);
+  EXPECT_EQ(Current(), StateID::LevelResultState);
+}
+
+TEST_F(LevelTest, TheHudsPauseButtonPausesAndResumeComesBack) {
+  StartPlaying();
+  Tap("PauseButton");
+  EXPECT_EQ(Current(), StateID::PauseMenuState);
+  driver.Wait(0.3);
+  Tap("Pause_Resume");
+  driver.Wait(0.3);
+  EXPECT_EQ(Current(), StateID::InGameState);
+  EXPECT_TRUE(Visible("PauseButton"));
+}
+
+// A kitchen that counts its resets; timed windows close with them.
+struct CountingKitchen : Kitchen {
+  explicit CountingKitchen(const Street& street) : Kitchen(street) {}
+  static inline int resets = 0;
+  void OnReset() override { ++resets; }
+  TapRules Taps() override { return {}; }
+  DropTargets Drops() override { return {}; }
+};
+
+TEST_F(LevelTest, LeavingTheLevelResetsTheKitchen) {
+  CountingKitchen::resets = 0;
+  alsoBuild = [](platform::Scene& s) { s.CreateNode("Kitchen").AddComponent<CountingKitchen>(*Street::Of(0)); };
+  StartPlaying();
+  Tap("PauseButton");
+  driver.Wait(0.3);
+  Tap("Pause_Home");
+  Tap("ExitGame_Yes");
+  EXPECT_EQ(CountingKitchen::resets, 1) << "leaving from the pause screen";
+  Restart("Boot");
+  ResetLevel();
+  StartPlaying();
+  Level().GoToMenu();
+  EXPECT_EQ(CountingKitchen::resets, 2) << "leaving for the menu scene";
+  driver.Wait(0.2);
+}
+
+TEST(KitchenCamera, TheScreensShapeChoosesTheCameraPerStreet) {
+  struct Case {
+    float w, h;
+    int city;
+    std::optional<float> size;
+  };
+  const Case cases[] = {{1920, 1080, 0, 5.3f},  {1920, 1080, 14, 6.0f},        {2960, 1440, 0, std::nullopt},
+                        {2960, 1440, 5, 5.5f},  {2960, 1440, 12, 5.55f},       {2048, 1536, 14, 7.5f},
+                        {2048, 1536, 3, 6.65f}, {2340, 1080, 0, std::nullopt}, {2340, 1080, 14, 5.6f}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(KitchenCameraSize(c.city, RatioKey(c.w, c.h)), c.size) << c.w << "x" << c.h << " city " << c.city;
+  }
+  EXPECT_EQ(RatioKey(1920, 1080), "1.77");
+  EXPECT_EQ(RatioKey(3, 2), "1.5");
+}
+
+}  // namespace
+}  // namespace kalvette::testing

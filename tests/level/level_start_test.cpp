@@ -1,0 +1,81 @@
+// The start of a level: when the goal panel shows and closes, on which clock,
+// and when the level begins to run.
+
+#include "level/level_fixture.h"
+#include "platform/animator.h"
+
+namespace kalvette::testing {
+namespace {
+
+TEST_F(LevelTest, TheGoalPanelShowsAfterHalfASecondAndTheLevelStartsAfterItCloses) {
+  EnterLevel(5);
+  EXPECT_TRUE(Screen().bgOverlay->ActiveSelf()) << "the kitchen is dimmed until the level starts";
+  driver.Wait(0.4);
+  EXPECT_FALSE(PanelShown());
+  driver.Wait(0.2);
+  EXPECT_TRUE(PanelShown());
+  EXPECT_FALSE(Level().node().ActiveInHierarchy()) << "the level loop waits for the start";
+  // Shown at 0.5 s, celebrated at 0.7 s, closing at 2.7 s, started at 3.0 s.
+  driver.Wait(2.2);
+  EXPECT_FALSE(Started());
+  driver.Wait(0.3);
+  EXPECT_TRUE(Started());
+  EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(LevelTest, BehindTheCurtainThePanelWaitsThreeSeconds) {
+  EnterLevel(5, /*behindCurtain=*/true);
+  driver.Wait(2.9);
+  EXPECT_FALSE(PanelShown());
+  driver.Wait(0.2);
+  EXPECT_TRUE(PanelShown());
+}
+
+// The panel's hold counts real time; the start after it waits for game time to run.
+TEST_F(LevelTest, WithTimeStoppedThePanelClosesOnRealTimeButTheLevelWaits) {
+  EnterLevel(5);
+  driver.Wait(0.8);
+  ASSERT_TRUE(PanelShown());
+  platform::Time::SetTimeScale(0);
+  driver.Wait(2.5);
+  auto* animator = Screen().levelGoalDisplay->GetComponent<platform::Animator>();
+  EXPECT_NE(animator->CurrentStateName(), "PopIn") << "the panel began to close";
+  EXPECT_NE(animator->CurrentStateName(), "Shown");
+  EXPECT_FALSE(Started());
+  platform::Time::SetTimeScale(1);
+  driver.Wait(0.35);
+  EXPECT_TRUE(Started());
+}
+
+TEST_F(LevelTest, ThePanelStatesTheLevelAndItsThreeGoals) {
+  EnterLevel(20);
+  driver.Wait(0.7);
+  const GoalLines goals = GoalLinesFor(LevelData::levelTarget[0], 0);
+  EXPECT_EQ(Screen().levelGoalText->text, std::to_string(goals.oneStar));
+  EXPECT_EQ(Screen().levelGoalText_1->text, std::to_string(goals.twoStars));
+  EXPECT_EQ(Screen().levelGoalText_2->text, std::to_string(goals.threeStars));
+  EXPECT_NE(Screen().levelNoText->text.find("20"), std::string::npos);
+  EXPECT_EQ(Screen().remainingTimeLabel->text, LevelClockText(static_cast<int>(LevelData::levelTimer)));
+}
+
+TEST(GoalLines, TwoAndThreeStarGoalsFollowFromTheFirst) {
+  struct Case {
+    int target, city;
+    GoalLines expected;
+  };
+  const Case cases[] = {
+      {100, 1, {100, 122, 153}}, {100, 0, {100, 122, 150}}, {130, 1, {130, 160, 200}},
+      {1, 1, {1, 0, 1}},         {1, 0, {1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const GoalLines g = GoalLinesFor(c.target, c.city);
+    EXPECT_EQ(g.oneStar, c.expected.oneStar);
+    EXPECT_EQ(g.twoStars, c.expected.twoStars) << c.target;
+    EXPECT_EQ(g.threeStars, c.expected.threeStars) << c.target << " in city " << c.city;
+  }
+  EXPECT_EQ(LevelClockText(125), "02:05");
+  EXPECT_EQ(LevelClockText(90), "01:30");
+}
+
+}  // namespace
+}  // namespace kalvette::testing
