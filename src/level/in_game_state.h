@@ -17,6 +17,8 @@ class InGameState : public MenuState {
   platform::Ref<platform::Node> bgOverlay;  // shown while a popup covers the level
   platform::Ref<platform::Node> inGameHUD;
   platform::Ref<platform::Node> gamePlay;
+  // TODO(level): lit by the level loop when a ticket-mode level reaches its first target.
+  platform::Ref<platform::Node> goldTicketEnable;
 
   void Awake() override { stateID = StateID::InGameState; }
 
