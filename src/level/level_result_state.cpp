@@ -5,9 +5,11 @@
 #include "events/seasonal_event_manager.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
+#include "level/level_result_reports.h"
 #include "level/level_result_rules.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
+#include "missions/mission_system_manager.h"
 #include "platform/input.h"
 #include "save/cloud_data_manager.h"
 #include "shell/arabic_shaper.h"
@@ -111,20 +113,20 @@ void LevelResultState::OnEnter() {
     }
     if (TicketMode() && starAchieved > 0) Show(ChallengeResultTicketEnb, true);
   }
-  if (starAchieved > 0 && !Global::IsFTUEFirstGameOverEventRegistered.Get()) {
-    Global::IsFTUEFirstGameOverEventRegistered.Set(true);
-    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_level1_cleared);
-  }
+  if (starAchieved > 0) ResultReports::FirstWinMarkers(Global::cityID, Global::levelNumber);
   if (starAchieved > 0 && first) StartRoutine(DisplayStars(starAchieved));
   isFireAnalytics = first;
   isAnimatedOnce = true;
   if (first && missionButton) missionButton->interactable = false;
+  ResultReports::CheckPitchButtonState(starAchieved);
   Global::gcSourced = std::to_string(level ? level->coinsCollected : 0);
   Global::pcSourced = "0";
   Global::gcSourcedDouble = level ? level->coinsCollected : 0;
   Global::pcSourcedDouble = 0;
   Global::earnedXP = Global::totalXPEarned.Get() - Global::earnedXP;
   Global::earnedStars = starAchieved;
+  const bool countersOpen = MissionSystemManager::missionRelatedToLevelsInPerInGameSession;
+  ResultReports::ThreeStarBookkeeping(starAchieved, Global::cityID, level ? level->levelNumber : 0, countersOpen);
   ReportAttempt();
   Record();
   if (isLevelFailed) {
@@ -132,9 +134,13 @@ void LevelResultState::OnEnter() {
   } else {
     WonBranch();
   }
+  ResultReports::EveryResultCounters(Global::cityID, countersOpen);
   Global::SaveCityDetails();
-  // TODO(quests): the goal counters, daily-quest reports and achievements pass of a finished level.
-  // TODO(offers): the pitch button, rate-us prompt and event tickets after a result.
+  Global::SaveChallengeCityDetails();
+  // TODO(quests): the daily-quest reports and the achievements pass of a finished level.
+  // TODO(offers): the rate-us prompt, the starter pack trigger and the event tickets after a result.
+  // A second entry of the same result raises no counter twice.
+  MissionSystemManager::missionRelatedToLevelsInPerInGameSession = false;
   if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
   // The panel has come in: the exits take taps from now on.
   // TODO(level): the panel's entry animation clears this at its end instead.
@@ -165,9 +171,15 @@ void LevelResultState::Record() {
   const int index = level->levelNumber;
   const int old = ResultRules::RaiseRecord(index, starAchieved);
   const int last = Global::cityID == 14 ? 30 : Global::totalLevelsPerCity[Global::cityID];
-  if (old < starAchieved && Global::levelNumber == last && old == 0) {
+  if (old >= starAchieved || old != 0) return;
+  if (Global::levelNumber == last) {
     Global::levelNoForAnalytics.Set(Global::levelNumber);
     AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::swrve_Location_Completed);
+    ResultReports::StreetCompleted(Global::cityID);
+  }
+  AnalyticsManager* analytics = AnalyticsManager::Existing();
+  if (analytics && Global::cityID == 0 && index == 4) {
+    analytics->SendAdjustCustomEvents(AnalyticsEventName::ftue_completed, {}, true);
   }
 }
 
@@ -195,7 +207,9 @@ void LevelResultState::FailedBranch() {
   for (std::size_t i = 0; i < startDisableImages.size() && i < redStarSilheoute.size(); ++i) {
     if (platform::UiImage* slot = startDisableImages[i].Get()) slot->sprite = redStarSilheoute[i];
   }
-  Global::totalNoOfTimesLevelFailed.Set(Global::totalNoOfTimesLevelFailed.Get() + 1);
+  if (MissionSystemManager::missionRelatedToLevelsInPerInGameSession) {
+    Global::totalNoOfTimesLevelFailed.Set(Global::totalNoOfTimesLevelFailed.Get() + 1);
+  }
 }
 
 void LevelResultState::WonBranch() {
@@ -203,6 +217,7 @@ void LevelResultState::WonBranch() {
   Global::totalNoOfTimesLevelFailed.Set(0);
   if (TicketMode()) return;  // TODO(events): the challenge and seasonal series and their rewards
   ResultRules::OpenNextLevel(Global::cityID, Global::levelNumber);
+  ResultReports::WonCounters(Global::cityID, MissionSystemManager::missionRelatedToLevelsInPerInGameSession);
 }
 
 void LevelResultState::ReportAttempt() {

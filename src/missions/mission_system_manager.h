@@ -10,6 +10,9 @@ namespace kalvette {
 class MissionSystemManager {
  public:
   static void ParseMissionData(const std::string& jsonString) { (void)jsonString; }
+  // A level's goal counters may still be raised (set when a level starts, cleared by its result).
+  // TODO(missions): the level start sets it once the missions are built.
+  static inline bool missionRelatedToLevelsInPerInGameSession = false;
 };
 
 }  // namespace kalvette

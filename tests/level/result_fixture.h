@@ -28,6 +28,8 @@ class ResultTest : public ShellTest {
     ShellTest::SetUp();
     Global::starsAchievedPerLevel = {};
     Global::latestLevelUnlocked = Global::Filled(1);
+    Global::allStarLevelsCountPerCity = {};
+    Global::levelAllStars.clear();
     ClearUpgradeCatalogue();
     Global::isGamePlayState = true;
     Start("City1");

@@ -3,9 +3,13 @@
 // pressed as the player presses them.
 
 #include "analytics/player_wallet.h"
+#include "level/level_result_reports.h"
 #include "level/level_result_rules.h"
 #include "level/result_fixture.h"
+#include "missions/mission_system_manager.h"
+#include "shell/connectivity.h"
 #include "shell/localization.h"
+#include "state/stored_counters.h"
 
 namespace kalvette::testing {
 namespace {
@@ -127,6 +131,57 @@ TEST_F(ResultTest, ExitsWaitWhileThePanelIsStillComingIn) {
   EXPECT_EQ(Current(), StateID::LevelResultState);
   EXPECT_FALSE(Global::loadCitySelectionStateFromIngame);
   MenuSystem::isBackDisabled = false;
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+TEST_F(ResultTest, StreaksStartOverOnlineAfterFiveWinsOrTwoLossesAndKeepGrowingOffline) {
+  struct Case {
+    const char* what;
+    bool online;
+    std::vector<int> stars;  // the results in order
+    int wins, losses;
+  };
+  const Case cases[] = {
+      {"four wins", true, {1, 2, 3, 1}, 4, 0},
+      {"the fifth win pitches", true, {1, 2, 3, 1, 1}, 0, 0},
+      {"two losses pitch", true, {0, 0}, 0, 0},
+      {"a win between losses restarts the count", true, {0, 1, 0}, 0, 1},
+      {"offline nothing is pitched", false, {1, 1, 1, 1, 1, 1}, 6, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Connectivity::SetReachability(c.online ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                           : NetworkReachability::NotReachable);
+    Stored<Int>{"PitchWinStreak", 0}.Set(0);
+    Stored<Int>{"PitchLoseStreak", 0}.Set(0);
+    for (int stars : c.stars) ResultReports::CheckPitchButtonState(stars);
+    EXPECT_EQ(ResultReports::WinStreak(), c.wins);
+    EXPECT_EQ(ResultReports::LoseStreak(), c.losses);
+  }
+  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+TEST_F(ResultTest, AResultRaisesTheGoalCountersOnceEvenWhenTheScreenIsEnteredAgain) {
+  MissionSystemManager::missionRelatedToLevelsInPerInGameSession = true;
+  Global::isCustomerLost = false;
+  Global::noOfCustomersServedInCurrentLevel = Global::totalNoOfCustomers = 9;
+  EndLevel(4, 3);
+  EXPECT_EQ(Global::noOfLevelClearedConsecutivelyWith3Stars.Get(), 1);
+  EXPECT_EQ(Global::noOfAnyLevelClearedWithoutLosingCustomer.Get(), 1);
+  EXPECT_EQ(Global::allStarLevelsCountPerCity[0], 1);
+  EXPECT_FALSE(MissionSystemManager::missionRelatedToLevelsInPerInGameSession);
+  // Back from another screen of the street: the stars show at once, nothing counts twice.
+  Menu().changeState(StateID::LevelSelectionState, false);
+  Menu().changeState(StateID::LevelResultState, false);
+  EXPECT_TRUE(Result().resultScreenStars[2]->ActiveInHierarchy());
+  EXPECT_EQ(Global::noOfLevelClearedConsecutivelyWith3Stars.Get(), 1);
+  EXPECT_EQ(Global::allStarLevelsCountPerCity[0], 1);
+  EXPECT_EQ(ResultReports::WinStreak(), 2) << "the streak counts every entry";
 }
 
 }  // namespace
