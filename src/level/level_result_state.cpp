@@ -17,6 +17,7 @@
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"
+#include "shell/widgets/popup.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
 #include "state/analytics_context.h"
@@ -92,6 +93,7 @@ void LevelResultState::OnEnter() {
     sound->RemoveAllSFXFromList();
     sound->DecreaseBGVolume(0.5f);
   }
+  if (first) Mirror(Global::oldLanguageSelected.Get() == "Arabic");
   starAchieved = 0;
   Show(bgOverlay, true);
   ShowWithParent(resultScreen, true);
@@ -142,9 +144,28 @@ void LevelResultState::OnEnter() {
   // A second entry of the same result raises no counter twice.
   MissionSystemManager::missionRelatedToLevelsInPerInGameSession = false;
   if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
-  // The panel has come in: the exits take taps from now on.
-  // TODO(level): the panel's entry animation clears this at its end instead.
+  if (first) {
+    StartRoutine(PanelIn());
+  } else {
+    MenuSystem::isBackDisabled = false;
+  }
+}
+
+platform::Routine LevelResultState::PanelIn() {
+  // The exits take taps once the panel has eased in (in real time: the level's time may stand still).
+  co_await platform::RealSeconds(kit::PopupMotion::kSeconds + 0.1);
   MenuSystem::isBackDisabled = false;
+}
+
+void LevelResultState::Mirror(bool rightToLeft) {
+  // The rows are flipped and each of their texts flipped back, so they read normally in a mirrored layout.
+  platform::Node* rows = resultScreen ? resultScreen->FindDeep("Rows") : nullptr;
+  if (!rows) return;
+  const glm::vec3 scale(rightToLeft ? -1.f : 1.f, 1.f, 1.f);
+  rows->SetLocalScale(scale);
+  for (platform::UiLabel* label : rows->GetComponentsInChildren<platform::UiLabel>(true)) {
+    label->node().SetLocalScale(scale);
+  }
 }
 
 void LevelResultState::Judge() {

@@ -31,6 +31,8 @@ class LevelResultState : public MenuState {
   static inline bool allowSuperChefResultScreen = false;
   static inline bool allowQuilloEventResultScreen = false;
   static constexpr int countForNavigationToExteriorUpgradeScreen = 5;
+  // A double-earnings advertisement is pending.
+  static inline bool locks = false;
 
   // --- scene references ---
   platform::Ref<platform::Node> gameplay;
@@ -43,14 +45,16 @@ class LevelResultState : public MenuState {
   std::vector<platform::Ref<platform::ParticleSystem>> starParticles;
   platform::Ref<platform::Node> ChallengeResultTicketEnb;
   platform::Ref<platform::Node> challengeStartTicketDisable;
-  platform::Ref<platform::Node> Bonus;
+  platform::Ref<platform::Node> Bonus;           // the bonus row, hidden in ticket mode
   platform::Ref<platform::UiLabel> levelStatus;  // the headline
   platform::Ref<platform::UiImage> levelRibben;
   std::shared_ptr<platform::Sprite> levelRibbenRed;
-  platform::Ref<platform::UiLabel> scoreText;
+  // The rows' values: the level end writes the earnings, the bonus and the total.
+  platform::Ref<platform::UiLabel> scoreLabel;
   platform::Ref<platform::UiLabel> tipsEarned;
   platform::Ref<platform::UiLabel> customersServed;
-  platform::Ref<platform::UiLabel> totalBalanceText;
+  platform::Ref<platform::UiLabel> bonusAmountLabel;
+  platform::Ref<platform::UiLabel> totalBalanceLabel;
   platform::Ref<platform::Node> buttonsParent;
   platform::Ref<platform::UiButton> resultScreenNextButton;
   platform::Ref<platform::UiButton> retryButton;
@@ -73,6 +77,7 @@ class LevelResultState : public MenuState {
   void OnExit() override;
   void OnBack() override;
   platform::Routine DisplayStars(int stars);
+  platform::Routine PanelIn();
 
   // --- the exits ---
   void Retry();
@@ -85,6 +90,7 @@ class LevelResultState : public MenuState {
   void Update() override;
 
  private:
+  void Mirror(bool rightToLeft);
   void Judge();
   void Record();
   void Headline();

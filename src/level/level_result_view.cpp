@@ -16,8 +16,8 @@ using kit::at::kLeft;
 using kit::at::kRight;
 using kit::at::kTop;
 
-constexpr glm::vec2 kPanel{660, 470};
-constexpr float kRowHeight = 50;
+constexpr glm::vec2 kPanel{660, 500};
+constexpr float kRowHeight = 46;
 
 struct StarSlot {
   float x, y, side;
@@ -32,10 +32,11 @@ struct Row {
   platform::Ref<platform::UiLabel> LevelResultState::* value;
 };
 constexpr Row kRows[] = {
-    {"Earnings", "resultEarnings", kit::Icon::kCoin, &LevelResultState::scoreText},
+    {"Earnings", "resultEarnings", kit::Icon::kCoin, &LevelResultState::scoreLabel},
     {"Tips", "resultTips", kit::Icon::kCoin, &LevelResultState::tipsEarned},
     {"Customers", "resultCustomers", std::nullopt, &LevelResultState::customersServed},
-    {"Total", "resultTotal", kit::Icon::kCoin, &LevelResultState::totalBalanceText},
+    {"Bonus", "resultBonus", kit::Icon::kCoin, &LevelResultState::bonusAmountLabel},
+    {"Total", "resultTotal", kit::Icon::kCoin, &LevelResultState::totalBalanceLabel},
 };
 
 void AddStars(LevelResultState& result, platform::Node& page) {
@@ -60,7 +61,7 @@ void AddStars(LevelResultState& result, platform::Node& page) {
 }
 
 void AddRows(LevelResultState& result, platform::Node& page) {
-  platform::UiRect& rows = kit::AddRect(page, "Rows", kTop, {0, -150}, {500, kRowHeight * 4});
+  platform::UiRect& rows = kit::AddRect(page, "Rows", kTop, {0, -146}, {500, kRowHeight * std::size(kRows)});
   auto& layout = rows.node().AddComponent<platform::UiLayout>();
   layout.kind = platform::UiLayoutKind::kVertical;
   for (const Row& r : kRows) {
@@ -76,8 +77,8 @@ void AddRows(LevelResultState& result, platform::Node& page) {
     platform::UiLabel& value = kit::AddLabel(amount.node(), "Text", "0", kit::TextRole::kCounter);
     value.style.alignment = platform::UiAlign::kRight;
     result.*(r.value) = &value;
+    if (r.value == &LevelResultState::bonusAmountLabel) result.Bonus = &line.node();
   }
-  result.Bonus = &rows.node();  // hidden in ticket mode with the rest of the money
 }
 
 // Each exit is answered by the result screen while it lives.
@@ -121,6 +122,8 @@ void BuildLevelResultView(platform::Scene& scene, LevelResultState& result) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelResult", kLevelResultSortOrder);
   kit::Popup popup =
       kit::AddPopup(canvas.node(), "LevelResultScreen", {.title = "", .size = kPanel, .closeButton = false});
+  // A little low, clear of the menu HUD's reward row.
+  if (auto* window = popup.window.GetComponent<platform::UiRect>()) window->anchoredPosition.y = -18;
   popup.title.style.shrinkToFit = true;
   popup.title.style.wrap = false;
   AddStars(result, popup.content);

@@ -42,7 +42,7 @@ class ResultTest : public ShellTest {
   }
 
   // Ends level `number` of the pasta street with `stars` stars lit, on the result screen.
-  void EndLevel(int number, int stars) {
+  void EndLevel(int number, int stars, double wait = 1.5) {
     Global::cityID = 0;
     Global::levelNumber = number;
     GameManager& level = *GameManager::instance();
@@ -56,7 +56,7 @@ class ResultTest : public ShellTest {
     }
     MenuSystem::isBackDisabled = true;  // as the level end leaves it
     Menu().changeState(StateID::LevelResultState, false);
-    driver.Wait(1.5);  // the reveal
+    driver.Wait(wait);  // the reveal
   }
   LevelResultState& Result() { return *Menu().node().GetComponent<LevelResultState>(); }
 };

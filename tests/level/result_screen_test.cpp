@@ -124,13 +124,17 @@ TEST_F(ResultTest, RetryReloadsTheStreetIntoTheLevelAndHomeClosesTheCurtainForTh
 }
 
 TEST_F(ResultTest, ExitsWaitWhileThePanelIsStillComingIn) {
-  EndLevel(2, 1);
-  MenuSystem::isBackDisabled = true;
+  EndLevel(2, 1, 0);
   Result().ExitInGame();
   Result().OnClickCitySelectionButton();
+  Result().Retry();
   EXPECT_EQ(Current(), StateID::LevelResultState);
+  EXPECT_EQ(SceneName(), "City1");
   EXPECT_FALSE(Global::loadCitySelectionStateFromIngame);
-  MenuSystem::isBackDisabled = false;
+  driver.Wait(0.6);
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  Tap("Result_Next");
+  EXPECT_NE(Current(), StateID::LevelResultState);
 }
 
 }  // namespace

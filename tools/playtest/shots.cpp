@@ -190,8 +190,9 @@ bool EndedLevel(Driver& d, int stars, std::string* error) {
   menu.changeState(kalvette::StateID::LevelResultState, false);
   // What the level end writes into the earnings rows.
   kalvette::LevelResultState& result = *menu.node().GetComponent<kalvette::LevelResultState>();
-  result.scoreText->text = stars > 0 ? "186" : "64";
-  result.totalBalanceText->text = stars > 0 ? "2,410" : "2,288";
+  result.scoreLabel->text = stars > 0 ? "186" : "64";
+  result.bonusAmountLabel->text = stars > 0 ? "19" : "0";
+  result.totalBalanceLabel->text = stars > 0 ? "2,410" : "2,288";
   d.Wait(1.6);
   return true;
 }
