@@ -3,6 +3,7 @@
 
 #include "level/generate_collectable_coins.h"
 #include "level/result_fixture.h"
+#include "shell/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {
@@ -46,6 +47,23 @@ TEST_F(RewardIconsTest, ARewardInFlightIsPaidOnceWhenTheSceneChangesOrTheGameQui
   Send(5, credited);
   driver.Stop();  // quit mid-flight
   EXPECT_EQ(credited, 2);
+}
+
+TEST_F(RewardIconsTest, AnExperienceIconThatCompletesALevelOpensTheLevelUpPopupWhenItLands) {
+  PlayerExperience::SetPL(1);
+  PlayerExperience::SetPX(45);
+  Global::isPlayerLevelUp.Set(false);
+  Spawner().Spawn(RewardIcon::kXp, 1, {0, 0, 0}, {-590, 310, 0}, [] {
+    PlayerExperience::SetPX(PlayerExperience::PX() + 10);
+    PlayerExperience::CalculatePlayerExperience();
+  });
+  EXPECT_EQ(PlayerExperience::PL(), 2) << "paid when the icon is made";
+  MainMenuState& title = *MainMenuState::instance();
+  EXPECT_FALSE(title.playerLevelUpScreen->ActiveInHierarchy()) << "shown only when the icon lands";
+  driver.Frames(150);
+  EXPECT_EQ(Flying(), 0);
+  EXPECT_TRUE(title.playerLevelUpScreen->ActiveInHierarchy());
+  EXPECT_EQ(PlayerExperience::PL(), 2);
 }
 
 }  // namespace
