@@ -11,6 +11,7 @@
 #include "analytics/swrve_utility.h"
 #include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
+#include "level/xp_tables.h"
 #include "offers/coin_to_gem_converter.h"
 #include "platform/log.h"
 #include "services/rateus_manager.h"
@@ -210,8 +211,11 @@ class SwitchReader {
 
   void Experience() {
     m.xpRebalancingVariant = Variant(Switch(Id::XpRebalancing, Attr::XpRebalancing), XpRebalancingVariant::variant_a);
-    // TODO(level): with an XpRebalancing instance, its xpRebalancingVersion becomes the whole number of
-    // Plain(XpRebalancingVersionHandler, "version", "DEFAULT") (1 when it is none), then CheckVersion.
+    XpRebalancing* tables = XpRebalancing::Instance();
+    if (!tables) return;
+    std::string version = Plain(Id::XpRebalancingVersionHandler, Attr::XpRebalancingVersionHandler, kDefault);
+    tables->xpRebalancingVersion = WholeNumber(version).value_or(1);
+    tables->CheckVersion();
   }
 
  private:

@@ -8,6 +8,7 @@
 #include "app/device_stand_ins.h"
 #include "channel/account_server.h"
 #include "channel/plugin_messages.h"
+#include "level/xp_tables.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -77,6 +78,17 @@ void StoreStreetArt(const std::filesystem::path& filesDir) {
   }
 }
 
+// The local file storage starts with the built-in experience tables as version 1.
+void StoreXpTables(const std::filesystem::path& filesDir) {
+  const std::filesystem::path file = filesDir / XpDocumentPath(1);
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec)) return;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  if (platform::Status s = platform::WriteFileAtomic(file, std::string_view(BuiltInXpDocument())); !s) {
+    platform::LogWarning("the experience tables cannot be served: {}", s.Error());
+  }
+}
+
 // With no server in the settings the game starts the local stand-ins in its
 // own process, so it needs no network and no account. The device's side (the
 // channel plug-in, the phone's native classes, the game services) always runs here.
@@ -100,6 +112,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   if (so.runServer) {
     r.serverUrl = *url;
     StoreStreetArt(data / "sandbox" / "files");
+    StoreXpTables(data / "sandbox" / "files");
   }
   ConnectDeviceStandIns(*r.sandbox);
   while (!r.serverUrl.empty() && r.serverUrl.back() == '/') r.serverUrl.pop_back();
@@ -109,6 +122,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   if (options.offline) return true;
   Connectivity::SetCheckPageUrl(r.serverUrl + options.settings.Get("connectivityPath"));
   Game::bundleServer = r.serverUrl;
+  XpRebalancing::storageHost = r.serverUrl;
   std::string site = options.settings.Get("publisherSite");
   if (site.empty()) site = r.serverUrl;
   ScriptLocalize::openPublisherPage = [site](std::string_view path) {
@@ -168,6 +182,7 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
   if (options.registerMoreScenes) options.registerMoreScenes();
   // The game clock lives from the first scene to the end of the run.
   SessionHandler::Ensure();
+  platform::SceneManager::ActiveScene()->CreateNode("XpRebalancing").AddComponent<XpRebalancing>();
   platform::SceneManager::Load(options.firstScene);
   return true;
 }

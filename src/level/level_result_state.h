@@ -1,24 +1,107 @@
 #pragma once
-// The result screen at the end of a level.
-// TODO(level): the screen itself; this is its place in the machine and the members others reach.
+// The result screen at the end of a level. The level end fills the earnings
+// texts, holds the back key and changes to this screen; entering it judges the
+// level by the stars lit during play, reveals them one by one, keeps the best
+// result per level, opens the next level after a win and reports the level.
+// Its buttons replay the level, go on (to the upgrade screens, the level map
+// or the city map, by what the player can still buy and how far the street is
+// played) or go home to the city map; the exits ignore taps while the panel is
+// still coming in and while a player level-up waits to be shown.
+
+#include <vector>
 
 #include "platform/node.h"
+#include "platform/particle_system.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/sprite.h"
 #include "platform/ui_button.h"
+#include "platform/ui_image.h"
+#include "platform/ui_label.h"
 #include "shell/menu_state.h"
 
 namespace kalvette {
 
 class LevelResultState : public MenuState {
  public:
-  platform::Ref<platform::Node> RateUspopup;
-  platform::Ref<platform::Node> resultScreen;
+  static LevelResultState* instance() { return platform::Instance<LevelResultState>::Get(); }
+  // The failure sound of this result has played.
+  static inline bool isSoundPlayed = false;
+  // The event screen has been opened for this result.
+  static inline bool allowSuperChefResultScreen = false;
+  static inline bool allowQuilloEventResultScreen = false;
+  static constexpr int countForNavigationToExteriorUpgradeScreen = 5;
+  // A double-earnings advertisement is pending.
+  static inline bool locks = false;
+
+  // --- scene references ---
+  platform::Ref<platform::Node> gameplay;
   platform::Ref<platform::Node> bgOverlay;
+  platform::Ref<platform::Node> resultScreen;                    // the panel; its parent shows and hides with it
+  std::vector<platform::Ref<platform::Node>> resultScreenStars;  // the three won stars
+  std::vector<platform::Ref<platform::Node>> startDisable;       // the three empty slots
+  std::vector<platform::Ref<platform::UiImage>> startDisableImages;
+  std::vector<std::shared_ptr<platform::Sprite>> redStarSilheoute;  // empty slots of a failed level
+  std::vector<platform::Ref<platform::ParticleSystem>> starParticles;
+  platform::Ref<platform::Node> ChallengeResultTicketEnb;
+  platform::Ref<platform::Node> challengeStartTicketDisable;
+  platform::Ref<platform::Node> Bonus;           // the bonus row, hidden in ticket mode
+  platform::Ref<platform::UiLabel> levelStatus;  // the headline
+  platform::Ref<platform::UiImage> levelRibben;
+  std::shared_ptr<platform::Sprite> levelRibbenRed;
+  // The rows' values: the level end writes the earnings, the bonus and the total.
+  platform::Ref<platform::UiLabel> scoreLabel;
+  platform::Ref<platform::UiLabel> tipsEarned;
+  platform::Ref<platform::UiLabel> customersServed;
+  platform::Ref<platform::UiLabel> bonusAmountLabel;
+  platform::Ref<platform::UiLabel> totalBalanceLabel;
+  platform::Ref<platform::Node> buttonsParent;
   platform::Ref<platform::UiButton> resultScreenNextButton;
+  platform::Ref<platform::UiButton> retryButton;
+  platform::Ref<platform::UiButton> homeButton;
   platform::Ref<platform::UiButton> missionButton;
+  platform::Ref<platform::Node> RateUspopup;
+  platform::Ref<platform::Node> menuHUD;
 
-  void Awake() override { stateID = StateID::LevelResultState; }
+  // --- this result ---
+  bool isLevelFailed = true;
+  bool isAnimatedOnce = false;
+  bool isFireAnalytics = false;
+  bool isLevelAttemptFired = false;
+  bool isQuestConditionChecked = false;
+  bool playSound = true;
+  int starAchieved = 0;
 
-  void Retry() {}  // TODO(level): restart the current level
+  // --- the screen ---
+  void OnEnter() override;
+  void OnExit() override;
+  void OnBack() override;
+  platform::Routine DisplayStars(int stars);
+  platform::Routine PanelIn();
+
+  // --- the exits ---
+  void Retry();
+  void ExitInGame();
+  void ReturnsTheCheckpoint();
+  void OnClickCitySelectionButton();
+  void CitySelectionStateButton();
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void Mirror(bool rightToLeft);
+  void Judge();
+  void Record();
+  void Headline();
+  void FailedBranch();
+  void WonBranch();
+  void ReportAttempt();
+  // The steps every leaving exit shares; false when the exit stops there.
+  bool CloseLevel();
+  void Navigate(bool checkpoint);
+  void GoToLevelMap();
+  bool Refused();
 };
 
 }  // namespace kalvette

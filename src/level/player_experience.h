@@ -1,24 +1,56 @@
 #pragma once
-// Player experience and level-ups.
-// TODO(level): experience, the player level and the experience bar; until then nothing settles or animates.
+// The player's experience and player level. Every reward that grants
+// experience adds it to PX and then settles; screens settle again when they
+// are entered, so a level-up still due is paid there. A settlement pays at most
+// one level-up: what is left over beyond the next target waits for the next
+// settlement. It also refreshes the HUD read-outs, writes the level-up popup's
+// texts and arms the HUD bar's animation (doUpdate), which the screen machine
+// starts on its next frame.
+
+#include <string>
 
 #include "platform/routine.h"
-#include "state/stored.h"
 
 namespace kalvette {
 
+struct PlayerXP;  // the experience curve of the upgrade catalogue
+
 class PlayerExperience {
  public:
-  static inline bool doUpdate = false;  // the experience bar asked to be animated
+  // Set by every settlement; the screen machine clears it and animates the bar.
+  static inline bool doUpdate = false;
 
-  static void SetPX(int) {}  // TODO(level): stored experience
-  static void SetPL(int) {}  // TODO(level): stored player level
-  // TODO(level): the experience's own reads; these read the stored values straight from the store.
-  static int PX() { return ScrambledB::Read("PX", 0); }
-  static int PL() { return ScrambledB::Read("PL", 1); }
-  static void CalculatePlayerExperience() {}
-  static void SetHUDValue() {}
-  static platform::Routine PlayerXPProgressBar() { co_return; }
+  // Stored values (scrambled): experience within the level, the player level, the last target left.
+  static int PX();
+  static void SetPX(int value);
+  static int PL();
+  static void SetPL(int value);
+  static int lastTarget();
+  static void SetLastTarget(int value);
+  // Experience needed to leave the current level; recomputed by every settlement.
+  static int Target() { return target_; }
+  static void SetTarget(int value) { target_ = value; }
+
+  // The experience curve in use: the catalogue's row, else the built-in one.
+  static const PlayerXP& Curve();
+
+  static void CalculatePlayerExperience();
+  // Fills the HUD bars at once (no animation).
+  static void SetHUDValue();
+  static platform::Routine PlayerXPProgressBar();
+  // The one-point grant of many rewards, saved to the cloud when the cloud save is there.
+  static void IncreaseXPForSourceAndSync();
+  // Tells live operations that a street has become available.
+  static void SwrveLocationAvailable(int cityId);
+  // The live-operations switches that open the ramen and taco streets.
+  static bool RamenStreetOn();
+  static bool TacoStreetOn();
+
+ private:
+  static void LevelUp(int leaving, int rewardIndex);
+  static void WriteLevelUpTexts();
+  static void WriteHud();
+  static inline int target_ = 0;
 };
 
 }  // namespace kalvette

@@ -14,6 +14,9 @@ class MissionSystemManager {
   static void CheckMissions() {}
   static void ChecknoOfCoffeeServedIn3Seconds() {}
   static void ChecknoOfCoffeeServedIn5Seconds() {}
+  // A level's goal counters may still be raised (set when a level starts, cleared by its result).
+  // TODO(missions): the level start sets it once the missions are built.
+  static inline bool missionRelatedToLevelsInPerInGameSession = false;
 };
 
 }  // namespace kalvette

@@ -1,6 +1,7 @@
 #include "shell/main_menu_links.h"
 
 #include "map/city_selection_state.h"
+#include "level/player_experience.h"
 #include "platform/animator.h"
 #include "shell/arabic_shaper.h"
 #include "shell/loading_text.h"
@@ -18,11 +19,9 @@
 namespace kalvette::TitleLinks {
 namespace {
 
-// TODO(level): GameManager owns the wallet and PlayerExperience the level; until
-// they land, the counters read the same stored values.
+// TODO(level): the level controller owns the wallet; until it lands, the counters read the same stored values.
 inline constexpr Stored<ScrambledA> kCoins{"TC", 0};
 inline constexpr Stored<ScrambledA> kGems{"TG", 0};
-inline constexpr Stored<ScrambledA> kPlayerLevel{"PL", 1};
 
 constexpr int kTips = 13;  // tip1 .. tip13 in the text table
 
@@ -46,8 +45,11 @@ void PlaySFX(SoundState id) {
 
 int Coins() { return kCoins.Get(); }
 int Gems() { return kGems.Get(); }
-int PlayerLevel() { return kPlayerLevel.Get(); }
-void SettleExperience() {}  // TODO(level): PlayerExperience::CalculatePlayerExperience, SetHUDValue
+int PlayerLevel() { return PlayerExperience::PL(); }
+void SettleExperience() {
+  PlayerExperience::CalculatePlayerExperience();
+  PlayerExperience::SetHUDValue();
+}
 
 StateID CurrentScreen() {
   MenuSystem* menu = MenuSystem::instance();

@@ -28,7 +28,7 @@ void LocalizeLabel(platform::UiLabel& label, std::string key);
 // --- sound: an effect through the scene's sound player, when it has one ---
 void PlaySFX(SoundState id);
 
-// --- wallet and experience (TODO(level): GameManager and PlayerExperience) ---
+// --- wallet and experience (TODO(level): the wallet through the level controller) ---
 int Coins();
 int Gems();
 int PlayerLevel();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/analytics_manager.h"
+#include "level/level_result_state.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -43,6 +44,21 @@ void ShowWithParent(const platform::Ref<platform::Node>& n, bool show) {
 // left then starts at the right), with the right glyph forms for Chinese, Japanese and Korean.
 void SetText(const platform::Ref<platform::UiLabel>& label, const std::string& text) {
   if (label) TitleLinks::Present(*label, text);
+}
+
+// The result screen of this scene's screen machine (street scenes have one).
+LevelResultState* ResultScreenOfScene() {
+  MenuSystem* menu = MenuSystem::instance();
+  return menu ? menu->node().GetComponent<LevelResultState>() : nullptr;
+}
+
+// A level-up popup closed over the result screen gives the screen back its dimmer and panel.
+void BringBackResult() {
+  MenuSystem* menu = MenuSystem::instance();
+  LevelResultState* result = ResultScreenOfScene();
+  if (!result || menu->CurrentStateID() != StateID::LevelResultState) return;
+  if (result->bgOverlay) result->bgOverlay->SetActive(true);
+  ShowWithParent(result->resultScreen, true);
 }
 
 }  // namespace
@@ -305,7 +321,9 @@ platform::Routine MainMenuState::ShowPlayerLevelUp() {
   if (MainMenuState* shared = instance()) shared->xForLooping = 0;
   DisplayTextPopUp(false, "", false, 0);
   DisplayNotificationPopUp(false, "", "");
-  // TODO(level): hide LevelResultState::bgOverlay when the screen machine's object has a result screen.
+  if (LevelResultState* result = ResultScreenOfScene(); result && result->bgOverlay) {
+    result->bgOverlay->SetActive(false);
+  }
   if (NewCityDue()) {
     ShowWithParent(newCityUnlockLevelUpScreen, true);
     if (playerLevelUpScreen) playerLevelUpScreen->SetActive(false);
@@ -346,14 +364,13 @@ void MainMenuState::DisableLevelUpScreen() {
     Global::isPlayerLevelUp.Set(false);
     ShowWithParent(playerLevelUpScreen, false);
     ShowWithParent(CityMapCanvas, true);
-    // TODO(level): show LevelResultState::bgOverlay while the result screen is current.
+    BringBackResult();
     if (!Global::IsFTUENonLinear_FTUELevelUp.Get()) {
       Global::IsFTUENonLinear_FTUELevelUp.Set(true);
       AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_nonLinear_levelUp);
     }
     // TODO(tutorial): in city 0, chain the next lesson hint (achievements, missions, the upgrade
     // screen) or hide step levelUpMsg1; hide step levelUpMsg2.
-    // TODO(level): bring LevelResultState::resultScreen back if the result screen is up.
     // TODO(analytics): on the city map, the social page-liked reward.
   } else if (Shown(newCityUnlockLevelUpScreen)) {
     RefreshCityMap();
@@ -361,9 +378,9 @@ void MainMenuState::DisableLevelUpScreen() {
     ShowWithParent(newCityUnlockLevelUpScreen, false);
     ShowWithParent(CityMapCanvas, true);
     // TODO(map): EnableCityBanner::OnDisableCustom.
-    // TODO(level): the result screen's bgOverlay and result panel, as above.
+    BringBackResult();
   }
-  // TODO(level): on the result screen, LevelResultState::ShowQuestOnboarding.
+  // TODO(quests): on the result screen, the quest guide (LevelResultState::ShowQuestOnboarding).
   RefreshCityMap();
 }
 

@@ -4,6 +4,8 @@
 #include "events/super_chef_ui_state.h"
 #include "level/in_game_state.h"
 #include "level/level_result_state.h"
+#include "level/level_result_view.h"
+#include "level/reward_icons_view.h"
 #include "map/career_state.h"
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
@@ -67,6 +69,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   states.emplace_back(&title);
 
   PauseMenuState* pause = nullptr;
+  LevelResultState* result = nullptr;
   CitySelectionState* map = nullptr;
   if (kind == ShellSceneKind::kMenu) {
     map = &AddScreen<CitySelectionState>(object, states);
@@ -81,7 +84,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   } else {
     AddScreen<InGameState>(object, states);
     pause = &AddScreen<PauseMenuState>(object, states);
-    AddScreen<LevelResultState>(object, states);
+    result = &AddScreen<LevelResultState>(object, states);
     AddScreen<LevelSelection>(object, states);
     map = &AddScreen<CitySelectionState>(object, states);
     AddScreen<UpgradeMenuState>(object, states);
@@ -100,6 +103,8 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   map->menuHUD = MenuHudOf(scene);
   if (platform::Node* hud = map->menuHUD.Get()) PointAtNextRewardRow(*hud, menu);
   if (pause) BuildPauseMenuView(scene, *pause, menu);
+  if (result) BuildLevelResultView(scene, *result);
+  BuildRewardIconsView(scene);
   BuildConnectionLostPopUp(scene, menu);
   BuildCloudCurtain(scene, menu);
   return menu;

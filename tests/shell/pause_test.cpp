@@ -81,16 +81,18 @@ TEST_F(PauseTest, TheBackKeyThatPausesTheLevelDoesNotAlsoResumeItButTheNextOneDo
   EXPECT_EQ(CountingLevelScreen::enters, 1);
 }
 
-TEST_F(PauseTest, AfterRestartNoButtonAndNoBackKeyIsTaken) {
+TEST_F(PauseTest, RestartReloadsTheStreetIntoTheLevelScreenAndTheOldPauseTakesNoMoreTaps) {
   PauseByFocusLoss();
-  Tap("Pause_Restart");
-  EXPECT_TRUE(Pause().isMenuButtonClicked);
+  PauseMenuState& old = Pause();
+  old.OnClickPauseScreenEvents(PauseMenuState::kRestart);
+  EXPECT_TRUE(old.isMenuButtonClicked);
   EXPECT_FALSE(PauseMenuState::isGamePause);
+  old.OnClickPauseScreenEvents(PauseMenuState::kResume);
+  EXPECT_EQ(CountingLevelScreen::enters, 1) << "only the restart's own entry of the level screen";
+  driver.Frames(3);
+  EXPECT_EQ(SceneName(), "City1");
+  EXPECT_EQ(Current(), StateID::InGameState);
   EXPECT_FALSE(Visible("Pause_Resume"));
-  driver.Back();
-  Pause().OnClickPauseScreenEvents(PauseMenuState::kResume);
-  EXPECT_EQ(Current(), StateID::PauseMenuState);
-  EXPECT_EQ(CountingLevelScreen::enters, 0);
 }
 
 TEST_F(PauseTest, LeavingAsksFirstThenGoesToTheCityMapBehindTheCurtain) {

@@ -6,7 +6,10 @@
 #include "channel/splash_screen_manager.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
+#include "level/generate_collectable_coins.h"
 #include "level/in_game_state.h"
+#include "level/level_result_state.h"
+#include "level/player_experience.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -20,6 +23,7 @@
 #include "startup/game_bundles.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
+#include "state/level_counters.h"
 #include "state/run_context.h"
 
 namespace playtest {
@@ -244,6 +248,33 @@ ShotPlan InLevel(std::string name, double seconds, std::function<void(Driver&)> 
           }};
 }
 
+// A pasta level ended with `stars` stars lit, on the result screen after its reveal.
+bool EndedLevel(Driver& d, int stars, std::string* error) {
+  if (!EnterLevel(d, false, error)) return false;
+  kalvette::GameManager* level = kalvette::GameManager::instance();
+  if (!level) level = &platform::CreateNode("GameManager").AddComponent<kalvette::GameManager>();
+  kalvette::Global::levelNumber = 7;
+  level->levelNumber = 6;
+  level->goldStar.clear();
+  for (int i = 0; i < 3; ++i) {
+    platform::Node& star = platform::CreateNode("GoldStar" + std::to_string(i + 1), &level->node());
+    star.SetActive(i < stars);
+    level->goldStar.emplace_back(&star);
+  }
+  kalvette::Global::noOfCustomersServedInCurrentLevel = 11;
+  kalvette::Global::totalNoOfCustomers = stars > 0 ? 11 : 14;
+  kalvette::Global::tipEarnedInCurrentLevel = 24;
+  kalvette::MenuSystem& menu = *kalvette::MenuSystem::instance();
+  menu.changeState(kalvette::StateID::LevelResultState, false);
+  // What the level end writes into the earnings rows.
+  kalvette::LevelResultState& result = *menu.node().GetComponent<kalvette::LevelResultState>();
+  result.scoreLabel->text = stars > 0 ? "186" : "64";
+  result.bonusAmountLabel->text = stars > 0 ? "19" : "0";
+  result.totalBalanceLabel->text = stars > 0 ? "2,410" : "2,288";
+  d.Wait(1.6);
+  return true;
+}
+
 }  // namespace
 
 const std::vector<ShotPlan>& AllShots() {
@@ -386,6 +417,32 @@ const std::vector<ShotPlan>& AllShots() {
          // The level screen opens the curtain; until then a street entered behind it stays closed.
          if (!EnterLevel(d, true, error)) return false;
          d.Wait(0.3);
+         return true;
+       }},
+      {"result_won", [](Driver& d, std::string* error) { return EndedLevel(d, 2, error); }},
+      {"result_three_stars", [](Driver& d, std::string* error) { return EndedLevel(d, 3, error); }},
+      {"result_failed", [](Driver& d, std::string* error) { return EndedLevel(d, 0, error); }},
+      {"result_level_up",
+       [](Driver& d, std::string* error) {
+         // The settlement of a level that completes a player level, then the popup over the result.
+         if (!EndedLevel(d, 3, error)) return false;
+         kalvette::PlayerExperience::SetPL(3);
+         kalvette::PlayerExperience::SetPX(200);
+         kalvette::PlayerExperience::CalculatePlayerExperience();
+         kalvette::MainMenuState* title = kalvette::MainMenuState::instance();
+         title->StartRoutine(title->ShowPlayerLevelUp());
+         d.Wait(0.8);
+         return true;
+       }},
+      {"reward_icons",
+       [](Driver& d, std::string* error) {
+         if (!EndedLevel(d, 3, error)) return false;
+         kalvette::GenerateCollectableCoins& icons = *kalvette::GenerateCollectableCoins::instance();
+         // From the totals row toward the HUD's coin, gem and experience counters.
+         icons.GenerateCoins(5, {200, -170, 0}, {215, 310, 0});
+         icons.GenerateGolds(1, {200, -170, 0}, {440, 310, 0});
+         icons.GenerateXP(1, {-200, -170, 0}, {-590, 310, 0});
+         d.Wait(0.32);
          return true;
        }},
       {"shell_connection_lost",

@@ -1,0 +1,154 @@
+#include "level/level_result_reports.h"
+
+#include <algorithm>
+#include <string>
+
+#include "analytics/analytics_manager.h"
+#include "shell/menu_system.h"
+#include "state/city_arrays.h"
+#include "state/level_counters.h"
+#include "state/stored_account.h"
+#include "state/stored_counters.h"
+#include "state/stored_ftue.h"
+#include "state/stored_progress.h"
+
+namespace kalvette::ResultReports {
+namespace {
+
+inline constexpr Stored<Int> kWinStreak{"PitchWinStreak", 0};
+inline constexpr Stored<Int> kLoseStreak{"PitchLoseStreak", 0};
+constexpr int kWinsToPitch = 5;
+constexpr int kLossesToPitch = 2;
+
+template <typename Value>
+void Raise(const Value& counter) {
+  counter.Set(counter.Get() + 1);
+}
+
+void Send(AnalyticsEventName event) { AnalyticsManager::SendAnalyticsEvent(event); }
+
+// The sent-once engagement reports of the pasta street's levels 6, 9 and 16.
+struct Engagement {
+  int level;
+  const Stored<Flag>* sent;
+  AnalyticsEventName event;
+};
+const Engagement kEngagements[] = {
+    {6, &Global::ow_engagement_1, AnalyticsEventName::ow_engagement_1},
+    {9, &Global::ow_engagement_2, AnalyticsEventName::ow_engagement_2},
+    {16, &Global::ow_engagement_3, AnalyticsEventName::ow_engagement_3},
+};
+
+// The attribution reports of each street's last level; the taco street has none.
+constexpr AnalyticsEventName kStreetCompleted[] = {
+    AnalyticsEventName::street_completed_pasta_street,      AnalyticsEventName::street_completed_pizza_street,
+    AnalyticsEventName::street_completed_tex_mex,           AnalyticsEventName::street_completed_bakers_street,
+    AnalyticsEventName::street_completed_sandwich_street,   AnalyticsEventName::street_completed_oriental_street,
+    AnalyticsEventName::street_completed_bbq_street,        AnalyticsEventName::street_completed_breakfast_street,
+    AnalyticsEventName::street_completed_waffle_street,     AnalyticsEventName::street_completed_icecream_street,
+    AnalyticsEventName::street_completed_bubble_tea_street, AnalyticsEventName::street_completed_fish_n_chips_street,
+    AnalyticsEventName::street_completed_bratwurst_street,  AnalyticsEventName::street_completed_tapas_street,
+    AnalyticsEventName::street_completed_space_street,      AnalyticsEventName::street_completed_ramen_street,
+};
+
+}  // namespace
+
+int WinStreak() { return kWinStreak.Get(); }
+int LoseStreak() { return kLoseStreak.Get(); }
+
+void CheckPitchButtonState(int stars) {
+  if (stars > 0) {
+    kWinStreak.Set(kWinStreak.Get() + 1);
+    kLoseStreak.Set(0);
+  } else {
+    kLoseStreak.Set(kLoseStreak.Get() + 1);
+    kWinStreak.Set(0);
+  }
+  // Offline the streaks keep growing until a result is counted online.
+  if (!MenuSystem::CheckInternetConnection()) return;
+  if (kWinStreak.Get() < kWinsToPitch && kLoseStreak.Get() < kLossesToPitch) return;
+  kWinStreak.Set(0);
+  kLoseStreak.Set(0);
+  // TODO(offers): show the panel's "ChineseEventOfferButton" while the dated offer runs, opening its popup.
+}
+
+void FirstWinMarkers(int city, int levelNumber) {
+  if (!Global::isQDGameProgressionFiredForPastaLocationCompleted.Get() && city == 0 && levelNumber >= 40) {
+    Global::isQDGameProgressionFiredForPastaLocationCompleted.Set(true);
+  }
+  // TODO(offers): the level-earnings advertisement's status check, once per result.
+  if (!Global::IsFTUEFirstGameOverEventRegistered.Get()) {
+    Global::IsFTUEFirstGameOverEventRegistered.Set(true);
+    Send(AnalyticsEventName::ftue_l1_level1_cleared);
+  }
+  if (levelNumber == 2 && !Global::IsFTUE025_SecondLevelClear.Get()) {
+    Global::IsFTUE025_SecondLevelClear.Set(true);
+    Send(AnalyticsEventName::ftue_l1_second_level_clear);
+  }
+  if (city != 0) return;
+  for (const Engagement& e : kEngagements) {
+    if (e.level != levelNumber || e.sent->Get()) continue;
+    e.sent->Set(true);
+    Send(e.event);
+  }
+}
+
+void ThreeStarBookkeeping(int stars, int city, int levelIndex, bool countersOpen) {
+  if (stars != 3) {
+    Global::noOfLevelClearedConsecutivelyWith3Stars.Set(0);
+    return;
+  }
+  if (!Global::isChallengeEnabled[city] && !Global::isChallangeUnlocked[city]) {
+    // TODO(map): the key names the city map's current city state; here the street being played.
+    const std::string key = "CITY" + std::to_string(city) + "_" + std::to_string(levelIndex);
+    auto& list = Global::levelAllStars[city];
+    if (std::find(list.begin(), list.end(), key) == list.end()) {
+      list.emplace_back(key);
+      ++Global::allStarLevelsCountPerCity[city];
+    }
+  }
+  if (countersOpen) Raise(Global::noOfLevelClearedConsecutivelyWith3Stars);
+}
+
+void WonCounters(int city, bool countersOpen) {
+  if (!Global::isCustomerLost && countersOpen) {
+    Raise(city == 6 ? Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyBBQ
+                    : Global::noOfLevelsClearedWithoutLosingCustomerConsecutively);
+    Raise(Global::noOfAnyLevelClearedWithoutLosingCustomer);
+  }
+  if (Global::noOfPastaServedInALevel < Global::noOfPastaOrderedInALevel) {
+    Global::noOfLevelClearedConsecutivelyByServingAllPasta.Set(0);
+  } else if (countersOpen) {
+    Raise(Global::noOfLevelClearedConsecutivelyByServingAllPasta);
+  }
+  if (Global::noOfCheeseCakeOrderedInALevel > 0 &&
+      Global::noOfCheeseCakeServedInALevel >= Global::noOfCheeseCakeOrderedInALevel && countersOpen) {
+    Raise(Global::noOfLevelsClearedWithAllCheeseCakeServed);
+  }
+  if (Global::isDishBurned) {
+    Global::noOfLevelClearedWithoutBurningDishInARow.Set(0);
+  } else if (countersOpen) {
+    Raise(Global::noOfLevelClearedWithoutBurningDish);
+    Raise(Global::noOfLevelClearedWithoutBurningDishInARow);
+  }
+  // TODO(quests): the platform achievements for levels won in a row without burning a dish.
+}
+
+void EveryResultCounters(int city, bool countersOpen) {
+  if (Global::totalTipRecievedInALevel < Global::totalTipPayableInALevel) {
+    Global::noOfLevelsClearedWithTipFromAllCustomers.Set(0);
+  } else if (countersOpen) {
+    Raise(Global::noOfLevelsClearedWithTipFromAllCustomers);
+  }
+  // TODO(missions): the tapas, ramen and taco streets' counters of levels with no guest lost.
+  (void)city;
+}
+
+void StreetCompleted(int city) {
+  AnalyticsManager* analytics = AnalyticsManager::Existing();
+  if (!analytics || city < 0 || city >= static_cast<int>(std::size(kStreetCompleted))) return;
+  if (city == 0) analytics->SendAdjustCustomEvents(AnalyticsEventName::pasta_street_level_40_completed, {}, true);
+  analytics->SendAdjustCustomEvents(kStreetCompleted[city], {}, true);
+}
+
+}  // namespace kalvette::ResultReports

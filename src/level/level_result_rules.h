@@ -1,0 +1,37 @@
+#pragma once
+// The judgement of a finished level and what it leaves in the player's
+// records, apart from the screen that shows it: how many stars a score earns
+// against the level's three targets, the best result kept per level (only ever
+// raised) and the next level opened by a won one.
+
+#include <array>
+
+namespace kalvette::ResultRules {
+
+// Stars for a score: one per target reached (targets in rising order).
+int StarsFor(int score, const std::array<int, 3>& targets);
+
+// The level's index among the stored star counts.
+int LevelIndex(int city, int levelNumber);
+
+// Keeps the better of the stored and the new result; returns the stored one from before.
+int RaiseRecord(int levelIndex, int stars);
+
+// A won level opens the next one of its city, never past the city's last.
+void OpenNextLevel(int city, int levelNumber);
+
+// What is left to buy in a street, for the exits' choice of screen.
+struct Purchases {
+  bool upgrades = false;  // ingredients, products or appliances
+  bool exterior = false;  // items of the truck's exterior
+};
+Purchases RemainingPurchases(int city);
+
+// Levels of a street's block with a star, and with three.
+struct Cleared {
+  int any = 0;
+  int three = 0;
+};
+Cleared ClearedLevels(int city);
+
+}  // namespace kalvette::ResultRules

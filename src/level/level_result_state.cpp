@@ -1,0 +1,291 @@
+#include "level/level_result_state.h"
+
+#include "analytics/analytics_manager.h"
+#include "channel/plugin_halvorn.h"
+#include "events/seasonal_event_manager.h"
+#include "level/game_manager.h"
+#include "level/in_game_state.h"
+#include "level/level_result_reports.h"
+#include "level/level_result_rules.h"
+#include "level/player_experience.h"
+#include "map/city_selection_state.h"
+#include "missions/mission_system_manager.h"
+#include "platform/input.h"
+#include "save/cloud_data_manager.h"
+#include "shell/arabic_shaper.h"
+#include "shell/localization.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_system.h"
+#include "shell/sound_manager.h"
+#include "shell/widgets/popup.h"
+#include "startup/level_data.h"
+#include "startup/server_data_handler.h"
+#include "state/analytics_context.h"
+#include "state/city_arrays.h"
+#include "state/global_tables.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_account.h"
+#include "state/stored_cookers.h"
+#include "state/stored_counters.h"
+#include "state/stored_ftue.h"
+#include "state/stored_guides.h"
+#include "state/stored_offers.h"
+#include "state/stored_progress.h"
+#include "state/stored_settings.h"
+
+namespace kalvette {
+namespace {
+
+bool Shown(const platform::Ref<platform::Node>& n) { return n && n->ActiveInHierarchy(); }
+void Show(const platform::Ref<platform::Node>& n, bool on) {
+  if (n) n->SetActive(on);
+}
+void ShowWithParent(const platform::Ref<platform::Node>& n, bool on) {
+  if (!n) return;
+  if (platform::Node* p = n->Parent()) p->SetActive(on);
+  n->SetActive(on);
+}
+void Play(SoundState id) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
+}
+
+bool ChallengePlay() {
+  const int city = Global::cityID;
+  return Global::isChallengeEnabled[city] && Global::isChallangeUnlocked[city] &&
+         !CitySelectionState::isPlayButtonClicked;
+}
+bool SeasonalPlay() {
+  return SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1;
+}
+bool TicketMode() { return ChallengePlay() || SeasonalPlay(); }
+
+}  // namespace
+
+void LevelResultState::Awake() {
+  platform::Instance<LevelResultState>::Set(this);
+  stateID = StateID::LevelResultState;
+  SetEnabled(false);
+}
+
+void LevelResultState::Update() {
+  if (platform::Input::BackPressed()) OnBack();
+  if (Shown(resultScreen) && !isSoundPlayed && playSound) {
+    if (isLevelFailed) Play(SoundState::SFX_GAMEOVER);
+    isSoundPlayed = true;
+  }
+}
+
+void LevelResultState::OnEnter() {
+  if (Global::isSuperChefGameMode || Global::isQuilloEventGameMode) {
+    // TODO(events): hand over to the chef challenge or recipe-book screen (once per result).
+    return;
+  }
+  const bool first = !isAnimatedOnce;
+  PlayerExperience::CalculatePlayerExperience();
+  if (Global::noOfCustomersServedInCurrentLevel < Global::totalNoOfCustomers) Global::isCustomerLost = true;
+  for (auto& slot : startDisable) Show(slot, !TicketMode());
+  Show(challengeStartTicketDisable, TicketMode());
+  if (TicketMode()) Show(Bonus, false);
+  SetEnabled(true);
+  if (SoundManager* sound = SoundManager::Instance()) {
+    sound->RemoveAllSFXFromList();
+    sound->DecreaseBGVolume(0.5f);
+  }
+  if (first) Mirror(Global::oldLanguageSelected.Get() == "Arabic");
+  starAchieved = 0;
+  Show(bgOverlay, true);
+  ShowWithParent(resultScreen, true);
+  if (tipsEarned) tipsEarned->text = std::to_string(Global::tipEarnedInCurrentLevel);
+  if (customersServed) {
+    customersServed->text =
+        std::to_string(Global::noOfCustomersServedInCurrentLevel) + "/" + std::to_string(Global::totalNoOfCustomers);
+  }
+  // TODO(tutorial): below the three-star target, the three-star guide (which stops time until closed).
+  for (auto& star : resultScreenStars) Show(star, false);
+  GameManager* level = GameManager::instance();
+  if (PluginHalvorn* channel = PluginHalvorn::Instance(); channel && level) {
+    channel->Data_LevelCompleted(level->levelNumber);
+  }
+  Judge();
+  if (!first) {
+    for (int i = 0; i < starAchieved && i < static_cast<int>(resultScreenStars.size()); ++i) {
+      Show(resultScreenStars[i], !TicketMode());
+    }
+    if (TicketMode() && starAchieved > 0) Show(ChallengeResultTicketEnb, true);
+  }
+  if (starAchieved > 0) ResultReports::FirstWinMarkers(Global::cityID, Global::levelNumber);
+  if (starAchieved > 0 && first) StartRoutine(DisplayStars(starAchieved));
+  isFireAnalytics = first;
+  isAnimatedOnce = true;
+  if (first && missionButton) missionButton->interactable = false;
+  ResultReports::CheckPitchButtonState(starAchieved);
+  Global::gcSourced = std::to_string(level ? level->coinsCollected : 0);
+  Global::pcSourced = "0";
+  Global::gcSourcedDouble = level ? level->coinsCollected : 0;
+  Global::pcSourcedDouble = 0;
+  Global::earnedXP = Global::totalXPEarned.Get() - Global::earnedXP;
+  Global::earnedStars = starAchieved;
+  const bool countersOpen = MissionSystemManager::missionRelatedToLevelsInPerInGameSession;
+  ResultReports::ThreeStarBookkeeping(starAchieved, Global::cityID, level ? level->levelNumber : 0, countersOpen);
+  ReportAttempt();
+  Record();
+  if (isLevelFailed) {
+    FailedBranch();
+  } else {
+    WonBranch();
+  }
+  ResultReports::EveryResultCounters(Global::cityID, countersOpen);
+  Global::SaveCityDetails();
+  Global::SaveChallengeCityDetails();
+  // TODO(quests): the daily-quest reports and the achievements pass of a finished level.
+  // TODO(offers): the rate-us prompt, the starter pack trigger and the event tickets after a result.
+  // A second entry of the same result raises no counter twice.
+  MissionSystemManager::missionRelatedToLevelsInPerInGameSession = false;
+  if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
+  if (first) {
+    StartRoutine(PanelIn());
+  } else {
+    MenuSystem::isBackDisabled = false;
+  }
+}
+
+platform::Routine LevelResultState::PanelIn() {
+  // The exits take taps once the panel has eased in (in real time: the level's time may stand still).
+  co_await platform::RealSeconds(kit::PopupMotion::kSeconds + 0.1);
+  MenuSystem::isBackDisabled = false;
+}
+
+void LevelResultState::Mirror(bool rightToLeft) {
+  // The rows are flipped and each of their texts flipped back, so they read normally in a mirrored layout.
+  platform::Node* rows = resultScreen ? resultScreen->FindDeep("Rows") : nullptr;
+  if (!rows) return;
+  const glm::vec3 scale(rightToLeft ? -1.f : 1.f, 1.f, 1.f);
+  rows->SetLocalScale(scale);
+  for (platform::UiLabel* label : rows->GetComponentsInChildren<platform::UiLabel>(true)) {
+    label->node().SetLocalScale(scale);
+  }
+}
+
+void LevelResultState::Judge() {
+  if (TicketMode()) {
+    InGameState* screen = InGameState::instance();
+    if (screen && Shown(screen->goldTicketEnable)) {
+      isLevelFailed = false;
+      starAchieved = 1;
+    }
+    return;
+  }
+  GameManager* level = GameManager::instance();
+  if (!level) return;
+  for (const auto& star : level->goldStar) {
+    if (!Shown(star)) continue;
+    isLevelFailed = false;
+    ++starAchieved;
+  }
+}
+
+void LevelResultState::Record() {
+  GameManager* level = GameManager::instance();
+  if (TicketMode() || !level) return;  // TODO(events): the challenge and seasonal records
+  const int index = level->levelNumber;
+  const int old = ResultRules::RaiseRecord(index, starAchieved);
+  const int last = Global::cityID == 14 ? 30 : Global::totalLevelsPerCity[Global::cityID];
+  if (old >= starAchieved || old != 0) return;
+  if (Global::levelNumber == last) {
+    Global::levelNoForAnalytics.Set(Global::levelNumber);
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::swrve_Location_Completed);
+    ResultReports::StreetCompleted(Global::cityID);
+  }
+  AnalyticsManager* analytics = AnalyticsManager::Existing();
+  if (analytics && Global::cityID == 0 && index == 4) {
+    analytics->SendAdjustCustomEvents(AnalyticsEventName::ftue_completed, {}, true);
+  }
+}
+
+void LevelResultState::Headline() {
+  std::string text;
+  if (isLevelFailed) {
+    text = Localization::Get("levelFailed");
+  } else if (ServerDataHandler::OpenDemoLevel()) {
+    text = Localization::Get("tutorial") + " " + Localization::Get("completed");
+  } else {
+    const int number = SeasonalPlay()    ? Global::seasonalEventLevelNo
+                       : ChallengePlay() ? Global::challangeLevelNumber
+                                         : Global::levelNumber;
+    text = Localization::Get("level") + " " + std::to_string(number) + " " + Localization::Get("completed");
+  }
+  if (!levelStatus) return;
+  levelStatus->text = Global::oldLanguageSelected.Get() == "Arabic" ? ArabicShaper::Shape(text) : text;
+  if (isLevelFailed) levelStatus->style.color = platform::Color{1, 0, 0, 1};
+}
+
+void LevelResultState::FailedBranch() {
+  Show(buttonsParent, true);
+  if (levelRibben && levelRibbenRed) levelRibben->sprite = levelRibbenRed;
+  Headline();
+  for (std::size_t i = 0; i < startDisableImages.size() && i < redStarSilheoute.size(); ++i) {
+    if (platform::UiImage* slot = startDisableImages[i].Get()) slot->sprite = redStarSilheoute[i];
+  }
+  if (MissionSystemManager::missionRelatedToLevelsInPerInGameSession) {
+    Global::totalNoOfTimesLevelFailed.Set(Global::totalNoOfTimesLevelFailed.Get() + 1);
+  }
+}
+
+void LevelResultState::WonBranch() {
+  Headline();
+  Global::totalNoOfTimesLevelFailed.Set(0);
+  if (TicketMode()) return;  // TODO(events): the challenge and seasonal series and their rewards
+  ResultRules::OpenNextLevel(Global::cityID, Global::levelNumber);
+  ResultReports::WonCounters(Global::cityID, MissionSystemManager::missionRelatedToLevelsInPerInGameSession);
+}
+
+void LevelResultState::ReportAttempt() {
+  if (isLevelAttemptFired) return;
+  AnalyticsManager::SendAnalyticsEvent(TicketMode() ? AnalyticsEventName::challenge_level_attempt
+                                                    : AnalyticsEventName::level_attempt);
+  isLevelAttemptFired = true;
+}
+
+platform::Routine LevelResultState::DisplayStars(int stars) {
+  if (TicketMode()) {
+    Show(ChallengeResultTicketEnb, true);
+    co_await platform::Seconds(0.3);
+    Play(SoundState::SFX_STAR_ACHIEVED_3);
+    Play(SoundState::SFX_WIN_3_STARS);
+    Show(buttonsParent, true);
+    co_return;
+  }
+  constexpr SoundState kStarSounds[] = {SoundState::SFX_STAR_ACHIEVED_1, SoundState::SFX_STAR_ACHIEVED_2,
+                                        SoundState::SFX_STAR_ACHIEVED_3};
+  for (int i = 0; i < stars && i < static_cast<int>(resultScreenStars.size()); ++i) {
+    Show(resultScreenStars[i], true);
+    if (i < static_cast<int>(starParticles.size()) && starParticles[i]) starParticles[i]->Play();
+    co_await platform::Seconds(0.3);
+    Play(kStarSounds[i]);
+    if (i == 2) Play(SoundState::SFX_WIN_3_STARS);
+  }
+  if (PluginHalvorn* channel = PluginHalvorn::Instance()) {
+    constexpr const char* kClearance[] = {"One_StarClearance", "Two_StarClearance", "Three_StarClearance"};
+    channel->Data_Event(kClearance[std::min(stars, 3) - 1]);
+  }
+  Show(buttonsParent, true);
+}
+
+void LevelResultState::OnExit() {
+  SetEnabled(false);
+  Show(bgOverlay, false);
+  ShowWithParent(resultScreen, false);
+  Show(gameplay, false);
+}
+
+void LevelResultState::OnBack() {
+  // TODO(tutorial): a running guide step takes the key; TODO(offers): the starter pack popup closes first.
+  if (Global::isPlayerLevelUp.Get()) {
+    if (MainMenuState* title = MainMenuState::instance()) title->DisableLevelUpScreen();
+  }
+  ExitInGame();
+}
+
+}  // namespace kalvette

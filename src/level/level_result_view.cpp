@@ -1,0 +1,138 @@
+#include "level/level_result_view.h"
+
+#include <optional>
+
+#include "level/level_result_state.h"
+#include "platform/ui_layout.h"
+#include "shell/main_menu_links.h"
+#include "shell/widgets/kit.h"
+
+namespace kalvette {
+namespace {
+
+using kit::at::kBottom;
+using kit::at::kCenter;
+using kit::at::kLeft;
+using kit::at::kRight;
+using kit::at::kTop;
+
+constexpr glm::vec2 kPanel{660, 500};
+constexpr float kRowHeight = 46;
+
+struct StarSlot {
+  float x, y, side;
+};
+// The middle star stands a little higher and larger, as on the level's bar.
+constexpr StarSlot kSlots[] = {{-140, -26, 104}, {0, -6, 128}, {140, -26, 104}};
+
+struct Row {
+  const char* name;
+  const char* key;
+  std::optional<kit::Icon> icon;
+  platform::Ref<platform::UiLabel> LevelResultState::* value;
+};
+constexpr Row kRows[] = {
+    {"Earnings", "resultEarnings", kit::Icon::kCoin, &LevelResultState::scoreLabel},
+    {"Tips", "resultTips", kit::Icon::kCoin, &LevelResultState::tipsEarned},
+    {"Customers", "resultCustomers", std::nullopt, &LevelResultState::customersServed},
+    {"Bonus", "resultBonus", kit::Icon::kCoin, &LevelResultState::bonusAmountLabel},
+    {"Total", "resultTotal", kit::Icon::kCoin, &LevelResultState::totalBalanceLabel},
+};
+
+void AddStars(LevelResultState& result, platform::Node& page) {
+  platform::UiRect& row = kit::AddRect(page, "Stars", kTop, {0, 0}, {440, 150});
+  for (int i = 0; i < 3; ++i) {
+    const StarSlot& s = kSlots[i];
+    platform::UiImage& slot =
+        kit::AddIcon(row.node(), "StarSlot" + std::to_string(i + 1), kit::Icon::kStarUnlit, s.side, kTop, {s.x, s.y});
+    platform::UiImage& star = kit::AddIcon(slot.node(), "Star", kit::Icon::kStar, s.side, kCenter, {0, 0});
+    star.node().AddComponent<kit::PopIn>().delay = 0;
+    star.node().SetActive(false);
+    result.startDisable.emplace_back(&slot.node());
+    result.startDisableImages.emplace_back(&slot);
+    result.resultScreenStars.emplace_back(&star.node());
+  }
+  platform::UiImage& ticket = kit::AddIcon(row.node(), "Ticket", kit::Icon::kStarUnlit, 128, kTop, {0, -6});
+  platform::UiImage& won = kit::AddIcon(ticket.node(), "TicketWon", kit::Icon::kStar, 128, kCenter, {0, 0});
+  won.node().SetActive(false);
+  ticket.node().SetActive(false);
+  result.challengeStartTicketDisable = &ticket.node();
+  result.ChallengeResultTicketEnb = &won.node();
+}
+
+void AddRows(LevelResultState& result, platform::Node& page) {
+  platform::UiRect& rows = kit::AddRect(page, "Rows", kTop, {0, -146}, {500, kRowHeight * std::size(kRows)});
+  auto& layout = rows.node().AddComponent<platform::UiLayout>();
+  layout.kind = platform::UiLayoutKind::kVertical;
+  for (const Row& r : kRows) {
+    platform::UiRect& line = kit::AddRect(rows.node(), r.name, kTop, {}, {500, kRowHeight});
+    platform::UiRect& caption = kit::AddRect(line.node(), "Caption", kLeft, {10, 0}, {300, kRowHeight});
+    platform::UiLabel& text = kit::AddLabel(caption.node(), "Text", "", kit::TextRole::kBody);
+    text.style.alignment = platform::UiAlign::kLeft;
+    text.style.wrap = false;
+    text.style.shrinkToFit = true;
+    TitleLinks::LocalizeLabel(text, r.key);
+    if (r.icon) kit::AddIcon(line.node(), "Icon", *r.icon, 40, kRight, {-10, 0});
+    platform::UiRect& amount = kit::AddRect(line.node(), "Value", kRight, {-58, 0}, {140, kRowHeight});
+    platform::UiLabel& value = kit::AddLabel(amount.node(), "Text", "0", kit::TextRole::kCounter);
+    value.style.alignment = platform::UiAlign::kRight;
+    result.*(r.value) = &value;
+    if (r.value == &LevelResultState::bonusAmountLabel) result.Bonus = &line.node();
+  }
+}
+
+// Each exit is answered by the result screen while it lives.
+template <typename F>
+kit::Button AddExit(LevelResultState& result, platform::Node& row, const char* name, const kit::ButtonSpec& spec,
+                    glm::vec2 at, F press) {
+  kit::Button b = kit::AddButton(row, name, spec, kCenter, at);
+  b.button.onClick.Add(result, press);
+  return b;
+}
+
+void AddExits(LevelResultState& result, platform::Node& window) {
+  // Hangs below the frame so that the buttons do not cover the totals.
+  platform::UiRect& row = kit::AddRect(window, "Buttons", kBottom, {0, -70}, {560, 100});
+  platform::Ref<LevelResultState> screen = &result;
+  result.retryButton =
+      &AddExit(result, row.node(), "Result_Retry", {.kind = kit::ButtonKind::kOther, .icon = "GlyphRetry"}, {-200, 0},
+               [screen] {
+                 if (screen) screen->Retry();
+               })
+           .button;
+  result.homeButton =
+      &AddExit(result, row.node(), "Result_Home", {.kind = kit::ButtonKind::kOther, .icon = "GlyphHome"}, {200, 0},
+               [screen] {
+                 if (screen) screen->OnClickCitySelectionButton();
+               })
+           .button;
+  kit::ButtonSpec next{.kind = kit::ButtonKind::kGo, .text = " ", .size = {250, 88}};
+  kit::Button go = AddExit(result, row.node(), "Result_Next", next, {0, 0}, [screen] {
+    if (screen) screen->ExitInGame();
+  });
+  TitleLinks::LocalizeLabel(*go.label, "resultNext");
+  result.resultScreenNextButton = &go.button;
+  row.node().SetActive(false);
+  result.buttonsParent = &row.node();
+}
+
+}  // namespace
+
+void BuildLevelResultView(platform::Scene& scene, LevelResultState& result) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelResult", kLevelResultSortOrder);
+  kit::Popup popup =
+      kit::AddPopup(canvas.node(), "LevelResultScreen", {.title = "", .size = kPanel, .closeButton = false});
+  // A little low, clear of the menu HUD's reward row.
+  if (auto* window = popup.window.GetComponent<platform::UiRect>()) window->anchoredPosition.y = -18;
+  popup.title.style.shrinkToFit = true;
+  popup.title.style.wrap = false;
+  AddStars(result, popup.content);
+  AddRows(result, popup.content);
+  AddExits(result, popup.window);
+  result.resultScreen = &popup.node;
+  result.bgOverlay = &popup.dim.node();
+  result.levelStatus = &popup.title;
+  canvas.node().SetActive(false);
+}
+
+}  // namespace kalvette

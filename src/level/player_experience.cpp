@@ -1,0 +1,277 @@
+#include "level/player_experience.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "analytics/analytics_manager.h"
+#include "analytics/player_wallet.h"
+#include "level/xp_tables_curve.h"
+#include "platform/log.h"
+#include "save/cloud_data_manager.h"
+#include "shell/arabic_shaper.h"
+#include "shell/localization.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_system.h"
+#include "startup/upgrade_manager.h"
+#include "state/analytics_context.h"
+#include "state/city_arrays.h"
+#include "state/global_tables.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_account.h"
+#include "state/stored_cookers.h"
+#include "state/stored_counters.h"
+#include "state/stored_ftue.h"
+#include "state/stored_guides.h"
+#include "state/stored_offers.h"
+#include "state/stored_progress.h"
+#include "state/stored_settings.h"
+
+namespace kalvette {
+namespace {
+
+inline constexpr Stored<ScrambledA> kPX{"PX", 0};
+inline constexpr Stored<ScrambledA> kPL{"PL", 1};
+inline constexpr Stored<ScrambledA> kLastTarget{"lastTarget", 20};
+
+bool OnLevelScreen() {
+  MenuSystem* menu = MenuSystem::instance();
+  return menu && menu->CurrentStateID() == StateID::InGameState;
+}
+
+void SetText(const platform::Ref<platform::UiLabel>& label, const std::string& text) {
+  if (platform::UiLabel* l = label.Get()) l->text = text;
+}
+
+// Which streets each new player level makes available, for the live-operations report.
+struct LevelOpens {
+  int level;
+  std::vector<int> cities;
+};
+const std::vector<LevelOpens>& OpensTable() {
+  static const std::vector<LevelOpens> table = {
+      {4, {1, 6}}, {10, {2, 14}}, {13, {3}},  {18, {4}},  {21, {5}},  {26, {8}},  {28, {7}},
+      {29, {9}},   {30, {10}},    {31, {11}}, {32, {12}}, {34, {13}}, {36, {15}}, {38, {16}},
+  };
+  return table;
+}
+
+// The level-up popup's notice of a street still to be opened: from a player
+// level to a player level, the street and the text key that names it.
+struct Notice {
+  int from, to, city;
+  const char* key;
+};
+constexpr Notice kNotices[] = {
+    {11, 13, 3, "city4Available"},   {14, 18, 4, "city5Available"},   {19, 21, 5, "city6Available"},
+    {22, 26, 8, "city9Available"},   {27, 28, 7, "city8Available"},   {29, 29, 9, "city10Available"},
+    {30, 30, 10, "city11Available"}, {31, 31, 11, "city12Available"}, {32, 32, 12, "city13Available"},
+    {33, 34, 13, "city14Available"},
+};
+
+bool Locked(int city) { return !Global::citiesUnlocked[city]; }
+
+std::string NoticeText(int city, const std::string& tail) {
+  std::string text = Localization::Get("youReachedXpLvl") + " " +
+                     std::to_string(Global::unlockCityExperienceLevel[city]) + "\n" + tail;
+  return Global::oldLanguageSelected.Get() == "Arabic" ? ArabicShaper::Shape(text) : text;
+}
+
+void ShowCity(MainMenuState& title, int city) {
+  platform::UiImage* image = title.unlockScreenImage.Get();
+  if (!image) return;
+  if (city < static_cast<int>(title.unlockScreenSprite.size())) image->sprite = title.unlockScreenSprite[city];
+  image->node().SetActive(true);
+  // TODO(map): the city banner of the notice (EnableCityBanner) once the city map has it.
+}
+
+void Notify(MainMenuState& title, int city, const char* key) {
+  SetText(title.playerLevelTextCityUnlock, NoticeText(city, Localization::Get(key)));
+  ShowCity(title, city);
+}
+
+}  // namespace
+
+int PlayerExperience::PX() { return kPX.Get(); }
+void PlayerExperience::SetPX(int value) { kPX.Set(value); }
+int PlayerExperience::PL() { return kPL.Get(); }
+void PlayerExperience::SetPL(int value) { kPL.Set(value); }
+int PlayerExperience::lastTarget() { return kLastTarget.Get(); }
+void PlayerExperience::SetLastTarget(int value) { kLastTarget.Set(value); }
+
+const PlayerXP& PlayerExperience::Curve() {
+  if (UpgradeManager::playerXP && !UpgradeManager::playerXP->target.empty()) return *UpgradeManager::playerXP;
+  static const PlayerXP builtIn = BuiltInPlayerXP();
+  return builtIn;
+}
+
+void PlayerExperience::CalculatePlayerExperience() {
+  // A faulty table (or a missing screen element) ends the settlement where it stands; what is stored stays.
+  try {
+    const PlayerXP& curve = Curve();
+    const int level = PL();
+    const int n = static_cast<int>(curve.rewardedCoins.size());
+    // Past the table's end every level costs and pays what the last one did.
+    const int last = static_cast<int>(curve.target.size()) - 1;
+    const int index = level < n ? level - 1 : last;
+    target_ = curve.target.at(std::clamp(index, 0, last));
+    doUpdate = true;
+    if (PX() >= target_) LevelUp(level, index);
+    WriteLevelUpTexts();
+    if (!Global::Slot_FtueSlotMachineUnlockPopUpShown.Get() && PL() >= Global::unlockCasinoExperienceLevel) {
+      Global::Slot_FtueSlotMachineUnlockPopUpShown.Set(true);
+      if (!Global::seg_container[21]) {
+        Global::seg_container[21] = Global::seg_temp_container[21] = true;
+        AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::Seg_party_bus_unlocked);
+      }
+    }
+    WriteHud();
+  } catch (const std::exception& e) {
+    platform::LogWarning("experience not settled: {}", e.what());
+  }
+}
+
+void PlayerExperience::LevelUp(int leaving, int rewardIndex) {
+  const PlayerXP& curve = Curve();
+  // Lists of unequal length (a faulty download) pay nothing past their end but still take the level.
+  auto at = [](const std::vector<int>& v, int i) { return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : 0; };
+  const int coins = at(curve.rewardedCoins, rewardIndex);
+  const int gems = at(curve.rewardedGolds, rewardIndex);
+  SetPX(PX() - target_);
+  Global::totalCoinsEarnedThroughoutTheGame.Set(Global::totalCoinsEarnedThroughoutTheGame.Get() + coins);
+  Global::totalGemsEarnedThroughoutTheGame.Set(Global::totalGemsEarnedThroughoutTheGame.Get() + gems);
+  PlayerWallet::coins.Set(PlayerWallet::coins.Get() + coins);
+  PlayerWallet::gems.Set(PlayerWallet::gems.Get() + gems);
+  SetLastTarget(target_);
+  Global::sourceType = "Player Level Up Reward";
+  Global::gcSourced = std::to_string(coins);
+  Global::pcSourced = std::to_string(gems);
+  Global::gcSourcedDouble = coins;
+  Global::pcSourcedDouble = gems;
+  Global::monetizedGCCollection.Set(Global::monetizedGCCollection.Get() + coins);
+  Global::monetizedPCCollection.Set(Global::monetizedPCCollection.Get() + gems);
+  Global::sourceName = "Level " + std::to_string(leaving);
+  Global::offerID = Global::pitchResult = Global::pitchID = "null";
+  SetPL(leaving + 1);
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
+  const int n = static_cast<int>(curve.rewardedCoins.size());
+  const int last = static_cast<int>(curve.target.size()) - 1;
+  target_ = curve.target.at(std::clamp(PL() < n ? PL() - 1 : last, 0, last));
+  Global::isPlayerLevelUp.Set(true);
+  for (const LevelOpens& row : OpensTable()) {
+    if (row.level != PL()) continue;
+    for (int city : row.cities) {
+      if (city == 15 && !RamenStreetOn()) continue;
+      if (city == 16 && !TacoStreetOn()) continue;
+      SwrveLocationAvailable(city);
+    }
+  }
+}
+
+void PlayerExperience::WriteLevelUpTexts() {
+  MainMenuState* title = MainMenuState::instance();
+  if (!title) return;
+  const PlayerXP& curve = Curve();
+  const int level = PL();
+  SetText(title->playerLevelText, std::to_string(level));
+  if (level < 2) return;
+  const int n = static_cast<int>(curve.rewardedCoins.size());
+  const int k = level > n ? static_cast<int>(curve.target.size()) - 1 : level - 2;
+  SetText(title->levelUpCoinRewardText, std::to_string(curve.rewardedCoins.at(k)));
+  SetText(title->levelUpCoinRewardTextCityUnlock, std::to_string(curve.rewardedCoins.at(k)));
+  SetText(title->levelUpGoldRewardText, std::to_string(curve.rewardedGolds.at(k)));
+  SetText(title->levelUpGoldRewardTextCityUnlock, std::to_string(curve.rewardedGolds.at(k)));
+  if (platform::Node* second = title->unlockScreenImage2.Get()) second->SetActive(false);
+
+  if (level == 4) {
+    // Level 4 opens streets 1 and 6 together; with one of them already open the notice only says it was reached.
+    if (Locked(1) && Locked(6)) {
+      Notify(*title, 1, "city7Available");
+    } else if (Locked(1) || Locked(6)) {
+      SetText(title->playerLevelTextCityUnlock, NoticeText(1, "YOU HAVE UNLOCKED"));
+      ShowCity(*title, Locked(1) ? 1 : 6);
+    }
+    return;
+  }
+  if (level >= 5 && level <= 7) {
+    const bool cruise = Global::ZBK_Feature_Enabled.Get() != 0;
+    std::string text = Localization::Get("youReachedXpLvl") + " " +
+                       std::to_string(Global::unlockCasinoExperienceLevel) + "\n" +
+                       Localization::Get(cruise ? "cruiseAvailable" : "partyBusAvailable");
+    SetText(title->playerLevelTextCityUnlock, text);
+    if (platform::UiImage* image = title->unlockScreenImage.Get()) {
+      image->sprite = cruise ? title->unlockCasinoImage : title->unlockPartyBusImage;
+    }
+    return;
+  }
+  if (level >= 8 && level <= 10) {
+    if (Locked(2) || Locked(14)) Notify(*title, 2, Locked(14) ? "city7AvailableNew" : "city3Available");
+    return;
+  }
+  for (const Notice& notice : kNotices) {
+    if (level >= notice.from && level <= notice.to && Locked(notice.city)) Notify(*title, notice.city, notice.key);
+  }
+  if (level == 36 && RamenStreetOn() && Locked(15)) Notify(*title, 15, "xplocationtext");
+  if (level == 38 && TacoStreetOn() && Locked(16)) Notify(*title, 16, "xpTacoLocationText");
+}
+
+void PlayerExperience::WriteHud() {
+  MainMenuState* title = MainMenuState::instance();
+  if (!title) return;
+  const std::string level = std::to_string(PL());
+  const std::string progress = std::to_string(PX()) + " / " + std::to_string(target_);
+  SetText(title->menuHudPlayerXpLevel, level);
+  SetText(title->menuHudPlayerXpCurrentProgress, progress);
+  if (OnLevelScreen()) {
+    SetText(title->inGameHudPlayerXpLevel, level);
+    SetText(title->inGameHudPlayerXpCurrentProgress, progress);
+  }
+  // TODO(quests): the experience achievements (levels 10, 20 and 30) off the title screen and the city map.
+  const PlayerXP& curve = Curve();
+  const int n = static_cast<int>(curve.rewardedCoins.size());
+  const int r = PL() > n ? static_cast<int>(curve.target.size()) - 1 : PL() - 1;
+  SetText(title->nextLevelRewardCoinAmount, std::to_string(curve.rewardedCoins.at(r)));
+  SetText(title->nextLevelRewardGemAmount, std::to_string(curve.rewardedGolds.at(r)));
+}
+
+void PlayerExperience::SetHUDValue() {
+  MainMenuState* title = MainMenuState::instance();
+  if (!title || target_ <= 0) return;
+  const float fill = static_cast<float>(PX()) / static_cast<float>(target_);
+  if (platform::UiImage* bar = title->menuHudPlayerXpProgressBar.Get()) bar->fillAmount = fill;
+  if (platform::UiImage* bar = title->inGameHudPlayerXpProgressBar.Get(); bar && OnLevelScreen()) {
+    bar->fillAmount = fill;
+  }
+}
+
+platform::Routine PlayerExperience::PlayerXPProgressBar() {
+  const float goal = target_ > 0 ? static_cast<float>(PX()) / static_cast<float>(target_) : 0.f;
+  co_await platform::Seconds(0.5);
+  for (;;) {
+    MainMenuState* title = MainMenuState::instance();
+    platform::UiImage* bar = title ? title->menuHudPlayerXpProgressBar.Get() : nullptr;
+    if (!bar || bar->fillAmount >= goal) break;
+    bar->fillAmount += 0.005f;
+    if (platform::UiImage* level = title->inGameHudPlayerXpProgressBar.Get(); level && OnLevelScreen()) {
+      level->fillAmount += 0.005f;
+    }
+    co_await platform::EndOfFrame();
+  }
+  // A bar above its goal (after a level-up) drops to it at once.
+  if (MainMenuState* title = MainMenuState::instance()) {
+    if (platform::UiImage* bar = title->menuHudPlayerXpProgressBar.Get()) bar->fillAmount = goal;
+    if (platform::UiImage* level = title->inGameHudPlayerXpProgressBar.Get(); level && OnLevelScreen()) {
+      level->fillAmount = goal;
+    }
+    title->UpdateTreasury();
+  }
+}
+
+void PlayerExperience::IncreaseXPForSourceAndSync() {
+  SetPX(PX() + 1);
+  CalculatePlayerExperience();
+  if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
+}
+
+}  // namespace kalvette

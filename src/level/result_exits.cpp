@@ -1,0 +1,271 @@
+// The result screen's ways out: replay, go on, go home.
+
+#include "analytics/analytics_manager.h"
+#include "analytics/player_wallet.h"
+#include "events/seasonal_event_manager.h"
+#include "level/game_manager.h"
+#include "level/in_game_state.h"
+#include "level/level_result_rules.h"
+#include "level/level_result_state.h"
+#include "map/city_selection_state.h"
+#include "map/level_selection.h"
+#include "offers/ad_manager.h"
+#include "save/cloud_data_manager.h"
+#include "shell/menu_system.h"
+#include "shell/sound_manager.h"
+#include "startup/level_data.h"
+#include "startup/server_data_handler.h"
+#include "startup/upgrade_manager.h"
+#include "state/analytics_context.h"
+#include "state/city_arrays.h"
+#include "state/global_tables.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_account.h"
+#include "state/stored_cookers.h"
+#include "state/stored_counters.h"
+#include "state/stored_ftue.h"
+#include "state/stored_guides.h"
+#include "state/stored_offers.h"
+#include "state/stored_progress.h"
+#include "state/stored_settings.h"
+
+namespace kalvette {
+namespace {
+
+// The highest level number left through the go-on exit with a star.
+// TODO(map): the level map keeps this (LevelSelection::Gate_number) once it is built.
+inline constexpr Stored<Int> kGateNumber{"Gate_number", 0};
+
+void Play(SoundState id) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
+}
+void Change(StateID id) {
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(id, false);
+}
+bool LevelUpPending() { return Global::isPlayerLevelUp.Get(); }
+std::string StreetScene() { return "City" + std::to_string(Global::cityID + 1); }
+
+bool ChallengeSeries() {
+  return Global::isChallengeEnabled[Global::cityID] ||
+         (SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1);
+  // TODO(events): and the player takes part in the seasonal event (EventParticipated).
+}
+
+void ResetKitchen() {
+  // TODO(kitchen): the current street's kitchen back to its start state (ResetProgress).
+}
+void UnlockItemsFor(int levelNumber) {
+  (void)levelNumber;  // TODO(kitchen): the street's menu items unlocked by that level (CheckForItemUnlocking).
+}
+
+}  // namespace
+
+bool LevelResultState::Refused() {
+  if (!LevelUpPending()) return false;
+  Play(SoundState::SFX_BUTTON_TAP_DISABLE);
+  return true;
+}
+
+bool LevelResultState::CloseLevel() {
+  isQuestConditionChecked = false;
+  Global::SuperChefLikesCollectedInLevel = 0;
+  Global::quilloEventLikesCollectedInLevel = 0;
+  allowSuperChefResultScreen = allowQuilloEventResultScreen = false;
+  Global::noOfCustomersServedInCurrentLevel = 0;
+  if (Global::isSuperChefGameMode || Global::isQuilloEventGameMode || MenuSystem::isBackDisabled) return false;
+  if (AdManager* ads = AdManager::instance()) ads->isAdShownOnResultScreen = false;
+  if (Refused()) return false;
+  // TODO(offers): an open reward or rate-us popup is answered first and ends the exit.
+  Global::tipEarnedInCurrentLevel = 0;
+  ResetKitchen();
+  isSoundPlayed = false;
+  if (!isLevelFailed) {
+    UnlockItemsFor(Global::levelNumber + 1);
+    isLevelFailed = true;  // a second exit from the same result unlocks nothing twice
+  }
+  if (GameManager* level = GameManager::instance()) level->ResetCoinLabel();
+  if (SoundManager* sound = SoundManager::Instance()) sound->RemoveAllSFXFromList();
+  Play(SoundState::SFX_BUTTON_TAP);
+  return true;
+}
+
+void LevelResultState::ExitInGame() {
+  if (ServerDataHandler::OpenDemoLevel()) {
+    // TODO(tutorial): the demo level's end (the curtain, then the progress reset after 1 s).
+    return;
+  }
+  GameManager* level = GameManager::instance();
+  if (level && level->score >= LevelData::levelTarget[0] && kGateNumber.Get() < Global::levelNumber) {
+    kGateNumber.Set(Global::levelNumber);
+  }
+  // Saved even when the exit is refused below.
+  if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
+  if (!CloseLevel()) return;
+  Navigate(false);
+  if (SoundManager* sound = SoundManager::Instance()) sound->DecreaseBGVolume(1);
+}
+
+void LevelResultState::ReturnsTheCheckpoint() {
+  platform::Time::SetTimeScale(1);
+  if (!CloseLevel()) return;
+  Navigate(true);
+  if (SoundManager* sound = SoundManager::Instance()) sound->DecreaseBGVolume(1);
+}
+
+void LevelResultState::Navigate(bool checkpoint) {
+  const int city = Global::cityID;
+  const bool guideDone = Global::isUpgradeScreenOnBoardingDone.Get();
+  if (!guideDone && city == 0 && !ServerDataHandler::OpenDemoLevel()) {
+    // Before the upgrade screen's guide, the pasta street goes on to the upgrade screen once its own
+    // second level is open and the wallet covers the third appliance's second price.
+    int price = 0;
+    if (!UpgradeManager::applianceUpgradePerCity.empty()) {
+      const auto& rows = UpgradeManager::applianceUpgradePerCity[0].applianceUpgrade;
+      if (rows.size() > 2 && rows[2].upgradeCostCoins.size() > 1) price = rows[2].upgradeCostCoins[1];
+    }
+    const int coins = PlayerWallet::coins.Get();
+    if (Global::latestLevelUnlocked[0] < 2 || coins < price) {
+      GoToLevelMap();
+    } else {
+      Change(StateID::UpgradeMenuState);
+    }
+    return;
+  }
+  const ResultRules::Purchases left = ResultRules::RemainingPurchases(city);
+  const ResultRules::Cleared cleared = ResultRules::ClearedLevels(city);
+  const int count = Global::totalLevelsPerCity[city];
+  auto adjusted = [city, count](int n) { return city == 14 && n == count - 10 ? count : n; };
+  const bool seasonalOff = !SeasonalEventManager::isSeasonalEventRunning;
+  if (CitySelectionState::isPlayButtonClicked && seasonalOff &&
+      ((adjusted(cleared.any) == count && !Global::lastLevelPopUpShowedPerCity[city]) ||
+       (adjusted(cleared.three) == count && !Global::lastLevelPopUpShowedPerCityWithAll3StarComplete[city]))) {
+    Global::allLevelComplete = true;
+    CitySelectionStateButton();
+    return;
+  }
+  if (ChallengeSeries()) {
+    const bool seasonal =
+        SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1;
+    const int n = seasonal ? Global::seasonalEventLevelNo : Global::challangeLevelNumber;
+    const int series = seasonal ? 15 : Global::totalChallengeLevelsPerCity[city];
+    if (series > 0 && n % series == 0) {
+      GoToLevelMap();
+    } else if (left.exterior && n % countForNavigationToExteriorUpgradeScreen == 0) {
+      Change(StateID::ExteriorUpgradeState);
+    } else if (left.upgrades) {
+      Change(StateID::UpgradeMenuState);
+    } else {
+      GoToLevelMap();
+    }
+    return;
+  }
+  if (Global::levelNumber % countForNavigationToExteriorUpgradeScreen == 0 && left.exterior) {
+    Change(city == 14 ? StateID::UpgradeMenuState : StateID::ExteriorUpgradeState);
+  } else if (left.upgrades) {
+    Change(checkpoint ? StateID::LevelSelectionState : StateID::UpgradeMenuState);
+  } else if (Global::latestLevelUnlocked[city] > count) {
+    CitySelectionStateButton();
+  } else {
+    GoToLevelMap();
+  }
+}
+
+void LevelResultState::GoToLevelMap() {
+  Global::previousSceneName = StreetScene();
+  Global::loadTime = static_cast<float>(platform::Time::realtimeSinceStartup());
+  LevelSelection::fromLevelResultState = true;
+  Change(StateID::LevelSelectionState);
+}
+
+void LevelResultState::Retry() {
+  if (MenuSystem::isBackDisabled && !ServerDataHandler::OpenDemoLevel()) return;
+  if (Global::cityID == 16) Global::tacoSecondCustomerCame.Set(false);
+  if (AdManager* ads = AdManager::instance()) ads->isAdShownOnResultScreen = false;
+  isQuestConditionChecked = false;
+  MenuSystem* menu = MenuSystem::instance();
+  if (menu && menu->CurrentStateID() == StateID::LevelResultState) {
+    if (Refused()) return;
+    if (Global::levelNumber == 1 && !Global::IsFTUENonLinear_RetryFirstLevel.Get()) {
+      Global::IsFTUENonLinear_RetryFirstLevel.Set(true);
+      AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_nonLinear_retry_first_level);
+    }
+  }
+  if (InGameState* screen = InGameState::instance(); screen && screen->bgOverlay) screen->bgOverlay->SetActive(true);
+  Global::SuperChefLikesCollectedInLevel = 0;
+  Global::quilloEventLikesCollectedInLevel = 0;
+  allowSuperChefResultScreen = allowQuilloEventResultScreen = false;
+  Global::noOfCustomersServedInCurrentLevel = 0;
+  Global::tipEarnedInCurrentLevel = 0;
+  if (GameManager* level = GameManager::instance()) level->ResetCoinLabel();
+  ResetKitchen();
+  if (SoundManager* sound = SoundManager::Instance()) sound->RemoveAllSFXFromList();
+  Play(SoundState::SFX_BUTTON_TAP);
+  isLevelFailed = true;
+  isSoundPlayed = false;
+  Change(StateID::InGameState);
+  if (SoundManager* sound = SoundManager::Instance()) {
+    sound->StopBGSound();
+    sound->DecreaseBGVolume(1);
+  }
+  Global::loadDelay = static_cast<float>(platform::Time::realtimeSinceStartup());
+  MenuSystem::isBackDisabled = false;
+  Global::previousSceneName.clear();
+  // The reloaded street opens on the level screen (leaving the pause screen clears this).
+  Global::isGamePlayState = true;
+  platform::SceneManager::Load(StreetScene());
+}
+
+void LevelResultState::OnClickCitySelectionButton() {
+  Global::previousSceneName = StreetScene();
+  Global::loadTime = static_cast<float>(platform::Time::realtimeSinceStartup());
+  if (ServerDataHandler::OpenDemoLevel()) {
+    Play(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  if (MenuSystem::isBackDisabled) return;
+  if (AdManager* ads = AdManager::instance()) ads->isAdShownOnResultScreen = false;
+  isQuestConditionChecked = false;
+  if (Refused()) return;
+  if (Global::levelNumber == 1 && !Global::IsFTUENonLinear_GoHomeAtLevel1End.Get()) {
+    Global::IsFTUENonLinear_GoHomeAtLevel1End.Set(true);
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_L1_nonLinear_go_home_at_level1_end);
+  }
+  const int city = Global::cityID;
+  const ResultRules::Cleared cleared = ResultRules::ClearedLevels(city);
+  const int count = Global::totalLevelsPerCity[city];
+  if (((cleared.any == count && !Global::lastLevelPopUpShowedPerCity[city]) ||
+       (!Global::lastLevelPopUpShowedPerCityWithAll3StarComplete[city] && cleared.three == count)) &&
+      CitySelectionState::isPlayButtonClicked && !SeasonalEventManager::isSeasonalEventRunning) {
+    Global::allLevelComplete = true;
+  }
+  if (!isLevelFailed) {
+    UnlockItemsFor(Global::levelNumber + 1);
+    isLevelFailed = true;
+  }
+  CitySelectionStateButton();
+}
+
+void LevelResultState::CitySelectionStateButton() {
+  Global::noOfCustomersServedInCurrentLevel = 0;
+  Global::tipEarnedInCurrentLevel = 0;
+  playSound = false;
+  if (GameManager* level = GameManager::instance()) level->ResetCoinLabel();
+  ResetKitchen();
+  Play(SoundState::SFX_BUTTON_TAP);
+  isSoundPlayed = false;
+  MenuSystem* menu = MenuSystem::instance();
+  if (menu && menu->CurrentStateID() == StateID::PauseMenuState) {
+    // TODO(analytics): the abandoned level's report (level_attempt with the stars lit so far).
+  }
+  if (SoundManager* sound = SoundManager::Instance()) {
+    sound->RemoveAllSFXFromList();
+    sound->StopBGSound();
+  }
+  // TODO(map): the curtain's end opens the city map in the menu scene once the map is built.
+  Global::loadCitySelectionStateFromIngame = true;
+  if (menu) menu->CloudStateTransition(0);
+}
+
+}  // namespace kalvette

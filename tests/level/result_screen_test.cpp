@@ -1,0 +1,192 @@
+// The result screen: stars from the level's coins against its targets, the
+// best result kept per level, the next level opened by a win, and the exits,
+// pressed as the player presses them.
+
+#include "analytics/player_wallet.h"
+#include "level/level_result_reports.h"
+#include "level/level_result_rules.h"
+#include "level/result_fixture.h"
+#include "missions/mission_system_manager.h"
+#include "shell/connectivity.h"
+#include "shell/localization.h"
+#include "state/stored_counters.h"
+
+namespace kalvette::testing {
+namespace {
+
+TEST(ResultRules, StarsCountTheTargetsTheScoreReaches) {
+  const std::array<int, 3> targets{100, 180, 250};
+  const std::pair<int, int> cases[] = {{0, 0}, {99, 0}, {100, 1}, {179, 1}, {180, 2}, {249, 2}, {250, 3}, {900, 3}};
+  for (auto [score, stars] : cases) EXPECT_EQ(ResultRules::StarsFor(score, targets), stars) << score;
+}
+
+TEST_F(ResultTest, AWinRevealsItsStarsKeepsTheBestAndOpensTheNextLevel) {
+  Global::latestLevelUnlocked[0] = 3;
+  EndLevel(3, 2);
+  EXPECT_FALSE(Result().isLevelFailed);
+  EXPECT_EQ(Result().starAchieved, 2);
+  EXPECT_EQ(Global::starsAchievedPerLevel[2], 2);
+  EXPECT_EQ(Global::latestLevelUnlocked[0], 4);
+  EXPECT_TRUE(Result().resultScreenStars[0]->ActiveInHierarchy());
+  EXPECT_TRUE(Result().resultScreenStars[1]->ActiveInHierarchy());
+  EXPECT_FALSE(Result().resultScreenStars[2]->ActiveInHierarchy());
+  EXPECT_EQ(Result().levelStatus->text, Localization::Get("level") + " 3 " + Localization::Get("completed"));
+  EXPECT_TRUE(Visible("Result_Next"));
+
+  // Played again: fewer stars keep the best; more raise it; the next level stays open.
+  Restart("City1");
+  EndLevel(3, 1);
+  EXPECT_EQ(Global::starsAchievedPerLevel[2], 2);
+  EXPECT_EQ(Global::latestLevelUnlocked[0], 4);
+  Restart("City1");
+  EndLevel(3, 3);
+  EXPECT_EQ(Global::starsAchievedPerLevel[2], 3);
+}
+
+TEST_F(ResultTest, ALossStoresNothingOpensNothingAndOffersTheExitsAtOnce) {
+  Global::latestLevelUnlocked[0] = 3;
+  EndLevel(3, 0);
+  EXPECT_TRUE(Result().isLevelFailed);
+  EXPECT_EQ(Global::starsAchievedPerLevel[2], 0);
+  EXPECT_EQ(Global::latestLevelUnlocked[0], 3);
+  EXPECT_EQ(Result().levelStatus->text, Localization::Get("levelFailed"));
+  EXPECT_TRUE(Visible("Result_Retry"));
+}
+
+TEST_F(ResultTest, TheLastLevelOfAStreetKeepsItsUnlockMarkAtTheStreetsLength) {
+  Global::latestLevelUnlocked[0] = 40;
+  EndLevel(40, 1);
+  EXPECT_EQ(Global::latestLevelUnlocked[0], 40);
+}
+
+TEST_F(ResultTest, BeforeTheUpgradeGuideThePastaStreetGoesOnByItsOwnProgress) {
+  // The route tests the pasta street's own latest level, not the next street's.
+  struct Case {
+    const char* what;
+    int pasta, pizza;
+    StateID to;
+  };
+  const Case cases[] = {
+      {"pasta's second level still closed, pizza far on", 1, 9, StateID::LevelSelectionState},
+      {"pasta's second level open, pizza not begun", 2, 1, StateID::UpgradeMenuState},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart("City1");
+    Global::isUpgradeScreenOnBoardingDone.Set(false);
+    EndLevel(1, 0);  // a loss, so nothing opens
+    Global::latestLevelUnlocked[0] = c.pasta;
+    Global::latestLevelUnlocked[1] = c.pizza;
+    Tap("Result_Next");
+    EXPECT_EQ(Current(), c.to);
+  }
+}
+
+TEST_F(ResultTest, AfterTheGuideGoingOnLeadsToTheUpgradeScreenWhileSomethingIsLeftToBuy) {
+  EndLevel(2, 1);
+  Global::isUpgradeScreenOnBoardingDone.Set(true);
+  SetPastaAppliance(0, 3);
+  Tap("Result_Next");
+  EXPECT_EQ(Current(), StateID::UpgradeMenuState);
+
+  Restart("City1");
+  EndLevel(2, 1);
+  Global::isUpgradeScreenOnBoardingDone.Set(true);  // the profile is fresh again
+  SetPastaAppliance(3, 3);
+  Tap("Result_Next");
+  EXPECT_EQ(Current(), StateID::LevelSelectionState);
+  EXPECT_TRUE(LevelSelection::fromLevelResultState);
+}
+
+TEST_F(ResultTest, APendingLevelUpHoldsEveryExitWithTheRefusalSound) {
+  EndLevel(2, 1);
+  Global::isPlayerLevelUp.Set(true);
+  for (const char* exit : {"Result_Next", "Result_Retry", "Result_Home"}) {
+    SCOPED_TRACE(exit);
+    Tap(exit);
+    EXPECT_EQ(Current(), StateID::LevelResultState);
+    EXPECT_EQ(SceneName(), "City1");
+  }
+  Global::isPlayerLevelUp.Set(false);
+}
+
+TEST_F(ResultTest, RetryReloadsTheStreetIntoTheLevelAndHomeClosesTheCurtainForTheCityMap) {
+  EndLevel(2, 1);
+  Tap("Result_Retry");
+  driver.Frames(3);
+  EXPECT_EQ(SceneName(), "City1");
+  EXPECT_EQ(Current(), StateID::InGameState);
+
+  EndLevel(2, 1);
+  Tap("Result_Home");
+  EXPECT_TRUE(Global::loadCitySelectionStateFromIngame);
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+}
+
+TEST_F(ResultTest, ExitsWaitWhileThePanelIsStillComingIn) {
+  EndLevel(2, 1, 0);
+  Result().ExitInGame();
+  Result().OnClickCitySelectionButton();
+  Result().Retry();
+  EXPECT_EQ(Current(), StateID::LevelResultState);
+  EXPECT_EQ(SceneName(), "City1");
+  EXPECT_FALSE(Global::loadCitySelectionStateFromIngame);
+  driver.Wait(0.6);
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  Tap("Result_Next");
+  EXPECT_NE(Current(), StateID::LevelResultState);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+TEST_F(ResultTest, StreaksStartOverOnlineAfterFiveWinsOrTwoLossesAndKeepGrowingOffline) {
+  struct Case {
+    const char* what;
+    bool online;
+    std::vector<int> stars;  // the results in order
+    int wins, losses;
+  };
+  const Case cases[] = {
+      {"four wins", true, {1, 2, 3, 1}, 4, 0},
+      {"the fifth win pitches", true, {1, 2, 3, 1, 1}, 0, 0},
+      {"two losses pitch", true, {0, 0}, 0, 0},
+      {"a win between losses restarts the count", true, {0, 1, 0}, 0, 1},
+      {"offline nothing is pitched", false, {1, 1, 1, 1, 1, 1}, 6, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Connectivity::SetReachability(c.online ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                           : NetworkReachability::NotReachable);
+    Stored<Int>{"PitchWinStreak", 0}.Set(0);
+    Stored<Int>{"PitchLoseStreak", 0}.Set(0);
+    for (int stars : c.stars) ResultReports::CheckPitchButtonState(stars);
+    EXPECT_EQ(ResultReports::WinStreak(), c.wins);
+    EXPECT_EQ(ResultReports::LoseStreak(), c.losses);
+  }
+  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+TEST_F(ResultTest, AResultRaisesTheGoalCountersOnceEvenWhenTheScreenIsEnteredAgain) {
+  MissionSystemManager::missionRelatedToLevelsInPerInGameSession = true;
+  Global::isCustomerLost = false;
+  Global::noOfCustomersServedInCurrentLevel = Global::totalNoOfCustomers = 9;
+  EndLevel(4, 3);
+  EXPECT_EQ(Global::noOfLevelClearedConsecutivelyWith3Stars.Get(), 1);
+  EXPECT_EQ(Global::noOfAnyLevelClearedWithoutLosingCustomer.Get(), 1);
+  EXPECT_EQ(Global::allStarLevelsCountPerCity[0], 1);
+  EXPECT_FALSE(MissionSystemManager::missionRelatedToLevelsInPerInGameSession);
+  // Back from another screen of the street: the stars show at once, nothing counts twice.
+  Menu().changeState(StateID::LevelSelectionState, false);
+  Menu().changeState(StateID::LevelResultState, false);
+  EXPECT_TRUE(Result().resultScreenStars[2]->ActiveInHierarchy());
+  EXPECT_EQ(Global::noOfLevelClearedConsecutivelyWith3Stars.Get(), 1);
+  EXPECT_EQ(Global::allStarLevelsCountPerCity[0], 1);
+  EXPECT_EQ(ResultReports::WinStreak(), 2) << "the streak counts every entry";
+}
+
+}  // namespace
+}  // namespace kalvette::testing

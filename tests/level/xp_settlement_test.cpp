@@ -1,0 +1,104 @@
+// Experience settlement: at most one level-up per settlement, its reward paid
+// into the wallet, the HUD and level-up popup texts written, and the notice of
+// the streets the new level opens.
+
+#include "analytics/player_wallet.h"
+#include "level/player_experience.h"
+#include "shell/main_menu_fixture.h"
+#include "startup/upgrade_manager.h"
+#include "state/city_arrays.h"
+#include "state/stored_counters.h"
+#include "state/stored_progress.h"
+
+namespace kalvette::testing {
+namespace {
+
+class XpSettlementTest : public MainMenuTest {
+ protected:
+  void SetUp() override {
+    MainMenuTest::SetUp();
+    UpgradeManager::playerXP.reset();  // the built-in curve: 50, 100, 180 ... 10000
+    Global::citiesUnlocked = {};
+    Global::citiesUnlocked[0] = true;
+  }
+  void TearDown() override {
+    Global::citiesUnlocked = {};
+    MainMenuTest::TearDown();
+  }
+  void Settle(int level, int px) {
+    PlayerExperience::SetPL(level);
+    PlayerExperience::SetPX(px);
+    PlayerExperience::CalculatePlayerExperience();
+  }
+};
+
+TEST_F(XpSettlementTest, OneSettlementPaysAtMostOneLevelUp) {
+  struct Case {
+    const char* what;
+    int level, px;
+    int levelAfter, pxAfter, coins, gems, target;
+  };
+  const Case cases[] = {
+      {"short of the target", 1, 49, 1, 49, 0, 0, 50},
+      {"exactly the target", 1, 50, 2, 0, 50, 3, 100},
+      {"worth two levels: the second waits", 1, 50 + 100 + 7, 2, 107, 50, 3, 100},
+      {"leaving the table's last level", 30, 10000, 31, 0, 1200, 7, 10000},
+      {"past the table, the last level's cost and pay", 33, 10005, 34, 5, 1200, 7, 10000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerWallet::coins.Set(0);
+    PlayerWallet::gems.Set(0);
+    Global::isPlayerLevelUp.Set(false);
+    Settle(c.level, c.px);
+    EXPECT_EQ(PlayerExperience::PL(), c.levelAfter);
+    EXPECT_EQ(PlayerExperience::PX(), c.pxAfter);
+    EXPECT_EQ(PlayerWallet::coins.Get(), c.coins);
+    EXPECT_EQ(PlayerWallet::gems.Get(), c.gems);
+    EXPECT_EQ(PlayerExperience::Target(), c.target);
+    EXPECT_EQ(Global::isPlayerLevelUp.Get(), c.levelAfter != c.level);
+    EXPECT_TRUE(PlayerExperience::doUpdate);
+  }
+  // The experience left over settles with the next call.
+  Settle(2, 107);
+  EXPECT_EQ(PlayerExperience::PL(), 3);
+  EXPECT_EQ(PlayerExperience::PX(), 7);
+}
+
+TEST_F(XpSettlementTest, TheHudAndTheLevelUpPopupShowTheNewLevelAndTheRewardJustPaid) {
+  Settle(2, 100);
+  EXPECT_EQ(title->menuHudPlayerXpLevel->text, "3");
+  EXPECT_EQ(title->menuHudPlayerXpCurrentProgress->text, "0 / 180");
+  EXPECT_EQ(title->playerLevelText->text, "3");
+  EXPECT_EQ(title->levelUpCoinRewardText->text, "200");
+  EXPECT_EQ(title->levelUpGoldRewardText->text, "4");
+  EXPECT_EQ(title->nextLevelRewardCoinAmount->text, "300");
+  EXPECT_EQ(Global::totalCoinsEarnedThroughoutTheGame.Get(), 200);
+}
+
+TEST_F(XpSettlementTest, TheLevelFourNoticeLooksAtTheStreetThatLevelFourOpens) {
+  // Level 4 opens streets 1 and 6; whether street 7 is open must not matter.
+  struct Case {
+    const char* what;
+    bool one, six, seven;
+    bool notice;
+  };
+  const Case cases[] = {
+      {"both still closed", false, false, true, true},
+      {"only street 6 open", false, true, false, true},
+      {"both open, street 7 still closed", true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Global::citiesUnlocked[1] = c.one;
+    Global::citiesUnlocked[6] = c.six;
+    Global::citiesUnlocked[7] = c.seven;
+    title->playerLevelTextCityUnlock->text.clear();
+    Settle(3, 180);
+    ASSERT_EQ(PlayerExperience::PL(), 4);
+    EXPECT_EQ(!title->playerLevelTextCityUnlock->text.empty(), c.notice) << title->playerLevelTextCityUnlock->text;
+  }
+}
+
+}  // namespace
+}  // namespace kalvette::testing
