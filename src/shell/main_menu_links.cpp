@@ -1,7 +1,7 @@
 #include "shell/main_menu_links.h"
 
-#include "map/city_selection_state.h"
 #include "level/player_experience.h"
+#include "map/city_selection_state.h"
 #include "platform/animator.h"
 #include "shell/arabic_shaper.h"
 #include "shell/loading_text.h"
