@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/runtime.h"
+#include "kitchen/street.h"
+#include "kitchens/pasta/pasta_street.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
 #include "shell/menu_system_view.h"
@@ -31,10 +33,16 @@ void RegisterScenes() {
   });
   // TODO(startup): the start-up road ("AgreementScene", "Splash") comes first and hands over to "MainMenu".
   platform::SceneManager::Register("MainMenu", [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kMenu); });
-  // TODO(kitchens): each street's kitchen joins its scene.
+  // The street list: one line per street that has its kitchen.
+  Street::RemoveAll();
+  Street::Add(std::make_unique<PastaStreet>());
+  // TODO(kitchens): each street's scene builds its kitchen's objects; for now a built street's scene
+  // carries only its kitchen's controller.
   for (int city = 1; city <= 17; ++city) {
-    platform::SceneManager::Register("City" + std::to_string(city),
-                                     [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kStreet); });
+    platform::SceneManager::Register("City" + std::to_string(city), [city](platform::Scene& s) {
+      BuildShellScene(s, ShellSceneKind::kStreet);
+      if (const Street* street = Street::Of(city - 1)) street->AddKitchen(s.CreateNode("KitchenManager"));
+    });
   }
 }
 

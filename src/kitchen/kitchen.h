@@ -70,6 +70,7 @@ class Kitchen : public platform::Component, public HeldItem {
   NodeList plateParticleObject;                // one effect per plate
   NodeList storage;                            // warmer or shelf slots
   NodeList storageParticle;                    // one effect per slot
+  NodeList pastaReadyParticleObject;           // the dish-ready effect of each plate
   platform::Ref<platform::Node> targetPosForCollectable;
   platform::Ref<platform::UiLabel> scoreDeduction;
   platform::Ref<platform::Animator> scoreDeductionAnimator;
@@ -136,6 +137,9 @@ class Kitchen : public platform::Component, public HeldItem {
   void DisablePlateParticle();
   void EnableDustBinCollider();
   void DisableDustBinCollider();
+  // Stops and hides plate id's dish-ready effect a second after a pour; the
+  // caller starts it as a routine of the kitchen, once per pour.
+  platform::Routine StopParticle(int id);
   // A counting window of this kitchen; every window is closed at level start.
   TimedWindow& Window(int& counter, double delay, std::function<void()> report);
   void CloseWindows();

@@ -4,6 +4,7 @@
 #include "kitchen/kitchen.h"
 #include "kitchen/product_manager.h"
 #include "platform/collider.h"
+#include "platform/particle_system.h"
 #include "platform/world.h"
 
 namespace kalvette {
@@ -96,6 +97,15 @@ void Kitchen::EnablePlateParticle() {
       }
       effect->SetActive(true);
     }
+  }
+}
+
+platform::Routine Kitchen::StopParticle(int id) {
+  co_await platform::Seconds(1);
+  if (id < 0 || id >= static_cast<int>(pastaReadyParticleObject.size())) co_return;
+  if (platform::Node* effect = pastaReadyParticleObject[static_cast<std::size_t>(id)].Get()) {
+    if (auto* particles = effect->GetComponent<platform::ParticleSystem>()) particles->Stop(true);
+    effect->SetActive(false);
   }
 }
 

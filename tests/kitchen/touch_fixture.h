@@ -19,7 +19,9 @@
 #include "platform/collider.h"
 #include "platform/engine_fixture.h"
 #include "platform/input.h"
+#include "platform/services.h"
 #include "platform/sprite_renderer.h"
+#include "platform/temp_folder.h"
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
 
@@ -32,6 +34,10 @@ class TouchKitchenTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // A device of its own: the unlocks and counters a test stores stay with it.
+    folder = std::make_unique<platform::testing::TempFolder>();
+    platform::Services::SetDataFolder(folder->Path());
+    platform::Services::SetPrefs(std::make_unique<platform::Preferences>(folder->Path() / "prefs.db"));
     platform::Input::Reset();
     platform::Camera::SetScreenSize({1280, 720});
     Global::cityID = 0;
@@ -67,6 +73,8 @@ class TouchKitchenTest : public EngineTest {
     ProductManager::added = false;
     EngineTest::TearDown();
     platform::Input::Reset();
+    platform::Services::Reset();
+    folder.reset();
   }
 
   // A touchable object: a picture, a box and the touch forwarding.
@@ -172,6 +180,7 @@ class TouchKitchenTest : public EngineTest {
     std::vector<ProductUpgradePerCity> products;
   } saved;
   KitchenManager* kitchen = nullptr;
+  std::unique_ptr<platform::testing::TempFolder> folder;
 };
 
 }  // namespace kalvette::testing

@@ -2,6 +2,8 @@
 
 #include "kitchen/ingredients.h"
 #include "kitchen/touch_fixture.h"
+#include "state/stored_counters.h"
+#include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
 namespace {
@@ -161,6 +163,63 @@ TEST_F(TouchKitchenTest, CountingWindowsStartEveryLevelClosed) {
   window.Count(*kitchen);
   Frames(4 * 60);
   EXPECT_EQ(reports, 1) << "the first count of the new level opens the window again";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+TEST_F(TouchKitchenTest, ItemsUnlockOnceAtTheirLevel) {
+  // Unlock levels by row: garlic bread at 3, white pasta at 5, the rest later.
+  UpgradeManager::productUpgradePerCity[0].productUpgrade[1].unlockLevel = 3;
+  UpgradeManager::ingredientUpgardePerCity[0].ingredientUpgrade[4].unlockLevel = 5;
+  for (int row : {2, 3, 6}) UpgradeManager::ingredientUpgardePerCity[0].ingredientUpgrade[row].unlockLevel = 50;
+  UpgradeManager::applianceUpgradePerCity[0].applianceUpgrade[6].unlockLevel = 50;
+  UpgradeManager::productUpgradePerCity[0].productUpgrade[5].unlockLevel = 50;
+  struct Case {
+    int level;
+    bool appetizer;
+    int whitePasta;
+    int counted;
+  };
+  for (Case c : {Case{2, false, 0, 0}, Case{3, true, 0, 2}, Case{3, true, 0, 2}, Case{5, true, 1, 4}}) {
+    SCOPED_TRACE(c.level);
+    kitchen->CheckForItemUnlocking(c.level);
+    EXPECT_EQ(Global::isAppetizerUnlocked.Get(), c.appetizer);
+    EXPECT_EQ(Global::WhiteSaucePastaUnlocked.Get(), c.whitePasta);
+    EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), c.counted);
+  }
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// A plate grows under a held sauce only when the sauce could go on it.
+TEST_F(TouchKitchenTest, APlateGrowsUnderASauceItWouldTake) {
+  struct Case {
+    const char* dishKey;
+    bool grows;
+  };
+  platform::Node& plate = Find("Plate1");
+  platform::Node& dish = Find("Plate1/Item");
+  dish.GetComponent<platform::SpriteRenderer>()->sprite = std::make_shared<platform::Sprite>();
+  for (Case c : {Case{"0,", true}, Case{"0,1,", false}, Case{"4,", false}, Case{"", false}}) {
+    SCOPED_TRACE(c.dishKey);
+    dish.GetComponent<ProductManager>()->spriteName = c.dishKey;
+    Press(kSauce);
+    for (int i = 1; i <= 4; ++i) MoveTo(kSauce + (kPlate - kSauce) * (i / 4.f));
+    const float grown = kitchen->platesOrignalScale + kitchen->look.plateGrowth;
+    EXPECT_NEAR(plate.LocalScale().x, c.grows ? grown : kitchen->platesOrignalScale, 1e-4f);
+    Release(kPlate);
+    Frames(60);
+    EXPECT_NEAR(plate.LocalScale().x, kitchen->platesOrignalScale, 1e-4f) << "the drop puts every plate back";
+    ASSERT_FALSE(kitchen->Holding());
+  }
 }
 
 }  // namespace

@@ -283,6 +283,19 @@ void KitchenManager::PrepareStations() {
   chunks(pastaBasilChunk, Global::isBasilUnlocked.Get(), basilRow);
 }
 
+void KitchenManager::AfterDrop(bool fromGlide) {
+  (void)fromGlide;
+  if (Global::SI_2_Count.Get() >= 1) return;
+  // The last slice is gone: the refill button shows on the empty stand.
+  if (platform::Node* refill = refillSpecialItem2.Get(); refill && !refill->ActiveSelf()) {
+    refill->SetActive(true);
+    // TODO(level): the level screen fits its layout around the button.
+  }
+  // TODO(appliances): the stand's first shadow hides.
+  // TODO(tutorial): the first shortage shows its lesson, which stops the clock until dismissed; a drop
+  // (not a glide home) starts it.
+}
+
 void KitchenManager::ResetStations() {
   for (auto& pan : fryingPan) {
     if (platform::Node* p = pan.Get(); p && p->ChildCount() > 0) p->Child(0)->SetActive(false);

@@ -79,6 +79,7 @@ class KitchenManager : public Kitchen {
   std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
   void OwnItemBack(platform::Node& held, bool atOnce) override;
   void Awake() override;
+  void AfterDrop(bool fromGlide) override;
 
  private:
   void PutBase(platform::Node& tray, int firstPlate, Row capacityRow, bool endIndex);
