@@ -28,8 +28,8 @@ void Pour(const PlaceSite& site, platform::Node& held) {
   if (site.pourEffect) {
     site.pourEffect->SetActive(true);
     if (auto* effect = site.pourEffect->GetComponent<platform::ParticleSystem>()) effect->Play();
-    // TODO(kitchen): the effect stops and hides again after a second (StopParticle).
   }
+  if (site.poured) site.poured();
   Sound(SoundState::SFX_POUR_SAUCE);
 }
 

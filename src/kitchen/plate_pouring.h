@@ -4,6 +4,8 @@
 // sauce rule decides what happens to the held sauce: poured from its holder
 // onto the right plate, or sent back. Toppings are judged by the plate alone.
 
+#include <functional>
+
 #include "kitchen/held_item.h"
 #include "platform/node.h"
 
@@ -19,6 +21,7 @@ enum class AfterPlacing {
 struct PlaceSite {
   HeldItem& hand;
   platform::Node* pourEffect = nullptr;  // the plate's pour effect
+  std::function<void()> poured;          // after a pour: the kitchen puts the effect out again
 };
 
 // A sauce kept on a warmer slot is used up: the slot is free again and its

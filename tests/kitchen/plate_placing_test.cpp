@@ -29,7 +29,7 @@ class PlatePlacing : public KitchenTest {
   AfterPlacing Drop(int plate, bool atGlideEnd = false) {
     AfterPlacing after = AfterPlacing::nothing;
     platform::Node& p = plates[static_cast<std::size_t>(plate)]->node();
-    InFrame([&] { after = PlaceOnPlate({hand, nullptr}, p, atGlideEnd); });
+    InFrame([&] { after = PlaceOnPlate({hand, nullptr, nullptr}, p, atGlideEnd); });
     return after;
   }
   HeldItem hand;
