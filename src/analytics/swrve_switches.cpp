@@ -15,6 +15,8 @@
 #include "offers/coin_to_gem_converter.h"
 #include "platform/log.h"
 #include "services/rateus_manager.h"
+#include "startup/server_data_handler.h"
+#include "startup/session_handler.h"
 #include "state/global_tables.h"
 #include "state/remote_switches.h"
 #include "state/stored_account.h"
@@ -95,7 +97,7 @@ class SwitchReader {
     m._demoLevelEnabled = OnSwitch(Switch(Id::DemoLevel, Attr::DemoLevel), true);
     Global::isDemoLevelEnabled = m._demoLevelEnabled;
     if (!m._demoLevelEnabled) {
-      // TODO(startup): ServerDataHandler::OpenDemoLevel goes false here once it is a field.
+      ServerDataHandler::SetOpenDemoLevel(false);
       Global::IsDemoLevelCompleted.Set(true);
     }
   }
@@ -124,7 +126,7 @@ class SwitchReader {
 
   void MiniStoreAndStarterPack() {
     m._cms_StoreActive = OnSwitch(Switch(Id::CMS_Store, Attr::CMS_Store), true);
-    // TODO(startup): SessionHandler::isMiniStoreEnabled follows _cms_StoreActive once the clock has it.
+    SessionHandler::isMiniStoreEnabled = m._cms_StoreActive;
     m.starterPackType =
         Variant(Switch(Id::StarterPackMaster, Attr::StarterPackMaster), StarterPackType::var_no_starter_pack);
     if (m.starterPackType == StarterPackType::var_new_starter_pack) {

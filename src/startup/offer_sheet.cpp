@@ -1,4 +1,5 @@
 #include "startup/offer_sheet.h"
+#include "startup/server_data_handler.h"
 
 #include <nlohmann/json.hpp>
 
@@ -99,8 +100,8 @@ void ServerDataConfigHandler::SetPartyBusData(const std::string& text) {
       platform::LogWarning("The party bus sheet did not parse: {}", failure.what());
     }
   }
-  // TODO(startup): the splash controller's SetFBUI, which shows its login
-  // panel while the splash scene is active, is called here once it exists.
+  // The splash shows its login panel once the sheet is read (it does nothing elsewhere).
+  if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->SetFBUI();
 }
 
 void ServerDataConfigHandler::SetOfferData(const std::string& text) {

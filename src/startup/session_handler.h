@@ -55,9 +55,9 @@ class SessionHandler : public platform::Component {
 
   // The game clock: the device's local time, unless a server's time was taken.
   static platform::DateTime CurrentTimeFromServer();
-  // Whether the offer sheet has an offer running now. TODO(startup): the offer windows (needs the
-  // player level and the payer type); until then no offer runs, as none is switched on in this build.
-  static bool IsOfferAvailable() { return false; }
+  // Whether an offer window is open now: the starter pack's for a non-payer,
+  // the monthly or fortnightly one for a payer (offer_windows.cpp).
+  static bool IsOfferAvailable();
 
   // The sheets (offer_sheet_checks.cpp): a new version is downloaded and kept
   // enciphered in the account's folder; otherwise the kept copy, or the shipped

@@ -11,6 +11,10 @@ namespace kalvette {
 
 class InAppPurchaseScript {
  public:
+  enum class TypeOfPayer : int { NonPayer = 0, OfferConvertedPayer = 1, Payer = 2 };
+  // TODO(store): the payer classification; until purchases exist everyone is a non-payer.
+  static inline TypeOfPayer typeOfPayer = TypeOfPayer::NonPayer;
+  static void SetTypeOfPayer() {}
   // TODO(store): the controller of the store scene; none until the store exists.
   static inline InAppPurchaseScript* current = nullptr;
   static InAppPurchaseScript* instance() { return current; }
