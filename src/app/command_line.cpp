@@ -13,6 +13,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
   app.add_option("--server", cl.server, "Address of the game server (default: a local stand-in)");
   app.add_option("--settings", settings, "Settings file (default: $XDG_CONFIG_HOME/kalvette/settings.json)");
   app.add_flag("--fullscreen", cl.fullscreen, "Start in full screen (Alt+Enter switches)");
+  app.add_flag("--offline", cl.offline, "Play as with no network (no server, no local stand-in)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -13,6 +13,7 @@ struct CommandLine {
   std::filesystem::path settings;  // empty: the default file, optional
   bool settingsGiven = false;
   bool fullscreen = false;
+  bool offline = false;  // play as with no network: no local servers, no server calls
 };
 
 // Parses argv. Returns nothing when the program should exit (help, version,

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   }
   kalvette::RuntimeOptions options;
   options.dataDir = cl->dataDir;
+  options.offline = cl->offline;
   options.settings = *settings;
   if (!kalvette::Runtime::Boot(options, &error)) {
     std::fprintf(stderr, "kalvette: %s\n", error.c_str());
