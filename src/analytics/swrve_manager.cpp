@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "shell/menu_system.h"
+#include "startup/game_data_download_handler.h"
 #include "startup/session_handler.h"
 #include "state/stored_account.h"
 #include "state/vx_data.h"
@@ -40,6 +41,7 @@ SwrveManager* SwrveManager::GetInstance() {
   if (SwrveManager* live = Existing()) return live;
   if (!platform::SceneManager::ActiveScene()) return nullptr;
   platform::Node& holder = platform::CreateNode("SwrveManager");
+  holder.AddComponent<GameDataDownloadHandler>();  // the live-operations object carries the upgrade data check
   return &holder.AddComponent<SwrveManager>();
 }
 

@@ -15,6 +15,8 @@
 #include "offers/coin_to_gem_converter.h"
 #include "platform/log.h"
 #include "services/rateus_manager.h"
+#include "shell/menu_system.h"
+#include "startup/game_data_download_handler.h"
 #include "startup/server_data_handler.h"
 #include "startup/session_handler.h"
 #include "state/global_tables.h"
@@ -261,8 +263,8 @@ void SwrveManager::LoadABTestingDetailsForLevelData() {
 }
 
 void SwrveManager::DownloadABTestingRebalancingDataAfterSessionHandlerFinishes() {
-  // TODO(startup): with a GameDataDownloadHandler beside this component and a connection, ask it for the
-  // upgrade data (which downloads nothing in this edition).
+  GameDataDownloadHandler* download = node().GetComponent<GameDataDownloadHandler>();
+  if (download && MenuSystem::CheckInternetConnection()) download->CheckForDownloadingUpgradeData();
 }
 
 }  // namespace kalvette
