@@ -17,6 +17,7 @@ TEST_F(TouchKitchenTest, ATrayGivesACopyThatFollowsTheFingerAndGlidesHomeFromAMi
     Press(kTray);
     platform::Node* held = kitchen->selectedObject.Get();
     ASSERT_NE(held, nullptr);
+    const platform::Ref<platform::Node> heldRef(held);  // empties once the copy is destroyed
     EXPECT_EQ(held->name, "Ingredient2_0(Clone)");
     for (int i = 1; i <= 4; ++i) MoveTo(kTray + (missed - kTray) * (i / 4.f));
     EXPECT_NEAR(held->Position().x, missed.x, 0.01f);
@@ -25,7 +26,7 @@ TEST_F(TouchKitchenTest, ATrayGivesACopyThatFollowsTheFingerAndGlidesHomeFromAMi
     EXPECT_TRUE(kitchen->Holding()) << "the glide home takes some frames";
     Frames(60);
     EXPECT_FALSE(kitchen->Holding());
-    EXPECT_FALSE(held->Alive()) << "the copy is gone once home";
+    EXPECT_FALSE(static_cast<bool>(heldRef)) << "the copy is gone once home";
   }
 }
 
@@ -119,6 +120,7 @@ TEST_F(TouchKitchenTest, LeavingALevelWhileHoldingPutsTheHeldItemBack) {
     MoveTo(c.pick + glm::vec2{0.5f, -3});
     platform::Node* held = kitchen->selectedObject.Get();
     ASSERT_NE(held, nullptr);
+    const platform::Ref<platform::Node> heldRef(held);  // empties once the copy is destroyed
     const glm::vec3 restScale{kitchen->scaleX, kitchen->scaleY, held->LocalScale().z};
     kitchen->ResetProgress();
     Frames(1);
@@ -126,7 +128,7 @@ TEST_F(TouchKitchenTest, LeavingALevelWhileHoldingPutsTheHeldItemBack) {
     EXPECT_TRUE(kitchen->doScale);
     EXPECT_EQ(kitchen->selectedSlab, -1);
     // A copy is gone; the pan's own sauce stays in the kitchen, at home and hidden.
-    EXPECT_EQ(held->Alive(), c.ownItem);
+    EXPECT_EQ(static_cast<bool>(heldRef), c.ownItem);
     if (c.ownItem) {
       EXPECT_NEAR(held->Position().x, c.pick.x, 1e-4f);
       EXPECT_EQ(held->LocalScale(), restScale);

@@ -10,7 +10,7 @@ namespace {
 
 using nlohmann::json;
 
-class LevelCopy : public LevelTest {
+class LevelCopy : public LevelFileTest {
  protected:
   std::filesystem::path Copy() const { return VX_Data::GetMyPath() / "CityLevelData.txt"; }
   std::string CopyText() const {

@@ -10,7 +10,7 @@ using nlohmann::json;
 
 // Every level file holds a record under each key a mode might ask for, with
 // its own target, so the target read names the file and key that were used.
-class LevelChoice : public LevelTest {
+class LevelChoice : public LevelFileTest {
  protected:
   LevelChoice() {
     Ship("CityLevelData", {{"Level0", Member(1)}, {"Level85", Member(2)}, {"Level3", Member(3)}});
@@ -123,7 +123,7 @@ TEST_F(LevelChoice, ALevelNoFileHasIsLoggedAndReadsAsEmpty) {
   expectedErrors = 1;
 }
 
-TEST_F(LevelTest, RecordFillsTheFieldsAndKeepsTheUpperTargets) {
+TEST_F(LevelFileTest, RecordFillsTheFieldsAndKeepsTheUpperTargets) {
   LevelData::levelTarget = {1, 122, 153};
   json record = {{"ReferenceLevel", 9}, {"SIZE", 6}, {"TARGET", 100}, {"TIME", 150}};
   for (int i = 1; i <= 8; ++i) record["C" + std::to_string(i)] = fmt::format("{},1,40,{},12", i - 1, i * 5);
@@ -140,7 +140,7 @@ TEST_F(LevelTest, RecordFillsTheFieldsAndKeepsTheUpperTargets) {
   EXPECT_EQ(Global::referenceLevelForSuperChef, 9);
 }
 
-TEST_F(LevelTest, MalformedRecordsStaySafe) {
+TEST_F(LevelFileTest, MalformedRecordsStaySafe) {
   struct Case {
     const char* what;
     json record;

@@ -20,9 +20,9 @@
 
 namespace kalvette::testing {
 
-class LevelTest : public StateTest {
+class LevelFileTest : public StateTest {
  protected:
-  LevelTest() {
+  LevelFileTest() {
     // Only the test's own files: the game's shipped ones stay out of sight.
     platform::Resources::SetRoot(shipped.Path());
     platform::Resources::SetOverride(shipped.Path());
@@ -31,7 +31,7 @@ class LevelTest : public StateTest {
     platform::ResetLogErrors();
     platform::SetLogPrintLevel(platform::LogLevel::kError);
   }
-  ~LevelTest() override {
+  ~LevelFileTest() override {
     EXPECT_EQ(platform::LogErrorCount(), expectedErrors) << platform::LastLogError();
     platform::SetLogPrintLevel(platform::LogLevel::kInfo);
     platform::ResetLogErrors();
