@@ -24,6 +24,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/routine.h"
+#include "startup/street_prefixes.h"
 #include "startup/upgrade_rows.h"
 #include "state/stored_upgrades.h"
 
@@ -62,23 +63,7 @@ class UpgradeManager : public platform::Component {
   static inline std::vector<ExteriorUpgradePerCity> exteriorUpgradePerCity;
   static inline std::optional<PlayerXP> playerXP;
   // Each street's sections in the balance document start with its prefix.
-  static constexpr std::array<std::string_view, kCityCount> keyName = {"",
-                                                                       "Pizza_",
-                                                                       "Mexican_",
-                                                                       "Bakery_",
-                                                                       "Sandwich_",
-                                                                       "AsianCafe_",
-                                                                       "BBQ_",
-                                                                       "Breakfast_",
-                                                                       "Waffle_",
-                                                                       "Icecream_",
-                                                                       "BubbleTea_",
-                                                                       "FishAndChips_",
-                                                                       "AlpineStreet_",
-                                                                       "TapasStreet_",
-                                                                       "SpaceStreet_",
-                                                                       "RamenStreet_",
-                                                                       "TacoStreet_"};
+  static constexpr const std::array<std::string_view, kCityCount>& keyName = kStreetPrefixes;
 
   // --- desserts: the stock after a refill, and its gem price by the dessert's level ---
   static inline int maxSI2 = 8, maxCountChoclateTruffle = 8, maxCountChurros = 8, maxCountDonuts = 8,

@@ -146,24 +146,7 @@ TEST(ShippedBalanceDocument, HoldsEveryStreetAndEverySharedSection) {
   auto text = platform::Resources::ReadText(ConfigResponse::ResourceName);
   ASSERT_TRUE(text);
   auto document = nlohmann::json::parse(*text);
-  const char* prefixes[] = {"",
-                            "Pizza_",
-                            "Mexican_",
-                            "Bakery_",
-                            "Sandwich_",
-                            "AsianCafe_",
-                            "BBQ_",
-                            "Breakfast_",
-                            "Waffle_",
-                            "Icecream_",
-                            "BubbleTea_",
-                            "FishAndChips_",
-                            "AlpineStreet_",
-                            "TapasStreet_",
-                            "SpaceStreet_",
-                            "RamenStreet_",
-                            "TacoStreet_"};
-  for (const char* prefix : prefixes) {
+  for (std::string_view prefix : kStreetPrefixes) {
     SCOPED_TRACE(prefix);
     for (const char* word : {"Ingredient_ID", "Product_ID", "Appliance_ID", "ExteriorUpgrades"})
       EXPECT_FALSE(document.at(std::string(prefix) + word).empty()) << word;

@@ -10,6 +10,7 @@
 #include "bake_error.h"
 #include "data_file.h"
 #include "files.h"
+#include "startup/street_prefixes.h"
 
 namespace bake {
 
@@ -125,41 +126,8 @@ const std::vector<Table> kShared = {
       {"xp_gemreward", Kind::kIntList}}},
 };
 
-// The sections of each street sit behind its prefix; its missions have a key of their own.
-constexpr std::array<const char*, 17> kPrefixes = {"",
-                                                   "Pizza_",
-                                                   "Mexican_",
-                                                   "Bakery_",
-                                                   "Sandwich_",
-                                                   "AsianCafe_",
-                                                   "BBQ_",
-                                                   "Breakfast_",
-                                                   "Waffle_",
-                                                   "Icecream_",
-                                                   "BubbleTea_",
-                                                   "FishAndChips_",
-                                                   "AlpineStreet_",
-                                                   "TapasStreet_",
-                                                   "SpaceStreet_",
-                                                   "RamenStreet_",
-                                                   "TacoStreet_"};
-constexpr std::array<const char*, 17> kMissionKeys = {"Missions",
-                                                      "Pizza_Missions",
-                                                      "Mexican_Missions",
-                                                      "Bakery_Missions",
-                                                      "Sandwich_Missions",
-                                                      "AsianCafe_Missions",
-                                                      "BBQ_Missions",
-                                                      "Breakfast_Missions",
-                                                      "Waffle_Missions",
-                                                      "Icecream_Missions",
-                                                      "BubbleTea_Missions",
-                                                      "FishAndChips_Missions",
-                                                      "AlpineStreet_Missions",
-                                                      "TapasStreet_Missions",
-                                                      "SpaceStreet_Missions",
-                                                      "RamenStreet_Missions",
-                                                      "TacoStreet_Missions"};
+// The sections of each street sit behind its prefix, its missions under the prefix and "Missions".
+using kalvette::kStreetPrefixes;
 
 constexpr int kLastIngredientId = 133;
 
@@ -270,11 +238,11 @@ void CheckIngredientIds(const fs::path& file, const Json& rows) {
 void AddStreet(const fs::path& file, const Json& street, Json& out, std::map<long, fs::path>& streets) {
   if (!street["city"].is_number_integer()) Fail("{}: \"city\" must be a whole number", file.string());
   long city = street["city"].get<long>();
-  if (city < 0 || city >= static_cast<long>(kPrefixes.size()))
-    Fail("{}: \"city\" is {}, not a street from 0 to {}", file.string(), city, kPrefixes.size() - 1);
+  if (city < 0 || city >= static_cast<long>(kStreetPrefixes.size()))
+    Fail("{}: \"city\" is {}, not a street from 0 to {}", file.string(), city, kStreetPrefixes.size() - 1);
   auto [place, fresh] = streets.emplace(city, file);
   if (!fresh) Fail("{}: street {} is already written in {}", file.string(), city, place->second.string());
-  std::string prefix = kPrefixes[static_cast<size_t>(city)];
+  std::string prefix(kStreetPrefixes[static_cast<size_t>(city)]);
   if (street.value("prefix", std::string("?")) != prefix)
     Fail("{}: street {} has the prefix \"{}\"", file.string(), city, prefix);
   for (const auto& [key, value] : street.items()) {
@@ -291,7 +259,7 @@ void AddStreet(const fs::path& file, const Json& street, Json& out, std::map<lon
   CheckIngredientIds(file, street[kIngredients.word]);
   const Json& missions = Rows(file, street, kMissions.word);
   CheckTable(file, kMissions, missions);
-  out[kMissionKeys[static_cast<size_t>(city)]] = missions;
+  out[prefix + "Missions"] = missions;
 }
 
 void AddShared(const fs::path& file, const Json& shared, Json& out) {
