@@ -49,15 +49,6 @@ struct DataInfo {
   std::string timeWhenSaved;
 };
 
-// One entry of the experience table of the balance document.
-struct PlayerXP {
-  int initialTarget = 0;
-  int variable = 0;
-  std::optional<std::vector<int>> target;
-  std::optional<std::vector<int>> rewardedCoins;
-  std::optional<std::vector<int>> rewardedGolds;
-};
-
 // A popup defined by the server.
 struct PopupDetails {
   std::optional<std::string> id, startDate, validDays, decorationsName, showOnLaunch, showIcon, showWhenIconClicked;
