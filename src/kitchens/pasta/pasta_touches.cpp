@@ -75,8 +75,10 @@ TapRules KitchenManager::Taps() {
       {.name = Named("Ingredient5_Raw" + std::to_string(EffectiveLevel(IngredientRow(whiteSauceRow)))),
        .during = During({tapOnWhiteSauce, tapOnWhiteSauceAgain}),
        .anyInput = true},
-      // TODO(customers): a coin pile is collected into the level's coins and experience.
-      {.name = Named("Coin_Gold"), .during = During({firstEarningMsg}), .anyInput = true},
+      {.name = Named("Coin_Gold"),
+       .during = During({firstEarningMsg}),
+       .action = [this](platform::Node& pile) { CollectCoins(pile); },
+       .anyInput = true},
       {.name = Containing("Plate"),
        .during = During({pastaReadyToServeMsg}),
        .action =
