@@ -4,15 +4,16 @@
 
 #include "channel/hint_net_error.h"
 #include "channel/splash_screen_manager.h"
+#include "kitchens/pasta/kitchen_manager.h"
+#include "kitchens/pasta/pasta_stations.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
 #include "level/in_game_state.h"
 #include "level/level_result_state.h"
 #include "level/player_experience.h"
-#include "kitchens/pasta/kitchen_manager.h"
-#include "kitchens/pasta/pasta_stations.h"
 #include "platform/camera.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "shell/main_menu_state.h"
@@ -26,9 +27,9 @@
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
-#include "state/stored_desserts.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
+#include "state/stored_desserts.h"
 
 namespace playtest {
 namespace {
@@ -267,10 +268,17 @@ void TopUpgrades() {
 }
 
 // The pasta level `number` entered and started: the goal panel has gone.
-bool PlayingLevel(Driver& d, int number, std::string* error) {
+bool PlayingLevel(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>* customers,
+                  std::string* error) {
   kalvette::Global::levelNumber = number;
   if (!EnterLevel(d, false, error)) return false;
-  d.Wait(4.5);
+  // The level file is read as the goal panel comes in; its customers when the level starts.
+  d.Wait(1.2);
+  if (customers) {
+    kalvette::LevelData::level = *customers;
+    kalvette::LevelData::maxCustomer = static_cast<int>(customers->size());
+  }
+  d.Wait(3.3);
   kalvette::GameManager* level = kalvette::GameManager::instance();
   if (level && level->node().ActiveInHierarchy()) return true;
   if (error) *error = "the level did not start";
@@ -286,22 +294,43 @@ bool StartSauce(Driver& d, bool red, std::string* error) {
   return true;
 }
 
-// Red pasta on the first free plate, then the cooked sauce from a pan poured over it.
-bool PlateRedPasta(Driver& d, std::string* error) {
-  kalvette::KitchenManager& kitchen = *kalvette::KitchenManager::instance();
-  const std::string pasta = kitchen.Tray(0);
-  if (!d.Tap(pasta, error)) return false;
+// A tap on a pasta tray puts its pasta on the first free plate of its row.
+bool PlatePasta(Driver& d, bool red, std::string* error) {
+  if (!d.Tap(kalvette::KitchenManager::instance()->Tray(red ? 0 : 4), error)) return false;
   d.Wait(0.4);
   return true;
 }
+
+// A held item rides above the finger: the finger lets go that far below the target.
+bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::string* error) {
+  auto start = d.Centre(from, error);
+  auto target = d.Centre(to, error);
+  if (!start || !target) return false;
+  const glm::vec2 end = *target + glm::vec2{0, kalvette::KitchenManager::instance()->offsetY};
+  d.TouchAt(*start, true);
+  for (int i = 1; i <= 12; ++i) {
+    platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+    d.Frames(1);
+  }
+  d.TouchAt(end, false);
+  d.Wait(0.6);
+  return true;
+}
+
+// Customers for a busy counter, all due at the start: id, item count, patience, arrival second, order.
+const std::vector<kalvette::LevelData::CustomerRow> kBusyCounter = {{"0", "2", "90", "0", "0|4"},
+                                                                   {"1", "1", "90", "0", "3"},
+                                                                   {"2", "2", "90", "1", "6|7"},
+                                                                   {"3", "2", "90", "1", "2|11"}};
 
 ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Driver&, std::string*)> act) {
   return {std::move(name), [number, top, act](Driver& d, std::string* error) {
             if (top) {
               TopUpgrades();
               kalvette::Global::SI_2_Count.Set(8);
+              kalvette::Global::IsSpecialItem_2_Unlocked.Set(1);
             }
-            if (!PlayingLevel(d, number, error)) return false;
+            if (!PlayingLevel(d, number, top ? &kBusyCounter : nullptr, error)) return false;
             if (act && !act(d, error)) return false;
             d.Wait(0.5);
             return true;
@@ -311,7 +340,7 @@ ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Drive
 // A pasta level ended with `stars` stars lit, on the result screen after its reveal.
 bool EndedLevel(Driver& d, int stars, std::string* error) {
   // The result screen counts the stars the running level lit on its bar.
-  if (!PlayingLevel(d, 7, error)) return false;
+  if (!PlayingLevel(d, 7, nullptr, error)) return false;
   kalvette::GameManager& level = *kalvette::GameManager::instance();
   level.levelNumber = 6;
   for (std::size_t i = 0; i < level.goldStar.size(); ++i) {
@@ -478,19 +507,29 @@ const std::vector<ShotPlan>& AllShots() {
       InPlay("level_play_0", 6, false,
              [](Driver& d, std::string* error) {
                // Customers come in while a sauce cooks and a pasta waits on its plate.
-               if (!StartSauce(d, true, error) || !PlateRedPasta(d, error)) return false;
+               if (!StartSauce(d, true, error) || !PlatePasta(d, true, error)) return false;
                d.Wait(6);
                return true;
              }),
       InPlay("level_play_max", 20, true,
              [](Driver& d, std::string* error) {
-               if (!StartSauce(d, true, error) || !StartSauce(d, true, error) || !StartSauce(d, false, error))
-                 return false;
-               for (int i = 0; i < 3; ++i) {
-                 if (!PlateRedPasta(d, error)) return false;
+               // A busy counter: sauces at every stage, dishes on their way, one ready to serve.
+               d.Wait(2);
+               for (bool red : {true, true, false, true}) {
+                 if (!StartSauce(d, red, error)) return false;
                }
-               d.Wait(8);
-               return StartSauce(d, true, error) && StartSauce(d, false, error);
+               for (int i = 0; i < 3; ++i) {
+                 if (!PlatePasta(d, true, error)) return false;
+               }
+               if (!PlatePasta(d, false, error)) return false;
+               d.Wait(4.5);
+               kalvette::KitchenManager& kitchen = *kalvette::KitchenManager::instance();
+               if (!DragOnto(d, kitchen.CookedRed(), "Plate0", error) ||
+                   !DragOnto(d, kitchen.CookedRed(), "Plate1", error) ||
+                   !DragOnto(d, kitchen.Tray(2), "Plate0", error) || !DragOnto(d, kitchen.Tray(3), "Plate0", error) ||
+                   !DragOnto(d, kitchen.Tray(3), "Plate1", error))
+                 return false;
+               return StartSauce(d, true, error);
              }),
       {"result_won", [](Driver& d, std::string* error) { return EndedLevel(d, 2, error); }},
       {"result_three_stars", [](Driver& d, std::string* error) { return EndedLevel(d, 3, error); }},

@@ -25,8 +25,9 @@ namespace {
 
 // Where customers stand: their feet behind the counter, the bubble and bar to their left.
 constexpr float kPlaceXs[CustomerSpawnHandler::kMostPlaces] = {290, 555, 820, 1085};
-constexpr float kPlaceY = 386;
-constexpr float kCoinRise = 44;  // the pile lies on the counter top in front of the customer
+constexpr float kPlaceY = 352;
+constexpr float kCoinRise = 8;  // the pile lies on the counter top in front of the customer
+constexpr float kCustomerScale = 0.88f;
 constexpr float kExitLeftX = -160, kExitRightX = 1440;
 // The level's coin counter on the HUD, where collected coins fly.
 constexpr float kHudCoinX = 413, kHudCoinY = 37;
@@ -62,7 +63,7 @@ void BuildPlaces(PastaSceneParts& parts, platform::Node& counter, CustomerSpawnH
 // painted to the player's levels when the order is made.
 void Dish(PastaSceneParts& parts, platform::Node& icon, const std::vector<int>& recipe) {
   Picture(icon, parts.Sprite("slab"), kPlate);
-  icon.SetLocalScale(glm::vec3(0.42f));
+  icon.SetLocalScale(glm::vec3(0.5f));
   for (int id : recipe) {
     platform::Node& layer = Child(icon, "Layer" + std::to_string(id), {0, 0, -0.001f * static_cast<float>(id + 1)});
     Picture(layer, nullptr, kDishLayer + (id % 4));
@@ -125,6 +126,7 @@ void BuildPastaCounter(PastaSceneParts& parts) {
   handler->Customers = BuildPastaCustomers(people, {platform::Ref(&exitLeft), platform::Ref(&exitRight)});
   for (const auto& character : handler->Customers) {
     character->AddComponent<ProductMover>();
+    character->SetLocalScale({kCustomerScale, kCustomerScale, 1});
     const glm::vec3 scale = character->LocalScale();
     manager.scaleCustomers.push_back({character, scale.x, scale.y});
   }

@@ -7,6 +7,7 @@
 #include "kitchen/ingredient_details.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchen/street.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_scene_build.h"
 
@@ -49,6 +50,7 @@ platform::Node& Plate(PastaSceneParts& parts, platform::Node& row, int id) {
   Picture(dish, nullptr, kDishLayer);
   auto& manager = dish.AddComponent<ProductManager>();
   manager.item = platform::Ref(&dish);
+  manager.rules = parts.manager.street().Plates();
   for (const Layer& layer : kLayers) {
     platform::Node& part = Child(dish, layer.name, {0, 0, -0.001f * static_cast<float>(layer.order)});
     Picture(part, nullptr, layer.order);

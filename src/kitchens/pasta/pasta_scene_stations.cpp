@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "appliances/drink_dispenser.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_records.h"
 #include "kitchen/product_mover.h"
@@ -17,9 +18,15 @@ namespace {
 
 // The hob: two rows of four, skillets behind and pots in front.
 constexpr float kHobX = 1055, kHobY = 488;
-constexpr float kPanColumns[4] = {905, 1005, 1105, 1205};
-constexpr float kRedRowY = 440, kWhiteRowY = 535;
-constexpr float kPanScale = 0.6f;
+constexpr float kPanColumns[4] = {902, 1008, 1114, 1220};
+constexpr float kRedRowY = 438, kWhiteRowY = 538;
+constexpr float kPanScale = 0.7f;
+// The coffee machine's cups stand on its drip tray, its lamp in the top panel
+// (reference pixels from the machine's middle; the builder draws it at 1.45).
+constexpr float kMachineScale = 1.45f;
+constexpr float kCupXs[4] = {-45, -15, 15, 45};
+constexpr float kCupY = 88, kCupScale = 0.62f;
+constexpr float kLampX = -38, kLampY = -96;
 // The cheesecake stand on the front row, between the trays and the bin.
 constexpr float kStandX = 1082, kStandY = 652, kStandScale = 0.62f;
 // The food warmer, a 2 × 2 rack of slots.
@@ -29,6 +36,14 @@ constexpr float kKeptScale = 0.36f;  // a pan-sized sauce picture shrunk onto a 
 constexpr int kWarmerSlots = 4;
 // The dust bin.
 constexpr float kBinX = 1215, kBinY = 640, kBinScale = 0.92f;
+
+// The sauce in a pan draws at 4 and its layer at 5 once it has been moved, so
+// the hob, the burners and the pans themselves lie under that.
+constexpr int kHobOrder = 0, kBurnerOrder = 1, kPanOrder = 2;
+
+void SetOrder(platform::Node* node, int order) {
+  if (auto* picture = node ? node->GetComponent<platform::SpriteRenderer>() : nullptr) picture->sortingOrder = order;
+}
 
 void Forward(platform::Node& node) {
   if (!node.GetComponent<ProductMover>()) node.AddComponent<ProductMover>();
@@ -41,6 +56,7 @@ void PlaceHob(PastaSceneParts& parts, PastaStations& stations) {
   if (platform::Node* hob = pans.Parent()->Find("Hob")) {
     hob->SetLocalPosition(At(kHobX, kHobY, -0.8f));
     hob->SetLocalScale({1.1f, 1.15f, 1});
+    SetOrder(hob, kHobOrder);
   }
   for (auto* list : {&stations.redPans, &stations.whitePans}) {
     for (auto& pan : *list) {
@@ -50,12 +66,32 @@ void PlaceHob(PastaSceneParts& parts, PastaStations& stations) {
       node.SetLocalPosition(At(kPanColumns[id % PastaRows::kFirstWhitePan], red ? kRedRowY : kWhiteRowY,
                                -1.2f + 0.02f * static_cast<float>(id)));
       node.SetLocalScale(glm::vec3(kPanScale));
+      SetOrder(&node, kPanOrder);
+      SetOrder(node.Find("Burner"), kBurnerOrder);
       Forward(node);
       Forward(pan->Item());
       parts.manager.fryingPan.emplace_back(&node);
     }
   }
   parts.manager.fryingPanParentObj = platform::Ref<platform::Node>(&pans);
+}
+
+glm::vec3 OnMachine(float x, float y) { return {Px(x) / kMachineScale, -Px(y) / kMachineScale, -0.05f}; }
+
+void PlaceCoffee(PastaStations& stations) {
+  BeverageManager& machine = *stations.coffee;
+  for (const char* lamp : {"Busy Light", "Ready Light"}) {
+    if (platform::Node* light = machine.node().Find(lamp)) light->SetLocalPosition(OnMachine(kLampX, kLampY));
+  }
+  for (std::size_t i = 0; i < machine.colaDispencer.size() && i < 4; ++i) {
+    platform::Node& cup = machine.colaDispencer[i]->node();
+    Forward(cup);
+    platform::Node& stand = *cup.Parent();
+    stand.SetLocalPosition(OnMachine(kCupXs[i], kCupY));
+    stand.SetLocalScale(glm::vec3(kCupScale / kMachineScale));
+    // The machine sends a served cup back to where it stood.
+    if (i < machine.pos.size()) machine.pos[i] = cup.Position();
+  }
 }
 
 void PlaceCheesecake(PastaStations& stations) {
@@ -143,7 +179,7 @@ void BuildPastaStationsInPlace(PastaSceneParts& parts) {
   PastaStations stations =
       BuildPastaStations(parts.kitchen, [art](std::string_view name) { return art ? art->Find(name) : nullptr; });
   PlaceHob(parts, stations);
-  for (auto& cup : stations.coffee->colaDispencer) Forward(cup->node());
+  PlaceCoffee(stations);
   PlaceCheesecake(stations);
   BuildWarmer(parts);
   BuildBin(parts);
