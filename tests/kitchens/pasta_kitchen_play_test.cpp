@@ -14,6 +14,7 @@
 #include "kitchens/pasta/kitchen_manager.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
+#include "level/level_result_state.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -29,6 +30,8 @@ namespace {
 
 class PastaPlayTest : public ::testing::Test {
  protected:
+  static constexpr int kFirstStar = 5;  // coins; one dish pays more
+
   void SetUp() override {
     ResetRun();
     playtest::DriverOptions options;
@@ -58,6 +61,7 @@ class PastaPlayTest : public ::testing::Test {
     driver.Wait(1.2);
     LevelData::level = {{"0", "1", "90", "0", order}};
     LevelData::maxCustomer = 1;
+    LevelData::levelTarget[0] = kFirstStar;
     driver.Wait(3.3);
     ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
         << "the level did not start";
@@ -149,6 +153,14 @@ TEST_F(PastaPlayTest, ADishMadeByTouchesIsServedAndItsCoinsCollected) {
   EXPECT_FALSE(pile->ActiveSelf());
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isCoinCollected);
   for (const auto& spot : places.placeDetails) EXPECT_FALSE(spot.isBusy);
+
+  // Everyone has been and gone: the level ends, won on the star the coins lit.
+  ASSERT_GE(GameManager::coinsCollected, kFirstStar);
+  driver.Wait(5);
+  ASSERT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::LevelResultState);
+  auto* result = MenuSystem::instance()->node().GetComponent<LevelResultState>();
+  EXPECT_FALSE(result->isLevelFailed);
+  EXPECT_GE(result->starAchieved, 1);
 }
 
 TEST_F(PastaPlayTest, AnItemLetGoOverNothingGoesHome) {

@@ -172,6 +172,11 @@ bool EnterLevel(Driver& d, bool behindCurtain, std::string* error) {
   kalvette::MenuSystem::isBackDisabled = behindCurtain;
   kalvette::Global::isGamePlayState = true;
   kalvette::Global::cityID = 0;
+  // The kitchen's levels as this profile stores them, not as an earlier shot left them.
+  kalvette::UpgradeManager::LoadUpgradeLevel();
+  kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
+  kalvette::UpgradeManager::UpdateUpgradeLevelProduct();
+  kalvette::UpgradeManager::UpdateUpgradeLevelAppliance();
   return EnterScene(d, "City1", error);
 }
 
@@ -319,9 +324,9 @@ bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::st
 
 // Customers for a busy counter, all due at the start: id, item count, patience, arrival second, order.
 const std::vector<kalvette::LevelData::CustomerRow> kBusyCounter = {{"0", "2", "90", "0", "0|4"},
-                                                                   {"1", "1", "90", "0", "3"},
-                                                                   {"2", "2", "90", "1", "6|7"},
-                                                                   {"3", "2", "90", "1", "2|11"}};
+                                                                    {"1", "1", "90", "0", "3"},
+                                                                    {"2", "2", "90", "1", "6|7"},
+                                                                    {"3", "2", "90", "1", "2|11"}};
 
 ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Driver&, std::string*)> act) {
   return {std::move(name), [number, top, act](Driver& d, std::string* error) {
