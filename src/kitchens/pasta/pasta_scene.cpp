@@ -1,5 +1,5 @@
 // The pasta kitchen put together: each group of stations is built by its own
-// file; here are the shared helpers, the box behind everything that catches a
+// file; here are the pieces they share, the box behind everything that catches a
 // drop on nothing, and the two appliances whose builders live elsewhere.
 
 #include "kitchens/pasta/pasta_scene.h"
