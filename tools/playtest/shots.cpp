@@ -10,6 +10,8 @@
 #include "level/in_game_state.h"
 #include "level/level_result_state.h"
 #include "level/player_experience.h"
+#include "kitchens/pasta/kitchen_manager.h"
+#include "kitchens/pasta/pasta_stations.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -23,6 +25,8 @@
 #include "startup/game_bundles.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
+#include "startup/upgrade_manager.h"
+#include "state/stored_desserts.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 
@@ -248,18 +252,70 @@ ShotPlan InLevel(std::string name, double seconds, std::function<void(Driver&)> 
           }};
 }
 
+// --- a pasta level being played ---
+
+// Every kitchen row of the pasta street at its top level, as a player who bought them all.
+void TopUpgrades() {
+  using Kind = kalvette::KitchenUpgradeKind;
+  for (Kind kind : {Kind::kIngredient, Kind::kProduct, Kind::kAppliance}) {
+    for (int row = 0; int* level = kalvette::UpgradeManager::StoredLevel(kind, 0, row); ++row) *level = 3;
+  }
+  kalvette::UpgradeManager::SaveUpgradeLevel();
+  kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
+  kalvette::UpgradeManager::UpdateUpgradeLevelProduct();
+  kalvette::UpgradeManager::UpdateUpgradeLevelAppliance();
+}
+
+// The pasta level `number` entered and started: the goal panel has gone.
+bool PlayingLevel(Driver& d, int number, std::string* error) {
+  kalvette::Global::levelNumber = number;
+  if (!EnterLevel(d, false, error)) return false;
+  d.Wait(4.5);
+  kalvette::GameManager* level = kalvette::GameManager::instance();
+  if (level && level->node().ActiveInHierarchy()) return true;
+  if (error) *error = "the level did not start";
+  return false;
+}
+
+// A tap on the raw sauce tray of that colour starts the first free pan.
+bool StartSauce(Driver& d, bool red, std::string* error) {
+  kalvette::KitchenManager& kitchen = *kalvette::KitchenManager::instance();
+  const int level = kitchen.EffectiveLevel(kalvette::IngredientRow(red ? 1 : 5));
+  if (!d.Tap((red ? "Ingredient1_Raw" : "Ingredient5_Raw") + std::to_string(level), error)) return false;
+  d.Wait(0.3);
+  return true;
+}
+
+// Red pasta on the first free plate, then the cooked sauce from a pan poured over it.
+bool PlateRedPasta(Driver& d, std::string* error) {
+  kalvette::KitchenManager& kitchen = *kalvette::KitchenManager::instance();
+  const std::string pasta = kitchen.Tray(0);
+  if (!d.Tap(pasta, error)) return false;
+  d.Wait(0.4);
+  return true;
+}
+
+ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Driver&, std::string*)> act) {
+  return {std::move(name), [number, top, act](Driver& d, std::string* error) {
+            if (top) {
+              TopUpgrades();
+              kalvette::Global::SI_2_Count.Set(8);
+            }
+            if (!PlayingLevel(d, number, error)) return false;
+            if (act && !act(d, error)) return false;
+            d.Wait(0.5);
+            return true;
+          }};
+}
+
 // A pasta level ended with `stars` stars lit, on the result screen after its reveal.
 bool EndedLevel(Driver& d, int stars, std::string* error) {
-  if (!EnterLevel(d, false, error)) return false;
-  kalvette::GameManager* level = kalvette::GameManager::instance();
-  if (!level) level = &platform::CreateNode("GameManager").AddComponent<kalvette::GameManager>();
-  kalvette::Global::levelNumber = 7;
-  level->levelNumber = 6;
-  level->goldStar.clear();
-  for (int i = 0; i < 3; ++i) {
-    platform::Node& star = platform::CreateNode("GoldStar" + std::to_string(i + 1), &level->node());
-    star.SetActive(i < stars);
-    level->goldStar.emplace_back(&star);
+  // The result screen counts the stars the running level lit on its bar.
+  if (!PlayingLevel(d, 7, error)) return false;
+  kalvette::GameManager& level = *kalvette::GameManager::instance();
+  level.levelNumber = 6;
+  for (std::size_t i = 0; i < level.goldStar.size(); ++i) {
+    if (platform::Node* star = level.goldStar[i].Get()) star->SetActive(static_cast<int>(i) < stars);
   }
   kalvette::Global::noOfCustomersServedInCurrentLevel = 11;
   kalvette::Global::totalNoOfCustomers = stars > 0 ? 11 : 14;
@@ -419,6 +475,23 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(0.3);
          return true;
        }},
+      InPlay("level_play_0", 6, false,
+             [](Driver& d, std::string* error) {
+               // Customers come in while a sauce cooks and a pasta waits on its plate.
+               if (!StartSauce(d, true, error) || !PlateRedPasta(d, error)) return false;
+               d.Wait(6);
+               return true;
+             }),
+      InPlay("level_play_max", 20, true,
+             [](Driver& d, std::string* error) {
+               if (!StartSauce(d, true, error) || !StartSauce(d, true, error) || !StartSauce(d, false, error))
+                 return false;
+               for (int i = 0; i < 3; ++i) {
+                 if (!PlateRedPasta(d, error)) return false;
+               }
+               d.Wait(8);
+               return StartSauce(d, true, error) && StartSauce(d, false, error);
+             }),
       {"result_won", [](Driver& d, std::string* error) { return EndedLevel(d, 2, error); }},
       {"result_three_stars", [](Driver& d, std::string* error) { return EndedLevel(d, 3, error); }},
       {"result_failed", [](Driver& d, std::string* error) { return EndedLevel(d, 0, error); }},

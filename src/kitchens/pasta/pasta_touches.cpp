@@ -77,8 +77,10 @@ TapRules KitchenManager::Taps() {
        .during = During({tapOnWhiteSauce, tapOnWhiteSauceAgain}),
        .action = [this](platform::Node&) { StartSaucePan(true); },
        .anyInput = true},
-      // TODO(customers): a coin pile is collected into the level's coins and experience.
-      {.name = Named("Coin_Gold"), .during = During({firstEarningMsg}), .anyInput = true},
+      {.name = Named("Coin_Gold"),
+       .during = During({firstEarningMsg}),
+       .action = [this](platform::Node& pile) { CollectCoins(pile); },
+       .anyInput = true},
       {.name = Containing("Plate"),
        .during = During({pastaReadyToServeMsg}),
        .action =
