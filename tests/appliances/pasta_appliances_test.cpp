@@ -105,7 +105,7 @@ TEST_F(PastaAppliances, ASauceUsedUpFreesItsPanAndOneOnTheWrongPlateGoesBack) {
 TEST_F(PastaAppliances, TheOvenBakesItsPlacesAndTakesBackOnlyTheEmptyOnes) {
   OpenKitchen();
   GameManager::canGoInside = true;
-  TapNode("Appetizer_Raw");
+  TapTray();
   EXPECT_TRUE(Oven().closedDoor->ActiveSelf());
   EXPECT_TRUE(Oven().redLight->ActiveSelf());
   EXPECT_FALSE(Oven().raw[0]->node().GetComponent<platform::BoxCollider>()->Enabled()) << "no second batch";
@@ -128,7 +128,7 @@ TEST_F(PastaAppliances, TheOvenBakesItsPlacesAndTakesBackOnlyTheEmptyOnes) {
   EXPECT_EQ(record->ID, -1);
   auto* kept = Bread(1).GetComponent<ProductDetails>();
   kept->price = 99;  // marks the bread that stays through the next batch
-  TapNode("Appetizer_Raw");
+  TapTray();         // on the tray itself: the oven's middle holds a bread
   Seconds(kOvenTimes[0] + PotatoWedgesManager::kReadyPause + 0.2);
   EXPECT_TRUE(Bread(0).ActiveSelf());
   EXPECT_EQ(record->price, kBreadPrices[0]);

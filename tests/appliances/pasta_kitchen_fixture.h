@@ -19,6 +19,7 @@
 #include "kitchens/pasta/pasta_plate_rules.h"
 #include "kitchens/pasta/pasta_scene.h"
 #include "kitchens/pasta/pasta_street.h"
+#include "platform/camera.h"
 #include "platform/collider.h"
 #include "state/stored_unlocks.h"
 
@@ -143,6 +144,13 @@ class PastaKitchenTest : public PastaStationsTest {
     driver.Wait(0.5);  // a glide home, if any, ends
   }
 
+  // A tap on the raw bread tray's picture.
+  void TapTray() {
+    const glm::vec3 at = Oven().raw[0]->node().Position();
+    const glm::vec2 screen = platform::Camera::Main()->WorldToScreenPoint(at);
+    driver.TouchAt(screen, true);
+    driver.TouchAt(screen, false);
+  }
   PotatoWedgesManager& Oven() { return *PotatoWedgesManager::instance(); }
   platform::Node& Bread(int place) { return *Oven().potatoWedges[static_cast<size_t>(place)]; }
   AutoCookerManager& Cooker() { return *AutoCookerManager::instance(); }

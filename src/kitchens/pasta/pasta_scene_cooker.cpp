@@ -1,7 +1,7 @@
 // The automatic cooker of the pasta kitchen: a cabinet with two belts and a
 // hood. The skillet rides the back belt and the pot the front one, each from
 // its entry place on the left, into the hood, and out to its pick-up place on
-// the right. It stands about 480 × 300 reference pixels around `at`, shown
+// the right. It stands about 385 × 240 reference pixels around `at`, shown
 // only when the player owns it (the kitchen shows it in place of the pans).
 
 #include <string>
@@ -28,6 +28,7 @@ using platform::Node;
 constexpr float kRedLaneY = -46, kWhiteLaneY = 46;
 constexpr float kEntryX = -170, kCookX = 0, kPickUpX = 170;
 constexpr float kPanScale = 0.62f;
+constexpr float kCookerScale = 0.8f;
 
 // Drawing orders: the cabinet, the pans, the sauce, the hood's glass, the steam.
 constexpr int kBodyOrder = 2, kPanOrder = 3, kItemOrder = 4, kSauceOrder = 5, kHoodOrder = 7, kSteamOrder = 8;
@@ -135,6 +136,7 @@ void BuildPastaAutoCooker(PastaSceneParts& parts, glm::vec3 at) {
   // The kitchen and the touch rules know the cooker's pans by this name.
   Node& cooker = parts.scene.CreateNode("AutoCooker", &parts.kitchen);
   cooker.SetLocalPosition(at);
+  cooker.SetLocalScale(glm::vec3(kCookerScale, kCookerScale, 1));
   // Built switched off, so the cooker wakes with its record in place; the
   // kitchen shows it when the player owns it.
   cooker.SetActive(false);
@@ -149,6 +151,10 @@ void BuildPastaAutoCooker(PastaSceneParts& parts, glm::vec3 at) {
             {"AutoCooker White Pan", "WhiteSauce", "whiteSaucePan_", KitchenManager::whitePans, kWhiteLaneY},
             pans.whiteSaucePan, pans.fryingParticleWhiteSauce, pans.friedParticleWhiteSauce, pans.whiteSaucePanTarget);
   parts.manager.autoCooker = platform::Ref<Node>(&cooker);
+  // It stands on the hob, which goes while the cooker is out.
+  if (Node* pans = parts.manager.fryingPanParentObj.Get(); pans && pans->Parent()) {
+    manager.standsOn = platform::Ref<Node>(pans->Parent()->Find("Hob"));
+  }
 }
 
 }  // namespace kalvette

@@ -1,8 +1,8 @@
 // The garlic bread oven of the pasta kitchen: the oven with its door and its
 // rack of up to five places, and the tray of raw bread that starts a batch.
 // The breads bake and wait on the rack inside the oven; the player takes them
-// out through the open door. It stands about 380 × 170 reference pixels: the
-// oven in the middle of `at`, the tray to its right.
+// out through the open door. It stands about 230 × 190 reference pixels
+// around `at`, the tray on the oven's top.
 
 #include <string>
 
@@ -28,7 +28,11 @@ constexpr float kPlaceX[kPlaces] = {-62, -17, 28, -40, 5};
 constexpr float kPlaceY[kPlaces] = {-8, -8, -8, 20, 20};
 constexpr float kBreadScale = 0.5f;
 constexpr float kOvenScale = 1.1f;
-constexpr float kTrayX = 190, kTrayY = 18, kTrayScale = 0.8f;
+// The raw bread waits in a small tray on the oven's top; a tap anywhere on
+// the oven but on a baked bread starts a batch.
+constexpr float kTrayX = -60, kTrayY = -80, kTrayScale = 0.45f;
+// The tap box: the oven's body and the tray on it.
+constexpr float kTapW = 196, kTapH = 158, kTapY = -23;
 
 // Drawing orders: the body, what lies inside, the glass in front.
 constexpr int kBodyOrder = 6, kInsideOrder = 7, kBreadOrder = 8, kDoorOrder = 9, kLockOrder = 10;
@@ -129,12 +133,15 @@ void BuildPastaGarlicOven(PastaSceneParts& parts, glm::vec3 at) {
   oven.greenLight = platform::Ref<Node>(&ready);
 
   // The raw bread tray, one look per bread level; the kitchen shows the one in use.
-  Node& trays = Child(station, "Garlic Bread Trays", Px(kTrayX, kTrayY, -0.01f));
+  // It lies behind the breads, so a touch on a bread takes the bread.
+  Node& trays = Child(body, "Garlic Bread Trays", Px(kTrayX, kTrayY, 0.01f));
   trays.SetLocalScale(glm::vec3(kTrayScale, kTrayScale, 1));
   for (int level = 0; level <= rows::kTopLevel; ++level) {
     Node& tray = Child(trays, "Appetizer_Raw", {0, 0, 0});
-    auto& picture = Picture(tray, parts.Sprite("appetizerRaw_" + Level(level)), kBodyOrder);
-    Touchable(tray, {136, 96});
+    auto& picture = Picture(tray, parts.Sprite("appetizerRaw_" + Level(level)), kLockOrder);
+    Touchable(tray, glm::vec2(kTapW, kTapH) / kTrayScale);
+    tray.GetComponent<platform::BoxCollider>()->offset =
+        glm::vec2(-kTrayX, -(kTapY - kTrayY)) / kTrayScale / platform::kReferencePixelsPerUnit;
     tray.SetActive(false);
     oven.raw.emplace_back(&picture);
     kitchen.appetizerRaw.emplace_back(&tray);
