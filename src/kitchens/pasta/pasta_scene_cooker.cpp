@@ -12,6 +12,7 @@
 #include "kitchen/product_mover.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_scene.h"
+#include "kitchens/pasta/pasta_scene_build.h"
 #include "platform/collider.h"
 #include "platform/particle_system.h"
 #include "platform/sprite_renderer.h"
@@ -20,6 +21,8 @@ namespace kalvette {
 
 namespace {
 
+using pasta_scene::Child;
+using pasta_scene::Picture;
 using platform::Color;
 using platform::Node;
 
@@ -33,21 +36,9 @@ constexpr float kCookerScale = 0.8f;
 // Drawing orders: the cabinet, the pans, the sauce, the hood's glass, the steam.
 constexpr int kBodyOrder = 2, kPanOrder = 3, kItemOrder = 4, kSauceOrder = 5, kHoodOrder = 7, kSteamOrder = 8;
 
+// A point in reference pixels (y down) from the station's middle.
 glm::vec3 Px(float x, float y, float z = 0) {
   return {x / platform::kReferencePixelsPerUnit, -y / platform::kReferencePixelsPerUnit, z};
-}
-
-Node& Child(Node& parent, const std::string& name, glm::vec3 local) {
-  Node& node = parent.GetScene()->CreateNode(name, &parent);
-  node.SetLocalPosition(local);
-  return node;
-}
-
-platform::SpriteRenderer& Picture(Node& node, std::shared_ptr<platform::Sprite> sprite, int order) {
-  auto& picture = node.AddComponent<platform::SpriteRenderer>();
-  picture.sprite = std::move(sprite);
-  picture.sortingOrder = order;
-  return picture;
 }
 
 platform::ParticleSystem& Effect(Node& parent, const std::string& name, glm::vec3 local) {

@@ -9,9 +9,9 @@
 #include "appliances/pan_cooking_rows.h"
 #include "appliances/potato_wedges_manager.h"
 #include "kitchen/product_details.h"
-#include "kitchen/product_mover.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_scene.h"
+#include "kitchens/pasta/pasta_scene_build.h"
 #include "platform/collider.h"
 #include "platform/sprite_renderer.h"
 
@@ -19,6 +19,8 @@ namespace kalvette {
 
 namespace {
 
+using pasta_scene::Child;
+using pasta_scene::Picture;
 using platform::Node;
 
 // Places on the oven's rack, in reference pixels from the oven's middle (y
@@ -37,27 +39,9 @@ constexpr float kTapW = 196, kTapH = 158, kTapY = -23;
 // Drawing orders: the body, what lies inside, the glass in front.
 constexpr int kBodyOrder = 6, kInsideOrder = 7, kBreadOrder = 8, kDoorOrder = 9, kLockOrder = 10;
 
+// A point in reference pixels (y down) from the station's middle.
 glm::vec3 Px(float x, float y, float z = 0) {
   return {x / platform::kReferencePixelsPerUnit, -y / platform::kReferencePixelsPerUnit, z};
-}
-
-Node& Child(Node& parent, const std::string& name, glm::vec3 local) {
-  Node& node = parent.GetScene()->CreateNode(name, &parent);
-  node.SetLocalPosition(local);
-  return node;
-}
-
-platform::SpriteRenderer& Picture(Node& node, std::shared_ptr<platform::Sprite> sprite, int order) {
-  auto& picture = node.AddComponent<platform::SpriteRenderer>();
-  picture.sprite = std::move(sprite);
-  picture.sortingOrder = order;
-  return picture;
-}
-
-// A touch on it reaches the kitchen.
-void Touchable(Node& node, glm::vec2 sizePx) {
-  node.AddComponent<platform::BoxCollider>().size = sizePx / platform::kReferencePixelsPerUnit;
-  if (!node.GetComponent<ProductMover>()) node.AddComponent<ProductMover>();
 }
 
 std::string Level(int level) { return std::to_string(level); }
@@ -103,7 +87,7 @@ void BuildPastaGarlicOven(PastaSceneParts& parts, glm::vec3 at) {
     Picture(bread, parts.Sprite("appetizerUpgrade_0"), kBreadOrder);
     auto& record = bread.AddComponent<ProductDetails>();
     record.ID = -1;
-    Touchable(bread, {90, 70});
+    pasta_scene::Touchable(bread, glm::vec2(90, 70) / platform::kReferencePixelsPerUnit);
     bread.SetActive(false);
     oven.potatoWedges.emplace_back(&bread);
     kitchen.appetizerPlates.emplace_back(&board);
@@ -139,7 +123,7 @@ void BuildPastaGarlicOven(PastaSceneParts& parts, glm::vec3 at) {
   for (int level = 0; level <= rows::kTopLevel; ++level) {
     Node& tray = Child(trays, "Appetizer_Raw", {0, 0, 0});
     auto& picture = Picture(tray, parts.Sprite("appetizerRaw_" + Level(level)), kLockOrder);
-    Touchable(tray, glm::vec2(kTapW, kTapH) / kTrayScale);
+    pasta_scene::Touchable(tray, glm::vec2(kTapW, kTapH) / kTrayScale / platform::kReferencePixelsPerUnit);
     tray.GetComponent<platform::BoxCollider>()->offset =
         glm::vec2(-kTrayX, -(kTapY - kTrayY)) / kTrayScale / platform::kReferencePixelsPerUnit;
     tray.SetActive(false);
