@@ -9,6 +9,7 @@
 #include "level/game_manager.h"
 #include "platform/input.h"
 #include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
 
 namespace kalvette::testing {
 namespace {
@@ -133,6 +134,36 @@ TEST_F(PastaAppliances, TheOvenBakesItsPlacesAndTakesBackOnlyTheEmptyOnes) {
   EXPECT_TRUE(Bread(0).ActiveSelf());
   EXPECT_EQ(record->price, kBreadPrices[0]);
   EXPECT_EQ(kept->price, 99);
+}
+
+TEST_F(PastaAppliances, ACupOrASliceUsedUpIsReplacedAndTheMarkerMovesOn) {
+  prepare = [] {
+    Global::IsSpecialItem_2_Unlocked.Set(1);
+    Global::SI_2_Count.Set(2);
+  };
+  OpenKitchen();
+  GameManager::canGoInside = true;
+  BeverageManager& machine = *stations.coffee;
+  std::string error;
+  ASSERT_TRUE(driver.Until("Spout0/Main Beverage", 15, &error)) << error;
+  DragNode("Spout0/Main Beverage", "DustBin");
+  EXPECT_FALSE(machine.IsReady(0)) << "the cup is back, empty";
+  EXPECT_TRUE(machine.colaDrop[0]->node().ActiveSelf()) << "and filling again";
+  Seconds(kCoffeeTimes[0] + 0.2);
+  EXPECT_TRUE(machine.IsReady(0));
+
+  // Two slices left on eight places: the marker lies under place 6, the next one taken.
+  SpecialItem2& cakes = *stations.cheesecake;
+  auto marked = [&](int place) { return cakes.shadowObj[static_cast<size_t>(place)]->ActiveSelf(); };
+  EXPECT_TRUE(marked(6));
+  DragNode("SpecialItem2", "DustBin");
+  EXPECT_EQ(Global::SI_2_Count.Get(), 1);
+  EXPECT_FALSE(cakes.specialItem2SpriteRenderer[6]->node().ActiveSelf());
+  EXPECT_FALSE(marked(6));
+  EXPECT_TRUE(marked(7)) << "the marker moved to the next slice";
+  DragNode("SpecialItem2", "DustBin");
+  EXPECT_EQ(Global::SI_2_Count.Get(), 0);
+  for (int place = 0; place < cakes.Places(); ++place) EXPECT_FALSE(marked(place)) << "place " << place;
 }
 
 class AutoCooker : public PastaKitchenTest {
