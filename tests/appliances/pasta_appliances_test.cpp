@@ -208,7 +208,9 @@ TEST_F(AutoCooker, OwnedItReplacesThePansAndCooksTheNextSauceOnceOneIsUsed) {
 
 TEST_F(AutoCooker, TheChefChallengePlaysWithThePans) {
   OpenOwned(true);
-  EXPECT_TRUE(kitchen->fryingPanParentObj->ActiveSelf());
+  EXPECT_TRUE(kitchen->fryingPanParentObj->ActiveInHierarchy());
+  EXPECT_TRUE(stations.coffee->node().ActiveInHierarchy());
+  EXPECT_FALSE(stations.cheesecake->node().ActiveInHierarchy()) << "no dessert in the challenge";
   EXPECT_FALSE(kitchen->autoCooker->ActiveSelf());
   TapNode("Ingredient1_Raw3");  // the challenge plays at the top level
   EXPECT_FALSE(Pan(0).isEmpty);
