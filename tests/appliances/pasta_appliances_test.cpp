@@ -58,6 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         TrayCase{
             "Ingredient5_Raw0", {4}, "Ingredient5_Raw0_0Cooking", "Ingredient5_Cooked0_0", "Ingredient5_Burn0_0"}));
 
+TEST_F(PastaAppliances, ASkilletCapacityPastTheFourSkilletsNeverReachesThePots) {
+  prepare = [] { SetSkilletCapacity({5, 5, 5, 5}); };
+  OpenKitchen();
+  for (int tap = 0; tap < 5; ++tap) TapNode("Ingredient1_Raw0");
+  for (int id = 0; id < 4; ++id) EXPECT_FALSE(Pan(id).isEmpty) << "skillet " << id;
+  EXPECT_TRUE(Pan(4).isEmpty) << "the first pot keeps to white sauce";
+}
+
 TEST_F(PastaAppliances, ASauceUsedUpFreesItsPanAndOneOnTheWrongPlateGoesBack) {
   OpenKitchen();
   GameManager::canGoInside = true;

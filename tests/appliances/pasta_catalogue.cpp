@@ -41,6 +41,11 @@ void InstallPastaCatalogue(const PastaLevels& levels) {
   UpgradeManager::productUpgradePerCity = {products};
 }
 
+void SetSkilletCapacity(std::vector<int> capacity) {
+  UpgradeManager::applianceUpgradePerCity.at(0).applianceUpgrade.at(PastaRows::kRedSaucePan).capacity =
+      std::move(capacity);
+}
+
 void ClearPastaCatalogue() {
   UpgradeManager::ingredientUpgardePerCity.clear();
   UpgradeManager::applianceUpgradePerCity.clear();

@@ -32,5 +32,7 @@ struct PastaLevels {
 // player state's cannot meet in one file).
 void InstallPastaCatalogue(const PastaLevels& levels);
 void ClearPastaCatalogue();
+// Gives the skillets' row other capacities by level.
+void SetSkilletCapacity(std::vector<int> capacity);
 
 }  // namespace kalvette::testing
