@@ -1,0 +1,144 @@
+#include "save/save_fields.h"
+
+#include <charconv>
+#include <climits>
+#include <map>
+
+namespace kalvette::save {
+namespace {
+
+bool IsBool(const Json& value) { return value.is_boolean(); }
+bool IsText(const Json& value) { return value.is_string(); }
+bool IsNumber(const Json& value) { return value.is_number(); }
+
+template <typename Kind>
+SaveField IntOf(std::string_view name, Stored<Kind> value) {
+  return {name, [value](const Json&) { return Json(value.Get()); }, IsInt,
+          [value](const Json& v) { value.Set(v.get<int>()); }};
+}
+
+template <typename Kind>
+SaveField NumberTextOf(std::string_view name, Stored<Kind> value) {
+  return {name, [value](const Json&) { return Json(std::to_string(value.Get())); }, IsNumberText,
+          [value](const Json& v) { value.Set(NumberText(v)); }};
+}
+
+}  // namespace
+
+bool IsInt(const Json& value) {
+  if (value.is_number_integer()) {
+    const auto n = value.get<std::int64_t>();
+    return n >= INT_MIN && n <= INT_MAX;
+  }
+  return value.is_number_unsigned() && value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+}
+
+bool IsNumberText(const Json& value) {
+  if (!value.is_string()) return false;
+  const std::string& text = value.get_ref<const std::string&>();
+  int n = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+  return !text.empty() && error == std::errc{} && end == text.data() + text.size();
+}
+
+int NumberText(const Json& value) {
+  const std::string& text = value.get_ref<const std::string&>();
+  int n = 0;
+  std::from_chars(text.data(), text.data() + text.size(), n);
+  return n;
+}
+
+SaveField FlagField(std::string_view name, Stored<Flag> value) {
+  return {name, [value](const Json&) { return Json(value.Get()); }, IsBool,
+          [value](const Json& v) { value.Set(v.get<bool>()); }};
+}
+
+SaveField IntField(std::string_view name, Stored<ScrambledA> value) { return IntOf(name, value); }
+SaveField IntField(std::string_view name, Stored<ScrambledB> value) { return IntOf(name, value); }
+SaveField IntField(std::string_view name, Stored<Int> value) { return IntOf(name, value); }
+
+SaveField FloatField(std::string_view name, Stored<Float> value) {
+  return {name, [value](const Json&) { return Json(value.Get()); }, IsNumber,
+          [value](const Json& v) { value.Set(v.get<float>()); }};
+}
+
+SaveField TextField(std::string_view name, Stored<Text> value) {
+  return {name, [value](const Json&) { return Json(value.Get()); }, IsText,
+          [value](const Json& v) { value.Set(v.get<std::string>()); }};
+}
+
+SaveField DateField(std::string_view name, Stored<Text> value) {
+  return {name, [value](const Json&) { return Json(value.Exists() ? value.Get() : std::string()); }, IsText,
+          [value](const Json& v) {
+            if (!v.get_ref<const std::string&>().empty()) value.Set(v.get<std::string>());
+          }};
+}
+
+SaveField DateField(std::string_view name, Stored<MaybeText> value) {
+  return {name, [value](const Json&) { return Json(value.Get().value_or("")); }, IsText,
+          [value](const Json& v) {
+            if (!v.get_ref<const std::string&>().empty()) value.Set(v.get<std::string>());
+          }};
+}
+
+SaveField NumberTextField(std::string_view name, Stored<Int> value) { return NumberTextOf(name, value); }
+SaveField NumberTextField(std::string_view name, Stored<ScrambledA> value) { return NumberTextOf(name, value); }
+
+SaveField SavedOnly(SaveField field) {
+  field.apply = nullptr;
+  return field;
+}
+
+SaveField IntLive(std::string_view name, std::function<int()> get, std::function<void(int)> set) {
+  return {name, [get](const Json&) { return Json(get()); }, IsInt,
+          [set](const Json& v) {
+            if (set) set(v.get<int>());
+          }};
+}
+
+SaveField BoolLive(std::string_view name, std::function<bool()> get, std::function<void(bool)> set) {
+  return {name, [get](const Json&) { return Json(get()); }, IsBool,
+          [set](const Json& v) {
+            if (set) set(v.get<bool>());
+          }};
+}
+
+SaveField Kept(std::string_view name, Json fallback, std::function<bool(const Json&)> fits) {
+  return {name, [fallback](const Json& held) { return held.is_null() ? fallback : held; }, std::move(fits), nullptr};
+}
+
+Json& HeldRecord(std::string_view block) {
+  static std::map<std::string, Json, std::less<>> held;
+  auto it = held.find(block);
+  if (it == held.end()) it = held.emplace(std::string(block), Json::object()).first;
+  return it->second;
+}
+
+Json SaveRecord(const Record& record, const Json& held) {
+  Json out = Json::object();
+  for (const SaveField& field : record) {
+    const std::string key(field.name);
+    const Json& before = held.is_object() && held.contains(key) ? held[key] : Json();
+    out[key] = field.save(before);
+  }
+  return out;
+}
+
+std::string CheckRecord(const Record& record, const Json& value) {
+  if (!value.is_object()) return "(the record is no object)";
+  for (const SaveField& field : record) {
+    auto it = value.find(std::string(field.name));
+    if (it != value.end() && !field.fits(*it)) return std::string(field.name);
+  }
+  return {};
+}
+
+void ApplyRecord(const Record& record, const Json& value) {
+  for (const SaveField& field : record) {
+    if (!field.apply) continue;
+    auto it = value.find(std::string(field.name));
+    if (it != value.end()) field.apply(*it);
+  }
+}
+
+}  // namespace kalvette::save
