@@ -17,16 +17,16 @@ using namespace kit::at;
 
 platform::Node& Panel(platform::Node& parent, std::string name, std::string titleKey, float x,
                       const PlayerStanding& copy, platform::Ref<platform::Node>* mark) {
-  kit::Panel panel = kit::AddPanel(parent, std::move(name), " ", {260, 250}, kCenter, {x, 0});
+  kit::Panel panel = kit::AddPanel(parent, std::move(name), " ", {300, 320}, kTop, {x, -74});
   startup_view::KeyLabel(panel.title, std::move(titleKey));
   const std::string rows[] = {ExperienceText(copy.level, copy.experience, copy.experienceTarget),
                               std::to_string(copy.coins), std::to_string(copy.gems)};
   const kit::Icon icons[] = {kit::Icon::kXp, kit::Icon::kCoin, kit::Icon::kGem};
   for (int i = 0; i < 3; ++i) {
     platform::UiRect& row =
-        kit::AddRect(panel.content, fmt::format("Row{}", i), kTop, {0, -30.0f - 42.0f * i}, {220, 40});
-    kit::AddIcon(row.node(), "Icon", icons[i], 34, kLeft, {20, 0});
-    platform::UiRect& value = kit::AddRect(row.node(), "Value", kLeft, {130, 0}, {160, 36});
+        kit::AddRect(panel.content, fmt::format("Row{}", i), kTop, {0, -8.0f - 40.0f * i}, {260, 38});
+    kit::AddIcon(row.node(), "Icon", icons[i], 34, kLeft, {10, 0});
+    platform::UiRect& value = kit::AddRect(row.node(), "Value", kLeft, {54, 0}, {200, 36});
     kit::AddLabel(value.node(), "Text", rows[i], kit::TextRole::kCounter);
   }
   platform::UiImage& chosen = kit::AddIcon(panel.node, "Chosen", kit::Icon::kStar, 40, kTopRight, {-14, -14});
@@ -44,12 +44,13 @@ SyncPopup& OpenSyncPopup(const PlayerStanding& server, std::function<void(bool t
   popup.device = DeviceStanding();
   popup.device.experienceTarget = PlayerExperience::Target();
   popup.chosen = std::move(chosen);
-  kit::Popup frame = kit::AddPopup(canvas, "ResetSyncPopUp", {.title = " ", .size = {640, 440}, .closeButton = false});
+  kit::Popup frame = kit::AddPopup(canvas, "ResetSyncPopUp", {.title = " ", .size = {720, 600}, .closeButton = false});
   startup_view::KeyLabel(frame.title, "syncTitle");
-  platform::UiRect& hint = kit::AddRect(frame.content, "Hint", kTop, {0, -26}, {580, 40});
+  frame.node.SetActive(true);
+  platform::UiRect& hint = kit::AddRect(frame.content, "Hint", kTop, {0, -8}, {640, 60});
   startup_view::KeyedLabel(hint.node(), "Text", "syncChoose", kit::TextRole::kBody);
-  platform::Node& device = Panel(frame.content, "DeviceData", "syncDevice", -140, popup.device, &popup.deviceMark);
-  platform::Node& cloud = Panel(frame.content, "CloudData", "syncServer", 140, server, &popup.serverMark);
+  platform::Node& device = Panel(frame.content, "DeviceData", "syncDevice", -155, popup.device, &popup.deviceMark);
+  platform::Node& cloud = Panel(frame.content, "CloudData", "syncServer", 155, server, &popup.serverMark);
   popup.devicePanel = &device;
   popup.serverPanel = &cloud;
   platform::Ref<SyncPopup> owner = &popup;
@@ -81,18 +82,18 @@ SyncPopup& OpenSyncPopup(const PlayerStanding& server, std::function<void(bool t
   popup.confirmOn = &on.node;
 
   kit::Popup sure =
-      kit::AddPopup(canvas, "CloudConfirmationPopUp", {.title = " ", .size = {520, 320}, .closeButton = false});
+      kit::AddPopup(canvas, "CloudConfirmationPopUp", {.title = " ", .size = {560, 360}, .closeButton = false});
   startup_view::KeyLabel(sure.title, "syncSureTitle");
-  platform::UiRect& text = kit::AddRect(sure.content, "Text", kTop, {0, -80}, {460, 130});
+  platform::UiRect& text = kit::AddRect(sure.content, "Text", kTop, {0, -16}, {500, 150});
   popup.confirmationText = &kit::AddLabel(text.node(), "Label", " ", kit::TextRole::kBody);
   kit::Button yes =
-      kit::AddButton(sure.content, "Yes", {.kind = kit::ButtonKind::kGo, .text = " "}, kBottomRight, {-120, 18});
+      kit::AddButton(sure.content, "Yes", {.kind = kit::ButtonKind::kGo, .text = " "}, kBottom, {115, 18});
   startup_view::KeyButton(yes, "yes");
   startup_view::OnClick(yes, popup, [owner] {
     if (owner) owner->OnClickApply();
   });
   kit::Button no =
-      kit::AddButton(sure.content, "No", {.kind = kit::ButtonKind::kOther, .text = " "}, kBottomLeft, {120, 18});
+      kit::AddButton(sure.content, "No", {.kind = kit::ButtonKind::kOther, .text = " "}, kBottom, {-115, 18});
   startup_view::KeyButton(no, "no");
   startup_view::OnClick(no, popup, [owner] {
     if (owner) owner->OnClickCancel();
