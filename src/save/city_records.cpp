@@ -98,16 +98,21 @@ bool IsItem(const Json& v) {
 SaveField KitchenList(std::string_view name, KitchenUpgradeKind kind, int city) {
   SaveField field;
   field.name = name;
-  field.save = [kind, city](const Json&) {
-    Json out = Json::array();
+  field.write = [kind, city](std::string& out, const Json&) {
+    out += '[';
     for (int i = 0; i < SlotCount(kind, city); ++i) {
       const RowFacts facts = Facts(kind, city, i);
       const int* level = UpgradeManager::StoredLevel(kind, city, i);
-      out.push_back({{"name", facts.exists ? facts.name : ""},
-                     {"isUnlocked", facts.exists && levelNumber >= facts.unlockLevel},
-                     {"level", level ? *level : 0}});
+      if (i > 0) out += ',';
+      out += "{\"name\":";
+      WriteValue(out, std::string_view(facts.exists ? facts.name : std::string()));
+      out += ",\"isUnlocked\":";
+      WriteValue(out, facts.exists && levelNumber >= facts.unlockLevel);
+      out += ",\"level\":";
+      WriteValue(out, level ? *level : 0);
+      out += '}';
     }
-    return out;
+    out += ']';
   };
   field.fits = ArrayOf(IsItem);
   field.apply = [kind, city](const Json& items) {

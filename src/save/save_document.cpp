@@ -63,12 +63,8 @@ void AppendBlock(std::string& out, std::string_view key, const std::string& valu
   out += ']';
 }
 
-// The record saved, and kept as the base of the next save.
-std::string SavedRecord(std::string_view key, const Record& record) {
-  Json& held = HeldRecord(key);
-  held = SaveRecord(record, held);
-  return held.dump();
-}
+// The record saved; members kept from the last copy come from the held record.
+std::string SavedRecord(std::string_view key, const Record& record) { return SaveRecord(record, HeldRecord(key)); }
 
 Json DailyQuestDefault() {
   return Json{{"m_Quest", Json::array()}, {"mKeys", Json::array()}, {"mValues", Json::array()}};

@@ -13,8 +13,9 @@ bool IsNumber(const Json& value) { return value.is_number(); }
 
 template <typename Kind>
 SaveField IntOf(std::string_view name, Stored<Kind> value) {
-  return {name, [value](const Json&) { return Json(value.Get()); }, IsInt,
-          [value](const Json& v) { value.Set(v.get<int>()); }};
+  SaveField field{name, nullptr, IsInt, [value](const Json& v) { value.Set(v.get<int>()); }};
+  field.write = [value](std::string& out, const Json&) { WriteValue(out, value.Get()); };
+  return field;
 }
 
 template <typename Kind>
@@ -49,8 +50,9 @@ int NumberText(const Json& value) {
 }
 
 SaveField FlagField(std::string_view name, Stored<Flag> value) {
-  return {name, [value](const Json&) { return Json(value.Get()); }, IsBool,
-          [value](const Json& v) { value.Set(v.get<bool>()); }};
+  SaveField field{name, nullptr, IsBool, [value](const Json& v) { value.Set(v.get<bool>()); }};
+  field.write = [value](std::string& out, const Json&) { WriteValue(out, value.Get()); };
+  return field;
 }
 
 SaveField IntField(std::string_view name, Stored<ScrambledA> value) { return IntOf(name, value); }
@@ -84,6 +86,21 @@ SaveField DateField(std::string_view name, Stored<MaybeText> value) {
 SaveField NumberTextField(std::string_view name, Stored<Int> value) { return NumberTextOf(name, value); }
 SaveField NumberTextField(std::string_view name, Stored<ScrambledA> value) { return NumberTextOf(name, value); }
 
+void WriteValue(std::string& out, int value) { out += std::to_string(value); }
+void WriteValue(std::string& out, bool value) { out += value ? "true" : "false"; }
+void WriteValue(std::string& out, float value) { out += Json(value).dump(); }
+void WriteValue(std::string& out, std::string_view text) {
+  bool plain = true;
+  for (unsigned char c : text) plain = plain && c >= 0x20 && c != '"' && c != '\\' && c < 0x7f;
+  if (plain) {
+    out += '"';
+    out += text;
+    out += '"';
+  } else {
+    out += Json(std::string(text)).dump();
+  }
+}
+
 SaveField SavedOnly(SaveField field) {
   field.apply = nullptr;
   return field;
@@ -104,7 +121,11 @@ SaveField BoolLive(std::string_view name, std::function<bool()> get, std::functi
 }
 
 SaveField Kept(std::string_view name, Json fallback, std::function<bool(const Json&)> fits) {
-  return {name, [fallback](const Json& held) { return held.is_null() ? fallback : held; }, std::move(fits), nullptr};
+  SaveField field{name, nullptr, std::move(fits), nullptr};
+  field.write = [fallback = fallback.dump()](std::string& out, const Json& held) {
+    out += held.is_null() ? fallback : held.dump();
+  };
+  return field;
 }
 
 Json& HeldRecord(std::string_view block) {
@@ -114,13 +135,25 @@ Json& HeldRecord(std::string_view block) {
   return it->second;
 }
 
-Json SaveRecord(const Record& record, const Json& held) {
-  Json out = Json::object();
+std::string SaveRecord(const Record& record, const Json& held) {
+  static const Json none;
+  std::string out = "{";
   for (const SaveField& field : record) {
-    const std::string key(field.name);
-    const Json& before = held.is_object() && held.contains(key) ? held[key] : Json();
-    out[key] = field.save(before);
+    if (out.size() > 1) out += ',';
+    out += '"';
+    out += field.name;
+    out += "\":";
+    const Json* before = &none;
+    if (held.is_object()) {
+      if (auto it = held.find(std::string(field.name)); it != held.end()) before = &*it;
+    }
+    if (field.write) {
+      field.write(out, *before);
+    } else {
+      out += field.save(*before).dump();
+    }
   }
+  out += '}';
   return out;
 }
 

@@ -37,6 +37,9 @@ struct SaveField {
   std::function<bool(const Json&)> fits;
   // Writes a received value (already checked) into the game; empty: not applied.
   std::function<void(const Json&)> apply;
+  // The same value written straight as JSON text, for the members a save
+  // writes most (numbers, flags, arrays); when set it is used instead of `save`.
+  std::function<void(std::string& out, const Json& held)> write;
 };
 
 using Record = std::vector<SaveField>;
@@ -54,6 +57,12 @@ std::function<bool(const Json&)> ArrayOf(Test test) {
     return true;
   };
 }
+
+// --- JSON text ---
+void WriteValue(std::string& out, int value);
+void WriteValue(std::string& out, bool value);
+void WriteValue(std::string& out, float value);
+void WriteValue(std::string& out, std::string_view text);
 
 // --- members bound to one stored value ---
 SaveField FlagField(std::string_view name, Stored<Flag> value);
@@ -92,17 +101,18 @@ SaveField ArrayField(std::string_view name, std::array<T, N>& live, std::functio
                      std::size_t total = N) {
   SaveField field;
   field.name = name;
-  field.save = [&live, total](const Json& held) {
-    Json out = Json::array();
+  field.write = [&live, total](std::string& out, const Json& held) {
+    out += '[';
     for (std::size_t i = 0; i < total; ++i) {
+      if (i > 0) out += ',';
       if (i < N)
-        out.push_back(live[i]);
+        WriteValue(out, live[i]);
       else if (held.is_array() && i < held.size())
-        out.push_back(held[i]);
+        out += held[i].dump();
       else
-        out.push_back(T{});
+        WriteValue(out, T{});
     }
-    return out;
+    out += ']';
   };
   if constexpr (std::is_same_v<T, bool>) {
     field.fits = ArrayOf([](const Json& v) { return v.is_boolean(); });
@@ -120,8 +130,8 @@ SaveField ArrayField(std::string_view name, std::array<T, N>& live, std::functio
 }
 
 // --- whole records ---
-// The record's members in order, each from its `save`.
-Json SaveRecord(const Record& record, const Json& held);
+// The record's members in order, as compact JSON text.
+std::string SaveRecord(const Record& record, const Json& held);
 // The name of the first present member that does not fit, or empty when the
 // record (an object) can be applied.
 std::string CheckRecord(const Record& record, const Json& value);
