@@ -48,7 +48,8 @@ Record Build() {
       IntLive("playerLevel", PlayerExperience::PL, [](int level) { PlayerExperience::SetPL(std::max(level, 1)); }),
       Kept("saveCityAchievements", EmptyAchievements(), ArrayOf([](const Json& v) { return v.is_object(); })),
       StarsField("starsInEachLevel", starsAchievedPerLevel, SaveStarsAchievedPerLevel, kLevelStars),
-      ArrayField("citiesUnlocked", citiesUnlocked, nullptr),
+      // The pasta street is always owned, whatever a copy says.
+      ArrayField("citiesUnlocked", citiesUnlocked, [] { citiesUnlocked[0] = true; }),
       ArrayField("latestLevelUnlockedPerCity", latestLevelUnlocked, nullptr),
       FlagField("isCollectAllCoinsOnBoardingDone", isCollectAllCoinsOnBoardingDone),
       FlagField("isAutoCookerUnlockedForPasta", isAutoCookerUnlockedForPasta),

@@ -8,11 +8,16 @@
 #include "save/save_file.h"
 #include "save/save_fixture.h"
 #include "save/upload_dialog.h"
+#include "services/cust_support.h"
 #include "services/progress_reset.h"
 #include "services/setting_script.h"
 #include "startup/google_play_services.h"
+#include "startup/upgrade_fixture.h"
+#include "state/stored_counters.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_session.h"
+#include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
 namespace {
@@ -109,13 +114,32 @@ TEST_F(SaveSyncTest, OverlappingUploadsLeaveTheNewestOnTheServer) {
 }
 
 TEST_F(SaveSyncTest, AnEmptyProfileOnTheSameAccountGetsEverythingBack) {
+  UpgradeManager::ParseUpgradeData(kalvette_test::Document().dump());
   LogIn("80");
   PlaySomeProgress();
+  UpgradeManager::Exterior(0, 0)->upgradeLevel = 2;
+  UpgradeManager::SaveSingleObject(0, 0);
+  // What the levels played so far unlocked on this device.
+  CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(0, 1);
+  CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(1, 1);
+  auto unlocks = [] {
+    return std::vector<int>{Global::isAppetizerUnlocked.Get(),       Global::WhiteSaucePastaUnlocked.Get(),
+                            Global::isBasilUnlocked.Get(),           Global::Ingredient2Unlocked.Get(),
+                            Global::isPastaOnBoardingDone.Get(),     Global::IsCityUnlockOnBoardingDone.Get(),
+                            Global::totalNumberOfItemsUnlocked.Get()};
+  };
+  const std::vector<int> played = unlocks();
   SaveAndSettle();
   ASSERT_EQ(OnServer("80a")->coins, 1234);
+
   FreshDevice();
+  UpgradeManager::ParseUpgradeData(kalvette_test::Document().dump());
+  ASSERT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 0);
   LogIn("80");
   ExpectProgress();
+  EXPECT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 2);
+  EXPECT_EQ(unlocks(), played);
+  EXPECT_GT(Global::totalNumberOfItemsUnlocked.Get(), 0);
 }
 
 TEST_F(SaveSyncTest, AStaleOrUnreadableLocalCopyNeverWins) {
