@@ -142,8 +142,14 @@ void ProgressReset::Run(Kind kind) {
     ServerDataHandler::SetOpenDemoLevel(false);
   }
   VX_Data::Save();
-  // Both copies now hold the reset state: the next login finds nothing older to bring back.
-  if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->ReplaceBothCopies();
+  // Both copies now hold the reset state: the next login finds nothing older
+  // to bring back. A deletion removes them instead (its caller), and must not
+  // race an upload that would make the account again.
+  if (kind == Kind::kReset) {
+    if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->ReplaceBothCopies();
+  } else {
+    CloudDataManager::FlushLocalCopy();
+  }
 }
 
 void ProgressReset::RunAfterDemo() {

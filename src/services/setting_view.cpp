@@ -97,7 +97,7 @@ SettingScript& BuildSettingsScreen(platform::Scene& scene, platform::Node& menuO
   Switch(page, "Sound", "settingsSound", -88, s, 2, &s.sfxOn, &s.sfxOff);
   Caption(page, "LanguageCaption", "language", kTopLeft, {40, -162}, {220, 52});
   kit::Button language = kit::AddButton(
-      page, "Language", {.kind = kit::ButtonKind::kOther, .text = " ", .size = {180, 60}}, kTopLeft, {270, -158});
+      page, "Language", {.kind = kit::ButtonKind::kOther, .text = " ", .size = {216, 60}}, kTopLeft, {270, -158});
   s.currentLanguageText = language.label;
   Bind(language, s, [](SettingScript& self) { self.OnClickLanguageChange(); });
 
