@@ -23,7 +23,12 @@ struct StepOptions {
   int frames = 20000;
 };
 
+struct SaveOptions {
+  int frames = 300;
+};
+
 int RunSprites(const SpritesOptions& options);
+int RunSave(const SaveOptions& options);
 int RunStep(const StepOptions& options);
 
 // Seconds since the bench's main began.

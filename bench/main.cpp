@@ -41,7 +41,12 @@ int main(int argc, char** argv) {
   stepCommand->add_option("--inactive", step.inactiveNodes, "inactive nodes")->check(CLI::Range(0, 1000000));
   stepCommand->add_option("--frames", step.frames, "frames measured")->check(CLI::Range(1, 10000000));
 
+  bench::SaveOptions save;
+  CLI::App* saveCommand = app.add_subcommand("save", "a full profile saved once a frame; the frame's cost");
+  saveCommand->add_option("--frames", save.frames, "frames measured")->check(CLI::Range(1, 100000));
+
   CLI11_PARSE(app, argc, argv);
   if (spritesCommand->parsed()) return bench::RunSprites(sprites);
+  if (saveCommand->parsed()) return bench::RunSave(save);
   return bench::RunStep(step);
 }

@@ -1,4 +1,5 @@
 #include "app/runtime.h"
+#include "save/cloud_data_manager.h"
 
 #include <chrono>
 #include <cmath>
@@ -188,7 +189,10 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
 }
 
 void Runtime::Shutdown() {
+  // The last local copy of the save reaches the disk before the game goes.
+  CloudDataManager::FlushLocalCopy();
   platform::World::Reset();
+  CloudDataManager::downloadSettled = false;
   MenuSystem::ResetRunStatics();  // a next run in this process starts fresh
   DisconnectDeviceStandIns();
   SessionHandler::ResetRunStatics();

@@ -23,28 +23,8 @@
 namespace kalvette {
 namespace {
 
-constexpr std::string_view kLocalSaveFile = "ZBK_GAME_DATA.txt";
 constexpr std::string_view kStoreConfiguration = "ServerIAPHandler";
 constexpr std::string_view kSplashScene = "SplashScreen";
-
-// The device's own copy of the save, deciphered; empty when there is none or
-// it cannot be read.
-std::string LocalSave() {
-  std::optional<platform::Bytes> bytes = platform::ReadFile(VX_Data::GetMyPath() / kLocalSaveFile);
-  if (!bytes) return {};
-  std::string text =
-      Ostrelle::EncryptionTool::DecryptString(platform::ToText(*bytes), CipherKeys::Current().saveFileKey);
-  if (text.empty()) platform::LogWarning("the local save file cannot be read; the server's save is used");
-  return text;
-}
-
-void ApplySave(const std::string& document) {
-  if (CloudDataManager* save = CloudDataManager::Instance()) {
-    save->WriteAllCloudDataToLocal(document);
-  } else {
-    platform::LogInfo("the save download found a document; nothing applies it yet");
-  }
-}
 
 // Every value of one account, and nothing of the others or of the device.
 void WipeAccountValues() {
@@ -85,20 +65,20 @@ void PluginHalvorn::LoadDataGet(std::function<void()> then) { StartRoutine(Downl
 platform::Routine PluginHalvorn::DownloadSave(std::function<void()> then) {
   platform::HttpRequest request = AccountGetRequest(VX_Data::UserID());
   request.timeoutSeconds = saveDownloadSeconds;
-  return AwaitReply(std::move(request), [then = std::move(then)](const platform::HttpReply& reply) {
+  CloudDataManager::downloadSettled = false;
+  return AwaitReply(std::move(request), [then = std::move(then)](const platform::HttpReply& reply) mutable {
     SaveDownload download = ReadSaveDownload(reply);
-    if (download.kind == SaveDownload::Kind::kError) {
-      platform::LogWarning("save download: {}; the game goes on with this device's data", download.error);
-    } else if (download.kind == SaveDownload::Kind::kDocument) {
-      // The device's copy wins over the server's.
-      std::string document = LocalSave();
-      if (document.empty()) {
-        CustSupport::OnceTestRun = false;
-        document = std::move(download.document);
-      }
-      ApplySave(document);
+    const bool ok = download.kind != SaveDownload::Kind::kError;
+    if (!ok) platform::LogWarning("save download: {}; the game goes on with this device's data", download.error);
+    if (download.kind == SaveDownload::Kind::kDocument) CustSupport::OnceTestRun = false;
+    CloudDataManager* save = CloudDataManager::Instance();
+    if (!save) {
+      if (then) then();
+      return;
     }
-    if (then) then();
+    // The device's stored state and the server's copy are weighed by the
+    // device-or-server rule; the local file is never taken over either.
+    save->SaveDownloaded(ok, std::move(download.document), std::move(then));
   });
 }
 

@@ -12,6 +12,7 @@
 #include "map/level_selection.h"
 #include "offers/ad_manager.h"
 #include "save/cloud_data_manager.h"
+#include "services/progress_reset.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"
 #include "startup/level_data.h"
@@ -94,7 +95,10 @@ bool LevelResultState::CloseLevel() {
 
 void LevelResultState::ExitInGame() {
   if (ServerDataHandler::OpenDemoLevel()) {
-    // TODO(tutorial): the demo level's end (the curtain, then the progress reset after 1 s).
+    // TODO(tutorial): the curtain before the reset.
+    // The demo's progress goes; the demo itself stays done.
+    ProgressReset::RunAfterDemo();
+    platform::SceneManager::Load("Splash");
     return;
   }
   GameManager* level = GameManager::instance();

@@ -17,11 +17,20 @@ namespace {
 namespace fs = std::filesystem;
 
 std::atomic<FileStep> failingStep{FileStep::kNone};
+// The operation (counted from 1 over every step of every write) that fails; 0: none.
+std::atomic<int> failingOperation{0};
+std::atomic<int> operationsDone{0};
+
+bool FailsNow(FileStep step) {
+  if (failingStep.load() == step) return true;
+  const int nth = failingOperation.load();
+  return nth > 0 && operationsDone.fetch_add(1) + 1 == nth;
+}
 
 // Runs one system call of a file step; an injected failure reads as EIO.
 template <typename Call>
 auto Step(FileStep step, Call call) -> decltype(call()) {
-  if (failingStep.load() == step) {
+  if (FailsNow(step)) {
     errno = EIO;
     return -1;
   }
@@ -65,7 +74,7 @@ Status FillTemporary(int fd, ByteView bytes, const fs::path& temp) {
   }
   // close is not retried on EINTR: the descriptor is gone either way.
   bool closed = ::close(fd) == 0;
-  if (failingStep.load() == FileStep::kClose) {
+  if (FailsNow(FileStep::kClose)) {
     closed = false;
     errno = EIO;
   }
@@ -86,6 +95,11 @@ Status SyncFolder(const fs::path& folder) {
 }  // namespace
 
 void FailFileStepForTests(FileStep step) { failingStep.store(step); }
+
+void FailNthFileOperationForTests(int nth) {
+  operationsDone.store(0);
+  failingOperation.store(nth);
+}
 
 Status WriteFileAtomic(const fs::path& path, ByteView bytes) {
   const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();

@@ -54,5 +54,8 @@ class InstanceLock {
 // disk or a read-only folder cannot be staged when tests run as root).
 enum class FileStep { kNone, kCreate, kWrite, kSync, kClose, kRename, kSyncFolder };
 void FailFileStepForTests(FileStep step);
+// Fails the nth system call (from 1, counted across writes from now on) of
+// the atomic writes; 0 stops failing.
+void FailNthFileOperationForTests(int nth);
 
 }  // namespace platform

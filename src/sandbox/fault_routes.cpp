@@ -52,6 +52,9 @@ HttpServer::HandlerResponse BeforeRoute(const httplib::Request& req, httplib::Re
   std::optional<Fault> fault = FaultFor(req, parts);
   if (!fault) return HttpServer::HandlerResponse::Unhandled;
   if (fault->delayMs > 0) parts.wait(fault->delayMs);
+  // A fault answers before the request's body is read; the connection must
+  // not carry that unread body into the client's next request.
+  if (fault->drop || !fault->body.empty() || fault->status != 0) res.set_header("Connection", "close");
   if (fault->drop) {
     DropConnection(req.local_port, req.remote_port);
     res.status = 503;

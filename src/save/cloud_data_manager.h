@@ -1,18 +1,92 @@
 #pragma once
-// The save document. TODO(save): the save; no scene has the manager yet.
+// The one save call and everything that moves the save document: it builds
+// the document from the live state at the end of the frame, writes the local
+// copy and offers the document to the upload gate; it reads the local copy
+// back, and decides (and applies) a copy that arrives from the server.
+//
+// The upload gate sends a document to the account server only once this run
+// has heard from the server (the login's download found the account's save,
+// or found none): a device that could not download must never replace the
+// server's save with its own, possibly blank, state. Beyond that the first
+// upload of an account is free and later ones need an arming. Uploads go one
+// at a time; a newer document waiting replaces an older one that has not left,
+// so the server always ends with the newest. Only the server's positive
+// answer counts as an upload.
+//
+// The manager lives on an object of its own that survives scene loads.
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "platform/component.h"
+#include "platform/routine.h"
+#include "state/stored.h"
 
 namespace kalvette {
 
-class CloudDataManager {
+class CloudDataManager : public platform::Component {
  public:
-  static CloudDataManager* Instance() { return nullptr; }
+  // The manager, made on first use.
+  static CloudDataManager* Instance();
+
+  // Per account: present once the first upload was offered.
+  static constexpr Stored<Int> firstUpSave{"FirstUpSave", 0};
+  // Per account: a progress reset whose copy has not reached the server yet;
+  // until it has, a server copy is never taken over the device's.
+  static constexpr Stored<Flag> resetAwaitingUpload{"ResetAwaitingUpload", false};
+
+  // Whether this run heard from the server about the account's save.
+  static inline bool downloadSettled = false;
+  // The last document received, for a later choice by the player.
+  std::string LoadedData;
+
+  // The save call: returns at once; nothing happens in the start-up scenes.
+  void SaveAllDataToCloud();
+  // The document of the live state, built now; nothing is written or sent.
+  std::string GetPlayerLocalSave();
+  // Properties changed: the next save carries them (kept for old callers).
   void SavePropertiesData() {}
-  // TODO(save): builds and writes the save document.
-  void SaveAllDataToCloud() {}
-  // TODO(save): writes a save document's values into the account's store.
-  void WriteAllCloudDataToLocal(std::string_view) {}
+
+  // Applies a whole copy (checked first; a damaged one changes nothing).
+  // True when it was applied.
+  bool WriteAllCloudDataToLocal(std::string_view document);
+  // A copy from the server: applied, kept or put to the player, by the
+  // device-or-server rule; `then` runs once that is settled.
+  void WriteToLocal(std::string_view document, std::function<void()> then);
+
+  // The login's download: what it found. `document` is empty when the
+  // server holds none; `ok` is false when the download failed.
+  void SaveDownloaded(bool ok, std::string document, std::function<void()> then);
+
+  // After a progress reset: the reset state replaces the local copy and,
+  // when it can, the server's.
+  void ReplaceBothCopies();
+
+  // The upload of one document, one at a time (see above). `done` hears
+  // whether the server took it.
+  void Upload(std::string document, int saveCounter, std::function<void(bool)> done = {});
+  bool UploadInFlight() const { return inFlight_; }
+
+  // Waits until the local copy is on disk (quitting, tests).
+  static void FlushLocalCopy();
+
+ private:
+  struct PendingUpload {
+    std::string document;
+    int counter = 0;
+    std::function<void(bool)> done;
+  };
+  platform::Routine SaveAtEndOfFrame();
+  void Offer(std::string document, int counter);
+  void SendNext();
+  platform::Routine Send(PendingUpload upload);
+  void Decide(std::string document, std::function<void()> then);
+
+  bool savePending_ = false;
+  bool inFlight_ = false;
+  std::optional<PendingUpload> waiting_;
 };
 
 }  // namespace kalvette

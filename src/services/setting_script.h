@@ -1,9 +1,16 @@
 #pragma once
-// The settings panel, a component on the screen machine's object, enabled while open.
-// TODO(services): the panel itself; the scenes do not carry it yet.
+// The settings screen, an overlay over the title screen, the city map, the
+// level map or the pause screen: music and sound switches, the language (13,
+// applied at once), the publisher's policy pages, a mail to support, the
+// progress reset and the profile deletion, each behind its confirmation. It
+// is a component on the screen machine's object, enabled while open.
+
+#include <string>
+#include <string_view>
 
 #include "platform/component.h"
 #include "platform/node.h"
+#include "platform/ui_label.h"
 #include "shell/localization_languages.h"
 
 namespace kalvette {
@@ -11,10 +18,54 @@ namespace kalvette {
 class SettingScript : public platform::Component {
  public:
   static inline Languages languageSelected = Languages::kEnglish;
-  // The player confirmed a progress reset: the next start applies English. TODO(services): set by the reset.
+  // The player confirmed a progress reset: the next start takes the language again.
   static inline bool isLanguagereset = false;
+  // A reset is under way; the title screen clears it.
+  static inline bool isReset = false;
+  // The privacy contact that receives a deletion request, and support's address (settings).
+  static inline std::string sendMailForGDPR = "privacy@kalvette.example";
+  static inline std::string supportMail = "support@kalvette.example";
+  static constexpr std::string_view mailSubject = "Request to delete game data.";
+
+  platform::Ref<platform::Node> settingScreen, resetConfirmScreen, deleteProfilePopUp, languageSelectionPopUp;
+  platform::Ref<platform::Node> errorPopUpForNoInternet;
   platform::Ref<platform::Node> bgMusicOn, bgMusicOff, sfxOn, sfxOff;
-  void OnSettingsBack() {}
+  platform::Ref<platform::UiLabel> bundleVersionCodeText, currentLanguageText;
+  std::vector<platform::Ref<platform::Node>> languageMarks;  // the tick on the chosen language
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // 0 reset, 1 music, 2 sound effects, 3 close, 4 delete profile.
+  void OnClickSettingEvents(int index);
+  void OnSettingsBack();
+  void OnClickLanguageChange();
+  void OnCloseLanguageSelectionPopUp();
+  void OnClickLocalizationOption(int index);
+  void OnClickPolicy(int page);  // 0 user agreement, 1 privacy
+  void OnClickSupport();
+  // 0 confirm, 1 cancel.
+  void OnClickResetConfirmEvent(int index);
+  void OnClickConfirmDeleteProfile();
+  void DisableDeleteProfilePopUp();
+  void SendMailForDeleteProfile();
+  void CloseErrorPopUpForNoInternet();
+
+  // Where the last link went (the browser may be absent).
+  std::string lastLink;
+
+ private:
+  void ShowLanguage();
 };
+
+// The text key of a language's own name ("german").
+std::string LanguageKey(Languages language);
+// The mail link: address, subject and body each escaped for the link.
+std::string MailLink(std::string_view address, std::string_view subject, std::string_view body);
+// The deletion request's body with its placeholders filled.
+std::string DeletionMailBody(std::string_view utcNow, std::string_view deviceId, std::string_view userId);
+
+// Builds the settings screen onto the screen machine's object (disabled).
+SettingScript& BuildSettingsScreen(platform::Scene& scene, platform::Node& menuObject);
 
 }  // namespace kalvette

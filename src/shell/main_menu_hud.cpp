@@ -77,7 +77,7 @@ MenuHud AddMenuHud(platform::Scene& scene) {
   platform::UiLabel& gems = AddCounter(right.node(), "Gems", kit::Icon::kGem, "menuHudTotalGolds");
   kit::Button settings = kit::AddButton(right.node(), "SettingsButton",
                                         {.kind = kit::ButtonKind::kOther, .icon = "GlyphSettings"}, kTopRight, {});
-  // TODO(services): the settings panel; until it exists its button stays hidden.
+  // Shown once the settings panel is built onto the screen machine's object.
   settings.node.SetActive(false);
 
   return {root,       coins,       gems,       bar.fill,        level,          bar.label,

@@ -1,3 +1,6 @@
+#include <utility>
+
+#include "services/setting_script.h"
 #include "shell/main_menu_links.h"
 
 #include "level/player_experience.h"
@@ -74,7 +77,7 @@ void CloseCurtain(bool hide) {
 
 bool MiniStoreEnabled() { return SessionHandler::isMiniStoreEnabled; }
 void OpenStore() {}
-bool ProgressJustReset() { return false; }
+bool ProgressJustReset() { return std::exchange(SettingScript::isReset, false); }
 void ClearProgressReset() {}
 int TipCount() {
   CloudLoadingTextScript* curtain = CloudLoadingTextScript::Instanc();

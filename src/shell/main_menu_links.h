@@ -45,7 +45,7 @@ void CloseCurtain(bool hide);
 // --- others ---
 bool MiniStoreEnabled();   // SessionHandler::isMiniStoreEnabled
 void OpenStore();          // TODO(store): StoreMenuState::OnClickStoreState
-bool ProgressJustReset();  // TODO(services): SettingScript::isReset
+bool ProgressJustReset();  // SettingScript::isReset
 void ClearProgressReset();
 // The curtain's loading tips ("tip1" ...), or the text table's 13 when the scene has no curtain.
 int TipCount();

@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "analytics/analytics_manager.h"
+#include "channel/plugin_halvorn.h"
 #include "level/level_result_state.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/world.h"
+#include "save/cloud_data_manager.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"
 #include "shell/widgets/nodes.h"
 #include "startup/game_bundles.h"
+#include "startup/google_play_services.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
@@ -293,8 +296,10 @@ void MainMenuState::UpdateTreasury() {
   if (!dontUpdateHUD) {
     SetText(menuHudTotalCoins, std::to_string(TitleLinks::Coins()));
     SetText(menuHudTotalGolds, std::to_string(TitleLinks::Gems()));
-    // TODO(save): GooglePlayServices::isLoadCalled on the partner channel, then
-    // CloudDataManager::SaveAllDataToCloud.
+    if (PluginHalvorn* bridge = PluginHalvorn::Instance(); bridge && bridge->GameChannel == GameChannels::MiGu) {
+      GooglePlayServices::isLoadCalled = true;
+    }
+    if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
     if (TitleLinks::CurrentScreen() == StateID::InGameState) {
       SetText(refillPopupTotalGolds, std::to_string(TitleLinks::Gems()));
     }

@@ -1,4 +1,5 @@
 #include "shell/main_menu_view.h"
+#include "services/setting_script.h"
 
 #include "map/city_selection_state.h"
 
@@ -168,6 +169,13 @@ MainMenuState& BuildTitleInto(platform::Scene& scene, platform::Node& menuObject
   auto& state = menuObject.AddComponent<MainMenuState>();
   HandOver(state, title, hud, download, levelUp, city, text, note);
   BindButtons(state, title, levelUp, city, text, note);
+  // The settings panel opens over the title screen from its button.
+  SettingScript& settings = BuildSettingsScreen(scene, menuObject);
+  hud.settings.node.SetActive(true);
+  platform::Ref<SettingScript> panel = &settings;
+  hud.settings.button.onClick.Add(settings, [panel] {
+    if (panel) panel->SetEnabled(true);
+  });
   hud.coins.text = std::to_string(TitleLinks::Coins());
   hud.gems.text = std::to_string(TitleLinks::Gems());
   return state;

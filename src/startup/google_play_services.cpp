@@ -49,10 +49,8 @@ void GooglePlayServices::Awake() {
 }
 
 void GooglePlayServices::LogIn() {
-  if (!Authenticated()) {
-    if (!MenuSystem::CheckInternetConnection()) return;
-    // TODO(save): GameData::DefineSize, the save record's sizes.
-  }
+  // The save's records size themselves from their member tables; nothing to prepare.
+  if (!Authenticated() && !MenuSystem::CheckInternetConnection()) return;
   StartRoutine(DoInit());
 }
 

@@ -117,8 +117,8 @@ void VX_Data::DeleteKey(std::string_view key) {
 }
 
 void VX_Data::DeleteAll() {
-  // TODO(save): whole-profile deletion belongs to the progress reset; until it
-  // is mended there, this keeps every key and only says it was asked.
+  // The progress reset clears a profile key by key (the key catalogue), keeping
+  // what it must carry; this only says it was asked.
   platform::LogInfo("删除全部");
 }
 

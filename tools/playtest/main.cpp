@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/crash.h"
 #include "playtest/monkey.h"
 #include "playtest/options.h"
 #include "playtest/script.h"
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
   auto command = playtest::ParseCommand(argc, argv, exitCode);
   if (!command) return exitCode;
 
+  if (command->name == "crash") {
+    return playtest::RunCrashRounds(command->driver, command->frames, command->driver.seed.value_or(1), std::cout);
+  }
   if (command->name == "shots") {
     return playtest::TakeShots(command->driver, command->argument, std::cout) ? 0 : 1;
   }

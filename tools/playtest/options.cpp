@@ -25,15 +25,18 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
   shots->add_option("dir", c.argument)->required();
   auto* monkey = app.add_subcommand("monkey", "Random touches, back keys and focus changes");
   monkey->add_option("--frames", c.frames, "How many frames to play")->check(CLI::PositiveNumber);
+  auto* crash = app.add_subcommand("crash", "Kill the game at random moments of play and start it again, N times");
+  crash->add_option("--rounds", c.frames, "How many kills")->check(CLI::PositiveNumber);
   // Options may come before or after the command.
-  for (auto* sub : {script, shots, monkey}) sub->fallthrough();
+  for (auto* sub : {script, shots, monkey, crash}) sub->fallthrough();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     exitCode = app.exit(e);
     return std::nullopt;
   }
-  c.name = script->parsed() ? "script" : shots->parsed() ? "shots" : "monkey";
+  c.name = script->parsed() ? "script" : shots->parsed() ? "shots" : crash->parsed() ? "crash" : "monkey";
+  if (crash->parsed() && crash->count("--rounds") == 0) c.frames = 200;
   int w = 0, h = 0;
   if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 320 || h < 240 || w > 7680 || h > 4320) {
     std::fprintf(stderr, "playtest: --size must be WxH, like 1280x720\n");

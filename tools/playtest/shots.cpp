@@ -16,6 +16,9 @@
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "save/sync_popup.h"
+#include "save/upload_dialog.h"
+#include "services/setting_script.h"
 #include "shell/main_menu_state.h"
 #include "shell/main_menu_view.h"
 #include "shell/menu_system.h"
@@ -471,6 +474,69 @@ const std::vector<ShotPlan>& AllShots() {
               }),
       OnTitle("title_download", [](kalvette::MainMenuState& t,
                                    Driver&) { kalvette::kit::ShowWithParent(*t.assetDownloadingScreen, true); }),
+      // --- the settings screen and the save popups ---
+      OnTitle("settings", [](kalvette::MainMenuState&, Driver& d) { d.Tap("SettingsButton", nullptr); }),
+      OnTitle("settings_languages",
+              [](kalvette::MainMenuState&, Driver& d) {
+                d.Tap("SettingsButton", nullptr);
+                d.Frames(2);
+                if (auto* s = platform::FindObjectOfType<kalvette::SettingScript>(true)) s->OnClickLanguageChange();
+              }),
+      OnTitle("settings_arabic",
+              [](kalvette::MainMenuState&, Driver& d) {
+                d.Tap("SettingsButton", nullptr);
+                d.Frames(2);
+                if (auto* s = platform::FindObjectOfType<kalvette::SettingScript>(true))
+                  s->OnClickLocalizationOption(static_cast<int>(kalvette::Languages::kArabic));
+              }),
+      OnTitle("settings_reset_confirm",
+              [](kalvette::MainMenuState&, Driver& d) {
+                d.Tap("SettingsButton", nullptr);
+                d.Frames(2);
+                if (auto* s = platform::FindObjectOfType<kalvette::SettingScript>(true)) s->OnClickSettingEvents(0);
+              }),
+      OnTitle("settings_delete_profile",
+              [](kalvette::MainMenuState&, Driver& d) {
+                d.Tap("SettingsButton", nullptr);
+                d.Frames(2);
+                if (auto* s = platform::FindObjectOfType<kalvette::SettingScript>(true)) s->OnClickSettingEvents(4);
+              }),
+      OnTitle("save_upload_running",
+              [](kalvette::MainMenuState&, Driver&) {
+                if (auto* ui = platform::FindObjectOfType<kalvette::GamePlayerDataUI>(true)) {
+                  ui->node().SetActive(true);
+                  ui->fSpeed = 0;
+                }
+              }),
+      OnTitle("save_upload_done",
+              [](kalvette::MainMenuState&, Driver&) {
+                if (auto* ui = platform::FindObjectOfType<kalvette::GamePlayerDataUI>(true)) {
+                  ui->node().SetActive(true);
+                  ui->ShowResult(true);
+                }
+              }),
+      OnTitle("save_upload_failed",
+              [](kalvette::MainMenuState&, Driver&) {
+                if (auto* ui = platform::FindObjectOfType<kalvette::GamePlayerDataUI>(true)) {
+                  ui->node().SetActive(true);
+                  ui->ShowResult(false);
+                }
+              }),
+      OnTitle("save_conflict",
+              [](kalvette::MainMenuState&, Driver&) {
+                kalvette::save::PlayerStanding server{.level = 1, .experience = 0, .experienceTarget = 50,
+                                                      .coins = 800, .gems = 20};
+                kalvette::save::OpenSyncPopup(server, [](bool) {}).OnClickSelectSyncOption(2);
+              }),
+      OnTitle("save_conflict_confirm",
+              [](kalvette::MainMenuState&, Driver&) {
+                kalvette::save::PlayerStanding server{.level = 1, .experience = 0, .experienceTarget = 50,
+                                                      .coins = 800, .gems = 20};
+                kalvette::save::SyncPopup& popup = kalvette::save::OpenSyncPopup(server, [](bool) {});
+                popup.OnClickSelectSyncOption(2);
+                popup.OnClickConfirm();
+              }),
+      // --- end of the settings screen and the save popups ---
       CityDownload("city_download", true, false),
       CityDownload("city_download_offline", false, false),
       CityDownload("city_download_retry", true, true),

@@ -1,0 +1,128 @@
+// How long a save holds the frame: a full profile (every level at three
+// stars, every street owned, every kitchen row at its top level, every
+// exterior item installed, missions and achievements in the document) is
+// saved once a frame, and the frames are timed. Enciphering and writing the
+// local copy run on the save's own thread; what the frame pays is building
+// the document and handing it over.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bench.h"
+#include "level/game_manager.h"
+#include "level/player_experience.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/world.h"
+#include "save/cloud_data_manager.h"
+#include "save/save_document.h"
+#include "save/save_fields.h"
+#include "save/save_file.h"
+#include "startup/upgrade_manager.h"
+#include "state/city_arrays.h"
+#include "state/vx_data.h"
+
+namespace bench {
+namespace {
+
+using kalvette::save::Json;
+
+void FillProfile() {
+  using namespace kalvette;
+  GameManager::SetTC(987654);
+  GameManager::SetTG(4321);
+  PlayerExperience::SetPL(60);
+  Global::starsAchievedPerLevel.fill(3);
+  Global::citiesUnlocked.fill(true);
+  Global::latestLevelUnlocked.fill(40);
+  for (auto* table : {&UpgradeManager::newCitiesIngredientUpgradeLevel, &UpgradeManager::newCitiesProductUpgradeLevel,
+                      &UpgradeManager::newCitiesApplianceUpgradeLevel})
+    for (auto& row : *table) row.fill(3);
+  // Exterior items, missions and achievements as the document carries them.
+  Json exterior = Json::array();
+  for (int i = 0; i < 17; ++i)
+    exterior.push_back(Json{{"name", "Awning"},
+                            {"id", i},
+                            {"upgradeLevel", 3},
+                            {"maxUpgradeLevel", 3},
+                            {"upgradeCostCoins", {500, 1500, 4000}},
+                            {"installTime", {30.0, 120.0, 480.0}},
+                            {"timeRemaining", ""},
+                            {"isUpgradeStarted", false},
+                            {"startDate", ""}}
+                           .dump());
+  Json missions = Json::array();
+  for (int i = 0; i < 30; ++i)
+    missions.push_back({{"name", "Serve 40 dishes"}, {"isUnlocked", true}, {"isClaimed", true}});
+  for (int c = 0; c < 17; ++c) {
+    Json& held = save::HeldRecord("City_" + std::to_string(c));
+    held["interiorUpgrade"] = exterior;
+    held["cityMissions"] = missions;
+  }
+  Json achievements = Json::array();
+  for (int i = 0; i < 59; ++i)
+    achievements.push_back({{"name", "Achiever"}, {"isUnlocked", true}, {"isClaimed", true}});
+  save::HeldRecord("gameData")["saveCityAchievements"] = achievements;
+}
+
+double Percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+}  // namespace
+
+int RunSave(const SaveOptions& options) {
+  std::string error;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kalvette-bench-save";
+  std::filesystem::create_directories(folder);
+  if (!platform::Engine::Start({.headless = true}, &error)) {
+    std::fprintf(stderr, "bench save: %s\n", error.c_str());
+    return 1;
+  }
+  platform::Services::SetDataFolder(folder);
+  platform::Services::SetPrefs(std::make_unique<platform::Preferences>(folder / "prefs.db"));
+  platform::SceneManager::Register("BenchSave", [](platform::Scene& scene) { scene.CreateNode("Main Camera"); });
+  platform::SceneManager::Load("BenchSave");
+  for (int i = 0; i < 5; ++i) platform::Engine::StepFrame();
+  FillProfile();
+  kalvette::CloudDataManager* cloud = kalvette::CloudDataManager::Instance();
+
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> samples;
+  std::size_t bytes = 0;
+  for (int i = 0; i < options.frames; ++i) {
+    kalvette::GameManager::SetTC(1000 + i);  // a purchase or a claim, then the save call
+    Clock::time_point t = Clock::now();
+    cloud->SaveAllDataToCloud();
+    platform::Engine::StepFrame();
+    samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+  }
+  // Quitting waits for the last copy, as the game does.
+  Clock::time_point flushStart = Clock::now();
+  kalvette::CloudDataManager::FlushLocalCopy();
+  const double flushMs = std::chrono::duration<double, std::milli>(Clock::now() - flushStart).count();
+  Clock::time_point buildStart = Clock::now();
+  bytes = kalvette::save::SaveDocument::Build(true).size();
+  std::fprintf(stderr, "building the document alone: %.3f ms\n",
+               std::chrono::duration<double, std::milli>(Clock::now() - buildStart).count());
+  const bool readable = !kalvette::save::ReadSaveFile(kalvette::save::LocalSavePath()).empty();
+  const double p95 = Percentile(samples, 0.95), worst = Percentile(samples, 1.0);
+  std::printf("SAVE %.3f\n", p95);
+  std::fprintf(stderr,
+               "a save of a %zu-byte document, %d frames: median %.3f ms, p95 %.3f ms, worst %.3f ms "
+               "(the frame's budget: 4 ms); last copy on disk %.1f ms after quitting began%s\n",
+               bytes, options.frames, Percentile(samples, 0.5), p95, worst, flushMs, readable ? "" : "; UNREADABLE");
+  platform::World::Reset();
+  platform::Engine::Shutdown();
+  std::filesystem::remove_all(folder);
+  return p95 < 4.0 && readable ? 0 : 1;
+}
+
+}  // namespace bench

@@ -1,0 +1,221 @@
+// The record of one street in the save document: its progress header, the
+// level of every kitchen row, its missions and its exterior items; from the
+// Alpine street on also its automatic cooker and dessert, which for the older
+// streets travel in the player record.
+
+#include <algorithm>
+
+#include "save/save_records.h"
+#include "startup/upgrade_manager.h"
+#include "state/city_arrays.h"
+#include "state/run_context.h"
+#include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
+
+namespace kalvette::save {
+namespace {
+
+using namespace Global;
+
+constexpr int kFirstLateCity = 12;
+
+// The cooker and dessert of a street from the Alpine street on.
+struct LateStreet {
+  Stored<Flag> enabled, purchased, unlocked;
+  Stored<Text> startDate;
+  Stored<ScrambledA> dessert;
+};
+
+const LateStreet& Late(int city) {
+  static const LateStreet streets[] = {
+      {isAutoCookerEnabledForAlpine, isAutoCookerPurchasedForAlpine, isAutoCookerUnlockedForAlpine,
+       Stored<Text>{"startDateAutoCookerAvailableForAlpine", ""}, AlpineBlackForestCakeUnlocked},
+      {isAutoCookerEnabledForTapas, isAutoCookerPurchasedForTapas, isAutoCookerUnlockedForTapas,
+       Stored<Text>{"startDateAutoCookerAvailableForTapas", ""}, IsTapasTresLechesCakeUnlock},
+      {isAutoCookerEnabledForSpaceStreet, isAutoCookerPurchasedForSpaceStreet, isAutoCookerUnlockedForSpaceStreet,
+       Stored<Text>{"startDateAutoCookerAvailableForSpaceStreet", ""}, TessaractChurrosUnlocked},
+      {isAutoOvenEnabledForRamen, isAutoOvenPurchasedForRamen, isAutoOvenUnlockedForRamenStreet,
+       Stored<Text>{"startDateAutoCookerAvailableForRamenStreet", ""}, RamenMochiUnlock},
+      {IsAutoCookerEnabledForTacoStreet, isAutoCookerPurchasedForTaco, isAutoCookerUnlockedForTaco,
+       Stored<Text>{"startDateAutoCookerAvailableForTacoStreet", ""}, TacoFlanUnlocked},
+  };
+  return streets[std::clamp(city - kFirstLateCity, 0, 4)];
+}
+
+// How many entries a street's kitchen list has in the document: the pasta
+// street's own lengths, one shared width for the others.
+int SlotCount(KitchenUpgradeKind kind, int city) {
+  if (city != 0) return UpgradeManager::kNewCityColumns;
+  switch (kind) {
+    case KitchenUpgradeKind::kIngredient:
+      return static_cast<int>(UpgradeManager::ingredientUpgradeLevel.size());
+    case KitchenUpgradeKind::kProduct:
+      return static_cast<int>(UpgradeManager::productUpgradeLevel.size());
+    case KitchenUpgradeKind::kAppliance:
+      break;
+  }
+  return static_cast<int>(UpgradeManager::applianceUpgradeLevel.size());
+}
+
+// The catalogue's name and unlock level of a row, when the catalogue has it.
+struct RowFacts {
+  std::string name;
+  int unlockLevel = 0;
+  bool exists = false;
+};
+
+RowFacts Facts(KitchenUpgradeKind kind, int city, int row) {
+  auto pick = [&](const auto& table, auto rowsOf, auto nameOf) -> RowFacts {
+    if (city < 0 || city >= static_cast<int>(table.size())) return {};
+    const auto& rows = rowsOf(table[static_cast<std::size_t>(city)]);
+    if (row < 0 || row >= static_cast<int>(rows.size())) return {};
+    const auto& r = rows[static_cast<std::size_t>(row)];
+    return {nameOf(r), r.unlockLevel, true};
+  };
+  switch (kind) {
+    case KitchenUpgradeKind::kIngredient:
+      return pick(
+          UpgradeManager::ingredientUpgardePerCity, [](const auto& c) -> auto& { return c.ingredientUpgrade; },
+          [](const auto& r) { return r.ingredientName; });
+    case KitchenUpgradeKind::kProduct:
+      return pick(
+          UpgradeManager::productUpgradePerCity, [](const auto& c) -> auto& { return c.productUpgrade; },
+          [](const auto& r) { return r.productName; });
+    case KitchenUpgradeKind::kAppliance:
+      break;
+  }
+  return pick(
+      UpgradeManager::applianceUpgradePerCity, [](const auto& c) -> auto& { return c.applianceUpgrade; },
+      [](const auto& r) { return r.applianceName; });
+}
+
+bool IsItem(const Json& v) {
+  if (!v.is_object()) return false;
+  auto level = v.find("level");
+  return level == v.end() || (IsInt(*level) && level->get<int>() >= 0 && level->get<int>() <= 3);
+}
+
+SaveField KitchenList(std::string_view name, KitchenUpgradeKind kind, int city) {
+  SaveField field;
+  field.name = name;
+  field.write = [kind, city](std::string& out, const Json&) {
+    out += '[';
+    for (int i = 0; i < SlotCount(kind, city); ++i) {
+      const RowFacts facts = Facts(kind, city, i);
+      const int* level = UpgradeManager::StoredLevel(kind, city, i);
+      if (i > 0) out += ',';
+      out += "{\"name\":";
+      WriteValue(out, std::string_view(facts.exists ? facts.name : std::string()));
+      out += ",\"isUnlocked\":";
+      WriteValue(out, facts.exists && levelNumber >= facts.unlockLevel);
+      out += ",\"level\":";
+      WriteValue(out, level ? *level : 0);
+      out += '}';
+    }
+    out += ']';
+  };
+  field.fits = ArrayOf(IsItem);
+  field.apply = [kind, city](const Json& items) {
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+      const Json& item = items[static_cast<std::size_t>(i)];
+      int* level = UpgradeManager::StoredLevel(kind, city, i);
+      if (!level || !item.contains("level")) continue;
+      *level = item["level"].get<int>();
+      UpgradeManager::SaveUpgradeLevel(city, i, kind == KitchenUpgradeKind::kIngredient,
+                                       kind == KitchenUpgradeKind::kProduct, kind == KitchenUpgradeKind::kAppliance);
+    }
+  };
+  return field;
+}
+
+int ExteriorCount(int city) {
+  if (city < 0 || city >= static_cast<int>(UpgradeManager::exteriorUpgradePerCity.size())) return 0;
+  return static_cast<int>(
+      UpgradeManager::exteriorUpgradePerCity[static_cast<std::size_t>(city)].interiorUpgrade.size());
+}
+
+// Exterior items travel as the JSON text of their row. A street whose
+// catalogue is not read keeps the texts of the last copy.
+SaveField ExteriorList(int city) {
+  SaveField field;
+  field.name = "interiorUpgrade";
+  field.save = [city](const Json& held) {
+    const int count = ExteriorCount(city);
+    if (count == 0 && held.is_array()) return held;
+    Json out = Json::array();
+    for (int i = 0; i < count; ++i) out.push_back(InteriorUpgradeToJson(*UpgradeManager::Exterior(city, i)));
+    return out;
+  };
+  field.fits = ArrayOf([](const Json& v) { return v.is_string(); });
+  field.apply = [city](const Json& texts) {
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
+      const std::string& text = texts[static_cast<std::size_t>(i)].get_ref<const std::string&>();
+      InteriorUpgrade* row = UpgradeManager::Exterior(city, i);
+      if (!row || text.empty()) continue;
+      bool repaired = false;
+      InteriorUpgrade received = InteriorUpgradeFromJson(text, *row, &repaired);
+      // The tapas street's coin prices always come from the current tables.
+      if (city == 13) received.upgradeCostCoins = row->upgradeCostCoins;
+      *row = std::move(received);
+      UpgradeManager::SaveSingleObject(city, i);
+    }
+  };
+  return field;
+}
+
+template <typename T>
+SaveField CityEntry(std::string_view name, Global::CityArray<T>& live, int city, void (*store)()) {
+  const auto c = static_cast<std::size_t>(city);
+  SaveField field{name, [&live, c](const Json&) { return Json(live[c]); },
+                  std::is_same_v<T, bool>
+                      ? std::function<bool(const Json&)>([](const Json& v) { return v.is_boolean(); })
+                      : std::function<bool(const Json&)>(IsInt),
+                  [&live, c, store](const Json& v) {
+                    live[c] = v.get<T>();
+                    if (store) store();
+                  }};
+  return field;
+}
+
+Record Build(int city) {
+  Record record = {
+      Kept("name", "", [](const Json& v) { return v.is_string(); }),
+      SavedOnly(CityEntry("isUnlocked", citiesUnlocked, city, nullptr)),
+      SavedOnly(CityEntry("unlockedLevels", latestLevelUnlocked, city, nullptr)),
+      CityEntry("lastLevelPopUpShowedPerCity", lastLevelPopUpShowedPerCity, city, SaveCityDetails),
+      CityEntry("allStarLevelsCountPerCity", allStarLevelsCountPerCity, city, SaveCityDetails),
+      KitchenList("ingredients", KitchenUpgradeKind::kIngredient, city),
+      KitchenList("products", KitchenUpgradeKind::kProduct, city),
+      KitchenList("appliances", KitchenUpgradeKind::kAppliance, city),
+      Kept("cityMissions", Json::array(), ArrayOf([](const Json& v) { return v.is_object(); })),
+      ExteriorList(city),
+  };
+  if (city >= kFirstLateCity) {
+    const LateStreet& late = Late(city);
+    record.push_back(FlagField("isAutoCookerEnabled", late.enabled));
+    record.push_back(FlagField("isAutoCookerPurchased", late.purchased));
+    record.push_back(FlagField("isAutoCookerUnlocked", late.unlocked));
+    record.push_back(DateField("startDateAutoCookerAvailable", late.startDate));
+    record.push_back(IntField("specialItemUnlocked", late.dessert));
+  }
+  return record;
+}
+
+}  // namespace
+
+const Record& CityRecord(int city) {
+  static const std::vector<Record> records = [] {
+    std::vector<Record> all;
+    for (int c = 0; c < kCityBlocks; ++c) all.push_back(Build(c));
+    return all;
+  }();
+  return records[static_cast<std::size_t>(std::clamp(city, 0, kCityBlocks - 1))];
+}
+
+void AfterCityApplied(int city) {
+  UpgradeManager::LoadUpgradeLevel();
+  isCityDataLoadedFromCloud[static_cast<std::size_t>(city)] = true;
+  SaveIsCityDataLoadedFromCloud();
+}
+
+}  // namespace kalvette::save

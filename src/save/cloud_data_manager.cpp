@@ -1,0 +1,215 @@
+#include "save/cloud_data_manager.h"
+
+#include "channel/account_requests.h"
+#include "channel/account_server.h"
+#include "channel/channel_keys.h"
+#include "channel/http_msg.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/world.h"
+#include "save/conflict_rule.h"
+#include "save/save_document.h"
+#include "save/save_file.h"
+#include "save/sync_popup.h"
+#include "startup/google_play_services.h"
+#include "state/vx_data.h"
+
+namespace kalvette {
+namespace {
+
+constexpr std::string_view kObjectName = "CloudDataManager";
+
+bool InStartupScene() {
+  platform::Scene* scene = platform::SceneManager::ActiveScene();
+  return scene && (scene->name == "AgreementScene" || scene->name == "Splash");
+}
+
+// Counts a build of the document and returns its number.
+int CountBuild() {
+  VX_Data::IsPlayerDataTheSame = false;
+  return ChannelKeys::saveMyDataToLocal.Add(1);
+}
+
+platform::HttpRequest UploadRequest(std::string_view document) {
+  platform::HttpRequest request = platform::HttpRequest::Post(
+      AccountServer::Url(std::string(HttpMsg::UpPlayerData) + AccountServer::UrlEncode(VX_Data::UserID())),
+      AccountServer::UrlEncode(document), "application/json;charset=UTF-8");
+  AccountServer::Sign(request);
+  return request;
+}
+
+}  // namespace
+
+CloudDataManager* CloudDataManager::Instance() {
+  if (CloudDataManager* live = platform::Instance<CloudDataManager>::Get()) return live;
+  if (!platform::SceneManager::ActiveScene()) return nullptr;
+  platform::Node& node = platform::CreateNode(std::string(kObjectName));
+  auto& manager = node.AddComponent<CloudDataManager>();
+  platform::SceneManager::DontDestroyOnLoad(node);
+  VX_Data::AddChildList(platform::Ref<platform::Object>(&node));
+  platform::Instance<CloudDataManager>::Set(&manager);
+  return &manager;
+}
+
+void CloudDataManager::FlushLocalCopy() { save::SaveFileWriter::Get().Flush(); }
+
+void CloudDataManager::SaveAllDataToCloud() {
+  if (InStartupScene()) return;
+  // Several saves in one frame make one document, built from the frame's last state.
+  if (savePending_) return;
+  savePending_ = true;
+  StartRoutine(SaveAtEndOfFrame());
+}
+
+platform::Routine CloudDataManager::SaveAtEndOfFrame() {
+  co_await platform::EndOfFrame();
+  savePending_ = false;
+  const int counter = CountBuild();
+  std::string document = save::SaveDocument::Build(/*withDailyQuests=*/true);
+  save::SaveFileWriter::Get().Write(save::LocalSavePath(), document);
+  Offer(std::move(document), counter);
+}
+
+std::string CloudDataManager::GetPlayerLocalSave() {
+  CountBuild();
+  return save::SaveDocument::Build(/*withDailyQuests=*/false);
+}
+
+// The upload gate.
+void CloudDataManager::Offer(std::string document, int counter) {
+  if (AccountServer::baseUrl.empty()) return;
+  if (!downloadSettled) {
+    platform::LogInfo("save upload held: the server's copy has not been read in this run");
+    return;
+  }
+  if (firstUpSave.Exists()) {
+    if (!GooglePlayServices::isLoadCalled) return;
+    GooglePlayServices::isLoadCalled = false;
+  } else {
+    firstUpSave.Set(1);
+  }
+  Upload(std::move(document), counter);
+}
+
+void CloudDataManager::Upload(std::string document, int saveCounter, std::function<void(bool)> done) {
+  if (waiting_ && waiting_->done) waiting_->done(false);  // replaced by a newer document
+  waiting_ = PendingUpload{std::move(document), saveCounter, std::move(done)};
+  SendNext();
+}
+
+void CloudDataManager::SendNext() {
+  if (inFlight_ || !waiting_) return;
+  inFlight_ = true;
+  PendingUpload next = std::move(*waiting_);
+  waiting_.reset();
+  StartRoutine(Send(std::move(next)));
+}
+
+platform::Routine CloudDataManager::Send(PendingUpload upload) {
+  platform::Ref<CloudDataManager> self(this);
+  std::shared_ptr<platform::HttpReply> reply = platform::Services::Http().Send(UploadRequest(upload.document));
+  co_await platform::Until([reply] { return reply->done; });
+  std::string why;
+  const bool taken = ReadEnvelopeReply(*reply, &why) == ReplyOutcome::kPositive;
+  if (taken) {
+    // Counts only up to the document that reached the server.
+    if (ChannelKeys::saveMyDataToCloud.Get() < upload.counter) ChannelKeys::saveMyDataToCloud.Set(upload.counter);
+    VX_Data::IsPlayerDataTheSame = upload.counter >= ChannelKeys::saveMyDataToLocal.Get();
+    resetAwaitingUpload.Delete();
+  } else {
+    platform::LogWarning("save upload failed: {}", why);
+  }
+  inFlight_ = false;
+  if (upload.done) upload.done(taken);
+  if (self) SendNext();
+}
+
+bool CloudDataManager::WriteAllCloudDataToLocal(std::string_view document) {
+  std::string why;
+  std::optional<save::SaveDocument> copy = save::SaveDocument::Read(document, &why);
+  if (!copy) {
+    platform::LogWarning("a save copy was refused whole: {}", why);
+    return false;
+  }
+  copy->Apply();
+  return true;
+}
+
+void CloudDataManager::WriteToLocal(std::string_view document, std::function<void()> then) {
+  LoadedData = std::string(document);
+  Decide(std::string(document), std::move(then));
+}
+
+void CloudDataManager::Decide(std::string document, std::function<void()> then) {
+  std::string why;
+  std::optional<save::SaveDocument> copy = save::SaveDocument::Read(document, &why);
+  if (!copy) {
+    platform::LogWarning("the server's save copy is damaged and is not used: {}", why);
+    if (then) then();
+    return;
+  }
+  copy->Hold();
+  if (!copy->HasPlayer()) {
+    if (then) then();
+    return;
+  }
+  GooglePlayServices::isLoadCalled = true;
+  save::Verdict verdict = save::ReturnHigherData(save::DeviceStanding(), copy->Player());
+  // A reset the server has not heard of yet must not be undone by its old copy.
+  if (resetAwaitingUpload.Get()) verdict = save::Verdict::kDeviceAhead;
+  switch (verdict) {
+    case save::Verdict::kServerAhead:
+      copy->Apply();
+      break;
+    case save::Verdict::kWalletsServerRicher:
+    case save::Verdict::kWalletsDeviceRicher: {
+      platform::Ref<CloudDataManager> self(this);
+      save::OpenSyncPopup(copy->Player(), [self, received = *copy, then](bool takeServer) {
+        if (takeServer) received.Apply();
+        GooglePlayServices::isLoadCalled = true;
+        if (self) self->SaveAllDataToCloud();
+        if (then) then();
+      });
+      return;
+    }
+    case save::Verdict::kDeviceAhead:
+    case save::Verdict::kSame:
+      copy->ApplyRestaurantOffers();
+      SaveAllDataToCloud();
+      break;
+  }
+  if (then) then();
+}
+
+void CloudDataManager::SaveDownloaded(bool ok, std::string document, std::function<void()> then) {
+  // The local copy carries members this build does not use; it never
+  // overrides the device's stored state, which is at least as new.
+  if (std::optional<save::SaveDocument> local = save::SaveDocument::Read(save::ReadSaveFile(save::LocalSavePath()))) {
+    local->Hold();
+  }
+  if (!ok) {
+    platform::LogWarning("the save download failed; uploads wait until the server's copy has been read");
+    if (then) then();
+    return;
+  }
+  downloadSettled = true;
+  if (document.empty()) {
+    if (then) then();
+    return;
+  }
+  WriteToLocal(document, std::move(then));
+}
+
+void CloudDataManager::ReplaceBothCopies() {
+  resetAwaitingUpload.Set(true);
+  const int counter = CountBuild();
+  std::string document = save::SaveDocument::Build(/*withDailyQuests=*/true);
+  save::SaveFileWriter::Get().Write(save::LocalSavePath(), document);
+  if (AccountServer::baseUrl.empty() || !downloadSettled) return;  // sent after the next download
+  firstUpSave.Set(1);
+  GooglePlayServices::isLoadCalled = false;
+  Upload(std::move(document), counter);
+}
+
+}  // namespace kalvette

@@ -1,0 +1,253 @@
+#include "save/save_document.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "level/game_manager.h"
+#include "level/player_experience.h"
+#include "platform/services.h"
+#include "save/save_records.h"
+#include "services/cust_support.h"
+#include "startup/server_data_handler.h"
+#include "startup/upgrade_manager.h"
+#include "state/city_arrays.h"
+#include "state/date_text.h"
+#include "state/game_clock.h"
+#include "state/remote_switches.h"
+#include "state/run_context.h"
+#include "state/stored_counters.h"
+#include "state/stored_desserts.h"
+#include "state/stored_events.h"
+#include "state/stored_guides.h"
+#include "state/stored_progress.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::save {
+
+struct SaveDocument::Parsed {
+  // Each known block present in the copy, by key: its record.
+  std::map<std::string, Json, std::less<>> records;
+};
+
+namespace {
+
+constexpr std::string_view kDataInfo = "DataInfo";
+constexpr std::string_view kPlayer = "gameData";
+constexpr std::string_view kLastPlayed = "LAST_PLAYED_LOCATION";
+constexpr std::string_view kDailyQuests = "DAILY_QUEST_DATA_V3";
+constexpr std::string_view kRestaurantOffers = "RESTURANT_OFFER_DATA";
+constexpr std::string_view kDeviceIdKey = "KalvetteDeviceID";
+
+std::string CityKey(int city) { return fmt::format("City_{}", city); }
+
+// One id per device, made at the first save and kept by the device.
+std::string DeviceId() {
+  platform::Preferences& prefs = platform::Services::Prefs();
+  std::string id = prefs.GetString(kDeviceIdKey);
+  if (id.empty()) {
+    id = fmt::format("{:08x}{:08x}", std::random_device{}(), std::random_device{}());
+    prefs.SetString(kDeviceIdKey, id);
+  }
+  return id;
+}
+
+void AppendBlock(std::string& out, std::string_view key, const std::string& value) {
+  if (out.size() > 1) out += ',';
+  out += '"';
+  out += key;
+  out += "\":[";
+  out += value;
+  out += ']';
+}
+
+// The record saved; members kept from the last copy come from the held record.
+std::string SavedRecord(std::string_view key, const Record& record) { return SaveRecord(record, HeldRecord(key)); }
+
+Json DailyQuestDefault() {
+  return Json{{"m_Quest", Json::array()}, {"mKeys", Json::array()}, {"mValues", Json::array()}};
+}
+
+// A block's record, or why it cannot be one.
+std::string CheckBlock(const Json& doc, std::string_view key, const Record* record, const Json** found) {
+  *found = nullptr;
+  auto it = doc.find(std::string(key));
+  if (it == doc.end()) return {};
+  if (!it->is_array() || it->empty()) return fmt::format("block {} holds no record", key);
+  const Json& value = (*it)[0];
+  if (record) {
+    std::string bad = CheckRecord(*record, value);
+    if (!bad.empty()) return fmt::format("block {}: member {} has the wrong shape", key, bad);
+  }
+  *found = &value;
+  return {};
+}
+
+// A street is done when it has a star; the unlocks, tutorial steps and the
+// demo level follow from how many of its levels are.
+int LevelsDone(int city) {
+  const auto first = static_cast<std::size_t>(city * Global::kLevelsPerCity);
+  return static_cast<int>(
+      std::count_if(Global::starsAchievedPerLevel.begin() + static_cast<std::ptrdiff_t>(first),
+                    Global::starsAchievedPerLevel.begin() + static_cast<std::ptrdiff_t>(first + Global::kLevelsPerCity),
+                    [](int stars) { return stars >= 1 && stars <= 3; }));
+}
+
+// The demo level is over for anyone who already has something.
+void SettleDemoLevel() {
+  using namespace Global;
+  if (!isDemoLevelEnabled) {
+    IsDemoLevelCompleted.Set(true);
+    ServerDataHandler::SetOpenDemoLevel(false);
+    return;
+  }
+  ServerDataHandler::SetOpenDemoLevel(!(isWelcomingOnBoardingDone.Get() || IsDemoLevelCompleted.Get()));
+  const int level = PlayerExperience::PL();
+  const bool started =
+      GameManager::TC() != 0 || GameManager::TG() != 0 || (level == 1 && PlayerExperience::PX() > 0) || level >= 2;
+  if (started) {
+    ServerDataHandler::SetOpenDemoLevel(false);
+    IsDemoLevelCompleted.Set(true);
+    isPastaOnBoardingDone.Set(true);
+    isCoffeeOnBoardingDone.Set(true);
+  }
+}
+
+void AfterPlayerApplied() {
+  using namespace Global;
+  SettleDemoLevel();
+  for (int c = 0; c < totalNumberOfCities; ++c) {
+    if (!citiesUnlocked[static_cast<std::size_t>(c)] || c >= kCityBlocks) continue;
+    CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(c, LevelsDone(c));
+  }
+  if (citiesUnlocked[1]) IsCityUnlockOnBoardingDone.Set(true);
+  SaveCityDetails();
+  SaveCurrentLevelOfCities();
+  SaveChallengeCityDetails();
+  SaveStarsAchievedPerLevel();
+  SaveChallangeStarsAchievedPerLevel();
+}
+
+}  // namespace
+
+PlayerStanding DeviceStanding() {
+  return {PlayerExperience::PL(), PlayerExperience::PX(), PlayerExperience::Target(), GameManager::TC(),
+          GameManager::TG()};
+}
+
+std::string SaveDocument::Build(bool withDailyQuests) {
+  std::string out = "{";
+  AppendBlock(out, kDataInfo,
+              Json{{"deviceID", DeviceId()}, {"timeWhenSaved", Global::DateText(Global::GameNow())}}.dump());
+  AppendBlock(out, kPlayer, SavedRecord(kPlayer, PlayerRecord()));
+  for (int c = 0; c < kCityBlocks; ++c) AppendBlock(out, CityKey(c), SavedRecord(CityKey(c), CityRecord(c)));
+  for (const FeatureBlock& block : FeatureBlocks()) {
+    if (block.key == kLastPlayed) {
+      AppendBlock(out, kLastPlayed, std::to_string(LastPlayedCity()));
+    } else {
+      AppendBlock(out, block.key, SavedRecord(block.key, block.record));
+    }
+  }
+  if (withDailyQuests && Global::isDailyQuestEnabledFromSwrve) {
+    Json& held = HeldRecord(kDailyQuests);
+    if (!held.is_object() || held.empty()) held = DailyQuestDefault();
+    AppendBlock(out, kDailyQuests, held.dump());
+  }
+  out += '}';
+  return out;
+}
+
+std::optional<SaveDocument> SaveDocument::Read(std::string_view text, std::string* why) {
+  auto fail = [why](std::string reason) -> std::optional<SaveDocument> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  if (text.empty()) return fail("the copy is empty");
+  Json doc = Json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) return fail("the copy is no JSON object");
+  auto parsed = std::make_shared<Parsed>();
+  const Json* found = nullptr;
+  auto take = [&](std::string_view key, const Record* record) -> std::string {
+    std::string bad = CheckBlock(doc, key, record, &found);
+    if (bad.empty() && found) parsed->records.emplace(std::string(key), *found);
+    return bad;
+  };
+  std::string bad = take(kPlayer, &PlayerRecord());
+  for (int c = 0; bad.empty() && c < kCityBlocks; ++c) bad = take(CityKey(c), &CityRecord(c));
+  for (const FeatureBlock& block : FeatureBlocks()) {
+    if (!bad.empty()) break;
+    if (block.key == kLastPlayed) continue;
+    bad = take(block.key, &block.record);
+  }
+  if (bad.empty()) {
+    if (std::string daily = CheckBlock(doc, kDailyQuests, nullptr, &found);
+        daily.empty() && found && found->is_object())
+      parsed->records.emplace(std::string(kDailyQuests), *found);
+  }
+  if (!bad.empty()) return fail(std::move(bad));
+  SaveDocument document;
+  document.parsed_ = std::move(parsed);
+  return document;
+}
+
+bool SaveDocument::HasPlayer() const { return parsed_ && parsed_->records.contains(kPlayer); }
+
+PlayerStanding SaveDocument::Player() const {
+  PlayerStanding standing;
+  if (!HasPlayer()) return standing;
+  const Json& record = parsed_->records.find(kPlayer)->second;
+  auto get = [&record](const char* name, int fallback) {
+    auto it = record.find(name);
+    return it != record.end() ? it->get<int>() : fallback;
+  };
+  standing.level = get("playerLevel", 1);
+  standing.experience = get("playerExperience", 0);
+  standing.experienceTarget = get("playerExperienceTarget", 0);
+  standing.coins = get("coins", 0);
+  standing.gems = get("gems", 0);
+  return standing;
+}
+
+void SaveDocument::Apply() const {
+  if (!parsed_) return;
+  const auto& records = parsed_->records;
+  if (auto it = records.find(kPlayer); it != records.end()) {
+    ApplyRecord(PlayerRecord(), it->second);
+  }
+  for (int c = 0; c < kCityBlocks; ++c) {
+    auto it = records.find(CityKey(c));
+    if (it == records.end()) continue;
+    ApplyRecord(CityRecord(c), it->second);
+    AfterCityApplied(c);
+  }
+  // The unlocks follow the stars and the kitchen levels just written.
+  if (records.contains(kPlayer)) AfterPlayerApplied();
+  std::vector<const FeatureBlock*> order;
+  for (const FeatureBlock& block : FeatureBlocks())
+    if (block.applyOrder >= 0) order.push_back(&block);
+  std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->applyOrder < b->applyOrder; });
+  for (const FeatureBlock* block : order) {
+    if (auto it = records.find(block->key); it != records.end()) ApplyRecord(block->record, it->second);
+  }
+  Hold();
+}
+
+void SaveDocument::ApplyRestaurantOffers() const {
+  if (!parsed_) return;
+  for (const FeatureBlock& block : FeatureBlocks()) {
+    if (block.key != kRestaurantOffers) continue;
+    if (auto it = parsed_->records.find(block.key); it != parsed_->records.end()) {
+      ApplyRecord(block.record, it->second);
+      HeldRecord(block.key) = it->second;
+    }
+  }
+}
+
+void SaveDocument::Hold() const {
+  if (!parsed_) return;
+  for (const auto& [key, record] : parsed_->records) HeldRecord(key) = record;
+}
+
+}  // namespace kalvette::save

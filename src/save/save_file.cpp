@@ -1,0 +1,80 @@
+#include "save/save_file.h"
+
+#include "platform/files.h"
+#include "save/cipher_keys.h"
+#include "save/ciphers.h"
+#include "state/vx_data.h"
+
+namespace kalvette::save {
+
+std::filesystem::path LocalSavePath() { return VX_Data::GetMyPath() / (std::string(kSaveFileName) + ".txt"); }
+
+platform::Status WriteSaveFile(const std::filesystem::path& path, std::string_view document) {
+  std::string line = Ostrelle::EncryptionTool::EncryptString(document, CipherKeys::Current().saveFileKey);
+  line += '\n';
+  // The account's folder is made at sign-in; a copy is not lost when it is missing.
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  return platform::WriteFileAtomic(path, line);
+}
+
+std::string ReadSaveFile(const std::filesystem::path& path) {
+  std::optional<platform::Bytes> bytes = platform::ReadFile(path);
+  if (!bytes || bytes->empty()) return {};
+  std::string text(platform::ToText(*bytes));
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  if (text.empty()) return {};
+  return Ostrelle::EncryptionTool::DecryptString(text, CipherKeys::Current().saveFileKey);
+}
+
+SaveFileWriter& SaveFileWriter::Get() {
+  static SaveFileWriter writer;
+  return writer;
+}
+
+SaveFileWriter::~SaveFileWriter() {
+  {
+    std::unique_lock lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void SaveFileWriter::Write(std::filesystem::path path, std::string document) {
+  {
+    std::unique_lock lock(mutex_);
+    waiting_.emplace(std::move(path), std::move(document));
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+  }
+  wake_.notify_one();
+}
+
+void SaveFileWriter::Flush() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return !waiting_ && !busy_; });
+}
+
+bool SaveFileWriter::LastFailed() {
+  std::unique_lock lock(mutex_);
+  return lastFailed_;
+}
+
+void SaveFileWriter::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return waiting_ || stop_; });
+    if (!waiting_) return;  // stopping with nothing left to write
+    auto [path, document] = std::move(*waiting_);
+    waiting_.reset();
+    busy_ = true;
+    lock.unlock();
+    const bool failed = !WriteSaveFile(path, document);
+    lock.lock();
+    busy_ = false;
+    lastFailed_ = failed;
+    if (!waiting_) idle_.notify_all();
+  }
+}
+
+}  // namespace kalvette::save

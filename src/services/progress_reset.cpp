@@ -1,0 +1,164 @@
+#include "services/progress_reset.h"
+
+#include <functional>
+
+#include "level/player_experience.h"
+#include "platform/log.h"
+#include "platform/services.h"
+#include "save/cloud_data_manager.h"
+#include "startup/google_play_services.h"
+#include "startup/server_data_handler.h"
+#include "startup/upgrade_manager.h"
+#include "state/city_arrays.h"
+#include "state/key_catalogue.h"
+#include "state/remote_switches.h"
+#include "state/stored_desserts.h"
+#include "state/stored_events.h"
+#include "state/stored_progress.h"
+#include "state/stored_settings.h"
+#include "state/stored_unlocks.h"
+#include "state/vx_data.h"
+
+namespace kalvette {
+namespace {
+
+// Values a reset keeps, by their keys: the account's markers and counters
+// that are not progress, the analytics totals, advertising timers, a pending
+// order and, for a reset (not a deletion), the language and the starter pack.
+constexpr std::string_view kCarriedAlways[] = {
+    "isFreshUserAwardedWithGems", "IsFirstLaunch", "LO", "isTimerStartedForCruseRoyalFreeSpin",
+    "isTimerStartedForCappedTV", "startTimeForResetFreeSpinAdStr", "startTimeForCappedTVAdStr",
+    "isFirstSpinDoneThenResetForAd", "OpenDemoLevel", "ow_engagement_1", "ow_engagement_2", "ow_engagement_3",
+    "TotalAdsViewedCount", "SessionCount", "challengeCountForAnalytics", "totalOffersCompleted", "totalUsdSpentOnIap",
+    "FirstLaunchDate", "statPastaLevel", "totalPartiesStarted",
+    // Pending orders are paid for; a reset must not lose them.
+    "SavePlayerPayData", "SavePlayerPayMonthData",
+    // The account's own markers: its first upload and login, its first recharge, the save counters.
+    "FirstUpSave", "PlayerFirstLogin", "PlayerFirstPaySucceed", "SaveMyDataToLocal", "SaveMyDataToCloud", "FreeJinBi"};
+constexpr std::string_view kCarriedOnReset[] = {"Language",
+                                                "IsAgreementPopUpShown",
+                                                "StarterPackDailySurfacingShownDate",
+                                                "PersistentStarterPackStartTime",
+                                                "PersistentStarterPackEndTime",
+                                                "NextPersistentStarterOfferDate",
+                                                "PersistentStarterPackCycleNumber",
+                                                "IsPersistentStarterPackShownOnce",
+                                                "IsPersistentOfferAvailable",
+                                                "IsPersistentStarterPackTimerStarted",
+                                                "IsPersistentStarterPackTimerEnded",
+                                                "IsPurchasedPersistentStarterPack",
+                                                "IsStarterPackShownAfterSixthLevel"};
+constexpr std::string_view kCarriedOnDeletion[] = {"isGoogleplayLoggedinOnce"};
+
+// One stored value as it is now, and how to put it back; an absent key
+// stays absent.
+std::function<void()> Snapshot(std::string_view key) {
+  platform::Preferences& prefs = platform::Services::Prefs();
+  std::string stored = VX_Data::StoreKey(key);
+  if (!prefs.HasKey(stored)) return [stored] { platform::Services::Prefs().DeleteKey(stored); };
+  // A key holds one kind: reading it as another gives the fallback, so two
+  // fallbacks that agree name the kind.
+  if (prefs.GetInt(stored, 0) == prefs.GetInt(stored, 1)) {
+    const int value = prefs.GetInt(stored);
+    return [stored, value] { platform::Services::Prefs().SetInt(stored, value); };
+  }
+  if (prefs.GetFloat(stored, 0) == prefs.GetFloat(stored, 1)) {
+    const float value = prefs.GetFloat(stored);
+    return [stored, value] { platform::Services::Prefs().SetFloat(stored, value); };
+  }
+  std::string value = prefs.GetString(stored);
+  return [stored, value] { platform::Services::Prefs().SetString(stored, value); };
+}
+
+std::vector<std::function<void()>> Carry(ProgressReset::Kind kind) {
+  std::vector<std::function<void()>> carried;
+  for (std::string_view key : kCarriedAlways) carried.push_back(Snapshot(key));
+  if (kind == ProgressReset::Kind::kReset) {
+    for (std::string_view key : kCarriedOnReset) carried.push_back(Snapshot(key));
+  } else {
+    for (std::string_view key : kCarriedOnDeletion) carried.push_back(Snapshot(key));
+  }
+  for (std::size_t c = 0; c < Global::citiesDownloaded.size(); ++c) {
+    carried.push_back(Snapshot("citiesDownloaded" + std::to_string(c)));
+  }
+  return carried;
+}
+
+// What the reset writes rather than clears.
+void WriteFreshValues() {
+  using namespace Global;
+  for (const Stored<Flag>& milestone :
+       {QuilloEventMilestone1Collected, QuilloEventMilestone2Collected, QuilloEventMilestone3Collected,
+        QuilloEventMilestone4Collected, QuilloEventMilestone5Collected, QuilloEventMilestone6Collected,
+        QuilloEventMilestone7Collected, QuilloEventMilestone8Collected, QuilloEventMilestone9Collected,
+        QuilloEventMilestone10Collected}) {
+    milestone.Set(false);
+  }
+  QuilloEventRecipeUnlockNo.Set("000");
+  QuilloEventLikesCollected.Set(0);
+  QuilloEventTicketsCollected.Set(50);
+  QuilloEventTastyPastryCount.Set(3);
+  CookiesCount.Set(8);
+  isSfxOn.Set(true);
+  isBGMusicOn.Set(true);
+  PlayerExperience::SetPL(1);
+  PlayerExperience::SetPX(0);
+  if (UpgradeManager::playerXP) PlayerExperience::SetLastTarget(UpgradeManager::playerXP->initialTarget);
+  GooglePlayServices::isResetDone.Set(true);
+}
+
+// The arrays held in memory go back to what the cleared store holds.
+void ReloadProgress() {
+  using namespace Global;
+  starsAchievedPerLevel.fill(0);
+  starsAchievedPerChallangeLevel.fill(0);
+  for (std::size_t c = 1; c < citiesUnlocked.size(); ++c) citiesUnlocked[c] = false;
+  latestLevelUnlocked.fill(1);
+  levelAllStars.clear();
+  levelAttemptCountPerCity.clear();
+  LoadCityDetails();
+  LoadChallengeCityDetails();
+  LoadStarsAchievedPerLevel();
+  LoadChallangeStarsAchievedPerLevel();
+  LoadCurrentLevelOfCities();
+  UpgradeManager::ResetUpgradeLevel();
+  UpgradeManager::ResetObject();
+  UpgradeManager::SaveUpgradeLevel();
+  UpgradeManager::SaveObject();
+  UpgradeManager::LoadUpgradeLevel();
+}
+
+}  // namespace
+
+void ProgressReset::Run(Kind kind) {
+  platform::LogInfo("progress reset of account {}", VX_Data::UserID());
+  std::vector<std::function<void()>> carried = Carry(kind);
+  UnloadGlobal::ResetAllPlayerPrefData();
+  for (const auto& restore : carried) restore();
+  WriteFreshValues();
+  ReloadProgress();
+  if (!Global::isDemoLevelEnabled) {
+    Global::IsDemoLevelCompleted.Set(true);
+    ServerDataHandler::SetOpenDemoLevel(false);
+  }
+  VX_Data::Save();
+  // Both copies now hold the reset state: the next login finds nothing older
+  // to bring back. A deletion removes them instead (its caller), and must not
+  // race an upload that would make the account again.
+  if (kind == Kind::kReset) {
+    if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->ReplaceBothCopies();
+  } else {
+    CloudDataManager::FlushLocalCopy();
+  }
+}
+
+void ProgressReset::RunAfterDemo() {
+  Run(Kind::kReset);
+  // The demo was played: it never opens again.
+  Global::IsDemoLevelCompleted.Set(true);
+  ServerDataHandler::SetOpenDemoLevel(false);
+  VX_Data::Save();
+  if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->ReplaceBothCopies();
+}
+
+}  // namespace kalvette

@@ -1,0 +1,20 @@
+#pragma once
+// The progress reset of the settings screen, which the profile deletion and
+// the end of the first-run demo use too: the account's progress (wallet,
+// stars, streets, upgrades, missions, tutorial steps, counters) is cleared
+// from the store and from memory; the account's markers, the analytics
+// totals, advertising timers and any pending paid order are kept; the reset
+// state then replaces the local copy of the save and the server's, so that
+// no later login brings the old progress back.
+
+namespace kalvette {
+
+class ProgressReset {
+ public:
+  enum class Kind { kReset, kDeletion };
+  static void Run(Kind kind);
+  // The first-run demo has ended: the same reset, and the demo stays done.
+  static void RunAfterDemo();
+};
+
+}  // namespace kalvette

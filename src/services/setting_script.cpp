@@ -1,0 +1,228 @@
+#include "services/setting_script.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "channel/account_server.h"
+#include "channel/plugin_halvorn.h"
+#include "channel/policy_pages.h"
+#include "platform/browser.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "services/progress_reset.h"
+#include "shell/localization.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_link_sound.h"
+#include "shell/sound_manager.h"
+#include "shell/text_presentation.h"
+#include "startup/server_data_handler.h"
+#include "state/date_text.h"
+#include "state/stored_settings.h"
+#include "state/vx_data.h"
+
+namespace kalvette {
+namespace {
+
+void Tap() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP);
+}
+
+bool Shown(const platform::Ref<platform::Node>& node) { return node && node->ActiveSelf(); }
+void Show(const platform::Ref<platform::Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+std::string ReplaceAll(std::string text, std::string_view token, std::string_view value) {
+  for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size())) {
+    text.replace(at, token.size(), value);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string LanguageKey(Languages language) {
+  std::string key(LanguageName(language));
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
+std::string MailLink(std::string_view address, std::string_view subject, std::string_view body) {
+  // Every part is escaped: a body with "&", "#" or line ends must not cut the link or add to it.
+  return "mailto:" + AccountServer::UrlEncode(address) + "?subject=" + AccountServer::UrlEncode(subject) +
+         "&body=" + AccountServer::UrlEncode(body);
+}
+
+std::string DeletionMailBody(std::string_view utcNow, std::string_view deviceId, std::string_view userId) {
+  std::string body = Localization::Get("MailForDelete");
+  body = ReplaceAll(std::move(body), "ReplaceTime", utcNow);
+  body = ReplaceAll(std::move(body), "ReplaceUIID", deviceId);
+  body = ReplaceAll(std::move(body), "ReplaceFCMRegisterationID", "");
+  body = ReplaceAll(std::move(body), "ReplaceIDFAID", "");
+  return ReplaceAll(std::move(body), "ReplaceUserID", userId);
+}
+
+void SettingScript::OnEnable() {
+  Show(languageSelectionPopUp, false);
+  Show(resetConfirmScreen, false);
+  Show(deleteProfilePopUp, false);
+  Show(errorPopUpForNoInternet, false);
+  Show(settingScreen, true);
+  if (bundleVersionCodeText) {
+    const int code = ServerDataHandler::instance() ? ServerDataHandler::instance()->applicationCurrentVersionCode : 21;
+    PresentText(*bundleVersionCodeText, fmt::format("v{}", code));
+  }
+  if (std::optional<Languages> stored = LanguageByName(Global::oldLanguageSelected.Get())) languageSelected = *stored;
+  const bool music = Global::isBGMusicOn.Get(), effects = Global::isSfxOn.Get();
+  Show(bgMusicOn, music);
+  Show(bgMusicOff, !music);
+  Show(sfxOn, effects);
+  Show(sfxOff, !effects);
+  ShowLanguage();
+}
+
+void SettingScript::OnDisable() { Show(settingScreen, false); }
+
+void SettingScript::ShowLanguage() {
+  for (std::size_t i = 0; i < languageMarks.size(); ++i) {
+    Show(languageMarks[i], static_cast<int>(i) == static_cast<int>(languageSelected));
+  }
+  if (currentLanguageText) PresentText(*currentLanguageText, Localization::Get(LanguageKey(languageSelected)));
+}
+
+void SettingScript::OnClickSettingEvents(int index) {
+  switch (index) {
+    case 0:
+      Tap();
+      Show(resetConfirmScreen, true);
+      return;
+    case 1: {
+      Tap();
+      const bool on = !Global::isBGMusicOn.Get();
+      Global::isBGMusicOn.Set(on);
+      SoundLink::SetMusicMuted(!on);
+      Show(bgMusicOn, on);
+      Show(bgMusicOff, !on);
+      return;
+    }
+    case 2: {
+      Tap();
+      const bool on = !Global::isSfxOn.Get();
+      Global::isSfxOn.Set(on);
+      SoundLink::SetSfxMuted(!on);
+      Show(sfxOn, on);
+      Show(sfxOff, !on);
+      return;
+    }
+    case 3:
+      Show(resetConfirmScreen, false);
+      Tap();
+      SetEnabled(false);
+      return;
+    case 4:
+      Tap();
+      Show(deleteProfilePopUp, true);
+      return;
+    default:
+      return;
+  }
+}
+
+void SettingScript::OnSettingsBack() {
+  if (Shown(errorPopUpForNoInternet)) return CloseErrorPopUpForNoInternet();
+  if (Shown(deleteProfilePopUp)) return DisableDeleteProfilePopUp();
+  if (Shown(languageSelectionPopUp)) return OnCloseLanguageSelectionPopUp();
+  if (Shown(resetConfirmScreen)) {
+    Tap();
+    Show(resetConfirmScreen, false);
+    return;
+  }
+  OnClickSettingEvents(3);
+}
+
+void SettingScript::OnClickLanguageChange() {
+  Tap();
+  ShowLanguage();
+  Show(languageSelectionPopUp, true);
+}
+
+void SettingScript::OnCloseLanguageSelectionPopUp() {
+  Tap();
+  Show(languageSelectionPopUp, false);
+}
+
+void SettingScript::OnClickLocalizationOption(int index) {
+  if (index < 0 || index >= static_cast<int>(kLanguageNames.size())) return;
+  Tap();
+  languageSelected = static_cast<Languages>(index);
+  const std::string name(LanguageName(languageSelected));
+  Global::oldLanguageSelected.Set(name);
+  Global::userSelectedLanguage.Set(name);
+  // Every keyed text follows at once, right to left for Arabic.
+  Localization::SetLanguage(name);
+  ShowLanguage();
+  Show(languageSelectionPopUp, false);
+}
+
+void SettingScript::OnClickPolicy(int page) {
+  Tap();
+  PolicyPages::Open(page == 0 ? PolicyPages::kUserAgreement : PolicyPages::kPrivacy);
+}
+
+void SettingScript::OnClickSupport() {
+  Tap();
+  lastLink = MailLink(supportMail, Localization::Get("supportMailSubject"),
+                      fmt::format("{}\n\nID: {}", Localization::Get("supportMailBody"), VX_Data::UserOldID()));
+  platform::OpenInBrowser(lastLink);
+}
+
+void SettingScript::OnClickResetConfirmEvent(int index) {
+  Tap();
+  if (index == 1) {
+    Show(resetConfirmScreen, false);
+    return;
+  }
+  if (index != 0) return;
+  isReset = true;
+  isLanguagereset = true;
+  Show(resetConfirmScreen, false);
+  ProgressReset::Run(ProgressReset::Kind::kReset);
+  SetEnabled(false);
+  platform::SceneManager::Load("Splash");
+}
+
+void SettingScript::OnClickConfirmDeleteProfile() {
+  if (!MenuSystem::CheckInternetConnection()) {
+    Show(errorPopUpForNoInternet, true);
+    Tap();
+    return;
+  }
+  Tap();
+  ProgressReset::Run(ProgressReset::Kind::kDeletion);
+  std::error_code error;
+  std::filesystem::remove_all(VX_Data::GetMyPath(), error);
+  if (error) platform::LogWarning("the account's files could not all be removed: {}", error.message());
+  Show(deleteProfilePopUp, false);
+  SetEnabled(false);
+  if (PluginHalvorn* bridge = PluginHalvorn::Instance()) bridge->SendDeletePlayerSave();
+}
+
+void SettingScript::DisableDeleteProfilePopUp() {
+  Tap();
+  Show(deleteProfilePopUp, false);
+}
+
+void SettingScript::SendMailForDeleteProfile() {
+  Tap();
+  const std::string now = Global::DateText(platform::Services::Clock().Now());
+  lastLink = MailLink(sendMailForGDPR, mailSubject, DeletionMailBody(now, VX_Data::UserID(), VX_Data::UserOldID()));
+  platform::OpenInBrowser(lastLink);
+}
+
+void SettingScript::CloseErrorPopUpForNoInternet() {
+  Show(errorPopUpForNoInternet, false);
+  Tap();
+}
+
+}  // namespace kalvette

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "level/game_manager.h"
+#include "level/player_experience.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "save/cloud_data_manager.h"
+#include "save/conflict_rule.h"
+#include "save/pending_feature_values.h"
+#include "save/save_document.h"
+#include "save/save_fields.h"
+#include "save/save_file.h"
+#include "save/save_fixture.h"
+#include "save/sync_popup.h"
+#include "startup/upgrade_manager.h"
+#include "state/city_arrays.h"
+#include "state/remote_switches.h"
+#include "state/stored_events.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::testing {
+namespace {
+
+using save::SaveDocument;
+
+using SaveDocumentTest = ChannelTest;
+
+TEST_F(SaveDocumentTest, HoldsItsBlocksInOrderWithTheRecordsOfEachStreet) {
+  Json doc = Json::parse(SaveDocument::Build(false));
+  std::vector<std::string> keys;
+  for (auto& [key, value] : doc.items()) {
+    keys.push_back(key);
+    EXPECT_TRUE(value.is_array() && value.size() == 1) << key;
+  }
+  std::vector<std::string> expected = {"DataInfo", "gameData"};
+  for (int c = 0; c < 17; ++c) expected.push_back("City_" + std::to_string(c));
+  for (const char* key :
+       {"PARTY_BUS_DATA", "PARTY_BUS_INFO_DATA", "PROPERTIES_DATA", "SPACE_STREET_DATA", "REGEN_POPUP_DATA",
+        "STAR_COLLECT_EVENT_DATA", "OFFER_DATA", "OFFER_COUNT", "LAST_PLAYED_LOCATION", "SUPER_CHEF_EVENT_DATA",
+        "RESTURANT_OFFER_DATA", "QUILLO_EVENT_DATA", "QUILLO_COOKBOOK_DATA"})
+    expected.push_back(key);
+  EXPECT_EQ(keys, expected);
+  EXPECT_EQ(doc["gameData"][0].size(), 103u);
+  EXPECT_EQ(doc["gameData"][0]["starsInEachLevel"].size(), 960u);
+  EXPECT_EQ(doc["City_11"][0].size(), 10u);
+  EXPECT_EQ(doc["City_12"][0].size(), 15u);
+  EXPECT_EQ(doc["LAST_PLAYED_LOCATION"][0], -1);
+  EXPECT_EQ(doc["OFFER_COUNT"][0]["uniqueId"], "OFFER_COUNT");
+  Global::isDailyQuestEnabledFromSwrve = true;
+  EXPECT_TRUE(Json::parse(SaveDocument::Build(true)).contains("DAILY_QUEST_DATA_V3"));
+  Global::isDailyQuestEnabledFromSwrve = false;
+}
+
+TEST_F(SaveDocumentTest, AFreshDeviceGetsBackEverythingASaveHeld) {
+  PlaySomeProgress();
+  const std::string document = SaveDocument::Build(true);
+  FreshDevice();
+  std::optional<SaveDocument> copy = SaveDocument::Read(document);
+  ASSERT_TRUE(copy);
+  copy->Apply();
+  ExpectProgress();
+  // Members no feature of this build fills travel on unchanged.
+  Json held = Json::parse(document);
+  held["City_3"][0]["cityMissions"] = Json::array({{{"name", "m"}, {"isUnlocked", true}, {"isClaimed", false}}});
+  ASSERT_TRUE(SaveDocument::Read(held.dump()));
+  SaveDocument::Read(held.dump())->Apply();
+  EXPECT_EQ(Json::parse(SaveDocument::Build(false))["City_3"][0]["cityMissions"], held["City_3"][0]["cityMissions"]);
+}
+
+TEST_F(SaveDocumentTest, ADamagedCopyIsRefusedWholeAndChangesNothing) {
+  PlaySomeProgress();
+  const Json good = Json::parse(SaveDocument::Build(false));
+  auto with = [&good](const char* block, const char* member, Json value) {
+    Json doc = good;
+    doc[block][0][member] = std::move(value);
+    return doc.dump();
+  };
+  const std::string text = good.dump();
+  struct Case {
+    const char* name;
+    std::string document;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"no JSON", "ZBK"},
+      {"cut short", text.substr(0, text.size() / 2)},
+      {"an array", "[1,2]"},
+      {"a block without its record",
+       [&] {
+         Json doc = good;
+         doc["gameData"] = Json::array();
+         return doc.dump();
+       }()},
+      {"a record that is a number",
+       [&] {
+         Json doc = good;
+         doc["City_4"] = Json::array({5});
+         return doc.dump();
+       }()},
+      {"coins as text", with("gameData", "coins", "lots")},
+      {"coins past 32 bits", with("gameData", "coins", 5000000000LL)},
+      {"a star count of 7", with("gameData", "starsInEachLevel", Json::array({7}))},
+      {"flags of the wrong kind", with("gameData", "citiesUnlocked", Json::array({1, 0}))},
+      {"a bus level that is no number", with("PARTY_BUS_DATA", "busLevel", "four")},
+      {"an upgrade level of 9", with("City_0", "products", Json::array({{{"level", 9}}}))},
+      // The bad member is in a block applied late: nothing before it may be written either.
+      {"a bad last block", with("QUILLO_COOKBOOK_DATA", "quilloRecipeUnlocked_Data", 12)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Were any of the copy applied, the gems would read 1.
+    std::string document = c.document;
+    Json damaged = Json::parse(document, nullptr, false);
+    if (damaged.is_object() && damaged.contains("gameData") && damaged["gameData"].size() == 1) {
+      damaged["gameData"][0]["gems"] = 1;
+      document = damaged.dump();
+    }
+    EXPECT_FALSE(SaveDocument::Read(document));
+    EXPECT_FALSE(CloudDataManager::Instance()->WriteAllCloudDataToLocal(document));
+    ExpectProgress();
+  }
+}
+
+TEST_F(SaveDocumentTest, NoByteFlippedOrCutCopyCrashesOrLowersTheLevel) {
+  PlaySomeProgress();
+  const std::string text = SaveDocument::Build(false);
+  platform::Random random(7);
+  bool done = true;
+  for (int round = 0; round < 300; ++round) {
+    std::string damaged = text;
+    if (round % 3 == 0) {
+      damaged.resize(static_cast<std::size_t>(random.Range(0, static_cast<int>(text.size()))));
+    } else {
+      damaged[static_cast<std::size_t>(random.Range(0, static_cast<int>(text.size())))] ^=
+          static_cast<char>(1 << random.Range(0, 8));
+    }
+    done = false;
+    CloudDataManager::Instance()->WriteToLocal(damaged, [&] { done = true; });
+    // Wallets that differ put it to the player: keep the device's copy.
+    if (auto* popup = platform::FindObjectOfType<save::SyncPopup>(true); popup && !done) {
+      popup->OnClickSelectSyncOption(2);
+      popup->OnClickApply();
+    }
+    ASSERT_TRUE(done);
+    ASSERT_GE(PlayerExperience::PL(), 7) << damaged;
+    PlayerExperience::SetPL(7);
+  }
+}
+
+TEST_F(SaveDocumentTest, TheRuleWeighsLevelThenExperienceThenCoinsThenGems) {
+  using save::Verdict;
+  struct Case {
+    save::PlayerStanding device, server;
+    Verdict verdict;
+  };
+  const Case cases[] = {
+      {{.level = 11}, {.level = 12}, Verdict::kServerAhead},
+      {{.level = 12, .coins = 900}, {.level = 11}, Verdict::kDeviceAhead},
+      {{.level = 3, .experience = 150}, {.level = 3, .experience = 100}, Verdict::kDeviceAhead},
+      {{.level = 3, .experience = 10}, {.level = 3, .experience = 100, .coins = 0}, Verdict::kServerAhead},
+      {{.coins = 5, .gems = 5}, {.coins = 5, .gems = 5}, Verdict::kSame},
+      {{.coins = 500}, {.coins = 800}, Verdict::kWalletsServerRicher},
+      {{.gems = 30}, {.gems = 20}, Verdict::kWalletsDeviceRicher},
+      // Coins decide the code when both differ.
+      {{.coins = 500, .gems = 30}, {.coins = 800, .gems = 20}, Verdict::kWalletsServerRicher},
+  };
+  for (const Case& c : cases) EXPECT_EQ(save::ReturnHigherData(c.device, c.server), c.verdict);
+}
+
+TEST_F(SaveDocumentTest, AFailedFileOperationLeavesTheOldOrTheNewCopyWhole) {
+  const std::filesystem::path file = folder.Path() / "saves" / "copy.txt";
+  ASSERT_TRUE(save::WriteSaveFile(file, "{\"old\":[1]}"));
+  expectedErrors = 0;
+  for (int nth = 1; nth <= 8; ++nth) {
+    SCOPED_TRACE(nth);
+    const std::string before = save::ReadSaveFile(file);
+    const std::string next = "{\"new\":[" + std::to_string(nth) + "]}";
+    platform::FailNthFileOperationForTests(nth);
+    const bool written = static_cast<bool>(save::WriteSaveFile(file, next));
+    platform::FailNthFileOperationForTests(0);
+    if (!written) ++expectedErrors;
+    const std::string after = save::ReadSaveFile(file);
+    EXPECT_TRUE(after == before || after == next) << after;
+    if (written) EXPECT_EQ(after, next);
+    // No temporary file is left behind.
+    int files = 0;
+    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(file.parent_path())) ++files;
+    EXPECT_EQ(files, 1);
+  }
+  EXPECT_GT(expectedErrors, 0);
+}
+
+}  // namespace
+}  // namespace kalvette::testing

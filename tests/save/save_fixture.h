@@ -1,0 +1,69 @@
+#pragma once
+// A profile with progress in every kind of save member, a fresh device, and
+// the check that the progress is all there.
+
+#include <nlohmann/json.hpp>
+
+#include "channel/channel_fixture.h"
+#include "level/game_manager.h"
+#include "level/player_experience.h"
+#include "save/pending_feature_values.h"
+#include "save/save_fields.h"
+#include "startup/upgrade_manager.h"
+#include "state/city_arrays.h"
+#include "state/stored_cookers.h"
+#include "state/stored_events.h"
+
+namespace kalvette::testing {
+
+using save::Json;
+
+// A profile with something in every kind of member: wallet, experience,
+// stars, streets, an upgrade, a cooker, an event and a feature not built yet.
+inline void PlaySomeProgress() {
+  GameManager::SetTC(1234);
+  GameManager::SetTG(56);
+  PlayerExperience::SetPL(7);
+  PlayerExperience::SetPX(89);
+  Global::starsAchievedPerLevel.fill(0);
+  Global::starsAchievedPerLevel[0] = 3;
+  Global::starsAchievedPerLevel[41] = 2;
+  Global::citiesUnlocked[1] = true;
+  Global::latestLevelUnlocked[1] = 2;
+  UpgradeManager::productUpgradeLevel[2] = 3;
+  UpgradeManager::newCitiesApplianceUpgradeLevel[4][1] = 2;  // street 5
+  Global::isAutoCookerPurchased.Set(true);
+  Global::QuilloEventLikesCollected.Set(77);
+  save::pending::IsStarterPackShown.Set(true);
+}
+
+// A fresh device: an empty store and the arrays as a new run has them.
+inline void FreshDevice() {
+  platform::Services::SetPrefs(std::make_unique<platform::Preferences>(""));
+  Global::starsAchievedPerLevel.fill(0);
+  Global::citiesUnlocked.fill(false);
+  Global::citiesUnlocked[0] = true;
+  Global::latestLevelUnlocked.fill(1);
+  UpgradeManager::productUpgradeLevel.fill(0);
+  UpgradeManager::newCitiesApplianceUpgradeLevel = {};
+  save::HeldRecord("City_0") = Json::object();
+  save::HeldRecord("gameData") = Json::object();
+}
+
+inline void ExpectProgress() {
+  EXPECT_EQ(GameManager::TC(), 1234);
+  EXPECT_EQ(GameManager::TG(), 56);
+  EXPECT_EQ(PlayerExperience::PL(), 7);
+  EXPECT_EQ(PlayerExperience::PX(), 89);
+  EXPECT_EQ(Global::starsAchievedPerLevel[0], 3);
+  EXPECT_EQ(Global::starsAchievedPerLevel[41], 2);
+  EXPECT_TRUE(Global::citiesUnlocked[1]);
+  EXPECT_EQ(Global::latestLevelUnlocked[1], 2);
+  EXPECT_EQ(UpgradeManager::productUpgradeLevel[2], 3);
+  EXPECT_EQ(UpgradeManager::newCitiesApplianceUpgradeLevel[4][1], 2);
+  EXPECT_TRUE(Global::isAutoCookerPurchased.Get());
+  EXPECT_EQ(Global::QuilloEventLikesCollected.Get(), 77);
+  EXPECT_TRUE(save::pending::IsStarterPackShown.Get());
+}
+
+}  // namespace kalvette::testing

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "channel/account_requests.h"
+#include "channel/channel_keys.h"
+#include "platform/files.h"
+#include "save/cloud_data_manager.h"
+#include "save/save_document.h"
+#include "save/save_file.h"
+#include "save/save_fixture.h"
+#include "save/upload_dialog.h"
+#include "services/cust_support.h"
+#include "services/progress_reset.h"
+#include "services/setting_script.h"
+#include "startup/google_play_services.h"
+#include "startup/upgrade_fixture.h"
+#include "state/stored_counters.h"
+#include "state/stored_desserts.h"
+#include "state/stored_guides.h"
+#include "state/stored_session.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::testing {
+namespace {
+
+class SaveSyncTest : public ChannelTest {
+ protected:
+  void SetUp() override {
+    ChannelTest::SetUp();
+    bridge = &StartSplash();
+    GooglePlayServices::isLoadCalled = false;
+  }
+  void TearDown() override {
+    CloudDataManager::FlushLocalCopy();
+    CloudDataManager::downloadSettled = false;
+    ChannelTest::TearDown();
+  }
+
+  // The login's download, to its end.
+  void LogIn(std::string_view account) {
+    ASSERT_TRUE(VX_Data::SignIn(account));
+    bool done = false;
+    bridge->LoadDataGet([&] { done = true; });
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+  }
+
+  // Saves now and waits until no upload is on its way.
+  void SaveAndSettle(bool armed = true) {
+    GooglePlayServices::isLoadCalled = armed;
+    CloudDataManager::Instance()->SaveAllDataToCloud();
+    Frames(2);
+    ASSERT_TRUE(FramesUntil([] { return !CloudDataManager::Instance()->UploadInFlight(); }));
+    Frames(1);
+  }
+
+  // The server's copy of an account, as its level and coins.
+  std::optional<save::PlayerStanding> OnServer(std::string_view account) {
+    platform::HttpClient client;
+    auto reply = client.Send(AccountGetRequest(account));
+    EXPECT_TRUE(client.WaitAll(10));
+    SaveDownload download = ReadSaveDownload(*reply);
+    if (download.kind != SaveDownload::Kind::kDocument) return std::nullopt;
+    std::optional<save::SaveDocument> copy = save::SaveDocument::Read(download.document);
+    if (!copy) return std::nullopt;
+    return copy->Player();
+  }
+
+  // What another device at this level would have uploaded.
+  std::string DocumentAtLevel(int level) {
+    PlayerExperience::SetPL(level);
+    std::string document = save::SaveDocument::Build(false);
+    PlayerExperience::SetPL(1);
+    return document;
+  }
+
+  PluginHalvorn* bridge = nullptr;
+};
+
+TEST_F(SaveSyncTest, AfterAFailedDownloadNothingReplacesTheServersSave) {
+  UploadToServer("77a", DocumentAtLevel(9));
+  server->Faults().Set("/api/account/get", {.status = 503});
+  LogIn("77");
+  SaveAndSettle();
+  server->Faults().ClearAll();
+  EXPECT_EQ(OnServer("77a")->level, 9);  // the blank device's save never went up
+  EXPECT_FALSE(CloudDataManager::firstUpSave.Exists());
+  LogIn("77");
+  EXPECT_EQ(PlayerExperience::PL(), 9);  // the server's copy was ahead
+}
+
+TEST_F(SaveSyncTest, OnlyThePositiveAnswerCountsAsAnUpload) {
+  LogIn("78");
+  const int before = ChannelKeys::saveMyDataToCloud.Get();
+  for (sandbox::Fault refusal : {sandbox::Fault{.body = R"({"success":false,"code":"101","msg":"refused","data":null})",
+                                                .contentType = "application/json"},
+                                 sandbox::Fault{.status = 500}}) {
+    server->Faults().Set("/api/account/add/", refusal);
+    SaveAndSettle();
+    EXPECT_EQ(ChannelKeys::saveMyDataToCloud.Get(), before);
+    EXPECT_FALSE(VX_Data::IsPlayerDataTheSame);
+  }
+  server->Faults().ClearAll();
+  SaveAndSettle();
+  EXPECT_EQ(ChannelKeys::saveMyDataToCloud.Get(), ChannelKeys::saveMyDataToLocal.Get());
+}
+
+TEST_F(SaveSyncTest, OverlappingUploadsLeaveTheNewestOnTheServer) {
+  LogIn("79");
+  server->Faults().Set("/api/account/add/", {.delayMs = 250});
+  CloudDataManager& cloud = *CloudDataManager::Instance();
+  for (int level : {3, 4, 5}) cloud.Upload(DocumentAtLevel(level), level);
+  server->Faults().Set("/api/account/add/", {.delayMs = 0});
+  ASSERT_TRUE(FramesUntil([&] { return !cloud.UploadInFlight(); }));
+  EXPECT_EQ(OnServer("79a")->level, 5);
+}
+
+TEST_F(SaveSyncTest, AnEmptyProfileOnTheSameAccountGetsEverythingBack) {
+  UpgradeManager::ParseUpgradeData(kalvette_test::Document().dump());
+  LogIn("80");
+  PlaySomeProgress();
+  UpgradeManager::Exterior(0, 0)->upgradeLevel = 2;
+  UpgradeManager::SaveSingleObject(0, 0);
+  // What the levels played so far unlocked on this device.
+  CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(0, 1);
+  CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(1, 1);
+  auto unlocks = [] {
+    return std::vector<int>{Global::isAppetizerUnlocked.Get(),       Global::WhiteSaucePastaUnlocked.Get(),
+                            Global::isBasilUnlocked.Get(),           Global::Ingredient2Unlocked.Get(),
+                            Global::isPastaOnBoardingDone.Get(),     Global::IsCityUnlockOnBoardingDone.Get(),
+                            Global::totalNumberOfItemsUnlocked.Get()};
+  };
+  const std::vector<int> played = unlocks();
+  SaveAndSettle();
+  ASSERT_EQ(OnServer("80a")->coins, 1234);
+
+  FreshDevice();
+  UpgradeManager::ParseUpgradeData(kalvette_test::Document().dump());
+  ASSERT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 0);
+  LogIn("80");
+  ExpectProgress();
+  EXPECT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 2);
+  EXPECT_EQ(unlocks(), played);
+  EXPECT_GT(Global::totalNumberOfItemsUnlocked.Get(), 0);
+}
+
+TEST_F(SaveSyncTest, AStaleOrUnreadableLocalCopyNeverWins) {
+  LogIn("81");
+  // The device has played on since its local copy was written.
+  ASSERT_TRUE(save::WriteSaveFile(save::LocalSavePath(), DocumentAtLevel(3)));
+  PlayerExperience::SetPL(5);
+  LogIn("81");
+  EXPECT_EQ(PlayerExperience::PL(), 5);
+  // A copy that cannot be read loses to the server's.
+  ASSERT_TRUE(platform::WriteFileAtomic(save::LocalSavePath(), std::string_view("not a save\n")));
+  UploadToServer("81a", DocumentAtLevel(8));
+  LogIn("81");
+  EXPECT_EQ(PlayerExperience::PL(), 8);
+}
+
+TEST_F(SaveSyncTest, TheResetClearsTheAccountKeepsItsOrdersAndReplacesBothCopies) {
+  LogIn("82");
+  PlaySomeProgress();
+  SaveAndSettle();
+  VX_Data::SetString("SavePlayerPayData", "order-5/pellacott.gems3");
+  Global::SessionCount.Set(12);
+  ProgressReset::Run(ProgressReset::Kind::kReset);
+  ASSERT_TRUE(FramesUntil([] { return !CloudDataManager::Instance()->UploadInFlight(); }));
+  EXPECT_EQ(GameManager::TC(), 0);
+  EXPECT_EQ(PlayerExperience::PL(), 1);
+  EXPECT_EQ(Global::starsAchievedPerLevel[0], 0);
+  EXPECT_FALSE(Global::citiesUnlocked[1]);
+  EXPECT_EQ(UpgradeManager::productUpgradeLevel[2], 0);
+  EXPECT_FALSE(Global::isAutoCookerPurchased.Get());
+  EXPECT_EQ(Global::CookiesCount.Get(), 8);
+  EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), 50);
+  EXPECT_EQ(VX_Data::GetString("SavePlayerPayData"), "order-5/pellacott.gems3");
+  EXPECT_EQ(Global::SessionCount.Get(), 12);
+  EXPECT_EQ(OnServer("82a")->coins, 0);
+  EXPECT_EQ(save::SaveDocument::Read(save::ReadSaveFile(save::LocalSavePath()))->Player().coins, 0);
+  // The next login has nothing older to bring back.
+  LogIn("82");
+  EXPECT_EQ(GameManager::TC(), 0);
+}
+
+TEST_F(SaveSyncTest, TheUploadButtonReportsWhatTheServerSaid) {
+  GamePlayerDataUI& dialog = BuildUploadDialog(*platform::SceneManager::ActiveScene());
+  auto& button = dialog.node().AddComponent<GameDataUp>();
+  button.FullMask = &dialog;
+  std::optional<bool> result;
+  button.uploaded = [&](bool ok) { result = ok; };
+  // Before the server's copy is read, the device must not replace it.
+  button.OnClickUpData();
+  EXPECT_EQ(result, false);
+  EXPECT_TRUE(dialog.Hint->ActiveSelf());
+  LogIn("83");
+  result.reset();
+  button.OnClickUpData();
+  ASSERT_TRUE(FramesUntil([&] { return result.has_value(); }));
+  EXPECT_EQ(result, true);
+  EXPECT_TRUE(dialog.Succeed->ActiveSelf());
+  EXPECT_EQ(ChannelKeys::saveMyDataToCloud.Get(), ChannelKeys::saveMyDataToLocal.Get());
+}
+
+TEST(MailLinkTest, EveryPartOfTheLinkIsEscaped) {
+  const std::string link =
+      MailLink("privacy@kalvette.example", "Request to delete game data.", "Time: 1 & 2\nPlayer: a#b?c=d");
+  EXPECT_EQ(link,
+            "mailto:privacy%40kalvette.example?subject=Request%20to%20delete%20game%20data."
+            "&body=Time%3A%201%20%26%202%0APlayer%3A%20a%23b%3Fc%3Dd");
+}
+
+}  // namespace
+}  // namespace kalvette::testing

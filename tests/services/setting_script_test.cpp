@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui_label.h"
+#include "services/setting_script.h"
+#include "shell/localization.h"
+#include "shell/menu_fixture.h"
+#include "state/stored_settings.h"
+
+namespace kalvette::testing {
+namespace {
+
+class SettingsTest : public ShellTest {
+ protected:
+  SettingScript& Open() {
+    Start("MainMenu");
+    Tap("SettingsButton");
+    driver.Frames(2);
+    return *platform::FindObjectOfType<SettingScript>(true);
+  }
+};
+
+TEST_F(SettingsTest, TheSwitchesAreStoredAndShowTheirState) {
+  Open();
+  Tap("MusicOn");
+  EXPECT_FALSE(Global::isBGMusicOn.Get());
+  EXPECT_TRUE(Visible("MusicOff"));
+  Tap("SoundOn");
+  EXPECT_FALSE(Global::isSfxOn.Get());
+  Tap("SoundOff");
+  EXPECT_TRUE(Global::isSfxOn.Get());
+  EXPECT_TRUE(Visible("SoundOn"));
+}
+
+TEST_F(SettingsTest, ALanguageIsAppliedAtOnceAndStored) {
+  Open();
+  Tap("Language");
+  Tap("Language2");  // German
+  driver.Frames(1);
+  EXPECT_EQ(Global::oldLanguageSelected.Get(), "German");
+  EXPECT_EQ(Localization::Get("settingsTitle"), "Einstellungen");
+  EXPECT_FALSE(Visible("LanguageSelectionPopUp/Window"));
+  // The open panel's own labels follow without reopening it.
+  bool shown = false;
+  for (platform::UiLabel* label : platform::FindObjectsOfType<platform::UiLabel>(false))
+    shown = shown || label->text == "Einstellungen";
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(SettingsTest, TheBackKeyClosesTheTopmostLayerFirst) {
+  SettingScript& settings = Open();
+  Tap("Language");
+  settings.OnSettingsBack();
+  driver.Frames(1);
+  EXPECT_FALSE(settings.languageSelectionPopUp->ActiveSelf());
+  EXPECT_TRUE(settings.Enabled());
+  Tap("ResetProgress");
+  Tap("ResetConfirmScreen/Window/Content/No");
+  EXPECT_FALSE(settings.resetConfirmScreen->ActiveSelf());
+  settings.OnSettingsBack();
+  EXPECT_FALSE(settings.Enabled());
+}
+
+}  // namespace
+}  // namespace kalvette::testing
