@@ -15,8 +15,8 @@ using kit::at::kTop;
 using kit::at::kTopLeft;
 
 constexpr int kCareerSortOrder = 8;
-constexpr float kRowHeight = 50;
-constexpr float kListTop = 84;
+constexpr float kRowHeight = 48;
+constexpr float kListTop = 80;
 constexpr float kColumnWidth = 450;
 constexpr int kRowsPerColumn = 9;
 
@@ -47,7 +47,7 @@ CareerRow AddRow(platform::Node& page, int city) {
   CareerRow view;
   platform::UiRect& shop = kit::AddRect(row, "Shop", kLeft, {8, 0}, {56, 42});
   kit::AddImage(shop.node(), "StreetShop" + std::to_string(city)).preserveAspect = true;
-  view.name = RefTo(Text(row, "Name", "", kit::TextRole::kSmall, kLeft, {70, 0}, {170, 46}));
+  view.name = RefTo(Text(row, "Name", "", kit::TextRole::kSmall, kLeft, {70, 0}, {152, 46}));
   view.name->style.alignment = platform::UiAlign::kLeft;
   kit::ProgressBar bar = kit::AddProgressBar(row, "Bar", kLeft, {70, -20}, {160, 10}, true);
   bar.label.node().SetActive(false);
@@ -67,17 +67,24 @@ CareerRow AddRow(platform::Node& page, int city) {
 void BuildCareerInto(platform::Scene& scene, CareerState& career) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_Career", kCareerSortOrder);
   platform::Node& screen = kit::AddFill(canvas.node(), "CareerScreen").node();
-  kit::AddImage(screen, "Dimmer", true).color = platform::Color::Hex(0xbfe6f6);
-  kit::Panel panel = kit::AddPanel(screen, "CareerPanel", " ", {940, 610}, kTop, {0, -100});
+  platform::UiRect& ground = kit::AddFill(screen, "Ground");
+  kit::AddImage(ground.node(), "LevelMapTile", true);
+  kit::Panel panel = kit::AddPanel(screen, "CareerPanel", " ", {940, 592}, kTop, {0, -124});
   TitleLinks::LocalizeLabel(panel.title, "mapCareerTitle");
   platform::Node& page = panel.content;
 
   platform::UiRect& totals = kit::AddRect(page, "Totals", kTop, {0, -12}, {900, 64});
-  kit::AddIcon(totals.node(), "Star", kit::Icon::kStar, 44, kLeft, {40, 0});
-  Text(totals.node(), "StarsLabel", "mapCareerTotalStars", kit::TextRole::kHeading, kLeft, {200, 0}, {260, 50});
-  career.totalStars = RefTo(Text(totals.node(), "Stars", "", kit::TextRole::kCounter, kLeft, {400, 0}, {140, 50}));
-  Text(totals.node(), "LevelsLabel", "mapCareerTotalLevels", kit::TextRole::kHeading, kRight, {-300, 0}, {260, 50});
-  career.totalLevels = RefTo(Text(totals.node(), "Levels", "", kit::TextRole::kCounter, kRight, {-90, 0}, {140, 50}));
+  kit::AddIcon(totals.node(), "Star", kit::Icon::kStar, 44, kLeft, {20, 0});
+  platform::UiLabel& starsLabel =
+      Text(totals.node(), "StarsLabel", "mapCareerTotalStars", kit::TextRole::kHeading, kLeft, {74, 0}, {170, 50});
+  starsLabel.style.alignment = platform::UiAlign::kLeft;
+  career.totalStars = RefTo(Text(totals.node(), "Stars", "", kit::TextRole::kCounter, kLeft, {250, 0}, {170, 50}));
+  platform::UiRect& stop = kit::AddRect(totals.node(), "Stop", kLeft, {470, 0}, {44, 44});
+  kit::AddImage(stop.node(), "LevelStopCleared");
+  platform::UiLabel& levelsLabel =
+      Text(totals.node(), "LevelsLabel", "mapCareerTotalLevels", kit::TextRole::kHeading, kLeft, {524, 0}, {170, 50});
+  levelsLabel.style.alignment = platform::UiAlign::kLeft;
+  career.totalLevels = RefTo(Text(totals.node(), "Levels", "", kit::TextRole::kCounter, kLeft, {700, 0}, {170, 50}));
 
   for (int city = 0; city < MapTables::kStreets; ++city) career.rows.push_back(AddRow(page, city));
 

@@ -122,8 +122,6 @@ void CitySelectionState::OnClickCookOffButton() {
   SetText(challenge.gemCost, std::to_string(Global::challengeGemCost[city]));
   SetText(challenge.coinReward, std::to_string(reward.coins));
   SetText(challenge.gemReward, std::to_string(reward.gems));
-  const CityProgress::Counts counts = CityProgress::Count(city);
-  (void)counts;
   int won = 0;
   while (won < MapTables::LevelsIn(city) && CityProgress::StarsOf(city, CityProgress::Board::kNormal, won) > 0) ++won;
   Global::latestLevelUnlocked[city] = won + 1;

@@ -166,6 +166,23 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   s.challenge.announcementButtonTimer->style = kit::TextStyle(kit::TextRole::kSmall, true);
   announce.node.SetActive(false);
 
+  // The launchers of features still to come stand in their places, switched off.
+  struct Launcher {
+    const char* name;
+    const char* icon;
+    float y;
+  };
+  constexpr Launcher kLaunchers[] = {
+      {"EventsButton", "IconStarLit", -120},  // TODO(events): the chef challenge, celebrity chef and seasonal boards
+      {"StoreButton", "IconGem", -210},       // TODO(store): the store
+      {"OfferButton", "IconCoin", -300},      // TODO(offers): the starter pack and the street offers
+  };
+  for (const Launcher& l : kLaunchers) {
+    kit::Button b =
+        kit::AddButton(screen, l.name, {.kind = kit::ButtonKind::kOther, .icon = l.icon}, kTopRight, {-20, l.y});
+    b.node.SetActive(false);
+  }
+
   platform::UiRect& hint = kit::AddRect(screen, "PressAgainToExit", kBottom, {0, 120}, {560, 70});
   kit::AddImage(hint.node(), "Toast");
   TitleLinks::LocalizeLabel(kit::AddLabel(hint.node(), "Text", "", kit::TextRole::kSmall, {30, 14, 30, 8}, true),
@@ -233,19 +250,19 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
 
   // The weekly challenge's road of fifteen stars, while the street holds a bought-in challenge.
   platform::UiRect& panel = kit::AddRect(page, "ChallengePanel", kTopRight, {-20, -244}, {380, 124});
-  kit::AddImage(panel.node(), "PriceTag");
+  kit::AddImage(panel.node(), "Card");
   platform::UiLabel& title =
       Text(panel.node(), "Label", "carnival1", kit::TextRole::kSmall, kTopLeft, {16, -8}, {170, 30});
   title.style.alignment = platform::UiAlign::kLeft;
-  st.challangeTimer = RefTo(Text(panel.node(), "Timer", "", kit::TextRole::kSmall, kTopRight, {-16, -8}, {170, 30}));
+  st.challangeTimer = RefTo(Text(panel.node(), "Timer", "", kit::TextRole::kSmall, kTopRight, {-22, -12}, {170, 30}));
   for (int i = 0; i < 15; ++i) {
-    platform::UiImage& star = kit::AddIcon(panel.node(), "RoadStar" + std::to_string(i), kit::Icon::kStar, 20, kLeft,
-                                           {16 + 21.f * static_cast<float>(i), 4});
+    platform::UiImage& star = kit::AddIcon(panel.node(), "RoadStar" + std::to_string(i), kit::Icon::kStar, 18, kLeft,
+                                           {22 + 20.f * static_cast<float>(i), 4});
     st.challengeRoad.push_back(RefTo(star));
   }
-  st.completeLevelstext = RefTo(Text(panel.node(), "Count", "", kit::TextRole::kSmall, kRight, {-10, 4}, {50, 30}));
-  st.coinReward = RefTo(Amount(panel.node(), "CoinReward", kit::Icon::kCoin, kBottomLeft, {16, 4}));
-  st.gemReward = RefTo(Amount(panel.node(), "GemReward", kit::Icon::kGem, kBottomRight, {-16, 4}));
+  st.completeLevelstext = RefTo(Text(panel.node(), "Count", "", kit::TextRole::kSmall, kRight, {-12, 4}, {44, 30}));
+  st.coinReward = RefTo(Amount(panel.node(), "CoinReward", kit::Icon::kCoin, kBottomLeft, {22, 14}));
+  st.gemReward = RefTo(Amount(panel.node(), "GemReward", kit::Icon::kGem, kBottomRight, {-22, 14}));
   panel.node().SetActive(false);
   st.challangestatScreen = RefTo(panel.node());
 
@@ -262,16 +279,17 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
 // --- buying a street, and the streets still being built ---
 
 void AddUnlockPopups(platform::Scene& scene, CitySelectionState& s) {
-  kit::Popup popup = PopupOn(scene, "CityLockedPopUp", "mapUnlockTitle", {680, 500}, kPopupSortOrder);
+  // The page is 612 x 434.
+  kit::Popup popup = PopupOn(scene, "CityLockedPopUp", "mapUnlockTitle", {680, 560}, kPopupSortOrder);
   UnlockPopup& u = s.cityUnlockInfoObjects;
   u.cityLockedPopUp = RefTo(popup.node);
   Bind(s, *popup.close, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
-  u.cityName = RefTo(Text(popup.content, "CityName", "", kit::TextRole::kHeading, kTop, {0, -34}, {560, 44}));
-  u.cityInfo = RefTo(Text(popup.content, "CityInfo", "", kit::TextRole::kBody, kTop, {0, -110}, {580, 100}));
-  Text(popup.content, "PriceLabel", "mapUnlockPrice", kit::TextRole::kBody, kTop, {0, -188}, {560, 40});
-  u.coinsForUnlock = RefTo(Amount(popup.content, "Coins", kit::Icon::kCoin, kTop, {-110, -238}));
-  u.gemsForUnlock = RefTo(Amount(popup.content, "Gems", kit::Icon::kGem, kTop, {110, -238}));
-  u.unlockInfoText = RefTo(Text(popup.content, "Needs", "", kit::TextRole::kBody, kBottom, {0, 120}, {560, 40}));
+  u.cityName = RefTo(Text(popup.content, "CityName", "", kit::TextRole::kHeading, kTop, {0, -20}, {560, 44}));
+  u.cityInfo = RefTo(Text(popup.content, "CityInfo", "", kit::TextRole::kBody, kTop, {0, -70}, {560, 90}));
+  Text(popup.content, "PriceLabel", "mapUnlockPrice", kit::TextRole::kBody, kTop, {0, -166}, {560, 38});
+  u.coinsForUnlock = RefTo(Amount(popup.content, "Coins", kit::Icon::kCoin, kTop, {-110, -208}));
+  u.gemsForUnlock = RefTo(Amount(popup.content, "Gems", kit::Icon::kGem, kTop, {110, -208}));
+  u.unlockInfoText = RefTo(Text(popup.content, "Needs", "", kit::TextRole::kBody, kBottom, {0, 108}, {560, 40}));
   kit::Button buy = Go(popup.content, "UnlockButton", "mapUnlock", kBottom, {0, 12});
   Bind(s, buy.button, &CitySelectionState::OnClickUnlockCityButton);
   kit::Button grey =

@@ -15,7 +15,9 @@
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/widgets/icons.h"
 #include "shell/widgets/nodes.h"
+#include "shell/widgets/sprites.h"
 #include "startup/city_download_popup.h"
 #include "startup/game_bundles.h"
 #include "startup/session_handler.h"
@@ -283,15 +285,13 @@ void CitySelectionState::RefreshStatScreen(int city) {
   SetText(stats.exteriorText, Percent(UpgradeManager::interiorCurrentUpgradeProgress));
   SetText(stats.dailyBonusText, std::to_string(DailyBonus(city, counts)));
   // The challenge panel: the fifteen stars of the street's challenge road.
-  const bool board = WeeklyChallenge::BoughtIn(city) && !isPlayButtonClicked;
   SetShown(stats.challangestatScreen, WeeklyChallenge::BoughtIn(city));
   if (!WeeklyChallenge::BoughtIn(city)) return;
-  (void)board;
   const int won = CityProgress::ChallengeLevelsWon(city);
   for (int i = 0; i < static_cast<int>(stats.challengeRoad.size()); ++i) {
     if (platform::UiImage* star = stats.challengeRoad[i].Get()) {
       const bool lit = CityProgress::StarsOf(city, CityProgress::Board::kChallenge, i) > 0;
-      star->color = lit ? platform::Color{1, 1, 1, 1} : platform::Color{0.35f, 0.35f, 0.35f, 0.6f};
+      kit::SetSprite(*star, kit::IconSprite(lit ? kit::Icon::kStar : kit::Icon::kStarUnlit));
     }
   }
   SetText(stats.completeLevelstext, std::to_string(won) + "/15");
