@@ -45,18 +45,17 @@ CareerRow AddRow(platform::Node& page, int city) {
   platform::Node& row = rect.node();
   kit::AddImage(row, "PriceTag");
   CareerRow view;
-  platform::UiRect& shop = kit::AddRect(row, "Shop", kLeft, {8, 0}, {56, 42});
-  kit::AddImage(shop.node(), "StreetShop" + std::to_string(city)).preserveAspect = true;
-  view.name = RefTo(Text(row, "Name", "", kit::TextRole::kSmall, kLeft, {70, 0}, {152, 46}));
+  view.name = RefTo(Text(row, "Name", "", kit::TextRole::kSmall, kLeft, {36, 0}, {240, 44}));
   view.name->style.alignment = platform::UiAlign::kLeft;
+  view.name->style.lineSpacing = 0.8f;  // two lines for the longer names
   kit::ProgressBar bar = kit::AddProgressBar(row, "Bar", kLeft, {70, -20}, {160, 10}, true);
   bar.label.node().SetActive(false);
   bar.node.SetActive(false);
   view.bar = RefTo(bar.fill);
-  kit::AddIcon(row, "Star", kit::Icon::kStar, 30, kRight, {-176, 0});
-  view.stars = RefTo(Text(row, "Stars", "", kit::TextRole::kSmall, kRight, {-86, 0}, {88, 40}));
-  view.levels = RefTo(Text(row, "Levels", "", kit::TextRole::kSmall, kRight, {-10, 0}, {70, 40}));
-  platform::UiRect& lock = kit::AddRect(row, "Lock", kLeft, {40, -12}, {28, 28});
+  kit::AddIcon(row, "Star", kit::Icon::kStar, 24, kRight, {-134, 0});
+  view.stars = RefTo(Text(row, "Stars", "", kit::TextRole::kSmall, kRight, {-68, 0}, {64, 40}));
+  view.levels = RefTo(Text(row, "Levels", "", kit::TextRole::kSmall, kRight, {-4, 0}, {60, 40}));
+  platform::UiRect& lock = kit::AddRect(row, "Lock", kLeft, {8, 0}, {24, 24});
   kit::AddImage(lock.node(), kit::IconSprite(kit::Icon::kLock));
   view.lock = RefTo(lock.node());
   return view;

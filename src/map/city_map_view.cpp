@@ -69,7 +69,8 @@ platform::UiLabel& Amount(platform::Node& parent, std::string name, kit::Icon ic
   platform::UiRect& row = kit::AddRect(parent, name, anchor, position, {180, 52});
   kit::AddIcon(row.node(), "Icon", icon, 44, kLeft, {0, 0});
   platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kLeft, {50, 0}, {130, 48});
-  label.style.alignment = platform::UiAlign::kLeft;
+  // Centred beside the icon: a number reads the same way in every language.
+  label.style.alignment = platform::UiAlign::kCenter;
   return label;
 }
 
@@ -92,10 +93,12 @@ CityCard AddCityCard(CitySelectionState& s, platform::Node& grid, int city) {
   glow.node().SetSiblingIndex(0);
   view.cityHighlight = RefTo(glow.node());
 
-  platform::UiRect& shop = kit::AddRect(card, "Shop", kTop, {0, -14}, {140, 104});
+  platform::UiRect& shop = kit::AddRect(card, "Shop", kTop, {0, -12}, {124, 92});
   kit::AddImage(shop.node(), "StreetShop" + std::to_string(city)).preserveAspect = true;
-  view.nameText = RefTo(Text(card, "Name", "", kit::TextRole::kHeading, kTop, {0, -118}, {176, 44}));
-  view.nameText->style.size = 22;
+  // Two lines for the longer names.
+  view.nameText = RefTo(Text(card, "Name", "", kit::TextRole::kHeading, kTop, {0, -104}, {180, 52}));
+  view.nameText->style.size = 20;
+  view.nameText->style.lineSpacing = 0.9f;
 
   // The open face: stars over the street's stars, and levels with a star over its levels.
   platform::UiRect& open = kit::AddRect(card, "Unlock", kBottom, {0, 12}, {176, 64});
@@ -110,8 +113,8 @@ CityCard AddCityCard(CitySelectionState& s, platform::Node& grid, int city) {
   view.itemUnlocked = RefTo(open.node());
 
   platform::UiRect& locked = kit::AddRect(card, "Lock", kBottom, {0, 20}, {176, 44});
-  kit::AddIcon(locked.node(), "Padlock", kit::Icon::kLock, 32, kLeft, {14, 0});
-  view.lockText = RefTo(Text(locked.node(), "Needs", "", kit::TextRole::kSmall, kLeft, {50, 0}, {120, 40}));
+  kit::AddIcon(locked.node(), "Padlock", kit::Icon::kLock, 26, kLeft, {6, 0});
+  view.lockText = RefTo(Text(locked.node(), "Needs", "", kit::TextRole::kSmall, kLeft, {34, 0}, {140, 40}));
   view.itemLocked = RefTo(locked.node());
 
   kit::Button cookOff = kit::AddButton(card, "ChallengeButton",
@@ -150,15 +153,15 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   Bind(s, career.button, &CitySelectionState::OpenCareer);
 
   kit::Button shortcut =
-      Go(screen, "ChallengeShortcut", "carnival1", kBottomRight, {-150, 12}, kit::ButtonKind::kGo, {240, 88});
+      Go(screen, "ChallengeShortcut", "carnival1", kBottomRight, {-20, 12}, kit::ButtonKind::kGo, {300, 88});
   Bind(s, shortcut.button, &CitySelectionState::CarnivalShortcut);
   s.challenge.shortcut = RefTo(shortcut.node);
   s.challenge.shortcutTimer = RefTo(Text(shortcut.node, "Timer", "", kit::TextRole::kSmall, kTop, {0, 30}, {220, 34}));
   s.challenge.shortcutTimer->style = kit::TextStyle(kit::TextRole::kSmall, true);
   shortcut.node.SetActive(false);
 
-  kit::Button announce = Go(screen, "AnnouncementButton", "mapAnnouncementButton", kBottomRight, {-150, 110},
-                            kit::ButtonKind::kOther, {240, 88});
+  kit::Button announce = Go(screen, "AnnouncementButton", "mapAnnouncementButton", kBottomRight, {-20, 130},
+                            kit::ButtonKind::kOther, {300, 88});
   Bind(s, announce.button, &CitySelectionState::DisplayChallengePopUp);
   s.challenge.announcementButton = RefTo(announce.node);
   s.challenge.announcementButtonTimer =
@@ -252,9 +255,9 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   platform::UiRect& panel = kit::AddRect(page, "ChallengePanel", kTopRight, {-20, -244}, {380, 124});
   kit::AddImage(panel.node(), "Card");
   platform::UiLabel& title =
-      Text(panel.node(), "Label", "carnival1", kit::TextRole::kSmall, kTopLeft, {16, -8}, {170, 30});
+      Text(panel.node(), "Label", "carnival1", kit::TextRole::kSmall, kTopLeft, {22, -4}, {200, 44});
   title.style.alignment = platform::UiAlign::kLeft;
-  st.challangeTimer = RefTo(Text(panel.node(), "Timer", "", kit::TextRole::kSmall, kTopRight, {-22, -12}, {170, 30}));
+  st.challangeTimer = RefTo(Text(panel.node(), "Timer", "", kit::TextRole::kSmall, kTopRight, {-22, -4}, {130, 44}));
   for (int i = 0; i < 15; ++i) {
     platform::UiImage& star = kit::AddIcon(panel.node(), "RoadStar" + std::to_string(i), kit::Icon::kStar, 18, kLeft,
                                            {22 + 20.f * static_cast<float>(i), 4});
@@ -286,7 +289,7 @@ void AddUnlockPopups(platform::Scene& scene, CitySelectionState& s) {
   Bind(s, *popup.close, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
   u.cityName = RefTo(Text(popup.content, "CityName", "", kit::TextRole::kHeading, kTop, {0, -20}, {560, 44}));
   u.cityInfo = RefTo(Text(popup.content, "CityInfo", "", kit::TextRole::kBody, kTop, {0, -70}, {560, 90}));
-  Text(popup.content, "PriceLabel", "mapUnlockPrice", kit::TextRole::kBody, kTop, {0, -166}, {560, 38});
+  Text(popup.content, "PriceLabel", "mapUnlockPrice", kit::TextRole::kBody, kTop, {0, -160}, {560, 46});
   u.coinsForUnlock = RefTo(Amount(popup.content, "Coins", kit::Icon::kCoin, kTop, {-110, -208}));
   u.gemsForUnlock = RefTo(Amount(popup.content, "Gems", kit::Icon::kGem, kTop, {110, -208}));
   u.unlockInfoText = RefTo(Text(popup.content, "Needs", "", kit::TextRole::kBody, kBottom, {0, 108}, {560, 40}));

@@ -19,6 +19,7 @@
 #include "platform/ui_label.h"
 #include "platform/ui_rect.h"
 #include "shell/menu_state.h"
+#include "state/stored.h"
 
 namespace kalvette {
 
@@ -100,6 +101,8 @@ class CitySelectionState : public MenuState {
   static inline bool challengeOfflinePopupActive = false;
   // The challenge-over popup was closed in this run.
   static inline bool isChallengeOverPopUpShown = false;
+  // The street played last, for the map's shortcut (-1: none yet).
+  static inline constexpr Stored<Int> LastPlayedCityID{"LastPlayedCityID", -1};
   static constexpr double kExitWindowSeconds = 3;
   static constexpr double kExitDelaySeconds = 1;
   static constexpr double kLockedTapDelay = 0.2;

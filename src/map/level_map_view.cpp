@@ -162,9 +162,9 @@ void AddRewardPopup(platform::Scene& scene, LevelSelection& s) {
   Text(popup.content, "Text", "mapChallengeRewardText", kit::TextRole::kBody, kTop, {0, -50}, {520, 70});
   auto amount = [&](std::string name, kit::Icon icon, float x) -> platform::UiLabel& {
     platform::UiRect& row = kit::AddRect(popup.content, name, kTop, {x, -140}, {190, 56});
-    kit::AddIcon(row.node(), "Icon", icon, 48, kLeft, {28, 0});
-    platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kLeft, {60, 0}, {130, 48});
-    label.style.alignment = platform::UiAlign::kLeft;
+    kit::AddIcon(row.node(), "Icon", icon, 44, kLeft, {0, 0});
+    platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kLeft, {50, 0}, {130, 48});
+    label.style.alignment = platform::UiAlign::kCenter;  // a number reads the same way in every language
     return label;
   };
   s.challengeRewardCoinText = RefTo(amount("Coins", kit::Icon::kCoin, -110));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "channel/plugin_halvorn.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
@@ -246,6 +247,7 @@ bool LevelSelection::StartLevel(int levelNo, bool viaCurtain) {
     Global::levelNumber = levelNo + 1;
     Global::levelNoForAnalytics.Set(levelNo + 1);
     GameManager::levelNumber = levelNo + city * Global::totalLevelsPerCity[city];
+    if (PluginHalvorn* channel = PluginHalvorn::Instance()) channel->Data_LevelBegin(GameManager::levelNumber);
   }
   Tap();
   Global::isGamePlayState = true;

@@ -4,6 +4,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "level/level_result_state.h"
+#include "map/city_banner.h"
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
 #include "platform/random.h"
@@ -387,6 +388,7 @@ void MainMenuState::DisableLevelUpScreen() {
     Global::isPlayerLevelUp.Set(false);
     ShowWithParent(newCityUnlockLevelUpScreen, false);
     ShowWithParent(CityMapCanvas, true);
+    if (EnableCityBanner* banner = EnableCityBanner::instance()) banner->OnDisableCustom();
     BringBackResult();
   }
   // TODO(quests): on the result screen, the quest guide (LevelResultState::ShowQuestOnboarding).

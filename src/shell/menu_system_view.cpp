@@ -8,6 +8,7 @@
 #include "level/reward_icons_view.h"
 #include "map/career_state.h"
 #include "map/career_view.h"
+#include "map/city_banner.h"
 #include "map/city_map_view.h"
 #include "map/city_selection_state.h"
 #include "map/level_map_view.h"
@@ -69,6 +70,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   platform::Node& object = scene.CreateNode("MenuSystem");
   std::vector<platform::Ref<MenuState>> states;
   MainMenuState& title = BuildTitleInto(scene, object);
+  AddCityBanners(title);
   states.emplace_back(&title);
 
   PauseMenuState* pause = nullptr;
