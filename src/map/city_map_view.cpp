@@ -301,21 +301,21 @@ void AddUnlockPopups(platform::Scene& scene, CitySelectionState& s) {
   u.unlockGreen = RefTo(buy.node);
   u.unlockGray = RefTo(grey.node);
 
-  kit::Popup soon = PopupOn(scene, "CityNotUnlockedPopUp", "mapComingSoonTitle", {600, 360}, kPopupSortOrder);
+  kit::Popup soon = PopupOn(scene, "CityNotUnlockedPopUp", "mapComingSoonTitle", {600, 420}, kPopupSortOrder);
   Bind(s, *soon.close, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
-  Text(soon.content, "Text", "mapComingSoonText", kit::TextRole::kBody, kTop, {0, -90}, {520, 140});
+  Text(soon.content, "Text", "mapComingSoonText", kit::TextRole::kBody, kTop, {0, -30}, {520, 140});
   kit::Button ok = Go(soon.content, "OkButton", "ok", kBottom, {0, 12});
   Bind(s, ok.button, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
   s.cityNotUnlockedPopUp = RefTo(soon.node);
 
-  kit::Popup done = PopupOn(scene, "AllLevelsCompletedPopUp", "mapWellDone", {640, 420}, kPopupSortOrder);
+  kit::Popup done = PopupOn(scene, "AllLevelsCompletedPopUp", "mapWellDone", {640, 500}, kPopupSortOrder);
   Bind(s, *done.close, &CitySelectionState::DisableAllLevelComplete);
   for (int i = 0; i < 3; ++i) {
     kit::AddIcon(done.content, "Star" + std::to_string(i), kit::Icon::kStar, i == 1 ? 84 : 64, kTop,
-                 {-96.f + 96.f * static_cast<float>(i), i == 1 ? -58.f : -70.f});
+                 {-96.f + 96.f * static_cast<float>(i), i == 1 ? -30.f : -42.f});
   }
   s.allLevelsCompletePopUpText =
-      RefTo(Text(done.content, "Text", "", kit::TextRole::kBody, kTop, {0, -170}, {560, 110}));
+      RefTo(Text(done.content, "Text", "", kit::TextRole::kBody, kTop, {0, -128}, {560, 110}));
   kit::Button great = Go(done.content, "OkButton", "ok", kBottom, {0, 12});
   Bind(s, great.button, &CitySelectionState::DisableAllLevelComplete);
   s.allLevelsCompletedPopUp = RefTo(done.node);
@@ -346,26 +346,26 @@ void AddChallengePopups(platform::Scene& scene, CitySelectionState& s) {
   c.participateEnabled = RefTo(go.node);
   c.participateDisabled = RefTo(grey.node);
 
-  kit::Popup reward = PopupOn(scene, "ChallengeRewardPopup", "mapChallengeRewardTitle", {600, 400}, kRewardSortOrder);
+  kit::Popup reward = PopupOn(scene, "ChallengeRewardPopup", "mapChallengeRewardTitle", {600, 460}, kRewardSortOrder);
   Bind(s, *reward.close, &CitySelectionState::ClickOnChallengeRewardPopUp);
-  Text(reward.content, "Text", "mapChallengeRewardText", kit::TextRole::kBody, kTop, {0, -50}, {520, 70});
-  c.rewardCoins = RefTo(Amount(reward.content, "Coins", kit::Icon::kCoin, kTop, {-110, -140}));
-  c.rewardGems = RefTo(Amount(reward.content, "Gems", kit::Icon::kGem, kTop, {110, -140}));
+  Text(reward.content, "Text", "mapChallengeRewardText", kit::TextRole::kBody, kTop, {0, -30}, {520, 80});
+  c.rewardCoins = RefTo(Amount(reward.content, "Coins", kit::Icon::kCoin, kTop, {-110, -130}));
+  c.rewardGems = RefTo(Amount(reward.content, "Gems", kit::Icon::kGem, kTop, {110, -130}));
   kit::Button collect = Go(reward.content, "CollectButton", "collect", kBottom, {0, 12});
   Bind(s, collect.button, &CitySelectionState::ClickOnChallengeRewardPopUp);
   c.reward = RefTo(reward.node);
 
-  kit::Popup over = PopupOn(scene, "ChallengeOverPopup", "mapChallengeOverTitle", {600, 360}, kChallengeSortOrder);
+  kit::Popup over = PopupOn(scene, "ChallengeOverPopup", "mapChallengeOverTitle", {600, 420}, kChallengeSortOrder);
   Bind(s, *over.close, &CitySelectionState::closeChallengeOverPopUp);
-  Text(over.content, "Text", "mapChallengeOverText", kit::TextRole::kBody, kTop, {0, -90}, {520, 140});
+  Text(over.content, "Text", "mapChallengeOverText", kit::TextRole::kBody, kTop, {0, -30}, {520, 140});
   kit::Button ok = Go(over.content, "OkButton", "ok", kBottom, {0, 12});
   Bind(s, ok.button, &CitySelectionState::closeChallengeOverPopUp);
   c.over = RefTo(over.node);
 
-  kit::Popup soon = PopupOn(scene, "AnnouncementPopup", "mapAnnouncementTitle", {620, 400}, kChallengeSortOrder);
+  kit::Popup soon = PopupOn(scene, "AnnouncementPopup", "mapAnnouncementTitle", {620, 480}, kChallengeSortOrder);
   Bind(s, *soon.close, &CitySelectionState::CloseCarnivalAnnouncementPopup);
-  Text(soon.content, "Text", "mapAnnouncementText", kit::TextRole::kBody, kTop, {0, -80}, {540, 120});
-  platform::UiRect& clock = kit::AddRect(soon.content, "Countdown", kTop, {0, -180}, {300, 56});
+  Text(soon.content, "Text", "mapAnnouncementText", kit::TextRole::kBody, kTop, {0, -20}, {540, 120});
+  platform::UiRect& clock = kit::AddRect(soon.content, "Countdown", kTop, {0, -160}, {300, 56});
   kit::AddImage(clock.node(), "PriceTag");
   kit::AddIcon(clock.node(), "Clock", kit::Icon::kClock, 40, kLeft, {36, 0});
   c.announcementTimer = RefTo(Text(clock.node(), "Time", "", kit::TextRole::kCounter, kCenter, {20, 0}, {200, 48}));

@@ -156,12 +156,12 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
 
 void AddRewardPopup(platform::Scene& scene, LevelSelection& s) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelChallengeReward", kRewardSortOrder);
-  kit::Popup popup = kit::AddPopup(canvas.node(), "ChallengeRewardPopup", {.title = " ", .size = {600, 400}});
+  kit::Popup popup = kit::AddPopup(canvas.node(), "ChallengeRewardPopup", {.title = " ", .size = {600, 460}});
   TitleLinks::LocalizeLabel(popup.title, "mapChallengeRewardTitle");
   Bind(s, *popup.close, &LevelSelection::ClaimChallangeReward);
-  Text(popup.content, "Text", "mapChallengeRewardText", kit::TextRole::kBody, kTop, {0, -50}, {520, 70});
+  Text(popup.content, "Text", "mapChallengeRewardText", kit::TextRole::kBody, kTop, {0, -30}, {520, 80});
   auto amount = [&](std::string name, kit::Icon icon, float x) -> platform::UiLabel& {
-    platform::UiRect& row = kit::AddRect(popup.content, name, kTop, {x, -140}, {190, 56});
+    platform::UiRect& row = kit::AddRect(popup.content, name, kTop, {x, -130}, {180, 52});
     kit::AddIcon(row.node(), "Icon", icon, 44, kLeft, {0, 0});
     platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kLeft, {50, 0}, {130, 48});
     label.style.alignment = platform::UiAlign::kCenter;  // a number reads the same way in every language
