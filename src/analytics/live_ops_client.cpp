@@ -48,7 +48,10 @@ void LiveOpsClient::FetchResources() {
     resourceState_ = Resources::kUnavailable;
     return;
   }
-  platform::HttpRequest request = platform::HttpRequest::Get(settings.baseUrl + "/liveops/resources");
+  // The device's local time goes along: the service's calendar (the weekly cook-off) follows the player's day.
+  const std::int64_t localNow = platform::Services::Clock().LocalNow().ToUnixMilliseconds();
+  platform::HttpRequest request =
+      platform::HttpRequest::Get(settings.baseUrl + "/liveops/resources?localNow=" + std::to_string(localNow));
   request.headers = Headers();
   request.timeoutSeconds = settings.resourceTimeoutSeconds;
   request.maxReplyBytes = kMaxResourceBytes;

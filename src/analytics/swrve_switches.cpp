@@ -12,6 +12,7 @@
 #include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
 #include "level/xp_tables.h"
+#include "map/weekly_challenge.h"
 #include "offers/coin_to_gem_converter.h"
 #include "platform/log.h"
 #include "services/rateus_manager.h"
@@ -27,6 +28,8 @@
 
 namespace kalvette {
 namespace {
+
+constexpr std::string_view kCookOffTriggerAttribute = "challenge_trigger_time";
 
 namespace Id = SwrveConstants::AbTest::Id;
 namespace Attr = SwrveConstants::AbTest::ResourceAttribute;
@@ -145,6 +148,10 @@ class SwitchReader {
     Global::isOfferWallEnabledFromServer = true;
     m._carnivalChallenge = OnSwitch(Switch(Id::CarnivalChallenge, Attr::CarnivalChallenge), false);
     Global::isCarnivalChallengeOn = m._carnivalChallenge;
+    // The service names the cook-off's trigger time; the game takes it when it has none or its window is over.
+    if (m._carnivalChallenge) {
+      WeeklyChallenge::AdoptTrigger(Plain(Id::CarnivalChallenge, kCookOffTriggerAttribute, ""), WeeklyChallenge::Now());
+    }
   }
 
   void StarCollect() {

@@ -34,8 +34,7 @@ namespace kalvette {
 
 namespace {
 
-// TODO(map): the map keeps this with the rest of its stored state and hands it to the save.
-inline constexpr Stored<Int> kLastPlayedCity{"LastPlayedCityID", 0};
+inline constexpr const Stored<Int>& kLastPlayedCity = CitySelectionState::LastPlayedCityID;
 
 bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
 

@@ -99,7 +99,7 @@ void ThreeStarBookkeeping(int stars, int city, int levelIndex, bool countersOpen
     return;
   }
   if (!Global::isChallengeEnabled[city] && !Global::isChallangeUnlocked[city]) {
-    // TODO(map): the key names the city map's current city state; here the street being played.
+    // The key names the street being played, the one the city map sent the player to.
     const std::string key = "CITY" + std::to_string(city) + "_" + std::to_string(levelIndex);
     auto& list = Global::levelAllStars[city];
     if (std::find(list.begin(), list.end(), key) == list.end()) {

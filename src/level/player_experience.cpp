@@ -1,5 +1,7 @@
 #include "level/player_experience.h"
 
+#include "map/city_banner.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -83,7 +85,11 @@ void ShowCity(MainMenuState& title, int city) {
   if (!image) return;
   if (city < static_cast<int>(title.unlockScreenSprite.size())) image->sprite = title.unlockScreenSprite[city];
   image->node().SetActive(true);
-  // TODO(map): the city banner of the notice (EnableCityBanner) once the city map has it.
+  if (EnableCityBanner* banner = EnableCityBanner::instance()) {
+    banner->OnDisableCustom();
+    EnableCityBanner::index = city;
+    banner->OnEnableCustom();
+  }
 }
 
 void Notify(MainMenuState& title, int city, const char* key) {

@@ -36,9 +36,8 @@
 namespace kalvette {
 namespace {
 
-// The highest level number left through the go-on exit with a star.
-// TODO(map): the level map keeps this (LevelSelection::Gate_number) once it is built.
-inline constexpr Stored<Int> kGateNumber{"Gate_number", 0};
+// The highest level number left through the go-on exit with a star, kept by the level map.
+inline constexpr const Stored<Int>& kGateNumber = LevelSelection::Gate_number;
 
 void Play(SoundState id) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
@@ -268,7 +267,7 @@ void LevelResultState::CitySelectionStateButton() {
     sound->RemoveAllSFXFromList();
     sound->StopBGSound();
   }
-  // TODO(map): the curtain's end opens the city map in the menu scene once the map is built.
+  // The curtain's end opens the city map in the menu scene.
   Global::loadCitySelectionStateFromIngame = true;
   if (menu) menu->CloudStateTransition(0);
 }

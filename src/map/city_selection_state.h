@@ -1,36 +1,187 @@
 #pragma once
-// The city map: the screen where the player picks a street.
-// TODO(map): the map itself (cards, unlocking, challenges, offers); this is the
-// screen's place in the machine and the members other screens reach.
+// The city map: the hub of the menus. One card per street on an illustrated
+// map that scrolls sideways, each with its stars and levels; a tap opens the
+// street's stat screen (or, for a street not yet bought, its unlock popup),
+// whose play button takes the player through the curtain to the street's
+// level map. The map also runs the weekly challenge's popups, the
+// all-levels-complete popup and the back key with its two-press exit.
+//
+// Its view (city_map_view.cpp) builds the nodes and hands the references over.
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/node.h"
+#include "platform/object.h"
 #include "platform/scene.h"
+#include "platform/ui_image.h"
+#include "platform/ui_label.h"
+#include "platform/ui_rect.h"
 #include "shell/menu_state.h"
+#include "state/stored.h"
 
 namespace kalvette {
+
+// One street's card on the map.
+struct CityCard {
+  platform::Ref<platform::Node> node;
+  platform::Ref<platform::Node> itemUnlocked;  // the open face: stars and levels
+  platform::Ref<platform::Node> itemLocked;    // the padlock face: price level
+  platform::Ref<platform::Node> cityHighlight;
+  platform::Ref<platform::Node> challangeButton;
+  platform::Ref<platform::UiLabel> nameText;
+  platform::Ref<platform::UiLabel> allStarsAchievedText;
+  platform::Ref<platform::UiLabel> totalLevelsText;
+  platform::Ref<platform::UiLabel> lockText;
+};
+
+// The stat screen of one street.
+struct StatScreen {
+  platform::Ref<platform::Node> statScreen;
+  platform::Ref<platform::UiLabel> heading;
+  std::array<platform::Ref<platform::UiImage>, 4> starBars;  // 3, 2, 1 and no stars
+  std::array<platform::Ref<platform::UiLabel>, 4> starTexts;
+  platform::Ref<platform::UiLabel> levelCompletedText;
+  platform::Ref<platform::UiImage> kitchenBar;
+  platform::Ref<platform::UiLabel> kitchenText;
+  platform::Ref<platform::UiImage> exteriorBar;
+  platform::Ref<platform::UiLabel> exteriorText;
+  platform::Ref<platform::UiLabel> dailyBonusText;
+  platform::Ref<platform::Node> challangestatScreen;
+  std::vector<platform::Ref<platform::UiImage>> challengeRoad;  // 15 stars
+  platform::Ref<platform::UiLabel> completeLevelstext;
+  platform::Ref<platform::UiLabel> challangeTimer;
+  platform::Ref<platform::UiLabel> coinReward;
+  platform::Ref<platform::UiLabel> gemReward;
+};
+
+// The unlock popup of a street still to buy.
+struct UnlockPopup {
+  platform::Ref<platform::Node> cityLockedPopUp;
+  platform::Ref<platform::UiLabel> cityName;
+  platform::Ref<platform::UiLabel> cityInfo;
+  platform::Ref<platform::UiLabel> unlockInfoText;
+  platform::Ref<platform::UiLabel> coinsForUnlock;
+  platform::Ref<platform::UiLabel> gemsForUnlock;
+  platform::Ref<platform::Node> unlockGreen;
+  platform::Ref<platform::Node> unlockGray;
+};
+
+// The weekly challenge's popups on the map.
+struct ChallengePopups {
+  platform::Ref<platform::Node> participate;  // the street's challenge popup
+  platform::Ref<platform::UiLabel> participateText;
+  platform::Ref<platform::UiLabel> coinCost;
+  platform::Ref<platform::UiLabel> gemCost;
+  platform::Ref<platform::UiLabel> coinReward;
+  platform::Ref<platform::UiLabel> gemReward;
+  platform::Ref<platform::Node> participateEnabled;
+  platform::Ref<platform::Node> participateDisabled;
+  platform::Ref<platform::UiLabel> requirementText;
+  platform::Ref<platform::Node> reward;  // paid: the coins and gems won
+  platform::Ref<platform::UiLabel> rewardCoins;
+  platform::Ref<platform::UiLabel> rewardGems;
+  platform::Ref<platform::Node> over;  // the time ran out
+  platform::Ref<platform::Node> announcement;
+  platform::Ref<platform::UiLabel> announcementTimer;
+  platform::Ref<platform::Node> announcementButton;
+  platform::Ref<platform::UiLabel> announcementButtonTimer;
+  platform::Ref<platform::Node> shortcut;
+  platform::Ref<platform::UiLabel> shortcutTimer;
+};
 
 class CitySelectionState : public MenuState {
  public:
   static CitySelectionState* instance() { return platform::Instance<CitySelectionState>::Get(); }
-  // TODO(map): true once the map is built. Until then no screen hands over to
-  // it (it would leave the player on an empty sky) and its buttons are hidden.
-  static constexpr bool isBuilt = false;
+  static constexpr bool isBuilt = true;
   // The level was entered through the map's play button (not the challenge path).
   static inline bool isPlayButtonClicked = false;
+  // A challenge needed the network and the player was offline.
+  static inline bool challengeOfflinePopupActive = false;
+  // The challenge-over popup was closed in this run.
+  static inline bool isChallengeOverPopUpShown = false;
+  // The street played last, for the map's shortcut (-1: none yet).
+  static inline constexpr Stored<Int> LastPlayedCityID{"LastPlayedCityID", -1};
+  static constexpr double kExitWindowSeconds = 3;
+  static constexpr double kExitDelaySeconds = 1;
+  static constexpr double kLockedTapDelay = 0.2;
 
+  // --- scene references, handed over by the view ---
   platform::Ref<platform::Node> menuHUD;
   platform::Ref<platform::Node> loadingScreen;
-  platform::Ref<platform::Node> allLevelsCompletedPopUp;
   platform::Ref<platform::Node> CityMapScreenCanvas;
+  platform::Ref<platform::UiRect> gridPos;  // the scrolled map
+  std::vector<CityCard> cities;
+  StatScreen stats;
+  UnlockPopup cityUnlockInfoObjects;
+  platform::Ref<platform::Node> cityNotUnlockedPopUp;  // "this street is still being built"
+  platform::Ref<platform::Node> allLevelsCompletedPopUp;
+  platform::Ref<platform::UiLabel> allLevelsCompletePopUpText;
+  ChallengePopups challenge;
+  platform::Ref<platform::Node> pressAgainToExit;
 
-  void Awake() override { stateID = StateID::CitySelectionState; }
+  int exitValue = 0;  // 1 after a first back press that closed nothing
+  int storeID = 0;    // the store tab a shortage message points to
 
+  // --- the screen machine ---
+  void Awake() override;
+  void OnEnter() override;
+  void OnExit() override;
+  void OnBack() override { HandleBack(); }
+  void Update() override;
+
+  // The back key: closes the first popup that is open; false when none was.
+  bool HandleBack();
+  // True when no popup lies over the map.
+  bool IsAnyPopUpActive() const;
+
+  // --- the cards ---
+  void CheckCities();
+  void OnSelectCity(int city);
+  void SetStatScreen(int city);
+  void HideStatScreen();
+  void OnClickStatPlayButton();
+  void OnClickUnlockCityButton();
+  void OnClickCloseCityNotUnlockedPopUp();
+  void ChangeCity(int city);
+  // The unlock popup of a street still to buy.
+  void OpenUnlockPopup(int city);
+  void OpenCareer();
+  void LoadInteriorUpgradeScreen();
+  void LoadExteriorUpgradeScreen();
   static void LoadNextScene(int cityIndex) { platform::SceneManager::Load("City" + std::to_string(cityIndex + 1)); }
-  void EnableOfferButton() {}      // TODO(map): re-check the starter offer button
-  void CheckChallengeTrigger() {}  // TODO(map): the weekly challenge trigger
-  void settingChallengeUI() {}     // TODO(map): the city cards' challenge state
+
+  // --- the all-levels popup ---
+  void ShowAllLevelsCompletePopUp();
+  void DisableAllLevelComplete();
+
+  // --- the weekly challenge ---
+  void CheckChallengeTrigger();
+  void settingChallengeUI();
+  void CheckChallengeCompleted();
+  void OnClickCookOffButton();
+  void OnClickPaticipate();
+  void closechallangeModepopup();
+  void CarnivalShortcut();
+  void ClickOnChallengeRewardPopUp();
+  void closeChallengeOverPopUp();
+  void DisplayChallengePopUp();
+  void CloseCarnivalAnnouncementPopup();
+
+  void EnableOfferButton() {}  // TODO(offers): the starter offer button of the map
+
+ private:
+  void ShowPopup(platform::Ref<platform::Node>& popup, bool show);
+  void RefreshStatScreen(int city);
+  void ShowLockedCity();
+  void Shortage(bool coinsShort);
+  void ExitGame();
+  void ResetExitValue();
+  void ShowChallengeTimes();
+  void CountDown();
+
+  int lockedTapCity_ = -1;
 };
 
 }  // namespace kalvette

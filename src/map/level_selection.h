@@ -1,30 +1,97 @@
 #pragma once
-// A street's level map: the only way into a level.
-// TODO(map): the map itself; this is the screen's place in the machine and the
-// members other screens reach. SelectLevel does not start a level yet.
+// A street's level map: the only way into a level. Its levels stand along a
+// winding road that scrolls sideways, each with the stars it earned; the
+// truck stands at the next level to play and drives there when a new one
+// opens; a marker over a level shows the item its win unlocks. The same board
+// shows the weekly challenge's 15 levels while the player plays the challenge.
+//
+// Its view (level_map_view.cpp) builds the nodes and hands the references over.
 
+#include <array>
+#include <vector>
+
+#include "map/city_progress.h"
 #include "platform/node.h"
+#include "platform/object.h"
 #include "platform/scene.h"
+#include "platform/ui_button.h"
+#include "platform/ui_image.h"
+#include "platform/ui_label.h"
+#include "platform/ui_rect.h"
 #include "shell/menu_state.h"
+#include "state/stored.h"
 
 namespace kalvette {
+
+// One level slot of the board.
+struct LevelDetails {
+  platform::Ref<platform::Node> node;  // "Level_<n>"
+  platform::Ref<platform::UiImage> face;
+  platform::Ref<platform::UiLabel> number;
+  std::array<platform::Ref<platform::UiImage>, 3> starsAchieved;
+  platform::Ref<platform::Node> marker;  // the item this level's win unlocks
+};
 
 class LevelSelection : public MenuState {
  public:
   // The level map is entered coming back from a result screen.
   static inline bool fromLevelResultState = false;
+  // The index of the level last chosen.
+  static inline int ceshi = 0;
+  // The highest level number the player went on from.
+  static inline constexpr Stored<Int> Gate_number{"Gate_number", 0};
+  static constexpr float kSlotSpacing = 170;
+  static constexpr double kTeleportSeconds = 0.6;
 
   platform::Ref<platform::Node> menuHUD;
   platform::Ref<platform::Node> levelSelectScreen;
-  platform::Ref<platform::Node> levelSelectChallangeScreen;
+  platform::Ref<platform::Node> levelSelectChallangeScreen;  // the same board, in the challenge's colours
   platform::Ref<platform::Node> spaceStreetToolTip;
   platform::Ref<platform::Node> gems30;
   platform::Ref<platform::Node> dailyQuestSystemScreen;  // the daily-quest panel, when the scene has one
+  platform::Ref<platform::UiRect> scrollGrid;
+  platform::Ref<platform::UiLabel> heading;
+  platform::Ref<platform::UiLabel> levelSelectChallangerTimer;
+  platform::Ref<platform::Node> challengeBanner;
+  platform::Ref<platform::UiRect> truckMarker;
+  platform::Ref<platform::UiRect> levelGlow;
+  std::vector<LevelDetails> levelDetails;
+  platform::Ref<platform::Node> upgradeButton;
+  platform::Ref<platform::Node> exteriorUpgradeButton;
+  platform::Ref<platform::Node> challengeRewardPopup;
+  platform::Ref<platform::UiLabel> challengeRewardCoinText;
+  platform::Ref<platform::UiLabel> challengeRewardGemText;
 
   void Awake() override { stateID = StateID::LevelSelectionState; }
+  void OnEnter() override;
+  void OnExit() override;
+  void OnBack() override;
+  void Update() override;
 
-  void SelectLevel(int) {}     // TODO(map): gameplay intent, curtain, music fade-out
-  void EnableOfferButton() {}  // TODO(map): hide the offer button when no offer is available
+  // The board the screen shows now.
+  static CityProgress::Board CurrentBoard();
+  // Starts a level of the current street and board; false when it refused.
+  bool SelectLevel(int levelNo);
+  void OnClickTruck();
+  // The result screen's next-level button: the level after the one last chosen, straight into the scene.
+  void SelectLevel_1();
+  void CheckLevelProgression();
+  void CheckChallengeCompleted();
+  void ClaimChallangeReward();
+  void BackToCityMap();
+  void OpenKitchenUpgrades();
+  void OpenExteriorUpgrades();
+
+  // Where a level's stop stands on the board, in the board's pixels from its bottom left.
+  static glm::vec2 SlotPosition(int index);
+
+  void EnableOfferButton() {}  // TODO(offers): hide the offer button when no offer is available
+
+ private:
+  bool StartLevel(int levelNo, bool viaCurtain);
+  void PlaceTruck(int index, bool animate);
+  void ScrollTo(int index);
+  void DisableChallangeRewardPopup();
 };
 
 }  // namespace kalvette

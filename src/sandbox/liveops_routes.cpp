@@ -4,17 +4,41 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/clock.h"
+#include "sandbox/challenge_calendar.h"
 #include "sandbox/routes.h"
 #include "sandbox/sandbox_log.h"
 #include "sandbox/signature.h"
+#include "sandbox/switch_defaults.h"
 
 namespace sandbox {
 namespace {
 
 using nlohmann::json;
 
-void Resources(const httplib::Request&, httplib::Response& res, ServerParts& parts) {
-  res.set_content(parts.switches.AssignedResources(), "application/json");
+// The device's local time the game sends along, so the calendar follows the device's day; without
+// it, the sandbox's own clock.
+platform::DateTime LocalNow(const httplib::Request& req) {
+  const std::string sent = req.get_param_value("localNow");
+  if (!sent.empty()) {
+    try {
+      return platform::DateTime::FromUnixMilliseconds(std::stoll(sent));
+    } catch (const std::exception&) {
+      // Not a number: the sandbox's own clock below.
+    }
+  }
+  return platform::SystemClock().LocalNow();
+}
+
+void Resources(const httplib::Request& req, httplib::Response& res, ServerParts& parts) {
+  json assigned = json::parse(parts.switches.AssignedResources(), nullptr, false);
+  if (!assigned.is_object()) assigned = json::object();
+  // The cook-off's trigger time rides on the cook-off's own resource.
+  for (const SwitchDefault& entry : SwitchDefaults()) {
+    if (entry.attribute != kCookOffSwitch) continue;
+    assigned[std::string(entry.id)][std::string(kCookOffTriggerAttribute)] = CurrentCookOffText(LocalNow(req));
+  }
+  res.set_content(assigned.dump(), "application/json");
 }
 
 // The body is one JSON object or an array of them; each becomes one line.

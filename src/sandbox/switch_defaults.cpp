@@ -18,7 +18,7 @@ std::span<const SwitchDefault> SwitchDefaults() {
       {"StarterPackMaster", "88c947a7-68de-4752-962a-7fb88aa48b42", "starter_pack_type", "var_no_starter_pack"},
       {"TacoStreet", "b92d02b1-8ccb-4a4b-8e8d-c909f7fc6327", "taco_street", "OFF"},
       {"OfferWall", "faa44d0b-cac7-4a0a-9234-ad2f943ea9a6", "offer_wall", "OFF"},
-      {"CarnivalChallenge", "a0443384-c771-40b7-9e7c-96c0c87a05be", "carnival_challenge", "OFF"},
+      {"CarnivalChallenge", "a0443384-c771-40b7-9e7c-96c0c87a05be", "carnival_challenge", "ON"},
       {"StarCollectEventMaster", "3cc1029d-e817-4ac8-b95f-ba2f6f448a73", "star_collect_event", "OFF"},
       {"PnpMonetMaster", "413c7c55-b03a-4f5f-80f6-eed0aa62208a", "pnp_monet", "OFF"},
       {"ResturantOffer", "076d427d-7c22-4a65-9b6a-4a1bd53330cd", "Event_Key", "var_restaurant_off"},

@@ -5,6 +5,9 @@
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
 #include "level/level_result_state.h"
+#include "map/city_banner.h"
+#include "map/city_selection_state.h"
+#include "map/level_selection.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -228,9 +231,17 @@ void MainMenuState::DisableNotificationPopUp() {
     platform::SceneManager::Load("Splash");
     return;
   }
-  // TODO(map): offline on the level map with CitySelectionState::challengeOfflinePopupActive set, hand
-  // over to LevelSelection::OnClickLevelSelectionEvents(3) and stop; otherwise clear that flag, and
-  // when the map's loading screen shows, hide it and set the stored flag "clickNoInternet".
+  // Offline on the level map after a cook-off level asked for the network: back to the city map.
+  if (CitySelectionState::challengeOfflinePopupActive && !TitleLinks::Online() &&
+      TitleLinks::CurrentScreen() == StateID::LevelSelectionState) {
+    DisplayNotificationPopUp(false, "", "");
+    if (MenuSystem* menu = MenuSystem::instance()) {
+      if (LevelSelection* levelMap = menu->node().GetComponent<LevelSelection>()) levelMap->BackToCityMap();
+    }
+    return;
+  }
+  CitySelectionState::challengeOfflinePopupActive = false;
+  // TODO(services): when the map's loading screen shows, hide it and set the stored flag "clickNoInternet".
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   DisplayNotificationPopUp(false, "", "");
   UpdateTreasury();
@@ -382,7 +393,7 @@ void MainMenuState::DisableLevelUpScreen() {
     Global::isPlayerLevelUp.Set(false);
     ShowWithParent(newCityUnlockLevelUpScreen, false);
     ShowWithParent(CityMapCanvas, true);
-    // TODO(map): EnableCityBanner::OnDisableCustom.
+    if (EnableCityBanner* banner = EnableCityBanner::instance()) banner->OnDisableCustom();
     BringBackResult();
   }
   // TODO(quests): on the result screen, the quest guide (LevelResultState::ShowQuestOnboarding).
@@ -393,7 +404,7 @@ void MainMenuState::DisableLevelUpScreen() {
 void MainMenuState::RefreshCityMap() {
   if (TitleLinks::CurrentScreen() != StateID::CitySelectionState) return;
   // TODO(offers): restart the city-unlock offer's check on "Canvas_ResturantOffer".
-  // TODO(map): CitySelectionState::OnEnter again.
+  if (CitySelectionState* map = CitySelectionState::instance()) map->CheckCities();
 }
 
 void MainMenuState::OnTapOnBoarding() {

@@ -7,7 +7,11 @@
 #include "level/level_result_view.h"
 #include "level/reward_icons_view.h"
 #include "map/career_state.h"
+#include "map/career_view.h"
+#include "map/city_banner.h"
+#include "map/city_map_view.h"
 #include "map/city_selection_state.h"
+#include "map/level_map_view.h"
 #include "map/level_selection.h"
 #include "offers/casino_state.h"
 #include "offers/slot_machine_state.h"
@@ -66,28 +70,32 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   platform::Node& object = scene.CreateNode("MenuSystem");
   std::vector<platform::Ref<MenuState>> states;
   MainMenuState& title = BuildTitleInto(scene, object);
+  AddCityBanners(title);
   states.emplace_back(&title);
 
   PauseMenuState* pause = nullptr;
   LevelResultState* result = nullptr;
   CitySelectionState* map = nullptr;
+  LevelSelection* levelMap = nullptr;
+  CareerState* career = nullptr;
   if (kind == ShellSceneKind::kMenu) {
+    // The level map lives in the street scenes: asking for it here closes the curtain into the street.
     map = &AddScreen<CitySelectionState>(object, states);
-    AddScreen<LevelSelection>(object, states);
     AddScreen<UpgradeMenuState>(object, states);
     AddScreen<ExteriorUpgradeState>(object, states);
     AddScreen<StoreMenuState>(object, states);
     AddScreen<AchievementsState>(object, states);
     AddScreen<SlotMachineState>(object, states);
-    AddScreen<CareerState>(object, states);
+    career = &AddScreen<CareerState>(object, states);
     AddScreen<CasinoState>(object, states);
   } else {
     AddScreen<InGameState>(object, states);
     pause = &AddScreen<PauseMenuState>(object, states);
     result = &AddScreen<LevelResultState>(object, states);
-    AddScreen<LevelSelection>(object, states);
+    levelMap = &AddScreen<LevelSelection>(object, states);
     map = &AddScreen<CitySelectionState>(object, states);
     AddScreen<UpgradeMenuState>(object, states);
+    AddScreen<ExteriorUpgradeState>(object, states);
     AddScreen<StoreMenuState>(object, states);
     AddScreen<AchievementsState>(object, states);
   }
@@ -102,6 +110,12 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
 
   map->menuHUD = MenuHudOf(scene);
   if (platform::Node* hud = map->menuHUD.Get()) PointAtNextRewardRow(*hud, menu);
+  if (kind == ShellSceneKind::kMenu) BuildCityMapInto(scene, *map);
+  if (levelMap) {
+    BuildLevelMapInto(scene, *levelMap);
+    levelMap->menuHUD = map->menuHUD;
+  }
+  if (career) BuildCareerInto(scene, *career);
   if (pause) BuildPauseMenuView(scene, *pause, menu);
   if (result) BuildLevelResultView(scene, *result);
   BuildRewardIconsView(scene);

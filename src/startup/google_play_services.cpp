@@ -144,7 +144,7 @@ void GooglePlayServices::ReportScore(int score, std::string_view leaderboardId) 
   if (Authenticated()) SocialPlatform::Get()->ReportScore(score, leaderboardId, [](bool) {});
 }
 
-// TODO(map): hide the map's sync and login popups and show its loading screen.
+// TODO(save): hide the sync and login popups that come with the save screens, and show the loading screen.
 void GooglePlayServices::ReloadScene() {
   PlaySound(SoundState::SFX_BUTTON_TAP);
   if (CitySelectionState* map = CitySelectionState::instance(); map && map->loadingScreen) {
@@ -164,7 +164,7 @@ void GooglePlayServices::Sync() {
 void GooglePlayServices::OnClickCloseSync() {
   isNoSyncClicked.Set(true);
   PlaySound(SoundState::SFX_BUTTON_TAP);
-  // TODO(map): hide the map's sync and login popups too.
+  // TODO(save): hide the sync and login popups that come with the save screens too.
   if (CitySelectionState* map = CitySelectionState::instance(); map && map->loadingScreen) {
     map->loadingScreen->SetActive(false);
   }

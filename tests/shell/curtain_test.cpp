@@ -13,7 +13,7 @@ constexpr double kClosingAndChange = 1.0 + 1.0 + 0.1;  // the closing clip, the 
 
 TEST_F(ShellTest, ClosingTheLevelMapWithoutALevelReturnsToTheCityMap) {
   Global::loadLevelSelectionScreen = true;
-  Start("MainMenu");
+  Start("City1");  // the level map lives in the street scenes
   driver.Wait(1.5);
   ASSERT_EQ(Current(), StateID::LevelSelectionState);
   const int loads = platform::SceneManager::LoadCount();
@@ -42,7 +42,7 @@ TEST_F(ShellTest, ALevelChosenLoadsItsStreetOnceTheMusicIsSilentButWaitsNoLonger
     SCOPED_TRACE(choice.fadeMusic ? "the music fades" : "nothing fades the music");
     Restart("Boot");
     Global::loadLevelSelectionScreen = true;
-    platform::SceneManager::Load("MainMenu");
+    platform::SceneManager::Load("City1");
     driver.Wait(1.5);
     ASSERT_EQ(Current(), StateID::LevelSelectionState);
     Global::cityID = 4;
@@ -54,7 +54,7 @@ TEST_F(ShellTest, ALevelChosenLoadsItsStreetOnceTheMusicIsSilentButWaitsNoLonger
     Menu().CloudStateTransition(0);
     driver.Wait(kClosingAndChange);
     if (!choice.fadeMusic) {
-      EXPECT_EQ(SceneName(), "MainMenu") << "the music is not silent yet";
+      EXPECT_EQ(SceneName(), "City1") << "the music is not silent yet";
       driver.Wait(kSilenceWaitLimit);
     }
     EXPECT_EQ(SceneName(), "City5");

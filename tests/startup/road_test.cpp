@@ -56,24 +56,24 @@ class Road : public testing::Test {
     Tap("Agree");
     Tap("AllLoginBtn");
   }
-  bool OnTitle(double realSeconds = 30) {
-    if (!Until("MainMenuScreen/Logo", realSeconds)) return false;
-    // The title stays: its hand-over must not leave the player on an empty screen.
+  // The title hands the player on to the city map, which stays.
+  bool OnCityMap(double realSeconds = 30) {
+    if (!Until("CityMapScreen/Grid/City_1", realSeconds)) return false;
     driver.Wait(1.0);
-    if (!Until("MainMenuScreen/Logo", 0.1)) return false;
+    if (!Until("CityMapScreen/Grid/City_1", 0.1)) return false;
     return platform::SceneManager::ActiveScene()->name == "MainMenu" && kalvette::MainMenuState::instance();
   }
 
   playtest::Driver driver;
 };
 
-TEST_F(Road, AFreshProfileReachesTheTitleByTouchesOnlineAndOffline) {
+TEST_F(Road, AFreshProfileReachesTheCityMapByTouchesOnlineAndOffline) {
   for (bool offline : {false, true}) {
     SCOPED_TRACE(offline ? "offline" : "online");
     Start({.offline = offline});
     AcceptAndSignIn();
     if (!offline) Tap("GuestLogin");  // offline the splash leaves without a login panel
-    ASSERT_TRUE(OnTitle());
+    ASSERT_TRUE(OnCityMap());
     // The account the plug-in reported is the store's, and the splash kept its values under it.
     EXPECT_EQ(kalvette::VX_Data::UserID(), kalvette::VX_Data::UserOldID() + "a");
     EXPECT_EQ(ServerDataHandler::gameSession(), 1);
@@ -91,12 +91,12 @@ TEST_F(Road, ASecondStartLogsInWithoutAskingAgainAndCountsTheSession) {
   Start(options);
   AcceptAndSignIn();
   Tap("GuestLogin");
-  ASSERT_TRUE(OnTitle());
+  ASSERT_TRUE(OnCityMap());
   driver.Stop();
 
   Start(options);
   Tap("GuestLogin");  // the agreement was accepted: the channel login starts by itself
-  ASSERT_TRUE(OnTitle());
+  ASSERT_TRUE(OnCityMap());
   EXPECT_EQ(ServerDataHandler::gameSession(), 2);
   driver.Stop();
   std::filesystem::remove_all(profile);
@@ -126,7 +126,7 @@ TEST_F(Road, ServerFaultsEndInARunningGame) {
     kalvette::Runtime::LocalSandbox()->Faults().Set(std::string(sandbox::FaultSwitch::kEveryPath), c.fault);
     AcceptAndSignIn();
     Tap("GuestLogin");
-    EXPECT_TRUE(OnTitle(40));
+    EXPECT_TRUE(OnCityMap(40));
     driver.Stop();
   }
 }

@@ -1,5 +1,7 @@
 #include "playtest/shots.h"
 
+#include "playtest/map_shots.h"
+
 #include <fmt/format.h>
 
 #include "channel/hint_net_error.h"
@@ -374,8 +376,13 @@ bool EndedLevel(Driver& d, int stars, std::string* error) {
 
 }  // namespace
 
+std::vector<ShotPlan> Joined(std::vector<ShotPlan> first, std::vector<ShotPlan> more) {
+  for (ShotPlan& plan : more) first.push_back(std::move(plan));
+  return first;
+}
+
 const std::vector<ShotPlan>& AllShots() {
-  static const std::vector<ShotPlan> plans = {
+  static const std::vector<ShotPlan> plans = Joined({
       {"road_consent", OnConsent},
       {"road_consent_hint",
        [](Driver& d, std::string* error) {
@@ -641,7 +648,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  };
+  }, MapShots());
   return plans;
 }
 

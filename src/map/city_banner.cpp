@@ -1,0 +1,60 @@
+#include "map/city_banner.h"
+
+#include "map/map_tables.h"
+#include "shell/main_menu_links.h"
+#include "shell/main_menu_state.h"
+#include "shell/widgets/nodes.h"
+
+namespace kalvette {
+namespace {
+
+constexpr int kBarbecueStreet = 6;
+constexpr int kSlots = MapTables::kStreets - 1;
+
+// The street in a slot: the slots skip the barbecue street.
+int CityIn(int slot) { return slot < kBarbecueStreet ? slot : slot + 1; }
+
+}  // namespace
+
+int EnableCityBanner::SlotOf(int city) {
+  if (!MapTables::IsStreet(city) || city == kBarbecueStreet || city == MapTables::kSpaceStreet) return -1;
+  return city < kBarbecueStreet ? city : city - 1;
+}
+
+void EnableCityBanner::OnEnableCustom() {
+  const int slot = SlotOf(index);
+  if (slot < 0 || slot >= static_cast<int>(cityBanner.size()) || !cityBanner[slot]) return;
+  cityBanner[slot]->SetActive(true);
+  if (platform::Node* picture = defaultPicture.Get()) picture->SetActive(false);
+}
+
+void EnableCityBanner::OnDisableCustom() {
+  const int slot = SlotOf(index);
+  if (slot >= 0 && slot < static_cast<int>(cityBanner.size()) && cityBanner[slot]) cityBanner[slot]->SetActive(false);
+  if (platform::Node* picture = defaultPicture.Get()) picture->SetActive(true);
+  index = -1;
+}
+
+void AddCityBanners(MainMenuState& title) {
+  platform::UiImage* picture = title.unlockScreenImage.Get();
+  platform::Node* popup = title.newCityUnlockLevelUpScreen.Get();
+  if (!picture || !popup) return;
+  platform::Node& frame = *picture->node().Parent();
+  auto& banners = popup->AddComponent<EnableCityBanner>();
+  banners.defaultPicture = platform::Ref<platform::Node>(&picture->node());
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const int city = CityIn(slot);
+    platform::Node& banner = kit::AddFill(frame, "CityBanner" + std::to_string(city + 1)).node();
+    platform::UiRect& food = kit::AddFill(banner, "foodImage", {20, 40, 20, 0});
+    kit::AddImage(food.node(), "StreetShop" + std::to_string(city)).preserveAspect = true;
+    platform::UiRect& name = kit::AddRect(banner, "nameObject", kit::at::kBottom, {0, 0}, {270, 58});
+    kit::AddImage(name.node(), "Toast");
+    platform::UiLabel& label = kit::AddLabel(name.node(), "Name", "", kit::TextRole::kSmall, {16, 6, 16, 4}, true);
+    label.style.shrinkToFit = true;
+    TitleLinks::LocalizeLabel(label, MapTables::NameKey(city));
+    banner.SetActive(false);
+    banners.cityBanner.emplace_back(&banner);
+  }
+}
+
+}  // namespace kalvette

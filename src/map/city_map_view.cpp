@@ -1,0 +1,386 @@
+#include "map/city_map_view.h"
+
+#include <fmt/format.h>
+
+#include "map/city_selection_state.h"
+#include "map/map_tables.h"
+#include "platform/ui_scroll_view.h"
+#include "shell/main_menu_links.h"
+#include "shell/widgets/kit.h"
+
+namespace kalvette {
+namespace {
+
+using kit::at::kBottom;
+using kit::at::kBottomLeft;
+using kit::at::kBottomRight;
+using kit::at::kCenter;
+using kit::at::kLeft;
+using kit::at::kRight;
+using kit::at::kTop;
+using kit::at::kTopLeft;
+using kit::at::kTopRight;
+
+constexpr int kMapSortOrder = 5;
+constexpr int kPopupSortOrder = 70;
+constexpr int kChallengeSortOrder = 72;
+constexpr int kRewardSortOrder = 98;
+constexpr glm::vec2 kCardSize{200, 232};
+
+template <typename T>
+platform::Ref<T> RefTo(T& t) {
+  return platform::Ref<T>(&t);
+}
+
+platform::UiLabel& Text(platform::Node& parent, std::string name, std::string key, kit::TextRole role, glm::vec2 anchor,
+                        glm::vec2 position, glm::vec2 size) {
+  platform::UiRect& rect = kit::AddRect(parent, name, anchor, position, size);
+  platform::UiLabel& label = kit::AddLabel(rect.node(), "Text", "", role);
+  label.style.shrinkToFit = true;
+  if (!key.empty()) TitleLinks::LocalizeLabel(label, std::move(key));
+  return label;
+}
+
+void Bind(CitySelectionState& s, platform::UiButton& button, void (CitySelectionState::*handler)()) {
+  CitySelectionState* owner = &s;
+  button.onClick.Add(s, [owner, handler] { (owner->*handler)(); });
+}
+
+kit::Button Go(platform::Node& parent, std::string name, std::string key, glm::vec2 anchor, glm::vec2 position,
+               kit::ButtonKind kind = kit::ButtonKind::kGo, glm::vec2 size = {240, 88}) {
+  kit::Button b = kit::AddButton(parent, std::move(name), {.kind = kind, .text = " ", .size = size}, anchor, position);
+  b.label->style.shrinkToFit = true;
+  TitleLinks::LocalizeLabel(*b.label, std::move(key));
+  return b;
+}
+
+// A popup on a canvas of its own (a popup is shown and hidden with its canvas).
+kit::Popup PopupOn(platform::Scene& scene, std::string name, std::string titleKey, glm::vec2 size, int sortOrder) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_" + name, sortOrder);
+  kit::Popup popup = kit::AddPopup(canvas.node(), name, {.title = " ", .size = size});
+  if (!titleKey.empty()) TitleLinks::LocalizeLabel(popup.title, std::move(titleKey));
+  canvas.node().SetActive(false);
+  return popup;
+}
+
+// A coin or gem amount: the icon and the number beside it.
+platform::UiLabel& Amount(platform::Node& parent, std::string name, kit::Icon icon, glm::vec2 anchor,
+                          glm::vec2 position) {
+  platform::UiRect& row = kit::AddRect(parent, name, anchor, position, {180, 52});
+  kit::AddIcon(row.node(), "Icon", icon, 44, kLeft, {0, 0});
+  platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kLeft, {50, 0}, {130, 48});
+  // Centred beside the icon: a number reads the same way in every language.
+  label.style.alignment = platform::UiAlign::kCenter;
+  return label;
+}
+
+// --- the map and its cards ---
+
+CityCard AddCityCard(CitySelectionState& s, platform::Node& grid, int city) {
+  const MapTables::CardPlace at = MapTables::CardAt(city);
+  platform::UiRect& rect = kit::AddRect(grid, "City_" + std::to_string(city + 1), kBottomLeft, {at.x, at.y}, kCardSize);
+  platform::Node& card = rect.node();
+  kit::AddImage(card, "Card", true);
+  auto& button = card.AddComponent<platform::UiButton>();
+  CitySelectionState* owner = &s;
+  button.onClick.Add(s, [owner, city] { owner->OnSelectCity(city); });
+
+  CityCard view;
+  view.node = RefTo(card);
+  platform::UiRect& glow = kit::AddFill(card, "Highlight", {-10, -10, -10, -10});
+  kit::AddImage(glow.node(), "CardSelected");
+  glow.node().SetActive(false);
+  glow.node().SetSiblingIndex(0);
+  view.cityHighlight = RefTo(glow.node());
+
+  platform::UiRect& shop = kit::AddRect(card, "Shop", kTop, {0, -12}, {124, 92});
+  kit::AddImage(shop.node(), "StreetShop" + std::to_string(city)).preserveAspect = true;
+  // Two lines for the longer names.
+  view.nameText = RefTo(Text(card, "Name", "", kit::TextRole::kHeading, kTop, {0, -104}, {180, 52}));
+  view.nameText->style.size = 20;
+  view.nameText->style.lineSpacing = 0.9f;
+
+  // The open face: stars over the street's stars, and levels with a star over its levels.
+  platform::UiRect& open = kit::AddRect(card, "Unlock", kBottom, {0, 12}, {176, 64});
+  platform::UiRect& starRow = kit::AddRect(open.node(), "StarRow", kTop, {0, 0}, {176, 32});
+  kit::AddIcon(starRow.node(), "Star", kit::Icon::kStar, 28, kLeft, {24, 0});
+  view.allStarsAchievedText =
+      RefTo(Text(starRow.node(), "Stars", "", kit::TextRole::kSmall, kLeft, {58, 0}, {100, 32}));
+  platform::UiRect& levelRow = kit::AddRect(open.node(), "LevelRow", kBottom, {0, 0}, {176, 32});
+  platform::UiRect& stop = kit::AddRect(levelRow.node(), "Stop", kLeft, {24, 0}, {28, 28});
+  kit::AddImage(stop.node(), "LevelStopCleared");
+  view.totalLevelsText = RefTo(Text(levelRow.node(), "Levels", "", kit::TextRole::kSmall, kLeft, {58, 0}, {100, 32}));
+  view.itemUnlocked = RefTo(open.node());
+
+  platform::UiRect& locked = kit::AddRect(card, "Lock", kBottom, {0, 20}, {176, 44});
+  kit::AddIcon(locked.node(), "Padlock", kit::Icon::kLock, 26, kLeft, {6, 0});
+  view.lockText = RefTo(Text(locked.node(), "Needs", "", kit::TextRole::kSmall, kLeft, {34, 0}, {140, 40}));
+  view.itemLocked = RefTo(locked.node());
+
+  kit::Button cookOff = kit::AddButton(card, "ChallengeButton",
+                                       {.kind = kit::ButtonKind::kOther, .icon = "IconStarLit"}, kTopRight, {16, 16});
+  Bind(s, cookOff.button, &CitySelectionState::OnClickCookOffButton);
+  cookOff.node.SetActive(false);
+  view.challangeButton = RefTo(cookOff.node);
+  return view;
+}
+
+void AddMap(platform::Scene& scene, CitySelectionState& s) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "CityMapScreenCanvas", kMapSortOrder);
+  platform::Node& screen = kit::AddFill(canvas.node(), "CityMapScreen").node();
+  kit::AddImage(screen, "Dimmer", true).color = platform::Color::Hex(0x8fca6a);
+  platform::UiRect& grid = kit::AddRect(screen, "Grid", kLeft, {0, 0}, {MapTables::kMapWidth, MapTables::kMapHeight});
+  grid.pivot = {0, 0.5f};
+  // The landscape comes in three pictures, each the whole map's frame with a third of it drawn.
+  for (int piece = 0; piece < 3; ++piece) {
+    platform::UiRect& part = kit::AddRect(grid.node(), "MapPart" + std::to_string(piece), kBottomLeft, {0, 0},
+                                          {MapTables::kMapWidth, MapTables::kMapHeight});
+    kit::AddImage(part.node(), "CityMapPart" + std::to_string(piece));
+  }
+  auto& scroll = screen.AddComponent<platform::UiScrollView>();
+  scroll.content = RefTo(grid);
+  scroll.horizontal = true;
+  scroll.vertical = false;
+  for (int city = 0; city < MapTables::kStreets; ++city) {
+    s.cities.push_back(AddCityCard(s, grid.node(), city));
+    s.cities.back().node->GetComponent<platform::UiRect>()->pivot = {0.5f, 0.5f};
+  }
+  s.CityMapScreenCanvas = RefTo(canvas.node());
+  s.gridPos = RefTo(grid);
+
+  kit::Button career =
+      Go(screen, "CareerButton", "mapCareer", kBottomLeft, {150, 12}, kit::ButtonKind::kOther, {220, 88});
+  Bind(s, career.button, &CitySelectionState::OpenCareer);
+
+  kit::Button shortcut =
+      Go(screen, "ChallengeShortcut", "carnival1", kBottomRight, {-20, 12}, kit::ButtonKind::kGo, {300, 88});
+  Bind(s, shortcut.button, &CitySelectionState::CarnivalShortcut);
+  s.challenge.shortcut = RefTo(shortcut.node);
+  s.challenge.shortcutTimer = RefTo(Text(shortcut.node, "Timer", "", kit::TextRole::kSmall, kTop, {0, 30}, {220, 34}));
+  s.challenge.shortcutTimer->style = kit::TextStyle(kit::TextRole::kSmall, true);
+  shortcut.node.SetActive(false);
+
+  kit::Button announce = Go(screen, "AnnouncementButton", "mapAnnouncementButton", kBottomRight, {-20, 130},
+                            kit::ButtonKind::kOther, {300, 88});
+  Bind(s, announce.button, &CitySelectionState::DisplayChallengePopUp);
+  s.challenge.announcementButton = RefTo(announce.node);
+  s.challenge.announcementButtonTimer =
+      RefTo(Text(announce.node, "Timer", "", kit::TextRole::kSmall, kTop, {0, 30}, {220, 34}));
+  s.challenge.announcementButtonTimer->style = kit::TextStyle(kit::TextRole::kSmall, true);
+  announce.node.SetActive(false);
+
+  // The launchers of features still to come stand in their places, switched off.
+  struct Launcher {
+    const char* name;
+    const char* icon;
+    float y;
+  };
+  constexpr Launcher kLaunchers[] = {
+      {"EventsButton", "IconStarLit", -120},  // TODO(events): the chef challenge, celebrity chef and seasonal boards
+      {"StoreButton", "IconGem", -210},       // TODO(store): the store
+      {"OfferButton", "IconCoin", -300},      // TODO(offers): the starter pack and the street offers
+  };
+  for (const Launcher& l : kLaunchers) {
+    kit::Button b =
+        kit::AddButton(screen, l.name, {.kind = kit::ButtonKind::kOther, .icon = l.icon}, kTopRight, {-20, l.y});
+    b.node.SetActive(false);
+  }
+
+  platform::UiRect& hint = kit::AddRect(screen, "PressAgainToExit", kBottom, {0, 120}, {560, 70});
+  kit::AddImage(hint.node(), "Toast");
+  TitleLinks::LocalizeLabel(kit::AddLabel(hint.node(), "Text", "", kit::TextRole::kSmall, {30, 14, 30, 8}, true),
+                            "mapPressAgainToExit");
+  hint.node().SetActive(false);
+  s.pressAgainToExit = RefTo(hint.node());
+  canvas.node().SetActive(false);
+}
+
+// --- the stat screen ---
+
+void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
+  // The page is 832 x 474: the level counts on the left, the upgrades on the right, the buttons along the bottom.
+  kit::Popup popup = PopupOn(scene, "StatScreen", "", {900, 600}, kPopupSortOrder);
+  StatScreen& st = s.stats;
+  st.statScreen = RefTo(popup.node);
+  st.heading = RefTo(popup.title);
+  Bind(s, *popup.close, &CitySelectionState::HideStatScreen);
+  platform::Node& page = popup.content;
+
+  Text(page, "StarsHeading", "mapStatLevelsByStars", kit::TextRole::kHeading, kTopLeft, {20, -14}, {400, 40});
+  constexpr int kStarsOnRow[] = {3, 2, 1, 0};
+  for (int row = 0; row < 4; ++row) {
+    const float y = -62 - 50.f * static_cast<float>(row);
+    platform::UiRect& line = kit::AddRect(page, "StarRow" + std::to_string(row), kTopLeft, {20, y}, {400, 46});
+    for (int star = 0; star < 3; ++star) {
+      kit::AddIcon(line.node(), "Star" + std::to_string(star),
+                   star < kStarsOnRow[row] ? kit::Icon::kStar : kit::Icon::kStarUnlit, 30, kLeft,
+                   {32.f * static_cast<float>(star), 0});
+    }
+    kit::ProgressBar bar = kit::AddProgressBar(line.node(), "Bar", kLeft, {110, 0}, {210, 34});
+    bar.label.node().SetActive(false);
+    st.starBars[row] = RefTo(bar.fill);
+    st.starTexts[row] = RefTo(Text(line.node(), "Count", "", kit::TextRole::kCounter, kRight, {0, 0}, {70, 40}));
+  }
+  platform::UiRect& done = kit::AddRect(page, "Completed", kTopLeft, {20, -270}, {400, 44});
+  platform::UiLabel& doneLabel =
+      Text(done.node(), "Label", "mapStatLevelsDone", kit::TextRole::kBody, kLeft, {0, 0}, {290, 40});
+  doneLabel.style.alignment = platform::UiAlign::kLeft;
+  st.levelCompletedText = RefTo(Text(done.node(), "Count", "", kit::TextRole::kCounter, kRight, {0, 0}, {100, 40}));
+
+  Text(page, "UpgradesHeading", "mapStatUpgrades", kit::TextRole::kHeading, kTopRight, {-20, -14}, {380, 40});
+  struct BarRow {
+    const char* name;
+    const char* key;
+    platform::Ref<platform::UiImage> StatScreen::* bar;
+    platform::Ref<platform::UiLabel> StatScreen::* text;
+  };
+  constexpr BarRow kBars[] = {{"Kitchen", "mapStatKitchen", &StatScreen::kitchenBar, &StatScreen::kitchenText},
+                              {"Exterior", "mapStatExterior", &StatScreen::exteriorBar, &StatScreen::exteriorText}};
+  for (int i = 0; i < 2; ++i) {
+    const float y = -62 - 58.f * static_cast<float>(i);
+    platform::UiRect& line = kit::AddRect(page, kBars[i].name, kTopRight, {-20, y}, {380, 52});
+    platform::UiLabel& label = Text(line.node(), "Label", kBars[i].key, kit::TextRole::kBody, kLeft, {0, 0}, {140, 48});
+    label.style.alignment = platform::UiAlign::kLeft;
+    kit::ProgressBar bar = kit::AddProgressBar(line.node(), "Bar", kRight, {0, 0}, {230, 40}, true);
+    st.*kBars[i].bar = RefTo(bar.fill);
+    st.*kBars[i].text = RefTo(bar.label);
+  }
+  platform::UiRect& bonus = kit::AddRect(page, "DailyBonus", kTopRight, {-20, -180}, {380, 54});
+  platform::UiLabel& bonusLabel =
+      Text(bonus.node(), "Label", "mapStatDailyBonus", kit::TextRole::kBody, kLeft, {0, 0}, {180, 50});
+  bonusLabel.style.alignment = platform::UiAlign::kLeft;
+  st.dailyBonusText = RefTo(Amount(bonus.node(), "Amount", kit::Icon::kCoin, kRight, {0, 0}));
+
+  // The weekly challenge's road of fifteen stars, while the street holds a bought-in challenge.
+  platform::UiRect& panel = kit::AddRect(page, "ChallengePanel", kTopRight, {-20, -244}, {380, 124});
+  kit::AddImage(panel.node(), "Card");
+  platform::UiLabel& title =
+      Text(panel.node(), "Label", "carnival1", kit::TextRole::kSmall, kTopLeft, {22, -4}, {200, 44});
+  title.style.alignment = platform::UiAlign::kLeft;
+  st.challangeTimer = RefTo(Text(panel.node(), "Timer", "", kit::TextRole::kSmall, kTopRight, {-22, -4}, {130, 44}));
+  for (int i = 0; i < 15; ++i) {
+    platform::UiImage& star = kit::AddIcon(panel.node(), "RoadStar" + std::to_string(i), kit::Icon::kStar, 18, kLeft,
+                                           {22 + 20.f * static_cast<float>(i), 4});
+    st.challengeRoad.push_back(RefTo(star));
+  }
+  st.completeLevelstext = RefTo(Text(panel.node(), "Count", "", kit::TextRole::kSmall, kRight, {-12, 4}, {44, 30}));
+  st.coinReward = RefTo(Amount(panel.node(), "CoinReward", kit::Icon::kCoin, kBottomLeft, {22, 14}));
+  st.gemReward = RefTo(Amount(panel.node(), "GemReward", kit::Icon::kGem, kBottomRight, {-22, 14}));
+  panel.node().SetActive(false);
+  st.challangestatScreen = RefTo(panel.node());
+
+  kit::Button kitchen =
+      Go(page, "KitchenButton", "mapKitchenButton", kBottomLeft, {20, 10}, kit::ButtonKind::kOther, {250, 88});
+  Bind(s, kitchen.button, &CitySelectionState::LoadInteriorUpgradeScreen);
+  kit::Button exterior =
+      Go(page, "ExteriorButton", "mapExteriorButton", kBottomLeft, {290, 10}, kit::ButtonKind::kOther, {250, 88});
+  Bind(s, exterior.button, &CitySelectionState::LoadExteriorUpgradeScreen);
+  kit::Button play = Go(page, "StatPlayButton", "play", kBottomRight, {-20, 10}, kit::ButtonKind::kGo, {250, 88});
+  Bind(s, play.button, &CitySelectionState::OnClickStatPlayButton);
+}
+
+// --- buying a street, and the streets still being built ---
+
+void AddUnlockPopups(platform::Scene& scene, CitySelectionState& s) {
+  // The page is 612 x 434.
+  kit::Popup popup = PopupOn(scene, "CityLockedPopUp", "mapUnlockTitle", {680, 560}, kPopupSortOrder);
+  UnlockPopup& u = s.cityUnlockInfoObjects;
+  u.cityLockedPopUp = RefTo(popup.node);
+  Bind(s, *popup.close, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
+  u.cityName = RefTo(Text(popup.content, "CityName", "", kit::TextRole::kHeading, kTop, {0, -20}, {560, 44}));
+  u.cityInfo = RefTo(Text(popup.content, "CityInfo", "", kit::TextRole::kBody, kTop, {0, -70}, {560, 90}));
+  Text(popup.content, "PriceLabel", "mapUnlockPrice", kit::TextRole::kBody, kTop, {0, -160}, {560, 46});
+  u.coinsForUnlock = RefTo(Amount(popup.content, "Coins", kit::Icon::kCoin, kTop, {-110, -208}));
+  u.gemsForUnlock = RefTo(Amount(popup.content, "Gems", kit::Icon::kGem, kTop, {110, -208}));
+  u.unlockInfoText = RefTo(Text(popup.content, "Needs", "", kit::TextRole::kBody, kBottom, {0, 108}, {560, 40}));
+  kit::Button buy = Go(popup.content, "UnlockButton", "mapUnlock", kBottom, {0, 12});
+  Bind(s, buy.button, &CitySelectionState::OnClickUnlockCityButton);
+  kit::Button grey =
+      Go(popup.content, "UnlockButtonGrey", "mapUnlock", kBottom, {0, 12}, kit::ButtonKind::kUnavailable);
+  Bind(s, grey.button, &CitySelectionState::OnClickUnlockCityButton);
+  u.unlockGreen = RefTo(buy.node);
+  u.unlockGray = RefTo(grey.node);
+
+  kit::Popup soon = PopupOn(scene, "CityNotUnlockedPopUp", "mapComingSoonTitle", {600, 420}, kPopupSortOrder);
+  Bind(s, *soon.close, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
+  Text(soon.content, "Text", "mapComingSoonText", kit::TextRole::kBody, kTop, {0, -30}, {520, 140});
+  kit::Button ok = Go(soon.content, "OkButton", "ok", kBottom, {0, 12});
+  Bind(s, ok.button, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
+  s.cityNotUnlockedPopUp = RefTo(soon.node);
+
+  kit::Popup done = PopupOn(scene, "AllLevelsCompletedPopUp", "mapWellDone", {640, 500}, kPopupSortOrder);
+  Bind(s, *done.close, &CitySelectionState::DisableAllLevelComplete);
+  for (int i = 0; i < 3; ++i) {
+    kit::AddIcon(done.content, "Star" + std::to_string(i), kit::Icon::kStar, i == 1 ? 84 : 64, kTop,
+                 {-96.f + 96.f * static_cast<float>(i), i == 1 ? -30.f : -42.f});
+  }
+  s.allLevelsCompletePopUpText =
+      RefTo(Text(done.content, "Text", "", kit::TextRole::kBody, kTop, {0, -128}, {560, 110}));
+  kit::Button great = Go(done.content, "OkButton", "ok", kBottom, {0, 12});
+  Bind(s, great.button, &CitySelectionState::DisableAllLevelComplete);
+  s.allLevelsCompletedPopUp = RefTo(done.node);
+}
+
+// --- the weekly challenge ---
+
+void AddChallengePopups(platform::Scene& scene, CitySelectionState& s) {
+  ChallengePopups& c = s.challenge;
+  // The page is 652 x 434.
+  kit::Popup join = PopupOn(scene, "ChallengePopup", "carnival1", {720, 560}, kChallengeSortOrder);
+  Bind(s, *join.close, &CitySelectionState::closechallangeModepopup);
+  c.participate = RefTo(join.node);
+  c.participateText = RefTo(Text(join.content, "Text", "", kit::TextRole::kBody, kTop, {0, -14}, {600, 80}));
+  Text(join.content, "CostLabel", "mapChallengeCost", kit::TextRole::kHeading, kTopLeft, {60, -102}, {220, 40});
+  c.coinCost = RefTo(Amount(join.content, "CoinCost", kit::Icon::kCoin, kTopLeft, {80, -146}));
+  c.gemCost = RefTo(Amount(join.content, "GemCost", kit::Icon::kGem, kTopLeft, {80, -200}));
+  Text(join.content, "RewardLabel", "mapChallengeRewardLabel", kit::TextRole::kHeading, kTopRight, {-60, -102},
+       {220, 40});
+  c.coinReward = RefTo(Amount(join.content, "CoinReward", kit::Icon::kCoin, kTopRight, {-80, -146}));
+  c.gemReward = RefTo(Amount(join.content, "GemReward", kit::Icon::kGem, kTopRight, {-80, -200}));
+  c.requirementText = RefTo(Text(join.content, "Needs", "", kit::TextRole::kBody, kBottom, {0, 104}, {600, 64}));
+  kit::Button go = Go(join.content, "ParticipateButton", "mapParticipate", kBottom, {0, 12});
+  Bind(s, go.button, &CitySelectionState::OnClickPaticipate);
+  kit::Button grey =
+      Go(join.content, "ParticipateButtonGrey", "mapParticipate", kBottom, {0, 12}, kit::ButtonKind::kUnavailable);
+  Bind(s, grey.button, &CitySelectionState::OnClickPaticipate);
+  c.participateEnabled = RefTo(go.node);
+  c.participateDisabled = RefTo(grey.node);
+
+  kit::Popup reward = PopupOn(scene, "ChallengeRewardPopup", "mapChallengeRewardTitle", {600, 460}, kRewardSortOrder);
+  Bind(s, *reward.close, &CitySelectionState::ClickOnChallengeRewardPopUp);
+  Text(reward.content, "Text", "mapChallengeRewardText", kit::TextRole::kBody, kTop, {0, -30}, {520, 80});
+  c.rewardCoins = RefTo(Amount(reward.content, "Coins", kit::Icon::kCoin, kTop, {-110, -130}));
+  c.rewardGems = RefTo(Amount(reward.content, "Gems", kit::Icon::kGem, kTop, {110, -130}));
+  kit::Button collect = Go(reward.content, "CollectButton", "collect", kBottom, {0, 12});
+  Bind(s, collect.button, &CitySelectionState::ClickOnChallengeRewardPopUp);
+  c.reward = RefTo(reward.node);
+
+  kit::Popup over = PopupOn(scene, "ChallengeOverPopup", "mapChallengeOverTitle", {600, 420}, kChallengeSortOrder);
+  Bind(s, *over.close, &CitySelectionState::closeChallengeOverPopUp);
+  Text(over.content, "Text", "mapChallengeOverText", kit::TextRole::kBody, kTop, {0, -30}, {520, 140});
+  kit::Button ok = Go(over.content, "OkButton", "ok", kBottom, {0, 12});
+  Bind(s, ok.button, &CitySelectionState::closeChallengeOverPopUp);
+  c.over = RefTo(over.node);
+
+  kit::Popup soon = PopupOn(scene, "AnnouncementPopup", "mapAnnouncementTitle", {620, 480}, kChallengeSortOrder);
+  Bind(s, *soon.close, &CitySelectionState::CloseCarnivalAnnouncementPopup);
+  Text(soon.content, "Text", "mapAnnouncementText", kit::TextRole::kBody, kTop, {0, -20}, {540, 120});
+  platform::UiRect& clock = kit::AddRect(soon.content, "Countdown", kTop, {0, -160}, {300, 56});
+  kit::AddImage(clock.node(), "PriceTag");
+  kit::AddIcon(clock.node(), "Clock", kit::Icon::kClock, 40, kLeft, {36, 0});
+  c.announcementTimer = RefTo(Text(clock.node(), "Time", "", kit::TextRole::kCounter, kCenter, {20, 0}, {200, 48}));
+  kit::Button fine = Go(soon.content, "OkButton", "ok", kBottom, {0, 12});
+  Bind(s, fine.button, &CitySelectionState::CloseCarnivalAnnouncementPopup);
+  c.announcement = RefTo(soon.node);
+}
+
+}  // namespace
+
+void BuildCityMapInto(platform::Scene& scene, CitySelectionState& map) {
+  AddMap(scene, map);
+  AddStatScreen(scene, map);
+  AddUnlockPopups(scene, map);
+  AddChallengePopups(scene, map);
+}
+
+}  // namespace kalvette

@@ -1,0 +1,464 @@
+#include "map/city_selection_state.h"
+
+#include <cmath>
+
+#include "kitchen/street.h"
+#include "level/game_manager.h"
+#include "level/player_experience.h"
+#include "map/city_progress.h"
+#include "map/map_tables.h"
+#include "map/weekly_challenge.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "shell/main_menu_links.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_nodes.h"
+#include "shell/widgets/icons.h"
+#include "shell/widgets/nodes.h"
+#include "shell/widgets/sprites.h"
+#include "startup/city_download_popup.h"
+#include "startup/game_bundles.h"
+#include "startup/session_handler.h"
+#include "startup/upgrade_manager.h"
+#include "state/analytics_context.h"
+#include "state/city_arrays.h"
+#include "state/remote_switches.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_account.h"
+#include "state/stored_counters.h"
+#include "state/stored_progress.h"
+#include "state/stored_session.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette {
+namespace {
+
+void Tap() { TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP); }
+void Refused() { TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE); }
+
+void SetText(const platform::Ref<platform::UiLabel>& label, std::string_view text) {
+  if (platform::UiLabel* l = label.Get()) TitleLinks::Present(*l, text);
+}
+
+std::string Name(int city) { return TitleLinks::Localize(MapTables::NameKey(city)); }
+
+bool Unlocked(int city) {
+  return city == 0 || (city >= 0 && city < Global::totalNumberOfCities && Global::citiesUnlocked[city]);
+}
+
+// Streets whose art is fetched on first use; the others ship with the game.
+bool ArtIsDownloaded(int city) { return city >= 2 && city <= 16 && city != 6; }
+
+std::string Percent(float progress) { return std::to_string(static_cast<int>(std::max(0.f, progress) * 100)) + "%"; }
+
+constexpr std::array<int, 4> kStarRows = {3, 2, 1, 0};
+
+// The daily location bonus: a street's base, and what each level adds by its stars (1, 2, 3).
+constexpr std::array<int, MapTables::kStreets> kDailyBonusBase = {50, 50, 60, 80, 20, 40, 48, 38, 42,
+                                                                  70, 55, 42, 42, 42, 42, 42, 42};
+constexpr std::array<std::array<int, 3>, 12> kDailyBonusPerStars = {{{20, 30, 40},
+                                                                     {60, 70, 85},
+                                                                     {55, 65, 80},
+                                                                     {75, 85, 100},
+                                                                     {80, 90, 110},
+                                                                     {90, 100, 115},
+                                                                     {55, 65, 75},
+                                                                     {85, 95, 110},
+                                                                     {95, 105, 120},
+                                                                     {85, 95, 105},
+                                                                     {85, 100, 115},
+                                                                     {95, 105, 120}}};
+
+int DailyBonus(int city, const CityProgress::Counts& counts) {
+  const auto& per = kDailyBonusPerStars[std::min(city, static_cast<int>(kDailyBonusPerStars.size()) - 1)];
+  const float f = Global::dailyEarningsFactorFromSwrve;
+  auto part = [f](int levels, int coins) { return f * static_cast<float>(levels * coins); };
+  return kDailyBonusBase[city] + static_cast<int>(part(counts.byStars[1], per[0])) +
+         static_cast<int>(part(counts.byStars[2], per[1]) + std::trunc(part(counts.byStars[3], per[2])));
+}
+
+}  // namespace
+
+void CitySelectionState::Awake() {
+  stateID = StateID::CitySelectionState;
+  SetEnabled(false);  // the per-frame work runs only while the map is current
+}
+
+// ---------------------------------------------------------------------------
+// Entering and leaving.
+
+void CitySelectionState::OnEnter() {
+  MenuSystem::isBackDisabled = false;
+  Global::cityID = Global::TempCityID.Get();
+  SetShownWithParent(menuHUD, true);
+  SetShownWithParent(CityMapScreenCanvas, true);
+  SetEnabled(true);
+  exitValue = 0;
+  SetShown(pressAgainToExit, false);
+  // The map opens where the player last played.
+  if (platform::UiRect* grid = gridPos.Get()) {
+    const int last = Global::LatestPlayedCityID.Get();
+    grid->anchoredPosition.x = last <= 7 ? 0 : last <= 12 ? -900 : -1800;
+  }
+  PlayerExperience::CalculatePlayerExperience();
+  CheckChallengeTrigger();
+  CheckCities();
+  CheckChallengeCompleted();
+  if (Global::cityID >= 0 && Global::cityID < MapTables::kStreets) {
+    Global::allLevelComplete = Global::allLevelComplete || CityProgress::AllComplete(Global::cityID, false);
+  }
+  Invoke(&CitySelectionState::ShowAllLevelsCompletePopUp, 0.1);
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+}
+
+void CitySelectionState::OnExit() {
+  SetEnabled(false);
+  CancelInvoke(&CitySelectionState::ResetExitValue);
+  SetShown(pressAgainToExit, false);
+  SetShownWithParent(CityMapScreenCanvas, false);
+  if (Shown(allLevelsCompletedPopUp)) ShowPopup(allLevelsCompletedPopUp, false);
+}
+
+void CitySelectionState::Update() {
+  if (platform::Input::BackPressed() && !MenuSystem::isBackDisabled) {
+    // A press that closed something is used up; only a press on a bare map asks to leave.
+    if (!HandleBack()) {
+      if (exitValue < 1) {
+        exitValue = 1;
+        if (SessionHandler* session = SessionHandler::instance()) session->SaveSessionData();
+        Invoke(&CitySelectionState::ResetExitValue, kExitWindowSeconds);
+        SetShown(pressAgainToExit, true);
+      } else {
+        CancelInvoke(&CitySelectionState::ResetExitValue);
+        SetShown(pressAgainToExit, false);
+        Invoke(&CitySelectionState::ExitGame, kExitDelaySeconds);
+      }
+    }
+  }
+  CountDown();
+}
+
+void CitySelectionState::ExitGame() { platform::Engine::RequestQuit(); }
+
+void CitySelectionState::ResetExitValue() {
+  exitValue = 0;
+  SetShown(pressAgainToExit, false);
+}
+
+void CitySelectionState::ShowPopup(platform::Ref<platform::Node>& popup, bool show) {
+  SetShownWithParent(popup, show);
+  if (show) {
+    exitValue = 0;
+    SetShown(pressAgainToExit, false);
+  }
+}
+
+bool CitySelectionState::HandleBack() {
+  if (MenuSystem::isBackDisabled) return true;
+  MainMenuState* title = MainMenuState::instance();
+  struct Entry {
+    bool open;
+    std::function<void()> close;
+  };
+  const Entry entries[] = {
+      {Shown(challenge.reward), [this] { ClickOnChallengeRewardPopUp(); }},
+      {Shown(challenge.announcement), [this] { CloseCarnivalAnnouncementPopup(); }},
+      {Shown(challenge.over), [this] { closeChallengeOverPopUp(); }},
+      {title && (Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen)),
+       [title] {
+         Tap();
+         title->DisableLevelUpScreen();
+       }},
+      {Shown(allLevelsCompletedPopUp), [this] { DisableAllLevelComplete(); }},
+      {title && Shown(title->notificationPopUp), [title] { title->DisableNotificationPopUp(); }},
+      {title && Shown(title->textPopUp), [title] { title->DisableTextPopUp(); }},
+      {Shown(challenge.participate), [this] { closechallangeModepopup(); }},
+      {Shown(stats.statScreen),
+       [this] {
+         Tap();
+         HideStatScreen();
+       }},
+      {Shown(cityNotUnlockedPopUp) || Shown(cityUnlockInfoObjects.cityLockedPopUp),
+       [this] { OnClickCloseCityNotUnlockedPopUp(); }},
+      {Game::instance() && Game::instance()->downloadCityPopup && Game::instance()->downloadCityPopup->IsShown(),
+       [] {
+         Tap();
+         Game::instance()->downloadCityPopup->OnClickCancel();
+       }},
+  };
+  for (const Entry& entry : entries) {
+    if (!entry.open) continue;
+    entry.close();
+    return true;
+  }
+  return false;
+}
+
+bool CitySelectionState::IsAnyPopUpActive() const {
+  MainMenuState* title = MainMenuState::instance();
+  const bool titlePopup = title && (Shown(title->notificationPopUp) || Shown(title->textPopUp) ||
+                                    Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen));
+  return !(titlePopup || Shown(allLevelsCompletedPopUp) || Shown(challenge.announcement) || Shown(challenge.reward) ||
+           Shown(challenge.over) || Shown(challenge.participate) || Shown(stats.statScreen) ||
+           Shown(cityNotUnlockedPopUp) || Shown(cityUnlockInfoObjects.cityLockedPopUp));
+}
+
+// ---------------------------------------------------------------------------
+// The cards.
+
+void CitySelectionState::CheckCities() {
+  const int level = PlayerExperience::PL();
+  for (int c = 0; c < static_cast<int>(cities.size()); ++c) {
+    CityCard& card = cities[c];
+    const bool open = Unlocked(c);
+    SetShown(card.itemUnlocked, open);
+    SetShown(card.itemLocked, !open);
+    SetText(card.nameText, Name(c));
+    const CityProgress::Counts counts = CityProgress::Count(c);
+    SetText(card.allStarsAchievedText, std::to_string(counts.stars) + "/" + std::to_string(MapTables::MaxStars(c)));
+    SetText(card.totalLevelsText,
+            std::to_string(counts.levelsWithStars) + "/" + std::to_string(MapTables::LevelsIn(c)));
+    const int needed = Global::unlockCityExperienceLevel[c];
+    SetText(card.lockText, level >= needed ? TitleLinks::Localize("forSale")
+                                           : TitleLinks::Localize("mapLevelShort") + " " + std::to_string(needed));
+    SetShown(card.cityHighlight, c == Global::LatestUnlockedCityID.Get());
+    SetShown(card.challangeButton,
+             WeeklyChallenge::IsOpen(c) && !WeeklyChallenge::BoughtIn(c) && Global::isCarnivalChallengeOn);
+  }
+  Global::latestCityUnlocked = Global::LatestUnlockedCityID.Get() + 1;
+}
+
+void CitySelectionState::OnSelectCity(int city) {
+  if (MenuSystem::isBackDisabled || !MapTables::IsStreet(city)) return;
+  if (Global::isPlayerLevelUp.Get()) return Refused();
+  if (Unlocked(city)) {
+    isPlayButtonClicked = true;
+    SetStatScreen(city);
+    return;
+  }
+  // A locked card answers after a moment, with the refused sound, by its unlock popup.
+  lockedTapCity_ = city;
+  Invoke(&CitySelectionState::ShowLockedCity, kLockedTapDelay);
+}
+
+void CitySelectionState::ShowLockedCity() {
+  if (lockedTapCity_ < 0 || MenuSystem::isBackDisabled) return;
+  Refused();
+  Global::cityID = lockedTapCity_;
+  lockedTapCity_ = -1;
+  OnClickStatPlayButton();
+}
+
+void CitySelectionState::SetStatScreen(int city) {
+  if (MenuSystem::isBackDisabled) return;
+  if (!Unlocked(city)) return Refused();
+  Global::cityID = city;
+  Global::TempCityID.Set(city);
+  Global::locationNoForAnalytics.Set(city + 1);
+  Tap();
+  if (ArtIsDownloaded(city)) {
+    if (Game* game = Game::instance()) game->StartRoutine(game->LoadCityImages(city));
+  }
+  RefreshStatScreen(city);
+  ShowPopup(stats.statScreen, true);
+}
+
+void CitySelectionState::RefreshStatScreen(int city) {
+  SetText(stats.heading, Name(city));
+  const CityProgress::Counts counts = CityProgress::Count(city);
+  const int levels = MapTables::LevelsIn(city);
+  for (int i = 0; i < 4; ++i) {
+    const int n = counts.byStars[kStarRows[i]];
+    if (platform::UiImage* bar = stats.starBars[i].Get()) bar->fillAmount = levels ? float(n) / float(levels) : 0.f;
+    SetText(stats.starTexts[i], std::to_string(n));
+  }
+  SetText(stats.levelCompletedText, std::to_string(counts.levelsWithStars) + "/" + std::to_string(levels));
+  Global::latestLevelUnlocked[city] = counts.levelsWithStars + 1;
+  UpgradeManager::CalculateProgressForAll();
+  if (platform::UiImage* bar = stats.kitchenBar.Get()) bar->fillAmount = UpgradeManager::currentFoodUpgradeProgress;
+  SetText(stats.kitchenText, Percent(UpgradeManager::currentFoodUpgradeProgress));
+  if (platform::UiImage* bar = stats.exteriorBar.Get())
+    bar->fillAmount = UpgradeManager::interiorCurrentUpgradeProgress;
+  SetText(stats.exteriorText, Percent(UpgradeManager::interiorCurrentUpgradeProgress));
+  SetText(stats.dailyBonusText, std::to_string(DailyBonus(city, counts)));
+  // The challenge panel: the fifteen stars of the street's challenge road.
+  SetShown(stats.challangestatScreen, WeeklyChallenge::BoughtIn(city));
+  if (!WeeklyChallenge::BoughtIn(city)) return;
+  const int won = CityProgress::ChallengeLevelsWon(city);
+  for (int i = 0; i < static_cast<int>(stats.challengeRoad.size()); ++i) {
+    if (platform::UiImage* star = stats.challengeRoad[i].Get()) {
+      const bool lit = CityProgress::StarsOf(city, CityProgress::Board::kChallenge, i) > 0;
+      kit::SetSprite(*star, kit::IconSprite(lit ? kit::Icon::kStar : kit::Icon::kStarUnlit));
+    }
+  }
+  SetText(stats.completeLevelstext, std::to_string(won) + "/15");
+  const WeeklyChallenge::Reward reward = WeeklyChallenge::RewardOf(city);
+  SetText(stats.coinReward, std::to_string(reward.coins));
+  SetText(stats.gemReward, std::to_string(reward.gems));
+}
+
+void CitySelectionState::HideStatScreen() {
+  ShowPopup(stats.statScreen, false);
+  SetShownWithParent(CityMapScreenCanvas, true);
+  Global::invokedFromState = "CitySelectionScreen";
+}
+
+void CitySelectionState::OnClickStatPlayButton() {
+  const int city = Global::cityID;
+  if (!MapTables::IsStreet(city)) return;
+  Global::previousSceneName = "MainMenu";
+  if (!Street::Of(city)) {
+    // The street's kitchen is not built yet: say so, and sell nothing.
+    HideStatScreen();
+    ShowPopup(cityNotUnlockedPopUp, true);
+    return;
+  }
+  if (Unlocked(city)) {
+    ChangeCity(city);
+    return;
+  }
+  OpenUnlockPopup(city);
+}
+
+void CitySelectionState::OpenUnlockPopup(int city) {
+  UnlockPopup& u = cityUnlockInfoObjects;
+  SetText(u.cityName, Name(city));
+  SetText(u.cityInfo, TitleLinks::Localize(MapTables::Look(city).aboutKey));
+  SetText(u.coinsForUnlock, std::to_string(Global::unlockCityCoinsRequired[city]));
+  SetText(u.gemsForUnlock, std::to_string(Global::unlockCityGemsRequired[city]));
+  const bool levelReached = PlayerExperience::PL() >= Global::unlockCityExperienceLevel[city];
+  SetShown(u.unlockGreen, levelReached);
+  SetShown(u.unlockGray, !levelReached);
+  SetText(u.unlockInfoText, levelReached ? ""
+                                         : TitleLinks::Localize("reqExpLvl") + " " +
+                                               std::to_string(Global::unlockCityExperienceLevel[city]));
+  ShowPopup(u.cityLockedPopUp, true);
+}
+
+void CitySelectionState::OnClickUnlockCityButton() {
+  const int city = Global::cityID;
+  if (!MapTables::IsStreet(city) || Unlocked(city) || !Street::Of(city)) return;
+  if (PlayerExperience::PL() < Global::unlockCityExperienceLevel[city]) return Refused();
+  const int coins = Global::unlockCityCoinsRequired[city];
+  const int gems = Global::unlockCityGemsRequired[city];
+  if (GameManager::TC() < coins || GameManager::TG() < gems) return Shortage(GameManager::TC() < coins);
+  Global::citiesUnlocked[city] = true;
+  Global::LatestUnlockedCityID.Set(city);
+  GameManager::SetTC(GameManager::TC() - coins);
+  GameManager::SetTG(GameManager::TG() - gems);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  Global::totalCoinsSpent.Set(Global::totalCoinsSpent.Get() + coins);
+  Global::totalGemsSpent.Set(Global::totalGemsSpent.Get() + gems);
+  Global::SaveCityDetails();
+  CheckCities();
+  ShowPopup(cityUnlockInfoObjects.cityLockedPopUp, false);
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  Global::allLevelComplete = false;
+  WeeklyChallenge::ChooseCity();
+  SetStatScreen(city);
+}
+
+void CitySelectionState::Shortage(bool coinsShort) {
+  storeID = coinsShort ? 0 : 1;
+  Refused();
+  if (MainMenuState* title = MainMenuState::instance()) {
+    title->DisplayTextPopUp(true, TitleLinks::Localize(coinsShort ? "notEnoughCoins" : "notEnoughGems"), true, 0);
+  }
+}
+
+void CitySelectionState::OnClickCloseCityNotUnlockedPopUp() {
+  Tap();
+  ShowPopup(cityNotUnlockedPopUp, false);
+  ShowPopup(cityUnlockInfoObjects.cityLockedPopUp, false);
+  SetShownWithParent(CityMapScreenCanvas, true);
+  Global::allLevelComplete = false;
+}
+
+void CitySelectionState::ChangeCity(int city) {
+  if (Global::isPlayerLevelUp.Get()) return Refused();
+  if (MenuSystem::isBackDisabled) return;
+  MenuSystem* menu = MenuSystem::instance();
+  if (!menu) return;
+  Tap();
+  HideStatScreen();
+  Global::cityID = city;
+  Global::TempCityID.Set(city);
+  Global::LatestPlayedCityID.Set(city);
+  // The level map lives in the street's scene: the curtain's end opens it there.
+  Global::loadLevelSelectionScreen = true;
+  Global::loadCitySelectionState = false;
+  Global::loadInteriorUpgradeScreen = false;
+  Global::loadExteriorUpgradeScreen = false;
+  menu->CloudStateTransition(0);
+  menu->changeState(StateID::LevelSelectionState, false);
+}
+
+void CitySelectionState::OpenCareer() {
+  if (MenuSystem::isBackDisabled) return;
+  Tap();
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::CareerState, false);
+}
+
+void CitySelectionState::LoadInteriorUpgradeScreen() {
+  if (MenuSystem::isBackDisabled || !Street::Of(Global::cityID)) return;
+  HideStatScreen();
+  Global::previousSceneName = "MainMenu";
+  Global::loadInteriorUpgradeScreen = true;
+  Global::loadExteriorUpgradeScreen = Global::loadLevelSelectionScreen = Global::loadCitySelectionState = false;
+  if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
+}
+
+void CitySelectionState::LoadExteriorUpgradeScreen() {
+  if (MenuSystem::isBackDisabled || !Street::Of(Global::cityID)) return;
+  Tap();
+  HideStatScreen();
+  Global::previousSceneName = "MainMenu";
+  Global::loadExteriorUpgradeScreen = true;
+  Global::loadInteriorUpgradeScreen = Global::loadLevelSelectionScreen = Global::loadCitySelectionState = false;
+  if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
+}
+
+// ---------------------------------------------------------------------------
+// The all-levels-complete popup: once when every level has a star, once more
+// when every level has three.
+
+void CitySelectionState::ShowAllLevelsCompletePopUp() {
+  const int city = Global::cityID;
+  if (!Global::allLevelComplete || Global::isPlayerLevelUp.Get() || !MapTables::IsStreet(city)) return;
+  if (!CityProgress::AllComplete(city, false)) return;
+  const bool allThree = CityProgress::AllComplete(city, true);
+  std::string key;
+  if (!Global::lastLevelPopUpShowedPerCity[city] && !allThree) {
+    key = city == MapTables::kSpaceStreet ? "onboarding106New" : "onboarding106";
+    Global::lastLevelPopUpShowedPerCity[city] = true;
+  } else if (!Global::lastLevelPopUpShowedPerCityWithAll3StarComplete[city] && allThree) {
+    key = city == MapTables::kSpaceStreet ? "spaceStreetAllLevelCompleteText" : "onboarding110";
+    Global::lastLevelPopUpShowedPerCity[city] = true;
+    Global::lastLevelPopUpShowedPerCityWithAll3StarComplete[city] = true;
+  } else {
+    return;
+  }
+  std::string text = TitleLinks::Localize(key);
+  if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, Name(city));
+  SetText(allLevelsCompletePopUpText, text);
+  ShowPopup(allLevelsCompletedPopUp, true);
+  Global::SaveCityDetails();
+  Global::SaveChallengeCityDetails();
+  TitleLinks::PlaySFX(SoundState::SFX_GREAT_WIN);
+  TitleLinks::PlaySFX(SoundState::SFX_FIREWORK);
+}
+
+void CitySelectionState::DisableAllLevelComplete() {
+  Tap();
+  if (Shown(allLevelsCompletedPopUp)) {
+    ShowPopup(allLevelsCompletedPopUp, false);
+    SetShownWithParent(CityMapScreenCanvas, true);
+    Global::SaveCityDetails();
+  }
+  Global::allLevelComplete = false;
+}
+
+}  // namespace kalvette

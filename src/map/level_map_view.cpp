@@ -1,0 +1,187 @@
+#include "map/level_map_view.h"
+
+#include <cmath>
+
+#include "map/level_selection.h"
+#include "platform/ui_scroll_view.h"
+#include "shell/main_menu_links.h"
+#include "shell/widgets/kit.h"
+#include "state/city_arrays.h"
+
+namespace kalvette {
+namespace {
+
+using kit::at::kBottom;
+using kit::at::kBottomLeft;
+using kit::at::kBottomRight;
+using kit::at::kCenter;
+using kit::at::kLeft;
+using kit::at::kTop;
+using kit::at::kTopLeft;
+
+constexpr int kBoardSortOrder = 5;
+constexpr int kRewardSortOrder = 53;
+constexpr float kTileWidth = 1280;
+constexpr float kBoardEnd = 420;  // ground beyond the last stop
+constexpr glm::vec2 kStopSize{96, 96};
+constexpr float kTruckScale = 0.3f;
+
+template <typename T>
+platform::Ref<T> RefTo(T& t) {
+  return platform::Ref<T>(&t);
+}
+
+void Bind(LevelSelection& s, platform::UiButton& button, void (LevelSelection::*handler)()) {
+  LevelSelection* owner = &s;
+  button.onClick.Add(s, [owner, handler] { (owner->*handler)(); });
+}
+
+platform::UiLabel& Text(platform::Node& parent, std::string name, std::string key, kit::TextRole role, glm::vec2 anchor,
+                        glm::vec2 position, glm::vec2 size, bool overPicture = false) {
+  platform::UiRect& rect = kit::AddRect(parent, name, anchor, position, size);
+  platform::UiLabel& label = kit::AddLabel(rect.node(), "Text", "", role, {}, overPicture);
+  label.style.shrinkToFit = true;
+  if (!key.empty()) TitleLinks::LocalizeLabel(label, std::move(key));
+  return label;
+}
+
+glm::vec2 StopAt(int index) { return LevelSelection::SlotPosition(index); }
+
+// The road from each stop to the next, laid before the stops so they stand on it.
+void AddRoad(platform::Node& board, int stops) {
+  for (int i = 0; i + 1 < stops; ++i) {
+    const glm::vec2 from = StopAt(i), to = StopAt(i + 1);
+    const glm::vec2 d = to - from;
+    platform::UiRect& piece =
+        kit::AddRect(board, "Road" + std::to_string(i), kBottomLeft, (from + to) * 0.5f, {glm::length(d) + 40, 60});
+    piece.pivot = {0.5f, 0.5f};
+    piece.node().SetLocalEulerZ(glm::degrees(std::atan2(d.y, d.x)));
+    kit::AddImage(piece.node(), "RoadPiece");
+  }
+}
+
+LevelDetails AddStop(LevelSelection& s, platform::Node& board, int index) {
+  platform::UiRect& rect =
+      kit::AddRect(board, "Level_" + std::to_string(index + 1), kBottomLeft, StopAt(index), kStopSize);
+  rect.pivot = {0.5f, 0.5f};
+  platform::Node& stop = rect.node();
+  LevelDetails slot;
+  slot.node = RefTo(stop);
+  slot.face = RefTo(kit::AddImage(stop, "LevelStopLocked", true));
+  auto& button = stop.AddComponent<platform::UiButton>();
+  LevelSelection* owner = &s;
+  button.onClick.Add(s, [owner, index] { owner->SelectLevel(index); });
+  slot.number = RefTo(Text(stop, "Number", "", kit::TextRole::kCounter, kCenter, {0, 4}, {70, 48}, true));
+  slot.number->text = std::to_string(index + 1);
+  for (int star = 0; star < 3; ++star) {
+    const float x = -30.f + 30.f * static_cast<float>(star);
+    slot.starsAchieved[star] = RefTo(kit::AddIcon(stop, "Star" + std::to_string(star), kit::Icon::kStarUnlit, 30,
+                                                  kBottom, {x, star == 1 ? -22.f : -14.f}));
+  }
+  platform::UiRect& marker = kit::AddRect(stop, "ItemMarker", kTop, {0, 84}, {64, 76});
+  kit::AddImage(marker.node(), "ItemMarker");
+  marker.node().SetActive(false);
+  slot.marker = RefTo(marker.node());
+  return slot;
+}
+
+void AddBoard(platform::Scene& scene, LevelSelection& s) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelSelect", kBoardSortOrder);
+  platform::Node& screen = kit::AddFill(canvas.node(), "LevelSelectScreen").node();
+  kit::AddImage(screen, "Dimmer", true).color = platform::Color::Hex(0x8cc766);
+  const int slots = Global::kLevelsPerCity;
+  const float width = StopAt(slots - 1).x + kBoardEnd;
+  platform::UiRect& board = kit::AddRect(screen, "Board", kLeft, {0, 0}, {width, 720});
+  board.pivot = {0, 0.5f};
+  for (float x = 0; x < width; x += kTileWidth) {
+    platform::UiRect& tile = kit::AddRect(board.node(), "Ground", kBottomLeft, {x, 0}, {kTileWidth, 720});
+    tile.pivot = {0, 0};
+    kit::AddImage(tile.node(), "LevelMapTile");
+  }
+  AddRoad(board.node(), slots);
+  platform::UiRect& glow = kit::AddRect(board.node(), "LevelGlow", kBottomLeft, StopAt(0), {170, 170});
+  glow.pivot = {0.5f, 0.5f};
+  kit::AddImage(glow.node(), "LevelGlow");
+  s.levelGlow = RefTo(glow);
+  for (int i = 0; i < slots; ++i) s.levelDetails.push_back(AddStop(s, board.node(), i));
+
+  std::shared_ptr<platform::Sprite> truckArt = kit::FindSprite("KitchenTruck0");
+  const glm::vec2 truckSize = truckArt ? truckArt->size * kTruckScale : glm::vec2(168, 120);
+  platform::UiRect& truck = kit::AddRect(board.node(), "Truck", kBottomLeft, StopAt(0), truckSize);
+  truck.pivot = {0.5f, 0.05f};
+  kit::AddImage(truck.node(), "KitchenTruck0", true);
+  Bind(s, truck.node().AddComponent<platform::UiButton>(), &LevelSelection::OnClickTruck);
+  s.truckMarker = RefTo(truck);
+
+  auto& scroll = screen.AddComponent<platform::UiScrollView>();
+  scroll.content = RefTo(board);
+  scroll.horizontal = true;
+  scroll.vertical = false;
+  s.scrollGrid = RefTo(board);
+
+  // The heading, and the challenge's ribbon with its time left.
+  platform::UiRect& head = kit::AddRect(screen, "Heading", kTop, {0, -104}, {520, 64});
+  kit::AddImage(head.node(), "Toast");
+  s.heading = RefTo(Text(head.node(), "Name", "", kit::TextRole::kHeading, kCenter, {0, 2}, {480, 52}, true));
+  platform::UiRect& ribbon = kit::AddRect(screen, "ChallengeRibbon", kTop, {0, -170}, {420, 64});
+  kit::AddImage(ribbon.node(), "ChallengeRibbon");
+  kit::AddIcon(ribbon.node(), "Clock", kit::Icon::kClock, 34, kLeft, {50, 6});
+  s.levelSelectChallangerTimer =
+      RefTo(Text(ribbon.node(), "Timer", "", kit::TextRole::kCounter, kCenter, {16, 6}, {260, 44}, true));
+  ribbon.node().SetActive(false);
+  s.challengeBanner = RefTo(ribbon.node());
+
+  // The row of buttons.
+  kit::Button back = kit::AddButton(screen, "BackButton", {.kind = kit::ButtonKind::kOther, .icon = "GlyphBack"},
+                                    kBottomLeft, {60, 12});
+  Bind(s, back.button, &LevelSelection::BackToCityMap);
+  auto wide = [&](std::string name, std::string key, glm::vec2 anchor, glm::vec2 at) {
+    kit::Button b = kit::AddButton(screen, std::move(name),
+                                   {.kind = kit::ButtonKind::kOther, .text = " ", .size = {250, 88}}, anchor, at);
+    b.label->style.shrinkToFit = true;
+    TitleLinks::LocalizeLabel(*b.label, std::move(key));
+    return b;
+  };
+  kit::Button kitchen = wide("KitchenButton", "mapKitchenButton", kBottomRight, {-430, 12});
+  Bind(s, kitchen.button, &LevelSelection::OpenKitchenUpgrades);
+  s.upgradeButton = RefTo(kitchen.node);
+  kit::Button exterior = wide("ExteriorButton", "mapExteriorButton", kBottomRight, {-150, 12});
+  Bind(s, exterior.button, &LevelSelection::OpenExteriorUpgrades);
+  s.exteriorUpgradeButton = RefTo(exterior.node);
+
+  s.levelSelectScreen = RefTo(screen);
+  s.levelSelectChallangeScreen = RefTo(screen);
+  canvas.node().SetActive(false);
+}
+
+void AddRewardPopup(platform::Scene& scene, LevelSelection& s) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelChallengeReward", kRewardSortOrder);
+  kit::Popup popup = kit::AddPopup(canvas.node(), "ChallengeRewardPopup", {.title = " ", .size = {600, 460}});
+  TitleLinks::LocalizeLabel(popup.title, "mapChallengeRewardTitle");
+  Bind(s, *popup.close, &LevelSelection::ClaimChallangeReward);
+  Text(popup.content, "Text", "mapChallengeRewardText", kit::TextRole::kBody, kTop, {0, -30}, {520, 80});
+  auto amount = [&](std::string name, kit::Icon icon, float x) -> platform::UiLabel& {
+    platform::UiRect& row = kit::AddRect(popup.content, name, kTop, {x, -130}, {180, 52});
+    kit::AddIcon(row.node(), "Icon", icon, 44, kLeft, {0, 0});
+    platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kLeft, {50, 0}, {130, 48});
+    label.style.alignment = platform::UiAlign::kCenter;  // a number reads the same way in every language
+    return label;
+  };
+  s.challengeRewardCoinText = RefTo(amount("Coins", kit::Icon::kCoin, -110));
+  s.challengeRewardGemText = RefTo(amount("Gems", kit::Icon::kGem, 110));
+  kit::Button collect =
+      kit::AddButton(popup.content, "CollectButton", {.kind = kit::ButtonKind::kGo, .text = " "}, kBottom, {0, 12});
+  TitleLinks::LocalizeLabel(*collect.label, "collect");
+  Bind(s, collect.button, &LevelSelection::ClaimChallangeReward);
+  s.challengeRewardPopup = RefTo(popup.node);
+  canvas.node().SetActive(false);
+}
+
+}  // namespace
+
+void BuildLevelMapInto(platform::Scene& scene, LevelSelection& levelMap) {
+  AddBoard(scene, levelMap);
+  AddRewardPopup(scene, levelMap);
+}
+
+}  // namespace kalvette

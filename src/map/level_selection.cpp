@@ -1,0 +1,305 @@
+#include "map/level_selection.h"
+
+#include <cmath>
+
+#include "channel/plugin_halvorn.h"
+#include "kitchen/kitchen_levels.h"
+#include "kitchen/street.h"
+#include "level/game_manager.h"
+#include "level/level_result_state.h"
+#include "level/player_experience.h"
+#include "map/city_selection_state.h"
+#include "map/map_tables.h"
+#include "map/weekly_challenge.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+#include "platform/tween_presets.h"
+#include "platform/world.h"
+#include "shell/main_menu_links.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_nodes.h"
+#include "shell/sound_manager.h"
+#include "shell/widgets/icons.h"
+#include "shell/widgets/sprites.h"
+#include "startup/level_data.h"
+#include "startup/server_data_handler.h"
+#include "state/city_arrays.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/stored_account.h"
+#include "state/stored_progress.h"
+#include "state/stored_session.h"
+
+namespace kalvette {
+namespace {
+
+using CityProgress::Board;
+
+void Tap() { TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP); }
+void Refused() { TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE); }
+
+void SetText(const platform::Ref<platform::UiLabel>& label, std::string_view text) {
+  if (platform::UiLabel* l = label.Get()) TitleLinks::Present(*l, text);
+}
+
+// The faces of a level button, by what the level is to the player.
+constexpr std::string_view kLockedFace = "LevelStopLocked";
+constexpr std::string_view kClearedFace = "LevelStopCleared";
+constexpr std::string_view kNextFace = "LevelStopNext";
+constexpr std::string_view kChallengeFace = "LevelStopChallenge";
+
+// The road climbs and dips: each stop a little higher or lower than the last.
+constexpr float kRoadMidY = 330;
+constexpr float kRoadSwing = 120;
+constexpr float kFirstStopX = 190;
+
+}  // namespace
+
+Board LevelSelection::CurrentBoard() {
+  return WeeklyChallenge::BoardShown(Global::cityID) ? Board::kChallenge : Board::kNormal;
+}
+
+glm::vec2 LevelSelection::SlotPosition(int index) {
+  const float x = kFirstStopX + kSlotSpacing * static_cast<float>(index);
+  return {x, kRoadMidY + kRoadSwing * std::sin(static_cast<float>(index) * 0.9f)};
+}
+
+// ---------------------------------------------------------------------------
+// Entering and leaving.
+
+void LevelSelection::OnEnter() {
+  SetEnabled(true);
+  Global::LatestPlayedCityID.Set(Global::cityID);
+  SetShownWithParent(menuHUD, true);
+  PlayerExperience::CalculatePlayerExperience();
+  CheckChallengeCompleted();
+  Global::LoadCurrentLevelOfCities();
+  Global::LoadChallangeCurrentLevelOfCities();
+  SetShownWithParent(levelSelectScreen, true);
+  CheckLevelProgression();
+  const bool upgrades = Street::Of(Global::cityID) != nullptr;
+  SetShown(upgradeButton, upgrades);
+  SetShown(exteriorUpgradeButton, upgrades);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+}
+
+void LevelSelection::OnExit() {
+  SetEnabled(false);
+  SetShownWithParent(levelSelectScreen, false);
+}
+
+void LevelSelection::Update() {
+  if (platform::Input::BackPressed()) OnBack();
+  if (CurrentBoard() == Board::kChallenge && platform::Time::frameCount() % 60 == 0) {
+    SetText(levelSelectChallangerTimer, WeeklyChallenge::TimeLeftText(WeeklyChallenge::Now()));
+  }
+}
+
+void LevelSelection::OnBack() {
+  if (MenuSystem::isBackDisabled) return;
+  MainMenuState* title = MainMenuState::instance();
+  if (Shown(challengeRewardPopup)) return ClaimChallangeReward();
+  if (title && (Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen))) {
+    Tap();
+    return title->DisableLevelUpScreen();
+  }
+  if (title && Shown(title->notificationPopUp)) return title->DisableNotificationPopUp();
+  if (title && Shown(title->textPopUp)) return title->DisableTextPopUp();
+  BackToCityMap();
+}
+
+void LevelSelection::BackToCityMap() {
+  if (MenuSystem::isBackDisabled) return;
+  Tap();
+  Global::isGamePlayState = false;
+  if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
+}
+
+void LevelSelection::OpenKitchenUpgrades() {
+  if (MenuSystem::isBackDisabled) return;
+  Tap();
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::UpgradeMenuState, false);
+}
+
+void LevelSelection::OpenExteriorUpgrades() {
+  if (MenuSystem::isBackDisabled) return;
+  Tap();
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::ExteriorUpgradeState, false);
+}
+
+// ---------------------------------------------------------------------------
+// The board.
+
+void LevelSelection::CheckLevelProgression() {
+  const int city = Global::cityID;
+  const Board board = CurrentBoard();
+  const int levels = CityProgress::LevelsOn(city, board);
+  const int next = CityProgress::NextToPlay(city, board);
+  const bool challenge = board == Board::kChallenge;
+  SetText(heading, TitleLinks::Localize(MapTables::NameKey(city)) +
+                       (challenge ? " - " + TitleLinks::Localize("carnival1") : std::string()));
+  SetShown(challengeBanner, challenge);
+  // The items each win unlocks, over the level that unlocks them.
+  std::vector<bool> marked(levelDetails.size(), false);
+  if (const Street* street = Street::Of(city); street && !challenge) {
+    for (const UnlockRow& row : street->Unlocks().rows) {
+      const int at = street_rows::UnlockLevel(city, row.row) - 1;
+      if (at >= 0 && at < levels && at < static_cast<int>(marked.size()) && !row.unlocked()) marked[at] = true;
+    }
+  }
+  for (int i = 0; i < static_cast<int>(levelDetails.size()); ++i) {
+    LevelDetails& slot = levelDetails[i];
+    const bool onBoard = i < levels;
+    SetShown(slot.node, onBoard);
+    if (!onBoard) continue;
+    const int stars = CityProgress::StarsOf(city, board, i);
+    const bool open = CityProgress::IsOpen(city, board, i);
+    std::string_view face = !open ? kLockedFace : stars > 0 ? (challenge ? kChallengeFace : kClearedFace) : kNextFace;
+    if (platform::UiImage* image = slot.face.Get()) kit::SetSprite(*image, face);
+    for (int s = 0; s < 3; ++s) {
+      if (platform::UiImage* star = slot.starsAchieved[s].Get()) {
+        star->node().SetActive(open);
+        kit::SetSprite(*star, kit::IconSprite(s < stars ? kit::Icon::kStar : kit::Icon::kStarUnlit));
+      }
+    }
+    SetShown(slot.marker, marked[i]);
+  }
+  if (platform::UiRect* glow = levelGlow.Get()) glow->anchoredPosition = SlotPosition(next);
+  // The truck drives on when a level opened since the last visit.
+  auto& current = challenge ? Global::challangeCurrentLevelNo : Global::currentLevelNo;
+  auto& upcoming = challenge ? Global::challangeNextLevelNo : Global::nextLevelNo;
+  const bool moved = current[city] != next;
+  PlaceTruck(moved ? current[city] : next, false);
+  if (moved) PlaceTruck(next, true);
+  current[city] = next;
+  upcoming[city] = next;
+  if (challenge) {
+    Global::SaveChallangeCurrentLevelOfCities();
+  } else {
+    Global::SaveCurrentLevelOfCities();
+  }
+  ScrollTo(next);
+  if (challenge) SetText(levelSelectChallangerTimer, WeeklyChallenge::TimeLeftText(WeeklyChallenge::Now()));
+}
+
+void LevelSelection::PlaceTruck(int index, bool animate) {
+  platform::UiRect* truck = truckMarker.Get();
+  if (!truck) return;
+  const glm::vec2 at = SlotPosition(index) + glm::vec2(0, 70);
+  if (!animate) {
+    truck->anchoredPosition = at;
+    return;
+  }
+  // The truck vanishes in a puff and shows up again at the next level.
+  platform::Node& node = truck->node();
+  platform::ScaleTo(node, {0, 0, 1}, kTeleportSeconds / 2).OnComplete([truck, at] {
+    truck->anchoredPosition = at;
+    platform::ScaleTo(truck->node(), {1, 1, 1}, kTeleportSeconds / 2).SetEase(platform::Ease::kOutBack);
+  });
+}
+
+void LevelSelection::ScrollTo(int index) {
+  platform::UiRect* grid = scrollGrid.Get();
+  if (!grid) return;
+  const float width = grid->sizeDelta.x;
+  const float target = -(SlotPosition(index).x - 640);
+  grid->anchoredPosition.x = std::clamp(target, std::min(0.f, 1280 - width), 0.f);
+}
+
+// ---------------------------------------------------------------------------
+// Starting a level.
+
+void LevelSelection::OnClickTruck() {
+  const int city = Global::cityID;
+  SelectLevel(CityProgress::NextToPlay(city, CurrentBoard()));
+}
+
+bool LevelSelection::SelectLevel(int levelNo) { return StartLevel(levelNo, true); }
+
+bool LevelSelection::StartLevel(int levelNo, bool viaCurtain) {
+  const int city = Global::cityID;
+  const Board board = CurrentBoard();
+  const bool demo = ServerDataHandler::OpenDemoLevel();
+  if (board == Board::kChallenge && !MenuSystem::CheckInternetConnection()) {
+    CitySelectionState::challengeOfflinePopupActive = true;
+    if (MainMenuState* title = MainMenuState::instance()) {
+      title->DisplayNotificationPopUp(true, TitleLinks::Localize("oops"),
+                                      TitleLinks::Localize("onlineToParticipateInChallenge"));
+    }
+    return false;
+  }
+  if (!demo && (levelNo < 0 || (viaCurtain && MenuSystem::isBackDisabled))) return false;
+  // Nothing is written for a level that cannot start: a locked one, or one past the board.
+  if (!CityProgress::IsOpen(city, board, levelNo) || Global::isPlayerLevelUp.Get()) {
+    Refused();
+    return false;
+  }
+  ceshi = levelNo;
+  MenuSystem::isLevelClicked = true;
+  Global::noOfCustomersServedInCurrentLevel = 0;
+  Global::tipEarnedInCurrentLevel = 0;
+  if (board == Board::kChallenge) {
+    Global::challangeLevelNumber = levelNo + 1;
+    GameManager::challangeLevelNumber = levelNo + city * Global::totalChallengeLevelsPerCity[city];
+  } else {
+    Global::levelNumber = levelNo + 1;
+    Global::levelNoForAnalytics.Set(levelNo + 1);
+    GameManager::levelNumber = levelNo + city * Global::totalLevelsPerCity[city];
+    if (PluginHalvorn* channel = PluginHalvorn::Instance()) channel->Data_LevelBegin(GameManager::levelNumber);
+  }
+  Tap();
+  Global::isGamePlayState = true;
+  Global::loadDelay = static_cast<float>(platform::Time::realtimeSinceStartup());
+  if (demo) return true;
+  if (!viaCurtain) {
+    platform::SceneManager::Load("City" + std::to_string(city + 1));
+    return true;
+  }
+  if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
+  if (SoundManager* sound = SoundManager::Instance()) sound->StartRoutine(sound->GraduallyReduceBGVol());
+  return true;
+}
+
+void LevelSelection::SelectLevel_1() {
+  LevelResultState* result = node().GetComponent<LevelResultState>();
+  auto checkpoint = [result] {
+    if (result) result->ReturnsTheCheckpoint();
+  };
+  if (GameManager::score < LevelData::levelTarget[0]) return checkpoint();  // the level was not passed
+  if (Gate_number.Get() < Global::levelNumber) Gate_number.Set(Global::levelNumber);
+  const int next = ceshi + 1;
+  // The board ends at its last level: 15 in the challenge, 30 on the space street, 40 elsewhere.
+  if (next >= CityProgress::LevelsOn(Global::cityID, CurrentBoard())) return checkpoint();
+  StartLevel(next, false);
+}
+
+// ---------------------------------------------------------------------------
+// The challenge's reward, paid here when the last challenge level was won.
+
+void LevelSelection::CheckChallengeCompleted() {
+  const int city = WeeklyChallenge::City();
+  if (city < 0 || !Global::isChallengeEnabled[city]) return;
+  std::optional<WeeklyChallenge::Reward> paid = WeeklyChallenge::PayIfWon(false);
+  if (!paid) return;
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  SetText(challengeRewardCoinText, std::to_string(paid->coins));
+  SetText(challengeRewardGemText, std::to_string(paid->gems));
+  SetShownWithParent(challengeRewardPopup, true);
+}
+
+void LevelSelection::ClaimChallangeReward() {
+  if (!Shown(challengeRewardPopup)) return;
+  Tap();
+  Invoke(&LevelSelection::DisableChallangeRewardPopup, 0.5);
+}
+
+void LevelSelection::DisableChallangeRewardPopup() {
+  SetShownWithParent(challengeRewardPopup, false);
+  Global::loadCitySelectionStateFromIngame = true;
+  Global::isGamePlayState = false;
+  if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
+}
+
+}  // namespace kalvette

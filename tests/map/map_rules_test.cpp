@@ -1,0 +1,136 @@
+// The map's counting and the weekly challenge's calendar, without a scene:
+// what each street counts, which level is open, and when a challenge opens,
+// ends and is paid.
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "map/city_progress.h"
+#include "map/map_tables.h"
+#include "map/weekly_challenge.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+#include "sandbox/challenge_calendar.h"
+#include "startup/city_download_popup.h"
+#include "state/city_arrays.h"
+#include "state/date_text.h"
+#include "state/remote_switches.h"
+#include "state/run_context.h"
+#include "state/stored_events.h"
+
+namespace kalvette::testing {
+namespace {
+
+using CityProgress::Board;
+
+class MapRules : public ::testing::Test {
+ protected:
+  void SetUp() override { Clear(); }
+  void TearDown() override { Clear(); }
+  static void Clear() {
+    Global::starsAchievedPerLevel = {};
+    Global::starsAchievedPerChallangeLevel = {};
+    Global::isChallangeCompleted = {};
+    Global::isChallangeUnlocked = {};
+    Global::isChallengeEnabled = {};
+    Global::isChallangeRewardClaimed = {};
+    Global::cityIDForEnableChallenge.Set(-1);
+    Global::ChallengeTriggerTime.Set("");
+    WeeklyChallenge::IsChallengeForCurrentWeekCompleted.Set(false);
+    WeeklyChallenge::CompletedChallengeWindow.Set("");
+    Global::cityID = 0;
+  }
+};
+
+TEST_F(MapRules, TheSpaceStreetCountsItsThirtyLevelsAndEveryStreetHasItsOwnName) {
+  for (int i = 0; i < 40; ++i) Global::starsAchievedPerLevel[14 * 40 + i] = 3;  // the ten beyond are never played
+  EXPECT_EQ(MapTables::LevelsIn(14), 30);
+  EXPECT_EQ(MapTables::MaxStars(14), 90);
+  const CityProgress::Counts space = CityProgress::Count(14);
+  EXPECT_EQ(space.levelsWithStars, 30);
+  EXPECT_EQ(space.stars, 90);
+  EXPECT_TRUE(CityProgress::AllComplete(14, true));
+  EXPECT_EQ(MapTables::LevelsIn(15), 40);
+  EXPECT_EQ(MapTables::LevelsIn(17), 0) << "no street past the taco street";
+
+  // Every street, the ramen and taco streets too, shows its own name.
+  std::set<std::string> names;
+  for (int city = 0; city < MapTables::kStreets; ++city) {
+    const std::string key = MapTables::NameKey(city);
+    EXPECT_FALSE(key.empty()) << city;
+    names.insert(key);
+  }
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(MapTables::kStreets));
+  EXPECT_EQ(MapTables::NameKey(15), CityNameKey(15));
+  EXPECT_EQ(MapTables::NameKey(16), CityNameKey(16));
+}
+
+TEST_F(MapRules, ALevelIsOpenWhenTheOneBeforeHasAStar) {
+  Global::starsAchievedPerLevel[2 * 40 + 0] = 2;
+  Global::starsAchievedPerLevel[2 * 40 + 1] = 1;
+  struct Case {
+    int city;
+    Board board;
+    int index;
+    bool open;
+  };
+  const Case cases[] = {
+      {2, Board::kNormal, 0, true},      {2, Board::kNormal, 2, true},     {2, Board::kNormal, 3, false},
+      {2, Board::kNormal, -1, false},    {2, Board::kNormal, 40, false},   {14, Board::kNormal, 30, false},
+      {2, Board::kChallenge, 0, true},   {2, Board::kChallenge, 1, false}, {2, Board::kChallenge, 15, false},
+      {12, Board::kChallenge, 0, false},  // no challenge is ever held past the bubble tea street
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CityProgress::IsOpen(c.city, c.board, c.index), c.open) << c.city << " " << c.index;
+  }
+  EXPECT_EQ(CityProgress::NextToPlay(2, Board::kNormal), 2);
+}
+
+TEST_F(MapRules, TheChallengeWindowIsAnnouncedThreeDaysAheadAndOpenForFour) {
+  const platform::DateTime t = platform::DateTime::Utc(2027, 1, 7);
+  Global::ChallengeTriggerTime.Set(Global::DateText(t));
+  const std::pair<double, WeeklyChallenge::Phase> cases[] = {
+      {-3.5, WeeklyChallenge::Phase::kNone}, {-2, WeeklyChallenge::Phase::kAnnounced},
+      {0, WeeklyChallenge::Phase::kOpen},    {3.99, WeeklyChallenge::Phase::kOpen},
+      {4, WeeklyChallenge::Phase::kOver},
+  };
+  for (auto [days, phase] : cases) EXPECT_EQ(WeeklyChallenge::PhaseAt(t.AddDays(days)), phase) << days;
+
+  // The service's next trigger is taken only once the stored window is over.
+  WeeklyChallenge::AdoptTrigger("2027-01-21 00:00:00", t.AddDays(2));
+  EXPECT_EQ(Global::ChallengeTriggerTime.Get(), Global::DateText(t));
+  WeeklyChallenge::AdoptTrigger("not a date", t.AddDays(5));
+  EXPECT_EQ(Global::ChallengeTriggerTime.Get(), Global::DateText(t));
+  WeeklyChallenge::AdoptTrigger("2027-01-21 00:00:00", t.AddDays(5));
+  EXPECT_EQ(Global::ChallengeTriggerTime.Get(), "2027-01-21 00:00:00");
+}
+
+TEST_F(MapRules, TheServicesCalendarNamesTheFirstAndThirdThursdays) {
+  const std::pair<platform::DateTime, std::string> cases[] = {
+      {platform::DateTime::Utc(2027, 1, 5, 9), "2027-01-07 00:00:00"},    // announced
+      {platform::DateTime::Utc(2027, 1, 10, 23), "2027-01-07 00:00:00"},  // open, its last day
+      {platform::DateTime::Utc(2027, 1, 11, 0), "2027-01-21 00:00:00"},   // over: the third Thursday
+      {platform::DateTime::Utc(2027, 1, 26, 12), "2027-02-04 00:00:00"},  // into the next month
+      {platform::DateTime::Utc(2027, 12, 30, 12), "2028-01-06 00:00:00"},
+  };
+  for (const auto& [now, trigger] : cases) EXPECT_EQ(sandbox::CurrentCookOffText(now), trigger) << now.ToString();
+}
+
+TEST_F(MapRules, TheRewardMarksTheChallengesStreetAndIsPaidOnce) {
+  Global::cityIDForEnableChallenge.Set(2);
+  Global::isChallangeUnlocked[2] = true;
+  Global::isChallengeEnabled[2] = true;
+  Global::cityID = 5;  // the player is looking at another street
+  for (int i = 0; i < 14; ++i) Global::starsAchievedPerChallangeLevel[2 * 15 + i] = 1;
+  EXPECT_FALSE(WeeklyChallenge::PayIfWon(false)) << "14 of 15 won";
+  Global::starsAchievedPerChallangeLevel[2 * 15 + 14] = 2;
+  ASSERT_TRUE(WeeklyChallenge::PayIfWon(false));
+  EXPECT_TRUE(Global::isChallangeCompleted[2]);
+  EXPECT_FALSE(Global::isChallangeCompleted[5]);
+  EXPECT_EQ(WeeklyChallenge::City(), -1);
+  EXPECT_FALSE(WeeklyChallenge::PayIfWon(true)) << "nothing is paid twice";
+}
+
+}  // namespace
+}  // namespace kalvette::testing

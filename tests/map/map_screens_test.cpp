@@ -1,0 +1,229 @@
+// The city map and the level map, driven as a player drives them: touches and
+// the back key, from the title to a level, through the weekly challenge.
+
+#include "level/game_manager.h"
+#include "level/player_experience.h"
+#include "map/city_selection_state.h"
+#include "map/level_selection.h"
+#include "map/weekly_challenge.h"
+#include "platform/engine.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_fixture.h"
+#include "shell/menu_system_nodes.h"
+#include "state/city_arrays.h"
+#include "state/remote_switches.h"
+#include "state/stored_events.h"
+
+namespace kalvette::testing {
+namespace {
+
+class MapScreens : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ClearProgress();
+  }
+  void TearDown() override {
+    ClearProgress();
+    ShellTest::TearDown();
+  }
+  static void ClearProgress() {
+    Global::starsAchievedPerLevel = {};
+    Global::starsAchievedPerChallangeLevel = {};
+    Global::isChallangeCompleted = {};
+    Global::isChallangeUnlocked = {};
+    Global::isChallengeEnabled = {};
+    Global::latestLevelUnlocked = Global::Filled(1);
+    Global::isCarnivalChallengeOn = false;
+    Global::preCityIDForEnableChallenge = -1;
+    CitySelectionState::isChallengeOverPopUpShown = false;
+  }
+  // The street's level map, as the city map's play button leaves the intent.
+  void OnLevelMap() {
+    Global::loadLevelSelectionScreen = true;
+    Start("City1");
+    driver.Wait(1.5);
+    ASSERT_EQ(Current(), StateID::LevelSelectionState);
+  }
+  // Back on the city map, as the curtain brings the player there.
+  void ToCityMap() {
+    Global::loadCitySelectionState = true;
+    platform::SceneManager::Load("MainMenu");
+    driver.Wait(1.5);
+    ASSERT_EQ(Current(), StateID::CitySelectionState);
+  }
+  void StartAt(const std::string& now, std::filesystem::path profile = {}) {
+    playtest::DriverOptions options;
+    options.firstScene = "Boot";
+    options.now = now;
+    options.profile = std::move(profile);
+    options.registerMoreScenes = RegisterShellScenes;
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+  }
+};
+
+TEST_F(MapScreens, TouchesLeadFromTheTitleThroughTheMapAndTheLevelMapIntoALevel) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  ASSERT_EQ(Current(), StateID::CitySelectionState) << "the title hands over to the map";
+  Tap("City_1");
+  driver.Wait(0.5);
+  ASSERT_TRUE(Visible("StatScreen/Window")) << driver.Tree();
+  Tap("StatPlayButton");
+  driver.Wait(3.0);
+  ASSERT_EQ(SceneName(), "City1");
+  ASSERT_EQ(Current(), StateID::LevelSelectionState);
+  driver.Wait(1.0);
+  Tap("Level_1");
+  driver.Wait(3.0);
+  EXPECT_EQ(SceneName(), "City1");
+  EXPECT_EQ(Current(), StateID::InGameState);
+  EXPECT_EQ(Global::levelNumber, 1);
+  EXPECT_EQ(GameManager::levelNumber, 0);
+}
+
+TEST_F(MapScreens, ALockedLevelRefusesAndWritesNothing) {
+  struct Case {
+    const char* what;
+    int firstLevelStars;
+    const char* tapped;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"the second level before the first has a star", 0, "Level_2", false},
+      {"a level further on", 1, "Level_3", false},
+      {"the second level once the first has a star", 1, "Level_2", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    driver.Stop();
+    ResetRun();
+    ClearProgress();
+    Global::starsAchievedPerLevel[0] = c.firstLevelStars;
+    OnLevelMap();
+    Global::levelNumber = 7;  // what the last level left
+    GameManager::levelNumber = 6;
+    Tap(c.tapped);
+    EXPECT_EQ(Global::isGamePlayState, c.starts);
+    EXPECT_EQ(MenuSystem::isLevelClicked, c.starts);
+    EXPECT_EQ(MenuSystem::isBackDisabled, c.starts) << "the curtain closes only for a start";
+    if (!c.starts) {
+      EXPECT_EQ(Global::levelNumber, 7);
+      EXPECT_EQ(GameManager::levelNumber, 6);
+    }
+  }
+}
+
+TEST_F(MapScreens, ATapOnTheButtonRowWhileTheCurtainClosesIsIgnored) {
+  OnLevelMap();
+  std::string error;
+  const std::optional<glm::vec2> back = driver.Centre("BackButton", &error);
+  ASSERT_TRUE(back) << error;
+  Tap("Level_1");
+  driver.Frames(10);
+  driver.TouchAt(*back, true);
+  driver.Frames(2);
+  driver.TouchAt(*back, false);
+  driver.Wait(3.0);
+  EXPECT_EQ(SceneName(), "City1");
+  EXPECT_EQ(Current(), StateID::InGameState) << "the level chosen first goes on";
+}
+
+TEST_F(MapScreens, TheNextLevelButtonStopsAtTheEndOfAFifteenLevelBoard) {
+  OnLevelMap();
+  Global::isChallangeUnlocked[0] = Global::isChallengeEnabled[0] = true;
+  CitySelectionState::isPlayButtonClicked = false;
+  for (int i = 0; i < 15; ++i) Global::starsAchievedPerChallangeLevel[i] = 1;
+  GameManager::score = 100000;
+  LevelSelection::ceshi = 14;
+  const int loads = platform::SceneManager::LoadCount();
+  Menu().node().GetComponent<LevelSelection>()->SelectLevel_1();
+  driver.Wait(0.5);
+  EXPECT_EQ(platform::SceneManager::LoadCount(), loads) << "no sixteenth level";
+  EXPECT_FALSE(Global::isGamePlayState);
+}
+
+TEST_F(MapScreens, TheBackKeyClosesOnePopupAPressAndLeavesOnlyFromABareMap) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  Tap("City_1");
+  MainMenuState::instance()->DisplayTextPopUp(true, "a message over the stat screen", true, 0);
+  driver.Wait(0.5);
+  CitySelectionState& map = *CitySelectionState::instance();
+  driver.Back();
+  driver.Frames(1);
+  EXPECT_FALSE(Shown(MainMenuState::instance()->textPopUp));
+  EXPECT_TRUE(Shown(map.stats.statScreen));
+  driver.Back();
+  driver.Frames(1);
+  EXPECT_FALSE(Shown(map.stats.statScreen));
+  EXPECT_FALSE(Shown(map.pressAgainToExit)) << "a press that closed a popup is used up";
+  driver.Wait(2.0);
+  EXPECT_FALSE(platform::Engine::QuitRequested());
+
+  driver.Back();
+  driver.Frames(1);
+  EXPECT_TRUE(Shown(map.pressAgainToExit));
+  driver.Wait(3.5);
+  EXPECT_FALSE(Shown(map.pressAgainToExit)) << "the hint goes after three seconds";
+  EXPECT_FALSE(platform::Engine::QuitRequested());
+}
+
+TEST_F(MapScreens, TwoChallengesInSuccessiveWindowsAreEachEnteredWonAndPaidOnce) {
+  struct Window {
+    const char* announced;  // three days before the trigger
+    const char* open;       // a day after it
+    const char* trigger;
+  };
+  const Window windows[] = {{"2027-01-05T12:00:00", "2027-01-08T12:00:00", "2027-01-07 00:00:00"},
+                            {"2027-01-19T12:00:00", "2027-01-22T12:00:00", "2027-01-21 00:00:00"}};
+  std::filesystem::path profile = std::filesystem::temp_directory_path() / "kalvette-map-challenge-test";
+  std::filesystem::remove_all(profile);
+  int expectedCoins = 20000;
+  bool first = true;
+  for (const Window& w : windows) {
+    SCOPED_TRACE(w.trigger);
+    for (const char* now : {w.announced, w.open}) {
+      driver.Stop();
+      ResetRun();
+      StartAt(now, profile);
+      if (first) {
+        for (int i = 0; i < 20; ++i) Global::starsAchievedPerLevel[i] = 1;
+        PlayerExperience::SetPL(5);
+        GameManager::SetTC(expectedCoins);
+        GameManager::SetTG(40);
+        first = false;
+      }
+      // What the live-operations service says at the start.
+      Global::isCarnivalChallengeOn = true;
+      WeeklyChallenge::AdoptTrigger(w.trigger, WeeklyChallenge::Now());
+      ToCityMap();
+      CitySelectionState& map = *CitySelectionState::instance();
+      if (now == w.announced) {
+        EXPECT_TRUE(Shown(map.challenge.announcementButton));
+        EXPECT_FALSE(Shown(map.challenge.participate));
+        continue;
+      }
+      ASSERT_TRUE(Shown(map.challenge.participate)) << "the street's invitation opens by itself";
+      Tap("ParticipateButton");
+      driver.Wait(0.3);
+      expectedCoins -= Global::challengeCoinCost[0];
+      EXPECT_EQ(GameManager::TC(), expectedCoins);
+      EXPECT_TRUE(WeeklyChallenge::BoughtIn(0));
+      // The fifteen levels won, as the result screen stores them.
+      for (int i = 0; i < 15; ++i) Global::starsAchievedPerChallangeLevel[i] = 2;
+      for (int visit = 0; visit < 2; ++visit) {
+        ToCityMap();
+        expectedCoins += visit == 0 ? Global::challengeCoinRewarded[0] : 0;
+        EXPECT_EQ(GameManager::TC(), expectedCoins) << "visit " << visit;
+        EXPECT_EQ(Shown(CitySelectionState::instance()->challenge.reward), visit == 0);
+      }
+    }
+  }
+  driver.Stop();
+  std::filesystem::remove_all(profile);
+}
+
+}  // namespace
+}  // namespace kalvette::testing

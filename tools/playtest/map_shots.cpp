@@ -1,0 +1,186 @@
+#include "playtest/map_shots.h"
+
+#include "level/game_manager.h"
+#include "level/player_experience.h"
+#include "map/career_state.h"
+#include "map/city_selection_state.h"
+#include "map/level_selection.h"
+#include "map/weekly_challenge.h"
+#include "platform/scene.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_nodes.h"
+#include "shell/widgets/nodes.h"
+#include "state/city_arrays.h"
+#include "state/date_text.h"
+#include "state/remote_switches.h"
+#include "state/run_context.h"
+#include "state/stored_events.h"
+#include "state/stored_session.h"
+
+namespace playtest {
+namespace {
+
+namespace K = kalvette;
+
+// A player some way along: pasta street half played, a few coins, level 12.
+void SomeProgress(int pastaLevels = 20, int pizzaLevels = 6) {
+  K::Global::starsAchievedPerLevel = {};
+  for (int i = 0; i < pastaLevels; ++i) K::Global::starsAchievedPerLevel[i] = 1 + i % 3;
+  for (int i = 0; i < pizzaLevels; ++i) K::Global::starsAchievedPerLevel[40 + i] = 2;
+  K::Global::citiesUnlocked[1] = true;
+  K::PlayerExperience::SetPL(12);
+  K::GameManager::SetTC(42000);
+  K::GameManager::SetTG(60);
+}
+
+// A weekly challenge open on the pasta street, T one day ago.
+void OpenChallenge(bool boughtIn, int won = 0) {
+  K::Global::isCarnivalChallengeOn = true;
+  K::Global::cityIDForEnableChallenge.Set(0);
+  K::Global::ChallengeTriggerTime.Set(K::Global::DateText(K::WeeklyChallenge::Now().AddDays(-1)));
+  K::Global::isChallangeUnlocked[0] = true;
+  K::Global::isChallengeEnabled[0] = boughtIn;
+  for (int i = 0; i < 15; ++i) K::Global::starsAchievedPerChallangeLevel[i] = i < won ? 2 : 0;
+  K::WeeklyChallenge::IscarnivalParticipationPopupSurfaced.Set(true);
+}
+
+bool OnCityMap(Driver& d, std::string* error) {
+  K::MenuSystem::ResetRunStatics();
+  K::Global::isGamePlayState = false;
+  K::Global::loadCitySelectionState = true;
+  platform::SceneManager::Load("MainMenu");
+  d.Wait(1.6);
+  if (K::MenuSystem::instance() && K::MenuSystem::instance()->CurrentStateID() == K::StateID::CitySelectionState) {
+    return true;
+  }
+  if (error) *error = "the menu scene did not open on the city map";
+  return false;
+}
+
+// Reaches the city map with progress set first, does something there and lets popups ease in.
+ShotPlan OnMap(std::string name, std::function<void()> before, std::function<void(K::CitySelectionState&)> act) {
+  return {std::move(name), [before, act](Driver& d, std::string* error) {
+            if (before) before();
+            if (!OnCityMap(d, error)) return false;
+            if (act) act(*K::CitySelectionState::instance());
+            d.Wait(0.6);
+            return true;
+          }};
+}
+
+ShotPlan OnLevelMap(std::string name, int city, std::function<void()> before,
+                    std::function<void(K::LevelSelection&)> act = {}) {
+  return {std::move(name), [city, before, act](Driver& d, std::string* error) {
+            if (before) before();
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::cityID = city;
+            K::Global::TempCityID.Set(city);
+            K::Global::loadLevelSelectionScreen = true;
+            platform::SceneManager::Load("City" + std::to_string(city + 1));
+            d.Wait(1.8);
+            K::MenuSystem* menu = K::MenuSystem::instance();
+            if (!menu || menu->CurrentStateID() != K::StateID::LevelSelectionState) {
+              if (error) *error = "the street did not open on its level map";
+              return false;
+            }
+            if (act) act(*menu->node().GetComponent<K::LevelSelection>());
+            d.Wait(0.7);
+            return true;
+          }};
+}
+
+}  // namespace
+
+std::vector<ShotPlan> MapShots() {
+  return {
+      OnMap("map_city", [] { SomeProgress(); }, {}),
+      OnMap(
+          "map_city_far", [] { SomeProgress(); },
+          [](K::CitySelectionState& m) { m.gridPos->anchoredPosition.x = -1920; }),
+      OnMap(
+          "map_stat_screen", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OnSelectCity(0); }),
+      OnMap(
+          "map_stat_challenge",
+          [] {
+            SomeProgress(25);
+            OpenChallenge(true, 6);
+          },
+          [](K::CitySelectionState& m) { m.CarnivalShortcut(); }),
+      // The unlock popup, as a street with its kitchen shows it once it stands locked on the map.
+      OnMap(
+          "map_unlock", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OpenUnlockPopup(2); }),
+      OnMap(
+          "map_unlock_level",
+          [] {
+            SomeProgress();
+            K::PlayerExperience::SetPL(2);
+          },
+          [](K::CitySelectionState& m) { m.OpenUnlockPopup(7); }),
+      OnMap(
+          "map_coming_soon", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OnSelectCity(4); }),
+      OnMap("map_all_levels",
+            [] {
+              SomeProgress(40);
+              K::Global::lastLevelPopUpShowedPerCity[0] = false;
+              K::Global::allLevelComplete = true;
+            },
+            {}),
+      OnMap(
+          "map_challenge_popup",
+          [] {
+            SomeProgress(25);
+            OpenChallenge(false);
+          },
+          [](K::CitySelectionState& m) { m.OnClickCookOffButton(); }),
+      OnMap(
+          "map_challenge_needs_levels",
+          [] {
+            SomeProgress(8);
+            OpenChallenge(false);
+          },
+          [](K::CitySelectionState& m) { m.OnClickCookOffButton(); }),
+      OnMap("map_challenge_reward",
+            [] {
+              SomeProgress(25);
+              OpenChallenge(true, 15);
+            },
+            {}),
+      OnMap(
+          "map_challenge_over", [] { SomeProgress(); },
+          [](K::CitySelectionState& m) { K::kit::ShowWithParent(*m.challenge.over, true); }),
+      OnMap(
+          "map_announcement",
+          [] {
+            SomeProgress();
+            K::Global::isCarnivalChallengeOn = true;
+            K::Global::cityIDForEnableChallenge.Set(0);
+            K::Global::ChallengeTriggerTime.Set(K::Global::DateText(K::WeeklyChallenge::Now().AddDays(1.5)));
+          },
+          [](K::CitySelectionState& m) { m.DisplayChallengePopUp(); }),
+      {"map_exit_hint",
+       [](Driver& d, std::string* error) {
+         if (!OnCityMap(d, error)) return false;
+         d.Back();
+         d.Wait(0.3);
+         return true;
+       }},
+      OnMap(
+          "map_career", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OpenCareer(); }),
+      OnLevelMap("level_map", 0, [] { SomeProgress(); }),
+      OnLevelMap("level_map_fresh", 0, [] { SomeProgress(0, 0); }),
+      OnLevelMap("level_map_space", 14, [] { SomeProgress(); }),
+      OnLevelMap("level_map_challenge", 0,
+                 [] {
+                   SomeProgress(25);
+                   OpenChallenge(true, 4);
+                 }),
+      OnLevelMap("level_map_reward", 0,
+                 [] {
+                   SomeProgress(25);
+                   OpenChallenge(true, 15);
+                 }),
+  };
+}
+
+}  // namespace playtest
