@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/levels.h"
 #include "playtest/monkey.h"
 #include "playtest/options.h"
 #include "playtest/script.h"
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
   auto command = playtest::ParseCommand(argc, argv, exitCode);
   if (!command) return exitCode;
 
+  if (command->name == "levels") {
+    return playtest::RunLevels(command->levels, command->driver, std::cout) ? 0 : 1;
+  }
   if (command->name == "shots") {
     return playtest::TakeShots(command->driver, command->argument, std::cout) ? 0 : 1;
   }
@@ -37,7 +41,7 @@ int main(int argc, char** argv) {
     ok = playtest::RunScript(driver, *in, std::cout, &error);
     if (!ok) std::cerr << "playtest: " << error << "\n";
   } else {
-    ok = playtest::RunMonkey(driver, command->frames, command->driver.seed.value_or(1), std::cout);
+    ok = playtest::RunMonkey(driver, command->frames, command->driver.seed.value_or(1), std::cout, command->street);
   }
   if (driver.Errors() > 0) {
     std::cerr << "playtest: the game logged " << driver.Errors() << " error(s)\n";
