@@ -48,6 +48,9 @@ struct StreetPlan {
   std::vector<MenuItem> menu;
   std::vector<CurvePoint> curve;
   std::vector<int> breathers;
+  std::vector<int> rushes;
+  std::map<int, int> targets;  // level -> its one-star target, given outright
+  std::map<int, int> crowds;   // level -> its number of customers, given outright
   std::vector<Lesson> lessons;
 };
 

@@ -76,9 +76,9 @@ struct Bot::Scene {
   std::vector<Plate> plates;
   bool holding = false;
 
-  const Thing* Find(const std::string& pattern) const {
+  const Thing* Find(const std::string& pattern, const std::string& avoid = "") const {
     for (const Thing& t : things) {
-      if (NameMatches(t.name, pattern)) return &t;
+      if (NameMatches(t.name, pattern) && (avoid.empty() || t.name.find(avoid) == std::string::npos)) return &t;
     }
     return nullptr;
   }
@@ -172,7 +172,7 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
       } else {
         auto ready = std::ranges::find(recipes_.ready, item, &BotReady::item);
         if (ready == recipes_.ready.end()) continue;
-        if (const Scene::Thing* t = scene.Find(ready->source.pick)) {
+        if (const Scene::Thing* t = scene.Find(ready->source.pick, ready->source.avoid)) {
           serve.push_back({fmt::format("give {} to customer {}", t->name, c->number), true, t->at, c->at});
         } else if (!ready->source.start.empty() && making(ready->source) == 0) {
           if (const Scene::Thing* s = scene.Find(ready->source.start))
@@ -203,7 +203,7 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
     const int next = dish.parts[plate->holds.size()];
     const BotSource* source = ingredient(next);
     if (!source) continue;
-    if (const Scene::Thing* t = scene.Find(source->pick)) {
+    if (const Scene::Thing* t = scene.Find(source->pick, source->avoid)) {
       if (source->tap) {
         build.push_back({fmt::format("tap {} for plate {}", t->name, plate->index), false, t->at});
       } else {

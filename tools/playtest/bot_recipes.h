@@ -12,6 +12,7 @@ namespace playtest {
 // Where one ingredient or ready item comes from.
 struct BotSource {
   std::string pick;       // the object touched: tapped, or dragged from
+  std::string avoid;      // a picked name never holds this
   bool tap = false;       // a tap puts it on a free plate by itself (a dish's base)
   std::string start;      // tapped to make one when none is ready (a raw sauce tray); empty: always there
   std::string making;     // what a started one looks like until it is ready; empty: not shown

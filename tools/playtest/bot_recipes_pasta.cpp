@@ -13,8 +13,16 @@ const BotRecipes& PastaRecipes() {
           {
               {0, {.pick = "Ingredient0_#", .tap = true}},
               {4, {.pick = "Ingredient4_#", .tap = true}},
-              {1, {.pick = "Ingredient1_Cooked#", .start = "Ingredient1_Raw#", .makeSeconds = 8}},
-              {5, {.pick = "Ingredient5_Cooked#_#", .start = "Ingredient5_Raw#", .makeSeconds = 8}},
+              {1,
+               {.pick = "Ingredient1_Cooked#",
+                .start = "Ingredient1_Raw#",
+                .making = "Ingredient1_Raw#Cooking",
+                .makeSeconds = 8}},
+              {5,
+               {.pick = "Ingredient5_Cooked#_#",
+                .start = "Ingredient5_Raw#",
+                .making = "Ingredient5_Raw#_#Cooking",
+                .makeSeconds = 8}},
               {2, {.pick = "Ingredient2_#"}},
               {3, {.pick = "Ingredient3_#"}},
               {6, {.pick = "Ingredient6_#"}},
@@ -31,7 +39,7 @@ const BotRecipes& PastaRecipes() {
       .ready =
           {
               {4, {.pick = "Main Beverage"}},
-              {7, {.pick = "Appetizer*Raw*", .start = "Appetizer_Raw", .makeSeconds = 11}},
+              {7, {.pick = "Appetizer*", .avoid = "Raw", .start = "Appetizer_Raw", .makeSeconds = 11}},
               {11, {.pick = "SpecialItem2"}},
           },
       .spoilt = {"Ingredient1_Burn#", "Ingredient5_Burn#*"},
