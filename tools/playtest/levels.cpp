@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -97,11 +98,42 @@ bool PlayRun(const LevelRun& run, const DriverOptions& options, std::string* lin
   return ok;
 }
 
+std::vector<std::string> Misses(const std::vector<std::string>& lines) {
+  constexpr int kLateLevel = 15;
+  std::vector<std::string> misses;
+  std::map<int, std::pair<int, int>> lateNone;  // street -> runs, three-star runs
+  for (const std::string& text : lines) {
+    const auto line = nlohmann::json::parse(text, nullptr, false);
+    if (!line.is_object() || line.contains("error")) continue;
+    const std::string upgrades = line.value("upgrades", "");
+    const int stars = line.value("stars", 0);
+    const bool idle = line.value("player", "") == "idle";
+    const std::string where = fmt::format("street {} {} level {} ({})", line.value("street", 0), line.value("mode", ""),
+                                          line.value("level", 0), idle ? "idle" : upgrades);
+    if (idle && stars > 0) misses.push_back(where + ": doing nothing earned a star");
+    if (idle) continue;
+    if (upgrades == "expected" && stars < 1) misses.push_back(where + ": no star");
+    if (upgrades == "max" && stars < 3) misses.push_back(fmt::format("{}: {} stars, not three", where, stars));
+    if (upgrades == "none" && line.value("mode", "") == "city" && line.value("level", 0) >= kLateLevel) {
+      auto& [runs, three] = lateNone[line.value("street", 0)];
+      ++runs;
+      three += stars >= 3 ? 1 : 0;
+    }
+  }
+  for (const auto& [street, count] : lateNone) {
+    if (count.second * 2 >= count.first)
+      misses.push_back(fmt::format("street {}: with no upgrades {} of {} levels from {} on earn three stars", street,
+                                   count.second, count.first, kLateLevel));
+  }
+  return misses;
+}
+
 bool RunLevels(const LevelsOptions& options, const DriverOptions& driver, std::ostream& out) {
   const std::vector<LevelRun> runs = PlanRuns(options);
   std::map<std::size_t, std::pair<std::string, bool>> done;
   std::vector<Child> children;
   std::size_t next = 0, printed = 0;
+  std::vector<std::string> lines;
   bool allOk = true;
   out.flush();
   while (printed < runs.size()) {
@@ -145,8 +177,15 @@ bool RunLevels(const LevelsOptions& options, const DriverOptions& driver, std::o
     // Lines come out in the order of the runs.
     while (done.contains(printed)) {
       out << done[printed].first << "\n" << std::flush;
+      lines.push_back(done[printed].first);
       allOk = allOk && done[printed].second;
       done.erase(printed++);
+    }
+  }
+  if (options.check) {
+    for (const std::string& miss : Misses(lines)) {
+      std::cerr << "levels: " << miss << "\n";
+      allOk = false;
     }
   }
   return allOk;

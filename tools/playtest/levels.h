@@ -19,7 +19,8 @@ struct LevelsOptions {
   std::vector<int> levels;         // empty: all of them
   std::vector<Upgrades> upgrades;  // empty: none, expected and max
   int jobs = 3;
-  bool idle = false;  // no touches at all: what doing nothing earns
+  bool idle = false;   // no touches at all: what doing nothing earns
+  bool check = false;  // also fail when the runs miss the street's goals (see Misses)
 };
 
 struct LevelRun {
@@ -37,7 +38,13 @@ bool PlayRun(const LevelRun& run, const DriverOptions& driver, std::string* line
 // The line of a run.
 std::string RunLine(const LevelRun& run, int coins, int stars, const std::string& error);
 
-// Every run, each in a process of its own; false when any run failed.
+// What the printed lines miss of the goals a street is tuned to: a star with
+// the expected upgrades, three with all of them, none for doing nothing, and
+// from level 15 on three stars in fewer than half the runs with none bought.
+std::vector<std::string> Misses(const std::vector<std::string>& lines);
+
+// Every run, each in a process of its own; false when any run failed (or,
+// with `check`, when the goals are missed).
 bool RunLevels(const LevelsOptions& options, const DriverOptions& driver, std::ostream& out);
 
 }  // namespace playtest

@@ -37,6 +37,7 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
       ->check(CLI::IsMember({"none", "expected", "max"}));
   levels->add_option("--jobs", c.levels.jobs, "Games played at once")->check(CLI::Range(1, 64));
   levels->add_flag("--idle", c.levels.idle, "Touch nothing: what doing nothing earns");
+  levels->add_flag("--check", c.levels.check, "Fail when the runs miss the street's goals");
   // Options may come before or after the command.
   for (auto* sub : {script, shots, monkey, levels}) sub->fallthrough();
   try {
