@@ -47,13 +47,18 @@ void RegisterScenes() {
   Street::Add(std::make_unique<PastaStreet>());
   // TODO(kitchen): the street list hands each street's order icons over with the rest of the street.
   OrderIconLayouts::Register(0, &PastaOrderIcons());
-  // TODO(kitchens): each street's scene builds its kitchen's objects; for now a built street's scene
-  // carries only its kitchen's controller.
+  // A street's scene: the shell, the kitchen's controller, the level, then the kitchen around them.
   for (int city = 1; city <= 17; ++city) {
     platform::SceneManager::Register("City" + std::to_string(city), [city](platform::Scene& s) {
       BuildShellScene(s, ShellSceneKind::kStreet);
-      if (const Street* street = Street::Of(city - 1)) street->AddKitchen(s.CreateNode("KitchenManager"));
+      const Street* street = Street::Of(city - 1);
+      platform::Node* kitchen = nullptr;
+      if (street) {
+        kitchen = &s.CreateNode("KitchenManager");
+        street->AddKitchen(*kitchen);
+      }
       BuildLevelInto(s);
+      if (street) street->BuildKitchen(s, *kitchen);
     });
   }
 }

@@ -1,13 +1,84 @@
 #pragma once
-// The fryers and batch cookers shared by several streets.
+// A street's batch appliance for its appetizer: the pasta street's garlic
+// bread oven. A tap on its raw tray closes the door and bakes one batch for
+// the oven's preparation time; when the batch is ready the green lamp shows,
+// the door opens and every empty slot, up to the oven's capacity, fills with
+// a ready appetizer the player drags to a customer. A slot that was served or
+// binned is taken back empty for the next batch; a slot still filled keeps
+// its appetizer through the next batch. The tray's collider is off while a
+// batch bakes, so a second tap does nothing.
+//
+// Scene shape, which the kitchens rely on: each slot is an object whose parent
+// (its holder) shows an empty place while the slot is hidden; the holders are
+// children of the appliance's node, so a slot's grandparent carries this
+// component. A slot carries a picture, a box collider and a ProductDetails.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/node.h"
+#include "platform/particle_system.h"
+#include "platform/routine.h"
+#include "platform/sprite.h"
+#include "platform/sprite_renderer.h"
 
 namespace kalvette {
 
-class PotatoWedgesManager {
+// One upgrade level's look of the appetizer: per slot the ready piece and
+// the raw piece baking inside.
+struct AppetizerUpgrade {
+  std::vector<std::shared_ptr<platform::Sprite>> sprite;
+  std::string spriteName;
+  std::vector<std::shared_ptr<platform::Sprite>> spriteRaw;
+};
+
+// One appliance level's body: idle and cooking.
+struct FryerImages {
+  std::shared_ptr<platform::Sprite> fryerIdle;
+  std::string fryerIdleSpriteName;
+  std::shared_ptr<platform::Sprite> fryerFrying;
+  std::string fryerFryingSpriteName;
+};
+
+class PotatoWedgesManager : public platform::Component {
  public:
-  // TODO(appliances): the fryers themselves; only the automatic fryer's
-  // cooking time (whole seconds) so far.
+  static PotatoWedgesManager* instance();
+
+  std::vector<platform::Ref<platform::SpriteRenderer>> raw;  // the raw trays, by appetizer level
+  std::vector<platform::Ref<platform::Node>> potatoWedges;   // the slots
+  std::vector<AppetizerUpgrade> appetizerUpgrade;            // by appetizer level 0 to 3
+  std::vector<FryerImages> fryerSprite;                      // by appliance level 0 to 3
+  platform::Ref<platform::Node> openedDoor, closedDoor;
+  platform::Ref<platform::Node> greenLight, redLight;       // ready, busy
+  std::vector<platform::Ref<platform::Node>> rawAppetizer;  // the raw pieces inside, one per slot
+  platform::Ref<platform::SpriteRenderer> fryer;            // the appliance's body
+  platform::Ref<platform::ParticleSystem> fryerParticle;
+  platform::Ref<platform::ParticleSystem> readyParticle;  // may be absent
+  // TODO(kitchens): the other streets' fryers, pots, grills and automatic ovens bring their
+  // fields, light places and routines with their streets.
+
+  // Seconds a batch of the automatic croquette fryer takes; the sound service reads it.
   static inline int autoFryerCroquetteTimeTapas = 3;
+  // Seconds between the ready lamp and the slots filling.
+  static constexpr double kReadyPause = 0.35;
+
+  // Starts the current street's batch.
+  void StartNow();
+  // Takes back, empty, every hidden slot within the capacity (after a delivery or a discard).
+  void ResetAfterRightDelivery();
+  // Waits a second, then stops the ready effect.
+  platform::Routine StopReadyParticle();
+  // The garlic bread batch: bake, signal, fill.
+  platform::Routine FryPotaoWedges();
+
+  void Awake() override;
+  void Start() override;
+
+ private:
+  int Capacity() const;
+  void TrayTappable(bool on);
 };
 
 }  // namespace kalvette

@@ -7,6 +7,7 @@
 #include "level/player_experience.h"
 #include "platform/random.h"
 #include "shell/menu_system.h"
+#include "startup/server_data_handler.h"
 #include "state/run_context.h"
 #include "state/stored_counters.h"
 #include "tutorial/on_boarding.h"
@@ -59,12 +60,27 @@ void CustomerSpawnHandler::CheckEmpty() {
 }
 
 void CustomerSpawnHandler::CollectAtOnce(CustomerSpawnDetail& spot) {
-  platform::Node& pile = *coinObj[static_cast<size_t>(spot.ID)];
+  Collect(spot, *coinObj[static_cast<size_t>(spot.ID)], true);
+}
+
+bool CustomerSpawnHandler::CollectPile(platform::Node& pile) {
+  for (CustomerSpawnDetail& spot : placeDetails) {
+    if (spot.placeTransform.Get() != pile.Parent()) continue;
+    // The demo pays coins but no experience.
+    Collect(spot, pile, !ServerDataHandler::OpenDemoLevel());
+    return true;
+  }
+  return false;
+}
+
+void CustomerSpawnHandler::Collect(CustomerSpawnDetail& spot, platform::Node& pile, bool withExperience) {
   if (auto* coins = pile.GetComponent<CoinValue>()) {
     GameManager::coinsCollected += coins->amount;
-    // TODO(level): the pile's experience joins the player's (PX) once experience is stored.
-    Global::totalXPEarned.Set(Global::totalXPEarned.Get() + coins->XP);
-    PlayerExperience::CalculatePlayerExperience();
+    if (withExperience) {
+      PlayerExperience::SetPX(PlayerExperience::PX() + coins->XP);
+      Global::totalXPEarned.Set(Global::totalXPEarned.Get() + coins->XP);
+      PlayerExperience::CalculatePlayerExperience();
+    }
     coins->amount = 0;
     coins->placeID = -1;
   }

@@ -32,9 +32,13 @@ class CustomerSpawnHandler : public platform::Component {
   int GetEmptySpawnPlace() const;
   // The per-frame look at the places.
   void CheckEmpty();
+  // A tapped pile: its coins and experience join the level's and its place is
+  // free again. False when the pile lies on no place of this counter.
+  bool CollectPile(platform::Node& pile);
 
  private:
   void CollectAtOnce(CustomerSpawnDetail& spot);
+  void Collect(CustomerSpawnDetail& spot, platform::Node& pile, bool withExperience);
 };
 
 }  // namespace kalvette

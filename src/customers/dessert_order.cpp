@@ -116,8 +116,7 @@ void MoveCustomer::DestroySpecialItem() {
     }
   }
   if (!customerDetail.empty() && customerDetail[0] && customerDetail[0]->isServed) {
-    // TODO(level): the character's sprites go back to its own drawing layer
-    // (GameManager.customerSpriteHandler, Global::defaultCharacterLayer).
+    BackToOwnLayer();
     isGoing = true;
     target = customerGoingTarget[platform::GameRandom().Range(0, 2)];
   }

@@ -209,6 +209,11 @@ bool MoveCustomer::RunOutOfPatience() {
   return true;
 }
 
+void MoveCustomer::BackToOwnLayer() {
+  const size_t layer = static_cast<size_t>(std::clamp(customerNumber, 0, 9));
+  SetSpriteLayer(Global::defaultCharacterLayer[layer]);
+}
+
 void MoveCustomer::SendAway() {
   isGoing = true;
   if (!customerDetail.empty() && Live().numberOfItemOrdered > 0) {
@@ -218,8 +223,7 @@ void MoveCustomer::SendAway() {
       Global::totalItemsServed = loaded->numberOfItemOrdered - Live().numberOfItemOrdered;
     }
   }
-  const size_t layer = static_cast<size_t>(std::clamp(customerNumber, 0, 9));
-  SetSpriteLayer(Global::defaultCharacterLayer[layer]);
+  BackToOwnLayer();
   target = customerGoingTarget[static_cast<size_t>(platform::GameRandom().Range(0, 2))];
   DropOrderIcons();
 }

@@ -112,6 +112,8 @@ class MoveCustomer : public platform::Component {
   // --- end of orders ---
 
   float BarHeight() const;
+  // The character's pictures back on its own seat's drawing layer, as it leaves.
+  void BackToOwnLayer();
 
  private:
   void ShowLikeMarkers();

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "appliances/drink_dispenser.h"
 #include "customers/move_customer.h"
 #include "platform/tween_move_towards.h"
 #include "state/stored_guides.h"
@@ -52,7 +53,9 @@ platform::Routine MoveCustomer::ShowOnBoardingMsg(int onBoardingIndex) {
     case 1:
       lesson->orderedCoffeeFirstTime = true;
       lesson->DisplayInGameOnBoarding(customerWantsCoffeeMsg);
-      // TODO(appliances): the first coffee machine starts filling.
+      if (BeverageManager* machine = BeverageManager::instance(); machine && machine->SpoutCount() > 0) {
+        machine->StartNow(0);
+      }
       break;
     case 2:
       lesson->DisplayInGameOnBoarding(makeGarlicBreadMsg);

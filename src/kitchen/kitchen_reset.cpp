@@ -1,6 +1,7 @@
 // Leaving a level wipes the kitchen: nothing held, every plate empty, no
 // customer shown, no effect left on, no counting window open.
 
+#include "customers/customer_handler.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/product_manager.h"
 #include "platform/collider.h"
@@ -57,13 +58,22 @@ void Kitchen::ResetProgress() {
   selectedObject = {};
   doScale = true;
   selectedSlab = -1;
-  // TODO(customers): hide every customer and empty both customer lists.
+  CustomerHandler* customers = CustomerHandler::instance();
+  if (customers) {
+    for (const auto& character : customers->Customers) {
+      if (platform::Node* c = character.Get()) c->SetActive(false);
+    }
+  }
   for (const auto& plate : slab) {
     if (platform::Node* p = plate.Get(); p && p->ChildCount() > 0) p->Child(0)->SetActive(false);
   }
   DisableAllParticles();
   CloseWindows();
   ResetStations();
+  if (customers) {
+    customers->customerDetails.clear();
+    customers->customerDetailsForTotal.clear();
+  }
   OnReset();
 }
 

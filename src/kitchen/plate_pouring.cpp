@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kitchen/held_item.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
@@ -20,6 +21,15 @@ void Sound(SoundState id) { ProductManager::Sound(id); }
 
 bool OnSlot(const platform::Node& item) {
   return item.Parent() && item.Parent()->name.find("Storage") != std::string::npos;
+}
+
+// The pan (or cooker's pan) whose own item this is hears what became of it.
+void TellHome(platform::Node& item, void (HoldHome::*what)()) {
+  platform::Node* home = item.Parent();
+  if (!home) return;
+  for (const auto& c : home->Components()) {
+    if (auto* pan = dynamic_cast<HoldHome*>(c.get()); pan && c->Alive()) (pan->*what)();
+  }
 }
 
 void Pour(const PlaceSite& site, platform::Node& held) {
@@ -99,14 +109,20 @@ AfterPlacing PlaceOnPlate(const PlaceSite& site, platform::Node& plate, bool atG
     if (!atGlideEnd) hand.shouldMove = true;
   } else if (!sauce->rightPlate) {
     if (!atGlideEnd || OnSlot(*held)) hand.shouldMove = true;
-    // TODO(appliances): a pan takes back a sauce that arrived on the wrong plate.
-    if (atGlideEnd) ReleaseHeld(hand, false);
+    if (atGlideEnd) {
+      // Arrived at the wrong plate at the end of its glide: the sauce is back in
+      // its pan at once, where it goes on waiting (or burning).
+      if (!OnSlot(*held)) {
+        held->SetPosition(hand.itemPos);
+        TellHome(*held, &HoldHome::Returned);
+      }
+      ReleaseHeld(hand, false);
+    }
   } else if (OnSlot(*held)) {
     held->SetPosition(hand.itemPos);
     FreeWarmerSlot(*held);
     atGlideEnd ? (RemovePicture(*held), ReleaseHeld(hand, false)) : Pour(site, *held);
   } else {
-    // TODO(appliances): the pan or the automatic cooker lets go of its sauce.
     held->SetPosition(hand.itemPos);
     if (atGlideEnd) {
       RemovePicture(*held);
@@ -117,6 +133,8 @@ AfterPlacing PlaceOnPlate(const PlaceSite& site, platform::Node& plate, bool atG
       if (!Global::IsFTUECustomer01SauceDragSuccessEventRegistered.Get())
         Global::IsFTUECustomer01SauceDragSuccessEventRegistered.Set(true);
     }
+    // The pan, or the cooker's pan, lets go of its sauce and starts over.
+    TellHome(*held, &HoldHome::Taken);
     // TODO(tutorial): the red and white sauce lessons move on to serving.
   }
   dish->matched = false;

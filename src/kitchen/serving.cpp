@@ -215,7 +215,7 @@ bool Serving::LeaveOrStay(platform::Node& customer) {
   }
   const int way = platform::GameRandom().Range(0, 2);
   move.isGoing = true;
-  // TODO(customers): the character's sprites go back to its own layer.
+  move.BackToOwnLayer();
   if (static_cast<std::size_t>(way) < move.customerGoingTarget.size())
     move.target = move.customerGoingTarget[static_cast<std::size_t>(way)];
   return true;

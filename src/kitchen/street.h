@@ -17,7 +17,8 @@
 
 namespace platform {
 class Node;
-}
+class Scene;
+}  // namespace platform
 
 namespace kalvette {
 
@@ -55,6 +56,13 @@ class Street {
 
   // Adds the street's kitchen controller to a node of its scene.
   virtual Kitchen& AddKitchen(platform::Node& node) const = 0;
+  // Builds the street's kitchen (stations, counter, customers) under the node
+  // that carries its controller, once the level's controllers are in the scene.
+  // A street without a kitchen of its own yet builds nothing.
+  virtual void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const {
+    (void)scene;
+    (void)kitchen;
+  }
 
   // The street's block of product ids.
   virtual int FirstProduct() const = 0;

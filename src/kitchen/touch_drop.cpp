@@ -2,6 +2,7 @@
 // targets leave in the hand glides home; so does an item let go over
 // nothing at all, which would otherwise stay stuck in the hand.
 
+#include "customers/move_customer.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/product_manager.h"
 #include "state/run_context.h"
@@ -9,6 +10,12 @@
 namespace kalvette {
 
 namespace {
+
+// A customer walking in or out cannot be served.
+bool AtCounter(const platform::Node& customer) {
+  const auto* move = customer.GetComponent<MoveCustomer>();
+  return move && !move->isComing && !move->isGoing;
+}
 
 void ShowChild(platform::Node* parent, const char* name, bool on) {
   if (!parent) return;
@@ -75,8 +82,9 @@ DropTarget Kitchen::CustomerTarget() {
   return {.name = Containing("Customer"),
           .drop =
               [this](platform::Node& customer, platform::Node& held) {
-                // TODO(customers): a customer still walking in or out is not served.
-                if (canMatchWithCustomers && itemSelected && !IsOwnItem(held)) CheckProduct(customer, *itemSelected);
+                if (canMatchWithCustomers && itemSelected && !IsOwnItem(held) && AtCounter(customer)) {
+                  CheckProduct(customer, *itemSelected);
+                }
                 canMatchWithCustomers = false;
                 if (matched) {
                   EnableItem();
@@ -91,8 +99,7 @@ DropTarget Kitchen::CustomerTarget() {
           .arrive =
               [this](platform::Node& customer, platform::Node& held) {
                 (void)held;
-                // TODO(customers): a customer still walking in or out is not served.
-                if (canMatchWithCustomers && itemSelected) CheckProduct(customer, *itemSelected);
+                if (canMatchWithCustomers && itemSelected && AtCounter(customer)) CheckProduct(customer, *itemSelected);
                 canMatchWithCustomers = false;
                 if (matched) {
                   ResetCustomerOrderScale();

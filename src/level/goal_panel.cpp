@@ -107,7 +107,7 @@ void InGameState::Start() {
   ResetLevelCounters();
 
   const bool curtainClosed = MenuSystem::isBackDisabled;
-  // TODO(kitchens): the street's art binding starts here (AssignSprites).
+  StartRoutine(AssignSprites());
   float firstWait = kFirstWait;
   if (curtainClosed) {
     Invoke(&InGameState::SceneDisplay, kCurtainOpenDelay);

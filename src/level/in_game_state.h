@@ -83,6 +83,8 @@ class InGameState : public MenuState {
   platform::Routine DisplayLevelGoals(bool isDisplay, float waitTime);
   platform::Routine PlayDisableLevelGoalAnimation(float delay);
   void SceneDisplay();
+  // Binds the street's art into its kitchen (nothing for a kitchen that carries its own).
+  platform::Routine AssignSprites();
 
   // --- camera and dessert stand ---
   void ComputeSize();

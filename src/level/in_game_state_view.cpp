@@ -20,6 +20,9 @@ namespace {
 // TODO(kitchens): each street brings its own art and kitchen; until then every street shows the pasta street.
 constexpr std::string_view kStreetArt = "bundles/pasta.kvb";
 constexpr int kBackdropOrder = -100;  // behind everything the kitchen draws
+// The houses draw on a layer of their own, under the customers who stand
+// between them and the counter.
+constexpr const char* kStreetLayer = "Street";
 
 std::shared_ptr<platform::SpriteSheet> StreetArt() {
   static std::shared_ptr<platform::SpriteSheet> sheet = [] {
@@ -68,6 +71,7 @@ void AddBackdrop(platform::Scene& scene, platform::Node& gamePlay) {
   platform::SpriteRenderer* backdrop = Picture(scene, gamePlay, "backdrop", {0, 0, 1}, kBackdropOrder);
   if (backdrop) {
     backdrop->opaque = true;
+    backdrop->sortingLayer = kStreetLayer;
     const float streetY = streetBottom + HeightOf(backdrop) / 2;
     backdrop->node().SetLocalPosition({0, streetY, 1});
     const float half = backdrop->sprite->WorldSize().x / 2;
@@ -77,6 +81,7 @@ void AddBackdrop(platform::Scene& scene, platform::Node& gamePlay) {
       wing->node().SetLocalPosition({side * (half + wing->sprite->WorldSize().x / 2), streetY, 1});
       wing->flipX = side < 0;
       wing->opaque = true;
+      wing->sortingLayer = kStreetLayer;
     }
   }
   if (platform::SpriteRenderer* awning = Picture(scene, gamePlay, "awning", {0, 0, 0.8f}, kBackdropOrder + 4)) {

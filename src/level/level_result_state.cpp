@@ -39,6 +39,9 @@ namespace kalvette {
 namespace {
 
 bool Shown(const platform::Ref<platform::Node>& n) { return n && n->ActiveInHierarchy(); }
+// Whether the level lit a star or ticket: the level screen's HUD that holds it
+// is already hidden when the result screen opens.
+bool Lit(const platform::Ref<platform::Node>& n) { return n && n->ActiveSelf(); }
 void Show(const platform::Ref<platform::Node>& n, bool on) {
   if (n) n->SetActive(on);
 }
@@ -171,7 +174,7 @@ void LevelResultState::Mirror(bool rightToLeft) {
 void LevelResultState::Judge() {
   if (TicketMode()) {
     InGameState* screen = InGameState::instance();
-    if (screen && Shown(screen->goldTicketEnable)) {
+    if (screen && Lit(screen->goldTicketEnable)) {
       isLevelFailed = false;
       starAchieved = 1;
     }
@@ -180,7 +183,7 @@ void LevelResultState::Judge() {
   GameManager* level = GameManager::instance();
   if (!level) return;
   for (const auto& star : level->goldStar) {
-    if (!Shown(star)) continue;
+    if (!Lit(star)) continue;
     isLevelFailed = false;
     ++starAchieved;
   }

@@ -18,6 +18,8 @@ enum InGameBoardingIDs : int {
   sauceBurnedParent = 15,
   sauceBurnedMsg = 16,
   makeGarlicBreadMsg = 20,
+  waitTillGarlicBreaReadyMsg = 21,
+  garlicBreadReadyMsg = 22,
   whiteSauceIsCooking = 71,
   whiteSauceIsReady = 72,
   pourWhiteSauceHere = 73,

@@ -4,6 +4,8 @@
 
 #include "channel/hint_net_error.h"
 #include "channel/splash_screen_manager.h"
+#include "kitchens/pasta/kitchen_manager.h"
+#include "kitchens/pasta/pasta_stations.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
@@ -11,6 +13,7 @@
 #include "level/level_result_state.h"
 #include "level/player_experience.h"
 #include "platform/camera.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "shell/main_menu_state.h"
@@ -23,8 +26,10 @@
 #include "startup/game_bundles.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
+#include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
+#include "state/stored_desserts.h"
 
 namespace playtest {
 namespace {
@@ -167,6 +172,11 @@ bool EnterLevel(Driver& d, bool behindCurtain, std::string* error) {
   kalvette::MenuSystem::isBackDisabled = behindCurtain;
   kalvette::Global::isGamePlayState = true;
   kalvette::Global::cityID = 0;
+  // The kitchen's levels as this profile stores them, not as an earlier shot left them.
+  kalvette::UpgradeManager::LoadUpgradeLevel();
+  kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
+  kalvette::UpgradeManager::UpdateUpgradeLevelProduct();
+  kalvette::UpgradeManager::UpdateUpgradeLevelAppliance();
   return EnterScene(d, "City1", error);
 }
 
@@ -248,18 +258,98 @@ ShotPlan InLevel(std::string name, double seconds, std::function<void(Driver&)> 
           }};
 }
 
+// --- a pasta level being played ---
+
+// Every kitchen row of the pasta street at its top level, as a player who bought them all.
+void TopUpgrades() {
+  using Kind = kalvette::KitchenUpgradeKind;
+  for (Kind kind : {Kind::kIngredient, Kind::kProduct, Kind::kAppliance}) {
+    for (int row = 0; int* level = kalvette::UpgradeManager::StoredLevel(kind, 0, row); ++row) *level = 3;
+  }
+  kalvette::UpgradeManager::SaveUpgradeLevel();
+  kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
+  kalvette::UpgradeManager::UpdateUpgradeLevelProduct();
+  kalvette::UpgradeManager::UpdateUpgradeLevelAppliance();
+}
+
+// The pasta level `number` entered and started: the goal panel has gone.
+bool PlayingLevel(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>* customers,
+                  std::string* error) {
+  kalvette::Global::levelNumber = number;
+  if (!EnterLevel(d, false, error)) return false;
+  // The level file is read as the goal panel comes in; its customers when the level starts.
+  d.Wait(1.2);
+  if (customers) {
+    kalvette::LevelData::level = *customers;
+    kalvette::LevelData::maxCustomer = static_cast<int>(customers->size());
+  }
+  d.Wait(3.3);
+  kalvette::GameManager* level = kalvette::GameManager::instance();
+  if (level && level->node().ActiveInHierarchy()) return true;
+  if (error) *error = "the level did not start";
+  return false;
+}
+
+// A tap on the raw sauce tray of that colour starts the first free pan.
+bool StartSauce(Driver& d, bool red, std::string* error) {
+  kalvette::KitchenManager& kitchen = *kalvette::KitchenManager::instance();
+  const int level = kitchen.EffectiveLevel(kalvette::IngredientRow(red ? 1 : 5));
+  if (!d.Tap((red ? "Ingredient1_Raw" : "Ingredient5_Raw") + std::to_string(level), error)) return false;
+  d.Wait(0.3);
+  return true;
+}
+
+// A tap on a pasta tray puts its pasta on the first free plate of its row.
+bool PlatePasta(Driver& d, bool red, std::string* error) {
+  if (!d.Tap(kalvette::KitchenManager::instance()->Tray(red ? 0 : 4), error)) return false;
+  d.Wait(0.4);
+  return true;
+}
+
+// A held item rides above the finger: the finger lets go that far below the target.
+bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::string* error) {
+  auto start = d.Centre(from, error);
+  auto target = d.Centre(to, error);
+  if (!start || !target) return false;
+  const glm::vec2 end = *target + glm::vec2{0, kalvette::KitchenManager::instance()->offsetY};
+  d.TouchAt(*start, true);
+  for (int i = 1; i <= 12; ++i) {
+    platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+    d.Frames(1);
+  }
+  d.TouchAt(end, false);
+  d.Wait(0.6);
+  return true;
+}
+
+// Customers for a busy counter, all due at the start: id, item count, patience, arrival second, order.
+const std::vector<kalvette::LevelData::CustomerRow> kBusyCounter = {{"0", "2", "90", "0", "0|4"},
+                                                                    {"1", "1", "90", "0", "3"},
+                                                                    {"2", "2", "90", "1", "6|7"},
+                                                                    {"3", "2", "90", "1", "2|11"}};
+
+ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Driver&, std::string*)> act) {
+  return {std::move(name), [number, top, act](Driver& d, std::string* error) {
+            if (top) {
+              TopUpgrades();
+              kalvette::Global::SI_2_Count.Set(8);
+              kalvette::Global::IsSpecialItem_2_Unlocked.Set(1);
+            }
+            if (!PlayingLevel(d, number, top ? &kBusyCounter : nullptr, error)) return false;
+            if (act && !act(d, error)) return false;
+            d.Wait(0.5);
+            return true;
+          }};
+}
+
 // A pasta level ended with `stars` stars lit, on the result screen after its reveal.
 bool EndedLevel(Driver& d, int stars, std::string* error) {
-  if (!EnterLevel(d, false, error)) return false;
-  kalvette::GameManager* level = kalvette::GameManager::instance();
-  if (!level) level = &platform::CreateNode("GameManager").AddComponent<kalvette::GameManager>();
-  kalvette::Global::levelNumber = 7;
-  level->levelNumber = 6;
-  level->goldStar.clear();
-  for (int i = 0; i < 3; ++i) {
-    platform::Node& star = platform::CreateNode("GoldStar" + std::to_string(i + 1), &level->node());
-    star.SetActive(i < stars);
-    level->goldStar.emplace_back(&star);
+  // The result screen counts the stars the running level lit on its bar.
+  if (!PlayingLevel(d, 7, nullptr, error)) return false;
+  kalvette::GameManager& level = *kalvette::GameManager::instance();
+  level.levelNumber = 6;
+  for (std::size_t i = 0; i < level.goldStar.size(); ++i) {
+    if (platform::Node* star = level.goldStar[i].Get()) star->SetActive(static_cast<int>(i) < stars);
   }
   kalvette::Global::noOfCustomersServedInCurrentLevel = 11;
   kalvette::Global::totalNoOfCustomers = stars > 0 ? 11 : 14;
@@ -419,6 +509,33 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(0.3);
          return true;
        }},
+      InPlay("level_play_0", 6, false,
+             [](Driver& d, std::string* error) {
+               // Customers come in while a sauce cooks and a pasta waits on its plate.
+               if (!StartSauce(d, true, error) || !PlatePasta(d, true, error)) return false;
+               d.Wait(6);
+               return true;
+             }),
+      InPlay("level_play_max", 20, true,
+             [](Driver& d, std::string* error) {
+               // A busy counter: sauces at every stage, dishes on their way, one ready to serve.
+               d.Wait(2);
+               for (bool red : {true, true, false, true}) {
+                 if (!StartSauce(d, red, error)) return false;
+               }
+               for (int i = 0; i < 3; ++i) {
+                 if (!PlatePasta(d, true, error)) return false;
+               }
+               if (!PlatePasta(d, false, error)) return false;
+               d.Wait(4.5);
+               kalvette::KitchenManager& kitchen = *kalvette::KitchenManager::instance();
+               if (!DragOnto(d, kitchen.CookedRed(), "Plate0", error) ||
+                   !DragOnto(d, kitchen.CookedRed(), "Plate1", error) ||
+                   !DragOnto(d, kitchen.Tray(2), "Plate0", error) || !DragOnto(d, kitchen.Tray(3), "Plate0", error) ||
+                   !DragOnto(d, kitchen.Tray(3), "Plate1", error))
+                 return false;
+               return StartSauce(d, true, error);
+             }),
       {"result_won", [](Driver& d, std::string* error) { return EndedLevel(d, 2, error); }},
       {"result_three_stars", [](Driver& d, std::string* error) { return EndedLevel(d, 3, error); }},
       {"result_failed", [](Driver& d, std::string* error) { return EndedLevel(d, 0, error); }},

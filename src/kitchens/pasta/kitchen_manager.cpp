@@ -1,10 +1,14 @@
 #include "kitchens/pasta/kitchen_manager.h"
 
+#include "appliances/auto_cooker_manager.h"
+#include "appliances/dessert_stand.h"
+#include "appliances/drink_dispenser.h"
 #include "kitchen/ingredients.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/products.h"
+#include "kitchens/pasta/pasta_stations.h"
 #include "platform/scene.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -247,7 +251,18 @@ void KitchenManager::PrepareStations() {
   if (whiteOn) dress(3, Capacity(ApplianceRow(whitePlates)), true);
 
   if (UsesAutoCooker()) {
-    // TODO(appliances): the automatic cooker's pans take their art at the stored levels.
+    // The cooker's pans show the player's own levels, whatever the mode.
+    if (AutoCookerManager* cooker = AutoCookerManager::instance()) {
+      auto dressPan = [&](platform::Node* pan, const SpriteList& pans, Row panRow, const SpriteList& sauce,
+                          Row sauceRow, const char* layer) {
+        SetSprite(pan, At(pans, StoredLevel(panRow)));
+        if (pan && pan->ChildCount() > 0) SetSprite(pan->Child(0)->Find(layer), At(sauce, StoredLevel(sauceRow)));
+      };
+      dressPan(cooker->autoCookerPan.redSaucePan.Get(), redSaucePan, ApplianceRow(redPans), redSauceCooked,
+               IngredientRow(redSauceRow), "RedSauce");
+      dressPan(cooker->autoCookerPan.whiteSaucePan.Get(), whiteSaucePan, ApplianceRow(whitePans), whiteSauceCooked,
+               IngredientRow(whiteSauceRow), "WhiteSauce");
+    }
   } else {
     auto pans = [&](int first, int end, const SpriteList& pan, const SpriteList& raw, Row panRow, Row sauceRow,
                     const char* layer) {
@@ -255,6 +270,10 @@ void KitchenManager::PrepareStations() {
         platform::Node* p = fryingPan[static_cast<std::size_t>(i)].Get();
         if (!p) continue;
         p->SetActive(true);
+        if (auto* details = p->GetComponent<FryingPanDetails>()) {
+          details->isUnlocked = true;
+          if (!details->cooking) details->cooking = PanRules();
+        }
         SetSprite(p, At(pan, EffectiveLevel(panRow)));
         if (p->ChildCount() == 0) continue;
         platform::Node* item = p->Child(0);
@@ -269,7 +288,19 @@ void KitchenManager::PrepareStations() {
            IngredientRow(whiteSauceRow), "WhiteSauce");
     }
   }
-  // TODO(appliances): the drink machines in use are set up; the dessert stand hides in the chef challenge.
+  if (BeverageManager* machine = BeverageManager::instance()) {
+    const int spouts = std::min(Capacity(ApplianceRow(drinkMachines)), machine->SpoutCount());
+    for (int i = 0; i < spouts; ++i) {
+      if (platform::Node* stand = machine->colaDispencer[static_cast<std::size_t>(i)]->node().Parent()) {
+        stand->SetActive(true);
+      }
+      machine->SetMainBeverageDispenser(i);
+    }
+  }
+  if (Global::isSuperChefGameMode) {
+    SpecialItem2* stand = SpecialItem2::instance();
+    if (platform::Node* group = stand ? stand->node().Parent() : nullptr) group->SetActive(false);
+  }
 
   auto chunks = [&](const std::vector<IngredientChunk>& list, bool unlocked, int row) {
     const int level = EffectiveLevel(IngredientRow(row));
@@ -291,7 +322,10 @@ void KitchenManager::AfterDrop(bool fromGlide) {
     refill->SetActive(true);
     // TODO(level): the level screen fits its layout around the button.
   }
-  // TODO(appliances): the stand's first shadow hides.
+  // No piece is left for the marker to point at.
+  if (SpecialItem2* stand = SpecialItem2::instance(); stand && !stand->shadowObj.empty() && stand->shadowObj[0]) {
+    stand->shadowObj[0]->SetActive(false);
+  }
   // TODO(tutorial): the first shortage shows its lesson, which stops the clock until dismissed; a drop
   // (not a glide home) starts it.
 }
@@ -308,7 +342,50 @@ void KitchenManager::ResetStations() {
       if (slot && slot->ChildCount() > 1) SetSprite(slot->Child(1), nullptr);
     }
   }
-  // TODO(appliances): the drink machines and their drops are hidden.
+  if (BeverageManager* machine = BeverageManager::instance()) {
+    for (int i = 0; i < machine->SpoutCount(); ++i) {
+      if (auto& cup = machine->colaDispencer[static_cast<std::size_t>(i)]) cup->node().SetActive(false);
+      if (static_cast<std::size_t>(i) < machine->colaDrop.size()) {
+        if (auto& drop = machine->colaDrop[static_cast<std::size_t>(i)]) drop->node().SetActive(false);
+      }
+    }
+  }
+}
+
+void KitchenManager::StartPreparingMainBeverage() {
+  if (BeverageManager* machine = BeverageManager::instance()) {
+    for (int i = 0; i < machine->SpoutCount(); ++i) {
+      platform::Node& cup = machine->colaDispencer[static_cast<std::size_t>(i)]->node();
+      if (!cup.Parent() || !cup.Parent()->ActiveSelf()) continue;
+      if (static_cast<std::size_t>(i) < machine->colaDrop.size()) {
+        if (auto& drop = machine->colaDrop[static_cast<std::size_t>(i)]) drop->node().SetActive(true);
+      }
+      machine->StartNow(i);
+    }
+  }
+  // The level start also sets an owned cooker going; the chef challenge plays with the pans.
+  if (UsesAutoCooker()) {
+    if (AutoCookerManager* cooker = AutoCookerManager::instance()) cooker->StartBoth();
+  }
+}
+
+const PanCooking* KitchenManager::PanRules() {
+  if (!panRules_) {
+    auto rules = std::make_shared<PastaPanCooking>();
+    auto levels = [](const SpriteList& list) {
+      SpriteByLevel out;
+      for (std::size_t i = 0; i < out.size() && i < list.size(); ++i) out[i] = list[i];
+      return out;
+    };
+    rules->redSauceRaw = levels(redSauceRaw);
+    rules->redSauceCooked = levels(redSauceCooked);
+    rules->redSauceBurnt = levels(redSauceBurnt);
+    rules->whiteSauceRaw = levels(whiteSauceRaw);
+    rules->whiteSauceCooked = levels(whiteSauceCooked);
+    rules->whiteSauceBurnt = levels(whiteSauceBurnt);
+    panRules_ = rules;
+  }
+  return panRules_.get();
 }
 
 }  // namespace kalvette

@@ -11,6 +11,8 @@
 
 namespace kalvette {
 
+class PanCooking;
+
 class KitchenManager : public Kitchen {
  public:
   // The street's rows by number (ingredient rows match the ingredient ids).
@@ -80,14 +82,25 @@ class KitchenManager : public Kitchen {
   void OwnItemBack(platform::Node& held, bool atOnce) override;
   void Awake() override;
   void AfterDrop(bool fromGlide) override;
+  void StartPreparingMainBeverage() override;
+  void OnSourceReturned(platform::Node& source) override;
 
  private:
+  // A tap on a raw sauce tray: the first free pan of that colour starts cooking.
+  void StartSaucePan(bool white);
+  // A tap on the raw garlic bread: the oven bakes a batch.
+  void StartGarlicOven();
+  // The rules the pans cook by, when the scene gave a pan none.
+  const PanCooking* PanRules();
+  std::shared_ptr<PanCooking> panRules_;
   void PutBase(platform::Node& tray, int firstPlate, Row capacityRow, bool endIndex);
   DropTarget PlateTarget();
   DropTarget WarmerTarget();
   // A cooked sauce moves into a free warmer slot; the slot it came from, if any, is freed.
   DropResult KeepWarm(platform::Node& slot, platform::Node& held, bool fromGlide);
   void HoldDessertPiece(platform::Node& stand);
+  // A tapped coin pile: its coins fly to the HUD and join the level's.
+  void CollectCoins(platform::Node& pile);
   void HoverPlate(platform::Node& plate, platform::Node& held);
   bool AnyPlateHoldsDish(bool all) const;
   static bool HasHomeParent(const platform::Node& item);

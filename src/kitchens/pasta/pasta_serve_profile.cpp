@@ -1,5 +1,9 @@
 #include "kitchens/pasta/pasta_serve_profile.h"
 
+#include "appliances/dessert_stand.h"
+#include "appliances/drink_dispenser.h"
+#include "appliances/potato_wedges_manager.h"
+#include "kitchen/held_item.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/plate_rules.h"
 #include "kitchen/play_reporter.h"
@@ -45,25 +49,45 @@ void DishCompleted(const ServeReport& r) {
   Raise(Global::totalNoOfCoinsEarnedFromServingPasta, r.price);
 }
 
-// The oven's slot is hidden; its tray picture shows it empty.
-// TODO(appliances): the oven takes the slot back (ResetAfterRightDelivery).
+template <typename Appliance>
+Appliance* Grandparent(platform::Node& item) {
+  platform::Node* parent = item.Parent();
+  platform::Node* grand = parent ? parent->Parent() : nullptr;
+  return grand ? grand->GetComponent<Appliance>() : nullptr;
+}
+
+// The oven's slot is hidden; its tray picture shows it empty, and the oven
+// takes it back for its next batch.
 void GarlicBreadBack(platform::Node& slot) {
   slot.SetActive(false);
   SwitchPicture(slot.Parent());
+  if (auto* oven = Grandparent<PotatoWedgesManager>(slot)) oven->ResetAfterRightDelivery();
 }
 
-// The cup goes back under the machine.
-// TODO(appliances): the machine refills the dispenser (ResetAfterRightDelivery).
+// The cup goes back under the machine, which fills it again.
 void CoffeeBack(platform::Node& cup) {
+  auto* machine = Grandparent<BeverageManager>(cup);
+  auto* spout = cup.GetComponent<BeverageDispenser>();
+  if (machine && spout) machine->ResetAfterRightDelivery(spout->ID);
   cup.SetActive(true);
   SwitchPicture(cup.name == "Item" ? cup.Parent() : &cup);
 }
 
-// The stand's piece is hidden; its own picture stays for the next one.
-// TODO(appliances): the stand hands out the next piece (ResetAfterRightDelivery).
+// The stand's piece is hidden and the stand counts it gone; its own picture
+// stays for the next one.
 void CheesecakeBack(platform::Node& piece) {
   piece.SetActive(false);
+  if (SpecialItem2* stand = SpecialItem2::instance()) stand->ResetAfterRightDelivery();
   SwitchPicture(&piece);
+}
+
+// The pan or the cooker's pan the sauce came from lets go of it.
+void SauceBack(platform::Node& sauce) {
+  platform::Node* home = sauce.Parent();
+  if (!home) return;
+  for (const auto& c : home->Components()) {
+    if (auto* pan = dynamic_cast<HoldHome*>(c.get())) pan->Taken();
+  }
 }
 
 std::string Lv(int row) { return std::to_string(ShownLevel(false, row)); }
@@ -81,17 +105,13 @@ std::vector<DiscardRule> Discards() {
                     const PastaSauceNames names = CurrentSauceNames();
                     return n.name == names.redCooked || n.name == names.redBurnt;
                   },
-                  [](const platform::Node&, const platform::Node*) { return IngredientRowPrice(1); },
-                  // TODO(appliances): the pan lets go of its sauce (ResetAfterPuttingInRightPlace).
-                  nullptr};
+                  [](const platform::Node&, const platform::Node*) { return IngredientRowPrice(1); }, SauceBack};
   DiscardRule white{DiscardKind::sauce,
                     [](const platform::Node& n) {
                       const PastaSauceNames names = CurrentSauceNames();
                       return n.name == names.whiteCooked || n.name == names.whiteBurnt;
                     },
-                    [](const platform::Node&, const platform::Node*) { return IngredientRowPrice(5); },
-                    // TODO(appliances): the pan or the automatic cooker lets go of its sauce.
-                    nullptr};
+                    [](const platform::Node&, const platform::Node*) { return IngredientRowPrice(5); }, SauceBack};
   DiscardRule topping{DiscardKind::topping,
                       [](const platform::Node& n) {
                         return Contains(n, "Ingredient2_" + Lv(2)) || Contains(n, "Ingredient3_" + Lv(3)) ||
@@ -102,12 +122,8 @@ std::vector<DiscardRule> Discards() {
                         return tag ? IngredientRowPrice(tag->ID) : 0;
                       },
                       nullptr};
-  // TODO(appliances): each appliance takes its source back (ResetAfterRightDelivery).
   DiscardRule drink{DiscardKind::ready, [](const platform::Node& n) { return n.name == "Main Beverage"; }, OwnPrice,
-                    [](platform::Node& cup) {
-                      cup.SetActive(true);
-                      SwitchPicture(&cup);
-                    }};
+                    CoffeeBack};
   DiscardRule appetizer{DiscardKind::ready, [](const platform::Node& n) { return Contains(n, "Appetizer"); }, OwnPrice,
                         GarlicBreadBack};
   DiscardRule dessert{

@@ -3,6 +3,7 @@
 #include "kitchen/products.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_plate_rules.h"
+#include "kitchens/pasta/pasta_scene.h"
 #include "kitchens/pasta/pasta_serve_profile.h"
 #include "platform/node.h"
 #include "state/stored_desserts.h"
@@ -11,6 +12,10 @@
 namespace kalvette {
 
 Kitchen& PastaStreet::AddKitchen(platform::Node& node) const { return node.AddComponent<KitchenManager>(*this); }
+
+void PastaStreet::BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const {
+  BuildPastaKitchen(scene, kitchen);
+}
 
 ProductKind PastaStreet::KindOf(int productId) const {
   switch (productId) {

@@ -9,6 +9,7 @@ class PastaStreet : public Street {
  public:
   int City() const override { return 0; }
   Kitchen& AddKitchen(platform::Node& node) const override;
+  void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override { return 0; }
   int ProductCount() const override { return 12; }
   ProductKind KindOf(int productId) const override;

@@ -2,6 +2,7 @@
 // item may land. Rules are tried in order; the lesson steps listed are those
 // during which a rule still works.
 
+#include "appliances/dessert_stand.h"
 #include "kitchen/ingredients.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
@@ -68,15 +69,18 @@ TapRules KitchenManager::Taps() {
     Play(SoundState::SFX_PICK_PAN);
   };
   return {
-      // TODO(appliances): a raw sauce tray starts the first free pan of its colour.
       {.name = Named("Ingredient1_Raw" + std::to_string(EffectiveLevel(IngredientRow(redSauceRow)))),
        .during = During({tapOnRedSauceMsg}),
+       .action = [this](platform::Node&) { StartSaucePan(false); },
        .anyInput = true},
       {.name = Named("Ingredient5_Raw" + std::to_string(EffectiveLevel(IngredientRow(whiteSauceRow)))),
        .during = During({tapOnWhiteSauce, tapOnWhiteSauceAgain}),
+       .action = [this](platform::Node&) { StartSaucePan(true); },
        .anyInput = true},
-      // TODO(customers): a coin pile is collected into the level's coins and experience.
-      {.name = Named("Coin_Gold"), .during = During({firstEarningMsg}), .anyInput = true},
+      {.name = Named("Coin_Gold"),
+       .during = During({firstEarningMsg}),
+       .action = [this](platform::Node& pile) { CollectCoins(pile); },
+       .anyInput = true},
       {.name = Containing("Plate"),
        .during = During({pastaReadyToServeMsg}),
        .action =
@@ -136,8 +140,9 @@ TapRules KitchenManager::Taps() {
              if (!matched) EnableItem();
              matched = false;
            }},
-      // TODO(appliances): the garlic bread oven starts.
-      {.name = Named("Appetizer_Raw"), .during = During({makeGarlicBreadMsg})},
+      {.name = Named("Appetizer_Raw"),
+       .during = During({makeGarlicBreadMsg}),
+       .action = [this](platform::Node&) { StartGarlicOven(); }},
       {.name = Named("SpecialItem2"),
        .during = NoLesson(),
        .when = [] { return Global::SI_2_Count.Get() != 0; },
@@ -181,7 +186,13 @@ void KitchenManager::HoldDessertPiece(platform::Node& stand) {
   platform::Node& copy = HoldCopy(piece, "SpecialItem2", true, true);
   copy.SetLocalScale({1, 1, copy.LocalScale().z});
   Play(SoundState::SFX_PICK2);
-  // TODO(appliances): the stand's shadow follows the slice taken.
+  // The stand remembers the slice in the hand, and its marker leaves it.
+  if (SpecialItem2* cakes = SpecialItem2::instance()) {
+    cakes->selectedPeace = platform::Ref<platform::Node>(&piece);
+    if (index < static_cast<int>(cakes->shadowObj.size()) && cakes->shadowObj[static_cast<std::size_t>(index)]) {
+      cakes->shadowObj[static_cast<std::size_t>(index)]->SetActive(false);
+    }
+  }
 }
 
 // --- drop targets ---
@@ -352,7 +363,7 @@ DropResult KitchenManager::KeepWarm(platform::Node& slot, platform::Node& held, 
   held.SetActive(false);
   scaleX = scaleY = 0;
   doScale = true;
-  // TODO(appliances): a sauce from the automatic cooker lets it cook the next one.
+  // (A cooker's pan heard Taken above and is already cooking the next sauce.)
   selectedObject = {};
   return DropResult::taken;
 }

@@ -1,0 +1,226 @@
+#include "appliances/auto_cooker_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "appliances/pan_cooking_rows.h"
+#include "kitchen/ingredient_details.h"
+#include "kitchen/ingredients.h"
+#include "kitchens/pasta/kitchen_manager.h"
+#include "platform/collider.h"
+#include "platform/scene.h"
+#include "platform/sprite_renderer.h"
+#include "platform/world.h"
+#include "shell/sound_manager.h"
+#include "state/run_context.h"
+#include "state/stored_cookers.h"
+
+namespace kalvette {
+namespace {
+
+// The pasta rows the cooker reads: the skillet and pot appliances, the two sauces.
+constexpr int kRedPanRow = 1, kWhitePanRow = 5, kRedSauceRow = 1, kWhiteSauceRow = 5;
+
+// The cooker's own sound channel: each routine sets its volume before it sounds.
+void CookerSound(float volume, std::optional<SoundState> id = std::nullopt) {
+  SoundManager* sound = SoundManager::Instance();
+  if (!sound) return;
+  if (sound->autoCooker) sound->autoCooker->volume = volume;
+  if (id) sound->PlaySFX(*id);
+}
+
+void PlayKitchenSound(SoundState id) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
+}
+
+void Stop(const platform::Ref<platform::ParticleSystem>& effect) {
+  if (!effect) return;
+  effect->Stop(true, true);
+  effect->node().SetActive(false);
+}
+
+void Play(const platform::Ref<platform::ParticleSystem>& effect) {
+  if (!effect) return;
+  effect->node().SetActive(true);
+  effect->Play();
+}
+
+platform::SpriteRenderer* PictureOf(platform::Node* node) {
+  return node ? node->GetComponent<platform::SpriteRenderer>() : nullptr;
+}
+
+void SetCollider(platform::Node& node, bool on) {
+  if (auto* box = node.GetComponent<platform::BoxCollider>()) box->SetEnabled(on);
+}
+
+std::shared_ptr<platform::Sprite> Entry(const SpriteList* list, int level) {
+  if (!list || level < 0 || level >= static_cast<int>(list->size())) return nullptr;
+  return (*list)[static_cast<size_t>(level)];
+}
+
+int StoredIngredient(int row) { return rows::Stored(rows::Ingredient(row)); }
+int StoredAppliance(int row) { return rows::Stored(rows::Appliance(row)); }
+
+}  // namespace
+
+AutoCookerManager* AutoCookerManager::instance() { return platform::Instance<AutoCookerManager>::Get(); }
+
+bool AutoCookerManager::Enabled() {
+  switch (Global::cityID) {
+    case 0:
+      return Global::isAutoCookerEnabledForPasta.Get();
+    default:
+      // TODO(kitchens): the other streets' cookers read their own switches.
+      return false;
+  }
+}
+
+int AutoCookerManager::PanOf(const std::string& itemName) {
+  if (itemName.find("Ingredient1_Cooked") != std::string::npos) return 0;
+  if (itemName.find("Ingredient5_Cooked") != std::string::npos) return 1;
+  return -1;
+}
+
+void AutoCookerManager::Awake() {
+  if (!platform::Instance<AutoCookerManager>::Get()) platform::Instance<AutoCookerManager>::Set(this);
+  if (Global::cityID != 0 || !Global::isAutoCookerEnabledForPasta.Get()) return;
+  auto place = [](const platform::Ref<platform::Node>& pan, const std::array<platform::Ref<platform::Node>, 3>& at) {
+    if (!pan) return;
+    pan->SetActive(true);
+    if (at[0]) pan->SetLocalPosition(at[0]->LocalPosition());
+  };
+  place(autoCookerPan.redSaucePan, autoCookerPan.redSaucePanTarget);
+  place(autoCookerPan.whiteSaucePan, autoCookerPan.whiteSaucePanTarget);
+}
+
+void AutoCookerManager::StartBoth() {
+  if (Global::cityID != 0) return;  // TODO(kitchens): the other streets' pans start here.
+  StartRedSauce();
+  StartWhiteSauce();
+}
+
+void AutoCookerManager::StartRedSauce() {
+  ResetPan(autoCookerPan.redSaucePan.Get(), autoCookerPan.redSaucePanTarget, autoCookerPan.friedParticleRedSauce, 0,
+           "RedSauce");
+}
+
+void AutoCookerManager::StartWhiteSauce() {
+  ResetPan(autoCookerPan.whiteSaucePan.Get(), autoCookerPan.whiteSaucePanTarget, autoCookerPan.friedParticleWhiteSauce,
+           1, "WhiteSauce");
+}
+
+void AutoCookerManager::ResetAfterPuttingOnRightPlace(int id) {
+  if (!Enabled() || Global::cityID != 0) return;
+  if (id == 0) StartRedSauce();
+  if (id == 1) StartWhiteSauce();
+}
+
+// The pan goes back to its entry place, empty, and sets off into the cooker.
+void AutoCookerManager::ResetPan(platform::Node* pan, const std::array<platform::Ref<platform::Node>, 3>& places,
+                                 const platform::Ref<platform::ParticleSystem>& ready, int id, const char* part) {
+  if (!Global::isAutoCookerEnabledForPasta.Get() || !pan || pan->ChildCount() == 0) return;
+  if (places[0]) pan->SetLocalPosition(places[0]->LocalPosition());
+  if (auto* picture = PictureOf(pan)) picture->SetEnabled(true);
+  SetCollider(*pan, false);
+
+  platform::Node& item = *pan->Child(0);
+  item.SetLocalPosition({0, 0, item.LocalPosition().z});
+  item.SetActive(false);
+  item.name = "Cooking Ingredient";
+  if (auto* picture = PictureOf(&item)) picture->sortingOrder = 4;
+  if (auto* layer = PictureOf(item.Find(part))) layer->sortingOrder = 5;
+  SetCollider(item, false);
+  if (auto* record = item.GetComponent<IngredientDetails>()) {
+    record->ID = -1;
+    record->price = 0;
+    record->XP = 0;
+  }
+  Stop(ready);
+  StartRoutine(StartMoving(platform::Ref<platform::Node>(pan), places[1], id, toCooker));
+}
+
+platform::Routine AutoCookerManager::StartMoving(platform::Ref<platform::Node> objectSource,
+                                                 platform::Ref<platform::Node> target, int id, int slot) {
+  const bool known = id >= 0 && id <= 2;
+  if (slot == toCooker && known) {
+    CookerSound(0.5f, SoundState::SFX_AUTOCOOKER_FOOD_ENTRY);
+    co_await platform::Seconds(0.5);
+  } else if (slot == toPickUp && known) {
+    co_await platform::Seconds(0.2);
+    CookerSound(0.5f, SoundState::SFX_AUTOCOOKER_FOOD_SERVE);
+    co_await platform::Seconds(0.5);
+  } else {
+    co_await platform::Seconds(0.5);
+  }
+
+  // The slide, never past the place.
+  while (objectSource && target && objectSource->LocalPosition() != target->LocalPosition()) {
+    glm::vec3 from = objectSource->LocalPosition();
+    glm::vec3 to = target->LocalPosition();
+    glm::vec3 way = to - from;
+    float length = glm::length(way);
+    float step = moveSpeed * platform::Time::deltaTime();
+    objectSource->SetLocalPosition(step >= length ? to : from + way * (step / length));
+    co_await platform::EndOfFrame();
+  }
+  if (!objectSource) co_return;
+
+  CookerSound(0.7f);
+  platform::Node& pan = *objectSource;
+  if (slot == toPickUp) {
+    if (pan.ChildCount() > 0) SetCollider(*pan.Child(0), true);
+    co_return;
+  }
+  if (id != 0 && id != 1) co_return;
+  Play(id == 0 ? autoCookerPan.fryingParticleRedSauce : autoCookerPan.fryingParticleWhiteSauce);
+  co_await platform::Seconds(fillTime);
+  if (!objectSource) co_return;
+  Cooked(pan, id);
+}
+
+// The sauce is done: the item shows the pan with the cooked sauce and carries
+// the sauce's record and name; the pan heads for the pick-up place.
+void AutoCookerManager::Cooked(platform::Node& pan, int id) {
+  const bool red = id == 0;
+  Stop(red ? autoCookerPan.fryingParticleRedSauce : autoCookerPan.fryingParticleWhiteSauce);
+  PlayKitchenSound(SoundState::SFX_AUTOCOOKER_FOOD_DROP);
+  if (pan.ChildCount() == 0) return;
+  // The pan's levels are the player's own: the cooker never runs in the chef challenge.
+  const int panLevel = StoredAppliance(red ? kRedPanRow : kWhitePanRow);
+  const int sauceRow = red ? kRedSauceRow : kWhiteSauceRow;
+  const int sauceLevel = StoredIngredient(sauceRow);
+  KitchenManager* kitchen = KitchenManager::instance();
+
+  if (auto* picture = PictureOf(&pan)) picture->SetEnabled(false);
+  platform::Node& item = *pan.Child(0);
+  // Whoever used the last sauce may have left the item off the pan's middle.
+  item.SetLocalPosition({0, 0, item.LocalPosition().z});
+  if (auto* picture = PictureOf(&item)) {
+    picture->sprite = Entry(kitchen ? (red ? &kitchen->redSaucePan : &kitchen->whiteSaucePan) : nullptr, panLevel);
+  }
+  if (auto* layer = PictureOf(item.Find(red ? "RedSauce" : "WhiteSauce"))) {
+    layer->sprite =
+        Entry(kitchen ? (red ? &kitchen->redSauceCooked : &kitchen->whiteSauceCooked) : nullptr, sauceLevel);
+  }
+  const int ingredient = red ? 1 : 5;
+  if (auto* record = item.GetComponent<IngredientDetails>()) {
+    record->ID = ingredient;
+    record->price = rows::PriceAtStored(rows::Ingredient(sauceRow));
+    record->XP = Ingredients::IngredientXP[static_cast<size_t>(ingredient)];
+  }
+  item.name = red ? "Ingredient1_Cooked" + std::to_string(sauceLevel)
+                  : "Ingredient5_Cooked" + std::to_string(sauceLevel) + "_" + std::to_string(panLevel);
+  item.SetActive(true);
+  Play(red ? autoCookerPan.friedParticleRedSauce : autoCookerPan.friedParticleWhiteSauce);
+  const auto& places = red ? autoCookerPan.redSaucePanTarget : autoCookerPan.whiteSaucePanTarget;
+  StartRoutine(StartMoving(platform::Ref<platform::Node>(&pan), places[2], id, toPickUp));
+}
+
+void AutoCookerPanHome::Taken() {
+  platform::Node* cooker = node().Parent();
+  auto* manager = cooker ? cooker->GetComponent<AutoCookerManager>() : nullptr;
+  if (!manager || node().ChildCount() == 0) return;
+  manager->ResetAfterPuttingOnRightPlace(AutoCookerManager::PanOf(node().Child(0)->name));
+}
+
+}  // namespace kalvette

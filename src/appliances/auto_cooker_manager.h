@@ -1,0 +1,78 @@
+#pragma once
+// The automatic cooker a street can buy in place of its pans. Each of its pans
+// slides from an entry place into the cooker, cooks there for a fixed time and
+// slides out to a pick-up place with a cooked item the player drags like any
+// cooked item; once the item is used up (on a plate, kept warm or binned) the
+// pan starts over. It works only while the street's stored switch is on, and
+// never in the chef challenge, which plays with the pans.
+//
+// Scene shape, which the kitchens rely on: the component's node is named
+// "AutoCooker"; the pans are its direct children, each carrying an
+// AutoCookerPanHome; a pan's first child is its item (picture, box collider,
+// IngredientDetails) with a part "RedSauce" or "WhiteSauce" that shows the sauce.
+// Each pan has three places: entry, inside the cooker, pick-up.
+
+#include <array>
+#include <string>
+
+#include "kitchen/held_item.h"
+#include "platform/component.h"
+#include "platform/node.h"
+#include "platform/particle_system.h"
+#include "platform/routine.h"
+
+namespace kalvette {
+
+// The pasta street's cooker: one pan of red sauce, one of white.
+struct AutoCookerPan {
+  platform::Ref<platform::Node> redSaucePan, whiteSaucePan;
+  platform::Ref<platform::ParticleSystem> friedParticleRedSauce, friedParticleWhiteSauce;    // while a sauce waits
+  platform::Ref<platform::ParticleSystem> fryingParticleRedSauce, fryingParticleWhiteSauce;  // while it cooks
+  std::array<platform::Ref<platform::Node>, 3> redSaucePanTarget, whiteSaucePanTarget;       // entry, cooker, pick-up
+};
+
+class AutoCookerManager : public platform::Component {
+ public:
+  static AutoCookerManager* instance();
+
+  // Seconds a pan stays in the cooker; pan speed in its parent's units a second.
+  static constexpr double fillTime = 1.5;
+  static constexpr float moveSpeed = 3.5f;
+  enum Trip { toCooker = 1, toPickUp = 2 };
+
+  AutoCookerPan autoCookerPan;  // city 0
+  // TODO(kitchens): the other streets' cookers (Tex-Mex, Asian, breakfast, Alpine roller, space street)
+  // bring their records and routines with their streets.
+
+  // Whether the current street's cooker is owned and switched on.
+  static bool Enabled();
+
+  // Every pan of the current street starts over.
+  void StartBoth();
+  void StartRedSauce();
+  void StartWhiteSauce();
+  // The item of pan `id` was used up: that pan starts over.
+  void ResetAfterPuttingOnRightPlace(int id);
+  // The pan index the pasta kitchen passes for a sauce of this name, -1 for none.
+  static int PanOf(const std::string& itemName);
+
+  // One trip of a pasta pan towards `target`.
+  platform::Routine StartMoving(platform::Ref<platform::Node> objectSource, platform::Ref<platform::Node> target,
+                                int id, int slot);
+
+  void Awake() override;
+
+ private:
+  void ResetPan(platform::Node* pan, const std::array<platform::Ref<platform::Node>, 3>& places,
+                const platform::Ref<platform::ParticleSystem>& ready, int id, const char* part);
+  void Cooked(platform::Node& pan, int id);
+};
+
+// On each cooker pan: the kitchen's hold of its item. When the item is used up
+// the cooker starts that pan over; put back or dropped elsewhere, the pan just waits.
+class AutoCookerPanHome : public platform::Component, public HoldHome {
+ public:
+  void Taken() override;
+};
+
+}  // namespace kalvette

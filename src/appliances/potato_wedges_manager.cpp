@@ -1,0 +1,185 @@
+#include "appliances/potato_wedges_manager.h"
+
+#include "appliances/pan_cooking_rows.h"
+#include "kitchen/product_details.h"
+#include "kitchen/products.h"
+#include "platform/collider.h"
+#include "platform/scene.h"
+#include "shell/menu_system.h"
+#include "shell/sound_manager.h"
+#include "state/global_tables.h"
+#include "state/run_context.h"
+#include "state/stored_unlocks.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette {
+namespace {
+
+// The pasta street's rows: the oven appliance, the garlic bread product.
+constexpr int kOvenRow = 3, kAppetizerRow = 1;
+
+bool LevelScreenShowing() {
+  MenuSystem* menu = MenuSystem::instance();
+  return menu && menu->CurrentStateID() == StateID::InGameState;
+}
+
+void InGameSound(SoundState id) {
+  if (!LevelScreenShowing()) return;
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
+}
+
+void Show(const platform::Ref<platform::Node>& node, bool on) {
+  if (node) node->SetActive(on);
+}
+
+void HolderPicture(platform::Node& slot, bool on) {
+  platform::Node* holder = slot.Parent();
+  auto* picture = holder ? holder->GetComponent<platform::SpriteRenderer>() : nullptr;
+  if (picture) picture->SetEnabled(on);
+}
+
+void SetCollider(platform::Node* node, bool on) {
+  auto* box = node ? node->GetComponent<platform::BoxCollider>() : nullptr;
+  if (box) box->SetEnabled(on);
+}
+
+template <typename T>
+T* Entry(const std::vector<T>& list, int i) {
+  return i >= 0 && i < static_cast<int>(list.size()) ? const_cast<T*>(&list[static_cast<size_t>(i)]) : nullptr;
+}
+
+int OvenLevel() { return rows::Shown(rows::Appliance(kOvenRow)); }
+int AppetizerLevel() { return rows::Shown(rows::Product(kAppetizerRow)); }
+
+}  // namespace
+
+PotatoWedgesManager* PotatoWedgesManager::instance() { return platform::Instance<PotatoWedgesManager>::Get(); }
+
+void PotatoWedgesManager::Awake() {
+  if (!platform::Instance<PotatoWedgesManager>::Get()) platform::Instance<PotatoWedgesManager>::Set(this);
+}
+
+// The slots and the raw pieces inside wear the appetizer's level.
+void PotatoWedgesManager::Start() {
+  if (Global::cityID != 0) return;  // TODO(kitchens): the other streets' appliance looks.
+  const AppetizerUpgrade* look = Entry(appetizerUpgrade, AppetizerLevel());
+  if (!look) return;
+  for (int i = 0; i < static_cast<int>(potatoWedges.size()); ++i) {
+    platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();
+    auto* picture = slot ? slot->GetComponent<platform::SpriteRenderer>() : nullptr;
+    if (auto* sprite = Entry(look->sprite, i); picture && sprite) picture->sprite = *sprite;
+    const platform::Ref<platform::Node>* inside = Entry(rawAppetizer, i);
+    auto* rawPicture = inside && *inside ? (*inside)->GetComponent<platform::SpriteRenderer>() : nullptr;
+    if (auto* sprite = Entry(look->spriteRaw, i); rawPicture && sprite) rawPicture->sprite = *sprite;
+  }
+}
+
+int PotatoWedgesManager::Capacity() const {
+  const ApplianceUpgrade* oven = rows::Appliance(kOvenRow);
+  const int level = Global::isQuilloEventGameMode ? rows::kTopLevel : OvenLevel();
+  return oven ? rows::At(oven->capacity, level) : 0;
+}
+
+// The tray and the stand under it take taps only while no batch bakes.
+void PotatoWedgesManager::TrayTappable(bool on) {
+  const platform::Ref<platform::SpriteRenderer>* tray = Entry(raw, AppetizerLevel());
+  if (!tray || !*tray) return;
+  platform::Node& node = (*tray)->node();
+  SetCollider(&node, on);
+  SetCollider(node.Parent(), on);
+}
+
+void PotatoWedgesManager::StartNow() {
+  if (Global::cityID != 0) return;  // TODO(kitchens): the other streets' batches.
+  if (!Global::isAppetizerUnlocked.Get()) return;
+  const int capacity = Capacity();
+  for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
+    platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();
+    if (!slot || slot->ActiveSelf()) continue;
+    HolderPicture(*slot, true);
+    if (auto* record = slot->GetComponent<ProductDetails>()) {
+      record->ID = -1;
+      record->price = 0;
+      record->XP = 0;
+      record->isPreparedItem = true;
+    }
+  }
+  TrayTappable(false);
+  Show(openedDoor, false);
+  Show(closedDoor, true);
+  Show(redLight, true);
+  Show(greenLight, false);
+  InGameSound(SoundState::SFX_OVEN_LID_CLOSE);
+  StartRoutine(FryPotaoWedges());
+}
+
+platform::Routine PotatoWedgesManager::FryPotaoWedges() {
+  // The batch keeps the capacity it started baking with.
+  const int capacity = Capacity();
+  auto inside = [&](bool on) {
+    for (int i = 0; i < capacity && i < static_cast<int>(rawAppetizer.size()); ++i) {
+      Show(rawAppetizer[static_cast<size_t>(i)], on);
+    }
+  };
+  inside(true);
+  InGameSound(SoundState::SFX_OVEN);
+  const ApplianceUpgrade* oven = rows::Appliance(kOvenRow);
+  const int seconds = Global::isSuperChefGameMode ? Global::superChefModeCookingTime
+                                                  : (oven ? rows::At(oven->preprationTime, OvenLevel()) : 0);
+  co_await platform::Seconds(seconds);
+
+  Show(redLight, false);
+  Show(greenLight, true);
+  InGameSound(SoundState::SFX_ITEM_READY);
+  co_await platform::Seconds(kReadyPause);
+
+  inside(false);
+  InGameSound(SoundState::SFX_OVEN_LID_OPEN);
+  Show(greenLight, false);
+  Show(closedDoor, false);
+  Show(openedDoor, true);
+  const ProductUpgrade* bread = rows::Product(kAppetizerRow);
+  for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
+    platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();
+    if (!slot || slot->ActiveSelf()) continue;
+    slot->SetActive(true);
+    HolderPicture(*slot, false);
+    if (auto* picture = slot->GetComponent<platform::SpriteRenderer>()) picture->SetEnabled(true);
+    if (auto* record = slot->GetComponent<ProductDetails>()) {
+      record->ID = Products::Appetizer;
+      record->price = bread ? rows::At(bread->price, AppetizerLevel()) : 0;
+      record->XP = Products::AppetizerXP;
+    }
+  }
+  TrayTappable(true);
+
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!Global::isSuperChefGameMode && guide && guide->onBoardingPlaying && guide->orderedGarlicBreadFirstTime) {
+    guide->HideInGameOnBoarding(waitTillGarlicBreaReadyMsg);
+    guide->DisplayInGameOnBoarding(garlicBreadReadyMsg);
+  }
+}
+
+void PotatoWedgesManager::ResetAfterRightDelivery() {
+  if (Global::cityID != 0) return;  // TODO(kitchens): the other streets' rows.
+  const int capacity = Capacity();
+  for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
+    platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();
+    if (!slot || slot->ActiveSelf()) continue;
+    if (slot->ChildCount() > 0) slot->Child(0)->SetActive(false);
+    if (auto* record = slot->GetComponent<ProductDetails>()) {
+      record->ID = -1;
+      record->price = 0;
+      record->XP = 0;
+    }
+  }
+}
+
+platform::Routine PotatoWedgesManager::StopReadyParticle() {
+  co_await platform::Seconds(1);
+  if (!readyParticle) co_return;
+  readyParticle->Stop(true, true);
+  readyParticle->node().SetActive(false);
+}
+
+}  // namespace kalvette

@@ -1,0 +1,190 @@
+// A pasta level played in the game's own "City1" scene by touches alone: the
+// player makes a dish on the kitchen's stations, hands it to a customer at the
+// counter and picks up the coins; an item let go over nothing goes home.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "customers/customer_handler.h"
+#include "customers/customer_spawn_handler.h"
+#include "customers/move_customer.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/pasta/kitchen_manager.h"
+#include "level/coin_value.h"
+#include "level/game_manager.h"
+#include "level/level_result_state.h"
+#include "platform/camera.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "playtest/driver.h"
+#include "shell/menu_fixture.h"
+#include "startup/config_response.h"
+#include "startup/level_data.h"
+#include "state/stored_guides.h"
+
+namespace kalvette::testing {
+namespace {
+
+class PastaPlayTest : public ::testing::Test {
+ protected:
+  static constexpr int kFirstStar = 5;  // coins; one dish pays more
+
+  void SetUp() override {
+    ResetRun();
+    playtest::DriverOptions options;
+    options.firstScene = "Boot";
+    options.now = "2027-01-07T12:00:00";
+    options.offline = true;
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+  }
+  void TearDown() override {
+    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
+    driver.Stop();
+    ResetRun();
+  }
+
+  // Level 3 of the street with one customer who comes at once and orders `order`.
+  void PlayLevel(const std::string& order) {
+    Global::isPastaOnBoardingDone.Set(true);
+    Global::isCoffeeOnBoardingDone.Set(true);
+    // What the start-up reads before any street opens: the balance document with the upgrade tables.
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+    Global::levelNumber = 3;
+    Global::isGamePlayState = true;
+    platform::SceneManager::Load("City1");
+    driver.Frames(2);
+    // The level screen has read the level file by now; the customers are read when it starts.
+    driver.Wait(1.2);
+    LevelData::level = {{"0", "1", "90", "0", order}};
+    LevelData::maxCustomer = 1;
+    LevelData::levelTarget[0] = kFirstStar;
+    driver.Wait(3.3);
+    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
+        << "the level did not start";
+  }
+
+  // The character playing the level's customer, once it stands at the counter.
+  platform::Node* Customer() {
+    CustomerHandler* handler = CustomerHandler::instance();
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      for (const auto& c : handler->Customers) {
+        auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
+        if (c->ActiveSelf() && move && !move->isComing && !move->isGoing) return c.Get();
+      }
+      driver.Frames(1);
+    }
+    return nullptr;
+  }
+
+  void Tap(const std::string& node) {
+    std::string error;
+    ASSERT_TRUE(driver.Tap(node, &error)) << error;
+    driver.Wait(0.3);
+  }
+  // A held item rides above the finger, so the finger stops that far below the target.
+  void Drag(const std::string& from, const std::string& to) {
+    std::string error;
+    auto target = driver.Centre(to, &error);
+    ASSERT_TRUE(target) << error;
+    DragToPoint(from, *target + glm::vec2{0, Kitchen().offsetY});
+    driver.Wait(0.3);
+  }
+  // Drags from a node to a point of the 1280 × 720 layout and lets go there.
+  void DragToPoint(const std::string& from, glm::vec2 point) {
+    std::string error;
+    auto start = driver.Centre(from, &error);
+    ASSERT_TRUE(start) << error;
+    const glm::vec2 end{point.x, point.y};
+    driver.TouchAt(*start, true);
+    for (int i = 1; i <= 12; ++i) {
+      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+      driver.Frames(1);
+    }
+    driver.TouchAt(end, false);
+  }
+
+  KitchenManager& Kitchen() { return *KitchenManager::instance(); }
+  ProductManager& Dish(int plate) {
+    return *Kitchen().slab[static_cast<std::size_t>(plate)]->Child(0)->GetComponent<ProductManager>();
+  }
+  // Red pasta on plate 0, the tomato sauce started and cooked.
+  void CookRedPasta() {
+    Tap(Kitchen().Tray(KitchenManager::redPasta));
+    Tap("Ingredient1_Raw0");
+    driver.Wait(8);
+  }
+
+  playtest::Driver driver;
+};
+
+TEST_F(PastaPlayTest, ADishMadeByTouchesIsServedAndItsCoinsCollected) {
+  PlayLevel("0");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+
+  CookRedPasta();
+  EXPECT_EQ(Dish(0).ingredientIDs, (std::vector<int>{0}));
+  ASSERT_TRUE(driver.Find(Kitchen().CookedRed())) << "the sauce did not cook";
+  Drag(Kitchen().CookedRed(), "Plate0");
+  EXPECT_EQ(Dish(0).productID, 0) << Dish(0).spriteName;
+
+  Drag("Plate0", customer->name);
+  EXPECT_EQ(Dish(0).productID, -1) << "the plate still holds the dish";
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+
+  // The pile shows once the customer has walked off; a tap pays it into the level.
+  CustomerSpawnHandler& places = *CustomerSpawnHandler::instance();
+  platform::Node* pile = nullptr;
+  for (int frame = 0; frame < 5 * 60 && !pile; ++frame) {
+    for (const auto& p : places.coinObj)
+      if (p->ActiveSelf()) pile = p.Get();
+    driver.Frames(1);
+  }
+  ASSERT_TRUE(pile) << "no coins were left on the counter";
+  const int owed = pile->GetComponent<CoinValue>()->amount;
+  EXPECT_GT(owed, 0);
+  const int before = GameManager::coinsCollected;
+  Tap(pile->Path());
+  EXPECT_EQ(GameManager::coinsCollected, before + owed);
+  EXPECT_FALSE(pile->ActiveSelf());
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isCoinCollected);
+  for (const auto& spot : places.placeDetails) EXPECT_FALSE(spot.isBusy);
+
+  // Everyone has been and gone: the level ends, won on the star the coins lit.
+  ASSERT_GE(GameManager::coinsCollected, kFirstStar);
+  driver.Wait(5);
+  ASSERT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::LevelResultState);
+  auto* result = MenuSystem::instance()->node().GetComponent<LevelResultState>();
+  EXPECT_FALSE(result->isLevelFailed);
+  EXPECT_GE(result->starAchieved, 1);
+}
+
+TEST_F(PastaPlayTest, AnItemLetGoOverNothingGoesHome) {
+  PlayLevel("0");
+  CookRedPasta();
+  // Over the houses behind the counter, where no station stands.
+  const glm::vec2 sky{640, 130};
+
+  const glm::vec3 pan = Kitchen().fryingPan[0]->Position();
+  DragToPoint(Kitchen().CookedRed(), sky);
+  driver.Wait(1);
+  EXPECT_FALSE(Kitchen().Holding());
+  platform::Node* sauce = Kitchen().fryingPan[0]->Child(0);
+  EXPECT_EQ(sauce->name, Kitchen().CookedRed());
+  EXPECT_NEAR(sauce->Position().x, pan.x, 0.05f);
+  EXPECT_NEAR(sauce->Position().y, pan.y, 0.05f);
+
+  Drag(Kitchen().CookedRed(), "Plate0");
+  DragToPoint("Plate0", sky);
+  driver.Wait(1);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_TRUE(Kitchen().slab[0]->Child(0)->ActiveSelf()) << "the dish did not come back to its plate";
+  EXPECT_EQ(Dish(0).productID, 0);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
