@@ -75,10 +75,12 @@ struct Bot::Scene {
   std::vector<Customer> customers;
   std::vector<Plate> plates;
   bool holding = false;
+  float lift = 0;  // screen pixels a held item rides above the finger
 
   const Thing* Find(const std::string& pattern, const std::string& avoid = "") const {
     for (const Thing& t : things) {
-      if (NameMatches(t.name, pattern) && (avoid.empty() || t.name.find(avoid) == std::string::npos)) return &t;
+      if (t.touchable && NameMatches(t.name, pattern) && (avoid.empty() || t.name.find(avoid) == std::string::npos))
+        return &t;
     }
     return nullptr;
   }
@@ -120,7 +122,7 @@ void Bot::Perform(const Action& action) {
   }
   if (!action.start.empty()) started_[action.start].push_back(Now());
   if (action.drag) {
-    Drag(action.from, action.to);
+    Drag(action.from, action.to + glm::vec2{0, lift_});
   } else {
     Tap(action.from);
   }
@@ -287,6 +289,7 @@ Bot::Scene Bot::Look() {
   }
   if (Kitchen* kitchen = Kitchen::Current()) {
     scene.holding = kitchen->Holding();
+    scene.lift = kitchen->offsetY;
     int index = 0;
     for (auto& ref : kitchen->slab) {
       platform::Node* plate = ref.Get();
@@ -324,13 +327,17 @@ bool Bot::Play(LevelOutcome* outcome, std::string* error) {
       continue;
     }
     const Scene scene = Look();
+    lift_ = scene.lift;
     const double now = Now();
+    // While an item glides home nothing is touched, and what was in sight stays so.
     std::vector<Action> candidates = scene.holding ? std::vector<Action>{} : Candidates(scene);
-    std::map<std::string, double> seen;
-    for (const Action& a : candidates) seen[a.key] = seen_.contains(a.key) ? seen_[a.key] : now;
-    seen_ = std::move(seen);
-    // Something that went out of sight was done: its tries start again.
-    std::erase_if(tries_, [&](const auto& t) { return !seen_.contains(t.first); });
+    if (!scene.holding) {
+      std::map<std::string, double> seen;
+      for (const Action& a : candidates) seen[a.key] = seen_.contains(a.key) ? seen_[a.key] : now;
+      seen_ = std::move(seen);
+      // Something that went out of sight was done: its tries start again.
+      std::erase_if(tries_, [&](const auto& t) { return !seen_.contains(t.first); });
+    }
     const Action* chosen = nullptr;
     if (now - lastGesture >= pace_.gap) {
       for (const Action& a : candidates) {

@@ -54,6 +54,7 @@ class Bot {
   Driver& driver_;
   const BotRecipes& recipes_;
   BotPace pace_;
+  float lift_ = 0;  // a held item rides this far above the finger, so drops aim below their target
   std::vector<BotGesture> gestures_;
   std::map<std::string, double> seen_;                  // candidate key -> when it first came up
   std::map<std::string, int> tries_;                    // candidate key -> gestures spent on it

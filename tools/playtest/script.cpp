@@ -88,13 +88,17 @@ const std::map<std::string, Step>& Steps() {
         }}},
       // bot: plays the open level to its end.
       {"bot",
-       {0, 0,
-        [](Driver& d, const Args&, std::ostream& out, std::string* e) {
+       {0, 1,
+        [](Driver& d, const Args& a, std::ostream& out, std::string* e) {
           const BotRecipes* recipes = RecipesOf(kalvette::Global::cityID);
           if (!recipes) return (*e = "bot: no recipes for this street", false);
           Bot bot(d, *recipes);
           LevelOutcome outcome;
-          if (!bot.Play(&outcome, e)) return false;
+          const bool ok = bot.Play(&outcome, e);
+          if (!a.empty() && a[0] == "gestures") {
+            for (const BotGesture& g : bot.Gestures()) out << fmt::format("  {:7.2f}  {}\n", g.at, g.what);
+          }
+          if (!ok) return false;
           out << fmt::format("bot: {} coins, {} stars\n", outcome.coins, outcome.stars);
           return true;
         }}},
