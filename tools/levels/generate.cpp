@@ -142,6 +142,10 @@ int Price(const StreetPlan& plan, int id) {
 
 int RoundTo(double value, int step) { return std::max(step, static_cast<int>(std::lround(value / step)) * step); }
 
+// The smallest one-star target: the game's three-star target, 100/65 of it
+// cut down to tens, is then never zero.
+constexpr int kLeastTarget = 10;
+
 nlohmann::ordered_json MakeLevel(const StreetPlan& plan, const Spec& spec) {
   Dice dice(spec.seed);
   CurvePoint p = At(plan, spec.curveLevel);
@@ -177,7 +181,7 @@ nlohmann::ordered_json MakeLevel(const StreetPlan& plan, const Spec& spec) {
     end = std::max(end, second + wait);
     spawn += p.gap * WaveGap(c, spec.reference) * dice.Between(0.85, 1.15);
   }
-  record["TARGET"] = spec.target > 0 ? spec.target : RoundTo(base * spec.share, 5);
+  record["TARGET"] = spec.target > 0 ? spec.target : std::max(kLeastTarget, RoundTo(base * spec.share, 5));
   // Only four can stand at the counter, so a crowd needs time to get served.
   record["TIME"] = RoundTo(end + 10 + 2 * customers, 5);
   for (std::size_t i = 0; i < rows.size(); ++i) record["C" + std::to_string(i + 1)] = rows[i];
@@ -194,12 +198,23 @@ const Lesson* LessonOf(const StreetPlan& plan, int level) {
   return it == plan.lessons.end() ? nullptr : &*it;
 }
 
-// The share of the orders' base price asked for one star: half on the first
-// level, a little more as the street goes on, less on a breather. Three
-// stars then need nearly every order served with tips.
+// The share of the orders' base price asked for one star: the plan's key
+// points (or half on the first level, a little more as the street goes on),
+// less on a breather.
 double Share(const StreetPlan& plan, int level, bool breather) {
-  const double along = plan.levels > 1 ? static_cast<double>(level - 1) / (plan.levels - 1) : 0.0;
-  return 0.50 + 0.12 * along - (breather ? 0.04 : 0.0);
+  const double eased = breather ? 0.04 : 0.0;
+  const auto& points = plan.shares;
+  if (points.empty()) {
+    const double along = plan.levels > 1 ? static_cast<double>(level - 1) / (plan.levels - 1) : 0.0;
+    return 0.50 + 0.12 * along - eased;
+  }
+  if (level <= points.front().level) return points.front().share - eased;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    if (level > points[i].level) continue;
+    const double t = static_cast<double>(level - points[i - 1].level) / (points[i].level - points[i - 1].level);
+    return points[i - 1].share + (points[i].share - points[i - 1].share) * t - eased;
+  }
+  return points.back().share - eased;
 }
 
 Spec CitySpec(const StreetPlan& plan, int level, bool gentle) {

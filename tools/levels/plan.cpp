@@ -162,6 +162,12 @@ StreetPlan ReadStreetPlan(const std::string& file, const std::string& text) {
     } else if (what == "breathers") {
       r.Need(2);
       for (std::size_t i = 1; i < line.words.size(); ++i) plan.breathers.push_back(r.Int(i));
+    } else if (what == "share") {
+      r.Need(3);
+      SharePoint point{r.Int(1), r.Real(2)};
+      if (!plan.shares.empty() && point.level <= plan.shares.back().level) r.Fail("share points must go up by level");
+      if (point.share <= 0 || point.share > 2) r.Fail("a share lies between 0 and 2");
+      plan.shares.push_back(point);
     } else if (what == "rushes") {
       r.Need(2);
       for (std::size_t i = 1; i < line.words.size(); ++i) plan.rushes.push_back(r.Int(i));
@@ -180,7 +186,7 @@ StreetPlan ReadStreetPlan(const std::string& file, const std::string& text) {
       plan.lessons.push_back(ReadLesson(r, line.words.size()));
     } else {
       r.Fail(fmt::format(
-          "'{}' is not a plan line (street, levels, item, curve, breathers, rushes, target, customers, lesson)", what));
+          "'{}' is not a plan line (street, levels, item, curve, share, breathers, rushes, target, customers, lesson)", what));
     }
   }
   auto fail = [&](const std::string& why) { throw PlanError(fmt::format("{}: {}", file, why)); };
