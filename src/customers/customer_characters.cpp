@@ -94,13 +94,17 @@ const std::vector<CustomerLook>& PastaCustomerLooks() {
 }
 
 SpriteFinder CustomerArt() {
-  std::shared_ptr<platform::SpriteSheet> sheet;
-  if (auto path = platform::Resources::Find("bundles/customers.kvb")) {
-    std::string error;
-    sheet = platform::SpriteSheet::Load(path->string(), &error);
-    if (!sheet) platform::LogError("The customers' art could not be read: {}", error);
-  }
-  return [sheet](std::string_view name) { return sheet ? sheet->Find(name) : nullptr; };
+  // Read once a run: every street scene builds its customers from the same pages.
+  static const std::shared_ptr<platform::SpriteSheet> sheet = [] {
+    std::shared_ptr<platform::SpriteSheet> loaded;
+    if (auto path = platform::Resources::Find("bundles/customers.kvb")) {
+      std::string error;
+      loaded = platform::SpriteSheet::Load(path->string(), &error);
+      if (!loaded) platform::LogError("The customers' art could not be read: {}", error);
+    }
+    return loaded;
+  }();
+  return [](std::string_view name) { return sheet ? sheet->Find(name) : nullptr; };
 }
 
 std::shared_ptr<const platform::AnimatorController> CustomerAnimations(std::string_view kind, const SpriteFinder& art) {

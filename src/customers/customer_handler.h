@@ -63,8 +63,7 @@ class CustomerHandler : public platform::Component {
   void WaitTimeOver();
   // Builds the arriving customer's order icons (hidden) and its dessert order, and marks the order made.
   void GetOrder(int customerToCome, int availableCustomer);
-  // The street's art the order icons are painted from; the kitchen binds it at set-up.
-  // TODO(kitchen): bind the street's sprite sheet when the kitchen sets up.
+  // The street's art the order icons are painted from; the street's kitchen scene binds it.
   OrderPictures orderPictures;
 
   // In the event modes everyone who leaves makes room for a copy of a listed customer, due 3 s after the last.

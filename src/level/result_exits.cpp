@@ -3,6 +3,7 @@
 #include "analytics/analytics_manager.h"
 #include "analytics/player_wallet.h"
 #include "events/seasonal_event_manager.h"
+#include "kitchen/kitchen.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/level_result_rules.h"
@@ -54,10 +55,10 @@ bool ChallengeSeries() {
 }
 
 void ResetKitchen() {
-  // TODO(kitchen): the current street's kitchen back to its start state (ResetProgress).
+  if (Kitchen* kitchen = Kitchen::Current()) kitchen->ResetProgress();
 }
 void UnlockItemsFor(int levelNumber) {
-  (void)levelNumber;  // TODO(kitchen): the street's menu items unlocked by that level (CheckForItemUnlocking).
+  if (Kitchen* kitchen = Kitchen::Current()) kitchen->CheckForItemUnlocking(levelNumber);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "customers/customer_handler.h"
@@ -16,6 +17,7 @@
 #include "level/game_manager.h"
 #include "level/level_result_state.h"
 #include "platform/camera.h"
+#include "platform/collider.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -184,6 +186,35 @@ TEST_F(PastaPlayTest, AnItemLetGoOverNothingGoesHome) {
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_TRUE(Kitchen().slab[0]->Child(0)->ActiveSelf()) << "the dish did not come back to its plate";
   EXPECT_EQ(Dish(0).productID, 0);
+}
+
+// The kitchen tells what was touched by parts of its name, so a word that
+// names one kind of object must not turn up in another's.
+TEST_F(PastaPlayTest, NoTouchableCarriesAnotherKindsWord) {
+  PlayLevel("0");
+  struct Word {
+    const char* word;
+    std::regex owners;  // the only names that may carry it
+  };
+  const Word words[] = {
+      {"Plate", std::regex("Plate[0-5]")},
+      {"Customer", std::regex("Customer([1-9]|10)")},
+      {"Storage", std::regex("Storage[0-3]")},
+      {"Item", std::regex("SpecialItem2")},
+      {"Slot", std::regex("$^")},
+  };
+  int touchables = 0;
+  for (auto* box : platform::FindObjectsOfType<platform::BoxCollider>(true)) {
+    if (!box->Enabled()) continue;  // a switched-off box is never hit
+    const std::string& name = box->node().name;
+    ++touchables;
+    for (const Word& w : words) {
+      if (name.find(w.word) != std::string::npos) {
+        EXPECT_TRUE(std::regex_match(name, w.owners)) << box->node().Path() << " carries \"" << w.word << "\"";
+      }
+    }
+  }
+  EXPECT_GT(touchables, 50);
 }
 
 }  // namespace

@@ -328,6 +328,10 @@ const std::vector<kalvette::LevelData::CustomerRow> kBusyCounter = {{"0", "2", "
                                                                     {"2", "2", "90", "1", "6|7"},
                                                                     {"3", "2", "90", "1", "2|11"}};
 
+// A first street's counter: three customers, one of them for the white pasta.
+const std::vector<kalvette::LevelData::CustomerRow> kEarlyCounter = {
+    {"0", "1", "90", "0", "0"}, {"1", "2", "90", "0", "0|4"}, {"2", "1", "90", "1", "5"}};
+
 ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Driver&, std::string*)> act) {
   return {std::move(name), [number, top, act](Driver& d, std::string* error) {
             if (top) {
@@ -335,7 +339,7 @@ ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Drive
               kalvette::Global::SI_2_Count.Set(8);
               kalvette::Global::IsSpecialItem_2_Unlocked.Set(1);
             }
-            if (!PlayingLevel(d, number, top ? &kBusyCounter : nullptr, error)) return false;
+            if (!PlayingLevel(d, number, top ? &kBusyCounter : &kEarlyCounter, error)) return false;
             if (act && !act(d, error)) return false;
             d.Wait(0.5);
             return true;
