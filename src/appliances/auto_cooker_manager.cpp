@@ -83,6 +83,8 @@ int AutoCookerManager::PanOf(const std::string& itemName) {
 
 void AutoCookerManager::Awake() {
   if (!platform::Instance<AutoCookerManager>::Get()) platform::Instance<AutoCookerManager>::Set(this);
+  // Woken only when the kitchen puts the cooker out in place of its pans.
+  if (standsOn) standsOn->SetActive(false);
   if (Global::cityID != 0 || !Global::isAutoCookerEnabledForPasta.Get()) return;
   auto place = [](const platform::Ref<platform::Node>& pan, const std::array<platform::Ref<platform::Node>, 3>& at) {
     if (!pan) return;

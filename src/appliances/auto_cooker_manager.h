@@ -41,6 +41,8 @@ class AutoCookerManager : public platform::Component {
   enum Trip { toCooker = 1, toPickUp = 2 };
 
   AutoCookerPan autoCookerPan;  // city 0
+  // What the cooker stands in place of (the hob), put away while the cooker is out.
+  platform::Ref<platform::Node> standsOn;
   // TODO(kitchens): the other streets' cookers (Tex-Mex, Asian, breakfast, Alpine roller, space street)
   // bring their records and routines with their streets.
 

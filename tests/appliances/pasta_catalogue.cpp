@@ -9,6 +9,7 @@ void InstallPastaCatalogue(const PastaLevels& levels) {
   IngredientUpgardePerCity ingredients;
   ingredients.ingredientUpgrade.resize(6);
   for (auto& row : ingredients.ingredientUpgrade) row.maxUpgradeLevel = 3;
+  ingredients.ingredientUpgrade[0].price = kPastaPrices;
   ingredients.ingredientUpgrade[PastaRows::kRedSauce].price = kRedPrices;
   ingredients.ingredientUpgrade[PastaRows::kWhiteSauce].price = kWhitePrices;
   ingredients.ingredientUpgrade[PastaRows::kRedSauce].upgradeLevel = levels.sauces;
@@ -23,6 +24,8 @@ void InstallPastaCatalogue(const PastaLevels& levels) {
       .upgradeLevel = levels.pans, .maxUpgradeLevel = 3, .preprationTime = kPanTimes, .capacity = {5, 6, 7, 8}};
   appliances.applianceUpgrade[PastaRows::kCoffeeMachine] = {
       .upgradeLevel = levels.coffee, .maxUpgradeLevel = 3, .preprationTime = kCoffeeTimes, .capacity = {1, 2, 3, 4}};
+  appliances.applianceUpgrade[3] = {
+      .upgradeLevel = 0, .maxUpgradeLevel = 3, .preprationTime = kOvenTimes, .capacity = kOvenPlaces};
 
   ProductUpgradePerCity products;
   products.productUpgrade.resize(6);
@@ -30,6 +33,7 @@ void InstallPastaCatalogue(const PastaLevels& levels) {
   products.productUpgrade[PastaRows::kCoffee].price = kCoffeePrices;
   products.productUpgrade[PastaRows::kCoffee].upgradeLevel = levels.coffee;
   products.productUpgrade[PastaRows::kCheesecake].price = kCakePrices;
+  products.productUpgrade[1].price = kBreadPrices;
   products.productUpgrade[PastaRows::kCheesecake].upgradeLevel = levels.cheesecake;
 
   UpgradeManager::ingredientUpgardePerCity = {ingredients};

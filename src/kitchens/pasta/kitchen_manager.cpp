@@ -297,9 +297,12 @@ void KitchenManager::PrepareStations() {
       machine->SetMainBeverageDispenser(i);
     }
   }
-  if (Global::isSuperChefGameMode) {
-    SpecialItem2* stand = SpecialItem2::instance();
-    if (platform::Node* group = stand ? stand->node().Parent() : nullptr) group->SetActive(false);
+  // The chef challenge plays without the dessert stand: the stand and its marks are put away.
+  if (SpecialItem2* stand = SpecialItem2::instance(); stand && Global::isSuperChefGameMode) {
+    stand->node().SetActive(false);
+    for (const auto& mark : stand->shadowObj) {
+      if (mark) mark->SetActive(false);
+    }
   }
 
   auto chunks = [&](const std::vector<IngredientChunk>& list, bool unlocked, int row) {

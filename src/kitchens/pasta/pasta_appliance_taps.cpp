@@ -83,10 +83,10 @@ void KitchenManager::StartGarlicOven() {
 // A slice that comes back unserved gets its marker again.
 void KitchenManager::OnSourceReturned(platform::Node& source) {
   SpecialItem2* cakes = SpecialItem2::instance();
-  if (!cakes || cakes->selectedPeace.Get() != &source || !source.Parent()) return;
-  const auto& places = source.Parent()->Children();
+  if (!cakes || cakes->selectedPeace.Get() != &source) return;
+  const auto& places = cakes->specialItem2SpriteRenderer;
   for (std::size_t i = 0; i < places.size() && i < cakes->shadowObj.size(); ++i) {
-    if (places[i].get() == &source && cakes->shadowObj[i]) cakes->shadowObj[i]->SetActive(true);
+    if (places[i] && &places[i]->node() == &source && cakes->shadowObj[i]) cakes->shadowObj[i]->SetActive(true);
   }
 }
 

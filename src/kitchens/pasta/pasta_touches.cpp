@@ -189,9 +189,8 @@ void KitchenManager::HoldDessertPiece(platform::Node& stand) {
   // The stand remembers the slice in the hand, and its marker leaves it.
   if (SpecialItem2* cakes = SpecialItem2::instance()) {
     cakes->selectedPeace = platform::Ref<platform::Node>(&piece);
-    if (index < static_cast<int>(cakes->shadowObj.size()) && cakes->shadowObj[static_cast<std::size_t>(index)]) {
-      cakes->shadowObj[static_cast<std::size_t>(index)]->SetActive(false);
-    }
+    const auto place = static_cast<std::size_t>(cakes->NextPlace());
+    if (place < cakes->shadowObj.size() && cakes->shadowObj[place]) cakes->shadowObj[place]->SetActive(false);
   }
 }
 

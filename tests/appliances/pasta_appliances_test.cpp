@@ -1,0 +1,222 @@
+// The pasta kitchen's appliances through the player's touches: a sauce tray
+// starts the first free pan of its colour, which cooks and burns on time and
+// lets go of its sauce on a plate or in the bin; the garlic bread oven bakes
+// its batch and takes its places back; the automatic cooker replaces the pans
+// and cooks the next sauce once one is taken.
+
+#include "appliances/pasta_kitchen_fixture.h"
+#include "kitchen/product_ids.h"
+#include "level/game_manager.h"
+#include "platform/input.h"
+#include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
+
+namespace kalvette::testing {
+namespace {
+
+using PastaAppliances = PastaKitchenTest;
+
+struct TrayCase {
+  const char* tray;
+  std::vector<int> pansStarted;  // by successive taps
+  const char* raw;
+  const char* cooked;
+  const char* burnt;
+};
+
+class SauceTrays : public PastaKitchenTest, public ::testing::WithParamInterface<TrayCase> {};
+
+TEST_P(SauceTrays, ATapStartsTheFirstFreePanWhichCooksThenBurnsOnTime) {
+  const TrayCase& c = GetParam();
+  OpenKitchen();
+  GameManager::canGoInside = true;
+  // Level 0: two skillets (pans 0 and 1), and the pots' run ends before pan 5.
+  for (int pan : c.pansStarted) {
+    TapNode(c.tray);
+    EXPECT_FALSE(Pan(pan).isEmpty) << "tap " << pan;
+    EXPECT_EQ(ItemName(pan), c.raw);
+    EXPECT_TRUE(Pan(pan).Item().ActiveSelf());
+  }
+  TapNode(c.tray);  // every pan of the colour is busy: nothing more starts
+  for (int id = 0; id < PastaRows::kPans; ++id) {
+    bool started = std::ranges::find(c.pansStarted, id) != c.pansStarted.end();
+    EXPECT_EQ(Pan(id).isEmpty, !started) << "pan " << id;
+  }
+
+  const int first = c.pansStarted.front();
+  Seconds(kPanTimes[0] + 0.3);
+  EXPECT_EQ(ItemName(first), c.cooked);
+  Seconds(Global::dishBurnTime + 0.3);
+  EXPECT_EQ(ItemName(first), c.burnt);
+  EXPECT_TRUE(Pan(first).burntParticle->node().ActiveSelf()) << "a burnt sauce smokes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trays, SauceTrays,
+    ::testing::Values(
+        TrayCase{"Ingredient1_Raw0", {0, 1}, "Ingredient1_Raw0Cooking", "Ingredient1_Cooked0", "Ingredient1_Burn0"},
+        TrayCase{
+            "Ingredient5_Raw0", {4}, "Ingredient5_Raw0_0Cooking", "Ingredient5_Cooked0_0", "Ingredient5_Burn0_0"}));
+
+TEST_F(PastaAppliances, ASauceUsedUpFreesItsPanAndOneOnTheWrongPlateGoesBack) {
+  OpenKitchen();
+  GameManager::canGoInside = true;
+  Dish(0).SetPlateItems(0);  // red pasta on the red plate
+  TapNode("Ingredient1_Raw0");
+  TapNode("Ingredient1_Raw0");
+  Seconds(kPanTimes[0] + 0.3);
+  const std::string sauce = "RedSaucePan0/Ingredient1_Cooked0";
+
+  // The white plate does not take red sauce: the sauce glides home and its pan waits on.
+  DragNode(sauce, "Plate3");
+  EXPECT_FALSE(Pan(0).isEmpty);
+  EXPECT_FALSE(Pan(0).isIngredientInHand) << "the pan has its sauce back";
+  EXPECT_TRUE(Pan(0).fryingPanRenderer->Enabled());
+
+  // Caught again during its glide home and brought onto the white plate, which
+  // has red pasta but takes no red sauce (what the glide's end does there), it
+  // is back in its pan.
+  Dish(1).SetPlateItems(0);
+  std::string error;
+  ASSERT_TRUE(driver.Press(sauce, &error)) << error;
+  ASSERT_TRUE(kitchen->Holding());
+  kitchen->PutSelectedToTarget1(*kitchen->slab[1]);
+  EXPECT_FALSE(kitchen->Holding());
+  EXPECT_FALSE(Pan(0).isIngredientInHand) << "the pan has its sauce back";
+  EXPECT_NEAR(Pan(0).Item().Position().x, Pan(0).node().Position().x, 1e-4);
+  ASSERT_TRUE(driver.Release(&error)) << error;
+
+  DragNode(sauce, "Plate0");
+  EXPECT_TRUE(Pan(0).isEmpty) << "poured, the pan is free again";
+  EXPECT_FALSE(Pan(0).Enabled());
+  EXPECT_FALSE(Pan(0).Item().ActiveSelf());
+  EXPECT_NE(Dish(0).spriteName.find('1'), std::string::npos) << "the plate holds the sauce";
+
+  // The other one burns and goes to the bin, which frees its pan too.
+  Seconds(Global::dishBurnTime + 0.3);
+  ASSERT_EQ(ItemName(1), "Ingredient1_Burn0");
+  DragNode("RedSaucePan1/Ingredient1_Burn0", "DustBin");
+  EXPECT_TRUE(Pan(1).isEmpty);
+  EXPECT_FALSE(Pan(1).isItemBurnt);
+
+  TapNode("Ingredient1_Raw0");
+  EXPECT_FALSE(Pan(0).isEmpty) << "a freed pan takes the next sauce";
+}
+
+TEST_F(PastaAppliances, TheOvenBakesItsPlacesAndTakesBackOnlyTheEmptyOnes) {
+  OpenKitchen();
+  GameManager::canGoInside = true;
+  TapTray();
+  EXPECT_TRUE(Oven().closedDoor->ActiveSelf());
+  EXPECT_TRUE(Oven().redLight->ActiveSelf());
+  EXPECT_FALSE(Oven().raw[0]->node().GetComponent<platform::BoxCollider>()->Enabled()) << "no second batch";
+  Seconds(kOvenTimes[0] - 0.2);
+  EXPECT_FALSE(Bread(0).ActiveSelf()) << "still baking";
+  Seconds(0.2 + PotatoWedgesManager::kReadyPause + 0.1);
+  for (int place = 0; place < 5; ++place) {
+    EXPECT_EQ(Bread(place).ActiveSelf(), place < kOvenPlaces[0]) << "place " << place;
+  }
+  auto* record = Bread(0).GetComponent<ProductDetails>();
+  EXPECT_EQ(record->ID, ProductIds::Appetizer);
+  EXPECT_EQ(record->price, kBreadPrices[0]);
+  EXPECT_TRUE(Oven().openedDoor->ActiveSelf());
+  EXPECT_FALSE(Oven().redLight->ActiveSelf());
+  EXPECT_FALSE(Oven().greenLight->ActiveSelf());
+
+  // One bread thrown away: its place is empty and cleared; the next batch fills it alone.
+  DragNode("Garlic Bread Oven/Bread Board0/Appetizer", "DustBin");
+  EXPECT_FALSE(Bread(0).ActiveSelf());
+  EXPECT_EQ(record->ID, -1);
+  auto* kept = Bread(1).GetComponent<ProductDetails>();
+  kept->price = 99;  // marks the bread that stays through the next batch
+  TapTray();         // on the tray itself: the oven's middle holds a bread
+  Seconds(kOvenTimes[0] + PotatoWedgesManager::kReadyPause + 0.2);
+  EXPECT_TRUE(Bread(0).ActiveSelf());
+  EXPECT_EQ(record->price, kBreadPrices[0]);
+  EXPECT_EQ(kept->price, 99);
+}
+
+TEST_F(PastaAppliances, ACupOrASliceUsedUpIsReplacedAndTheMarkerMovesOn) {
+  prepare = [] {
+    Global::IsSpecialItem_2_Unlocked.Set(1);
+    Global::SI_2_Count.Set(2);
+  };
+  OpenKitchen();
+  GameManager::canGoInside = true;
+  BeverageManager& machine = *stations.coffee;
+  std::string error;
+  ASSERT_TRUE(driver.Until("Spout0/Main Beverage", 15, &error)) << error;
+  DragNode("Spout0/Main Beverage", "DustBin");
+  EXPECT_FALSE(machine.IsReady(0)) << "the cup is back, empty";
+  EXPECT_TRUE(machine.colaDrop[0]->node().ActiveSelf()) << "and filling again";
+  Seconds(kCoffeeTimes[0] + 0.2);
+  EXPECT_TRUE(machine.IsReady(0));
+
+  // Two slices left on eight places: the marker lies under place 6, the next one taken.
+  SpecialItem2& cakes = *stations.cheesecake;
+  auto marked = [&](int place) { return cakes.shadowObj[static_cast<size_t>(place)]->ActiveSelf(); };
+  EXPECT_TRUE(marked(6));
+  DragNode("SpecialItem2", "DustBin");
+  EXPECT_EQ(Global::SI_2_Count.Get(), 1);
+  EXPECT_FALSE(cakes.specialItem2SpriteRenderer[6]->node().ActiveSelf());
+  EXPECT_FALSE(marked(6));
+  EXPECT_TRUE(marked(7)) << "the marker moved to the next slice";
+  DragNode("SpecialItem2", "DustBin");
+  EXPECT_EQ(Global::SI_2_Count.Get(), 0);
+  for (int place = 0; place < cakes.Places(); ++place) EXPECT_FALSE(marked(place)) << "place " << place;
+}
+
+class AutoCooker : public PastaKitchenTest {
+ protected:
+  void OpenOwned(bool chefChallenge) {
+    Global::isSuperChefGameMode = chefChallenge;
+    prepare = [] { Global::isAutoCookerEnabledForPasta.Set(true); };
+    OpenKitchen();
+    GameManager::canGoInside = true;
+  }
+  platform::Node& RedPan() { return *Cooker().autoCookerPan.redSaucePan; }
+  glm::vec3 PickUp() { return Cooker().autoCookerPan.redSaucePanTarget[2]->LocalPosition(); }
+  // The whole trip: in, 1.5 s of cooking, out, at 3.5 units a second each way.
+  void OneCycle() { Seconds(6); }
+};
+
+TEST_F(AutoCooker, OwnedItReplacesThePansAndCooksTheNextSauceOnceOneIsUsed) {
+  OpenOwned(false);
+  EXPECT_FALSE(kitchen->fryingPanParentObj->ActiveSelf());
+  EXPECT_TRUE(kitchen->autoCooker->ActiveSelf());
+  // The level start sets it going.
+  std::string error;
+  ASSERT_TRUE(driver.Until("AutoCooker Red Pan/Ingredient1_Cooked0", 15, &error)) << error;
+  platform::Node& sauce = *RedPan().Child(0);
+  driver.Wait(2);  // it slides out to the pick-up place
+  ASSERT_EQ(sauce.name, "Ingredient1_Cooked0");
+  EXPECT_EQ(RedPan().LocalPosition(), PickUp());
+  EXPECT_EQ(sauce.GetComponent<IngredientDetails>()->ID, 1);
+  EXPECT_EQ(sauce.GetComponent<IngredientDetails>()->price, kRedPrices[0]);
+  EXPECT_EQ(Cooker().autoCookerPan.whiteSaucePan->Child(0)->name, "Ingredient5_Cooked0_0");
+
+  Dish(0).SetPlateItems(0);
+  DragNode("AutoCooker Red Pan/Ingredient1_Cooked0", "Plate0");
+  EXPECT_NE(Dish(0).spriteName.find('1'), std::string::npos);
+  EXPECT_NE(RedPan().LocalPosition(), PickUp()) << "the pan went back for the next sauce";
+  EXPECT_EQ(sauce.name, "Cooking Ingredient");
+  OneCycle();
+  EXPECT_EQ(sauce.name, "Ingredient1_Cooked0");
+  EXPECT_EQ(RedPan().LocalPosition(), PickUp());
+  EXPECT_EQ(sauce.LocalPosition().x, 0) << "the sauce sits in its pan";
+}
+
+TEST_F(AutoCooker, TheChefChallengePlaysWithThePans) {
+  OpenOwned(true);
+  EXPECT_TRUE(kitchen->fryingPanParentObj->ActiveInHierarchy());
+  EXPECT_TRUE(stations.coffee->node().ActiveInHierarchy());
+  EXPECT_FALSE(stations.cheesecake->node().ActiveInHierarchy()) << "no dessert in the challenge";
+  EXPECT_FALSE(kitchen->autoCooker->ActiveSelf());
+  TapNode("Ingredient1_Raw3");  // the challenge plays at the top level
+  EXPECT_FALSE(Pan(0).isEmpty);
+  Seconds(15);  // long past the level start
+  EXPECT_EQ(Cooker().autoCookerPan.redSaucePan->Child(0)->name, "Cooking Ingredient") << "the cooker stays off";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
