@@ -91,6 +91,9 @@ TEST(LevelsRunner, ChecksTheGoalsAStreetIsTunedTo) {
       {{line("none", 15, 3), line("none", 16, 1), line("none", 5, 3)}, 1, "half the late levels at three stars"},
       {{line("none", 15, 3), line("none", 16, 1), line("none", 17, 2)}, 0, "a third of them"},
       {{line("expected", 9, 1), line("max", 9, 3), line("none", 9, 0, true)}, 0, "all met"},
+      {{R"({"street":0,"mode":"challenge","level":2,"upgrades":"max","coins":90,"stars":1})"},
+       0,
+       "a won challenge lights its one star"},
   };
   for (const Case& c : cases) EXPECT_EQ(playtest::Misses(c.lines).size(), c.misses) << c.why;
 }

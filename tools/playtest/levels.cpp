@@ -113,7 +113,9 @@ std::vector<std::string> Misses(const std::vector<std::string>& lines) {
     if (idle && stars > 0) misses.push_back(where + ": doing nothing earned a star");
     if (idle) continue;
     if (upgrades == "expected" && stars < 1) misses.push_back(where + ": no star");
-    if (upgrades == "max" && stars < 3) misses.push_back(fmt::format("{}: {} stars, not three", where, stars));
+    // A challenge is won or lost: it lights one star at most.
+    const int top = line.value("mode", "") == "challenge" ? 1 : 3;
+    if (upgrades == "max" && stars < top) misses.push_back(fmt::format("{}: {} stars, not {}", where, stars, top));
     if (upgrades == "none" && line.value("mode", "") == "city" && line.value("level", 0) >= kLateLevel) {
       auto& [runs, three] = lateNone[line.value("street", 0)];
       ++runs;

@@ -39,7 +39,7 @@ bool PlayRun(const LevelRun& run, const DriverOptions& driver, std::string* line
 std::string RunLine(const LevelRun& run, int coins, int stars, const std::string& error);
 
 // What the printed lines miss of the goals a street is tuned to: a star with
-// the expected upgrades, three with all of them, none for doing nothing, and
+// the expected upgrades, three with all of them (a challenge's one), none for doing nothing, and
 // from level 15 on three stars in fewer than half the runs with none bought.
 std::vector<std::string> Misses(const std::vector<std::string>& lines);
 
