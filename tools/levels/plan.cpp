@@ -186,7 +186,8 @@ StreetPlan ReadStreetPlan(const std::string& file, const std::string& text) {
       plan.lessons.push_back(ReadLesson(r, line.words.size()));
     } else {
       r.Fail(fmt::format(
-          "'{}' is not a plan line (street, levels, item, curve, share, breathers, rushes, target, customers, lesson)", what));
+          "'{}' is not a plan line (street, levels, item, curve, share, breathers, rushes, target, customers, lesson)",
+          what));
     }
   }
   auto fail = [&](const std::string& why) { throw PlanError(fmt::format("{}: {}", file, why)); };

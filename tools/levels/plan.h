@@ -57,8 +57,8 @@ struct StreetPlan {
   std::vector<int> breathers;
   std::vector<int> rushes;
   std::vector<SharePoint> shares;  // none: a half, rising a little along the street
-  std::map<int, int> targets;  // level -> its one-star target, given outright
-  std::map<int, int> crowds;   // level -> its number of customers, given outright
+  std::map<int, int> targets;      // level -> its one-star target, given outright
+  std::map<int, int> crowds;       // level -> its number of customers, given outright
   std::vector<Lesson> lessons;
 };
 
