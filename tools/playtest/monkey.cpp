@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "platform/world.h"
 #include "playtest/level_open.h"
 #include "shell/pause_menu_state.h"
 #include "startup/level_data.h"
@@ -74,6 +75,8 @@ class StreetLevels {
 std::string HeldAfter(Driver& driver) {
   auto* kitchen = kalvette::Kitchen::Current();
   if (!kitchen || !kitchen->Holding() || platform::Input::PointerHeld()) return "";
+  // A paused level holds everything where it is, the glide home too.
+  if (kalvette::PauseMenuState::isGamePause || platform::Time::timeScale() == 0) return "";
   for (int i = 0; i < kHandFrames && kitchen->Holding(); ++i) driver.Frames(1);
   return kitchen->Holding() ? kitchen->selectedObject->Path() : "";
 }
