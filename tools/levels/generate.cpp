@@ -48,6 +48,9 @@ struct Spec {
   double curveLevel = 1;  // where on the curve the crowd and patience come from
   int reference = 1;      // the record's reference level
   bool breather = false;
+  bool rush = false;
+  int target = 0;         // a one-star target given outright; 0: from the share
+  int crowd = 0;          // customers given outright; 0: from the curve
   double share = 0.55;    // of the base price of all orders, for one star
   double patience = 1.0;  // scales every wait
   const Lesson* lesson = nullptr;
@@ -84,6 +87,22 @@ std::vector<const MenuItem*> OpenItems(const StreetPlan& plan, int level, bool m
     if (item.unlock <= level && (item.kind == ItemKind::kMain) == mains) open.push_back(&item);
   }
   return open;
+}
+
+// A rush: a bigger crowd coming in faster.
+CurvePoint Rushed(CurvePoint p) {
+  p.customers *= 1.25;
+  p.gap *= 0.8;
+  return p;
+}
+
+// Customers come in waves: a few close together, then a lull that gives the
+// kitchen time to catch up. The wave's length changes from level to level, so
+// no two levels have the same beat; the mean gap stays the curve's.
+double WaveGap(int customer, int level) {
+  const int wave = 2 + level % 3;
+  constexpr double kClose = 0.6;
+  return customer % wave == 0 ? wave - kClose * (wave - 1) : kClose;
 }
 
 // Items opened at or just before this level come up more often, so each new
@@ -123,11 +142,16 @@ int Price(const StreetPlan& plan, int id) {
 
 int RoundTo(double value, int step) { return std::max(step, static_cast<int>(std::lround(value / step)) * step); }
 
+// The smallest one-star target: the game's three-star target, 100/65 of it
+// cut down to tens, is then never zero.
+constexpr int kLeastTarget = 10;
+
 nlohmann::ordered_json MakeLevel(const StreetPlan& plan, const Spec& spec) {
   Dice dice(spec.seed);
   CurvePoint p = At(plan, spec.curveLevel);
   if (spec.breather) p = Eased(p);
-  int customers = std::max(1, static_cast<int>(std::lround(p.customers)));
+  if (spec.rush) p = Rushed(p);
+  int customers = spec.crowd > 0 ? spec.crowd : std::max(1, static_cast<int>(std::lround(p.customers)));
   if (spec.lesson && !spec.lesson->orders.empty()) customers = std::max(customers, spec.lesson->orders.rbegin()->first);
 
   nlohmann::ordered_json record;
@@ -155,9 +179,9 @@ nlohmann::ordered_json MakeLevel(const StreetPlan& plan, const Spec& spec) {
     }
     rows.push_back(fmt::format("{},{},{},{},{}", c - 1, order.size(), wait, second, ids));
     end = std::max(end, second + wait);
-    spawn += p.gap * dice.Between(0.7, 1.3);
+    spawn += p.gap * WaveGap(c, spec.reference) * dice.Between(0.85, 1.15);
   }
-  record["TARGET"] = RoundTo(base * spec.share, 5);
+  record["TARGET"] = spec.target > 0 ? spec.target : std::max(kLeastTarget, RoundTo(base * spec.share, 5));
   // Only four can stand at the counter, so a crowd needs time to get served.
   record["TIME"] = RoundTo(end + 10 + 2 * customers, 5);
   for (std::size_t i = 0; i < rows.size(); ++i) record["C" + std::to_string(i + 1)] = rows[i];
@@ -174,20 +198,37 @@ const Lesson* LessonOf(const StreetPlan& plan, int level) {
   return it == plan.lessons.end() ? nullptr : &*it;
 }
 
-// The share of the orders' base price asked for one star: half on the first
-// level, a little more as the street goes on, less on a breather. Three
-// stars then need nearly every order served with tips.
+// The share of the orders' base price asked for one star: the plan's key
+// points (or half on the first level, a little more as the street goes on),
+// less on a breather.
 double Share(const StreetPlan& plan, int level, bool breather) {
-  const double along = plan.levels > 1 ? static_cast<double>(level - 1) / (plan.levels - 1) : 0.0;
-  return 0.50 + 0.12 * along - (breather ? 0.04 : 0.0);
+  const double eased = breather ? 0.04 : 0.0;
+  const auto& points = plan.shares;
+  if (points.empty()) {
+    const double along = plan.levels > 1 ? static_cast<double>(level - 1) / (plan.levels - 1) : 0.0;
+    return 0.50 + 0.12 * along - eased;
+  }
+  if (level <= points.front().level) return points.front().share - eased;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    if (level > points[i].level) continue;
+    const double t = static_cast<double>(level - points[i - 1].level) / (points[i].level - points[i - 1].level);
+    return points[i - 1].share + (points[i].share - points[i - 1].share) * t - eased;
+  }
+  return points.back().share - eased;
 }
 
 Spec CitySpec(const StreetPlan& plan, int level, bool gentle) {
   const bool breather = std::ranges::find(plan.breathers, level) != plan.breathers.end();
-  Spec spec{level,
+  const bool rush = std::ranges::find(plan.rushes, level) != plan.rushes.end();
+  const auto target = plan.targets.find(level);
+  const auto crowd = plan.crowds.find(level);
+  Spec spec{std::max(level, 1),  // the demo orders what the first level does
             static_cast<double>(std::max(level, 1)),
             level,
             breather,
+            rush,
+            target == plan.targets.end() ? 0 : target->second,
+            crowd == plan.crowds.end() ? 0 : crowd->second,
             Share(plan, std::max(level, 1), breather),
             1.0,
             LessonOf(plan, level),
@@ -238,7 +279,8 @@ void CheckLesson(const StreetPlan& plan, const Lesson& lesson) {
   const Spec spec = CitySpec(plan, lesson.level, false);
   CurvePoint p = At(plan, spec.curveLevel);
   if (spec.breather) p = Eased(p);
-  const int customers = std::max(1, static_cast<int>(std::lround(p.customers)));
+  if (spec.rush) p = Rushed(p);
+  const int customers = spec.crowd > 0 ? spec.crowd : std::max(1, static_cast<int>(std::lround(p.customers)));
   const int open = std::max(lesson.level, 1);
   for (const auto& [customer, ids] : lesson.orders) {
     if (customer > customers)

@@ -162,11 +162,32 @@ StreetPlan ReadStreetPlan(const std::string& file, const std::string& text) {
     } else if (what == "breathers") {
       r.Need(2);
       for (std::size_t i = 1; i < line.words.size(); ++i) plan.breathers.push_back(r.Int(i));
+    } else if (what == "share") {
+      r.Need(3);
+      SharePoint point{r.Int(1), r.Real(2)};
+      if (!plan.shares.empty() && point.level <= plan.shares.back().level) r.Fail("share points must go up by level");
+      if (point.share <= 0 || point.share > 2) r.Fail("a share lies between 0 and 2");
+      plan.shares.push_back(point);
+    } else if (what == "rushes") {
+      r.Need(2);
+      for (std::size_t i = 1; i < line.words.size(); ++i) plan.rushes.push_back(r.Int(i));
+    } else if (what == "target") {
+      r.Need(3);
+      if (r.Int(2) < 1) r.Fail("a target is at least one coin");
+      if (!plan.targets.emplace(r.Int(1), r.Int(2)).second)
+        r.Fail(fmt::format("level {} has a target already", r.Int(1)));
+    } else if (what == "customers") {
+      r.Need(3);
+      if (r.Int(2) < 1 || r.Int(2) > 40) r.Fail("a level has 1 to 40 customers");
+      if (!plan.crowds.emplace(r.Int(1), r.Int(2)).second)
+        r.Fail(fmt::format("level {} has a crowd already", r.Int(1)));
     } else if (what == "lesson") {
       r.Need(3);
       plan.lessons.push_back(ReadLesson(r, line.words.size()));
     } else {
-      r.Fail(fmt::format("'{}' is not a plan line (street, levels, item, curve, breathers, lesson)", what));
+      r.Fail(fmt::format(
+          "'{}' is not a plan line (street, levels, item, curve, share, breathers, rushes, target, customers, lesson)",
+          what));
     }
   }
   auto fail = [&](const std::string& why) { throw PlanError(fmt::format("{}: {}", file, why)); };

@@ -41,6 +41,13 @@ struct Lesson {
   std::map<int, std::vector<int>> orders;  // customer number (from 1) -> product ids
 };
 
+// One key point of the one-star share: the part of the orders' base price a
+// star asks for; values between key points lie on a straight line.
+struct SharePoint {
+  int level = 1;
+  double share = 0.5;
+};
+
 struct StreetPlan {
   std::string file;
   int street = -1;
@@ -48,6 +55,10 @@ struct StreetPlan {
   std::vector<MenuItem> menu;
   std::vector<CurvePoint> curve;
   std::vector<int> breathers;
+  std::vector<int> rushes;
+  std::vector<SharePoint> shares;  // none: a half, rising a little along the street
+  std::map<int, int> targets;      // level -> its one-star target, given outright
+  std::map<int, int> crowds;       // level -> its number of customers, given outright
   std::vector<Lesson> lessons;
 };
 

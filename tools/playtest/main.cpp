@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "playtest/crash.h"
+#include "playtest/levels.h"
 #include "playtest/monkey.h"
 #include "playtest/options.h"
 #include "playtest/script.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
 
   if (command->name == "crash") {
     return playtest::RunCrashRounds(command->driver, command->frames, command->driver.seed.value_or(1), std::cout);
+  }
+  if (command->name == "levels") {
+    return playtest::RunLevels(command->levels, command->driver, std::cout) ? 0 : 1;
   }
   if (command->name == "shots") {
     return playtest::TakeShots(command->driver, command->argument, std::cout) ? 0 : 1;
@@ -41,7 +45,7 @@ int main(int argc, char** argv) {
     ok = playtest::RunScript(driver, *in, std::cout, &error);
     if (!ok) std::cerr << "playtest: " << error << "\n";
   } else {
-    ok = playtest::RunMonkey(driver, command->frames, command->driver.seed.value_or(1), std::cout);
+    ok = playtest::RunMonkey(driver, command->frames, command->driver.seed.value_or(1), std::cout, command->street);
   }
   if (driver.Errors() > 0) {
     std::cerr << "playtest: the game logged " << driver.Errors() << " error(s)\n";

@@ -1,7 +1,10 @@
 #pragma once
 // Seeded random play: taps, drags, back keys and focus changes, mostly aimed
 // at things that can be touched. On a logged error it prints the seed and the
-// last steps, so the run can be repeated.
+// last steps, so the run can be repeated. Given a street, it plays that
+// street's levels one after the other (each opened with its lessons done) and
+// also fails when an item stays in the hand after the finger is lifted, or a
+// level runs on well past its time.
 
 #include <cstdint>
 #include <ostream>
@@ -10,6 +13,6 @@
 
 namespace playtest {
 
-bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out);
+bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out, int street = -1);
 
 }  // namespace playtest

@@ -25,18 +25,36 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
   shots->add_option("dir", c.argument)->required();
   auto* monkey = app.add_subcommand("monkey", "Random touches, back keys and focus changes");
   monkey->add_option("--frames", c.frames, "How many frames to play")->check(CLI::PositiveNumber);
+  monkey->add_option("--street", c.street, "Play this street's levels, one after the other")->check(CLI::Range(0, 16));
+  auto* levels = app.add_subcommand("levels", "The bot plays every level; one JSON line a run");
+  std::vector<std::string> upgrades;
+  levels->add_option("--street", c.levels.streets, "Only these streets (default: every street the bot can play)")
+      ->check(CLI::Range(0, 16));
+  levels->add_option("--mode", c.levels.mode, "city, challenge or all")
+      ->check(CLI::IsMember({"city", "challenge", "all"}));
+  levels->add_option("--level", c.levels.levels, "Only these level numbers")->check(CLI::Range(0, 40));
+  levels->add_option("--upgrades", upgrades, "none, expected and/or max (default: all three)")
+      ->check(CLI::IsMember({"none", "expected", "max"}));
+  levels->add_option("--jobs", c.levels.jobs, "Games played at once")->check(CLI::Range(1, 64));
+  levels->add_flag("--idle", c.levels.idle, "Touch nothing: what doing nothing earns");
+  levels->add_flag("--check", c.levels.check, "Fail when the runs miss the street's goals");
   auto* crash = app.add_subcommand("crash", "Kill the game at random moments of play and start it again, N times");
   crash->add_option("--rounds", c.frames, "How many kills")->check(CLI::PositiveNumber);
   // Options may come before or after the command.
-  for (auto* sub : {script, shots, monkey, crash}) sub->fallthrough();
+  for (auto* sub : {script, shots, monkey, levels, crash}) sub->fallthrough();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     exitCode = app.exit(e);
     return std::nullopt;
   }
-  c.name = script->parsed() ? "script" : shots->parsed() ? "shots" : crash->parsed() ? "crash" : "monkey";
+  c.name = script->parsed()   ? "script"
+           : shots->parsed()  ? "shots"
+           : levels->parsed() ? "levels"
+           : crash->parsed()  ? "crash"
+                              : "monkey";
   if (crash->parsed() && crash->count("--rounds") == 0) c.frames = 200;
+  for (const std::string& u : upgrades) c.levels.upgrades.push_back(*UpgradesNamed(u));
   int w = 0, h = 0;
   if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 320 || h < 240 || w > 7680 || h > 4320) {
     std::fprintf(stderr, "playtest: --size must be WxH, like 1280x720\n");
@@ -48,6 +66,11 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
   c.driver.seed = seed;
   if (!now.empty()) c.driver.now = now;
   c.driver.assets = assets;
+  if (c.street >= 0) {
+    // The street's levels are opened by the monkey itself.
+    c.driver.firstScene = "Boot";
+    c.driver.offline = true;
+  }
   return c;
 }
 

@@ -5,13 +5,16 @@
 #include <string>
 
 #include "playtest/driver.h"
+#include "playtest/levels.h"
 
 namespace playtest {
 
 struct Command {
-  std::string name;  // script, shots, monkey
+  std::string name;  // script, shots, monkey, levels
   std::string argument;
   int frames = 3600;
+  int street = -1;  // monkey: play this street's levels
+  LevelsOptions levels;
   DriverOptions driver;
 };
 

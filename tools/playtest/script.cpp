@@ -5,6 +5,10 @@
 #include <functional>
 #include <map>
 
+#include "playtest/bot.h"
+#include "playtest/level_open.h"
+#include "state/run_context.h"
+
 namespace playtest {
 
 std::vector<std::string> SplitWords(const std::string& line, std::string* error) {
@@ -59,6 +63,43 @@ const std::map<std::string, Step>& Steps() {
             return false;
           }
           d.Wait(s);
+          return true;
+        }}},
+      // level STREET N [challenge] [none|expected|max]: opens the level with its lessons done.
+      {"level",
+       {2, 4,
+        [](Driver& d, const Args& a, std::ostream&, std::string* e) {
+          LevelChoice choice;
+          char* end = nullptr;
+          choice.street = static_cast<int>(std::strtol(a[0].c_str(), &end, 10));
+          if (*end != 0) return (*e = "level: not a street number: " + a[0], false);
+          choice.level = static_cast<int>(std::strtol(a[1].c_str(), &end, 10));
+          if (*end != 0) return (*e = "level: not a level number: " + a[1], false);
+          for (std::size_t i = 2; i < a.size(); ++i) {
+            if (a[i] == "challenge") {
+              choice.challenge = true;
+            } else if (auto u = UpgradesNamed(a[i])) {
+              choice.upgrades = *u;
+            } else {
+              return (*e = "level: neither \"challenge\" nor an upgrade profile: " + a[i], false);
+            }
+          }
+          return OpenLevel(d, choice, e);
+        }}},
+      // bot: plays the open level to its end.
+      {"bot",
+       {0, 1,
+        [](Driver& d, const Args& a, std::ostream& out, std::string* e) {
+          const BotRecipes* recipes = RecipesOf(kalvette::Global::cityID);
+          if (!recipes) return (*e = "bot: no recipes for this street", false);
+          Bot bot(d, *recipes);
+          LevelOutcome outcome;
+          const bool ok = bot.Play(&outcome, e);
+          if (!a.empty() && a[0] == "gestures") {
+            for (const BotGesture& g : bot.Gestures()) out << fmt::format("  {:7.2f}  {}\n", g.at, g.what);
+          }
+          if (!ok) return false;
+          out << fmt::format("bot: {} coins, {} stars\n", outcome.coins, outcome.stars);
           return true;
         }}},
       {"until", {1, 1, [](Driver& d, const Args& a, std::ostream&, std::string* e) { return d.Until(a[0], 60, e); }}},

@@ -2,6 +2,7 @@
 // Playtest scripts: one step a line.
 //   tap NODE | drag NODE NODE | press NODE | release | back | wait SECONDS
 //   until NODE | tree | shot FILE | pref KEY [VALUE]
+//   level STREET N [challenge] [none|expected|max] | bot [gestures]
 // NODE is a name or the end of a path, quoted when it has spaces. Lines
 // starting with # are comments.
 

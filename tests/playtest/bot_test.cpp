@@ -1,0 +1,81 @@
+// The bot plays a pasta level in the game's own scene by touches, at a
+// person's pace, and wins it with every upgrade bought.
+
+#include <gtest/gtest.h>
+
+#include "platform/log.h"
+#include "platform/world.h"
+#include "playtest/bot.h"
+#include "playtest/level_open.h"
+#include "shell/menu_fixture.h"
+
+namespace kalvette::testing {
+namespace {
+
+TEST(BotNames, PatternsHoldForEveryUpgradeLevel) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"Ingredient0_3", "Ingredient0_#", true},
+      {"Ingredient0_", "Ingredient0_#", false},
+      {"Ingredient0_3(Clone)", "Ingredient0_#", false},
+      {"Ingredient5_Cooked2_13", "Ingredient5_Cooked#_#", true},
+      {"Ingredient1_Raw2Cooking", "Ingredient1_Raw#", false},
+      {"Ingredient1_Raw2Cooking", "Ingredient1_Raw#Cooking", true},
+      {"Appetizer", "Appetizer*", true},
+      {"Main Beverage", "Main Beverage", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(playtest::NameMatches(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+}
+
+class BotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRun();
+    playtest::DriverOptions options;
+    options.firstScene = "Boot";
+    options.now = "2027-01-07T12:00:00";
+    options.offline = true;
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+  }
+  void TearDown() override {
+    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
+    driver.Stop();
+    ResetRun();
+  }
+  playtest::Driver driver;
+};
+
+TEST_F(BotTest, WinsASimpleLevelWithEveryUpgradeAtAPersonsPace) {
+  std::string error;
+  ASSERT_TRUE(playtest::OpenLevel(driver, {.street = 0, .level = 3, .upgrades = playtest::Upgrades::max}, &error))
+      << error;
+  playtest::Bot bot(driver, *playtest::RecipesOf(0));
+  playtest::LevelOutcome outcome;
+  const double start = platform::Time::unscaledTime();
+  ASSERT_TRUE(bot.Play(&outcome, &error)) << error;
+  const double played = platform::Time::unscaledTime() - start;
+  EXPECT_EQ(outcome.stars, 3) << outcome.coins << " coins";
+
+  // Counted on the game's clock: two gestures a second at most, each on what
+  // had been in sight for 0.3 s.
+  const auto& gestures = bot.Gestures();
+  ASSERT_GE(gestures.size(), 6u) << "three dishes take a few touches each";
+  EXPECT_LE(static_cast<double>(gestures.size()), 2 * played + 1);
+  constexpr double kFrame = 1.0 / 60;
+  for (std::size_t i = 0; i < gestures.size(); ++i) {
+    EXPECT_GE(gestures[i].at - gestures[i].seen, 0.3 - 1e-6) << gestures[i].what;
+    if (i > 0) EXPECT_GE(gestures[i].at - gestures[i - 1].at, 0.5 - 1e-6) << gestures[i].what;
+    int inOneSecond = 0;
+    for (std::size_t j = i; j < gestures.size() && gestures[j].at < gestures[i].at + 1 - kFrame; ++j) ++inOneSecond;
+    EXPECT_LE(inOneSecond, 2) << "from " << gestures[i].at << " s";
+  }
+}
+
+}  // namespace
+}  // namespace kalvette::testing

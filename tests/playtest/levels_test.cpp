@@ -1,0 +1,101 @@
+// `playtest levels`: which runs it plans, the line each run prints, and that
+// doing nothing wins nothing. Every game is played in a process of its own.
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "playtest/levels.h"
+
+namespace {
+
+using playtest::LevelsOptions;
+using playtest::Upgrades;
+
+std::vector<nlohmann::ordered_json> Lines(const std::string& text) {
+  std::vector<nlohmann::ordered_json> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
+  return lines;
+}
+
+TEST(LevelsRunner, PlansEveryLevelOfTheStreetsTheBotCanPlay) {
+  struct Case {
+    LevelsOptions options;
+    std::size_t runs;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{}, (41 + 15) * 3, "street 0: the demo, 40 city and 15 challenge levels, three profiles each"},
+      {{.mode = "city", .levels = {0}}, 3, "the demo is a city level of the first street"},
+      {{.streets = {2}, .mode = "city", .levels = {0}}, 0, "only the first street has a demo"},
+      {{.mode = "challenge", .upgrades = {Upgrades::max}}, 15, "challenge levels run 1 to 15"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(playtest::PlanRuns(c.options).size(), c.runs) << c.why;
+  const auto runs = playtest::PlanRuns({.mode = "city", .levels = {3, 1}});
+  ASSERT_EQ(runs.size(), 6u);
+  EXPECT_EQ(runs[0].choice.level, 1) << "runs go by level, whatever order the options give";
+  EXPECT_EQ(runs[1].choice.upgrades, Upgrades::expected);
+}
+
+TEST(LevelsRunner, DoingNothingEarnsNoStarAndEachRunPrintsOneLineInOrder) {
+  std::ostringstream out;
+  LevelsOptions options{.mode = "all", .levels = {2, 1}, .upgrades = {Upgrades::max}, .jobs = 3, .idle = true};
+  ASSERT_TRUE(playtest::RunLevels(options, {}, out)) << out.str();
+  const auto lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), 4u) << out.str();
+  const std::vector<std::string> keys = {"street", "mode", "level", "upgrades", "coins", "stars", "player"};
+  const std::pair<const char*, int> order[] = {{"city", 1}, {"city", 2}, {"challenge", 1}, {"challenge", 2}};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::vector<std::string> got;
+    for (const auto& [key, value] : lines[i].items()) got.push_back(key);
+    EXPECT_EQ(got, keys) << lines[i];
+    EXPECT_EQ(lines[i]["mode"], order[i].first);
+    EXPECT_EQ(lines[i]["level"], order[i].second);
+    EXPECT_EQ(lines[i]["upgrades"], "max");
+    EXPECT_EQ(lines[i]["stars"], 0) << "an idle player wins nothing: " << lines[i];
+    EXPECT_EQ(lines[i]["coins"], 0) << lines[i];
+  }
+}
+
+TEST(LevelsRunner, ARunThatCannotBePlayedSaysWhyAndFailsTheWhole) {
+  std::ostringstream out;
+  LevelsOptions options{.streets = {5}, .mode = "city", .levels = {1}, .upgrades = {Upgrades::none}, .jobs = 1};
+  EXPECT_FALSE(playtest::RunLevels(options, {}, out));
+  const auto lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), 1u) << out.str();
+  EXPECT_EQ(lines[0]["street"], 5);
+  EXPECT_NE(lines[0].value("error", "").find("street 5"), std::string::npos) << lines[0];
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelsRunner, ChecksTheGoalsAStreetIsTunedTo) {
+  auto line = [](const char* upgrades, int level, int stars, bool idle = false) {
+    return fmt::format(R"({{"street":0,"mode":"city","level":{},"upgrades":"{}","coins":0,"stars":{}{}}})", level,
+                       upgrades, stars, idle ? R"(,"player":"idle")" : "");
+  };
+  struct Case {
+    std::vector<std::string> lines;
+    std::size_t misses;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{line("expected", 3, 1), line("max", 3, 3), line("max", 3, 1, true)}, 1, "an idle star is a miss"},
+      {{line("expected", 3, 0), line("max", 3, 2)}, 2, "no star at expected, two at max"},
+      {{line("none", 15, 3), line("none", 16, 1), line("none", 5, 3)}, 1, "half the late levels at three stars"},
+      {{line("none", 15, 3), line("none", 16, 1), line("none", 17, 2)}, 0, "a third of them"},
+      {{line("expected", 9, 1), line("max", 9, 3), line("none", 9, 0, true)}, 0, "all met"},
+      {{R"({"street":0,"mode":"challenge","level":2,"upgrades":"max","coins":90,"stars":1})"},
+       0,
+       "a won challenge lights its one star"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(playtest::Misses(c.lines).size(), c.misses) << c.why;
+}
+
+}  // namespace

@@ -1,0 +1,376 @@
+#include "playtest/bot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "customers/customer_handler.h"
+#include "customers/move_customer.h"
+#include "kitchen/kitchen.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+#include "level/game_manager.h"
+#include "platform/input.h"
+#include "platform/inspect.h"
+#include "platform/world.h"
+#include "startup/level_data.h"
+
+namespace playtest {
+namespace {
+
+using kalvette::CustomerHandler;
+using kalvette::GameManager;
+using kalvette::Kitchen;
+using kalvette::MoveCustomer;
+
+constexpr double kSettle = 3.5;      // seconds the level's settlement takes after its end
+constexpr double kSpareTime = 120;   // seconds past the level's time before it counts as stuck
+constexpr int kTriesBeforeRest = 2;  // gestures on the same thing before the bot looks elsewhere
+constexpr double kRest = 4;          // seconds it then leaves that thing alone
+constexpr double kLookEvery = 3;     // frames between two looks at the kitchen
+
+double Now() { return platform::Time::unscaledTime(); }
+
+glm::vec2 CentreOf(const platform::inspect::NodeView& v) { return {v.rect.x + v.rect.z / 2, v.rect.y + v.rect.w / 2}; }
+
+bool Ended() {
+  GameManager* level = GameManager::instance();
+  return !level || !GameManager::canGoInside || level->allCustDone;
+}
+
+LevelOutcome Outcome() {
+  GameManager* level = GameManager::instance();
+  return {GameManager::coinsCollected, level ? level->noOfGoldAchieved : 0};
+}
+
+// Waits out the settlement (leftover piles are counted in it).
+void Settle(Driver& driver) { driver.Wait(kSettle); }
+
+double TimeLimit() { return Now() + kalvette::LevelData::levelTimer + kSpareTime; }
+
+}  // namespace
+
+// What the bot sees in one look.
+struct Bot::Scene {
+  struct Thing {
+    std::string name;
+    glm::vec2 at;
+    bool touchable;
+  };
+  struct Customer {
+    int number;  // the customer's record number
+    glm::vec2 at;
+    float patience;  // the bar, 1 full
+    std::vector<int> wants;
+  };
+  struct Plate {
+    int index;
+    glm::vec2 at;
+    std::vector<int> holds;  // ingredient ids, ascending
+    int product;
+  };
+  std::vector<Thing> things;
+  std::vector<Customer> customers;
+  std::vector<Plate> plates;
+  bool holding = false;
+  float lift = 0;  // screen pixels a held item rides above the finger
+
+  const Thing* Find(const std::string& pattern, const std::string& avoid = "") const {
+    for (const Thing& t : things) {
+      if (t.touchable && NameMatches(t.name, pattern) && (avoid.empty() || t.name.find(avoid) == std::string::npos))
+        return &t;
+    }
+    return nullptr;
+  }
+  int Count(const std::string& pattern) const {
+    return static_cast<int>(
+        std::ranges::count_if(things, [&](const Thing& t) { return NameMatches(t.name, pattern); }));
+  }
+};
+
+struct Bot::Action {
+  std::string key;
+  bool drag = false;
+  glm::vec2 from{0}, to{0};
+  std::string start;  // a start pattern, remembered when tapped
+};
+
+Bot::Bot(Driver& driver, const BotRecipes& recipes, BotPace pace) : driver_(driver), recipes_(recipes), pace_(pace) {}
+
+void Bot::Tap(glm::vec2 at) {
+  driver_.TouchAt(at, true);
+  driver_.TouchAt(at, false);
+}
+
+void Bot::Drag(glm::vec2 from, glm::vec2 to) {
+  driver_.TouchAt(from, true);
+  constexpr int kSteps = 12;  // a fifth of a second, like a quick finger
+  for (int i = 1; i <= kSteps; ++i) {
+    platform::Input::FeedPointerMove(from + (to - from) * (static_cast<float>(i) / kSteps));
+    driver_.Frames(1);
+  }
+  driver_.TouchAt(to, false);
+}
+
+void Bot::Perform(const Action& action) {
+  gestures_.push_back({Now(), seen_[action.key], action.key});
+  if (++tries_[action.key] >= kTriesBeforeRest) {
+    blocked_[action.key] = Now() + kRest;
+    tries_[action.key] = 0;
+  }
+  if (!action.start.empty()) started_[action.start].push_back(Now());
+  if (action.drag) {
+    Drag(action.from, action.to + glm::vec2{0, lift_});
+  } else {
+    Tap(action.from);
+  }
+}
+
+std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
+  std::vector<Action> serve, starts, build, bases, chores;
+  auto ingredient = [&](int id) -> const BotSource* {
+    auto it = std::ranges::find(recipes_.ingredients, id, &BotIngredient::id);
+    return it == recipes_.ingredients.end() ? nullptr : &it->source;
+  };
+  auto dishOf = [&](int item) -> const BotDish* {
+    auto it = std::ranges::find(recipes_.dishes, item, &BotDish::item);
+    return it == recipes_.dishes.end() ? nullptr : &*it;
+  };
+  auto isComplete = [](const Scene::Plate& p, const BotDish& d) {
+    std::vector<int> parts = d.parts;
+    std::ranges::sort(parts);
+    return p.holds == parts;
+  };
+  // Sources started and not yet ready, when nothing in the kitchen shows them.
+  auto making = [&](const BotSource& s) {
+    if (!s.making.empty()) return scene.Count(s.making);
+    auto& times = started_[s.start];
+    std::erase_if(times, [&](double t) { return Now() - t > s.makeSeconds; });
+    return static_cast<int>(times.size());
+  };
+
+  // Customers most in a hurry first.
+  std::vector<const Scene::Customer*> waiting;
+  for (const auto& c : scene.customers) waiting.push_back(&c);
+  std::ranges::sort(waiting, {}, &Scene::Customer::patience);
+
+  // Dishes still wanted, once plates that hold them are counted.
+  std::multiset<int> wanted;
+  std::set<int> platesUsed;
+  for (const auto* c : waiting) {
+    for (int item : c->wants) {
+      if (const BotDish* dish = dishOf(item)) {
+        auto plate = std::ranges::find_if(
+            scene.plates, [&](const Scene::Plate& p) { return !platesUsed.contains(p.index) && isComplete(p, *dish); });
+        if (plate != scene.plates.end()) {
+          platesUsed.insert(plate->index);
+          serve.push_back(
+              {fmt::format("serve plate {} to customer {}", plate->index, c->number), true, plate->at, c->at});
+          continue;
+        }
+        wanted.insert(item);
+      } else {
+        auto ready = std::ranges::find(recipes_.ready, item, &BotReady::item);
+        if (ready == recipes_.ready.end()) continue;
+        if (const Scene::Thing* t = scene.Find(ready->source.pick, ready->source.avoid)) {
+          serve.push_back({fmt::format("give {} to customer {}", t->name, c->number), true, t->at, c->at});
+        } else if (!ready->source.start.empty() && making(ready->source) == 0) {
+          if (const Scene::Thing* s = scene.Find(ready->source.start))
+            starts.push_back({"start " + s->name, false, s->at, {}, ready->source.start});
+        }
+      }
+    }
+  }
+
+  // Plates on their way to a wanted dish get their next part.
+  std::map<int, int> neededFromStart;  // ingredient id -> portions still to come
+  std::vector<int> unplaced;
+  for (int item : wanted) {
+    const BotDish& dish = *dishOf(item);
+    auto plate = std::ranges::find_if(scene.plates, [&](const Scene::Plate& p) {
+      if (platesUsed.contains(p.index) || p.holds.empty() || p.holds.size() >= dish.parts.size()) return false;
+      std::vector<int> first(dish.parts.begin(), dish.parts.begin() + static_cast<long>(p.holds.size()));
+      std::ranges::sort(first);
+      return first == p.holds;
+    });
+    if (plate == scene.plates.end()) {
+      unplaced.push_back(item);
+      for (std::size_t k = 1; k < dish.parts.size(); ++k) ++neededFromStart[dish.parts[k]];
+      continue;
+    }
+    platesUsed.insert(plate->index);
+    for (std::size_t k = plate->holds.size(); k < dish.parts.size(); ++k) ++neededFromStart[dish.parts[k]];
+    const int next = dish.parts[plate->holds.size()];
+    const BotSource* source = ingredient(next);
+    if (!source) continue;
+    if (const Scene::Thing* t = scene.Find(source->pick, source->avoid)) {
+      if (source->tap) {
+        build.push_back({fmt::format("tap {} for plate {}", t->name, plate->index), false, t->at});
+      } else {
+        build.push_back({fmt::format("put {} on plate {} holding {}", t->name, plate->index, plate->holds.size()), true,
+                         t->at, plate->at});
+      }
+    }
+  }
+  // New dishes start on a free plate, from their base.
+  const auto freePlates = std::ranges::count_if(scene.plates, [](const Scene::Plate& p) { return p.holds.empty(); });
+  const bool freePlate = freePlates > 0;
+  std::set<int> basesTapped;
+  for (int item : unplaced) {
+    const int base = dishOf(item)->parts.front();
+    const BotSource* source = ingredient(base);
+    if (!freePlate || !source || basesTapped.contains(base)) continue;
+    if (const Scene::Thing* t = scene.Find(source->pick)) {
+      basesTapped.insert(base);
+      bases.push_back({fmt::format("tap {} with {} plates free", t->name, freePlates), false, t->at});
+    }
+  }
+  // What takes time to make is started as soon as it is known to be wanted.
+  for (const auto& [id, count] : neededFromStart) {
+    const BotSource* source = ingredient(id);
+    if (!source || source->start.empty()) continue;
+    const int coming = scene.Count(source->pick) + making(*source);
+    if (coming >= count) continue;
+    if (const Scene::Thing* s = scene.Find(source->start))
+      starts.push_back({fmt::format("start {} with {} coming", s->name, coming), false, s->at, {}, source->start});
+  }
+  // Chores: coins, spoilt food, and plates nobody wants when every plate is taken.
+  if (const Scene::Thing* bin = scene.Find(recipes_.bin)) {
+    for (const std::string& pattern : recipes_.spoilt) {
+      if (const Scene::Thing* t = scene.Find(pattern)) chores.push_back({"bin " + t->name, true, t->at, bin->at});
+    }
+    if (!freePlate && !unplaced.empty()) {
+      for (const auto& p : scene.plates) {
+        if (!platesUsed.contains(p.index) && !p.holds.empty())
+          chores.push_back({fmt::format("bin plate {}", p.index), true, p.at, bin->at});
+      }
+    }
+  }
+  for (const Scene::Thing& t : scene.things) {
+    if (t.touchable && NameMatches(t.name, recipes_.coins))
+      chores.insert(chores.begin(), {fmt::format("collect coins at {:.0f},{:.0f}", t.at.x, t.at.y), false, t.at});
+  }
+
+  std::vector<Action> all;
+  for (auto* group : {&serve, &starts, &build, &bases, &chores}) all.insert(all.end(), group->begin(), group->end());
+  return all;
+}
+
+Bot::Scene Bot::Look() {
+  Bot::Scene scene;
+  for (auto& [node, view] : platform::inspect::VisibleNodes()) {
+    if (!view.visible && !view.touchable) continue;
+    if (view.rect.z <= 0 || view.rect.w <= 0) continue;
+    scene.things.push_back({node->name, CentreOf(view), view.touchable});
+  }
+  if (CustomerHandler* handler = CustomerHandler::instance()) {
+    for (auto& ref : handler->Customers) {
+      platform::Node* character = ref.Get();
+      if (!character || !character->ActiveInHierarchy()) continue;
+      auto* m = character->GetComponent<MoveCustomer>();
+      if (!m || m->isComing || m->isGoing || m->customerDetail.empty() || !m->customerDetail[0]) continue;
+      const kalvette::CustomerDetail& live = *m->customerDetail[0];
+      if (!live.isOrdered || live.isWaitingTimeOver) continue;
+      Bot::Scene::Customer c{m->customerID, {}, m->BarHeight(), {}};
+      const int open = std::clamp(live.numberOfItemOrdered, 0, static_cast<int>(live.itemID.size()));
+      c.wants.assign(live.itemID.begin(), live.itemID.begin() + open);
+      if (m->customerOrderedSpecialItem && !m->customerOrderedSpecialItem->empty()) {
+        const auto& dessert = m->customerOrderedSpecialItem->front();
+        if (dessert.isOrdered && !dessert.isServed && !dessert.isTimeOver) c.wants.push_back(dessert.itemId);
+      }
+      platform::Node* target = m->customerCollider ? &m->customerCollider->node() : character;
+      const auto view = platform::inspect::Inspect(*target);
+      if (view.rect.z <= 0 || c.wants.empty()) continue;
+      c.at = CentreOf(view);
+      scene.customers.push_back(std::move(c));
+    }
+  }
+  if (Kitchen* kitchen = Kitchen::Current()) {
+    scene.holding = kitchen->Holding();
+    scene.lift = kitchen->offsetY;
+    int index = 0;
+    for (auto& ref : kitchen->slab) {
+      platform::Node* plate = ref.Get();
+      const int i = index++;
+      if (!plate || !plate->ActiveInHierarchy() || plate->ChildCount() == 0) continue;
+      auto* details = plate->GetComponent<kalvette::PlateDetails>();
+      auto* dish = plate->Child(0)->GetComponent<kalvette::ProductManager>();
+      if (!details || !details->isUnlocked || !dish) continue;
+      const auto view = platform::inspect::Inspect(*plate);
+      if (view.rect.z <= 0) continue;
+      std::vector<int> holds = dish->ingredientIDs;
+      std::ranges::sort(holds);
+      scene.plates.push_back({i, CentreOf(view), holds, dish->productID});
+    }
+  }
+  return scene;
+}
+
+bool Bot::Play(LevelOutcome* outcome, std::string* error) {
+  const double limit = TimeLimit();
+  const int errorsBefore = driver_.Errors();
+  double lastGesture = -1e9;
+  int frame = 0;
+  while (!Ended()) {
+    if (Now() > limit) {
+      *error = "the level did not end in time";
+      return false;
+    }
+    if (driver_.Errors() > errorsBefore) {
+      *error = "the game logged an error while the bot played";
+      return false;
+    }
+    if (frame++ % static_cast<int>(kLookEvery) != 0) {
+      driver_.Frames(1);
+      continue;
+    }
+    const Scene scene = Look();
+    lift_ = scene.lift;
+    const double now = Now();
+    // While an item glides home nothing is touched, and what was in sight stays so.
+    std::vector<Action> candidates = scene.holding ? std::vector<Action>{} : Candidates(scene);
+    if (!scene.holding) {
+      std::map<std::string, double> seen;
+      for (const Action& a : candidates) seen[a.key] = seen_.contains(a.key) ? seen_[a.key] : now;
+      seen_ = std::move(seen);
+      // Something that went out of sight was done: its tries start again.
+      std::erase_if(tries_, [&](const auto& t) { return !seen_.contains(t.first); });
+    }
+    const Action* chosen = nullptr;
+    if (now - lastGesture >= pace_.gap) {
+      for (const Action& a : candidates) {
+        if (now - seen_[a.key] < pace_.react) continue;
+        if (auto b = blocked_.find(a.key); b != blocked_.end() && b->second > now) continue;
+        chosen = &a;
+        break;
+      }
+    }
+    if (chosen) {
+      lastGesture = now;
+      Perform(*chosen);
+    } else {
+      driver_.Frames(1);
+    }
+  }
+  Settle(driver_);
+  *outcome = Outcome();
+  return true;
+}
+
+bool PlayNothing(Driver& driver, LevelOutcome* outcome, std::string* error) {
+  const double limit = TimeLimit();
+  while (!Ended()) {
+    if (Now() > limit) {
+      *error = "the level did not end in time";
+      return false;
+    }
+    driver.Frames(30);
+  }
+  Settle(driver);
+  *outcome = Outcome();
+  return true;
+}
+
+}  // namespace playtest

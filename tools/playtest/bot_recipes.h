@@ -1,0 +1,54 @@
+#pragma once
+// What a street tells the bot: how each item its customers order is made, as
+// touches on named objects. A name may hold '#' for the digits of an upgrade
+// level ("Ingredient0_#") and '*' for anything, so a table holds for every
+// upgrade level. The bot knows nothing else of a street.
+
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+// Where one ingredient or ready item comes from.
+struct BotSource {
+  std::string pick;       // the object touched: tapped, or dragged from
+  std::string avoid;      // a picked name never holds this
+  bool tap = false;       // a tap puts it on a free plate by itself (a dish's base)
+  std::string start;      // tapped to make one when none is ready (a raw sauce tray); empty: always there
+  std::string making;     // what a started one looks like until it is ready; empty: not shown
+  float makeSeconds = 0;  // how long a start takes, when nothing shows it
+};
+
+// A dish built on a plate, one ingredient after the other.
+struct BotDish {
+  int item = 0;
+  std::vector<int> parts;  // ingredient ids in the order they go on
+};
+
+// An item picked up ready (a drink, a side, a dessert) and dropped on the customer.
+struct BotReady {
+  int item = 0;
+  BotSource source;
+};
+
+struct BotIngredient {
+  int id = 0;
+  BotSource source;
+};
+
+struct BotRecipes {
+  std::vector<BotIngredient> ingredients;
+  std::vector<BotDish> dishes;
+  std::vector<BotReady> ready;
+  std::vector<std::string> spoilt;  // spoilt items in the kitchen, thrown in the bin
+  std::string bin = "DustBin";
+  std::string coins = "Coin_Gold";  // the piles customers leave, tapped to collect
+};
+
+// The recipes of a street; none when the bot cannot play it.
+const BotRecipes* RecipesOf(int street);
+
+// Does the name match the pattern ('#': one or more digits, '*': anything)?
+bool NameMatches(const std::string& name, const std::string& pattern);
+
+}  // namespace playtest

@@ -1,0 +1,41 @@
+#pragma once
+// Opening a level straight from a tool: the balance read as the start-up road
+// reads it, the street's lessons marked done, the kitchen's upgrade levels set
+// to a profile, and the street's scene loaded on the level.
+
+#include <optional>
+#include <string>
+
+#include "playtest/driver.h"
+
+namespace playtest {
+
+// The kitchen upgrades a run plays with: none bought, what a player can have
+// paid for by then, or every row at its top level.
+enum class Upgrades { none, expected, max };
+
+std::optional<Upgrades> UpgradesNamed(const std::string& name);
+const char* NameOf(Upgrades upgrades);
+
+struct LevelChoice {
+  int street = 0;
+  bool challenge = false;
+  int level = 1;  // city levels 1 to 40 (0: the demo), challenge levels 1 to 15
+  Upgrades upgrades = Upgrades::none;
+};
+
+// Coins a player has earned before the level: the one-star targets of the
+// street's earlier levels (the demo's too, on the first street).
+int CoinsBefore(int street, int level);
+
+// Sets the stored upgrade levels of the street's kitchen rows; the balance
+// must be read.
+void SetUpgrades(int street, int level, Upgrades upgrades);
+
+// Loads the level and waits until it runs; false with an error text when it cannot.
+bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error);
+
+// The reference level of a challenge level (the city level whose menu it uses).
+int ReferenceLevel(const LevelChoice& choice);
+
+}  // namespace playtest
