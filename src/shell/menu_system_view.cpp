@@ -21,9 +21,12 @@
 #include "shell/pause_menu_state.h"
 #include "shell/pause_menu_view.h"
 #include "startup/street_art_view.h"
+#include "startup/upgrade_manager.h"
 #include "store/store_menu_state.h"
 #include "upgrades/exterior_upgrade_state.h"
+#include "upgrades/exterior_upgrade_view.h"
 #include "upgrades/upgrade_menu_state.h"
+#include "upgrades/upgrade_menu_view.h"
 
 namespace kalvette {
 
@@ -71,11 +74,13 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   PauseMenuState* pause = nullptr;
   LevelResultState* result = nullptr;
   CitySelectionState* map = nullptr;
+  UpgradeMenuState* upgrades = nullptr;
+  ExteriorUpgradeState* exterior = nullptr;
   if (kind == ShellSceneKind::kMenu) {
     map = &AddScreen<CitySelectionState>(object, states);
     AddScreen<LevelSelection>(object, states);
-    AddScreen<UpgradeMenuState>(object, states);
-    AddScreen<ExteriorUpgradeState>(object, states);
+    upgrades = &AddScreen<UpgradeMenuState>(object, states);
+    exterior = &AddScreen<ExteriorUpgradeState>(object, states);
     AddScreen<StoreMenuState>(object, states);
     AddScreen<AchievementsState>(object, states);
     AddScreen<SlotMachineState>(object, states);
@@ -87,7 +92,8 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     result = &AddScreen<LevelResultState>(object, states);
     AddScreen<LevelSelection>(object, states);
     map = &AddScreen<CitySelectionState>(object, states);
-    AddScreen<UpgradeMenuState>(object, states);
+    upgrades = &AddScreen<UpgradeMenuState>(object, states);
+    exterior = &AddScreen<ExteriorUpgradeState>(object, states);
     AddScreen<StoreMenuState>(object, states);
     AddScreen<AchievementsState>(object, states);
   }
@@ -104,6 +110,11 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   if (platform::Node* hud = map->menuHUD.Get()) PointAtNextRewardRow(*hud, menu);
   if (pause) BuildPauseMenuView(scene, *pause, menu);
   if (result) BuildLevelResultView(scene, *result);
+  BuildUpgradeMenuView(scene, *upgrades, menu);
+  BuildExteriorUpgradeView(scene, *exterior, menu);
+  // The menu scene watches the exterior installs, so one whose time passed while
+  // the game was closed finishes as the player comes back between levels.
+  if (kind == ShellSceneKind::kMenu) object.AddComponent<UpgradeManager>();
   BuildRewardIconsView(scene);
   BuildConnectionLostPopUp(scene, menu);
   BuildCloudCurtain(scene, menu);

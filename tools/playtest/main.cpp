@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   if (!command) return exitCode;
 
   if (command->name == "shots") {
-    return playtest::TakeShots(command->driver, command->argument, std::cout) ? 0 : 1;
+    return playtest::TakeShots(command->driver, command->argument, std::cout, command->only) ? 0 : 1;
   }
   playtest::Driver driver;
   std::string error;

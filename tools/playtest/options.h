@@ -12,6 +12,7 @@ struct Command {
   std::string name;  // script, shots, monkey
   std::string argument;
   int frames = 3600;
+  std::string only;  // shots: only the pictures whose name starts with this
   DriverOptions driver;
 };
 

@@ -12,7 +12,7 @@ namespace kalvette::kit {
 namespace {
 
 // Bundles that hold interface pictures, searched in this order.
-constexpr std::array<std::string_view, 4> kBundles = {"ui", "title", "startup", "engine"};
+constexpr std::array<std::string_view, 6> kBundles = {"ui", "title", "startup", "engine", "exterior", "pasta"};
 
 class SpriteStore {
  public:
