@@ -53,7 +53,7 @@ void ExteriorUpgradeState::CheckForSpeakersUnlocked() {
 
 void ExteriorUpgradeState::Awake() {
   stateID = StateID::ExteriorUpgradeState;
-  if (!platform::Instance<ExteriorUpgradeState>::Get()) platform::Instance<ExteriorUpgradeState>::Set(this);
+  platform::Instance<ExteriorUpgradeState>::Set(this);  // the scene being loaded is the one that counts
   SetEnabled(false);
   CheckForSpeakersUnlocked();
   UpgradeManager::installTicked.Add(*this, [this](int city, int item, const InstallState& state) {

@@ -39,7 +39,7 @@ void UpgradeMenuState::Open() {
 
 void UpgradeMenuState::Awake() {
   stateID = StateID::UpgradeMenuState;
-  if (!platform::Instance<UpgradeMenuState>::Get()) platform::Instance<UpgradeMenuState>::Set(this);
+  platform::Instance<UpgradeMenuState>::Set(this);  // the scene being loaded is the one that counts
   // Loading the screen charges and grants nothing: only a tap buys.
   SetEnabled(false);
 }
