@@ -23,6 +23,7 @@ class Scene;
 namespace kalvette {
 
 class Kitchen;
+struct StreetCards;
 
 // One item that a street unlocks by level number.
 struct UnlockRow {
@@ -75,6 +76,10 @@ class Street {
   // Whether the kitchen shows every row at the top level now (event modes).
   virtual bool LiftsLevels() const;
   virtual const UnlockTable& Unlocks() const = 0;
+
+  // The cards of the kitchen upgrade screen and the street's automatic-cooker
+  // offer; none for a street whose screen is not built yet.
+  virtual const StreetCards* Cards() const { return nullptr; }
 
   // Children a customer character has before its order icons.
   virtual int CustomerDefaultChildCount() const { return 8; }

@@ -5,6 +5,7 @@
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/kit.h"
+#include "upgrades/upgrade_menu_state.h"
 
 namespace kalvette {
 
@@ -42,7 +43,10 @@ void BuildDessertRefill(platform::Scene& scene, InGameState& screen) {
   kit::Button buy = kit::AddButton(popup.content, "RefillButton",
                                    {.kind = kit::ButtonKind::kGo, .text = " ", .icon = "IconGem", .size = {240, 80}},
                                    kit::at::kBottom, {0, 30});
-  // TODO(kitchen): the purchase itself belongs to the street's dessert stand.
+  // The refill is bought as on the upgrade screen, which lives in every street scene.
+  buy.button.onClick.Add(screen, [] {
+    if (UpgradeMenuState* upgrades = UpgradeMenuState::instance()) upgrades->OnRefillDessert();
+  });
 
   screen.refillSpecialItem2 = &plus.node;
   screen.refillPopup = &popup.node;

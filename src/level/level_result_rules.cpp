@@ -17,6 +17,8 @@
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
+#include "upgrades/cooker_offer.h"
+#include "upgrades/upgrade_cards.h"
 
 namespace kalvette::ResultRules {
 namespace {
@@ -27,23 +29,13 @@ bool AnyBelowMax(const Rows& rows) {
 }
 
 // The automatic cooker counts while it is open to buy and its offer still runs.
-struct Cooker {
-  int city;
-  const Stored<Flag>* unlocked;
-  const Stored<Flag>* purchased;
-  const Stored<Flag>* offerEnded;
-};
-const Cooker kCookers[] = {
-    {0, &Global::isAutoCookerUnlockedForPasta, &Global::isAutoCookerPurchased, &Global::isAutoCookerPurchasedTimerEnd},
-};
-
+// A level just won may be the one that earns the offer, so its check runs first.
 bool CookerOnOffer(int city) {
-  // TODO(upgrades): the upgrade screen's unlock check runs first (CheckForAutoCookerUnlocked); the other
-  // streets' cookers join this table with their kitchens.
-  for (const Cooker& c : kCookers) {
-    if (c.city == city) return c.unlocked->Get() && !c.purchased->Get() && !c.offerEnded->Get();
-  }
-  return false;
+  const StreetCards* cards = CardsOf(city);
+  if (!cards || !cards->cooker) return false;
+  const StreetCooker& cooker = *cards->cooker;
+  if (cooker.checkedAfterLevels) CheckCookerOffer(cooker, city);
+  return cooker.unlocked->Get() && !cooker.purchased->Get() && !cooker.offerEnded->Get();
 }
 
 }  // namespace

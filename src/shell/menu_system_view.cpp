@@ -25,9 +25,12 @@
 #include "shell/pause_menu_state.h"
 #include "shell/pause_menu_view.h"
 #include "startup/street_art_view.h"
+#include "startup/upgrade_manager.h"
 #include "store/store_menu_state.h"
 #include "upgrades/exterior_upgrade_state.h"
+#include "upgrades/exterior_upgrade_view.h"
 #include "upgrades/upgrade_menu_state.h"
+#include "upgrades/upgrade_menu_view.h"
 
 namespace kalvette {
 
@@ -78,11 +81,13 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   CitySelectionState* map = nullptr;
   LevelSelection* levelMap = nullptr;
   CareerState* career = nullptr;
+  UpgradeMenuState* upgrades = nullptr;
+  ExteriorUpgradeState* exterior = nullptr;
   if (kind == ShellSceneKind::kMenu) {
     // The level map lives in the street scenes: asking for it here closes the curtain into the street.
     map = &AddScreen<CitySelectionState>(object, states);
-    AddScreen<UpgradeMenuState>(object, states);
-    AddScreen<ExteriorUpgradeState>(object, states);
+    upgrades = &AddScreen<UpgradeMenuState>(object, states);
+    exterior = &AddScreen<ExteriorUpgradeState>(object, states);
     AddScreen<StoreMenuState>(object, states);
     AddScreen<AchievementsState>(object, states);
     AddScreen<SlotMachineState>(object, states);
@@ -94,8 +99,8 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     result = &AddScreen<LevelResultState>(object, states);
     levelMap = &AddScreen<LevelSelection>(object, states);
     map = &AddScreen<CitySelectionState>(object, states);
-    AddScreen<UpgradeMenuState>(object, states);
-    AddScreen<ExteriorUpgradeState>(object, states);
+    upgrades = &AddScreen<UpgradeMenuState>(object, states);
+    exterior = &AddScreen<ExteriorUpgradeState>(object, states);
     AddScreen<StoreMenuState>(object, states);
     AddScreen<AchievementsState>(object, states);
   }
@@ -118,6 +123,11 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   if (career) BuildCareerInto(scene, *career);
   if (pause) BuildPauseMenuView(scene, *pause, menu);
   if (result) BuildLevelResultView(scene, *result);
+  BuildUpgradeMenuView(scene, *upgrades, menu);
+  BuildExteriorUpgradeView(scene, *exterior, menu);
+  // The menu scene watches the exterior installs, so one whose time passed while
+  // the game was closed finishes as the player comes back between levels.
+  if (kind == ShellSceneKind::kMenu) object.AddComponent<UpgradeManager>();
   BuildRewardIconsView(scene);
   BuildConnectionLostPopUp(scene, menu);
   BuildCloudCurtain(scene, menu);

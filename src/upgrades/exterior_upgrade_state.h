@@ -1,13 +1,60 @@
 #pragma once
-// The exterior upgrade screen. TODO(upgrades): the screen itself; this is its place in the machine.
+// The exterior upgrade screen: the truck parked on its street, and a row of
+// the street's exterior items under it. Buying an item's next level starts
+// its install, which runs on the device's clock (across restarts) and can be
+// finished at once for gems; once installed the item stands on the street in
+// its new look, and its bonus reaches every level of the street.
+//
+// Other screens open it with MenuSystem::changeState(StateID::ExteriorUpgradeState,
+// true) (Open() does exactly that).
 
+#include <functional>
+
+#include "platform/node.h"
 #include "shell/menu_state.h"
+#include "startup/upgrade_manager.h"
+#include "upgrades/upgrade_purchase.h"
 
 namespace kalvette {
 
 class ExteriorUpgradeState : public MenuState {
  public:
-  void Awake() override { stateID = StateID::ExteriorUpgradeState; }
+  static ExteriorUpgradeState* instance();
+  static void Open();
+  // Counts the speaker items owned over all streets, for their achievement.
+  static void CheckForSpeakersUnlocked();
+  static constexpr double kPurchaseGuardSeconds = 0.4;
+
+  int itemSelected = -1;  // kept across visits, so the player comes back to the same item
+
+  // --- set by the view ---
+  platform::Ref<platform::Node> exteriorUpgradeScreen;
+  std::function<void()> redraw;
+  std::function<void(int, const InstallState&)> ticked;  // item, where its install stands
+  std::function<void(int)> installed;                    // item: its burst on the street
+
+  // --- taps ---
+  void OnClickItemSelect(int item);
+  void OnClickBuyItem();
+  void OnClickInstantInstall();
+  void OnClickBackground();
+  void OnClickNextButton();
+  void OnClickKitchenButton();
+
+  // --- the machine ---
+  void Awake() override;
+  void OnEnter() override;
+  void OnExit() override;
+  void OnBack() override;
+  void Update() override;
+
+ private:
+  // Whether this tap repeats the last purchase of the same item too soon to be a new one.
+  bool Guarded() const;
+  void Answer(Spend spend);
+
+  double lastPurchaseAt_ = -1;
+  int lastPurchased_ = -1;
 };
 
 }  // namespace kalvette

@@ -23,6 +23,7 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
   script->add_option("file", c.argument)->required();
   auto* shots = app.add_subcommand("shots", "Take a picture of every screen and popup into DIR");
   shots->add_option("dir", c.argument)->required();
+  shots->add_option("--only", c.only, "Only the pictures whose name starts with this");
   auto* monkey = app.add_subcommand("monkey", "Random touches, back keys and focus changes");
   monkey->add_option("--frames", c.frames, "How many frames to play")->check(CLI::PositiveNumber);
   monkey->add_option("--street", c.street, "Play this street's levels, one after the other")->check(CLI::Range(0, 16));

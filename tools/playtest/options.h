@@ -15,6 +15,7 @@ struct Command {
   int frames = 3600;
   int street = -1;  // monkey: play this street's levels
   LevelsOptions levels;
+  std::string only;  // shots: only the pictures whose name starts with this
   DriverOptions driver;
 };
 

@@ -28,13 +28,19 @@
 #include "shell/widgets/kit.h"
 #include "startup/agreement_checker.h"
 #include "startup/city_download_popup.h"
+#include "startup/config_response.h"
 #include "startup/game_bundles.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
+#include "state/city_arrays.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
+#include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
+#include "state/stored_unlocks.h"
+#include "upgrades/exterior_upgrade_state.h"
+#include "upgrades/upgrade_menu_state.h"
 
 namespace playtest {
 namespace {
@@ -351,6 +357,55 @@ ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Drive
           }};
 }
 
+// --- the upgrade screens, in the menu scene on the pasta street ---
+
+// A player some way into the pasta street: coins and gems to spend, the white
+// sauce and the garlic bread open, a few levels bought.
+void PastaPlayer() {
+  kalvette::ConfigResponse::LoadBalanceDocument();
+  kalvette::Global::cityID = 0;
+  kalvette::GameManager::SetTC(1500);
+  kalvette::GameManager::SetTG(12);
+  kalvette::Global::WhiteSaucePastaUnlocked.Set(1);
+  kalvette::Global::isAppetizerUnlocked.Set(true);
+  kalvette::Global::Ingredient2Unlocked.Set(1);
+  using Kind = kalvette::Global::KitchenUpgradeKind;
+  kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, 2, 2);
+  kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, 0, 2);
+  kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, 0, 0);
+  kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, 0, 0);
+  kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kIngredient, 0, 1);
+}
+
+ShotPlan OnUpgrades(std::string name, kalvette::StateID screen, std::function<void(Driver&)> before,
+                    std::function<void(Driver&)> after = {}) {
+  return {std::move(name), [screen, before, after](Driver& d, std::string* error) {
+            if (!ReachTitle(d, error)) return false;
+            PastaPlayer();
+            if (before) before(d);
+            kalvette::MenuSystem::instance()->changeState(screen, true);
+            d.Wait(0.5);
+            if (after) after(d);
+            d.Wait(0.6);
+            return true;
+          }};
+}
+
+bool TapOrFail(Driver& d, const std::string& node) {
+  std::string error;
+  return d.Tap(node, &error);
+}
+
+// Levels of the street's items as a player half way through it has them.
+void DressStreet(std::initializer_list<int> levels) {
+  auto& rows = kalvette::UpgradeManager::exteriorUpgradePerCity[0].interiorUpgrade;
+  std::size_t i = 0;
+  for (int level : levels) {
+    if (i < rows.size()) rows[i].upgradeLevel = level;
+    ++i;
+  }
+}
+
 // A pasta level ended with `stars` stars lit, on the result screen after its reveal.
 bool EndedLevel(Driver& d, int stars, std::string* error) {
   // The result screen counts the stars the running level lit on its bar.
@@ -639,6 +694,48 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(0.32);
          return true;
        }},
+      OnUpgrades("upgrade_appliances", kalvette::StateID::UpgradeMenuState, {}),
+      OnUpgrades("upgrade_ingredients", kalvette::StateID::UpgradeMenuState, {},
+                 [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
+      OnUpgrades("upgrade_dessert_locked", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) { kalvette::GameManager::SetTG(40); },
+                 [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
+      OnUpgrades("upgrade_dessert_refill", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) {
+                   kalvette::Global::IsSpecialItem_2_Unlocked.Set(1);
+                   kalvette::Global::SI_2_Count.Set(0);
+                 },
+                 [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
+      OnUpgrades("upgrade_not_enough", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) { kalvette::GameManager::SetTC(10); },
+                 [](Driver& d) { TapOrFail(d, "UpgCard_A1/BuyButton"); }),
+      OnUpgrades("upgrade_cooker_offer", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) {
+                   kalvette::GameManager::SetTG(20);
+                   for (int i = 0; i < 17; ++i) kalvette::Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] = 2;
+                 }),
+      OnUpgrades("upgrade_cooker_owned", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) {
+                   kalvette::Global::isAutoCookerUnlockedForPasta.Set(true);
+                   kalvette::Global::isAutoCookerPurchased.Set(true);
+                   kalvette::Global::isAutoCookerEnabledForPasta.Set(true);
+                 }),
+      OnUpgrades("exterior", kalvette::StateID::ExteriorUpgradeState, [](Driver&) {}),
+      OnUpgrades("exterior_selected", kalvette::StateID::ExteriorUpgradeState, [](Driver&) { DressStreet({1, 2}); },
+                 [](Driver& d) { TapOrFail(d, "ExtCard_2"); }),
+      OnUpgrades("exterior_installing", kalvette::StateID::ExteriorUpgradeState, [](Driver&) { DressStreet({1, 1}); },
+                 [](Driver& d) {
+                   TapOrFail(d, "ExtCard_1");
+                   TapOrFail(d, "ExtCard_1/BuyButton");
+                   d.Wait(1.2);
+                 }),
+      OnUpgrades("exterior_level1", kalvette::StateID::ExteriorUpgradeState,
+                 [](Driver&) { DressStreet({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}); }),
+      OnUpgrades("exterior_level2", kalvette::StateID::ExteriorUpgradeState,
+                 [](Driver&) { DressStreet({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}); }),
+      OnUpgrades("exterior_level3", kalvette::StateID::ExteriorUpgradeState,
+                 [](Driver&) { DressStreet({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}); },
+                 [](Driver& d) { TapOrFail(d, "ExtCard_4"); }),
       {"shell_connection_lost",
        [](Driver& d, std::string* error) {
          kalvette::MenuSystem::ResetRunStatics();
@@ -660,11 +757,13 @@ std::vector<std::string> ScreenProblems() {
   return problems;
 }
 
-bool TakeShots(const DriverOptions& options, const std::filesystem::path& folder, std::ostream& out) {
+bool TakeShots(const DriverOptions& options, const std::filesystem::path& folder, std::ostream& out,
+               const std::string& only) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   bool ok = true;
   for (const ShotPlan& plan : AllShots()) {
+    if (!plan.name.starts_with(only)) continue;
     Driver driver;
     std::string error;
     DriverOptions fresh = options;

@@ -22,7 +22,8 @@ struct ShotPlan {
 const std::vector<ShotPlan>& AllShots();
 
 // Takes every picture into folder (a fresh game for each), checking each screen.
-bool TakeShots(const DriverOptions& options, const std::filesystem::path& folder, std::ostream& out);
+bool TakeShots(const DriverOptions& options, const std::filesystem::path& folder, std::ostream& out,
+               const std::string& only = {});
 
 // What is wrong on the current screen (clipped text, missing glyphs or sprites).
 std::vector<std::string> ScreenProblems();

@@ -1,0 +1,82 @@
+// The pasta street's kitchen upgrade screen: its seven appliances, seven
+// ingredients and three products (the iced and peach teas and the bruschetta
+// are sold but never upgraded here), the cheesecake as its dessert and the
+// pasta cooker that takes over both sauce pans.
+
+#include "kitchens/pasta/pasta_stations.h"
+#include "kitchens/pasta/pasta_street.h"
+#include "startup/upgrade_manager.h"
+#include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
+#include "state/stored_unlocks.h"
+#include "upgrades/street_cards.h"
+
+namespace kalvette {
+
+namespace {
+
+using Kind = Global::KitchenUpgradeKind;
+
+std::function<bool()> When(const Stored<ScrambledA>& flag) {
+  return [&flag] { return flag.Get() != 0; };
+}
+std::function<bool()> When(const Stored<Flag>& flag) {
+  return [&flag] { return flag.Get(); };
+}
+
+StreetCards MakeCards() {
+  StreetCards s;
+  s.cards = {
+      // Both plate rows stop a level early: the counter has no room for a fourth plate look.
+      {Kind::kAppliance, 0, "upgRedPastaPlates", "redSauceBoiledPasta_", 2},
+      {Kind::kAppliance, PastaRows::kRedSaucePan, "upgRedSaucePans", "redSaucePan_"},
+      {Kind::kAppliance, PastaRows::kCoffeeMachine, "upgCoffeeMachine", "coffeeMachine_"},
+      {Kind::kAppliance, 3, "upgGarlicBreadOven", "fryerIdle_", 3, 4, When(Global::isAppetizerUnlocked)},
+      {Kind::kAppliance, 4, "upgWhitePastaPlates", "whiteSauceBoiledPasta_", 2, 4,
+       When(Global::WhiteSaucePastaUnlocked)},
+      {Kind::kAppliance, PastaRows::kWhiteSaucePan, "upgWhiteSaucePans", "whiteSaucePan_", 3, 4,
+       When(Global::WhiteSaucePastaUnlocked)},
+      {Kind::kAppliance, 6, "upgFoodWarmer", "foodWarmerSprites_", 3, 4, When(Global::isFoodWarmerUnlocked)},
+      {Kind::kIngredient, 0, "upgPasta", "ingredients0_"},
+      {Kind::kIngredient, PastaRows::kRedSauce, "upgRedSauce", "ingredients1_Raw_"},
+      {Kind::kIngredient, 2, "upgCheese", "sandwichCheeseChunk_", 3, 4, When(Global::Ingredient2Unlocked)},
+      {Kind::kIngredient, 3, "upgOlives", "olive_", 3, 1, When(Global::Ingredient3Unlocked)},
+      {Kind::kIngredient, 4, "upgWhitePasta", "ingredients4_", 3, 4, When(Global::WhiteSaucePastaUnlocked)},
+      {Kind::kIngredient, PastaRows::kWhiteSauce, "upgWhiteSauce", "ingredients5_Raw_", 3, 4,
+       When(Global::WhiteSaucePastaUnlocked)},
+      {Kind::kIngredient, 6, "upgBasil", "pastaBasilChunk_", 3, 4, When(Global::isBasilUnlocked)},
+      {Kind::kProduct, PastaRows::kCoffee, "upgCoffee", "coffeeDeliverySprite_"},
+      {Kind::kProduct, 1, "upgGarlicBread", "appetizerUpgrade_", 3, 4, When(Global::isAppetizerUnlocked)},
+      {Kind::kProduct, PastaRows::kCheesecake, "upgCheesecake", "cheeseCakeDeliverySprite_", 3, 3,
+       When(Global::IsSpecialItem_2_Unlocked), true},
+  };
+  s.dessert = StreetDessert{.row = PastaRows::kCheesecake,
+                            .unlockedFlag = &Global::IsSpecialItem_2_Unlocked,
+                            .stock = &Global::SI_2_Count,
+                            .refillCost = &UpgradeManager::refillCostSI2,
+                            .fullStock = UpgradeManager::maxSI2,
+                            .refilledOnceKey = "refilledOnceSI2",
+                            .reportName = "Loc1_CheeseCake",
+                            .spendTail = ".cheese_cake.during_gameplay"};
+  s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForPasta,
+                          .purchased = &Global::isAutoCookerPurchased,
+                          .enabled = &Global::isAutoCookerEnabledForPasta,
+                          .offerEnded = &Global::isAutoCookerPurchasedTimerEnd,
+                          .starredLevelsNeeded = 17,
+                          .gems = 15,
+                          .xp = 100,
+                          .startDateKey = "startDateAutoCookerTimer",
+                          .replacedRows = {PastaRows::kRedSaucePan, PastaRows::kWhiteSaucePan},
+                          .picture = "autoCookerPasta",
+                          .reportName = "Loc1_AutoCooker"};
+  return s;
+}
+
+}  // namespace
+
+const StreetCards* PastaStreet::Cards() const {
+  static const StreetCards cards = MakeCards();
+  return &cards;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,200 @@
+#include "upgrades/exterior_upgrade_state.h"
+
+#include "analytics/analytics_manager.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+#include "platform/world.h"
+#include "shell/localization.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_link_sound.h"
+#include "shell/widgets/nodes.h"
+#include "state/analytics_context.h"
+#include "state/global_tables.h"
+#include "state/run_context.h"
+#include "state/stored_counters.h"
+#include "state/stored_progress.h"
+#include "state/stored_session.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette {
+
+namespace {
+
+bool LevelUpPending() { return Global::isPlayerLevelUp.Get(); }
+
+int ItemCount(int city) {
+  if (city < 0 || city >= static_cast<int>(UpgradeManager::exteriorUpgradePerCity.size())) return 0;
+  return static_cast<int>(
+      UpgradeManager::exteriorUpgradePerCity[static_cast<std::size_t>(city)].interiorUpgrade.size());
+}
+
+}  // namespace
+
+ExteriorUpgradeState* ExteriorUpgradeState::instance() { return platform::Instance<ExteriorUpgradeState>::Get(); }
+
+void ExteriorUpgradeState::Open() {
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::ExteriorUpgradeState, true);
+}
+
+void ExteriorUpgradeState::CheckForSpeakersUnlocked() {
+  int owned = 0;
+  const int last =
+      std::min(Global::totalCitiesImplemented, static_cast<int>(UpgradeManager::exteriorUpgradePerCity.size()) - 1);
+  for (int city = 0; city <= last; ++city) {
+    for (const InteriorUpgrade& row :
+         UpgradeManager::exteriorUpgradePerCity[static_cast<std::size_t>(city)].interiorUpgrade) {
+      const bool speaker = row.name == "speakers" || row.name == "beatBox" || row.name == "boomBox";
+      if (speaker && row.upgradeLevel >= 1) ++owned;
+    }
+  }
+  Global::totalNooFSpeakersOwned.Set(owned);
+}
+
+void ExteriorUpgradeState::Awake() {
+  stateID = StateID::ExteriorUpgradeState;
+  platform::Instance<ExteriorUpgradeState>::Set(this);  // the scene being loaded is the one that counts
+  SetEnabled(false);
+  CheckForSpeakersUnlocked();
+  UpgradeManager::installTicked.Add(*this, [this](int city, int item, const InstallState& state) {
+    if (city == Global::cityID && ticked) ticked(item, state);
+  });
+  UpgradeManager::installDone.Add(*this, [this](int city, int item, bool) {
+    if (city != Global::cityID) return;
+    CheckForSpeakersUnlocked();
+    if (installed) installed(item);
+    if (redraw) redraw();
+  });
+}
+
+void ExteriorUpgradeState::OnEnter() {
+  SetEnabled(true);
+  SoundLink::PlayBGSound(SoundState::BG_MUSIC_MAIN);
+  Global::LatestPlayedCityID.Set(Global::cityID);
+  static constexpr std::pair<StateID, const char*> kOrigins[] = {{StateID::UpgradeMenuState, "KitchenUpgradeScreen"},
+                                                                 {StateID::LevelSelectionState, "LevelSelectionScreen"},
+                                                                 {StateID::CitySelectionState, "CitySelectionScreen"}};
+  for (auto [id, origin] : kOrigins) {
+    if (backID == id) Global::invokedFromState = origin;
+  }
+  // Installs that ran on while the game was closed are watched again (and finish if their time is up).
+  UpgradeManager* watcher = UpgradeManager::instance();
+  if (!watcher) watcher = &node().AddComponent<UpgradeManager>();
+  for (int i = 0; i < ItemCount(Global::cityID); ++i) watcher->StartTimer(Global::cityID, i);
+  if (itemSelected >= ItemCount(Global::cityID)) itemSelected = -1;
+  if (exteriorUpgradeScreen) kit::ShowWithParent(*exteriorUpgradeScreen, true);
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::exterior_upgrade_screen_shown);
+  if (redraw) redraw();
+}
+
+void ExteriorUpgradeState::OnExit() {
+  SetEnabled(false);
+  if (exteriorUpgradeScreen) kit::ShowWithParent(*exteriorUpgradeScreen, false);
+}
+
+void ExteriorUpgradeState::OnBack() {
+  if (TutorialStepRunning() || MenuSystem::isBackDisabled) return;
+  MainMenuState* title = MainMenuState::instance();
+  if (title && title->textPopUp && title->textPopUp->ActiveSelf()) {
+    title->DisableTextPopUp();
+    return;
+  }
+  if (title && title->notificationPopUp && title->notificationPopUp->ActiveSelf()) {
+    title->DisableNotificationPopUp();
+    return;
+  }
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  if (itemSelected != -1) {
+    OnClickBackground();
+    return;
+  }
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::LevelSelectionState, false);
+}
+
+void ExteriorUpgradeState::Update() {
+  if (platform::Input::BackPressed()) OnBack();
+}
+
+void ExteriorUpgradeState::OnClickItemSelect(int item) {
+  if (LevelUpPending()) {
+    SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  if (TutorialStepRunning() || item < 0 || item >= ItemCount(Global::cityID)) return;
+  itemSelected = item;
+  if (redraw) redraw();
+}
+
+void ExteriorUpgradeState::OnClickBackground() {
+  itemSelected = -1;
+  if (redraw) redraw();
+}
+
+bool ExteriorUpgradeState::Guarded() const {
+  return itemSelected == lastPurchased_ && lastPurchaseAt_ >= 0 &&
+         platform::Time::unscaledTime() - lastPurchaseAt_ < kPurchaseGuardSeconds;
+}
+
+void ExteriorUpgradeState::Answer(Spend spend) {
+  switch (spend) {
+    case Spend::kDone:
+      lastPurchaseAt_ = platform::Time::unscaledTime();
+      lastPurchased_ = itemSelected;
+      SoundLink::PlaySFX(SoundState::SFX_EU_PUR_SUC);
+      if (MainMenuState* title = MainMenuState::instance()) {
+        title->UpdateTreasury();
+        if (Global::isPlayerLevelUp.Get()) StartRoutine(title->ShowPlayerLevelUp());
+      }
+      break;
+    case Spend::kNoCoins:
+    case Spend::kNoGems:
+      if (MainMenuState* title = MainMenuState::instance()) {
+        title->xForLooping = 0;
+        title->DisplayTextPopUp(true, Localization::Get(spend == Spend::kNoCoins ? "notEnoughCoins" : "notEnoughGems"),
+                                true, 0);
+      }
+      [[fallthrough]];
+    case Spend::kRefused:
+      SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+      break;
+  }
+  if (redraw) redraw();
+}
+
+void ExteriorUpgradeState::OnClickBuyItem() {
+  if (itemSelected < 0) {
+    SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  if (TutorialStepRunning() || Guarded()) return;
+  Answer(BuyExteriorLevel(Global::cityID, itemSelected));
+}
+
+void ExteriorUpgradeState::OnClickInstantInstall() {
+  if (itemSelected < 0) {
+    SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  if (TutorialStepRunning() || Guarded()) return;
+  Answer(FinishExteriorNow(Global::cityID, itemSelected));
+}
+
+void ExteriorUpgradeState::OnClickNextButton() {
+  if (TutorialStepRunning()) return;
+  if (LevelUpPending()) {
+    SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  itemSelected = -1;
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::LevelSelectionState, false);
+}
+
+void ExteriorUpgradeState::OnClickKitchenButton() {
+  if (TutorialStepRunning()) return;
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::UpgradeMenuState, true);
+}
+
+}  // namespace kalvette

@@ -1,0 +1,69 @@
+#pragma once
+// What a street puts on its kitchen upgrade screen: one card per upgradable
+// appliance, ingredient and product it shows, each naming its catalogue row,
+// its title, its picture per level, the level at which the card stops and
+// the stored flag that unlocks it; the street's dessert, which can be
+// unlocked early and refilled for gems; and its automatic-cooker offer. The
+// street's folder fills one of these and its descriptor hands it out, so the
+// screen never asks which street it is on.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "state/stored.h"
+#include "state/stored_upgrades.h"
+
+namespace kalvette {
+
+struct UpgradeCard {
+  Global::KitchenUpgradeKind kind = Global::KitchenUpgradeKind::kAppliance;
+  int row = 0;                     // the catalogue row the card buys
+  std::string title;               // text key
+  std::string picture;             // sprite stem; the level is appended ("coffeeMachine_2")
+  int cap = 3;                     // the level at which the card is finished
+  int drawnLevels = 4;             // levels the art has; later levels show the last drawn
+  std::function<bool()> unlocked;  // empty: always open
+  bool dessert = false;            // the street's dessert card (see StreetDessert)
+};
+
+// The dessert: unlocked early for the gems of its row's level 0, refilled to
+// a full stand for the gems of its refill table at the row's level.
+struct StreetDessert {
+  int row = 0;  // product row
+  const Stored<ScrambledA>* unlockedFlag = nullptr;
+  const Stored<ScrambledB>* stock = nullptr;
+  const std::vector<int>* refillCost = nullptr;
+  int fullStock = 8;
+  std::string refilledOnceKey;  // stored flag set by the first refill
+  std::string reportName;       // the spend report's item name
+  std::string spendTail;        // the end of the spend report's long name
+};
+
+// The automatic cooker: offered for a limited window once the street's first
+// levels are all starred, bought for gems, then switched on and off. While
+// on it works the appliance rows it replaces, whose cards then hide.
+struct StreetCooker {
+  const Stored<Flag>* unlocked = nullptr;
+  const Stored<Flag>* purchased = nullptr;
+  const Stored<Flag>* enabled = nullptr;
+  const Stored<Flag>* offerEnded = nullptr;
+  int starredLevelsNeeded = 0;
+  int gems = 0;
+  int xp = 0;
+  std::string startDateKey;       // stored text of the moment the offer opened
+  std::vector<int> replacedRows;  // appliance rows it works
+  std::string picture;            // sprite of the cooker on its card
+  std::string reportName;         // the spend report's item name
+  double offerHours = 72;
+  bool checkedAfterLevels = true;  // the level result looks for the offer too, not only the screen
+};
+
+struct StreetCards {
+  std::vector<UpgradeCard> cards;  // in screen order; appliances first
+  std::optional<StreetDessert> dessert;
+  std::optional<StreetCooker> cooker;
+};
+
+}  // namespace kalvette

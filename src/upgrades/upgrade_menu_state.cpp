@@ -1,0 +1,291 @@
+#include "upgrades/upgrade_menu_state.h"
+
+#include "analytics/analytics_manager.h"
+#include "appliances/dessert_stand.h"
+#include "kitchen/street.h"
+#include "level/game_manager.h"
+#include "level/in_game_state.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+#include "platform/world.h"
+#include "shell/localization.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_link_sound.h"
+#include "shell/widgets/nodes.h"
+#include "state/analytics_context.h"
+#include "state/run_context.h"
+#include "state/stored_progress.h"
+#include "state/stored_session.h"
+#include "tutorial/on_boarding.h"
+#include "upgrades/cooker_offer.h"
+#include "upgrades/upgrade_cards.h"
+
+namespace kalvette {
+
+namespace {
+
+constexpr double kCountdownStep = 0.2;
+
+bool LevelUpPending() { return Global::isPlayerLevelUp.Get(); }
+
+}  // namespace
+
+UpgradeMenuState* UpgradeMenuState::instance() { return platform::Instance<UpgradeMenuState>::Get(); }
+
+void UpgradeMenuState::Open() {
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::UpgradeMenuState, true);
+}
+
+void UpgradeMenuState::Awake() {
+  stateID = StateID::UpgradeMenuState;
+  platform::Instance<UpgradeMenuState>::Set(this);  // the scene being loaded is the one that counts
+  // Loading the screen charges and grants nothing: only a tap buys.
+  SetEnabled(false);
+}
+
+const StreetCards* UpgradeMenuState::Cards() const { return CardsOf(Global::cityID); }
+
+void UpgradeMenuState::OnEnter() {
+  SetEnabled(true);
+  Global::LatestPlayedCityID.Set(Global::cityID);
+  const bool fromStore = backID == StateID::StoreMenuState;
+  static constexpr std::pair<StateID, const char*> kOrigins[] = {
+      {StateID::CitySelectionState, "LocationStatScreen"},
+      {StateID::LevelSelectionState, "LevelSelectionScreen"},
+      {StateID::StoreMenuState, "StoreScreen"},
+      {StateID::ExteriorUpgradeState, "ExteriorUpgradeScreen"}};
+  for (auto [id, origin] : kOrigins) {
+    if (backID == id) Global::invokedFromState = origin;
+  }
+  const StreetCards* cards = Cards();
+  if (!fromStore) {
+    categoryID = 0;
+    if (cards && cards->cooker) CheckCookerOffer(*cards->cooker, Global::cityID);
+    if (TakeCookerPopupDue() && cookerPopup) kit::ShowWithParent(*cookerPopup, true);
+  }
+  if (upgradeScreen) kit::ShowWithParent(*upgradeScreen, true);
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  UpdateUpgradeItems();
+  if (showTab) showTab(categoryID);
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::upgrade_screen_shown);
+  SoundLink::PlayBGSound(SoundState::BG_MUSIC_MAIN);
+  StopRoutine(countdown_);
+  if (cards && cards->cooker && CookerTimeLeft(*cards->cooker)) countdown_ = StartRoutine(CookerCountdown());
+}
+
+void UpgradeMenuState::OnExit() {
+  SetEnabled(false);
+  if (upgradeScreen) kit::ShowWithParent(*upgradeScreen, false);
+  if (cookerPopup) kit::ShowWithParent(*cookerPopup, false);
+}
+
+// The back key closes what lies on top first.
+void UpgradeMenuState::OnBack() {
+  if (TutorialStepRunning()) return;
+  MainMenuState* title = MainMenuState::instance();
+  if (cookerPopup && cookerPopup->ActiveInHierarchy()) {
+    CloseCookerPopup();
+    return;
+  }
+  if (title && title->textPopUp && title->textPopUp->ActiveSelf()) {
+    title->DisableTextPopUp();
+    return;
+  }
+  if (title && title->notificationPopUp && title->notificationPopUp->ActiveSelf()) {
+    title->DisableNotificationPopUp();
+    return;
+  }
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  Leave(StateID::LevelSelectionState);
+}
+
+void UpgradeMenuState::Update() {
+  if (platform::Input::BackPressed()) OnBack();
+}
+
+void UpgradeMenuState::UpdateUpgradeItems() {
+  availableKitchenItems = 0;
+  availableIngredients = 0;
+  if (const StreetCards* cards = Cards()) {
+    for (const UpgradeCard& card : cards->cards) {
+      const CardFace face = DescribeCard(card, *cards, Global::cityID);
+      if (face.hidden || !face.affordable) continue;
+      (card.kind == Global::KitchenUpgradeKind::kAppliance ? availableKitchenItems : availableIngredients) += 1;
+    }
+    if (cards->cooker && CookerTimeLeft(*cards->cooker) && GameManager::TG() >= cards->cooker->gems) {
+      ++availableKitchenItems;
+    }
+  }
+  UpgradeManager::CalculateUpgradeAffected();
+  if (redraw) redraw();
+}
+
+void UpgradeMenuState::OnClickUpgradeType(int tab) {
+  if (TutorialStepRunning()) return;
+  if (LevelUpPending()) {
+    SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  categoryID = tab == 1 ? 1 : 0;
+  Global::newScreenTab = categoryID == 1 ? "IngredientsTab" : "EquipmentsTab";
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::upgrade_screen_shown);
+  if (showTab) showTab(categoryID);
+}
+
+bool UpgradeMenuState::Guarded(int item) {
+  tapped_ = item;
+  const double now = platform::Time::unscaledTime();
+  return item == lastPurchased_ && lastPurchaseAt_ >= 0 && now - lastPurchaseAt_ < kPurchaseGuardSeconds;
+}
+
+// What the player hears and sees after a spend: the purchase's sound, or the
+// shortage message (which opens the store instead when the mini store is on).
+void UpgradeMenuState::Answer(Spend spend) {
+  switch (spend) {
+    case Spend::kDone:
+      lastPurchaseAt_ = platform::Time::unscaledTime();
+      lastPurchased_ = tapped_;
+      SoundLink::PlaySFX(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
+      if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+      UpdateUpgradeItems();
+      if (Global::isPlayerLevelUp.Get()) {
+        if (MainMenuState* title = MainMenuState::instance()) StartRoutine(title->ShowPlayerLevelUp());
+      }
+      return;
+    case Spend::kNoCoins:
+    case Spend::kNoGems:
+      if (MainMenuState* title = MainMenuState::instance()) {
+        const std::string cta = Global::ctaSource;
+        title->xForLooping = 0;
+        title->DisplayTextPopUp(true, Localization::Get(spend == Spend::kNoCoins ? "notEnoughCoins" : "notEnoughGems"),
+                                true, 0);
+        Global::ctaSource = cta;
+      }
+      [[fallthrough]];
+    case Spend::kRefused:
+      SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+      return;
+  }
+}
+
+void UpgradeMenuState::OnBuyCard(int cardIndex) {
+  const StreetCards* cards = Cards();
+  if (!cards || cardIndex < 0 || cardIndex >= static_cast<int>(cards->cards.size()) || Guarded(cardIndex)) return;
+  const UpgradeCard& card = cards->cards[static_cast<std::size_t>(cardIndex)];
+  // During a lesson only the card the lesson points at can be bought.
+  if (TutorialStepRunning() && card.kind == Global::KitchenUpgradeKind::kAppliance) return;
+  const Spend spend = BuyCardLevel(card, Global::cityID);
+  if (spend == Spend::kDone && playBought) playBought(cardIndex);
+  if (spend == Spend::kDone) SoundLink::PlaySFX(SoundState::SFX_TRUCK_POOF);
+  Answer(spend);
+}
+
+void UpgradeMenuState::OnUnlockDessert() {
+  const StreetCards* cards = Cards();
+  if (!cards || !cards->dessert || Guarded(-2)) return;
+  Answer(UnlockDessert(*cards->dessert, Global::cityID));
+}
+
+// The refill serves this screen and a level being played, where a shortage
+// holds the level still until its message is closed.
+void UpgradeMenuState::OnRefillDessert() {
+  const StreetCards* cards = Cards();
+  if (!cards || !cards->dessert || Guarded(-2) || TutorialStepRunning()) return;
+  MenuSystem* menu = MenuSystem::instance();
+  const bool playing = menu && menu->CurrentStateID() == StateID::InGameState;
+  const Spend spend = RefillDessert(*cards->dessert, Global::cityID);
+  if (playing && (spend == Spend::kNoCoins || spend == Spend::kNoGems)) {
+    platform::Time::SetTimeScale(0);
+    SoundLink::MuteAllSFXFromList(true);
+  }
+  if (playing && spend == Spend::kDone) {
+    InGameState* level = InGameState::instance();
+    if (level && level->refillSpecialItem2) level->refillSpecialItem2->SetActive(false);
+    if (level && level->refillPopup) level->refillPopup->SetActive(false);
+    if (SpecialItem2* stand = SpecialItem2::instance()) stand->Fill();
+  }
+  Answer(spend);
+}
+
+void UpgradeMenuState::EnableRefillPopupForSpecialItem2() {
+  const StreetCards* cards = Cards();
+  InGameState* level = InGameState::instance();
+  if (!cards || !cards->dessert || !level || !level->refillPopup) return;
+  level->refillPopup->SetActive(true);
+  if (level->refillButtonGemCostText) {
+    level->refillButtonGemCostText->text = std::to_string(DessertRefillGems(*cards->dessert, Global::cityID));
+  }
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+}
+
+void UpgradeMenuState::OnBuyCooker() {
+  const StreetCards* cards = Cards();
+  if (!cards || !cards->cooker || Guarded(-1)) return;
+  const Spend spend = BuyCooker(*cards->cooker, Global::cityID);
+  if (spend == Spend::kDone && cookerPopup) kit::ShowWithParent(*cookerPopup, false);
+  Answer(spend);
+}
+
+void UpgradeMenuState::ToggleAutoCooker() {
+  const StreetCards* cards = Cards();
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  if (cards && cards->cooker && cards->cooker->purchased->Get()) {
+    cards->cooker->enabled->Set(!cards->cooker->enabled->Get());
+  }
+  UpdateUpgradeItems();
+  if (showTab) showTab(categoryID);
+}
+
+void UpgradeMenuState::CloseCookerPopup() {
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  if (cookerPopup) kit::ShowWithParent(*cookerPopup, false);
+}
+
+platform::Routine UpgradeMenuState::CookerCountdown() {
+  while (true) {
+    const StreetCards* cards = Cards();
+    if (!cards || !cards->cooker || !CookerTimeLeft(*cards->cooker)) co_return;
+    co_await platform::Seconds(kCountdownStep);
+    if (EndCookerOfferIfDue(*cards->cooker)) {
+      UpdateUpgradeItems();
+      if (showTab) showTab(categoryID);
+      co_return;
+    }
+    if (redraw) redraw();
+  }
+}
+
+void UpgradeMenuState::Leave(StateID to) {
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(to, false);
+}
+
+void UpgradeMenuState::OnClickBackButton() {
+  if (TutorialStepRunning()) return;
+  if (LevelUpPending()) {
+    SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  const bool known = backID != StateID::NullStateID && backID != StateID::UpgradeMenuState;
+  Leave(known ? backID : StateID::LevelSelectionState);
+}
+
+void UpgradeMenuState::OnClickNextButton() {
+  if (TutorialStepRunning()) return;
+  if (LevelUpPending()) {
+    SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  Leave(StateID::LevelSelectionState);
+}
+
+void UpgradeMenuState::OnClickTruckButton() {
+  if (TutorialStepRunning()) return;
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::ExteriorUpgradeState, true);
+}
+
+}  // namespace kalvette

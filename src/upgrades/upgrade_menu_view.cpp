@@ -1,0 +1,387 @@
+#include "upgrades/upgrade_menu_view.h"
+
+#include <fmt/format.h>
+
+#include "level/game_manager.h"
+#include "platform/world.h"
+#include "shell/localization.h"
+#include "shell/main_menu_links.h"
+#include "shell/menu_system.h"
+#include "shell/text_presentation.h"
+#include "shell/widgets/kit.h"
+#include "state/run_context.h"
+#include "upgrades/cooker_offer.h"
+#include "upgrades/upgrade_cards.h"
+#include "upgrades/upgrade_menu_state.h"
+
+namespace kalvette {
+
+namespace {
+
+using namespace kit::at;
+using Kind = Global::KitchenUpgradeKind;
+
+constexpr int kSortOrder = 40;  // over the title screen, under the menu HUD and the popups
+constexpr glm::vec2 kPanelSize{1180, 616};
+constexpr float kPanelTop = -100;
+constexpr glm::vec2 kCardSize{216, 260};
+constexpr int kPerRow = 5;
+constexpr float kGap = 8;
+constexpr glm::vec2 kButtonSize{188, 84};
+
+// One card's nodes.
+struct CardNodes {
+  int index = -1;  // in the street's card table; -1 for the cooker's card
+  kit::Card card;
+  platform::UiLabel& xp;
+  platform::UiLabel& effect;
+  std::vector<platform::UiImage*> pips;
+  platform::UiImage& lock;
+  platform::UiLabel& note;  // the unlock level, or "Max"
+  kit::Button buy;
+  kit::Button unlock;
+  kit::Button refill;
+  platform::Node& extraGems;  // the gem part of a price of both kinds
+  platform::UiLabel& extraGemsLabel;
+};
+
+// What a whole screen view keeps to redraw itself.
+struct ViewState {
+  std::vector<CardNodes> cards;
+  CardNodes* cooker = nullptr;
+  platform::Node* grids[2] = {nullptr, nullptr};
+  platform::Node* badges[2] = {nullptr, nullptr};
+  kit::TabGroup* tabs = nullptr;
+  platform::UiLabel* cookerTimer = nullptr;
+  int builtFor = -1;
+};
+
+std::string Key(std::string_view key) { return Localization::Get(key); }
+
+void SetLabel(platform::UiLabel& label, const std::string& text) { PresentText(label, text); }
+
+kit::Button SmallButton(platform::Node& parent, std::string name, kit::ButtonKind kind, std::string icon) {
+  return kit::AddButton(parent, std::move(name),
+                        {.kind = kind, .text = " ", .icon = std::move(icon), .size = kButtonSize}, kBottom, {0, 2});
+}
+
+CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
+  kit::Card card = kit::AddCard(grid, std::move(name), "", kTopLeft, {0, 0}, kCardSize);
+  card.title.style.shrinkToFit = true;
+  card.title.style.wrap = true;  // long names take two lines
+  if (auto* head = card.title.node().Parent()->GetComponent<platform::UiRect>())
+    head->sizeDelta = {kCardSize.x - 20, 46};
+  card.picture.node().GetComponent<platform::UiRect>()->Stretch(18, 156, 18, 60);
+  platform::UiLabel& xp = kit::AddLabel(kit::AddRect(card.node, "Xp", kTopRight, {-14, -64}, {80, 28}).node(), "Label",
+                                        "", kit::TextRole::kSmall, {}, true);
+  xp.style.alignment = platform::UiAlign::kRight;
+  platform::UiLabel& effect =
+      kit::AddLabel(kit::AddRect(card.node, "Effect", kBottom, {0, 82}, {kCardSize.x - 14, 74}).node(), "Label", "",
+                    kit::TextRole::kSmall);
+  effect.style.shrinkToFit = true;
+  std::vector<platform::UiImage*> pips;
+  for (int i = 0; i < 3; ++i) {
+    pips.push_back(&kit::AddIcon(card.node, "Pip" + std::to_string(i), kit::Icon::kStarUnlit, 24, kTopLeft,
+                                 {14 + 24.f * static_cast<float>(i), -64}));
+  }
+  platform::UiImage& lock = kit::AddIcon(card.node, "Lock", kit::Icon::kLock, 64, kCenter, {0, 20});
+  platform::UiLabel& note =
+      kit::AddLabel(kit::AddRect(card.node, "Note", kBottom, {0, 24}, {kCardSize.x - 20, 60}).node(), "Label", "",
+                    kit::TextRole::kHeading);
+  note.style.shrinkToFit = true;
+  kit::Button buy = SmallButton(card.node, "BuyButton", kit::ButtonKind::kGo, "IconCoin");
+  kit::Button unlock = SmallButton(card.node, "UnlockButton", kit::ButtonKind::kGo, "IconGem");
+  kit::Button refill = SmallButton(card.node, "RefillButton", kit::ButtonKind::kOther, "IconGem");
+  platform::UiRect& extra = kit::AddRect(buy.node, "GemPart", kRight, {-12, 8}, {66, 32});
+  kit::AddImage(extra.node(), "BadgePill");
+  kit::AddIcon(extra.node(), "Icon", kit::Icon::kGem, 28, kLeft, {2, 0});
+  platform::UiLabel& extraLabel = kit::AddLabel(extra.node(), "Label", "", kit::TextRole::kSmall, {30, 2, 4, 2}, true);
+  return {index, card, xp, effect, pips, lock, note, buy, unlock, refill, extra.node(), extraLabel};
+}
+
+std::string PriceText(const UpgradePrice& p) {
+  if (p.coins > 0) return std::to_string(p.coins);
+  if (p.gems > 0) return std::to_string(p.gems);
+  return Key("upgFree");
+}
+
+void ShowPrice(CardNodes& n, const UpgradePrice& price) {
+  const bool coins = price.coins > 0;
+  if (n.buy.icon) {
+    n.buy.icon->node().SetActive(coins || price.gems > 0);
+    kit::SetSprite(*n.buy.icon, kit::IconSprite(coins ? kit::Icon::kCoin : kit::Icon::kGem));
+  }
+  SetLabel(*n.buy.label, PriceText(price));
+  const bool both = coins && price.gems > 0;
+  n.extraGems.SetActive(both);
+  // The coins make room for the gem part beside them.
+  if (auto* rect = n.buy.label->node().GetComponent<platform::UiRect>()) rect->Stretch(72, 26, both ? 80 : 24, 10);
+  n.extraGemsLabel.text = std::to_string(price.gems);
+}
+
+void DrawPips(CardNodes& n, int level, int cap) {
+  for (int i = 0; i < static_cast<int>(n.pips.size()); ++i) {
+    n.pips[static_cast<std::size_t>(i)]->node().SetActive(i < cap);
+    kit::SetSprite(*n.pips[static_cast<std::size_t>(i)],
+                   kit::IconSprite(i < level ? kit::Icon::kStar : kit::Icon::kStarUnlit));
+  }
+}
+
+void DrawCard(CardNodes& n, const UpgradeCard& card, const StreetCards& street) {
+  const CardFace f = DescribeCard(card, street, Global::cityID);
+  n.card.node.SetActive(!f.hidden);
+  if (f.hidden) return;
+  SetLabel(n.card.title, Key(card.title));
+  kit::SetSprite(n.card.picture, f.picture);
+  n.card.picture.color = f.locked ? platform::Color::Hex(0xffffff, 0.45f) : platform::Color::White();
+  DrawPips(n, f.level, f.cap);
+  n.lock.node().SetActive(f.locked);
+  kit::SetCardSelected(n.card, f.affordable);
+  // An empty stand is refilled before anything else is bought for it.
+  const bool buying = !f.locked && !f.maxed && !f.refillOffer;
+  n.buy.node.SetActive(buying);
+  n.unlock.node.SetActive(f.unlockOffer);
+  n.refill.node.SetActive(f.refillOffer);
+  n.xp.node().SetActive(buying);
+  n.effect.node().SetActive(!f.locked);
+  n.note.node().SetActive((f.locked && !f.unlockOffer) || (f.maxed && !f.refillOffer));
+  if (buying) {
+    ShowPrice(n, f.price);
+    n.xp.text = fmt::format("+{} XP", f.price.xp);
+    kit::SetButtonKind(n.buy, f.affordable ? kit::ButtonKind::kGo : kit::ButtonKind::kUnavailable);
+  }
+  std::string effect;
+  // One line each; wrapping rather than a line break keeps right-to-left texts in order.
+  for (const std::string& line : f.effects) effect += (effect.empty() ? "" : "  ") + line;
+  // A dessert stand that ran out says so, with its refill.
+  if (f.refillOffer) effect = Localization::Get("upgStandEmpty");
+  SetLabel(n.effect, effect);
+  if (f.locked) SetLabel(n.note, Localization::Format("itemUnlockLvl", {std::to_string(f.unlockLevel)}));
+  if (f.maxed && !f.locked) SetLabel(n.note, Key("upgMaxed"));
+  if (f.unlockOffer) {
+    SetLabel(*n.unlock.label, std::to_string(f.unlockGems));
+    kit::SetButtonKind(n.unlock, f.affordable ? kit::ButtonKind::kGo : kit::ButtonKind::kUnavailable);
+  }
+  if (f.refillOffer) {
+    SetLabel(*n.refill.label, std::to_string(f.refillGems));
+    kit::SetButtonKind(n.refill, f.affordable ? kit::ButtonKind::kGo : kit::ButtonKind::kUnavailable);
+  }
+}
+
+// The cooker's card: on offer with its countdown and gem price, or owned with its switch.
+void DrawCooker(ViewState& v, const StreetCooker& c) {
+  CardNodes& n = *v.cooker;
+  const bool shown = c.unlocked->Get();
+  n.card.node.SetActive(shown);
+  if (!shown) return;
+  const bool owned = c.purchased->Get();
+  SetLabel(n.card.title, Key("upgCooker"));
+  kit::SetSprite(n.card.picture, c.picture);
+  for (auto* pip : n.pips) pip->node().SetActive(false);
+  n.lock.node().SetActive(false);
+  n.unlock.node.SetActive(false);
+  n.xp.node().SetActive(!owned);
+  n.note.node().SetActive(false);
+  n.buy.node.SetActive(!owned);
+  n.refill.node.SetActive(owned);
+  const auto left = CookerTimeLeft(c);
+  const std::string timer = left ? CookerLabel(*left) : "";
+  SetLabel(n.effect, owned ? Key(c.enabled->Get() ? "upgCookerOnHint" : "upgCookerOffHint") : timer);
+  if (v.cookerTimer) v.cookerTimer->text = timer;
+  if (!owned) {
+    ShowPrice(n, {0, c.gems, c.xp});
+    n.xp.text = fmt::format("+{} XP", c.xp);
+    const bool lit = GameManager::TG() >= c.gems;
+    kit::SetButtonKind(n.buy, lit ? kit::ButtonKind::kGo : kit::ButtonKind::kUnavailable);
+    kit::SetCardSelected(n.card, lit);
+  } else {
+    SetLabel(*n.refill.label, Key(c.enabled->Get() ? "upgOn" : "upgOff"));
+    kit::SetButtonKind(n.refill, c.enabled->Get() ? kit::ButtonKind::kGo : kit::ButtonKind::kOther);
+    kit::SetCardSelected(n.card, false);
+  }
+}
+
+// Places a tab's shown cards in rows of five, the cooker's first.
+void LayOut(platform::Node& grid) {
+  int i = 0;
+  for (const auto& child : grid.Children()) {
+    if (!child->ActiveSelf()) continue;
+    auto* rect = child->GetComponent<platform::UiRect>();
+    if (!rect) continue;
+    const float x = static_cast<float>(i % kPerRow) * (kCardSize.x + kGap);
+    const float y = -static_cast<float>(i / kPerRow) * (kCardSize.y + kGap);
+    rect->anchoredPosition = {x, y};
+    ++i;
+  }
+}
+
+void Populate(ViewState& v, UpgradeMenuState& screen);
+
+void Redraw(ViewState& v) {
+  const StreetCards* street = CardsOf(Global::cityID);
+  for (CardNodes& n : v.cards) {
+    if (street && n.index >= 0 && n.index < static_cast<int>(street->cards.size())) {
+      DrawCard(n, street->cards[static_cast<std::size_t>(n.index)], *street);
+    } else {
+      n.card.node.SetActive(false);
+    }
+  }
+  if (v.cooker) {
+    if (street && street->cooker) {
+      DrawCooker(v, *street->cooker);
+    } else {
+      v.cooker->card.node.SetActive(false);
+    }
+  }
+  const int counts[2] = {UpgradeMenuState::availableKitchenItems, UpgradeMenuState::availableIngredients};
+  for (int t = 0; t < 2; ++t) {
+    if (v.badges[t]) v.badges[t]->SetActive(counts[t] > 0);
+    if (v.grids[t]) LayOut(*v.grids[t]);
+  }
+}
+
+// Makes the cards of the street the screen shows; again when the player has
+// moved to another street since (the menu scene serves every street).
+void Populate(ViewState& v, UpgradeMenuState& screen) {
+  for (CardNodes& n : v.cards) platform::DestroyImmediate(n.card.node);
+  v.cards.clear();
+  v.builtFor = Global::cityID;
+  platform::Ref<UpgradeMenuState> owner = &screen;
+  // The cooker's card stands first among the appliances.
+  v.cards.reserve(24);
+  CardNodes cooker = AddCardNodes(*v.grids[0], "CookerCard", -1);
+  cooker.refill.node.name = "ToggleButton";
+  cooker.buy.button.onClick.Add(screen, [owner] {
+    if (owner) owner->OnBuyCooker();
+  });
+  cooker.refill.button.onClick.Add(screen, [owner] {
+    if (owner) owner->ToggleAutoCooker();
+  });
+  v.cards.push_back(cooker);
+  // Every street's cards are made from the table of the street the screen opens on.
+  const StreetCards* street = CardsOf(Global::cityID);
+  const std::size_t count = street ? street->cards.size() : 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const UpgradeCard& card = street->cards[i];
+    static constexpr char kLetters[] = {'I', 'P', 'A'};
+    const std::string name = fmt::format("UpgCard_{}{}", kLetters[static_cast<int>(card.kind)], card.row);
+    CardNodes n = AddCardNodes(*v.grids[card.kind == Kind::kAppliance ? 0 : 1], name, static_cast<int>(i));
+    const int index = static_cast<int>(i);
+    n.buy.button.onClick.Add(screen, [owner, index] {
+      if (owner) owner->OnBuyCard(index);
+    });
+    n.unlock.button.onClick.Add(screen, [owner] {
+      if (owner) owner->OnUnlockDessert();
+    });
+    n.refill.button.onClick.Add(screen, [owner] {
+      if (owner) owner->OnRefillDessert();
+    });
+    v.cards.push_back(n);
+  }
+  v.cooker = &v.cards.front();
+}
+
+}  // namespace
+
+void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, MenuSystem& menu) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_UpgradeMenu", kSortOrder);
+  menu.canvasScalerArray.emplace_back(&canvas);
+  platform::Node& root = kit::AddFill(canvas.node(), "UpgradeScreen").node();
+  kit::AddBackdrop(root, "Backdrop", {"TitleBackdropLeft", "TitleBackdropRight"});
+  kit::AddFill(root, "Shade").node().AddComponent<platform::UiImage>().color = platform::Color::Hex(0x1a0f0a, 0.35f);
+
+  auto view = std::make_shared<ViewState>();
+  platform::Ref<UpgradeMenuState> owner = &screen;
+
+  kit::Panel panel = kit::AddPanel(root, "UpgradePanel", "", kPanelSize, kTop, {0, kPanelTop});
+  TitleLinks::LocalizeLabel(panel.title, "upgKitchenTitle");
+  // The tabs stand right of the counters' reward row; the buttons sit on the panel's header.
+  kit::Tabs tabs = kit::AddTabs(root, "UpgradeTabs", {"", ""}, kTop, {-160, kPanelTop}, {170, 62});
+  tabs.node.GetComponent<platform::UiRect>()->pivot = {0, 0};
+  TitleLinks::LocalizeLabel(*tabs.labels[0], "upgTabAppliances");
+  TitleLinks::LocalizeLabel(*tabs.labels[1], "upgTabIngredients");
+  view->tabs = &tabs.group;
+  for (int t = 0; t < 2; ++t) {
+    platform::Node& tab = tabs.group.tabs[static_cast<std::size_t>(t)]->node();
+    tab.name = "UpgradeTab" + std::to_string(t);
+    view->badges[t] = &kit::AddBadge(tab, "Badge", 0, kTopRight, {-6, -4}).node;
+    view->grids[t] = &kit::AddRect(panel.content, t == 0 ? "AppliancesGrid" : "IngredientsGrid", kTopLeft, {6, -4},
+                                   {kPanelSize.x - 56, kCardSize.y * 2 + kGap})
+                          .node();
+  }
+  tabs.group.onSelect.Add(screen, [owner](int t) {
+    if (owner) owner->OnClickUpgradeType(t);
+  });
+
+  Populate(*view, screen);
+
+  // Along the tab row: back at the left, the truck and the level map at the right.
+  kit::Button back = kit::AddButton(root, "UpgradeBack", {.kind = kit::ButtonKind::kOther, .icon = "GlyphBack"}, kTop,
+                                    {-kPanelSize.x / 2 + 50, kPanelTop - 12});
+  back.button.onClick.Add(screen, [owner] {
+    if (owner) owner->OnClickBackButton();
+  });
+  kit::Button truck = kit::AddButton(
+      root, "UpgradeTruck", {.kind = kit::ButtonKind::kOther, .text = " ", .size = {184, 84}}, kTopRight, {-234, -78});
+  TitleLinks::LocalizeLabel(*truck.label, "upgTruckButton");
+  truck.button.onClick.Add(screen, [owner] {
+    if (owner) owner->OnClickTruckButton();
+  });
+  kit::Button play = kit::AddButton(root, "UpgradePlay", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {184, 84}},
+                                    kTopRight, {-40, -78});
+  TitleLinks::LocalizeLabel(*play.label, "upgPlayButton");
+  play.button.onClick.Add(screen, [owner] {
+    if (owner) owner->OnClickNextButton();
+  });
+
+  // The cooker's offer, when it opens.
+  const StreetCards* street = CardsOf(Global::cityID);
+  platform::UiCanvas& popupCanvas = kit::AddCanvas(scene, "Canvas_CookerOffer", kSortOrder + 5);
+  menu.canvasScalerArray.emplace_back(&popupCanvas);
+  kit::Popup popup = kit::AddPopup(popupCanvas.node(), "CookerPopup", {.title = "", .size = {620, 430}});
+  TitleLinks::LocalizeLabel(popup.title, "upgCookerPopupTitle");
+  platform::UiRect& picture = kit::AddRect(popup.content, "Picture", kTopLeft, {16, -10}, {160, 160});
+  platform::UiImage& cookerImage = picture.node().AddComponent<platform::UiImage>();
+  cookerImage.preserveAspect = true;
+  if (street && street->cooker) kit::SetSprite(cookerImage, street->cooker->picture);
+  platform::UiLabel& body = kit::AddLabel(kit::AddRect(popup.content, "Body", kTopRight, {-12, -8}, {360, 180}).node(),
+                                          "Label", "", kit::TextRole::kBody);
+  body.style.shrinkToFit = true;
+  TitleLinks::LocalizeLabel(body, "upgCookerPopupBody");
+  kit::CountdownWidget clock = kit::AddCountdown(popup.content, "Timer", kBottomLeft, {20, 24}, {220, 56});
+  clock.countdown.SetEnabled(false);  // the offer's own clock writes it
+  view->cookerTimer = &clock.label;
+  kit::Button popupBuy = kit::AddButton(
+      popup.content, "BuyButton", {.kind = kit::ButtonKind::kGo, .text = " ", .icon = "IconGem", .size = {220, 88}},
+      kBottomRight, {-16, 8});
+  if (street && street->cooker) popupBuy.label->text = std::to_string(street->cooker->gems);
+  popupBuy.button.onClick.Add(screen, [owner] {
+    if (owner) owner->OnBuyCooker();
+  });
+  if (popup.close) {
+    popup.close->node().name = "CloseButton";
+    popup.close->onClick.Add(screen, [owner] {
+      if (owner) owner->CloseCookerPopup();
+    });
+  }
+  kit::ShowWithParent(popup.node, false);
+
+  screen.upgradeScreen = &root;
+  screen.cookerPopup = &popup.node;
+  screen.cookerPopupTimer = &clock.label;
+  UpgradeMenuState* self = &screen;
+  screen.redraw = [view, self] {
+    if (view->builtFor != Global::cityID) Populate(*view, *self);
+    Redraw(*view);
+  };
+  screen.showTab = [view, self](int t) {
+    if (view->builtFor != Global::cityID) Populate(*view, *self);
+    view->tabs->Select(t, false);
+    for (int i = 0; i < 2; ++i) view->grids[i]->SetActive(i == t);
+    Redraw(*view);
+  };
+  screen.playBought = [](int) {};
+  kit::ShowWithParent(root, false);
+}
+
+}  // namespace kalvette

@@ -1,0 +1,227 @@
+#include "upgrades/upgrade_purchase.h"
+
+#include <fmt/format.h>
+
+#include "analytics/analytics_manager.h"
+#include "channel/plugin_halvorn.h"
+#include "level/game_manager.h"
+#include "level/player_experience.h"
+#include "save/cloud_data_manager.h"
+#include "startup/upgrade_manager.h"
+#include "state/analytics_context.h"
+#include "state/player_prefs_x.h"
+#include "state/run_context.h"
+#include "state/stored_counters.h"
+#include "state/stored_ftue.h"
+#include "state/stored_guides.h"
+#include "state/stored_session.h"
+#include "upgrades/upgrade_cards.h"
+
+namespace kalvette {
+
+namespace {
+
+using Kind = Global::KitchenUpgradeKind;
+
+Spend Check(int coins, int gems) {
+  if (GameManager::TC() < coins) return Spend::kNoCoins;
+  if (GameManager::TG() < gems) return Spend::kNoGems;
+  return Spend::kDone;
+}
+
+void Charge(int coins, int gems) {
+  GameManager::SetTC(GameManager::TC() - coins);
+  GameManager::SetTG(GameManager::TG() - gems);
+  Global::totalCoinsSpent.Add(coins);
+  Global::totalGemsSpent.Add(gems);
+  Global::LatestPlayedCityID.Set(Global::cityID);
+}
+
+void PayXp(int xp) {
+  Global::totalXPEarned.Add(xp);
+  PlayerExperience::SetPX(PlayerExperience::PX() + xp);
+  PlayerExperience::CalculatePlayerExperience();
+}
+
+void Save() {
+  if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
+}
+
+void ReportChannel(const char* coinEvent, const char* gemEvent, int coins, int gems) {
+  PluginHalvorn* channel = PluginHalvorn::Instance();
+  if (!channel) return;
+  if (coins > 0) channel->Data_Event(coinEvent);
+  if (gems > 0) channel->Data_Event(gemEvent);
+}
+
+void ReportSpend(std::string sinkType, int coins, int gems, std::string name, std::string longName, int level) {
+  Global::sinkType = std::move(sinkType);
+  Global::gcSunk = std::to_string(coins);
+  Global::pcSunk = std::to_string(gems);
+  Global::gcSunkDouble = coins;
+  Global::pcSunkDouble = gems;
+  Global::upgradeName = std::move(name);
+  Global::currencySunkNameForSwrve = std::move(longName);
+  Global::itemCurrentUpgradeLevel = level;
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::currency_sunk);
+}
+
+std::string RowName(Kind kind, int city, int row) {
+  auto pick = [&](const auto& tables, auto rows, auto name) -> std::string {
+    if (city < 0 || city >= static_cast<int>(tables.size())) return {};
+    const auto& list = tables[static_cast<std::size_t>(city)].*rows;
+    if (row < 0 || row >= static_cast<int>(list.size())) return {};
+    return list[static_cast<std::size_t>(row)].*name;
+  };
+  switch (kind) {
+    case Kind::kIngredient:
+      return pick(UpgradeManager::ingredientUpgardePerCity, &IngredientUpgardePerCity::ingredientUpgrade,
+                  &IngredientUpgrade::ingredientName);
+    case Kind::kProduct:
+      return pick(UpgradeManager::productUpgradePerCity, &ProductUpgradePerCity::productUpgrade,
+                  &ProductUpgrade::productName);
+    case Kind::kAppliance:
+      return pick(UpgradeManager::applianceUpgradePerCity, &ApplianceUpgradePerCity::applianceUpgrade,
+                  &ApplianceUpgrade::applianceName);
+  }
+  return {};
+}
+
+// Counts the purchase toward the player's lifetime number of upgrades.
+void CountUpgrade() {
+  const int done = Global::NumberOfUpgardesDoneThroughoutTheGame.Add(1);
+  if (done == 2 && !Global::IsFTUE026_SecondUpgradeDone.Get()) {
+    Global::IsFTUE026_SecondUpgradeDone.Set(true);
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_second_upgrade_done);
+  }
+}
+
+}  // namespace
+
+std::string TwoDigits(int n) { return fmt::format("{:02}", n); }
+
+Spend BuyCardLevel(const UpgradeCard& card, int city) {
+  if (!CardUnlocked(card)) return Spend::kRefused;
+  const auto price = CardPrice(card, city);
+  if (!price) return Spend::kRefused;
+  if (const Spend s = Check(price->coins, price->gems); s != Spend::kDone) {
+    Global::ctaSource = RowName(card.kind, city, card.row) + "_";
+    return s;
+  }
+  const bool appliance = card.kind == Kind::kAppliance;
+  if (appliance) {
+    ReportChannel("fc_kitchenGlodUp", "fc_kitchenGemUp", price->coins, price->gems);
+  } else if (card.kind == Kind::kProduct) {
+    ReportChannel("fc_foodGlodUp", "fc_foodGemUp", price->coins, price->gems);
+  }
+  Charge(price->coins, price->gems);
+  PayXp(price->xp);
+  if (!UpgradeManager::BuyKitchenUpgrade(card.kind, city, card.row)) return Spend::kRefused;
+  Save();
+  CountUpgrade();
+  if (appliance) Global::isUpgradeScreenOnBoardingDone.Set(true);
+  const int level = CardLevel(card, city);
+  const std::string name = RowName(card.kind, city, card.row);
+  ReportSpend(appliance ? "Equipment Upgrade" : "Ingredient Upgrade", price->coins, price->gems,
+              fmt::format("Loc{}_{}_Lev{}", city + 1, name, level),
+              fmt::format("upgrade.{}.{}.{}.level_{}", AnalyticsManager::GetCityNameBasedOnID(city),
+                          appliance ? "equipment" : "ingredient", name, TwoDigits(level)),
+              level);
+  return Spend::kDone;
+}
+
+Spend UnlockDessert(const StreetDessert& dessert, int city) {
+  if (dessert.unlockedFlag->Get() != 0) return Spend::kRefused;
+  const int gems = DessertUnlockGems(dessert, city);
+  if (GameManager::TG() < gems) return Spend::kNoGems;
+  Charge(0, gems);
+  dessert.unlockedFlag->Set(1);
+  dessert.stock->Set(dessert.fullStock);
+  Global::totalNumberOfItemsUnlocked.Add(1);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  ReportSpend("Ingredient Upgrade", 0, gems, dessert.reportName,
+              fmt::format("special_item.{}.{}.outside_gameplay", AnalyticsManager::GetCityNameBasedOnID(city),
+                          RowName(Kind::kProduct, city, dessert.row)),
+              0);
+  Save();
+  return Spend::kDone;
+}
+
+Spend RefillDessert(const StreetDessert& dessert, int city) {
+  if (dessert.stock->Get() >= dessert.fullStock) return Spend::kRefused;
+  const int gems = DessertRefillGems(dessert, city);
+  if (GameManager::TG() < gems) {
+    Global::ctaSource = RowName(Kind::kProduct, city, dessert.row) + "_";
+    return Spend::kNoGems;
+  }
+  Charge(0, gems);
+  dessert.stock->Set(dessert.fullStock);
+  if (!dessert.refilledOnceKey.empty()) PlayerPrefsX::SetBool(dessert.refilledOnceKey, true);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  ReportSpend("Special Item Purchase During Gameplay", 0, gems, dessert.reportName,
+              fmt::format("special_item.{}{}", AnalyticsManager::GetCityNameBasedOnID(city), dessert.spendTail), 0);
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::special_item_purchased);
+  Save();
+  return Spend::kDone;
+}
+
+Spend BuyCooker(const StreetCooker& cooker, int city) {
+  if (!cooker.unlocked->Get() || cooker.purchased->Get()) return Spend::kRefused;
+  if (GameManager::TG() < cooker.gems) {
+    Global::ctaSource = "AutoCooker_";
+    return Spend::kNoGems;
+  }
+  Charge(0, cooker.gems);
+  cooker.purchased->Set(true);
+  cooker.enabled->Set(true);
+  PayXp(cooker.xp);
+  ReportSpend("AutoCooker Purchase", 0, cooker.gems, cooker.reportName,
+              fmt::format("upgrade.{}.auto_cooker", AnalyticsManager::GetCityNameBasedOnID(city)), 0);
+  Save();
+  return Spend::kDone;
+}
+
+Spend BuyExteriorLevel(int city, int item) {
+  const auto price = UpgradeManager::NextExteriorPrice(city, item);
+  if (!price) return Spend::kRefused;
+  if (const Spend s = Check(price->coins, price->gems); s != Spend::kDone) {
+    Global::nextAction = "UpgradeAttemptedFailed_NoFunds";
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::exterior_upgrade_item_selected);
+    return s;
+  }
+  ReportChannel("fc_carGlodUp", "fc_carGemUp", price->coins, price->gems);
+  Charge(price->coins, price->gems);
+  PayXp(price->xp);
+  // The install is recorded (and its record stored) before the save is built.
+  if (!UpgradeManager::StartExteriorInstall(city, item)) return Spend::kRefused;
+  Save();
+  const InteriorUpgrade& row = *UpgradeManager::Exterior(city, item);
+  const int level = row.upgradeLevel + 1;
+  ReportSpend("External Upgrade", price->coins, price->gems, fmt::format("Loc{}_{}_Lev{}", city + 1, row.name, level),
+              fmt::format("upgrade.{}.external.{}.level_{}", AnalyticsManager::GetCityNameBasedOnID(city), row.name,
+                          TwoDigits(level)),
+              level);
+  Global::nextAction = "UpgradePerformedSuccessfully";
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::exterior_upgrade_item_selected);
+  return Spend::kDone;
+}
+
+Spend FinishExteriorNow(int city, int item) {
+  const auto gems = UpgradeManager::InstantInstallGems(city, item);
+  if (!gems) return Spend::kRefused;
+  if (GameManager::TG() < *gems) return Spend::kNoGems;
+  Charge(0, *gems);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  if (!UpgradeManager::FinishInstallNow(city, item)) return Spend::kRefused;
+  Save();
+  const InteriorUpgrade& row = *UpgradeManager::Exterior(city, item);
+  ReportSpend("Speed Up for External Upgrade", 0, *gems,
+              fmt::format("Loc{}_{}_Lev{}", city + 1, row.name, row.upgradeLevel),
+              fmt::format("upgrade.{}.external.speed_up.{}.level_{}", AnalyticsManager::GetCityNameBasedOnID(city),
+                          row.name, TwoDigits(row.upgradeLevel)),
+              row.upgradeLevel);
+  Global::gcSunk.clear();
+  return Spend::kDone;
+}
+
+}  // namespace kalvette

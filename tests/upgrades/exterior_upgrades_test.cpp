@@ -1,0 +1,89 @@
+// The exterior upgrade screen, by touches: buying starts an install that the
+// clock finishes, across a restart too, or gems finish at once; the street
+// then shows the item in its new look.
+
+#include <gtest/gtest.h>
+
+#include "state/stored_upgrades.h"
+#include "upgrades/upgrade_fixture.h"
+
+namespace kalvette::testing {
+namespace {
+
+class ExteriorUpgradeTest : public UpgradeTest {};
+
+TEST_F(ExteriorUpgradeTest, AnInstallBoughtBeforeClosingTheGameFinishesOnItsTime) {
+  Wallet(0, 0);
+  Open(StateID::ExteriorUpgradeState);
+  // The speakers' first level is free: the truck's first visit always ends with an install.
+  Tap("ExtCard_0");
+  Tap("ExtCard_0/Detail/BuyButton");
+  ASSERT_TRUE(PastaItem(0).installing);
+  EXPECT_NE(driver.Pref(Global::ExteriorRecordKey(0, 0)).find("\"isUpgradeStarted\":true"), std::string::npos);
+  EXPECT_TRUE(Visible("ExtCard_0/Detail/Install/FinishButton"));
+
+  Reopen("2027-01-07T12:03:00");  // three of its five minutes later
+  Open(StateID::ExteriorUpgradeState);
+  driver.Wait(0.5);
+  EXPECT_EQ(PastaItem(0).level, 0);
+  EXPECT_TRUE(PastaItem(0).installing);
+
+  Reopen("2027-01-07T12:06:00");
+  Open(StateID::ExteriorUpgradeState);
+  driver.Wait(0.5);
+  EXPECT_EQ(PastaItem(0).level, 1);
+  EXPECT_FALSE(PastaItem(0).installing);
+  EXPECT_EQ(ExtraCustomers(), 1);  // what every level of the street now gets
+  Tap("ExtCard_0");
+  EXPECT_TRUE(Visible("ExtCard_0/Detail/BuyButton"));  // the next level is on sale again
+}
+
+TEST_F(ExteriorUpgradeTest, GemsFinishARunningInstallAtOnce) {
+  Wallet(320, 2);
+  Open(StateID::ExteriorUpgradeState);
+  Tap("ExtCard_1");
+  Tap("ExtCard_1/Detail/BuyButton");  // the awning: 320 coins, five minutes
+  ASSERT_TRUE(PastaItem(1).installing);
+  EXPECT_EQ(GameManager::TC(), 0);
+  driver.Wait(0.5);
+  Tap("ExtCard_1/Detail/Install/FinishButton");  // two gems
+  EXPECT_EQ(PastaItem(1).level, 1);
+  EXPECT_FALSE(PastaItem(1).installing);
+  EXPECT_EQ(GameManager::TG(), 0);
+  EXPECT_NE(driver.Pref(Global::ExteriorRecordKey(0, 1)).find("\"upgradeLevel\":1"), std::string::npos);
+}
+
+TEST_F(ExteriorUpgradeTest, ShortOfMoneyNothingStartsOrFinishes) {
+  Wallet(319, 5);
+  Open(StateID::ExteriorUpgradeState);
+  Tap("ExtCard_1");
+  Tap("ExtCard_1/Detail/BuyButton");
+  EXPECT_FALSE(PastaItem(1).installing);
+  EXPECT_EQ(GameManager::TC(), 319);
+  EXPECT_TRUE(PopupSays("notEnoughCoins"));
+  MainMenuState::instance()->DisableTextPopUp();
+
+  Wallet(320, 1);
+  driver.Wait(0.5);
+  Tap("ExtCard_1/Detail/BuyButton");
+  ASSERT_TRUE(PastaItem(1).installing);
+  driver.Wait(0.5);
+  Tap("ExtCard_1/Detail/Install/FinishButton");
+  EXPECT_TRUE(PastaItem(1).installing);
+  EXPECT_EQ(GameManager::TG(), 1);
+  EXPECT_TRUE(PopupSays("notEnoughGems"));
+}
+
+TEST_F(ExteriorUpgradeTest, ADoubleTapStartsOneInstall) {
+  Wallet(5000, 50);
+  Open(StateID::ExteriorUpgradeState);
+  Tap("ExtCard_1");
+  Tap("ExtCard_1/Detail/BuyButton");
+  Tap("ExtCard_1/Detail/Install/FinishButton");  // the same finger bouncing onto the button that took its place
+  EXPECT_TRUE(PastaItem(1).installing);
+  EXPECT_EQ(GameManager::TC(), 5000 - 320);
+  EXPECT_EQ(GameManager::TG(), 50);
+}
+
+}  // namespace
+}  // namespace kalvette::testing

@@ -1,0 +1,211 @@
+// The kitchen upgrade screen, by touches: what a card costs is what it
+// charges, a shortage changes nothing, a bouncing tap buys once, and what was
+// bought is what the kitchen then reads.
+
+#include <gtest/gtest.h>
+
+#include "state/stored_cookers.h"
+#include "state/stored_counters.h"
+#include "state/stored_desserts.h"
+#include "state/stored_unlocks.h"
+#include "upgrades/upgrade_fixture.h"
+#include "upgrades/upgrade_menu_state.h"
+
+namespace kalvette::testing {
+namespace {
+
+using Kind = Global::KitchenUpgradeKind;
+
+class KitchenUpgradeTest : public UpgradeTest {};
+
+TEST_F(KitchenUpgradeTest, ABoughtLevelIsChargedStoredAndReadByTheKitchen) {
+  Wallet(1000, 0);
+  const int xpBefore = PlayerExperience::PX() + PlayerExperience::PL() * 1000;
+  Open(StateID::UpgradeMenuState);
+  const int secondsBefore = RedPanSeconds();
+  Tap("UpgCard_A1/BuyButton");
+  EXPECT_EQ(GameManager::TC(), 1000 - 210);
+  EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(1)), 1);
+  EXPECT_EQ(driver.Pref(Global::KitchenLevelKey(Kind::kAppliance, 0, 1)) != "(unset)", true);
+  // The pans now cook in the level-1 time the kitchen reads from the row.
+  EXPECT_LT(RedPanSeconds(), secondsBefore);
+  EXPECT_GT(PlayerExperience::PX() + PlayerExperience::PL() * 1000, xpBefore);
+
+  // And a sauce sells for more once its ingredient card is bought.
+  const int priceBefore = street_rows::PriceAt(0, IngredientRow(1), street_rows::StoredLevel(0, IngredientRow(1)));
+  Tap("UpgradeTab1");
+  Tap("UpgCard_I1/BuyButton");
+  EXPECT_EQ(GameManager::TC(), 1000 - 210 - 130);
+  EXPECT_GT(street_rows::PriceAt(0, IngredientRow(1), street_rows::StoredLevel(0, IngredientRow(1))), priceBefore);
+}
+
+TEST_F(KitchenUpgradeTest, TooLittleMoneyChangesNothingAndSaysWhichIsShort) {
+  struct Case {
+    int coins, gems;
+    bool buyFirst;  // one more level of the coffee machine owned before this case
+    int level;      // the machine's level, which the shortage leaves as it was
+    const char* message;
+  };
+  // Level 1 of the machine costs 225 coins only; level 2 costs 670 coins and 3 gems.
+  for (const Case& c : {Case{224, 50, false, 0, "notEnoughCoins"}, Case{669, 3, true, 1, "notEnoughCoins"},
+                        Case{5000, 2, false, 1, "notEnoughGems"}}) {
+    SCOPED_TRACE(c.message);
+    if (c.buyFirst) BuyLevel(Kind::kAppliance, 2);
+    Wallet(c.coins, c.gems);
+    Open(StateID::UpgradeMenuState);
+    Tap("UpgCard_A2/BuyButton");
+    EXPECT_EQ(GameManager::TC(), c.coins);
+    EXPECT_EQ(GameManager::TG(), c.gems);
+    EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(2)), c.level);
+    EXPECT_TRUE(PopupSays(c.message));
+    MainMenuState::instance()->DisableTextPopUp();
+    Menu().changeState(StateID::LevelSelectionState, false);
+  }
+}
+
+TEST_F(KitchenUpgradeTest, ADoubleTapBuysOneLevel) {
+  Wallet(5000, 10);
+  Open(StateID::UpgradeMenuState);
+  Tap("UpgCard_A1/BuyButton");
+  Tap("UpgCard_A1/BuyButton");
+  EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(1)), 1);
+  EXPECT_EQ(GameManager::TC(), 5000 - 210);
+  driver.Wait(0.5);
+  Tap("UpgCard_A1/BuyButton");  // a new tap, once the first has settled
+  EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(1)), 2);
+}
+
+TEST_F(KitchenUpgradeTest, OpeningTheGameWithTheCoffeeMachineUpgradedChargesNothing) {
+  BuyLevel(Kind::kAppliance, 2);
+  Wallet(1000, 5);
+  Reopen("2027-01-07T13:00:00");
+  const int xp = PlayerExperience::PX();
+  Open(StateID::UpgradeMenuState);
+  EXPECT_EQ(GameManager::TC(), 1000);
+  EXPECT_EQ(PlayerExperience::PX(), xp);
+  EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(2)), 1);
+}
+
+TEST_F(KitchenUpgradeTest, CardsStopAtTheirCapAndLockedCardsSellNothing) {
+  Wallet(100000, 100);
+  Open(StateID::UpgradeMenuState);
+  // The red plates stop at level 2, which the balance document agrees with.
+  Tap("UpgCard_A0/BuyButton");
+  driver.Wait(0.5);
+  Tap("UpgCard_A0/BuyButton");
+  driver.Wait(0.5);
+  EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(0)), 2);
+  EXPECT_EQ(driver.Find("UpgCard_A0/BuyButton"), nullptr);
+  EXPECT_EQ(Text("UpgCard_A0/Note/Label"), "Max");
+  // The food warmer opens at its level and shows no buy button till then.
+  EXPECT_EQ(driver.Find("UpgCard_A6/BuyButton"), nullptr);
+  EXPECT_EQ(Text("UpgCard_A6/Note/Label"), "Opens at level 15");
+}
+
+TEST_F(KitchenUpgradeTest, TheDessertUnlockLightsOnlyForItsOwnPrice) {
+  // The refill (1 gem) is cheaper than the unlock (10): nine gems must not light the card.
+  Global::SI_2_Count.Set(0);
+  Wallet(0, 9);
+  Open(StateID::UpgradeMenuState);
+  Tap("UpgradeTab1");
+  EXPECT_EQ(UpgradeMenuState::availableIngredients, 0);
+  Tap("UpgCard_P5/UnlockButton");
+  EXPECT_EQ(Global::IsSpecialItem_2_Unlocked.Get(), 0);
+  EXPECT_TRUE(PopupSays("notEnoughGems"));
+  MainMenuState::instance()->DisableTextPopUp();
+
+  Wallet(0, 10);
+  Menu().changeState(StateID::UpgradeMenuState, false);
+  driver.Wait(0.2);
+  Tap("UpgradeTab1");
+  EXPECT_EQ(UpgradeMenuState::availableIngredients, 1);
+  Tap("UpgCard_P5/UnlockButton");
+  EXPECT_EQ(Global::IsSpecialItem_2_Unlocked.Get(), 1);
+  EXPECT_EQ(Global::SI_2_Count.Get(), 8);
+  EXPECT_EQ(GameManager::TG(), 0);
+}
+
+TEST_F(KitchenUpgradeTest, AnEmptyDessertStandIsRefilledForItsLevelsPrice) {
+  Global::IsSpecialItem_2_Unlocked.Set(1);
+  Global::SI_2_Count.Set(0);
+  for (int i = 0; i < 3; ++i) BuyLevel(Kind::kProduct, 5);  // maxed: refill 3 gems
+  Wallet(0, 5);
+  Open(StateID::UpgradeMenuState);
+  Tap("UpgradeTab1");
+  Tap("UpgCard_P5/RefillButton");
+  EXPECT_EQ(Global::SI_2_Count.Get(), 8);
+  EXPECT_EQ(GameManager::TG(), 2);
+  EXPECT_EQ(driver.Pref("refilledOnceSI2"), "1");
+  EXPECT_EQ(driver.Find("UpgCard_P5/RefillButton"), nullptr);
+}
+
+class CookerOfferTest : public UpgradeTest {
+ protected:
+  void Star(int levels) {
+    for (int i = 0; i < levels; ++i) Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] = 1;
+  }
+};
+
+TEST_F(CookerOfferTest, OpensOnlyForAnUnbrokenRunOfStarredLevels) {
+  Star(30);
+  Global::starsAchievedPerLevel[16] = 0;  // level 17 unstarred: a run of 16
+  Open(StateID::UpgradeMenuState);
+  EXPECT_FALSE(Global::isAutoCookerUnlockedForPasta.Get());
+  EXPECT_FALSE(Visible("CookerPopup/Window"));
+
+  Global::starsAchievedPerLevel[16] = 2;
+  Menu().changeState(StateID::LevelSelectionState, false);
+  Open(StateID::UpgradeMenuState);
+  EXPECT_TRUE(Global::isAutoCookerUnlockedForPasta.Get());
+  EXPECT_TRUE(Visible("CookerPopup/Window"));
+  EXPECT_TRUE(Visible("CookerCard"));
+}
+
+TEST_F(CookerOfferTest, BuyingTakesItsGemsAndTheCookerTakesOverThePans) {
+  Star(17);
+  Wallet(0, 14);
+  Open(StateID::UpgradeMenuState);
+  Tap("CookerPopup/Window/Content/BuyButton");
+  EXPECT_FALSE(Global::isAutoCookerPurchased.Get());
+  EXPECT_EQ(GameManager::TG(), 14);
+  EXPECT_TRUE(PopupSays("notEnoughGems"));
+  MainMenuState::instance()->DisableTextPopUp();
+
+  Wallet(0, 15);
+  driver.Wait(0.5);
+  Tap("CookerPopup/Window/Content/BuyButton");
+  EXPECT_TRUE(Global::isAutoCookerPurchased.Get());
+  EXPECT_TRUE(Global::isAutoCookerEnabledForPasta.Get());
+  EXPECT_EQ(Global::totalGemsSpent.Get(), 15);  // its 100 experience may bring a level's gems back
+  EXPECT_FALSE(Visible("CookerPopup/Window"));
+  EXPECT_FALSE(Visible("UpgCard_A1"));  // the pans it works hide while it is on
+  EXPECT_FALSE(Visible("UpgCard_A5"));
+  Tap("PlayerLevelUpScreen/Window/Content/CollectButton");  // its experience reached a player level
+  driver.Wait(1.5);
+  ASSERT_EQ(Current(), StateID::UpgradeMenuState);
+  Tap("CookerCard/ToggleButton");
+  EXPECT_FALSE(Global::isAutoCookerEnabledForPasta.Get());
+  EXPECT_TRUE(Visible("UpgCard_A1"));
+}
+
+TEST_F(CookerOfferTest, TheOfferEndsForGoodWhenItsWindowRunsOutUnbought) {
+  Star(17);
+  Open(StateID::UpgradeMenuState);
+  ASSERT_TRUE(Global::isAutoCookerUnlockedForPasta.Get());
+  Reopen("2027-01-09T12:00:00");  // 48 hours on: still open
+  Open(StateID::UpgradeMenuState);
+  EXPECT_TRUE(Visible("CookerCard"));
+  EXPECT_NE(Text("CookerCard/Effect/Label").find("0d:23h:59m"), std::string::npos) << Text("CookerCard/Effect/Label");
+  Reopen("2027-01-10T12:00:01");  // past 72 hours
+  Open(StateID::UpgradeMenuState);
+  driver.Wait(0.3);
+  EXPECT_FALSE(Global::isAutoCookerUnlockedForPasta.Get());
+  EXPECT_TRUE(Global::isAutoCookerPurchasedTimerEnd.Get());
+  EXPECT_FALSE(Visible("CookerCard"));
+  Menu().changeState(StateID::LevelSelectionState, false);
+  Open(StateID::UpgradeMenuState);
+  EXPECT_FALSE(Global::isAutoCookerUnlockedForPasta.Get());
+}
+
+}  // namespace
+}  // namespace kalvette::testing
