@@ -29,7 +29,10 @@ class CareerState : public MenuState {
   std::vector<CareerRow> rows;  // by city number
   // TODO(friends): the friends' places on each street's levels (levelPlayerList).
 
-  void Awake() override { stateID = StateID::CareerState; }
+  void Awake() override {
+    stateID = StateID::CareerState;
+    SetEnabled(false);  // the back key and the refresh run only while the screen is current
+  }
   void OnEnter() override;
   void OnExit() override;
   void OnBack() override;

@@ -62,7 +62,12 @@ class LevelSelection : public MenuState {
   platform::Ref<platform::UiLabel> challengeRewardCoinText;
   platform::Ref<platform::UiLabel> challengeRewardGemText;
 
-  void Awake() override { stateID = StateID::LevelSelectionState; }
+  // Off until entered, so a level reached without the level map (the next level, a tool)
+  // does not also hear the back key.
+  void Awake() override {
+    stateID = StateID::LevelSelectionState;
+    SetEnabled(false);
+  }
   void OnEnter() override;
   void OnExit() override;
   void OnBack() override;

@@ -35,6 +35,8 @@ bool Input::PointerDown() { return S().down; }
 bool Input::PointerHeld() { return S().held; }
 bool Input::PointerUp() { return S().up; }
 bool Input::BackPressed() { return S().back; }
+
+void Input::UseUpBack() { S().back = false; }
 float Input::Wheel() { return S().wheel; }
 bool Input::Focused() { return S().focused; }
 

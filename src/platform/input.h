@@ -16,7 +16,10 @@ class Input {
   static bool PointerHeld();           // pressed now
   static bool PointerUp();             // released this frame
   static bool BackPressed();           // the back key went down this frame
-  static float Wheel();                // scroll steps this frame, up positive
+  // Hides this frame's back key from whoever reads it later in the frame: a press that
+  // already moved the player on must not also act on what it opened.
+  static void UseUpBack();
+  static float Wheel();  // scroll steps this frame, up positive
   static bool Focused();
   static inline bool multiTouchEnabled = true;
 

@@ -158,6 +158,8 @@ void MenuSystem::changeState(StateID id, bool fromBack) {
   if (found != states.end()) {
     MenuState& target = **found;
     MenuState* current = currentState_.Get();
+    // One back key moves one screen: the screen entered now does not hear the press that led here.
+    if (&target != current) platform::Input::UseUpBack();
     if (current) {
       current->OnExit();
       if (Shown(starterPack)) DisableStarterPack();

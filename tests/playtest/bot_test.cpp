@@ -77,5 +77,18 @@ TEST_F(BotTest, WinsASimpleLevelWithEveryUpgradeAtAPersonsPace) {
   }
 }
 
+// One back key moves one screen: it pauses a running level, the next resumes it,
+// and neither lets the screen it opens hear the same press.
+TEST_F(BotTest, TheBackKeyPausesARunningLevelAndTheNextResumesIt) {
+  std::string error;
+  ASSERT_TRUE(playtest::OpenLevel(driver, {.street = 0, .level = 3}, &error)) << error;
+  MenuSystem& menu = *MenuSystem::instance();
+  for (StateID expected : {StateID::PauseMenuState, StateID::InGameState, StateID::PauseMenuState}) {
+    driver.Back();
+    driver.Wait(0.5);
+    EXPECT_EQ(menu.CurrentStateID(), expected);
+  }
+}
+
 }  // namespace
 }  // namespace kalvette::testing

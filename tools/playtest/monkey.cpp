@@ -126,10 +126,6 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
       driver.TouchAt(b, false);
       done += 10;
     } else if (kind < 17) {
-      // TODO(shell): the back key on the pause screen of a level never ends its frame (the pause
-      // screen resumes, the level screen hears the same press and pauses again, over and over);
-      // until that is mended the street's monkey leaves the pause screen by its buttons.
-      if (levels.Active() && kalvette::PauseMenuState::isGamePause) continue;
       remember("back");
       driver.Back();
       done += 1;
