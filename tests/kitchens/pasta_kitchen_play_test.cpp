@@ -165,6 +165,24 @@ TEST_F(PastaPlayTest, ADishMadeByTouchesIsServedAndItsCoinsCollected) {
   EXPECT_GE(result->starAchieved, 1);
 }
 
+// The last customer walks off and the level ends before the player reaches the
+// pile: the coins still lying on the counter count for the level.
+TEST_F(PastaPlayTest, CoinsLeftOnTheCounterCountWhenTheLevelEnds) {
+  PlayLevel("0");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  CookRedPasta();
+  Drag(Kitchen().CookedRed(), "Plate0");
+  Drag("Plate0", customer->name);
+  ASSERT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+
+  driver.Wait(8);
+  ASSERT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::LevelResultState);
+  EXPECT_GE(GameManager::coinsCollected, kFirstStar);
+  auto* result = MenuSystem::instance()->node().GetComponent<LevelResultState>();
+  EXPECT_FALSE(result->isLevelFailed);
+}
+
 TEST_F(PastaPlayTest, AnItemLetGoOverNothingGoesHome) {
   PlayLevel("0");
   CookRedPasta();

@@ -14,6 +14,7 @@
 #include "kitchens/pasta/pasta_plate_rules.h"
 #include "kitchens/pasta/pasta_scene_build.h"
 #include "level/coin_value.h"
+#include "level/game_manager.h"
 #include "level/level_result_state.h"
 #include "platform/drawable.h"
 #include "platform/log.h"
@@ -42,13 +43,24 @@ void OrderLayers() {
   platform::SortingLayers::Define(layers);
 }
 
+// The level loop, built with the level's screen before the kitchen.
+GameManager* LevelLoopOf(const platform::Scene& scene) {
+  for (const auto& root : scene.Roots()) {
+    if (root->name == "GameManager") return root->GetComponent<GameManager>();
+  }
+  return nullptr;
+}
+
 void BuildPlaces(PastaSceneParts& parts, platform::Node& counter, CustomerSpawnHandler& places) {
+  GameManager* level = LevelLoopOf(parts.scene);
   for (int p = 0; p < CustomerSpawnHandler::kMostPlaces; ++p) {
     platform::Node& place = Child(counter, "C" + std::to_string(p + 1), At(kPlaceXs[p], kPlaceY, kCounterZ));
     platform::Node& pile = Child(place, "Coin_Gold", {0, Px(kCoinRise), -0.3f});
     Picture(pile, parts.Sprite("coinPile"), kCoin);
     Touchable(pile, {Px(90), Px(60)});
-    pile.AddComponent<CoinValue>();
+    CoinValue& value = pile.AddComponent<CoinValue>();
+    // The level's end collects the piles still lying on the counter.
+    if (level) level->coins.emplace_back(&value);
     platform::Node& tip = Child(pile, "Tip", {Px(34), Px(10), -0.01f});
     Picture(tip, parts.Sprite("coinPile"), kCoin + 1).node().SetLocalScale(glm::vec3(0.6f));
     tip.SetActive(false);
