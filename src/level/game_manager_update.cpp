@@ -151,10 +151,9 @@ void GameManager::TakeOffLostCoins() {
   coinsLost = 0;
 }
 
+// The result screen's earnings leave the tips out; they have a row of their own.
 void GameManager::WriteScore(int coinsAmount) {
-  // TODO(result): the result screen's scoreLabel shows coinsAmount less the tips (none below 1 coin), and the
-  // earning booster's reward follows it, once the result screen has its labels.
-  (void)coinsAmount;
+  ShowResultAmount(&LevelResultState::scoreLabel, coinsAmount < 1 ? 0 : coinsAmount - Global::tipEarnedInCurrentLevel);
 }
 
 void GameManager::FillBar(int coinsAmount, int goal) {

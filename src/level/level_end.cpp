@@ -11,6 +11,7 @@
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/level_end.h"
+#include "level/level_result_state.h"
 #include "level/player_experience.h"
 #include "platform/scene.h"
 #include "platform/ui_button.h"
@@ -162,7 +163,11 @@ platform::Routine GameManager::EnableResultScreen() {
   if (bonusAmount > 0) ReportCoinGrant("Progression Bonus", bonusAmount);
   Global::totalCoinsEarnedThroughoutTheGame.Set(Global::totalCoinsEarnedThroughoutTheGame.Get() + paid);
   ShowMenuCoins();
-  // TODO(result): the result screen's bonus and balance labels.
+  if (LevelResultState* result = LevelResultState::instance(); result && result->bonusAmountLabel) {
+    result->bonusAmountLabel->node().SetActive(bonusAmount != 0);
+    ShowResultAmount(&LevelResultState::bonusAmountLabel, bonusAmount);
+  }
+  ShowResultAmount(&LevelResultState::totalBalanceLabel, paid);
 
   isInterruptable = false;
   PlayerExperience::CalculatePlayerExperience();
@@ -197,6 +202,7 @@ platform::Routine GameManager::EnableChallangeResultScreen() {
   Global::totalCoinsEarnedThroughoutTheGame.Set(Global::totalCoinsEarnedThroughoutTheGame.Get() + coinsCollected);
   ShowMenuCoins();
   isInterruptable = false;
+  ShowResultAmount(&LevelResultState::totalBalanceLabel, coinsCollected);
   if (const int challengeCity = Global::cityIDForEnableChallenge.Get(); challengeCity != -1) {
     Global::totalCoinsEarnedPerChallengeLocation[Global::cityID] += coinsCollected;
     Global::SaveChallTotCoins(Global::cityID);
@@ -223,8 +229,9 @@ void GameManager::HandOverToResult(bool won) {
 void GameManager::DoubleReward() {
   const int paid = coinsCollected + bonusAmount;
   if (PluginHalvorn* channel = PluginHalvorn::Instance()) channel->Data_UseItem(2 * paid, "Gold_LevelDoubleClearance");
-  // TODO(result): LevelResultState.locks is cleared and totalBalanceLabel shows twice the payment.
+  LevelResultState::locks = false;
   SetTC(TC() + paid);
+  ShowResultAmount(&LevelResultState::totalBalanceLabel, 2 * paid);
   ShowMenuCoins();
 }
 

@@ -36,6 +36,12 @@
 #include "state/stored_settings.h"
 
 namespace kalvette {
+
+void ShowResultAmount(platform::Ref<platform::UiLabel> LevelResultState::* label, int amount) {
+  LevelResultState* result = LevelResultState::instance();
+  if (!result) return;
+  if (platform::UiLabel* text = (result->*label).Get()) text->text = std::to_string(amount);
+}
 namespace {
 
 bool Shown(const platform::Ref<platform::Node>& n) { return n && n->ActiveInHierarchy(); }

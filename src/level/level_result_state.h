@@ -104,4 +104,8 @@ class LevelResultState : public MenuState {
   bool Refused();
 };
 
+// Writes an amount into one of the result screen's value texts; nothing when
+// the scene has no result screen.
+void ShowResultAmount(platform::Ref<platform::UiLabel> LevelResultState::* label, int amount);
+
 }  // namespace kalvette

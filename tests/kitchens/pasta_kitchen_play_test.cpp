@@ -181,6 +181,10 @@ TEST_F(PastaPlayTest, CoinsLeftOnTheCounterCountWhenTheLevelEnds) {
   EXPECT_GE(GameManager::coinsCollected, kFirstStar);
   auto* result = MenuSystem::instance()->node().GetComponent<LevelResultState>();
   EXPECT_FALSE(result->isLevelFailed);
+  // The screen's rows say what was paid: earnings without the tips, and the total with any bonus.
+  const int paid = GameManager::coinsCollected + GameManager::instance()->bonusAmount;
+  EXPECT_EQ(result->scoreLabel->text, std::to_string(GameManager::coinsCollected - Global::tipEarnedInCurrentLevel));
+  EXPECT_EQ(result->totalBalanceLabel->text, std::to_string(paid));
 }
 
 TEST_F(PastaPlayTest, AnItemLetGoOverNothingGoesHome) {
