@@ -420,11 +420,12 @@ bool EndedLevel(Driver& d, int stars, std::string* error) {
   kalvette::Global::tipEarnedInCurrentLevel = 24;
   kalvette::MenuSystem& menu = *kalvette::MenuSystem::instance();
   menu.changeState(kalvette::StateID::LevelResultState, false);
-  // What the level end writes into the earnings rows.
+  // What the level end writes into the earnings rows: the earnings leave out the 24 coins of
+  // tips, and the total is every coin of the level with the bonus.
   kalvette::LevelResultState& result = *menu.node().GetComponent<kalvette::LevelResultState>();
   result.scoreLabel->text = stars > 0 ? "186" : "64";
   result.bonusAmountLabel->text = stars > 0 ? "19" : "0";
-  result.totalBalanceLabel->text = stars > 0 ? "2,410" : "2,288";
+  result.totalBalanceLabel->text = stars > 0 ? "229" : "88";
   d.Wait(1.6);
   return true;
 }
