@@ -14,6 +14,12 @@ class MissionSystemManager {
   static void CheckMissions() {}
   static void ChecknoOfCoffeeServedIn3Seconds() {}
   static void ChecknoOfCoffeeServedIn5Seconds() {}
+  // Claims an unlocked, unclaimed mission of the current city and pays it; false
+  // when refused. TODO(missions): refuses every claim until the missions land.
+  static bool ClaimMissionReward(int missionIndex) {
+    (void)missionIndex;
+    return false;
+  }
   // A level's goal counters may still be raised (set when a level starts, cleared by its result).
   // TODO(missions): the level start sets it once the missions are built.
   static inline bool missionRelatedToLevelsInPerInGameSession = false;
