@@ -1,0 +1,22 @@
+#pragma once
+// The quests tab of the goals screen: the timed quests' rows, their claim
+// buttons, the gift box and the countdown to the end of the period. The goals
+// screen gives the tab its page and asks it how many rows can be claimed.
+
+#include "platform/node.h"
+
+namespace kalvette {
+
+class QuestTab {
+ public:
+  // Builds the tab's rows under the page; the page stays empty while no timed
+  // quest is active for the player.
+  // TODO(quests): the rows, the gift box and the countdown; builds nothing yet.
+  static void Build(platform::Node& page) { (void)page; }
+  // Called while the tab is shown, once a frame.
+  static void Refresh() {}
+  // Rows whose claim button shows (the tab's "!" badge).
+  static int Claimable() { return 0; }
+};
+
+}  // namespace kalvette
