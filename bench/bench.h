@@ -27,9 +27,19 @@ struct SaveOptions {
   int frames = 300;
 };
 
+struct LevelOptions {
+  int street = 0;
+  int level = 40;
+  bool window = false;  // count frames drawn in a real window in place of timing rules headless
+  double seconds = 10;  // how long the window runs
+  int width = 1280;
+  int height = 720;
+};
+
 int RunSprites(const SpritesOptions& options);
 int RunSave(const SaveOptions& options);
 int RunStep(const StepOptions& options);
+int RunLevel(const LevelOptions& options);
 
 // Seconds since the bench's main began.
 double SecondsSinceStart();

@@ -45,7 +45,15 @@ int main(int argc, char** argv) {
   CLI::App* saveCommand = app.add_subcommand("save", "a full profile saved once a frame; the frame's cost");
   saveCommand->add_option("--frames", save.frames, "frames measured")->check(CLI::Range(1, 100000));
 
+  bench::LevelOptions level;
+  CLI::App* levelCommand = app.add_subcommand("level", "the bot plays the busiest level; its frames' cost");
+  levelCommand->add_option("--street", level.street, "street")->check(CLI::Range(0, 16));
+  levelCommand->add_option("--level", level.level, "city level")->check(CLI::Range(1, 40));
+  levelCommand->add_flag("--window", level.window, "frames drawn in a real window");
+  levelCommand->add_option("--seconds", level.seconds, "seconds in the window")->check(CLI::Range(1.0, 600.0));
+
   CLI11_PARSE(app, argc, argv);
+  if (levelCommand->parsed()) return bench::RunLevel(level);
   if (spritesCommand->parsed()) return bench::RunSprites(sprites);
   if (saveCommand->parsed()) return bench::RunSave(save);
   return bench::RunStep(step);

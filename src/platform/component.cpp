@@ -7,7 +7,9 @@
 
 namespace platform {
 
-Component::Component(const Component& source) : Object(source), cloner_(source.cloner_), enabled_(source.enabled_) {}
+Component::Component(const Component& source) : Object(source), cloner_(source.cloner_), enabled_(source.enabled_) {
+  ++made_;
+}
 
 Component::~Component() = default;
 

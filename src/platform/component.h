@@ -38,13 +38,16 @@ struct MethodKey {
 
 class Component : public Object {
  public:
-  Component() = default;
+  Component() { ++made_; }
   Component(const Component& source);
   Component& operator=(const Component&) = delete;
   ~Component() override;
 
   Node& node() const;
   bool HasNode() const { return node_ != nullptr; }
+  // Components made so far in this run, copies included: a search by type that
+  // found nothing stays true until this moves.
+  static std::uint64_t Made() { return made_; }
   const std::string& NodeName() const;
 
   bool Enabled() const { return enabled_; }
@@ -59,11 +62,13 @@ class Component : public Object {
   // --- delayed calls, in scaled time; they stack and die with their owner ---
   template <typename T>
   void Invoke(void (T::*method)(), double delay) {
-    Schedule(MethodKey::Of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, -1);
+    Schedule(
+        MethodKey::Of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, -1);
   }
   template <typename T>
   void InvokeRepeating(void (T::*method)(), double delay, double rate) {
-    Schedule(MethodKey::Of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, rate);
+    Schedule(
+        MethodKey::Of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, rate);
   }
   template <typename T>
   void CancelInvoke(void (T::*method)()) {
@@ -98,6 +103,7 @@ class Component : public Object {
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
  private:
+  static inline std::uint64_t made_ = 0;
   friend class Node;
   friend class World;
   friend class NodeAccess;

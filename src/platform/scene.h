@@ -101,17 +101,23 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 }
 
 // The "instance" pattern: found by type on first use, none once destroyed.
+// A search that found nothing is not repeated until a component is made, since
+// several per-frame rules ask for managers that a scene may not have.
 template <typename T>
 class Instance {
  public:
   static T* Get() {
-    if (!ref_) ref_ = FindObjectOfType<T>(true);
+    if (!ref_ && missedAt_ != Component::Made()) {
+      ref_ = FindObjectOfType<T>(true);
+      if (!ref_) missedAt_ = Component::Made();
+    }
     return ref_.Get();
   }
   static void Set(T* t) { ref_ = Ref<T>(t); }
 
  private:
   static inline Ref<T> ref_;
+  static inline std::uint64_t missedAt_ = ~std::uint64_t{0};
 };
 
 }  // namespace platform

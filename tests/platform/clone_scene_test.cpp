@@ -94,3 +94,25 @@ TEST_F(EngineTest, DestroyedSingletonReadsAsNone) {
   DestroyImmediate(*n);
   EXPECT_EQ(Instance<Plate>::Get(), nullptr);
 }
+
+// A search that found nothing is remembered, but not past the next component
+// made: a manager added to the scene later, or cloned in, is found.
+TEST_F(EngineTest, SingletonMissedOnceIsFoundWhenAddedLater) {
+  Node* n = nullptr;
+  LoadScene("S", [&](Scene& s) { n = &s.CreateNode("Manager"); });
+  EXPECT_EQ(Instance<Plate>::Get(), nullptr);
+  EXPECT_EQ(Instance<Plate>::Get(), nullptr);
+  n->AddComponent<Plate>();
+  EXPECT_NE(Instance<Plate>::Get(), nullptr);
+  DestroyImmediate(*n);
+  EXPECT_EQ(Instance<Plate>::Get(), nullptr);
+  Node& source = SceneManager::ActiveScene()->CreateNode("Source");
+  source.SetActive(false);
+  source.AddComponent<Keeper>();
+  EXPECT_EQ(Instance<Plate>::Get(), nullptr);
+  Node& holder = SceneManager::ActiveScene()->CreateNode("Holder");
+  holder.AddComponent<Plate>();
+  Node& copy = Instantiate(holder);
+  DestroyImmediate(holder);
+  EXPECT_EQ(Instance<Plate>::Get(), copy.GetComponent<Plate>());
+}

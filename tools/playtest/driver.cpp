@@ -1,6 +1,8 @@
 #include "playtest/driver.h"
 
 #include <fmt/format.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -45,11 +47,11 @@ bool Driver::Start(const DriverOptions& options, std::string* error) {
   platform::ResetLogErrors();
   setenv("SDL_AUDIODRIVER", "dummy", 0);  // headless and faster than real time: no sound card wanted
   platform::EngineOptions engine;
-  engine.headless = true;
+  engine.headless = !options.window;
   engine.width = options.size.x;
   engine.height = options.size.y;
   if (!platform::Engine::Start(engine, error)) return false;
-  platform::Engine::SetHeadlessSize(options.size.x, options.size.y);
+  if (!options.window) platform::Engine::SetHeadlessSize(options.size.x, options.size.y);
   platform::Input::Reset();
 
   kalvette::RuntimeOptions run;
@@ -100,7 +102,11 @@ void Driver::Stop() {
 Driver::~Driver() { Stop(); }
 
 void Driver::Frames(int n) {
-  for (int i = 0; i < n; ++i) platform::Engine::StepFrame();
+  for (int i = 0; i < n; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    platform::Engine::StepFrame();
+    if (afterFrame) afterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
 }
 
 int Driver::Errors() const { return platform::LogErrorCount(); }

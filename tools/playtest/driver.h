@@ -30,6 +30,7 @@ struct DriverOptions {
   std::filesystem::path assets;
   std::string firstScene = "SplashScreen";
   std::function<void()> registerMoreScenes;
+  bool window = false;  // a real window of that size in place of headless drawing (benchmarks)
 };
 
 class Driver {
@@ -61,6 +62,9 @@ class Driver {
   // Logged errors and exceptions since start (tests and playtests fail on them).
   int Errors() const;
   const std::filesystem::path& Profile() const { return profile_; }
+
+  // When set, runs after each frame with the wall-clock seconds its rules took.
+  std::function<void(double seconds)> afterFrame;
 
  private:
   std::filesystem::path profile_;
