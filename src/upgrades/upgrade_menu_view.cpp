@@ -22,12 +22,13 @@ using namespace kit::at;
 using Kind = Global::KitchenUpgradeKind;
 
 constexpr int kSortOrder = 40;  // over the title screen, under the menu HUD and the popups
-constexpr glm::vec2 kPanelSize{1180, 616};
-constexpr float kPanelTop = -100;
-constexpr glm::vec2 kCardSize{216, 260};
+// The panel starts below the menu HUD so that its tabs stand clear of the counters.
+constexpr glm::vec2 kPanelSize{1180, 570};
+constexpr float kPanelTop = -144;
+constexpr glm::vec2 kCardSize{216, 246};
 constexpr int kPerRow = 5;
 constexpr float kGap = 8;
-constexpr glm::vec2 kButtonSize{188, 84};
+constexpr glm::vec2 kButtonSize{188, 70};
 
 // One card's nodes.
 struct CardNodes {
@@ -71,18 +72,19 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
   card.title.style.wrap = true;  // long names take two lines
   if (auto* head = card.title.node().Parent()->GetComponent<platform::UiRect>())
     head->sizeDelta = {kCardSize.x - 20, 46};
-  card.picture.node().GetComponent<platform::UiRect>()->Stretch(18, 156, 18, 60);
-  platform::UiLabel& xp = kit::AddLabel(kit::AddRect(card.node, "Xp", kTopRight, {-14, -64}, {80, 28}).node(), "Label",
+  // Top to bottom: name, effect, picture, stars and experience, price.
+  card.picture.node().GetComponent<platform::UiRect>()->Stretch(18, 104, 18, 104);
+  platform::UiLabel& xp = kit::AddLabel(kit::AddRect(card.node, "Xp", kTopRight, {-14, -134}, {80, 28}).node(), "Label",
                                         "", kit::TextRole::kSmall, {}, true);
   xp.style.alignment = platform::UiAlign::kRight;
   platform::UiLabel& effect =
-      kit::AddLabel(kit::AddRect(card.node, "Effect", kBottom, {0, 82}, {kCardSize.x - 14, 74}).node(), "Label", "",
+      kit::AddLabel(kit::AddRect(card.node, "Effect", kTop, {0, -54}, {kCardSize.x - 14, 46}).node(), "Label", "",
                     kit::TextRole::kSmall);
   effect.style.shrinkToFit = true;
   std::vector<platform::UiImage*> pips;
   for (int i = 0; i < 3; ++i) {
     pips.push_back(&kit::AddIcon(card.node, "Pip" + std::to_string(i), kit::Icon::kStarUnlit, 24, kTopLeft,
-                                 {14 + 24.f * static_cast<float>(i), -64}));
+                                 {14 + 24.f * static_cast<float>(i), -134}));
   }
   platform::UiImage& lock = kit::AddIcon(card.node, "Lock", kit::Icon::kLock, 64, kCenter, {0, 20});
   platform::UiLabel& note =
