@@ -81,6 +81,7 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
       kit::AddLabel(kit::AddRect(card.node, "Effect", kTop, {0, -54}, {kCardSize.x - 14, 46}).node(), "Label", "",
                     kit::TextRole::kSmall);
   effect.style.shrinkToFit = true;
+  effect.style.minSize = 14;  // two effects share two lines
   std::vector<platform::UiImage*> pips;
   for (int i = 0; i < 3; ++i) {
     pips.push_back(&kit::AddIcon(card.node, "Pip" + std::to_string(i), kit::Icon::kStarUnlit, 24, kTopLeft,
