@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "map/city_map_rewards_view.h"
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
 #include "platform/ui_scroll_view.h"
@@ -145,6 +146,7 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
     s.cities.push_back(AddCityCard(s, grid.node(), city));
     s.cities.back().node->GetComponent<platform::UiRect>()->pivot = {0.5f, 0.5f};
   }
+  AddHotAirBalloon(grid.node(), s);
   s.CityMapScreenCanvas = RefTo(canvas.node());
   s.gridPos = RefTo(grid);
 
@@ -231,28 +233,30 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   struct BarRow {
     const char* name;
     const char* key;
-    platform::Ref<platform::UiImage> StatScreen::* bar;
-    platform::Ref<platform::UiLabel> StatScreen::* text;
+    platform::Ref<platform::UiImage> StatScreen::*bar;
+    platform::Ref<platform::UiLabel> StatScreen::*text;
   };
   constexpr BarRow kBars[] = {{"Kitchen", "mapStatKitchen", &StatScreen::kitchenBar, &StatScreen::kitchenText},
                               {"Exterior", "mapStatExterior", &StatScreen::exteriorBar, &StatScreen::exteriorText}};
   for (int i = 0; i < 2; ++i) {
-    const float y = -62 - 58.f * static_cast<float>(i);
-    platform::UiRect& line = kit::AddRect(page, kBars[i].name, kTopRight, {-20, y}, {380, 52});
+    const float y = -58 - 50.f * static_cast<float>(i);
+    platform::UiRect& line = kit::AddRect(page, kBars[i].name, kTopRight, {-20, y}, {380, 48});
     platform::UiLabel& label = Text(line.node(), "Label", kBars[i].key, kit::TextRole::kBody, kLeft, {0, 0}, {140, 48});
     label.style.alignment = platform::UiAlign::kLeft;
     kit::ProgressBar bar = kit::AddProgressBar(line.node(), "Bar", kRight, {0, 0}, {230, 40}, true);
     st.*kBars[i].bar = RefTo(bar.fill);
     st.*kBars[i].text = RefTo(bar.label);
   }
-  platform::UiRect& bonus = kit::AddRect(page, "DailyBonus", kTopRight, {-20, -180}, {380, 54});
+  // The daily bonus: its name on one line, the amount and the claim button or countdown on the next.
+  platform::UiRect& bonus = kit::AddRect(page, "DailyBonus", kTopRight, {-20, -158}, {380, 100});
   platform::UiLabel& bonusLabel =
-      Text(bonus.node(), "Label", "mapStatDailyBonus", kit::TextRole::kBody, kLeft, {0, 0}, {180, 50});
+      Text(bonus.node(), "Label", "mapStatDailyBonus", kit::TextRole::kBody, kTopLeft, {56, 0}, {300, 44});
   bonusLabel.style.alignment = platform::UiAlign::kLeft;
-  st.dailyBonusText = RefTo(Amount(bonus.node(), "Amount", kit::Icon::kCoin, kRight, {0, 0}));
+  st.dailyBonusText = RefTo(Amount(bonus.node(), "Amount", kit::Icon::kCoin, kBottomLeft, {0, 4}));
+  AddDailyBonusControls(bonus.node(), s);
 
   // The weekly challenge's road of fifteen stars, while the street holds a bought-in challenge.
-  platform::UiRect& panel = kit::AddRect(page, "ChallengePanel", kTopRight, {-20, -244}, {380, 124});
+  platform::UiRect& panel = kit::AddRect(page, "ChallengePanel", kTopRight, {-20, -262}, {380, 114});
   kit::AddImage(panel.node(), "Card");
   platform::UiLabel& title =
       Text(panel.node(), "Label", "carnival1", kit::TextRole::kSmall, kTopLeft, {22, -4}, {200, 44});
@@ -277,6 +281,7 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   Bind(s, exterior.button, &CitySelectionState::LoadExteriorUpgradeScreen);
   kit::Button play = Go(page, "StatPlayButton", "play", kBottomRight, {-20, 10}, kit::ButtonKind::kGo, {250, 88});
   Bind(s, play.button, &CitySelectionState::OnClickStatPlayButton);
+  AddStatHelp(scene, page, s);
 }
 
 // --- buying a street, and the streets still being built ---
@@ -303,7 +308,9 @@ void AddUnlockPopups(platform::Scene& scene, CitySelectionState& s) {
 
   kit::Popup soon = PopupOn(scene, "CityNotUnlockedPopUp", "mapComingSoonTitle", {600, 420}, kPopupSortOrder);
   Bind(s, *soon.close, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
-  Text(soon.content, "Text", "mapComingSoonText", kit::TextRole::kBody, kTop, {0, -30}, {520, 140});
+  s.cityNotImplementedName = RefTo(soon.title);
+  s.cityNotImplementedDesc =
+      RefTo(Text(soon.content, "Text", "mapComingSoonText", kit::TextRole::kBody, kTop, {0, -30}, {520, 140}));
   kit::Button ok = Go(soon.content, "OkButton", "ok", kBottom, {0, 12});
   Bind(s, ok.button, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
   s.cityNotUnlockedPopUp = RefTo(soon.node);
@@ -381,6 +388,7 @@ void BuildCityMapInto(platform::Scene& scene, CitySelectionState& map) {
   AddStatScreen(scene, map);
   AddUnlockPopups(scene, map);
   AddChallengePopups(scene, map);
+  AddRewardPopups(scene, map);
 }
 
 }  // namespace kalvette

@@ -56,28 +56,8 @@ std::string Percent(float progress) { return std::to_string(static_cast<int>(std
 
 constexpr std::array<int, 4> kStarRows = {3, 2, 1, 0};
 
-// The daily location bonus: a street's base, and what each level adds by its stars (1, 2, 3).
-constexpr std::array<int, MapTables::kStreets> kDailyBonusBase = {50, 50, 60, 80, 20, 40, 48, 38, 42,
-                                                                  70, 55, 42, 42, 42, 42, 42, 42};
-constexpr std::array<std::array<int, 3>, 12> kDailyBonusPerStars = {{{20, 30, 40},
-                                                                     {60, 70, 85},
-                                                                     {55, 65, 80},
-                                                                     {75, 85, 100},
-                                                                     {80, 90, 110},
-                                                                     {90, 100, 115},
-                                                                     {55, 65, 75},
-                                                                     {85, 95, 110},
-                                                                     {95, 105, 120},
-                                                                     {85, 95, 105},
-                                                                     {85, 100, 115},
-                                                                     {95, 105, 120}}};
-
 int DailyBonus(int city, const CityProgress::Counts& counts) {
-  const auto& per = kDailyBonusPerStars[std::min(city, static_cast<int>(kDailyBonusPerStars.size()) - 1)];
-  const float f = Global::dailyEarningsFactorFromSwrve;
-  auto part = [f](int levels, int coins) { return f * static_cast<float>(levels * coins); };
-  return kDailyBonusBase[city] + static_cast<int>(part(counts.byStars[1], per[0])) +
-         static_cast<int>(part(counts.byStars[2], per[1]) + std::trunc(part(counts.byStars[3], per[2])));
+  return MapTables::DailyBonus(city, counts.byStars, Global::dailyEarningsFactorFromSwrve);
 }
 
 }  // namespace
@@ -111,6 +91,8 @@ void CitySelectionState::OnEnter() {
     Global::allLevelComplete = Global::allLevelComplete || CityProgress::AllComplete(Global::cityID, false);
   }
   Invoke(&CitySelectionState::ShowAllLevelsCompletePopUp, 0.1);
+  CheckWelcomeBackReward();
+  if (Global::cityID == 6) ShowLocationDiscount(6);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
 }
 
@@ -165,6 +147,9 @@ bool CitySelectionState::HandleBack() {
   };
   const Entry entries[] = {
       {Shown(challenge.reward), [this] { ClickOnChallengeRewardPopUp(); }},
+      {Shown(rewards.customerSupportPopup), [this] { DisableCustomerSupportPopup(); }},
+      // The gift is claimed; the press is used up so that it does not also ask to leave.
+      {Shown(rewards.welcomeBackRewardPopUp), [this] { OnClickClaimWelcomeBackReward(); }},
       {Shown(challenge.announcement), [this] { CloseCarnivalAnnouncementPopup(); }},
       {Shown(challenge.over), [this] { closeChallengeOverPopUp(); }},
       {title && (Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen)),
@@ -176,6 +161,7 @@ bool CitySelectionState::HandleBack() {
       {title && Shown(title->notificationPopUp), [title] { title->DisableNotificationPopUp(); }},
       {title && Shown(title->textPopUp), [title] { title->DisableTextPopUp(); }},
       {Shown(challenge.participate), [this] { closechallangeModepopup(); }},
+      {Shown(stats.levelRewardPopUp), [this] { OnClickCloseHelpPopUp(); }},
       {Shown(stats.statScreen),
        [this] {
          Tap();
@@ -203,7 +189,9 @@ bool CitySelectionState::IsAnyPopUpActive() const {
                                     Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen));
   return !(titlePopup || Shown(allLevelsCompletedPopUp) || Shown(challenge.announcement) || Shown(challenge.reward) ||
            Shown(challenge.over) || Shown(challenge.participate) || Shown(stats.statScreen) ||
-           Shown(cityNotUnlockedPopUp) || Shown(cityUnlockInfoObjects.cityLockedPopUp));
+           Shown(cityNotUnlockedPopUp) || Shown(cityUnlockInfoObjects.cityLockedPopUp) ||
+           Shown(rewards.welcomeBackRewardPopUp) || Shown(rewards.freshUserGemRewardPopup) ||
+           Shown(rewards.dataLossRewardPopUp) || Shown(rewards.customerSupportPopup));
 }
 
 // ---------------------------------------------------------------------------
@@ -283,7 +271,15 @@ void CitySelectionState::RefreshStatScreen(int city) {
   if (platform::UiImage* bar = stats.exteriorBar.Get())
     bar->fillAmount = UpgradeManager::interiorCurrentUpgradeProgress;
   SetText(stats.exteriorText, Percent(UpgradeManager::interiorCurrentUpgradeProgress));
-  SetText(stats.dailyBonusText, std::to_string(DailyBonus(city, counts)));
+  // Opening the screen settles every street's countdown afresh; only the shown one runs.
+  for (std::size_t i = 0; i < isDailyBonustimerstarted.size(); ++i) {
+    if (!isDailyBonustimerstarted[i]) continue;
+    isDailyBonustimerstarted[i] = false;
+    if (i < isDailyBonustimerRunning.size()) isDailyBonustimerRunning[i] = false;
+  }
+  Global::LoadDailyBonus();
+  Global::dailyBonusAmount[static_cast<std::size_t>(city)] = DailyBonus(city, counts);
+  ShowDailyBonus(city, Global::dailyBonusAmount[static_cast<std::size_t>(city)]);
   // The challenge panel: the fifteen stars of the street's challenge road.
   SetShown(stats.challangestatScreen, WeeklyChallenge::BoughtIn(city));
   if (!WeeklyChallenge::BoughtIn(city)) return;
@@ -313,7 +309,7 @@ void CitySelectionState::OnClickStatPlayButton() {
   if (!Street::Of(city)) {
     // The street's kitchen is not built yet: say so, and sell nothing.
     HideStatScreen();
-    ShowPopup(cityNotUnlockedPopUp, true);
+    ShowComingSoon();
     return;
   }
   if (Unlocked(city)) {

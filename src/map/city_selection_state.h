@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/dates.h"
 #include "platform/node.h"
 #include "platform/object.h"
+#include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/ui_image.h"
 #include "platform/ui_label.h"
@@ -54,6 +56,30 @@ struct StatScreen {
   platform::Ref<platform::UiLabel> challangeTimer;
   platform::Ref<platform::UiLabel> coinReward;
   platform::Ref<platform::UiLabel> gemReward;
+  // The daily location bonus: its claim button, or the countdown to the next one.
+  platform::Ref<platform::Node> dailyBonusRow;
+  platform::Ref<platform::Node> dailyBonusClaimButton;
+  platform::Ref<platform::UiLabel> dailyBonusTimer;
+  platform::Ref<platform::UiImage> dailyBonusTimerProgressBar;
+  platform::Ref<platform::Node> dailyBonusTimerProgressBarBG;
+  // The help popup of the screen's rows.
+  platform::Ref<platform::Node> levelRewardPopUp;
+  platform::Ref<platform::UiLabel> infoText;
+};
+
+// The gifts and notices of the map.
+struct RewardPopups {
+  platform::Ref<platform::Node> welcomeBackRewardPopUp;
+  platform::Ref<platform::Node> freshUserGemRewardPopup;
+  platform::Ref<platform::Node> dataLossRewardPopUp;
+  platform::Ref<platform::Node> customerSupportPopup;
+  platform::Ref<platform::Node> hotAirBalloon;
+  // The half-price tag of a street on sale, on its card and in its unlock popup.
+  platform::Ref<platform::Node> forSaleDiscountTag;
+  platform::Ref<platform::Node> cityUnlockPopUpDiscountTimerObject;
+  platform::Ref<platform::UiLabel> cityUnlockPopUpDiscountTimer;
+  platform::Ref<platform::UiLabel> cityUnlockPopUpDiscountCoinAmount;
+  platform::Ref<platform::UiLabel> cityUnlockPopUpDiscountGemAmount;
 };
 
 // The unlock popup of a street still to buy.
@@ -119,7 +145,18 @@ class CitySelectionState : public MenuState {
   platform::Ref<platform::Node> allLevelsCompletedPopUp;
   platform::Ref<platform::UiLabel> allLevelsCompletePopUpText;
   ChallengePopups challenge;
+  RewardPopups rewards;
+  platform::Ref<platform::UiLabel> cityNotImplementedName;
+  platform::Ref<platform::UiLabel> cityNotImplementedDesc;
   platform::Ref<platform::Node> pressAgainToExit;
+
+  // The welcome-back gift shows at most once a run.
+  static inline bool isFifteenDayRewardChecked = false;
+  // The daily bonus of each street: its countdown runs, it ran out, it was resumed by this opening.
+  std::array<bool, 24> isDailyBonustimerRunning{};
+  std::array<bool, 24> isDailyBonustimerEnd{};
+  std::array<bool, 25> isDailyBonustimerstarted{};
+  bool isLocationDiscountUI = false;
 
   int exitValue = 0;  // 1 after a first back press that closed nothing
   int storeID = 0;    // the store tab a shortage message points to
@@ -169,6 +206,31 @@ class CitySelectionState : public MenuState {
   void DisplayChallengePopUp();
   void CloseCarnivalAnnouncementPopup();
 
+  // --- gifts and notices ---
+  void CheckWelcomeBackReward();
+  void OnClickClaimWelcomeBackReward();
+  void EnableFreshUserRewardPopup();
+  void OnClickClaimForFreshUserRewardPopup();
+  void DisableFreshUserRewardPopup();
+  void OnClickClaimForDataLossRewardPopup();
+  void DisableDataLossRewardPopup();
+  void OnClickDailyBonusClaimButton();
+  platform::Routine StartDailyBonusTimer(int city);
+  void ShowLocationDiscount(int city);
+  platform::Routine LocationDiscountTimer();
+  void OnClickHotAirBalloon();
+  // The notice of a street still being built.
+  void ShowComingSoon();
+  void EnableCustomerSupportPopup();
+  void DisableCustomerSupportPopup();
+  void OnClickShowHelpPopUp(int index);
+  void OnClickCloseHelpPopUp();
+  // The stat screen's bonus row: the claim button or the running countdown.
+  void ShowDailyBonus(int city, int amount);
+  // "hh:mm:ss" with whole days counted as 24 hours each.
+  static std::string BonusTimerText(platform::TimeSpan remaining);
+  static constexpr int kStatsEarningInfoStep = 86;  // the lesson that points at the bonus
+
   void EnableOfferButton() {}  // TODO(offers): the starter offer button of the map
 
  private:
@@ -181,7 +243,11 @@ class CitySelectionState : public MenuState {
   void ShowChallengeTimes();
   void CountDown();
 
+  // One bonus countdown runs at a time: the shown street's.
+  void RunBonusTimer(int city);
+
   int lockedTapCity_ = -1;
+  platform::RoutineId bonusTimer_{};
 };
 
 }  // namespace kalvette

@@ -1,5 +1,8 @@
 #include "map/map_tables.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kalvette::MapTables {
 namespace {
 
@@ -50,6 +53,45 @@ int MaxStars(int city) { return LevelsIn(city) * 3; }
 CardPlace CardAt(int city) {
   if (!IsStreet(city)) return {0, 0};
   return {kFirstCardX + kCardStep * static_cast<float>(city), city % 2 == 0 ? kUpperRowY : kLowerRowY};
+}
+
+namespace {
+
+constexpr std::array<std::string_view, kStreets> kAnalyticsNames = {
+    "Pasta Street",     "Pizza Street",    "TexMex Street",    "Baker's Street",
+    "Sandwich Street",  "Oriental Street", "BBQ Street",       "Breakfast Street",
+    "Waffle Street",    "Icecream Street", "Bubbletea Street", "Fish And Chips Street",
+    "Bratwurst Street", "Tapas Street",    "Space Street",     "Ramen Street",
+    "Taco Street"};
+
+constexpr std::array<int, kStreets> kDailyBonusBase = {50, 50, 60, 80, 20, 40, 48, 38, 42,
+                                                       70, 55, 42, 42, 42, 42, 42, 42};
+// Coins a level adds with one, two and three stars; streets past the table use its last row.
+constexpr std::array<std::array<int, 3>, 12> kDailyBonusPerStars = {{{20, 30, 40},
+                                                                     {60, 70, 85},
+                                                                     {55, 65, 80},
+                                                                     {75, 85, 100},
+                                                                     {80, 90, 110},
+                                                                     {90, 100, 115},
+                                                                     {55, 65, 75},
+                                                                     {85, 95, 110},
+                                                                     {95, 105, 120},
+                                                                     {85, 95, 105},
+                                                                     {85, 100, 115},
+                                                                     {95, 105, 120}}};
+
+}  // namespace
+
+std::string AnalyticsName(int city) { return IsStreet(city) ? std::string(kAnalyticsNames[city]) : std::string(); }
+
+int DefaultDailyBonus(int city) { return IsStreet(city) ? kDailyBonusBase[city] : 42; }
+
+int DailyBonus(int city, const std::array<int, 4>& levelsByStars, float factor) {
+  if (!IsStreet(city)) return 0;
+  const auto& per = kDailyBonusPerStars[std::min(city, static_cast<int>(kDailyBonusPerStars.size()) - 1)];
+  auto part = [factor](int levels, int coins) { return factor * static_cast<float>(levels * coins); };
+  return kDailyBonusBase[city] + static_cast<int>(part(levelsByStars[1], per[0])) +
+         static_cast<int>(part(levelsByStars[2], per[1]) + std::trunc(part(levelsByStars[3], per[2])));
 }
 
 }  // namespace kalvette::MapTables

@@ -33,6 +33,12 @@ struct CardPlace {
   float x, y;
 };
 CardPlace CardAt(int city);
+// The street's name in analytics reports; empty outside the streets.
+std::string AnalyticsName(int city);
+// The daily location bonus: a street's base amount, and the amount for its
+// levels' stars, each level adding coins by its stars (scaled by a live factor).
+int DefaultDailyBonus(int city);
+int DailyBonus(int city, const std::array<int, 4>& levelsByStars, float factor);
 // Width of the illustrated map, which scrolls sideways.
 inline constexpr float kMapWidth = 3200;
 inline constexpr float kMapHeight = 720;

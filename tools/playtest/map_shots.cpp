@@ -7,9 +7,11 @@
 #include "map/level_selection.h"
 #include "map/weekly_challenge.h"
 #include "platform/scene.h"
+#include "platform/services.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/widgets/nodes.h"
+#include "startup/session_handler.h"
 #include "state/city_arrays.h"
 #include "state/date_text.h"
 #include "state/remote_switches.h"
@@ -167,6 +169,48 @@ std::vector<ShotPlan> MapShots() {
        }},
       OnMap(
           "map_career", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OpenCareer(); }),
+      // The gifts and notices; the daily bonus as the live factor normally sets it.
+      OnMap(
+          "map_welcome_back", [] { SomeProgress(); },
+          [](K::CitySelectionState& m) {
+            if (K::SessionHandler* session = K::SessionHandler::instance()) {
+              const auto away = platform::Services::Clock().LocalNow() - platform::TimeSpan(20, 0, 0, 0);
+              session->sessions.weekDay =
+                  std::make_shared<K::SessionData>(K::SessionData{K::Global::DateText(away), ""});
+            }
+            K::CitySelectionState::isFifteenDayRewardChecked = false;
+            m.CheckWelcomeBackReward();
+          }),
+      OnMap(
+          "map_stat_bonus_claim",
+          [] {
+            SomeProgress();
+            K::Global::dailyEarningsFactorFromSwrve = 1.0f;
+          },
+          [](K::CitySelectionState& m) {
+            m.isDailyBonustimerEnd[0] = true;
+            m.OnSelectCity(0);
+          }),
+      OnMap(
+          "map_stat_bonus_timer",
+          [] {
+            SomeProgress();
+            K::Global::dailyEarningsFactorFromSwrve = 1.0f;
+          },
+          [](K::CitySelectionState& m) {
+            m.isDailyBonustimerEnd[0] = false;
+            m.OnSelectCity(0);
+          }),
+      OnMap(
+          "map_stat_help", [] { SomeProgress(); },
+          [](K::CitySelectionState& m) {
+            m.OnSelectCity(0);
+            m.OnClickShowHelpPopUp(1);
+          }),
+      OnMap(
+          "map_balloon", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OnClickHotAirBalloon(); }),
+      OnMap(
+          "map_support", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.EnableCustomerSupportPopup(); }),
       OnLevelMap("level_map", 0, [] { SomeProgress(); }),
       OnLevelMap("level_map_fresh", 0, [] { SomeProgress(0, 0); }),
       OnLevelMap("level_map_space", 14, [] { SomeProgress(); }),

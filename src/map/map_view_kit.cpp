@@ -1,0 +1,44 @@
+#include "map/map_view_kit.h"
+
+#include "shell/main_menu_links.h"
+
+namespace kalvette::mapview {
+
+platform::UiLabel& Text(platform::Node& parent, std::string name, std::string key, kit::TextRole role, glm::vec2 anchor,
+                        glm::vec2 position, glm::vec2 size) {
+  platform::UiRect& rect = kit::AddRect(parent, name, anchor, position, size);
+  platform::UiLabel& label = kit::AddLabel(rect.node(), "Text", "", role);
+  label.style.shrinkToFit = true;
+  if (!key.empty()) TitleLinks::LocalizeLabel(label, std::move(key));
+  return label;
+}
+
+kit::Button Go(platform::Node& parent, std::string name, std::string key, glm::vec2 anchor, glm::vec2 position,
+               kit::ButtonKind kind, glm::vec2 size) {
+  kit::Button b = kit::AddButton(parent, std::move(name), {.kind = kind, .text = " ", .size = size}, anchor, position);
+  b.label->style.shrinkToFit = true;
+  TitleLinks::LocalizeLabel(*b.label, std::move(key));
+  return b;
+}
+
+kit::Popup PopupOn(platform::Scene& scene, std::string name, std::string titleKey, glm::vec2 size, int sortOrder,
+                   bool closeButton) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_" + name, sortOrder);
+  kit::Popup popup = kit::AddPopup(canvas.node(), name, {.title = " ", .size = size, .closeButton = closeButton});
+  if (!titleKey.empty()) TitleLinks::LocalizeLabel(popup.title, std::move(titleKey));
+  canvas.node().SetActive(false);
+  return popup;
+}
+
+platform::UiLabel& Amount(platform::Node& parent, std::string name, kit::Icon icon, glm::vec2 anchor,
+                          glm::vec2 position) {
+  platform::UiRect& row = kit::AddRect(parent, name, anchor, position, {180, 52});
+  kit::AddIcon(row.node(), "Icon", icon, 44, kit::at::kLeft, {0, 0});
+  platform::UiLabel& label =
+      Text(row.node(), "Amount", "", kit::TextRole::kCounter, kit::at::kLeft, {50, 0}, {130, 48});
+  // Centred beside the icon: a number reads the same way in every language.
+  label.style.alignment = platform::UiAlign::kCenter;
+  return label;
+}
+
+}  // namespace kalvette::mapview

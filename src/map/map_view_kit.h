@@ -1,0 +1,42 @@
+#pragma once
+// Small builders the map screens' views share: a handle to a built part, a
+// text box that follows a key, a button with a text key, a popup on a canvas
+// of its own, and a coin or gem amount.
+
+#include <string>
+
+#include "platform/scene.h"
+#include "platform/ui_button.h"
+#include "platform/ui_label.h"
+#include "shell/widgets/kit.h"
+
+namespace kalvette::mapview {
+
+template <typename T>
+platform::Ref<T> RefTo(T& t) {
+  return platform::Ref<T>(&t);
+}
+
+// A button calls a member of the screen that owns it.
+template <typename Screen>
+void Bind(Screen& s, platform::UiButton& button, void (Screen::*handler)()) {
+  Screen* owner = &s;
+  button.onClick.Add(s, [owner, handler] { (owner->*handler)(); });
+}
+
+// A box of text that shrinks to fit; with a key, it follows the key's text.
+platform::UiLabel& Text(platform::Node& parent, std::string name, std::string key, kit::TextRole role, glm::vec2 anchor,
+                        glm::vec2 position, glm::vec2 size);
+
+kit::Button Go(platform::Node& parent, std::string name, std::string key, glm::vec2 anchor, glm::vec2 position,
+               kit::ButtonKind kind = kit::ButtonKind::kGo, glm::vec2 size = {240, 88});
+
+// A popup on a canvas of its own (a popup is shown and hidden with its canvas).
+kit::Popup PopupOn(platform::Scene& scene, std::string name, std::string titleKey, glm::vec2 size, int sortOrder,
+                   bool closeButton = true);
+
+// A coin or gem amount: the icon and the number beside it.
+platform::UiLabel& Amount(platform::Node& parent, std::string name, kit::Icon icon, glm::vec2 anchor,
+                          glm::vec2 position);
+
+}  // namespace kalvette::mapview
