@@ -6,10 +6,12 @@
 #include "channel/account_server.h"
 #include "channel/plugin_halvorn.h"
 #include "channel/policy_pages.h"
+#include "map/city_selection_state.h"
 #include "platform/browser.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/world.h"
 #include "services/progress_reset.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
@@ -18,6 +20,8 @@
 #include "shell/text_presentation.h"
 #include "startup/server_data_handler.h"
 #include "state/date_text.h"
+#include "state/run_context.h"
+#include "state/stored_progress.h"
 #include "state/stored_settings.h"
 #include "state/vx_data.h"
 
@@ -187,8 +191,30 @@ void SettingScript::OnClickResetConfirmEvent(int index) {
   isReset = true;
   isLanguagereset = true;
   Show(resetConfirmScreen, false);
+  // The curtain closes over the screen first; the reset runs behind it a second later.
+  if (CitySelectionState* map = CitySelectionState::instance()) {
+    if (platform::Node* hud = map->menuHUD.Get()) {
+      hud->SetActive(false);
+      if (hud->Parent()) hud->Parent()->SetActive(false);
+    }
+  }
+  if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);  // shows the curtain and closes it
+  Global::loadLevelResetScreen = true;
+  Global::loadExteriorUpgradeScreen = false;
+  Global::loadLevelSelectionScreen = false;
+  Global::loadCitySelectionState = false;
+  Global::loadInteriorUpgradeScreen = false;
+  Global::IsAgreementPopUpShown.Set(false);
+  platform::Time::SetTimeScale(1);
+  Invoke(&SettingScript::OnClickReset, kResetDelaySeconds);
+}
+
+void SettingScript::OnClickReset() {
   ProgressReset::Run(ProgressReset::Kind::kReset);
   SetEnabled(false);
+  Global::loadCitySelectionStateFromIngame = false;
+  Global::loadLevelResetScreen = false;
+  Global::previousSceneName.clear();
   platform::SceneManager::Load("Splash");
 }
 

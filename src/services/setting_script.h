@@ -46,6 +46,9 @@ class SettingScript : public platform::Component {
   void OnClickSupport();
   // 0 confirm, 1 cancel.
   void OnClickResetConfirmEvent(int index);
+  // The reset itself, once the curtain has closed.
+  void OnClickReset();
+  static constexpr double kResetDelaySeconds = 1;
   void OnClickConfirmDeleteProfile();
   void DisableDeleteProfilePopUp();
   void SendMailForDeleteProfile();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "level/game_manager.h"
 #include "platform/ui_label.h"
 #include "services/setting_script.h"
 #include "shell/localization.h"
 #include "shell/menu_fixture.h"
+#include "shell/menu_system.h"
 #include "state/stored_settings.h"
 
 namespace kalvette::testing {
@@ -58,6 +60,22 @@ TEST_F(SettingsTest, TheBackKeyClosesTheTopmostLayerFirst) {
   EXPECT_FALSE(settings.resetConfirmScreen->ActiveSelf());
   settings.OnSettingsBack();
   EXPECT_FALSE(settings.Enabled());
+}
+
+// The reset closes the curtain first and changes nothing until it has closed;
+// then the progress goes and the game starts again from its first scene.
+TEST_F(SettingsTest, AConfirmedResetRunsBehindTheClosedCurtain) {
+  Open();
+  GameManager::SetTC(4321);
+  Tap("ResetProgress");
+  Tap("ResetConfirmScreen/Window/Content/Yes");
+  driver.Frames(2);
+  EXPECT_TRUE(MenuSystem::instance()->cloudObject->ActiveInHierarchy()) << "the curtain closes at once";
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+  EXPECT_EQ(GameManager::TC(), 4321) << "nothing is reset while the curtain closes";
+  driver.Wait(1.2);
+  EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "Splash");
+  EXPECT_NE(GameManager::TC(), 4321);
 }
 
 }  // namespace
