@@ -8,6 +8,7 @@
 #include "save/upload_dialog.h"
 #include "services/setting_script.h"
 #include "shell/widgets/kit.h"
+#include "shell/widgets/reading_order.h"
 #include "startup/startup_widgets.h"
 
 namespace kalvette {
@@ -131,6 +132,7 @@ SettingScript& BuildSettingsScreen(platform::Scene& scene, platform::Node& menuO
   }
 
   LanguageList(canvas, s);
+  page.AddComponent<kit::ReadingOrderPage>();
 
   kit::Popup resetPopup =
       Confirmation(canvas, "ResetConfirmScreen", "settingsReset", "resetConfirmText", {600, 360}, 130);

@@ -4,6 +4,7 @@
 
 #include "platform/node.h"
 #include "platform/ui_layout.h"
+#include "platform/ui_rect.h"
 #include "shell/text_language_store.h"
 
 namespace kalvette::kit {
@@ -32,6 +33,23 @@ void ReadingOrderRow::Mirror() {
     children[children.size() - 1 - i]->SetSiblingIndex(static_cast<int>(i));
   if (auto* layout = node().GetComponent<platform::UiLayout>())
     layout->childAlignment = Mirrored(layout->childAlignment);
+}
+
+void ReadingOrderPage::LateUpdate() {
+  if ((TextLanguageStore::Chosen() == "Arabic") != mirrored_) Mirror();
+}
+
+void ReadingOrderPage::Mirror() {
+  mirrored_ = !mirrored_;
+  for (const auto& child : node().Children()) {
+    auto* rect = child->GetComponent<platform::UiRect>();
+    if (!rect) continue;
+    const float min = rect->anchorMin.x;
+    rect->anchorMin.x = 1 - rect->anchorMax.x;
+    rect->anchorMax.x = 1 - min;
+    rect->pivot.x = 1 - rect->pivot.x;
+    rect->anchoredPosition.x = -rect->anchoredPosition.x;
+  }
 }
 
 }  // namespace kalvette::kit

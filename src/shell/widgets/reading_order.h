@@ -16,4 +16,17 @@ class ReadingOrderRow : public platform::Component {
   bool mirrored_ = false;
 };
 
+// A page of rows and buttons placed by anchors that reads from the right while
+// Arabic is chosen: each child's place mirrors across the page's middle (a
+// caption on the left moves to the right, its switch to the left), and turns
+// back when another language is chosen.
+class ReadingOrderPage : public platform::Component {
+ public:
+  void LateUpdate() override;
+
+ private:
+  void Mirror();
+  bool mirrored_ = false;
+};
+
 }  // namespace kalvette::kit
