@@ -273,6 +273,8 @@ ShotPlan InLevel(std::string name, double seconds, std::function<void(Driver&)> 
 
 // Every kitchen row of the pasta street at its top level, as a player who bought them all.
 void TopUpgrades() {
+  // The rows come from the balance document: without it there is nothing to raise.
+  kalvette::ConfigResponse::LoadBalanceDocument();
   using Kind = kalvette::KitchenUpgradeKind;
   for (Kind kind : {Kind::kIngredient, Kind::kProduct, Kind::kAppliance}) {
     for (int row = 0; int* level = kalvette::UpgradeManager::StoredLevel(kind, 0, row); ++row) *level = 3;
