@@ -1,4 +1,5 @@
 #include "map/career_view.h"
+#include "map/map_view_kit.h"
 
 #include "map/career_state.h"
 #include "map/map_tables.h"
@@ -20,19 +21,8 @@ constexpr float kListTop = 80;
 constexpr float kColumnWidth = 450;
 constexpr int kRowsPerColumn = 9;
 
-template <typename T>
-platform::Ref<T> RefTo(T& t) {
-  return platform::Ref<T>(&t);
-}
-
-platform::UiLabel& Text(platform::Node& parent, std::string name, std::string key, kit::TextRole role, glm::vec2 anchor,
-                        glm::vec2 position, glm::vec2 size) {
-  platform::UiRect& rect = kit::AddRect(parent, name, anchor, position, size);
-  platform::UiLabel& label = kit::AddLabel(rect.node(), "Text", "", role);
-  label.style.shrinkToFit = true;
-  if (!key.empty()) TitleLinks::LocalizeLabel(label, std::move(key));
-  return label;
-}
+using mapview::RefTo;
+using mapview::Text;
 
 // Two columns of rows, the first nine streets on the left.
 CareerRow AddRow(platform::Node& page, int city) {

@@ -1,4 +1,5 @@
 #include "map/city_map_view.h"
+#include "map/map_view_kit.h"
 
 #include <fmt/format.h>
 
@@ -28,52 +29,12 @@ constexpr int kChallengeSortOrder = 72;
 constexpr int kRewardSortOrder = 98;
 constexpr glm::vec2 kCardSize{200, 232};
 
-template <typename T>
-platform::Ref<T> RefTo(T& t) {
-  return platform::Ref<T>(&t);
-}
-
-platform::UiLabel& Text(platform::Node& parent, std::string name, std::string key, kit::TextRole role, glm::vec2 anchor,
-                        glm::vec2 position, glm::vec2 size) {
-  platform::UiRect& rect = kit::AddRect(parent, name, anchor, position, size);
-  platform::UiLabel& label = kit::AddLabel(rect.node(), "Text", "", role);
-  label.style.shrinkToFit = true;
-  if (!key.empty()) TitleLinks::LocalizeLabel(label, std::move(key));
-  return label;
-}
-
-void Bind(CitySelectionState& s, platform::UiButton& button, void (CitySelectionState::*handler)()) {
-  CitySelectionState* owner = &s;
-  button.onClick.Add(s, [owner, handler] { (owner->*handler)(); });
-}
-
-kit::Button Go(platform::Node& parent, std::string name, std::string key, glm::vec2 anchor, glm::vec2 position,
-               kit::ButtonKind kind = kit::ButtonKind::kGo, glm::vec2 size = {240, 88}) {
-  kit::Button b = kit::AddButton(parent, std::move(name), {.kind = kind, .text = " ", .size = size}, anchor, position);
-  b.label->style.shrinkToFit = true;
-  TitleLinks::LocalizeLabel(*b.label, std::move(key));
-  return b;
-}
-
-// A popup on a canvas of its own (a popup is shown and hidden with its canvas).
-kit::Popup PopupOn(platform::Scene& scene, std::string name, std::string titleKey, glm::vec2 size, int sortOrder) {
-  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_" + name, sortOrder);
-  kit::Popup popup = kit::AddPopup(canvas.node(), name, {.title = " ", .size = size});
-  if (!titleKey.empty()) TitleLinks::LocalizeLabel(popup.title, std::move(titleKey));
-  canvas.node().SetActive(false);
-  return popup;
-}
-
-// A coin or gem amount: the icon and the number beside it.
-platform::UiLabel& Amount(platform::Node& parent, std::string name, kit::Icon icon, glm::vec2 anchor,
-                          glm::vec2 position) {
-  platform::UiRect& row = kit::AddRect(parent, name, anchor, position, {180, 52});
-  kit::AddIcon(row.node(), "Icon", icon, 44, kLeft, {0, 0});
-  platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kLeft, {50, 0}, {130, 48});
-  // Centred beside the icon: a number reads the same way in every language.
-  label.style.alignment = platform::UiAlign::kCenter;
-  return label;
-}
+using mapview::Amount;
+using mapview::Bind;
+using mapview::Go;
+using mapview::PopupOn;
+using mapview::RefTo;
+using mapview::Text;
 
 // --- the map and its cards ---
 

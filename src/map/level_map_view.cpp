@@ -1,4 +1,5 @@
 #include "map/level_map_view.h"
+#include "map/map_view_kit.h"
 
 #include <cmath>
 
@@ -26,24 +27,9 @@ constexpr float kBoardEnd = 420;  // ground beyond the last stop
 constexpr glm::vec2 kStopSize{96, 96};
 constexpr float kTruckScale = 0.3f;
 
-template <typename T>
-platform::Ref<T> RefTo(T& t) {
-  return platform::Ref<T>(&t);
-}
-
-void Bind(LevelSelection& s, platform::UiButton& button, void (LevelSelection::*handler)()) {
-  LevelSelection* owner = &s;
-  button.onClick.Add(s, [owner, handler] { (owner->*handler)(); });
-}
-
-platform::UiLabel& Text(platform::Node& parent, std::string name, std::string key, kit::TextRole role, glm::vec2 anchor,
-                        glm::vec2 position, glm::vec2 size, bool overPicture = false) {
-  platform::UiRect& rect = kit::AddRect(parent, name, anchor, position, size);
-  platform::UiLabel& label = kit::AddLabel(rect.node(), "Text", "", role, {}, overPicture);
-  label.style.shrinkToFit = true;
-  if (!key.empty()) TitleLinks::LocalizeLabel(label, std::move(key));
-  return label;
-}
+using mapview::Bind;
+using mapview::RefTo;
+using mapview::Text;
 
 glm::vec2 StopAt(int index) { return LevelSelection::SlotPosition(index); }
 

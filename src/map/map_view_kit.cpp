@@ -5,9 +5,9 @@
 namespace kalvette::mapview {
 
 platform::UiLabel& Text(platform::Node& parent, std::string name, std::string key, kit::TextRole role, glm::vec2 anchor,
-                        glm::vec2 position, glm::vec2 size) {
+                        glm::vec2 position, glm::vec2 size, bool overPicture) {
   platform::UiRect& rect = kit::AddRect(parent, name, anchor, position, size);
-  platform::UiLabel& label = kit::AddLabel(rect.node(), "Text", "", role);
+  platform::UiLabel& label = kit::AddLabel(rect.node(), "Text", "", role, {}, overPicture);
   label.style.shrinkToFit = true;
   if (!key.empty()) TitleLinks::LocalizeLabel(label, std::move(key));
   return label;

@@ -25,8 +25,9 @@ void Bind(Screen& s, platform::UiButton& button, void (Screen::*handler)()) {
 }
 
 // A box of text that shrinks to fit; with a key, it follows the key's text.
+// Over a picture, the text gets an outline.
 platform::UiLabel& Text(platform::Node& parent, std::string name, std::string key, kit::TextRole role, glm::vec2 anchor,
-                        glm::vec2 position, glm::vec2 size);
+                        glm::vec2 position, glm::vec2 size, bool overPicture = false);
 
 kit::Button Go(platform::Node& parent, std::string name, std::string key, glm::vec2 anchor, glm::vec2 position,
                kit::ButtonKind kind = kit::ButtonKind::kGo, glm::vec2 size = {240, 88});
