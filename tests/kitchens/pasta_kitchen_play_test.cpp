@@ -23,6 +23,7 @@
 #include "platform/scene.h"
 #include "playtest/driver.h"
 #include "shell/menu_fixture.h"
+#include "shell/offline_fixture.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/stored_guides.h"
@@ -30,24 +31,9 @@
 namespace kalvette::testing {
 namespace {
 
-class PastaPlayTest : public ::testing::Test {
+class PastaPlayTest : public OfflineGameTest {
  protected:
   static constexpr int kFirstStar = 5;  // coins; one dish pays more
-
-  void SetUp() override {
-    ResetRun();
-    playtest::DriverOptions options;
-    options.firstScene = "Boot";
-    options.now = "2027-01-07T12:00:00";
-    options.offline = true;
-    std::string error;
-    ASSERT_TRUE(driver.Start(options, &error)) << error;
-  }
-  void TearDown() override {
-    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
-    driver.Stop();
-    ResetRun();
-  }
 
   // Level 3 of the street with one customer who comes at once and orders `order`.
   void PlayLevel(const std::string& order) {
@@ -119,8 +105,6 @@ class PastaPlayTest : public ::testing::Test {
     Tap("Ingredient1_Raw0");
     driver.Wait(8);
   }
-
-  playtest::Driver driver;
 };
 
 TEST_F(PastaPlayTest, ADishMadeByTouchesIsServedAndItsCoinsCollected) {

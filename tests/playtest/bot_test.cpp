@@ -8,6 +8,7 @@
 #include "playtest/bot.h"
 #include "playtest/level_open.h"
 #include "shell/menu_fixture.h"
+#include "shell/offline_fixture.h"
 
 namespace kalvette::testing {
 namespace {
@@ -32,24 +33,7 @@ TEST(BotNames, PatternsHoldForEveryUpgradeLevel) {
     EXPECT_EQ(playtest::NameMatches(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
 }
 
-class BotTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetRun();
-    playtest::DriverOptions options;
-    options.firstScene = "Boot";
-    options.now = "2027-01-07T12:00:00";
-    options.offline = true;
-    std::string error;
-    ASSERT_TRUE(driver.Start(options, &error)) << error;
-  }
-  void TearDown() override {
-    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
-    driver.Stop();
-    ResetRun();
-  }
-  playtest::Driver driver;
-};
+class BotTest : public OfflineGameTest {};
 
 TEST_F(BotTest, WinsASimpleLevelWithEveryUpgradeAtAPersonsPace) {
   std::string error;
