@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/analytics_manager.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
@@ -24,6 +25,7 @@
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
+#include "state/player_prefs_x.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
@@ -425,6 +427,7 @@ void CitySelectionState::ShowAllLevelsCompletePopUp() {
   const int city = Global::cityID;
   if (!Global::allLevelComplete || Global::isPlayerLevelUp.Get() || !MapTables::IsStreet(city)) return;
   if (!CityProgress::AllComplete(city, false)) return;
+  ReportCityCompletedOnce(city);
   const bool allThree = CityProgress::AllComplete(city, true);
   std::string key;
   if (!Global::lastLevelPopUpShowedPerCity[city] && !allThree) {
@@ -445,6 +448,23 @@ void CitySelectionState::ShowAllLevelsCompletePopUp() {
   Global::SaveChallengeCityDetails();
   TitleLinks::PlaySFX(SoundState::SFX_GREAT_WIN);
   TitleLinks::PlaySFX(SoundState::SFX_FIREWORK);
+}
+
+// The street's one-time "completed" segment. The segment table has no entries
+// for the last two streets, so they keep their mark in a flag of their own.
+void CitySelectionState::ReportCityCompletedOnce(int city) {
+  const int entry = city <= 5 ? city + 6 : city + 18;
+  const bool inTable = entry < static_cast<int>(Global::seg_container.size());
+  const std::string ownFlag = "SegCityCompleted" + std::to_string(city + 1);
+  if (inTable ? Global::seg_container[static_cast<std::size_t>(entry)] : PlayerPrefsX::GetBool(ownFlag)) return;
+  if (inTable) {
+    Global::seg_container[static_cast<std::size_t>(entry)] = true;
+    Global::seg_temp_container[static_cast<std::size_t>(entry)] = true;
+  } else {
+    PlayerPrefsX::SetBool(ownFlag, true);
+  }
+  const int first = static_cast<int>(AnalyticsEventName::Seg_city_completed_1);
+  AnalyticsManager::SendAnalyticsEvent(static_cast<AnalyticsEventName>(first + city));
 }
 
 void CitySelectionState::DisableAllLevelComplete() {

@@ -192,6 +192,7 @@ class CitySelectionState : public MenuState {
   // --- the all-levels popup ---
   void ShowAllLevelsCompletePopUp();
   void DisableAllLevelComplete();
+  void ReportCityCompletedOnce(int city);
 
   // --- the weekly challenge ---
   void CheckChallengeTrigger();

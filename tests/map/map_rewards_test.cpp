@@ -13,7 +13,9 @@
 #include "startup/session_records.h"
 #include "state/city_arrays.h"
 #include "state/date_text.h"
+#include "state/player_prefs_x.h"
 #include "state/remote_switches.h"
+#include "state/session_state.h"
 
 namespace kalvette::testing {
 namespace {
@@ -173,6 +175,24 @@ TEST_F(MapRewards, HelpAndBalloonNoticesOpenAndCloseByTapAndBack) {
   Map().ShowComingSoon();
   driver.Wait(0.3);
   EXPECT_NE(Shown("CityNotUnlockedPopUp/Window/Content/Text/Text"), balloon) << "a street still being built says so";
+}
+
+// A street's "completed" segment is marked once; the last two streets, which
+// the segment table has no room for, keep a mark of their own.
+TEST_F(MapRewards, EachStreetReportsItsCompletionOnceTheLastTwoIncluded) {
+  Start("MainMenu");
+  driver.Wait(0.5);
+  Global::seg_container = {};
+  for (int city : {0, 6, 14, 15, 16}) Map().ReportCityCompletedOnce(city);
+  EXPECT_TRUE(Global::seg_container[6]);
+  EXPECT_TRUE(Global::seg_container[24]);
+  EXPECT_TRUE(Global::seg_container[32]);
+  EXPECT_TRUE(PlayerPrefsX::GetBool("SegCityCompleted16"));
+  EXPECT_TRUE(PlayerPrefsX::GetBool("SegCityCompleted17"));
+  Global::seg_container[6] = false;
+  Global::seg_temp_container[6] = false;
+  Map().ReportCityCompletedOnce(0);
+  EXPECT_TRUE(Global::seg_temp_container[6]) << "a cleared mark is set again";
 }
 
 }  // namespace
