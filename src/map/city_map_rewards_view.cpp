@@ -61,11 +61,13 @@ void AddRewardPopups(platform::Scene& scene, CitySelectionState& s) {
 void AddDailyBonusControls(platform::Node& row, CitySelectionState& s) {
   StatScreen& st = s.stats;
   st.dailyBonusRow = RefTo(row);
-  kit::Button claim = Go(row, "DailyBonusClaimButton", "mapClaim", kRight, {0, 0}, kit::ButtonKind::kGo, {124, 54});
+  kit::Button claim =
+      Go(row, "DailyBonusClaimButton", "mapClaim", kit::at::kBottomRight, {0, 0}, kit::ButtonKind::kGo, {196, 56});
+  claim.label->style.minSize = 14;
   Bind(s, claim.button, &CitySelectionState::OnClickDailyBonusClaimButton);
   claim.node.SetActive(false);
   st.dailyBonusClaimButton = RefTo(claim.node);
-  kit::ProgressBar bar = kit::AddProgressBar(row, "DailyBonusTimerBar", kit::at::kBottomRight, {0, 10}, {170, 40});
+  kit::ProgressBar bar = kit::AddProgressBar(row, "DailyBonusTimerBar", kit::at::kBottomRight, {0, 10}, {196, 40});
   bar.label.text = "";
   st.dailyBonusTimerProgressBarBG = RefTo(bar.node);
   st.dailyBonusTimerProgressBar = RefTo(bar.fill);

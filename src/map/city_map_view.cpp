@@ -211,8 +211,9 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   // The daily bonus: its name on one line, the amount and the claim button or countdown on the next.
   platform::UiRect& bonus = kit::AddRect(page, "DailyBonus", kTopRight, {-20, -158}, {380, 100});
   platform::UiLabel& bonusLabel =
-      Text(bonus.node(), "Label", "mapStatDailyBonus", kit::TextRole::kBody, kTopLeft, {56, 0}, {300, 44});
+      Text(bonus.node(), "Label", "mapStatDailyBonus", kit::TextRole::kBody, kTopLeft, {56, 0}, {126, 44});
   bonusLabel.style.alignment = platform::UiAlign::kLeft;
+  bonusLabel.style.minSize = 14;  // beside the claim button
   st.dailyBonusText = RefTo(Amount(bonus.node(), "Amount", kit::Icon::kCoin, kBottomLeft, {0, 4}));
   AddDailyBonusControls(bonus.node(), s);
 
