@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/mission_system_manager.h"
 #include "missions/new_mission_manager.h"
+#include "platform/scene.h"
+#include "save/upload_dialog.h"
 #include "startup/upgrade_manager.h"
+#include "state/player_prefs_x.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "upgrades/upgrade_fixture.h"
 
@@ -86,6 +91,20 @@ TEST_F(PastaMissionPurchaseTest, EveryUpgradeMissionCompletesAtItsPurchaseAndNot
     Buy(step.card);
     Check(step.expect, step.card);
   }
+}
+
+TEST_F(PastaMissionPurchaseTest, TheSaveUploadsFreeCoinsCompleteTheFreeCoinsMission) {
+  const NewMissionManager::MissionUI& free = *NewMissionManager::Find(0, 2);
+  MissionSystemManager::CheckMissions();
+  EXPECT_FALSE(free.isUnlocked);
+  EXPECT_EQ(free.currentProgress, 0);
+  GamePlayerDataUI& dialog = BuildUploadDialog(*platform::SceneManager::ActiveScene());
+  auto& button = dialog.node().AddComponent<GameDataUp>();
+  button.FullMask = &dialog;
+  button.OnClickUpData();
+  EXPECT_TRUE(free.isUnlocked);
+  EXPECT_TRUE(PlayerPrefsX::GetBool("MissionIsUnlocked13"));
+  EXPECT_TRUE(Global::showOnBoardingForMissions.Get());
 }
 
 }  // namespace
