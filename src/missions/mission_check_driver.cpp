@@ -69,7 +69,8 @@ void NewMissionManager::UnlockCity2Mission(int city, int index) {
 
 void NewMissionManager::UnlockCity1Mission(int city, int index, bool hint) {
   UnlockCity2Mission(city, index);
-  if (Find(city, index)) Global::showOnBoardingForMissions.Set(hint);
+  // Only raised here: the lesson that it starts lowers it.
+  if (hint && Find(city, index)) Global::showOnBoardingForMissions.Set(true);
 }
 
 void NewMissionManager::ReportMissionCleared(int number, std::string_view title) {

@@ -48,6 +48,7 @@ Records ReadCity(const Json& document, int city, Records old) {
     const Json& row = (*rows)[i];
     auto& m = old[i];
     m.MissionID = static_cast<Mission>(i);
+    m.cheatValue = kCheatTarget;
     if (!row.is_object()) continue;
     m.name = Field<std::string>(row, "mission_title", "");
     m.title = m.name;
@@ -55,7 +56,6 @@ Records ReadCity(const Json& document, int city, Records old) {
     m.targetProgress = Field<int>(row, "mission_value", 0);
     m.xp = Field<int>(row, "mission_xp", 0);
     m.coins = Field<int>(row, "mission_coins", 0);
-    m.cheatValue = kCheatTarget;
   }
   return old;
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
 #include "kitchen/play_reporter.h"
@@ -71,34 +73,37 @@ class PastaMissionPlayTest : public ::testing::Test {
     driver.Wait(3.3);
     ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy());
   }
+  // The level's one customer, once at the counter.
   platform::Node* Customer() {
-    for (int frame = 0; frame < 6 * 60; ++frame) {
+    const auto atCounter = [] {
       for (const auto& c : CustomerHandler::instance()->Customers) {
-        auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
-        if (c->ActiveSelf() && move && !move->isComing && !move->isGoing) return c.Get();
+        const auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
+        if (move && c->ActiveSelf() && !move->isComing && !move->isGoing) return c.Get();
       }
-      driver.Frames(1);
-    }
-    return nullptr;
+      return static_cast<platform::Node*>(nullptr);
+    };
+    for (double waited = 0; waited < 6 && !atCounter(); waited += 0.5) driver.Wait(0.5);
+    return atCounter();
   }
   void Tap(const std::string& node) {
     std::string error;
     ASSERT_TRUE(driver.Tap(node, &error)) << error;
     driver.Wait(0.3);
   }
-  // A held item rides above the finger, so the finger stops that far below the target.
+  // The held item rides above the finger: the finger lets go that far below the target.
   void Drag(const std::string& from, const std::string& to) {
     std::string error;
-    auto start = driver.Centre(from, &error);
-    auto end = driver.Centre(to, &error);
+    const auto start = driver.Centre(from, &error);
+    const auto end = driver.Centre(to, &error);
     ASSERT_TRUE(start && end) << error;
-    const glm::vec2 target = *end + glm::vec2{0, Kitchen().offsetY};
+    const glm::vec2 lifted = *end + glm::vec2{0, Kitchen().offsetY};
     driver.TouchAt(*start, true);
-    for (int i = 1; i <= 12; ++i) {
-      platform::Input::FeedPointerMove(*start + (target - *start) * (static_cast<float>(i) / 12));
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+      platform::Input::FeedPointerMove(glm::mix(*start, lifted, static_cast<float>(i) / kSteps));
       driver.Frames(1);
     }
-    driver.TouchAt(target, false);
+    driver.TouchAt(lifted, false);
     driver.Wait(0.3);
   }
   // What the kitchen reports when an item of this kind reaches a customer.
