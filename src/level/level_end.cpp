@@ -137,7 +137,7 @@ void GameManager::CollectLeftoverPiles(bool withSound, bool refreshTicket) {
 
 platform::Routine GameManager::EnableResultScreen() {
   co_await platform::Seconds(kBeforeSettlement);
-  // TODO(missions): the empty-grill mission of the sandwich street.
+  MissionSystemManager::CheckLevelEnd();
   CollectLeftoverPiles(true, false);
   if (Kitchen* kitchen = Kitchen::Current()) kitchen->DisableAllParticles();
   if (currentEarnLabel) PresentText(*currentEarnLabel, std::to_string(coinsCollected));

@@ -1,6 +1,7 @@
 #include "missions/mission_system_manager.h"
 
 #include "missions/new_mission_manager.h"
+#include "missions/shared_checks.h"
 #include "missions/timed_checks.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
@@ -42,6 +43,11 @@ void MissionSystemManager::CheckFreeCoinsEarnedFromStore() {
   }
   // Stored now like every other change, so that a quit cannot lose the completion.
   NewMissionManager::SaveMissions(kPasta, kFreeCoinsMission);
+}
+
+void MissionSystemManager::CheckLevelEnd() { SharedChecks::AtLevelEnd(Global::cityID); }
+void MissionSystemManager::CheckLevelResult(int stars) {
+  SharedChecks::AtLevelResult(Global::cityID, Global::levelNumber, stars);
 }
 
 void MissionSystemManager::ChecknoOfCoffeeServedIn3Seconds() { TimedChecks::Run("ChecknoOfCoffeeServedIn3Seconds"); }

@@ -31,6 +31,11 @@ class MissionSystemManager {
   // upload's one-time coins): the pasta street's free-coins mission.
   static void CheckFreeCoinsEarnedFromStore();
 
+  // A level ended, before its result screen opens; then its result is shown
+  // with the stars it earned: the missions about how the whole level went.
+  static void CheckLevelEnd();
+  static void CheckLevelResult(int stars);
+
   // The burst checks the kitchens schedule when a window closes.
   static void ChecknoOfCoffeeServedIn3Seconds();
   static void ChecknoOfCoffeeServedIn5Seconds();
