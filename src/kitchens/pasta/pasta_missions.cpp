@@ -38,30 +38,25 @@ const Row* At(const std::vector<Row>* rows, int row) {
   return rows && row < static_cast<int>(rows->size()) ? &(*rows)[static_cast<std::size_t>(row)] : nullptr;
 }
 
-std::function<int()> ApplianceLevel(int row) {
-  return [row] {
-    const auto* r = At(Appliances(), row);
+// A row's upgrade level, and its top level as a mission's own target.
+template <typename Rows>
+std::function<int()> LevelOf(Rows rows, int row) {
+  return [rows, row] {
+    const auto* r = At(rows(), row);
     return r ? r->upgradeLevel : 0;
   };
 }
-std::function<int()> ProductLevel(int row) {
-  return [row] {
-    const auto* r = At(Products(), row);
-    return r ? r->upgradeLevel : 0;
-  };
-}
-std::function<std::optional<int>()> ApplianceTop(int row) {
-  return [row]() -> std::optional<int> {
-    const auto* r = At(Appliances(), row);
+template <typename Rows>
+std::function<std::optional<int>()> TopOf(Rows rows, int row) {
+  return [rows, row]() -> std::optional<int> {
+    const auto* r = At(rows(), row);
     return r ? std::optional<int>(r->maxUpgradeLevel) : std::nullopt;
   };
 }
-std::function<std::optional<int>()> ProductTop(int row) {
-  return [row]() -> std::optional<int> {
-    const auto* r = At(Products(), row);
-    return r ? std::optional<int>(r->maxUpgradeLevel) : std::nullopt;
-  };
-}
+std::function<int()> ApplianceLevel(int row) { return LevelOf(Appliances, row); }
+std::function<int()> ProductLevel(int row) { return LevelOf(Products, row); }
+std::function<std::optional<int>()> ApplianceTop(int row) { return TopOf(Appliances, row); }
+std::function<std::optional<int>()> ProductTop(int row) { return TopOf(Products, row); }
 
 template <typename K>
 std::function<int()> Count(const Stored<K>& counter) {
