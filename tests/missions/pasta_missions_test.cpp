@@ -82,6 +82,11 @@ TEST_F(PastaMissionPurchaseTest, EveryUpgradeMissionCompletesAtItsPurchaseAndNot
     Check(step.expect, step.card);
   }
 
+  // The goals screen shows the street's own texts, with the target in them.
+  EXPECT_EQ(NewMissionManager::Find(0, 13)->title, "Red or White Plates");
+  EXPECT_EQ(NewMissionManager::Find(0, 15)->description, "Upgrade each of the 7 appliances at least once.");
+  EXPECT_EQ(NewMissionManager::Find(0, 13)->name, "More Plates") << "reports and saves keep the document's name";
+
   Tap("UpgradeTab1");
   const Step products[] = {
       {"UpgCard_P0", {9, false, 1}},  {"UpgCard_P0", {9, true, 2}},  {"UpgCard_P1", {11, false, 1, 3}},
