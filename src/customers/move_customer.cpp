@@ -8,6 +8,7 @@
 #include "customers/customer_street.h"
 #include "level/boost_ui_handler.h"
 #include "level/coin_value.h"
+#include "missions/mission_system_manager.h"
 #include "platform/random.h"
 #include "platform/tween_move_towards.h"
 #include "platform/world.h"
@@ -234,7 +235,7 @@ void MoveCustomer::CountWomanServed() {
   if (traits && traits->isWoman) {
     isWomenServedCheckOnce = true;
     ++Global::noOfWomenServedInALevelBreakFast;
-    // TODO(missions): the missions look at the count.
+    MissionSystemManager::CheckMissions();
   } else {
     Global::noOfWomenServedInALevelBreakFast = 0;
   }

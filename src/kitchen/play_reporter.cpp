@@ -4,6 +4,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "kitchen/kitchen.h"
+#include "missions/mission_system_manager.h"
 #include "quests/custom_achievements_manager.h"
 #include "quests/custom_quest_manager.h"
 #include "quests/gp_achievement_manager.h"
@@ -72,6 +73,8 @@ void PlayReporter::Missions(const ServeReport& r) {
     for (const ServeWindow& w : r.kind->windows) Open(w);
   if (r.what == What::kCustomerDone && r.leaves && profile)
     for (const ServeWindow& w : profile->leaveWindows) Open(w);
+  // The counters were raised in the stage before.
+  MissionSystemManager::CheckMissions();
 }
 
 void PlayReporter::Open(const ServeWindow& window) {

@@ -24,6 +24,7 @@ namespace kalvette {
 
 class Kitchen;
 struct StreetCards;
+struct StreetMissions;
 
 // One item that a street unlocks by level number.
 struct UnlockRow {
@@ -80,6 +81,8 @@ class Street {
   // The cards of the kitchen upgrade screen and the street's automatic-cooker
   // offer; none for a street whose screen is not built yet.
   virtual const StreetCards* Cards() const { return nullptr; }
+  // The street's mission table; none for a street whose missions are not built yet.
+  virtual const StreetMissions* Missions() const { return nullptr; }
 
   // Children a customer character has before its order icons.
   virtual int CustomerDefaultChildCount() const { return 8; }

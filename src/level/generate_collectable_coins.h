@@ -51,7 +51,6 @@ class GenerateCollectableCoins : public platform::Component {
   void GenerateTickets(int size, glm::vec3 start, glm::vec3 target) { Spawn(RewardIcon::kTicket, size, start, target); }
   // An icon that carries its reward: `credit` runs once, now, when the icon is made (not at all for size 0).
   // TODO(quests): the achievement and daily-quest rewards call this with their grants.
-  // TODO(missions): the mission rewards likewise.
   platform::Node* Spawn(RewardIcon kind, int size, glm::vec3 start, glm::vec3 target,
                         const std::function<void()>& credit = {});
 

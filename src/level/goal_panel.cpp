@@ -9,6 +9,7 @@
 #include "kitchen/kitchen.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
+#include "missions/mission_system_manager.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "platform/ui_button.h"
@@ -94,7 +95,7 @@ GoalLines GoalLinesFor(int oneStarTarget, int city) {
 void InGameState::Start() {
   SetEnabled(true);
   SetShown(bgOverlay, true);
-  // TODO(missions): this session's level missions are counted from here.
+  MissionSystemManager::missionRelatedToLevelsInPerInGameSession = true;
   LevelData::ReadFromFile();
   WriteGoalLines();
   try {

@@ -13,6 +13,7 @@
 #include "level/level_end.h"
 #include "level/level_result_state.h"
 #include "level/player_experience.h"
+#include "missions/mission_system_manager.h"
 #include "platform/scene.h"
 #include "platform/ui_button.h"
 #include "shell/main_menu_state.h"
@@ -101,7 +102,7 @@ void GameManager::ShowResultSreen(int customersWent) {
   // dessert order is taken away.
   (void)customersWent;
   if (!ServerDataHandler::OpenDemoLevel()) canGoInside = false;
-  // TODO(missions): the pizza street's missions are checked here.
+  MissionSystemManager::CheckMissions();
   if (TicketMode()) {
     StartRoutine(EnableChallangeResultScreen());
   } else if (ServerDataHandler::OpenDemoLevel()) {
@@ -136,7 +137,7 @@ void GameManager::CollectLeftoverPiles(bool withSound, bool refreshTicket) {
 
 platform::Routine GameManager::EnableResultScreen() {
   co_await platform::Seconds(kBeforeSettlement);
-  // TODO(missions): the empty-grill mission of the sandwich street.
+  MissionSystemManager::CheckLevelEnd();
   CollectLeftoverPiles(true, false);
   if (Kitchen* kitchen = Kitchen::Current()) kitchen->DisableAllParticles();
   if (currentEarnLabel) PresentText(*currentEarnLabel, std::to_string(coinsCollected));

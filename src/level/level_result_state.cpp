@@ -146,6 +146,7 @@ void LevelResultState::OnEnter() {
     WonBranch();
   }
   ResultReports::EveryResultCounters(Global::cityID, countersOpen);
+  MissionSystemManager::CheckLevelResult(starAchieved);
   Global::SaveCityDetails();
   Global::SaveChallengeCityDetails();
   // TODO(quests): the daily-quest reports and the achievements pass of a finished level.

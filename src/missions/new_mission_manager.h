@@ -5,7 +5,10 @@
 // MissionSystemManager.
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 namespace kalvette {
 
@@ -20,15 +23,68 @@ class NewMissionManager {
     int currentProgress = 0;
     int cheatValue = 0;
     int targetProgress = 0;
-    std::string title;
-    std::string description;
+    std::string title;        // shown, in the chosen language
+    std::string description;  // shown, in the chosen language
     int xp = 0;
     int coins = 0;
+    // The balance document's title: the clearing report and the save
+    // document name the mission by it, whatever the language.
+    std::string name;
   };
 
+  // Where the reward icons start when the lesson makes the player claim.
+  struct StartMissionPosition_1 {
+    glm::vec3 coin{};
+    glm::vec3 xp{};
+  };
+
+  static constexpr int kCities = 17;
+  static constexpr int kMaxMissions = 24;
+  // The pasta street's missions 21 to 24 would be stored under the names of
+  // the fish-and-chips street's first four, so its list stops at 20.
+  static constexpr int kMaxPastaMissions = 20;
+
   // One entry per city 0..16, filled when the balance document is read.
-  // TODO(missions): nothing fills it yet.
   static inline std::vector<std::vector<MissionUI>> _newMissionLIst;
+
+  // Set by the screen that shows the claim: where its icons fly to, and
+  // where they start during the lesson.
+  static inline glm::vec3 coinTargetPos{};
+  static inline glm::vec3 xpTragetPos{};
+  static inline std::vector<StartMissionPosition_1> startMissionPosition;
+  // Set by every claim that was not refused for a level-up; the goals screen clears it.
+  static inline bool claimMissionRewardClicked = false;
+
+  // The document key of a city's missions ("Missions", "Pizza_Missions", ...).
+  static std::string MissionDataKey(int city);
+
+  // Builds every city's records from the document, then loads their state.
+  // A document that is not JSON changes nothing.
+  static void ParsingJsonMissionData(const std::string& document);
+  static void LoadMission(int city);
+  static void LoadAllmission();
+  static void SaveMissions(int city, int index);
+  static void ResetMissions();
+  // Only while the city is the one being played.
+  static void ResetMissionsOfCity(int city);
+  // The player kept the device's copy: the current city's flags are read again.
+  static void SetDataForMissionsOnSelectingDeviceData();
+
+  // The record, or none when the city has no such mission.
+  static MissionUI* Find(int city, int index);
+
+  // Completion: done, progress at the target, the clearing report.
+  static void UnlockCity2Mission(int city, int index);
+  // Completion that also lets the lesson lead the player to the missions.
+  static void UnlockCity1Mission(int city, int index, bool hint);
+  static void ReportMissionCleared(int number, std::string_view title);
+
+  // Runs the conditions of the city's open missions.
+  static void CheckMission(int city);
+
+  // The shown texts in the chosen language; a mission without its own text
+  // shows the document's.
+  static void LocalizeTexts(int city);
 };
 
 }  // namespace kalvette

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "missions/new_mission_manager.h"
 #include "save/save_records.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
@@ -163,6 +164,44 @@ SaveField ExteriorList(int city) {
   return field;
 }
 
+bool IsMissionEntry(const Json& v) {
+  if (!v.is_object()) return false;
+  for (const char* flag : {"isUnlocked", "isClaimed"}) {
+    auto it = v.find(flag);
+    if (it != v.end() && !it->is_boolean()) return false;
+  }
+  return true;
+}
+
+// The street's missions, one entry each, as the mission records hold them.
+// A street whose missions are not read keeps the entries of the last copy.
+SaveField MissionList(int city) {
+  SaveField field;
+  field.name = "cityMissions";
+  field.save = [city](const Json& held) {
+    const auto& all = NewMissionManager::_newMissionLIst;
+    if (city >= static_cast<int>(all.size()) || all[static_cast<std::size_t>(city)].empty())
+      return held.is_array() ? held : Json::array();
+    Json out = Json::array();
+    for (const auto& m : all[static_cast<std::size_t>(city)])
+      out.push_back(Json{{"name", m.name}, {"isUnlocked", m.isUnlocked}, {"isClaimed", m.isClaimed}});
+    return out;
+  };
+  field.fits = ArrayOf(IsMissionEntry);
+  field.apply = [city](const Json& entries) {
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+      NewMissionManager::MissionUI* m = NewMissionManager::Find(city, i);
+      if (!m) continue;
+      const Json& entry = entries[static_cast<std::size_t>(i)];
+      m->isUnlocked = entry.value("isUnlocked", m->isUnlocked);
+      m->isClaimed = entry.value("isClaimed", m->isClaimed);
+      if (m->isUnlocked || m->isClaimed) m->currentProgress = m->targetProgress;
+      NewMissionManager::SaveMissions(city, i);
+    }
+  };
+  return field;
+}
+
 template <typename T>
 SaveField CityEntry(std::string_view name, Global::CityArray<T>& live, int city, void (*store)()) {
   const auto c = static_cast<std::size_t>(city);
@@ -187,7 +226,7 @@ Record Build(int city) {
       KitchenList("ingredients", KitchenUpgradeKind::kIngredient, city),
       KitchenList("products", KitchenUpgradeKind::kProduct, city),
       KitchenList("appliances", KitchenUpgradeKind::kAppliance, city),
-      Kept("cityMissions", Json::array(), ArrayOf([](const Json& v) { return v.is_object(); })),
+      MissionList(city),
       ExteriorList(city),
   };
   if (city >= kFirstLateCity) {

@@ -4,6 +4,7 @@
 #include "channel/account_server.h"
 #include "channel/channel_keys.h"
 #include "channel/http_msg.h"
+#include "missions/mission_system_manager.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -166,7 +167,10 @@ void CloudDataManager::Decide(std::string document, std::function<void()> then) 
     case save::Verdict::kWalletsDeviceRicher: {
       platform::Ref<CloudDataManager> self(this);
       save::OpenSyncPopup(copy->Player(), [self, received = *copy, then](bool takeServer) {
-        if (takeServer) received.Apply();
+        if (takeServer)
+          received.Apply();
+        else
+          MissionSystemManager::SetDataForMissionsOnSelectingDeviceData();
         GooglePlayServices::isLoadCalled = true;
         if (self) self->SaveAllDataToCloud();
         if (then) then();

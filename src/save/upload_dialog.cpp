@@ -1,6 +1,7 @@
 #include "save/upload_dialog.h"
 
 #include "channel/channel_keys.h"
+#include "missions/mission_system_manager.h"
 #include "platform/log.h"
 #include "platform/world.h"
 #include "save/cloud_data_manager.h"
@@ -58,6 +59,7 @@ void GameDataUp::OnClickUpData() {
   if (!kFreeJinBi.Exists()) {
     kFreeJinBi.Set(1);
     Global::isEarnedFromStoreFreeSection.Set(true);
+    MissionSystemManager::CheckFreeCoinsEarnedFromStore();
   }
   if (FullMask) {
     if (!FullMask->node().ActiveSelf()) FullMask->node().SetActive(true);

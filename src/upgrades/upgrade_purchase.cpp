@@ -6,6 +6,7 @@
 #include "channel/plugin_halvorn.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "missions/mission_system_manager.h"
 #include "save/cloud_data_manager.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
@@ -117,6 +118,7 @@ Spend BuyCardLevel(const UpgradeCard& card, int city) {
   Charge(price->coins, price->gems);
   PayXp(price->xp);
   if (!UpgradeManager::BuyKitchenUpgrade(card.kind, city, card.row)) return Spend::kRefused;
+  MissionSystemManager::CheckMissions();
   Save();
   CountUpgrade();
   if (appliance) Global::isUpgradeScreenOnBoardingDone.Set(true);

@@ -7,10 +7,13 @@
 #include "channel/channel_fixture.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "missions/mission_system_manager.h"
+#include "missions/new_mission_manager.h"
 #include "save/pending_feature_values.h"
 #include "save/save_fields.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
+#include "state/player_prefs_x.h"
 #include "state/stored_cookers.h"
 #include "state/stored_events.h"
 
@@ -64,6 +67,48 @@ inline void ExpectProgress() {
   EXPECT_TRUE(Global::isAutoCookerPurchased.Get());
   EXPECT_EQ(Global::QuilloEventLikesCollected.Get(), 77);
   EXPECT_TRUE(save::pending::IsStarterPackShown.Get());
+}
+
+// Two streets' missions, as the balance document lists them.
+inline void ReadMissions() {
+  Json document;
+  for (const char* key : {"Missions", "Pizza_Missions"}) {
+    Json rows = Json::array();
+    for (int n = 1; n <= 3; ++n)
+      rows.push_back({{"mission_title", std::string(key) + std::to_string(n)},
+                      {"mission_value", 5 * n},
+                      {"mission_xp", n},
+                      {"mission_coins", 10 * n}});
+    document[key] = rows;
+  }
+  MissionSystemManager::ParseMissionData(document.dump());
+}
+
+// A claimed pasta mission, a pizza mission waiting for its claim, and an open one.
+inline void PlaySomeMissions() {
+  const auto finish = [](int city, int index, bool claimed) {
+    NewMissionManager::MissionUI& m = *NewMissionManager::Find(city, index);
+    m.isUnlocked = true;
+    m.isClaimed = claimed;
+    m.currentProgress = m.targetProgress;
+    NewMissionManager::SaveMissions(city, index);
+  };
+  finish(0, 1, true);
+  finish(1, 0, false);
+}
+
+inline void ExpectMissions() {
+  const NewMissionManager::MissionUI& claimed = *NewMissionManager::Find(0, 1);
+  EXPECT_TRUE(claimed.isUnlocked && claimed.isClaimed);
+  EXPECT_EQ(claimed.currentProgress, claimed.targetProgress);
+  const NewMissionManager::MissionUI& waiting = *NewMissionManager::Find(1, 0);
+  EXPECT_TRUE(waiting.isUnlocked);
+  EXPECT_FALSE(waiting.isClaimed);
+  EXPECT_FALSE(NewMissionManager::Find(0, 0)->isUnlocked);
+  // And the store holds them under their usual names.
+  EXPECT_TRUE(PlayerPrefsX::GetBool("MissionIsClaimed12"));
+  EXPECT_TRUE(PlayerPrefsX::GetBool("MissionIsUnlocked21"));
+  EXPECT_FALSE(PlayerPrefsX::GetBool("MissionIsClaimed21"));
 }
 
 }  // namespace kalvette::testing

@@ -91,7 +91,7 @@ TEST_F(SaveSyncTest, OnlyThePositiveAnswerCountsAsAnUpload) {
   LogIn("78");
   const int before = ChannelKeys::saveMyDataToCloud.Get();
   for (sandbox::Fault refusal : {sandbox::Fault{.body = R"({"success":false,"code":"101","msg":"refused","data":null})",
-                                                .contentType = "application/json"},
+                                .contentType = "application/json"},
                                  sandbox::Fault{.status = 500}}) {
     server->Faults().Set("/api/account/add/", refusal);
     SaveAndSettle();
@@ -115,8 +115,10 @@ TEST_F(SaveSyncTest, OverlappingUploadsLeaveTheNewestOnTheServer) {
 
 TEST_F(SaveSyncTest, AnEmptyProfileOnTheSameAccountGetsEverythingBack) {
   UpgradeManager::ParseUpgradeData(kalvette_test::Document().dump());
+  ReadMissions();
   LogIn("80");
   PlaySomeProgress();
+  PlaySomeMissions();
   UpgradeManager::Exterior(0, 0)->upgradeLevel = 2;
   UpgradeManager::SaveSingleObject(0, 0);
   // What the levels played so far unlocked on this device.
@@ -134,12 +136,16 @@ TEST_F(SaveSyncTest, AnEmptyProfileOnTheSameAccountGetsEverythingBack) {
 
   FreshDevice();
   UpgradeManager::ParseUpgradeData(kalvette_test::Document().dump());
+  ReadMissions();
   ASSERT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 0);
+  ASSERT_FALSE(NewMissionManager::Find(0, 1)->isUnlocked);
   LogIn("80");
   ExpectProgress();
+  ExpectMissions();
   EXPECT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 2);
   EXPECT_EQ(unlocks(), played);
   EXPECT_GT(Global::totalNumberOfItemsUnlocked.Get(), 0);
+  NewMissionManager::_newMissionLIst.clear();
 }
 
 TEST_F(SaveSyncTest, AStaleOrUnreadableLocalCopyNeverWins) {

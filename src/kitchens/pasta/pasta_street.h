@@ -17,6 +17,7 @@ class PastaStreet : public Street {
   const ServeProfile& Serves() const override;
   std::shared_ptr<const PlateRules> Plates() const override;
   const StreetCards* Cards() const override;
+  const StreetMissions* Missions() const override;
 };
 
 }  // namespace kalvette

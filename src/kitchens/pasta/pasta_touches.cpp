@@ -8,6 +8,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchen/street.h"
 #include "kitchens/pasta/kitchen_manager.h"
+#include "missions/mission_system_manager.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "state/level_counters.h"
@@ -211,7 +212,7 @@ DropTarget KitchenManager::PlateTarget() {
             PutSelectedToTarget(plate);
             if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = AnyPlateHoldsDish(false);
             Global::isPastasInAllPlates = AnyPlateHoldsDish(true);
-            // TODO(missions): the street's missions are checked.
+            MissionSystemManager::CheckMissions();
             return DropResult::stays;
           },
       .arrive =

@@ -1,0 +1,119 @@
+// Claiming a mission's reward. The claim and the payment are one step: the
+// wallet, the experience and the claimed flag change together, in the same
+// frame, so a scene change or a quit right after the tap can neither lose the
+// reward nor pay it twice. The flying icons only show what was paid.
+
+#include <string>
+
+#include "analytics/analytics_manager.h"
+#include "channel/channel_statistics.h"
+#include "channel/plugin_halvorn.h"
+#include "level/game_manager.h"
+#include "level/generate_collectable_coins.h"
+#include "level/player_experience.h"
+#include "map/city_selection_state.h"
+#include "missions/mission_system_manager.h"
+#include "missions/new_mission_manager.h"
+#include "platform/scene.h"
+#include "quests/gp_achievement_manager.h"
+#include "save/cloud_data_manager.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_system_link_sound.h"
+#include "state/run_context.h"
+#include "state/stored_counters.h"
+#include "state/stored_ftue.h"
+#include "state/stored_guides.h"
+#include "state/stored_progress.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette {
+namespace {
+
+using MissionUI = NewMissionManager::MissionUI;
+
+constexpr int kClaimLessonStep = 68;  // the lesson's "tap here to claim" on the missions tab
+constexpr int kIconsPerReward = 2;
+// Platform achievements about coins from missions and tasks.
+constexpr int kCoinAchievements[] = {16, 27, 53};
+
+bool LevelUpShowing() {
+  if (!Global::isPlayerLevelUp.Get()) return false;
+  MainMenuState* menu = MainMenuState::instance();
+  return menu && menu->playerLevelUpScreen && menu->playerLevelUpScreen->ActiveInHierarchy();
+}
+
+void Pay(const MissionUI& m) {
+  Global::totalCoinsCollectedByCompletingTask.Add(m.coins);
+  GameManager::SetTC(GameManager::TC() + m.coins);
+  Global::totalXPEarned.Add(m.xp);
+  PlayerExperience::SetPX(PlayerExperience::PX() + m.xp);
+  PlayerExperience::CalculatePlayerExperience();
+}
+
+void ShowIcons(glm::vec3 coinStart, glm::vec3 xpStart) {
+  if (OnBoarding* lesson = OnBoarding::Instance(); lesson && lesson->onBoardingPlaying &&
+                                                   lesson->currentBoardingID == kClaimLessonStep &&
+                                                   !NewMissionManager::startMissionPosition.empty()) {
+    coinStart = NewMissionManager::startMissionPosition.front().coin;
+    xpStart = NewMissionManager::startMissionPosition.front().xp;
+  }
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  if (!icons) return;
+  icons->Spawn(RewardIcon::kCoin, kIconsPerReward, coinStart, NewMissionManager::coinTargetPos);
+  icons->Spawn(RewardIcon::kXp, kIconsPerReward, xpStart, NewMissionManager::xpTragetPos);
+}
+
+// Played in a street's own scene ("City3"), that street was the last one played.
+void RememberStreet() {
+  platform::Scene* scene = platform::SceneManager::ActiveScene();
+  if (!scene) return;
+  const std::string& name = scene->name;
+  const auto at = name.find("City");
+  if (at == std::string::npos) return;
+  const std::string number = name.substr(0, at) + name.substr(at + 4);
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return;
+  CitySelectionState::LastPlayedCityID.Set(std::stoi(number) - 1);
+}
+
+void ReportClaim(int index, const MissionUI& m) {
+  if (PluginHalvorn* channel = PluginHalvorn::Instance())
+    channel->Data_UseItem(m.coins, ChannelStatistics::Numbered(ChannelStatistics::kMissionCoins, index));
+}
+
+}  // namespace
+
+bool MissionSystemManager::ClaimMissionReward(int missionIndex) {
+  return ClaimMissionReward(missionIndex, NewMissionManager::coinTargetPos, NewMissionManager::xpTragetPos);
+}
+
+bool MissionSystemManager::ClaimMissionReward(int missionIndex, glm::vec3 coinStart, glm::vec3 xpStart) {
+  if (LevelUpShowing()) {
+    SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return false;
+  }
+  NewMissionManager::claimMissionRewardClicked = true;
+  const int city = Global::cityID;
+  MissionUI* m = NewMissionManager::Find(city, missionIndex);
+  // Only a done mission pays, and only once.
+  if (!m || !m->isUnlocked || m->isClaimed) {
+    SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return false;
+  }
+  if (city == 0 && !Global::IsFTUENonLinear_MissionFTUE.Get()) {
+    Global::IsFTUENonLinear_MissionFTUE.Set(true);
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_nonLinear_mission);
+  }
+  m->isClaimed = true;
+  Pay(*m);
+  NewMissionManager::SaveMissions(city, missionIndex);
+  ShowIcons(coinStart, xpStart);
+  RememberStreet();
+  SoundLink::PlaySFX(SoundState::SFX_REWARD_CLAIM);
+  if (!Global::isMissionOnBoardingDone.Get()) Global::isMissionOnBoardingDone.Set(true);
+  ReportClaim(missionIndex, *m);
+  for (int achievement : kCoinAchievements) GPAchievementManager::CheckGPAchievement(achievement);
+  if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
+  return true;
+}
+
+}  // namespace kalvette

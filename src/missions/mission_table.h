@@ -1,0 +1,32 @@
+#pragma once
+// A street's missions as a table: which counter, condition or upgrade level
+// each mission looks at and the rule that moves it. The street's descriptor
+// gives its table (Street::Missions); the check driver runs the rows of the
+// open missions of the street being played. A mission may have several rows,
+// run in order in the same pass; a mission without a row is completed
+// elsewhere (a timed serve check, the store) or not at all.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "missions/goal_rule.h"
+
+namespace kalvette {
+
+struct MissionCase {
+  int mission = 0;  // the mission's number, from 1
+  GoalRule rule;
+  std::function<int()> value;  // the count, or a condition as 1 or 0
+  // A target the row sets before its rule, in memory only (the stored state
+  // holds no target); none keeps the document's.
+  std::function<std::optional<int>()> target;
+};
+
+struct StreetMissions {
+  // Every completion also lets the lesson lead the player to the missions.
+  bool withHint = false;
+  std::vector<MissionCase> cases;
+};
+
+}  // namespace kalvette

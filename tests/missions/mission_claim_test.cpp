@@ -1,0 +1,49 @@
+// A claim on the menu's goals screen, followed at once by leaving the screen
+// or by closing the game: the reward is in the wallet exactly once.
+
+#include <gtest/gtest.h>
+
+#include "missions/mission_system_manager.h"
+#include "missions/new_mission_manager.h"
+#include "platform/scene.h"
+#include "state/stored_street_counters.h"
+#include "upgrades/upgrade_fixture.h"
+
+namespace kalvette::testing {
+namespace {
+
+class MissionClaimTest : public UpgradeTest {
+ protected:
+  // Pasta mission 1 or 2 done by serving its number of dishes.
+  int Finish(int index) {
+    const Stored<ScrambledB>& served = index == 0 ? Global::totalNoOfRedPastaServed : Global::totalNoOfWhitePastaServed;
+    served.Set(NewMissionManager::Find(0, index)->targetProgress);
+    MissionSystemManager::CheckMissions();
+    EXPECT_TRUE(NewMissionManager::Find(0, index)->isUnlocked);
+    return NewMissionManager::Find(0, index)->coins;
+  }
+};
+
+TEST_F(MissionClaimTest, AClaimRightBeforeLeavingOrQuittingIsPaidOnce) {
+  Wallet(100, 0);
+  const int first = Finish(0);
+  ASSERT_GT(first, 0);
+  ASSERT_TRUE(MissionSystemManager::ClaimMissionReward(0, {0, 0, 0}, {0, 0, 0}));
+  EXPECT_EQ(GameManager::TC(), 100 + first);
+  platform::SceneManager::Load("City1");
+  driver.Wait(3);
+  EXPECT_EQ(GameManager::TC(), 100 + first) << "the icons in flight paid again, or the scene change lost the reward";
+
+  const int second = Finish(1);
+  ASSERT_TRUE(MissionSystemManager::ClaimMissionReward(1));
+  Reopen("2027-01-07T12:05:00");
+  EXPECT_EQ(GameManager::TC(), 100 + first + second);
+  EXPECT_TRUE(NewMissionManager::Find(0, 0)->isClaimed);
+  EXPECT_TRUE(NewMissionManager::Find(0, 1)->isClaimed);
+  EXPECT_FALSE(MissionSystemManager::ClaimMissionReward(1));
+  driver.Wait(1);
+  EXPECT_EQ(GameManager::TC(), 100 + first + second);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
