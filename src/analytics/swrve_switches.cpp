@@ -5,6 +5,7 @@
 
 #include <charconv>
 
+#include "quests/daily_quest_document.h"
 #include "analytics/analytics_manager.h"
 #include "analytics/swrve_constants.h"
 #include "analytics/swrve_manager.h"
@@ -126,7 +127,7 @@ class SwitchReader {
     std::string numbers = Switch(Id::DailyQuestRewardValues, Attr::DailyQuestRewardValues);
     if (numbers == kDefault || numbers == "low") Global::dailyQuestVariant = "A";
     if (numbers == "high") Global::dailyQuestVariant = "B";
-    // TODO(quests): DailyQuestServerHandler::DownloadDataFromServer once the quests are built.
+    DailyQuestServerHandler::DownloadDataFromServer();
   }
 
   void MiniStoreAndStarterPack() {

@@ -1,5 +1,6 @@
 #include "level/level_result_state.h"
 
+#include "quests/daily_quest_level_reports.h"
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
 #include "events/seasonal_event_manager.h"
@@ -139,6 +140,7 @@ void LevelResultState::OnEnter() {
   const bool countersOpen = MissionSystemManager::missionRelatedToLevelsInPerInGameSession;
   ResultReports::ThreeStarBookkeeping(starAchieved, Global::cityID, level ? level->levelNumber : 0, countersOpen);
   ReportAttempt();
+  const int bestBefore = level && !TicketMode() ? Global::starsAchievedPerLevel.at(static_cast<std::size_t>(level->levelNumber)) : 0;
   Record();
   if (isLevelFailed) {
     FailedBranch();
@@ -148,7 +150,14 @@ void LevelResultState::OnEnter() {
   ResultReports::EveryResultCounters(Global::cityID, countersOpen);
   Global::SaveCityDetails();
   Global::SaveChallengeCityDetails();
-  // TODO(quests): the daily-quest reports and the achievements pass of a finished level.
+  if (!isQuestConditionChecked) {
+    isQuestConditionChecked = true;
+    DailyQuestLevelReports::Report({.won = !isLevelFailed,
+                                    .newStars = starAchieved - bestBefore,
+                                    .customerLost = Global::isCustomerLost,
+                                    .levelNumber = TicketMode() ? Global::challangeLevelNumber : GameManager::levelNumber});
+  }
+  // TODO(quests): the achievements pass of a finished level.
   // TODO(offers): the rate-us prompt, the starter pack trigger and the event tickets after a result.
   // A second entry of the same result raises no counter twice.
   MissionSystemManager::missionRelatedToLevelsInPerInGameSession = false;

@@ -32,6 +32,8 @@
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "state/stored_unlocks.h"
+#include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_ui_handler.h"
 
 namespace kalvette {
 namespace {
@@ -112,6 +114,7 @@ void CitySelectionState::OnEnter() {
   }
   Invoke(&CitySelectionState::ShowAllLevelsCompletePopUp, 0.1);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  DailyQuestManager::SetQuestDataOnGameStart();
 }
 
 void CitySelectionState::OnExit() {
@@ -163,7 +166,9 @@ bool CitySelectionState::HandleBack() {
     bool open;
     std::function<void()> close;
   };
+  DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
   const Entry entries[] = {
+      {quests && (quests->isUIActive || Shown(quests->go_UnClaimedQuestUI)), [quests] { quests->OnBack(); }},
       {Shown(challenge.reward), [this] { ClickOnChallengeRewardPopUp(); }},
       {Shown(challenge.announcement), [this] { CloseCarnivalAnnouncementPopup(); }},
       {Shown(challenge.over), [this] { closeChallengeOverPopUp(); }},

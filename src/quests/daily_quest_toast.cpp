@@ -1,0 +1,25 @@
+#include "quests/daily_quest_toast.h"
+
+#include "quests/daily_quest_manager.h"
+#include "shell/main_menu_links.h"
+#include "shell/widgets/toast.h"
+
+namespace kalvette {
+
+void ToastForDailyQuest::OnEnable() {
+  DailyQuestManager::showToastEvent.Add(*this, [this](bool show) { OnShowToast(show); });
+}
+
+void ToastForDailyQuest::OnDisable() { DailyQuestManager::showToastEvent.RemoveAll(*this); }
+
+void ToastForDailyQuest::OnShowToast(bool show) {
+  if (show && toast) toast->Show(TitleLinks::Localize("dqToast"), 2.5f);
+}
+
+void AddDailyQuestToast(platform::Node& canvasRoot) {
+  kit::Toast& toast = kit::AddToast(canvasRoot, "DailyQuestToast");
+  auto& listener = canvasRoot.AddComponent<ToastForDailyQuest>();
+  listener.toast = platform::Ref<kit::Toast>(&toast);
+}
+
+}  // namespace kalvette
