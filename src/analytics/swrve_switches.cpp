@@ -5,11 +5,11 @@
 
 #include <charconv>
 
-#include "quests/daily_quest_document.h"
 #include "analytics/analytics_manager.h"
 #include "analytics/swrve_constants.h"
 #include "analytics/swrve_manager.h"
 #include "analytics/swrve_utility.h"
+#include "quests/daily_quest_document.h"
 #include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
 #include "level/xp_tables.h"

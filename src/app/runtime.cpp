@@ -1,6 +1,3 @@
-#include "quests/daily_quest_document.h"
-#include "sandbox/quest_documents.h"
-#include "quests/timed_quest_document.h"
 #include "app/runtime.h"
 #include "save/cloud_data_manager.h"
 
@@ -22,6 +19,9 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/world.h"
+#include "quests/daily_quest_document.h"
+#include "quests/timed_quest_document.h"
+#include "sandbox/quest_documents.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/stored_bundles.h"
 #include "save/cipher_keys.h"

@@ -1,6 +1,5 @@
 #include "level/level_result_state.h"
 
-#include "quests/daily_quest_level_reports.h"
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
 #include "events/seasonal_event_manager.h"
@@ -12,6 +11,7 @@
 #include "map/city_selection_state.h"
 #include "missions/mission_system_manager.h"
 #include "platform/input.h"
+#include "quests/daily_quest_level_reports.h"
 #include "save/cloud_data_manager.h"
 #include "shell/arabic_shaper.h"
 #include "shell/localization.h"
@@ -140,7 +140,11 @@ void LevelResultState::OnEnter() {
   const bool countersOpen = MissionSystemManager::missionRelatedToLevelsInPerInGameSession;
   ResultReports::ThreeStarBookkeeping(starAchieved, Global::cityID, level ? level->levelNumber : 0, countersOpen);
   ReportAttempt();
-  const int bestBefore = level && !TicketMode() ? Global::starsAchievedPerLevel.at(static_cast<std::size_t>(level->levelNumber)) : 0;
+  // The level's best before this result: only stars above it count for the daily star quest.
+  const auto levelIndex = static_cast<std::size_t>(level ? level->levelNumber : -1);
+  const int bestBefore = !TicketMode() && levelIndex < Global::starsAchievedPerLevel.size()
+                             ? Global::starsAchievedPerLevel[levelIndex]
+                             : 0;
   Record();
   if (isLevelFailed) {
     FailedBranch();
@@ -152,10 +156,11 @@ void LevelResultState::OnEnter() {
   Global::SaveChallengeCityDetails();
   if (!isQuestConditionChecked) {
     isQuestConditionChecked = true;
-    DailyQuestLevelReports::Report({.won = !isLevelFailed,
-                                    .newStars = starAchieved - bestBefore,
-                                    .customerLost = Global::isCustomerLost,
-                                    .levelNumber = TicketMode() ? Global::challangeLevelNumber : GameManager::levelNumber});
+    DailyQuestLevelReports::Report(
+        {.won = !isLevelFailed,
+         .newStars = starAchieved - bestBefore,
+         .customerLost = Global::isCustomerLost,
+         .levelNumber = TicketMode() ? Global::challangeLevelNumber : GameManager::levelNumber});
   }
   // TODO(quests): the achievements pass of a finished level.
   // TODO(offers): the rate-us prompt, the starter pack trigger and the event tickets after a result.

@@ -120,71 +120,55 @@ std::string ReadCache() {
   return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
+// The record's members, in the order they are written.
+constexpr std::pair<const char*, std::string DailyQuest::*> kTextMembers[] = {
+    {"m_strTitleKey", &DailyQuest::m_strTitleKey},
+    {"m_strDescriptionKey", &DailyQuest::m_strDescriptionKey},
+    {"m_sPlayerPrefToChange", &DailyQuest::m_sPlayerPrefToChange},
+    {"m_strEnglishTitleForAnalytics", &DailyQuest::m_strEnglishTitleForAnalytics}};
+constexpr std::pair<const char*, bool DailyQuest::*> kFlagMembers[] = {
+    {"m_bIsCompleted", &DailyQuest::m_bIsCompleted},   {"m_bIsClaimed", &DailyQuest::m_bIsClaimed},
+    {"m_bIsCoinReward", &DailyQuest::m_bIsCoinReward}, {"m_bIsGemReward", &DailyQuest::m_bIsGemReward},
+    {"m_bIsLocked", &DailyQuest::m_bIsLocked},         {"m_bIsCitySpecific", &DailyQuest::m_bIsCitySpecific}};
+constexpr std::pair<const char*, int DailyQuest::*> kIntMembers[] = {
+    {"m_iQuestID", &DailyQuest::m_iQuestID},
+    {"m_iTarget", &DailyQuest::m_iTarget},
+    {"m_iProgression", &DailyQuest::m_iProgression},
+    {"m_cityID", &DailyQuest::m_cityID},
+    {"m_iCoinRewards", &DailyQuest::m_iCoinRewards},
+    {"m_iGemRewards", &DailyQuest::m_iGemRewards},
+    {"m_iXPRewards", &DailyQuest::m_iXPRewards},
+    {"m_iDailyQuestArrayID", &DailyQuest::m_iDailyQuestArrayID},
+    {"m_iDailyQuestSubArrayID", &DailyQuest::m_iDailyQuestSubArrayID},
+    {"m_iRepeatCount", &DailyQuest::m_iRepeatCount}};
+constexpr const char* kLevelsMember = "m_iLevelNumberForContinuousLevelCount";
+
 Json QuestJson(const DailyQuest& q) {
-  return Json{{"m_strTitleKey", q.m_strTitleKey},
-              {"m_strDescriptionKey", q.m_strDescriptionKey},
-              {"m_sPlayerPrefToChange", q.m_sPlayerPrefToChange},
-              {"m_strEnglishTitleForAnalytics", q.m_strEnglishTitleForAnalytics},
-              {"m_bIsCompleted", q.m_bIsCompleted},
-              {"m_bIsClaimed", q.m_bIsClaimed},
-              {"m_bIsCoinReward", q.m_bIsCoinReward},
-              {"m_bIsGemReward", q.m_bIsGemReward},
-              {"m_bIsLocked", q.m_bIsLocked},
-              {"m_bIsCitySpecific", q.m_bIsCitySpecific},
-              {"mDailyQuestType", static_cast<int>(q.mDailyQuestType)},
-              {"mDailyQuestSubType", static_cast<int>(q.mDailyQuestSubType)},
-              {"m_iQuestID", q.m_iQuestID},
-              {"m_iTarget", q.m_iTarget},
-              {"m_iProgression", q.m_iProgression},
-              {"m_cityID", q.m_cityID},
-              {"m_iCoinRewards", q.m_iCoinRewards},
-              {"m_iGemRewards", q.m_iGemRewards},
-              {"m_iXPRewards", q.m_iXPRewards},
-              {"m_iDailyQuestArrayID", q.m_iDailyQuestArrayID},
-              {"m_iDailyQuestSubArrayID", q.m_iDailyQuestSubArrayID},
-              {"m_iRepeatCount", q.m_iRepeatCount},
-              {"m_iLevelNumberForContinuousLevelCount", q.m_iLevelNumberForContinuousLevelCount}};
+  Json j = Json::object();
+  for (const auto& [name, member] : kTextMembers) j[name] = q.*member;
+  for (const auto& [name, member] : kFlagMembers) j[name] = q.*member;
+  j["mDailyQuestType"] = static_cast<int>(q.mDailyQuestType);
+  j["mDailyQuestSubType"] = static_cast<int>(q.mDailyQuestSubType);
+  for (const auto& [name, member] : kIntMembers) j[name] = q.*member;
+  j[kLevelsMember] = q.m_iLevelNumberForContinuousLevelCount;
+  return j;
 }
 
 // Throws on a member of the wrong kind, so that a damaged record is refused whole.
 DailyQuest QuestFromJson(const Json& j) {
   DailyQuest q;
-  const auto text = [&](const char* k, std::string& out) {
-    if (j.contains(k)) out = j.at(k).get<std::string>();
+  const auto read = [&j](const char* name, auto& out) {
+    if (j.contains(name)) j.at(name).get_to(out);
   };
-  const auto flag = [&](const char* k, bool& out) {
-    if (j.contains(k)) out = j.at(k).get<bool>();
-  };
-  const auto num = [&](const char* k, int& out) {
-    if (j.contains(k)) out = j.at(k).get<int>();
-  };
-  text("m_strTitleKey", q.m_strTitleKey);
-  text("m_strDescriptionKey", q.m_strDescriptionKey);
-  text("m_sPlayerPrefToChange", q.m_sPlayerPrefToChange);
-  text("m_strEnglishTitleForAnalytics", q.m_strEnglishTitleForAnalytics);
-  flag("m_bIsCompleted", q.m_bIsCompleted);
-  flag("m_bIsClaimed", q.m_bIsClaimed);
-  flag("m_bIsCoinReward", q.m_bIsCoinReward);
-  flag("m_bIsGemReward", q.m_bIsGemReward);
-  flag("m_bIsLocked", q.m_bIsLocked);
-  flag("m_bIsCitySpecific", q.m_bIsCitySpecific);
+  for (const auto& [name, member] : kTextMembers) read(name, q.*member);
+  for (const auto& [name, member] : kFlagMembers) read(name, q.*member);
+  for (const auto& [name, member] : kIntMembers) read(name, q.*member);
   int type = 0, sub = 0;
-  num("mDailyQuestType", type);
-  num("mDailyQuestSubType", sub);
+  read("mDailyQuestType", type);
+  read("mDailyQuestSubType", sub);
   q.mDailyQuestType = type >= 0 && type <= 11 ? static_cast<e_QUEST_TYPE>(type) : e_QUEST_TYPE::none;
   q.mDailyQuestSubType = sub >= 0 && sub <= 15 ? static_cast<e_QUEST_SUB_TYPE>(sub) : e_QUEST_SUB_TYPE::None;
-  num("m_iQuestID", q.m_iQuestID);
-  num("m_iTarget", q.m_iTarget);
-  num("m_iProgression", q.m_iProgression);
-  num("m_cityID", q.m_cityID);
-  num("m_iCoinRewards", q.m_iCoinRewards);
-  num("m_iGemRewards", q.m_iGemRewards);
-  num("m_iXPRewards", q.m_iXPRewards);
-  num("m_iDailyQuestArrayID", q.m_iDailyQuestArrayID);
-  num("m_iDailyQuestSubArrayID", q.m_iDailyQuestSubArrayID);
-  num("m_iRepeatCount", q.m_iRepeatCount);
-  if (j.contains("m_iLevelNumberForContinuousLevelCount"))
-    q.m_iLevelNumberForContinuousLevelCount = j.at("m_iLevelNumberForContinuousLevelCount").get<std::vector<int>>();
+  read(kLevelsMember, q.m_iLevelNumberForContinuousLevelCount);
   return q;
 }
 

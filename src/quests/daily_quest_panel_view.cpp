@@ -49,13 +49,13 @@ UIForDailyQuest& AddRow(platform::Node& parent, DailyQuestUIHandler& panel, int 
   ui.questIcon = platform::Ref<platform::UiImage>(&kit::AddImage(iconRect.node(), "QuestIcon0"));
   platform::UiLabel& number = Text(iconRect.node(), "Number", "", kit::TextRole::kCounter, kBottom, {0, 0}, {80, 30});
   ui.iconNumber = platform::Ref<platform::UiLabel>(&number);
-  platform::UiLabel& title = Text(row, "Title", "", kit::TextRole::kHeading, kTopLeft, {112, -4}, {310, 32});
+  platform::UiLabel& title = Text(row, "Title", "", kit::TextRole::kHeading, kTopLeft, {112, -2}, {310, 40});
   title.style.alignment = platform::UiAlign::kLeft;
   ui.questTitle = platform::Ref<platform::UiLabel>(&title);
-  platform::UiLabel& description = Text(row, "Description", "", kit::TextRole::kSmall, kTopLeft, {112, -34}, {300, 30});
+  platform::UiLabel& description = Text(row, "Description", "", kit::TextRole::kSmall, kTopLeft, {112, -32}, {300, 42});
   description.style.alignment = platform::UiAlign::kLeft;
   ui.questDescription = platform::Ref<platform::UiLabel>(&description);
-  kit::ProgressBar bar = kit::AddProgressBar(row, "Progress", kBottomLeft, {112, 8}, {210, 26});
+  kit::ProgressBar bar = kit::AddProgressBar(row, "Progress", kBottomLeft, {112, 6}, {210, 26});
   ui.questProgressBar = platform::Ref<platform::UiImage>(&bar.fill);
   ui.questProgressValue = platform::Ref<platform::UiLabel>(&bar.label);
 
@@ -99,7 +99,7 @@ void AddGrandRewardBar(platform::Node& content, DailyQuestUIHandler& p) {
   platform::UiRect& barRect = kit::AddRect(content, "GrandReward", kTop, {0, -6}, {580, 80});
   p.grandRewardBar = RefOf(barRect.node());
   p.txt_HudDescription =
-      RefOf(Text(barRect.node(), "Description", "", kit::TextRole::kSmall, kTopLeft, {0, 0}, {400, 34}).node());
+      RefOf(Text(barRect.node(), "Description", "", kit::TextRole::kSmall, kTopLeft, {0, 2}, {400, 40}).node());
   kit::ProgressBar bar = kit::AddProgressBar(barRect.node(), "Bar", kBottomLeft, {0, 8}, {400, 34}, true);
   p.img_HUDProgressBar = RefOf(bar.fill.node());
   p.txt_TopRewardProgression = RefOf(bar.label.node());
@@ -117,12 +117,12 @@ void AddGrandRewardBar(platform::Node& content, DailyQuestUIHandler& p) {
 }
 
 void AddFooter(platform::Node& content, DailyQuestUIHandler& p) {
-  platform::UiRect& timer = kit::AddRect(content, "Timer", kBottomLeft, {10, 8}, {360, 56});
+  platform::UiRect& timer = kit::AddRect(content, "Timer", kBottomLeft, {10, 6}, {360, 70});
   p.timerParent = RefOf(timer.node());
   kit::AddIcon(timer.node(), "Clock", kit::Icon::kClock, 40, kLeft, {0, 0});
-  Text(timer.node(), "Caption", "dqNewQuestsIn", kit::TextRole::kSmall, kLeft, {48, 10}, {300, 28}).style.alignment =
+  Text(timer.node(), "Caption", "dqNewQuestsIn", kit::TextRole::kSmall, kLeft, {48, 14}, {300, 42}).style.alignment =
       platform::UiAlign::kLeft;
-  platform::UiLabel& time = Text(timer.node(), "Time", "", kit::TextRole::kCounter, kLeft, {48, -14}, {200, 30});
+  platform::UiLabel& time = Text(timer.node(), "Time", "", kit::TextRole::kCounter, kLeft, {48, -16}, {200, 34});
   time.style.alignment = platform::UiAlign::kLeft;
   p.txt_QuestRefreshTimer = RefOf(time.node());
   kit::Button refresh = kit::AddButton(

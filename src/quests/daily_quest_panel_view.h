@@ -11,6 +11,7 @@ namespace kalvette {
 
 class DailyQuestUIHandler;
 
+// TODO(quests): the panel on a street's level map and pause screen, and its achievements and missions pages.
 DailyQuestUIHandler& BuildDailyQuestPanel(platform::Scene& scene, platform::Node& buttonParent);
 
 }  // namespace kalvette

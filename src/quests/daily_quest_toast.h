@@ -3,6 +3,7 @@
 
 #include "platform/component.h"
 #include "platform/node.h"
+#include "platform/scene.h"
 
 namespace kalvette {
 
@@ -19,5 +20,7 @@ class ToastForDailyQuest : public platform::Component {
 };
 
 void AddDailyQuestToast(platform::Node& canvasRoot);
+// The banner alone, on a canvas of its own (a street scene, where it shows in play).
+void BuildDailyQuestToast(platform::Scene& scene);
 
 }  // namespace kalvette

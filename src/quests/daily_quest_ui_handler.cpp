@@ -98,6 +98,8 @@ platform::Routine DailyQuestUIHandler::Slide(bool open) {
     Show(panelRoot, true);
     SetGeneralNotification(false);
     mCurrentPage = eQuestPage::DailyQuest;
+    // Opening the panel is the player's first look at the quests.
+    ShowOnBoardingForDailyQuest();
     ResetTopProgressBar();
     DailyQuestManager::SetQuestDataOnGameStart();
     EnableQuestUI();
@@ -226,8 +228,9 @@ void DailyQuestUIHandler::RefreshedDailyAdvertising() {
 }
 
 void DailyQuestUIHandler::ShowOnBoardingForDailyQuest() {
-  // TODO(tutorial): the guide steps that introduce the daily quests; the
-  // general step is taken as seen, so quests count from the first day.
+  // TODO(tutorial): the guide steps that introduce the daily quests; until
+  // they exist, the first opening of the panel counts as the introduction,
+  // and quests count from then on.
   if (!DailyQuestManager::isDailyQuestEnabled() || !Global::isDailyQuestEnabledFromSwrve) return;
   if (!Global::isDailyQuestGeneralOnBoardingDone.Get()) {
     DailyQuestManager::iDailyQuestPartyBusReward.Set(1);

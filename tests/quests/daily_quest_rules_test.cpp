@@ -3,7 +3,10 @@
 
 #include "quests/daily_quest_fixture.h"
 #include "quests/daily_quest_row.h"
+#include "startup/upgrade_manager.h"
 #include "state/stored_desserts.h"
+
+#include <tuple>
 
 namespace kalvette::testing {
 
@@ -63,9 +66,19 @@ TEST_F(DailyQuestTest, ADamagedDocumentKeepsTheOneInUseAndTheCachedCopy) {
 TEST_F(DailyQuestTest, EverythingUpgradedPassesTheUpgradeQuestOver) {
   // A deck left over from before holds the upgrade quest (place 10); with every upgrade at
   // its top the day is dealt from the other kinds, and the deal ends.
+  // With no upgrade left to buy (no tables: nothing to raise), every group reads as complete.
+  using U = UpgradeManager;
+  const auto kept = std::make_tuple(U::ingredientUpgardePerCity, U::productUpgradePerCity, U::applianceUpgradePerCity,
+                                    U::exteriorUpgradePerCity);
+  U::ingredientUpgardePerCity.clear();
+  U::productUpgradePerCity.clear();
+  U::applianceUpgradePerCity.clear();
+  U::exteriorUpgradePerCity.clear();
   DailyQuestManager::isDay1DailyQuestCompleted.Set(1);
   VX_Data::SetString(DailyQuestManager::kPoolKey, "10/1/2/4");
   DailyQuestManager::SelectDailyQuestBasedOnPickLogic();
+  std::tie(U::ingredientUpgardePerCity, U::productUpgradePerCity, U::applianceUpgradePerCity,
+           U::exteriorUpgradePerCity) = kept;
   ASSERT_EQ(DailyQuestManager::list_DailyQuest.size(), 3u);
   for (const DailyQuest& q : DailyQuestManager::list_DailyQuest) EXPECT_NE(q.mDailyQuestType, T::Upgrades);
 }
