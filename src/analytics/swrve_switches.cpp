@@ -9,6 +9,7 @@
 #include "analytics/swrve_constants.h"
 #include "analytics/swrve_manager.h"
 #include "analytics/swrve_utility.h"
+#include "quests/daily_quest_document.h"
 #include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
 #include "level/xp_tables.h"
@@ -126,7 +127,7 @@ class SwitchReader {
     std::string numbers = Switch(Id::DailyQuestRewardValues, Attr::DailyQuestRewardValues);
     if (numbers == kDefault || numbers == "low") Global::dailyQuestVariant = "A";
     if (numbers == "high") Global::dailyQuestVariant = "B";
-    // TODO(quests): DailyQuestServerHandler::DownloadDataFromServer once the quests are built.
+    DailyQuestServerHandler::DownloadDataFromServer();
   }
 
   void MiniStoreAndStarterPack() {

@@ -19,6 +19,9 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/world.h"
+#include "quests/daily_quest_document.h"
+#include "quests/timed_quest_document.h"
+#include "sandbox/quest_documents.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/stored_bundles.h"
 #include "save/cipher_keys.h"
@@ -114,6 +117,9 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
     r.serverUrl = *url;
     StoreStreetArt(data / "sandbox" / "files");
     StoreXpTables(data / "sandbox" / "files");
+    const std::string quests = platform::Resources::ReadText(DailyQuestServerHandler::kShippedResource).value_or("");
+    if (platform::Status s = sandbox::StoreQuestDocuments(data / "sandbox" / "files", quests); !s)
+      platform::LogWarning("the quest documents cannot be served: {}", s.Error());
   }
   ConnectDeviceStandIns(*r.sandbox);
   while (!r.serverUrl.empty() && r.serverUrl.back() == '/') r.serverUrl.pop_back();
@@ -124,6 +130,8 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   Connectivity::SetCheckPageUrl(r.serverUrl + options.settings.Get("connectivityPath"));
   Game::bundleServer = r.serverUrl;
   XpRebalancing::storageHost = r.serverUrl;
+  DailyQuestServerHandler::storageHost = r.serverUrl;
+  QuestHandler::storageHost = r.serverUrl;
   std::string site = options.settings.Get("publisherSite");
   if (site.empty()) site = r.serverUrl;
   ScriptLocalize::openPublisherPage = [site](std::string_view path) {

@@ -1,6 +1,7 @@
 // The plug-in's messages: what the bridge does with each.
 
 #include "channel/channel_keys.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "channel/plugin_halvorn.h"
 #include "platform/log.h"
 #include "platform/services.h"
@@ -98,10 +99,21 @@ void PluginHalvorn::SendPayTongJiHW(std::string_view) { platform::LogInfo("purch
 void PluginHalvorn::ReadAndroidPayID() {}
 void PluginHalvorn::ReadAndroidPayMonthID() {}
 
-// TODO(channel): paying the rewarded advertisement that was asked for, and
-// forgetting the waiting placements; the sandbox shows no advertisement.
-void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) { platform::LogInfo("advertisement shown: {}", text); }
-void PluginHalvorn::AdShowError(std::string_view text) { platform::LogInfo("advertisement not shown: {}", text); }
+// TODO(channel): paying the other placements' rewarded advertisements.
+void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) {
+  platform::LogInfo("advertisement shown: {}", text);
+  if (DailyQuestUIHandler::daily) {
+    if (DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance()) {
+      quests->RefreshedDailyAdvertising();
+    } else {
+      DailyQuestUIHandler::daily = false;
+    }
+  }
+}
+void PluginHalvorn::AdShowError(std::string_view text) {
+  platform::LogInfo("advertisement not shown: {}", text);
+  DailyQuestUIHandler::daily = false;
+}
 
 void PluginHalvorn::AdShowFailedCallBack(std::string_view text) { platform::LogInfo("advertisement failed: {}", text); }
 void PluginHalvorn::AdLoadSuccessCallBack(std::string_view) { platform::LogInfo("advertisement loaded"); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "quests/daily_quest_manager.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_id.h"
 #include "customers/customer_spawn_handler.h"
@@ -165,8 +166,9 @@ void MoveCustomer::LeavePlace() {
     pile->SetActive(true);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SoundState::SFX_COIN_DROP);
     if (auto* coins = pile->GetComponent<CoinValue>()) {
-      // TODO(quests): the first coins of a pile count for the daily coin quest.
       coins->amount = live.billAmount + live.tipAmount + (live.tipAmount > 0 ? UpgradeManager::extraTipAmount : 0);
+      // A pile put on an empty place counts for the daily coin quest.
+      DailyQuestManager::OnEventForQuest(QuestType::CoinsCollect, QuestSubType::None, coins->amount, -1);
       coins->placeID = placeID;
       coins->XP = live.xp;
     }

@@ -11,6 +11,7 @@
 #include "map/city_selection_state.h"
 #include "missions/mission_system_manager.h"
 #include "platform/input.h"
+#include "quests/daily_quest_level_reports.h"
 #include "save/cloud_data_manager.h"
 #include "shell/arabic_shaper.h"
 #include "shell/localization.h"
@@ -139,6 +140,11 @@ void LevelResultState::OnEnter() {
   const bool countersOpen = MissionSystemManager::missionRelatedToLevelsInPerInGameSession;
   ResultReports::ThreeStarBookkeeping(starAchieved, Global::cityID, level ? level->levelNumber : 0, countersOpen);
   ReportAttempt();
+  // The level's best before this result: only stars above it count for the daily star quest.
+  const auto levelIndex = static_cast<std::size_t>(level ? level->levelNumber : -1);
+  const int bestBefore = !TicketMode() && levelIndex < Global::starsAchievedPerLevel.size()
+                             ? Global::starsAchievedPerLevel[levelIndex]
+                             : 0;
   Record();
   if (isLevelFailed) {
     FailedBranch();
@@ -149,7 +155,15 @@ void LevelResultState::OnEnter() {
   MissionSystemManager::CheckLevelResult(starAchieved);
   Global::SaveCityDetails();
   Global::SaveChallengeCityDetails();
-  // TODO(quests): the daily-quest reports and the achievements pass of a finished level.
+  if (!isQuestConditionChecked) {
+    isQuestConditionChecked = true;
+    DailyQuestLevelReports::Report(
+        {.won = !isLevelFailed,
+         .newStars = starAchieved - bestBefore,
+         .customerLost = Global::isCustomerLost,
+         .levelNumber = TicketMode() ? Global::challangeLevelNumber : GameManager::levelNumber});
+  }
+  // TODO(quests): the achievements pass of a finished level.
   // TODO(offers): the rate-us prompt, the starter pack trigger and the event tickets after a result.
   // A second entry of the same result raises no counter twice.
   MissionSystemManager::missionRelatedToLevelsInPerInGameSession = false;

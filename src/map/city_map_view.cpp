@@ -7,6 +7,7 @@
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
 #include "platform/ui_scroll_view.h"
+#include "quests/daily_quest_panel_view.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/kit.h"
 
@@ -347,6 +348,8 @@ void AddChallengePopups(platform::Scene& scene, CitySelectionState& s) {
 
 void BuildCityMapInto(platform::Scene& scene, CitySelectionState& map) {
   AddMap(scene, map);
+  if (platform::Node* screen = map.CityMapScreenCanvas ? map.CityMapScreenCanvas->FindDeep("CityMapScreen") : nullptr)
+    BuildDailyQuestPanel(scene, *screen);
   AddStatScreen(scene, map);
   AddUnlockPopups(scene, map);
   AddChallengePopups(scene, map);

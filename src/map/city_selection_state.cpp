@@ -34,6 +34,8 @@
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "state/stored_unlocks.h"
+#include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_ui_handler.h"
 
 namespace kalvette {
 namespace {
@@ -96,6 +98,7 @@ void CitySelectionState::OnEnter() {
   CheckWelcomeBackReward();
   if (Global::cityID == 6) ShowLocationDiscount(6);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  DailyQuestManager::SetQuestDataOnGameStart();
 }
 
 void CitySelectionState::OnExit() {
@@ -147,7 +150,9 @@ bool CitySelectionState::HandleBack() {
     bool open;
     std::function<void()> close;
   };
+  DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
   const Entry entries[] = {
+      {quests && (quests->isUIActive || Shown(quests->go_UnClaimedQuestUI)), [quests] { quests->OnBack(); }},
       {Shown(challenge.reward), [this] { ClickOnChallengeRewardPopUp(); }},
       {Shown(rewards.customerSupportPopup), [this] { DisableCustomerSupportPopup(); }},
       // The gift is claimed; the press is used up so that it does not also ask to leave.

@@ -1,22 +1,97 @@
 #pragma once
-// The daily-quest panel. TODO(quests): the panel; no scene has one yet.
+// The daily-quest panel: a slide-in list of the day's three quests with
+// their claim buttons, the grand-reward bar and its gift box, the time left
+// in the day, a refresh of the day's quests for a watched video (three a
+// day), and the popup that tells of quests the day's end claimed for the
+// player. The city map, the level map and the pause screen open it from a
+// button of their own.
 
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
 #include "platform/node.h"
+#include "platform/routine.h"
+
+#include <glm/glm.hpp>
 
 namespace kalvette {
 
-class DailyQuestUIHandler {
- public:
-  static DailyQuestUIHandler* Instance() { return nullptr; }
-  static inline bool isDailyQuestAnimationPlaying = false;
-  bool isInputEnabled = true;
-  bool isUIActive = false;
-  platform::Ref<platform::Node> go_UnClaimedQuestUI;
+class UIForDailyQuest;
 
-  void OnBack() {}
-  void CloseUnlockedQuestUI() {}
-  void OnClickShowUIButton() {}
-  void ShowOnBoardingForDailyQuest() {}
+class DailyQuestUIHandler : public platform::Component {
+ public:
+  enum class eQuestPage { DailyQuest = 0, Achievements = 1, Missions = 2 };
+
+  static DailyQuestUIHandler* Instance();
+  static inline bool isDailyQuestAnimationPlaying = false;
+  static inline int number = 0;      // refreshes used today, as last read or written
+  static inline bool daily = false;  // a video was asked for a refresh
+  static constexpr int kRefreshesPerDay = 3;
+
+  // Refreshes used in the current quest day ("Number").
+  static int Flues();
+  static void SetFlues(int value);
+
+  eQuestPage mCurrentPage = eQuestPage::DailyQuest;
+  bool isUIActive = false;
+  bool isInputEnabled = true;
+  bool isQuestNotify = false;
+  int iSoundPlayForAnimation = 0;
+
+  // Set by the view that builds the panel.
+  platform::Ref<platform::Node> go_DailyQuestSystem;  // the panel and its button
+  platform::Ref<platform::Node> panelRoot;            // the sliding panel
+  platform::Ref<platform::Node> questBGScreen;        // the dimmed backdrop
+  platform::Ref<platform::Node> go_DailyQuestGrid;    // parent of the rows
+  platform::Ref<platform::Node> go_DailyQuestPrefab;  // the row template
+  platform::Ref<platform::Node> go_QuestUI, go_NoInternet, go_QuestDisabled, go_QuestABTesting_Disabled,
+      go_AllQuestCompleted;
+  platform::Ref<platform::Node> Refresh;  // the refresh button
+  platform::Ref<platform::Node> txt_QuestRefreshTimer, txt_TimerAllQuestComplete, timerParent;
+  platform::Ref<platform::Node> go_UnClaimedQuestUI;
+  platform::Ref<platform::Node> img_HUDProgressBar, txt_TopRewardProgression, txt_HudDescription;
+  platform::Ref<platform::Node> go_HUDClaimButton_Green, go_HUDClaimButton_Gray, grandRewardBar;
+  platform::Ref<platform::Node> go_GrandRewardPopUp, txt_grandRewardCoin, txt_grandRewardGem;
+  platform::Ref<platform::Node> go_NotificationMain;
+  std::vector<platform::Ref<UIForDailyQuest>> questUIObjects;
+  platform::Ref<platform::Node> flightLayer, flightTarget;
+  float openX = 20, closedX = -700;  // the panel's resting places
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The panel button's tap: opens or closes.
+  void OnClickShowUIButton();
+  void OnBack();
+  // Whether the panel button shows.
+  void EnableDailyQuest();
+  // Rebuilds the quest list.
+  void EnableQuestUI();
+  void ResetTopProgressBar();
+  void OnHUDClaim();
+  void OnGrandRewardOkClick();
+  void UpdateRefreshTimer(const std::string& text);
+  void RefreshedDaily();
+  void RefreshedDailyAdvertising();
+  void ShowOnBoardingForDailyQuest();
+  void ShowUnclaimedQuestUI();
+  void CloseUnlockedQuestUI();
+  void checkForEnablingNotificationBasedOnQuest();
+  void SetNotificationVisibility(bool visible);
+  void SetGeneralNotification(bool on);
+  // The end of the panel's slide: taps are taken again.
+  void enableInput() { isInputEnabled = true; }
+  // Reward icons fly from the row to the top bar (the reward is already paid).
+  void FlyReward(UIForDailyQuest& row, int coins, int gems);
+  void OnRetryInternetConnection();
+
+ private:
+  platform::Routine Slide(bool open);
+  platform::Routine Fly(glm::vec2 from, std::string sprite, int count);
+  platform::RoutineId sliding_;
 };
 
 }  // namespace kalvette

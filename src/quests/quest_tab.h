@@ -11,12 +11,14 @@ class QuestTab {
  public:
   // Builds the tab's rows under the page; the page stays empty while no timed
   // quest is active for the player.
-  // TODO(quests): the rows, the gift box and the countdown; builds nothing yet.
-  static void Build(platform::Node& page) { (void)page; }
-  // Called while the tab is shown, once a frame.
-  static void Refresh() {}
+  static void Build(platform::Node& page);
+  // Called while the tab is shown, once a frame: the quest clock and the countdown.
+  static void Refresh();
   // Rows whose claim button shows (the tab's "!" badge).
-  static int Claimable() { return 0; }
+  static int Claimable();
+  // The gift-box help popup.
+  static void OpenGiftboxHelpPopup();
+  static void CloseGiftboxHelpPopup();
 };
 
 }  // namespace kalvette

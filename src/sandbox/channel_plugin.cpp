@@ -29,7 +29,7 @@ const std::vector<ChannelPlugin::MethodRow>& ChannelPlugin::Methods() {
       {"GameQx", &ChannelPlugin::Consent},
       {"Purchase", &ChannelPlugin::RefusePayment},
       {"PurchaseMonth", &ChannelPlugin::RefusePayment},
-      {"ActiveRewardVideo", &ChannelPlugin::RefuseRewardedAd},
+      {"ActiveRewardVideo", &ChannelPlugin::PlayPlaceholderAd},
       {"ActiveBanner", &ChannelPlugin::RefuseAd},
       {"ActiveInterstitial", &ChannelPlugin::RefuseAd},
       {"ActiveNative", &ChannelPlugin::RefuseAd},
@@ -107,8 +107,9 @@ void ChannelPlugin::RefusePayment(std::string_view method, const std::vector<std
   Send("PurchaseFailedCallBack", "cancelled: no payments in the sandbox");
 }
 
-void ChannelPlugin::RefuseRewardedAd(std::string_view, const std::vector<std::string>&) {
-  Send("AdShowError", "no advertisements in the sandbox");
+// A short stand-in for a rewarded video, always watched to the end.
+void ChannelPlugin::PlayPlaceholderAd(std::string_view, const std::vector<std::string>&) {
+  Send("AdShowSuccessCallBack", "placeholder advertisement watched");
 }
 
 void ChannelPlugin::RefuseAd(std::string_view, const std::vector<std::string>&) {

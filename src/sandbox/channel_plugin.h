@@ -58,7 +58,7 @@ class ChannelPlugin {
   void Login(std::string_view, const std::vector<std::string>&);
   void Consent(std::string_view, const std::vector<std::string>&);
   void RefusePayment(std::string_view, const std::vector<std::string>&);
-  void RefuseRewardedAd(std::string_view, const std::vector<std::string>&);
+  void PlayPlaceholderAd(std::string_view, const std::vector<std::string>&);
   void RefuseAd(std::string_view, const std::vector<std::string>&);
   void Report(std::string_view, const std::vector<std::string>&);
   void StayOpen(std::string_view, const std::vector<std::string>&);

@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 
+#include "quests/daily_quest_document.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "platform/services.h"
@@ -231,6 +232,8 @@ void SaveDocument::Apply() const {
   for (const FeatureBlock* block : order) {
     if (auto it = records.find(block->key); it != records.end()) ApplyRecord(block->record, it->second);
   }
+  if (auto it = records.find(kDailyQuests); it != records.end())
+    DailyQuestServerHandler::LoadFromSaveDocument(it->second.dump());
   Hold();
 }
 

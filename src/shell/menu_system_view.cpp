@@ -1,5 +1,6 @@
 #include "shell/menu_system_view.h"
 
+#include "quests/daily_quest_toast.h"
 #include "events/quillo_event_ui_state.h"
 #include "events/super_chef_ui_state.h"
 #include "level/in_game_state.h"
@@ -116,6 +117,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   map->menuHUD = MenuHudOf(scene);
   if (platform::Node* hud = map->menuHUD.Get()) PointAtNextRewardRow(*hud, menu);
   if (kind == ShellSceneKind::kMenu) BuildCityMapInto(scene, *map);
+  if (kind == ShellSceneKind::kStreet) BuildDailyQuestToast(scene);
   if (levelMap) {
     BuildLevelMapInto(scene, *levelMap);
     levelMap->menuHUD = map->menuHUD;

@@ -40,7 +40,7 @@ TEST(ChannelPluginTest, AnswersConsentTakesNoMoneyShowsNoAdsAndNeverQuits) {
       {"GameQx", "[]", {{"QuickSDK_Yes", ""}}},
       {"Purchase", R"(["pellacott.coins2"])", {{"PurchaseFailedCallBack", "cancelled: no payments in the sandbox"}}},
       {"PurchaseMonth", R"([""])", {{"PurchaseFailedCallBack", "cancelled: no payments in the sandbox"}}},
-      {"ActiveRewardVideo", "[]", {{"AdShowError", "no advertisements in the sandbox"}}},
+      {"ActiveRewardVideo", "[]", {{"AdShowSuccessCallBack", "placeholder advertisement watched"}}},
       {"ExitGame", "[]", {}},
       {"PlayerClickExitYszc", "[]", {}},
       {"Data_UseItem", R"(["250","Gold_CustomsClearanceReward"])", {}},

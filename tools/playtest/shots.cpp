@@ -1,6 +1,7 @@
 #include "playtest/shots.h"
 
 #include "playtest/map_shots.h"
+#include "playtest/quest_shots.h"
 
 #include <fmt/format.h>
 
@@ -748,7 +749,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, MapShots());
+  }, Joined(MapShots(), QuestShots()));
   return plans;
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// Builds the daily-quest panel into a scene: its own canvas with the sliding
+// panel, the quest rows, the grand-reward bar and popups, the banner shown
+// in play when a quest is done, and the button that opens the panel, placed
+// under `buttonParent` so that it shows and hides with that screen.
+
+#include "platform/node.h"
+#include "platform/scene.h"
+
+namespace kalvette {
+
+class DailyQuestUIHandler;
+
+// TODO(quests): the panel on a street's level map and pause screen, and its achievements and missions pages.
+DailyQuestUIHandler& BuildDailyQuestPanel(platform::Scene& scene, platform::Node& buttonParent);
+
+}  // namespace kalvette

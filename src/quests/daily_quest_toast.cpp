@@ -1,0 +1,34 @@
+#include "quests/daily_quest_toast.h"
+
+#include "quests/daily_quest_manager.h"
+#include "shell/main_menu_links.h"
+#include "shell/widgets/nodes.h"
+#include "shell/widgets/toast.h"
+
+namespace kalvette {
+
+namespace {
+constexpr int kToastSortOrder = 70;  // above the kitchen's own interface
+}  // namespace
+
+void ToastForDailyQuest::OnEnable() {
+  DailyQuestManager::showToastEvent.Add(*this, [this](bool show) { OnShowToast(show); });
+}
+
+void ToastForDailyQuest::OnDisable() { DailyQuestManager::showToastEvent.RemoveAll(*this); }
+
+void ToastForDailyQuest::OnShowToast(bool show) {
+  if (show && toast) toast->Show(TitleLinks::Localize("dqToast"), 2.5f);
+}
+
+void AddDailyQuestToast(platform::Node& canvasRoot) {
+  kit::Toast& toast = kit::AddToast(canvasRoot, "DailyQuestToast");
+  auto& listener = canvasRoot.AddComponent<ToastForDailyQuest>();
+  listener.toast = platform::Ref<kit::Toast>(&toast);
+}
+
+void BuildDailyQuestToast(platform::Scene& scene) {
+  AddDailyQuestToast(kit::AddCanvas(scene, "Canvas_DailyQuestToast", kToastSortOrder).node());
+}
+
+}  // namespace kalvette

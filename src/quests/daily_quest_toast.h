@@ -1,0 +1,26 @@
+#pragma once
+// The banner that slides in during play when a daily quest is done.
+
+#include "platform/component.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+
+namespace kalvette {
+
+namespace kit {
+class Toast;
+}
+
+class ToastForDailyQuest : public platform::Component {
+ public:
+  platform::Ref<kit::Toast> toast;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnShowToast(bool show);
+};
+
+void AddDailyQuestToast(platform::Node& canvasRoot);
+// The banner alone, on a canvas of its own (a street scene, where it shows in play).
+void BuildDailyQuestToast(platform::Scene& scene);
+
+}  // namespace kalvette

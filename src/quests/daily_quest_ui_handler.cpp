@@ -1,0 +1,308 @@
+#include "quests/daily_quest_ui_handler.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "analytics/analytics_manager.h"
+#include "channel/plugin_halvorn.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/ui_image.h"
+#include "platform/ui_label.h"
+#include "platform/ui_rect.h"
+#include "platform/world.h"
+#include "quests/daily_quest_document.h"
+#include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_row.h"
+#include "shell/main_menu_links.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_system.h"
+#include "shell/widgets/sprites.h"
+#include "state/analytics_context.h"
+#include "state/remote_switches.h"
+#include "state/stored_guides.h"
+#include "state/stored_offers.h"
+#include "state/vx_data.h"
+
+namespace kalvette {
+
+namespace {
+
+constexpr std::string_view kFluesKey = "Number";
+constexpr double kSlideSeconds = 0.3;
+constexpr double kFlightSeconds = 0.6;
+
+void Show(const platform::Ref<platform::Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+bool Shown(const platform::Ref<platform::Node>& node) { return node && node->ActiveSelf(); }
+
+void SetText(const platform::Ref<platform::Node>& node, const std::string& text) {
+  if (!node) return;
+  if (auto* label = node->GetComponentInChildren<platform::UiLabel>(true)) TitleLinks::Present(*label, text);
+}
+
+}  // namespace
+
+DailyQuestUIHandler* DailyQuestUIHandler::Instance() { return platform::Instance<DailyQuestUIHandler>::Get(); }
+
+int DailyQuestUIHandler::Flues() { return VX_Data::GetInt(kFluesKey, number); }
+
+void DailyQuestUIHandler::SetFlues(int value) {
+  VX_Data::SetInt(kFluesKey, value);
+  number = value;
+  platform::LogInfo("daily quests: {} refreshes used today", value);
+}
+
+void DailyQuestUIHandler::Awake() {
+  platform::Instance<DailyQuestUIHandler>::Set(this);
+  number = Flues();
+}
+
+void DailyQuestUIHandler::OnEnable() {
+  if (!platform::Instance<DailyQuestUIHandler>::Get()) platform::Instance<DailyQuestUIHandler>::Set(this);
+  if (DailyQuestManager::b_isShowUnlockedPopUp) ShowUnclaimedQuestUI();
+}
+
+void DailyQuestUIHandler::OnDisable() {
+  if (platform::Instance<DailyQuestUIHandler>::Get() == this) platform::Instance<DailyQuestUIHandler>::Set(nullptr);
+}
+
+void DailyQuestUIHandler::Start() {
+  DailyQuestServerHandler::EnsureLoaded();
+  EnableDailyQuest();
+  checkForEnablingNotificationBasedOnQuest();
+}
+
+void DailyQuestUIHandler::EnableDailyQuest() {
+  // The button shows only to players who have the quests; the rest see nothing of them.
+  Show(go_DailyQuestSystem, Global::isDailyQuestEnabledFromServer && DailyQuestManager::isDailyQuestEnabled());
+}
+
+void DailyQuestUIHandler::OnClickShowUIButton() {
+  if (isDailyQuestAnimationPlaying || !isInputEnabled || Shown(go_GrandRewardPopUp)) return;
+  if (sliding_) StopRoutine(sliding_);
+  sliding_ = StartRoutine(Slide(!isUIActive));
+}
+
+platform::Routine DailyQuestUIHandler::Slide(bool open) {
+  isDailyQuestAnimationPlaying = true;
+  isInputEnabled = false;
+  DailyQuestManager::isShowDailyQuestUIOnRefresh = false;
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  isUIActive = open;
+  if (open) {
+    Show(questBGScreen, true);
+    Show(panelRoot, true);
+    SetGeneralNotification(false);
+    mCurrentPage = eQuestPage::DailyQuest;
+    // Opening the panel is the player's first look at the quests.
+    ShowOnBoardingForDailyQuest();
+    ResetTopProgressBar();
+    DailyQuestManager::SetQuestDataOnGameStart();
+    EnableQuestUI();
+    Global::newScreenTab = "False";
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::quest_ui_list_opened);
+  }
+  platform::UiRect* rect = panelRoot ? panelRoot->GetComponent<platform::UiRect>() : nullptr;
+  const float from = open ? closedX : openX, to = open ? openX : closedX;
+  for (double t = 0; t < kSlideSeconds; t += platform::Time::unscaledDeltaTime()) {
+    if (rect) rect->anchoredPosition.x = from + (to - from) * static_cast<float>(t / kSlideSeconds);
+    co_await platform::NextFrame();
+  }
+  if (rect) rect->anchoredPosition.x = to;
+  if (!open) {
+    Show(panelRoot, false);
+    Show(questBGScreen, false);
+    SetGeneralNotification(true);
+  }
+  isDailyQuestAnimationPlaying = false;
+  // The slide is over: the panel takes taps again.
+  enableInput();
+}
+
+void DailyQuestUIHandler::OnBack() {
+  if (Shown(go_UnClaimedQuestUI)) {
+    CloseUnlockedQuestUI();
+  } else if (Shown(go_GrandRewardPopUp)) {
+    OnGrandRewardOkClick();
+  } else if (isUIActive) {
+    OnClickShowUIButton();
+  }
+}
+
+void DailyQuestUIHandler::EnableQuestUI() {
+  for (const auto* view :
+       {&go_QuestDisabled, &go_NoInternet, &go_AllQuestCompleted, &go_QuestABTesting_Disabled, &go_QuestUI, &Refresh})
+    Show(*view, false);
+  Show(grandRewardBar, true);
+  Show(timerParent, true);
+  const auto& list = DailyQuestManager::list_DailyQuest;
+  const bool anyQuest = std::any_of(list.begin(), list.end(),
+                                    [](const DailyQuest& q) { return q.mDailyQuestType != e_QUEST_TYPE::none; });
+  if (!Global::isDailyQuestEnabledFromSwrve) {
+    Show(grandRewardBar, false);
+    Show(go_QuestABTesting_Disabled, true);
+  } else if (!DailyQuestManager::isDailyQuestEnabled()) {
+    Show(grandRewardBar, false);
+    Show(go_QuestDisabled, true);
+  } else if (!anyQuest ||
+             (DailyQuestManager::isQuestPickedAfterRefresh.Get() == 0 && !MenuSystem::CheckInternetConnection())) {
+    Show(go_NoInternet, true);
+  } else if (DailyQuestManager::iTotalQuestClaimedPerDay.Get() < static_cast<int>(list.size())) {
+    PluginHalvorn* channel = PluginHalvorn::Instance();
+    Show(Refresh, Flues() < kRefreshesPerDay && (!channel || channel->IsPlayAd));
+    Show(go_QuestUI, true);
+    for (const auto& row : questUIObjects)
+      if (row) row->SetDailyQuestDatas();
+  } else {
+    Show(timerParent, false);
+    Show(go_AllQuestCompleted, true);
+  }
+}
+
+void DailyQuestUIHandler::ResetTopProgressBar() {
+  const int c = DailyQuestManager::iTotalQuestClaimedOverAll.Get();
+  const int t = std::max(1, DailyQuestManager::iTotalDailyQuesForMilestone.Get());
+  const int shown = std::min(c, t);
+  if (img_HUDProgressBar)
+    if (auto* fill = img_HUDProgressBar->GetComponent<platform::UiImage>())
+      fill->fillAmount = static_cast<float>(shown) / t;
+  SetText(txt_TopRewardProgression, fmt::format("{}/{}", shown, t));
+  std::string description = TitleLinks::Localize("questRewardText1");
+  if (auto at = description.find("[N]"); at != std::string::npos) description.replace(at, 3, std::to_string(t));
+  SetText(txt_HudDescription, description);
+  Show(go_HUDClaimButton_Gray, c < t);
+  Show(go_HUDClaimButton_Green, c >= t);
+  checkForEnablingNotificationBasedOnQuest();
+}
+
+void DailyQuestUIHandler::OnHUDClaim() {
+  if (!DailyQuestManager::IsGrandRewardDue() || Shown(go_GrandRewardPopUp)) return;
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  const auto [coins, gems] = DailyQuestManager::GrandReward();
+  // Paid on the tap, together with the count, so that closing the game on the popup loses nothing.
+  if (!DailyQuestManager::ClaimGrandReward()) return;
+  Global::isDailyQuestClaimProgressReward.Set(true);
+  SetText(txt_grandRewardCoin, std::to_string(coins));
+  SetText(txt_grandRewardGem, std::to_string(gems));
+  if (txt_grandRewardCoin && txt_grandRewardCoin->Parent()) txt_grandRewardCoin->Parent()->SetActive(coins > 0);
+  if (txt_grandRewardGem && txt_grandRewardGem->Parent()) txt_grandRewardGem->Parent()->SetActive(gems > 0);
+  Show(go_GrandRewardPopUp, true);
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  ResetTopProgressBar();
+}
+
+void DailyQuestUIHandler::OnGrandRewardOkClick() {
+  if (!Shown(go_GrandRewardPopUp)) return;
+  TitleLinks::PlaySFX(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
+  Show(go_GrandRewardPopUp, false);
+  EnableQuestUI();
+}
+
+void DailyQuestUIHandler::UpdateRefreshTimer(const std::string& text) {
+  SetText(txt_QuestRefreshTimer, text);
+  SetText(txt_TimerAllQuestComplete, text);
+}
+
+void DailyQuestUIHandler::RefreshedDaily() {
+  if (Flues() >= kRefreshesPerDay) return;
+  daily = true;
+  if (PluginHalvorn* channel = PluginHalvorn::Instance()) {
+    channel->Data_Event("fc_adbutton");
+    channel->Data_Event("fc_refresh");
+    channel->ActiveRewardVideo();
+  }
+}
+
+void DailyQuestUIHandler::RefreshedDailyAdvertising() {
+  daily = false;
+  if (Flues() > kRefreshesPerDay - 1) return;
+  number += 1;
+  SetFlues(number);
+  DailyQuestManager::ResetQuestData();
+  DailyQuestManager::SetResetTimerValue();
+  EnableQuestUI();
+}
+
+void DailyQuestUIHandler::ShowOnBoardingForDailyQuest() {
+  // TODO(tutorial): the guide steps that introduce the daily quests; until
+  // they exist, the first opening of the panel counts as the introduction,
+  // and quests count from then on.
+  if (!DailyQuestManager::isDailyQuestEnabled() || !Global::isDailyQuestEnabledFromSwrve) return;
+  if (!Global::isDailyQuestGeneralOnBoardingDone.Get()) {
+    DailyQuestManager::iDailyQuestPartyBusReward.Set(1);
+    Global::isDailyQuestGeneralOnBoardingDone.Set(true);
+  }
+}
+
+void DailyQuestUIHandler::ShowUnclaimedQuestUI() {
+  DailyQuestManager::b_isShowUnlockedPopUp = false;
+  Show(go_UnClaimedQuestUI, true);
+}
+
+void DailyQuestUIHandler::CloseUnlockedQuestUI() {
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  Show(go_UnClaimedQuestUI, false);
+}
+
+void DailyQuestUIHandler::checkForEnablingNotificationBasedOnQuest() {
+  const auto& list = DailyQuestManager::list_DailyQuest;
+  SetNotificationVisibility(
+      std::any_of(list.begin(), list.end(), [](const DailyQuest& q) { return q.m_bIsCompleted && !q.m_bIsClaimed; }) ||
+      DailyQuestManager::IsGrandRewardDue());
+}
+
+void DailyQuestUIHandler::SetNotificationVisibility(bool visible) {
+  isQuestNotify = visible;
+  SetGeneralNotification(true);
+}
+
+void DailyQuestUIHandler::SetGeneralNotification(bool on) {
+  Show(go_NotificationMain, on && !isUIActive && isQuestNotify);
+}
+
+void DailyQuestUIHandler::OnRetryInternetConnection() {
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  if (MenuSystem::CheckInternetConnection()) DailyQuestManager::SetQuestDataOnGameStart();
+  EnableQuestUI();
+}
+
+void DailyQuestUIHandler::FlyReward(UIForDailyQuest& row, int coins, int gems) {
+  if (!flightLayer || !row.questRewardImageType) return;
+  const glm::vec3 local = flightLayer->InverseTransformPoint(row.questRewardImageType->node().Position());
+  const glm::vec2 from{local.x, local.y};
+  if (coins > 0) StartRoutine(Fly(from, "IconCoin", 5));
+  if (gems > 0) StartRoutine(Fly(from, "IconGem", 5));
+}
+
+platform::Routine DailyQuestUIHandler::Fly(glm::vec2 from, std::string sprite, int count) {
+  // Only a picture: the reward was paid when the claim was taken.
+  std::vector<platform::Ref<platform::UiRect>> icons;
+  for (int i = 0; i < count; ++i) {
+    platform::Node& icon = platform::CreateNode("Flying" + sprite, flightLayer.Get());
+    auto& rect = icon.AddComponent<platform::UiRect>();
+    rect.sizeDelta = {44, 44};
+    kit::SetSprite(icon.AddComponent<platform::UiImage>(), sprite);
+    icons.emplace_back(&rect);
+  }
+  glm::vec2 to = from;
+  if (flightTarget) {
+    const glm::vec3 t = flightLayer->InverseTransformPoint(flightTarget->Position());
+    to = {t.x, t.y};
+  }
+  for (double t = 0; t <= kFlightSeconds; t += platform::Time::unscaledDeltaTime()) {
+    const float k = static_cast<float>(t / kFlightSeconds);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+      const glm::vec2 start = from + glm::vec2(14.f * static_cast<float>(i), 6.f * static_cast<float>(i % 2));
+      if (icons[i]) icons[i]->anchoredPosition = glm::mix(start, to, k);
+    }
+    co_await platform::NextFrame();
+  }
+  for (auto& icon : icons)
+    if (icon) platform::Destroy(icon->node());
+}
+
+}  // namespace kalvette

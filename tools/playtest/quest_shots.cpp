@@ -1,0 +1,98 @@
+#include "playtest/quest_shots.h"
+
+#include <functional>
+
+#include "level/game_manager.h"
+#include "level/player_experience.h"
+#include "map/city_selection_state.h"
+#include "platform/scene.h"
+#include "quests/daily_quest_document.h"
+#include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_ui_handler.h"
+#include "shell/menu_system.h"
+#include "state/city_arrays.h"
+#include "state/remote_switches.h"
+#include "state/run_context.h"
+#include "state/stored_guides.h"
+
+namespace playtest {
+namespace {
+
+namespace K = kalvette;
+
+// A player past level 10 of the pasta street, with the daily quests switched on.
+void QuestPlayer() {
+  K::Global::starsAchievedPerLevel = {};
+  for (int i = 0; i < 14; ++i) K::Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] = 2;
+  K::Global::latestLevelUnlocked[0] = 15;
+  K::PlayerExperience::SetPL(8);
+  K::GameManager::SetTC(5200);
+  K::GameManager::SetTG(40);
+  K::Global::isDailyQuestEnabledFromServer = true;
+  K::Global::isDailyQuestEnabledFromSwrve = true;
+  K::Global::isDailyQuestGeneralOnBoardingDone.Set(true);
+}
+
+// The first quest of the day, played to its end.
+void FinishFirst() {
+  K::DailyQuest& q = K::DailyQuestManager::list_DailyQuest.at(0);
+  for (int i = 0; i < q.m_iTarget && !q.m_bIsCompleted; ++i)
+    K::DailyQuestManager::OnEventForQuest(q.mDailyQuestType, q.mDailyQuestSubType, q.m_iTarget, q.m_iTarget);
+}
+
+ShotPlan OnPanel(std::string name, std::function<void()> before, std::function<void(K::DailyQuestUIHandler&)> act) {
+  return {std::move(name), [before, act](Driver& d, std::string* error) {
+            // Each picture starts on a fresh profile: the day's quests of the last one go too.
+            K::DailyQuestManager::ResetRunStatics();
+            K::DailyQuestServerHandler::ResetForTests();
+            QuestPlayer();
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.6);
+            QuestPlayer();
+            K::DailyQuestManager::SetQuestDataOnGameStart();
+            if (before) before();
+            K::DailyQuestUIHandler* panel = K::DailyQuestUIHandler::Instance();
+            if (!panel || !K::CitySelectionState::instance()) {
+              if (error) *error = "the city map has no daily-quest panel";
+              return false;
+            }
+            panel->EnableDailyQuest();
+            if (act) act(*panel);
+            d.Wait(0.8);
+            return true;
+          }};
+}
+
+void Open(K::DailyQuestUIHandler& panel) {
+  if (!panel.isUIActive) panel.OnClickShowUIButton();
+}
+
+}  // namespace
+
+std::vector<ShotPlan> QuestShots() {
+  return {
+      OnPanel("quests_button", nullptr, nullptr),
+      OnPanel("quests_panel", nullptr, Open),
+      OnPanel("quests_claimable", FinishFirst, Open),
+      OnPanel(
+          "quests_claimed",
+          [] {
+            FinishFirst();
+            K::DailyQuestManager::ClaimAndPay(K::DailyQuestManager::list_DailyQuest.at(0));
+          },
+          Open),
+      OnPanel(
+          "quests_grand_reward", [] { K::DailyQuestManager::iTotalQuestClaimedOverAll.Set(5); },
+          [](K::DailyQuestUIHandler& p) {
+            Open(p);
+            p.OnHUDClaim();
+          }),
+      OnPanel("quests_unclaimed", nullptr, [](K::DailyQuestUIHandler& p) { p.ShowUnclaimedQuestUI(); }),
+      OnPanel("quests_toast", nullptr, [](K::DailyQuestUIHandler&) { FinishFirst(); }),
+  };
+}
+
+}  // namespace playtest
