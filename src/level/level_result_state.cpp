@@ -34,6 +34,7 @@
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
+#include "quests/achievement_hooks.h"
 
 namespace kalvette {
 
@@ -148,7 +149,8 @@ void LevelResultState::OnEnter() {
   ResultReports::EveryResultCounters(Global::cityID, countersOpen);
   Global::SaveCityDetails();
   Global::SaveChallengeCityDetails();
-  // TODO(quests): the daily-quest reports and the achievements pass of a finished level.
+  // TODO(quests): the daily-quest reports of a finished level.
+  AchievementHooks::ScreenEntered();
   // TODO(offers): the rate-us prompt, the starter pack trigger and the event tickets after a result.
   // A second entry of the same result raises no counter twice.
   MissionSystemManager::missionRelatedToLevelsInPerInGameSession = false;

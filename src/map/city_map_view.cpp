@@ -7,6 +7,8 @@
 #include "platform/ui_scroll_view.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/kit.h"
+#include "quests/achievements_state.h"
+#include "quests/goals_button.h"
 
 namespace kalvette {
 namespace {
@@ -151,6 +153,8 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   kit::Button career =
       Go(screen, "CareerButton", "mapCareer", kBottomLeft, {150, 12}, kit::ButtonKind::kOther, {220, 88});
   Bind(s, career.button, &CitySelectionState::OpenCareer);
+  AddGoalsButton(screen, "GoalsButton", kBottomLeft, {384, 12}, true)
+      .button.onClick.Add(s, [] { AchievementsState::OpenFromCityMap(); });
 
   kit::Button shortcut =
       Go(screen, "ChallengeShortcut", "carnival1", kBottomRight, {-20, 12}, kit::ButtonKind::kGo, {300, 88});

@@ -32,6 +32,7 @@
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "state/stored_unlocks.h"
+#include "quests/achievement_hooks.h"
 
 namespace kalvette {
 namespace {
@@ -112,6 +113,7 @@ void CitySelectionState::OnEnter() {
   }
   Invoke(&CitySelectionState::ShowAllLevelsCompletePopUp, 0.1);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  AchievementHooks::CityMapEntered();
 }
 
 void CitySelectionState::OnExit() {

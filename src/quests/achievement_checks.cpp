@@ -12,9 +12,9 @@
 #include "quests/custom_achievements_manager.h"
 #include "shell/menu_system.h"
 #include "startup/server_data_handler.h"
+#include "state/global_tables.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
-#include "state/global_tables.h"
 #include "state/stored_counters.h"
 #include "state/stored_offers.h"
 #include "upgrades/exterior_upgrade_state.h"
@@ -117,65 +117,74 @@ const std::vector<Row>& Rows() {
   using namespace Global;
   using P = Progress;
   static const std::vector<Row> rows = {
-      {AtLeast(totalNoOfCustomersServed), P::kCounter},                                    // 0
-      {AtLeast(noOfLevelsClearedWithoutLosingCustomerConsecutively), P::kCounter},         // 1
-      {AtLeast(noOfCustomerServedWearingGlasses), P::kCounter},                            // 2
-      {AtLeast(noOfLevelClearedWithoutBurningDishInARow), P::kCounter},                    // 3
-      {AtLeast(totalTipsEarned), P::kCounter},                                             // 4
-      {AtLeast(totalNoOfCoffeeServed), P::kCounter},                                       // 5
-      {AtLeast(&Level), P::kCounter},                                                      // 6
-      {AtLeast(noOfLevelClearedWithoutBurningDishInARow), P::kCounter},                    // 7
-      {StreetStars(0), P::kCounter},                                                       // 8
-      {AtLeast(totalCoinsCollectedByCompletingTask), P::kCounter},                         // 9
-      {AtLeast(totalNoOfCustomersServed), P::kCounter},                                    // 10
-      {AtLeast(&Level), P::kCounter},                                                      // 11
-      {AtLeast(noOfAnyLevelClearedWithoutLosingCustomer), P::kCounter},                    // 12
-      {AtLeast(&Level), P::kCounter},                                                      // 13
-      {AtLeast(totalNoOfCoffeeServed), P::kCounter},                                       // 14
-      {AtLeast(noOfAnyLevelClearedWithoutLosingCustomer), P::kCounter},                    // 15
-      {AtLeast(totalNoOfCustomersServed), P::kCounter},                                    // 16
-      {AtLeast(totalNoCustomersLost), P::kCounter},                                        // 17
-      {AtLeast(totalCoinsSpent), P::kCounter},                                             // 18
-      {AtLeast(totalNoOfDishesBurned), P::kCounter},                                       // 19
-      {AtLeast(totalCoinsEarnedThroughoutTheGame), P::kCounter},                           // 20
-      {AtLeast(totalTipsEarned), P::kCounter},                                             // 21
-      {AtLeast(noOfDaysPlayerPlayed), P::kCounter},                                        // 22
-      {[](int) { return Test{0, F::PlayHours() >= 1}; }, P::kYesNo},                       // 23
-      {AtLeast(noOfLevelCompletedInADay), P::kCounter},                                    // 24
-      {&CurrentCityUpgraded, P::kYesNo},                                                   // 25
-      {Flag(isEarningDifferenceFromTargetIs200), P::kYesNo},                               // 26
-      {AtLeast(totalGemsSpent), P::kCounter},                                              // 27
-      {AtLeast(totalGemsSpent), P::kCounter},                                              // 28
-      {AtLeast(&Dumped), P::kCounter},                                                     // 29
-      {[](int) { return Test{0, false, true}; }, P::kNone},                                // 30: the 3-second check
-      {AtLeast(totalNoOfTimesLevelFailed), P::kCounter},                                   // 31
-      {AtLeast(totalCoinsCollectedFromDailyReward), P::kCounter},                          // 32
-      {AtLeast(totalGemsCollectedFromDailReward), P::kCounter},                            // 33
-      {AtLeast(totalCoinsSpent), P::kBelowTarget},                                         // 34
-      {AtLeast(totalNoOfCustomersServed), P::kBelowTarget},                                // 35
-      {AtLeast(&Drinks), P::kBelowTarget},                                                 // 36
-      {StreetStars(1), P::kCityStars, 1},                                                  // 37
-      {Unlocked(0, 2), P::kNone},                                                          // 38
-      {AtLeast(&Speakers), P::kBelowTarget},                                               // 39
-      {Flag(isDishDumpInDustbinWhileEarningZero), P::kFlag},                               // 40
-      {Flag(leaveBurntMealMoreThanAMinute), P::kFlag},                                     // 41
-      {AtLeast(totalCoinsSpent), P::kBelowTarget},                                         // 42
-      {AtLeast(totalCoinsEarnedThroughoutTheGame), P::kBelowTarget},                       // 43
-      {AtLeast(totalCoinsCollectedByCompletingTask), P::kBelowTarget},                     // 44
-      {FleetOf(3), P::kFleet},                                                             // 45
-      {[](int) { return Test{0, F::OwnsRichExteriorLevel()}; }, P::kZero},                 // 46
-      {AtLeast(totalGemsSpent), P::kBelowTarget},                                          // 47
-      {AtLeast(totalTipsEarned), P::kBelowTarget},                                         // 48
-      {StreetStars(2), P::kCityStars, 2},                                                  // 49
-      {StreetStars(3), P::kCityStars, 3},                                                  // 50
-      {AtLeast(&F::LevelsWithAStar), P::kCounter},                                         // 51
-      {AtLeast(totalCoinsCollectedByCompletingTask), P::kBelowTarget},                     // 52
-      {FleetOf(5), P::kFleet},                                                             // 53
-      {StreetStars(4), P::kCityStars, 4},                                                  // 54
-      {StreetStars(5), P::kNone},                                                          // 55
-      {&AllStreetStars, P::kNone},                                                         // 56
-      {FleetOf(7), P::kFleet},                                                             // 57
-      {Unlocked(1, 6), P::kBelowTarget},                                                   // 58
+      {AtLeast(totalNoOfCustomersServed), P::kCounter},                             // 0
+      {AtLeast(noOfLevelsClearedWithoutLosingCustomerConsecutively), P::kCounter},  // 1
+      {AtLeast(noOfCustomerServedWearingGlasses), P::kCounter},                     // 2
+      {AtLeast(noOfLevelClearedWithoutBurningDishInARow), P::kCounter},             // 3
+      {AtLeast(totalTipsEarned), P::kCounter},                                      // 4
+      {AtLeast(totalNoOfCoffeeServed), P::kCounter},                                // 5
+      {AtLeast(&Level), P::kCounter},                                               // 6
+      {AtLeast(noOfLevelClearedWithoutBurningDishInARow), P::kCounter},             // 7
+      {StreetStars(0), P::kCounter},                                                // 8
+      {AtLeast(totalCoinsCollectedByCompletingTask), P::kCounter},                  // 9
+      {AtLeast(totalNoOfCustomersServed), P::kCounter},                             // 10
+      {AtLeast(&Level), P::kCounter},                                               // 11
+      {AtLeast(noOfAnyLevelClearedWithoutLosingCustomer), P::kCounter},             // 12
+      {AtLeast(&Level), P::kCounter},                                               // 13
+      {AtLeast(totalNoOfCoffeeServed), P::kCounter},                                // 14
+      {AtLeast(noOfAnyLevelClearedWithoutLosingCustomer), P::kCounter},             // 15
+      {AtLeast(totalNoOfCustomersServed), P::kCounter},                             // 16
+      {AtLeast(totalNoCustomersLost), P::kCounter},                                 // 17
+      {AtLeast(totalCoinsSpent), P::kCounter},                                      // 18
+      {AtLeast(totalNoOfDishesBurned), P::kCounter},                                // 19
+      {AtLeast(totalCoinsEarnedThroughoutTheGame), P::kCounter},                    // 20
+      {AtLeast(totalTipsEarned), P::kCounter},                                      // 21
+      {AtLeast(noOfDaysPlayerPlayed), P::kCounter},                                 // 22
+      {[](int) {
+         return Test{0, F::PlayHours() >= 1};
+       },
+       P::kYesNo},                                            // 23
+      {AtLeast(noOfLevelCompletedInADay), P::kCounter},       // 24
+      {&CurrentCityUpgraded, P::kYesNo},                      // 25
+      {Flag(isEarningDifferenceFromTargetIs200), P::kYesNo},  // 26
+      {AtLeast(totalGemsSpent), P::kCounter},                 // 27
+      {AtLeast(totalGemsSpent), P::kCounter},                 // 28
+      {AtLeast(&Dumped), P::kCounter},                        // 29
+      {[](int) {
+         return Test{0, false, true};
+       },
+       P::kNone},                                                       // 30: the 3-second check
+      {AtLeast(totalNoOfTimesLevelFailed), P::kCounter},                // 31
+      {AtLeast(totalCoinsCollectedFromDailyReward), P::kCounter},       // 32
+      {AtLeast(totalGemsCollectedFromDailReward), P::kCounter},         // 33
+      {AtLeast(totalCoinsSpent), P::kBelowTarget},                      // 34
+      {AtLeast(totalNoOfCustomersServed), P::kBelowTarget},             // 35
+      {AtLeast(&Drinks), P::kBelowTarget},                              // 36
+      {StreetStars(1), P::kCityStars, 1},                               // 37
+      {Unlocked(0, 2), P::kNone},                                       // 38
+      {AtLeast(&Speakers), P::kBelowTarget},                            // 39
+      {Flag(isDishDumpInDustbinWhileEarningZero), P::kFlag},            // 40
+      {Flag(leaveBurntMealMoreThanAMinute), P::kFlag},                  // 41
+      {AtLeast(totalCoinsSpent), P::kBelowTarget},                      // 42
+      {AtLeast(totalCoinsEarnedThroughoutTheGame), P::kBelowTarget},    // 43
+      {AtLeast(totalCoinsCollectedByCompletingTask), P::kBelowTarget},  // 44
+      {FleetOf(3), P::kFleet},                                          // 45
+      {[](int) {
+         return Test{0, F::OwnsRichExteriorLevel()};
+       },
+       P::kZero},                                                       // 46
+      {AtLeast(totalGemsSpent), P::kBelowTarget},                       // 47
+      {AtLeast(totalTipsEarned), P::kBelowTarget},                      // 48
+      {StreetStars(2), P::kCityStars, 2},                               // 49
+      {StreetStars(3), P::kCityStars, 3},                               // 50
+      {AtLeast(&F::LevelsWithAStar), P::kCounter},                      // 51
+      {AtLeast(totalCoinsCollectedByCompletingTask), P::kBelowTarget},  // 52
+      {FleetOf(5), P::kFleet},                                          // 53
+      {StreetStars(4), P::kCityStars, 4},                               // 54
+      {StreetStars(5), P::kNone},                                       // 55
+      {&AllStreetStars, P::kNone},                                      // 56
+      {FleetOf(7), P::kFleet},                                          // 57
+      {Unlocked(1, 6), P::kBelowTarget},                                // 58
   };
   return rows;
 }

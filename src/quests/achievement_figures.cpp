@@ -13,7 +13,7 @@ namespace kalvette::AchievementFigures {
 namespace {
 
 template <typename PerCity, typename Rows>
-const Rows* RowsOf(const std::vector<PerCity>& table, Rows PerCity::* rows, int city) {
+const Rows* RowsOf(const std::vector<PerCity>& table, Rows PerCity::*rows, int city) {
   if (city < 0 || city >= static_cast<int>(table.size())) return nullptr;
   return &(table[static_cast<std::size_t>(city)].*rows);
 }
@@ -21,9 +21,8 @@ const Rows* RowsOf(const std::vector<PerCity>& table, Rows PerCity::* rows, int 
 template <typename Row>
 bool AllAtTop(const std::vector<Row>* rows, bool (*counts)(const Row&) = nullptr) {
   if (!rows) return true;
-  return std::all_of(rows->begin(), rows->end(), [counts](const Row& r) {
-    return (counts && !counts(r)) || r.upgradeLevel == r.maxUpgradeLevel;
-  });
+  return std::all_of(rows->begin(), rows->end(),
+                     [counts](const Row& r) { return (counts && !counts(r)) || r.upgradeLevel == r.maxUpgradeLevel; });
 }
 
 // The products 8 to 10 are the street's extras, outside what "fully upgraded" asks.

@@ -82,16 +82,15 @@ int AchievementsState::MissionCount() {
 
 int AchievementsState::ClaimableAchievements() {
   const auto& table = CustomAchievementsManager::customAchievements;
-  return static_cast<int>(
-      std::count_if(table.begin(), table.end(), [](const CustomAchievements& a) { return a.isUnlocked && !a.isClaimed; }));
+  return static_cast<int>(std::count_if(table.begin(), table.end(),
+                                        [](const CustomAchievements& a) { return a.isUnlocked && !a.isClaimed; }));
 }
 
 int AchievementsState::ClaimableMissions() {
   if (MissionCount() == 0) return 0;
   const auto& list = NewMissionManager::_newMissionLIst[static_cast<std::size_t>(Global::cityID)];
-  return static_cast<int>(std::count_if(list.begin(), list.end(), [](const NewMissionManager::MissionUI& m) {
-    return m.isUnlocked && !m.isClaimed;
-  }));
+  return static_cast<int>(std::count_if(
+      list.begin(), list.end(), [](const NewMissionManager::MissionUI& m) { return m.isUnlocked && !m.isClaimed; }));
 }
 
 bool AchievementsState::InMenuScene() const {
@@ -109,7 +108,7 @@ void AchievementsState::OnEnter() {
   backStateID = backID;
   Show(missionHideObject, InMenuScene());
   if (platform::Node* quests = questsTabButton.Get()) quests->SetActive(Global::shouldActivateQuestForPlayer.Get());
-  Global::invokedFromState = backStateID == StateID::InGameState       ? "GamePlayScreen"
+  Global::invokedFromState = backStateID == StateID::InGameState        ? "GamePlayScreen"
                              : backStateID == StateID::LevelResultState ? "GameOverScreen"
                                                                         : "LevelSelectScreen";
   if (backStateID == StateID::InGameState) {
@@ -118,7 +117,8 @@ void AchievementsState::OnEnter() {
   }
   SetEnabled(true);
   if (CitySelectionState* map = CitySelectionState::instance()) kit::ShowWithParent(*map->menuHUD, true);
-  if (InGameState* level = InGameState::instance(); level && level->inGameHUD) kit::ShowWithParent(*level->inGameHUD, false);
+  if (InGameState* level = InGameState::instance(); level && level->inGameHUD)
+    kit::ShowWithParent(*level->inGameHUD, false);
   ResetScrollPosition();
   Global::newScreenTab = kTabNames[1];
   UpdateUI();

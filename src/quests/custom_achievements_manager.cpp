@@ -44,7 +44,7 @@ struct Twin {
   int platform;
   bool first;
 };
-constexpr Twin kTwins[] = {{1, 5, true},   {2, 4, true},   {15, 24, true}, {26, 28, true}, {30, 30, true},
+constexpr Twin kTwins[] = {{1, 5, true},    {2, 4, true},    {15, 24, true},  {26, 28, true},  {30, 30, true},
                            {34, 35, false}, {35, 36, false}, {36, 37, false}, {37, 38, false}, {38, 39, false},
                            {39, 40, false}, {40, 41, false}, {41, 42, false}, {42, 43, false}, {43, 44, false},
                            {44, 45, false}, {45, 46, false}, {46, 47, false}, {49, 50, false}, {50, 51, false},

@@ -20,7 +20,7 @@ namespace {
 using namespace kit::at;
 
 constexpr float kRowWidth = 996;
-constexpr float kRowHeight = 112;
+constexpr float kRowHeight = 124;
 constexpr float kGap = 8;
 constexpr int kMostMissions = 24;  // a street has at most this many
 
@@ -59,7 +59,8 @@ GoalRow AddRow(AchievementsState& screen, platform::UiRect& content, GoalKind ki
                 kind == GoalKind::kAchievement ? "GoalsTrophy" : "GoalsFlag");
   row.slot = &slot;
   row.title = &Text(n, "Title", kTopLeft, {96, -8}, {490, 36}, kit::TextRole::kHeading, 24);
-  row.description = &Text(n, "Description", kTopLeft, {96, -42}, {490, 28}, kit::TextRole::kSmall);
+  row.description = &Text(n, "Description", kTopLeft, {96, -40}, {490, 44}, kit::TextRole::kSmall);
+  row.description->style.wrap = true;
   kit::ProgressBar bar = kit::AddProgressBar(n, "Progress", kBottomLeft, {96, 10}, {480, 30});
   bar.label.style.shrinkToFit = true;
   row.fill = &bar.fill;
@@ -69,8 +70,8 @@ GoalRow AddRow(AchievementsState& screen, platform::UiRect& content, GoalKind ki
   row.coins = &Text(n, "Coins", kBottomLeft, {642, 14}, {76, 38}, kit::TextRole::kCounter, 22);
   row.xpIcon = &kit::AddIcon(n, "XpIcon", kit::Icon::kXp, 34, kBottomLeft, {722, 16}).node();
   row.xp = &Text(n, "Xp", kBottomLeft, {760, 14}, {60, 38}, kit::TextRole::kCounter, 22);
-  kit::Button claim = kit::AddButton(n, "Claim", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {160, 64}},
-                                     kRight, {-14, 0});
+  kit::Button claim =
+      kit::AddButton(n, "Claim", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {160, 64}}, kRight, {-14, 0});
   claim.label->style.shrinkToFit = true;
   TitleLinks::LocalizeLabel(*claim.label, "goalsClaim");
   row.claim = &claim.node;
