@@ -20,7 +20,7 @@ namespace {
 using namespace kit::at;
 
 constexpr float kRowWidth = 996;
-constexpr float kRowHeight = 124;
+constexpr float kRowHeight = 132;
 constexpr float kGap = 8;
 constexpr int kMostMissions = 24;  // a street has at most this many
 
@@ -58,14 +58,15 @@ GoalRow AddRow(AchievementsState& screen, platform::UiRect& content, GoalKind ki
   kit::AddImage(kit::AddRect(n, "Icon", kLeft, {16, 2}, {68, 68}).node(),
                 kind == GoalKind::kAchievement ? "GoalsTrophy" : "GoalsFlag");
   row.slot = &slot;
-  row.title = &Text(n, "Title", kTopLeft, {96, -8}, {490, 36}, kit::TextRole::kHeading, 24);
-  row.description = &Text(n, "Description", kTopLeft, {96, -40}, {490, 44}, kit::TextRole::kSmall);
+  row.title = &Text(n, "Title", kTopLeft, {96, -4}, {490, 40}, kit::TextRole::kHeading, 22);
+  row.description = &Text(n, "Description", kTopLeft, {96, -42}, {490, 52}, kit::TextRole::kSmall, 20);
   row.description->style.wrap = true;
-  kit::ProgressBar bar = kit::AddProgressBar(n, "Progress", kBottomLeft, {96, 10}, {480, 30});
+  kit::ProgressBar bar = kit::AddProgressBar(n, "Progress", kBottomLeft, {96, 8}, {480, 28});
   bar.label.style.shrinkToFit = true;
+  bar.label.style.size = kit::kMinTextSize;
   row.fill = &bar.fill;
   row.progress = &bar.label;
-  row.status = &Text(n, "Status", kTopLeft, {604, -10}, {200, 30}, kit::TextRole::kSmall);
+  row.status = &Text(n, "Status", kTopLeft, {604, -8}, {200, 40}, kit::TextRole::kSmall);
   row.coinIcon = &kit::AddIcon(n, "CoinIcon", kit::Icon::kCoin, 34, kBottomLeft, {604, 16}).node();
   row.coins = &Text(n, "Coins", kBottomLeft, {642, 14}, {76, 38}, kit::TextRole::kCounter, 22);
   row.xpIcon = &kit::AddIcon(n, "XpIcon", kit::Icon::kXp, 34, kBottomLeft, {722, 16}).node();

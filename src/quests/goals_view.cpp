@@ -70,6 +70,9 @@ void BuildGoalsView(platform::Scene& scene, AchievementsState& screen, MenuSyste
   menu.canvasScalerArray.emplace_back(&canvas);
   kit::Popup popup = kit::AddPopup(canvas.node(), "GoalsScreen", {.title = " ", .size = kWindow});
   if (auto* window = popup.window.GetComponent<platform::UiRect>()) window->anchoredPosition.y = -34;
+  // The screen that opened it steps back behind a warm shade (the city map hides itself).
+  popup.dim.color = platform::Color::Hex(0x5a3a24, 0.85f);
+  if (auto* motion = popup.node.GetComponent<kit::PopupMotion>()) motion->dimAlpha = popup.dim.color.a;
   TitleLinks::LocalizeLabel(popup.title, "goalsTitle");
   platform::Ref<AchievementsState> owner = &screen;
   popup.close->onClick.Add(screen, [owner] {
@@ -85,7 +88,8 @@ void BuildGoalsView(platform::Scene& scene, AchievementsState& screen, MenuSyste
   // In the menu scene there is no street: its missions are covered by a note.
   platform::UiRect& cover = kit::AddFill(*missions.node, "MissionHideObject");
   kit::AddImage(cover.node(), "Card", true);
-  TitleLinks::LocalizeLabel(kit::AddLabel(cover.node(), "Text", " ", kit::TextRole::kBody, {60, 40, 60, 40}),
+  kit::AddImage(kit::AddRect(cover.node(), "Flag", kTop, {0, -60}, {128, 128}).node(), "GoalsFlag");
+  TitleLinks::LocalizeLabel(kit::AddLabel(cover.node(), "Text", " ", kit::TextRole::kBody, {60, 40, 60, 200}),
                             "goalsMissionsInStreet");
   cover.node().SetActive(false);
   screen.missionHideObject = &cover.node();
