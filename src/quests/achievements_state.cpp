@@ -106,7 +106,10 @@ void AchievementsState::Awake() {
 
 void AchievementsState::OnEnter() {
   backStateID = backID;
-  Show(missionHideObject, InMenuScene());
+  // The menu scene has no street; a street without missions says so rather than showing an empty page.
+  Show(missionHideObject, InMenuScene() || MissionCount() == 0);
+  Show(missionsInStreetNote, InMenuScene());
+  Show(noMissionsNote, !InMenuScene());
   if (platform::Node* quests = questsTabButton.Get()) quests->SetActive(Global::shouldActivateQuestForPlayer.Get());
   Global::invokedFromState = backStateID == StateID::InGameState        ? "GamePlayScreen"
                              : backStateID == StateID::LevelResultState ? "GameOverScreen"

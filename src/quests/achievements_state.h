@@ -50,6 +50,8 @@ class AchievementsState : public MenuState {
   std::array<platform::Ref<platform::Node>, 3> tabBadges;   // the "!" on each tab
   platform::Ref<platform::Node> questsTabButton;            // offered only while timed quests run
   platform::Ref<platform::Node> missionHideObject;          // covers the missions in the menu scene
+  platform::Ref<platform::Node> missionsInStreetNote;       // its note: the missions are in the streets
+  platform::Ref<platform::Node> noMissionsNote;             // or: this street has none yet
   std::function<void(int)> showTab;                         // the tab row's look
   std::function<void()> redraw;                             // the rows of both lists
   std::function<void()> resetScroll;

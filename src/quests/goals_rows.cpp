@@ -54,7 +54,7 @@ GoalRow AddRow(AchievementsState& screen, platform::UiRect& content, GoalKind ki
   const std::string name = (kind == GoalKind::kAchievement ? "Achievement_" : "Mission_") + std::to_string(id);
   platform::UiRect& slot = kit::AddRect(content.node(), name, kTop, {0, 0}, {kRowWidth, kRowHeight});
   platform::Node& n = slot.node();
-  kit::AddImage(n, "Card");
+  kit::AddImage(n, "Card", true);  // a drag on a row scrolls its list
   kit::AddImage(kit::AddRect(n, "Icon", kLeft, {16, 2}, {68, 68}).node(),
                 kind == GoalKind::kAchievement ? "GoalsTrophy" : "GoalsFlag");
   row.slot = &slot;

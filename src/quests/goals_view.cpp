@@ -89,10 +89,14 @@ void BuildGoalsView(platform::Scene& scene, AchievementsState& screen, MenuSyste
   platform::UiRect& cover = kit::AddFill(*missions.node, "MissionHideObject");
   kit::AddImage(cover.node(), "Card", true);
   kit::AddImage(kit::AddRect(cover.node(), "Flag", kTop, {0, -60}, {128, 128}).node(), "GoalsFlag");
-  TitleLinks::LocalizeLabel(kit::AddLabel(cover.node(), "Text", " ", kit::TextRole::kBody, {60, 40, 60, 200}),
-                            "goalsMissionsInStreet");
+  platform::UiLabel& inStreet = kit::AddLabel(cover.node(), "Text", " ", kit::TextRole::kBody, {60, 40, 60, 200});
+  TitleLinks::LocalizeLabel(inStreet, "goalsMissionsInStreet");
+  platform::UiLabel& noneYet = kit::AddLabel(cover.node(), "NoneYet", " ", kit::TextRole::kBody, {60, 40, 60, 200});
+  TitleLinks::LocalizeLabel(noneYet, "goalsNoMissionsYet");
   cover.node().SetActive(false);
   screen.missionHideObject = &cover.node();
+  screen.missionsInStreetNote = &inStreet.node();
+  screen.noMissionsNote = &noneYet.node();
 
   auto lists = std::make_shared<GoalLists>(BuildGoalRows(screen, *achievements.content, *missions.content));
   screen.categories = {quests.node, achievements.node, missions.node};
