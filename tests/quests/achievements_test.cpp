@@ -74,6 +74,7 @@ TEST_F(AchievementsTest, EachTestReadsItsOwnFigure) {
        [] { Global::gameStartTime.Set(static_cast<float>(platform::Time::time() - 1800)); }, false, 0},
       {"ninety minutes of play", Id::playFor1HourStraight,
        [] { Global::gameStartTime.Set(static_cast<float>(platform::Time::time() - 5400)); }, true, 1},
+      {"no street's first truck level is worth 500 experience", Id::earn500XpFromSingleUpgrade, [] {}, false, 0},
       {"the pasta street's stars wait for its all-star list", Id::completeEveryLevelInPastaStreetWith3Stars,
        [] {
          Global::levelAllStars.erase(0);
