@@ -23,6 +23,7 @@
 #include "state/session_state.h"
 #include "state/stored_counters.h"
 #include "tutorial/on_boarding.h"
+#include "quests/achievement_hooks.h"
 
 namespace kalvette {
 namespace {
@@ -208,7 +209,7 @@ bool MoveCustomer::RunOutOfPatience() {
   if (traits && traits->isWoman) Global::noOfWomenServedInALevelBreakFast = 0;
   SendAway();
   live.id = -1;
-  // TODO(quests): the achievement for fifty customers lost.
+  AchievementHooks::CustomerLost();
   return true;
 }
 

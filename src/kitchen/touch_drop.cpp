@@ -6,6 +6,7 @@
 #include "kitchen/kitchen.h"
 #include "kitchen/product_manager.h"
 #include "state/run_context.h"
+#include "quests/achievement_hooks.h"
 
 namespace kalvette {
 
@@ -48,7 +49,7 @@ void Kitchen::OnMouseUpCustom() {
   isRefillButtonPressed = false;
   AfterDrop(false);
   RestPlates();
-  // TODO(quests): the hour-of-play achievement is checked here.
+  AchievementHooks::DishDelivered();
   if (shouldMove) {
     shouldMove = false;
     StartRoutine(TraverseBack());

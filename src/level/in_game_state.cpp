@@ -29,6 +29,7 @@
 #include "state/stored_offers.h"
 #include "state/stored_settings.h"
 #include "tutorial/on_boarding.h"
+#include "quests/achievement_hooks.h"
 
 namespace kalvette {
 
@@ -101,7 +102,7 @@ void InGameState::OnEnter() {
   if (!EventMode() && !Global::isPastaOnBoardingDone.Get() && !Global::isCoffeeOnBoardingDone.Get()) ArmTutorial();
   if (!EventMode()) {
     ArmTutorialForLevel();
-    // TODO(quests): the goals screen refreshes its panels here.
+    AchievementHooks::ScreenEntered();
     Global::earnedXP = Global::totalXPEarned.Get();
     if (ServerDataHandler::OpenDemoLevel()) {
       SetShown(pauseBtn, false);

@@ -29,6 +29,8 @@
 #include "state/stored_events.h"
 #include "state/stored_offers.h"
 #include "tutorial/on_boarding.h"
+#include "quests/achievement_hooks.h"
+#include "startup/level_data.h"
 
 namespace kalvette {
 
@@ -178,8 +180,9 @@ platform::Routine GameManager::EnableResultScreen() {
   }
   if (won) {
     SoundLink::PlaySFX(SoundState::SFX_CROWD_CHEER);
-    // TODO(quests): the achievements of a won level, and the result screen's success sparkle.
+    // TODO(quests): the result screen's success sparkle.
     Global::noOfLevelCompletedInADay.Set(Global::noOfLevelCompletedInADay.Get() + 1);
+    AchievementHooks::LevelWon(coinsCollected, LevelData::levelTarget[0], true);
   }
   co_await platform::Seconds(kBeforeResultScreen);
   HandOverToResult(won);

@@ -12,6 +12,7 @@
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
 #include "state/run_context.h"
+#include "quests/goals_button.h"
 
 namespace kalvette {
 
@@ -94,6 +95,13 @@ void BuildLevelHud(platform::Scene& scene, InGameState& screen, GameManager& lev
     if (owner) owner->OnClickPauseButton();
   });
 
+  // The goals button beside pause; the level shows it once the first lessons are done.
+  platform::Node& mission = kit::AddRect(hud, "MissionButton", kit::at::kTopRight, {-124, -12}, {88, 88}).node();
+  AddGoalsButton(mission, "GoalsButton", kit::at::kCenter, {0, 0}, false)
+      .button.onClick.Add(screen, [owner] {
+        if (owner) owner->OnClickMissionButton();
+      });
+  screen.missionButton = &mission;
   screen.inGameHUD = &hud;
   screen.inGameGameplayHUD = &gameplay;
   screen.pauseBtn = &pause.node;

@@ -11,6 +11,7 @@
 #include "map/city_selection_state.h"
 #include "missions/mission_system_manager.h"
 #include "platform/input.h"
+#include "quests/achievement_hooks.h"
 #include "quests/daily_quest_level_reports.h"
 #include "save/cloud_data_manager.h"
 #include "shell/arabic_shaper.h"
@@ -38,7 +39,7 @@
 
 namespace kalvette {
 
-void ShowResultAmount(platform::Ref<platform::UiLabel> LevelResultState::* label, int amount) {
+void ShowResultAmount(platform::Ref<platform::UiLabel> LevelResultState::*label, int amount) {
   LevelResultState* result = LevelResultState::instance();
   if (!result) return;
   if (platform::UiLabel* text = (result->*label).Get()) text->text = std::to_string(amount);
@@ -163,7 +164,7 @@ void LevelResultState::OnEnter() {
          .customerLost = Global::isCustomerLost,
          .levelNumber = TicketMode() ? Global::challangeLevelNumber : GameManager::levelNumber});
   }
-  // TODO(quests): the achievements pass of a finished level.
+  AchievementHooks::ScreenEntered();
   // TODO(offers): the rate-us prompt, the starter pack trigger and the event tickets after a result.
   // A second entry of the same result raises no counter twice.
   MissionSystemManager::missionRelatedToLevelsInPerInGameSession = false;

@@ -6,6 +6,8 @@
 #include "platform/ui_layout.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/kit.h"
+#include "quests/achievements_state.h"
+#include "quests/goals_button.h"
 
 namespace kalvette {
 namespace {
@@ -111,6 +113,8 @@ void AddExits(LevelResultState& result, platform::Node& window) {
     if (screen) screen->ExitInGame();
   });
   TitleLinks::LocalizeLabel(*go.label, "resultNext");
+  AddGoalsButton(row.node(), "Result_Goals", kCenter, {-330, 0}, false)
+      .button.onClick.Add(result, [] { AchievementsState::OpenFromLevelSelection(); });
   result.resultScreenNextButton = &go.button;
   row.node().SetActive(false);
   result.buttonsParent = &row.node();

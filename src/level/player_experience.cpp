@@ -29,6 +29,7 @@
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
+#include "quests/achievement_hooks.h"
 
 namespace kalvette {
 namespace {
@@ -233,7 +234,7 @@ void PlayerExperience::WriteHud() {
     SetText(title->inGameHudPlayerXpLevel, level);
     SetText(title->inGameHudPlayerXpCurrentProgress, progress);
   }
-  // TODO(quests): the experience achievements (levels 10, 20 and 30) off the title screen and the city map.
+  AchievementHooks::ExperienceSettled();
   const PlayerXP& curve = Curve();
   const int n = static_cast<int>(curve.rewardedCoins.size());
   const int r = PL() > n ? static_cast<int>(curve.target.size()) - 1 : PL() - 1;

@@ -10,6 +10,8 @@
 #include "quests/daily_quest_panel_view.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/kit.h"
+#include "quests/achievements_state.h"
+#include "quests/goals_button.h"
 
 namespace kalvette {
 namespace {
@@ -115,6 +117,8 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   kit::Button career =
       Go(screen, "CareerButton", "mapCareer", kBottomLeft, {150, 12}, kit::ButtonKind::kOther, {220, 88});
   Bind(s, career.button, &CitySelectionState::OpenCareer);
+  AddGoalsButton(screen, "GoalsButton", kBottomLeft, {384, 12}, true)
+      .button.onClick.Add(s, [] { AchievementsState::OpenFromCityMap(); });
 
   kit::Button shortcut =
       Go(screen, "ChallengeShortcut", "carnival1", kBottomRight, {-20, 12}, kit::ButtonKind::kGo, {300, 88});

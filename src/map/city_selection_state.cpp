@@ -12,6 +12,9 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "quests/achievement_hooks.h"
+#include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "shell/main_menu_links.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
@@ -34,8 +37,6 @@
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "state/stored_unlocks.h"
-#include "quests/daily_quest_manager.h"
-#include "quests/daily_quest_ui_handler.h"
 
 namespace kalvette {
 namespace {
@@ -99,6 +100,7 @@ void CitySelectionState::OnEnter() {
   if (Global::cityID == 6) ShowLocationDiscount(6);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   DailyQuestManager::SetQuestDataOnGameStart();
+  AchievementHooks::CityMapEntered();
 }
 
 void CitySelectionState::OnExit() {

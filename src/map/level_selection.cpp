@@ -30,6 +30,7 @@
 #include "state/stored_account.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
+#include "quests/achievement_hooks.h"
 
 namespace kalvette {
 namespace {
@@ -83,6 +84,7 @@ void LevelSelection::OnEnter() {
   SetShown(exteriorUpgradeButton, upgrades);
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  AchievementHooks::ScreenEntered();
 }
 
 void LevelSelection::OnExit() {

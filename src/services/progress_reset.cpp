@@ -18,6 +18,7 @@
 #include "state/stored_settings.h"
 #include "state/stored_unlocks.h"
 #include "state/vx_data.h"
+#include "quests/custom_achievements_manager.h"
 
 namespace kalvette {
 namespace {
@@ -126,6 +127,7 @@ void ReloadProgress() {
   UpgradeManager::SaveUpgradeLevel();
   UpgradeManager::SaveObject();
   UpgradeManager::LoadUpgradeLevel();
+  CustomAchievementsManager::ResetProgress();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "offers/casino_state.h"
 #include "offers/slot_machine_state.h"
 #include "quests/achievements_state.h"
+#include "quests/goals_view.h"
 #include "shell/cloud_curtain_view.h"
 #include "shell/connectivity_internet_checker.h"
 #include "shell/connectivity_popup_view.h"
@@ -84,13 +85,14 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   CareerState* career = nullptr;
   UpgradeMenuState* upgrades = nullptr;
   ExteriorUpgradeState* exterior = nullptr;
+  AchievementsState* goals = nullptr;
   if (kind == ShellSceneKind::kMenu) {
     // The level map lives in the street scenes: asking for it here closes the curtain into the street.
     map = &AddScreen<CitySelectionState>(object, states);
     upgrades = &AddScreen<UpgradeMenuState>(object, states);
     exterior = &AddScreen<ExteriorUpgradeState>(object, states);
     AddScreen<StoreMenuState>(object, states);
-    AddScreen<AchievementsState>(object, states);
+    goals = &AddScreen<AchievementsState>(object, states);
     AddScreen<SlotMachineState>(object, states);
     career = &AddScreen<CareerState>(object, states);
     AddScreen<CasinoState>(object, states);
@@ -103,7 +105,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     upgrades = &AddScreen<UpgradeMenuState>(object, states);
     exterior = &AddScreen<ExteriorUpgradeState>(object, states);
     AddScreen<StoreMenuState>(object, states);
-    AddScreen<AchievementsState>(object, states);
+    goals = &AddScreen<AchievementsState>(object, states);
   }
   AddScreen<SuperChefUIState>(object, states);
   AddScreen<QuilloEventUIState>(object, states);
@@ -127,6 +129,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   if (result) BuildLevelResultView(scene, *result);
   BuildUpgradeMenuView(scene, *upgrades, menu);
   BuildExteriorUpgradeView(scene, *exterior, menu);
+  BuildGoalsView(scene, *goals, menu);
   // The menu scene watches the exterior installs, so one whose time passed while
   // the game was closed finishes as the player comes back between levels.
   if (kind == ShellSceneKind::kMenu) object.AddComponent<UpgradeManager>();

@@ -1,5 +1,6 @@
 #include "playtest/shots.h"
 
+#include "playtest/goals_shots.h"
 #include "playtest/map_shots.h"
 #include "playtest/quest_shots.h"
 
@@ -749,7 +750,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, Joined(MapShots(), QuestShots()));
+  }, Joined(Joined(MapShots(), QuestShots()), GoalsShots()));
   return plans;
 }
 

@@ -1,0 +1,97 @@
+#include "quests/achievement_rewards.h"
+
+#include <string>
+
+#include "analytics/analytics_manager.h"
+#include "channel/plugin_halvorn.h"
+#include "level/game_manager.h"
+#include "level/generate_collectable_coins.h"
+#include "level/player_experience.h"
+#include "map/city_selection_state.h"
+#include "platform/scene.h"
+#include "platform/sprite.h"
+#include "save/cloud_data_manager.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_system_link_sound.h"
+#include "state/analytics_context.h"
+#include "state/stored_counters.h"
+#include "state/stored_progress.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette::AchievementRewards {
+
+namespace {
+
+constexpr int kCoinIcons = 10;
+constexpr int kXpIcons = 5;
+
+glm::vec3 Target(const platform::Ref<platform::UiLabel>& label) {
+  const platform::UiLabel* l = label.Get();
+  return l ? l->node().Position() * platform::kReferencePixelsPerUnit : glm::vec3(0);
+}
+
+void ReportCoins(int coins) {
+  Global::sourceType = "Achievement Reward";
+  Global::gcSourced = std::to_string(coins);
+  Global::pcSourced = "0";
+  Global::gcSourcedDouble = coins;
+  Global::pcSourcedDouble = 0;
+  Global::sourceName = "Achievement";
+  Global::offerID = Global::pitchResult = Global::pitchID = "null";
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
+}
+
+}  // namespace
+
+AchievementClaim Refusal(const CustomAchievements* a) {
+  if (!a) return AchievementClaim::kUnknown;
+  if (Global::isPlayerLevelUp.Get()) return AchievementClaim::kLevelUpPending;
+  if (!a->isUnlocked) return AchievementClaim::kLocked;
+  // The rows offer the button only once, but a second press of the same frame,
+  // or a second page showing the same row, must not pay again.
+  if (a->isClaimed) return AchievementClaim::kAlreadyClaimed;
+  return AchievementClaim::kPaid;
+}
+
+void PlayRefused() { SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE); }
+
+void CloseClaimLesson() {
+  // TODO(tutorial): during the claim step (achievementClaimBtn, 66) with the achievement lesson
+  // not done, HideInGameOnBoarding(66), then DisplayOnBoardingAfterDelay(missionTapHereMsg2, 0.1)
+  // while the mission lesson is due and switched on.
+}
+
+void RememberCityAndSave() {
+  const platform::Scene* scene = platform::SceneManager::ActiveScene();
+  const std::string name = scene ? scene->name : "";
+  if (name.rfind("City", 0) != 0) return;
+  try {
+    CitySelectionState::LastPlayedCityID.Set(std::stoi(name.substr(4)) - 1);
+  } catch (const std::exception&) {
+    return;  // a scene name with no street number
+  }
+  if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
+}
+
+void Pay(const CustomAchievements& a, glm::vec3 coinPosition, glm::vec3 xpPosition) {
+  GameManager::SetTC(GameManager::TC() + a.coins);
+  ReportCoins(a.coins);
+  PlayerExperience::SetPX(PlayerExperience::PX() + a.xp);
+  Global::totalXPEarned.Add(a.xp);
+  PlayerExperience::CalculatePlayerExperience();
+  MainMenuState* title = MainMenuState::instance();
+  if (title) title->UpdateTreasury();
+  if (GenerateCollectableCoins* icons = GenerateCollectableCoins::instance(); icons && title) {
+    icons->isMenuHUD = true;
+    icons->GenerateCoins(kCoinIcons, coinPosition, Target(title->menuHudTotalCoins));
+    icons->GenerateXP(kXpIcons, xpPosition, Target(title->menuHudPlayerXpLevel));
+  }
+  SoundLink::PlaySFX(SoundState::SFX_REWARD_CLAIM);
+}
+
+void ReportToChannel(const CustomAchievements& a, int id) {
+  if (PluginHalvorn* bridge = PluginHalvorn::Instance())
+    bridge->Data_UseItem(a.coins, "Gold_Achievement_" + std::to_string(id));
+}
+
+}  // namespace kalvette::AchievementRewards

@@ -1,0 +1,23 @@
+#pragma once
+// The pieces of an achievement claim: whether it may go ahead, the payment
+// (coins and experience in the same frame as the claimed flag, with the icons
+// only showing it), and the reports that follow.
+
+#include <glm/vec3.hpp>
+
+#include "quests/custom_achievements_manager.h"
+
+namespace kalvette::AchievementRewards {
+
+// kPaid when the claim may go ahead.
+AchievementClaim Refusal(const CustomAchievements* achievement);
+void PlayRefused();
+// The first claim ends the claim lesson.
+void CloseClaimLesson();
+// In a street scene: the street becomes the last played one and the game is saved.
+void RememberCityAndSave();
+// Credits the coins and experience now and flies their icons from the two positions.
+void Pay(const CustomAchievements& achievement, glm::vec3 coinPosition, glm::vec3 xpPosition);
+void ReportToChannel(const CustomAchievements& achievement, int id);
+
+}  // namespace kalvette::AchievementRewards

@@ -1,0 +1,235 @@
+#include "quests/goals_rows.h"
+
+#include <algorithm>
+#include <string>
+
+#include "missions/new_mission_manager.h"
+#include "platform/sprite.h"
+#include "platform/ui_button.h"
+#include "quests/custom_achievements_manager.h"
+#include "shell/localization.h"
+#include "shell/main_menu_links.h"
+#include "shell/text_presentation.h"
+#include "shell/widgets/kit.h"
+#include "state/run_context.h"
+
+namespace kalvette {
+
+namespace {
+
+using namespace kit::at;
+
+constexpr float kRowWidth = 996;
+constexpr float kRowHeight = 132;
+constexpr float kGap = 8;
+constexpr int kMostMissions = 24;  // a street has at most this many
+
+// What a row shows, whichever list it is in.
+struct Figures {
+  std::string title, description;
+  int xp = 0, coins = 0, progress = 0, target = 0;
+  float fill = 0;
+  bool claimable = false, claimed = false;
+};
+
+platform::UiLabel& Text(platform::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+                        kit::TextRole role, float textSize = 0) {
+  platform::UiLabel& label =
+      kit::AddLabel(kit::AddRect(parent, std::move(name), anchor, at, size).node(), "Label", " ", role);
+  label.style.shrinkToFit = true;
+  if (textSize > 0) label.style.size = textSize;
+  label.style.alignment = platform::UiAlign::kLeft;
+  return label;
+}
+
+glm::vec3 IconPosition(const platform::Ref<platform::Node>& icon) {
+  const platform::Node* n = icon.Get();
+  return n ? n->Position() * platform::kReferencePixelsPerUnit : glm::vec3(0);
+}
+
+GoalRow AddRow(AchievementsState& screen, platform::UiRect& content, GoalKind kind, int id) {
+  GoalRow row;
+  row.kind = kind;
+  row.id = id;
+  const std::string name = (kind == GoalKind::kAchievement ? "Achievement_" : "Mission_") + std::to_string(id);
+  platform::UiRect& slot = kit::AddRect(content.node(), name, kTop, {0, 0}, {kRowWidth, kRowHeight});
+  platform::Node& n = slot.node();
+  kit::AddImage(n, "Card", true);  // a drag on a row scrolls its list
+  kit::AddImage(kit::AddRect(n, "Icon", kLeft, {16, 2}, {68, 68}).node(),
+                kind == GoalKind::kAchievement ? "GoalsTrophy" : "GoalsFlag");
+  row.slot = &slot;
+  row.title = &Text(n, "Title", kTopLeft, {96, -4}, {490, 40}, kit::TextRole::kHeading, 22);
+  row.description = &Text(n, "Description", kTopLeft, {96, -42}, {490, 52}, kit::TextRole::kSmall, 20);
+  row.description->style.wrap = true;
+  kit::ProgressBar bar = kit::AddProgressBar(n, "Progress", kBottomLeft, {96, 8}, {480, 28});
+  bar.label.style.shrinkToFit = true;
+  bar.label.style.size = kit::kMinTextSize;
+  row.fill = &bar.fill;
+  row.progress = &bar.label;
+  row.status = &Text(n, "Status", kTopLeft, {604, -8}, {200, 40}, kit::TextRole::kSmall);
+  row.coinIcon = &kit::AddIcon(n, "CoinIcon", kit::Icon::kCoin, 34, kBottomLeft, {604, 16}).node();
+  row.coins = &Text(n, "Coins", kBottomLeft, {642, 14}, {76, 38}, kit::TextRole::kCounter, 22);
+  row.xpIcon = &kit::AddIcon(n, "XpIcon", kit::Icon::kXp, 34, kBottomLeft, {722, 16}).node();
+  row.xp = &Text(n, "Xp", kBottomLeft, {760, 14}, {60, 38}, kit::TextRole::kCounter, 22);
+  kit::Button claim =
+      kit::AddButton(n, "Claim", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {160, 64}}, kRight, {-14, 0});
+  claim.label->style.shrinkToFit = true;
+  TitleLinks::LocalizeLabel(*claim.label, "goalsClaim");
+  row.claim = &claim.node;
+  row.tick = &kit::AddImage(kit::AddRect(n, "Tick", kRight, {-62, 0}, {64, 64}).node(), "GoalsTick").node();
+  platform::Ref<AchievementsState> owner = &screen;
+  claim.button.onClick.Add(screen, [owner, kind, id, coin = row.coinIcon, xp = row.xpIcon] {
+    if (owner) owner->Claim(kind, id, IconPosition(coin), IconPosition(xp));
+  });
+  return row;
+}
+
+// The two star achievements count three-star levels as they stand, not a stored figure.
+int StarProgress(CustomAchievements& a) {
+  using Id = CustomAchievementsIDs;
+  const int id = static_cast<int>(a.achievementsIDs);
+  if (id == static_cast<int>(Id::Complete250LevelsWith3Stars)) {
+    return a.isUnlocked ? a.targetProgress : CustomAchievementsManager::CalculateStarsPerCity(-1);
+  }
+  const int p = a.isUnlocked ? a.targetProgress : CustomAchievementsManager::CalculateStarsPerCity(5);
+  a.currentProgress = std::min(p, a.targetProgress);
+  return p;
+}
+
+bool CountsStars(int id) {
+  using Id = CustomAchievementsIDs;
+  return id == static_cast<int>(Id::CompleteAllLevelsInAsianStreetWith3Stars) ||
+         id == static_cast<int>(Id::Complete250LevelsWith3Stars);
+}
+
+float Fraction(int progress, int target) {
+  return target > 0 ? std::clamp(static_cast<float>(progress) / static_cast<float>(target), 0.f, 1.f) : 0.f;
+}
+
+Figures AchievementRow(CustomAchievements& a) {
+  const int id = static_cast<int>(a.achievementsIDs);
+  const std::string n = std::to_string(id + 1);
+  Figures f;
+  f.title = Localization::Get("ach" + n);
+  f.description = Localization::Format("achDesc" + n, {std::to_string(a.targetProgress)});
+  f.xp = a.xp;
+  f.coins = a.coins;
+  f.target = a.targetProgress;
+  // The Asian street's row shows its stored figure (kept within the target), the bar the raw count.
+  const int counted = CountsStars(id) ? StarProgress(a) : a.currentProgress;
+  const bool asian = id == static_cast<int>(CustomAchievementsIDs::CompleteAllLevelsInAsianStreetWith3Stars);
+  f.progress = asian ? a.currentProgress : counted;
+  f.fill = Fraction(counted, a.targetProgress);
+  f.claimed = a.isClaimed;
+  f.claimable = a.isUnlocked && !a.isClaimed;
+  return f;
+}
+
+// A mission's texts come from the street's own table when it has them, else from its record.
+std::string MissionText(const std::string& key, const std::string& fallback) {
+  return Localization::Exists(key) ? Localization::Get(key) : fallback;
+}
+
+Figures MissionRow(const NewMissionManager::MissionUI& m, int index) {
+  const std::string stem = "city" + std::to_string(Global::cityID + 1) + "mission";
+  const std::string n = std::to_string(index + 1);
+  Figures f;
+  f.title = MissionText(stem + n, m.title);
+  f.description = MissionText(stem + "Desc" + n, m.description);
+  f.xp = m.xp;
+  f.coins = m.coins;
+  f.progress = m.currentProgress;
+  f.target = m.targetProgress;
+  f.fill = Fraction(m.currentProgress, m.targetProgress);
+  f.claimed = m.isClaimed;
+  f.claimable = m.isUnlocked && !m.isClaimed;
+  return f;
+}
+
+void Draw(GoalRow& row, const Figures& f) {
+  PresentText(*row.title, f.title);
+  PresentText(*row.description, f.description);
+  row.coins->text = std::to_string(f.coins);
+  row.xp->text = std::to_string(f.xp);
+  row.progress->text = std::to_string(f.progress) + "/" + std::to_string(f.target);
+  row.fill->fillAmount = f.fill;
+  PresentText(*row.status, Localization::Get(f.claimed ? "goalsDone" : "reward"));
+  row.tick->SetActive(f.claimed);
+  row.claim->SetActive(f.claimable);
+}
+
+// Stacks the shown rows in their order and sizes the list to them.
+void Stack(std::vector<GoalRow>& rows, const std::vector<int>& order, platform::UiRect& content) {
+  float y = -kGap / 2;
+  for (int index : order) {
+    platform::UiRect& slot = *rows[static_cast<std::size_t>(index)].slot;
+    slot.anchoredPosition = {0, y};
+    slot.node().SetAsLastSibling();
+    y -= kRowHeight + kGap;
+  }
+  content.sizeDelta.y = -y;
+}
+
+}  // namespace
+
+std::vector<int> GoalOrder(const std::vector<GoalState>& goals) {
+  std::vector<int> order;
+  for (auto it = goals.rbegin(); it != goals.rend(); ++it) {
+    if (it->claimable) order.push_back(it->id);
+  }
+  for (const GoalState& g : goals) {
+    if (!g.claimable && !g.claimed) order.push_back(g.id);
+  }
+  for (const GoalState& g : goals) {
+    if (g.claimed) order.push_back(g.id);
+  }
+  return order;
+}
+
+GoalLists BuildGoalRows(AchievementsState& screen, platform::UiRect& achievementContent,
+                        platform::UiRect& missionContent) {
+  GoalLists lists;
+  lists.achievementContent = &achievementContent;
+  lists.missionContent = &missionContent;
+  for (int i = 0; i < CustomAchievementsManager::kAchievements; ++i)
+    lists.achievements.push_back(AddRow(screen, achievementContent, GoalKind::kAchievement, i));
+  for (int i = 0; i < kMostMissions; ++i)
+    lists.missions.push_back(AddRow(screen, missionContent, GoalKind::kMission, i));
+  return lists;
+}
+
+void RedrawGoalRows(GoalLists& lists) {
+  auto& table = CustomAchievementsManager::customAchievements;
+  std::vector<GoalState> states;
+  for (std::size_t i = 0; i < lists.achievements.size(); ++i) {
+    GoalRow& row = lists.achievements[i];
+    const bool exists = i < table.size();
+    row.slot->node().SetActive(exists);
+    if (!exists) continue;
+    const Figures f = AchievementRow(table[i]);
+    Draw(row, f);
+    states.push_back({static_cast<int>(i), f.claimable, f.claimed});
+  }
+  Stack(lists.achievements, GoalOrder(states), *lists.achievementContent);
+
+  states.clear();
+  const int count = std::min(AchievementsState::MissionCount(), static_cast<int>(lists.missions.size()));
+  for (int i = 0; i < static_cast<int>(lists.missions.size()); ++i) {
+    GoalRow& row = lists.missions[static_cast<std::size_t>(i)];
+    row.slot->node().SetActive(i < count);
+    if (i >= count) continue;
+    const auto& record = NewMissionManager::_newMissionLIst[static_cast<std::size_t>(Global::cityID)];
+    const Figures f = MissionRow(record[static_cast<std::size_t>(i)], i);
+    Draw(row, f);
+    states.push_back({i, f.claimable, f.claimed});
+  }
+  Stack(lists.missions, GoalOrder(states), *lists.missionContent);
+}
+
+void ResetGoalScroll(GoalLists& lists) {
+  for (platform::UiRect* content : {lists.achievementContent.Get(), lists.missionContent.Get()}) {
+    if (content) content->anchoredPosition = {0, 0};
+  }
+}
+
+}  // namespace kalvette

@@ -1,0 +1,45 @@
+#pragma once
+// The rows of the goals screen's two lists. A row shows a goal's title, what it
+// asks, its progress, its reward and, once done, its claim button; claimed
+// rows show a tick instead. Rows waiting to be claimed come first (the highest
+// id on top), then those in progress, then the claimed ones.
+
+#include <vector>
+
+#include "platform/node.h"
+#include "platform/ui_image.h"
+#include "platform/ui_label.h"
+#include "platform/ui_rect.h"
+#include "quests/achievements_state.h"
+
+namespace kalvette {
+
+struct GoalRow {
+  GoalKind kind = GoalKind::kAchievement;
+  int id = 0;
+  platform::Ref<platform::UiRect> slot;
+  platform::Ref<platform::UiLabel> title, description, coins, xp, status, progress;
+  platform::Ref<platform::UiImage> fill;
+  platform::Ref<platform::Node> claim, tick, coinIcon, xpIcon;
+};
+
+struct GoalLists {
+  std::vector<GoalRow> achievements;
+  std::vector<GoalRow> missions;
+  platform::Ref<platform::UiRect> achievementContent, missionContent;
+};
+
+GoalLists BuildGoalRows(AchievementsState& screen, platform::UiRect& achievementContent,
+                        platform::UiRect& missionContent);
+void RedrawGoalRows(GoalLists& lists);
+void ResetGoalScroll(GoalLists& lists);
+
+// The order rows stand in: claimable ones (highest id first), in progress, claimed.
+struct GoalState {
+  int id;
+  bool claimable;
+  bool claimed;
+};
+std::vector<int> GoalOrder(const std::vector<GoalState>& goals);
+
+}  // namespace kalvette

@@ -1,0 +1,172 @@
+// The goals screen by touches: where it opens from and returns to, the order
+// of its rows, the claim that pays once, and the badges of the goals buttons.
+
+#include <gtest/gtest.h>
+
+#include "platform/world.h"
+#include "quests/goals_fixture.h"
+#include "state/stored_counters.h"
+#include "state/stored_guides.h"
+#include "state/stored_progress.h"
+
+namespace kalvette::testing {
+namespace {
+
+using Id = CustomAchievementsIDs;
+
+constexpr const char* kAchievementsPage = "Window/Content/AchievementsPage";
+constexpr const char* kMissionsPage = "Window/Content/MissionsPage";
+
+class GoalsScreenTest : public GoalsTest {
+ protected:
+  // The first achievement done: one customer served. The player's level is far from its next
+  // one, so that no level-up reward mixes with what a claim pays.
+  void ServeFirstCustomer() {
+    Global::totalNoOfCustomersServed.Set(1);
+    PlayerExperience::SetPL(9);
+    PlayerExperience::SetPX(0);
+  }
+  std::string ClaimOf(int id) {
+    return "GoalsScreen/" + std::string(kAchievementsPage) + "/List/Rows/Achievement_" + std::to_string(id) + "/Claim";
+  }
+};
+
+TEST_F(GoalsScreenTest, TheCityMapsButtonOpensTheAchievementsAndBackReturnsToTheMap) {
+  Boot();
+  ASSERT_EQ(Current(), StateID::CitySelectionState);
+  OpenGoalsFromCityMap();
+  EXPECT_TRUE(AchievementsState::fromCitySelectionState);
+  EXPECT_TRUE(Shown(kAchievementsPage));
+  EXPECT_FALSE(Shown(kMissionsPage));
+  EXPECT_FALSE(Shown("Window/Content/Tabs/Tab0"));  // no timed quests for this player
+  EXPECT_EQ(Text("Achievement_1/Title/Label"), "Nobody Walks Out");
+  EXPECT_EQ(Text("Achievement_1/Description/Label"), "Win 7 levels in a row without losing a customer.");
+  // The menu scene has no street: its missions are covered.
+  Tap("GoalsScreen/Window/Content/Tabs/Tab2");
+  EXPECT_TRUE(Visible("MissionsPage/MissionHideObject"));
+  driver.Back();
+  driver.Wait(0.3);
+  EXPECT_EQ(Current(), StateID::CitySelectionState);
+  EXPECT_FALSE(AchievementsState::fromCitySelectionState);
+}
+
+TEST_F(GoalsScreenTest, ClaimableRowsComeFirstHighestIdOnTopAndClaimedOnesGoLast) {
+  Boot();
+  ServeFirstCustomer();
+  Global::totalNoOfTimesLevelFailed.Set(3);  // 31
+  Global::totalNoOfDishesBurned.Set(100);    // 19
+  OpenGoalsFromCityMap();
+  EXPECT_EQ(RowOrder(kAchievementsPage, 4),
+            (std::vector<std::string>{"Achievement_31", "Achievement_19", "Achievement_0", "Achievement_1"}));
+  Tap(ClaimOf(19));
+  const auto order = RowOrder(kAchievementsPage, 60);
+  EXPECT_EQ(order.front(), "Achievement_31");
+  EXPECT_EQ(order.back(), "Achievement_19");
+  EXPECT_TRUE(Shown("Window/Content/AchievementsPage/List/Rows/Achievement_19/Tick"));
+  EXPECT_FALSE(Shown("Window/Content/AchievementsPage/List/Rows/Achievement_19/Claim"));
+}
+
+TEST_F(GoalsScreenTest, AClaimPaysItsCoinsAndExperienceAtOnceAndOnlyOnce) {
+  Boot();
+  ServeFirstCustomer();
+  GameManager::SetTC(50);
+  OpenGoalsFromCityMap();
+  const int xp = Xp();
+  Tap(ClaimOf(0));
+  EXPECT_EQ(Coins(), 150);
+  EXPECT_EQ(Xp(), xp + 20);
+  EXPECT_TRUE(Global::isAchievementOnBoardingDone.Get());
+  EXPECT_EQ(driver.Pref("isClaimed0"), "1");
+  // A second claim of the same row, however it comes, pays nothing.
+  AchievementsState* goals = AchievementsState::instance();
+  EXPECT_FALSE(goals->Claim(GoalKind::kAchievement, 0, {}, {}));
+  EXPECT_EQ(CustomAchievementsManager::ClaimAchievements(0, {}, {}), AchievementClaim::kAlreadyClaimed);
+  EXPECT_EQ(Coins(), 150);
+}
+
+TEST_F(GoalsScreenTest, AClaimFollowedAtOnceByAKillOrASceneChangeIsPaidExactlyOnce) {
+  Boot();
+  ServeFirstCustomer();
+  GameManager::SetTC(0);
+  OpenGoalsFromCityMap();
+  Tap(ClaimOf(0));
+  Reopen();  // killed straight after the tap, icons still in the air
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_TRUE(Achievement(0).isClaimed);
+  OpenGoalsFromCityMap();
+  EXPECT_FALSE(Visible(ClaimOf(0)));
+
+  // The same with a street scene loaded right after the claim.
+  Global::totalNoOfTimesLevelFailed.Set(3);
+  CustomAchievementsManager::CheckAllLocked();
+  AchievementsState::instance()->UpdateUI();
+  Tap(ClaimOf(31));
+  const int paid = Coins();
+  EXPECT_EQ(paid, 100 + Achievement(31).coins);
+  EnterLevelMap(0);
+  driver.Wait(1);
+  EXPECT_EQ(Coins(), paid);
+  EXPECT_EQ(driver.Pref("isClaimed31"), "1");
+}
+
+TEST_F(GoalsScreenTest, WhileALevelUpWaitsTheClaimIsRefusedAndNothingIsStored) {
+  Boot();
+  ServeFirstCustomer();
+  GameManager::SetTC(0);
+  OpenGoalsFromCityMap();
+  Global::isPlayerLevelUp.Set(true);
+  Tap(ClaimOf(0));
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_FALSE(Achievement(0).isClaimed);
+  Global::isPlayerLevelUp.Set(false);
+}
+
+TEST_F(GoalsScreenTest, AMissionsClaimButtonNeverClaimsTheAchievementOfTheSameIndex) {
+  BootOnLevelMap(0);
+  ServeFirstCustomer();
+  NewMissionManager::MissionUI done;
+  done.isUnlocked = true;
+  done.currentProgress = done.targetProgress = 5;
+  done.title = "Serve five pastas";
+  done.coins = 70;
+  NewMissionManager::_newMissionLIst.assign(17, {});
+  NewMissionManager::_newMissionLIst[0] = {done};
+  GameManager::SetTC(0);
+  Tap("GoalsButton");
+  driver.Wait(0.4);
+  ASSERT_EQ(Current(), StateID::AchievementState);
+  EXPECT_TRUE(AchievementsState::comefromLevelSelection);
+  Tap("GoalsScreen/Window/Content/Tabs/Tab2");
+  EXPECT_FALSE(Visible("MissionsPage/MissionHideObject"));
+  EXPECT_EQ(Text("Mission_0/Title/Label"), "Serve five pastas");
+  EXPECT_TRUE(Visible("GoalsScreen/Window/Content/Tabs/Tab2/Badge"));
+  Tap("Mission_0/Claim");
+  // The mission claim is the missions' to answer (it refuses while they are not built); the
+  // achievement of index 0 stays as it was.
+  EXPECT_FALSE(Achievement(0).isClaimed);
+  EXPECT_EQ(Coins(), 0);
+  driver.Back();
+  driver.Wait(0.3);
+  EXPECT_EQ(Current(), StateID::LevelSelectionState);
+}
+
+TEST_F(GoalsScreenTest, TheGoalsButtonsSayWhenSomethingWaitsToBeClaimed) {
+  Boot();
+  EXPECT_FALSE(Visible("GoalsButton/Badge"));
+  ServeFirstCustomer();
+  OpenGoalsFromCityMap();
+  EXPECT_TRUE(Visible("GoalsScreen/Window/Content/Tabs/Tab1/Badge"));
+  Tap(ClaimOf(0));
+  EXPECT_FALSE(Visible("GoalsScreen/Window/Content/Tabs/Tab1/Badge"));
+  Tap("GoalsScreen/Window/CloseButton");
+  driver.Wait(0.3);
+  EXPECT_EQ(Current(), StateID::CitySelectionState);
+  EXPECT_FALSE(Visible("GoalsButton/Badge"));
+  // The level map counts on entry.
+  Global::totalNoOfTimesLevelFailed.Set(3);
+  EnterLevelMap(0);
+  EXPECT_TRUE(Visible("GoalsButton/Badge"));
+}
+
+}  // namespace
+}  // namespace kalvette::testing
