@@ -1,6 +1,7 @@
 #include "quests/gp_achievement_manager.h"
 
 #include "quests/custom_achievements_manager.h"
+#include "quests/daily_quest_manager.h"
 #include "shell/menu_system.h"
 #include "startup/social_platform.h"
 #include "state/player_prefs_x.h"
@@ -72,8 +73,15 @@ void GPAchievementManager::CheckGPAchievement(int id) {
     return;
   }
   if (id == static_cast<int>(GPAchievementID::serveACustomers)) {
-    // TODO(quests): the daily quests' ServeCustomers event with subtype Customers, then the one of
-    // the served customer's kind (Customer_1 to Customer_6, DailyQuestManager::iCurrentCustomerServed).
+    // The one road of served customers into the daily quests: any customer, then the served kind.
+    DailyQuestManager::OnEventForQuest(QuestType::ServeCustomers, QuestSubType::Customers, -1, -1);
+    const int kind = DailyQuestManager::iCurrentCustomerServed;
+    if (kind >= 1 && kind <= 6) {
+      const int first = static_cast<int>(QuestSubType::Customer_1);
+      DailyQuestManager::OnEventForQuest(QuestType::ServeCustomers, static_cast<QuestSubType>(first + kind - 1), -1,
+                                         -1);
+    }
+    return;
   }
   // Every other id names an event with no platform counterpart: nothing is reported.
 }

@@ -3,6 +3,7 @@
 
 #include "quests/daily_quest_fixture.h"
 #include "quests/daily_quest_row.h"
+#include "quests/gp_achievement_manager.h"
 #include "startup/upgrade_manager.h"
 #include "state/stored_desserts.h"
 
@@ -194,6 +195,21 @@ TEST_F(DailyQuestTest, PlayCountsByTheRuleOfEachKind) {
   CitySelectionState::isPlayButtonClicked = true;
   DailyQuestManager::OnEventForQuest(T::StarsCollect, S::Stars, 3, 2);
   EXPECT_EQ(stars.m_iProgression, 2);
+}
+
+// Served customers reach the quests only through the platform achievements' serve check.
+TEST_F(DailyQuestTest, AServedCustomerCountsForAnyCustomerAndForItsOwnKind) {
+  CitySelectionState::isPlayButtonClicked = true;
+  DailyQuest& any = OpenQuest(T::ServeCustomers, S::Customers, 5);
+  DailyQuestManager::iCurrentCustomerServed = 3;
+  GPAchievementManager::CheckGPAchievement(static_cast<int>(GPAchievementID::serveACustomers));
+  EXPECT_EQ(any.m_iProgression, 1);
+  DailyQuest& kind = OpenQuest(T::ServeCustomers, S::Customer_3, 5);
+  GPAchievementManager::CheckGPAchievement(static_cast<int>(GPAchievementID::serveACustomers));
+  EXPECT_EQ(kind.m_iProgression, 1);
+  DailyQuestManager::iCurrentCustomerServed = 7;  // a kind no quest names
+  GPAchievementManager::CheckGPAchievement(static_cast<int>(GPAchievementID::serveACustomers));
+  EXPECT_EQ(kind.m_iProgression, 1);
 }
 
 TEST_F(DailyQuestTest, NothingCountsBeforeTheQuestsAreOn) {
