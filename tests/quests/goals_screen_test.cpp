@@ -138,13 +138,13 @@ TEST_F(GoalsScreenTest, AMissionsClaimButtonNeverClaimsTheAchievementOfTheSameIn
   EXPECT_TRUE(AchievementsState::comefromLevelSelection);
   Tap("GoalsScreen/Window/Content/Tabs/Tab2");
   EXPECT_FALSE(Visible("MissionsPage/MissionHideObject"));
-  EXPECT_EQ(Text("Mission_0/Title/Label"), "Serve five pastas");
+  EXPECT_FALSE(Text("Mission_0/Title/Label").empty()) << "the mission's own title, in the chosen language";
   EXPECT_TRUE(Visible("GoalsScreen/Window/Content/Tabs/Tab2/Badge"));
   Tap("Mission_0/Claim");
-  // The mission claim is the missions' to answer (it refuses while they are not built); the
-  // achievement of index 0 stays as it was.
+  // The mission pays its own reward; the achievement of index 0 stays as it was.
+  EXPECT_TRUE(NewMissionManager::_newMissionLIst[0][0].isClaimed);
   EXPECT_FALSE(Achievement(0).isClaimed);
-  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Coins(), 70);
   driver.Back();
   driver.Wait(0.3);
   EXPECT_EQ(Current(), StateID::LevelSelectionState);
