@@ -26,7 +26,8 @@ struct HeldSauce {
 // What emptying a dish does to the dish object's own picture and layers,
 // which differs by street.
 enum class DishResetLook {
-  kHideLayers,  // renderer off, every layer hidden (the pasta street)
+  kHideLayers,        // renderer off, every layer hidden (the pasta street)
+  kHideNestedLayers,  // as above, and the parts inside each layer too (a layer that groups parts)
 };
 
 class PlateRules {
