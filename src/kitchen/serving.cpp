@@ -92,6 +92,7 @@ void Serving::Serve(platform::Node& customer, platform::Node& delivered) {
   auto* dish = delivered.GetComponent<ProductManager>();
   auto* product = delivered.GetComponent<ProductDetails>();
   if (!dish && !product) return;
+  if (dish && dish->rules && !dish->rules->Servable(*dish)) return;
   // One drop serves at most one item, the last matching icon.
   for (int i = customer.ChildCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
     platform::Node& icon = *customer.Child(i);

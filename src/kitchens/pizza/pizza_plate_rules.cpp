@@ -92,6 +92,8 @@ bool PizzaPlateRules::Place(ProductManager& dish, int id) const {
   return true;
 }
 
+bool PizzaPlateRules::Servable(const ProductManager& dish) const { return dish.isItemPrepared; }
+
 // Ingredient rows follow the ids: row 0 is the round base (7).
 std::optional<int> PizzaPlateRules::PriceRow(int id) const {
   if (id < kRound || id > kJalapeno) return std::nullopt;

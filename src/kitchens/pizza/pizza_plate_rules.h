@@ -33,6 +33,8 @@ class PizzaPlateRules : public PlateRules {
   const std::vector<std::vector<int>>& Recipes() const override { return ProductIngredients(); }
   // A base groups its toppings, so an emptied pizza hides those too.
   DishResetLook ResetLook() const override { return DishResetLook::kHideNestedLayers; }
+  // Only a baked pizza is served; a raw or burnt one is not what anybody ordered.
+  bool Servable(const ProductManager& dish) const override;
 
   // What each product is made of, from id 12 on. The drink, the wings and
   // the truffle hold an id no slab takes.
