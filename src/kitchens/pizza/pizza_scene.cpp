@@ -15,6 +15,8 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/sprite_renderer.h"
+#include "shell/sound_clips.h"
+#include "shell/sound_manager.h"
 
 namespace kalvette {
 namespace pizza_scene {
@@ -231,6 +233,7 @@ void BuildPizzaKitchen(platform::Scene& scene, platform::Node& kitchen) {
   BuildBin(parts);
   BuildPizzaCounter(parts);
   CatchAll(parts);
+  if (SoundManager* sound = SoundManager::Instance()) sound->kitchenTune = SoundClips::Load("pizza_theme");
 }
 
 }  // namespace kalvette
