@@ -141,16 +141,7 @@ TapRules PizzaKitchenManager::Taps() {
       {.name = Named(Tray(kPepperoni)), .during = NoLesson(), .action = topping(pepperoniPiece, pepperoniRow)},
       {.name = Named(Tray(kJalapeno)), .during = NoLesson(), .action = topping(jalapenoPiece, jalapenoRow)},
       {.name = Containing("DustBin"), .during = AnyLesson(), .action = [this](platform::Node&) { HandleDustBin(); }},
-      {.name = Containing("Customer"),
-       .during = AnyLesson(),
-       .when = [this] { return isItemSelected; },
-       .action =
-           [this](platform::Node& customer) {
-             if (canMatchWithCustomers && itemSelected) CheckProduct(customer, *itemSelected);
-             canMatchWithCustomers = false;
-             if (!matched) EnableItem();
-             matched = false;
-           }},
+      CustomerTap(),
       // TODO(kitchens/pizza): the tea dispensers, the wing fryer and the truffle stand take their touches here.
       {.name = Containing("Item"),
        .during = NoLesson(),

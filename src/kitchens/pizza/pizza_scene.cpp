@@ -5,6 +5,7 @@
 #include "kitchens/pizza/pizza_scene.h"
 
 #include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen_counter.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/product_mover.h"
@@ -23,9 +24,7 @@ namespace pizza_scene {
 
 using namespace pizza_ids;
 
-glm::vec3 At(float x, float y, float z) {
-  return {(x - 640) / platform::kReferencePixelsPerUnit, (360 - y) / platform::kReferencePixelsPerUnit, z};
-}
+glm::vec3 At(float x, float y, float z) { return LayoutPoint(x, y, z); }
 
 float Px(float pixels) { return pixels / platform::kReferencePixelsPerUnit; }
 
