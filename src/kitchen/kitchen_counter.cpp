@@ -24,15 +24,11 @@ namespace {
 float Px(float pixels) { return pixels / platform::kReferencePixelsPerUnit; }
 
 platform::Node& Child(platform::Node& parent, const std::string& name, glm::vec3 local) {
-  platform::Node& node = parent.GetScene()->CreateNode(name, &parent);
-  node.SetLocalPosition(local);
-  return node;
+  return LayoutChild(parent, name, local);
 }
 
 void Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order) {
-  auto& picture = node.AddComponent<platform::SpriteRenderer>();
-  picture.sprite = std::move(sprite);
-  picture.sortingOrder = order;
+  LayoutPicture(node, std::move(sprite), order);
 }
 
 // The customers stand on the street side of the counter: behind it and in
@@ -77,6 +73,18 @@ void BuildPlaces(const CounterPlan& plan, platform::Node& counter, CustomerSpawn
 }
 
 }  // namespace
+
+platform::Node& LayoutChild(platform::Node& parent, const std::string& name, glm::vec3 local) {
+  platform::Node& node = parent.GetScene()->CreateNode(name, &parent);
+  node.SetLocalPosition(local);
+  return node;
+}
+
+void LayoutPicture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order) {
+  auto& picture = node.AddComponent<platform::SpriteRenderer>();
+  picture.sprite = std::move(sprite);
+  picture.sortingOrder = order;
+}
 
 glm::vec3 LayoutPoint(float x, float y, float z) {
   return {(x - 640) / platform::kReferencePixelsPerUnit, (360 - y) / platform::kReferencePixelsPerUnit, z};

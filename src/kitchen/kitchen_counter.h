@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -33,6 +34,9 @@ struct CounterPlan {
 
 // A point of the 1280 x 720 reference layout (pixels, y down) in world units at depth z.
 glm::vec3 LayoutPoint(float x, float y, float z);
+// A new child node at a local position, and a picture on a node, as kitchens are built.
+platform::Node& LayoutChild(platform::Node& parent, const std::string& name, glm::vec3 local);
+void LayoutPicture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order);
 
 // Builds the counter under the kitchen's node; `dishes` makes the product
 // templates (after the customers, as the bubbles need both).

@@ -83,7 +83,7 @@ void PizzaKitchenManager::Awake() {
   platesOrignalScale = 1.0f;
 }
 
-std::string PizzaKitchenManager::Tray(int id) const {
+std::string PizzaTrayName(int id, int level) {
   // The square base's tray has always been spelled this way; saved lessons and tests find it by it.
   static constexpr std::array<const char*, 7> kTrays = {"Ingredient_PizzaBaseRound_",
                                                         "Ingredient_PizzaBaseSqaure_",
@@ -94,7 +94,11 @@ std::string PizzaKitchenManager::Tray(int id) const {
                                                         "Jalapeno_"};
   const int row = RowOf(id);
   if (row < 0 || row >= static_cast<int>(kTrays.size())) return {};
-  return kTrays[static_cast<std::size_t>(row)] + std::to_string(EffectiveLevel(IngredientRow(row)));
+  return kTrays[static_cast<std::size_t>(row)] + std::to_string(level);
+}
+
+std::string PizzaKitchenManager::Tray(int id) const {
+  return PizzaTrayName(id, EffectiveLevel(IngredientRow(RowOf(id))));
 }
 
 void PizzaKitchenManager::DressPizza(platform::Node& item, PizzaLook lookNow) const {

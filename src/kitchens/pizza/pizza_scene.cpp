@@ -29,15 +29,11 @@ glm::vec3 At(float x, float y, float z) { return LayoutPoint(x, y, z); }
 float Px(float pixels) { return pixels / platform::kReferencePixelsPerUnit; }
 
 platform::Node& Child(platform::Node& parent, const std::string& name, glm::vec3 local) {
-  platform::Node& node = parent.GetScene()->CreateNode(name, &parent);
-  node.SetLocalPosition(local);
-  return node;
+  return LayoutChild(parent, name, local);
 }
 
 void Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order) {
-  auto& picture = node.AddComponent<platform::SpriteRenderer>();
-  picture.sprite = std::move(sprite);
-  picture.sortingOrder = order;
+  LayoutPicture(node, std::move(sprite), order);
 }
 
 void Touchable(platform::Node& node, glm::vec2 size) {
@@ -149,25 +145,13 @@ const TrayRow kTrays[] = {
     {kJalapeno, "jalapenoTray_", &PizzaKitchenManager::pizzaJalapeno, &PizzaKitchenManager::jalapenoPiece},
 };
 
-// The tray names the touch rules look for, at a given level.
-std::string TrayName(int ingredient, int level) {
-  static constexpr const char* kNames[] = {"Ingredient_PizzaBaseRound_",
-                                           "Ingredient_PizzaBaseSqaure_",
-                                           "Ingredient_PizzaBaseTriangle_",
-                                           "PizzaCheese_",
-                                           "Olive_",
-                                           "Pepperoni_",
-                                           "Jalapeno_"};
-  return kNames[ingredient - kFirstId] + std::to_string(level);
-}
-
 void BuildTrays(PizzaSceneParts& parts) {
   float x = kFirstTrayX;
   for (const TrayRow& row : kTrays) {
     platform::Node& group = Child(parts.kitchen, std::string(row.art) + "group", At(x, kTrayY));
     x += kTrayDx;
     for (int level = 0; level < kLevels; ++level) {
-      platform::Node& tray = Child(group, TrayName(row.ingredient, level), {0, 0, -0.05f});
+      platform::Node& tray = Child(group, PizzaTrayName(row.ingredient, level), {0, 0, -0.05f});
       Picture(tray, parts.Sprite(row.art + std::to_string(level)), kTray);
       Touchable(tray, {Px(116), Px(96)});
       tray.AddComponent<IngredientDetails>().ID = row.ingredient;
@@ -175,7 +159,7 @@ void BuildTrays(PizzaSceneParts& parts) {
       (parts.manager.*row.trays).emplace_back(&tray);
       if (!row.pieces) continue;
       // The pinch a touch copies lies under its tray, drawn as it lies on a pizza.
-      platform::Node& piece = Child(group, TrayName(row.ingredient, level), {0, 0, 0.05f});
+      platform::Node& piece = Child(group, PizzaTrayName(row.ingredient, level), {0, 0, 0.05f});
       Picture(piece, parts.Sprite(PizzaPartPicture(kRound, row.ingredient, PizzaLook::raw, level)), kHiddenPiece);
       piece.SetLocalScale(glm::vec3(0.7f));
       piece.AddComponent<IngredientDetails>().ID = row.ingredient;
