@@ -243,7 +243,7 @@ DropResult PizzaKitchenManager::DropOnSlab(platform::Node& plate, platform::Node
     oven->Taken();
     if (!Global::isdifferentPizzaOnTableTop) {
       Global::isdifferentPizzaOnTableTop = EveryBakedPizzaDiffers();
-      // TODO(missions): the table-top mission is checked here.
+      // TODO(kitchens/pizza): missions: the table-top mission is checked here.
     }
   } else if (auto* from = source->Parent() ? source->Parent()->GetComponent<PlateDetails>() : nullptr) {
     from->ResetPlate();
