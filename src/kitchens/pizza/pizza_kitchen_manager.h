@@ -79,6 +79,8 @@ class PizzaKitchenManager : public Kitchen, public OvenWatcher {
   void HeldSortingOrder(platform::Node& held) override;
   std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
   void OnSourceReturned(platform::Node& source) override;
+  void HeldPicture(platform::Node& held) override;
+  void StartPreparingMainBeverage() override;
   void Awake() override;
 
  private:

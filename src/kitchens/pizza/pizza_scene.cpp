@@ -170,7 +170,8 @@ void BuildTrays(PizzaSceneParts& parts) {
 }
 
 void BuildBin(PizzaSceneParts& parts) {
-  platform::Node& bin = Child(parts.kitchen, "DustBin", At(1045, kTrayY));
+  platform::Node& bin = Child(parts.kitchen, "DustBin", At(1222, kTrayY));
+  bin.SetLocalScale(glm::vec3(0.85f));
   Picture(bin, parts.Sprite("dustbin"), kTray);
   Touchable(bin, {Px(100), Px(100)});
   Child(bin, "close");
@@ -214,6 +215,7 @@ void BuildPizzaKitchen(platform::Scene& scene, platform::Node& kitchen) {
   BuildOvens(parts);
   BuildTrays(parts);
   BuildBin(parts);
+  BuildTeaUrn(parts);
   BuildPizzaCounter(parts);
   CatchAll(parts);
   if (SoundManager* sound = SoundManager::Instance()) sound->kitchenTune = SoundClips::Load("pizza_theme");

@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "appliances/drink_dispenser.h"
 #include "appliances/pizza_oven.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
 #include "customers/move_customer.h"
 #include "kitchen/plate_details.h"
+#include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
@@ -227,6 +229,30 @@ TEST_F(PizzaPlayTest, OpenOvensAndShelvesFollowTheLevels) {
   EXPECT_FALSE(Kitchen().slabLock[3]->ActiveSelf());
   EXPECT_EQ(Oven(0).BakeSeconds(), Global::superChefModeCookingTime);
   Global::isSuperChefGameMode = false;
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+TEST_F(PizzaPlayTest, APeachTeaPouredAtTheUrnIsServedAndTheTapFillsAgain) {
+  PlayLevel("23");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  BeverageManager& urn = *BeverageManager::instance();
+  platform::Node& glass = urn.colaDispencer[0]->node();
+  ASSERT_TRUE(glass.ActiveInHierarchy()) << "the first tap is in use from the start";
+  driver.Wait(7);
+  ASSERT_EQ(glass.name, "Main Beverage") << "a full glass";
+  EXPECT_EQ(glass.GetComponent<ProductDetails>()->ID, 23);
+
+  Drag(glass.Path(), customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_GT(CustomerHandler::instance()->customerDetails[0]->billAmount, 0);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_NE(glass.name, "Main Beverage") << "the tap starts the next glass";
 }
 
 }  // namespace
