@@ -131,8 +131,8 @@ void BuildOvens(PizzaSceneParts& parts) {
 struct TrayRow {
   int ingredient;
   const char* art;  // the tray's look per level
-  NodeList PizzaKitchenManager::*trays;
-  NodeList PizzaKitchenManager::*pieces;  // none for a base: a tap lays it
+  NodeList PizzaKitchenManager::* trays;
+  NodeList PizzaKitchenManager::* pieces;  // none for a base: a tap lays it
 };
 
 const TrayRow kTrays[] = {
