@@ -257,3 +257,28 @@ TEST_F(PizzaPlayTest, APeachTeaPouredAtTheUrnIsServedAndTheTapFillsAgain) {
 
 }  // namespace
 }  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+TEST_F(PizzaPlayTest, ALevelUnlocksWhatItHasReachedOnceAndShowsItsTrays) {
+  PlayLevel("12", 13);
+  // The wings count twice; the olive (5), the pepperoni (9) and the square base (13) once each.
+  EXPECT_TRUE(Global::isChickenWingsUnlockedPizzaStreet.Get());
+  EXPECT_NE(Global::PizzaOliveUnlocked.Get(), 0);
+  EXPECT_NE(Global::PizzaPepperoniUnlocked.Get(), 0);
+  EXPECT_NE(Global::PizzaBaseSquareUnlocked.Get(), 0) << "reached on its own unlock level";
+  EXPECT_EQ(Global::PizzaJalapenoUnlocked.Get(), 0);
+  EXPECT_EQ(Global::PizzaBaseTriangleUnlocked.Get(), 0);
+  EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), 5);
+  Kitchen().CheckForItemUnlocking(13);
+  EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), 5) << "a second look adds nothing";
+
+  EXPECT_TRUE(driver.Find(Kitchen().Tray(kSquare))) << "the square tray shows";
+  EXPECT_FALSE(driver.Find(Kitchen().Tray(kTriangle)));
+  EXPECT_TRUE(Oven(0).isUnlocked);
+  EXPECT_FALSE(Oven(1).isUnlocked) << "one oven open with nothing bought";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
