@@ -153,6 +153,9 @@ class Kitchen : public platform::Component, public HeldItem {
   void PutSelectedToTarget1(platform::Node& plate);
   void HandleDustBin();
   void CheckAllCoinsCollected();
+  // A tapped coin pile: its coins fly to the HUD and join the level's; false
+  // when the pile was already paid out.
+  bool CollectCoinPile(platform::Node& pile);
 
   // --- hooks a street may answer (lessons, missions) ---
   virtual void OnItemServed(int productId) {}
@@ -204,6 +207,8 @@ class Kitchen : public platform::Component, public HeldItem {
   platform::Node& HoldCopy(platform::Node& source, const std::string& name, bool toFinger, bool hideSource);
   // A copy of a plate's dish.
   void SelectItemFromSlab(platform::Node& dish);
+  // A tap on a customer while a picked item's copy is gone offers the item to them.
+  TapRule CustomerTap();
   // The drop targets every kitchen has: customers, the dust bin.
   DropTarget CustomerTarget();
   DropTarget DustBinTarget();

@@ -87,6 +87,10 @@ class Street {
   // Children a customer character has before its order icons.
   virtual int CustomerDefaultChildCount() const { return 8; }
 
+  // The art bundle the level's backdrop (street, awning, counter, worktop) is
+  // drawn from; empty for the one every street shared before it had its own.
+  virtual std::string BackdropArt() const { return {}; }
+
   // --- the street list ---
   static void Add(std::unique_ptr<Street> street);
   static const Street* Of(int city);

@@ -2,7 +2,10 @@
 
 #include "level/in_game_state_view.h"
 
+#include <map>
+
 #include "customers/customer_handler.h"
+#include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/game_play_timer.h"
@@ -25,16 +28,19 @@ constexpr int kBackdropOrder = -100;  // behind everything the kitchen draws
 constexpr const char* kStreetLayer = "Street";
 
 std::shared_ptr<platform::SpriteSheet> StreetArt() {
-  static std::shared_ptr<platform::SpriteSheet> sheet = [] {
-    std::shared_ptr<platform::SpriteSheet> loaded;
-    if (auto path = platform::Resources::Find(std::string(kStreetArt))) {
-      std::string error;
-      loaded = platform::SpriteSheet::Load(path->string(), &error);
-      if (!loaded) platform::LogError("The street's art could not be read: {}", error);
-    }
-    return loaded;
-  }();
-  return sheet;
+  // Each bundle is read once a run; a street with no backdrop of its own uses the shared one.
+  static std::map<std::string, std::shared_ptr<platform::SpriteSheet>> sheets;
+  const Street* street = Street::Current();
+  std::string bundle = street ? street->BackdropArt() : std::string();
+  if (bundle.empty()) bundle = kStreetArt;
+  auto [it, added] = sheets.try_emplace(bundle);
+  if (!added) return it->second;
+  if (auto path = platform::Resources::Find(bundle)) {
+    std::string error;
+    it->second = platform::SpriteSheet::Load(path->string(), &error);
+    if (!it->second) platform::LogError("The street's art could not be read: {}", error);
+  }
+  return it->second;
 }
 
 platform::SpriteRenderer* Picture(platform::Scene& scene, platform::Node& parent, const char* name, glm::vec3 at,

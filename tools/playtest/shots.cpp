@@ -2,12 +2,14 @@
 
 #include "playtest/goals_shots.h"
 #include "playtest/map_shots.h"
+#include "playtest/pizza_shots.h"
 #include "playtest/quest_shots.h"
 
 #include <fmt/format.h>
 
 #include "channel/hint_net_error.h"
 #include "channel/splash_screen_manager.h"
+#include "kitchen/kitchen.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_stations.h"
 #include "level/boost_ui_handler.h"
@@ -321,12 +323,14 @@ bool PlatePasta(Driver& d, bool red, std::string* error) {
   return true;
 }
 
+}  // namespace
+
 // A held item rides above the finger: the finger lets go that far below the target.
 bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::string* error) {
   auto start = d.Centre(from, error);
   auto target = d.Centre(to, error);
   if (!start || !target) return false;
-  const glm::vec2 end = *target + glm::vec2{0, kalvette::KitchenManager::instance()->offsetY};
+  const glm::vec2 end = *target + glm::vec2{0, kalvette::Kitchen::Current()->offsetY};
   d.TouchAt(*start, true);
   for (int i = 1; i <= 12; ++i) {
     platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
@@ -336,6 +340,8 @@ bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::st
   d.Wait(0.6);
   return true;
 }
+
+namespace {
 
 // Customers for a busy counter, all due at the start: id, item count, patience, arrival second, order.
 const std::vector<kalvette::LevelData::CustomerRow> kBusyCounter = {{"0", "2", "90", "0", "0|4"},
@@ -750,7 +756,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, Joined(Joined(MapShots(), QuestShots()), GoalsShots()));
+  }, Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), PizzaShots()));
   return plans;
 }
 
