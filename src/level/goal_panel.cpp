@@ -32,6 +32,7 @@
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
 #include "state/stored_street_counters.h"
+#include "tutorial/lesson_flow.h"
 
 namespace kalvette {
 
@@ -165,6 +166,7 @@ platform::Routine InGameState::DisplayLevelGoals(bool isDisplay, float waitTime)
   // TODO(events): the recipe book has a goal panel of its own.
   if (!isDisplay) {
     StartLevel();
+    lessons::PastaLevelStart();
     co_return;
   }
   if (Global::levelNumber == 2 && !Global::IsFTUE021_SecondLevelStart.Get()) {

@@ -34,6 +34,7 @@
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
+#include "tutorial/lesson_flow.h"
 
 namespace kalvette {
 
@@ -92,6 +93,7 @@ void LevelResultState::OnEnter() {
     return;
   }
   const bool first = !isAnimatedOnce;
+  if (Global::cityID == 0) lessons::LevelEnded();
   PlayerExperience::CalculatePlayerExperience();
   if (Global::noOfCustomersServedInCurrentLevel < Global::totalNoOfCustomers) Global::isCustomerLost = true;
   for (auto& slot : startDisable) Show(slot, !TicketMode());

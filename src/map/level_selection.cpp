@@ -30,6 +30,7 @@
 #include "state/stored_account.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
+#include "tutorial/screen_lessons.h"
 
 namespace kalvette {
 namespace {
@@ -83,6 +84,7 @@ void LevelSelection::OnEnter() {
   SetShown(exteriorUpgradeButton, upgrades);
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  lessons::LevelMapOpened();
 }
 
 void LevelSelection::OnExit() {
@@ -236,6 +238,7 @@ bool LevelSelection::StartLevel(int levelNo, bool viaCurtain) {
     Refused();
     return false;
   }
+  lessons::LevelChosen(levelNo);
   ceshi = levelNo;
   MenuSystem::isLevelClicked = true;
   Global::noOfCustomersServedInCurrentLevel = 0;

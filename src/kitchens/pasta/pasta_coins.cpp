@@ -7,6 +7,7 @@
 #include "platform/sprite.h"
 #include "platform/world.h"
 #include "state/stored_ftue.h"
+#include "tutorial/lesson_flow.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -36,7 +37,7 @@ void KitchenManager::CollectCoins(platform::Node& pile) {
     if (CustomerHandler* customers = CustomerHandler::instance()) {
       customers->startTime = static_cast<float>(platform::Time::time() - lesson->timeBeforeOnBoarding - 2);
     }
-    // TODO(tutorial): the first-earning step hides; in the demo the last pile shows the result lesson.
+    lessons::CoinTapped();
   }
 }
 
