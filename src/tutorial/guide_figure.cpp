@@ -27,7 +27,8 @@ constexpr int kSteps = 360;
 constexpr glm::vec2 kPanelSize{700, 190};
 constexpr glm::vec2 kGirlSize{140, 218};
 constexpr float kEdge = 12;
-constexpr float kKeepClear = 36;  // canvas units kept free round what a step points at
+constexpr float kButtonRoom = 70;  // a panel with a button is this much taller
+constexpr float kKeepClear = 36;   // canvas units kept free round what a step points at
 constexpr double kDragSeconds = 1.3;
 constexpr double kHourglassSeconds = 1.0;
 
@@ -66,21 +67,24 @@ class HourglassFade : public platform::Component {
 };
 
 platform::Node& BuildPanel(platform::Node& root, int id, const StepRow& row, GuideFigure& figure) {
-  platform::UiRect& rect = kit::AddRect(root, "Step" + std::to_string(id), kit::at::kTop, {0, -kEdge}, kPanelSize);
+  const bool button = !row.buttonText.empty();
+  const glm::vec2 size = kPanelSize + glm::vec2{0, button ? kButtonRoom : 0};
+  platform::UiRect& rect = kit::AddRect(root, "Step" + std::to_string(id), kit::at::kTop, {0, -kEdge}, size);
   platform::Node& panel = rect.node();
   platform::UiRect& girl = kit::AddRect(panel, "Girl Object_Left", kit::at::kBottomLeft, {0, 0}, kGirlSize);
   girl.pivot = {0, 0};
   kit::AddImage(girl.node(), "GuidePoint");
   platform::UiRect& bubble =
-      kit::AddRect(panel, "Bubble", kit::at::kRight, {0, 0}, {kPanelSize.x - kGirlSize.x, kPanelSize.y - 20});
+      kit::AddRect(panel, "Bubble", kit::at::kRight, {0, 0}, {size.x - kGirlSize.x, size.y - 20});
   bubble.pivot = {1, 0.5f};
   kit::AddImage(bubble.node(), "GuideBubble");
-  platform::UiLabel& text = kit::AddLabel(bubble.node(), "Text", "", kit::TextRole::kBody, {30, 24, 30, 28});
+  const kit::Insets insets{30, button ? kButtonRoom + 24 : 24, 30, 28};
+  platform::UiLabel& text = kit::AddLabel(bubble.node(), "Text", "", kit::TextRole::kBody, insets);
   text.style.color = kit::ink::kOutline;
-  if (!row.buttonText.empty()) {
+  if (button) {
     kit::Button go =
         kit::AddButton(bubble.node(), "GuideButton" + std::to_string(id),
-                       {.kind = kit::ButtonKind::kGo, .text = " ", .size = {230, 76}}, kit::at::kBottom, {0, -30});
+                       {.kind = kit::ButtonKind::kGo, .text = " ", .size = {230, 76}}, kit::at::kBottom, {0, 20});
     TitleLinks::LocalizeLabel(*go.label, row.buttonText);
     go.button.onClick.Add(figure, [id] {
       const StepRow* r = StepTable::Find(id);
@@ -137,7 +141,7 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   for (const NodeFinder* find : {&row.hand.from, &row.hand.to}) {
     if (!*find) continue;
     platform::Node* target = (*find)();
-    if (!target || !target->ActiveInHierarchy()) continue;
+    if (!target || !target->ActiveInHierarchy() || target->IsChildOf(panel)) continue;
     const auto view = platform::inspect::Inspect(*target);
     if (view.rect.z <= 0) continue;
     const glm::vec2 a = ToCanvas({view.rect.x, view.rect.y + view.rect.w});
@@ -145,16 +149,17 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
     clear.push_back({a - kKeepClear, b + kKeepClear});
   }
   const glm::vec2 size = canvas->Size();
-  const float half = kPanelSize.x / 2;
-  const std::array<glm::vec2, 6> centres = {glm::vec2{size.x / 2, size.y - kEdge - kPanelSize.y / 2},
-                                            glm::vec2{size.x / 2, kEdge + kPanelSize.y / 2},
-                                            glm::vec2{kEdge + half, size.y - kEdge - kPanelSize.y / 2},
-                                            glm::vec2{size.x - kEdge - half, size.y - kEdge - kPanelSize.y / 2},
-                                            glm::vec2{kEdge + half, kEdge + kPanelSize.y / 2},
-                                            glm::vec2{size.x - kEdge - half, kEdge + kPanelSize.y / 2}};
+  const glm::vec2 panelSize = rect->sizeDelta;
+  const float half = panelSize.x / 2;
+  const std::array<glm::vec2, 6> centres = {glm::vec2{size.x / 2, size.y - kEdge - panelSize.y / 2},
+                                            glm::vec2{size.x / 2, kEdge + panelSize.y / 2},
+                                            glm::vec2{kEdge + half, size.y - kEdge - panelSize.y / 2},
+                                            glm::vec2{size.x - kEdge - half, size.y - kEdge - panelSize.y / 2},
+                                            glm::vec2{kEdge + half, kEdge + panelSize.y / 2},
+                                            glm::vec2{size.x - kEdge - half, kEdge + panelSize.y / 2}};
   glm::vec2 chosen = centres[0];
   for (glm::vec2 c : centres) {
-    const Box box{c - kPanelSize / 2.f, c + kPanelSize / 2.f};
+    const Box box{c - panelSize / 2.f, c + panelSize / 2.f};
     if (std::none_of(clear.begin(), clear.end(), [&](const Box& b) { return b.Overlaps(box); })) {
       chosen = c;
       break;
@@ -286,6 +291,7 @@ void BuildTutorialInto(platform::Scene& scene) {
   }
 
   platform::UiRect& ring = kit::AddRect(root, "HandRing", kit::at::kBottomLeft, {0, 0}, {84, 84});
+  ring.pivot = {0.5f, 0.5f};
   kit::AddImage(ring.node(), "GuideRing");
   ring.node().SetActive(false);
   figure.ring = &ring.node();
