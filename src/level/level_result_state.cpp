@@ -35,6 +35,7 @@
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
 #include "tutorial/lesson_flow.h"
+#include "tutorial/talks.h"
 
 namespace kalvette {
 
@@ -113,7 +114,7 @@ void LevelResultState::OnEnter() {
     customersServed->text =
         std::to_string(Global::noOfCustomersServedInCurrentLevel) + "/" + std::to_string(Global::totalNoOfCustomers);
   }
-  // TODO(tutorial): below the three-star target, the three-star guide (which stops time until closed).
+  lessons::ResultBelowThreeStars(GameManager::coinsCollected);
   for (auto& star : resultScreenStars) Show(star, false);
   GameManager* level = GameManager::instance();
   if (PluginHalvorn* channel = PluginHalvorn::Instance(); channel && level) {

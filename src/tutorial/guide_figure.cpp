@@ -16,6 +16,7 @@
 #include "shell/ui_localize.h"
 #include "shell/widgets/kit.h"
 #include "state/run_context.h"
+#include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -264,6 +265,7 @@ void GuideFigure::LateUpdate() {
 
 void BuildTutorialInto(platform::Scene& scene) {
   RegisterTutorialSteps();
+  BuildGuideTalksInto(scene);
   platform::Node& driverNode = scene.CreateNode("OnBoarding");
   OnBoarding& guide = driverNode.AddComponent<OnBoarding>();
   guide.inGameOnBoardingObjs.resize(kSteps);

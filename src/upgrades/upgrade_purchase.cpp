@@ -16,6 +16,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
 #include "upgrades/upgrade_cards.h"
+#include "tutorial/talks.h"
 
 namespace kalvette {
 
@@ -116,6 +117,7 @@ Spend BuyCardLevel(const UpgradeCard& card, int city) {
   }
   Charge(price->coins, price->gems);
   PayXp(price->xp);
+  if (price->xp > 0) lessons::UpgradeGaveExperience();
   if (!UpgradeManager::BuyKitchenUpgrade(card.kind, city, card.row)) return Spend::kRefused;
   Save();
   CountUpgrade();

@@ -17,6 +17,7 @@
 #include "platform/world.h"
 #include "startup/level_data.h"
 #include "tutorial/guide_figure.h"
+#include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
 
 namespace playtest {
@@ -48,7 +49,19 @@ LevelOutcome Outcome() {
 }
 
 // Waits out the settlement (leftover piles are counted in it).
-void Settle(Driver& driver) { driver.Wait(kSettle); }
+// A talk the result opens is read and closed by touch meanwhile.
+void Settle(Driver& driver) {
+  const double end = Now() + kSettle;
+  while (Now() < end) {
+    kalvette::LevelReselection* talks = kalvette::LevelReselection::instance();
+    if (platform::Node* next = talks ? talks->OpenButton() : nullptr) {
+      const glm::vec2 at = CentreOf(platform::inspect::Inspect(*next));
+      driver.TouchAt(at, true);
+      driver.TouchAt(at, false);
+    }
+    driver.Frames(1);
+  }
+}
 
 double TimeLimit() { return Now() + kalvette::LevelData::levelTimer + kSpareTime; }
 
@@ -266,6 +279,13 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
 // hand and wants no tap (a sauce cooking) is waited out; with no step current
 // the bot plays on its own.
 std::optional<Bot::Action> Bot::LessonAction() {
+  // An open talk with the guide is read and closed page by page.
+  if (kalvette::LevelReselection* talks = kalvette::LevelReselection::instance()) {
+    if (platform::Node* next = talks->OpenButton()) {
+      const auto view = platform::inspect::Inspect(*next);
+      return Action{.key = "talk", .from = CentreOf(view)};
+    }
+  }
   kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
   kalvette::GuideFigure* figure = kalvette::GuideFigure::Instance();
   if (!guide || !figure || !guide->onBoardingPlaying || guide->currentBoardingID == kalvette::defaultID) {

@@ -13,35 +13,11 @@
 #include "state/level_counters.h"
 #include "state/stored_desserts.h"
 #include "tutorial/lesson_flow.h"
+#include "tutorial/step_ids.h"
 
 namespace kalvette {
 
 namespace {
-
-// Lesson steps of the pasta kitchen's first levels.
-enum PastaStep : int {
-  tapOnPastaMsg = 3,
-  tapOnRedSauceMsg = 4,
-  tapNPourRedSauceMsg = 6,
-  pourRedSauceHereMsg = 7,
-  pastaReadyToServeMsg = 8,
-  dropPastaHereMsg = 9,
-  firstEarningMsg = 10,
-  coffeeReadyTapAndHandOverMsg = 13,
-  dropCoffeeHereMsg = 14,
-  sauceBurnedMsg = 16,
-  dropSauceInDustbinMsg = 17,
-  makeGarlicBreadMsg = 20,
-  garlicBreadReadyMsg = 22,
-  dropGarlicBreadMsg = 23,
-  youCanServeWhiteSaucePasta = 69,
-  tapOnWhiteSauce = 70,
-  whiteSauceIsReady = 72,
-  pourWhiteSauceHere = 73,
-  savedByFoodWarmer = 75,
-  foodWarmerIntro = 76,
-  tapOnWhiteSauceAgain = 78,
-};
 
 platform::Node* Source(const NodeList& list, int level) {
   if (level < 0 || level >= static_cast<int>(list.size())) return nullptr;
