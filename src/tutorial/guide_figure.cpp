@@ -12,6 +12,7 @@
 #include "platform/world.h"
 #include "shell/localization.h"
 #include "shell/main_menu_links.h"
+#include "shell/menu_system.h"
 #include "shell/text_presentation.h"
 #include "shell/ui_localize.h"
 #include "shell/widgets/kit.h"
@@ -259,6 +260,12 @@ void GuideFigure::AimHand(const StepRow& row) {
 }
 
 void GuideFigure::LateUpdate() {
+  // The pause screen covers the lesson; the step comes back with the level.
+  if (platform::UiCanvas* c = canvas.Get()) {
+    MenuSystem* menu = MenuSystem::instance();
+    const bool paused = menu && menu->CurrentStateID() == StateID::PauseMenuState;
+    if (c->Enabled() == paused) c->SetEnabled(!paused);
+  }
   const StepRow* row = StepTable::Find(shownStep);
   if (row && row->hand.kind != HandKind::none) AimHand(*row);
 }

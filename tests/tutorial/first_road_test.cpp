@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -27,13 +30,19 @@ class FirstRoad : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetRun();
+    profile = std::filesystem::temp_directory_path() / ("kalvette-first-road-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(profile);
+    Start();
+  }
+  void Start() {
     std::string error;
-    ASSERT_TRUE(driver.Start({.offline = true}, &error)) << error;
+    ASSERT_TRUE(driver.Start({.profile = profile, .offline = true}, &error)) << error;
   }
   void TearDown() override {
     EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
     driver.Stop();
     ResetRun();
+    std::filesystem::remove_all(profile);
   }
   bool Until(const std::string& node, double realSeconds) {
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
@@ -75,6 +84,7 @@ class FirstRoad : public ::testing::Test {
   }
 
   playtest::Driver driver;
+  std::filesystem::path profile;
 };
 
 TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoToTheFirstLevel) {
@@ -108,6 +118,40 @@ TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoToTheFirstLevel) {
   PlayWithBot();
   EXPECT_TRUE(Global::isPastaOnBoardingDone.Get());
   EXPECT_TRUE(Global::isCoffeeOnBoardingDone.Get());
+}
+
+// Touches away from what the hand shows, the back key, and a quit in the
+// middle of the lesson leave the player a way on.
+TEST_F(FirstRoad, StrayTouchesTheBackKeyAndARestartDoNotTrapThePlayer) {
+  Tap("TickBox");
+  Tap("Agree");
+  Tap("AllLoginBtn");
+  ASSERT_TRUE(StepShows(firstCustomerCameMsg, 40));
+  ASSERT_TRUE(StepShows(tapOnPastaMsg, 20));
+  for (const char* stray : {"RedSaucePan0", "Coffee Machine", "DustBin", "Ingredient1_Raw"}) {
+    if (const platform::Node* n = driver.Find(stray)) {
+      std::string error;
+      EXPECT_TRUE(driver.Tap(n->Path(), &error)) << error;
+    }
+    driver.Back();
+    driver.Wait(0.3);
+    EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnPastaMsg) << "after a touch on " << stray;
+  }
+  // The hand still leads on.
+  const auto hand = GuideFigure::Instance()->Pointer();
+  ASSERT_TRUE(hand.has_value());
+  driver.TouchAt(hand->from, true);
+  driver.TouchAt(hand->from, false);
+  ASSERT_TRUE(StepShows(tapOnRedSauceMsg, 5));
+
+  // Quit in the middle of the lesson: the next start begins it again.
+  driver.Stop();
+  ResetRun();
+  Start();  // the agreement stands: the login goes on by itself
+  ASSERT_TRUE(StepShows(tapOnPastaMsg, 60));
+  EXPECT_FALSE(Global::isPastaOnBoardingDone.Get());
+  PlayWithBot();
+  EXPECT_TRUE(Global::isPastaOnBoardingDone.Get());
 }
 
 }  // namespace
