@@ -34,10 +34,13 @@ void LevelMapOpened() {
   if (Global::cityID != 0) return;
   OnBoarding* guide = Free();
   if (!guide) return;
+  const bool firstWon = Global::starsAchievedPerLevel[0] > 0;
+  // A player who has won the first level already knows the way to it.
+  if (!Global::isWelcomingOnBoardingDone.Get() && firstWon) Global::isWelcomingOnBoardingDone.Set(true);
   if (!Global::isWelcomingOnBoardingDone.Get()) {
     Start(*guide, LevelSelectionTapLevel1);
-  } else if (!Global::isLetsStartCookingOnBoardingDone.Get() && Global::starsAchievedPerLevel.size() > 1 &&
-             Global::starsAchievedPerLevel[0] > 0 && Global::starsAchievedPerLevel[1] == 0) {
+  } else if (!Global::isLetsStartCookingOnBoardingDone.Get() && firstWon && Global::starsAchievedPerLevel[1] == 0) {
+    // TODO(quests): the achievement lesson goes first once the goals screen has it.
     Start(*guide, LevelSelectionTapLevel2);
   }
 }
