@@ -17,6 +17,7 @@
 #include "shell/sound_manager_setup.h"
 #include "startup/agreement_view.h"
 #include "startup/splash_view.h"
+#include "tutorial/guide_figure.h"
 
 namespace kalvette {
 namespace {
@@ -28,6 +29,7 @@ void BuildShellScene(platform::Scene& scene, ShellSceneKind kind) {
   cam.AddComponent<platform::Camera>().background = platform::Color::Hex(0x9fd8ef);
   AddSoundManager(scene.CreateNode("SoundManager"));
   BuildShellInto(scene, kind);
+  BuildTutorialInto(scene);
 }
 
 }  // namespace

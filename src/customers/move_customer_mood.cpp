@@ -8,6 +8,7 @@
 #include "events/super_chef_master.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
+#include "tutorial/talks.h"
 
 namespace kalvette {
 namespace {
@@ -57,7 +58,7 @@ void MoveCustomer::HealthBarColor(platform::Node& bar) {
       fill->color = color[static_cast<size_t>(band.colour)];
   if (band.mood == CustomerMoods::DISAPPOINTED) {
     Global::isCustomerWentSad = true;
-    // TODO(tutorial): the low-patience guide, once, pausing the game until it closes.
+    lessons::FirstDisappointedCustomer(h, isGoing);
   }
   // TODO(events): the event modes' patience power-up lessons and pulse.
 }

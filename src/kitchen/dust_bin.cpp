@@ -14,6 +14,7 @@
 #include "platform/collider.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_manager.h"
+#include "tutorial/lesson_flow.h"
 
 namespace kalvette {
 
@@ -91,7 +92,7 @@ bool ThrowAway(const BinSite& site, const ServeProfile& profile) {
     // frame replaces the first.
     if (level) level->coinsLost = cost;
     EmptyHolder(*rule, site.hand, *held);
-    // TODO(tutorial): throwing away the first burnt sauce ends its lesson.
+    lessons::SauceBinned();
   }
   if (site.reporter) site.reporter->Report(report);
   return report.accepted;

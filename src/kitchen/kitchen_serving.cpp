@@ -10,6 +10,7 @@
 #include "kitchen/play_reporter.h"
 #include "kitchen/serving.h"
 #include "kitchen/street.h"
+#include "tutorial/lesson_flow.h"
 
 namespace kalvette {
 
@@ -62,10 +63,8 @@ void Kitchen::CheckProduct(platform::Node& customer, platform::Node& item) {
   serving.CheckProduct(customer, item, site);
 }
 
-// TODO(tutorial): the collect-all-coins lesson, which starts when three coin
-// piles lie uncollected and stops time until the lesson resumes it; until the
-// lesson exists it must not freeze play, so nothing starts.
-void Kitchen::CheckAllCoinsCollected() {}
+// Three piles left lying start the lesson on collecting coins, the first time.
+void Kitchen::CheckAllCoinsCollected() { lessons::CoinsWaiting(*this, lessons::ShownCount("Coin_Gold")); }
 
 ScaledDeliveryItems Kitchen::CheckProductDelivery(platform::Node& customer, platform::Node& held) {
   return PreviewDelivery(customer, held, {deliveryItemOrignalScale, scaleOnDrag, maxScaledSizeOfDeliveryItem});

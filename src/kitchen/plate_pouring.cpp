@@ -12,6 +12,7 @@
 #include "platform/sprite_renderer.h"
 #include "shell/sound_manager.h"
 #include "state/stored_ftue.h"
+#include "tutorial/lesson_flow.h"
 
 namespace kalvette {
 
@@ -84,7 +85,7 @@ AfterPlacing PlaceOnPlate(const PlaceSite& site, platform::Node& plate, bool atG
 
   if (!dish->matched) {
     if (sauce && sauce->burnt) {
-      // TODO(tutorial): the burnt-sauce lesson moves on to the bin.
+      lessons::ReturnedUnserved();  // the burnt sauce belongs in the bin
       if (!atGlideEnd) {
         hand.shouldMove = true;
         return AfterPlacing::nothing;
@@ -135,7 +136,7 @@ AfterPlacing PlaceOnPlate(const PlaceSite& site, platform::Node& plate, bool atG
     }
     // The pan, or the cooker's pan, lets go of its sauce and starts over.
     TellHome(*held, &HoldHome::Taken);
-    // TODO(tutorial): the red and white sauce lessons move on to serving.
+    lessons::SaucePoured();
   }
   dish->matched = false;
   return after;

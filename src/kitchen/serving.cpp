@@ -18,6 +18,7 @@
 #include "shell/sound_manager.h"
 #include "state/run_context.h"
 #include "state/stored_ftue.h"
+#include "tutorial/lesson_flow.h"
 
 namespace kalvette {
 
@@ -187,7 +188,7 @@ void Serving::Complete(platform::Node& customer, const Records& rec, const Serve
     if (sound && voice < move.customerVoices.size()) sound->PlayCustomerVoice(move.customerVoices[voice]);
   }
   site->hand.wrongDelivery = false;
-  // TODO(tutorial): the first pasta, garlic bread and coffee lessons end here.
+  lessons::Served();
 
   ServeReport done;
   done.what = What::kCustomerDone;
@@ -201,8 +202,7 @@ void Serving::Complete(platform::Node& customer, const Records& rec, const Serve
   done.wearingGlasses = looks && looks->isWearingGlasses;
   done.leaves = LeaveOrStay(customer);
   reporter->Report(done);
-  // TODO(tutorial): the collect-all-coins lesson starts when three piles lie
-  // uncollected; it stops time, so it stays off until the lesson can resume it.
+  if (Kitchen* kitchen = Kitchen::Current()) kitchen->CheckAllCoinsCollected();
 }
 
 bool Serving::LeaveOrStay(platform::Node& customer) {

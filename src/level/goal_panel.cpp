@@ -33,6 +33,7 @@
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
 #include "state/stored_street_counters.h"
+#include "tutorial/lesson_flow.h"
 
 namespace kalvette {
 
@@ -166,6 +167,7 @@ platform::Routine InGameState::DisplayLevelGoals(bool isDisplay, float waitTime)
   // TODO(events): the recipe book has a goal panel of its own.
   if (!isDisplay) {
     StartLevel();
+    lessons::PastaLevelStart();
     co_return;
   }
   if (Global::levelNumber == 2 && !Global::IsFTUE021_SecondLevelStart.Get()) {

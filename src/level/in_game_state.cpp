@@ -149,7 +149,10 @@ void InGameState::OnBack() {
   const bool stepPlaying = guide && guide->onBoardingPlaying;
   // TODO(result): a playing result lesson leaves through the result screen's ExitInGame.
   if (MenuSystem::isBackDisabled) return;
-  // TODO(tutorial): a skippable step takes the press as its tap (Global::isTapped).
+  if (stepPlaying && guide->onBoardingIsSkippable) {
+    Global::isTapped = true;
+    return;
+  }
   MainMenuState* title = MainMenuState::instance();
   BoostUIHandler* booster = BoostUIHandler::instance();
   const bool boosterShown = booster && Shown(booster->BoostPopUp);

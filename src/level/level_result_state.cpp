@@ -36,6 +36,8 @@
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
+#include "tutorial/lesson_flow.h"
+#include "tutorial/talks.h"
 
 namespace kalvette {
 
@@ -94,6 +96,7 @@ void LevelResultState::OnEnter() {
     return;
   }
   const bool first = !isAnimatedOnce;
+  if (Global::cityID == 0) lessons::LevelEnded();
   PlayerExperience::CalculatePlayerExperience();
   if (Global::noOfCustomersServedInCurrentLevel < Global::totalNoOfCustomers) Global::isCustomerLost = true;
   for (auto& slot : startDisable) Show(slot, !TicketMode());
@@ -113,7 +116,7 @@ void LevelResultState::OnEnter() {
     customersServed->text =
         std::to_string(Global::noOfCustomersServedInCurrentLevel) + "/" + std::to_string(Global::totalNoOfCustomers);
   }
-  // TODO(tutorial): below the three-star target, the three-star guide (which stops time until closed).
+  lessons::ResultBelowThreeStars(GameManager::coinsCollected);
   for (auto& star : resultScreenStars) Show(star, false);
   GameManager* level = GameManager::instance();
   if (PluginHalvorn* channel = PluginHalvorn::Instance(); channel && level) {

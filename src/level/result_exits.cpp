@@ -32,6 +32,7 @@
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
+#include "tutorial/screen_lessons.h"
 
 namespace kalvette {
 namespace {
@@ -94,6 +95,7 @@ bool LevelResultState::CloseLevel() {
 
 void LevelResultState::ExitInGame() {
   if (ServerDataHandler::OpenDemoLevel()) {
+    lessons::DemoResultLeft();
     // TODO(tutorial): the curtain before the reset.
     // The demo's progress goes; the demo itself stays done.
     ProgressReset::RunAfterDemo();

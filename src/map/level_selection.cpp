@@ -15,6 +15,7 @@
 #include "platform/scene.h"
 #include "platform/tween_presets.h"
 #include "platform/world.h"
+#include "quests/achievement_hooks.h"
 #include "shell/main_menu_links.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
@@ -30,7 +31,7 @@
 #include "state/stored_account.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
-#include "quests/achievement_hooks.h"
+#include "tutorial/screen_lessons.h"
 
 namespace kalvette {
 namespace {
@@ -85,6 +86,7 @@ void LevelSelection::OnEnter() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   AchievementHooks::ScreenEntered();
+  lessons::LevelMapOpened();
 }
 
 void LevelSelection::OnExit() {
@@ -238,6 +240,7 @@ bool LevelSelection::StartLevel(int levelNo, bool viaCurtain) {
     Refused();
     return false;
   }
+  lessons::LevelChosen(levelNo);
   ceshi = levelNo;
   MenuSystem::isLevelClicked = true;
   Global::noOfCustomersServedInCurrentLevel = 0;

@@ -116,7 +116,7 @@ void ServerDataHandler::LoadDay() {
 }
 
 void ServerDataHandler::DecideDemo() {
-  // TODO(kitchens): the demo level comes with the pasta street; until then a fresh player goes to the menu.
+  // Tests may keep a fresh player away from the demo.
   if (!SplashCurtain::demoLevelReady) {
     SetOpenDemoLevel(false);
     return;

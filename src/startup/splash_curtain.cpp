@@ -5,6 +5,7 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "startup/server_data_handler.h"
+#include "state/run_context.h"
 
 namespace kalvette {
 
@@ -27,7 +28,9 @@ void SplashCurtain::Update() {
   if (t < 1) return;
   closed = true;
   // The end of the closing: the demo's street, when the splash armed it.
-  if (ServerDataHandler::isDemoLevelPlaying) platform::SceneManager::Load(kDemoScene);
+  if (!ServerDataHandler::isDemoLevelPlaying) return;
+  Global::isGamePlayState = true;  // the street opens on its level screen, not its title
+  platform::SceneManager::Load(kDemoScene);
 }
 
 }  // namespace kalvette

@@ -14,8 +14,8 @@ class SplashCurtain : public platform::Component {
  public:
   static constexpr float kCloseSeconds = 0.6f;
   static constexpr const char* kDemoScene = "City1";
-  // TODO(kitchens): the demo level comes with the pasta street; until then no fresh player is sent to it.
-  static inline bool demoLevelReady = false;
+  // The demo level's street and its lesson are in: a fresh player is sent to it.
+  static inline bool demoLevelReady = true;
 
   std::vector<platform::Ref<platform::UiImage>> images;  // faded in together
   bool closed = false;

@@ -1,60 +1,70 @@
 #pragma once
-// The tutorial driver of a scene: which guided step is running.
+// The tutorial driver of a scene: which guided step is running, how long it
+// has shown, and what ends it. Kitchens and screens show and hide steps; the
+// driver's frame moves on the steps that wait for a tap or run out of time.
+// What each step does lives in the step table (step_table.h).
 
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/node.h"
+#include "platform/routine.h"
 #include "platform/scene.h"
+#include "tutorial/step_ids.h"
 
 namespace kalvette {
 
-enum InGameBoardingIDs : int {
-  firstCustomerCameMsg = 2,
-  sauceWillNeedSomeTimeMsg = 5,
-  tapNPourRedSauceMsg = 6,
-  customerWantsCoffeeMsg = 12,
-  coffeeReadyTapAndHandOverMsg = 13,
-  sauceBurnedParent = 15,
-  sauceBurnedMsg = 16,
-  makeGarlicBreadMsg = 20,
-  waitTillGarlicBreaReadyMsg = 21,
-  garlicBreadReadyMsg = 22,
-  whiteSauceIsCooking = 71,
-  whiteSauceIsReady = 72,
-  pourWhiteSauceHere = 73,
-  extraWhiteSauce = 74,
-  savedByFoodWarmer = 75,
-  LevelResultHandOnBoarding = 260,
-  LevelResultHandOnBoardingRetry = 264,
-  tapOnInfoButtonPartyBus = 288,
-  TapOnRiceCookerToStartCooking = 338,
-  superChefTastryPastryIntro = 346,
-  superChefLikeGainFtue1 = 348,
-};
+struct StepRow;
 
-// TODO(tutorial): the steps themselves; no scene holds a driver yet, so no
-// step is ever running.
 class OnBoarding : public platform::Component {
  public:
   static OnBoarding* Instance() { return platform::Instance<OnBoarding>::Get(); }
 
+  // --- set by the scene ---
+  std::vector<platform::Ref<platform::Node>> inGameOnBoardingObjs;  // guide panels, by step id
+  platform::Ref<platform::Node> hourGlassObject;  // shown where the player taps while something must finish first
+  platform::Ref<platform::Node> customerHandler;  // started by SwitchOffBoardingAndStartLevel, when present
+  platform::Ref<platform::Node> gameManager;
+  double onBoardingWaitTime = 0.8;  // a step shows at least this long before a tap moves it on
+  double maxWaitTime = 6;           // and moves on by itself after this long
+
+  // --- run-time state ---
   bool onBoardingPlaying = false;  // a step is running and pauses or alters play
-  int currentBoardingID = 0;
-  bool burnedPastaFirstTime = false;  // the step about the first burnt dish allows the dustbin
-  bool disableTimer = false;          // the kitchen and level timers are held
-  double timeBeforeOnBoarding = 0;    // game time at which the current blocking step began
+  bool disableTimer = false;       // the level clock, patience and burning are held
+  int currentBoardingID = defaultID;
+  int previousBoardingID = defaultID;  // kept by customers and kitchens during a drag
+  double startTimer = 0;               // when the current step's wait began, on the step's clock
+  double timeBeforeOnBoarding = 0;     // when the pause began, or the lesson customer's spawn second
+  bool onBoardingIsSkippable = false;  // the level's back key counts as a tap
+  int fryingPanID = -1;                // the pan of the burnt-sauce lesson
+  double counter = 0;                  // real time gathered by the delayed display routines
+
   bool orderedPastaFirstTime = false;
   bool orderedCoffeeFirstTime = false;
-  std::vector<platform::Ref<platform::Node>> inGameOnBoardingObjs;  // guide objects, by step
-  bool spawnSecondCustomerForOnBoarding = false;                    // the lesson lets its second customer in
-  platform::Ref<platform::Node> hourGlassObject;
   bool orderedGarlicBreadFirstTime = false;
+  bool burnedPastaFirstTime = false;
+  bool orderedLemonTeaFirstTime = false;
+  bool spawnSecondCustomerForOnBoarding = false;  // the lesson lets its second customer in
 
-  void DisplayInGameOnBoarding(InGameBoardingIDs) {}
-  void HideInGameOnBoarding(InGameBoardingIDs) {}
-  // TODO(tutorial): remembers the pan and shows the burnt-sauce step.
-  void DisplayBurntSauceTutorial(int) {}
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void DisplayInGameOnBoarding(InGameBoardingIDs id);
+  void HideInGameOnBoarding(InGameBoardingIDs id);
+  // Shows the step after delay seconds of real time; the caller starts the routine.
+  platform::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs id, double delay);
+  void SwitchOffBoardingAndStartLevel();
+  void CollectAllCoins();
+  void DisplayBurntSauceTutorial(int panId);
+
+  // Activates or deactivates a guide panel (nothing for a panel the scene lacks).
+  void SetPanel(int id, bool shown, bool withParent = false);
+  bool PanelShown(int id) const;
+
+ private:
+  void Advance(const StepRow& row);
+  double Elapsed(const StepRow& row) const;
 };
 
 // Whether a tutorial step is running now (none when the scene has no driver).

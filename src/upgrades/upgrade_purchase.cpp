@@ -17,6 +17,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
 #include "upgrades/upgrade_cards.h"
+#include "tutorial/talks.h"
 
 namespace kalvette {
 
@@ -117,6 +118,7 @@ Spend BuyCardLevel(const UpgradeCard& card, int city) {
   }
   Charge(price->coins, price->gems);
   PayXp(price->xp);
+  if (price->xp > 0) lessons::UpgradeGaveExperience();
   if (!UpgradeManager::BuyKitchenUpgrade(card.kind, city, card.row)) return Spend::kRefused;
   MissionSystemManager::CheckMissions();
   Save();

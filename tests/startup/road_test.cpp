@@ -16,6 +16,7 @@
 #include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "startup/server_data_handler.h"
+#include "startup/splash_curtain.h"
 #include "state/vx_data.h"
 
 namespace {
@@ -25,6 +26,7 @@ using kalvette::ServerDataHandler;
 class Road : public testing::Test {
  protected:
   void Start(playtest::DriverOptions options = {}) {
+    kalvette::SplashCurtain::demoLevelReady = false;  // the demo's own road is the tutorial's test
     std::string error;
     ASSERT_TRUE(driver.Start(options, &error)) << error;
   }
@@ -32,6 +34,7 @@ class Road : public testing::Test {
     EXPECT_EQ(driver.Errors(), 0);
     driver.Stop();
     kalvette::testing::ResetRun();  // the title screen leaves run-wide values behind
+    kalvette::SplashCurtain::demoLevelReady = true;
   }
 
   // Waits in frames and in real time both: replies of the local server take real time.
@@ -78,7 +81,7 @@ TEST_F(Road, AFreshProfileReachesTheCityMapByTouchesOnlineAndOffline) {
     EXPECT_EQ(kalvette::VX_Data::UserID(), kalvette::VX_Data::UserOldID() + "a");
     EXPECT_EQ(ServerDataHandler::gameSession(), 1);
     EXPECT_EQ(kalvette::StartupFlags::versionCode.Get(), 21);
-    EXPECT_FALSE(ServerDataHandler::OpenDemoLevel());  // the demo level is not in the game yet
+    EXPECT_FALSE(ServerDataHandler::OpenDemoLevel());
     driver.Stop();
   }
 }

@@ -45,7 +45,7 @@ class Splash : public testing::Test {
     EXPECT_EQ(driver.Errors(), 0);
     driver.Stop();
     kalvette::testing::ResetRun();
-    kalvette::SplashCurtain::demoLevelReady = false;
+    kalvette::SplashCurtain::demoLevelReady = true;
     Global::isDemoLevelEnabled = true;
   }
   ServerDataHandler& EnterSplash() {
@@ -223,6 +223,7 @@ TEST_F(OfflineSplash, AFreshPlayerArmedForTheDemoIsTakenToTheFirstStreetBehindTh
 }
 
 TEST_F(OfflineSplash, AnOfflineStartShowsNoLoginPanelAndGoesToTheMenu) {
+  kalvette::SplashCurtain::demoLevelReady = false;
   EnterSplash();
   driver.Wait(5);
   EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "MainMenu");

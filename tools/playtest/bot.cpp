@@ -16,6 +16,9 @@
 #include "platform/inspect.h"
 #include "platform/world.h"
 #include "startup/level_data.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/level_reselection.h"
+#include "tutorial/on_boarding.h"
 
 namespace playtest {
 namespace {
@@ -46,7 +49,19 @@ LevelOutcome Outcome() {
 }
 
 // Waits out the settlement (leftover piles are counted in it).
-void Settle(Driver& driver) { driver.Wait(kSettle); }
+// A talk the result opens is read and closed by touch meanwhile.
+void Settle(Driver& driver) {
+  const double end = Now() + kSettle;
+  while (Now() < end) {
+    kalvette::LevelReselection* talks = kalvette::LevelReselection::instance();
+    if (platform::Node* next = talks ? talks->OpenButton() : nullptr) {
+      const glm::vec2 at = CentreOf(platform::inspect::Inspect(*next));
+      driver.TouchAt(at, true);
+      driver.TouchAt(at, false);
+    }
+    driver.Frames(1);
+  }
+}
 
 double TimeLimit() { return Now() + kalvette::LevelData::levelTimer + kSpareTime; }
 
@@ -125,6 +140,7 @@ void Bot::Drag(glm::vec2 from, glm::vec2 to) {
 }
 
 void Bot::Perform(const Action& action) {
+  if (action.key.empty()) return;  // a lesson step that only wants waiting
   gestures_.push_back({Now(), seen_[action.key], action.key});
   if (++tries_[action.key] >= kTriesBeforeRest) {
     blocked_[action.key] = Now() + kRest;
@@ -286,6 +302,40 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
   return all;
 }
 
+// While a lesson step shows, the bot does what its hand shows: the tap, the
+// drag, or a tap anywhere for a step that waits for one. A step that shows no
+// hand and wants no tap (a sauce cooking) is waited out; with no step current
+// the bot plays on its own.
+std::optional<Bot::Action> Bot::LessonAction() {
+  // An open talk with the guide is read and closed page by page.
+  if (kalvette::LevelReselection* talks = kalvette::LevelReselection::instance()) {
+    if (platform::Node* next = talks->OpenButton()) {
+      const auto view = platform::inspect::Inspect(*next);
+      return Action{.key = "talk", .from = CentreOf(view)};
+    }
+  }
+  kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+  kalvette::GuideFigure* figure = kalvette::GuideFigure::Instance();
+  if (!guide || !figure || !guide->onBoardingPlaying || guide->currentBoardingID == kalvette::defaultID) {
+    return std::nullopt;
+  }
+  Action a;
+  a.key = "lesson" + std::to_string(guide->currentBoardingID);
+  if (auto hand = figure->Pointer()) {
+    a.drag = hand->kind == kalvette::HandKind::drag;
+    a.from = hand->from;
+    a.to = hand->to;
+    return a;
+  }
+  if (figure->WantsAnyTap()) {
+    a.from = figure->AnyTapPoint();
+    return a;
+  }
+  // Nothing to do but wait: no gesture, yet the kitchen is left alone.
+  a.key.clear();
+  return a;
+}
+
 Bot::Scene Bot::Look() const {
   Bot::Scene scene;
   for (auto& [node, view] : platform::inspect::VisibleNodes()) {
@@ -364,9 +414,22 @@ bool Bot::Play(LevelOutcome* outcome, std::string* error) {
       driver_.Frames(1);
       continue;
     }
+    const double now = Now();
+    // A lesson that shows its hand is followed before anything else.
+    if (std::optional<Action> lesson = LessonAction()) {
+      if (now - lastGesture >= pace_.gap && !lessonSeen_) lessonSeen_ = now;
+      if (now - lastGesture >= pace_.gap && lessonSeen_ && now - *lessonSeen_ >= pace_.react) {
+        lastGesture = now;
+        lessonSeen_.reset();
+        Perform(*lesson);
+      } else {
+        driver_.Frames(1);
+      }
+      continue;
+    }
+    lessonSeen_.reset();
     const Scene scene = Look();
     lift_ = scene.lift;
-    const double now = Now();
     // While an item glides home nothing is touched, and what was in sight stays so.
     std::vector<Action> candidates = scene.holding ? std::vector<Action>{} : Candidates(scene);
     if (!scene.holding) {

@@ -6,6 +6,7 @@
 // what has been in sight for 0.3 s. A street gives it only its recipes.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ class Bot {
   struct Action;
   struct Scene;
   Scene Look() const;
+  std::optional<Action> LessonAction();
   std::vector<Action> Candidates(const Scene& scene);
   void Perform(const Action& action);
   void Drag(glm::vec2 from, glm::vec2 to);
@@ -56,6 +58,7 @@ class Bot {
   BotPace pace_;
   float lift_ = 0;  // a held item rides this far above the finger, so drops aim below their target
   std::vector<BotGesture> gestures_;
+  std::optional<double> lessonSeen_;                    // when the current lesson gesture came into sight
   std::map<std::string, double> seen_;                  // candidate key -> when it first came up
   std::map<std::string, int> tries_;                    // candidate key -> gestures spent on it
   std::map<std::string, double> blocked_;               // candidate key -> until when it is left alone

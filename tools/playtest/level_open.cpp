@@ -21,6 +21,7 @@
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "state/player_prefs_x.h"
 
 namespace playtest {
 namespace {
@@ -221,6 +222,7 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
     return false;
   }
   for (const auto* lesson : kLessons) lesson->Set(true);
+  for (const char* talk : {"OpenDemoBoot", "experience"}) PlayerPrefsX::SetBool(talk, true);
   const bool demo = !choice.challenge && choice.level == 0;
   Global::IsDemoLevelCompleted.Set(!demo);
   ServerDataHandler::SetOpenDemoLevel(demo);

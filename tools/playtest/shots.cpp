@@ -4,6 +4,7 @@
 #include "playtest/map_shots.h"
 #include "playtest/pizza_shots.h"
 #include "playtest/quest_shots.h"
+#include "playtest/tutorial_shots.h"
 
 #include <fmt/format.h>
 
@@ -756,7 +757,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), PizzaShots()));
+  }, Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), PizzaShots()), TutorialShots()));
   return plans;
 }
 

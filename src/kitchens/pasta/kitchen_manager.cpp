@@ -15,6 +15,7 @@
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/lesson_flow.h"
 
 namespace kalvette {
 
@@ -180,7 +181,8 @@ void KitchenManager::OwnItemBack(platform::Node& held, bool atOnce) {
     platform::Node* layer = held.Find("RedSauce");
     SetOrder(layer ? layer : held.Find("WhiteSauce"), 5);
   }
-  // TODO(tutorial): the sauce lessons' steps swap here.
+  // A sauce that went back asks to be picked up again.
+  lessons::ReturnedUnserved();
   if (atOnce) Play(SoundState::SFX_HOT_PLATE);
 }
 
@@ -390,5 +392,8 @@ const PanCooking* KitchenManager::PanRules() {
   }
   return panRules_.get();
 }
+
+// A plate, coffee or bread that came back unserved asks to be picked up again.
+void KitchenManager::LessonReturnSwap() { lessons::ReturnedUnserved(); }
 
 }  // namespace kalvette

@@ -80,6 +80,7 @@ class KitchenManager : public Kitchen {
   void HeldPicture(platform::Node& held) override;
   std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
   void OwnItemBack(platform::Node& held, bool atOnce) override;
+  void LessonReturnSwap() override;
   void Awake() override;
   void AfterDrop(bool fromGlide) override;
   void StartPreparingMainBeverage() override;

@@ -3,6 +3,8 @@
 #include "customers/customer_handler.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "platform/world.h"
+#include "state/stored_ftue.h"
+#include "tutorial/lesson_flow.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -18,7 +20,7 @@ void KitchenManager::CollectCoins(platform::Node& pile) {
     if (CustomerHandler* customers = CustomerHandler::instance()) {
       customers->startTime = static_cast<float>(platform::Time::time() - lesson->timeBeforeOnBoarding - 2);
     }
-    // TODO(tutorial): the first-earning step hides; in the demo the last pile shows the result lesson.
+    lessons::CoinTapped();
   }
 }
 

@@ -13,28 +13,12 @@
 #include "platform/scene.h"
 #include "state/level_counters.h"
 #include "state/stored_desserts.h"
+#include "tutorial/lesson_flow.h"
+#include "tutorial/step_ids.h"
 
 namespace kalvette {
 
 namespace {
-
-// Lesson steps of the pasta kitchen's first levels.
-enum PastaStep : int {
-  tapOnPastaMsg = 3,
-  tapOnRedSauceMsg = 4,
-  tapNPourRedSauceMsg = 6,
-  pastaReadyToServeMsg = 8,
-  firstEarningMsg = 10,
-  coffeeReadyTapAndHandOverMsg = 13,
-  sauceBurnedMsg = 16,
-  makeGarlicBreadMsg = 20,
-  garlicBreadReadyMsg = 22,
-  youCanServeWhiteSaucePasta = 69,
-  tapOnWhiteSauce = 70,
-  whiteSauceIsReady = 72,
-  savedByFoodWarmer = 75,
-  tapOnWhiteSauceAgain = 78,
-};
 
 platform::Node* Source(const NodeList& list, int level) {
   if (level < 0 || level >= static_cast<int>(list.size())) return nullptr;
@@ -92,24 +76,39 @@ TapRules KitchenManager::Taps() {
              if (!manager || (manager->spriteName.empty() && manager->productID == -1)) return;
              if (ShowsPicture(dish)) SetPicture(plate, false);
              SelectItemFromSlab(dish);
-           }},
+           },
+       .lesson = [](platform::Node&) { lessons::Swap(pastaReadyToServeMsg, dropPastaHereMsg); }},
       {.name = Named(Tray(redPasta)),
        .during = During({tapOnPastaMsg}),
-       .action = [this](platform::Node& tray) { PutBase(tray, 0, ApplianceRow(redPlates), false); }},
+       .action = [this](platform::Node& tray) { PutBase(tray, 0, ApplianceRow(redPlates), false); },
+       .lesson = [](platform::Node&) { lessons::SwapLater(tapOnPastaMsg, tapOnRedSauceMsg, 1); }},
       {.name = Named(Tray(whitePasta)),
        .during = During({youCanServeWhiteSaucePasta}),
-       .action = [this](platform::Node& tray) { PutBase(tray, 3, ApplianceRow(whitePlates), true); }},
-      {.name = Named(CookedRed()), .during = During({tapNPourRedSauceMsg}), .action = ownSauce},
-      {.name = Named(CookedWhite()), .during = During({whiteSauceIsReady, savedByFoodWarmer}), .action = ownSauce},
+       .action = [this](platform::Node& tray) { PutBase(tray, 3, ApplianceRow(whitePlates), true); },
+       .lesson = [](platform::Node&) { lessons::Swap(youCanServeWhiteSaucePasta, tapOnWhiteSauce); }},
+      {.name = Named(CookedRed()),
+       .during = During({tapNPourRedSauceMsg}),
+       .action = ownSauce,
+       .lesson = [](platform::Node&) { lessons::Swap(tapNPourRedSauceMsg, pourRedSauceHereMsg); }},
+      {.name = Named(CookedWhite()),
+       .during = During({whiteSauceIsReady, savedByFoodWarmer}),
+       .action = ownSauce,
+       .lesson =
+           [](platform::Node&) {
+             if (!lessons::Swap(whiteSauceIsReady, pourWhiteSauceHere))
+               lessons::Swap(savedByFoodWarmer, foodWarmerIntro);
+           }},
       {.name = Named(Tray(cheeseRow)), .during = NoLesson(), .action = topping(sandwichCheese, i2)},
       {.name = Named(Tray(oliveRow)), .during = NoLesson(), .action = topping(sandwichLettuce, i3)},
       {.name = Named(Tray(basilRow)), .during = NoLesson(), .action = topping(whitePastaBasil, i6)},
       {.name = Containing(BurntRed()),
        .during = During({sauceBurnedMsg}),
-       .action = [this](platform::Node& burnt) { HoldItself(burnt, false); }},
+       .action = [this](platform::Node& burnt) { HoldItself(burnt, false); },
+       .lesson = [](platform::Node&) { lessons::Swap(sauceBurnedMsg, dropSauceInDustbinMsg); }},
       {.name = Containing(BurntWhite()),
        .during = During({sauceBurnedMsg}),
-       .action = [this](platform::Node& burnt) { HoldItself(burnt, false); }},
+       .action = [this](platform::Node& burnt) { HoldItself(burnt, false); },
+       .lesson = [](platform::Node&) { lessons::Swap(sauceBurnedMsg, dropSauceInDustbinMsg); }},
       {.name = Containing("DustBin"), .during = AnyLesson(), .action = [this](platform::Node&) { HandleDustBin(); }},
       {.name = Named("Main Beverage"),
        .during = During({coffeeReadyTapAndHandOverMsg}),
@@ -120,7 +119,8 @@ TapRules KitchenManager::Taps() {
                parent->Child(2)->SetActive(false);
              }
              Play(SoundState::SFX_MAIN_BEVERAGE_SELECT);
-           }},
+           },
+       .lesson = [](platform::Node&) { lessons::Swap(coffeeReadyTapAndHandOverMsg, dropCoffeeHereMsg); }},
       {.name = Containing("Appetizer", "Raw"),
        .during = During({garlicBreadReadyMsg}),
        .action =
@@ -130,7 +130,8 @@ TapRules KitchenManager::Taps() {
              scaleX = scaleY = 0.8f;
              if (platform::Node* parent = bread.Parent()) SetPicture(*parent, false);
              Play(SoundState::SFX_PICK3);
-           }},
+           },
+       .lesson = [](platform::Node&) { lessons::Swap(garlicBreadReadyMsg, dropGarlicBreadMsg); }},
       CustomerTap(),
       {.name = Named("Appetizer_Raw"),
        .during = During({makeGarlicBreadMsg}),
@@ -332,7 +333,7 @@ DropResult KitchenManager::KeepWarm(platform::Node& slot, platform::Node& held, 
     }
   }
   Play(SoundState::SFX_HOT_PLATE);
-  // TODO(tutorial): the white sauce's first keeping ends its lesson.
+  lessons::SauceKept();
 
   // The sauce has left where it was: a pan starts over, another warmer slot
   // is free again (also when the sauce was dragged on during its glide home).

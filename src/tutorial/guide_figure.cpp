@@ -1,0 +1,323 @@
+#include "tutorial/guide_figure.h"
+
+#include <array>
+#include <cmath>
+
+#include "platform/inspect.h"
+#include "platform/scene.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui_button.h"
+#include "platform/ui_image.h"
+#include "platform/ui_label.h"
+#include "platform/world.h"
+#include "shell/localization.h"
+#include "shell/main_menu_links.h"
+#include "shell/menu_system.h"
+#include "shell/text_presentation.h"
+#include "shell/ui_localize.h"
+#include "shell/widgets/kit.h"
+#include "state/run_context.h"
+#include "tutorial/level_reselection.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette {
+
+namespace {
+
+constexpr int kGuideSortOrder = 85;  // over the result screen and popups, under the curtain
+constexpr int kSteps = 360;
+constexpr glm::vec2 kPanelSize{700, 190};
+constexpr glm::vec2 kGirlSize{140, 218};
+constexpr float kEdge = 12;
+constexpr float kButtonRoom = 70;  // a panel with a button is this much taller
+constexpr float kKeepClear = 36;   // canvas units kept free round what a step points at
+constexpr double kDragSeconds = 1.3;
+constexpr double kHourglassSeconds = 1.0;
+
+std::string_view PoseSprite(Pose pose) {
+  switch (pose) {
+    case Pose::hello:
+      return "GuideHello";
+    case Pose::cheer:
+      return "GuideCheer";
+    case Pose::think:
+      return "GuideThink";
+    case Pose::sad:
+      return "GuideSad";
+    case Pose::point:
+    case Pose::none:
+      break;
+  }
+  return "GuidePoint";
+}
+
+bool WaitsForAnyTap(StepAdvance a) {
+  return a == StepAdvance::tapGame || a == StepAdvance::tapReal || a == StepAdvance::tapRealNoTimeout ||
+         a == StepAdvance::anyTap;
+}
+
+// The hourglass goes away by itself a moment after it shows.
+class HourglassFade : public platform::Component {
+ public:
+  void OnEnable() override { shownAt_ = platform::Time::unscaledTime(); }
+  void Update() override {
+    if (platform::Time::unscaledTime() - shownAt_ > kHourglassSeconds) node().SetActive(false);
+  }
+
+ private:
+  double shownAt_ = 0;
+};
+
+platform::Node& BuildPanel(platform::Node& root, int id, const StepRow& row, GuideFigure& figure) {
+  const bool button = !row.buttonText.empty();
+  const glm::vec2 size = kPanelSize + glm::vec2{0, button ? kButtonRoom : 0};
+  platform::UiRect& rect = kit::AddRect(root, "Step" + std::to_string(id), kit::at::kTop, {0, -kEdge}, size);
+  platform::Node& panel = rect.node();
+  platform::UiRect& girl = kit::AddRect(panel, "Girl Object_Left", kit::at::kBottomLeft, {0, 0}, kGirlSize);
+  girl.pivot = {0, 0};
+  kit::AddImage(girl.node(), "GuidePoint");
+  platform::UiRect& bubble =
+      kit::AddRect(panel, "Bubble", kit::at::kRight, {0, 0}, {size.x - kGirlSize.x, size.y - 20});
+  bubble.pivot = {1, 0.5f};
+  kit::AddImage(bubble.node(), "GuideBubble");
+  const kit::Insets insets{30, button ? kButtonRoom + 24 : 24, 30, 28};
+  platform::UiLabel& text = kit::AddLabel(bubble.node(), "Text", "", kit::TextRole::kBody, insets);
+  text.style.color = kit::ink::kOutline;
+  if (button) {
+    kit::Button go =
+        kit::AddButton(bubble.node(), "GuideButton" + std::to_string(id),
+                       {.kind = kit::ButtonKind::kGo, .text = " ", .size = {230, 76}}, kit::at::kBottom, {0, 20});
+    TitleLinks::LocalizeLabel(*go.label, row.buttonText);
+    go.button.onClick.Add(figure, [id] {
+      const StepRow* r = StepTable::Find(id);
+      OnBoarding* guide = OnBoarding::Instance();
+      if (r && r->pressed && guide && guide->currentBoardingID == id) r->pressed(*guide);
+    });
+  }
+  panel.SetActive(false);
+  return panel;
+}
+
+struct Box {
+  glm::vec2 min, max;
+  bool Overlaps(const Box& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+};
+
+}  // namespace
+
+void GuideFigure::Awake() {
+  if (!Instance()) platform::Instance<GuideFigure>::Set(this);
+}
+
+glm::vec2 GuideFigure::ToCanvas(glm::vec2 screen) const {
+  const platform::UiCanvas* c = canvas.Get();
+  if (!c) return screen;
+  const float scale = c->Scale();
+  return {screen.x / scale, c->Size().y - screen.y / scale};
+}
+
+std::optional<glm::vec2> GuideFigure::ScreenCentre(platform::Node* node) const {
+  if (!node || !node->ActiveInHierarchy()) return std::nullopt;
+  const platform::inspect::NodeView view = platform::inspect::Inspect(*node);
+  if (view.rect.z <= 0 || view.rect.w <= 0) return std::nullopt;
+  return glm::vec2{view.rect.x + view.rect.z / 2, view.rect.y + view.rect.w / 2};
+}
+
+platform::Node* GuideFigure::EnsurePanel(int id) {
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide || id < 0 || id >= kSteps || !canvas) return nullptr;
+  auto& panels = guide->inGameOnBoardingObjs;
+  if (panels.size() < kSteps) panels.resize(kSteps);
+  auto& slot = panels[static_cast<std::size_t>(id)];
+  const StepRow* row = StepTable::Find(id);
+  if (!slot && row && !row->text.empty()) slot = &BuildPanel(canvas->node(), id, *row, *this);
+  return slot.Get();
+}
+
+// The panel takes the first place along the screen's edges that leaves every
+// object of the step's hand clear; the guide stands at the panel's outer end.
+void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
+  auto* rect = panel.GetComponent<platform::UiRect>();
+  if (!rect || !canvas) return;
+  std::vector<Box> clear;
+  for (const NodeFinder* find : {&row.hand.from, &row.hand.to}) {
+    if (!*find) continue;
+    platform::Node* target = (*find)();
+    if (!target || !target->ActiveInHierarchy() || target->IsChildOf(panel)) continue;
+    const auto view = platform::inspect::Inspect(*target);
+    if (view.rect.z <= 0) continue;
+    const glm::vec2 a = ToCanvas({view.rect.x, view.rect.y + view.rect.w});
+    const glm::vec2 b = ToCanvas({view.rect.x + view.rect.z, view.rect.y});
+    clear.push_back({a - kKeepClear, b + kKeepClear});
+  }
+  const glm::vec2 size = canvas->Size();
+  const glm::vec2 panelSize = rect->sizeDelta;
+  const float half = panelSize.x / 2;
+  const std::array<glm::vec2, 6> centres = {glm::vec2{size.x / 2, size.y - kEdge - panelSize.y / 2},
+                                            glm::vec2{size.x / 2, kEdge + panelSize.y / 2},
+                                            glm::vec2{kEdge + half, size.y - kEdge - panelSize.y / 2},
+                                            glm::vec2{size.x - kEdge - half, size.y - kEdge - panelSize.y / 2},
+                                            glm::vec2{kEdge + half, kEdge + panelSize.y / 2},
+                                            glm::vec2{size.x - kEdge - half, kEdge + panelSize.y / 2}};
+  glm::vec2 chosen = centres[0];
+  for (glm::vec2 c : centres) {
+    const Box box{c - panelSize / 2.f, c + panelSize / 2.f};
+    if (std::none_of(clear.begin(), clear.end(), [&](const Box& b) { return b.Overlaps(box); })) {
+      chosen = c;
+      break;
+    }
+  }
+  rect->anchorMin = rect->anchorMax = {0, 0};
+  rect->pivot = {0.5f, 0.5f};
+  rect->anchoredPosition = chosen;
+
+  // Right to left, the guide stands on the right and the bubble reads from there.
+  const bool rtl = TitleLinks::ArabicShown();
+  if (platform::Node* girl = panel.Find("Girl Object_Left")) {
+    auto* g = girl->GetComponent<platform::UiRect>();
+    g->anchorMin = g->anchorMax = g->pivot = rtl ? glm::vec2{1, 0} : glm::vec2{0, 0};
+    if (auto* image = girl->GetComponent<platform::UiImage>()) kit::SetSprite(*image, PoseSprite(row.pose));
+    girl->SetLocalScale({rtl ? -1.f : 1.f, 1, 1});
+  }
+  if (platform::Node* bubble = panel.Find("Bubble")) {
+    auto* b = bubble->GetComponent<platform::UiRect>();
+    b->anchorMin = b->anchorMax = rtl ? glm::vec2{0, 0.5f} : glm::vec2{1, 0.5f};
+    b->pivot = rtl ? glm::vec2{0, 0.5f} : glm::vec2{1, 0.5f};
+    if (platform::Node* text = bubble->Find("Text")) {
+      auto& localize =
+          text->GetComponent<UiLocalize>() ? *text->GetComponent<UiLocalize>() : text->AddComponent<UiLocalize>();
+      localize.key = row.textFor ? row.textFor() : row.text;
+      localize.LocalizeOnChangeLang = true;
+      if (auto* label = text->GetComponent<platform::UiLabel>()) PresentText(*label, Localization::Get(localize.key));
+    }
+  }
+}
+
+void GuideFigure::Place(int id) {
+  shownStep = id;
+  const StepRow* row = StepTable::Find(id);
+  if (platform::Node* panel = row ? EnsurePanel(id) : nullptr; panel && !row->text.empty()) LayOut(*panel, *row);
+  if (catcher) catcher->SetActive(row && WaitsForAnyTap(row->advance));
+  handStart_ = platform::Time::unscaledTime();
+  if (row)
+    AimHand(*row);
+  else {
+    if (hand) hand->SetActive(false);
+    if (ring) ring->SetActive(false);
+  }
+}
+
+void GuideFigure::Hidden(int id) {
+  if (id != shownStep) return;
+  shownStep = kSteps;
+  if (catcher) catcher->SetActive(false);
+  if (hand) hand->SetActive(false);
+  if (ring) ring->SetActive(false);
+}
+
+std::optional<HandPointer> GuideFigure::Pointer() const {
+  const StepRow* row = StepTable::Find(shownStep);
+  if (!row || row->hand.kind == HandKind::none || !row->hand.from) return std::nullopt;
+  auto from = ScreenCentre(row->hand.from());
+  if (!from) return std::nullopt;
+  HandPointer p{row->hand.kind, *from, *from};
+  if (row->hand.kind == HandKind::drag) {
+    auto to = row->hand.to ? ScreenCentre(row->hand.to()) : std::nullopt;
+    if (!to) return std::nullopt;
+    p.to = *to;
+  }
+  return p;
+}
+
+bool GuideFigure::WantsAnyTap() const {
+  const StepRow* row = StepTable::Find(shownStep);
+  return row && WaitsForAnyTap(row->advance) && catcher && catcher->ActiveSelf();
+}
+
+glm::vec2 GuideFigure::AnyTapPoint() const {
+  auto* rect = catcher ? catcher->GetComponent<platform::UiRect>() : nullptr;
+  return rect ? rect->ScreenCenter() : glm::vec2{0};
+}
+
+void GuideFigure::AimHand(const StepRow& row) {
+  const std::optional<HandPointer> p = Pointer();
+  const bool shown = row.hand.kind != HandKind::none && p.has_value();
+  if (hand) hand->SetActive(shown);
+  if (ring) ring->SetActive(shown);
+  if (!shown) return;
+  const glm::vec2 from = ToCanvas(p->from);
+  const glm::vec2 to = ToCanvas(p->to);
+  const double t = platform::Time::unscaledTime() - handStart_;
+  glm::vec2 at = from;
+  if (p->kind == HandKind::drag) {
+    const float f = static_cast<float>(std::fmod(t, kDragSeconds) / kDragSeconds);
+    at = from + (to - from) * std::min(1.f, f * 1.25f);
+  } else {
+    at.y -= 10.f * static_cast<float>(std::abs(std::sin(t * 4)));
+  }
+  if (auto* r = hand->GetComponent<platform::UiRect>()) r->anchoredPosition = at;
+  if (auto* r = ring->GetComponent<platform::UiRect>()) r->anchoredPosition = p->kind == HandKind::drag ? to : from;
+}
+
+void GuideFigure::LateUpdate() {
+  // The pause screen covers the lesson; the step comes back with the level.
+  if (platform::UiCanvas* c = canvas.Get()) {
+    MenuSystem* menu = MenuSystem::instance();
+    const bool paused = menu && menu->CurrentStateID() == StateID::PauseMenuState;
+    if (c->Enabled() == paused) c->SetEnabled(!paused);
+  }
+  const StepRow* row = StepTable::Find(shownStep);
+  if (row && row->hand.kind != HandKind::none) AimHand(*row);
+}
+
+void BuildTutorialInto(platform::Scene& scene) {
+  RegisterTutorialSteps();
+  BuildGuideTalksInto(scene);
+  platform::Node& driverNode = scene.CreateNode("OnBoarding");
+  OnBoarding& guide = driverNode.AddComponent<OnBoarding>();
+  guide.inGameOnBoardingObjs.resize(kSteps);
+
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_OnBoarding", kGuideSortOrder);
+  platform::Node& root = canvas.node();
+  GuideFigure& figure = root.AddComponent<GuideFigure>();
+  figure.canvas = &canvas;
+
+  platform::UiRect& catcher = kit::AddFill(root, "TapAnywhere");
+  auto& clear = catcher.node().AddComponent<platform::UiImage>();
+  clear.color = platform::Color::Clear();
+  clear.raycastTarget = true;
+  catcher.node().AddComponent<platform::UiButton>().onClick.Add(figure, [] { Global::isTapped = true; });
+  catcher.node().SetActive(false);
+  figure.catcher = &catcher.node();
+
+  // Panels for every id, so kitchens may switch any of them; the groups stay bare.
+  for (int id = 0; id < kSteps; ++id) {
+    if (!figure.EnsurePanel(id)) {
+      platform::UiRect& bare = kit::AddRect(root, "Step" + std::to_string(id), kit::at::kCenter, {0, 0}, {0, 0});
+      bare.node().SetActive(false);
+      guide.inGameOnBoardingObjs[static_cast<std::size_t>(id)] = &bare.node();
+    }
+  }
+
+  platform::UiRect& ring = kit::AddRect(root, "HandRing", kit::at::kBottomLeft, {0, 0}, {84, 84});
+  ring.pivot = {0.5f, 0.5f};
+  kit::AddImage(ring.node(), "GuideRing");
+  ring.node().SetActive(false);
+  figure.ring = &ring.node();
+  platform::UiRect& hand = kit::AddRect(root, "Tapping_Hand_Right", kit::at::kBottomLeft, {0, 0}, {90, 120});
+  hand.pivot = {0.3f, 0.97f};
+  kit::AddImage(hand.node(), "GuideHand");
+  hand.node().SetActive(false);
+  figure.hand = &hand.node();
+
+  // The hourglass stands in the kitchen, where the finger touched.
+  platform::Node& glass = scene.CreateNode("HourGlass");
+  auto& sprite = glass.AddComponent<platform::SpriteRenderer>();
+  sprite.sprite = kit::FindSprite("GuideHourglass");
+  sprite.sortingOrder = 500;
+  glass.AddComponent<HourglassFade>();
+  glass.SetActive(false);
+  guide.hourGlassObject = &glass;
+}
+
+}  // namespace kalvette

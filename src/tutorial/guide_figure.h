@@ -1,0 +1,64 @@
+#pragma once
+// What the player sees of a guide step: the speech panel with the guide,
+// placed so it never covers what the step is about, the hand that taps or
+// drags on that thing, and a full-screen catcher for steps that wait for any
+// tap. The hand follows its target every frame, as customers walk and plates
+// slide.
+
+#include <glm/glm.hpp>
+
+#include <optional>
+
+#include "platform/component.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/ui_canvas.h"
+#include "tutorial/step_table.h"
+
+namespace kalvette {
+
+// Where the hand points now, in screen pixels (y down), for whoever follows it.
+struct HandPointer {
+  HandKind kind = HandKind::none;
+  glm::vec2 from{0};
+  glm::vec2 to{0};
+};
+
+class GuideFigure : public platform::Component {
+ public:
+  static GuideFigure* Instance() { return platform::Instance<GuideFigure>::Get(); }
+
+  platform::Ref<platform::UiCanvas> canvas;
+  platform::Ref<platform::Node> hand;
+  platform::Ref<platform::Node> ring;
+  platform::Ref<platform::Node> catcher;  // takes a tap anywhere for the steps that wait for one
+  int shownStep = 360;
+
+  void Awake() override;
+  void LateUpdate() override;
+
+  // Builds the panel of a step that has none yet (rows a street added later).
+  platform::Node* EnsurePanel(int id);
+  // Dresses and places the step's panel, figure and hand.
+  void Place(int id);
+  void Hidden(int id);
+
+  // The hand of the current step, when one shows.
+  std::optional<HandPointer> Pointer() const;
+  // Whether the current step waits for a tap anywhere.
+  bool WantsAnyTap() const;
+  // Where such a tap lands, in screen pixels: the middle of the screen.
+  glm::vec2 AnyTapPoint() const;
+
+ private:
+  glm::vec2 ToCanvas(glm::vec2 screen) const;
+  std::optional<glm::vec2> ScreenCentre(platform::Node* node) const;
+  void LayOut(platform::Node& panel, const StepRow& row);
+  void AimHand(const StepRow& row);
+  double handStart_ = 0;
+};
+
+// Adds the tutorial to a scene: the driver, the guide's canvas and a panel per step.
+void BuildTutorialInto(platform::Scene& scene);
+
+}  // namespace kalvette

@@ -1,0 +1,59 @@
+#include "tutorial/lesson_aims.h"
+
+#include "customers/customer_handler.h"
+#include "customers/move_customer.h"
+#include "kitchen/kitchen.h"
+#include "platform/inspect.h"
+
+namespace kalvette::aims {
+
+namespace {
+
+bool Shown(const platform::Node& n) { return n.ActiveInHierarchy(); }
+
+platform::Node* FirstNamed(const std::string& prefix, const std::string& unless) {
+  for (auto& [node, view] : platform::inspect::VisibleNodes()) {
+    if (!view.visible && !view.touchable) continue;
+    if (!node->name.starts_with(prefix)) continue;
+    if (!unless.empty() && node->name.find(unless) != std::string::npos) continue;
+    return const_cast<platform::Node*>(node);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+NodeFinder Named(std::string prefix, std::string unless) {
+  return [prefix = std::move(prefix), unless = std::move(unless)] { return FirstNamed(prefix, unless); };
+}
+
+NodeFinder PlateWithDish() {
+  return []() -> platform::Node* {
+    Kitchen* kitchen = Kitchen::Current();
+    if (!kitchen) return nullptr;
+    for (auto& ref : kitchen->slab) {
+      platform::Node* plate = ref.Get();
+      if (plate && Shown(*plate) && plate->ChildCount() > 0 && plate->Child(0)->ActiveSelf()) return plate;
+    }
+    return nullptr;
+  };
+}
+
+NodeFinder WaitingCustomer() {
+  return []() -> platform::Node* {
+    CustomerHandler* handler = CustomerHandler::instance();
+    if (!handler) return nullptr;
+    for (auto& ref : handler->Customers) {
+      platform::Node* character = ref.Get();
+      if (!character || !Shown(*character)) continue;
+      auto* move = character->GetComponent<MoveCustomer>();
+      if (!move || move->isComing || move->isGoing) continue;
+      return move->customerCollider ? &move->customerCollider->node() : character;
+    }
+    return nullptr;
+  };
+}
+
+NodeFinder CoinPile() { return Named("Coin_Gold"); }
+
+}  // namespace kalvette::aims

@@ -1,0 +1,20 @@
+#pragma once
+// Finders for what a step's hand points at: kitchen objects by name, the plate
+// that holds the lesson's dish, the customer who waits, interface objects.
+
+#include <string>
+
+#include "tutorial/step_table.h"
+
+namespace kalvette::aims {
+
+// The first shown object whose name starts with prefix (and does not contain unless).
+NodeFinder Named(std::string prefix, std::string unless = {});
+// The first plate on the counter that holds a dish.
+NodeFinder PlateWithDish();
+// The customer at the counter who waits for an order.
+NodeFinder WaitingCustomer();
+// The first uncollected coin pile.
+NodeFinder CoinPile();
+
+}  // namespace kalvette::aims

@@ -1,0 +1,233 @@
+#include "tutorial/lesson_flow.h"
+
+#include "customers/customer_handler.h"
+#include "kitchen/kitchen.h"
+#include "level/in_game_state.h"
+#include "platform/inspect.h"
+#include "platform/world.h"
+#include "startup/server_data_handler.h"
+#include "state/run_context.h"
+#include "state/stored_guides.h"
+#include "state/stored_unlocks.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette::lessons {
+
+namespace {
+
+OnBoarding* Guide() { return OnBoarding::Instance(); }
+
+void EnableBin() {
+  if (Kitchen* kitchen = Kitchen::Current()) kitchen->EnableDustBinCollider();
+}
+
+// The level clock starts again 2 s after the lesson customer came.
+void RestartClockAfterCustomer(const OnBoarding& guide) {
+  if (CustomerHandler* customers = CustomerHandler::instance()) {
+    customers->startTime = static_cast<float>(platform::Time::time() - guide.timeBeforeOnBoarding - 2);
+  }
+}
+
+void EndCoffee(OnBoarding& guide) {
+  guide.HideInGameOnBoarding(dropCoffeeHereMsg);
+  guide.orderedCoffeeFirstTime = false;
+  guide.onBoardingPlaying = false;
+  guide.disableTimer = false;
+  guide.spawnSecondCustomerForOnBoarding = false;
+  Global::isCoffeeOnBoardingDone.Set(true);
+  Global::isPastaOnBoardingDone.Set(true);
+  RestartClockAfterCustomer(guide);
+  EnableBin();
+  guide.currentBoardingID = defaultID;
+}
+
+void EndGarlicBread(OnBoarding& guide) {
+  guide.HideInGameOnBoarding(dropGarlicBreadMsg);
+  guide.onBoardingPlaying = false;
+  guide.orderedGarlicBreadFirstTime = false;
+  Global::isGarlicBreadOnBoardingDone.Set(true);
+  guide.disableTimer = false;
+  EnableBin();
+  RestartClockAfterCustomer(guide);
+  guide.currentBoardingID = defaultID;
+}
+
+void FinishWhitePasta(OnBoarding& guide) {
+  guide.onBoardingPlaying = false;
+  Global::isWhitePastaOnBoardingDone.Set(true);
+  guide.disableTimer = false;
+  RestartClockAfterCustomer(guide);
+  EnableBin();
+  guide.currentBoardingID = defaultID;
+}
+
+// Shows an announcement that holds the game until tapped away.
+bool Announce(InGameBoardingIDs step) {
+  OnBoarding* guide = Guide();
+  if (!guide) return false;
+  guide->onBoardingPlaying = true;
+  guide->DisplayInGameOnBoarding(step);
+  return true;
+}
+
+}  // namespace
+
+bool Showing(int step) {
+  OnBoarding* guide = Guide();
+  return guide && guide->onBoardingPlaying && guide->currentBoardingID == step;
+}
+
+bool Swap(int from, int to) {
+  if (!Showing(from)) return false;
+  OnBoarding& guide = *Guide();
+  guide.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(from));
+  guide.DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(to));
+  return true;
+}
+
+bool SwapLater(int from, int to, double delay) {
+  if (!Showing(from)) return false;
+  OnBoarding& guide = *Guide();
+  guide.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(from));
+  // Between the two steps none is current, so a second tap cannot start the wait again.
+  guide.currentBoardingID = defaultID;
+  guide.StartRoutine(guide.DisplayOnBoardingAfterDelay(static_cast<InGameBoardingIDs>(to), delay));
+  return true;
+}
+
+void Served() {
+  OnBoarding* guide = Guide();
+  if (!guide || !guide->onBoardingPlaying) return;
+  if (Swap(dropPastaHereMsg, firstEarningMsg)) {
+    guide->orderedPastaFirstTime = false;
+  } else if (Showing(dropCoffeeHereMsg)) {
+    EndCoffee(*guide);
+  } else if (Showing(dropGarlicBreadMsg)) {
+    EndGarlicBread(*guide);
+  }
+}
+
+void SaucePoured() {
+  if (Swap(pourRedSauceHereMsg, pastaReadyToServeMsg)) return;
+  if (!Showing(pourWhiteSauceHere)) return;
+  OnBoarding& guide = *Guide();
+  guide.HideInGameOnBoarding(pourWhiteSauceHere);
+  if (Global::isFoodWarmerUnlocked.Get()) {
+    guide.DisplayInGameOnBoarding(tapOnWhiteSauceAgain);
+  } else {
+    FinishWhitePasta(guide);
+  }
+}
+
+void SauceKept() {
+  if (!Showing(foodWarmerIntro)) return;
+  OnBoarding& guide = *Guide();
+  guide.HideInGameOnBoarding(foodWarmerIntro);
+  FinishWhitePasta(guide);
+}
+
+void LevelEnded() {
+  OnBoarding* guide = Guide();
+  if (!guide) return;
+  guide->HideInGameOnBoarding(sauceBurnedMsg);
+  guide->HideInGameOnBoarding(dropSauceInDustbinMsg);
+}
+
+void SauceBinned() {
+  if (!Showing(dropSauceInDustbinMsg)) return;
+  OnBoarding& guide = *Guide();
+  guide.HideInGameOnBoarding(dropSauceInDustbinMsg);
+  Global::isBurnedPastaOnBoardingDone.Set(true);
+  guide.disableTimer = false;
+  guide.burnedPastaFirstTime = false;
+  guide.onBoardingPlaying = false;
+  if (CustomerHandler* customers = CustomerHandler::instance()) {
+    customers->startTime += static_cast<float>(platform::Time::time() - guide.timeBeforeOnBoarding);
+  }
+  guide.currentBoardingID = defaultID;
+}
+
+void ReturnedUnserved() {
+  // Each drag step, and the step that asks to pick the item up again.
+  static constexpr int kBack[][2] = {{pourRedSauceHereMsg, tapNPourRedSauceMsg},
+                                     {dropPastaHereMsg, pastaReadyToServeMsg},
+                                     {dropCoffeeHereMsg, coffeeReadyTapAndHandOverMsg},
+                                     {dropSauceInDustbinMsg, sauceBurnedMsg},
+                                     {dropGarlicBreadMsg, garlicBreadReadyMsg},
+                                     {pourWhiteSauceHere, whiteSauceIsReady},
+                                     {foodWarmerIntro, savedByFoodWarmer}};
+  for (const auto& [drag, pick] : kBack) {
+    if (Swap(drag, pick)) return;
+  }
+}
+
+void CoinTapped() {
+  if (!Showing(firstEarningMsg)) return;
+  OnBoarding& guide = *Guide();
+  guide.HideInGameOnBoarding(firstEarningMsg);
+  guide.SetPanel(pastaWithRedSauceParent, false);
+  // The coffee customer's lesson follows; until it shows no step is current.
+  guide.currentBoardingID = defaultID;
+}
+
+int ShownCount(const char* name) {
+  int n = 0;
+  for (auto& [node, view] : platform::inspect::VisibleNodes()) {
+    if (node->name == name && (view.visible || view.touchable)) ++n;
+  }
+  return n;
+}
+
+void CoinsWaiting(Kitchen& kitchen, int piles) {
+  OnBoarding* guide = Guide();
+  if (!guide || piles != 3 || Global::isCollectAllCoinsOnBoardingDone.Get() || guide->onBoardingPlaying) return;
+  guide->onBoardingPlaying = true;
+  guide->disableTimer = true;
+  guide->timeBeforeOnBoarding = platform::Time::time();
+  guide->StartRoutine(guide->DisplayOnBoardingAfterDelay(collectAllCoins, 1));
+  kitchen.StartRoutine([]() -> platform::Routine {
+    co_await platform::Seconds(0.25);
+    platform::Time::SetTimeScale(0);
+  }());
+}
+
+void PastaLevelStart() {
+  if (Global::cityID != 0 || ServerDataHandler::OpenDemoLevel()) return;
+  if (Global::isSuperChefGameMode || Global::isQuilloEventGameMode) {
+    if (Global::SideBeverage2Unlocked.Get() == 1 && !Global::isPeachTeaOnBoardingDone.Get()) Announce(peachTeaUnlocked);
+    return;
+  }
+  // One announcement a level, the first that applies.
+  struct Unlock {
+    bool (*applies)();
+    InGameBoardingIDs step;
+  };
+  static constexpr Unlock kUnlocks[] = {
+      {[] { return Global::isBasilUnlocked.Get() && !Global::isBasilUnlockedOnBoardingDone.Get(); }, basilIntro},
+      {[] { return Global::Ingredient2Unlocked.Get() == 1 && !Global::isCheeseUnlockedOnBoardingDone.Get(); },
+       cheeseUnlocked},
+      {[] { return Global::Ingredient3Unlocked.Get() == 1 && !Global::isOlivesUnlockedOnBoardingDone.Get(); },
+       olivesUnlocked},
+      {[] { return Global::SideBeverage2Unlocked.Get() == 1 && !Global::isPeachTeaOnBoardingDone.Get(); },
+       peachTeaUnlocked},
+  };
+  for (const Unlock& u : kUnlocks) {
+    if (u.applies()) {
+      Announce(u.step);
+      return;
+    }
+  }
+  // The white sauce waits for a level with no other announcement, so two
+  // lessons never stand over each other.
+  if (Global::WhiteSaucePastaUnlocked.Get() == 1 && !Global::isWhitePastaOnBoardingDone.Get()) {
+    OnBoarding* guide = Guide();
+    if (!guide) return;
+    guide->disableTimer = true;
+    guide->onBoardingPlaying = true;
+    guide->timeBeforeOnBoarding = 0;  // the clock starts again 2 s into the level
+    if (Kitchen* kitchen = Kitchen::Current()) kitchen->DisableDustBinCollider();
+    guide->DisplayInGameOnBoarding(youCanServeWhiteSaucePasta);
+  }
+}
+
+}  // namespace kalvette::lessons

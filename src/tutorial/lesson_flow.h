@@ -1,0 +1,39 @@
+#pragma once
+// What the kitchens tell the tutorial: the player did the thing a step asked
+// for. Each call does nothing unless the step it answers is the one showing.
+
+namespace kalvette {
+class Kitchen;
+}
+
+namespace kalvette::lessons {
+
+// The step is the one showing, and a lesson holds the game.
+bool Showing(int step);
+// Moves from one step to the next when from is showing.
+bool Swap(int from, int to);
+// The same, with the next step shown after delay seconds of real time.
+bool SwapLater(int from, int to, double delay);
+
+// A plate or a drink reached its customer.
+void Served();
+// A sauce went onto the lesson's pasta.
+void SaucePoured();
+// The burnt sauce went into the bin.
+void SauceBinned();
+// A held item went back unserved: the step that asks to pick it up shows again.
+void ReturnedUnserved();
+// The first earning's coins were tapped.
+void CoinTapped();
+// How many shown objects carry this name.
+int ShownCount(const char* name);
+// Three coin piles wait: the first time, the collect-all lesson starts.
+void CoinsWaiting(Kitchen& kitchen, int piles);
+// The pasta street's level start: at most one announcement, then the white sauce.
+void PastaLevelStart();
+// The level ended: the burnt-sauce lesson goes, to come back in a later level.
+void LevelEnded();
+// The white sauce went into the food warmer.
+void SauceKept();
+
+}  // namespace kalvette::lessons

@@ -1,0 +1,144 @@
+#include "tutorial/level_reselection.h"
+
+#include <array>
+
+#include "platform/ui_button.h"
+#include "platform/ui_image.h"
+#include "platform/world.h"
+#include "shell/localization.h"
+#include "shell/main_menu_links.h"
+#include "shell/text_presentation.h"
+#include "shell/widgets/kit.h"
+#include "startup/level_data.h"
+
+namespace kalvette {
+
+namespace {
+
+constexpr int kTalkSortOrder = 88;  // over the guide's steps and the result screen
+constexpr glm::vec2 kPageSize{760, 250};
+
+// The patience talk's five pages, in the order its buttons show them.
+constexpr std::array<const char*, 5> kPatiencePages = {"guidePatience1", "guidePatience2", "guidePatience3",
+                                                       "guidePatience4", "guidePatience5"};
+
+}  // namespace
+
+bool LevelReselection::IsOpen() const { return overlay && overlay->ActiveSelf(); }
+
+platform::Node* LevelReselection::OpenButton() const { return IsOpen() ? button.Get() : nullptr; }
+
+void LevelReselection::ShowPage(const std::string& text, bool figureRight) {
+  if (overlay) overlay->SetActive(true);
+  if (page) page->SetActive(true);
+  if (message) PresentText(*message, text);
+  if (platform::Node* g = girl.Get()) {
+    auto* rect = g->GetComponent<platform::UiRect>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = figureRight ? glm::vec2{1, 0} : glm::vec2{0, 0};
+    g->SetLocalScale({figureRight ? -1.f : 1.f, 1, 1});
+    g->SetActive(true);
+  }
+}
+
+void LevelReselection::Close() {
+  if (overlay) overlay->SetActive(false);
+  if (page) page->SetActive(false);
+  platform::Time::SetTimeScale(1);
+}
+
+void LevelReselection::Press() {
+  switch (talk_) {
+    case Talk::patience:
+      return GuideTheOptimization(next_);
+    case Talk::threeStars:
+      return DuvazezTarget(next_);
+    case Talk::experience:
+      return ExperienceToGuide(next_);
+  }
+}
+
+// The guide changes sides from page to page, so she never stands on her words.
+void LevelReselection::GuideTheOptimization(int buttonNo) {
+  if (buttonNo < 0 || buttonNo > 5) return;
+  if (buttonNo == 5) return Close();
+  talk_ = Talk::patience;
+  next_ = buttonNo + 1;
+  ShowPage(Localization::Get(kPatiencePages[static_cast<std::size_t>(buttonNo)]), buttonNo % 2 == 1);
+}
+
+void LevelReselection::DuvazezTarget(int buttonNo) {
+  talk_ = Talk::threeStars;
+  next_ = buttonNo + 1;
+  switch (buttonNo) {
+    case 0:
+      platform::Time::SetTimeScale(0);
+      ShowPage(Localization::Get("Waiting_6") + std::to_string(LevelData::levelTarget[2]) + "\n" +
+                   Localization::Get("Waiting_7"),
+               false);
+      break;
+    case 1:
+      ShowPage(Localization::Get("guideThreeStars2"), true);
+      break;
+    case 2:
+      Close();
+      break;
+    default:
+      break;
+  }
+}
+
+void LevelReselection::ExperienceToGuide(int buttonNo) {
+  talk_ = Talk::experience;
+  next_ = buttonNo + 1;
+  switch (buttonNo) {
+    case 0:
+      platform::Time::SetTimeScale(0);
+      ShowPage(Localization::Get("guideXp1"), false);
+      break;
+    case 1:
+      ShowPage(Localization::Get("guideXp2"), true);
+      break;
+    case 2:
+      Close();
+      break;
+    default:
+      break;
+  }
+}
+
+void BuildGuideTalksInto(platform::Scene& scene) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_GuideTalks", kTalkSortOrder);
+  platform::Node& root = canvas.node();
+  LevelReselection& talks = root.AddComponent<LevelReselection>();
+
+  platform::UiRect& overlay = kit::AddFill(root, "Dialogue_mask");
+  auto& dim = overlay.node().AddComponent<platform::UiImage>();
+  dim.color = kit::ink::kDim;
+  dim.raycastTarget = true;
+  overlay.node().SetActive(false);
+  talks.overlay = &overlay.node();
+
+  platform::UiRect& page = kit::AddRect(root, "GuideTalk", kit::at::kCenter, {0, -40}, kPageSize);
+  platform::UiRect& girl = kit::AddRect(page.node(), "GirlNpc", kit::at::kBottomLeft, {-40, 0}, {170, 264});
+  girl.pivot = {0, 0};
+  kit::AddImage(girl.node(), "GuideHello");
+  platform::UiRect& bubble = kit::AddRect(page.node(), "Bubble", kit::at::kCenter, {0, 0}, {520, 230});
+  kit::AddImage(bubble.node(), "GuideBubble");
+  platform::UiLabel& text = kit::AddLabel(bubble.node(), "Text", "", kit::TextRole::kBody, {30, 90, 30, 26});
+  text.style.color = kit::ink::kOutline;
+  kit::Button next =
+      kit::AddButton(bubble.node(), "TalkNext", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {200, 76}},
+                     kit::at::kBottom, {0, 18});
+  TitleLinks::LocalizeLabel(*next.label, "ok");
+  platform::Ref<LevelReselection> owner = &talks;
+  next.button.onClick.Add(talks, [owner] {
+    if (owner) owner->PressFromButton();
+  });
+  page.node().SetActive(false);
+  talks.page = &page.node();
+  talks.message = &text;
+  talks.girl = &girl.node();
+  talks.button = &next.node;
+}
+
+}  // namespace kalvette

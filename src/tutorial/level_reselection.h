@@ -1,0 +1,54 @@
+#pragma once
+// Three short talks with the guide, each of a few pages, that stop the game
+// while they are open: how to keep customers happy (the first time one turns
+// disappointed), the coins for three stars (after any result below them) and
+// what upgrades give (the first upgrade that brings experience). Each page has
+// one button, which turns to the next page or closes the talk.
+
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/ui_label.h"
+
+namespace kalvette {
+
+class LevelReselection : public platform::Component {
+ public:
+  static LevelReselection* instance() { return platform::Instance<LevelReselection>::Get(); }
+
+  enum class Talk { patience, threeStars, experience };
+
+  platform::Ref<platform::Node> overlay;  // dims the game and takes every touch while a talk is open
+  platform::Ref<platform::Node> page;     // the one page shown: guide, bubble, button
+  platform::Ref<platform::UiLabel> message;
+  platform::Ref<platform::Node> girl;
+  platform::Ref<platform::Node> button;
+
+  void Awake() override { platform::Instance<LevelReselection>::Set(this); }
+
+  // The talks' buttons: 0 opens, each further number turns a page, the last closes.
+  void GuideTheOptimization(int buttonNo);
+  void DuvazezTarget(int buttonNo);
+  void ExperienceToGuide(int buttonNo);
+
+  bool IsOpen() const;
+  // The open page's button was pressed.
+  void PressFromButton() { Press(); }
+  // The button of the open page, for whoever plays the game by touches.
+  platform::Node* OpenButton() const;
+
+ private:
+  void Press();
+  void ShowPage(const std::string& text, bool figureRight);
+  void Close();
+  Talk talk_ = Talk::patience;
+  int next_ = 0;  // the button number the page's button sends
+};
+
+// Adds the talks to a scene.
+void BuildGuideTalksInto(platform::Scene& scene);
+
+}  // namespace kalvette

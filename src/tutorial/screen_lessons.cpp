@@ -1,0 +1,104 @@
+#include "tutorial/screen_lessons.h"
+
+#include "shell/menu_system.h"
+#include "state/city_arrays.h"
+#include "state/run_context.h"
+#include "state/stored_guides.h"
+#include "tutorial/lesson_flow.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette::lessons {
+
+namespace {
+
+OnBoarding* Free() {
+  OnBoarding* guide = OnBoarding::Instance();
+  return guide && !guide->onBoardingPlaying ? guide : nullptr;
+}
+
+void Start(OnBoarding& guide, InGameBoardingIDs step) {
+  guide.onBoardingPlaying = true;
+  guide.DisplayInGameOnBoarding(step);
+}
+
+void End(InGameBoardingIDs step) {
+  OnBoarding& guide = *OnBoarding::Instance();
+  guide.HideInGameOnBoarding(step);
+  guide.onBoardingPlaying = false;
+  guide.currentBoardingID = defaultID;
+}
+
+}  // namespace
+
+void LevelMapOpened() {
+  if (Global::cityID != 0) return;
+  OnBoarding* guide = Free();
+  if (!guide) return;
+  const bool firstWon = Global::starsAchievedPerLevel[0] > 0;
+  // A player who has won the first level already knows the way to it.
+  if (!Global::isWelcomingOnBoardingDone.Get() && firstWon) Global::isWelcomingOnBoardingDone.Set(true);
+  if (!Global::isWelcomingOnBoardingDone.Get()) {
+    Start(*guide, LevelSelectionTapLevel1);
+  } else if (!Global::isLetsStartCookingOnBoardingDone.Get() && firstWon && Global::starsAchievedPerLevel[1] == 0) {
+    // TODO(quests): the achievement lesson goes first once the goals screen has it.
+    Start(*guide, LevelSelectionTapLevel2);
+  }
+}
+
+void LevelChosen(int index) {
+  if (index == 0 && Showing(LevelSelectionTapLevel1Again)) {
+    End(LevelSelectionTapLevel1Again);
+    Global::isWelcomingOnBoardingDone.Set(true);
+  } else if (index == 0 && Showing(LevelSelectionTapLevel1)) {
+    // Chosen before the first words were tapped away: the lesson is over all the same.
+    End(LevelSelectionTapLevel1);
+    Global::isWelcomingOnBoardingDone.Set(true);
+  } else if (index == 1 && Showing(LevelSelectionTapLevel2)) {
+    End(LevelSelectionTapLevel2);
+    Global::isLetsStartCookingOnBoardingDone.Set(true);
+  }
+}
+
+void DemoResultLeft() {
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide) return;
+  for (InGameBoardingIDs step : {LevelResultHandOnBoarding, LevelResultHandOnBoardingRetry}) {
+    if (guide->currentBoardingID == step) End(step);
+  }
+  MenuSystem::isBackDisabled = false;
+}
+
+void QuestMapOpened(bool eligible) {
+  if (Global::cityID == 0 || !eligible || Global::IsQuestActivatedOnBoardingDone.Get()) return;
+  if (OnBoarding* guide = Free()) Start(*guide, YouWillGet3QuestsEveryday);
+}
+
+bool GoalsButtonPressed(bool fromLevelMap, bool online) {
+  if (Showing(TapOnTheTrohpyToSeeYourQuests)) {
+    End(TapOnTheTrohpyToSeeYourQuests);
+    Global::IsQuestActivatedOnBoardingDone.Set(true);
+    if (fromLevelMap) Start(*OnBoarding::Instance(), online ? EachQuestBarShows : EachQuestBarShowsOffline);
+    return true;
+  }
+  if (Showing(TapOnTheTrophyToClaimYour1stQuest)) {
+    End(TapOnTheTrophyToClaimYour1stQuest);
+    Global::IsQuestClaimedOnBoardingDone.Set(true);
+    return true;
+  }
+  return false;
+}
+
+void QuestsTabOpened(bool fromLevelMap, bool online, bool eligible) {
+  if (!online || !eligible || !fromLevelMap || Global::IsQuestActivatedOnBoardingDone1.Get()) return;
+  if (OnBoarding* guide = Free()) Start(*guide, EachQuestBarShows);
+}
+
+void QuestUnlockedOnResult(bool anyQuestUnlocked) {
+  if (!anyQuestUnlocked || !Global::IsQuestActivatedOnBoardingDone.Get() ||
+      Global::IsQuestClaimedOnBoardingDone.Get()) {
+    return;
+  }
+  if (OnBoarding* guide = Free()) Start(*guide, GreatWorkCompletedFirstQuest);
+}
+
+}  // namespace kalvette::lessons

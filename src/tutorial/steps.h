@@ -1,0 +1,11 @@
+#pragma once
+// The groups of guide steps the game brings itself.
+
+#include "tutorial/step_table.h"
+
+namespace kalvette {
+
+void AddPastaSteps();
+void AddScreenSteps();
+
+}  // namespace kalvette

@@ -1,0 +1,212 @@
+// The pasta street's guide steps: the first customer's pasta, the coffee, the
+// garlic bread, the burnt sauce, the level-start announcements, the white
+// sauce with the food warmer, and collecting every coin.
+
+#include "analytics/analytics_manager.h"
+#include "platform/world.h"
+#include "state/analytics_context.h"
+#include "state/remote_switches.h"
+#include "state/run_context.h"
+#include "state/stored_ftue.h"
+#include "state/stored_guides.h"
+#include "tutorial/lesson_aims.h"
+#include "tutorial/on_boarding.h"
+#include "tutorial/steps.h"
+
+namespace kalvette {
+
+namespace {
+
+using Event = AnalyticsManager::AnalyticsEventName;
+
+void Once(const Stored<Flag>& marker, Event event) {
+  if (marker.Get()) return;
+  marker.Set(true);
+  AnalyticsManager::SendAnalyticsEvent(event);
+}
+
+HandAim Tap(NodeFinder at) { return {HandKind::tap, std::move(at), {}}; }
+HandAim Drag(NodeFinder from, NodeFinder to) { return {HandKind::drag, std::move(from), std::move(to)}; }
+
+void Skippable(OnBoarding& g) { g.onBoardingIsSkippable = true; }
+void NotSkippable(OnBoarding& g) { g.onBoardingIsSkippable = false; }
+
+// A level-start announcement: it holds the game until tapped, then the level runs.
+StepRow Announcement(int id, std::string text, StepAdvance clock, const Stored<Flag>& done, bool stopsTime) {
+  StepRow row{.id = id, .text = std::move(text), .advance = clock, .pose = Pose::cheer};
+  row.show = [stopsTime](OnBoarding& g) {
+    if (stopsTime) platform::Time::SetTimeScale(0);
+    Global::isTapped = false;
+    Skippable(g);
+  };
+  row.advanced = [id, &done](OnBoarding& g) {
+    g.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(id));
+    done.Set(true);
+    g.SwitchOffBoardingAndStartLevel();
+  };
+  row.hide = [clock](OnBoarding& g) {
+    if (clock != StepAdvance::tapGame) platform::Time::SetTimeScale(1);
+    NotSkippable(g);
+  };
+  return row;
+}
+
+std::vector<StepRow> FirstOrderRows() {
+  const NodeFinder pastaTray = aims::Named("Ingredient0_");
+  const NodeFinder sauceTray = aims::Named("Ingredient1_Raw");
+  const NodeFinder cookedSauce = aims::Named("Ingredient1_Cooked");
+  const NodeFinder plate = aims::PlateWithDish();
+  const NodeFinder customer = aims::WaitingCustomer();
+  std::vector<StepRow> rows;
+  StepRow hello{.id = firstCustomerCameMsg,
+                .text = "onboarding31",
+                .advance = StepAdvance::tapGame,
+                .screen = StepScreen::level,
+                .pose = Pose::hello,
+                .groups = {pastaWithRedSauceParent, firstPastaOrderedParent},
+                .next = tapOnPastaMsg};
+  hello.textFor = [] { return std::string(Global::isDemoLevelEnabled ? "onboardingNew31" : "onboarding31"); };
+  hello.show = [](OnBoarding& g) {
+    Skippable(g);
+    AnalyticsManager::SendAnalyticsEvent(Event::ftue_l1_first_prompt);
+  };
+  hello.hide = [](OnBoarding& g) {
+    NotSkippable(g);
+    if (Global::IsFTUE008_SecondPrompt.Get()) return;
+    Global::IsFTUE008_SecondPrompt.Set(true);
+    Global::transitionType = Global::isTapped ? "Manual" : "Auto";
+    AnalyticsManager::SendAnalyticsEvent(Event::ftue_l1_second_prompt);
+  };
+  rows.push_back(std::move(hello));
+  rows.push_back({.id = tapOnPastaMsg, .text = "guideTapPasta", .hand = Tap(pastaTray)});
+  StepRow sauce{.id = tapOnRedSauceMsg, .text = "guideTapSauce", .hand = Tap(sauceTray)};
+  sauce.hide = [](OnBoarding&) { AnalyticsManager::SendAnalyticsEvent(Event::ftue_l1_sauce_placed); };
+  rows.push_back(std::move(sauce));
+  rows.push_back({.id = sauceWillNeedSomeTimeMsg, .text = "guideSauceCooks", .pose = Pose::think});
+  rows.push_back({.id = tapNPourRedSauceMsg, .text = "guidePourSauce", .hand = Drag(cookedSauce, plate)});
+  rows.push_back({.id = pourRedSauceHereMsg, .text = "guidePourSauce", .hand = Drag(cookedSauce, plate)});
+  rows.push_back({.id = pastaReadyToServeMsg,
+                  .text = "guideServePasta",
+                  .hand = Drag(plate, customer),
+                  .groups = {firstPastaOrderedParent},
+                  .hideGroups = {firstPastaOrderedParent}});
+  rows.push_back({.id = dropPastaHereMsg, .text = "guideServePasta", .hand = Drag(plate, customer)});
+  rows.push_back({.id = firstEarningMsg,
+                  .text = "guideTakeCoins",
+                  .pose = Pose::cheer,
+                  .hand = Tap(aims::CoinPile()),
+                  .hideGroups = {pastaWithRedSauceParent}});
+  return rows;
+}
+
+std::vector<StepRow> CoffeeAndBreadRows() {
+  const NodeFinder coffee = aims::Named("Main Beverage");
+  const NodeFinder bread = aims::Named("Appetizer", "Raw");
+  const NodeFinder customer = aims::WaitingCustomer();
+  std::vector<StepRow> rows;
+  StepRow wants{.id = customerWantsCoffeeMsg,
+                .text = "guideCoffeeWait",
+                .advance = StepAdvance::hourglass,
+                .pose = Pose::think,
+                .groups = {coffeeParent}};
+  wants.show = [](OnBoarding&) { Once(Global::IsFTUE015, Event::ftue_l1_coffee_prompt_shown); };
+  rows.push_back(std::move(wants));
+  rows.push_back({.id = coffeeReadyTapAndHandOverMsg,
+                  .text = "guideServeCoffee",
+                  .hand = Drag(coffee, customer),
+                  .groups = {coffeeParent}});
+  rows.push_back({.id = dropCoffeeHereMsg,
+                  .text = "guideServeCoffee",
+                  .hand = Drag(coffee, customer),
+                  .hideGroups = {coffeeParent}});
+  StepRow make{.id = makeGarlicBreadMsg,
+               .text = "guideMakeBread",
+               .hand = Tap(aims::Named("Appetizer_Raw")),
+               .groups = {garlicBreadParent}};
+  make.show = [](OnBoarding& g) { g.disableTimer = true; };
+  rows.push_back(std::move(make));
+  rows.push_back({.id = waitTillGarlicBreaReadyMsg,
+                  .text = "guideBreadWait",
+                  .advance = StepAdvance::hourglass,
+                  .pose = Pose::think});
+  rows.push_back({.id = garlicBreadReadyMsg,
+                  .text = "guideServeBread",
+                  .hand = Drag(bread, customer),
+                  .groups = {garlicBreadParent}});
+  rows.push_back({.id = dropGarlicBreadMsg,
+                  .text = "guideServeBread",
+                  .hand = Drag(bread, customer),
+                  .hideGroups = {garlicBreadParent}});
+  return rows;
+}
+
+std::vector<StepRow> BurntAndCoinRows() {
+  const NodeFinder burnt = aims::Named("Ingredient1_Burn");
+  const NodeFinder bin = aims::Named("DustBin");
+  std::vector<StepRow> rows;
+  rows.push_back({.id = sauceBurnedMsg,
+                  .text = "guideSauceBurnt",
+                  .pose = Pose::sad,
+                  .hand = Drag(burnt, bin),
+                  .groups = {sauceBurnedParent}});
+  StepRow bin17{.id = dropSauceInDustbinMsg,
+                .text = "guideSauceBurnt",
+                .pose = Pose::sad,
+                .hand = Drag(burnt, bin),
+                .groups = {sauceBurnedParent},
+                .hideGroups = {sauceBurnedParent}};
+  bin17.hide = [](OnBoarding&) {
+    Once(Global::IsFTUENonLinear_SauceBurntCompleted, Event::ftue_l1_nonLinear_sauce_burnt_completed);
+  };
+  rows.push_back(std::move(bin17));
+  StepRow coins{.id = collectAllCoins, .text = "guideAllCoins", .advance = StepAdvance::anyTap, .pose = Pose::cheer};
+  coins.show = [](OnBoarding& g) {
+    Global::isTapped = false;
+    Skippable(g);
+  };
+  coins.advanced = [](OnBoarding& g) { g.CollectAllCoins(); };
+  coins.hide = NotSkippable;
+  rows.push_back(std::move(coins));
+  return rows;
+}
+
+std::vector<StepRow> UnlockRows() {
+  return {
+      Announcement(cheeseUnlocked, "guideCheese", StepAdvance::tapReal, Global::isCheeseUnlockedOnBoardingDone, true),
+      Announcement(olivesUnlocked, "guideOlives", StepAdvance::tapReal, Global::isOlivesUnlockedOnBoardingDone, false),
+      Announcement(peachTeaUnlocked, "guidePeachTea", StepAdvance::tapGame, Global::isPeachTeaOnBoardingDone, false),
+      Announcement(basilIntro, "guideBasil", StepAdvance::tapReal, Global::isBasilUnlockedOnBoardingDone, true)};
+}
+
+std::vector<StepRow> WhiteSauceRows() {
+  const NodeFinder tray = aims::Named("Ingredient3_");
+  const NodeFinder sauceTray = aims::Named("Ingredient5_Raw");
+  const NodeFinder cooked = aims::Named("Ingredient5_Cooked");
+  const NodeFinder plate = aims::PlateWithDish();
+  const NodeFinder warmer = aims::Named("Storage");
+  std::vector<StepRow> rows;
+  StepRow start{.id = youCanServeWhiteSaucePasta, .text = "guideWhitePasta", .pose = Pose::hello, .hand = Tap(tray)};
+  start.show = [](OnBoarding&) {
+    Once(Global::IsFTUE027_WhiteSaucePastaFTUEPrompt, Event::ftue_l1_white_sauce_pasta_prompt);
+  };
+  rows.push_back(std::move(start));
+  rows.push_back({.id = tapOnWhiteSauce, .text = "guideTapWhiteSauce", .hand = Tap(sauceTray)});
+  rows.push_back({.id = whiteSauceIsCooking, .text = "guideSauceCooks", .pose = Pose::think});
+  rows.push_back({.id = whiteSauceIsReady, .text = "guidePourSauce", .hand = Drag(cooked, plate)});
+  rows.push_back({.id = pourWhiteSauceHere, .text = "guidePourSauce", .hand = Drag(cooked, plate)});
+  rows.push_back({.id = tapOnWhiteSauceAgain, .text = "guideSauceAgain", .hand = Tap(sauceTray)});
+  rows.push_back({.id = extraWhiteSauce, .text = "guideSauceCooks", .pose = Pose::think});
+  rows.push_back({.id = savedByFoodWarmer, .text = "guideWarmer", .hand = Drag(cooked, warmer)});
+  rows.push_back({.id = foodWarmerIntro, .text = "guideWarmer", .hand = Drag(cooked, warmer)});
+  return rows;
+}
+
+}  // namespace
+
+void AddPastaSteps() {
+  for (auto rows : {FirstOrderRows(), CoffeeAndBreadRows(), BurntAndCoinRows(), UnlockRows(), WhiteSauceRows()}) {
+    StepTable::Add(std::move(rows));
+  }
+}
+
+}  // namespace kalvette

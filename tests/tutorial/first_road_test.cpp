@@ -1,0 +1,158 @@
+// A fresh profile led by the guide alone: consent, login, the demo level,
+// the reset after it, the map and the first level, doing only what the hand
+// and the texts ask. The bot stands in for the player and follows the hand.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "level/game_manager.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "playtest/bot.h"
+#include "playtest/bot_recipes.h"
+#include "playtest/driver.h"
+#include "shell/menu_fixture.h"
+#include "startup/server_data_handler.h"
+#include "state/stored_guides.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette::testing {
+namespace {
+
+class FirstRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRun();
+    profile = std::filesystem::temp_directory_path() / ("kalvette-first-road-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(profile);
+    Start();
+  }
+  void Start() {
+    std::string error;
+    ASSERT_TRUE(driver.Start({.profile = profile, .offline = true}, &error)) << error;
+  }
+  void TearDown() override {
+    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
+    driver.Stop();
+    ResetRun();
+    std::filesystem::remove_all(profile);
+  }
+  bool Until(const std::string& node, double realSeconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (std::chrono::steady_clock::now() < until) {
+      if (driver.Find(node)) return true;
+      driver.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ADD_FAILURE() << "\"" << node << "\" did not appear; on screen:\n" << driver.Tree();
+    return false;
+  }
+  void Tap(const std::string& node) {
+    std::string error;
+    ASSERT_TRUE(Until(node, 30));
+    ASSERT_TRUE(driver.Tap(node, &error)) << error;
+  }
+  // Waits for the guide to show a step (in real time too: the start-up waits on replies).
+  bool StepShows(int step, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+      OnBoarding* guide = OnBoarding::Instance();
+      if (guide && guide->currentBoardingID == step) return true;
+      driver.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    OnBoarding* guide = OnBoarding::Instance();
+    ADD_FAILURE() << "step " << step << " did not show in " << platform::SceneManager::ActiveScene()->name
+                  << "; current step " << (guide ? guide->currentBoardingID : -1) << "; on screen:\n"
+                  << driver.Tree();
+    return false;
+  }
+  void PlayWithBot() {
+    const playtest::BotRecipes* recipes = playtest::RecipesOf(0);
+    ASSERT_NE(recipes, nullptr);
+    playtest::Bot bot(driver, *recipes);
+    playtest::LevelOutcome outcome;
+    std::string error;
+    ASSERT_TRUE(bot.Play(&outcome, &error)) << error;
+  }
+
+  playtest::Driver driver;
+  std::filesystem::path profile;
+};
+
+TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoToTheFirstLevel) {
+  Tap("TickBox");
+  Tap("Agree");
+  Tap("AllLoginBtn");
+  ASSERT_TRUE(StepShows(firstCustomerCameMsg, 40));
+  EXPECT_TRUE(ServerDataHandler::OpenDemoLevel());
+  EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "City1");
+
+  // The demo, played by following the hand: the first pasta, its coins, the coffee.
+  PlayWithBot();
+  EXPECT_TRUE(Global::isPastaOnBoardingDone.Get());
+  ASSERT_TRUE(StepShows(LevelResultHandOnBoarding, 20));
+  driver.Wait(0.5);
+  const auto hand = GuideFigure::Instance()->Pointer();
+  ASSERT_TRUE(hand.has_value()) << "the hand points at the way on";
+  EXPECT_EQ(hand->kind, HandKind::tap);
+  driver.TouchAt(hand->from, true);
+  driver.TouchAt(hand->from, false);
+
+  // The demo's progress is gone; level 1 teaches the same first dish for real.
+  Tap("MainMenuScreen/PlayButton");
+  ASSERT_TRUE(Until("CityMapScreen/Grid/City_1", 60));
+  EXPECT_FALSE(Global::isPastaOnBoardingDone.Get());
+  Tap("CityMapScreen/Grid/City_1");
+  Tap("StatPlayButton");
+  ASSERT_TRUE(StepShows(firstCustomerCameMsg, 40));
+  EXPECT_FALSE(ServerDataHandler::OpenDemoLevel());
+  EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "City1");
+  PlayWithBot();
+  EXPECT_TRUE(Global::isPastaOnBoardingDone.Get());
+  EXPECT_TRUE(Global::isCoffeeOnBoardingDone.Get());
+}
+
+// Touches away from what the hand shows, the back key, and a quit in the
+// middle of the lesson leave the player a way on.
+TEST_F(FirstRoad, StrayTouchesTheBackKeyAndARestartDoNotTrapThePlayer) {
+  Tap("TickBox");
+  Tap("Agree");
+  Tap("AllLoginBtn");
+  ASSERT_TRUE(StepShows(firstCustomerCameMsg, 40));
+  ASSERT_TRUE(StepShows(tapOnPastaMsg, 20));
+  for (const char* stray : {"RedSaucePan0", "Coffee Machine", "DustBin", "Ingredient1_Raw"}) {
+    if (const platform::Node* n = driver.Find(stray)) {
+      std::string error;
+      EXPECT_TRUE(driver.Tap(n->Path(), &error)) << error;
+    }
+    driver.Back();
+    driver.Wait(0.3);
+    EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnPastaMsg) << "after a touch on " << stray;
+  }
+  // The hand still leads on.
+  const auto hand = GuideFigure::Instance()->Pointer();
+  ASSERT_TRUE(hand.has_value());
+  driver.TouchAt(hand->from, true);
+  driver.TouchAt(hand->from, false);
+  ASSERT_TRUE(StepShows(tapOnRedSauceMsg, 5));
+
+  // Quit in the middle of the lesson: the next start begins it again.
+  driver.Stop();
+  ResetRun();
+  Start();  // the agreement stands: the login goes on by itself
+  ASSERT_TRUE(StepShows(tapOnPastaMsg, 60));
+  EXPECT_FALSE(Global::isPastaOnBoardingDone.Get());
+  PlayWithBot();
+  EXPECT_TRUE(Global::isPastaOnBoardingDone.Get());
+}
+
+}  // namespace
+}  // namespace kalvette::testing

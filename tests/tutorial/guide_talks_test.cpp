@@ -1,0 +1,93 @@
+// The guide's talks: when each opens, that it stops the game while open, and
+// that its buttons take it to its end.
+
+#include <gtest/gtest.h>
+
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/world.h"
+#include "playtest/driver.h"
+#include "shell/localization.h"
+#include "shell/menu_fixture.h"
+#include "startup/level_data.h"
+#include "state/player_prefs_x.h"
+#include "tutorial/level_reselection.h"
+#include "tutorial/talks.h"
+
+namespace kalvette::testing {
+namespace {
+
+class GuideTalks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRun();
+    playtest::DriverOptions options;
+    options.firstScene = "Boot";
+    options.offline = true;
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+    BuildGuideTalksInto(*platform::SceneManager::ActiveScene());
+    driver.Frames(1);
+    talks = LevelReselection::instance();
+    ASSERT_NE(talks, nullptr);
+  }
+  void TearDown() override {
+    platform::Time::SetTimeScale(1);
+    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
+    driver.Stop();
+    ResetRun();
+  }
+  // Presses the open page's button by touch until the talk closes; the pages it took.
+  int ReadToTheEnd() {
+    int pages = 0;
+    while (platform::Node* next = talks->OpenButton()) {
+      std::string error;
+      EXPECT_TRUE(driver.Tap(next->Path(), &error)) << error;
+      driver.Frames(2);
+      if (++pages > 10) break;
+    }
+    return pages;
+  }
+
+  playtest::Driver driver;
+  LevelReselection* talks = nullptr;
+};
+
+TEST_F(GuideTalks, BelowThreeStarsOpensEveryTimeAndNamesTheTarget) {
+  LevelData::levelTarget = {100, 200, 1500};
+  lessons::ResultBelowThreeStars(1500);
+  EXPECT_FALSE(talks->IsOpen()) << "exactly the target earns the stars";
+  for (int round = 0; round < 2; ++round) {
+    lessons::ResultBelowThreeStars(1499);
+    ASSERT_TRUE(talks->IsOpen());
+    EXPECT_EQ(platform::Time::timeScale(), 0);
+    EXPECT_EQ(talks->message->text.substr(0, Localization::Get("Waiting_6").size() + 5),
+              Localization::Get("Waiting_6") + "1500\n");
+    EXPECT_EQ(ReadToTheEnd(), 2);
+    EXPECT_FALSE(talks->IsOpen());
+    EXPECT_EQ(platform::Time::timeScale(), 1);
+  }
+}
+
+TEST_F(GuideTalks, PatienceAndExperienceTalksOpenOncePerPlayer) {
+  lessons::FirstDisappointedCustomer(0.6f, false);
+  lessons::FirstDisappointedCustomer(0.4f, true);
+  EXPECT_FALSE(talks->IsOpen()) << "a full bar, or a customer on the way out, says nothing";
+  lessons::FirstDisappointedCustomer(0.4f, false);
+  ASSERT_TRUE(talks->IsOpen());
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+  EXPECT_EQ(ReadToTheEnd(), 5);
+  lessons::FirstDisappointedCustomer(0.3f, false);
+  EXPECT_FALSE(talks->IsOpen());
+  EXPECT_TRUE(PlayerPrefsX::GetBool("OpenDemoBoot", false));
+
+  lessons::UpgradeGaveExperience();
+  EXPECT_TRUE(PlayerPrefsX::GetBool("experience", false)) << "stored before the talk shows";
+  EXPECT_EQ(ReadToTheEnd(), 2);
+  lessons::UpgradeGaveExperience();
+  EXPECT_FALSE(talks->IsOpen());
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
