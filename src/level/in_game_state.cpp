@@ -12,6 +12,7 @@
 #include "offers/chinese_new_year_event.h"
 #include "platform/input.h"
 #include "platform/world.h"
+#include "quests/achievement_hooks.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
@@ -29,7 +30,6 @@
 #include "state/stored_offers.h"
 #include "state/stored_settings.h"
 #include "tutorial/on_boarding.h"
-#include "quests/achievement_hooks.h"
 
 namespace kalvette {
 
@@ -99,7 +99,10 @@ void InGameState::OnEnter() {
     icons->parentObj->SetActive(true);
   }
   if (Global::isSfxOn.Get()) SoundLink::MuteAllSFXFromList(false);
-  if (!EventMode() && !Global::isPastaOnBoardingDone.Get() && !Global::isCoffeeOnBoardingDone.Get()) ArmTutorial();
+  // The first lessons are the pasta street's; armed elsewhere they would hold a kitchen with no step to show.
+  if (!EventMode() && Global::cityID == 0 && !Global::isPastaOnBoardingDone.Get() &&
+      !Global::isCoffeeOnBoardingDone.Get())
+    ArmTutorial();
   if (!EventMode()) {
     ArmTutorialForLevel();
     AchievementHooks::ScreenEntered();

@@ -61,6 +61,8 @@ class PastaMissionPlayTest : public ::testing::Test {
     Global::isPastaOnBoardingDone.Set(true);
     Global::isCoffeeOnBoardingDone.Set(true);
     Global::Ingredient2Unlocked.Set(1);
+    Global::isCheeseUnlockedOnBoardingDone.Set(true);  // its announcement would wait for a tap
+    Global::isBurnedPastaOnBoardingDone.Set(true);     // and the burnt-sauce lesson for the bin
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     Global::levelNumber = 3;
     Global::isGamePlayState = true;
