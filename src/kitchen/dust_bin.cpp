@@ -52,6 +52,8 @@ void EmptyHolder(const DiscardRule& rule, HeldItem& hand, platform::Node& held) 
         Picture(source->Parent(), true);
         if (auto* dish = source->GetComponent<ProductManager>()) {
           if (auto* plate = dish->Plate()) plate->ResetPlate();
+          // A dish held from elsewhere than a plate (an oven) frees its holder.
+          if (rule.giveBack) rule.giveBack(*source);
           dish->Reset();
         }
       }

@@ -99,7 +99,7 @@ void Serving::Serve(platform::Node& customer, platform::Node& delivered) {
     if (!ordered) continue;
     const int deliveredId = dish ? dish->productID : product->ID;
     const ServeKindProfile* kind = profile->Match(ordered->ID, deliveredId, dish != nullptr);
-    if (!kind) continue;
+    if (!kind || (kind->ready && !kind->ready(delivered))) continue;
     if (kind->kind == ProductKind::dessert)
       ServeDessert(customer, delivered, *kind);
     else
@@ -165,6 +165,8 @@ void Serving::ServeItem(platform::Node& customer, platform::Node& delivered, pla
   if ((kind.kind == ProductKind::mainBeverage || kind.kind == ProductKind::sideBeverage) &&
       !Global::IsFTUECustomer02CoffeeDragSuccessEventRegistered.Get())
     Global::IsFTUECustomer02CoffeeDragSuccessEventRegistered.Set(true);
+  // A dish held from elsewhere than a plate (an oven) frees what held it.
+  if (dish && !dish->Plate() && kind.giveBack) kind.giveBack(delivered);
   if (dish) dish->Reset();
 }
 

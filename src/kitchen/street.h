@@ -81,6 +81,10 @@ class Street {
   // offer; none for a street whose screen is not built yet.
   virtual const StreetCards* Cards() const { return nullptr; }
 
+  // The bundle whose "backdrop", "counter", "kitchenTop" and "awning" frame
+  // the level; empty keeps the game's first street.
+  virtual std::string StreetArt() const { return {}; }
+
   // Children a customer character has before its order icons.
   virtual int CustomerDefaultChildCount() const { return 8; }
 

@@ -2,6 +2,10 @@
 
 #include "level/in_game_state_view.h"
 
+#include <map>
+#include <string>
+
+#include "kitchen/street.h"
 #include "customers/customer_handler.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
@@ -24,17 +28,24 @@ constexpr int kBackdropOrder = -100;  // behind everything the kitchen draws
 // between them and the counter.
 constexpr const char* kStreetLayer = "Street";
 
+// The street whose scene is being built; its art frames the level.
+const Street* building = nullptr;
+
 std::shared_ptr<platform::SpriteSheet> StreetArt() {
-  static std::shared_ptr<platform::SpriteSheet> sheet = [] {
-    std::shared_ptr<platform::SpriteSheet> loaded;
-    if (auto path = platform::Resources::Find(std::string(kStreetArt))) {
+  // Each bundle is read once a run; a street with art of its own names it.
+  static std::map<std::string, std::shared_ptr<platform::SpriteSheet>> sheets;
+  const Street* street = building;
+  std::string bundle = street ? street->StreetArt() : std::string();
+  if (bundle.empty()) bundle = std::string(kStreetArt);
+  auto [at, fresh] = sheets.try_emplace(bundle);
+  if (fresh) {
+    if (auto path = platform::Resources::Find(bundle)) {
       std::string error;
-      loaded = platform::SpriteSheet::Load(path->string(), &error);
-      if (!loaded) platform::LogError("The street's art could not be read: {}", error);
+      at->second = platform::SpriteSheet::Load(path->string(), &error);
+      if (!at->second) platform::LogError("The street's art could not be read: {}", error);
     }
-    return loaded;
-  }();
-  return sheet;
+  }
+  return at->second;
 }
 
 platform::SpriteRenderer* Picture(platform::Scene& scene, platform::Node& parent, const char* name, glm::vec3 at,
@@ -91,7 +102,8 @@ void AddBackdrop(platform::Scene& scene, platform::Node& gamePlay) {
 
 }  // namespace
 
-void BuildLevelInto(platform::Scene& scene) {
+void BuildLevelInto(platform::Scene& scene, const Street* street) {
+  building = street;
   MenuSystem* menu = MenuSystem::instance();
   InGameState* screen = menu ? menu->node().GetComponent<InGameState>() : nullptr;
   if (!screen) {
@@ -100,6 +112,7 @@ void BuildLevelInto(platform::Scene& scene) {
   }
   platform::Node& gamePlay = scene.CreateNode("GamePlay");
   AddBackdrop(scene, gamePlay);
+  building = nullptr;
   gamePlay.SetActive(false);
 
   platform::Node& levelNode = scene.CreateNode("GameManager");

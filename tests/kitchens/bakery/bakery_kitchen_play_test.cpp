@@ -1,0 +1,254 @@
+// The bakery played in its own "City4" scene by touches: sponges set on the
+// plates and dressed into cakes, a cake that has not been baked kept from
+// the customer, the bin's prices, coin runs from right to left, and what the
+// street unlocks by level.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "customers/customer_handler.h"
+#include "customers/customer_spawn_handler.h"
+#include "customers/move_customer.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/bakery/bakery_kitchen_manager.h"
+#include "level/coin_value.h"
+#include "level/game_manager.h"
+#include "platform/collider.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "playtest/driver.h"
+#include "shell/menu_fixture.h"
+#include "startup/config_response.h"
+#include "startup/level_data.h"
+#include "state/level_counters.h"
+#include "state/stored_counters.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::testing {
+namespace {
+
+using K = BakeryKitchenManager;
+
+class BakeryPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRun();
+    playtest::DriverOptions options;
+    options.firstScene = "Boot";
+    options.now = "2027-01-07T12:00:00";
+    options.offline = true;
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+  }
+  void TearDown() override {
+    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
+    driver.Stop();
+    ResetRun();
+  }
+
+  // Level `level` of the street with one customer who comes at once and orders `order`.
+  void PlayLevel(int level, const std::string& order, const std::string& arrival = "0", int customers = 1) {
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+    Global::cityID = 3;
+    Global::levelNumber = level;
+    Global::isGamePlayState = true;
+    platform::SceneManager::Load("City4");
+    driver.Frames(2);
+    driver.Wait(1.2);
+    LevelData::level = {{"0", "1", "90", arrival, order}};
+    // Customers still to come keep the level going while the coins are tapped.
+    for (int c = 1; c < customers; ++c) LevelData::level.push_back({std::to_string(c), "1", "90", "85", order});
+    LevelData::maxCustomer = customers;
+    LevelData::levelTarget[0] = 5;
+    driver.Wait(3.3);
+    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
+        << "the level did not start";
+  }
+
+  platform::Node* Customer() {
+    CustomerHandler* handler = CustomerHandler::instance();
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      for (const auto& c : handler->Customers) {
+        auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
+        if (c->ActiveSelf() && move && !move->isComing && !move->isGoing) return c.Get();
+      }
+      driver.Frames(1);
+    }
+    return nullptr;
+  }
+
+  void Tap(const std::string& node) {
+    std::string error;
+    ASSERT_TRUE(driver.Tap(node, &error)) << error;
+    driver.Wait(0.3);
+  }
+  // A held item rides above the finger, so the finger stops that far below the target.
+  void Drag(const std::string& from, const std::string& to) {
+    std::string error;
+    auto start = driver.Centre(from, &error);
+    ASSERT_TRUE(start) << error;
+    auto target = driver.Centre(to, &error);
+    ASSERT_TRUE(target) << error;
+    const glm::vec2 end = *target + glm::vec2{0, Kitchen().offsetY};
+    driver.TouchAt(*start, true);
+    for (int i = 1; i <= 12; ++i) {
+      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+      driver.Frames(1);
+    }
+    driver.TouchAt(end, false);
+    driver.Wait(1);
+  }
+
+  K& Kitchen() { return *K::instance(); }
+  ProductManager& Cake(int plate) {
+    return *Kitchen().slab[static_cast<std::size_t>(plate)]->Child(0)->GetComponent<ProductManager>();
+  }
+
+  playtest::Driver driver;
+};
+
+TEST_F(BakeryPlayTest, ASpongeDressedOnItsPlateBecomesTheCakeItShows) {
+  PlayLevel(7, "66");
+  struct Step {
+    std::string tray;
+    int plate;
+    int product;  // what the plate names after the step; -1 for no cake yet
+  };
+  const Step steps[] = {
+      {Kitchen().Tray(K::squareBaseRow), 0, -1}, {Kitchen().Tray(K::butterCreamRow), 0, 66},
+      {Kitchen().Tray(K::glazeRow), 0, 67},      {Kitchen().Tray(K::glazeRow), 0, 67},  // a layer goes on once
+      {Kitchen().Tray(K::roundBaseRow), 3, -1},  {Kitchen().Tray(K::butterCreamRow), 3, 98},
+  };
+  for (const Step& s : steps) {
+    if (s.product == -1 && s.tray.find("Ingredient_") == 0) {
+      Tap(s.tray);
+    } else {
+      Drag(s.tray, "Plate" + std::to_string(s.plate));
+    }
+    EXPECT_EQ(Cake(s.plate).productID, s.product)
+        << s.tray << " on plate " << s.plate << ": " << Cake(s.plate).spriteName;
+    EXPECT_FALSE(Kitchen().Holding()) << s.tray << " stayed in the hand";
+  }
+  // A second square sponge goes to the next square plate, never to a round one.
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  EXPECT_EQ(Cake(1).ingredientIDs, (std::vector<int>{20}));
+  EXPECT_TRUE(Cake(4).ingredientIDs.empty());
+}
+
+TEST_F(BakeryPlayTest, AScoopOnABarePlateOrACakeNotBakedGoesHome) {
+  PlayLevel(1, "66");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  EXPECT_TRUE(Cake(0).ingredientIDs.empty()) << "cream went on a plate with no sponge";
+
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  ASSERT_EQ(Cake(0).productID, 66);
+  Drag("Plate0", customer->name);
+  EXPECT_FALSE(CustomerHandler::instance()->customerDetails[0]->isServed) << "a raw cake was served";
+  EXPECT_EQ(Cake(0).productID, 66);
+  EXPECT_TRUE(Cake(0).node().ActiveSelf()) << "the cake did not come back to its plate";
+}
+
+TEST_F(BakeryPlayTest, TheBinChargesWhatWasThrownAndFreesTheCakesPlate) {
+  PlayLevel(1, "66");
+  const int cream = street_rows::PriceAt(3, IngredientRow(K::butterCreamRow), 0);
+  ASSERT_GT(cream, 0);
+  // The level takes what the bin costs out of the coins it has earned.
+  GameManager::coinsCollected = 50;
+  Drag(Kitchen().Tray(K::butterCreamRow), "DustBin");
+  EXPECT_EQ(GameManager::coinsCollected, 50 - cream);
+
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  const int cake = Cake(0).productPrice;
+  Drag("Plate0", "DustBin");
+  EXPECT_EQ(GameManager::coinsCollected, 50 - cream - cake);
+  EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
+  EXPECT_EQ(Cake(0).productID, -1);
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  EXPECT_EQ(Cake(0).ingredientIDs, (std::vector<int>{20})) << "the freed plate took no new sponge";
+}
+
+// Piles collected from the last place to the first make a run; a finished
+// run lets the next one count from the last place again.
+TEST_F(BakeryPlayTest, CoinRunsFromRightToLeftCountEachTime) {
+  PlayLevel(1, "66", "80", 20);  // nobody stands at the counter in front of the piles
+  CustomerSpawnHandler& places = *CustomerSpawnHandler::instance();
+  auto collect = [&](std::initializer_list<int> order) {
+    for (int p : order) {
+      platform::Node& pile = *places.coinObj[static_cast<std::size_t>(p)];
+      auto* value = pile.GetComponent<CoinValue>();
+      value->amount = 3;
+      value->placeID = p;
+      pile.SetActive(true);
+      Tap(pile.Path());
+      EXPECT_FALSE(pile.ActiveSelf()) << "pile " << p << " was not collected";
+    }
+  };
+  struct Case {
+    std::initializer_list<int> order;
+    int runs;
+  };
+  const Case cases[] = {
+      {{3, 2, 1, 0}, 1},
+      {{3, 2, 1, 0, 3, 2, 1, 0}, 2},
+      {{3, 1, 0}, 0},
+      {{2, 1, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    Global::TotalNoOfCoinsCollectedFromRTtoLT = 0;
+    Kitchen().coinIndex = 4;
+    collect(c.order);
+    EXPECT_EQ(Global::TotalNoOfCoinsCollectedFromRTtoLT, c.runs);
+    EXPECT_EQ(Kitchen().coinIndex, 4);
+  }
+}
+
+TEST_F(BakeryPlayTest, ALevelUnlocksWhatItReachesOnce) {
+  PlayLevel(1, "66");
+  EXPECT_TRUE(Global::isBakeryWaffleUnlocked.Get()) << "the waffle comes with the first level";
+  EXPECT_EQ(Global::BakeryGlazeUnlocked.Get(), 0);
+  const int before = Global::totalNumberOfItemsUnlocked.Get();
+  const int glazeAt = Kitchen().UnlockLevel(IngredientRow(K::glazeRow));
+  Kitchen().CheckForItemUnlocking(glazeAt - 1);
+  EXPECT_EQ(Global::BakeryGlazeUnlocked.Get(), 0);
+  Kitchen().CheckForItemUnlocking(glazeAt);
+  EXPECT_NE(Global::BakeryGlazeUnlocked.Get(), 0);
+  EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), before + 1);
+  Kitchen().CheckForItemUnlocking(glazeAt);
+  EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), before + 1);
+  EXPECT_TRUE(Kitchen().glaze[0]->ActiveSelf()) << "the glaze tub did not show";
+}
+
+// The kitchen tells what was touched by parts of its name, so a word that
+// names one kind of object must not turn up in another's.
+TEST_F(BakeryPlayTest, NoTouchableCarriesAnotherKindsWord) {
+  PlayLevel(40, "66");
+  struct Word {
+    const char* word;
+    std::regex owners;
+  };
+  const Word words[] = {
+      {"Plate", std::regex("Plate[0-5]")}, {"Customer", std::regex("Customer([1-9]|10)")},
+      {"Storage", std::regex("$^")},       {"Item", std::regex("$^")},
+      {"Slot", std::regex("$^")},
+  };
+  for (auto* box : platform::FindObjectsOfType<platform::BoxCollider>(true)) {
+    if (!box->Enabled()) continue;
+    const std::string& name = box->node().name;
+    for (const Word& w : words) {
+      if (name.find(w.word) != std::string::npos) {
+        EXPECT_TRUE(std::regex_match(name, w.owners)) << box->node().Path() << " carries \"" << w.word << "\"";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kalvette::testing
