@@ -10,6 +10,8 @@
 #include "kitchens/bakery/bakery_street.h"
 #include "kitchens/pasta/pasta_order_icons.h"
 #include "kitchens/pasta/pasta_street.h"
+#include "kitchens/pizza/pizza_order_icons.h"
+#include "kitchens/pizza/pizza_street.h"
 #include "level/in_game_state_view.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
@@ -47,9 +49,11 @@ void RegisterScenes() {
   // The street list: one line per street that has its kitchen.
   Street::RemoveAll();
   Street::Add(std::make_unique<PastaStreet>());
+  Street::Add(std::make_unique<PizzaStreet>());
   Street::Add(std::make_unique<BakeryStreet>());
   // TODO(kitchen): the street list hands each street's order icons over with the rest of the street.
   OrderIconLayouts::Register(0, &PastaOrderIcons());
+  OrderIconLayouts::Register(1, &PizzaOrderIcons());
   OrderIconLayouts::Register(3, &BakeryOrderIcons());
   // A street's scene: the shell, the kitchen's controller, the level, then the kitchen around them.
   for (int city = 1; city <= 17; ++city) {
@@ -61,7 +65,7 @@ void RegisterScenes() {
         kitchen = &s.CreateNode("KitchenManager");
         street->AddKitchen(*kitchen);
       }
-      BuildLevelInto(s, street);
+      BuildLevelInto(s);
       if (street) street->BuildKitchen(s, *kitchen);
     });
   }

@@ -51,10 +51,11 @@ void EmptyHolder(const DiscardRule& rule, HeldItem& hand, platform::Node& held) 
         Picture(source, false);
         Picture(source->Parent(), true);
         if (auto* dish = source->GetComponent<ProductManager>()) {
-          if (auto* plate = dish->Plate()) plate->ResetPlate();
-          // A dish held from elsewhere than a plate (an oven) frees its holder.
-          if (rule.giveBack) rule.giveBack(*source);
+          auto* plate = dish->Plate();
+          if (plate) plate->ResetPlate();
           dish->Reset();
+          // A dish from a holder that is no plate (an oven) is handed back to it.
+          if (!plate && rule.giveBack) rule.giveBack(*source);
         }
       }
       break;

@@ -153,6 +153,9 @@ class Kitchen : public platform::Component, public HeldItem {
   void PutSelectedToTarget1(platform::Node& plate);
   void HandleDustBin();
   void CheckAllCoinsCollected();
+  // A tapped coin pile: its coins fly to the HUD and join the level's; false
+  // when the pile was already paid out.
+  bool CollectCoinPile(platform::Node& pile);
 
   // --- hooks a street may answer (lessons, missions) ---
   virtual void OnItemServed(int productId) {}

@@ -58,4 +58,11 @@ int CapacityAt(int city, Row row, int level) { return Entry(View(city, row).capa
 
 int PriceAt(int city, Row row, int level) { return Entry(View(city, row).price, level); }
 
+int PreparationAt(int city, Row row, int level) {
+  if (row.kind != RowKind::appliance) return 0;
+  auto* c = At(UpgradeManager::applianceUpgradePerCity, city);
+  auto* r = c ? At(c->applianceUpgrade, row.index) : nullptr;
+  return r ? Entry(&r->preprationTime, level) : 0;
+}
+
 }  // namespace kalvette::street_rows

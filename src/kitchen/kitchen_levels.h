@@ -34,6 +34,8 @@ int UnlockLevel(int city, Row row);
 int CapacityAt(int city, Row row, int level);
 // The price entry at the given level (clamped to the row's list).
 int PriceAt(int city, Row row, int level);
+// An appliance row's preparation seconds at the given level (clamped to the row's list).
+int PreparationAt(int city, Row row, int level);
 }  // namespace street_rows
 
 }  // namespace kalvette

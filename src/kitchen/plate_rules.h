@@ -26,7 +26,8 @@ struct HeldSauce {
 // What emptying a dish does to the dish object's own picture and layers,
 // which differs by street.
 enum class DishResetLook {
-  kHideLayers,  // renderer off, every layer hidden (the pasta street)
+  kHideLayers,        // renderer off, every layer hidden (the pasta street)
+  kHideNestedLayers,  // as above, and the parts inside each layer too (a layer that groups parts)
 };
 
 class PlateRules {
@@ -49,6 +50,8 @@ class PlateRules {
   virtual const std::vector<std::vector<int>>& Recipes() const = 0;
   virtual int FirstProduct() const { return 0; }
   virtual DishResetLook ResetLook() const { return DishResetLook::kHideLayers; }
+  // Whether a dish that matches an order may be handed over now (a pizza only once baked).
+  virtual bool Servable(const ProductManager& dish) const { return true; }
   // Whether a held item is one of the street's sauces; none for anything else.
   virtual std::optional<HeldSauce> Sauce(const platform::Node& held, const PlateDetails& plate) const {
     return std::nullopt;

@@ -114,6 +114,14 @@ void ProductManager::Reset() {
       if (item)
         for (const auto& child : item->Children()) child->SetActive(false);
       break;
+    case DishResetLook::kHideNestedLayers:
+      if (spriteRender) spriteRender->SetEnabled(false);
+      if (item)
+        for (const auto& child : item->Children()) {
+          child->SetActive(false);
+          for (const auto& part : child->Children()) part->SetActive(false);
+        }
+      break;
   }
 }
 

@@ -50,9 +50,6 @@ struct ServeKindProfile {
   // Hands the source (the object hidden while its copy was held) back to
   // its appliance after a serve.
   std::function<void(platform::Node& source)> giveBack;
-  // Whether a delivered item of this kind may be handed over yet (a dish
-  // that must be baked first); empty: always.
-  std::function<bool(const platform::Node& delivered)> ready;
 
   bool Serves(int id) const;
 };

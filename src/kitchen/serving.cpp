@@ -92,6 +92,7 @@ void Serving::Serve(platform::Node& customer, platform::Node& delivered) {
   auto* dish = delivered.GetComponent<ProductManager>();
   auto* product = delivered.GetComponent<ProductDetails>();
   if (!dish && !product) return;
+  if (dish && dish->rules && !dish->rules->Servable(*dish)) return;
   // One drop serves at most one item, the last matching icon.
   for (int i = customer.ChildCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
     platform::Node& icon = *customer.Child(i);
@@ -99,7 +100,7 @@ void Serving::Serve(platform::Node& customer, platform::Node& delivered) {
     if (!ordered) continue;
     const int deliveredId = dish ? dish->productID : product->ID;
     const ServeKindProfile* kind = profile->Match(ordered->ID, deliveredId, dish != nullptr);
-    if (!kind || (kind->ready && !kind->ready(delivered))) continue;
+    if (!kind) continue;
     if (kind->kind == ProductKind::dessert)
       ServeDessert(customer, delivered, *kind);
     else
@@ -129,8 +130,8 @@ void Serving::ServeItem(platform::Node& customer, platform::Node& delivered, pla
   const int price = Global::isSuperChefGameMode ? 0 : (dish ? dish->productPrice : product->price);
   const int xp = Global::isSuperChefGameMode ? 0 : (dish ? dish->XP : product->XP);
   Bill(*rec.live, *rec.loaded, price, xp);
-  if (dish)
-    if (auto* plate = dish->Plate()) plate->ResetPlate();
+  PlateDetails* plate = dish ? dish->Plate() : nullptr;
+  if (plate) plate->ResetPlate();
   Sound(kind.sound);
 
   // The order: the item leaves the open list; patience comes back while
@@ -165,9 +166,9 @@ void Serving::ServeItem(platform::Node& customer, platform::Node& delivered, pla
   if ((kind.kind == ProductKind::mainBeverage || kind.kind == ProductKind::sideBeverage) &&
       !Global::IsFTUECustomer02CoffeeDragSuccessEventRegistered.Get())
     Global::IsFTUECustomer02CoffeeDragSuccessEventRegistered.Set(true);
-  // A dish held from elsewhere than a plate (an oven) frees what held it.
-  if (dish && !dish->Plate() && kind.giveBack) kind.giveBack(delivered);
   if (dish) dish->Reset();
+  // A dish served from a holder that is no plate (an oven) is handed back to it.
+  if (dish && !plate && kind.giveBack) kind.giveBack(delivered);
 }
 
 void Serving::Complete(platform::Node& customer, const Records& rec, const ServeKindProfile& kind, int price) {

@@ -81,12 +81,12 @@ class Street {
   // offer; none for a street whose screen is not built yet.
   virtual const StreetCards* Cards() const { return nullptr; }
 
-  // The bundle whose "backdrop", "counter", "kitchenTop" and "awning" frame
-  // the level; empty keeps the game's first street.
-  virtual std::string StreetArt() const { return {}; }
-
   // Children a customer character has before its order icons.
   virtual int CustomerDefaultChildCount() const { return 8; }
+
+  // The art bundle the level's backdrop (street, awning, counter, worktop) is
+  // drawn from; empty for the one every street shared before it had its own.
+  virtual std::string BackdropArt() const { return {}; }
 
   // --- the street list ---
   static void Add(std::unique_ptr<Street> street);

@@ -3,10 +3,9 @@
 #include "level/in_game_state_view.h"
 
 #include <map>
-#include <string>
 
-#include "kitchen/street.h"
 #include "customers/customer_handler.h"
+#include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/game_play_timer.h"
@@ -28,24 +27,20 @@ constexpr int kBackdropOrder = -100;  // behind everything the kitchen draws
 // between them and the counter.
 constexpr const char* kStreetLayer = "Street";
 
-// The street whose scene is being built; its art frames the level.
-const Street* building = nullptr;
-
 std::shared_ptr<platform::SpriteSheet> StreetArt() {
-  // Each bundle is read once a run; a street with art of its own names it.
+  // Each bundle is read once a run; a street with no backdrop of its own uses the shared one.
   static std::map<std::string, std::shared_ptr<platform::SpriteSheet>> sheets;
-  const Street* street = building;
-  std::string bundle = street ? street->StreetArt() : std::string();
-  if (bundle.empty()) bundle = std::string(kStreetArt);
-  auto [at, fresh] = sheets.try_emplace(bundle);
-  if (fresh) {
-    if (auto path = platform::Resources::Find(bundle)) {
-      std::string error;
-      at->second = platform::SpriteSheet::Load(path->string(), &error);
-      if (!at->second) platform::LogError("The street's art could not be read: {}", error);
-    }
+  const Street* street = Street::Current();
+  std::string bundle = street ? street->BackdropArt() : std::string();
+  if (bundle.empty()) bundle = kStreetArt;
+  auto [it, added] = sheets.try_emplace(bundle);
+  if (!added) return it->second;
+  if (auto path = platform::Resources::Find(bundle)) {
+    std::string error;
+    it->second = platform::SpriteSheet::Load(path->string(), &error);
+    if (!it->second) platform::LogError("The street's art could not be read: {}", error);
   }
-  return at->second;
+  return it->second;
 }
 
 platform::SpriteRenderer* Picture(platform::Scene& scene, platform::Node& parent, const char* name, glm::vec3 at,
@@ -102,8 +97,7 @@ void AddBackdrop(platform::Scene& scene, platform::Node& gamePlay) {
 
 }  // namespace
 
-void BuildLevelInto(platform::Scene& scene, const Street* street) {
-  building = street;
+void BuildLevelInto(platform::Scene& scene) {
   MenuSystem* menu = MenuSystem::instance();
   InGameState* screen = menu ? menu->node().GetComponent<InGameState>() : nullptr;
   if (!screen) {
@@ -112,7 +106,6 @@ void BuildLevelInto(platform::Scene& scene, const Street* street) {
   }
   platform::Node& gamePlay = scene.CreateNode("GamePlay");
   AddBackdrop(scene, gamePlay);
-  building = nullptr;
   gamePlay.SetActive(false);
 
   platform::Node& levelNode = scene.CreateNode("GameManager");

@@ -11,10 +11,8 @@ namespace kalvette {
 class InGameState;
 class GameManager;
 class BoostUIHandler;
-class Street;
 
-// With no street, or one without art of its own, the backdrop is the first street's.
-void BuildLevelInto(platform::Scene& scene, const Street* street = nullptr);
+void BuildLevelInto(platform::Scene& scene);
 
 // The parts, each on a canvas of its own.
 void BuildLevelHud(platform::Scene& scene, InGameState& screen, GameManager& level);

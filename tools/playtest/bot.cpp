@@ -70,8 +70,18 @@ struct Bot::Scene {
     glm::vec2 at;
     std::vector<int> holds;  // ingredient ids, ascending
     int product;
+    bool prepared = false;  // cooked, where the dish needs cooking
+  };
+  // A dish cooking or cooked away from the plates (in an oven).
+  struct Cooking {
+    std::string name;
+    glm::vec2 at;
+    int product;
+    bool ready;
   };
   std::vector<Thing> things;
+  std::vector<Cooking> cooking;
+  std::vector<Thing> spoilt;
   std::vector<Customer> customers;
   std::vector<Plate> plates;
   bool holding = false;
@@ -159,15 +169,30 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
   // Dishes still wanted, once plates that hold them are counted.
   std::multiset<int> wanted;
   std::set<int> platesUsed;
+  std::set<std::size_t> cookingUsed;
   for (const auto* c : waiting) {
     for (int item : c->wants) {
       if (const BotDish* dish = dishOf(item)) {
+        // A dish in an oven: served once ready, waited for while it cooks.
+        auto inOven = std::ranges::find_if(scene.cooking, [&](const Scene::Cooking& k) {
+          return !cookingUsed.contains(static_cast<std::size_t>(&k - scene.cooking.data())) && k.product == item;
+        });
+        if (inOven != scene.cooking.end()) {
+          cookingUsed.insert(static_cast<std::size_t>(&*inOven - scene.cooking.data()));
+          if (inOven->ready)
+            serve.push_back({fmt::format("serve {} to customer {}", inOven->name, c->number), true, inOven->at, c->at});
+          continue;
+        }
         auto plate = std::ranges::find_if(
             scene.plates, [&](const Scene::Plate& p) { return !platesUsed.contains(p.index) && isComplete(p, *dish); });
         if (plate != scene.plates.end()) {
           platesUsed.insert(plate->index);
-          serve.push_back(
-              {fmt::format("serve plate {} to customer {}", plate->index, c->number), true, plate->at, c->at});
+          if (dish->cookIn.empty() || plate->prepared) {
+            serve.push_back(
+                {fmt::format("serve plate {} to customer {}", plate->index, c->number), true, plate->at, c->at});
+          } else if (const Scene::Thing* oven = scene.Find(dish->cookIn)) {
+            serve.push_back({fmt::format("cook plate {} in {}", plate->index, oven->name), true, plate->at, oven->at});
+          }
           continue;
         }
         wanted.insert(item);
@@ -241,6 +266,9 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
     for (const std::string& pattern : recipes_.spoilt) {
       if (const Scene::Thing* t = scene.Find(pattern)) chores.push_back({"bin " + t->name, true, t->at, bin->at});
     }
+    for (const Scene::Thing& t : scene.spoilt) {
+      chores.push_back({fmt::format("bin {} at {:.0f},{:.0f}", t.name, t.at.x, t.at.y), true, t.at, bin->at});
+    }
     if (!freePlate && !unplaced.empty()) {
       for (const auto& p : scene.plates) {
         if (!platesUsed.contains(p.index) && !p.holds.empty())
@@ -258,12 +286,22 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
   return all;
 }
 
-Bot::Scene Bot::Look() {
+Bot::Scene Bot::Look() const {
   Bot::Scene scene;
   for (auto& [node, view] : platform::inspect::VisibleNodes()) {
     if (!view.visible && !view.touchable) continue;
     if (view.rect.z <= 0 || view.rect.w <= 0) continue;
     scene.things.push_back({node->name, CentreOf(view), view.touchable});
+    if (!view.touchable) continue;
+    if (recipes_.spoiltItem && recipes_.spoiltItem(*node)) {
+      scene.spoilt.push_back({node->name, CentreOf(view), true});
+      continue;
+    }
+    // A dish that can be touched away from the plates is cooking or cooked.
+    auto* dish = node->GetComponent<kalvette::ProductManager>();
+    platform::Node* holder = node->Parent();
+    if (dish && dish->productID != -1 && holder && !holder->GetComponent<kalvette::PlateDetails>())
+      scene.cooking.push_back({holder->name + "/" + node->name, CentreOf(view), dish->productID, dish->isItemPrepared});
   }
   if (CustomerHandler* handler = CustomerHandler::instance()) {
     for (auto& ref : handler->Customers) {
@@ -302,7 +340,7 @@ Bot::Scene Bot::Look() {
       if (view.rect.z <= 0) continue;
       std::vector<int> holds = dish->ingredientIDs;
       std::ranges::sort(holds);
-      scene.plates.push_back({i, CentreOf(view), holds, dish->productID});
+      scene.plates.push_back({i, CentreOf(view), holds, dish->productID, dish->isItemPrepared});
     }
   }
   return scene;

@@ -45,7 +45,7 @@ class Bot {
  private:
   struct Action;
   struct Scene;
-  static Scene Look();
+  Scene Look() const;
   std::vector<Action> Candidates(const Scene& scene);
   void Perform(const Action& action);
   void Drag(glm::vec2 from, glm::vec2 to);

@@ -5,6 +5,7 @@
 namespace playtest {
 
 const BotRecipes& PastaRecipes();
+const BotRecipes& PizzaRecipes();
 const BotRecipes& BakeryRecipes();
 
 const BotRecipes* RecipesOf(int street) {
@@ -12,6 +13,8 @@ const BotRecipes* RecipesOf(int street) {
   switch (street) {
     case 0:
       return &PastaRecipes();
+    case 1:
+      return &PizzaRecipes();
     case 3:
       return &BakeryRecipes();
     default:

@@ -4,8 +4,13 @@
 // level ("Ingredient0_#") and '*' for anything, so a table holds for every
 // upgrade level. The bot knows nothing else of a street.
 
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace platform {
+class Node;
+}
 
 namespace playtest {
 
@@ -23,6 +28,9 @@ struct BotSource {
 struct BotDish {
   int item = 0;
   std::vector<int> parts;  // ingredient ids in the order they go on
+  // Where the finished plate is dragged to be cooked before serving (a free
+  // oven's name); empty: served from the plate as it is.
+  std::string cookIn;
 };
 
 // An item picked up ready (a drink, a side, a dessert) and dropped on the customer.
@@ -41,6 +49,8 @@ struct BotRecipes {
   std::vector<BotDish> dishes;
   std::vector<BotReady> ready;
   std::vector<std::string> spoilt;  // spoilt items in the kitchen, thrown in the bin
+  // Spoilt items the name does not tell (a burnt dish in an oven).
+  std::function<bool(const platform::Node&)> spoiltItem;
   std::string bin = "DustBin";
   std::string coins = "Coin_Gold";  // the piles customers leave, tapped to collect
 };

@@ -1,6 +1,7 @@
 #include "playtest/shots.h"
 
 #include "playtest/map_shots.h"
+#include "playtest/pizza_shots.h"
 
 #include <fmt/format.h>
 
@@ -813,7 +814,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, MapShots());
+  }, Joined(MapShots(), PizzaShots()));
   return plans;
 }
 

@@ -108,11 +108,13 @@ void BakeryKitchenManager::ShowUnlocked(int levelNo) {
   }
   // One oven per level of the oven row, up to four.
   const int open = EffectiveLevel(ApplianceRow(ovens));
+  OpenOvens(open);
   for (int i = 0; i <= open && i < static_cast<int>(pizzaOven.size()); ++i) {
-    platform::Node* oven = At(pizzaOven, i);
-    if (!oven) continue;
+    PizzaOven* baker = pizzaOven[static_cast<std::size_t>(i)].Get();
+    if (!baker) continue;
+    platform::Node* oven = &baker->node();
     oven->SetActive(true);
-    Collider(*oven, true);
+    Collider(*oven, baker->isEmpty());
     for (const auto& [part, shown] : {std::pair{"Locked", false}, {"CloseDoor", false}, {"OpenDoor", true}}) {
       if (platform::Node* child = oven->Find(part)) child->SetActive(shown);
     }
@@ -154,15 +156,6 @@ void BakeryKitchenManager::StartPreparingMainBeverage() {
     if (platform::Node* spout = machine->colaDispencer[static_cast<std::size_t>(i)]->node().Parent())
       spout->SetActive(true);
     machine->SetMainBeverageDispenser(i);
-  }
-}
-
-// TODO(appliances): the ovens bake once the shared oven has its bakery mode;
-// until then no oven reports a cake baking and every light shows green.
-void BakeryKitchenManager::SetBakeryOvenOnOffLight() {
-  for (int i = 0; i < kOvens; ++i) {
-    Show(ovenRedLight, i, isCakeBaking[static_cast<std::size_t>(i)]);
-    Show(ovenGreenLight, i, !isCakeBaking[static_cast<std::size_t>(i)]);
   }
 }
 

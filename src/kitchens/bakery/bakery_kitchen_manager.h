@@ -7,11 +7,12 @@
 
 #include <string>
 
+#include "appliances/pizza_oven.h"
 #include "kitchen/kitchen.h"
 
 namespace kalvette {
 
-class BakeryKitchenManager : public Kitchen {
+class BakeryKitchenManager : public Kitchen, public OvenWatcher {
  public:
   // The street's rows by number; an ingredient's row is its id less 20.
   enum IngredientRowNo {
@@ -33,8 +34,8 @@ class BakeryKitchenManager : public Kitchen {
   static BakeryKitchenManager* instance();
 
   // --- scene references ---
-  NodeList slabLock;   // one lock cover per cake plate
-  NodeList pizzaOven;  // the ovens; each has "Locked", "CloseDoor" and "OpenDoor"
+  NodeList slabLock;                                // one lock cover per cake plate
+  std::vector<platform::Ref<PizzaOven>> pizzaOven;  // the ovens; each has "Locked", "CloseDoor" and "OpenDoor"
   NodeList ovenRedLight, ovenGreenLight;
   NodeList squareCakeBase, roundCakeBase, butterCream, glaze;  // trays, one per level
   NodeList strawberry, pineapple, cherry, kiwi;                // fruit bowls, one per level
@@ -56,6 +57,14 @@ class BakeryKitchenManager : public Kitchen {
 
   // Refreshes which ovens bake: red while a cake bakes, green otherwise.
   void SetBakeryOvenOnOffLight();
+  // A baked cake taken from its oven into the hand.
+  void SelectItemFromOven(platform::Node& cake);
+
+  // --- what the ovens tell ---
+  void BakingStarted(PizzaOven& oven) override;
+  void Baked(PizzaOven& oven) override;
+  void Burnt(PizzaOven& oven) override;
+  void BakingStep(PizzaOven& oven) override;
 
   // --- the street's tables and hooks ---
   TapRules Taps() override;
@@ -66,6 +75,7 @@ class BakeryKitchenManager : public Kitchen {
   void HeldPicture(platform::Node& held) override;
   void Awake() override;
   void StartPreparingMainBeverage() override;
+  void OnSourceReturned(platform::Node& source) override;
 
   // A tapped coin pile: its coins fly to the HUD and join the level's.
   void CollectCoins(platform::Node& pile);
@@ -77,6 +87,9 @@ class BakeryKitchenManager : public Kitchen {
   void HoldDonut(platform::Node& stand);
   DropTarget PlateTarget();
   DropTarget OvenTarget();
+  DropResult IntoOven(platform::Node& oven);
+  // Ovens 0 to `open` take cakes, baking for the oven row's time.
+  void OpenOvens(int open);
   void HoverPlate(platform::Node& plate, platform::Node& held);
   void CountRun(int place);
 };

@@ -88,6 +88,8 @@ bool BakeryPlateRules::Place(ProductManager& dish, int id) const {
   return true;
 }
 
+bool BakeryPlateRules::Servable(const ProductManager& dish) const { return dish.isItemPrepared; }
+
 std::optional<int> BakeryPlateRules::PriceRow(int id) const {
   if (id < kSquareBase || id > kGems) return std::nullopt;
   return id - kSquareBase;

@@ -37,6 +37,8 @@ class BakeryPlateRules : public PlateRules {
   int TemplateCount() const override { return kProductCount; }
   int FirstProduct() const override { return kFirstCake; }
   const std::vector<std::vector<int>>& Recipes() const override { return CakeRecipes(); }
+  // A cake is handed over only once it has been through the oven.
+  bool Servable(const ProductManager& dish) const override;
 
   // What each product is made of, from product 66 on; the drinks, waffle and
   // donut hold an id no plate takes.

@@ -59,7 +59,9 @@ void CakeLayers(Parts& parts, platform::Node& cake, bool round) {
     const char* picture = round ? layer.round : layer.square;
     if (!picture) continue;
     platform::Node& part = Child(cake, picture, {0, 0, -0.001f * static_cast<float>(order)});
-    Picture(part, parts.Sprite(picture), order++);
+    auto& look = Picture(part, parts.Sprite(picture), order++);
+    // A sponge is pale until it has been baked.
+    if (layer.id == kSquareBase || layer.id == kRoundBase) look.color = platform::Color{1, 0.97f, 0.88f, 1};
     part.AddComponent<IngredientDetails>().ID = layer.id;
     part.SetActive(false);
   }

@@ -82,6 +82,8 @@ std::vector<platform::Ref<platform::Node>> Products(Parts& parts) {
       for (const auto& layer : icon.Children()) {
         auto* tag = layer->GetComponent<IngredientDetails>();
         layer->SetActive(tag && std::find(recipe.begin(), recipe.end(), tag->ID) != recipe.end());
+        // The bubble shows the cake as it is served: baked.
+        if (auto* look = layer->GetComponent<platform::SpriteRenderer>()) look->color = platform::Color::White();
       }
     } else {
       Picture(icon, parts.Sprite(ready[id - kHotChocolate]), kCake);

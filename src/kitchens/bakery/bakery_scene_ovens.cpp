@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "appliances/pizza_oven.h"
 #include "kitchen/product_manager.h"
+#include "kitchen/product_mover.h"
 #include "kitchen/street.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_scene_build.h"
@@ -20,12 +22,16 @@ void Oven(Parts& parts, int i) {
   Picture(oven, parts.Sprite("oven"), kFurniture + 1);
   Touchable(oven, {92, 110});
 
+  // The cake inside: one group of layers for each shape of sponge.
   platform::Node& cake = Child(oven, "Item", {0, -Px(8), -0.05f});
   Picture(cake, nullptr, kCake).SetEnabled(false);
   auto& manager = cake.AddComponent<ProductManager>();
   manager.item = platform::Ref(&cake);
   manager.rules = parts.manager.street().Plates();
-  CakeLayers(parts, cake, false);
+  cake.AddComponent<platform::BoxCollider>().size = glm::vec2{80, 70} / platform::kReferencePixelsPerUnit;
+  cake.AddComponent<ProductMover>();
+  for (const bool round : {false, true})
+    CakeLayers(parts, Child(cake, round ? "RoundCakeBase" : "SquareCakeBase"), round);
   cake.SetActive(false);
 
   Picture(Child(oven, "OpenDoor", {0, -Px(8), -0.08f}), parts.Sprite("ovenDoorOpen"), kFurniture + 2);
@@ -40,9 +46,16 @@ void Oven(Parts& parts, int i) {
   Picture(green, parts.Sprite("lightGreen"), kLight);
   parts.manager.ovenRedLight.emplace_back(&red);
   parts.manager.ovenGreenLight.emplace_back(&green);
+  auto& baker = oven.AddComponent<PizzaOven>();
+  baker.mode = OvenMode::bakery;
+  baker.ID = i;
+  baker.openDoor = platform::Ref(oven.Find("OpenDoor"));
+  baker.closeDoor = platform::Ref(&shut);
+  baker.SetEnabled(false);  // an empty oven takes no frame
   // Locked until the oven row's level opens it; the level's set-up does.
   if (auto* box = oven.GetComponent<platform::BoxCollider>()) box->SetEnabled(false);
-  parts.manager.pizzaOven.emplace_back(&oven);
+  if (auto* box = cake.GetComponent<platform::BoxCollider>()) box->SetEnabled(false);
+  parts.manager.pizzaOven.emplace_back(&baker);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
+#include "appliances/pizza_oven.h"
 #include "appliances/potato_wedges_manager.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/play_reporter.h"
@@ -66,6 +67,12 @@ void DonutBack(platform::Node& piece) {
   PictureOn(&piece);
 }
 
+// A cake served or thrown away from its oven leaves the oven empty.
+void OvenBack(platform::Node& cake) {
+  platform::Node* oven = cake.Parent();
+  if (auto* baker = oven ? oven->GetComponent<PizzaOven>() : nullptr) baker->Taken();
+}
+
 bool NameHas(const platform::Node& n, const std::string& part) { return n.name.find(part) != std::string::npos; }
 
 int OwnPrice(const platform::Node& held, const platform::Node*) {
@@ -96,7 +103,7 @@ std::vector<DiscardRule> Discards() {
                      auto* made = source ? source->GetComponent<ProductManager>() : nullptr;
                      return made ? made->productPrice : 0;
                    },
-                   nullptr};
+                   OvenBack};
   return {topping, drink, waffle, donut, cake};
 }
 
@@ -107,11 +114,7 @@ ServeProfile Build() {
   for (int id = kFirstCake; id < kHotChocolate; ++id) cake.ids.push_back(id);
   cake.quest = QuestType::Dishes;
   cake.sound = SoundState::SFX_FOOD_DELIVERY;
-  // Only a cake that has been through the oven is handed over.
-  cake.ready = [](const platform::Node& delivered) {
-    auto* made = delivered.GetComponent<ProductManager>();
-    return made && made->isItemPrepared;
-  };
+  cake.giveBack = OvenBack;
   cake.counted = CakeCounted;
   cake.completed = [](const ServeReport& r) { Raise(Global::totalNoOfCoinsEarnedFromServingPasta, r.price); };
   // TODO(missions): the cake rushes of five and eight seconds.

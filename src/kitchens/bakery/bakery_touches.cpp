@@ -104,6 +104,9 @@ TapRules BakeryKitchenManager::Taps() {
              if (PotatoWedgesManager* iron = PotatoWedgesManager::instance()) iron->StartNow();
            },
        .anyInput = true},
+      {.name = Named("Item"),
+       .during = NoLesson(),
+       .action = [this](platform::Node& cake) { SelectItemFromOven(cake); }},
       {.name = Named("Donut Parent"),
        .during = NoLesson(),
        .when = [this] { return !Holding() && Global::DonutCount.Get() != 0; },
@@ -191,10 +194,8 @@ DropTarget BakeryKitchenManager::PlateTarget() {
   };
 }
 
-// TODO(appliances): a raw cake dropped on a free oven starts baking there
-// once the shared oven has its bakery mode; until then it goes home.
 DropTarget BakeryKitchenManager::OvenTarget() {
-  return {.name = Containing("Oven"), .drop = [](platform::Node&, platform::Node&) { return DropResult::back; }};
+  return {.name = Containing("Oven"), .drop = [this](platform::Node& oven, platform::Node&) { return IntoOven(oven); }};
 }
 
 // A plate grows while a layer it would take is held over it.

@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "appliances/pizza_oven.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
 #include "customers/move_customer.h"
@@ -155,6 +156,46 @@ TEST_F(BakeryPlayTest, AScoopOnABarePlateOrACakeNotBakedGoesHome) {
   EXPECT_TRUE(Cake(0).node().ActiveSelf()) << "the cake did not come back to its plate";
 }
 
+// A dressed cake goes into the oven, bakes, comes out baked and is served;
+// its plate is free as soon as the cake is in the oven, the oven once it is served.
+TEST_F(BakeryPlayTest, ACakeBakedInTheOvenIsServedAndTheOvenFreed) {
+  PlayLevel(1, "66");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  ASSERT_EQ(Cake(0).productID, 66);
+
+  PizzaOven& oven = *Kitchen().pizzaOven[0];
+  Drag("Plate0", oven.node().Path());
+  EXPECT_TRUE(oven.isBaking()) << "the cake did not go into the oven";
+  EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
+  EXPECT_EQ(oven.Dish()->productID, 66);
+  EXPECT_TRUE(Kitchen().ovenRedLight[0]->ActiveSelf());
+  EXPECT_FALSE(Kitchen().pizzaOven[1]->isUnlocked) << "a second oven opened at the first level";
+
+  driver.Wait(oven.BakeSeconds() + 0.5);
+  ASSERT_TRUE(oven.IsBaked());
+  EXPECT_TRUE(Kitchen().ovenGreenLight[0]->ActiveSelf());
+  Drag(oven.Item().Path(), customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the baked cake was not served";
+  EXPECT_TRUE(oven.isEmpty());
+  EXPECT_FALSE(Kitchen().Holding());
+}
+
+TEST_F(BakeryPlayTest, ACakeThrownAwayFromTheOvenFreesIt) {
+  PlayLevel(1, "66");
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  PizzaOven& oven = *Kitchen().pizzaOven[0];
+  Drag("Plate0", oven.node().Path());
+  driver.Wait(oven.BakeSeconds() + 0.5);
+  ASSERT_TRUE(oven.IsBaked());
+  Drag(oven.Item().Path(), "DustBin");
+  EXPECT_TRUE(oven.isEmpty());
+  EXPECT_TRUE(oven.Takes());
+}
+
 TEST_F(BakeryPlayTest, TheBinChargesWhatWasThrownAndFreesTheCakesPlate) {
   PlayLevel(1, "66");
   const int cream = street_rows::PriceAt(3, IngredientRow(K::butterCreamRow), 0);
@@ -236,7 +277,7 @@ TEST_F(BakeryPlayTest, NoTouchableCarriesAnotherKindsWord) {
   };
   const Word words[] = {
       {"Plate", std::regex("Plate[0-5]")}, {"Customer", std::regex("Customer([1-9]|10)")},
-      {"Storage", std::regex("$^")},       {"Item", std::regex("$^")},
+      {"Storage", std::regex("$^")},       {"Item", std::regex("Item")},  // a cake in its oven
       {"Slot", std::regex("$^")},
   };
   for (auto* box : platform::FindObjectsOfType<platform::BoxCollider>(true)) {

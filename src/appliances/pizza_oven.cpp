@@ -1,0 +1,223 @@
+#include "appliances/pizza_oven.h"
+
+#include "kitchen/product_manager.h"
+#include "level/game_manager.h"
+#include "platform/sprite_renderer.h"
+#include "platform/world.h"
+#include "quests/gp_achievement_manager.h"
+#include "shell/menu_system.h"
+#include "shell/sound_manager.h"
+#include "state/global_tables.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_counters.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette {
+namespace {
+
+double Now() { return platform::Time::time(); }
+
+bool LevelScreenShowing() {
+  MenuSystem* menu = MenuSystem::instance();
+  return menu && menu->CurrentStateID() == StateID::InGameState;
+}
+
+// A lesson that holds the clocks holds the burn count too.
+bool TimersHeld() {
+  OnBoarding* guide = OnBoarding::Instance();
+  return guide && guide->disableTimer;
+}
+
+void PlaySound(SoundState id) {
+  if (!LevelScreenShowing()) return;
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
+}
+
+void Show(const platform::Ref<platform::Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+void StopAndHide(const platform::Ref<platform::ParticleSystem>& effect) {
+  if (!effect) return;
+  effect->Stop(true, true);
+  effect->node().SetActive(false);
+}
+
+void ShowAndPlay(const platform::Ref<platform::ParticleSystem>& effect) {
+  if (!effect) return;
+  effect->node().SetActive(true);
+  effect->Play();
+}
+
+void SetCollider(platform::Node& node, bool on) {
+  if (auto* box = node.GetComponent<platform::BoxCollider>()) box->SetEnabled(on);
+}
+
+// Every layer under the item, at any depth.
+template <typename F>
+void EachLayer(platform::Node& node, F&& f) {
+  for (const auto& child : node.Children()) {
+    f(*child);
+    EachLayer(*child, f);
+  }
+}
+
+}  // namespace
+
+platform::Node& PizzaOven::Item() const { return *node().Child(0); }
+
+ProductManager* PizzaOven::Dish() const {
+  return node().ChildCount() > 0 ? Item().GetComponent<ProductManager>() : nullptr;
+}
+
+OvenWatcher* PizzaOven::Watcher() const { return dynamic_cast<OvenWatcher*>(watcher.Get()); }
+
+void PizzaOven::OnEnable() { MenuSystem::OnUpdate.Add(*this, &PizzaOven::PizzaOvenUpdate); }
+void PizzaOven::OnDisable() { MenuSystem::OnUpdate.Remove(*this, &PizzaOven::PizzaOvenUpdate); }
+
+int PizzaOven::BakeSeconds() const {
+  const bool shortBake = Global::isSuperChefGameMode || (mode == OvenMode::bakery && Global::isQuilloEventGameMode);
+  return shortBake ? Global::superChefModeCookingTime : preparationSeconds;
+}
+
+bool PizzaOven::StartNow(std::shared_ptr<platform::Sprite> picture, const std::string& key) {
+  if (!Takes() || node().ChildCount() == 0) return false;
+  state_ = OvenState::baking;
+  isInHand = false;
+  counter = 0;
+  startTime_ = Now();
+  spriteKeyForBackedPizza = key;
+  platform::Node& item = Item();
+  item.SetActive(true);
+  if (auto* r = item.GetComponent<platform::SpriteRenderer>()) {
+    r->sprite = std::move(picture);
+    r->SetEnabled(true);
+  }
+  if (ProductManager* dish = Dish()) {
+    dish->spriteName = key;
+    dish->isItemPrepared = false;
+  }
+  Doors(true);
+  StopAndHide(burntParticle);
+  ShowAndPlay(bakingParticle);
+  SetItemColliders(true);
+  SetEnabled(true);
+  PlaySound(SoundState::SFX_OVEN_LID_CLOSE);
+  if (OvenWatcher* w = Watcher()) w->BakingStarted(*this);
+  return true;
+}
+
+bool PizzaOven::StepDue() const { return Now() >= startTime_ + 1; }
+
+// A baked item in the hand, a no-burn booster, a lesson holding the clocks
+// or another screen over the level stop the count towards burning.
+bool PizzaOven::BurnCounts() const {
+  if (isInHand || TimersHeld() || !LevelScreenShowing()) return false;
+  const bool booster = mode == OvenMode::bakery && Global::isQuilloEventGameMode ? Global::isNoBurnBoosterOnForQuillo
+                                                                                 : Global::isNoBurnBoosterOn;
+  return !booster;
+}
+
+void PizzaOven::PizzaOvenUpdate() {
+  switch (state_) {
+    case OvenState::baking:
+      if (!StepDue()) return;
+      startTime_ = Now();
+      ++counter;
+      if (mode == OvenMode::bakery) {
+        if (OvenWatcher* w = Watcher()) w->BakingStep(*this);
+      }
+      if (counter >= BakeSeconds()) MarkBaked();
+      return;
+    case OvenState::baked:
+      if (!BurnCounts()) {
+        startTime_ = Now();  // the count resumes a whole second after the hold ends
+        return;
+      }
+      if (!StepDue()) return;
+      startTime_ = Now();
+      if (++counter >= Global::dishBurnTime) MarkBurnt();
+      return;
+    case OvenState::empty:
+    case OvenState::burnt:
+      return;
+  }
+}
+
+void PizzaOven::MarkBaked() {
+  state_ = OvenState::baked;
+  counter = 0;
+  startTime_ = Now();
+  StopAndHide(bakingParticle);
+  Doors(false);
+  if (ProductManager* dish = Dish()) dish->isItemPrepared = true;
+  PlaySound(SoundState::SFX_ITEM_READY);
+  if (OvenWatcher* w = Watcher()) w->Baked(*this);
+}
+
+void PizzaOven::MarkBurnt() {
+  state_ = OvenState::burnt;
+  counter = 0;
+  // A burnt item is no dish any more: no order takes it, the bin does.
+  if (ProductManager* dish = Dish()) dish->isItemPrepared = false;
+  ShowAndPlay(burntParticle);
+  if (GameManager::canGoInside) {
+    Global::totalNoOfDishesBurned.Add();
+    Global::isDishBurned = true;
+    Global::noOfLevelClearedWithoutBurningDishInARow.Set(0);
+  }
+  GPAchievementManager::CheckGPAchievement(GPAchievementID::burn100Dishes);
+  PlaySound(mode == OvenMode::bakery ? SoundState::SFX_CAKE_BURNT : SoundState::SFX_BURNT);
+  if (OvenWatcher* w = Watcher()) w->Burnt(*this);
+}
+
+void PizzaOven::ResetAfterPuttingInRightPlace() {
+  state_ = OvenState::empty;
+  isInHand = false;
+  counter = 0;
+  SetEnabled(false);
+  spriteKeyForBackedPizza.clear();
+  if (node().ChildCount() > 0) {
+    platform::Node& item = Item();
+    if (auto* r = item.GetComponent<platform::SpriteRenderer>()) r->sprite.reset();
+    EachLayer(item, [](platform::Node& layer) { layer.SetActive(false); });
+    item.SetActive(false);
+    item.name = "Item";
+    if (ProductManager* dish = Dish()) dish->Reset();
+  }
+  SetItemColliders(false);
+  Doors(false);
+  StopAndHide(bakingParticle);
+  StopAndHide(burntParticle);
+}
+
+void PizzaOven::ResetAfterPuttingInWrongPlace() {
+  isInHand = false;
+  PlaySound(SoundState::SFX_ITEM_BACK_TO_OVEN);
+  if (node().ChildCount() > 0) {
+    platform::Node& item = Item();
+    // Taking the item out switched its pictures off; the layers it shows come back.
+    auto on = [](platform::Node& n) {
+      if (auto* r = n.GetComponent<platform::SpriteRenderer>(); r && n.ActiveSelf()) r->SetEnabled(true);
+    };
+    on(item);
+    EachLayer(item, on);
+  }
+  StopAndHide(bakingParticle);
+}
+
+void PizzaOven::Doors(bool closed) {
+  Show(closeDoor, closed);
+  Show(openDoor, !closed);
+}
+
+// While the oven holds something the item takes the touches; when it is
+// empty the slot takes the dropped item.
+void PizzaOven::SetItemColliders(bool itemTouchable) {
+  SetCollider(node(), !itemTouchable);
+  if (node().ChildCount() > 0) SetCollider(Item(), itemTouchable);
+}
+
+}  // namespace kalvette

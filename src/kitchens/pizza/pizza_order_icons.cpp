@@ -1,0 +1,36 @@
+#include "kitchens/pizza/pizza_order_icons.h"
+
+#include "kitchens/pizza/pizza_kitchen_manager.h"
+#include "kitchens/pizza/pizza_plate_rules.h"
+
+namespace kalvette {
+namespace {
+
+void RepaintPizza(platform::Node& icon, const OrderPictures&) {
+  PizzaKitchenManager* kitchen = PizzaKitchenManager::instance();
+  platform::Node* item = icon.Find("Item");
+  if (kitchen && item) kitchen->DressPizza(*item, PizzaLook::baked);
+}
+
+OrderIconLayout Make() {
+  OrderIconLayout layout;
+  layout.firstProduct = pizza_ids::kFirstProduct;
+  layout.y = {0.764f, -0.025f, -0.775f};
+  // The tea, the wings and the truffle (23 to 25) have no picture in the bubble yet.
+  layout.rules = {
+      {.firstId = 12, .lastId = 22, .dx = -0.2f, .repaint = true},
+      {.firstId = 26, .lastId = 38, .dx = -0.2f, .repaint = true},
+  };
+  layout.repaint = RepaintPizza;
+  // TODO(kitchens/pizza): lessons: the first round pizza and the olive pizza start their lessons here.
+  return layout;
+}
+
+}  // namespace
+
+const OrderIconLayout& PizzaOrderIcons() {
+  static const OrderIconLayout layout = Make();
+  return layout;
+}
+
+}  // namespace kalvette

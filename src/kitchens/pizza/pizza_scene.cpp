@@ -1,0 +1,236 @@
+// The pizza kitchen put together: four slabs on the work top, the trays in
+// front, four ovens along the right, the bin, and the box behind everything
+// that catches a drop on nothing.
+
+#include "kitchens/pizza/pizza_scene.h"
+
+#include "kitchen/ingredient_details.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchen/product_mover.h"
+#include "kitchen/street.h"
+#include "kitchens/pizza/pizza_kitchen_manager.h"
+#include "kitchens/pizza/pizza_plate_rules.h"
+#include "platform/collider.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/sprite_renderer.h"
+
+namespace kalvette {
+namespace pizza_scene {
+
+using namespace pizza_ids;
+
+glm::vec3 At(float x, float y, float z) {
+  return {(x - 640) / platform::kReferencePixelsPerUnit, (360 - y) / platform::kReferencePixelsPerUnit, z};
+}
+
+float Px(float pixels) { return pixels / platform::kReferencePixelsPerUnit; }
+
+platform::Node& Child(platform::Node& parent, const std::string& name, glm::vec3 local) {
+  platform::Node& node = parent.GetScene()->CreateNode(name, &parent);
+  node.SetLocalPosition(local);
+  return node;
+}
+
+void Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order) {
+  auto& picture = node.AddComponent<platform::SpriteRenderer>();
+  picture.sprite = std::move(sprite);
+  picture.sortingOrder = order;
+}
+
+void Touchable(platform::Node& node, glm::vec2 size) {
+  node.AddComponent<platform::BoxCollider>().size = size;
+  if (!node.GetComponent<ProductMover>()) node.AddComponent<ProductMover>();
+}
+
+platform::Node& PizzaHolder(PizzaSceneParts& parts, platform::Node& parent, int order) {
+  static constexpr const char* kGroups[] = {"Round", "Square", "Triangle"};
+  static constexpr const char* kLayers[] = {"Cheese", "Olives", "Pepperoni", "Jalapeno"};
+  platform::Node& item = Child(parent, "Item", {0, 0, -0.02f});
+  Picture(item, nullptr, order);
+  auto& made = item.AddComponent<ProductManager>();
+  made.item = platform::Ref(&item);
+  made.rules = parts.manager.street().Plates();
+  for (int g = 0; g < 3; ++g) {
+    platform::Node& group = Child(item, kGroups[g], {0, 0, -0.001f});
+    Picture(group, nullptr, order + 1);
+    group.AddComponent<IngredientDetails>().ID = kBases[g];
+    for (int l = 0; l < 4; ++l) {
+      platform::Node& layer = Child(group, kLayers[l], {0, 0, -0.001f * static_cast<float>(l + 2)});
+      Picture(layer, nullptr, order + 2 + l);
+      layer.AddComponent<IngredientDetails>().ID = kToppings[l];
+      layer.SetActive(false);
+    }
+    group.SetActive(false);
+  }
+  item.SetActive(false);
+  return item;
+}
+
+namespace {
+
+enum Order : int { kFurniture = 2, kHiddenPiece = 3, kTray = 5, kSlab = 6, kPizza = 7, kOven = 4, kLock = 14 };
+
+constexpr int kSlabs = 4, kOvens = 4, kLevels = 4;
+constexpr float kSlabY = 505, kFirstSlabX = 250, kSlabDx = 165;
+constexpr float kOvenY = 470, kFirstOvenX = 884, kOvenDx = 100;
+constexpr float kOvenScale = 0.88f;
+constexpr float kTrayY = 655, kFirstTrayX = 175, kTrayDx = 122;
+
+void BuildSlabs(PizzaSceneParts& parts) {
+  platform::Node& top = Child(parts.kitchen, "Work Top", At(490, kSlabY, -0.9f));
+  Picture(top, parts.Sprite("workTop"), kFurniture);
+  for (int id = 0; id < kSlabs; ++id) {
+    platform::Node& slab =
+        Child(parts.kitchen, "Plate" + std::to_string(id), At(kFirstSlabX + kSlabDx * static_cast<float>(id), kSlabY));
+    Picture(slab, parts.Sprite("slab"), kSlab);
+    Touchable(slab, {Px(150), Px(120)});
+    auto& details = slab.AddComponent<PlateDetails>();
+    details.ID = id;
+    details.isEmpty = true;
+    details.isUnlocked = true;  // the slabs in use are bounded by the row's capacity
+    PizzaHolder(parts, slab, kPizza);
+    platform::Node& lock = Child(slab, "Lock", {0, 0, -0.05f});
+    Picture(lock, parts.Sprite("slabLock"), kLock);
+    parts.manager.slabLock.emplace_back(&lock);
+    parts.manager.slab.emplace_back(&slab);
+  }
+}
+
+void BuildOvens(PizzaSceneParts& parts) {
+  for (int id = 0; id < kOvens; ++id) {
+    platform::Node& slot = Child(parts.kitchen, "Oven_Slot" + std::to_string(id),
+                                 At(kFirstOvenX + kOvenDx * static_cast<float>(id), kOvenY));
+    slot.SetLocalScale(glm::vec3(kOvenScale));
+    Picture(slot, parts.Sprite("oven"), kOven);
+    Touchable(slot, {Px(104), Px(120)});
+    auto& oven = slot.AddComponent<PizzaOven>();
+    oven.ID = id;
+    oven.SetEnabled(false);
+    platform::Node& item = PizzaHolder(parts, slot, kPizza);
+    item.SetLocalPosition({0, Px(6), -0.02f});
+    item.SetLocalScale(glm::vec3(0.62f));
+    Touchable(item, {Px(150), Px(130)});
+    item.GetComponent<platform::BoxCollider>()->SetEnabled(false);
+    platform::Node& door = Child(slot, "CloseDoor", {0, Px(6), -0.08f});
+    Picture(door, parts.Sprite("ovenDoor"), kPizza + 7);
+    door.SetActive(false);
+    oven.closeDoor = platform::Ref(&door);
+    oven.openDoor = platform::Ref(&Child(slot, "OpenDoor"));
+    platform::Node& lamp = Child(slot, "Light", {Px(36), Px(-52), -0.1f});
+    Picture(lamp, nullptr, kPizza + 8);
+    lamp.SetActive(false);
+    oven.light = platform::Ref(&lamp);
+    platform::Node& lock = Child(slot, "Locked", {0, 0, -0.12f});
+    Picture(lock, parts.Sprite("ovenLock"), kLock);
+    parts.manager.ovenLock.emplace_back(&lock);
+    parts.manager.pizzaOven.emplace_back(&oven);
+  }
+  parts.manager.redlightSprite = parts.Sprite("redLight");
+  parts.manager.greenlightSprite = parts.Sprite("greenLight");
+}
+
+struct TrayRow {
+  int ingredient;
+  const char* art;  // the tray's look per level
+  NodeList PizzaKitchenManager::*trays;
+  NodeList PizzaKitchenManager::*pieces;  // none for a base: a tap lays it
+};
+
+const TrayRow kTrays[] = {
+    {kRound, "roundTray_", &PizzaKitchenManager::roundPizzaBase, nullptr},
+    {kSquare, "squareTray_", &PizzaKitchenManager::suqarePizzaBase, nullptr},
+    {kTriangle, "triangleTray_", &PizzaKitchenManager::trianglePizzaBase, nullptr},
+    {kCheese, "cheeseTray_", &PizzaKitchenManager::pizzaCheese, &PizzaKitchenManager::cheesePiece},
+    {kOlive, "oliveTray_", &PizzaKitchenManager::pizzaOlive, &PizzaKitchenManager::olivePiece},
+    {kPepperoni, "pepperoniTray_", &PizzaKitchenManager::pizzaPepperoni, &PizzaKitchenManager::pepperoniPiece},
+    {kJalapeno, "jalapenoTray_", &PizzaKitchenManager::pizzaJalapeno, &PizzaKitchenManager::jalapenoPiece},
+};
+
+// The tray names the touch rules look for, at a given level.
+std::string TrayName(int ingredient, int level) {
+  static constexpr const char* kNames[] = {"Ingredient_PizzaBaseRound_",
+                                           "Ingredient_PizzaBaseSqaure_",
+                                           "Ingredient_PizzaBaseTriangle_",
+                                           "PizzaCheese_",
+                                           "Olive_",
+                                           "Pepperoni_",
+                                           "Jalapeno_"};
+  return kNames[ingredient - kFirstId] + std::to_string(level);
+}
+
+void BuildTrays(PizzaSceneParts& parts) {
+  float x = kFirstTrayX;
+  for (const TrayRow& row : kTrays) {
+    platform::Node& group = Child(parts.kitchen, std::string(row.art) + "group", At(x, kTrayY));
+    x += kTrayDx;
+    for (int level = 0; level < kLevels; ++level) {
+      platform::Node& tray = Child(group, TrayName(row.ingredient, level), {0, 0, -0.05f});
+      Picture(tray, parts.Sprite(row.art + std::to_string(level)), kTray);
+      Touchable(tray, {Px(116), Px(96)});
+      tray.AddComponent<IngredientDetails>().ID = row.ingredient;
+      tray.SetActive(false);
+      (parts.manager.*row.trays).emplace_back(&tray);
+      if (!row.pieces) continue;
+      // The pinch a touch copies lies under its tray, drawn as it lies on a pizza.
+      platform::Node& piece = Child(group, TrayName(row.ingredient, level), {0, 0, 0.05f});
+      Picture(piece, parts.Sprite(PizzaPartPicture(kRound, row.ingredient, PizzaLook::raw, level)), kHiddenPiece);
+      piece.SetLocalScale(glm::vec3(0.7f));
+      piece.AddComponent<IngredientDetails>().ID = row.ingredient;
+      piece.SetActive(false);  // only its copies are seen
+      (parts.manager.*row.pieces).emplace_back(&piece);
+    }
+  }
+}
+
+void BuildBin(PizzaSceneParts& parts) {
+  platform::Node& bin = Child(parts.kitchen, "DustBin", At(1045, kTrayY));
+  Picture(bin, parts.Sprite("dustbin"), kTray);
+  Touchable(bin, {Px(100), Px(100)});
+  Child(bin, "close");
+  Child(bin, "open").SetActive(false);
+  parts.manager.dustbin = platform::Ref(&bin);
+}
+
+// A release over no station lands here, so the kitchen sends the item home.
+void CatchAll(PizzaSceneParts& parts) {
+  platform::Node& box = Child(parts.kitchen, "Backdrop Catch", At(640, 360, -0.1f));
+  Touchable(box, {60, 14});
+}
+
+}  // namespace
+}  // namespace pizza_scene
+
+std::shared_ptr<platform::SpriteSheet> PizzaArt() {
+  static std::shared_ptr<platform::SpriteSheet> sheet = [] {
+    std::shared_ptr<platform::SpriteSheet> loaded;
+    if (auto path = platform::Resources::Find("bundles/pizza.kvb")) {
+      std::string error;
+      loaded = platform::SpriteSheet::Load(path->string(), &error);
+      if (!loaded) platform::LogError("The pizza kitchen's art could not be read: {}", error);
+    }
+    return loaded;
+  }();
+  return sheet;
+}
+
+void BuildPizzaKitchen(platform::Scene& scene, platform::Node& kitchen) {
+  using namespace pizza_scene;
+  auto* manager = kitchen.GetComponent<PizzaKitchenManager>();
+  if (!manager) {
+    platform::LogError("The pizza kitchen was built on {} without its controller", kitchen.name);
+    return;
+  }
+  PizzaSceneParts parts{scene, kitchen, *manager, PizzaArt()};
+  auto art = parts.art;
+  manager->pictures = [art](std::string_view name) { return art ? art->Find(name) : nullptr; };
+  BuildSlabs(parts);
+  BuildOvens(parts);
+  BuildTrays(parts);
+  BuildBin(parts);
+  BuildPizzaCounter(parts);
+  CatchAll(parts);
+}
+
+}  // namespace kalvette

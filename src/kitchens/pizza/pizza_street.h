@@ -1,0 +1,27 @@
+#pragma once
+// The pizza street (city 1) as the shared code sees it.
+
+#include "kitchen/street.h"
+
+namespace kalvette {
+
+class PizzaStreet : public Street {
+ public:
+  int City() const override { return 1; }
+  Kitchen& AddKitchen(platform::Node& node) const override;
+  void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
+  int FirstProduct() const override;
+  int ProductCount() const override;
+  ProductKind KindOf(int productId) const override;
+  const UnlockTable& Unlocks() const override;
+  const ServeProfile& Serves() const override;
+  std::shared_ptr<const PlateRules> Plates() const override;
+  const StreetCards* Cards() const override;
+  std::string BackdropArt() const override { return "bundles/pizza.kvb"; }
+};
+
+// How the pizza street serves: pizzas from the slabs and ovens, peach iced
+// tea, chicken wings and chocolate truffles.
+const ServeProfile& PizzaServeProfile();
+
+}  // namespace kalvette

@@ -1,0 +1,49 @@
+// The pizza street's kitchen upgrade screen: the slabs and the ovens, and the
+// three bases and four toppings. The tea dispensers, the wing fryer and the
+// truffle stand have no station in this kitchen yet, so their cards are not shown.
+
+#include "kitchens/pizza/pizza_kitchen_manager.h"
+#include "kitchens/pizza/pizza_street.h"
+#include "state/stored_unlocks.h"
+#include "upgrades/street_cards.h"
+
+namespace kalvette {
+
+namespace {
+
+using Kind = Global::KitchenUpgradeKind;
+using K = PizzaKitchenManager;
+
+std::function<bool()> When(const Stored<ScrambledA>& flag) {
+  return [&flag] { return flag.Get() != 0; };
+}
+
+StreetCards MakeCards() {
+  StreetCards s;
+  s.cards = {
+      // The slab row stops at level 2, when all four slabs are in use.
+      {Kind::kAppliance, K::slabsRow, "upgPizzaSlabs", "slabCard_", 2},
+      {Kind::kAppliance, K::ovensRow, "upgPizzaOvens", "ovenCard_"},
+      {Kind::kIngredient, K::roundRow, "upgRoundBase", "roundBase_"},
+      {Kind::kIngredient, K::squareRow, "upgSquareBase", "squareBase_", 3, 4, When(Global::PizzaBaseSquareUnlocked)},
+      {Kind::kIngredient, K::triangleRow, "upgTriangleBase", "triangleBase_", 3, 4,
+       When(Global::PizzaBaseTriangleUnlocked)},
+      {Kind::kIngredient, K::cheeseRow, "upgPizzaCheese", "roundCheese_"},
+      {Kind::kIngredient, K::oliveRow, "upgPizzaOlives", "roundOlive_", 3, 4, When(Global::PizzaOliveUnlocked)},
+      {Kind::kIngredient, K::pepperoniRow, "upgPepperoni", "roundPepperoni_", 3, 4,
+       When(Global::PizzaPepperoniUnlocked)},
+      {Kind::kIngredient, K::jalapenoRow, "upgJalapeno", "roundJalapeno_", 3, 4, When(Global::PizzaJalapenoUnlocked)},
+  };
+  // TODO(kitchens/pizza): the tea dispensers, the wing fryer and the truffle (the street's dessert) join the
+  // screen with their stations.
+  return s;
+}
+
+}  // namespace
+
+const StreetCards* PizzaStreet::Cards() const {
+  static const StreetCards cards = MakeCards();
+  return &cards;
+}
+
+}  // namespace kalvette

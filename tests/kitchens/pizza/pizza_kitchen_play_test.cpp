@@ -1,0 +1,233 @@
+// A pizza level played in the street's own scene by touches alone: a base
+// tapped onto a slab, toppings dragged on, the pizza baked in an oven and
+// handed to a customer; what an oven or a slab refuses goes back where it came from.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "appliances/pizza_oven.h"
+#include "customers/customer_handler.h"
+#include "customers/customer_spawn_handler.h"
+#include "customers/move_customer.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/pizza/pizza_kitchen_manager.h"
+#include "kitchens/pizza/pizza_plate_rules.h"
+#include "level/coin_value.h"
+#include "level/game_manager.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/sprite_renderer.h"
+#include "playtest/driver.h"
+#include "shell/menu_fixture.h"
+#include "startup/config_response.h"
+#include "startup/level_data.h"
+#include "state/stored_counters.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::testing {
+namespace {
+
+using namespace pizza_ids;
+
+class PizzaPlayTest : public ::testing::Test {
+ protected:
+  static constexpr double kBake = 9;  // the oven row's time with nothing bought
+
+  void SetUp() override {
+    ResetRun();
+    playtest::DriverOptions options;
+    options.firstScene = "Boot";
+    options.now = "2027-01-07T12:00:00";
+    options.offline = true;
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+  }
+  void TearDown() override {
+    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
+    driver.Stop();
+    ResetRun();
+  }
+
+  // A level of the street with one customer who comes at once and orders `order`.
+  void PlayLevel(const std::string& order, int level = 3) {
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+    Global::cityID = 1;
+    Global::levelNumber = level;
+    Global::isGamePlayState = true;
+    platform::SceneManager::Load("City2");
+    driver.Frames(2);
+    driver.Wait(1.2);
+    // A second customer much later keeps the level going while the first one's coins wait.
+    LevelData::level = {{"0", "1", "90", "0", order}, {"1", "1", "90", "80", order}};
+    LevelData::maxCustomer = 2;
+    driver.Wait(3.3);
+    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
+        << "the level did not start";
+  }
+
+  platform::Node* Customer() {
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      for (const auto& c : CustomerHandler::instance()->Customers) {
+        auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
+        if (c->ActiveSelf() && move && !move->isComing && !move->isGoing) return c.Get();
+      }
+      driver.Frames(1);
+    }
+    return nullptr;
+  }
+
+  void Tap(const std::string& node) {
+    std::string error;
+    ASSERT_TRUE(driver.Tap(node, &error)) << error;
+    driver.Wait(0.3);
+  }
+  // A held item rides above the finger, so the finger stops that far below the target.
+  void Drag(const std::string& from, const std::string& to) {
+    std::string error;
+    auto start = driver.Centre(from, &error);
+    auto target = driver.Centre(to, &error);
+    ASSERT_TRUE(start && target) << error;
+    const glm::vec2 end = *target + glm::vec2{0, Kitchen().offsetY};
+    driver.TouchAt(*start, true);
+    for (int i = 1; i <= 12; ++i) {
+      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+      driver.Frames(1);
+    }
+    driver.TouchAt(end, false);
+    driver.Wait(1);  // long enough for a refused item to glide home
+  }
+
+  PizzaKitchenManager& Kitchen() { return *PizzaKitchenManager::instance(); }
+  ProductManager& Slab(int i) {
+    return *Kitchen().slab[static_cast<std::size_t>(i)]->Child(0)->GetComponent<ProductManager>();
+  }
+  PizzaOven& Oven(int i) { return *Kitchen().pizzaOven[static_cast<std::size_t>(i)]; }
+  bool SlabFree(int i) { return Kitchen().slab[static_cast<std::size_t>(i)]->GetComponent<PlateDetails>()->isEmpty; }
+  std::string PictureOf(platform::Node& node) {
+    auto* r = node.GetComponent<platform::SpriteRenderer>();
+    return r && r->sprite ? r->sprite->name : "";
+  }
+
+  // A round cheese pizza on slab 0, in oven 0 and baked.
+  void BakeRoundCheese() {
+    Tap(Kitchen().Tray(kRound));
+    Drag(Kitchen().Tray(kCheese), "Plate0");
+    Drag("Plate0", "Oven_Slot0");
+    driver.Wait(kBake);
+  }
+
+  playtest::Driver driver;
+};
+
+TEST_F(PizzaPlayTest, APizzaMadeByTouchesIsBakedServedAndPaid) {
+  PlayLevel("12");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+
+  Tap(Kitchen().Tray(kRound));
+  EXPECT_EQ(Slab(0).ingredientIDs, (std::vector<int>{kRound}));
+  Drag(Kitchen().Tray(kCheese), "Plate0");
+  EXPECT_EQ(Slab(0).spriteName, "7,10,");
+  EXPECT_EQ(Slab(0).productID, 12);
+  platform::Node& cheese = *Kitchen().slab[0]->Child(0)->Find("Round/Cheese");
+  EXPECT_TRUE(cheese.ActiveSelf());
+  EXPECT_EQ(PictureOf(cheese), "roundCheese_0") << "raw cheese at the first grade";
+
+  Drag("Plate0", "Oven_Slot0");
+  EXPECT_TRUE(SlabFree(0)) << "the pizza left its slab";
+  EXPECT_EQ(Slab(0).productID, -1);
+  ASSERT_TRUE(Oven(0).isBaking());
+  EXPECT_EQ(Oven(0).spriteKeyForBackedPizza, "7,10,");
+  driver.Wait(kBake);
+  ASSERT_TRUE(Oven(0).IsBaked());
+  EXPECT_EQ(PictureOf(*Oven(0).Item().Find("Round/Cheese")), "roundCheese_4") << "baked cheese";
+
+  const int price = Oven(0).Dish()->productPrice;
+  EXPECT_GT(price, 0);
+  Drag("Oven_Slot0/Item", customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_EQ(CustomerHandler::instance()->customerDetails[0]->billAmount, price);
+  EXPECT_TRUE(Oven(0).isEmpty()) << "the oven is free for the next pizza";
+  EXPECT_FALSE(Oven(0).Item().Find("Round")->ActiveSelf()) << "nothing shows in it";
+
+  CustomerSpawnHandler& places = *CustomerSpawnHandler::instance();
+  platform::Node* pile = nullptr;
+  for (int frame = 0; frame < 5 * 60 && !pile; ++frame) {
+    for (const auto& p : places.coinObj)
+      if (p->ActiveSelf()) pile = p.Get();
+    driver.Frames(1);
+  }
+  ASSERT_TRUE(pile) << "no coins were left on the counter";
+  const int owed = pile->GetComponent<CoinValue>()->amount;
+  const int before = GameManager::coinsCollected;
+  Tap(pile->Path());
+  EXPECT_EQ(GameManager::coinsCollected, before + owed);
+}
+
+TEST_F(PizzaPlayTest, WhatAnOvenOrASlabRefusesGoesBack) {
+  PlayLevel("12");
+  // A base with no cheese is no pizza yet: the oven does not take it.
+  Tap(Kitchen().Tray(kRound));
+  Drag("Plate0", "Oven_Slot0");
+  EXPECT_TRUE(Oven(0).isEmpty());
+  EXPECT_EQ(Slab(0).spriteName, "7,");
+  EXPECT_TRUE(Kitchen().slab[0]->Child(0)->ActiveSelf()) << "it is back on its slab";
+  EXPECT_FALSE(Kitchen().Holding());
+
+  // A topping dropped on an empty slab is lost on nobody: nothing lands.
+  Drag(Kitchen().Tray(kCheese), "Plate1");
+  EXPECT_TRUE(Slab(1).ingredientIDs.empty());
+  // A locked oven takes nothing (the first level of the oven row opens one oven).
+  Drag(Kitchen().Tray(kCheese), "Plate0");
+  Drag("Plate0", "Oven_Slot1");
+  EXPECT_TRUE(Oven(1).isEmpty());
+  EXPECT_FALSE(SlabFree(0));
+
+  // Baked, it waits on a free slab in use; a slab past the row's capacity refuses it.
+  Drag("Plate0", "Oven_Slot0");
+  driver.Wait(kBake);
+  ASSERT_TRUE(Oven(0).IsBaked());
+  Drag("Oven_Slot0/Item", "Plate3");
+  EXPECT_TRUE(Oven(0).IsBaked()) << "still in its oven";
+  EXPECT_FALSE(Oven(0).isInHand) << "and burning again once put back";
+  Drag("Oven_Slot0/Item", "Plate1");
+  EXPECT_TRUE(Oven(0).isEmpty());
+  EXPECT_TRUE(Slab(1).isItemPrepared);
+  EXPECT_EQ(Slab(1).productID, 12);
+  EXPECT_EQ(PictureOf(*Kitchen().slab[1]->Child(0)->Find("Round/Cheese")), "roundCheese_4");
+  EXPECT_TRUE(Global::isdifferentPizzaOnTableTop == false) << "slab 0 holds no baked pizza";
+}
+
+TEST_F(PizzaPlayTest, ABurntPizzaIsNoOrderAndTheBinTakesIt) {
+  PlayLevel("12");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  BakeRoundCheese();
+  driver.Wait(Global::dishBurnTime + 1);
+  ASSERT_TRUE(Oven(0).IsBurnt());
+  Drag("Oven_Slot0/Item", customer->name);
+  EXPECT_FALSE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_TRUE(Oven(0).IsBurnt()) << "back in its oven";
+
+  Drag("Oven_Slot0/Item", "DustBin");
+  EXPECT_TRUE(Oven(0).isEmpty());
+  EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 1);
+}
+
+TEST_F(PizzaPlayTest, OpenOvensAndShelvesFollowTheLevels) {
+  // The chef challenge reads every row at the top level: four ovens open, four slabs in use.
+  Global::isSuperChefGameMode = true;
+  PlayLevel("12");
+  int open = 0;
+  for (int i = 0; i < 4; ++i) open += Oven(i).isUnlocked ? 1 : 0;
+  EXPECT_EQ(open, 4);
+  EXPECT_FALSE(Kitchen().slabLock[3]->ActiveSelf());
+  EXPECT_EQ(Oven(0).BakeSeconds(), Global::superChefModeCookingTime);
+  Global::isSuperChefGameMode = false;
+}
+
+}  // namespace
+}  // namespace kalvette::testing

@@ -1,0 +1,39 @@
+// The pizza street, as the bot makes it: a base tapped onto a slab, cheese
+// and the toppings dragged on, the pizza dragged into a free oven and served
+// from it once baked; a burnt one goes in the bin.
+
+#include "appliances/pizza_oven.h"
+#include "kitchens/pizza/pizza_plate_rules.h"
+#include "platform/node.h"
+#include "playtest/bot_recipes.h"
+
+namespace playtest {
+
+const BotRecipes& PizzaRecipes() {
+  static const BotRecipes recipes = [] {
+    BotRecipes r;
+    r.ingredients = {
+        {7, {.pick = "Ingredient_PizzaBaseRound_#", .tap = true}},
+        {8, {.pick = "Ingredient_PizzaBaseSqaure_#", .tap = true}},
+        {9, {.pick = "Ingredient_PizzaBaseTriangle_#", .tap = true}},
+        {10, {.pick = "PizzaCheese_#"}},
+        {11, {.pick = "Olive_#"}},
+        {12, {.pick = "Pepperoni_#"}},
+        {13, {.pick = "Jalapeno_#"}},
+    };
+    const auto& all = kalvette::PizzaPlateRules::ProductIngredients();
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      if (all[k].front() < 0) continue;
+      r.dishes.push_back({kalvette::pizza_ids::kFirstProduct + static_cast<int>(k), all[k], "Oven_Slot#"});
+    }
+    r.spoiltItem = [](const platform::Node& node) {
+      platform::Node* home = node.Parent();
+      auto* oven = home ? home->GetComponent<kalvette::PizzaOven>() : nullptr;
+      return oven && oven->IsBurnt();
+    };
+    return r;
+  }();
+  return recipes;
+}
+
+}  // namespace playtest
