@@ -18,6 +18,7 @@ class BakeryStreet : public Street {
   const UnlockTable& Unlocks() const override;
   const ServeProfile& Serves() const override;
   std::shared_ptr<const PlateRules> Plates() const override;
+  const StreetCards* Cards() const override;
   std::string BackdropArt() const override { return "bundles/bakery.kvb"; }
 };
 

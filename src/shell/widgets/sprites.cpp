@@ -12,8 +12,8 @@ namespace kalvette::kit {
 namespace {
 
 // Bundles that hold interface pictures, searched in this order.
-constexpr std::array<std::string_view, 8> kBundles = {"ui",     "title",    "map",   "startup",
-                                                      "engine", "exterior", "pasta", "pizza"};
+constexpr std::array<std::string_view, 9> kBundles = {"ui",     "title",    "map",   "startup", "engine",
+                                                      "exterior", "pasta", "pizza", "bakery"};
 
 class SpriteStore {
  public:
