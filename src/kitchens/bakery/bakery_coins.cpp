@@ -1,12 +1,9 @@
 // Collecting the coin pile a customer left on the counter, and the street's
 // right-to-left runs: the piles of the last place to the first, in order.
 
-#include "customers/customer_spawn_handler.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "level/coin_value.h"
-#include "level/generate_collectable_coins.h"
 #include "missions/mission_system_manager.h"
-#include "platform/sprite.h"
 #include "state/level_counters.h"
 
 namespace kalvette {
@@ -14,16 +11,7 @@ namespace kalvette {
 void BakeryKitchenManager::CollectCoins(platform::Node& pile) {
   auto* value = pile.GetComponent<CoinValue>();
   const int place = value ? value->placeID : -1;
-  if (GenerateCollectableCoins* icons = GenerateCollectableCoins::instance()) {
-    icons->isMenuHUD = false;
-    if (platform::Node* target = targetPosForCollectable.Get()) {
-      icons->GenerateCoinsInGame(10, pile.Position() * platform::kReferencePixelsPerUnit,
-                                 target->Position() * platform::kReferencePixelsPerUnit);
-    }
-  }
-  Play(SoundState::SFX_COIN_PICK);
-  CustomerSpawnHandler* places = CustomerSpawnHandler::instance();
-  if (!places || !places->CollectPile(pile)) return;
+  if (!CollectCoinPile(pile)) return;
   CountRun(place);
   // TODO(kitchens/bakery): lessons — the first-earning step moves on here.
 }

@@ -5,7 +5,6 @@
 #include "kitchens/bakery/bakery_scene.h"
 
 #include "kitchen/ingredient_details.h"
-#include "kitchen/product_mover.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "kitchens/bakery/bakery_scene_build.h"
@@ -15,30 +14,8 @@
 namespace kalvette {
 namespace bakery_scene {
 
-glm::vec3 At(float x, float y, float z) {
-  return {(x - 640) / platform::kReferencePixelsPerUnit, (360 - y) / platform::kReferencePixelsPerUnit, z};
-}
-
-float Px(float pixels) { return pixels / platform::kReferencePixelsPerUnit; }
-
-platform::Node& Child(platform::Node& parent, const std::string& name, glm::vec3 local) {
-  platform::Node& node = parent.GetScene()->CreateNode(name, &parent);
-  node.SetLocalPosition(local);
-  return node;
-}
-
-platform::SpriteRenderer& Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order) {
-  auto& picture = node.AddComponent<platform::SpriteRenderer>();
-  picture.sprite = std::move(sprite);
-  picture.sortingOrder = order;
-  return picture;
-}
-
 platform::BoxCollider& Touchable(platform::Node& node, glm::vec2 pixels) {
-  auto& box = node.AddComponent<platform::BoxCollider>();
-  box.size = pixels / platform::kReferencePixelsPerUnit;
-  if (!node.GetComponent<ProductMover>()) node.AddComponent<ProductMover>();
-  return box;
+  return scene_parts::Touchable(node, pixels / platform::kReferencePixelsPerUnit);
 }
 
 void CakeLayers(Parts& parts, platform::Node& cake, bool round) {
@@ -86,7 +63,7 @@ std::shared_ptr<platform::SpriteSheet> BakeryArt() {
 // rather than leaving it in the hand. It is wider than any screen.
 void CatchAll(Parts& parts) {
   platform::Node& box = Child(parts.kitchen, "Backdrop Catch", At(640, 360, kCatchAllZ));
-  Touchable(box, glm::vec2{60, 14} * platform::kReferencePixelsPerUnit);
+  scene_parts::Touchable(box, {60, 14});
 }
 
 }  // namespace

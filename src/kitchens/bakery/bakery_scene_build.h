@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "kitchen/scene_parts.h"
 #include "platform/collider.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -39,11 +40,10 @@ struct Parts {
   std::shared_ptr<platform::Sprite> Sprite(std::string_view name) const { return art ? art->Find(name) : nullptr; }
 };
 
-// A point of the reference layout (pixels, y down) in world units at depth z.
-glm::vec3 At(float x, float y, float z = kStationZ);
-float Px(float pixels);
-platform::Node& Child(platform::Node& parent, const std::string& name, glm::vec3 local = {0, 0, 0});
-platform::SpriteRenderer& Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order);
+using scene_parts::Child;
+using scene_parts::Picture;
+using scene_parts::Px;
+inline glm::vec3 At(float x, float y, float z = kStationZ) { return scene_parts::At(x, y, z); }
 // A box the player can touch, in reference pixels; its touches go to the kitchen.
 platform::BoxCollider& Touchable(platform::Node& node, glm::vec2 pixels);
 
