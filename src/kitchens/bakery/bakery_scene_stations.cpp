@@ -75,7 +75,10 @@ void Donuts(Parts& parts) {
   for (int place = 0; place < kDonutPlaces; ++place) {
     const glm::vec3 local{Px(kDonutXs[place % 4]), place < 4 ? Px(12) : -Px(8), -0.01f * static_cast<float>(place + 1)};
     platform::Node& piece = Child(stand, "Donut" + std::to_string(place), local);
-    donuts.specialItem2SpriteRenderer.emplace_back(&Picture(piece, nullptr, kCake + place / 4));
+    // The stand takes its pieces' look from the player's donut level when the level is built.
+    const int grade = std::min(parts.manager.EffectiveLevel(ProductRow(BakeryKitchenManager::donutRow)), 2);
+    auto& look = Picture(piece, parts.Sprite("donut_" + std::to_string(grade)), kCake + place / 4);
+    donuts.specialItem2SpriteRenderer.emplace_back(&look);
     piece.AddComponent<ProductDetails>();
     piece.SetLocalScale(glm::vec3(0.55f));
     piece.SetActive(false);
