@@ -55,6 +55,7 @@ void BuildPlates(Parts& parts);
 void BuildTrays(Parts& parts);
 void BuildOvens(Parts& parts);
 void BuildStations(Parts& parts);
+void BuildWaffleIron(Parts& parts);
 void BuildCounter(Parts& parts);
 
 }  // namespace bakery_scene

@@ -1,6 +1,6 @@
 // The bakery's appliances at the sides of the kitchen: the hot chocolate
-// machine with its cups on the left, the donut stand under it, and the dust
-// bin in the bottom-right corner.
+// machine with its cups on the left, the donut stand under it, the waffle
+// iron on the right and the dust bin in the bottom-right corner.
 
 #include <string>
 
@@ -107,7 +107,7 @@ void BuildStations(Parts& parts) {
   Cocoa(parts);
   Donuts(parts);
   Bin(parts);
-  // TODO(appliances): the waffle iron, once the batch appliance bakes more than the first street's bread.
+  BuildWaffleIron(parts);
 }
 
 }  // namespace kalvette::bakery_scene

@@ -196,6 +196,22 @@ TEST_F(BakeryPlayTest, ACakeThrownAwayFromTheOvenFreesIt) {
   EXPECT_TRUE(oven.Takes());
 }
 
+// A tap on the batter jug bakes a batch; a waffle from its plate is served
+// and its plate takes the next batch.
+TEST_F(BakeryPlayTest, AWaffleFromTheIronIsServed) {
+  PlayLevel(1, "131");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  Tap("Appetizer_Raw");
+  driver.Wait(12);
+  platform::Node* waffle = Kitchen().appetizerPlates[0]->Find("Appetizer0");
+  ASSERT_TRUE(waffle && waffle->ActiveSelf()) << "no waffle came out of the iron";
+  EXPECT_FALSE(Kitchen().appetizerPlates[2]->Find("Appetizer2")->ActiveSelf()) << "a plate past the iron's level filled";
+  Drag(waffle->Path(), customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the waffle was not served";
+  EXPECT_FALSE(waffle->ActiveSelf());
+}
+
 TEST_F(BakeryPlayTest, TheBinChargesWhatWasThrownAndFreesTheCakesPlate) {
   PlayLevel(1, "66");
   const int cream = street_rows::PriceAt(3, IngredientRow(K::butterCreamRow), 0);
