@@ -31,6 +31,7 @@ const BotRecipes& BakeryRecipes() {
     }
     r.ready = {
         {kalvette::kHotChocolate, {.pick = "Main Beverage"}},
+        {kalvette::kWaffle, {.pick = "Appetizer*", .avoid = "Raw", .start = "Appetizer_Raw", .makeSeconds = 11}},
         {kalvette::kDonut, {.pick = "Donut Parent"}},
     };
     r.spoiltItem = [](const platform::Node& node) {

@@ -1,7 +1,6 @@
 // The bakery's kitchen upgrade screen: the square and round cake plates, the
-// ovens and the hot chocolate machine; both sponges, the creams and the
-// fruit; the hot chocolate and the donut. The waffle iron has no station in
-// this kitchen yet, so its cards are not shown.
+// ovens, the hot chocolate machine and the waffle iron; both sponges, the
+// creams and the fruit; the hot chocolate, the waffle and the donut.
 
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_street.h"
@@ -20,6 +19,9 @@ using K = BakeryKitchenManager;
 std::function<bool()> When(const Stored<ScrambledA>& flag) {
   return [&flag] { return flag.Get() != 0; };
 }
+std::function<bool()> When(const Stored<Flag>& flag) {
+  return [&flag] { return flag.Get(); };
+}
 
 StreetCards MakeCards() {
   StreetCards s;
@@ -30,6 +32,7 @@ StreetCards MakeCards() {
        When(Global::BakeryRoundCakeBaseUnlocked)},
       {Kind::kAppliance, K::ovens, "upgCakeOvens", "ovenCard_"},
       {Kind::kAppliance, K::drinkMachines, "upgCocoaMachine", "cocoaCard_"},
+      {Kind::kAppliance, K::waffleIron, "upgWaffleIron", "waffleBatter_", 3, 4, When(Global::isBakeryWaffleUnlocked)},
       {Kind::kIngredient, K::squareBaseRow, "upgSquareSponge", "traySquare_"},
       {Kind::kIngredient, K::roundBaseRow, "upgRoundSponge", "trayRound_", 3, 4,
        When(Global::BakeryRoundCakeBaseUnlocked)},
@@ -41,6 +44,7 @@ StreetCards MakeCards() {
       {Kind::kIngredient, K::cherryRow, "upgCherries", "bowlCherry_", 3, 4, When(Global::BakeryCherryUnlocked)},
       {Kind::kIngredient, K::gemsRow, "upgSugarGems", "bowlGems_", 3, 4, When(Global::BakeryKiwiUnlocked)},
       {Kind::kProduct, K::hotChocolateRow, "upgHotChocolate", "cocoaCupFull_"},
+      {Kind::kProduct, K::waffleRow, "upgWaffle", "waffle_", 3, 4, When(Global::isBakeryWaffleUnlocked)},
       // The donut's row stops at level 2.
       {Kind::kProduct, K::donutRow, "upgDonut", "donut_", 2, 3, When(Global::DonutUnlocked), true},
   };
@@ -52,7 +56,6 @@ StreetCards MakeCards() {
                             .refilledOnceKey = "refilledOnceDonuts",
                             .reportName = "Loc4_Donut",
                             .spendTail = ".donut.during_gameplay"};
-  // TODO(kitchens/bakery): the waffle iron and the waffle join the screen with their station.
   return s;
 }
 
