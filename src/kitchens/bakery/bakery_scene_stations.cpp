@@ -80,7 +80,7 @@ void Donuts(Parts& parts) {
     auto& look = Picture(piece, parts.Sprite("donut_" + std::to_string(grade)), kCake + place / 4);
     donuts.specialItem2SpriteRenderer.emplace_back(&look);
     piece.AddComponent<ProductDetails>();
-    piece.SetLocalScale(glm::vec3(0.55f));
+    piece.SetLocalScale(glm::vec3(0.75f));
     piece.SetActive(false);
     platform::Node& mark = Child(marks, "Donut Mark" + std::to_string(place), local);
     Picture(mark, parts.Sprite("donutMark"), kFurniture + 2);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kIronX = 1150, kIronY = 468;
 constexpr float kJugDx = 96;
-constexpr float kPlateXs[4] = {-70, -10, 50, 105};
+constexpr float kPlateXs[4] = {-85, -27, 31, 89};
 constexpr float kPlateDy = 92;
 constexpr int kLevels = 4;
 
