@@ -128,6 +128,7 @@ void BakeryKitchenManager::ShowUnlocked(int levelNo) {
 
 void BakeryKitchenManager::PrepareStations() {
   coinIndex = 4;
+  // TODO(kitchens/bakery): missions — the timer of a waffle kept on its plate starts here.
   // Square plates 0 to n − 1; the round run ends at its row's capacity.
   const auto [squareBegin, squareEnd] = InUse({slab, ApplianceRow(squarePlates), 0});
   for (int i = squareBegin; i < squareEnd && i < kFirstRoundPlate; ++i) Show(slabLock, i, false);
