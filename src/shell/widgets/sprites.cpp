@@ -12,7 +12,7 @@ namespace kalvette::kit {
 namespace {
 
 // Bundles that hold interface pictures, searched in this order.
-constexpr std::array<std::string_view, 9> kBundles = {"ui",     "title",    "map",   "startup", "engine",
+constexpr std::array<std::string_view, 9> kBundles = {"ui",       "title", "map",   "startup", "engine",
                                                       "exterior", "pasta", "pizza", "bakery"};
 
 class SpriteStore {

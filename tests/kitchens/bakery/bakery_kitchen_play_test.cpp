@@ -206,7 +206,8 @@ TEST_F(BakeryPlayTest, AWaffleFromTheIronIsServed) {
   driver.Wait(12);
   platform::Node* waffle = Kitchen().appetizerPlates[0]->Find("Appetizer0");
   ASSERT_TRUE(waffle && waffle->ActiveSelf()) << "no waffle came out of the iron";
-  EXPECT_FALSE(Kitchen().appetizerPlates[2]->Find("Appetizer2")->ActiveSelf()) << "a plate past the iron's level filled";
+  EXPECT_FALSE(Kitchen().appetizerPlates[2]->Find("Appetizer2")->ActiveSelf())
+      << "a plate past the iron's level filled";
   Drag(waffle->Path(), customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the waffle was not served";
   EXPECT_FALSE(waffle->ActiveSelf());
