@@ -17,7 +17,7 @@ constexpr int kLevels = 4;
 
 struct TrayKind {
   int row;
-  NodeList BakeryKitchenManager::*list;
+  NodeList BakeryKitchenManager::* list;
   const char* name;     // the tray's name before its level
   const char* picture;  // the tray's picture before its level
   const char* portion;  // the held scoop or piece; none for a sponge tray
