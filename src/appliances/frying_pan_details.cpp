@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "appliances/appliance_steps.h"
 #include "appliances/pan_cooking.h"
 #include "level/game_manager.h"
 #include "platform/world.h"
@@ -21,17 +22,11 @@
 namespace kalvette {
 namespace {
 
-double Now() { return platform::Time::time(); }
-
-bool LevelScreenShowing() {
-  MenuSystem* menu = MenuSystem::instance();
-  return menu && menu->CurrentStateID() == StateID::InGameState;
-}
-
-bool TimersHeld() {
-  OnBoarding* guide = OnBoarding::Instance();
-  return guide && guide->disableTimer;
-}
+using appliance_steps::LevelScreenShowing;
+using appliance_steps::Now;
+using appliance_steps::ShowAndPlay;
+using appliance_steps::StopAndHide;
+using appliance_steps::TimersHeld;
 
 void PlaySound(SoundState id) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
@@ -43,19 +38,6 @@ void Show(const platform::Ref<platform::ParticleSystem>& effect, bool shown) {
 
 bool ShownAndPlaying(const platform::Ref<platform::ParticleSystem>& effect) {
   return effect && effect->node().ActiveSelf() && effect->IsPlaying();
-}
-
-// Hidden effects keep no particles, so a stopped one reads as not playing.
-void StopAndHide(const platform::Ref<platform::ParticleSystem>& effect) {
-  if (!effect) return;
-  effect->Stop(true, true);
-  effect->node().SetActive(false);
-}
-
-void ShowAndPlay(const platform::Ref<platform::ParticleSystem>& effect) {
-  if (!effect) return;
-  effect->node().SetActive(true);
-  effect->Play();
 }
 
 void Animate(const platform::Ref<platform::Animator>& animator, bool on) {

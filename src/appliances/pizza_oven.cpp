@@ -1,5 +1,6 @@
 #include "appliances/pizza_oven.h"
 
+#include "appliances/appliance_steps.h"
 #include "kitchen/product_manager.h"
 #include "level/game_manager.h"
 #include "platform/sprite_renderer.h"
@@ -17,18 +18,11 @@
 namespace kalvette {
 namespace {
 
-double Now() { return platform::Time::time(); }
-
-bool LevelScreenShowing() {
-  MenuSystem* menu = MenuSystem::instance();
-  return menu && menu->CurrentStateID() == StateID::InGameState;
-}
-
-// A lesson that holds the clocks holds the burn count too.
-bool TimersHeld() {
-  OnBoarding* guide = OnBoarding::Instance();
-  return guide && guide->disableTimer;
-}
+using appliance_steps::LevelScreenShowing;
+using appliance_steps::Now;
+using appliance_steps::ShowAndPlay;
+using appliance_steps::StopAndHide;
+using appliance_steps::TimersHeld;
 
 void PlaySound(SoundState id) {
   if (!LevelScreenShowing()) return;
@@ -37,18 +31,6 @@ void PlaySound(SoundState id) {
 
 void Show(const platform::Ref<platform::Node>& node, bool shown) {
   if (node) node->SetActive(shown);
-}
-
-void StopAndHide(const platform::Ref<platform::ParticleSystem>& effect) {
-  if (!effect) return;
-  effect->Stop(true, true);
-  effect->node().SetActive(false);
-}
-
-void ShowAndPlay(const platform::Ref<platform::ParticleSystem>& effect) {
-  if (!effect) return;
-  effect->node().SetActive(true);
-  effect->Play();
 }
 
 void SetCollider(platform::Node& node, bool on) {

@@ -207,6 +207,8 @@ class Kitchen : public platform::Component, public HeldItem {
   platform::Node& HoldCopy(platform::Node& source, const std::string& name, bool toFinger, bool hideSource);
   // A copy of a plate's dish.
   void SelectItemFromSlab(platform::Node& dish);
+  // A tap on a customer while a picked item's copy is gone offers the item to them.
+  TapRule CustomerTap();
   // The drop targets every kitchen has: customers, the dust bin.
   DropTarget CustomerTarget();
   DropTarget DustBinTarget();

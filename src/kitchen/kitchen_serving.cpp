@@ -37,6 +37,19 @@ void Kitchen::PutSelectedToTarget1(platform::Node& plate) {
     resetSelected1();
 }
 
+TapRule Kitchen::CustomerTap() {
+  return {.name = Containing("Customer"),
+          .during = AnyLesson(),
+          .when = [this] { return isItemSelected; },
+          .action =
+              [this](platform::Node& customer) {
+                if (canMatchWithCustomers && itemSelected) CheckProduct(customer, *itemSelected);
+                canMatchWithCustomers = false;
+                if (!matched) EnableItem();
+                matched = false;
+              }};
+}
+
 void Kitchen::CheckProduct(platform::Node& customer, platform::Node& item) {
   Serving& serving = Serving::Of(node());
   serving.profile = &street().Serves();

@@ -60,6 +60,8 @@ void SoundManager::PlayBGSound(SoundState id) {
   if (row == std::end(kBackgroundLoops)) return;
   AudioSource* source = (this->*(row->source)).Get();
   Clip clip = ClipAt(row->slot);
+  // A street with a tune of its own plays it in its kitchen.
+  if (id == SoundState::BG_MUSIC_GAMEPLAY && kitchenTune) clip = kitchenTune;
   if (!source || !clip || (row->isEffect && !Global::isSfxOn.Get())) return;
   // The kitchen music rises from silence after the curtain has changed scene.
   bool fadeIn = row->volume == kKitchenVolume && MenuSystem::isBackDisabled;

@@ -1,6 +1,7 @@
 // The pizza street, as the bot makes it: a base tapped onto a slab, cheese
 // and the toppings dragged on, the pizza dragged into a free oven and served
-// from it once baked; a burnt one goes in the bin.
+// from it once baked; a burnt one goes in the bin. A full glass of tea goes
+// straight to the customer.
 
 #include "appliances/pizza_oven.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
@@ -26,6 +27,7 @@ const BotRecipes& PizzaRecipes() {
       if (all[k].front() < 0) continue;
       r.dishes.push_back({kalvette::pizza_ids::kFirstProduct + static_cast<int>(k), all[k], "Oven_Slot#"});
     }
+    r.ready = {{23, {.pick = "Main Beverage"}}};
     r.spoiltItem = [](const platform::Node& node) {
       platform::Node* home = node.Parent();
       auto* oven = home ? home->GetComponent<kalvette::PizzaOven>() : nullptr;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "kitchens/pizza/pizza_kitchen_manager.h"
-#include "platform/input.h"
 #include "playtest/level_open.h"
 
 namespace playtest {
@@ -20,31 +19,15 @@ bool Tapped(Driver& d, const std::string& node, std::string* error) {
   return true;
 }
 
-// A held item rides above the finger: the finger lets go that far below the target.
-bool Dragged(Driver& d, const std::string& from, const std::string& to, std::string* error) {
-  auto start = d.Centre(from, error);
-  auto target = d.Centre(to, error);
-  if (!start || !target) return false;
-  const glm::vec2 end = *target + glm::vec2{0, PizzaKitchenManager::instance()->offsetY};
-  d.TouchAt(*start, true);
-  for (int i = 1; i <= 12; ++i) {
-    platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
-    d.Frames(1);
-  }
-  d.TouchAt(end, false);
-  d.Wait(0.6);
-  return true;
-}
-
 // A pizza on the next free slab, with its toppings, dragged into an oven when one is named.
 bool MakePizza(Driver& d, int base, std::vector<int> toppings, const std::string& slab, const std::string& oven,
                std::string* error) {
   PizzaKitchenManager& k = *PizzaKitchenManager::instance();
   if (!Tapped(d, k.Tray(base), error)) return false;
   for (int t : toppings) {
-    if (!Dragged(d, k.Tray(t), slab, error)) return false;
+    if (!DragOnto(d, k.Tray(t), slab, error)) return false;
   }
-  return oven.empty() || Dragged(d, slab, oven, error);
+  return oven.empty() || DragOnto(d, slab, oven, error);
 }
 
 ShotPlan InPizzaLevel(std::string name, int level, Upgrades upgrades, std::function<bool(Driver&, std::string*)> act) {
@@ -77,7 +60,7 @@ std::vector<ShotPlan> PizzaShots() {
                      if (!MakePizza(d, 9, {10, 12, 13}, "Plate0", "Oven_Slot2", error)) return false;
                      if (!MakePizza(d, 8, {10, 11}, "Plate0", "", error)) return false;
                      if (!MakePizza(d, 7, {10}, "Plate1", "", error)) return false;
-                     return Dragged(d, "Oven_Slot0/Item", "Plate2", error);
+                     return DragOnto(d, "Oven_Slot0/Item", "Plate2", error);
                    }),
   };
 }

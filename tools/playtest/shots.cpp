@@ -7,6 +7,7 @@
 
 #include "channel/hint_net_error.h"
 #include "channel/splash_screen_manager.h"
+#include "kitchen/kitchen.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_stations.h"
 #include "level/boost_ui_handler.h"
@@ -318,6 +319,8 @@ bool PlatePasta(Driver& d, bool red, std::string* error) {
   return true;
 }
 
+}  // namespace
+
 // A held item rides above the finger: the finger lets go that far below the target.
 bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::string* error) {
   auto start = d.Centre(from, error);
@@ -333,6 +336,8 @@ bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::st
   d.Wait(0.6);
   return true;
 }
+
+namespace {
 
 // Customers for a busy counter, all due at the start: id, item count, patience, arrival second, order.
 const std::vector<kalvette::LevelData::CustomerRow> kBusyCounter = {{"0", "2", "90", "0", "0|4"},

@@ -25,6 +25,10 @@ const std::vector<ShotPlan>& AllShots();
 bool TakeShots(const DriverOptions& options, const std::filesystem::path& folder, std::ostream& out,
                const std::string& only = {});
 
+// Drags an item from one node onto another in the kitchen, letting go as far
+// below the target as a held item rides above the finger; false when either is not in sight.
+bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::string* error);
+
 // What is wrong on the current screen (clipped text, missing glyphs or sprites).
 std::vector<std::string> ScreenProblems();
 

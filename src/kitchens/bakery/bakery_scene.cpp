@@ -5,6 +5,7 @@
 #include "kitchens/bakery/bakery_scene.h"
 
 #include "kitchen/ingredient_details.h"
+#include "kitchen/product_mover.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "kitchens/bakery/bakery_scene_build.h"
@@ -14,8 +15,16 @@
 namespace kalvette {
 namespace bakery_scene {
 
+platform::SpriteRenderer& Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order) {
+  LayoutPicture(node, std::move(sprite), order);
+  return *node.GetComponent<platform::SpriteRenderer>();
+}
+
 platform::BoxCollider& Touchable(platform::Node& node, glm::vec2 pixels) {
-  return scene_parts::Touchable(node, pixels / platform::kReferencePixelsPerUnit);
+  auto& box = node.AddComponent<platform::BoxCollider>();
+  box.size = pixels / platform::kReferencePixelsPerUnit;
+  if (!node.GetComponent<ProductMover>()) node.AddComponent<ProductMover>();
+  return box;
 }
 
 void CakeLayers(Parts& parts, platform::Node& cake, bool round) {
@@ -63,7 +72,7 @@ std::shared_ptr<platform::SpriteSheet> BakeryArt() {
 // rather than leaving it in the hand. It is wider than any screen.
 void CatchAll(Parts& parts) {
   platform::Node& box = Child(parts.kitchen, "Backdrop Catch", At(640, 360, kCatchAllZ));
-  scene_parts::Touchable(box, {60, 14});
+  Touchable(box, glm::vec2{60, 14} * platform::kReferencePixelsPerUnit);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "kitchen/scene_parts.h"
+#include "kitchen/kitchen_counter.h"
 #include "platform/collider.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -40,10 +40,12 @@ struct Parts {
   std::shared_ptr<platform::Sprite> Sprite(std::string_view name) const { return art ? art->Find(name) : nullptr; }
 };
 
-using scene_parts::Child;
-using scene_parts::Picture;
-using scene_parts::Px;
-inline glm::vec3 At(float x, float y, float z = kStationZ) { return scene_parts::At(x, y, z); }
+inline glm::vec3 At(float x, float y, float z = kStationZ) { return LayoutPoint(x, y, z); }
+inline float Px(float pixels) { return pixels / platform::kReferencePixelsPerUnit; }
+inline platform::Node& Child(platform::Node& parent, const std::string& name, glm::vec3 local = {0, 0, 0}) {
+  return LayoutChild(parent, name, local);
+}
+platform::SpriteRenderer& Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order);
 // A box the player can touch, in reference pixels; its touches go to the kitchen.
 platform::BoxCollider& Touchable(platform::Node& node, glm::vec2 pixels);
 

@@ -5,16 +5,14 @@
 #include <string>
 
 #include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen_counter.h"
 #include "kitchen/product_details.h"
-#include "kitchen/street_counter.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "kitchens/bakery/bakery_scene_build.h"
 
 namespace kalvette::bakery_scene {
 namespace {
-
-constexpr CounterLayout kCounter{.placeXs = {300, 548, 796, 1044}};
 
 // One template per product, in id order; order icons are copies. A cake
 // shows its sponge and layers; the rest one picture each.
@@ -51,9 +49,13 @@ std::vector<platform::Ref<platform::Node>> Products(Parts& parts) {
 }  // namespace
 
 void BuildCounter(Parts& parts) {
+  CounterPlan plan;
+  plan.placeXs = {300, 548, 796, 1044};
+  plan.coinPile = parts.Sprite("coinPile");
   auto art = parts.art;
-  BuildStreetCounter(parts.scene, parts.manager, kCounter, parts.Sprite("coinPile"), Products(parts),
-                     [art](std::string_view name) { return art ? art->Find(name) : nullptr; });
+  BuildKitchenCounter(
+      parts.kitchen, parts.manager, plan, [&parts] { return Products(parts); },
+      [art](std::string_view name) { return art ? art->Find(name) : nullptr; });
 }
 
 }  // namespace kalvette::bakery_scene

@@ -130,16 +130,7 @@ TapRules KitchenManager::Taps() {
              if (platform::Node* parent = bread.Parent()) SetPicture(*parent, false);
              Play(SoundState::SFX_PICK3);
            }},
-      {.name = Containing("Customer"),
-       .during = AnyLesson(),
-       .when = [this] { return isItemSelected; },
-       .action =
-           [this](platform::Node& customer) {
-             if (canMatchWithCustomers && itemSelected) CheckProduct(customer, *itemSelected);
-             canMatchWithCustomers = false;
-             if (!matched) EnableItem();
-             matched = false;
-           }},
+      CustomerTap(),
       {.name = Named("Appetizer_Raw"),
        .during = During({makeGarlicBreadMsg}),
        .action = [this](platform::Node&) { StartGarlicOven(); }},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "appliances/drink_dispenser.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
@@ -83,7 +84,7 @@ void PizzaKitchenManager::Awake() {
   platesOrignalScale = 1.0f;
 }
 
-std::string PizzaKitchenManager::Tray(int id) const {
+std::string PizzaTrayName(int id, int level) {
   // The square base's tray has always been spelled this way; saved lessons and tests find it by it.
   static constexpr std::array<const char*, 7> kTrays = {"Ingredient_PizzaBaseRound_",
                                                         "Ingredient_PizzaBaseSqaure_",
@@ -94,7 +95,11 @@ std::string PizzaKitchenManager::Tray(int id) const {
                                                         "Jalapeno_"};
   const int row = RowOf(id);
   if (row < 0 || row >= static_cast<int>(kTrays.size())) return {};
-  return kTrays[static_cast<std::size_t>(row)] + std::to_string(EffectiveLevel(IngredientRow(row)));
+  return kTrays[static_cast<std::size_t>(row)] + std::to_string(level);
+}
+
+std::string PizzaKitchenManager::Tray(int id) const {
+  return PizzaTrayName(id, EffectiveLevel(IngredientRow(RowOf(id))));
 }
 
 void PizzaKitchenManager::DressPizza(platform::Node& item, PizzaLook lookNow) const {
@@ -141,17 +146,16 @@ TapRules PizzaKitchenManager::Taps() {
       {.name = Named(Tray(kPepperoni)), .during = NoLesson(), .action = topping(pepperoniPiece, pepperoniRow)},
       {.name = Named(Tray(kJalapeno)), .during = NoLesson(), .action = topping(jalapenoPiece, jalapenoRow)},
       {.name = Containing("DustBin"), .during = AnyLesson(), .action = [this](platform::Node&) { HandleDustBin(); }},
-      {.name = Containing("Customer"),
-       .during = AnyLesson(),
-       .when = [this] { return isItemSelected; },
+      {.name = Named("Main Beverage"),
+       .during = NoLesson(),
+       .when = [this] { return !Holding(); },
        .action =
-           [this](platform::Node& customer) {
-             if (canMatchWithCustomers && itemSelected) CheckProduct(customer, *itemSelected);
-             canMatchWithCustomers = false;
-             if (!matched) EnableItem();
-             matched = false;
+           [this](platform::Node& glass) {
+             HoldCopy(glass, "Main Beverage", true, true);
+             Play(SoundState::SFX_SIDE_BEVERAGE_SELECT);
            }},
-      // TODO(kitchens/pizza): the tea dispensers, the wing fryer and the truffle stand take their touches here.
+      CustomerTap(),
+      // TODO(kitchens/pizza): the wing fryer and the truffle stand take their touches here.
       {.name = Containing("Item"),
        .during = NoLesson(),
        .action = [this](platform::Node& pizza) { SelectItemFromOven(pizza); }},
@@ -248,7 +252,7 @@ DropResult PizzaKitchenManager::DropOnSlab(platform::Node& plate, platform::Node
     oven->Taken();
     if (!Global::isdifferentPizzaOnTableTop) {
       Global::isdifferentPizzaOnTableTop = EveryBakedPizzaDiffers();
-      // TODO(missions): the table-top mission is checked here.
+      // TODO(kitchens/pizza): missions: the table-top mission is checked here.
     }
   } else if (auto* from = source->Parent() ? source->Parent()->GetComponent<PlateDetails>() : nullptr) {
     from->ResetPlate();
@@ -373,8 +377,27 @@ void PizzaKitchenManager::HeldSortingOrder(platform::Node& held) {
 
 std::optional<SoundState> PizzaKitchenManager::PutDownSound(const platform::Node& held) const {
   if (held.GetComponent<ProductManager>()) return SoundState::SFX_PLATE_ON_WOOD;
+  if (held.name == "Main Beverage") return SoundState::SFX_GLASS_RETURN;
   if (held.GetComponent<IngredientDetails>()) return SoundState::SFX_SELECT_APPETIZER;
   return std::nullopt;
+}
+
+void PizzaKitchenManager::HeldPicture(platform::Node& held) {
+  if (held.name != "Main Beverage" || !pictures) return;
+  if (auto* r = held.GetComponent<platform::SpriteRenderer>()) {
+    r->sprite = pictures("teaDeliverySprite_" + std::to_string(EffectiveLevel(ProductRow(teaRow))));
+  }
+}
+
+void PizzaKitchenManager::StartPreparingMainBeverage() {
+  BeverageManager* urn = BeverageManager::instance();
+  if (!urn) return;
+  for (int i = 0; i < urn->SpoutCount(); ++i) {
+    platform::Node& glass = urn->colaDispencer[static_cast<std::size_t>(i)]->node();
+    if (!glass.Parent() || !glass.Parent()->ActiveSelf()) continue;
+    if (auto& pour = urn->colaDrop[static_cast<std::size_t>(i)]) pour->node().SetActive(true);
+    urn->StartNow(i);
+  }
 }
 
 // --- level set-up ---
@@ -411,6 +434,15 @@ void PizzaKitchenManager::PrepareStations() {
     }
     Show(slabLock, i, i >= slabs);
   }
+  if (BeverageManager* urn = BeverageManager::instance()) {
+    const int taps = std::min(Capacity(ApplianceRow(dispensersRow)), urn->SpoutCount());
+    for (int i = 0; i < taps; ++i) {
+      platform::Node& glass = urn->colaDispencer[static_cast<std::size_t>(i)]->node();
+      if (platform::Node* stand = glass.Parent()) stand->SetActive(true);
+      glass.SetActive(true);  // an empty glass waits under each tap in use
+      urn->SetMainBeverageDispenser(i);
+    }
+  }
   const int seconds =
       street_rows::PreparationAt(street().City(), ApplianceRow(ovensRow), EffectiveLevel(ApplianceRow(ovensRow)));
   for (auto& ref : pizzaOven) {
@@ -422,6 +454,12 @@ void PizzaKitchenManager::PrepareStations() {
 }
 
 void PizzaKitchenManager::ResetStations() {
+  if (BeverageManager* urn = BeverageManager::instance()) {
+    for (int i = 0; i < urn->SpoutCount(); ++i) {
+      urn->colaDispencer[static_cast<std::size_t>(i)]->node().SetActive(false);
+      if (auto& pour = urn->colaDrop[static_cast<std::size_t>(i)]) pour->node().SetActive(false);
+    }
+  }
   for (auto& ref : pizzaOven) {
     PizzaOven* oven = ref.Get();
     if (!oven) continue;

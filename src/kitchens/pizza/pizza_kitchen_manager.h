@@ -25,6 +25,8 @@ enum class PizzaLook { raw = 0, baked = 1, burnt = 2 };
 // part's upgrade level and the pizza's look (raw levels 0 to 3, baked 4 to
 // 7, burnt 8).
 std::string PizzaPartPicture(int baseId, int ingredientId, PizzaLook look, int level);
+// The name of an ingredient's tray at an upgrade level: "Olive_2".
+std::string PizzaTrayName(int ingredientId, int level);
 // Whether a held item is a topping copied from its tray at the level shown now.
 bool PizzaToppingCopy(const platform::Node& held);
 
@@ -77,6 +79,8 @@ class PizzaKitchenManager : public Kitchen, public OvenWatcher {
   void HeldSortingOrder(platform::Node& held) override;
   std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
   void OnSourceReturned(platform::Node& source) override;
+  void HeldPicture(platform::Node& held) override;
+  void StartPreparingMainBeverage() override;
   void Awake() override;
 
  private:

@@ -12,13 +12,18 @@ void RepaintPizza(platform::Node& icon, const OrderPictures&) {
   if (kitchen && item) kitchen->DressPizza(*item, PizzaLook::baked);
 }
 
+void DressTea(platform::Node& icon, const OrderPictures& pictures) {
+  Paint(icon, pictures, LevelPicture("teaDeliverySprite", PlainLevel(UpgradeTable::kProduct, 0)));
+}
+
 OrderIconLayout Make() {
   OrderIconLayout layout;
   layout.firstProduct = pizza_ids::kFirstProduct;
   layout.y = {0.764f, -0.025f, -0.775f};
-  // The tea, the wings and the truffle (23 to 25) have no picture in the bubble yet.
+  // The wings and the truffle (24, 25) have no picture in the bubble yet.
   layout.rules = {
       {.firstId = 12, .lastId = 22, .dx = -0.2f, .repaint = true},
+      {.firstId = 23, .lastId = 23, .scale = 0.8f, .dx = -0.2f, .sortingOrder = 9, .dress = DressTea},
       {.firstId = 26, .lastId = 38, .dx = -0.2f, .repaint = true},
   };
   layout.repaint = RepaintPizza;

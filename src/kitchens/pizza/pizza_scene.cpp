@@ -5,6 +5,7 @@
 #include "kitchens/pizza/pizza_scene.h"
 
 #include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen_counter.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/product_mover.h"
@@ -15,28 +16,24 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/sprite_renderer.h"
+#include "shell/sound_clips.h"
+#include "shell/sound_manager.h"
 
 namespace kalvette {
 namespace pizza_scene {
 
 using namespace pizza_ids;
 
-glm::vec3 At(float x, float y, float z) {
-  return {(x - 640) / platform::kReferencePixelsPerUnit, (360 - y) / platform::kReferencePixelsPerUnit, z};
-}
+glm::vec3 At(float x, float y, float z) { return LayoutPoint(x, y, z); }
 
 float Px(float pixels) { return pixels / platform::kReferencePixelsPerUnit; }
 
 platform::Node& Child(platform::Node& parent, const std::string& name, glm::vec3 local) {
-  platform::Node& node = parent.GetScene()->CreateNode(name, &parent);
-  node.SetLocalPosition(local);
-  return node;
+  return LayoutChild(parent, name, local);
 }
 
 void Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order) {
-  auto& picture = node.AddComponent<platform::SpriteRenderer>();
-  picture.sprite = std::move(sprite);
-  picture.sortingOrder = order;
+  LayoutPicture(node, std::move(sprite), order);
 }
 
 void Touchable(platform::Node& node, glm::vec2 size) {
@@ -134,8 +131,8 @@ void BuildOvens(PizzaSceneParts& parts) {
 struct TrayRow {
   int ingredient;
   const char* art;  // the tray's look per level
-  NodeList PizzaKitchenManager::*trays;
-  NodeList PizzaKitchenManager::*pieces;  // none for a base: a tap lays it
+  NodeList PizzaKitchenManager::* trays;
+  NodeList PizzaKitchenManager::* pieces;  // none for a base: a tap lays it
 };
 
 const TrayRow kTrays[] = {
@@ -148,25 +145,13 @@ const TrayRow kTrays[] = {
     {kJalapeno, "jalapenoTray_", &PizzaKitchenManager::pizzaJalapeno, &PizzaKitchenManager::jalapenoPiece},
 };
 
-// The tray names the touch rules look for, at a given level.
-std::string TrayName(int ingredient, int level) {
-  static constexpr const char* kNames[] = {"Ingredient_PizzaBaseRound_",
-                                           "Ingredient_PizzaBaseSqaure_",
-                                           "Ingredient_PizzaBaseTriangle_",
-                                           "PizzaCheese_",
-                                           "Olive_",
-                                           "Pepperoni_",
-                                           "Jalapeno_"};
-  return kNames[ingredient - kFirstId] + std::to_string(level);
-}
-
 void BuildTrays(PizzaSceneParts& parts) {
   float x = kFirstTrayX;
   for (const TrayRow& row : kTrays) {
     platform::Node& group = Child(parts.kitchen, std::string(row.art) + "group", At(x, kTrayY));
     x += kTrayDx;
     for (int level = 0; level < kLevels; ++level) {
-      platform::Node& tray = Child(group, TrayName(row.ingredient, level), {0, 0, -0.05f});
+      platform::Node& tray = Child(group, PizzaTrayName(row.ingredient, level), {0, 0, -0.05f});
       Picture(tray, parts.Sprite(row.art + std::to_string(level)), kTray);
       Touchable(tray, {Px(116), Px(96)});
       tray.AddComponent<IngredientDetails>().ID = row.ingredient;
@@ -174,7 +159,7 @@ void BuildTrays(PizzaSceneParts& parts) {
       (parts.manager.*row.trays).emplace_back(&tray);
       if (!row.pieces) continue;
       // The pinch a touch copies lies under its tray, drawn as it lies on a pizza.
-      platform::Node& piece = Child(group, TrayName(row.ingredient, level), {0, 0, 0.05f});
+      platform::Node& piece = Child(group, PizzaTrayName(row.ingredient, level), {0, 0, 0.05f});
       Picture(piece, parts.Sprite(PizzaPartPicture(kRound, row.ingredient, PizzaLook::raw, level)), kHiddenPiece);
       piece.SetLocalScale(glm::vec3(0.7f));
       piece.AddComponent<IngredientDetails>().ID = row.ingredient;
@@ -185,7 +170,8 @@ void BuildTrays(PizzaSceneParts& parts) {
 }
 
 void BuildBin(PizzaSceneParts& parts) {
-  platform::Node& bin = Child(parts.kitchen, "DustBin", At(1045, kTrayY));
+  platform::Node& bin = Child(parts.kitchen, "DustBin", At(1222, kTrayY));
+  bin.SetLocalScale(glm::vec3(0.85f));
   Picture(bin, parts.Sprite("dustbin"), kTray);
   Touchable(bin, {Px(100), Px(100)});
   Child(bin, "close");
@@ -229,8 +215,10 @@ void BuildPizzaKitchen(platform::Scene& scene, platform::Node& kitchen) {
   BuildOvens(parts);
   BuildTrays(parts);
   BuildBin(parts);
+  BuildTeaUrn(parts);
   BuildPizzaCounter(parts);
   CatchAll(parts);
+  if (SoundManager* sound = SoundManager::Instance()) sound->kitchenTune = SoundClips::Load("pizza_theme");
 }
 
 }  // namespace kalvette

@@ -41,6 +41,8 @@ void Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int
 void Touchable(platform::Node& node, glm::vec2 size);
 // A pizza holder: three shape groups, each with its four topping layers, all hidden.
 platform::Node& PizzaHolder(PizzaSceneParts& parts, platform::Node& parent, int order);
+// The peach iced tea urn with its four taps.
+void BuildTeaUrn(PizzaSceneParts& parts);
 // The counter places, customers and the dishes their bubbles copy.
 void BuildPizzaCounter(PizzaSceneParts& parts);
 }  // namespace pizza_scene

@@ -106,7 +106,7 @@ ServeProfile Build() {
   pizza.sound = SoundState::SFX_FOOD_DELIVERY;
   pizza.completed = [](const ServeReport& r) { Raise(Global::totalNoOfCoinsEarnedFromServingPasta, r.price); };
   pizza.giveBack = OvenLetsGo;
-  // TODO(missions): the five- and ten-second pizza rushes open their windows here.
+  // TODO(kitchens/pizza): missions: the five- and ten-second pizza rushes open their windows here.
 
   ServeKindProfile tea;
   tea.kind = ProductKind::mainBeverage;

@@ -1,6 +1,7 @@
 // The pizza street's kitchen upgrade screen: the slabs and the ovens, and the
-// three bases and four toppings. The tea dispensers, the wing fryer and the
-// truffle stand have no station in this kitchen yet, so their cards are not shown.
+// three bases and four toppings, the tea urn and its peach iced tea. The wing
+// fryer and the truffle stand have no station in this kitchen yet, so their
+// cards are not shown.
 
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_street.h"
@@ -24,6 +25,7 @@ StreetCards MakeCards() {
       // The slab row stops at level 2, when all four slabs are in use.
       {Kind::kAppliance, K::slabsRow, "upgPizzaSlabs", "slabCard_", 2},
       {Kind::kAppliance, K::ovensRow, "upgPizzaOvens", "ovenCard_"},
+      {Kind::kAppliance, K::dispensersRow, "upgTeaUrn", "teaCupFull_"},
       {Kind::kIngredient, K::roundRow, "upgRoundBase", "roundBase_"},
       {Kind::kIngredient, K::squareRow, "upgSquareBase", "squareBase_", 3, 4, When(Global::PizzaBaseSquareUnlocked)},
       {Kind::kIngredient, K::triangleRow, "upgTriangleBase", "triangleBase_", 3, 4,
@@ -33,8 +35,9 @@ StreetCards MakeCards() {
       {Kind::kIngredient, K::pepperoniRow, "upgPepperoni", "roundPepperoni_", 3, 4,
        When(Global::PizzaPepperoniUnlocked)},
       {Kind::kIngredient, K::jalapenoRow, "upgJalapeno", "roundJalapeno_", 3, 4, When(Global::PizzaJalapenoUnlocked)},
+      {Kind::kProduct, K::teaRow, "upgPeachTea", "teaDeliverySprite_"},
   };
-  // TODO(kitchens/pizza): the tea dispensers, the wing fryer and the truffle (the street's dessert) join the
+  // TODO(kitchens/pizza): the wing fryer and the truffle (the street's dessert) join the
   // screen with their stations.
   return s;
 }

@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "appliances/drink_dispenser.h"
 #include "appliances/pizza_oven.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
 #include "customers/move_customer.h"
 #include "kitchen/plate_details.h"
+#include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
@@ -227,6 +229,55 @@ TEST_F(PizzaPlayTest, OpenOvensAndShelvesFollowTheLevels) {
   EXPECT_FALSE(Kitchen().slabLock[3]->ActiveSelf());
   EXPECT_EQ(Oven(0).BakeSeconds(), Global::superChefModeCookingTime);
   Global::isSuperChefGameMode = false;
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+TEST_F(PizzaPlayTest, APeachTeaPouredAtTheUrnIsServedAndTheTapFillsAgain) {
+  PlayLevel("23");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  BeverageManager& urn = *BeverageManager::instance();
+  platform::Node& glass = urn.colaDispencer[0]->node();
+  ASSERT_TRUE(glass.ActiveInHierarchy()) << "the first tap is in use from the start";
+  driver.Wait(7);
+  ASSERT_EQ(glass.name, "Main Beverage") << "a full glass";
+  EXPECT_EQ(glass.GetComponent<ProductDetails>()->ID, 23);
+
+  Drag(glass.Path(), customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_GT(CustomerHandler::instance()->customerDetails[0]->billAmount, 0);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_NE(glass.name, "Main Beverage") << "the tap starts the next glass";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+TEST_F(PizzaPlayTest, ALevelUnlocksWhatItHasReachedOnceAndShowsItsTrays) {
+  PlayLevel("12", 13);
+  // The wings count twice; the olive (5), the pepperoni (9) and the square base (13) once each.
+  EXPECT_TRUE(Global::isChickenWingsUnlockedPizzaStreet.Get());
+  EXPECT_NE(Global::PizzaOliveUnlocked.Get(), 0);
+  EXPECT_NE(Global::PizzaPepperoniUnlocked.Get(), 0);
+  EXPECT_NE(Global::PizzaBaseSquareUnlocked.Get(), 0) << "reached on its own unlock level";
+  EXPECT_EQ(Global::PizzaJalapenoUnlocked.Get(), 0);
+  EXPECT_EQ(Global::PizzaBaseTriangleUnlocked.Get(), 0);
+  EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), 5);
+  Kitchen().CheckForItemUnlocking(13);
+  EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), 5) << "a second look adds nothing";
+
+  EXPECT_TRUE(driver.Find(Kitchen().Tray(kSquare))) << "the square tray shows";
+  EXPECT_FALSE(driver.Find(Kitchen().Tray(kTriangle)));
+  EXPECT_TRUE(Oven(0).isUnlocked);
+  EXPECT_FALSE(Oven(1).isUnlocked) << "one oven open with nothing bought";
 }
 
 }  // namespace
