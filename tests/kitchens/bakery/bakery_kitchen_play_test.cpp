@@ -15,14 +15,13 @@
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
+#include "kitchens/street_play_fixture.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
 #include "platform/collider.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
-#include "playtest/driver.h"
-#include "shell/menu_fixture.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/level_counters.h"
@@ -34,23 +33,8 @@ namespace {
 
 using K = BakeryKitchenManager;
 
-class BakeryPlayTest : public ::testing::Test {
+class BakeryPlayTest : public StreetPlayTest {
  protected:
-  void SetUp() override {
-    ResetRun();
-    playtest::DriverOptions options;
-    options.firstScene = "Boot";
-    options.now = "2027-01-07T12:00:00";
-    options.offline = true;
-    std::string error;
-    ASSERT_TRUE(driver.Start(options, &error)) << error;
-  }
-  void TearDown() override {
-    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
-    driver.Stop();
-    ResetRun();
-  }
-
   // Level `level` of the street with one customer who comes at once and orders `order`.
   void PlayLevel(int level, const std::string& order, const std::string& arrival = "0", int customers = 1) {
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
@@ -70,46 +54,10 @@ class BakeryPlayTest : public ::testing::Test {
         << "the level did not start";
   }
 
-  platform::Node* Customer() {
-    CustomerHandler* handler = CustomerHandler::instance();
-    for (int frame = 0; frame < 6 * 60; ++frame) {
-      for (const auto& c : handler->Customers) {
-        auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
-        if (c->ActiveSelf() && move && !move->isComing && !move->isGoing) return c.Get();
-      }
-      driver.Frames(1);
-    }
-    return nullptr;
-  }
-
-  void Tap(const std::string& node) {
-    std::string error;
-    ASSERT_TRUE(driver.Tap(node, &error)) << error;
-    driver.Wait(0.3);
-  }
-  // A held item rides above the finger, so the finger stops that far below the target.
-  void Drag(const std::string& from, const std::string& to) {
-    std::string error;
-    auto start = driver.Centre(from, &error);
-    ASSERT_TRUE(start) << error;
-    auto target = driver.Centre(to, &error);
-    ASSERT_TRUE(target) << error;
-    const glm::vec2 end = *target + glm::vec2{0, Kitchen().offsetY};
-    driver.TouchAt(*start, true);
-    for (int i = 1; i <= 12; ++i) {
-      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
-      driver.Frames(1);
-    }
-    driver.TouchAt(end, false);
-    driver.Wait(1);
-  }
-
   K& Kitchen() { return *K::instance(); }
   ProductManager& Cake(int plate) {
     return *Kitchen().slab[static_cast<std::size_t>(plate)]->Child(0)->GetComponent<ProductManager>();
   }
-
-  playtest::Driver driver;
 };
 
 TEST_F(BakeryPlayTest, ASpongeDressedOnItsPlateBecomesTheCakeItShows) {
