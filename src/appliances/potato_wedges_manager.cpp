@@ -61,7 +61,7 @@ void PotatoWedgesManager::Awake() {
 
 // The slots and the raw pieces inside wear the appetizer's level.
 void PotatoWedgesManager::Start() {
-  if (Global::cityID != 0) return;  // TODO(kitchens): the other streets' appliance looks.
+  if (!ForThisStreet()) return;  // TODO(kitchens): the other streets' appliance looks.
   const AppetizerUpgrade* look = Entry(appetizerUpgrade, AppetizerLevel());
   if (!look) return;
   for (int i = 0; i < static_cast<int>(potatoWedges.size()); ++i) {
@@ -73,6 +73,9 @@ void PotatoWedgesManager::Start() {
     if (auto* sprite = Entry(look->spriteRaw, i); rawPicture && sprite) rawPicture->sprite = *sprite;
   }
 }
+
+// A street that names its product runs the batch; without one, only the first street does.
+bool PotatoWedgesManager::ForThisStreet() const { return product || Global::cityID == 0; }
 
 int PotatoWedgesManager::Capacity() const {
   const ApplianceUpgrade* oven = rows::Appliance(kOvenRow);
@@ -90,8 +93,8 @@ void PotatoWedgesManager::TrayTappable(bool on) {
 }
 
 void PotatoWedgesManager::StartNow() {
-  if (Global::cityID != 0) return;  // TODO(kitchens): the other streets' batches.
-  if (!Global::isAppetizerUnlocked.Get()) return;
+  if (!ForThisStreet()) return;  // TODO(kitchens): the other streets' batches.
+  if (!(product ? product->unlocked && product->unlocked->Get() : Global::isAppetizerUnlocked.Get())) return;
   const int capacity = Capacity();
   for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
     platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();
@@ -146,9 +149,9 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
     HolderPicture(*slot, false);
     if (auto* picture = slot->GetComponent<platform::SpriteRenderer>()) picture->SetEnabled(true);
     if (auto* record = slot->GetComponent<ProductDetails>()) {
-      record->ID = Products::Appetizer;
+      record->ID = product ? product->id : Products::Appetizer;
       record->price = bread ? rows::At(bread->price, AppetizerLevel()) : 0;
-      record->XP = Products::AppetizerXP;
+      record->XP = product && product->xp ? *product->xp : Products::AppetizerXP;
     }
   }
   TrayTappable(true);
@@ -161,7 +164,7 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
 }
 
 void PotatoWedgesManager::ResetAfterRightDelivery() {
-  if (Global::cityID != 0) return;  // TODO(kitchens): the other streets' rows.
+  if (!ForThisStreet()) return;  // TODO(kitchens): the other streets' rows.
   const int capacity = Capacity();
   for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
     platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();

@@ -23,6 +23,7 @@
 #include "platform/routine.h"
 #include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
+#include "state/stored.h"
 
 namespace kalvette {
 
@@ -42,8 +43,17 @@ struct FryerImages {
   std::string fryerFryingSpriteName;
 };
 
+// What a street's batch appliance makes; with none given it makes the first
+// street's garlic bread.
+struct BatchProduct {
+  int id = 0;
+  const int* xp = nullptr;
+  const Stored<Flag>* unlocked = nullptr;
+};
+
 class PotatoWedgesManager : public platform::Component {
  public:
+  const BatchProduct* product = nullptr;  // set by the street's scene
   static PotatoWedgesManager* instance();
 
   std::vector<platform::Ref<platform::SpriteRenderer>> raw;  // the raw trays, by appetizer level
@@ -78,6 +88,7 @@ class PotatoWedgesManager : public platform::Component {
 
  private:
   int Capacity() const;
+  bool ForThisStreet() const;
   void TrayTappable(bool on);
 };
 

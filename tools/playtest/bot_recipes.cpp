@@ -6,6 +6,7 @@ namespace playtest {
 
 const BotRecipes& PastaRecipes();
 const BotRecipes& PizzaRecipes();
+const BotRecipes& BakeryRecipes();
 
 const BotRecipes* RecipesOf(int street) {
   // One line per street the bot can play.
@@ -14,6 +15,8 @@ const BotRecipes* RecipesOf(int street) {
       return &PastaRecipes();
     case 1:
       return &PizzaRecipes();
+    case 3:
+      return &BakeryRecipes();
     default:
       return nullptr;
   }

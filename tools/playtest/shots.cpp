@@ -183,17 +183,17 @@ bool EnterScene(Driver& d, const std::string& scene, std::string* error) {
 }
 
 // A street entered to play a level, as the level map leaves it.
-bool EnterLevel(Driver& d, bool behindCurtain, std::string* error) {
+bool EnterLevel(Driver& d, bool behindCurtain, std::string* error, int city = 0) {
   kalvette::MenuSystem::ResetRunStatics();
   kalvette::MenuSystem::isBackDisabled = behindCurtain;
   kalvette::Global::isGamePlayState = true;
-  kalvette::Global::cityID = 0;
+  kalvette::Global::cityID = city;
   // The kitchen's levels as this profile stores them, not as an earlier shot left them.
   kalvette::UpgradeManager::LoadUpgradeLevel();
   kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
   kalvette::UpgradeManager::UpdateUpgradeLevelProduct();
   kalvette::UpgradeManager::UpdateUpgradeLevelAppliance();
-  return EnterScene(d, "City1", error);
+  return EnterScene(d, "City" + std::to_string(city + 1), error);
 }
 
 bool Paused(Driver& d, std::string* error) {
@@ -277,12 +277,12 @@ ShotPlan InLevel(std::string name, double seconds, std::function<void(Driver&)> 
 // --- a pasta level being played ---
 
 // Every kitchen row of the pasta street at its top level, as a player who bought them all.
-void TopUpgrades() {
+void TopUpgrades(int city = 0) {
   // The rows come from the balance document: without it there is nothing to raise.
   kalvette::ConfigResponse::LoadBalanceDocument();
   using Kind = kalvette::KitchenUpgradeKind;
   for (Kind kind : {Kind::kIngredient, Kind::kProduct, Kind::kAppliance}) {
-    for (int row = 0; int* level = kalvette::UpgradeManager::StoredLevel(kind, 0, row); ++row) *level = 3;
+    for (int row = 0; int* level = kalvette::UpgradeManager::StoredLevel(kind, city, row); ++row) *level = 3;
   }
   kalvette::UpgradeManager::SaveUpgradeLevel();
   kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
@@ -366,6 +366,45 @@ ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Drive
             d.Wait(0.5);
             return true;
           }};
+}
+
+// --- the bakery street ---
+
+// A bakery level started with a counter of cakes and cocoa: early with the
+// first items, or late with every topping and every row at its top level.
+ShotPlan BakeryInPlay(std::string name, int number, bool top, std::function<bool(Driver&, std::string*)> act) {
+  return {std::move(name), [number, top, act](Driver& d, std::string* error) {
+            kalvette::ConfigResponse::LoadBalanceDocument();
+            if (top) TopUpgrades(3);
+            kalvette::Global::levelNumber = number;
+            if (!EnterLevel(d, false, error, 3)) return false;
+            d.Wait(1.2);
+            const std::vector<kalvette::LevelData::CustomerRow> early = {
+                {"0", "1", "90", "0", "66"}, {"1", "2", "90", "0", "66|130"}, {"2", "1", "90", "1", "67"}};
+            const std::vector<kalvette::LevelData::CustomerRow> busy = {{"0", "2", "90", "0", "84|130"},
+                                                                        {"1", "1", "90", "0", "127"},
+                                                                        {"2", "2", "90", "1", "72|103"},
+                                                                        {"3", "2", "90", "1", "98|130"}};
+            kalvette::LevelData::level = top ? busy : early;
+            kalvette::LevelData::maxCustomer = static_cast<int>(kalvette::LevelData::level.size());
+            d.Wait(3.3);
+            if (act && !act(d, error)) return false;
+            d.Wait(0.5);
+            return true;
+          }};
+}
+
+// Sponges tapped onto plates from the trays named, then toppings dragged on: each pair a tray and a plate.
+bool DressCakes(Driver& d, const std::vector<std::string>& sponges,
+                const std::vector<std::pair<std::string, std::string>>& toppings, std::string* error) {
+  for (const std::string& tray : sponges) {
+    if (!d.Tap(tray, error)) return false;
+    d.Wait(0.3);
+  }
+  for (const auto& [tray, plate] : toppings) {
+    if (!DragOnto(d, tray, plate, error)) return false;
+  }
+  return true;
 }
 
 // --- the upgrade screens, in the menu scene on the pasta street ---
@@ -680,6 +719,34 @@ const std::vector<ShotPlan>& AllShots() {
                  return false;
                return StartSauce(d, true, error);
              }),
+      BakeryInPlay("bakery_level_play_0", 5, false,
+                   [](Driver& d, std::string* error) {
+                     // A cake dressed while the first customers come in, a second sponge waiting.
+                     return DressCakes(d, {"Ingredient_CakeBaseSquare_0", "Ingredient_CakeBaseSquare_0"},
+                                       {{"ButterCream_0", "Plate0"}, {"Glaze_0", "Plate0"}, {"ButterCream_0", "Plate1"}},
+                                       error);
+                   }),
+      BakeryInPlay("bakery_level_play_max", 36, true,
+                   [](Driver& d, std::string* error) {
+                     // A busy counter: every plate holds a cake, each with its own toppings.
+                     return DressCakes(d,
+                                       {"Ingredient_CakeBaseSquare_3", "Ingredient_CakeBaseSquare_3",
+                                        "Ingredient_CakeBaseSquare_3", "Ingredient_CakeBaseRound_3",
+                                        "Ingredient_CakeBaseRound_3", "Ingredient_CakeBaseRound_3"},
+                                       {{"ButterCream_3", "Plate0"},
+                                        {"ButterCream_3", "Plate1"},
+                                        {"ButterCream_3", "Plate3"},
+                                        {"ButterCream_3", "Plate4"},
+                                        {"Glaze_3", "Plate0"},
+                                        {"Raspberry_3", "Plate0"},
+                                        {"Cherry_3", "Plate0"},
+                                        {"Glaze_3", "Plate3"},
+                                        {"Orange_3", "Plate3"},
+                                        {"Gems_3", "Plate3"},
+                                        {"Raspberry_3", "Plate1"},
+                                        {"Gems_3", "Plate4"}},
+                                       error);
+                   }),
       {"result_won", [](Driver& d, std::string* error) { return EndedLevel(d, 2, error); }},
       {"result_three_stars", [](Driver& d, std::string* error) { return EndedLevel(d, 3, error); }},
       {"result_failed", [](Driver& d, std::string* error) { return EndedLevel(d, 0, error); }},

@@ -12,8 +12,8 @@ namespace kalvette::kit {
 namespace {
 
 // Bundles that hold interface pictures, searched in this order.
-constexpr std::array<std::string_view, 11> kBundles = {"ui",    "title",  "map",   "startup", "engine",  "exterior",
-                                                       "pasta", "quests", "goals", "pizza",   "tutorial"};
+constexpr std::array<std::string_view, 12> kBundles = {"ui",    "title",  "map",   "startup", "engine",   "exterior",
+                                                       "pasta", "quests", "goals", "pizza",   "tutorial", "bakery"};
 
 class SpriteStore {
  public:

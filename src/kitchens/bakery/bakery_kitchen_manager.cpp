@@ -1,0 +1,192 @@
+#include "kitchens/bakery/bakery_kitchen_manager.h"
+
+#include <array>
+
+#include "appliances/dessert_stand.h"
+#include "appliances/drink_dispenser.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/bakery/bakery_plate_rules.h"
+#include "platform/collider.h"
+#include "platform/scene.h"
+#include "platform/sprite_renderer.h"
+#include "state/stored_desserts.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette {
+
+namespace {
+
+platform::Node* At(const NodeList& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(index)].Get();
+}
+
+void Show(const NodeList& list, int index, bool on = true) {
+  if (platform::Node* n = At(list, index)) n->SetActive(on);
+}
+
+std::shared_ptr<platform::Sprite> SpriteAt(const SpriteList& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(index)];
+}
+
+void Collider(platform::Node& node, bool on) {
+  if (auto* box = node.GetComponent<platform::BoxCollider>()) box->SetEnabled(on);
+}
+
+// The names the trays carry, by ingredient row; the bin and the drag tell
+// scoops and fruit apart by them.
+constexpr std::array<const char*, 8> kTrayNames = {"Ingredient_CakeBaseSquare_",
+                                                   "Ingredient_CakeBaseRound_",
+                                                   "ButterCream_",
+                                                   "Glaze_",
+                                                   "Raspberry_",
+                                                   "Orange_",
+                                                   "Cherry_",
+                                                   "Gems_"};
+
+}  // namespace
+
+BakeryKitchenManager* BakeryKitchenManager::instance() { return platform::Instance<BakeryKitchenManager>::Get(); }
+
+void BakeryKitchenManager::Awake() {
+  Kitchen::Awake();
+  if (!platform::Instance<BakeryKitchenManager>::Get()) platform::Instance<BakeryKitchenManager>::Set(this);
+  // The bakery's plates rest a little smaller than the pasta's.
+  platesOrignalScale = 1.05f;
+  maxScaledSizeOfDeliveryItem = 0.5f;
+}
+
+std::string BakeryKitchenManager::Tray(int row) const {
+  return kTrayNames[static_cast<std::size_t>(row)] + std::to_string(EffectiveLevel(IngredientRow(row)));
+}
+
+bool BakeryKitchenManager::Available(int row) const {
+  switch (row) {
+    case roundBaseRow:
+      return Global::BakeryRoundCakeBaseUnlocked.Get() != 0;
+    case glazeRow:
+      return Global::BakeryGlazeUnlocked.Get() != 0;
+    case raspberryRow:
+      return Global::BakeryStrawberryUnlocked.Get() != 0;
+    case orangeRow:
+      return Global::BakeryPineappleUnlocked.Get() != 0;
+    case cherryRow:
+      return Global::BakeryCherryUnlocked.Get() != 0;
+    case gemsRow:
+      return Global::BakeryKiwiUnlocked.Get() != 0;
+    default:
+      return true;
+  }
+}
+
+// --- level set-up ---
+
+void BakeryKitchenManager::ShowUnlocked(int levelNo) {
+  (void)levelNo;
+  const NodeList* trays[] = {&squareCakeBase, &roundCakeBase, &butterCream, &glaze,
+                             &strawberry,     &pineapple,     &cherry,      &kiwi};
+  for (int row = 0; row < static_cast<int>(std::size(trays)); ++row) {
+    const int level = EffectiveLevel(IngredientRow(row));
+    for (int l = 0; l < static_cast<int>(trays[row]->size()); ++l) Show(*trays[row], l, Available(row) && l == level);
+  }
+  if (Global::isBakeryWaffleUnlocked.Get()) {
+    Show(appetizerRaw, EffectiveLevel(ProductRow(waffleRow)));
+    const int usable = Capacity(ApplianceRow(waffleIron));
+    for (int i = 0; i < static_cast<int>(appetizerPlates.size()); ++i) {
+      platform::Node* plate = At(appetizerPlates, i);
+      if (!plate) continue;
+      plate->SetActive(true);
+      const bool open = i < usable;
+      if (auto* r = plate->GetComponent<platform::SpriteRenderer>()) {
+        r->SetEnabled(true);
+        r->color = platform::Color::White();
+        r->color.a = open ? 1.f : 100.f / 255.f;  // past the capacity the plate shows as locked
+      }
+      if (plate->ChildCount() > 0) plate->Child(0)->SetActive(!open);
+    }
+  }
+  // One oven per level of the oven row, up to four.
+  const int open = EffectiveLevel(ApplianceRow(ovens));
+  OpenOvens(open);
+  for (int i = 0; i <= open && i < static_cast<int>(pizzaOven.size()); ++i) {
+    PizzaOven* baker = pizzaOven[static_cast<std::size_t>(i)].Get();
+    if (!baker) continue;
+    platform::Node* oven = &baker->node();
+    oven->SetActive(true);
+    Collider(*oven, baker->isEmpty());
+    for (const auto& [part, shown] : {std::pair{"Locked", false}, {"CloseDoor", false}, {"OpenDoor", true}}) {
+      if (platform::Node* child = oven->Find(part)) child->SetActive(shown);
+    }
+  }
+  // The stand filled itself before this level's unlocking; a donut just unlocked shows now.
+  if (SpecialItem2* stand = SpecialItem2::instance(); stand && Global::DonutUnlocked.Get() != 0) stand->Fill();
+  if (platform::Node* donuts = donutTray.Get()) {
+    Collider(*donuts, Global::DonutUnlocked.Get() != 0 && Global::DonutCount.Get() >= 1);
+  }
+}
+
+void BakeryKitchenManager::PrepareStations() {
+  coinIndex = 4;
+  // TODO(kitchens/bakery): missions — the timer of a waffle kept on its plate starts here.
+  // Square plates 0 to n − 1; the round run ends at its row's capacity.
+  const auto [squareBegin, squareEnd] = InUse({slab, ApplianceRow(squarePlates), 0});
+  for (int i = squareBegin; i < squareEnd && i < kFirstRoundPlate; ++i) Show(slabLock, i, false);
+  if (Available(roundBaseRow)) {
+    const auto [roundBegin, roundEnd] =
+        InUse({slab, ApplianceRow(roundPlates), kFirstRoundPlate, StationList::Capacity::endIndex});
+    for (int i = roundBegin; i < roundEnd; ++i) Show(slabLock, i, false);
+  }
+  for (int i = 0; i < static_cast<int>(slab.size()); ++i) {
+    platform::Node* plate = At(slab, i);
+    platform::Node* lock = At(slabLock, i);
+    if (!plate) continue;
+    const bool open = !lock || !lock->ActiveSelf();
+    if (auto* r = plate->GetComponent<platform::SpriteRenderer>())
+      r->color = platform::Color{1, 1, 1, open ? 1 : 0.55f};
+    Collider(*plate, open);
+  }
+  SetBakeryOvenOnOffLight();
+}
+
+void BakeryKitchenManager::StartPreparingMainBeverage() {
+  BeverageManager* machine = BeverageManager::instance();
+  if (!machine) return;
+  const int cups = std::min(Capacity(ApplianceRow(drinkMachines)), machine->SpoutCount());
+  for (int i = 0; i < cups; ++i) {
+    if (platform::Node* spout = machine->colaDispencer[static_cast<std::size_t>(i)]->node().Parent())
+      spout->SetActive(true);
+    machine->SetMainBeverageDispenser(i);
+  }
+}
+
+// --- hooks ---
+
+void BakeryKitchenManager::PickUpScale(platform::Node& held) {
+  const std::string& name = held.name;
+  auto has = [&name](const char* part) { return name.find(part) != std::string::npos; };
+  const float z = held.LocalScale().z;
+  if (held.GetComponent<ProductManager>()) {
+    held.SetLocalScale({1.1f, 1.1f, z});
+  } else if (has("ButterCream") || has("Glaze")) {
+    held.SetLocalScale({1, 1, z});
+  } else if (has("Appetizer") || has("Main Beverage")) {
+    held.SetLocalScale({1.25f, 1.25f, z});
+  } else if (has("SpecialItem")) {
+    held.SetLocalScale({1.5f, 1.5f, z});
+  } else {
+    Kitchen::PickUpScale(held);  // fruit grows by half
+  }
+}
+
+void BakeryKitchenManager::HeldPicture(platform::Node& held) {
+  auto set = [&held](std::shared_ptr<platform::Sprite> sprite) {
+    if (auto* r = held.GetComponent<platform::SpriteRenderer>(); r && sprite) r->sprite = std::move(sprite);
+  };
+  if (held.name == "Main Beverage")
+    set(SpriteAt(hotChocolateDeliverySprite, EffectiveLevel(ProductRow(hotChocolateRow))));
+  if (held.name == "Appetizer") set(SpriteAt(waffleDeliverySprite, EffectiveLevel(ProductRow(waffleRow))));
+  if (held.name == "SpecialItem2") set(SpriteAt(donutDeliverySprite, EffectiveLevel(ProductRow(donutRow))));
+}
+
+}  // namespace kalvette

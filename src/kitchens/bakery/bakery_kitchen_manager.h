@@ -1,0 +1,97 @@
+#pragma once
+// The bakery street's kitchen: square and round sponges are set on cake
+// plates, dressed with butter cream, glaze and fruit, baked in the ovens and
+// handed over; hot chocolate, waffles and donuts come from their own stands.
+// It tells the shared kitchen which object does what when touched, where a
+// held item may go, and how its trays follow the upgrade levels.
+
+#include <string>
+
+#include "appliances/pizza_oven.h"
+#include "kitchen/kitchen.h"
+
+namespace kalvette {
+
+class BakeryKitchenManager : public Kitchen, public OvenWatcher {
+ public:
+  // The street's rows by number; an ingredient's row is its id less 20.
+  enum IngredientRowNo {
+    squareBaseRow = 0,
+    roundBaseRow = 1,
+    butterCreamRow = 2,
+    glazeRow = 3,
+    raspberryRow = 4,
+    orangeRow = 5,
+    cherryRow = 6,
+    gemsRow = 7
+  };
+  enum ApplianceRowNo { squarePlates = 0, roundPlates = 1, ovens = 2, waffleIron = 3, drinkMachines = 4 };
+  enum ProductRowNo { hotChocolateRow = 0, waffleRow = 1, donutRow = 2 };
+  static constexpr int kFirstRoundPlate = 3;
+  static constexpr int kOvens = 4;
+
+  explicit BakeryKitchenManager(const Street& street) : Kitchen(street) {}
+  static BakeryKitchenManager* instance();
+
+  // --- scene references ---
+  NodeList slabLock;                                // one lock cover per cake plate
+  std::vector<platform::Ref<PizzaOven>> pizzaOven;  // the ovens; each has "Locked", "CloseDoor" and "OpenDoor"
+  NodeList ovenRedLight, ovenGreenLight;
+  NodeList squareCakeBase, roundCakeBase, butterCream, glaze;  // trays, one per level
+  NodeList strawberry, pineapple, cherry, kiwi;                // fruit bowls, one per level
+  NodeList appetizerPlates, appetizerRaw;
+  platform::Ref<platform::Node> donutTray;
+  platform::Ref<platform::Node> refillSpecialItem2;
+  SpriteList hotChocolateDeliverySprite, waffleDeliverySprite, donutDeliverySprite;
+  std::array<bool, kOvens> isCakeBaking{};
+
+  // Coin piles collected right to left, from the last place to the first,
+  // with no other pile between, make one run.
+  int coinIndex = 4;
+  int rightToLeftRuns = 0;
+
+  // --- names objects carry at the current levels ---
+  // A tray's name: its ingredient's name and the row's level ("Glaze_2").
+  std::string Tray(int row) const;
+  bool Available(int row) const;  // the round base or a topping is unlocked
+
+  // Refreshes which ovens bake: red while a cake bakes, green otherwise.
+  void SetBakeryOvenOnOffLight();
+  // A baked cake taken from its oven into the hand.
+  void SelectItemFromOven(platform::Node& cake);
+
+  // --- what the ovens tell ---
+  void BakingStarted(PizzaOven& oven) override;
+  void Baked(PizzaOven& oven) override;
+  void Burnt(PizzaOven& oven) override;
+  void BakingStep(PizzaOven& oven) override;
+
+  // --- the street's tables and hooks ---
+  TapRules Taps() override;
+  DropTargets Drops() override;
+  void ShowUnlocked(int levelNo) override;
+  void PrepareStations() override;
+  void PickUpScale(platform::Node& held) override;
+  void HeldPicture(platform::Node& held) override;
+  void Awake() override;
+  void StartPreparingMainBeverage() override;
+  void OnSourceReturned(platform::Node& source) override;
+
+  // A tapped coin pile: its coins fly to the HUD and join the level's.
+  void CollectCoins(platform::Node& pile);
+
+ private:
+  // A tap on a sponge tray: the first free plate of that shape takes it.
+  void PutBase(platform::Node& tray, bool round);
+  void HoldTopping(int row, const NodeList& trays);
+  void HoldDonut(platform::Node& stand);
+  DropTarget PlateTarget();
+  DropTarget OvenTarget();
+  DropResult IntoOven(platform::Node& oven);
+  // Ovens 0 to `open` take cakes, baking for the oven row's time.
+  void OpenOvens(int open);
+  void HoverPlate(platform::Node& plate, platform::Node& held);
+  void CountRun(int place);
+};
+
+}  // namespace kalvette

@@ -1,0 +1,133 @@
+// The bakery's ovens: a dressed cake dropped on a free oven bakes there, its
+// lamp red until it is done; the baked cake is taken from the oven to the
+// customer. The ovens tell the kitchen each step, and the kitchen keeps the
+// lamps and the sponge's colour in step with them.
+
+#include "appliances/pan_cooking_rows.h"
+#include "appliances/pizza_oven.h"
+#include "kitchen/ingredient_details.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchen/street.h"
+#include "kitchens/bakery/bakery_kitchen_manager.h"
+#include "kitchens/bakery/bakery_plate_rules.h"
+#include "platform/sprite_renderer.h"
+
+namespace kalvette {
+
+namespace {
+
+PizzaOven* OvenHolding(const platform::Node& cake) {
+  platform::Node* parent = cake.Parent();
+  return parent ? parent->GetComponent<PizzaOven>() : nullptr;
+}
+
+// How far a cake has baked shows on its sponge: pale when raw, golden when
+// baked, dark when burnt.
+constexpr platform::Color kRaw{1, 0.97f, 0.88f, 1};
+constexpr platform::Color kBurnt{0.42f, 0.3f, 0.26f, 1};
+
+template <typename F>
+void EachLayer(platform::Node& node, F&& f) {
+  for (const auto& child : node.Children()) {
+    f(*child);
+    EachLayer(*child, f);
+  }
+}
+
+void TintSponge(platform::Node& cake, platform::Color color) {
+  EachLayer(cake, [color](platform::Node& layer) {
+    auto* tag = layer.GetComponent<IngredientDetails>();
+    auto* picture = layer.GetComponent<platform::SpriteRenderer>();
+    if (tag && picture && (tag->ID == kSquareBase || tag->ID == kRoundBase)) picture->color = color;
+  });
+}
+
+}  // namespace
+
+void BakeryKitchenManager::SetBakeryOvenOnOffLight() {
+  for (int i = 0; i < kOvens; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    PizzaOven* oven = at < pizzaOven.size() ? pizzaOven[at].Get() : nullptr;
+    isCakeBaking[at] = oven && oven->isBaking() && oven->isUnlocked;
+    if (at < ovenRedLight.size() && ovenRedLight[at]) ovenRedLight[at]->SetActive(isCakeBaking[at]);
+    if (at < ovenGreenLight.size() && ovenGreenLight[at]) ovenGreenLight[at]->SetActive(!isCakeBaking[at]);
+  }
+}
+
+void BakeryKitchenManager::BakingStarted(PizzaOven&) { SetBakeryOvenOnOffLight(); }
+void BakeryKitchenManager::BakingStep(PizzaOven&) { SetBakeryOvenOnOffLight(); }
+
+void BakeryKitchenManager::Baked(PizzaOven& oven) {
+  TintSponge(oven.Item(), platform::Color::White());
+  SetBakeryOvenOnOffLight();
+}
+
+void BakeryKitchenManager::Burnt(PizzaOven& oven) { TintSponge(oven.Item(), kBurnt); }
+
+void BakeryKitchenManager::OpenOvens(int open) {
+  const ApplianceUpgrade* row = rows::Appliance(ovens, street().City());
+  const int seconds = row ? rows::At(row->preprationTime, EffectiveLevel(ApplianceRow(ovens))) : 0;
+  for (int i = 0; i < static_cast<int>(pizzaOven.size()); ++i) {
+    PizzaOven* oven = pizzaOven[static_cast<std::size_t>(i)].Get();
+    if (!oven) continue;
+    oven->mode = OvenMode::bakery;
+    oven->ID = i;
+    oven->isUnlocked = i <= open;
+    oven->preparationSeconds = seconds;
+    oven->watcher = platform::Ref<platform::Component>(this);
+  }
+  SetBakeryOvenOnOffLight();
+}
+
+// A raw cake copied from its plate goes into a free, open oven: the oven's
+// cake takes over what lies on the plate, and the plate is free again.
+DropResult BakeryKitchenManager::IntoOven(platform::Node& ovenNode) {
+  auto* oven = ovenNode.GetComponent<PizzaOven>();
+  platform::Node* source = itemSelected.Get();
+  auto* raw = source ? source->GetComponent<ProductManager>() : nullptr;
+  if (!oven || !oven->Takes() || !isItemSelected || !raw || !raw->Plate() || raw->productID == -1) {
+    return DropResult::back;
+  }
+  ProductManager* baking = oven->Dish();
+  if (!baking) return DropResult::back;
+  baking->ingredientIDs = raw->ingredientIDs;
+  baking->productID = raw->productID;
+  baking->productPrice = raw->productPrice;
+  baking->XP = raw->XP;
+  platform::Node& cake = oven->Item();
+  const bool round = raw->Holds(kRoundBase);
+  for (const auto& group : cake.Children()) {
+    const bool shape = group->name == (round ? "RoundCakeBase" : "SquareCakeBase");
+    group->SetActive(shape);
+    for (const auto& layer : group->Children()) {
+      auto* tag = layer->GetComponent<IngredientDetails>();
+      layer->SetActive(shape && tag && raw->Holds(tag->ID));
+    }
+  }
+  TintSponge(cake, kRaw);
+  if (!oven->StartNow(nullptr, raw->spriteName)) return DropResult::back;
+  raw->Plate()->ResetPlate();
+  raw->Reset();
+  source->SetActive(true);
+  if (source->Parent()) SetPicture(*source->Parent(), true);
+  itemSelected = {};
+  isItemSelected = canMatchWithCustomers = false;
+  DestroySelected();
+  Play(SoundState::SFX_PLATE_ON_WOOD);
+  return DropResult::stays;
+}
+
+void BakeryKitchenManager::SelectItemFromOven(platform::Node& cake) {
+  PizzaOven* oven = OvenHolding(cake);
+  if (Holding() || !cake.ActiveSelf() || !oven || oven->isEmpty() || oven->isBaking()) return;
+  SelectItemFromSlab(cake);
+  oven->PickUp();
+  Play(SoundState::SFX_ITEM_PICK_FROM_OVEN);
+}
+
+void BakeryKitchenManager::OnSourceReturned(platform::Node& source) {
+  if (PizzaOven* oven = OvenHolding(source)) oven->Returned();
+}
+
+}  // namespace kalvette

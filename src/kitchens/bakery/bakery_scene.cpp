@@ -1,0 +1,97 @@
+// The bakery put together: each group of stations is built by its own file;
+// here are the pieces they share and the box behind everything that catches
+// a drop on nothing.
+
+#include "kitchens/bakery/bakery_scene.h"
+
+#include "kitchen/ingredient_details.h"
+#include "kitchen/product_mover.h"
+#include "kitchens/bakery/bakery_kitchen_manager.h"
+#include "kitchens/bakery/bakery_plate_rules.h"
+#include "kitchens/bakery/bakery_scene_build.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace kalvette {
+namespace bakery_scene {
+
+platform::SpriteRenderer& Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order) {
+  LayoutPicture(node, std::move(sprite), order);
+  return *node.GetComponent<platform::SpriteRenderer>();
+}
+
+platform::BoxCollider& Touchable(platform::Node& node, glm::vec2 pixels) {
+  auto& box = node.AddComponent<platform::BoxCollider>();
+  box.size = pixels / platform::kReferencePixelsPerUnit;
+  if (!node.GetComponent<ProductMover>()) node.AddComponent<ProductMover>();
+  return box;
+}
+
+void CakeLayers(Parts& parts, platform::Node& cake, bool round) {
+  // Layer pictures by ingredient id, from the sponge up.
+  struct Layer {
+    int id;
+    const char* square;
+    const char* round;
+  };
+  static constexpr Layer kLayers[] = {
+      {kSquareBase, "spongeSquare", nullptr},      {kRoundBase, nullptr, "spongeRound"},
+      {kButterCream, "creamSquare", "creamRound"}, {kGlaze, "glazeSquare", "glazeRound"},
+      {kRaspberry, "raspberries", "raspberries"},  {kOrange, "orangeSlices", "orangeSlices"},
+      {kCherry, "cherries", "cherries"},           {kGems, "sugarGems", "sugarGems"},
+  };
+  int order = kCake;
+  for (const Layer& layer : kLayers) {
+    const char* picture = round ? layer.round : layer.square;
+    if (!picture) continue;
+    platform::Node& part = Child(cake, picture, {0, 0, -0.001f * static_cast<float>(order)});
+    auto& look = Picture(part, parts.Sprite(picture), order++);
+    // A sponge is pale until it has been baked.
+    if (layer.id == kSquareBase || layer.id == kRoundBase) look.color = platform::Color{1, 0.97f, 0.88f, 1};
+    part.AddComponent<IngredientDetails>().ID = layer.id;
+    part.SetActive(false);
+  }
+}
+
+namespace {
+
+std::shared_ptr<platform::SpriteSheet> BakeryArt() {
+  static std::shared_ptr<platform::SpriteSheet> sheet = [] {
+    std::shared_ptr<platform::SpriteSheet> loaded;
+    if (auto path = platform::Resources::Find("bundles/bakery.kvb")) {
+      std::string error;
+      loaded = platform::SpriteSheet::Load(path->string(), &error);
+      if (!loaded) platform::LogError("The bakery's art could not be read: {}", error);
+    }
+    return loaded;
+  }();
+  return sheet;
+}
+
+// A release over no station lands here, so the kitchen sends the item home
+// rather than leaving it in the hand. It is wider than any screen.
+void CatchAll(Parts& parts) {
+  platform::Node& box = Child(parts.kitchen, "Backdrop Catch", At(640, 360, kCatchAllZ));
+  Touchable(box, glm::vec2{60, 14} * platform::kReferencePixelsPerUnit);
+}
+
+}  // namespace
+}  // namespace bakery_scene
+
+void BuildBakeryKitchen(platform::Scene& scene, platform::Node& kitchen) {
+  using namespace bakery_scene;
+  auto* manager = kitchen.GetComponent<BakeryKitchenManager>();
+  if (!manager) {
+    platform::LogError("The bakery was built on {} without its controller", kitchen.name);
+    return;
+  }
+  Parts parts{scene, kitchen, *manager, BakeryArt()};
+  BuildStations(parts);
+  BuildPlates(parts);
+  BuildTrays(parts);
+  BuildOvens(parts);
+  BuildCounter(parts);
+  CatchAll(parts);
+}
+
+}  // namespace kalvette

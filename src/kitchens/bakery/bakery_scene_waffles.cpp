@@ -1,0 +1,87 @@
+// The waffle iron at the right of the ovens: a tap on the batter jug bakes a
+// batch, and the waffles wait on their plates below until they are served.
+
+#include <string>
+
+#include "appliances/potato_wedges_manager.h"
+#include "kitchen/product_details.h"
+#include "kitchen/products.h"
+#include "kitchens/bakery/bakery_kitchen_manager.h"
+#include "kitchens/bakery/bakery_plate_rules.h"
+#include "kitchens/bakery/bakery_scene_build.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::bakery_scene {
+namespace {
+
+constexpr float kIronX = 1150, kIronY = 468;
+constexpr float kJugDx = 96;
+constexpr float kPlateXs[4] = {-85, -27, 31, 89};
+constexpr float kPlateDy = 92;
+constexpr int kLevels = 4;
+
+const BatchProduct& WaffleBatch() {
+  static const BatchProduct batch{
+      .id = kWaffle, .xp = &Products::AppetizerXP, .unlocked = &Global::isBakeryWaffleUnlocked};
+  return batch;
+}
+
+}  // namespace
+
+void BuildWaffleIron(Parts& parts) {
+  platform::Node& body = Child(parts.kitchen, "Waffle Iron", At(kIronX, kIronY));
+  auto& look = Picture(body, parts.Sprite("waffleIron"), kFurniture + 1);
+  auto& iron = body.AddComponent<PotatoWedgesManager>();
+  iron.product = &WaffleBatch();
+  iron.fryer = platform::Ref(&look);
+  platform::Node& lid = Child(body, "Lid", {0, 0, -0.2f});
+  Picture(lid, parts.Sprite("waffleIronShut"), kCake + 3);
+  lid.SetActive(false);
+  iron.closedDoor = platform::Ref(&lid);
+  platform::Node& busy = Child(body, "Busy Light", {Px(44), Px(26), -0.25f});
+  Picture(busy, parts.Sprite("lightRed"), kLight);
+  busy.SetActive(false);
+  platform::Node& ready = Child(body, "Ready Light", {Px(44), Px(26), -0.25f});
+  Picture(ready, parts.Sprite("lightGreen"), kLight);
+  ready.SetActive(false);
+  iron.redLight = platform::Ref(&busy);
+  iron.greenLight = platform::Ref(&ready);
+
+  for (int level = 0; level < kLevels; ++level) {
+    const std::string lv = std::to_string(level);
+    iron.fryerSprite.push_back({parts.Sprite("waffleIron"), "waffleIron", parts.Sprite("waffleIron"), "waffleIron"});
+    iron.appetizerUpgrade.push_back(
+        {std::vector(4, parts.Sprite("waffle_" + lv)), "waffle_" + lv, std::vector(4, parts.Sprite("waffle_" + lv))});
+    parts.manager.waffleDeliverySprite.push_back(parts.Sprite("waffle_" + lv));
+    platform::Node& jug = Child(body, "Appetizer_Raw", {Px(kJugDx), 0, -0.1f});
+    iron.raw.emplace_back(&Picture(jug, parts.Sprite("waffleBatter_" + lv), kTray));
+    Touchable(jug, {56, 70});
+    jug.SetActive(false);
+    parts.manager.appetizerRaw.emplace_back(&jug);
+  }
+  for (int i = 0; i < 4; ++i) {
+    platform::Node& inside =
+        Child(body, "Batter" + std::to_string(i), {Px(-30.f + 20.f * static_cast<float>(i)), 0, -0.1f});
+    Picture(inside, parts.Sprite("waffle_0"), kCake).color = platform::Color{1, 0.95f, 0.8f, 1};
+    inside.SetLocalScale(glm::vec3(0.45f));
+    inside.SetActive(false);
+    iron.rawAppetizer.emplace_back(&inside);
+
+    // A plate's first child covers it while the iron's level leaves it unused.
+    platform::Node& dish = Child(body, "Waffle Dish" + std::to_string(i), {Px(kPlateXs[i]), -Px(kPlateDy), -0.05f});
+    Picture(dish, parts.Sprite("wafflePlate"), kPlate);
+    platform::Node& cover = Child(dish, "Cover", {0, 0, -0.05f});
+    Picture(cover, parts.Sprite("waffleLock"), kLock);
+    platform::Node& waffle = Child(dish, "Appetizer" + std::to_string(i), {0, Px(6), -0.02f});
+    Picture(waffle, parts.Sprite("waffle_0"), kCake);
+    waffle.SetLocalScale(glm::vec3(0.8f));
+    Touchable(waffle, {56, 44});
+    waffle.AddComponent<ProductDetails>();
+    waffle.SetActive(false);
+    iron.potatoWedges.emplace_back(&waffle);
+    parts.manager.appetizerPlates.emplace_back(&dish);
+    dish.SetActive(false);
+  }
+}
+
+}  // namespace kalvette::bakery_scene

@@ -1,0 +1,59 @@
+#include "kitchens/bakery/bakery_street.h"
+
+#include "kitchens/bakery/bakery_kitchen_manager.h"
+#include "kitchens/bakery/bakery_plate_rules.h"
+#include "kitchens/bakery/bakery_scene.h"
+#include "kitchens/bakery/bakery_serve_profile.h"
+#include "platform/node.h"
+#include "state/run_context.h"
+#include "state/stored_desserts.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette {
+
+Kitchen& BakeryStreet::AddKitchen(platform::Node& node) const { return node.AddComponent<BakeryKitchenManager>(*this); }
+
+void BakeryStreet::BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const {
+  BuildBakeryKitchen(scene, kitchen);
+}
+
+ProductKind BakeryStreet::KindOf(int productId) const {
+  switch (productId) {
+    case kHotChocolate:
+      return ProductKind::mainBeverage;
+    case kWaffle:
+      return ProductKind::appetizer;
+    case kDonut:
+      return ProductKind::dessert;
+    default:
+      return ProductKind::dish;
+  }
+}
+
+bool BakeryStreet::LiftsLevels() const { return Global::isQuilloEventGameMode; }
+
+const ServeProfile& BakeryStreet::Serves() const { return BakeryServeProfile(); }
+
+std::shared_ptr<const PlateRules> BakeryStreet::Plates() const {
+  static const auto rules = std::make_shared<const BakeryPlateRules>();
+  return rules;
+}
+
+const UnlockTable& BakeryStreet::Unlocks() const {
+  using K = BakeryKitchenManager;
+  // The waffle brings two new things to serve: the waffle and its iron.
+  static const UnlockTable table{UnlockPolicy::storeByLevel,
+                                 {
+                                     UnlockFlag(ProductRow(K::waffleRow), Global::isBakeryWaffleUnlocked, 2),
+                                     UnlockFlag(IngredientRow(K::roundBaseRow), Global::BakeryRoundCakeBaseUnlocked),
+                                     UnlockFlag(IngredientRow(K::glazeRow), Global::BakeryGlazeUnlocked),
+                                     UnlockFlag(IngredientRow(K::raspberryRow), Global::BakeryStrawberryUnlocked),
+                                     UnlockFlag(IngredientRow(K::orangeRow), Global::BakeryPineappleUnlocked),
+                                     UnlockFlag(IngredientRow(K::cherryRow), Global::BakeryCherryUnlocked),
+                                     UnlockFlag(IngredientRow(K::gemsRow), Global::BakeryKiwiUnlocked),
+                                     UnlockFlag(ProductRow(K::donutRow), Global::DonutUnlocked),
+                                 }};
+  return table;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,25 @@
+#pragma once
+// The bakery street (city 3) as the shared code sees it.
+
+#include "kitchen/street.h"
+
+namespace kalvette {
+
+class BakeryStreet : public Street {
+ public:
+  int City() const override { return 3; }
+  Kitchen& AddKitchen(platform::Node& node) const override;
+  void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
+  int FirstProduct() const override { return 66; }
+  int ProductCount() const override { return 67; }
+  ProductKind KindOf(int productId) const override;
+  // Every row shows its top level in the celebrity chef's event, not in the chef challenge.
+  bool LiftsLevels() const override;
+  const UnlockTable& Unlocks() const override;
+  const ServeProfile& Serves() const override;
+  std::shared_ptr<const PlateRules> Plates() const override;
+  const StreetCards* Cards() const override;
+  std::string BackdropArt() const override { return "bundles/bakery.kvb"; }
+};
+
+}  // namespace kalvette

@@ -1,0 +1,260 @@
+// The bakery played in its own "City4" scene by touches: sponges set on the
+// plates and dressed into cakes, a cake that has not been baked kept from
+// the customer, the bin's prices, coin runs from right to left, and what the
+// street unlocks by level.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "appliances/pizza_oven.h"
+#include "customers/customer_handler.h"
+#include "customers/customer_spawn_handler.h"
+#include "customers/move_customer.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/bakery/bakery_kitchen_manager.h"
+#include "kitchens/street_play_fixture.h"
+#include "level/coin_value.h"
+#include "level/game_manager.h"
+#include "platform/collider.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "startup/config_response.h"
+#include "startup/level_data.h"
+#include "state/level_counters.h"
+#include "state/stored_counters.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::testing {
+namespace {
+
+using K = BakeryKitchenManager;
+
+class BakeryPlayTest : public StreetPlayTest {
+ protected:
+  // Level `level` of the street with one customer who comes at once and orders `order`.
+  void PlayLevel(int level, const std::string& order, const std::string& arrival = "0", int customers = 1) {
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+    Global::cityID = 3;
+    Global::levelNumber = level;
+    Global::isGamePlayState = true;
+    platform::SceneManager::Load("City4");
+    driver.Frames(2);
+    driver.Wait(1.2);
+    LevelData::level = {{"0", "1", "90", arrival, order}};
+    // Customers still to come keep the level going while the coins are tapped.
+    for (int c = 1; c < customers; ++c) LevelData::level.push_back({std::to_string(c), "1", "90", "85", order});
+    LevelData::maxCustomer = customers;
+    LevelData::levelTarget[0] = 5;
+    driver.Wait(3.3);
+    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
+        << "the level did not start";
+  }
+
+  K& Kitchen() { return *K::instance(); }
+  ProductManager& Cake(int plate) {
+    return *Kitchen().slab[static_cast<std::size_t>(plate)]->Child(0)->GetComponent<ProductManager>();
+  }
+};
+
+TEST_F(BakeryPlayTest, ASpongeDressedOnItsPlateBecomesTheCakeItShows) {
+  PlayLevel(7, "66");
+  struct Step {
+    std::string tray;
+    int plate;
+    int product;  // what the plate names after the step; -1 for no cake yet
+  };
+  const Step steps[] = {
+      {Kitchen().Tray(K::squareBaseRow), 0, -1}, {Kitchen().Tray(K::butterCreamRow), 0, 66},
+      {Kitchen().Tray(K::glazeRow), 0, 67},      {Kitchen().Tray(K::glazeRow), 0, 67},  // a layer goes on once
+      {Kitchen().Tray(K::roundBaseRow), 3, -1},  {Kitchen().Tray(K::butterCreamRow), 3, 98},
+  };
+  for (const Step& s : steps) {
+    if (s.product == -1 && s.tray.find("Ingredient_") == 0) {
+      Tap(s.tray);
+    } else {
+      Drag(s.tray, "Plate" + std::to_string(s.plate));
+    }
+    EXPECT_EQ(Cake(s.plate).productID, s.product)
+        << s.tray << " on plate " << s.plate << ": " << Cake(s.plate).spriteName;
+    EXPECT_FALSE(Kitchen().Holding()) << s.tray << " stayed in the hand";
+  }
+  // A second square sponge goes to the next square plate, never to a round one.
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  EXPECT_EQ(Cake(1).ingredientIDs, (std::vector<int>{20}));
+  EXPECT_TRUE(Cake(4).ingredientIDs.empty());
+}
+
+TEST_F(BakeryPlayTest, AScoopOnABarePlateOrACakeNotBakedGoesHome) {
+  PlayLevel(1, "66");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  EXPECT_TRUE(Cake(0).ingredientIDs.empty()) << "cream went on a plate with no sponge";
+
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  ASSERT_EQ(Cake(0).productID, 66);
+  Drag("Plate0", customer->name);
+  EXPECT_FALSE(CustomerHandler::instance()->customerDetails[0]->isServed) << "a raw cake was served";
+  EXPECT_EQ(Cake(0).productID, 66);
+  EXPECT_TRUE(Cake(0).node().ActiveSelf()) << "the cake did not come back to its plate";
+}
+
+// A dressed cake goes into the oven, bakes, comes out baked and is served;
+// its plate is free as soon as the cake is in the oven, the oven once it is served.
+TEST_F(BakeryPlayTest, ACakeBakedInTheOvenIsServedAndTheOvenFreed) {
+  PlayLevel(1, "66");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  ASSERT_EQ(Cake(0).productID, 66);
+
+  PizzaOven& oven = *Kitchen().pizzaOven[0];
+  Drag("Plate0", oven.node().Path());
+  EXPECT_TRUE(oven.isBaking()) << "the cake did not go into the oven";
+  EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
+  EXPECT_EQ(oven.Dish()->productID, 66);
+  EXPECT_TRUE(Kitchen().ovenRedLight[0]->ActiveSelf());
+  EXPECT_FALSE(Kitchen().pizzaOven[1]->isUnlocked) << "a second oven opened at the first level";
+
+  driver.Wait(oven.BakeSeconds() + 0.5);
+  ASSERT_TRUE(oven.IsBaked());
+  EXPECT_TRUE(Kitchen().ovenGreenLight[0]->ActiveSelf());
+  Drag(oven.Item().Path(), customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the baked cake was not served";
+  EXPECT_TRUE(oven.isEmpty());
+  EXPECT_FALSE(Kitchen().Holding());
+}
+
+TEST_F(BakeryPlayTest, ACakeThrownAwayFromTheOvenFreesIt) {
+  PlayLevel(1, "66");
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  PizzaOven& oven = *Kitchen().pizzaOven[0];
+  Drag("Plate0", oven.node().Path());
+  driver.Wait(oven.BakeSeconds() + 0.5);
+  ASSERT_TRUE(oven.IsBaked());
+  Drag(oven.Item().Path(), "DustBin");
+  EXPECT_TRUE(oven.isEmpty());
+  EXPECT_TRUE(oven.Takes());
+}
+
+// A tap on the batter jug bakes a batch; a waffle from its plate is served
+// and its plate takes the next batch.
+TEST_F(BakeryPlayTest, AWaffleFromTheIronIsServed) {
+  PlayLevel(1, "131");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  Tap("Appetizer_Raw");
+  driver.Wait(12);
+  platform::Node* waffle = Kitchen().appetizerPlates[0]->Find("Appetizer0");
+  ASSERT_TRUE(waffle && waffle->ActiveSelf()) << "no waffle came out of the iron";
+  EXPECT_FALSE(Kitchen().appetizerPlates[2]->Find("Appetizer2")->ActiveSelf())
+      << "a plate past the iron's level filled";
+  Drag(waffle->Path(), customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the waffle was not served";
+  EXPECT_FALSE(waffle->ActiveSelf());
+}
+
+TEST_F(BakeryPlayTest, TheBinChargesWhatWasThrownAndFreesTheCakesPlate) {
+  PlayLevel(1, "66");
+  const int cream = street_rows::PriceAt(3, IngredientRow(K::butterCreamRow), 0);
+  ASSERT_GT(cream, 0);
+  // The level takes what the bin costs out of the coins it has earned.
+  GameManager::coinsCollected = 50;
+  Drag(Kitchen().Tray(K::butterCreamRow), "DustBin");
+  EXPECT_EQ(GameManager::coinsCollected, 50 - cream);
+
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  const int cake = Cake(0).productPrice;
+  Drag("Plate0", "DustBin");
+  EXPECT_EQ(GameManager::coinsCollected, 50 - cream - cake);
+  EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
+  EXPECT_EQ(Cake(0).productID, -1);
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  EXPECT_EQ(Cake(0).ingredientIDs, (std::vector<int>{20})) << "the freed plate took no new sponge";
+}
+
+// Piles collected from the last place to the first make a run; a finished
+// run lets the next one count from the last place again.
+TEST_F(BakeryPlayTest, CoinRunsFromRightToLeftCountEachTime) {
+  PlayLevel(1, "66", "80", 20);  // nobody stands at the counter in front of the piles
+  CustomerSpawnHandler& places = *CustomerSpawnHandler::instance();
+  auto collect = [&](std::initializer_list<int> order) {
+    for (int p : order) {
+      platform::Node& pile = *places.coinObj[static_cast<std::size_t>(p)];
+      auto* value = pile.GetComponent<CoinValue>();
+      value->amount = 3;
+      value->placeID = p;
+      pile.SetActive(true);
+      Tap(pile.Path());
+      EXPECT_FALSE(pile.ActiveSelf()) << "pile " << p << " was not collected";
+    }
+  };
+  struct Case {
+    std::initializer_list<int> order;
+    int runs;
+  };
+  const Case cases[] = {
+      {{3, 2, 1, 0}, 1},
+      {{3, 2, 1, 0, 3, 2, 1, 0}, 2},
+      {{3, 1, 0}, 0},
+      {{2, 1, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    Global::TotalNoOfCoinsCollectedFromRTtoLT = 0;
+    Kitchen().coinIndex = 4;
+    collect(c.order);
+    EXPECT_EQ(Global::TotalNoOfCoinsCollectedFromRTtoLT, c.runs);
+    EXPECT_EQ(Kitchen().coinIndex, 4);
+  }
+}
+
+TEST_F(BakeryPlayTest, ALevelUnlocksWhatItReachesOnce) {
+  PlayLevel(1, "66");
+  EXPECT_TRUE(Global::isBakeryWaffleUnlocked.Get()) << "the waffle comes with the first level";
+  EXPECT_EQ(Global::BakeryGlazeUnlocked.Get(), 0);
+  const int before = Global::totalNumberOfItemsUnlocked.Get();
+  const int glazeAt = Kitchen().UnlockLevel(IngredientRow(K::glazeRow));
+  Kitchen().CheckForItemUnlocking(glazeAt - 1);
+  EXPECT_EQ(Global::BakeryGlazeUnlocked.Get(), 0);
+  Kitchen().CheckForItemUnlocking(glazeAt);
+  EXPECT_NE(Global::BakeryGlazeUnlocked.Get(), 0);
+  EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), before + 1);
+  Kitchen().CheckForItemUnlocking(glazeAt);
+  EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), before + 1);
+  EXPECT_TRUE(Kitchen().glaze[0]->ActiveSelf()) << "the glaze tub did not show";
+}
+
+// The kitchen tells what was touched by parts of its name, so a word that
+// names one kind of object must not turn up in another's.
+TEST_F(BakeryPlayTest, NoTouchableCarriesAnotherKindsWord) {
+  PlayLevel(40, "66");
+  struct Word {
+    const char* word;
+    std::regex owners;
+  };
+  const Word words[] = {
+      {"Plate", std::regex("Plate[0-5]")}, {"Customer", std::regex("Customer([1-9]|10)")},
+      {"Storage", std::regex("$^")},       {"Item", std::regex("Item")},  // a cake in its oven
+      {"Slot", std::regex("$^")},
+  };
+  for (auto* box : platform::FindObjectsOfType<platform::BoxCollider>(true)) {
+    if (!box->Enabled()) continue;
+    const std::string& name = box->node().name;
+    for (const Word& w : words) {
+      if (name.find(w.word) != std::string::npos) {
+        EXPECT_TRUE(std::regex_match(name, w.owners)) << box->node().Path() << " carries \"" << w.word << "\"";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kalvette::testing

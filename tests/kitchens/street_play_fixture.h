@@ -1,0 +1,75 @@
+#pragma once
+// A street's level played in the game's own scene by touches: the driver
+// started on a fresh profile, the customer who reaches the counter, taps, and
+// drags that let go where the held item rides over the target.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "customers/customer_handler.h"
+#include "customers/move_customer.h"
+#include "kitchen/kitchen.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "playtest/driver.h"
+#include "shell/menu_fixture.h"
+
+namespace kalvette::testing {
+
+class StreetPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRun();
+    playtest::DriverOptions options;
+    options.firstScene = "Boot";
+    options.now = "2027-01-07T12:00:00";
+    options.offline = true;
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+  }
+  void TearDown() override {
+    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
+    driver.Stop();
+    ResetRun();
+  }
+
+  // The character playing a customer, once one stands at the counter.
+  platform::Node* Customer() {
+    CustomerHandler* handler = CustomerHandler::instance();
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      for (const auto& c : handler->Customers) {
+        auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
+        if (c->ActiveSelf() && move && !move->isComing && !move->isGoing) return c.Get();
+      }
+      driver.Frames(1);
+    }
+    return nullptr;
+  }
+
+  void Tap(const std::string& node) {
+    std::string error;
+    ASSERT_TRUE(driver.Tap(node, &error)) << error;
+    driver.Wait(0.3);
+  }
+  // A held item rides above the finger, so the finger stops that far below the target.
+  void Drag(const std::string& from, const std::string& to) {
+    std::string error;
+    auto start = driver.Centre(from, &error);
+    ASSERT_TRUE(start) << error;
+    auto target = driver.Centre(to, &error);
+    ASSERT_TRUE(target) << error;
+    const glm::vec2 end = *target + glm::vec2{0, Kitchen::Current()->offsetY};
+    driver.TouchAt(*start, true);
+    for (int i = 1; i <= 12; ++i) {
+      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+      driver.Frames(1);
+    }
+    driver.TouchAt(end, false);
+    driver.Wait(1);
+  }
+
+  playtest::Driver driver;
+};
+
+}  // namespace kalvette::testing

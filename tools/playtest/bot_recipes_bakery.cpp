@@ -1,0 +1,47 @@
+// The bakery, as the bot makes it: a sponge tapped onto a plate, butter
+// cream, glaze and fruit dragged on, the cake dragged into a free oven and
+// served from it once baked; a burnt one goes in the bin. Hot chocolate and
+// donuts go straight to the customer.
+
+#include "appliances/pizza_oven.h"
+#include "kitchens/bakery/bakery_plate_rules.h"
+#include "platform/node.h"
+#include "playtest/bot_recipes.h"
+
+namespace playtest {
+
+const BotRecipes& BakeryRecipes() {
+  static const BotRecipes recipes = [] {
+    BotRecipes r;
+    r.ingredients = {
+        {20, {.pick = "Ingredient_CakeBaseSquare_#", .tap = true}},
+        {21, {.pick = "Ingredient_CakeBaseRound_#", .tap = true}},
+        {22, {.pick = "ButterCream_#"}},
+        {23, {.pick = "Glaze_#"}},
+        {24, {.pick = "Raspberry_#"}},
+        {25, {.pick = "Orange_#"}},
+        {26, {.pick = "Cherry_#"}},
+        {27, {.pick = "Gems_#"}},
+    };
+    // The sorted ids of a cake put its sponge first and the butter cream next.
+    const auto& all = kalvette::BakeryPlateRules::CakeRecipes();
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      if (all[k].front() < 0) continue;
+      r.dishes.push_back({kalvette::kFirstCake + static_cast<int>(k), all[k], "Oven#"});
+    }
+    r.ready = {
+        {kalvette::kHotChocolate, {.pick = "Main Beverage"}},
+        {kalvette::kWaffle, {.pick = "Appetizer*", .avoid = "Raw", .start = "Appetizer_Raw", .makeSeconds = 11}},
+        {kalvette::kDonut, {.pick = "Donut Parent"}},
+    };
+    r.spoiltItem = [](const platform::Node& node) {
+      platform::Node* home = node.Parent();
+      auto* oven = home ? home->GetComponent<kalvette::PizzaOven>() : nullptr;
+      return oven && oven->IsBurnt();
+    };
+    return r;
+  }();
+  return recipes;
+}
+
+}  // namespace playtest
