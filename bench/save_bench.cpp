@@ -47,16 +47,16 @@ void FillProfile() {
   // Exterior items, missions and achievements as the document carries them.
   Json exterior = Json::array();
   for (int i = 0; i < 17; ++i)
-    exterior.push_back(Json{
-        {"name", "Awning"},
-        {"id", i},
-        {"upgradeLevel", 3},
-        {"maxUpgradeLevel", 3},
-        {"upgradeCostCoins", {500, 1500, 4000}},
-        {"installTime", {30.0, 120.0, 480.0}},
-        {"timeRemaining", ""},
-        {"isUpgradeStarted", false},
-        {"startDate", ""}}.dump());
+    exterior.push_back(Json{{"name", "Awning"},
+                            {"id", i},
+                            {"upgradeLevel", 3},
+                            {"maxUpgradeLevel", 3},
+                            {"upgradeCostCoins", {500, 1500, 4000}},
+                            {"installTime", {30.0, 120.0, 480.0}},
+                            {"timeRemaining", ""},
+                            {"isUpgradeStarted", false},
+                            {"startDate", ""}}
+                           .dump());
   Json missions = Json::array();
   for (int i = 0; i < 30; ++i)
     missions.push_back({{"name", "Serve 40 dishes"}, {"isUnlocked", true}, {"isClaimed", true}});

@@ -1,10 +1,10 @@
 // The plug-in's messages: what the bridge does with each.
 
 #include "channel/channel_keys.h"
-#include "quests/daily_quest_ui_handler.h"
 #include "channel/plugin_halvorn.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "store/in_app_purchase_script.h"
 #include "store/mini_store_script.h"
 

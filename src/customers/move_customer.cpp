@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "quests/daily_quest_manager.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_id.h"
 #include "customers/customer_spawn_handler.h"
@@ -13,6 +12,8 @@
 #include "platform/random.h"
 #include "platform/tween_move_towards.h"
 #include "platform/world.h"
+#include "quests/achievement_hooks.h"
+#include "quests/daily_quest_manager.h"
 #include "shell/menu_system.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
@@ -23,7 +24,6 @@
 #include "state/session_state.h"
 #include "state/stored_counters.h"
 #include "tutorial/on_boarding.h"
-#include "quests/achievement_hooks.h"
 
 namespace kalvette {
 namespace {

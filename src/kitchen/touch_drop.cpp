@@ -5,8 +5,8 @@
 #include "customers/move_customer.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/product_manager.h"
-#include "state/run_context.h"
 #include "quests/achievement_hooks.h"
+#include "state/run_context.h"
 
 namespace kalvette {
 

@@ -16,10 +16,12 @@
 #include "missions/mission_system_manager.h"
 #include "platform/scene.h"
 #include "platform/ui_button.h"
+#include "quests/achievement_hooks.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/text_presentation.h"
+#include "startup/level_data.h"
 #include "startup/server_data_handler.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
@@ -29,8 +31,6 @@
 #include "state/stored_events.h"
 #include "state/stored_offers.h"
 #include "tutorial/on_boarding.h"
-#include "quests/achievement_hooks.h"
-#include "startup/level_data.h"
 
 namespace kalvette {
 

@@ -7,12 +7,12 @@
 #include "level/in_game_state.h"
 #include "level/in_game_state_view.h"
 #include "level/level_hud.h"
+#include "quests/goals_button.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/kit.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
 #include "state/run_context.h"
-#include "quests/goals_button.h"
 
 namespace kalvette {
 
@@ -97,10 +97,9 @@ void BuildLevelHud(platform::Scene& scene, InGameState& screen, GameManager& lev
 
   // The goals button beside pause; the level shows it once the first lessons are done.
   platform::Node& mission = kit::AddRect(hud, "MissionButton", kit::at::kTopRight, {-124, -12}, {88, 88}).node();
-  AddGoalsButton(mission, "GoalsButton", kit::at::kCenter, {0, 0}, false)
-      .button.onClick.Add(screen, [owner] {
-        if (owner) owner->OnClickMissionButton();
-      });
+  AddGoalsButton(mission, "GoalsButton", kit::at::kCenter, {0, 0}, false).button.onClick.Add(screen, [owner] {
+    if (owner) owner->OnClickMissionButton();
+  });
   screen.missionButton = &mission;
   screen.inGameHUD = &hud;
   screen.inGameGameplayHUD = &gameplay;

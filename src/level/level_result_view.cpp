@@ -4,10 +4,10 @@
 
 #include "level/level_result_state.h"
 #include "platform/ui_layout.h"
-#include "shell/main_menu_links.h"
-#include "shell/widgets/kit.h"
 #include "quests/achievements_state.h"
 #include "quests/goals_button.h"
+#include "shell/main_menu_links.h"
+#include "shell/widgets/kit.h"
 
 namespace kalvette {
 namespace {
@@ -113,8 +113,9 @@ void AddExits(LevelResultState& result, platform::Node& window) {
     if (screen) screen->ExitInGame();
   });
   TitleLinks::LocalizeLabel(*go.label, "resultNext");
-  AddGoalsButton(row.node(), "Result_Goals", kCenter, {-330, 0}, false)
-      .button.onClick.Add(result, [] { AchievementsState::OpenFromLevelSelection(); });
+  AddGoalsButton(row.node(), "Result_Goals", kCenter, {-330, 0}, false).button.onClick.Add(result, [] {
+    AchievementsState::OpenFromLevelSelection();
+  });
   result.resultScreenNextButton = &go.button;
   row.node().SetActive(false);
   result.buttonsParent = &row.node();

@@ -9,6 +9,7 @@
 #include "analytics/player_wallet.h"
 #include "level/xp_tables_curve.h"
 #include "platform/log.h"
+#include "quests/achievement_hooks.h"
 #include "save/cloud_data_manager.h"
 #include "shell/arabic_shaper.h"
 #include "shell/localization.h"
@@ -29,7 +30,6 @@
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
-#include "quests/achievement_hooks.h"
 
 namespace kalvette {
 namespace {

@@ -7,11 +7,11 @@
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
 #include "platform/ui_scroll_view.h"
+#include "quests/achievements_state.h"
 #include "quests/daily_quest_panel_view.h"
+#include "quests/goals_button.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/kit.h"
-#include "quests/achievements_state.h"
-#include "quests/goals_button.h"
 
 namespace kalvette {
 namespace {
@@ -117,8 +117,9 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   kit::Button career =
       Go(screen, "CareerButton", "mapCareer", kBottomLeft, {150, 12}, kit::ButtonKind::kOther, {220, 88});
   Bind(s, career.button, &CitySelectionState::OpenCareer);
-  AddGoalsButton(screen, "GoalsButton", kBottomLeft, {384, 12}, true)
-      .button.onClick.Add(s, [] { AchievementsState::OpenFromCityMap(); });
+  AddGoalsButton(screen, "GoalsButton", kBottomLeft, {384, 12}, true).button.onClick.Add(s, [] {
+    AchievementsState::OpenFromCityMap();
+  });
 
   kit::Button shortcut =
       Go(screen, "ChallengeShortcut", "carnival1", kBottomRight, {-20, 12}, kit::ButtonKind::kGo, {300, 88});
@@ -199,8 +200,8 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   struct BarRow {
     const char* name;
     const char* key;
-    platform::Ref<platform::UiImage> StatScreen::*bar;
-    platform::Ref<platform::UiLabel> StatScreen::*text;
+    platform::Ref<platform::UiImage> StatScreen::* bar;
+    platform::Ref<platform::UiLabel> StatScreen::* text;
   };
   constexpr BarRow kBars[] = {{"Kitchen", "mapStatKitchen", &StatScreen::kitchenBar, &StatScreen::kitchenText},
                               {"Exterior", "mapStatExterior", &StatScreen::exteriorBar, &StatScreen::exteriorText}};

@@ -5,11 +5,11 @@
 
 #include "map/level_selection.h"
 #include "platform/ui_scroll_view.h"
+#include "quests/achievements_state.h"
+#include "quests/goals_button.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/kit.h"
 #include "state/city_arrays.h"
-#include "quests/achievements_state.h"
-#include "quests/goals_button.h"
 
 namespace kalvette {
 namespace {
@@ -123,8 +123,9 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   kit::Button back = kit::AddButton(screen, "BackButton", {.kind = kit::ButtonKind::kOther, .icon = "GlyphBack"},
                                     kBottomLeft, {60, 12});
   Bind(s, back.button, &LevelSelection::BackToCityMap);
-  AddGoalsButton(screen, "GoalsButton", kBottomLeft, {164, 12}, false)
-      .button.onClick.Add(s, [] { AchievementsState::OpenFromLevelSelection(); });
+  AddGoalsButton(screen, "GoalsButton", kBottomLeft, {164, 12}, false).button.onClick.Add(s, [] {
+    AchievementsState::OpenFromLevelSelection();
+  });
   auto wide = [&](std::string name, std::string key, glm::vec2 anchor, glm::vec2 at) {
     kit::Button b = kit::AddButton(screen, std::move(name),
                                    {.kind = kit::ButtonKind::kOther, .text = " ", .size = {250, 88}}, anchor, at);

@@ -62,13 +62,11 @@ class Component : public Object {
   // --- delayed calls, in scaled time; they stack and die with their owner ---
   template <typename T>
   void Invoke(void (T::*method)(), double delay) {
-    Schedule(
-        MethodKey::Of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, -1);
+    Schedule(MethodKey::Of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, -1);
   }
   template <typename T>
   void InvokeRepeating(void (T::*method)(), double delay, double rate) {
-    Schedule(
-        MethodKey::Of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, rate);
+    Schedule(MethodKey::Of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, rate);
   }
   template <typename T>
   void CancelInvoke(void (T::*method)()) {

@@ -140,51 +140,42 @@ const std::vector<Row>& Rows() {
       {AtLeast(totalCoinsEarnedThroughoutTheGame), P::kCounter},                    // 20
       {AtLeast(totalTipsEarned), P::kCounter},                                      // 21
       {AtLeast(noOfDaysPlayerPlayed), P::kCounter},                                 // 22
-      {[](int) {
-         return Test{0, F::PlayHours() >= 1};
-       },
-       P::kYesNo},                                            // 23
-      {AtLeast(noOfLevelCompletedInADay), P::kCounter},       // 24
-      {&CurrentCityUpgraded, P::kYesNo},                      // 25
-      {Flag(isEarningDifferenceFromTargetIs200), P::kYesNo},  // 26
-      {AtLeast(totalGemsSpent), P::kCounter},                 // 27
-      {AtLeast(totalGemsSpent), P::kCounter},                 // 28
-      {AtLeast(&Dumped), P::kCounter},                        // 29
-      {[](int) {
-         return Test{0, false, true};
-       },
-       P::kNone},                                                       // 30: the 3-second check
-      {AtLeast(totalNoOfTimesLevelFailed), P::kCounter},                // 31
-      {AtLeast(totalCoinsCollectedFromDailyReward), P::kCounter},       // 32
-      {AtLeast(totalGemsCollectedFromDailReward), P::kCounter},         // 33
-      {AtLeast(totalCoinsSpent), P::kBelowTarget},                      // 34
-      {AtLeast(totalNoOfCustomersServed), P::kBelowTarget},             // 35
-      {AtLeast(&Drinks), P::kBelowTarget},                              // 36
-      {StreetStars(1), P::kCityStars, 1},                               // 37
-      {Unlocked(0, 2), P::kNone},                                       // 38
-      {AtLeast(&Speakers), P::kBelowTarget},                            // 39
-      {Flag(isDishDumpInDustbinWhileEarningZero), P::kFlag},            // 40
-      {Flag(leaveBurntMealMoreThanAMinute), P::kFlag},                  // 41
-      {AtLeast(totalCoinsSpent), P::kBelowTarget},                      // 42
-      {AtLeast(totalCoinsEarnedThroughoutTheGame), P::kBelowTarget},    // 43
-      {AtLeast(totalCoinsCollectedByCompletingTask), P::kBelowTarget},  // 44
-      {FleetOf(3), P::kFleet},                                          // 45
-      {[](int) {
-         return Test{0, F::OwnsRichExteriorLevel()};
-       },
-       P::kZero},                                                       // 46
-      {AtLeast(totalGemsSpent), P::kBelowTarget},                       // 47
-      {AtLeast(totalTipsEarned), P::kBelowTarget},                      // 48
-      {StreetStars(2), P::kCityStars, 2},                               // 49
-      {StreetStars(3), P::kCityStars, 3},                               // 50
-      {AtLeast(&F::LevelsWithAStar), P::kCounter},                      // 51
-      {AtLeast(totalCoinsCollectedByCompletingTask), P::kBelowTarget},  // 52
-      {FleetOf(5), P::kFleet},                                          // 53
-      {StreetStars(4), P::kCityStars, 4},                               // 54
-      {StreetStars(5), P::kNone},                                       // 55
-      {&AllStreetStars, P::kNone},                                      // 56
-      {FleetOf(7), P::kFleet},                                          // 57
-      {Unlocked(1, 6), P::kBelowTarget},                                // 58
+      {[](int) { return Test{0, F::PlayHours() >= 1}; }, P::kYesNo},                // 23
+      {AtLeast(noOfLevelCompletedInADay), P::kCounter},                             // 24
+      {&CurrentCityUpgraded, P::kYesNo},                                            // 25
+      {Flag(isEarningDifferenceFromTargetIs200), P::kYesNo},                        // 26
+      {AtLeast(totalGemsSpent), P::kCounter},                                       // 27
+      {AtLeast(totalGemsSpent), P::kCounter},                                       // 28
+      {AtLeast(&Dumped), P::kCounter},                                              // 29
+      {[](int) { return Test{0, false, true}; }, P::kNone},                         // 30: the 3-second check
+      {AtLeast(totalNoOfTimesLevelFailed), P::kCounter},                            // 31
+      {AtLeast(totalCoinsCollectedFromDailyReward), P::kCounter},                   // 32
+      {AtLeast(totalGemsCollectedFromDailReward), P::kCounter},                     // 33
+      {AtLeast(totalCoinsSpent), P::kBelowTarget},                                  // 34
+      {AtLeast(totalNoOfCustomersServed), P::kBelowTarget},                         // 35
+      {AtLeast(&Drinks), P::kBelowTarget},                                          // 36
+      {StreetStars(1), P::kCityStars, 1},                                           // 37
+      {Unlocked(0, 2), P::kNone},                                                   // 38
+      {AtLeast(&Speakers), P::kBelowTarget},                                        // 39
+      {Flag(isDishDumpInDustbinWhileEarningZero), P::kFlag},                        // 40
+      {Flag(leaveBurntMealMoreThanAMinute), P::kFlag},                              // 41
+      {AtLeast(totalCoinsSpent), P::kBelowTarget},                                  // 42
+      {AtLeast(totalCoinsEarnedThroughoutTheGame), P::kBelowTarget},                // 43
+      {AtLeast(totalCoinsCollectedByCompletingTask), P::kBelowTarget},              // 44
+      {FleetOf(3), P::kFleet},                                                      // 45
+      {[](int) { return Test{0, F::OwnsRichExteriorLevel()}; }, P::kZero},          // 46
+      {AtLeast(totalGemsSpent), P::kBelowTarget},                                   // 47
+      {AtLeast(totalTipsEarned), P::kBelowTarget},                                  // 48
+      {StreetStars(2), P::kCityStars, 2},                                           // 49
+      {StreetStars(3), P::kCityStars, 3},                                           // 50
+      {AtLeast(&F::LevelsWithAStar), P::kCounter},                                  // 51
+      {AtLeast(totalCoinsCollectedByCompletingTask), P::kBelowTarget},              // 52
+      {FleetOf(5), P::kFleet},                                                      // 53
+      {StreetStars(4), P::kCityStars, 4},                                           // 54
+      {StreetStars(5), P::kNone},                                                   // 55
+      {&AllStreetStars, P::kNone},                                                  // 56
+      {FleetOf(7), P::kFleet},                                                      // 57
+      {Unlocked(1, 6), P::kBelowTarget},                                            // 58
   };
   return rows;
 }

@@ -13,7 +13,7 @@ namespace kalvette::AchievementFigures {
 namespace {
 
 template <typename PerCity, typename Rows>
-const Rows* RowsOf(const std::vector<PerCity>& table, Rows PerCity::*rows, int city) {
+const Rows* RowsOf(const std::vector<PerCity>& table, Rows PerCity::* rows, int city) {
   if (city < 0 || city >= static_cast<int>(table.size())) return nullptr;
   return &(table[static_cast<std::size_t>(city)].*rows);
 }

@@ -6,10 +6,10 @@
 #include <map>
 #include <random>
 
-#include "quests/daily_quest_document.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "platform/services.h"
+#include "quests/daily_quest_document.h"
 #include "save/save_records.h"
 #include "services/cust_support.h"
 #include "startup/server_data_handler.h"

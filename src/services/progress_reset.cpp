@@ -5,6 +5,7 @@
 #include "level/player_experience.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "quests/custom_achievements_manager.h"
 #include "save/cloud_data_manager.h"
 #include "startup/google_play_services.h"
 #include "startup/server_data_handler.h"
@@ -18,7 +19,6 @@
 #include "state/stored_settings.h"
 #include "state/stored_unlocks.h"
 #include "state/vx_data.h"
-#include "quests/custom_achievements_manager.h"
 
 namespace kalvette {
 namespace {

@@ -1,6 +1,5 @@
 #include "shell/menu_system_view.h"
 
-#include "quests/daily_quest_toast.h"
 #include "events/quillo_event_ui_state.h"
 #include "events/super_chef_ui_state.h"
 #include "level/in_game_state.h"
@@ -17,6 +16,7 @@
 #include "offers/casino_state.h"
 #include "offers/slot_machine_state.h"
 #include "quests/achievements_state.h"
+#include "quests/daily_quest_toast.h"
 #include "quests/goals_view.h"
 #include "shell/cloud_curtain_view.h"
 #include "shell/connectivity_internet_checker.h"

@@ -16,8 +16,8 @@
 #include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
-#include "upgrades/upgrade_cards.h"
 #include "tutorial/talks.h"
+#include "upgrades/upgrade_cards.h"
 
 namespace kalvette {
 

@@ -18,10 +18,10 @@
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
+#include "state/player_prefs_x.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
-#include "state/player_prefs_x.h"
 
 namespace playtest {
 namespace {
