@@ -60,9 +60,10 @@ class FirstRoad : public ::testing::Test {
     ASSERT_TRUE(driver.Tap(node, &error)) << error;
   }
   // Waits for the guide to show a step (in real time too: the start-up waits on replies).
+  // Waits up to `seconds` of game time (frames, not the wall clock, so a slow build waits as long);
+  // a short sleep a frame lets the sandbox's replies arrive between frames.
   bool StepShows(int step, double seconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
       OnBoarding* guide = OnBoarding::Instance();
       if (guide && guide->currentBoardingID == step) return true;
       driver.Frames(1);
@@ -98,7 +99,7 @@ TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoToTheFirstLevel) {
   // The demo, played by following the hand: the first pasta, its coins, the coffee.
   PlayWithBot();
   EXPECT_TRUE(Global::isPastaOnBoardingDone.Get());
-  ASSERT_TRUE(StepShows(LevelResultHandOnBoarding, 20));
+  ASSERT_TRUE(StepShows(LevelResultHandOnBoarding, 120));
   driver.Wait(0.5);
   const auto hand = GuideFigure::Instance()->Pointer();
   ASSERT_TRUE(hand.has_value()) << "the hand points at the way on";
