@@ -14,26 +14,12 @@
 #include "platform/log.h"
 #include "playtest/driver.h"
 #include "shell/menu_fixture.h"
+#include "shell/offline_fixture.h"
 
 namespace kalvette::testing {
 
-class StreetPlayTest : public ::testing::Test {
+class StreetPlayTest : public OfflineGameTest {
  protected:
-  void SetUp() override {
-    ResetRun();
-    playtest::DriverOptions options;
-    options.firstScene = "Boot";
-    options.now = "2027-01-07T12:00:00";
-    options.offline = true;
-    std::string error;
-    ASSERT_TRUE(driver.Start(options, &error)) << error;
-  }
-  void TearDown() override {
-    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
-    driver.Stop();
-    ResetRun();
-  }
-
   // The character playing a customer, once one stands at the counter.
   platform::Node* Customer() {
     CustomerHandler* handler = CustomerHandler::instance();
@@ -68,8 +54,6 @@ class StreetPlayTest : public ::testing::Test {
     driver.TouchAt(end, false);
     driver.Wait(1);
   }
-
-  playtest::Driver driver;
 };
 
 }  // namespace kalvette::testing

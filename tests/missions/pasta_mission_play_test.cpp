@@ -23,6 +23,7 @@
 #include "platform/log.h"
 #include "playtest/driver.h"
 #include "shell/menu_fixture.h"
+#include "shell/offline_fixture.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/level_counters.h"
@@ -36,23 +37,8 @@ namespace {
 
 using MissionUI = NewMissionManager::MissionUI;
 
-class PastaMissionPlayTest : public ::testing::Test {
+class PastaMissionPlayTest : public OfflineGameTest {
  protected:
-  void SetUp() override {
-    ResetRun();
-    playtest::DriverOptions options;
-    options.firstScene = "Boot";
-    options.now = "2027-01-07T12:00:00";
-    options.offline = true;
-    std::string error;
-    ASSERT_TRUE(driver.Start(options, &error)) << error;
-  }
-  void TearDown() override {
-    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
-    driver.Stop();
-    ResetRun();
-  }
-
   static MissionUI& M(int mission) { return *NewMissionManager::Find(0, mission - 1); }
   static int Target(int mission) { return M(mission).targetProgress; }
 
@@ -127,8 +113,6 @@ class PastaMissionPlayTest : public ::testing::Test {
       Kitchen().slab[i]->Child(0)->GetComponent<ProductManager>()->productID = hold ? 0 : -1;
   }
   KitchenManager& Kitchen() { return *KitchenManager::instance(); }
-
-  playtest::Driver driver;
 };
 
 struct Expect {
