@@ -7,6 +7,7 @@
 #include "customers/order_icon_layout.h"
 #include "kitchen/street.h"
 #include "kitchens/pasta/pasta_order_icons.h"
+#include "kitchens/barbecue/bbq_street.h"
 #include "kitchens/pasta/pasta_street.h"
 #include "level/in_game_state_view.h"
 #include "platform/camera.h"
@@ -45,8 +46,10 @@ void RegisterScenes() {
   // The street list: one line per street that has its kitchen.
   Street::RemoveAll();
   Street::Add(std::make_unique<PastaStreet>());
+  Street::Add(std::make_unique<BbqStreet>());
   // TODO(kitchen): the street list hands each street's order icons over with the rest of the street.
   OrderIconLayouts::Register(0, &PastaOrderIcons());
+  OrderIconLayouts::Register(6, &BbqOrderIcons());
   // A street's scene: the shell, the kitchen's controller, the level, then the kitchen around them.
   for (int city = 1; city <= 17; ++city) {
     platform::SceneManager::Register("City" + std::to_string(city), [city](platform::Scene& s) {

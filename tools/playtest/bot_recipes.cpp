@@ -5,12 +5,15 @@
 namespace playtest {
 
 const BotRecipes& PastaRecipes();
+const BotRecipes& BarbecueRecipes();
 
 const BotRecipes* RecipesOf(int street) {
   // One line per street the bot can play.
   switch (street) {
     case 0:
       return &PastaRecipes();
+    case 6:
+      return &BarbecueRecipes();
     default:
       return nullptr;
   }

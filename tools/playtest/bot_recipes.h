@@ -23,6 +23,8 @@ struct BotSource {
 struct BotDish {
   int item = 0;
   std::vector<int> parts;  // ingredient ids in the order they go on
+  std::string plate;       // the plates it is built on; empty: any
+  std::string setOut;      // tapped to make a plate ready for its first part; empty: plates are ready
 };
 
 // An item picked up ready (a drink, a side, a dessert) and dropped on the customer.

@@ -1,0 +1,280 @@
+// A barbecue level played in the game's own "City7" scene by touches alone:
+// chops grilled and plated, sides put on trays, root beer on the mac and
+// cheese, dishes served and thrown away.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "appliances/frying_pan_details.h"
+#include "customers/customer_handler.h"
+#include "customers/move_customer.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/barbecue/bbq_batch_cooker.h"
+#include "kitchens/barbecue/bbq_kitchen_manager.h"
+#include "kitchens/barbecue/bbq_serve_profile.h"
+#include "level/game_manager.h"
+#include "platform/collider.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "playtest/driver.h"
+#include "shell/menu_fixture.h"
+#include "startup/config_response.h"
+#include "startup/level_data.h"
+#include "startup/upgrade_manager.h"
+#include "state/stored_cookers.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::testing {
+namespace {
+
+constexpr int kCity = 6;
+
+class BbqPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRun();
+    playtest::DriverOptions options;
+    options.firstScene = "Boot";
+    options.now = "2027-01-07T12:00:00";
+    options.offline = true;
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  }
+  void TearDown() override {
+    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
+    driver.Stop();
+    ResetRun();
+  }
+
+  // Every row of the street at `level`, as a player who bought them.
+  static void SetLevels(int level) {
+    using Kind = KitchenUpgradeKind;
+    for (Kind kind : {Kind::kIngredient, Kind::kProduct, Kind::kAppliance}) {
+      for (int row = 0; int* stored = UpgradeManager::StoredLevel(kind, kCity, row); ++row) *stored = level;
+    }
+    UpgradeManager::UpdateUpgradeLevelIngredients();
+    UpgradeManager::UpdateUpgradeLevelProduct();
+    UpgradeManager::UpdateUpgradeLevelAppliance();
+  }
+
+  // Level `number` with one customer who comes at once and orders `order`.
+  void PlayLevel(int number, const std::string& order) {
+    Global::levelNumber = number;
+    Global::cityID = kCity;
+    Global::isGamePlayState = true;
+    platform::SceneManager::Load("City7");
+    driver.Frames(2);
+    driver.Wait(1.2);
+    LevelData::level = {{"0", std::to_string(std::count(order.begin(), order.end(), '|') + 1), "90", "0", order}};
+    LevelData::maxCustomer = 1;
+    driver.Wait(3.3);
+    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
+        << "the level did not start";
+  }
+
+  platform::Node* Customer() {
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      for (const auto& c : CustomerHandler::instance()->Customers) {
+        auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
+        if (c->ActiveSelf() && move && !move->isComing && !move->isGoing) return c.Get();
+      }
+      driver.Frames(1);
+    }
+    return nullptr;
+  }
+
+  void Tap(const std::string& node) {
+    std::string error;
+    ASSERT_TRUE(driver.Tap(node, &error)) << error;
+    driver.Wait(0.3);
+  }
+  void Drag(const std::string& from, const std::string& to) {
+    std::string error;
+    auto start = driver.Centre(from, &error);
+    ASSERT_TRUE(start) << error;
+    auto target = driver.Centre(to, &error);
+    ASSERT_TRUE(target) << error;
+    const glm::vec2 end = *target + glm::vec2{0, Kitchen().offsetY};
+    driver.TouchAt(*start, true);
+    for (int i = 1; i <= 12; ++i) {
+      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+      driver.Frames(1);
+    }
+    driver.TouchAt(end, false);
+    driver.Wait(1);  // long enough for a refused item to glide home
+  }
+
+  BBQKitchenManager& Kitchen() { return *BBQKitchenManager::instance(); }
+  ProductManager& Dish(int place) {
+    return *Kitchen().slab[static_cast<std::size_t>(place)]->Child(0)->GetComponent<ProductManager>();
+  }
+  FryingPanDetails& Pan(int i) {
+    return *Kitchen().fryingPan[static_cast<std::size_t>(i)]->GetComponent<FryingPanDetails>();
+  }
+  void GrillChop() {
+    Tap(Kitchen().RawChops());
+    driver.Wait(9);
+    ASSERT_TRUE(driver.Find("PorkChops_Cooked")) << "the chop did not grill";
+  }
+
+  playtest::Driver driver;
+};
+
+TEST_F(BbqPlayTest, AChopWithCornIsServedAndTipsByTheStreetsOwnTable) {
+  Global::BBQGrilledCornUnlock.Set(1);
+  PlayLevel(3, "222");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  GrillChop();
+  // No plate is set out yet: the chop goes back to its pan, still grilled.
+  Drag("PorkChops_Cooked", "Chop plate 0");
+  EXPECT_EQ(Pan(0).Item().name, "PorkChops_Cooked");
+  EXPECT_FALSE(Pan(0).isEmpty);
+
+  Tap("PorkChopsPlatesChunk");
+  Drag("PorkChops_Cooked", "Chop plate 0");
+  EXPECT_TRUE(Pan(0).isEmpty) << "the pan still holds the plated chop";
+  Drag("GrilledCorn_0", "Chop plate 0");
+  EXPECT_EQ(Dish(0).productID, 222);
+  EXPECT_EQ(Dish(0).productPrice, 2 + 7 + 5) << "the plate's base price and its parts";
+
+  Drag("Chop plate 0", customer->name);
+  CustomerDetail& served = *CustomerHandler::instance()->customerDetails[0];
+  EXPECT_TRUE(served.isServed);
+  EXPECT_EQ(served.tipAmount, 5);
+  // The plate has gone back to the stack.
+  driver.Wait(0.2);
+  EXPECT_FALSE(Kitchen().slab[0]->Child(0)->ActiveSelf());
+}
+
+// Each offer is judged by its own result: after a side was taken, a refused
+// chop still goes home, and a refused root beer leaves its mug on the tap.
+TEST_F(BbqPlayTest, ARefusedOfferGoesHomeWhateverTheLastDropDid) {
+  for (const auto* flag :
+       {&Global::BBQGrilledCornUnlock, &Global::BBQGrilledZucchiniUnlock, &Global::BBQRootBeerUnlock})
+    flag->Set(1);
+  PlayLevel(9, "216");
+  Tap("PorkChopsPlatesChunk");
+  Drag("GrilledZucchini_0", "Chop plate 0");
+  ASSERT_EQ(Dish(0).ingredientIDs, (std::vector<int>{46}));
+  // Corn never lies beside zucchini; the copy is gone from the hand.
+  Drag("GrilledCorn_0", "Chop plate 0");
+  EXPECT_EQ(Dish(0).ingredientIDs, (std::vector<int>{46}));
+  EXPECT_FALSE(Kitchen().Holding());
+
+  GrillChop();
+  Drag("MashedPotato_0", "Side Tray 0");    // taken
+  Drag("PorkChops_Cooked", "Side Tray 0");  // refused
+  EXPECT_EQ(Pan(0).Item().name, "PorkChops_Cooked");
+  EXPECT_TRUE(Pan(0).Item().ActiveSelf()) << "a refused chop vanished";
+
+  driver.Wait(3);
+  ASSERT_TRUE(driver.Find("Main Beverage")) << "no root beer was poured";
+  Drag("Main Beverage", "Chop plate 0");
+  const platform::Node* mug = driver.Find("Main Beverage");
+  ASSERT_TRUE(mug);
+  EXPECT_TRUE(mug->GetComponent<platform::SpriteRenderer>()->Enabled()) << "the refused mug stays invisible";
+}
+
+TEST_F(BbqPlayTest, RootBeerOnMacAndCheeseMakesOneDishAndTheMugGoesBackUnderTheTap) {
+  Global::BBQRootBeerUnlock.Set(1);
+  Global::BBQMacCheeseUnlock.Set(1);
+  PlayLevel(11, "232");
+  Tap("Mac n cheese oven");
+  driver.Wait(11);
+  ASSERT_EQ(Dish(6).productID, 221) << "the oven baked nothing";
+  ASSERT_TRUE(driver.Find("Main Beverage"));
+  Drag("Main Beverage", "MacNCheesePlate");
+  EXPECT_EQ(Dish(6).productID, 232);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(driver.Find("Main Beverage"), nullptr) << "the mug is refilling";
+}
+
+// The chef challenge shows every row at the top level; the raw chops, the
+// pans and the oven must follow what is shown, or nothing can be cooked.
+TEST_F(BbqPlayTest, TheChefChallengeGrillsAndBakesEvenWithTheAutomaticOvenOwned) {
+  Global::BBQMacCheeseUnlock.Set(1);
+  Global::isAutoOvenEnabledForBBQ.Set(true);
+  Global::isSuperChefGameMode = true;
+  PlayLevel(11, "216");
+  Tap(Kitchen().RawChops());
+  EXPECT_FALSE(Pan(0).isEmpty) << "the tap on the raw chops started no pan";
+  driver.Wait(3);
+  EXPECT_TRUE(driver.Find("PorkChops_Cooked"));
+  EXPECT_FALSE(Kitchen().MacNCheeseManager->automatic);
+  Tap("Mac n cheese oven");
+  driver.Wait(3);
+  EXPECT_EQ(Dish(6).productID, 221) << "neither oven baked";
+}
+
+TEST_F(BbqPlayTest, ABinnedTrayStandsReadyAgainAndABinnedPlateGoesBackOnTheStack) {
+  PlayLevel(2, "216");
+  Drag("MashedPotato_0", "Side Tray 0");
+  const int coins = GameManager::coinsCollected;
+  Drag("Side Tray 0", "DustBin");
+  driver.Wait(0.2);
+  EXPECT_TRUE(Dish(4).node().ActiveSelf());
+  EXPECT_TRUE(Dish(4).IsBare());
+  EXPECT_EQ(Dish(4).productPrice, 1) << "the tray's base price";
+  EXPECT_LE(GameManager::coinsCollected, coins);
+
+  GrillChop();
+  Tap("PorkChopsPlatesChunk");
+  Drag("PorkChops_Cooked", "Chop plate 0");
+  Drag("Chop plate 0", "DustBin");
+  driver.Wait(0.2);
+  EXPECT_FALSE(Dish(0).node().ActiveSelf());
+  EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
+}
+
+TEST(BbqTips, TheLastItemAndTheOrdersSizeChooseTheTip) {
+  struct Case {
+    int product, items, tip;
+  };
+  const Case cases[] = {
+      {216, 1, 21}, {216, 2, 5},  {222, 1, 5},  {217, 1, 21}, {226, 1, 8},  {239, 1, 5}, {220, 2, 8},
+      {221, 1, 21}, {232, 1, 12}, {219, 2, 21}, {231, 1, 6},  {241, 3, 10}, {240, 1, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BbqTip(c.product, c.items), c.tip) << c.product << " of " << c.items;
+}
+
+// The kitchen tells what was touched by parts of its name.
+TEST_F(BbqPlayTest, NoTouchableCarriesAnotherKindsWord) {
+  SetLevels(3);
+  for (const auto* flag : {&Global::BBQGrilledCornUnlock, &Global::BBQRootBeerUnlock, &Global::BBQMacCheeseUnlock,
+                           &Global::BBQCornDogUnlock, &Global::BBQBreadUnlock, &Global::BBQBakedBeansUnlock})
+    flag->Set(1);
+  PlayLevel(30, "216");
+  struct Word {
+    const char* word;
+    std::regex owners;
+  };
+  const Word words[] = {
+      {"plate", std::regex("Chop plate [0-3]")},
+      {"Plate", std::regex("PorkChopsPlatesChunk|MacNCheesePlate|CornDogPlate")},
+      {"Tray", std::regex("Side Tray [01]")},
+      {"Customer", std::regex("Customer([1-9]|10)")},
+      {"Item", std::regex("$^")},
+      {"Slot", std::regex("$^")},
+      {"Storage", std::regex("$^")},
+  };
+  int touchables = 0;
+  for (auto* box : platform::FindObjectsOfType<platform::BoxCollider>(true)) {
+    if (!box->Enabled()) continue;
+    const std::string& name = box->node().name;
+    ++touchables;
+    for (const Word& w : words) {
+      if (name.find(w.word) != std::string::npos)
+        EXPECT_TRUE(std::regex_match(name, w.owners)) << box->node().Path() << " carries \"" << w.word << "\"";
+    }
+  }
+  EXPECT_GT(touchables, 40);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
