@@ -76,10 +76,34 @@ const std::vector<kalvette::LevelData::CustomerRow> kBusy = {{"0", "2", "90", "0
                                                              {"2", "2", "90", "1", "232|241"},
                                                              {"3", "2", "90", "1", "231|223"}};
 
+// The kitchen upgrade screen of a player half way along the street.
+bool OnUpgrades(Driver& d, int tab, std::string* error) {
+  platform::SceneManager::Load("MainMenu");
+  d.Frames(2);
+  d.Wait(0.5);
+  SetLevels(0);
+  kalvette::Global::cityID = kCity;
+  kalvette::GameManager::SetTC(2500);
+  kalvette::GameManager::SetTG(12);
+  for (const auto* flag : {&kalvette::Global::BBQGrilledCornUnlock, &kalvette::Global::BBQRootBeerUnlock,
+                           &kalvette::Global::BBQMacCheeseUnlock, &kalvette::Global::BBQCapsUnlock})
+    flag->Set(1);
+  kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
+  kalvette::UpgradeManager::UpdateUpgradeLevelProduct();
+  kalvette::UpgradeManager::UpdateUpgradeLevelAppliance();
+  kalvette::MenuSystem::instance()->changeState(kalvette::StateID::UpgradeMenuState, true);
+  d.Wait(0.5);
+  if (tab == 1 && !d.Tap("UpgradeTab1", error)) return false;
+  d.Wait(0.6);
+  return true;
+}
+
 }  // namespace
 
 std::vector<ShotPlan> BarbecueShots() {
   return {
+      {"barbecue_upgrade_appliances", [](Driver& d, std::string* error) { return OnUpgrades(d, 0, error); }},
+      {"barbecue_upgrade_ingredients", [](Driver& d, std::string* error) { return OnUpgrades(d, 1, error); }},
       {"barbecue_level_play_0",
        [](Driver& d, std::string* error) {
          SetLevels(0);

@@ -126,6 +126,11 @@ void BBQKitchenManager::ShowUnlocked(int levelNo) {
 }
 
 void BBQKitchenManager::PrepareStations() {
+  for (const LevelLook& look : levelLooks) {
+    const int level = EffectiveLevel(look.row);
+    if (look.picture && level >= 0 && level < static_cast<int>(look.sprites.size()))
+      look.picture->sprite = look.sprites[static_cast<std::size_t>(level)];
+  }
   const auto open = [this](NodeList& places, NodeList& locks, Row row) {
     const int usable = Capacity(row);
     for (int i = 0; i < static_cast<int>(places.size()); ++i) {

@@ -35,6 +35,13 @@ class BBQKitchenManager : public Kitchen {
   NodeList cottonCandy, lollipop, mugs, caps;
   platform::Ref<platform::Node> macNCheeseOven, macNCheeseAutoOven, cornDogFryer;
   platform::Ref<BbqBatchCooker> MacNCheeseManager, cornDogManager;
+  // Pictures that follow a row's level: a station's body, a plate, a tray.
+  struct LevelLook {
+    platform::Ref<platform::SpriteRenderer> picture;
+    Row row;
+    SpriteList sprites;
+  };
+  std::vector<LevelLook> levelLooks;
   SpriteList porkChopsSpritesRaw, porkChopsSpritesCooked, porkChopsSpritesBurnt, rootBeerDeliverySprite;
 
   // Whether the owned automatic oven bakes instead of the manual one. The chef

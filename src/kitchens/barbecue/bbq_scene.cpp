@@ -84,6 +84,13 @@ void Touchable(Node& node, glm::vec2 pixels) {
 
 std::string Level(std::string_view stem, int level) { return std::string(stem) + std::to_string(level); }
 
+// A station's four looks, one per upgrade level.
+SpriteList Levels(std::string_view stem) {
+  SpriteList list;
+  for (int level = 0; level < 4; ++level) list.push_back(Sprite(Level(stem, level)));
+  return list;
+}
+
 struct Parts {
   platform::Scene& scene;
   Node& kitchen;
@@ -119,7 +126,8 @@ Node& Place(Parts& parts, Node& parent, const std::string& name, glm::vec3 at, i
 // Four main plates on the board, set out from the stack beside them.
 void BuildPlates(Parts& parts) {
   Node& stack = Child(parts.kitchen, "PorkChopsPlatesChunk", At(185, 640));
-  Picture(stack, "plateStack", kStation);
+  parts.manager.levelLooks.push_back(
+      {platform::Ref(&Picture(stack, "plateStack_0", kStation)), ApplianceRow(kPlates), Levels("plateStack_")});
   Touchable(stack, {110, 90});
   parts.manager.mainPlate = platform::Ref(&stack);
   for (int id = 0; id < 4; ++id) {
@@ -127,7 +135,8 @@ void BuildPlates(Parts& parts) {
                         At(305 + 122 * static_cast<float>(id), 640), id, "plateSpot");
     Touchable(plate, {124, 96});
     Node& dish = Child(plate, "Item", {0, 0, -0.02f});
-    Picture(dish, "plate_0", kFood);
+    parts.manager.levelLooks.push_back(
+        {platform::Ref(&Picture(dish, "plate_0", kFood)), ApplianceRow(kPlateLook), Levels("plate_")});
     Dish(parts, dish);
     Layer(dish, "PorkChops", kPorkChop, "chopOnPlate", {-10, -4}, kLayer + 1);
     Layer(dish, "GrilledCorn", kGrilledCorn, "cornOnPlate", {34, 8}, kLayer + 2);
@@ -148,7 +157,8 @@ void BuildTrays(Parts& parts) {
                        At(830 + 150 * static_cast<float>(i), 640), 4 + i, "");
     Touchable(tray, {140, 100});
     Node& dish = Child(tray, "Item", {0, 0, -0.02f});
-    Picture(dish, "sideTray_0", kFood);
+    parts.manager.levelLooks.push_back(
+        {platform::Ref(&Picture(dish, "sideTray_0", kFood)), ApplianceRow(kSideTrays), Levels("sideTray_")});
     Dish(parts, dish);
     Layer(dish, "MashedPotato", kMashedPotato, "mashOnTray", {-30, -14}, kLayer);
     Layer(dish, "HushPuppies", kHushPuppies, "hushOnTray", {30, -14}, kLayer);
@@ -167,7 +177,8 @@ void BuildGrill(Parts& parts) {
   Picture(grill, "grillBody", kFurniture);
   for (int i = 0; i < 5; ++i) {
     Node& pan = Child(parts.kitchen, "Grill Pan " + std::to_string(i), At(100 + 75 * static_cast<float>(i), 447));
-    Picture(pan, "grillPan", kStation);
+    parts.manager.levelLooks.push_back(
+        {platform::Ref(&Picture(pan, "grillPan_0", kStation)), ApplianceRow(kGrillPans), Levels("grillPan_")});
     auto& details = pan.AddComponent<FryingPanDetails>();
     details.ID = i;
     Node& chop = Child(pan, "PorkChops_Empty", {0, Px(4), -0.02f});
@@ -186,11 +197,10 @@ void BuildGrill(Parts& parts) {
     raw.SetActive(false);
     parts.manager.rawChops.emplace_back(&raw);
   }
-  for (int level = 0; level < 4; ++level) {
-    parts.manager.porkChopsSpritesRaw.push_back(Sprite(Level("chopRaw_", level)));
-    parts.manager.porkChopsSpritesCooked.push_back(Sprite(Level("chopCooked_", level)));
-    parts.manager.porkChopsSpritesBurnt.push_back(Sprite(Level("chopBurnt_", level)));
-  }
+  parts.manager.porkChopsSpritesRaw = Levels("chopRaw_");
+  parts.manager.porkChopsSpritesCooked = Levels("chopCooked_");
+  parts.manager.porkChopsSpritesBurnt = Levels("chopBurnt_");
+  parts.manager.rootBeerDeliverySprite = Levels("mugFull_");
 }
 
 // The tubs of sides along the back counter; a touch copies a portion.
@@ -213,7 +223,7 @@ void BuildTubs(Parts& parts) {
   for (const Tub& t : tubs) {
     for (int level = 0; level < 4; ++level) {
       Node& tub = Child(parts.kitchen, Level(t.name, level), At(t.x, t.y));
-      Picture(tub, t.sprite, kStation);
+      Picture(tub, Level(std::string(t.sprite) + "_", level), kStation);
       Touchable(tub, {92, 70});
       tub.AddComponent<IngredientDetails>().ID = t.id;
       tub.SetActive(false);
@@ -245,7 +255,7 @@ void BuildShelf(Parts& parts) {
   for (const Item& it : items) {
     for (int level = 0; level < 4; ++level) {
       Node& item = Child(parts.kitchen, Level(it.name, level), At(1200, it.y));
-      Picture(item, it.sprite, kStation);
+      Picture(item, Level(std::string(it.sprite) + "_", level), kStation);
       Touchable(item, {80, 46});
       auto& product = item.AddComponent<ProductDetails>();
       product.ID = it.product;
@@ -261,10 +271,12 @@ void BuildShelf(Parts& parts) {
 void BuildRootBeer(Parts& parts) {
   static const RootBeerFilling filling;
   Node& body = Child(parts.kitchen, "Root Beer Tap", At(1060, 450));
-  Picture(body, "rootBeerTap", kStation);
+  parts.manager.levelLooks.push_back(
+      {platform::Ref(&Picture(body, "rootBeerTap_0", kStation)), ApplianceRow(kRootBeerTaps), Levels("rootBeerTap_")});
   auto& taps = body.AddComponent<BeverageManager>();
   taps.filling = &filling;
-  for (int level = 0; level < 4; ++level) taps.colaSprites.push_back({{Sprite("mugEmpty"), Sprite("mugFull")}});
+  for (int level = 0; level < 4; ++level)
+    taps.colaSprites.push_back({{Sprite("mugEmpty"), Sprite(Level("mugFull_", level))}});
   for (int spout = 0; spout < 4; ++spout) {
     Node& stand =
         Child(body, "Spout" + std::to_string(spout), {Px(-45 + 30 * static_cast<float>(spout)), -Px(40), -0.05f});
@@ -298,7 +310,8 @@ BbqBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, glm
                            int firstId, int ingredient, int row, const char* food, const char* topping, int toppingId,
                            const char* toppingName) {
   Node& appliance = Child(parts.kitchen, name, at);
-  Picture(appliance, body, kStation);
+  parts.manager.levelLooks.push_back(
+      {platform::Ref(&Picture(appliance, Level(body, 0), kStation)), ApplianceRow(row), Levels(body)});
   appliance.SetLocalScale(glm::vec3(0.8f));
   Touchable(appliance, {130, 110});
   auto& cooker = appliance.AddComponent<BbqBatchCooker>();
@@ -315,7 +328,7 @@ BbqBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, glm
     Picture(dish, "", kFood);
     Touchable(dish, {76, 66});
     Dish(parts, dish);
-    Layer(dish, food, ingredient, food == std::string("MacCheese") ? "macPlate" : "cornDogPlate", {0, 0}, kLayer);
+    Layer(dish, food, ingredient, food == std::string("MacCheese") ? "macPlate_0" : "cornDogPlate_0", {0, 0}, kLayer);
     Layer(dish, toppingName, toppingId, topping, {22, -16}, kLayer + 1);
     dish.SetActive(false);
     slot.SetActive(false);
@@ -326,14 +339,14 @@ BbqBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, glm
 }
 
 void BuildAppliances(Parts& parts) {
-  auto& oven = BuildBatch(parts, "Mac n cheese oven", "oven", At(90, 545), "MacNCheesePlate", 6, kMacCheese, kMacOven,
-                          "MacCheese", "mugFull", kRootBeer, "RootBeer");
+  auto& oven = BuildBatch(parts, "Mac n cheese oven", "oven_", At(90, 545), "MacNCheesePlate", 6, kMacCheese, kMacOven,
+                          "MacCheese", "mugFull_0", kRootBeer, "RootBeer");
   parts.manager.MacNCheeseManager = platform::Ref(&oven);
   parts.manager.macNCheeseOven = platform::Ref(&oven.node());
   Node& autoOven = Child(oven.node(), "Auto Oven", {0, 0, -0.01f});
   Picture(autoOven, "ovenAuto", kStation + 1);
   parts.manager.macNCheeseAutoOven = platform::Ref(&autoOven);
-  auto& fryer = BuildBatch(parts, "Corn Dog Fryer", "fryer", At(660, 545), "CornDogPlate", 9, kCornDog, kCornDogFryer,
+  auto& fryer = BuildBatch(parts, "Corn Dog Fryer", "fryer_", At(660, 545), "CornDogPlate", 9, kCornDog, kCornDogFryer,
                            "CornDog", "zucchiniOnCornDog", kZucchini, "GrilledZucchini");
   parts.manager.cornDogManager = platform::Ref(&fryer);
   parts.manager.cornDogFryer = platform::Ref(&fryer.node());
@@ -369,9 +382,9 @@ std::vector<platform::Ref<Node>> BuildDishes(Parts& parts) {
   const Look layers[] = {{kPorkChop, "chopOnPlate", {-10, -4}},   {kGrilledCorn, "cornOnPlate", {34, 8}},
                          {kZucchini, "zucchiniOnPlate", {34, 8}}, {kMashedPotato, "mashOnTray", {-30, -14}},
                          {kHushPuppies, "hushOnTray", {30, -14}}, {kBakedBeans, "beansOnTray", {-30, 16}},
-                         {kMacCheese, "macPlate", {0, 0}},        {kCornDog, "cornDogPlate", {0, 0}},
-                         {kRootBeer, "mugFull", {22, -16}}};
-  const char* const alone[] = {"mugFull", "keyLimePie", "lollipop", "mug", "cottonCandy", "cap"};
+                         {kMacCheese, "macPlate_0", {0, 0}},      {kCornDog, "cornDogPlate_0", {0, 0}},
+                         {kRootBeer, "mugFull_0", {22, -16}}};
+  const char* const alone[] = {"mugFull_0", "keyLimePie_0", "lollipop_0", "mug_0", "cottonCandy_0", "cap_0"};
   for (int k = 0; k < kProductCount; ++k) {
     const int id = kFirstProduct + k;
     Node& icon = Child(registry, std::to_string(id));

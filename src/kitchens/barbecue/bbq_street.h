@@ -18,6 +18,7 @@ class BbqStreet : public Street {
   const UnlockTable& Unlocks() const override;
   const ServeProfile& Serves() const override;
   std::shared_ptr<const PlateRules> Plates() const override;
+  const StreetCards* Cards() const override;
 };
 
 // How the street's orders show in a customer's bubble.
