@@ -77,7 +77,8 @@ const std::vector<kalvette::LevelData::CustomerRow> kBusy = {{"0", "2", "90", "0
                                                              {"3", "2", "90", "1", "231|223"}};
 
 // The kitchen upgrade screen of a player half way along the street.
-bool OnUpgrades(Driver& d, int tab, std::string* error) {
+bool OnUpgrades(Driver& d, int tab, std::string* error,
+                kalvette::StateID screen = kalvette::StateID::UpgradeMenuState) {
   platform::SceneManager::Load("MainMenu");
   d.Frames(2);
   d.Wait(0.5);
@@ -91,7 +92,7 @@ bool OnUpgrades(Driver& d, int tab, std::string* error) {
   kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
   kalvette::UpgradeManager::UpdateUpgradeLevelProduct();
   kalvette::UpgradeManager::UpdateUpgradeLevelAppliance();
-  kalvette::MenuSystem::instance()->changeState(kalvette::StateID::UpgradeMenuState, true);
+  kalvette::MenuSystem::instance()->changeState(screen, true);
   d.Wait(0.5);
   if (tab == 1 && !d.Tap("UpgradeTab1", error)) return false;
   d.Wait(0.6);
@@ -104,6 +105,8 @@ std::vector<ShotPlan> BarbecueShots() {
   return {
       {"barbecue_upgrade_appliances", [](Driver& d, std::string* error) { return OnUpgrades(d, 0, error); }},
       {"barbecue_upgrade_ingredients", [](Driver& d, std::string* error) { return OnUpgrades(d, 1, error); }},
+      {"barbecue_exterior",
+       [](Driver& d, std::string* error) { return OnUpgrades(d, 0, error, kalvette::StateID::ExteriorUpgradeState); }},
       {"barbecue_level_play_0",
        [](Driver& d, std::string* error) {
          SetLevels(0);
