@@ -81,6 +81,9 @@ class Street {
   // offer; none for a street whose screen is not built yet.
   virtual const StreetCards* Cards() const { return nullptr; }
 
+  // The baked tune its levels play to; empty keeps the kitchen tune every street shares.
+  virtual std::string Tune() const { return {}; }
+
   // Children a customer character has before its order icons.
   virtual int CustomerDefaultChildCount() const { return 8; }
 

@@ -22,6 +22,8 @@
 #include "platform/scene.h"
 #include "playtest/driver.h"
 #include "shell/menu_fixture.h"
+#include "shell/sound_clips.h"
+#include "shell/sound_manager.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
@@ -230,6 +232,15 @@ TEST_F(BbqPlayTest, ABinnedTrayStandsReadyAgainAndABinnedPlateGoesBackOnTheStack
   driver.Wait(0.2);
   EXPECT_FALSE(Dish(0).node().ActiveSelf());
   EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
+}
+
+TEST_F(BbqPlayTest, TheYardPlaysItsOwnTune) {
+  PlayLevel(2, "216");
+  SoundManager* sound = SoundManager::Instance();
+  ASSERT_TRUE(sound && sound->bgMusicSource);
+  // What the kitchen music asks for, here as after the pause screen.
+  sound->PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
+  EXPECT_EQ(sound->bgMusicSource->clip, SoundClips::Load("barbecue_theme"));
 }
 
 TEST(BbqTips, TheLastItemAndTheOrdersSizeChooseTheTip) {
