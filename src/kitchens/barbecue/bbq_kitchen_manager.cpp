@@ -56,6 +56,7 @@ void BBQKitchenManager::Awake() {
   look.heldOrder = 20;
   look.refillButtonName = "RefillKeyLimePieButton";
   platesOrignalScale = 1;
+  look.plateGrowth = 0.15f;
 }
 
 bool BBQKitchenManager::UsesAutoOven() { return Global::isAutoOvenEnabledForBBQ.Get() && !Global::isSuperChefGameMode; }

@@ -85,6 +85,8 @@ class BBQKitchenManager : public Kitchen {
   // Drops on a serving place: its dish takes the held ingredient, or it goes home.
   DropTarget PlaceTarget(NameTest name, bool viaParent);
   DropResult PutOn(platform::Node& place, platform::Node& held, bool fromGlide);
+  // A place that would take the held item grows under it.
+  void HoverPlace(platform::Node& place, platform::Node& held);
   // Serving places that lost their dish to a serve or the bin are tidied.
   void TidyPlaces();
 };

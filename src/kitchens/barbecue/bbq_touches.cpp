@@ -229,8 +229,23 @@ DropTarget BBQKitchenManager::PlaceTarget(NameTest name, bool viaParent) {
     return viaParent && hit.Parent() ? *hit.Parent() : hit;
   };
   return {.name = std::move(name),
+          .hover = [this, place](platform::Node& hit, platform::Node& held, bool) { HoverPlace(place(hit), held); },
           .drop = [this, place](platform::Node& hit, platform::Node& held) { return PutOn(place(hit), held, false); },
           .arrive = [this, place](platform::Node& hit, platform::Node& held) { PutOn(place(hit), held, true); }};
+}
+
+void BBQKitchenManager::HoverPlace(platform::Node& place, platform::Node& held) {
+  RestPlates();
+  // Judged by what the held item is, not by its name, so it holds at every upgrade level.
+  ProductManager* dish = DishOf(place);
+  auto* details = place.GetComponent<PlateDetails>();
+  const int id = held.GetComponent<ProductManager>() ? -1 : IngredientOf(held);
+  if (!dish || !details || !dish->node().ActiveSelf() || id < 0 ||
+      !BbqPlateRules::Takes(details->ID, dish->ingredientIDs, dish->canPutIngredients, id))
+    return;
+  const float grown = platesOrignalScale + look.plateGrowth;
+  place.SetLocalScale({grown, grown, place.LocalScale().z});
+  scaledPlatformPlate = platform::Ref<platform::Node>(&place);
 }
 
 DropResult BBQKitchenManager::PutOn(platform::Node& place, platform::Node& held, bool fromGlide) {

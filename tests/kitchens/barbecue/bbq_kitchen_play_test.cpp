@@ -234,6 +234,30 @@ TEST_F(BbqPlayTest, ABinnedTrayStandsReadyAgainAndABinnedPlateGoesBackOnTheStack
   EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
 }
 
+// A place grows under a held item it would take, whatever the item's level.
+TEST_F(BbqPlayTest, APlaceThatWouldTakeTheHeldItemGrowsAtEveryLevel) {
+  for (int level : {0, 3}) {
+    SetLevels(level);
+    PlayLevel(2, "216");
+    std::string error;
+    const auto start = driver.Centre(Kitchen().Side("MashedPotato_", 42), &error);
+    ASSERT_TRUE(start) << error;
+    auto over = [&](const std::string& place) {
+      const auto at = driver.Centre(place, &error);
+      EXPECT_TRUE(at) << error;
+      platform::Input::FeedPointerMove(*at + glm::vec2{0, Kitchen().offsetY});
+      driver.Frames(2);
+      return Kitchen().slab[4]->LocalScale().x;
+    };
+    driver.TouchAt(*start, true);
+    EXPECT_GT(over("Side Tray 0"), 1.1f) << "at level " << level;
+    EXPECT_FLOAT_EQ(over("Chop plate 0"), 1) << "the tray stays grown away from it";
+    driver.TouchAt(*driver.Centre("Side Tray 0", &error) + glm::vec2{0, Kitchen().offsetY}, false);
+    driver.Wait(1);
+    EXPECT_FLOAT_EQ(Kitchen().slab[4]->LocalScale().x, 1);
+  }
+}
+
 TEST_F(BbqPlayTest, TheYardPlaysItsOwnTune) {
   PlayLevel(2, "216");
   SoundManager* sound = SoundManager::Instance();
