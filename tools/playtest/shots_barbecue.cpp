@@ -9,6 +9,7 @@
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
+#include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 
 namespace playtest {
@@ -124,8 +125,10 @@ std::vector<ShotPlan> BarbecueShots() {
                                   &kalvette::Global::BBQGrilledZucchiniUnlock, &kalvette::Global::BBQMacCheeseUnlock,
                                   &kalvette::Global::BBQBreadUnlock, &kalvette::Global::BBQBakedBeansUnlock,
                                   &kalvette::Global::BBQCornDogUnlock, &kalvette::Global::BBQLollipopUnlock,
-                                  &kalvette::Global::BBQMugsUnlock, &kalvette::Global::BBQCapsUnlock})
+                                  &kalvette::Global::BBQMugsUnlock, &kalvette::Global::BBQCapsUnlock,
+                                  &kalvette::Global::BBQKeyLimePieUnlock})
            flag->Set(1);
+         kalvette::Global::BBQKeyLimePieCount.Set(6);
          if (!Playing(d, 30, kBusy, error)) return false;
          for (int i = 0; i < 4; ++i) {
            if (!Tap(d, "PorkChopsRaw_3", error)) return false;

@@ -3,6 +3,7 @@
 
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 
+#include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "kitchen/plate_details.h"
@@ -16,6 +17,7 @@
 #include "platform/scene.h"
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette {
@@ -170,6 +172,7 @@ void BBQKitchenManager::PrepareStations() {
       taps->SetMainBeverageDispenser(i);
     }
   }
+  ShowPieStand();
   for (BbqBatchCooker* cooker : {MacNCheeseManager.Get(), cornDogManager.Get()}) {
     if (!cooker) continue;
     const bool unlocked = cooker->node().ActiveSelf();
@@ -178,6 +181,17 @@ void BBQKitchenManager::PrepareStations() {
       if (dish && dish->Parent()) dish->Parent()->SetActive(unlocked && i < cooker->InUse());
     }
   }
+}
+
+void BBQKitchenManager::ShowPieStand() {
+  SpecialItem2* pies = SpecialItem2::instance();
+  if (!pies) return;
+  // The chef challenge plays without the dessert stand.
+  const bool shown = Global::BBQKeyLimePieUnlock.Get() != 0 && !Global::isSuperChefGameMode;
+  pies->node().SetActive(shown);
+  for (const auto& mark : pies->shadowObj)
+    if (mark && !shown) mark->SetActive(false);
+  if (shown) pies->Fill();
 }
 
 void BBQKitchenManager::StartPreparingMainBeverage() {

@@ -82,6 +82,8 @@ class BBQKitchenManager : public Kitchen {
   void HoldMerch(platform::Node& display);
   // A touch on a plate or side tray picks up the dish on it, if any.
   void PickPlace(platform::Node& place);
+  // A touch on the pie stand picks up its next slice.
+  void HoldPie(platform::Node& stand);
   // Drops on a serving place: its dish takes the held ingredient, or it goes home.
   DropTarget PlaceTarget(NameTest name, bool viaParent);
   DropResult PutOn(platform::Node& place, platform::Node& held, bool fromGlide);
@@ -89,6 +91,7 @@ class BBQKitchenManager : public Kitchen {
   void HoverPlace(platform::Node& place, platform::Node& held);
   // Serving places that lost their dish to a serve or the bin are tidied.
   void TidyPlaces();
+  void ShowPieStand();
 };
 
 }  // namespace kalvette

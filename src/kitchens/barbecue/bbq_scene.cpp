@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking_rows.h"
@@ -352,6 +353,30 @@ void BuildAppliances(Parts& parts) {
   parts.manager.cornDogFryer = platform::Ref(&fryer.node());
 }
 
+// The key lime pie stand between the oven and the fryer: two rows of four slices.
+void BuildPieStand(Parts& parts) {
+  Node& marks = Child(parts.kitchen, "Pie Marks", At(520, 545, -0.9f));
+  Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(520, 545));
+  Picture(stand, "pieStand", kStation);
+  Touchable(stand, {170, 80});
+  auto& pies = stand.AddComponent<SpecialItem2>();
+  pies.rules = &BbqKeyLimePie();
+  for (int level = 0; level < 4; ++level)
+    pies.specialItem2UpgradeSprites.push_back({std::vector(8, Sprite(Level("keyLimePie_", std::min(level, 2))))});
+  for (int place = 0; place < 8; ++place) {
+    const glm::vec3 local{Px(-54 + 36 * static_cast<float>(place % 4)), Px(place < 4 ? 12.f : -10.f), -0.02f};
+    Node& piece = Child(stand, "Key Lime Pie " + std::to_string(place), local);
+    pies.specialItem2SpriteRenderer.emplace_back(&Picture(piece, "", kFood + place / 4));
+    piece.AddComponent<ProductDetails>();
+    piece.SetLocalScale(glm::vec3(0.6f));
+    piece.SetActive(false);
+    Node& mark = Child(marks, "Pie Mark " + std::to_string(place), local + glm::vec3{0, -Px(8), 0});
+    Picture(mark, "slotSpot", kFood - 1).node().SetLocalScale(glm::vec3(0.5f));
+    mark.SetActive(false);
+    pies.shadowObj.emplace_back(&mark);
+  }
+}
+
 void BuildBin(Parts& parts) {
   Node& bin = Child(parts.kitchen, "DustBin", At(1210, 650));
   Touchable(bin, {90, 110});
@@ -495,6 +520,7 @@ void BuildBbqKitchen(platform::Scene& scene, Node& kitchen) {
   BuildShelf(parts);
   BuildRootBeer(parts);
   BuildAppliances(parts);
+  BuildPieStand(parts);
   BuildBin(parts);
   BuildCounter(parts);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking_rows.h"
@@ -48,6 +49,13 @@ void RootBeerBack(platform::Node& cup) {
   if (taps && spout) taps->ResetAfterRightDelivery(spout->ID);
 }
 
+// The slice is gone from its stand, which counts it off the stock.
+void PieBack(platform::Node& piece) {
+  piece.SetActive(false);
+  if (SpecialItem2* stand = SpecialItem2::instance()) stand->ResetAfterRightDelivery();
+  if (auto* r = piece.GetComponent<platform::SpriteRenderer>()) r->SetEnabled(true);
+}
+
 bool StartsWithAny(const std::string& name, std::initializer_list<const char*> prefixes) {
   return std::ranges::any_of(prefixes, [&](const char* p) { return name.rfind(p, 0) == 0; });
 }
@@ -82,6 +90,8 @@ ServeProfile Make() {
   pie.kind = ProductKind::dessert;
   pie.ids = {kPie};
   pie.quest = QuestType::SpecialItems;
+  pie.sound = SoundState::SFX_SELECT_APPETIZER;
+  pie.giveBack = PieBack;
   p.kinds = {dish, drink, merch, pie};
   p.tipFor = BbqTip;
 
@@ -115,6 +125,10 @@ ServeProfile Make() {
        .takes = [](const platform::Node& h) { return h.name == "Main Beverage"; },
        .price = ProductPrice,
        .giveBack = RootBeerBack},
+      {.kind = DiscardKind::ready,
+       .takes = [](const platform::Node& h) { return h.name == "SpecialItem2"; },
+       .price = ProductPrice,
+       .giveBack = PieBack},
       {.kind = DiscardKind::dish,
        .takes = [](const platform::Node& h) { return h.GetComponent<ProductManager>() != nullptr; },
        .price =

@@ -9,6 +9,7 @@
 #include "state/global_tables.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
+#include "state/stored_desserts.h"
 
 namespace kalvette {
 
@@ -71,6 +72,17 @@ int RootBeerFilling::DrinkLevel() const { return rows::Shown(rows::Ingredient(Ro
 DrinkProduct RootBeerFilling::Ready() const {
   const int row = RowOf(kRootBeer);
   return {kRb, rows::PriceAtStored(rows::Ingredient(row, kCity)), 4};
+}
+
+const DessertRules& BbqKeyLimePie() {
+  static const DessertRules rules{.city = kCity,
+                                  .productId = kPie,
+                                  .unlocked = Global::BBQKeyLimePieUnlock,
+                                  .stock = Global::BBQKeyLimePieCount,
+                                  .productRow = kKeyLimePie,
+                                  .xp = &Products::bbqMiniKeyLimePieXP,
+                                  .shadows = DessertShadows::kMarker};
+  return rules;
 }
 
 }  // namespace kalvette

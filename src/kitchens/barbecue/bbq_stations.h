@@ -1,6 +1,7 @@
 #pragma once
 // What the barbecue street's grill pans cook and its root beer tap pours.
 
+#include "appliances/dessert_stand.h"
 #include "appliances/drink_filling.h"
 #include "appliances/pan_cooking.h"
 #include "kitchen/kitchen_levels.h"
@@ -30,5 +31,8 @@ class RootBeerFilling : public DrinkFilling {
   int DrinkLevel() const override;
   DrinkProduct Ready() const override;
 };
+
+// The key lime pie, the street's dessert, from its stored stock.
+const DessertRules& BbqKeyLimePie();
 
 }  // namespace kalvette

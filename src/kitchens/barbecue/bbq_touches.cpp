@@ -1,6 +1,7 @@
 // What a touch-down does in the barbecue kitchen, and where a held item may
 // be dropped.
 
+#include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "customers/customer_spawn_handler.h"
@@ -14,6 +15,7 @@
 #include "kitchens/barbecue/bbq_stations.h"
 #include "level/generate_collectable_coins.h"
 #include "platform/scene.h"
+#include "state/stored_desserts.h"
 
 namespace kalvette {
 
@@ -201,9 +203,27 @@ TapRules BBQKitchenManager::Taps() {
              if (!matched) EnableItem();
              matched = false;
            }},
+      {.name = Named("SpecialItem Parent"),
+       .during = NoLesson(),
+       .when = [] { return Global::BBQKeyLimePieCount.Get() != 0; },
+       .action = [this](platform::Node& stand) { HoldPie(stand); }},
       {.name = Containing("plate"), .during = NoLesson(), .action = [this](platform::Node& p) { PickPlace(p); }},
       {.name = Containing("Tray"), .during = NoLesson(), .action = [this](platform::Node& p) { PickPlace(p); }},
   };
+}
+
+void BBQKitchenManager::HoldPie(platform::Node& stand) {
+  SpecialItem2* pies = stand.GetComponent<SpecialItem2>();
+  if (!pies || pies->Places() == 0) return;
+  const int index = std::clamp(pies->Places() - Global::BBQKeyLimePieCount.Get(), 0, pies->Places() - 1);
+  platform::Node& piece = pies->specialItem2SpriteRenderer[static_cast<std::size_t>(index)]->node();
+  platform::Node& copy = HoldCopy(piece, "SpecialItem2", true, true);
+  copy.SetLocalScale({1, 1, copy.LocalScale().z});
+  pies->selectedPeace = platform::Ref<platform::Node>(&piece);
+  const auto mark = static_cast<std::size_t>(index);
+  if (mark < pies->shadowObj.size() && pies->shadowObj[mark]) pies->shadowObj[mark]->SetActive(false);
+  if (mark + 1 < pies->shadowObj.size() && pies->shadowObj[mark + 1]) pies->shadowObj[mark + 1]->SetActive(true);
+  Play(SoundState::SFX_SELECT_APPETIZER);
 }
 
 void BBQKitchenManager::PickPlace(platform::Node& place) {

@@ -4,7 +4,9 @@
 
 #include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/barbecue/bbq_street.h"
+#include "startup/upgrade_manager.h"
 #include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 #include "upgrades/street_cards.h"
 
@@ -54,8 +56,22 @@ StreetCards MakeCards() {
       {Kind::kProduct, kLollipop, "upgBbqLollipop", "lollipop_", 3, 4, When(Global::BBQLollipopUnlock)},
       {Kind::kProduct, kMug, "upgBbqMug", "mug_", 3, 4, When(Global::BBQMugsUnlock)},
       {Kind::kProduct, kCap, "upgBbqCap", "cap_", 3, 4, When(Global::BBQCapsUnlock)},
-      // TODO(kitchens/barbecue): the key lime pie's card comes with its stand.
+      {.kind = Kind::kProduct,
+       .row = kKeyLimePie,
+       .title = "upgBbqKeyLimePie",
+       .picture = "keyLimePie_",
+       .drawnLevels = 3,
+       .unlocked = When(Global::BBQKeyLimePieUnlock),
+       .dessert = true},
   };
+  s.dessert = StreetDessert{.row = kKeyLimePie,
+                            .unlockedFlag = &Global::BBQKeyLimePieUnlock,
+                            .stock = &Global::BBQKeyLimePieCount,
+                            .refillCost = &UpgradeManager::refillCostBBQ_KeyLime,
+                            .fullStock = 8,
+                            .refilledOnceKey = "refilledOnceBBQKeyLimePie",
+                            .reportName = "Loc7_KeyLimePie",
+                            .spendTail = ".key_lime_pie.during_gameplay"};
   const Global::AutoCooker* oven = Global::AutoCookerOf(kCity);
   s.cooker = StreetCooker{.unlocked = &Global::isAutoOvenUnlockedForBBQ,
                           .purchased = &Global::isAutoOvenPurchasedForBBQ,

@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "appliances/dessert_stand.h"
 #include "appliances/frying_pan_details.h"
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
@@ -28,6 +29,7 @@
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
 #include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
@@ -258,6 +260,31 @@ TEST_F(BbqPlayTest, APlaceThatWouldTakeTheHeldItemGrowsAtEveryLevel) {
   }
 }
 
+TEST_F(BbqPlayTest, APieSliceComesFromTheStocksNextPlaceAndTheBinTakesItOffTheStock) {
+  Global::BBQKeyLimePieUnlock.Set(1);
+  Global::BBQKeyLimePieCount.Set(3);
+  PlayLevel(30, "216");
+  SpecialItem2& pies = *SpecialItem2::instance();
+  ASSERT_TRUE(pies.node().ActiveInHierarchy());
+  std::string error;
+  const auto stand = driver.Centre("SpecialItem Parent", &error);
+  ASSERT_TRUE(stand) << error;
+  driver.TouchAt(*stand, true);
+  driver.Frames(2);
+  ASSERT_TRUE(Kitchen().Holding());
+  EXPECT_EQ(pies.selectedPeace.Get(), &pies.specialItem2SpriteRenderer[5]->node()) << "8 places, 3 in stock";
+  const auto bin = driver.Centre("DustBin", &error);
+  for (int i = 1; i <= 12; ++i) {
+    platform::Input::FeedPointerMove(*stand + (*bin + glm::vec2{0, Kitchen().offsetY} - *stand) * (i / 12.f));
+    driver.Frames(1);
+  }
+  driver.TouchAt(*bin + glm::vec2{0, Kitchen().offsetY}, false);
+  driver.Wait(0.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(Global::BBQKeyLimePieCount.Get(), 2);
+  EXPECT_FALSE(pies.specialItem2SpriteRenderer[5]->node().ActiveSelf());
+}
+
 TEST_F(BbqPlayTest, TheYardPlaysItsOwnTune) {
   PlayLevel(2, "216");
   SoundManager* sound = SoundManager::Instance();
@@ -294,7 +321,7 @@ TEST_F(BbqPlayTest, NoTouchableCarriesAnotherKindsWord) {
       {"Plate", std::regex("PorkChopsPlatesChunk|MacNCheesePlate|CornDogPlate")},
       {"Tray", std::regex("Side Tray [01]")},
       {"Customer", std::regex("Customer([1-9]|10)")},
-      {"Item", std::regex("$^")},
+      {"Item", std::regex("SpecialItem Parent")},
       {"Slot", std::regex("$^")},
       {"Storage", std::regex("$^")},
   };
