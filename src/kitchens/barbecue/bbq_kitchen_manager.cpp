@@ -15,6 +15,7 @@
 #include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/barbecue/bbq_stations.h"
 #include "platform/scene.h"
+#include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
@@ -59,6 +60,23 @@ void BBQKitchenManager::Awake() {
   look.refillButtonName = "RefillKeyLimePieButton";
   platesOrignalScale = 1;
   look.plateGrowth = 0.15f;
+  // The street's timed challenges: serves inside a window opened by the first one.
+  // TODO(missions): each report checks its mission of the barbecue street before the count starts over.
+  struct Spec {
+    std::vector<int> products;
+    int* counter;
+    double seconds;
+  };
+  const Spec specs[] = {
+      {{223, 233}, &Global::noOfBBQPork_N_ZucchiniServedIn10Seconds, 10},
+      {{kRb, kRbMc}, &Global::noOfBBQRootBeersServe3In6Seconds, 6},
+      {{kCd, kCdGz}, &Global::noOfBBQCornDogsServe3In6Seconds, 6},
+      {{kMc, kRbMc}, &Global::noOfBBQMac_N_CheeseServe3In6Seconds, 6},
+  };
+  for (const Spec& c : specs) {
+    int* counter = c.counter;
+    challenges_.push_back({c.products, &Window(*counter, c.seconds, [counter] { *counter = 0; })});
+  }
 }
 
 bool BBQKitchenManager::UsesAutoOven() { return Global::isAutoOvenEnabledForBBQ.Get() && !Global::isSuperChefGameMode; }
@@ -77,6 +95,12 @@ std::string BBQKitchenManager::Merch(const char* prefix, int productRow) const {
 
 bool BBQKitchenManager::IsOwnItem(const platform::Node& held) const {
   return held.name == "PorkChops_Cooked" || held.name.find("PorkChops_Burnt") != std::string::npos;
+}
+
+void BBQKitchenManager::CountChallenges(int productId) {
+  for (const Challenge& c : challenges_) {
+    if (std::ranges::find(c.products, productId) != c.products.end()) c.window->Count(*this);
+  }
 }
 
 int BBQKitchenManager::HowManyPansAreFilled() const {

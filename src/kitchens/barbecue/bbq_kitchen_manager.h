@@ -67,6 +67,9 @@ class BBQKitchenManager : public Kitchen {
   void Awake() override;
   void Update() override;
 
+  // A serve counts for the street's timed challenges (three root beers in six seconds ...).
+  void CountChallenges(int productId);
+
   // The number of grill pans cooking or holding a chop.
   int HowManyPansAreFilled() const;
   // A tap on the raw chops: the first free pan in use starts grilling.
@@ -77,6 +80,11 @@ class BBQKitchenManager : public Kitchen {
  private:
   const PanCooking* PanRules();
   std::shared_ptr<PanCooking> panRules_;
+  struct Challenge {
+    std::vector<int> products;
+    TimedWindow* window;
+  };
+  std::vector<Challenge> challenges_;
   void CollectCoins(platform::Node& pile);
   void HoldSide(platform::Node& source);
   void HoldMerch(platform::Node& display);

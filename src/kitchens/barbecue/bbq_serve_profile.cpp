@@ -10,6 +10,7 @@
 #include "kitchen/play_reporter.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "platform/node.h"
 #include "platform/sprite_renderer.h"
@@ -67,12 +68,16 @@ int ProductPrice(const platform::Node& held, const platform::Node*) {
 
 ServeProfile Make() {
   ServeProfile p;
+  const auto challenge = [](const ServeReport& r) {
+    if (auto* kitchen = dynamic_cast<BBQKitchenManager*>(Kitchen::Current())) kitchen->CountChallenges(r.productId);
+  };
   ServeKindProfile dish;
   dish.kind = ProductKind::dish;
   dish.quest = QuestType::Dishes;
   dish.sound = SoundState::SFX_PLATE_PUT_DOWN;
   // TODO(missions): the street's missions read these counters; they count barbecue play only.
-  dish.counted = [](const ServeReport& r) {
+  dish.counted = [challenge](const ServeReport& r) {
+    challenge(r);
     if (IsPorkChopDish(r.productId)) Global::NoOfBBQPorkChopServed.Set(Global::NoOfBBQPorkChopServed.Get() + 1);
   };
   ServeKindProfile drink;
@@ -81,6 +86,7 @@ ServeProfile Make() {
   drink.quest = QuestType::Beverages;
   drink.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
   drink.giveBack = RootBeerBack;
+  drink.counted = challenge;
   ServeKindProfile merch;
   merch.kind = ProductKind::merchandise;
   merch.ids = {kLollipopItem, kMugItem, kCottonCandyItem, kCapItem};

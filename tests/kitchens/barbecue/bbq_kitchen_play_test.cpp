@@ -28,6 +28,7 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
+#include "state/level_counters.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
@@ -197,6 +198,17 @@ TEST_F(BbqPlayTest, RootBeerOnMacAndCheeseMakesOneDishAndTheMugGoesBackUnderTheT
   EXPECT_EQ(Dish(6).productID, 232);
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_EQ(driver.Find("Main Beverage"), nullptr) << "the mug is refilling";
+
+  // Served, it counts for both the root beer and the mac and cheese challenges, and for none other.
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Drag("MacNCheesePlate", customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_EQ(Global::noOfBBQRootBeersServe3In6Seconds, 1);
+  EXPECT_EQ(Global::noOfBBQMac_N_CheeseServe3In6Seconds, 1);
+  EXPECT_EQ(Global::noOfBBQCornDogsServe3In6Seconds, 0);
+  driver.Wait(7);
+  EXPECT_EQ(Global::noOfBBQRootBeersServe3In6Seconds, 0) << "the window closed";
 }
 
 // The chef challenge shows every row at the top level; the raw chops, the
