@@ -31,6 +31,7 @@
 #include "state/level_counters.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
+#include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
@@ -152,6 +153,10 @@ TEST_F(BbqPlayTest, AChopWithCornIsServedAndTipsByTheStreetsOwnTable) {
   CustomerDetail& served = *CustomerHandler::instance()->customerDetails[0];
   EXPECT_TRUE(served.isServed);
   EXPECT_EQ(served.tipAmount, 5);
+  // The street's play counts for the street: no other street's record moves.
+  EXPECT_EQ(Global::NoOfBBQPorkChopServed.Get(), 1);
+  EXPECT_EQ(Global::NoOfCustomersServedInAsiaStreat.Get(), 0);
+  EXPECT_EQ(Global::NoOfMainDishesServedInAsianStreat.Get(), 0);
   // The plate has gone back to the stack.
   driver.Wait(0.2);
   EXPECT_FALSE(Kitchen().slab[0]->Child(0)->ActiveSelf());
