@@ -62,18 +62,18 @@ void BBQKitchenManager::Awake() {
   look.plateGrowth = 0.15f;
   // The street's timed challenges: serves inside a window opened by the first one.
   // TODO(missions): each report checks its mission of the barbecue street before the count starts over.
-  struct Spec {
+  struct Rule {
     std::vector<int> products;
     int* counter;
     double seconds;
   };
-  const Spec specs[] = {
+  const Rule rules[] = {
       {{223, 233}, &Global::noOfBBQPork_N_ZucchiniServedIn10Seconds, 10},
       {{kRb, kRbMc}, &Global::noOfBBQRootBeersServe3In6Seconds, 6},
       {{kCd, kCdGz}, &Global::noOfBBQCornDogsServe3In6Seconds, 6},
       {{kMc, kRbMc}, &Global::noOfBBQMac_N_CheeseServe3In6Seconds, 6},
   };
-  for (const Spec& c : specs) {
+  for (const Rule& c : rules) {
     int* counter = c.counter;
     challenges_.push_back({c.products, &Window(*counter, c.seconds, [counter] { *counter = 0; })});
   }

@@ -16,13 +16,12 @@
 #include "kitchens/barbecue/bbq_batch_cooker.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "kitchens/barbecue/bbq_serve_profile.h"
+#include "kitchens/street_play_fixture.h"
 #include "level/game_manager.h"
 #include "platform/collider.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
-#include "playtest/driver.h"
-#include "shell/menu_fixture.h"
 #include "shell/sound_clips.h"
 #include "shell/sound_manager.h"
 #include "startup/config_response.h"
@@ -39,22 +38,11 @@ namespace {
 
 constexpr int kCity = 6;
 
-class BbqPlayTest : public ::testing::Test {
+class BbqPlayTest : public StreetPlayTest {
  protected:
   void SetUp() override {
-    ResetRun();
-    playtest::DriverOptions options;
-    options.firstScene = "Boot";
-    options.now = "2027-01-07T12:00:00";
-    options.offline = true;
-    std::string error;
-    ASSERT_TRUE(driver.Start(options, &error)) << error;
+    StreetPlayTest::SetUp();
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-  }
-  void TearDown() override {
-    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
-    driver.Stop();
-    ResetRun();
   }
 
   // Every row of the street at `level`, as a player who bought them.
@@ -83,35 +71,8 @@ class BbqPlayTest : public ::testing::Test {
         << "the level did not start";
   }
 
-  platform::Node* Customer() {
-    for (int frame = 0; frame < 6 * 60; ++frame) {
-      for (const auto& c : CustomerHandler::instance()->Customers) {
-        auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
-        if (c->ActiveSelf() && move && !move->isComing && !move->isGoing) return c.Get();
-      }
-      driver.Frames(1);
-    }
-    return nullptr;
-  }
-
-  void Tap(const std::string& node) {
-    std::string error;
-    ASSERT_TRUE(driver.Tap(node, &error)) << error;
-    driver.Wait(0.3);
-  }
   void Drag(const std::string& from, const std::string& to) {
-    std::string error;
-    auto start = driver.Centre(from, &error);
-    ASSERT_TRUE(start) << error;
-    auto target = driver.Centre(to, &error);
-    ASSERT_TRUE(target) << error;
-    const glm::vec2 end = *target + glm::vec2{0, Kitchen().offsetY};
-    driver.TouchAt(*start, true);
-    for (int i = 1; i <= 12; ++i) {
-      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
-      driver.Frames(1);
-    }
-    driver.TouchAt(end, false);
+    DragOnto(from, to, Kitchen().offsetY);
     driver.Wait(1);  // long enough for a refused item to glide home
   }
 
@@ -127,8 +88,6 @@ class BbqPlayTest : public ::testing::Test {
     driver.Wait(9);
     ASSERT_TRUE(driver.Find("PorkChops_Cooked")) << "the chop did not grill";
   }
-
-  playtest::Driver driver;
 };
 
 TEST_F(BbqPlayTest, AChopWithCornIsServedAndTipsByTheStreetsOwnTable) {

@@ -1,0 +1,78 @@
+#pragma once
+// A street's level played in its own scene by touches alone: the game started
+// on its boot scene, the customer who has reached the counter, and taps and
+// drags on named objects. A held item rides above the finger, so a drag lets
+// go that far below its target.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "customers/customer_handler.h"
+#include "customers/move_customer.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "playtest/driver.h"
+#include "shell/menu_fixture.h"
+
+namespace kalvette::testing {
+
+class StreetPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRun();
+    playtest::DriverOptions options;
+    options.firstScene = "Boot";
+    options.now = "2027-01-07T12:00:00";
+    options.offline = true;
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+  }
+  void TearDown() override {
+    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
+    driver.Stop();
+    ResetRun();
+  }
+
+  // The character playing the level's customer, once it stands at the counter.
+  platform::Node* Customer() {
+    CustomerHandler* handler = CustomerHandler::instance();
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      for (const auto& c : handler->Customers) {
+        auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
+        if (c->ActiveSelf() && move && !move->isComing && !move->isGoing) return c.Get();
+      }
+      driver.Frames(1);
+    }
+    return nullptr;
+  }
+
+  void Tap(const std::string& node) {
+    std::string error;
+    ASSERT_TRUE(driver.Tap(node, &error)) << error;
+    driver.Wait(0.3);
+  }
+  // Drags from a node to a point of the 1280 × 720 layout and lets go there.
+  void DragToPoint(const std::string& from, glm::vec2 end) {
+    std::string error;
+    auto start = driver.Centre(from, &error);
+    ASSERT_TRUE(start) << error;
+    driver.TouchAt(*start, true);
+    for (int i = 1; i <= 12; ++i) {
+      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+      driver.Frames(1);
+    }
+    driver.TouchAt(end, false);
+  }
+  // Drags from one node onto another, the finger `lift` pixels below it.
+  void DragOnto(const std::string& from, const std::string& to, float lift) {
+    std::string error;
+    auto target = driver.Centre(to, &error);
+    ASSERT_TRUE(target) << error;
+    DragToPoint(from, *target + glm::vec2{0, lift});
+  }
+
+  playtest::Driver driver;
+};
+
+}  // namespace kalvette::testing
