@@ -163,6 +163,21 @@ ShotPlan InRoom(std::string name, std::function<void(platform::Scene&)> build) {
 
 }  // namespace
 
+bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::string* error) {
+  auto start = d.Centre(from, error);
+  auto target = d.Centre(to, error);
+  if (!start || !target) return false;
+  const glm::vec2 end = *target + glm::vec2{0, kalvette::Kitchen::Current()->offsetY};
+  d.TouchAt(*start, true);
+  for (int i = 1; i <= 12; ++i) {
+    platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+    d.Frames(1);
+  }
+  d.TouchAt(end, false);
+  d.Wait(0.6);
+  return true;
+}
+
 namespace {
 
 // The shell's screens live in the menu and street scenes of the scene list.
@@ -315,22 +330,6 @@ bool StartSauce(Driver& d, bool red, std::string* error) {
 bool PlatePasta(Driver& d, bool red, std::string* error) {
   if (!d.Tap(kalvette::KitchenManager::instance()->Tray(red ? 0 : 4), error)) return false;
   d.Wait(0.4);
-  return true;
-}
-
-// A held item rides above the finger: the finger lets go that far below the target.
-bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::string* error) {
-  auto start = d.Centre(from, error);
-  auto target = d.Centre(to, error);
-  if (!start || !target) return false;
-  const glm::vec2 end = *target + glm::vec2{0, kalvette::KitchenManager::instance()->offsetY};
-  d.TouchAt(*start, true);
-  for (int i = 1; i <= 12; ++i) {
-    platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
-    d.Frames(1);
-  }
-  d.TouchAt(end, false);
-  d.Wait(0.6);
   return true;
 }
 

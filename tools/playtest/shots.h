@@ -28,4 +28,8 @@ bool TakeShots(const DriverOptions& options, const std::filesystem::path& folder
 // What is wrong on the current screen (clipped text, missing glyphs or sprites).
 std::vector<std::string> ScreenProblems();
 
+// A held item rides above the finger: a drag from one named object lets go that
+// far below the other, so the item lands on it.
+bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::string* error);
+
 }  // namespace playtest

@@ -54,21 +54,6 @@ bool Tap(Driver& d, const std::string& name, std::string* error) {
   return true;
 }
 
-bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::string* error) {
-  auto start = d.Centre(from, error);
-  auto target = d.Centre(to, error);
-  if (!start || !target) return false;
-  const glm::vec2 end = *target + glm::vec2{0, kalvette::Kitchen::Current()->offsetY};
-  d.TouchAt(*start, true);
-  for (int i = 1; i <= 12; ++i) {
-    platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
-    d.Frames(1);
-  }
-  d.TouchAt(end, false);
-  d.Wait(0.6);
-  return true;
-}
-
 // Customers all due at the start: id, item count, patience, arrival second, order.
 const std::vector<kalvette::LevelData::CustomerRow> kEarly = {
     {"0", "1", "90", "0", "217"}, {"1", "2", "90", "0", "216|218"}, {"2", "1", "90", "1", "222"}};
