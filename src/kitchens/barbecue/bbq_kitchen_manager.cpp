@@ -216,6 +216,8 @@ void BBQKitchenManager::ShowPieStand() {
   for (const auto& mark : pies->shadowObj)
     if (mark && !shown) mark->SetActive(false);
   if (shown) pies->Fill();
+  // TODO(level): the empty stand's refill button and its popup in the level; until then the
+  // upgrade screen refills the stand.
 }
 
 void BBQKitchenManager::StartPreparingMainBeverage() {
