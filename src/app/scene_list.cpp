@@ -4,10 +4,11 @@
 
 #include "app/runtime.h"
 #include "channel/splash_screen_view.h"
+#include "customers/customer_street.h"
 #include "customers/order_icon_layout.h"
 #include "kitchen/street.h"
-#include "kitchens/pasta/pasta_order_icons.h"
 #include "kitchens/barbecue/bbq_street.h"
+#include "kitchens/pasta/pasta_order_icons.h"
 #include "kitchens/pasta/pasta_street.h"
 #include "level/in_game_state_view.h"
 #include "platform/camera.h"
@@ -50,6 +51,7 @@ void RegisterScenes() {
   // TODO(kitchen): the street list hands each street's order icons over with the rest of the street.
   OrderIconLayouts::Register(0, &PastaOrderIcons());
   OrderIconLayouts::Register(6, &BbqOrderIcons());
+  SetCustomerStreet(6, BbqCustomerStreet());
   // A street's scene: the shell, the kitchen's controller, the level, then the kitchen around them.
   for (int city = 1; city <= 17; ++city) {
     platform::SceneManager::Register("City" + std::to_string(city), [city](platform::Scene& s) {

@@ -58,6 +58,7 @@ const BotRecipes& BarbecueRecipes() {
               {242, {.pick = "Mug_#"}},
               {243, {.pick = "CottonCandy_#"}},
               {244, {.pick = "Cap_#"}},
+              {240, {.pick = "SpecialItem Parent"}},
           },
       .spoilt = {"PorkChops_Burnt"},
   };

@@ -1,5 +1,7 @@
 #include "kitchens/barbecue/bbq_street.h"
 
+#include <algorithm>
+
 #include "customers/order_icon_layout.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "kitchens/barbecue/bbq_plate_rules.h"
@@ -66,9 +68,14 @@ const OrderIconLayout& BbqOrderIcons() {
         {.firstId = 216, .lastId = 239, .scale = 0.55f, .dx = -0.2f},
         {.firstId = 241, .lastId = 244, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9},
     };
-    // TODO(kitchens/barbecue): the key lime pie stand; until it stands in the kitchen no customer asks for pie.
-    l.desserts = {
-        {.productId = kPie, .templateIndex = kPie - kFirstProduct, .name = "SpecialItem2", .servable = false}};
+    l.desserts = {{.productId = kPie,
+                   .templateIndex = kPie - kFirstProduct,
+                   .name = "SpecialItem2",
+                   .shrink = 0.1f,
+                   .dress = [](platform::Node& icon, const OrderPictures& pictures) {
+                     const int level = std::min(PlainLevel(UpgradeTable::kProduct, kKeyLimePie), 2);
+                     Paint(icon, pictures, LevelPicture("keyLimePie", level));
+                   }}};
     // TODO(kitchens/barbecue): lessons start here for the first mashed potato, mac and cheese and corn dog.
     return l;
   }();

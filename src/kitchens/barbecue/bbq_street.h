@@ -22,6 +22,10 @@ class BbqStreet : public Street {
   std::string Tune() const override { return "barbecue_theme"; }
 };
 
+struct CustomerStreet;
+// How the street's customers order their dessert.
+CustomerStreet BbqCustomerStreet();
+
 // How the street's orders show in a customer's bubble.
 const OrderIconLayout& BbqOrderIcons();
 
