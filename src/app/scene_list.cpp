@@ -4,10 +4,12 @@
 
 #include "app/runtime.h"
 #include "channel/splash_screen_view.h"
+#include "customers/customer_street.h"
 #include "customers/order_icon_layout.h"
 #include "kitchen/street.h"
 #include "kitchens/bakery/bakery_order_icons.h"
 #include "kitchens/bakery/bakery_street.h"
+#include "kitchens/barbecue/bbq_street.h"
 #include "kitchens/pasta/pasta_order_icons.h"
 #include "kitchens/pasta/pasta_street.h"
 #include "kitchens/pizza/pizza_order_icons.h"
@@ -53,10 +55,13 @@ void RegisterScenes() {
   Street::Add(std::make_unique<PastaStreet>());
   Street::Add(std::make_unique<PizzaStreet>());
   Street::Add(std::make_unique<BakeryStreet>());
+  Street::Add(std::make_unique<BbqStreet>());
   // TODO(kitchen): the street list hands each street's order icons over with the rest of the street.
   OrderIconLayouts::Register(0, &PastaOrderIcons());
   OrderIconLayouts::Register(1, &PizzaOrderIcons());
   OrderIconLayouts::Register(3, &BakeryOrderIcons());
+  OrderIconLayouts::Register(6, &BbqOrderIcons());
+  SetCustomerStreet(6, BbqCustomerStreet());
   // A street's scene: the shell, the kitchen's controller, the level, then the kitchen around them.
   for (int city = 1; city <= 17; ++city) {
     platform::SceneManager::Register("City" + std::to_string(city), [city](platform::Scene& s) {

@@ -77,6 +77,9 @@ struct ServeProfile {
   // Seconds of patience given back, by the number of items still open.
   std::array<float, 3> increaseWaitingTime = {0, 10, 15};
   int tip = 4;
+  // A street whose tip depends on the item served last and on the size of the
+  // order; empty pays `tip` for everything.
+  std::function<int(int lastProductId, int itemsOrdered)> tipFor;
   // A customer is quick-served when served within this many seconds.
   float quickServeSeconds = 3;
   // The window opened when a customer without dessert leaves served.

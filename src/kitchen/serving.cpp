@@ -160,7 +160,7 @@ void Serving::ServeItem(platform::Node& customer, platform::Node& delivered, pla
   item.orderedItems = live.itemName;
   reporter->Report(item);
 
-  if (live.numberOfItemOrdered == 0) Complete(customer, rec, kind, price);
+  if (live.numberOfItemOrdered == 0) Complete(customer, rec, kind, price, id);
   Finish(delivered, &icon, kind);
   if (kind.kind == ProductKind::dish && id == 0 && !Global::IsFTUECustomer01CookedPastaDragSuccessEventRegistered.Get())
     Global::IsFTUECustomer01CookedPastaDragSuccessEventRegistered.Set(true);
@@ -172,12 +172,14 @@ void Serving::ServeItem(platform::Node& customer, platform::Node& delivered, pla
   if (dish && !plate && kind.giveBack) kind.giveBack(delivered);
 }
 
-void Serving::Complete(platform::Node& customer, const Records& rec, const ServeKindProfile& kind, int price) {
+void Serving::Complete(platform::Node& customer, const Records& rec, const ServeKindProfile& kind, int price,
+                       int productId) {
   auto& move = *customer.GetComponent<MoveCustomer>();
   const float full = rec.loaded->waitingTime;
   const float left = rec.live->waitingTime;
   // Exactly half the patience left earns nothing.
-  const int tip = left > full * 0.5f ? profile->tip : 0;
+  const int earned = profile->tipFor ? profile->tipFor(productId, rec.loaded->numberOfItemOrdered) : profile->tip;
+  const int tip = left > full * 0.5f ? earned : 0;
   for (CustomerDetail* d : {rec.live.get(), rec.loaded.get()}) {
     d->isServed = true;
     d->tipAmount = tip;

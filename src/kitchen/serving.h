@@ -48,7 +48,8 @@ class Serving : public platform::Component {
   void Serve(platform::Node& customer, platform::Node& delivered);
   void ServeItem(platform::Node& customer, platform::Node& delivered, platform::Node& icon,
                  const ServeKindProfile& kind);
-  void Complete(platform::Node& customer, const Records& records, const ServeKindProfile& kind, int price);
+  void Complete(platform::Node& customer, const Records& records, const ServeKindProfile& kind, int price,
+                int productId);
   bool LeaveOrStay(platform::Node& customer);
   void ServeDessert(platform::Node& customer, platform::Node& delivered, const ServeKindProfile& kind);
   void Finish(platform::Node& delivered, platform::Node* icon, const ServeKindProfile& kind);

@@ -26,6 +26,7 @@ struct UpgradeCard {
   int drawnLevels = 4;             // levels the art has; later levels show the last drawn
   std::function<bool()> unlocked;  // empty: always open
   bool dessert = false;            // the street's dessert card (see StreetDessert)
+  bool timeIsPrice = false;        // the row's time column holds the price a plate or tray starts from
 };
 
 // The dessert: unlocked early for the gems of its row's level 0, refilled to

@@ -94,7 +94,10 @@ std::vector<std::string> Effects(const UpgradeCard& card, const RowView& row, in
   std::vector<std::string> lines;
   if (card.kind == Kind::kAppliance) {
     if (Varies(row.capacity)) lines.push_back(Figure("upgHolds", "upgHoldsNext", row.capacity, level, maxed));
-    if (Varies(row.seconds)) lines.push_back(Figure("upgReady", "upgReadyNext", row.seconds, level, maxed));
+    if (Varies(row.seconds) && card.timeIsPrice)
+      lines.push_back(Figure("upgSells", "upgSellsNext", row.seconds, level, maxed));
+    else if (Varies(row.seconds))
+      lines.push_back(Figure("upgReady", "upgReadyNext", row.seconds, level, maxed));
   } else if (Varies(row.price)) {
     lines.push_back(Figure("upgSells", "upgSellsNext", row.price, level, maxed));
   }

@@ -8,35 +8,21 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "customers/order_records.h"
+
 namespace {
 
+using kalvette::testing::Orders;
 using nlohmann::json;
 
 const std::filesystem::path kBuilt = std::filesystem::path(KALVETTE_BUILD_DIR) / "res" / "levels";
 const std::filesystem::path kBalance =
     std::filesystem::path(KALVETTE_SOURCE_DIR) / "assets" / "data" / "balance" / "00_pasta.json";
 
-json Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return json::parse(in, nullptr, true, true);
-}
-
-std::vector<std::vector<int>> Orders(const json& record) {
-  std::vector<std::vector<int>> orders;
-  for (int i = 1; i <= record.at("SIZE").get<int>(); ++i) {
-    std::istringstream in(record.at("C" + std::to_string(i)).get<std::string>());
-    std::string field;
-    for (int skip = 0; skip < 4; ++skip) std::getline(in, field, ',');
-    std::vector<int> ids;
-    for (std::string id; std::getline(in, id, '|');) ids.push_back(std::stoi(id));
-    orders.push_back(ids);
-  }
-  return orders;
-}
+json Load(const std::filesystem::path& file) { return kalvette::testing::LoadJson(file); }
 
 // The level from which each product can be made: the latest unlock level of
 // what goes into it, from the balance the kitchen unlocks by.

@@ -13,6 +13,7 @@
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/pasta/kitchen_manager.h"
+#include "kitchens/street_play_fixture.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
 #include "level/level_result_state.h"
@@ -31,7 +32,7 @@
 namespace kalvette::testing {
 namespace {
 
-class PastaPlayTest : public OfflineGameTest {
+class PastaPlayTest : public StreetPlayTest {
  protected:
   static constexpr int kFirstStar = 5;  // coins; one dish pays more
 
@@ -55,44 +56,9 @@ class PastaPlayTest : public OfflineGameTest {
         << "the level did not start";
   }
 
-  // The character playing the level's customer, once it stands at the counter.
-  platform::Node* Customer() {
-    CustomerHandler* handler = CustomerHandler::instance();
-    for (int frame = 0; frame < 6 * 60; ++frame) {
-      for (const auto& c : handler->Customers) {
-        auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
-        if (c->ActiveSelf() && move && !move->isComing && !move->isGoing) return c.Get();
-      }
-      driver.Frames(1);
-    }
-    return nullptr;
-  }
-
-  void Tap(const std::string& node) {
-    std::string error;
-    ASSERT_TRUE(driver.Tap(node, &error)) << error;
-    driver.Wait(0.3);
-  }
-  // A held item rides above the finger, so the finger stops that far below the target.
   void Drag(const std::string& from, const std::string& to) {
-    std::string error;
-    auto target = driver.Centre(to, &error);
-    ASSERT_TRUE(target) << error;
-    DragToPoint(from, *target + glm::vec2{0, Kitchen().offsetY});
+    DragOnto(from, to, Kitchen().offsetY);
     driver.Wait(0.3);
-  }
-  // Drags from a node to a point of the 1280 × 720 layout and lets go there.
-  void DragToPoint(const std::string& from, glm::vec2 point) {
-    std::string error;
-    auto start = driver.Centre(from, &error);
-    ASSERT_TRUE(start) << error;
-    const glm::vec2 end{point.x, point.y};
-    driver.TouchAt(*start, true);
-    for (int i = 1; i <= 12; ++i) {
-      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
-      driver.Frames(1);
-    }
-    driver.TouchAt(end, false);
   }
 
   KitchenManager& Kitchen() { return *KitchenManager::instance(); }

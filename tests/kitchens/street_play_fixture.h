@@ -1,7 +1,8 @@
 #pragma once
 // A street's level played in the game's own scene by touches: the driver
 // started on a fresh profile, the customer who reaches the counter, taps, and
-// drags that let go where the held item rides over the target.
+// drags onto named objects or points. A held item rides above the finger, so a
+// drag lets go that far below its target.
 
 #include <gtest/gtest.h>
 
@@ -38,20 +39,28 @@ class StreetPlayTest : public OfflineGameTest {
     ASSERT_TRUE(driver.Tap(node, &error)) << error;
     driver.Wait(0.3);
   }
-  // A held item rides above the finger, so the finger stops that far below the target.
-  void Drag(const std::string& from, const std::string& to) {
+  // Drags from a node to a point of the 1280 x 720 layout and lets go there.
+  void DragToPoint(const std::string& from, glm::vec2 end) {
     std::string error;
     auto start = driver.Centre(from, &error);
     ASSERT_TRUE(start) << error;
-    auto target = driver.Centre(to, &error);
-    ASSERT_TRUE(target) << error;
-    const glm::vec2 end = *target + glm::vec2{0, Kitchen::Current()->offsetY};
     driver.TouchAt(*start, true);
     for (int i = 1; i <= 12; ++i) {
       platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
       driver.Frames(1);
     }
     driver.TouchAt(end, false);
+  }
+  // Drags from one node onto another, the finger `lift` pixels below it.
+  void DragOnto(const std::string& from, const std::string& to, float lift) {
+    std::string error;
+    auto target = driver.Centre(to, &error);
+    ASSERT_TRUE(target) << error;
+    DragToPoint(from, *target + glm::vec2{0, lift});
+  }
+  // Drags onto a node as far below it as the kitchen holds items, and waits a second.
+  void Drag(const std::string& from, const std::string& to) {
+    DragOnto(from, to, Kitchen::Current()->offsetY);
     driver.Wait(1);
   }
 };

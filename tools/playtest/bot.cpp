@@ -86,6 +86,8 @@ struct Bot::Scene {
     std::vector<int> holds;  // ingredient ids, ascending
     int product;
     bool prepared = false;  // cooked, where the dish needs cooking
+    std::string name;
+    bool ready = true;  // its dish shows, so it takes a first part
   };
   // A dish cooking or cooked away from the plates (in an oven).
   struct Cooking {
@@ -164,6 +166,7 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
     auto it = std::ranges::find(recipes_.dishes, item, &BotDish::item);
     return it == recipes_.dishes.end() ? nullptr : &*it;
   };
+  auto fits = [](const Scene::Plate& p, const BotDish& d) { return d.plate.empty() || NameMatches(p.name, d.plate); };
   auto isComplete = [](const Scene::Plate& p, const BotDish& d) {
     std::vector<int> parts = d.parts;
     std::ranges::sort(parts);
@@ -231,14 +234,18 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
   for (int item : wanted) {
     const BotDish& dish = *dishOf(item);
     auto plate = std::ranges::find_if(scene.plates, [&](const Scene::Plate& p) {
-      if (platesUsed.contains(p.index) || p.holds.empty() || p.holds.size() >= dish.parts.size()) return false;
+      if (platesUsed.contains(p.index) || p.holds.empty() || p.holds.size() >= dish.parts.size() || !fits(p, dish))
+        return false;
       std::vector<int> first(dish.parts.begin(), dish.parts.begin() + static_cast<long>(p.holds.size()));
       std::ranges::sort(first);
       return first == p.holds;
     });
     if (plate == scene.plates.end()) {
       unplaced.push_back(item);
-      for (std::size_t k = 1; k < dish.parts.size(); ++k) ++neededFromStart[dish.parts[k]];
+      // A first part that is made (a chop on the grill) is started like the others.
+      const BotSource* base = ingredient(dish.parts.front());
+      const std::size_t from = base && !base->start.empty() ? 0 : 1;
+      for (std::size_t k = from; k < dish.parts.size(); ++k) ++neededFromStart[dish.parts[k]];
       continue;
     }
     platesUsed.insert(plate->index);
@@ -263,6 +270,28 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
     const int base = dishOf(item)->parts.front();
     const BotSource* source = ingredient(base);
     if (!freePlate || !source || basesTapped.contains(base)) continue;
+    const BotDish& dish = *dishOf(item);
+    if (!source->tap) {
+      // A first part dragged onto a free plate of its kind, set out first when none is ready.
+      auto free = [&](bool ready) {
+        return std::ranges::find_if(scene.plates, [&](const Scene::Plate& p) {
+          return p.holds.empty() && p.ready == ready && fits(p, dish) && !platesUsed.contains(p.index);
+        });
+      };
+      const Scene::Thing* t = source->pick.empty() ? nullptr : scene.Find(source->pick, source->avoid);
+      auto plate = free(true);
+      if (t && plate != scene.plates.end()) {
+        basesTapped.insert(base);
+        platesUsed.insert(plate->index);
+        bases.push_back({fmt::format("put {} on free plate {}", t->name, plate->index), true, t->at, plate->at});
+      } else if (plate == scene.plates.end() && !dish.setOut.empty() && free(false) != scene.plates.end()) {
+        if (const Scene::Thing* stack = scene.Find(dish.setOut)) {
+          basesTapped.insert(base);
+          bases.push_back({"set out a plate from " + stack->name, false, stack->at});
+        }
+      }
+      continue;
+    }
     if (const Scene::Thing* t = scene.Find(source->pick)) {
       basesTapped.insert(base);
       bases.push_back({fmt::format("tap {} with {} plates free", t->name, freePlates), false, t->at});
@@ -390,7 +419,8 @@ Bot::Scene Bot::Look() const {
       if (view.rect.z <= 0) continue;
       std::vector<int> holds = dish->ingredientIDs;
       std::ranges::sort(holds);
-      scene.plates.push_back({i, CentreOf(view), holds, dish->productID, dish->isItemPrepared});
+      scene.plates.push_back({i, CentreOf(view), holds, dish->productID, dish->isItemPrepared, plate->name,
+                              plate->Child(0)->ActiveSelf()});
     }
   }
   return scene;

@@ -7,6 +7,7 @@ namespace playtest {
 const BotRecipes& PastaRecipes();
 const BotRecipes& PizzaRecipes();
 const BotRecipes& BakeryRecipes();
+const BotRecipes& BarbecueRecipes();
 
 const BotRecipes* RecipesOf(int street) {
   // One line per street the bot can play.
@@ -17,6 +18,8 @@ const BotRecipes* RecipesOf(int street) {
       return &PizzaRecipes();
     case 3:
       return &BakeryRecipes();
+    case 6:
+      return &BarbecueRecipes();
     default:
       return nullptr;
   }

@@ -31,6 +31,8 @@ struct BotDish {
   // Where the finished plate is dragged to be cooked before serving (a free
   // oven's name); empty: served from the plate as it is.
   std::string cookIn;
+  std::string plate;   // the plates it is built on; empty: any
+  std::string setOut;  // tapped to make a plate ready for its first part; empty: plates are ready
 };
 
 // An item picked up ready (a drink, a side, a dessert) and dropped on the customer.

@@ -4,6 +4,7 @@
 #include "playtest/map_shots.h"
 #include "playtest/pizza_shots.h"
 #include "playtest/quest_shots.h"
+#include "playtest/shots_barbecue.h"
 #include "playtest/tutorial_shots.h"
 
 #include <fmt/format.h>
@@ -167,6 +168,21 @@ ShotPlan InRoom(std::string name, std::function<void(platform::Scene&)> build) {
 
 }  // namespace
 
+bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::string* error) {
+  auto start = d.Centre(from, error);
+  auto target = d.Centre(to, error);
+  if (!start || !target) return false;
+  const glm::vec2 end = *target + glm::vec2{0, kalvette::Kitchen::Current()->offsetY};
+  d.TouchAt(*start, true);
+  for (int i = 1; i <= 12; ++i) {
+    platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+    d.Frames(1);
+  }
+  d.TouchAt(end, false);
+  d.Wait(0.6);
+  return true;
+}
+
 namespace {
 
 // The shell's screens live in the menu and street scenes of the scene list.
@@ -323,26 +339,6 @@ bool PlatePasta(Driver& d, bool red, std::string* error) {
   d.Wait(0.4);
   return true;
 }
-
-}  // namespace
-
-// A held item rides above the finger: the finger lets go that far below the target.
-bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::string* error) {
-  auto start = d.Centre(from, error);
-  auto target = d.Centre(to, error);
-  if (!start || !target) return false;
-  const glm::vec2 end = *target + glm::vec2{0, kalvette::Kitchen::Current()->offsetY};
-  d.TouchAt(*start, true);
-  for (int i = 1; i <= 12; ++i) {
-    platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
-    d.Frames(1);
-  }
-  d.TouchAt(end, false);
-  d.Wait(0.6);
-  return true;
-}
-
-namespace {
 
 // Customers for a busy counter, all due at the start: id, item count, patience, arrival second, order.
 const std::vector<kalvette::LevelData::CustomerRow> kBusyCounter = {{"0", "2", "90", "0", "0|4"},
@@ -824,7 +820,8 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), PizzaShots()), TutorialShots()));
+  }, Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), PizzaShots()), TutorialShots()),
+            BarbecueShots()));
   return plans;
 }
 

@@ -1,0 +1,305 @@
+// The barbecue kitchen's set-up for a level: what is unlocked shows, the
+// plates, trays, pans and taps in use open, and a level left behind empties.
+
+#include "kitchens/barbecue/bbq_kitchen_manager.h"
+
+#include "appliances/dessert_stand.h"
+#include "appliances/drink_dispenser.h"
+#include "appliances/frying_pan_details.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchen/products.h"
+#include "kitchens/barbecue/bbq_batch_cooker.h"
+#include "kitchens/barbecue/bbq_plate_rules.h"
+#include "kitchens/barbecue/bbq_rows.h"
+#include "kitchens/barbecue/bbq_stations.h"
+#include "platform/scene.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette {
+
+using namespace bbq;
+
+namespace {
+
+platform::Node* At(const NodeList& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(index)].Get();
+}
+
+void Show(const NodeList& list, int index, bool on = true) {
+  if (platform::Node* n = At(list, index)) n->SetActive(on);
+}
+
+// Shows entry `level` of a by-level list and hides the others.
+void ShowOnly(const NodeList& list, int level, bool on = true) {
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
+}
+
+void Opaque(platform::Node& node) {
+  if (auto* r = node.GetComponent<platform::SpriteRenderer>()) r->color = platform::Color::White();
+}
+
+ProductManager* DishOf(platform::Node& place) {
+  return place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
+}
+
+}  // namespace
+
+BBQKitchenManager* BBQKitchenManager::instance() { return platform::Instance<BBQKitchenManager>::Get(); }
+
+void BBQKitchenManager::Awake() {
+  Kitchen::Awake();
+  if (!platform::Instance<BBQKitchenManager>::Get()) platform::Instance<BBQKitchenManager>::Set(this);
+  look.heldOrder = 20;
+  look.refillButtonName = "RefillKeyLimePieButton";
+  platesOrignalScale = 1;
+  look.plateGrowth = 0.15f;
+  // The street's timed challenges: serves inside a window opened by the first one.
+  // TODO(missions): each report checks its mission of the barbecue street before the count starts over.
+  struct Rule {
+    std::vector<int> products;
+    int* counter;
+    double seconds;
+  };
+  const Rule rules[] = {
+      {{223, 233}, &Global::noOfBBQPork_N_ZucchiniServedIn10Seconds, 10},
+      {{kRb, kRbMc}, &Global::noOfBBQRootBeersServe3In6Seconds, 6},
+      {{kCd, kCdGz}, &Global::noOfBBQCornDogsServe3In6Seconds, 6},
+      {{kMc, kRbMc}, &Global::noOfBBQMac_N_CheeseServe3In6Seconds, 6},
+  };
+  for (const Rule& c : rules) {
+    int* counter = c.counter;
+    challenges_.push_back({c.products, &Window(*counter, c.seconds, [counter] { *counter = 0; })});
+  }
+}
+
+bool BBQKitchenManager::UsesAutoOven() { return Global::isAutoOvenEnabledForBBQ.Get() && !Global::isSuperChefGameMode; }
+
+std::string BBQKitchenManager::RawChops() const {
+  return "PorkChopsRaw_" + std::to_string(StoredLevel(IngredientRow(RowOf(kPorkChop))));
+}
+
+std::string BBQKitchenManager::Side(const char* prefix, int ingredient) const {
+  return prefix + std::to_string(EffectiveLevel(IngredientRow(RowOf(ingredient))));
+}
+
+std::string BBQKitchenManager::Merch(const char* prefix, int productRow) const {
+  return prefix + std::to_string(EffectiveLevel(ProductRow(productRow)));
+}
+
+bool BBQKitchenManager::IsOwnItem(const platform::Node& held) const {
+  return held.name == "PorkChops_Cooked" || held.name.find("PorkChops_Burnt") != std::string::npos;
+}
+
+void BBQKitchenManager::CountChallenges(int productId) {
+  for (const Challenge& c : challenges_) {
+    if (std::ranges::find(c.products, productId) != c.products.end()) c.window->Count(*this);
+  }
+}
+
+int BBQKitchenManager::HowManyPansAreFilled() const {
+  int busy = 0;
+  for (const auto& ref : fryingPan) {
+    const platform::Node* pan = ref.Get();
+    const auto* details = pan ? pan->GetComponent<FryingPanDetails>() : nullptr;
+    if (pan && pan->ActiveInHierarchy() && details && !details->isEmpty && details->isUnlocked) ++busy;
+  }
+  return busy;
+}
+
+void BBQKitchenManager::ShowUnlocked(int levelNo) {
+  (void)levelNo;
+  ShowOnly(rawChops, StoredLevel(IngredientRow(RowOf(kPorkChop))));
+  struct Source {
+    NodeList* list;
+    int ingredient;
+    bool unlocked;
+  };
+  const Source sides[] = {
+      {&mashedPotato, kMashedPotato, true},
+      {&hushPuppies, kHushPuppies, true},
+      {&grilledCorn, kGrilledCorn, Global::BBQGrilledCornUnlock.Get() != 0},
+      {&grilledZuchhini, kZucchini, Global::BBQGrilledZucchiniUnlock.Get() != 0},
+      {&bread, kBread, Global::BBQBreadUnlock.Get() != 0},
+      {&bakedBeans, kBakedBeans, Global::BBQBakedBeansUnlock.Get() != 0},
+  };
+  for (const Source& s : sides) ShowOnly(*s.list, EffectiveLevel(IngredientRow(RowOf(s.ingredient))), s.unlocked);
+  struct Merchandise {
+    NodeList* list;
+    int row;
+    bool unlocked;
+  };
+  const Merchandise merch[] = {
+      {&cottonCandy, kCottonCandy, true},
+      {&lollipop, kLollipop, Global::BBQLollipopUnlock.Get() != 0},
+      {&mugs, kMug, Global::BBQMugsUnlock.Get() != 0},
+      {&caps, kCap, Global::BBQCapsUnlock.Get() != 0},
+  };
+  for (const Merchandise& m : merch) ShowOnly(*m.list, EffectiveLevel(ProductRow(m.row)), m.unlocked);
+
+  // The oven: the automatic one when it is owned and switched on, else the manual one.
+  const bool mac = Global::BBQMacCheeseUnlock.Get() != 0;
+  const bool autoOven = mac && UsesAutoOven();
+  if (platform::Node* oven = macNCheeseOven.Get()) oven->SetActive(mac);
+  if (platform::Node* oven = macNCheeseAutoOven.Get()) oven->SetActive(autoOven);
+  if (BbqBatchCooker* cooker = MacNCheeseManager.Get()) cooker->automatic = autoOven;
+  if (platform::Node* fryer = cornDogFryer.Get()) fryer->SetActive(Global::BBQCornDogUnlock.Get() != 0);
+}
+
+void BBQKitchenManager::PrepareStations() {
+  for (const LevelLook& look : levelLooks) {
+    const int level = EffectiveLevel(look.row);
+    if (look.picture && level >= 0 && level < static_cast<int>(look.sprites.size()))
+      look.picture->sprite = look.sprites[static_cast<std::size_t>(level)];
+  }
+  const auto open = [this](NodeList& places, NodeList& locks, Row row) {
+    const int usable = Capacity(row);
+    for (int i = 0; i < static_cast<int>(places.size()); ++i) {
+      platform::Node* place = At(places, i);
+      if (!place) continue;
+      place->SetActive(i < usable);
+      Opaque(*place);
+      Show(locks, i, i >= usable);
+    }
+  };
+  open(mainPlates, slabLock, ApplianceRow(kPlates));
+  open(tray, trayLock, ApplianceRow(kSideTrays));
+  open(fryingPan, fryingPanLock, ApplianceRow(kGrillPans));
+  for (auto& ref : fryingPan) {
+    if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
+      pan->isUnlocked = true;
+      if (!pan->cooking) pan->cooking = PanRules();
+    }
+  }
+  // The trays stand ready with their base price; a main plate waits to be set out.
+  for (auto& ref : tray) {
+    platform::Node* place = ref.Get();
+    ProductManager* dish = place ? DishOf(*place) : nullptr;
+    if (!dish) continue;
+    dish->node().SetActive(true);
+    dish->productPrice = BbqPlateRules::PlaceBasePrice(place->GetComponent<PlateDetails>()->ID);
+    dish->canPutIngredients = true;
+  }
+  BeverageManager* taps = BeverageManager::instance();
+  if (taps) taps->node().SetActive(Global::BBQRootBeerUnlock.Get() != 0);
+  if (taps && Global::BBQRootBeerUnlock.Get() != 0) {
+    const int spouts = std::min(Capacity(ApplianceRow(kRootBeerTaps)), taps->SpoutCount());
+    for (int i = 0; i < spouts; ++i) {
+      if (platform::Node* stand = taps->colaDispencer[static_cast<std::size_t>(i)]->node().Parent())
+        stand->SetActive(true);
+      taps->SetMainBeverageDispenser(i);
+    }
+  }
+  ShowPieStand();
+  for (BbqBatchCooker* cooker : {MacNCheeseManager.Get(), cornDogManager.Get()}) {
+    if (!cooker) continue;
+    const bool unlocked = cooker->node().ActiveSelf();
+    for (int i = 0; i < static_cast<int>(cooker->plates.size()); ++i) {
+      platform::Node* dish = At(cooker->plates, i);
+      if (dish && dish->Parent()) dish->Parent()->SetActive(unlocked && i < cooker->InUse());
+    }
+  }
+}
+
+void BBQKitchenManager::ShowPieStand() {
+  SpecialItem2* pies = SpecialItem2::instance();
+  if (!pies) return;
+  // The chef challenge plays without the dessert stand.
+  const bool shown = Global::BBQKeyLimePieUnlock.Get() != 0 && !Global::isSuperChefGameMode;
+  pies->node().SetActive(shown);
+  for (const auto& mark : pies->shadowObj)
+    if (mark && !shown) mark->SetActive(false);
+  if (shown) pies->Fill();
+  // TODO(level): the empty stand's refill button and its popup in the level; until then the
+  // upgrade screen refills the stand.
+}
+
+void BBQKitchenManager::StartPreparingMainBeverage() {
+  if (BeverageManager* taps = BeverageManager::instance()) {
+    for (int i = 0; i < taps->SpoutCount(); ++i) {
+      platform::Node* stand = taps->colaDispencer[static_cast<std::size_t>(i)]->node().Parent();
+      if (stand && stand->ActiveSelf()) taps->StartNow(i);
+    }
+  }
+  // The automatic oven bakes from the start; the chef challenge keeps to the manual one.
+  if (BbqBatchCooker* oven = MacNCheeseManager.Get(); oven && oven->automatic) oven->StartNow();
+}
+
+void BBQKitchenManager::ResetStations() {
+  {
+    for (auto& ref : slab) {
+      platform::Node* place = ref.Get();
+      ProductManager* dish = place ? DishOf(*place) : nullptr;
+      if (!dish) continue;
+      dish->Reset();
+      if (auto* details = place->GetComponent<PlateDetails>()) details->isEmpty = true;
+      dish->node().SetActive(false);
+      Opaque(*place);
+    }
+  }
+  for (auto& ref : fryingPan) {
+    platform::Node* pan = ref.Get();
+    if (!pan) continue;
+    if (auto* details = pan->GetComponent<FryingPanDetails>()) details->ResetAfterPuttingInRightPlace();
+    if (pan->ChildCount() > 0) pan->Child(0)->SetActive(false);
+  }
+  for (BbqBatchCooker* cooker : {MacNCheeseManager.Get(), cornDogManager.Get()}) {
+    if (cooker) cooker->Clear();
+  }
+  if (BeverageManager* taps = BeverageManager::instance()) {
+    for (int i = 0; i < taps->SpoutCount(); ++i) {
+      if (auto& cup = taps->colaDispencer[static_cast<std::size_t>(i)]) cup->node().SetActive(false);
+      if (static_cast<std::size_t>(i) < taps->colaDrop.size()) {
+        if (auto& drop = taps->colaDrop[static_cast<std::size_t>(i)]) drop->node().SetActive(false);
+      }
+    }
+  }
+}
+
+void BBQKitchenManager::Update() { TidyPlaces(); }
+
+void BBQKitchenManager::TidyPlaces() {
+  const platform::Node* lent = itemSelected.Get();
+  auto tidy = [&](NodeList& places) {
+    for (auto& ref : places) {
+      platform::Node* place = ref.Get();
+      ProductManager* dish = place ? DishOf(*place) : nullptr;
+      auto* details = place ? place->GetComponent<PlateDetails>() : nullptr;
+      if (!dish || !details || &dish->node() == lent) continue;
+      const PlateGroup* group = GroupOf(kPlaces, details->ID);
+      if (!group || !dish->IsBare() || (dish->productPrice > 0 && group->kind == static_cast<int>(Place::sideTray)))
+        continue;
+      if (group->kind == static_cast<int>(Place::sideTray)) {
+        // A tray served or emptied stands ready again at its base price.
+        dish->node().SetActive(true);
+        dish->canPutIngredients = true;
+        dish->productPrice = BbqPlateRules::PlaceBasePrice(details->ID);
+        details->isEmpty = false;
+      } else if (details->isEmpty && dish->node().ActiveSelf()) {
+        // A served or binned main plate goes back on the stack.
+        dish->node().SetActive(false);
+      }
+    }
+  };
+  tidy(slab);
+  for (BbqBatchCooker* cooker : {MacNCheeseManager.Get(), cornDogManager.Get()}) {
+    if (!cooker) continue;
+    bool emptied = false;
+    for (auto& ref : cooker->plates) {
+      platform::Node* dish = ref.Get();
+      auto* manager = dish ? dish->GetComponent<ProductManager>() : nullptr;
+      if (!manager || dish == lent || !dish->ActiveSelf() || !manager->IsBare()) continue;
+      dish->SetActive(false);
+      emptied = true;
+    }
+    if (emptied && cooker->automatic) cooker->StartNow();
+  }
+}
+
+}  // namespace kalvette

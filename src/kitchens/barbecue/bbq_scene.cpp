@@ -1,0 +1,528 @@
+#include "kitchens/barbecue/bbq_scene.h"
+
+#include <string>
+
+#include "appliances/dessert_stand.h"
+#include "appliances/drink_dispenser.h"
+#include "appliances/frying_pan_details.h"
+#include "appliances/pan_cooking_rows.h"
+#include "customers/customer_characters.h"
+#include "customers/customer_handler.h"
+#include "customers/customer_spawn_handler.h"
+#include "kitchen/ingredient_details.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchen/product_mover.h"
+#include "kitchen/products.h"
+#include "kitchen/street.h"
+#include "kitchens/barbecue/bbq_batch_cooker.h"
+#include "kitchens/barbecue/bbq_kitchen_manager.h"
+#include "kitchens/barbecue/bbq_plate_rules.h"
+#include "kitchens/barbecue/bbq_rows.h"
+#include "kitchens/barbecue/bbq_stations.h"
+#include "level/coin_value.h"
+#include "level/game_manager.h"
+#include "level/level_result_state.h"
+#include "platform/collider.h"
+#include "platform/drawable.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/sprite_renderer.h"
+#include "shell/menu_system.h"
+#include "startup/upgrade_manager.h"
+#include "state/global_tables.h"
+
+namespace kalvette {
+namespace {
+
+using namespace bbq;
+using platform::Node;
+
+constexpr float kStationZ = -1.0f, kCounterZ = -0.6f, kCatchAllZ = -0.1f;
+enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
+
+std::shared_ptr<platform::SpriteSheet> Art() {
+  static std::shared_ptr<platform::SpriteSheet> sheet = [] {
+    std::shared_ptr<platform::SpriteSheet> loaded;
+    if (auto path = platform::Resources::Find("bundles/barbecue.kvb")) {
+      std::string error;
+      loaded = platform::SpriteSheet::Load(path->string(), &error);
+      if (!loaded) platform::LogError("The barbecue kitchen's art could not be read: {}", error);
+    }
+    return loaded;
+  }();
+  return sheet;
+}
+
+std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
+  auto art = Art();
+  return art ? art->Find(name) : nullptr;
+}
+
+glm::vec3 At(float x, float y, float z = kStationZ) {
+  return {(x - 640) / platform::kReferencePixelsPerUnit, (360 - y) / platform::kReferencePixelsPerUnit, z};
+}
+float Px(float pixels) { return pixels / platform::kReferencePixelsPerUnit; }
+
+Node& Child(Node& parent, const std::string& name, glm::vec3 local = {0, 0, 0}) {
+  Node& node = parent.GetScene()->CreateNode(name, &parent);
+  node.SetLocalPosition(local);
+  return node;
+}
+
+platform::SpriteRenderer& Picture(Node& node, std::string_view sprite, int order) {
+  auto& picture = node.AddComponent<platform::SpriteRenderer>();
+  picture.sprite = sprite.empty() ? nullptr : Sprite(sprite);
+  picture.sortingOrder = order;
+  return picture;
+}
+
+void Touchable(Node& node, glm::vec2 pixels) {
+  node.AddComponent<platform::BoxCollider>().size = {Px(pixels.x), Px(pixels.y)};
+  if (!node.GetComponent<ProductMover>()) node.AddComponent<ProductMover>();
+}
+
+std::string Level(std::string_view stem, int level) { return std::string(stem) + std::to_string(level); }
+
+// A station's four looks, one per upgrade level.
+SpriteList Levels(std::string_view stem) {
+  SpriteList list;
+  for (int level = 0; level < 4; ++level) list.push_back(Sprite(Level(stem, level)));
+  return list;
+}
+
+struct Parts {
+  platform::Scene& scene;
+  Node& kitchen;
+  BBQKitchenManager& manager;
+};
+
+// A layer of a dish: hidden until its ingredient is put on.
+void Layer(Node& dish, const char* name, int id, std::string_view sprite, glm::vec2 offset, int order) {
+  Node& part = Child(dish, name, {Px(offset.x), -Px(offset.y), -0.001f * static_cast<float>(order)});
+  Picture(part, sprite, order);
+  part.AddComponent<IngredientDetails>().ID = id;
+  part.SetActive(false);
+}
+
+ProductManager& Dish(Parts& parts, Node& dish) {
+  auto& manager = dish.AddComponent<ProductManager>();
+  manager.item = platform::Ref(&dish);
+  manager.rules = parts.manager.street().Plates();
+  return manager;
+}
+
+Node& Place(Parts& parts, Node& parent, const std::string& name, glm::vec3 at, int id, std::string_view spot) {
+  Node& place = Child(parent, name, at);
+  Picture(place, spot, kFurniture);
+  auto& details = place.AddComponent<PlateDetails>();
+  details.ID = id;
+  details.isEmpty = true;
+  details.isUnlocked = true;
+  parts.manager.slab.emplace_back(&place);
+  return place;
+}
+
+// Four main plates on the board, set out from the stack beside them.
+void BuildPlates(Parts& parts) {
+  Node& stack = Child(parts.kitchen, "PorkChopsPlatesChunk", At(185, 640));
+  parts.manager.levelLooks.push_back(
+      {platform::Ref(&Picture(stack, "plateStack_0", kStation)), ApplianceRow(kPlates), Levels("plateStack_")});
+  Touchable(stack, {110, 90});
+  parts.manager.mainPlate = platform::Ref(&stack);
+  for (int id = 0; id < 4; ++id) {
+    Node& plate = Place(parts, parts.kitchen, "Chop plate " + std::to_string(id),
+                        At(305 + 122 * static_cast<float>(id), 640), id, "plateSpot");
+    Touchable(plate, {124, 96});
+    Node& dish = Child(plate, "Item", {0, 0, -0.02f});
+    parts.manager.levelLooks.push_back(
+        {platform::Ref(&Picture(dish, "plate_0", kFood)), ApplianceRow(kPlateLook), Levels("plate_")});
+    Dish(parts, dish);
+    Layer(dish, "PorkChops", kPorkChop, "chopOnPlate", {-10, -4}, kLayer + 1);
+    Layer(dish, "GrilledCorn", kGrilledCorn, "cornOnPlate", {34, 8}, kLayer + 2);
+    Layer(dish, "GrilledZucchini", kZucchini, "zucchiniOnPlate", {34, 8}, kLayer + 2);
+    Layer(dish, "Bread", kBread, "breadOnPlate", {-38, 10}, kLayer);
+    dish.SetActive(false);
+    Node& lock = Child(plate, "Lock", {0, 0, -0.05f});
+    Picture(lock, "lock", kLock);
+    parts.manager.slabLock.emplace_back(&lock);
+    parts.manager.mainPlates.emplace_back(&plate);
+  }
+}
+
+// Two side trays with four hollows, always ready at their base price.
+void BuildTrays(Parts& parts) {
+  for (int i = 0; i < 2; ++i) {
+    Node& tray = Place(parts, parts.kitchen, "Side Tray " + std::to_string(i),
+                       At(830 + 150 * static_cast<float>(i), 640), 4 + i, "");
+    Touchable(tray, {140, 100});
+    Node& dish = Child(tray, "Item", {0, 0, -0.02f});
+    parts.manager.levelLooks.push_back(
+        {platform::Ref(&Picture(dish, "sideTray_0", kFood)), ApplianceRow(kSideTrays), Levels("sideTray_")});
+    Dish(parts, dish);
+    Layer(dish, "MashedPotato", kMashedPotato, "mashOnTray", {-30, -14}, kLayer);
+    Layer(dish, "HushPuppies", kHushPuppies, "hushOnTray", {30, -14}, kLayer);
+    Layer(dish, "BakedBeans", kBakedBeans, "beansOnTray", {-30, 16}, kLayer);
+    Layer(dish, "Bread", kBread, "breadOnTray", {30, 16}, kLayer);
+    Node& lock = Child(tray, "Lock", {0, 0, -0.05f});
+    Picture(lock, "lock", kLock);
+    parts.manager.trayLock.emplace_back(&lock);
+    parts.manager.tray.emplace_back(&tray);
+  }
+}
+
+// The grill: five pans over the coals, the raw chops beside them.
+void BuildGrill(Parts& parts) {
+  Node& grill = Child(parts.kitchen, "Grill", At(250, 455, -0.9f));
+  Picture(grill, "grillBody", kFurniture);
+  for (int i = 0; i < 5; ++i) {
+    Node& pan = Child(parts.kitchen, "Grill Pan " + std::to_string(i), At(100 + 75 * static_cast<float>(i), 447));
+    parts.manager.levelLooks.push_back(
+        {platform::Ref(&Picture(pan, "grillPan_0", kStation)), ApplianceRow(kGrillPans), Levels("grillPan_")});
+    auto& details = pan.AddComponent<FryingPanDetails>();
+    details.ID = i;
+    Node& chop = Child(pan, "PorkChops_Empty", {0, Px(4), -0.02f});
+    Picture(chop, "chopRaw_0", kFood);
+    Touchable(chop, {70, 60});
+    chop.SetActive(false);
+    Node& lock = Child(pan, "Lock", {0, 0, -0.05f});
+    Picture(lock, "lock", kLock).node().SetLocalScale(glm::vec3(0.6f));
+    parts.manager.fryingPanLock.emplace_back(&lock);
+    parts.manager.fryingPan.emplace_back(&pan);
+  }
+  for (int level = 0; level < 4; ++level) {
+    Node& raw = Child(parts.kitchen, Level("PorkChopsRaw_", level), At(70, 640));
+    Picture(raw, Level("rawChops_", level), kStation);
+    Touchable(raw, {120, 90});
+    raw.SetActive(false);
+    parts.manager.rawChops.emplace_back(&raw);
+  }
+  parts.manager.porkChopsSpritesRaw = Levels("chopRaw_");
+  parts.manager.porkChopsSpritesCooked = Levels("chopCooked_");
+  parts.manager.porkChopsSpritesBurnt = Levels("chopBurnt_");
+  parts.manager.rootBeerDeliverySprite = Levels("mugFull_");
+}
+
+// The tubs of sides along the back counter; a touch copies a portion.
+void BuildTubs(Parts& parts) {
+  struct Tub {
+    NodeList BBQKitchenManager::* list;
+    const char* name;
+    int id;
+    const char* sprite;
+    float x, y;
+  };
+  const Tub tubs[] = {
+      {&BBQKitchenManager::mashedPotato, "MashedPotato_", kMashedPotato, "mashTub", 520, 450},
+      {&BBQKitchenManager::hushPuppies, "HushPuppies_", kHushPuppies, "hushTub", 605, 450},
+      {&BBQKitchenManager::bakedBeans, "BakedBeans_", kBakedBeans, "beansTub", 690, 450},
+      {&BBQKitchenManager::bread, "Bread_", kBread, "breadBasket", 775, 450},
+      {&BBQKitchenManager::grilledCorn, "GrilledCorn_", kGrilledCorn, "cornTub", 860, 450},
+      {&BBQKitchenManager::grilledZuchhini, "GrilledZucchini_", kZucchini, "zucchiniTub", 945, 450},
+  };
+  for (const Tub& t : tubs) {
+    for (int level = 0; level < 4; ++level) {
+      Node& tub = Child(parts.kitchen, Level(t.name, level), At(t.x, t.y));
+      Picture(tub, Level(std::string(t.sprite) + "_", level), kStation);
+      Touchable(tub, {92, 70});
+      tub.AddComponent<IngredientDetails>().ID = t.id;
+      tub.SetActive(false);
+      (parts.manager.*t.list).emplace_back(&tub);
+    }
+  }
+}
+
+// The merchandise shelf by the counter's right end.
+void BuildShelf(Parts& parts) {
+  Node& shelf = Child(parts.kitchen, "Shelf", At(1200, 490, -0.9f));
+  Picture(shelf, "shelf", kFurniture);
+  struct Item {
+    NodeList BBQKitchenManager::* list;
+    const char* name;
+    int product;
+    int row;
+    const char* sprite;
+    int* xp;
+    float y;
+  };
+  const Item items[] = {
+      {&BBQKitchenManager::cottonCandy, "CottonCandy_", kCottonCandyItem, kCottonCandy, "cottonCandy",
+       &Products::bbqcottonCandyXP, 420},
+      {&BBQKitchenManager::lollipop, "Lollipop_", kLollipopItem, kLollipop, "lollipop", &Products::bbqLollipopXP, 470},
+      {&BBQKitchenManager::mugs, "Mug_", kMugItem, kMug, "mug", &Products::bbqMugXP, 520},
+      {&BBQKitchenManager::caps, "Cap_", kCapItem, kCap, "cap", &Products::bbqcapXP, 570},
+  };
+  for (const Item& it : items) {
+    for (int level = 0; level < 4; ++level) {
+      Node& item = Child(parts.kitchen, Level(it.name, level), At(1200, it.y));
+      Picture(item, Level(std::string(it.sprite) + "_", level), kStation);
+      Touchable(item, {80, 46});
+      auto& product = item.AddComponent<ProductDetails>();
+      product.ID = it.product;
+      const ProductUpgrade* row = rows::Product(it.row, kCity);
+      product.price = rows::PriceAtStored(row);
+      product.XP = *it.xp;
+      item.SetActive(false);
+      (parts.manager.*it.list).emplace_back(&item);
+    }
+  }
+}
+
+void BuildRootBeer(Parts& parts) {
+  static const RootBeerFilling filling;
+  Node& body = Child(parts.kitchen, "Root Beer Tap", At(1060, 450));
+  parts.manager.levelLooks.push_back(
+      {platform::Ref(&Picture(body, "rootBeerTap_0", kStation)), ApplianceRow(kRootBeerTaps), Levels("rootBeerTap_")});
+  auto& taps = body.AddComponent<BeverageManager>();
+  taps.filling = &filling;
+  for (int level = 0; level < 4; ++level)
+    taps.colaSprites.push_back({{Sprite("mugEmpty"), Sprite(Level("mugFull_", level))}});
+  for (int spout = 0; spout < 4; ++spout) {
+    Node& stand =
+        Child(body, "Spout" + std::to_string(spout), {Px(-45 + 30 * static_cast<float>(spout)), -Px(40), -0.05f});
+    Node& cup = Child(stand, "Root Beer Mug", {0, 0, -0.01f});
+    auto& picture = Picture(cup, "mugEmpty", kFood);
+    cup.AddComponent<BeverageDispenser>().ID = spout;
+    auto& record = cup.AddComponent<ProductDetails>();
+    cup.AddComponent<IngredientDetails>().ID = kRootBeer;
+    Touchable(cup, {34, 48});
+    Node& drop = Child(stand, "Pour", {0, Px(24), -0.02f});
+    auto& stream = drop.AddComponent<platform::ParticleSystem>();
+    stream.sortingOrder = kFood + 1;
+    stream.rateOverTime = 20;
+    stream.startLifetime = {0.2f, 0.3f};
+    stream.startSpeed = {0.5f, 0.8f};
+    stream.startSize = {0.04f, 0.06f};
+    stream.spread = 5;
+    stream.startColor = {platform::Color{0.35f, 0.16f, 0.05f, 1}, platform::Color{0.45f, 0.22f, 0.08f, 1}};
+    drop.SetActive(false);
+    taps.colaDispencer.emplace_back(cup.GetComponent<BeverageDispenser>());
+    taps.productDetails.emplace_back(&record);
+    taps.spriteRanderer.emplace_back(&picture);
+    taps.colaDrop.emplace_back(&stream);
+    taps.pos.push_back(cup.Position());
+    stand.SetActive(false);
+  }
+}
+
+// An oven or fryer: the body the player taps and its plates beside it.
+BbqBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, glm::vec3 at, const char* dishName,
+                           int firstId, int ingredient, int row, const char* food, const char* topping, int toppingId,
+                           const char* toppingName) {
+  Node& appliance = Child(parts.kitchen, name, at);
+  parts.manager.levelLooks.push_back(
+      {platform::Ref(&Picture(appliance, Level(body, 0), kStation)), ApplianceRow(row), Levels(body)});
+  appliance.SetLocalScale(glm::vec3(0.8f));
+  Touchable(appliance, {130, 110});
+  auto& cooker = appliance.AddComponent<BbqBatchCooker>();
+  cooker.ingredient = ingredient;
+  cooker.applianceRow = row;
+  Node& light = Child(appliance, "Busy", {Px(48), Px(40), -0.02f});
+  Picture(light, "busyLight", kStation + 1);
+  light.SetActive(false);
+  cooker.busyLight = platform::Ref(&light);
+  for (int i = 0; i < 3; ++i) {
+    Node& slot = Place(parts, parts.kitchen, std::string(name) + " Slot " + std::to_string(i),
+                       at + glm::vec3{Px(100 + 78 * static_cast<float>(i)), -Px(6), 0}, firstId + i, "slotSpot");
+    Node& dish = Child(slot, dishName, {0, 0, -0.02f});
+    Picture(dish, "", kFood);
+    Touchable(dish, {76, 66});
+    Dish(parts, dish);
+    Layer(dish, food, ingredient, food == std::string("MacCheese") ? "macPlate_0" : "cornDogPlate_0", {0, 0}, kLayer);
+    Layer(dish, toppingName, toppingId, topping, {22, -16}, kLayer + 1);
+    dish.SetActive(false);
+    slot.SetActive(false);
+    cooker.plates.emplace_back(&dish);
+  }
+  appliance.SetActive(false);
+  return cooker;
+}
+
+void BuildAppliances(Parts& parts) {
+  auto& oven = BuildBatch(parts, "Mac n cheese oven", "oven_", At(90, 545), "MacNCheesePlate", 6, kMacCheese, kMacOven,
+                          "MacCheese", "mugFull_0", kRootBeer, "RootBeer");
+  parts.manager.MacNCheeseManager = platform::Ref(&oven);
+  parts.manager.macNCheeseOven = platform::Ref(&oven.node());
+  Node& autoOven = Child(oven.node(), "Auto Oven", {0, 0, -0.01f});
+  Picture(autoOven, "ovenAuto", kStation + 1);
+  parts.manager.macNCheeseAutoOven = platform::Ref(&autoOven);
+  auto& fryer = BuildBatch(parts, "Corn Dog Fryer", "fryer_", At(660, 545), "CornDogPlate", 9, kCornDog, kCornDogFryer,
+                           "CornDog", "zucchiniOnCornDog", kZucchini, "GrilledZucchini");
+  parts.manager.cornDogManager = platform::Ref(&fryer);
+  parts.manager.cornDogFryer = platform::Ref(&fryer.node());
+}
+
+// The key lime pie stand between the oven and the fryer: two rows of four slices.
+void BuildPieStand(Parts& parts) {
+  Node& marks = Child(parts.kitchen, "Pie Marks", At(520, 545, -0.9f));
+  Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(520, 545));
+  Picture(stand, "pieStand", kStation);
+  Touchable(stand, {170, 80});
+  auto& pies = stand.AddComponent<SpecialItem2>();
+  pies.rules = &BbqKeyLimePie();
+  for (int level = 0; level < 4; ++level)
+    pies.specialItem2UpgradeSprites.push_back({std::vector(8, Sprite(Level("keyLimePie_", std::min(level, 2))))});
+  for (int place = 0; place < 8; ++place) {
+    const glm::vec3 local{Px(-54 + 36 * static_cast<float>(place % 4)), Px(place < 4 ? 12.f : -10.f), -0.02f};
+    Node& piece = Child(stand, "Key Lime Pie " + std::to_string(place), local);
+    pies.specialItem2SpriteRenderer.emplace_back(&Picture(piece, "", kFood + place / 4));
+    piece.AddComponent<ProductDetails>();
+    piece.SetLocalScale(glm::vec3(0.6f));
+    piece.SetActive(false);
+    Node& mark = Child(marks, "Pie Mark " + std::to_string(place), local + glm::vec3{0, -Px(8), 0});
+    Picture(mark, "slotSpot", kFood - 1).node().SetLocalScale(glm::vec3(0.5f));
+    mark.SetActive(false);
+    pies.shadowObj.emplace_back(&mark);
+  }
+}
+
+void BuildBin(Parts& parts) {
+  Node& bin = Child(parts.kitchen, "DustBin", At(1210, 650));
+  Touchable(bin, {90, 110});
+  Picture(Child(bin, "close"), "binClosed", kStation);
+  Node& open = Child(bin, "open");
+  Picture(open, "binOpen", kStation);
+  open.SetActive(false);
+  parts.manager.dustbin = platform::Ref(&bin);
+}
+
+GameManager* LevelLoopOf(const platform::Scene& scene) {
+  for (const auto& root : scene.Roots()) {
+    if (root->name == "GameManager") return root->GetComponent<GameManager>();
+  }
+  return nullptr;
+}
+
+// The order bubble's pictures: one template per product, in id order.
+std::vector<platform::Ref<Node>> BuildDishes(Parts& parts) {
+  Node& registry = Child(parts.kitchen, "Products");
+  std::vector<platform::Ref<Node>> dishes;
+  const auto& recipes = BbqPlateRules::ProductIngredients();
+  struct Look {
+    int id;
+    const char* sprite;
+    glm::vec2 at;
+  };
+  const Look layers[] = {{kPorkChop, "chopOnPlate", {-10, -4}},   {kGrilledCorn, "cornOnPlate", {34, 8}},
+                         {kZucchini, "zucchiniOnPlate", {34, 8}}, {kMashedPotato, "mashOnTray", {-30, -14}},
+                         {kHushPuppies, "hushOnTray", {30, -14}}, {kBakedBeans, "beansOnTray", {-30, 16}},
+                         {kMacCheese, "macPlate_0", {0, 0}},      {kCornDog, "cornDogPlate_0", {0, 0}},
+                         {kRootBeer, "mugFull_0", {22, -16}}};
+  const char* const alone[] = {"mugFull_0", "keyLimePie_0", "lollipop_0", "mug_0", "cottonCandy_0", "cap_0"};
+  for (int k = 0; k < kProductCount; ++k) {
+    const int id = kFirstProduct + k;
+    Node& icon = Child(registry, std::to_string(id));
+    const auto& recipe = recipes[static_cast<std::size_t>(k)];
+    const bool onPlate = recipe.front() == kPorkChop || recipe.front() == kGrilledCorn;
+    const bool onTray = !onPlate && recipe.front() >= 0 && recipe.front() != kMacCheese &&
+                        recipe.front() != kRootBeer && recipe.back() != kCornDog;
+    if (recipe.front() < 0) {
+      Picture(icon, id == kRb ? alone[0] : alone[id - kPie + 1], kFood);
+    } else {
+      Picture(icon, onPlate ? "plate_0" : onTray ? "sideTray_0" : "", kFood);
+      for (int part : recipe) {
+        const bool trayBread = onTray && part == kBread;
+        for (const Look& l : layers) {
+          if (l.id != part) continue;
+          Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(l.at.x), -Px(l.at.y), -0.01f});
+          Picture(layer, l.sprite, kLayer + 1);
+        }
+        if (trayBread || part == kBread) {
+          Node& layer = Child(icon, "Layer48", {Px(trayBread ? 30 : -38), -Px(trayBread ? 16 : 10), -0.01f});
+          Picture(layer, trayBread ? "breadOnTray" : "breadOnPlate", kLayer);
+        }
+      }
+    }
+    auto& product = icon.AddComponent<ProductDetails>();
+    product.ID = id;
+    product.ingredientsContains = recipe;
+    dishes.emplace_back(&icon);
+  }
+  registry.SetActive(false);
+  return dishes;
+}
+
+void BuildCounter(Parts& parts) {
+  std::vector<std::string> layers{"Street"};
+  for (std::string_view seat : Global::defaultCharacterLayer) layers.emplace_back(seat);
+  layers.emplace_back(Global::characterFrontLayer);
+  layers.emplace_back("Default");
+  platform::SortingLayers::Define(layers);
+
+  Node& counter = Child(parts.kitchen, "Counter");
+  auto& places = counter.AddComponent<CustomerSpawnHandler>();
+  GameManager* level = LevelLoopOf(parts.scene);
+  constexpr float kPlaceXs[CustomerSpawnHandler::kMostPlaces] = {290, 555, 820, 1085};
+  for (int p = 0; p < CustomerSpawnHandler::kMostPlaces; ++p) {
+    Node& place = Child(counter, "C" + std::to_string(p + 1), At(kPlaceXs[p], 352, kCounterZ));
+    Node& pile = Child(place, "Coin_Gold", {0, Px(8), -0.3f});
+    Picture(pile, "coinPile", kCoin);
+    Touchable(pile, {90, 60});
+    CoinValue& value = pile.AddComponent<CoinValue>();
+    if (level) level->coins.emplace_back(&value);
+    Node& tip = Child(pile, "Tip", {Px(34), Px(10), -0.01f});
+    Picture(tip, "coinPile", kCoin + 1).node().SetLocalScale(glm::vec3(0.6f));
+    tip.SetActive(false);
+    pile.SetActive(false);
+    places.place.emplace_back(&place);
+    places.coinObj.emplace_back(&pile);
+    places.tipObj.emplace_back(&tip);
+  }
+  CustomerHandler* handler = CustomerHandler::instance();
+  if (!handler) {
+    platform::LogError("The barbecue kitchen was built before the level's customers");
+    return;
+  }
+  Node& exitLeft = Child(counter, "Exit Left", At(-160, 352, kCounterZ));
+  Node& exitRight = Child(counter, "Exit Right", At(1440, 352, kCounterZ));
+  Node& people = Child(counter, "Customers");
+  handler->Customers = BuildPastaCustomers(people, {platform::Ref(&exitLeft), platform::Ref(&exitRight)});
+  for (const auto& character : handler->Customers) {
+    character->AddComponent<ProductMover>();
+    character->SetLocalScale({0.88f, 0.88f, 1});
+    parts.manager.scaleCustomers.push_back({character, 0.88f, 0.88f});
+  }
+  handler->item = BuildDishes(parts);
+  handler->orderPictures = [](std::string_view name) { return Sprite(name); };
+  parts.manager.targetPosForCollectable = platform::Ref(&Child(parts.kitchen, "Coin Target", At(413, 37, 0)));
+  if (MenuSystem* menu = MenuSystem::instance()) {
+    if (auto* result = menu->node().GetComponent<LevelResultState>()) parts.manager.resultScreen = result->resultScreen;
+  }
+}
+
+void BuildYard(Parts& parts) {
+  // The yard stands behind the customers, the counter in front of them.
+  Node& yard = Child(parts.kitchen, "Yard", At(640, 360, 0));
+  Picture(yard, "yard", kBack).sortingLayer = "Street";
+  Node& top = Child(parts.kitchen, "Counter Top", At(640, 555, -0.5f));
+  Picture(top, "counterTop", kBack + 1);
+  // A release over no station lands here, so the item goes home.
+  Node& box = Child(parts.kitchen, "Backdrop Catch", At(640, 360, kCatchAllZ));
+  box.AddComponent<platform::BoxCollider>().size = {60, 14};
+  box.AddComponent<ProductMover>();
+}
+
+}  // namespace
+
+void BuildBbqKitchen(platform::Scene& scene, Node& kitchen) {
+  auto* manager = kitchen.GetComponent<BBQKitchenManager>();
+  if (!manager) {
+    platform::LogError("The barbecue kitchen was built on {} without its controller", kitchen.name);
+    return;
+  }
+  Parts parts{scene, kitchen, *manager};
+  BuildYard(parts);
+  BuildPlates(parts);
+  BuildTrays(parts);
+  BuildGrill(parts);
+  BuildTubs(parts);
+  BuildShelf(parts);
+  BuildRootBeer(parts);
+  BuildAppliances(parts);
+  BuildPieStand(parts);
+  BuildBin(parts);
+  BuildCounter(parts);
+}
+
+}  // namespace kalvette

@@ -1,0 +1,85 @@
+#include "kitchens/barbecue/bbq_street.h"
+
+#include <algorithm>
+
+#include "customers/order_icon_layout.h"
+#include "kitchens/barbecue/bbq_kitchen_manager.h"
+#include "kitchens/barbecue/bbq_plate_rules.h"
+#include "kitchens/barbecue/bbq_rows.h"
+#include "kitchens/barbecue/bbq_scene.h"
+#include "kitchens/barbecue/bbq_serve_profile.h"
+#include "platform/node.h"
+#include "state/stored_desserts.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette {
+
+using namespace bbq;
+
+int BbqStreet::City() const { return kCity; }
+int BbqStreet::FirstProduct() const { return kFirstProduct; }
+int BbqStreet::ProductCount() const { return kProductCount; }
+
+Kitchen& BbqStreet::AddKitchen(platform::Node& node) const { return node.AddComponent<BBQKitchenManager>(*this); }
+
+void BbqStreet::BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const { BuildBbqKitchen(scene, kitchen); }
+
+ProductKind BbqStreet::KindOf(int productId) const {
+  if (productId == kRb) return ProductKind::mainBeverage;
+  if (productId == kPie) return ProductKind::dessert;
+  if (productId >= kLollipopItem && productId <= kCapItem) return ProductKind::merchandise;
+  return ProductKind::dish;
+}
+
+const ServeProfile& BbqStreet::Serves() const { return BbqServeProfile(); }
+
+std::shared_ptr<const PlateRules> BbqStreet::Plates() const {
+  static const auto rules = std::make_shared<const BbqPlateRules>();
+  return rules;
+}
+
+const UnlockTable& BbqStreet::Unlocks() const {
+  // This street's unlocks add nothing to the count of items unlocked.
+  // TODO(kitchens/barbecue): root beer and zucchini are to unlock by their lessons; until the
+  // lessons exist they unlock at their unlock level, so the levels that order them can be played.
+  static const UnlockTable table{UnlockPolicy::storeByLevel,
+                                 {
+                                     UnlockFlag(IngredientRow(3), Global::BBQGrilledCornUnlock, 0),
+                                     UnlockFlag(IngredientRow(4), Global::BBQRootBeerUnlock, 0),
+                                     UnlockFlag(IngredientRow(5), Global::BBQGrilledZucchiniUnlock, 0),
+                                     UnlockFlag(IngredientRow(6), Global::BBQMacCheeseUnlock, 0),
+                                     UnlockFlag(IngredientRow(7), Global::BBQBreadUnlock, 0),
+                                     UnlockFlag(IngredientRow(8), Global::BBQBakedBeansUnlock, 0),
+                                     UnlockFlag(IngredientRow(9), Global::BBQCornDogUnlock, 0),
+                                     UnlockFlag(ProductRow(kKeyLimePie), Global::BBQKeyLimePieUnlock, 0),
+                                     UnlockFlag(ProductRow(kLollipop), Global::BBQLollipopUnlock, 0),
+                                     UnlockFlag(ProductRow(kMug), Global::BBQMugsUnlock, 0),
+                                     UnlockFlag(ProductRow(kCap), Global::BBQCapsUnlock, 0),
+                                 }};
+  return table;
+}
+
+const OrderIconLayout& BbqOrderIcons() {
+  static const OrderIconLayout layout = [] {
+    OrderIconLayout l;
+    l.firstProduct = kFirstProduct;
+    l.y = {0.764f, -0.025f, -0.775f};
+    l.rules = {
+        {.firstId = 216, .lastId = 239, .scale = 0.55f, .dx = -0.2f},
+        {.firstId = 241, .lastId = 244, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9},
+    };
+    l.desserts = {{.productId = kPie,
+                   .templateIndex = kPie - kFirstProduct,
+                   .name = "SpecialItem2",
+                   .shrink = 0.1f,
+                   .dress = [](platform::Node& icon, const OrderPictures& pictures) {
+                     const int level = std::min(PlainLevel(UpgradeTable::kProduct, kKeyLimePie), 2);
+                     Paint(icon, pictures, LevelPicture("keyLimePie", level));
+                   }}};
+    // TODO(kitchens/barbecue): lessons start here for the first mashed potato, mac and cheese and corn dog.
+    return l;
+  }();
+  return layout;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,32 @@
+#pragma once
+// The barbecue street (city 6) as the shared code sees it.
+
+#include "kitchen/street.h"
+
+namespace kalvette {
+
+struct OrderIconLayout;
+
+class BbqStreet : public Street {
+ public:
+  int City() const override;
+  Kitchen& AddKitchen(platform::Node& node) const override;
+  void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
+  int FirstProduct() const override;
+  int ProductCount() const override;
+  ProductKind KindOf(int productId) const override;
+  const UnlockTable& Unlocks() const override;
+  const ServeProfile& Serves() const override;
+  std::shared_ptr<const PlateRules> Plates() const override;
+  const StreetCards* Cards() const override;
+  std::string Tune() const override { return "barbecue_theme"; }
+};
+
+struct CustomerStreet;
+// How the street's customers order their dessert.
+CustomerStreet BbqCustomerStreet();
+
+// How the street's orders show in a customer's bubble.
+const OrderIconLayout& BbqOrderIcons();
+
+}  // namespace kalvette

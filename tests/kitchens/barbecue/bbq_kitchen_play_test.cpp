@@ -1,0 +1,320 @@
+// A barbecue level played in the game's own "City7" scene by touches alone:
+// chops grilled and plated, sides put on trays, root beer on the mac and
+// cheese, dishes served and thrown away.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "appliances/dessert_stand.h"
+#include "appliances/frying_pan_details.h"
+#include "customers/customer_handler.h"
+#include "customers/move_customer.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/barbecue/bbq_batch_cooker.h"
+#include "kitchens/barbecue/bbq_kitchen_manager.h"
+#include "kitchens/barbecue/bbq_serve_profile.h"
+#include "kitchens/street_play_fixture.h"
+#include "level/game_manager.h"
+#include "platform/collider.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "shell/sound_clips.h"
+#include "shell/sound_manager.h"
+#include "startup/config_response.h"
+#include "startup/level_data.h"
+#include "startup/upgrade_manager.h"
+#include "state/level_counters.h"
+#include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
+#include "state/stored_street_counters.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::testing {
+namespace {
+
+constexpr int kCity = 6;
+
+class BbqPlayTest : public StreetPlayTest {
+ protected:
+  void SetUp() override {
+    StreetPlayTest::SetUp();
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  }
+
+  // Every row of the street at `level`, as a player who bought them.
+  static void SetLevels(int level) {
+    using Kind = KitchenUpgradeKind;
+    for (Kind kind : {Kind::kIngredient, Kind::kProduct, Kind::kAppliance}) {
+      for (int row = 0; int* stored = UpgradeManager::StoredLevel(kind, kCity, row); ++row) *stored = level;
+    }
+    UpgradeManager::UpdateUpgradeLevelIngredients();
+    UpgradeManager::UpdateUpgradeLevelProduct();
+    UpgradeManager::UpdateUpgradeLevelAppliance();
+  }
+
+  // Level `number` with one customer who comes at once and orders `order`; with
+  // `later`, a second one comes a minute in, so the level is still on meanwhile.
+  void PlayLevel(int number, const std::string& order, bool later = false) {
+    Global::levelNumber = number;
+    Global::cityID = kCity;
+    Global::isGamePlayState = true;
+    platform::SceneManager::Load("City7");
+    driver.Frames(2);
+    driver.Wait(1.2);
+    LevelData::level = {{"0", std::to_string(std::count(order.begin(), order.end(), '|') + 1), "90", "0", order}};
+    if (later) LevelData::level.push_back({"1", "1", "90", "60", "217"});
+    LevelData::maxCustomer = static_cast<int>(LevelData::level.size());
+    driver.Wait(3.3);
+    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
+        << "the level did not start";
+  }
+
+  void Drag(const std::string& from, const std::string& to) {
+    DragOnto(from, to, Kitchen().offsetY);
+    driver.Wait(1);  // long enough for a refused item to glide home
+  }
+
+  BBQKitchenManager& Kitchen() { return *BBQKitchenManager::instance(); }
+  ProductManager& Dish(int place) {
+    return *Kitchen().slab[static_cast<std::size_t>(place)]->Child(0)->GetComponent<ProductManager>();
+  }
+  FryingPanDetails& Pan(int i) {
+    return *Kitchen().fryingPan[static_cast<std::size_t>(i)]->GetComponent<FryingPanDetails>();
+  }
+  void GrillChop() {
+    Tap(Kitchen().RawChops());
+    driver.Wait(9);
+    ASSERT_TRUE(driver.Find("PorkChops_Cooked")) << "the chop did not grill";
+  }
+};
+
+TEST_F(BbqPlayTest, AChopWithCornIsServedAndTipsByTheStreetsOwnTable) {
+  Global::BBQGrilledCornUnlock.Set(1);
+  PlayLevel(3, "222");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  GrillChop();
+  // No plate is set out yet: the chop goes back to its pan, still grilled.
+  Drag("PorkChops_Cooked", "Chop plate 0");
+  EXPECT_EQ(Pan(0).Item().name, "PorkChops_Cooked");
+  EXPECT_FALSE(Pan(0).isEmpty);
+
+  Tap("PorkChopsPlatesChunk");
+  Drag("PorkChops_Cooked", "Chop plate 0");
+  EXPECT_TRUE(Pan(0).isEmpty) << "the pan still holds the plated chop";
+  Drag("GrilledCorn_0", "Chop plate 0");
+  EXPECT_EQ(Dish(0).productID, 222);
+  EXPECT_EQ(Dish(0).productPrice, 2 + 7 + 5) << "the plate's base price and its parts";
+
+  Drag("Chop plate 0", customer->name);
+  CustomerDetail& served = *CustomerHandler::instance()->customerDetails[0];
+  EXPECT_TRUE(served.isServed);
+  EXPECT_EQ(served.tipAmount, 5);
+  // The street's play counts for the street: no other street's record moves.
+  EXPECT_EQ(Global::NoOfBBQPorkChopServed.Get(), 1);
+  EXPECT_EQ(Global::NoOfCustomersServedInAsiaStreat.Get(), 0);
+  EXPECT_EQ(Global::NoOfMainDishesServedInAsianStreat.Get(), 0);
+  // The plate has gone back to the stack.
+  driver.Wait(0.2);
+  EXPECT_FALSE(Kitchen().slab[0]->Child(0)->ActiveSelf());
+}
+
+// Each offer is judged by its own result: after a side was taken, a refused
+// chop still goes home, and a refused root beer leaves its mug on the tap.
+TEST_F(BbqPlayTest, ARefusedOfferGoesHomeWhateverTheLastDropDid) {
+  for (const auto* flag :
+       {&Global::BBQGrilledCornUnlock, &Global::BBQGrilledZucchiniUnlock, &Global::BBQRootBeerUnlock})
+    flag->Set(1);
+  PlayLevel(9, "216");
+  Tap("PorkChopsPlatesChunk");
+  Drag("GrilledZucchini_0", "Chop plate 0");
+  ASSERT_EQ(Dish(0).ingredientIDs, (std::vector<int>{46}));
+  // Corn never lies beside zucchini; the copy is gone from the hand.
+  Drag("GrilledCorn_0", "Chop plate 0");
+  EXPECT_EQ(Dish(0).ingredientIDs, (std::vector<int>{46}));
+  EXPECT_FALSE(Kitchen().Holding());
+
+  GrillChop();
+  Drag("MashedPotato_0", "Side Tray 0");    // taken
+  Drag("PorkChops_Cooked", "Side Tray 0");  // refused
+  EXPECT_EQ(Pan(0).Item().name, "PorkChops_Cooked");
+  EXPECT_TRUE(Pan(0).Item().ActiveSelf()) << "a refused chop vanished";
+
+  driver.Wait(3);
+  ASSERT_TRUE(driver.Find("Main Beverage")) << "no root beer was poured";
+  Drag("Main Beverage", "Chop plate 0");
+  const platform::Node* mug = driver.Find("Main Beverage");
+  ASSERT_TRUE(mug);
+  EXPECT_TRUE(mug->GetComponent<platform::SpriteRenderer>()->Enabled()) << "the refused mug stays invisible";
+}
+
+TEST_F(BbqPlayTest, RootBeerOnMacAndCheeseMakesOneDishAndTheMugGoesBackUnderTheTap) {
+  Global::BBQRootBeerUnlock.Set(1);
+  Global::BBQMacCheeseUnlock.Set(1);
+  PlayLevel(11, "232", true);
+  Tap("Mac n cheese oven");
+  driver.Wait(11);
+  ASSERT_EQ(Dish(6).productID, 221) << "the oven baked nothing";
+  ASSERT_TRUE(driver.Find("Main Beverage"));
+  Drag("Main Beverage", "MacNCheesePlate");
+  EXPECT_EQ(Dish(6).productID, 232);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(driver.Find("Main Beverage"), nullptr) << "the mug is refilling";
+
+  // Served, it counts for both the root beer and the mac and cheese challenges, and for none other.
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Drag("MacNCheesePlate", customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_EQ(Global::noOfBBQRootBeersServe3In6Seconds, 1);
+  EXPECT_EQ(Global::noOfBBQMac_N_CheeseServe3In6Seconds, 1);
+  EXPECT_EQ(Global::noOfBBQCornDogsServe3In6Seconds, 0);
+  driver.Wait(7);
+  EXPECT_EQ(Global::noOfBBQRootBeersServe3In6Seconds, 0) << "the window closed";
+}
+
+// The chef challenge shows every row at the top level; the raw chops, the
+// pans and the oven must follow what is shown, or nothing can be cooked.
+TEST_F(BbqPlayTest, TheChefChallengeGrillsAndBakesEvenWithTheAutomaticOvenOwned) {
+  Global::BBQMacCheeseUnlock.Set(1);
+  Global::isAutoOvenEnabledForBBQ.Set(true);
+  Global::isSuperChefGameMode = true;
+  PlayLevel(11, "216");
+  Tap(Kitchen().RawChops());
+  EXPECT_FALSE(Pan(0).isEmpty) << "the tap on the raw chops started no pan";
+  driver.Wait(3);
+  EXPECT_TRUE(driver.Find("PorkChops_Cooked"));
+  EXPECT_FALSE(Kitchen().MacNCheeseManager->automatic);
+  Tap("Mac n cheese oven");
+  driver.Wait(3);
+  EXPECT_EQ(Dish(6).productID, 221) << "neither oven baked";
+}
+
+TEST_F(BbqPlayTest, ABinnedTrayStandsReadyAgainAndABinnedPlateGoesBackOnTheStack) {
+  PlayLevel(2, "216");
+  Drag("MashedPotato_0", "Side Tray 0");
+  const int coins = GameManager::coinsCollected;
+  Drag("Side Tray 0", "DustBin");
+  driver.Wait(0.2);
+  EXPECT_TRUE(Dish(4).node().ActiveSelf());
+  EXPECT_TRUE(Dish(4).IsBare());
+  EXPECT_EQ(Dish(4).productPrice, 1) << "the tray's base price";
+  EXPECT_LE(GameManager::coinsCollected, coins);
+
+  GrillChop();
+  Tap("PorkChopsPlatesChunk");
+  Drag("PorkChops_Cooked", "Chop plate 0");
+  Drag("Chop plate 0", "DustBin");
+  driver.Wait(0.2);
+  EXPECT_FALSE(Dish(0).node().ActiveSelf());
+  EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
+}
+
+// A place grows under a held item it would take, whatever the item's level.
+TEST_F(BbqPlayTest, APlaceThatWouldTakeTheHeldItemGrowsAtEveryLevel) {
+  for (int level : {0, 3}) {
+    SetLevels(level);
+    PlayLevel(2, "216");
+    std::string error;
+    const auto start = driver.Centre(Kitchen().Side("MashedPotato_", 42), &error);
+    ASSERT_TRUE(start) << error;
+    auto over = [&](const std::string& place) {
+      const auto at = driver.Centre(place, &error);
+      EXPECT_TRUE(at) << error;
+      platform::Input::FeedPointerMove(*at + glm::vec2{0, Kitchen().offsetY});
+      driver.Frames(2);
+      return Kitchen().slab[4]->LocalScale().x;
+    };
+    driver.TouchAt(*start, true);
+    EXPECT_GT(over("Side Tray 0"), 1.1f) << "at level " << level;
+    EXPECT_FLOAT_EQ(over("Chop plate 0"), 1) << "the tray stays grown away from it";
+    driver.TouchAt(*driver.Centre("Side Tray 0", &error) + glm::vec2{0, Kitchen().offsetY}, false);
+    driver.Wait(1);
+    EXPECT_FLOAT_EQ(Kitchen().slab[4]->LocalScale().x, 1);
+  }
+}
+
+TEST_F(BbqPlayTest, APieSliceComesFromTheStocksNextPlaceAndTheBinTakesItOffTheStock) {
+  Global::BBQKeyLimePieUnlock.Set(1);
+  Global::BBQKeyLimePieCount.Set(3);
+  PlayLevel(30, "216");
+  SpecialItem2& pies = *SpecialItem2::instance();
+  ASSERT_TRUE(pies.node().ActiveInHierarchy());
+  std::string error;
+  const auto stand = driver.Centre("SpecialItem Parent", &error);
+  ASSERT_TRUE(stand) << error;
+  driver.TouchAt(*stand, true);
+  driver.Frames(2);
+  ASSERT_TRUE(Kitchen().Holding());
+  EXPECT_EQ(pies.selectedPeace.Get(), &pies.specialItem2SpriteRenderer[5]->node()) << "8 places, 3 in stock";
+  const auto bin = driver.Centre("DustBin", &error);
+  for (int i = 1; i <= 12; ++i) {
+    platform::Input::FeedPointerMove(*stand + (*bin + glm::vec2{0, Kitchen().offsetY} - *stand) * (i / 12.f));
+    driver.Frames(1);
+  }
+  driver.TouchAt(*bin + glm::vec2{0, Kitchen().offsetY}, false);
+  driver.Wait(0.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(Global::BBQKeyLimePieCount.Get(), 2);
+  EXPECT_FALSE(pies.specialItem2SpriteRenderer[5]->node().ActiveSelf());
+}
+
+TEST_F(BbqPlayTest, TheYardPlaysItsOwnTune) {
+  PlayLevel(2, "216");
+  SoundManager* sound = SoundManager::Instance();
+  ASSERT_TRUE(sound && sound->bgMusicSource);
+  // What the kitchen music asks for, here as after the pause screen.
+  sound->PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
+  EXPECT_EQ(sound->bgMusicSource->clip, SoundClips::Load("barbecue_theme"));
+}
+
+TEST(BbqTips, TheLastItemAndTheOrdersSizeChooseTheTip) {
+  struct Case {
+    int product, items, tip;
+  };
+  const Case cases[] = {
+      {216, 1, 21}, {216, 2, 5},  {222, 1, 5},  {217, 1, 21}, {226, 1, 8},  {239, 1, 5}, {220, 2, 8},
+      {221, 1, 21}, {232, 1, 12}, {219, 2, 21}, {231, 1, 6},  {241, 3, 10}, {240, 1, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BbqTip(c.product, c.items), c.tip) << c.product << " of " << c.items;
+}
+
+// The kitchen tells what was touched by parts of its name.
+TEST_F(BbqPlayTest, NoTouchableCarriesAnotherKindsWord) {
+  SetLevels(3);
+  for (const auto* flag : {&Global::BBQGrilledCornUnlock, &Global::BBQRootBeerUnlock, &Global::BBQMacCheeseUnlock,
+                           &Global::BBQCornDogUnlock, &Global::BBQBreadUnlock, &Global::BBQBakedBeansUnlock})
+    flag->Set(1);
+  PlayLevel(30, "216");
+  struct Word {
+    const char* word;
+    std::regex owners;
+  };
+  const Word words[] = {
+      {"plate", std::regex("Chop plate [0-3]")},
+      {"Plate", std::regex("PorkChopsPlatesChunk|MacNCheesePlate|CornDogPlate")},
+      {"Tray", std::regex("Side Tray [01]")},
+      {"Customer", std::regex("Customer([1-9]|10)")},
+      {"Item", std::regex("SpecialItem Parent")},
+      {"Slot", std::regex("$^")},
+      {"Storage", std::regex("$^")},
+  };
+  int touchables = 0;
+  for (auto* box : platform::FindObjectsOfType<platform::BoxCollider>(true)) {
+    if (!box->Enabled()) continue;
+    const std::string& name = box->node().name;
+    ++touchables;
+    for (const Word& w : words) {
+      if (name.find(w.word) != std::string::npos)
+        EXPECT_TRUE(std::regex_match(name, w.owners)) << box->node().Path() << " carries \"" << w.word << "\"";
+    }
+  }
+  EXPECT_GT(touchables, 40);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
