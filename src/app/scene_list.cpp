@@ -8,6 +8,8 @@
 #include "kitchen/street.h"
 #include "kitchens/pasta/pasta_order_icons.h"
 #include "kitchens/pasta/pasta_street.h"
+#include "kitchens/texmex/texmex_order_icons.h"
+#include "kitchens/texmex/texmex_street.h"
 #include "level/in_game_state_view.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
@@ -45,8 +47,10 @@ void RegisterScenes() {
   // The street list: one line per street that has its kitchen.
   Street::RemoveAll();
   Street::Add(std::make_unique<PastaStreet>());
+  Street::Add(std::make_unique<TexMexStreet>());
   // TODO(kitchen): the street list hands each street's order icons over with the rest of the street.
   OrderIconLayouts::Register(0, &PastaOrderIcons());
+  OrderIconLayouts::Register(2, &TexMexOrderIcons());
   // A street's scene: the shell, the kitchen's controller, the level, then the kitchen around them.
   for (int city = 1; city <= 17; ++city) {
     platform::SceneManager::Register("City" + std::to_string(city), [city](platform::Scene& s) {
@@ -57,7 +61,7 @@ void RegisterScenes() {
         kitchen = &s.CreateNode("KitchenManager");
         street->AddKitchen(*kitchen);
       }
-      BuildLevelInto(s);
+      BuildLevelInto(s, street ? street->ArtBundle() : std::string_view("bundles/pasta.kvb"));
       if (street) street->BuildKitchen(s, *kitchen);
     });
   }

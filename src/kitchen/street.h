@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kitchen/kitchen_levels.h"
@@ -64,6 +65,9 @@ class Street {
     (void)scene;
     (void)kitchen;
   }
+
+  // The art bundle the street's backdrop and kitchen are drawn from.
+  virtual std::string_view ArtBundle() const { return "bundles/pasta.kvb"; }
 
   // The street's block of product ids.
   virtual int FirstProduct() const = 0;

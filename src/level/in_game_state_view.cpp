@@ -2,6 +2,8 @@
 
 #include "level/in_game_state_view.h"
 
+#include <map>
+
 #include "customers/customer_handler.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
@@ -17,24 +19,25 @@ namespace kalvette {
 
 namespace {
 
-// TODO(kitchens): each street brings its own art and kitchen; until then every street shows the pasta street.
-constexpr std::string_view kStreetArt = "bundles/pasta.kvb";
 constexpr int kBackdropOrder = -100;  // behind everything the kitchen draws
 // The houses draw on a layer of their own, under the customers who stand
 // between them and the counter.
 constexpr const char* kStreetLayer = "Street";
 
+// The street being built: its art bundle, read once per bundle.
+std::string_view streetArt = "bundles/pasta.kvb";
+
 std::shared_ptr<platform::SpriteSheet> StreetArt() {
-  static std::shared_ptr<platform::SpriteSheet> sheet = [] {
-    std::shared_ptr<platform::SpriteSheet> loaded;
-    if (auto path = platform::Resources::Find(std::string(kStreetArt))) {
-      std::string error;
-      loaded = platform::SpriteSheet::Load(path->string(), &error);
-      if (!loaded) platform::LogError("The street's art could not be read: {}", error);
-    }
-    return loaded;
-  }();
-  return sheet;
+  static std::map<std::string, std::shared_ptr<platform::SpriteSheet>, std::less<>> sheets;
+  if (auto found = sheets.find(streetArt); found != sheets.end()) return found->second;
+  std::shared_ptr<platform::SpriteSheet> loaded;
+  if (auto path = platform::Resources::Find(std::string(streetArt))) {
+    std::string error;
+    loaded = platform::SpriteSheet::Load(path->string(), &error);
+    if (!loaded) platform::LogError("The street's art could not be read: {}", error);
+  }
+  sheets.emplace(std::string(streetArt), loaded);
+  return loaded;
 }
 
 platform::SpriteRenderer* Picture(platform::Scene& scene, platform::Node& parent, const char* name, glm::vec3 at,
@@ -91,7 +94,8 @@ void AddBackdrop(platform::Scene& scene, platform::Node& gamePlay) {
 
 }  // namespace
 
-void BuildLevelInto(platform::Scene& scene) {
+void BuildLevelInto(platform::Scene& scene, std::string_view art) {
+  streetArt = art;
   MenuSystem* menu = MenuSystem::instance();
   InGameState* screen = menu ? menu->node().GetComponent<InGameState>() : nullptr;
   if (!screen) {

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string_view>
 // What a street scene needs to play a level, besides the shell: the street's
 // backdrop, the level loop and the customers (off until the level starts),
 // the HUD, the goal panel, the time booster's popup and the dessert stand's
@@ -12,7 +14,8 @@ class InGameState;
 class GameManager;
 class BoostUIHandler;
 
-void BuildLevelInto(platform::Scene& scene);
+// The backdrop comes from the street's art bundle.
+void BuildLevelInto(platform::Scene& scene, std::string_view streetArt = "bundles/pasta.kvb");
 
 // The parts, each on a canvas of its own.
 void BuildLevelHud(platform::Scene& scene, InGameState& screen, GameManager& level);

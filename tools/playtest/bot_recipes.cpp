@@ -5,12 +5,15 @@
 namespace playtest {
 
 const BotRecipes& PastaRecipes();
+const BotRecipes& TexMexRecipes();
 
 const BotRecipes* RecipesOf(int street) {
   // One line per street the bot can play.
   switch (street) {
     case 0:
       return &PastaRecipes();
+    case 2:
+      return &TexMexRecipes();
     default:
       return nullptr;
   }

@@ -42,6 +42,9 @@ struct BotRecipes {
   std::vector<BotReady> ready;
   std::vector<std::string> spoilt;  // spoilt items in the kitchen, thrown in the bin
   std::string bin = "DustBin";
+  // Tapped to lay an empty plate, when a dish starts only on a laid one and
+  // its base is dragged onto it; empty: plates are always ready.
+  std::string plateStack;
   std::string coins = "Coin_Gold";  // the piles customers leave, tapped to collect
 };
 

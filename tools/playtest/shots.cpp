@@ -1,6 +1,7 @@
 #include "playtest/shots.h"
 
 #include "playtest/map_shots.h"
+#include "playtest/shots_texmex.h"
 
 #include <fmt/format.h>
 
@@ -746,7 +747,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, MapShots());
+  }, Joined(MapShots(), TexMexShots()));
   return plans;
 }
 
