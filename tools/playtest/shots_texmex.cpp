@@ -114,12 +114,13 @@ std::vector<ShotPlan> TexMexShots() {
          for (int main : {0, 1, 2, 0, 1}) {
            if (!Tap(d, k.RawTray(main), error)) return false;
          }
-         d.Wait(7);
-         if (!DragOnto(d, "Quesadilla", "Plate0", error) || !DragOnto(d, "ChickenSteak", "Plate1", error) ||
-             !DragOnto(d, "Chimichanga", "Plate2", error) || !DragOnto(d, k.SideTray(0), "Plate0", error) ||
-             !DragOnto(d, k.SideTray(1), "Plate0", error) || !DragOnto(d, k.SideTray(2), "Plate0", error) ||
-             !DragOnto(d, k.SideTray(2), "Plate1", error) || !DragOnto(d, k.SideTray(1), "Plate2", error) ||
-             !DragOnto(d, "Quesadilla", "Storage0", error))
+         d.Wait(8);
+         // The second quesadilla waits in the warmer, before it burns.
+         if (!DragOnto(d, "Quesadilla", "Plate0", error) || !DragOnto(d, "Quesadilla", "Storage0", error) ||
+             !DragOnto(d, "ChickenSteak", "Plate1", error) || !DragOnto(d, "Chimichanga", "Plate2", error) ||
+             !DragOnto(d, k.SideTray(0), "Plate0", error) || !DragOnto(d, k.SideTray(1), "Plate0", error) ||
+             !DragOnto(d, k.SideTray(2), "Plate0", error) || !DragOnto(d, k.SideTray(2), "Plate1", error) ||
+             !DragOnto(d, k.SideTray(1), "Plate2", error))
            return false;
          for (int main : {0, 2}) {
            if (!Tap(d, k.RawTray(main), error)) return false;

@@ -6,6 +6,8 @@
 #include "kitchen/ingredient_details.h"
 #include "kitchen/products.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "kitchens/texmex/texmex_dish_look.h"
+#include "platform/sprite.h"
 
 namespace kalvette {
 namespace {
@@ -13,9 +15,6 @@ namespace {
 // The bubble's picture of each ingredient, by role: mains first, then sides.
 constexpr const char* kLayerPictures[6] = {"quesadillaCooked", "chickenSteakCooked", "chimichangaCooked",
                                            "sourCreamLayer",   "saladLayer",         "riceLayer"};
-
-// The sides sit round the main, so that any two dishes read apart at a glance.
-constexpr float kSideX[3] = {-0.34f, 0.0f, 0.34f};
 
 void RepaintDish(platform::Node& icon, const OrderPictures& pictures) {
   const PanPlateRoles& roles = MaxiconKitchenManager::Roles();
@@ -27,12 +26,11 @@ void RepaintDish(platform::Node& icon, const OrderPictures& pictures) {
     if (role < 0) continue;
     Paint(part, pictures,
           LevelPicture(kLayerPictures[role], ChallengeLevel(UpgradeTable::kIngredient, roles.RowOf(details->ID))));
-    if (role < 3) {
-      part.SetLocalScale(glm::vec3(0.62f));
-    } else {
-      part.SetLocalScale(glm::vec3(0.62f));
-      part.SetLocalPosition({kSideX[role - 3], -0.14f, part.LocalPosition().z});
-    }
+    // Laid out as on the kitchen's plates.
+    const texmex_look::Spot& spot = role < 3 ? texmex_look::kMain : texmex_look::kSides[role - 3];
+    part.SetLocalScale(glm::vec3(spot.scale));
+    part.SetLocalPosition({spot.x / platform::kReferencePixelsPerUnit, spot.y / platform::kReferencePixelsPerUnit,
+                           part.LocalPosition().z});
   }
 }
 

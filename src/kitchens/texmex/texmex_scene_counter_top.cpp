@@ -9,6 +9,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchen/street.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "kitchens/texmex/texmex_dish_look.h"
 #include "kitchens/texmex/texmex_scene.h"
 
 namespace kalvette {
@@ -63,11 +64,12 @@ void BuildPlate(TexMexSceneParts& parts, platform::Node& row, int id) {
   manager.item = platform::Ref(&dish);
   manager.rules = m.street().Plates();
   for (const Layer& layer : kLayers) {
-    platform::Node& part = Child(dish, LayerName(layer.role), {0, Px(2), -0.001f * static_cast<float>(layer.order)});
+    const texmex_look::Spot& spot = layer.role < 3 ? texmex_look::kMain : texmex_look::kSides[layer.role - 3];
+    platform::Node& part =
+        Child(dish, LayerName(layer.role), {Px(spot.x), Px(spot.y), -0.001f * static_cast<float>(layer.order)});
     Picture(part, nullptr, layer.order);
     part.AddComponent<IngredientDetails>().ID = IdOf(layer.role);
-    part.SetLocalScale(glm::vec3(layer.role < 3 ? 0.62f : 0.5f));
-    if (layer.role >= 3) part.SetLocalPosition({Px(-14.f + 14.f * static_cast<float>(layer.role - 3)), Px(-8), -0.01f});
+    part.SetLocalScale(glm::vec3(spot.scale));
     part.SetActive(false);
   }
   platform::Node& lock = Child(plate, "Lock", {0, 0, -0.05f});

@@ -17,6 +17,7 @@ class TexMexStreet : public Street {
   const UnlockTable& Unlocks() const override;
   const ServeProfile& Serves() const override;
   std::shared_ptr<const PlateRules> Plates() const override;
+  const StreetCards* Cards() const override;
 };
 
 }  // namespace kalvette

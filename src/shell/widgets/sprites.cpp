@@ -12,7 +12,8 @@ namespace kalvette::kit {
 namespace {
 
 // Bundles that hold interface pictures, searched in this order.
-constexpr std::array<std::string_view, 7> kBundles = {"ui", "title", "map", "startup", "engine", "exterior", "pasta"};
+constexpr std::array<std::string_view, 8> kBundles = {"ui",     "title",    "map",   "startup",
+                                                      "engine", "exterior", "pasta", "texmex"};
 
 class SpriteStore {
  public:
