@@ -9,6 +9,7 @@
 #include "level/game_manager.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
@@ -84,10 +85,39 @@ const std::vector<kalvette::LevelData::CustomerRow> kBusy = {{"0", "2", "90", "0
                                                              {"2", "2", "90", "1", "61|63"},
                                                              {"3", "3", "90", "1", "39|50|63"}};
 
+// The kitchen upgrade screen of a player well into the street.
+bool OnUpgrades(Driver& d, std::string* error) {
+  platform::SceneManager::Load("MainMenu");
+  d.Frames(2);
+  d.Wait(0.5);
+  if (kalvette::TitleLinks::CurrentScreen() != kalvette::StateID::MainMenuState) {
+    kalvette::TitleLinks::ChangeScreen(kalvette::StateID::MainMenuState);
+  }
+  d.Wait(0.5);
+  kalvette::ConfigResponse::LoadBalanceDocument();
+  kalvette::Global::cityID = kCity;
+  kalvette::GameManager::SetTC(1500);
+  kalvette::GameManager::SetTG(12);
+  kalvette::Global::ChickenSteakUnlocked.Set(1);
+  kalvette::Global::ChurrosUnlocked.Set(1);
+  using Kind = kalvette::Global::KitchenUpgradeKind;
+  kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, kCity, 1);
+  kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kIngredient, kCity, 0);
+  kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
+  if (!menu) {
+    if (error) *error = "the menu scene has no screens";
+    return false;
+  }
+  menu->changeState(kalvette::StateID::UpgradeMenuState, true);
+  d.Wait(1.1);
+  return true;
+}
+
 }  // namespace
 
 std::vector<ShotPlan> TexMexShots() {
   return {
+      {"texmex_upgrade_appliances", OnUpgrades},
       {"texmex_level_play_0",
        [](Driver& d, std::string* error) {
          if (!Playing(d, 3, kEarly, error)) return false;

@@ -201,7 +201,8 @@ TEST_F(TexMexPlayTest, AMainMovedBetweenWarmerSlotsFreesTheFirst) {
 // Each main cooks on its own pans only: the chicken steak pans are counted
 // to an end slot, and a quesadilla capacity past four never takes a chicken pan.
 TEST_F(TexMexPlayTest, EachMainCooksOnItsOwnPans) {
-  SetStoredLevel(K::quesadillaPans, 3);    // capacity 5
+  // A catalogue whose quesadilla pans would run past their own four.
+  UpgradeManager::applianceUpgradePerCity[2].applianceUpgrade[K::quesadillaPans].capacity = {5, 5, 5, 5};
   SetStoredLevel(K::chickenSteakPans, 1);  // pans 4 and 5
   PlayLevel(9, "39");
   for (int i = 0; i < 5; ++i) Tap(Kitchen().RawTray(0));
