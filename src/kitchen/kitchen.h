@@ -209,6 +209,8 @@ class Kitchen : public platform::Component, public HeldItem {
   DropTarget DustBinTarget();
   // Every plate back to its resting scale.
   void RestPlates();
+  // A tapped coin pile: its coins fly to the HUD and join the level's.
+  void CollectCoinPile(platform::Node& pile);
   // A customer under the dragged item grows when it would take it.
   void HoverCustomer(platform::Node& over, platform::Node& held);
   // A renderer's switch, when the node has one.

@@ -123,7 +123,7 @@ TapRules PanPlateKitchen::Taps() {
   }
   rules.push_back({.name = Named("Coin_Gold"),
                    .during = During({10}),
-                   .action = [this](platform::Node& pile) { CollectCoins(pile); },
+                   .action = [this](platform::Node& pile) { CollectCoinPile(pile); },
                    .anyInput = true});
   rules.push_back(
       {.name = Containing("Plate", "PlateChunk"), .during = AnyLesson(), .action = [this](platform::Node& plate) {
@@ -244,30 +244,6 @@ void PanPlateKitchen::HoldDessertPiece(platform::Node& stand) {
   copy.SetLocalScale({1, 1, copy.LocalScale().z});
   if (SpecialItem2* cakes = SpecialItem2::instance()) cakes->selectedPeace = platform::Ref<platform::Node>(&piece);
   Play(SoundState::SFX_SELECT_APPETIZER);
-}
-
-void PanPlateKitchen::CollectCoins(platform::Node& pile) {
-  if (GenerateCollectableCoins* icons = GenerateCollectableCoins::instance()) {
-    icons->isMenuHUD = false;
-    const std::string place = pile.Parent() ? pile.Parent()->name : "";
-    platform::Node* target = targetPosForCollectable.Get();
-    if (target && (place == "C1" || place == "C2" || place == "C3" || place == "C4")) {
-      icons->GenerateCoinsInGame(10, pile.Position() * platform::kReferencePixelsPerUnit,
-                                 target->Position() * platform::kReferencePixelsPerUnit);
-    }
-  }
-  Play(SoundState::SFX_COIN_PICK);
-  CustomerSpawnHandler* places = CustomerSpawnHandler::instance();
-  if (!places || !places->CollectPile(pile)) return;
-  OnBoarding* lesson = OnBoarding::Instance();
-  if (lesson && lesson->onBoardingPlaying) {
-    lesson->disableTimer = false;
-    lesson->spawnSecondCustomerForOnBoarding = true;
-    EnableDustBinCollider();
-    if (CustomerHandler* customers = CustomerHandler::instance()) {
-      customers->startTime = static_cast<float>(platform::Time::time() - lesson->timeBeforeOnBoarding - 2);
-    }
-  }
 }
 
 // --- drops ---

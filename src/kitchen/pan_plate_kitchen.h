@@ -75,7 +75,6 @@ class PanPlateKitchen : public Kitchen {
   void RecordPlates();
   // Distinct dishes on the plates in play equal the plates in play.
   bool TableTopOfDifferentDishes() const;
-  void CollectCoins(platform::Node& pile);
 
  protected:
   // Whether the street shows a main, side, drink or dessert now.

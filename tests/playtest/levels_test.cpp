@@ -29,13 +29,14 @@ TEST(LevelsRunner, PlansEveryLevelOfTheStreetsTheBotCanPlay) {
     const char* why;
   };
   const Case cases[] = {
-      {{}, (41 + 15) * 3, "street 0: the demo, 40 city and 15 challenge levels, three profiles each"},
+      {{.streets = {0}}, (41 + 15) * 3, "street 0: the demo, 40 city and 15 challenge levels, three profiles each"},
+      {{.streets = {2}}, (40 + 15) * 3, "street 2: 40 city and 15 challenge levels, three profiles each"},
       {{.mode = "city", .levels = {0}}, 3, "the demo is a city level of the first street"},
       {{.streets = {2}, .mode = "city", .levels = {0}}, 0, "only the first street has a demo"},
-      {{.mode = "challenge", .upgrades = {Upgrades::max}}, 15, "challenge levels run 1 to 15"},
+      {{.streets = {0}, .mode = "challenge", .upgrades = {Upgrades::max}}, 15, "challenge levels run 1 to 15"},
   };
   for (const Case& c : cases) EXPECT_EQ(playtest::PlanRuns(c.options).size(), c.runs) << c.why;
-  const auto runs = playtest::PlanRuns({.mode = "city", .levels = {3, 1}});
+  const auto runs = playtest::PlanRuns({.streets = {0}, .mode = "city", .levels = {3, 1}});
   ASSERT_EQ(runs.size(), 6u);
   EXPECT_EQ(runs[0].choice.level, 1) << "runs go by level, whatever order the options give";
   EXPECT_EQ(runs[1].choice.upgrades, Upgrades::expected);
@@ -43,7 +44,8 @@ TEST(LevelsRunner, PlansEveryLevelOfTheStreetsTheBotCanPlay) {
 
 TEST(LevelsRunner, DoingNothingEarnsNoStarAndEachRunPrintsOneLineInOrder) {
   std::ostringstream out;
-  LevelsOptions options{.mode = "all", .levels = {2, 1}, .upgrades = {Upgrades::max}, .jobs = 3, .idle = true};
+  LevelsOptions options{
+      .streets = {0}, .mode = "all", .levels = {2, 1}, .upgrades = {Upgrades::max}, .jobs = 3, .idle = true};
   ASSERT_TRUE(playtest::RunLevels(options, {}, out)) << out.str();
   const auto lines = Lines(out.str());
   ASSERT_EQ(lines.size(), 4u) << out.str();
