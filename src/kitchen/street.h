@@ -69,6 +69,9 @@ class Street {
   // The art bundle the street's backdrop and kitchen are drawn from.
   virtual std::string_view ArtBundle() const { return "bundles/pasta.kvb"; }
 
+  // The street's own kitchen tune (a baked sound's name); empty plays the shared one.
+  virtual std::string_view Tune() const { return {}; }
+
   // The street's block of product ids.
   virtual int FirstProduct() const = 0;
   virtual int ProductCount() const = 0;

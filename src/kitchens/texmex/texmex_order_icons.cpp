@@ -66,7 +66,7 @@ OrderIconLayout Make() {
        .shrink = 0.1f,
        .dress = DressChurros},
   };
-  // TODO(tutorial): the street's lessons start on its first quesadilla and smoothie.
+  // TODO(kitchens/texmex): lessons; they start on the first quesadilla and the first smoothie.
   return layout;
 }
 

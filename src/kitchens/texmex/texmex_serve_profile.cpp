@@ -115,7 +115,7 @@ ServeProfile Build() {
     Raise(Global::NoOfCustomersServedInTexMex);
     Raise(Global::totalNoOfCoinsEarnedFromServingPasta, r.price);
   };
-  // TODO(missions): the quesadilla (4 s, 10 s) and chimichanga (6 s) serving windows, once their checks exist.
+  // TODO(kitchens/texmex): missions; the quesadilla (4 s, 10 s) and chimichanga (6 s) serving windows.
 
   ServeKindProfile smoothie;
   smoothie.kind = ProductKind::mainBeverage;
@@ -125,7 +125,7 @@ ServeProfile Build() {
   smoothie.counted = [](const ServeReport&) { Raise(Global::totalNoOfDrinksServed); };
   smoothie.completed = [](const ServeReport&) { Raise(Global::NoOfCustomersServedInTexMex); };
   smoothie.giveBack = SmoothieBack;
-  // TODO(missions): the seven-second smoothie window, once its check exists.
+  // TODO(kitchens/texmex): missions; the seven-second smoothie window.
 
   // TODO(appliances): the corn pot; until it cooks for this street no level orders corn.
   ServeKindProfile churros;

@@ -11,6 +11,7 @@ class TexMexStreet : public Street {
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   std::string_view ArtBundle() const override;
+  std::string_view Tune() const override { return "texmex_theme"; }
   int FirstProduct() const override { return 39; }
   int ProductCount() const override { return 27; }
   ProductKind KindOf(int productId) const override;

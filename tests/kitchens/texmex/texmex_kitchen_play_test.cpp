@@ -21,6 +21,8 @@
 #include "platform/scene.h"
 #include "playtest/driver.h"
 #include "shell/menu_fixture.h"
+#include "shell/sound_clips.h"
+#include "shell/sound_manager.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
@@ -246,6 +248,15 @@ TEST_F(TexMexPlayTest, UnlocksComeAtTheirLevelAndCountOnce) {
   Kitchen().CheckForItemUnlocking(9);
   EXPECT_EQ(Global::ChickenSteakUnlocked.Get(), 1);
   EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), before + 2 + 2) << "corn and chicken steak, once each";
+}
+
+TEST_F(TexMexPlayTest, TheKitchenPlaysTheStreetsOwnTune) {
+  PlayLevel(3, "39");
+  SoundManager* sound = SoundManager::Instance();
+  ASSERT_TRUE(sound && sound->bgMusicSource);
+  sound->PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
+  EXPECT_EQ(sound->bgMusicSource->clip, SoundClips::Load("texmex_theme"));
+  EXPECT_NE(sound->bgMusicSource->clip, SoundClips::Load("kitchen_theme"));
 }
 
 TEST_F(TexMexPlayTest, AnItemLetGoOverNothingGoesHome) {
