@@ -367,7 +367,7 @@ void PanPlateKitchen::RecordPlates() {
   }
   if (!Global::isFillTheTabletopWithDifferentDishes)
     Global::isFillTheTabletopWithDifferentDishes = TableTopOfDifferentDishes();
-  // TODO(kitchens/texmex): missions; the street's missions read its own dish count and the table-top flag.
+  // TODO(missions): each street's missions read its own dish count and the table-top flag.
   MissionSystemManager::CheckMissions();
 }
 

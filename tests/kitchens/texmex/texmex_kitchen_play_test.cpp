@@ -151,6 +151,20 @@ TEST_F(TexMexPlayTest, ADishBuiltOnALaidPlateIsServed) {
   EXPECT_EQ(Global::MakeEverySingleDishTexMex.Get(), 2);
 }
 
+// The blender's glass is handed over as it is, and the blender fills it again.
+TEST_F(TexMexPlayTest, ASmoothieIsServedAndItsGlassRefills) {
+  PlayLevel(3, "63");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  driver.Wait(7);
+  ASSERT_TRUE(driver.Find("Main Beverage")) << "the smoothie was not poured";
+  Drag("Main Beverage", customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_FALSE(Kitchen().Holding());
+  driver.Wait(7);
+  EXPECT_TRUE(driver.Find("Main Beverage")) << "the glass did not fill again";
+}
+
 // What a plate refuses goes back where it came from, and nothing is used up.
 TEST_F(TexMexPlayTest, APlateRefusesAMainWithoutAPlateASecondMainAndASideTwice) {
   PlayLevel(9, "39");
