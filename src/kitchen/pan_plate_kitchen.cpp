@@ -371,6 +371,27 @@ void PanPlateKitchen::RecordPlates() {
   MissionSystemManager::CheckMissions();
 }
 
+bool PanPlateKitchen::CheckForDishRemainAtLevelEnd() const {
+  for (const auto& p : slab) {
+    if (ProductManager* dish = DishOf(p.Get()); dish && dish->productID != -1) return true;
+  }
+  if (BeverageManager* machine = BeverageManager::instance()) {
+    for (const auto& record : machine->productDetails) {
+      if (record && record->ID != -1) return true;
+    }
+  }
+  for (const auto& pan : fryingPan) {
+    platform::Node* p = pan.Get();
+    if (p && p->ActiveSelf() && p->ChildCount() > 0 && p->Child(0)->ActiveSelf()) return true;
+  }
+  for (const auto& slot : storage) {
+    platform::Node* s = slot.Get();
+    auto* kept = s && s->ChildCount() > 0 ? s->Child(0)->GetComponent<IngredientDetails>() : nullptr;
+    if (kept && kept->ID != -1) return true;
+  }
+  return false;
+}
+
 bool PanPlateKitchen::TableTopOfDifferentDishes() const {
   std::set<int> dishes;
   for (const auto& p : slab) {

@@ -73,6 +73,9 @@ class PanPlateKitchen : public Kitchen {
   DropResult KeepWarm(platform::Node& slot, platform::Node& held, bool fromGlide);
   // After a plate took something: the dish records and the table-top check.
   void RecordPlates();
+  // Something made is still in the kitchen: a dish, a full glass, a main in a
+  // pan or kept warm. TODO(result): the level's result asks it for the tidy-kitchen mission.
+  bool CheckForDishRemainAtLevelEnd() const;
   // Distinct dishes on the plates in play equal the plates in play.
   bool TableTopOfDifferentDishes() const;
 

@@ -57,6 +57,7 @@ void BuildBlender(TexMexSceneParts& parts, platform::Node& root) {
     auto& picture = Picture(cup, parts.Level("smoothieEmpty_", 0), kCupOrder);
     cup.AddComponent<BeverageDispenser>().ID = spout;
     auto& record = cup.AddComponent<ProductDetails>();
+    record.ID = -1;  // empty until the blender fills it
     Touchable(cup, {Px(50), Px(80)});
     auto& drop = Effect(stand, "Pour", {0, Px(40), -0.1f}, kCupOrder + 1);
     drop.rateOverTime = 14;

@@ -192,6 +192,15 @@ TEST_F(TexMexPlayTest, APlateRefusesAMainWithoutAPlateASecondMainAndASideTwice) 
   EXPECT_FALSE(Kitchen().Holding()) << "the second salad stayed in the hand";
 }
 
+TEST_F(TexMexPlayTest, AMainLeftInAPanCountsAsFoodLeftBehind) {
+  PlayLevel(3, "39");
+  EXPECT_FALSE(Kitchen().CheckForDishRemainAtLevelEnd()) << "an empty kitchen";
+  Tap(Kitchen().RawTray(0));
+  EXPECT_TRUE(Kitchen().CheckForDishRemainAtLevelEnd());
+  Kitchen().ResetProgress();
+  EXPECT_FALSE(Kitchen().CheckForDishRemainAtLevelEnd()) << "the reset left something behind";
+}
+
 // A cooked main moved from one warmer slot to another frees the first, which
 // then takes touches and another main again.
 TEST_F(TexMexPlayTest, AMainMovedBetweenWarmerSlotsFreesTheFirst) {
