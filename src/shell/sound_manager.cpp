@@ -23,7 +23,7 @@ constexpr float kKitchenVolume = -1;  // the scene's volume for the kitchen musi
 // they start only while effects are on.
 struct BackgroundLoop {
   SoundState id;
-  SoundManager::Source SoundManager::*source;
+  SoundManager::Source SoundManager::* source;
   float volume;
   int slot;
   bool isEffect;

@@ -12,7 +12,7 @@ namespace {
 constexpr int kLevels = 4;
 
 struct Levels {
-  SpriteList KitchenManager::*list;
+  SpriteList KitchenManager::* list;
   const char* stem;  // "redSauce_" and the level
   int count;         // toppings have one look at every level
 };

@@ -24,9 +24,9 @@ struct TrayRow {
   const char* title;   // the group's name
   const char* sprite;  // the look per level ("ingredients0_"), or the heap on a topping tray
   const char* piece;   // a topping's pinch, copied when the tray is touched
-  NodeList KitchenManager::*levels;
-  NodeList KitchenManager::*pieces;
-  std::vector<IngredientChunk> KitchenManager::*heaps;
+  NodeList KitchenManager::* levels;
+  NodeList KitchenManager::* pieces;
+  std::vector<IngredientChunk> KitchenManager::* heaps;
 };
 
 const TrayRow kRows[] = {
