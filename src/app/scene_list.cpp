@@ -12,6 +12,8 @@
 #include "kitchens/pasta/pasta_street.h"
 #include "kitchens/pizza/pizza_order_icons.h"
 #include "kitchens/pizza/pizza_street.h"
+#include "kitchens/texmex/texmex_order_icons.h"
+#include "kitchens/texmex/texmex_street.h"
 #include "level/in_game_state_view.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
@@ -52,10 +54,12 @@ void RegisterScenes() {
   Street::RemoveAll();
   Street::Add(std::make_unique<PastaStreet>());
   Street::Add(std::make_unique<PizzaStreet>());
+  Street::Add(std::make_unique<TexMexStreet>());
   Street::Add(std::make_unique<BakeryStreet>());
   // TODO(kitchen): the street list hands each street's order icons over with the rest of the street.
   OrderIconLayouts::Register(0, &PastaOrderIcons());
   OrderIconLayouts::Register(1, &PizzaOrderIcons());
+  OrderIconLayouts::Register(2, &TexMexOrderIcons());
   OrderIconLayouts::Register(3, &BakeryOrderIcons());
   // A street's scene: the shell, the kitchen's controller, the level, then the kitchen around them.
   for (int city = 1; city <= 17; ++city) {

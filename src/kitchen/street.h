@@ -84,6 +84,9 @@ class Street {
   // The street's mission table; none for a street whose missions are not built yet.
   virtual const StreetMissions* Missions() const { return nullptr; }
 
+  // The baked tune its levels play to; empty keeps the kitchen tune every street shares.
+  virtual std::string Tune() const { return {}; }
+
   // Children a customer character has before its order icons.
   virtual int CustomerDefaultChildCount() const { return 8; }
 

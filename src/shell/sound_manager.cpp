@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "kitchen/street.h"
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "shell/menu_system.h"
+#include "shell/sound_clips.h"
 #include "state/stored_settings.h"
 
 namespace kalvette {
@@ -60,8 +62,10 @@ void SoundManager::PlayBGSound(SoundState id) {
   if (row == std::end(kBackgroundLoops)) return;
   AudioSource* source = (this->*(row->source)).Get();
   Clip clip = ClipAt(row->slot);
-  // A street with a tune of its own plays it in its kitchen.
-  if (id == SoundState::BG_MUSIC_GAMEPLAY && kitchenTune) clip = kitchenTune;
+  // A street with a tune of its own plays it in its levels.
+  if (const Street* street = Street::Current();
+      street && id == SoundState::BG_MUSIC_GAMEPLAY && !street->Tune().empty())
+    if (Clip own = SoundClips::Load(street->Tune())) clip = own;
   if (!source || !clip || (row->isEffect && !Global::isSfxOn.Get())) return;
   // The kitchen music rises from silence after the curtain has changed scene.
   bool fadeIn = row->volume == kKitchenVolume && MenuSystem::isBackDisabled;

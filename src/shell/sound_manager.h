@@ -41,7 +41,6 @@ class SoundManager : public platform::Component {
   Source bbqGrillingSound;  // kitchen ambience: the barbecue yard, the ramen broth pot
   std::vector<Source> slotMachineSlots;
   std::vector<Clip> audioClips;     // by slot
-  Clip kitchenTune;                 // the street's own kitchen music, when it has one
   std::vector<Clip> customerSound;  // the characters' voices
   float volumeRateFactor = 0.5f;    // music fades, volume per second
   float inGameBGVol = 0.6f;

@@ -26,6 +26,8 @@ struct UpgradeCard {
   int drawnLevels = 4;             // levels the art has; later levels show the last drawn
   std::function<bool()> unlocked;  // empty: always open
   bool dessert = false;            // the street's dessert card (see StreetDessert)
+  int countsFrom = 0;              // an appliance whose capacity is an end slot: its first slot
+  bool capacityIsPrice = false;    // an appliance whose capacity is what it adds to a dish's price
 };
 
 // The dessert: unlocked early for the gems of its row's level 0, refilled to

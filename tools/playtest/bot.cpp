@@ -86,6 +86,7 @@ struct Bot::Scene {
     std::vector<int> holds;  // ingredient ids, ascending
     int product;
     bool prepared = false;  // cooked, where the dish needs cooking
+    bool laid = false;      // the plate takes ingredients
   };
   // A dish cooking or cooked away from the plates (in an oven).
   struct Cooking {
@@ -238,7 +239,10 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
     });
     if (plate == scene.plates.end()) {
       unplaced.push_back(item);
-      for (std::size_t k = 1; k < dish.parts.size(); ++k) ++neededFromStart[dish.parts[k]];
+      // A base that is made, not tapped, is started too.
+      const BotSource* base = ingredient(dish.parts.front());
+      for (std::size_t k = base && !base->start.empty() ? 0 : 1; k < dish.parts.size(); ++k)
+        ++neededFromStart[dish.parts[k]];
       continue;
     }
     platesUsed.insert(plate->index);
@@ -259,10 +263,30 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
   const auto freePlates = std::ranges::count_if(scene.plates, [](const Scene::Plate& p) { return p.holds.empty(); });
   const bool freePlate = freePlates > 0;
   std::set<int> basesTapped;
+  // Where plates are laid from a stack, a base goes onto a laid free plate,
+  // and a plate is laid when none is ready.
+  const Scene::Plate* laidPlate = nullptr;
+  for (const auto& p : scene.plates) {
+    if (p.laid && p.holds.empty() && !platesUsed.contains(p.index) && !laidPlate) laidPlate = &p;
+  }
+  bool stackTapped = false;
   for (int item : unplaced) {
     const int base = dishOf(item)->parts.front();
     const BotSource* source = ingredient(base);
     if (!freePlate || !source || basesTapped.contains(base)) continue;
+    if (!recipes_.plateStack.empty()) {
+      const Scene::Thing* stack = scene.Find(recipes_.plateStack);
+      if (!laidPlate) {
+        if (stack && !stackTapped) bases.push_back({"lay a plate", false, stack->at});
+        stackTapped = true;
+        continue;
+      }
+      if (const Scene::Thing* t = scene.Find(source->pick, source->avoid)) {
+        basesTapped.insert(base);
+        bases.push_back({fmt::format("put {} on plate {}", t->name, laidPlate->index), true, t->at, laidPlate->at});
+      }
+      continue;
+    }
     if (const Scene::Thing* t = scene.Find(source->pick)) {
       basesTapped.insert(base);
       bases.push_back({fmt::format("tap {} with {} plates free", t->name, freePlates), false, t->at});
@@ -390,7 +414,8 @@ Bot::Scene Bot::Look() const {
       if (view.rect.z <= 0) continue;
       std::vector<int> holds = dish->ingredientIDs;
       std::ranges::sort(holds);
-      scene.plates.push_back({i, CentreOf(view), holds, dish->productID, dish->isItemPrepared});
+      scene.plates.push_back(
+          {i, CentreOf(view), holds, dish->productID, dish->isItemPrepared, dish->canPutIngredients});
     }
   }
   return scene;

@@ -4,6 +4,7 @@
 #include "playtest/map_shots.h"
 #include "playtest/pizza_shots.h"
 #include "playtest/quest_shots.h"
+#include "playtest/shots_texmex.h"
 #include "playtest/tutorial_shots.h"
 
 #include <fmt/format.h>
@@ -824,7 +825,8 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), PizzaShots()), TutorialShots()));
+  }, Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), PizzaShots()), TutorialShots()),
+            TexMexShots()));
   return plans;
 }
 

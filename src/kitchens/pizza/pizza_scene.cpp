@@ -218,7 +218,6 @@ void BuildPizzaKitchen(platform::Scene& scene, platform::Node& kitchen) {
   BuildTeaUrn(parts);
   BuildPizzaCounter(parts);
   CatchAll(parts);
-  if (SoundManager* sound = SoundManager::Instance()) sound->kitchenTune = SoundClips::Load("pizza_theme");
 }
 
 }  // namespace kalvette

@@ -12,8 +12,9 @@ namespace kalvette::kit {
 namespace {
 
 // Bundles that hold interface pictures, searched in this order.
-constexpr std::array<std::string_view, 12> kBundles = {"ui",    "title",  "map",   "startup", "engine",   "exterior",
-                                                       "pasta", "quests", "goals", "pizza",   "tutorial", "bakery"};
+constexpr std::array<std::string_view, 13> kBundles = {"ui",       "title",  "map",    "startup", "engine",
+                                                       "exterior", "pasta",  "quests", "goals",   "pizza",
+                                                       "tutorial", "bakery", "texmex"};
 
 class SpriteStore {
  public:
