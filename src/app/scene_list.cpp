@@ -14,6 +14,8 @@
 #include "kitchens/pasta/pasta_street.h"
 #include "kitchens/pizza/pizza_order_icons.h"
 #include "kitchens/pizza/pizza_street.h"
+#include "kitchens/texmex/texmex_order_icons.h"
+#include "kitchens/texmex/texmex_street.h"
 #include "level/in_game_state_view.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
@@ -54,11 +56,13 @@ void RegisterScenes() {
   Street::RemoveAll();
   Street::Add(std::make_unique<PastaStreet>());
   Street::Add(std::make_unique<PizzaStreet>());
+  Street::Add(std::make_unique<TexMexStreet>());
   Street::Add(std::make_unique<BakeryStreet>());
   Street::Add(std::make_unique<BbqStreet>());
   // TODO(kitchen): the street list hands each street's order icons over with the rest of the street.
   OrderIconLayouts::Register(0, &PastaOrderIcons());
   OrderIconLayouts::Register(1, &PizzaOrderIcons());
+  OrderIconLayouts::Register(2, &TexMexOrderIcons());
   OrderIconLayouts::Register(3, &BakeryOrderIcons());
   OrderIconLayouts::Register(6, &BbqOrderIcons());
   SetCustomerStreet(6, BbqCustomerStreet());

@@ -27,6 +27,8 @@ struct UpgradeCard {
   std::function<bool()> unlocked;  // empty: always open
   bool dessert = false;            // the street's dessert card (see StreetDessert)
   bool timeIsPrice = false;        // the row's time column holds the price a plate or tray starts from
+  int countsFrom = 0;              // an appliance whose capacity is an end slot: its first slot
+  bool capacityIsPrice = false;    // an appliance whose capacity is what it adds to a dish's price
 };
 
 // The dessert: unlocked early for the gems of its row's level 0, refilled to

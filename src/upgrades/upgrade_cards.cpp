@@ -93,7 +93,14 @@ bool Varies(const std::vector<int>* values) {
 std::vector<std::string> Effects(const UpgradeCard& card, const RowView& row, int level, bool maxed) {
   std::vector<std::string> lines;
   if (card.kind == Kind::kAppliance) {
-    if (Varies(row.capacity)) lines.push_back(Figure("upgHolds", "upgHoldsNext", row.capacity, level, maxed));
+    if (Varies(row.capacity) && card.capacityIsPrice) {
+      lines.push_back(Figure("upgSells", "upgSellsNext", row.capacity, level, maxed));
+    } else if (Varies(row.capacity)) {
+      // A run of slots that ends at the capacity holds as many as it spans.
+      std::vector<int> held = *row.capacity;
+      for (int& v : held) v = std::max(0, v - card.countsFrom);
+      lines.push_back(Figure("upgHolds", "upgHoldsNext", &held, level, maxed));
+    }
     if (Varies(row.seconds) && card.timeIsPrice)
       lines.push_back(Figure("upgSells", "upgSellsNext", row.seconds, level, maxed));
     else if (Varies(row.seconds))

@@ -30,9 +30,11 @@ TEST(LevelsRunner, PlansEveryLevelOfTheStreetsTheBotCanPlay) {
   };
   const Case cases[] = {
       {{},
-       (41 + 15) * 3 + 3 * (40 + 15) * 3,
-       "every street the bot plays: the pasta street with its demo, then the pizza, bakery and barbecue streets"},
+       (41 + 15) * 3 + 4 * (40 + 15) * 3,
+       "every street the bot plays: the pasta street with its demo, then the pizza, Tex-Mex, bakery and barbecue "
+       "streets"},
       {{.streets = {0}}, (41 + 15) * 3, "street 0: the demo, 40 city and 15 challenge levels, three profiles each"},
+      {{.streets = {2}}, (40 + 15) * 3, "street 2: 40 city and 15 challenge levels, three profiles each"},
       {{.streets = {0}, .mode = "city", .levels = {0}}, 3, "the demo is a city level of the first street"},
       {{.streets = {2}, .mode = "city", .levels = {0}}, 0, "only the first street has a demo"},
       {{.streets = {0}, .mode = "challenge", .upgrades = {Upgrades::max}}, 15, "challenge levels run 1 to 15"},

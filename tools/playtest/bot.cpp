@@ -88,6 +88,7 @@ struct Bot::Scene {
     bool prepared = false;  // cooked, where the dish needs cooking
     std::string name;
     bool ready = true;  // its dish shows, so it takes a first part
+    bool laid = false;      // the plate takes ingredients
   };
   // A dish cooking or cooked away from the plates (in an oven).
   struct Cooking {
@@ -266,10 +267,30 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
   const auto freePlates = std::ranges::count_if(scene.plates, [](const Scene::Plate& p) { return p.holds.empty(); });
   const bool freePlate = freePlates > 0;
   std::set<int> basesTapped;
+  // Where plates are laid from a stack, a base goes onto a laid free plate,
+  // and a plate is laid when none is ready.
+  const Scene::Plate* laidPlate = nullptr;
+  for (const auto& p : scene.plates) {
+    if (p.laid && p.holds.empty() && !platesUsed.contains(p.index) && !laidPlate) laidPlate = &p;
+  }
+  bool stackTapped = false;
   for (int item : unplaced) {
     const int base = dishOf(item)->parts.front();
     const BotSource* source = ingredient(base);
     if (!freePlate || !source || basesTapped.contains(base)) continue;
+    if (!recipes_.plateStack.empty()) {
+      const Scene::Thing* stack = scene.Find(recipes_.plateStack);
+      if (!laidPlate) {
+        if (stack && !stackTapped) bases.push_back({"lay a plate", false, stack->at});
+        stackTapped = true;
+        continue;
+      }
+      if (const Scene::Thing* t = scene.Find(source->pick, source->avoid)) {
+        basesTapped.insert(base);
+        bases.push_back({fmt::format("put {} on plate {}", t->name, laidPlate->index), true, t->at, laidPlate->at});
+      }
+      continue;
+    }
     const BotDish& dish = *dishOf(item);
     if (!source->tap) {
       // A first part dragged onto a free plate of its kind, set out first when none is ready.
@@ -420,7 +441,7 @@ Bot::Scene Bot::Look() const {
       std::vector<int> holds = dish->ingredientIDs;
       std::ranges::sort(holds);
       scene.plates.push_back({i, CentreOf(view), holds, dish->productID, dish->isItemPrepared, plate->name,
-                              plate->Child(0)->ActiveSelf()});
+                              plate->Child(0)->ActiveSelf(), dish->canPutIngredients});
     }
   }
   return scene;

@@ -6,6 +6,7 @@ namespace playtest {
 
 const BotRecipes& PastaRecipes();
 const BotRecipes& PizzaRecipes();
+const BotRecipes& TexMexRecipes();
 const BotRecipes& BakeryRecipes();
 const BotRecipes& BarbecueRecipes();
 
@@ -16,6 +17,8 @@ const BotRecipes* RecipesOf(int street) {
       return &PastaRecipes();
     case 1:
       return &PizzaRecipes();
+    case 2:
+      return &TexMexRecipes();
     case 3:
       return &BakeryRecipes();
     case 6:

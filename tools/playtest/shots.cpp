@@ -5,6 +5,7 @@
 #include "playtest/pizza_shots.h"
 #include "playtest/quest_shots.h"
 #include "playtest/shots_barbecue.h"
+#include "playtest/shots_texmex.h"
 #include "playtest/tutorial_shots.h"
 
 #include <fmt/format.h>
@@ -820,8 +821,9 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), PizzaShots()), TutorialShots()),
-            BarbecueShots()));
+  }, Joined(Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), PizzaShots()), TutorialShots()),
+            BarbecueShots()),
+    TexMexShots()));
   return plans;
 }
 

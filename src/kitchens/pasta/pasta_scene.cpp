@@ -1,6 +1,6 @@
 // The pasta kitchen put together: each group of stations is built by its own
-// file; here are the pieces they share, the box behind everything that catches a
-// drop on nothing, and the two appliances whose builders live elsewhere.
+// file; here are the effects they share and the two appliances whose builders
+// live elsewhere.
 
 #include "kitchens/pasta/pasta_scene.h"
 
@@ -13,32 +13,6 @@
 
 namespace kalvette {
 namespace pasta_scene {
-
-glm::vec3 At(float x, float y, float z) {
-  return {(x - 640) / platform::kReferencePixelsPerUnit, (360 - y) / platform::kReferencePixelsPerUnit, z};
-}
-
-float Px(float pixels) { return pixels / platform::kReferencePixelsPerUnit; }
-
-platform::Node& Child(platform::Node& parent, const std::string& name, glm::vec3 local) {
-  platform::Node& node = parent.GetScene()->CreateNode(name, &parent);
-  node.SetLocalPosition(local);
-  return node;
-}
-
-platform::SpriteRenderer& Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order) {
-  auto& picture = node.AddComponent<platform::SpriteRenderer>();
-  picture.sprite = std::move(sprite);
-  picture.sortingOrder = order;
-  return picture;
-}
-
-platform::BoxCollider& Touchable(platform::Node& node, glm::vec2 size) {
-  auto& box = node.AddComponent<platform::BoxCollider>();
-  box.size = size;
-  if (!node.GetComponent<ProductMover>()) node.AddComponent<ProductMover>();
-  return box;
-}
 
 platform::ParticleSystem& Effect(platform::Node& parent, const std::string& name, glm::vec3 local, int order) {
   platform::Node& node = Child(parent, name, local);
@@ -60,29 +34,6 @@ void Sparkle(platform::ParticleSystem& fx) {
       {0, platform::Color{1, 1, 1, 0}}, {0.3f, platform::Color{1, 1, 1, 1}}, {1, platform::Color{1, 1, 1, 0}}};
 }
 
-namespace {
-
-std::shared_ptr<platform::SpriteSheet> PastaArt() {
-  static std::shared_ptr<platform::SpriteSheet> sheet = [] {
-    std::shared_ptr<platform::SpriteSheet> loaded;
-    if (auto path = platform::Resources::Find("bundles/pasta.kvb")) {
-      std::string error;
-      loaded = platform::SpriteSheet::Load(path->string(), &error);
-      if (!loaded) platform::LogError("The pasta kitchen's art could not be read: {}", error);
-    }
-    return loaded;
-  }();
-  return sheet;
-}
-
-// A release over no station lands here, so the kitchen sends the item home
-// rather than leaving it in the hand. It is wider than any screen.
-void CatchAll(PastaSceneParts& parts) {
-  platform::Node& box = Child(parts.kitchen, "Backdrop Catch", At(640, 360, kCatchAllZ));
-  Touchable(box, {60, 14});
-}
-
-}  // namespace
 }  // namespace pasta_scene
 
 void BuildPastaKitchen(platform::Scene& scene, platform::Node& kitchen) {
@@ -92,7 +43,7 @@ void BuildPastaKitchen(platform::Scene& scene, platform::Node& kitchen) {
     platform::LogError("The pasta kitchen was built on {} without its controller", kitchen.name);
     return;
   }
-  PastaSceneParts parts{scene, kitchen, *manager, PastaArt()};
+  PastaSceneParts parts{scene, kitchen, *manager, scene_kit::LoadArt("bundles/pasta.kvb")};
   BuildPastaStationsInPlace(parts);
   BuildPastaPlates(parts);
   BuildPastaTrays(parts);
@@ -101,7 +52,8 @@ void BuildPastaKitchen(platform::Scene& scene, platform::Node& kitchen) {
   // The oven stands bottom left under the coffee machine; the cooker takes the hob's place.
   BuildPastaGarlicOven(parts, At(118, 628));
   BuildPastaAutoCooker(parts, At(1052, 490));
-  CatchAll(parts);
+  // A release over no station sends the item home.
+  scene_kit::CatchAll(kitchen, kCatchAllZ);
 }
 
 }  // namespace kalvette

@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "kitchen/kitchen_scene_kit.h"
 #include "kitchens/pasta/pasta_scene.h"
 #include "kitchens/pasta/pasta_stations.h"
 #include "platform/collider.h"
@@ -39,15 +40,13 @@ enum Order : int {
   kEffect = 20,
 };
 
-// A point of the reference layout (pixels, y down) in world units at depth z.
-glm::vec3 At(float x, float y, float z = kStationZ);
-// A length in reference pixels in world units.
-float Px(float pixels);
+// The scene pieces every street shares; a point of the layout stands at a station's depth unless told.
+using scene_kit::Child;
+using scene_kit::Picture;
+using scene_kit::Px;
+using scene_kit::Touchable;
+inline glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
 
-platform::Node& Child(platform::Node& parent, const std::string& name, glm::vec3 local = {0, 0, 0});
-platform::SpriteRenderer& Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order);
-// A box the player can touch, sized in world units; its touches go to the kitchen.
-platform::BoxCollider& Touchable(platform::Node& node, glm::vec2 size);
 // A looping effect that waits, switched off, until a station starts it.
 platform::ParticleSystem& Effect(platform::Node& parent, const std::string& name, glm::vec3 local, int order);
 // A glint over a plate or slot that is ready to take something.

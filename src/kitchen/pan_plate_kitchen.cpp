@@ -1,0 +1,564 @@
+#include "kitchen/pan_plate_kitchen.h"
+
+#include <algorithm>
+#include <set>
+
+#include "appliances/dessert_stand.h"
+#include "appliances/drink_dispenser.h"
+#include "appliances/pan_plate_cooking.h"
+#include "customers/customer_handler.h"
+#include "customers/customer_spawn_handler.h"
+#include "kitchen/ingredient_details.h"
+#include "kitchen/ingredients.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/plate_pouring.h"
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchen/street.h"
+#include "level/generate_collectable_coins.h"
+#include "missions/mission_system_manager.h"
+#include "platform/collider.h"
+#include "platform/world.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette {
+
+namespace {
+
+constexpr int kHeldOrder = 14;
+constexpr int kPansPerMain = 4;
+
+platform::Node* At(const NodeList& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(index)].Get();
+}
+
+std::shared_ptr<platform::Sprite> At(const SpriteList& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(index)];
+}
+
+void Show(const NodeList& list, int index, bool on = true) {
+  if (platform::Node* n = At(list, index)) n->SetActive(on);
+}
+
+// Only the entry of the current level shows.
+void ShowOnly(const NodeList& list, int level, bool on = true) {
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
+}
+
+void SetSprite(platform::Node* node, std::shared_ptr<platform::Sprite> sprite) {
+  if (auto* r = node ? node->GetComponent<platform::SpriteRenderer>() : nullptr) r->sprite = std::move(sprite);
+}
+
+bool ShowsPicture(const platform::Node& node) {
+  auto* r = node.GetComponent<platform::SpriteRenderer>();
+  return r && r->Enabled() && r->sprite;
+}
+
+bool OnSlot(const platform::Node& item) {
+  return item.Parent() && item.Parent()->name.find("Storage") != std::string::npos;
+}
+
+HoldHome* HomeOf(const platform::Node& item) {
+  platform::Node* parent = item.Parent();
+  if (!parent) return nullptr;
+  for (const auto& c : parent->Components()) {
+    if (auto* home = dynamic_cast<HoldHome*>(c.get())) return home;
+  }
+  return nullptr;
+}
+
+ProductManager* DishOf(const platform::Node* plate) {
+  return plate && plate->ChildCount() > 0 ? plate->Child(0)->GetComponent<ProductManager>() : nullptr;
+}
+
+}  // namespace
+
+// --- names ---
+
+std::string PanPlateKitchen::RawTray(int main) const {
+  const PanPlateMain& m = roles().mains[static_cast<std::size_t>(main)];
+  return m.rawTray + std::to_string(EffectiveLevel(IngredientRow(m.ingredientRow)));
+}
+
+std::string PanPlateKitchen::SideTray(int side) const {
+  const PanPlateSide& s = roles().sides[static_cast<std::size_t>(side)];
+  return s.tray + std::to_string(EffectiveLevel(IngredientRow(s.ingredientRow)));
+}
+
+std::string PanPlateKitchen::PlateStack() const {
+  return roles().plateStack + std::to_string(EffectiveLevel(ApplianceRow(roles().plateLookRow)));
+}
+
+int PanPlateKitchen::CookedMain(const std::string& name) const {
+  for (int k = 0; k < 3; ++k) {
+    if (name == roles().mains[static_cast<std::size_t>(k)].name) return k;
+  }
+  return -1;
+}
+
+int PanPlateKitchen::BurntMain(const std::string& name) const {
+  for (int k = 0; k < 3; ++k) {
+    if (name == PanPlateCooking::BurntName(roles().mains[static_cast<std::size_t>(k)])) return k;
+  }
+  return -1;
+}
+
+bool PanPlateKitchen::IsOwnItem(const platform::Node& held) const {
+  return CookedMain(held.name) >= 0 || BurntMain(held.name) >= 0;
+}
+
+// --- touches ---
+
+TapRules PanPlateKitchen::Taps() {
+  TapRules rules;
+  for (int k = 0; k < 3; ++k) {
+    rules.push_back({.name = Named(RawTray(k)),
+                     .during = AnyLesson(),
+                     .action = [this, k](platform::Node&) { StartMainPan(k); },
+                     .anyInput = true});
+  }
+  rules.push_back({.name = Named("Coin_Gold"),
+                   .during = During({10}),
+                   .action = [this](platform::Node& pile) { CollectCoinPile(pile); },
+                   .anyInput = true});
+  rules.push_back(
+      {.name = Containing("Plate", "PlateChunk"), .during = AnyLesson(), .action = [this](platform::Node& plate) {
+         if (plate.ChildCount() == 0) return;
+         platform::Node& dish = *plate.Child(0);
+         auto* manager = dish.GetComponent<ProductManager>();
+         if (!manager || (manager->spriteName.empty() && !ShowsPicture(dish))) return;
+         SetPicture(plate, false);
+         SelectItemFromSlab(dish);
+       }});
+  rules.push_back({.name = Named(PlateStack()), .during = AnyLesson(), .action = [this](platform::Node& stack) {
+                     LayPlate(stack);
+                   }});
+  for (int k = 0; k < 3; ++k) {
+    rules.push_back({.name = Named(SideTray(k)), .during = AnyLesson(), .action = [this, k](platform::Node&) {
+                       const int level = EffectiveLevel(IngredientRow(roles().sides[k].ingredientRow));
+                       if (platform::Node* piece = At(sidePieces[static_cast<std::size_t>(k)], level)) {
+                         HoldCopy(*piece, "", false, false);
+                         Play(SoundState::SFX_PICK2);
+                       }
+                     }});
+  }
+  auto cooked = [this](platform::Node& main) {
+    HoldItself(main, true);
+    if (OnSlot(main) && main.Parent()->ChildCount() > 1) main.Parent()->Child(1)->SetActive(false);
+    Play(SoundState::SFX_PICK2);
+  };
+  for (const PanPlateMain& main : roles().mains) {
+    rules.push_back({.name = Named(main.name), .during = AnyLesson(), .action = cooked});
+  }
+  for (const PanPlateMain& main : roles().mains) {
+    rules.push_back({.name = Containing(PanPlateCooking::BurntName(main)),
+                     .during = AnyLesson(),
+                     .action = [this](platform::Node& burnt) {
+                       HoldItself(burnt, false);
+                       Play(SoundState::SFX_PICK2);
+                     }});
+  }
+  rules.push_back(
+      {.name = Containing("DustBin"), .during = AnyLesson(), .action = [this](platform::Node&) { HandleDustBin(); }});
+  rules.push_back({.name = Named("Main Beverage"), .during = AnyLesson(), .action = [this](platform::Node& cup) {
+                     platform::Node& copy = HoldCopy(cup, "Main Beverage", true, true);
+                     copy.SetLocalScale({1, 1, 1});
+                     if (platform::Node* shadow = cup.Parent() ? cup.Parent()->Find("Shadow") : nullptr) {
+                       shadow->SetActive(false);
+                     }
+                     Play(SoundState::SFX_MAIN_BEVERAGE_SELECT);
+                   }});
+  rules.push_back({.name = Named("SpecialItem Parent"),
+                   .during = NoLesson(),
+                   .when = [this] { return DessertStock() != 0; },
+                   .action = [this](platform::Node& stand) { HoldDessertPiece(stand); }});
+  rules.push_back({.name = Containing("Customer"),
+                   .during = AnyLesson(),
+                   .when = [this] { return isItemSelected; },
+                   .action =
+                       [this](platform::Node& customer) {
+                         if (canMatchWithCustomers && itemSelected) CheckProduct(customer, *itemSelected);
+                         canMatchWithCustomers = false;
+                         if (!matched) EnableItem();
+                         matched = false;
+                       }});
+  return rules;
+}
+
+std::pair<int, int> PanPlateKitchen::PansOf(int main) const {
+  const PanPlateMain& m = roles().mains[static_cast<std::size_t>(main)];
+  const auto [begin, end] = InUse({fryingPan, ApplianceRow(m.panRow), m.firstPan, m.panCapacity});
+  // A capacity past the main's own four pans never lends it the next main's pans.
+  return {begin, std::min(end, m.firstPan + kPansPerMain)};
+}
+
+void PanPlateKitchen::StartMainPan(int main) {
+  Play(SoundState::SFX_MEX_COSTER);
+  if (!cooking || !MainShown(main)) return;
+  const auto [begin, end] = PansOf(main);
+  for (int i = begin; i < end; ++i) {
+    platform::Node* pan = At(fryingPan, i);
+    auto* details = pan ? pan->GetComponent<FryingPanDetails>() : nullptr;
+    if (!details || !pan->ActiveInHierarchy() || !details->isEmpty || !details->isUnlocked) continue;
+    cooking->Start(*details);
+    return;
+  }
+}
+
+bool PanPlateKitchen::LayPlate(platform::Node& stack) {
+  const StationList plates{slab, ApplianceRow(roles().plateRow)};
+  const auto [begin, end] = InUse(plates);
+  for (int i = begin; i < end; ++i) {
+    platform::Node* plate = At(slab, i);
+    auto* details = plate ? plate->GetComponent<PlateDetails>() : nullptr;
+    ProductManager* dish = DishOf(plate);
+    if (!details || !dish || !plate->ActiveInHierarchy() || !details->isEmpty || !details->isUnlocked) continue;
+    details->isEmpty = false;
+    platform::Node& item = dish->node();
+    item.SetActive(true);
+    if (auto* r = item.GetComponent<platform::SpriteRenderer>()) {
+      r->SetEnabled(true);
+      auto* shown = stack.GetComponent<platform::SpriteRenderer>();
+      r->sprite = At(plateSprites, EffectiveLevel(ApplianceRow(roles().plateLookRow)));
+      if (!r->sprite && shown) r->sprite = shown->sprite;
+    }
+    dish->canPutIngredients = true;
+    dish->productPrice = dish->rules ? dish->rules->BasePrice(*dish) : 0;
+    Play(SoundState::SFX_PLATE_PUT_DOWN);
+    OnPlateChanged(i);
+    return true;
+  }
+  return false;
+}
+
+void PanPlateKitchen::HoldDessertPiece(platform::Node& stand) {
+  if (stand.ChildCount() == 0) return;
+  const int count = stand.ChildCount();
+  const int index = std::clamp(count - DessertStock(), 0, count - 1);
+  platform::Node& piece = *stand.Child(index);
+  platform::Node& copy = HoldCopy(piece, "SpecialItem2", true, true);
+  copy.SetLocalScale({1, 1, copy.LocalScale().z});
+  if (SpecialItem2* cakes = SpecialItem2::instance()) cakes->selectedPeace = platform::Ref<platform::Node>(&piece);
+  Play(SoundState::SFX_SELECT_APPETIZER);
+}
+
+// --- drops ---
+
+DropTargets PanPlateKitchen::Drops() { return {PlateTarget(), CustomerTarget(), WarmerTarget(), DustBinTarget()}; }
+
+DropTarget PanPlateKitchen::PlateTarget() {
+  return {
+      .name = Containing("Plate", "PlateChunk"),
+      .hover = [this](platform::Node& plate, platform::Node& held, bool) { HoverPlate(plate, held); },
+      .drop =
+          [this](platform::Node& plate, platform::Node&) {
+            // A dish, cup or dessert in the hand has its own source to go back to.
+            if (isItemSelected) return DropResult::back;
+            PutSelectedToTarget(plate);
+            RecordPlates();
+            return DropResult::stays;
+          },
+      .arrive =
+          [this](platform::Node& plate, platform::Node&) {
+            if (isItemSelected) {
+              EnableItem();
+              DestroySelected();
+              return;
+            }
+            PutSelectedToTarget1(plate);
+            RecordPlates();
+          },
+  };
+}
+
+void PanPlateKitchen::HoverPlate(platform::Node& plate, platform::Node& held) {
+  auto* tag = held.GetComponent<IngredientDetails>();
+  ProductManager* dish = DishOf(&plate);
+  const int role = tag ? roles().RoleOf(tag->ID) : -1;
+  if (role < 0 || !dish || !dish->canPutIngredients || dish->Holds(tag->ID) || BurntMain(held.name) >= 0) {
+    RestPlates();
+    return;
+  }
+  RestPlates();
+  const float grown = platesOrignalScale + look.plateGrowth;
+  plate.SetLocalScale({grown, grown, plate.LocalScale().z});
+  scaledPlatformPlate = platform::Ref<platform::Node>(&plate);
+}
+
+DropTarget PanPlateKitchen::WarmerTarget() {
+  return {.name = Containing("Storage"),
+          .drop = [this](platform::Node& slot, platform::Node& held) { return KeepWarm(slot, held, false); },
+          .arrive = [this](platform::Node& slot, platform::Node& held) { KeepWarm(slot, held, true); }};
+}
+
+DropResult PanPlateKitchen::KeepWarm(platform::Node& slot, platform::Node& held, bool fromGlide) {
+  const int main = CookedMain(held.name);
+  if (main < 0 || slot.ChildCount() == 0) {
+    if (!fromGlide) return DropResult::back;
+    EnableItem();
+    if (IsOwnItem(held)) {
+      resetSelected1();
+    } else {
+      DestroySelected();
+    }
+    return DropResult::stays;
+  }
+  const PanPlateMain& m = roles().mains[static_cast<std::size_t>(main)];
+  if (auto* box = slot.GetComponent<platform::BoxCollider>()) box->SetEnabled(false);
+  platform::Node& kept = *slot.Child(0);
+  kept.SetActive(true);
+  kept.name = held.name;
+  auto* tag = kept.GetComponent<IngredientDetails>();
+  if (!tag) tag = &kept.AddComponent<IngredientDetails>();
+  tag->ID = m.ingredientId;
+  tag->price = street_rows::PriceAt(street().City(), IngredientRow(m.ingredientRow),
+                                    StoredLevel(IngredientRow(m.ingredientRow)));
+  tag->XP =
+      m.ingredientId < Ingredients::kCount ? Ingredients::IngredientXP[static_cast<std::size_t>(m.ingredientId)] : 0;
+  auto* heldPicture = held.GetComponent<platform::SpriteRenderer>();
+  SetSprite(&kept, heldPicture ? heldPicture->sprite : nullptr);
+  if (slot.ChildCount() > 1) slot.Child(1)->SetActive(true);
+
+  // Where the main came from is free again: its pan starts over, or the slot
+  // it was kept in takes touches and another main again.
+  if (HoldHome* home = HomeOf(held)) {
+    home->Taken();
+  } else if (OnSlot(held)) {
+    FreeWarmerSlot(held);
+  }
+  held.SetPosition(itemPos);
+  if (heldPicture) heldPicture->sprite = nullptr;
+  held.SetLocalScale({scaleX, scaleY, held.LocalScale().z});
+  held.SetActive(false);
+  scaleX = scaleY = 0;
+  doScale = true;
+  selectedObject = {};
+  Play(SoundState::SFX_MEX_COSTER);
+  return DropResult::taken;
+}
+
+// --- records of what was made ---
+
+void PanPlateKitchen::RecordPlates() {
+  if (!Global::isMainDishMadeInKitchen) {
+    Global::isMainDishMadeInKitchen = std::any_of(slab.begin(), slab.end(), [](const auto& p) {
+      ProductManager* dish = DishOf(p.Get());
+      return dish && dish->productID != -1;
+    });
+  }
+  if (roles().dishesMadeList) {
+    std::string list = roles().dishesMadeList->Get();
+    for (const auto& p : slab) {
+      ProductManager* dish = DishOf(p.Get());
+      if (!dish || dish->productID == -1) continue;
+      const std::string entry = std::to_string(dish->productID) + "|";
+      // Whole entries only: "1|" must not be found inside "41|".
+      if (("|" + list).find("|" + entry) == std::string::npos) list += entry;
+    }
+    roles().dishesMadeList->Set(list);
+    // The street's own count, so that another street's dishes never overwrite it.
+    if (roles().dishesMadeCount) {
+      roles().dishesMadeCount->Set(static_cast<int>(std::count(list.begin(), list.end(), '|')));
+    }
+  }
+  if (!Global::isFillTheTabletopWithDifferentDishes)
+    Global::isFillTheTabletopWithDifferentDishes = TableTopOfDifferentDishes();
+  // TODO(missions): each street's missions read its own dish count and the table-top flag.
+  MissionSystemManager::CheckMissions();
+}
+
+bool PanPlateKitchen::CheckForDishRemainAtLevelEnd() const {
+  for (const auto& p : slab) {
+    if (ProductManager* dish = DishOf(p.Get()); dish && dish->productID != -1) return true;
+  }
+  if (BeverageManager* machine = BeverageManager::instance()) {
+    for (const auto& record : machine->productDetails) {
+      if (record && record->ID != -1) return true;
+    }
+  }
+  for (const auto& pan : fryingPan) {
+    platform::Node* p = pan.Get();
+    if (p && p->ActiveSelf() && p->ChildCount() > 0 && p->Child(0)->ActiveSelf()) return true;
+  }
+  for (const auto& slot : storage) {
+    platform::Node* s = slot.Get();
+    auto* kept = s && s->ChildCount() > 0 ? s->Child(0)->GetComponent<IngredientDetails>() : nullptr;
+    if (kept && kept->ID != -1) return true;
+  }
+  return false;
+}
+
+bool PanPlateKitchen::TableTopOfDifferentDishes() const {
+  std::set<int> dishes;
+  for (const auto& p : slab) {
+    ProductManager* dish = DishOf(p.Get());
+    if (dish && dish->productID != -1) dishes.insert(dish->productID);
+  }
+  return !slab.empty() && static_cast<int>(dishes.size()) == static_cast<int>(slab.size());
+}
+
+// --- level set-up ---
+
+void PanPlateKitchen::ShowUnlocked(int) {
+  if (platform::Node* stand = dessertStand.Get()) {
+    if (auto* box = stand->GetComponent<platform::BoxCollider>())
+      box->SetEnabled(DessertShown() && DessertStock() >= 1);
+  }
+  const int slots = Capacity(ApplianceRow(roles().warmerRow));
+  for (int i = 0; i < slots; ++i) Show(storage, i);
+  if (slots > 0) {
+    if (auto* r = foodWarmerSpriteRendrer.Get()) r->sprite = At(foodWarmerSprites, slots - 1);
+  }
+}
+
+void PanPlateKitchen::PrepareStations() {
+  const StationList plates{slab, ApplianceRow(roles().plateRow)};
+  const auto [first, last] = InUse(plates);
+  for (int i = first; i < last; ++i) {
+    platform::Node* plate = At(slab, i);
+    if (!plate) continue;
+    plate->SetActive(true);
+    if (auto* r = plate->GetComponent<platform::SpriteRenderer>()) r->color = platform::Color::White();
+    Show(slabLock, i, false);
+  }
+  for (int k = 0; k < 3; ++k) {
+    const PanPlateMain& m = roles().mains[static_cast<std::size_t>(k)];
+    const bool shown = MainShown(k);
+    ShowOnly(rawTrays[static_cast<std::size_t>(k)], EffectiveLevel(IngredientRow(m.ingredientRow)), shown);
+    const auto [begin, end] = PansOf(k);
+    for (int i = m.firstPan; i < m.firstPan + kPansPerMain; ++i) {
+      platform::Node* pan = At(fryingPan, i);
+      if (!pan) continue;
+      const bool open = shown && i >= begin && i < end;
+      pan->SetActive(open);
+      if (auto* details = pan->GetComponent<FryingPanDetails>()) {
+        details->isUnlocked = open;
+        if (!details->cooking) details->cooking = cooking.get();
+      }
+      SetSprite(pan, At(panSprites, EffectiveLevel(ApplianceRow(m.panRow))));
+    }
+  }
+  for (int k = 0; k < 3; ++k) {
+    const PanPlateSide& s = roles().sides[static_cast<std::size_t>(k)];
+    const int level = EffectiveLevel(IngredientRow(s.ingredientRow));
+    ShowOnly(sideTrays[static_cast<std::size_t>(k)], level, SideShown(k));
+    ShowOnly(sidePieces[static_cast<std::size_t>(k)], level, SideShown(k));
+  }
+  ShowOnly(plateStacks, EffectiveLevel(ApplianceRow(roles().plateLookRow)));
+  if (BeverageManager* machine = BeverageManager::instance()) {
+    const int spouts = std::min(Capacity(ApplianceRow(roles().drinkRow)), machine->SpoutCount());
+    for (int i = 0; i < spouts; ++i) {
+      if (platform::Node* stand = machine->colaDispencer[static_cast<std::size_t>(i)]->node().Parent())
+        stand->SetActive(true);
+      machine->SetMainBeverageDispenser(i);
+    }
+  }
+  if (platform::Node* stand = dessertStand.Get()) stand->SetActive(DessertShown() && !Global::isSuperChefGameMode);
+  DressPlateLayers();
+  ShowUnlocked(Global::levelNumber);
+}
+
+void PanPlateKitchen::DressPlateLayers() {
+  for (const auto& p : slab) {
+    ProductManager* dish = DishOf(p.Get());
+    if (!dish) continue;
+    for (const auto& layer : dish->node().Children()) {
+      auto* tag = layer->GetComponent<IngredientDetails>();
+      const int role = tag ? roles().RoleOf(tag->ID) : -1;
+      if (role < 0) continue;
+      const int level = EffectiveLevel(IngredientRow(roles().RowOf(tag->ID)));
+      SetSprite(layer.get(), At(layerSprites[static_cast<std::size_t>(role)], level));
+    }
+  }
+}
+
+void PanPlateKitchen::ResetStations() {
+  for (auto& pan : fryingPan) {
+    if (platform::Node* p = pan.Get(); p && p->ChildCount() > 0) p->Child(0)->SetActive(false);
+  }
+  for (auto& slot : storage) {
+    platform::Node* s = slot.Get();
+    if (!s || s->ChildCount() == 0) continue;
+    FreeWarmerSlot(*s->Child(0));
+  }
+  for (auto& p : slab) {
+    if (auto* details = p ? p->GetComponent<PlateDetails>() : nullptr) details->isEmpty = true;
+    if (ProductManager* dish = DishOf(p.Get())) dish->Reset();
+  }
+  if (BeverageManager* machine = BeverageManager::instance()) {
+    for (int i = 0; i < machine->SpoutCount(); ++i) {
+      machine->colaDispencer[static_cast<std::size_t>(i)]->node().SetActive(false);
+      if (static_cast<std::size_t>(i) < machine->colaDrop.size()) {
+        if (auto& drop = machine->colaDrop[static_cast<std::size_t>(i)]) drop->node().SetActive(false);
+      }
+    }
+  }
+}
+
+void PanPlateKitchen::StartPreparingMainBeverage() {
+  BeverageManager* machine = BeverageManager::instance();
+  if (!machine) return;
+  for (int i = 0; i < machine->SpoutCount(); ++i) {
+    platform::Node& cup = machine->colaDispencer[static_cast<std::size_t>(i)]->node();
+    if (!cup.Parent() || !cup.Parent()->ActiveSelf()) continue;
+    if (static_cast<std::size_t>(i) < machine->colaDrop.size()) {
+      if (auto& drop = machine->colaDrop[static_cast<std::size_t>(i)]) drop->node().SetActive(true);
+    }
+    machine->StartNow(i);
+  }
+}
+
+// --- the hand ---
+
+void PanPlateKitchen::PickUpScale(platform::Node& held) {
+  const std::string& name = held.name;
+  auto has = [&](const char* part) { return name.find(part) != std::string::npos; };
+  if (name == "Item" || name == "Item(Clone)") return;
+  const glm::vec3 s = held.LocalScale();
+  if (has("Appetizer") || has("SpecialItem2")) {
+    held.SetLocalScale({s.x * 1.15f, s.y * 1.15f, s.z});
+  } else if (has("Main Beverage")) {
+    held.SetLocalScale({1, 1, 1});
+  } else {
+    held.SetLocalScale({s.x * 1.75f, s.y * 1.75f, s.z});
+  }
+}
+
+void PanPlateKitchen::HeldPicture(platform::Node& held) {
+  if (held.name == "Main Beverage") {
+    SetSprite(&held, At(drinkDeliverySprite, EffectiveLevel(ProductRow(roles().drinkProductRow))));
+  }
+  if (held.name == "SpecialItem2") {
+    SetSprite(&held, At(dessertDeliverySprite, StoredLevel(ProductRow(roles().dessertProductRow))));
+  }
+  if (auto* r = held.GetComponent<platform::SpriteRenderer>()) r->sortingOrder = kHeldOrder;
+}
+
+std::optional<SoundState> PanPlateKitchen::PutDownSound(const platform::Node& held) const {
+  if (held.GetComponent<ProductManager>()) return SoundState::SFX_PLATE_PUT_DOWN;
+  if (auto* product = held.GetComponent<ProductDetails>()) {
+    if (product->ID == roles().drink) return SoundState::SFX_GLASS_RETURN;
+    if (product->ID == roles().dessert) return SoundState::SFX_SELECT_APPETIZER;
+    if (product->ID == roles().appetizer) return SoundState::SFX_PLATE_PUT_DOWN;
+  }
+  if (auto* tag = held.GetComponent<IngredientDetails>(); tag && roles().RoleOf(tag->ID) >= 3) {
+    return SoundState::SFX_PICK1;
+  }
+  return std::nullopt;
+}
+
+void PanPlateKitchen::OwnItemBack(platform::Node&, bool atOnce) {
+  if (atOnce) Play(SoundState::SFX_MEX_COSTER);
+}
+
+void PanPlateKitchen::AfterDrop(bool) {
+  if (!DessertShown() || DessertStock() >= 1) return;
+  // The last piece is gone: the refill button shows on the empty stand.
+  if (platform::Node* refill = refillSpecialItem.Get(); refill && !refill->ActiveSelf()) refill->SetActive(true);
+}
+
+}  // namespace kalvette

@@ -1,0 +1,98 @@
+#pragma once
+// The controller every pan-and-plate kitchen shares. A tap on a raw tray sets
+// the first free pan of that main cooking; a tap on the plate stack lays an
+// empty plate on the counter; the cooked main and the sides are dragged onto
+// it, the dish to a customer. A cooked main may wait in the food warmer. The
+// drink, the appetizer and the dessert are handed over as they are. Each
+// street derives from it with its role table and pictures.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "kitchen/kitchen.h"
+#include "kitchen/pan_plate_roles.h"
+
+namespace kalvette {
+
+class PanPlateCooking;
+
+class PanPlateKitchen : public Kitchen {
+ public:
+  PanPlateKitchen(const Street& street, const PanPlateRoles& roles) : Kitchen(street), roles_(&roles) {}
+  const PanPlateRoles& roles() const { return *roles_; }
+
+  // --- scene references ---
+  NodeList fryingPan;  // the pan slots, main by main from each main's first slot
+  platform::Ref<platform::Node> fryingPanParentObj;
+  NodeList slabLock;
+  std::array<NodeList, 3> rawTrays;    // per main, by level
+  std::array<NodeList, 3> sideTrays;   // per side, by level
+  std::array<NodeList, 3> sidePieces;  // per side, by level: what the finger carries
+  NodeList plateStacks;                // by plate look level
+  platform::Ref<platform::Node> dessertStand;
+  platform::Ref<platform::Node> refillSpecialItem;
+  SpriteList foodWarmerSprites;
+  platform::Ref<platform::SpriteRenderer> foodWarmerSpriteRendrer;
+  std::array<SpriteList, 6> layerSprites;  // the dish layers: mains, then sides, by level
+  SpriteList plateSprites;                 // the laid plate by plate look level
+  SpriteList panSprites;                   // the pans by their row's level
+  SpriteList drinkDeliverySprite, dessertDeliverySprite;
+  std::shared_ptr<PanPlateCooking> cooking;
+
+  // --- names at the current levels ---
+  std::string RawTray(int main) const;
+  std::string SideTray(int side) const;
+  std::string PlateStack() const;
+  // 0-2 when the name is that cooked main, else -1; likewise burnt.
+  int CookedMain(const std::string& name) const;
+  int BurntMain(const std::string& name) const;
+  bool MainUnlocked(int main) const { return MainShown(main); }
+
+  // --- the shared tables and hooks ---
+  TapRules Taps() override;
+  DropTargets Drops() override;
+  bool IsOwnItem(const platform::Node& held) const override;
+  void ShowUnlocked(int levelNo) override;
+  void PrepareStations() override;
+  void ResetStations() override;
+  void PickUpScale(platform::Node& held) override;
+  void HeldPicture(platform::Node& held) override;
+  std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
+  void StartPreparingMainBeverage() override;
+  void AfterDrop(bool fromGlide) override;
+  void OwnItemBack(platform::Node& held, bool atOnce) override;
+
+  // --- what the touches do ---
+  void StartMainPan(int main);
+  // The pan slots [begin, end) a main cooks in at the current level.
+  std::pair<int, int> PansOf(int main) const;
+  // The first free plate in play is laid with the stack's plate; false when none is free.
+  bool LayPlate(platform::Node& stack);
+  // A cooked main kept in a warmer slot.
+  DropResult KeepWarm(platform::Node& slot, platform::Node& held, bool fromGlide);
+  // After a plate took something: the dish records and the table-top check.
+  void RecordPlates();
+  // Something made is still in the kitchen: a dish, a full glass, a main in a
+  // pan or kept warm. TODO(result): the level's result asks it for the tidy-kitchen mission.
+  bool CheckForDishRemainAtLevelEnd() const;
+  // Distinct dishes on the plates in play equal the plates in play.
+  bool TableTopOfDifferentDishes() const;
+
+ protected:
+  // Whether the street shows a main, side, drink or dessert now.
+  virtual bool MainShown(int main) const = 0;
+  virtual bool SideShown(int side) const = 0;
+  virtual bool DessertShown() const = 0;
+  virtual int DessertStock() const = 0;
+
+ private:
+  const PanPlateRoles* roles_;
+  DropTarget PlateTarget();
+  DropTarget WarmerTarget();
+  void HoldDessertPiece(platform::Node& stand);
+  void HoverPlate(platform::Node& plate, platform::Node& held);
+  void DressPlateLayers();
+};
+
+}  // namespace kalvette

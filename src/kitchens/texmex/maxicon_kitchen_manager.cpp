@@ -1,0 +1,82 @@
+#include "kitchens/texmex/maxicon_kitchen_manager.h"
+
+#include "kitchen/products.h"
+#include "kitchens/texmex/texmex_records.h"
+#include "platform/scene.h"
+#include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette {
+
+namespace {
+
+PanPlateRoles MakeRoles() {
+  using C = StationList::Capacity;
+  using K = MaxiconKitchenManager;
+  PanPlateRoles r;
+  r.firstDish = Products::Q;
+  // The chicken steak and chimichanga pans' capacities are where their run of pans ends.
+  r.mains = {{
+      {"Quesadilla", "Ingredient_Quesadilla_Raw_", 14, K::quesadillaRow, 0, K::quesadillaPans, C::count, "Q"},
+      {"ChickenSteak", "Ingredient_ChickenSteak_Raw_", 15, K::chickenSteakRow, 4, K::chickenSteakPans, C::endIndex,
+       "Cs"},
+      {"Chimichanga", "Ingredient_Chimichanga_Raw_", 16, K::chimichangaRow, 8, K::chimichangaPans, C::endIndex, "Cc"},
+  }};
+  r.sides = {{
+      {"SourCream_", 17, K::sourCreamRow, "Sc"},
+      {"Salad_", 18, K::saladRow, "S"},
+      {"Rice_", 19, K::riceRow, "R"},
+  }};
+  r.drink = Products::strawberrySmoothie;
+  r.appetizer = Products::corn;
+  r.dessert = Products::churros;
+  r.plateRow = K::plateCounter;
+  r.plateLookRow = K::plateLook;
+  r.warmerRow = K::foodWarmer;
+  r.drinkRow = K::smoothieBlenders;
+  r.drinkProductRow = K::smoothieRow;
+  r.dessertProductRow = K::churrosRow;
+  r.dishesMadeList = &Global::itemIDTexMex;
+  r.dishesMadeCount = &Global::MakeEverySingleDishTexMex;
+  return r;
+}
+
+}  // namespace
+
+const PanPlateRoles& MaxiconKitchenManager::Roles() {
+  static const PanPlateRoles roles = MakeRoles();
+  return roles;
+}
+
+MaxiconKitchenManager::MaxiconKitchenManager(const Street& street) : PanPlateKitchen(street, Roles()) {}
+
+MaxiconKitchenManager* MaxiconKitchenManager::instance() { return platform::Instance<MaxiconKitchenManager>::Get(); }
+
+void MaxiconKitchenManager::Awake() {
+  PanPlateKitchen::Awake();
+  if (!platform::Instance<MaxiconKitchenManager>::Get()) platform::Instance<MaxiconKitchenManager>::Set(this);
+  // TODO(appliances): the street's automatic cooker; until it can cook these mains the pans stay.
+  if (platform::Node* pans = fryingPanParentObj.Get()) pans->SetActive(true);
+}
+
+bool MaxiconKitchenManager::MainShown(int main) const {
+  switch (main) {
+    case 0:
+      return true;
+    case 1:
+      return Global::ChickenSteakUnlocked.Get() != 0;
+    case 2:
+      return Global::ChimichangaUnlocked.Get() != 0;
+    default:
+      return false;
+  }
+}
+
+bool MaxiconKitchenManager::SideShown(int side) const { return side != 2 || Global::RiceUnlocked.Get() != 0; }
+
+bool MaxiconKitchenManager::DessertShown() const { return Global::ChurrosUnlocked.Get() != 0; }
+
+int MaxiconKitchenManager::DessertStock() const { return Global::ChurrosCount.Get(); }
+
+}  // namespace kalvette

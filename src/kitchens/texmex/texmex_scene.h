@@ -1,0 +1,39 @@
+#pragma once
+// Building the Tex-Mex kitchen into its scene: the griddle with its twelve
+// pans, the raw trays and side tubs, the plate stack and the five plates, the
+// smoothie blender, the churros tray, the food warmer, the dust bin and the
+// counter with its customers. Pictures come from the street's art bundle.
+
+#include <memory>
+#include <string_view>
+
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/sprite.h"
+
+namespace kalvette {
+
+class MaxiconKitchenManager;
+
+struct TexMexSceneParts {
+  platform::Scene& scene;
+  platform::Node& kitchen;
+  MaxiconKitchenManager& manager;
+  std::shared_ptr<platform::SpriteSheet> art;
+
+  std::shared_ptr<platform::Sprite> Sprite(std::string_view name) const { return art ? art->Find(name) : nullptr; }
+  std::shared_ptr<platform::Sprite> Level(std::string_view stem, int level) const;
+};
+
+// The street's art bundle, as the level's backdrop and the kitchen read it.
+inline constexpr std::string_view kTexMexArt = "bundles/texmex.kvb";
+
+void BuildTexMexKitchen(platform::Scene& scene, platform::Node& kitchen);
+
+// The groups, each in its own file.
+void BuildTexMexGriddle(TexMexSceneParts& parts);
+void BuildTexMexCounterTop(TexMexSceneParts& parts);  // plates, stack, tubs and trays
+void BuildTexMexStations(TexMexSceneParts& parts);    // blender, churros, warmer, bin
+void BuildTexMexCounter(TexMexSceneParts& parts);     // places, customers and the menu's templates
+
+}  // namespace kalvette

@@ -1,0 +1,130 @@
+// The worktop in front of the cook: the five plates on their board, the plate
+// stack, the sour cream, salad and rice tubs, and the raw mains' trays.
+
+#include <string>
+
+#include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen_scene_kit.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchen/street.h"
+#include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "kitchens/texmex/texmex_dish_look.h"
+#include "kitchens/texmex/texmex_scene.h"
+
+namespace kalvette {
+
+using namespace scene_kit;
+
+namespace {
+
+constexpr int kPlates = 5;  // the plate counter's top capacity
+constexpr float kPlateXs[kPlates] = {300, 410, 520, 630, 740};
+constexpr float kPlateY = 485, kBoardX = 520;
+constexpr float kFrontY = 648;
+constexpr float kStackX = 245;
+constexpr float kTubXs[3] = {365, 475, 585};
+constexpr float kTrayXs[3] = {710, 820, 930};
+constexpr int kBoardOrder = 1, kPlateOrder = 6, kDishOrder = 7, kLockOrder = 12, kTrayOrder = 5;
+
+// The dish's layers: the main under its sides, rice and salad beside it, cream on top.
+struct Layer {
+  int role;
+  int order;
+};
+constexpr Layer kLayers[] = {{0, kDishOrder},     {1, kDishOrder},     {2, kDishOrder},
+                             {5, kDishOrder + 1}, {4, kDishOrder + 2}, {3, kDishOrder + 3}};
+
+int IdOf(int role) {
+  const PanPlateRoles& r = MaxiconKitchenManager::Roles();
+  return role < 3 ? r.mains[static_cast<std::size_t>(role)].ingredientId
+                  : r.sides[static_cast<std::size_t>(role - 3)].ingredientId;
+}
+
+std::string LayerName(int role) {
+  const PanPlateRoles& r = MaxiconKitchenManager::Roles();
+  return role < 3 ? r.mains[static_cast<std::size_t>(role)].layer : r.sides[static_cast<std::size_t>(role - 3)].layer;
+}
+
+void BuildPlate(TexMexSceneParts& parts, platform::Node& row, int id) {
+  MaxiconKitchenManager& m = parts.manager;
+  platform::Node& plate = Child(row, "Plate" + std::to_string(id), At(kPlateXs[id], kPlateY, -1.0f));
+  plate.SetLocalScale({m.platesOrignalScale, m.platesOrignalScale, 1});
+  auto& spot = Picture(plate, parts.Sprite("plateSpot"), kPlateOrder - 1);
+  spot.color = platform::Color{1, 1, 1, 0.55f};  // dimmed until the level's set-up opens it
+  Touchable(plate, {Px(86), Px(66)});
+  auto& details = plate.AddComponent<PlateDetails>();
+  details.ID = id;
+  details.isEmpty = true;
+  details.isUnlocked = true;  // the plates in play are bounded by the counter's capacity
+
+  platform::Node& dish = Child(plate, "Item", {0, 0, -0.02f});
+  Picture(dish, nullptr, kPlateOrder).SetEnabled(false);
+  auto& manager = dish.AddComponent<ProductManager>();
+  manager.item = platform::Ref(&dish);
+  manager.rules = m.street().Plates();
+  for (const Layer& layer : kLayers) {
+    const texmex_look::Spot& spot = layer.role < 3 ? texmex_look::kMain : texmex_look::kSides[layer.role - 3];
+    platform::Node& part =
+        Child(dish, LayerName(layer.role), {Px(spot.x), Px(spot.y), -0.001f * static_cast<float>(layer.order)});
+    Picture(part, nullptr, layer.order);
+    part.AddComponent<IngredientDetails>().ID = IdOf(layer.role);
+    part.SetLocalScale(glm::vec3(spot.scale));
+    part.SetActive(false);
+  }
+  platform::Node& lock = Child(plate, "Lock", {0, 0, -0.05f});
+  Picture(lock, parts.Sprite("plateLock"), kLockOrder);
+  m.slabLock.emplace_back(&lock);
+  plate.SetActive(false);
+  m.slab.emplace_back(&plate);
+}
+
+// One tray per level, named with the level; only the current level's shows.
+void TrayLevels(TexMexSceneParts& parts, platform::Node& parent, NodeList& list, const std::string& name,
+                const std::string& stem, float x, glm::vec2 box) {
+  for (int level = 0; level < 4; ++level) {
+    platform::Node& tray = Child(parent, name + std::to_string(level), At(x, kFrontY, -1.0f));
+    Picture(tray, parts.Level(stem, level), kTrayOrder);
+    Touchable(tray, box);
+    tray.SetActive(false);
+    list.emplace_back(&tray);
+  }
+}
+
+}  // namespace
+
+void BuildTexMexCounterTop(TexMexSceneParts& parts) {
+  MaxiconKitchenManager& m = parts.manager;
+  const PanPlateRoles& roles = MaxiconKitchenManager::Roles();
+  platform::Node& board = Child(parts.kitchen, "Plate Board", At(kBoardX, kPlateY, -0.9f));
+  Picture(board, parts.Sprite("plateBoard"), kBoardOrder);
+  platform::Node& row = Child(parts.kitchen, "Plates");
+  for (int id = 0; id < kPlates; ++id) BuildPlate(parts, row, id);
+
+  platform::Node& front = Child(parts.kitchen, "Front Row");
+  TrayLevels(parts, front, m.plateStacks, roles.plateStack, "plateStack_", kStackX, {Px(100), Px(84)});
+  constexpr const char* kTubs[3] = {"sourCreamTub_", "saladTub_", "riceTub_"};
+  constexpr const char* kScoops[3] = {"sourCreamLayer_", "saladLayer_", "riceLayer_"};
+  for (int k = 0; k < 3; ++k) {
+    const PanPlateSide& side = roles.sides[static_cast<std::size_t>(k)];
+    auto& tubs = m.sideTrays[static_cast<std::size_t>(k)];
+    TrayLevels(parts, front, tubs, side.tray, kTubs[k], kTubXs[k], {Px(100), Px(84)});
+    // What the finger carries from a tub: a scoop of it, named so the bin knows it.
+    for (int level = 0; level < 4; ++level) {
+      platform::Node& scoop =
+          Child(front, side.tray + std::to_string(level) + " Scoop", At(kTubXs[k], kFrontY - 8, -0.95f));
+      // It lies hidden under its tub until a touch copies it.
+      Picture(scoop, parts.Level(kScoops[k], level), kTrayOrder - 2);
+      scoop.AddComponent<IngredientDetails>().ID = side.ingredientId;
+      scoop.SetLocalScale(glm::vec3(0.7f));
+      m.sidePieces[static_cast<std::size_t>(k)].emplace_back(&scoop);
+    }
+  }
+  constexpr const char* kTrays[3] = {"quesadillaTray_", "chickenSteakTray_", "chimichangaTray_"};
+  for (int k = 0; k < 3; ++k) {
+    TrayLevels(parts, front, m.rawTrays[static_cast<std::size_t>(k)], roles.mains[static_cast<std::size_t>(k)].rawTray,
+               kTrays[k], kTrayXs[k], {Px(100), Px(84)});
+  }
+}
+
+}  // namespace kalvette

@@ -1,0 +1,159 @@
+#include "kitchens/texmex/texmex_serve_profile.h"
+
+#include "appliances/dessert_stand.h"
+#include "appliances/drink_dispenser.h"
+#include "kitchen/held_item.h"
+#include "kitchen/ingredient_details.h"
+#include "kitchen/plate_rules.h"
+#include "kitchen/play_reporter.h"
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchen/products.h"
+#include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "platform/node.h"
+#include "platform/sprite_renderer.h"
+#include "quests/custom_achievements_manager.h"
+#include "state/level_counters.h"
+#include "state/stored_counters.h"
+#include "state/stored_street_counters.h"
+
+namespace kalvette {
+
+namespace {
+
+template <typename Counter>
+void Raise(const Counter& counter, int by = 1) {
+  counter.Set(counter.Get() + by);
+}
+
+bool Contains(const platform::Node& n, const std::string& part) { return n.name.find(part) != std::string::npos; }
+
+void PictureOn(platform::Node* node) {
+  if (auto* picture = node ? node->GetComponent<platform::SpriteRenderer>() : nullptr) picture->SetEnabled(true);
+}
+
+// The cup goes back under its blender, which fills it again.
+void SmoothieBack(platform::Node& cup) {
+  platform::Node* stand = cup.Parent();
+  auto* machine = stand && stand->Parent() ? stand->Parent()->GetComponent<BeverageManager>() : nullptr;
+  auto* spout = cup.GetComponent<BeverageDispenser>();
+  if (machine && spout) machine->ResetAfterRightDelivery(spout->ID);
+  cup.SetActive(true);
+  PictureOn(&cup);
+}
+
+// The tray's piece is hidden and the tray counts it gone.
+void ChurrosBack(platform::Node& piece) {
+  piece.SetActive(false);
+  if (SpecialItem2* stand = SpecialItem2::instance()) stand->ResetAfterRightDelivery();
+  PictureOn(&piece);
+}
+
+// The pan the main came from lets go of it.
+void MainBack(platform::Node& main) {
+  platform::Node* home = main.Parent();
+  if (!home) return;
+  for (const auto& c : home->Components()) {
+    if (auto* pan = dynamic_cast<HoldHome*>(c.get())) pan->Taken();
+  }
+}
+
+int OwnPrice(const platform::Node& held, const platform::Node*) {
+  auto* product = held.GetComponent<ProductDetails>();
+  return product ? product->price : 0;
+}
+
+std::string Level(int row) {
+  const auto* kitchen = MaxiconKitchenManager::instance();
+  return std::to_string(kitchen ? kitchen->EffectiveLevel(IngredientRow(row)) : 0);
+}
+
+std::vector<DiscardRule> Discards() {
+  const PanPlateRoles& roles = MaxiconKitchenManager::Roles();
+  std::vector<DiscardRule> rules;
+  for (const PanPlateMain& main : roles.mains) {
+    rules.push_back(
+        {DiscardKind::sauce,
+         [name = main.name](const platform::Node& n) { return n.name == name || n.name == name + "_Burnt"; },
+         [row = main.ingredientRow](const platform::Node&, const platform::Node*) { return IngredientRowPrice(row); },
+         MainBack});
+  }
+  rules.push_back({DiscardKind::topping,
+                   [&roles](const platform::Node& n) {
+                     for (const PanPlateSide& side : roles.sides) {
+                       if (Contains(n, side.tray + Level(side.ingredientRow))) return true;
+                     }
+                     return false;
+                   },
+                   [](const platform::Node& held, const platform::Node*) {
+                     auto* tag = held.GetComponent<IngredientDetails>();
+                     const int row = tag ? MaxiconKitchenManager::Roles().RowOf(tag->ID) : -1;
+                     return row < 0 ? 0 : IngredientRowPrice(row);
+                   },
+                   nullptr});
+  rules.push_back(
+      {DiscardKind::ready, [](const platform::Node& n) { return n.name == "Main Beverage"; }, OwnPrice, SmoothieBack});
+  rules.push_back(
+      {DiscardKind::ready, [](const platform::Node& n) { return Contains(n, "SpecialItem2"); }, OwnPrice, ChurrosBack});
+  rules.push_back({DiscardKind::dish, [](const platform::Node& n) { return Contains(n, "Item"); },
+                   [](const platform::Node&, const platform::Node* source) {
+                     auto* made = source ? source->GetComponent<ProductManager>() : nullptr;
+                     return made ? made->productPrice : 0;
+                   },
+                   nullptr});
+  return rules;
+}
+
+ServeProfile Build() {
+  ServeProfile p;
+  ServeKindProfile dish;
+  dish.kind = ProductKind::dish;
+  dish.quest = QuestType::Dishes;
+  dish.sound = SoundState::SFX_FOOD_DELIVERY;
+  dish.counted = [](const ServeReport&) { Raise(Global::NoOfMainDishesServedInTexMex); };
+  dish.completed = [](const ServeReport& r) {
+    Raise(Global::NoOfCustomersServedInTexMex);
+    Raise(Global::totalNoOfCoinsEarnedFromServingPasta, r.price);
+  };
+  // TODO(kitchens/texmex): missions; the quesadilla (4 s, 10 s) and chimichanga (6 s) serving windows.
+
+  ServeKindProfile smoothie;
+  smoothie.kind = ProductKind::mainBeverage;
+  smoothie.ids = {Products::strawberrySmoothie};
+  smoothie.quest = QuestType::Beverages;
+  smoothie.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  smoothie.counted = [](const ServeReport&) { Raise(Global::totalNoOfDrinksServed); };
+  smoothie.completed = [](const ServeReport&) { Raise(Global::NoOfCustomersServedInTexMex); };
+  smoothie.giveBack = SmoothieBack;
+  // TODO(kitchens/texmex): missions; the seven-second smoothie window.
+
+  // TODO(appliances): the corn pot; until it cooks for this street no level orders corn.
+  ServeKindProfile churros;
+  churros.kind = ProductKind::dessert;
+  churros.ids = {Products::churros};
+  churros.quest = QuestType::SpecialItems;
+  churros.sound = SoundState::SFX_SELECT_APPETIZER;
+  churros.counted = [](const ServeReport&) { Raise(Global::NoOfChurrosServed); };
+  churros.giveBack = ChurrosBack;
+
+  p.kinds = {dish, smoothie, churros};
+  p.discards = Discards();
+  p.leaveWindows = {{&Global::noOfCustomerServedIn3Seconds, 3, CustomAchievementsManager::CheckCustomerServedIn3Sec}};
+  p.servedAchievements = {8, 12, 15};
+  p.tipAchievements = {3, 10, 27};
+  // Dishes keep the last name reported; the names are read by product id.
+  p.reportNames.assign(Products::churros + 1, "");
+  p.reportNames[Products::strawberrySmoothie] = "strawberry_smoothie";
+  p.reportNames[Products::corn] = "corn";
+  p.reportNames[Products::churros] = "churros";
+  return p;
+}
+
+}  // namespace
+
+const ServeProfile& TexMexServeProfile() {
+  static const ServeProfile profile = Build();
+  return profile;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,79 @@
+// The Tex-Mex street's kitchen upgrade screen: its plates, griddle pans,
+// blender, plate stack and food warmer; its mains and sides; the smoothie
+// and the churros as its dessert. The corn pot is not sold until the street
+// cooks corn.
+
+#include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "kitchens/texmex/texmex_street.h"
+#include "startup/upgrade_manager.h"
+#include "state/stored_desserts.h"
+#include "state/stored_unlocks.h"
+#include "upgrades/street_cards.h"
+
+namespace kalvette {
+
+namespace {
+
+using Kind = Global::KitchenUpgradeKind;
+using K = MaxiconKitchenManager;
+
+std::function<bool()> When(const Stored<ScrambledA>& flag) {
+  return [&flag] { return flag.Get() != 0; };
+}
+
+StreetCards MakeCards() {
+  StreetCards s;
+  s.cards = {
+      {Kind::kAppliance, K::plateCounter, "upgTexMexPlates", "plate_"},
+      {Kind::kAppliance, K::quesadillaPans, "upgQuesadillaPans", "pan_"},
+      {Kind::kAppliance, K::smoothieBlenders, "upgSmoothieBlender", "blender_"},
+      {.kind = Kind::kAppliance,
+       .row = K::plateLook,
+       .title = "upgPlateStack",
+       .picture = "plateStack_",
+       .capacityIsPrice = true},
+      {Kind::kAppliance, K::foodWarmer, "upgFoodWarmer", "warmer_"},
+      {.kind = Kind::kAppliance,
+       .row = K::chickenSteakPans,
+       .title = "upgChickenSteakPans",
+       .picture = "pan_",
+       .unlocked = When(Global::ChickenSteakUnlocked),
+       .countsFrom = K::Roles().mains[1].firstPan},
+      {.kind = Kind::kAppliance,
+       .row = K::chimichangaPans,
+       .title = "upgChimichangaPans",
+       .picture = "pan_",
+       .unlocked = When(Global::ChimichangaUnlocked),
+       .countsFrom = K::Roles().mains[2].firstPan},
+      // TODO(appliances): the corn pot's card, once the street cooks corn.
+      {Kind::kIngredient, K::quesadillaRow, "upgQuesadilla", "quesadillaCooked_"},
+      {Kind::kIngredient, K::chickenSteakRow, "upgChickenSteak", "chickenSteakCooked_", 3, 4,
+       When(Global::ChickenSteakUnlocked)},
+      {Kind::kIngredient, K::chimichangaRow, "upgChimichanga", "chimichangaCooked_", 3, 4,
+       When(Global::ChimichangaUnlocked)},
+      {Kind::kIngredient, K::sourCreamRow, "upgSourCream", "sourCreamTub_"},
+      {Kind::kIngredient, K::saladRow, "upgSalad", "saladTub_"},
+      {Kind::kIngredient, K::riceRow, "upgRice", "riceTub_", 3, 4, When(Global::RiceUnlocked)},
+      {Kind::kProduct, K::smoothieRow, "upgSmoothie", "smoothieDelivery_"},
+      {Kind::kProduct, K::churrosRow, "upgChurros", "churros_", 2, 3, When(Global::ChurrosUnlocked), true},
+  };
+  s.dessert = StreetDessert{.row = K::churrosRow,
+                            .unlockedFlag = &Global::ChurrosUnlocked,
+                            .stock = &Global::ChurrosCount,
+                            .refillCost = &UpgradeManager::refillCostChurros,
+                            .fullStock = UpgradeManager::maxCountChurros,
+                            .refilledOnceKey = "refilledOnceChurros",
+                            .reportName = "Loc3_Churros",
+                            .spendTail = ".churros.during_gameplay"};
+  // TODO(appliances): the street's automatic cooker offer, once a cooker can make its mains.
+  return s;
+}
+
+}  // namespace
+
+const StreetCards* TexMexStreet::Cards() const {
+  static const StreetCards cards = MakeCards();
+  return &cards;
+}
+
+}  // namespace kalvette

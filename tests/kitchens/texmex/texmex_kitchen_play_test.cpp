@@ -1,0 +1,327 @@
+// A Tex-Mex level played in the game's own "City3" scene by touches alone: a
+// plate is laid from the stack, a main cooked on the griddle and dragged onto
+// it with its sides, and the dish handed to the customer.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "appliances/frying_pan_details.h"
+#include "customers/customer_handler.h"
+#include "customers/move_customer.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "kitchens/texmex/texmex_records.h"
+#include "level/game_manager.h"
+#include "platform/collider.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "playtest/driver.h"
+#include "shell/menu_fixture.h"
+#include "shell/sound_clips.h"
+#include "shell/sound_manager.h"
+#include "startup/config_response.h"
+#include "startup/level_data.h"
+#include "startup/upgrade_manager.h"
+#include "state/level_counters.h"
+#include "state/stored_progress.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::testing {
+namespace {
+
+using K = MaxiconKitchenManager;
+
+class TexMexPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRun();
+    playtest::DriverOptions options;
+    options.firstScene = "Boot";
+    options.now = "2027-01-07T12:00:00";
+    options.offline = true;
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  }
+  void TearDown() override {
+    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
+    driver.Stop();
+    ResetRun();
+  }
+
+  // Level `number` of the street with one customer who comes at once and orders `order`.
+  void PlayLevel(int number, const std::string& order) {
+    Global::cityID = 2;
+    Global::levelNumber = number;
+    Global::isGamePlayState = true;
+    platform::SceneManager::Load("City3");
+    driver.Frames(2);
+    driver.Wait(1.2);
+    LevelData::level = {{"0", "1", "120", "0", order}};
+    LevelData::maxCustomer = 1;
+    LevelData::levelTarget[0] = 5;
+    driver.Wait(3.3);
+    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
+        << "the level did not start";
+  }
+
+  platform::Node* Customer() {
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      for (const auto& c : CustomerHandler::instance()->Customers) {
+        auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
+        if (c->ActiveSelf() && move && !move->isComing && !move->isGoing) return c.Get();
+      }
+      driver.Frames(1);
+    }
+    return nullptr;
+  }
+
+  void Tap(const std::string& node) {
+    std::string error;
+    ASSERT_TRUE(driver.Tap(node, &error)) << error;
+    driver.Wait(0.3);
+  }
+  void Drag(const std::string& from, const std::string& to) {
+    std::string error;
+    auto target = driver.Centre(to, &error);
+    ASSERT_TRUE(target) << error;
+    DragToPoint(from, *target + glm::vec2{0, Kitchen().offsetY});
+    driver.Wait(0.6);
+  }
+  void DragToPoint(const std::string& from, glm::vec2 end) {
+    std::string error;
+    auto start = driver.Centre(from, &error);
+    ASSERT_TRUE(start) << error;
+    driver.TouchAt(*start, true);
+    for (int i = 1; i <= 12; ++i) {
+      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+      driver.Frames(1);
+    }
+    driver.TouchAt(end, false);
+  }
+
+  K& Kitchen() { return *K::instance(); }
+  ProductManager& Dish(int plate) {
+    return *Kitchen().slab[static_cast<std::size_t>(plate)]->Child(0)->GetComponent<ProductManager>();
+  }
+  FryingPanDetails& Pan(int slot) {
+    return *Kitchen().fryingPan[static_cast<std::size_t>(slot)]->GetComponent<FryingPanDetails>();
+  }
+  platform::Node& Slot(int i) { return *Kitchen().storage[static_cast<std::size_t>(i)]; }
+  bool SlotTakesTouches(int i) { return Slot(i).GetComponent<platform::BoxCollider>()->Enabled(); }
+  void Cook(int main) {
+    Tap(Kitchen().RawTray(main));
+    driver.Wait(8);
+  }
+  static void SetStoredLevel(int applianceRow, int level) {
+    UpgradeManager::applianceUpgradePerCity[2].applianceUpgrade[static_cast<std::size_t>(applianceRow)].upgradeLevel =
+        level;
+  }
+
+  playtest::Driver driver;
+};
+
+TEST_F(TexMexPlayTest, ADishBuiltOnALaidPlateIsServed) {
+  PlayLevel(3, "40");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+
+  Tap(Kitchen().PlateStack());
+  EXPECT_TRUE(Dish(0).canPutIngredients) << "no plate was laid";
+  EXPECT_EQ(Dish(0).productPrice, 2) << "a laid plate starts at the stack's price";
+  Cook(0);
+  ASSERT_TRUE(driver.Find("Quesadilla")) << "the quesadilla did not cook";
+  Drag("Quesadilla", "Plate0");
+  EXPECT_EQ(Dish(0).productID, 39);
+  EXPECT_TRUE(Pan(0).isEmpty) << "the pan did not let go of the quesadilla";
+  Drag(Kitchen().SideTray(0), "Plate0");
+  EXPECT_EQ(Dish(0).productID, 40) << Dish(0).spriteName;
+  EXPECT_FALSE(Kitchen().Holding());
+
+  Drag("Plate0", customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_EQ(Dish(0).productID, -1);
+  EXPECT_FALSE(Dish(0).canPutIngredients) << "the served plate must be laid again";
+  EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
+  EXPECT_EQ(Global::itemIDTexMex.Get(), "39|40|");
+  EXPECT_EQ(Global::MakeEverySingleDishTexMex.Get(), 2);
+}
+
+// The blender's glass is handed over as it is, and the blender fills it again.
+TEST_F(TexMexPlayTest, ASmoothieIsServedAndItsGlassRefills) {
+  PlayLevel(3, "63");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  driver.Wait(7);
+  ASSERT_TRUE(driver.Find("Main Beverage")) << "the smoothie was not poured";
+  Drag("Main Beverage", customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_FALSE(Kitchen().Holding());
+  driver.Wait(7);
+  EXPECT_TRUE(driver.Find("Main Beverage")) << "the glass did not fill again";
+}
+
+// What a plate refuses goes back where it came from, and nothing is used up.
+TEST_F(TexMexPlayTest, APlateRefusesAMainWithoutAPlateASecondMainAndASideTwice) {
+  PlayLevel(9, "39");
+  Cook(0);
+  Drag("Quesadilla", "Plate0");
+  EXPECT_TRUE(Dish(0).ingredientIDs.empty()) << "an unlaid counter place took a main";
+  EXPECT_FALSE(Pan(0).isEmpty) << "the quesadilla left its pan";
+
+  Tap(Kitchen().PlateStack());
+  Drag("Quesadilla", "Plate0");
+  ASSERT_EQ(Dish(0).productID, 39);
+  Cook(1);
+  ASSERT_TRUE(driver.Find("ChickenSteak")) << "the chicken steak did not cook";
+  Drag("ChickenSteak", "Plate0");
+  driver.Wait(1);
+  EXPECT_EQ(Dish(0).productID, 39) << "a plate took a second main";
+  EXPECT_FALSE(Pan(4).isEmpty) << "the chicken steak did not fly back to its pan";
+  EXPECT_EQ(Kitchen().fryingPan[4]->Child(0)->name, "ChickenSteak");
+
+  Drag(Kitchen().SideTray(1), "Plate0");
+  ASSERT_EQ(Dish(0).productID, 41);
+  Drag(Kitchen().SideTray(1), "Plate0");
+  driver.Wait(1);
+  EXPECT_EQ(Dish(0).productID, 41);
+  EXPECT_FALSE(Kitchen().Holding()) << "the second salad stayed in the hand";
+}
+
+TEST_F(TexMexPlayTest, AMainLeftInAPanCountsAsFoodLeftBehind) {
+  PlayLevel(3, "39");
+  EXPECT_FALSE(Kitchen().CheckForDishRemainAtLevelEnd()) << "an empty kitchen";
+  Tap(Kitchen().RawTray(0));
+  EXPECT_TRUE(Kitchen().CheckForDishRemainAtLevelEnd());
+  Kitchen().ResetProgress();
+  EXPECT_FALSE(Kitchen().CheckForDishRemainAtLevelEnd()) << "the reset left something behind";
+}
+
+// A cooked main moved from one warmer slot to another frees the first, which
+// then takes touches and another main again.
+TEST_F(TexMexPlayTest, AMainMovedBetweenWarmerSlotsFreesTheFirst) {
+  SetStoredLevel(K::foodWarmer, 1);  // two slots
+  PlayLevel(3, "39");
+  Cook(0);
+  Drag("Quesadilla", "Storage0");
+  EXPECT_TRUE(Pan(0).isEmpty) << "the pan did not let go of the quesadilla";
+  EXPECT_FALSE(SlotTakesTouches(0));
+  EXPECT_EQ(Slot(0).Child(0)->name, "Quesadilla");
+
+  Drag(Slot(0).Child(0)->Path(), "Storage1");
+  EXPECT_TRUE(SlotTakesTouches(0)) << "the slot the quesadilla left stays untouchable";
+  EXPECT_FALSE(Slot(0).Child(0)->ActiveSelf());
+  EXPECT_EQ(Slot(1).Child(0)->name, "Quesadilla");
+  EXPECT_FALSE(SlotTakesTouches(1));
+
+  Cook(0);
+  Drag("Griddle0/Quesadilla", "Storage0");
+  EXPECT_EQ(Slot(0).Child(0)->name, "Quesadilla") << "the freed slot did not take a second quesadilla";
+}
+
+// Each main cooks on its own pans only: the chicken steak pans are counted
+// to an end slot, and a quesadilla capacity past four never takes a chicken pan.
+TEST_F(TexMexPlayTest, EachMainCooksOnItsOwnPans) {
+  // A catalogue whose quesadilla pans would run past their own four.
+  UpgradeManager::applianceUpgradePerCity[2].applianceUpgrade[K::quesadillaPans].capacity = {5, 5, 5, 5};
+  SetStoredLevel(K::chickenSteakPans, 1);  // pans 4 and 5
+  PlayLevel(9, "39");
+  for (int i = 0; i < 5; ++i) Tap(Kitchen().RawTray(0));
+  for (int i = 0; i < 3; ++i) Tap(Kitchen().RawTray(1));
+  struct Case {
+    int pan;
+    bool busy;
+  };
+  const Case cases[] = {{0, true}, {3, true}, {4, true}, {5, true}, {6, false}, {8, false}};
+  for (const Case& c : cases) EXPECT_EQ(!Pan(c.pan).isEmpty, c.busy) << "pan " << c.pan;
+  EXPECT_EQ(Kitchen().fryingPan[4]->Child(0)->name, "ChickenSteakCooking");
+  EXPECT_FALSE(Kitchen().fryingPan[6]->ActiveSelf()) << "a pan past the chicken steak's end slot shows";
+}
+
+// The dish list keeps whole entries, and its count is the street's own.
+TEST_F(TexMexPlayTest, TheDishListCountsThisStreetsDishesOnly) {
+  Global::itemIDTexMex.Set("39|41|");  // the quesadilla alone, and with salad
+  Global::MakeEverySingleDish.Set(7);  // another street's figure
+  PlayLevel(9, "39");
+  Tap(Kitchen().PlateStack());
+  Cook(0);
+  Drag("Quesadilla", "Plate0");
+  Drag(Kitchen().SideTray(1), "Plate0");
+  EXPECT_EQ(Global::itemIDTexMex.Get(), "39|41|") << "a dish made before was added again";
+  Tap(Kitchen().PlateStack());
+  Cook(0);
+  Drag("Quesadilla", "Plate1");
+  Drag(Kitchen().SideTray(0), "Plate1");
+  EXPECT_EQ(Dish(1).productID, 40);
+  EXPECT_EQ(Global::itemIDTexMex.Get(), "39|41|40|");
+  EXPECT_EQ(Global::MakeEverySingleDishTexMex.Get(), 3);
+  EXPECT_EQ(Global::MakeEverySingleDish.Get(), 7);
+}
+
+TEST_F(TexMexPlayTest, UnlocksComeAtTheirLevelAndCountOnce) {
+  PlayLevel(1, "39");
+  const int before = Global::totalNumberOfItemsUnlocked.Get();
+  Kitchen().CheckForItemUnlocking(8);
+  EXPECT_EQ(Global::ChickenSteakUnlocked.Get(), 0);
+  Kitchen().CheckForItemUnlocking(9);
+  Kitchen().CheckForItemUnlocking(9);
+  EXPECT_EQ(Global::ChickenSteakUnlocked.Get(), 1);
+  EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), before + 2 + 2) << "corn and chicken steak, once each";
+}
+
+TEST_F(TexMexPlayTest, TheKitchenPlaysTheStreetsOwnTune) {
+  PlayLevel(3, "39");
+  SoundManager* sound = SoundManager::Instance();
+  ASSERT_TRUE(sound && sound->bgMusicSource);
+  sound->PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
+  EXPECT_EQ(sound->bgMusicSource->clip, SoundClips::Load("texmex_theme"));
+  EXPECT_NE(sound->bgMusicSource->clip, SoundClips::Load("kitchen_theme"));
+}
+
+TEST_F(TexMexPlayTest, AnItemLetGoOverNothingGoesHome) {
+  PlayLevel(3, "39");
+  Cook(0);
+  const glm::vec3 pan = Kitchen().fryingPan[0]->Position();
+  DragToPoint("Quesadilla", {640, 130});
+  driver.Wait(1);
+  EXPECT_FALSE(Kitchen().Holding());
+  platform::Node* main = Kitchen().fryingPan[0]->Child(0);
+  EXPECT_EQ(main->name, "Quesadilla");
+  EXPECT_NEAR(main->Position().x, pan.x, 0.05f);
+  EXPECT_NEAR(main->Position().y, pan.y, 0.05f);
+}
+
+// The kitchen tells what was touched by parts of its name.
+TEST_F(TexMexPlayTest, NoTouchableCarriesAnotherKindsWord) {
+  PlayLevel(30, "39");
+  struct Word {
+    const char* word;
+    std::regex owners;
+  };
+  const Word words[] = {
+      {"Plate", std::regex("Plate[0-4]|PlateChunk_[0-3]")},
+      {"Customer", std::regex("Customer([1-9]|10)")},
+      {"Storage", std::regex("Storage[0-3]")},
+      {"Item", std::regex("SpecialItem Parent")},
+      {"Slot", std::regex("$^")},
+  };
+  int touchables = 0;
+  for (auto* box : platform::FindObjectsOfType<platform::BoxCollider>(true)) {
+    if (!box->Enabled()) continue;
+    const std::string& name = box->node().name;
+    ++touchables;
+    for (const Word& w : words) {
+      if (name.find(w.word) != std::string::npos) {
+        EXPECT_TRUE(std::regex_match(name, w.owners)) << box->node().Path() << " carries \"" << w.word << "\"";
+      }
+    }
+  }
+  EXPECT_GT(touchables, 40);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
