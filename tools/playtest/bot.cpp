@@ -88,7 +88,7 @@ struct Bot::Scene {
     bool prepared = false;  // cooked, where the dish needs cooking
     std::string name;
     bool ready = true;  // its dish shows, so it takes a first part
-    bool laid = false;      // the plate takes ingredients
+    bool laid = false;  // the plate takes ingredients
   };
   // A dish cooking or cooked away from the plates (in an oven).
   struct Cooking {

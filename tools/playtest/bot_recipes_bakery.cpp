@@ -27,7 +27,7 @@ const BotRecipes& BakeryRecipes() {
     const auto& all = kalvette::BakeryPlateRules::CakeRecipes();
     for (std::size_t k = 0; k < all.size(); ++k) {
       if (all[k].front() < 0) continue;
-      r.dishes.push_back({kalvette::kFirstCake + static_cast<int>(k), all[k], "Oven#"});
+      r.dishes.push_back({.item = kalvette::kFirstCake + static_cast<int>(k), .parts = all[k], .cookIn = "Oven#"});
     }
     r.ready = {
         {kalvette::kHotChocolate, {.pick = "Main Beverage"}},

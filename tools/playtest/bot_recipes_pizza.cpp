@@ -25,7 +25,8 @@ const BotRecipes& PizzaRecipes() {
     const auto& all = kalvette::PizzaPlateRules::ProductIngredients();
     for (std::size_t k = 0; k < all.size(); ++k) {
       if (all[k].front() < 0) continue;
-      r.dishes.push_back({kalvette::pizza_ids::kFirstProduct + static_cast<int>(k), all[k], "Oven_Slot#"});
+      r.dishes.push_back(
+          {.item = kalvette::pizza_ids::kFirstProduct + static_cast<int>(k), .parts = all[k], .cookIn = "Oven_Slot#"});
     }
     r.ready = {{23, {.pick = "Main Beverage"}}};
     r.spoiltItem = [](const platform::Node& node) {
