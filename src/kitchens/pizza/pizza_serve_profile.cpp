@@ -11,6 +11,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchen/products.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
+#include "kitchens/pizza/pizza_lessons.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
 #include "kitchens/pizza/pizza_street.h"
 #include "platform/node.h"
@@ -104,7 +105,10 @@ ServeProfile Build() {
   }
   pizza.quest = QuestType::Dishes;
   pizza.sound = SoundState::SFX_FOOD_DELIVERY;
-  pizza.completed = [](const ServeReport& r) { Raise(Global::totalNoOfCoinsEarnedFromServingPasta, r.price); };
+  pizza.completed = [](const ServeReport& r) {
+    Raise(Global::totalNoOfCoinsEarnedFromServingPasta, r.price);
+    pizza_lessons::Served();
+  };
   pizza.giveBack = OvenLetsGo;
   // TODO(kitchens/pizza): missions: the five- and ten-second pizza rushes open their windows here.
 

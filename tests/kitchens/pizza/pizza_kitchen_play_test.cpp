@@ -27,6 +27,7 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/stored_counters.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
@@ -55,6 +56,9 @@ class PizzaPlayTest : public ::testing::Test {
 
   // A level of the street with one customer who comes at once and orders `order`.
   void PlayLevel(const std::string& order, int level = 3) {
+    // The street's lessons have their own tests; here the kitchen is the player's from the start.
+    Global::isPizzaFirstOrderOnBoardingDone.Set(true);
+    Global::isPizzaBakeWithOliveOnBoardingDone.Set(true);
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     Global::cityID = 1;
     Global::levelNumber = level;
