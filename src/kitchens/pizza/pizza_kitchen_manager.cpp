@@ -10,6 +10,7 @@
 #include "kitchen/street.h"
 #include "kitchens/pizza/pizza_lessons.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
+#include "missions/mission_system_manager.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "state/level_counters.h"
@@ -269,7 +270,7 @@ DropResult PizzaKitchenManager::DropOnSlab(platform::Node& plate, platform::Node
     oven->Taken();
     if (!Global::isdifferentPizzaOnTableTop) {
       Global::isdifferentPizzaOnTableTop = EveryBakedPizzaDiffers();
-      // TODO(kitchens/pizza): missions: the table-top mission is checked here.
+      if (Global::isdifferentPizzaOnTableTop) MissionSystemManager::CheckMissions();
     }
     pizza_lessons::KeptOnCounter();
   } else if (auto* from = source->Parent() ? source->Parent()->GetComponent<PlateDetails>() : nullptr) {

@@ -14,6 +14,7 @@
 #include "kitchens/pizza/pizza_lessons.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
 #include "kitchens/pizza/pizza_street.h"
+#include "missions/mission_system_manager.h"
 #include "platform/node.h"
 #include "platform/sprite_renderer.h"
 #include "quests/custom_achievements_manager.h"
@@ -110,7 +111,12 @@ ServeProfile Build() {
     pizza_lessons::Served();
   };
   pizza.giveBack = OvenLetsGo;
-  // TODO(kitchens/pizza): missions: the five- and ten-second pizza rushes open their windows here.
+  pizza.windows = {
+      {&Global::noOfPizzaServedIn10Seconds, 10,
+       +[] { MissionSystemManager::CheckTimedServe("CheckNoOfPizzaServedIn10Seconds"); }},
+      {&Global::noOfPizzaServedIn5Seconds, 5,
+       +[] { MissionSystemManager::CheckTimedServe("ChecknoOfPizzaServedIn5Seconds"); }},
+  };
 
   ServeKindProfile tea;
   tea.kind = ProductKind::mainBeverage;
@@ -122,6 +128,8 @@ ServeProfile Build() {
     Raise(Global::TotalNoOfPeachIcedTeaServed);
   };
   tea.giveBack = TeaBack;
+  tea.windows = {{&Global::noOfLemonIcedTeaServedIn7Seconds, 7,
+                  +[] { MissionSystemManager::CheckTimedServe("ChecknoOfLemonIcedTeaServedIn7Seconds"); }}};
 
   ServeKindProfile wings;
   wings.kind = ProductKind::appetizer;
@@ -131,6 +139,8 @@ ServeProfile Build() {
   wings.countsQuickServe = false;
   wings.counted = [](const ServeReport&) { Raise(Global::totalNoOfChickenWingsServed); };
   wings.giveBack = WingsBack;
+  wings.windows = {{&Global::noOfChickenWingsServedIn8Seconds, 8,
+                    +[] { MissionSystemManager::CheckTimedServe("ChecknoOfChickenWingsServedIn8Seconds"); }}};
 
   ServeKindProfile truffle;
   truffle.kind = ProductKind::dessert;
