@@ -3,6 +3,8 @@
 // short of its target and at it.
 
 #include <gtest/gtest.h>
+#include "level/game_manager.h"
+#include "startup/upgrade_manager.h"
 
 #include "missions/mission_system_manager.h"
 #include "missions/new_mission_manager.h"
@@ -28,6 +30,20 @@ struct Step {
 class PizzaMissionPurchaseTest : public UpgradeTest {
  protected:
   // Buys one level; the experience it pays may bring up a level-up popup, which the player collects.
+  // Buys an exterior item's next level and finishes its install with gems.
+  // Buys an exterior item's next level, or finishes its running install with gems.
+  void Install(int item) {
+    const std::string card = "ExtCard_" + std::to_string(item);
+    std::string none;
+    for (int i = 0; i < 2; ++i) {
+      if (driver.Tap(card + "/Detail/Install/FinishButton", &none) || driver.Tap(card + "/Detail/BuyButton", &none)) {
+        break;
+      }
+      Tap(card);  // chooses the card, so that its buttons show
+    }
+    driver.Wait(0.5);
+    while (driver.Tap("CollectButton", &none)) driver.Wait(0.5);
+  }
   void Buy(const std::string& card) {
     Tap(card + "/BuyButton");
     driver.Wait(0.5);
@@ -74,6 +90,27 @@ TEST_F(PizzaMissionPurchaseTest, EveryUpgradeMissionCompletesAtItsPurchaseAndNot
       {nullptr, {10, false, 6}},  // the same count with its own target
   };
   Run(food);
+}
+
+// The neon sign's last level is the decoration that costs 4000 coins; its first two do not count.
+TEST_F(PizzaMissionPurchaseTest, OnlyTheNeonSignsLastLevelIsABigSpend) {
+  constexpr int kNeonSign = 9;
+  Global::cityID = 1;
+  Wallet(1000000, 100000);
+  Open(StateID::ExteriorUpgradeState);
+  // Mission 9 after the sign reaches each level.
+  const Expect afterLevel[] = {{9, false, 0}, {9, false, 0}, {9, true, 1}};
+  for (int level = 1; level <= 3; ++level) {
+    for (int tries = 0; tries < 4 && UpgradeManager::Exterior(1, kNeonSign)->upgradeLevel < level; ++tries) {
+      Install(kNeonSign);
+    }
+    ASSERT_EQ(UpgradeManager::Exterior(1, kNeonSign)->upgradeLevel, level);
+    const Expect& e = afterLevel[level - 1];
+    const NewMissionManager::MissionUI* m = NewMissionManager::Find(1, e.mission - 1);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->isUnlocked, e.done) << "at level " << level;
+    EXPECT_EQ(m->currentProgress, e.progress) << "at level " << level;
+  }
 }
 
 }  // namespace
