@@ -259,6 +259,7 @@ DropResult PizzaKitchenManager::DropOnSlab(platform::Node& plate, platform::Node
   }
   platform::Node* source = itemSelected.Get();
   if (!source || held.name.find("Item") == std::string::npos || !SlabTakes(plate)) return DropResult::back;
+  if (!pizza_lessons::CounterTakesPizza()) return DropResult::back;
   auto* made = source->GetComponent<ProductManager>();
   if (!made || made->ingredientIDs.empty()) return DropResult::back;
   PizzaOven* oven = OvenOf(*source);

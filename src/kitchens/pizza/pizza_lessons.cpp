@@ -256,6 +256,11 @@ void LevelStart() {
   if (firstPizza || olives) guide->onBoardingPlaying = true;
 }
 
+bool CounterTakesPizza() {
+  OnBoarding* guide = Guide();
+  return !guide || !guide->onBoardingPlaying || lessons::Showing(pizzaInAdvancePlaceItOnTheTableTopMsg);
+}
+
 void BaseLaid() {
   SwapAny({{roundPizzatapOnTheBaseMsg, roundPizzaAddSomeCheeseMsg},
            {pizzaInAdvanceBakeMsg, pizzaInAdvanceAddCheeseMsg},

@@ -58,6 +58,11 @@ std::vector<OrderLesson> OrderLessons();
 // The level starts: the lesson it teaches holds the kitchen until its customer orders.
 void LevelStart();
 
+// Whether a pizza in the hand may be put down on a free plate: during a
+// lesson only where the lesson asks for it, so that the pizza is never left
+// where no step lets the player pick it up again.
+bool CounterTakesPizza();
+
 // What the player did.
 void BaseLaid();
 void ToppingsChanged(const ProductManager& pizza);

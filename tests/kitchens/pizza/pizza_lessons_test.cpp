@@ -100,12 +100,15 @@ class PizzaLessonTest : public OfflineGameTest {
 TEST_F(PizzaLessonTest, TheFirstPizzasAreMadeByFollowingTheHand) {
   PlayLevel(1, "12", "12");
   EXPECT_TRUE(Guide().onBoardingPlaying) << "the level holds the kitchen for the lesson customer";
-  // A pizza let go over nothing goes back, and so does the lesson.
+  // A pizza let go away from the oven goes back to its plate, and so does the lesson.
   bool returned = false;
   auto stray = [&] {
     const auto hand = GuideFigure::Instance()->Pointer();
     ASSERT_TRUE(hand);
-    DragAlong(hand->from, {640, 120});
+    std::string error;
+    const auto freePlate = driver.Centre("Plate1", &error);
+    ASSERT_TRUE(freePlate) << error;
+    DragAlong(hand->from, *freePlate);  // a free plate is not where the lesson leads
     driver.Wait(1.5);
     returned = seen.count(roundPizzaPlaceInTheOvenMsg) && Step() == roundPizzaReadyForBakingMsg &&
                PizzaKitchenManager::instance()->slab[0]->Child(0)->ActiveSelf();
