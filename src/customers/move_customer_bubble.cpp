@@ -4,6 +4,7 @@
 
 #include "appliances/drink_dispenser.h"
 #include "customers/move_customer.h"
+#include "customers/order_icon_layout.h"
 #include "platform/tween_move_towards.h"
 #include "state/stored_guides.h"
 #include "tutorial/on_boarding.h"
@@ -62,6 +63,11 @@ platform::Routine MoveCustomer::ShowOnBoardingMsg(int onBoardingIndex) {
       break;
     default:
       // TODO(kitchens): the other streets' first-dish lessons.
+      if (const OrderIconLayout* layout = OrderIconLayouts::ForProduct(onBoardingIndex)) {
+        for (const OrderLesson& street : layout->lessons) {
+          if (street.stepIndex == onBoardingIndex && street.show) street.show(*lesson);
+        }
+      }
       break;
   }
 }

@@ -74,6 +74,8 @@ struct OrderLesson {
   bool OnBoarding::* lessonFlag = nullptr;
   int stepIndex = 0;
   int onlyOnLevel = 0;  // 0: any level
+  // The street's own first step, shown in place of the shared lessons' switch.
+  std::function<void(OnBoarding&)> show;
 };
 
 struct OrderIconLayout {

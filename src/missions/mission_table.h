@@ -27,6 +27,10 @@ struct StreetMissions {
   // Every completion also lets the lesson lead the player to the missions.
   bool withHint = false;
   std::vector<MissionCase> cases;
+  // A purchase on an upgrade screen that a mission counts: the row or item
+  // and the level it was bought to. Empty: no mission counts purchases.
+  std::function<void(int applianceRow, int level)> applianceBought;
+  std::function<void(int exteriorItem, int level)> exteriorBought;
 };
 
 }  // namespace kalvette

@@ -4,9 +4,11 @@
 
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "missions/mission_system_manager.h"
+#include "missions/mission_table.h"
 #include "save/cloud_data_manager.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
@@ -24,6 +26,11 @@ namespace kalvette {
 namespace {
 
 using Kind = Global::KitchenUpgradeKind;
+
+const StreetMissions* MissionsOf(int city) {
+  const Street* street = Street::Of(city);
+  return street ? street->Missions() : nullptr;
+}
 
 Spend Check(int coins, int gems) {
   if (GameManager::TC() < coins) return Spend::kNoCoins;
@@ -121,10 +128,13 @@ Spend BuyCardLevel(const UpgradeCard& card, int city) {
   if (price->xp > 0) lessons::UpgradeGaveExperience();
   if (!UpgradeManager::BuyKitchenUpgrade(card.kind, city, card.row)) return Spend::kRefused;
   MissionSystemManager::CheckMissions();
+  const int level = CardLevel(card, city);
+  if (const StreetMissions* missions = MissionsOf(city); appliance && missions && missions->applianceBought) {
+    missions->applianceBought(card.row, level);
+  }
   Save();
   CountUpgrade();
   if (appliance) Global::isUpgradeScreenOnBoardingDone.Set(true);
-  const int level = CardLevel(card, city);
   const std::string name = RowName(card.kind, city, card.row);
   ReportSpend(appliance ? "Equipment Upgrade" : "Ingredient Upgrade", price->coins, price->gems,
               fmt::format("Loc{}_{}_Lev{}", city + 1, name, level),
@@ -201,6 +211,9 @@ Spend BuyExteriorLevel(int city, int item) {
   Save();
   const InteriorUpgrade& row = *UpgradeManager::Exterior(city, item);
   const int level = row.upgradeLevel + 1;
+  if (const StreetMissions* missions = MissionsOf(city); missions && missions->exteriorBought) {
+    missions->exteriorBought(item, level);
+  }
   ReportSpend("External Upgrade", price->coins, price->gems, fmt::format("Loc{}_{}_Lev{}", city + 1, row.name, level),
               fmt::format("upgrade.{}.external.{}.level_{}", AnalyticsManager::GetCityNameBasedOnID(city), row.name,
                           TwoDigits(level)),

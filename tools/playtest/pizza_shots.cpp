@@ -6,7 +6,10 @@
 #include <string>
 
 #include "kitchens/pizza/pizza_kitchen_manager.h"
+#include "kitchens/pizza/pizza_lessons.h"
 #include "playtest/level_open.h"
+#include "state/stored_guides.h"
+#include "tutorial/on_boarding.h"
 
 namespace playtest {
 namespace {
@@ -39,6 +42,33 @@ ShotPlan InPizzaLevel(std::string name, int level, Upgrades upgrades, std::funct
           }};
 }
 
+// Waits until the lesson shows the step, up to a while of game time.
+bool StepShows(Driver& d, int step, std::string* error) {
+  for (int i = 0; i < 20 * 60; ++i) {
+    kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+    if (guide && guide->currentBoardingID == step) return true;
+    d.Frames(1);
+  }
+  if (error) *error = "the lesson did not reach step " + std::to_string(step);
+  return false;
+}
+
+// The first pizza's lesson on level 1, played as far as `step`.
+ShotPlan InFirstPizzaLesson(std::string name, int step) {
+  return {std::move(name), [step](Driver& d, std::string* error) {
+            if (!OpenLevel(d, {.street = 1, .level = 1}, error)) return false;
+            kalvette::Global::isPizzaFirstOrderOnBoardingDone.Set(false);  // before the first customer orders
+            PizzaKitchenManager& k = *PizzaKitchenManager::instance();
+            if (!StepShows(d, kalvette::roundPizzatapOnTheBaseMsg, error)) return false;
+            if (!Tapped(d, k.Tray(7), error)) return false;
+            if (step == kalvette::roundPizzaAddSomeCheeseMsg) return StepShows(d, step, error);
+            if (!DragOnto(d, k.Tray(10), "Plate0", error) || !DragOnto(d, "Plate0", "Oven_Slot0", error)) return false;
+            if (!StepShows(d, step, error)) return false;
+            d.Wait(0.5);
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> PizzaShots() {
@@ -62,6 +92,8 @@ std::vector<ShotPlan> PizzaShots() {
                      if (!MakePizza(d, 7, {10}, "Plate1", "", error)) return false;
                      return DragOnto(d, "Oven_Slot0/Item", "Plate2", error);
                    }),
+      InFirstPizzaLesson("pizza_lesson_cheese", kalvette::roundPizzaAddSomeCheeseMsg),
+      InFirstPizzaLesson("pizza_lesson_baked", kalvette::roundPizzaIsDoneBakingMsg),
   };
 }
 

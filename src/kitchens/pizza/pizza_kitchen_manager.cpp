@@ -8,7 +8,9 @@
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/street.h"
+#include "kitchens/pizza/pizza_lessons.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
+#include "missions/mission_system_manager.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "state/level_counters.h"
@@ -79,6 +81,7 @@ PizzaKitchenManager* PizzaKitchenManager::instance() { return platform::Instance
 
 void PizzaKitchenManager::Awake() {
   Kitchen::Awake();
+  pizza_lessons::AddSteps();
   if (!platform::Instance<PizzaKitchenManager>::Get()) platform::Instance<PizzaKitchenManager>::Set(this);
   look.refillButtonName = "TruffleRefillButton";
   platesOrignalScale = 1.0f;
@@ -125,11 +128,13 @@ TapRules PizzaKitchenManager::Taps() {
   };
   return {
       {.name = Named("Coin_Gold"),
-       .during = NoLesson(),
+       .during = During({roundPizzacollectMoneyMsg}),
        .action = [this](platform::Node& pile) { CollectCoinPile(pile); },
+       .lesson = [](platform::Node&) { pizza_lessons::CoinTapped(); },
        .anyInput = true},
       {.name = Containing("Plate"),
-       .during = NoLesson(),
+       .during = During({roundPizzaReadyForBakingMsg, pizzaInAdvancePlaceInOvenMsg, pizzaInAdvanceAnotherCustomerMsg,
+                         tomatoSaucePizzaPizzaInOvenMsg}),
        .action =
            [this](platform::Node& slab) {
              if (slab.ChildCount() == 0) return;
@@ -137,12 +142,21 @@ TapRules PizzaKitchenManager::Taps() {
              auto* made = dish.GetComponent<ProductManager>();
              if (!made || !dish.ActiveSelf() || made->ingredientIDs.empty()) return;
              SelectItemFromSlab(dish);
-           }},
-      {.name = Named(Tray(kRound)), .during = NoLesson(), .action = base},
+           },
+       .lesson = [](platform::Node&) { pizza_lessons::PickedFromSlab(); }},
+      {.name = Named(Tray(kRound)),
+       .during = During({roundPizzatapOnTheBaseMsg, pizzaInAdvanceBakeMsg, tomatoSaucePizzaBaseSelectMsg}),
+       .action = base,
+       .lesson = [](platform::Node&) { pizza_lessons::BaseLaid(); }},
       {.name = Named(Tray(kSquare)), .during = NoLesson(), .action = base},
       {.name = Named(Tray(kTriangle)), .during = NoLesson(), .action = base},
-      {.name = Named(Tray(kCheese)), .during = NoLesson(), .action = topping(cheesePiece, cheeseRow)},
-      {.name = Named(Tray(kOlive)), .during = NoLesson(), .action = topping(olivePiece, oliveRow)},
+      {.name = Named(Tray(kCheese)),
+       .during = During({roundPizzaAddSomeCheeseMsg, pizzaInAdvanceAddCheeseMsg, tomatoSaucePizzaAddCheeseMsg}),
+       .action = topping(cheesePiece, cheeseRow)},
+      {.name = Named(Tray(kOlive)),
+       .during = During({tomatoSaucePizzaAddTomatoSauceToPizzaMsg}),
+       .action = topping(olivePiece, oliveRow),
+       .lesson = [](platform::Node&) { pizza_lessons::OliveTrayTouched(); }},
       {.name = Named(Tray(kPepperoni)), .during = NoLesson(), .action = topping(pepperoniPiece, pepperoniRow)},
       {.name = Named(Tray(kJalapeno)), .during = NoLesson(), .action = topping(jalapenoPiece, jalapenoRow)},
       {.name = Containing("DustBin"), .during = AnyLesson(), .action = [this](platform::Node&) { HandleDustBin(); }},
@@ -157,8 +171,9 @@ TapRules PizzaKitchenManager::Taps() {
       CustomerTap(),
       // TODO(kitchens/pizza): the wing fryer and the truffle stand take their touches here.
       {.name = Containing("Item"),
-       .during = NoLesson(),
-       .action = [this](platform::Node& pizza) { SelectItemFromOven(pizza); }},
+       .during = During({roundPizzaIsDoneBakingMsg, pizzaInAdvanceReadyMsg, tomatoSaucePizzaPizzaReadyMsg}),
+       .action = [this](platform::Node& pizza) { SelectItemFromOven(pizza); },
+       .lesson = [](platform::Node&) { pizza_lessons::TakenFromOven(); }},
   };
 }
 
@@ -237,10 +252,14 @@ DropResult PizzaKitchenManager::DropOnSlab(platform::Node& plate, platform::Node
   if (!isItemSelected) {
     PutSelectedToTarget(plate);  // a topping from its tray
     DressSlab(plate);
+    if (auto* pizza = plate.ChildCount() > 0 ? plate.Child(0)->GetComponent<ProductManager>() : nullptr) {
+      pizza_lessons::ToppingsChanged(*pizza);
+    }
     return DropResult::stays;
   }
   platform::Node* source = itemSelected.Get();
   if (!source || held.name.find("Item") == std::string::npos || !SlabTakes(plate)) return DropResult::back;
+  if (!pizza_lessons::CounterTakesPizza()) return DropResult::back;
   auto* made = source->GetComponent<ProductManager>();
   if (!made || made->ingredientIDs.empty()) return DropResult::back;
   PizzaOven* oven = OvenOf(*source);
@@ -252,8 +271,9 @@ DropResult PizzaKitchenManager::DropOnSlab(platform::Node& plate, platform::Node
     oven->Taken();
     if (!Global::isdifferentPizzaOnTableTop) {
       Global::isdifferentPizzaOnTableTop = EveryBakedPizzaDiffers();
-      // TODO(kitchens/pizza): missions: the table-top mission is checked here.
+      if (Global::isdifferentPizzaOnTableTop) MissionSystemManager::CheckMissions();
     }
+    pizza_lessons::KeptOnCounter();
   } else if (auto* from = source->Parent() ? source->Parent()->GetComponent<PlateDetails>() : nullptr) {
     from->ResetPlate();
     made->Reset();
@@ -296,7 +316,7 @@ DropResult PizzaKitchenManager::DropInOven(platform::Node& slot, platform::Node&
   isItemSelected = false;
   canMatchWithCustomers = false;
   DestroySelected();
-  // TODO(kitchens/pizza): lessons: the first pizza's lesson moves on to its baking step here.
+  pizza_lessons::PutInOven();
   return DropResult::taken;
 }
 
@@ -350,6 +370,7 @@ void PizzaKitchenManager::BakingStarted(PizzaOven& oven) { SetLight(oven, redlig
 void PizzaKitchenManager::Baked(PizzaOven& oven) {
   SetLight(oven, greenlightSprite);
   DressPizza(oven.Item(), PizzaLook::baked);
+  pizza_lessons::Baked();
 }
 
 void PizzaKitchenManager::Burnt(PizzaOven& oven) {
@@ -358,6 +379,13 @@ void PizzaKitchenManager::Burnt(PizzaOven& oven) {
 }
 
 // --- hooks ---
+
+void PizzaKitchenManager::OnLevelStart() { pizza_lessons::LevelStart(); }
+
+// A held item back where it came from: a lesson asks for it to be picked up again.
+void PizzaKitchenManager::AfterDrop(bool fromGlide) {
+  if (fromGlide) pizza_lessons::WentBack();
+}
 
 void PizzaKitchenManager::PickUpScale(platform::Node& held) {
   // A topping is carried at the size it lies on the pizza.
@@ -411,8 +439,6 @@ void PizzaKitchenManager::ShowUnlocked(int levelNo) {
   if (Global::PizzaOliveUnlocked.Get() != 0) Show(pizzaOlive, EffectiveLevel(IngredientRow(oliveRow)));
   if (Global::PizzaPepperoniUnlocked.Get() != 0) Show(pizzaPepperoni, EffectiveLevel(IngredientRow(pepperoniRow)));
   if (Global::PizzaJalapenoUnlocked.Get() != 0) Show(pizzaJalapeno, EffectiveLevel(IngredientRow(jalapenoRow)));
-  // TODO(kitchens/pizza): lessons: the olive lesson is armed here once the tutorial has it, never in the chef
-  // challenge, which has no lessons to end it.
   // The oven row's level plus one ovens are open.
   const int open = EffectiveLevel(ApplianceRow(ovensRow)) + 1;
   for (int i = 0; i < static_cast<int>(pizzaOven.size()); ++i) {

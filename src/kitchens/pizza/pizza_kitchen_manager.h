@@ -81,6 +81,8 @@ class PizzaKitchenManager : public Kitchen, public OvenWatcher {
   void OnSourceReturned(platform::Node& source) override;
   void HeldPicture(platform::Node& held) override;
   void StartPreparingMainBeverage() override;
+  void OnLevelStart() override;
+  void AfterDrop(bool fromGlide) override;
   void Awake() override;
 
  private:

@@ -1,6 +1,7 @@
 #include "kitchens/pizza/pizza_order_icons.h"
 
 #include "kitchens/pizza/pizza_kitchen_manager.h"
+#include "kitchens/pizza/pizza_lessons.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
 
 namespace kalvette {
@@ -27,7 +28,7 @@ OrderIconLayout Make() {
       {.firstId = 26, .lastId = 38, .dx = -0.2f, .repaint = true},
   };
   layout.repaint = RepaintPizza;
-  // TODO(kitchens/pizza): lessons: the first round pizza and the olive pizza start their lessons here.
+  layout.lessons = pizza_lessons::OrderLessons();
   return layout;
 }
 

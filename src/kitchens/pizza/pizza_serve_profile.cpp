@@ -11,8 +11,10 @@
 #include "kitchen/product_manager.h"
 #include "kitchen/products.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
+#include "kitchens/pizza/pizza_lessons.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
 #include "kitchens/pizza/pizza_street.h"
+#include "missions/mission_system_manager.h"
 #include "platform/node.h"
 #include "platform/sprite_renderer.h"
 #include "quests/custom_achievements_manager.h"
@@ -104,9 +106,17 @@ ServeProfile Build() {
   }
   pizza.quest = QuestType::Dishes;
   pizza.sound = SoundState::SFX_FOOD_DELIVERY;
-  pizza.completed = [](const ServeReport& r) { Raise(Global::totalNoOfCoinsEarnedFromServingPasta, r.price); };
+  pizza.completed = [](const ServeReport& r) {
+    Raise(Global::totalNoOfCoinsEarnedFromServingPasta, r.price);
+    pizza_lessons::Served();
+  };
   pizza.giveBack = OvenLetsGo;
-  // TODO(kitchens/pizza): missions: the five- and ten-second pizza rushes open their windows here.
+  pizza.windows = {
+      {&Global::noOfPizzaServedIn10Seconds, 10,
+       +[] { MissionSystemManager::CheckTimedServe("CheckNoOfPizzaServedIn10Seconds"); }},
+      {&Global::noOfPizzaServedIn5Seconds, 5,
+       +[] { MissionSystemManager::CheckTimedServe("ChecknoOfPizzaServedIn5Seconds"); }},
+  };
 
   ServeKindProfile tea;
   tea.kind = ProductKind::mainBeverage;
@@ -118,6 +128,8 @@ ServeProfile Build() {
     Raise(Global::TotalNoOfPeachIcedTeaServed);
   };
   tea.giveBack = TeaBack;
+  tea.windows = {{&Global::noOfLemonIcedTeaServedIn7Seconds, 7,
+                  +[] { MissionSystemManager::CheckTimedServe("ChecknoOfLemonIcedTeaServedIn7Seconds"); }}};
 
   ServeKindProfile wings;
   wings.kind = ProductKind::appetizer;
@@ -127,6 +139,8 @@ ServeProfile Build() {
   wings.countsQuickServe = false;
   wings.counted = [](const ServeReport&) { Raise(Global::totalNoOfChickenWingsServed); };
   wings.giveBack = WingsBack;
+  wings.windows = {{&Global::noOfChickenWingsServedIn8Seconds, 8,
+                    +[] { MissionSystemManager::CheckTimedServe("ChecknoOfChickenWingsServedIn8Seconds"); }}};
 
   ServeKindProfile truffle;
   truffle.kind = ProductKind::dessert;

@@ -17,6 +17,7 @@ class PizzaStreet : public Street {
   const ServeProfile& Serves() const override;
   std::shared_ptr<const PlateRules> Plates() const override;
   const StreetCards* Cards() const override;
+  const StreetMissions* Missions() const override;
   std::string BackdropArt() const override { return "bundles/pizza.kvb"; }
   std::string Tune() const override { return "pizza_theme"; }
 };

@@ -16,6 +16,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
+#include "kitchens/street_play_fixture.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
 #include "platform/input.h"
@@ -27,6 +28,7 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/stored_counters.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
@@ -34,27 +36,15 @@ namespace {
 
 using namespace pizza_ids;
 
-class PizzaPlayTest : public ::testing::Test {
+class PizzaPlayTest : public StreetPlayTest {
  protected:
   static constexpr double kBake = 9;  // the oven row's time with nothing bought
 
-  void SetUp() override {
-    ResetRun();
-    playtest::DriverOptions options;
-    options.firstScene = "Boot";
-    options.now = "2027-01-07T12:00:00";
-    options.offline = true;
-    std::string error;
-    ASSERT_TRUE(driver.Start(options, &error)) << error;
-  }
-  void TearDown() override {
-    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
-    driver.Stop();
-    ResetRun();
-  }
-
   // A level of the street with one customer who comes at once and orders `order`.
   void PlayLevel(const std::string& order, int level = 3) {
+    // The street's lessons have their own tests; here the kitchen is the player's from the start.
+    Global::isPizzaFirstOrderOnBoardingDone.Set(true);
+    Global::isPizzaBakeWithOliveOnBoardingDone.Set(true);
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     Global::cityID = 1;
     Global::levelNumber = level;
@@ -68,38 +58,6 @@ class PizzaPlayTest : public ::testing::Test {
     driver.Wait(3.3);
     ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
         << "the level did not start";
-  }
-
-  platform::Node* Customer() {
-    for (int frame = 0; frame < 6 * 60; ++frame) {
-      for (const auto& c : CustomerHandler::instance()->Customers) {
-        auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
-        if (c->ActiveSelf() && move && !move->isComing && !move->isGoing) return c.Get();
-      }
-      driver.Frames(1);
-    }
-    return nullptr;
-  }
-
-  void Tap(const std::string& node) {
-    std::string error;
-    ASSERT_TRUE(driver.Tap(node, &error)) << error;
-    driver.Wait(0.3);
-  }
-  // A held item rides above the finger, so the finger stops that far below the target.
-  void Drag(const std::string& from, const std::string& to) {
-    std::string error;
-    auto start = driver.Centre(from, &error);
-    auto target = driver.Centre(to, &error);
-    ASSERT_TRUE(start && target) << error;
-    const glm::vec2 end = *target + glm::vec2{0, Kitchen().offsetY};
-    driver.TouchAt(*start, true);
-    for (int i = 1; i <= 12; ++i) {
-      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
-      driver.Frames(1);
-    }
-    driver.TouchAt(end, false);
-    driver.Wait(1);  // long enough for a refused item to glide home
   }
 
   PizzaKitchenManager& Kitchen() { return *PizzaKitchenManager::instance(); }
@@ -120,8 +78,6 @@ class PizzaPlayTest : public ::testing::Test {
     Drag("Plate0", "Oven_Slot0");
     driver.Wait(kBake);
   }
-
-  playtest::Driver driver;
 };
 
 TEST_F(PizzaPlayTest, APizzaMadeByTouchesIsBakedServedAndPaid) {

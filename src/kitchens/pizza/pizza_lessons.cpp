@@ -1,0 +1,356 @@
+#include "kitchens/pizza/pizza_lessons.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "analytics/analytics_manager.h"
+#include "appliances/pizza_oven.h"
+#include "customers/customer_handler.h"
+#include "customers/order_icon_layout.h"
+#include "kitchen/kitchen_levels.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/pizza/pizza_kitchen_manager.h"
+#include "kitchens/pizza/pizza_plate_rules.h"
+#include "platform/world.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_ftue.h"
+#include "state/stored_guides.h"
+#include "state/stored_unlocks.h"
+#include "tutorial/lesson_aims.h"
+#include "tutorial/lesson_flow.h"
+#include "tutorial/on_boarding.h"
+#include "tutorial/step_table.h"
+
+namespace kalvette::pizza_lessons {
+
+namespace {
+
+using Event = AnalyticsManager::AnalyticsEventName;
+
+constexpr int kFirstPizza = 12;  // round with cheese
+constexpr int kOlivePizza = 13;  // round with cheese and olives
+
+OnBoarding* Guide() { return OnBoarding::Instance(); }
+
+InGameBoardingIDs Id(int step) { return static_cast<InGameBoardingIDs>(step); }
+
+bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
+
+void Once(const Stored<Flag>& marker, Event event) {
+  if (marker.Get()) return;
+  marker.Set(true);
+  AnalyticsManager::SendAnalyticsEvent(event);
+}
+
+// The level clock runs again two seconds after the lesson customer came.
+void RestartClock(const OnBoarding& guide) {
+  if (CustomerHandler* customers = CustomerHandler::instance()) {
+    customers->startTime = static_cast<float>(platform::Time::time() - guide.timeBeforeOnBoarding - 2);
+  }
+}
+
+void Bin(bool on) {
+  PizzaKitchenManager* kitchen = PizzaKitchenManager::instance();
+  if (!kitchen) return;
+  if (on) {
+    kitchen->EnableDustBinCollider();
+  } else {
+    kitchen->DisableDustBinCollider();
+  }
+}
+
+// Shows the next step and remembers it as the one a failed drag comes back to.
+void SwapKeeping(int from, int to, int kept) {
+  if (lessons::Swap(from, to)) Guide()->previousBoardingID = kept;
+}
+
+// Moves on from whichever step of the pairs shows now.
+void SwapAny(std::initializer_list<std::pair<int, int>> pairs) {
+  for (const auto& [from, to] : pairs) {
+    if (lessons::Swap(from, to)) return;
+  }
+}
+
+// --- what the hand points at ---
+
+platform::Node* FirstOven(bool baked) {
+  PizzaKitchenManager* kitchen = PizzaKitchenManager::instance();
+  if (!kitchen) return nullptr;
+  for (auto& ref : kitchen->pizzaOven) {
+    PizzaOven* oven = ref.Get();
+    if (!oven || !oven->isUnlocked || !oven->node().ActiveInHierarchy()) continue;
+    if (baked && oven->IsBaked()) return &oven->Item();
+    if (!baked && oven->isEmpty()) return &oven->node();
+  }
+  return nullptr;
+}
+
+NodeFinder FreeOven() {
+  return [] { return FirstOven(false); };
+}
+NodeFinder BakedPizza() {
+  return [] { return FirstOven(true); };
+}
+
+NodeFinder FreeSlab() {
+  return []() -> platform::Node* {
+    PizzaKitchenManager* kitchen = PizzaKitchenManager::instance();
+    if (!kitchen) return nullptr;
+    for (auto& ref : kitchen->slab) {
+      platform::Node* plate = ref.Get();
+      auto* details = plate ? plate->GetComponent<PlateDetails>() : nullptr;
+      if (details && details->isEmpty && details->isUnlocked && plate->ActiveInHierarchy()) return plate;
+    }
+    return nullptr;
+  };
+}
+
+HandAim Tap(NodeFinder at) { return {HandKind::tap, std::move(at), {}}; }
+HandAim Drag(NodeFinder from, NodeFinder to) { return {HandKind::drag, std::move(from), std::move(to)}; }
+
+// --- the steps ---
+
+// One pizza from dough to the oven, the rows the two pizza lessons share in shape.
+struct MakeSteps {
+  int base, cheese, pick, drag, wait;
+};
+
+void AddMaking(std::vector<StepRow>& rows, const MakeSteps& s, int baseGroup) {
+  const NodeFinder pizza = aims::PlateWithDish();
+  const NodeFinder cheese = aims::Named("PizzaCheese_");
+  StepRow base{.id = s.base,
+               .text = "pizzaGuideBase",
+               .pose = Pose::hello,
+               .hand = Tap(aims::Named("Ingredient_PizzaBaseRound_"))};
+  if (baseGroup != 0) base.groups = {baseGroup};
+  rows.push_back(std::move(base));
+  rows.push_back({.id = s.cheese, .text = "pizzaGuideCheese", .hand = Drag(cheese, pizza)});
+  rows.push_back({.id = s.pick, .text = "pizzaGuideOven", .hand = Drag(pizza, FreeOven())});
+  rows.push_back({.id = s.drag, .text = "pizzaGuideOven", .hand = Drag(pizza, FreeOven())});
+  rows.push_back({.id = s.wait, .text = "pizzaGuideBaking", .pose = Pose::think});
+}
+
+std::vector<StepRow> FirstPizzaRows() {
+  const NodeFinder customer = aims::WaitingCustomer();
+  std::vector<StepRow> rows;
+  AddMaking(rows,
+            {roundPizzatapOnTheBaseMsg, roundPizzaAddSomeCheeseMsg, roundPizzaReadyForBakingMsg,
+             roundPizzaPlaceInTheOvenMsg, roundPizzaIsBakingMsg},
+            0);
+  rows.front().groups = {roundPizzaParent, roundPizzaFirstOrderParent};
+  rows.front().hide = [](OnBoarding&) {
+    if (Global::IsFTUE029_L2_FTUETapOnPizzaBase_Done.Get()) return;
+    Global::ftue_temp_container[2] = true;
+    Once(Global::IsFTUE029_L2_FTUETapOnPizzaBase_Done, Event::ftue_l2_taponpizzabase_done);
+  };
+  rows.push_back({.id = roundPizzaIsDoneBakingMsg, .text = "pizzaGuideTakeOut", .hand = Drag(BakedPizza(), customer)});
+  rows.push_back({.id = roundPizzaReadyToServeMsg, .text = "pizzaGuideServe", .hand = Drag(BakedPizza(), customer)});
+  rows.push_back({.id = roundPizzacollectMoneyMsg,
+                  .text = "guideTakeCoins",
+                  .pose = Pose::cheer,
+                  .hand = Tap(aims::CoinPile()),
+                  .hideGroups = {roundPizzaFirstOrderParent, roundPizzaParent}});
+  rows.push_back({.id = chickenWingsCookingMsg,
+                  .text = "pizzaGuideWings",
+                  .hand = Tap(aims::Named("Appetizer_Raw")),
+                  .groups = {chickenWingsParent},
+                  .hideGroups = {chickenWingsParent}});
+  AddMaking(rows,
+            {pizzaInAdvanceBakeMsg, pizzaInAdvanceAddCheeseMsg, pizzaInAdvancePlaceInOvenMsg, pizzaInAdvanceDragMsg,
+             pizzaInAdvancewaitMsg},
+            pizzaInAdvanceBakeParent);
+  StepRow& ahead = rows[rows.size() - 5];
+  ahead.text = "pizzaGuideAhead";
+  ahead.hide = [](OnBoarding&) {
+    Once(Global::IsFTUE038_L2_FTUETapOnPizzaBase2_Done, Event::ftue_l2_tap_on_pizzaBase2_done);
+  };
+  rows.push_back({.id = pizzaInAdvanceReadyMsg, .text = "pizzaGuideKeep", .hand = Drag(BakedPizza(), FreeSlab())});
+  rows.push_back(
+      {.id = pizzaInAdvancePlaceItOnTheTableTopMsg, .text = "pizzaGuideKeep", .hand = Drag(BakedPizza(), FreeSlab())});
+  rows.push_back({.id = pizzaInAdvanceAnotherCustomerMsg,
+                  .text = "pizzaGuideNext",
+                  .pose = Pose::cheer,
+                  .hand = Drag(aims::PlateWithDish(), customer),
+                  .hideGroups = {pizzaInAdvanceBakeParent}});
+  return rows;
+}
+
+std::vector<StepRow> OlivePizzaRows() {
+  const NodeFinder customer = aims::WaitingCustomer();
+  const NodeFinder olives = aims::Named("Olive_");
+  const NodeFinder pizza = aims::PlateWithDish();
+  std::vector<StepRow> rows;
+  AddMaking(rows,
+            {tomatoSaucePizzaBaseSelectMsg, tomatoSaucePizzaAddCheeseMsg, tomatoSaucePizzaPizzaInOvenMsg,
+             tomatoSaucePizzaDragMsg, tomatoSaucePizzaWaitMsg},
+            tomatoSauceParent);
+  rows.front().text = "pizzaGuideOliveStart";
+  rows.push_back(
+      {.id = tomatoSaucePizzaAddTomatoSauceToPizzaMsg, .text = "pizzaGuideOlive", .hand = Drag(olives, pizza)});
+  rows.push_back({.id = putOliveOnPizza, .text = "pizzaGuideOlive", .hand = Drag(olives, pizza)});
+  rows.push_back(
+      {.id = tomatoSaucePizzaPizzaReadyMsg, .text = "pizzaGuideTakeOut", .hand = Drag(BakedPizza(), customer)});
+  rows.push_back(
+      {.id = tomatoSaucePizzaServeToTheCustomerMsg, .text = "pizzaGuideServe", .hand = Drag(BakedPizza(), customer)});
+  return rows;
+}
+
+// --- the lesson customers ---
+
+void StartFirstPizza(OnBoarding& guide) {
+  Global::pizzaFirstOrder = true;
+  Bin(false);
+  const bool second = guide.previousBoardingID == pizzaInAdvancePlaceItOnTheTableTopMsg;
+  guide.DisplayInGameOnBoarding(Id(second ? pizzaInAdvanceAnotherCustomerMsg : roundPizzatapOnTheBaseMsg));
+}
+
+void StartOlivePizza(OnBoarding& guide) {
+  Bin(false);
+  guide.DisplayInGameOnBoarding(Id(tomatoSaucePizzaBaseSelectMsg));
+}
+
+// The lesson is over: the kitchen and the clock are the player's again.
+void Finish(OnBoarding& guide, int step, const Stored<Flag>& done) {
+  guide.HideInGameOnBoarding(Id(step));
+  guide.disableTimer = false;
+  guide.spawnSecondCustomerForOnBoarding = false;
+  done.Set(true);
+  guide.onBoardingPlaying = false;
+  Bin(true);
+  guide.previousBoardingID = defaultID;
+  guide.currentBoardingID = defaultID;
+  RestartClock(guide);
+}
+
+}  // namespace
+
+void AddSteps() {
+  StepTable::Add(FirstPizzaRows());
+  StepTable::Add(OlivePizzaRows());
+}
+
+std::vector<OrderLesson> OrderLessons() {
+  return {
+      {.productId = kFirstPizza,
+       .done = &Global::isPizzaFirstOrderOnBoardingDone,
+       .stepIndex = kFirstPizza,
+       .show = StartFirstPizza},
+      {.productId = kOlivePizza,
+       .done = &Global::isPizzaBakeWithOliveOnBoardingDone,
+       .stepIndex = kOlivePizza,
+       .show = StartOlivePizza},
+  };
+}
+
+void LevelStart() {
+  OnBoarding* guide = Guide();
+  // The chef challenge has no lesson customers, so a lesson armed there would hold the kitchen for good.
+  if (!guide || EventMode() || Global::cityID != 1) return;
+  const bool firstPizza = Global::levelNumber == 1 && !Global::isPizzaFirstOrderOnBoardingDone.Get();
+  const int oliveLevel = street_rows::UnlockLevel(1, IngredientRow(PizzaKitchenManager::oliveRow));
+  const bool olives = Global::PizzaOliveUnlocked.Get() != 0 && Global::levelNumber >= oliveLevel &&
+                      !Global::isPizzaBakeWithOliveOnBoardingDone.Get();
+  if (firstPizza || olives) guide->onBoardingPlaying = true;
+}
+
+bool CounterTakesPizza() {
+  OnBoarding* guide = Guide();
+  return !guide || !guide->onBoardingPlaying || lessons::Showing(pizzaInAdvancePlaceItOnTheTableTopMsg);
+}
+
+void BaseLaid() {
+  SwapAny({{roundPizzatapOnTheBaseMsg, roundPizzaAddSomeCheeseMsg},
+           {pizzaInAdvanceBakeMsg, pizzaInAdvanceAddCheeseMsg},
+           {tomatoSaucePizzaBaseSelectMsg, tomatoSaucePizzaAddCheeseMsg}});
+}
+
+void ToppingsChanged(const ProductManager& pizza) {
+  if (pizza.Holds(pizza_ids::kCheese)) {
+    SwapKeeping(roundPizzaAddSomeCheeseMsg, roundPizzaReadyForBakingMsg, roundPizzaReadyForBakingMsg);
+    SwapKeeping(pizzaInAdvanceAddCheeseMsg, pizzaInAdvancePlaceInOvenMsg, pizzaInAdvancePlaceInOvenMsg);
+    lessons::Swap(tomatoSaucePizzaAddCheeseMsg, tomatoSaucePizzaAddTomatoSauceToPizzaMsg);
+  }
+  if (pizza.Holds(pizza_ids::kOlive)) {
+    SwapKeeping(putOliveOnPizza, tomatoSaucePizzaPizzaInOvenMsg, tomatoSaucePizzaPizzaInOvenMsg);
+  }
+}
+
+void OliveTrayTouched() { SwapKeeping(tomatoSaucePizzaAddTomatoSauceToPizzaMsg, putOliveOnPizza, putOliveOnPizza); }
+
+void PickedFromSlab() {
+  SwapAny({{roundPizzaReadyForBakingMsg, roundPizzaPlaceInTheOvenMsg},
+           {pizzaInAdvancePlaceInOvenMsg, pizzaInAdvanceDragMsg},
+           {tomatoSaucePizzaPizzaInOvenMsg, tomatoSaucePizzaDragMsg}});
+}
+
+void PutInOven() {
+  SwapAny({{roundPizzaPlaceInTheOvenMsg, roundPizzaIsBakingMsg},
+           {pizzaInAdvanceDragMsg, pizzaInAdvancewaitMsg},
+           {tomatoSaucePizzaDragMsg, tomatoSaucePizzaWaitMsg}});
+}
+
+void Baked() {
+  SwapAny({{roundPizzaIsBakingMsg, roundPizzaIsDoneBakingMsg},
+           {pizzaInAdvancewaitMsg, pizzaInAdvanceReadyMsg},
+           {tomatoSaucePizzaWaitMsg, tomatoSaucePizzaPizzaReadyMsg}});
+}
+
+void TakenFromOven() {
+  SwapAny({{roundPizzaIsDoneBakingMsg, roundPizzaReadyToServeMsg},
+           {pizzaInAdvanceReadyMsg, pizzaInAdvancePlaceItOnTheTableTopMsg},
+           {tomatoSaucePizzaPizzaReadyMsg, tomatoSaucePizzaServeToTheCustomerMsg}});
+}
+
+// The pizza baked ahead waits on the counter: the next customer may come in.
+void KeptOnCounter() {
+  if (!lessons::Showing(pizzaInAdvancePlaceItOnTheTableTopMsg)) return;
+  OnBoarding& guide = *Guide();
+  guide.previousBoardingID = pizzaInAdvancePlaceItOnTheTableTopMsg;
+  guide.HideInGameOnBoarding(Id(pizzaInAdvancePlaceItOnTheTableTopMsg));
+  guide.currentBoardingID = defaultID;  // the lesson goes on holding the kitchen until the customer orders
+  guide.disableTimer = false;
+  guide.spawnSecondCustomerForOnBoarding = true;
+  RestartClock(guide);
+}
+
+void Served() {
+  OnBoarding* guide = Guide();
+  if (!guide || !guide->onBoardingPlaying) return;
+  if (lessons::Showing(roundPizzaReadyToServeMsg)) {
+    lessons::Swap(roundPizzaReadyToServeMsg, roundPizzacollectMoneyMsg);
+  } else if (lessons::Showing(pizzaInAdvanceAnotherCustomerMsg)) {
+    Finish(*guide, pizzaInAdvanceAnotherCustomerMsg, Global::isPizzaFirstOrderOnBoardingDone);
+  } else if (lessons::Showing(tomatoSaucePizzaServeToTheCustomerMsg)) {
+    Finish(*guide, tomatoSaucePizzaServeToTheCustomerMsg, Global::isPizzaBakeWithOliveOnBoardingDone);
+    guide->SetPanel(tomatoSauceParent, false);
+  }
+}
+
+void CoinTapped() {
+  if (!lessons::Showing(roundPizzacollectMoneyMsg)) return;
+  Once(Global::IsFTUE036_L2_FTUECollectTip_Done, Event::ftue_l2_collect_tip_done);
+  // Without a fryer in this kitchen yet, the lesson goes straight on to the pizza baked ahead.
+  const bool fryer = aims::Named("Appetizer_Raw")() != nullptr;
+  lessons::Swap(roundPizzacollectMoneyMsg, fryer ? chickenWingsCookingMsg : pizzaInAdvanceBakeMsg);
+}
+
+void FryerStarted() {
+  if (!lessons::Swap(chickenWingsCookingMsg, pizzaInAdvanceBakeMsg)) return;
+  Once(Global::IsFTUE037_L2_FTUEStartMakingChickenWings_Done, Event::ftue_l2_start_making_chicken_wings_done);
+}
+
+void WentBack() {
+  // Each drag step, and the step that asks to pick the item up again.
+  SwapAny({{roundPizzaPlaceInTheOvenMsg, roundPizzaReadyForBakingMsg},
+           {roundPizzaReadyToServeMsg, roundPizzaIsDoneBakingMsg},
+           {pizzaInAdvanceDragMsg, pizzaInAdvancePlaceInOvenMsg},
+           {pizzaInAdvancePlaceItOnTheTableTopMsg, pizzaInAdvanceReadyMsg},
+           {putOliveOnPizza, tomatoSaucePizzaAddTomatoSauceToPizzaMsg},
+           {tomatoSaucePizzaDragMsg, tomatoSaucePizzaPizzaInOvenMsg},
+           {tomatoSaucePizzaServeToTheCustomerMsg, tomatoSaucePizzaPizzaReadyMsg}});
+}
+
+}  // namespace kalvette::pizza_lessons
