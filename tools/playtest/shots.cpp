@@ -43,6 +43,7 @@
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "upgrades/exterior_upgrade_state.h"
 #include "upgrades/upgrade_menu_state.h"
@@ -719,6 +720,21 @@ const std::vector<ShotPlan>& AllShots() {
                  return false;
                return StartSauce(d, true, error);
              }),
+      {"level_play_orders",
+       [](Driver& d, std::string* error) {
+         // Bubbles for one, two and three dishes side by side, with the first-order lessons behind the player.
+         TopUpgrades();
+         for (const auto* done : {&kalvette::Global::isPastaOnBoardingDone, &kalvette::Global::isCoffeeOnBoardingDone,
+                                  &kalvette::Global::isGarlicBreadOnBoardingDone})
+           done->Set(true);
+         const std::vector<kalvette::LevelData::CustomerRow> orders = {{"0", "1", "90", "0", "0"},
+                                                                       {"1", "3", "90", "0", "1|4|7"},
+                                                                       {"2", "2", "90", "0", "3|4"},
+                                                                       {"3", "3", "90", "1", "5|2|4"}};
+         if (!PlayingLevel(d, 20, &orders, error)) return false;
+         d.Wait(12);
+         return true;
+       }},
       BakeryInPlay("bakery_level_play_0", 5, false,
                    [](Driver& d, std::string* error) {
                      // A cake dressed while the first customers come in, a second sponge waiting.
