@@ -8,8 +8,8 @@
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_scene_build.h"
 #include "platform/log.h"
-#include "platform/resources.h"
 #include "platform/scene.h"
+#include "shell/widgets/sprites.h"
 
 namespace kalvette {
 namespace pasta_scene {
@@ -62,16 +62,10 @@ void Sparkle(platform::ParticleSystem& fx) {
 
 namespace {
 
+// The street's backdrop and the interface draw from the same bundle: it is decoded once for all of them.
 std::shared_ptr<platform::SpriteSheet> PastaArt() {
-  static std::shared_ptr<platform::SpriteSheet> sheet = [] {
-    std::shared_ptr<platform::SpriteSheet> loaded;
-    if (auto path = platform::Resources::Find("bundles/pasta.kvb")) {
-      std::string error;
-      loaded = platform::SpriteSheet::Load(path->string(), &error);
-      if (!loaded) platform::LogError("The pasta kitchen's art could not be read: {}", error);
-    }
-    return loaded;
-  }();
+  auto sheet = kit::BundleSheet("pasta");
+  if (!sheet) platform::LogError("The pasta kitchen's art could not be read");
   return sheet;
 }
 
