@@ -120,8 +120,9 @@ void GameManager::CollectLeftoverPiles(bool withSound, bool refreshTicket) {
     CoinValue* pile = ref.Get();
     if (!pile || !pile->node().ActiveInHierarchy()) continue;
     coinsCollected += pile->amount;
+    PlayerExperience::SetPX(PlayerExperience::PX() + pile->XP);
     Global::totalXPEarned.Set(Global::totalXPEarned.Get() + pile->XP);
-    // TODO(result): the pile's experience joins PlayerExperience.PX.
+    PlayerExperience::CalculatePlayerExperience();
     if (refreshTicket) {
       UpdateChallengeCoins(coinsCollected);
     } else if (!TicketMode()) {
