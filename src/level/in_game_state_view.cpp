@@ -2,7 +2,6 @@
 
 #include "level/in_game_state_view.h"
 
-
 #include "customers/customer_handler.h"
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"

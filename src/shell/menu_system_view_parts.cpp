@@ -1,6 +1,5 @@
 #include "shell/menu_system_view_parts.h"
 
-
 #include "platform/inspect.h"
 #include "shell/localization.h"
 #include "shell/text_presentation.h"
