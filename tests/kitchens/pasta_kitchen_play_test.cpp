@@ -23,6 +23,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "playtest/driver.h"
+#include "shell/localization.h"
 #include "shell/menu_fixture.h"
 #include "shell/offline_fixture.h"
 #include "startup/config_response.h"
@@ -174,6 +175,7 @@ TEST_F(PastaPlayTest, CoinsLeftOnTheCounterCountWhenTheLevelEnds) {
   const int paid = GameManager::coinsCollected + GameManager::instance()->bonusAmount;
   EXPECT_EQ(result->scoreLabel->text, std::to_string(GameManager::coinsCollected - Global::tipEarnedInCurrentLevel));
   EXPECT_EQ(result->totalBalanceLabel->text, std::to_string(paid));
+  EXPECT_EQ(result->bonusStatusLabel->text, Localization::Get("completedLvl") + " 1") << "level 1 pays the next bonus";
 }
 
 // The first pasta order starts its lesson as the bubble shows; until the lesson

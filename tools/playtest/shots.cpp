@@ -17,6 +17,7 @@
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
 #include "level/in_game_state.h"
+#include "level/level_end.h"
 #include "level/level_result_state.h"
 #include "level/player_experience.h"
 #include "platform/camera.h"
@@ -477,6 +478,7 @@ bool EndedLevel(Driver& d, int stars, std::string* error) {
   result.scoreLabel->text = stars > 0 ? "186" : "64";
   result.bonusAmountLabel->text = stars > 0 ? "19" : "0";
   result.totalBalanceLabel->text = stars > 0 ? "229" : "88";
+  kalvette::PresentText(*result.bonusStatusLabel, kalvette::BonusStatusText(0, 2).status);
   d.Wait(1.6);
   return true;
 }
