@@ -4,6 +4,7 @@
 
 #include "customers/customer_id.h"
 #include "customers/move_customer.h"
+#include "customers/order_bubble_sizes.h"
 #include "platform/animator.h"
 #include "platform/collider.h"
 #include "platform/log.h"
@@ -39,6 +40,18 @@ constexpr glm::vec3 kBubble{-1.8f, 3.0f, -0.1f};
 constexpr glm::vec3 kDessert{1.7f, 3.3f, -0.1f};
 constexpr glm::vec3 kBar{-2.65f, 2.05f, -0.15f};
 constexpr glm::vec3 kLike{0, 3.9f, -0.1f};
+// The bubble for one, two or three dishes, and the bar and hearts along its
+// left edge: the first dish sits at the top, so the smaller bubbles are the
+// top of the largest, and their bars shorter.
+struct BubbleSize {
+  std::string_view frame;
+  glm::vec3 bar;
+  float barLength;
+};
+constexpr std::array<BubbleSize, 3> kBubbleSizes = {{{"orderBubble1", {kBar.x, 3.45f, kBar.z}, 0.45f},
+                                                     {"orderBubble2", {kBar.x, 2.88f, kBar.z}, 0.7f},
+                                                     {"orderBubble3", kBar, 1.0f}}};
+constexpr float kHeartsBelowBar = 0.3f;
 constexpr std::array<glm::vec3, 3> kItemMarks = {glm::vec3{-2.0f, 3.76f, 0}, {-2.0f, 2.97f, 0}, {-2.0f, 2.22f, 0}};
 
 std::string FaceName(std::string_view kind, int face) { return std::string(kind) + std::to_string(face); }
@@ -153,11 +166,20 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
   Node& like = Part(root, "LikeMarker", kLike);
   Picture(like, art, "likeMarker", 4);
   like.SetActive(false);
-  Node& hearts = Part(root, "Hearts", {kBar.x, kBar.y - 0.3f, -0.2f});
+  Node& hearts = Part(root, "Hearts", {kBar.x, kBar.y - kHeartsBelowBar, -0.2f});
   Picture(hearts, art, "heartFull", 4);
   auto& heartFaces = hearts.AddComponent<PatienceHearts>();
   heartFaces.bar = platform::Ref(&barFill);
   heartFaces.faces = {art("heartFull"), art("heartHalf"), art("heartEmpty")};
+
+  auto& bubbleSizes = root.AddComponent<OrderBubbleSizes>();
+  for (std::size_t i = 0; i < kBubbleSizes.size(); ++i) {
+    const BubbleSize& size = kBubbleSizes[i];
+    bubbleSizes.sizes[i] = {art(size.frame),
+                            size.bar,
+                            size.barLength,
+                            {size.bar.x, size.bar.y - kHeartsBelowBar, hearts.LocalPosition().z}};
+  }
 
   auto& move = root.AddComponent<MoveCustomer>();
   move.customerAnimator = platform::Ref(&animator);

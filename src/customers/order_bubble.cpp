@@ -3,12 +3,33 @@
 
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
+#include "kitchen/kitchen.h"
 #include "shell/sound_manager.h"
 #include "state/run_context.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
 namespace {
+
+constexpr int kTapasStreet = 13;  // its icons keep the size they have
+constexpr int kTacoStreet = 16;   // it puts every customer's icons back at once
+
+// A drag may have left icons grown; the street's kitchen puts them back to their resting size.
+void RestIcons(int customerNumber) {
+  Kitchen* kitchen = Kitchen::Current();
+  if (!kitchen || Global::cityID == kTapasStreet) return;
+  if (Global::cityID == kTacoStreet)
+    kitchen->ResetCustomerOrderScale();
+  else
+    kitchen->ResetCustomerOrderScale(customerNumber);
+}
+
+// The pasta street's first lessons (pasta, coffee, garlic bread) hold the bin
+// only in the two streets that teach them; every other lesson holds its own street's.
+bool HoldsTheBin(const OrderLesson& lesson) {
+  const bool pastaLesson = lesson.productId == 0 || lesson.productId == 4 || lesson.productId == 7;
+  return !pastaLesson || Global::cityID == 0 || Global::cityID == 1;
+}
 
 bool Applies(const OrderLesson& lesson, int firstItem) {
   if (lesson.productId != firstItem || !lesson.done || lesson.done->Get()) return false;
@@ -22,8 +43,7 @@ void MoveCustomer::EnableItemOrdered() {
   const int firstIcon = CustomerHandler::customerDefaultChildCount;
   if (character.ChildCount() <= firstIcon) return;
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SoundState::SFX_ORDER_POP);
-  // TODO(kitchen): the current kitchen puts this customer's icons back to their
-  // resting size (ResetCustomerOrderScale with customerNumber).
+  RestIcons(customerNumber);
 
   const bool hasFirstItem = !customerDetail.empty() && customerDetail[0] && !customerDetail[0]->itemID.empty();
   const int firstItem = hasFirstItem ? customerDetail[0]->itemID[0] : -1;
@@ -45,7 +65,8 @@ void MoveCustomer::EnableItemOrdered() {
       if (lesson.lessonFlag) tutorial->*lesson.lessonFlag = true;
       tutorial->timeBeforeOnBoarding = customerDetail[0]->spawnTime;
       StartRoutine(ShowOnBoardingMsg(lesson.stepIndex));
-      // TODO(kitchen): the street's dust bin takes nothing during the lesson (its collider off).
+      // The bin takes nothing while the lesson shows.
+      if (Kitchen* kitchen = Kitchen::Current(); kitchen && HoldsTheBin(lesson)) kitchen->DisableDustBinCollider();
       SetCustomerMood(CustomerMoods::NORMAL);
     }
   }

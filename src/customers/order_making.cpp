@@ -5,6 +5,7 @@
 
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
+#include "customers/order_bubble_sizes.h"
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
@@ -95,6 +96,7 @@ void CustomerHandler::GetOrder(int customerToCome, int availableCustomer) {
     icon.SetActive(false);
     ++slot;
   }
+  if (auto* bubble = character.GetComponent<OrderBubbleSizes>()) bubble->Fit(slot);
   live.isOrdered = true;
 }
 

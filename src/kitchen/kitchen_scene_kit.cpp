@@ -1,11 +1,9 @@
 #include "kitchen/kitchen_scene_kit.h"
 
-#include <map>
-
 #include "kitchen/product_mover.h"
 #include "platform/log.h"
-#include "platform/resources.h"
 #include "platform/scene.h"
+#include "shell/widgets/sprites.h"
 
 namespace kalvette::scene_kit {
 
@@ -50,16 +48,12 @@ void CatchAll(platform::Node& kitchen, float z) {
 }
 
 std::shared_ptr<platform::SpriteSheet> LoadArt(const std::string& bundle) {
-  static std::map<std::string, std::shared_ptr<platform::SpriteSheet>> loaded;
-  auto found = loaded.find(bundle);
-  if (found != loaded.end()) return found->second;
-  std::shared_ptr<platform::SpriteSheet> sheet;
-  if (auto path = platform::Resources::Find(bundle)) {
-    std::string error;
-    sheet = platform::SpriteSheet::Load(path->string(), &error);
-    if (!sheet) platform::LogError("The art bundle {} could not be read: {}", bundle, error);
-  }
-  loaded[bundle] = sheet;
+  // The kitchen, the backdrop and the interface share one decoded copy of a bundle.
+  std::string_view name = bundle;
+  if (name.starts_with("bundles/")) name.remove_prefix(std::string_view("bundles/").size());
+  if (name.ends_with(".kvb")) name.remove_suffix(std::string_view(".kvb").size());
+  auto sheet = kit::BundleSheet(name);
+  if (!sheet) platform::LogError("The art bundle {} could not be read", bundle);
   return sheet;
 }
 

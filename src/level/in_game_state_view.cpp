@@ -2,8 +2,6 @@
 
 #include "level/in_game_state_view.h"
 
-#include <map>
-
 #include "customers/customer_handler.h"
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
@@ -11,10 +9,10 @@
 #include "level/game_play_timer.h"
 #include "level/in_game_state.h"
 #include "platform/log.h"
-#include "platform/resources.h"
 #include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
 #include "shell/menu_system.h"
+#include "shell/widgets/sprites.h"
 
 namespace kalvette {
 
@@ -22,25 +20,25 @@ namespace {
 
 // TODO(kitchens): each street brings its own art and kitchen; until then every street shows the pasta street.
 constexpr std::string_view kStreetArt = "bundles/pasta.kvb";
+constexpr std::string_view kBundleFolder = "bundles/";
+constexpr std::string_view kBundleEnding = ".kvb";
 constexpr int kBackdropOrder = -100;  // behind everything the kitchen draws
 // The houses draw on a layer of their own, under the customers who stand
 // between them and the counter.
 constexpr const char* kStreetLayer = "Street";
 
 std::shared_ptr<platform::SpriteSheet> StreetArt() {
-  // Each bundle is read once a run; a street with no backdrop of its own uses the shared one.
-  static std::map<std::string, std::shared_ptr<platform::SpriteSheet>> sheets;
+  // A street with no backdrop of its own uses the shared one. The bundle is
+  // the one its kitchen and the interface draw from, decoded once a run.
   const Street* street = Street::Current();
   std::string bundle = street ? street->BackdropArt() : std::string();
   if (bundle.empty()) bundle = kStreetArt;
-  auto [it, added] = sheets.try_emplace(bundle);
-  if (!added) return it->second;
-  if (auto path = platform::Resources::Find(bundle)) {
-    std::string error;
-    it->second = platform::SpriteSheet::Load(path->string(), &error);
-    if (!it->second) platform::LogError("The street's art could not be read: {}", error);
-  }
-  return it->second;
+  std::string_view name = bundle;
+  if (name.starts_with(kBundleFolder)) name.remove_prefix(kBundleFolder.size());
+  if (name.ends_with(kBundleEnding)) name.remove_suffix(kBundleEnding.size());
+  auto sheet = kit::BundleSheet(name);
+  if (!sheet) platform::LogError("The street's art {} could not be read", bundle);
+  return sheet;
 }
 
 platform::SpriteRenderer* Picture(platform::Scene& scene, platform::Node& parent, const char* name, glm::vec3 at,

@@ -17,6 +17,7 @@
 #include "platform/scene.h"
 #include "platform/ui_button.h"
 #include "quests/achievement_hooks.h"
+#include "shell/localization.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
@@ -39,6 +40,14 @@ namespace {
 constexpr double kBeforeSettlement = 1;
 constexpr double kBeforeResultScreen = 3;
 constexpr int kBonusColumnsOfSpaceStreet = 7;
+
+// The bonus line of the result screen and its help text, where the screen has them.
+void ShowBonusStatus(const BonusStatus& bonus) {
+  LevelResultState* result = LevelResultState::instance();
+  if (!result) return;
+  if (platform::UiLabel* status = result->bonusStatusLabel.Get()) PresentText(*status, bonus.status);
+  if (platform::UiLabel* info = result->bonusInfoPopupLabel.Get()) PresentText(*info, bonus.info);
+}
 
 void SetInteractable(platform::Ref<platform::Node>& node, bool interactable) {
   platform::Node* n = node.Get();
@@ -89,6 +98,14 @@ int BonusLevelCount(int city) {
   return city == 14 ? kBonusColumnsOfSpaceStreet : static_cast<int>(Global::bonusLevel.size());
 }
 
+BonusStatus BonusStatusText(int city, int index) {
+  if (index >= 0 && index < BonusLevelCount(city))
+    return {
+        Localization::Get("completedLvl") + " " + std::to_string(Global::bonusLevel[static_cast<std::size_t>(index)]),
+        Localization::Get("earnRewardEvery5lvls")};
+  return {Localization::Get("completed"), Localization::Get("earnedAllBonus")};
+}
+
 int ProgressionBonus(int city, int levelInCity, int storedStarsBefore, bool won) {
   if (!won || storedStarsBefore > 0 || city < 0 || city >= static_cast<int>(Global::bonusLevelCoinAmount.size())) {
     return 0;
@@ -120,8 +137,9 @@ void GameManager::CollectLeftoverPiles(bool withSound, bool refreshTicket) {
     CoinValue* pile = ref.Get();
     if (!pile || !pile->node().ActiveInHierarchy()) continue;
     coinsCollected += pile->amount;
+    PlayerExperience::SetPX(PlayerExperience::PX() + pile->XP);
     Global::totalXPEarned.Set(Global::totalXPEarned.Get() + pile->XP);
-    // TODO(result): the pile's experience joins PlayerExperience.PX.
+    PlayerExperience::CalculatePlayerExperience();
     if (refreshTicket) {
       UpdateChallengeCoins(coinsCollected);
     } else if (!TicketMode()) {
@@ -148,8 +166,7 @@ platform::Routine GameManager::EnableResultScreen() {
   const bool won = StarLit(0);
   int& bonusIndex = Global::bonusLevelIndexPerCity[static_cast<std::size_t>(std::clamp(city, 0, 23))];
   bonusIndex = BonusLevelIndex(city);
-  // TODO(result): the result screen's bonus status ("completedLvl" and the next bonus level, or "completed"
-  // and "earnedAllBonus" once all are cleared) when it has its labels.
+  ShowBonusStatus(BonusStatusText(city, bonusIndex));
   const int storedBefore =
       levelNumber >= 0 && levelNumber < Global::kLevelStars ? Global::starsAchievedPerLevel[levelNumber] : 0;
   bonusAmount = ProgressionBonus(city, Global::levelNumber, storedBefore, won);

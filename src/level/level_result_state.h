@@ -54,6 +54,8 @@ class LevelResultState : public MenuState {
   platform::Ref<platform::UiLabel> tipsEarned;
   platform::Ref<platform::UiLabel> customersServed;
   platform::Ref<platform::UiLabel> bonusAmountLabel;
+  platform::Ref<platform::UiLabel> bonusStatusLabel;     // the bonus level to clear next, or that all are
+  platform::Ref<platform::UiLabel> bonusInfoPopupLabel;  // how the bonus is earned
   platform::Ref<platform::UiLabel> totalBalanceLabel;
   platform::Ref<platform::Node> buttonsParent;
   platform::Ref<platform::UiButton> resultScreenNextButton;

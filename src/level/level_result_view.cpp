@@ -20,6 +20,8 @@ using kit::at::kTop;
 
 constexpr glm::vec2 kPanel{660, 500};
 constexpr float kRowHeight = 46;
+constexpr float kBonusCaptionWidth = 150;
+constexpr float kBonusStatusWidth = 150;
 
 struct StarSlot {
   float x, y, side;
@@ -67,8 +69,11 @@ void AddRows(LevelResultState& result, platform::Node& page) {
   auto& layout = rows.node().AddComponent<platform::UiLayout>();
   layout.kind = platform::UiLayoutKind::kVertical;
   for (const Row& r : kRows) {
+    const bool bonus = r.value == &LevelResultState::bonusAmountLabel;
     platform::UiRect& line = kit::AddRect(rows.node(), r.name, kTop, {}, {500, kRowHeight});
-    platform::UiRect& caption = kit::AddRect(line.node(), "Caption", kLeft, {10, 0}, {300, kRowHeight});
+    // The bonus row shares its caption's room with the line on the next bonus level.
+    platform::UiRect& caption =
+        kit::AddRect(line.node(), "Caption", kLeft, {10, 0}, {bonus ? kBonusCaptionWidth : 300, kRowHeight});
     platform::UiLabel& text = kit::AddLabel(caption.node(), "Text", "", kit::TextRole::kBody);
     text.style.alignment = platform::UiAlign::kLeft;
     text.style.wrap = false;
@@ -79,7 +84,15 @@ void AddRows(LevelResultState& result, platform::Node& page) {
     platform::UiLabel& value = kit::AddLabel(amount.node(), "Text", "0", kit::TextRole::kCounter);
     value.style.alignment = platform::UiAlign::kRight;
     result.*(r.value) = &value;
-    if (r.value == &LevelResultState::bonusAmountLabel) result.Bonus = &line.node();
+    if (!bonus) continue;
+    result.Bonus = &line.node();
+    platform::UiRect& status =
+        kit::AddRect(line.node(), "Status", kLeft, {kBonusCaptionWidth + 16, 0}, {kBonusStatusWidth, kRowHeight});
+    platform::UiLabel& note = kit::AddLabel(status.node(), "Text", "", kit::TextRole::kSmall);
+    note.style.alignment = platform::UiAlign::kLeft;
+    note.style.shrinkToFit = true;
+    result.bonusStatusLabel = &note;
+    // TODO(result): the bonus help button and its popup, which shows how the bonus is earned.
   }
 }
 

@@ -6,6 +6,7 @@
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
+#include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "platform/world.h"
 #include "shell/localization.h"
@@ -116,7 +117,7 @@ void BoostUIHandler::BuyOneTimeBooster() {
     // TODO(store): the mini store opens for gems.
   } else {
     GameManager::SetTG(GameManager::TG() - oneTimeBoostPrice);
-    // TODO(result): one experience point for the purchase, with the level-up check and a save.
+    PlayerExperience::IncreaseXPForSourceAndSync();
     ReportPurchase(oneTimeBoostPrice, "booster.one_time.");
     RefreshTreasury();
     // TODO(result): gem icons fly from the gem counter to the button.
@@ -131,6 +132,7 @@ void BoostUIHandler::BuyComboTimeBooster() {
   } else {
     GameManager::SetTG(GameManager::TG() - comboTimeBoostprice);
     GameManager::SetTB(GameManager::TB() + comboTimeBoostCount);
+    PlayerExperience::IncreaseXPForSourceAndSync();
     ReportPurchase(comboTimeBoostprice, "booster.combo_time.");
     RefreshTreasury();
     UpdateBoostUI();

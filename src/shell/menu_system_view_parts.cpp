@@ -1,12 +1,10 @@
 #include "shell/menu_system_view_parts.h"
 
-#include <map>
-
 #include "platform/inspect.h"
-#include "platform/resources.h"
 #include "shell/localization.h"
 #include "shell/text_presentation.h"
 #include "shell/ui_localize.h"
+#include "shell/widgets/sprites.h"
 
 namespace kalvette::view {
 
@@ -34,19 +32,8 @@ ButtonLook LookOf(ButtonColour colour) {
   return {"ButtonGrey", platform::Color::Hex(0x9e9e9e)};
 }
 
-// The interface art is loaded once and kept for the run.
-std::shared_ptr<platform::SpriteSheet> Bundle(std::string_view name) {
-  static std::map<std::string, std::shared_ptr<platform::SpriteSheet>, std::less<>> loaded;
-  auto found = loaded.find(name);
-  if (found != loaded.end()) return found->second;
-  std::shared_ptr<platform::SpriteSheet> sheet;
-  if (auto path = platform::Resources::Find("bundles/" + std::string(name) + ".kvb")) {
-    std::string error;
-    sheet = platform::SpriteSheet::Load(path->string(), &error);
-  }
-  loaded.emplace(std::string(name), sheet);
-  return sheet;
-}
+// The interface art is loaded once and kept for the run, with the other screens'.
+std::shared_ptr<platform::SpriteSheet> Bundle(std::string_view name) { return kit::BundleSheet(name); }
 
 platform::UiLabel& NewLabel(platform::Node& node, float size, platform::Color color, platform::UiAlign alignment) {
   auto& label = node.AddComponent<platform::UiLabel>();

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
 
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -196,18 +199,60 @@ std::string_view SoundClips::SlotSound(int slot) {
   return slot >= 0 && slot < kSlotCount ? kSlotSounds[static_cast<size_t>(slot)] : std::string_view();
 }
 
+namespace {
+
+struct Decoded {
+  std::shared_ptr<const AudioClip> clip;
+  std::string error;
+};
+
+Decoded Decode(std::string_view sound) {
+  Decoded d;
+  if (auto bytes = platform::Resources::Read(SoundClips::FileOf(sound))) d.clip = AudioClip::Decode(*bytes, &d.error);
+  return d;
+}
+
+void Keep(std::string_view sound, Decoded d) {
+  if (!d.clip)
+    platform::LogWarning("sound {} could not be loaded{}{}", SoundClips::FileOf(sound), d.error.empty() ? "" : ": ",
+                         d.error);
+  Cache().emplace(std::string(sound), std::move(d.clip));
+}
+
+// Decodes the sounds not yet kept side by side: a scene's whole table at once
+// would otherwise hold its first frame for the length of every tune in turn.
+template <typename Names>
+void DecodeAhead(const Names& sounds) {
+  std::vector<std::string_view> missing;
+  for (std::string_view sound : sounds) {
+    if (!Cache().contains(sound) && std::find(missing.begin(), missing.end(), sound) == missing.end())
+      missing.push_back(sound);
+  }
+  (void)platform::Resources::Root();  // settled here, before the helpers look files up
+  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  std::vector<Decoded> decoded(missing.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < missing.size(); i = next++) decoded[i] = Decode(missing[i]);
+  };
+  std::vector<std::thread> helpers;
+  for (std::size_t w = 1; w < workers && w < missing.size(); ++w) helpers.emplace_back(work);
+  work();
+  for (auto& helper : helpers) helper.join();
+  for (std::size_t i = 0; i < missing.size(); ++i) Keep(missing[i], std::move(decoded[i]));
+}
+
+}  // namespace
+
 std::shared_ptr<const AudioClip> SoundClips::Load(std::string_view sound) {
   auto& cache = Cache();
   if (auto found = cache.find(sound); found != cache.end()) return found->second;
-  std::string file = FileOf(sound), error;
-  std::shared_ptr<const AudioClip> clip;
-  if (auto bytes = platform::Resources::Read(file)) clip = AudioClip::Decode(*bytes, &error);
-  if (!clip) platform::LogWarning("sound {} could not be loaded{}{}", file, error.empty() ? "" : ": ", error);
-  cache.emplace(std::string(sound), clip);
-  return clip;
+  Keep(sound, Decode(sound));
+  return cache.find(sound)->second;
 }
 
 std::vector<std::shared_ptr<const AudioClip>> SoundClips::LoadSlots() {
+  DecodeAhead(kSlotSounds);
   std::vector<std::shared_ptr<const AudioClip>> clips;
   for (std::string_view sound : kSlotSounds) clips.push_back(Load(sound));
   return clips;
@@ -222,8 +267,10 @@ std::vector<std::string> SoundClips::VoiceSounds() {
 }
 
 std::vector<std::shared_ptr<const AudioClip>> SoundClips::LoadVoices() {
+  const std::vector<std::string> sounds = VoiceSounds();
+  DecodeAhead(sounds);
   std::vector<std::shared_ptr<const AudioClip>> clips;
-  for (const std::string& sound : VoiceSounds()) clips.push_back(Load(sound));
+  for (const std::string& sound : sounds) clips.push_back(Load(sound));
   return clips;
 }
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "customer_fixture.h"
 #include "customers/customer_id.h"
@@ -78,6 +80,59 @@ TEST_F(Characters, WalkingBobsAndSwaysTheBody) {
   }
   EXPECT_GT(highest, 0.1f);
   EXPECT_GT(widest, 3.0f);
+}
+
+// The part of a sprite that is drawn, from its node, as world heights.
+struct Span {
+  float bottom, top;
+};
+Span Drawn(const platform::Node& node, const platform::Sprite& sprite) {
+  const float scale = node.LossyScale().y;
+  const float pivot = sprite.pivot.y * sprite.size.y;
+  const float ppu = platform::kReferencePixelsPerUnit;
+  const float top = (sprite.size.y - sprite.trimOffset.y - pivot) / ppu;
+  const float bottom = (sprite.size.y - sprite.trimOffset.y - sprite.trimSize.y - pivot) / ppu;
+  return {node.Position().y + scale * bottom, node.Position().y + scale * top};
+}
+
+TEST_F(Characters, TheBubbleFitsTheDishesItShowsAndKeepsItsBarAlongside) {
+  // Dishes shown, by order: product 11 has no picture in the bubble.
+  const std::vector<std::pair<std::string, int>> orders = {{"0", 1}, {"0|11", 1}, {"3|4", 2}, {"1|4|7", 3}};
+  std::vector<LevelData::CustomerRow> rows;
+  for (std::size_t i = 0; i < orders.size(); ++i) {
+    const int items = static_cast<int>(std::count(orders[i].first.begin(), orders[i].first.end(), '|')) + 1;
+    rows.push_back({std::to_string(i), std::to_string(items), "90", "0", orders[i].first});
+  }
+  SetLevel(rows);
+  Begin();
+  for (std::size_t i = 0; i < orders.size(); ++i) {
+    const int dishes = orders[i].second;
+    ASSERT_TRUE(Within(8,
+                       [&] {
+                         platform::Node* c = CharacterOf(static_cast<int>(i));
+                         return c && Seated(static_cast<int>(i)) && c->ChildCount() > 8 && c->Child(8)->ActiveSelf();
+                       }))
+        << "customer " << i << " shows its order";
+    platform::Node& c = *CharacterOf(static_cast<int>(i));
+    auto* bubble = c.Find("ItemPlace")->GetComponent<platform::SpriteRenderer>();
+    ASSERT_TRUE(bubble->sprite);
+    EXPECT_EQ(bubble->sprite->name, "orderBubble" + std::to_string(dishes)) << orders[i].first;
+    const Span frame = Drawn(*c.Find("ItemPlace"), *bubble->sprite);
+    ASSERT_EQ(c.ChildCount() - 8, dishes);
+    float below = frame.top;
+    for (int k = 8; k < c.ChildCount(); ++k) {
+      const float y = c.Child(k)->Position().y;
+      EXPECT_GT(y, frame.bottom + 0.3f) << orders[i].first << ": dish " << k - 8 << " inside the bubble";
+      EXPECT_LT(y, frame.top - 0.3f) << orders[i].first << ": dish " << k - 8 << " inside the bubble";
+      EXPECT_LT(y, below - 0.6f) << orders[i].first << ": each dish below the one before, clear of it";
+      below = y;
+    }
+    platform::Node& bar = *c.Find("WaitingBar");
+    const Span drawnBar = Drawn(bar, *bar.GetComponent<platform::SpriteRenderer>()->sprite);
+    EXPECT_GE(drawnBar.bottom, frame.bottom) << orders[i].first << ": the bar stays along the bubble";
+    EXPECT_LE(drawnBar.top, frame.top) << orders[i].first << ": the bar stays along the bubble";
+    EXPECT_LT(c.Find("Hearts")->Position().y, drawnBar.bottom) << "the hearts sit under the bar";
+  }
 }
 
 }  // namespace

@@ -17,12 +17,14 @@
 #include "level/coin_value.h"
 #include "level/game_manager.h"
 #include "level/level_result_state.h"
+#include "level/player_experience.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "playtest/driver.h"
+#include "shell/localization.h"
 #include "shell/menu_fixture.h"
 #include "shell/offline_fixture.h"
 #include "startup/config_response.h"
@@ -37,8 +39,8 @@ class PastaPlayTest : public StreetPlayTest {
   static constexpr int kFirstStar = 5;  // coins; one dish pays more
 
   // Level 3 of the street with one customer who comes at once and orders `order`.
-  void PlayLevel(const std::string& order) {
-    Global::isPastaOnBoardingDone.Set(true);
+  void PlayLevel(const std::string& order, bool firstPastaTaught = true) {
+    Global::isPastaOnBoardingDone.Set(firstPastaTaught);
     Global::isCoffeeOnBoardingDone.Set(true);
     // What the start-up reads before any street opens: the balance document with the upgrade tables.
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
@@ -125,16 +127,36 @@ TEST_F(PastaPlayTest, CoinsLeftOnTheCounterCountWhenTheLevelEnds) {
   Drag(Kitchen().CookedRed(), "Plate0");
   Drag("Plate0", customer->name);
   ASSERT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  const int experience = PlayerExperience::PX(), earned = Global::totalXPEarned.Get();
 
   driver.Wait(8);
   ASSERT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::LevelResultState);
   EXPECT_GE(GameManager::coinsCollected, kFirstStar);
+  // The pile's experience joins the player's as well as the run's total (one dish makes no new level).
+  EXPECT_GT(Global::totalXPEarned.Get(), earned);
+  EXPECT_EQ(PlayerExperience::PX() - experience, Global::totalXPEarned.Get() - earned);
   auto* result = MenuSystem::instance()->node().GetComponent<LevelResultState>();
   EXPECT_FALSE(result->isLevelFailed);
   // The screen's rows say what was paid: earnings without the tips, and the total with any bonus.
   const int paid = GameManager::coinsCollected + GameManager::instance()->bonusAmount;
   EXPECT_EQ(result->scoreLabel->text, std::to_string(GameManager::coinsCollected - Global::tipEarnedInCurrentLevel));
   EXPECT_EQ(result->totalBalanceLabel->text, std::to_string(paid));
+  EXPECT_EQ(result->bonusStatusLabel->text, Localization::Get("completedLvl") + " 1") << "level 1 pays the next bonus";
+}
+
+// The first pasta order starts its lesson as the bubble shows; until the lesson
+// lets go, a dish dropped on the bin is not thrown away.
+TEST_F(PastaPlayTest, TheBinTakesNothingWhileTheFirstPastaLessonShows) {
+  PlayLevel("0", false);
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  driver.Wait(2);
+  ASSERT_GT(customer->ChildCount(), CustomerHandler::customerDefaultChildCount);
+  ASSERT_TRUE(customer->Child(CustomerHandler::customerDefaultChildCount)->ActiveSelf()) << "the order shows";
+  ASSERT_TRUE(Kitchen().dustbin);
+  auto* bin = Kitchen().dustbin->GetComponent<platform::BoxCollider>();
+  ASSERT_TRUE(bin) << "the bin takes drops through its collider";
+  EXPECT_FALSE(bin->Enabled());
 }
 
 TEST_F(PastaPlayTest, AnItemLetGoOverNothingGoesHome) {

@@ -7,6 +7,7 @@
 #include "level/camera_fit.h"
 #include "level/level_end.h"
 #include "level/level_fixture.h"
+#include "level/player_experience.h"
 #include "shell/localization.h"
 #include "state/save_list.h"
 #include "state/stored_progress.h"
@@ -134,13 +135,16 @@ TEST_F(BoosterTest, UsingOrBuyingOneBoostAddsThirtySeconds) {
     int boosters, gems;
     double wait;
     int boostersAfter, gemsAfter;
+    int experience;  // a purchase earns a point, using a boost bought before does not
   };
-  const Case cases[] = {{3, 0, 1.0, 2, 0}, {1, 0, 1.5, 0, 0}, {0, 2, 1.5, 0, 0}};
+  const Case cases[] = {{3, 0, 1.0, 2, 0, 0}, {1, 0, 1.5, 0, 0, 0}, {0, 2, 1.5, 0, 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.boosters << " boosters, " << c.gems << " gems");
     RunOutShortOfTheFirstStar(c.boosters, c.gems);
     const float timer = LevelData::levelTimer;
+    const int experience = PlayerExperience::PX();
     Tap("BoostOBuyButton");
+    EXPECT_EQ(PlayerExperience::PX(), experience + c.experience);
     EXPECT_EQ(GameManager::TB(), c.boostersAfter);
     EXPECT_EQ(GameManager::TG(), c.gemsAfter);
     driver.Wait(c.wait - 0.1);
@@ -156,7 +160,9 @@ TEST_F(BoosterTest, UsingOrBuyingOneBoostAddsThirtySeconds) {
 
 TEST_F(BoosterTest, APackKeepsThePopupOpenAndDecliningEndsTheLevel) {
   RunOutShortOfTheFirstStar(0, 35);
+  const int experience = PlayerExperience::PX();
   Tap("BoostCBuyButton");
+  EXPECT_EQ(PlayerExperience::PX(), experience + 1) << "the pack earns a point";
   EXPECT_EQ(GameManager::TG(), 0);
   EXPECT_EQ(GameManager::TB(), 20);
   EXPECT_EQ(BoostUIHandler::instance()->BoostOBuyButtonTxt->text, Localization::Get("use"));

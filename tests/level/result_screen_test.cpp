@@ -3,6 +3,7 @@
 // pressed as the player presses them.
 
 #include "analytics/player_wallet.h"
+#include "level/level_end.h"
 #include "level/level_result_reports.h"
 #include "level/level_result_rules.h"
 #include "level/result_fixture.h"
@@ -18,6 +19,26 @@ TEST(ResultRules, StarsCountTheTargetsTheScoreReaches) {
   const std::array<int, 3> targets{100, 180, 250};
   const std::pair<int, int> cases[] = {{0, 0}, {99, 0}, {100, 1}, {179, 1}, {180, 2}, {249, 2}, {250, 3}, {900, 3}};
   for (auto [score, stars] : cases) EXPECT_EQ(ResultRules::StarsFor(score, targets), stars) << score;
+}
+
+TEST_F(ResultTest, TheBonusLineNamesTheNextBonusLevelUntilAllAreCleared) {
+  struct Case {
+    int city, index;
+    const char* level;  // none: every bonus is cleared
+  };
+  const Case cases[] = {{0, 0, "1"}, {0, 2, "10"}, {0, 8, "40"}, {0, 9, nullptr}, {14, 6, "30"}, {14, 7, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "city " << c.city << ", index " << c.index);
+    const BonusStatus bonus = BonusStatusText(c.city, c.index);
+    if (c.level) {
+      EXPECT_EQ(bonus.status, Localization::Get("completedLvl") + " " + c.level);
+      EXPECT_EQ(bonus.info, Localization::Get("earnRewardEvery5lvls"));
+    } else {
+      EXPECT_EQ(bonus.status, Localization::Get("completed"));
+      EXPECT_EQ(bonus.info, Localization::Get("earnedAllBonus"));
+    }
+  }
+  EXPECT_NE(Localization::Get("completedLvl"), "completedLvl") << "the line has its text";
 }
 
 TEST_F(ResultTest, AWinRevealsItsStarsKeepsTheBestAndOpensTheNextLevel) {

@@ -19,6 +19,7 @@
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
 #include "level/in_game_state.h"
+#include "level/level_end.h"
 #include "level/level_result_state.h"
 #include "level/player_experience.h"
 #include "platform/camera.h"
@@ -45,6 +46,7 @@
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "upgrades/exterior_upgrade_state.h"
 #include "upgrades/upgrade_menu_state.h"
@@ -473,6 +475,7 @@ bool EndedLevel(Driver& d, int stars, std::string* error) {
   result.scoreLabel->text = stars > 0 ? "186" : "64";
   result.bonusAmountLabel->text = stars > 0 ? "19" : "0";
   result.totalBalanceLabel->text = stars > 0 ? "229" : "88";
+  kalvette::PresentText(*result.bonusStatusLabel, kalvette::BonusStatusText(0, 2).status);
   d.Wait(1.6);
   return true;
 }
@@ -716,6 +719,21 @@ const std::vector<ShotPlan>& AllShots() {
                  return false;
                return StartSauce(d, true, error);
              }),
+      {"level_play_orders",
+       [](Driver& d, std::string* error) {
+         // Bubbles for one, two and three dishes side by side, with the first-order lessons behind the player.
+         TopUpgrades();
+         for (const auto* done : {&kalvette::Global::isPastaOnBoardingDone, &kalvette::Global::isCoffeeOnBoardingDone,
+                                  &kalvette::Global::isGarlicBreadOnBoardingDone})
+           done->Set(true);
+         const std::vector<kalvette::LevelData::CustomerRow> orders = {{"0", "1", "90", "0", "0"},
+                                                                       {"1", "3", "90", "0", "1|4|7"},
+                                                                       {"2", "2", "90", "0", "3|4"},
+                                                                       {"3", "3", "90", "1", "5|2|4"}};
+         if (!PlayingLevel(d, 20, &orders, error)) return false;
+         d.Wait(12);
+         return true;
+       }},
       BakeryInPlay("bakery_level_play_0", 5, false,
                    [](Driver& d, std::string* error) {
                      // A cake dressed while the first customers come in, a second sponge waiting.

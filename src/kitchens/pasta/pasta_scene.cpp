@@ -8,8 +8,8 @@
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_scene_build.h"
 #include "platform/log.h"
-#include "platform/resources.h"
 #include "platform/scene.h"
+#include "shell/widgets/sprites.h"
 
 namespace kalvette {
 namespace pasta_scene {

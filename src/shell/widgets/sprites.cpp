@@ -19,9 +19,13 @@ constexpr std::array<std::string_view, 14> kBundles = {"ui",     "title",  "map"
 class SpriteStore {
  public:
   std::shared_ptr<platform::Sprite> Find(std::string_view bundle, std::string_view name) {
+    const auto& sheet = Sheet(bundle);
+    return sheet ? sheet->Find(name) : nullptr;
+  }
+  const std::shared_ptr<platform::SpriteSheet>& Sheet(std::string_view bundle) {
     auto [it, fresh] = sheets_.try_emplace(std::string(bundle));
     if (fresh) it->second = Load(bundle);
-    return it->second ? it->second->Find(name) : nullptr;
+    return it->second;
   }
   void Clear() { sheets_.clear(); }
 
@@ -60,6 +64,8 @@ void SetSprite(platform::UiImage& image, std::string_view name) {
   // Without its picture an image would be a white block: show nothing instead.
   image.color = sprite ? platform::Color::White() : platform::Color::Clear();
 }
+
+std::shared_ptr<platform::SpriteSheet> BundleSheet(std::string_view bundle) { return Store().Sheet(bundle); }
 
 void ForgetSprites() { Store().Clear(); }
 

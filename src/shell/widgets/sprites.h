@@ -16,6 +16,10 @@ std::shared_ptr<platform::Sprite> FindSprite(std::string_view name);
 // Puts the picture on an image, nine-sliced when the art gives it borders.
 void SetSprite(platform::UiImage& image, std::string_view name);
 
+// A whole bundle ("ui", "pasta"), decoded once a run and shared by every
+// screen and kitchen that draws from it; none when it is missing.
+std::shared_ptr<platform::SpriteSheet> BundleSheet(std::string_view bundle);
+
 // Forgets loaded bundles (tests that bake or replace art).
 void ForgetSprites();
 
