@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "level/game_manager.h"
+#include "level/in_game_state.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "platform/scene.h"
@@ -70,6 +71,37 @@ void Open(K::DailyQuestUIHandler& panel) {
   if (!panel.isUIActive) panel.OnClickShowUIButton();
 }
 
+// The pasta street's panel, opened on its level map or over a paused level.
+ShotPlan OnStreet(std::string name, bool paused, bool open = true) {
+  return {std::move(name), [paused, open](Driver& d, std::string* error) {
+            K::DailyQuestManager::ResetRunStatics();
+            K::DailyQuestServerHandler::ResetForTests();
+            QuestPlayer();
+            K::Global::isAchievementOnBoardingDone.Set(true);
+            K::Global::isMissionOnBoardingDone.Set(true);
+            K::MenuSystem::ResetRunStatics();
+            K::Global::cityID = 0;
+            K::Global::isGamePlayState = paused;
+            K::Global::loadLevelSelectionScreen = !paused;
+            platform::SceneManager::Load("City1");
+            d.Wait(2.5);
+            K::DailyQuestManager::SetQuestDataOnGameStart();
+            if (paused) {
+              K::MenuSystem::instance()->node().GetComponent<K::InGameState>()->OnClickPauseButton();
+              d.Wait(0.3);
+            }
+            K::DailyQuestUIHandler* panel = K::DailyQuestUIHandler::Instance();
+            if (!panel) {
+              if (error) *error = "the street has no daily-quest panel";
+              return false;
+            }
+            panel->EnableDailyQuest();
+            if (open) Open(*panel);
+            d.Wait(0.8);
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> QuestShots() {
@@ -92,6 +124,9 @@ std::vector<ShotPlan> QuestShots() {
           }),
       OnPanel("quests_unclaimed", nullptr, [](K::DailyQuestUIHandler& p) { p.ShowUnclaimedQuestUI(); }),
       OnPanel("quests_toast", nullptr, [](K::DailyQuestUIHandler&) { FinishFirst(); }),
+      OnStreet("quests_level_map", false),
+      OnStreet("quests_pause", true),
+      OnStreet("quests_pause_button", true, false),
   };
 }
 
