@@ -78,7 +78,7 @@ void DailyQuestUIHandler::Start() {
 }
 
 void DailyQuestUIHandler::Update() {
-  if (onLevelMap && isUIActive && platform::Input::BackPressed() &&
+  if (onLevelMap && (isUIActive || Shown(go_UnClaimedQuestUI)) && platform::Input::BackPressed() &&
       TitleLinks::CurrentScreen() == StateID::LevelSelectionState)
     OnBack();
 }
@@ -250,11 +250,13 @@ void DailyQuestUIHandler::ShowOnBoardingForDailyQuest() {
 void DailyQuestUIHandler::ShowUnclaimedQuestUI() {
   DailyQuestManager::b_isShowUnlockedPopUp = false;
   Show(go_UnClaimedQuestUI, true);
+  if (coverScreen && !isUIActive) coverScreen(true);
 }
 
 void DailyQuestUIHandler::CloseUnlockedQuestUI() {
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   Show(go_UnClaimedQuestUI, false);
+  if (coverScreen && !isUIActive) coverScreen(false);
 }
 
 void DailyQuestUIHandler::checkForEnablingNotificationBasedOnQuest() {

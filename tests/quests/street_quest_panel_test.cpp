@@ -24,12 +24,13 @@ class StreetQuestPanel : public ShellTest {
     ShellTest::TearDown();
   }
   // A player who has the quests walks from the city map onto the street's level map.
-  void OnLevelMap() {
+  void OnLevelMap(const std::function<void()>& onTheWay = {}) {
     Start("MainMenu");
     VX_Data::SetInt(DailyQuestManager::kEligibleKey, 1);
     driver.Wait(1.0);
     Tap("City_1");
     driver.Wait(0.5);
+    if (onTheWay) onTheWay();
     Tap("StatPlayButton");
     driver.Wait(3.0);
     ASSERT_EQ(SceneName(), "City1");
@@ -55,6 +56,17 @@ TEST_F(StreetQuestPanel, OnTheLevelMapBackClosesThePanelBeforeItLeavesTheMap) {
   EXPECT_FALSE(Visible("DailyQuestPanel"));
   EXPECT_FALSE(Visible("Cloud_Right")) << "the press that closed the panel is used up";
   EXPECT_TRUE(LevelMap().Enabled()) << "the level map takes taps again";
+}
+
+TEST_F(StreetQuestPanel, TheNoticeOfQuestsClaimedAtTheDaysEndTakesTheFirstBack) {
+  // The day ended while the player chose the street: its quests were claimed for them.
+  OnLevelMap([] { DailyQuestManager::b_isShowUnlockedPopUp = true; });
+  ASSERT_TRUE(Visible("UnClaimedQuestPopup/Window")) << driver.Tree();
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_FALSE(Visible("UnClaimedQuestPopup/Window"));
+  EXPECT_FALSE(Visible("Cloud_Right")) << "the press that closed the notice is used up";
+  EXPECT_TRUE(LevelMap().Enabled());
 }
 
 TEST_F(StreetQuestPanel, ThePanelShowsOverThePauseScreenAndNeverDuringPlay) {
