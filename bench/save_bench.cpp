@@ -20,6 +20,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/world.h"
+#include "quests/custom_achievements_manager.h"
 #include "save/cloud_data_manager.h"
 #include "save/save_document.h"
 #include "save/save_fields.h"
@@ -65,10 +66,12 @@ void FillProfile() {
     held["interiorUpgrade"] = exterior;
     held["cityMissions"] = missions;
   }
-  Json achievements = Json::array();
-  for (int i = 0; i < 59; ++i)
-    achievements.push_back({{"name", "Achiever"}, {"isUnlocked", true}, {"isClaimed", true}});
-  save::HeldRecord("gameData")["saveCityAchievements"] = achievements;
+  // Every achievement read, unlocked and claimed.
+  Json rows = Json::array();
+  for (int i = 0; i < CustomAchievementsManager::kAchievements; ++i)
+    rows.push_back({{"achievement_title", "Achiever"}, {"achievement_value", 10}});
+  CustomAchievementsManager::ParseAchievementData(Json{{"Achievements", rows}}.dump());
+  for (CustomAchievements& a : CustomAchievementsManager::customAchievements) a.isUnlocked = a.isClaimed = true;
 }
 
 double Percentile(std::vector<double> v, double p) {

@@ -50,7 +50,7 @@ class GenerateCollectableCoins : public platform::Component {
   void GenerateGolds(int size, glm::vec3 start, glm::vec3 target) { Spawn(RewardIcon::kGem, size, start, target); }
   void GenerateTickets(int size, glm::vec3 start, glm::vec3 target) { Spawn(RewardIcon::kTicket, size, start, target); }
   // An icon that carries its reward: `credit` runs once, now, when the icon is made (not at all for size 0).
-  // TODO(quests): the daily-quest rewards call this with their grants (an achievement pays at its claim).
+  // (Achievements and daily quests pay at their claim, with the claimed flag; their icons only show it.)
   platform::Node* Spawn(RewardIcon kind, int size, glm::vec3 start, glm::vec3 target,
                         const std::function<void()>& credit = {});
 

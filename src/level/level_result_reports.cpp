@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/analytics_manager.h"
+#include "quests/gp_achievement_manager.h"
 #include "shell/menu_system.h"
 #include "state/city_arrays.h"
 #include "state/level_counters.h"
@@ -127,11 +128,16 @@ void WonCounters(int city, bool countersOpen) {
   }
   if (Global::isDishBurned) {
     Global::noOfLevelClearedWithoutBurningDishInARow.Set(0);
-  } else if (countersOpen) {
-    Raise(Global::noOfLevelClearedWithoutBurningDish);
-    Raise(Global::noOfLevelClearedWithoutBurningDishInARow);
+  } else {
+    if (countersOpen) {
+      Raise(Global::noOfLevelClearedWithoutBurningDish);
+      Raise(Global::noOfLevelClearedWithoutBurningDishInARow);
+    }
+    for (GPAchievementID id : {GPAchievementID::complete15LevelsWithoutBurningDishInARow,
+                               GPAchievementID::complete30LevelsWithoutBurningDishInARow,
+                               GPAchievementID::complete5LevelsWithoutBurningDishInARow})
+      GPAchievementManager::CheckGPAchievement(id);
   }
-  // TODO(quests): the platform achievements for levels won in a row without burning a dish.
 }
 
 void EveryResultCounters(int city, bool countersOpen) {

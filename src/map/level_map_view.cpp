@@ -6,6 +6,7 @@
 #include "map/level_selection.h"
 #include "platform/ui_scroll_view.h"
 #include "quests/achievements_state.h"
+#include "quests/daily_quest_panel_view.h"
 #include "quests/goals_button.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/kit.h"
@@ -173,6 +174,7 @@ void AddRewardPopup(platform::Scene& scene, LevelSelection& s) {
 void BuildLevelMapInto(platform::Scene& scene, LevelSelection& levelMap) {
   AddBoard(scene, levelMap);
   AddRewardPopup(scene, levelMap);
+  BuildStreetDailyQuestPanel(scene, levelMap);
 }
 
 }  // namespace kalvette

@@ -89,6 +89,26 @@ void Pay(const CustomAchievements& a, glm::vec3 coinPosition, glm::vec3 xpPositi
   SoundLink::PlaySFX(SoundState::SFX_REWARD_CLAIM);
 }
 
+void PayQuest(int amount, glm::vec3 from) {
+  const bool gems = amount < 10;
+  if (gems) {
+    GameManager::SetTG(GameManager::TG() + amount);
+  } else {
+    GameManager::SetTC(GameManager::TC() + amount);
+  }
+  MainMenuState* title = MainMenuState::instance();
+  if (title) title->UpdateTreasury();
+  if (GenerateCollectableCoins* icons = GenerateCollectableCoins::instance(); icons && title) {
+    icons->isMenuHUD = true;
+    if (gems) {
+      icons->GenerateGolds(kCoinIcons, from, Target(title->menuHudTotalGolds));
+    } else {
+      icons->GenerateCoins(kCoinIcons, from, Target(title->menuHudTotalCoins));
+    }
+  }
+  SoundLink::PlaySFX(SoundState::SFX_REWARD_CLAIM);
+}
+
 void ReportToChannel(const CustomAchievements& a, int id) {
   if (PluginHalvorn* bridge = PluginHalvorn::Instance())
     bridge->Data_UseItem(a.coins, "Gold_Achievement_" + std::to_string(id));

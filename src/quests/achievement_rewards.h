@@ -18,6 +18,8 @@ void CloseClaimLesson();
 void RememberCityAndSave();
 // Credits the coins and experience now and flies their icons from the two positions.
 void Pay(const CustomAchievements& achievement, glm::vec3 coinPosition, glm::vec3 xpPosition);
+// Credits a timed quest's reward now (below 10 gems, otherwise coins) and flies its icons.
+void PayQuest(int amount, glm::vec3 from);
 void ReportToChannel(const CustomAchievements& achievement, int id);
 
 }  // namespace kalvette::AchievementRewards

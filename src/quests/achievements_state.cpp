@@ -170,7 +170,11 @@ void AchievementsState::OnBack() {
     title->DisableTextPopUp();
     return;
   }
-  // TODO(quests): while the gift box opens back waits; its help popup closes first.
+  // The gift box pays at the period's end, so it has no opening for back to wait for.
+  if (QuestTab::HelpShown()) {
+    QuestTab::CloseGiftboxHelpPopup();
+    return;
+  }
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   if (LevelUpPending() && title) title->StartRoutine(title->ShowPlayerLevelUp());
   Leave();

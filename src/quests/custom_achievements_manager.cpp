@@ -103,6 +103,8 @@ void CustomAchievementsManager::LoadCustomAchievements() {
       a.isUnlocked = PlayerPrefsX::GetBool(Key("isUnlocked", i), false);
       a.isClaimed = PlayerPrefsX::GetBool(Key("isClaimed", i), false);
       a.currentProgress = VX_Data::GetInt(Key("currentProgress", i), 0);
+      // A copy from another device brings the flags alone: an unlocked one is at its target.
+      if (a.isUnlocked || a.isClaimed) a.currentProgress = a.targetProgress;
     }
     if (a.isUnlocked) ++Global::achievementCompletedCount;
     if (Global::isCheatEnabled) a.targetProgress = a.cheatValue;

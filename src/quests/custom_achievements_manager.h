@@ -124,6 +124,9 @@ class CustomAchievementsManager {
   // The goals screen's claim: pays coins and experience together with the claimed
   // flag, once. The positions are where the reward icons start.
   static AchievementClaim ClaimAchievements(int id, glm::vec3 coinPosition, glm::vec3 xpPosition);
+  // The quests tab's claim of a timed quest's reward (slot 0 to 2): below 10 it is
+  // gems, otherwise coins, paid with the claimed flag, once. `from` is where the icons start.
+  static AchievementClaim ClaimQuests(int slot, glm::vec3 from);
   // Run by a kitchen 3 seconds after the first complete serve of a window.
   static void CheckCustomerServedIn3Sec();
 

@@ -1,5 +1,6 @@
 #include "quests/daily_quest_panel_view.h"
 
+#include "map/level_selection.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_row.h"
 #include "quests/daily_quest_toast.h"
@@ -186,9 +187,19 @@ void AddPopups(platform::Node& root, DailyQuestUIHandler& p) {
   p.go_GrandRewardPopUp = RefOf(grand.node);
 }
 
-}  // namespace
+// Sits on the level map's screen: the panel's screen comes and goes with it.
+class FollowLevelMap : public platform::Component {
+ public:
+  platform::Ref<platform::Node> panelScreen;
+  void OnEnable() override {
+    if (panelScreen) panelScreen->SetActive(true);
+  }
+  void OnDisable() override {
+    if (panelScreen) panelScreen->SetActive(false);
+  }
+};
 
-DailyQuestUIHandler& BuildDailyQuestPanel(platform::Scene& scene, platform::Node& buttonParent) {
+DailyQuestUIHandler& BuildPanel(platform::Scene& scene) {
   scene.CreateNode("DailyQuestManager").AddComponent<DailyQuestManager>();
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_DailyQuest", kPanelSortOrder);
   if (MenuSystem* menu = MenuSystem::instance()) menu->canvasScalerArray.emplace_back(&canvas);
@@ -218,10 +229,13 @@ DailyQuestUIHandler& BuildDailyQuestPanel(platform::Scene& scene, platform::Node
   close.button.onClick.Add(p, [&p] { p.OnClickShowUIButton(); });
   p.flightLayer = RefOf(kit::AddFill(root, "Flights").node());
   AddPopups(root, p);
+  return p;
+}
 
-  // The button that opens the panel, on its screen.
+// The button that opens the panel, on its screen.
+platform::Node& AddOpenButton(platform::Node& parent, DailyQuestUIHandler& p) {
   kit::Button open =
-      kit::AddButton(buttonParent, "DailyQuestButton", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {220, 88}},
+      kit::AddButton(parent, "DailyQuestButton", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {220, 88}},
                      kBottomLeft, {390, 12});
   LocalizeLabel(*open.label, "dqButton");
   open.button.onClick.Add(p, [&p] { p.OnClickShowUIButton(); });
@@ -230,8 +244,37 @@ DailyQuestUIHandler& BuildDailyQuestPanel(platform::Scene& scene, platform::Node
   p.go_NotificationMain = RefOf(dot.node);
   p.go_DailyQuestSystem = RefOf(open.node);
   open.node.SetActive(false);
+  return open.node;
+}
 
-  AddDailyQuestToast(root);
+}  // namespace
+
+DailyQuestUIHandler& BuildDailyQuestPanel(platform::Scene& scene, platform::Node& buttonParent) {
+  DailyQuestUIHandler& p = BuildPanel(scene);
+  AddOpenButton(buttonParent, p);
+  AddDailyQuestToast(p.node());
+  return p;
+}
+
+DailyQuestUIHandler& BuildStreetDailyQuestPanel(platform::Scene& scene, LevelSelection& levelMap) {
+  DailyQuestUIHandler& p = BuildPanel(scene);
+  platform::Node& root = p.node();
+  // The button lives on the panel's own screen, which the pause screen also
+  // shows, behind the backdrop and the panel.
+  AddOpenButton(root, p).SetSiblingIndex(0);
+  levelMap.dailyQuestSystemScreen = RefOf(root);
+  p.onLevelMap = true;
+  platform::Ref<LevelSelection> map(&levelMap);
+  p.coverScreen = [map](bool open) {
+    if (!map || TitleLinks::CurrentScreen() != StateID::LevelSelectionState) return;
+    // While the panel is open the level map stays in sight under the backdrop,
+    // which takes its taps, and leaves the back key to the panel.
+    map->SetEnabled(!open);
+  };
+  // The screen shows while the level map is up; the pause screen shows it over itself.
+  if (platform::Node* screen = levelMap.levelSelectScreen.Get(); screen && screen->Parent())
+    screen->Parent()->AddComponent<FollowLevelMap>().panelScreen = RefOf(root);
+  root.SetActive(false);
   return p;
 }
 

@@ -10,8 +10,13 @@
 namespace kalvette {
 
 class DailyQuestUIHandler;
+class LevelSelection;
 
-// TODO(quests): the panel on a street's level map and pause screen, and its achievements and missions pages.
+// The city map's panel. TODO(quests): its achievements and missions pages.
 DailyQuestUIHandler& BuildDailyQuestPanel(platform::Scene& scene, platform::Node& buttonParent);
+
+// A street's panel: it shows with the level map and, over the pause screen,
+// during play; its open button sits on its own screen.
+DailyQuestUIHandler& BuildStreetDailyQuestPanel(platform::Scene& scene, LevelSelection& levelMap);
 
 }  // namespace kalvette

@@ -6,6 +6,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui_image.h"
@@ -76,6 +77,12 @@ void DailyQuestUIHandler::Start() {
   checkForEnablingNotificationBasedOnQuest();
 }
 
+void DailyQuestUIHandler::Update() {
+  if (onLevelMap && (isUIActive || Shown(go_UnClaimedQuestUI)) && platform::Input::BackPressed() &&
+      TitleLinks::CurrentScreen() == StateID::LevelSelectionState)
+    OnBack();
+}
+
 void DailyQuestUIHandler::EnableDailyQuest() {
   // The button shows only to players who have the quests; the rest see nothing of them.
   Show(go_DailyQuestSystem, Global::isDailyQuestEnabledFromServer && DailyQuestManager::isDailyQuestEnabled());
@@ -94,6 +101,7 @@ platform::Routine DailyQuestUIHandler::Slide(bool open) {
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   isUIActive = open;
   if (open) {
+    if (coverScreen) coverScreen(true);
     Show(questBGScreen, true);
     Show(panelRoot, true);
     SetGeneralNotification(false);
@@ -117,6 +125,7 @@ platform::Routine DailyQuestUIHandler::Slide(bool open) {
     Show(panelRoot, false);
     Show(questBGScreen, false);
     SetGeneralNotification(true);
+    if (coverScreen) coverScreen(false);
   }
   isDailyQuestAnimationPlaying = false;
   // The slide is over: the panel takes taps again.
@@ -241,11 +250,13 @@ void DailyQuestUIHandler::ShowOnBoardingForDailyQuest() {
 void DailyQuestUIHandler::ShowUnclaimedQuestUI() {
   DailyQuestManager::b_isShowUnlockedPopUp = false;
   Show(go_UnClaimedQuestUI, true);
+  if (coverScreen && !isUIActive) coverScreen(true);
 }
 
 void DailyQuestUIHandler::CloseUnlockedQuestUI() {
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   Show(go_UnClaimedQuestUI, false);
+  if (coverScreen && !isUIActive) coverScreen(false);
 }
 
 void DailyQuestUIHandler::checkForEnablingNotificationBasedOnQuest() {

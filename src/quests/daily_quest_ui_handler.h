@@ -6,6 +6,7 @@
 // player. The city map, the level map and the pause screen open it from a
 // button of their own.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,16 @@ class DailyQuestUIHandler : public platform::Component {
   std::vector<platform::Ref<UIForDailyQuest>> questUIObjects;
   platform::Ref<platform::Node> flightLayer, flightTarget;
   float openX = 20, closedX = -700;  // the panel's resting places
+  // What the screen under the panel does as it opens (true) and once it has closed (false).
+  std::function<void(bool open)> coverScreen;
+  // On a level map the panel takes the back key while it is open.
+  bool onLevelMap = false;
 
   void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
   // The panel button's tap: opens or closes.
   void OnClickShowUIButton();

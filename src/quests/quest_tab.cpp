@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 
+#include "platform/sprite.h"
 #include "platform/ui_image.h"
 #include "platform/ui_label.h"
 #include "platform/world.h"
+#include "quests/custom_achievements_manager.h"
 #include "quests/custom_quest_manager.h"
 #include "quests/timed_quest_clock.h"
 #include "shell/main_menu_links.h"
@@ -111,7 +113,11 @@ void QuestTab::Build(platform::Node& page) {
     kit::Button claim = kit::AddButton(
         rect.node(), "Claim", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {150, 60}}, kRight, {-20, 0});
     TitleLinks::LocalizeLabel(*claim.label, "dqClaim");
-    // TODO(quests): the claim pays through the in-game achievements' quest claim.
+    platform::Node& button = claim.node;
+    claim.button.onClick.Add(button, [slot, &button] {
+      CustomAchievementsManager::ClaimQuests(slot, button.Position() * platform::kReferencePixelsPerUnit);
+      FillRows();
+    });
     row.claimButton = platform::Ref<platform::Node>(&claim.node);
   }
   platform::UiRect& timer = kit::AddRect(page, "QuestTimer", kBottomLeft, {20, 20}, {300, 50});
@@ -154,6 +160,8 @@ int QuestTab::Claimable() {
     if (const Quest* q = CustomQuestManager::CurrentQuest(slot); q && q->isUnlocked && !q->isClaimed) ++n;
   return n;
 }
+
+bool QuestTab::HelpShown() { return View().helpPopup && View().helpPopup->ActiveSelf(); }
 
 void QuestTab::OpenGiftboxHelpPopup() {
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);

@@ -17,6 +17,7 @@ class QuestTab {
   // Rows whose claim button shows (the tab's "!" badge).
   static int Claimable();
   // The gift-box help popup.
+  static bool HelpShown();
   static void OpenGiftboxHelpPopup();
   static void CloseGiftboxHelpPopup();
 };

@@ -164,15 +164,6 @@ SaveField ExteriorList(int city) {
   return field;
 }
 
-bool IsMissionEntry(const Json& v) {
-  if (!v.is_object()) return false;
-  for (const char* flag : {"isUnlocked", "isClaimed"}) {
-    auto it = v.find(flag);
-    if (it != v.end() && !it->is_boolean()) return false;
-  }
-  return true;
-}
-
 // The street's missions, one entry each, as the mission records hold them.
 // A street whose missions are not read keeps the entries of the last copy.
 SaveField MissionList(int city) {
@@ -187,7 +178,7 @@ SaveField MissionList(int city) {
       out.push_back(Json{{"name", m.name}, {"isUnlocked", m.isUnlocked}, {"isClaimed", m.isClaimed}});
     return out;
   };
-  field.fits = ArrayOf(IsMissionEntry);
+  field.fits = ArrayOf(IsClaimEntry);
   field.apply = [city](const Json& entries) {
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
       NewMissionManager::MissionUI* m = NewMissionManager::Find(city, i);

@@ -27,10 +27,6 @@ Json Repeated(Json value, int count) {
   return out;
 }
 
-Json EmptyAchievements() {
-  return Repeated(Json{{"name", ""}, {"isUnlocked", false}, {"isClaimed", false}}, kAchievementSlots);
-}
-
 // Stars are 0 to 3; anything else is damage, and refuses the copy.
 template <std::size_t N>
 SaveField StarsField(std::string_view name, std::array<int, N>& live, void (*store)(), std::size_t total) {
@@ -46,7 +42,7 @@ Record Build() {
       IntLive("playerExperience", PlayerExperience::PX, PlayerExperience::SetPX),
       IntLive("playerExperienceTarget", PlayerExperience::Target, PlayerExperience::SetTarget),
       IntLive("playerLevel", PlayerExperience::PL, [](int level) { PlayerExperience::SetPL(std::max(level, 1)); }),
-      Kept("saveCityAchievements", EmptyAchievements(), ArrayOf([](const Json& v) { return v.is_object(); })),
+      AchievementList(),
       StarsField("starsInEachLevel", starsAchievedPerLevel, SaveStarsAchievedPerLevel, kLevelStars),
       // The pasta street is always owned, whatever a copy says.
       ArrayField("citiesUnlocked", citiesUnlocked, [] { citiesUnlocked[0] = true; }),

@@ -34,5 +34,10 @@ const std::vector<FeatureBlock>& FeatureBlocks();
 int LastPlayedCity();
 
 bool IsAnyBool(const Json& v);
+// An entry of a goal list (missions, achievements): an object whose flags,
+// when present, are truth values.
+bool IsClaimEntry(const Json& v);
+// The player record's achievements, bound to the live achievements.
+SaveField AchievementList();
 
 }  // namespace kalvette::save

@@ -241,7 +241,12 @@ void MainMenuState::DisableNotificationPopUp() {
     return;
   }
   CitySelectionState::challengeOfflinePopupActive = false;
-  // TODO(services): when the map's loading screen shows, hide it and set the stored flag "clickNoInternet".
+  // A loading screen left waiting for the network goes with the notice.
+  if (CitySelectionState* map = CitySelectionState::instance();
+      map && map->loadingScreen && map->loadingScreen->ActiveSelf()) {
+    map->loadingScreen->SetActive(false);
+    GooglePlayServices::clickNoInternet.Set(true);
+  }
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   DisplayNotificationPopUp(false, "", "");
   UpdateTreasury();

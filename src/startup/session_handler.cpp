@@ -217,6 +217,17 @@ void SessionHandler::LoadPreviousSessionData() {
   }
 }
 
+// A game sent to the background may never come back: its session is kept first.
+void SessionHandler::OnApplicationPause(bool paused) {
+  if (paused) SaveSessionData();
+}
+
+void SessionHandler::OnApplicationFocus(bool focused) {
+  if (!focused) SaveSessionData();
+}
+
+void SessionHandler::OnApplicationQuit() { SaveSessionData(); }
+
 void SessionHandler::SaveSessionData() {
   try {
     sessions.Measure(LocalNow());

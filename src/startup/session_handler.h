@@ -84,8 +84,8 @@ class SessionHandler : public platform::Component {
   void invokeFBUIAfterDelay();
   void CheckChallengeOver();
   void LoadPreviousSessionData();
-  // TODO(services): the notification manager saves the sessions when the game pauses, regains focus
-  // or quits; the city map and the splash's back key save them before the game is left.
+  // Closes the current session into the records. Runs when the game is paused,
+  // loses focus or quits, and when the back key leaves the game.
   void SaveSessionData();
 
   // Starts the raw clock at this moment (UTC).
@@ -93,6 +93,9 @@ class SessionHandler : public platform::Component {
   bool HasClockBase() const { return hasBase_; }
 
   void Awake() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
   void Start() override;
   void Update() override;
 

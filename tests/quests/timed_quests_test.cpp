@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "platform/temp_folder.h"
 #include "platform/world.h"
+#include "quests/custom_achievements_manager.h"
 #include "quests/custom_quest_manager.h"
 #include "quests/quest_tab.h"
 #include "quests/timed_quest_clock.h"
@@ -23,6 +24,7 @@
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
+#include "state/stored.h"
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/vx_data.h"
@@ -192,6 +194,34 @@ TEST_F(TimedQuestTest, ThePeriodsEndPaysWhatWasDoneAndStartsTheNext) {
             Global::DateText(TimedQuestClock::currentServerDateTimeForQuest));
   EXPECT_EQ(Global::questLoadReason, "bootup_newday_refresh");
   EXPECT_FALSE(TimedQuestClock::CountdownPass());  // no period runs now
+}
+
+TEST_F(TimedQuestTest, AClaimPaysOnceAndThePeriodsEndDoesNotPayItAgain) {
+  ASSERT_TRUE(QuestHandler::ParseQuestData(kDocument));
+  Global::timedQuests.currentRunningQuests = {1, 12, 16};
+  Global::timedQuests.currentRunningQuestType = {0, 2, 4};
+  TimedQuestClock::currentQuestRewardAmount = {3, 40, 50};
+  const int gems = GameManager::TG(), coins = GameManager::TC();
+  EXPECT_EQ(CustomAchievementsManager::ClaimQuests(0, {}), AchievementClaim::kLocked);
+  QuestHandler::ClearCommon[0].isUnlocked = true;
+  QuestHandler::CollectCommon[0].isUnlocked = true;
+  EXPECT_EQ(CustomAchievementsManager::ClaimQuests(0, {}), AchievementClaim::kPaid);
+  EXPECT_EQ(CustomAchievementsManager::ClaimQuests(0, {}), AchievementClaim::kAlreadyClaimed);
+  EXPECT_EQ(GameManager::TG(), gems + 3);  // below 10: gems
+  EXPECT_TRUE(Global::isQuestClaimed[0]);
+  EXPECT_TRUE(Flag::Read("isQuestClaimed0", false)) << "the claim is stored";
+  EXPECT_EQ(QuestTab::Claimable(), 1);
+
+  // The period's end pays only the quest left unclaimed.
+  const auto start = *platform::DateTime::Parse("2027-03-01 10:00:00");
+  CustomQuestManager::isQuestStarted.Set(true);
+  CustomQuestManager::startQuestTimer.Set(Global::DateText(start));
+  Global::serverTimeForQuest = Global::DateText(start);
+  TimedQuestClock::currentServerDateTimeForQuest = start + platform::TimeSpan(1, 2, 0, 0);
+  TimedQuestClock::view.goalsScreenCurrent = [] { return true; };
+  ASSERT_TRUE(TimedQuestClock::CountdownPass());
+  EXPECT_EQ(GameManager::TG(), gems + 3);
+  EXPECT_EQ(GameManager::TC(), coins + 40);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "state/city_arrays.h"
 #include "state/remote_switches.h"
 #include "state/stored_events.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
@@ -68,6 +69,22 @@ TEST_F(SaveDocumentTest, AFreshDeviceGetsBackEverythingASaveHeld) {
   EXPECT_EQ(Json::parse(SaveDocument::Build(false))["City_3"][0]["cityMissions"], held["City_3"][0]["cityMissions"]);
 }
 
+TEST_F(SaveDocumentTest, AchievementsTakenBeforeTheirTableIsReadArriveWithIt) {
+  ReadAchievements();
+  PlaySomeAchievements();
+  const std::string document = SaveDocument::Build(false);
+  FreshDevice();
+  CustomAchievementsManager::ResetRun();
+  // Until the table is read, a save passes the copy's entries on.
+  SaveDocument::Read(document)->Apply();
+  EXPECT_EQ(Json::parse(SaveDocument::Build(false))["gameData"][0]["saveCityAchievements"][3],
+            (Json{{"name", "Goal 3"}, {"isUnlocked", true}, {"isClaimed", true}}));
+  ReadAchievements();
+  ExpectAchievements();
+  EXPECT_TRUE(Global::isWelcomingOnBoardingDone.Get());
+  CustomAchievementsManager::ResetRun();
+}
+
 TEST_F(SaveDocumentTest, ADamagedCopyIsRefusedWholeAndChangesNothing) {
   PlaySomeProgress();
   const Json good = Json::parse(SaveDocument::Build(false));
@@ -102,6 +119,8 @@ TEST_F(SaveDocumentTest, ADamagedCopyIsRefusedWholeAndChangesNothing) {
       {"coins past 32 bits", with("gameData", "coins", 5000000000LL)},
       {"a star count of 7", with("gameData", "starsInEachLevel", Json::array({7}))},
       {"flags of the wrong kind", with("gameData", "citiesUnlocked", Json::array({1, 0}))},
+      {"an achievement claimed as text",
+       with("gameData", "saveCityAchievements", Json::array({{{"name", "a"}, {"isClaimed", "yes"}}}))},
       {"a bus level that is no number", with("PARTY_BUS_DATA", "busLevel", "four")},
       {"an upgrade level of 9", with("City_0", "products", Json::array({{{"level", 9}}}))},
       // The bad member is in a block applied late: nothing before it may be written either.

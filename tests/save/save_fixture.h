@@ -9,9 +9,11 @@
 #include "level/player_experience.h"
 #include "missions/mission_system_manager.h"
 #include "missions/new_mission_manager.h"
+#include "quests/custom_achievements_manager.h"
 #include "save/pending_feature_values.h"
 #include "save/save_fields.h"
 #include "startup/upgrade_manager.h"
+#include "state/analytics_context.h"
 #include "state/city_arrays.h"
 #include "state/player_prefs_x.h"
 #include "state/stored_cookers.h"
@@ -109,6 +111,49 @@ inline void ExpectMissions() {
   EXPECT_TRUE(PlayerPrefsX::GetBool("MissionIsClaimed12"));
   EXPECT_TRUE(PlayerPrefsX::GetBool("MissionIsUnlocked21"));
   EXPECT_FALSE(PlayerPrefsX::GetBool("MissionIsClaimed21"));
+}
+
+// Every achievement row, as the balance document lists them, read afresh.
+inline void ReadAchievements() {
+  CustomAchievementsManager::ResetRun();
+  Json rows = Json::array();
+  for (int i = 0; i < CustomAchievementsManager::kAchievements; ++i)
+    rows.push_back({{"achievement_title", "Goal " + std::to_string(i)},
+                    {"achievement_value", 10},
+                    {"achievement_xp", 1},
+                    {"achievement_coins", 5}});
+  CustomAchievementsManager::ParseAchievementData(Json{{"Achievements", rows}}.dump());
+}
+
+// A claimed achievement, one waiting for its claim, and one half way there.
+inline void PlaySomeAchievements() {
+  const auto set = [](int id, bool unlocked, bool claimed, int progress) {
+    CustomAchievements& a = *CustomAchievementsManager::Find(id);
+    a.isUnlocked = unlocked;
+    a.isClaimed = claimed;
+    a.currentProgress = progress;
+    CustomAchievementsManager::SaveCustomAchievements(id);
+  };
+  set(3, true, true, 10);
+  set(40, true, false, 10);
+  set(0, false, false, 5);
+  CustomAchievementsManager::LoadCustomAchievements();
+}
+
+inline void ExpectAchievements() {
+  const CustomAchievements& claimed = *CustomAchievementsManager::Find(3);
+  EXPECT_TRUE(claimed.isUnlocked && claimed.isClaimed);
+  EXPECT_EQ(claimed.currentProgress, claimed.targetProgress);
+  const CustomAchievements& waiting = *CustomAchievementsManager::Find(40);
+  EXPECT_TRUE(waiting.isUnlocked);
+  EXPECT_FALSE(waiting.isClaimed);
+  EXPECT_EQ(waiting.currentProgress, waiting.targetProgress);
+  EXPECT_FALSE(CustomAchievementsManager::Find(0)->isUnlocked);
+  EXPECT_EQ(Global::achievementCompletedCount, 2);  // the goals screen's figure
+  // Stored, so the next run reads them back.
+  EXPECT_TRUE(PlayerPrefsX::GetBool("isClaimed3"));
+  EXPECT_TRUE(PlayerPrefsX::GetBool("isUnlocked40"));
+  EXPECT_FALSE(PlayerPrefsX::GetBool("isClaimed40"));
 }
 
 }  // namespace kalvette::testing

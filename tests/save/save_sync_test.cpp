@@ -116,9 +116,11 @@ TEST_F(SaveSyncTest, OverlappingUploadsLeaveTheNewestOnTheServer) {
 TEST_F(SaveSyncTest, AnEmptyProfileOnTheSameAccountGetsEverythingBack) {
   UpgradeManager::ParseUpgradeData(kalvette_test::Document().dump());
   ReadMissions();
+  ReadAchievements();
   LogIn("80");
   PlaySomeProgress();
   PlaySomeMissions();
+  PlaySomeAchievements();
   UpgradeManager::Exterior(0, 0)->upgradeLevel = 2;
   UpgradeManager::SaveSingleObject(0, 0);
   // What the levels played so far unlocked on this device.
@@ -137,15 +139,19 @@ TEST_F(SaveSyncTest, AnEmptyProfileOnTheSameAccountGetsEverythingBack) {
   FreshDevice();
   UpgradeManager::ParseUpgradeData(kalvette_test::Document().dump());
   ReadMissions();
+  ReadAchievements();
   ASSERT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 0);
   ASSERT_FALSE(NewMissionManager::Find(0, 1)->isUnlocked);
+  ASSERT_FALSE(CustomAchievementsManager::Find(3)->isClaimed);
   LogIn("80");
   ExpectProgress();
   ExpectMissions();
+  ExpectAchievements();
   EXPECT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 2);
   EXPECT_EQ(unlocks(), played);
   EXPECT_GT(Global::totalNumberOfItemsUnlocked.Get(), 0);
   NewMissionManager::_newMissionLIst.clear();
+  CustomAchievementsManager::ResetRun();
 }
 
 TEST_F(SaveSyncTest, AStaleOrUnreadableLocalCopyNeverWins) {

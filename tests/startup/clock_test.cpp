@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/app_events.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -193,6 +194,28 @@ TEST_F(ClockTest, TheFirstSaveOfAFreshInstallKeepsTheCurrentSessionInBothRecords
   const std::string expected = R"({"sessionStartTime":"2027-01-07 14:00:00","sessionLength":"00:10:00"})";
   EXPECT_EQ(previousWeekDaySessionData.Get(), expected);
   EXPECT_EQ(previousWeekEndSessionData.Get(), expected);
+}
+
+TEST_F(ClockTest, LeavingTheGameEveryWayKeepsTheSessionAndComingBackDoesNot) {
+  clock->Advance(TimeSpan(0, 0, 10, 0));
+  struct Case {
+    const char* name;
+    void (*event)();
+    bool kept;
+  };
+  const Case cases[] = {
+      {"sent to the background", [] { platform::BroadcastPause(true); }, true},
+      {"back from the background", [] { platform::BroadcastPause(false); }, false},
+      {"focus lost", [] { platform::BroadcastFocus(false); }, true},
+      {"focus back", [] { platform::BroadcastFocus(true); }, false},
+      {"quit", [] { platform::BroadcastQuit(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    previousWeekDaySessionData.Set("");
+    c.event();
+    EXPECT_EQ(!previousWeekDaySessionData.Get().empty(), c.kept);
+  }
 }
 
 TEST(SessionRecords, EachRecordKeepsItsLongestSession) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "level/game_manager.h"
+#include "level/in_game_state.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "platform/scene.h"
@@ -40,13 +41,30 @@ void FinishFirst() {
     K::DailyQuestManager::OnEventForQuest(q.mDailyQuestType, q.mDailyQuestSubType, q.m_iTarget, q.m_iTarget);
 }
 
+// Each picture starts on a fresh profile: the day's quests of the last one go too.
+void FreshQuestRun() {
+  K::DailyQuestManager::ResetRunStatics();
+  K::DailyQuestServerHandler::ResetForTests();
+  QuestPlayer();
+  K::MenuSystem::ResetRunStatics();
+}
+
+// The scene's panel with its button brought up to date, then what the picture does with it.
+bool ActOnPanel(Driver& d, std::string* error, const std::function<void(K::DailyQuestUIHandler&)>& act) {
+  K::DailyQuestUIHandler* panel = K::DailyQuestUIHandler::Instance();
+  if (!panel) {
+    if (error) *error = "the scene has no daily-quest panel";
+    return false;
+  }
+  panel->EnableDailyQuest();
+  if (act) act(*panel);
+  d.Wait(0.8);
+  return true;
+}
+
 ShotPlan OnPanel(std::string name, std::function<void()> before, std::function<void(K::DailyQuestUIHandler&)> act) {
   return {std::move(name), [before, act](Driver& d, std::string* error) {
-            // Each picture starts on a fresh profile: the day's quests of the last one go too.
-            K::DailyQuestManager::ResetRunStatics();
-            K::DailyQuestServerHandler::ResetForTests();
-            QuestPlayer();
-            K::MenuSystem::ResetRunStatics();
+            FreshQuestRun();
             K::Global::isGamePlayState = false;
             K::Global::loadCitySelectionState = true;
             platform::SceneManager::Load("MainMenu");
@@ -54,20 +72,36 @@ ShotPlan OnPanel(std::string name, std::function<void()> before, std::function<v
             QuestPlayer();
             K::DailyQuestManager::SetQuestDataOnGameStart();
             if (before) before();
-            K::DailyQuestUIHandler* panel = K::DailyQuestUIHandler::Instance();
-            if (!panel || !K::CitySelectionState::instance()) {
-              if (error) *error = "the city map has no daily-quest panel";
+            if (!K::CitySelectionState::instance()) {
+              if (error) *error = "the city map is not up";
               return false;
             }
-            panel->EnableDailyQuest();
-            if (act) act(*panel);
-            d.Wait(0.8);
-            return true;
+            return ActOnPanel(d, error, act);
           }};
 }
 
 void Open(K::DailyQuestUIHandler& panel) {
   if (!panel.isUIActive) panel.OnClickShowUIButton();
+}
+
+// The pasta street's panel, opened on its level map or over a paused level.
+ShotPlan OnStreet(std::string name, bool paused, bool open = true) {
+  return {std::move(name), [paused, open](Driver& d, std::string* error) {
+            FreshQuestRun();
+            K::Global::isAchievementOnBoardingDone.Set(true);
+            K::Global::isMissionOnBoardingDone.Set(true);
+            K::Global::cityID = 0;
+            K::Global::isGamePlayState = paused;
+            K::Global::loadLevelSelectionScreen = !paused;
+            platform::SceneManager::Load("City1");
+            d.Wait(2.5);
+            K::DailyQuestManager::SetQuestDataOnGameStart();
+            if (paused) {
+              K::MenuSystem::instance()->node().GetComponent<K::InGameState>()->OnClickPauseButton();
+              d.Wait(0.3);
+            }
+            return ActOnPanel(d, error, open ? Open : std::function<void(K::DailyQuestUIHandler&)>());
+          }};
 }
 
 }  // namespace
@@ -92,6 +126,9 @@ std::vector<ShotPlan> QuestShots() {
           }),
       OnPanel("quests_unclaimed", nullptr, [](K::DailyQuestUIHandler& p) { p.ShowUnclaimedQuestUI(); }),
       OnPanel("quests_toast", nullptr, [](K::DailyQuestUIHandler&) { FinishFirst(); }),
+      OnStreet("quests_level_map", false),
+      OnStreet("quests_pause", true),
+      OnStreet("quests_pause_button", true, false),
   };
 }
 

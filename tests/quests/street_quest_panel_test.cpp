@@ -1,0 +1,101 @@
+// The daily-quest panel of a street: on its level map and over the pause
+// screen, opened by its button and closed by the back key.
+
+#include "map/level_selection.h"
+#include "quests/daily_quest_ui_handler.h"
+#include "shell/menu_fixture.h"
+#include "state/remote_switches.h"
+#include "state/stored_guides.h"
+#include "state/vx_data.h"
+
+namespace kalvette::testing {
+namespace {
+
+class StreetQuestPanel : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    Global::isDailyQuestEnabledFromServer = true;
+    Global::isDailyQuestEnabledFromSwrve = true;
+  }
+  void TearDown() override {
+    Global::isDailyQuestEnabledFromServer = false;
+    Global::isDailyQuestEnabledFromSwrve = false;
+    ShellTest::TearDown();
+  }
+  // A player who has the quests walks from the city map onto the street's level map.
+  void OnLevelMap(const std::function<void()>& onTheWay = {}) {
+    Start("MainMenu");
+    VX_Data::SetInt(DailyQuestManager::kEligibleKey, 1);
+    driver.Wait(1.0);
+    Tap("City_1");
+    driver.Wait(0.5);
+    if (onTheWay) onTheWay();
+    Tap("StatPlayButton");
+    driver.Wait(3.0);
+    ASSERT_EQ(SceneName(), "City1");
+    ASSERT_EQ(Current(), StateID::LevelSelectionState);
+    driver.Wait(1.0);
+  }
+  DailyQuestUIHandler& Panel() { return *DailyQuestUIHandler::Instance(); }
+  LevelSelection& LevelMap() { return *Menu().node().GetComponent<LevelSelection>(); }
+};
+
+TEST_F(StreetQuestPanel, OnTheLevelMapBackClosesThePanelBeforeItLeavesTheMap) {
+  OnLevelMap();
+  ASSERT_TRUE(Visible("DailyQuestButton")) << driver.Tree();
+  Tap("DailyQuestButton");
+  driver.Wait(0.5);
+  EXPECT_TRUE(Panel().isUIActive);
+  EXPECT_TRUE(Visible("DailyQuestPanel"));
+  EXPECT_FALSE(LevelMap().Enabled()) << "the level map leaves the back key to the panel";
+
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_FALSE(Panel().isUIActive);
+  EXPECT_FALSE(Visible("DailyQuestPanel"));
+  EXPECT_FALSE(Visible("Cloud_Right")) << "the press that closed the panel is used up";
+  EXPECT_TRUE(LevelMap().Enabled()) << "the level map takes taps again";
+}
+
+TEST_F(StreetQuestPanel, TheNoticeOfQuestsClaimedAtTheDaysEndTakesTheFirstBack) {
+  // The day ended while the player chose the street: its quests were claimed for them.
+  OnLevelMap([] { DailyQuestManager::b_isShowUnlockedPopUp = true; });
+  ASSERT_TRUE(Visible("UnClaimedQuestPopup/Window")) << driver.Tree();
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_FALSE(Visible("UnClaimedQuestPopup/Window"));
+  EXPECT_FALSE(Visible("Cloud_Right")) << "the press that closed the notice is used up";
+  EXPECT_TRUE(LevelMap().Enabled());
+}
+
+TEST_F(StreetQuestPanel, ThePanelShowsOverThePauseScreenAndNeverDuringPlay) {
+  OnLevelMap();
+  // Past the goals' lessons, when the pause screen offers the panel.
+  Global::isAchievementOnBoardingDone.Set(true);
+  Global::isMissionOnBoardingDone.Set(true);
+  Tap("Level_1");
+  driver.Wait(3.0);
+  for (int i = 0; i < 100 && Visible("Cloud_Right"); ++i) driver.Wait(0.1);
+  ASSERT_FALSE(Visible("Cloud_Right")) << "the curtain opens on the level";
+  ASSERT_EQ(Current(), StateID::InGameState);
+  EXPECT_FALSE(Visible("DailyQuestButton"));
+  Focus(false);
+  Focus(true);
+  ASSERT_EQ(Current(), StateID::PauseMenuState);
+  ASSERT_TRUE(Visible("DailyQuestButton")) << driver.Tree();
+  Tap("DailyQuestButton");
+  driver.Wait(0.5);
+  EXPECT_TRUE(Panel().isUIActive);
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_FALSE(Panel().isUIActive);
+  EXPECT_EQ(Current(), StateID::PauseMenuState) << "back closed the panel, not the pause";
+  Tap("Pause_Resume");
+  driver.Wait(0.5);
+  EXPECT_EQ(Current(), StateID::InGameState);
+  EXPECT_FALSE(Visible("DailyQuestButton"));
+}
+
+}  // namespace
+}  // namespace kalvette::testing
