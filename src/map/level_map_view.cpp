@@ -73,6 +73,51 @@ LevelDetails AddStop(LevelSelection& s, platform::Node& board, int index) {
   return slot;
 }
 
+// A puff of clouds around the middle of its rect, each cloud swelling along its own way.
+TruckPuff& AddPuff(platform::Node& parent, std::string name, glm::vec2 at, const std::vector<glm::vec2>& ways,
+                   float cloudSide) {
+  platform::UiRect& rect = kit::AddRect(parent, std::move(name), kBottomLeft, at, {0, 0});
+  rect.pivot = {0.5f, 0.5f};
+  auto& puff = rect.node().AddComponent<TruckPuff>();
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    platform::UiRect& cloud =
+        kit::AddRect(rect.node(), "Cloud" + std::to_string(i), kCenter, {0, 0}, {cloudSide, cloudSide});
+    platform::UiImage& image = kit::AddImage(cloud.node(), "TruckPuffCloud");
+    image.raycastTarget = false;
+    cloud.node().SetActive(false);
+    puff.clouds.push_back(RefTo(image));
+  }
+  puff.directions = ways;
+  return puff;
+}
+
+// The truck with its exhaust, and the puff it vanishes and arrives in.
+void AddTruck(LevelSelection& s, platform::Node& board) {
+  std::shared_ptr<platform::Sprite> truckArt = kit::FindSprite("KitchenTruck0");
+  const glm::vec2 truckSize = truckArt ? truckArt->size * kTruckScale : glm::vec2(168, 120);
+  platform::UiRect& truck = kit::AddRect(board, "Truck", kBottomLeft, StopAt(0), truckSize);
+  truck.pivot = {0.5f, 0.05f};
+  // The exhaust puffs out at the truck's tail.
+  TruckPuff& smoke = AddPuff(truck.node(), "Smoke", {4, truckSize.y * 0.25f}, {{-0.8f, 0.3f}, {-0.5f, 0.8f}}, 34);
+  smoke.looping = true;
+  smoke.duration = 1.4f;
+  smoke.reach = 26;
+  smoke.drift = {-18, 30};
+  s.smokeEffect = RefTo(smoke);
+  platform::UiImage& picture = kit::AddImage(truck.node(), "KitchenTruck0", true);
+  picture.preserveAspect = true;
+  s.truckImage = RefTo(picture);
+  Bind(s, truck.node().AddComponent<platform::UiButton>(), &LevelSelection::OnClickTruck);
+  s.truckMarker = RefTo(truck);
+  // Over the truck, so the truck disappears inside it.
+  TruckPuff& puff = AddPuff(board, "TeleportEffect", LevelSelection::PuffPosition(0, 0),
+                            {{0, 0}, {-1, 0.2f}, {1, 0.2f}, {-0.6f, 0.9f}, {0.6f, 0.9f}, {0, -0.5f}}, 80);
+  puff.duration = 0.6f;
+  puff.reach = 58;
+  puff.node().SetActive(false);
+  s.teleportEffect = RefTo(puff);
+}
+
 void AddBoard(platform::Scene& scene, LevelSelection& s) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelSelect", kBoardSortOrder);
   platform::Node& screen = kit::AddFill(canvas.node(), "LevelSelectScreen").node();
@@ -93,13 +138,7 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   s.levelGlow = RefTo(glow);
   for (int i = 0; i < slots; ++i) s.levelDetails.push_back(AddStop(s, board.node(), i));
 
-  std::shared_ptr<platform::Sprite> truckArt = kit::FindSprite("KitchenTruck0");
-  const glm::vec2 truckSize = truckArt ? truckArt->size * kTruckScale : glm::vec2(168, 120);
-  platform::UiRect& truck = kit::AddRect(board.node(), "Truck", kBottomLeft, StopAt(0), truckSize);
-  truck.pivot = {0.5f, 0.05f};
-  kit::AddImage(truck.node(), "KitchenTruck0", true);
-  Bind(s, truck.node().AddComponent<platform::UiButton>(), &LevelSelection::OnClickTruck);
-  s.truckMarker = RefTo(truck);
+  AddTruck(s, board.node());
 
   auto& scroll = screen.AddComponent<platform::UiScrollView>();
   scroll.content = RefTo(board);
