@@ -111,9 +111,9 @@ void AddTruck(LevelSelection& s, platform::Node& board) {
   s.truckMarker = RefTo(truck);
   // Over the truck, so the truck disappears inside it.
   TruckPuff& puff = AddPuff(board, "TeleportEffect", LevelSelection::PuffPosition(0, 0),
-                            {{0, 0}, {-1, 0.2f}, {1, 0.2f}, {-0.6f, 0.9f}, {0.6f, 0.9f}, {0, -0.5f}}, 80);
+                            {{0, 0}, {-1, 0.2f}, {1, 0.2f}, {-0.6f, 0.9f}, {0.6f, 0.9f}, {0, -0.5f}}, 68);
   puff.duration = 0.6f;
-  puff.reach = 58;
+  puff.reach = 50;
   puff.node().SetActive(false);
   s.teleportEffect = RefTo(puff);
 }

@@ -92,6 +92,30 @@ ShotPlan OnLevelMap(std::string name, int city, std::function<void()> before,
           }};
 }
 
+// The truck already stands at the next level, as after the last visit's hop.
+void TruckArrived(int city, int next, int challengeNext = 0) {
+  K::Global::currentLevelNo[city] = K::Global::nextLevelNo[city] = next;
+  K::Global::SaveCurrentLevelOfCities();
+  K::Global::challangeCurrentLevelNo[city] = K::Global::challangeNextLevelNo[city] = challengeNext;
+  K::Global::SaveChallangeCurrentLevelOfCities();
+}
+
+// The truck in the middle of its hop: the puff where it stood, a moment after it vanished.
+ShotPlan TruckPuffing(std::string name) {
+  return {std::move(name), [](Driver& d, std::string* error) {
+            SomeProgress();
+            TruckArrived(0, 19);
+            ShotPlan enter = OnLevelMap("", 0, {});
+            if (!enter.reach(d, error)) return false;
+            K::LevelSelection& map = *K::MenuSystem::instance()->node().GetComponent<K::LevelSelection>();
+            for (int frame = 0; frame < 600 && !(map.teleportEffect && map.teleportEffect->IsPlaying()); ++frame) {
+              d.Frames(1);
+            }
+            d.Wait(0.2);
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> MapShots() {
@@ -211,18 +235,25 @@ std::vector<ShotPlan> MapShots() {
           "map_balloon", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OnClickHotAirBalloon(); }),
       OnMap(
           "map_support", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.EnableCustomerSupportPopup(); }),
-      OnLevelMap("level_map", 0, [] { SomeProgress(); }),
+      OnLevelMap("level_map", 0,
+                 [] {
+                   SomeProgress();
+                   TruckArrived(0, 20);
+                 }),
+      TruckPuffing("level_map_truck_puff"),
       OnLevelMap("level_map_fresh", 0, [] { SomeProgress(0, 0); }),
       OnLevelMap("level_map_space", 14, [] { SomeProgress(); }),
       OnLevelMap("level_map_challenge", 0,
                  [] {
                    SomeProgress(25);
                    OpenChallenge(true, 4);
+                   TruckArrived(0, 25, 4);
                  }),
       OnLevelMap("level_map_reward", 0,
                  [] {
                    SomeProgress(25);
                    OpenChallenge(true, 15);
+                   TruckArrived(0, 25, 14);
                  }),
   };
 }
