@@ -21,6 +21,7 @@ using kit::at::kCenter;
 using kit::at::kLeft;
 using kit::at::kTop;
 using kit::at::kTopLeft;
+using kit::at::kTopRight;
 
 constexpr int kBoardSortOrder = 5;
 constexpr int kRewardSortOrder = 53;
@@ -118,6 +119,19 @@ void AddTruck(LevelSelection& s, platform::Node& board) {
   s.teleportEffect = RefTo(puff);
 }
 
+// The space street's stars toward its goal, under the coin and gem counters; a tap bounces it.
+void AddSpaceStreetTip(LevelSelection& s, platform::Node& screen) {
+  platform::UiRect& tip = kit::AddRect(screen, "SpaceStreetToolTip", kTopRight, {-190, -104}, {200, 60});
+  kit::AddImage(tip.node(), "Toast", true);
+  kit::AddIcon(tip.node(), "Star", kit::Icon::kStar, 40, kLeft, {14, 2});
+  platform::UiLabel& count = Text(tip.node(), "Stars", "", kit::TextRole::kCounter, kLeft, {60, 2}, {126, 46}, true);
+  count.style.alignment = platform::UiAlign::kCenter;  // a count reads the same way in every language
+  Bind(s, tip.node().AddComponent<platform::UiButton>(), &LevelSelection::ShowToolTip);
+  tip.node().SetActive(false);
+  s.spaceStreetToolTip = RefTo(tip.node());
+  s.spaceStreetStarsText = RefTo(count);
+}
+
 void AddBoard(platform::Scene& scene, LevelSelection& s) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelSelect", kBoardSortOrder);
   platform::Node& screen = kit::AddFill(canvas.node(), "LevelSelectScreen").node();
@@ -178,6 +192,13 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   kit::Button exterior = wide("ExteriorButton", "mapExteriorButton", kBottomRight, {-150, 12});
   Bind(s, exterior.button, &LevelSelection::OpenExteriorUpgrades);
   s.exteriorUpgradeButton = RefTo(exterior.node);
+  // "!" when an exterior item is affordable: a pill like the goals button's count, a mark in place of a number.
+  kit::Badge mark = kit::AddBadge(exterior.node, "UpgradeIndicator", 1, kTopRight, {-8, -8});
+  mark.count.text = "!";
+  mark.node.SetActive(false);
+  s.exteriorUpgradeButtonHighlightObject = RefTo(mark.node);
+
+  AddSpaceStreetTip(s, screen);
 
   s.levelSelectScreen = RefTo(screen);
   s.levelSelectChallangeScreen = RefTo(screen);

@@ -82,6 +82,11 @@ void LevelSelection::OnEnter() {
   const bool upgrades = Street::Of(Global::cityID) != nullptr;
   SetShown(upgradeButton, upgrades);
   SetShown(exteriorUpgradeButton, upgrades);
+  SetToolTipValue();
+  // TODO(offers): the party bus banner once the coin-to-gem converter exists; until then none shows.
+  EnableOfferButton();
+  SetExteriorUpgradeButtonIndicator();
+  CheckForOnBoarding();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   AchievementHooks::ScreenEntered();

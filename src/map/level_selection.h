@@ -53,7 +53,8 @@ class LevelSelection : public MenuState {
   platform::Ref<platform::Node> menuHUD;
   platform::Ref<platform::Node> levelSelectScreen;
   platform::Ref<platform::Node> levelSelectChallangeScreen;  // the same board, in the challenge's colours
-  platform::Ref<platform::Node> spaceStreetToolTip;
+  platform::Ref<platform::Node> spaceStreetToolTip;          // the space street's stars toward its goal
+  platform::Ref<platform::UiLabel> spaceStreetStarsText;
   platform::Ref<platform::Node> gems30;
   platform::Ref<platform::Node> dailyQuestSystemScreen;  // the daily-quest panel, when the scene has one
   platform::Ref<platform::UiRect> scrollGrid;
@@ -68,6 +69,7 @@ class LevelSelection : public MenuState {
   std::vector<LevelDetails> levelDetails;
   platform::Ref<platform::Node> upgradeButton;
   platform::Ref<platform::Node> exteriorUpgradeButton;
+  platform::Ref<platform::Node> exteriorUpgradeButtonHighlightObject;  // "!": an exterior item is affordable
   platform::Ref<platform::Node> challengeRewardPopup;
   platform::Ref<platform::UiLabel> challengeRewardCoinText;
   platform::Ref<platform::UiLabel> challengeRewardGemText;
@@ -105,6 +107,13 @@ class LevelSelection : public MenuState {
 
   // The truck vanishes at the level it stood at and shows up at the next one to play.
   platform::Routine TruckTeleportEffect();
+
+  // Stars won on the space street, every level counted.
+  static int SpaceStreetStars();
+  void SetToolTipValue();
+  void ShowToolTip();
+  void SetExteriorUpgradeButtonIndicator();
+  void CheckForOnBoarding();
 
   void EnableOfferButton() {}  // TODO(offers): hide the offer button when no offer is available
 

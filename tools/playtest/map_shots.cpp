@@ -11,6 +11,7 @@
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/widgets/nodes.h"
+#include "startup/config_response.h"
 #include "startup/session_handler.h"
 #include "state/city_arrays.h"
 #include "state/date_text.h"
@@ -239,6 +240,8 @@ std::vector<ShotPlan> MapShots() {
                  [] {
                    SomeProgress();
                    TruckArrived(0, 20);
+                   // The exterior items and their prices, for the truck button's "!".
+                   K::ConfigResponse::LoadBalanceDocument();
                  }),
       TruckPuffing("level_map_truck_puff"),
       OnLevelMap("level_map_fresh", 0, [] { SomeProgress(0, 0); }),
