@@ -246,6 +246,12 @@ std::vector<ShotPlan> MapShots() {
       TruckPuffing("level_map_truck_puff"),
       OnLevelMap("level_map_fresh", 0, [] { SomeProgress(0, 0); }),
       OnLevelMap("level_map_space", 14, [] { SomeProgress(); }),
+      OnLevelMap("level_map_balloon", 9,
+                 [] {
+                   SomeProgress();
+                   for (int i = 0; i < 3; ++i) K::Global::starsAchievedPerLevel[9 * 40 + i] = 2;
+                   TruckArrived(9, 3);
+                 }),
       OnLevelMap("level_map_challenge", 0,
                  [] {
                    SomeProgress(25);
