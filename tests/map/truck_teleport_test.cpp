@@ -1,8 +1,9 @@
 // The truck on a street's level map: where it stands on arrival, its hop to
-// the next level to play, and what is stored after it.
+// the next level to play, its sound, and what is stored after it.
 
 #include "map/level_selection.h"
 #include "shell/menu_fixture.h"
+#include "shell/sound_manager.h"
 #include "state/city_arrays.h"
 #include "tutorial/on_boarding.h"
 
@@ -61,6 +62,23 @@ class TruckTeleport : public ShellTest {
     }
     return -2;
   }
+  // Effects that began over the given game seconds; once the curtain is open,
+  // nothing but the truck's puff makes one.
+  int EffectsBegunOver(double seconds) {
+    SoundManager* sound = SoundManager::Instance();
+    int begun = 0;
+    std::size_t last = sound->GetSFXAudioSources().size();
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      driver.Frames(1);
+      const std::size_t now = sound->GetSFXAudioSources().size();
+      if (now > last) begun += static_cast<int>(now - last);
+      last = now;
+    }
+    return begun;
+  }
+  void UntilCurtainOpen() {
+    for (int frame = 0; frame < 600 && MenuSystem::isBackDisabled; ++frame) driver.Frames(1);
+  }
   static std::pair<int, int> Stored() {
     const auto current = Global::currentLevelNo, next = Global::nextLevelNo;
     Global::LoadCurrentLevelOfCities();
@@ -79,13 +97,14 @@ TEST_F(TruckTeleport, TheTruckHopsFromTheLevelBeforeTheNextToTheNextAndStoresItT
     int won;  // levels won from the first
     int storedCurrent, storedNext;
     int startsAt, endsAt;  // -1: no truck
+    int poofs;
   };
   const Case cases[] = {
-      {"the fifth level won since the last visit", 5, 4, 4, 4, 5},
-      {"the same, the truck a level behind", 5, 3, 4, 4, 5},
-      {"several levels won since", 6, 2, 2, 5, 6},
-      {"a fresh street", 0, 0, 0, 0, 0},
-      {"every level won", Global::kLevelsPerCity, 0, 0, -1, -1},
+      {"the fifth level won since the last visit", 5, 4, 4, 4, 5, 2},
+      {"the same, the truck a level behind", 5, 3, 4, 4, 5, 2},
+      {"several levels won since", 6, 2, 2, 5, 6, 2},
+      {"a fresh street", 0, 0, 0, 0, 0, 0},
+      {"every level won", Global::kLevelsPerCity, 0, 0, -1, -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -96,7 +115,8 @@ TEST_F(TruckTeleport, TheTruckHopsFromTheLevelBeforeTheNextToTheNextAndStoresItT
     EnterLevelMap(c.storedCurrent, c.storedNext);
     EXPECT_EQ(TruckAt(), c.startsAt);
     EXPECT_EQ(Stored(), std::make_pair(c.storedCurrent, c.storedNext)) << "nothing is stored before the hop ends";
-    driver.Wait(4.0);
+    UntilCurtainOpen();
+    EXPECT_EQ(EffectsBegunOver(3.5), c.poofs) << "a puff heard as it vanishes and one as it arrives";
     EXPECT_EQ(TruckAt(), c.endsAt);
     EXPECT_FALSE(Visible("TeleportEffect")) << "the puff is gone after the hop";
     if (c.won == Global::kLevelsPerCity) {
@@ -134,13 +154,13 @@ TEST_F(TruckTeleport, TheHopWaitsForTheCurtainUnlessALessonStepHasTheScreen) {
   }
 }
 
-TEST_F(TruckTeleport, AHopUnderwayWhenThePlayerLeavesForTheKitchenStillEndsAndIsStored) {
+TEST_F(TruckTeleport, AHopUnderwayWhenThePlayerLeavesForTheKitchenEndsSilentlyAndIsStored) {
   for (int i = 0; i < 5; ++i) Global::starsAchievedPerLevel[i] = 1;
   EnterLevelMap(4, 4);
   for (int frame = 0; frame < 240 && TruckAt() == 4; ++frame) driver.Frames(1);
   ASSERT_EQ(TruckAt(), -1) << "the truck vanished";
   Tap("KitchenButton");
-  driver.Wait(3.0);
+  EXPECT_EQ(EffectsBegunOver(3.0), 0) << "the arrival is not heard over the kitchen screen";
   EXPECT_EQ(Current(), StateID::UpgradeMenuState);
   EXPECT_EQ(Stored(), std::make_pair(5, 5));
 }
