@@ -101,7 +101,8 @@ void LevelSelection::CheckForOnBoarding() {
   const bool pastaStreet = Global::cityID == 0;
   // TODO(tutorial): the lessons that point at the goals button (an achievement won, then the
   // missions), at the kitchen button (an appliance the player can pay for from level 3) and at the
-  // truck button (from level 5). Until the steps exist, a player they are due for gets none.
+  // truck button (from level 5), and the cooking lesson that follows the second level. Until the
+  // steps exist, a player they are due for gets none.
   if (pastaStreet && (AchievementLessonDue() || MissionLessonDue() || KitchenLessonDue() || TruckLessonDue())) return;
   if (DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance()) panel->ShowOnBoardingForDailyQuest();
 }
