@@ -6,6 +6,8 @@
 #include "map/level_selection.h"
 #include "platform/ui_scroll_view.h"
 #include "quests/achievements_state.h"
+#include "quests/daily_quest_panel_view.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "quests/goals_button.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/kit.h"
@@ -232,6 +234,10 @@ void AddRewardPopup(platform::Scene& scene, LevelSelection& s) {
 
 void BuildLevelMapInto(platform::Scene& scene, LevelSelection& levelMap) {
   AddBoard(scene, levelMap);
+  // The street's scene shows quest toasts in play from a canvas of its own.
+  if (platform::Node* screen = levelMap.levelSelectScreen.Get()) {
+    levelMap.dailyQuestSystemScreen = BuildDailyQuestPanel(scene, *screen, false).go_DailyQuestSystem;
+  }
   AddRewardPopup(scene, levelMap);
 }
 

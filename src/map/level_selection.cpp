@@ -15,6 +15,8 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "quests/achievement_hooks.h"
+#include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "shell/main_menu_links.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
@@ -28,6 +30,7 @@
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_account.h"
+#include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "tutorial/screen_lessons.h"
@@ -91,9 +94,21 @@ void LevelSelection::OnEnter() {
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   AchievementHooks::ScreenEntered();
   lessons::LevelMapOpened();
+  DailyQuestManager::showQuestUIOnRefresh.Add(*this, &LevelSelection::ShowQuestUIOnRefresh);
+  if (DailyQuestManager::isShowDailyQuestUIOnRefresh && MenuSystem::CheckInternetConnection()) {
+    Invoke(&LevelSelection::ShowQuestUIOnRefresh, kQuestPanelDelay);
+  }
+}
+
+// A new quest day opens the panel, for a player who has met the quests.
+void LevelSelection::ShowQuestUIOnRefresh() {
+  DailyQuestManager::isShowDailyQuestUIOnRefresh = false;
+  DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
+  if (panel && !panel->isUIActive && Global::isDailyQuestGeneralOnBoardingDone.Get()) panel->OnClickShowUIButton();
 }
 
 void LevelSelection::OnExit() {
+  DailyQuestManager::showQuestUIOnRefresh.Remove(*this, &LevelSelection::ShowQuestUIOnRefresh);
   SetEnabled(false);
   ParkTeleportEffect();
   SetShownWithParent(levelSelectScreen, false);

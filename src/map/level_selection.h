@@ -48,6 +48,7 @@ class LevelSelection : public MenuState {
   // Where the truck stands over a stop, and where its puff rises above it.
   static constexpr glm::vec2 kTruckAboveStop{0, 70};
   static constexpr float kPuffRise = 26;
+  static constexpr double kQuestPanelDelay = 0.25;  // the panel waits for the board to settle
   static constexpr float kBalloonPuffRise = 130;
 
   platform::Ref<platform::Node> menuHUD;
@@ -114,6 +115,7 @@ class LevelSelection : public MenuState {
   void ShowToolTip();
   void SetExteriorUpgradeButtonIndicator();
   void CheckForOnBoarding();
+  void ShowQuestUIOnRefresh();
 
   void EnableOfferButton() {}  // TODO(offers): hide the offer button when no offer is available
 

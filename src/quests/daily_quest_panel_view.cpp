@@ -188,7 +188,7 @@ void AddPopups(platform::Node& root, DailyQuestUIHandler& p) {
 
 }  // namespace
 
-DailyQuestUIHandler& BuildDailyQuestPanel(platform::Scene& scene, platform::Node& buttonParent) {
+DailyQuestUIHandler& BuildDailyQuestPanel(platform::Scene& scene, platform::Node& buttonParent, bool withToast) {
   scene.CreateNode("DailyQuestManager").AddComponent<DailyQuestManager>();
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_DailyQuest", kPanelSortOrder);
   if (MenuSystem* menu = MenuSystem::instance()) menu->canvasScalerArray.emplace_back(&canvas);
@@ -231,7 +231,7 @@ DailyQuestUIHandler& BuildDailyQuestPanel(platform::Scene& scene, platform::Node
   p.go_DailyQuestSystem = RefOf(open.node);
   open.node.SetActive(false);
 
-  AddDailyQuestToast(root);
+  if (withToast) AddDailyQuestToast(root);
   return p;
 }
 

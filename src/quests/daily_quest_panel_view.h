@@ -11,7 +11,8 @@ namespace kalvette {
 
 class DailyQuestUIHandler;
 
-// TODO(quests): the panel on a street's level map and pause screen, and its achievements and missions pages.
-DailyQuestUIHandler& BuildDailyQuestPanel(platform::Scene& scene, platform::Node& buttonParent);
+// A street's scene has a toast of its own already (withToast false).
+// TODO(quests): the panel's button on the pause screen, and its achievements and missions pages.
+DailyQuestUIHandler& BuildDailyQuestPanel(platform::Scene& scene, platform::Node& buttonParent, bool withToast = true);
 
 }  // namespace kalvette

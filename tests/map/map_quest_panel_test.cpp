@@ -1,5 +1,6 @@
-// The city map opens the daily-quest panel by itself when a new quest day
-// begins, once nothing lies over the map.
+// The city map and a street's level map open the daily-quest panel by
+// themselves when a new quest day begins: the city map once nothing lies
+// over it, the level map at once.
 
 #include "map/city_selection_state.h"
 #include "quests/daily_quest_manager.h"
@@ -11,9 +12,9 @@
 namespace kalvette::testing {
 namespace {
 
-class CityMapQuests : public ShellTest {};
+class MapQuestPanel : public ShellTest {};
 
-TEST_F(CityMapQuests, ANewQuestDayOpensThePanelOnceTheLastPopupHasClosed) {
+TEST_F(MapQuestPanel, ANewQuestDayOpensThePanelOnceTheLastPopupHasClosed) {
   Start("MainMenu");
   driver.Wait(1.0);
   ASSERT_EQ(Current(), StateID::CitySelectionState);
@@ -42,7 +43,7 @@ TEST_F(CityMapQuests, ANewQuestDayOpensThePanelOnceTheLastPopupHasClosed) {
   EXPECT_TRUE(panel->isUIActive) << "opened once, and left open";
 }
 
-TEST_F(CityMapQuests, APlayerWhoHasNotMetTheQuestsGetsNoPanel) {
+TEST_F(MapQuestPanel, APlayerWhoHasNotMetTheQuestsGetsNoPanel) {
   Start("MainMenu");
   driver.Wait(1.0);
   DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
@@ -51,6 +52,26 @@ TEST_F(CityMapQuests, APlayerWhoHasNotMetTheQuestsGetsNoPanel) {
   DailyQuestManager::showQuestUIOnRefresh.Raise();
   driver.Wait(1.5);
   EXPECT_FALSE(panel->isUIActive);
+}
+
+TEST_F(MapQuestPanel, ANewQuestDayOnAStreetsLevelMapOpensItsPanel) {
+  for (const bool metTheQuests : {false, true}) {
+    SCOPED_TRACE(metTheQuests ? "a player who has met the quests" : "a player new to them");
+    driver.Stop();
+    ResetRun();
+    Global::loadLevelSelectionScreen = true;
+    Start("City1");
+    driver.Wait(1.5);
+    ASSERT_EQ(Current(), StateID::LevelSelectionState);
+    Global::isDailyQuestGeneralOnBoardingDone.Set(metTheQuests);
+    DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
+    ASSERT_NE(panel, nullptr) << "the street's scene has the panel";
+    DailyQuestManager::isShowDailyQuestUIOnRefresh = true;
+    DailyQuestManager::showQuestUIOnRefresh.Raise();
+    driver.Wait(1.0);
+    EXPECT_EQ(panel->isUIActive, metTheQuests);
+    EXPECT_FALSE(DailyQuestManager::isShowDailyQuestUIOnRefresh);
+  }
 }
 
 }  // namespace
