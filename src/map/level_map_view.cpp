@@ -31,6 +31,7 @@ constexpr float kTileWidth = 1280;
 constexpr float kBoardEnd = 420;  // ground beyond the last stop
 constexpr glm::vec2 kStopSize{96, 96};
 constexpr float kTruckScale = 0.3f;
+constexpr float kQuestButtonX = 256;
 
 using mapview::Bind;
 using mapview::RefTo;
@@ -237,6 +238,11 @@ void BuildLevelMapInto(platform::Scene& scene, LevelSelection& levelMap) {
   // The street's scene shows quest toasts in play from a canvas of its own.
   if (platform::Node* screen = levelMap.levelSelectScreen.Get()) {
     levelMap.dailyQuestSystemScreen = BuildDailyQuestPanel(scene, *screen, false).go_DailyQuestSystem;
+    // In the row after the goals button, clear of the kitchen's.
+    platform::Node* button = levelMap.dailyQuestSystemScreen.Get();
+    if (platform::UiRect* rect = button ? button->GetComponent<platform::UiRect>() : nullptr) {
+      rect->anchoredPosition.x = kQuestButtonX;
+    }
   }
   AddRewardPopup(scene, levelMap);
 }

@@ -8,6 +8,8 @@
 #include "map/weekly_challenge.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/widgets/nodes.h"
@@ -18,6 +20,7 @@
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/stored_events.h"
+#include "state/stored_guides.h"
 #include "state/stored_session.h"
 
 namespace playtest {
@@ -115,6 +118,23 @@ ShotPlan TruckPuffing(std::string name) {
             d.Wait(0.2);
             return true;
           }};
+}
+
+// A player who has met the daily quests, with them switched on.
+void WithQuests() {
+  SomeProgress();
+  TruckArrived(0, 20);
+  K::Global::isDailyQuestEnabledFromServer = true;
+  K::Global::isDailyQuestEnabledFromSwrve = true;
+  K::Global::isDailyQuestGeneralOnBoardingDone.Set(true);
+}
+
+void QuestButton(K::LevelSelection&, bool open) {
+  K::DailyQuestManager::SetQuestDataOnGameStart();
+  K::DailyQuestUIHandler* panel = K::DailyQuestUIHandler::Instance();
+  if (!panel) return;
+  panel->EnableDailyQuest();
+  if (open && !panel->isUIActive) panel->OnClickShowUIButton();
 }
 
 }  // namespace
@@ -244,6 +264,8 @@ std::vector<ShotPlan> MapShots() {
                    K::ConfigResponse::LoadBalanceDocument();
                  }),
       TruckPuffing("level_map_truck_puff"),
+      OnLevelMap("level_map_quest_button", 0, WithQuests, [](K::LevelSelection& m) { QuestButton(m, false); }),
+      OnLevelMap("level_map_quest_panel", 0, WithQuests, [](K::LevelSelection& m) { QuestButton(m, true); }),
       OnLevelMap("level_map_fresh", 0, [] { SomeProgress(0, 0); }),
       OnLevelMap("level_map_space", 14, [] { SomeProgress(); }),
       OnLevelMap("level_map_balloon", 9,
