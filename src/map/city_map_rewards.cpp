@@ -7,11 +7,14 @@
 
 #include "analytics/analytics_manager.h"
 #include "level/game_manager.h"
+#include "level/generate_collectable_coins.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
 #include "missions/mission_system_manager.h"
 #include "platform/services.h"
+#include "platform/ui_canvas.h"
+#include "platform/ui_rect.h"
 #include "save/cloud_data_manager.h"
 #include "shell/main_menu_links.h"
 #include "shell/main_menu_state.h"
@@ -46,6 +49,7 @@ constexpr int kAsianStreet = 5;
 constexpr int kAsianBonusMission = 999;  // coins of daily bonus collected there that a mission looks for
 constexpr int kDiscountStreet = 6;
 constexpr int kPlayerRecord = -1;  // the player-wide block of the save document
+constexpr int kBonusCoinIcons = 10;
 
 void Tap() { TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP); }
 
@@ -54,6 +58,25 @@ void SetText(const platform::Ref<platform::UiLabel>& label, std::string_view tex
 }
 
 platform::DateTime Now() { return platform::Services::Clock().LocalNow(); }
+
+// Where a node stands in the flying icons' layout: reference pixels from the middle of the screen, y up.
+glm::vec3 LayoutPosition(const platform::Node* node) {
+  const platform::UiRect* rect = node ? node->GetComponent<platform::UiRect>() : nullptr;
+  const platform::UiCanvas* canvas = rect ? rect->Canvas() : nullptr;
+  const platform::UiRect* screen = canvas ? canvas->node().GetComponent<platform::UiRect>() : nullptr;
+  if (!screen || canvas->Scale() <= 0) return glm::vec3(0);
+  const glm::vec2 d = (rect->ScreenCenter() - screen->ScreenCenter()) / canvas->Scale();
+  return {d.x, -d.y, 0};
+}
+
+// The bonus, already in the wallet, flies from the claim button to the coin counter.
+void FlyBonusCoins(const platform::Node* from) {
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  MainMenuState* title = MainMenuState::instance();
+  if (!icons || !title) return;
+  const platform::UiLabel* counter = title->menuHudTotalCoins.Get();
+  icons->GenerateCoins(kBonusCoinIcons, LayoutPosition(from), LayoutPosition(counter ? &counter->node() : nullptr));
+}
 
 void RefreshCounters() {
   PlayerExperience::IncreaseXPForSourceAndSync();
@@ -213,8 +236,10 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
     Global::TotalDailyCoinCollectInAsianStreat.Set(Global::TotalDailyCoinCollectInAsianStreat.Get() + amount);
     if (Global::TotalDailyCoinCollectInAsianStreat.Get() > kAsianBonusMission) MissionSystemManager::CheckMissions();
   }
+  FlyBonusCoins(stats.dailyBonusClaimButton.Get());
   RunBonusTimer(city);
   if (OnBoarding* lesson = OnBoarding::Instance(); lesson && lesson->currentBoardingID == kStatsEarningInfoStep) {
+    lesson->HideInGameOnBoarding(static_cast<InGameBoardingIDs>(kStatsEarningInfoStep));
     lesson->onBoardingPlaying = false;
   }
 }

@@ -101,9 +101,12 @@ void CitySelectionState::OnEnter() {
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   DailyQuestManager::SetQuestDataOnGameStart();
   AchievementHooks::CityMapEntered();
+  DailyQuestManager::showQuestUIOnRefresh.Add(*this, &CitySelectionState::ShowQuestUIOnRefresh);
+  Invoke(&CitySelectionState::OpenQuestsOnEntering, 0.25);
 }
 
 void CitySelectionState::OnExit() {
+  DailyQuestManager::showQuestUIOnRefresh.Remove(*this, &CitySelectionState::ShowQuestUIOnRefresh);
   SetEnabled(false);
   CancelInvoke(&CitySelectionState::ResetExitValue);
   SetShown(pressAgainToExit, false);

@@ -234,6 +234,14 @@ class CitySelectionState : public MenuState {
 
   void EnableOfferButton() {}  // TODO(offers): the starter offer button of the map
 
+  // --- opening by itself ---
+  // True when nothing lies over the map that the daily-quest panel would cover.
+  bool isAnyPopUpActiveForDailyQuest() const;
+  // Opens the daily-quest panel once the map is clear; a second call replaces the pending opening.
+  void ShowQuestUIOnRefresh();
+  platform::Routine ShowQuestUIAfterClosingPopUp();
+  platform::RoutineId showQusetCoroutine{};
+
  private:
   void ShowPopup(platform::Ref<platform::Node>& popup, bool show);
   void RefreshStatScreen(int city);
@@ -243,6 +251,8 @@ class CitySelectionState : public MenuState {
   void ResetExitValue();
   void ShowChallengeTimes();
   void CountDown();
+  // A new quest day found on entering opens the panel, online.
+  void OpenQuestsOnEntering();
 
   // One bonus countdown runs at a time: the shown street's.
   void RunBonusTimer(int city);

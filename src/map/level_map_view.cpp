@@ -22,6 +22,7 @@ using kit::at::kCenter;
 using kit::at::kLeft;
 using kit::at::kTop;
 using kit::at::kTopLeft;
+using kit::at::kTopRight;
 
 constexpr int kBoardSortOrder = 5;
 constexpr int kRewardSortOrder = 53;
@@ -74,6 +75,64 @@ LevelDetails AddStop(LevelSelection& s, platform::Node& board, int index) {
   return slot;
 }
 
+// A puff of clouds around the middle of its rect, each cloud swelling along its own way.
+TruckPuff& AddPuff(platform::Node& parent, std::string name, glm::vec2 at, const std::vector<glm::vec2>& ways,
+                   float cloudSide) {
+  platform::UiRect& rect = kit::AddRect(parent, std::move(name), kBottomLeft, at, {0, 0});
+  rect.pivot = {0.5f, 0.5f};
+  auto& puff = rect.node().AddComponent<TruckPuff>();
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    platform::UiRect& cloud =
+        kit::AddRect(rect.node(), "Cloud" + std::to_string(i), kCenter, {0, 0}, {cloudSide, cloudSide});
+    platform::UiImage& image = kit::AddImage(cloud.node(), "TruckPuffCloud");
+    image.raycastTarget = false;
+    cloud.node().SetActive(false);
+    puff.clouds.push_back(RefTo(image));
+  }
+  puff.directions = ways;
+  return puff;
+}
+
+// The truck with its exhaust, and the puff it vanishes and arrives in.
+void AddTruck(LevelSelection& s, platform::Node& board) {
+  std::shared_ptr<platform::Sprite> truckArt = kit::FindSprite("KitchenTruck0");
+  const glm::vec2 truckSize = truckArt ? truckArt->size * kTruckScale : glm::vec2(168, 120);
+  platform::UiRect& truck = kit::AddRect(board, "Truck", kBottomLeft, StopAt(0), truckSize);
+  truck.pivot = {0.5f, 0.05f};
+  // The exhaust puffs out at the truck's tail.
+  TruckPuff& smoke = AddPuff(truck.node(), "Smoke", {4, truckSize.y * 0.25f}, {{-0.8f, 0.3f}, {-0.5f, 0.8f}}, 34);
+  smoke.looping = true;
+  smoke.duration = 1.4f;
+  smoke.reach = 26;
+  smoke.drift = {-18, 30};
+  s.smokeEffect = RefTo(smoke);
+  platform::UiImage& picture = kit::AddImage(truck.node(), "KitchenTruck0", true);
+  picture.preserveAspect = true;
+  s.truckImage = RefTo(picture);
+  Bind(s, truck.node().AddComponent<platform::UiButton>(), &LevelSelection::OnClickTruck);
+  s.truckMarker = RefTo(truck);
+  // Over the truck, so the truck disappears inside it.
+  TruckPuff& puff = AddPuff(board, "TeleportEffect", LevelSelection::PuffPosition(0, 0),
+                            {{0, 0}, {-1, 0.2f}, {1, 0.2f}, {-0.6f, 0.9f}, {0.6f, 0.9f}, {0, -0.5f}}, 68);
+  puff.duration = 0.6f;
+  puff.reach = 50;
+  puff.node().SetActive(false);
+  s.teleportEffect = RefTo(puff);
+}
+
+// The space street's stars toward its goal, under the coin and gem counters; a tap bounces it.
+void AddSpaceStreetTip(LevelSelection& s, platform::Node& screen) {
+  platform::UiRect& tip = kit::AddRect(screen, "SpaceStreetToolTip", kTopRight, {-190, -104}, {200, 60});
+  kit::AddImage(tip.node(), "Toast", true);
+  kit::AddIcon(tip.node(), "Star", kit::Icon::kStar, 40, kLeft, {14, 2});
+  platform::UiLabel& count = Text(tip.node(), "Stars", "", kit::TextRole::kCounter, kLeft, {60, 2}, {126, 46}, true);
+  count.style.alignment = platform::UiAlign::kCenter;  // a count reads the same way in every language
+  Bind(s, tip.node().AddComponent<platform::UiButton>(), &LevelSelection::ShowToolTip);
+  tip.node().SetActive(false);
+  s.spaceStreetToolTip = RefTo(tip.node());
+  s.spaceStreetStarsText = RefTo(count);
+}
+
 void AddBoard(platform::Scene& scene, LevelSelection& s) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelSelect", kBoardSortOrder);
   platform::Node& screen = kit::AddFill(canvas.node(), "LevelSelectScreen").node();
@@ -94,13 +153,7 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   s.levelGlow = RefTo(glow);
   for (int i = 0; i < slots; ++i) s.levelDetails.push_back(AddStop(s, board.node(), i));
 
-  std::shared_ptr<platform::Sprite> truckArt = kit::FindSprite("KitchenTruck0");
-  const glm::vec2 truckSize = truckArt ? truckArt->size * kTruckScale : glm::vec2(168, 120);
-  platform::UiRect& truck = kit::AddRect(board.node(), "Truck", kBottomLeft, StopAt(0), truckSize);
-  truck.pivot = {0.5f, 0.05f};
-  kit::AddImage(truck.node(), "KitchenTruck0", true);
-  Bind(s, truck.node().AddComponent<platform::UiButton>(), &LevelSelection::OnClickTruck);
-  s.truckMarker = RefTo(truck);
+  AddTruck(s, board.node());
 
   auto& scroll = screen.AddComponent<platform::UiScrollView>();
   scroll.content = RefTo(board);
@@ -140,6 +193,13 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   kit::Button exterior = wide("ExteriorButton", "mapExteriorButton", kBottomRight, {-150, 12});
   Bind(s, exterior.button, &LevelSelection::OpenExteriorUpgrades);
   s.exteriorUpgradeButton = RefTo(exterior.node);
+  // "!" when an exterior item is affordable: a pill like the goals button's count, a mark in place of a number.
+  kit::Badge mark = kit::AddBadge(exterior.node, "UpgradeIndicator", 1, kTopRight, {-8, -8});
+  mark.count.text = "!";
+  mark.node.SetActive(false);
+  s.exteriorUpgradeButtonHighlightObject = RefTo(mark.node);
+
+  AddSpaceStreetTip(s, screen);
 
   s.levelSelectScreen = RefTo(screen);
   s.levelSelectChallangeScreen = RefTo(screen);

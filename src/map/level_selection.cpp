@@ -13,9 +13,10 @@
 #include "map/weekly_challenge.h"
 #include "platform/input.h"
 #include "platform/scene.h"
-#include "platform/tween_presets.h"
 #include "platform/world.h"
 #include "quests/achievement_hooks.h"
+#include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "shell/main_menu_links.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
@@ -29,6 +30,7 @@
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_account.h"
+#include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "tutorial/screen_lessons.h"
@@ -83,14 +85,32 @@ void LevelSelection::OnEnter() {
   const bool upgrades = Street::Of(Global::cityID) != nullptr;
   SetShown(upgradeButton, upgrades);
   SetShown(exteriorUpgradeButton, upgrades);
+  SetToolTipValue();
+  // TODO(offers): the party bus banner once the coin-to-gem converter exists; until then none shows.
+  EnableOfferButton();
+  SetExteriorUpgradeButtonIndicator();
+  CheckForOnBoarding();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   AchievementHooks::ScreenEntered();
   lessons::LevelMapOpened();
+  DailyQuestManager::showQuestUIOnRefresh.Add(*this, &LevelSelection::ShowQuestUIOnRefresh);
+  if (DailyQuestManager::isShowDailyQuestUIOnRefresh && MenuSystem::CheckInternetConnection()) {
+    Invoke(&LevelSelection::ShowQuestUIOnRefresh, kQuestPanelDelay);
+  }
+}
+
+// A new quest day opens the panel, for a player who has met the quests.
+void LevelSelection::ShowQuestUIOnRefresh() {
+  DailyQuestManager::isShowDailyQuestUIOnRefresh = false;
+  DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
+  if (panel && !panel->isUIActive && Global::isDailyQuestGeneralOnBoardingDone.Get()) panel->OnClickShowUIButton();
 }
 
 void LevelSelection::OnExit() {
+  DailyQuestManager::showQuestUIOnRefresh.Remove(*this, &LevelSelection::ShowQuestUIOnRefresh);
   SetEnabled(false);
+  ParkTeleportEffect();
   SetShownWithParent(levelSelectScreen, false);
 }
 
@@ -171,37 +191,16 @@ void LevelSelection::CheckLevelProgression() {
     SetShown(slot.marker, marked[i]);
   }
   if (platform::UiRect* glow = levelGlow.Get()) glow->anchoredPosition = SlotPosition(next);
-  // The truck drives on when a level opened since the last visit.
+  // The next level to play; a board with its first level still to win starts the truck there.
   auto& current = challenge ? Global::challangeCurrentLevelNo : Global::currentLevelNo;
   auto& upcoming = challenge ? Global::challangeNextLevelNo : Global::nextLevelNo;
-  const bool moved = current[city] != next;
-  PlaceTruck(moved ? current[city] : next, false);
-  if (moved) PlaceTruck(next, true);
-  current[city] = next;
-  upcoming[city] = next;
-  if (challenge) {
-    Global::SaveChallangeCurrentLevelOfCities();
-  } else {
-    Global::SaveCurrentLevelOfCities();
+  if (CityProgress::StarsOf(city, board, next) == 0) {
+    upcoming[city] = next;
+    if (next == 0) current[city] = 0;
   }
+  PlaceTruck();
   ScrollTo(next);
   if (challenge) SetText(levelSelectChallangerTimer, WeeklyChallenge::TimeLeftText(WeeklyChallenge::Now()));
-}
-
-void LevelSelection::PlaceTruck(int index, bool animate) {
-  platform::UiRect* truck = truckMarker.Get();
-  if (!truck) return;
-  const glm::vec2 at = SlotPosition(index) + glm::vec2(0, 70);
-  if (!animate) {
-    truck->anchoredPosition = at;
-    return;
-  }
-  // The truck vanishes in a puff and shows up again at the next level.
-  platform::Node& node = truck->node();
-  platform::ScaleTo(node, {0, 0, 1}, kTeleportSeconds / 2).OnComplete([truck, at] {
-    truck->anchoredPosition = at;
-    platform::ScaleTo(truck->node(), {1, 1, 1}, kTeleportSeconds / 2).SetEase(platform::Ease::kOutBack);
-  });
 }
 
 void LevelSelection::ScrollTo(int index) {

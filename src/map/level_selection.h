@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "map/city_progress.h"
+#include "map/truck_puff.h"
 #include "platform/node.h"
 #include "platform/object.h"
+#include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
@@ -41,12 +43,19 @@ class LevelSelection : public MenuState {
   // The highest level number the player went on from.
   static inline constexpr Stored<Int> Gate_number{"Gate_number", 0};
   static constexpr float kSlotSpacing = 170;
-  static constexpr double kTeleportSeconds = 0.6;
+  // The ice cream street's marker is a hot-air balloon.
+  static constexpr int kBalloonStreet = 9;
+  // Where the truck stands over a stop, and where its puff rises above it.
+  static constexpr glm::vec2 kTruckAboveStop{0, 70};
+  static constexpr float kPuffRise = 26;
+  static constexpr double kQuestPanelDelay = 0.25;  // the panel waits for the board to settle
+  static constexpr float kBalloonPuffRise = 130;
 
   platform::Ref<platform::Node> menuHUD;
   platform::Ref<platform::Node> levelSelectScreen;
   platform::Ref<platform::Node> levelSelectChallangeScreen;  // the same board, in the challenge's colours
-  platform::Ref<platform::Node> spaceStreetToolTip;
+  platform::Ref<platform::Node> spaceStreetToolTip;          // the space street's stars toward its goal
+  platform::Ref<platform::UiLabel> spaceStreetStarsText;
   platform::Ref<platform::Node> gems30;
   platform::Ref<platform::Node> dailyQuestSystemScreen;  // the daily-quest panel, when the scene has one
   platform::Ref<platform::UiRect> scrollGrid;
@@ -54,10 +63,14 @@ class LevelSelection : public MenuState {
   platform::Ref<platform::UiLabel> levelSelectChallangerTimer;
   platform::Ref<platform::Node> challengeBanner;
   platform::Ref<platform::UiRect> truckMarker;
+  platform::Ref<platform::UiImage> truckImage;  // the marker's picture: the truck, or the balloon
+  platform::Ref<TruckPuff> smokeEffect;         // exhaust, behind the truck
+  platform::Ref<TruckPuff> teleportEffect;      // the puff the truck vanishes and arrives in
   platform::Ref<platform::UiRect> levelGlow;
   std::vector<LevelDetails> levelDetails;
   platform::Ref<platform::Node> upgradeButton;
   platform::Ref<platform::Node> exteriorUpgradeButton;
+  platform::Ref<platform::Node> exteriorUpgradeButtonHighlightObject;  // "!": an exterior item is affordable
   platform::Ref<platform::Node> challengeRewardPopup;
   platform::Ref<platform::UiLabel> challengeRewardCoinText;
   platform::Ref<platform::UiLabel> challengeRewardGemText;
@@ -89,12 +102,29 @@ class LevelSelection : public MenuState {
 
   // Where a level's stop stands on the board, in the board's pixels from its bottom left.
   static glm::vec2 SlotPosition(int index);
+  // Where the truck stands at a level, and where its puff rises there.
+  static glm::vec2 TruckPosition(int index);
+  static glm::vec2 PuffPosition(int index, int city);
+
+  // The truck vanishes at the level it stood at and shows up at the next one to play.
+  platform::Routine TruckTeleportEffect();
+
+  // Stars won on the space street, every level counted.
+  static int SpaceStreetStars();
+  void SetToolTipValue();
+  void ShowToolTip();
+  void SetExteriorUpgradeButtonIndicator();
+  void CheckForOnBoarding();
+  void ShowQuestUIOnRefresh();
 
   void EnableOfferButton() {}  // TODO(offers): hide the offer button when no offer is available
 
  private:
   bool StartLevel(int levelNo, bool viaCurtain);
-  void PlaceTruck(int index, bool animate);
+  void PlaceTruck();
+  void ShowTruckAt(int index, int city);
+  void HideTruck();
+  void ParkTeleportEffect();
   void ScrollTo(int index);
   void DisableChallangeRewardPopup();
 };

@@ -121,6 +121,9 @@ TEST_F(MapRewards, TheDailyBonusCountsDownADayThenPaysOnceAndStartsAgain) {
   Tap("DailyBonusClaimButton");
   EXPECT_FALSE(Visible("DailyBonusClaimButton"));
   EXPECT_EQ(GameManager::TC(), coins + amount);
+  EXPECT_TRUE(Visible("FlyingRewards/CoinIcon(Clone)")) << "the bonus flies to the coin counter";
+  driver.Wait(3.0);
+  EXPECT_FALSE(Visible("FlyingRewards/CoinIcon(Clone)")) << "and lands there";
   driver.Wait(1.1);
   EXPECT_TRUE(Visible("DailyBonusTimerBar")) << "the next day's countdown runs";
   EXPECT_EQ(Shown("DailyBonusTimerBar/Label"), "24:00:00");

@@ -8,15 +8,19 @@
 #include "map/weekly_challenge.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/widgets/nodes.h"
+#include "startup/config_response.h"
 #include "startup/session_handler.h"
 #include "state/city_arrays.h"
 #include "state/date_text.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/stored_events.h"
+#include "state/stored_guides.h"
 #include "state/stored_session.h"
 
 namespace playtest {
@@ -90,6 +94,47 @@ ShotPlan OnLevelMap(std::string name, int city, std::function<void()> before,
             d.Wait(0.7);
             return true;
           }};
+}
+
+// The truck already stands at the next level, as after the last visit's hop.
+void TruckArrived(int city, int next, int challengeNext = 0) {
+  K::Global::currentLevelNo[city] = K::Global::nextLevelNo[city] = next;
+  K::Global::SaveCurrentLevelOfCities();
+  K::Global::challangeCurrentLevelNo[city] = K::Global::challangeNextLevelNo[city] = challengeNext;
+  K::Global::SaveChallangeCurrentLevelOfCities();
+}
+
+// The truck in the middle of its hop: the puff where it stood, a moment after it vanished.
+ShotPlan TruckPuffing(std::string name) {
+  return {std::move(name), [](Driver& d, std::string* error) {
+            SomeProgress();
+            TruckArrived(0, 19);
+            ShotPlan enter = OnLevelMap("", 0, {});
+            if (!enter.reach(d, error)) return false;
+            K::LevelSelection& map = *K::MenuSystem::instance()->node().GetComponent<K::LevelSelection>();
+            for (int frame = 0; frame < 600 && !(map.teleportEffect && map.teleportEffect->IsPlaying()); ++frame) {
+              d.Frames(1);
+            }
+            d.Wait(0.2);
+            return true;
+          }};
+}
+
+// A player who has met the daily quests, with them switched on.
+void WithQuests() {
+  SomeProgress();
+  TruckArrived(0, 20);
+  K::Global::isDailyQuestEnabledFromServer = true;
+  K::Global::isDailyQuestEnabledFromSwrve = true;
+  K::Global::isDailyQuestGeneralOnBoardingDone.Set(true);
+}
+
+void QuestButton(K::LevelSelection&, bool open) {
+  K::DailyQuestManager::SetQuestDataOnGameStart();
+  K::DailyQuestUIHandler* panel = K::DailyQuestUIHandler::Instance();
+  if (!panel) return;
+  panel->EnableDailyQuest();
+  if (open && !panel->isUIActive) panel->OnClickShowUIButton();
 }
 
 }  // namespace
@@ -211,18 +256,35 @@ std::vector<ShotPlan> MapShots() {
           "map_balloon", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OnClickHotAirBalloon(); }),
       OnMap(
           "map_support", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.EnableCustomerSupportPopup(); }),
-      OnLevelMap("level_map", 0, [] { SomeProgress(); }),
+      OnLevelMap("level_map", 0,
+                 [] {
+                   SomeProgress();
+                   TruckArrived(0, 20);
+                   // The exterior items and their prices, for the truck button's "!".
+                   K::ConfigResponse::LoadBalanceDocument();
+                 }),
+      TruckPuffing("level_map_truck_puff"),
+      OnLevelMap("level_map_quest_button", 0, WithQuests, [](K::LevelSelection& m) { QuestButton(m, false); }),
+      OnLevelMap("level_map_quest_panel", 0, WithQuests, [](K::LevelSelection& m) { QuestButton(m, true); }),
       OnLevelMap("level_map_fresh", 0, [] { SomeProgress(0, 0); }),
       OnLevelMap("level_map_space", 14, [] { SomeProgress(); }),
+      OnLevelMap("level_map_balloon", 9,
+                 [] {
+                   SomeProgress();
+                   for (int i = 0; i < 3; ++i) K::Global::starsAchievedPerLevel[9 * 40 + i] = 2;
+                   TruckArrived(9, 3);
+                 }),
       OnLevelMap("level_map_challenge", 0,
                  [] {
                    SomeProgress(25);
                    OpenChallenge(true, 4);
+                   TruckArrived(0, 25, 4);
                  }),
       OnLevelMap("level_map_reward", 0,
                  [] {
                    SomeProgress(25);
                    OpenChallenge(true, 15);
+                   TruckArrived(0, 25, 14);
                  }),
   };
 }

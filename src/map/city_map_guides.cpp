@@ -1,0 +1,57 @@
+// What the city map opens by itself once the way is clear: the daily-quest
+// panel when a new quest day began, after the popups over the map have
+// closed.
+
+#include "map/city_selection_state.h"
+
+#include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_ui_handler.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_nodes.h"
+#include "startup/city_download_popup.h"
+#include "startup/game_bundles.h"
+#include "state/stored_guides.h"
+#include "state/stored_progress.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette {
+
+bool CitySelectionState::isAnyPopUpActiveForDailyQuest() const {
+  if (!IsAnyPopUpActive()) return false;
+  MainMenuState* title = MainMenuState::instance();
+  const Game* game = Game::instance();
+  const bool downloading = game && game->downloadCityPopup && game->downloadCityPopup->IsShown();
+  // TODO(offers): the holiday offers' popups and the pitch and starter pack popups, once they exist.
+  // TODO(events): the cruise's notice, once the cruise exists.
+  // The game asks for no push permission, so no permission popup can lie over the map.
+  return !(Shown(stats.statScreen) || Shown(rewards.customerSupportPopup) || Shown(challenge.reward) ||
+           Shown(challenge.over) || TutorialStepRunning() || (title && Shown(title->textPopUp)) ||
+           Shown(challenge.participate) || Shown(stats.levelRewardPopUp) || Shown(cityNotUnlockedPopUp) ||
+           Shown(cityUnlockInfoObjects.cityLockedPopUp) || downloading || Global::isPlayerLevelUp.Get());
+}
+
+void CitySelectionState::ShowQuestUIOnRefresh() {
+  if (showQusetCoroutine) StopRoutine(showQusetCoroutine);
+  showQusetCoroutine = {};
+  if (Global::isDailyQuestGeneralOnBoardingDone.Get())
+    showQusetCoroutine = StartRoutine(ShowQuestUIAfterClosingPopUp());
+}
+
+platform::Routine CitySelectionState::ShowQuestUIAfterClosingPopUp() {
+  co_await platform::Until([this] { return isAnyPopUpActiveForDailyQuest(); });
+  DailyQuestManager::isShowDailyQuestUIOnRefresh = false;
+  showQusetCoroutine = {};
+  DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
+  if (panel && !panel->isUIActive) panel->OnClickShowUIButton();
+}
+
+void CitySelectionState::OpenQuestsOnEntering() {
+  if (DailyQuestManager::isShowDailyQuestUIOnRefresh && MenuSystem::CheckInternetConnection()) ShowQuestUIOnRefresh();
+}
+
+// TODO(tutorial): the welcome step over the current street's card on a first visit, the cruise's
+// step once its feature exists, and the space street's tour (the map moving under the guide, then
+// the unlock button), once their steps exist; until then the map starts none of them.
+
+}  // namespace kalvette

@@ -1,0 +1,110 @@
+// The small panels beside the level map's board: the space street's star
+// count, the "!" on the truck's upgrade button when the player can pay for
+// an exterior item, and the lesson the level map opens with.
+
+#include "level/game_manager.h"
+#include "map/level_selection.h"
+#include "map/map_tables.h"
+#include "platform/tween_presets.h"
+#include "quests/custom_achievements_manager.h"
+#include "quests/daily_quest_ui_handler.h"
+#include "shell/main_menu_links.h"
+#include "shell/menu_system_nodes.h"
+#include "startup/upgrade_manager.h"
+#include "state/city_arrays.h"
+#include "state/run_context.h"
+#include "state/stored_guides.h"
+#include "state/stored_progress.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette {
+namespace {
+
+constexpr int kSpaceStreetStarGoal = 90;
+
+int PriceAt(const std::vector<int>& prices, int level) {
+  return level >= 0 && level < static_cast<int>(prices.size()) ? prices[static_cast<std::size_t>(level)] : 0;
+}
+
+// An exterior item whose next level the wallet pays for, coins and gems both.
+bool Affordable(const InteriorUpgrade& item) {
+  if (item.upgradeLevel >= item.maxUpgradeLevel) return false;
+  const int next = item.upgradeLevel + 1;
+  return PriceAt(item.upgradeCostCoins, next) <= GameManager::TC() &&
+         PriceAt(item.upgradeCostGolds, next) <= GameManager::TG();
+}
+
+bool AchievementLessonDue() {
+  const auto& won = CustomAchievementsManager::customAchievements;
+  return !Global::isAchievementOnBoardingDone.Get() && !won.empty() && won.front().isUnlocked;
+}
+
+bool MissionLessonDue() {
+  return !Global::isMissionOnBoardingDone.Get() && Global::showOnBoardingForMissions.Get() &&
+         Global::isLetsStartCookingOnBoardingDone.Get();
+}
+
+bool KitchenLessonDue() {
+  if (Global::isUpgradeScreenOnBoardingDone.Get() || Global::latestLevelUnlocked[0] < 3) return false;
+  const auto& streets = UpgradeManager::applianceUpgradePerCity;
+  if (streets.empty() || streets[0].applianceUpgrade.size() < 3) return false;
+  const std::vector<int>& prices = streets[0].applianceUpgrade[2].upgradeCostCoins;
+  return prices.size() > 1 && GameManager::TC() >= prices[1];
+}
+
+bool TruckLessonDue() { return !Global::isExteriorUpgradeOnBoardingDone.Get() && Global::latestLevelUnlocked[0] >= 5; }
+
+}  // namespace
+
+int LevelSelection::SpaceStreetStars() {
+  int stars = 0;
+  for (int i = 0; i < Global::kLevelsPerCity; ++i) {
+    const int s = Global::starsAchievedPerLevel[MapTables::kSpaceStreet * Global::kLevelsPerCity + i];
+    if (s > 0) stars += s;
+  }
+  return stars;
+}
+
+void LevelSelection::SetToolTipValue() {
+  platform::UiLabel* text = spaceStreetStarsText.Get();
+  if (!text) return;
+  const int stars = SpaceStreetStars();
+  const bool onSpaceStreet = Global::cityID == MapTables::kSpaceStreet;
+  SetShown(spaceStreetToolTip, onSpaceStreet && stars < kSpaceStreetStarGoal);
+  TitleLinks::Present(*text, std::to_string(stars) + "/" + std::to_string(kSpaceStreetStarGoal));
+}
+
+void LevelSelection::ShowToolTip() {
+  if (!spaceStreetToolTip || Global::IsSpaceStreetAllLevelsCompleted.Get()) return;
+  // The tip bounces to say it heard the tap.
+  if (platform::Node* tip = spaceStreetToolTip.Get()) {
+    tip->SetLocalScale({0.8f, 0.8f, 1});
+    platform::ScaleTo(*tip, {1, 1, 1}, 0.3f).SetEase(platform::Ease::kOutBack);
+  }
+  SetToolTipValue();
+}
+
+void LevelSelection::SetExteriorUpgradeButtonIndicator() {
+  bool any = false;
+  const int city = Global::cityID;
+  if (city >= 0 && city < static_cast<int>(UpgradeManager::exteriorUpgradePerCity.size())) {
+    for (const InteriorUpgrade& item : UpgradeManager::exteriorUpgradePerCity[city].interiorUpgrade) {
+      if ((any = Affordable(item))) break;
+    }
+  }
+  SetShown(exteriorUpgradeButtonHighlightObject, any);
+}
+
+// The lesson the level map opens with, first come first served.
+void LevelSelection::CheckForOnBoarding() {
+  if (Global::isPlayerLevelUp.Get()) return;
+  const bool pastaStreet = Global::cityID == 0;
+  // TODO(tutorial): the lessons that point at the goals button (an achievement won, then the
+  // missions), at the kitchen button (an appliance the player can pay for from level 3) and at the
+  // truck button (from level 5), and the cooking lesson that follows the second level. Until the
+  // steps exist, a player they are due for gets none.
+  if (pastaStreet && (AchievementLessonDue() || MissionLessonDue() || KitchenLessonDue() || TruckLessonDue())) return;
+  if (DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance()) panel->ShowOnBoardingForDailyQuest();
+}
+
+}  // namespace kalvette
