@@ -29,8 +29,10 @@
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_account.h"
+#include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
+#include "tutorial/first_screen_lessons.h"
 #include "tutorial/screen_lessons.h"
 
 namespace kalvette {
@@ -87,10 +89,12 @@ void LevelSelection::OnEnter() {
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   AchievementHooks::ScreenEntered();
   lessons::LevelMapOpened();
+  lessons::QuestMapOpened(Global::shouldActivateQuestForPlayer.Get());
 }
 
 void LevelSelection::OnExit() {
   SetEnabled(false);
+  lessons::LevelMapLeft();
   SetShownWithParent(levelSelectScreen, false);
 }
 
@@ -102,7 +106,7 @@ void LevelSelection::Update() {
 }
 
 void LevelSelection::OnBack() {
-  if (MenuSystem::isBackDisabled) return;
+  if (MenuSystem::isBackDisabled || lessons::MapHoldsBack()) return;
   MainMenuState* title = MainMenuState::instance();
   if (Shown(challengeRewardPopup)) return ClaimChallangeReward();
   if (title && (Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen))) {
@@ -124,12 +128,14 @@ void LevelSelection::BackToCityMap() {
 void LevelSelection::OpenKitchenUpgrades() {
   if (MenuSystem::isBackDisabled) return;
   Tap();
+  lessons::KitchenButtonPressed();
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::UpgradeMenuState, false);
 }
 
 void LevelSelection::OpenExteriorUpgrades() {
   if (MenuSystem::isBackDisabled) return;
   Tap();
+  lessons::ExteriorButtonPressed();
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::ExteriorUpgradeState, false);
 }
 
