@@ -79,7 +79,7 @@ void Stop(InGameBoardingIDs step) {
   if (OnBoarding* g = Guide()) g->onBoardingPlaying = false;
 }
 
-bool Coins(int coins) { return GameManager::TC() >= coins; }
+bool Pays(const UpgradePrice& price) { return GameManager::TC() >= price.coins && GameManager::TG() >= price.gems; }
 
 bool AchievementDue() {
   const auto& table = CustomAchievementsManager::customAchievements;
@@ -100,12 +100,12 @@ bool SecondStopDue() {
 // The purchase lessons run only while the player can pay, so they always have a way on.
 bool UpgradeAffordable() {
   const auto price = UpgradeManager::NextKitchenPrice(Kind::kAppliance, 0, kLessonAppliance);
-  return !Global::isUpgradeScreenOnBoardingDone.Get() && price && Coins(price->coins);
+  return !Global::isUpgradeScreenOnBoardingDone.Get() && price && Pays(*price);
 }
 
 bool ExteriorAffordable() {
   const auto price = UpgradeManager::NextExteriorPrice(0, kLessonExterior);
-  return !Global::isExteriorUpgradeOnBoardingDone.Get() && price && Coins(price->coins);
+  return !Global::isExteriorUpgradeOnBoardingDone.Get() && price && Pays(*price);
 }
 
 bool UpgradeDue() { return Global::latestLevelUnlocked[0] > 2 && UpgradeAffordable(); }
@@ -220,9 +220,10 @@ bool LessonCardAllowed(int kind, int row) {
   return Current(tapOnTheUpgradeBtn) && kind == static_cast<int>(Kind::kAppliance) && row == kLessonAppliance;
 }
 
-void LessonCardBought() {
+void LessonCardBought(bool bought) {
   if (!Current(tapOnTheUpgradeBtn)) return;
-  Global::isUpgradeScreenOnBoardingDone.Set(true);
+  // Refused after all: the lesson lets the screen go and comes back another time.
+  if (bought) Global::isUpgradeScreenOnBoardingDone.Set(true);
   Stop(tapOnTheUpgradeBtn);
 }
 

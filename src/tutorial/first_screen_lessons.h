@@ -32,7 +32,8 @@ void LevelMapLeft();
 void UpgradeScreenOpened();
 // Whether the card of this kind and row may be bought while a lesson runs.
 bool LessonCardAllowed(int kind, int row);
-void LessonCardBought();
+// The lesson's card was bought, or refused for want of coins.
+void LessonCardBought(bool bought);
 
 // The street's dessert was bought on the screen.
 void DessertBought();

@@ -183,7 +183,7 @@ void UpgradeMenuState::OnBuyCard(int cardIndex) {
   if (spend == Spend::kDone && playBought) playBought(cardIndex);
   if (spend == Spend::kDone) SoundLink::PlaySFX(SoundState::SFX_TRUCK_POOF);
   // The lesson ends before a level-up the purchase brought is shown.
-  if (spend == Spend::kDone && lessonCard) lessons::LessonCardBought();
+  if (lessonCard) lessons::LessonCardBought(spend == Spend::kDone);
   Answer(spend);
 }
 

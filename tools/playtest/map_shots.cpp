@@ -17,6 +17,7 @@
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/stored_events.h"
+#include "state/stored_guides.h"
 #include "state/stored_session.h"
 
 namespace playtest {
@@ -33,6 +34,11 @@ void SomeProgress(int pastaLevels = 20, int pizzaLevels = 6) {
   K::PlayerExperience::SetPL(12);
   K::GameManager::SetTC(42000);
   K::GameManager::SetTG(60);
+  // A player this far has learnt the first screens.
+  for (const auto* done : {&K::Global::isUpgradeScreenOnBoardingDone, &K::Global::isExteriorUpgradeOnBoardingDone,
+                           &K::Global::isAchievementOnBoardingDone, &K::Global::isLevelUpOnBoardingDone}) {
+    done->Set(pastaLevels > 0);
+  }
 }
 
 // A weekly challenge open on the pasta street, T one day ago.

@@ -43,6 +43,7 @@
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "upgrades/exterior_upgrade_state.h"
 #include "upgrades/upgrade_menu_state.h"
@@ -419,6 +420,8 @@ void PastaPlayer() {
   kalvette::Global::WhiteSaucePastaUnlocked.Set(1);
   kalvette::Global::isAppetizerUnlocked.Set(true);
   kalvette::Global::Ingredient2Unlocked.Set(1);
+  kalvette::Global::isUpgradeScreenOnBoardingDone.Set(true);  // the first screens are known by now
+  kalvette::Global::isExteriorUpgradeOnBoardingDone.Set(true);
   using Kind = kalvette::Global::KitchenUpgradeKind;
   kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, 2, 2);
   kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, 0, 2);
