@@ -6,86 +6,35 @@
 #include <gtest/gtest.h>
 
 #include "level/game_manager.h"
-#include "platform/log.h"
-#include "platform/scene.h"
-#include "playtest/driver.h"
 #include "quests/custom_achievements_manager.h"
 #include "shell/main_menu_state.h"
-#include "shell/menu_fixture.h"
-#include "shell/menu_system.h"
-#include "startup/config_response.h"
 #include "startup/upgrade_manager.h"
-#include "state/city_arrays.h"
-#include "state/run_context.h"
 #include "state/stored_desserts.h"
-#include "state/stored_guides.h"
 #include "state/stored_progress.h"
-#include "tutorial/guide_figure.h"
-#include "tutorial/on_boarding.h"
+#include "tutorial/level_map_fixture.h"
 
 namespace kalvette::testing {
 namespace {
 
 using Kind = Global::KitchenUpgradeKind;
 
-class FirstScreens : public ::testing::Test {
+class FirstScreens : public LevelMapFixture {
  protected:
   void SetUp() override {
-    ResetRun();
-    playtest::DriverOptions options;
-    options.firstScene = "Boot";
-    options.offline = true;
-    std::string error;
-    ASSERT_TRUE(driver.Start(options, &error)) << error;
-    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+    LevelMapFixture::SetUp();
     // A player who has played the first levels of the pasta street.
-    Global::IsDemoLevelCompleted.Set(true);
     Global::isWelcomingOnBoardingDone.Set(true);
     Global::isLetsStartCookingOnBoardingDone.Set(true);
     Global::isLevelUpOnBoardingDone.Set(true);
     Global::starsAchievedPerLevel[0] = Global::starsAchievedPerLevel[1] = 3;
-  }
-  void TearDown() override {
-    Global::starsAchievedPerLevel = {};
-    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
-    driver.Stop();
-    ResetRun();
-  }
-  void OpenLevelMap() {
-    Global::cityID = 0;
-    Global::loadLevelSelectionScreen = true;
-    platform::SceneManager::Load("City1");
-    driver.Wait(2);
-    ASSERT_TRUE(driver.Find("Level_1")) << driver.Tree();
   }
   // The levels before this one are won.
   void Unlocked(int levels) {
     for (int i = 0; i + 1 < levels; ++i) Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] = 3;
     Global::latestLevelUnlocked[0] = levels;
   }
-  int Step() const { return OnBoarding::Instance() ? OnBoarding::Instance()->currentBoardingID : -1; }
-  StateID Screen() const { return MenuSystem::instance()->CurrentStateID(); }
   bool Playing() const { return TutorialStepRunning(); }
-  void FollowHand() {
-    const auto hand = GuideFigure::Instance()->Pointer();
-    ASSERT_TRUE(hand.has_value()) << "no hand on step " << Step() << "\n" << driver.Tree();
-    driver.TouchAt(hand->from, true);
-    driver.TouchAt(hand->from, false);
-    driver.Wait(0.5);
-  }
-  void TapAnywhere() {
-    std::string error;
-    ASSERT_TRUE(driver.Tap("Canvas_OnBoarding/TapAnywhere", &error)) << error << " on step " << Step();
-    driver.Wait(0.3);
-  }
-  void Tap(const std::string& node) {
-    std::string error;
-    ASSERT_TRUE(driver.Tap(node, &error)) << error;
-    driver.Wait(0.3);
-  }
   int KitchenLevel(int row) const { return *UpgradeManager::StoredLevel(Kind::kAppliance, 0, row); }
-
-  playtest::Driver driver;
 };
 
 TEST_F(FirstScreens, TheFirstUpgradeIsBoughtWhereTheHandPoints) {
