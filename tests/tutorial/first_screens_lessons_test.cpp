@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "level/game_manager.h"
+#include "platform/world.h"
 #include "quests/custom_achievements_manager.h"
 #include "shell/main_menu_state.h"
 #include "startup/upgrade_manager.h"
@@ -118,6 +119,27 @@ TEST_F(FirstScreens, TheCheesecakeBoughtOnTheUpgradeScreenIsExplainedThere) {
   EXPECT_TRUE(Global::isCheeseCakeOnBoardingDone.Get());
   EXPECT_FALSE(Playing());
   EXPECT_EQ(Screen(), StateID::UpgradeMenuState);
+}
+
+// Bought before a level, the cheesecake is explained as that level starts, with the clock held.
+TEST_F(FirstScreens, TheCheesecakeIsExplainedAtTheNextLevelStart) {
+  Unlocked(3);
+  Global::isUpgradeScreenOnBoardingDone.Set(true);
+  Global::IsSpecialItem_2_Unlocked.Set(1);
+  OpenLevelMap();
+  Tap("Level_3");
+  for (int frame = 0; frame < 20 * 60 && Step() != youCanServeCheeseCake; ++frame) driver.Frames(1);
+  ASSERT_EQ(Step(), youCanServeCheeseCake) << driver.Tree();
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+  for (int step : {youCanServeCheeseCake, servingCheeseCakeIsOptional, youGotCheeseCakeFree}) {
+    ASSERT_EQ(Step(), step);
+    driver.Wait(1);
+    TapAnywhere();
+  }
+  EXPECT_EQ(Step(), defaultID);
+  EXPECT_TRUE(Global::isCheeseCakeOnBoardingDone.Get());
+  EXPECT_FALSE(Playing());
+  EXPECT_EQ(platform::Time::timeScale(), 1) << "the level runs on";
 }
 
 TEST_F(FirstScreens, TheFirstExteriorItemIsOrderedAndFinished) {
