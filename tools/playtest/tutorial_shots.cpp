@@ -105,6 +105,8 @@ bool Reach(Driver& d, Where where, std::string* error) {
     case Where::exterior:
     case Where::exteriorChosen:
     case Where::exteriorInstalling:
+      // The screen's first visit: no install left running by an earlier picture.
+      if (where == Where::exterior) K::UpgradeManager::FinishInstallNow(0, 0);
       Open(d, K::StateID::ExteriorUpgradeState);
       if (where != Where::exterior) ChooseFirstItem(d, where == Where::exteriorInstalling);
       break;
