@@ -31,8 +31,10 @@
 #include "state/run_context.h"
 #include "state/stored_account.h"
 #include "state/stored_guides.h"
+#include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
+#include "tutorial/first_screen_lessons.h"
 #include "tutorial/screen_lessons.h"
 
 namespace kalvette {
@@ -94,6 +96,7 @@ void LevelSelection::OnEnter() {
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   AchievementHooks::ScreenEntered();
   lessons::LevelMapOpened();
+  lessons::QuestMapOpened(Global::shouldActivateQuestForPlayer.Get());
   DailyQuestManager::showQuestUIOnRefresh.Add(*this, &LevelSelection::ShowQuestUIOnRefresh);
   if (DailyQuestManager::isShowDailyQuestUIOnRefresh && MenuSystem::CheckInternetConnection()) {
     Invoke(&LevelSelection::ShowQuestUIOnRefresh, kQuestPanelDelay);
@@ -111,6 +114,7 @@ void LevelSelection::OnExit() {
   DailyQuestManager::showQuestUIOnRefresh.Remove(*this, &LevelSelection::ShowQuestUIOnRefresh);
   SetEnabled(false);
   ParkTeleportEffect();
+  lessons::LevelMapLeft();
   SetShownWithParent(levelSelectScreen, false);
 }
 
@@ -122,7 +126,7 @@ void LevelSelection::Update() {
 }
 
 void LevelSelection::OnBack() {
-  if (MenuSystem::isBackDisabled) return;
+  if (MenuSystem::isBackDisabled || lessons::MapHoldsBack()) return;
   MainMenuState* title = MainMenuState::instance();
   if (Shown(challengeRewardPopup)) return ClaimChallangeReward();
   if (title && (Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen))) {
@@ -144,12 +148,14 @@ void LevelSelection::BackToCityMap() {
 void LevelSelection::OpenKitchenUpgrades() {
   if (MenuSystem::isBackDisabled) return;
   Tap();
+  lessons::KitchenButtonPressed();
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::UpgradeMenuState, false);
 }
 
 void LevelSelection::OpenExteriorUpgrades() {
   if (MenuSystem::isBackDisabled) return;
   Tap();
+  lessons::ExteriorButtonPressed();
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::ExteriorUpgradeState, false);
 }
 

@@ -16,6 +16,7 @@
 #include "state/analytics_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_progress.h"
+#include "tutorial/first_screen_lessons.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette::AchievementRewards {
@@ -55,11 +56,7 @@ AchievementClaim Refusal(const CustomAchievements* a) {
 
 void PlayRefused() { SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE); }
 
-void CloseClaimLesson() {
-  // TODO(tutorial): during the claim step (achievementClaimBtn, 66) with the achievement lesson
-  // not done, HideInGameOnBoarding(66), then DisplayOnBoardingAfterDelay(missionTapHereMsg2, 0.1)
-  // while the mission lesson is due and switched on.
-}
+void CloseClaimLesson() { lessons::AchievementClaimed(); }
 
 void RememberCityAndSave() {
   const platform::Scene* scene = platform::SceneManager::ActiveScene();

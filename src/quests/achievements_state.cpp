@@ -13,6 +13,7 @@
 #include "platform/world.h"
 #include "quests/custom_achievements_manager.h"
 #include "quests/quest_tab.h"
+#include "shell/main_menu_links.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
@@ -23,7 +24,9 @@
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
+#include "tutorial/first_screen_lessons.h"
 #include "tutorial/on_boarding.h"
+#include "tutorial/screen_lessons.h"
 
 namespace kalvette {
 
@@ -68,6 +71,8 @@ void AchievementsState::OpenFromCityMap() {
 void AchievementsState::OpenFromLevelSelection() {
   MenuSystem* menu = Menu();
   comefromLevelSelection = menu && menu->CurrentStateID() == StateID::LevelSelectionState;
+  if (comefromLevelSelection) lessons::AchievementsOpenedFromMap();
+  lessons::GoalsButtonPressed(comefromLevelSelection, TitleLinks::Online());
   Open();
 }
 
@@ -202,11 +207,10 @@ void AchievementsState::OnClickAchievementCategoryType(int tab) {
   }
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   if (tab == static_cast<int>(GoalsTab::kQuests)) {
-    // TODO(tutorial): the first visit from the level map of a player eligible for timed quests
-    // shows step EachQuestBarShows (199) while IsQuestActivatedOnBoardingDone1 is not set.
+    lessons::QuestsTabOpened(comefromLevelSelection, TitleLinks::Online(), Global::shouldActivateQuestForPlayer.Get());
   } else if (tab == static_cast<int>(GoalsTab::kMissions)) {
     CustomAchievementsManager::claimAchievementClicked = false;
-    // TODO(tutorial): the mission lesson's step missionTapHereMsg2 (68) ends here and sets isMissionOnBoardingDone.
+    lessons::MissionsTabChosen();
   } else {
     // TODO(missions): NewMissionManager::Instance()->claimMissionRewardClicked = false.
   }
@@ -217,7 +221,7 @@ void AchievementsState::OnClickAchievementCategoryType(int tab) {
 
 void AchievementsState::SelectCategory(int tab) {
   if (tab < 0 || tab > 2) return;
-  // TODO(tutorial): step missionTapHereMsg1 (67) hides here while the mission lesson runs.
+  lessons::GoalsCategoryShown();
   selectedTab = tab;
   if (tab == static_cast<int>(GoalsTab::kQuests)) ResetScrollPosition();
   for (int i = 0; i < 3; ++i) Show(categories[static_cast<std::size_t>(i)], i == tab);
@@ -262,7 +266,10 @@ void AchievementsState::SetButtonBadges() {
 bool AchievementsState::Claim(GoalKind kind, int id, glm::vec3 coinPosition, glm::vec3 xpPosition) {
   PluginHalvorn* bridge = PluginHalvorn::Instance();
   if (kind == GoalKind::kAchievement) {
-    // TODO(tutorial): during a lesson step the claim is for achievement 0, from its lesson's positions.
+    if (!lessons::AchievementClaimAllowed(id)) {
+      SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+      return false;
+    }
     if (bridge) bridge->Data_Event("Achievements_" + std::to_string(id));
     return CustomAchievementsManager::ClaimAchievements(id, coinPosition, xpPosition) == AchievementClaim::kPaid;
   }

@@ -18,6 +18,7 @@
 
 #include "state/stored.h"
 #include "state/stored_settings.h"
+#include "tutorial/first_screen_lessons.h"
 
 namespace kalvette::TitleLinks {
 namespace {
@@ -83,7 +84,7 @@ int TipCount() {
   CloudLoadingTextScript* curtain = CloudLoadingTextScript::Instanc();
   return curtain ? static_cast<int>(curtain->loadingTextData.Tips.size()) : kTips;
 }
-// With no lesson to take the player through it, the popup must close by its own button.
-bool LevelUpLessonPending() { return false; }
+// While its lesson shows, the popup closes through the lesson (or the back key).
+bool LevelUpLessonPending() { return lessons::LevelUpLessonRunning(); }
 
 }  // namespace kalvette::TitleLinks

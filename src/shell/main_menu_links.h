@@ -50,6 +50,6 @@ void ClearProgressReset();
 // The curtain's loading tips ("tip1" ...), or the text table's 13 when the scene has no curtain.
 int TipCount();
 // The level-up lesson still has to run (its popup then closes only through the lesson).
-bool LevelUpLessonPending();  // TODO(tutorial): !Global::isLevelUpOnBoardingDone once OnBoarding runs it
+bool LevelUpLessonPending();
 
 }  // namespace kalvette::TitleLinks

@@ -29,6 +29,7 @@
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "state/stored_settings.h"
+#include "tutorial/first_screen_lessons.h"
 
 namespace kalvette {
 namespace {
@@ -337,8 +338,8 @@ bool MainMenuState::NewCityDue() const {
 
 platform::Routine MainMenuState::ShowPlayerLevelUp() {
   // TODO(offers): not over the daily reward on the map either.
-  // TODO(tutorial): also nothing while the lesson step purchaseExteriorItem runs.
-  if (Shown(playerLevelUpScreen) || Shown(newCityUnlockLevelUpScreen)) co_return;
+  // The exterior lesson's purchase finishes first; its last step shows the popup.
+  if (Shown(playerLevelUpScreen) || Shown(newCityUnlockLevelUpScreen) || lessons::LevelUpMustWait()) co_return;
   if (MainMenuState* shared = instance()) shared->xForLooping = 0;
   DisplayTextPopUp(false, "", false, 0);
   DisplayNotificationPopUp(false, "", "");
@@ -354,13 +355,13 @@ platform::Routine MainMenuState::ShowPlayerLevelUp() {
     ShowWithParent(CityMapCanvas, false);
   }
   TitleLinks::PlaySFX(SoundState::SFX_FIREWORK);
+  lessons::LevelUpShown();
   if (TitleLinks::LevelUpLessonPending()) {
     if (onBoardingPlayerXpCurrentProgress && menuHudPlayerXpCurrentProgress)
       onBoardingPlayerXpCurrentProgress->text = menuHudPlayerXpCurrentProgress->text;
     if (onBoardingPlayerXpLevel && menuHudPlayerXpLevel) onBoardingPlayerXpLevel->text = menuHudPlayerXpLevel->text;
     if (onBoardingPlayerXpProgressBar && menuHudPlayerXpProgressBar)
       onBoardingPlayerXpProgressBar->fillAmount = menuHudPlayerXpProgressBar->fillAmount;
-    // TODO(tutorial): set OnBoarding::onBoardingPlaying and show step levelUpMsg1 after 1.5 s.
   }
   Global::SavePlayerLevelUpDay();
   UpdateTreasury();
@@ -378,8 +379,6 @@ void MainMenuState::DisableLevelUpButton() {
 }
 
 void MainMenuState::DisableLevelUpScreen() {
-  // TODO(tutorial): only while no lesson step plays, or the step is levelUpMsg1 (or levelUpMsg2
-  // before the level-up lesson is done).
   if (Shown(playerLevelUpScreen)) {
     RefreshCityMap();
     Global::isPlayerLevelUp.Set(false);
@@ -390,8 +389,7 @@ void MainMenuState::DisableLevelUpScreen() {
       Global::IsFTUENonLinear_FTUELevelUp.Set(true);
       AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_nonLinear_levelUp);
     }
-    // TODO(tutorial): in city 0, chain the next lesson hint (achievements, missions, the upgrade
-    // screen) or hide step levelUpMsg1; hide step levelUpMsg2.
+    lessons::LevelUpClosed();
     // TODO(analytics): on the city map, the social page-liked reward.
   } else if (Shown(newCityUnlockLevelUpScreen)) {
     RefreshCityMap();
@@ -400,6 +398,7 @@ void MainMenuState::DisableLevelUpScreen() {
     ShowWithParent(CityMapCanvas, true);
     if (EnableCityBanner* banner = EnableCityBanner::instance()) banner->OnDisableCustom();
     BringBackResult();
+    lessons::LevelUpClosed();
   }
   // TODO(quests): on the result screen, the quest guide (LevelResultState::ShowQuestOnboarding).
   RefreshCityMap();
@@ -415,7 +414,6 @@ void MainMenuState::RefreshCityMap() {
 void MainMenuState::OnTapOnBoarding() {
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   Global::isTapped = true;
-  // TODO(tutorial): during step instantExteriorItemDelivery with a level-up pending, ShowPlayerLevelUp.
 }
 
 void MainMenuState::OnClickRefresh() {

@@ -197,7 +197,7 @@ void GuideFigure::Place(int id) {
   shownStep = id;
   const StepRow* row = StepTable::Find(id);
   if (platform::Node* panel = row ? EnsurePanel(id) : nullptr; panel && !row->text.empty()) LayOut(*panel, *row);
-  if (catcher) catcher->SetActive(row && WaitsForAnyTap(row->advance));
+  if (catcher) catcher->SetActive(row && WaitsForAnyTap(row->advance) && !row->passTouches);
   handStart_ = platform::Time::unscaledTime();
   if (row)
     AimHand(*row);

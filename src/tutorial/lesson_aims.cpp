@@ -27,6 +27,13 @@ NodeFinder Named(std::string prefix, std::string unless) {
   return [prefix = std::move(prefix), unless = std::move(unless)] { return FirstNamed(prefix, unless); };
 }
 
+NodeFinder Within(std::string prefix, std::string path) {
+  return [prefix = std::move(prefix), path = std::move(path)]() -> platform::Node* {
+    platform::Node* holder = FirstNamed(prefix, {});
+    return holder ? holder->Find(path) : nullptr;
+  };
+}
+
 NodeFinder PlateWithDish() {
   return []() -> platform::Node* {
     Kitchen* kitchen = Kitchen::Current();

@@ -7,6 +7,7 @@
 #include "platform/world.h"
 #include "startup/server_data_handler.h"
 #include "state/run_context.h"
+#include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "tutorial/on_boarding.h"
@@ -191,6 +192,14 @@ void CoinsWaiting(Kitchen& kitchen, int piles) {
   }());
 }
 
+namespace {
+
+bool CheesecakeNew() {
+  return Global::IsSpecialItem_2_Unlocked.Get() == 1 && !Global::isCheeseCakeOnBoardingDone.Get();
+}
+
+}  // namespace
+
 void PastaLevelStart() {
   if (Global::cityID != 0 || ServerDataHandler::OpenDemoLevel()) return;
   if (Global::isSuperChefGameMode || Global::isQuilloEventGameMode) {
@@ -208,6 +217,9 @@ void PastaLevelStart() {
        cheeseUnlocked},
       {[] { return Global::Ingredient3Unlocked.Get() == 1 && !Global::isOlivesUnlockedOnBoardingDone.Get(); },
        olivesUnlocked},
+      // The pasta street has one dessert; the words are shorter once another street's dessert was learnt.
+      {[] { return CheesecakeNew() && !Global::isBruschettaOnBoardingDone.Get(); }, youCanServeCheeseCake},
+      {[] { return CheesecakeNew() && Global::isBruschettaOnBoardingDone.Get(); }, onceCheeseCakeMsg},
       {[] { return Global::SideBeverage2Unlocked.Get() == 1 && !Global::isPeachTeaOnBoardingDone.Get(); },
        peachTeaUnlocked},
   };

@@ -4,6 +4,7 @@
 #include "state/city_arrays.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
+#include "tutorial/first_screen_lessons.h"
 #include "tutorial/lesson_flow.h"
 #include "tutorial/on_boarding.h"
 
@@ -39,9 +40,8 @@ void LevelMapOpened() {
   if (!Global::isWelcomingOnBoardingDone.Get() && firstWon) Global::isWelcomingOnBoardingDone.Set(true);
   if (!Global::isWelcomingOnBoardingDone.Get()) {
     Start(*guide, LevelSelectionTapLevel1);
-  } else if (!Global::isLetsStartCookingOnBoardingDone.Get() && firstWon && Global::starsAchievedPerLevel[1] == 0) {
-    // TODO(quests): the achievement lesson goes first once the goals screen has it.
-    Start(*guide, LevelSelectionTapLevel2);
+  } else {
+    OfferMapLesson();
   }
 }
 

@@ -61,6 +61,7 @@ struct StepRow {
   std::function<std::string()> textFor;  // a text key chosen when shown, in place of text
   std::string buttonText;                // a button on the panel, named "GuideButton" and the id
   StepAction pressed;                    // what the button does
+  bool passTouches = false;              // a tap wait that lets touches reach the screen's own buttons
 };
 
 class StepTable {

@@ -7,5 +7,6 @@ namespace kalvette {
 
 void AddPastaSteps();
 void AddScreenSteps();
+void AddFirstScreenSteps();
 
 }  // namespace kalvette

@@ -178,6 +178,68 @@ std::vector<StepRow> UnlockRows() {
       Announcement(basilIntro, "guideBasil", StepAdvance::tapReal, Global::isBasilUnlockedOnBoardingDone, true)};
 }
 
+// The cheesecake's words: in the level they stop the clock; on the upgrade
+// screen, right after it is bought, they wait on game time like the screen.
+StepRow DessertWord(int id, std::string text, StepAdvance clock, int next) {
+  const bool inLevel = clock == StepAdvance::tapReal;
+  StepRow row{.id = id,
+              .text = std::move(text),
+              .advance = clock,
+              .screen = inLevel ? StepScreen::level : StepScreen::any,
+              .pose = Pose::cheer,
+              .next = next};
+  row.show = [inLevel](OnBoarding& g) {
+    if (inLevel) platform::Time::SetTimeScale(0);
+    Global::isTapped = false;
+    if (inLevel) Skippable(g);
+  };
+  row.hide = [inLevel](OnBoarding& g) {
+    if (inLevel) platform::Time::SetTimeScale(1);
+    NotSkippable(g);
+  };
+  return row;
+}
+
+// The last word on the upgrade screen ends the lesson and lets the screen go.
+StepRow LastDessertWordOnScreen(int id, std::string text) {
+  StepRow row = DessertWord(id, std::move(text), StepAdvance::tapGame, defaultID);
+  row.groups = row.hideGroups = {cheeseCakeParentUI};
+  row.advanced = [id](OnBoarding& g) {
+    g.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(id));
+    Global::isCheeseCakeOnBoardingDone.Set(true);
+    g.onBoardingPlaying = false;
+  };
+  return row;
+}
+
+std::vector<StepRow> DessertRows() {
+  std::vector<StepRow> rows;
+  StepRow first =
+      DessertWord(youCanServeCheeseCake, "guideCheesecake", StepAdvance::tapReal, servingCheeseCakeIsOptional);
+  first.groups = {cheeseCakeParent};
+  rows.push_back(std::move(first));
+  rows.push_back(
+      DessertWord(servingCheeseCakeIsOptional, "guideCheesecakeOptional", StepAdvance::tapReal, youGotCheeseCakeFree));
+  StepRow free = Announcement(youGotCheeseCakeFree, "guideCheesecakeFree", StepAdvance::tapReal,
+                              Global::isCheeseCakeOnBoardingDone, true);
+  free.hideGroups = {cheeseCakeParent};
+  rows.push_back(std::move(free));
+  StepRow once = Announcement(onceCheeseCakeMsg, "guideCheesecakeOnce", StepAdvance::tapGame,
+                              Global::isCheeseCakeOnBoardingDone, false);
+  once.groups = once.hideGroups = {cheeseCakeParent};
+  rows.push_back(std::move(once));
+
+  StepRow firstUi =
+      DessertWord(youCanServeCheeseCakeUI, "guideCheesecake", StepAdvance::tapGame, servingCheeseCakeIsOptionalUI);
+  firstUi.groups = {cheeseCakeParentUI};
+  rows.push_back(std::move(firstUi));
+  rows.push_back(DessertWord(servingCheeseCakeIsOptionalUI, "guideCheesecakeOptional", StepAdvance::tapGame,
+                             youGotCheeseCakeFreeUI));
+  rows.push_back(LastDessertWordOnScreen(youGotCheeseCakeFreeUI, "guideCheesecakeFree"));
+  rows.push_back(LastDessertWordOnScreen(onceCheeseCakeMsgUI, "guideCheesecakeOnce"));
+  return rows;
+}
+
 std::vector<StepRow> WhiteSauceRows() {
   const NodeFinder tray = aims::Named("Ingredient3_");
   const NodeFinder sauceTray = aims::Named("Ingredient5_Raw");
@@ -204,7 +266,8 @@ std::vector<StepRow> WhiteSauceRows() {
 }  // namespace
 
 void AddPastaSteps() {
-  for (auto rows : {FirstOrderRows(), CoffeeAndBreadRows(), BurntAndCoinRows(), UnlockRows(), WhiteSauceRows()}) {
+  for (auto rows :
+       {FirstOrderRows(), CoffeeAndBreadRows(), BurntAndCoinRows(), UnlockRows(), DessertRows(), WhiteSauceRows()}) {
     StepTable::Add(std::move(rows));
   }
 }

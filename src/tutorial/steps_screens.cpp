@@ -104,6 +104,7 @@ void RegisterTutorialSteps() {
   if (StepTable::Find(firstCustomerCameMsg)) return;
   AddPastaSteps();
   AddScreenSteps();
+  AddFirstScreenSteps();
 }
 
 }  // namespace kalvette

@@ -15,6 +15,7 @@
 #include "state/stored_counters.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
+#include "tutorial/first_screen_lessons.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -86,6 +87,7 @@ void ExteriorUpgradeState::OnEnter() {
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::exterior_upgrade_screen_shown);
   if (redraw) redraw();
+  lessons::ExteriorScreenOpened();
 }
 
 void ExteriorUpgradeState::OnExit() {
@@ -94,7 +96,8 @@ void ExteriorUpgradeState::OnExit() {
 }
 
 void ExteriorUpgradeState::OnBack() {
-  if (TutorialStepRunning() || MenuSystem::isBackDisabled) return;
+  if (TutorialStepRunning()) return lessons::BackDuringLesson();
+  if (MenuSystem::isBackDisabled) return;
   MainMenuState* title = MainMenuState::instance();
   if (title && title->textPopUp && title->textPopUp->ActiveSelf()) {
     title->DisableTextPopUp();
@@ -121,9 +124,11 @@ void ExteriorUpgradeState::OnClickItemSelect(int item) {
     SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;
   }
-  if (TutorialStepRunning() || item < 0 || item >= ItemCount(Global::cityID)) return;
+  if ((TutorialStepRunning() && !lessons::ExteriorItemAllowed(item)) || item < 0 || item >= ItemCount(Global::cityID))
+    return;
   itemSelected = item;
   if (redraw) redraw();
+  lessons::ExteriorItemChosen(item);
 }
 
 void ExteriorUpgradeState::OnClickBackground() {
@@ -167,8 +172,10 @@ void ExteriorUpgradeState::OnClickBuyItem() {
     SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;
   }
-  if (TutorialStepRunning() || Guarded()) return;
-  Answer(BuyExteriorLevel(Global::cityID, itemSelected));
+  if ((TutorialStepRunning() && !lessons::ExteriorBuyAllowed()) || Guarded()) return;
+  const Spend spend = BuyExteriorLevel(Global::cityID, itemSelected);
+  lessons::ExteriorItemBought(spend == Spend::kDone);
+  Answer(spend);
 }
 
 void ExteriorUpgradeState::OnClickInstantInstall() {
@@ -176,8 +183,10 @@ void ExteriorUpgradeState::OnClickInstantInstall() {
     SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;
   }
-  if (TutorialStepRunning() || Guarded()) return;
-  Answer(FinishExteriorNow(Global::cityID, itemSelected));
+  if ((TutorialStepRunning() && !lessons::ExteriorFinishAllowed()) || Guarded()) return;
+  const Spend spend = FinishExteriorNow(Global::cityID, itemSelected);
+  if (spend == Spend::kDone) lessons::ExteriorFinishedNow();
+  Answer(spend);
 }
 
 void ExteriorUpgradeState::OnClickNextButton() {

@@ -17,6 +17,7 @@
 #include "state/run_context.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
+#include "tutorial/first_screen_lessons.h"
 #include "tutorial/on_boarding.h"
 #include "upgrades/cooker_offer.h"
 #include "upgrades/upgrade_cards.h"
@@ -72,6 +73,7 @@ void UpgradeMenuState::OnEnter() {
   SoundLink::PlayBGSound(SoundState::BG_MUSIC_MAIN);
   StopRoutine(countdown_);
   if (cards && cards->cooker && CookerTimeLeft(*cards->cooker)) countdown_ = StartRoutine(CookerCountdown());
+  lessons::UpgradeScreenOpened();
 }
 
 void UpgradeMenuState::OnExit() {
@@ -82,7 +84,7 @@ void UpgradeMenuState::OnExit() {
 
 // The back key closes what lies on top first.
 void UpgradeMenuState::OnBack() {
-  if (TutorialStepRunning()) return;
+  if (TutorialStepRunning()) return lessons::BackDuringLesson();
   MainMenuState* title = MainMenuState::instance();
   if (cookerPopup && cookerPopup->ActiveInHierarchy()) {
     CloseCookerPopup();
@@ -175,17 +177,22 @@ void UpgradeMenuState::OnBuyCard(int cardIndex) {
   if (!cards || cardIndex < 0 || cardIndex >= static_cast<int>(cards->cards.size()) || Guarded(cardIndex)) return;
   const UpgradeCard& card = cards->cards[static_cast<std::size_t>(cardIndex)];
   // During a lesson only the card the lesson points at can be bought.
-  if (TutorialStepRunning() && card.kind == Global::KitchenUpgradeKind::kAppliance) return;
+  const bool lessonCard = lessons::LessonCardAllowed(static_cast<int>(card.kind), card.row);
+  if (TutorialStepRunning() && card.kind == Global::KitchenUpgradeKind::kAppliance && !lessonCard) return;
   const Spend spend = BuyCardLevel(card, Global::cityID);
   if (spend == Spend::kDone && playBought) playBought(cardIndex);
   if (spend == Spend::kDone) SoundLink::PlaySFX(SoundState::SFX_TRUCK_POOF);
+  // The lesson ends before a level-up the purchase brought is shown.
+  if (lessonCard) lessons::LessonCardBought(spend == Spend::kDone);
   Answer(spend);
 }
 
 void UpgradeMenuState::OnUnlockDessert() {
   const StreetCards* cards = Cards();
   if (!cards || !cards->dessert || Guarded(-2)) return;
-  Answer(UnlockDessert(*cards->dessert, Global::cityID));
+  const Spend spend = UnlockDessert(*cards->dessert, Global::cityID);
+  if (spend == Spend::kDone) lessons::DessertBought();
+  Answer(spend);
 }
 
 // The refill serves this screen and a level being played, where a shortage

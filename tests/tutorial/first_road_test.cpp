@@ -1,5 +1,5 @@
 // A fresh profile led by the guide alone: consent, login, the demo level,
-// the reset after it, the map and the first level, doing only what the hand
+// the reset after it, the map, the first level, the first claim and level 2, doing only what the hand
 // and the texts ask. The bot stands in for the player and follows the hand.
 
 #include <gtest/gtest.h>
@@ -18,8 +18,10 @@
 #include "playtest/bot_recipes.h"
 #include "playtest/driver.h"
 #include "shell/menu_fixture.h"
+#include "shell/menu_system.h"
 #include "startup/server_data_handler.h"
 #include "state/stored_guides.h"
+#include "state/stored_progress.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/on_boarding.h"
 
@@ -75,6 +77,37 @@ class FirstRoad : public ::testing::Test {
                   << driver.Tree();
     return false;
   }
+  // Does what the current step asks: a tap anywhere for the words, else a tap where the hand points.
+  void DoAsGuided(int step) {
+    ASSERT_TRUE(StepShows(step, 30));
+    driver.Wait(1);
+    GuideFigure* figure = GuideFigure::Instance();
+    if (figure->WantsAnyTap()) {
+      std::string error;
+      ASSERT_TRUE(driver.Tap("Canvas_OnBoarding/TapAnywhere", &error)) << error;
+    } else {
+      const auto hand = figure->Pointer();
+      ASSERT_TRUE(hand.has_value()) << "no hand on step " << step << "; on screen:\n" << driver.Tree();
+      driver.TouchAt(hand->from, true);
+      driver.TouchAt(hand->from, false);
+    }
+    driver.Wait(0.5);
+  }
+  // The result's way on, after the level-up and its lesson when the level brought one.
+  void LeaveResult() {
+    ASSERT_TRUE(Until("Result_Next", 60));
+    driver.Wait(3);
+    if (OnBoarding::Instance()->currentBoardingID == levelUpMsg1 || Global::isPlayerLevelUp.Get()) {
+      DoAsGuided(levelUpMsg1);
+      DoAsGuided(levelUpMsg2);
+      EXPECT_TRUE(Global::isLevelUpOnBoardingDone.Get());
+      Tap("CollectButton");
+      driver.Wait(1);
+    }
+    Tap("Result_Next");
+    driver.Wait(2.5);
+  }
+  StateID Screen() const { return MenuSystem::instance()->CurrentStateID(); }
   void PlayWithBot() {
     const playtest::BotRecipes* recipes = playtest::RecipesOf(0);
     ASSERT_NE(recipes, nullptr);
@@ -88,7 +121,7 @@ class FirstRoad : public ::testing::Test {
   std::filesystem::path profile;
 };
 
-TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoToTheFirstLevel) {
+TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoThroughTheFirstClaimToLevelTwo) {
   Tap("TickBox");
   Tap("Agree");
   Tap("AllLoginBtn");
@@ -119,6 +152,21 @@ TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoToTheFirstLevel) {
   PlayWithBot();
   EXPECT_TRUE(Global::isPastaOnBoardingDone.Get());
   EXPECT_TRUE(Global::isCoffeeOnBoardingDone.Get());
+
+  // The first guest served earned the first achievement: on the map, the first claim, then the second stop.
+  LeaveResult();
+  ASSERT_EQ(Screen(), StateID::LevelSelectionState);
+  DoAsGuided(achievementTapOnMissionBtn);
+  const int coins = GameManager::TC();
+  DoAsGuided(achievementClaimBtn);
+  EXPECT_TRUE(Global::isAchievementOnBoardingDone.Get());
+  EXPECT_GT(GameManager::TC(), coins);
+  driver.Back();
+  driver.Wait(2);
+  DoAsGuided(LevelSelectionTapLevel2);
+  EXPECT_TRUE(Global::isLetsStartCookingOnBoardingDone.Get());
+  for (int frame = 0; frame < 40 * 60 && Screen() != StateID::InGameState; ++frame) driver.Frames(1);
+  ASSERT_EQ(Screen(), StateID::InGameState) << "level 2 opens";
 }
 
 // Touches away from what the hand shows, the back key, and a quit in the

@@ -37,6 +37,11 @@ void SomeProgress(int pastaLevels = 20, int pizzaLevels = 6) {
   K::PlayerExperience::SetPL(12);
   K::GameManager::SetTC(42000);
   K::GameManager::SetTG(60);
+  // A player this far has learnt the first screens.
+  for (const auto* done : {&K::Global::isUpgradeScreenOnBoardingDone, &K::Global::isExteriorUpgradeOnBoardingDone,
+                           &K::Global::isAchievementOnBoardingDone, &K::Global::isLevelUpOnBoardingDone}) {
+    done->Set(pastaLevels > 0);
+  }
 }
 
 // A weekly challenge open on the pasta street, T one day ago.

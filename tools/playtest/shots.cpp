@@ -418,6 +418,8 @@ void PastaPlayer() {
   kalvette::Global::WhiteSaucePastaUnlocked.Set(1);
   kalvette::Global::isAppetizerUnlocked.Set(true);
   kalvette::Global::Ingredient2Unlocked.Set(1);
+  kalvette::Global::isUpgradeScreenOnBoardingDone.Set(true);  // the first screens are known by now
+  kalvette::Global::isExteriorUpgradeOnBoardingDone.Set(true);
   using Kind = kalvette::Global::KitchenUpgradeKind;
   kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, 2, 2);
   kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, 0, 2);

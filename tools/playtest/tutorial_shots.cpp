@@ -1,27 +1,134 @@
 #include "playtest/tutorial_shots.h"
 
+#include <map>
 #include <string>
 
 #include "level/game_manager.h"
+#include "platform/scene.h"
 #include "playtest/level_open.h"
+#include "quests/custom_achievements_manager.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_system.h"
+#include "startup/upgrade_manager.h"
+#include "state/run_context.h"
+#include "state/stored_guides.h"
+#include "state/stored_progress.h"
+#include "state/stored_session.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_table.h"
+#include "upgrades/exterior_upgrade_state.h"
 
 namespace playtest {
 
 namespace {
 
-// The step over the first pasta level, with a customer waiting, so the hands have their targets.
+namespace K = kalvette;
+
+// Where a step shows: over the first pasta level, or on one of the street's screens.
+enum class Where { level, levelMap, levelUp, upgrade, exterior, exteriorChosen, exteriorInstalling, goals };
+
+const std::map<int, Where>& Places() {
+  static const std::map<int, Where> places = {
+      {K::levelUpMsg1, Where::levelUp},
+      {K::levelUpMsg2, Where::levelUp},
+      {K::achievementTapOnMissionBtn, Where::levelMap},
+      {K::missionTapHereMsg1, Where::levelMap},
+      {K::tapHereForUpgrade, Where::levelMap},
+      {K::tapHereForExteriorUpgrade, Where::levelMap},
+      {K::LevelSelectionTapLevel1, Where::levelMap},
+      {K::LevelSelectionTapLevel1Again, Where::levelMap},
+      {K::LevelSelectionTapLevel2, Where::levelMap},
+      {K::tapOnTheUpgradeBtn, Where::upgrade},
+      {K::youCanServeCheeseCakeUI, Where::upgrade},
+      {K::servingCheeseCakeIsOptionalUI, Where::upgrade},
+      {K::youGotCheeseCakeFreeUI, Where::upgrade},
+      {K::onceCheeseCakeMsgUI, Where::upgrade},
+      {K::buyExteriorUpgrades, Where::exterior},
+      {K::selectAnExteriorItem, Where::exterior},
+      {K::purchaseExteriorItem, Where::exteriorChosen},
+      {K::waitForExteriorItemDelivery, Where::exteriorInstalling},
+      {K::instantExteriorItemDelivery, Where::exteriorInstalling},
+      {K::achievementClaimBtn, Where::goals},
+      {K::missionTapHereMsg2, Where::goals},
+  };
+  return places;
+}
+
+// The street's level map, with every lesson that could start by itself done.
+void OpenLevelMap(Driver& d) {
+  for (const auto* done : {&K::Global::isWelcomingOnBoardingDone, &K::Global::isLetsStartCookingOnBoardingDone,
+                           &K::Global::isLevelUpOnBoardingDone, &K::Global::isAchievementOnBoardingDone,
+                           &K::Global::isUpgradeScreenOnBoardingDone, &K::Global::isExteriorUpgradeOnBoardingDone}) {
+    done->Set(true);
+  }
+  K::MenuSystem::ResetRunStatics();
+  K::Global::isGamePlayState = false;
+  K::Global::cityID = 0;
+  K::Global::TempCityID.Set(0);
+  K::Global::loadLevelSelectionScreen = true;
+  platform::SceneManager::Load("City1");
+  d.Wait(2);
+}
+
+void Open(Driver& d, K::StateID screen) {
+  K::MenuSystem::instance()->changeState(screen, true);
+  d.Wait(0.6);
+}
+
+// The lesson's exterior item, chosen and, when asked, on its way.
+void ChooseFirstItem(Driver& d, bool installing) {
+  K::GameManager::SetTC(50000);
+  if (installing) K::UpgradeManager::StartExteriorInstall(0, 0);
+  if (K::ExteriorUpgradeState* screen = K::ExteriorUpgradeState::instance()) screen->OnClickItemSelect(0);
+  d.Wait(0.3);
+}
+
+bool Reach(Driver& d, Where where, std::string* error) {
+  if (where == Where::level) {
+    if (!OpenLevel(d, {.street = 0, .level = 1}, error)) return false;
+    d.Wait(5);  // a customer waits, so the hands have their targets
+    return true;
+  }
+  if (where == Where::goals) K::CustomAchievementsManager::Unlock(0);
+  OpenLevelMap(d);
+  switch (where) {
+    case Where::levelUp: {
+      K::MainMenuState* title = K::MainMenuState::instance();
+      K::Global::isPlayerLevelUp.Set(true);
+      title->StartRoutine(title->ShowPlayerLevelUp());
+      d.Wait(0.6);
+      break;
+    }
+    case Where::upgrade:
+      Open(d, K::StateID::UpgradeMenuState);
+      break;
+    case Where::exterior:
+    case Where::exteriorChosen:
+    case Where::exteriorInstalling:
+      // The screen's first visit: no install left running by an earlier picture.
+      if (where == Where::exterior) K::UpgradeManager::FinishInstallNow(0, 0);
+      Open(d, K::StateID::ExteriorUpgradeState);
+      if (where != Where::exterior) ChooseFirstItem(d, where == Where::exteriorInstalling);
+      break;
+    case Where::goals:
+      Open(d, K::StateID::AchievementState);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
 bool ShowStep(Driver& d, int id, std::string* error) {
-  if (!OpenLevel(d, {.street = 0, .level = 1}, error)) return false;
-  d.Wait(5);
-  kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+  const auto place = Places().find(id);
+  if (!Reach(d, place == Places().end() ? Where::level : place->second, error)) return false;
+  K::OnBoarding* guide = K::OnBoarding::Instance();
   if (!guide) {
-    if (error) *error = "the level has no guide";
+    if (error) *error = "the scene has no guide";
     return false;
   }
   guide->onBoardingPlaying = true;
-  guide->DisplayInGameOnBoarding(static_cast<kalvette::InGameBoardingIDs>(id));
+  guide->DisplayInGameOnBoarding(static_cast<K::InGameBoardingIDs>(id));
   d.Frames(3);
   return true;
 }
@@ -29,10 +136,10 @@ bool ShowStep(Driver& d, int id, std::string* error) {
 }  // namespace
 
 std::vector<ShotPlan> TutorialShots() {
-  kalvette::RegisterTutorialSteps();
+  K::RegisterTutorialSteps();
   std::vector<ShotPlan> plans;
-  for (int id : kalvette::StepTable::Ids()) {
-    const kalvette::StepRow* row = kalvette::StepTable::Find(id);
+  for (int id : K::StepTable::Ids()) {
+    const K::StepRow* row = K::StepTable::Find(id);
     if (!row || row->text.empty()) continue;
     plans.push_back({"tutorial_" + std::to_string(id), [id](Driver& d, std::string* e) { return ShowStep(d, id, e); }});
   }

@@ -1,0 +1,266 @@
+// The pasta street's first screens, learnt by following the hand: the first
+// claim on the goals screen, the first kitchen upgrade, the first exterior
+// item and the level-up popup. Stray touches and the back key never leave
+// the player stuck, and a lesson left half-way comes back.
+
+#include <gtest/gtest.h>
+
+#include "level/game_manager.h"
+#include "platform/world.h"
+#include "quests/custom_achievements_manager.h"
+#include "shell/main_menu_state.h"
+#include "startup/upgrade_manager.h"
+#include "state/stored_desserts.h"
+#include "state/stored_progress.h"
+#include "tutorial/level_map_fixture.h"
+
+namespace kalvette::testing {
+namespace {
+
+using Kind = Global::KitchenUpgradeKind;
+
+class FirstScreens : public LevelMapFixture {
+ protected:
+  void SetUp() override {
+    LevelMapFixture::SetUp();
+    // A player who has played the first levels of the pasta street.
+    Global::isWelcomingOnBoardingDone.Set(true);
+    Global::isLetsStartCookingOnBoardingDone.Set(true);
+    Global::isLevelUpOnBoardingDone.Set(true);
+    Global::starsAchievedPerLevel[0] = Global::starsAchievedPerLevel[1] = 3;
+  }
+  // The levels before this one are won.
+  void Unlocked(int levels) {
+    for (int i = 0; i + 1 < levels; ++i) Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] = 3;
+    Global::latestLevelUnlocked[0] = levels;
+  }
+  bool Playing() const { return TutorialStepRunning(); }
+  int KitchenLevel(int row) const { return *UpgradeManager::StoredLevel(Kind::kAppliance, 0, row); }
+};
+
+TEST_F(FirstScreens, TheFirstUpgradeIsBoughtWhereTheHandPoints) {
+  Unlocked(3);
+  GameManager::SetTC(5000);
+  OpenLevelMap();
+  ASSERT_EQ(Step(), tapHereForUpgrade);
+  FollowHand();
+  ASSERT_EQ(Screen(), StateID::UpgradeMenuState);
+  driver.Wait(1.2);
+  ASSERT_EQ(Step(), tapOnTheUpgradeBtn);
+
+  // Another appliance, a tab, the back key: the lesson stays on its card.
+  const int plates = KitchenLevel(0);
+  Tap("UpgCard_A0/BuyButton");
+  Tap("UpgradeTab1");
+  driver.Back();
+  driver.Wait(0.3);
+  EXPECT_EQ(KitchenLevel(0), plates);
+  EXPECT_EQ(Screen(), StateID::UpgradeMenuState);
+  EXPECT_EQ(Step(), tapOnTheUpgradeBtn);
+
+  const int coffee = KitchenLevel(2);
+  const int coins = GameManager::TC();
+  FollowHand();
+  EXPECT_EQ(KitchenLevel(2), coffee + 1);
+  EXPECT_LT(GameManager::TC(), coins);
+  EXPECT_TRUE(Global::isUpgradeScreenOnBoardingDone.Get());
+  EXPECT_FALSE(Playing());
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_EQ(Screen(), StateID::LevelSelectionState) << "the back key works again";
+  EXPECT_EQ(Step(), defaultID) << "the lesson is not offered twice";
+}
+
+TEST_F(FirstScreens, ALessonLeftOnTheMapEndsAndComesBack) {
+  Unlocked(3);
+  GameManager::SetTC(5000);
+  OpenLevelMap();
+  ASSERT_EQ(Step(), tapHereForUpgrade);
+  driver.Back();  // to the city map, not where the hand points
+  driver.Wait(3);
+  EXPECT_NE(Screen(), StateID::LevelSelectionState);
+  EXPECT_FALSE(Playing());
+  EXPECT_FALSE(Global::isUpgradeScreenOnBoardingDone.Get());
+  Unlocked(3);  // the city map reads the stars of the profile, which this test only holds in memory
+  OpenLevelMap();
+  EXPECT_EQ(Step(), tapHereForUpgrade);
+}
+
+TEST_F(FirstScreens, NoUpgradeLessonWithoutTheCoinsForIt) {
+  Unlocked(3);
+  GameManager::SetTC(0);
+  OpenLevelMap();
+  EXPECT_EQ(Step(), defaultID);
+  EXPECT_FALSE(Playing());
+}
+
+// Bought early on the upgrade screen, the cheesecake is explained there in three words.
+TEST_F(FirstScreens, TheCheesecakeBoughtOnTheUpgradeScreenIsExplainedThere) {
+  Global::isUpgradeScreenOnBoardingDone.Set(true);
+  GameManager::SetTG(500);
+  OpenLevelMap();
+  Tap("KitchenButton");
+  Tap("UpgradeTab1");
+  ASSERT_TRUE(driver.Find("UnlockButton")) << driver.Tree();
+  Tap("UnlockButton");
+  ASSERT_EQ(Global::IsSpecialItem_2_Unlocked.Get(), 1);
+  for (int step : {youCanServeCheeseCakeUI, servingCheeseCakeIsOptionalUI, youGotCheeseCakeFreeUI}) {
+    ASSERT_EQ(Step(), step);
+    driver.Wait(1);
+    if (step == servingCheeseCakeIsOptionalUI) {
+      driver.Back();  // counts as a tap while the words show
+      driver.Wait(0.3);
+    } else {
+      TapAnywhere();
+    }
+  }
+  EXPECT_EQ(Step(), defaultID);
+  EXPECT_TRUE(Global::isCheeseCakeOnBoardingDone.Get());
+  EXPECT_FALSE(Playing());
+  EXPECT_EQ(Screen(), StateID::UpgradeMenuState);
+}
+
+// Bought before a level, the cheesecake is explained as that level starts, with the clock held.
+TEST_F(FirstScreens, TheCheesecakeIsExplainedAtTheNextLevelStart) {
+  Unlocked(3);
+  Global::isUpgradeScreenOnBoardingDone.Set(true);
+  Global::IsSpecialItem_2_Unlocked.Set(1);
+  OpenLevelMap();
+  Tap("Level_3");
+  for (int frame = 0; frame < 20 * 60 && Step() != youCanServeCheeseCake; ++frame) driver.Frames(1);
+  ASSERT_EQ(Step(), youCanServeCheeseCake) << driver.Tree();
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+  for (int step : {youCanServeCheeseCake, servingCheeseCakeIsOptional, youGotCheeseCakeFree}) {
+    ASSERT_EQ(Step(), step);
+    driver.Wait(1);
+    TapAnywhere();
+  }
+  EXPECT_EQ(Step(), defaultID);
+  EXPECT_TRUE(Global::isCheeseCakeOnBoardingDone.Get());
+  EXPECT_FALSE(Playing());
+  EXPECT_EQ(platform::Time::timeScale(), 1) << "the level runs on";
+}
+
+TEST_F(FirstScreens, TheFirstExteriorItemIsOrderedAndFinished) {
+  Unlocked(5);
+  Global::isUpgradeScreenOnBoardingDone.Set(true);
+  GameManager::SetTC(50000);
+  GameManager::SetTG(500);
+  OpenLevelMap();
+  ASSERT_EQ(Step(), tapHereForExteriorUpgrade);
+  FollowHand();
+  ASSERT_EQ(Screen(), StateID::ExteriorUpgradeState);
+  driver.Wait(1.2);
+  ASSERT_EQ(Step(), buyExteriorUpgrades);
+  driver.Wait(1);
+  TapAnywhere();
+  ASSERT_EQ(Step(), selectAnExteriorItem);
+  Tap("ExtCard_1");  // not the lesson's item
+  EXPECT_EQ(Step(), selectAnExteriorItem);
+  FollowHand();
+  ASSERT_EQ(Step(), purchaseExteriorItem);
+  driver.Back();
+  driver.Wait(0.3);
+  EXPECT_EQ(Screen(), StateID::ExteriorUpgradeState);
+  FollowHand();
+  ASSERT_EQ(Step(), waitForExteriorItemDelivery);
+  EXPECT_TRUE(Global::isExteriorUpgradeOnBoardingDone.Get()) << "done as soon as the item is on its way";
+  const InteriorUpgrade* item = UpgradeManager::Exterior(0, 0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(UpgradeManager::InstallStatus(*item).has_value());
+  driver.Wait(1);
+  TapAnywhere();
+  ASSERT_EQ(Step(), instantExteriorItemDelivery);
+  const int gems = GameManager::TG();
+  FollowHand();
+  EXPECT_LT(GameManager::TG(), gems) << "the finish button took the touch";
+  EXPECT_FALSE(UpgradeManager::InstallStatus(*item).has_value());
+  EXPECT_EQ(Step(), defaultID);
+  EXPECT_FALSE(Playing());
+  driver.Back();  // the chosen item first, then the screen
+  driver.Wait(0.3);
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_EQ(Screen(), StateID::LevelSelectionState);
+}
+
+TEST_F(FirstScreens, TheFirstClaimThenTheMissionsTab) {
+  Global::showOnBoardingForMissions.Set(true);
+  OpenLevelMap();
+  ASSERT_FALSE(CustomAchievementsManager::customAchievements.empty());
+  CustomAchievementsManager::Unlock(0);  // the first guest served
+  OpenLevelMap();
+  ASSERT_EQ(Step(), achievementTapOnMissionBtn);
+  FollowHand();
+  ASSERT_EQ(Screen(), StateID::AchievementState);
+  driver.Wait(1.2);
+  ASSERT_EQ(Step(), achievementClaimBtn);
+  driver.Back();
+  driver.Wait(0.3);
+  EXPECT_EQ(Screen(), StateID::AchievementState);
+
+  const int coins = GameManager::TC();
+  FollowHand();
+  EXPECT_TRUE(CustomAchievementsManager::customAchievements.front().isClaimed);
+  EXPECT_GT(GameManager::TC(), coins);
+  EXPECT_TRUE(Global::isAchievementOnBoardingDone.Get());
+  driver.Wait(0.5);
+  ASSERT_EQ(Step(), missionTapHereMsg2);
+  FollowHand();
+  EXPECT_TRUE(Global::isMissionOnBoardingDone.Get());
+  EXPECT_FALSE(Playing());
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_EQ(Screen(), StateID::LevelSelectionState);
+}
+
+// The popup's lesson runs over the map; the back key closes the popup at any moment.
+TEST_F(FirstScreens, TheLevelUpPopupTeachesThenCloses) {
+  for (bool byBack : {false, true}) {
+    SCOPED_TRACE(byBack ? "closed by the back key" : "tapped through");
+    Global::isLevelUpOnBoardingDone.Set(false);
+    OpenLevelMap();
+    Global::isPlayerLevelUp.Set(true);
+    MainMenuState* title = MainMenuState::instance();
+    title->StartRoutine(title->ShowPlayerLevelUp());
+    driver.Wait(2);
+    ASSERT_EQ(Step(), levelUpMsg1);
+    if (byBack) {
+      driver.Back();
+      driver.Wait(0.5);
+    } else {
+      driver.Wait(1);
+      TapAnywhere();
+      ASSERT_EQ(Step(), levelUpMsg2);
+      EXPECT_TRUE(title->playerLevelUpScreen->ActiveInHierarchy()) << "the popup waits for its lesson";
+      driver.Wait(1);
+      TapAnywhere();
+      EXPECT_TRUE(Global::isLevelUpOnBoardingDone.Get());
+      Tap("CollectButton");
+    }
+    EXPECT_FALSE(title->playerLevelUpScreen->ActiveInHierarchy());
+    EXPECT_TRUE(Global::isLevelUpOnBoardingDone.Get());
+    EXPECT_FALSE(Playing());
+    EXPECT_EQ(Step(), defaultID);
+  }
+}
+
+// The curtain that opens the map must not hand the back key back while the
+// first words show: the back key then takes the player off the map.
+TEST_F(FirstScreens, TheBackKeyWaitsDuringTheFirstWordsOnTheMap) {
+  Global::isWelcomingOnBoardingDone.Set(false);
+  Global::starsAchievedPerLevel = {};
+  OpenLevelMap();
+  ASSERT_EQ(Step(), LevelSelectionTapLevel1);
+  driver.Back();
+  driver.Wait(2);
+  EXPECT_EQ(Screen(), StateID::LevelSelectionState);
+  EXPECT_FALSE(MenuSystem::instance()->cloudObject->ActiveInHierarchy()) << "the curtain stays open";
+  TapAnywhere();
+  driver.Wait(1.5);
+  ASSERT_EQ(Step(), LevelSelectionTapLevel1Again);
+}
+
+}  // namespace
+}  // namespace kalvette::testing

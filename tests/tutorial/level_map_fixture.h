@@ -1,0 +1,72 @@
+#pragma once
+// A street's scene opened straight on its level map, with the guide in it:
+// the player past the demo, the balance read as the start-up reads it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "playtest/driver.h"
+#include "shell/menu_fixture.h"
+#include "shell/menu_system.h"
+#include "startup/config_response.h"
+#include "state/city_arrays.h"
+#include "state/run_context.h"
+#include "state/stored_guides.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette::testing {
+
+class LevelMapFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRun();
+    playtest::DriverOptions options;
+    options.firstScene = "Boot";
+    options.offline = true;
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+    Global::IsDemoLevelCompleted.Set(true);
+  }
+  void TearDown() override {
+    Global::starsAchievedPerLevel = {};
+    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
+    driver.Stop();
+    ResetRun();
+  }
+  void OpenLevelMap() {
+    Global::cityID = 0;
+    Global::loadLevelSelectionScreen = true;
+    platform::SceneManager::Load("City1");
+    driver.Wait(2);
+    ASSERT_TRUE(driver.Find("Level_1")) << driver.Tree();
+  }
+  int Step() const { return OnBoarding::Instance() ? OnBoarding::Instance()->currentBoardingID : -1; }
+  StateID Screen() const { return MenuSystem::instance()->CurrentStateID(); }
+  // Taps where the hand points.
+  void FollowHand() {
+    const auto hand = GuideFigure::Instance()->Pointer();
+    ASSERT_TRUE(hand.has_value()) << "no hand on step " << Step() << "\n" << driver.Tree();
+    driver.TouchAt(hand->from, true);
+    driver.TouchAt(hand->from, false);
+    driver.Wait(0.5);
+  }
+  void TapAnywhere() {
+    std::string error;
+    ASSERT_TRUE(driver.Tap("Canvas_OnBoarding/TapAnywhere", &error)) << error << " on step " << Step();
+    driver.Wait(0.3);
+  }
+  void Tap(const std::string& node) {
+    std::string error;
+    ASSERT_TRUE(driver.Tap(node, &error)) << error;
+    driver.Wait(0.3);
+  }
+
+  playtest::Driver driver;
+};
+
+}  // namespace kalvette::testing
