@@ -61,7 +61,8 @@ platform::Routine MoveCustomer::ShowOnBoardingMsg(int onBoardingIndex) {
       lesson->DisplayInGameOnBoarding(makeGarlicBreadMsg);
       break;
     default:
-      // TODO(kitchens): the other streets' first-dish lessons.
+      // The other streets' lessons pass the step they open with.
+      lesson->DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(onBoardingIndex));
       break;
   }
 }

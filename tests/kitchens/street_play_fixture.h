@@ -45,10 +45,14 @@ class StreetPlayTest : public OfflineGameTest {
     ASSERT_TRUE(start) << error;
     auto target = driver.Centre(to, &error);
     ASSERT_TRUE(target) << error;
-    const glm::vec2 end = *target + glm::vec2{0, Kitchen::Current()->offsetY};
-    driver.TouchAt(*start, true);
+    DragAt(*start, *target);
+  }
+  // The same between two points on the screen.
+  void DragAt(glm::vec2 start, glm::vec2 target) {
+    const glm::vec2 end = target + glm::vec2{0, Kitchen::Current()->offsetY};
+    driver.TouchAt(start, true);
     for (int i = 1; i <= 12; ++i) {
-      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+      platform::Input::FeedPointerMove(start + (end - start) * (static_cast<float>(i) / 12));
       driver.Frames(1);
     }
     driver.TouchAt(end, false);
