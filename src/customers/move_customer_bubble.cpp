@@ -61,8 +61,10 @@ platform::Routine MoveCustomer::ShowOnBoardingMsg(int onBoardingIndex) {
       lesson->DisplayInGameOnBoarding(makeGarlicBreadMsg);
       break;
     default:
-      // The other streets' lessons pass the step they open with.
-      lesson->DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(onBoardingIndex));
+      // The other streets' lessons pass the step they open with. Two customers
+      // ordering the same first dish at once must not start the lesson over.
+      if (lesson->currentBoardingID == defaultID)
+        lesson->DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(onBoardingIndex));
       break;
   }
 }

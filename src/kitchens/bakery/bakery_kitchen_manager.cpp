@@ -58,7 +58,6 @@ void BakeryKitchenManager::Awake() {
   // The bakery's plates rest a little smaller than the pasta's.
   platesOrignalScale = 1.05f;
   maxScaledSizeOfDeliveryItem = 0.5f;
-  bakery_lessons::AddSteps();
 }
 
 // Called also when a scoop was taken by its cake; only one on its way home asks again.

@@ -7,6 +7,8 @@ namespace kalvette {
 
 class BakeryStreet : public Street {
  public:
+  // The street's lesson rows join the step table before any scene builds its guide panels.
+  BakeryStreet();
   int City() const override { return 3; }
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
