@@ -62,12 +62,18 @@ platform::Routine MoveCustomer::ShowOnBoardingMsg(int onBoardingIndex) {
       lesson->DisplayInGameOnBoarding(makeGarlicBreadMsg);
       break;
     default:
-      // TODO(kitchens): the other streets' first-dish lessons.
+      // The other streets' first-dish lessons: a lesson with its own first step
+      // shows it; otherwise the index is the step to open with. Two customers
+      // ordering the same first dish at once must not start the lesson over.
       if (const OrderIconLayout* layout = OrderIconLayouts::ForProduct(onBoardingIndex)) {
         for (const OrderLesson& street : layout->lessons) {
-          if (street.stepIndex == onBoardingIndex && street.show) street.show(*lesson);
+          if (street.stepIndex != onBoardingIndex || !street.show) continue;
+          street.show(*lesson);
+          co_return;
         }
       }
+      if (lesson->currentBoardingID == defaultID)
+        lesson->DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(onBoardingIndex));
       break;
   }
 }

@@ -164,6 +164,8 @@ class Kitchen : public platform::Component, public HeldItem {
   virtual void OnPlateChanged(int plate) {}
   virtual void OnReleased(platform::Node* hit) {}  // a touch ended with nothing held
   virtual void OnLevelStart() {}
+  virtual void OnPlayStarted() {}  // the goals panel closed and the customers start coming
+  virtual void OnLevelOver() {}    // the level ended, before its missions are looked at
   virtual void OnReset() {}
 
   // --- what a street supplies ---

@@ -31,6 +31,7 @@ struct ServeReport {
   std::string orderedItems;  // names of the items still open
   bool angry = false;        // the customer's mood when served
   bool wearingGlasses = false;
+  bool kid = false;
   bool leaves = false;   // walks out now (no dessert to wait for)
   bool accepted = true;  // a dessert the customer had ordered and was still waiting for; a discard taken
   bool broke = false;    // a discard while the level's coins stood at nothing

@@ -202,6 +202,7 @@ void Serving::Complete(platform::Node& customer, const Records& rec, const Serve
   done.angry = MoodIs(move, {"Angry", "Furious"});
   auto* looks = customer.GetComponent<CustomerCharacterstics>();
   done.wearingGlasses = looks && looks->isWearingGlasses;
+  done.kid = looks && looks->isKid;
   done.leaves = LeaveOrStay(customer);
   reporter->Report(done);
   if (Kitchen* kitchen = Kitchen::Current()) kitchen->CheckAllCoinsCollected();

@@ -168,6 +168,7 @@ platform::Routine InGameState::DisplayLevelGoals(bool isDisplay, float waitTime)
   if (!isDisplay) {
     StartLevel();
     lessons::PastaLevelStart();
+    if (Kitchen* kitchen = Kitchen::Current()) kitchen->OnPlayStarted();
     co_return;
   }
   if (Global::levelNumber == 2 && !Global::IsFTUE021_SecondLevelStart.Get()) {

@@ -39,17 +39,25 @@ class StreetPlayTest : public OfflineGameTest {
     ASSERT_TRUE(driver.Tap(node, &error)) << error;
     driver.Wait(0.3);
   }
-  // Drags from a node to a point of the 1280 x 720 layout and lets go there.
+  // Drags between two points of the 1280 x 720 layout and lets go at the second.
+  void DragPoints(glm::vec2 start, glm::vec2 end) {
+    driver.TouchAt(start, true);
+    for (int i = 1; i <= 12; ++i) {
+      platform::Input::FeedPointerMove(start + (end - start) * (static_cast<float>(i) / 12));
+      driver.Frames(1);
+    }
+    driver.TouchAt(end, false);
+  }
+  // Drags from a node to a point of the layout and lets go there.
   void DragToPoint(const std::string& from, glm::vec2 end) {
     std::string error;
     auto start = driver.Centre(from, &error);
     ASSERT_TRUE(start) << error;
-    driver.TouchAt(*start, true);
-    for (int i = 1; i <= 12; ++i) {
-      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
-      driver.Frames(1);
-    }
-    driver.TouchAt(end, false);
+    DragPoints(*start, end);
+  }
+  // Drags between two points, letting go as far below the second as the kitchen holds items.
+  void DragAt(glm::vec2 start, glm::vec2 target) {
+    DragPoints(start, target + glm::vec2{0, Kitchen::Current()->offsetY});
   }
   // Drags from one node onto another, the finger `lift` pixels below it.
   void DragOnto(const std::string& from, const std::string& to, float lift) {

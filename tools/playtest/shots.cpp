@@ -48,6 +48,7 @@
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/on_boarding.h"
 #include "upgrades/exterior_upgrade_state.h"
 #include "upgrades/upgrade_menu_state.h"
 
@@ -371,9 +372,15 @@ ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Drive
 
 // A bakery level started with a counter of cakes and cocoa: early with the
 // first items, or late with every topping and every row at its top level.
-ShotPlan BakeryInPlay(std::string name, int number, bool top, std::function<bool(Driver&, std::string*)> act) {
-  return {std::move(name), [number, top, act](Driver& d, std::string* error) {
+ShotPlan BakeryInPlay(std::string name, int number, bool top, std::function<bool(Driver&, std::string*)> act,
+                      bool lessons = false) {
+  return {std::move(name), [number, top, act, lessons](Driver& d, std::string* error) {
             kalvette::ConfigResponse::LoadBalanceDocument();
+            // The street's lessons are done unless the shot is of one.
+            for (const auto* done : {&kalvette::Global::isBakerFirstOrderOnBoardingDone,
+                                     &kalvette::Global::isBakerGlazeButterCakeOnBoardingDone,
+                                     &kalvette::Global::IsMeringueForGarnishingOnBoardingDone})
+              done->Set(!lessons);
             if (top) TopUpgrades(3);
             kalvette::Global::levelNumber = number;
             if (!EnterLevel(d, false, error, 3)) return false;
@@ -743,6 +750,17 @@ const std::vector<ShotPlan>& AllShots() {
                                        {{"ButterCream_0", "Plate0"}, {"Glaze_0", "Plate0"}, {"ButterCream_0", "Plate1"}},
                                        error);
                    }),
+      // The first cake's lesson: the sponge is on its plate, the hand drags the cream.
+      BakeryInPlay(
+          "bakery_lesson_cake", 1, false,
+          [](Driver& d, std::string* error) {
+            auto* guide = kalvette::OnBoarding::Instance();
+            for (int i = 0; i < 40 && guide && guide->currentBoardingID != kalvette::TapOnSquareBaseCake; ++i) d.Wait(0.25);
+            if (!d.Tap("Ingredient_CakeBaseSquare_0", error)) return false;
+            d.Wait(1.5);
+            return true;
+          },
+          true),
       BakeryInPlay("bakery_level_play_max", 36, true,
                    [](Driver& d, std::string* error) {
                      // A busy counter: every plate holds a cake, each with its own toppings.

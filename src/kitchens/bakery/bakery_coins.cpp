@@ -13,7 +13,8 @@ void BakeryKitchenManager::CollectCoins(platform::Node& pile) {
   const int place = value ? value->placeID : -1;
   if (!CollectCoinPile(pile)) return;
   CountRun(place);
-  // TODO(kitchens/bakery): lessons — the first-earning step moves on here.
+  // No lesson waits on a pile here: the first cake's lesson goes on to the
+  // waffle iron, and piles are collected during any step.
 }
 
 void BakeryKitchenManager::CountRun(int place) {

@@ -5,10 +5,13 @@
 #include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/bakery/bakery_lessons.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 
@@ -55,6 +58,15 @@ void BakeryKitchenManager::Awake() {
   // The bakery's plates rest a little smaller than the pasta's.
   platesOrignalScale = 1.05f;
   maxScaledSizeOfDeliveryItem = 0.5f;
+}
+
+// Called also when a scoop was taken by its cake; only one on its way home asks again.
+void BakeryKitchenManager::LessonReturnSwap() {
+  if (shouldMove) bakery_lessons::ReturnedUnused();
+}
+
+void BakeryKitchenManager::OnPlayStarted() {
+  bakery_lessons::PlayStarted(Global::levelNumber, UnlockLevel(IngredientRow(raspberryRow)));
 }
 
 std::string BakeryKitchenManager::Tray(int row) const {
@@ -128,7 +140,13 @@ void BakeryKitchenManager::ShowUnlocked(int levelNo) {
 
 void BakeryKitchenManager::PrepareStations() {
   coinIndex = 4;
-  // TODO(kitchens/bakery): missions — the timer of a waffle kept on its plate starts here.
+  Global::waffleKeepOnTableTimeInSec = 0;
+  // A rush window still open when the last level ended would keep its count
+  // and never open again; each level's rushes start from nothing.
+  Global::TotalNoOfCakesServedIn8Sec = 0;
+  Global::noOfHotCholteServedIn5sec = 0;
+  CancelInvoke(&BakeryKitchenManager::WatchWaffles);
+  InvokeRepeating(&BakeryKitchenManager::WatchWaffles, 1, 1);
   // Square plates 0 to n − 1; the round run ends at its row's capacity.
   const auto [squareBegin, squareEnd] = InUse({slab, ApplianceRow(squarePlates), 0});
   for (int i = squareBegin; i < squareEnd && i < kFirstRoundPlate; ++i) Show(slabLock, i, false);

@@ -76,13 +76,16 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   void Awake() override;
   void StartPreparingMainBeverage() override;
   void OnSourceReturned(platform::Node& source) override;
+  void LessonReturnSwap() override;
+  void OnLevelOver() override;
+  void OnPlayStarted() override;
 
   // A tapped coin pile: its coins fly to the HUD and join the level's.
   void CollectCoins(platform::Node& pile);
 
  private:
   // A tap on a sponge tray: the first free plate of that shape takes it.
-  void PutBase(platform::Node& tray, bool round);
+  bool PutBase(platform::Node& tray, bool round);  // false: no free plate took it
   void HoldTopping(int row, const NodeList& trays);
   void HoldDonut(platform::Node& stand);
   DropTarget PlateTarget();
@@ -92,6 +95,11 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   void OpenOvens(int open);
   void HoverPlate(platform::Node& plate, platform::Node& held);
   void CountRun(int place);
+  // The missions' watches: how long a waffle has waited on its plate, and
+  // whether every open plate shows a different cake.
+  void WatchWaffles();  // once a second
+  void CheckCakeDisplay();
+  bool LeftSomethingBehind() const;
 };
 
 }  // namespace kalvette

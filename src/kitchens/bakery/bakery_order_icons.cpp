@@ -2,6 +2,8 @@
 
 #include "kitchen/ingredient_details.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
+#include "state/stored_guides.h"
+#include "tutorial/step_ids.h"
 
 namespace kalvette {
 
@@ -45,7 +47,13 @@ OrderIconLayout Make() {
        .shrink = 0.1f,
        .dress = DressDonut},
   };
-  // TODO(kitchens/bakery): lessons — the first square cake and the glazed cake start theirs here.
+  // The first plain square cake and the first glazed one start their lessons.
+  layout.lessons = {
+      {.productId = kFirstCake, .done = &Global::isBakerFirstOrderOnBoardingDone, .stepIndex = TapOnSquareBaseCake},
+      {.productId = kFirstCake + 1,
+       .done = &Global::isBakerGlazeButterCakeOnBoardingDone,
+       .stepIndex = CanAddGlazeOnCake},
+  };
   return layout;
 }
 

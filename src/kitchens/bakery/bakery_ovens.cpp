@@ -10,8 +10,11 @@
 #include "kitchen/product_manager.h"
 #include "kitchen/street.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
+#include "kitchens/bakery/bakery_lessons.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
+#include "missions/mission_system_manager.h"
 #include "platform/sprite_renderer.h"
+#include "state/stored_street_counters.h"
 
 namespace kalvette {
 
@@ -61,6 +64,9 @@ void BakeryKitchenManager::BakingStep(PizzaOven&) { SetBakeryOvenOnOffLight(); }
 void BakeryKitchenManager::Baked(PizzaOven& oven) {
   TintSponge(oven.Item(), platform::Color::White());
   SetBakeryOvenOnOffLight();
+  bakery_lessons::CakeBaked();
+  Global::totalNoOfCakeBaked.Set(Global::totalNoOfCakeBaked.Get() + 1);
+  MissionSystemManager::CheckMissions();
 }
 
 void BakeryKitchenManager::Burnt(PizzaOven& oven) { TintSponge(oven.Item(), kBurnt); }
@@ -115,6 +121,7 @@ DropResult BakeryKitchenManager::IntoOven(platform::Node& ovenNode) {
   isItemSelected = canMatchWithCustomers = false;
   DestroySelected();
   Play(SoundState::SFX_PLATE_ON_WOOD);
+  bakery_lessons::CakeInOven();
   return DropResult::stays;
 }
 

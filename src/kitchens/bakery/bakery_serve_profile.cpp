@@ -9,6 +9,7 @@
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
+#include "kitchens/bakery/bakery_lessons.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "missions/mission_system_manager.h"
 #include "platform/node.h"
@@ -40,10 +41,27 @@ Appliance* Grandparent(platform::Node& item) {
 }
 
 void CakeCounted(const ServeReport& r) {
+  bakery_lessons::CakeServed();
   if (!BakeryPlateRules::HasCherry(r.productId)) return;
   Raise(Global::noOfCakeServedWithCherry);
   MissionSystemManager::CheckMissions();
 }
+
+// Children served in a level count for the street's mission.
+void CustomerDone(const ServeReport& r) {
+  if (!r.kid) return;
+  Global::noOfKidServedInALevel += 1;
+  MissionSystemManager::CheckMissions();
+}
+
+// The rushes: serves of a kind within a few seconds, checked as their window closes.
+template <const char* kCheck>
+void Rush() {
+  MissionSystemManager::CheckTimedServe(kCheck);
+}
+constexpr char kTwoCakes[] = "Serve2CakesIn5Seconds";
+constexpr char kFourCakes[] = "Serve4cakesin8seconds";
+constexpr char kCocoas[] = "Serve2GlassesOfHotChocolateIn5seconds";
 
 // The waffle's plate shows empty and the iron bakes the next one.
 void WaffleBack(platform::Node& waffle) {
@@ -116,8 +134,12 @@ ServeProfile Build() {
   cake.sound = SoundState::SFX_FOOD_DELIVERY;
   cake.giveBack = OvenBack;
   cake.counted = CakeCounted;
-  cake.completed = [](const ServeReport& r) { Raise(Global::totalNoOfCoinsEarnedFromServingPasta, r.price); };
-  // TODO(missions): the cake rushes of five and eight seconds.
+  cake.completed = [](const ServeReport& r) {
+    Raise(Global::totalNoOfCoinsEarnedFromServingPasta, r.price);
+    CustomerDone(r);
+  };
+  cake.windows = {{&Global::noOfCakeServedIn5Seconds, 5, Rush<kTwoCakes>},
+                  {&Global::TotalNoOfCakesServedIn8Sec, 8, Rush<kFourCakes>}};
 
   ServeKindProfile cocoa;
   cocoa.kind = ProductKind::mainBeverage;
@@ -126,7 +148,8 @@ ServeProfile Build() {
   cocoa.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
   cocoa.counted = [](const ServeReport&) { Raise(Global::totalNoOfDrinksServed); };
   cocoa.giveBack = CocoaBack;
-  // TODO(missions): the hot chocolate rush of five seconds.
+  cocoa.completed = CustomerDone;
+  cocoa.windows = {{&Global::noOfHotCholteServedIn5sec, 5, Rush<kCocoas>}};
 
   ServeKindProfile waffle;
   waffle.kind = ProductKind::appetizer;
@@ -139,6 +162,7 @@ ServeProfile Build() {
     MissionSystemManager::CheckMissions();
   };
   waffle.giveBack = WaffleBack;
+  waffle.completed = CustomerDone;
 
   ServeKindProfile donut;
   donut.kind = ProductKind::dessert;
@@ -146,6 +170,7 @@ ServeProfile Build() {
   donut.quest = QuestType::SpecialItems;
   donut.sound = SoundState::SFX_SELECT_APPETIZER;
   donut.giveBack = DonutBack;
+  donut.completed = CustomerDone;
 
   p.kinds = {cake, cocoa, waffle, donut};
   p.discards = Discards();

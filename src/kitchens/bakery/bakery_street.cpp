@@ -1,6 +1,7 @@
 #include "kitchens/bakery/bakery_street.h"
 
 #include "kitchens/bakery/bakery_kitchen_manager.h"
+#include "kitchens/bakery/bakery_lessons.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "kitchens/bakery/bakery_scene.h"
 #include "kitchens/bakery/bakery_serve_profile.h"
@@ -10,6 +11,8 @@
 #include "state/stored_unlocks.h"
 
 namespace kalvette {
+
+BakeryStreet::BakeryStreet() { bakery_lessons::AddSteps(); }
 
 Kitchen& BakeryStreet::AddKitchen(platform::Node& node) const { return node.AddComponent<BakeryKitchenManager>(*this); }
 

@@ -7,6 +7,8 @@ namespace kalvette {
 
 class BakeryStreet : public Street {
  public:
+  // The street's lesson rows join the step table before any scene builds its guide panels.
+  BakeryStreet();
   int City() const override { return 3; }
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
@@ -19,6 +21,7 @@ class BakeryStreet : public Street {
   const ServeProfile& Serves() const override;
   std::shared_ptr<const PlateRules> Plates() const override;
   const StreetCards* Cards() const override;
+  const StreetMissions* Missions() const override;
   std::string BackdropArt() const override { return "bundles/bakery.kvb"; }
 };
 

@@ -7,9 +7,11 @@
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
+#include "kitchens/bakery/bakery_lessons.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "platform/sprite_renderer.h"
 #include "state/stored_desserts.h"
+#include "tutorial/step_ids.h"
 
 namespace kalvette {
 
@@ -27,11 +29,12 @@ ProductManager* CakeOn(platform::Node& plate) {
 }  // namespace
 
 TapRules BakeryKitchenManager::Taps() {
-  auto topping = [this](int row, const NodeList& trays) {
+  auto topping = [this](int row, const NodeList& trays, LessonGate during = NoLesson()) {
     return TapRule{.name = Named(Tray(row)),
-                   .during = NoLesson(),
+                   .during = std::move(during),
                    .when = [this, row] { return Available(row) && !Holding(); },
-                   .action = [this, row, &trays](platform::Node&) { HoldTopping(row, trays); }};
+                   .action = [this, row, &trays](platform::Node&) { HoldTopping(row, trays); },
+                   .lesson = [row](platform::Node&) { bakery_lessons::CreamTaken(row == glazeRow); }};
   };
   TapRules rules = {
       {.name = Named("Coin_Gold"),
@@ -39,23 +42,32 @@ TapRules BakeryKitchenManager::Taps() {
        .action = [this](platform::Node& pile) { CollectCoins(pile); },
        .anyInput = true},
       {.name = Containing("Plate"),
-       .during = NoLesson(),
+       .during =
+           During({SelectTheButterCreamCake, DragOnBakersOven, SelectTheGlazedButterCreamCake, DragOnBakersOvenAgain}),
        .action =
            [this](platform::Node& plate) {
              ProductManager* cake = CakeOn(plate);
              if (!cake || (cake->spriteName.empty() && cake->productID == -1)) return;
              if (ShowsPicture(cake->node())) SetPicture(plate, false);
              SelectItemFromSlab(cake->node());
+           },
+       .lesson =
+           [this](platform::Node&) {
+             if (Holding()) bakery_lessons::CakePicked();
            }},
       {.name = Named(Tray(roundBaseRow)),
        .during = NoLesson(),
        .when = [this] { return Available(roundBaseRow); },
        .action = [this](platform::Node& tray) { PutBase(tray, true); }},
       {.name = Named(Tray(squareBaseRow)),
-       .during = NoLesson(),
-       .action = [this](platform::Node& tray) { PutBase(tray, false); }},
-      topping(butterCreamRow, butterCream),
-      topping(glazeRow, glaze),
+       .during = During({TapOnSquareBaseCake, TapOnSquareBaseCakeAgain}),
+       .action =
+           [this](platform::Node& tray) {
+             if (PutBase(tray, false)) bakery_lessons::BaseSet();
+           }},
+      topping(butterCreamRow, butterCream,
+              During({TapOnButterCream, DragOnButterCream, TapOnButterCreamAgain, DragOnButterCreamAgain})),
+      topping(glazeRow, glaze, During({TapOnGlaze, DragGlazeOnCake})),
       topping(raspberryRow, strawberry),
       topping(cherryRow, cherry),
       topping(gemsRow, kiwi),
@@ -98,15 +110,20 @@ TapRules BakeryKitchenManager::Taps() {
              matched = false;
            }},
       {.name = Named("Appetizer_Raw"),
-       .during = NoLesson(),
+       .during = During({TapHereToMakeWaffels}),
        .action =
            [](platform::Node&) {
              if (PotatoWedgesManager* iron = PotatoWedgesManager::instance()) iron->StartNow();
            },
+       .lesson = [](platform::Node&) { bakery_lessons::WafflesStarted(); },
        .anyInput = true},
       {.name = Named("Item"),
-       .during = NoLesson(),
-       .action = [this](platform::Node& cake) { SelectItemFromOven(cake); }},
+       .during = During({SelectCakeFromOven, DragCakeToCustomer, SelectCakeFromOvenAgain, DragCakeToCustomerAgain}),
+       .action = [this](platform::Node& cake) { SelectItemFromOven(cake); },
+       .lesson =
+           [this](platform::Node&) {
+             if (Holding()) bakery_lessons::CakeTakenOut();
+           }},
       {.name = Named("Donut Parent"),
        .during = NoLesson(),
        .when = [this] { return !Holding() && Global::DonutCount.Get() != 0; },
@@ -115,9 +132,9 @@ TapRules BakeryKitchenManager::Taps() {
   return rules;
 }
 
-void BakeryKitchenManager::PutBase(platform::Node& tray, bool round) {
+bool BakeryKitchenManager::PutBase(platform::Node& tray, bool round) {
   auto* tag = tray.GetComponent<IngredientDetails>();
-  if (!tag) return;
+  if (!tag) return false;
   const StationList plates =
       round ? StationList{slab, ApplianceRow(roundPlates), kFirstRoundPlate, StationList::Capacity::endIndex}
             : StationList{slab, ApplianceRow(squarePlates), 0};
@@ -135,8 +152,9 @@ void BakeryKitchenManager::PutBase(platform::Node& tray, bool round) {
     cake->SetPlateItems(tag->ID);
     Play(SoundState::SFX_PLATE_ON_WOOD);
     OnPlateChanged(i);
-    return;
+    return true;
   }
+  return false;
 }
 
 // A scoop or a piece of fruit: a copy of the tray's hidden portion, which
@@ -180,6 +198,8 @@ DropTarget BakeryKitchenManager::PlateTarget() {
           [this](platform::Node& plate, platform::Node&) {
             if (isItemSelected) return DropResult::back;  // a held cake, cup, waffle or donut goes home
             PutSelectedToTarget(plate);
+            if (ProductManager* cake = CakeOn(plate)) bakery_lessons::LayerLanded(*cake);
+            CheckCakeDisplay();
             return DropResult::stays;
           },
       .arrive =

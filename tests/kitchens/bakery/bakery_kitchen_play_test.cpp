@@ -15,7 +15,7 @@
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
-#include "kitchens/street_play_fixture.h"
+#include "kitchens/bakery/bakery_play_fixture.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
 #include "platform/collider.h"
@@ -32,33 +32,6 @@ namespace kalvette::testing {
 namespace {
 
 using K = BakeryKitchenManager;
-
-class BakeryPlayTest : public StreetPlayTest {
- protected:
-  // Level `level` of the street with one customer who comes at once and orders `order`.
-  void PlayLevel(int level, const std::string& order, const std::string& arrival = "0", int customers = 1) {
-    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-    Global::cityID = 3;
-    Global::levelNumber = level;
-    Global::isGamePlayState = true;
-    platform::SceneManager::Load("City4");
-    driver.Frames(2);
-    driver.Wait(1.2);
-    LevelData::level = {{"0", "1", "90", arrival, order}};
-    // Customers still to come keep the level going while the coins are tapped.
-    for (int c = 1; c < customers; ++c) LevelData::level.push_back({std::to_string(c), "1", "90", "85", order});
-    LevelData::maxCustomer = customers;
-    LevelData::levelTarget[0] = 5;
-    driver.Wait(3.3);
-    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
-        << "the level did not start";
-  }
-
-  K& Kitchen() { return *K::instance(); }
-  ProductManager& Cake(int plate) {
-    return *Kitchen().slab[static_cast<std::size_t>(plate)]->Child(0)->GetComponent<ProductManager>();
-  }
-};
 
 TEST_F(BakeryPlayTest, ASpongeDressedOnItsPlateBecomesTheCakeItShows) {
   PlayLevel(7, "66");

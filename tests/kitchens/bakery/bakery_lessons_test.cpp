@@ -1,0 +1,111 @@
+// The bakery's lessons played by doing only what the hand shows: the first
+// square cake, the first glazed cake and the raspberry announcement, each
+// ending with its stored flag set and the game running again; and a cream let
+// go away from the cake brings back the step that picks it up.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "customers/customer_handler.h"
+#include "kitchens/bakery/bakery_plate_rules.h"
+#include "kitchens/bakery/bakery_play_fixture.h"
+#include "platform/world.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette::testing {
+namespace {
+
+class BakeryLessonTest : public BakeryPlayTest {
+ protected:
+  // Follows the hand (or taps anywhere when the step asks for it) until the
+  // flag is set; gives the steps it acted or waited on, in order.
+  std::vector<int> FollowHand(const Stored<Flag>& done) {
+    std::vector<int> seen;
+    for (int turn = 0; turn < 120 && !done.Get(); ++turn) {
+      OnBoarding& guide = *OnBoarding::Instance();
+      GuideFigure& figure = *GuideFigure::Instance();
+      const int step = guide.currentBoardingID;
+      if (guide.onBoardingPlaying && step != defaultID && (seen.empty() || seen.back() != step)) seen.push_back(step);
+      if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
+        DragAt(hand->from, hand->to);
+      } else if (hand && hand->kind == HandKind::tap) {
+        TapAt(hand->from);
+      } else if (figure.WantsAnyTap()) {
+        TapAt(figure.AnyTapPoint());
+      } else {
+        driver.Wait(0.5);
+      }
+    }
+    return seen;
+  }
+  void TapAt(glm::vec2 at) {
+    driver.TouchAt(at, true);
+    driver.TouchAt(at, false);
+    driver.Wait(1);
+  }
+};
+
+TEST_F(BakeryLessonTest, EachLessonIsPassedByFollowingTheHand) {
+  struct Case {
+    const char* name;
+    int level;
+    const char* order;
+    const Stored<Flag>& done;
+    std::vector<int> steps;
+  };
+  const Case cases[] = {
+      {"first cake",
+       1,
+       "66",
+       Global::isBakerFirstOrderOnBoardingDone,
+       {TapOnSquareBaseCake, TapOnButterCream, SelectTheButterCreamCake, WaitForCakeToBake, SelectCakeFromOven,
+        TapHereToMakeWaffels}},
+      {"glazed cake",
+       4,
+       "67",
+       Global::isBakerGlazeButterCakeOnBoardingDone,
+       {CanAddGlazeOnCake, TapOnSquareBaseCakeAgain, TapOnButterCreamAgain, TapOnGlaze, SelectTheGlazedButterCreamCake,
+        WaitForCakeToBakeAgain, SelectCakeFromOvenAgain}},
+      {"raspberries", 12, "66", Global::IsMeringueForGarnishingOnBoardingDone, {WeCanAddMeringue}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayLevel(c.level, c.order, "0", 2, false);  // a second customer keeps the level open
+    // Only the lesson under test is still to come.
+    for (const Case& other : cases) {
+      if (&other != &c) other.done.Set(true);
+    }
+    if (c.steps.front() != WeCanAddMeringue) ASSERT_TRUE(Customer()) << "nobody came to the counter";
+    EXPECT_EQ(FollowHand(c.done), c.steps);
+    EXPECT_TRUE(c.done.Get());
+    EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying) << "the lesson still holds the game";
+    EXPECT_FALSE(OnBoarding::Instance()->disableTimer);
+    EXPECT_EQ(platform::Time::timeScale(), 1.0);
+    if (c.steps.front() != WeCanAddMeringue) {
+      EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the lesson's cake was not served";
+    }
+  }
+}
+
+TEST_F(BakeryLessonTest, ACreamLetGoAwayFromTheCakeAsksForItAgain) {
+  PlayLevel(1, "66", "0", 1, false);
+  ASSERT_TRUE(Customer());
+  driver.Wait(1.5);
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, TapOnSquareBaseCake);
+  // Taps the lesson does not ask for do nothing.
+  Tap(Kitchen().Tray(K::butterCreamRow));
+  EXPECT_FALSE(Kitchen().Holding());
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, TapOnButterCream);
+  GameManager::coinsCollected = 20;
+  Drag(Kitchen().Tray(K::butterCreamRow), "DustBin");
+  EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, TapOnButterCream);
+  EXPECT_EQ(GameManager::coinsCollected, 20) << "the bin took the cream during the lesson";
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_FALSE(Cake(0).Holds(kButterCream));
+}
+
+}  // namespace
+}  // namespace kalvette::testing
