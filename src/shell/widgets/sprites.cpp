@@ -12,8 +12,8 @@ namespace kalvette::kit {
 namespace {
 
 // Bundles that hold interface pictures, searched in this order.
-constexpr std::array<std::string_view, 14> kBundles = {"ui",     "title",  "map",    "startup",  "engine",
-                                                       "exterior", "pasta", "quests", "goals",    "pizza",
+constexpr std::array<std::string_view, 14> kBundles = {"ui",       "title",  "map",      "startup", "engine",
+                                                       "exterior", "pasta",  "quests",   "goals",   "pizza",
                                                        "tutorial", "bakery", "barbecue", "texmex"};
 
 class SpriteStore {
