@@ -137,6 +137,9 @@ void LayOut(ViewState& v) {
   }
 }
 
+// The narrow card has room for minutes and seconds: an install under an hour drops its "00:".
+std::string NarrowTime(const std::string& timer) { return timer.starts_with("00:") ? timer.substr(3) : timer; }
+
 void Redraw(ViewState& v) {
   std::vector<InteriorUpgrade>* rows = Rows();
   const int selected = v.screen ? v.screen->itemSelected : -1;
@@ -164,9 +167,9 @@ void Redraw(ViewState& v) {
     n.statusIcon->node().SetActive(!installing && !maxed);
     if (installing) {
       const auto state = UpgradeManager::InstallStatus(row);
-      n.status->text = state ? state->timerText : "";
+      n.status->text = state ? NarrowTime(state->timerText) : "";
       n.installFill->fillAmount = state ? state->progress : 0;
-      if (n.installTimer) n.installTimer->text = n.status->text;
+      if (n.installTimer) n.installTimer->text = state ? state->timerText : "";
     } else if (maxed) {
       PresentText(*n.status, Localization::Get("upgMaxed"));
       n.statusIcon->node().SetActive(false);
@@ -186,6 +189,7 @@ void Redraw(ViewState& v) {
     if (chosen) {
       PresentText(*n.name, Localization::Get(ItemTitleKey(row.name)));
       PresentText(*n.effect, Effect(row));
+      n.effect->node().SetActive(!installing);  // the install bar takes its place
       n.buy->node.SetActive(!installing && !maxed);
       n.install->SetActive(installing);
       if (price) {
@@ -370,7 +374,7 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
   screen.ticked = [view](int item, const InstallState& state) {
     if (item < 0 || item >= static_cast<int>(view->items.size())) return;
     ItemNodes& n = view->items[static_cast<std::size_t>(item)];
-    n.status->text = state.timerText;
+    n.status->text = NarrowTime(state.timerText);
     n.installTimer->text = state.timerText;
     n.installFill->fillAmount = state.progress;
   };

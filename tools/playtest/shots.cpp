@@ -840,8 +840,17 @@ const std::vector<ShotPlan>& AllShots() {
       OnUpgrades("exterior_installing", kalvette::StateID::ExteriorUpgradeState, [](Driver&) { DressStreet({1, 1}); },
                  [](Driver& d) {
                    TapOrFail(d, "ExtCard_1");
-                   TapOrFail(d, "ExtCard_1/BuyButton");
+                   TapOrFail(d, "ExtCard_1/Detail/BuyButton");
                    d.Wait(1.2);
+                 }),
+      // An install runs on while another item is chosen: its narrow card shows the time left.
+      OnUpgrades("exterior_installing_other", kalvette::StateID::ExteriorUpgradeState,
+                 [](Driver&) { DressStreet({1, 1}); },
+                 [](Driver& d) {
+                   TapOrFail(d, "ExtCard_1");
+                   TapOrFail(d, "ExtCard_1/Detail/BuyButton");
+                   d.Wait(1.2);
+                   TapOrFail(d, "ExtCard_2");
                  }),
       OnUpgrades("exterior_level1", kalvette::StateID::ExteriorUpgradeState,
                  [](Driver&) { DressStreet({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}); }),
