@@ -164,6 +164,7 @@ class Kitchen : public platform::Component, public HeldItem {
   virtual void OnPlateChanged(int plate) {}
   virtual void OnReleased(platform::Node* hit) {}  // a touch ended with nothing held
   virtual void OnLevelStart() {}
+  virtual void OnLevelEnd() {}  // the clock ran out, before the result screen opens
   virtual void OnReset() {}
 
   // --- what a street supplies ---

@@ -139,6 +139,7 @@ void GameManager::CollectLeftoverPiles(bool withSound, bool refreshTicket) {
 
 platform::Routine GameManager::EnableResultScreen() {
   co_await platform::Seconds(kBeforeSettlement);
+  if (Kitchen* kitchen = Kitchen::Current()) kitchen->OnLevelEnd();
   MissionSystemManager::CheckLevelEnd();
   CollectLeftoverPiles(true, false);
   if (Kitchen* kitchen = Kitchen::Current()) kitchen->DisableAllParticles();
