@@ -151,6 +151,10 @@ TEST_F(TexMexPlayTest, ADishBuiltOnALaidPlateIsServed) {
   EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
   EXPECT_EQ(Global::itemIDTexMex.Get(), "39|40|");
   EXPECT_EQ(Global::MakeEverySingleDishTexMex.Get(), 2);
+  // The level's one customer was served at once and tipped.
+  EXPECT_EQ(Global::noOfCustomerWhoPayedTipInALevel, 1);
+  EXPECT_TRUE(Global::isCollectTipFromEveryCustomerInMexican);
+  EXPECT_TRUE(NewMissionManager::Find(2, 0)->isUnlocked);
   // A quesadilla opens the quesadilla rushes only.
   EXPECT_EQ(Global::noOfQuesadillaServedIn4Seconds, 1);
   EXPECT_EQ(Global::noOfQuesadillaServedIn10Seconds, 1);
