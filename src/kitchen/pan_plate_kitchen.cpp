@@ -15,6 +15,7 @@
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/street.h"
+#include "level/coin_value.h"
 #include "level/generate_collectable_coins.h"
 #include "missions/mission_system_manager.h"
 #include "platform/collider.h"
@@ -123,7 +124,12 @@ TapRules PanPlateKitchen::Taps() {
   }
   rules.push_back({.name = Named("Coin_Gold"),
                    .during = During({10}),
-                   .action = [this](platform::Node& pile) { CollectCoinPile(pile); },
+                   .action =
+                       [this](platform::Node& pile) {
+                         auto* value = pile.GetComponent<CoinValue>();
+                         const int place = value ? value->placeID : -1;
+                         if (CollectCoinPile(pile)) OnCoinPile(place);
+                       },
                    .anyInput = true});
   rules.push_back(
       {.name = Containing("Plate", "PlateChunk"), .during = AnyLesson(), .action = [this](platform::Node& plate) {

@@ -74,7 +74,7 @@ class PanPlateKitchen : public Kitchen {
   // After a plate took something: the dish records and the table-top check.
   void RecordPlates();
   // Something made is still in the kitchen: a dish, a full glass, a main in a
-  // pan or kept warm. TODO(result): the level's result asks it for the tidy-kitchen mission.
+  // pan or kept warm.
   bool CheckForDishRemainAtLevelEnd() const;
   // Distinct dishes on the plates in play equal the plates in play.
   bool TableTopOfDifferentDishes() const;
@@ -85,6 +85,8 @@ class PanPlateKitchen : public Kitchen {
   virtual bool SideShown(int side) const = 0;
   virtual bool DessertShown() const = 0;
   virtual int DessertStock() const = 0;
+  // A coin pile of this customer place was paid out.
+  virtual void OnCoinPile(int place) {}
 
  private:
   const PanPlateRoles* roles_;

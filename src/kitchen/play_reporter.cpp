@@ -70,7 +70,8 @@ void PlayReporter::Counters(const ServeReport& r) {
 
 void PlayReporter::Missions(const ServeReport& r) {
   if (r.what == What::kItem && r.kind)
-    for (const ServeWindow& w : r.kind->windows) Open(w);
+    for (const ServeWindow& w : r.kind->windows)
+      if (!w.takes || w.takes(r.productId)) Open(w);
   if (r.what == What::kCustomerDone && r.leaves && profile)
     for (const ServeWindow& w : profile->leaveWindows) Open(w);
   // The counters were raised in the stage before.

@@ -33,6 +33,9 @@ struct ServeWindow {
   int* counter;
   double seconds;
   void (*check)();
+  // Only the serves of the products it takes open and count; all when unset
+  // (one dish kind serves a street's every dish).
+  bool (*takes)(int productId) = nullptr;
 };
 
 struct ServeKindProfile {

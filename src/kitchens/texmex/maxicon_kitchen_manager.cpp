@@ -2,7 +2,9 @@
 
 #include "kitchen/products.h"
 #include "kitchens/texmex/texmex_records.h"
+#include "missions/mission_system_manager.h"
 #include "platform/scene.h"
+#include "state/level_counters.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
@@ -78,5 +80,21 @@ bool MaxiconKitchenManager::SideShown(int side) const { return side != 2 || Glob
 bool MaxiconKitchenManager::DessertShown() const { return Global::ChurrosUnlocked.Get() != 0; }
 
 int MaxiconKitchenManager::DessertStock() const { return Global::ChurrosCount.Get(); }
+
+// The piles of the four places taken from left to right, one after another;
+// any other pile breaks the run, and the first place starts a new one.
+void MaxiconKitchenManager::OnCoinPile(int place) {
+  nextPile_ = place == nextPile_ ? nextPile_ + 1 : (place == 0 ? 1 : 0);
+  if (nextPile_ < 4) return;
+  nextPile_ = 0;
+  Global::isCollectMoneyOf4PeopleFromLeftToRight = true;
+  MissionSystemManager::CheckMissions();
+}
+
+// Food still in the kitchen when the clock ran out.
+void MaxiconKitchenManager::OnLevelOver() {
+  Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevel = CheckForDishRemainAtLevelEnd();
+  MissionSystemManager::CheckMissions();
+}
 
 }  // namespace kalvette

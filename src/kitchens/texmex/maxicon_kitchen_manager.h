@@ -35,12 +35,18 @@ class MaxiconKitchenManager : public PanPlateKitchen {
   static const PanPlateRoles& Roles();
 
   void Awake() override;
+  void OnLevelOver() override;
+  // A coin pile of this customer place was paid out: the left-to-right run.
+  void OnCoinPile(int place) override;
 
  protected:
   bool MainShown(int main) const override;
   bool SideShown(int side) const override;
   bool DessertShown() const override;
   int DessertStock() const override;
+
+ private:
+  int nextPile_ = 0;  // the place whose pile carries on a left-to-right run
 };
 
 }  // namespace kalvette

@@ -10,6 +10,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchen/products.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "missions/mission_system_manager.h"
 #include "platform/node.h"
 #include "platform/sprite_renderer.h"
 #include "quests/custom_achievements_manager.h"
@@ -104,6 +105,25 @@ std::vector<DiscardRule> Discards() {
   return rules;
 }
 
+// The main a plated dish is built on: each main has a block of eight dishes.
+bool OnMain(int productId, int main) {
+  const int dish = productId - MaxiconKitchenManager::Roles().firstDish;
+  return dish >= 0 && dish / 8 == main;
+}
+bool Quesadilla(int productId) { return OnMain(productId, 0); }
+bool Chimichanga(int productId) { return OnMain(productId, 2); }
+
+void QuesadillasIn4() { MissionSystemManager::CheckTimedServe("ChecknoOfQuesadillaServedIn4Seconds"); }
+void QuesadillasIn10() { MissionSystemManager::CheckTimedServe("ChecknoOfQuesadillaServedIn10Seconds"); }
+void ChimichangasIn6() { MissionSystemManager::CheckTimedServe("CheckNoOfChimichangaServedIn6Seconds"); }
+void SmoothiesIn7() { MissionSystemManager::CheckTimedServe("CheckNoOfSmoothiesServedIn7Seconds"); }
+
+// Every customer of the level has tipped.
+void CountTipper(const ServeReport&) {
+  if (Global::totalNoOfCustomers > 0 && Global::noOfCustomerWhoPayedTipInALevel >= Global::totalNoOfCustomers)
+    Global::isCollectTipFromEveryCustomerInMexican = true;
+}
+
 ServeProfile Build() {
   ServeProfile p;
   ServeKindProfile dish;
@@ -114,8 +134,13 @@ ServeProfile Build() {
   dish.completed = [](const ServeReport& r) {
     Raise(Global::NoOfCustomersServedInTexMex);
     Raise(Global::totalNoOfCoinsEarnedFromServingPasta, r.price);
+    CountTipper(r);
   };
-  // TODO(kitchens/texmex): missions; the quesadilla (4 s, 10 s) and chimichanga (6 s) serving windows.
+  dish.windows = {
+      {&Global::noOfQuesadillaServedIn4Seconds, 4, QuesadillasIn4, Quesadilla},
+      {&Global::noOfQuesadillaServedIn10Seconds, 10, QuesadillasIn10, Quesadilla},
+      {&Global::noOfChimichangaServedIn6Seconds, 6, ChimichangasIn6, Chimichanga},
+  };
 
   ServeKindProfile smoothie;
   smoothie.kind = ProductKind::mainBeverage;
@@ -123,9 +148,12 @@ ServeProfile Build() {
   smoothie.quest = QuestType::Beverages;
   smoothie.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
   smoothie.counted = [](const ServeReport&) { Raise(Global::totalNoOfDrinksServed); };
-  smoothie.completed = [](const ServeReport&) { Raise(Global::NoOfCustomersServedInTexMex); };
+  smoothie.completed = [](const ServeReport& r) {
+    Raise(Global::NoOfCustomersServedInTexMex);
+    CountTipper(r);
+  };
   smoothie.giveBack = SmoothieBack;
-  // TODO(kitchens/texmex): missions; the seven-second smoothie window.
+  smoothie.windows = {{&Global::noOfSmoothiesServedIn7Seconds, 7, SmoothiesIn7}};
 
   // TODO(appliances): the corn pot; until it cooks for this street no level orders corn.
   ServeKindProfile churros;

@@ -6,6 +6,7 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "appliances/frying_pan_details.h"
 #include "customers/customer_handler.h"
@@ -15,6 +16,7 @@
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_records.h"
 #include "level/game_manager.h"
+#include "missions/new_mission_manager.h"
 #include "platform/collider.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -149,6 +151,16 @@ TEST_F(TexMexPlayTest, ADishBuiltOnALaidPlateIsServed) {
   EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
   EXPECT_EQ(Global::itemIDTexMex.Get(), "39|40|");
   EXPECT_EQ(Global::MakeEverySingleDishTexMex.Get(), 2);
+  // The level's one customer was served at once and tipped.
+  EXPECT_EQ(Global::noOfCustomerWhoPayedTipInALevel, 1);
+  EXPECT_TRUE(Global::isCollectTipFromEveryCustomerInMexican);
+  EXPECT_TRUE(NewMissionManager::Find(2, 0)->isUnlocked);
+  // A quesadilla opens the quesadilla rushes only.
+  EXPECT_EQ(Global::noOfQuesadillaServedIn4Seconds, 1);
+  EXPECT_EQ(Global::noOfQuesadillaServedIn10Seconds, 1);
+  EXPECT_EQ(Global::noOfChimichangaServedIn6Seconds, 0);
+  driver.Wait(11);
+  EXPECT_EQ(Global::noOfQuesadillaServedIn10Seconds, 0) << "the rush window did not close";
 }
 
 // The blender's glass is handed over as it is, and the blender fills it again.
@@ -161,8 +173,42 @@ TEST_F(TexMexPlayTest, ASmoothieIsServedAndItsGlassRefills) {
   Drag("Main Beverage", customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(Global::noOfSmoothiesServedIn7Seconds, 1);
+  EXPECT_EQ(Global::noOfQuesadillaServedIn4Seconds, 0);
   driver.Wait(7);
   EXPECT_TRUE(driver.Find("Main Beverage")) << "the glass did not fill again";
+}
+
+// Food still in the kitchen when the clock runs out completes the leftovers mission.
+TEST_F(TexMexPlayTest, FoodLeftAtTheEndOfALevelCompletesTheLeftoversMission) {
+  PlayLevel(3, "39");
+  const NewMissionManager::MissionUI& leftovers = *NewMissionManager::Find(2, 6);
+  Kitchen().OnLevelOver();
+  EXPECT_FALSE(Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevel);
+  EXPECT_FALSE(leftovers.isUnlocked) << "an empty kitchen";
+  Tap(Kitchen().RawTray(0));
+  Kitchen().OnLevelOver();
+  EXPECT_TRUE(leftovers.isUnlocked);
+}
+
+// Four coin piles taken from the left-most place to the right, one after another.
+TEST_F(TexMexPlayTest, OnlyFourPilesInARowFromTheLeftMakeALeftToRightRun) {
+  PlayLevel(3, "39");
+  struct Case {
+    std::vector<int> places;
+    bool run;
+  };
+  const Case cases[] = {
+      {{0, 1, 2, 3}, true},       {{0, 2, 1, 3}, false}, {{1, 2, 3}, false},
+      {{0, 1, 0, 1, 2, 3}, true}, {{3, 2, 1, 0}, false}, {{0, 1, 2}, false},
+  };
+  for (const Case& c : cases) {
+    Global::isCollectMoneyOf4PeopleFromLeftToRight = false;
+    Kitchen().OnCoinPile(-1);  // no place: breaks whatever run the last case left
+    for (int place : c.places) Kitchen().OnCoinPile(place);
+    EXPECT_EQ(Global::isCollectMoneyOf4PeopleFromLeftToRight, c.run) << ::testing::PrintToString(c.places);
+  }
+  EXPECT_TRUE(NewMissionManager::Find(2, 9)->isUnlocked);
 }
 
 // What a plate refuses goes back where it came from, and nothing is used up.
