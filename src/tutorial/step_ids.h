@@ -44,6 +44,7 @@ enum InGameBoardingIDs : int {
   foodWarmerIntro = 76,
   basilIntro = 77,
   tapOnWhiteSauceAgain = 78,
+  grilledCornIntro = 133,
   YouWillGet3QuestsEveryday = 197,
   TapOnTheTrohpyToSeeYourQuests = 198,
   EachQuestBarShows = 199,

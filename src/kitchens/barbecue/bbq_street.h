@@ -20,6 +20,7 @@ class BbqStreet : public Street {
   std::shared_ptr<const PlateRules> Plates() const override;
   const StreetCards* Cards() const override;
   const StreetMissions* Missions() const override;
+  void LevelStart() const override;
   std::string Tune() const override { return "barbecue_theme"; }
 };
 

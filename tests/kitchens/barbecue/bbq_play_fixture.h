@@ -30,6 +30,7 @@
 #include "state/level_counters.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
 
@@ -42,6 +43,8 @@ class BbqPlayTest : public StreetPlayTest {
   void SetUp() override {
     StreetPlayTest::SetUp();
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+    // The level-start announcements are their own tests' business.
+    Global::isGrilledCornOnBoardingDone.Set(true);
   }
 
   // Every row of the street at `level`, as a player who bought them.
