@@ -52,7 +52,7 @@ void NewMissionManager::CheckMission(int city) {
     const int index = static_cast<int>(i);
     if (table)
       for (const MissionCase& row : table->cases)
-        if (row.mission == index + 1) RunCase(row, city, index, m, table->withHint);
+        if (row.mission == index + 1) RunCase(row, city, index, m, table->withHint || row.withHint);
     SaveMissions(city, index);
   }
   if (Global::isGamePlayState) TimedChecks::DuringPlay(city);

@@ -21,6 +21,8 @@ struct MissionCase {
   // A target the row sets before its rule, in memory only (the stored state
   // holds no target); none keeps the document's.
   std::function<std::optional<int>()> target;
+  // This row's completion alone lets the lesson lead the player to the missions.
+  bool withHint = false;
 };
 
 struct StreetMissions {

@@ -74,6 +74,7 @@ enum InGameBoardingIDs : int {
   statsOnBoarding = 85,
   statsEarningInfo = 86,
   buyExteriorUpgrades = 89,
+  grilledCornIntro = 133,
   TapOnSquareBaseCake = 147,
   TapOnButterCream = 148,
   DragOnButterCream = 149,

@@ -14,6 +14,7 @@
 #include "kitchens/barbecue/bbq_plate_rules.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/barbecue/bbq_stations.h"
+#include "missions/mission_system_manager.h"
 #include "platform/scene.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -60,22 +61,28 @@ void BBQKitchenManager::Awake() {
   look.refillButtonName = "RefillKeyLimePieButton";
   platesOrignalScale = 1;
   look.plateGrowth = 0.15f;
-  // The street's timed challenges: serves inside a window opened by the first one.
-  // TODO(missions): each report checks its mission of the barbecue street before the count starts over.
+  // The street's timed challenges: serves inside a window opened by the first
+  // one; when it closes its mission check looks at the count and either
+  // completes the mission or starts the count over.
   struct Rule {
     std::vector<int> products;
     int* counter;
     double seconds;
+    const char* check;
   };
   const Rule rules[] = {
-      {{223, 233}, &Global::noOfBBQPork_N_ZucchiniServedIn10Seconds, 10},
-      {{kRb, kRbMc}, &Global::noOfBBQRootBeersServe3In6Seconds, 6},
-      {{kCd, kCdGz}, &Global::noOfBBQCornDogsServe3In6Seconds, 6},
-      {{kMc, kRbMc}, &Global::noOfBBQMac_N_CheeseServe3In6Seconds, 6},
+      {{223, 233},
+       &Global::noOfBBQPork_N_ZucchiniServedIn10Seconds,
+       10,
+       "CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds"},
+      {{kRb, kRbMc}, &Global::noOfBBQRootBeersServe3In6Seconds, 6, "CheckNoOfBBQRootBeersServe3In6Seconds"},
+      {{kCd, kCdGz}, &Global::noOfBBQCornDogsServe3In6Seconds, 6, "CheckNoOfBBQCornDogsServe3In6Seconds"},
+      {{kMc, kRbMc}, &Global::noOfBBQMac_N_CheeseServe3In6Seconds, 6, "CheckNoOfBBQMac_N_CheeseServe3In6Seconds"},
   };
   for (const Rule& c : rules) {
-    int* counter = c.counter;
-    challenges_.push_back({c.products, &Window(*counter, c.seconds, [counter] { *counter = 0; })});
+    const std::string_view check = c.check;
+    challenges_.push_back(
+        {c.products, &Window(*c.counter, c.seconds, [check] { MissionSystemManager::CheckTimedServe(check); })});
   }
 }
 

@@ -6,6 +6,7 @@
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking_rows.h"
+#include "customers/customer_handler.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/play_reporter.h"
 #include "kitchen/product_details.h"
@@ -14,6 +15,7 @@
 #include "kitchens/barbecue/bbq_rows.h"
 #include "platform/node.h"
 #include "platform/sprite_renderer.h"
+#include "state/level_counters.h"
 #include "state/stored_street_counters.h"
 
 namespace kalvette {
@@ -61,6 +63,16 @@ bool StartsWithAny(const std::string& name, std::initializer_list<const char*> p
   return std::ranges::any_of(prefixes, [&](const char* p) { return name.rfind(p, 0) == 0; });
 }
 
+// A customer who tipped counts for the level; once every customer of the
+// level has tipped, the street's tip mission is met.
+void CountTip(const ServeReport& r) {
+  if (r.tip <= 0) return;
+  Global::noOfCustomersGaveTipInALevel += 1;
+  const CustomerHandler* customers = CustomerHandler::instance();
+  const int level = customers ? static_cast<int>(customers->customerDetails.size()) : 0;
+  if (level > 0 && Global::noOfCustomersGaveTipInALevel >= level) Global::isCollectTipFromEveryCustomerInBBQ = true;
+}
+
 int ProductPrice(const platform::Node& held, const platform::Node*) {
   const auto* product = held.GetComponent<ProductDetails>();
   return product ? product->price : 0;
@@ -75,7 +87,8 @@ ServeProfile Make() {
   dish.kind = ProductKind::dish;
   dish.quest = QuestType::Dishes;
   dish.sound = SoundState::SFX_PLATE_PUT_DOWN;
-  // TODO(missions): the street's missions read these counters; they count barbecue play only.
+  // The street's missions read these counters; they count barbecue play only.
+  dish.completed = CountTip;
   dish.counted = [challenge](const ServeReport& r) {
     challenge(r);
     if (IsPorkChopDish(r.productId)) Global::NoOfBBQPorkChopServed.Set(Global::NoOfBBQPorkChopServed.Get() + 1);
@@ -87,11 +100,13 @@ ServeProfile Make() {
   drink.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
   drink.giveBack = RootBeerBack;
   drink.counted = challenge;
+  drink.completed = CountTip;
   ServeKindProfile merch;
   merch.kind = ProductKind::merchandise;
   merch.ids = {kLollipopItem, kMugItem, kCottonCandyItem, kCapItem};
   merch.sound = SoundState::SFX_BBQ_LOLLIPOP_PICK;
   merch.giveBack = Show;  // the display never left its shelf
+  merch.completed = CountTip;
   ServeKindProfile pie;
   pie.kind = ProductKind::dessert;
   pie.ids = {kPie};

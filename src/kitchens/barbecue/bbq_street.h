@@ -19,6 +19,8 @@ class BbqStreet : public Street {
   const ServeProfile& Serves() const override;
   std::shared_ptr<const PlateRules> Plates() const override;
   const StreetCards* Cards() const override;
+  const StreetMissions* Missions() const override;
+  void LevelStart() const override;
   std::string Tune() const override { return "barbecue_theme"; }
 };
 
