@@ -84,9 +84,6 @@ class Street {
   // The street's mission table; none for a street whose missions are not built yet.
   virtual const StreetMissions* Missions() const { return nullptr; }
 
-  // What the street's lessons do when a level has started, once its goals panel is gone.
-  virtual void LevelStart() const {}
-
   // The baked tune its levels play to; empty keeps the kitchen tune every street shares.
   virtual std::string Tune() const { return {}; }
 

@@ -7,7 +7,6 @@
 #include "customers/customer_handler.h"
 #include "events/seasonal_event_manager.h"
 #include "kitchen/kitchen.h"
-#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "missions/mission_system_manager.h"
@@ -170,7 +169,6 @@ platform::Routine InGameState::DisplayLevelGoals(bool isDisplay, float waitTime)
     StartLevel();
     lessons::PastaLevelStart();
     if (Kitchen* kitchen = Kitchen::Current()) kitchen->OnPlayStarted();
-    if (const Street* street = Street::Current()) street->LevelStart();
     co_return;
   }
   if (Global::levelNumber == 2 && !Global::IsFTUE021_SecondLevelStart.Get()) {

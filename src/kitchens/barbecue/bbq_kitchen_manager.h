@@ -64,6 +64,7 @@ class BBQKitchenManager : public Kitchen {
   void HeldSortingOrder(platform::Node& held) override;
   void OwnItemBack(platform::Node& held, bool atOnce) override;
   void StartPreparingMainBeverage() override;
+  void OnPlayStarted() override;  // its lessons that come with a level
   void Awake() override;
   void Update() override;
 

@@ -1,7 +1,7 @@
 // The barbecue street's lessons that come with a level: grilled corn is
 // announced the first time a level starts with it on the menu.
 
-#include "kitchens/barbecue/bbq_street.h"
+#include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "platform/world.h"
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
@@ -45,7 +45,7 @@ int GrilledCornLevel() {
 
 }  // namespace
 
-void BbqStreet::LevelStart() const {
+void BBQKitchenManager::OnPlayStarted() {
   if (Global::cityID != kStreet || Global::isSuperChefGameMode || Global::isQuilloEventGameMode ||
       ServerDataHandler::OpenDemoLevel())
     return;

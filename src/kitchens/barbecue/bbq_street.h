@@ -20,7 +20,6 @@ class BbqStreet : public Street {
   std::shared_ptr<const PlateRules> Plates() const override;
   const StreetCards* Cards() const override;
   const StreetMissions* Missions() const override;
-  void LevelStart() const override;
   std::string Tune() const override { return "barbecue_theme"; }
 };
 
