@@ -13,6 +13,7 @@
 #include "customers/move_customer.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/street_play_fixture.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_records.h"
 #include "level/game_manager.h"
@@ -37,22 +38,11 @@ namespace {
 
 using K = MaxiconKitchenManager;
 
-class TexMexPlayTest : public ::testing::Test {
+class TexMexPlayTest : public StreetPlayTest {
  protected:
   void SetUp() override {
-    ResetRun();
-    playtest::DriverOptions options;
-    options.firstScene = "Boot";
-    options.now = "2027-01-07T12:00:00";
-    options.offline = true;
-    std::string error;
-    ASSERT_TRUE(driver.Start(options, &error)) << error;
+    StreetPlayTest::SetUp();
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-  }
-  void TearDown() override {
-    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
-    driver.Stop();
-    ResetRun();
   }
 
   // Level `number` of the street with one customer who comes at once and orders `order`.
@@ -71,39 +61,10 @@ class TexMexPlayTest : public ::testing::Test {
         << "the level did not start";
   }
 
-  platform::Node* Customer() {
-    for (int frame = 0; frame < 6 * 60; ++frame) {
-      for (const auto& c : CustomerHandler::instance()->Customers) {
-        auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
-        if (c->ActiveSelf() && move && !move->isComing && !move->isGoing) return c.Get();
-      }
-      driver.Frames(1);
-    }
-    return nullptr;
-  }
-
-  void Tap(const std::string& node) {
-    std::string error;
-    ASSERT_TRUE(driver.Tap(node, &error)) << error;
-    driver.Wait(0.3);
-  }
+  // A held item rides above the finger; a refused one glides home meanwhile.
   void Drag(const std::string& from, const std::string& to) {
-    std::string error;
-    auto target = driver.Centre(to, &error);
-    ASSERT_TRUE(target) << error;
-    DragToPoint(from, *target + glm::vec2{0, Kitchen().offsetY});
+    DragOnto(from, to, Kitchen().offsetY);
     driver.Wait(0.6);
-  }
-  void DragToPoint(const std::string& from, glm::vec2 end) {
-    std::string error;
-    auto start = driver.Centre(from, &error);
-    ASSERT_TRUE(start) << error;
-    driver.TouchAt(*start, true);
-    for (int i = 1; i <= 12; ++i) {
-      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
-      driver.Frames(1);
-    }
-    driver.TouchAt(end, false);
   }
 
   K& Kitchen() { return *K::instance(); }
@@ -123,8 +84,6 @@ class TexMexPlayTest : public ::testing::Test {
     UpgradeManager::applianceUpgradePerCity[2].applianceUpgrade[static_cast<std::size_t>(applianceRow)].upgradeLevel =
         level;
   }
-
-  playtest::Driver driver;
 };
 
 TEST_F(TexMexPlayTest, ADishBuiltOnALaidPlateIsServed) {
