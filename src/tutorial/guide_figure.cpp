@@ -130,7 +130,9 @@ platform::Node* GuideFigure::EnsurePanel(int id) {
   if (panels.size() < kSteps) panels.resize(kSteps);
   auto& slot = panels[static_cast<std::size_t>(id)];
   const StepRow* row = StepTable::Find(id);
-  if (!slot && row && !row->text.empty()) slot = &BuildPanel(canvas->node(), id, *row, *this);
+  // A step a street added after the scene was built has only the bare stand-in made then.
+  const bool bare = slot && slot->ChildCount() == 0;
+  if ((!slot || bare) && row && !row->text.empty()) slot = &BuildPanel(canvas->node(), id, *row, *this);
   return slot.Get();
 }
 

@@ -74,6 +74,7 @@ bool OnBoarding::PanelShown(int id) const {
 void OnBoarding::DisplayInGameOnBoarding(InGameBoardingIDs id) {
   currentBoardingID = id;
   if (const StepRow* row = StepTable::Find(id)) {
+    if (GuideFigure* figure = GuideFigure::Instance()) figure->EnsurePanel(id);
     for (int group : row->groups) SetPanel(group, true);
     SetPanel(id, true);
     // Each timed step waits on its own clock from the moment it shows.

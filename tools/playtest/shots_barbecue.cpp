@@ -10,6 +10,7 @@
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 
 namespace playtest {
@@ -26,9 +27,11 @@ void SetLevels(int level) {
   kalvette::UpgradeManager::SaveUpgradeLevel();
 }
 
-bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers,
-             std::string* error) {
+// A level of the street; the grilled corn announcement counts as seen unless `lesson`.
+bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers, std::string* error,
+             bool lesson = false) {
   kalvette::MenuSystem::ResetRunStatics();
+  kalvette::Global::isGrilledCornOnBoardingDone.Set(!lesson);
   kalvette::Global::isGamePlayState = true;
   kalvette::Global::cityID = kCity;
   kalvette::Global::levelNumber = number;
@@ -101,6 +104,14 @@ std::vector<ShotPlan> BarbecueShots() {
          if (!Tap(d, "PorkChopsRaw_0", error) || !Tap(d, "PorkChopsPlatesChunk", error)) return false;
          if (!DragOnto(d, "MashedPotato_0", "Side Tray 0", error)) return false;
          d.Wait(6);
+         return true;
+       }},
+      // The first level with grilled corn announces it.
+      {"barbecue_lesson_corn",
+       [](Driver& d, std::string* error) {
+         SetLevels(0);
+         if (!Playing(d, 3, kEarly, error, true)) return false;
+         d.Wait(2);
          return true;
        }},
       {"barbecue_level_play_max",

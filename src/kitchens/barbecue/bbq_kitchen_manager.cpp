@@ -11,6 +11,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchen/products.h"
 #include "kitchens/barbecue/bbq_batch_cooker.h"
+#include "kitchens/barbecue/bbq_lessons.h"
 #include "kitchens/barbecue/bbq_plate_rules.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/barbecue/bbq_stations.h"
@@ -56,6 +57,7 @@ BBQKitchenManager* BBQKitchenManager::instance() { return platform::Instance<BBQ
 
 void BBQKitchenManager::Awake() {
   Kitchen::Awake();
+  bbq_lessons::AddSteps();
   if (!platform::Instance<BBQKitchenManager>::Get()) platform::Instance<BBQKitchenManager>::Set(this);
   look.heldOrder = 20;
   look.refillButtonName = "RefillKeyLimePieButton";

@@ -1,6 +1,8 @@
 // The barbecue street's lessons that come with a level: grilled corn is
 // announced the first time a level starts with it on the menu.
 
+#include "kitchens/barbecue/bbq_lessons.h"
+
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "platform/world.h"
 #include "startup/server_data_handler.h"
@@ -45,6 +47,8 @@ int GrilledCornLevel() {
 
 }  // namespace
 
+void bbq_lessons::AddSteps() { StepTable::Add({GrilledCornRow()}); }
+
 void BBQKitchenManager::OnPlayStarted() {
   if (Global::cityID != kStreet || Global::isSuperChefGameMode || Global::isQuilloEventGameMode ||
       ServerDataHandler::OpenDemoLevel())
@@ -52,7 +56,6 @@ void BBQKitchenManager::OnPlayStarted() {
   const int cornLevel = GrilledCornLevel();
   OnBoarding* guide = OnBoarding::Instance();
   if (!guide || Global::isGrilledCornOnBoardingDone.Get() || cornLevel < 0 || Global::levelNumber < cornLevel) return;
-  StepTable::Add({GrilledCornRow()});
   guide->DisplayInGameOnBoarding(grilledCornIntro);
 }
 

@@ -23,13 +23,16 @@ TEST_F(BbqLessonTest, GrilledCornIsAnnouncedOnceFromTheLevelThatHasIt) {
     bool done;
     bool announced;
   };
-  const Case cases[] = {{2, false, false}, {3, true, false}, {3, false, true}, {5, false, true}};
+  // The announcing case comes first, in the scene built first, as a player meets it.
+  const Case cases[] = {{3, false, true}, {2, false, false}, {3, true, false}, {5, false, true}};
   for (const Case& c : cases) {
     Global::isGrilledCornOnBoardingDone.Set(c.done);
     PlayLevel(c.level, "217");
     driver.Wait(1.5);
     EXPECT_EQ(Announcing(), c.announced) << "level " << c.level << (c.done ? ", already seen" : "");
     if (!c.announced) continue;
+    const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[grilledCornIntro].Get();
+    EXPECT_TRUE(panel && panel->ActiveInHierarchy() && panel->ChildCount() > 0) << "the announcement has no words";
     driver.TouchAt({640, 360}, true);
     driver.TouchAt({640, 360}, false);
     driver.Wait(0.5);
