@@ -11,6 +11,7 @@
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/nodes.h"
+#include "shell/widgets/sprites.h"
 #include "startup/bundle_cache.h"
 #include "startup/city_download_popup.h"
 #include "startup/game_bundles.h"
@@ -142,6 +143,7 @@ platform::Routine Game::LoadBundle(int index) {
 // The bundle is in memory: the city counts as downloaded and its dictionary is (re)filled.
 bool Game::Take(int index, std::shared_ptr<platform::SpriteSheet> sheet) {
   myBundle[index] = std::move(sheet);
+  if (const std::string name = KitchenArtName(index); !name.empty()) kit::UseDownloadedSheet(name, myBundle[index]);
   isLoaded[index] = false;
   spriteDict[index].clear();
   if (index < kShownCities) spriteAsset[index].clear();
@@ -198,6 +200,20 @@ platform::Routine Game::RetryLater(int index, double seconds) {
   co_await platform::RealSeconds(seconds);
   retryRoutine[index] = {};
   StartLoadingBundle(index);
+}
+
+bool Game::LoadCachedArt(int index) {
+  if (!Valid(index)) return false;
+  if (myBundle[index]) return true;
+  if (!Global::citiesDownloaded[index]) return false;
+  auto cached = OpenCachedBundle(VX_Data::GetMyPath() / BundleFileName(index));
+  if (!cached) {
+    platform::LogWarning("the cached art of street {} cannot be read: {}", index, cached.Error());
+    return false;
+  }
+  myBundle[index] = *cached;
+  if (const std::string name = KitchenArtName(index); !name.empty()) kit::UseDownloadedSheet(name, myBundle[index]);
+  return true;
 }
 
 }  // namespace kalvette

@@ -13,6 +13,7 @@
 #include "shell/menu_system.h"
 #include "shell/text_presentation.h"
 #include "shell/widgets/nodes.h"
+#include "shell/widgets/sprites.h"
 #include "startup/city_download_popup.h"
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
@@ -30,6 +31,9 @@ constexpr std::array<std::string_view, Game::kSlots> kStreetArt = {
     "alpine", "tapas",     "space",   "ramen",     "taco",       "",
     "",       "",          "",        "",          "",           "",
 };
+
+// The streets whose kitchen draws from the downloaded bundle, under the name it asks for.
+constexpr std::array<std::string_view, Game::kSlots> kKitchenArt = {"", "", "texmex"};
 
 std::string VersionKey(int index) { return "bundleVersion" + std::to_string(index); }
 
@@ -75,7 +79,14 @@ std::string Game::StreetArtName(int cityIndex) {
 }
 std::string Game::BundleFileName(int cityIndex) { return "assetCity" + std::to_string(cityIndex + 1); }
 
+std::string Game::KitchenArtName(int cityIndex) {
+  return Valid(cityIndex) ? std::string(kKitchenArt[cityIndex]) : std::string();
+}
+
 void Game::ResetRun() {
+  for (std::string_view name : kKitchenArt) {
+    if (!name.empty()) kit::UseDownloadedSheet(name, nullptr);
+  }
   myBundle = {};
   isLoaded = {};
   for (auto& dict : spriteDict) dict.clear();

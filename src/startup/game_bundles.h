@@ -72,6 +72,11 @@ class Game : public platform::Component {
   static std::string StreetArtName(int cityIndex);
   // The file name of a city's bundle, on the server and in the cache: "assetCity" + (index + 1).
   static std::string BundleFileName(int cityIndex);
+  // The name a kitchen reads a city's downloaded art by (kit::BundleSheet); empty: it reads none.
+  static std::string KitchenArtName(int cityIndex);
+  // A street opened without the city map (a level started from elsewhere) reads its cached art
+  // from disk, even an outdated one; false when it was never downloaded or the file is damaged.
+  static bool LoadCachedArt(int cityIndex);
   // A fresh run: every bundle, dictionary and flag back to empty.
   static void ResetRun();
 

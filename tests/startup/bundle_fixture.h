@@ -27,6 +27,7 @@ namespace kalvette::testing {
 class StreetArtTest : public ::testing::Test {
  public:
   static constexpr int kCity = 4;  // the sandwich street: the build wants version 14
+  int city = kCity;                // a street's own tests set theirs before SetUp
 
   void SetUp() override {
     platform::World::Reset();
@@ -53,7 +54,7 @@ class StreetArtTest : public ::testing::Test {
       game->downloadCityPopup = platform::Ref<CityDownloadPopup>(popup);
       game->progressBar = popup->progressBar;
       game->progressText = popup->progressText;
-      popup->onCancel = [this] { game->StopLoadingBundle(kCity); };
+      popup->onCancel = [this] { game->StopLoadingBundle(city); };
     });
     platform::SceneManager::Load("Bundles");
     Frames(1);
@@ -71,7 +72,7 @@ class StreetArtTest : public ::testing::Test {
   // What the server holds for the city: the bundle and, when given, the digest beside it.
   void Serve(std::string_view bytes, std::optional<std::string> digest = std::nullopt) {
     const std::filesystem::path file =
-        folder / "sandbox" / "files" / "Kalvette" / "Bundles" / Game::BundleFileName(kCity);
+        folder / "sandbox" / "files" / "Kalvette" / "Bundles" / Game::BundleFileName(city);
     std::filesystem::create_directories(file.parent_path());
     ASSERT_TRUE(platform::WriteFileAtomic(file, bytes));
     std::filesystem::path digestFile = file;
@@ -80,7 +81,7 @@ class StreetArtTest : public ::testing::Test {
     if (digest) ASSERT_TRUE(platform::WriteFileAtomic(digestFile, *digest));
   }
 
-  std::filesystem::path Cache() const { return VX_Data::GetMyPath() / Game::BundleFileName(kCity); }
+  std::filesystem::path Cache() const { return VX_Data::GetMyPath() / Game::BundleFileName(city); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -98,7 +99,7 @@ class StreetArtTest : public ::testing::Test {
     }
     return true;
   }
-  bool Loaded() const { return Game::isLoaded[kCity]; }
+  bool Loaded() const { return Game::isLoaded[city]; }
 
   platform::testing::TempFolder folder;
   std::unique_ptr<sandbox::Server> server;

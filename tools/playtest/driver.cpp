@@ -11,11 +11,14 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "shell/localization.h"
 #include "shell/localization_languages.h"
 #include "shell/text_language_store.h"
+#include "shell/widgets/sprites.h"
+#include "startup/game_bundles.h"
 #include "state/vx_data.h"
 
 namespace playtest {
@@ -34,6 +37,24 @@ std::filesystem::path MakeTemporaryProfile() {
   buf.push_back(0);
   char* made = mkdtemp(buf.data());
   return made ? std::filesystem::path(made) : std::filesystem::path();
+}
+
+}  // namespace
+
+namespace {
+
+// Hands each kitchen the baked copy of its street's art, the copy the game itself only serves.
+void HandInStreetArt() {
+  for (int city = 0; city < kalvette::Game::kSlots; ++city) {
+    const std::string name = kalvette::Game::KitchenArtName(city);
+    if (name.empty()) continue;
+    auto built = platform::Resources::Find("bundles/streets/" + kalvette::Game::StreetArtName(city) + ".kvb");
+    if (!built) continue;
+    std::string why;
+    auto sheet = platform::SpriteSheet::Load(built->string(), &why);
+    if (!sheet) platform::LogError("the street art {} could not be read: {}", name, why);
+    kalvette::kit::UseDownloadedSheet(name, std::move(sheet));
+  }
 }
 
 }  // namespace
@@ -79,6 +100,7 @@ bool Driver::Start(const DriverOptions& options, std::string* error) {
   }
   if (!kalvette::Runtime::Boot(run, error)) return false;
   started_ = true;
+  if (options.streetArtAtHand) HandInStreetArt();
   if (!options.language.empty()) {
     // As if the player had chosen it: stored for the screens and the text tables.
     kalvette::TextLanguageStore::Choose(options.language);

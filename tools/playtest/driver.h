@@ -31,6 +31,9 @@ struct DriverOptions {
   std::string firstScene = "SplashScreen";
   std::function<void()> registerMoreScenes;
   bool window = false;  // a real window of that size in place of headless drawing (benchmarks)
+  // As on a device that downloaded them earlier: the kitchens find the street art this build baked.
+  // Off for runs that test the download itself.
+  bool streetArtAtHand = true;
 };
 
 class Driver {

@@ -25,8 +25,10 @@ struct TexMexSceneParts {
   std::shared_ptr<platform::Sprite> Level(std::string_view stem, int level) const;
 };
 
-// The street's art bundle, as the level's backdrop and the kitchen read it.
-inline constexpr std::string_view kTexMexArt = "bundles/texmex.kvb";
+// The street's art does not ship with the game: the city map downloads it and
+// hands it in under this name, which the level's backdrop and the kitchen read.
+inline constexpr std::string_view kTexMexArt = "texmex";
+inline constexpr int kTexMexCity = 2;
 
 void BuildTexMexKitchen(platform::Scene& scene, platform::Node& kitchen);
 

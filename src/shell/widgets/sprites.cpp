@@ -23,11 +23,19 @@ class SpriteStore {
     return sheet ? sheet->Find(name) : nullptr;
   }
   const std::shared_ptr<platform::SpriteSheet>& Sheet(std::string_view bundle) {
+    if (auto handed = downloaded_.find(bundle); handed != downloaded_.end()) return handed->second;
     auto [it, fresh] = sheets_.try_emplace(std::string(bundle));
     if (fresh) it->second = Load(bundle);
     return it->second;
   }
   void Clear() { sheets_.clear(); }
+  void Use(std::string_view bundle, std::shared_ptr<platform::SpriteSheet> sheet) {
+    if (sheet) {
+      downloaded_.insert_or_assign(std::string(bundle), std::move(sheet));
+    } else if (auto it = downloaded_.find(bundle); it != downloaded_.end()) {
+      downloaded_.erase(it);
+    }
+  }
 
  private:
   static std::shared_ptr<platform::SpriteSheet> Load(std::string_view bundle) {
@@ -39,6 +47,8 @@ class SpriteStore {
     return sheet;
   }
   std::map<std::string, std::shared_ptr<platform::SpriteSheet>, std::less<>> sheets_;
+  // Kept apart from the baked ones: a downloaded bundle has no file among the resources to read again.
+  std::map<std::string, std::shared_ptr<platform::SpriteSheet>, std::less<>> downloaded_;
 };
 
 SpriteStore& Store() {
@@ -66,6 +76,10 @@ void SetSprite(platform::UiImage& image, std::string_view name) {
 }
 
 std::shared_ptr<platform::SpriteSheet> BundleSheet(std::string_view bundle) { return Store().Sheet(bundle); }
+
+void UseDownloadedSheet(std::string_view bundle, std::shared_ptr<platform::SpriteSheet> sheet) {
+  Store().Use(bundle, std::move(sheet));
+}
 
 void ForgetSprites() { Store().Clear(); }
 

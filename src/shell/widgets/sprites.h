@@ -20,6 +20,10 @@ void SetSprite(platform::UiImage& image, std::string_view name);
 // screen and kitchen that draws from it; none when it is missing.
 std::shared_ptr<platform::SpriteSheet> BundleSheet(std::string_view bundle);
 
+// A bundle that does not ship with the game but was downloaded (a street's
+// art): from now on it answers for `bundle`; none takes it back.
+void UseDownloadedSheet(std::string_view bundle, std::shared_ptr<platform::SpriteSheet> sheet);
+
 // Forgets loaded bundles (tests that bake or replace art).
 void ForgetSprites();
 
