@@ -161,6 +161,19 @@ function(kv_bake_levels)
 endfunction()
 
 # bake_all: everything baked above; part of the default build.
+# build/desktop/kalvette.png from assets/desktop/kalvette.svg: the icon the
+# desktop entry and the window show.
+function(kv_bake_icon)
+  set(svg ${KV_ASSETS_DIR}/desktop/kalvette.svg)
+  set(out ${CMAKE_BINARY_DIR}/desktop/kalvette.png)
+  add_custom_command(OUTPUT ${out}
+    COMMAND bake icon ${svg} ${out} --size 256
+    DEPENDS bake ${svg}
+    COMMENT "Baking the desktop icon"
+    VERBATIM)
+  _kv_baked(${out})
+endfunction()
+
 function(kv_bake_all)
   get_property(baked GLOBAL PROPERTY KV_BAKED_FILES)
   add_custom_target(bake_all ALL DEPENDS ${baked})

@@ -33,9 +33,18 @@ void Resources::SetOverride(std::filesystem::path folder) { R().override = std::
 
 const std::filesystem::path& Resources::Root() {
   if (R().root.empty()) {
-    // Programs live in build/ (tests one folder deeper) with res/ beside them.
+    // Programs live in build/ (tests one folder deeper) with res/ beside them;
+    // an installed game keeps them in share/kalvette/ beside its bin/.
     std::filesystem::path here = ProgramFolder();
-    R().root = std::filesystem::exists(here / "res") ? here / "res" : here.parent_path() / "res";
+    const std::filesystem::path places[] = {here / "res", here.parent_path() / "res",
+                                            here.parent_path() / "share" / "kalvette" / "res"};
+    R().root = places[1];
+    for (const std::filesystem::path& place : places) {
+      if (std::filesystem::exists(place)) {
+        R().root = place;
+        break;
+      }
+    }
   }
   return R().root;
 }

@@ -9,6 +9,7 @@
 #include "bundle.h"
 #include "contact_sheet.h"
 #include "data_file.h"
+#include "icon.h"
 #include "sound.h"
 #include "text_table.h"
 #include "zip_write.h"
@@ -22,6 +23,7 @@ struct Args {
   Path in, out, soundfont;
   std::vector<Path> inputs;
   std::string entry;
+  int size = 256;
 };
 
 struct Command {
@@ -84,6 +86,13 @@ const Command kCommands[] = {
        c.add_option("out", a.out, "The OGG to write")->required();
      },
      [](const Args& a) { bake::BakeEffect(a.in, a.out); }},
+    {"icon", "Render the desktop icon's SVG to a square PNG",
+     [](CLI::App& c, Args& a) {
+       c.add_option("svg", a.in, "The drawing (.svg)")->required();
+       c.add_option("out", a.out, "The PNG to write")->required();
+       c.add_option("--size", a.size, "Width and height in pixels");
+     },
+     [](const Args& a) { bake::BakeIcon(a.in, a.out, a.size); }},
 };
 
 }  // namespace
