@@ -36,7 +36,20 @@ struct LevelOptions {
   int height = 720;
 };
 
+// The player's figures, in a real window.
+struct FiguresOptions {
+  int street = 0;       // frames: the street whose level 40 is played
+  int levels = 50;      // memory: levels played one after another, street after street
+  double seconds = 20;  // idle: how long the game stays minimised
+  int width = 1280;
+  int height = 720;
+};
+
 int RunSprites(const SpritesOptions& options);
+int RunFirstFrame(const FiguresOptions& options);
+int RunFrames(const FiguresOptions& options);
+int RunMemory(const FiguresOptions& options);
+int RunIdle(const FiguresOptions& options);
 int RunSave(const SaveOptions& options);
 int RunStep(const StepOptions& options);
 int RunLevel(const LevelOptions& options);

@@ -52,7 +52,21 @@ int main(int argc, char** argv) {
   levelCommand->add_flag("--window", level.window, "frames drawn in a real window");
   levelCommand->add_option("--seconds", level.seconds, "seconds in the window")->check(CLI::Range(1.0, 600.0));
 
+  bench::FiguresOptions figures;
+  CLI::App* firstCommand = app.add_subcommand("first", "the time from start to the first frame shown, in a window");
+  CLI::App* framesCommand =
+      app.add_subcommand("frames", "the longest frame, drawn, while the bot plays a level 40 to its end and save");
+  framesCommand->add_option("--street", figures.street, "street")->check(CLI::Range(0, 16));
+  CLI::App* memoryCommand = app.add_subcommand("memory", "memory level after level, in a window");
+  memoryCommand->add_option("--levels", figures.levels, "levels played")->check(CLI::Range(1, 1000));
+  CLI::App* idleCommand = app.add_subcommand("idle", "the share of a core taken while minimised in a level");
+  idleCommand->add_option("--seconds", figures.seconds, "seconds minimised")->check(CLI::Range(1.0, 600.0));
+
   CLI11_PARSE(app, argc, argv);
+  if (firstCommand->parsed()) return bench::RunFirstFrame(figures);
+  if (framesCommand->parsed()) return bench::RunFrames(figures);
+  if (memoryCommand->parsed()) return bench::RunMemory(figures);
+  if (idleCommand->parsed()) return bench::RunIdle(figures);
   if (levelCommand->parsed()) return bench::RunLevel(level);
   if (spritesCommand->parsed()) return bench::RunSprites(sprites);
   if (saveCommand->parsed()) return bench::RunSave(save);

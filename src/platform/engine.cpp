@@ -269,6 +269,10 @@ int Engine::RunWindowed(const std::function<void()>& onDraw) {
   return 0;
 }
 
+void Engine::DrawNow() {
+  if (E().window && E().device) DrawFrame();
+}
+
 bool Engine::Screenshot(const std::string& path, std::string* error) {
   EngineState& e = E();
   if (!e.device) {

@@ -36,6 +36,9 @@ class Engine {
   static int RunWindowed(const std::function<void()>& onDraw = {});
   // One fixed frame (headless or tests).
   static void StepFrame();
+  // Draws and shows the current frame now, as the loop does after a step
+  // (benchmarks that step the game themselves). Nothing without a window.
+  static void DrawNow();
   // Draws the current frame into a PNG.
   static bool Screenshot(const std::string& path, std::string* error);
   // The size the game is drawn at, in device pixels.
