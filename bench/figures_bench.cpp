@@ -121,6 +121,7 @@ int RunFrames(const FiguresOptions& options) {
 int RunMemory(const FiguresOptions& options) {
   playtest::Driver driver;
   if (!StartWindow(driver, options, true)) return 1;
+  std::fprintf(stderr, "started: %.0f MiB\n", ResidentMiB());
   int frame = 0;
   driver.afterFrame = [&](double) {
     if (++frame % 10 == 0) platform::Engine::DrawNow();  // textures and buffers in use, as on screen

@@ -38,19 +38,21 @@ float Channel(std::span<const float> samples, int channels, std::size_t frame, i
 
 // Straight-line resampling: clips are baked at the mixer's rate, so this only
 // runs for stray files, where speed matters more than the last bit of quality.
+// A mono clip stays mono: half the memory of a stereo copy.
 std::vector<std::int16_t> ToMixFormat(std::span<const float> samples, int channels, int rate) {
   std::size_t inFrames = samples.size() / channels;
+  const int sides = channels == 1 ? 1 : 2;
   auto outFrames = static_cast<std::size_t>(std::llround(static_cast<double>(inFrames) * kMixRate / rate));
-  std::vector<std::int16_t> out(outFrames * 2);
+  std::vector<std::int16_t> out(outFrames * sides);
   double step = static_cast<double>(rate) / kMixRate;
   for (std::size_t i = 0; i < outFrames; ++i) {
     double position = static_cast<double>(i) * step;
     auto a = std::min(static_cast<std::size_t>(position), inFrames - 1);
     std::size_t b = std::min(a + 1, inFrames - 1);
     auto t = static_cast<float>(position - static_cast<double>(a));
-    for (int side = 0; side < 2; ++side) {
+    for (int side = 0; side < sides; ++side) {
       float from = Channel(samples, channels, a, side);
-      out[i * 2 + side] = ToInt16(from + (Channel(samples, channels, b, side) - from) * t);
+      out[i * sides + side] = ToInt16(from + (Channel(samples, channels, b, side) - from) * t);
     }
   }
   return out;
@@ -61,6 +63,7 @@ std::vector<std::int16_t> ToMixFormat(std::span<const float> samples, int channe
 std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::span<const float> samples, int channels, int rate) {
   if (channels <= 0 || rate <= 0) return nullptr;
   auto clip = std::make_shared<AudioClip>();
+  clip->channels_ = channels == 1 ? 1 : 2;
   if (samples.size() >= static_cast<std::size_t>(channels)) clip->samples_ = ToMixFormat(samples, channels, rate);
   return clip;
 }

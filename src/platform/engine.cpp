@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <csignal>
@@ -13,6 +14,8 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/texture.h"
 #include "platform/ui_text_input.h"
 #include "platform/world.h"
 
@@ -33,6 +36,8 @@ struct EngineState {
   glm::ivec2 headlessSize{1280, 720};
   int framesDrawn = 0;
   double fps = 0;
+  int scenesLoaded = -1;
+  std::uint64_t framesInScene = 0;
 };
 
 EngineState& E() {
@@ -48,13 +53,30 @@ glm::vec2 ToPixels(int x, int y) {
   return {x * static_cast<float>(px.x) / static_cast<float>(ww), y * static_cast<float>(px.y) / static_cast<float>(wh)};
 }
 
+// A scene's pictures are all drawn within its first seconds (popups come
+// later and make theirs again); what the scene before drew and this one did
+// not is then taken off the device.
+constexpr std::uint64_t kSceneSettleFrames = 120;
+
+void ReleaseLastScenesPictures() {
+  EngineState& e = E();
+  const int loads = SceneManager::LoadCount();
+  if (loads != e.scenesLoaded) {
+    e.scenesLoaded = loads;
+    e.framesInScene = 0;
+  }
+  if (++e.framesInScene == kSceneSettleFrames) Texture::ReleaseIdle(kSceneSettleFrames);
+}
+
 void DrawFrame() {
   EngineState& e = E();
   glm::ivec2 size = Engine::ScreenSize();
+  Texture::NextFrame();
   Color clear = BuildFrame(e.list, glm::vec2(size));
   e.device->Draw(e.list, clear);
   e.device->Present();
   ++e.framesDrawn;
+  ReleaseLastScenesPictures();
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& w) {
@@ -156,6 +178,10 @@ bool Engine::Start(const EngineOptions& options, std::string* error) {
   std::signal(SIGTERM, OnTerminate);
   std::signal(SIGINT, OnTerminate);
   gQuit = false;
+  // Pages and sounds are decoded into buffers of many megabytes that live for
+  // a moment; mapped on their own, they go back to the system when freed
+  // instead of leaving the heap fragmented and resident.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   if (options.headless) {
     e.headlessSize = {options.width, options.height};
     e.device = GraphicsDevice::Offscreen(options.width, options.height, error);

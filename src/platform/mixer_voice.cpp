@@ -33,7 +33,7 @@ void Advance(Voice& voice, int frames) {
 void MixVoice(Voice& voice, std::span<float> out, int frames, float gain) {
   if (voice.finished) return;
   if (out.empty() || gain == 0) return Advance(voice, frames);
-  std::span<const std::int16_t> s = voice.clip->Samples();
+  const AudioClip& clip = *voice.clip;
   const int count = voice.clip->FrameCount();
   const double step = voice.options.pitch;
   const float scale = gain * kFromInt16;
@@ -42,8 +42,8 @@ void MixVoice(Voice& voice, std::span<float> out, int frames, float gain) {
     std::size_t b = a + 1 < static_cast<std::size_t>(count) ? a + 1 : (voice.options.loop ? 0 : a);
     auto t = static_cast<float>(voice.position - static_cast<double>(a));
     for (std::size_t side = 0; side < 2; ++side) {
-      float from = s[a * 2 + side];
-      out[k * 2 + side] += (from + (s[b * 2 + side] - from) * t) * scale;
+      float from = clip.At(a, side);
+      out[k * 2 + side] += (from + (clip.At(b, side) - from) * t) * scale;
     }
     voice.position += step;
   }

@@ -115,3 +115,35 @@ TEST_F(DrawTest, LaterSortingOrderDrawsOnTopAndNegativeScaleMirrors) {
   // the plain one matches itself mirrored (its highlight is on one side).
   EXPECT_GT(matches(left, right), matches(left, left));
 }
+
+TEST_F(DrawTest, APageLeftUndrawnGoesOffTheDeviceAndIsMadeAgainFromItsPictureWhenDrawnAgain) {
+  LoadScene("S", [&](Scene& s) {
+    Node& cam = s.CreateNode("Main Camera");
+    cam.SetLocalPosition({0, 0, -30});
+    cam.AddComponent<Camera>().background = Color::Hex(0x102030);
+    Put(s, "Medal3", {0, 0, 0});
+  });
+  auto goldAtCentre = [&] {
+    auto frame = Draw();
+    if (!frame) return false;
+    glm::vec2 centre = Camera::Main()->WorldToScreenPoint({0, 0, 0});
+    int golden = 0;
+    for (int dy = -14; dy <= 14; ++dy) {
+      for (int dx = -14; dx <= 14; ++dx) {
+        Color k = At(*frame, centre + glm::vec2(dx, dy));
+        golden += (k.r > 0.8f && k.g > 0.5f && k.b < 0.4f) ? 1 : 0;
+      }
+    }
+    return golden > 150;
+  };
+  const int before = Texture::OnDevice();
+  ASSERT_TRUE(goldAtCentre());
+  const int drawing = Texture::OnDevice();
+  EXPECT_GT(drawing, before) << "the page went onto the device to be drawn";
+  for (int i = 0; i < 10; ++i) Texture::NextFrame();
+  Texture::ReleaseIdle(5);
+  EXPECT_LT(Texture::OnDevice(), drawing) << "an undrawn page leaves the device";
+  EXPECT_TRUE(goldAtCentre()) << "and is decoded and drawn again";
+  Texture::ReleaseIdle(5);
+  EXPECT_TRUE(goldAtCentre()) << "a page drawn this frame stays";
+}

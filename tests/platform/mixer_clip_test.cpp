@@ -38,7 +38,7 @@ std::string MakeWav(int channels, int rate, int bits, double seconds, float leve
   return out;
 }
 
-float At(const AudioClip& clip, int frame, int side) { return clip.Samples()[frame * 2 + side] / 32768.0f; }
+float At(const AudioClip& clip, int frame, int side) { return clip.At(frame, side) / 32768.0f; }
 
 TEST(AudioClip, WavDecodesToTheMixRateWithItsLength) {
   struct Case {
@@ -148,7 +148,7 @@ TEST(AudioClip, OggDecodesWithItsLengthAndLevel) {
   float peak = 0;
   for (int i = 0; i < clip->FrameCount(); ++i) {
     peak = std::max(peak, std::fabs(At(*clip, i, 0)));
-    ASSERT_EQ(clip->Samples()[i * 2], clip->Samples()[i * 2 + 1]) << "mono feeds both sides";
+    ASSERT_EQ(clip->At(i, 0), clip->At(i, 1)) << "mono feeds both sides";
   }
   EXPECT_NEAR(peak, 0.5f, 0.08f);
 }
