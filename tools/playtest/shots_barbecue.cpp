@@ -27,11 +27,13 @@ void SetLevels(int level) {
   kalvette::UpgradeManager::SaveUpgradeLevel();
 }
 
-// A level of the street; the grilled corn announcement counts as seen unless `lesson`.
+// A level of the street; the grilled corn announcement counts as seen unless
+// `lesson`, the first mashed potato and chop lesson unless `firstDish`.
 bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers, std::string* error,
-             bool lesson = false) {
+             bool lesson = false, bool firstDish = false) {
   kalvette::MenuSystem::ResetRunStatics();
   kalvette::Global::isGrilledCornOnBoardingDone.Set(!lesson);
+  kalvette::Global::isMashPotatoOnBoardingDone.Set(!firstDish);
   kalvette::Global::isGamePlayState = true;
   kalvette::Global::cityID = kCity;
   kalvette::Global::levelNumber = number;
@@ -112,6 +114,17 @@ std::vector<ShotPlan> BarbecueShots() {
          SetLevels(0);
          if (!Playing(d, 3, kEarly, error, true)) return false;
          d.Wait(2);
+         return true;
+       }},
+      // The first customer's mashed potato, once its order was tapped away: the hand drags it to a tray.
+      {"barbecue_lesson_first",
+       [](Driver& d, std::string* error) {
+         SetLevels(0);
+         if (!Playing(d, 1, {{"0", "1", "90", "0", "217"}}, error, false, true)) return false;
+         d.Wait(2);
+         d.TouchAt({640, 360}, true);
+         d.TouchAt({640, 360}, false);
+         d.Wait(1.5);
          return true;
        }},
       {"barbecue_level_play_max",

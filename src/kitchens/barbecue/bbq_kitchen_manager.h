@@ -65,6 +65,7 @@ class BBQKitchenManager : public Kitchen {
   void OwnItemBack(platform::Node& held, bool atOnce) override;
   void StartPreparingMainBeverage() override;
   void OnPlayStarted() override;  // its lessons that come with a level
+  void LessonReturnSwap() override;
   void Awake() override;
   void Update() override;
 

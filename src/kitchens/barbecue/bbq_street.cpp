@@ -10,7 +10,9 @@
 #include "kitchens/barbecue/bbq_serve_profile.h"
 #include "platform/node.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/step_ids.h"
 
 namespace kalvette {
 
@@ -76,7 +78,12 @@ const OrderIconLayout& BbqOrderIcons() {
                      const int level = std::min(PlainLevel(UpgradeTable::kProduct, kKeyLimePie), 2);
                      Paint(icon, pictures, LevelPicture("keyLimePie", level));
                    }}};
-    // TODO(kitchens/barbecue): lessons start here for the first mashed potato, mac and cheese and corn dog.
+    // The first mashed potato and the first pork chop are one lesson with one flag.
+    l.lessons = {
+        {.productId = kMp, .done = &Global::isMashPotatoOnBoardingDone, .stepIndex = customerOrderMashPotato},
+        {.productId = kPc, .done = &Global::isMashPotatoOnBoardingDone, .stepIndex = timeToBBQ},
+    };
+    // TODO(kitchens/barbecue): lessons start here for the first mac and cheese and corn dog.
     return l;
   }();
   return layout;

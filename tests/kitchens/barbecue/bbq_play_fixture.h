@@ -45,6 +45,7 @@ class BbqPlayTest : public StreetPlayTest {
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     // The level-start announcements are their own tests' business.
     Global::isGrilledCornOnBoardingDone.Set(true);
+    Global::isMashPotatoOnBoardingDone.Set(true);
   }
 
   // Every row of the street at `level`, as a player who bought them.
