@@ -1,5 +1,7 @@
 #include "playtest/shots_barbecue.h"
 
+#include <optional>
+
 #include "kitchen/kitchen.h"
 #include "level/game_manager.h"
 #include "platform/input.h"
@@ -12,6 +14,9 @@
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
+#include "tutorial/step_ids.h"
 
 namespace playtest {
 namespace {
@@ -27,13 +32,14 @@ void SetLevels(int level) {
   kalvette::UpgradeManager::SaveUpgradeLevel();
 }
 
-// A level of the street; the grilled corn announcement counts as seen unless
-// `lesson`, the first mashed potato and chop lesson unless `firstDish`.
+// A level of the street with every lesson seen but `lesson`, when one is given.
 bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers, std::string* error,
-             bool lesson = false, bool firstDish = false) {
+             const kalvette::Stored<kalvette::Flag>* lesson = nullptr) {
   kalvette::MenuSystem::ResetRunStatics();
-  kalvette::Global::isGrilledCornOnBoardingDone.Set(!lesson);
-  kalvette::Global::isMashPotatoOnBoardingDone.Set(!firstDish);
+  for (const auto* done :
+       {&kalvette::Global::isGrilledCornOnBoardingDone, &kalvette::Global::isMashPotatoOnBoardingDone,
+        &kalvette::Global::isMacNCheeseOnBoardingDone, &kalvette::Global::isCornDogOnBoardingDone})
+    done->Set(done != lesson);
   kalvette::Global::isGamePlayState = true;
   kalvette::Global::cityID = kCity;
   kalvette::Global::levelNumber = number;
@@ -50,6 +56,31 @@ bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::Custo
   kalvette::GameManager* level = kalvette::GameManager::instance();
   if (level && level->node().ActiveInHierarchy()) return true;
   if (error) *error = "the barbecue level did not start";
+  return false;
+}
+
+// Does what the guide's hand shows, or taps where a step waits for any tap,
+// until `step` shows.
+bool FollowHandTo(Driver& d, int step, std::string* error) {
+  for (int turn = 0; turn < 60; ++turn) {
+    const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+    const kalvette::GuideFigure* figure = kalvette::GuideFigure::Instance();
+    if (!guide || !figure) break;
+    if (guide->currentBoardingID == step) {
+      d.Wait(1);  // the hand on its way
+      return true;
+    }
+    const auto hand = figure->Pointer();
+    std::optional<glm::vec2> at;
+    if (hand && hand->kind == kalvette::HandKind::tap) at = hand->from;
+    if (!hand && figure->WantsAnyTap()) at = figure->AnyTapPoint();
+    if (at) {
+      d.TouchAt(*at, true);
+      d.TouchAt(*at, false);
+    }
+    d.Wait(1);
+  }
+  if (error) *error = "the lesson did not reach step " + std::to_string(step);
   return false;
 }
 
@@ -112,20 +143,40 @@ std::vector<ShotPlan> BarbecueShots() {
       {"barbecue_lesson_corn",
        [](Driver& d, std::string* error) {
          SetLevels(0);
-         if (!Playing(d, 3, kEarly, error, true)) return false;
+         if (!Playing(d, 3, kEarly, error, &kalvette::Global::isGrilledCornOnBoardingDone)) return false;
          d.Wait(2);
          return true;
        }},
-      // The first customer's mashed potato, once its order was tapped away: the hand drags it to a tray.
+      // The first customer's mashed potato is ordered, then the hand drags it to a tray.
+      {"barbecue_lesson_first_order",
+       [](Driver& d, std::string* error) {
+         SetLevels(0);
+         if (!Playing(d, 1, {{"0", "1", "90", "0", "217"}}, error, &kalvette::Global::isMashPotatoOnBoardingDone))
+           return false;
+         return FollowHandTo(d, kalvette::customerOrderMashPotato, error);
+       }},
       {"barbecue_lesson_first",
        [](Driver& d, std::string* error) {
          SetLevels(0);
-         if (!Playing(d, 1, {{"0", "1", "90", "0", "217"}}, error, false, true)) return false;
-         d.Wait(2);
-         d.TouchAt({640, 360}, true);
-         d.TouchAt({640, 360}, false);
-         d.Wait(1.5);
-         return true;
+         if (!Playing(d, 1, {{"0", "1", "90", "0", "217"}}, error, &kalvette::Global::isMashPotatoOnBoardingDone))
+           return false;
+         return FollowHandTo(d, kalvette::tapOnMashPotato, error);
+       }},
+      // The first mac and cheese: once baked, the hand drags a root beer onto it.
+      {"barbecue_lesson_mac",
+       [](Driver& d, std::string* error) {
+         SetLevels(0);
+         if (!Playing(d, 11, {{"0", "1", "90", "0", "232"}}, error, &kalvette::Global::isMacNCheeseOnBoardingDone))
+           return false;
+         return FollowHandTo(d, kalvette::tapOnRootBeer, error);
+       }},
+      // The first corn dog: once fried, the hand drags grilled zucchini onto it.
+      {"barbecue_lesson_corndog",
+       [](Driver& d, std::string* error) {
+         SetLevels(0);
+         if (!Playing(d, 27, {{"0", "1", "90", "0", "231"}}, error, &kalvette::Global::isCornDogOnBoardingDone))
+           return false;
+         return FollowHandTo(d, kalvette::tapOnGrilledPotatos, error);
        }},
       {"barbecue_level_play_max",
        [](Driver& d, std::string* error) {

@@ -16,8 +16,10 @@ CustomerStreet BbqCustomerStreet() {
     return Global::BBQKeyLimePieUnlock.Get() != 0 && Global::BBQKeyLimePieCount.Get() > 0;
   };
   street.pickDessert = [] { return static_cast<int>(bbq::kPie); };
-  // TODO(kitchens/barbecue): the mac and cheese and corn dog lessons are to hold the bars too.
-  street.lessonsDone = [] { return Global::isMashPotatoOnBoardingDone.Get(); };
+  street.lessonsDone = [] {
+    return Global::isMashPotatoOnBoardingDone.Get() && Global::isMacNCheeseOnBoardingDone.Get() &&
+           Global::isCornDogOnBoardingDone.Get();
+  };
   return street;
 }
 

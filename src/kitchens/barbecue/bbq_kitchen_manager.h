@@ -66,6 +66,7 @@ class BBQKitchenManager : public Kitchen {
   void StartPreparingMainBeverage() override;
   void OnPlayStarted() override;  // its lessons that come with a level
   void LessonReturnSwap() override;
+  void AfterDrop(bool fromGlide) override;
   void Awake() override;
   void Update() override;
 

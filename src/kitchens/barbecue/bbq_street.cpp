@@ -41,9 +41,10 @@ std::shared_ptr<const PlateRules> BbqStreet::Plates() const {
 }
 
 const UnlockTable& BbqStreet::Unlocks() const {
-  // This street's unlocks add nothing to the count of items unlocked.
-  // TODO(kitchens/barbecue): root beer and zucchini are to unlock by their lessons; until the
-  // lessons exist they unlock at their unlock level, so the levels that order them can be played.
+  // This street's unlocks add nothing to the count of items unlocked. Root
+  // beer and zucchini open by level like the rest: each is first asked for
+  // alone at its own level, and both stand ready when the mac and cheese and
+  // corn dog lessons put them on top.
   static const UnlockTable table{UnlockPolicy::storeByLevel,
                                  {
                                      UnlockFlag(IngredientRow(3), Global::BBQGrilledCornUnlock, 0),
@@ -82,8 +83,9 @@ const OrderIconLayout& BbqOrderIcons() {
     l.lessons = {
         {.productId = kMp, .done = &Global::isMashPotatoOnBoardingDone, .stepIndex = customerOrderMashPotato},
         {.productId = kPc, .done = &Global::isMashPotatoOnBoardingDone, .stepIndex = timeToBBQ},
+        {.productId = kRbMc, .done = &Global::isMacNCheeseOnBoardingDone, .stepIndex = macNCheeseOvenReady},
+        {.productId = kCdGz, .done = &Global::isCornDogOnBoardingDone, .stepIndex = cornDogFryerAvailable},
     };
-    // TODO(kitchens/barbecue): lessons start here for the first mac and cheese and corn dog.
     return l;
   }();
   return layout;

@@ -133,25 +133,28 @@ TapRules BBQKitchenManager::Taps() {
       Play(SoundState::SFX_ASIAN_PLATE_PICK);
     };
   };
-  // TODO(kitchens/barbecue): the mac and cheese and corn dog lessons; each rule names the lesson steps it acts during.
+  // Each rule names the lesson steps it acts during; an armed lesson between
+  // its steps lets only coins and offers to customers through.
   return {
       {.name = Named(RawChops()),
        .during = During({tapOnPorkChop}),
        .action = [this](platform::Node&) { StartGrill(); },
        .anyInput = true},
       {.name = Named("Mac n cheese oven"),
-       .during = NoLesson(),
+       .during = During({tapOnOven}),
        .action =
            [this](platform::Node&) {
              if (BbqBatchCooker* oven = MacNCheeseManager.Get()) oven->StartNow();
            },
+       .lesson = [](platform::Node&) { bbq_lessons::BatchStarted(); },
        .anyInput = true},
       {.name = Named("Corn Dog Fryer"),
-       .during = NoLesson(),
+       .during = During({tapOnCornDogFryer}),
        .action =
            [this](platform::Node&) {
              if (BbqBatchCooker* fryer = cornDogManager.Get()) fryer->StartNow();
            },
+       .lesson = [](platform::Node&) { bbq_lessons::BatchStarted(); },
        .anyInput = true},
       {.name = Named("Coin_Gold"),
        .during = NoLesson(),
@@ -182,7 +185,7 @@ TapRules BBQKitchenManager::Taps() {
        .during = NoLesson(),
        .action = side(grilledCorn, kGrilledCorn)},
       {.name = Named(Side("GrilledZucchini_", kZucchini)),
-       .during = NoLesson(),
+       .during = During({tapOnGrilledPotatos}),
        .action = side(grilledZuchhini, kZucchini)},
       {.name = Named(Merch("CottonCandy_", kCottonCandy)), .during = NoLesson(), .action = merch},
       {.name = Named(Merch("Lollipop_", kLollipop)), .during = NoLesson(), .action = merch},
@@ -190,14 +193,19 @@ TapRules BBQKitchenManager::Taps() {
       {.name = Named(Merch("Cap_", kCap)), .during = NoLesson(), .action = merch},
       {.name = Containing("DustBin"), .during = NoLesson(), .action = [this](platform::Node&) { HandleDustBin(); }},
       {.name = Named("Main Beverage"),
-       .during = NoLesson(),
+       .during = During({tapOnRootBeer}),
        .action =
            [this](platform::Node& cup) {
              HoldCopy(cup, "Main Beverage", true, true);
              Play(SoundState::SFX_MAIN_BEVERAGE_SELECT);
-           }},
-      {.name = Containing("CornDogPlate"), .during = NoLesson(), .action = appliancePlate("CornDogPlate")},
-      {.name = Containing("MacNCheesePlate"), .during = NoLesson(), .action = appliancePlate("MacNCheesePlate")},
+           },
+       .lesson = [](platform::Node&) { bbq_lessons::RootBeerTaken(); }},
+      {.name = Containing("CornDogPlate"),
+       .during = During({serveCornDogToCustomer}),
+       .action = appliancePlate("CornDogPlate")},
+      {.name = Containing("MacNCheesePlate"),
+       .during = During({serveRootBeerToCustomer}),
+       .action = appliancePlate("MacNCheesePlate")},
       {.name = Containing("Customer"),
        .during = AnyLesson(),
        .when = [this] { return isItemSelected; },
@@ -320,7 +328,7 @@ DropResult BBQKitchenManager::PutOn(platform::Node& place, platform::Node& held,
     canMatchWithCustomers = false;
   }
   DestroySelected();
-  bbq_lessons::SideLanded();
+  bbq_lessons::Landed();
   return DropResult::taken;
 }
 

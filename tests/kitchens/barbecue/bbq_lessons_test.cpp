@@ -21,21 +21,15 @@ class BbqLessonTest : public BbqPlayTest {
   }
 
   // Follows the hand (or taps anywhere when the step asks for it) until the
-  // lesson is done; gives the steps met, in order, each checked for words.
-  std::vector<int> FollowHand() {
-    std::vector<int> seen;
-    for (int turn = 0; turn < 160 && !Global::isMashPotatoOnBoardingDone.Get(); ++turn) {
-      OnBoarding& guide = *OnBoarding::Instance();
+  // flag is set; gives the steps met, in order, each checked for words. Steps
+  // met during a drag count too.
+  std::vector<int> FollowHand(const Stored<Flag>& done) {
+    seen.clear();
+    for (int turn = 0; turn < 160 && !done.Get(); ++turn) {
+      Record();
       GuideFigure& figure = *GuideFigure::Instance();
-      const int step = guide.currentBoardingID;
-      if (guide.onBoardingPlaying && step != defaultID && (seen.empty() || seen.back() != step)) {
-        seen.push_back(step);
-        const platform::Node* panel = guide.inGameOnBoardingObjs[step].Get();
-        EXPECT_TRUE(panel && panel->ActiveInHierarchy() && panel->ChildCount() > 0)
-            << "step " << step << " has no words";
-      }
       if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
-        DragAt(hand->from, hand->to);
+        DragAlong(hand->from, hand->to);
         driver.Wait(1);
       } else if (hand && hand->kind == HandKind::tap) {
         TapAt(hand->from);
@@ -47,19 +41,39 @@ class BbqLessonTest : public BbqPlayTest {
     }
     return seen;
   }
+  void Record() {
+    const OnBoarding& guide = *OnBoarding::Instance();
+    const int step = guide.currentBoardingID;
+    if (!guide.onBoardingPlaying || step == defaultID || (!seen.empty() && seen.back() == step)) return;
+    seen.push_back(step);
+    const platform::Node* panel = guide.inGameOnBoardingObjs[static_cast<std::size_t>(step)].Get();
+    EXPECT_TRUE(panel && panel->ActiveInHierarchy() && panel->ChildCount() > 0) << "step " << step << " has no words";
+  }
+  // A drag along the hand, letting go where the held item rides over its end.
+  void DragAlong(glm::vec2 from, glm::vec2 to) {
+    const glm::vec2 end = to + glm::vec2{0, Kitchen().offsetY};
+    driver.TouchAt(from, true);
+    for (int i = 1; i <= 12; ++i) {
+      Record();
+      platform::Input::FeedPointerMove(from + (end - from) * (static_cast<float>(i) / 12));
+      driver.Frames(1);
+    }
+    driver.TouchAt(end, false);
+    Record();
+  }
   void TapAt(glm::vec2 at) {
     driver.TouchAt(at, true);
     driver.TouchAt(at, false);
     driver.Wait(1);
   }
+  glm::vec2 figureTap() const { return GuideFigure::Instance()->AnyTapPoint(); }
+  std::vector<int> seen;
 };
 
 TEST_F(BbqLessonTest, TheFirstMashAndChopArePlayedByFollowingTheHand) {
   Global::isMashPotatoOnBoardingDone.Set(false);
-  PlayLevel(1, "217");
-  // The chop customer comes once the mashed potato is served.
-  LevelData::level.push_back({"1", "1", "90", "5", "216"});
-  LevelData::maxCustomer = 2;
+  // The chop customer may come once the mashed potato is served.
+  PlayLevel(1, "217", true, "216", 5);
   ASSERT_TRUE(Customer()) << "nobody came to the counter";
   driver.Wait(1.5);
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, customerOrderMashPotato);
@@ -70,7 +84,7 @@ TEST_F(BbqLessonTest, TheFirstMashAndChopArePlayedByFollowingTheHand) {
   EXPECT_TRUE(Pan(0).isEmpty) << "the grill took a chop during the mashed potato step";
   EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnMashPotato);
 
-  const std::vector<int> steps = FollowHand();
+  const std::vector<int> steps = FollowHand(Global::isMashPotatoOnBoardingDone);
   const std::vector<int> expected{tapOnMashPotato, dragMashPotatoToPlate, serveMashPotatoToCustomer,
                                   timeToBBQ,       tapOnPorkChop,         porkChopCooking,
                                   tapOnPlate,      dragPorkChopOnPlate,   servePorkChopToCustomer};
@@ -85,6 +99,73 @@ TEST_F(BbqLessonTest, TheFirstMashAndChopArePlayedByFollowingTheHand) {
   EXPECT_TRUE(customers[0]->isServed && customers[1]->isServed) << "a lesson dish was not served";
 }
 
+// The oven's and the fryer's first dishes, each at the level it opens, with
+// the topping that the lesson puts on it.
+TEST_F(BbqLessonTest, TheFirstMacAndCheeseAndCornDogArePlayedByFollowingTheHand) {
+  struct Case {
+    const char* name;
+    int level;
+    const char* order;
+    const Stored<Flag>& done;
+    std::vector<int> steps;
+  };
+  const Case cases[] = {
+      {"mac and cheese",
+       11,
+       "232",
+       Global::isMacNCheeseOnBoardingDone,
+       {macNCheeseOvenReady, tapOnOven, waitForMacNCheeseCooking, canPutRootBeerOnMacNCheese, tapOnRootBeer,
+        rootBeerOnThePlate, serveRootBeerToCustomer}},
+      {"corn dog",
+       27,
+       "231",
+       Global::isCornDogOnBoardingDone,
+       {cornDogFryerAvailable, tapOnCornDogFryer, waitForCornDogCooking, tapOnGrilledPotatos,
+        dragGrilledPotatoOnCornDogPlate, serveCornDogToCustomer}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.done.Set(false);
+    PlayLevel(c.level, c.order, true);  // a second customer keeps the level open
+    ASSERT_TRUE(Customer()) << "nobody came to the counter";
+    driver.Wait(1.5);
+    ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, c.steps.front());
+    // While the lesson is armed, what it does not ask for does nothing.
+    TapAt(figureTap());
+    Tap(Kitchen().RawChops());
+    EXPECT_TRUE(Pan(0).isEmpty) << "the grill took a chop during the lesson";
+    EXPECT_EQ(FollowHand(c.done), std::vector<int>(c.steps.begin() + 1, c.steps.end()));
+    EXPECT_TRUE(c.done.Get());
+    const OnBoarding& guide = *OnBoarding::Instance();
+    EXPECT_FALSE(guide.onBoardingPlaying) << "the lesson still holds the game";
+    EXPECT_FALSE(guide.disableTimer);
+    EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the lesson's dish was not served";
+    // The kitchen is the player's again.
+    Tap(Kitchen().RawChops());
+    EXPECT_FALSE(Pan(0).isEmpty) << "the grill takes no chop after the lesson";
+  }
+}
+
+// A root beer let go away from the mac and cheese goes back under its tap and
+// the step that asks for it shows again.
+TEST_F(BbqLessonTest, ARootBeerLetGoAwayFromTheMacAndCheeseAsksForItAgain) {
+  Global::isMacNCheeseOnBoardingDone.Set(false);
+  PlayLevel(11, "232", true);
+  ASSERT_TRUE(Customer());
+  driver.Wait(1.5);
+  for (int turn = 0; turn < 30 && OnBoarding::Instance()->currentBoardingID != tapOnRootBeer; ++turn) {
+    const auto hand = GuideFigure::Instance()->Pointer();
+    TapAt(hand ? hand->from : figureTap());
+  }
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnRootBeer);
+  Drag("Main Beverage", "Chop plate 0");
+  EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnRootBeer);
+  EXPECT_FALSE(Kitchen().Holding());
+  driver.Wait(1);
+  Drag("Main Beverage", "MacNCheesePlate");
+  EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, serveRootBeerToCustomer);
+}
+
 TEST_F(BbqLessonTest, AMashLetGoAwayFromTheTrayAsksForItAgain) {
   Global::isMashPotatoOnBoardingDone.Set(false);
   PlayLevel(1, "217");
@@ -92,8 +173,31 @@ TEST_F(BbqLessonTest, AMashLetGoAwayFromTheTrayAsksForItAgain) {
   driver.Wait(1.5);
   TapAt({640, 360});
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnMashPotato);
-  Drag(Kitchen().Side("MashedPotato_", 42), "DustBin");
+  Drag(Kitchen().Side("MashedPotato_", 42), "DustBin/close");
   EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnMashPotato);
+}
+
+// The back key answers a step that waits for a tap; during a step that waits
+// for the kitchen it pauses the level, and the step is still there after.
+TEST_F(BbqLessonTest, TheBackKeyTapsAwayAnOrderButLeavesAKitchenStep) {
+  Global::isMashPotatoOnBoardingDone.Set(false);
+  PlayLevel(1, "217");
+  ASSERT_TRUE(Customer());
+  driver.Wait(1.5);
+  OnBoarding& guide = *OnBoarding::Instance();
+  ASSERT_EQ(guide.currentBoardingID, customerOrderMashPotato);
+  driver.Back();
+  driver.Wait(1);
+  ASSERT_EQ(guide.currentBoardingID, tapOnMashPotato) << "the back key did not move the order on";
+  driver.Back();
+  driver.Wait(1);
+  driver.Back();
+  driver.Wait(1);
+  EXPECT_EQ(guide.currentBoardingID, tapOnMashPotato);
+  EXPECT_TRUE(guide.onBoardingPlaying);
+  EXPECT_EQ(platform::Time::timeScale(), 1.0) << "the level stayed paused";
+  Drag(Kitchen().Side("MashedPotato_", 42), "Side Tray 0");
+  EXPECT_EQ(guide.currentBoardingID, serveMashPotatoToCustomer) << "the lesson did not go on after the pause";
 }
 
 TEST_F(BbqLessonTest, GrilledCornIsAnnouncedOnceFromTheLevelThatHasIt) {
