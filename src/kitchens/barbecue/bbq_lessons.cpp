@@ -46,7 +46,6 @@ NodeFinder OrderBubble() {
 StepRow OrderRow(int id, const char* text, int next, Pose pose = Pose::hello) {
   StepRow row{.id = id, .text = text, .advance = StepAdvance::tapGame, .screen = StepScreen::level, .next = next};
   row.pose = pose;
-  row.hand = {HandKind::none, OrderBubble(), aims::WaitingCustomer()};
   row.show = [](OnBoarding& g) {
     Global::isTapped = false;
     g.onBoardingIsSkippable = true;
@@ -197,9 +196,13 @@ int GrilledCornLevel() {
 namespace bbq_lessons {
 
 void AddSteps() {
-  StepTable::Add(FirstDishRows());
+  std::vector<StepRow> rows = FirstDishRows();
+  std::vector<StepRow> batch = BatchRows();
+  rows.insert(rows.end(), batch.begin(), batch.end());
+  // No step hides what the customer asks for.
+  for (StepRow& row : rows) row.keepClear = {OrderBubble()};
+  StepTable::Add(std::move(rows));
   StepTable::Add({GrilledCornRow()});
-  StepTable::Add(BatchRows());
 }
 
 void SideTaken() {
