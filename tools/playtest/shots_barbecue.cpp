@@ -121,10 +121,31 @@ bool OnUpgrades(Driver& d, int tab, std::string* error,
   return true;
 }
 
+// A lesson's first customer orders `order` on level `number`; the shot is of
+// `step`, reached by following the hand.
+ShotPlan LessonShot(std::string name, int number, const char* order, const kalvette::Stored<kalvette::Flag>& lesson,
+                    int step) {
+  return {std::move(name), [number, order, &lesson, step](Driver& d, std::string* error) {
+            SetLevels(0);
+            return Playing(d, number, {{"0", "1", "90", "0", order}}, error, &lesson) && FollowHandTo(d, step, error);
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> BarbecueShots() {
+  using kalvette::Global::isCornDogOnBoardingDone;
+  using kalvette::Global::isMacNCheeseOnBoardingDone;
+  using kalvette::Global::isMashPotatoOnBoardingDone;
   return {
+      // The first customer's mashed potato is ordered, then the hand drags it to a tray.
+      LessonShot("barbecue_lesson_first_order", 1, "217", isMashPotatoOnBoardingDone,
+                 kalvette::customerOrderMashPotato),
+      LessonShot("barbecue_lesson_first", 1, "217", isMashPotatoOnBoardingDone, kalvette::tapOnMashPotato),
+      // The first mac and cheese: once baked, the hand drags a root beer onto it.
+      LessonShot("barbecue_lesson_mac", 11, "232", isMacNCheeseOnBoardingDone, kalvette::tapOnRootBeer),
+      // The first corn dog: once fried, the hand drags grilled zucchini onto it.
+      LessonShot("barbecue_lesson_corndog", 27, "231", isCornDogOnBoardingDone, kalvette::tapOnGrilledPotatos),
       {"barbecue_upgrade_appliances", [](Driver& d, std::string* error) { return OnUpgrades(d, 0, error); }},
       {"barbecue_upgrade_ingredients", [](Driver& d, std::string* error) { return OnUpgrades(d, 1, error); }},
       {"barbecue_exterior",
@@ -146,37 +167,6 @@ std::vector<ShotPlan> BarbecueShots() {
          if (!Playing(d, 3, kEarly, error, &kalvette::Global::isGrilledCornOnBoardingDone)) return false;
          d.Wait(2);
          return true;
-       }},
-      // The first customer's mashed potato is ordered, then the hand drags it to a tray.
-      {"barbecue_lesson_first_order",
-       [](Driver& d, std::string* error) {
-         SetLevels(0);
-         if (!Playing(d, 1, {{"0", "1", "90", "0", "217"}}, error, &kalvette::Global::isMashPotatoOnBoardingDone))
-           return false;
-         return FollowHandTo(d, kalvette::customerOrderMashPotato, error);
-       }},
-      {"barbecue_lesson_first",
-       [](Driver& d, std::string* error) {
-         SetLevels(0);
-         if (!Playing(d, 1, {{"0", "1", "90", "0", "217"}}, error, &kalvette::Global::isMashPotatoOnBoardingDone))
-           return false;
-         return FollowHandTo(d, kalvette::tapOnMashPotato, error);
-       }},
-      // The first mac and cheese: once baked, the hand drags a root beer onto it.
-      {"barbecue_lesson_mac",
-       [](Driver& d, std::string* error) {
-         SetLevels(0);
-         if (!Playing(d, 11, {{"0", "1", "90", "0", "232"}}, error, &kalvette::Global::isMacNCheeseOnBoardingDone))
-           return false;
-         return FollowHandTo(d, kalvette::tapOnRootBeer, error);
-       }},
-      // The first corn dog: once fried, the hand drags grilled zucchini onto it.
-      {"barbecue_lesson_corndog",
-       [](Driver& d, std::string* error) {
-         SetLevels(0);
-         if (!Playing(d, 27, {{"0", "1", "90", "0", "231"}}, error, &kalvette::Global::isCornDogOnBoardingDone))
-           return false;
-         return FollowHandTo(d, kalvette::tapOnGrilledPotatos, error);
        }},
       {"barbecue_level_play_max",
        [](Driver& d, std::string* error) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "customers/customer_handler.h"
+#include "customers/move_customer.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "platform/world.h"
@@ -31,16 +32,24 @@ constexpr int kGrilledCornRow = 3;
 HandAim Tap(NodeFinder at) { return {HandKind::tap, std::move(at), {}}; }
 HandAim Drag(NodeFinder from, NodeFinder to) { return {HandKind::drag, std::move(from), std::move(to)}; }
 
-// The bubble of the customer who waits: the panel of a step about an order keeps it clear.
-NodeFinder OrderBubble() {
-  return []() -> platform::Node* {
-    platform::Node* customer = aims::WaitingCustomer()();
-    for (platform::Node* n = customer; n; n = n->Parent()) {
-      if (platform::Node* bubble = n->Find("ItemPlace")) return bubble;
+// The order bubble of the k-th customer waiting at the counter: a guide's
+// panel keeps them clear.
+NodeFinder OrderBubble(int k) {
+  return [k]() -> platform::Node* {
+    CustomerHandler* handler = CustomerHandler::instance();
+    if (!handler) return nullptr;
+    int seen = 0;
+    for (auto& ref : handler->Customers) {
+      platform::Node* character = ref.Get();
+      auto* move = character && character->ActiveInHierarchy() ? character->GetComponent<MoveCustomer>() : nullptr;
+      if (!move || move->isComing || move->isGoing || seen++ != k) continue;
+      return character->Find("ItemPlace");
     }
-    return customer;
+    return nullptr;
   };
 }
+
+std::vector<NodeFinder> OrderBubbles() { return {OrderBubble(0), OrderBubble(1), OrderBubble(2)}; }
 
 // A customer's order is told with the game held until a tap (or the back key).
 StepRow OrderRow(int id, const char* text, int next, Pose pose = Pose::hello) {
@@ -199,10 +208,10 @@ void AddSteps() {
   std::vector<StepRow> rows = FirstDishRows();
   std::vector<StepRow> batch = BatchRows();
   rows.insert(rows.end(), batch.begin(), batch.end());
-  // No step hides what the customer asks for.
-  for (StepRow& row : rows) row.keepClear = {OrderBubble()};
+  rows.push_back(GrilledCornRow());
+  // No step hides what the customers ask for.
+  for (StepRow& row : rows) row.keepClear = OrderBubbles();
   StepTable::Add(std::move(rows));
-  StepTable::Add({GrilledCornRow()});
 }
 
 void SideTaken() {

@@ -2,6 +2,8 @@
 // by doing only what the hand shows, and grilled corn announced once, in the
 // first level that has it, and sent away by a tap.
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "kitchens/barbecue/bbq_play_fixture.h"
@@ -27,9 +29,12 @@ class BbqLessonTest : public BbqPlayTest {
     seen.clear();
     for (int turn = 0; turn < 160 && !done.Get(); ++turn) {
       Record();
+      const OnBoarding& guide = *OnBoarding::Instance();
+      if (whileArmed && guide.onBoardingPlaying && guide.currentBoardingID == defaultID)
+        std::exchange(whileArmed, {})();
       GuideFigure& figure = *GuideFigure::Instance();
       if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
-        DragAlong(hand->from, hand->to);
+        DragPoints(hand->from, hand->to + glm::vec2{0, Kitchen().offsetY}, [this] { Record(); });
         driver.Wait(1);
       } else if (hand && hand->kind == HandKind::tap) {
         TapAt(hand->from);
@@ -49,23 +54,22 @@ class BbqLessonTest : public BbqPlayTest {
     const platform::Node* panel = guide.inGameOnBoardingObjs[static_cast<std::size_t>(step)].Get();
     EXPECT_TRUE(panel && panel->ActiveInHierarchy() && panel->ChildCount() > 0) << "step " << step << " has no words";
   }
-  // A drag along the hand, letting go where the held item rides over its end.
-  void DragAlong(glm::vec2 from, glm::vec2 to) {
-    const glm::vec2 end = to + glm::vec2{0, Kitchen().offsetY};
-    driver.TouchAt(from, true);
-    for (int i = 1; i <= 12; ++i) {
-      Record();
-      platform::Input::FeedPointerMove(from + (end - from) * (static_cast<float>(i) / 12));
-      driver.Frames(1);
-    }
-    driver.TouchAt(end, false);
-    Record();
-  }
   void TapAt(glm::vec2 at) {
     driver.TouchAt(at, true);
     driver.TouchAt(at, false);
     driver.Wait(1);
   }
+  // Level `level` whose first customer orders `order`, its lesson not yet done;
+  // false when its first step did not show.
+  bool StartLesson(int level, const char* order, const Stored<Flag>& done, int firstStep) {
+    done.Set(false);
+    PlayLevel(level, order, true);  // a second customer keeps the level open
+    if (!Customer()) return false;
+    driver.Wait(1.5);
+    return OnBoarding::Instance()->currentBoardingID == firstStep;
+  }
+  // Runs once, the first time the lesson holds the game between two steps.
+  std::function<void()> whileArmed;
   glm::vec2 figureTap() const { return GuideFigure::Instance()->AnyTapPoint(); }
   std::vector<int> seen;
 };
@@ -84,7 +88,17 @@ TEST_F(BbqLessonTest, TheFirstMashAndChopArePlayedByFollowingTheHand) {
   EXPECT_TRUE(Pan(0).isEmpty) << "the grill took a chop during the mashed potato step";
   EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnMashPotato);
 
+  // Between the two customers the lesson holds the kitchen with no step shown.
+  bool armedChecked = false;
+  whileArmed = [&] {
+    Tap(Kitchen().RawChops());
+    Tap("PorkChopsPlatesChunk");
+    EXPECT_TRUE(Pan(0).isEmpty) << "the grill took a chop while the lesson waited for its customer";
+    EXPECT_FALSE(Dish(0).node().ActiveSelf()) << "a plate was set out while the lesson waited for its customer";
+    armedChecked = true;
+  };
   const std::vector<int> steps = FollowHand(Global::isMashPotatoOnBoardingDone);
+  EXPECT_TRUE(armedChecked) << "the lesson never waited between its customers";
   const std::vector<int> expected{tapOnMashPotato, dragMashPotatoToPlate, serveMashPotatoToCustomer,
                                   timeToBBQ,       tapOnPorkChop,         porkChopCooking,
                                   tapOnPlate,      dragPorkChopOnPlate,   servePorkChopToCustomer};
@@ -125,11 +139,7 @@ TEST_F(BbqLessonTest, TheFirstMacAndCheeseAndCornDogArePlayedByFollowingTheHand)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    c.done.Set(false);
-    PlayLevel(c.level, c.order, true);  // a second customer keeps the level open
-    ASSERT_TRUE(Customer()) << "nobody came to the counter";
-    driver.Wait(1.5);
-    ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, c.steps.front());
+    ASSERT_TRUE(StartLesson(c.level, c.order, c.done, c.steps.front()));
     // While the lesson is armed, what it does not ask for does nothing.
     TapAt(figureTap());
     Tap(Kitchen().RawChops());
@@ -149,10 +159,7 @@ TEST_F(BbqLessonTest, TheFirstMacAndCheeseAndCornDogArePlayedByFollowingTheHand)
 // A root beer let go away from the mac and cheese goes back under its tap and
 // the step that asks for it shows again.
 TEST_F(BbqLessonTest, ARootBeerLetGoAwayFromTheMacAndCheeseAsksForItAgain) {
-  Global::isMacNCheeseOnBoardingDone.Set(false);
-  PlayLevel(11, "232", true);
-  ASSERT_TRUE(Customer());
-  driver.Wait(1.5);
+  ASSERT_TRUE(StartLesson(11, "232", Global::isMacNCheeseOnBoardingDone, macNCheeseOvenReady));
   for (int turn = 0; turn < 30 && OnBoarding::Instance()->currentBoardingID != tapOnRootBeer; ++turn) {
     const auto hand = GuideFigure::Instance()->Pointer();
     TapAt(hand ? hand->from : figureTap());
