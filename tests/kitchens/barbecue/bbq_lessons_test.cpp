@@ -1,8 +1,12 @@
-// The barbecue street's lessons: the first mashed potato and pork chop played
-// by doing only what the hand shows, and grilled corn announced once, in the
-// first level that has it, and sent away by a tap.
+// The barbecue street's lessons: the first mashed potato and pork chop, the
+// first mac and cheese with root beer and the first corn dog with zucchini,
+// each played by doing only what the hand shows; what a lesson does not ask
+// for does nothing, an item let go astray asks for itself again, and the back
+// key taps away only a step that waits for a tap. Grilled corn is announced
+// once, in the first level that has it, and sent away by a tap.
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -156,43 +160,49 @@ TEST_F(BbqLessonTest, TheFirstMacAndCheeseAndCornDogArePlayedByFollowingTheHand)
   }
 }
 
-// A root beer let go away from the mac and cheese goes back under its tap and
-// the step that asks for it shows again.
-TEST_F(BbqLessonTest, ARootBeerLetGoAwayFromTheMacAndCheeseAsksForItAgain) {
-  ASSERT_TRUE(StartLesson(11, "232", Global::isMacNCheeseOnBoardingDone, macNCheeseOvenReady));
-  for (int turn = 0; turn < 30 && OnBoarding::Instance()->currentBoardingID != tapOnRootBeer; ++turn) {
-    const auto hand = GuideFigure::Instance()->Pointer();
-    TapAt(hand ? hand->from : figureTap());
+// An item let go away from where the hand leads goes home, and the step that
+// asks to pick it up shows again; let go where it leads, the lesson goes on.
+TEST_F(BbqLessonTest, AnItemLetGoAwayFromWhereTheHandLeadsAsksForItAgain) {
+  struct Case {
+    int level;
+    const char* order;
+    const Stored<Flag>& done;
+    int first, pick;
+    const char* item;
+    const char *stray, *target;
+    int next;
+  };
+  const Case cases[] = {
+      {1, "217", Global::isMashPotatoOnBoardingDone, customerOrderMashPotato, tapOnMashPotato, "MashedPotato_0",
+       "DustBin/close", "Side Tray 0", serveMashPotatoToCustomer},
+      {11, "232", Global::isMacNCheeseOnBoardingDone, macNCheeseOvenReady, tapOnRootBeer, "Main Beverage",
+       "Chop plate 0", "MacNCheesePlate", serveRootBeerToCustomer},
+      {27, "231", Global::isCornDogOnBoardingDone, cornDogFryerAvailable, tapOnGrilledPotatos, "GrilledZucchini_0",
+       "Side Tray 0", "CornDogPlate", serveCornDogToCustomer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    ASSERT_TRUE(StartLesson(c.level, c.order, c.done, c.first));
+    // The taps and waits before the drag.
+    for (int turn = 0; turn < 30 && OnBoarding::Instance()->currentBoardingID != c.pick; ++turn) {
+      const auto hand = GuideFigure::Instance()->Pointer();
+      TapAt(hand ? hand->from : figureTap());
+    }
+    ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, c.pick);
+    Drag(c.item, c.stray);
+    EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, c.pick);
+    EXPECT_FALSE(Kitchen().Holding());
+    driver.Wait(1);
+    Drag(c.item, c.target);
+    EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, c.next);
   }
-  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnRootBeer);
-  Drag("Main Beverage", "Chop plate 0");
-  EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnRootBeer);
-  EXPECT_FALSE(Kitchen().Holding());
-  driver.Wait(1);
-  Drag("Main Beverage", "MacNCheesePlate");
-  EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, serveRootBeerToCustomer);
-}
-
-TEST_F(BbqLessonTest, AMashLetGoAwayFromTheTrayAsksForItAgain) {
-  Global::isMashPotatoOnBoardingDone.Set(false);
-  PlayLevel(1, "217");
-  ASSERT_TRUE(Customer());
-  driver.Wait(1.5);
-  TapAt({640, 360});
-  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnMashPotato);
-  Drag(Kitchen().Side("MashedPotato_", 42), "DustBin/close");
-  EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnMashPotato);
 }
 
 // The back key answers a step that waits for a tap; during a step that waits
 // for the kitchen it pauses the level, and the step is still there after.
 TEST_F(BbqLessonTest, TheBackKeyTapsAwayAnOrderButLeavesAKitchenStep) {
-  Global::isMashPotatoOnBoardingDone.Set(false);
-  PlayLevel(1, "217");
-  ASSERT_TRUE(Customer());
-  driver.Wait(1.5);
+  ASSERT_TRUE(StartLesson(1, "217", Global::isMashPotatoOnBoardingDone, customerOrderMashPotato));
   OnBoarding& guide = *OnBoarding::Instance();
-  ASSERT_EQ(guide.currentBoardingID, customerOrderMashPotato);
   driver.Back();
   driver.Wait(1);
   ASSERT_EQ(guide.currentBoardingID, tapOnMashPotato) << "the back key did not move the order on";
@@ -203,7 +213,7 @@ TEST_F(BbqLessonTest, TheBackKeyTapsAwayAnOrderButLeavesAKitchenStep) {
   EXPECT_EQ(guide.currentBoardingID, tapOnMashPotato);
   EXPECT_TRUE(guide.onBoardingPlaying);
   EXPECT_EQ(platform::Time::timeScale(), 1.0) << "the level stayed paused";
-  Drag(Kitchen().Side("MashedPotato_", 42), "Side Tray 0");
+  Drag("MashedPotato_0", "Side Tray 0");
   EXPECT_EQ(guide.currentBoardingID, serveMashPotatoToCustomer) << "the lesson did not go on after the pause";
 }
 
