@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "platform/inspect.h"
 #include "platform/scene.h"
@@ -137,12 +138,15 @@ platform::Node* GuideFigure::EnsurePanel(int id) {
 }
 
 // The panel takes the first place along the screen's edges that leaves every
-// object of the step's hand clear; the guide stands at the panel's outer end.
+// object of the step's hand, and what else the step keeps clear, in view; the
+// guide stands at the panel's outer end.
 void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   auto* rect = panel.GetComponent<platform::UiRect>();
   if (!rect || !canvas) return;
   std::vector<Box> clear;
-  for (const NodeFinder* find : {&row.hand.from, &row.hand.to}) {
+  std::vector<const NodeFinder*> finders{&row.hand.from, &row.hand.to};
+  for (const NodeFinder& find : row.keepClear) finders.push_back(&find);
+  for (const NodeFinder* find : finders) {
     if (!*find) continue;
     platform::Node* target = (*find)();
     if (!target || !target->ActiveInHierarchy() || target->IsChildOf(panel)) continue;
@@ -161,13 +165,17 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
                                             glm::vec2{size.x - kEdge - half, size.y - kEdge - panelSize.y / 2},
                                             glm::vec2{kEdge + half, kEdge + panelSize.y / 2},
                                             glm::vec2{size.x - kEdge - half, kEdge + panelSize.y / 2}};
+  // With no place clear of everything, the one that covers the fewest.
   glm::vec2 chosen = centres[0];
+  auto fewest = std::numeric_limits<std::ptrdiff_t>::max();
   for (glm::vec2 c : centres) {
     const Box box{c - panelSize / 2.f, c + panelSize / 2.f};
-    if (std::none_of(clear.begin(), clear.end(), [&](const Box& b) { return b.Overlaps(box); })) {
+    const auto covered = std::count_if(clear.begin(), clear.end(), [&](const Box& b) { return b.Overlaps(box); });
+    if (covered < fewest) {
+      fewest = covered;
       chosen = c;
-      break;
     }
+    if (covered == 0) break;
   }
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->pivot = {0.5f, 0.5f};

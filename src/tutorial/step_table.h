@@ -62,6 +62,7 @@ struct StepRow {
   std::string buttonText;                // a button on the panel, named "GuideButton" and the id
   StepAction pressed;                    // what the button does
   bool passTouches = false;              // a tap wait that lets touches reach the screen's own buttons
+  std::vector<NodeFinder> keepClear;     // more that the panel leaves clear (a customer's order)
 };
 
 class StepTable {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "customers/customer_handler.h"
@@ -39,14 +40,17 @@ class StreetPlayTest : public OfflineGameTest {
     ASSERT_TRUE(driver.Tap(node, &error)) << error;
     driver.Wait(0.3);
   }
-  // Drags between two points of the 1280 x 720 layout and lets go at the second.
-  void DragPoints(glm::vec2 start, glm::vec2 end) {
+  // Drags between two points of the 1280 x 720 layout and lets go at the
+  // second; `eachFrame`, when given, looks on before every frame of it and after.
+  void DragPoints(glm::vec2 start, glm::vec2 end, const std::function<void()>& eachFrame = {}) {
     driver.TouchAt(start, true);
     for (int i = 1; i <= 12; ++i) {
+      if (eachFrame) eachFrame();
       platform::Input::FeedPointerMove(start + (end - start) * (static_cast<float>(i) / 12));
       driver.Frames(1);
     }
     driver.TouchAt(end, false);
+    if (eachFrame) eachFrame();
   }
   // Drags from a node to a point of the layout and lets go there.
   void DragToPoint(const std::string& from, glm::vec2 end) {

@@ -1,5 +1,7 @@
 #include "playtest/shots_barbecue.h"
 
+#include <optional>
+
 #include "kitchen/kitchen.h"
 #include "level/game_manager.h"
 #include "platform/input.h"
@@ -12,6 +14,9 @@
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
+#include "tutorial/step_ids.h"
 
 namespace playtest {
 namespace {
@@ -27,11 +32,14 @@ void SetLevels(int level) {
   kalvette::UpgradeManager::SaveUpgradeLevel();
 }
 
-// A level of the street; the grilled corn announcement counts as seen unless `lesson`.
+// A level of the street with every lesson seen but `lesson`, when one is given.
 bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers, std::string* error,
-             bool lesson = false) {
+             const kalvette::Stored<kalvette::Flag>* lesson = nullptr) {
   kalvette::MenuSystem::ResetRunStatics();
-  kalvette::Global::isGrilledCornOnBoardingDone.Set(!lesson);
+  for (const auto* done :
+       {&kalvette::Global::isGrilledCornOnBoardingDone, &kalvette::Global::isMashPotatoOnBoardingDone,
+        &kalvette::Global::isMacNCheeseOnBoardingDone, &kalvette::Global::isCornDogOnBoardingDone})
+    done->Set(done != lesson);
   kalvette::Global::isGamePlayState = true;
   kalvette::Global::cityID = kCity;
   kalvette::Global::levelNumber = number;
@@ -48,6 +56,31 @@ bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::Custo
   kalvette::GameManager* level = kalvette::GameManager::instance();
   if (level && level->node().ActiveInHierarchy()) return true;
   if (error) *error = "the barbecue level did not start";
+  return false;
+}
+
+// Does what the guide's hand shows, or taps where a step waits for any tap,
+// until `step` shows.
+bool FollowHandTo(Driver& d, int step, std::string* error) {
+  for (int turn = 0; turn < 60; ++turn) {
+    const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+    const kalvette::GuideFigure* figure = kalvette::GuideFigure::Instance();
+    if (!guide || !figure) break;
+    if (guide->currentBoardingID == step) {
+      d.Wait(1);  // the hand on its way
+      return true;
+    }
+    const auto hand = figure->Pointer();
+    std::optional<glm::vec2> at;
+    if (hand && hand->kind == kalvette::HandKind::tap) at = hand->from;
+    if (!hand && figure->WantsAnyTap()) at = figure->AnyTapPoint();
+    if (at) {
+      d.TouchAt(*at, true);
+      d.TouchAt(*at, false);
+    }
+    d.Wait(1);
+  }
+  if (error) *error = "the lesson did not reach step " + std::to_string(step);
   return false;
 }
 
@@ -88,10 +121,31 @@ bool OnUpgrades(Driver& d, int tab, std::string* error,
   return true;
 }
 
+// A lesson's first customer orders `order` on level `number`; the shot is of
+// `step`, reached by following the hand.
+ShotPlan LessonShot(std::string name, int number, const char* order, const kalvette::Stored<kalvette::Flag>& lesson,
+                    int step) {
+  return {std::move(name), [number, order, &lesson, step](Driver& d, std::string* error) {
+            SetLevels(0);
+            return Playing(d, number, {{"0", "1", "90", "0", order}}, error, &lesson) && FollowHandTo(d, step, error);
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> BarbecueShots() {
+  using kalvette::Global::isCornDogOnBoardingDone;
+  using kalvette::Global::isMacNCheeseOnBoardingDone;
+  using kalvette::Global::isMashPotatoOnBoardingDone;
   return {
+      // The first customer's mashed potato is ordered, then the hand drags it to a tray.
+      LessonShot("barbecue_lesson_first_order", 1, "217", isMashPotatoOnBoardingDone,
+                 kalvette::customerOrderMashPotato),
+      LessonShot("barbecue_lesson_first", 1, "217", isMashPotatoOnBoardingDone, kalvette::tapOnMashPotato),
+      // The first mac and cheese: once baked, the hand drags a root beer onto it.
+      LessonShot("barbecue_lesson_mac", 11, "232", isMacNCheeseOnBoardingDone, kalvette::tapOnRootBeer),
+      // The first corn dog: once fried, the hand drags grilled zucchini onto it.
+      LessonShot("barbecue_lesson_corndog", 27, "231", isCornDogOnBoardingDone, kalvette::tapOnGrilledPotatos),
       {"barbecue_upgrade_appliances", [](Driver& d, std::string* error) { return OnUpgrades(d, 0, error); }},
       {"barbecue_upgrade_ingredients", [](Driver& d, std::string* error) { return OnUpgrades(d, 1, error); }},
       {"barbecue_exterior",
@@ -110,7 +164,7 @@ std::vector<ShotPlan> BarbecueShots() {
       {"barbecue_lesson_corn",
        [](Driver& d, std::string* error) {
          SetLevels(0);
-         if (!Playing(d, 3, kEarly, error, true)) return false;
+         if (!Playing(d, 3, kEarly, error, &kalvette::Global::isGrilledCornOnBoardingDone)) return false;
          d.Wait(2);
          return true;
        }},

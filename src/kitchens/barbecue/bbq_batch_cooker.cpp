@@ -5,6 +5,7 @@
 #include "appliances/pan_cooking_rows.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/barbecue/bbq_lessons.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "platform/node.h"
 #include "state/global_tables.h"
@@ -59,6 +60,7 @@ platform::Routine BbqBatchCooker::Cook() {
   }
   busy_ = false;
   if (busyLight) busyLight->SetActive(false);
+  bbq_lessons::BatchReady();
   if (automatic) StartNow();
 }
 

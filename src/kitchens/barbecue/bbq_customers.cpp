@@ -5,6 +5,7 @@
 #include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/barbecue/bbq_street.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 
 namespace kalvette {
 
@@ -15,8 +16,10 @@ CustomerStreet BbqCustomerStreet() {
     return Global::BBQKeyLimePieUnlock.Get() != 0 && Global::BBQKeyLimePieCount.Get() > 0;
   };
   street.pickDessert = [] { return static_cast<int>(bbq::kPie); };
-  // TODO(kitchens/barbecue): lessons; until the street has them none holds the patience bars.
-  street.lessonsDone = [] { return true; };
+  street.lessonsDone = [] {
+    return Global::isMashPotatoOnBoardingDone.Get() && Global::isMacNCheeseOnBoardingDone.Get() &&
+           Global::isCornDogOnBoardingDone.Get();
+  };
   return street;
 }
 

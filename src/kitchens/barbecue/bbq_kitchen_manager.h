@@ -65,6 +65,8 @@ class BBQKitchenManager : public Kitchen {
   void OwnItemBack(platform::Node& held, bool atOnce) override;
   void StartPreparingMainBeverage() override;
   void OnPlayStarted() override;  // its lessons that come with a level
+  void LessonReturnSwap() override;
+  void AfterDrop(bool fromGlide) override;
   void Awake() override;
   void Update() override;
 

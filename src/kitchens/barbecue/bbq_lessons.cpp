@@ -1,14 +1,24 @@
-// The barbecue street's lessons that come with a level: grilled corn is
-// announced the first time a level starts with it on the menu.
+// The barbecue street's lessons: the first mashed potato and pork chop, the
+// first mac and cheese with root beer and the first corn dog with zucchini,
+// each started by the customer who orders it, and grilled corn announced the
+// first time a level starts with it on the menu.
 
 #include "kitchens/barbecue/bbq_lessons.h"
 
+#include <initializer_list>
+#include <utility>
+
+#include "customers/customer_handler.h"
+#include "customers/move_customer.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
+#include "kitchens/barbecue/bbq_rows.h"
 #include "platform/world.h"
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
+#include "tutorial/lesson_aims.h"
+#include "tutorial/lesson_flow.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_ids.h"
 #include "tutorial/step_table.h"
@@ -18,6 +28,151 @@ namespace {
 
 constexpr int kStreet = 6;
 constexpr int kGrilledCornRow = 3;
+
+HandAim Tap(NodeFinder at) { return {HandKind::tap, std::move(at), {}}; }
+HandAim Drag(NodeFinder from, NodeFinder to) { return {HandKind::drag, std::move(from), std::move(to)}; }
+
+// The order bubble of the k-th customer waiting at the counter: a guide's
+// panel keeps them clear.
+NodeFinder OrderBubble(int k) {
+  return [k]() -> platform::Node* {
+    CustomerHandler* handler = CustomerHandler::instance();
+    if (!handler) return nullptr;
+    int seen = 0;
+    for (auto& ref : handler->Customers) {
+      platform::Node* character = ref.Get();
+      auto* move = character && character->ActiveInHierarchy() ? character->GetComponent<MoveCustomer>() : nullptr;
+      if (!move || move->isComing || move->isGoing || seen++ != k) continue;
+      return character->Find("ItemPlace");
+    }
+    return nullptr;
+  };
+}
+
+std::vector<NodeFinder> OrderBubbles() { return {OrderBubble(0), OrderBubble(1), OrderBubble(2)}; }
+
+// A customer's order is told with the game held until a tap (or the back key).
+StepRow OrderRow(int id, const char* text, int next, Pose pose = Pose::hello) {
+  StepRow row{.id = id, .text = text, .advance = StepAdvance::tapGame, .screen = StepScreen::level, .next = next};
+  row.pose = pose;
+  row.show = [](OnBoarding& g) {
+    Global::isTapped = false;
+    g.onBoardingIsSkippable = true;
+  };
+  row.hide = [](OnBoarding& g) { g.onBoardingIsSkippable = false; };
+  return row;
+}
+
+StepRow WaitRow(int id, const char* text) {
+  return {.id = id, .text = text, .advance = StepAdvance::hourglass, .pose = Pose::think};
+}
+
+std::vector<StepRow> FirstDishRows() {
+  const NodeFinder mash = aims::Named("MashedPotato_");
+  const NodeFinder tray = aims::Named("Side Tray");
+  const NodeFinder plate = aims::Named("Chop plate");
+  const NodeFinder customer = aims::WaitingCustomer();
+  std::vector<StepRow> rows;
+  rows.push_back(OrderRow(customerOrderMashPotato, "guideBbqMashOrder", tapOnMashPotato));
+  rows.push_back({.id = tapOnMashPotato, .text = "guideBbqMashTray", .hand = Drag(mash, tray)});
+  rows.push_back({.id = dragMashPotatoToPlate, .text = "guideBbqMashTray", .hand = Drag(mash, tray)});
+  rows.push_back({.id = serveMashPotatoToCustomer, .text = "guideBbqServe", .hand = Drag(tray, customer)});
+  rows.push_back(OrderRow(timeToBBQ, "guideBbqChopOrder", tapOnPorkChop));
+  rows.push_back({.id = tapOnPorkChop, .text = "guideBbqChopGrill", .hand = Tap(aims::Named("PorkChopsRaw_"))});
+  rows.push_back(WaitRow(porkChopCooking, "guideBbqChopWait"));
+  rows.push_back({.id = tapOnPlate, .text = "guideBbqPlate", .hand = Tap(aims::Named("PorkChopsPlatesChunk"))});
+  rows.push_back(
+      {.id = dragPorkChopOnPlate, .text = "guideBbqChopPlate", .hand = Drag(aims::Named("PorkChops_Cooked"), plate)});
+  rows.push_back(
+      {.id = servePorkChopToCustomer, .text = "guideBbqServe", .pose = Pose::cheer, .hand = Drag(plate, customer)});
+  return rows;
+}
+
+// The steps of a dish from a batch appliance with its topping: the order, the
+// appliance, the wait, the topping put on and the serve.
+struct BatchSteps {
+  int order, start, wait, news, pick, drop, serve;
+  const char *orderText, *startText, *waitText, *newsText, *toppingText;
+  const char *appliance, *topping, *dish;
+};
+
+void AddBatchRows(std::vector<StepRow>& rows, const BatchSteps& s) {
+  const NodeFinder topping = aims::Named(s.topping);
+  const NodeFinder dish = aims::Named(s.dish);
+  rows.push_back(OrderRow(s.order, s.orderText, s.start));
+  rows.push_back({.id = s.start, .text = s.startText, .hand = Tap(aims::Named(s.appliance))});
+  rows.push_back(WaitRow(s.wait, s.waitText));
+  if (s.news != 0) rows.push_back(OrderRow(s.news, s.newsText, s.pick, Pose::cheer));
+  rows.push_back({.id = s.pick, .text = s.toppingText, .hand = Drag(topping, dish)});
+  rows.push_back({.id = s.drop, .text = s.toppingText, .hand = Drag(topping, dish)});
+  rows.push_back(
+      {.id = s.serve, .text = "guideBbqServe", .pose = Pose::cheer, .hand = Drag(dish, aims::WaitingCustomer())});
+}
+
+constexpr BatchSteps kMacCheese{
+    macNCheeseOvenReady, tapOnOven,          waitForMacNCheeseCooking, canPutRootBeerOnMacNCheese,
+    tapOnRootBeer,       rootBeerOnThePlate, serveRootBeerToCustomer,  "guideBbqMacOrder",
+    "guideBbqOven",      "guideBbqMacWait",  "guideBbqRootBeerNews",   "guideBbqRootBeer",
+    "Mac n cheese oven", "Main Beverage",    "MacNCheesePlate"};
+constexpr BatchSteps kCornDog{cornDogFryerAvailable,
+                              tapOnCornDogFryer,
+                              waitForCornDogCooking,
+                              0,
+                              tapOnGrilledPotatos,
+                              dragGrilledPotatoOnCornDogPlate,
+                              serveCornDogToCustomer,
+                              "guideBbqCornDogOrder",
+                              "guideBbqFryer",
+                              "guideBbqCornDogWait",
+                              "",
+                              "guideBbqZucchini",
+                              "Corn Dog Fryer",
+                              "GrilledZucchini_",
+                              "CornDogPlate"};
+
+std::vector<StepRow> BatchRows() {
+  std::vector<StepRow> rows;
+  AddBatchRows(rows, kMacCheese);
+  AddBatchRows(rows, kCornDog);
+  return rows;
+}
+
+// A served lesson dish lets the level clock run on from 2 s after its
+// customer came.
+void ResumeClock(OnBoarding& guide) {
+  if (CustomerHandler* customers = CustomerHandler::instance()) {
+    customers->startTime = static_cast<float>(platform::Time::time() - guide.timeBeforeOnBoarding - 2);
+  }
+  guide.disableTimer = false;
+}
+
+// The lesson is over: the kitchen, the bin and the clock are the player's again.
+void Finish(OnBoarding& guide, int step, const Stored<Flag>& done) {
+  done.Set(true);
+  guide.onBoardingPlaying = false;
+  guide.spawnSecondCustomerForOnBoarding = false;
+  guide.previousBoardingID = defaultID;
+  ResumeClock(guide);
+  if (Kitchen* kitchen = Kitchen::Current()) kitchen->EnableDustBinCollider();
+  guide.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(step));
+}
+
+// Shows the next step and remembers the one a failed drag comes back to.
+void SwapKeeping(int from, int to) {
+  if (OnBoarding* guide = OnBoarding::Instance(); guide && lessons::Swap(from, to)) guide->previousBoardingID = from;
+}
+
+// Moves on from whichever of the steps shows now.
+void SwapFirst(std::initializer_list<std::pair<int, int>> moves) {
+  for (const auto& [from, to] : moves) {
+    if (lessons::Swap(from, to)) return;
+  }
+}
+
+// The drag steps, each with the step that asks to pick the item up.
+constexpr std::pair<int, int> kDrops[] = {{dragMashPotatoToPlate, tapOnMashPotato},
+                                          {rootBeerOnThePlate, tapOnRootBeer},
+                                          {dragGrilledPotatoOnCornDogPlate, tapOnGrilledPotatos}};
 
 StepRow GrilledCornRow() {
   StepRow row{.id = grilledCornIntro,
@@ -47,7 +202,87 @@ int GrilledCornLevel() {
 
 }  // namespace
 
-void bbq_lessons::AddSteps() { StepTable::Add({GrilledCornRow()}); }
+namespace bbq_lessons {
+
+void AddSteps() {
+  std::vector<StepRow> rows = FirstDishRows();
+  std::vector<StepRow> batch = BatchRows();
+  rows.insert(rows.end(), batch.begin(), batch.end());
+  rows.push_back(GrilledCornRow());
+  // No step hides what the customers ask for.
+  for (StepRow& row : rows) row.keepClear = OrderBubbles();
+  StepTable::Add(std::move(rows));
+}
+
+void SideTaken() {
+  SwapKeeping(tapOnMashPotato, dragMashPotatoToPlate);
+  SwapKeeping(tapOnGrilledPotatos, dragGrilledPotatoOnCornDogPlate);
+}
+
+void RootBeerTaken() { SwapKeeping(tapOnRootBeer, rootBeerOnThePlate); }
+
+void Landed() {
+  SwapFirst({{dragMashPotatoToPlate, serveMashPotatoToCustomer},
+             {rootBeerOnThePlate, serveRootBeerToCustomer},
+             {dragGrilledPotatoOnCornDogPlate, serveCornDogToCustomer}});
+}
+
+void ChopOnGrill() { lessons::Swap(tapOnPorkChop, porkChopCooking); }
+
+void ChopGrilled() { lessons::Swap(porkChopCooking, tapOnPlate); }
+
+void PlateSetOut() { SwapKeeping(tapOnPlate, dragPorkChopOnPlate); }
+
+void ChopPlated() { lessons::Swap(dragPorkChopOnPlate, servePorkChopToCustomer); }
+
+void BatchStarted() { SwapFirst({{tapOnOven, waitForMacNCheeseCooking}, {tapOnCornDogFryer, waitForCornDogCooking}}); }
+
+void BatchReady() {
+  SwapFirst({{waitForMacNCheeseCooking, canPutRootBeerOnMacNCheese}, {waitForCornDogCooking, tapOnGrilledPotatos}});
+}
+
+void Served(int productId) {
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide) return;
+  if (productId == bbq::kMp && lessons::Showing(serveMashPotatoToCustomer)) {
+    // The lesson goes on: the pork-chop customer may come in.
+    ResumeClock(*guide);
+    guide->spawnSecondCustomerForOnBoarding = true;
+    guide->HideInGameOnBoarding(serveMashPotatoToCustomer);
+    guide->currentBoardingID = defaultID;
+  } else if (productId == bbq::kPc && lessons::Showing(servePorkChopToCustomer)) {
+    Finish(*guide, servePorkChopToCustomer, Global::isMashPotatoOnBoardingDone);
+  } else if (productId == bbq::kRbMc && lessons::Showing(serveRootBeerToCustomer)) {
+    Finish(*guide, serveRootBeerToCustomer, Global::isMacNCheeseOnBoardingDone);
+  } else if (productId == bbq::kCdGz && lessons::Showing(serveCornDogToCustomer)) {
+    Finish(*guide, serveCornDogToCustomer, Global::isCornDogOnBoardingDone);
+  }
+}
+
+void ReturnedUnused() {
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide) return;
+  for (const auto& [drop, pick] : kDrops) {
+    if (!lessons::Showing(drop)) continue;
+    const int back = guide->previousBoardingID == defaultID ? pick : guide->previousBoardingID;
+    guide->HideInGameOnBoarding(static_cast<InGameBoardingIDs>(drop));
+    guide->DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(back));
+    guide->previousBoardingID = defaultID;
+    return;
+  }
+}
+
+}  // namespace bbq_lessons
+
+// Called also when a side was taken by its tray; only one on its way home asks again.
+void BBQKitchenManager::LessonReturnSwap() {
+  if (shouldMove) bbq_lessons::ReturnedUnused();
+}
+
+// An item refused by a place glides home; at its end the lesson asks for it again.
+void BBQKitchenManager::AfterDrop(bool fromGlide) {
+  if (fromGlide) bbq_lessons::ReturnedUnused();
+}
 
 void BBQKitchenManager::OnPlayStarted() {
   if (Global::cityID != kStreet || Global::isSuperChefGameMode || Global::isQuilloEventGameMode ||

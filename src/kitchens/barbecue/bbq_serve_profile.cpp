@@ -12,6 +12,7 @@
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
+#include "kitchens/barbecue/bbq_lessons.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "platform/node.h"
 #include "platform/sprite_renderer.h"
@@ -91,6 +92,7 @@ ServeProfile Make() {
   dish.completed = CountTip;
   dish.counted = [challenge](const ServeReport& r) {
     challenge(r);
+    bbq_lessons::Served(r.productId);
     if (IsPorkChopDish(r.productId)) Global::NoOfBBQPorkChopServed.Set(Global::NoOfBBQPorkChopServed.Get() + 1);
   };
   ServeKindProfile drink;

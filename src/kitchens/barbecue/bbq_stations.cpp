@@ -5,6 +5,7 @@
 #include "kitchen/ingredient_details.h"
 #include "kitchen/products.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
+#include "kitchens/barbecue/bbq_lessons.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
@@ -48,6 +49,7 @@ bool BbqPanCooking::Cook(FryingPanDetails& pan) const {
   Picture(pan, ByLevel(kitchen_.porkChopsSpritesCooked, kitchen_.EffectiveLevel(IngredientRow(kChopRow))));
   Record(pan, false);
   pan.Item().name = "PorkChops_Cooked";
+  bbq_lessons::ChopGrilled();
   return true;
 }
 

@@ -10,7 +10,9 @@
 #include "kitchens/barbecue/bbq_serve_profile.h"
 #include "platform/node.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/step_ids.h"
 
 namespace kalvette {
 
@@ -39,9 +41,10 @@ std::shared_ptr<const PlateRules> BbqStreet::Plates() const {
 }
 
 const UnlockTable& BbqStreet::Unlocks() const {
-  // This street's unlocks add nothing to the count of items unlocked.
-  // TODO(kitchens/barbecue): root beer and zucchini are to unlock by their lessons; until the
-  // lessons exist they unlock at their unlock level, so the levels that order them can be played.
+  // This street's unlocks add nothing to the count of items unlocked. Root
+  // beer and zucchini open by level like the rest: each is first asked for
+  // alone at its own level, and both stand ready when the mac and cheese and
+  // corn dog lessons put them on top.
   static const UnlockTable table{UnlockPolicy::storeByLevel,
                                  {
                                      UnlockFlag(IngredientRow(3), Global::BBQGrilledCornUnlock, 0),
@@ -76,7 +79,13 @@ const OrderIconLayout& BbqOrderIcons() {
                      const int level = std::min(PlainLevel(UpgradeTable::kProduct, kKeyLimePie), 2);
                      Paint(icon, pictures, LevelPicture("keyLimePie", level));
                    }}};
-    // TODO(kitchens/barbecue): lessons start here for the first mashed potato, mac and cheese and corn dog.
+    // The first mashed potato and the first pork chop are one lesson with one flag.
+    l.lessons = {
+        {.productId = kMp, .done = &Global::isMashPotatoOnBoardingDone, .stepIndex = customerOrderMashPotato},
+        {.productId = kPc, .done = &Global::isMashPotatoOnBoardingDone, .stepIndex = timeToBBQ},
+        {.productId = kRbMc, .done = &Global::isMacNCheeseOnBoardingDone, .stepIndex = macNCheeseOvenReady},
+        {.productId = kCdGz, .done = &Global::isCornDogOnBoardingDone, .stepIndex = cornDogFryerAvailable},
+    };
     return l;
   }();
   return layout;

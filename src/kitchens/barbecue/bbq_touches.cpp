@@ -10,12 +10,14 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/barbecue/bbq_batch_cooker.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
+#include "kitchens/barbecue/bbq_lessons.h"
 #include "kitchens/barbecue/bbq_plate_rules.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/barbecue/bbq_stations.h"
 #include "level/generate_collectable_coins.h"
 #include "platform/scene.h"
 #include "state/stored_desserts.h"
+#include "tutorial/step_ids.h"
 
 namespace kalvette {
 
@@ -64,6 +66,7 @@ void BBQKitchenManager::StartGrill() {
       const int level = EffectiveLevel(IngredientRow(RowOf(kPorkChop)));
       if (level < static_cast<int>(porkChopsSpritesRaw.size())) r->sprite = porkChopsSpritesRaw[level];
     }
+    bbq_lessons::ChopOnGrill();
     return;
   }
 }
@@ -83,6 +86,7 @@ void BBQKitchenManager::SetOutPlate() {
     dish->canPutIngredients = true;
     dish->productPrice = BbqPlateRules::PlaceBasePrice(details->ID);
     Play(SoundState::SFX_ASIAN_PLATE_PICK);
+    bbq_lessons::PlateSetOut();
     return;
   }
 }
@@ -104,6 +108,7 @@ void BBQKitchenManager::CollectCoins(platform::Node& pile) {
 
 void BBQKitchenManager::HoldSide(platform::Node& source) {
   HoldCopy(source, "", false, false);
+  bbq_lessons::SideTaken();
   Play(IngredientOf(source) == kHushPuppies ? SoundState::SFX_PICK1 : SoundState::SFX_ASIAN_ADD_ON);
 }
 
@@ -128,35 +133,38 @@ TapRules BBQKitchenManager::Taps() {
       Play(SoundState::SFX_ASIAN_PLATE_PICK);
     };
   };
-  // TODO(kitchens/barbecue): lessons; each rule names the lesson steps it acts during.
+  // Each rule names the lesson steps it acts during; an armed lesson between
+  // its steps lets only coins and offers to customers through.
   return {
       {.name = Named(RawChops()),
-       .during = NoLesson(),
+       .during = During({tapOnPorkChop}),
        .action = [this](platform::Node&) { StartGrill(); },
        .anyInput = true},
       {.name = Named("Mac n cheese oven"),
-       .during = NoLesson(),
+       .during = During({tapOnOven}),
        .action =
            [this](platform::Node&) {
              if (BbqBatchCooker* oven = MacNCheeseManager.Get()) oven->StartNow();
            },
+       .lesson = [](platform::Node&) { bbq_lessons::BatchStarted(); },
        .anyInput = true},
       {.name = Named("Corn Dog Fryer"),
-       .during = NoLesson(),
+       .during = During({tapOnCornDogFryer}),
        .action =
            [this](platform::Node&) {
              if (BbqBatchCooker* fryer = cornDogManager.Get()) fryer->StartNow();
            },
+       .lesson = [](platform::Node&) { bbq_lessons::BatchStarted(); },
        .anyInput = true},
       {.name = Named("Coin_Gold"),
        .during = NoLesson(),
        .action = [this](platform::Node& p) { CollectCoins(p); },
        .anyInput = true},
       {.name = Named("PorkChopsPlatesChunk"),
-       .during = NoLesson(),
+       .during = During({tapOnPlate}),
        .action = [this](platform::Node&) { SetOutPlate(); }},
       {.name = Named("PorkChops_Cooked"),
-       .during = NoLesson(),
+       .during = During({dragPorkChopOnPlate}),
        .action =
            [this](platform::Node& chop) {
              HoldItself(chop, true);
@@ -166,7 +174,7 @@ TapRules BBQKitchenManager::Taps() {
        .during = NoLesson(),
        .action = [this](platform::Node& chop) { HoldItself(chop, false); }},
       {.name = Named(Side("MashedPotato_", kMashedPotato)),
-       .during = NoLesson(),
+       .during = During({tapOnMashPotato}),
        .action = side(mashedPotato, kMashedPotato)},
       {.name = Named(Side("HushPuppies_", kHushPuppies)),
        .during = NoLesson(),
@@ -177,7 +185,7 @@ TapRules BBQKitchenManager::Taps() {
        .during = NoLesson(),
        .action = side(grilledCorn, kGrilledCorn)},
       {.name = Named(Side("GrilledZucchini_", kZucchini)),
-       .during = NoLesson(),
+       .during = During({tapOnGrilledPotatos}),
        .action = side(grilledZuchhini, kZucchini)},
       {.name = Named(Merch("CottonCandy_", kCottonCandy)), .during = NoLesson(), .action = merch},
       {.name = Named(Merch("Lollipop_", kLollipop)), .during = NoLesson(), .action = merch},
@@ -185,14 +193,19 @@ TapRules BBQKitchenManager::Taps() {
       {.name = Named(Merch("Cap_", kCap)), .during = NoLesson(), .action = merch},
       {.name = Containing("DustBin"), .during = NoLesson(), .action = [this](platform::Node&) { HandleDustBin(); }},
       {.name = Named("Main Beverage"),
-       .during = NoLesson(),
+       .during = During({tapOnRootBeer}),
        .action =
            [this](platform::Node& cup) {
              HoldCopy(cup, "Main Beverage", true, true);
              Play(SoundState::SFX_MAIN_BEVERAGE_SELECT);
-           }},
-      {.name = Containing("CornDogPlate"), .during = NoLesson(), .action = appliancePlate("CornDogPlate")},
-      {.name = Containing("MacNCheesePlate"), .during = NoLesson(), .action = appliancePlate("MacNCheesePlate")},
+           },
+       .lesson = [](platform::Node&) { bbq_lessons::RootBeerTaken(); }},
+      {.name = Containing("CornDogPlate"),
+       .during = During({serveCornDogToCustomer}),
+       .action = appliancePlate("CornDogPlate")},
+      {.name = Containing("MacNCheesePlate"),
+       .during = During({serveRootBeerToCustomer}),
+       .action = appliancePlate("MacNCheesePlate")},
       {.name = Containing("Customer"),
        .during = AnyLesson(),
        .when = [this] { return isItemSelected; },
@@ -207,8 +220,12 @@ TapRules BBQKitchenManager::Taps() {
        .during = NoLesson(),
        .when = [] { return Global::BBQKeyLimePieCount.Get() != 0; },
        .action = [this](platform::Node& stand) { HoldPie(stand); }},
-      {.name = Containing("plate"), .during = NoLesson(), .action = [this](platform::Node& p) { PickPlace(p); }},
-      {.name = Containing("Tray"), .during = NoLesson(), .action = [this](platform::Node& p) { PickPlace(p); }},
+      {.name = Containing("plate"),
+       .during = During({servePorkChopToCustomer}),
+       .action = [this](platform::Node& p) { PickPlace(p); }},
+      {.name = Containing("Tray"),
+       .during = During({serveMashPotatoToCustomer}),
+       .action = [this](platform::Node& p) { PickPlace(p); }},
   };
 }
 
@@ -297,6 +314,7 @@ DropResult BBQKitchenManager::PutOn(platform::Node& place, platform::Node& held,
     scaleX = scaleY = 0;
     doScale = true;
     selectedObject = {};
+    bbq_lessons::ChopPlated();
     return DropResult::taken;
   }
   if (platform::Node* cup = itemSelected.Get()) {
@@ -310,6 +328,7 @@ DropResult BBQKitchenManager::PutOn(platform::Node& place, platform::Node& held,
     canMatchWithCustomers = false;
   }
   DestroySelected();
+  bbq_lessons::Landed();
   return DropResult::taken;
 }
 

@@ -1,8 +1,18 @@
-// The barbecue street's level-start lesson: grilled corn is announced once,
-// in the first level that has it, and a tap sends the announcement away.
+// The barbecue street's lessons: the first mashed potato and pork chop, the
+// first mac and cheese with root beer and the first corn dog with zucchini,
+// each played by doing only what the hand shows; what a lesson does not ask
+// for does nothing, an item let go astray asks for itself again, and the back
+// key taps away only a step that waits for a tap. Grilled corn is announced
+// once, in the first level that has it, and sent away by a tap.
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "kitchens/barbecue/bbq_play_fixture.h"
 #include "state/stored_guides.h"
+#include "tutorial/guide_figure.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_ids.h"
 
@@ -15,7 +25,197 @@ class BbqLessonTest : public BbqPlayTest {
     const OnBoarding* guide = OnBoarding::Instance();
     return guide && guide->currentBoardingID == grilledCornIntro;
   }
+
+  // Follows the hand (or taps anywhere when the step asks for it) until the
+  // flag is set; gives the steps met, in order, each checked for words. Steps
+  // met during a drag count too.
+  std::vector<int> FollowHand(const Stored<Flag>& done) {
+    seen.clear();
+    for (int turn = 0; turn < 160 && !done.Get(); ++turn) {
+      Record();
+      const OnBoarding& guide = *OnBoarding::Instance();
+      if (whileArmed && guide.onBoardingPlaying && guide.currentBoardingID == defaultID)
+        std::exchange(whileArmed, {})();
+      GuideFigure& figure = *GuideFigure::Instance();
+      if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
+        DragPoints(hand->from, hand->to + glm::vec2{0, Kitchen().offsetY}, [this] { Record(); });
+        driver.Wait(1);
+      } else if (hand && hand->kind == HandKind::tap) {
+        TapAt(hand->from);
+      } else if (figure.WantsAnyTap()) {
+        TapAt(figure.AnyTapPoint());
+      } else {
+        driver.Wait(0.5);
+      }
+    }
+    return seen;
+  }
+  void Record() {
+    const OnBoarding& guide = *OnBoarding::Instance();
+    const int step = guide.currentBoardingID;
+    if (!guide.onBoardingPlaying || step == defaultID || (!seen.empty() && seen.back() == step)) return;
+    seen.push_back(step);
+    const platform::Node* panel = guide.inGameOnBoardingObjs[static_cast<std::size_t>(step)].Get();
+    EXPECT_TRUE(panel && panel->ActiveInHierarchy() && panel->ChildCount() > 0) << "step " << step << " has no words";
+  }
+  void TapAt(glm::vec2 at) {
+    driver.TouchAt(at, true);
+    driver.TouchAt(at, false);
+    driver.Wait(1);
+  }
+  // Level `level` whose first customer orders `order`, its lesson not yet done;
+  // false when its first step did not show.
+  bool StartLesson(int level, const char* order, const Stored<Flag>& done, int firstStep) {
+    done.Set(false);
+    PlayLevel(level, order, true);  // a second customer keeps the level open
+    if (!Customer()) return false;
+    driver.Wait(1.5);
+    return OnBoarding::Instance()->currentBoardingID == firstStep;
+  }
+  // Runs once, the first time the lesson holds the game between two steps.
+  std::function<void()> whileArmed;
+  glm::vec2 figureTap() const { return GuideFigure::Instance()->AnyTapPoint(); }
+  std::vector<int> seen;
 };
+
+TEST_F(BbqLessonTest, TheFirstMashAndChopArePlayedByFollowingTheHand) {
+  Global::isMashPotatoOnBoardingDone.Set(false);
+  // The chop customer may come once the mashed potato is served.
+  PlayLevel(1, "217", true, "216", 5);
+  ASSERT_TRUE(Customer()) << "nobody came to the counter";
+  driver.Wait(1.5);
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, customerOrderMashPotato);
+  TapAt({640, 360});
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnMashPotato);
+  // A touch the step does not ask for does nothing.
+  Tap(Kitchen().RawChops());
+  EXPECT_TRUE(Pan(0).isEmpty) << "the grill took a chop during the mashed potato step";
+  EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnMashPotato);
+
+  // Between the two customers the lesson holds the kitchen with no step shown.
+  bool armedChecked = false;
+  whileArmed = [&] {
+    Tap(Kitchen().RawChops());
+    Tap("PorkChopsPlatesChunk");
+    EXPECT_TRUE(Pan(0).isEmpty) << "the grill took a chop while the lesson waited for its customer";
+    EXPECT_FALSE(Dish(0).node().ActiveSelf()) << "a plate was set out while the lesson waited for its customer";
+    armedChecked = true;
+  };
+  const std::vector<int> steps = FollowHand(Global::isMashPotatoOnBoardingDone);
+  EXPECT_TRUE(armedChecked) << "the lesson never waited between its customers";
+  const std::vector<int> expected{tapOnMashPotato, dragMashPotatoToPlate, serveMashPotatoToCustomer,
+                                  timeToBBQ,       tapOnPorkChop,         porkChopCooking,
+                                  tapOnPlate,      dragPorkChopOnPlate,   servePorkChopToCustomer};
+  EXPECT_EQ(steps, expected);
+  EXPECT_TRUE(Global::isMashPotatoOnBoardingDone.Get());
+  const OnBoarding& guide = *OnBoarding::Instance();
+  EXPECT_FALSE(guide.onBoardingPlaying) << "the lesson still holds the game";
+  EXPECT_FALSE(guide.disableTimer);
+  EXPECT_FALSE(guide.spawnSecondCustomerForOnBoarding);
+  const auto& customers = CustomerHandler::instance()->customerDetails;
+  ASSERT_EQ(customers.size(), 2u);
+  EXPECT_TRUE(customers[0]->isServed && customers[1]->isServed) << "a lesson dish was not served";
+}
+
+// The oven's and the fryer's first dishes, each at the level it opens, with
+// the topping that the lesson puts on it.
+TEST_F(BbqLessonTest, TheFirstMacAndCheeseAndCornDogArePlayedByFollowingTheHand) {
+  struct Case {
+    const char* name;
+    int level;
+    const char* order;
+    const Stored<Flag>& done;
+    std::vector<int> steps;
+  };
+  const Case cases[] = {
+      {"mac and cheese",
+       11,
+       "232",
+       Global::isMacNCheeseOnBoardingDone,
+       {macNCheeseOvenReady, tapOnOven, waitForMacNCheeseCooking, canPutRootBeerOnMacNCheese, tapOnRootBeer,
+        rootBeerOnThePlate, serveRootBeerToCustomer}},
+      {"corn dog",
+       27,
+       "231",
+       Global::isCornDogOnBoardingDone,
+       {cornDogFryerAvailable, tapOnCornDogFryer, waitForCornDogCooking, tapOnGrilledPotatos,
+        dragGrilledPotatoOnCornDogPlate, serveCornDogToCustomer}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(StartLesson(c.level, c.order, c.done, c.steps.front()));
+    // While the lesson is armed, what it does not ask for does nothing.
+    TapAt(figureTap());
+    Tap(Kitchen().RawChops());
+    EXPECT_TRUE(Pan(0).isEmpty) << "the grill took a chop during the lesson";
+    EXPECT_EQ(FollowHand(c.done), std::vector<int>(c.steps.begin() + 1, c.steps.end()));
+    EXPECT_TRUE(c.done.Get());
+    const OnBoarding& guide = *OnBoarding::Instance();
+    EXPECT_FALSE(guide.onBoardingPlaying) << "the lesson still holds the game";
+    EXPECT_FALSE(guide.disableTimer);
+    EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the lesson's dish was not served";
+    // The kitchen is the player's again.
+    Tap(Kitchen().RawChops());
+    EXPECT_FALSE(Pan(0).isEmpty) << "the grill takes no chop after the lesson";
+  }
+}
+
+// An item let go away from where the hand leads goes home, and the step that
+// asks to pick it up shows again; let go where it leads, the lesson goes on.
+TEST_F(BbqLessonTest, AnItemLetGoAwayFromWhereTheHandLeadsAsksForItAgain) {
+  struct Case {
+    int level;
+    const char* order;
+    const Stored<Flag>& done;
+    int first, pick;
+    const char* item;
+    const char *stray, *target;
+    int next;
+  };
+  const Case cases[] = {
+      {1, "217", Global::isMashPotatoOnBoardingDone, customerOrderMashPotato, tapOnMashPotato, "MashedPotato_0",
+       "DustBin/close", "Side Tray 0", serveMashPotatoToCustomer},
+      {11, "232", Global::isMacNCheeseOnBoardingDone, macNCheeseOvenReady, tapOnRootBeer, "Main Beverage",
+       "Chop plate 0", "MacNCheesePlate", serveRootBeerToCustomer},
+      {27, "231", Global::isCornDogOnBoardingDone, cornDogFryerAvailable, tapOnGrilledPotatos, "GrilledZucchini_0",
+       "Side Tray 0", "CornDogPlate", serveCornDogToCustomer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    ASSERT_TRUE(StartLesson(c.level, c.order, c.done, c.first));
+    // The taps and waits before the drag.
+    for (int turn = 0; turn < 30 && OnBoarding::Instance()->currentBoardingID != c.pick; ++turn) {
+      const auto hand = GuideFigure::Instance()->Pointer();
+      TapAt(hand ? hand->from : figureTap());
+    }
+    ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, c.pick);
+    Drag(c.item, c.stray);
+    EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, c.pick);
+    EXPECT_FALSE(Kitchen().Holding());
+    driver.Wait(1);
+    Drag(c.item, c.target);
+    EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, c.next);
+  }
+}
+
+// The back key answers a step that waits for a tap; during a step that waits
+// for the kitchen it pauses the level, and the step is still there after.
+TEST_F(BbqLessonTest, TheBackKeyTapsAwayAnOrderButLeavesAKitchenStep) {
+  ASSERT_TRUE(StartLesson(1, "217", Global::isMashPotatoOnBoardingDone, customerOrderMashPotato));
+  OnBoarding& guide = *OnBoarding::Instance();
+  driver.Back();
+  driver.Wait(1);
+  ASSERT_EQ(guide.currentBoardingID, tapOnMashPotato) << "the back key did not move the order on";
+  driver.Back();
+  driver.Wait(1);
+  driver.Back();
+  driver.Wait(1);
+  EXPECT_EQ(guide.currentBoardingID, tapOnMashPotato);
+  EXPECT_TRUE(guide.onBoardingPlaying);
+  EXPECT_EQ(platform::Time::timeScale(), 1.0) << "the level stayed paused";
+  Drag("MashedPotato_0", "Side Tray 0");
+  EXPECT_EQ(guide.currentBoardingID, serveMashPotatoToCustomer) << "the lesson did not go on after the pause";
+}
 
 TEST_F(BbqLessonTest, GrilledCornIsAnnouncedOnceFromTheLevelThatHasIt) {
   struct Case {

@@ -86,6 +86,8 @@ TEST(BbqOrders, NewDishesComeFirstAndAlone) {
   };
   const Case cases[] = {
       {1, {{217}, {216}}},  // mashed potato, then the pork chop
+      {7, {{220}}},         // root beer, on the level it opens
+      {9, {{223}}},         // the first zucchini, on a chop
       {11, {{232}}},        // mac and cheese comes with its root beer
       {27, {{231}}},        // the corn dog with its zucchini
   };

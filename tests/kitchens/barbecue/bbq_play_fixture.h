@@ -45,6 +45,9 @@ class BbqPlayTest : public StreetPlayTest {
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     // The level-start announcements are their own tests' business.
     Global::isGrilledCornOnBoardingDone.Set(true);
+    Global::isMashPotatoOnBoardingDone.Set(true);
+    Global::isMacNCheeseOnBoardingDone.Set(true);
+    Global::isCornDogOnBoardingDone.Set(true);
   }
 
   // Every row of the street at `level`, as a player who bought them.
@@ -59,8 +62,10 @@ class BbqPlayTest : public StreetPlayTest {
   }
 
   // Level `number` with one customer who comes at once and orders `order`; with
-  // `later`, a second one comes a minute in, so the level is still on meanwhile.
-  void PlayLevel(int number, const std::string& order, bool later = false) {
+  // `later`, a second one comes `laterAt` seconds in and orders `next`, so the
+  // level is still on meanwhile.
+  void PlayLevel(int number, const std::string& order, bool later = false, const std::string& next = "217",
+                 int laterAt = 60) {
     Global::levelNumber = number;
     Global::cityID = kCity;
     Global::isGamePlayState = true;
@@ -68,7 +73,7 @@ class BbqPlayTest : public StreetPlayTest {
     driver.Frames(2);
     driver.Wait(1.2);
     LevelData::level = {{"0", std::to_string(std::count(order.begin(), order.end(), '|') + 1), "90", "0", order}};
-    if (later) LevelData::level.push_back({"1", "1", "90", "60", "217"});
+    if (later) LevelData::level.push_back({"1", "1", "90", std::to_string(laterAt), next});
     LevelData::maxCustomer = static_cast<int>(LevelData::level.size());
     driver.Wait(3.3);
     ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
