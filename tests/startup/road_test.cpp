@@ -11,6 +11,7 @@
 #include "app/runtime.h"
 #include "channel/channel_keys.h"
 #include "level/game_manager.h"
+#include "level/player_experience.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "playtest/driver.h"
@@ -154,9 +155,11 @@ TEST_F(Road, AnEmptyProfileOnTheSameAccountStartsWithItsCopy) {
   AcceptAndSignIn();
   Tap("GuestLogin");
   ASSERT_TRUE(OnCityMap());
-  // Coins earned, and a save that goes up.
+  // Coins and experience earned, and a save that goes up.
   kalvette::GameManager::SetTC(kalvette::GameManager::TC() + 321);
+  kalvette::PlayerExperience::SetPX(kalvette::PlayerExperience::PX() + 9);
   const int coins = kalvette::GameManager::TC();
+  const int experience = kalvette::PlayerExperience::PX();
   kalvette::GooglePlayServices::isLoadCalled = true;
   kalvette::CloudDataManager::Instance()->SaveAllDataToCloud();
   driver.Frames(2);
@@ -174,11 +177,10 @@ TEST_F(Road, AnEmptyProfileOnTheSameAccountStartsWithItsCopy) {
   Start(options);
   AcceptAndSignIn();
   Tap("GuestLogin");
-  // Same level, different wallets: the player is asked, and takes the server's.
-  Tap("ResetSyncPopUp/Window/Content/CloudData/Content/Choose");
-  Tap("ResetSyncPopUp/Window/Content/ConfirmOn");
+  // The server's copy is ahead: it is taken without asking.
   EXPECT_TRUE(OnCityMap());
   EXPECT_EQ(kalvette::GameManager::TC(), coins);
+  EXPECT_EQ(kalvette::PlayerExperience::PX(), experience);
   driver.Stop();
   std::filesystem::remove_all(first);
   std::filesystem::remove_all(second);
