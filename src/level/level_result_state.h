@@ -84,6 +84,9 @@ class LevelResultState : public MenuState {
   // --- the exits ---
   void Retry();
   void ExitInGame();
+  // The end of the first-run demo: the progress reset, once the curtain has closed.
+  void GotoLevelSection();
+  static constexpr double kDemoResetDelaySeconds = 1;
   void ReturnsTheCheckpoint();
   void OnClickCitySelectionButton();
   void CitySelectionStateButton();

@@ -13,7 +13,9 @@
 #include "offers/ad_manager.h"
 #include "save/cloud_data_manager.h"
 #include "services/progress_reset.h"
+#include "shell/cloud_transition.h"
 #include "shell/menu_system.h"
+#include "shell/menu_system_nodes.h"
 #include "shell/sound_manager.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
@@ -95,11 +97,16 @@ bool LevelResultState::CloseLevel() {
 
 void LevelResultState::ExitInGame() {
   if (ServerDataHandler::OpenDemoLevel()) {
+    // A second press while the curtain closes would run the reset twice.
+    if (IsInvoking(&LevelResultState::GotoLevelSection)) return;
     lessons::DemoResultLeft();
-    // TODO(tutorial): the curtain before the reset.
-    // The demo's progress goes; the demo itself stays done.
-    ProgressReset::RunAfterDemo();
-    platform::SceneManager::Load("Splash");
+    // Only the curtain: its full close would also hold the back key, which the demo's end frees.
+    if (MenuSystem* menu = MenuSystem::instance()) {
+      SetShownWithParent(menu->cloudObject, true);
+      if (platform::Animator* animator = menu->cloudAnimator.Get()) animator->SetTrigger(kCloudClose);
+    }
+    ServerDataHandler::isDemoLevelPlaying = false;
+    Invoke(&LevelResultState::GotoLevelSection, kDemoResetDelaySeconds);
     return;
   }
   GameManager* level = GameManager::instance();
@@ -111,6 +118,12 @@ void LevelResultState::ExitInGame() {
   if (!CloseLevel()) return;
   Navigate(false);
   if (SoundManager* sound = SoundManager::Instance()) sound->DecreaseBGVolume(1);
+}
+
+// Behind the closed curtain, the demo's progress goes; the demo itself stays done.
+void LevelResultState::GotoLevelSection() {
+  ProgressReset::RunAfterDemo();
+  platform::SceneManager::Load("Splash");
 }
 
 void LevelResultState::ReturnsTheCheckpoint() {

@@ -136,6 +136,9 @@ class CitySelectionState : public MenuState {
   // --- scene references, handed over by the view ---
   platform::Ref<platform::Node> menuHUD;
   platform::Ref<platform::Node> loadingScreen;
+  // The save screens' sync popups: the sync's success and the login it asks for.
+  platform::Ref<platform::Node> syncSuccess;
+  platform::Ref<platform::Node> loginPopup;
   platform::Ref<platform::Node> CityMapScreenCanvas;
   platform::Ref<platform::UiRect> gridPos;  // the scrolled map
   std::vector<CityCard> cities;

@@ -212,7 +212,7 @@ void AchievementsState::OnClickAchievementCategoryType(int tab) {
     CustomAchievementsManager::claimAchievementClicked = false;
     lessons::MissionsTabChosen();
   } else {
-    // TODO(missions): NewMissionManager::Instance()->claimMissionRewardClicked = false.
+    NewMissionManager::claimMissionRewardClicked = false;
   }
   Global::newScreenTab = kTabNames[tab];
   UpdateUI();

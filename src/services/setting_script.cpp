@@ -211,6 +211,8 @@ void SettingScript::OnClickResetConfirmEvent(int index) {
 
 void SettingScript::OnClickReset() {
   ProgressReset::Run(ProgressReset::Kind::kReset);
+  // The title screen that follows takes it away.
+  Show(closedClouds, true);
   SetEnabled(false);
   Global::loadCitySelectionStateFromIngame = false;
   Global::loadLevelResetScreen = false;

@@ -30,6 +30,7 @@ class SettingScript : public platform::Component {
   platform::Ref<platform::Node> settingScreen, resetConfirmScreen, deleteProfilePopUp, languageSelectionPopUp;
   platform::Ref<platform::Node> errorPopUpForNoInternet;
   platform::Ref<platform::Node> bgMusicOn, bgMusicOff, sfxOn, sfxOff;
+  platform::Ref<platform::Node> closedClouds;  // the closed curtain, shown while a reset runs
   platform::Ref<platform::UiLabel> bundleVersionCodeText, currentLanguageText;
   std::vector<platform::Ref<platform::Node>> languageMarks;  // the tick on the chosen language
 

@@ -80,6 +80,11 @@ bool MiniStoreEnabled() { return SessionHandler::isMiniStoreEnabled; }
 void OpenStore() {}
 bool ProgressJustReset() { return std::exchange(SettingScript::isReset, false); }
 void ClearProgressReset() {}
+void HideResetCurtain(platform::Node& object) {
+  if (SettingScript* settings = object.GetComponent<SettingScript>()) {
+    if (settings->closedClouds) settings->closedClouds->SetActive(false);
+  }
+}
 int TipCount() {
   CloudLoadingTextScript* curtain = CloudLoadingTextScript::Instanc();
   return curtain ? static_cast<int>(curtain->loadingTextData.Tips.size()) : kTips;

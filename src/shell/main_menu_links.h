@@ -47,6 +47,8 @@ bool MiniStoreEnabled();   // SessionHandler::isMiniStoreEnabled
 void OpenStore();          // TODO(store): StoreMenuState::OnClickStoreState
 bool ProgressJustReset();  // SettingScript::isReset
 void ClearProgressReset();
+// Hides the settings panel's closed curtain (SettingScript::closedClouds on the title's object).
+void HideResetCurtain(platform::Node& object);
 // The curtain's loading tips ("tip1" ...), or the text table's 13 when the scene has no curtain.
 int TipCount();
 // The level-up lesson still has to run (its popup then closes only through the lesson).

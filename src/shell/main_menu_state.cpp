@@ -151,7 +151,7 @@ void MainMenuState::OnEnter() {
   // After a progress reset the player goes straight back to the map.
   ShowWithParent(mainMenuScreen, !reset);
   ShowWithParent(CityMapCanvas, reset);
-  // TODO(services): after a reset, SettingScript::closedClouds goes too.
+  if (reset) TitleLinks::HideResetCurtain(node());
   Global::gameStartTime.Set(static_cast<float>(platform::Time::time()));
   TitleLinks::CloseCurtain(!reset);
   TitleLinks::ClearProgressReset();

@@ -18,6 +18,7 @@
 #include "quests/achievements_state.h"
 #include "quests/daily_quest_toast.h"
 #include "quests/goals_view.h"
+#include "services/setting_script.h"
 #include "shell/cloud_curtain_view.h"
 #include "shell/connectivity_internet_checker.h"
 #include "shell/connectivity_popup_view.h"
@@ -136,6 +137,8 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   BuildRewardIconsView(scene);
   BuildConnectionLostPopUp(scene, menu);
   BuildCloudCurtain(scene, menu);
+  // The settings panel's closed curtain, shown while a reset runs, is the curtain's still.
+  if (SettingScript* settings = object.GetComponent<SettingScript>()) settings->closedClouds = menu.closedCloudObject;
   return menu;
 }
 

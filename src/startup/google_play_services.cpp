@@ -30,6 +30,16 @@ void PlaySound(SoundState id) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
 }
 
+// The map's sync popups go, and its loading screen shows or goes.
+void ShowSyncScreens(bool loading) {
+  CitySelectionState* map = CitySelectionState::instance();
+  if (!map) return;
+  for (const platform::Ref<platform::Node>* popup : {&map->syncSuccess, &map->loginPopup}) {
+    if (*popup) (*popup)->SetActive(false);
+  }
+  if (map->loadingScreen) map->loadingScreen->SetActive(loading);
+}
+
 }  // namespace
 
 GooglePlayServices* GooglePlayServices::instance() {
@@ -144,12 +154,9 @@ void GooglePlayServices::ReportScore(int score, std::string_view leaderboardId) 
   if (Authenticated()) SocialPlatform::Get()->ReportScore(score, leaderboardId, [](bool) {});
 }
 
-// TODO(save): hide the sync and login popups that come with the save screens, and show the loading screen.
 void GooglePlayServices::ReloadScene() {
   PlaySound(SoundState::SFX_BUTTON_TAP);
-  if (CitySelectionState* map = CitySelectionState::instance(); map && map->loadingScreen) {
-    map->loadingScreen->SetActive(true);
-  }
+  ShowSyncScreens(true);
   Invoke(&GooglePlayServices::Sync, 0.5);
 }
 
@@ -164,10 +171,7 @@ void GooglePlayServices::Sync() {
 void GooglePlayServices::OnClickCloseSync() {
   isNoSyncClicked.Set(true);
   PlaySound(SoundState::SFX_BUTTON_TAP);
-  // TODO(save): hide the sync and login popups that come with the save screens too.
-  if (CitySelectionState* map = CitySelectionState::instance(); map && map->loadingScreen) {
-    map->loadingScreen->SetActive(false);
-  }
+  ShowSyncScreens(false);
 }
 
 void GooglePlayServices::RestartGoogleCloudTimer() { InvokeRepeating(&GooglePlayServices::GoogleCloudTimer, 1, 10); }

@@ -10,6 +10,7 @@
 #include "missions/mission_system_manager.h"
 #include "shell/connectivity.h"
 #include "shell/localization.h"
+#include "startup/server_data_handler.h"
 #include "state/stored_counters.h"
 
 namespace kalvette::testing {
@@ -156,6 +157,30 @@ TEST_F(ResultTest, ExitsWaitWhileThePanelIsStillComingIn) {
   EXPECT_FALSE(MenuSystem::isBackDisabled);
   Tap("Result_Next");
   EXPECT_NE(Current(), StateID::LevelResultState);
+}
+
+// The end of the first-run demo: the curtain closes over the result with the
+// back key free, nothing changes until it has closed, then the demo's progress
+// goes and the demo stays done, however often the way on is pressed.
+TEST_F(ResultTest, TheDemosEndClosesTheCurtainThenResetsBehindIt) {
+  ServerDataHandler::SetOpenDemoLevel(true);
+  Global::IsDemoLevelCompleted.Set(false);
+  EndLevel(1, 1);
+  GameManager::SetTC(777);
+  Tap("Result_Next");
+  driver.Frames(1);
+  Result().ExitInGame();  // a second press while the curtain closes
+  driver.Frames(1);
+  EXPECT_TRUE(Menu().cloudObject->ActiveInHierarchy()) << "the curtain closes at once";
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  EXPECT_FALSE(ServerDataHandler::isDemoLevelPlaying);
+  EXPECT_EQ(GameManager::TC(), 777) << "nothing is reset while the curtain closes";
+  EXPECT_EQ(SceneName(), "City1");
+  driver.Wait(1.2);
+  EXPECT_EQ(SceneName(), "Splash");
+  EXPECT_NE(GameManager::TC(), 777);
+  EXPECT_FALSE(ServerDataHandler::OpenDemoLevel());
+  EXPECT_TRUE(Global::IsDemoLevelCompleted.Get());
 }
 
 }  // namespace

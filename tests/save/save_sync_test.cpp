@@ -204,6 +204,16 @@ TEST_F(SaveSyncTest, TheUploadButtonReportsWhatTheServerSaid) {
   EXPECT_EQ(result, false);
   EXPECT_TRUE(dialog.Hint->ActiveSelf());
   LogIn("83");
+  // A refusal in a plain reply is a failure, and says so.
+  server->Faults().Set("/api/account/add/", {.body = R"({"success":false,"code":"101","msg":"refused","data":null})",
+                                             .contentType = "application/json"});
+  result.reset();
+  button.OnClickUpData();
+  ASSERT_TRUE(FramesUntil([&] { return result.has_value(); }));
+  EXPECT_EQ(result, false);
+  EXPECT_FALSE(dialog.Succeed->ActiveSelf());
+  EXPECT_LT(ChannelKeys::saveMyDataToCloud.Get(), ChannelKeys::saveMyDataToLocal.Get());
+  server->Faults().ClearAll();
   result.reset();
   button.OnClickUpData();
   ASSERT_TRUE(FramesUntil([&] { return result.has_value(); }));

@@ -4,6 +4,7 @@
 #include "platform/ui_label.h"
 #include "services/setting_script.h"
 #include "shell/localization.h"
+#include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system.h"
 #include "state/stored_settings.h"
@@ -76,6 +77,27 @@ TEST_F(SettingsTest, AConfirmedResetRunsBehindTheClosedCurtain) {
   driver.Wait(1.2);
   EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "Splash");
   EXPECT_NE(GameManager::TC(), 4321);
+}
+
+// The reset leaves the closed curtain up over the scene change; the title
+// screen entered after a reset takes it away and goes straight to the map.
+TEST_F(SettingsTest, TheResetsClosedCurtainGoesWithTheTitleThatFollows) {
+  SettingScript& settings = Open();
+  ASSERT_TRUE(settings.closedClouds);
+  EXPECT_EQ(settings.closedClouds.Get(), Menu().closedCloudObject.Get());
+  ASSERT_NE(Menu().CurrentStateID(), StateID::MainMenuState);
+  settings.closedClouds->SetActive(true);
+  SettingScript::isReset = true;
+  Menu().changeState(StateID::MainMenuState, false);
+  EXPECT_FALSE(settings.closedClouds->ActiveSelf());
+  EXPECT_FALSE(SettingScript::isReset);
+  MainMenuState& title = *Menu().node().GetComponent<MainMenuState>();
+  if (title.CityMapCanvas) EXPECT_TRUE(title.CityMapCanvas->ActiveSelf());
+
+  settings.OnClickReset();
+  EXPECT_TRUE(settings.closedClouds->ActiveSelf()) << "shown while the reset runs";
+  driver.Frames(1);
+  EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "Splash");
 }
 
 }  // namespace

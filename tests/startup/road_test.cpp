@@ -9,12 +9,17 @@
 #include <thread>
 
 #include "app/runtime.h"
+#include "channel/channel_keys.h"
+#include "level/game_manager.h"
+#include "level/player_experience.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "playtest/driver.h"
 #include "sandbox/sandbox.h"
+#include "save/cloud_data_manager.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
+#include "startup/google_play_services.h"
 #include "startup/server_data_handler.h"
 #include "startup/splash_curtain.h"
 #include "state/vx_data.h"
@@ -103,6 +108,82 @@ TEST_F(Road, ASecondStartLogsInWithoutAskingAgainAndCountsTheSession) {
   EXPECT_EQ(ServerDataHandler::gameSession(), 2);
   driver.Stop();
   std::filesystem::remove_all(profile);
+}
+
+// A returning player whose device earned more since its copy went up: the
+// login asks which copy to keep, and the start-up goes on to the map.
+TEST_F(Road, ASecondStartAsksWhichCopyToKeepThenReachesTheMap) {
+  playtest::DriverOptions options;
+  std::filesystem::path profile = std::filesystem::temp_directory_path() / "kalvette-road-copy";
+  std::filesystem::remove_all(profile);
+  options.profile = profile;
+  Start(options);
+  AcceptAndSignIn();
+  Tap("GuestLogin");
+  ASSERT_TRUE(OnCityMap());
+  // The first save of an account goes up without waiting for anything.
+  for (int frame = 0; frame < 600 && !kalvette::CloudDataManager::firstUpSave.Exists(); ++frame) driver.Frames(1);
+  ASSERT_TRUE(kalvette::CloudDataManager::firstUpSave.Exists());
+  driver.Wait(1);
+  // Coins earned after the upload: this device is richer than the server's copy.
+  kalvette::GameManager::SetTC(kalvette::GameManager::TC() + 500);
+  driver.Frames(2);
+  driver.Stop();
+
+  Start(options);
+  Tap("GuestLogin");
+  // The two copies' wallets differ: the player keeps this device's, and the start-up goes on.
+  const int coins = kalvette::GameManager::TC();
+  Tap("ResetSyncPopUp/Window/Content/DeviceData/Content/Choose");
+  Tap("ResetSyncPopUp/Window/Content/ConfirmOn");
+  EXPECT_TRUE(OnCityMap());
+  EXPECT_EQ(kalvette::GameManager::TC(), coins);
+  driver.Stop();
+  std::filesystem::remove_all(profile);
+}
+
+// An empty profile logged in to the same account, through the whole start-up
+// road, starts with what the account earned elsewhere.
+TEST_F(Road, AnEmptyProfileOnTheSameAccountStartsWithItsCopy) {
+  playtest::DriverOptions options;
+  const std::filesystem::path first = std::filesystem::temp_directory_path() / "kalvette-road-first";
+  const std::filesystem::path second = std::filesystem::temp_directory_path() / "kalvette-road-empty";
+  std::filesystem::remove_all(first);
+  std::filesystem::remove_all(second);
+  options.profile = first;
+  Start(options);
+  AcceptAndSignIn();
+  Tap("GuestLogin");
+  ASSERT_TRUE(OnCityMap());
+  // Coins and experience earned, and a save that goes up.
+  kalvette::GameManager::SetTC(kalvette::GameManager::TC() + 321);
+  kalvette::PlayerExperience::SetPX(kalvette::PlayerExperience::PX() + 9);
+  const int coins = kalvette::GameManager::TC();
+  const int experience = kalvette::PlayerExperience::PX();
+  kalvette::GooglePlayServices::isLoadCalled = true;
+  kalvette::CloudDataManager::Instance()->SaveAllDataToCloud();
+  driver.Frames(2);
+  for (int frame = 0; frame < 600 && kalvette::CloudDataManager::Instance()->UploadInFlight(); ++frame) {
+    driver.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_EQ(kalvette::ChannelKeys::saveMyDataToCloud.Get(), kalvette::ChannelKeys::saveMyDataToLocal.Get());
+  driver.Stop();
+
+  // The device's login is the same account's; its store and its files are empty.
+  std::filesystem::create_directories(second / "sandbox");
+  std::filesystem::copy(first / "sandbox", second / "sandbox", std::filesystem::copy_options::recursive);
+  options.profile = second;
+  Start(options);
+  AcceptAndSignIn();
+  Tap("GuestLogin");
+  // The server's copy is ahead: it is taken without asking.
+  EXPECT_TRUE(OnCityMap());
+  EXPECT_EQ(kalvette::GameManager::TC(), coins);
+  EXPECT_EQ(kalvette::PlayerExperience::PX(), experience);
+  driver.Stop();
+  std::filesystem::remove_all(first);
+  std::filesystem::remove_all(second);
 }
 
 // Every way the server can fail still ends in a running game: the start-up
