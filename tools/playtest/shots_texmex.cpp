@@ -129,6 +129,7 @@ std::vector<ShotPlan> TexMexShots() {
          for (int main : {0, 1, 2, 0, 1}) {
            if (!Tap(d, k.RawTray(main), error)) return false;
          }
+         if (!Tap(d, "Appetizer_Raw", error)) return false;
          d.Wait(8);
          // The second quesadilla waits in the warmer, before it burns.
          if (!DragOnto(d, "Quesadilla", "Plate0", error) || !DragOnto(d, "Quesadilla", "Storage0", error) ||

@@ -39,6 +39,8 @@ PanPlateRoles MakeRoles() {
   r.drinkRow = K::smoothieBlenders;
   r.drinkProductRow = K::smoothieRow;
   r.dessertProductRow = K::churrosRow;
+  r.appetizerRow = K::cornPlates;
+  r.appetizerProductRow = K::cornRow;
   r.dishesMadeList = &Global::itemIDTexMex;
   r.dishesMadeCount = &Global::MakeEverySingleDishTexMex;
   return r;
@@ -76,6 +78,8 @@ bool MaxiconKitchenManager::MainShown(int main) const {
 }
 
 bool MaxiconKitchenManager::SideShown(int side) const { return side != 2 || Global::RiceUnlocked.Get() != 0; }
+
+bool MaxiconKitchenManager::AppetizerShown() const { return Global::CornUnlocked.Get() != 0; }
 
 bool MaxiconKitchenManager::DessertShown() const { return Global::ChurrosUnlocked.Get() != 0; }
 

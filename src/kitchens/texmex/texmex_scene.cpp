@@ -65,6 +65,7 @@ void BuildTexMexKitchen(platform::Scene& scene, platform::Node& kitchen) {
   BuildTexMexGriddle(parts);
   BuildTexMexCounterTop(parts);
   BuildTexMexStations(parts);
+  BuildTexMexCornPot(parts);
   BuildTexMexCounter(parts);
   scene_kit::CatchAll(kitchen, -0.1f);
 }

@@ -37,5 +37,6 @@ void BuildTexMexGriddle(TexMexSceneParts& parts);
 void BuildTexMexCounterTop(TexMexSceneParts& parts);  // plates, stack, tubs and trays
 void BuildTexMexStations(TexMexSceneParts& parts);    // blender, churros, warmer, bin
 void BuildTexMexCounter(TexMexSceneParts& parts);     // places, customers and the menu's templates
+void BuildTexMexCornPot(TexMexSceneParts& parts);     // the pot, its basket and the corn's boards
 
 }  // namespace kalvette

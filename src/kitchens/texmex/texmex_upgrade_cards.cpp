@@ -1,7 +1,6 @@
 // The Tex-Mex street's kitchen upgrade screen: its plates, griddle pans,
-// blender, plate stack and food warmer; its mains and sides; the smoothie
-// and the churros as its dessert. The corn pot is not sold until the street
-// cooks corn.
+// blender, plate stack, food warmer and corn pot; its mains and sides; the
+// smoothie, the corn, and the churros as its dessert.
 
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_street.h"
@@ -45,7 +44,7 @@ StreetCards MakeCards() {
        .picture = "pan_",
        .unlocked = When(Global::ChimichangaUnlocked),
        .countsFrom = K::Roles().mains[2].firstPan},
-      // TODO(appliances): the corn pot's card, once the street cooks corn.
+      {Kind::kAppliance, K::cornPlates, "upgCornPot", "cornPot_", 3, 4, When(Global::CornUnlocked)},
       {Kind::kIngredient, K::quesadillaRow, "upgQuesadilla", "quesadillaCooked_"},
       {Kind::kIngredient, K::chickenSteakRow, "upgChickenSteak", "chickenSteakCooked_", 3, 4,
        When(Global::ChickenSteakUnlocked)},
@@ -55,6 +54,7 @@ StreetCards MakeCards() {
       {Kind::kIngredient, K::saladRow, "upgSalad", "saladTub_"},
       {Kind::kIngredient, K::riceRow, "upgRice", "riceTub_", 3, 4, When(Global::RiceUnlocked)},
       {Kind::kProduct, K::smoothieRow, "upgSmoothie", "smoothieDelivery_"},
+      {Kind::kProduct, K::cornRow, "upgCorn", "corn_", 3, 4, When(Global::CornUnlocked)},
       {Kind::kProduct, K::churrosRow, "upgChurros", "churros_", 2, 3, When(Global::ChurrosUnlocked), true},
   };
   s.dessert = StreetDessert{.row = K::churrosRow,
