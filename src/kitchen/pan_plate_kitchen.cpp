@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "appliances/auto_cooker_manager.h"
 #include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
 #include "appliances/pan_plate_cooking.h"
@@ -487,7 +488,8 @@ void PanPlateKitchen::PrepareStations() {
   for (int k = 0; k < 3; ++k) {
     const PanPlateMain& m = roles().mains[static_cast<std::size_t>(k)];
     const bool shown = MainShown(k);
-    ShowOnly(rawTrays[static_cast<std::size_t>(k)], EffectiveLevel(IngredientRow(m.ingredientRow)), shown);
+    ShowOnly(rawTrays[static_cast<std::size_t>(k)], EffectiveLevel(IngredientRow(m.ingredientRow)),
+             shown && !UsesCooker());
     const auto [begin, end] = PansOf(k);
     for (int i = m.firstPan; i < m.firstPan + kPansPerMain; ++i) {
       platform::Node* pan = At(fryingPan, i);
@@ -577,6 +579,10 @@ void PanPlateKitchen::StartPreparingMainBeverage() {
       if (auto& drop = machine->colaDrop[static_cast<std::size_t>(i)]) drop->node().SetActive(true);
     }
     machine->StartNow(i);
+  }
+  // The level start also sets an owned cooker going.
+  if (UsesCooker()) {
+    if (AutoCookerManager* cooker = AutoCookerManager::instance()) cooker->StartBoth();
   }
 }
 

@@ -34,6 +34,7 @@ class PanPlateKitchen : public Kitchen {
   platform::Ref<platform::Node> appetizerStand;  // the batch appliance, shown once its appetizer is unlocked
   NodeList appetizerRaw;                         // its raw trays, by the appetizer's level
   NodeList appetizerPlates;                      // the places its pieces wait on; a place's first child marks it locked
+  platform::Ref<platform::Node> autoCooker;      // stands in place of the pans while the street uses it
   platform::Ref<platform::Node> refillSpecialItem;
   SpriteList foodWarmerSprites;
   platform::Ref<platform::SpriteRenderer> foodWarmerSpriteRendrer;
@@ -88,6 +89,8 @@ class PanPlateKitchen : public Kitchen {
   virtual bool SideShown(int side) const = 0;
   virtual bool DessertShown() const = 0;
   virtual bool AppetizerShown() const { return false; }
+  // The street's automatic cooker makes the mains in place of the pans.
+  virtual bool UsesCooker() const { return false; }
   virtual int DessertStock() const = 0;
   // A coin pile of this customer place was paid out.
   virtual void OnCoinPile(int place) {}

@@ -1,6 +1,7 @@
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 
 #include "kitchen/products.h"
+#include "kitchens/texmex/texmex_cooker.h"
 #include "kitchens/texmex/texmex_records.h"
 #include "missions/mission_system_manager.h"
 #include "platform/scene.h"
@@ -60,8 +61,9 @@ MaxiconKitchenManager* MaxiconKitchenManager::instance() { return platform::Inst
 void MaxiconKitchenManager::Awake() {
   PanPlateKitchen::Awake();
   if (!platform::Instance<MaxiconKitchenManager>::Get()) platform::Instance<MaxiconKitchenManager>::Set(this);
-  // TODO(appliances): the street's automatic cooker; until it can cook these mains the pans stay.
-  if (platform::Node* pans = fryingPanParentObj.Get()) pans->SetActive(true);
+  const bool cooker = UsesCooker();
+  if (platform::Node* pans = fryingPanParentObj.Get()) pans->SetActive(!cooker);
+  if (platform::Node* body = autoCooker.Get(); body && cooker) body->SetActive(true);
 }
 
 bool MaxiconKitchenManager::MainShown(int main) const {
@@ -78,6 +80,8 @@ bool MaxiconKitchenManager::MainShown(int main) const {
 }
 
 bool MaxiconKitchenManager::SideShown(int side) const { return side != 2 || Global::RiceUnlocked.Get() != 0; }
+
+bool MaxiconKitchenManager::UsesCooker() const { return TexMexCookerMenu().Enabled(); }
 
 bool MaxiconKitchenManager::AppetizerShown() const { return Global::CornUnlocked.Get() != 0; }
 

@@ -44,6 +44,7 @@ class MaxiconKitchenManager : public PanPlateKitchen {
   bool SideShown(int side) const override;
   bool DessertShown() const override;
   bool AppetizerShown() const override;
+  bool UsesCooker() const override;
   int DessertStock() const override;
 
  private:

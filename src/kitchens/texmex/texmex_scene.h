@@ -37,6 +37,8 @@ void BuildTexMexGriddle(TexMexSceneParts& parts);
 void BuildTexMexCounterTop(TexMexSceneParts& parts);  // plates, stack, tubs and trays
 void BuildTexMexStations(TexMexSceneParts& parts);    // blender, churros, warmer, bin
 void BuildTexMexCounter(TexMexSceneParts& parts);     // places, customers and the menu's templates
-void BuildTexMexCornPot(TexMexSceneParts& parts);     // the pot, its basket and the corn's boards
+void BuildTexMexCornPot(TexMexSceneParts& parts);
+// The automatic cooker, standing on the griddle's place.
+void BuildTexMexCooker(TexMexSceneParts& parts, platform::Node& griddle);  // the pot, its basket and the corn's boards
 
 }  // namespace kalvette

@@ -104,6 +104,7 @@ void BuildTexMexGriddle(TexMexSceneParts& parts) {
   for (int id = 0; id < 12; ++id) BuildPan(parts, pans, id);
   pans.SetActive(true);
   parts.manager.fryingPanParentObj = platform::Ref<platform::Node>(&pans);
+  BuildTexMexCooker(parts, body);
 }
 
 }  // namespace kalvette

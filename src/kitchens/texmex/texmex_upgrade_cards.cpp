@@ -1,10 +1,12 @@
 // The Tex-Mex street's kitchen upgrade screen: its plates, griddle pans,
 // blender, plate stack, food warmer and corn pot; its mains and sides; the
-// smoothie, the corn, and the churros as its dessert.
+// smoothie, the corn, and the churros as its dessert; the automatic cooker's
+// offer.
 
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_street.h"
 #include "startup/upgrade_manager.h"
+#include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 #include "upgrades/street_cards.h"
@@ -65,7 +67,17 @@ StreetCards MakeCards() {
                             .refilledOnceKey = "refilledOnceChurros",
                             .reportName = "Loc3_Churros",
                             .spendTail = ".churros.during_gameplay"};
-  // TODO(appliances): the street's automatic cooker offer, once a cooker can make its mains.
+  s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForMaxicon,
+                          .purchased = &Global::isAutoCookerPurchasedForMaxicon,
+                          .enabled = &Global::isAutoCookerEnabledForMaxicon,
+                          .offerEnded = &Global::isAutoCookerPurchasedTimerEndTexMex,
+                          .starredLevelsNeeded = 21,
+                          .gems = 30,
+                          .xp = 200,
+                          .startDateKey = "startDateAutoCookerTimerTexMex",
+                          .replacedRows = {K::quesadillaPans, K::chickenSteakPans, K::chimichangaPans},
+                          .picture = "autoCookerTexMex",
+                          .reportName = "Loc3_AutoCooker"};
   return s;
 }
 

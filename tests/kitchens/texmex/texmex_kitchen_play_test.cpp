@@ -13,6 +13,7 @@
 #include "appliances/frying_pan_details.h"
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
+#include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_details.h"
@@ -35,6 +36,8 @@
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/stored_cookers.h"
 #include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
 
@@ -398,6 +401,51 @@ TEST_F(TexMexPlayTest, ACobBinnedCostsItsPriceAndOneLeftIsFoodLeftBehind) {
   Kitchen().ResetProgress();
   EXPECT_FALSE(second->ActiveSelf()) << "a cob outlived the level";
   EXPECT_FALSE(Kitchen().CheckForDishRemainAtLevelEnd());
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// The owned cooker stands in place of the griddle: each main rides in, cooks
+// and waits at its pick-up place; used on a plate, its pan starts over. The
+// chef challenge plays with the pans all the same.
+TEST_F(TexMexPlayTest, TheOwnedCookerMakesEachMainAndStartsOverWhenItIsUsed) {
+  Global::isAutoCookerEnabledForMaxicon.Set(true);
+  PlayLevel(16, "39");
+  ASSERT_TRUE(Kitchen().autoCooker->ActiveInHierarchy()) << "the cooker is not out";
+  EXPECT_FALSE(Kitchen().fryingPanParentObj->ActiveInHierarchy()) << "the griddle's pans are still out";
+  EXPECT_FALSE(driver.Find(Kitchen().RawTray(0))) << "a raw tray still shows";
+  driver.Wait(6);
+  for (const char* main : {"Quesadilla", "ChickenSteak", "Chimichanga"}) {
+    const platform::Node* made = driver.Find(main);
+    ASSERT_TRUE(made) << main << " was not made";
+    EXPECT_TRUE(made->GetComponent<platform::BoxCollider>()->Enabled()) << main << " cannot be picked up";
+  }
+  EXPECT_EQ(driver.Find("Quesadilla")->GetComponent<IngredientDetails>()->ID, 14);
+
+  Tap(Kitchen().PlateStack());
+  Drag("Quesadilla", "Plate0");
+  EXPECT_EQ(Dish(0).productID, Products::Q);
+  EXPECT_FALSE(driver.Find("Quesadilla")) << "the quesadilla stayed in the cooker";
+  driver.Wait(6);
+  EXPECT_TRUE(driver.Find("Quesadilla")) << "the quesadilla pan did not start over";
+
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Drag("Plate0", customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+}
+
+TEST_F(TexMexPlayTest, TheChefChallengePlaysWithThePansEvenWithTheCookerOwned) {
+  Global::isAutoCookerEnabledForMaxicon.Set(true);
+  Global::isSuperChefGameMode = true;
+  PlayLevel(3, "39");
+  Global::isSuperChefGameMode = false;
+  EXPECT_FALSE(Kitchen().autoCooker->ActiveInHierarchy());
+  EXPECT_TRUE(Kitchen().fryingPanParentObj->ActiveInHierarchy());
 }
 
 }  // namespace
