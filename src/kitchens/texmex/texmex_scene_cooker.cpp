@@ -27,36 +27,16 @@ constexpr float kLampX = 1030 + 62;
 constexpr float kPanScale = 0.62f;
 constexpr int kBodyOrder = 1, kPanOrder = 2, kFoodOrder = 4, kLampOrder = 5;
 
-glm::vec3 Under(const platform::Node& parent, float x, float y, float z) {
-  const glm::vec3 world = At(x, y, 0) - parent.LocalPosition();
-  return {world.x, world.y, z};
-}
-
 platform::ParticleSystem& Sizzle(platform::Node& pan) {
   auto& fx = Effect(pan, "Sizzle", {0, 0, -0.1f}, kFoodOrder + 1);
-  fx.rateOverTime = 7;
-  fx.startLifetime = {0.3f, 0.5f};
-  fx.startSpeed = {0.1f, 0.3f};
-  fx.startSize = {0.06f, 0.12f};
-  fx.startColor = {platform::Color{1, 0.92f, 0.7f, 0.9f}, platform::Color{1, 1, 1, 0.9f}};
-  fx.spread = 180;
-  fx.radius = 0.4f;
-  fx.colorOverLifetime = {{0, platform::Color{1, 1, 1, 1}}, {1, platform::Color{1, 1, 1, 0}}};
+  TexMexSizzle(fx);
   fx.node().SetActive(false);
   return fx;
 }
 
 platform::ParticleSystem& Steam(platform::Node& pan, std::shared_ptr<platform::Sprite> wisp) {
   auto& fx = Effect(pan, "Steam", {0, 0.5f, -0.1f}, 20);
-  fx.sprite = std::move(wisp);
-  fx.rateOverTime = 2.5f;
-  fx.startLifetime = {1.0f, 1.4f};
-  fx.startSpeed = {0.35f, 0.55f};
-  fx.startSize = {0.3f, 0.45f};
-  fx.spread = 12;
-  fx.radius = 0.18f;
-  fx.colorOverLifetime = {
-      {0, platform::Color{1, 1, 1, 0}}, {0.25f, platform::Color{1, 1, 1, 0.85f}}, {1, platform::Color{1, 1, 1, 0}}};
+  TexMexSteam(fx, std::move(wisp));
   fx.node().SetActive(false);
   return fx;
 }
@@ -68,9 +48,9 @@ CookerLine BuildLane(TexMexSceneParts& parts, platform::Node& cooker, int k) {
   const char* placeNames[3] = {" Entry", " Inside", " Pick-up"};
   for (int i = 0; i < 3; ++i) {
     line.places[static_cast<std::size_t>(i)] =
-        Child(cooker, main.name + placeNames[i], Under(cooker, kPlaceXs[i], y, -0.1f));
+        Child(cooker, main.name + placeNames[i], TexMexUnder(cooker, kPlaceXs[i], y, -0.1f));
   }
-  platform::Node& pan = Child(cooker, main.name + " Belt Pan", Under(cooker, kPlaceXs[0], y, -0.1f));
+  platform::Node& pan = Child(cooker, main.name + " Belt Pan", TexMexUnder(cooker, kPlaceXs[0], y, -0.1f));
   pan.SetLocalScale(glm::vec3(kPanScale));
   Picture(pan, parts.Level("pan_", rows::Stored(rows::Appliance(main.panRow))), kPanOrder);
   pan.AddComponent<AutoCookerPanHome>();
@@ -83,7 +63,7 @@ CookerLine BuildLane(TexMexSceneParts& parts, platform::Node& cooker, int k) {
   line.frying = platform::Ref(&Sizzle(pan));
   line.ready = platform::Ref(&Steam(pan, parts.Sprite("steam")));
   line.pan = platform::Ref(&pan);
-  platform::Node& idle = Child(cooker, main.name + " Ready Lamp", Under(cooker, kLampX, y - 30, -0.3f));
+  platform::Node& idle = Child(cooker, main.name + " Ready Lamp", TexMexUnder(cooker, kLampX, y - 30, -0.3f));
   Picture(idle, parts.Sprite("lampGreen"), kLampOrder);
   platform::Node& busy = Child(cooker, main.name + " Busy Lamp", idle.LocalPosition());
   Picture(busy, parts.Sprite("lampRed"), kLampOrder);

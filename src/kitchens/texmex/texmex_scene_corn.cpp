@@ -36,20 +36,15 @@ const BatchProduct& CornBatch() {
 
 // A point of the layout as a local position under the scaled pot, at local depth z.
 glm::vec3 Under(const platform::Node& pot, float x, float y, float z) {
-  const glm::vec3 world = (At(x, y, 0) - pot.LocalPosition()) / kPotScale;
-  return {world.x, world.y, z};
+  const glm::vec3 local = TexMexUnder(pot, x, y, 0) / kPotScale;
+  return {local.x, local.y, z};
 }
 
+// The griddle's steam, thicker and wider over the pot.
 void Boil(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp) {
-  fx.sprite = std::move(wisp);
+  TexMexSteam(fx, std::move(wisp));
   fx.rateOverTime = 4;
-  fx.startLifetime = {0.9f, 1.3f};
-  fx.startSpeed = {0.4f, 0.6f};
-  fx.startSize = {0.25f, 0.4f};
-  fx.spread = 14;
   fx.radius = 0.3f;
-  fx.colorOverLifetime = {
-      {0, platform::Color{1, 1, 1, 0}}, {0.25f, platform::Color{1, 1, 1, 0.85f}}, {1, platform::Color{1, 1, 1, 0}}};
 }
 
 void BuildDishes(TexMexSceneParts& parts, platform::Node& body, PotatoWedgesManager& pot) {
