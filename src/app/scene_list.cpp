@@ -22,6 +22,7 @@
 #include "shell/menu_system_view.h"
 #include "shell/sound_manager_setup.h"
 #include "startup/agreement_view.h"
+#include "startup/game_bundles.h"
 #include "startup/splash_view.h"
 #include "tutorial/guide_figure.h"
 
@@ -76,6 +77,8 @@ void RegisterScenes() {
         kitchen = &s.CreateNode("KitchenManager");
         street->AddKitchen(*kitchen);
       }
+      // A street opened without passing the city map still finds the art the map downloaded.
+      if (street && !Game::KitchenArtName(city - 1).empty()) Game::LoadCachedArt(city - 1);
       BuildLevelInto(s);
       if (street) street->BuildKitchen(s, *kitchen);
     });

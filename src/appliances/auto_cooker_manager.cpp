@@ -39,6 +39,10 @@ void Stop(const platform::Ref<platform::ParticleSystem>& effect) {
   effect->node().SetActive(false);
 }
 
+void Show(const platform::Ref<platform::Node>& node, bool on) {
+  if (node) node->SetActive(on);
+}
+
 void Play(const platform::Ref<platform::ParticleSystem>& effect) {
   if (!effect) return;
   effect->node().SetActive(true);
@@ -69,9 +73,10 @@ bool AutoCookerManager::Enabled() {
   switch (Global::cityID) {
     case 0:
       return Global::isAutoCookerEnabledForPasta.Get();
-    default:
-      // TODO(kitchens): the other streets' cookers read their own switches.
-      return false;
+    default: {
+      AutoCookerManager* cooker = instance();
+      return cooker && cooker->menu && cooker->menu->Enabled();
+    }
   }
 }
 
@@ -85,18 +90,27 @@ void AutoCookerManager::Awake() {
   if (!platform::Instance<AutoCookerManager>::Get()) platform::Instance<AutoCookerManager>::Set(this);
   // Woken only when the kitchen puts the cooker out in place of its pans.
   if (standsOn) standsOn->SetActive(false);
-  if (Global::cityID != 0 || !Global::isAutoCookerEnabledForPasta.Get()) return;
   auto place = [](const platform::Ref<platform::Node>& pan, const std::array<platform::Ref<platform::Node>, 3>& at) {
     if (!pan) return;
     pan->SetActive(true);
     if (at[0]) pan->SetLocalPosition(at[0]->LocalPosition());
   };
+  if (menu) {
+    if (!menu->Enabled()) return;
+    for (const CookerLine& line : lines) place(line.pan, line.places);
+    return;
+  }
+  if (Global::cityID != 0 || !Global::isAutoCookerEnabledForPasta.Get()) return;
   place(autoCookerPan.redSaucePan, autoCookerPan.redSaucePanTarget);
   place(autoCookerPan.whiteSaucePan, autoCookerPan.whiteSaucePanTarget);
 }
 
 void AutoCookerManager::StartBoth() {
-  if (Global::cityID != 0) return;  // TODO(kitchens): the other streets' pans start here.
+  if (menu) {
+    for (int id = 0; id < static_cast<int>(lines.size()); ++id) ResetAfterPuttingOnRightPlace(id);
+    return;
+  }
+  if (Global::cityID != 0) return;
   StartRedSauce();
   StartWhiteSauce();
 }
@@ -112,6 +126,12 @@ void AutoCookerManager::StartWhiteSauce() {
 }
 
 void AutoCookerManager::ResetAfterPuttingOnRightPlace(int id) {
+  if (menu) {
+    if (!menu->Enabled() || !Known(id)) return;
+    const CookerLine& line = lines[static_cast<size_t>(id)];
+    ResetPan(line.pan.Get(), line.places, line.ready, id, nullptr);
+    return;
+  }
   if (!Enabled() || Global::cityID != 0) return;
   if (id == 0) StartRedSauce();
   if (id == 1) StartWhiteSauce();
@@ -120,7 +140,7 @@ void AutoCookerManager::ResetAfterPuttingOnRightPlace(int id) {
 // The pan goes back to its entry place, empty, and sets off into the cooker.
 void AutoCookerManager::ResetPan(platform::Node* pan, const std::array<platform::Ref<platform::Node>, 3>& places,
                                  const platform::Ref<platform::ParticleSystem>& ready, int id, const char* part) {
-  if (!Global::isAutoCookerEnabledForPasta.Get() || !pan || pan->ChildCount() == 0) return;
+  if (!(menu ? menu->Enabled() : Global::isAutoCookerEnabledForPasta.Get()) || !pan || pan->ChildCount() == 0) return;
   if (places[0]) pan->SetLocalPosition(places[0]->LocalPosition());
   if (auto* picture = PictureOf(pan)) picture->SetEnabled(true);
   SetCollider(*pan, false);
@@ -130,7 +150,7 @@ void AutoCookerManager::ResetPan(platform::Node* pan, const std::array<platform:
   item.SetActive(false);
   item.name = "Cooking Ingredient";
   if (auto* picture = PictureOf(&item)) picture->sortingOrder = 4;
-  if (auto* layer = PictureOf(item.Find(part))) layer->sortingOrder = 5;
+  if (auto* layer = part ? PictureOf(item.Find(part)) : nullptr) layer->sortingOrder = 5;
   SetCollider(item, false);
   if (auto* record = item.GetComponent<IngredientDetails>()) {
     record->ID = -1;
@@ -143,12 +163,12 @@ void AutoCookerManager::ResetPan(platform::Node* pan, const std::array<platform:
 
 platform::Routine AutoCookerManager::StartMoving(platform::Ref<platform::Node> objectSource,
                                                  platform::Ref<platform::Node> target, int id, int slot) {
-  const bool known = id >= 0 && id <= 2;
+  const bool known = Known(id);
   if (slot == toCooker && known) {
     CookerSound(0.5f, SoundState::SFX_AUTOCOOKER_FOOD_ENTRY);
     co_await platform::Seconds(0.5);
   } else if (slot == toPickUp && known) {
-    co_await platform::Seconds(0.2);
+    if (!menu) co_await platform::Seconds(0.2);
     CookerSound(0.5f, SoundState::SFX_AUTOCOOKER_FOOD_SERVE);
     co_await platform::Seconds(0.5);
   } else {
@@ -167,10 +187,22 @@ platform::Routine AutoCookerManager::StartMoving(platform::Ref<platform::Node> o
   }
   if (!objectSource) co_return;
 
-  CookerSound(0.7f);
+  CookerSound(menu ? 1.0f : 0.7f);
   platform::Node& pan = *objectSource;
   if (slot == toPickUp) {
     if (pan.ChildCount() > 0) SetCollider(*pan.Child(0), true);
+    co_return;
+  }
+  if (menu) {
+    if (!known) co_return;
+    const CookerLine& line = lines[static_cast<size_t>(id)];
+    Show(line.idle, false);
+    Show(line.cooking, true);
+    Play(line.frying);
+    PlayKitchenSound(SoundState::SFX_AUTOCOOKER_FOOD_PRESS);
+    co_await platform::Seconds(fillTime);
+    if (!objectSource) co_return;
+    CookedOnLine(pan, id);
     co_return;
   }
   if (id != 0 && id != 1) co_return;
@@ -218,11 +250,29 @@ void AutoCookerManager::Cooked(platform::Node& pan, int id) {
   StartRoutine(StartMoving(platform::Ref<platform::Node>(&pan), places[2], id, toPickUp));
 }
 
+// A street's item is done: the cooker looks idle again, the item takes the
+// street's look and record, and the pan heads for the pick-up place with its
+// effects playing on while it waits.
+void AutoCookerManager::CookedOnLine(platform::Node& pan, int id) {
+  const CookerLine& line = lines[static_cast<size_t>(id)];
+  Show(line.idle, true);
+  Show(line.cooking, false);
+  Stop(line.frying);
+  if (pan.ChildCount() == 0) return;
+  platform::Node& item = *pan.Child(0);
+  item.SetLocalPosition({0, 0, item.LocalPosition().z});
+  menu->Cook(item, id);
+  item.SetActive(true);
+  Play(line.ready);
+  Play(line.frying);
+  StartRoutine(StartMoving(platform::Ref<platform::Node>(&pan), line.places[2], id, toPickUp));
+}
+
 void AutoCookerPanHome::Taken() {
   platform::Node* cooker = node().Parent();
   auto* manager = cooker ? cooker->GetComponent<AutoCookerManager>() : nullptr;
   if (!manager || node().ChildCount() == 0) return;
-  manager->ResetAfterPuttingOnRightPlace(AutoCookerManager::PanOf(node().Child(0)->name));
+  manager->ResetAfterPuttingOnRightPlace(manager->LineOf(node().Child(0)->name));
 }
 
 }  // namespace kalvette

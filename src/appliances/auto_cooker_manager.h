@@ -14,6 +14,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "kitchen/held_item.h"
 #include "platform/component.h"
@@ -22,6 +23,27 @@
 #include "platform/routine.h"
 
 namespace kalvette {
+
+// One pan of a street's own cooker and the three places it rides between.
+struct CookerLine {
+  platform::Ref<platform::Node> pan;
+  std::array<platform::Ref<platform::Node>, 3> places;  // entry, cooker, pick-up
+  platform::Ref<platform::ParticleSystem> ready, frying;
+  platform::Ref<platform::Node> idle, cooking;  // the cooker's look while this pan is inside; may be absent
+};
+
+// What a street's own cooker makes, one line per pan. The pasta street's
+// two sauces are the cooker's own; every other street hands it this.
+class CookerMenu {
+ public:
+  virtual ~CookerMenu() = default;
+  // Owned, switched on, and not in the chef challenge.
+  virtual bool Enabled() const = 0;
+  // The item of `line` has cooked: it takes the street's picture, record and name.
+  virtual void Cook(platform::Node& item, int line) const = 0;
+  // The line an item of this name rode, -1 for none.
+  virtual int LineOf(const std::string& itemName) const = 0;
+};
 
 // The pasta street's cooker: one pan of red sauce, one of white.
 struct AutoCookerPan {
@@ -43,8 +65,10 @@ class AutoCookerManager : public platform::Component {
   AutoCookerPan autoCookerPan;  // city 0
   // What the cooker stands in place of (the hob), put away while the cooker is out.
   platform::Ref<platform::Node> standsOn;
-  // TODO(kitchens): the other streets' cookers (Tex-Mex, Asian, breakfast, Alpine roller, space street)
-  // bring their records and routines with their streets.
+  // Another street's cooker: what it makes and its pans. TODO(kitchens): the Asian, breakfast
+  // and space streets hand theirs in with their kitchens; the Alpine roller is a cooker of its own.
+  const CookerMenu* menu = nullptr;
+  std::vector<CookerLine> lines;
 
   // Whether the current street's cooker is owned and switched on.
   static bool Enabled();
@@ -57,6 +81,8 @@ class AutoCookerManager : public platform::Component {
   void ResetAfterPuttingOnRightPlace(int id);
   // The pan index the pasta kitchen passes for a sauce of this name, -1 for none.
   static int PanOf(const std::string& itemName);
+  // The pan an item of this name rode in this cooker, -1 for none.
+  int LineOf(const std::string& itemName) const { return menu ? menu->LineOf(itemName) : PanOf(itemName); }
 
   // One trip of a pasta pan towards `target`.
   platform::Routine StartMoving(platform::Ref<platform::Node> objectSource, platform::Ref<platform::Node> target,
@@ -68,6 +94,8 @@ class AutoCookerManager : public platform::Component {
   void ResetPan(platform::Node* pan, const std::array<platform::Ref<platform::Node>, 3>& places,
                 const platform::Ref<platform::ParticleSystem>& ready, int id, const char* part);
   void Cooked(platform::Node& pan, int id);
+  void CookedOnLine(platform::Node& pan, int id);
+  bool Known(int id) const { return id >= 0 && id < (menu ? static_cast<int>(lines.size()) : 3); }
 };
 
 // On each cooker pan: the kitchen's hold of its item. When the item is used up

@@ -48,10 +48,20 @@ T* Entry(const std::vector<T>& list, int i) {
   return i >= 0 && i < static_cast<int>(list.size()) ? const_cast<T*>(&list[static_cast<size_t>(i)]) : nullptr;
 }
 
-int OvenLevel() { return rows::Shown(rows::Appliance(kOvenRow)); }
-int AppetizerLevel() { return rows::Shown(rows::Product(kAppetizerRow)); }
-
 }  // namespace
+
+int PotatoWedgesManager::ApplianceLevel() const {
+  return rows::Shown(rows::Appliance(product ? product->applianceRow : kOvenRow));
+}
+int PotatoWedgesManager::ProductLevel() const {
+  return rows::Shown(rows::Product(product ? product->productRow : kAppetizerRow));
+}
+
+// An open-top appliance shows by its body whether a batch is on.
+void PotatoWedgesManager::BodyLook(bool cooking, int level) {
+  const FryerImages* look = Entry(fryerSprite, level);
+  if (fryer && look) fryer->sprite = cooking ? look->fryerFrying : look->fryerIdle;
+}
 
 PotatoWedgesManager* PotatoWedgesManager::instance() { return platform::Instance<PotatoWedgesManager>::Get(); }
 
@@ -62,7 +72,8 @@ void PotatoWedgesManager::Awake() {
 // The slots and the raw pieces inside wear the appetizer's level.
 void PotatoWedgesManager::Start() {
   if (!ForThisStreet()) return;  // TODO(kitchens): the other streets' appliance looks.
-  const AppetizerUpgrade* look = Entry(appetizerUpgrade, AppetizerLevel());
+  if (OpenTop()) BodyLook(false, ApplianceLevel());
+  const AppetizerUpgrade* look = Entry(appetizerUpgrade, ProductLevel());
   if (!look) return;
   for (int i = 0; i < static_cast<int>(potatoWedges.size()); ++i) {
     platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();
@@ -78,14 +89,14 @@ void PotatoWedgesManager::Start() {
 bool PotatoWedgesManager::ForThisStreet() const { return product || Global::cityID == 0; }
 
 int PotatoWedgesManager::Capacity() const {
-  const ApplianceUpgrade* oven = rows::Appliance(kOvenRow);
-  const int level = Global::isQuilloEventGameMode ? rows::kTopLevel : OvenLevel();
+  const ApplianceUpgrade* oven = rows::Appliance(product ? product->applianceRow : kOvenRow);
+  const int level = Global::isQuilloEventGameMode ? rows::kTopLevel : ApplianceLevel();
   return oven ? rows::At(oven->capacity, level) : 0;
 }
 
 // The tray and the stand under it take taps only while no batch bakes.
 void PotatoWedgesManager::TrayTappable(bool on) {
-  const platform::Ref<platform::SpriteRenderer>* tray = Entry(raw, AppetizerLevel());
+  const platform::Ref<platform::SpriteRenderer>* tray = Entry(raw, ProductLevel());
   if (!tray || !*tray) return;
   platform::Node& node = (*tray)->node();
   SetCollider(&node, on);
@@ -94,7 +105,7 @@ void PotatoWedgesManager::TrayTappable(bool on) {
 
 void PotatoWedgesManager::StartNow() {
   if (!ForThisStreet()) return;  // TODO(kitchens): the other streets' batches.
-  if (!(product ? product->unlocked && product->unlocked->Get() : Global::isAppetizerUnlocked.Get())) return;
+  if (!(product ? !product->unlocked || product->unlocked->Get() : Global::isAppetizerUnlocked.Get())) return;
   const int capacity = Capacity();
   for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
     platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();
@@ -108,40 +119,60 @@ void PotatoWedgesManager::StartNow() {
     }
   }
   TrayTappable(false);
-  Show(openedDoor, false);
-  Show(closedDoor, true);
-  Show(redLight, true);
-  Show(greenLight, false);
-  InGameSound(SoundState::SFX_OVEN_LID_CLOSE);
+  if (OpenTop()) {
+    BodyLook(true, ApplianceLevel());
+  } else {
+    Show(openedDoor, false);
+    Show(closedDoor, true);
+    Show(redLight, true);
+    Show(greenLight, false);
+    InGameSound(SoundState::SFX_OVEN_LID_CLOSE);
+  }
   StartRoutine(FryPotaoWedges());
 }
 
 platform::Routine PotatoWedgesManager::FryPotaoWedges() {
-  // The batch keeps the capacity it started baking with.
+  // The batch keeps the capacity and the level it started with.
   const int capacity = Capacity();
+  const int level = ApplianceLevel();
+  const bool openTop = OpenTop();
   auto inside = [&](bool on) {
     for (int i = 0; i < capacity && i < static_cast<int>(rawAppetizer.size()); ++i) {
       Show(rawAppetizer[static_cast<size_t>(i)], on);
     }
   };
-  inside(true);
-  InGameSound(SoundState::SFX_OVEN);
-  const ApplianceUpgrade* oven = rows::Appliance(kOvenRow);
+  if (openTop && fryerParticle) {
+    fryerParticle->node().SetActive(true);
+    fryerParticle->Play();
+  }
+  if (!openTop) inside(true);
+  InGameSound(product ? product->cookingSound : SoundState::SFX_OVEN);
+  const ApplianceUpgrade* oven = rows::Appliance(product ? product->applianceRow : kOvenRow);
   const int seconds = Global::isSuperChefGameMode ? Global::superChefModeCookingTime
-                                                  : (oven ? rows::At(oven->preprationTime, OvenLevel()) : 0);
+                                                  : (oven ? rows::At(oven->preprationTime, level) : 0);
   co_await platform::Seconds(seconds);
 
-  Show(redLight, false);
-  Show(greenLight, true);
+  if (!openTop) {
+    Show(redLight, false);
+    Show(greenLight, true);
+  }
   InGameSound(SoundState::SFX_ITEM_READY);
   co_await platform::Seconds(kReadyPause);
 
-  inside(false);
-  InGameSound(SoundState::SFX_OVEN_LID_OPEN);
-  Show(greenLight, false);
-  Show(closedDoor, false);
-  Show(openedDoor, true);
-  const ProductUpgrade* bread = rows::Product(kAppetizerRow);
+  if (openTop) {
+    BodyLook(false, level);
+    if (fryerParticle) {
+      fryerParticle->Stop(true, true);
+      fryerParticle->node().SetActive(false);
+    }
+  } else {
+    inside(false);
+    InGameSound(SoundState::SFX_OVEN_LID_OPEN);
+    Show(greenLight, false);
+    Show(closedDoor, false);
+    Show(openedDoor, true);
+  }
+  const ProductUpgrade* bread = rows::Product(product ? product->productRow : kAppetizerRow);
   for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
     platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();
     if (!slot || slot->ActiveSelf()) continue;
@@ -150,7 +181,7 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
     if (auto* picture = slot->GetComponent<platform::SpriteRenderer>()) picture->SetEnabled(true);
     if (auto* record = slot->GetComponent<ProductDetails>()) {
       record->ID = product ? product->id : Products::Appetizer;
-      record->price = bread ? rows::At(bread->price, AppetizerLevel()) : 0;
+      record->price = bread ? rows::At(bread->price, ProductLevel()) : 0;
       record->XP = product && product->xp ? *product->xp : Products::AppetizerXP;
     }
   }

@@ -23,6 +23,7 @@
 #include "platform/routine.h"
 #include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
+#include "shell/sound_state.h"
 #include "state/stored.h"
 
 namespace kalvette {
@@ -48,7 +49,13 @@ struct FryerImages {
 struct BatchProduct {
   int id = 0;
   const int* xp = nullptr;
-  const Stored<Flag>* unlocked = nullptr;
+  const Stored<Flag>* unlocked = nullptr;  // none: a tap on the tray always starts a batch
+  int applianceRow = 3;                    // its level times the batch, its capacity counts the slots
+  int productRow = 1;                      // prices the pieces and chooses their look
+  SoundState cookingSound = SoundState::SFX_OVEN;
+  // A pot or grill with no door: its body wears the cooking look and its
+  // effect plays while the batch cooks.
+  bool openTop = false;
 };
 
 class PotatoWedgesManager : public platform::Component {
@@ -88,7 +95,11 @@ class PotatoWedgesManager : public platform::Component {
 
  private:
   int Capacity() const;
+  int ApplianceLevel() const;
+  int ProductLevel() const;
   bool ForThisStreet() const;
+  bool OpenTop() const { return product && product->openTop; }
+  void BodyLook(bool cooking, int level);
   void TrayTappable(bool on);
 };
 

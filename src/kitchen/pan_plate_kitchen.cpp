@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "appliances/auto_cooker_manager.h"
 #include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
 #include "appliances/pan_plate_cooking.h"
+#include "appliances/potato_wedges_manager.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
 #include "kitchen/ingredient_details.h"
@@ -178,6 +180,20 @@ TapRules PanPlateKitchen::Taps() {
                      }
                      Play(SoundState::SFX_MAIN_BEVERAGE_SELECT);
                    }});
+  if (roles().appetizerRow >= 0) {
+    rules.push_back({.name = Containing("Appetizer", "Raw"),
+                     .during = NoLesson(),
+                     .when = [this] { return AppetizerShown(); },
+                     .action = [this](platform::Node& piece) { HoldAppetizer(piece); }});
+    rules.push_back({.name = Named("Appetizer_Raw"),
+                     .during = AnyLesson(),
+                     .when = [this] { return AppetizerShown(); },
+                     .action =
+                         [](platform::Node&) {
+                           if (PotatoWedgesManager* pot = PotatoWedgesManager::instance()) pot->StartNow();
+                         },
+                     .anyInput = true});
+  }
   rules.push_back({.name = Named("SpecialItem Parent"),
                    .during = NoLesson(),
                    .when = [this] { return DessertStock() != 0; },
@@ -250,6 +266,15 @@ void PanPlateKitchen::HoldDessertPiece(platform::Node& stand) {
   copy.SetLocalScale({1, 1, copy.LocalScale().z});
   if (SpecialItem2* cakes = SpecialItem2::instance()) cakes->selectedPeace = platform::Ref<platform::Node>(&piece);
   Play(SoundState::SFX_SELECT_APPETIZER);
+}
+
+// A copy of the ready piece follows the finger; its place shows empty meanwhile.
+void PanPlateKitchen::HoldAppetizer(platform::Node& piece) {
+  platform::Node& copy = HoldCopy(piece, "Appetizer", true, true);
+  copy.SetLocalScale({0.8f, 0.8f, copy.LocalScale().z});
+  scaleX = scaleY = 0.8f;
+  if (platform::Node* place = piece.Parent()) SetPicture(*place, false);
+  Play(SoundState::SFX_PLATE_PICK_UP);
 }
 
 // --- drops ---
@@ -386,6 +411,11 @@ bool PanPlateKitchen::CheckForDishRemainAtLevelEnd() const {
       if (record && record->ID != -1) return true;
     }
   }
+  for (const auto& place : appetizerPlates) {
+    platform::Node* p = place.Get();
+    auto* piece = p && p->ChildCount() > 1 ? p->Child(1)->GetComponent<ProductDetails>() : nullptr;
+    if (piece && piece->ID != -1) return true;
+  }
   for (const auto& pan : fryingPan) {
     platform::Node* p = pan.Get();
     if (p && p->ActiveSelf() && p->ChildCount() > 0 && p->Child(0)->ActiveSelf()) return true;
@@ -409,6 +439,29 @@ bool PanPlateKitchen::TableTopOfDifferentDishes() const {
 
 // --- level set-up ---
 
+// The appliance and the tray at the appetizer's level; the places up to the
+// appliance's capacity are open, the rest show faded with their lock.
+void PanPlateKitchen::ShowAppetizer() {
+  if (roles().appetizerRow < 0) return;
+  const bool shown = AppetizerShown();
+  if (platform::Node* stand = appetizerStand.Get()) stand->SetActive(shown);
+  if (!shown) return;
+  ShowOnly(appetizerRaw, EffectiveLevel(ProductRow(roles().appetizerProductRow)));
+  const int usable = Capacity(ApplianceRow(roles().appetizerRow));
+  for (int i = 0; i < static_cast<int>(appetizerPlates.size()); ++i) {
+    platform::Node* place = At(appetizerPlates, i);
+    if (!place) continue;
+    place->SetActive(true);
+    const bool open = i < usable;
+    if (auto* r = place->GetComponent<platform::SpriteRenderer>()) {
+      r->SetEnabled(true);
+      r->color = platform::Color::White();
+      r->color.a = open ? 1.f : 100.f / 255.f;
+    }
+    if (place->ChildCount() > 0) place->Child(0)->SetActive(!open);
+  }
+}
+
 void PanPlateKitchen::ShowUnlocked(int) {
   if (platform::Node* stand = dessertStand.Get()) {
     if (auto* box = stand->GetComponent<platform::BoxCollider>())
@@ -419,6 +472,7 @@ void PanPlateKitchen::ShowUnlocked(int) {
   if (slots > 0) {
     if (auto* r = foodWarmerSpriteRendrer.Get()) r->sprite = At(foodWarmerSprites, slots - 1);
   }
+  ShowAppetizer();
 }
 
 void PanPlateKitchen::PrepareStations() {
@@ -434,7 +488,8 @@ void PanPlateKitchen::PrepareStations() {
   for (int k = 0; k < 3; ++k) {
     const PanPlateMain& m = roles().mains[static_cast<std::size_t>(k)];
     const bool shown = MainShown(k);
-    ShowOnly(rawTrays[static_cast<std::size_t>(k)], EffectiveLevel(IngredientRow(m.ingredientRow)), shown);
+    ShowOnly(rawTrays[static_cast<std::size_t>(k)], EffectiveLevel(IngredientRow(m.ingredientRow)),
+             shown && !UsesCooker());
     const auto [begin, end] = PansOf(k);
     for (int i = m.firstPan; i < m.firstPan + kPansPerMain; ++i) {
       platform::Node* pan = At(fryingPan, i);
@@ -491,6 +546,15 @@ void PanPlateKitchen::ResetStations() {
     if (!s || s->ChildCount() == 0) continue;
     FreeWarmerSlot(*s->Child(0));
   }
+  // No ready piece outlives the level: every place is empty for the next batch.
+  for (auto& place : appetizerPlates) {
+    platform::Node* p = place.Get();
+    if (!p || p->ChildCount() < 2) continue;
+    platform::Node& piece = *p->Child(1);
+    piece.SetActive(false);
+    if (auto* record = piece.GetComponent<ProductDetails>()) record->ID = -1;
+    SetPicture(*p, true);
+  }
   for (auto& p : slab) {
     if (auto* details = p ? p->GetComponent<PlateDetails>() : nullptr) details->isEmpty = true;
     if (ProductManager* dish = DishOf(p.Get())) dish->Reset();
@@ -515,6 +579,10 @@ void PanPlateKitchen::StartPreparingMainBeverage() {
       if (auto& drop = machine->colaDrop[static_cast<std::size_t>(i)]) drop->node().SetActive(true);
     }
     machine->StartNow(i);
+  }
+  // The level start also sets an owned cooker going.
+  if (UsesCooker()) {
+    if (AutoCookerManager* cooker = AutoCookerManager::instance()) cooker->StartBoth();
   }
 }
 

@@ -31,6 +31,10 @@ class PanPlateKitchen : public Kitchen {
   std::array<NodeList, 3> sidePieces;  // per side, by level: what the finger carries
   NodeList plateStacks;                // by plate look level
   platform::Ref<platform::Node> dessertStand;
+  platform::Ref<platform::Node> appetizerStand;  // the batch appliance, shown once its appetizer is unlocked
+  NodeList appetizerRaw;                         // its raw trays, by the appetizer's level
+  NodeList appetizerPlates;                      // the places its pieces wait on; a place's first child marks it locked
+  platform::Ref<platform::Node> autoCooker;      // stands in place of the pans while the street uses it
   platform::Ref<platform::Node> refillSpecialItem;
   SpriteList foodWarmerSprites;
   platform::Ref<platform::SpriteRenderer> foodWarmerSpriteRendrer;
@@ -84,6 +88,9 @@ class PanPlateKitchen : public Kitchen {
   virtual bool MainShown(int main) const = 0;
   virtual bool SideShown(int side) const = 0;
   virtual bool DessertShown() const = 0;
+  virtual bool AppetizerShown() const { return false; }
+  // The street's automatic cooker makes the mains in place of the pans.
+  virtual bool UsesCooker() const { return false; }
   virtual int DessertStock() const = 0;
   // A coin pile of this customer place was paid out.
   virtual void OnCoinPile(int place) {}
@@ -93,6 +100,8 @@ class PanPlateKitchen : public Kitchen {
   DropTarget PlateTarget();
   DropTarget WarmerTarget();
   void HoldDessertPiece(platform::Node& stand);
+  void HoldAppetizer(platform::Node& piece);
+  void ShowAppetizer();
   void HoverPlate(platform::Node& plate, platform::Node& held);
   void DressPlateLayers();
 };

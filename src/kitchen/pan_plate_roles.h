@@ -42,6 +42,8 @@ struct PanPlateRoles {
   int drinkRow = 2;      // appliance row: dispensers
   int drinkProductRow = 0;
   int dessertProductRow = 2;
+  int appetizerRow = -1;  // appliance row: the appetizer's serving places; -1 when the street has none
+  int appetizerProductRow = 1;
   std::string plateStack = "PlateChunk_";
   // The street's list of every dish ever made ("39|41|"), and its count.
   const Stored<Text>* dishesMadeList = nullptr;

@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, Game::kSlots> kStreetArt = {
 };
 
 // The streets whose kitchen draws from the downloaded bundle, under the name it asks for.
-constexpr std::array<std::string_view, Game::kSlots> kKitchenArt = {"", "", "texmex"};
+constexpr std::array<std::string_view, Game::kSlots> kKitchenArt = {"", "", "texmex", "bakery"};
 
 std::string VersionKey(int index) { return "bundleVersion" + std::to_string(index); }
 

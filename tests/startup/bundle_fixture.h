@@ -17,6 +17,7 @@
 #include "platform/world.h"
 #include "sandbox/server.h"
 #include "shell/connectivity.h"
+#include "shell/widgets/sprites.h"
 #include "startup/city_download_popup.h"
 #include "startup/game_bundles.h"
 #include "state/city_arrays.h"
@@ -100,6 +101,52 @@ class StreetArtTest : public ::testing::Test {
     return true;
   }
   bool Loaded() const { return Game::isLoaded[city]; }
+
+  // A download of the street's art cut halfway keeps nothing and hands its
+  // kitchen nothing; the retry completes and the kitchen finds `sprite`.
+  void CutHalfwayThenRetry(std::string_view sprite) {
+    const std::string art = BakedStreetArt(city);
+    ASSERT_FALSE(art.empty()) << "the street's art was not baked";
+    const std::string kitchenArt = Game::KitchenArtName(city);
+    ASSERT_FALSE(kitchenArt.empty());
+    EXPECT_FALSE(platform::Resources::Find("bundles/" + kitchenArt + ".kvb")) << "the street's art is still shipped";
+    const std::string path = "/Kalvette/Bundles/" + Game::BundleFileName(city);
+    Serve(art);
+    server->Faults().Set(path, {.truncateBytes = art.size() / 2});
+
+    game->StartRoutine(game->LoadCityImages(city));
+    ASSERT_TRUE(RunUntil([&] { return game->FailuresInARow(city) > 0; }));
+    EXPECT_FALSE(std::filesystem::exists(Cache()));
+    EXPECT_FALSE(Global::citiesDownloaded[city]);
+    EXPECT_FALSE(kit::BundleSheet(kitchenArt)) << "the kitchen was handed half a bundle";
+
+    server->Faults().Clear(path);
+    ASSERT_TRUE(RunUntil([&] { return Loaded(); })) << "the retry did not complete";
+    EXPECT_EQ(platform::ToText(*platform::ReadFile(Cache())), art);
+    EXPECT_TRUE(Global::citiesDownloaded[city]);
+    auto sheet = kit::BundleSheet(kitchenArt);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet, Game::myBundle[city]);
+    EXPECT_TRUE(sheet->Find(sprite)) << "the kitchen's pictures are not in the downloaded art";
+  }
+
+  // What the build baked for a street, the file the game serves and never reads itself.
+  static std::string BakedStreetArt(int city) {
+    auto built = platform::Resources::Find("bundles/streets/" + Game::StreetArtName(city) + ".kvb");
+    if (!built) return {};
+    return platform::ToText(*platform::ReadFile(*built));
+  }
+
+  // As a device that downloaded the street's art on an earlier run: only the cache file and the mark.
+  static void CachedOnAnEarlierRun(int city) {
+    kit::UseDownloadedSheet(Game::KitchenArtName(city), nullptr);
+    Game::ResetRun();
+    const std::string art = BakedStreetArt(city);
+    ASSERT_FALSE(art.empty());
+    std::filesystem::create_directories(VX_Data::GetMyPath());
+    ASSERT_TRUE(platform::WriteFileAtomic(VX_Data::GetMyPath() / Game::BundleFileName(city), art));
+    Global::citiesDownloaded[city] = true;
+  }
 
   platform::testing::TempFolder folder;
   std::unique_ptr<sandbox::Server> server;

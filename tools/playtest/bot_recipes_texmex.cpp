@@ -1,7 +1,7 @@
 // The Tex-Mex street, as the bot makes it: a plate laid from the stack, the
 // main cooked on the griddle and dragged onto it, then its sides from the
-// tubs; smoothies from the blender and churros from their tray go straight
-// to the customer.
+// tubs; smoothies from the blender, corn from its pot and churros from their
+// tray go straight to the customer.
 
 #include "playtest/bot_recipes.h"
 
@@ -52,6 +52,7 @@ const BotRecipes& TexMexRecipes() {
       .ready =
           {
               {63, {.pick = "Main Beverage"}},
+              {64, {.pick = "Appetizer*", .avoid = "Raw", .start = "Appetizer_Raw", .makeSeconds = 11}},
               {65, {.pick = "SpecialItem Parent"}},
           },
       .spoilt = {"Quesadilla_Burnt", "ChickenSteak_Burnt", "Chimichanga_Burnt"},

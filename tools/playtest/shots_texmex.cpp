@@ -15,6 +15,7 @@
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
+#include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 
@@ -129,6 +130,7 @@ std::vector<ShotPlan> TexMexShots() {
          for (int main : {0, 1, 2, 0, 1}) {
            if (!Tap(d, k.RawTray(main), error)) return false;
          }
+         if (!Tap(d, "Appetizer_Raw", error)) return false;
          d.Wait(8);
          // The second quesadilla waits in the warmer, before it burns.
          if (!DragOnto(d, "Quesadilla", "Plate0", error) || !DragOnto(d, "Quesadilla", "Storage0", error) ||
@@ -141,6 +143,16 @@ std::vector<ShotPlan> TexMexShots() {
            if (!Tap(d, k.RawTray(main), error)) return false;
          }
          d.Wait(1.5);
+         return true;
+       }},
+      {"texmex_level_play_cooker",
+       [](Driver& d, std::string* error) {
+         // The owned cooker in place of the griddle, its three mains out at the pick-up places.
+         kalvette::Global::isAutoCookerEnabledForMaxicon.Set(true);
+         const bool playing = Playing(d, 16, kEarly, error);
+         kalvette::Global::isAutoCookerEnabledForMaxicon.Set(false);
+         if (!playing) return false;
+         d.Wait(6);
          return true;
        }},
   };

@@ -5,12 +5,12 @@
 #include "kitchens/bakery/bakery_scene.h"
 
 #include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen_scene_kit.h"
 #include "kitchen/product_mover.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "kitchens/bakery/bakery_scene_build.h"
 #include "platform/log.h"
-#include "platform/resources.h"
 
 namespace kalvette {
 namespace bakery_scene {
@@ -55,18 +55,8 @@ void CakeLayers(Parts& parts, platform::Node& cake, bool round) {
 
 namespace {
 
-std::shared_ptr<platform::SpriteSheet> BakeryArt() {
-  static std::shared_ptr<platform::SpriteSheet> sheet = [] {
-    std::shared_ptr<platform::SpriteSheet> loaded;
-    if (auto path = platform::Resources::Find("bundles/bakery.kvb")) {
-      std::string error;
-      loaded = platform::SpriteSheet::Load(path->string(), &error);
-      if (!loaded) platform::LogError("The bakery's art could not be read: {}", error);
-    }
-    return loaded;
-  }();
-  return sheet;
-}
+// The downloaded art, as the city map or the cache handed it in.
+std::shared_ptr<platform::SpriteSheet> BakeryArt() { return scene_kit::LoadArt("bakery"); }
 
 // A release over no station lands here, so the kitchen sends the item home
 // rather than leaving it in the hand. It is wider than any screen.

@@ -1,6 +1,7 @@
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 
 #include "kitchen/products.h"
+#include "kitchens/texmex/texmex_cooker.h"
 #include "kitchens/texmex/texmex_records.h"
 #include "missions/mission_system_manager.h"
 #include "platform/scene.h"
@@ -39,6 +40,8 @@ PanPlateRoles MakeRoles() {
   r.drinkRow = K::smoothieBlenders;
   r.drinkProductRow = K::smoothieRow;
   r.dessertProductRow = K::churrosRow;
+  r.appetizerRow = K::cornPlates;
+  r.appetizerProductRow = K::cornRow;
   r.dishesMadeList = &Global::itemIDTexMex;
   r.dishesMadeCount = &Global::MakeEverySingleDishTexMex;
   return r;
@@ -58,8 +61,9 @@ MaxiconKitchenManager* MaxiconKitchenManager::instance() { return platform::Inst
 void MaxiconKitchenManager::Awake() {
   PanPlateKitchen::Awake();
   if (!platform::Instance<MaxiconKitchenManager>::Get()) platform::Instance<MaxiconKitchenManager>::Set(this);
-  // TODO(appliances): the street's automatic cooker; until it can cook these mains the pans stay.
-  if (platform::Node* pans = fryingPanParentObj.Get()) pans->SetActive(true);
+  const bool cooker = UsesCooker();
+  if (platform::Node* pans = fryingPanParentObj.Get()) pans->SetActive(!cooker);
+  if (platform::Node* body = autoCooker.Get(); body && cooker) body->SetActive(true);
 }
 
 bool MaxiconKitchenManager::MainShown(int main) const {
@@ -76,6 +80,10 @@ bool MaxiconKitchenManager::MainShown(int main) const {
 }
 
 bool MaxiconKitchenManager::SideShown(int side) const { return side != 2 || Global::RiceUnlocked.Get() != 0; }
+
+bool MaxiconKitchenManager::UsesCooker() const { return TexMexCookerMenu().Enabled(); }
+
+bool MaxiconKitchenManager::AppetizerShown() const { return Global::CornUnlocked.Get() != 0; }
 
 bool MaxiconKitchenManager::DessertShown() const { return Global::ChurrosUnlocked.Get() != 0; }
 

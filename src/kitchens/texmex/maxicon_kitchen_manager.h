@@ -43,6 +43,8 @@ class MaxiconKitchenManager : public PanPlateKitchen {
   bool MainShown(int main) const override;
   bool SideShown(int side) const override;
   bool DessertShown() const override;
+  bool AppetizerShown() const override;
+  bool UsesCooker() const override;
   int DessertStock() const override;
 
  private:

@@ -1,5 +1,6 @@
 // The Tex-Mex street's order icons: each dish on its plate with the main and
-// sides at the player's levels, the smoothie and the churros by their own.
+// sides at the player's levels, the smoothie, the corn and the churros by
+// their own.
 
 #include "kitchens/texmex/texmex_order_icons.h"
 
@@ -39,6 +40,10 @@ void DressSmoothie(platform::Node& icon, const OrderPictures& pictures) {
         LevelPicture("smoothieDelivery", PlainLevel(UpgradeTable::kProduct, MaxiconKitchenManager::smoothieRow)));
 }
 
+void DressCorn(platform::Node& icon, const OrderPictures& pictures) {
+  Paint(icon, pictures, LevelPicture("corn", PlainLevel(UpgradeTable::kProduct, MaxiconKitchenManager::cornRow)));
+}
+
 void DressChurros(platform::Node& icon, const OrderPictures& pictures) {
   Paint(icon, pictures,
         LevelPicture("churros", std::min(2, PlainLevel(UpgradeTable::kProduct, MaxiconKitchenManager::churrosRow))));
@@ -56,7 +61,12 @@ OrderIconLayout Make() {
        .dx = -0.2f,
        .sortingOrder = 9,
        .dress = DressSmoothie},
-      // TODO(appliances): the corn's icon, with its pot.
+      {.firstId = Products::corn,
+       .lastId = Products::corn,
+       .scale = 0.7f,
+       .dx = -0.2f,
+       .sortingOrder = 9,
+       .dress = DressCorn},
   };
   layout.repaint = RepaintDish;
   layout.desserts = {

@@ -50,6 +50,11 @@ void FillPictures(TexMexSceneParts& parts) {
 
 }  // namespace
 
+glm::vec3 TexMexUnder(const platform::Node& parent, float x, float y, float z) {
+  const glm::vec3 world = scene_kit::At(x, y, 0) - parent.LocalPosition();
+  return {world.x, world.y, z};
+}
+
 std::shared_ptr<platform::Sprite> TexMexSceneParts::Level(std::string_view stem, int level) const {
   return Sprite(std::string(stem) + std::to_string(level));
 }
@@ -65,6 +70,7 @@ void BuildTexMexKitchen(platform::Scene& scene, platform::Node& kitchen) {
   BuildTexMexGriddle(parts);
   BuildTexMexCounterTop(parts);
   BuildTexMexStations(parts);
+  BuildTexMexCornPot(parts);
   BuildTexMexCounter(parts);
   scene_kit::CatchAll(kitchen, -0.1f);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/node.h"
+#include "platform/particle_system.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
 
@@ -37,5 +38,14 @@ void BuildTexMexGriddle(TexMexSceneParts& parts);
 void BuildTexMexCounterTop(TexMexSceneParts& parts);  // plates, stack, tubs and trays
 void BuildTexMexStations(TexMexSceneParts& parts);    // blender, churros, warmer, bin
 void BuildTexMexCounter(TexMexSceneParts& parts);     // places, customers and the menu's templates
+void BuildTexMexCornPot(TexMexSceneParts& parts);
+// The griddle's effects, which the cooker and the corn pot share.
+void TexMexSteam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp);
+void TexMexSizzle(platform::ParticleSystem& fx);
+// A point of the layout (reference pixels, y down) as a local position under `parent`, at local depth z.
+glm::vec3 TexMexUnder(const platform::Node& parent, float x, float y, float z);
+
+// The automatic cooker, standing on the griddle's place.
+void BuildTexMexCooker(TexMexSceneParts& parts, platform::Node& griddle);  // the pot, its basket and the corn's boards
 
 }  // namespace kalvette

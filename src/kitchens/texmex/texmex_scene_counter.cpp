@@ -40,7 +40,9 @@ std::vector<platform::Ref<platform::Node>> BuildMenu(TexMexSceneParts& parts) {
         layer.AddComponent<IngredientDetails>().ID = part;
       }
     } else {
-      const char* picture = id == Products::strawberrySmoothie ? "smoothieDelivery_0" : "churros_0";
+      const char* picture = id == Products::strawberrySmoothie ? "smoothieDelivery_0"
+                            : id == Products::corn             ? "corn_0"
+                                                               : "churros_0";
       Picture(icon, parts.Sprite(picture), kIconOrder);
     }
     auto& product = icon.AddComponent<ProductDetails>();

@@ -15,15 +15,8 @@ namespace kalvette {
 
 using namespace scene_kit;
 
-namespace {
-
-constexpr float kGriddleX = 1030, kGriddleY = 500;
-constexpr float kColumns[4] = {890, 983, 1076, 1169};
-constexpr float kRows[3] = {428, 500, 572};
-constexpr float kPanScale = 0.62f;
-constexpr int kPanOrder = 2, kFoodOrder = 4;
-
-void Steam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp) {
+// Wisps rising off a cooked main while it waits.
+void TexMexSteam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp) {
   fx.sprite = std::move(wisp);
   fx.rateOverTime = 2.5f;
   fx.startLifetime = {1.0f, 1.4f};
@@ -35,6 +28,26 @@ void Steam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp)
       {0, platform::Color{1, 1, 1, 0}}, {0.25f, platform::Color{1, 1, 1, 0.85f}}, {1, platform::Color{1, 1, 1, 0}}};
 }
 
+// Sparks of fat popping around a main while it cooks.
+void TexMexSizzle(platform::ParticleSystem& fx) {
+  fx.rateOverTime = 7;
+  fx.startLifetime = {0.3f, 0.5f};
+  fx.startSpeed = {0.1f, 0.3f};
+  fx.startSize = {0.06f, 0.12f};
+  fx.startColor = {platform::Color{1, 0.92f, 0.7f, 0.9f}, platform::Color{1, 1, 1, 0.9f}};
+  fx.spread = 180;
+  fx.radius = 0.4f;
+  fx.colorOverLifetime = {{0, platform::Color{1, 1, 1, 1}}, {1, platform::Color{1, 1, 1, 0}}};
+}
+
+namespace {
+
+constexpr float kGriddleX = 1030, kGriddleY = 500;
+constexpr float kColumns[4] = {890, 983, 1076, 1169};
+constexpr float kRows[3] = {428, 500, 572};
+constexpr float kPanScale = 0.62f;
+constexpr int kPanOrder = 2, kFoodOrder = 4;
+
 void Smoke(platform::ParticleSystem& fx) {
   fx.rateOverTime = 9;
   fx.startLifetime = {1.2f, 1.8f};
@@ -44,17 +57,6 @@ void Smoke(platform::ParticleSystem& fx) {
   fx.spread = 18;
   fx.radius = 0.25f;
   fx.colorOverLifetime = {{0, platform::Color{1, 1, 1, 0.9f}}, {1, platform::Color{1, 1, 1, 0}}};
-}
-
-void Sizzle(platform::ParticleSystem& fx) {
-  fx.rateOverTime = 7;
-  fx.startLifetime = {0.3f, 0.5f};
-  fx.startSpeed = {0.1f, 0.3f};
-  fx.startSize = {0.06f, 0.12f};
-  fx.startColor = {platform::Color{1, 0.92f, 0.7f, 0.9f}, platform::Color{1, 1, 1, 0.9f}};
-  fx.spread = 180;
-  fx.radius = 0.4f;
-  fx.colorOverLifetime = {{0, platform::Color{1, 1, 1, 1}}, {1, platform::Color{1, 1, 1, 0}}};
 }
 
 void BuildPan(TexMexSceneParts& parts, platform::Node& griddle, int id) {
@@ -76,9 +78,9 @@ void BuildPan(TexMexSceneParts& parts, platform::Node& griddle, int id) {
   details.fryingPanRenderer = platform::Ref<platform::SpriteRenderer>(&picture);
   details.panCollider = platform::Ref<platform::BoxCollider>(&box);
   auto& sizzle = Effect(pan, "Sizzle", {0, 0, -0.1f}, kFoodOrder + 1);
-  Sizzle(sizzle);
+  TexMexSizzle(sizzle);
   auto& steam = Effect(pan, "Steam", {0, 0.5f, -0.1f}, 20);
-  Steam(steam, parts.Sprite("steam"));
+  TexMexSteam(steam, parts.Sprite("steam"));
   auto& smoke = Effect(pan, "Smoke", {0, 0.4f, -0.1f}, 21);
   Smoke(smoke);
   details.fryingParticle = platform::Ref<platform::ParticleSystem>(&sizzle);
@@ -104,6 +106,7 @@ void BuildTexMexGriddle(TexMexSceneParts& parts) {
   for (int id = 0; id < 12; ++id) BuildPan(parts, pans, id);
   pans.SetActive(true);
   parts.manager.fryingPanParentObj = platform::Ref<platform::Node>(&pans);
+  BuildTexMexCooker(parts, body);
 }
 
 }  // namespace kalvette

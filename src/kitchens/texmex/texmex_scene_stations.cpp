@@ -30,12 +30,6 @@ constexpr float kSlotXs[4] = {1032, 1064, 1096, 1128};
 constexpr float kBinX = 1220, kBinY = 645;
 constexpr int kBodyOrder = 3, kCupOrder = 6, kPieceOrder = 6;
 
-// A point of the layout as a local position under `parent`, at local depth z.
-glm::vec3 Under(const platform::Node& parent, float x, float y, float z) {
-  const glm::vec3 world = At(x, y, 0) - parent.LocalPosition();
-  return {world.x, world.y, z};
-}
-
 void BuildBlender(TexMexSceneParts& parts, platform::Node& root) {
   platform::Node& body = Child(root, "Blender", At(kBlenderX, kBlenderY, -1.0f));
   Picture(body, parts.Level("blender_", 0), kBodyOrder);
@@ -44,14 +38,15 @@ void BuildBlender(TexMexSceneParts& parts, platform::Node& root) {
   for (int level = 0; level < 4; ++level) {
     machine.colaSprites.push_back({{parts.Level("smoothieEmpty_", level), parts.Level("smoothieFull_", level)}});
   }
-  platform::Node& busy = Child(body, "Busy Light", Under(body, kBlenderX + 60, kBlenderY - 70, -0.05f));
+  platform::Node& busy = Child(body, "Busy Light", TexMexUnder(body, kBlenderX + 60, kBlenderY - 70, -0.05f));
   Picture(busy, parts.Sprite("lampRed"), kBodyOrder + 1);
   platform::Node& ready = Child(body, "Ready Light", busy.LocalPosition());
   Picture(ready, parts.Sprite("lampGreen"), kBodyOrder + 1);
   machine.redLight = platform::Ref(&busy);
   machine.greenLight = platform::Ref(&ready);
   for (int spout = 0; spout < 4; ++spout) {
-    platform::Node& stand = Child(body, "Spout" + std::to_string(spout), Under(body, kCupXs[spout], kCupY, -0.1f));
+    platform::Node& stand =
+        Child(body, "Spout" + std::to_string(spout), TexMexUnder(body, kCupXs[spout], kCupY, -0.1f));
     stand.SetLocalScale(glm::vec3(kCupScale));
     platform::Node& cup = Child(stand, "Smoothie Glass", {0, 0, -0.05f});
     auto& picture = Picture(cup, parts.Level("smoothieEmpty_", 0), kCupOrder);
@@ -104,7 +99,7 @@ void BuildChurros(TexMexSceneParts& parts, platform::Node& root) {
 
 platform::Node& Slot(TexMexSceneParts& parts, platform::Node& warmer, int index) {
   platform::Node& slot =
-      Child(warmer, "Storage" + std::to_string(index), Under(warmer, kSlotXs[index], kWarmerY - 6, -0.1f));
+      Child(warmer, "Storage" + std::to_string(index), TexMexUnder(warmer, kSlotXs[index], kWarmerY - 6, -0.1f));
   Touchable(slot, {Px(30), Px(56)});
   auto& details = slot.AddComponent<StorageDetails>();
   details.ID = index;

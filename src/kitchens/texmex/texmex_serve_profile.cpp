@@ -2,6 +2,7 @@
 
 #include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
+#include "appliances/potato_wedges_manager.h"
 #include "kitchen/held_item.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/plate_rules.h"
@@ -41,6 +42,15 @@ void SmoothieBack(platform::Node& cup) {
   if (machine && spout) machine->ResetAfterRightDelivery(spout->ID);
   cup.SetActive(true);
   PictureOn(&cup);
+}
+
+// The cob leaves its board, which shows empty; the pot fills it with its next batch.
+void CornBack(platform::Node& corn) {
+  corn.SetActive(false);
+  platform::Node* board = corn.Parent();
+  PictureOn(board);
+  auto* pot = board && board->Parent() ? board->Parent()->GetComponent<PotatoWedgesManager>() : nullptr;
+  if (pot) pot->ResetAfterRightDelivery();
 }
 
 // The tray's piece is hidden and the tray counts it gone.
@@ -94,6 +104,8 @@ std::vector<DiscardRule> Discards() {
                    nullptr});
   rules.push_back(
       {DiscardKind::ready, [](const platform::Node& n) { return n.name == "Main Beverage"; }, OwnPrice, SmoothieBack});
+  rules.push_back(
+      {DiscardKind::ready, [](const platform::Node& n) { return Contains(n, "Appetizer"); }, OwnPrice, CornBack});
   rules.push_back(
       {DiscardKind::ready, [](const platform::Node& n) { return Contains(n, "SpecialItem2"); }, OwnPrice, ChurrosBack});
   rules.push_back({DiscardKind::dish, [](const platform::Node& n) { return Contains(n, "Item"); },
@@ -155,7 +167,19 @@ ServeProfile Build() {
   smoothie.giveBack = SmoothieBack;
   smoothie.windows = {{&Global::noOfSmoothiesServedIn7Seconds, 7, SmoothiesIn7}};
 
-  // TODO(appliances): the corn pot; until it cooks for this street no level orders corn.
+  ServeKindProfile corn;
+  corn.kind = ProductKind::appetizer;
+  corn.ids = {Products::corn};
+  corn.quest = QuestType::Dishes;
+  corn.sound = SoundState::SFX_SELECT_APPETIZER;
+  corn.countsQuickServe = false;
+  corn.counted = [](const ServeReport&) { Raise(Global::NoOfCornDishesServed); };
+  corn.completed = [](const ServeReport& r) {
+    Raise(Global::NoOfCustomersServedInTexMex);
+    CountTipper(r);
+  };
+  corn.giveBack = CornBack;
+
   ServeKindProfile churros;
   churros.kind = ProductKind::dessert;
   churros.ids = {Products::churros};
@@ -164,7 +188,7 @@ ServeProfile Build() {
   churros.counted = [](const ServeReport&) { Raise(Global::NoOfChurrosServed); };
   churros.giveBack = ChurrosBack;
 
-  p.kinds = {dish, smoothie, churros};
+  p.kinds = {dish, smoothie, corn, churros};
   p.discards = Discards();
   p.leaveWindows = {{&Global::noOfCustomerServedIn3Seconds, 3, CustomAchievementsManager::CheckCustomerServedIn3Sec}};
   p.servedAchievements = {8, 12, 15};

@@ -6,7 +6,6 @@
 #include "kitchens/texmex/texmex_scene.h"
 #include "kitchens/texmex/texmex_serve_profile.h"
 #include "platform/node.h"
-#include "startup/game_bundles.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 
@@ -17,15 +16,10 @@ Kitchen& TexMexStreet::AddKitchen(platform::Node& node) const {
 }
 
 void TexMexStreet::BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const {
-  // A level started without passing the city map still finds the art the map downloaded.
-  Game::LoadCachedArt(kTexMexCity);
   BuildTexMexKitchen(scene, kitchen);
 }
 
-std::string TexMexStreet::BackdropArt() const {
-  Game::LoadCachedArt(kTexMexCity);
-  return std::string(kTexMexArt);
-}
+std::string TexMexStreet::BackdropArt() const { return std::string(kTexMexArt); }
 
 ProductKind TexMexStreet::KindOf(int productId) const {
   switch (productId) {

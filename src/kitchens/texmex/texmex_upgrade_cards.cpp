@@ -1,11 +1,12 @@
 // The Tex-Mex street's kitchen upgrade screen: its plates, griddle pans,
-// blender, plate stack and food warmer; its mains and sides; the smoothie
-// and the churros as its dessert. The corn pot is not sold until the street
-// cooks corn.
+// blender, plate stack, food warmer and corn pot; its mains and sides; the
+// smoothie, the corn, and the churros as its dessert; the automatic cooker's
+// offer.
 
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_street.h"
 #include "startup/upgrade_manager.h"
+#include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 #include "upgrades/street_cards.h"
@@ -45,7 +46,7 @@ StreetCards MakeCards() {
        .picture = "pan_",
        .unlocked = When(Global::ChimichangaUnlocked),
        .countsFrom = K::Roles().mains[2].firstPan},
-      // TODO(appliances): the corn pot's card, once the street cooks corn.
+      {Kind::kAppliance, K::cornPlates, "upgCornPot", "cornPot_", 3, 4, When(Global::CornUnlocked)},
       {Kind::kIngredient, K::quesadillaRow, "upgQuesadilla", "quesadillaCooked_"},
       {Kind::kIngredient, K::chickenSteakRow, "upgChickenSteak", "chickenSteakCooked_", 3, 4,
        When(Global::ChickenSteakUnlocked)},
@@ -55,6 +56,7 @@ StreetCards MakeCards() {
       {Kind::kIngredient, K::saladRow, "upgSalad", "saladTub_"},
       {Kind::kIngredient, K::riceRow, "upgRice", "riceTub_", 3, 4, When(Global::RiceUnlocked)},
       {Kind::kProduct, K::smoothieRow, "upgSmoothie", "smoothieDelivery_"},
+      {Kind::kProduct, K::cornRow, "upgCorn", "corn_", 3, 4, When(Global::CornUnlocked)},
       {Kind::kProduct, K::churrosRow, "upgChurros", "churros_", 2, 3, When(Global::ChurrosUnlocked), true},
   };
   s.dessert = StreetDessert{.row = K::churrosRow,
@@ -65,7 +67,17 @@ StreetCards MakeCards() {
                             .refilledOnceKey = "refilledOnceChurros",
                             .reportName = "Loc3_Churros",
                             .spendTail = ".churros.during_gameplay"};
-  // TODO(appliances): the street's automatic cooker offer, once a cooker can make its mains.
+  s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForMaxicon,
+                          .purchased = &Global::isAutoCookerPurchasedForMaxicon,
+                          .enabled = &Global::isAutoCookerEnabledForMaxicon,
+                          .offerEnded = &Global::isAutoCookerPurchasedTimerEndTexMex,
+                          .starredLevelsNeeded = 21,
+                          .gems = 30,
+                          .xp = 200,
+                          .startDateKey = "startDateAutoCookerTimerTexMex",
+                          .replacedRows = {K::quesadillaPans, K::chickenSteakPans, K::chimichangaPans},
+                          .picture = "autoCookerTexMex",
+                          .reportName = "Loc3_AutoCooker"};
   return s;
 }
 

@@ -24,40 +24,13 @@
 namespace kalvette::testing {
 namespace {
 
-// What the build baked for the street, the file the game serves and never reads itself.
-std::string BakedTexMexArt() {
-  auto built = platform::Resources::Find("bundles/streets/" + Game::StreetArtName(kTexMexCity) + ".kvb");
-  if (!built) return {};
-  return platform::ToText(*platform::ReadFile(*built));
-}
-
 class TexMexArtDownloadTest : public StreetArtTest {
  protected:
   TexMexArtDownloadTest() { city = kTexMexCity; }
 };
 
 TEST_F(TexMexArtDownloadTest, ADownloadCutHalfwayLeavesNoCacheAndTheRetryCompletes) {
-  const std::string art = BakedTexMexArt();
-  ASSERT_FALSE(art.empty()) << "the street's art was not baked";
-  EXPECT_FALSE(platform::Resources::Find("bundles/texmex.kvb")) << "the street's art is still shipped";
-  const std::string path = "/Kalvette/Bundles/" + Game::BundleFileName(kTexMexCity);
-  Serve(art);
-  server->Faults().Set(path, {.truncateBytes = art.size() / 2});
-
-  game->StartRoutine(game->LoadCityImages(kTexMexCity));
-  ASSERT_TRUE(RunUntil([&] { return game->FailuresInARow(kTexMexCity) > 0; }));
-  EXPECT_FALSE(std::filesystem::exists(Cache()));
-  EXPECT_FALSE(Global::citiesDownloaded[kTexMexCity]);
-  EXPECT_FALSE(kit::BundleSheet(kTexMexArt)) << "the kitchen was handed half a bundle";
-
-  server->Faults().Clear(path);
-  ASSERT_TRUE(RunUntil([&] { return Loaded(); })) << "the retry did not complete";
-  EXPECT_EQ(platform::ToText(*platform::ReadFile(Cache())), art);
-  EXPECT_TRUE(Global::citiesDownloaded[kTexMexCity]);
-  auto sheet = kit::BundleSheet(kTexMexArt);
-  ASSERT_TRUE(sheet);
-  EXPECT_EQ(sheet, Game::myBundle[kTexMexCity]);
-  EXPECT_TRUE(sheet->Find("plateSpot")) << "the kitchen's pictures are not in the downloaded art";
+  CutHalfwayThenRetry("plateSpot");
 }
 
 class TexMexOfflineTest : public StreetPlayTest {
@@ -69,14 +42,7 @@ class TexMexOfflineTest : public StreetPlayTest {
 };
 
 TEST_F(TexMexOfflineTest, OnceCachedTheStreetOpensAndPlaysOffline) {
-  // As a device that downloaded the art on an earlier run: only the cache file and the mark.
-  kit::UseDownloadedSheet(kTexMexArt, nullptr);
-  Game::ResetRun();
-  const std::string art = BakedTexMexArt();
-  ASSERT_FALSE(art.empty());
-  std::filesystem::create_directories(VX_Data::GetMyPath());
-  ASSERT_TRUE(platform::WriteFileAtomic(VX_Data::GetMyPath() / Game::BundleFileName(kTexMexCity), art));
-  Global::citiesDownloaded[kTexMexCity] = true;
+  StreetArtTest::CachedOnAnEarlierRun(kTexMexCity);
 
   Global::cityID = kTexMexCity;
   Global::levelNumber = 3;

@@ -1,6 +1,7 @@
 // A Tex-Mex level played in the game's own "City3" scene by touches alone: a
 // plate is laid from the stack, a main cooked on the griddle and dragged onto
-// it with its sides, and the dish handed to the customer.
+// it with its sides, and the dish handed to the customer; corn boiled in its
+// pot and served from its board.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
+#include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen_levels.h"
 #include "kitchen/plate_details.h"
+#include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchen/products.h"
 #include "kitchens/street_play_fixture.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_records.h"
@@ -30,6 +36,8 @@
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/stored_cookers.h"
 #include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
 
@@ -326,6 +334,118 @@ TEST_F(TexMexPlayTest, NoTouchableCarriesAnotherKindsWord) {
     }
   }
   EXPECT_GT(touchables, 40);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// The corn pot: shown from corn's level with as many open boards as its level
+// gives; a tap on the basket boils one batch that fills only the open boards,
+// and a second tap meanwhile starts nothing.
+TEST_F(TexMexPlayTest, TheCornPotOpensAtItsLevelAndFillsItsOpenBoards) {
+  PlayLevel(5, "39");
+  EXPECT_FALSE(Kitchen().appetizerStand->ActiveSelf()) << "the pot shows before corn is unlocked";
+  platform::SceneManager::Load("MainMenu");
+  driver.Frames(2);
+  PlayLevel(6, "64");
+  ASSERT_TRUE(Kitchen().appetizerStand->ActiveInHierarchy()) << "the pot did not show at corn's level";
+  const int open = Kitchen().Capacity(ApplianceRow(K::cornPlates));
+  ASSERT_EQ(open, 2);
+  auto board = [&](int i) { return Kitchen().appetizerPlates[static_cast<std::size_t>(i)].Get(); };
+  auto cob = [&](int i) { return board(i)->Find("Appetizer" + std::to_string(i)); };
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(board(i)->Child(0)->ActiveSelf(), i >= open) << "board " << i << "'s lock";
+
+  Tap("Appetizer_Raw");
+  driver.Wait(5);
+  Tap("Appetizer_Raw");  // while the batch boils
+  driver.Wait(5.6);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(cob(i)->ActiveSelf(), i < open) << "cob " << i;
+  auto* record = cob(0)->GetComponent<ProductDetails>();
+  EXPECT_EQ(record->ID, Products::corn);
+  EXPECT_EQ(record->price, street_rows::PriceAt(2, ProductRow(K::cornRow), 0));
+
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  const int served = Global::NoOfCornDishesServed.Get();
+  Drag(cob(0)->Path(), customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the corn was not served";
+  EXPECT_EQ(Global::NoOfCornDishesServed.Get(), served + 1);
+  EXPECT_FALSE(cob(0)->ActiveSelf());
+  EXPECT_EQ(cob(0)->GetComponent<ProductDetails>()->ID, -1) << "the served board still holds corn";
+  EXPECT_TRUE(cob(1)->ActiveSelf()) << "the other cob went with it";
+}
+
+// A cob in the bin costs its price and empties its board; one left on a board
+// is food left behind, and leaving the level clears it.
+TEST_F(TexMexPlayTest, ACobBinnedCostsItsPriceAndOneLeftIsFoodLeftBehind) {
+  PlayLevel(6, "39");
+  Tap("Appetizer_Raw");
+  driver.Wait(10.6);
+  platform::Node* first = Kitchen().appetizerPlates[0]->Find("Appetizer0");
+  ASSERT_TRUE(first && first->ActiveSelf()) << "the pot made no corn";
+  const int price = first->GetComponent<ProductDetails>()->price;
+  GameManager::coinsCollected = 50;
+  Drag(first->Path(), "DustBin");
+  EXPECT_EQ(GameManager::coinsCollected, 50 - price);
+  EXPECT_FALSE(first->ActiveSelf());
+  EXPECT_FALSE(Kitchen().Holding());
+
+  platform::Node* second = Kitchen().appetizerPlates[1]->Find("Appetizer1");
+  ASSERT_TRUE(second && second->ActiveSelf());
+  // The blender's full glasses count too: empty them to see the cob counted alone.
+  for (auto& glass : BeverageManager::instance()->productDetails) glass->ID = -1;
+  EXPECT_TRUE(Kitchen().CheckForDishRemainAtLevelEnd()) << "the second cob is not counted";
+  Kitchen().ResetProgress();
+  EXPECT_FALSE(second->ActiveSelf()) << "a cob outlived the level";
+  EXPECT_FALSE(Kitchen().CheckForDishRemainAtLevelEnd());
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// The owned cooker stands in place of the griddle: each main rides in, cooks
+// and waits at its pick-up place; used on a plate, its pan starts over. The
+// chef challenge plays with the pans all the same.
+TEST_F(TexMexPlayTest, TheOwnedCookerMakesEachMainAndStartsOverWhenItIsUsed) {
+  Global::isAutoCookerEnabledForMaxicon.Set(true);
+  PlayLevel(16, "39");
+  ASSERT_TRUE(Kitchen().autoCooker->ActiveInHierarchy()) << "the cooker is not out";
+  EXPECT_FALSE(Kitchen().fryingPanParentObj->ActiveInHierarchy()) << "the griddle's pans are still out";
+  EXPECT_FALSE(driver.Find(Kitchen().RawTray(0))) << "a raw tray still shows";
+  driver.Wait(6);
+  for (const char* main : {"Quesadilla", "ChickenSteak", "Chimichanga"}) {
+    const platform::Node* made = driver.Find(main);
+    ASSERT_TRUE(made) << main << " was not made";
+    EXPECT_TRUE(made->GetComponent<platform::BoxCollider>()->Enabled()) << main << " cannot be picked up";
+  }
+  EXPECT_EQ(driver.Find("Quesadilla")->GetComponent<IngredientDetails>()->ID, 14);
+
+  Tap(Kitchen().PlateStack());
+  Drag("Quesadilla", "Plate0");
+  EXPECT_EQ(Dish(0).productID, Products::Q);
+  EXPECT_FALSE(driver.Find("Quesadilla")) << "the quesadilla stayed in the cooker";
+  driver.Wait(6);
+  EXPECT_TRUE(driver.Find("Quesadilla")) << "the quesadilla pan did not start over";
+
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Drag("Plate0", customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+}
+
+TEST_F(TexMexPlayTest, TheChefChallengePlaysWithThePansEvenWithTheCookerOwned) {
+  Global::isAutoCookerEnabledForMaxicon.Set(true);
+  Global::isSuperChefGameMode = true;
+  PlayLevel(3, "39");
+  Global::isSuperChefGameMode = false;
+  EXPECT_FALSE(Kitchen().autoCooker->ActiveInHierarchy());
+  EXPECT_TRUE(Kitchen().fryingPanParentObj->ActiveInHierarchy());
 }
 
 }  // namespace

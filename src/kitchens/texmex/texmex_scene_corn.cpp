@@ -1,0 +1,102 @@
+// The corn pot: a tap on the basket of raw cobs boils a batch, and the cobs
+// wait on their little boards beside the pot until they are served.
+
+#include <string>
+
+#include "appliances/potato_wedges_manager.h"
+#include "kitchen/kitchen_scene_kit.h"
+#include "kitchen/product_details.h"
+#include "kitchen/products.h"
+#include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "kitchens/texmex/texmex_scene.h"
+
+namespace kalvette {
+
+using namespace scene_kit;
+
+namespace {
+
+// Above the blender, left of the first customer: the pot with its basket, and
+// the boards in a row along the counter's edge.
+constexpr float kPotX = 62, kPotY = 236, kPotScale = 0.55f;
+constexpr float kBasketX = 168, kBasketY = 246;
+constexpr float kDishXs[5] = {30, 73, 116, 159, 202};
+constexpr float kDishY = 306, kDishScale = 0.5f, kCornScale = 0.8f;
+constexpr int kLevels = 4, kBodyOrder = 3, kDishOrder = 4, kCornOrder = 5, kLockOrder = 12;
+
+const BatchProduct& CornBatch() {
+  static const BatchProduct batch{.id = Products::corn,
+                                  .xp = &Products::cornXP,
+                                  .applianceRow = MaxiconKitchenManager::cornPlates,
+                                  .productRow = MaxiconKitchenManager::cornRow,
+                                  .cookingSound = SoundState::SFX_GRILL_CORN,
+                                  .openTop = true};
+  return batch;
+}
+
+// A point of the layout as a local position under the scaled pot, at local depth z.
+glm::vec3 Under(const platform::Node& pot, float x, float y, float z) {
+  const glm::vec3 local = TexMexUnder(pot, x, y, 0) / kPotScale;
+  return {local.x, local.y, z};
+}
+
+// The griddle's steam, thicker and wider over the pot.
+void Boil(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp) {
+  TexMexSteam(fx, std::move(wisp));
+  fx.rateOverTime = 4;
+  fx.radius = 0.3f;
+}
+
+void BuildDishes(TexMexSceneParts& parts, platform::Node& body, PotatoWedgesManager& pot) {
+  for (int i = 0; i < 5; ++i) {
+    // A board's first child covers it while the pot's level leaves it unused.
+    platform::Node& dish = Child(body, "Corn Board" + std::to_string(i), Under(body, kDishXs[i], kDishY, -0.05f));
+    dish.SetLocalScale(glm::vec3(kDishScale / kPotScale));
+    Picture(dish, parts.Sprite("cornDish"), kDishOrder);
+    platform::Node& cover = Child(dish, "Cover", {0, 0, -0.05f});
+    Picture(cover, parts.Sprite("plateLock"), kLockOrder);
+    platform::Node& corn = Child(dish, "Appetizer" + std::to_string(i), {0, Px(8), -0.02f});
+    Picture(corn, parts.Level("corn_", 0), kCornOrder);
+    corn.SetLocalScale(glm::vec3(kCornScale));
+    Touchable(corn, {Px(110), Px(70)});
+    corn.AddComponent<ProductDetails>().ID = -1;
+    corn.SetActive(false);
+    pot.potatoWedges.emplace_back(&corn);
+    parts.manager.appetizerPlates.emplace_back(&dish);
+    dish.SetActive(false);
+  }
+}
+
+}  // namespace
+
+void BuildTexMexCornPot(TexMexSceneParts& parts) {
+  platform::Node& body = Child(parts.kitchen, "Corn Pot", At(kPotX, kPotY, -1.0f));
+  body.SetLocalScale(glm::vec3(kPotScale));
+  body.SetActive(false);  // the pot wakes with its fields in place
+  auto& look = Picture(body, parts.Level("cornPot_", 0), kBodyOrder);
+  auto& pot = body.AddComponent<PotatoWedgesManager>();
+  pot.product = &CornBatch();
+  pot.fryer = platform::Ref(&look);
+  auto& boil = Effect(body, "Boil", {0, Px(70), -0.1f}, 20);
+  Boil(boil, parts.Sprite("steam"));
+  boil.node().SetActive(false);
+  pot.fryerParticle = platform::Ref(&boil);
+
+  for (int level = 0; level < kLevels; ++level) {
+    pot.fryerSprite.push_back({parts.Level("cornPot_", level), "cornPot_" + std::to_string(level),
+                               parts.Level("cornPotBoil_", level), "cornPotBoil_" + std::to_string(level)});
+    const std::string corn = "corn_" + std::to_string(level);
+    pot.appetizerUpgrade.push_back({std::vector(5, parts.Sprite(corn)), corn, {}});
+    platform::Node& basket = Child(body, "Appetizer_Raw", Under(body, kBasketX, kBasketY, -0.1f));
+    basket.SetLocalScale(glm::vec3(0.8f / kPotScale));
+    pot.raw.emplace_back(&Picture(basket, parts.Level("cornRaw_", level), kBodyOrder + 1));
+    Touchable(basket, {Px(90), Px(70)});
+    basket.SetActive(false);
+    parts.manager.appetizerRaw.emplace_back(&basket);
+  }
+  BuildDishes(parts, body, pot);
+  parts.manager.appetizerStand = platform::Ref(&body);
+  body.SetActive(true);  // the kitchen hides it again until corn is unlocked
+}
+
+}  // namespace kalvette
