@@ -12,6 +12,7 @@
 #include "platform/world.h"
 #include "shell/localization.h"
 #include "shell/main_menu_links.h"
+#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/text_presentation.h"
 #include "shell/ui_localize.h"
@@ -209,6 +210,13 @@ void GuideFigure::Place(int id) {
   }
 }
 
+void GuideFigure::Refit() {
+  const StepRow* row = StepTable::Find(shownStep);
+  if (!row) return;
+  if (platform::Node* panel = EnsurePanel(shownStep); panel && !row->text.empty()) LayOut(*panel, *row);
+  AimHand(*row);
+}
+
 void GuideFigure::Hidden(int id) {
   if (id != shownStep) return;
   shownStep = kSteps;
@@ -288,7 +296,15 @@ void BuildTutorialInto(platform::Scene& scene) {
   auto& clear = catcher.node().AddComponent<platform::UiImage>();
   clear.color = platform::Color::Clear();
   clear.raycastTarget = true;
-  catcher.node().AddComponent<platform::UiButton>().onClick.Add(figure, [] { Global::isTapped = true; });
+  catcher.node().AddComponent<platform::UiButton>().onClick.Add(figure, [] {
+    const StepRow* row = StepTable::Find(GuideFigure::Instance() ? GuideFigure::Instance()->shownStep : kSteps);
+    MainMenuState* title = MainMenuState::instance();
+    if (row && row->menuTap && title) {
+      title->OnTapOnBoarding();
+    } else {
+      Global::isTapped = true;
+    }
+  });
   catcher.node().SetActive(false);
   figure.catcher = &catcher.node();
 

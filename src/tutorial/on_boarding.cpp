@@ -128,7 +128,10 @@ void OnBoarding::Update() {
       break;
     }
     case StepAdvance::tapRealNoTimeout:
-      if (Global::isTapped && Elapsed(*row) > onBoardingWaitTime && ScreenAllows(row->screen)) Advance(*row);
+      if (Global::isTapped && Elapsed(*row) > onBoardingWaitTime && ScreenAllows(row->screen) &&
+          (!row->ready || row->ready())) {
+        Advance(*row);
+      }
       break;
     case StepAdvance::anyTap:
       if (Global::isTapped) Advance(*row);
@@ -196,6 +199,19 @@ void OnBoarding::CollectAllCoins() {
   HideInGameOnBoarding(collectAllCoins);
   Global::isTapped = false;
   currentBoardingID = defaultID;
+}
+
+void OnBoarding::ResumeLevel(InGameBoardingIDs id) {
+  Time::SetTimeScale(1);
+  HideInGameOnBoarding(id);
+  ShiftCustomerClock(*this);
+  disableTimer = false;
+  onBoardingPlaying = false;
+}
+
+void OnBoarding::EnableCookbookIcon() {
+  if (platform::Node* icon = CookbookIconforOnboarding.Get()) icon->SetActive(true);
+  cookbookIconEnbled = true;
 }
 
 void OnBoarding::DisplayBurntSauceTutorial(int panId) {

@@ -112,6 +112,11 @@ enum InGameBoardingIDs : int {
   TapOnRiceCookerToStartCooking = 338,
   superChefTastryPastryIntro = 346,
   superChefLikeGainFtue1 = 348,
+  quilloHelloChef = 352,
+  QuilloWelcome2ZBK = 353,
+  QuilloTapOnMyIcon = 354,
+  Quillocookbook = 358,
+  QuilloReminder = 359,
   defaultID = 360,
 };
 

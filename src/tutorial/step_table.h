@@ -62,6 +62,8 @@ struct StepRow {
   std::string buttonText;                // a button on the panel, named "GuideButton" and the id
   StepAction pressed;                    // what the button does
   bool passTouches = false;              // a tap wait that lets touches reach the screen's own buttons
+  std::function<bool()> ready;           // a tap wait also waits for this (empty: nothing more)
+  bool menuTap = false;                  // the full-screen catcher taps as the menu's lesson tap, with its sound
 };
 
 class StepTable {

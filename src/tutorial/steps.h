@@ -8,5 +8,7 @@ namespace kalvette {
 void AddPastaSteps();
 void AddScreenSteps();
 void AddFirstScreenSteps();
+void AddCityMapSteps();
+void AddChefEventSteps();
 
 }  // namespace kalvette

@@ -105,6 +105,8 @@ void RegisterTutorialSteps() {
   AddPastaSteps();
   AddScreenSteps();
   AddFirstScreenSteps();
+  AddCityMapSteps();
+  AddChefEventSteps();
 }
 
 }  // namespace kalvette

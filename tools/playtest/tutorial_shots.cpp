@@ -4,6 +4,7 @@
 #include <string>
 
 #include "level/game_manager.h"
+#include "map/city_selection_state.h"
 #include "platform/scene.h"
 #include "playtest/level_open.h"
 #include "quests/custom_achievements_manager.h"
@@ -11,6 +12,7 @@
 #include "shell/menu_system.h"
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
+#include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
@@ -25,7 +27,19 @@ namespace {
 namespace K = kalvette;
 
 // Where a step shows: over the first pasta level, or on one of the street's screens.
-enum class Where { level, levelMap, levelUp, upgrade, exterior, exteriorChosen, exteriorInstalling, goals };
+enum class Where {
+  level,
+  levelEmptyStand,
+  levelMap,
+  levelUp,
+  upgrade,
+  exterior,
+  exteriorChosen,
+  exteriorInstalling,
+  goals,
+  cityMap,
+  statScreen
+};
 
 const std::map<int, Where>& Places() {
   static const std::map<int, Where> places = {
@@ -50,6 +64,15 @@ const std::map<int, Where>& Places() {
       {K::instantExteriorItemDelivery, Where::exteriorInstalling},
       {K::achievementClaimBtn, Where::goals},
       {K::missionTapHereMsg2, Where::goals},
+      {K::ranOutOfCheeseCakes, Where::levelEmptyStand},
+      {K::welcomeToKalvette, Where::cityMap},
+      {K::ourFirstStop, Where::cityMap},
+      {K::statsOnBoarding, Where::statScreen},
+      {K::statsEarningInfo, Where::statScreen},
+      {K::quilloHelloChef, Where::cityMap},
+      {K::QuilloWelcome2ZBK, Where::cityMap},
+      {K::Quillocookbook, Where::cityMap},
+      {K::QuilloReminder, Where::cityMap},
   };
   return places;
 }
@@ -83,8 +106,35 @@ void ChooseFirstItem(Driver& d, bool installing) {
   d.Wait(0.3);
 }
 
+// The city map of a player who knows it, with the first street's statistics
+// open when asked; its daily bonus waits to be claimed.
+void OpenCityMap(Driver& d, bool stats) {
+  K::Global::isWelcomingOnBoardingDone.Set(true);
+  K::Global::isStatEarningInfoOnBoardingDone.Set(true);
+  K::MenuSystem::ResetRunStatics();
+  K::Global::isGamePlayState = false;
+  K::Global::loadLevelSelectionScreen = false;
+  platform::SceneManager::Load("MainMenu");
+  d.Wait(1.5);
+  K::CitySelectionState* map = K::CitySelectionState::instance();
+  if (!stats || !map) return;
+  map->OnSelectCity(0);
+  d.Wait(0.6);
+  for (const auto& part : {map->stats.dailyBonusRow, map->stats.dailyBonusClaimButton}) {
+    if (platform::Node* n = part.Get()) n->SetActive(true);
+  }
+}
+
 bool Reach(Driver& d, Where where, std::string* error) {
-  if (where == Where::level) {
+  if (where == Where::cityMap || where == Where::statScreen) {
+    OpenCityMap(d, where == Where::statScreen);
+    return true;
+  }
+  if (where == Where::levelEmptyStand) {
+    K::Global::IsSpecialItem_2_Unlocked.Set(1);
+    K::Global::SI_2_Count.Set(0);
+  }
+  if (where == Where::level || where == Where::levelEmptyStand) {
     if (!OpenLevel(d, {.street = 0, .level = 1}, error)) return false;
     d.Wait(5);  // a customer waits, so the hands have their targets
     return true;
