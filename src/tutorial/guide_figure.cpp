@@ -10,6 +10,7 @@
 #include "platform/ui_image.h"
 #include "platform/ui_label.h"
 #include "platform/world.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "shell/localization.h"
 #include "shell/main_menu_links.h"
 #include "shell/main_menu_state.h"
@@ -54,7 +55,7 @@ std::string_view PoseSprite(Pose pose) {
 
 bool WaitsForAnyTap(StepAdvance a) {
   return a == StepAdvance::tapGame || a == StepAdvance::tapReal || a == StepAdvance::tapRealNoTimeout ||
-         a == StepAdvance::anyTap;
+         a == StepAdvance::anyTap || a == StepAdvance::timeoutClick;
 }
 
 // The hourglass goes away by itself a moment after it shows.
@@ -299,8 +300,11 @@ void BuildTutorialInto(platform::Scene& scene) {
   catcher.node().AddComponent<platform::UiButton>().onClick.Add(figure, [] {
     const StepRow* row = StepTable::Find(GuideFigure::Instance() ? GuideFigure::Instance()->shownStep : kSteps);
     MainMenuState* title = MainMenuState::instance();
+    DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
     if (row && row->menuTap && title) {
       title->OnTapOnBoarding();
+    } else if (row && row->advance == StepAdvance::timeoutClick && quests) {
+      quests->OnBoardingClick();  // the quest panel's tour moves on at once
     } else {
       Global::isTapped = true;
     }

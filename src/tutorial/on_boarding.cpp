@@ -4,6 +4,7 @@
 #include "level/in_game_state.h"
 #include "platform/ui_button.h"
 #include "platform/world.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "shell/menu_system.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
@@ -144,7 +145,10 @@ void OnBoarding::Update() {
       break;
     }
     case StepAdvance::timeoutClick:
-      // TODO(quests): the daily quest panel's own click once the time-out passed; with no panel nothing happens.
+      // The panel's own click, every frame while the step stays; with no panel nothing happens.
+      if (Time::realtimeSinceStartup() - startTimer > maxWaitTime) {
+        if (DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance()) panel->OnBoardingClick();
+      }
       break;
     case StepAdvance::hold:
       onBoardingPlaying = true;

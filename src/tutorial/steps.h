@@ -10,5 +10,6 @@ void AddScreenSteps();
 void AddFirstScreenSteps();
 void AddCityMapSteps();
 void AddChefEventSteps();
+void AddDailyQuestSteps();
 
 }  // namespace kalvette

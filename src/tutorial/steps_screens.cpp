@@ -107,6 +107,7 @@ void RegisterTutorialSteps() {
   AddFirstScreenSteps();
   AddCityMapSteps();
   AddChefEventSteps();
+  AddDailyQuestSteps();
 }
 
 }  // namespace kalvette
