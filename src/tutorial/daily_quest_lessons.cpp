@@ -2,6 +2,7 @@
 
 #include "platform/world.h"
 #include "quests/daily_quest_manager.h"
+#include "shell/menu_system.h"
 #include "state/stored_guides.h"
 #include "tutorial/on_boarding.h"
 
@@ -52,6 +53,8 @@ void EndTour(OnBoarding& g, InGameBoardingIDs step) {
 void OfferDailyQuestLesson(bool panelOpen) {
   OnBoarding* g = Guide();
   if (!g || g->onBoardingPlaying || panelOpen || Global::isDailyQuestGeneralOnBoardingDone.Get()) return;
+  // Offline the panel has no quests to show.
+  if (!MenuSystem::CheckInternetConnection()) return;
   DailyQuestManager::iDailyQuestPartyBusReward.Set(1);
   g->onBoardingPlaying = true;
   g->DisplayInGameOnBoarding(dailyQuestEnable);
@@ -59,7 +62,7 @@ void OfferDailyQuestLesson(bool panelOpen) {
 
 void DailyQuestPanelOpened() {
   OnBoarding* g = Guide();
-  if (!g || Global::isDailyQuestGeneralOnBoardingDone.Get()) return;
+  if (!g || Global::isDailyQuestGeneralOnBoardingDone.Get() || !MenuSystem::CheckInternetConnection()) return;
   if (g->currentBoardingID == dailyQuestEnable) {
     g->HideInGameOnBoarding(dailyQuestEnable);
   } else if (g->onBoardingPlaying) {

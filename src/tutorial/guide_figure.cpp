@@ -100,6 +100,14 @@ platform::Node& BuildPanel(platform::Node& root, int id, const StepRow& row, Gui
   return panel;
 }
 
+// Where a node shows on screen: its picture, or for a bare container its rect.
+glm::vec4 ScreenRectOf(platform::Node& node) {
+  const platform::inspect::NodeView view = platform::inspect::Inspect(node);
+  if (view.rect.z > 0 && view.rect.w > 0) return view.rect;
+  const auto* rect = node.GetComponent<platform::UiRect>();
+  return rect ? rect->ScreenRect() : glm::vec4{0};
+}
+
 struct Box {
   glm::vec2 min, max;
   bool Overlaps(const Box& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
@@ -120,9 +128,9 @@ glm::vec2 GuideFigure::ToCanvas(glm::vec2 screen) const {
 
 std::optional<glm::vec2> GuideFigure::ScreenCentre(platform::Node* node) const {
   if (!node || !node->ActiveInHierarchy()) return std::nullopt;
-  const platform::inspect::NodeView view = platform::inspect::Inspect(*node);
-  if (view.rect.z <= 0 || view.rect.w <= 0) return std::nullopt;
-  return glm::vec2{view.rect.x + view.rect.z / 2, view.rect.y + view.rect.w / 2};
+  const glm::vec4 r = ScreenRectOf(*node);
+  if (r.z <= 0 || r.w <= 0) return std::nullopt;
+  return glm::vec2{r.x + r.z / 2, r.y + r.w / 2};
 }
 
 platform::Node* GuideFigure::EnsurePanel(int id) {
@@ -148,10 +156,10 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
     if (!*find) continue;
     platform::Node* target = (*find)();
     if (!target || !target->ActiveInHierarchy() || target->IsChildOf(panel)) continue;
-    const auto view = platform::inspect::Inspect(*target);
-    if (view.rect.z <= 0) continue;
-    const glm::vec2 a = ToCanvas({view.rect.x, view.rect.y + view.rect.w});
-    const glm::vec2 b = ToCanvas({view.rect.x + view.rect.z, view.rect.y});
+    const glm::vec4 r = ScreenRectOf(*target);
+    if (r.z <= 0) continue;
+    const glm::vec2 a = ToCanvas({r.x, r.y + r.w});
+    const glm::vec2 b = ToCanvas({r.x + r.z, r.y});
     clear.push_back({a - kKeepClear, b + kKeepClear});
   }
   const glm::vec2 size = canvas->Size();

@@ -2,6 +2,9 @@
 // of the list, the rewards, the grand reward and the day's timer. What starts
 // and moves them on is in daily_quest_lessons.cpp.
 
+#include "platform/ui_image.h"
+#include "quests/daily_quest_row.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
 #include "tutorial/lesson_aims.h"
@@ -13,6 +16,27 @@ namespace kalvette {
 namespace {
 
 HandAim TapOn(NodeFinder target) { return {HandKind::tap, std::move(target), {}}; }
+
+// The panel's parts, found through the panel itself.
+// The first quest row the panel shows.
+platform::Node* FirstRow() {
+  DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
+  platform::Node* grid = panel ? panel->go_DailyQuestGrid.Get() : nullptr;
+  for (int i = 0; grid && i < grid->ChildCount(); ++i) {
+    if (grid->Child(i)->ActiveSelf()) return grid->Child(i);
+  }
+  return nullptr;
+}
+platform::Node* FirstReward() {
+  platform::Node* row = FirstRow();
+  auto* quest = row ? row->GetComponent<UIForDailyQuest>() : nullptr;
+  platform::UiImage* icon = quest ? quest->questRewardImageType.Get() : nullptr;
+  return icon ? &icon->node() : nullptr;
+}
+platform::Node* PanelPart(platform::Ref<platform::Node> DailyQuestUIHandler::* part) {
+  DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
+  return panel ? (panel->*part).Get() : nullptr;
+}
 
 void Cheering(OnBoarding&) { Global::playSuperChefGirlAnimator = true; }
 void Calm(OnBoarding& g) {
@@ -47,10 +71,12 @@ std::vector<StepRow> DailyQuestRows() {
   };
   open.hide = Calm;
   rows.push_back(std::move(open));
-  rows.push_back(TourWord(dailyQuestScroller, "guideDailyQuestList", aims::Named("Quest1")));
-  rows.push_back(TourWord(dailyQuestRewardSection, "guideDailyQuestReward", aims::Within("Quest1", "Reward")));
-  rows.push_back(TourWord(dailyQuestGrandRewardSection, "guideDailyQuestGrand", aims::Named("GrandReward")));
-  rows.push_back(TourWord(dailyQuestTimer, "guideDailyQuestTimer", aims::Within("DailyQuestPanel", "Content/Timer")));
+  rows.push_back(TourWord(dailyQuestScroller, "guideDailyQuestList", FirstRow));
+  rows.push_back(TourWord(dailyQuestRewardSection, "guideDailyQuestReward", FirstReward));
+  rows.push_back(TourWord(dailyQuestGrandRewardSection, "guideDailyQuestGrand",
+                          [] { return PanelPart(&DailyQuestUIHandler::grandRewardBar); }));
+  rows.push_back(
+      TourWord(dailyQuestTimer, "guideDailyQuestTimer", [] { return PanelPart(&DailyQuestUIHandler::timerParent); }));
   return rows;
 }
 

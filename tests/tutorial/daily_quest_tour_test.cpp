@@ -7,6 +7,7 @@
 #include "quests/daily_quest_document.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
+#include "shell/connectivity.h"
 #include "state/stored_progress.h"
 #include "tutorial/level_map_fixture.h"
 
@@ -17,6 +18,7 @@ class DailyQuestTour : public LevelMapFixture {
  protected:
   void SetUp() override {
     LevelMapFixture::SetUp();
+    Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);  // quests need the network
     for (const auto* done :
          {&Global::isWelcomingOnBoardingDone, &Global::isLetsStartCookingOnBoardingDone,
           &Global::isLevelUpOnBoardingDone, &Global::isAchievementOnBoardingDone, &Global::isMissionOnBoardingDone,
@@ -34,6 +36,7 @@ class DailyQuestTour : public LevelMapFixture {
   }
   void TearDown() override {
     Global::isDailyQuestEnabledFromSwrve = false;
+    Connectivity::SetReachability(NetworkReachability::NotReachable);
     LevelMapFixture::TearDown();
   }
   DailyQuestUIHandler& Panel() { return *DailyQuestUIHandler::Instance(); }
@@ -75,6 +78,7 @@ TEST_F(DailyQuestTour, TheButtonThenEachPartOfThePanelAndTheQuestsCount) {
   ToStep(dailyQuestScroller);
   for (int step : {dailyQuestScroller, dailyQuestRewardSection, dailyQuestGrandRewardSection, dailyQuestTimer}) {
     ToStep(step);
+    EXPECT_TRUE(GuideFigure::Instance()->Pointer().has_value()) << "the hand shows the part, on step " << step;
     TapAnywhere();
   }
   EXPECT_EQ(Step(), defaultID);

@@ -8,9 +8,14 @@
 #include "platform/scene.h"
 #include "playtest/level_open.h"
 #include "quests/custom_achievements_manager.h"
+#include "quests/daily_quest_document.h"
+#include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "startup/upgrade_manager.h"
+#include "state/city_arrays.h"
+#include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
@@ -38,7 +43,9 @@ enum class Where {
   exteriorInstalling,
   goals,
   cityMap,
-  statScreen
+  statScreen,
+  questButton,
+  questPanel
 };
 
 const std::map<int, Where>& Places() {
@@ -73,6 +80,11 @@ const std::map<int, Where>& Places() {
       {K::QuilloWelcome2ZBK, Where::cityMap},
       {K::Quillocookbook, Where::cityMap},
       {K::QuilloReminder, Where::cityMap},
+      {K::dailyQuestEnable, Where::questButton},
+      {K::dailyQuestScroller, Where::questPanel},
+      {K::dailyQuestRewardSection, Where::questPanel},
+      {K::dailyQuestGrandRewardSection, Where::questPanel},
+      {K::dailyQuestTimer, Where::questPanel},
   };
   return places;
 }
@@ -140,7 +152,18 @@ bool Reach(Driver& d, Where where, std::string* error) {
     return true;
   }
   if (where == Where::goals) K::CustomAchievementsManager::Unlock(0);
+  const bool quests = where == Where::questButton || where == Where::questPanel;
+  if (quests) {
+    // A player far enough into the street for the daily quests, shown them already.
+    K::Global::isDailyQuestGeneralOnBoardingDone.Set(true);
+    K::Global::latestLevelUnlocked[0] = 11;
+    K::Global::starsAchievedPerLevel[9] = 1;
+    K::Global::isDailyQuestEnabledFromSwrve = true;
+    K::DailyQuestServerHandler::EnsureLoaded();
+    K::DailyQuestManager::checkQuestEnabledOrNot();
+  }
   OpenLevelMap(d);
+  if (quests) K::Global::isDailyQuestGeneralOnBoardingDone.Set(false);
   switch (where) {
     case Where::levelUp: {
       K::MainMenuState* title = K::MainMenuState::instance();
@@ -162,6 +185,10 @@ bool Reach(Driver& d, Where where, std::string* error) {
       break;
     case Where::goals:
       Open(d, K::StateID::AchievementState);
+      break;
+    case Where::questPanel:
+      if (K::DailyQuestUIHandler* panel = K::DailyQuestUIHandler::Instance()) panel->OnClickShowUIButton();
+      d.Wait(1.2);
       break;
     default:
       break;
