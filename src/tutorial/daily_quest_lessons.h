@@ -2,6 +2,7 @@
 // What the daily-quest panel tells the tutorial, and how the tutorial moves
 // the panel's tour on. The first tour ends with the quests introduced: only
 // then do they count.
+// TODO(tutorial): the lessons of the first claim, the progress reward and the grand reward.
 
 namespace kalvette::lessons {
 

@@ -7,6 +7,7 @@
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui_button.h"
+#include "platform/ui_graphic.h"
 #include "platform/ui_image.h"
 #include "platform/ui_label.h"
 #include "platform/world.h"
@@ -100,12 +101,12 @@ platform::Node& BuildPanel(platform::Node& root, int id, const StepRow& row, Gui
   return panel;
 }
 
-// Where a node shows on screen: its picture, or for a bare container its rect.
+// Where a node shows on screen: its picture (cut by what clips it), or for a
+// bare container with no picture its rect.
 glm::vec4 ScreenRectOf(platform::Node& node) {
-  const platform::inspect::NodeView view = platform::inspect::Inspect(node);
-  if (view.rect.z > 0 && view.rect.w > 0) return view.rect;
   const auto* rect = node.GetComponent<platform::UiRect>();
-  return rect ? rect->ScreenRect() : glm::vec4{0};
+  if (rect && !node.GetComponent<platform::UiGraphic>()) return rect->ScreenRect();
+  return platform::inspect::Inspect(node).rect;
 }
 
 struct Box {
