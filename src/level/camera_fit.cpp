@@ -10,6 +10,7 @@
 #include "level/in_game_state.h"
 #include "platform/camera.h"
 #include "state/run_context.h"
+#include "tutorial/guide_figure.h"
 
 namespace kalvette {
 
@@ -74,9 +75,10 @@ void InGameState::ComputeSize() {
   targetWidth = screen.x;
   targetHeight = screen.y;
   const std::string key = RatioKey(targetWidth, targetHeight);
-  // TODO(tutorial): the tapping hands of the pasta and pizza lessons move with the ratio.
   platform::Camera* camera = platform::Camera::Main();
   if (auto size = KitchenCameraSize(Global::cityID, key); camera && size) camera->orthographicSize = *size;
+  // A lesson's hand follows its target wherever the new framing puts it; its panel moves out of the way.
+  if (GuideFigure* guide = GuideFigure::Instance()) guide->Refit();
 }
 
 }  // namespace kalvette

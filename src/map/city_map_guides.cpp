@@ -1,6 +1,6 @@
 // What the city map opens by itself once the way is clear: the daily-quest
 // panel when a new quest day began, after the popups over the map have
-// closed.
+// closed, and the welcome of a new player.
 
 #include "map/city_selection_state.h"
 
@@ -11,8 +11,10 @@
 #include "shell/menu_system_nodes.h"
 #include "startup/city_download_popup.h"
 #include "startup/game_bundles.h"
+#include "state/session_state.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "tutorial/city_map_lessons.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -50,8 +52,9 @@ void CitySelectionState::OpenQuestsOnEntering() {
   if (DailyQuestManager::isShowDailyQuestUIOnRefresh && MenuSystem::CheckInternetConnection()) ShowQuestUIOnRefresh();
 }
 
-// TODO(tutorial): the welcome step over the current street's card on a first visit, the cruise's
-// step once its feature exists, and the space street's tour (the map moving under the guide, then
-// the unlock button), once their steps exist; until then the map starts none of them.
+// The welcome on a first visit, which leads to the first street's card.
+// TODO(tutorial): the cruise's step once its feature exists, and the space street's tour (the map
+// moving under the guide, then the unlock button), once their steps exist.
+void CitySelectionState::ShowOnBoarding() { lessons::CityMapOpened(Global::isShowingDailyReward); }
 
 }  // namespace kalvette

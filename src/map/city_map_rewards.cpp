@@ -37,6 +37,7 @@
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/city_map_lessons.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -219,6 +220,7 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
   if (!Shown(stats.dailyBonusClaimButton) || !isDailyBonustimerEnd[c]) return;
   const int amount = Global::dailyBonusAmount[c];
   Tap();
+  lessons::DailyBonusClaimed();
   SetShown(stats.dailyBonusClaimButton, false);
   if (platform::UiLabel* timer = stats.dailyBonusTimer.Get()) timer->node().SetActive(true);
   if (platform::UiImage* bar = stats.dailyBonusTimerProgressBar.Get()) bar->node().SetActive(true);

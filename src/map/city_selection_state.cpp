@@ -37,6 +37,7 @@
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/city_map_lessons.h"
 
 namespace kalvette {
 namespace {
@@ -92,6 +93,7 @@ void CitySelectionState::OnEnter() {
   CheckChallengeTrigger();
   CheckCities();
   CheckChallengeCompleted();
+  ShowOnBoarding();
   if (Global::cityID >= 0 && Global::cityID < MapTables::kStreets) {
     Global::allLevelComplete = Global::allLevelComplete || CityProgress::AllComplete(Global::cityID, false);
   }
@@ -232,7 +234,7 @@ void CitySelectionState::CheckCities() {
 }
 
 void CitySelectionState::OnSelectCity(int city) {
-  if (MenuSystem::isBackDisabled || !MapTables::IsStreet(city)) return;
+  if (MenuSystem::isBackDisabled || !MapTables::IsStreet(city) || !lessons::CityCardAllowed(city)) return;
   if (Global::isPlayerLevelUp.Get()) return Refused();
   if (Unlocked(city)) {
     isPlayButtonClicked = true;
@@ -264,6 +266,7 @@ void CitySelectionState::SetStatScreen(int city) {
   }
   RefreshStatScreen(city);
   ShowPopup(stats.statScreen, true);
+  lessons::StatScreenShown(city, Shown(stats.dailyBonusClaimButton));
 }
 
 void CitySelectionState::RefreshStatScreen(int city) {
@@ -309,6 +312,7 @@ void CitySelectionState::RefreshStatScreen(int city) {
 }
 
 void CitySelectionState::HideStatScreen() {
+  lessons::StatScreenClosed();
   ShowPopup(stats.statScreen, false);
   SetShownWithParent(CityMapScreenCanvas, true);
   Global::invokedFromState = "CitySelectionScreen";
@@ -317,6 +321,7 @@ void CitySelectionState::HideStatScreen() {
 void CitySelectionState::OnClickStatPlayButton() {
   const int city = Global::cityID;
   if (!MapTables::IsStreet(city)) return;
+  lessons::StatPlayPressed(city);
   Global::previousSceneName = "MainMenu";
   if (!Street::Of(city)) {
     // The street's kitchen is not built yet: say so, and sell nothing.

@@ -256,6 +256,8 @@ class CitySelectionState : public MenuState {
   void CountDown();
   // A new quest day found on entering opens the panel, online.
   void OpenQuestsOnEntering();
+  // The welcome of a new player, on the first street's card.
+  void ShowOnBoarding();
 
   // One bonus countdown runs at a time: the shown street's.
   void RunBonusTimer(int city);

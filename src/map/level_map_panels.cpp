@@ -6,7 +6,6 @@
 #include "map/level_selection.h"
 #include "map/map_tables.h"
 #include "platform/tween_presets.h"
-#include "quests/custom_achievements_manager.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system_nodes.h"
@@ -15,6 +14,7 @@
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "tutorial/first_screen_lessons.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -33,26 +33,6 @@ bool Affordable(const InteriorUpgrade& item) {
   return PriceAt(item.upgradeCostCoins, next) <= GameManager::TC() &&
          PriceAt(item.upgradeCostGolds, next) <= GameManager::TG();
 }
-
-bool AchievementLessonDue() {
-  const auto& won = CustomAchievementsManager::customAchievements;
-  return !Global::isAchievementOnBoardingDone.Get() && !won.empty() && won.front().isUnlocked;
-}
-
-bool MissionLessonDue() {
-  return !Global::isMissionOnBoardingDone.Get() && Global::showOnBoardingForMissions.Get() &&
-         Global::isLetsStartCookingOnBoardingDone.Get();
-}
-
-bool KitchenLessonDue() {
-  if (Global::isUpgradeScreenOnBoardingDone.Get() || Global::latestLevelUnlocked[0] < 3) return false;
-  const auto& streets = UpgradeManager::applianceUpgradePerCity;
-  if (streets.empty() || streets[0].applianceUpgrade.size() < 3) return false;
-  const std::vector<int>& prices = streets[0].applianceUpgrade[2].upgradeCostCoins;
-  return prices.size() > 1 && GameManager::TC() >= prices[1];
-}
-
-bool TruckLessonDue() { return !Global::isExteriorUpgradeOnBoardingDone.Get() && Global::latestLevelUnlocked[0] >= 5; }
 
 }  // namespace
 
@@ -98,12 +78,9 @@ void LevelSelection::SetExteriorUpgradeButtonIndicator() {
 // The lesson the level map opens with, first come first served.
 void LevelSelection::CheckForOnBoarding() {
   if (Global::isPlayerLevelUp.Get()) return;
-  const bool pastaStreet = Global::cityID == 0;
-  // TODO(tutorial): the lessons that point at the goals button (an achievement won, then the
-  // missions), at the kitchen button (an appliance the player can pay for from level 3) and at the
-  // truck button (from level 5), and the cooking lesson that follows the second level. Until the
-  // steps exist, a player they are due for gets none.
-  if (pastaStreet && (AchievementLessonDue() || MissionLessonDue() || KitchenLessonDue() || TruckLessonDue())) return;
+  // The pasta street's own lessons (the goals button for an achievement won, then the missions,
+  // the next stop, the kitchen and truck buttons) start as the map opens; the quests' waits for them.
+  if (lessons::MapLessonDue()) return;
   if (DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance()) panel->ShowOnBoardingForDailyQuest();
 }
 

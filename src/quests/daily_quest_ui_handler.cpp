@@ -25,6 +25,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/vx_data.h"
+#include "tutorial/daily_quest_lessons.h"
 
 namespace kalvette {
 
@@ -107,7 +108,7 @@ platform::Routine DailyQuestUIHandler::Slide(bool open) {
     SetGeneralNotification(false);
     mCurrentPage = eQuestPage::DailyQuest;
     // Opening the panel is the player's first look at the quests.
-    ShowOnBoardingForDailyQuest();
+    lessons::DailyQuestPanelOpened();
     ResetTopProgressBar();
     DailyQuestManager::SetQuestDataOnGameStart();
     EnableQuestUI();
@@ -122,6 +123,7 @@ platform::Routine DailyQuestUIHandler::Slide(bool open) {
   }
   if (rect) rect->anchoredPosition.x = to;
   if (!open) {
+    lessons::DailyQuestPanelClosed();
     Show(panelRoot, false);
     Show(questBGScreen, false);
     SetGeneralNotification(true);
@@ -236,16 +238,15 @@ void DailyQuestUIHandler::RefreshedDailyAdvertising() {
   EnableQuestUI();
 }
 
+// A player new to the quests is shown the button, then the panel's parts;
+// the quests count once that tour is over.
 void DailyQuestUIHandler::ShowOnBoardingForDailyQuest() {
-  // TODO(tutorial): the guide steps that introduce the daily quests; until
-  // they exist, the first opening of the panel counts as the introduction,
-  // and quests count from then on.
   if (!DailyQuestManager::isDailyQuestEnabled() || !Global::isDailyQuestEnabledFromSwrve) return;
-  if (!Global::isDailyQuestGeneralOnBoardingDone.Get()) {
-    DailyQuestManager::iDailyQuestPartyBusReward.Set(1);
-    Global::isDailyQuestGeneralOnBoardingDone.Set(true);
-  }
+  EnableDailyQuest();  // the button the lesson points at, even before the panel's first frame
+  if (Shown(go_DailyQuestSystem)) lessons::OfferDailyQuestLesson(isUIActive);
 }
+
+void DailyQuestUIHandler::OnBoardingClick() { lessons::DailyQuestTourClick(); }
 
 void DailyQuestUIHandler::ShowUnclaimedQuestUI() {
   DailyQuestManager::b_isShowUnlockedPopUp = false;

@@ -83,6 +83,8 @@ class DailyQuestUIHandler : public platform::Component {
   void RefreshedDaily();
   void RefreshedDailyAdvertising();
   void ShowOnBoardingForDailyQuest();
+  // A tap on the guide during the panel's tour, or its time-out.
+  void OnBoardingClick();
   void ShowUnclaimedQuestUI();
   void CloseUnlockedQuestUI();
   void checkForEnablingNotificationBasedOnQuest();

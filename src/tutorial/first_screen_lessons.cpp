@@ -167,6 +167,11 @@ bool LevelUpMustWait() {
   return CurrentIsOneOf({purchaseExteriorItem, waitForExteriorItemDelivery, instantExteriorItemDelivery});
 }
 
+bool MapLessonDue() {
+  return InFirstStreet() && std::any_of(std::begin(kMapLessons), std::end(kMapLessons),
+                                        [](const MapLesson& lesson) { return lesson.due(); });
+}
+
 void OfferMapLesson() {
   if (!InFirstStreet() || TutorialStepRunning() || !Guide()) return;
   // A level-up still to be shown comes first; only the way to the next stop does not wait for it.

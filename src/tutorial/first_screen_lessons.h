@@ -18,6 +18,8 @@ bool LevelUpMustWait();
 // The next first-screen lesson the map offers, if any: the achievement
 // claim, the missions, the first upgrade, the first exterior item.
 void OfferMapLesson();
+// Whether the map has one of those lessons to offer now.
+bool MapLessonDue();
 // The map's buttons; each ends the lesson that pointed at it.
 void KitchenButtonPressed();
 void ExteriorButtonPressed();

@@ -8,11 +8,14 @@
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui_button.h"
+#include "platform/ui_graphic.h"
 #include "platform/ui_image.h"
 #include "platform/ui_label.h"
 #include "platform/world.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "shell/localization.h"
 #include "shell/main_menu_links.h"
+#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/text_presentation.h"
 #include "shell/ui_localize.h"
@@ -54,7 +57,7 @@ std::string_view PoseSprite(Pose pose) {
 
 bool WaitsForAnyTap(StepAdvance a) {
   return a == StepAdvance::tapGame || a == StepAdvance::tapReal || a == StepAdvance::tapRealNoTimeout ||
-         a == StepAdvance::anyTap;
+         a == StepAdvance::anyTap || a == StepAdvance::timeoutClick;
 }
 
 // The hourglass goes away by itself a moment after it shows.
@@ -99,6 +102,14 @@ platform::Node& BuildPanel(platform::Node& root, int id, const StepRow& row, Gui
   return panel;
 }
 
+// Where a node shows on screen: its picture (cut by what clips it), or for a
+// bare container with no picture its rect.
+glm::vec4 ScreenRectOf(platform::Node& node) {
+  const auto* rect = node.GetComponent<platform::UiRect>();
+  if (rect && !node.GetComponent<platform::UiGraphic>()) return rect->ScreenRect();
+  return platform::inspect::Inspect(node).rect;
+}
+
 struct Box {
   glm::vec2 min, max;
   bool Overlaps(const Box& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
@@ -119,9 +130,9 @@ glm::vec2 GuideFigure::ToCanvas(glm::vec2 screen) const {
 
 std::optional<glm::vec2> GuideFigure::ScreenCentre(platform::Node* node) const {
   if (!node || !node->ActiveInHierarchy()) return std::nullopt;
-  const platform::inspect::NodeView view = platform::inspect::Inspect(*node);
-  if (view.rect.z <= 0 || view.rect.w <= 0) return std::nullopt;
-  return glm::vec2{view.rect.x + view.rect.z / 2, view.rect.y + view.rect.w / 2};
+  const glm::vec4 r = ScreenRectOf(*node);
+  if (r.z <= 0 || r.w <= 0) return std::nullopt;
+  return glm::vec2{r.x + r.z / 2, r.y + r.w / 2};
 }
 
 platform::Node* GuideFigure::EnsurePanel(int id) {
@@ -150,10 +161,10 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
     if (!*find) continue;
     platform::Node* target = (*find)();
     if (!target || !target->ActiveInHierarchy() || target->IsChildOf(panel)) continue;
-    const auto view = platform::inspect::Inspect(*target);
-    if (view.rect.z <= 0) continue;
-    const glm::vec2 a = ToCanvas({view.rect.x, view.rect.y + view.rect.w});
-    const glm::vec2 b = ToCanvas({view.rect.x + view.rect.z, view.rect.y});
+    const glm::vec4 r = ScreenRectOf(*target);
+    if (r.z <= 0) continue;
+    const glm::vec2 a = ToCanvas({r.x, r.y + r.w});
+    const glm::vec2 b = ToCanvas({r.x + r.z, r.y});
     clear.push_back({a - kKeepClear, b + kKeepClear});
   }
   const glm::vec2 size = canvas->Size();
@@ -215,6 +226,13 @@ void GuideFigure::Place(int id) {
     if (hand) hand->SetActive(false);
     if (ring) ring->SetActive(false);
   }
+}
+
+void GuideFigure::Refit() {
+  const StepRow* row = StepTable::Find(shownStep);
+  if (!row) return;
+  if (platform::Node* panel = EnsurePanel(shownStep); panel && !row->text.empty()) LayOut(*panel, *row);
+  AimHand(*row);
 }
 
 void GuideFigure::Hidden(int id) {
@@ -296,7 +314,18 @@ void BuildTutorialInto(platform::Scene& scene) {
   auto& clear = catcher.node().AddComponent<platform::UiImage>();
   clear.color = platform::Color::Clear();
   clear.raycastTarget = true;
-  catcher.node().AddComponent<platform::UiButton>().onClick.Add(figure, [] { Global::isTapped = true; });
+  catcher.node().AddComponent<platform::UiButton>().onClick.Add(figure, [] {
+    const StepRow* row = StepTable::Find(GuideFigure::Instance() ? GuideFigure::Instance()->shownStep : kSteps);
+    MainMenuState* title = MainMenuState::instance();
+    DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
+    if (row && row->menuTap && title) {
+      title->OnTapOnBoarding();
+    } else if (row && row->advance == StepAdvance::timeoutClick && quests) {
+      quests->OnBoardingClick();  // the quest panel's tour moves on at once
+    } else {
+      Global::isTapped = true;
+    }
+  });
   catcher.node().SetActive(false);
   figure.catcher = &catcher.node();
 

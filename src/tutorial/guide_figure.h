@@ -42,6 +42,9 @@ class GuideFigure : public platform::Component {
   // Dresses and places the step's panel, figure and hand.
   void Place(int id);
   void Hidden(int id);
+  // The screen's shape or the camera changed: the shown step's panel finds a
+  // place clear of its target again, and the hand goes where the target now is.
+  void Refit();
 
   // The hand of the current step, when one shows.
   std::optional<HandPointer> Pointer() const;

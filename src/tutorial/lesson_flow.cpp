@@ -148,6 +148,19 @@ void SauceBinned() {
   guide.currentBoardingID = defaultID;
 }
 
+void DessertRanOut() {
+  OnBoarding* guide = Guide();
+  if (!guide || guide->onBoardingPlaying || Global::isRanOutOfCheeseOnBoardingDone.Get() ||
+      Global::isRanOutOfBruschettaOnBoardingDone.Get()) {
+    return;
+  }
+  guide->onBoardingPlaying = true;
+  guide->disableTimer = true;
+  guide->timeBeforeOnBoarding = platform::Time::time();
+  platform::Time::SetTimeScale(0);
+  guide->DisplayInGameOnBoarding(ranOutOfCheeseCakes);
+}
+
 void ReturnedUnserved() {
   // Each drag step, and the step that asks to pick the item up again.
   static constexpr int kBack[][2] = {{pourRedSauceHereMsg, tapNPourRedSauceMsg},

@@ -35,5 +35,8 @@ void PastaLevelStart();
 void LevelEnded();
 // The white sauce went into the food warmer.
 void SauceKept();
+// The last dessert slice was handed over or thrown away: the first time, the
+// level stands still while the refill is explained.
+void DessertRanOut();
 
 }  // namespace kalvette::lessons

@@ -4,6 +4,7 @@
 #include "level/in_game_state.h"
 #include "platform/ui_button.h"
 #include "platform/world.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "shell/menu_system.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
@@ -128,7 +129,10 @@ void OnBoarding::Update() {
       break;
     }
     case StepAdvance::tapRealNoTimeout:
-      if (Global::isTapped && Elapsed(*row) > onBoardingWaitTime && ScreenAllows(row->screen)) Advance(*row);
+      if (Global::isTapped && Elapsed(*row) > onBoardingWaitTime && ScreenAllows(row->screen) &&
+          (!row->ready || row->ready())) {
+        Advance(*row);
+      }
       break;
     case StepAdvance::anyTap:
       if (Global::isTapped) Advance(*row);
@@ -141,7 +145,10 @@ void OnBoarding::Update() {
       break;
     }
     case StepAdvance::timeoutClick:
-      // TODO(quests): the daily quest panel's own click once the time-out passed; with no panel nothing happens.
+      // The panel's own click, every frame while the step stays; with no panel nothing happens.
+      if (Time::realtimeSinceStartup() - startTimer > maxWaitTime) {
+        if (DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance()) panel->OnBoardingClick();
+      }
       break;
     case StepAdvance::hold:
       onBoardingPlaying = true;
@@ -196,6 +203,19 @@ void OnBoarding::CollectAllCoins() {
   HideInGameOnBoarding(collectAllCoins);
   Global::isTapped = false;
   currentBoardingID = defaultID;
+}
+
+void OnBoarding::ResumeLevel(InGameBoardingIDs id) {
+  Time::SetTimeScale(1);
+  HideInGameOnBoarding(id);
+  ShiftCustomerClock(*this);
+  disableTimer = false;
+  onBoardingPlaying = false;
+}
+
+void OnBoarding::EnableCookbookIcon() {
+  if (platform::Node* icon = CookbookIconforOnboarding.Get()) icon->SetActive(true);
+  cookbookIconEnbled = true;
 }
 
 void OnBoarding::DisplayBurntSauceTutorial(int panId) {

@@ -39,6 +39,11 @@ class OnBoarding : public platform::Component {
   int fryingPanID = -1;                // the pan of the burnt-sauce lesson
   double counter = 0;                  // real time gathered by the delayed display routines
 
+  // The celebrity chef's recipe book, shown a moment into its step; the step waits for it.
+  platform::Ref<platform::Node> CookbookIconforOnboarding;
+  bool cookbookIconEnbled = false;
+  platform::Ref<platform::Node> quilloObj;  // the chef on the event's screen, out of the way of the reminder
+
   bool orderedPastaFirstTime = false;
   bool orderedCoffeeFirstTime = false;
   bool orderedGarlicBreadFirstTime = false;
@@ -56,7 +61,11 @@ class OnBoarding : public platform::Component {
   platform::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs id, double delay);
   void SwitchOffBoardingAndStartLevel();
   void CollectAllCoins();
+  // Ends a step that held the level still: time runs again, the paused span
+  // is not counted on the level clock, and the game is no longer held.
+  void ResumeLevel(InGameBoardingIDs id);
   void DisplayBurntSauceTutorial(int panId);
+  void EnableCookbookIcon();
 
   // Activates or deactivates a guide panel (nothing for a panel the scene lacks).
   void SetPanel(int id, bool shown, bool withParent = false);

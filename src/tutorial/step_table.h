@@ -63,6 +63,8 @@ struct StepRow {
   StepAction pressed;                    // what the button does
   bool passTouches = false;              // a tap wait that lets touches reach the screen's own buttons
   std::vector<NodeFinder> keepClear;     // more that the panel leaves clear (a customer's order)
+  std::function<bool()> ready;           // a tap wait also waits for this (empty: nothing more)
+  bool menuTap = false;                  // the full-screen catcher taps as the menu's lesson tap, with its sound
 };
 
 class StepTable {

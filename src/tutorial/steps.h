@@ -8,5 +8,8 @@ namespace kalvette {
 void AddPastaSteps();
 void AddScreenSteps();
 void AddFirstScreenSteps();
+void AddCityMapSteps();
+void AddChefEventSteps();
+void AddDailyQuestSteps();
 
 }  // namespace kalvette

@@ -3,6 +3,7 @@
 // sauce with the food warmer, and collecting every coin.
 
 #include "analytics/analytics_manager.h"
+#include "level/in_game_state.h"
 #include "platform/world.h"
 #include "state/analytics_context.h"
 #include "state/remote_switches.h"
@@ -167,6 +168,25 @@ std::vector<StepRow> BurntAndCoinRows() {
   coins.advanced = [](OnBoarding& g) { g.CollectAllCoins(); };
   coins.hide = NotSkippable;
   rows.push_back(std::move(coins));
+  // The stand is empty: the level stands still until any touch, and the hand
+  // shows the refill button for later; the tap that ends the words is the guide's.
+  StepRow ranOut{.id = ranOutOfCheeseCakes,
+                 .text = "guideRanOut",
+                 .advance = StepAdvance::anyTap,
+                 .pose = Pose::sad,
+                 .hand = Tap(aims::Named("RefillSpecialItem2"))};
+  ranOut.show = [](OnBoarding& g) {
+    Global::isTapped = false;
+    Skippable(g);
+    if (InGameState* level = InGameState::instance()) level->EnableRefillPlusButton();
+  };
+  ranOut.advanced = [](OnBoarding& g) {
+    g.ResumeLevel(ranOutOfCheeseCakes);
+    Global::isRanOutOfCheeseOnBoardingDone.Set(true);
+    g.currentBoardingID = defaultID;
+  };
+  ranOut.hide = NotSkippable;
+  rows.push_back(std::move(ranOut));
   return rows;
 }
 

@@ -105,6 +105,9 @@ void RegisterTutorialSteps() {
   AddPastaSteps();
   AddScreenSteps();
   AddFirstScreenSteps();
+  AddCityMapSteps();
+  AddChefEventSteps();
+  AddDailyQuestSteps();
 }
 
 }  // namespace kalvette

@@ -4,13 +4,20 @@
 #include <string>
 
 #include "level/game_manager.h"
+#include "map/city_selection_state.h"
 #include "platform/scene.h"
 #include "playtest/level_open.h"
 #include "quests/custom_achievements_manager.h"
+#include "quests/daily_quest_document.h"
+#include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "startup/upgrade_manager.h"
+#include "state/city_arrays.h"
+#include "state/remote_switches.h"
 #include "state/run_context.h"
+#include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
@@ -25,7 +32,21 @@ namespace {
 namespace K = kalvette;
 
 // Where a step shows: over the first pasta level, or on one of the street's screens.
-enum class Where { level, levelMap, levelUp, upgrade, exterior, exteriorChosen, exteriorInstalling, goals };
+enum class Where {
+  level,
+  levelEmptyStand,
+  levelMap,
+  levelUp,
+  upgrade,
+  exterior,
+  exteriorChosen,
+  exteriorInstalling,
+  goals,
+  cityMap,
+  statScreen,
+  questButton,
+  questPanel
+};
 
 const std::map<int, Where>& Places() {
   static const std::map<int, Where> places = {
@@ -50,6 +71,20 @@ const std::map<int, Where>& Places() {
       {K::instantExteriorItemDelivery, Where::exteriorInstalling},
       {K::achievementClaimBtn, Where::goals},
       {K::missionTapHereMsg2, Where::goals},
+      {K::ranOutOfCheeseCakes, Where::levelEmptyStand},
+      {K::welcomeToKalvette, Where::cityMap},
+      {K::ourFirstStop, Where::cityMap},
+      {K::statsOnBoarding, Where::statScreen},
+      {K::statsEarningInfo, Where::statScreen},
+      {K::quilloHelloChef, Where::cityMap},
+      {K::QuilloWelcome2ZBK, Where::cityMap},
+      {K::Quillocookbook, Where::cityMap},
+      {K::QuilloReminder, Where::cityMap},
+      {K::dailyQuestEnable, Where::questButton},
+      {K::dailyQuestScroller, Where::questPanel},
+      {K::dailyQuestRewardSection, Where::questPanel},
+      {K::dailyQuestGrandRewardSection, Where::questPanel},
+      {K::dailyQuestTimer, Where::questPanel},
   };
   return places;
 }
@@ -83,14 +118,52 @@ void ChooseFirstItem(Driver& d, bool installing) {
   d.Wait(0.3);
 }
 
+// The city map of a player who knows it, with the first street's statistics
+// open when asked; its daily bonus waits to be claimed.
+void OpenCityMap(Driver& d, bool stats) {
+  K::Global::isWelcomingOnBoardingDone.Set(true);
+  K::Global::isStatEarningInfoOnBoardingDone.Set(true);
+  K::MenuSystem::ResetRunStatics();
+  K::Global::isGamePlayState = false;
+  K::Global::loadLevelSelectionScreen = false;
+  platform::SceneManager::Load("MainMenu");
+  d.Wait(1.5);
+  K::CitySelectionState* map = K::CitySelectionState::instance();
+  if (!stats || !map) return;
+  map->OnSelectCity(0);
+  d.Wait(0.6);
+  for (const auto& part : {map->stats.dailyBonusRow, map->stats.dailyBonusClaimButton}) {
+    if (platform::Node* n = part.Get()) n->SetActive(true);
+  }
+}
+
 bool Reach(Driver& d, Where where, std::string* error) {
-  if (where == Where::level) {
+  if (where == Where::cityMap || where == Where::statScreen) {
+    OpenCityMap(d, where == Where::statScreen);
+    return true;
+  }
+  if (where == Where::levelEmptyStand) {
+    K::Global::IsSpecialItem_2_Unlocked.Set(1);
+    K::Global::SI_2_Count.Set(0);
+  }
+  if (where == Where::level || where == Where::levelEmptyStand) {
     if (!OpenLevel(d, {.street = 0, .level = 1}, error)) return false;
     d.Wait(5);  // a customer waits, so the hands have their targets
     return true;
   }
   if (where == Where::goals) K::CustomAchievementsManager::Unlock(0);
+  const bool quests = where == Where::questButton || where == Where::questPanel;
+  if (quests) {
+    // A player far enough into the street for the daily quests, shown them already.
+    K::Global::isDailyQuestGeneralOnBoardingDone.Set(true);
+    K::Global::latestLevelUnlocked[0] = 11;
+    K::Global::starsAchievedPerLevel[9] = 1;
+    K::Global::isDailyQuestEnabledFromSwrve = true;
+    K::DailyQuestServerHandler::EnsureLoaded();
+    K::DailyQuestManager::checkQuestEnabledOrNot();
+  }
   OpenLevelMap(d);
+  if (quests) K::Global::isDailyQuestGeneralOnBoardingDone.Set(false);
   switch (where) {
     case Where::levelUp: {
       K::MainMenuState* title = K::MainMenuState::instance();
@@ -112,6 +185,10 @@ bool Reach(Driver& d, Where where, std::string* error) {
       break;
     case Where::goals:
       Open(d, K::StateID::AchievementState);
+      break;
+    case Where::questPanel:
+      if (K::DailyQuestUIHandler* panel = K::DailyQuestUIHandler::Instance()) panel->OnClickShowUIButton();
+      d.Wait(1.2);
       break;
     default:
       break;

@@ -320,7 +320,6 @@ void KitchenManager::PrepareStations() {
 }
 
 void KitchenManager::AfterDrop(bool fromGlide) {
-  (void)fromGlide;
   if (Global::SI_2_Count.Get() >= 1) return;
   // The last slice is gone: the refill button shows on the empty stand.
   if (platform::Node* refill = refillSpecialItem2.Get(); refill && !refill->ActiveSelf()) {
@@ -331,8 +330,8 @@ void KitchenManager::AfterDrop(bool fromGlide) {
   if (SpecialItem2* stand = SpecialItem2::instance(); stand && !stand->shadowObj.empty() && stand->shadowObj[0]) {
     stand->shadowObj[0]->SetActive(false);
   }
-  // TODO(tutorial): the first shortage shows its lesson, which stops the clock until dismissed; a drop
-  // (not a glide home) starts it.
+  // The first shortage is explained; an item gliding home is not the player's doing.
+  if (!fromGlide) lessons::DessertRanOut();
 }
 
 void KitchenManager::ResetStations() {

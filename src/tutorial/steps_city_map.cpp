@@ -1,0 +1,64 @@
+// Guide steps of the city map: the welcome, the first street's card, its
+// statistics screen and the daily earnings bonus. What starts and ends them
+// is in city_map_lessons.cpp.
+
+#include "shell/menu_system.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_guides.h"
+#include "tutorial/lesson_aims.h"
+#include "tutorial/on_boarding.h"
+#include "tutorial/steps.h"
+
+namespace kalvette {
+
+namespace {
+
+HandAim TapOn(std::string name) { return {HandKind::tap, aims::Named(std::move(name)), {}}; }
+
+void ClearTap(OnBoarding&) { Global::isTapped = false; }
+
+std::vector<StepRow> CityMapRows() {
+  std::vector<StepRow> rows;
+  StepRow welcome{.id = welcomeToKalvette,
+                  .text = "guideWelcome",
+                  .advance = StepAdvance::tapReal,
+                  .pose = Pose::hello,
+                  .next = ourFirstStop};
+  welcome.show = [](OnBoarding& g) {
+    ClearTap(g);
+    g.onBoardingIsSkippable = true;
+  };
+  welcome.hide = [](OnBoarding& g) {
+    g.onBoardingIsSkippable = false;
+    g.onBoardingPlaying = true;
+  };
+  rows.push_back(std::move(welcome));
+  rows.push_back({.id = ourFirstStop, .text = "guideFirstStop", .hand = TapOn("City_1"), .show = ClearTap});
+  StepRow stats{.id = statsOnBoarding, .text = "guideStats", .hand = TapOn("StatPlayButton")};
+  // The statistics screen stays until its play button is pressed.
+  stats.show = [](OnBoarding& g) {
+    ClearTap(g);
+    MenuSystem::isBackDisabled = true;
+  };
+  stats.hide = [](OnBoarding&) { MenuSystem::isBackDisabled = false; };
+  rows.push_back(std::move(stats));
+  StepRow bonus{.id = statsEarningInfo, .text = "guideDailyBonus", .pose = Pose::cheer};
+  bonus.hand = TapOn("DailyBonusClaimButton");
+  bonus.show = [](OnBoarding& g) {
+    Global::playSuperChefGirlAnimator = true;
+    ClearTap(g);
+  };
+  bonus.hide = [](OnBoarding&) {
+    Global::playSuperChefGirlAnimator = false;
+    Global::isStatEarningInfoOnBoardingDone.Set(true);
+  };
+  rows.push_back(std::move(bonus));
+  return rows;
+}
+
+}  // namespace
+
+void AddCityMapSteps() { StepTable::Add(CityMapRows()); }
+
+}  // namespace kalvette

@@ -1,0 +1,87 @@
+// Guide steps of the daily-quest panel: the button that opens it, then a tour
+// of the list, the rewards, the grand reward and the day's timer. What starts
+// and moves them on is in daily_quest_lessons.cpp.
+
+#include "platform/ui_image.h"
+#include "quests/daily_quest_row.h"
+#include "quests/daily_quest_ui_handler.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "tutorial/lesson_aims.h"
+#include "tutorial/on_boarding.h"
+#include "tutorial/steps.h"
+
+namespace kalvette {
+
+namespace {
+
+HandAim TapOn(NodeFinder target) { return {HandKind::tap, std::move(target), {}}; }
+
+// The panel's parts, found through the panel itself.
+// The first quest row the panel shows.
+platform::Node* FirstRow() {
+  DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
+  platform::Node* grid = panel ? panel->go_DailyQuestGrid.Get() : nullptr;
+  for (int i = 0; grid && i < grid->ChildCount(); ++i) {
+    if (grid->Child(i)->ActiveSelf()) return grid->Child(i);
+  }
+  return nullptr;
+}
+platform::Node* FirstReward() {
+  platform::Node* row = FirstRow();
+  auto* quest = row ? row->GetComponent<UIForDailyQuest>() : nullptr;
+  platform::UiImage* icon = quest ? quest->questRewardImageType.Get() : nullptr;
+  return icon ? &icon->node() : nullptr;
+}
+platform::Node* PanelPart(platform::Ref<platform::Node> DailyQuestUIHandler::* part) {
+  DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
+  return panel ? (panel->*part).Get() : nullptr;
+}
+
+void Cheering(OnBoarding&) { Global::playSuperChefGirlAnimator = true; }
+void Calm(OnBoarding& g) {
+  Global::playSuperChefGirlAnimator = false;
+  g.onBoardingIsSkippable = false;
+}
+
+// A word of the tour: a tap on the guide, or the time-out, moves it on.
+StepRow TourWord(int id, std::string text, NodeFinder about) {
+  StepRow row{.id = id,
+              .text = std::move(text),
+              .advance = StepAdvance::timeoutClick,
+              .pose = Pose::hello,
+              .hand = TapOn(std::move(about))};
+  row.show = [](OnBoarding& g) {
+    Cheering(g);
+    g.onBoardingIsSkippable = true;
+  };
+  row.hide = Calm;
+  return row;
+}
+
+std::vector<StepRow> DailyQuestRows() {
+  std::vector<StepRow> rows;
+  StepRow open{.id = dailyQuestEnable,
+               .text = "guideDailyQuestOpen",
+               .pose = Pose::cheer,
+               .hand = TapOn(aims::Named("DailyQuestButton"))};
+  open.show = [](OnBoarding& g) {
+    Cheering(g);
+    Global::isTapped = false;
+  };
+  open.hide = Calm;
+  rows.push_back(std::move(open));
+  rows.push_back(TourWord(dailyQuestScroller, "guideDailyQuestList", FirstRow));
+  rows.push_back(TourWord(dailyQuestRewardSection, "guideDailyQuestReward", FirstReward));
+  rows.push_back(TourWord(dailyQuestGrandRewardSection, "guideDailyQuestGrand",
+                          [] { return PanelPart(&DailyQuestUIHandler::grandRewardBar); }));
+  rows.push_back(
+      TourWord(dailyQuestTimer, "guideDailyQuestTimer", [] { return PanelPart(&DailyQuestUIHandler::timerParent); }));
+  return rows;
+}
+
+}  // namespace
+
+void AddDailyQuestSteps() { StepTable::Add(DailyQuestRows()); }
+
+}  // namespace kalvette

@@ -1,0 +1,145 @@
+// The city map's lessons, followed by touches: a new player who did not start
+// with the demo is welcomed, taken to the first street's card and its
+// statistics screen, and into the street; the daily bonus is explained the
+// first time it can be claimed. Stray touches and the back key never leave
+// the player stuck.
+
+#include <gtest/gtest.h>
+
+#include "map/city_selection_state.h"
+#include "platform/clock.h"
+#include "platform/services.h"
+#include "state/date_text.h"
+#include "state/remote_switches.h"
+#include "tutorial/level_map_fixture.h"
+
+namespace kalvette::testing {
+namespace {
+
+class CityMapLessons : public LevelMapFixture {
+ protected:
+  void SetUp() override {
+    LevelMapFixture::SetUp();
+    Global::IsDemoLevelCompleted.Set(false);
+    Global::isDemoLevelEnabled = false;
+  }
+  void TearDown() override {
+    Global::isDemoLevelEnabled = true;
+    Global::dailyEarningsFactorFromSwrve = 0;
+    LevelMapFixture::TearDown();
+  }
+  void OpenCityMap() {
+    platform::SceneManager::Load("MainMenu");
+    driver.Wait(1.5);
+    ASSERT_EQ(Screen(), StateID::CitySelectionState);
+  }
+};
+
+TEST_F(CityMapLessons, ANewPlayerIsLedFromTheWelcomeIntoTheFirstStreet) {
+  OpenCityMap();
+  ASSERT_EQ(Step(), welcomeToKalvette);
+  EXPECT_TRUE(TutorialStepRunning());
+  driver.Wait(1);
+  TapAnywhere();
+  ASSERT_EQ(Step(), ourFirstStop);
+
+  // Another card and the back key: the map stays, and so does the lesson.
+  Tap("City_2");
+  driver.Back();
+  driver.Wait(1);
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+  EXPECT_EQ(Step(), ourFirstStop);
+  EXPECT_FALSE(driver.Find("CityLockedPopUp/Window")) << "the locked card waits for the lesson";
+
+  FollowHand();
+  ASSERT_TRUE(driver.Find("StatScreen/Window"));
+  driver.Wait(1.2);
+  ASSERT_EQ(Step(), statsOnBoarding);
+  EXPECT_TRUE(Global::isWelcomingOnBoardingDone.Get());
+
+  // The back key and the screen's other buttons wait for the play button.
+  driver.Back();
+  Tap("KitchenButton");
+  driver.Wait(0.5);
+  EXPECT_TRUE(driver.Find("StatScreen/Window")) << "the screen stays";
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+  EXPECT_EQ(Step(), statsOnBoarding);
+
+  FollowHand();
+  driver.Wait(3);
+  EXPECT_EQ(Global::cityID, 0);
+  EXPECT_EQ(Screen(), StateID::LevelSelectionState) << "the first street's level map opens";
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+}
+
+// Closing the statistics screen before its words show ends the lesson; the
+// map is free again and the welcome is not shown twice.
+TEST_F(CityMapLessons, TheStatisticsScreenClosedEarlyEndsTheLesson) {
+  OpenCityMap();
+  driver.Wait(1);
+  TapAnywhere();
+  FollowHand();
+  Tap("StatScreen/Window/CloseButton");
+  driver.Wait(1.5);
+  EXPECT_FALSE(driver.Find("StatScreen/Window"));
+  EXPECT_EQ(Step(), defaultID);
+  EXPECT_FALSE(TutorialStepRunning());
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  OpenCityMap();
+  EXPECT_EQ(Step(), defaultID);
+}
+
+TEST_F(CityMapLessons, TheDailyBonusIsExplainedTheFirstTimeItWaits) {
+  Global::isWelcomingOnBoardingDone.Set(true);
+  Global::dailyEarningsFactorFromSwrve = 1;
+  for (int level = 0; level < 5; ++level) Global::starsAchievedPerLevel[static_cast<std::size_t>(level)] = 3;
+  Global::SaveStarsAchievedPerLevel();
+  OpenCityMap();
+  // The countdown began two days ago: the opening finds it over.
+  Global::dailyBonusTimer[0] =
+      Global::DateText(platform::Services::Clock().LocalNow() - platform::TimeSpan(2, 0, 0, 0));
+  Global::SaveDailyBonus(0);
+  Tap("City_1");
+  driver.Wait(0.5);
+  ASSERT_TRUE(driver.Find("DailyBonusClaimButton")) << "the bonus waits";
+  ASSERT_EQ(Step(), statsEarningInfo);
+  FollowHand();
+  EXPECT_EQ(Step(), defaultID);
+  EXPECT_FALSE(TutorialStepRunning());
+  EXPECT_TRUE(Global::isStatEarningInfoOnBoardingDone.Get());
+  EXPECT_FALSE(driver.Find("DailyBonusClaimButton")) << "the bonus was claimed";
+}
+
+// The celebrity chef's words on the map never run out: each waits for a tap
+// anywhere, and the recipe book's words wait for the book too.
+TEST_F(CityMapLessons, TheGuestChefsWordsWaitForATapAndTheBook) {
+  Global::isWelcomingOnBoardingDone.Set(true);
+  OpenCityMap();
+  OnBoarding& guide = *OnBoarding::Instance();
+  guide.DisplayInGameOnBoarding(quilloHelloChef);
+  driver.Wait(20);
+  ASSERT_EQ(Step(), quilloHelloChef) << "no time-out";
+  TapAnywhere();
+  driver.Wait(0.5);
+  ASSERT_EQ(Step(), QuilloWelcome2ZBK);
+  driver.Wait(1);
+  TapAnywhere();
+  driver.Wait(0.1);
+  ASSERT_EQ(Step(), Quillocookbook);
+  EXPECT_TRUE(TutorialStepRunning());
+  TapAnywhere();  // before the book shows: kept
+  EXPECT_EQ(Step(), Quillocookbook);
+  driver.Wait(1.2);
+  EXPECT_EQ(Step(), QuilloTapOnMyIcon);
+  EXPECT_FALSE(guide.cookbookIconEnbled);
+
+  guide.DisplayInGameOnBoarding(QuilloReminder);
+  driver.Wait(20);
+  ASSERT_EQ(Step(), QuilloReminder);
+  TapAnywhere();
+  EXPECT_EQ(Step(), defaultID);
+  EXPECT_FALSE(TutorialStepRunning());
+}
+
+}  // namespace
+}  // namespace kalvette::testing
