@@ -15,9 +15,6 @@
 namespace kalvette {
 namespace {
 
-// The pasta street's rows: the oven appliance, the garlic bread product.
-constexpr int kOvenRow = 3, kAppetizerRow = 1;
-
 bool LevelScreenShowing() {
   MenuSystem* menu = MenuSystem::instance();
   return menu && menu->CurrentStateID() == StateID::InGameState;
@@ -48,10 +45,13 @@ T* Entry(const std::vector<T>& list, int i) {
   return i >= 0 && i < static_cast<int>(list.size()) ? const_cast<T*>(&list[static_cast<size_t>(i)]) : nullptr;
 }
 
-int OvenLevel() { return rows::Shown(rows::Appliance(kOvenRow)); }
-int AppetizerLevel() { return rows::Shown(rows::Product(kAppetizerRow)); }
-
 }  // namespace
+
+// With no product named, the first street's rows: the garlic bread oven and its bread.
+int PotatoWedgesManager::ApplianceRow() const { return product ? product->applianceRow : BatchProduct{}.applianceRow; }
+int PotatoWedgesManager::ProductRow() const { return product ? product->productRow : BatchProduct{}.productRow; }
+int PotatoWedgesManager::OvenLevel() const { return rows::Shown(rows::Appliance(ApplianceRow())); }
+int PotatoWedgesManager::AppetizerLevel() const { return rows::Shown(rows::Product(ProductRow())); }
 
 PotatoWedgesManager* PotatoWedgesManager::instance() { return platform::Instance<PotatoWedgesManager>::Get(); }
 
@@ -61,7 +61,7 @@ void PotatoWedgesManager::Awake() {
 
 // The slots and the raw pieces inside wear the appetizer's level.
 void PotatoWedgesManager::Start() {
-  if (!ForThisStreet()) return;  // TODO(kitchens): the other streets' appliance looks.
+  if (!ForThisStreet()) return;
   const AppetizerUpgrade* look = Entry(appetizerUpgrade, AppetizerLevel());
   if (!look) return;
   for (int i = 0; i < static_cast<int>(potatoWedges.size()); ++i) {
@@ -78,7 +78,7 @@ void PotatoWedgesManager::Start() {
 bool PotatoWedgesManager::ForThisStreet() const { return product || Global::cityID == 0; }
 
 int PotatoWedgesManager::Capacity() const {
-  const ApplianceUpgrade* oven = rows::Appliance(kOvenRow);
+  const ApplianceUpgrade* oven = rows::Appliance(ApplianceRow());
   const int level = Global::isQuilloEventGameMode ? rows::kTopLevel : OvenLevel();
   return oven ? rows::At(oven->capacity, level) : 0;
 }
@@ -93,7 +93,7 @@ void PotatoWedgesManager::TrayTappable(bool on) {
 }
 
 void PotatoWedgesManager::StartNow() {
-  if (!ForThisStreet()) return;  // TODO(kitchens): the other streets' batches.
+  if (!ForThisStreet()) return;
   if (!(product ? product->unlocked && product->unlocked->Get() : Global::isAppetizerUnlocked.Get())) return;
   const int capacity = Capacity();
   for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
@@ -126,7 +126,7 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
   };
   inside(true);
   InGameSound(SoundState::SFX_OVEN);
-  const ApplianceUpgrade* oven = rows::Appliance(kOvenRow);
+  const ApplianceUpgrade* oven = rows::Appliance(ApplianceRow());
   const int seconds = Global::isSuperChefGameMode ? Global::superChefModeCookingTime
                                                   : (oven ? rows::At(oven->preprationTime, OvenLevel()) : 0);
   co_await platform::Seconds(seconds);
@@ -141,7 +141,7 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
   Show(greenLight, false);
   Show(closedDoor, false);
   Show(openedDoor, true);
-  const ProductUpgrade* bread = rows::Product(kAppetizerRow);
+  const ProductUpgrade* bread = rows::Product(ProductRow());
   for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
     platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();
     if (!slot || slot->ActiveSelf()) continue;
@@ -164,7 +164,7 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
 }
 
 void PotatoWedgesManager::ResetAfterRightDelivery() {
-  if (!ForThisStreet()) return;  // TODO(kitchens): the other streets' rows.
+  if (!ForThisStreet()) return;
   const int capacity = Capacity();
   for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
     platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();

@@ -1,0 +1,139 @@
+// The pizza kitchen's sides played by touches: wings fried at a tap on the
+// raw basket, served or binned from their dishes; the truffle case, its
+// stock and the badge on the empty case that a plain tap turns into the
+// refill offer.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "appliances/dessert_stand.h"
+#include "appliances/potato_wedges_manager.h"
+#include "customers/customer_handler.h"
+#include "kitchen/product_details.h"
+#include "kitchens/pizza/pizza_play_fixture.h"
+#include "level/in_game_state.h"
+#include "missions/new_mission_manager.h"
+#include "platform/ui_label.h"
+#include "state/stored_counters.h"
+#include "state/stored_desserts.h"
+#include "state/stored_street_counters.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::testing {
+namespace {
+
+class PizzaSidesTest : public PizzaPlayTest {
+ protected:
+  static constexpr double kFry = 10.5;  // the fryer's batch with nothing bought, and the lamp's pause
+
+  platform::Node& Dish(int i) { return *Kitchen().appetizerPlates[static_cast<std::size_t>(i)]; }
+  platform::Node& Wings(int i) { return *Dish(i).Find("Appetizer" + std::to_string(i)); }
+  const platform::Node* Badge() { return driver.Find("TruffleRefillButton"); }
+  platform::Node* Offer() { return InGameState::instance()->refillPopup.Get(); }
+};
+
+TEST_F(PizzaSidesTest, WingsFriedAtATapAreServedAndTheirDishFriesAgain) {
+  PlayLevel("24");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  ASSERT_TRUE(driver.Find("Wing Fryer")) << "the wings are unlocked from the first level";
+  // Two dishes in use with nothing bought; the others wait under their covers.
+  EXPECT_FALSE(Dish(1).Child(0)->ActiveSelf());
+  EXPECT_TRUE(Dish(2).Child(0)->ActiveSelf());
+  EXPECT_TRUE(Dish(4).Child(0)->ActiveSelf());
+
+  Tap("Appetizer_Raw");
+  EXPECT_FALSE(Wings(0).ActiveSelf()) << "still frying";
+  driver.Wait(kFry);
+  ASSERT_TRUE(Wings(0).ActiveSelf());
+  ASSERT_TRUE(Wings(1).ActiveSelf());
+  EXPECT_FALSE(Wings(2).ActiveSelf()) << "a covered dish gets none";
+  EXPECT_EQ(Wings(0).GetComponent<ProductDetails>()->ID, 24);
+
+  Drag(Wings(0).Path(), customer->name);
+  const CustomerDetail& record = *CustomerHandler::instance()->customerDetails[0];
+  EXPECT_TRUE(record.isServed);
+  EXPECT_EQ(record.billAmount, 12) << "the wings' price with nothing bought";
+  EXPECT_FALSE(Wings(0).ActiveSelf());
+  EXPECT_EQ(Wings(0).GetComponent<ProductDetails>()->ID, -1);
+  EXPECT_EQ(Global::totalNoOfChickenWingsServed.Get(), 1);
+  const NewMissionManager::MissionUI* fan = NewMissionManager::Find(1, 16);
+  ASSERT_TRUE(fan);
+  EXPECT_EQ(fan->currentProgress, 1) << "the wings mission counts the serve";
+
+  // The next batch fills the empty dish and leaves the full one as it is.
+  Tap("Appetizer_Raw");
+  driver.Wait(kFry);
+  EXPECT_TRUE(Wings(0).ActiveSelf());
+  EXPECT_TRUE(Wings(1).ActiveSelf());
+}
+
+TEST_F(PizzaSidesTest, WingsDroppedOnNothingGoHomeAndTheBinChargesThem) {
+  PlayLevel("12");
+  Tap("Appetizer_Raw");
+  driver.Wait(kFry);
+  ASSERT_TRUE(Wings(0).ActiveSelf());
+
+  Drag(Wings(0).Path(), "Plate0");
+  driver.Wait(1);
+  EXPECT_TRUE(Wings(0).ActiveSelf()) << "a slab takes no wings";
+  EXPECT_FALSE(Kitchen().Holding());
+
+  GameManager::coinsCollected = 100;
+  Drag(Wings(0).Path(), "DustBin");
+  EXPECT_FALSE(Wings(0).ActiveSelf());
+  EXPECT_EQ(GameManager::coinsCollected, 88) << "the wings' price is taken off";
+}
+
+TEST_F(PizzaSidesTest, TheTruffleCaseShowsItsStockAndTheBinUsesOneUp) {
+  Global::ChocolateTruffleCount.Set(2);
+  PlayLevel("12", 23);
+  ASSERT_NE(Global::ChocolateTruffleUnlocked.Get(), 0) << "the truffle opens on level 23";
+  SpecialItem2& truffles = *SpecialItem2::instance();
+  ASSERT_TRUE(truffles.node().ActiveInHierarchy());
+  EXPECT_EQ(truffles.NextPlace(), 6) << "the last two places of eight";
+  EXPECT_TRUE(truffles.specialItem2SpriteRenderer[6]->node().ActiveSelf());
+  EXPECT_FALSE(truffles.specialItem2SpriteRenderer[5]->node().ActiveSelf());
+  EXPECT_FALSE(Badge()) << "no badge while truffles are left";
+
+  // One dropped on a slab goes back to its place, mark and all.
+  Drag("SpecialItem2", "Plate0");
+  driver.Wait(1);
+  EXPECT_TRUE(truffles.specialItem2SpriteRenderer[6]->node().ActiveSelf());
+  EXPECT_TRUE(truffles.shadowObj[6]->ActiveSelf());
+  EXPECT_EQ(Global::ChocolateTruffleCount.Get(), 2);
+
+  GameManager::coinsCollected = 100;
+  Drag("SpecialItem2", "DustBin");
+  EXPECT_EQ(Global::ChocolateTruffleCount.Get(), 1);
+  EXPECT_FALSE(truffles.specialItem2SpriteRenderer[6]->node().ActiveSelf());
+  EXPECT_EQ(GameManager::coinsCollected, 84) << "the truffle's price is taken off";
+  Drag("SpecialItem2", "DustBin");
+  EXPECT_EQ(Global::ChocolateTruffleCount.Get(), 0);
+  EXPECT_TRUE(Badge()) << "the empty case shows its badge";
+  Drag("SpecialItem2", "DustBin");
+  EXPECT_EQ(Global::ChocolateTruffleCount.Get(), 0) << "never below none";
+}
+
+TEST_F(PizzaSidesTest, APlainTapOnTheEmptyCasesBadgeOpensTheRefillOffer) {
+  Global::ChocolateTruffleCount.Set(0);
+  PlayLevel("12", 23);
+  ASSERT_TRUE(Badge()) << "an empty case shows its badge from the level's start";
+  ASSERT_FALSE(driver.Find("RefillSpecialItem2")) << "the level's own plus button gives way to the badge";
+
+  Tap("TruffleRefillButton");
+  ASSERT_TRUE(Offer()->ActiveSelf());
+  EXPECT_EQ(InGameState::instance()->refillButtonGemCostText->text, "2") << "the refill's price at level 0";
+  EXPECT_FALSE(Badge()) << "the badge hides while the offer is open";
+
+  // The back key closes the offer unbought and brings the badge back.
+  driver.Back();
+  driver.Wait(0.3);
+  EXPECT_FALSE(Offer()->ActiveSelf());
+  EXPECT_TRUE(Badge());
+  EXPECT_EQ(Global::ChocolateTruffleCount.Get(), 0);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
