@@ -110,6 +110,9 @@ std::vector<ShotPlan> PizzaShots() {
                    [](Driver& d, std::string* error) {
                      // The case is empty; a plain tap on its badge opens the refill offer.
                      kalvette::Global::ChocolateTruffleCount.Set(0);
+                     if (kalvette::SpecialItem2* truffles = kalvette::SpecialItem2::instance()) {
+                       for (auto& piece : truffles->specialItem2SpriteRenderer) piece->node().SetActive(false);
+                     }
                      if (kalvette::InGameState* level = kalvette::InGameState::instance()) {
                        level->EnableRefillPlusButton();
                      }
