@@ -27,7 +27,8 @@ class PizzaPlayTest : public StreetPlayTest {
   static constexpr double kBake = 9;  // the oven row's time with nothing bought
 
   // A level of the street with one customer who comes at once and orders `order`.
-  void PlayLevel(const std::string& order, int level = 3) {
+  // With `together`, that many customers come at once with the same order.
+  void PlayLevel(const std::string& order, int level = 3, int together = 1) {
     // The street's lessons have their own tests; here the kitchen is the player's from the start.
     Global::isPizzaFirstOrderOnBoardingDone.Set(true);
     Global::isPizzaBakeWithOliveOnBoardingDone.Set(true);
@@ -39,8 +40,10 @@ class PizzaPlayTest : public StreetPlayTest {
     driver.Frames(2);
     driver.Wait(1.2);
     // A second customer much later keeps the level going while the first one's coins wait.
-    LevelData::level = {{"0", "1", "90", "0", order}, {"1", "1", "90", "80", order}};
-    LevelData::maxCustomer = 2;
+    LevelData::level.clear();
+    for (int i = 0; i < together; ++i) LevelData::level.push_back({std::to_string(i), "1", "90", "0", order});
+    LevelData::level.push_back({std::to_string(together), "1", "90", "80", order});
+    LevelData::maxCustomer = together + 1;
     driver.Wait(3.3);
     ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
         << "the level did not start";

@@ -15,6 +15,7 @@
 #include "level/in_game_state.h"
 #include "missions/new_mission_manager.h"
 #include "platform/ui_label.h"
+#include "startup/upgrade_manager.h"
 #include "state/stored_counters.h"
 #include "state/stored_desserts.h"
 #include "state/stored_street_counters.h"
@@ -67,6 +68,31 @@ TEST_F(PizzaSidesTest, WingsFriedAtATapAreServedAndTheirDishFriesAgain) {
   driver.Wait(kFry);
   EXPECT_TRUE(Wings(0).ActiveSelf());
   EXPECT_TRUE(Wings(1).ActiveSelf());
+}
+
+// Three wings served within eight seconds complete the wing rush; the fryer's
+// first upgrade gives it the third dish.
+TEST_F(PizzaSidesTest, ThreeWingsServedInEightSecondsCompleteTheWingRush) {
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  *UpgradeManager::StoredLevel(Global::KitchenUpgradeKind::kAppliance, 1, PizzaKitchenManager::fryerRow) = 1;
+  UpgradeManager::SaveUpgradeLevel();
+  UpgradeManager::UpdateUpgradeLevelAppliance(1);
+  PlayLevel("24", 3, 3);
+  Tap("Appetizer_Raw");
+  driver.Wait(kFry);
+  int served = 0;
+  for (int i = 0; i < 3; ++i) {
+    platform::Node* customer = Customer();
+    ASSERT_TRUE(customer) << "customer " << i;
+    Drag(Wings(i).Path(), customer->name);
+    served = Global::totalNoOfChickenWingsServed.Get();
+    driver.Wait(1.5);
+  }
+  ASSERT_EQ(served, 3);
+  driver.Wait(8);
+  const NewMissionManager::MissionUI* rush = NewMissionManager::Find(1, 14);
+  ASSERT_TRUE(rush);
+  EXPECT_TRUE(rush->isUnlocked);
 }
 
 TEST_F(PizzaSidesTest, WingsDroppedOnNothingGoHomeAndTheBinChargesThem) {
