@@ -27,8 +27,9 @@ class PizzaPlayTest : public StreetPlayTest {
   static constexpr double kBake = 9;  // the oven row's time with nothing bought
 
   // A level of the street with one customer who comes at once and orders `order`.
-  // With `together`, that many customers come at once with the same order.
-  void PlayLevel(const std::string& order, int level = 3, int together = 1) {
+  // With `together`, that many customers come at once with the same order; the last one
+  // comes `lastAfter` seconds later.
+  void PlayLevel(const std::string& order, int level = 3, int together = 1, int lastAfter = 80) {
     // The street's lessons have their own tests; here the kitchen is the player's from the start.
     Global::isPizzaFirstOrderOnBoardingDone.Set(true);
     Global::isPizzaBakeWithOliveOnBoardingDone.Set(true);
@@ -42,7 +43,7 @@ class PizzaPlayTest : public StreetPlayTest {
     // A second customer much later keeps the level going while the first one's coins wait.
     LevelData::level.clear();
     for (int i = 0; i < together; ++i) LevelData::level.push_back({std::to_string(i), "1", "90", "0", order});
-    LevelData::level.push_back({std::to_string(together), "1", "90", "80", order});
+    LevelData::level.push_back({std::to_string(together), "1", "90", std::to_string(lastAfter), order});
     LevelData::maxCustomer = together + 1;
     driver.Wait(3.3);
     ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())

@@ -10,12 +10,15 @@
 #include "appliances/dessert_stand.h"
 #include "appliances/potato_wedges_manager.h"
 #include "customers/customer_handler.h"
+#include "customers/customer_spawn_handler.h"
+#include "customers/move_customer.h"
 #include "kitchen/product_details.h"
 #include "kitchens/pizza/pizza_play_fixture.h"
 #include "level/in_game_state.h"
 #include "missions/new_mission_manager.h"
 #include "platform/ui_label.h"
 #include "startup/upgrade_manager.h"
+#include "state/level_counters.h"
 #include "state/stored_counters.h"
 #include "state/stored_desserts.h"
 #include "state/stored_street_counters.h"
@@ -140,6 +143,37 @@ TEST_F(PizzaSidesTest, TheTruffleCaseShowsItsStockAndTheBinUsesOneUp) {
   EXPECT_TRUE(Badge()) << "the empty case shows its badge";
   Drag("SpecialItem2", "DustBin");
   EXPECT_EQ(Global::ChocolateTruffleCount.Get(), 0) << "never below none";
+}
+
+// A customer who ordered the truffle after the main order gets it from the case,
+// and every truffle asked for in the level being served completes the truffle mission.
+TEST_F(PizzaSidesTest, ATruffleOrderedAfterTheWingsIsServedFromTheCase) {
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  *UpgradeManager::StoredLevel(Global::KitchenUpgradeKind::kAppliance, 1, PizzaKitchenManager::fryerRow) = 3;
+  UpgradeManager::SaveUpgradeLevel();
+  PlayLevel("24", 23, 3, 0);
+  // With this level's draw the fourth customer is the one who will want a truffle.
+  ASSERT_TRUE(CustomerHandler::instance()->customerDetails[3]->isOrderedSpecialItem);
+  EXPECT_EQ(Global::noOfChocolateTruffleOrderedInALevel, 1);
+  ASSERT_TRUE(Customer());
+  Tap("Appetizer_Raw");
+  driver.Wait(7.5);  // the top fryer's batch
+  MoveCustomer* wanting = nullptr;
+  for (const auto& c : CustomerHandler::instance()->Customers) {
+    auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
+    if (c->ActiveSelf() && move && move->customerOrderedSpecialItem && !move->customerOrderedSpecialItem->empty())
+      wanting = move;
+  }
+  ASSERT_TRUE(wanting);
+  Drag(Wings(0).Path(), wanting->node().Path());
+  ASSERT_TRUE(wanting->customerOrderedSpecialItem && !wanting->customerOrderedSpecialItem->empty());
+  ASSERT_TRUE(wanting->customerOrderedSpecialItem->front().isOrdered) << "the truffle shows at the customer";
+  Drag("SpecialItem2", wanting->node().Path());
+  EXPECT_EQ(Global::noOfChocolateTruffleServedInALevel, 1);
+  EXPECT_EQ(Global::ChocolateTruffleCount.Get(), 7);
+  const NewMissionManager::MissionUI* treat = NewMissionManager::Find(1, 17);
+  ASSERT_TRUE(treat);
+  EXPECT_TRUE(treat->isUnlocked) << "every truffle asked for was served";
 }
 
 TEST_F(PizzaSidesTest, APlainTapOnTheEmptyCasesBadgeOpensTheRefillOffer) {
