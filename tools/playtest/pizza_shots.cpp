@@ -10,6 +10,7 @@
 #include "kitchens/pizza/pizza_lessons.h"
 #include "level/in_game_state.h"
 #include "playtest/level_open.h"
+#include "shell/menu_system.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 #include "tutorial/on_boarding.h"
@@ -72,6 +73,15 @@ ShotPlan InFirstPizzaLesson(std::string name, int step) {
           }};
 }
 
+// The kitchen upgrade screen of a player well into the street: the fryer, the wings and the truffle open.
+ShotPlan PizzaUpgrades(std::string name, std::string tab) {
+  return InPizzaLevel(std::move(name), 30, Upgrades::expected, [tab](Driver& d, std::string* error) {
+    kalvette::MenuSystem::instance()->changeState(kalvette::StateID::UpgradeMenuState, true);
+    d.Wait(0.6);
+    return tab.empty() || Tapped(d, tab, error);
+  });
+}
+
 }  // namespace
 
 std::vector<ShotPlan> PizzaShots() {
@@ -118,6 +128,8 @@ std::vector<ShotPlan> PizzaShots() {
                      }
                      return Tapped(d, "TruffleRefillButton", error);
                    }),
+      PizzaUpgrades("pizza_upgrade_appliances", ""),
+      PizzaUpgrades("pizza_upgrade_food", "UpgradeTab1"),
       InFirstPizzaLesson("pizza_lesson_cheese", kalvette::roundPizzaAddSomeCheeseMsg),
       InFirstPizzaLesson("pizza_lesson_baked", kalvette::roundPizzaIsDoneBakingMsg),
   };
