@@ -12,6 +12,7 @@
 #include "kitchens/pizza/pizza_lessons.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
 #include "missions/mission_system_manager.h"
+#include "platform/collider.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "state/level_counters.h"
@@ -513,6 +514,14 @@ void PizzaKitchenManager::ResetStations() {
     }
     for (auto& inside : fryer->rawAppetizer) {
       if (platform::Node* w = inside.Get()) w->SetActive(false);
+    }
+    // A batch cut short leaves the basket ready for the next level's first tap.
+    for (auto& basket : appetizerRaw) {
+      auto* box = basket ? basket->GetComponent<platform::BoxCollider>() : nullptr;
+      if (box) box->SetEnabled(true);
+    }
+    for (auto* lamp : {fryer->redLight.Get(), fryer->greenLight.Get()}) {
+      if (lamp) lamp->SetActive(false);
     }
   }
   for (const auto& plate : slab) {

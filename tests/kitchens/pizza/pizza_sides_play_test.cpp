@@ -16,6 +16,7 @@
 #include "kitchens/pizza/pizza_play_fixture.h"
 #include "level/in_game_state.h"
 #include "missions/new_mission_manager.h"
+#include "platform/collider.h"
 #include "platform/ui_label.h"
 #include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
@@ -96,6 +97,19 @@ TEST_F(PizzaSidesTest, ThreeWingsServedInEightSecondsCompleteTheWingRush) {
   const NewMissionManager::MissionUI* rush = NewMissionManager::Find(1, 14);
   ASSERT_TRUE(rush);
   EXPECT_TRUE(rush->isUnlocked);
+}
+
+// Leaving a level while a batch fries strands nothing: no wings come later and
+// the basket takes the next tap.
+TEST_F(PizzaSidesTest, ABatchCutShortByTheLevelsResetLeavesTheFryerReady) {
+  PlayLevel("12");
+  Tap("Appetizer_Raw");
+  Kitchen().ResetProgress();
+  driver.Wait(kFry);
+  EXPECT_FALSE(Wings(0).ActiveSelf());
+  platform::Node* basket = Kitchen().appetizerRaw[0].Get();
+  ASSERT_TRUE(basket);
+  EXPECT_TRUE(basket->GetComponent<platform::BoxCollider>()->Enabled());
 }
 
 TEST_F(PizzaSidesTest, WingsDroppedOnNothingGoHomeAndTheBinChargesThem) {
