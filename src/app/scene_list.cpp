@@ -66,6 +66,7 @@ void RegisterScenes() {
   OrderIconLayouts::Register(2, &TexMexOrderIcons());
   OrderIconLayouts::Register(3, &BakeryOrderIcons());
   OrderIconLayouts::Register(6, &BbqOrderIcons());
+  SetCustomerStreet(1, PizzaCustomerStreet());
   SetCustomerStreet(6, BbqCustomerStreet());
   // A street's scene: the shell, the kitchen's controller, the level, then the kitchen around them.
   for (int city = 1; city <= 17; ++city) {

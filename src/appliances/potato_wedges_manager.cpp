@@ -71,7 +71,7 @@ void PotatoWedgesManager::Awake() {
 
 // The slots and the raw pieces inside wear the appetizer's level.
 void PotatoWedgesManager::Start() {
-  if (!ForThisStreet()) return;  // TODO(kitchens): the other streets' appliance looks.
+  if (!ForThisStreet()) return;
   if (OpenTop()) BodyLook(false, ApplianceLevel());
   const AppetizerUpgrade* look = Entry(appetizerUpgrade, ProductLevel());
   if (!look) return;
@@ -104,7 +104,7 @@ void PotatoWedgesManager::TrayTappable(bool on) {
 }
 
 void PotatoWedgesManager::StartNow() {
-  if (!ForThisStreet()) return;  // TODO(kitchens): the other streets' batches.
+  if (!ForThisStreet()) return;
   if (!(product ? !product->unlocked || product->unlocked->Get() : Global::isAppetizerUnlocked.Get())) return;
   const int capacity = Capacity();
   for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
@@ -195,7 +195,7 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
 }
 
 void PotatoWedgesManager::ResetAfterRightDelivery() {
-  if (!ForThisStreet()) return;  // TODO(kitchens): the other streets' rows.
+  if (!ForThisStreet()) return;
   const int capacity = Capacity();
   for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
     platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();

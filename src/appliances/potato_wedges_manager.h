@@ -45,7 +45,8 @@ struct FryerImages {
 };
 
 // What a street's batch appliance makes; with none given it makes the first
-// street's garlic bread.
+// street's garlic bread. The rows say where the street keeps the appliance
+// (its capacity and batch time) and the appetizer (its price and look).
 struct BatchProduct {
   int id = 0;
   const int* xp = nullptr;
@@ -73,8 +74,6 @@ class PotatoWedgesManager : public platform::Component {
   platform::Ref<platform::SpriteRenderer> fryer;            // the appliance's body
   platform::Ref<platform::ParticleSystem> fryerParticle;
   platform::Ref<platform::ParticleSystem> readyParticle;  // may be absent
-  // TODO(kitchens): the other streets' fryers, pots, grills and automatic ovens bring their
-  // fields, light places and routines with their streets.
 
   // Seconds a batch of the automatic croquette fryer takes; the sound service reads it.
   static inline int autoFryerCroquetteTimeTapas = 3;

@@ -194,8 +194,9 @@ class Kitchen : public platform::Component, public HeldItem {
   virtual void HeldPicture(platform::Node& held) {}
   // A station's own item goes back: at once (true) or by the glide (false).
   virtual void OwnItemBack(platform::Node& held, bool atOnce) {}
-  // A touch ended over this object (the dessert refill button and its popup).
-  virtual void OnRefillHit(platform::Node& hit) {}
+  // A touch ended over this object: a touch that began and ended on the dessert
+  // refill button opens the refill offer; ending anywhere else closes an open offer.
+  virtual void OnRefillHit(platform::Node& hit);
   // After every drop and every glide home (the dessert stock's refill button).
   virtual void AfterDrop(bool fromGlide) {}
   // The hidden source of a copy is shown again.

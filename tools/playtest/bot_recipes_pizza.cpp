@@ -1,7 +1,8 @@
 // The pizza street, as the bot makes it: a base tapped onto a slab, cheese
 // and the toppings dragged on, the pizza dragged into a free oven and served
 // from it once baked; a burnt one goes in the bin. A full glass of tea goes
-// straight to the customer.
+// straight to the customer, and so do wings from the fryer (a tap on the raw
+// basket fries a batch) and a truffle from its case.
 
 #include "appliances/pizza_oven.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
@@ -28,7 +29,11 @@ const BotRecipes& PizzaRecipes() {
       r.dishes.push_back(
           {.item = kalvette::pizza_ids::kFirstProduct + static_cast<int>(k), .parts = all[k], .cookIn = "Oven_Slot#"});
     }
-    r.ready = {{23, {.pick = "Main Beverage"}}};
+    r.ready = {
+        {23, {.pick = "Main Beverage"}},
+        {24, {.pick = "Appetizer*", .avoid = "Raw", .start = "Appetizer_Raw", .makeSeconds = 11}},
+        {25, {.pick = "SpecialItem2"}},
+    };
     r.spoiltItem = [](const platform::Node& node) {
       platform::Node* home = node.Parent();
       auto* oven = home ? home->GetComponent<kalvette::PizzaOven>() : nullptr;

@@ -5,9 +5,13 @@
 
 #include <string>
 
+#include "appliances/dessert_stand.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_lessons.h"
+#include "level/in_game_state.h"
 #include "playtest/level_open.h"
+#include "shell/menu_system.h"
+#include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 #include "tutorial/on_boarding.h"
 
@@ -69,6 +73,15 @@ ShotPlan InFirstPizzaLesson(std::string name, int step) {
           }};
 }
 
+// The kitchen upgrade screen of a player well into the street: the fryer, the wings and the truffle open.
+ShotPlan PizzaUpgrades(std::string name, std::string tab) {
+  return InPizzaLevel(std::move(name), 30, Upgrades::expected, [tab](Driver& d, std::string* error) {
+    kalvette::MenuSystem::instance()->changeState(kalvette::StateID::UpgradeMenuState, true);
+    d.Wait(0.6);
+    return tab.empty() || Tapped(d, tab, error);
+  });
+}
+
 }  // namespace
 
 std::vector<ShotPlan> PizzaShots() {
@@ -90,8 +103,33 @@ std::vector<ShotPlan> PizzaShots() {
                      if (!MakePizza(d, 9, {10, 12, 13}, "Plate0", "Oven_Slot2", error)) return false;
                      if (!MakePizza(d, 8, {10, 11}, "Plate0", "", error)) return false;
                      if (!MakePizza(d, 7, {10}, "Plate1", "", error)) return false;
+                     // A batch of wings frying, and one truffle out of its case.
+                     if (!Tapped(d, "Appetizer_Raw", error)) return false;
+                     kalvette::Global::ChocolateTruffleCount.Set(5);
+                     if (kalvette::SpecialItem2* truffles = kalvette::SpecialItem2::instance()) truffles->Fill();
                      return DragOnto(d, "Oven_Slot0/Item", "Plate2", error);
                    }),
+      InPizzaLevel("pizza_level_wings", 30, Upgrades::max,
+                   [](Driver& d, std::string* error) {
+                     // The wings are done and wait on their dishes.
+                     if (!Tapped(d, "Appetizer_Raw", error)) return false;
+                     d.Wait(9);
+                     return true;
+                   }),
+      InPizzaLevel("pizza_level_refill", 30, Upgrades::expected,
+                   [](Driver& d, std::string* error) {
+                     // The case is empty; a plain tap on its badge opens the refill offer.
+                     kalvette::Global::ChocolateTruffleCount.Set(0);
+                     if (kalvette::SpecialItem2* truffles = kalvette::SpecialItem2::instance()) {
+                       for (auto& piece : truffles->specialItem2SpriteRenderer) piece->node().SetActive(false);
+                     }
+                     if (kalvette::InGameState* level = kalvette::InGameState::instance()) {
+                       level->EnableRefillPlusButton();
+                     }
+                     return Tapped(d, "TruffleRefillButton", error);
+                   }),
+      PizzaUpgrades("pizza_upgrade_appliances", ""),
+      PizzaUpgrades("pizza_upgrade_food", "UpgradeTab1"),
       InFirstPizzaLesson("pizza_lesson_cheese", kalvette::roundPizzaAddSomeCheeseMsg),
       InFirstPizzaLesson("pizza_lesson_baked", kalvette::roundPizzaIsDoneBakingMsg),
   };

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "appliances/drink_dispenser.h"
+#include "appliances/potato_wedges_manager.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
@@ -11,6 +12,7 @@
 #include "kitchens/pizza/pizza_lessons.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
 #include "missions/mission_system_manager.h"
+#include "platform/collider.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "state/level_counters.h"
@@ -169,7 +171,22 @@ TapRules PizzaKitchenManager::Taps() {
              Play(SoundState::SFX_SIDE_BEVERAGE_SELECT);
            }},
       CustomerTap(),
-      // TODO(kitchens/pizza): the wing fryer and the truffle stand take their touches here.
+      {.name = Containing("Appetizer", "Raw"),
+       .during = NoLesson(),
+       .when = [this] { return !Holding(); },
+       .action = [this](platform::Node& wings) { HoldWings(wings); }},
+      {.name = Named("Appetizer_Raw"),
+       .during = During({chickenWingsCookingMsg}),
+       .action =
+           [](platform::Node&) {
+             if (PotatoWedgesManager* fryer = PotatoWedgesManager::instance()) fryer->StartNow();
+             Play(SoundState::SFX_FRYER_ON);
+           },
+       .lesson = [](platform::Node&) { pizza_lessons::FryerStarted(); }},
+      {.name = Named("SpecialItem2"),
+       .during = NoLesson(),
+       .when = [this] { return !Holding(); },
+       .action = [this](platform::Node&) { HoldTruffle(); }},
       {.name = Containing("Item"),
        .during = During({roundPizzaIsDoneBakingMsg, pizzaInAdvanceReadyMsg, tomatoSaucePizzaPizzaReadyMsg}),
        .action = [this](platform::Node& pizza) { SelectItemFromOven(pizza); },
@@ -214,10 +231,6 @@ void PizzaKitchenManager::SelectItemFromOven(platform::Node& pizza) {
   SelectItemFromSlab(pizza);
   oven->PickUp();
   Play(SoundState::SFX_ITEM_PICK_FROM_OVEN);
-}
-
-void PizzaKitchenManager::OnSourceReturned(platform::Node& source) {
-  if (PizzaOven* oven = OvenOf(source)) oven->Returned();
 }
 
 // --- drops ---
@@ -382,11 +395,6 @@ void PizzaKitchenManager::Burnt(PizzaOven& oven) {
 
 void PizzaKitchenManager::OnLevelStart() { pizza_lessons::LevelStart(); }
 
-// A held item back where it came from: a lesson asks for it to be picked up again.
-void PizzaKitchenManager::AfterDrop(bool fromGlide) {
-  if (fromGlide) pizza_lessons::WentBack();
-}
-
 void PizzaKitchenManager::PickUpScale(platform::Node& held) {
   // A topping is carried at the size it lies on the pizza.
   if (held.GetComponent<IngredientDetails>()) return;
@@ -406,14 +414,19 @@ void PizzaKitchenManager::HeldSortingOrder(platform::Node& held) {
 std::optional<SoundState> PizzaKitchenManager::PutDownSound(const platform::Node& held) const {
   if (held.GetComponent<ProductManager>()) return SoundState::SFX_PLATE_ON_WOOD;
   if (held.name == "Main Beverage") return SoundState::SFX_GLASS_RETURN;
+  if (held.name == "Appetizer") return SoundState::SFX_PLATE_PUT_DOWN;
+  if (held.name == "SpecialItem2") return SoundState::SFX_SELECT_APPETIZER;
   if (held.GetComponent<IngredientDetails>()) return SoundState::SFX_SELECT_APPETIZER;
   return std::nullopt;
 }
 
 void PizzaKitchenManager::HeldPicture(platform::Node& held) {
-  if (held.name != "Main Beverage" || !pictures) return;
-  if (auto* r = held.GetComponent<platform::SpriteRenderer>()) {
+  auto* r = held.GetComponent<platform::SpriteRenderer>();
+  if (!r || !pictures) return;
+  if (held.name == "Main Beverage") {
     r->sprite = pictures("teaDeliverySprite_" + std::to_string(EffectiveLevel(ProductRow(teaRow))));
+  } else if (held.name == "SpecialItem2") {
+    r->sprite = pictures("truffle_" + std::to_string(std::min(EffectiveLevel(ProductRow(truffleRow)), 2)));
   }
 }
 
@@ -439,6 +452,7 @@ void PizzaKitchenManager::ShowUnlocked(int levelNo) {
   if (Global::PizzaOliveUnlocked.Get() != 0) Show(pizzaOlive, EffectiveLevel(IngredientRow(oliveRow)));
   if (Global::PizzaPepperoniUnlocked.Get() != 0) Show(pizzaPepperoni, EffectiveLevel(IngredientRow(pepperoniRow)));
   if (Global::PizzaJalapenoUnlocked.Get() != 0) Show(pizzaJalapeno, EffectiveLevel(IngredientRow(jalapenoRow)));
+  ShowSides();
   // The oven row's level plus one ovens are open.
   const int open = EffectiveLevel(ApplianceRow(ovensRow)) + 1;
   for (int i = 0; i < static_cast<int>(pizzaOven.size()); ++i) {
@@ -491,6 +505,24 @@ void PizzaKitchenManager::ResetStations() {
     if (!oven) continue;
     oven->ResetAfterPuttingInRightPlace();
     SetLight(*oven, nullptr);
+  }
+  // Wings left on their dishes go with the level.
+  if (PotatoWedgesManager* fryer = PotatoWedgesManager::instance()) {
+    fryer->StopAllRoutines();
+    for (auto& wings : fryer->potatoWedges) {
+      if (platform::Node* w = wings.Get()) w->SetActive(false);
+    }
+    for (auto& inside : fryer->rawAppetizer) {
+      if (platform::Node* w = inside.Get()) w->SetActive(false);
+    }
+    // A batch cut short leaves the basket ready for the next level's first tap.
+    for (auto& basket : appetizerRaw) {
+      auto* box = basket ? basket->GetComponent<platform::BoxCollider>() : nullptr;
+      if (box) box->SetEnabled(true);
+    }
+    for (auto* lamp : {fryer->redLight.Get(), fryer->greenLight.Get()}) {
+      if (lamp) lamp->SetActive(false);
+    }
   }
   for (const auto& plate : slab) {
     platform::Node* p = plate.Get();

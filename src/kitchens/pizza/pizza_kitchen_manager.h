@@ -56,7 +56,13 @@ class PizzaKitchenManager : public Kitchen, public OvenWatcher {
   NodeList pizzaCheese, pizzaOlive, pizzaPepperoni, pizzaJalapeno;  // topping trays per level
   NodeList cheesePiece, olivePiece, pepperoniPiece, jalapenoPiece;  // what a touch on a tray copies, per level
   std::shared_ptr<platform::Sprite> redlightSprite, greenlightSprite;
-  OrderPictures pictures;  // the street's art by name
+  platform::Ref<platform::Node> wingFryer;                      // the fryer, shown once the wings are unlocked
+  NodeList appetizerPlates;                                     // the wing dishes, each covered while unused
+  NodeList appetizerRaw;                                        // the raw wings' basket, per wings level
+  std::vector<std::shared_ptr<platform::Sprite>> wingsPicture;  // fried wings, per level
+  platform::Ref<platform::Node> truffleStand;                   // the truffle case, shown once the truffle is unlocked
+  platform::Ref<platform::Node> refillSpecialItem2;             // the badge on the empty case
+  OrderPictures pictures;                                       // the street's art by name
 
   // --- names at the current levels ---
   std::string Tray(int ingredientId) const;  // "Olive_2", "Ingredient_PizzaBaseSqaure_0"
@@ -84,9 +90,14 @@ class PizzaKitchenManager : public Kitchen, public OvenWatcher {
   void OnLevelStart() override;
   void AfterDrop(bool fromGlide) override;
   void Awake() override;
+  void Start() override;
 
  private:
   void PutBase(platform::Node& tray);
+  void HoldWings(platform::Node& wings);
+  void HoldTruffle();
+  void ShowSides();
+  void PrepareWingDishes();
   void HoldTopping(const NodeList& pieces, int row);
   void SelectItemFromOven(platform::Node& pizza);
   DropTarget SlabTarget();

@@ -332,7 +332,7 @@ void Served() {
 void CoinTapped() {
   if (!lessons::Showing(roundPizzacollectMoneyMsg)) return;
   Once(Global::IsFTUE036_L2_FTUECollectTip_Done, Event::ftue_l2_collect_tip_done);
-  // Without a fryer in this kitchen yet, the lesson goes straight on to the pizza baked ahead.
+  // While the wings are still locked the fryer is away, and the lesson goes straight on to the pizza baked ahead.
   const bool fryer = aims::Named("Appetizer_Raw")() != nullptr;
   lessons::Swap(roundPizzacollectMoneyMsg, fryer ? chickenWingsCookingMsg : pizzaInAdvanceBakeMsg);
 }

@@ -1,5 +1,7 @@
 #include "kitchens/pizza/pizza_order_icons.h"
 
+#include <algorithm>
+
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_lessons.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
@@ -17,17 +19,33 @@ void DressTea(platform::Node& icon, const OrderPictures& pictures) {
   Paint(icon, pictures, LevelPicture("teaDeliverySprite", PlainLevel(UpgradeTable::kProduct, 0)));
 }
 
+void DressWings(platform::Node& icon, const OrderPictures& pictures) {
+  Paint(icon, pictures, LevelPicture("wings", PlainLevel(UpgradeTable::kProduct, PizzaKitchenManager::wingsRow)));
+}
+
+// The truffle's pictures stop at its top level, 2.
+void DressTruffle(platform::Node& icon, const OrderPictures& pictures) {
+  const int level = std::min(PlainLevel(UpgradeTable::kProduct, PizzaKitchenManager::truffleRow), 2);
+  Paint(icon, pictures, LevelPicture("truffle", level));
+}
+
 OrderIconLayout Make() {
   OrderIconLayout layout;
   layout.firstProduct = pizza_ids::kFirstProduct;
   layout.y = {0.764f, -0.025f, -0.775f};
-  // The wings and the truffle (24, 25) have no picture in the bubble yet.
   layout.rules = {
       {.firstId = 12, .lastId = 22, .dx = -0.2f, .repaint = true},
       {.firstId = 23, .lastId = 23, .scale = 0.8f, .dx = -0.2f, .sortingOrder = 9, .dress = DressTea},
+      {.firstId = 24, .lastId = 24, .scale = 0.75f, .dx = -0.2f, .sortingOrder = 9, .dress = DressWings},
       {.firstId = 26, .lastId = 38, .dx = -0.2f, .repaint = true},
   };
   layout.repaint = RepaintPizza;
+  // The truffle is asked for after the main order, at the customer.
+  layout.desserts = {{.productId = 25,
+                      .templateIndex = 25 - pizza_ids::kFirstProduct,
+                      .name = "SpecialItem2",
+                      .shrink = 0.1f,
+                      .dress = DressTruffle}};
   layout.lessons = pizza_lessons::OrderLessons();
   return layout;
 }

@@ -70,17 +70,20 @@ namespace {
 enum Order : int { kFurniture = 2, kHiddenPiece = 3, kTray = 5, kSlab = 6, kPizza = 7, kOven = 4, kLock = 14 };
 
 constexpr int kSlabs = 4, kOvens = 4, kLevels = 4;
-constexpr float kSlabY = 505, kFirstSlabX = 250, kSlabDx = 165;
+constexpr float kSlabY = 505, kFirstSlabX = 306, kSlabDx = 146, kSlabScale = 0.92f;
+constexpr float kWorkTopX = 530, kWorkTopStretch = 0.79f;
 constexpr float kOvenY = 470, kFirstOvenX = 884, kOvenDx = 100;
 constexpr float kOvenScale = 0.88f;
-constexpr float kTrayY = 655, kFirstTrayX = 175, kTrayDx = 122;
+constexpr float kTrayY = 658, kFirstTrayX = 290, kTrayDx = 112, kTrayScale = 0.92f;
 
 void BuildSlabs(PizzaSceneParts& parts) {
-  platform::Node& top = Child(parts.kitchen, "Work Top", At(490, kSlabY, -0.9f));
+  platform::Node& top = Child(parts.kitchen, "Work Top", At(kWorkTopX, kSlabY, -0.9f));
+  top.SetLocalScale({kWorkTopStretch, 1, 1});
   Picture(top, parts.Sprite("workTop"), kFurniture);
   for (int id = 0; id < kSlabs; ++id) {
     platform::Node& slab =
         Child(parts.kitchen, "Plate" + std::to_string(id), At(kFirstSlabX + kSlabDx * static_cast<float>(id), kSlabY));
+    slab.SetLocalScale({kSlabScale, kSlabScale, 1});
     Picture(slab, parts.Sprite("slab"), kSlab);
     Touchable(slab, {Px(150), Px(120)});
     auto& details = slab.AddComponent<PlateDetails>();
@@ -149,6 +152,7 @@ void BuildTrays(PizzaSceneParts& parts) {
   float x = kFirstTrayX;
   for (const TrayRow& row : kTrays) {
     platform::Node& group = Child(parts.kitchen, std::string(row.art) + "group", At(x, kTrayY));
+    group.SetLocalScale({kTrayScale, kTrayScale, 1});
     x += kTrayDx;
     for (int level = 0; level < kLevels; ++level) {
       platform::Node& tray = Child(group, PizzaTrayName(row.ingredient, level), {0, 0, -0.05f});
@@ -216,6 +220,8 @@ void BuildPizzaKitchen(platform::Scene& scene, platform::Node& kitchen) {
   BuildTrays(parts);
   BuildBin(parts);
   BuildTeaUrn(parts);
+  BuildWingFryer(parts);
+  BuildTruffleStand(parts);
   BuildPizzaCounter(parts);
   CatchAll(parts);
 }

@@ -43,6 +43,9 @@ void Touchable(platform::Node& node, glm::vec2 size);
 platform::Node& PizzaHolder(PizzaSceneParts& parts, platform::Node& parent, int order);
 // The peach iced tea urn with its four taps.
 void BuildTeaUrn(PizzaSceneParts& parts);
+// The wing fryer with its basket and dishes, and the truffle case with its refill badge.
+void BuildWingFryer(PizzaSceneParts& parts);
+void BuildTruffleStand(PizzaSceneParts& parts);
 // The counter places, customers and the dishes their bubbles copy.
 void BuildPizzaCounter(PizzaSceneParts& parts);
 }  // namespace pizza_scene

@@ -1,6 +1,7 @@
 #pragma once
 // The pizza street (city 1) as the shared code sees it.
 
+#include "customers/customer_street.h"
 #include "kitchen/street.h"
 
 namespace kalvette {
@@ -25,5 +26,7 @@ class PizzaStreet : public Street {
 // How the pizza street serves: pizzas from the slabs and ovens, peach iced
 // tea, chicken wings and chocolate truffles.
 const ServeProfile& PizzaServeProfile();
+// The pizza street's customers: the truffle is their dessert.
+CustomerStreet PizzaCustomerStreet();
 
 }  // namespace kalvette

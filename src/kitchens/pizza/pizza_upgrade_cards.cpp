@@ -1,10 +1,11 @@
-// The pizza street's kitchen upgrade screen: the slabs and the ovens, and the
-// three bases and four toppings, the tea urn and its peach iced tea. The wing
-// fryer and the truffle stand have no station in this kitchen yet, so their
-// cards are not shown.
+// The pizza street's kitchen upgrade screen: the slabs, the ovens, the wing
+// fryer and the tea urn; the three bases and four toppings; the peach iced
+// tea, the chicken wings and the chocolate truffle, the street's dessert.
 
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_street.h"
+#include "startup/upgrade_manager.h"
+#include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 #include "upgrades/street_cards.h"
 
@@ -25,6 +26,8 @@ StreetCards MakeCards() {
       // The slab row stops at level 2, when all four slabs are in use.
       {Kind::kAppliance, K::slabsRow, "upgPizzaSlabs", "slabCard_", 2},
       {Kind::kAppliance, K::ovensRow, "upgPizzaOvens", "ovenCard_"},
+      {Kind::kAppliance, K::fryerRow, "upgWingFryer", "fryerCard_", 3, 4,
+       [] { return Global::isChickenWingsUnlockedPizzaStreet.Get(); }},
       {Kind::kAppliance, K::dispensersRow, "upgTeaUrn", "teaCupFull_"},
       {Kind::kIngredient, K::roundRow, "upgRoundBase", "roundBase_"},
       {Kind::kIngredient, K::squareRow, "upgSquareBase", "squareBase_", 3, 4, When(Global::PizzaBaseSquareUnlocked)},
@@ -36,9 +39,19 @@ StreetCards MakeCards() {
        When(Global::PizzaPepperoniUnlocked)},
       {Kind::kIngredient, K::jalapenoRow, "upgJalapeno", "roundJalapeno_", 3, 4, When(Global::PizzaJalapenoUnlocked)},
       {Kind::kProduct, K::teaRow, "upgPeachTea", "teaDeliverySprite_"},
+      {Kind::kProduct, K::wingsRow, "upgChickenWings", "wings_", 3, 4,
+       [] { return Global::isChickenWingsUnlockedPizzaStreet.Get(); }},
+      // The truffle stops at level 2.
+      {Kind::kProduct, K::truffleRow, "upgTruffle", "truffleCard_", 2, 3, When(Global::ChocolateTruffleUnlocked), true},
   };
-  // TODO(kitchens/pizza): the wing fryer and the truffle (the street's dessert) join the
-  // screen with their stations.
+  s.dessert = StreetDessert{.row = K::truffleRow,
+                            .unlockedFlag = &Global::ChocolateTruffleUnlocked,
+                            .stock = &Global::ChocolateTruffleCount,
+                            .refillCost = &UpgradeManager::refillCostChoclateTruffle,
+                            .fullStock = UpgradeManager::maxCountChoclateTruffle,
+                            .refilledOnceKey = "refilledOnceChocolateTruffle",
+                            .reportName = "Loc2_ChocolateTruffle",
+                            .spendTail = ".chocolate_truffle.during_gameplay"};
   return s;
 }
 

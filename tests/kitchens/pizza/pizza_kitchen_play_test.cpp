@@ -16,6 +16,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
+#include "kitchens/pizza/pizza_play_fixture.h"
 #include "kitchens/street_play_fixture.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
@@ -33,52 +34,6 @@
 
 namespace kalvette::testing {
 namespace {
-
-using namespace pizza_ids;
-
-class PizzaPlayTest : public StreetPlayTest {
- protected:
-  static constexpr double kBake = 9;  // the oven row's time with nothing bought
-
-  // A level of the street with one customer who comes at once and orders `order`.
-  void PlayLevel(const std::string& order, int level = 3) {
-    // The street's lessons have their own tests; here the kitchen is the player's from the start.
-    Global::isPizzaFirstOrderOnBoardingDone.Set(true);
-    Global::isPizzaBakeWithOliveOnBoardingDone.Set(true);
-    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-    Global::cityID = 1;
-    Global::levelNumber = level;
-    Global::isGamePlayState = true;
-    platform::SceneManager::Load("City2");
-    driver.Frames(2);
-    driver.Wait(1.2);
-    // A second customer much later keeps the level going while the first one's coins wait.
-    LevelData::level = {{"0", "1", "90", "0", order}, {"1", "1", "90", "80", order}};
-    LevelData::maxCustomer = 2;
-    driver.Wait(3.3);
-    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
-        << "the level did not start";
-  }
-
-  PizzaKitchenManager& Kitchen() { return *PizzaKitchenManager::instance(); }
-  ProductManager& Slab(int i) {
-    return *Kitchen().slab[static_cast<std::size_t>(i)]->Child(0)->GetComponent<ProductManager>();
-  }
-  PizzaOven& Oven(int i) { return *Kitchen().pizzaOven[static_cast<std::size_t>(i)]; }
-  bool SlabFree(int i) { return Kitchen().slab[static_cast<std::size_t>(i)]->GetComponent<PlateDetails>()->isEmpty; }
-  std::string PictureOf(platform::Node& node) {
-    auto* r = node.GetComponent<platform::SpriteRenderer>();
-    return r && r->sprite ? r->sprite->name : "";
-  }
-
-  // A round cheese pizza on slab 0, in oven 0 and baked.
-  void BakeRoundCheese() {
-    Tap(Kitchen().Tray(kRound));
-    Drag(Kitchen().Tray(kCheese), "Plate0");
-    Drag("Plate0", "Oven_Slot0");
-    driver.Wait(kBake);
-  }
-};
 
 TEST_F(PizzaPlayTest, APizzaMadeByTouchesIsBakedServedAndPaid) {
   PlayLevel("12");

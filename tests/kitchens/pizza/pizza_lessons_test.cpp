@@ -117,9 +117,10 @@ TEST_F(PizzaLessonTest, TheFirstPizzasAreMadeByFollowingTheHand) {
       << "stuck at step " << Step();
   EXPECT_TRUE(returned) << "the stray pizza's step did not show again";
 
-  for (int step : {roundPizzatapOnTheBaseMsg, roundPizzaAddSomeCheeseMsg, roundPizzaReadyForBakingMsg,
-                   roundPizzaIsBakingMsg, roundPizzaIsDoneBakingMsg, roundPizzacollectMoneyMsg, pizzaInAdvanceBakeMsg,
-                   pizzaInAdvancewaitMsg, pizzaInAdvanceReadyMsg, pizzaInAdvanceAnotherCustomerMsg}) {
+  for (int step :
+       {roundPizzatapOnTheBaseMsg, roundPizzaAddSomeCheeseMsg, roundPizzaReadyForBakingMsg, roundPizzaIsBakingMsg,
+        roundPizzaIsDoneBakingMsg, roundPizzacollectMoneyMsg, chickenWingsCookingMsg, pizzaInAdvanceBakeMsg,
+        pizzaInAdvancewaitMsg, pizzaInAdvanceReadyMsg, pizzaInAdvanceAnotherCustomerMsg}) {
     EXPECT_TRUE(seen.count(step)) << "step " << step << " never showed";
   }
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[1]->isServed) << "the pizza kept ahead went to the second";

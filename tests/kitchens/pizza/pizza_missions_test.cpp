@@ -65,6 +65,7 @@ class PizzaMissionPurchaseTest : public UpgradeTest {
 
 TEST_F(PizzaMissionPurchaseTest, EveryUpgradeMissionCompletesAtItsPurchaseAndNotBefore) {
   Global::cityID = 1;
+  Global::isChickenWingsUnlockedPizzaStreet.Set(true);  // the fryer's card shows
   Wallet(1000000, 1000);
   Open(StateID::UpgradeMenuState);
 
@@ -79,6 +80,11 @@ TEST_F(PizzaMissionPurchaseTest, EveryUpgradeMissionCompletesAtItsPurchaseAndNot
       // Only the ovens' levels that cost 4000 coins count for the big spender.
       {"UpgCard_A3", {9, false, 0}},
       {"UpgCard_A3", {9, true, 1}},
+      // The wing fryer is the last appliance still at its first level.
+      {nullptr, {4, false, 0}},
+      {"UpgCard_A1", {4, true, 1}},
+      {nullptr, {11, false, 1}},
+      {"UpgCard_A1", {11, true, 2}},
   };
   Run(appliances);
 
