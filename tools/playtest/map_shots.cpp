@@ -125,6 +125,13 @@ ShotPlan TruckPuffing(std::string name) {
           }};
 }
 
+// A player with the first `won` levels of a street won, the truck already at the next.
+void StreetProgress(int city, int won) {
+  SomeProgress();
+  for (int i = 0; i < won; ++i) K::Global::starsAchievedPerLevel[static_cast<std::size_t>(city * 40 + i)] = 1 + i % 3;
+  TruckArrived(city, won);
+}
+
 // A player who has met the daily quests, with them switched on.
 void WithQuests() {
   SomeProgress();
@@ -273,6 +280,11 @@ std::vector<ShotPlan> MapShots() {
       OnLevelMap("level_map_quest_panel", 0, WithQuests, [](K::LevelSelection& m) { QuestButton(m, true); }),
       OnLevelMap("level_map_fresh", 0, [] { SomeProgress(0, 0); }),
       OnLevelMap("level_map_space", 14, [] { SomeProgress(); }),
+      // Each street's own board, some way along: its stars, the truck and the items still ahead.
+      OnLevelMap("pizza_level_map", 1, [] { StreetProgress(1, 12); }),
+      OnLevelMap("texmex_level_map", 2, [] { StreetProgress(2, 7); }),
+      OnLevelMap("bakery_level_map", 3, [] { StreetProgress(3, 5); }),
+      OnLevelMap("barbecue_level_map", 6, [] { StreetProgress(6, 9); }),
       OnLevelMap("level_map_balloon", 9,
                  [] {
                    SomeProgress();

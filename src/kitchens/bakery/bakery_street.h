@@ -22,6 +22,7 @@ class BakeryStreet : public Street {
   std::shared_ptr<const PlateRules> Plates() const override;
   const StreetCards* Cards() const override;
   const StreetMissions* Missions() const override;
+  const StreetExterior* Exterior() const override;
   std::string BackdropArt() const override { return "bundles/bakery.kvb"; }
 };
 
