@@ -30,6 +30,7 @@ constexpr float kStripHeight = 176;
 constexpr float kNarrow = 88;
 constexpr float kWide = 330;
 constexpr float kGap = 5;
+constexpr float kTight = 76;  // narrower than this, a card's price is shortened
 constexpr glm::vec2 kStreetSize{1280, 720};
 
 // The street being dressed; none for a street whose exterior is not drawn yet.
@@ -58,11 +59,11 @@ void Show(platform::UiImage& image, std::shared_ptr<platform::Sprite> sprite) {
   image.color = image.sprite ? platform::Color::White() : platform::Color::Clear();
 }
 
-// Narrow cards share what the chosen one leaves of the strip; a street with few items keeps the widest.
-float NarrowWidth(int cards) {
+// Narrow cards share the strip, less what the chosen one takes; a street with few items keeps the widest.
+float NarrowWidth(int cards, bool chosen) {
   if (cards < 2) return kNarrow;
-  return std::min(kNarrow,
-                  (kStripWidth - kWide - kGap * static_cast<float>(cards - 1)) / static_cast<float>(cards - 1));
+  const float room = kStripWidth - kGap * static_cast<float>(cards - 1) - (chosen ? kWide : 0);
+  return std::min(kNarrow, room / static_cast<float>(chosen ? cards - 1 : cards));
 }
 
 struct ItemNodes {
@@ -138,7 +139,16 @@ void FitNarrow(ItemNodes& n, float narrow) {
     }
   }
   if (auto* status = n.status->node().Parent()->GetComponent<platform::UiRect>()) status->sizeDelta.x = narrow - 12;
-  if (auto* wide = n.wide->GetComponent<platform::UiRect>()) wide->anchoredPosition.x = narrow - 8;
+  // The chosen card's details take the room its narrow part leaves.
+  if (auto* wide = n.wide->GetComponent<platform::UiRect>()) {
+    wide->anchoredPosition.x = narrow - 8;
+    wide->sizeDelta.x = kWide - narrow;
+  }
+  const std::pair<platform::UiLabel*, float> texts[] = {{n.name, 12}, {n.effect, 8}};
+  for (const auto& [text, margin] : texts) {
+    if (auto* rect = text->node().Parent()->GetComponent<platform::UiRect>())
+      rect->sizeDelta.x = kWide - narrow - margin;
+  }
 }
 
 void LayOut(ViewState& v) {
@@ -146,7 +156,7 @@ void LayOut(ViewState& v) {
   const int selected = v.screen ? v.screen->itemSelected : -1;
   int cards = 0;
   for (const ItemNodes& n : v.items) cards += n.card->ActiveSelf() ? 1 : 0;
-  const float narrow = NarrowWidth(cards);
+  const float narrow = NarrowWidth(cards, selected >= 0 && selected < cards);
   float total = 0;
   int shown = 0;
   for (std::size_t i = 0; i < v.items.size(); ++i) {
@@ -166,9 +176,9 @@ void LayOut(ViewState& v) {
   }
 }
 
-// A card narrower than the widest shows thousands shortened ("2.8K", "18K"); the chosen card the whole price.
+// A tight card shows thousands shortened ("2.8K", "18K"); the chosen card the whole price.
 std::string NarrowPrice(int amount, float narrow) {
-  if (narrow >= kNarrow || amount < 1000) return std::to_string(amount);
+  if (narrow >= kTight || amount < 1000) return std::to_string(amount);
   if (amount >= 10000) return std::to_string(amount / 1000) + "K";
   const int tenths = amount / 100;
   return std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "") + "K";
@@ -204,8 +214,9 @@ void Redraw(ViewState& v) {
   std::vector<InteriorUpgrade>* rows = Rows();
   const StreetExterior* look = Look();
   AttachStreet(v, look);
-  const float narrow = NarrowWidth(rows ? static_cast<int>(std::min(rows->size(), v.items.size())) : 0);
+  const int cards = rows ? static_cast<int>(std::min(rows->size(), v.items.size())) : 0;
   const int selected = v.screen ? v.screen->itemSelected : -1;
+  const float narrow = NarrowWidth(cards, selected >= 0 && selected < cards);
   for (std::size_t i = 0; i < v.items.size(); ++i) {
     ItemNodes& n = v.items[i];
     const bool exists = rows && i < rows->size();
@@ -228,7 +239,7 @@ void Redraw(ViewState& v) {
                      kit::IconSprite(p < level ? kit::Icon::kStar : kit::Icon::kStarUnlit));
     }
     // The narrow card says how it stands: its price, its install's time, or that it is finished.
-    const float icon = narrow < kNarrow ? 16 : 24;
+    const float icon = narrow < kTight ? 16 : 24;
     if (auto* rect = n.statusIcon->node().GetComponent<platform::UiRect>()) rect->sizeDelta = {icon, icon};
     n.statusIcon->node().SetActive(!installing && !maxed);
     if (installing) {

@@ -26,8 +26,8 @@ const StreetExterior* BakeryStreet::Exterior() const {
               {"bench", {130, 552}},
               {"cakeStand", {300, 548}},
               {"bicycle", {940, 548}},
-              {"planter", {1160, 548}},
-              {"lampPost", {1252, 540}},
+              {"planter", {1150, 548}},
+              {"lampPost", {1232, 540}},
           },
   };
   return &look;
