@@ -1,5 +1,7 @@
 #include "playtest/map_shots.h"
 
+#include "kitchen/kitchen_levels.h"
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "map/career_state.h"
@@ -128,7 +130,14 @@ ShotPlan TruckPuffing(std::string name) {
 // A player with the first `won` levels of a street won, the truck already at the next.
 void StreetProgress(int city, int won) {
   SomeProgress();
+  K::ConfigResponse::LoadBalanceDocument();  // the street's unlock levels, for the item markers
   for (int i = 0; i < won; ++i) K::Global::starsAchievedPerLevel[static_cast<std::size_t>(city * 40 + i)] = 1 + i % 3;
+  // What those wins unlocked is unlocked, so only the items ahead are marked.
+  if (const K::Street* street = K::Street::Of(city)) {
+    for (const K::UnlockRow& row : street->Unlocks().rows) {
+      if (K::street_rows::UnlockLevel(city, row.row) <= won) row.unlock();
+    }
+  }
   TruckArrived(city, won);
 }
 
