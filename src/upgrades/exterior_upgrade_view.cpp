@@ -41,7 +41,7 @@ const StreetExterior* Look() {
 
 // A picture of the street's exterior: its downloaded art, its own bundle, then the interface's.
 std::shared_ptr<platform::Sprite> Picture(const StreetExterior& look, const std::string& name) {
-  if (Game::HasBundle(Global::cityID) && Game::LoadCachedArt(Global::cityID)) {
+  if (Game::HasBundle(Global::cityID)) {
     if (const auto& bundle = Game::myBundle[static_cast<std::size_t>(Global::cityID)]) {
       if (auto sprite = bundle->Find(name)) return sprite;
     }
@@ -213,6 +213,8 @@ void AttachStreet(ViewState& v, const StreetExterior* look) {
 void Redraw(ViewState& v) {
   std::vector<InteriorUpgrade>* rows = Rows();
   const StreetExterior* look = Look();
+  // A street opened without passing the city map this run still finds the art it downloaded before.
+  if (look && Game::HasBundle(Global::cityID)) Game::LoadCachedArt(Global::cityID);
   AttachStreet(v, look);
   const int cards = rows ? static_cast<int>(std::min(rows->size(), v.items.size())) : 0;
   const int selected = v.screen ? v.screen->itemSelected : -1;
@@ -239,7 +241,7 @@ void Redraw(ViewState& v) {
                      kit::IconSprite(p < level ? kit::Icon::kStar : kit::Icon::kStarUnlit));
     }
     // The narrow card says how it stands: its price, its install's time, or that it is finished.
-    const float icon = narrow < kTight ? 16 : 24;
+    const float icon = narrow < kTight ? (maxed ? 24 : 16) : 24;
     if (auto* rect = n.statusIcon->node().GetComponent<platform::UiRect>()) rect->sizeDelta = {icon, icon};
     n.statusIcon->node().SetActive(!installing && !maxed);
     if (installing) {
@@ -247,6 +249,11 @@ void Redraw(ViewState& v) {
       n.status->text = state ? NarrowTime(state->timerText) : "";
       n.installFill->fillAmount = state ? state->progress : 0;
       if (n.installTimer) n.installTimer->text = state ? state->timerText : "";
+    } else if (maxed && narrow < kTight) {
+      // A tight card has no room for the word in every language: a gold star says it.
+      n.status->text.clear();
+      kit::SetSprite(*n.statusIcon, kit::IconSprite(kit::Icon::kStar));
+      n.statusIcon->node().SetActive(true);
     } else if (maxed) {
       PresentText(*n.status, Localization::Get("upgMaxed"));
       n.statusIcon->node().SetActive(false);
