@@ -24,6 +24,7 @@ namespace kalvette {
 
 class Kitchen;
 struct StreetCards;
+struct StreetExterior;
 struct StreetMissions;
 
 // One item that a street unlocks by level number.
@@ -81,6 +82,8 @@ class Street {
   // The cards of the kitchen upgrade screen and the street's automatic-cooker
   // offer; none for a street whose screen is not built yet.
   virtual const StreetCards* Cards() const { return nullptr; }
+  // How the exterior screen dresses the street; none for a street whose exterior is not drawn yet.
+  virtual const StreetExterior* Exterior() const { return nullptr; }
   // The street's mission table; none for a street whose missions are not built yet.
   virtual const StreetMissions* Missions() const { return nullptr; }
 

@@ -6,6 +6,8 @@
 
 #include "map/level_selection.h"
 
+#include "kitchen/street.h"
+#include "kitchen/street_exterior.h"
 #include "map/map_view_kit.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
@@ -21,6 +23,13 @@ namespace kalvette {
 namespace {
 
 using CityProgress::Board;
+
+// Each street's truck wears the paint its exterior screen shows it in.
+std::string TruckPaint(int city) {
+  const Street* street = Street::Of(city);
+  const StreetExterior* look = street ? street->Exterior() : nullptr;
+  return look ? look->truck : "KitchenTruck0";
+}
 
 // The steps of the hop, in game seconds.
 constexpr double kBeforeHop = 0.5;
@@ -73,7 +82,7 @@ void LevelSelection::ShowTruckAt(int index, int city) {
   truck->node().SetActive(true);
   const bool balloon = city == kBalloonStreet;
   if (platform::UiImage* picture = truckImage.Get()) {
-    kit::SetSprite(*picture, balloon ? "HotAirBalloon" : "KitchenTruck0");
+    kit::SetSprite(*picture, balloon ? "HotAirBalloon" : TruckPaint(city));
   }
   if (TruckPuff* smoke = smokeEffect.Get()) {
     smoke->node().SetActive(!balloon);

@@ -3,13 +3,17 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "kitchen/street.h"
+#include "kitchen/street_exterior.h"
 #include "level/game_manager.h"
 #include "platform/ui_button.h"
 #include "shell/localization.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/text_presentation.h"
+#include "shell/widgets/backdrop.h"
 #include "shell/widgets/kit.h"
+#include "startup/game_bundles.h"
 #include "state/run_context.h"
 #include "upgrades/exterior_upgrade_state.h"
 
@@ -20,39 +24,46 @@ namespace {
 using namespace kit::at;
 
 constexpr int kSortOrder = 40;
-constexpr int kMaxItems = 12;
+constexpr int kMaxItems = UpgradeManager::kExteriorItems;
+constexpr float kStripWidth = 1272;
 constexpr float kStripHeight = 176;
 constexpr float kNarrow = 88;
 constexpr float kWide = 330;
 constexpr float kGap = 5;
+constexpr float kTight = 76;  // narrower than this, a card's price is shortened
+constexpr glm::vec2 kStreetSize{1280, 720};
 
-// Where an item stands in the street picture (reference pixels, y from the
-// top), and the point of it placed there. Items are drawn in this order, so
-// the table's order is also what stands in front.
-struct Spot {
-  const char* name;
-  glm::vec2 at;
-  glm::vec2 pivot{0.5f, 0};
-};
-constexpr Spot kSpots[] = {
-    {"stringLights", {640, 150}, {0.5f, 0.5f}},
-    {"awning", {1172, 336}},
-    {"flowerBox", {156, 296}},
-    {"umbrella", {100, 540}},
-    {"bistroTable", {100, 546}},
-    {"chalkBoard", {262, 546}},
-    {"planter", {352, 546}},
-    {"menuStand", {905, 536}},
-    {"speakers", {985, 540}},
-    {"lampPost", {1250, 536}},
-    {"bench", {1122, 548}},
-};
+// The street being dressed; none for a street whose exterior is not drawn yet.
+const StreetExterior* Look() {
+  const Street* street = Street::Of(Global::cityID);
+  return street ? street->Exterior() : nullptr;
+}
 
-const Spot* SpotOf(const std::string& name) {
-  for (const Spot& s : kSpots) {
-    if (name == s.name) return &s;
+// A picture of the street's exterior: its downloaded art, its own bundle, then the interface's.
+std::shared_ptr<platform::Sprite> Picture(const StreetExterior& look, const std::string& name) {
+  if (Game::HasBundle(Global::cityID)) {
+    if (const auto& bundle = Game::myBundle[static_cast<std::size_t>(Global::cityID)]) {
+      if (auto sprite = bundle->Find(name)) return sprite;
+    }
   }
-  return nullptr;
+  if (auto sheet = kit::BundleSheet(look.art)) {
+    if (auto sprite = sheet->Find(name)) return sprite;
+  }
+  return kit::FindSprite(name);
+}
+
+void Show(platform::UiImage& image, std::shared_ptr<platform::Sprite> sprite) {
+  image.sprite = std::move(sprite);
+  image.type = platform::UiImageType::kSimple;
+  image.preserveAspect = true;
+  image.color = image.sprite ? platform::Color::White() : platform::Color::Clear();
+}
+
+// Narrow cards share the strip, less what the chosen one takes; a street with few items keeps the widest.
+float NarrowWidth(int cards, bool chosen) {
+  if (cards < 2) return kNarrow;
+  const float room = kStripWidth - kGap * static_cast<float>(cards - 1) - (chosen ? kWide : 0);
+  return std::min(kNarrow, room / static_cast<float>(chosen ? cards - 1 : cards));
 }
 
 struct ItemNodes {
@@ -74,13 +85,16 @@ struct ItemNodes {
   platform::Node* gemPart = nullptr;
   platform::UiLabel* gemPartLabel = nullptr;
   platform::UiImage* street = nullptr;  // the item on the street
-  std::string streetName;
 };
 
 struct ViewState {
   std::vector<ItemNodes> items;
   std::vector<std::unique_ptr<kit::Button>> buttons;
   platform::Node* streetFrame = nullptr;
+  platform::UiImage* backdrop = nullptr;
+  platform::UiImage* truck = nullptr;
+  // One picture per spot of the street's table, behind the truck and in front of it.
+  std::vector<platform::UiImage*> behind, front;
   ExteriorUpgradeState* screen = nullptr;
 };
 
@@ -114,35 +128,97 @@ std::string Effect(const InteriorUpgrade& row) {
   return text;
 }
 
-std::string ItemTitleKey(const std::string& name) { return "ext_" + name; }
+// A narrow card's picture, pips and price fit its width.
+void FitNarrow(ItemNodes& n, float narrow) {
+  if (auto* pic = n.picture->node().GetComponent<platform::UiRect>()) pic->sizeDelta.x = narrow - 16;
+  const float pip = std::min(22.f, (narrow - 20) / 3);
+  for (std::size_t p = 0; p < n.pips.size(); ++p) {
+    if (auto* rect = n.pips[p]->node().GetComponent<platform::UiRect>()) {
+      rect->sizeDelta = {pip, pip};
+      rect->anchoredPosition.x = 12 + pip * static_cast<float>(p);
+    }
+  }
+  if (auto* status = n.status->node().Parent()->GetComponent<platform::UiRect>()) status->sizeDelta.x = narrow - 12;
+  // The chosen card's details take the room its narrow part leaves.
+  if (auto* wide = n.wide->GetComponent<platform::UiRect>()) {
+    wide->anchoredPosition.x = narrow - 8;
+    wide->sizeDelta.x = kWide - narrow;
+  }
+  const std::pair<platform::UiLabel*, float> texts[] = {{n.name, 12}, {n.effect, 8}};
+  for (const auto& [text, margin] : texts) {
+    if (auto* rect = text->node().Parent()->GetComponent<platform::UiRect>())
+      rect->sizeDelta.x = kWide - narrow - margin;
+  }
+}
 
 void LayOut(ViewState& v) {
   float x = 0;
   const int selected = v.screen ? v.screen->itemSelected : -1;
+  int cards = 0;
+  for (const ItemNodes& n : v.items) cards += n.card->ActiveSelf() ? 1 : 0;
+  const float narrow = NarrowWidth(cards, selected >= 0 && selected < cards);
   float total = 0;
   int shown = 0;
   for (std::size_t i = 0; i < v.items.size(); ++i) {
     if (!v.items[i].card->ActiveSelf()) continue;
-    total += (static_cast<int>(i) == selected ? kWide : kNarrow) + (shown ? kGap : 0);
+    total += (static_cast<int>(i) == selected ? kWide : narrow) + (shown ? kGap : 0);
     ++shown;
   }
   x = -total / 2;
   for (std::size_t i = 0; i < v.items.size(); ++i) {
     ItemNodes& n = v.items[i];
     if (!n.card->ActiveSelf()) continue;
-    const float w = static_cast<int>(i) == selected ? kWide : kNarrow;
+    const float w = static_cast<int>(i) == selected ? kWide : narrow;
     n.rect->sizeDelta = {w, kStripHeight - 10};
+    FitNarrow(n, narrow);
     n.rect->anchoredPosition = {x + w / 2, 8};
     x += w + kGap;
   }
 }
 
+// A tight card shows thousands shortened ("2.8K", "18K"); the chosen card the whole price.
+std::string NarrowPrice(int amount, float narrow) {
+  if (narrow >= kTight || amount < 1000) return std::to_string(amount);
+  if (amount >= 10000) return std::to_string(amount / 1000) + "K";
+  const int tenths = amount / 100;
+  return std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "") + "K";
+}
+
 // The narrow card has room for minutes and seconds: an install under an hour drops its "00:".
 std::string NarrowTime(const std::string& timer) { return timer.starts_with("00:") ? timer.substr(3) : timer; }
 
+// Each card's street picture is the spot of the item it shows (cards follow the rows, spots the names).
+void AttachStreet(ViewState& v, const StreetExterior* look) {
+  for (platform::UiImage* image : v.behind) image->node().SetActive(false);
+  for (platform::UiImage* image : v.front) image->node().SetActive(false);
+  for (ItemNodes& n : v.items) n.street = nullptr;
+  if (v.backdrop) Show(*v.backdrop, look ? Picture(*look, look->backdrop) : nullptr);
+  if (v.truck) Show(*v.truck, look ? Picture(*look, look->truck) : nullptr);
+  std::vector<InteriorUpgrade>* rows = Rows();
+  if (!look || !rows) return;
+  for (std::size_t k = 0; k < look->spots.size() && k < v.front.size(); ++k) {
+    const ExteriorSpot& spot = look->spots[k];
+    platform::UiImage* image = (spot.overhead ? v.behind : v.front)[k];
+    image->node().name = "Street_" + spot.name;
+    if (auto* rect = image->node().GetComponent<platform::UiRect>()) {
+      rect->anchoredPosition = {spot.at.x, -spot.at.y};
+      rect->pivot = spot.pivot;
+    }
+    for (std::size_t i = 0; i < v.items.size() && i < rows->size(); ++i) {
+      if ((*rows)[i].name == spot.name) v.items[i].street = image;
+    }
+  }
+}
+
 void Redraw(ViewState& v) {
   std::vector<InteriorUpgrade>* rows = Rows();
+  const StreetExterior* look = Look();
+  // A street opened without passing the city map this run still finds the art it downloaded before.
+  if (look && Game::HasBundle(Global::cityID)) Game::LoadCachedArt(Global::cityID);
+  AttachStreet(v, look);
+  const int cards = rows ? static_cast<int>(std::min(rows->size(), v.items.size())) : 0;
   const int selected = v.screen ? v.screen->itemSelected : -1;
+  const float narrow = NarrowWidth(cards, selected >= 0 && selected < cards);
   for (std::size_t i = 0; i < v.items.size(); ++i) {
     ItemNodes& n = v.items[i];
     const bool exists = rows && i < rows->size();
@@ -157,19 +233,27 @@ void Redraw(ViewState& v) {
     const auto price = UpgradeManager::NextExteriorPrice(Global::cityID, static_cast<int>(i));
     const bool affordable = price && GameManager::TC() >= price->coins && GameManager::TG() >= price->gems;
     kit::SetSprite(*n.frame, chosen ? "CardSelected" : "Card");
-    kit::SetSprite(*n.picture, row.name + "_" + std::to_string(std::clamp(maxed ? level : level + 1, 1, 3)));
+    Show(*n.picture,
+         look ? Picture(*look, look->Picture(row.name, std::clamp(maxed ? level : level + 1, 1, 3))) : nullptr);
     for (int p = 0; p < static_cast<int>(n.pips.size()); ++p) {
       n.pips[static_cast<std::size_t>(p)]->node().SetActive(p < row.maxUpgradeLevel);
       kit::SetSprite(*n.pips[static_cast<std::size_t>(p)],
                      kit::IconSprite(p < level ? kit::Icon::kStar : kit::Icon::kStarUnlit));
     }
     // The narrow card says how it stands: its price, its install's time, or that it is finished.
+    const float icon = narrow < kTight ? (maxed ? 24 : 16) : 24;
+    if (auto* rect = n.statusIcon->node().GetComponent<platform::UiRect>()) rect->sizeDelta = {icon, icon};
     n.statusIcon->node().SetActive(!installing && !maxed);
     if (installing) {
       const auto state = UpgradeManager::InstallStatus(row);
       n.status->text = state ? NarrowTime(state->timerText) : "";
       n.installFill->fillAmount = state ? state->progress : 0;
       if (n.installTimer) n.installTimer->text = state ? state->timerText : "";
+    } else if (maxed && narrow < kTight) {
+      // A tight card has no room for the word in every language: a gold star says it.
+      n.status->text.clear();
+      kit::SetSprite(*n.statusIcon, kit::IconSprite(kit::Icon::kStar));
+      n.statusIcon->node().SetActive(true);
     } else if (maxed) {
       PresentText(*n.status, Localization::Get("upgMaxed"));
       n.statusIcon->node().SetActive(false);
@@ -177,17 +261,17 @@ void Redraw(ViewState& v) {
       const bool coins = price->coins > 0;
       kit::SetSprite(*n.statusIcon, kit::IconSprite(coins ? kit::Icon::kCoin : kit::Icon::kGem));
       n.statusIcon->node().SetActive(coins || price->gems > 0);
-      PresentText(*n.status, coins             ? std::to_string(price->coins)
-                             : price->gems > 0 ? std::to_string(price->gems)
+      PresentText(*n.status, coins             ? NarrowPrice(price->coins, narrow)
+                             : price->gems > 0 ? NarrowPrice(price->gems, narrow)
                                                : Localization::Get("upgFree"));
     }
     if (auto* rect = n.status->node().GetComponent<platform::UiRect>()) {
-      rect->Stretch(n.statusIcon->node().ActiveSelf() ? 24 : 0, 0, 0, 0);
+      rect->Stretch(n.statusIcon->node().ActiveSelf() ? icon : 0, 0, 0, 0);
     }
     n.wide->SetActive(chosen);
     n.status->node().Parent()->SetActive(!chosen);
     if (chosen) {
-      PresentText(*n.name, Localization::Get(ItemTitleKey(row.name)));
+      PresentText(*n.name, Localization::Get(look ? look->TitleKey(row.name) : row.name));
       PresentText(*n.effect, Effect(row));
       n.effect->node().SetActive(!installing);  // the install bar takes its place
       n.buy->node.SetActive(!installing && !maxed);
@@ -212,9 +296,9 @@ void Redraw(ViewState& v) {
       }
     }
     // On the street: the item in its level's look, a dashed spot before it is bought.
-    if (const Spot* spot = SpotOf(row.name); spot && n.street) {
+    if (look && n.street) {
       n.street->node().SetActive(true);
-      kit::SetSprite(*n.street, row.name + "_" + std::to_string(std::clamp(level, 0, 3)));
+      Show(*n.street, Picture(*look, look->Picture(row.name, std::clamp(level, 0, 3))));
       n.street->SetNativeSize();
       n.street->color = level == 0 && !chosen ? platform::Color::Hex(0xffffff, 0.55f) : platform::Color::White();
     }
@@ -237,32 +321,37 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
   view->screen = &screen;
   platform::Ref<ExteriorUpgradeState> owner = &screen;
 
-  platform::Node& frame = kit::AddBackdrop(root, "Street", {"exteriorStreet"});
+  // The street picture, covering the screen as every backdrop does.
+  platform::UiRect& frameRect = kit::AddRect(root, "Street", kCenter, {0, 0}, kStreetSize);
+  frameRect.node().AddComponent<kit::CoverParent>().artSize = kStreetSize;
+  platform::Node& frame = frameRect.node();
   view->streetFrame = &frame;
+  platform::UiImage& backdrop = frame.AddComponent<platform::UiImage>();
+  view->backdrop = &backdrop;
   // A tap on the street (not on a card) puts the chosen card back.
   auto& background = frame.AddComponent<platform::UiButton>();
-  if (auto* image = frame.GetComponent<platform::UiImage>())
-    background.targetGraphic = platform::Ref<platform::UiGraphic>(image);
+  background.targetGraphic = platform::Ref<platform::UiGraphic>(&backdrop);
   background.onClick.Add(screen, [owner] {
     if (owner) owner->OnClickBackground();
   });
 
-  // The street's items stand behind the truck when they are far, in front when near.
-  std::vector<platform::UiImage*> streetImages(std::size(kSpots), nullptr);
-  auto addSpot = [&](std::size_t k) {
-    const Spot& s = kSpots[k];
-    platform::UiRect& r = kit::AddRect(frame, std::string("Street_") + s.name, kTopLeft, {s.at.x, -s.at.y}, {10, 10});
-    r.pivot = s.pivot;
-    platform::UiImage& image = r.node().AddComponent<platform::UiImage>();
-    image.raycastTarget = false;
-    r.node().AddComponent<kit::PopIn>().delay = 0;
-    streetImages[k] = &image;
+  // The street's items stand behind the truck when they hang above it, in front when they stand.
+  auto addSpots = [&](std::vector<platform::UiImage*>& into) {
+    for (int k = 0; k < kMaxItems; ++k) {
+      platform::UiRect& r = kit::AddRect(frame, "Street_", kTopLeft, {0, 0}, {10, 10});
+      platform::UiImage& image = r.node().AddComponent<platform::UiImage>();
+      image.raycastTarget = false;
+      r.node().AddComponent<kit::PopIn>().delay = 0;
+      r.node().SetActive(false);
+      into.push_back(&image);
+    }
   };
-  for (std::size_t k = 0; k < 3; ++k) addSpot(k);  // lights, awning and window box hang above
+  addSpots(view->behind);
   platform::UiRect& truck = kit::AddRect(frame, "Truck", kTopLeft, {640, -566}, {448, 320});
   truck.pivot = {0.5f, 0};
-  kit::SetSprite(truck.node().AddComponent<platform::UiImage>(), "KitchenTruck0");
-  for (std::size_t k = 3; k < std::size(kSpots); ++k) addSpot(k);
+  view->truck = &truck.node().AddComponent<platform::UiImage>();
+  view->truck->raycastTarget = false;
+  addSpots(view->front);
 
   // The strip of cards.
   platform::UiRect& strip = kit::AddRect(root, "ItemStrip", kBottom, {0, 0}, {1280, kStripHeight});
@@ -333,19 +422,6 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
     view->items.push_back(n);
   }
 
-  // Each card's street picture is the spot of the item it shows (cards follow the rows, spots the names).
-  auto attachStreet = [view, streetImages] {
-    std::vector<InteriorUpgrade>* rows = Rows();
-    for (std::size_t i = 0; i < view->items.size(); ++i) {
-      view->items[i].street = nullptr;
-      if (!rows || i >= rows->size()) continue;
-      for (std::size_t k = 0; k < std::size(kSpots); ++k) {
-        if ((*rows)[i].name == kSpots[k].name) view->items[i].street = streetImages[k];
-      }
-    }
-    for (platform::UiImage* image : streetImages) image->node().SetActive(false);
-  };
-
   // Back at the top left under the counters; the kitchen and the level map at the top right.
   kit::Button back = kit::AddButton(root, "ExteriorBack", {.kind = kit::ButtonKind::kOther, .icon = "GlyphBack"},
                                     kTopLeft, {14, -136});
@@ -367,10 +443,7 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
   });
 
   screen.exteriorUpgradeScreen = &root;
-  screen.redraw = [view, attachStreet] {
-    attachStreet();
-    Redraw(*view);
-  };
+  screen.redraw = [view] { Redraw(*view); };
   screen.ticked = [view](int item, const InstallState& state) {
     if (item < 0 || item >= static_cast<int>(view->items.size())) return;
     ItemNodes& n = view->items[static_cast<std::size_t>(item)];

@@ -1,5 +1,7 @@
 #include "playtest/map_shots.h"
 
+#include "kitchen/kitchen_levels.h"
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "map/career_state.h"
@@ -123,6 +125,20 @@ ShotPlan TruckPuffing(std::string name) {
             d.Wait(0.2);
             return true;
           }};
+}
+
+// A player with the first `won` levels of a street won, the truck already at the next.
+void StreetProgress(int city, int won) {
+  SomeProgress();
+  K::ConfigResponse::LoadBalanceDocument();  // the street's unlock levels, for the item markers
+  for (int i = 0; i < won; ++i) K::Global::starsAchievedPerLevel[static_cast<std::size_t>(city * 40 + i)] = 1 + i % 3;
+  // What those wins unlocked is unlocked, so only the items ahead are marked.
+  if (const K::Street* street = K::Street::Of(city)) {
+    for (const K::UnlockRow& row : street->Unlocks().rows) {
+      if (K::street_rows::UnlockLevel(city, row.row) <= won) row.unlock();
+    }
+  }
+  TruckArrived(city, won);
 }
 
 // A player who has met the daily quests, with them switched on.
@@ -273,6 +289,11 @@ std::vector<ShotPlan> MapShots() {
       OnLevelMap("level_map_quest_panel", 0, WithQuests, [](K::LevelSelection& m) { QuestButton(m, true); }),
       OnLevelMap("level_map_fresh", 0, [] { SomeProgress(0, 0); }),
       OnLevelMap("level_map_space", 14, [] { SomeProgress(); }),
+      // Each street's own board, some way along: its stars, the truck and the items still ahead.
+      OnLevelMap("pizza_level_map", 1, [] { StreetProgress(1, 12); }),
+      OnLevelMap("texmex_level_map", 2, [] { StreetProgress(2, 7); }),
+      OnLevelMap("bakery_level_map", 3, [] { StreetProgress(3, 5); }),
+      OnLevelMap("barbecue_level_map", 6, [] { StreetProgress(6, 9); }),
       OnLevelMap("level_map_balloon", 9,
                  [] {
                    SomeProgress();

@@ -5,6 +5,7 @@
 #include "playtest/pizza_shots.h"
 #include "playtest/quest_shots.h"
 #include "playtest/shots_barbecue.h"
+#include "playtest/shots_exterior.h"
 #include "playtest/shots_texmex.h"
 #include "playtest/tutorial_shots.h"
 
@@ -870,7 +871,7 @@ const std::vector<ShotPlan>& AllShots() {
        }},
   }, Joined(Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), PizzaShots()), TutorialShots()),
             BarbecueShots()),
-    TexMexShots()));
+    Joined(TexMexShots(), ExteriorShots())));
   return plans;
 }
 

@@ -22,6 +22,7 @@ class BakeryStreet : public Street {
   std::shared_ptr<const PlateRules> Plates() const override;
   const StreetCards* Cards() const override;
   const StreetMissions* Missions() const override;
+  const StreetExterior* Exterior() const override;
   // The art does not ship with the game: the city map downloads it and hands it in under this name.
   std::string BackdropArt() const override { return "bakery"; }
 };

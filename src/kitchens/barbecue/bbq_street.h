@@ -20,6 +20,7 @@ class BbqStreet : public Street {
   std::shared_ptr<const PlateRules> Plates() const override;
   const StreetCards* Cards() const override;
   const StreetMissions* Missions() const override;
+  const StreetExterior* Exterior() const override;
   std::string Tune() const override { return "barbecue_theme"; }
 };
 

@@ -19,6 +19,7 @@ class PizzaStreet : public Street {
   std::shared_ptr<const PlateRules> Plates() const override;
   const StreetCards* Cards() const override;
   const StreetMissions* Missions() const override;
+  const StreetExterior* Exterior() const override;
   std::string BackdropArt() const override { return "bundles/pizza.kvb"; }
   std::string Tune() const override { return "pizza_theme"; }
 };

@@ -20,6 +20,7 @@ class TexMexStreet : public Street {
   std::shared_ptr<const PlateRules> Plates() const override;
   const StreetCards* Cards() const override;
   const StreetMissions* Missions() const override;
+  const StreetExterior* Exterior() const override;
 };
 
 }  // namespace kalvette
