@@ -176,6 +176,15 @@ endfunction()
 
 function(kv_bake_all)
   get_property(baked GLOBAL PROPERTY KV_BAKED_FILES)
+  # A bundle whose art folder was moved or removed would still be found by the
+  # game in an old build folder; the globs above rerun this when folders change.
+  file(GLOB_RECURSE old_bundles ${KV_RES_DIR}/bundles/*.kvb)
+  foreach(old ${old_bundles})
+    if(NOT old IN_LIST baked)
+      message(STATUS "Removing the stale bundle ${old}")
+      file(REMOVE ${old})
+    endif()
+  endforeach()
   add_custom_target(bake_all ALL DEPENDS ${baked})
 endfunction()
 
