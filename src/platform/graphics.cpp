@@ -137,6 +137,11 @@ void GraphicsDevice::Draw(const DrawList& list, const Color& clear) {
   const auto& vertices = list.Vertices();
   auto& staging = impl_->staging;
   auto& commands = const_cast<DrawList&>(list).Commands();
+  std::vector<Texture*> used;
+  for (const DrawCommand& cmd : commands) {
+    if (cmd.texture) used.push_back(cmd.texture);
+  }
+  Texture::PrepareForDrawing(used);
   for (const DrawCommand& cmd : commands) {
     staging.resize(cmd.vertexCount);
     for (std::uint32_t i = 0; i < cmd.vertexCount; ++i) {

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <unordered_set>
@@ -80,6 +82,19 @@ std::unique_ptr<std::uint8_t[]> DecodePng(std::span<const std::uint8_t> png, int
 void Texture::ForgetDeviceObjects() { ++RendererEpoch(); }
 
 void Texture::NextFrame() { ++gFrame; }
+
+void Texture::PrepareForDrawing(const std::vector<Texture*>& textures) {
+  std::vector<Texture*> waiting;
+  for (Texture* t : textures) {
+    const bool uploaded = t->device_ && t->deviceEpoch_ == RendererEpoch() && t->deviceRevision_ == t->revision_;
+    if (!uploaded && !t->pixels_ && !t->png_.empty() && std::find(waiting.begin(), waiting.end(), t) == waiting.end())
+      waiting.push_back(t);
+  }
+  if (waiting.size() < 2) return;  // one is decoded where it is drawn
+  std::vector<std::future<bool>> decoding;
+  for (Texture* t : waiting) decoding.push_back(std::async(std::launch::async, [t] { return t->EnsurePixels(); }));
+  for (auto& d : decoding) d.get();
+}
 
 Texture::Texture() {
   std::lock_guard hold(Live().lock);

@@ -36,6 +36,9 @@ class Texture {
   std::uint64_t Revision() const { return revision_; }
   // Called when a renderer is destroyed (it takes its textures with it).
   static void ForgetDeviceObjects();
+  // Decodes, side by side, the pixels these textures need before they can be
+  // drawn: a new scene's first frame would otherwise decode its pages in turn.
+  static void PrepareForDrawing(const std::vector<Texture*>& textures);
   // Counts drawn frames; a texture remembers the frame it was last drawn in.
   static void NextFrame();
   // Frees the device objects of textures not drawn for `frames` frames; they
