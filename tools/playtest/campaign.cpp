@@ -32,6 +32,7 @@ using kalvette::StateID;
 namespace progress = kalvette::CityProgress;
 
 constexpr double kIdleLimit = 180;  // game seconds with no touch the campaign could make before it is stuck
+constexpr int kRepeatLimit = 30;    // the same touch this often in a row, and the campaign is stuck
 constexpr double kThinkTime = 0.4;  // seconds between two touches outside the levels, a quick player's pace
 
 // Popups that stand in the way, and the button that clears each; the first one shown wins.
@@ -106,6 +107,7 @@ class Campaign {
       : driver_(driver), options_(options), out_(out) {}
 
   bool Run(std::string* why) {
+    driver_.afterFrame = [this](double) { ++frames_; };
     double lastTouch = Now();
     while (street_ < options_.streets.size()) {
       if (driver_.Errors() > 0) {
@@ -131,9 +133,11 @@ class Campaign {
   }
   int Attempts() const { return total_; }
   int MostAttempts() const { return most_; }
+  double Seconds() const { return Now(); }
 
  private:
-  static double Now() { return platform::Time::unscaledTime(); }
+  // Seconds by frames played: the game's clocks stand still while a talk or a pause holds the game.
+  double Now() const { return frames_ / 60.0; }
   int City() const { return options_.streets[street_]; }
   bool Done(int city) const { return progress::Count(city).levelsWithStars >= options_.lastLevel; }
 
@@ -147,6 +151,14 @@ class Campaign {
 
   void Touch(glm::vec2 at, const std::string& what) {
     if (options_.verbose) std::cerr << "campaign: " << what << "\n";
+    // The same touch again and again changes nothing: the way on is blocked.
+    repeats_ = what == lastTouch_ ? repeats_ + 1 : 0;
+    lastTouch_ = what;
+    if (repeats_ >= kRepeatLimit) {
+      kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+      stuck_ = fmt::format("\"{}\" {} times in a row changed nothing (lesson step {}); on screen:\n{}", what, repeats_,
+                           guide ? guide->currentBoardingID : -1, driver_.Tree());
+    }
     driver_.TouchAt(at, true);
     driver_.TouchAt(at, false);
   }
@@ -186,8 +198,8 @@ class Campaign {
       for (std::size_t i = gestures.size() > 8 ? gestures.size() - 8 : 0; i < gestures.size(); ++i) {
         last += fmt::format("  {:.1f} s: {}\n", gestures[i].at, gestures[i].what);
       }
-      stuck_ = fmt::format("street {} level {}: {} (lesson step {}); the last gestures:\n{}on screen:\n{}", city,
-                           level, error, guide ? guide->currentBoardingID : -1, last, driver_.Tree());
+      stuck_ = fmt::format("street {} level {}: {} (lesson step {}); the last gestures:\n{}on screen:\n{}", city, level,
+                           error, guide ? guide->currentBoardingID : -1, last, driver_.Tree());
       return true;
     }
     const int tries = ++attempts_[{city, level}];
@@ -354,6 +366,9 @@ class Campaign {
   int lessonStep_ = -1;
   std::optional<double> lessonSince_;
   double nextTouch_ = 0;
+  long frames_ = 0;
+  std::string lastTouch_;
+  int repeats_ = 0;
   std::string stuck_;
 };
 
@@ -370,8 +385,8 @@ bool RunCampaign(const DriverOptions& options, const CampaignOptions& campaign, 
   }
   Campaign run(driver, campaign, out);
   const bool ok = run.Run(&error);
-  std::cerr << fmt::format("campaign: {} attempts, at most {} on one level, {:.0f} minutes of game time\n",
-                           run.Attempts(), run.MostAttempts(), platform::Time::unscaledTime() / 60);
+  std::cerr << fmt::format("campaign: {} attempts, at most {} on one level, {:.0f} minutes of play\n", run.Attempts(),
+                           run.MostAttempts(), run.Seconds() / 60);
   if (!ok) std::cerr << "campaign: stuck: " << error << "\n";
   return ok;
 }
