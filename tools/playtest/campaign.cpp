@@ -42,7 +42,7 @@ constexpr const char* kDismissals[] = {
     "WelcomeBackRewardPopUp/Window/Content/ClaimButton",
     "DailyBonusClaimButton",
     "BoostPopUp/Window/CloseButton",
-    "CookerPopup/CloseButton",
+    "CookerPopup/Window/CloseButton",
     "InternetConnectionPopup/Window/Content/Button",
     "CityNotUnlockedPopUp/Window/Content/OkButton",
 };
@@ -337,7 +337,7 @@ class Campaign {
     for (const Shown& buy : AllShown("BuyButton")) {
       if (buy.path.find("UpgCard_") == std::string::npos) continue;
       // A price with a gem part is a purchase the bot does not make.
-      if (FirstShown(buy.path + "/GemPart")) continue;
+      if (driver_.Find(buy.path + "/GemPart")) continue;
       const std::optional<int> price = NumberUnder(buy.path);
       if (!price || *price > GameManager::TC()) continue;
       if (!best || *price < best->first) best = {*price, buy};
