@@ -45,6 +45,7 @@ constexpr const char* kDismissals[] = {
     "CookerPopup/Window/CloseButton",
     "InternetConnectionPopup/Window/Content/Button",
     "CityNotUnlockedPopUp/Window/Content/OkButton",
+    "AllLevelsCompletedPopUp/Window/Content/OkButton",
 };
 
 struct Shown {
