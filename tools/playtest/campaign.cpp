@@ -77,10 +77,11 @@ std::optional<Shown> FirstShown(const std::string& tail) {
   return all.front();
 }
 
-// The number a label under the node shows ("1,200" reads 1200); nothing when it shows none.
+// The number the node or a label under it shows ("1,200" reads 1200); nothing when it shows none.
 std::optional<int> NumberUnder(const std::string& path) {
   for (auto& [node, view] : platform::inspect::VisibleNodes()) {
-    if (view.text.empty() || node->Path().rfind(path + "/", 0) != 0) continue;
+    const std::string at = node->Path();
+    if (view.text.empty() || (at != path && at.rfind(path + "/", 0) != 0)) continue;
     std::string digits;
     for (char c : view.text) {
       if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
@@ -337,9 +338,12 @@ class Campaign {
     std::optional<std::pair<int, Shown>> best;
     for (const Shown& buy : AllShown("BuyButton")) {
       if (buy.path.find("UpgCard_") == std::string::npos) continue;
-      // A price with a gem part is a purchase the bot does not make.
-      if (driver_.Find(buy.path + "/GemPart")) continue;
-      const std::optional<int> price = NumberUnder(buy.path);
+      // A gem part is paid from the gems the levels and goals gave.
+      if (driver_.Find(buy.path + "/GemPart")) {
+        const std::optional<int> gems = NumberUnder(buy.path + "/GemPart");
+        if (!gems || *gems > GameManager::TG()) continue;
+      }
+      const std::optional<int> price = NumberUnder(buy.path + "/Label");
       if (!price || *price > GameManager::TC()) continue;
       if (!best || *price < best->first) best = {*price, buy};
     }
