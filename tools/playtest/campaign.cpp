@@ -338,11 +338,8 @@ class Campaign {
     std::optional<std::pair<int, Shown>> best;
     for (const Shown& buy : AllShown("BuyButton")) {
       if (buy.path.find("UpgCard_") == std::string::npos) continue;
-      // A gem part is paid from the gems the levels and goals gave.
-      if (driver_.Find(buy.path + "/GemPart")) {
-        const std::optional<int> gems = NumberUnder(buy.path + "/GemPart");
-        if (!gems || *gems > GameManager::TG()) continue;
-      }
+      // Gems are kept: a street is unlocked with coins and gems together.
+      if (driver_.Find(buy.path + "/GemPart")) continue;
       const std::optional<int> price = NumberUnder(buy.path + "/Label");
       if (!price || *price > GameManager::TC()) continue;
       if (!best || *price < best->first) best = {*price, buy};
