@@ -14,6 +14,7 @@
 #include "save/cloud_data_manager.h"
 #include "services/progress_reset.h"
 #include "shell/cloud_transition.h"
+#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_manager.h"
@@ -34,6 +35,7 @@
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
+#include "tutorial/on_boarding.h"
 #include "tutorial/screen_lessons.h"
 
 namespace kalvette {
@@ -69,6 +71,11 @@ void UnlockItemsFor(int levelNumber) {
 bool LevelResultState::Refused() {
   if (!LevelUpPending()) return false;
   Play(SoundState::SFX_BUTTON_TAP_DISABLE);
+  // The level-up popup shows when its experience lands; a lesson or talk on screen at that moment
+  // held it back, and the way on waits for it: it shows now.
+  if (MainMenuState* title = MainMenuState::instance(); title && !TutorialStepRunning()) {
+    title->StartRoutine(title->ShowPlayerLevelUp());
+  }
   return true;
 }
 

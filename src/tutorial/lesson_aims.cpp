@@ -40,7 +40,12 @@ NodeFinder PlateWithDish() {
     if (!kitchen) return nullptr;
     for (auto& ref : kitchen->slab) {
       platform::Node* plate = ref.Get();
-      if (plate && Shown(*plate) && plate->ChildCount() > 0 && plate->Child(0)->ActiveSelf()) return plate;
+      if (!plate || !Shown(*plate) || plate->ChildCount() == 0 || !plate->Child(0)->ActiveSelf()) continue;
+      // An empty plate keeps its dish holder shown with nothing in it.
+      const platform::Node& dish = *plate->Child(0);
+      for (int i = 0; i < dish.ChildCount(); ++i) {
+        if (dish.Child(i)->ActiveSelf()) return plate;
+      }
     }
     return nullptr;
   };

@@ -261,7 +261,7 @@ std::vector<StepRow> DessertRows() {
 }
 
 std::vector<StepRow> WhiteSauceRows() {
-  const NodeFinder tray = aims::Named("Ingredient3_");
+  const NodeFinder tray = aims::Named("Ingredient4_");  // the white pasta tray
   const NodeFinder sauceTray = aims::Named("Ingredient5_Raw");
   const NodeFinder cooked = aims::Named("Ingredient5_Cooked");
   const NodeFinder plate = aims::PlateWithDish();

@@ -132,6 +132,23 @@ TEST_F(ResultTest, APendingLevelUpHoldsEveryExitWithTheRefusalSound) {
   Global::isPlayerLevelUp.Set(false);
 }
 
+// A lesson on screen when the experience landed held the level-up popup back:
+// the refused exit shows it, and collecting it frees the way on.
+TEST_F(ResultTest, ALevelUpHeldBackShowsWhenTheWayOnIsRefused) {
+  EndLevel(2, 1);
+  Global::isPlayerLevelUp.Set(true);
+  ASSERT_FALSE(Visible("PlayerLevelUpScreen/Window/Content/CollectButton"));
+  Tap("Result_Next");
+  EXPECT_EQ(Current(), StateID::LevelResultState);
+  driver.Wait(1);
+  ASSERT_TRUE(Visible("PlayerLevelUpScreen/Window/Content/CollectButton")) << driver.Tree();
+  Tap("PlayerLevelUpScreen/Window/Content/CollectButton");
+  driver.Wait(1);
+  EXPECT_FALSE(Global::isPlayerLevelUp.Get());
+  Tap("Result_Next");
+  EXPECT_NE(Current(), StateID::LevelResultState);
+}
+
 TEST_F(ResultTest, RetryReloadsTheStreetIntoTheLevelAndHomeClosesTheCurtainForTheCityMap) {
   EndLevel(2, 1);
   Tap("Result_Retry");

@@ -466,6 +466,8 @@ bool Bot::Play(LevelOutcome* outcome, std::string* error) {
       continue;
     }
     const double now = Now();
+    // A held item rides above the finger from the first gesture on, the lesson's drags too.
+    if (Kitchen* kitchen = Kitchen::Current()) lift_ = kitchen->offsetY;
     // A lesson that shows its hand is followed before anything else.
     if (std::optional<Action> lesson = LessonAction()) {
       if (now - lastGesture >= pace_.gap && !lessonSeen_) lessonSeen_ = now;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/campaign.h"
 #include "playtest/crash.h"
 #include "playtest/levels.h"
 #include "playtest/monkey.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
 
   if (command->name == "crash") {
     return playtest::RunCrashRounds(command->driver, command->frames, command->driver.seed.value_or(1), std::cout);
+  }
+  if (command->name == "campaign") {
+    return playtest::RunCampaign(command->driver, command->campaign, std::cout) ? 0 : 1;
   }
   if (command->name == "levels") {
     return playtest::RunLevels(command->levels, command->driver, std::cout) ? 0 : 1;

@@ -41,19 +41,29 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
   levels->add_flag("--check", c.levels.check, "Fail when the runs miss the street's goals");
   auto* crash = app.add_subcommand("crash", "Kill the game at random moments of play and start it again, N times");
   crash->add_option("--rounds", c.frames, "How many kills")->check(CLI::PositiveNumber);
+  auto* campaign =
+      app.add_subcommand("campaign", "A fresh profile plays the streets through; one JSON line an attempt");
+  campaign->add_option("--street", c.campaign.streets, "The streets, in the order they are played")
+      ->check(CLI::Range(0, 16));
+  campaign->add_option("--last-level", c.campaign.lastLevel, "Each street ends at this level")
+      ->check(CLI::Range(1, 40));
+  campaign->add_option("--attempts", c.campaign.maxAttempts, "Failed attempts at one level before it counts as stuck")
+      ->check(CLI::PositiveNumber);
+  campaign->add_flag("--verbose", c.campaign.verbose, "Every touch outside the levels on standard error");
   // Options may come before or after the command.
-  for (auto* sub : {script, shots, monkey, levels, crash}) sub->fallthrough();
+  for (auto* sub : {script, shots, monkey, levels, crash, campaign}) sub->fallthrough();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     exitCode = app.exit(e);
     return std::nullopt;
   }
-  c.name = script->parsed()   ? "script"
-           : shots->parsed()  ? "shots"
-           : levels->parsed() ? "levels"
-           : crash->parsed()  ? "crash"
-                              : "monkey";
+  c.name = script->parsed()     ? "script"
+           : shots->parsed()    ? "shots"
+           : levels->parsed()   ? "levels"
+           : crash->parsed()    ? "crash"
+           : campaign->parsed() ? "campaign"
+                                : "monkey";
   if (crash->parsed() && crash->count("--rounds") == 0) c.frames = 200;
   for (const std::string& u : upgrades) c.levels.upgrades.push_back(*UpgradesNamed(u));
   int w = 0, h = 0;

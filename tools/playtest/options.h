@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "playtest/campaign.h"
 #include "playtest/driver.h"
 #include "playtest/levels.h"
 
@@ -15,6 +16,7 @@ struct Command {
   int frames = 3600;
   int street = -1;  // monkey: play this street's levels
   LevelsOptions levels;
+  CampaignOptions campaign;
   std::string only;  // shots: only the pictures whose name starts with this
   DriverOptions driver;
 };

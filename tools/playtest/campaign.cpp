@@ -1,0 +1,396 @@
+#include "playtest/campaign.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+
+#include "level/game_manager.h"
+#include "level/in_game_state.h"
+#include "level/player_experience.h"
+#include "map/city_progress.h"
+#include "platform/inspect.h"
+#include "platform/world.h"
+#include "playtest/bot.h"
+#include "shell/menu_system.h"
+#include "startup/server_data_handler.h"
+#include "state/run_context.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/level_reselection.h"
+#include "tutorial/on_boarding.h"
+
+namespace playtest {
+namespace {
+
+using kalvette::GameManager;
+using kalvette::StateID;
+namespace progress = kalvette::CityProgress;
+
+constexpr double kIdleLimit = 180;  // game seconds with no touch the campaign could make before it is stuck
+constexpr int kRepeatLimit = 30;    // the same touch this often in a row, and the campaign is stuck
+constexpr double kThinkTime = 0.4;  // seconds between two touches outside the levels, a quick player's pace
+
+// Popups that stand in the way, and the button that clears each; the first one shown wins.
+constexpr const char* kDismissals[] = {
+    "PlayerLevelUpScreen/Window/Content/CollectButton",
+    "NewCityUnlockLevelUpScreen/Window/Content/CollectButton",
+    "WelcomeBackRewardPopUp/Window/Content/ClaimButton",
+    "DailyBonusClaimButton",
+    "BoostPopUp/Window/CloseButton",
+    "CookerPopup/Window/CloseButton",
+    "InternetConnectionPopup/Window/Content/Button",
+    "CityNotUnlockedPopUp/Window/Content/OkButton",
+    "AllLevelsCompletedPopUp/Window/Content/OkButton",
+};
+
+struct Shown {
+  std::string path;
+  glm::vec2 at;
+  std::string text;
+};
+
+bool EndsWith(const std::string& path, const std::string& tail) {
+  return path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
+         (path.size() == tail.size() || path[path.size() - tail.size() - 1] == '/');
+}
+
+// Every touchable node on screen whose path ends with the tail.
+std::vector<Shown> AllShown(const std::string& tail) {
+  std::vector<Shown> found;
+  for (auto& [node, view] : platform::inspect::VisibleNodes()) {
+    if (!view.touchable || view.rect.z <= 0 || view.rect.w <= 0) continue;
+    const std::string path = node->Path();
+    if (!EndsWith(path, tail)) continue;
+    found.push_back({path, {view.rect.x + view.rect.z / 2, view.rect.y + view.rect.w / 2}, view.text});
+  }
+  return found;
+}
+
+std::optional<Shown> FirstShown(const std::string& tail) {
+  auto all = AllShown(tail);
+  if (all.empty()) return std::nullopt;
+  return all.front();
+}
+
+// The number the node or a label under it shows ("1,200" reads 1200); nothing when it shows none.
+std::optional<int> NumberUnder(const std::string& path) {
+  for (auto& [node, view] : platform::inspect::VisibleNodes()) {
+    const std::string at = node->Path();
+    if (view.text.empty() || (at != path && at.rfind(path + "/", 0) != 0)) continue;
+    std::string digits;
+    for (char c : view.text) {
+      if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    }
+    if (!digits.empty() && digits.size() < 9) return std::stoi(digits);
+  }
+  return std::nullopt;
+}
+
+bool LevelRunning() {
+  kalvette::InGameState* screen = kalvette::InGameState::instance();
+  GameManager* level = GameManager::instance();
+  return screen && level && level->node().ActiveInHierarchy() && screen->bgOverlay &&
+         !screen->bgOverlay->ActiveSelf() && GameManager::canGoInside && !level->allCustDone;
+}
+
+StateID Screen() {
+  kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
+  return menu ? menu->CurrentStateID() : StateID::NullStateID;
+}
+
+class Campaign {
+ public:
+  Campaign(Driver& driver, const CampaignOptions& options, std::ostream& out)
+      : driver_(driver), options_(options), out_(out) {}
+
+  bool Run(std::string* why) {
+    driver_.afterFrame = [this](double) { ++frames_; };
+    double lastTouch = Now();
+    while (street_ < options_.streets.size()) {
+      if (driver_.Errors() > 0) {
+        *why = "the game logged an error";
+        return false;
+      }
+      if (!stuck_.empty()) {
+        *why = stuck_;
+        return false;
+      }
+      if (Step()) {
+        lastTouch = Now();
+      } else {
+        driver_.Frames(1);
+      }
+      if (Now() - lastTouch > kIdleLimit) {
+        *why = fmt::format("nothing to touch for {:.0f} s on screen {}; on screen:\n{}", kIdleLimit,
+                           kalvette::StateIDName(Screen()), driver_.Tree());
+        return false;
+      }
+    }
+    return true;
+  }
+  int Attempts() const { return total_; }
+  int MostAttempts() const { return most_; }
+  double Seconds() const { return Now(); }
+
+ private:
+  // Seconds by frames played: the game's clocks stand still while a talk or a pause holds the game.
+  double Now() const { return frames_ / 60.0; }
+  int City() const { return options_.streets[street_]; }
+  bool Done(int city) const { return progress::Count(city).levelsWithStars >= options_.lastLevel; }
+
+  // One touch, or false when there is nothing to touch yet.
+  bool Step() {
+    if (Now() < nextTouch_) return false;
+    const bool touched = Talk() || Level() || Lesson() || Dismiss() || Menus();
+    if (touched) nextTouch_ = Now() + kThinkTime;
+    return touched;
+  }
+
+  void Touch(glm::vec2 at, const std::string& what) {
+    if (options_.verbose) std::cerr << "campaign: " << what << "\n";
+    // The same touch again and again changes nothing: the way on is blocked.
+    repeats_ = what == lastTouch_ ? repeats_ + 1 : 0;
+    lastTouch_ = what;
+    if (repeats_ >= kRepeatLimit) {
+      kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+      stuck_ = fmt::format("\"{}\" {} times in a row changed nothing (lesson step {}); on screen:\n{}", what, repeats_,
+                           guide ? guide->currentBoardingID : -1, driver_.Tree());
+    }
+    driver_.TouchAt(at, true);
+    driver_.TouchAt(at, false);
+  }
+  bool TapShown(const std::string& tail) {
+    auto shown = FirstShown(tail);
+    if (!shown) return false;
+    Touch(shown->at, "tap " + shown->path);
+    return true;
+  }
+
+  bool Talk() {
+    kalvette::LevelReselection* talks = kalvette::LevelReselection::instance();
+    platform::Node* next = talks ? talks->OpenButton() : nullptr;
+    if (!next) return false;
+    const auto view = platform::inspect::Inspect(*next);
+    Touch({view.rect.x + view.rect.z / 2, view.rect.y + view.rect.w / 2}, "the guide's talk");
+    return true;
+  }
+
+  // A running level is played to its end by the bot, which follows the lessons in it too.
+  bool Level() {
+    if (!LevelRunning()) return false;
+    const int city = kalvette::Global::cityID;
+    const int level = kalvette::ServerDataHandler::OpenDemoLevel() ? 0 : kalvette::Global::levelNumber;
+    const BotRecipes* recipes = RecipesOf(city);
+    if (!recipes) {
+      stuck_ = fmt::format("the bot has no recipes for street {}", city);
+      return true;
+    }
+    Bot bot(driver_, *recipes);
+    LevelOutcome outcome;
+    std::string error;
+    if (!bot.Play(&outcome, &error)) {
+      kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+      std::string last;
+      const auto& gestures = bot.Gestures();
+      for (std::size_t i = gestures.size() > 8 ? gestures.size() - 8 : 0; i < gestures.size(); ++i) {
+        last += fmt::format("  {:.1f} s: {}\n", gestures[i].at, gestures[i].what);
+      }
+      stuck_ = fmt::format("street {} level {}: {} (lesson step {}); the last gestures:\n{}on screen:\n{}", city, level,
+                           error, guide ? guide->currentBoardingID : -1, last, driver_.Tree());
+      return true;
+    }
+    const int tries = ++attempts_[{city, level}];
+    ++total_;
+    most_ = std::max(most_, tries);
+    nlohmann::ordered_json line;
+    line["street"] = city;
+    line["level"] = level;
+    line["stars"] = outcome.stars;
+    line["coins"] = GameManager::TC();
+    line["gems"] = GameManager::TG();
+    line["playerLevel"] = kalvette::PlayerExperience::PL();
+    line["attempt"] = tries;
+    out_ << line.dump() << "\n" << std::flush;
+    lastStars_ = outcome.stars;
+    shopped_ = claimed_ = false;
+    if (outcome.stars == 0 && tries >= options_.maxAttempts) {
+      stuck_ = fmt::format("street {} level {}: no star in {} attempts", city, level, tries);
+    }
+    return true;
+  }
+
+  // Outside the levels a lesson's hand shows what to touch; a step with words only takes a tap anywhere.
+  bool Lesson() {
+    kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+    kalvette::GuideFigure* figure = kalvette::GuideFigure::Instance();
+    if (!guide || !figure || !guide->onBoardingPlaying || guide->currentBoardingID == kalvette::defaultID) {
+      lessonSince_.reset();
+      return false;
+    }
+    // The hand settles on its target before it is followed.
+    if (lessonStep_ != guide->currentBoardingID || !lessonSince_) {
+      lessonStep_ = guide->currentBoardingID;
+      lessonSince_ = Now();
+    }
+    if (Now() - *lessonSince_ < 1) return false;
+    const std::string what = fmt::format("lesson step {}", lessonStep_);
+    if (auto hand = figure->Pointer()) {
+      if (hand->kind == kalvette::HandKind::drag) {
+        driver_.TouchAt(hand->from, true);
+        driver_.TouchAt(hand->to, false);
+      } else {
+        Touch(hand->from, what);
+      }
+      lessonSince_ = Now();
+      return true;
+    }
+    if (figure->WantsAnyTap()) {
+      Touch(figure->AnyTapPoint(), what + ", a tap anywhere");
+      lessonSince_ = Now();
+      return true;
+    }
+    return false;
+  }
+
+  bool Dismiss() {
+    for (const char* button : kDismissals) {
+      if (TapShown(button)) return true;
+    }
+    return false;
+  }
+
+  bool Menus() {
+    switch (Screen()) {
+      case StateID::MainMenuState:
+        return TapShown("MainMenuScreen/PlayButton");
+      case StateID::CitySelectionState:
+        return CityMap();
+      case StateID::LevelSelectionState:
+        return LevelMap();
+      case StateID::LevelResultState:
+        return Result();
+      case StateID::UpgradeMenuState:
+        return Shop();
+      case StateID::AchievementState:
+        return Claim();
+      case StateID::ExteriorUpgradeState:
+        return TapShown("ExteriorBack") || (driver_.Back(), true);
+      default:
+        // The consent (ticked once) and the login on the first start.
+        if (!ticked_ && TapShown("TickBox")) return ticked_ = true;
+        return TapShown("Agree") || TapShown("AllLoginBtn") || TapShown("MainMenuScreen/PlayButton");
+    }
+  }
+
+  // Next when the level earned a star and the street goes on; the home button
+  // after the street's last level; again when it failed.
+  bool Result() {
+    if (lastStars_ == 0) return TapShown("Result_Retry");
+    if (kalvette::Global::levelNumber >= options_.lastLevel) return TapShown("Result_Home");
+    return TapShown("Result_Next");
+  }
+
+  bool LevelMap() {
+    if (kalvette::Global::cityID != City() || Done(City())) return TapShown("BackButton");
+    if (!claimed_) {
+      claimed_ = true;
+      if (TapShown("GoalsButton")) return true;
+    }
+    if (!shopped_) {
+      shopped_ = true;
+      if (TapShown("KitchenButton")) return true;
+    }
+    return TapShown("Truck");
+  }
+
+  bool CityMap() {
+    while (street_ < options_.streets.size() && Done(City())) ++street_;
+    if (street_ >= options_.streets.size()) return false;
+    const std::string card = fmt::format("City_{}", City() + 1);
+    if (TapShown("StatPlayButton")) return true;
+    if (TapShown("CityLockedPopUp/Window/Content/UnlockButton")) return true;
+    if (FirstShown("UnlockButtonGrey")) {
+      stuck_ = fmt::format("street {} cannot be unlocked: player level {}, {} coins, {} gems", City(),
+                           kalvette::PlayerExperience::PL(), GameManager::TC(), GameManager::TG());
+      return true;
+    }
+    return TapShown("CityMapScreen/Grid/" + card);
+  }
+
+  // The goals' claims, tab by tab, then back.
+  bool Claim() {
+    if (TapShown("Claim")) return true;
+    if (goalsTab_ < 3) {
+      const int tab = goalsTab_++;
+      if (TapShown(fmt::format("GoalsScreen/Window/Content/Tabs/Tab{}", tab))) return true;
+    }
+    goalsTab_ = 0;
+    return TapShown("GoalsScreen/Window/CloseButton") || (driver_.Back(), true);
+  }
+
+  // The cheapest card the coins cover, on either tab; back when none is.
+  bool Shop() {
+    std::optional<std::pair<int, Shown>> best;
+    for (const Shown& buy : AllShown("BuyButton")) {
+      if (buy.path.find("UpgCard_") == std::string::npos) continue;
+      // Gems are kept: a street is unlocked with coins and gems together.
+      if (driver_.Find(buy.path + "/GemPart")) continue;
+      const std::optional<int> price = NumberUnder(buy.path + "/Label");
+      if (!price || *price > GameManager::TC()) continue;
+      if (!best || *price < best->first) best = {*price, buy};
+    }
+    if (best) {
+      Touch(best->second.at, fmt::format("buy {} for {}", best->second.path, best->first));
+      return true;
+    }
+    if (shopTab_ < 2) {
+      const int tab = shopTab_++;
+      if (TapShown(fmt::format("UpgradeTab{}", tab))) return true;
+    }
+    shopTab_ = 0;
+    return TapShown("UpgradeBack") || (driver_.Back(), true);
+  }
+
+  Driver& driver_;
+  const CampaignOptions& options_;
+  std::ostream& out_;
+  std::size_t street_ = 0;
+  std::map<std::pair<int, int>, int> attempts_;
+  int total_ = 0, most_ = 0;
+  int lastStars_ = 1;
+  bool shopped_ = false, claimed_ = false, ticked_ = false;
+  int goalsTab_ = 0, shopTab_ = 0;
+  int lessonStep_ = -1;
+  std::optional<double> lessonSince_;
+  double nextTouch_ = 0;
+  long frames_ = 0;
+  std::string lastTouch_;
+  int repeats_ = 0;
+  std::string stuck_;
+};
+
+}  // namespace
+
+bool RunCampaign(const DriverOptions& options, const CampaignOptions& campaign, std::ostream& out) {
+  DriverOptions o = options;
+  o.offline = true;
+  Driver driver;
+  std::string error;
+  if (!driver.Start(o, &error)) {
+    std::cerr << "campaign: " << error << "\n";
+    return false;
+  }
+  Campaign run(driver, campaign, out);
+  const bool ok = run.Run(&error);
+  std::cerr << fmt::format("campaign: {} attempts, at most {} on one level, {:.0f} minutes of play\n", run.Attempts(),
+                           run.MostAttempts(), run.Seconds() / 60);
+  if (!ok) std::cerr << "campaign: stuck: " << error << "\n";
+  return ok;
+}
+
+}  // namespace playtest
