@@ -33,8 +33,6 @@ constexpr float kPanelY = -58;
 constexpr glm::vec2 kRowSize{580, 104};
 constexpr float kRowStep = 109;
 constexpr float kFirstRowY = -90;
-// The panel's title names the page shown.
-constexpr const char* kPageTitles[] = {"dqTitle", "goalsTabAchievements", "goalsTabMissions"};
 
 template <typename F>
 void OnTap(kit::Button& b, platform::Object& owner, F f) {
@@ -212,14 +210,17 @@ platform::UiRect& AddList(platform::Node& page) {
   return rows;
 }
 
-// The tabs stand on the panel's top edge; each goal tab has its dot.
+// The tabs take the place of the panel's title, whose band they fill (above
+// the panel sits the title screen's bar); each goal tab has its dot.
 void AddPageTabs(kit::Panel& panel, DailyQuestUIHandler& p) {
-  kit::Tabs tabs = kit::AddTabs(panel.node, "PageTabs", {" ", " ", " "}, kTopLeft, {14, 52}, {176, 52});
+  kit::Tabs tabs = kit::AddTabs(panel.node, "PageTabs", {" ", " ", " "}, kTopLeft, {12, -2}, {172, 58});
+  panel.title.node().SetActive(false);
   constexpr const char* kKeys[] = {"dqTabDaily", "goalsTabAchievements", "goalsTabMissions"};
   std::array<platform::Node*, 3> dots{};
   for (std::size_t i = 0; i < 3; ++i) {
     tabs.labels[i]->style.shrinkToFit = true;
     tabs.labels[i]->style.size = 22;
+    tabs.labels[i]->style.wrap = false;
     LocalizeLabel(*tabs.labels[i], kKeys[i]);
     kit::Badge badge = kit::AddBadge(tabs.group.tabs[i]->node(), "Notification", 0, kTopRight, {-4, -4});
     badge.count.text = "!";
@@ -236,14 +237,7 @@ void AddPageTabs(kit::Panel& panel, DailyQuestUIHandler& p) {
     if (owner) (owner.Get()->*kTaps[tab])();
   });
   kit::TabGroup* group = &tabs.group;
-  platform::Ref<UiLocalize> title(panel.title.node().GetComponent<UiLocalize>());
-  platform::Ref<platform::UiLabel> titleLabel(&panel.title);
-  p.showTab = [group, title, titleLabel](int tab) {
-    group->Select(tab, false);
-    if (!title || !titleLabel) return;
-    title->key = kPageTitles[tab];
-    PresentText(*titleLabel, Localization::Get(title->key));
-  };
+  p.showTab = [group](int tab) { group->Select(tab, false); };
 }
 
 // The achievements and missions pages: the goals screen's rows, narrowed to

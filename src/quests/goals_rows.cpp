@@ -219,34 +219,34 @@ const GoalRowLayout& WideGoalRow() {
   return layout;
 }
 
-// The panel's rows: the rewards sit under the status, the claim button below them.
+// The panel's rows: the rewards sit beside the progress bar, clear of the claim button.
 const GoalRowLayout& NarrowGoalRow() {
   static const GoalRowLayout layout{
-      .size = {580, 124},
+      .size = {580, 132},
       .titleAt = {96, -4},
-      .titleSize = {300, 36},
-      .descriptionAt = {96, -38},
-      .descriptionSize = {300, 46},
+      .titleSize = {300, 38},
+      .descriptionAt = {96, -40},
+      .descriptionSize = {300, 56},
       .titleText = 20,
       .descriptionText = 17,
       .barAt = {96, 8},
-      .barSize = {300, 28},
-      .statusAt = {410, -4},
-      .statusSize = {160, 30},
-      .rewardAnchor = kTopLeft,
+      .barSize = {182, 28},
+      .statusAt = {410, -2},
+      .statusSize = {150, 34},
+      .rewardAnchor = kBottomLeft,
       .rewardIcon = 28,
-      .coinIconAt = {410, -36},
-      .coinsAt = {440, -34},
+      .coinIconAt = {286, 10},
+      .coinsAt = {316, 8},
       .coinsSize = {58, 32},
-      .xpIconAt = {500, -36},
-      .xpAt = {530, -34},
+      .xpIconAt = {372, 10},
+      .xpAt = {402, 8},
       .xpSize = {44, 32},
       .claimAnchor = kBottomRight,
-      .claimAt = {-10, 6},
-      .claimSize = {150, 52},
+      .claimAt = {-10, 4},
+      .claimSize = {140, 48},
       .tickAnchor = kBottomRight,
-      .tickAt = {-58, 4},
-      .tick = 54,
+      .tickAt = {-54, 4},
+      .tick = 52,
   };
   return layout;
 }

@@ -12,6 +12,7 @@
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/menu_system.h"
+#include "startup/config_response.h"
 #include "state/city_arrays.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
@@ -87,20 +88,22 @@ void Open(K::DailyQuestUIHandler& panel) {
 }
 
 // The pasta street's panel, opened on its level map or over a paused level.
-using PageTap = void (K::DailyQuestUIHandler::*)();
-
-// The panel opened on one of its pages.
-std::function<void(K::DailyQuestUIHandler&)> OpenOn(PageTap page) {
-  return [page](K::DailyQuestUIHandler& panel) {
-    Open(panel);
-    (panel.*page)();
-  };
-}
-
 // One customer served: the first achievement waits to be claimed.
 void FinishFirstAchievement() {
   K::Global::totalNoOfCustomersServed.Set(1);
   K::CustomAchievementsManager::CheckAllLocked();
+}
+
+using PageTap = void (K::DailyQuestUIHandler::*)();
+
+// The panel opened on one of its goal pages, the goals read from the balance
+// document and the first achievement waiting to be claimed.
+std::function<void(K::DailyQuestUIHandler&)> OpenOn(PageTap page) {
+  return [page](K::DailyQuestUIHandler& panel) {
+    if (K::ConfigResponse::LoadBalanceDocument()) FinishFirstAchievement();
+    Open(panel);
+    (panel.*page)();
+  };
 }
 
 ShotPlan OnStreet(std::string name, bool paused, bool open = true, PageTap page = nullptr) {
@@ -148,7 +151,7 @@ std::vector<ShotPlan> QuestShots() {
       OnStreet("quests_level_map", false),
       OnStreet("quests_pause", true),
       OnStreet("quests_pause_button", true, false),
-      OnPanel("quests_achievements", FinishFirstAchievement, OpenOn(&K::DailyQuestUIHandler::OnClickAchievements)),
+      OnPanel("quests_achievements", nullptr, OpenOn(&K::DailyQuestUIHandler::OnClickAchievements)),
       OnStreet("quests_missions", false, true, &K::DailyQuestUIHandler::OnClickMissions),
   };
 }
