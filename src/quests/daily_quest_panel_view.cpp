@@ -1,13 +1,23 @@
 #include "quests/daily_quest_panel_view.h"
 
 #include "map/level_selection.h"
+#include "platform/scene.h"
+#include "platform/ui_scroll_view.h"
+#include "quests/achievements_state.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_row.h"
 #include "quests/daily_quest_toast.h"
 #include "quests/daily_quest_ui_handler.h"
+#include "quests/goals_rows.h"
+#include "shell/localization.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
+#include "shell/text_presentation.h"
+#include "shell/ui_localize.h"
 #include "shell/widgets/kit.h"
+
+#include <array>
+#include <memory>
 
 namespace kalvette {
 
@@ -187,6 +197,82 @@ void AddPopups(platform::Node& root, DailyQuestUIHandler& p) {
   p.go_GrandRewardPopUp = RefOf(grand.node);
 }
 
+// A scrolling list filling a page.
+platform::UiRect& AddList(platform::Node& page) {
+  platform::UiRect& view = kit::AddFill(page, "List");
+  platform::UiRect& rows = kit::AddRect(view.node(), "Rows", kTop, {0, 0}, {view.Size().x, 10});
+  rows.anchorMin = {0, 1};
+  rows.anchorMax = {1, 1};
+  rows.sizeDelta = {0, 10};
+  auto& scroll = view.node().AddComponent<platform::UiScrollView>();
+  scroll.content = &rows;
+  scroll.horizontal = false;
+  return rows;
+}
+
+// The tabs take the place of the panel's title, whose band they fill (above
+// the panel sits the title screen's bar); each goal tab has its dot.
+void AddPageTabs(kit::Panel& panel, DailyQuestUIHandler& p) {
+  kit::Tabs tabs = kit::AddTabs(panel.node, "PageTabs", {" ", " ", " "}, kTopLeft, {12, -2}, {172, 58});
+  panel.title.node().SetActive(false);
+  constexpr const char* kKeys[] = {"dqTabDaily", "goalsTabAchievements", "goalsTabMissions"};
+  std::array<platform::Node*, 3> dots{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    tabs.labels[i]->style.shrinkToFit = true;
+    tabs.labels[i]->style.size = 22;
+    tabs.labels[i]->style.wrap = false;
+    LocalizeLabel(*tabs.labels[i], kKeys[i]);
+    kit::Badge badge = kit::AddBadge(tabs.group.tabs[i]->node(), "Notification", 0, kTopRight, {-4, -4});
+    badge.count.text = "!";
+    badge.node.SetActive(false);
+    dots[i] = &badge.node;
+  }
+  p.go_AchievementsNotification = RefOf(*dots[1]);
+  p.go_MissionsNotification = RefOf(*dots[2]);
+  platform::Ref<DailyQuestUIHandler> owner(&p);
+  tabs.group.onSelect.Add(p, [owner](int tab) {
+    using Tap = void (DailyQuestUIHandler::*)();
+    constexpr Tap kTaps[] = {&DailyQuestUIHandler::OnClickQuest, &DailyQuestUIHandler::OnClickAchievements,
+                             &DailyQuestUIHandler::OnClickMissions};
+    if (owner) (owner.Get()->*kTaps[tab])();
+  });
+  kit::TabGroup* group = &tabs.group;
+  p.showTab = [group](int tab) { group->Select(tab, false); };
+}
+
+// The achievements and missions pages: the goals screen's rows, narrowed to
+// the panel, claimed through the goals screen so that a claim is paid once.
+void AddGoalPages(kit::Panel& panel, DailyQuestUIHandler& p, bool menuScene) {
+  AddPageTabs(panel, p);
+  platform::Node& achievements = kit::AddFill(panel.content, "AchievementsPage").node();
+  platform::Node& missions = kit::AddFill(panel.content, "MissionsPage").node();
+  platform::UiRect& achievementRows = AddList(achievements);
+  platform::UiRect& missionRows = AddList(missions);
+  platform::UiRect& note = kit::AddFill(missions, "MissionsNote");
+  kit::AddImage(note.node(), "Card", true);
+  kit::AddImage(kit::AddRect(note.node(), "Flag", kTop, {0, -60}, {128, 128}).node(), "GoalsFlag");
+  LocalizeLabel(kit::AddLabel(note.node(), "Text", " ", kit::TextRole::kBody, {40, 40, 40, 200}),
+                menuScene ? "goalsMissionsInStreet" : "goalsNoMissionsYet");
+  p.go_MissionsNote = RefOf(note.node());
+  p.isEnableMissionPage = !menuScene;
+
+  platform::Ref<DailyQuestUIHandler> owner(&p);
+  const GoalClaim claim = [owner](GoalKind kind, int id, glm::vec3 coin, glm::vec3 xp) {
+    AchievementsState* goals = AchievementsState::instance();
+    if (!goals || !owner) return;
+    goals->Claim(kind, id, coin, xp);
+    owner->EnableAchievementsUI();
+    owner->EnableMissions();
+  };
+  auto lists = std::make_shared<GoalLists>(BuildGoalRows(claim, achievementRows, missionRows, NarrowGoalRow()));
+  p.redrawGoals = [lists] { RedrawGoalRows(*lists); };
+  p.resetGoalsScroll = [lists] { ResetGoalScroll(*lists); };
+  p.go_Achievements = RefOf(achievements);
+  p.go_Missions = RefOf(missions);
+  achievements.SetActive(false);
+  missions.SetActive(false);
+}
+
 // Sits on the level map's screen: the panel's screen comes and goes with it.
 class FollowLevelMap : public platform::Component {
  public:
@@ -217,7 +303,9 @@ DailyQuestUIHandler& BuildPanel(platform::Scene& scene) {
   LocalizeLabel(panel.title, "dqTitle");
   panel.node.SetActive(false);
   p.panelRoot = RefOf(panel.node);
-  platform::Node& content = panel.content;
+  platform::Node& content = kit::AddFill(panel.content, "DailyQuestPage").node();
+  p.go_DailyQuest = RefOf(content);
+  AddGoalPages(panel, p, scene.name.find("MainMenu") != std::string::npos);
   AddGrandRewardBar(content, p);
   platform::UiRect& list = kit::AddFill(content, "QuestList");
   p.go_QuestUI = RefOf(list.node());

@@ -12,7 +12,7 @@ namespace kalvette {
 class DailyQuestUIHandler;
 class LevelSelection;
 
-// The city map's panel. TODO(quests): its achievements and missions pages.
+// The city map's panel: its missions page only says that missions live in the streets.
 DailyQuestUIHandler& BuildDailyQuestPanel(platform::Scene& scene, platform::Node& buttonParent);
 
 // A street's panel: it shows with the level map and, over the pause screen,

@@ -13,6 +13,7 @@
 #include "platform/ui_label.h"
 #include "platform/ui_rect.h"
 #include "platform/world.h"
+#include "quests/achievements_state.h"
 #include "quests/daily_quest_document.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_row.h"
@@ -40,6 +41,10 @@ void Show(const platform::Ref<platform::Node>& node, bool shown) {
 }
 
 bool Shown(const platform::Ref<platform::Node>& node) { return node && node->ActiveSelf(); }
+
+void Call(const std::function<void()>& f) {
+  if (f) f();
+}
 
 void SetText(const platform::Ref<platform::Node>& node, const std::string& text) {
   if (!node) return;
@@ -76,6 +81,8 @@ void DailyQuestUIHandler::Start() {
   DailyQuestServerHandler::EnsureLoaded();
   EnableDailyQuest();
   checkForEnablingNotificationBasedOnQuest();
+  EnableAchievementsUI();
+  EnableMissions();
 }
 
 void DailyQuestUIHandler::Update() {
@@ -106,14 +113,10 @@ platform::Routine DailyQuestUIHandler::Slide(bool open) {
     Show(questBGScreen, true);
     Show(panelRoot, true);
     SetGeneralNotification(false);
-    mCurrentPage = eQuestPage::DailyQuest;
+    mCurrentPage = DailyQuestManager::isDailyQuestEnabled() ? eQuestPage::DailyQuest : eQuestPage::Achievements;
     // Opening the panel is the player's first look at the quests.
     lessons::DailyQuestPanelOpened();
-    ResetTopProgressBar();
-    DailyQuestManager::SetQuestDataOnGameStart();
-    EnableQuestUI();
-    Global::newScreenTab = "False";
-    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::quest_ui_list_opened);
+    SetSelectedPage();
   }
   platform::UiRect* rect = panelRoot ? panelRoot->GetComponent<platform::UiRect>() : nullptr;
   const float from = open ? closedX : openX, to = open ? openX : closedX;
@@ -273,7 +276,7 @@ void DailyQuestUIHandler::SetNotificationVisibility(bool visible) {
 }
 
 void DailyQuestUIHandler::SetGeneralNotification(bool on) {
-  Show(go_NotificationMain, on && !isUIActive && isQuestNotify);
+  Show(go_NotificationMain, on && !isUIActive && (isQuestNotify || isAchievementNotify || isMissionNotifiy));
 }
 
 void DailyQuestUIHandler::OnRetryInternetConnection() {
@@ -315,6 +318,73 @@ platform::Routine DailyQuestUIHandler::Fly(glm::vec2 from, std::string sprite, i
   }
   for (auto& icon : icons)
     if (icon) platform::Destroy(icon->node());
+}
+
+void DailyQuestUIHandler::OnClickQuest() { OnClickPage(eQuestPage::DailyQuest); }
+void DailyQuestUIHandler::OnClickAchievements() { OnClickPage(eQuestPage::Achievements); }
+void DailyQuestUIHandler::OnClickMissions() { OnClickPage(eQuestPage::Missions); }
+
+void DailyQuestUIHandler::OnClickPage(eQuestPage page) {
+  if (page == mCurrentPage) {
+    if (showTab) showTab(static_cast<int>(page));
+    return;
+  }
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  mCurrentPage = page;
+  SetSelectedPage();
+}
+
+void DailyQuestUIHandler::SetSelectedPage() {
+  Show(go_DailyQuest, mCurrentPage == eQuestPage::DailyQuest);
+  Show(go_Achievements, mCurrentPage == eQuestPage::Achievements);
+  Show(go_Missions, mCurrentPage == eQuestPage::Missions);
+  if (showTab) showTab(static_cast<int>(mCurrentPage));
+  switch (mCurrentPage) {
+    case eQuestPage::DailyQuest:
+      ResetTopProgressBar();
+      DailyQuestManager::SetQuestDataOnGameStart();
+      EnableQuestUI();
+      Global::newScreenTab = "False";
+      AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::quest_ui_list_opened);
+      break;
+    case eQuestPage::Achievements:
+      Global::newScreenTab = "AchievementsTab";
+      EnableAchievementsUI();
+      AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::missions_and_achievements_shown);
+      break;
+    case eQuestPage::Missions:
+      Global::newScreenTab = "MissionsTab";
+      EnableMissions();
+      AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::missions_and_achievements_shown);
+      break;
+  }
+}
+
+// Both goal pages share one set of rows' redraw; each page then starts at its top.
+void DailyQuestUIHandler::EnableAchievementsUI() {
+  Call(redrawGoals);
+  SetAchievementsNotification(AchievementsState::ClaimableAchievements() > 0);
+  Call(resetGoalsScroll);
+}
+
+void DailyQuestUIHandler::EnableMissions() {
+  Show(go_MissionsNote, !isEnableMissionPage || AchievementsState::MissionCount() == 0);
+  if (!isEnableMissionPage) return SetMissionsNotification(false);
+  Call(redrawGoals);
+  SetMissionsNotification(AchievementsState::ClaimableMissions() > 0);
+  Call(resetGoalsScroll);
+}
+
+void DailyQuestUIHandler::SetAchievementsNotification(bool visible) {
+  isAchievementNotify = visible;
+  Show(go_AchievementsNotification, visible);
+  SetGeneralNotification(true);
+}
+
+void DailyQuestUIHandler::SetMissionsNotification(bool visible) {
+  isMissionNotifiy = visible;
+  Show(go_MissionsNotification, visible);
+  SetGeneralNotification(true);
 }
 
 }  // namespace kalvette

@@ -57,6 +57,15 @@ class DailyQuestUIHandler : public platform::Component {
   platform::Ref<platform::Node> go_NotificationMain;
   std::vector<platform::Ref<UIForDailyQuest>> questUIObjects;
   platform::Ref<platform::Node> flightLayer, flightTarget;
+  // The three pages, their tabs' dots, and the note that stands in for the
+  // missions where there is no street.
+  platform::Ref<platform::Node> go_DailyQuest, go_Achievements, go_Missions, go_MissionsNote;
+  platform::Ref<platform::Node> go_AchievementsNotification, go_MissionsNotification;
+  std::function<void(int page)> showTab;                // the tab row's look
+  std::function<void()> redrawGoals, resetGoalsScroll;  // the rows of the two goal pages
+  bool isAchievementNotify = false, isMissionNotifiy = false;
+  // Missions belong to a street: the city map's panel has none.
+  bool isEnableMissionPage = false;
   float openX = 20, closedX = -700;  // the panel's resting places
   // What the screen under the panel does as it opens (true) and once it has closed (false).
   std::function<void(bool open)> coverScreen;
@@ -96,9 +105,20 @@ class DailyQuestUIHandler : public platform::Component {
   void FlyReward(UIForDailyQuest& row, int coins, int gems);
   void OnRetryInternetConnection();
 
+  // The page tabs.
+  void OnClickQuest();
+  void OnClickAchievements();
+  void OnClickMissions();
+  void SetSelectedPage();
+  void EnableAchievementsUI();
+  void EnableMissions();
+  void SetAchievementsNotification(bool visible);
+  void SetMissionsNotification(bool visible);
+
  private:
   platform::Routine Slide(bool open);
   platform::Routine Fly(glm::vec2 from, std::string sprite, int count);
+  void OnClickPage(eQuestPage page);
   platform::RoutineId sliding_;
 };
 

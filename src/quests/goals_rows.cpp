@@ -47,39 +47,41 @@ glm::vec3 IconPosition(const platform::Ref<platform::Node>& icon) {
   return n ? n->Position() * platform::kReferencePixelsPerUnit : glm::vec3(0);
 }
 
-GoalRow AddRow(AchievementsState& screen, platform::UiRect& content, GoalKind kind, int id) {
+GoalRow AddRow(const GoalClaim& onClaim, platform::UiRect& content, GoalKind kind, int id, const GoalRowLayout& l) {
   GoalRow row;
   row.kind = kind;
   row.id = id;
   const std::string name = (kind == GoalKind::kAchievement ? "Achievement_" : "Mission_") + std::to_string(id);
-  platform::UiRect& slot = kit::AddRect(content.node(), name, kTop, {0, 0}, {kRowWidth, kRowHeight});
+  platform::UiRect& slot = kit::AddRect(content.node(), name, kTop, {0, 0}, l.size);
   platform::Node& n = slot.node();
   kit::AddImage(n, "Card", true);  // a drag on a row scrolls its list
   kit::AddImage(kit::AddRect(n, "Icon", kLeft, {16, 2}, {68, 68}).node(),
                 kind == GoalKind::kAchievement ? "GoalsTrophy" : "GoalsFlag");
   row.slot = &slot;
-  row.title = &Text(n, "Title", kTopLeft, {96, -4}, {490, 40}, kit::TextRole::kHeading, 22);
-  row.description = &Text(n, "Description", kTopLeft, {96, -42}, {490, 52}, kit::TextRole::kSmall, 20);
+  row.title = &Text(n, "Title", kTopLeft, l.titleAt, l.titleSize, kit::TextRole::kHeading, l.titleText);
+  row.description =
+      &Text(n, "Description", kTopLeft, l.descriptionAt, l.descriptionSize, kit::TextRole::kSmall, l.descriptionText);
   row.description->style.wrap = true;
-  kit::ProgressBar bar = kit::AddProgressBar(n, "Progress", kBottomLeft, {96, 8}, {480, 28});
+  kit::ProgressBar bar = kit::AddProgressBar(n, "Progress", kBottomLeft, l.barAt, l.barSize);
   bar.label.style.shrinkToFit = true;
   bar.label.style.size = kit::kMinTextSize;
   row.fill = &bar.fill;
   row.progress = &bar.label;
-  row.status = &Text(n, "Status", kTopLeft, {604, -8}, {200, 40}, kit::TextRole::kSmall);
-  row.coinIcon = &kit::AddIcon(n, "CoinIcon", kit::Icon::kCoin, 34, kBottomLeft, {604, 16}).node();
-  row.coins = &Text(n, "Coins", kBottomLeft, {642, 14}, {76, 38}, kit::TextRole::kCounter, 22);
-  row.xpIcon = &kit::AddIcon(n, "XpIcon", kit::Icon::kXp, 34, kBottomLeft, {722, 16}).node();
-  row.xp = &Text(n, "Xp", kBottomLeft, {760, 14}, {60, 38}, kit::TextRole::kCounter, 22);
-  kit::Button claim =
-      kit::AddButton(n, "Claim", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {160, 64}}, kRight, {-14, 0});
+  row.status = &Text(n, "Status", kTopLeft, l.statusAt, l.statusSize, kit::TextRole::kSmall);
+  const glm::vec2 at = l.rewardAnchor;
+  row.coinIcon = &kit::AddIcon(n, "CoinIcon", kit::Icon::kCoin, l.rewardIcon, at, l.coinIconAt).node();
+  row.coins = &Text(n, "Coins", at, l.coinsAt, l.coinsSize, kit::TextRole::kCounter, 22);
+  row.xpIcon = &kit::AddIcon(n, "XpIcon", kit::Icon::kXp, l.rewardIcon, at, l.xpIconAt).node();
+  row.xp = &Text(n, "Xp", at, l.xpAt, l.xpSize, kit::TextRole::kCounter, 22);
+  kit::Button claim = kit::AddButton(n, "Claim", {.kind = kit::ButtonKind::kGo, .text = " ", .size = l.claimSize},
+                                     l.claimAnchor, l.claimAt);
   claim.label->style.shrinkToFit = true;
   TitleLinks::LocalizeLabel(*claim.label, "goalsClaim");
   row.claim = &claim.node;
-  row.tick = &kit::AddImage(kit::AddRect(n, "Tick", kRight, {-62, 0}, {64, 64}).node(), "GoalsTick").node();
-  platform::Ref<AchievementsState> owner = &screen;
-  claim.button.onClick.Add(screen, [owner, kind, id, coin = row.coinIcon, xp = row.xpIcon] {
-    if (owner) owner->Claim(kind, id, IconPosition(coin), IconPosition(xp));
+  row.tick =
+      &kit::AddImage(kit::AddRect(n, "Tick", l.tickAnchor, l.tickAt, {l.tick, l.tick}).node(), "GoalsTick").node();
+  claim.button.onClick.Add(claim.button, [onClaim, kind, id, coin = row.coinIcon, xp = row.xpIcon] {
+    onClaim(kind, id, IconPosition(coin), IconPosition(xp));
   });
   return row;
 }
@@ -165,7 +167,7 @@ void Stack(std::vector<GoalRow>& rows, const std::vector<int>& order, platform::
     platform::UiRect& slot = *rows[static_cast<std::size_t>(index)].slot;
     slot.anchoredPosition = {0, y};
     slot.node().SetAsLastSibling();
-    y -= kRowHeight + kGap;
+    y -= slot.sizeDelta.y + kGap;
   }
   content.sizeDelta.y = -y;
 }
@@ -186,16 +188,88 @@ std::vector<int> GoalOrder(const std::vector<GoalState>& goals) {
   return order;
 }
 
-GoalLists BuildGoalRows(AchievementsState& screen, platform::UiRect& achievementContent,
-                        platform::UiRect& missionContent) {
+const GoalRowLayout& WideGoalRow() {
+  static const GoalRowLayout layout{
+      .size = {kRowWidth, kRowHeight},
+      .titleAt = {96, -4},
+      .titleSize = {490, 40},
+      .descriptionAt = {96, -42},
+      .descriptionSize = {490, 52},
+      .titleText = 22,
+      .descriptionText = 20,
+      .barAt = {96, 8},
+      .barSize = {480, 28},
+      .statusAt = {604, -8},
+      .statusSize = {200, 40},
+      .rewardAnchor = kBottomLeft,
+      .rewardIcon = 34,
+      .coinIconAt = {604, 16},
+      .coinsAt = {642, 14},
+      .coinsSize = {76, 38},
+      .xpIconAt = {722, 16},
+      .xpAt = {760, 14},
+      .xpSize = {60, 38},
+      .claimAnchor = kRight,
+      .claimAt = {-14, 0},
+      .claimSize = {160, 64},
+      .tickAnchor = kRight,
+      .tickAt = {-62, 0},
+      .tick = 64,
+  };
+  return layout;
+}
+
+// The panel's rows: the rewards sit beside the progress bar, clear of the claim button.
+const GoalRowLayout& NarrowGoalRow() {
+  static const GoalRowLayout layout{
+      .size = {580, 132},
+      .titleAt = {96, -4},
+      .titleSize = {300, 38},
+      .descriptionAt = {96, -40},
+      .descriptionSize = {300, 56},
+      .titleText = 20,
+      .descriptionText = 17,
+      .barAt = {96, 8},
+      .barSize = {182, 28},
+      .statusAt = {410, -2},
+      .statusSize = {150, 34},
+      .rewardAnchor = kBottomLeft,
+      .rewardIcon = 28,
+      .coinIconAt = {286, 10},
+      .coinsAt = {316, 8},
+      .coinsSize = {58, 32},
+      .xpIconAt = {372, 10},
+      .xpAt = {402, 8},
+      .xpSize = {44, 32},
+      .claimAnchor = kBottomRight,
+      .claimAt = {-10, 4},
+      .claimSize = {140, 48},
+      .tickAnchor = kBottomRight,
+      .tickAt = {-54, 4},
+      .tick = 52,
+  };
+  return layout;
+}
+
+GoalLists BuildGoalRows(const GoalClaim& claim, platform::UiRect& achievementContent, platform::UiRect& missionContent,
+                        const GoalRowLayout& layout) {
   GoalLists lists;
   lists.achievementContent = &achievementContent;
   lists.missionContent = &missionContent;
   for (int i = 0; i < CustomAchievementsManager::kAchievements; ++i)
-    lists.achievements.push_back(AddRow(screen, achievementContent, GoalKind::kAchievement, i));
+    lists.achievements.push_back(AddRow(claim, achievementContent, GoalKind::kAchievement, i, layout));
   for (int i = 0; i < kMostMissions; ++i)
-    lists.missions.push_back(AddRow(screen, missionContent, GoalKind::kMission, i));
+    lists.missions.push_back(AddRow(claim, missionContent, GoalKind::kMission, i, layout));
   return lists;
+}
+
+GoalLists BuildGoalRows(AchievementsState& screen, platform::UiRect& achievementContent,
+                        platform::UiRect& missionContent) {
+  platform::Ref<AchievementsState> owner = &screen;
+  const GoalClaim claim = [owner](GoalKind kind, int id, glm::vec3 coin, glm::vec3 xp) {
+    if (owner) owner->Claim(kind, id, coin, xp);
+  };
+  return BuildGoalRows(claim, achievementContent, missionContent, WideGoalRow());
 }
 
 void RedrawGoalRows(GoalLists& lists) {

@@ -4,6 +4,7 @@
 // rows show a tick instead. Rows waiting to be claimed come first (the highest
 // id on top), then those in progress, then the claimed ones.
 
+#include <functional>
 #include <vector>
 
 #include "platform/node.h"
@@ -29,8 +30,29 @@ struct GoalLists {
   platform::Ref<platform::UiRect> achievementContent, missionContent;
 };
 
+// Where a row puts its parts: the goals screen's wide rows, or the narrow
+// ones of the daily-quest panel's pages.
+struct GoalRowLayout {
+  glm::vec2 size;
+  glm::vec2 titleAt, titleSize, descriptionAt, descriptionSize;
+  float titleText, descriptionText;
+  glm::vec2 barAt, barSize, statusAt, statusSize;
+  glm::vec2 rewardAnchor;
+  float rewardIcon;
+  glm::vec2 coinIconAt, coinsAt, coinsSize, xpIconAt, xpAt, xpSize;
+  glm::vec2 claimAnchor, claimAt, claimSize, tickAnchor, tickAt;
+  float tick;
+};
+const GoalRowLayout& WideGoalRow();
+const GoalRowLayout& NarrowGoalRow();
+
+// A row's claim button: its kind, its index and where its reward icons start.
+using GoalClaim = std::function<void(GoalKind kind, int id, glm::vec3 coinPosition, glm::vec3 xpPosition)>;
+
 GoalLists BuildGoalRows(AchievementsState& screen, platform::UiRect& achievementContent,
                         platform::UiRect& missionContent);
+GoalLists BuildGoalRows(const GoalClaim& claim, platform::UiRect& achievementContent, platform::UiRect& missionContent,
+                        const GoalRowLayout& layout);
 void RedrawGoalRows(GoalLists& lists);
 void ResetGoalScroll(GoalLists& lists);
 

@@ -115,8 +115,10 @@ void GooglePlayServices::SignInFailed() {
 
 // The game's own achievements page, never the platform's view.
 void GooglePlayServices::ShowAchievementsUI() {
-  // TODO(quests): the panel's achievements page (OnClickAchievements).
-  if (DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance()) quests->OnClickShowUIButton();
+  DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
+  if (!quests) return;
+  if (!quests->isUIActive) quests->OnClickShowUIButton();
+  quests->OnClickAchievements();
 }
 
 void GooglePlayServices::ShowLeaderboardUI() {

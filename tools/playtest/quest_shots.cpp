@@ -7,13 +7,16 @@
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "platform/scene.h"
+#include "quests/custom_achievements_manager.h"
 #include "quests/daily_quest_document.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/menu_system.h"
+#include "startup/config_response.h"
 #include "state/city_arrays.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
+#include "state/stored_counters.h"
 #include "state/stored_guides.h"
 
 namespace playtest {
@@ -85,8 +88,26 @@ void Open(K::DailyQuestUIHandler& panel) {
 }
 
 // The pasta street's panel, opened on its level map or over a paused level.
-ShotPlan OnStreet(std::string name, bool paused, bool open = true) {
-  return {std::move(name), [paused, open](Driver& d, std::string* error) {
+// One customer served: the first achievement waits to be claimed.
+void FinishFirstAchievement() {
+  K::Global::totalNoOfCustomersServed.Set(1);
+  K::CustomAchievementsManager::CheckAllLocked();
+}
+
+using PageTap = void (K::DailyQuestUIHandler::*)();
+
+// The panel opened on one of its goal pages, the goals read from the balance
+// document and the first achievement waiting to be claimed.
+std::function<void(K::DailyQuestUIHandler&)> OpenOn(PageTap page) {
+  return [page](K::DailyQuestUIHandler& panel) {
+    if (K::ConfigResponse::LoadBalanceDocument()) FinishFirstAchievement();
+    Open(panel);
+    (panel.*page)();
+  };
+}
+
+ShotPlan OnStreet(std::string name, bool paused, bool open = true, PageTap page = nullptr) {
+  return {std::move(name), [paused, open, page](Driver& d, std::string* error) {
             FreshQuestRun();
             K::Global::isAchievementOnBoardingDone.Set(true);
             K::Global::isMissionOnBoardingDone.Set(true);
@@ -100,6 +121,7 @@ ShotPlan OnStreet(std::string name, bool paused, bool open = true) {
               K::MenuSystem::instance()->node().GetComponent<K::InGameState>()->OnClickPauseButton();
               d.Wait(0.3);
             }
+            if (page) return ActOnPanel(d, error, OpenOn(page));
             return ActOnPanel(d, error, open ? Open : std::function<void(K::DailyQuestUIHandler&)>());
           }};
 }
@@ -129,6 +151,8 @@ std::vector<ShotPlan> QuestShots() {
       OnStreet("quests_level_map", false),
       OnStreet("quests_pause", true),
       OnStreet("quests_pause_button", true, false),
+      OnPanel("quests_achievements", nullptr, OpenOn(&K::DailyQuestUIHandler::OnClickAchievements)),
+      OnStreet("quests_missions", false, true, &K::DailyQuestUIHandler::OnClickMissions),
   };
 }
 

@@ -1,0 +1,134 @@
+// The daily-quest panel's goal pages by touches: its tabs switch pages, an
+// achievement claimed there is paid once, its dots tell what waits, and the
+// back key closes what is open, the top first.
+
+#include <gtest/gtest.h>
+
+#include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_ui_handler.h"
+#include "quests/goals_fixture.h"
+#include "state/remote_switches.h"
+#include "state/stored_counters.h"
+#include "state/stored_guides.h"
+#include "state/vx_data.h"
+
+namespace kalvette::testing {
+namespace {
+
+constexpr const char* kClaimFirst = "AchievementsPage/List/Rows/Achievement_0/Claim";
+
+class QuestPanelPages : public GoalsTest {
+ protected:
+  void SetUp() override {
+    GoalsTest::SetUp();
+    Global::isDailyQuestEnabledFromServer = true;
+    Global::isDailyQuestEnabledFromSwrve = true;
+  }
+  void TearDown() override {
+    Global::isDailyQuestEnabledFromServer = false;
+    Global::isDailyQuestEnabledFromSwrve = false;
+    GoalsTest::TearDown();
+  }
+  // A player with the quests on the city map, the first achievement done and
+  // far from a level-up, so that only the claim pays.
+  void OnCityMap() {
+    Boot();
+    Global::latestLevelUnlocked[0] = 15;  // far enough for the daily quests
+    VX_Data::SetInt(DailyQuestManager::kEligibleKey, 1);
+    Global::isDailyQuestGeneralOnBoardingDone.Set(true);
+    Global::totalNoOfCustomersServed.Set(1);
+    PlayerExperience::SetPL(9);
+    PlayerExperience::SetPX(0);
+    CustomAchievementsManager::CheckAllLocked();
+    Panel().EnableDailyQuest();
+    Panel().EnableAchievementsUI();
+    driver.Wait(0.3);
+    ASSERT_TRUE(Visible("DailyQuestButton")) << driver.Tree();
+  }
+  DailyQuestUIHandler& Panel() { return *DailyQuestUIHandler::Instance(); }
+  bool Shows(const platform::Ref<platform::Node>& page) { return page && page->ActiveInHierarchy(); }
+  // A row's part on the achievements page, shown or scrolled away.
+  const platform::Node* OnAchievementsPage(const std::string& row, const std::string& part) {
+    const platform::Node* rows = Panel().go_Achievements->Find("List/Rows");
+    const platform::Node* r = rows ? rows->Find(row) : nullptr;
+    return r ? r->Find(part) : nullptr;
+  }
+  void OpenPanel() {
+    Tap("DailyQuestButton");
+    driver.Wait(0.5);
+    ASSERT_TRUE(Panel().isUIActive);
+  }
+};
+
+TEST_F(QuestPanelPages, TheTabsSwitchPagesAndAnAchievementClaimedThereIsPaidOnce) {
+  OnCityMap();
+  GameManager::SetTC(50);
+  EXPECT_TRUE(Visible("DailyQuestButton/Notification")) << "a finished achievement waits";
+  OpenPanel();
+  EXPECT_TRUE(Shows(Panel().go_DailyQuest));
+  EXPECT_FALSE(Shows(Panel().go_Achievements));
+  EXPECT_TRUE(Visible("PageTabs/Tab1/Notification"));
+  EXPECT_FALSE(Visible("PageTabs/Tab2/Notification"));
+
+  Tap("PageTabs/Tab1");
+  EXPECT_FALSE(Shows(Panel().go_DailyQuest));
+  EXPECT_TRUE(Shows(Panel().go_Achievements));
+  EXPECT_EQ(Global::newScreenTab, "AchievementsTab");
+  EXPECT_EQ(Text("AchievementsPage/List/Rows/Achievement_0/Title/Label"), "First Guest");
+  const int xp = Xp();
+  Tap(kClaimFirst);
+  EXPECT_EQ(Coins(), 150);
+  EXPECT_EQ(Xp(), xp + 20);
+  EXPECT_EQ(driver.Pref("isClaimed0"), "1");
+  const platform::Node* claim = OnAchievementsPage("Achievement_0", "Claim");
+  const platform::Node* tick = OnAchievementsPage("Achievement_0", "Tick");
+  ASSERT_TRUE(claim && tick);
+  EXPECT_FALSE(claim->ActiveSelf());
+  EXPECT_TRUE(tick->ActiveSelf());
+  EXPECT_FALSE(Visible("PageTabs/Tab1/Notification"));
+  // The row's button, however it is reached again, pays nothing more.
+  Panel().redrawGoals();
+  EXPECT_FALSE(claim->ActiveSelf());
+  EXPECT_FALSE(AchievementsState::instance()->Claim(GoalKind::kAchievement, 0, {}, {}));
+  EXPECT_EQ(Coins(), 150);
+
+  // The city map has no street: its missions page says where missions are.
+  Tap("PageTabs/Tab2");
+  EXPECT_TRUE(Visible("MissionsPage/MissionsNote"));
+  EXPECT_EQ(Global::newScreenTab, "MissionsTab");
+  Tap("PageTabs/Tab0");
+  EXPECT_TRUE(Shows(Panel().go_DailyQuest));
+  EXPECT_FALSE(Shows(Panel().go_Missions));
+}
+
+TEST_F(QuestPanelPages, BackClosesThePanelAndItOpensAgainOnTheDailyPage) {
+  OnCityMap();
+  OpenPanel();
+  Tap("PageTabs/Tab1");
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_FALSE(Panel().isUIActive);
+  EXPECT_FALSE(Visible("DailyQuestPanel"));
+  EXPECT_EQ(Current(), StateID::CitySelectionState) << "the press that closed the panel is used up";
+  EXPECT_TRUE(Visible("DailyQuestButton/Notification")) << "the achievement still waits";
+  OpenPanel();
+  EXPECT_TRUE(Shows(Panel().go_DailyQuest));
+  EXPECT_FALSE(Shows(Panel().go_Achievements));
+}
+
+TEST_F(QuestPanelPages, OnAStreetTheMissionsPageListsItsMissions) {
+  OnCityMap();
+  EnterLevelMap(0);
+  Panel().EnableDailyQuest();
+  driver.Wait(0.3);
+  ASSERT_TRUE(Visible("DailyQuestButton")) << driver.Tree();
+  OpenPanel();
+  Tap("PageTabs/Tab2");
+  EXPECT_TRUE(Shows(Panel().go_Missions));
+  EXPECT_FALSE(Visible("MissionsPage/MissionsNote"));
+  EXPECT_TRUE(Visible("MissionsPage/List/Rows/Mission_0"));
+  EXPECT_NE(Text("MissionsPage/List/Rows/Mission_0/Title/Label"), " ");
+}
+
+}  // namespace
+}  // namespace kalvette::testing
