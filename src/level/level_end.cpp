@@ -198,7 +198,9 @@ platform::Routine GameManager::EnableResultScreen() {
   }
   if (won) {
     SoundLink::PlaySFX(SoundState::SFX_CROWD_CHEER);
-    // TODO(quests): the result screen's success sparkle.
+    if (LevelResultState* result = LevelResultState::instance()) {
+      if (SuccessSparkle* sparkle = result->levelSuccessParticle.Get()) sparkle->Play();
+    }
     Global::noOfLevelCompletedInADay.Set(Global::noOfLevelCompletedInADay.Get() + 1);
     AchievementHooks::LevelWon(coinsCollected, LevelData::levelTarget[0], true);
   }
