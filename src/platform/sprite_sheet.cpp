@@ -26,23 +26,16 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Load(const std::string& bundlePath, st
   std::string text(reinterpret_cast<const char*>(atlas->data()), atlas->size());
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.contains("pages") || !j["pages"].is_array()) return fail("atlas.json has no pages");
-  // The pages are read here and decoded side by side: decoding is most of a
-  // bundle's load, and a street's first frame waits for all of it.
-  std::vector<std::string> names;
-  std::vector<std::future<std::shared_ptr<Texture>>> decoding;
+  // The pages are decoded side by side on workers while the scene goes on
+  // being built: decoding is most of a bundle's load, and only the first draw
+  // of a page waits for it.
+  std::vector<std::shared_ptr<Texture>> pages;
   for (const auto& name : j["pages"]) {
     if (!name.is_string()) return fail("a page name is not text");
     auto png = bundle->Read(name.get<std::string>());
     if (!png) return fail(png.Error());
-    names.push_back(name.get<std::string>());
-    decoding.push_back(std::async(
-        std::launch::async,
-        [bytes = std::move(*png), label = bundlePath + "/" + names.back()] { return Texture::FromPng(bytes, label); }));
-  }
-  std::vector<std::shared_ptr<Texture>> pages;
-  for (std::size_t i = 0; i < decoding.size(); ++i) pages.push_back(decoding[i].get());
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (!pages[i]) return fail("page " + names[i] + " is not a picture");
+    pages.push_back(Texture::DecodingPng(std::move(*png), bundlePath + "/" + name.get<std::string>()));
+    if (!pages.back()) return fail("page " + name.get<std::string>() + " is not a picture");
   }
   std::string why;
   auto sheet = FromAtlas(text, pages, &why);
