@@ -59,6 +59,7 @@ class BoostUIHandler : public platform::Component {
 
  private:
   void ReportPurchase(int price, std::string_view currencyName);
+  void FlyGems(const platform::Ref<platform::Node>& to) const;
 };
 
 }  // namespace kalvette

@@ -7,6 +7,7 @@
 #include "shell/menu_system_nodes.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
+#include "upgrades/upgrade_menu_state.h"
 
 namespace kalvette {
 
@@ -52,6 +53,16 @@ void InGameState::DisableRefillPopupNotPurchased() {
   SetShown(refillPopup, false);
   EnableRefillPlusButton();
   if (Kitchen* kitchen = Kitchen::Current()) kitchen->EnableDustBinCollider();
+}
+
+void InGameState::OpenRefillOffer() {
+  UpgradeMenuState* upgrades = UpgradeMenuState::instance();
+  if (!upgrades) return;
+  upgrades->EnableRefillPopupForSpecialItem2();
+  if (!refillPopup || !refillPopup->ActiveSelf()) return;  // the street sells no refill
+  SetShown(refillButton, true);
+  SetShown(refillSpecialItem2, false);
+  if (Kitchen* kitchen = Kitchen::Current()) kitchen->DisableDustBinCollider();
 }
 
 }  // namespace kalvette

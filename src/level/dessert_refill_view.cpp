@@ -27,12 +27,14 @@ void BuildDessertRefill(platform::Scene& scene, InGameState& screen) {
   kit::Button plus =
       kit::AddButton(root, "RefillSpecialItem2", {.kind = kit::ButtonKind::kGo, .text = "+", .size = {84, 64}},
                      kit::at::kBottomLeft, kPlusAt);
-  // TODO(kitchen): the street's kitchen opens the offer from this button and turns its dustbin off meanwhile.
   plus.node.SetActive(false);
+  platform::Ref<InGameState> owner = &screen;
+  plus.button.onClick.Add(screen, [owner] {
+    if (owner) owner->OpenRefillOffer();
+  });
 
   kit::Popup popup = kit::AddPopup(root, "RefillPopup", {.title = "", .size = {560, 380}});
   LocalizeLabel(popup.title, "refillTitle");
-  platform::Ref<InGameState> owner = &screen;
   if (popup.close) {
     popup.close->onClick.Add(screen, [owner] {
       if (owner) owner->DisableRefillPopupNotPurchased();

@@ -78,14 +78,22 @@ platform::Node* GenerateCollectableCoins::Spawn(RewardIcon kind, int size, glm::
   return &icon;
 }
 
+// The counters' animators advance after the updates, so a flag switched off by
+// the end of the frame has been seen once: the counter swells once per landing.
+platform::Routine GenerateCollectableCoins::FlagOffAtEndOfFrame(platform::Ref<platform::Animator> counter,
+                                                                const char* flag) {
+  co_await platform::EndOfFrame();
+  SetFlag(counter, flag, false);
+}
+
 void GenerateCollectableCoins::Landed(RewardIcon kind) {
-  // One icon per request: it switches its counter's animation on and off in the same landing.
+  // One icon per request: it switches its counter's animation on and, by the end of the frame, off.
   const bool xp = kind == RewardIcon::kXp;
   const platform::Ref<platform::Animator>& counter =
       !isMenuHUD ? inGameHUDCoinAnimator : (xp ? inMenuHUDXPAnimator : inMenuHUDCoinAnimator);
   const char* flag = xp && isMenuHUD ? "XPAnim" : "CoinAnim";
   SetFlag(counter, flag, true);
-  SetFlag(counter, flag, false);
+  StartRoutine(FlagOffAtEndOfFrame(counter, flag));
   MainMenuState* title = MainMenuState::instance();
   if (title) title->UpdateTreasury();
   if (xp && title && Global::isPlayerLevelUp.Get() && !TutorialStepRunning()) {

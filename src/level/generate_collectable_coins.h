@@ -19,6 +19,7 @@
 #include "platform/animator.h"
 #include "platform/component.h"
 #include "platform/node.h"
+#include "platform/routine.h"
 #include "platform/scene.h"
 
 namespace kalvette {
@@ -63,6 +64,7 @@ class GenerateCollectableCoins : public platform::Component {
 
  private:
   platform::Node* Template(RewardIcon kind) const;
+  platform::Routine FlagOffAtEndOfFrame(platform::Ref<platform::Animator> counter, const char* flag);
 };
 
 }  // namespace kalvette

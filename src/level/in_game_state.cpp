@@ -8,6 +8,7 @@
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
+#include "level/level_result_state.h"
 #include "map/city_selection_state.h"
 #include "offers/chinese_new_year_event.h"
 #include "platform/input.h"
@@ -150,7 +151,10 @@ void InGameState::OnExit() {
 void InGameState::OnBack() {
   OnBoarding* guide = OnBoarding::Instance();
   const bool stepPlaying = guide && guide->onBoardingPlaying;
-  // TODO(result): a playing result lesson leaves through the result screen's ExitInGame.
+  if (stepPlaying && guide->currentBoardingID == static_cast<int>(InGameBoardingIDs::LevelResultHandOnBoarding)) {
+    if (LevelResultState* result = LevelResultState::instance()) result->ExitInGame();
+    return;
+  }
   if (MenuSystem::isBackDisabled) return;
   if (stepPlaying && guide->onBoardingIsSkippable) {
     Global::isTapped = true;

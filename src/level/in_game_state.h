@@ -90,6 +90,8 @@ class InGameState : public MenuState {
   void ComputeSize();
   void EnableRefillPlusButton();
   void DisableRefillPopupNotPurchased();
+  // The refill button's tap: the offer opens at its price and the dust bin rests meanwhile.
+  void OpenRefillOffer();
 
  private:
   void WriteGoalLines();

@@ -6,6 +6,8 @@
 
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
+#include "customers/customer_handler.h"
+#include "customers/move_customer.h"
 #include "events/seasonal_event_manager.h"
 #include "kitchen/kitchen.h"
 #include "level/game_manager.h"
@@ -116,10 +118,32 @@ int ProgressionBonus(int city, int levelInCity, int storedStarsBefore, bool won)
   return Global::bonusLevelCoinAmount[city][static_cast<std::size_t>(it - levels.begin())];
 }
 
+namespace {
+
+// At the end, whoever still waits for an order walks out by the far exit, and a
+// customer already served loses a dessert order still pending.
+void SendWaitingCustomersAway(CustomerHandler& customers) {
+  for (const auto& ref : customers.Customers) {
+    MoveCustomer* walker = ref ? ref->GetComponent<MoveCustomer>() : nullptr;
+    if (!walker || !walker->Enabled() || walker->customerDetail.empty() || !walker->customerDetail[0]) continue;
+    const CustomerDetail& d = *walker->customerDetail[0];
+    if (d.isOrdered && d.isSpawned && !d.isServed && !d.isWaitingTimeOver) {
+      walker->BackToOwnLayer();
+      walker->isGoing = true;
+      walker->target = walker->customerGoingTarget[1];
+    } else if (d.isSpawned && d.isOrderedSpecialItem && !d.isServedSpecialItem) {
+      walker->DestroySpecialItem();
+    }
+  }
+}
+
+}  // namespace
+
 void GameManager::ShowResultSreen(int customersWent) {
-  // TODO(customers): when some are still there, customers waiting for their order walk out and a pending
-  // dessert order is taken away.
-  (void)customersWent;
+  CustomerHandler* customers = CustomerHandler::instance();
+  if (customers && customersWent != static_cast<int>(customers->customerDetails.size())) {
+    SendWaitingCustomersAway(*customers);
+  }
   if (!ServerDataHandler::OpenDemoLevel()) canGoInside = false;
   MissionSystemManager::CheckMissions();
   if (TicketMode()) {
@@ -198,7 +222,9 @@ platform::Routine GameManager::EnableResultScreen() {
   }
   if (won) {
     SoundLink::PlaySFX(SoundState::SFX_CROWD_CHEER);
-    // TODO(quests): the result screen's success sparkle.
+    if (LevelResultState* result = LevelResultState::instance()) {
+      if (SuccessSparkle* sparkle = result->levelSuccessParticle.Get()) sparkle->Play();
+    }
     Global::noOfLevelCompletedInADay.Set(Global::noOfLevelCompletedInADay.Get() + 1);
     AchievementHooks::LevelWon(coinsCollected, LevelData::levelTarget[0], true);
   }

@@ -7,6 +7,7 @@
 #include "level/in_game_state.h"
 #include "level/in_game_state_view.h"
 #include "level/level_hud.h"
+#include "level/reward_icons_view.h"
 #include "quests/goals_button.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/kit.h"
@@ -67,7 +68,9 @@ void BuildLevelHud(platform::Scene& scene, InGameState& screen, GameManager& lev
   platform::UiLabel& time = ClockPill(gameplay);
 
   kit::ProgressBar bar = kit::AddProgressBar(gameplay, "CoinBar", kit::at::kTop, {20, -18}, kBarSize, false);
-  kit::AddIcon(gameplay, "CoinIcon", kit::Icon::kCoin, 66, kit::at::kTop, {-kBarSize.x / 2 + 4, -12});
+  platform::UiImage& coin =
+      kit::AddIcon(gameplay, "CoinIcon", kit::Icon::kCoin, 66, kit::at::kTop, {-kBarSize.x / 2 + 4, -12});
+  BindLevelCoinCounter(scene, coin.node());
   platform::UiRect& marks = kit::AddFill(bar.node, "StarHUD");
   auto& placer = marks.node().AddComponent<CoinBarMarks>();
   std::vector<platform::Ref<platform::Node>> stars;

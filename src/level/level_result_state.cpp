@@ -97,6 +97,7 @@ void LevelResultState::OnEnter() {
   }
   const bool first = !isAnimatedOnce;
   if (Global::cityID == 0) lessons::LevelEnded();
+  if (ServerDataHandler::OpenDemoLevel()) Show(bonusHelpButton, false);
   PlayerExperience::CalculatePlayerExperience();
   if (Global::noOfCustomersServedInCurrentLevel < Global::totalNoOfCustomers) Global::isCustomerLost = true;
   for (auto& slot : startDisable) Show(slot, !TicketMode());
@@ -194,6 +195,18 @@ void LevelResultState::Mirror(bool rightToLeft) {
   for (platform::UiLabel* label : rows->GetComponentsInChildren<platform::UiLabel>(true)) {
     label->node().SetLocalScale(scale);
   }
+  // The bubble stands outside the rows; its text is flipped back with it.
+  if (platform::Node* bubble = bonusInfoPopup.Get()) {
+    bubble->SetLocalScale(scale);
+    for (platform::UiLabel* label : bubble->GetComponentsInChildren<platform::UiLabel>(true)) {
+      label->node().SetLocalScale(scale);
+    }
+  }
+}
+
+void LevelResultState::OnClickBonusHelp(int show) {
+  Play(SoundState::SFX_BUTTON_TAP);
+  if (show == 0 || show == 1) Show(bonusInfoPopup, show == 1);
 }
 
 void LevelResultState::Judge() {
@@ -312,6 +325,8 @@ void LevelResultState::OnBack() {
   // TODO(tutorial): a running guide step takes the key; TODO(offers): the starter pack popup closes first.
   if (Global::isPlayerLevelUp.Get()) {
     if (MainMenuState* title = MainMenuState::instance()) title->DisableLevelUpScreen();
+  } else if (Shown(bonusInfoPopup)) {
+    OnClickBonusHelp(0);
   }
   ExitInGame();
 }

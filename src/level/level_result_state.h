@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "level/success_sparkle.h"
 #include "platform/node.h"
 #include "platform/particle_system.h"
 #include "platform/routine.h"
@@ -56,6 +57,9 @@ class LevelResultState : public MenuState {
   platform::Ref<platform::UiLabel> bonusAmountLabel;
   platform::Ref<platform::UiLabel> bonusStatusLabel;     // the bonus level to clear next, or that all are
   platform::Ref<platform::UiLabel> bonusInfoPopupLabel;  // how the bonus is earned
+  platform::Ref<platform::Node> bonusInfoPopup;          // the bubble holding it
+  platform::Ref<platform::Node> bonusHelpButton;         // opens the bubble; hidden in the demo level
+  platform::Ref<SuccessSparkle> levelSuccessParticle;    // the sparkle over a won level
   platform::Ref<platform::UiLabel> totalBalanceLabel;
   platform::Ref<platform::Node> buttonsParent;
   platform::Ref<platform::UiButton> resultScreenNextButton;
@@ -80,6 +84,8 @@ class LevelResultState : public MenuState {
   void OnBack() override;
   platform::Routine DisplayStars(int stars);
   platform::Routine PanelIn();
+  // 1 shows the bonus bubble, 0 hides it; other values only sound the tap.
+  void OnClickBonusHelp(int show);
 
   // --- the exits ---
   void Retry();

@@ -6,7 +6,9 @@
 #include "platform/ui_layout.h"
 #include "quests/achievements_state.h"
 #include "quests/goals_button.h"
+#include "shell/localization.h"
 #include "shell/main_menu_links.h"
+#include "shell/text_presentation.h"
 #include "shell/widgets/kit.h"
 
 namespace kalvette {
@@ -21,13 +23,19 @@ using kit::at::kTop;
 constexpr glm::vec2 kPanel{660, 500};
 constexpr float kRowHeight = 46;
 constexpr float kBonusCaptionWidth = 150;
-constexpr float kBonusStatusWidth = 150;
+constexpr float kBonusStatusWidth = 130;
+constexpr float kHelpScale = 0.7f;     // the info button sits within a row's height
+constexpr float kBonusBubbleY = -188;  // over the tips and customers rows, just above the bonus line
 
 struct StarSlot {
   float x, y, side;
 };
 // The middle star stands a little higher and larger, as on the level's bar.
 constexpr StarSlot kSlots[] = {{-140, -26, 104}, {0, -6, 128}, {140, -26, 104}};
+
+// Where the sparkle's stars twinkle, round the headline and the star row.
+constexpr glm::vec2 kSparkles[] = {{-300, 60}, {-250, -40}, {-210, 90},  {210, 90},
+                                   {250, -40}, {300, 60},   {-120, 110}, {120, 110}};
 
 struct Row {
   const char* name;
@@ -64,6 +72,32 @@ void AddStars(LevelResultState& result, platform::Node& page) {
   result.ChallengeResultTicketEnb = &won.node();
 }
 
+// The info button at the end of the bonus line, and the bubble it opens over the rows.
+// A tap on the open bubble closes it again.
+void AddBonusHelp(LevelResultState& result, platform::Node& line, platform::Node& page) {
+  platform::Ref<LevelResultState> screen = &result;
+  kit::Button help = kit::AddButton(line, "BonusHelp", {.kind = kit::ButtonKind::kOther, .icon = "GlyphInfo"}, kLeft,
+                                    {kBonusCaptionWidth + kBonusStatusWidth + 40, 0});
+  help.node.SetLocalScale(glm::vec3(kHelpScale, kHelpScale, 1));
+  platform::UiRect& bubble = kit::AddRect(page, "BonusInfoPopup", kTop, {0, kBonusBubbleY}, {460, 96});
+  kit::AddImage(bubble.node(), "Toast", true);
+  platform::UiLabel& text = kit::AddLabel(bubble.node(), "Text", "", kit::TextRole::kSmall, {20, 8, 20, 8}, true);
+  text.style.shrinkToFit = true;
+  // The level end writes what is left to earn; until then the general rule shows.
+  PresentText(text, Localization::Get("earnRewardEvery5lvls"));
+  auto& close = bubble.node().AddComponent<platform::UiButton>();
+  bubble.node().SetActive(false);
+  help.button.onClick.Add(result, [screen] {
+    if (screen) screen->OnClickBonusHelp(screen->bonusInfoPopup && screen->bonusInfoPopup->ActiveSelf() ? 0 : 1);
+  });
+  close.onClick.Add(result, [screen] {
+    if (screen) screen->OnClickBonusHelp(0);
+  });
+  result.bonusHelpButton = &help.node;
+  result.bonusInfoPopup = &bubble.node();
+  result.bonusInfoPopupLabel = &text;
+}
+
 void AddRows(LevelResultState& result, platform::Node& page) {
   platform::UiRect& rows = kit::AddRect(page, "Rows", kTop, {0, -146}, {500, kRowHeight * std::size(kRows)});
   auto& layout = rows.node().AddComponent<platform::UiLayout>();
@@ -92,7 +126,7 @@ void AddRows(LevelResultState& result, platform::Node& page) {
     note.style.alignment = platform::UiAlign::kLeft;
     note.style.shrinkToFit = true;
     result.bonusStatusLabel = &note;
-    // TODO(result): the bonus help button and its popup, which shows how the bonus is earned.
+    AddBonusHelp(result, line.node(), page);
   }
 }
 
@@ -134,6 +168,21 @@ void AddExits(LevelResultState& result, platform::Node& window) {
   result.buttonsParent = &row.node();
 }
 
+// Little stars round the headline and the stars, hidden until a won level plays them.
+void AddSparkle(LevelResultState& result, platform::Node& window) {
+  platform::UiRect& holder = kit::AddRect(window, "LevelSuccess", kTop, {0, 40}, {kPanel.x, 260});
+  holder.node().SetActive(false);
+  platform::UiRect& ring = kit::AddRect(holder.node(), "Sparkle", kCenter, {0, 0}, {kPanel.x, 260});
+  auto& sparkle = ring.node().AddComponent<SuccessSparkle>();
+  for (const glm::vec2& at : kSparkles) {
+    platform::UiImage& star = kit::AddIcon(ring.node(), "Twinkle", kit::Icon::kStar, 40, kCenter, at);
+    star.raycastTarget = false;
+    sparkle.stars.emplace_back(&star);
+  }
+  ring.node().SetActive(false);
+  result.levelSuccessParticle = &sparkle;
+}
+
 }  // namespace
 
 void BuildLevelResultView(platform::Scene& scene, LevelResultState& result) {
@@ -147,6 +196,7 @@ void BuildLevelResultView(platform::Scene& scene, LevelResultState& result) {
   AddStars(result, popup.content);
   AddRows(result, popup.content);
   AddExits(result, popup.window);
+  AddSparkle(result, popup.window);
   result.resultScreen = &popup.node;
   result.bgOverlay = &popup.dim.node();
   result.levelStatus = &popup.title;

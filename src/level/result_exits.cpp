@@ -89,6 +89,7 @@ bool LevelResultState::CloseLevel() {
   if (AdManager* ads = AdManager::instance()) ads->isAdShownOnResultScreen = false;
   if (Refused()) return false;
   // TODO(offers): an open reward or rate-us popup is answered first and ends the exit.
+  if (SuccessSparkle* sparkle = levelSuccessParticle.Get(); sparkle && sparkle->IsPlaying()) sparkle->Stop();
   Global::tipEarnedInCurrentLevel = 0;
   ResetKitchen();
   isSoundPlayed = false;

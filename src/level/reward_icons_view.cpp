@@ -1,5 +1,6 @@
 #include "level/reward_icons_view.h"
 
+#include "level/counter_pulse.h"
 #include "level/generate_collectable_coins.h"
 #include "level/reward_icons.h"
 #include "shell/widgets/kit.h"
@@ -17,7 +18,39 @@ platform::Ref<platform::Node> AddTemplate(platform::Node& holder, const char* na
   return &image.node();
 }
 
+platform::Node* Root(platform::Scene& scene, std::string_view name) {
+  for (const auto& root : scene.Roots()) {
+    if (root->name == name) return root.get();
+  }
+  return nullptr;
+}
+
+// The menu HUD's counters swell as their icons land, where the scene has the menu HUD.
+void BindMenuCounters(platform::Scene& scene, GenerateCollectableCoins& spawner) {
+  platform::Node* hud = Root(scene, "Canvas_MenuHUD");
+  if (!hud) return;
+  struct Counter {
+    const char* node;
+    const char* flag;
+    platform::Ref<platform::Animator> GenerateCollectableCoins::* animator;
+  };
+  static constexpr Counter kCounters[] = {
+      {"Coins", "CoinAnim", &GenerateCollectableCoins::inMenuHUDCoinAnimator},
+      {"Gems", "GoldAnim", &GenerateCollectableCoins::inMenuHUDGoldAnimator},
+      {"LevelStar", "XPAnim", &GenerateCollectableCoins::inMenuHUDXPAnimator},
+  };
+  for (const Counter& c : kCounters) {
+    if (platform::Node* counter = hud->FindDeep(c.node)) spawner.*(c.animator) = &AddCounterPulse(*counter, c.flag);
+  }
+}
+
 }  // namespace
+
+void BindLevelCoinCounter(platform::Scene& scene, platform::Node& counter) {
+  platform::Node* icons = Root(scene, "Canvas_RewardIcons");
+  GenerateCollectableCoins* spawner = icons ? icons->GetComponent<GenerateCollectableCoins>() : nullptr;
+  if (spawner) spawner->inGameHUDCoinAnimator = &AddCounterPulse(counter, "CoinAnim");
+}
 
 GenerateCollectableCoins& BuildRewardIconsView(platform::Scene& scene) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_RewardIcons", kRewardIconsSortOrder);
@@ -31,7 +64,7 @@ GenerateCollectableCoins& BuildRewardIconsView(platform::Scene& scene) {
   spawner.goldObj = AddTemplate(shelf.node(), "GemIcon", kit::Icon::kGem, RewardIcon::kGem);
   spawner.xpObj = AddTemplate(shelf.node(), "XpIcon", kit::Icon::kXp, RewardIcon::kXp);
   spawner.superChefTicketObject = AddTemplate(shelf.node(), "TicketIcon", kit::Icon::kStar, RewardIcon::kTicket);
-  // TODO(level): the HUD counters' animators ("CoinAnim", "GoldAnim", "XPAnim") once the HUD counters have them.
+  BindMenuCounters(scene, spawner);
   return spawner;
 }
 

@@ -11,5 +11,7 @@ class GenerateCollectableCoins;
 inline constexpr int kRewardIconsSortOrder = 80;
 
 GenerateCollectableCoins& BuildRewardIconsView(platform::Scene& scene);
+// The level HUD's coin counter swells as the level's coin icons land on it.
+void BindLevelCoinCounter(platform::Scene& scene, platform::Node& counter);
 
 }  // namespace kalvette

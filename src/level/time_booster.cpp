@@ -5,9 +5,11 @@
 #include "analytics/analytics_manager.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
+#include "level/generate_collectable_coins.h"
 #include "level/in_game_state.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
+#include "platform/ui_label.h"
 #include "platform/world.h"
 #include "shell/localization.h"
 #include "shell/main_menu_state.h"
@@ -112,6 +114,19 @@ void BoostUIHandler::ReportPurchase(int price, std::string_view currencyName) {
   AnalyticsManager::SendAnalyticsEvent(AnalyticsManager::AnalyticsEventName::currency_sunk);
 }
 
+// The spent gems fly from the gem counter (the menu HUD's while the popup shows) to the button bought with.
+void BoostUIHandler::FlyGems(const platform::Ref<platform::Node>& to) const {
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  const platform::Node* from = gemHUD.Get();
+  if (!from) {
+    MainMenuState* title = MainMenuState::instance();
+    if (title && title->menuHudTotalGolds) from = &title->menuHudTotalGolds->node();
+  }
+  if (!icons || !from || !to) return;
+  icons->GenerateGolds(2, from->Position() * platform::kReferencePixelsPerUnit,
+                       to->Position() * platform::kReferencePixelsPerUnit);
+}
+
 void BoostUIHandler::BuyOneTimeBooster() {
   if (GameManager::TG() < oneTimeBoostPrice) {
     // TODO(store): the mini store opens for gems.
@@ -120,7 +135,7 @@ void BoostUIHandler::BuyOneTimeBooster() {
     PlayerExperience::IncreaseXPForSourceAndSync();
     ReportPurchase(oneTimeBoostPrice, "booster.one_time.");
     RefreshTreasury();
-    // TODO(result): gem icons fly from the gem counter to the button.
+    FlyGems(useButton);
     StartRoutine(closeBoosterPopUp());
   }
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
@@ -136,6 +151,7 @@ void BoostUIHandler::BuyComboTimeBooster() {
     ReportPurchase(comboTimeBoostprice, "booster.combo_time.");
     RefreshTreasury();
     UpdateBoostUI();
+    FlyGems(getButton);
   }
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
 }

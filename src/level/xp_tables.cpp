@@ -1,6 +1,7 @@
 #include "level/xp_tables.h"
 
 #include "level/xp_tables_curve.h"
+#include "level/xp_tables_products.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -147,8 +148,9 @@ bool XpRebalancing::SetXpData() {
       const nlohmann::json& list = (*xp)["ingredientXP"];
       for (std::size_t i = 0; i < list.size() && i < ingredients.size(); ++i) ingredients[i] = list[i].get<int>();
     }
+    const auto products = variant->find("productXp");
+    ApplyProductXp(products != variant->end() ? *products : nlohmann::json::object());
     Ingredients::IngredientXP = ingredients;
-    // TODO(kitchen): the products' experience values (productXp) once Products keeps them.
     return true;
   } catch (const std::exception& e) {
     platform::LogWarning("experience tables not applied: {}", e.what());

@@ -7,6 +7,7 @@
 #include "appliances/pasta_kitchen_fixture.h"
 #include "kitchen/product_ids.h"
 #include "level/game_manager.h"
+#include "level/in_game_state.h"
 #include "platform/input.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
@@ -172,6 +173,32 @@ TEST_F(PastaAppliances, ACupOrASliceUsedUpIsReplacedAndTheMarkerMovesOn) {
   DragNode("SpecialItem2", "DustBin");
   EXPECT_EQ(Global::SI_2_Count.Get(), 0);
   for (int place = 0; place < cakes.Places(); ++place) EXPECT_FALSE(marked(place)) << "place " << place;
+}
+
+TEST_F(PastaAppliances, TheLastSliceGoneTheRefillButtonOpensTheOfferAndTheBinRestsUntilItCloses) {
+  prepare = [] {
+    Global::IsSpecialItem_2_Unlocked.Set(1);
+    Global::SI_2_Count.Set(1);
+  };
+  withRefill = true;
+  OpenKitchen();
+  GameManager::canGoInside = true;
+  EXPECT_FALSE(Visible("RefillSpecialItem2"));
+  DragNode("SpecialItem2", "DustBin");
+  ASSERT_EQ(Global::SI_2_Count.Get(), 0);
+  ASSERT_TRUE(Visible("RefillSpecialItem2")) << "the empty stand offers a refill";
+  kitchen->dustbin = kitchen->node().FindDeep("DustBin");  // as the street's scene binds it
+  platform::BoxCollider& bin = *kitchen->dustbin->GetComponent<platform::BoxCollider>();
+  Tap("RefillSpecialItem2");
+  ASSERT_TRUE(Visible("RefillPopup/Window"));
+  EXPECT_FALSE(Visible("RefillSpecialItem2"));
+  EXPECT_TRUE(Visible("RefillButton"));
+  EXPECT_EQ(InGameState::instance()->refillButtonGemCostText->text, "1") << "the price of a refill at a low stand";
+  EXPECT_FALSE(bin.Enabled()) << "the bin rests while the offer shows";
+  Tap("RefillPopup/Window/CloseButton");
+  EXPECT_FALSE(Visible("RefillPopup/Window"));
+  EXPECT_TRUE(Visible("RefillSpecialItem2"));
+  EXPECT_TRUE(bin.Enabled());
 }
 
 class AutoCooker : public PastaKitchenTest {

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include "level/in_game_state.h"
+#include "level/in_game_state_view.h"
 
 #include "appliances/auto_cooker_manager.h"
 #include "appliances/pasta_stations_fixture.h"
@@ -32,6 +34,8 @@ class PastaKitchenTest : public PastaStationsTest {
     Street::RemoveAll();
   }
 
+  bool withRefill = false;  // the level screen's dessert refill button and offer
+
   void OpenKitchen(PastaLevels levels = {}) {
     InstallPastaCatalogue(levels);
     registerExtra = [this] {
@@ -41,6 +45,7 @@ class PastaKitchenTest : public PastaStationsTest {
         Global::isAppetizerUnlocked.Set(true);
         if (prepare) prepare();
         Build(s);
+        if (withRefill) BuildDessertRefill(s, *platform::FindObjectOfType<InGameState>(true));
       });
     };
     Street::RemoveAll();

@@ -7,6 +7,7 @@
 
 #include "customer_fixture.h"
 #include "level/game_manager.h"
+#include "platform/scene.h"
 #include "state/stored_counters.h"
 
 namespace kalvette::testing {
@@ -60,6 +61,22 @@ TEST_F(Counter, APlaceStaysTakenUntilItsCoinPileIsCollected) {
   CollectPile(place);
   Frames(3);
   EXPECT_EQ(PlaceOf(4), place);
+}
+
+TEST_F(Counter, AtTheLevelsEndWhoeverStillWaitsForAnOrderWalksOutByTheFarExit) {
+  SetLevel({{"0", "1", "60", "0", "0"}, {"1", "1", "60", "0", "0"}, {"2", "1", "60", "40", "0"}});
+  Begin();
+  ASSERT_TRUE(Within(6, [&] { return Seated(0) && Seated(1) && Live(0).isOrdered && Live(1).isOrdered; }));
+  ServeAll(1, 12);
+  auto& level = platform::CreateNode("Level").AddComponent<GameManager>();
+  level.ShowResultSreen(1);  // one of the three has gone
+  MoveCustomer* waiting = MoverOf(0);
+  ASSERT_NE(waiting, nullptr);
+  EXPECT_TRUE(waiting->isGoing);
+  EXPECT_EQ(waiting->target.Get(), waiting->customerGoingTarget[1].Get());
+  EXPECT_EQ(MoverOf(1)->target.Get(), MoverOf(1)->customerGoingTarget[0].Get()) << "the served one keeps its way";
+  ASSERT_TRUE(Within(8, [&] { return CharacterOf(0) == nullptr; })) << "it walks out of sight";
+  EXPECT_FALSE(Live(0).isServed);
 }
 
 TEST_F(Counter, PatienceWearsThroughTheMoodsUntilTheCustomerWalksOut) {

@@ -8,6 +8,7 @@
 #include "level/level_end.h"
 #include "level/level_fixture.h"
 #include "level/player_experience.h"
+#include "level/reward_icons.h"
 #include "shell/localization.h"
 #include "state/save_list.h"
 #include "state/stored_progress.h"
@@ -167,11 +168,41 @@ TEST_F(BoosterTest, APackKeepsThePopupOpenAndDecliningEndsTheLevel) {
   EXPECT_EQ(GameManager::TB(), 20);
   EXPECT_EQ(BoostUIHandler::instance()->BoostOBuyButtonTxt->text, Localization::Get("use"));
   EXPECT_TRUE(BoostUIHandler::instance()->BoostPopUp->ActiveSelf());
+  // The spent gems fly from the gem counter to the pack's button, over the stopped level.
+  platform::Node& flying = *GenerateCollectableCoins::instance()->parentObj;
+  ASSERT_EQ(flying.ChildCount(), 1u);
+  const MoveCollectable* gem = flying.Child(0)->GetComponent<MoveCollectable>();
+  ASSERT_NE(gem, nullptr);
+  EXPECT_EQ(gem->kind, RewardIcon::kGem);
+  const glm::vec3 button = BoostUIHandler::instance()->getButton->Position() * platform::kReferencePixelsPerUnit;
+  EXPECT_NEAR(gem->targetPos.x, button.x, 0.5f);
+  EXPECT_NEAR(gem->targetPos.y, button.y, 0.5f);
+  driver.Frames(90);
+  EXPECT_EQ(flying.ChildCount(), 0u) << "it has landed";
   Tap("BoostPopUp/Window/CloseButton");
   EXPECT_FALSE(BoostUIHandler::instance()->BoostPopUp->ActiveSelf());
   EXPECT_EQ(platform::Time::timeScale(), 1);
   driver.Wait(4.2);
   EXPECT_EQ(Current(), StateID::LevelResultState);
+}
+
+TEST_F(LevelTest, ALevelCoinLandingSwellsTheHudsCoinCounterOnce) {
+  StartPlaying();
+  GenerateCollectableCoins& icons = *GenerateCollectableCoins::instance();
+  platform::Animator* counter = icons.inGameHUDCoinAnimator.Get();
+  ASSERT_NE(counter, nullptr);
+  icons.GenerateCoinsInGame(10, {0, 0, 0}, {60, 0, 0});
+  int swells = 0;
+  bool wasSwelling = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    driver.Frames(1);
+    const bool swelling = counter->IsInState("Swell");
+    if (swelling && !wasSwelling) ++swells;
+    wasSwelling = swelling;
+  }
+  EXPECT_EQ(swells, 1);
+  EXPECT_FALSE(counter->GetBool("CoinAnim"));
+  EXPECT_EQ(icons.parentObj->ChildCount(), 0u);
 }
 
 TEST_F(LevelTest, TheHudsPauseButtonPausesAndResumeComesBack) {

@@ -75,6 +75,56 @@ TEST_F(ResultTest, ALossStoresNothingOpensNothingAndOffersTheExitsAtOnce) {
   EXPECT_TRUE(Visible("Result_Retry"));
 }
 
+TEST_F(ResultTest, TheBonusHelpOpensItsBubbleAndATapOrTheBackKeyClosesIt) {
+  EndLevel(3, 2);
+  ASSERT_TRUE(Visible("BonusHelp"));
+  EXPECT_FALSE(Visible("BonusInfoPopup"));
+  Tap("BonusHelp");
+  ASSERT_TRUE(Visible("BonusInfoPopup"));
+  EXPECT_FALSE(Result().bonusInfoPopupLabel->text.empty());
+  Tap("BonusInfoPopup");
+  EXPECT_FALSE(Visible("BonusInfoPopup"));
+  Tap("BonusHelp");
+  Tap("BonusHelp");
+  EXPECT_FALSE(Visible("BonusInfoPopup")) << "a second tap on the button closes it too";
+  // The back key closes an open bubble on its way out of the screen.
+  Tap("BonusHelp");
+  MenuSystem::isBackDisabled = true;  // the exit itself is held, so the screen stays
+  driver.Back();
+  driver.Wait(0.1);
+  EXPECT_FALSE(Visible("BonusInfoPopup"));
+  EXPECT_EQ(Current(), StateID::LevelResultState);
+}
+
+TEST_F(ResultTest, AWonLevelSparklesUntilTheExitAndALostOneDoesNot) {
+  GameManager& level = *GameManager::instance();
+  Global::cityID = 0;
+  Global::levelNumber = 3;
+  level.levelNumber = 2;
+  level.goldStar.clear();
+  for (int i = 0; i < 3; ++i) {
+    platform::Node& star = platform::CreateNode("GoldStar" + std::to_string(i + 1), &level.node());
+    star.SetActive(i < 1);
+    level.goldStar.emplace_back(&star);
+  }
+  level.ShowResultSreen(0);
+  driver.Wait(4.6);  // the settlement, then the result screen
+  ASSERT_EQ(Current(), StateID::LevelResultState);
+  platform::Ref<SuccessSparkle> sparkle = Result().levelSuccessParticle;
+  ASSERT_TRUE(sparkle);
+  EXPECT_TRUE(sparkle->IsPlaying());
+  EXPECT_TRUE(Visible("Sparkle/Twinkle"));
+  MenuSystem::isBackDisabled = false;
+  Tap("Result_Next");  // stays in the street's scene, on another screen
+  ASSERT_TRUE(sparkle);
+  EXPECT_FALSE(sparkle->IsPlaying());
+  EXPECT_FALSE(Visible("Sparkle/Twinkle"));
+
+  Restart("City1");
+  EndLevel(3, 0);
+  EXPECT_FALSE(Visible("Sparkle/Twinkle"));
+}
+
 TEST_F(ResultTest, TheLastLevelOfAStreetKeepsItsUnlockMarkAtTheStreetsLength) {
   Global::latestLevelUnlocked[0] = 40;
   EndLevel(40, 1);

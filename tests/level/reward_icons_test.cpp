@@ -33,6 +33,39 @@ TEST_F(RewardIconsTest, EveryRequestMakesOneIconThatLandsAndIsGone) {
   EXPECT_EQ(credited, 3) << "landing pays nothing more";
 }
 
+TEST_F(RewardIconsTest, ALandingSwellsItsCounterOnceAndSwitchesItsFlagOffAgain) {
+  struct Case {
+    RewardIcon kind;
+    platform::Ref<platform::Animator> GenerateCollectableCoins::* counter;
+    const char* flag;
+  };
+  // Gems land on the coin counter's flag: an icon does not know what it carries.
+  // (The level HUD's coin counter is tested with the level's own HUD.)
+  const Case cases[] = {{RewardIcon::kCoin, &GenerateCollectableCoins::inMenuHUDCoinAnimator, "CoinAnim"},
+                        {RewardIcon::kGem, &GenerateCollectableCoins::inMenuHUDCoinAnimator, "CoinAnim"},
+                        {RewardIcon::kXp, &GenerateCollectableCoins::inMenuHUDXPAnimator, "XPAnim"}};
+  Restart("MainMenu");  // the city map, where the menu HUD shows
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flag);
+    platform::Animator* counter = (Spawner().*(c.counter)).Get();
+    ASSERT_NE(counter, nullptr) << "the HUD counter has its animator";
+    Spawner().Spawn(c.kind, 1, {0, 0, 0}, {40, 0, 0});
+    int swells = 0;  // times the counter began to swell
+    bool wasSwelling = false;
+    for (int frame = 0; frame < 120; ++frame) {
+      driver.Frames(1);
+      const bool swelling = counter->IsInState("Swell");
+      if (swelling && !wasSwelling) ++swells;
+      wasSwelling = swelling;
+    }
+    EXPECT_EQ(Flying(), 0);
+    EXPECT_EQ(swells, 1);
+    EXPECT_FALSE(counter->GetBool(c.flag)) << "off again after the landing";
+    EXPECT_TRUE(counter->IsInState("Idle"));
+    EXPECT_EQ(counter->node().LocalScale(), glm::vec3(1, 1, 1));
+  }
+}
+
 TEST_F(RewardIconsTest, ARewardInFlightIsPaidOnceWhenTheSceneChangesOrTheGameQuits) {
   int credited = 0;
   Send(5, credited);

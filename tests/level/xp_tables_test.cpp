@@ -7,9 +7,11 @@
 #include <chrono>
 #include <thread>
 
+#include "kitchen/products.h"
 #include "level/player_experience.h"
 #include "level/xp_tables.h"
 #include "level/xp_tables_curve.h"
+#include "level/xp_tables_products.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -55,6 +57,7 @@ class XpTablesTest : public ::testing::Test {
     server.reset();
     XpRebalancing::storageHost.clear();
     UpgradeManager::playerXP.reset();
+    ApplyProductXp(nlohmann::json::object());  // the built-in values for the next test
   }
 
   void Serve(int version, std::string_view text) {
@@ -132,6 +135,24 @@ TEST_F(XpTablesTest, AReplyThatIsNoDocumentKeepsTheCacheItsVersionAndTheValuesIn
     EXPECT_EQ(Cached(), Document(70));
     EXPECT_EQ(XpRebalancing::XpRebalancingVersionSaved.Get(), 1);
   }
+}
+
+TEST_F(XpTablesTest, TheChosenVariantsProductValuesReplaceTheBuiltInOnesAndABadOneChangesNothing) {
+  const std::string document =
+      R"({"variant_a": {"PlayerXP": {"target": "70,200,300"}, "productXp": {"mainBeverageXP": 9, "Taco_Flan_XP": 44}}})";
+  Serve(1, document);
+  Check(1);
+  EXPECT_EQ(Products::mainBeverageXP, 9);
+  EXPECT_EQ(Products::Taco_Flan_XP, 44);
+  EXPECT_EQ(Products::SpecialItem2_XP, 5) << "a field the record lacks keeps the built-in value";
+
+  Serve(2, R"({"variant_a": {"PlayerXP": {"target": "80,200,300"}, "productXp": {"mainBeverageXP": "nine",
+                                                                                  "Taco_Flan_XP": 1}}})");
+  Check(2);
+  EXPECT_EQ(Products::mainBeverageXP, 9);
+  EXPECT_EQ(Products::Taco_Flan_XP, 44) << "nothing of a table that fails is installed";
+  EXPECT_EQ(FirstTarget(), 70);
+  EXPECT_EQ(Cached(), document);
 }
 
 TEST_F(XpTablesTest, WithNothingToFetchTheBuiltInCurveStands) {

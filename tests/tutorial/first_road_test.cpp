@@ -121,6 +121,21 @@ class FirstRoad : public ::testing::Test {
   std::filesystem::path profile;
 };
 
+TEST_F(FirstRoad, TheBackKeyOnTheDemosResultLessonLeavesTheWayTheHandPoints) {
+  Tap("TickBox");
+  Tap("Agree");
+  Tap("AllLoginBtn");
+  ASSERT_TRUE(StepShows(firstCustomerCameMsg, 40));
+  PlayWithBot();
+  ASSERT_TRUE(StepShows(LevelResultHandOnBoarding, 120));
+  ASSERT_EQ(Screen(), StateID::InGameState) << "the demo ends on the level screen";
+  driver.Back();  // not the pause screen: the same way on as the hand
+  driver.Wait(0.2);
+  EXPECT_NE(Screen(), StateID::PauseMenuState);
+  EXPECT_FALSE(Global::isPastaOnBoardingDone.Get()) << "the demo's progress is gone";
+  ASSERT_TRUE(Until("MainMenuScreen/PlayButton", 60));
+}
+
 TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoThroughTheFirstClaimToLevelTwo) {
   Tap("TickBox");
   Tap("Agree");

@@ -49,6 +49,7 @@
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
 #include "upgrades/exterior_upgrade_state.h"
 #include "upgrades/upgrade_menu_state.h"
@@ -786,6 +787,20 @@ const std::vector<ShotPlan>& AllShots() {
       {"result_won", [](Driver& d, std::string* error) { return EndedLevel(d, 2, error); }},
       {"result_three_stars", [](Driver& d, std::string* error) { return EndedLevel(d, 3, error); }},
       {"result_failed", [](Driver& d, std::string* error) { return EndedLevel(d, 0, error); }},
+      {"result_bonus_help",
+       [](Driver& d, std::string* error) {
+         if (!EndedLevel(d, 2, error)) return false;
+         // Past the three-star talk, so the row with the button shows.
+         if (kalvette::LevelReselection* talks = kalvette::LevelReselection::instance()) {
+           talks->PressFromButton();
+           talks->PressFromButton();
+         }
+         d.Wait(1.6);
+         kalvette::LevelResultState::instance()->levelSuccessParticle->Play();
+         kalvette::LevelResultState::instance()->OnClickBonusHelp(1);
+         d.Wait(0.4);
+         return true;
+       }},
       {"result_level_up",
        [](Driver& d, std::string* error) {
          // The settlement of a level that completes a player level, then the popup over the result.

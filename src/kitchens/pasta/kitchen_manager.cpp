@@ -9,6 +9,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchen/products.h"
 #include "kitchens/pasta/pasta_stations.h"
+#include "level/in_game_state.h"
 #include "platform/scene.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -322,9 +323,14 @@ void KitchenManager::PrepareStations() {
 void KitchenManager::AfterDrop(bool fromGlide) {
   if (Global::SI_2_Count.Get() >= 1) return;
   // The last slice is gone: the refill button shows on the empty stand.
-  if (platform::Node* refill = refillSpecialItem2.Get(); refill && !refill->ActiveSelf()) {
+  // The button is the level screen's unless the scene gave the kitchen one of its own.
+  InGameState* screen = InGameState::instance();
+  platform::Node* refill = refillSpecialItem2 ? refillSpecialItem2.Get()
+                           : screen           ? screen->refillSpecialItem2.Get()
+                                              : nullptr;
+  if (refill && !refill->ActiveSelf()) {
     refill->SetActive(true);
-    // TODO(level): the level screen fits its layout around the button.
+    if (screen) screen->ComputeSize();
   }
   // No piece is left for the marker to point at.
   if (SpecialItem2* stand = SpecialItem2::instance(); stand && !stand->shadowObj.empty() && stand->shadowObj[0]) {

@@ -7,10 +7,12 @@
 #include "analytics/analytics_manager.h"
 #include "appliances/pan_cooking_rows.h"
 #include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen.h"
 #include "kitchen/product_details.h"
 #include "kitchens/pasta/pasta_stations.h"
 #include "level/game_manager.h"
 #include "missions/mission_system_manager.h"
+#include "platform/collider.h"
 #include "platform/world.h"
 #include "startup/server_data_handler.h"
 #include "state/global_tables.h"
@@ -144,6 +146,19 @@ bool PastaPanCooking::Cook(FryingPanDetails& pan) const {
   return false;
 }
 
+namespace {
+
+void WarmerTakesDrops(bool on) {
+  Kitchen* kitchen = Kitchen::Current();
+  if (!kitchen) return;
+  for (const auto& slot : kitchen->storage) {
+    platform::BoxCollider* box = slot ? slot->GetComponent<platform::BoxCollider>() : nullptr;
+    if (box) box->SetEnabled(on);
+  }
+}
+
+}  // namespace
+
 void PastaPanCooking::AfterCooked(FryingPanDetails& pan) const {
   bool red = pan.Item().name == CookedName(Sauce::kRed);
   if (red && !Global::IsFTUECustomer01SauceWaitCompletedEventRegistered.Get()) {
@@ -157,13 +172,16 @@ void PastaPanCooking::AfterCooked(FryingPanDetails& pan) const {
     guide->DisplayInGameOnBoarding(tapNPourRedSauceMsg);
     return;
   }
-  // TODO(kitchen): the second white-sauce lesson also switches the food-warmer places' colliders.
+  // The second white-sauce lesson keeps its sauce on the warmer, so the warmer
+  // takes drops then; the first pours straight onto the plate.
   if (!red && GuideShowing(extraWhiteSauce)) {
     guide->HideInGameOnBoarding(extraWhiteSauce);
     guide->DisplayInGameOnBoarding(savedByFoodWarmer);
+    WarmerTakesDrops(true);
   } else if (!red && GuideShowing(whiteSauceIsCooking)) {
     guide->HideInGameOnBoarding(whiteSauceIsCooking);
     guide->DisplayInGameOnBoarding(whiteSauceIsReady);
+    WarmerTakesDrops(false);
   }
 }
 

@@ -2,8 +2,12 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/bundle.h"
 #include "platform/inspect.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -28,7 +32,23 @@ class SpriteStore {
     if (fresh) it->second = Load(bundle);
     return it->second;
   }
-  void Clear() { sheets_.clear(); }
+  // Whether the bundle has a picture of that name, read from its atlas
+  // description alone: a search need not decode the bundles it passes.
+  bool Lists(std::string_view bundle, std::string_view name) {
+    if (auto handed = downloaded_.find(bundle); handed != downloaded_.end()) {
+      return handed->second && handed->second->Find(name) != nullptr;
+    }
+    if (auto decoded = sheets_.find(bundle); decoded != sheets_.end()) {
+      return decoded->second && decoded->second->Find(name) != nullptr;
+    }
+    auto [it, fresh] = listed_.try_emplace(std::string(bundle));
+    if (fresh) it->second = ReadNames(bundle);
+    return it->second.contains(name);
+  }
+  void Clear() {
+    sheets_.clear();
+    listed_.clear();
+  }
   void Use(std::string_view bundle, std::shared_ptr<platform::SpriteSheet> sheet) {
     if (sheet) {
       downloaded_.insert_or_assign(std::string(bundle), std::move(sheet));
@@ -46,7 +66,23 @@ class SpriteStore {
     if (!sheet) platform::LogError("The interface art {} could not be read: {}", bundle, error);
     return sheet;
   }
+  // The names in a bundle's atlas description; a bundle that cannot be read lists
+  // nothing here and reports its fault when it is decoded.
+  static std::set<std::string, std::less<>> ReadNames(std::string_view bundle) {
+    std::set<std::string, std::less<>> names;
+    auto path = platform::Resources::Find("bundles/" + std::string(bundle) + ".kvb");
+    if (!path) return names;
+    auto opened = platform::Bundle::Open(*path);
+    if (!opened) return names;
+    auto atlas = opened->Read("atlas.json");
+    if (!atlas) return names;
+    nlohmann::json j = nlohmann::json::parse(atlas->begin(), atlas->end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("sprites") || !j["sprites"].is_object()) return names;
+    for (auto it = j["sprites"].begin(); it != j["sprites"].end(); ++it) names.insert(it.key());
+    return names;
+  }
   std::map<std::string, std::shared_ptr<platform::SpriteSheet>, std::less<>> sheets_;
+  std::map<std::string, std::set<std::string, std::less<>>, std::less<>> listed_;
   // Kept apart from the baked ones: a downloaded bundle has no file among the resources to read again.
   std::map<std::string, std::shared_ptr<platform::SpriteSheet>, std::less<>> downloaded_;
 };
@@ -60,6 +96,7 @@ SpriteStore& Store() {
 
 std::shared_ptr<platform::Sprite> FindSprite(std::string_view name) {
   for (std::string_view bundle : kBundles) {
+    if (!Store().Lists(bundle, name)) continue;
     if (auto sprite = Store().Find(bundle, name)) return sprite;
   }
   platform::inspect::ReportProblem("no interface picture named " + std::string(name));
