@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "channel/account_requests.h"
 #include "channel/channel_keys.h"
@@ -18,6 +19,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
 #include "state/stored_unlocks.h"
+#include "window/child_process.h"
 
 namespace kalvette::testing {
 namespace {
@@ -72,6 +74,49 @@ class SaveSyncTest : public ChannelTest {
     return document;
   }
 
+  // Plays on one device, then logs in to the same account from an empty one:
+  // wallet, stars, upgrades, missions and unlocks all come across.
+  void PlayThenLogInFromAnEmptyProfile() {
+    UpgradeManager::ParseUpgradeData(kalvette_test::Document().dump());
+    ReadMissions();
+    ReadAchievements();
+    LogIn("80");
+    PlaySomeProgress();
+    PlaySomeMissions();
+    PlaySomeAchievements();
+    UpgradeManager::Exterior(0, 0)->upgradeLevel = 2;
+    UpgradeManager::SaveSingleObject(0, 0);
+    // What the levels played so far unlocked on this device.
+    CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(0, 1);
+    CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(1, 1);
+    auto unlocks = [] {
+      return std::vector<int>{Global::isAppetizerUnlocked.Get(),       Global::WhiteSaucePastaUnlocked.Get(),
+                              Global::isBasilUnlocked.Get(),           Global::Ingredient2Unlocked.Get(),
+                              Global::isPastaOnBoardingDone.Get(),     Global::IsCityUnlockOnBoardingDone.Get(),
+                              Global::totalNumberOfItemsUnlocked.Get()};
+    };
+    const std::vector<int> played = unlocks();
+    SaveAndSettle();
+    ASSERT_EQ(OnServer("80a")->coins, 1234);
+
+    FreshDevice();
+    UpgradeManager::ParseUpgradeData(kalvette_test::Document().dump());
+    ReadMissions();
+    ReadAchievements();
+    ASSERT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 0);
+    ASSERT_FALSE(NewMissionManager::Find(0, 1)->isUnlocked);
+    ASSERT_FALSE(CustomAchievementsManager::Find(3)->isClaimed);
+    LogIn("80");
+    ExpectProgress();
+    ExpectMissions();
+    ExpectAchievements();
+    EXPECT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 2);
+    EXPECT_EQ(unlocks(), played);
+    EXPECT_GT(Global::totalNumberOfItemsUnlocked.Get(), 0);
+    NewMissionManager::_newMissionLIst.clear();
+    CustomAchievementsManager::ResetRun();
+  }
+
   PluginHalvorn* bridge = nullptr;
 };
 
@@ -113,46 +158,7 @@ TEST_F(SaveSyncTest, OverlappingUploadsLeaveTheNewestOnTheServer) {
   EXPECT_EQ(OnServer("79a")->level, 5);
 }
 
-TEST_F(SaveSyncTest, AnEmptyProfileOnTheSameAccountGetsEverythingBack) {
-  UpgradeManager::ParseUpgradeData(kalvette_test::Document().dump());
-  ReadMissions();
-  ReadAchievements();
-  LogIn("80");
-  PlaySomeProgress();
-  PlaySomeMissions();
-  PlaySomeAchievements();
-  UpgradeManager::Exterior(0, 0)->upgradeLevel = 2;
-  UpgradeManager::SaveSingleObject(0, 0);
-  // What the levels played so far unlocked on this device.
-  CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(0, 1);
-  CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(1, 1);
-  auto unlocks = [] {
-    return std::vector<int>{Global::isAppetizerUnlocked.Get(),       Global::WhiteSaucePastaUnlocked.Get(),
-                            Global::isBasilUnlocked.Get(),           Global::Ingredient2Unlocked.Get(),
-                            Global::isPastaOnBoardingDone.Get(),     Global::IsCityUnlockOnBoardingDone.Get(),
-                            Global::totalNumberOfItemsUnlocked.Get()};
-  };
-  const std::vector<int> played = unlocks();
-  SaveAndSettle();
-  ASSERT_EQ(OnServer("80a")->coins, 1234);
-
-  FreshDevice();
-  UpgradeManager::ParseUpgradeData(kalvette_test::Document().dump());
-  ReadMissions();
-  ReadAchievements();
-  ASSERT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 0);
-  ASSERT_FALSE(NewMissionManager::Find(0, 1)->isUnlocked);
-  ASSERT_FALSE(CustomAchievementsManager::Find(3)->isClaimed);
-  LogIn("80");
-  ExpectProgress();
-  ExpectMissions();
-  ExpectAchievements();
-  EXPECT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 2);
-  EXPECT_EQ(unlocks(), played);
-  EXPECT_GT(Global::totalNumberOfItemsUnlocked.Get(), 0);
-  NewMissionManager::_newMissionLIst.clear();
-  CustomAchievementsManager::ResetRun();
-}
+TEST_F(SaveSyncTest, AnEmptyProfileOnTheSameAccountGetsEverythingBack) { PlayThenLogInFromAnEmptyProfile(); }
 
 TEST_F(SaveSyncTest, AStaleOrUnreadableLocalCopyNeverWins) {
   LogIn("81");
@@ -228,6 +234,36 @@ TEST(MailLinkTest, EveryPartOfTheLinkIsEscaped) {
   EXPECT_EQ(link,
             "mailto:privacy%40kalvette.example?subject=Request%20to%20delete%20game%20data."
             "&body=Time%3A%201%20%26%202%0APlayer%3A%20a%23b%3Fc%3Dd");
+}
+
+// The same, against the server program on its own, as two copies of the game
+// on one machine would use it.
+class SaveSyncOnTheServerProgramTest : public SaveSyncTest {
+ protected:
+  void SetUp() override {
+    SaveSyncTest::SetUp();
+    program = std::make_unique<window_test::ChildProcess>(window_test::ChildProcess::Options{
+        .args = {KALVETTE_BUILD_DIR "/kalvette-sandbox", "--port", "0", "--data-dir", (folder / "program").string()}});
+    ASSERT_TRUE(program->Started());
+    std::optional<std::string> url = program->WaitForLine("http://", window_test::Seconds(20));
+    ASSERT_TRUE(url) << program->Transcript();
+    AccountServer::baseUrl = *url;
+  }
+  void TearDown() override {
+    program->Signal(SIGTERM);
+    EXPECT_EQ(program->Wait(window_test::Seconds(20)), 0);
+    SaveSyncTest::TearDown();
+  }
+
+  std::unique_ptr<window_test::ChildProcess> program;
+};
+
+TEST_F(SaveSyncOnTheServerProgramTest, AnEmptyProfileOnTheSameAccountGetsEverythingBack) {
+  PlayThenLogInFromAnEmptyProfile();
+  platform::HttpClient client;
+  auto reply = client.Send(AccountGetRequest("80a"));
+  ASSERT_TRUE(client.WaitAll(10));
+  EXPECT_GT(reply->body.size(), 50'000u);  // a whole save, not a token one
 }
 
 }  // namespace
