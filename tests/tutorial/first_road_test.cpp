@@ -132,6 +132,7 @@ TEST_F(FirstRoad, TheBackKeyOnTheDemosResultLessonLeavesTheWayTheHandPoints) {
   driver.Back();  // not the pause screen: the same way on as the hand
   driver.Wait(0.2);
   EXPECT_NE(Screen(), StateID::PauseMenuState);
+  driver.Wait(1.5);  // the curtain closes, then the demo's progress is reset behind it
   EXPECT_FALSE(Global::isPastaOnBoardingDone.Get()) << "the demo's progress is gone";
   ASSERT_TRUE(Until("MainMenuScreen/PlayButton", 60));
 }
