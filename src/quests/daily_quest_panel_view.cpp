@@ -2,6 +2,7 @@
 
 #include "map/level_selection.h"
 #include "platform/scene.h"
+#include "platform/ui_rect.h"
 #include "platform/ui_scroll_view.h"
 #include "quests/achievements_state.h"
 #include "quests/daily_quest_manager.h"
@@ -221,6 +222,8 @@ void AddPageTabs(kit::Panel& panel, DailyQuestUIHandler& p) {
     tabs.labels[i]->style.shrinkToFit = true;
     tabs.labels[i]->style.size = 22;
     tabs.labels[i]->style.wrap = false;
+    // Narrow tabs: the label takes nearly all of its tab, as Arabic and Hindi need it.
+    if (auto* rect = tabs.labels[i]->node().GetComponent<platform::UiRect>()) rect->Stretch(6, 8, 6, 4);
     LocalizeLabel(*tabs.labels[i], kKeys[i]);
     kit::Badge badge = kit::AddBadge(tabs.group.tabs[i]->node(), "Notification", 0, kTopRight, {-4, -4});
     badge.count.text = "!";

@@ -222,17 +222,17 @@ const GoalRowLayout& WideGoalRow() {
 // The panel's rows: the rewards sit beside the progress bar, clear of the claim button.
 const GoalRowLayout& NarrowGoalRow() {
   static const GoalRowLayout layout{
-      .size = {580, 132},
+      .size = {580, 178},
       .titleAt = {96, -4},
-      .titleSize = {300, 38},
-      .descriptionAt = {96, -40},
-      .descriptionSize = {300, 56},
+      .titleSize = {310, 52},
+      .descriptionAt = {96, -56},
+      .descriptionSize = {310, 80},
       .titleText = 20,
       .descriptionText = 17,
       .barAt = {96, 8},
       .barSize = {182, 28},
       .statusAt = {410, -2},
-      .statusSize = {150, 34},
+      .statusSize = {160, 44},
       .rewardAnchor = kBottomLeft,
       .rewardIcon = 28,
       .coinIconAt = {286, 10},
