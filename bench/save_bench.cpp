@@ -13,6 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+#include <time.h>
+
 #include "bench.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
@@ -74,6 +77,22 @@ void FillProfile() {
   for (CustomAchievements& a : CustomAchievementsManager::customAchievements) a.isUnlocked = a.isClaimed = true;
 }
 
+// What the main thread itself spent, and how often it was set aside: a
+// frame whose wall time is far above its own CPU time waited for a core.
+struct ThreadUse {
+  double cpuMs = 0;
+  long switchedOut = 0, pageFaults = 0;
+};
+
+ThreadUse Now() {
+  timespec cpu{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+  rusage use{};
+  getrusage(RUSAGE_THREAD, &use);
+  return {static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6, use.ru_nivcsw,
+          use.ru_minflt + use.ru_majflt};
+}
+
 double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
   return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
@@ -98,23 +117,51 @@ int RunSave(const SaveOptions& options) {
   kalvette::CloudDataManager* cloud = kalvette::CloudDataManager::Instance();
 
   using Clock = std::chrono::steady_clock;
-  std::vector<double> samples;
+  std::vector<double> samples, cpu;
   std::size_t bytes = 0;
+  long framesSwitchedOut = 0, faults = 0;
+  double worstCpu = 0, worstWall = 0, cpuOfWorstWall = 0;
   for (int i = 0; i < options.frames; ++i) {
     kalvette::GameManager::SetTC(1000 + i);  // a purchase or a claim, then the save call
+    const ThreadUse before = Now();
     Clock::time_point t = Clock::now();
     cloud->SaveAllDataToCloud();
     platform::Engine::StepFrame();
-    samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+    const double wall = std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+    const ThreadUse after = Now();
+    samples.push_back(wall);
+    cpu.push_back(after.cpuMs - before.cpuMs);
+    framesSwitchedOut += after.switchedOut > before.switchedOut;
+    faults += after.pageFaults - before.pageFaults;
+    worstCpu = std::max(worstCpu, cpu.back());
+    if (wall > worstWall) worstWall = wall, cpuOfWorstWall = cpu.back();
   }
+  std::fprintf(stderr,
+               "the main thread's own CPU time: median %.3f ms, p95 %.3f ms, worst %.3f ms; the worst frame "
+               "(%.3f ms) used %.3f ms of it; %ld frames were set aside for another thread at least once; "
+               "%.1f page faults a frame\n",
+               Percentile(cpu, 0.5), Percentile(cpu, 0.95), worstCpu, worstWall, cpuOfWorstWall, framesSwitchedOut,
+               static_cast<double>(faults) / options.frames);
   // Quitting waits for the last copy, as the game does.
   Clock::time_point flushStart = Clock::now();
   kalvette::CloudDataManager::FlushLocalCopy();
   const double flushMs = std::chrono::duration<double, std::milli>(Clock::now() - flushStart).count();
-  Clock::time_point buildStart = Clock::now();
-  bytes = kalvette::save::SaveDocument::Build(true).size();
-  std::fprintf(stderr, "building the document alone: %.3f ms\n",
-               std::chrono::duration<double, std::milli>(Clock::now() - buildStart).count());
+  // The frame's parts on their own: building the document, and the store's commit of the save counter.
+  std::vector<double> builds, commits;
+  for (int i = 0; i < options.frames; ++i) {
+    Clock::time_point t = Clock::now();
+    bytes = kalvette::save::SaveDocument::Build(true).size();
+    builds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+    platform::Services::Prefs().SetInt("BenchSaveCounter", i);
+    t = Clock::now();
+    platform::Services::Prefs().Commit();
+    commits.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+  }
+  std::fprintf(stderr,
+               "building the document alone: median %.3f ms, p95 %.3f ms, worst %.3f ms; the store's commit of "
+               "one value: median %.3f ms, p95 %.3f ms, worst %.3f ms\n",
+               Percentile(builds, 0.5), Percentile(builds, 0.95), Percentile(builds, 1.0), Percentile(commits, 0.5),
+               Percentile(commits, 0.95), Percentile(commits, 1.0));
   const bool readable = !kalvette::save::ReadSaveFile(kalvette::save::LocalSavePath()).empty();
   const double p95 = Percentile(samples, 0.95), worst = Percentile(samples, 1.0);
   std::printf("SAVE %.3f\n", p95);

@@ -129,10 +129,7 @@ void LevelResultState::ExitInGame() {
 }
 
 // Behind the closed curtain, the demo's progress goes; the demo itself stays done.
-void LevelResultState::GotoLevelSection() {
-  ProgressReset::RunAfterDemo();
-  platform::SceneManager::Load("Splash");
-}
+void LevelResultState::GotoLevelSection() { ProgressReset::LeaveDemoForLevelMap(); }
 
 void LevelResultState::ReturnsTheCheckpoint() {
   platform::Time::SetTimeScale(1);

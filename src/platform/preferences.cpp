@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "platform/log.h"
+#include "platform/wal_checkpointer.h"
 
 namespace platform {
 namespace {
@@ -96,6 +97,8 @@ std::unique_ptr<SQLite::Database> OpenChecked(const fs::path& file) {
   // With write-ahead logging a kill or crash never tears a commit; NORMAL only
   // lets a power cut drop the last few frames, for a far cheaper commit.
   db->exec("PRAGMA synchronous = NORMAL");
+  // The log is copied back into the file off the frame (WalCheckpointer).
+  db->exec("PRAGMA wal_autocheckpoint = 0");
   db->exec(kSchema);
   return db;
 }
@@ -148,7 +151,12 @@ struct Preferences::Impl {
   bool failing = false;  // the last commit failed: errors are logged once a streak
   std::function<void()> rowHook;
 
+  // Last, so that it stops before the connection closes.
+  int commitsSinceCopy = 0;
+  std::unique_ptr<WalCheckpointer> checkpointer;
+
   void Open();
+  void AskForLogCopy();
   std::optional<std::string> TryOpen();
   void Set(std::string_view key, Value value);
   void WriteRows();
@@ -219,6 +227,25 @@ void Preferences::Impl::WriteRows() {
     statement.exec();
     statement.reset();
     if (rowHook) rowHook();
+  }
+}
+
+// A few hundred commits fill a few hundred pages of log: then it is copied
+// back, on the copier's thread; should that thread fail, commits copy as
+// SQLite would.
+void Preferences::Impl::AskForLogCopy() {
+  constexpr int kCommitsPerCopy = 500;
+  if (++commitsSinceCopy < kCommitsPerCopy) return;
+  commitsSinceCopy = 0;
+  if (!checkpointer) checkpointer = std::make_unique<WalCheckpointer>(file);
+  if (!checkpointer->Failed()) {
+    checkpointer->Request();
+    return;
+  }
+  try {
+    db->exec("PRAGMA wal_autocheckpoint = 1000");
+  } catch (const std::exception& e) {
+    LogWarning("Preferences: {}", e.what());
   }
 }
 
@@ -304,6 +331,7 @@ bool Preferences::Commit() {
   }
   s.pending.clear();
   s.clearAll = false;
+  s.AskForLogCopy();
   if (s.failing) LogInfo("Preferences: commit works again");
   s.failing = false;
   return true;
@@ -314,6 +342,7 @@ bool Preferences::WasRecovered() const { return impl_->recovered; }
 const fs::path& Preferences::SetAsidePath() const { return impl_->setAside; }
 const fs::path& Preferences::File() const { return impl_->file; }
 int Preferences::TransactionCount() const { return impl_->transactions; }
+int Preferences::LogCopies() const { return impl_->checkpointer ? impl_->checkpointer->CopiesMade() : 0; }
 void Preferences::SetRowWrittenHookForTests(std::function<void()> hook) { impl_->rowHook = std::move(hook); }
 
 }  // namespace platform

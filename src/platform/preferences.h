@@ -60,6 +60,8 @@ class Preferences {
 
   // Transactions written since opening: unchanged writes must not add any.
   int TransactionCount() const;
+  // Times the write-ahead log was copied back into the file, off the frame.
+  int LogCopies() const;
   // Called inside a commit after each row is written, for tests that kill the
   // process or fail the disk halfway through a commit.
   void SetRowWrittenHookForTests(std::function<void()> hook);

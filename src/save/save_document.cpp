@@ -139,7 +139,12 @@ PlayerStanding DeviceStanding() {
 }
 
 std::string SaveDocument::Build(bool withDailyQuests) {
-  std::string out = "{";
+  // Documents hardly change size between saves: one allocation, not a chain
+  // of doublings each copying what came before.
+  static std::size_t lastSize = 0;
+  std::string out;
+  out.reserve(lastSize + lastSize / 8);
+  out += '{';
   AppendBlock(out, kDataInfo,
               Json{{"deviceID", DeviceId()}, {"timeWhenSaved", Global::DateText(Global::GameNow())}}.dump());
   AppendBlock(out, kPlayer, SavedRecord(kPlayer, PlayerRecord()));
@@ -157,6 +162,7 @@ std::string SaveDocument::Build(bool withDailyQuests) {
     AppendBlock(out, kDailyQuests, held.dump());
   }
   out += '}';
+  lastSize = out.size();
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include "save/upload_dialog.h"
 
+#include "analytics/analytics_manager.h"
 #include "channel/channel_keys.h"
 #include "missions/mission_system_manager.h"
 #include "platform/log.h"
@@ -55,11 +56,18 @@ void GamePlayerDataUI::OnClickCloseUI() {
   node().SetActive(false);
 }
 
+void ListenData::Start() {
+  Show(RedHint, ChannelKeys::saveMyDataToLocal.Get() != ChannelKeys::saveMyDataToCloud.Get());
+}
+
+void ListenData::UpdateRedHint() { Show(RedHint, false); }
+
 void GameDataUp::OnClickUpData() {
   if (!kFreeJinBi.Exists()) {
     kFreeJinBi.Set(1);
     Global::isEarnedFromStoreFreeSection.Set(true);
     MissionSystemManager::CheckFreeCoinsEarnedFromStore();
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
   }
   if (FullMask) {
     if (!FullMask->node().ActiveSelf()) FullMask->node().SetActive(true);
@@ -67,8 +75,9 @@ void GameDataUp::OnClickUpData() {
   platform::LogInfo("manual save upload");
   CloudDataManager* cloud = CloudDataManager::Instance();
   platform::Ref<GamePlayerDataUI> dialog = FullMask;
-  auto report = [dialog, then = uploaded](bool ok) {
+  auto report = [dialog, dot = redDot, then = uploaded](bool ok) {
     if (dialog) dialog->ShowResult(ok);
+    if (ok && dot) dot->UpdateRedHint();
     if (then) then(ok);
   };
   // Without the server's copy read, this device's state must not replace it.

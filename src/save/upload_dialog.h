@@ -26,9 +26,20 @@ class GamePlayerDataUI : public platform::Component {
   void OnClickCloseUI();
 };
 
+// The red dot on the upload button: shown, when the panel is made, while this
+// device holds saves the server has not received.
+class ListenData : public platform::Component {
+ public:
+  platform::Ref<platform::Node> RedHint;
+
+  void Start() override;
+  void UpdateRedHint();
+};
+
 class GameDataUp : public platform::Component {
  public:
   platform::Ref<GamePlayerDataUI> FullMask;
+  platform::Ref<ListenData> redDot;
   // Whether the last upload reached the server (none yet: empty).
   std::function<void(bool)> uploaded;
 

@@ -4,7 +4,9 @@
 
 #include "level/player_experience.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/world.h"
 #include "quests/custom_achievements_manager.h"
 #include "save/cloud_data_manager.h"
 #include "startup/google_play_services.h"
@@ -13,8 +15,10 @@
 #include "state/city_arrays.h"
 #include "state/key_catalogue.h"
 #include "state/remote_switches.h"
+#include "state/run_context.h"
 #include "state/stored_desserts.h"
 #include "state/stored_events.h"
+#include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
 #include "state/stored_unlocks.h"
@@ -130,9 +134,7 @@ void ReloadProgress() {
   CustomAchievementsManager::ResetProgress();
 }
 
-}  // namespace
-
-void ProgressReset::Run(Kind kind) {
+void Clear(ProgressReset::Kind kind) {
   platform::LogInfo("progress reset of account {}", VX_Data::UserID());
   std::vector<std::function<void()>> carried = Carry(kind);
   UnloadGlobal::ResetAllPlayerPrefData();
@@ -143,6 +145,12 @@ void ProgressReset::Run(Kind kind) {
     Global::IsDemoLevelCompleted.Set(true);
     ServerDataHandler::SetOpenDemoLevel(false);
   }
+}
+
+}  // namespace
+
+void ProgressReset::Run(Kind kind) {
+  Clear(kind);
   VX_Data::Save();
   // Both copies now hold the reset state: the next login finds nothing older
   // to bring back. A deletion removes them instead (its caller), and must not
@@ -154,13 +162,34 @@ void ProgressReset::Run(Kind kind) {
   }
 }
 
+bool ProgressReset::DemoPending() { return Global::isDemoLevelEnabled && ServerDataHandler::OpenDemoLevel(); }
+
 void ProgressReset::RunAfterDemo() {
-  Run(Kind::kReset);
-  // The demo was played: it never opens again.
+  Clear(Kind::kReset);
+  // The demo was played: it never opens again, and its first two lessons
+  // (the first pasta, the coffee) are not taught a second time.
   Global::IsDemoLevelCompleted.Set(true);
   ServerDataHandler::SetOpenDemoLevel(false);
+  Global::isPastaOnBoardingDone.Set(true);
+  Global::isCoffeeOnBoardingDone.Set(true);
   VX_Data::Save();
   if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->ReplaceBothCopies();
+}
+
+void ProgressReset::LeaveDemoForLevelMap() {
+  RunAfterDemo();
+  // The pasta street opens on its level map, where the hand shows level 1.
+  Global::loadLevelSelectionScreen = true;
+  Global::loadInteriorUpgradeScreen = false;
+  Global::loadExteriorUpgradeScreen = false;
+  Global::loadLevelResetScreen = false;
+  Global::loadCitySelectionState = false;
+  Global::loadCitySelectionStateFromIngame = false;
+  Global::isGamePlayState = false;
+  Global::cityID = 0;
+  Global::previousSceneName = "MainMenu";
+  Global::loadTime = static_cast<float>(platform::Time::realtimeSinceStartup());
+  platform::SceneManager::Load("City1");
 }
 
 }  // namespace kalvette

@@ -15,6 +15,11 @@ class ProgressReset {
   static void Run(Kind kind);
   // The first-run demo has ended: the same reset, and the demo stays done.
   static void RunAfterDemo();
+  // The demo's end as the player sees it: the reset, then the first street's
+  // level map with the demo's two lessons counted as learnt.
+  static void LeaveDemoForLevelMap();
+  // A reset now would end the first-run demo.
+  static bool DemoPending();
 };
 
 }  // namespace kalvette

@@ -210,6 +210,12 @@ void SettingScript::OnClickResetConfirmEvent(int index) {
 }
 
 void SettingScript::OnClickReset() {
+  if (ProgressReset::DemoPending()) {
+    // A reset while the demo is still due ends it the way the demo's own end does.
+    SetEnabled(false);
+    ProgressReset::LeaveDemoForLevelMap();
+    return;
+  }
   ProgressReset::Run(ProgressReset::Kind::kReset);
   // The title screen that follows takes it away.
   Show(closedClouds, true);

@@ -117,6 +117,10 @@ SettingScript& BuildSettingsScreen(platform::Scene& scene, platform::Node& menuO
   startup_view::OnClick(send, upload, [uploader] {
     if (uploader) uploader->OnClickUpData();
   });
+  platform::Node& listen = kit::AddRect(send.node, "GameDataListen", kTopRight, {0, 0}, {0, 0}).node();
+  auto& dot = listen.AddComponent<ListenData>();
+  dot.RedHint = &kit::AddBadge(listen, "RedHint", 0, kTopRight, {-6, -6}).node;
+  upload.redDot = &dot;
 
   Bind(Keyed(page, "ResetProgress", "settingsReset", kit::ButtonKind::kOther, kBottom, {-145, 24}, {270, 64}), s,
        [](SettingScript& self) { self.OnClickSettingEvents(0); });

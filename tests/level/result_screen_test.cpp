@@ -12,6 +12,7 @@
 #include "shell/localization.h"
 #include "startup/server_data_handler.h"
 #include "state/stored_counters.h"
+#include "state/stored_guides.h"
 
 namespace kalvette::testing {
 namespace {
@@ -228,7 +229,8 @@ TEST_F(ResultTest, ExitsWaitWhileThePanelIsStillComingIn) {
 
 // The end of the first-run demo: the curtain closes over the result with the
 // back key free, nothing changes until it has closed, then the demo's progress
-// goes and the demo stays done, however often the way on is pressed.
+// goes and the demo stays done, however often the way on is pressed; the
+// street opens again on its level map.
 TEST_F(ResultTest, TheDemosEndClosesTheCurtainThenResetsBehindIt) {
   ServerDataHandler::SetOpenDemoLevel(true);
   Global::IsDemoLevelCompleted.Set(false);
@@ -243,11 +245,13 @@ TEST_F(ResultTest, TheDemosEndClosesTheCurtainThenResetsBehindIt) {
   EXPECT_FALSE(ServerDataHandler::isDemoLevelPlaying);
   EXPECT_EQ(GameManager::TC(), 777) << "nothing is reset while the curtain closes";
   EXPECT_EQ(SceneName(), "City1");
-  driver.Wait(1.2);
-  EXPECT_EQ(SceneName(), "Splash");
+  driver.Wait(2);
+  EXPECT_EQ(SceneName(), "City1");
+  EXPECT_EQ(Current(), StateID::LevelSelectionState);
   EXPECT_NE(GameManager::TC(), 777);
   EXPECT_FALSE(ServerDataHandler::OpenDemoLevel());
   EXPECT_TRUE(Global::IsDemoLevelCompleted.Get());
+  EXPECT_TRUE(Global::isPastaOnBoardingDone.Get());
 }
 
 }  // namespace

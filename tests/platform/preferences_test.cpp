@@ -143,6 +143,27 @@ TEST_F(PreferencesTest, AKilledFrameLeavesBothWritesOrNeither) {
   }
 }
 
+// Commits leave the copy of the log into the file to a thread of its own; a
+// kill after copies (and commits since) loses no commit.
+TEST_F(PreferencesTest, TheLogIsCopiedBackOffTheFrameAndAKillLosesNothing) {
+  const int status = InChild([&] {
+    Preferences prefs(File());
+    for (int i = 1; i <= 1200; ++i) {
+      prefs.SetInt("Coins", i);
+      if (!prefs.Commit()) _exit(1);
+    }
+    for (int wait = 0; wait < 3000 && prefs.LogCopies() == 0; ++wait) usleep(10'000);
+    if (prefs.LogCopies() == 0) _exit(2);
+    prefs.SetInt("Coins", 5000);
+    if (!prefs.Commit()) _exit(1);
+    raise(SIGKILL);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "exit " << WEXITSTATUS(status);
+  Preferences prefs(File());
+  EXPECT_FALSE(prefs.WasRecovered());
+  EXPECT_EQ(prefs.GetInt("Coins"), 5000);
+}
+
 TEST_F(PreferencesTest, AFailingCommitKeepsTheOldFileAndRetries) {
   Preferences prefs(File());
   prefs.SetInt("Coins", 100);

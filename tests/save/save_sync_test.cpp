@@ -203,6 +203,15 @@ TEST_F(SaveSyncTest, TheUploadButtonReportsWhatTheServerSaid) {
   GamePlayerDataUI& dialog = BuildUploadDialog(*platform::SceneManager::ActiveScene());
   auto& button = dialog.node().AddComponent<GameDataUp>();
   button.FullMask = &dialog;
+  // The red dot: saves the server has not received.
+  ChannelKeys::saveMyDataToLocal.Set(12);
+  ChannelKeys::saveMyDataToCloud.Set(9);
+  platform::Node& listen = platform::CreateNode("GameDataListen");
+  auto& dot = listen.AddComponent<ListenData>();
+  dot.RedHint = &platform::CreateNode("RedHint");
+  button.redDot = &dot;
+  Frames(1);
+  EXPECT_TRUE(dot.RedHint->ActiveSelf());
   std::optional<bool> result;
   button.uploaded = [&](bool ok) { result = ok; };
   // Before the server's copy is read, the device must not replace it.
@@ -219,6 +228,7 @@ TEST_F(SaveSyncTest, TheUploadButtonReportsWhatTheServerSaid) {
   EXPECT_EQ(result, false);
   EXPECT_FALSE(dialog.Succeed->ActiveSelf());
   EXPECT_LT(ChannelKeys::saveMyDataToCloud.Get(), ChannelKeys::saveMyDataToLocal.Get());
+  EXPECT_TRUE(dot.RedHint->ActiveSelf()) << "a failure leaves the dot";
   server->Faults().ClearAll();
   result.reset();
   button.OnClickUpData();
@@ -226,6 +236,7 @@ TEST_F(SaveSyncTest, TheUploadButtonReportsWhatTheServerSaid) {
   EXPECT_EQ(result, true);
   EXPECT_TRUE(dialog.Succeed->ActiveSelf());
   EXPECT_EQ(ChannelKeys::saveMyDataToCloud.Get(), ChannelKeys::saveMyDataToLocal.Get());
+  EXPECT_FALSE(dot.RedHint->ActiveSelf());
 }
 
 TEST(MailLinkTest, EveryPartOfTheLinkIsEscaped) {

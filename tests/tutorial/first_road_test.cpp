@@ -1,6 +1,6 @@
 // A fresh profile led by the guide alone: consent, login, the demo level,
-// the reset after it, the map, the first level, the first claim and level 2, doing only what the hand
-// and the texts ask. The bot stands in for the player and follows the hand.
+// the reset after it into the first street's level map, the first level, the first claim and level 2,
+// doing only what the hand and the texts ask. The bot stands in for the player and follows the hand.
 
 #include <gtest/gtest.h>
 
@@ -108,6 +108,18 @@ class FirstRoad : public ::testing::Test {
     driver.Wait(2.5);
   }
   StateID Screen() const { return MenuSystem::instance()->CurrentStateID(); }
+  // Where the demo's end leads: the pasta street's level map, the demo done and its two lessons learnt.
+  bool OnTheFirstLevelMap() {
+    if (!StepShows(LevelSelectionTapLevel1, 60)) return false;
+    EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "City1");
+    EXPECT_EQ(Screen(), StateID::LevelSelectionState);
+    EXPECT_FALSE(ServerDataHandler::OpenDemoLevel());
+    EXPECT_TRUE(Global::IsDemoLevelCompleted.Get());
+    EXPECT_TRUE(Global::isPastaOnBoardingDone.Get());
+    EXPECT_TRUE(Global::isCoffeeOnBoardingDone.Get());
+    EXPECT_EQ(Global::starsAchievedPerLevel[0], 0) << "the demo's stars are gone";
+    return true;
+  }
   void PlayWithBot() {
     const playtest::BotRecipes* recipes = playtest::RecipesOf(0);
     ASSERT_NE(recipes, nullptr);
@@ -133,8 +145,23 @@ TEST_F(FirstRoad, TheBackKeyOnTheDemosResultLessonLeavesTheWayTheHandPoints) {
   driver.Wait(0.2);
   EXPECT_NE(Screen(), StateID::PauseMenuState);
   driver.Wait(1.5);  // the curtain closes, then the demo's progress is reset behind it
-  EXPECT_FALSE(Global::isPastaOnBoardingDone.Get()) << "the demo's progress is gone";
+  ASSERT_TRUE(OnTheFirstLevelMap());
+  EXPECT_EQ(GameManager::TC(), 0) << "the demo's coins are gone";
+  driver.Back();  // the map's first words hold the back key: the hand stays the way on
+  driver.Wait(0.5);
+  EXPECT_EQ(Screen(), StateID::LevelSelectionState);
+  EXPECT_TRUE(GuideFigure::Instance()->WantsAnyTap() || GuideFigure::Instance()->Pointer().has_value());
+
+  // Quit right after the demo: the next start goes to the title, not into the demo again.
+  driver.Stop();
+  ResetRun();
+  Start();
   ASSERT_TRUE(Until("MainMenuScreen/PlayButton", 60));
+  EXPECT_FALSE(ServerDataHandler::OpenDemoLevel());
+  EXPECT_TRUE(Global::IsDemoLevelCompleted.Get());
+  EXPECT_TRUE(Global::isPastaOnBoardingDone.Get());
+  Tap("MainMenuScreen/PlayButton");
+  ASSERT_TRUE(Until("CityMapScreen/Grid/City_1", 60));
 }
 
 TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoThroughTheFirstClaimToLevelTwo) {
@@ -156,21 +183,19 @@ TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoThroughTheFirstClaimToLevel
   driver.TouchAt(hand->from, true);
   driver.TouchAt(hand->from, false);
 
-  // The demo's progress is gone; level 1 teaches the same first dish for real.
-  Tap("MainMenuScreen/PlayButton");
-  ASSERT_TRUE(Until("CityMapScreen/Grid/City_1", 60));
-  EXPECT_FALSE(Global::isPastaOnBoardingDone.Get());
-  Tap("CityMapScreen/Grid/City_1");
-  Tap("StatPlayButton");
-  ASSERT_TRUE(StepShows(firstCustomerCameMsg, 40));
+  // The demo's progress is gone; the level map's hand leads to level 1, which needs no lesson again.
+  ASSERT_TRUE(OnTheFirstLevelMap());
+  DoAsGuided(LevelSelectionTapLevel1);
+  DoAsGuided(LevelSelectionTapLevel1Again);
+  for (int frame = 0; frame < 40 * 60 && Screen() != StateID::InGameState; ++frame) driver.Frames(1);
+  ASSERT_EQ(Screen(), StateID::InGameState) << "level 1 opens";
   EXPECT_FALSE(ServerDataHandler::OpenDemoLevel());
-  EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "City1");
   PlayWithBot();
-  EXPECT_TRUE(Global::isPastaOnBoardingDone.Get());
-  EXPECT_TRUE(Global::isCoffeeOnBoardingDone.Get());
+  EXPECT_NE(OnBoarding::Instance()->currentBoardingID, firstCustomerCameMsg);
 
   // The first guest served earned the first achievement: on the map, the first claim, then the second stop.
   LeaveResult();
+  EXPECT_GT(Global::starsAchievedPerLevel[0], 0);
   ASSERT_EQ(Screen(), StateID::LevelSelectionState);
   DoAsGuided(achievementTapOnMissionBtn);
   const int coins = GameManager::TC();
