@@ -287,7 +287,11 @@ std::vector<ShotPlan> MapShots() {
       TruckPuffing("level_map_truck_puff"),
       OnLevelMap("level_map_quest_button", 0, WithQuests, [](K::LevelSelection& m) { QuestButton(m, false); }),
       OnLevelMap("level_map_quest_panel", 0, WithQuests, [](K::LevelSelection& m) { QuestButton(m, true); }),
-      OnLevelMap("level_map_fresh", 0, [] { SomeProgress(0, 0); }),
+      OnLevelMap("level_map_fresh", 0,
+                 [] {
+                   SomeProgress(0, 0);
+                   K::ConfigResponse::LoadBalanceDocument();  // the street's unlock levels, for the item markers
+                 }),
       OnLevelMap("level_map_space", 14, [] { SomeProgress(); }),
       // Each street's own board, some way along: its stars, the truck and the items still ahead.
       OnLevelMap("pizza_level_map", 1, [] { StreetProgress(1, 12); }),
