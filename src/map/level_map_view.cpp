@@ -174,11 +174,13 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   platform::UiRect& head = kit::AddRect(screen, "Heading", kTop, {0, -104}, {520, 64});
   kit::AddImage(head.node(), "Toast");
   s.heading = RefTo(Text(head.node(), "Name", "", kit::TextRole::kHeading, kCenter, {0, 2}, {480, 52}, true));
-  platform::UiRect& ribbon = kit::AddRect(screen, "ChallengeRibbon", kTop, {0, -170}, {420, 64});
+  // Beside the heading, where the space street keeps its stars (that street holds no cook-off):
+  // under it the truck at a high stop would drive behind the ribbon.
+  platform::UiRect& ribbon = kit::AddRect(screen, "ChallengeRibbon", kTopRight, {-20, -104}, {340, 64});
   kit::AddImage(ribbon.node(), "ChallengeRibbon");
-  kit::AddIcon(ribbon.node(), "Clock", kit::Icon::kClock, 34, kLeft, {50, 6});
+  kit::AddIcon(ribbon.node(), "Clock", kit::Icon::kClock, 34, kLeft, {48, 6});
   s.levelSelectChallangerTimer =
-      RefTo(Text(ribbon.node(), "Timer", "", kit::TextRole::kCounter, kCenter, {16, 6}, {260, 44}, true));
+      RefTo(Text(ribbon.node(), "Timer", "", kit::TextRole::kCounter, kCenter, {22, 6}, {220, 44}, true));
   ribbon.node().SetActive(false);
   s.challengeBanner = RefTo(ribbon.node());
 

@@ -56,9 +56,9 @@ constexpr std::string_view kNextFace = "LevelStopNext";
 constexpr std::string_view kChallengeFace = "LevelStopChallenge";
 
 // The road climbs and dips: each stop a little higher or lower than the last.
-// Its highest stop leaves the truck standing on it clear of the heading, its
-// lowest leaves the stars clear of the button row.
-constexpr float kRoadMidY = 290;
+// Its highest stop leaves the truck standing on it clear of the heading and the
+// cook-off's ribbon, its lowest leaves the stars clear of the button row.
+constexpr float kRoadMidY = 280;
 constexpr float kRoadSwing = 95;
 constexpr float kFirstStopX = 190;
 

@@ -51,7 +51,7 @@ class LevelSelection : public MenuState {
   // The ice cream street's marker is a hot-air balloon.
   static constexpr int kBalloonStreet = 9;
   // Where the truck stands over a stop, and where its puff rises above it.
-  static constexpr glm::vec2 kTruckAboveStop{0, 70};
+  static constexpr glm::vec2 kTruckAboveStop{0, 60};
   static constexpr float kPuffRise = 26;
   static constexpr double kQuestPanelDelay = 0.25;  // the panel waits for the board to settle
   static constexpr float kBalloonPuffRise = 130;

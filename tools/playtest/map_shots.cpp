@@ -310,6 +310,13 @@ std::vector<ShotPlan> MapShots() {
                    OpenChallenge(true, 4);
                    TruckArrived(0, 25, 4);
                  }),
+      // The truck at one of the road's highest stops, under the heading and the cook-off's ribbon.
+      OnLevelMap("level_map_challenge_high", 0,
+                 [] {
+                   SomeProgress(25);
+                   OpenChallenge(true, 2);
+                   TruckArrived(0, 25, 2);
+                 }),
       OnLevelMap("level_map_reward", 0,
                  [] {
                    SomeProgress(25);
