@@ -257,6 +257,20 @@ std::vector<ShotPlan> MapShots() {
             m.isDailyBonustimerEnd[0] = true;
             m.OnSelectCity(0);
           }),
+      // The bonus just claimed: its coins on their way to the counter.
+      ShotPlan{"map_stat_bonus_coins",
+               [](Driver& d, std::string* error) {
+                 SomeProgress();
+                 K::Global::dailyEarningsFactorFromSwrve = 1.0f;
+                 if (!OnCityMap(d, error)) return false;
+                 K::CitySelectionState& m = *K::CitySelectionState::instance();
+                 m.isDailyBonustimerEnd[0] = true;
+                 m.OnSelectCity(0);
+                 d.Wait(0.6);
+                 m.OnClickDailyBonusClaimButton();
+                 d.Wait(0.2);
+                 return true;
+               }},
       OnMap(
           "map_stat_bonus_timer",
           [] {
