@@ -1,10 +1,12 @@
 // The bubbles over the levels ahead that announce an item of the street's
 // kitchen: each stands over the level that unlocks it and shows the item as
-// its upgrade card first draws it. A bubble goes once the item is unlocked,
+// its upgrade card first draws it; a golden one stands where the automatic
+// cooker's offer opens. A bubble goes once the item is unlocked,
 // and also when its level is the very next one, where the kitchen's own
 // unlock lesson takes over.
 
 #include <algorithm>
+#include <optional>
 
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/street.h"
@@ -20,6 +22,13 @@ using Kind = Global::KitchenUpgradeKind;
 
 constexpr std::string_view kGiftBubble = "ItemMarker";  // a gift: an item without a picture of its own
 constexpr std::string_view kEmptyBubble = "ItemMarkerBubble";
+constexpr std::string_view kCookerBubble = "ItemMarkerCooker";
+
+// What one bubble announces.
+struct Marked {
+  std::string picture;
+  std::string_view bubble;
+};
 
 Kind KindOf(RowKind kind) {
   switch (kind) {
@@ -31,6 +40,17 @@ Kind KindOf(RowKind kind) {
       break;
   }
   return Kind::kAppliance;
+}
+
+// The automatic cooker is offered after an unbroken run of won levels: its
+// bubble stands on the level after the run until the offer has opened.
+void MarkCooker(const StreetCards* cards, int cleared, int levels, std::vector<std::optional<Marked>>& marked) {
+  if (!cards || !cards->cooker) return;
+  const StreetCooker& cooker = *cards->cooker;
+  if (cooker.unlocked->Get() || cooker.purchased->Get() || cooker.offerEnded->Get()) return;
+  const int at = cooker.starredLevelsNeeded;
+  if (at <= cleared || at >= levels || marked[static_cast<std::size_t>(at)]) return;
+  if (kit::FindSprite(cooker.picture)) marked[static_cast<std::size_t>(at)] = Marked{cooker.picture, kCookerBubble};
 }
 
 }  // namespace
@@ -49,30 +69,30 @@ std::string LevelSelection::ItemMarkerPicture(const Street& street, Row row) {
 }
 
 void LevelSelection::SetItemUnlockUI(int city, bool challenge) {
-  std::vector<const UnlockRow*> marked(levelDetails.size(), nullptr);
+  std::vector<std::optional<Marked>> marked(levelDetails.size());
   const Street* street = Street::Of(city);
   if (street && !challenge) {
-    const int levels = CityProgress::LevelsOn(city, CityProgress::Board::kNormal);
+    const int levels =
+        std::min(CityProgress::LevelsOn(city, CityProgress::Board::kNormal), static_cast<int>(marked.size()));
     const int cleared = CityProgress::Count(city).levelsWithStars;
+    MarkCooker(street->Cards(), cleared, levels, marked);
     for (const UnlockRow& row : street->Unlocks().rows) {
       const int at = street_rows::UnlockLevel(city, row.row) - 1;
-      const bool ahead = at > cleared && at < levels && at < static_cast<int>(marked.size());
-      // Two items of one level: the bubble shows the first of them.
-      if (ahead && !row.unlocked() && !marked[static_cast<std::size_t>(at)])
-        marked[static_cast<std::size_t>(at)] = &row;
+      // Two items of one level: the bubble shows the cooker, or else the first of them.
+      if (at <= cleared || at >= levels || row.unlocked() || marked[static_cast<std::size_t>(at)]) continue;
+      std::string picture = ItemMarkerPicture(*street, row.row);
+      const std::string_view bubble = picture.empty() ? kGiftBubble : kEmptyBubble;
+      marked[static_cast<std::size_t>(at)] = Marked{std::move(picture), bubble};
     }
   }
   for (std::size_t i = 0; i < levelDetails.size(); ++i) {
     LevelDetails& slot = levelDetails[i];
-    SetShown(slot.marker, marked[i] != nullptr);
+    SetShown(slot.marker, marked[i].has_value());
     if (!marked[i]) continue;
-    const std::string picture = ItemMarkerPicture(*street, marked[i]->row);
-    if (platform::UiImage* bubble = slot.markerBubble.Get()) {
-      kit::SetSprite(*bubble, picture.empty() ? kGiftBubble : kEmptyBubble);
-    }
+    if (platform::UiImage* bubble = slot.markerBubble.Get()) kit::SetSprite(*bubble, marked[i]->bubble);
     if (platform::UiImage* item = slot.markerItem.Get()) {
-      item->node().SetActive(!picture.empty());
-      if (!picture.empty()) kit::SetSprite(*item, picture);
+      item->node().SetActive(!marked[i]->picture.empty());
+      if (!marked[i]->picture.empty()) kit::SetSprite(*item, marked[i]->picture);
     }
   }
 }

@@ -1,8 +1,10 @@
 // The bubbles over the levels ahead on a street's level map: each shows the
 // picture of the item its level unlocks, and goes once the item is unlocked
-// or its level is the next to play. And each street's board in its colours.
+// or its level is the next to play; the automatic cooker's golden one goes
+// once its offer opened. And each street's board in its colours.
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "kitchen/kitchen_levels.h"
@@ -12,6 +14,8 @@
 #include "shell/menu_fixture.h"
 #include "startup/config_response.h"
 #include "state/city_arrays.h"
+#include "state/stored_cookers.h"
+#include "upgrades/street_cards.h"
 
 namespace kalvette::testing {
 namespace {
@@ -23,9 +27,10 @@ class LevelMapMarkers : public ShellTest {
     ShellTest::TearDown();
   }
   // Onto a street's level map from the menu scene, with the balance data the title screen reads.
-  LevelSelection& EnterLevelMap(int city) {
+  LevelSelection& EnterLevelMap(int city, const std::function<void()>& before = {}) {
     Start("MainMenu");
     driver.Wait(0.5);
+    if (before) before();
     EXPECT_TRUE(ConfigResponse::LoadBalanceDocument());
     Global::loadLevelSelectionScreen = true;
     Global::cityID = city;
@@ -50,11 +55,14 @@ TEST_F(LevelMapMarkers, EachBubbleShowsItsItemUntilItsLevelIsTheNextToPlay) {
   const auto ahead = ItemsAhead();
   ASSERT_GE(ahead.size(), 2u);
   int pictured = 0;
+  // The cooker's offer opens after an unbroken run of wins: its bubble is on the level after the run.
+  const int cooker = Street::Of(0)->Cards()->cooker->starredLevelsNeeded;
   for (int i = 0; i < Global::kLevelsPerCity; ++i) {
     const LevelDetails& slot = map.levelDetails[static_cast<std::size_t>(i)];
     const auto item = ahead.find(i);
-    EXPECT_EQ(Shown(slot), item != ahead.end() && i > 0) << "level " << i + 1;
-    if (item == ahead.end() || !Shown(slot)) continue;
+    EXPECT_EQ(Shown(slot), (item != ahead.end() && i > 0) || i == cooker) << "level " << i + 1;
+    if (i == cooker) EXPECT_EQ(slot.markerBubble->sprite->name, "ItemMarkerCooker");
+    if (item == ahead.end() || !Shown(slot) || i == cooker) continue;
     const std::string picture = LevelSelection::ItemMarkerPicture(*Street::Of(0), item->second->row);
     if (picture.empty()) continue;
     ++pictured;
@@ -72,6 +80,14 @@ TEST_F(LevelMapMarkers, EachBubbleShowsItsItemUntilItsLevelIsTheNextToPlay) {
   for (const auto& [at, row] : ItemsAhead()) {
     EXPECT_EQ(Shown(later.levelDetails[static_cast<std::size_t>(at)]), at > second) << "level " << at + 1;
   }
+
+  // The offer opened: the cooker's bubble goes although its level is still ahead.
+  driver.Stop();
+  ResetRun();
+  LevelSelection& offered = EnterLevelMap(0, [] { Global::isAutoCookerUnlockedForPasta.Set(true); });
+  const LevelDetails& slot = offered.levelDetails[static_cast<std::size_t>(cooker)];
+  EXPECT_TRUE(!Shown(slot) || slot.markerBubble->sprite->name != "ItemMarkerCooker");
+  Global::isAutoCookerUnlockedForPasta.Set(false);
 }
 
 TEST_F(LevelMapMarkers, EveryStreetsBoardWearsItsOwnColours) {

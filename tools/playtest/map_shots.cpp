@@ -307,6 +307,13 @@ std::vector<ShotPlan> MapShots() {
                    K::ConfigResponse::LoadBalanceDocument();  // the street's unlock levels, for the item markers
                  }),
       OnLevelMap("level_map_space", 14, [] { SomeProgress(); }),
+      // Two levels before the automatic cooker's offer: its golden bubble and the items after it.
+      OnLevelMap("level_map_cooker", 0,
+                 [] {
+                   SomeProgress(15);
+                   K::ConfigResponse::LoadBalanceDocument();
+                   TruckArrived(0, 15);
+                 }),
       // Each street's own board, some way along: its stars, the truck and the items still ahead.
       OnLevelMap("pizza_level_map", 1, [] { StreetProgress(1, 12); }),
       OnLevelMap("texmex_level_map", 2, [] { StreetProgress(2, 7); }),
