@@ -69,7 +69,14 @@ LevelDetails AddStop(LevelSelection& s, platform::Node& board, int index) {
                                                   kBottom, {x, star == 1 ? -22.f : -14.f}));
   }
   platform::UiRect& marker = kit::AddRect(stop, "ItemMarker", kTop, {0, 84}, {64, 76});
-  kit::AddImage(marker.node(), "ItemMarker");
+  slot.markerBubble = RefTo(kit::AddImage(marker.node(), "ItemMarker"));
+  // The bubble's body is its upper part; the tail points down at the stop.
+  platform::UiRect& item = kit::AddRect(marker.node(), "Item", kCenter, {0, 6}, {50, 44});
+  platform::UiImage& picture = kit::AddImage(item.node(), "ItemMarker");
+  picture.preserveAspect = true;
+  picture.raycastTarget = false;
+  item.node().SetActive(false);
+  slot.markerItem = RefTo(picture);
   marker.node().SetActive(false);
   slot.marker = RefTo(marker.node());
   return slot;
@@ -136,7 +143,9 @@ void AddSpaceStreetTip(LevelSelection& s, platform::Node& screen) {
 void AddBoard(platform::Scene& scene, LevelSelection& s) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelSelect", kBoardSortOrder);
   platform::Node& screen = kit::AddFill(canvas.node(), "LevelSelectScreen").node();
-  kit::AddImage(screen, "Dimmer", true).color = platform::Color::Hex(0x8cc766);
+  platform::UiImage& backdrop = kit::AddImage(screen, "Dimmer", true);
+  backdrop.color = platform::Color::Hex(0x8cc766);
+  s.boardBackdrop = RefTo(backdrop);
   const int slots = Global::kLevelsPerCity;
   const float width = StopAt(slots - 1).x + kBoardEnd;
   platform::UiRect& board = kit::AddRect(screen, "Board", kLeft, {0, 0}, {width, 720});
@@ -144,7 +153,7 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   for (float x = 0; x < width; x += kTileWidth) {
     platform::UiRect& tile = kit::AddRect(board.node(), "Ground", kBottomLeft, {x, 0}, {kTileWidth, 720});
     tile.pivot = {0, 0};
-    kit::AddImage(tile.node(), "LevelMapTile");
+    s.boardGround.push_back(RefTo(kit::AddImage(tile.node(), "LevelMapTile")));
   }
   AddRoad(board.node(), slots);
   platform::UiRect& glow = kit::AddRect(board.node(), "LevelGlow", kBottomLeft, StopAt(0), {170, 170});
@@ -165,11 +174,13 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   platform::UiRect& head = kit::AddRect(screen, "Heading", kTop, {0, -104}, {520, 64});
   kit::AddImage(head.node(), "Toast");
   s.heading = RefTo(Text(head.node(), "Name", "", kit::TextRole::kHeading, kCenter, {0, 2}, {480, 52}, true));
-  platform::UiRect& ribbon = kit::AddRect(screen, "ChallengeRibbon", kTop, {0, -170}, {420, 64});
+  // Beside the heading, where the space street keeps its stars (that street holds no cook-off):
+  // under it the truck at a high stop would drive behind the ribbon.
+  platform::UiRect& ribbon = kit::AddRect(screen, "ChallengeRibbon", kTopRight, {-20, -104}, {340, 64});
   kit::AddImage(ribbon.node(), "ChallengeRibbon");
-  kit::AddIcon(ribbon.node(), "Clock", kit::Icon::kClock, 34, kLeft, {50, 6});
+  kit::AddIcon(ribbon.node(), "Clock", kit::Icon::kClock, 34, kLeft, {48, 6});
   s.levelSelectChallangerTimer =
-      RefTo(Text(ribbon.node(), "Timer", "", kit::TextRole::kCounter, kCenter, {16, 6}, {260, 44}, true));
+      RefTo(Text(ribbon.node(), "Timer", "", kit::TextRole::kCounter, kCenter, {22, 6}, {220, 44}, true));
   ribbon.node().SetActive(false);
   s.challengeBanner = RefTo(ribbon.node());
 

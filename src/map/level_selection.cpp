@@ -56,8 +56,10 @@ constexpr std::string_view kNextFace = "LevelStopNext";
 constexpr std::string_view kChallengeFace = "LevelStopChallenge";
 
 // The road climbs and dips: each stop a little higher or lower than the last.
-constexpr float kRoadMidY = 330;
-constexpr float kRoadSwing = 120;
+// Its highest stop leaves the truck standing on it clear of the heading and the
+// cook-off's ribbon, its lowest leaves the stars clear of the button row.
+constexpr float kRoadMidY = 280;
+constexpr float kRoadSwing = 95;
 constexpr float kFirstStopX = 190;
 
 }  // namespace
@@ -171,14 +173,6 @@ void LevelSelection::CheckLevelProgression() {
   SetText(heading, TitleLinks::Localize(MapTables::NameKey(city)) +
                        (challenge ? " - " + TitleLinks::Localize("carnival1") : std::string()));
   SetShown(challengeBanner, challenge);
-  // The items each win unlocks, over the level that unlocks them.
-  std::vector<bool> marked(levelDetails.size(), false);
-  if (const Street* street = Street::Of(city); street && !challenge) {
-    for (const UnlockRow& row : street->Unlocks().rows) {
-      const int at = street_rows::UnlockLevel(city, row.row) - 1;
-      if (at >= 0 && at < levels && at < static_cast<int>(marked.size()) && !row.unlocked()) marked[at] = true;
-    }
-  }
   for (int i = 0; i < static_cast<int>(levelDetails.size()); ++i) {
     LevelDetails& slot = levelDetails[i];
     const bool onBoard = i < levels;
@@ -194,8 +188,9 @@ void LevelSelection::CheckLevelProgression() {
         kit::SetSprite(*star, kit::IconSprite(s < stars ? kit::Icon::kStar : kit::Icon::kStarUnlit));
       }
     }
-    SetShown(slot.marker, marked[i]);
   }
+  SetItemUnlockUI(city, challenge);
+  DressBoard(city);
   if (platform::UiRect* glow = levelGlow.Get()) glow->anchoredPosition = SlotPosition(next);
   // The next level to play; a board with its first level still to win starts the truck there.
   auto& current = challenge ? Global::challangeCurrentLevelNo : Global::currentLevelNo;

@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "kitchen/kitchen_levels.h"
 #include "map/city_progress.h"
 #include "map/truck_puff.h"
 #include "platform/node.h"
@@ -25,6 +26,8 @@
 
 namespace kalvette {
 
+class Street;
+
 // One level slot of the board.
 struct LevelDetails {
   platform::Ref<platform::Node> node;  // "Level_<n>"
@@ -32,6 +35,8 @@ struct LevelDetails {
   platform::Ref<platform::UiLabel> number;
   std::array<platform::Ref<platform::UiImage>, 3> starsAchieved;
   platform::Ref<platform::Node> marker;  // the item this level's win unlocks
+  platform::Ref<platform::UiImage> markerBubble;
+  platform::Ref<platform::UiImage> markerItem;  // the item's picture inside the bubble
 };
 
 class LevelSelection : public MenuState {
@@ -46,7 +51,7 @@ class LevelSelection : public MenuState {
   // The ice cream street's marker is a hot-air balloon.
   static constexpr int kBalloonStreet = 9;
   // Where the truck stands over a stop, and where its puff rises above it.
-  static constexpr glm::vec2 kTruckAboveStop{0, 70};
+  static constexpr glm::vec2 kTruckAboveStop{0, 60};
   static constexpr float kPuffRise = 26;
   static constexpr double kQuestPanelDelay = 0.25;  // the panel waits for the board to settle
   static constexpr float kBalloonPuffRise = 130;
@@ -67,6 +72,8 @@ class LevelSelection : public MenuState {
   platform::Ref<TruckPuff> smokeEffect;         // exhaust, behind the truck
   platform::Ref<TruckPuff> teleportEffect;      // the puff the truck vanishes and arrives in
   platform::Ref<platform::UiRect> levelGlow;
+  std::vector<platform::Ref<platform::UiImage>> boardGround;  // the ground tiles, tinted per street
+  platform::Ref<platform::UiImage> boardBackdrop;
   std::vector<LevelDetails> levelDetails;
   platform::Ref<platform::Node> upgradeButton;
   platform::Ref<platform::Node> exteriorUpgradeButton;
@@ -94,6 +101,12 @@ class LevelSelection : public MenuState {
   // The result screen's next-level button: the level after the one last chosen, straight into the scene.
   void SelectLevel_1();
   void CheckLevelProgression();
+  // The bubbles over the levels ahead whose win unlocks an item; none on the challenge's board.
+  void SetItemUnlockUI(int city, bool challenge);
+  // The sprite of the item a row unlocks, as its upgrade card first shows it; empty when it has none.
+  static std::string ItemMarkerPicture(const Street& street, Row row);
+  // Each street's board in its own colours.
+  void DressBoard(int city);
   void CheckChallengeCompleted();
   void ClaimChallangeReward();
   void BackToCityMap();

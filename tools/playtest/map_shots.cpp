@@ -257,6 +257,20 @@ std::vector<ShotPlan> MapShots() {
             m.isDailyBonustimerEnd[0] = true;
             m.OnSelectCity(0);
           }),
+      // The bonus just claimed: its coins on their way to the counter.
+      ShotPlan{"map_stat_bonus_coins",
+               [](Driver& d, std::string* error) {
+                 SomeProgress();
+                 K::Global::dailyEarningsFactorFromSwrve = 1.0f;
+                 if (!OnCityMap(d, error)) return false;
+                 K::CitySelectionState& m = *K::CitySelectionState::instance();
+                 m.isDailyBonustimerEnd[0] = true;
+                 m.OnSelectCity(0);
+                 d.Wait(0.6);
+                 m.OnClickDailyBonusClaimButton();
+                 d.Wait(0.2);
+                 return true;
+               }},
       OnMap(
           "map_stat_bonus_timer",
           [] {
@@ -287,8 +301,19 @@ std::vector<ShotPlan> MapShots() {
       TruckPuffing("level_map_truck_puff"),
       OnLevelMap("level_map_quest_button", 0, WithQuests, [](K::LevelSelection& m) { QuestButton(m, false); }),
       OnLevelMap("level_map_quest_panel", 0, WithQuests, [](K::LevelSelection& m) { QuestButton(m, true); }),
-      OnLevelMap("level_map_fresh", 0, [] { SomeProgress(0, 0); }),
+      OnLevelMap("level_map_fresh", 0,
+                 [] {
+                   SomeProgress(0, 0);
+                   K::ConfigResponse::LoadBalanceDocument();  // the street's unlock levels, for the item markers
+                 }),
       OnLevelMap("level_map_space", 14, [] { SomeProgress(); }),
+      // Two levels before the automatic cooker's offer: its golden bubble and the items after it.
+      OnLevelMap("level_map_cooker", 0,
+                 [] {
+                   SomeProgress(15);
+                   K::ConfigResponse::LoadBalanceDocument();
+                   TruckArrived(0, 15);
+                 }),
       // Each street's own board, some way along: its stars, the truck and the items still ahead.
       OnLevelMap("pizza_level_map", 1, [] { StreetProgress(1, 12); }),
       OnLevelMap("texmex_level_map", 2, [] { StreetProgress(2, 7); }),
@@ -305,6 +330,13 @@ std::vector<ShotPlan> MapShots() {
                    SomeProgress(25);
                    OpenChallenge(true, 4);
                    TruckArrived(0, 25, 4);
+                 }),
+      // The truck at one of the road's highest stops, under the heading and the cook-off's ribbon.
+      OnLevelMap("level_map_challenge_high", 0,
+                 [] {
+                   SomeProgress(25);
+                   OpenChallenge(true, 2);
+                   TruckArrived(0, 25, 2);
                  }),
       OnLevelMap("level_map_reward", 0,
                  [] {
