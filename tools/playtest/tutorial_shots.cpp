@@ -217,8 +217,12 @@ bool Reach(Driver& d, Where where, std::string* error) {
     case Where::questPanel:
     case Where::questClaim:
     case Where::questGrand:
-      if (K::DailyQuestUIHandler* panel = K::DailyQuestUIHandler::Instance()) panel->OnClickShowUIButton();
-      d.Wait(1.2);
+      if (K::DailyQuestUIHandler* panel = K::DailyQuestUIHandler::Instance()) {
+        panel->OnClickShowUIButton();
+        d.Wait(1.2);
+        // The notice of quests an earlier picture left finished is not this picture's.
+        if (later && panel->go_UnClaimedQuestUI) panel->go_UnClaimedQuestUI->SetActive(false);
+      }
       break;
     default:
       break;
@@ -234,6 +238,9 @@ bool ShowStep(Driver& d, int id, std::string* error) {
     if (error) *error = "the scene has no guide";
     return false;
   }
+  // A lesson the screen started by itself gives way to the pictured one.
+  const int started = guide->currentBoardingID;
+  if (started != K::defaultID && started != id) guide->HideInGameOnBoarding(static_cast<K::InGameBoardingIDs>(started));
   guide->onBoardingPlaying = true;
   guide->DisplayInGameOnBoarding(static_cast<K::InGameBoardingIDs>(id));
   d.Frames(3);
