@@ -7,10 +7,10 @@
 #include "level/result_fixture.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "state/session_state.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
-#include "tutorial/screen_lessons.h"
 
 namespace kalvette::testing {
 namespace {
@@ -28,6 +28,10 @@ class ResultBackKey : public ResultTest {
     ResultTest::SetUp();
     // The level arms the guide and its kitchen lets it go when no lesson is due; this street has no kitchen.
     OnBoarding::Instance()->onBoardingPlaying = false;
+  }
+  void TearDown() override {
+    Global::isQuestUnlocked = {};
+    ResultTest::TearDown();
   }
   StateID Screen() { return Menu().CurrentStateID(); }
   int Step() const { return OnBoarding::Instance()->currentBoardingID; }
@@ -60,9 +64,10 @@ TEST_F(ResultBackKey, TheThreeStarTalkTurnsItsPagesThenTheKeyLeaves) {
 }
 
 TEST_F(ResultBackKey, TheFirstQuestLessonTakesTheKeyAsATapThenLetsThePlayerGo) {
-  EndWithThreeStars();
+  // A player shown the quests, with one of them now open to claim: the result says so.
   Global::IsQuestActivatedOnBoardingDone.Set(true);
-  lessons::QuestUnlockedOnResult(true);
+  Global::isQuestUnlocked[0] = true;
+  EndWithThreeStars();
   ASSERT_EQ(Step(), GreatWorkCompletedFirstQuest);
   Back();
   EXPECT_EQ(Step(), TapOnTheTrophyToClaimYour1stQuest) << "the key is the tap the words wait for";
