@@ -248,7 +248,11 @@ void DailyQuestUIHandler::RefreshedDailyAdvertising() {
 // the quests count once that tour is over. Later the first claim and the
 // grand reward's claim are shown the same way, when asked for.
 void DailyQuestUIHandler::ShowOnBoardingForDailyQuest() {
-  if (!DailyQuestManager::isDailyQuestEnabled() || !Global::isDailyQuestEnabledFromSwrve) return;
+  if (!DailyQuestManager::isDailyQuestEnabled() || !Global::isDailyQuestEnabledFromSwrve ||
+      DailyQuestManager::isDisableOnboardingAfterDataConflict)
+    return;
+  // The notice of quests claimed at the day's end answers the request by itself.
+  if (Shown(go_UnClaimedQuestUI)) Global::showOnBoardingForDailyQuest.Set(false);
   EnableDailyQuest();  // the button the lesson points at, even before the panel's first frame
   if (Shown(go_DailyQuestSystem)) lessons::OfferDailyQuestLesson(isUIActive);
 }
