@@ -37,6 +37,7 @@
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
 #include "tutorial/lesson_flow.h"
+#include "tutorial/screen_lessons.h"
 #include "tutorial/talks.h"
 
 namespace kalvette {
@@ -169,6 +170,8 @@ void LevelResultState::OnEnter() {
          .levelNumber = TicketMode() ? Global::challangeLevelNumber : GameManager::levelNumber});
   }
   AchievementHooks::ScreenEntered();
+  // A quest won in this level is the moment to learn its claim (after a level-up, when that closes).
+  if (!Global::isPlayerLevelUp.Get()) lessons::QuestUnlockedOnResult(lessons::AnyQuestUnlocked());
   // TODO(offers): the rate-us prompt, the starter pack trigger and the event tickets after a result.
   // A second entry of the same result raises no counter twice.
   MissionSystemManager::missionRelatedToLevelsInPerInGameSession = false;
@@ -322,7 +325,8 @@ void LevelResultState::OnExit() {
 }
 
 void LevelResultState::OnBack() {
-  // TODO(tutorial): a running guide step takes the key; TODO(offers): the starter pack popup closes first.
+  // TODO(offers): the starter pack popup closes first.
+  if (lessons::ResultBackTaken()) return;
   if (Global::isPlayerLevelUp.Get()) {
     if (MainMenuState* title = MainMenuState::instance()) title->DisableLevelUpScreen();
   } else if (Shown(bonusInfoPopup)) {

@@ -211,6 +211,9 @@ platform::UiRect& AddList(platform::Node& page) {
   return rows;
 }
 
+// Washes a tab out to grey, its label still readable beneath.
+constexpr platform::Color kGreyCover = platform::Color::Hex(0x8c8c8c, 0.65f);
+
 // The tabs take the place of the panel's title, whose band they fill (above
 // the panel sits the title screen's bar); each goal tab has its dot.
 void AddPageTabs(kit::Panel& panel, DailyQuestUIHandler& p) {
@@ -230,6 +233,13 @@ void AddPageTabs(kit::Panel& panel, DailyQuestUIHandler& p) {
     badge.node.SetActive(false);
     dots[i] = &badge.node;
   }
+  // Greyed where there are no missions; the tab still opens the page, which says where they are.
+  platform::UiRect& grey = kit::AddFill(tabs.group.tabs[2]->node(), "Grey");
+  platform::UiImage& greyImage = grey.node().AddComponent<platform::UiImage>();
+  greyImage.color = kGreyCover;
+  greyImage.raycastTarget = false;
+  grey.node().SetActive(false);
+  p.go_MissionsGrayButton.push_back(RefOf(grey.node()));
   p.go_AchievementsNotification = RefOf(*dots[1]);
   p.go_MissionsNotification = RefOf(*dots[2]);
   platform::Ref<DailyQuestUIHandler> owner(&p);

@@ -12,6 +12,7 @@
 #include "shell/widgets/sprites.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
+#include "tutorial/daily_quest_lessons.h"
 
 namespace kalvette {
 
@@ -133,12 +134,10 @@ void UIForDailyQuest::OnClaimQuestButtonClick() {
   DailyQuest* q = Quest();
   if (!q || q->m_bIsClaimed || !q->m_bIsCompleted) return;
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  lessons::DailyQuestClaimTapped();
   // Marked, paid and counted in one step, so a scene change or a kill cannot lose or repeat the reward.
   if (!DailyQuestManager::ClaimAndPay(*q)) return;
-  if (!Global::isDailyQuestClaimOnBoardingDone.Get()) {
-    Global::isDailyQuestClaimOnBoardingDone.Set(true);
-    Global::showOnBoardingForDailyQuest.Set(false);
-  }
+  lessons::DailyQuestClaimPaid();
   TitleLinks::PlaySFX(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   SetDailyQuestDatas();
@@ -151,10 +150,7 @@ void UIForDailyQuest::OnClaimQuestButtonClick() {
 void UIForDailyQuest::OnGoToButtonClick() {
   DailyQuest* q = Quest();
   if (!q || !OffersGoTo(*q)) return;
-  if (!Global::isDailyQuestGeneralOnBoardingDone.Get()) {
-    Global::isDailyQuestGeneralOnBoardingDone.Set(true);
-    Global::showOnBoardingForDailyQuest.Set(false);
-  }
+  lessons::DailyQuestGoToTapped();
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   Global::cityID = q->m_cityID;
   if (CitySelectionState* map = CitySelectionState::instance()) {

@@ -83,6 +83,7 @@ void DailyQuestUIHandler::Start() {
   checkForEnablingNotificationBasedOnQuest();
   EnableAchievementsUI();
   EnableMissions();
+  SetMissionGrayImage();
 }
 
 void DailyQuestUIHandler::Update() {
@@ -200,6 +201,7 @@ void DailyQuestUIHandler::OnHUDClaim() {
   // Paid on the tap, together with the count, so that closing the game on the popup loses nothing.
   if (!DailyQuestManager::ClaimGrandReward()) return;
   Global::isDailyQuestClaimProgressReward.Set(true);
+  lessons::DailyQuestGrandRewardClaimed();
   SetText(txt_grandRewardCoin, std::to_string(coins));
   SetText(txt_grandRewardGem, std::to_string(gems));
   if (txt_grandRewardCoin && txt_grandRewardCoin->Parent()) txt_grandRewardCoin->Parent()->SetActive(coins > 0);
@@ -214,6 +216,7 @@ void DailyQuestUIHandler::OnGrandRewardOkClick() {
   TitleLinks::PlaySFX(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
   Show(go_GrandRewardPopUp, false);
   EnableQuestUI();
+  lessons::DailyQuestGrandRewardClosed();
 }
 
 void DailyQuestUIHandler::UpdateRefreshTimer(const std::string& text) {
@@ -242,9 +245,14 @@ void DailyQuestUIHandler::RefreshedDailyAdvertising() {
 }
 
 // A player new to the quests is shown the button, then the panel's parts;
-// the quests count once that tour is over.
+// the quests count once that tour is over. Later the first claim and the
+// grand reward's claim are shown the same way, when asked for.
 void DailyQuestUIHandler::ShowOnBoardingForDailyQuest() {
-  if (!DailyQuestManager::isDailyQuestEnabled() || !Global::isDailyQuestEnabledFromSwrve) return;
+  if (!DailyQuestManager::isDailyQuestEnabled() || !Global::isDailyQuestEnabledFromSwrve ||
+      DailyQuestManager::isDisableOnboardingAfterDataConflict)
+    return;
+  // The notice of quests claimed at the day's end answers the request by itself.
+  if (Shown(go_UnClaimedQuestUI)) Global::showOnBoardingForDailyQuest.Set(false);
   EnableDailyQuest();  // the button the lesson points at, even before the panel's first frame
   if (Shown(go_DailyQuestSystem)) lessons::OfferDailyQuestLesson(isUIActive);
 }
@@ -261,6 +269,11 @@ void DailyQuestUIHandler::CloseUnlockedQuestUI() {
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   Show(go_UnClaimedQuestUI, false);
   if (coverScreen && !isUIActive) coverScreen(false);
+  // The day's end may have filled the grand reward's bar: its lesson is due.
+  if (!Global::isDailyQuestClaimProgressReward.Get() && DailyQuestManager::IsGrandRewardDue()) {
+    Global::showOnBoardingForDailyQuest.Set(true);
+    ShowOnBoardingForDailyQuest();
+  }
 }
 
 void DailyQuestUIHandler::checkForEnablingNotificationBasedOnQuest() {
@@ -373,6 +386,10 @@ void DailyQuestUIHandler::EnableMissions() {
   Call(redrawGoals);
   SetMissionsNotification(AchievementsState::ClaimableMissions() > 0);
   Call(resetGoalsScroll);
+}
+
+void DailyQuestUIHandler::SetMissionGrayImage() {
+  for (const auto& cover : go_MissionsGrayButton) Show(cover, !isEnableMissionPage);
 }
 
 void DailyQuestUIHandler::SetAchievementsNotification(bool visible) {

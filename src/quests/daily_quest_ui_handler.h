@@ -66,6 +66,8 @@ class DailyQuestUIHandler : public platform::Component {
   bool isAchievementNotify = false, isMissionNotifiy = false;
   // Missions belong to a street: the city map's panel has none.
   bool isEnableMissionPage = false;
+  // The missions tab's grey cover: off a street there are no missions to show.
+  std::vector<platform::Ref<platform::Node>> go_MissionsGrayButton;
   float openX = 20, closedX = -700;  // the panel's resting places
   // What the screen under the panel does as it opens (true) and once it has closed (false).
   std::function<void(bool open)> coverScreen;
@@ -112,6 +114,7 @@ class DailyQuestUIHandler : public platform::Component {
   void SetSelectedPage();
   void EnableAchievementsUI();
   void EnableMissions();
+  void SetMissionGrayImage();
   void SetAchievementsNotification(bool visible);
   void SetMissionsNotification(bool visible);
 

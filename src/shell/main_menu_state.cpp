@@ -400,7 +400,6 @@ void MainMenuState::DisableLevelUpScreen() {
     BringBackResult();
     lessons::LevelUpClosed();
   }
-  // TODO(quests): on the result screen, the quest guide (LevelResultState::ShowQuestOnboarding).
   RefreshCityMap();
 }
 

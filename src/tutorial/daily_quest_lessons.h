@@ -1,18 +1,30 @@
 #pragma once
 // What the daily-quest panel tells the tutorial, and how the tutorial moves
-// the panel's tour on. The first tour ends with the quests introduced: only
-// then do they count.
-// TODO(tutorial): the lessons of the first claim, the progress reward and the grand reward.
+// the panel's lessons on. The first tour ends with the quests introduced: only
+// then do they count. Later lessons teach the first claim and what follows
+// it, the grand reward's claim, and what follows the first grand reward.
 
 namespace kalvette::lessons {
 
-// The panel may show its first lesson: its button is pointed at.
+// The panel may show its due lesson: the tour, the first claim or the grand
+// reward's claim, each pointed at from the panel's button when it is closed.
 void OfferDailyQuestLesson(bool panelOpen);
-// The panel opened: the tour of its parts begins.
+// The panel opened: the lesson its button pointed at goes on inside it.
 void DailyQuestPanelOpened();
-// The panel closed: a tour still running ends, to be offered again.
+// The panel closed: a lesson still running ends, to be offered again.
 void DailyQuestPanelClosed();
-// A tap on the guide during the tour, or its time-out: the next word.
+// The level map was left: a lesson pointing at its button, or running on its panel, ends.
+void DailyQuestMapLeft();
+// A tap on the guide during a lesson that talks, or its time-out: the next word.
 void DailyQuestTourClick();
+// A quest's claim was tapped: the claim lesson ends, and the first claim
+// explains what it brought.
+void DailyQuestClaimTapped();
+void DailyQuestClaimPaid();
+// The grand reward was claimed; its popup was closed.
+void DailyQuestGrandRewardClaimed();
+void DailyQuestGrandRewardClosed();
+// A row's way to its street was taken.
+void DailyQuestGoToTapped();
 
 }  // namespace kalvette::lessons

@@ -12,7 +12,9 @@
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "tutorial/daily_quest_lessons.h"
 #include "tutorial/on_boarding.h"
+#include "tutorial/screen_lessons.h"
 
 namespace kalvette::lessons {
 
@@ -161,6 +163,7 @@ void LevelUpClosed() {
   Close(levelUpMsg2);
   MenuSystem* menu = MenuSystem::instance();
   if (menu && menu->CurrentStateID() == StateID::LevelSelectionState) OfferMapLesson();
+  if (menu && menu->CurrentStateID() == StateID::LevelResultState) QuestUnlockedOnResult(AnyQuestUnlocked());
 }
 
 bool LevelUpMustWait() {
@@ -210,6 +213,7 @@ bool MapHoldsBack() { return Current(LevelSelectionTapLevel1); }
 void LevelMapLeft() {
   OnBoarding* g = Guide();
   if (g && CurrentIsOneOf(kMapSteps)) Stop(static_cast<InGameBoardingIDs>(g->currentBoardingID));
+  DailyQuestMapLeft();
 }
 
 void UpgradeScreenOpened() {

@@ -1,12 +1,17 @@
 #include "tutorial/screen_lessons.h"
 
+#include <algorithm>
+
 #include "shell/menu_system.h"
 #include "state/city_arrays.h"
 #include "state/run_context.h"
+#include "state/session_state.h"
 #include "state/stored_guides.h"
 #include "tutorial/first_screen_lessons.h"
 #include "tutorial/lesson_flow.h"
+#include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
+#include "tutorial/step_table.h"
 
 namespace kalvette::lessons {
 
@@ -93,12 +98,34 @@ void QuestsTabOpened(bool fromLevelMap, bool online, bool eligible) {
   if (OnBoarding* guide = Free()) Start(*guide, EachQuestBarShows);
 }
 
+bool AnyQuestUnlocked() {
+  return std::any_of(Global::isQuestUnlocked.begin(), Global::isQuestUnlocked.end(), [](bool open) { return open; });
+}
+
 void QuestUnlockedOnResult(bool anyQuestUnlocked) {
   if (!anyQuestUnlocked || !Global::IsQuestActivatedOnBoardingDone.Get() ||
       Global::IsQuestClaimedOnBoardingDone.Get()) {
     return;
   }
   if (OnBoarding* guide = Free()) Start(*guide, GreatWorkCompletedFirstQuest);
+}
+
+bool ResultBackTaken() {
+  if (LevelReselection* talk = LevelReselection::instance(); talk && talk->IsOpen()) {
+    talk->PressFromButton();
+    return true;
+  }
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide || !guide->onBoardingPlaying) return false;
+  const StepRow* row = StepTable::Find(guide->currentBoardingID);
+  // Held with nothing on show, the game would keep the key for ever: the screen takes it.
+  if (!row || !guide->PanelShown(row->id)) return false;
+  if (row->advance == StepAdvance::shownOnly) {
+    End(static_cast<InGameBoardingIDs>(row->id));
+    return false;
+  }
+  Global::isTapped = true;
+  return true;
 }
 
 }  // namespace kalvette::lessons

@@ -22,5 +22,13 @@ bool GoalsButtonPressed(bool fromLevelMap, bool online);
 void QuestsTabOpened(bool fromLevelMap, bool online, bool eligible);
 // The result screen opened with a quest unlocked.
 void QuestUnlockedOnResult(bool anyQuestUnlocked);
+// Whether any of the current timed quests is open to claim.
+bool AnyQuestUnlocked();
+
+// The result screen's back key while the guide speaks: an open talk turns its
+// page, a step waiting for a tap takes it as one, and a step waiting for the
+// player to press something ends, to come again, and leaves the key to the
+// screen. True when the key was used up.
+bool ResultBackTaken();
 
 }  // namespace kalvette::lessons

@@ -1,6 +1,7 @@
 // Guide steps of the daily-quest panel: the button that opens it, then a tour
-// of the list, the rewards, the grand reward and the day's timer. What starts
-// and moves them on is in daily_quest_lessons.cpp.
+// of the list, the rewards, the grand reward and the day's timer; later the
+// first claim, what follows it, the grand reward's claim and what follows
+// that. What starts and moves them on is in daily_quest_lessons.cpp.
 
 #include "platform/ui_image.h"
 #include "quests/daily_quest_row.h"
@@ -33,6 +34,24 @@ platform::Node* FirstReward() {
   platform::UiImage* icon = quest ? quest->questRewardImageType.Get() : nullptr;
   return icon ? &icon->node() : nullptr;
 }
+// The first row whose quest waits to be claimed, and its claim button.
+UIForDailyQuest* FirstClaimable() {
+  DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
+  if (!panel) return nullptr;
+  for (const auto& row : panel->questUIObjects) {
+    if (row && row->node().ActiveInHierarchy() && row->claimButton && row->claimButton->ActiveSelf()) return row.Get();
+  }
+  return nullptr;
+}
+platform::Node* FirstClaimButton() {
+  UIForDailyQuest* row = FirstClaimable();
+  return row ? row->claimButton.Get() : nullptr;
+}
+platform::Node* FirstGoTo() {
+  platform::Node* row = FirstRow();
+  auto* quest = row ? row->GetComponent<UIForDailyQuest>() : nullptr;
+  return quest && quest->goToButton && quest->goToButton->ActiveSelf() ? quest->goToButton.Get() : nullptr;
+}
 platform::Node* PanelPart(platform::Ref<platform::Node> DailyQuestUIHandler::* part) {
   DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
   return panel ? (panel->*part).Get() : nullptr;
@@ -59,6 +78,21 @@ StepRow TourWord(int id, std::string text, NodeFinder about) {
   return row;
 }
 
+// A step the player moves on by doing what the hand shows.
+StepRow Pointing(int id, std::string text, NodeFinder at) {
+  StepRow row{.id = id, .text = std::move(text), .pose = Pose::point, .hand = TapOn(std::move(at))};
+  row.show = [](OnBoarding& g) {
+    Cheering(g);
+    Global::isTapped = false;
+  };
+  row.hide = Calm;
+  return row;
+}
+
+NodeFinder Part(platform::Ref<platform::Node> DailyQuestUIHandler::* part) {
+  return [part] { return PanelPart(part); };
+}
+
 std::vector<StepRow> DailyQuestRows() {
   std::vector<StepRow> rows;
   StepRow open{.id = dailyQuestEnable,
@@ -77,6 +111,23 @@ std::vector<StepRow> DailyQuestRows() {
                           [] { return PanelPart(&DailyQuestUIHandler::grandRewardBar); }));
   rows.push_back(
       TourWord(dailyQuestTimer, "guideDailyQuestTimer", [] { return PanelPart(&DailyQuestUIHandler::timerParent); }));
+  // Nothing shows the go-to and the grand reward's opening step yet; their rows keep them ready.
+  rows.push_back(Pointing(dailyQuestGoto, "guideDailyQuestGoto", FirstGoTo));
+  rows.push_back(Pointing(dailyQuestClaimEnable, "guideDailyQuestClaimOpen", aims::Named("DailyQuestButton")));
+  rows.push_back(Pointing(dailyQuestClaim, "guideDailyQuestClaim", FirstClaimButton));
+  rows.push_back(TourWord(dailyQuestClaim_ins1, "guideDailyQuestClaimBar", Part(&DailyQuestUIHandler::grandRewardBar)));
+  rows.push_back(TourWord(dailyQuestClaim_ins2, "guideDailyQuestClaimNext", FirstRow));
+  rows.push_back(
+      Pointing(dailyQuestProgressRewardClaimOpen, "guideDailyQuestGrandOpen", aims::Named("DailyQuestButton")));
+  rows.push_back(Pointing(dailyQuestProgressRewardClaim, "guideDailyQuestGrandClaim",
+                          Part(&DailyQuestUIHandler::go_HUDClaimButton_Green)));
+  rows.push_back(Pointing(dailyQuestGrandRewardClaimOpen, "guideDailyQuestGrandOpen", aims::Named("DailyQuestButton")));
+  rows.push_back(TourWord(dailyQuestGrandRewardInstruction, "guideDailyQuestGrandAgain",
+                          Part(&DailyQuestUIHandler::grandRewardBar)));
+  StepRow every = TourWord(dailyQuestGrandRewardIns_2, "guideDailyQuestGrandEvery", {});
+  every.pose = Pose::cheer;
+  every.hand = {};
+  rows.push_back(std::move(every));
   return rows;
 }
 

@@ -8,7 +8,7 @@ namespace kalvette::testing {
 using T = e_QUEST_TYPE;
 using S = e_QUEST_SUB_TYPE;
 
-void DailyQuestTest::Play(DailyQuest& q) {
+void PlayQuest(DailyQuest& q) {
   CitySelectionState::isPlayButtonClicked = true;
   const auto times = [&](auto report) {
     for (int i = 1; i <= q.m_iTarget && !q.m_bIsCompleted; ++i) report(i);

@@ -33,6 +33,9 @@ inline std::string ShippedQuestDocument() {
   return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
+// Completes a quest by play reports of its own kind.
+void PlayQuest(DailyQuest& quest);
+
 class DailyQuestTest : public ::testing::Test {
  protected:
   static constexpr std::string_view kStart = "2027-03-01 10:00:00";
@@ -73,8 +76,7 @@ class DailyQuestTest : public ::testing::Test {
 
   // The day's quest in a slot.
   DailyQuest& Slot(int slot) { return DailyQuestManager::list_DailyQuest.at(static_cast<std::size_t>(slot)); }
-  // Completes a quest by play reports of its own kind.
-  void Play(DailyQuest& quest);
+  void Play(DailyQuest& quest) { PlayQuest(quest); }
   // Moves the game clock and lets a second of the countdown pass.
   bool PassTime(platform::TimeSpan span) {
     clock->Advance(span);

@@ -92,7 +92,8 @@ TEST_F(QuestPanelPages, TheTabsSwitchPagesAndAnAchievementClaimedThereIsPaidOnce
   EXPECT_FALSE(AchievementsState::instance()->Claim(GoalKind::kAchievement, 0, {}, {}));
   EXPECT_EQ(Coins(), 150);
 
-  // The city map has no street: its missions page says where missions are.
+  // The city map has no street: its missions tab is greyed, and its page says where missions are.
+  EXPECT_TRUE(Visible("PageTabs/Tab2/Grey"));
   Tap("PageTabs/Tab2");
   EXPECT_TRUE(Visible("MissionsPage/MissionsNote"));
   EXPECT_EQ(Global::newScreenTab, "MissionsTab");
@@ -123,6 +124,7 @@ TEST_F(QuestPanelPages, OnAStreetTheMissionsPageListsItsMissions) {
   driver.Wait(0.3);
   ASSERT_TRUE(Visible("DailyQuestButton")) << driver.Tree();
   OpenPanel();
+  EXPECT_FALSE(Visible("PageTabs/Tab2/Grey"));
   Tap("PageTabs/Tab2");
   EXPECT_TRUE(Shows(Panel().go_Missions));
   EXPECT_FALSE(Visible("MissionsPage/MissionsNote"));

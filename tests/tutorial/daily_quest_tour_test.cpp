@@ -1,11 +1,16 @@
 // A player who meets the daily quests is shown their button on the level map
 // and then toured round the panel; the quests count once the tour is over. A
-// tour broken off by the back key comes again with the next opening.
+// tour broken off by the back key comes again with the next opening. Later the
+// first finished quest, and the first full grand reward bar, are claimed by
+// following the hand, and a quit or the back key in between leaves the
+// lesson to come again.
 
 #include <gtest/gtest.h>
 
 #include "quests/daily_quest_document.h"
+#include "quests/daily_quest_fixture.h"
 #include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_row.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/connectivity.h"
 #include "state/stored_progress.h"
@@ -18,6 +23,9 @@ class DailyQuestTour : public LevelMapFixture {
  protected:
   void SetUp() override {
     LevelMapFixture::SetUp();
+    PastTheFirstLessons();
+  }
+  void PastTheFirstLessons() {
     Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);  // quests need the network
     for (const auto* done :
          {&Global::isWelcomingOnBoardingDone, &Global::isLetsStartCookingOnBoardingDone,
@@ -43,6 +51,38 @@ class DailyQuestTour : public LevelMapFixture {
   void ToStep(int step) {
     for (int i = 0; i < 40 && Step() != step; ++i) driver.Wait(0.1);
     ASSERT_EQ(Step(), step);
+  }
+  DailyQuest& Slot(int slot) {
+    EXPECT_LT(slot, static_cast<int>(DailyQuestManager::list_DailyQuest.size())) << "the day's quests are drawn";
+    return DailyQuestManager::list_DailyQuest.at(static_cast<std::size_t>(slot));
+  }
+  // A player who has had the tour, with the day's first quest finished.
+  void FirstQuestFinished() {
+    Global::isDailyQuestGeneralOnBoardingDone.Set(true);
+    ASSERT_TRUE(DailyQuestManager::ResetQuestData());
+    PlayQuest(Slot(0));
+    ASSERT_TRUE(Slot(0).m_bIsCompleted);
+  }
+  // The map opens at the latest level, far from the first.
+  void OpenMap() {
+    Global::cityID = 0;
+    Global::loadLevelSelectionScreen = true;
+    platform::SceneManager::Load("City1");
+    driver.Wait(2);
+    ASSERT_EQ(Screen(), StateID::LevelSelectionState);
+  }
+  void Quit() {
+    driver.Stop();
+    ResetRun();
+    // A new process knows only what was stored.
+    DailyQuestManager::ResetRunStatics();
+    DailyQuestServerHandler::ResetForTests();
+    StartGame();
+    PastTheFirstLessons();
+  }
+  void ExpectFree() {
+    EXPECT_EQ(Step(), defaultID);
+    EXPECT_FALSE(TutorialStepRunning());
   }
 };
 
@@ -85,6 +125,97 @@ TEST_F(DailyQuestTour, TheButtonThenEachPartOfThePanelAndTheQuestsCount) {
   EXPECT_FALSE(TutorialStepRunning());
   EXPECT_TRUE(Global::isDailyQuestGeneralOnBoardingDone.Get());
   EXPECT_TRUE(Panel().isUIActive) << "the panel stays open for the player";
+}
+
+TEST_F(DailyQuestTour, TheFirstClaimThenTheGrandRewardFollowingTheHand) {
+  FirstQuestFinished();
+  OpenMap();
+  ToStep(dailyQuestClaimEnable);
+  FollowHand();
+  ASSERT_TRUE(Panel().isUIActive);
+  ToStep(dailyQuestClaim);
+  const int gems = GameManager::TG();
+  FollowHand();
+  EXPECT_TRUE(Slot(0).m_bIsClaimed);
+  EXPECT_EQ(GameManager::TG(), gems + Slot(0).m_iGemRewards) << "paid once, on the tap";
+  EXPECT_TRUE(Global::isDailyQuestClaimOnBoardingDone.Get());
+  // What the claim brought: two words, each moved on by a tap or by waiting.
+  ToStep(dailyQuestClaim_ins1);
+  TapAnywhere();
+  ToStep(dailyQuestClaim_ins2);
+  driver.Wait(8);
+  ExpectFree();
+
+  // One claim short of the grand reward: the next claim fills the bar, and the hand shows its button.
+  DailyQuestManager::iTotalQuestClaimedOverAll.Set(DailyQuestManager::iTotalDailyQuesForMilestone.Get() - 1);
+  PlayQuest(Slot(1));
+  Panel().EnableQuestUI();
+  Tap(Panel().questUIObjects.at(1)->claimButton->Path());
+  ToStep(dailyQuestProgressRewardClaim);
+  const int coins = GameManager::TC();
+  FollowHand();
+  EXPECT_TRUE(Global::isDailyQuestClaimProgressReward.Get());
+  EXPECT_GT(GameManager::TC() + GameManager::TG(), coins + gems) << "the grand reward is paid";
+  EXPECT_FALSE(TutorialStepRunning()) << "the popup's button is free";
+  Tap(Panel().go_GrandRewardPopUp->FindDeep("Ok")->Path());
+  ToStep(dailyQuestGrandRewardInstruction);
+  TapAnywhere();
+  ToStep(dailyQuestGrandRewardIns_2);
+  TapAnywhere();
+  ExpectFree();
+  EXPECT_TRUE(Global::isDailyQuestGrandRewardInstruction.Get());
+  EXPECT_TRUE(Panel().isUIActive) << "the panel stays open for the player";
+}
+
+// On a named profile, so that a start after a quit finds what the last one stored.
+class DailyQuestLessonKept : public DailyQuestTour {
+ protected:
+  void SetUp() override {
+    profile = std::filesystem::temp_directory_path() / "kalvette-claim-lesson";
+    std::filesystem::remove_all(profile);
+    DailyQuestTour::SetUp();
+  }
+  void TearDown() override {
+    DailyQuestTour::TearDown();
+    std::filesystem::remove_all(profile);
+  }
+};
+
+TEST_F(DailyQuestLessonKept, TheBackKeyAndAQuitDuringTheClaimLessonLeaveItToComeAgain) {
+  FirstQuestFinished();
+  OpenMap();
+  ToStep(dailyQuestClaimEnable);
+  FollowHand();
+  ToStep(dailyQuestClaim);
+
+  // The back key closes the panel and ends the lesson; the map is free, and the next opening brings it back.
+  driver.Back();
+  driver.Wait(1);
+  EXPECT_FALSE(Panel().isUIActive);
+  ExpectFree();
+  EXPECT_EQ(Screen(), StateID::LevelSelectionState);
+  Tap("DailyQuestButton");
+  ToStep(dailyQuestClaim);
+
+  // A quit before the claim: the quest waits, and the next start points at the button again.
+  Quit();
+  OpenMap();
+  EXPECT_FALSE(Slot(0).m_bIsClaimed);
+  ToStep(dailyQuestClaimEnable);
+  FollowHand();
+  ToStep(dailyQuestClaim);
+  FollowHand();
+  EXPECT_TRUE(Slot(0).m_bIsClaimed);
+  ToStep(dailyQuestClaim_ins1);
+
+  // A quit on the word after the claim: it is not told twice, and nothing is paid again.
+  const int gems = GameManager::TG();
+  Quit();
+  OpenMap();
+  driver.Wait(2);
+  ExpectFree();
+  EXPECT_TRUE(Slot(0).m_bIsClaimed);
+  EXPECT_EQ(GameManager::TG(), gems);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/log.h"
@@ -24,9 +25,14 @@ class LevelMapFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetRun();
+    StartGame();
+  }
+  // A start of the game on the fixture's profile (a fresh one when none is named).
+  void StartGame() {
     playtest::DriverOptions options;
     options.firstScene = "Boot";
     options.offline = true;
+    options.profile = profile;
     std::string error;
     ASSERT_TRUE(driver.Start(options, &error)) << error;
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
@@ -67,6 +73,7 @@ class LevelMapFixture : public ::testing::Test {
   }
 
   playtest::Driver driver;
+  std::filesystem::path profile;  // kept across a quit and a new start when named
 };
 
 }  // namespace kalvette::testing

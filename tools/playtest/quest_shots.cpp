@@ -152,6 +152,7 @@ std::vector<ShotPlan> QuestShots() {
       OnStreet("quests_pause", true),
       OnStreet("quests_pause_button", true, false),
       OnPanel("quests_achievements", nullptr, OpenOn(&K::DailyQuestUIHandler::OnClickAchievements)),
+      OnPanel("quests_missions_city_map", nullptr, OpenOn(&K::DailyQuestUIHandler::OnClickMissions)),
       OnStreet("quests_missions", false, true, &K::DailyQuestUIHandler::OnClickMissions),
   };
 }

@@ -45,7 +45,9 @@ enum class Where {
   cityMap,
   statScreen,
   questButton,
-  questPanel
+  questPanel,
+  questClaim,  // the panel open with the day's first quest done
+  questGrand   // the panel open with the grand reward's bar full
 };
 
 const std::map<int, Where>& Places() {
@@ -85,6 +87,16 @@ const std::map<int, Where>& Places() {
       {K::dailyQuestRewardSection, Where::questPanel},
       {K::dailyQuestGrandRewardSection, Where::questPanel},
       {K::dailyQuestTimer, Where::questPanel},
+      {K::dailyQuestGoto, Where::questClaim},
+      {K::dailyQuestClaimEnable, Where::questButton},
+      {K::dailyQuestClaim, Where::questClaim},
+      {K::dailyQuestClaim_ins1, Where::questClaim},
+      {K::dailyQuestClaim_ins2, Where::questClaim},
+      {K::dailyQuestProgressRewardClaimOpen, Where::questButton},
+      {K::dailyQuestProgressRewardClaim, Where::questGrand},
+      {K::dailyQuestGrandRewardClaimOpen, Where::questButton},
+      {K::dailyQuestGrandRewardInstruction, Where::questGrand},
+      {K::dailyQuestGrandRewardIns_2, Where::questGrand},
   };
   return places;
 }
@@ -137,6 +149,20 @@ void OpenCityMap(Driver& d, bool stats) {
   }
 }
 
+// The day's quests drawn and the first one played to its end; for the grand
+// reward, a player whose claims have filled its bar.
+void LaterQuestLesson(bool grand) {
+  K::DailyQuestManager::SetQuestDataOnGameStart();
+  if (K::DailyQuestManager::list_DailyQuest.empty()) return;
+  K::DailyQuest& q = K::DailyQuestManager::list_DailyQuest.front();
+  for (int i = 0; i < q.m_iTarget && !q.m_bIsCompleted; ++i) {
+    K::DailyQuestManager::OnEventForQuest(q.mDailyQuestType, q.mDailyQuestSubType, q.m_iTarget, q.m_iTarget);
+  }
+  if (!grand) return;
+  K::Global::isDailyQuestClaimOnBoardingDone.Set(true);
+  K::DailyQuestManager::iTotalQuestClaimedOverAll.Set(K::DailyQuestManager::iTotalDailyQuesForMilestone.Get());
+}
+
 bool Reach(Driver& d, Where where, std::string* error) {
   if (where == Where::cityMap || where == Where::statScreen) {
     OpenCityMap(d, where == Where::statScreen);
@@ -152,7 +178,8 @@ bool Reach(Driver& d, Where where, std::string* error) {
     return true;
   }
   if (where == Where::goals) K::CustomAchievementsManager::Unlock(0);
-  const bool quests = where == Where::questButton || where == Where::questPanel;
+  const bool later = where == Where::questClaim || where == Where::questGrand;  // lessons after the tour
+  const bool quests = where == Where::questButton || where == Where::questPanel || later;
   if (quests) {
     // A player far enough into the street for the daily quests, shown them already.
     K::Global::isDailyQuestGeneralOnBoardingDone.Set(true);
@@ -163,7 +190,8 @@ bool Reach(Driver& d, Where where, std::string* error) {
     K::DailyQuestManager::checkQuestEnabledOrNot();
   }
   OpenLevelMap(d);
-  if (quests) K::Global::isDailyQuestGeneralOnBoardingDone.Set(false);
+  if (quests && !later) K::Global::isDailyQuestGeneralOnBoardingDone.Set(false);
+  if (later) LaterQuestLesson(where == Where::questGrand);
   switch (where) {
     case Where::levelUp: {
       K::MainMenuState* title = K::MainMenuState::instance();
@@ -187,8 +215,14 @@ bool Reach(Driver& d, Where where, std::string* error) {
       Open(d, K::StateID::AchievementState);
       break;
     case Where::questPanel:
-      if (K::DailyQuestUIHandler* panel = K::DailyQuestUIHandler::Instance()) panel->OnClickShowUIButton();
-      d.Wait(1.2);
+    case Where::questClaim:
+    case Where::questGrand:
+      if (K::DailyQuestUIHandler* panel = K::DailyQuestUIHandler::Instance()) {
+        panel->OnClickShowUIButton();
+        d.Wait(1.2);
+        // The notice of quests an earlier picture left finished is not this picture's.
+        if (later && panel->go_UnClaimedQuestUI) panel->go_UnClaimedQuestUI->SetActive(false);
+      }
       break;
     default:
       break;
@@ -204,6 +238,9 @@ bool ShowStep(Driver& d, int id, std::string* error) {
     if (error) *error = "the scene has no guide";
     return false;
   }
+  // A lesson the screen started by itself gives way to the pictured one.
+  const int started = guide->currentBoardingID;
+  if (started != K::defaultID && started != id) guide->HideInGameOnBoarding(static_cast<K::InGameBoardingIDs>(started));
   guide->onBoardingPlaying = true;
   guide->DisplayInGameOnBoarding(static_cast<K::InGameBoardingIDs>(id));
   d.Frames(3);
