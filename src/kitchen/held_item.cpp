@@ -2,6 +2,7 @@
 
 #include "kitchen/held_item.h"
 
+#include "appliances/dessert_stand.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/product_manager.h"
 #include "platform/scene.h"
@@ -40,6 +41,16 @@ void Kitchen::HoldItself(platform::Node& item, bool toFinger) {
     item.SetPosition(ScreenToWorld(mousePositionPressed));
   }
   if (HoldHome* home = HomeOf(item)) home->Lent();
+}
+
+void Kitchen::HoldStandPiece(platform::Node& piece, SpecialItem2* stand, int mark) {
+  platform::Node& copy = HoldCopy(piece, "SpecialItem2", true, true);
+  copy.SetLocalScale({1, 1, copy.LocalScale().z});
+  if (!stand) return;
+  stand->selectedPeace = platform::Ref<platform::Node>(&piece);
+  const auto place = static_cast<std::size_t>(mark);
+  if (mark >= 0 && place < stand->shadowObj.size() && stand->shadowObj[place])
+    stand->shadowObj[place]->SetActive(false);
 }
 
 platform::Node& Kitchen::HoldCopy(platform::Node& source, const std::string& name, bool toFinger, bool hideSource) {

@@ -32,6 +32,7 @@ class UiLabel;
 namespace kalvette {
 
 class Street;
+class SpecialItem2;
 
 enum class InputType { None = 0, SelectAndPut = 1 };
 
@@ -208,6 +209,9 @@ class Kitchen : public platform::Component, public HeldItem {
   // A copy of source; with hideSource its source stays hidden until the hold
   // ends and the copy may be served. An empty name keeps the copy's own.
   platform::Node& HoldCopy(platform::Node& source, const std::string& name, bool toFinger, bool hideSource);
+  // A copy of a dessert stand's piece in the hand: the stand remembers the
+  // piece and the place marker at `mark` leaves (none below 0).
+  void HoldStandPiece(platform::Node& piece, SpecialItem2* stand, int mark);
   // A copy of a plate's dish.
   void SelectItemFromSlab(platform::Node& dish);
   // A tap on a customer while a picked item's copy is gone offers the item to them.

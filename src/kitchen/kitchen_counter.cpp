@@ -6,6 +6,8 @@
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
 #include "kitchen/kitchen.h"
+#include "kitchen/kitchen_scene_kit.h"
+#include "kitchen/product_details.h"
 #include "kitchen/product_mover.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
@@ -21,15 +23,9 @@
 namespace kalvette {
 namespace {
 
-float Px(float pixels) { return pixels / platform::kReferencePixelsPerUnit; }
-
-platform::Node& Child(platform::Node& parent, const std::string& name, glm::vec3 local) {
-  return LayoutChild(parent, name, local);
-}
-
-void Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order) {
-  LayoutPicture(node, std::move(sprite), order);
-}
+using scene_kit::Child;
+using scene_kit::Picture;
+using scene_kit::Px;
 
 // The customers stand on the street side of the counter: behind it and in
 // front of the houses. Every other kitchen picture draws on "Default".
@@ -53,7 +49,7 @@ void BuildPlaces(const CounterPlan& plan, platform::Node& counter, CustomerSpawn
   GameManager* level = LevelLoopOf(*counter.GetScene());
   for (int p = 0; p < CustomerSpawnHandler::kMostPlaces; ++p) {
     platform::Node& place = Child(counter, "C" + std::to_string(p + 1),
-                                  LayoutPoint(plan.placeXs[static_cast<std::size_t>(p)], plan.placeY, plan.depth));
+                                  scene_kit::At(plan.placeXs[static_cast<std::size_t>(p)], plan.placeY, plan.depth));
     platform::Node& pile = Child(place, "Coin_Gold", {0, Px(plan.coinRise), -0.3f});
     Picture(pile, plan.coinPile, plan.coinOrder);
     pile.AddComponent<platform::BoxCollider>().size = {Px(90), Px(60)};
@@ -74,20 +70,26 @@ void BuildPlaces(const CounterPlan& plan, platform::Node& counter, CustomerSpawn
 
 }  // namespace
 
-platform::Node& LayoutChild(platform::Node& parent, const std::string& name, glm::vec3 local) {
-  platform::Node& node = parent.GetScene()->CreateNode(name, &parent);
-  node.SetLocalPosition(local);
-  return node;
+OrderPictures SheetPictures(std::shared_ptr<platform::SpriteSheet> art) {
+  return [art = std::move(art)](std::string_view name) { return art ? art->Find(name) : nullptr; };
 }
 
-void LayoutPicture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order) {
-  auto& picture = node.AddComponent<platform::SpriteRenderer>();
-  picture.sprite = std::move(sprite);
-  picture.sortingOrder = order;
-}
-
-glm::vec3 LayoutPoint(float x, float y, float z) {
-  return {(x - 640) / platform::kReferencePixelsPerUnit, (360 - y) / platform::kReferencePixelsPerUnit, z};
+std::vector<platform::Ref<platform::Node>> BuildProductTemplates(platform::Node& kitchenNode, int firstId,
+                                                                 const std::vector<std::vector<int>>& recipes,
+                                                                 const DressProduct& dress) {
+  platform::Node& registry = Child(kitchenNode, "Products");
+  std::vector<platform::Ref<platform::Node>> templates;
+  for (std::size_t k = 0; k < recipes.size(); ++k) {
+    const int id = firstId + static_cast<int>(k);
+    platform::Node& icon = Child(registry, std::to_string(id));
+    dress(icon, id, recipes[k]);
+    auto& product = icon.AddComponent<ProductDetails>();
+    product.ID = id;
+    product.ingredientsContains = recipes[k];
+    templates.emplace_back(&icon);
+  }
+  registry.SetActive(false);
+  return templates;
 }
 
 void BuildKitchenCounter(platform::Node& kitchenNode, Kitchen& kitchen, const CounterPlan& plan,
@@ -103,8 +105,8 @@ void BuildKitchenCounter(platform::Node& kitchenNode, Kitchen& kitchen, const Co
     platform::LogError("The kitchen at {} was built before the level's customers", kitchenNode.Path());
     return;
   }
-  platform::Node& exitLeft = Child(counter, "Exit Left", LayoutPoint(plan.exitLeftX, plan.placeY, plan.depth));
-  platform::Node& exitRight = Child(counter, "Exit Right", LayoutPoint(plan.exitRightX, plan.placeY, plan.depth));
+  platform::Node& exitLeft = Child(counter, "Exit Left", scene_kit::At(plan.exitLeftX, plan.placeY, plan.depth));
+  platform::Node& exitRight = Child(counter, "Exit Right", scene_kit::At(plan.exitRightX, plan.placeY, plan.depth));
   platform::Node& people = Child(counter, "Customers", {0, 0, 0});
   handler->Customers = BuildPastaCustomers(people, {platform::Ref(&exitLeft), platform::Ref(&exitRight)});
   for (const auto& character : handler->Customers) {
@@ -117,7 +119,7 @@ void BuildKitchenCounter(platform::Node& kitchenNode, Kitchen& kitchen, const Co
   handler->orderPictures = std::move(pictures);
 
   kitchen.targetPosForCollectable =
-      platform::Ref(&Child(kitchenNode, "Coin Target", LayoutPoint(plan.hudCoin.x, plan.hudCoin.y, 0)));
+      platform::Ref(&Child(kitchenNode, "Coin Target", scene_kit::At(plan.hudCoin.x, plan.hudCoin.y, 0)));
   if (MenuSystem* menu = MenuSystem::instance()) {
     if (auto* result = menu->node().GetComponent<LevelResultState>()) kitchen.resultScreen = result->resultScreen;
   }

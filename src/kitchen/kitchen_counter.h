@@ -32,11 +32,17 @@ struct CounterPlan {
   int coinOrder = 6;
 };
 
-// A point of the 1280 x 720 reference layout (pixels, y down) in world units at depth z.
-glm::vec3 LayoutPoint(float x, float y, float z);
-// A new child node at a local position, and a picture on a node, as kitchens are built.
-platform::Node& LayoutChild(platform::Node& parent, const std::string& name, glm::vec3 local);
-void LayoutPicture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order);
+// Dresses one product's template: `recipe` holds its ingredients, or starts
+// with -1 for an item that is not built on a plate.
+using DressProduct = std::function<void(platform::Node& icon, int id, const std::vector<int>& recipe)>;
+// One template per product, ids from `firstId` in recipe order, under a hidden
+// "Products" node of the kitchen; the order bubbles copy them.
+std::vector<platform::Ref<platform::Node>> BuildProductTemplates(platform::Node& kitchenNode, int firstId,
+                                                                 const std::vector<std::vector<int>>& recipes,
+                                                                 const DressProduct& dress);
+
+// The order bubbles' pictures, looked up in a street's art sheet (none without one).
+OrderPictures SheetPictures(std::shared_ptr<platform::SpriteSheet> art);
 
 // Builds the counter under the kitchen's node; `dishes` makes the product
 // templates (after the customers, as the bubbles need both).

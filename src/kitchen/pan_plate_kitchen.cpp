@@ -261,10 +261,7 @@ void PanPlateKitchen::HoldDessertPiece(platform::Node& stand) {
   if (stand.ChildCount() == 0) return;
   const int count = stand.ChildCount();
   const int index = std::clamp(count - DessertStock(), 0, count - 1);
-  platform::Node& piece = *stand.Child(index);
-  platform::Node& copy = HoldCopy(piece, "SpecialItem2", true, true);
-  copy.SetLocalScale({1, 1, copy.LocalScale().z});
-  if (SpecialItem2* cakes = SpecialItem2::instance()) cakes->selectedPeace = platform::Ref<platform::Node>(&piece);
+  HoldStandPiece(*stand.Child(index), SpecialItem2::instance(), -1);
   Play(SoundState::SFX_SELECT_APPETIZER);
 }
 

@@ -50,7 +50,7 @@ class PlateRules {
   virtual const std::vector<std::vector<int>>& Recipes() const = 0;
   virtual int FirstProduct() const { return 0; }
   virtual DishResetLook ResetLook() const { return DishResetLook::kHideLayers; }
-  // Whether a dish that matches an order may be handed over now (a pizza only once baked).
+  // Whether a dish that matches an order may be handed over now (one that bakes only once baked).
   virtual bool Servable(const ProductManager& dish) const { return true; }
   // Whether a held item is one of the street's sauces; none for anything else.
   virtual std::optional<HeldSauce> Sauce(const platform::Node& held, const PlateDetails& plate) const {

@@ -267,36 +267,18 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
   const auto freePlates = std::ranges::count_if(scene.plates, [](const Scene::Plate& p) { return p.holds.empty(); });
   const bool freePlate = freePlates > 0;
   std::set<int> basesTapped;
-  // Where plates are laid from a stack, a base goes onto a laid free plate,
-  // and a plate is laid when none is ready.
-  const Scene::Plate* laidPlate = nullptr;
-  for (const auto& p : scene.plates) {
-    if (p.laid && p.holds.empty() && !platesUsed.contains(p.index) && !laidPlate) laidPlate = &p;
-  }
-  bool stackTapped = false;
   for (int item : unplaced) {
     const int base = dishOf(item)->parts.front();
     const BotSource* source = ingredient(base);
     if (!freePlate || !source || basesTapped.contains(base)) continue;
-    if (!recipes_.plateStack.empty()) {
-      const Scene::Thing* stack = scene.Find(recipes_.plateStack);
-      if (!laidPlate) {
-        if (stack && !stackTapped) bases.push_back({"lay a plate", false, stack->at});
-        stackTapped = true;
-        continue;
-      }
-      if (const Scene::Thing* t = scene.Find(source->pick, source->avoid)) {
-        basesTapped.insert(base);
-        bases.push_back({fmt::format("put {} on plate {}", t->name, laidPlate->index), true, t->at, laidPlate->at});
-      }
-      continue;
-    }
     const BotDish& dish = *dishOf(item);
     if (!source->tap) {
       // A first part dragged onto a free plate of its kind, set out first when none is ready.
+      // A plate set out from a stack takes one only once it is laid.
       auto free = [&](bool ready) {
         return std::ranges::find_if(scene.plates, [&](const Scene::Plate& p) {
-          return p.holds.empty() && p.ready == ready && fits(p, dish) && !platesUsed.contains(p.index);
+          const bool usable = p.ready && (dish.setOut.empty() || p.laid);
+          return p.holds.empty() && usable == ready && fits(p, dish) && !platesUsed.contains(p.index);
         });
       };
       const Scene::Thing* t = source->pick.empty() ? nullptr : scene.Find(source->pick, source->avoid);

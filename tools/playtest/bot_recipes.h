@@ -54,9 +54,6 @@ struct BotRecipes {
   // Spoilt items the name does not tell (a burnt dish in an oven).
   std::function<bool(const platform::Node&)> spoiltItem;
   std::string bin = "DustBin";
-  // Tapped to lay an empty plate, when a dish starts only on a laid one and
-  // its base is dragged onto it; empty: plates are always ready.
-  std::string plateStack;
   std::string coins = "Coin_Gold";  // the piles customers leave, tapped to collect
 };
 

@@ -15,7 +15,7 @@ std::vector<BotDish> Dishes() {
   std::vector<BotDish> dishes;
   for (int main = 0; main < 3; ++main) {
     for (std::size_t k = 0; k < sides.size(); ++k) {
-      BotDish dish{.item = 39 + 8 * main + static_cast<int>(k), .parts = {14 + main}};
+      BotDish dish{.item = 39 + 8 * main + static_cast<int>(k), .parts = {14 + main}, .setOut = "PlateChunk_#"};
       dish.parts.insert(dish.parts.end(), sides[k].begin(), sides[k].end());
       dishes.push_back(dish);
     }
@@ -56,7 +56,6 @@ const BotRecipes& TexMexRecipes() {
               {65, {.pick = "SpecialItem Parent"}},
           },
       .spoilt = {"Quesadilla_Burnt", "ChickenSteak_Burnt", "Chimichanga_Burnt"},
-      .plateStack = "PlateChunk_#",
   };
   return recipes;
 }

@@ -182,6 +182,7 @@ void LayerLanded(const ProductManager& cake) {
   if (cake.Holds(kButterCream)) {
     MoveOn({{DragOnButterCream, SelectTheButterCreamCake}, {DragOnButterCreamAgain, TapOnGlaze}});
   }
+  // TODO(events): in the celebrity-chef event the glaze leads to the meringue step instead.
   if (cake.Holds(kGlaze)) MoveOn({{DragGlazeOnCake, SelectTheGlazedButterCreamCake}});
 }
 

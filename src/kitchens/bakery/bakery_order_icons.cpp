@@ -48,6 +48,10 @@ OrderIconLayout Make() {
        .dress = DressDonut},
   };
   // The first plain square cake and the first glazed one start their lessons.
+  // TODO(events): in the celebrity-chef event the same cake lessons start on
+  // their own done flags (the first square cake, then the glazed cake with
+  // strawberries), end with the meringue step and no pause; the bubble arms no
+  // lesson in that mode until the event is built.
   layout.lessons = {
       {.productId = kFirstCake, .done = &Global::isBakerFirstOrderOnBoardingDone, .stepIndex = TapOnSquareBaseCake},
       {.productId = kFirstCake + 1,

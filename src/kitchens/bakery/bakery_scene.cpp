@@ -15,18 +15,6 @@
 namespace kalvette {
 namespace bakery_scene {
 
-platform::SpriteRenderer& Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order) {
-  LayoutPicture(node, std::move(sprite), order);
-  return *node.GetComponent<platform::SpriteRenderer>();
-}
-
-platform::BoxCollider& Touchable(platform::Node& node, glm::vec2 pixels) {
-  auto& box = node.AddComponent<platform::BoxCollider>();
-  box.size = pixels / platform::kReferencePixelsPerUnit;
-  if (!node.GetComponent<ProductMover>()) node.AddComponent<ProductMover>();
-  return box;
-}
-
 void CakeLayers(Parts& parts, platform::Node& cake, bool round) {
   // Layer pictures by ingredient id, from the sponge up.
   struct Layer {

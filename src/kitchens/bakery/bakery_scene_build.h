@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "kitchen/kitchen_counter.h"
+#include "kitchen/kitchen_scene_kit.h"
 #include "platform/collider.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -40,14 +40,14 @@ struct Parts {
   std::shared_ptr<platform::Sprite> Sprite(std::string_view name) const { return art ? art->Find(name) : nullptr; }
 };
 
-inline glm::vec3 At(float x, float y, float z = kStationZ) { return LayoutPoint(x, y, z); }
-inline float Px(float pixels) { return pixels / platform::kReferencePixelsPerUnit; }
-inline platform::Node& Child(platform::Node& parent, const std::string& name, glm::vec3 local = {0, 0, 0}) {
-  return LayoutChild(parent, name, local);
-}
-platform::SpriteRenderer& Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order);
+inline glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
+using scene_kit::Child;
+using scene_kit::Picture;
+using scene_kit::Px;
 // A box the player can touch, in reference pixels; its touches go to the kitchen.
-platform::BoxCollider& Touchable(platform::Node& node, glm::vec2 pixels);
+inline platform::BoxCollider& Touchable(platform::Node& node, glm::vec2 pixels) {
+  return scene_kit::Touchable(node, {Px(pixels.x), Px(pixels.y)});
+}
 
 // A cake as plates, ovens and bubbles show it: a sponge of each shape and
 // every layer above it, hidden until placed.

@@ -175,15 +175,9 @@ void BakeryKitchenManager::HoldDonut(platform::Node& stand) {
   platform::Node* pieces = &stand;
   if (pieces->ChildCount() == 0) return;
   const int index = std::clamp(pieces->ChildCount() - Global::DonutCount.Get(), 0, pieces->ChildCount() - 1);
-  platform::Node& piece = *pieces->Child(index);
-  platform::Node& copy = HoldCopy(piece, "SpecialItem2", true, true);
-  copy.SetLocalScale({1, 1, copy.LocalScale().z});
+  SpecialItem2* donuts = SpecialItem2::instance();
+  HoldStandPiece(*pieces->Child(index), donuts, donuts ? donuts->NextPlace() : -1);
   Play(SoundState::SFX_PICK2);
-  if (SpecialItem2* donuts = SpecialItem2::instance()) {
-    donuts->selectedPeace = platform::Ref<platform::Node>(&piece);
-    const auto place = static_cast<std::size_t>(donuts->NextPlace());
-    if (place < donuts->shadowObj.size() && donuts->shadowObj[place]) donuts->shadowObj[place]->SetActive(false);
-  }
 }
 
 // --- drop targets ---

@@ -6,10 +6,9 @@
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking_rows.h"
-#include "customers/customer_characters.h"
-#include "customers/customer_handler.h"
-#include "customers/customer_spawn_handler.h"
 #include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen_counter.h"
+#include "kitchen/kitchen_scene_kit.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
@@ -21,17 +20,10 @@
 #include "kitchens/barbecue/bbq_plate_rules.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/barbecue/bbq_stations.h"
-#include "level/coin_value.h"
-#include "level/game_manager.h"
-#include "level/level_result_state.h"
 #include "platform/collider.h"
-#include "platform/drawable.h"
 #include "platform/log.h"
-#include "platform/resources.h"
 #include "platform/sprite_renderer.h"
-#include "shell/menu_system.h"
 #include "startup/upgrade_manager.h"
-#include "state/global_tables.h"
 
 namespace kalvette {
 namespace {
@@ -39,49 +31,24 @@ namespace {
 using namespace bbq;
 using platform::Node;
 
-constexpr float kStationZ = -1.0f, kCounterZ = -0.6f, kCatchAllZ = -0.1f;
+constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
 enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
 
-std::shared_ptr<platform::SpriteSheet> Art() {
-  static std::shared_ptr<platform::SpriteSheet> sheet = [] {
-    std::shared_ptr<platform::SpriteSheet> loaded;
-    if (auto path = platform::Resources::Find("bundles/barbecue.kvb")) {
-      std::string error;
-      loaded = platform::SpriteSheet::Load(path->string(), &error);
-      if (!loaded) platform::LogError("The barbecue kitchen's art could not be read: {}", error);
-    }
-    return loaded;
-  }();
-  return sheet;
-}
+using scene_kit::Child;
+using scene_kit::Px;
 
 std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
-  auto art = Art();
+  static const std::shared_ptr<platform::SpriteSheet> art = scene_kit::LoadArt("bundles/barbecue.kvb");
   return art ? art->Find(name) : nullptr;
 }
 
-glm::vec3 At(float x, float y, float z = kStationZ) {
-  return {(x - 640) / platform::kReferencePixelsPerUnit, (360 - y) / platform::kReferencePixelsPerUnit, z};
-}
-float Px(float pixels) { return pixels / platform::kReferencePixelsPerUnit; }
-
-Node& Child(Node& parent, const std::string& name, glm::vec3 local = {0, 0, 0}) {
-  Node& node = parent.GetScene()->CreateNode(name, &parent);
-  node.SetLocalPosition(local);
-  return node;
-}
+glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
 
 platform::SpriteRenderer& Picture(Node& node, std::string_view sprite, int order) {
-  auto& picture = node.AddComponent<platform::SpriteRenderer>();
-  picture.sprite = sprite.empty() ? nullptr : Sprite(sprite);
-  picture.sortingOrder = order;
-  return picture;
+  return scene_kit::Picture(node, sprite.empty() ? nullptr : Sprite(sprite), order);
 }
 
-void Touchable(Node& node, glm::vec2 pixels) {
-  node.AddComponent<platform::BoxCollider>().size = {Px(pixels.x), Px(pixels.y)};
-  if (!node.GetComponent<ProductMover>()) node.AddComponent<ProductMover>();
-}
+void Touchable(Node& node, glm::vec2 pixels) { scene_kit::Touchable(node, {Px(pixels.x), Px(pixels.y)}); }
 
 std::string Level(std::string_view stem, int level) { return std::string(stem) + std::to_string(level); }
 
@@ -387,108 +354,50 @@ void BuildBin(Parts& parts) {
   parts.manager.dustbin = platform::Ref(&bin);
 }
 
-GameManager* LevelLoopOf(const platform::Scene& scene) {
-  for (const auto& root : scene.Roots()) {
-    if (root->name == "GameManager") return root->GetComponent<GameManager>();
-  }
-  return nullptr;
-}
-
-// The order bubble's pictures: one template per product, in id order.
-std::vector<platform::Ref<Node>> BuildDishes(Parts& parts) {
-  Node& registry = Child(parts.kitchen, "Products");
-  std::vector<platform::Ref<Node>> dishes;
-  const auto& recipes = BbqPlateRules::ProductIngredients();
+// A product as the order bubble shows it: a plate or tray with its parts, or one picture.
+void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
   struct Look {
     int id;
     const char* sprite;
     glm::vec2 at;
   };
-  const Look layers[] = {{kPorkChop, "chopOnPlate", {-10, -4}},   {kGrilledCorn, "cornOnPlate", {34, 8}},
-                         {kZucchini, "zucchiniOnPlate", {34, 8}}, {kMashedPotato, "mashOnTray", {-30, -14}},
-                         {kHushPuppies, "hushOnTray", {30, -14}}, {kBakedBeans, "beansOnTray", {-30, 16}},
-                         {kMacCheese, "macPlate_0", {0, 0}},      {kCornDog, "cornDogPlate_0", {0, 0}},
-                         {kRootBeer, "mugFull_0", {22, -16}}};
-  const char* const alone[] = {"mugFull_0", "keyLimePie_0", "lollipop_0", "mug_0", "cottonCandy_0", "cap_0"};
-  for (int k = 0; k < kProductCount; ++k) {
-    const int id = kFirstProduct + k;
-    Node& icon = Child(registry, std::to_string(id));
-    const auto& recipe = recipes[static_cast<std::size_t>(k)];
-    const bool onPlate = recipe.front() == kPorkChop || recipe.front() == kGrilledCorn;
-    const bool onTray = !onPlate && recipe.front() >= 0 && recipe.front() != kMacCheese &&
-                        recipe.front() != kRootBeer && recipe.back() != kCornDog;
-    if (recipe.front() < 0) {
-      Picture(icon, id == kRb ? alone[0] : alone[id - kPie + 1], kFood);
-    } else {
-      Picture(icon, onPlate ? "plate_0" : onTray ? "sideTray_0" : "", kFood);
-      for (int part : recipe) {
-        const bool trayBread = onTray && part == kBread;
-        for (const Look& l : layers) {
-          if (l.id != part) continue;
-          Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(l.at.x), -Px(l.at.y), -0.01f});
-          Picture(layer, l.sprite, kLayer + 1);
-        }
-        if (trayBread || part == kBread) {
-          Node& layer = Child(icon, "Layer48", {Px(trayBread ? 30 : -38), -Px(trayBread ? 16 : 10), -0.01f});
-          Picture(layer, trayBread ? "breadOnTray" : "breadOnPlate", kLayer);
-        }
-      }
-    }
-    auto& product = icon.AddComponent<ProductDetails>();
-    product.ID = id;
-    product.ingredientsContains = recipe;
-    dishes.emplace_back(&icon);
+  static constexpr Look kLayers[] = {{kPorkChop, "chopOnPlate", {-10, -4}},   {kGrilledCorn, "cornOnPlate", {34, 8}},
+                                     {kZucchini, "zucchiniOnPlate", {34, 8}}, {kMashedPotato, "mashOnTray", {-30, -14}},
+                                     {kHushPuppies, "hushOnTray", {30, -14}}, {kBakedBeans, "beansOnTray", {-30, 16}},
+                                     {kMacCheese, "macPlate_0", {0, 0}},      {kCornDog, "cornDogPlate_0", {0, 0}},
+                                     {kRootBeer, "mugFull_0", {22, -16}}};
+  static constexpr const char* kAlone[] = {"mugFull_0", "keyLimePie_0",  "lollipop_0",
+                                           "mug_0",     "cottonCandy_0", "cap_0"};
+  if (recipe.front() < 0) {
+    Picture(icon, id == kRb ? kAlone[0] : kAlone[id - kPie + 1], kFood);
+    return;
   }
-  registry.SetActive(false);
-  return dishes;
+  const bool onPlate = recipe.front() == kPorkChop || recipe.front() == kGrilledCorn;
+  const bool onTray =
+      !onPlate && recipe.front() != kMacCheese && recipe.front() != kRootBeer && recipe.back() != kCornDog;
+  Picture(icon, onPlate ? "plate_0" : onTray ? "sideTray_0" : "", kFood);
+  for (int part : recipe) {
+    const bool trayBread = onTray && part == kBread;
+    for (const Look& l : kLayers) {
+      if (l.id != part) continue;
+      Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(l.at.x), -Px(l.at.y), -0.01f});
+      Picture(layer, l.sprite, kLayer + 1);
+    }
+    if (trayBread || part == kBread) {
+      Node& layer = Child(icon, "Layer48", {Px(trayBread ? 30 : -38), -Px(trayBread ? 16 : 10), -0.01f});
+      Picture(layer, trayBread ? "breadOnTray" : "breadOnPlate", kLayer);
+    }
+  }
 }
 
 void BuildCounter(Parts& parts) {
-  std::vector<std::string> layers{"Street"};
-  for (std::string_view seat : Global::defaultCharacterLayer) layers.emplace_back(seat);
-  layers.emplace_back(Global::characterFrontLayer);
-  layers.emplace_back("Default");
-  platform::SortingLayers::Define(layers);
-
-  Node& counter = Child(parts.kitchen, "Counter");
-  auto& places = counter.AddComponent<CustomerSpawnHandler>();
-  GameManager* level = LevelLoopOf(parts.scene);
-  constexpr float kPlaceXs[CustomerSpawnHandler::kMostPlaces] = {290, 555, 820, 1085};
-  for (int p = 0; p < CustomerSpawnHandler::kMostPlaces; ++p) {
-    Node& place = Child(counter, "C" + std::to_string(p + 1), At(kPlaceXs[p], 352, kCounterZ));
-    Node& pile = Child(place, "Coin_Gold", {0, Px(8), -0.3f});
-    Picture(pile, "coinPile", kCoin);
-    Touchable(pile, {90, 60});
-    CoinValue& value = pile.AddComponent<CoinValue>();
-    if (level) level->coins.emplace_back(&value);
-    Node& tip = Child(pile, "Tip", {Px(34), Px(10), -0.01f});
-    Picture(tip, "coinPile", kCoin + 1).node().SetLocalScale(glm::vec3(0.6f));
-    tip.SetActive(false);
-    pile.SetActive(false);
-    places.place.emplace_back(&place);
-    places.coinObj.emplace_back(&pile);
-    places.tipObj.emplace_back(&tip);
-  }
-  CustomerHandler* handler = CustomerHandler::instance();
-  if (!handler) {
-    platform::LogError("The barbecue kitchen was built before the level's customers");
-    return;
-  }
-  Node& exitLeft = Child(counter, "Exit Left", At(-160, 352, kCounterZ));
-  Node& exitRight = Child(counter, "Exit Right", At(1440, 352, kCounterZ));
-  Node& people = Child(counter, "Customers");
-  handler->Customers = BuildPastaCustomers(people, {platform::Ref(&exitLeft), platform::Ref(&exitRight)});
-  for (const auto& character : handler->Customers) {
-    character->AddComponent<ProductMover>();
-    character->SetLocalScale({0.88f, 0.88f, 1});
-    parts.manager.scaleCustomers.push_back({character, 0.88f, 0.88f});
-  }
-  handler->item = BuildDishes(parts);
-  handler->orderPictures = [](std::string_view name) { return Sprite(name); };
-  parts.manager.targetPosForCollectable = platform::Ref(&Child(parts.kitchen, "Coin Target", At(413, 37, 0)));
-  if (MenuSystem* menu = MenuSystem::instance()) {
-    if (auto* result = menu->node().GetComponent<LevelResultState>()) parts.manager.resultScreen = result->resultScreen;
-  }
+  CounterPlan plan;  // the places stand where the first street's do
+  plan.coinPile = Sprite("coinPile");
+  plan.coinOrder = kCoin;
+  auto dishes = [&parts] {
+    return BuildProductTemplates(parts.kitchen, kFirstProduct, BbqPlateRules::ProductIngredients(), DressDish);
+  };
+  BuildKitchenCounter(parts.kitchen, parts.manager, plan, dishes, Sprite);
 }
 
 void BuildYard(Parts& parts) {
@@ -497,10 +406,7 @@ void BuildYard(Parts& parts) {
   Picture(yard, "yard", kBack).sortingLayer = "Street";
   Node& top = Child(parts.kitchen, "Counter Top", At(640, 555, -0.5f));
   Picture(top, "counterTop", kBack + 1);
-  // A release over no station lands here, so the item goes home.
-  Node& box = Child(parts.kitchen, "Backdrop Catch", At(640, 360, kCatchAllZ));
-  box.AddComponent<platform::BoxCollider>().size = {60, 14};
-  box.AddComponent<ProductMover>();
+  scene_kit::CatchAll(parts.kitchen, kCatchAllZ);
 }
 
 }  // namespace

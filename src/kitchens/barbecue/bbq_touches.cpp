@@ -233,12 +233,8 @@ void BBQKitchenManager::HoldPie(platform::Node& stand) {
   SpecialItem2* pies = stand.GetComponent<SpecialItem2>();
   if (!pies || pies->Places() == 0) return;
   const int index = std::clamp(pies->Places() - Global::BBQKeyLimePieCount.Get(), 0, pies->Places() - 1);
-  platform::Node& piece = pies->specialItem2SpriteRenderer[static_cast<std::size_t>(index)]->node();
-  platform::Node& copy = HoldCopy(piece, "SpecialItem2", true, true);
-  copy.SetLocalScale({1, 1, copy.LocalScale().z});
-  pies->selectedPeace = platform::Ref<platform::Node>(&piece);
+  HoldStandPiece(pies->specialItem2SpriteRenderer[static_cast<std::size_t>(index)]->node(), pies, index);
   const auto mark = static_cast<std::size_t>(index);
-  if (mark < pies->shadowObj.size() && pies->shadowObj[mark]) pies->shadowObj[mark]->SetActive(false);
   if (mark + 1 < pies->shadowObj.size() && pies->shadowObj[mark + 1]) pies->shadowObj[mark + 1]->SetActive(true);
   Play(SoundState::SFX_SELECT_APPETIZER);
 }

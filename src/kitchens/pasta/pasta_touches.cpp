@@ -175,16 +175,10 @@ void KitchenManager::HoldDessertPiece(platform::Node& stand) {
   platform::Node* pieces = stand.Parent();
   if (!pieces || pieces->ChildCount() == 0) return;
   const int index = std::clamp(pieces->ChildCount() - Global::SI_2_Count.Get(), 0, pieces->ChildCount() - 1);
-  platform::Node& piece = *pieces->Child(index);
-  platform::Node& copy = HoldCopy(piece, "SpecialItem2", true, true);
-  copy.SetLocalScale({1, 1, copy.LocalScale().z});
-  Play(SoundState::SFX_PICK2);
   // The stand remembers the slice in the hand, and its marker leaves it.
-  if (SpecialItem2* cakes = SpecialItem2::instance()) {
-    cakes->selectedPeace = platform::Ref<platform::Node>(&piece);
-    const auto place = static_cast<std::size_t>(cakes->NextPlace());
-    if (place < cakes->shadowObj.size() && cakes->shadowObj[place]) cakes->shadowObj[place]->SetActive(false);
-  }
+  SpecialItem2* cakes = SpecialItem2::instance();
+  HoldStandPiece(*pieces->Child(index), cakes, cakes ? cakes->NextPlace() : -1);
+  Play(SoundState::SFX_PICK2);
 }
 
 // --- drop targets ---

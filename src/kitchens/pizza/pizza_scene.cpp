@@ -24,23 +24,6 @@ namespace pizza_scene {
 
 using namespace pizza_ids;
 
-glm::vec3 At(float x, float y, float z) { return LayoutPoint(x, y, z); }
-
-float Px(float pixels) { return pixels / platform::kReferencePixelsPerUnit; }
-
-platform::Node& Child(platform::Node& parent, const std::string& name, glm::vec3 local) {
-  return LayoutChild(parent, name, local);
-}
-
-void Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order) {
-  LayoutPicture(node, std::move(sprite), order);
-}
-
-void Touchable(platform::Node& node, glm::vec2 size) {
-  node.AddComponent<platform::BoxCollider>().size = size;
-  if (!node.GetComponent<ProductMover>()) node.AddComponent<ProductMover>();
-}
-
 platform::Node& PizzaHolder(PizzaSceneParts& parts, platform::Node& parent, int order) {
   static constexpr const char* kGroups[] = {"Round", "Square", "Triangle"};
   static constexpr const char* kLayers[] = {"Cheese", "Olives", "Pepperoni", "Jalapeno"};

@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "kitchen/kitchen_scene_kit.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
@@ -33,12 +34,12 @@ void BuildPizzaKitchen(platform::Scene& scene, platform::Node& kitchen);
 std::shared_ptr<platform::SpriteSheet> PizzaArt();
 
 namespace pizza_scene {
-// A point of the 1280 x 720 reference layout (pixels, y down) at depth z.
-glm::vec3 At(float x, float y, float z = -1.0f);
-float Px(float pixels);
-platform::Node& Child(platform::Node& parent, const std::string& name, glm::vec3 local = {0, 0, 0});
-void Picture(platform::Node& node, std::shared_ptr<platform::Sprite> sprite, int order);
-void Touchable(platform::Node& node, glm::vec2 size);
+// A point of the 1280 x 720 reference layout (pixels, y down), at the stations' depth unless told.
+inline glm::vec3 At(float x, float y, float z = -1.0f) { return scene_kit::At(x, y, z); }
+using scene_kit::Child;
+using scene_kit::Picture;
+using scene_kit::Px;
+using scene_kit::Touchable;
 // A pizza holder: three shape groups, each with its four topping layers, all hidden.
 platform::Node& PizzaHolder(PizzaSceneParts& parts, platform::Node& parent, int order);
 // The peach iced tea urn with its four taps.

@@ -27,26 +27,13 @@ void PizzaIcon(PizzaSceneParts& parts, platform::Node& icon, const std::vector<i
   icon.SetLocalScale(glm::vec3(0.42f));
 }
 
-std::vector<platform::Ref<platform::Node>> BuildDishes(PizzaSceneParts& parts) {
-  platform::Node& registry = Child(parts.kitchen, "Products");
-  std::vector<platform::Ref<platform::Node>> dishes;
-  const auto& recipes = PizzaPlateRules::ProductIngredients();
-  for (int k = 0; k < kProductCount; ++k) {
-    const int id = kFirstProduct + k;
-    platform::Node& icon = Child(registry, std::to_string(id));
-    const auto& recipe = recipes[static_cast<std::size_t>(k)];
-    if (recipe.front() >= 0) {
-      PizzaIcon(parts, icon, recipe);
-    } else {
-      Picture(icon, nullptr, kIconOrder);
-    }
-    auto& product = icon.AddComponent<ProductDetails>();
-    product.ID = id;
-    product.ingredientsContains = recipe;
-    dishes.emplace_back(&icon);
+// A pizza as the bubble shows it; the sides have their own pictures.
+void DressDish(PizzaSceneParts& parts, platform::Node& icon, const std::vector<int>& recipe) {
+  if (recipe.front() >= 0) {
+    PizzaIcon(parts, icon, recipe);
+  } else {
+    Picture(icon, nullptr, kIconOrder);
   }
-  registry.SetActive(false);
-  return dishes;
 }
 
 }  // namespace
@@ -54,10 +41,12 @@ std::vector<platform::Ref<platform::Node>> BuildDishes(PizzaSceneParts& parts) {
 void BuildPizzaCounter(PizzaSceneParts& parts) {
   CounterPlan plan;  // the places stand where the first street's do
   plan.coinPile = parts.Sprite("coinPile");
-  auto art = parts.art;
-  BuildKitchenCounter(
-      parts.kitchen, parts.manager, plan, [&parts] { return BuildDishes(parts); },
-      [art](std::string_view name) { return art ? art->Find(name) : nullptr; });
+  auto dishes = [&parts] {
+    return BuildProductTemplates(
+        parts.kitchen, kFirstProduct, PizzaPlateRules::ProductIngredients(),
+        [&parts](platform::Node& icon, int, const std::vector<int>& recipe) { DressDish(parts, icon, recipe); });
+  };
+  BuildKitchenCounter(parts.kitchen, parts.manager, plan, dishes, SheetPictures(parts.art));
 }
 
 }  // namespace kalvette::pizza_scene

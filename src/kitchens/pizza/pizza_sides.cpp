@@ -56,10 +56,7 @@ void PizzaKitchenManager::HoldTruffle() {
   const int place = std::min(case_->NextPlace(), case_->Places() - 1);
   platform::Node& piece = case_->specialItem2SpriteRenderer[static_cast<std::size_t>(place)]->node();
   if (!piece.ActiveSelf()) return;
-  platform::Node& copy = HoldCopy(piece, "SpecialItem2", true, true);
-  copy.SetLocalScale({1, 1, copy.LocalScale().z});
-  case_->selectedPeace = platform::Ref(&piece);
-  if (platform::Node* mark = At(case_->shadowObj, place)) mark->SetActive(false);
+  HoldStandPiece(piece, case_, place);
   Play(SoundState::SFX_PICK1);
 }
 

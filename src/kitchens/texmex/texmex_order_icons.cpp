@@ -76,7 +76,8 @@ OrderIconLayout Make() {
        .shrink = 0.1f,
        .dress = DressChurros},
   };
-  // TODO(kitchens/texmex): lessons; they start on the first quesadilla and the first smoothie.
+  // The street has no first-order lessons of its own; the coin lesson every
+  // kitchen shares is started by the serving code.
   return layout;
 }
 

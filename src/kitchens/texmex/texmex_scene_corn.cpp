@@ -16,12 +16,15 @@ using namespace scene_kit;
 
 namespace {
 
-// Above the blender, left of the first customer: the pot with its basket, and
-// the boards in a row along the counter's edge.
-constexpr float kPotX = 62, kPotY = 236, kPotScale = 0.55f;
-constexpr float kBasketX = 168, kBasketY = 246;
-constexpr float kDishXs[5] = {30, 73, 116, 159, 202};
-constexpr float kDishY = 306, kDishScale = 0.5f, kCornScale = 0.8f;
+// Above the blender, left of the first customer and clear of its order
+// bubble: the pot with its basket of raw cobs in front, the boards in two
+// columns below it and the fifth above. Every tap target is a finger wide
+// (90 x 70 on the 1280 x 720 layout) and none reaches another.
+constexpr float kPotX = 50, kPotY = 150, kPotScale = 0.55f;
+constexpr float kBasketX = 50, kBasketY = 172, kBasketScale = 0.8f;
+constexpr glm::vec2 kDishAt[5] = {{50, 322}, {145, 322}, {50, 252}, {145, 252}, {50, 102}};
+constexpr float kDishScale = 0.8f, kCornScale = 0.8f;
+constexpr glm::vec2 kFinger = {90, 70};
 constexpr int kLevels = 4, kBodyOrder = 3, kDishOrder = 4, kCornOrder = 5, kLockOrder = 12;
 
 const BatchProduct& CornBatch() {
@@ -32,6 +35,11 @@ const BatchProduct& CornBatch() {
                                   .cookingSound = SoundState::SFX_GRILL_CORN,
                                   .openTop = true};
   return batch;
+}
+
+// A tap target of the finger's size on a node drawn at `scale`.
+void FingerTarget(platform::Node& node, float scale) {
+  Touchable(node, {Px(kFinger.x) / scale, Px(kFinger.y) / scale});
 }
 
 // A point of the layout as a local position under the scaled pot, at local depth z.
@@ -50,7 +58,8 @@ void Boil(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp) 
 void BuildDishes(TexMexSceneParts& parts, platform::Node& body, PotatoWedgesManager& pot) {
   for (int i = 0; i < 5; ++i) {
     // A board's first child covers it while the pot's level leaves it unused.
-    platform::Node& dish = Child(body, "Corn Board" + std::to_string(i), Under(body, kDishXs[i], kDishY, -0.05f));
+    platform::Node& dish =
+        Child(body, "Corn Board" + std::to_string(i), Under(body, kDishAt[i].x, kDishAt[i].y, -0.05f));
     dish.SetLocalScale(glm::vec3(kDishScale / kPotScale));
     Picture(dish, parts.Sprite("cornDish"), kDishOrder);
     platform::Node& cover = Child(dish, "Cover", {0, 0, -0.05f});
@@ -58,7 +67,7 @@ void BuildDishes(TexMexSceneParts& parts, platform::Node& body, PotatoWedgesMana
     platform::Node& corn = Child(dish, "Appetizer" + std::to_string(i), {0, Px(8), -0.02f});
     Picture(corn, parts.Level("corn_", 0), kCornOrder);
     corn.SetLocalScale(glm::vec3(kCornScale));
-    Touchable(corn, {Px(110), Px(70)});
+    FingerTarget(corn, kDishScale * kCornScale);
     corn.AddComponent<ProductDetails>().ID = -1;
     corn.SetActive(false);
     pot.potatoWedges.emplace_back(&corn);
@@ -88,9 +97,9 @@ void BuildTexMexCornPot(TexMexSceneParts& parts) {
     const std::string corn = "corn_" + std::to_string(level);
     pot.appetizerUpgrade.push_back({std::vector(5, parts.Sprite(corn)), corn, {}});
     platform::Node& basket = Child(body, "Appetizer_Raw", Under(body, kBasketX, kBasketY, -0.1f));
-    basket.SetLocalScale(glm::vec3(0.8f / kPotScale));
+    basket.SetLocalScale(glm::vec3(kBasketScale / kPotScale));
     pot.raw.emplace_back(&Picture(basket, parts.Level("cornRaw_", level), kBodyOrder + 1));
-    Touchable(basket, {Px(90), Px(70)});
+    FingerTarget(basket, kBasketScale);
     basket.SetActive(false);
     parts.manager.appetizerRaw.emplace_back(&basket);
   }

@@ -24,8 +24,10 @@
 #include "kitchens/texmex/texmex_records.h"
 #include "level/game_manager.h"
 #include "missions/new_mission_manager.h"
+#include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/input.h"
+#include "platform/inspect.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "playtest/driver.h"
@@ -376,6 +378,37 @@ TEST_F(TexMexPlayTest, TheCornPotOpensAtItsLevelAndFillsItsOpenBoards) {
   EXPECT_FALSE(cob(0)->ActiveSelf());
   EXPECT_EQ(cob(0)->GetComponent<ProductDetails>()->ID, -1) << "the served board still holds corn";
   EXPECT_TRUE(cob(1)->ActiveSelf()) << "the other cob went with it";
+}
+
+// With every board open, the basket and the five cobs each take a finger (about
+// 90 x 70 of the 1280 x 720 layout), and no two of them, nor the first
+// customer, share a point of the screen.
+TEST_F(TexMexPlayTest, TheCornPotsTargetsAreFingerSizedAndApart) {
+  SetStoredLevel(K::cornPlates, 3);
+  PlayLevel(30, "64");
+  ASSERT_EQ(Kitchen().Capacity(ApplianceRow(K::cornPlates)), 5);
+  Tap("Appetizer_Raw");
+  driver.Wait(11);
+  std::vector<const platform::Node*> targets{driver.Find("Appetizer_Raw")};
+  for (int i = 0; i < 5; ++i) targets.push_back(driver.Find("Appetizer" + std::to_string(i)));
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  const float unit = platform::Camera::ScreenSize().x / 1280.0f;
+  std::vector<glm::vec4> rects;
+  for (const platform::Node* target : targets) {
+    ASSERT_TRUE(target && target->ActiveInHierarchy()) << "a corn target is missing";
+    const glm::vec4 r = platform::inspect::Inspect(*target).rect;
+    EXPECT_GE(r.z, 85 * unit) << target->name << " is too narrow";
+    EXPECT_GE(r.w, 65 * unit) << target->name << " is too short";
+    rects.push_back(r);
+  }
+  rects.push_back(platform::inspect::Inspect(*customer).rect);
+  auto apart = [](glm::vec4 a, glm::vec4 b) {
+    return a.x + a.z <= b.x || b.x + b.z <= a.x || a.y + a.w <= b.y || b.y + b.w <= a.y;
+  };
+  for (std::size_t a = 0; a < rects.size(); ++a) {
+    for (std::size_t b = a + 1; b < rects.size(); ++b) EXPECT_TRUE(apart(rects[a], rects[b])) << a << " and " << b;
+  }
 }
 
 // A cob in the bin costs its price and empties its board; one left on a board
