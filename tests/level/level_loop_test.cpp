@@ -254,6 +254,8 @@ TEST(KitchenCamera, TheScreensShapeChoosesTheCameraPerStreet) {
   for (const Case& c : cases) {
     EXPECT_EQ(KitchenCameraSize(c.city, RatioKey(c.w, c.h)), c.size) << c.w << "x" << c.h << " city " << c.city;
   }
+  // A taller view than 16:9 keeps the kitchen floor on the bottom edge of the screen.
+  for (float size : {5.3f, 5.9f, 6.65f, 7.5f}) EXPECT_FLOAT_EQ(KitchenCameraPosition(size).y - size, -5.3f) << size;
   EXPECT_EQ(RatioKey(1920, 1080), "1.77");
   EXPECT_EQ(RatioKey(3, 2), "1.5");
 }
