@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -16,7 +17,9 @@ namespace kalvette {
 
 namespace {
 
-constexpr float kKeep = 0;  // the scene's own size stays
+constexpr float kKeep = 0;         // the scene's own size stays
+constexpr float kWideSize = 5.3f;  // the 16:9 framing the kitchens are drawn for
+constexpr float kCameraDepth = -30;
 
 // Columns: most streets, then the four whose kitchens are framed differently.
 enum Column { kMost, kAsian, kAlpine, kTaco, kSpace, kColumns };
@@ -54,6 +57,13 @@ Column ColumnOf(int city) {
 
 }  // namespace
 
+glm::vec3 KitchenCameraPosition(float orthographicSize) {
+  // The kitchen is drawn for the wide screen's framing; a taller view keeps the floor on the
+  // bottom edge and gains sky above the awning, never a strip of sky under the counters.
+  const float rise = std::max(0.f, orthographicSize - kWideSize);
+  return {0, rise, kCameraDepth};
+}
+
 std::string RatioKey(float width, float height) {
   std::string text = height > 0 ? fmt::format("{:.7g}", width / height) : "0";
   if (text.size() > 4) text.resize(4);
@@ -77,6 +87,7 @@ void InGameState::ComputeSize() {
   const std::string key = RatioKey(targetWidth, targetHeight);
   platform::Camera* camera = platform::Camera::Main();
   if (auto size = KitchenCameraSize(Global::cityID, key); camera && size) camera->orthographicSize = *size;
+  if (camera) camera->node().SetLocalPosition(KitchenCameraPosition(camera->orthographicSize));
   // A lesson's hand follows its target wherever the new framing puts it; its panel moves out of the way.
   if (GuideFigure* guide = GuideFigure::Instance()) guide->Refit();
 }

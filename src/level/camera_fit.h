@@ -2,6 +2,8 @@
 // Fitting the kitchen to the shape of the screen: the camera's size is chosen
 // per street from the screen's aspect ratio, read as a short text key.
 
+#include <glm/vec3.hpp>
+
 #include <optional>
 #include <string>
 
@@ -12,5 +14,7 @@ namespace kalvette {
 std::string RatioKey(float width, float height);
 // The camera's half-height for a street and ratio key; none keeps the scene's own.
 std::optional<float> KitchenCameraSize(int city, const std::string& key);
+// Where the kitchen camera stands for a half-height: raised by what a taller view adds.
+glm::vec3 KitchenCameraPosition(float orthographicSize);
 
 }  // namespace kalvette

@@ -52,6 +52,9 @@ void CoinBarMarks::LateUpdate() {
     platform::UiRect* mark = marks[i].Get();
     if (!mark) continue;
     const float at = goal > 0 ? std::clamp(static_cast<float>(t[i]) / static_cast<float>(goal), 0.f, 1.f) : 1.f;
+    // A target past the bar's end (the demo's bar is shorter than its top target) would stack its
+    // star on the one before; only the stars the bar can reach are marked.
+    mark->node().SetActive(goal <= 0 || t[i] <= goal);
     mark->anchorMin = mark->anchorMax = {at, 0.5f};
     mark->pivot = {0.5f, 0.5f};
     mark->anchoredPosition = {0, 0};

@@ -23,7 +23,8 @@ using kit::at::kTop;
 constexpr glm::vec2 kPanel{660, 500};
 constexpr float kRowHeight = 46;
 constexpr float kBonusCaptionWidth = 150;
-constexpr float kBonusStatusWidth = 130;
+constexpr float kBonusStatusWidth = 110;
+constexpr float kValueWidth = 100;     // room for a four-digit amount, clear of the info button
 constexpr float kHelpScale = 0.7f;     // the info button sits within a row's height
 constexpr float kBonusBubbleY = -188;  // over the tips and customers rows, just above the bonus line
 
@@ -77,7 +78,7 @@ void AddStars(LevelResultState& result, platform::Node& page) {
 void AddBonusHelp(LevelResultState& result, platform::Node& line, platform::Node& page) {
   platform::Ref<LevelResultState> screen = &result;
   kit::Button help = kit::AddButton(line, "BonusHelp", {.kind = kit::ButtonKind::kOther, .icon = "GlyphInfo"}, kLeft,
-                                    {kBonusCaptionWidth + kBonusStatusWidth + 40, 0});
+                                    {kBonusCaptionWidth + kBonusStatusWidth + 20, 0});
   help.node.SetLocalScale(glm::vec3(kHelpScale, kHelpScale, 1));
   platform::UiRect& bubble = kit::AddRect(page, "BonusInfoPopup", kTop, {0, kBonusBubbleY}, {460, 96});
   kit::AddImage(bubble.node(), "Toast", true);
@@ -114,9 +115,10 @@ void AddRows(LevelResultState& result, platform::Node& page) {
     text.style.shrinkToFit = true;
     TitleLinks::LocalizeLabel(text, r.key);
     if (r.icon) kit::AddIcon(line.node(), "Icon", *r.icon, 40, kRight, {-10, 0});
-    platform::UiRect& amount = kit::AddRect(line.node(), "Value", kRight, {-58, 0}, {140, kRowHeight});
+    platform::UiRect& amount = kit::AddRect(line.node(), "Value", kRight, {-58, 0}, {kValueWidth, kRowHeight});
     platform::UiLabel& value = kit::AddLabel(amount.node(), "Text", "0", kit::TextRole::kCounter);
     value.style.alignment = platform::UiAlign::kRight;
+    value.style.shrinkToFit = true;
     result.*(r.value) = &value;
     if (!bonus) continue;
     result.Bonus = &line.node();

@@ -2,6 +2,8 @@
 // language on the left, the policy pages and support on the right, and the
 // two destructive entries along the bottom, each with its confirmation.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/scene.h"
@@ -65,8 +67,11 @@ kit::Popup Confirmation(platform::Node& canvas, std::string name, std::string ti
 void LanguageList(platform::Node& canvas, SettingScript& s) {
   kit::Popup popup = kit::AddPopup(canvas, "LanguageSelectionPopUp", {.title = " ", .size = {720, 520}});
   startup_view::KeyLabel(popup.title, "language");
-  for (int i = 0; i < static_cast<int>(kLanguageNames.size()); ++i) {
-    const float x = -225.0f + 225.0f * static_cast<float>(i % 3);
+  const int count = static_cast<int>(kLanguageNames.size());
+  for (int i = 0; i < count; ++i) {
+    // Three to a row; a shorter last row stands in the middle, under the others.
+    const int inRow = std::min(3, count - i / 3 * 3);
+    const float x = 225.0f * (static_cast<float>(i % 3) - static_cast<float>(inRow - 1) / 2);
     const float y = -40.0f - 78.0f * static_cast<float>(i / 3);
     kit::Button b = Keyed(popup.content, fmt::format("Language{}", i), LanguageKey(static_cast<Languages>(i)),
                           kit::ButtonKind::kOther, kTop, {x, y}, {210, 64});

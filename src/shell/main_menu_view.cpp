@@ -4,12 +4,14 @@
 #include "map/city_selection_state.h"
 
 #include "platform/tween_presets.h"
+#include "shell/localization.h"
 #include "shell/main_menu_hud.h"
 #include "shell/main_menu_state.h"
 #include "shell/popups/download_overlay.h"
 #include "shell/popups/level_up_popup.h"
 #include "shell/popups/notification_popup.h"
 #include "shell/popups/text_popup.h"
+#include "shell/text_presentation.h"
 #include "shell/widgets/backdrop.h"
 #include "shell/widgets/nodes.h"
 #include "shell/widgets/sprites.h"
@@ -154,6 +156,9 @@ TitleScreenView AddTitleScreen(platform::Scene& scene) {
   kit::AddImage(tipRect.node(), "Toast");
   platform::UiLabel& tip = kit::AddLabel(tipRect.node(), "tiptxt", "", kit::TextRole::kSmall, {40, 22, 40, 10},
                                          /*overPicture=*/true);
+  // The screen's tip changes every few seconds once it is entered; until then the first one shows,
+  // so the bar is never an empty strip.
+  PresentText(tip, Localization::Get("tip1"));
   return {screen, tip, play};
 }
 

@@ -10,6 +10,7 @@
 #include "level/player_experience.h"
 #include "level/reward_icons.h"
 #include "shell/localization.h"
+#include "startup/server_data_handler.h"
 #include "state/save_list.h"
 #include "state/stored_progress.h"
 
@@ -66,6 +67,22 @@ TEST_F(LevelTest, TheBarFillsAStepAFrameTowardItsGoal) {
   EXPECT_EQ(CoinBarGoal(150, /*demo=*/true, 0), 29) << "the demo's bar fills at 29 coins";
   EXPECT_EQ(CoinBarGoal(150, /*demo=*/true, 14), 150);
   EXPECT_EQ(CoinBarGoal(150, /*demo=*/false, 0), 150);
+}
+
+TEST_F(LevelTest, TheBarMarksOnlyTheStarsItCanReach) {
+  StartPlaying();
+  LevelData::levelTarget = {20, 28, 50};
+  auto marksShown = [this] {
+    driver.Frames(1);
+    std::vector<bool> shown;
+    for (const auto& star : Level().goldStar) shown.push_back(star->Parent()->ActiveSelf());
+    return shown;
+  };
+  EXPECT_EQ(marksShown(), (std::vector<bool>{true, true, true}));
+  // The demo's bar ends at 29 coins, short of its top target: that star would sit on the second.
+  ServerDataHandler::SetOpenDemoLevel(true);
+  EXPECT_EQ(marksShown(), (std::vector<bool>{true, true, false}));
+  ServerDataHandler::SetOpenDemoLevel(false);
 }
 
 TEST_F(LevelTest, RunningOutOfTimePaysTheLevelOnceAndOpensTheResultScreen) {
@@ -254,6 +271,8 @@ TEST(KitchenCamera, TheScreensShapeChoosesTheCameraPerStreet) {
   for (const Case& c : cases) {
     EXPECT_EQ(KitchenCameraSize(c.city, RatioKey(c.w, c.h)), c.size) << c.w << "x" << c.h << " city " << c.city;
   }
+  // A taller view than 16:9 keeps the kitchen floor on the bottom edge of the screen.
+  for (float size : {5.3f, 5.9f, 6.65f, 7.5f}) EXPECT_FLOAT_EQ(KitchenCameraPosition(size).y - size, -5.3f) << size;
   EXPECT_EQ(RatioKey(1920, 1080), "1.77");
   EXPECT_EQ(RatioKey(3, 2), "1.5");
 }

@@ -491,6 +491,22 @@ bool EndedLevel(Driver& d, int stars, std::string* error) {
   return true;
 }
 
+// The result panel on its own, as a player sees it once the guide's talks are answered and
+// the level's lesson is put away.
+bool PlainResult(Driver& d, int stars, std::string* error) {
+  if (!EndedLevel(d, stars, error)) return false;
+  if (kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+      guide && guide->currentBoardingID != kalvette::defaultID) {
+    guide->HideInGameOnBoarding(static_cast<kalvette::InGameBoardingIDs>(guide->currentBoardingID));
+  }
+  if (kalvette::LevelReselection* talks = kalvette::LevelReselection::instance()) {
+    talks->PressFromButton();
+    talks->PressFromButton();
+  }
+  d.Wait(1.6);
+  return true;
+}
+
 }  // namespace
 
 std::vector<ShotPlan> Joined(std::vector<ShotPlan> first, std::vector<ShotPlan> more) {
@@ -787,6 +803,8 @@ const std::vector<ShotPlan>& AllShots() {
       {"result_won", [](Driver& d, std::string* error) { return EndedLevel(d, 2, error); }},
       {"result_three_stars", [](Driver& d, std::string* error) { return EndedLevel(d, 3, error); }},
       {"result_failed", [](Driver& d, std::string* error) { return EndedLevel(d, 0, error); }},
+      {"result_plain_won", [](Driver& d, std::string* error) { return PlainResult(d, 2, error); }},
+      {"result_plain_failed", [](Driver& d, std::string* error) { return PlainResult(d, 0, error); }},
       {"result_bonus_help",
        [](Driver& d, std::string* error) {
          if (!EndedLevel(d, 2, error)) return false;
