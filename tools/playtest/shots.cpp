@@ -362,6 +362,15 @@ ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Drive
               TopUpgrades();
               kalvette::Global::SI_2_Count.Set(8);
               kalvette::Global::IsSpecialItem_2_Unlocked.Set(1);
+              // A player this far has learnt the street's lessons; none stands over the counter.
+              namespace G = kalvette::Global;
+              for (const auto* done :
+                   {&G::isPastaOnBoardingDone, &G::isCoffeeOnBoardingDone, &G::isGarlicBreadOnBoardingDone,
+                    &G::isBurnedPastaOnBoardingDone, &G::isCollectAllCoinsOnBoardingDone,
+                    &G::isWhitePastaOnBoardingDone, &G::isBasilUnlockedOnBoardingDone,
+                    &G::isCheeseUnlockedOnBoardingDone, &G::isOlivesUnlockedOnBoardingDone,
+                    &G::isCheeseCakeOnBoardingDone, &G::isRanOutOfCheeseOnBoardingDone})
+                done->Set(true);
             }
             if (!PlayingLevel(d, number, top ? &kBusyCounter : &kEarlyCounter, error)) return false;
             if (act && !act(d, error)) return false;
