@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench.h"
@@ -100,10 +101,13 @@ int RunFrames(const FiguresOptions& options) {
   if (!StartWindow(driver, options, true) || !OpenTop(driver, options.street)) return 1;
   // A frame is its rules and its drawing; the bot steps the game, so draw after each step.
   std::vector<double> frames;
+  std::vector<std::pair<double, double>> parts;  // rules, drawing
   driver.afterFrame = [&](double rules) {
     const auto from = std::chrono::steady_clock::now();
     platform::Engine::DrawNow();
-    frames.push_back(rules + Seconds(from));
+    const double drawing = Seconds(from);
+    frames.push_back(rules + drawing);
+    parts.emplace_back(rules, drawing);
   };
   const bool played = PlayOut(driver, options.street);
   driver.afterFrame = nullptr;
@@ -115,6 +119,20 @@ int RunFrames(const FiguresOptions& options) {
                "max %.2f ms, %td over 16 ms\n",
                options.street, frames.size(), Percentile(frames, 0.5) * 1000, Percentile(frames, 0.99) * 1000,
                Percentile(frames, 1) * 1000, over);
+  // Where the worst frames go: the slowest hundredth, split into rules and drawing.
+  std::sort(parts.begin(), parts.end(),
+            [](const auto& a, const auto& b) { return a.first + a.second > b.first + b.second; });
+  const std::size_t worst = std::max<std::size_t>(1, parts.size() / 100);
+  double rules = 0, drawing = 0;
+  for (std::size_t i = 0; i < worst && i < parts.size(); ++i) {
+    rules += parts[i].first;
+    drawing += parts[i].second;
+  }
+  if (!parts.empty())
+    std::fprintf(stderr,
+                 "the slowest %zu frames: rules %.2f ms, drawing %.2f ms on average; the slowest: %.2f + %.2f ms\n",
+                 worst, rules / static_cast<double>(worst) * 1000, drawing / static_cast<double>(worst) * 1000,
+                 parts.front().first * 1000, parts.front().second * 1000);
   return 0;
 }
 

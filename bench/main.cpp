@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "bench.h"
+#include "shell/sound_clips.h"
 
 namespace bench {
 namespace {
@@ -62,7 +63,12 @@ int main(int argc, char** argv) {
   CLI::App* idleCommand = app.add_subcommand("idle", "the share of a core taken while minimised in a level");
   idleCommand->add_option("--seconds", figures.seconds, "seconds minimised")->check(CLI::Range(1.0, 600.0));
 
+  // As the game does: the music is decoded beside the scene's first frame.
+  bool tunesInLine = false;
+  app.add_flag("--tunes-in-line", tunesInLine, "decode the music while the scene is built, as before");
+
   CLI11_PARSE(app, argc, argv);
+  kalvette::SoundClips::DecodeTunesAside(!tunesInLine);
   if (firstCommand->parsed()) return bench::RunFirstFrame(figures);
   if (framesCommand->parsed()) return bench::RunFrames(figures);
   if (memoryCommand->parsed()) return bench::RunMemory(figures);

@@ -7,6 +7,7 @@
 #include "app/settings.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "shell/sound_clips.h"
 
 int main(int argc, char** argv) {
   int exitCode = 0;
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kalvette: %s\n", error.c_str());
     return 1;
   }
+  kalvette::SoundClips::DecodeTunesAside(true);  // a street's first frame does not wait for its music
   kalvette::RuntimeOptions options;
   options.dataDir = cl->dataDir;
   options.offline = cl->offline;

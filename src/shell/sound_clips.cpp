@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -219,6 +221,68 @@ void Keep(std::string_view sound, Decoded d) {
   Cache().emplace(std::string(sound), std::move(d.clip));
 }
 
+// The sounds long enough to hold a scene's first frame when decoded in line.
+constexpr std::array<std::string_view, 8> kTunes = {"menu_theme",       "kitchen_theme",   "party_bus",
+                                                    "christmas_ingame", "christmas_theme", "pizza_theme",
+                                                    "texmex_theme",     "barbecue_theme"};
+
+bool decodeAside = false;
+
+// Tunes being decoded on worker threads, until they are kept.
+std::map<std::string, std::shared_future<Decoded>, std::less<>>& Aside() {
+  static std::map<std::string, std::shared_future<Decoded>, std::less<>> aside;
+  return aside;
+}
+
+// The workers decoding aside; they are waited for before the clips they fill go away.
+struct AsideWorkers {
+  std::vector<std::thread> threads;
+  void Join() {
+    for (auto& t : threads) t.join();
+    threads.clear();
+  }
+  ~AsideWorkers() { Join(); }
+};
+
+AsideWorkers& Workers() {
+  static AsideWorkers workers;
+  return workers;
+}
+
+// Starts decoding on a few worker threads the sounds neither kept nor on their way, in order.
+template <typename Names>
+void BeginAside(const Names& sounds) {
+  struct Job {
+    std::string sound;
+    std::promise<Decoded> done;
+  };
+  auto jobs = std::make_shared<std::vector<Job>>();
+  for (std::string_view sound : sounds) {
+    if (Cache().contains(sound) || Aside().contains(sound)) continue;
+    Job& job = jobs->emplace_back(Job{std::string(sound), {}});
+    Aside().emplace(job.sound, job.done.get_future().share());
+  }
+  if (jobs->empty()) return;
+  (void)platform::Resources::Root();  // settled here, before the workers look files up
+  auto next = std::make_shared<std::atomic<std::size_t>>(0);
+  auto work = [jobs, next] {
+    for (std::size_t i = (*next)++; i < jobs->size(); i = (*next)++)
+      (*jobs)[i].done.set_value(Decode((*jobs)[i].sound));
+  };
+  const std::size_t count = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 3);
+  for (std::size_t w = 0; w < count && w < jobs->size(); ++w) Workers().threads.emplace_back(work);
+}
+
+// Keeps a tune decoded aside once it is done, or at once when `wait`; false while it is still on its way.
+bool Settle(std::string_view sound, bool wait) {
+  auto found = Aside().find(sound);
+  if (found == Aside().end()) return true;
+  if (!wait && found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  Keep(sound, found->second.get());
+  Aside().erase(found);
+  return true;
+}
+
 // Decodes the sounds not yet kept side by side: a scene's whole table at once
 // would otherwise hold its first frame for the length of every tune in turn.
 template <typename Names>
@@ -244,7 +308,25 @@ void DecodeAhead(const Names& sounds) {
 
 }  // namespace
 
+void SoundClips::DecodeTunesAside(bool on) { decodeAside = on; }
+
+bool SoundClips::IsTune(std::string_view sound) { return std::ranges::find(kTunes, sound) != kTunes.end(); }
+
+bool SoundClips::Pending(std::string_view sound) { return !Settle(sound, false); }
+
+std::shared_ptr<const AudioClip> SoundClips::LoadOrBegin(std::string_view sound) {
+  if (decodeAside && IsTune(sound) && !Cache().contains(sound)) {
+    if (!Settle(sound, false)) return nullptr;
+    if (!Cache().contains(sound)) {
+      BeginAside(std::array{sound});
+      return nullptr;
+    }
+  }
+  return Load(sound);
+}
+
 std::shared_ptr<const AudioClip> SoundClips::Load(std::string_view sound) {
+  Settle(sound, true);  // one asked for by name is waited for
   auto& cache = Cache();
   if (auto found = cache.find(sound); found != cache.end()) return found->second;
   Keep(sound, Decode(sound));
@@ -252,9 +334,22 @@ std::shared_ptr<const AudioClip> SoundClips::Load(std::string_view sound) {
 }
 
 std::vector<std::shared_ptr<const AudioClip>> SoundClips::LoadSlots() {
-  DecodeAhead(kSlotSounds);
   std::vector<std::shared_ptr<const AudioClip>> clips;
-  for (std::string_view sound : kSlotSounds) clips.push_back(Load(sound));
+  if (!decodeAside) {
+    DecodeAhead(kSlotSounds);
+    for (std::string_view sound : kSlotSounds) clips.push_back(Load(sound));
+    return clips;
+  }
+  // Aside, the tunes first: a slot still on its way is empty for now. The
+  // sound player asks again when it plays it, waiting for an effect and
+  // starting the music once its tune is ready.
+  std::vector<std::string_view> order;
+  for (bool tunes : {true, false}) {
+    for (std::string_view sound : kSlotSounds)
+      if (IsTune(sound) == tunes) order.push_back(sound);
+  }
+  BeginAside(order);
+  for (std::string_view sound : kSlotSounds) clips.push_back(Pending(sound) ? nullptr : Load(sound));
   return clips;
 }
 
@@ -285,6 +380,10 @@ std::array<std::shared_ptr<const AudioClip>, 6> SoundClips::CharacterVoices(int 
   return voices;
 }
 
-void SoundClips::ForgetLoaded() { Cache().clear(); }
+void SoundClips::ForgetLoaded() {
+  Workers().Join();
+  Aside().clear();
+  Cache().clear();
+}
 
 }  // namespace kalvette

@@ -32,6 +32,20 @@ class SoundClips {
   static std::shared_ptr<const platform::AudioClip> Load(std::string_view sound);
   static std::vector<std::shared_ptr<const platform::AudioClip>> LoadSlots();
 
+  // Decoding the clip table holds a scene's first frame, the long tunes (the
+  // music, the party bus) most of all. With decoding aside on (the game and
+  // its benchmarks turn it on), the table is decoded on worker threads, the
+  // tunes first: an effect played before it is ready is waited for, the
+  // music starts once its tune is ready. Off, everything is decoded in line
+  // as before, which keeps a headless run the same from one run to the next.
+  static void DecodeTunesAside(bool on);
+  static bool IsTune(std::string_view sound);
+  // A tune still on its way: asking again later gives the clip.
+  static bool Pending(std::string_view sound);
+  // The clip when it is decoded; a tune not yet decoded starts decoding
+  // aside (with decoding aside on) and gives null for now.
+  static std::shared_ptr<const platform::AudioClip> LoadOrBegin(std::string_view sound);
+
   // Ten customer characters, each with a happy, a thinking and a cross hum.
   static std::vector<std::string> VoiceSounds();
   static std::vector<std::shared_ptr<const platform::AudioClip>> LoadVoices();

@@ -3,6 +3,7 @@
 #include "shell/sound_manager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "kitchen/street.h"
 #include "platform/scene.h"
@@ -54,18 +55,49 @@ void SoundManager::Awake() {
 }
 
 SoundManager::Clip SoundManager::ClipAt(int slot) const {
-  return slot >= 0 && slot < static_cast<int>(audioClips.size()) ? audioClips[static_cast<size_t>(slot)] : nullptr;
+  if (slot < 0 || slot >= static_cast<int>(audioClips.size())) return nullptr;
+  const Clip& clip = audioClips[static_cast<size_t>(slot)];
+  if (clip) return clip;
+  // A slot decoded aside: the music does not wait for its tune, an effect does.
+  const std::string_view sound = SoundClips::SlotSound(slot);
+  return SoundClips::IsTune(sound) ? SoundClips::LoadOrBegin(sound) : SoundClips::Load(sound);
 }
+
+namespace {
+
+// A street with a tune of its own plays it in its levels.
+std::string StreetTune(SoundState id) {
+  const Street* street = Street::Current();
+  return street && id == SoundState::BG_MUSIC_GAMEPLAY ? street->Tune() : std::string();
+}
+
+// The tune a loop waits for while it is being decoded aside; empty when there is none to wait for.
+std::string PendingTune(const BackgroundLoop& row) {
+  const std::string own = StreetTune(row.id);
+  if (!own.empty()) {
+    (void)SoundClips::LoadOrBegin(own);
+    if (SoundClips::Pending(own)) return own;
+  }
+  std::string slot(SoundClips::SlotSound(row.slot));
+  return SoundClips::Pending(slot) ? slot : std::string();
+}
+
+}  // namespace
 
 void SoundManager::PlayBGSound(SoundState id) {
   auto row = std::ranges::find(kBackgroundLoops, id, &BackgroundLoop::id);
   if (row == std::end(kBackgroundLoops)) return;
   AudioSource* source = (this->*(row->source)).Get();
+  ForgetTune(row->source);
+  if (source && !PendingTune(*row).empty()) {
+    // Silence until the new tune is ready, which Update then plays.
+    source->Stop();
+    waitingTunes_.emplace_back(row->source, id);
+    return;
+  }
   Clip clip = ClipAt(row->slot);
-  // A street with a tune of its own plays it in its levels.
-  if (const Street* street = Street::Current();
-      street && id == SoundState::BG_MUSIC_GAMEPLAY && !street->Tune().empty())
-    if (Clip own = SoundClips::Load(street->Tune())) clip = own;
+  if (const std::string own = StreetTune(id); !own.empty())
+    if (Clip ownClip = SoundClips::Load(own)) clip = ownClip;
   if (!source || !clip || (row->isEffect && !Global::isSfxOn.Get())) return;
   // The kitchen music rises from silence after the curtain has changed scene.
   bool fadeIn = row->volume == kKitchenVolume && MenuSystem::isBackDisabled;
@@ -79,9 +111,31 @@ void SoundManager::PlayBGSound(SoundState id) {
   if (fadeIn) StartRoutine(GraduallyIncreaseBGVol());
 }
 
-void SoundManager::StopBGSound() { StopIfPresent(bgMusicSource); }
-void SoundManager::StopPartyBusBG() { StopIfPresent(partyBusBgSource); }
-void SoundManager::StopBBQBG() { StopIfPresent(bbqGrillingSound); }
+void SoundManager::Update() {
+  if (waitingTunes_.empty()) return;
+  const auto waiting = waitingTunes_;  // playing edits the list
+  for (const auto& [source, id] : waiting) {
+    auto row = std::ranges::find(kBackgroundLoops, id, &BackgroundLoop::id);
+    if (PendingTune(*row).empty()) PlayBGSound(id);
+  }
+}
+
+void SoundManager::ForgetTune(Source SoundManager::* source) {
+  std::erase_if(waitingTunes_, [&](const auto& w) { return w.first == source; });
+}
+
+void SoundManager::StopBGSound() {
+  ForgetTune(&SoundManager::bgMusicSource);
+  StopIfPresent(bgMusicSource);
+}
+void SoundManager::StopPartyBusBG() {
+  ForgetTune(&SoundManager::partyBusBgSource);
+  StopIfPresent(partyBusBgSource);
+}
+void SoundManager::StopBBQBG() {
+  ForgetTune(&SoundManager::bbqGrillingSound);
+  StopIfPresent(bbqGrillingSound);
+}
 
 void SoundManager::DecreaseBGVolume(float bgMusicDecreaseFactor) {
   if (AudioSource* s = bgMusicSource.Get()) s->volume = bgMusicDecreaseFactor;

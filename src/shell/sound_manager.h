@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/audio_clip.h"
@@ -81,8 +82,13 @@ class SoundManager : public platform::Component {
   std::vector<platform::AudioSource*> GetSFXAudioSources() const;
 
   void Awake() override;
+  // Starts music and ambience whose tune was still being decoded when asked for.
+  void Update() override;
 
  private:
+  void ForgetTune(Source SoundManager::* source);
+  // Loops asked for while their tune was on its way, by the source they play on.
+  std::vector<std::pair<Source SoundManager::*, SoundState>> waitingTunes_;
   Clip ClipAt(int slot) const;
   platform::AudioSource& NewSource(bool listed);
   void PlayOneShot(const OneShotEffect& effect);

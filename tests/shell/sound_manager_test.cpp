@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "shell/sound_clips.h"
 #include "shell/sound_test_fixture.h"
 
 namespace kalvette_test {
@@ -179,6 +183,47 @@ TEST_F(SoundPlayer, TwoIceCreamMakersPourSideBySide) {
   EXPECT_TRUE(manager->icecreamPouringAudioSourceList[2]->IsPlaying());
   EXPECT_EQ(EffectSources(), 2);
   EXPECT_EQ(ListedEffects(), 0);
+}
+
+// As in the game: the long tunes are decoded beside the scene's first frame.
+// Music asked for meanwhile is silent until its tune is ready, then plays it;
+// music stopped meanwhile never starts.
+TEST_F(SoundPlayer, MusicAskedForWhileItsTuneIsDecodedStartsOnceItIsReady) {
+  using kalvette::SoundClips;
+  struct Aside {
+    Aside() {
+      SoundClips::ForgetLoaded();
+      SoundClips::DecodeTunesAside(true);
+    }
+    ~Aside() {
+      SoundClips::DecodeTunesAside(false);
+      SoundClips::ForgetLoaded();
+    }
+  } aside;
+  platform::AudioSource& music = *manager->bgMusicSource;
+  auto frameUntil = [&](auto done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
+
+  manager->audioClips = SoundClips::LoadSlots();
+  manager->PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
+  frameUntil([&] { return music.IsPlaying(); });
+  ASSERT_TRUE(music.IsPlaying()) << "the kitchen tune never started";
+  EXPECT_EQ(music.clip, SoundClips::Load("kitchen_theme"));
+  EXPECT_TRUE(music.loop);
+  EXPECT_FLOAT_EQ(music.volume, manager->inGameBGVol);
+
+  manager->StopBGSound();
+  SoundClips::ForgetLoaded();
+  manager->audioClips = SoundClips::LoadSlots();
+  manager->PlayBGSound(SoundState::BG_MUSIC_MAIN);
+  manager->StopBGSound();
+  frameUntil([&] { return !SoundClips::Pending("menu_theme"); });
+  Frames(2);
+  EXPECT_FALSE(music.IsPlaying()) << "music stopped while its tune was on its way started later";
 }
 
 }  // namespace

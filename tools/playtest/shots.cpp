@@ -356,12 +356,24 @@ const std::vector<kalvette::LevelData::CustomerRow> kBusyCounter = {{"0", "2", "
 const std::vector<kalvette::LevelData::CustomerRow> kEarlyCounter = {
     {"0", "1", "90", "0", "0"}, {"1", "2", "90", "0", "0|4"}, {"2", "1", "90", "1", "5"}};
 
+// A player this far into the street has learnt its lessons; none stands over the counter.
+void PastaLessonsLearnt() {
+  namespace G = kalvette::Global;
+  for (const auto* done :
+       {&G::isPastaOnBoardingDone, &G::isCoffeeOnBoardingDone, &G::isGarlicBreadOnBoardingDone,
+        &G::isBurnedPastaOnBoardingDone, &G::isCollectAllCoinsOnBoardingDone, &G::isWhitePastaOnBoardingDone,
+        &G::isBasilUnlockedOnBoardingDone, &G::isCheeseUnlockedOnBoardingDone, &G::isOlivesUnlockedOnBoardingDone,
+        &G::isCheeseCakeOnBoardingDone, &G::isRanOutOfCheeseOnBoardingDone})
+    done->Set(true);
+}
+
 ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Driver&, std::string*)> act) {
   return {std::move(name), [number, top, act](Driver& d, std::string* error) {
             if (top) {
               TopUpgrades();
               kalvette::Global::SI_2_Count.Set(8);
               kalvette::Global::IsSpecialItem_2_Unlocked.Set(1);
+              PastaLessonsLearnt();
             }
             if (!PlayingLevel(d, number, top ? &kBusyCounter : &kEarlyCounter, error)) return false;
             if (act && !act(d, error)) return false;

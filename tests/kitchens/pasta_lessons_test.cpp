@@ -1,0 +1,132 @@
+// The pasta street's white-sauce lesson played in the street's own scene by
+// following the guide's hand alone, with and without the food warmer. A
+// sauce let go where the hand does not lead goes back to its pan and the step
+// that asks to pick it up shows again, so the lesson can always go on.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "customers/customer_handler.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/pasta/kitchen_manager.h"
+#include "kitchens/street_play_fixture.h"
+#include "level/game_manager.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+#include "startup/config_response.h"
+#include "startup/level_data.h"
+#include "state/run_context.h"
+#include "state/stored_guides.h"
+#include "state/stored_unlocks.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
+#include "tutorial/step_ids.h"
+
+namespace kalvette::testing {
+namespace {
+
+struct Stray {
+  bool warmer;
+  int step;  // the drag step; the one before asks to pick the sauce up
+  const char* where;
+};
+
+class PastaLessonTest : public StreetPlayTest, public ::testing::WithParamInterface<Stray> {
+ protected:
+  // A level with white-sauce pasta new, every other lesson of the street
+  // learnt, and one customer who orders it.
+  void PlayLevel(bool warmer) {
+    for (const Stored<Flag>* lesson :
+         {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isGarlicBreadOnBoardingDone,
+          &Global::isBurnedPastaOnBoardingDone, &Global::isCollectAllCoinsOnBoardingDone,
+          &Global::isBasilUnlockedOnBoardingDone, &Global::isCheeseUnlockedOnBoardingDone,
+          &Global::isOlivesUnlockedOnBoardingDone, &Global::isCheeseCakeOnBoardingDone,
+          &Global::isBruschettaOnBoardingDone, &Global::isPeachTeaOnBoardingDone}) {
+      lesson->Set(true);
+    }
+    Global::WhiteSaucePastaUnlocked.Set(1);
+    Global::isFoodWarmerUnlocked.Set(warmer);
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+    Global::levelNumber = 8;
+    Global::isGamePlayState = true;
+    platform::SceneManager::Load("City1");
+    driver.Frames(2);
+    driver.Wait(1.2);
+    // A second customer much later keeps the level going once the lesson is over.
+    LevelData::level = {{"0", "1", "90", "0", "5"}, {"1", "1", "90", "200", "0"}};
+    LevelData::maxCustomer = 2;
+    driver.Wait(3.3);
+    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
+        << "the level did not start";
+  }
+
+  OnBoarding& Guide() { return *OnBoarding::Instance(); }
+  int Step() { return Guide().currentBoardingID; }
+  KitchenManager& Kitchen() { return *KitchenManager::instance(); }
+
+  void Record() {
+    if (Guide().onBoardingPlaying) seen.insert(Step());
+  }
+
+  // Does what the hand shows until the lesson is learnt; every step seen is
+  // kept. At `strayStep`, the first time, the drag lets go at `strayAt` instead.
+  bool FollowHand(int strayStep, glm::vec2 strayAt) {
+    bool strayed = false;
+    for (int frame = 0; frame < 150 * 60 && !Global::isWhitePastaOnBoardingDone.Get(); ++frame) {
+      const int step = Step();
+      Record();
+      const auto hand = GuideFigure::Instance()->Pointer();
+      if (hand && hand->kind == HandKind::drag) {
+        const bool stray = step == strayStep - 1 && !strayed;  // the touch-down shows the drag step
+        DragPoints(hand->from, stray ? strayAt : hand->to + glm::vec2{0, Kitchen().offsetY}, [&] { Record(); });
+        driver.Wait(1.5);
+        if (stray) {
+          strayed = true;
+          strayedBack = !Kitchen().Holding() && Step() == strayStep - 1;
+        }
+      } else if (hand && hand->kind == HandKind::tap) {
+        driver.TouchAt(hand->from, true);
+        driver.TouchAt(hand->from, false);
+        driver.Wait(0.6);
+      } else {
+        driver.Frames(1);
+      }
+    }
+    return Global::isWhitePastaOnBoardingDone.Get();
+  }
+
+  std::set<int> seen;
+  bool strayedBack = false;
+};
+
+// Where a sauce may be let go in place of where the hand leads: over the
+// empty floor of the kitchen, and over a red-sauce plate.
+INSTANTIATE_TEST_SUITE_P(
+    Strays, PastaLessonTest,
+    ::testing::Values(Stray{false, pourWhiteSauceHere, "floor"}, Stray{false, pourWhiteSauceHere, "Plate0"},
+                      Stray{false, pourWhiteSauceHere, "Plate4"}, Stray{false, pourWhiteSauceHere, "DustBin"},
+                      Stray{true, foodWarmerIntro, "Plate4"}, Stray{true, pourWhiteSauceHere, "floor"},
+                      Stray{true, foodWarmerIntro, "floor"}));
+
+TEST_P(PastaLessonTest, ASauceLetGoAwayFromItsPlaceGoesBackAndTheLessonGoesOn) {
+  const Stray& c = GetParam();
+  PlayLevel(c.warmer);
+  glm::vec2 at{640, 690};
+  if (std::string(c.where) != "floor") {
+    std::string error;
+    auto plate = driver.Centre(c.where, &error);
+    ASSERT_TRUE(plate) << error;
+    at = *plate + glm::vec2{0, Kitchen().offsetY};
+  }
+  ASSERT_TRUE(FollowHand(c.step, at)) << "stuck at step " << Step();
+  EXPECT_TRUE(strayedBack) << "the stray sauce did not go back, or its step did not show again";
+  EXPECT_TRUE(seen.count(c.step - 1) && seen.count(c.step));
+  EXPECT_FALSE(Guide().onBoardingPlaying);
+  EXPECT_FALSE(Guide().disableTimer) << "the level clock runs again";
+  EXPECT_FALSE(Kitchen().Holding());
+}
+
+}  // namespace
+}  // namespace kalvette::testing
