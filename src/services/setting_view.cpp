@@ -39,7 +39,7 @@ void Bind(const kit::Button& b, SettingScript& owner, F f) {
 }
 
 // A switch row: its name, then one face for on and one for off in the same place.
-void Switch(platform::Node& parent, std::string name, std::string key, float y, SettingScript& owner, int event,
+void Switch(platform::Node& parent, const std::string& name, std::string key, float y, SettingScript& owner, int event,
             platform::Ref<platform::Node>* on, platform::Ref<platform::Node>* off) {
   Caption(parent, name + "Caption", std::move(key), kTopLeft, {40, y - 4}, {220, 52});
   kit::Button onFace = Keyed(parent, name + "On", "settingsOn", kit::ButtonKind::kGo, kTopLeft, {270, y}, {150, 60});
@@ -66,8 +66,9 @@ void LanguageList(platform::Node& canvas, SettingScript& s) {
   kit::Popup popup = kit::AddPopup(canvas, "LanguageSelectionPopUp", {.title = " ", .size = {720, 520}});
   startup_view::KeyLabel(popup.title, "language");
   for (int i = 0; i < static_cast<int>(kLanguageNames.size()); ++i) {
-    const float x = -225.0f + 225.0f * static_cast<float>(i % 3);
-    const float y = -40.0f - 78.0f * static_cast<float>(i / 3);
+    const int column = i % 3, row = i / 3;
+    const float x = -225.0f + 225.0f * static_cast<float>(column);
+    const float y = -40.0f - 78.0f * static_cast<float>(row);
     kit::Button b = Keyed(popup.content, fmt::format("Language{}", i), LanguageKey(static_cast<Languages>(i)),
                           kit::ButtonKind::kOther, kTop, {x, y}, {210, 64});
     Bind(b, s, [i](SettingScript& self) { self.OnClickLocalizationOption(i); });
