@@ -53,7 +53,7 @@ void PluginHalvorn::Update() {
   if (platform::Input::BackPressed()) ExitGame();
 }
 
-void PluginHalvorn::CallPlugin(std::string_view method, std::vector<std::string> args) {
+void PluginHalvorn::CallPlugin(std::string_view method, const std::vector<std::string>& args) {
   if (_plugin) _plugin->Call(method, args);
 }
 

@@ -148,7 +148,7 @@ class PluginHalvorn : public platform::Component {
   static const std::vector<MessageRow>& Messages();
 
  private:
-  void CallPlugin(std::string_view method, std::vector<std::string> args = {});
+  void CallPlugin(std::string_view method, const std::vector<std::string>& args = {});
   void Logout();
   void RegisterFirstRecharge();
   platform::Routine LookUpAccount();

@@ -38,6 +38,7 @@ const std::string& NoState() {
 // A clip's events in time order (clips are small; built by hand they may not be sorted).
 std::vector<const ClipEvent*> InTimeOrder(const AnimationClip& clip) {
   std::vector<const ClipEvent*> events;
+  events.reserve(clip.events.size());
   for (const ClipEvent& e : clip.events) events.push_back(&e);
   // Equal times keep their written order (the pointers run in that order).
   std::sort(events.begin(), events.end(),

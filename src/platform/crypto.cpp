@@ -28,7 +28,7 @@ std::optional<Bytes> RunCipher(const EVP_CIPHER* cipher, ByteView input, const s
       EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1) {
     return std::nullopt;
   }
-  out.resize(static_cast<std::size_t>(written + last));
+  out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
   return out;
 }
 

@@ -132,7 +132,7 @@ void Node::SetSiblingIndex(int index) {
 
 std::string Node::Path() const {
   std::string path = name;
-  for (const Node* p = parent_; p; p = p->parent_) path = p->name + "/" + path;
+  for (const Node* p = parent_; p; p = p->parent_) path.insert(0, "/").insert(0, p->name);
   return path;
 }
 

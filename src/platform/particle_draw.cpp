@@ -22,7 +22,7 @@ const std::shared_ptr<Sprite>& SoftDisc() {
       for (int x = 0; x < kSide; ++x) {
         float dx = (x + 0.5f) / kSide * 2 - 1, dy = (y + 0.5f) / kSide * 2 - 1;
         float fade = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
-        rgba[static_cast<std::size_t>((y * kSide + x) * 4 + 3)] = static_cast<std::uint8_t>(fade * fade * 255);
+        rgba[static_cast<std::size_t>(y * kSide + x) * 4 + 3] = static_cast<std::uint8_t>(fade * fade * 255);
       }
     }
     auto sprite = std::make_shared<Sprite>();

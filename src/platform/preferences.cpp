@@ -286,7 +286,7 @@ void Preferences::DeleteAll() {
 }
 
 template <typename T>
-static T GetAs(const ValueMap& values, std::string_view key, T fallback) {
+static T GetAs(const ValueMap& values, std::string_view key, const T& fallback) {
   auto it = values.find(key);
   const T* value = it == values.end() ? nullptr : std::get_if<T>(&it->second);
   return value ? *value : fallback;

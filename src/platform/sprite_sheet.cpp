@@ -40,6 +40,7 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Load(const std::string& bundlePath, st
         [bytes = std::move(*png), label = bundlePath + "/" + names.back()] { return Texture::FromPng(bytes, label); }));
   }
   std::vector<std::shared_ptr<Texture>> pages;
+  pages.reserve(decoding.size());
   for (std::size_t i = 0; i < decoding.size(); ++i) pages.push_back(decoding[i].get());
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (!pages[i]) return fail("page " + names[i] + " is not a picture");

@@ -51,7 +51,8 @@ void UiLayout::Arrange(UiRect& self) {
     glm::vec2 block{cols * cellSize.x + (cols - 1) * spacing, rows * cellSize.y + std::max(rows - 1, 0) * rowSpacing};
     glm::vec2 start = origin + (inner - block) * align;
     for (int i = 0; i < n; ++i) {
-      glm::vec2 cell{static_cast<float>(i % cols), static_cast<float>(i / cols)};
+      const int column = i % cols, row = i / cols;
+      glm::vec2 cell{static_cast<float>(column), static_cast<float>(row)};
       PlaceTopLeft(*children[i], start + cell * (cellSize + glm::vec2(spacing, rowSpacing)), cellSize);
     }
     contentSize_ = block + glm::vec2(padding.x + padding.y, padding.z + padding.w);

@@ -1,6 +1,7 @@
 #include "platform/ui_text_adapter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/text.h"
 
@@ -8,7 +9,7 @@ namespace platform {
 namespace {
 
 TextColour Bytes(const Color& c) {
-  auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
+  auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 

@@ -4,7 +4,7 @@ namespace sandbox {
 
 void FaultSwitch::Set(std::string path, Fault fault) {
   std::lock_guard lock(mutex_);
-  faults_[std::move(path)] = fault;
+  faults_[std::move(path)] = std::move(fault);
 }
 
 void FaultSwitch::Clear(std::string_view path) {

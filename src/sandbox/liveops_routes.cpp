@@ -23,7 +23,7 @@ platform::DateTime LocalNow(const httplib::Request& req) {
   if (!sent.empty()) {
     try {
       return platform::DateTime::FromUnixMilliseconds(std::stoll(sent));
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
       // Not a number: the sandbox's own clock below.
     }
   }

@@ -1,10 +1,9 @@
 // kalvette-sandbox: the sandbox server on its own, so that two copies of the
 // game (two devices) can share one account. It runs until interrupted.
 
-#include <signal.h>
-
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>

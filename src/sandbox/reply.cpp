@@ -18,7 +18,7 @@ std::string_view StatusText(int status) {
 
 }  // namespace
 
-void SendEnvelope(httplib::Response& res, int status, std::string_view msg, std::string dataJson) {
+void SendEnvelope(httplib::Response& res, int status, std::string_view msg, const std::string& dataJson) {
   bool success = status < 300;
   nlohmann::ordered_json reply;
   reply["success"] = success;

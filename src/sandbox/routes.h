@@ -36,6 +36,6 @@ void InstallErrorPages(httplib::Server& http);
 
 // The account server's reply envelope: "success", "code" ("000" or the
 // status), "msg" and "data" (JSON text).
-void SendEnvelope(httplib::Response& res, int status, std::string_view msg, std::string dataJson = "null");
+void SendEnvelope(httplib::Response& res, int status, std::string_view msg, const std::string& dataJson = "null");
 
 }  // namespace sandbox

@@ -5,7 +5,7 @@ namespace sandbox {
 Sandbox::Sandbox() = default;
 Sandbox::~Sandbox() { Stop(); }
 
-platform::Result<std::string> Sandbox::Start(const std::filesystem::path& dataDir, SandboxOptions options) {
+platform::Result<std::string> Sandbox::Start(const std::filesystem::path& dataDir, const SandboxOptions& options) {
   using Failed = platform::Result<std::string>;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);

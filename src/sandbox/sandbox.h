@@ -37,7 +37,7 @@ class Sandbox {
 
   // Starts everything with its data in `dataDir` (created when missing) and
   // gives the server's base URL, empty when no server runs.
-  platform::Result<std::string> Start(const std::filesystem::path& dataDir, SandboxOptions options = {});
+  platform::Result<std::string> Start(const std::filesystem::path& dataDir, const SandboxOptions& options = {});
   void Stop();
 
   // Valid after a successful Start; the server only when it runs.

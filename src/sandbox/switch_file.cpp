@@ -50,8 +50,8 @@ json Assignments(const json& file) {
 
 }  // namespace
 
-SwitchFile::SwitchFile(std::filesystem::path folder)
-    : file_(std::move(folder) / kFileName), lastGood_(DefaultAssignments().dump()) {}
+SwitchFile::SwitchFile(const std::filesystem::path& folder)
+    : file_(folder / kFileName), lastGood_(DefaultAssignments().dump()) {}
 
 platform::Status SwitchFile::EnsureExists() {
   std::lock_guard lock(mutex_);

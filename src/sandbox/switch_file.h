@@ -17,7 +17,7 @@ class SwitchFile {
  public:
   static constexpr std::string_view kFileName = "remote_switches.json";
 
-  explicit SwitchFile(std::filesystem::path folder);
+  explicit SwitchFile(const std::filesystem::path& folder);
 
   // Writes the defaults when there is no file yet.
   platform::Status EnsureExists();

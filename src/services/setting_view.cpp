@@ -41,7 +41,7 @@ void Bind(const kit::Button& b, SettingScript& owner, F f) {
 }
 
 // A switch row: its name, then one face for on and one for off in the same place.
-void Switch(platform::Node& parent, std::string name, std::string key, float y, SettingScript& owner, int event,
+void Switch(platform::Node& parent, const std::string& name, std::string key, float y, SettingScript& owner, int event,
             platform::Ref<platform::Node>* on, platform::Ref<platform::Node>* off) {
   Caption(parent, name + "Caption", std::move(key), kTopLeft, {40, y - 4}, {220, 52});
   kit::Button onFace = Keyed(parent, name + "On", "settingsOn", kit::ButtonKind::kGo, kTopLeft, {270, y}, {150, 60});

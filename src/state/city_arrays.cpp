@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "state/stored.h"
 #include "state/vx_data.h"
 
@@ -67,6 +69,7 @@ void LoadCityDetails() {
   for (int c = 0; c < totalNumberOfCities; ++c) {
     if (levelAllStars.contains(c)) continue;
     std::vector<std::optional<std::string>> labels;
+    labels.reserve(static_cast<std::size_t>(std::max(allStarLevelsCountPerCity[static_cast<std::size_t>(c)], 0)));
     for (int i = 0; i < allStarLevelsCountPerCity[static_cast<std::size_t>(c)]; ++i) {
       labels.push_back(MaybeText::Read(AllStarsKey(c, i), {}));
     }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "state/date_text.h"
 #include "state/game_clock.h"
 #include "state/state_hooks.h"
@@ -41,6 +43,7 @@ std::string StoredTextList::KeyOf(int index) const { return fmt::format("{}{}", 
 
 std::vector<std::string> StoredTextList::Get() const {
   std::vector<std::string> texts;
+  texts.reserve(static_cast<std::size_t>(std::max(count_, 0)));
   for (int i = 0; i < count_; ++i) texts.push_back(VX_Data::GetString(KeyOf(i), default_));
   return texts;
 }
