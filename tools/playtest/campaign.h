@@ -2,8 +2,9 @@
 // The campaign: a fresh profile played from the first start by touches alone,
 // as a new player with no money to spend would. It follows the lessons, plays
 // each street's levels in order (again when one fails), claims the goals, buys
-// the cheapest kitchen upgrade it can afford and unlocks the next street from
-// the city map. One JSON line an attempt; false when it gets stuck.
+// the cheapest kitchen upgrade it can afford (saving for the next street in the
+// second half of a street) and unlocks the next street from the city map. One
+// JSON line an attempt and a summary line a street; false when it gets stuck.
 
 #include <ostream>
 #include <vector>
