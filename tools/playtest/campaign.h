@@ -16,7 +16,7 @@ namespace playtest {
 struct CampaignOptions {
   std::vector<int> streets{0, 1, 6, 2};  // in the order they are finished
   int lastLevel = 40;                    // of each street
-  int maxAttempts = 6;                   // on one level before the run counts as stuck
+  int maxAttempts = 3;                   // lost on one level before the run counts as stuck
   bool verbose = false;                  // every touch outside the levels on standard error
 };
 
