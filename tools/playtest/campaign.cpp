@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <thread>
 
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
@@ -36,7 +35,6 @@ namespace progress = kalvette::CityProgress;
 constexpr double kIdleLimit = 180;  // game seconds with no touch the campaign could make before it is stuck
 constexpr int kRepeatLimit = 30;    // the same touch this often in a row, and the campaign is stuck
 constexpr double kThinkTime = 0.4;  // seconds between two touches outside the levels, a quick player's pace
-constexpr auto kDownloadPause = std::chrono::milliseconds(10);  // real time a frame while a street downloads
 // A saving player starts putting coins by for the next street halfway through a
 // street and has its price by four fifths of it, buying upgrades with the rest.
 constexpr double kSaveFrom = 0.5;
@@ -98,14 +96,6 @@ std::optional<int> NumberUnder(const std::string& path) {
   return std::nullopt;
 }
 
-// A street's pictures are on their way: the download popup shows its bar.
-bool Downloading() {
-  for (auto& [node, view] : platform::inspect::VisibleNodes()) {
-    if (node->Path().find("internetDownloadCityPopup") != std::string::npos) return true;
-  }
-  return false;
-}
-
 bool LevelRunning() {
   kalvette::InGameState* screen = kalvette::InGameState::instance();
   GameManager* level = GameManager::instance();
@@ -152,8 +142,6 @@ class Campaign {
         lastTouch = Now();
       } else {
         driver_.Frames(1);
-        // A street's pictures come from the local server in real time, not in frames.
-        if (Downloading()) std::this_thread::sleep_for(kDownloadPause);
       }
       if (Now() - lastTouch > kIdleLimit) {
         *why = fmt::format("nothing to touch for {:.0f} s on screen {}; on screen:\n{}", kIdleLimit,
@@ -176,8 +164,6 @@ class Campaign {
   // One touch, or false when there is nothing to touch yet.
   bool Step() {
     if (Now() < nextTouch_) return false;
-    // Nothing is touched while a street downloads: the player waits for the bar.
-    if (Downloading()) return false;
     const bool touched = Talk() || Level() || Lesson() || Dismiss() || Menus();
     if (touched) nextTouch_ = Now() + kThinkTime;
     return touched;
@@ -346,10 +332,9 @@ class Campaign {
       case StateID::ExteriorUpgradeState:
         return TapShown("ExteriorBack") || (driver_.Back(), true);
       default:
-        // The consent (ticked once) and the login on the first start, as a guest when asked.
+        // The consent (ticked once) and the login on the first start.
         if (!ticked_ && TapShown("TickBox")) return ticked_ = true;
-        return TapShown("Agree") || TapShown("AllLoginBtn") || TapShown("GuestLogin") ||
-               TapShown("MainMenuScreen/PlayButton");
+        return TapShown("Agree") || TapShown("AllLoginBtn") || TapShown("MainMenuScreen/PlayButton");
     }
   }
 
@@ -378,6 +363,11 @@ class Campaign {
     while (street_ < options_.streets.size() && Done(City())) ++street_;
     if (street_ >= options_.streets.size()) return false;
     const std::string card = fmt::format("City_{}", City() + 1);
+    // A street whose pictures were never fetched asks for the network, which the campaign does without.
+    if (FirstShown("downloadCityPopup/Window/Content/CancelButton")) {
+      stuck_ = fmt::format("street {} asks to download its pictures, and the campaign plays offline", City());
+      return true;
+    }
     if (TapShown("StatPlayButton")) return true;
     if (TapShown("CityLockedPopUp/Window/Content/UnlockButton")) return true;
     if (FirstShown("UnlockButtonGrey")) {
@@ -446,8 +436,7 @@ class Campaign {
 
 bool RunCampaign(const DriverOptions& options, const CampaignOptions& campaign, std::ostream& out) {
   DriverOptions o = options;
-  // The local stand-in servers run in the process: a new street downloads as it would on a device.
-  o.offline = false;
+  o.offline = true;
   Driver driver;
   std::string error;
   if (!driver.Start(o, &error)) {
