@@ -46,9 +46,9 @@ TEST_F(KitchenUpgradeTest, TooLittleMoneyChangesNothingAndSaysWhichIsShort) {
     int level;      // the machine's level, which the shortage leaves as it was
     const char* message;
   };
-  // Level 1 of the machine costs 225 coins only; level 2 costs 670 coins and 3 gems.
+  // Levels 1 and 2 of the machine cost 225 and 670 coins only; level 3 costs 1570 coins and 8 gems.
   for (const Case& c : {Case{224, 50, false, 0, "notEnoughCoins"}, Case{669, 3, true, 1, "notEnoughCoins"},
-                        Case{5000, 2, false, 1, "notEnoughGems"}}) {
+                        Case{5000, 7, true, 2, "notEnoughGems"}}) {
     SCOPED_TRACE(c.message);
     if (c.buyFirst) BuyLevel(Kind::kAppliance, 2);
     Wallet(c.coins, c.gems);

@@ -96,7 +96,7 @@ TEST_F(StreetExteriorTest, ThePizzaNeonSignBoughtByTouchesIsPaidOnceStoredAndLit
 }
 
 TEST_F(StreetExteriorTest, TheBarbecueCowboyHatBoughtByTouchesIsPaidOnceStoredAndStandsInTheYard) {
-  BuyAndFinish(6, 11, "cowboyHat", 2810);
+  BuyAndFinish(6, 11, "cowboyHat", 1125);
 }
 
 // The pizza street's neon sign at its top level counts as a purchase worth 4000 coins.

@@ -19,6 +19,7 @@
 #include "playtest/bot.h"
 #include "shell/menu_system.h"
 #include "startup/server_data_handler.h"
+#include "state/global_tables.h"
 #include "state/run_context.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/level_reselection.h"
@@ -34,6 +35,10 @@ namespace progress = kalvette::CityProgress;
 constexpr double kIdleLimit = 180;  // game seconds with no touch the campaign could make before it is stuck
 constexpr int kRepeatLimit = 30;    // the same touch this often in a row, and the campaign is stuck
 constexpr double kThinkTime = 0.4;  // seconds between two touches outside the levels, a quick player's pace
+// A saving player starts putting coins by for the next street halfway through a
+// street and has its price by four fifths of it, buying upgrades with the rest.
+constexpr double kSaveFrom = 0.5;
+constexpr double kSavedBy = 0.8;
 
 // Popups that stand in the way, and the button that clears each; the first one shown wins.
 constexpr const char* kDismissals[] = {
@@ -102,6 +107,19 @@ StateID Screen() {
   kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
   return menu ? menu->CurrentStateID() : StateID::NullStateID;
 }
+
+// What one street took: its attempts, the level that took most of them, and
+// the wallet when its last level was won (the most coins held on the way too).
+struct StreetSummary {
+  int street = 0;
+  int attempts = 0;
+  int worstLevel = 0;
+  int worstAttempts = 0;
+  int coins = 0;
+  int gems = 0;
+  int mostCoins = 0;
+  int playerLevel = 0;
+};
 
 class Campaign {
  public:
@@ -218,10 +236,43 @@ class Campaign {
     out_ << line.dump() << "\n" << std::flush;
     lastStars_ = outcome.stars;
     shopped_ = claimed_ = false;
+    Count(city, level, tries, outcome.stars);
     if (outcome.stars == 0 && tries >= options_.maxAttempts) {
       stuck_ = fmt::format("street {} level {}: no star in {} attempts", city, level, tries);
     }
     return true;
+  }
+
+  // Adds an attempt to its street's summary, and prints the summary when the street's last level is won.
+  void Count(int city, int level, int tries, int stars) {
+    if (summaries_.empty() || summaries_.back().street != city) summaries_.push_back({.street = city});
+    StreetSummary& s = summaries_.back();
+    ++s.attempts;
+    if (tries > s.worstAttempts) s.worstLevel = level, s.worstAttempts = tries;
+    s.coins = GameManager::TC();
+    s.gems = GameManager::TG();
+    s.mostCoins = std::max(s.mostCoins, s.coins);
+    s.playerLevel = kalvette::PlayerExperience::PL();
+    if (stars == 0 || level < options_.lastLevel) return;
+    nlohmann::ordered_json line;
+    line["summary"] = s.street;
+    line["attempts"] = s.attempts;
+    line["worstLevel"] = s.worstLevel;
+    line["worstAttempts"] = s.worstAttempts;
+    line["coins"] = s.coins;
+    line["gems"] = s.gems;
+    line["mostCoins"] = s.mostCoins;
+    line["playerLevel"] = s.playerLevel;
+    out_ << line.dump() << "\n" << std::flush;
+  }
+
+  // The coins put by for the street after this one: a growing part of its price in the street's second half.
+  int Reserve() const {
+    if (street_ + 1 >= options_.streets.size()) return 0;
+    const int price =
+        kalvette::Global::unlockCityCoinsRequired[static_cast<std::size_t>(options_.streets[street_ + 1])];
+    const double along = static_cast<double>(progress::Count(City()).levelsWithStars) / options_.lastLevel;
+    return static_cast<int>(price * std::clamp((along - kSaveFrom) / (kSavedBy - kSaveFrom), 0.0, 1.0));
   }
 
   // Outside the levels a lesson's hand shows what to touch; a step with words only takes a tap anywhere.
@@ -312,6 +363,11 @@ class Campaign {
     while (street_ < options_.streets.size() && Done(City())) ++street_;
     if (street_ >= options_.streets.size()) return false;
     const std::string card = fmt::format("City_{}", City() + 1);
+    // A street whose pictures were never fetched asks for the network, which the campaign does without.
+    if (FirstShown("downloadCityPopup/Window/Content/CancelButton")) {
+      stuck_ = fmt::format("street {} asks to download its pictures, and the campaign plays offline", City());
+      return true;
+    }
     if (TapShown("StatPlayButton")) return true;
     if (TapShown("CityLockedPopUp/Window/Content/UnlockButton")) return true;
     if (FirstShown("UnlockButtonGrey")) {
@@ -333,7 +389,8 @@ class Campaign {
     return TapShown("GoalsScreen/Window/CloseButton") || (driver_.Back(), true);
   }
 
-  // The cheapest card the coins cover, on either tab; back when none is.
+  // The cheapest card the coins cover, on either tab, keeping what is put by for the next street; back
+  // when none is.
   bool Shop() {
     std::optional<std::pair<int, Shown>> best;
     for (const Shown& buy : AllShown("BuyButton")) {
@@ -341,7 +398,7 @@ class Campaign {
       // Gems are kept: a street is unlocked with coins and gems together.
       if (driver_.Find(buy.path + "/GemPart")) continue;
       const std::optional<int> price = NumberUnder(buy.path + "/Label");
-      if (!price || *price > GameManager::TC()) continue;
+      if (!price || *price > GameManager::TC() - Reserve()) continue;
       if (!best || *price < best->first) best = {*price, buy};
     }
     if (best) {
@@ -361,6 +418,7 @@ class Campaign {
   std::ostream& out_;
   std::size_t street_ = 0;
   std::map<std::pair<int, int>, int> attempts_;
+  std::vector<StreetSummary> summaries_;
   int total_ = 0, most_ = 0;
   int lastStars_ = 1;
   bool shopped_ = false, claimed_ = false, ticked_ = false;

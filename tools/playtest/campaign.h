@@ -2,8 +2,9 @@
 // The campaign: a fresh profile played from the first start by touches alone,
 // as a new player with no money to spend would. It follows the lessons, plays
 // each street's levels in order (again when one fails), claims the goals, buys
-// the cheapest kitchen upgrade it can afford and unlocks the next street from
-// the city map. One JSON line an attempt; false when it gets stuck.
+// the cheapest kitchen upgrade it can afford (saving for the next street in the
+// second half of a street) and unlocks the next street from the city map. One
+// JSON line an attempt and a summary line a street; false when it gets stuck.
 
 #include <ostream>
 #include <vector>
@@ -15,7 +16,7 @@ namespace playtest {
 struct CampaignOptions {
   std::vector<int> streets{0, 1, 6, 2};  // in the order they are finished
   int lastLevel = 40;                    // of each street
-  int maxAttempts = 6;                   // on one level before the run counts as stuck
+  int maxAttempts = 3;                   // lost on one level before the run counts as stuck
   bool verbose = false;                  // every touch outside the levels on standard error
 };
 
