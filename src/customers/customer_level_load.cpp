@@ -173,7 +173,9 @@ void CustomerHandler::DeriveStarTargets() {
   int t3 = t1 * 100 / 65;
   int t2 = t3 * 80 / 100;
   if (ServerDataHandler::OpenDemoLevel()) t3 = 52, t2 = 28;
-  if (Global::cityID == 0) t3 = t3 / 10 * 10;  // the pasta street's top target is a round number
+  // The pasta street's top target is a round number, but never fewer coins
+  // than two stars ask, nor the same: small targets keep it as it is.
+  if (Global::cityID == 0 && t3 / 10 * 10 > t2) t3 = t3 / 10 * 10;
   LevelData::levelTarget[1] = t2;
   LevelData::levelTarget[2] = t3;
 }

@@ -48,7 +48,10 @@ TEST_F(LevelCustomers, StarTargetsFollowTheOneStarTarget) {
   struct Case {
     int city, oneStar, twoStars, threeStars;
   };
-  for (Case c : {Case{0, 100, 122, 150}, Case{1, 100, 122, 153}, Case{0, 65, 80, 100}}) {
+  // The pasta street rounds its top target down to tens, unless that would
+  // ask no more coins for three stars than for two (level 1 asks 10 for one: 15, not 10, for three).
+  for (Case c : {Case{0, 100, 122, 150}, Case{1, 100, 122, 153}, Case{0, 65, 80, 100}, Case{0, 10, 12, 15},
+                 Case{0, 13, 16, 20}, Case{0, 17, 20, 26}, Case{0, 25, 30, 38}}) {
     Global::cityID = c.city;
     SetLevel({{"0", "1", "30", "0", "0"}}, c.oneStar);
     Begin();
