@@ -13,6 +13,7 @@
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
+#include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
 #include "state/remote_switches.h"
@@ -247,11 +248,25 @@ bool ShowStep(Driver& d, int id, std::string* error) {
   return true;
 }
 
+// The demo's goal panel as it comes in, its picture in place of the coin targets.
+bool DemoGoalPanel(Driver& d, std::string*) {
+  K::MenuSystem::ResetRunStatics();
+  K::MenuSystem::isBackDisabled = false;
+  K::ServerDataHandler::SetOpenDemoLevel(true);
+  K::Global::IsDemoLevelCompleted.Set(false);
+  K::Global::isGamePlayState = true;
+  K::Global::cityID = 0;
+  K::Global::levelNumber = 1;
+  platform::SceneManager::Load("City1");
+  d.Wait(1.2);
+  return true;
+}
+
 }  // namespace
 
 std::vector<ShotPlan> TutorialShots() {
   K::RegisterTutorialSteps();
-  std::vector<ShotPlan> plans;
+  std::vector<ShotPlan> plans{{"level_goal_demo", DemoGoalPanel}};
   for (int id : K::StepTable::Ids()) {
     const K::StepRow* row = K::StepTable::Find(id);
     if (!row || row->text.empty()) continue;
