@@ -22,6 +22,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
+#include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_table.h"
 #include "upgrades/exterior_upgrade_state.h"
@@ -262,11 +263,26 @@ bool DemoGoalPanel(Driver& d, std::string*) {
   return true;
 }
 
+// The patience talk's pages over the first level, the longest text first.
+ShotPlan PatienceTalk(int page) {
+  return {"talk_patience_" + std::to_string(page + 1), [page](Driver& d, std::string* error) {
+            if (!OpenLevel(d, {.street = 0, .level = 1}, error)) return false;
+            K::LevelReselection* talks = K::LevelReselection::instance();
+            if (!talks) {
+              *error = "the level has no guide talks";
+              return false;
+            }
+            talks->GuideTheOptimization(page);
+            d.Wait(0.4);
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> TutorialShots() {
   K::RegisterTutorialSteps();
-  std::vector<ShotPlan> plans{{"level_goal_demo", DemoGoalPanel}};
+  std::vector<ShotPlan> plans{{"level_goal_demo", DemoGoalPanel}, PatienceTalk(0), PatienceTalk(2)};
   for (int id : K::StepTable::Ids()) {
     const K::StepRow* row = K::StepTable::Find(id);
     if (!row || row->text.empty()) continue;
