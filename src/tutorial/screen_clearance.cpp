@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/collider.h"
 #include "platform/drawable.h"
 #include "platform/inspect.h"
 #include "platform/scene.h"
@@ -52,6 +53,13 @@ std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot) {
     if (!button->interactable || OfGuide(node, guideRoot)) continue;
     const glm::vec4 r = RectOf(node);
     if (r.z > 0 && r.w > 0 && Within(HitBelowGuide(Centre(r), guideRoot), node)) wanted.push_back(r);
+  }
+  // What the kitchen lets the player touch: plates, pans, trays, guests.
+  for (platform::Collider* collider : platform::FindObjectsOfType<platform::Collider>()) {
+    if (!collider->Enabled()) continue;
+    const glm::vec4 r = RectOf(collider->node());
+    const platform::Node* hit = r.z > 0 ? HitBelowGuide(Centre(r), guideRoot) : nullptr;
+    if (r.z > 0 && r.w > 0 && !hit) wanted.push_back(r);
   }
   // A counter is wanted while nothing that takes touches lies over it.
   if (const platform::Node* hud = platform::FindNode("GameplayHUD")) {
