@@ -18,6 +18,7 @@ constexpr int kGoalSortOrder = 30;
 constexpr glm::vec2 kPanelSize{520, 430};
 constexpr float kRowHeight = 70;
 constexpr float kStarSide = 44;
+constexpr glm::vec2 kDemoPictureSize{140, 175};
 
 std::shared_ptr<platform::AnimationClip> ScaleClip(std::string name, float length,
                                                    std::vector<std::pair<float, float>> keys) {
@@ -64,6 +65,16 @@ platform::UiLabel& GoalRow(platform::Node& content, int stars, float y) {
   return label;
 }
 
+// The demo plays for no coin target: its goal is a picture over the number
+// column of all three rows, shown by the level screen in the demo alone.
+void DemoGoalPicture(platform::UiLabel& firstGoal) {
+  platform::UiRect& picture = kit::AddRect(firstGoal.node(), "DemoGoal", kit::at::kTop,
+                                           {0, -(3 * kRowHeight - kDemoPictureSize.y) / 2}, kDemoPictureSize);
+  picture.pivot = {0.5f, 1};
+  kit::AddImage(picture.node(), "DemoGoal");
+  picture.node().SetActive(false);
+}
+
 }  // namespace
 
 void BuildGoalPanel(platform::Scene& scene, InGameState& screen) {
@@ -90,6 +101,7 @@ void BuildGoalPanel(platform::Scene& scene, InGameState& screen) {
   LocalizeLabel(kit::AddLabel(earnRect.node(), "Text", "", kit::TextRole::kSmall), "levelGoalEarn");
 
   screen.levelGoalText = &GoalRow(panel.content, 1, -112);
+  DemoGoalPicture(*screen.levelGoalText);
   screen.levelGoalText_1 = &GoalRow(panel.content, 2, -112 - kRowHeight);
   screen.levelGoalText_2 = &GoalRow(panel.content, 3, -112 - 2 * kRowHeight);
   screen.levelNoText = &levelNo;

@@ -1,8 +1,6 @@
 #include "tutorial/guide_figure.h"
 
-#include <array>
 #include <cmath>
-#include <limits>
 
 #include "platform/inspect.h"
 #include "platform/scene.h"
@@ -23,6 +21,8 @@
 #include "state/run_context.h"
 #include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
+#include "tutorial/panel_place.h"
+#include "tutorial/screen_clearance.h"
 
 namespace kalvette {
 
@@ -37,6 +37,7 @@ constexpr float kButtonRoom = 70;  // a panel with a button is this much taller
 constexpr float kKeepClear = 36;   // canvas units kept free round what a step points at
 constexpr double kDragSeconds = 1.3;
 constexpr double kHourglassSeconds = 1.0;
+constexpr double kWantedCheckSeconds = 0.25;
 
 std::string_view PoseSprite(Pose pose) {
   switch (pose) {
@@ -110,15 +111,14 @@ glm::vec4 ScreenRectOf(platform::Node& node) {
   return platform::inspect::Inspect(node).rect;
 }
 
-struct Box {
-  glm::vec2 min, max;
-  bool Overlaps(const Box& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
-};
-
 }  // namespace
 
 void GuideFigure::Awake() {
   if (!Instance()) platform::Instance<GuideFigure>::Set(this);
+}
+
+Box GuideFigure::ToCanvasBox(glm::vec4 screen) const {
+  return {ToCanvas({screen.x, screen.y + screen.w}), ToCanvas({screen.x + screen.z, screen.y})};
 }
 
 glm::vec2 GuideFigure::ToCanvas(glm::vec2 screen) const {
@@ -148,13 +148,13 @@ platform::Node* GuideFigure::EnsurePanel(int id) {
   return slot.Get();
 }
 
-// The panel takes the first place along the screen's edges that leaves every
-// object of the step's hand, and what else the step keeps clear, in view; the
-// guide stands at the panel's outer end.
+// The panel leaves every object of the step's hand, and what else the step
+// keeps clear, in view, and of the buttons and counters the player may want
+// covers as little as it can; the guide stands at the panel's outer end.
 void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   auto* rect = panel.GetComponent<platform::UiRect>();
   if (!rect || !canvas) return;
-  std::vector<Box> clear;
+  PanelClearance clear;
   std::vector<const NodeFinder*> finders{&row.hand.from, &row.hand.to};
   for (const NodeFinder& find : row.keepClear) finders.push_back(&find);
   for (const NodeFinder* find : finders) {
@@ -163,34 +163,14 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
     if (!target || !target->ActiveInHierarchy() || target->IsChildOf(panel)) continue;
     const glm::vec4 r = ScreenRectOf(*target);
     if (r.z <= 0) continue;
-    const glm::vec2 a = ToCanvas({r.x, r.y + r.w});
-    const glm::vec2 b = ToCanvas({r.x + r.z, r.y});
-    clear.push_back({a - kKeepClear, b + kKeepClear});
+    const Box box = ToCanvasBox(r);
+    clear.must.push_back({box.min - kKeepClear, box.max + kKeepClear});
   }
-  const glm::vec2 size = canvas->Size();
-  const glm::vec2 panelSize = rect->sizeDelta;
-  const float half = panelSize.x / 2;
-  const std::array<glm::vec2, 6> centres = {glm::vec2{size.x / 2, size.y - kEdge - panelSize.y / 2},
-                                            glm::vec2{size.x / 2, kEdge + panelSize.y / 2},
-                                            glm::vec2{kEdge + half, size.y - kEdge - panelSize.y / 2},
-                                            glm::vec2{size.x - kEdge - half, size.y - kEdge - panelSize.y / 2},
-                                            glm::vec2{kEdge + half, kEdge + panelSize.y / 2},
-                                            glm::vec2{size.x - kEdge - half, kEdge + panelSize.y / 2}};
-  // With no place clear of everything, the one that covers the fewest.
-  glm::vec2 chosen = centres[0];
-  auto fewest = std::numeric_limits<std::ptrdiff_t>::max();
-  for (glm::vec2 c : centres) {
-    const Box box{c - panelSize / 2.f, c + panelSize / 2.f};
-    const auto covered = std::count_if(clear.begin(), clear.end(), [&](const Box& b) { return b.Overlaps(box); });
-    if (covered < fewest) {
-      fewest = covered;
-      chosen = c;
-    }
-    if (covered == 0) break;
-  }
+  wantedSeen_ = StillWantedOnScreen(canvas->node());
+  for (glm::vec4 r : wantedSeen_) clear.rather.push_back(ToCanvasBox(r));
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->pivot = {0.5f, 0.5f};
-  rect->anchoredPosition = chosen;
+  rect->anchoredPosition = ChoosePanelCentre(canvas->Size(), rect->sizeDelta, clear);
 
   // Right to left, the guide stands on the right and the bubble reads from there.
   const bool rtl = TitleLinks::ArabicShown();
@@ -296,6 +276,20 @@ void GuideFigure::LateUpdate() {
   }
   const StepRow* row = StepTable::Find(shownStep);
   if (row && row->hand.kind != HandKind::none) AimHand(*row);
+  if (row) MakeWayForNewButtons(*row);
+}
+
+// A popup that opens while the panel shows, or a screen that puts up its
+// counters, moves the panel off them; checked a few times a second.
+void GuideFigure::MakeWayForNewButtons(const StepRow& row) {
+  const double now = platform::Time::unscaledTime();
+  if (row.text.empty() || !canvas || !canvas->Enabled() || now - wantedCheckedAt_ < kWantedCheckSeconds) return;
+  wantedCheckedAt_ = now;
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide || shownStep >= static_cast<int>(guide->inGameOnBoardingObjs.size())) return;
+  platform::Node* panel = guide->inGameOnBoardingObjs[static_cast<std::size_t>(shownStep)].Get();
+  if (!panel || !panel->ActiveSelf() || StillWantedOnScreen(canvas->node()) == wantedSeen_) return;
+  LayOut(*panel, row);
 }
 
 void BuildTutorialInto(platform::Scene& scene) {

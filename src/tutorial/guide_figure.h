@@ -8,11 +8,13 @@
 #include <glm/glm.hpp>
 
 #include <optional>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/ui_canvas.h"
+#include "tutorial/panel_place.h"
 #include "tutorial/step_table.h"
 
 namespace kalvette {
@@ -55,10 +57,15 @@ class GuideFigure : public platform::Component {
 
  private:
   glm::vec2 ToCanvas(glm::vec2 screen) const;
+  Box ToCanvasBox(glm::vec4 screen) const;
   std::optional<glm::vec2> ScreenCentre(platform::Node* node) const;
   void LayOut(platform::Node& panel, const StepRow& row);
   void AimHand(const StepRow& row);
+  void MakeWayForNewButtons(const StepRow& row);
   double handStart_ = 0;
+  // What the panel last made way for, and when that was last looked at.
+  std::vector<glm::vec4> wantedSeen_;
+  double wantedCheckedAt_ = 0;
 };
 
 // Adds the tutorial to a scene: the driver, the guide's canvas and a panel per step.

@@ -16,7 +16,8 @@ namespace kalvette {
 namespace {
 
 constexpr int kTalkSortOrder = 88;  // over the guide's steps and the result screen
-constexpr glm::vec2 kPageSize{760, 250};
+constexpr glm::vec2 kPageSize{760, 290};
+constexpr glm::vec2 kBubbleSize{560, 270};
 
 // The patience talk's five pages, in the order its buttons show them.
 constexpr std::array<const char*, 5> kPatiencePages = {"guidePatience1", "guidePatience2", "guidePatience3",
@@ -122,10 +123,12 @@ void BuildGuideTalksInto(platform::Scene& scene) {
   platform::UiRect& girl = kit::AddRect(page.node(), "GirlNpc", kit::at::kBottomLeft, {-40, 0}, {170, 264});
   girl.pivot = {0, 0};
   kit::AddImage(girl.node(), "GuideHello");
-  platform::UiRect& bubble = kit::AddRect(page.node(), "Bubble", kit::at::kCenter, {0, 0}, {520, 230});
+  platform::UiRect& bubble = kit::AddRect(page.node(), "Bubble", kit::at::kCenter, {0, 0}, kBubbleSize);
   kit::AddImage(bubble.node(), "GuideBubble");
-  platform::UiLabel& text = kit::AddLabel(bubble.node(), "Text", "", kit::TextRole::kBody, {30, 90, 30, 26});
+  // The text keeps above the button (18 up, 76 tall) and shrinks to fit the longer languages.
+  platform::UiLabel& text = kit::AddLabel(bubble.node(), "Text", "", kit::TextRole::kBody, {30, 104, 30, 24});
   text.style.color = kit::ink::kOutline;
+  text.style.shrinkToFit = true;
   kit::Button next =
       kit::AddButton(bubble.node(), "TalkNext", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {200, 76}},
                      kit::at::kBottom, {0, 18});

@@ -13,6 +13,7 @@
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
+#include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
 #include "state/remote_switches.h"
@@ -21,6 +22,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
+#include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_table.h"
 #include "upgrades/exterior_upgrade_state.h"
@@ -247,11 +249,40 @@ bool ShowStep(Driver& d, int id, std::string* error) {
   return true;
 }
 
+// The demo's goal panel as it comes in, its picture in place of the coin targets.
+bool DemoGoalPanel(Driver& d, std::string*) {
+  K::MenuSystem::ResetRunStatics();
+  K::MenuSystem::isBackDisabled = false;
+  K::ServerDataHandler::SetOpenDemoLevel(true);
+  K::Global::IsDemoLevelCompleted.Set(false);
+  K::Global::isGamePlayState = true;
+  K::Global::cityID = 0;
+  K::Global::levelNumber = 1;
+  platform::SceneManager::Load("City1");
+  d.Wait(1.2);
+  return true;
+}
+
+// The patience talk's pages over the first level, the longest text first.
+ShotPlan PatienceTalk(int page) {
+  return {"talk_patience_" + std::to_string(page + 1), [page](Driver& d, std::string* error) {
+            if (!OpenLevel(d, {.street = 0, .level = 1}, error)) return false;
+            K::LevelReselection* talks = K::LevelReselection::instance();
+            if (!talks) {
+              *error = "the level has no guide talks";
+              return false;
+            }
+            talks->GuideTheOptimization(page);
+            d.Wait(0.4);
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> TutorialShots() {
   K::RegisterTutorialSteps();
-  std::vector<ShotPlan> plans;
+  std::vector<ShotPlan> plans{{"level_goal_demo", DemoGoalPanel}, PatienceTalk(0), PatienceTalk(2)};
   for (int id : K::StepTable::Ids()) {
     const K::StepRow* row = K::StepTable::Find(id);
     if (!row || row->text.empty()) continue;

@@ -1,0 +1,28 @@
+#pragma once
+// Where a guide panel goes: the first place, from the screen's edges inwards,
+// that covers nothing the step is about, and of those the one that covers
+// least of what the player may still want to see or press (the HUD's
+// counters, a popup's buttons).
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace kalvette {
+
+// A rectangle in canvas units (y up).
+struct Box {
+  glm::vec2 min, max;
+  bool Overlaps(const Box& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+  float OverlapArea(const Box& o) const;
+};
+
+struct PanelClearance {
+  std::vector<Box> must;    // what the step points at or keeps clear
+  std::vector<Box> rather;  // what else the screen shows that may be needed
+};
+
+// The centre of the panel in a canvas of the given size.
+glm::vec2 ChoosePanelCentre(glm::vec2 canvasSize, glm::vec2 panelSize, const PanelClearance& clear);
+
+}  // namespace kalvette

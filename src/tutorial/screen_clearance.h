@@ -1,0 +1,17 @@
+#pragma once
+// What the player may still want while a guide panel shows: the buttons a
+// touch can reach now (a popup's, not those behind its dimmer) and the level's
+// counters while nothing covers them. Screen pixels (x, y, width, height).
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+#include "platform/node.h"
+
+namespace kalvette {
+
+// The guide's own canvas (its panels and its catcher) is left out.
+std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot);
+
+}  // namespace kalvette

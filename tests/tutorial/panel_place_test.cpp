@@ -1,0 +1,52 @@
+// Where a guide panel goes on a 1280 x 720 canvas: clear of what the step is
+// about first, then off the HUD's counters and a popup's buttons.
+
+#include <gtest/gtest.h>
+
+#include "tutorial/panel_place.h"
+
+namespace kalvette {
+namespace {
+
+constexpr glm::vec2 kCanvas{1280, 720};
+constexpr glm::vec2 kPanel{700, 190};
+
+// The level's HUD along the top edge: the clock, the coin bar, the pause button.
+const std::vector<Box> kHud = {{{20, 646}, {210, 706}}, {{390, 650}, {890, 702}}, {{1172, 620}, {1260, 708}}};
+// A plate on the counter at the bottom middle, with the room kept round it.
+const Box kPlate{{464, 4}, {816, 196}};
+
+const Box kTopTarget{{500, 600}, {780, 700}};
+
+struct Case {
+  const char* what;
+  PanelClearance clear;
+  glm::vec2 centre;
+  bool free = true;  // a place clear of everything exists
+};
+
+TEST(PanelPlace, TakesTheFirstFreePlaceFromTheEdgesInwards) {
+  const std::vector<Case> cases = {
+      {"nothing in the way: the top middle", {}, {640, 613}},
+      {"the target at the top: the bottom middle", {.must = {kTopTarget}}, {640, 107}},
+      {"the HUD along the top: the bottom middle", {.rather = kHud}, {640, 107}},
+      {"the HUD above and the plate below: just under the HUD", {.must = {kPlate}, .rather = kHud}, {640, 533}},
+      {"a popup's buttons below the target: the band between",
+       {.must = {kTopTarget}, .rather = {{{0, 0}, {1280, 360}}}},
+       {640, 493}},
+      {"buttons everywhere: clear of the target all the same",
+       {.must = {kTopTarget}, .rather = {{{0, 0}, {1280, 720}}}},
+       {640, 107},
+       false},
+  };
+  for (const Case& c : cases) {
+    const glm::vec2 at = ChoosePanelCentre(kCanvas, kPanel, c.clear);
+    EXPECT_EQ(at, c.centre) << c.what;
+    const Box panel{at - kPanel / 2.f, at + kPanel / 2.f};
+    for (const Box& b : c.clear.must) EXPECT_FALSE(panel.Overlaps(b)) << c.what;
+    for (const Box& b : c.clear.rather) EXPECT_TRUE(!c.free || !panel.Overlaps(b)) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace kalvette
