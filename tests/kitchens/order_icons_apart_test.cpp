@@ -34,8 +34,8 @@ void Collect(const platform::Node& node, glm::vec3 at, Look& look) {
   if (!node.ActiveSelf()) return;
   at += node.LocalPosition();
   if (auto* r = node.GetComponent<platform::SpriteRenderer>(); r && r->Enabled() && r->sprite) {
-    look.emplace_back(r->sprite.get(), static_cast<int>(std::lround(at.x * 5)),
-                      static_cast<int>(std::lround(at.y * 5)), static_cast<int>(std::lround(r->color.a * 10)));
+    look.emplace_back(r->sprite.get(), static_cast<int>(std::lround(at.x * 5)), static_cast<int>(std::lround(at.y * 5)),
+                      static_cast<int>(std::lround(r->color.a * 10)));
   }
   for (const auto& child : node.Children()) Collect(*child, at, look);
 }
