@@ -35,7 +35,8 @@ constexpr float kBlockTopNarrow = -172;  // under the truck and play buttons as 
 constexpr float kWideEnough = 1240;      // canvas width where the tabs clear the buttons at the right
 constexpr float kMargin = 10;            // kept free at the screen's sides and bottom
 constexpr glm::vec2 kCardSize{216, 246};
-constexpr int kPerRow = 5;
+constexpr int kPerRow = 5;  // cards a row where the screen has no room for more
+constexpr int kMostPerRow = 8;
 constexpr float kGap = 8;
 constexpr glm::vec2 kButtonSize{188, 70};
 constexpr float kFace = 18;  // the card art's border, which texts stay inside
@@ -63,6 +64,9 @@ struct ViewState {
   platform::Node* grids[2] = {nullptr, nullptr};
   platform::UiCanvas* canvas = nullptr;
   platform::UiRect* block = nullptr;  // the tabs and the panel
+  platform::UiRect* panel = nullptr;
+  platform::UiRect* back = nullptr;
+  int perRow = kPerRow;
   platform::Node* badges[2] = {nullptr, nullptr};
   kit::TabGroup* tabs = nullptr;
   platform::UiLabel* cookerTimer = nullptr;
@@ -226,26 +230,58 @@ void DrawCooker(ViewState& v, const StreetCooker& c) {
   }
 }
 
+int ShownChildren(const platform::Node* grid) {
+  int n = 0;
+  if (grid)
+    for (const auto& child : grid->Children()) n += child->ActiveSelf() ? 1 : 0;
+  return n;
+}
+
+// The panel's size for so many cards a row and a scale that fits it on the
+// screen; more cards a row where the screen is wide and a third row would shrink them more.
+struct Shape {
+  int perRow = kPerRow;
+  glm::vec2 panel = kPanelSize;
+  float scale = 1;
+};
+
+Shape ShapeFor(int cards, glm::vec2 room, float top) {
+  Shape best{.scale = 0};
+  for (int perRow = kPerRow; perRow <= kMostPerRow; ++perRow) {
+    const int rows = std::max(2, (cards + perRow - 1) / perRow);
+    const glm::vec2 panel{kPanelSize.x + static_cast<float>(perRow - kPerRow) * (kCardSize.x + kGap),
+                          kPanelSize.y + static_cast<float>(rows - 2) * (kCardSize.y + kGap)};
+    const float scale =
+        std::min({1.f, (room.x - 2 * kMargin) / panel.x, (room.y + top - kMargin) / (panel.y + kTabSize.y)});
+    if (scale > best.scale + 0.01f) best = {perRow, panel, scale};
+  }
+  return best;
+}
+
 // Sets the tabs and the panel below the buttons they would meet on a narrow
 // screen, and shrinks them whole until they fit between the sides and above the bottom.
 void FitBlock(ViewState& v) {
-  if (!v.canvas || !v.block) return;
+  if (!v.canvas || !v.block || !v.panel) return;
   const glm::vec2 room = v.canvas->Size();
   const float top = room.x >= kWideEnough ? kBlockTop : kBlockTopNarrow;
-  const float scale = std::min({1.f, (room.x - 2 * kMargin) / kBlockSize.x, (room.y + top - kMargin) / kBlockSize.y});
+  const Shape shape = ShapeFor(std::max(ShownChildren(v.grids[0]), ShownChildren(v.grids[1])), room, top);
+  v.perRow = shape.perRow;
+  v.panel->sizeDelta = shape.panel;
+  v.block->sizeDelta = {shape.panel.x, shape.panel.y + kTabSize.y};
+  if (v.back) v.back->anchoredPosition.x = -shape.panel.x / 2 + 50;
   v.block->anchoredPosition = {0, top};
-  v.block->node().SetLocalScale({scale, scale, 1});
+  v.block->node().SetLocalScale({shape.scale, shape.scale, 1});
 }
 
-// Places a tab's shown cards in rows of five, the cooker's first.
-void LayOut(platform::Node& grid) {
+// Places a tab's shown cards in rows, the cooker's first.
+void LayOut(platform::Node& grid, int perRow) {
   int i = 0;
   for (const auto& child : grid.Children()) {
     if (!child->ActiveSelf()) continue;
     auto* rect = child->GetComponent<platform::UiRect>();
     if (!rect) continue;
-    const float x = static_cast<float>(i % kPerRow) * (kCardSize.x + kGap);
-    const float y = -static_cast<float>(i / kPerRow) * (kCardSize.y + kGap);
+    const float x = static_cast<float>(i % perRow) * (kCardSize.x + kGap);
+    const float y = -static_cast<float>(i / perRow) * (kCardSize.y + kGap);
     rect->anchoredPosition = {x, y};
     ++i;
   }
@@ -270,11 +306,11 @@ void Redraw(ViewState& v) {
     }
   }
   const int counts[2] = {UpgradeMenuState::availableKitchenItems, UpgradeMenuState::availableIngredients};
+  FitBlock(v);
   for (int t = 0; t < 2; ++t) {
     if (v.badges[t]) v.badges[t]->SetActive(counts[t] > 0);
-    if (v.grids[t]) LayOut(*v.grids[t]);
+    if (v.grids[t]) LayOut(*v.grids[t], v.perRow);
   }
-  FitBlock(v);
 }
 
 // Makes the cards of the street the screen shows; again when the player has
@@ -335,6 +371,7 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
   view->block = &block;
   kit::Panel panel = kit::AddPanel(block.node(), "UpgradePanel", "", kPanelSize, kTop, {0, -kTabSize.y});
   TitleLinks::LocalizeLabel(panel.title, "upgKitchenTitle");
+  view->panel = panel.node.GetComponent<platform::UiRect>();
   // The tabs stand right of the counters' reward row; the back button sits on the panel's header.
   kit::Tabs tabs = kit::AddTabs(block.node(), "UpgradeTabs", {"", ""}, kTop, {-160, -kTabSize.y}, kTabSize);
   tabs.node.GetComponent<platform::UiRect>()->pivot = {0, 0};
@@ -358,6 +395,7 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
   // Along the tab row: back at the left, the truck and the level map at the right.
   kit::Button back = kit::AddButton(block.node(), "UpgradeBack", {.kind = kit::ButtonKind::kOther, .icon = "GlyphBack"},
                                     kTop, {-kPanelSize.x / 2 + 50, -kTabSize.y - 12});
+  view->back = back.node.GetComponent<platform::UiRect>();
   back.button.onClick.Add(screen, [owner] {
     if (owner) owner->OnClickBackButton();
   });
