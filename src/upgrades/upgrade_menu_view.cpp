@@ -107,8 +107,8 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
   }
   platform::UiImage& lock = kit::AddIcon(card.node, "Lock", kit::Icon::kLock, 64, kCenter, {0, 20});
   platform::UiLabel& note =
-      kit::AddLabel(kit::AddRect(card.node, "Note", kBottom, {0, 24}, {kCardSize.x - 20, 60}).node(), "Label", "",
-                    kit::TextRole::kHeading);
+      kit::AddLabel(kit::AddRect(card.node, "Note", kBottom, {0, 24}, {kCardSize.x - 2 * kFace, 60}).node(), "Label",
+                    "", kit::TextRole::kHeading);
   note.style.shrinkToFit = true;
   kit::Button buy = SmallButton(card.node, "BuyButton", kit::ButtonKind::kGo, "IconCoin");
   kit::Button unlock = SmallButton(card.node, "UnlockButton", kit::ButtonKind::kGo, "IconGem");
