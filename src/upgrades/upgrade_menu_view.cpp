@@ -1,5 +1,7 @@
 #include "upgrades/upgrade_menu_view.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "level/game_manager.h"
@@ -22,13 +24,22 @@ using namespace kit::at;
 using Kind = Global::KitchenUpgradeKind;
 
 constexpr int kSortOrder = 40;  // over the title screen, under the menu HUD and the popups
-// The panel starts below the menu HUD so that its tabs stand clear of the counters.
+// The tabs and the panel under them form one block that starts below the menu
+// HUD; on narrow screens it drops below the truck and play buttons too, and it
+// shrinks as a whole until it fits the screen.
 constexpr glm::vec2 kPanelSize{1180, 570};
-constexpr float kPanelTop = -144;
+constexpr glm::vec2 kTabSize{170, 62};
+constexpr glm::vec2 kBlockSize{kPanelSize.x, kPanelSize.y + kTabSize.y};
+constexpr float kBlockTop = -82;         // under the counters' row
+constexpr float kBlockTopNarrow = -172;  // under the truck and play buttons as well
+constexpr float kWideEnough = 1240;      // canvas width where the tabs clear the buttons at the right
+constexpr float kMargin = 10;            // kept free at the screen's sides and bottom
 constexpr glm::vec2 kCardSize{216, 246};
-constexpr int kPerRow = 5;
+constexpr int kPerRow = 5;  // cards a row where the screen has no room for more
+constexpr int kMostPerRow = 8;
 constexpr float kGap = 8;
 constexpr glm::vec2 kButtonSize{188, 70};
+constexpr float kFace = 18;  // the card art's border, which texts stay inside
 
 // One card's nodes.
 struct CardNodes {
@@ -51,6 +62,11 @@ struct ViewState {
   std::vector<CardNodes> cards;
   CardNodes* cooker = nullptr;
   platform::Node* grids[2] = {nullptr, nullptr};
+  platform::UiCanvas* canvas = nullptr;
+  platform::UiRect* block = nullptr;  // the tabs and the panel
+  platform::UiRect* panel = nullptr;
+  platform::UiRect* back = nullptr;
+  int perRow = kPerRow;
   platform::Node* badges[2] = {nullptr, nullptr};
   kit::TabGroup* tabs = nullptr;
   platform::UiLabel* cookerTimer = nullptr;
@@ -70,18 +86,20 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
   kit::Card card = kit::AddCard(grid, std::move(name), "", kTopLeft, {0, 0}, kCardSize);
   card.title.style.shrinkToFit = true;
   card.title.style.wrap = true;  // long names take two lines
+  card.title.style.minSize = 14;
   if (auto* head = card.title.node().Parent()->GetComponent<platform::UiRect>())
-    head->sizeDelta = {kCardSize.x - 20, 46};
+    head->sizeDelta = {kCardSize.x - 2 * kFace, 46};
   // Top to bottom: name, effect, picture, stars and experience, price.
   card.picture.node().GetComponent<platform::UiRect>()->Stretch(18, 104, 18, 104);
   platform::UiLabel& xp = kit::AddLabel(kit::AddRect(card.node, "Xp", kTopRight, {-14, -134}, {80, 28}).node(), "Label",
                                         "", kit::TextRole::kSmall, {}, true);
   xp.style.alignment = platform::UiAlign::kRight;
   platform::UiLabel& effect =
-      kit::AddLabel(kit::AddRect(card.node, "Effect", kTop, {0, -54}, {kCardSize.x - 14, 46}).node(), "Label", "",
-                    kit::TextRole::kSmall);
+      kit::AddLabel(kit::AddRect(card.node, "Effect", kTop, {0, -62}, {kCardSize.x - 2 * kFace, 42}).node(), "Label",
+                    "", kit::TextRole::kSmall);
   effect.style.shrinkToFit = true;
-  effect.style.minSize = 14;  // two effects share two lines
+  effect.style.wrap = true;  // two effects share two lines
+  effect.style.minSize = 11;
   std::vector<platform::UiImage*> pips;
   for (int i = 0; i < 3; ++i) {
     pips.push_back(&kit::AddIcon(card.node, "Pip" + std::to_string(i), kit::Icon::kStarUnlit, 24, kTopLeft,
@@ -89,8 +107,8 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
   }
   platform::UiImage& lock = kit::AddIcon(card.node, "Lock", kit::Icon::kLock, 64, kCenter, {0, 20});
   platform::UiLabel& note =
-      kit::AddLabel(kit::AddRect(card.node, "Note", kBottom, {0, 24}, {kCardSize.x - 20, 60}).node(), "Label", "",
-                    kit::TextRole::kHeading);
+      kit::AddLabel(kit::AddRect(card.node, "Note", kBottom, {0, 24}, {kCardSize.x - 2 * kFace, 60}).node(), "Label",
+                    "", kit::TextRole::kHeading);
   note.style.shrinkToFit = true;
   kit::Button buy = SmallButton(card.node, "BuyButton", kit::ButtonKind::kGo, "IconCoin");
   kit::Button unlock = SmallButton(card.node, "UnlockButton", kit::ButtonKind::kGo, "IconGem");
@@ -130,6 +148,14 @@ void DrawPips(CardNodes& n, int level, int cap) {
   }
 }
 
+// One effect with no-break spaces, so that a card's two effects wrap between
+// each other and never inside one.
+std::string Unbroken(std::string_view line) {
+  std::string out;
+  for (char ch : line) out += ch == ' ' ? std::string("\u00a0") : std::string(1, ch);
+  return out;
+}
+
 void DrawCard(CardNodes& n, const UpgradeCard& card, const StreetCards& street) {
   const CardFace f = DescribeCard(card, street, Global::cityID);
   n.card.node.SetActive(!f.hidden);
@@ -155,7 +181,7 @@ void DrawCard(CardNodes& n, const UpgradeCard& card, const StreetCards& street) 
   }
   std::string effect;
   // One line each; wrapping rather than a line break keeps right-to-left texts in order.
-  for (const std::string& line : f.effects) effect += (effect.empty() ? "" : "  ") + line;
+  for (const std::string& line : f.effects) effect += (effect.empty() ? "" : "  ") + Unbroken(line);
   // A dessert stand that ran out says so, with its refill.
   if (f.refillOffer) effect = Localization::Get("upgStandEmpty");
   SetLabel(n.effect, effect);
@@ -204,15 +230,58 @@ void DrawCooker(ViewState& v, const StreetCooker& c) {
   }
 }
 
-// Places a tab's shown cards in rows of five, the cooker's first.
-void LayOut(platform::Node& grid) {
+int ShownChildren(const platform::Node* grid) {
+  int n = 0;
+  if (grid)
+    for (const auto& child : grid->Children()) n += child->ActiveSelf() ? 1 : 0;
+  return n;
+}
+
+// The panel's size for so many cards a row and a scale that fits it on the
+// screen; more cards a row where the screen is wide and a third row would shrink them more.
+struct Shape {
+  int perRow = kPerRow;
+  glm::vec2 panel = kPanelSize;
+  float scale = 1;
+};
+
+Shape ShapeFor(int cards, glm::vec2 room, float top) {
+  Shape best{.scale = 0};
+  for (int perRow = kPerRow; perRow <= kMostPerRow; ++perRow) {
+    const int rows = std::max(2, (cards + perRow - 1) / perRow);
+    const glm::vec2 panel{kPanelSize.x + static_cast<float>(perRow - kPerRow) * (kCardSize.x + kGap),
+                          kPanelSize.y + static_cast<float>(rows - 2) * (kCardSize.y + kGap)};
+    const float scale =
+        std::min({1.f, (room.x - 2 * kMargin) / panel.x, (room.y + top - kMargin) / (panel.y + kTabSize.y)});
+    if (scale > best.scale + 0.01f) best = {perRow, panel, scale};
+  }
+  return best;
+}
+
+// Sets the tabs and the panel below the buttons they would meet on a narrow
+// screen, and shrinks them whole until they fit between the sides and above the bottom.
+void FitBlock(ViewState& v) {
+  if (!v.canvas || !v.block || !v.panel) return;
+  const glm::vec2 room = v.canvas->Size();
+  const float top = room.x >= kWideEnough ? kBlockTop : kBlockTopNarrow;
+  const Shape shape = ShapeFor(std::max(ShownChildren(v.grids[0]), ShownChildren(v.grids[1])), room, top);
+  v.perRow = shape.perRow;
+  v.panel->sizeDelta = shape.panel;
+  v.block->sizeDelta = {shape.panel.x, shape.panel.y + kTabSize.y};
+  if (v.back) v.back->anchoredPosition.x = -shape.panel.x / 2 + 50;
+  v.block->anchoredPosition = {0, top};
+  v.block->node().SetLocalScale({shape.scale, shape.scale, 1});
+}
+
+// Places a tab's shown cards in rows, the cooker's first.
+void LayOut(platform::Node& grid, int perRow) {
   int i = 0;
   for (const auto& child : grid.Children()) {
     if (!child->ActiveSelf()) continue;
     auto* rect = child->GetComponent<platform::UiRect>();
     if (!rect) continue;
-    const float x = static_cast<float>(i % kPerRow) * (kCardSize.x + kGap);
-    const float y = -static_cast<float>(i / kPerRow) * (kCardSize.y + kGap);
+    const float x = static_cast<float>(i % perRow) * (kCardSize.x + kGap);
+    const float y = -static_cast<float>(i / perRow) * (kCardSize.y + kGap);
     rect->anchoredPosition = {x, y};
     ++i;
   }
@@ -237,9 +306,10 @@ void Redraw(ViewState& v) {
     }
   }
   const int counts[2] = {UpgradeMenuState::availableKitchenItems, UpgradeMenuState::availableIngredients};
+  FitBlock(v);
   for (int t = 0; t < 2; ++t) {
     if (v.badges[t]) v.badges[t]->SetActive(counts[t] > 0);
-    if (v.grids[t]) LayOut(*v.grids[t]);
+    if (v.grids[t]) LayOut(*v.grids[t], v.perRow);
   }
 }
 
@@ -296,10 +366,14 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
   auto view = std::make_shared<ViewState>();
   platform::Ref<UpgradeMenuState> owner = &screen;
 
-  kit::Panel panel = kit::AddPanel(root, "UpgradePanel", "", kPanelSize, kTop, {0, kPanelTop});
+  platform::UiRect& block = kit::AddRect(root, "UpgradeBlock", kTop, {0, kBlockTop}, kBlockSize);
+  view->canvas = &canvas;
+  view->block = &block;
+  kit::Panel panel = kit::AddPanel(block.node(), "UpgradePanel", "", kPanelSize, kTop, {0, -kTabSize.y});
   TitleLinks::LocalizeLabel(panel.title, "upgKitchenTitle");
-  // The tabs stand right of the counters' reward row; the buttons sit on the panel's header.
-  kit::Tabs tabs = kit::AddTabs(root, "UpgradeTabs", {"", ""}, kTop, {-160, kPanelTop}, {170, 62});
+  view->panel = panel.node.GetComponent<platform::UiRect>();
+  // The tabs stand right of the counters' reward row; the back button sits on the panel's header.
+  kit::Tabs tabs = kit::AddTabs(block.node(), "UpgradeTabs", {"", ""}, kTop, {-160, -kTabSize.y}, kTabSize);
   tabs.node.GetComponent<platform::UiRect>()->pivot = {0, 0};
   TitleLinks::LocalizeLabel(*tabs.labels[0], "upgTabAppliances");
   TitleLinks::LocalizeLabel(*tabs.labels[1], "upgTabIngredients");
@@ -319,8 +393,9 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
   Populate(*view, screen);
 
   // Along the tab row: back at the left, the truck and the level map at the right.
-  kit::Button back = kit::AddButton(root, "UpgradeBack", {.kind = kit::ButtonKind::kOther, .icon = "GlyphBack"}, kTop,
-                                    {-kPanelSize.x / 2 + 50, kPanelTop - 12});
+  kit::Button back = kit::AddButton(block.node(), "UpgradeBack", {.kind = kit::ButtonKind::kOther, .icon = "GlyphBack"},
+                                    kTop, {-kPanelSize.x / 2 + 50, -kTabSize.y - 12});
+  view->back = back.node.GetComponent<platform::UiRect>();
   back.button.onClick.Add(screen, [owner] {
     if (owner) owner->OnClickBackButton();
   });

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/ui_rect.h"
 #include "state/stored_cookers.h"
 #include "state/stored_counters.h"
 #include "state/stored_desserts.h"
@@ -145,6 +148,41 @@ class CookerOfferTest : public UpgradeTest {
     for (int i = 0; i < levels; ++i) Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] = 1;
   }
 };
+
+// At 4:3, 16:9 and 21:9 every card of both tabs lies on the screen and a tap
+// on a tab reaches it, on the pasta street and on the barbecue's fifteen cards.
+TEST_F(KitchenUpgradeTest, EveryCardAndTabIsOnTheScreenAtEveryShape) {
+  for (glm::ivec2 size : {glm::ivec2{960, 720}, glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
+    screen_ = size;
+    Reopen("2027-01-07T12:00:00");
+    for (int city : {0, 6}) {
+      SCOPED_TRACE(std::to_string(size.x) + " city " + std::to_string(city));
+      Global::cityID = city;
+      Open(StateID::UpgradeMenuState);
+      for (int tab : {1, 0}) {
+        Tap("UpgradeTab" + std::to_string(tab));
+        EXPECT_EQ(UpgradeMenuState::categoryID, tab);
+        const platform::Node* grid = UpgradeMenuState::instance()->upgradeScreen->Find(
+            tab == 0 ? "UpgradeBlock/UpgradePanel/Content/AppliancesGrid"
+                     : "UpgradeBlock/UpgradePanel/Content/IngredientsGrid");
+        ASSERT_NE(grid, nullptr);
+        int shown = 0;
+        for (const auto& card : grid->Children()) {
+          if (!card->ActiveSelf()) continue;
+          ++shown;
+          const glm::vec4 r = card->GetComponent<platform::UiRect>()->ScreenRect();
+          EXPECT_GE(r.x, 0) << card->name;
+          EXPECT_GE(r.y, 0) << card->name;
+          EXPECT_LE(r.x + r.z, static_cast<float>(size.x)) << card->name;
+          EXPECT_LE(r.y + r.w, static_cast<float>(size.y)) << card->name;
+        }
+        EXPECT_GE(shown, 5);
+      }
+      Menu().changeState(StateID::MainMenuState, false);
+      driver.Wait(0.3);
+    }
+  }
+}
 
 TEST_F(CookerOfferTest, OpensOnlyForAnUnbrokenRunOfStarredLevels) {
   Star(30);

@@ -43,6 +43,7 @@ class UpgradeTest : public ShellTest {
     options.firstScene = "MainMenu";
     options.now = now;
     options.language = "English";
+    options.size = screen_;
     if (!again) {
       std::string folder = (std::filesystem::temp_directory_path() / "kalvette-upgrades-XXXXXX").string();
       ASSERT_NE(mkdtemp(folder.data()), nullptr);
@@ -84,6 +85,7 @@ class UpgradeTest : public ShellTest {
   }
 
   std::filesystem::path profile_;
+  glm::ivec2 screen_{1280, 720};
 };
 
 }  // namespace kalvette::testing

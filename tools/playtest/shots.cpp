@@ -874,6 +874,10 @@ const std::vector<ShotPlan>& AllShots() {
                    kalvette::GameManager::SetTG(20);
                    for (int i = 0; i < 17; ++i) kalvette::Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] = 2;
                  }),
+      OnUpgrades("bakery_upgrade_appliances", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) { kalvette::Global::cityID = 3; }),
+      OnUpgrades("bakery_upgrade_ingredients", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) { kalvette::Global::cityID = 3; }, [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
       OnUpgrades("upgrade_cooker_owned", kalvette::StateID::UpgradeMenuState,
                  [](Driver&) {
                    kalvette::Global::isAutoCookerUnlockedForPasta.Set(true);
