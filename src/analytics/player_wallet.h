@@ -2,7 +2,7 @@
 // The stored balances and player level the reports quote. They are read from
 // the player's store as they stand, under the keys the level controller keeps
 // them in.
-// TODO(level): the balances through the level controller once it keeps them (the level is PlayerExperience::PL).
+// (The player level is PlayerExperience::PL.)
 
 #include "state/stored.h"
 

@@ -60,7 +60,7 @@ void RegisterScenes() {
   Street::Add(std::make_unique<TexMexStreet>());
   Street::Add(std::make_unique<BakeryStreet>());
   Street::Add(std::make_unique<BbqStreet>());
-  // TODO(kitchen): the street list hands each street's order icons over with the rest of the street.
+  // Each street's order bubbles and customers, by city.
   OrderIconLayouts::Register(0, &PastaOrderIcons());
   OrderIconLayouts::Register(1, &PizzaOrderIcons());
   OrderIconLayouts::Register(2, &TexMexOrderIcons());

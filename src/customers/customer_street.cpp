@@ -9,7 +9,7 @@ namespace {
 constexpr int kStreets = 17;
 
 std::array<CustomerStreet, kStreets>& Streets() {
-  // TODO(kitchen): the street list installs its customers once the Street descriptor is in.
+  // The pasta street's customers by default; the scene list sets the other streets'.
   static std::array<CustomerStreet, kStreets> streets = [] {
     std::array<CustomerStreet, kStreets> all;
     all[0] = PastaCustomerStreet();

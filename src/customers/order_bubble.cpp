@@ -52,7 +52,7 @@ void MoveCustomer::EnableItemOrdered() {
   // it would hold every customer's patience for good.
   OnBoarding* tutorial = OnBoarding::Instance();
   const bool lessons = layout && tutorial && !Global::isSuperChefGameMode && !Global::isQuilloEventGameMode;
-  // TODO(tutorial): the celebrity-chef event's own first-order lessons (a street's event rows).
+  // TODO(events): the celebrity-chef event's own first-order lessons (a street's event rows).
 
   for (int i = character.ChildCount() - 1; i >= firstIcon; --i) {
     character.Child(i)->SetActive(true);

@@ -1,8 +1,7 @@
 #pragma once
 // The ingredient tag on every ingredient object: tray pieces, pan contents,
 // plate layers and warmer contents.
-// TODO(kitchen): the kitchen's records land with their own header; this is
-// the least the plates and the bin need of it.
+// It holds what the plates and the bin read of an ingredient.
 
 #include "platform/component.h"
 

@@ -395,7 +395,8 @@ void PanPlateKitchen::RecordPlates() {
   }
   if (!Global::isFillTheTabletopWithDifferentDishes)
     Global::isFillTheTabletopWithDifferentDishes = TableTopOfDifferentDishes();
-  // TODO(missions): each street's missions read its own dish count and the table-top flag.
+  // Each street's missions read the street's own count above; the table-top flag is the
+  // table-top mission's.
   MissionSystemManager::CheckMissions();
 }
 

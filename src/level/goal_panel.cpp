@@ -46,6 +46,7 @@ constexpr float kCelebrateDelay = 0.2f;
 constexpr float kPanelHeldRealSeconds = 2.f;
 constexpr float kStartAfterClosing = 0.3f;
 constexpr int kSpaceStreet = 14;
+constexpr int kBarbecueStreet = 6;
 
 void Write(const platform::Ref<platform::UiLabel>& label, std::string_view text) {
   if (platform::UiLabel* l = label.Get()) PresentText(*l, text);
@@ -195,7 +196,8 @@ platform::Routine InGameState::PlayDisableLevelGoalAnimation(float delay) {
     displayGoal = StartRoutine(DisplayLevelGoals(false, kStartAfterClosing));
     counter = 0;
   }
-  // TODO(kitchens): the barbecue street's grill and the ramen street's broth pot sound through the wait.
+  // The barbecue yard sizzles through the wait; the loop starts once and plays on.
+  if (Global::cityID == kBarbecueStreet) SoundLink::PlayBGSound(SoundState::SFX_BBQ_BG);
 }
 
 void InGameState::StartLevel() {
@@ -203,7 +205,8 @@ void InGameState::StartLevel() {
   SetShown(gameManager, true);
   // TODO(events): the chef challenge's and recipe book's party buttons become tappable.
   if (CustomerHandler* customers = CustomerHandler::instance()) customers->StartLevel();
-  // The street's drinks start with the level. TODO(kitchen): the other per-street level-start hooks.
+  // The street's drinks start with the level; an owned automatic oven starts by itself, and the
+  // kitchen's own start follows in OnPlayStarted.
   if (Kitchen* kitchen = Kitchen::Current()) kitchen->StartPreparingMainBeverage();
   SetShown(bgOverlay, false);
   Global::tapCount = 0;

@@ -37,6 +37,7 @@ namespace kalvette {
 namespace {
 
 inline constexpr const Stored<Int>& kLastPlayedCity = CitySelectionState::LastPlayedCityID;
+constexpr int kBarbecueStreet = 6;
 
 bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
 
@@ -131,7 +132,7 @@ void InGameState::ShowHUDFor() {
 
 // The street's first lessons come with the level that unlocks what they teach.
 void InGameState::ArmTutorialForLevel() {
-  // TODO(kitchens): the other streets' lesson rows belong with their kitchens.
+  // The other streets arm their lessons from their own kitchens.
   if (Global::cityID != 0) return;
   const auto& streets = UpgradeManager::productUpgradePerCity;
   const bool garlicBreadLevel = !streets.empty() && streets[0].productUpgrade.size() > 1 &&
@@ -202,7 +203,7 @@ void InGameState::OnBack() {
 void InGameState::OnClickPauseButton() {
   SuperChefMaster* chef = SuperChefMaster::Instance();
   if (chef && Shown(chef->superChefUIHandler.superChef_ExtraLifePurchasePopUp)) return;
-  // TODO(kitchens): the barbecue and ramen streets stop their grill ambience here.
+  if (Global::cityID == kBarbecueStreet) SoundLink::StopBBQBG();  // the pause screen starts it again
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::PauseMenuState, true);
 }

@@ -14,9 +14,9 @@ namespace {
 // One street's binding: the pictures its kitchen and shared appliances name.
 using Binding = void (*)(InGameState& screen);
 
-// By city number. The pasta (0), pizza (1) and barbecue (6) kitchens carry
-// their own pictures and bind nothing.
-// TODO(kitchens): each other street adds its binding here with its kitchen.
+// By city number. Every street built so far carries its own pictures and
+// binds nothing; a street whose shared appliances take their pictures from
+// the level adds its binding here.
 const std::map<int, Binding>& Bindings() {
   static const std::map<int, Binding> table;
   return table;

@@ -18,7 +18,7 @@ namespace kalvette {
 
 namespace {
 
-// TODO(kitchens): each street brings its own art and kitchen; until then every street shows the pasta street.
+// A street that names no backdrop of its own shows the pasta street's.
 constexpr std::string_view kStreetArt = "bundles/pasta.kvb";
 constexpr std::string_view kBundleFolder = "bundles/";
 constexpr std::string_view kBundleEnding = ".kvb";

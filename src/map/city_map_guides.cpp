@@ -53,8 +53,8 @@ void CitySelectionState::OpenQuestsOnEntering() {
 }
 
 // The welcome on a first visit, which leads to the first street's card.
-// TODO(tutorial): the cruise's step once its feature exists, and the space street's tour (the map
-// moving under the guide, then the unlock button), once their steps exist.
+// TODO(events): the cruise's step once its feature exists. TODO(kitchens/space): the space street's
+// tour (the map moving under the guide, then the unlock button), with that street.
 void CitySelectionState::ShowOnBoarding() { lessons::CityMapOpened(Global::isShowingDailyReward); }
 
 }  // namespace kalvette

@@ -23,7 +23,7 @@
 namespace kalvette::TitleLinks {
 namespace {
 
-// TODO(level): the level controller owns the wallet; until it lands, the counters read the same stored values.
+// The wallet as the level controller stores it: the counters read the same stored values.
 inline constexpr Stored<ScrambledA> kCoins{"TC", 0};
 inline constexpr Stored<ScrambledA> kGems{"TG", 0};
 

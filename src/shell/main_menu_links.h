@@ -28,7 +28,7 @@ void LocalizeLabel(platform::UiLabel& label, std::string key);
 // --- sound: an effect through the scene's sound player, when it has one ---
 void PlaySFX(SoundState id);
 
-// --- wallet and experience (TODO(level): the wallet through the level controller) ---
+// --- wallet and experience, as the level controller stores them ---
 int Coins();
 int Gems();
 int PlayerLevel();

@@ -298,7 +298,7 @@ void MainMenuState::DisableTextPopUp() {
   DisplayTextPopUp(false, "", false, 0);
   // TODO(offers): on the map, when PitchSystem's timer is over: CitySelectionState's street-finished
   // popup, then PitchSystem::CheckOfferPackTriggerCondition.
-  // TODO(upgrades): off the city map, hide the upgrade screens' store OK buttons.
+  // TODO(store): off the city map, hide the upgrade screens' store OK buttons.
   if (TitleLinks::CurrentScreen() == StateID::InGameState) {
     platform::Time::SetTimeScale(1);
     SoundManager* sound = SoundManager::Instance();

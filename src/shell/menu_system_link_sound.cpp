@@ -22,6 +22,10 @@ void StopBGSound() {
   if (SoundManager* s = Player()) s->StopBGSound();
 }
 
+void StopBBQBG() {
+  if (SoundManager* s = Player()) s->StopBBQBG();
+}
+
 void RemoveAllSFXFromList() {
   if (SoundManager* s = Player()) s->RemoveAllSFXFromList();
 }

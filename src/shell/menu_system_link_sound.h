@@ -13,6 +13,8 @@ bool Exists();
 void PlaySFX(Sound id);
 void PlayBGSound(Sound id);
 void StopBGSound();
+// Stops the kitchen ambience loop (the barbecue yard).
+void StopBBQBG();
 void RemoveAllSFXFromList();
 void MuteAllSFXFromList(bool mute);
 // The music source's volume; 0 when the scene has no music source.

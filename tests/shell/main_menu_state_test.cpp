@@ -16,7 +16,7 @@ using namespace kalvette;
 
 namespace {
 
-// TODO(level): the wallet and the player level are GameManager's and PlayerExperience's.
+// The wallet and the player level, under GameManager's and PlayerExperience's keys.
 constexpr Stored<ScrambledA> kCoins{"TC", 0};
 constexpr Stored<ScrambledA> kGems{"TG", 0};
 constexpr Stored<ScrambledA> kPlayerLevel{"PL", 1};

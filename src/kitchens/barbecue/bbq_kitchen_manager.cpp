@@ -225,8 +225,7 @@ void BBQKitchenManager::ShowPieStand() {
   for (const auto& mark : pies->shadowObj)
     if (mark && !shown) mark->SetActive(false);
   if (shown) pies->Fill();
-  // TODO(level): the empty stand's refill button and its popup in the level; until then the
-  // upgrade screen refills the stand.
+  // An empty stand is refilled through the level screen's plus and its offer.
 }
 
 void BBQKitchenManager::StartPreparingMainBeverage() {

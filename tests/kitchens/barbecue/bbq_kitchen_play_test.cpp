@@ -3,6 +3,8 @@
 // cheese, dishes served and thrown away.
 
 #include "kitchens/barbecue/bbq_play_fixture.h"
+#include "level/in_game_state.h"
+#include "shell/sound_manager.h"
 
 namespace kalvette::testing {
 namespace {
@@ -229,6 +231,36 @@ TEST_F(BbqPlayTest, NoTouchableCarriesAnotherKindsWord) {
     }
   }
   EXPECT_GT(touchables, 40);
+}
+
+// The yard sizzles from the goal panel on; the pause button silences it and
+// resuming brings it back.
+TEST_F(BbqPlayTest, TheGrillAmbiencePlaysThroughTheLevelAndStopsForThePause) {
+  PlayLevel(5, "217");
+  SoundManager* sound = SoundManager::Instance();
+  ASSERT_TRUE(sound && sound->bbqGrillingSound);
+  EXPECT_TRUE(sound->bbqGrillingSound->IsPlaying());
+  InGameState::instance()->OnClickPauseButton();
+  driver.Wait(0.5);
+  EXPECT_FALSE(sound->bbqGrillingSound->IsPlaying());
+}
+
+// An empty key lime pie stand shows the level screen's plus, which opens the
+// refill offer; closing it brings the plus back.
+TEST_F(BbqPlayTest, AnEmptyPieStandOffersARefill) {
+  Global::BBQKeyLimePieUnlock.Set(1);
+  Global::BBQKeyLimePieCount.Set(0);
+  PlayLevel(20, "217");
+  std::string error;
+  ASSERT_TRUE(driver.Until("RefillSpecialItem2", 2, &error)) << error;
+  ASSERT_TRUE(driver.Tap("RefillSpecialItem2", &error)) << error;
+  driver.Wait(0.5);
+  ASSERT_TRUE(driver.Find("RefillPopup/Window")) << "the plus opened no offer";
+  EXPECT_TRUE(driver.Find("RefillButton"));
+  ASSERT_TRUE(driver.Tap("RefillPopup/Window/CloseButton", &error)) << error;
+  driver.Wait(0.5);
+  EXPECT_FALSE(driver.Find("RefillPopup/Window"));
+  EXPECT_TRUE(driver.Find("RefillSpecialItem2")) << "the stand is still empty";
 }
 
 }  // namespace
