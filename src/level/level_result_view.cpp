@@ -22,8 +22,8 @@ using kit::at::kTop;
 
 constexpr glm::vec2 kPanel{660, 500};
 constexpr float kRowHeight = 46;
-constexpr float kBonusCaptionWidth = 150;
-constexpr float kBonusStatusWidth = 110;
+constexpr float kBonusCaptionWidth = 120;
+constexpr float kBonusStatusWidth = 140;
 constexpr float kValueWidth = 100;     // room for a four-digit amount, clear of the info button
 constexpr float kHelpScale = 0.7f;     // the info button sits within a row's height
 constexpr float kBonusBubbleY = -188;  // over the tips and customers rows, just above the bonus line
