@@ -35,6 +35,22 @@ class StreetPlayTest : public OfflineGameTest {
     return nullptr;
   }
 
+  // An empty dessert stand shows the level screen's plus, which opens the
+  // refill offer; closing the offer brings the plus back.
+  void ExpectTheEmptyStandsRefillOffer() {
+    std::string error;
+    ASSERT_TRUE(driver.Until("RefillSpecialItem2", 2, &error)) << error;
+    ASSERT_TRUE(driver.Tap("RefillSpecialItem2", &error)) << error;
+    driver.Wait(0.5);
+    ASSERT_TRUE(driver.Find("RefillPopup/Window")) << "the plus opened no offer";
+    EXPECT_TRUE(driver.Find("RefillButton"));
+    EXPECT_FALSE(driver.Find("RefillSpecialItem2")) << "the plus stayed over the offer";
+    ASSERT_TRUE(driver.Tap("RefillPopup/Window/CloseButton", &error)) << error;
+    driver.Wait(0.5);
+    EXPECT_FALSE(driver.Find("RefillPopup/Window"));
+    EXPECT_TRUE(driver.Find("RefillSpecialItem2")) << "the stand is still empty";
+  }
+
   void Tap(const std::string& node) {
     std::string error;
     ASSERT_TRUE(driver.Tap(node, &error)) << error;

@@ -140,17 +140,7 @@ TEST_F(BakeryPlayTest, AnEmptyDonutStandOffersARefill) {
   Global::DonutUnlocked.Set(1);
   Global::DonutCount.Set(0);
   PlayLevel(4, "131");
-  std::string error;
-  ASSERT_TRUE(driver.Until("RefillSpecialItem2", 2, &error)) << error;
-  ASSERT_TRUE(driver.Tap("RefillSpecialItem2", &error)) << error;
-  driver.Wait(0.5);
-  ASSERT_TRUE(driver.Find("RefillPopup/Window")) << "the plus opened no offer";
-  EXPECT_TRUE(driver.Find("RefillButton"));
-  EXPECT_FALSE(driver.Find("RefillSpecialItem2")) << "the plus stayed over the offer";
-  ASSERT_TRUE(driver.Tap("RefillPopup/Window/CloseButton", &error)) << error;
-  driver.Wait(0.5);
-  EXPECT_FALSE(driver.Find("RefillPopup/Window"));
-  EXPECT_TRUE(driver.Find("RefillSpecialItem2")) << "the stand is still empty";
+  ExpectTheEmptyStandsRefillOffer();
 }
 
 TEST_F(BakeryPlayTest, TheBinChargesWhatWasThrownAndFreesTheCakesPlate) {

@@ -251,16 +251,7 @@ TEST_F(BbqPlayTest, AnEmptyPieStandOffersARefill) {
   Global::BBQKeyLimePieUnlock.Set(1);
   Global::BBQKeyLimePieCount.Set(0);
   PlayLevel(20, "217");
-  std::string error;
-  ASSERT_TRUE(driver.Until("RefillSpecialItem2", 2, &error)) << error;
-  ASSERT_TRUE(driver.Tap("RefillSpecialItem2", &error)) << error;
-  driver.Wait(0.5);
-  ASSERT_TRUE(driver.Find("RefillPopup/Window")) << "the plus opened no offer";
-  EXPECT_TRUE(driver.Find("RefillButton"));
-  ASSERT_TRUE(driver.Tap("RefillPopup/Window/CloseButton", &error)) << error;
-  driver.Wait(0.5);
-  EXPECT_FALSE(driver.Find("RefillPopup/Window"));
-  EXPECT_TRUE(driver.Find("RefillSpecialItem2")) << "the stand is still empty";
+  ExpectTheEmptyStandsRefillOffer();
 }
 
 }  // namespace
