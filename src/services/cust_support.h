@@ -3,7 +3,7 @@
 // arrives from outside a level (a support grant, a copy of the save): the
 // tutorial steps a player with that progress has passed and the menu items
 // the street's levels would have unlocked.
-// TODO(services): the support screen and its one-time grant.
+// TODO(services/support): the support screen and its one-time grant, a device service of its own.
 
 namespace kalvette {
 

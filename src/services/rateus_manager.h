@@ -1,5 +1,5 @@
 #pragma once
-// The rate-us flow. TODO(services): the flow; no scene has it yet.
+// The rate-us flow. TODO(services/rate-us): the flow, a device service of its own; no scene has it yet.
 
 #include "platform/node.h"
 

@@ -76,7 +76,7 @@ void BuildCloudCurtain(platform::Scene& scene, MenuSystem& menu) {
   platform::UiRect& truck = view::Rect(closed.node(), "LoadingTruck", {0.5f, 0.5f}, {0, 30}, {300, 190});
   menu.loadingTruckImage = &Art(truck.node(), "LoadingTruck", platform::Color::Hex(0xd9534f));
   menu.truckImages = menu.loadingTruckImage->sprite;
-  // TODO(art): a seasonal truck; the plain one stands in.
+  // TODO(events): the seasonal events' truck picture; the plain one stands in.
   menu.SeasonaltruckImages = menu.truckImages;
   closed.node().SetActive(false);
 

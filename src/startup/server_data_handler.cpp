@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "channel/plugin_halvorn.h"
+#include "customers/move_customer.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "platform/log.h"
@@ -239,7 +240,7 @@ void ServerDataHandler::WaitLogin() {
 void ServerDataHandler::LoadNextScene() {
   if (!Global::IsDemoLevelCompleted.Get() && HasNothingYet() && SplashCurtain::demoLevelReady) {
     SetOpenDemoLevel(true);
-    // TODO(customers): MoveCustomer::OpenDemoBoot := false.
+    MoveCustomer::SetOpenDemoBoot(false);
     Global::IsSpecialItem_2_Unlocked.Set(0);
     Global::isAutoCookerEnabledForPasta.Set(false);
     isDemoLevelPlaying = true;
