@@ -261,9 +261,29 @@ void CitySelectionState::SetStatScreen(int city) {
   Global::TempCityID.Set(city);
   Global::locationNoForAnalytics.Set(city + 1);
   Tap();
+  if (statScreenWait_) StopRoutine(std::exchange(statScreenWait_, {}));
   if (ArtIsDownloaded(city)) {
     if (Game* game = Game::instance()) game->StartRoutine(game->LoadCityImages(city));
   }
+  // A street whose art comes as a bundle opens its panel once the bundle is in: the
+  // download popup stands over the map until then, and goes when the panel comes.
+  if (ArtIsDownloaded(city) && !Game::myBundle[static_cast<std::size_t>(city)]) {
+    statScreenWait_ = StartRoutine(DisplayStatScreenWhenArtIsIn(city));
+    return;
+  }
+  DisplayStatScreen(city);
+}
+
+platform::Routine CitySelectionState::DisplayStatScreenWhenArtIsIn(int city) {
+  co_await platform::Until([city] { return Game::myBundle[static_cast<std::size_t>(city)] != nullptr; });
+  statScreenWait_ = {};
+  if (Game* game = Game::instance()) {
+    if (CityDownloadPopup* popup = game->downloadCityPopup.Get(); popup && popup->IsShown()) popup->Hide();
+  }
+  DisplayStatScreen(city);
+}
+
+void CitySelectionState::DisplayStatScreen(int city) {
   RefreshStatScreen(city);
   ShowPopup(stats.statScreen, true);
   lessons::StatScreenShown(city, Shown(stats.dailyBonusClaimButton));

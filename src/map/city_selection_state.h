@@ -248,6 +248,8 @@ class CitySelectionState : public MenuState {
  private:
   void ShowPopup(platform::Ref<platform::Node>& popup, bool show);
   void RefreshStatScreen(int city);
+  void DisplayStatScreen(int city);
+  platform::Routine DisplayStatScreenWhenArtIsIn(int city);
   void ShowLockedCity();
   void Shortage(bool coinsShort);
   void ExitGame();
@@ -264,6 +266,7 @@ class CitySelectionState : public MenuState {
 
   int lockedTapCity_ = -1;
   platform::RoutineId bonusTimer_{};
+  platform::RoutineId statScreenWait_{};  // a stat panel waiting for its street's art
 };
 
 }  // namespace kalvette

@@ -3,17 +3,17 @@
 namespace sandbox {
 
 std::span<const SwitchDefault> SwitchDefaults() {
-  // Built features switch on here, one line each, as they arrive.
+  // Built features switch on here, one line each, as they arrive (the demo and the daily quests have).
   static constexpr SwitchDefault kDefaults[] = {
       {"MainEventResource", "777d9ad6-3218-4fb8-93d8-e9bf3f537ae5", "runNewSuperChefAbTest", "FALSE"},
       {"PartyBusCapMaster", "bd518d77-3baa-4365-859c-9f58346b4d14", "party_bus_cap_master", "OFF"},
       {"CityPlayButton", "39018e1b-4b9e-4f33-af70-971d2ae12c00", "ui_play_button", "OFF"},
       {"RamenStreet", "86a0c587-6bb9-461f-a403-a5f9463981bc", "ramen_street", "OFF"},
-      {"DemoLevel", "6281329f-e814-46cc-9ad3-172148cd6cd3", "demo_level", "OFF"},
+      {"DemoLevel", "6281329f-e814-46cc-9ad3-172148cd6cd3", "demo_level", "ON"},
       {"IapTesting", "c155fa1a-d915-4ea0-8bb1-21ec0cc8311f", "iap_type", "DEFAULT"},
       {"LevelCompleteAd", "819fdb94-227c-444e-9e62-7820b9d0facb", "level_complete_ad_booster",
        "var_zbk_50percentcoin_ad_offforall"},
-      {"DailyQuestOnOff", "39e608f6-7d82-4c1c-81cd-809d7111d6a3", "DailyQuestVariant", "OFF"},
+      {"DailyQuestOnOff", "39e608f6-7d82-4c1c-81cd-809d7111d6a3", "DailyQuestVariant", "ON"},
       {"CMS_Store", "4648ce37-0a03-48b2-8e51-180ee3913136", "cms_store", "OFF"},
       {"StarterPackMaster", "88c947a7-68de-4752-962a-7fb88aa48b42", "starter_pack_type", "var_no_starter_pack"},
       {"TacoStreet", "b92d02b1-8ccb-4a4b-8e8d-c909f7fc6327", "taco_street", "OFF"},

@@ -67,7 +67,7 @@ void ExpectBuiltInDefaults(const SwrveManager& live) {
   EXPECT_FALSE(Global::isNewLevelData);
 }
 
-TEST_F(RemoteSwitchesTest, TheSandboxKeepsUnbuiltFeaturesOffAndEditsCount) {
+TEST_F(RemoteSwitchesTest, TheSandboxKeepsUnbuiltFeaturesOffBuiltOnesOnAndEditsCount) {
   EXPECT_FALSE(SwrveManager::SwitchesRead()) << "nothing read before the reader ran";
   Assign({{Id::IapTesting, {{"iap_type", "type2"}}},
           {Id::StarterPackMaster, {{"starter_pack_type", "VAR_NEW_STARTER_PACK"}}},
@@ -81,13 +81,13 @@ TEST_F(RemoteSwitchesTest, TheSandboxKeepsUnbuiltFeaturesOffAndEditsCount) {
   RateusManager::CoinRewardOnRate = 7;
   SwrveManager& live = Read();
 
-  // The sandbox's own switches: features not built yet are off.
+  // The sandbox's own switches: features not built yet are off, the demo and the daily quests on.
   EXPECT_FALSE(live.RamenEnabled());
   EXPECT_EQ(Global::unlockCityExperienceLevel[15], 2000);
   EXPECT_TRUE(live.TacoEnabled()) << "the taco street is offered whatever its switch says";
-  EXPECT_FALSE(Global::isDemoLevelEnabled);
-  EXPECT_TRUE(Global::IsDemoLevelCompleted.Get());
-  EXPECT_FALSE(Global::isDailyQuestEnabledFromSwrve);
+  EXPECT_TRUE(Global::isDemoLevelEnabled);
+  EXPECT_FALSE(Global::IsDemoLevelCompleted.Get());
+  EXPECT_TRUE(Global::isDailyQuestEnabledFromSwrve);
   // The edited ones.
   EXPECT_EQ(live.iAP_Type, IAP_type::case_1_3_D);
   EXPECT_EQ(live.starterPackType, StarterPackType::var_new_starter_pack) << "member names ignore case";

@@ -312,7 +312,18 @@ class Campaign {
     for (const char* button : kDismissals) {
       if (TapShown(button)) return true;
     }
-    return false;
+    return DailyQuests();
+  }
+
+  // The daily quest panel, when open: its finished quests and grand reward claimed, then closed.
+  bool DailyQuests() {
+    if (!driver_.Find("Canvas_DailyQuest/DailyQuestPanel")) return false;
+    for (const Shown& claim : AllShown("Claim")) {
+      if (claim.path.rfind("Canvas_DailyQuest/", 0) != 0) continue;
+      Touch(claim.at, "claim " + claim.path);
+      return true;
+    }
+    return TapShown("DailyQuestPage/GrandReward/ClaimGrand") || TapShown("Canvas_DailyQuest/DailyQuestPanel/Close");
   }
 
   bool Menus() {
@@ -332,9 +343,10 @@ class Campaign {
       case StateID::ExteriorUpgradeState:
         return TapShown("ExteriorBack") || (driver_.Back(), true);
       default:
-        // The consent (ticked once) and the login on the first start.
+        // The consent (ticked once) and the login on the first start (as a guest on the demo's road).
         if (!ticked_ && TapShown("TickBox")) return ticked_ = true;
-        return TapShown("Agree") || TapShown("AllLoginBtn") || TapShown("MainMenuScreen/PlayButton");
+        return TapShown("Agree") || TapShown("AllLoginBtn") || TapShown("LoginPanel/Content/GuestLogin") ||
+               TapShown("MainMenuScreen/PlayButton");
     }
   }
 
@@ -363,10 +375,14 @@ class Campaign {
     while (street_ < options_.streets.size() && Done(City())) ++street_;
     if (street_ >= options_.streets.size()) return false;
     const std::string card = fmt::format("City_{}", City() + 1);
-    // A street whose pictures were never fetched asks for the network, which the campaign does without.
+    // A street opened for the first time downloads its pictures; the campaign waits, unless the game
+    // finds no network to fetch them with.
     if (FirstShown("downloadCityPopup/Window/Content/CancelButton")) {
-      stuck_ = fmt::format("street {} asks to download its pictures, and the campaign plays offline", City());
-      return true;
+      if (driver_.Find("downloadCityPopup/Window/Content/noInternetDownloadCityPopup")) {
+        stuck_ = fmt::format("street {} cannot download its pictures: the game finds no network", City());
+        return true;
+      }
+      return false;
     }
     if (TapShown("StatPlayButton")) return true;
     if (TapShown("CityLockedPopUp/Window/Content/UnlockButton")) return true;
@@ -434,12 +450,12 @@ class Campaign {
 
 }  // namespace
 
+// The campaign plays against the stand-in server started with the game, as a new player does: a street's
+// pictures are downloaded when the street is first opened.
 bool RunCampaign(const DriverOptions& options, const CampaignOptions& campaign, std::ostream& out) {
-  DriverOptions o = options;
-  o.offline = true;
   Driver driver;
   std::string error;
-  if (!driver.Start(o, &error)) {
+  if (!driver.Start(options, &error)) {
     std::cerr << "campaign: " << error << "\n";
     return false;
   }
