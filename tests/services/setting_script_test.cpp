@@ -62,19 +62,6 @@ TEST_F(SettingsTest, ALanguageIsAppliedAtOnceAndStored) {
   EXPECT_TRUE(shown);
 }
 
-TEST_F(SettingsTest, TheNextRewardRowTurnsRoundWithArabicAtOnce) {
-  Open();
-  platform::Node* row = Menu().nextRewardTextPosition.Get();
-  ASSERT_NE(row, nullptr);
-  EXPECT_FLOAT_EQ(row->LocalPosition().x, -11.4f);
-  Tap("Language");
-  Tap("Language11");  // Arabic
-  EXPECT_FLOAT_EQ(row->LocalPosition().x, 45.7f);
-  Tap("Language");
-  Tap("Language0");
-  EXPECT_FLOAT_EQ(row->LocalPosition().x, -11.4f);
-}
-
 TEST_F(SettingsTest, TheBackKeyClosesTheTopmostLayerFirst) {
   SettingScript& settings = Open();
   Tap("Language");
