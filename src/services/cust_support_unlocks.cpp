@@ -36,6 +36,15 @@ Marker Unlock(Stored<Flag> flag) {
 Marker Unlock(Stored<ScrambledA> value) {
   return {[value] { return value.Get() == 1; }, [value] { value.Set(1); }};
 }
+// A dessert whose stand comes full the moment it is unlocked.
+template <typename Count>
+Marker UnlockFull(Stored<ScrambledA> value, Stored<Count> stock, const int& full) {
+  return {[value] { return value.Get() == 1; },
+          [value, stock, &full] {
+            value.Set(1);
+            stock.Set(full);
+          }};
+}
 
 struct UnlockRow {
   int city;
@@ -97,6 +106,78 @@ void PastaSteps(int n) {
   if (n >= 22) SetAll({isCheeseCakeOnBoardingDone});
 }
 
+// A street's later tutorial steps, each passed by a player with at least this
+// many of the street's levels done (the bakery counts its latest unlocked
+// level instead).
+struct StreetSteps {
+  int city;
+  int atLeast;
+  std::vector<Stored<Flag>> flags;
+};
+
+const std::vector<StreetSteps>& StepRows() {
+  using namespace Global;
+  static const std::vector<StreetSteps> rows = {
+      {1, 1, {isPizzaFirstOrderOnBoardingDone}},
+      {1, 5, {isPizzaBakeWithOliveOnBoardingDone}},
+      {3, 2, {isBakerFirstOrderOnBoardingDone}},
+      {3, 5, {isBakerGlazeButterCakeOnBoardingDone, IsGlazeUnlockingOnBoardingDone}},
+      {3, 8, {IsMeringueForGarnishingOnBoardingDone}},
+      {6, 1, {isMashPotatoOnBoardingDone}},
+      {6, 3, {isGrilledCornOnBoardingDone}},
+      {6, 11, {isMacNCheeseOnBoardingDone}},
+      {6, 27, {isCornDogOnBoardingDone}},
+      {8, 1, {isLevel_1_OnboardingInWaffleStreetDone}},
+      {8, 5, {isLevel_5_OnboardingInWaffleStreetDone}},
+      {8, 15, {isLevel_15_OnboardingInWaffleStreetDone}},
+      {8, 25, {isLevel_25_OnboardingInWaffleStreetDone}},
+      {9, 1, {IsLevel1_IceCreamStreetOnboardinDone}},
+      {9, 3, {IsIceCreamStreetFridgeOnboardingDone}},
+      {10, 1, {Islevel_1_BubbleteaOnboardingDone}},
+      {10, 18, {Islevel_18_BubbleteaOnboardingDone}},
+      {11, 1, {Islevel_1_FishAndOnboardingDone}},
+      {14,
+       1,
+       {IsSpaceStreetTripOnBoardingDone, IsSpaceStreetGamePlayBoardingDone, IsSpaceStreetLevelResultBoardingDone}},
+      {15, 1, {isRamenStreetLevel1OnBoardingDone}},
+      {15, 4, {isRamenStreetLevel3OnBoardingDone}},
+      {15, 12, {isRamenStreetLevel11OnBoardingDone}},
+      {15, 28, {isRamenStreetLevel27OnBoardingDone}},
+      {16, 1, {isTacoStreetLevel1ChipsOnBoardingDone, isTacoStreetLevel1TacoOnBoardingDone, tacoSecondCustomerCame}},
+      {16, 8, {tacoLevel7OnBoardingDone}},
+      {16, 15, {isTacoStreetLevel14MexicanRiceOnBoardingDone}},
+      {16, 19, {tacoLevel18OnBoardingDone}},
+  };
+  return rows;
+}
+
+constexpr int kBakery = 3;
+
+void StreetStepsFor(int city, int levelsDone) {
+  const int reached = city == kBakery ? Global::latestLevelUnlocked[kBakery] : levelsDone;
+  for (const StreetSteps& row : StepRows()) {
+    if (row.city != city || reached < row.atLeast) continue;
+    for (const Stored<Flag>& flag : row.flags) flag.Set(true);
+  }
+}
+
+// Whether a row of a street's kitchen has been upgraded at least once.
+template <typename Table, typename RowsOf>
+bool Upgraded(const Table& table, int city, std::size_t row, RowsOf rowsOf) {
+  if (city < 0 || city >= static_cast<int>(table.size())) return false;
+  const auto& rows = rowsOf(table[static_cast<std::size_t>(city)]);
+  return row < rows.size() && rows[row].upgradeLevel > 0;
+}
+
+// The pasta street's coffee machine and first truck item tell of lessons passed before any level count does.
+void PastaStepsByUpgrades() {
+  if (Upgraded(UpgradeManager::applianceUpgradePerCity, 0, 2,
+               [](const auto& c) -> auto& { return c.applianceUpgrade; }))
+    Global::isCoffeeOnBoardingDone.Set(true);
+  if (Upgraded(UpgradeManager::exteriorUpgradePerCity, 0, 0, [](const auto& c) -> auto& { return c.interiorUpgrade; }))
+    Global::isExteriorUpgradeOnBoardingDone.Set(true);
+}
+
 // The first levels of the pasta street decide the demo level.
 void DemoStep() {
   using namespace Global;
@@ -133,9 +214,14 @@ void CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(int city, int le
             isAchievementOnBoardingDone, isStatUpgradeInfoOnBoardingDone, isStatEarningInfoOnBoardingDone,
             isLevelUpOnBoardingDone});
     CompleteDemo();
+    if (Upgraded(UpgradeManager::productUpgradePerCity, cityID, 0,
+                 [](const auto& c) -> auto& { return c.productUpgrade; }))
+      isUpgradeScreenOnBoardingDone.Set(true);
   }
   if (city >= 1) IsCityUnlockOnBoardingDone.Set(true);
+  if (city == 0) PastaStepsByUpgrades();
   CheckForItemUnlocking(city, levelsDone + 1);
+  StreetStepsFor(city, levelsDone);
   if (city == 0) {
     PastaSteps(levelsDone);
     DemoStep();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "analytics/analytics_manager.h"
 #include "channel/account_server.h"
 #include "channel/plugin_halvorn.h"
 #include "channel/policy_pages.h"
@@ -14,11 +15,14 @@
 #include "platform/world.h"
 #include "services/progress_reset.h"
 #include "shell/localization.h"
+#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
+#include "shell/pause_menu_state.h"
 #include "shell/sound_manager.h"
 #include "shell/text_presentation.h"
 #include "startup/server_data_handler.h"
+#include "state/analytics_context.h"
 #include "state/date_text.h"
 #include "state/run_context.h"
 #include "state/stored_progress.h"
@@ -77,6 +81,7 @@ void SettingScript::OnEnable() {
     const int code = ServerDataHandler::instance() ? ServerDataHandler::instance()->applicationCurrentVersionCode : 21;
     PresentText(*bundleVersionCodeText, fmt::format("v{}", code));
   }
+  ReportOpening();
   if (std::optional<Languages> stored = LanguageByName(Global::oldLanguageSelected.Get())) languageSelected = *stored;
   const bool music = Global::isBGMusicOn.Get(), effects = Global::isSfxOn.Get();
   Show(bgMusicOn, music);
@@ -84,6 +89,17 @@ void SettingScript::OnEnable() {
   Show(sfxOn, effects);
   Show(sfxOff, !effects);
   ShowLanguage();
+}
+
+void SettingScript::ReportOpening() {
+  const MenuSystem* menu = MenuSystem::instance();
+  const StateID over = menu ? menu->CurrentStateID() : StateID::NullStateID;
+  Global::invokedFromState = over == StateID::CitySelectionState ? "CitySelectionScreen"
+                             : over == StateID::PauseMenuState   ? "PauseMenuScreen"
+                                                                 : std::string(StateIDName(over));
+  if (isSettingShownFired) return;
+  isSettingShownFired = true;
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsManager::AnalyticsEventName::settings_screen_shown);
 }
 
 void SettingScript::OnDisable() { Show(settingScreen, false); }
@@ -115,6 +131,8 @@ void SettingScript::OnClickSettingEvents(int index) {
       const bool on = !Global::isSfxOn.Get();
       Global::isSfxOn.Set(on);
       SoundLink::SetSfxMuted(!on);
+      // Sounds already playing follow too; over a paused level they stay quiet until it resumes.
+      if (!on || !PauseMenuState::isGamePause) SoundLink::MuteAllSFXFromList(!on);
       Show(sfxOn, on);
       Show(sfxOff, !on);
       return;
@@ -123,6 +141,10 @@ void SettingScript::OnClickSettingEvents(int index) {
       Show(resetConfirmScreen, false);
       Tap();
       SetEnabled(false);
+      // Opened from a level's pause screen: its panel comes back.
+      if (PauseMenuState* pause = PauseMenuState::Instance(); pause && Global::isGamePlayState) {
+        pause->ReturnFromSettings();
+      }
       return;
     case 4:
       Tap();
@@ -134,6 +156,8 @@ void SettingScript::OnClickSettingEvents(int index) {
 }
 
 void SettingScript::OnSettingsBack() {
+  MainMenuState* title = MainMenuState::instance();
+  if (title && Shown(title->notificationPopUp)) return title->DisableNotificationPopUp();
   if (Shown(errorPopUpForNoInternet)) return CloseErrorPopUpForNoInternet();
   if (Shown(deleteProfilePopUp)) return DisableDeleteProfilePopUp();
   if (Shown(languageSelectionPopUp)) return OnCloseLanguageSelectionPopUp();
@@ -165,6 +189,8 @@ void SettingScript::OnClickLocalizationOption(int index) {
   Global::userSelectedLanguage.Set(name);
   // Every keyed text follows at once, right to left for Arabic.
   Localization::SetLanguage(name);
+  // The HUD's next-reward row reads the other way round in Arabic.
+  if (MenuSystem* menu = MenuSystem::instance()) menu->PlaceNextRewardRow();
   ShowLanguage();
   Show(languageSelectionPopUp, false);
 }

@@ -27,6 +27,7 @@ class SettingScript : public platform::Component {
   static inline std::string supportMail = "support@kalvette.example";
   static constexpr std::string_view mailSubject = "Request to delete game data.";
 
+  bool isSettingShownFired = false;  // this screen's first opening was reported
   platform::Ref<platform::Node> settingScreen, resetConfirmScreen, deleteProfilePopUp, languageSelectionPopUp;
   platform::Ref<platform::Node> errorPopUpForNoInternet;
   platform::Ref<platform::Node> bgMusicOn, bgMusicOff, sfxOn, sfxOff;
@@ -60,6 +61,7 @@ class SettingScript : public platform::Component {
 
  private:
   void ShowLanguage();
+  void ReportOpening();
 };
 
 // The text key of a language's own name ("german").

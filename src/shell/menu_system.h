@@ -107,6 +107,8 @@ class MenuSystem : public platform::Component {
   platform::Routine StateTransitionInProgress();
   // Shows the closed curtain at once (a scene that starts behind it).
   void ShowClosedCurtain();
+  // Places the menu HUD's next-reward row for the writing direction of the stored language.
+  void PlaceNextRewardRow();
 
   // --- connectivity ---
   // Reachability alone; no request.
@@ -138,7 +140,6 @@ class MenuSystem : public platform::Component {
   void ChooseFirstScreen();
   void EnterLevelScene();
   bool EnterFlaggedScreen();
-  void PlaceNextRewardRow();
   bool ShouldPauseOnFocusLoss() const;
   void SetRetryLabel(int seconds);
   void StopRoutineIn(platform::RoutineId& id);

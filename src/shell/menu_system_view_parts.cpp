@@ -4,32 +4,25 @@
 #include "shell/localization.h"
 #include "shell/text_presentation.h"
 #include "shell/ui_localize.h"
+#include "shell/widgets/button.h"
 #include "shell/widgets/sprites.h"
 
 namespace kalvette::view {
 
 namespace {
 
-constexpr platform::Color kCaption = platform::Color::White();
-constexpr float kCloseButtonSize = 72;
-
-struct ButtonLook {
-  const char* sprite;
-  platform::Color standIn;
-};
-
-ButtonLook LookOf(ButtonColour colour) {
+kit::ButtonKind KindOf(ButtonColour colour) {
   switch (colour) {
     case ButtonColour::kGreen:
-      return {"ButtonGreen", platform::Color::Hex(0x4caf50)};
+      return kit::ButtonKind::kGo;
     case ButtonColour::kTeal:
-      return {"ButtonTeal", platform::Color::Hex(0x26a69a)};
+      return kit::ButtonKind::kOther;
     case ButtonColour::kRed:
-      return {"ButtonRed", platform::Color::Hex(0xe05545)};
+      return kit::ButtonKind::kClose;
     case ButtonColour::kGrey:
-      return {"ButtonGrey", platform::Color::Hex(0x9e9e9e)};
+      return kit::ButtonKind::kUnavailable;
   }
-  return {"ButtonGrey", platform::Color::Hex(0x9e9e9e)};
+  return kit::ButtonKind::kUnavailable;
 }
 
 // The interface art is loaded once and kept for the run, with the other screens'.
@@ -114,29 +107,23 @@ platform::UiLabel& Text(platform::Node& node, std::string text, float size, plat
 
 platform::UiButton& Button(platform::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, ButtonColour colour, std::string key, std::function<void()> onClick) {
-  platform::UiRect& rect = Rect(parent, name, anchor, position, size);
-  ButtonLook look = LookOf(colour);
-  Art(rect.node(), "ui", look.sprite, look.standIn);
-  auto& button = rect.node().AddComponent<platform::UiButton>();
-  button.onClick.Add(button, std::move(onClick));
-  platform::UiRect& caption = Fill(rect.node(), "Text");
-  caption.sizeDelta = {-36, -14};
-  caption.anchoredPosition = {0, 3};  // the face stands above the button's lip
-  platform::UiLabel& label = Label(caption.node(), std::move(key), 30, kCaption);
-  label.style.outlineColor = kInk;
-  label.style.outlineWidth = 2.5f;
-  label.style.wrap = false;
-  return button;
+  kit::Button b = kit::AddButton(parent, name, {.kind = KindOf(colour), .text = " ", .size = size}, anchor, position);
+  if (b.label) {
+    PresentText(*b.label, Localization::Get(key));
+    auto& localize = b.label->node().AddComponent<UiLocalize>();
+    localize.key = std::move(key);
+    localize.LocalizeOnChangeLang = true;
+  }
+  b.button.onClick.Add(b.button, std::move(onClick));
+  return b.button;
 }
 
 platform::UiButton& CloseButton(platform::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                                 std::function<void()> onClick) {
-  platform::UiRect& rect = Rect(parent, name, anchor, position, {kCloseButtonSize, kCloseButtonSize});
-  rect.pivot = {0.5f, 0.5f};
-  Art(rect.node(), "ui", "RoundButtonClose", LookOf(ButtonColour::kRed).standIn);
-  auto& button = rect.node().AddComponent<platform::UiButton>();
-  button.onClick.Add(button, std::move(onClick));
-  return button;
+  kit::Button b = kit::AddCloseButton(parent, name, anchor, position);
+  if (auto* rect = b.node.GetComponent<platform::UiRect>()) rect->pivot = {0.5f, 0.5f};  // placed by its centre
+  b.button.onClick.Add(b.button, std::move(onClick));
+  return b.button;
 }
 
 }  // namespace kalvette::view

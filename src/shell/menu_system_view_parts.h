@@ -1,10 +1,10 @@
 #pragma once
 // The few interface pieces the shell's views are built from, in the look of
-// the game: popup frames with a wooden header over a dimmed screen, green
-// buttons for go, teal for the rest, red for no, grey when unavailable, and a
-// round close button. Pictures come from the interface art; a picture the art
-// does not have is reported and stands in as a plain colour.
-// TODO(shell widgets): build from the widget kit once it lands.
+// the game: popup frames with a wooden header over a dimmed screen, and the
+// widget kit's buttons (green for go, teal for the rest, red for no, grey when
+// unavailable, and the round close button) with a text key on them. Pictures
+// come from the interface art; a picture the art does not have is reported and
+// stands in as a plain colour.
 
 #include <functional>
 #include <memory>

@@ -116,8 +116,7 @@ void PauseMenuState::OnEnter() {
   if (CitySelectionState* map = CitySelectionState::instance()) SetShownWithParent(map->menuHUD, true);
   GenerateCollectableCoins* flying = GenerateCollectableCoins::instance();
   if (flying && flying->parentObj && flying->parentObj->ChildCount() > 0) flying->parentObj->SetActive(false);
-  if (ScreenObject() && Global::isAchievementOnBoardingDone.Get() && Global::isMissionOnBoardingDone.Get() &&
-      !EventMode()) {
+  if (ShowsDailyQuestPanel()) {
     SetDailyQuestPanel(true, kQuestPanelOverPause);
     if (DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance()) panel->ShowOnBoardingForDailyQuest();
   }
@@ -125,6 +124,16 @@ void PauseMenuState::OnEnter() {
     MainMenuState::dontUpdateHUD = false;
     title->UpdateTreasury();
   }
+}
+
+bool PauseMenuState::ShowsDailyQuestPanel() const {
+  return ScreenObject() && Global::isAchievementOnBoardingDone.Get() && Global::isMissionOnBoardingDone.Get() &&
+         !EventMode();
+}
+
+void PauseMenuState::ReturnFromSettings() {
+  SetShownWithParent(pauseMenu, true);
+  if (ShowsDailyQuestPanel()) SetDailyQuestPanel(true, kQuestPanelOverPause);
 }
 
 void PauseMenuState::OnExit() {

@@ -38,10 +38,13 @@ class PauseMenuState : public MenuState {
   void OnClickPauseScreenEvents(int buttonIndex);
   platform::Routine ShowDailyQuestUIOnStart();
   void ShowQuestUIOnRefresh();
+  // The settings panel opened from here has closed: the pause panel comes back.
+  void ReturnFromSettings();
 
  private:
   void ResumeLevel();
   bool EventsAllowResume() const;
+  bool ShowsDailyQuestPanel() const;
   void EndRunningStep();
   void Restart();
   void OpenSettings();

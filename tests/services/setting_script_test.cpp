@@ -7,6 +7,8 @@
 #include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system.h"
+#include "shell/sound_manager.h"
+#include "state/analytics_context.h"
 #include "state/stored_settings.h"
 
 namespace kalvette::testing {
@@ -24,14 +26,25 @@ class SettingsTest : public ShellTest {
 
 TEST_F(SettingsTest, TheSwitchesAreStoredAndShowTheirState) {
   Open();
+  EXPECT_EQ(Global::invokedFromState, "CitySelectionScreen") << "reports name the screen the settings opened over";
   Tap("MusicOn");
   EXPECT_FALSE(Global::isBGMusicOn.Get());
   EXPECT_TRUE(Visible("MusicOff"));
+  // A sound already playing goes quiet with the switch, and comes back with it.
+  SoundManager& sound = *SoundManager::Instance();
+  sound.PlaySFX(SoundState::SFX_LEVEL_UP);
+  ASSERT_FALSE(sound.sfxSourceList.empty());
+  platform::Ref<platform::AudioSource> loop = sound.sfxSourceList.back();
+  auto loopMuted = [&loop] { return loop && loop->mute; };
+  ASSERT_FALSE(loopMuted());
   Tap("SoundOn");
   EXPECT_FALSE(Global::isSfxOn.Get());
+  EXPECT_TRUE(loopMuted());
   Tap("SoundOff");
   EXPECT_TRUE(Global::isSfxOn.Get());
   EXPECT_TRUE(Visible("SoundOn"));
+  ASSERT_TRUE(loop) << "still playing";
+  EXPECT_FALSE(loopMuted());
 }
 
 TEST_F(SettingsTest, ALanguageIsAppliedAtOnceAndStored) {

@@ -111,6 +111,30 @@ TEST_F(PauseTest, LeavingAsksFirstThenGoesToTheCityMapBehindTheCurtain) {
   EXPECT_EQ(Current(), StateID::CitySelectionState);
 }
 
+// The settings open over the pause screen in place of its panel, and closing
+// them (by their button or the back key) brings the panel back, still paused.
+TEST_F(PauseTest, ClosingTheSettingsBringsThePausePanelBack) {
+  PauseByFocusLoss();
+  for (bool byBackKey : {false, true}) {
+    SCOPED_TRACE(byBackKey ? "back key" : "close button");
+    Tap("Pause_Settings");
+    EXPECT_FALSE(Visible("Pause_Resume"));
+    ASSERT_TRUE(Visible("SettingScreen/Window/CloseButton"));
+    if (byBackKey) {
+      driver.Back();
+      driver.Frames(1);
+    } else {
+      Tap("SettingScreen/Window/CloseButton");
+    }
+    EXPECT_FALSE(Visible("SettingScreen/Window/CloseButton"));
+    EXPECT_TRUE(Visible("Pause_Resume"));
+    EXPECT_EQ(Current(), StateID::PauseMenuState);
+    EXPECT_EQ(platform::Time::timeScale(), 0);
+  }
+  Tap("Pause_Resume");
+  EXPECT_EQ(Current(), StateID::InGameState);
+}
+
 TEST_F(PauseTest, TheDailyQuestPanelOpensOnThePauseScreenNeverDuringPlay) {
   DailyQuestManager::isShowDailyQuestUIOnRefresh = true;
   PauseByFocusLoss();
