@@ -197,7 +197,10 @@ void UpgradeMenuState::OnRefillDessert() {
     if (level && level->refillSpecialItem2) level->refillSpecialItem2->SetActive(false);
     if (level && level->refillPopup) level->refillPopup->SetActive(false);
     if (SpecialItem2* stand = SpecialItem2::instance()) stand->Fill();
-    if (Kitchen* kitchen = Kitchen::Current()) kitchen->EnableDustBinCollider();
+    if (Kitchen* kitchen = Kitchen::Current()) {
+      kitchen->EnableDustBinCollider();
+      kitchen->OnDessertRefilled();
+    }
   }
   Answer(spend);
 }
