@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "level/generate_collectable_coins.h"
 #include "platform/ui_rect.h"
 #include "quests/custom_achievements_manager.h"
 #include "quests/daily_quest_manager.h"
@@ -31,9 +32,13 @@ TEST_F(KitchenUpgradeTest, ABoughtLevelIsChargedStoredAndReadByTheKitchen) {
   const int xpBefore = PlayerExperience::PX() + PlayerExperience::PL() * 1000;
   Open(StateID::UpgradeMenuState);
   const int secondsBefore = RedPanSeconds();
+  const GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  ASSERT_TRUE(icons && icons->parentObj);
+  const int flying = icons->parentObj->ChildCount();
   Tap("UpgCard_A1/BuyButton");
   EXPECT_EQ(GameManager::TC(), 1000 - 210);
   EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(1)), 1);
+  EXPECT_GT(icons->parentObj->ChildCount(), flying) << "the level's experience flies to the bar";
   EXPECT_EQ(driver.Pref(Global::KitchenLevelKey(Kind::kAppliance, 0, 1)) != "(unset)", true);
   // The pans now cook in the level-1 time the kitchen reads from the row.
   EXPECT_LT(RedPanSeconds(), secondsBefore);
