@@ -229,6 +229,21 @@ TEST_F(MapScreens, TheStatScreensUpgradeButtonsShowWhatIsLeftAndMarkWhatIsAfford
   EXPECT_FALSE(Visible("ExteriorButton")) << "every exterior item is at its best";
 }
 
+TEST_F(MapScreens, TheCareerScreensBackKeyClosesAMessageBeforeLeaving) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  Menu().changeState(StateID::CareerState, true);
+  driver.Wait(0.3);
+  MainMenuState::instance()->DisplayNotificationPopUp(true, "a title", "a message over the career");
+  driver.Back();
+  driver.Frames(1);
+  EXPECT_FALSE(Shown(MainMenuState::instance()->notificationPopUp));
+  EXPECT_EQ(Current(), StateID::CareerState);
+  driver.Back();
+  driver.Wait(0.3);
+  EXPECT_EQ(Current(), StateID::CitySelectionState);
+}
+
 TEST_F(MapScreens, TwoChallengesInSuccessiveWindowsAreEachEnteredWonAndPaidOnce) {
   struct Window {
     const char* announced;  // three days before the trigger
