@@ -168,6 +168,7 @@ class Kitchen : public platform::Component, public HeldItem {
   virtual void OnPlayStarted() {}  // the goals panel closed and the customers start coming
   virtual void OnLevelOver() {}    // the level ended, before its missions are looked at
   virtual void OnReset() {}
+  virtual void OnDessertRefilled() {}  // the dessert stand was filled for gems during the level
 
   // --- what a street supplies ---
   // What a touch-down on a named object does, in order; built per touch, as

@@ -4,6 +4,7 @@
 #include "map/map_tables.h"
 #include "platform/input.h"
 #include "shell/main_menu_links.h"
+#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "state/city_arrays.h"
@@ -34,8 +35,15 @@ void CareerState::Update() {
   if (platform::Input::BackPressed()) OnBack();
 }
 
+// A message over the screen is closed first; the next press leaves.
 void CareerState::OnBack() {
-  if (!MenuSystem::isBackDisabled) Close();
+  if (MenuSystem::isBackDisabled) return;
+  MainMenuState* title = MainMenuState::instance();
+  if (title && title->notificationPopUp && title->notificationPopUp->ActiveInHierarchy()) {
+    title->DisableNotificationPopUp();
+    return;
+  }
+  Close();
 }
 
 void CareerState::Close() {

@@ -32,6 +32,7 @@ constexpr int kChallengeSortOrder = 72;
 constexpr int kRewardSortOrder = 98;
 constexpr glm::vec2 kCardSize{200, 232};
 
+using mapview::AddUpgradeMark;
 using mapview::Amount;
 using mapview::Bind;
 using mapview::Go;
@@ -247,6 +248,10 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   kit::Button exterior =
       Go(page, "ExteriorButton", "mapExteriorButton", kBottomLeft, {290, 10}, kit::ButtonKind::kOther, {250, 88});
   Bind(s, exterior.button, &CitySelectionState::LoadExteriorUpgradeScreen);
+  s.stats.kitchenButton = RefTo(kitchen.node);
+  s.stats.exteriorButton = RefTo(exterior.node);
+  s.stats.kitchenMark = AddUpgradeMark(kitchen.node);
+  s.stats.exteriorMark = AddUpgradeMark(exterior.node);
   kit::Button play = Go(page, "StatPlayButton", "play", kBottomRight, {-20, 10}, kit::ButtonKind::kGo, {250, 88});
   Bind(s, play.button, &CitySelectionState::OnClickStatPlayButton);
   AddStatHelp(scene, page, s);

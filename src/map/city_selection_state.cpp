@@ -8,6 +8,7 @@
 #include "level/player_experience.h"
 #include "map/city_progress.h"
 #include "map/map_tables.h"
+#include "map/upgrade_marks.h"
 #include "map/weekly_challenge.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -56,6 +57,15 @@ bool Unlocked(int city) {
 }
 
 // Streets whose art is fetched on first use; the others ship with the game.
+// The barbecue street's sale halves both prices while its timer runs.
+std::pair<int, int> UnlockPrice(int city) {
+  const auto i = static_cast<std::size_t>(city);
+  const bool sale =
+      city == 6 && !Global::LocationDiscountStartTime.Get().empty() && !Global::IsLocationDiscountTimerExpired.Get();
+  const int share = sale ? 2 : 1;
+  return {Global::unlockCityCoinsRequired[i] / share, Global::unlockCityGemsRequired[i] / share};
+}
+
 bool ArtIsDownloaded(int city) { return city >= 2 && city <= 16 && city != 6; }
 
 std::string Percent(float progress) { return std::to_string(static_cast<int>(std::max(0.f, progress) * 100)) + "%"; }
@@ -306,6 +316,10 @@ void CitySelectionState::RefreshStatScreen(int city) {
   if (platform::UiImage* bar = stats.exteriorBar.Get())
     bar->fillAmount = UpgradeManager::interiorCurrentUpgradeProgress;
   SetText(stats.exteriorText, Percent(UpgradeManager::interiorCurrentUpgradeProgress));
+  SetShown(stats.kitchenButton, upgrade_marks::KitchenLeft(city));
+  SetShown(stats.kitchenMark, upgrade_marks::KitchenAffordable(city));
+  SetShown(stats.exteriorButton, upgrade_marks::ExteriorLeft(city));
+  SetShown(stats.exteriorMark, upgrade_marks::ExteriorAffordable(city));
   // Opening the screen settles every street's countdown afresh; only the shown one runs.
   for (std::size_t i = 0; i < isDailyBonustimerstarted.size(); ++i) {
     if (!isDailyBonustimerstarted[i]) continue;
@@ -375,8 +389,7 @@ void CitySelectionState::OnClickUnlockCityButton() {
   const int city = Global::cityID;
   if (!MapTables::IsStreet(city) || Unlocked(city) || !Street::Of(city)) return;
   if (PlayerExperience::PL() < Global::unlockCityExperienceLevel[city]) return Refused();
-  const int coins = Global::unlockCityCoinsRequired[city];
-  const int gems = Global::unlockCityGemsRequired[city];
+  const auto [coins, gems] = UnlockPrice(city);
   if (GameManager::TC() < coins || GameManager::TG() < gems) return Shortage(GameManager::TC() < coins);
   Global::citiesUnlocked[city] = true;
   Global::LatestUnlockedCityID.Set(city);
@@ -385,6 +398,7 @@ void CitySelectionState::OnClickUnlockCityButton() {
   PlayerExperience::IncreaseXPForSourceAndSync();
   Global::totalCoinsSpent.Set(Global::totalCoinsSpent.Get() + coins);
   Global::totalGemsSpent.Set(Global::totalGemsSpent.Get() + gems);
+  AchievementHooks::CityBought();
   Global::SaveCityDetails();
   CheckCities();
   ShowPopup(cityUnlockInfoObjects.cityLockedPopUp, false);

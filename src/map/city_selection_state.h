@@ -62,6 +62,12 @@ struct StatScreen {
   platform::Ref<platform::UiLabel> dailyBonusTimer;
   platform::Ref<platform::UiImage> dailyBonusTimerProgressBar;
   platform::Ref<platform::Node> dailyBonusTimerProgressBarBG;
+  // The ways to the street's upgrade screens, shown while a level is left to buy there,
+  // each with its "!" while the wallet covers one.
+  platform::Ref<platform::Node> kitchenButton;
+  platform::Ref<platform::Node> exteriorButton;
+  platform::Ref<platform::Node> kitchenMark;
+  platform::Ref<platform::Node> exteriorMark;
   // The help popup of the screen's rows.
   platform::Ref<platform::Node> levelRewardPopUp;
   platform::Ref<platform::UiLabel> infoText;

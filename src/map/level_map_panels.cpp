@@ -1,10 +1,11 @@
 // The small panels beside the level map's board: the space street's star
-// count, the "!" on the truck's upgrade button when the player can pay for
-// an exterior item, and the lesson the level map opens with.
+// count, the "!" on the kitchen and truck upgrade buttons when the player can
+// pay for a level there, and the lesson the level map opens with.
 
 #include "level/game_manager.h"
 #include "map/level_selection.h"
 #include "map/map_tables.h"
+#include "map/upgrade_marks.h"
 #include "platform/tween_presets.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/main_menu_links.h"
@@ -21,18 +22,6 @@ namespace kalvette {
 namespace {
 
 constexpr int kSpaceStreetStarGoal = 90;
-
-int PriceAt(const std::vector<int>& prices, int level) {
-  return level >= 0 && level < static_cast<int>(prices.size()) ? prices[static_cast<std::size_t>(level)] : 0;
-}
-
-// An exterior item whose next level the wallet pays for, coins and gems both.
-bool Affordable(const InteriorUpgrade& item) {
-  if (item.upgradeLevel >= item.maxUpgradeLevel) return false;
-  const int next = item.upgradeLevel + 1;
-  return PriceAt(item.upgradeCostCoins, next) <= GameManager::TC() &&
-         PriceAt(item.upgradeCostGolds, next) <= GameManager::TG();
-}
 
 }  // namespace
 
@@ -64,15 +53,9 @@ void LevelSelection::ShowToolTip() {
   SetToolTipValue();
 }
 
-void LevelSelection::SetExteriorUpgradeButtonIndicator() {
-  bool any = false;
-  const int city = Global::cityID;
-  if (city >= 0 && city < static_cast<int>(UpgradeManager::exteriorUpgradePerCity.size())) {
-    for (const InteriorUpgrade& item : UpgradeManager::exteriorUpgradePerCity[city].interiorUpgrade) {
-      if ((any = Affordable(item))) break;
-    }
-  }
-  SetShown(exteriorUpgradeButtonHighlightObject, any);
+void LevelSelection::SetUpgradeButtonIndicators() {
+  SetShown(exteriorUpgradeButtonHighlightObject, upgrade_marks::ExteriorAffordable(Global::cityID));
+  SetShown(kitchenUpgradeButtonHighlightObject, upgrade_marks::KitchenAffordable(Global::cityID));
 }
 
 // The lesson the level map opens with, first come first served.

@@ -31,6 +31,7 @@ constexpr float kBoardEnd = 420;  // ground beyond the last stop
 constexpr glm::vec2 kStopSize{96, 96};
 constexpr float kTruckScale = 0.3f;
 
+using mapview::AddUpgradeMark;
 using mapview::Bind;
 using mapview::RefTo;
 using mapview::Text;
@@ -204,11 +205,8 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   kit::Button exterior = wide("ExteriorButton", "mapExteriorButton", kBottomRight, {-150, 12});
   Bind(s, exterior.button, &LevelSelection::OpenExteriorUpgrades);
   s.exteriorUpgradeButton = RefTo(exterior.node);
-  // "!" when an exterior item is affordable: a pill like the goals button's count, a mark in place of a number.
-  kit::Badge mark = kit::AddBadge(exterior.node, "UpgradeIndicator", 1, kTopRight, {-8, -8});
-  mark.count.text = "!";
-  mark.node.SetActive(false);
-  s.exteriorUpgradeButtonHighlightObject = RefTo(mark.node);
+  s.exteriorUpgradeButtonHighlightObject = AddUpgradeMark(exterior.node);
+  s.kitchenUpgradeButtonHighlightObject = AddUpgradeMark(kitchen.node);
 
   AddSpaceStreetTip(s, screen);
 

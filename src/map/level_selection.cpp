@@ -92,7 +92,7 @@ void LevelSelection::OnEnter() {
   SetToolTipValue();
   // TODO(offers): the party bus banner once the coin-to-gem converter exists; until then none shows.
   EnableOfferButton();
-  SetExteriorUpgradeButtonIndicator();
+  SetUpgradeButtonIndicators();
   CheckForOnBoarding();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();

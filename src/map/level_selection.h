@@ -78,6 +78,7 @@ class LevelSelection : public MenuState {
   platform::Ref<platform::Node> upgradeButton;
   platform::Ref<platform::Node> exteriorUpgradeButton;
   platform::Ref<platform::Node> exteriorUpgradeButtonHighlightObject;  // "!": an exterior item is affordable
+  platform::Ref<platform::Node> kitchenUpgradeButtonHighlightObject;   // "!": a kitchen card is affordable
   platform::Ref<platform::Node> challengeRewardPopup;
   platform::Ref<platform::UiLabel> challengeRewardCoinText;
   platform::Ref<platform::UiLabel> challengeRewardGemText;
@@ -126,7 +127,7 @@ class LevelSelection : public MenuState {
   static int SpaceStreetStars();
   void SetToolTipValue();
   void ShowToolTip();
-  void SetExteriorUpgradeButtonIndicator();
+  void SetUpgradeButtonIndicators();
   void CheckForOnBoarding();
   void ShowQuestUIOnRefresh();
 

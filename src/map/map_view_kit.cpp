@@ -41,4 +41,12 @@ platform::UiLabel& Amount(platform::Node& parent, std::string name, kit::Icon ic
   return label;
 }
 
+platform::Ref<platform::Node> AddUpgradeMark(platform::Node& button) {
+  // A pill like the goals button's count, with a mark in place of a number.
+  kit::Badge mark = kit::AddBadge(button, "UpgradeIndicator", 1, kit::at::kTopRight, {-8, -8});
+  mark.count.text = "!";
+  mark.node.SetActive(false);
+  return RefTo(mark.node);
+}
+
 }  // namespace kalvette::mapview

@@ -1,7 +1,7 @@
 #pragma once
 // Small builders the map screens' views share: a handle to a built part, a
 // text box that follows a key, a button with a text key, a popup on a canvas
-// of its own, and a coin or gem amount.
+// of its own, a coin or gem amount and the mark of an upgrade button.
 
 #include <string>
 
@@ -39,5 +39,8 @@ kit::Popup PopupOn(platform::Scene& scene, std::string name, std::string titleKe
 // A coin or gem amount: the icon and the number beside it.
 platform::UiLabel& Amount(platform::Node& parent, std::string name, kit::Icon icon, glm::vec2 anchor,
                           glm::vec2 position);
+
+// The "!" on an upgrade button's corner when a level there is affordable, hidden at first.
+platform::Ref<platform::Node> AddUpgradeMark(platform::Node& button);
 
 }  // namespace kalvette::mapview

@@ -14,6 +14,7 @@
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
 #include "platform/random.h"
+#include "quests/achievement_hooks.h"
 #include "startup/session_handler.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
@@ -200,6 +201,7 @@ BuyIn Participate(int city) {
   Global::totalCoinsSpent.Set(Global::totalCoinsSpent.Get() + coins);
   Global::totalGemsSpent.Set(Global::totalGemsSpent.Get() + gems);
   Global::totalChallengesBoughtin.Set(Global::totalChallengesBoughtin.Get() + 1);
+  AchievementHooks::CityBought();
   Report(true, "Challenge Mode Buy In", {coins, gems}, city);
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::challenge_bought_in);
   return BuyIn::kBought;

@@ -2,6 +2,7 @@
 
 #include "quests/achievements_state.h"
 #include "quests/custom_achievements_manager.h"
+#include "quests/gp_achievement_manager.h"
 #include "shell/menu_system.h"
 #include "state/level_counters.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 using Id = CustomAchievementsIDs;
 using M = CustomAchievementsManager;
+using Gp = GPAchievementID;
 
 constexpr int kWellAboveTarget = 200;
 
@@ -48,6 +50,28 @@ void ScreenEntered() {
 
 void CityMapEntered() {
   if (AchievementsState* goals = AchievementsState::instance()) goals->UpdateUIForCityMap();
+}
+
+void UpgradeSpent() {
+  for (Id id : {Id::spend20Gems, Id::spend50Gems, Id::spend10000CoinsOnUpgrades, Id::spent50000CoinsOnUpgrades})
+    M::CheckAchievements(id);
+  for (Gp id :
+       {Gp::spend50Gems, Gp::spend10000CoinsOnUpgrades, Gp::spend25000CoinsOnUpgrades, Gp::spent50000CoinsOnUpgrades})
+    GPAchievementManager::CheckGPAchievement(id);
+  M::CheckAchievements(Id::Spend2000diamonds);
+  GPAchievementManager::CheckGPAchievement(Gp::Spend2000diamonds);
+}
+
+void CityBought() {
+  GPAchievementManager::CheckGPAchievement(Gp::spend50Gems);
+  GPAchievementManager::CheckGPAchievement(Gp::Spend2000diamonds);
+}
+
+void ExteriorBought() {
+  GPAchievementManager::CheckGPAchievement(Gp::FullyUpgradeFiveKalvettes);
+  UpgradeSpent();
+  GPAchievementManager::CheckGPAchievement(Gp::fullyUpgradeSevenKalvettes);
+  GPAchievementManager::CheckGPAchievement(Gp::fullyUpgradeThreeKalvettes);
 }
 
 }  // namespace kalvette::AchievementHooks

@@ -17,5 +17,11 @@ void ExperienceSettled();
 void ScreenEntered();
 // The city map has opened: its badge counts achievements and quests.
 void CityMapEntered();
+// Coins or gems were spent on an upgrade, a dessert or a cooker: the spending goals are tested.
+void UpgradeSpent();
+// A street or a cook-off's buy-in was paid for: the gem spending goals of the platform are tested.
+void CityBought();
+// An exterior item was bought: the spending goals and the fully upgraded trucks are tested.
+void ExteriorBought();
 
 }  // namespace kalvette::AchievementHooks

@@ -378,6 +378,20 @@ void MainMenuState::DisableLevelUpButton() {
   DisableLevelUpScreen();
 }
 
+bool MainMenuState::CloseTopPopup() {
+  if (Shown(playerLevelUpScreen) || Shown(newCityUnlockLevelUpScreen)) {
+    TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
+    DisableLevelUpScreen();
+  } else if (Shown(notificationPopUp)) {
+    DisableNotificationPopUp();
+  } else if (Shown(textPopUp)) {
+    DisableTextPopUp();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void MainMenuState::DisableLevelUpScreen() {
   if (Shown(playerLevelUpScreen)) {
     RefreshCityMap();

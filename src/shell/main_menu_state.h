@@ -119,6 +119,9 @@ class MainMenuState : public MenuState {
   platform::Routine ShowPlayerLevelUp();
   void DisableLevelUpButton();
   void DisableLevelUpScreen();
+  // What the back key closes on the upgrade screens: the level-up, then the
+  // notification, then the text popup. False when none of them was shown.
+  bool CloseTopPopup();
   void OnTapOnBoarding();
   void OnClickRefresh();
 

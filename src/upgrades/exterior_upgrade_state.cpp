@@ -99,14 +99,7 @@ void ExteriorUpgradeState::OnBack() {
   if (TutorialStepRunning()) return lessons::BackDuringLesson();
   if (MenuSystem::isBackDisabled) return;
   MainMenuState* title = MainMenuState::instance();
-  if (title && title->textPopUp && title->textPopUp->ActiveSelf()) {
-    title->DisableTextPopUp();
-    return;
-  }
-  if (title && title->notificationPopUp && title->notificationPopUp->ActiveSelf()) {
-    title->DisableNotificationPopUp();
-    return;
-  }
+  if (title && title->CloseTopPopup()) return;
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   if (itemSelected != -1) {
     OnClickBackground();

@@ -5,6 +5,7 @@
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "shell/localization.h"
+#include "upgrades/cooker_offer.h"
 
 namespace kalvette {
 
@@ -192,6 +193,21 @@ CardFace DescribeCard(const UpgradeCard& card, const StreetCards& street, int ci
     }
   }
   return face;
+}
+
+KitchenOffer CountKitchenOffer(int city) {
+  KitchenOffer offer;
+  const StreetCards* cards = CardsOf(city);
+  if (!cards) return offer;
+  for (const UpgradeCard& card : cards->cards) {
+    const CardFace face = DescribeCard(card, *cards, city);
+    if (face.hidden) continue;
+    offer.levelsLeft = offer.levelsLeft || !face.maxed;
+    if (!face.affordable) continue;
+    (card.kind == Kind::kAppliance ? offer.appliances : offer.ingredients) += 1;
+  }
+  if (cards->cooker && CookerTimeLeft(*cards->cooker) && GameManager::TG() >= cards->cooker->gems) ++offer.appliances;
+  return offer;
 }
 
 }  // namespace kalvette

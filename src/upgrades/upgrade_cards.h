@@ -50,4 +50,14 @@ int DessertUnlockGems(const StreetDessert& dessert, int city);
 
 CardFace DescribeCard(const UpgradeCard& card, const StreetCards& street, int city);
 
+// What the kitchen screen of a street offers now: the cards of each tab the
+// wallet lets the player act on (the cooker's offer counts with the
+// appliances), and whether any card still has a level to buy.
+struct KitchenOffer {
+  int appliances = 0;
+  int ingredients = 0;
+  bool levelsLeft = false;
+};
+KitchenOffer CountKitchenOffer(int city);
+
 }  // namespace kalvette

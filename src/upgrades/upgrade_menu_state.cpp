@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "appliances/dessert_stand.h"
+#include "kitchen/kitchen.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
@@ -90,14 +91,7 @@ void UpgradeMenuState::OnBack() {
     CloseCookerPopup();
     return;
   }
-  if (title && title->textPopUp && title->textPopUp->ActiveSelf()) {
-    title->DisableTextPopUp();
-    return;
-  }
-  if (title && title->notificationPopUp && title->notificationPopUp->ActiveSelf()) {
-    title->DisableNotificationPopUp();
-    return;
-  }
+  if (title && title->CloseTopPopup()) return;
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   Leave(StateID::LevelSelectionState);
 }
@@ -107,18 +101,9 @@ void UpgradeMenuState::Update() {
 }
 
 void UpgradeMenuState::UpdateUpgradeItems() {
-  availableKitchenItems = 0;
-  availableIngredients = 0;
-  if (const StreetCards* cards = Cards()) {
-    for (const UpgradeCard& card : cards->cards) {
-      const CardFace face = DescribeCard(card, *cards, Global::cityID);
-      if (face.hidden || !face.affordable) continue;
-      (card.kind == Global::KitchenUpgradeKind::kAppliance ? availableKitchenItems : availableIngredients) += 1;
-    }
-    if (cards->cooker && CookerTimeLeft(*cards->cooker) && GameManager::TG() >= cards->cooker->gems) {
-      ++availableKitchenItems;
-    }
-  }
+  const KitchenOffer offer = CountKitchenOffer(Global::cityID);
+  availableKitchenItems = offer.appliances;
+  availableIngredients = offer.ingredients;
   UpgradeManager::CalculateUpgradeAffected();
   if (redraw) redraw();
 }
@@ -212,6 +197,10 @@ void UpgradeMenuState::OnRefillDessert() {
     if (level && level->refillSpecialItem2) level->refillSpecialItem2->SetActive(false);
     if (level && level->refillPopup) level->refillPopup->SetActive(false);
     if (SpecialItem2* stand = SpecialItem2::instance()) stand->Fill();
+    if (Kitchen* kitchen = Kitchen::Current()) {
+      kitchen->EnableDustBinCollider();
+      kitchen->OnDessertRefilled();
+    }
   }
   Answer(spend);
 }
@@ -264,7 +253,13 @@ platform::Routine UpgradeMenuState::CookerCountdown() {
   }
 }
 
+// The shared messages do not outlive the screen they were shown on.
 void UpgradeMenuState::Leave(StateID to) {
+  if (MainMenuState* title = MainMenuState::instance()) {
+    if (title->notificationPopUp && title->notificationPopUp->ActiveSelf())
+      title->DisplayNotificationPopUp(false, "", "");
+    if (title->textPopUp && title->textPopUp->ActiveSelf()) title->DisplayTextPopUp(false, "", false, 0);
+  }
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(to, false);
 }
 

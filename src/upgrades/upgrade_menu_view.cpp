@@ -5,9 +5,12 @@
 #include <fmt/format.h>
 
 #include "level/game_manager.h"
+#include "level/generate_collectable_coins.h"
+#include "platform/sprite.h"
 #include "platform/world.h"
 #include "shell/localization.h"
 #include "shell/main_menu_links.h"
+#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/text_presentation.h"
 #include "shell/widgets/kit.h"
@@ -39,7 +42,8 @@ constexpr int kPerRow = 5;  // cards a row where the screen has no room for more
 constexpr int kMostPerRow = 8;
 constexpr float kGap = 8;
 constexpr glm::vec2 kButtonSize{188, 70};
-constexpr float kFace = 18;  // the card art's border, which texts stay inside
+constexpr float kFace = 18;
+constexpr int kXpIcons = 5;  // the card art's border, which texts stay inside
 
 // One card's nodes.
 struct CardNodes {
@@ -458,7 +462,15 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
     for (int i = 0; i < 2; ++i) view->grids[i]->SetActive(i == t);
     Redraw(*view);
   };
-  screen.playBought = [](int) {};
+  // The experience a level pays flies from the card to the player's bar (it is credited already).
+  screen.playBought = [view](int index) {
+    GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+    MainMenuState* title = MainMenuState::instance();
+    const auto card = std::find_if(view->cards.begin(), view->cards.end(), [&](auto& c) { return c.index == index; });
+    if (!icons || !title || !title->menuHudPlayerXpLevel || card == view->cards.end()) return;
+    icons->GenerateXP(kXpIcons, card->xp.node().Position() * platform::kReferencePixelsPerUnit,
+                      title->menuHudPlayerXpLevel->node().Position() * platform::kReferencePixelsPerUnit);
+  };
   kit::ShowWithParent(root, false);
 }
 

@@ -9,6 +9,8 @@
 #include "level/player_experience.h"
 #include "missions/mission_system_manager.h"
 #include "missions/mission_table.h"
+#include "quests/achievement_hooks.h"
+#include "quests/daily_quest_manager.h"
 #include "save/cloud_data_manager.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
@@ -26,6 +28,7 @@ namespace kalvette {
 namespace {
 
 using Kind = Global::KitchenUpgradeKind;
+using Sub = QuestSubType;
 
 const StreetMissions* MissionsOf(int city) {
   const Street* street = Street::Of(city);
@@ -44,6 +47,12 @@ void Charge(int coins, int gems) {
   Global::totalCoinsSpent.Add(coins);
   Global::totalGemsSpent.Add(gems);
   Global::LatestPlayedCityID.Set(Global::cityID);
+}
+
+// A kitchen purchase counts for the daily quests on upgrades: once as an item, once by its kind.
+void CountForQuests(Sub kind) {
+  DailyQuestManager::OnEventForQuest(QuestType::Upgrades, Sub::Kitchen_Items, 1, -1);
+  DailyQuestManager::OnEventForQuest(QuestType::Upgrades, kind, 1, -1);
 }
 
 void PayXp(int xp) {
@@ -124,8 +133,10 @@ Spend BuyCardLevel(const UpgradeCard& card, int city) {
     ReportChannel("fc_foodGlodUp", "fc_foodGemUp", price->coins, price->gems);
   }
   Charge(price->coins, price->gems);
+  AchievementHooks::UpgradeSpent();
   PayXp(price->xp);
-  if (price->xp > 0) lessons::UpgradeGaveExperience();
+  // The guide to experience follows the first appliance or ingredient bought, never a product.
+  if (price->xp > 0 && card.kind != Kind::kProduct) lessons::UpgradeGaveExperience();
   if (!UpgradeManager::BuyKitchenUpgrade(card.kind, city, card.row)) return Spend::kRefused;
   MissionSystemManager::CheckMissions();
   const int level = CardLevel(card, city);
@@ -141,6 +152,7 @@ Spend BuyCardLevel(const UpgradeCard& card, int city) {
               fmt::format("upgrade.{}.{}.{}.level_{}", AnalyticsManager::GetCityNameBasedOnID(city),
                           appliance ? "equipment" : "ingredient", name, TwoDigits(level)),
               level);
+  CountForQuests(appliance ? Sub::Kitchen_Appliances : Sub::Kitchen_Ingredents);
   return Spend::kDone;
 }
 
@@ -149,6 +161,7 @@ Spend UnlockDessert(const StreetDessert& dessert, int city) {
   const int gems = DessertUnlockGems(dessert, city);
   if (GameManager::TG() < gems) return Spend::kNoGems;
   Charge(0, gems);
+  AchievementHooks::UpgradeSpent();
   dessert.unlockedFlag->Set(1);
   dessert.stock->Set(dessert.fullStock);
   Global::totalNumberOfItemsUnlocked.Add(1);
@@ -157,6 +170,7 @@ Spend UnlockDessert(const StreetDessert& dessert, int city) {
               fmt::format("special_item.{}.{}.outside_gameplay", AnalyticsManager::GetCityNameBasedOnID(city),
                           RowName(Kind::kProduct, city, dessert.row)),
               0);
+  CountForQuests(Sub::Kitchen_Ingredents);
   Save();
   return Spend::kDone;
 }
@@ -169,6 +183,7 @@ Spend RefillDessert(const StreetDessert& dessert, int city) {
     return Spend::kNoGems;
   }
   Charge(0, gems);
+  AchievementHooks::UpgradeSpent();
   dessert.stock->Set(dessert.fullStock);
   if (!dessert.refilledOnceKey.empty()) PlayerPrefsX::SetBool(dessert.refilledOnceKey, true);
   PlayerExperience::IncreaseXPForSourceAndSync();
@@ -186,11 +201,13 @@ Spend BuyCooker(const StreetCooker& cooker, int city) {
     return Spend::kNoGems;
   }
   Charge(0, cooker.gems);
+  AchievementHooks::UpgradeSpent();
   cooker.purchased->Set(true);
   cooker.enabled->Set(true);
   PayXp(cooker.xp);
   ReportSpend("AutoCooker Purchase", 0, cooker.gems, cooker.reportName,
               fmt::format("upgrade.{}.auto_cooker", AnalyticsManager::GetCityNameBasedOnID(city)), 0);
+  CountForQuests(Sub::Kitchen_Appliances);
   Save();
   return Spend::kDone;
 }
@@ -205,6 +222,7 @@ Spend BuyExteriorLevel(int city, int item) {
   }
   ReportChannel("fc_carGlodUp", "fc_carGemUp", price->coins, price->gems);
   Charge(price->coins, price->gems);
+  AchievementHooks::ExteriorBought();
   PayXp(price->xp);
   // The install is recorded (and its record stored) before the save is built.
   if (!UpgradeManager::StartExteriorInstall(city, item)) return Spend::kRefused;
@@ -218,6 +236,7 @@ Spend BuyExteriorLevel(int city, int item) {
               fmt::format("upgrade.{}.external.{}.level_{}", AnalyticsManager::GetCityNameBasedOnID(city), row.name,
                           TwoDigits(level)),
               level);
+  DailyQuestManager::OnEventForQuest(QuestType::Upgrades, Sub::Exterior_Items, 1, -1);
   Global::nextAction = "UpgradePerformedSuccessfully";
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::exterior_upgrade_item_selected);
   return Spend::kDone;
@@ -229,6 +248,7 @@ Spend FinishExteriorNow(int city, int item) {
   if (GameManager::TG() < *gems) return Spend::kNoGems;
   Charge(0, *gems);
   PlayerExperience::IncreaseXPForSourceAndSync();
+  AchievementHooks::UpgradeSpent();
   if (!UpgradeManager::FinishInstallNow(city, item)) return Spend::kRefused;
   Save();
   const InteriorUpgrade& row = *UpgradeManager::Exterior(city, item);

@@ -175,7 +175,7 @@ TEST_F(PastaAppliances, ACupOrASliceUsedUpIsReplacedAndTheMarkerMovesOn) {
   for (int place = 0; place < cakes.Places(); ++place) EXPECT_FALSE(marked(place)) << "place " << place;
 }
 
-TEST_F(PastaAppliances, TheLastSliceGoneTheRefillButtonOpensTheOfferAndTheBinRestsUntilItCloses) {
+TEST_F(PastaAppliances, TheLastSliceGoneTheRefillButtonOpensTheOfferAndTheBinRestsUntilItClosesOrIsBought) {
   prepare = [] {
     Global::IsSpecialItem_2_Unlocked.Set(1);
     Global::SI_2_Count.Set(1);
@@ -198,6 +198,16 @@ TEST_F(PastaAppliances, TheLastSliceGoneTheRefillButtonOpensTheOfferAndTheBinRes
   Tap("RefillPopup/Window/CloseButton");
   EXPECT_FALSE(Visible("RefillPopup/Window"));
   EXPECT_TRUE(Visible("RefillSpecialItem2"));
+  EXPECT_TRUE(bin.Enabled());
+
+  // Bought: the stand is full again and the bin takes food once more.
+  GameManager::SetTG(1);
+  Tap("RefillSpecialItem2");
+  EXPECT_FALSE(bin.Enabled());
+  Tap("RefillButton");
+  EXPECT_EQ(Global::SI_2_Count.Get(), 8);
+  EXPECT_EQ(GameManager::TG(), 0);
+  EXPECT_FALSE(Visible("RefillPopup/Window"));
   EXPECT_TRUE(bin.Enabled());
 }
 

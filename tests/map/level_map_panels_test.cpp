@@ -1,4 +1,4 @@
-// The panels beside the level map's board: the "!" on the truck button and
+// The panels beside the level map's board: the "!" on the upgrade buttons and
 // the space street's stars toward its goal.
 
 #include "level/game_manager.h"
@@ -65,6 +65,19 @@ TEST_F(LevelMapPanels, TheTruckButtonSaysSoWhenTheWalletPaysForAnExteriorItem) {
       GameManager::SetTG(0);
     });
     EXPECT_EQ(Visible("ExteriorButton/UpgradeIndicator"), c.marked);
+  }
+}
+
+TEST_F(LevelMapPanels, TheKitchenButtonSaysSoWhenTheWalletPaysForACard) {
+  for (auto [coins, marked] : {std::pair{0, false}, std::pair{10'000'000, true}}) {
+    SCOPED_TRACE(coins);
+    Global::starsAchievedPerLevel = {};
+    Global::starsAchievedPerLevel[0] = 1;
+    EnterLevelMap(0, [coins](std::vector<InteriorUpgrade>&) {
+      GameManager::SetTC(coins);
+      GameManager::SetTG(0);
+    });
+    EXPECT_EQ(Visible("KitchenButton/UpgradeIndicator"), marked);
   }
 }
 

@@ -7,12 +7,18 @@
 #include "map/level_selection.h"
 #include "map/weekly_challenge.h"
 #include "platform/engine.h"
+#include "platform/services.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
+#include "startup/config_response.h"
+#include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
+#include "state/date_text.h"
+#include "state/global_tables.h"
 #include "state/remote_switches.h"
 #include "state/stored_events.h"
+#include "state/stored_session.h"
 
 namespace kalvette::testing {
 namespace {
@@ -168,6 +174,74 @@ TEST_F(MapScreens, TheBackKeyClosesOnePopupAPressAndLeavesOnlyFromABareMap) {
   driver.Wait(3.5);
   EXPECT_FALSE(Shown(map.pressAgainToExit)) << "the hint goes after three seconds";
   EXPECT_FALSE(platform::Engine::QuitRequested());
+}
+
+// While the barbecue street's sale runs, buying it charges the halved prices
+// the sale shows; without the sale the same wallet falls short.
+TEST_F(MapScreens, TheBarbecueStreetOnSaleIsBoughtForHalfItsPrice) {
+  const int coins = Global::unlockCityCoinsRequired[6] / 2;
+  const int gems = Global::unlockCityGemsRequired[6] / 2;
+  for (bool sale : {false, true}) {
+    SCOPED_TRACE(sale ? "on sale" : "full price");
+    Global::citiesUnlocked[6] = false;
+    Global::isDiscountAvailableForCity = sale;
+    Start("MainMenu");
+    driver.Wait(1.0);
+    Global::LocationDiscountStartTime.Set(sale ? Global::DateText(platform::Services::Clock().LocalNow()) : "");
+    PlayerExperience::SetPL(Global::unlockCityExperienceLevel[6]);
+    GameManager::SetTC(coins);
+    GameManager::SetTG(gems);
+    Tap("City_7");
+    driver.Wait(0.5);
+    Tap("Content/UnlockButton");
+    EXPECT_EQ(Global::citiesUnlocked[6], sale);
+    EXPECT_EQ(GameManager::TC(), sale ? 0 : coins);
+    EXPECT_EQ(GameManager::TG(), sale ? 0 : gems);
+    driver.Stop();
+  }
+  Global::citiesUnlocked[6] = false;
+  Global::isDiscountAvailableForCity = false;
+  Global::LocationDiscountStartTime.Set("");
+}
+
+// The statistics screen's ways to the upgrade screens show while a level is
+// left to buy there, each marked while the wallet pays for one.
+TEST_F(MapScreens, TheStatScreensUpgradeButtonsShowWhatIsLeftAndMarkWhatIsAffordable) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  GameManager::SetTC(0);
+  GameManager::SetTG(0);
+  Tap("City_1");
+  driver.Wait(0.5);
+  EXPECT_TRUE(Visible("StatScreen/Window/Content/KitchenButton"));
+  EXPECT_FALSE(Visible("KitchenButton/UpgradeIndicator"));
+  EXPECT_TRUE(Visible("ExteriorButton/UpgradeIndicator")) << "the speakers' first level is free";
+
+  for (InteriorUpgrade& item : UpgradeManager::exteriorUpgradePerCity[0].interiorUpgrade) {
+    item.upgradeLevel = item.maxUpgradeLevel;
+  }
+  GameManager::SetTC(10'000'000);
+  CitySelectionState::instance()->HideStatScreen();
+  Tap("City_1");
+  driver.Wait(0.5);
+  EXPECT_TRUE(Visible("KitchenButton/UpgradeIndicator"));
+  EXPECT_FALSE(Visible("ExteriorButton")) << "every exterior item is at its best";
+}
+
+TEST_F(MapScreens, TheCareerScreensBackKeyClosesAMessageBeforeLeaving) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  Menu().changeState(StateID::CareerState, true);
+  driver.Wait(0.3);
+  MainMenuState::instance()->DisplayNotificationPopUp(true, "a title", "a message over the career");
+  driver.Back();
+  driver.Frames(1);
+  EXPECT_FALSE(Shown(MainMenuState::instance()->notificationPopUp));
+  EXPECT_EQ(Current(), StateID::CareerState);
+  driver.Back();
+  driver.Wait(0.3);
+  EXPECT_EQ(Current(), StateID::CitySelectionState);
 }
 
 TEST_F(MapScreens, TwoChallengesInSuccessiveWindowsAreEachEnteredWonAndPaidOnce) {

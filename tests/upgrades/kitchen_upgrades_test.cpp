@@ -6,11 +6,17 @@
 
 #include <string>
 
+#include "level/generate_collectable_coins.h"
 #include "platform/ui_rect.h"
+#include "quests/custom_achievements_manager.h"
+#include "quests/daily_quest_manager.h"
+#include "shell/widgets/nodes.h"
 #include "state/stored_cookers.h"
 #include "state/stored_counters.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
+#include "state/vx_data.h"
 #include "upgrades/upgrade_fixture.h"
 #include "upgrades/upgrade_menu_state.h"
 
@@ -26,9 +32,13 @@ TEST_F(KitchenUpgradeTest, ABoughtLevelIsChargedStoredAndReadByTheKitchen) {
   const int xpBefore = PlayerExperience::PX() + PlayerExperience::PL() * 1000;
   Open(StateID::UpgradeMenuState);
   const int secondsBefore = RedPanSeconds();
+  const GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  ASSERT_TRUE(icons && icons->parentObj);
+  const int flying = icons->parentObj->ChildCount();
   Tap("UpgCard_A1/BuyButton");
   EXPECT_EQ(GameManager::TC(), 1000 - 210);
   EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(1)), 1);
+  EXPECT_GT(icons->parentObj->ChildCount(), flying) << "the level's experience flies to the bar";
   EXPECT_EQ(driver.Pref(Global::KitchenLevelKey(Kind::kAppliance, 0, 1)) != "(unset)", true);
   // The pans now cook in the level-1 time the kitchen reads from the row.
   EXPECT_LT(RedPanSeconds(), secondsBefore);
@@ -140,6 +150,67 @@ TEST_F(KitchenUpgradeTest, AnEmptyDessertStandIsRefilledForItsLevelsPrice) {
   EXPECT_EQ(GameManager::TG(), 2);
   EXPECT_EQ(driver.Pref("refilledOnceSI2"), "1");
   EXPECT_EQ(driver.Find("UpgCard_P5/RefillButton"), nullptr);
+}
+
+// A purchase counts for the day's upgrade quest of its kind and for the
+// lifetime spending goals at once, not only when another screen opens.
+TEST_F(KitchenUpgradeTest, APurchaseCountsForTheUpgradeQuestAndTheSpendingGoals) {
+  using T = e_QUEST_TYPE;
+  using S = e_QUEST_SUB_TYPE;
+  VX_Data::SetInt(DailyQuestManager::kEligibleKey, 1);
+  Global::isDailyQuestGeneralOnBoardingDone.Set(true);
+  const auto quest = [](S kind) {
+    DailyQuest q;
+    q.mDailyQuestType = T::Upgrades;
+    q.mDailyQuestSubType = kind;
+    q.m_iTarget = 3;
+    q.m_iQuestID = 1;
+    q.m_bIsLocked = false;
+    q.m_sPlayerPrefToChange = "DailyQuest_upgrade_test";
+    DailyQuestManager::list_DailyQuest = {q};
+    return &DailyQuestManager::list_DailyQuest[0];
+  };
+  const auto spentGoal = CustomAchievementsIDs::spend10000CoinsOnUpgrades;
+  ASSERT_FALSE(CustomAchievementsManager::customAchievements.empty());
+  Global::totalCoinsSpent.Set(9900);
+  Wallet(5000, 0);
+  Open(StateID::UpgradeMenuState);
+
+  DailyQuest* q = quest(S::Kitchen_Appliances);
+  Tap("UpgCard_A1/BuyButton");
+  EXPECT_EQ(q->m_iProgression, 1);
+  EXPECT_TRUE(CustomAchievementsManager::customAchievements[static_cast<std::size_t>(spentGoal)].isUnlocked);
+
+  // An ingredient does not count for an appliance quest, but for its own kind and as an item.
+  driver.Wait(0.5);
+  Tap("UpgradeTab1");
+  Tap("UpgCard_I1/BuyButton");
+  EXPECT_EQ(q->m_iProgression, 1);
+  for (auto [kind, card] : {std::pair{S::Kitchen_Ingredents, "UpgCard_I0/BuyButton"},
+                            std::pair{S::Kitchen_Items, "UpgCard_I1/BuyButton"}}) {
+    q = quest(kind);
+    driver.Wait(0.5);
+    Tap(card);
+    EXPECT_EQ(q->m_iProgression, 1) << card;
+  }
+  DailyQuestManager::list_DailyQuest.clear();
+}
+
+// The back key closes what lies on top of the screen, one press each, before it leaves.
+TEST_F(KitchenUpgradeTest, TheBackKeyClosesTheLevelUpAndMessagesBeforeLeaving) {
+  Open(StateID::UpgradeMenuState);
+  MainMenuState* title = MainMenuState::instance();
+  ASSERT_TRUE(title->playerLevelUpScreen);
+  kit::ShowWithParent(*title->playerLevelUpScreen, true);
+  title->DisplayTextPopUp(true, "-", true, 0);
+  driver.Back();
+  driver.Wait(0.1);
+  EXPECT_FALSE(title->playerLevelUpScreen->ActiveInHierarchy());
+  EXPECT_EQ(Current(), StateID::UpgradeMenuState);
+  driver.Back();
+  driver.Wait(0.1);
+  EXPECT_FALSE(title->textPopUp->ActiveInHierarchy());
+  EXPECT_EQ(Current(), StateID::UpgradeMenuState);
 }
 
 class CookerOfferTest : public UpgradeTest {

@@ -167,7 +167,12 @@ std::vector<ShotPlan> MapShots() {
           "map_city_far", [] { SomeProgress(); },
           [](K::CitySelectionState& m) { m.gridPos->anchoredPosition.x = -1920; }),
       OnMap(
-          "map_stat_screen", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OnSelectCity(0); }),
+          "map_stat_screen",
+          [] {
+            SomeProgress();
+            K::ConfigResponse::LoadBalanceDocument();  // the upgrade rows behind the kitchen and truck buttons
+          },
+          [](K::CitySelectionState& m) { m.OnSelectCity(0); }),
       OnMap(
           "map_stat_challenge",
           [] {

@@ -138,6 +138,11 @@ void BakeryKitchenManager::ShowUnlocked(int levelNo) {
   }
 }
 
+// A stand that began the level empty answers taps again once it is refilled.
+void BakeryKitchenManager::OnDessertRefilled() {
+  if (platform::Node* donuts = donutTray.Get()) Collider(*donuts, Global::DonutCount.Get() >= 1);
+}
+
 void BakeryKitchenManager::PrepareStations() {
   coinIndex = 4;
   Global::waffleKeepOnTableTimeInSec = 0;

@@ -71,6 +71,7 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   DropTargets Drops() override;
   void ShowUnlocked(int levelNo) override;
   void PrepareStations() override;
+  void OnDessertRefilled() override;
   void PickUpScale(platform::Node& held) override;
   void HeldPicture(platform::Node& held) override;
   void Awake() override;

@@ -135,12 +135,18 @@ TEST_F(BakeryPlayTest, AWaffleFromTheIronIsServed) {
 }
 
 // An empty donut stand shows the level screen's plus, which opens the refill
-// offer; closing the offer brings the plus back.
+// offer; closing the offer brings the plus back, and a refill bought there
+// fills the stand, which then answers taps.
 TEST_F(BakeryPlayTest, AnEmptyDonutStandOffersARefill) {
   Global::DonutUnlocked.Set(1);
   Global::DonutCount.Set(0);
   PlayLevel(4, "131");
   ExpectTheEmptyStandsRefillOffer();
+  GameManager::SetTG(100);
+  Tap("RefillSpecialItem2");
+  Tap("RefillButton");
+  EXPECT_EQ(Global::DonutCount.Get(), 8);
+  EXPECT_TRUE(Kitchen().donutTray->GetComponent<platform::BoxCollider>()->Enabled());
 }
 
 TEST_F(BakeryPlayTest, TheBinChargesWhatWasThrownAndFreesTheCakesPlate) {
