@@ -139,8 +139,11 @@ void ShowPrice(CardNodes& n, const UpgradePrice& price) {
   SetLabel(*n.buy.label, PriceText(price));
   const bool both = coins && price.gems > 0;
   n.extraGems.SetActive(both);
-  // The coins make room for the gem part beside them.
-  if (auto* rect = n.buy.label->node().GetComponent<platform::UiRect>()) rect->Stretch(72, 26, both ? 80 : 24, 10);
+  // The coins make room for the gem part beside them, and move up to the coin icon so that four
+  // digits still fit between the two.
+  if (auto* rect = n.buy.label->node().GetComponent<platform::UiRect>()) {
+    rect->Stretch(both ? 58 : 72, 26, both ? 78 : 24, 10);
+  }
   n.extraGemsLabel.text = std::to_string(price.gems);
 }
 

@@ -298,19 +298,21 @@ ShotPlan InLevel(std::string name, double seconds, std::function<void(Driver&)> 
 
 // --- a pasta level being played ---
 
-// Every kitchen row of the pasta street at its top level, as a player who bought them all.
-void TopUpgrades(int city = 0) {
+// Every kitchen row of a street at one level (3 is the top, as a player who bought them all).
+void UpgradesAt(int city, int at) {
   // The rows come from the balance document: without it there is nothing to raise.
   kalvette::ConfigResponse::LoadBalanceDocument();
   using Kind = kalvette::KitchenUpgradeKind;
   for (Kind kind : {Kind::kIngredient, Kind::kProduct, Kind::kAppliance}) {
-    for (int row = 0; int* level = kalvette::UpgradeManager::StoredLevel(kind, city, row); ++row) *level = 3;
+    for (int row = 0; int* level = kalvette::UpgradeManager::StoredLevel(kind, city, row); ++row) *level = at;
   }
   kalvette::UpgradeManager::SaveUpgradeLevel();
   kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
   kalvette::UpgradeManager::UpdateUpgradeLevelProduct();
   kalvette::UpgradeManager::UpdateUpgradeLevelAppliance();
 }
+
+void TopUpgrades(int city = 0) { UpgradesAt(city, 3); }
 
 // The pasta level `number` entered and started: the goal panel has gone.
 bool PlayingLevel(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>* customers,
@@ -866,6 +868,12 @@ const std::vector<ShotPlan>& AllShots() {
                    kalvette::Global::SI_2_Count.Set(0);
                  },
                  [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
+      // The last levels cost coins and gems: four digits beside the gem part.
+      OnUpgrades("upgrade_last_levels", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) {
+                   UpgradesAt(0, 2);
+                   kalvette::GameManager::SetTC(6000);
+                 }),
       OnUpgrades("upgrade_not_enough", kalvette::StateID::UpgradeMenuState,
                  [](Driver&) { kalvette::GameManager::SetTC(10); },
                  [](Driver& d) { TapOrFail(d, "UpgCard_A1/BuyButton"); }),
