@@ -100,6 +100,8 @@ void LevelResultState::OnEnter() {
   if (Global::cityID == 0) lessons::LevelEnded();
   if (ServerDataHandler::OpenDemoLevel()) Show(bonusHelpButton, false);
   PlayerExperience::CalculatePlayerExperience();
+  // The yard's sizzle belongs to the running level, not to its result.
+  if (SoundManager* sound = SoundManager::Instance()) sound->StopBBQBG();
   if (Global::noOfCustomersServedInCurrentLevel < Global::totalNoOfCustomers) Global::isCustomerLost = true;
   for (auto& slot : startDisable) Show(slot, !TicketMode());
   Show(challengeStartTicketDisable, TicketMode());
@@ -232,7 +234,11 @@ void LevelResultState::Judge() {
 
 void LevelResultState::Record() {
   GameManager* level = GameManager::instance();
-  if (TicketMode() || !level) return;  // TODO(events): the challenge and seasonal records
+  if (SeasonalPlay() || !level) return;  // TODO(events): the seasonal event's records
+  if (ChallengePlay()) {
+    RecordChallenge();
+    return;
+  }
   const int index = level->levelNumber;
   const int old = ResultRules::RaiseRecord(index, starAchieved);
   const int last = Global::cityID == 14 ? 30 : Global::totalLevelsPerCity[Global::cityID];
@@ -245,6 +251,16 @@ void LevelResultState::Record() {
   AnalyticsManager* analytics = AnalyticsManager::Existing();
   if (analytics && Global::cityID == 0 && index == 4) {
     analytics->SendAdjustCustomEvents(AnalyticsEventName::ftue_completed, {}, true);
+  }
+}
+
+// The series' last level, won for the first time, completes the street's location for the reports.
+void LevelResultState::RecordChallenge() {
+  const int old = ResultRules::RaiseChallengeRecord(GameManager::challangeLevelNumber, starAchieved);
+  if (old >= starAchieved) return;
+  if (Global::challangeLevelNumber == Global::totalChallengeLevelsPerCity[Global::cityID] && old == 0) {
+    Global::levelNoForAnalytics.Set(GameManager::challangeLevelNumber);
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::swrve_Location_Completed);
   }
 }
 
@@ -280,7 +296,9 @@ void LevelResultState::FailedBranch() {
 void LevelResultState::WonBranch() {
   Headline();
   Global::totalNoOfTimesLevelFailed.Set(0);
-  if (TicketMode()) return;  // TODO(events): the challenge and seasonal series and their rewards
+  // The challenge's reward for its whole series is paid on the level map the last win leads to.
+  if (ChallengePlay()) ResultRules::OpenNextChallengeLevel(Global::cityID, Global::challangeLevelNumber);
+  if (TicketMode()) return;  // TODO(events): the seasonal event's series and its reward
   ResultRules::OpenNextLevel(Global::cityID, Global::levelNumber);
   ResultReports::WonCounters(Global::cityID, MissionSystemManager::missionRelatedToLevelsInPerInGameSession);
 }
