@@ -44,6 +44,7 @@ class PastaPlayTest : public StreetPlayTest {
   void PlayLevel(const std::string& order, bool firstPastaTaught = true) {
     Global::isPastaOnBoardingDone.Set(firstPastaTaught);
     Global::isCoffeeOnBoardingDone.Set(true);
+    Global::starsAchievedPerLevel = {};  // no level of an earlier test counts as cleared
     // What the start-up reads before any street opens: the balance document with the upgrade tables.
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     Global::levelNumber = 3;
