@@ -75,6 +75,9 @@ bool SeasonalPlay() {
 }
 bool TicketMode() { return ChallengePlay() || SeasonalPlay(); }
 
+// The empty star or ticket slots of a failed level.
+constexpr platform::Color kFailedSlot{0.95f, 0.45f, 0.4f, 1};
+
 }  // namespace
 
 void LevelResultState::Awake() {
@@ -285,8 +288,18 @@ void LevelResultState::FailedBranch() {
   Show(buttonsParent, true);
   if (levelRibben && levelRibbenRed) levelRibben->sprite = levelRibbenRed;
   Headline();
-  for (std::size_t i = 0; i < startDisableImages.size() && i < redStarSilheoute.size(); ++i) {
-    if (platform::UiImage* slot = startDisableImages[i].Get()) slot->sprite = redStarSilheoute[i];
+  // The empty slots turn red: the level's own pictures where it has them, a red tint otherwise.
+  for (std::size_t i = 0; i < startDisableImages.size(); ++i) {
+    platform::UiImage* slot = startDisableImages[i].Get();
+    if (!slot) continue;
+    if (i < redStarSilheoute.size() && redStarSilheoute[i]) {
+      slot->sprite = redStarSilheoute[i];
+    } else {
+      slot->color = kFailedSlot;
+    }
+  }
+  if (platform::Node* ticket = challengeStartTicketDisable.Get(); ticket && TicketMode()) {
+    if (auto* slot = ticket->GetComponent<platform::UiImage>()) slot->color = kFailedSlot;
   }
   if (MissionSystemManager::missionRelatedToLevelsInPerInGameSession) {
     Global::totalNoOfTimesLevelFailed.Set(Global::totalNoOfTimesLevelFailed.Get() + 1);

@@ -77,6 +77,13 @@ TEST_F(ResultTest, ALossStoresNothingOpensNothingAndOffersTheExitsAtOnce) {
   EXPECT_EQ(Global::latestLevelUnlocked[0], 3);
   EXPECT_EQ(Result().levelStatus->text, Localization::Get("levelFailed"));
   EXPECT_TRUE(Visible("Result_Retry"));
+  for (const auto& slot : Result().startDisableImages) {
+    EXPECT_TRUE(slot->node().ActiveInHierarchy());
+    EXPECT_LT(slot->color.g, 0.6f) << "a failed level's empty stars turn red";
+  }
+  Restart("City1");
+  EndLevel(3, 1);
+  EXPECT_EQ(Result().startDisableImages[2]->color, platform::Color::White()) << "a won level's slots keep their look";
 }
 
 // The weekly challenge's levels, bought into and played from its board: a lit ticket is the win.
