@@ -79,6 +79,16 @@ void ReportCoinGrant(std::string_view source, int amount) {
   AnalyticsManager::SendAnalyticsEvent(AnalyticsManager::AnalyticsEventName::currency_sourced);
 }
 
+// A won level, challenge or not, is cheered and sparkles, and counts for the day's and the game's wins.
+void CelebrateWin(int coinsCollected, bool normalLevel) {
+  SoundLink::PlaySFX(SoundState::SFX_CROWD_CHEER);
+  if (LevelResultState* result = LevelResultState::instance()) {
+    if (SuccessSparkle* sparkle = result->levelSuccessParticle.Get()) sparkle->Play();
+  }
+  Global::noOfLevelCompletedInADay.Set(Global::noOfLevelCompletedInADay.Get() + 1);
+  AchievementHooks::LevelWon(coinsCollected, LevelData::levelTarget[0], normalLevel);
+}
+
 void ShowMenuCoins() {
   MainMenuState* title = MainMenuState::instance();
   if (title && title->menuHudTotalCoins) PresentText(*title->menuHudTotalCoins, std::to_string(GameManager::TC()));
@@ -220,14 +230,7 @@ platform::Routine GameManager::EnableResultScreen() {
     SetInteractable(screen->pauseBtn, false);
     SetMissionInteractable(screen->missionButton, false);
   }
-  if (won) {
-    SoundLink::PlaySFX(SoundState::SFX_CROWD_CHEER);
-    if (LevelResultState* result = LevelResultState::instance()) {
-      if (SuccessSparkle* sparkle = result->levelSuccessParticle.Get()) sparkle->Play();
-    }
-    Global::noOfLevelCompletedInADay.Set(Global::noOfLevelCompletedInADay.Get() + 1);
-    AchievementHooks::LevelWon(coinsCollected, LevelData::levelTarget[0], true);
-  }
+  if (won) CelebrateWin(coinsCollected, true);
   co_await platform::Seconds(kBeforeResultScreen);
   HandOverToResult(won);
 }
@@ -260,7 +263,7 @@ platform::Routine GameManager::EnableChallangeResultScreen() {
     SetInteractable(screen->pauseBtn, false);
     SetMissionInteractable(screen->missionButton, false);
   }
-  if (won) Global::noOfLevelCompletedInADay.Set(Global::noOfLevelCompletedInADay.Get() + 1);
+  if (won) CelebrateWin(coinsCollected, false);
   co_await platform::Seconds(kBeforeResultScreen);
   if (won) SoundLink::PlaySFX(SoundState::SFX_STARS_FALL);
   MenuSystem::isBackDisabled = true;

@@ -64,6 +64,25 @@ void OpenNextLevel(int city, int levelNumber) {
   Global::SaveCityDetails();
 }
 
+int RaiseChallengeRecord(int challengeIndex, int tickets) {
+  auto& records = Global::starsAchievedPerChallangeLevel;
+  if (challengeIndex < 0 || challengeIndex >= static_cast<int>(records.size())) return 0;
+  int& stored = records[static_cast<std::size_t>(challengeIndex)];
+  const int old = stored;
+  if (tickets > old) {
+    stored = 1;
+    Global::SaveChallangeStarsAchievedPerLevel();
+  }
+  return old;
+}
+
+void OpenNextChallengeLevel(int city, int challengeLevelNumber) {
+  if (city < 0 || city >= Global::totalNumberOfCities) return;
+  int& latest = Global::latestChallangeLevelUnlocked[city];
+  if (latest < Global::totalChallengeLevelsPerCity[city] && challengeLevelNumber >= latest) ++latest;
+  Global::SaveChallengeCityDetails();
+}
+
 Purchases RemainingPurchases(int city) {
   Purchases p;
   auto has = [city](const auto& perCity) { return city >= 0 && city < static_cast<int>(perCity.size()); };

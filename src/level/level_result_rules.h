@@ -20,6 +20,13 @@ int RaiseRecord(int levelIndex, int stars);
 // A won level opens the next one of its city, never past the city's last.
 void OpenNextLevel(int city, int levelNumber);
 
+// The weekly challenge keeps one ticket for a won level, whatever it scored;
+// returns the stored record from before.
+int RaiseChallengeRecord(int challengeIndex, int tickets);
+
+// A won challenge level opens the next one of the street's series, never past its last.
+void OpenNextChallengeLevel(int city, int challengeLevelNumber);
+
 // What is left to buy in a street, for the exits' choice of screen.
 struct Purchases {
   bool upgrades = false;  // ingredients, products or appliances

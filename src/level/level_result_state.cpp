@@ -75,6 +75,9 @@ bool SeasonalPlay() {
 }
 bool TicketMode() { return ChallengePlay() || SeasonalPlay(); }
 
+// The empty star or ticket slots of a failed level.
+constexpr platform::Color kFailedSlot{0.95f, 0.45f, 0.4f, 1};
+
 }  // namespace
 
 void LevelResultState::Awake() {
@@ -100,6 +103,8 @@ void LevelResultState::OnEnter() {
   if (Global::cityID == 0) lessons::LevelEnded();
   if (ServerDataHandler::OpenDemoLevel()) Show(bonusHelpButton, false);
   PlayerExperience::CalculatePlayerExperience();
+  // The yard's sizzle belongs to the running level, not to its result.
+  if (SoundManager* sound = SoundManager::Instance()) sound->StopBBQBG();
   if (Global::noOfCustomersServedInCurrentLevel < Global::totalNoOfCustomers) Global::isCustomerLost = true;
   for (auto& slot : startDisable) Show(slot, !TicketMode());
   Show(challengeStartTicketDisable, TicketMode());
@@ -232,7 +237,11 @@ void LevelResultState::Judge() {
 
 void LevelResultState::Record() {
   GameManager* level = GameManager::instance();
-  if (TicketMode() || !level) return;  // TODO(events): the challenge and seasonal records
+  if (SeasonalPlay() || !level) return;  // TODO(events): the seasonal event's records
+  if (ChallengePlay()) {
+    RecordChallenge();
+    return;
+  }
   const int index = level->levelNumber;
   const int old = ResultRules::RaiseRecord(index, starAchieved);
   const int last = Global::cityID == 14 ? 30 : Global::totalLevelsPerCity[Global::cityID];
@@ -245,6 +254,16 @@ void LevelResultState::Record() {
   AnalyticsManager* analytics = AnalyticsManager::Existing();
   if (analytics && Global::cityID == 0 && index == 4) {
     analytics->SendAdjustCustomEvents(AnalyticsEventName::ftue_completed, {}, true);
+  }
+}
+
+// The series' last level, won for the first time, completes the street's location for the reports.
+void LevelResultState::RecordChallenge() {
+  const int old = ResultRules::RaiseChallengeRecord(GameManager::challangeLevelNumber, starAchieved);
+  if (old >= starAchieved) return;
+  if (Global::challangeLevelNumber == Global::totalChallengeLevelsPerCity[Global::cityID] && old == 0) {
+    Global::levelNoForAnalytics.Set(GameManager::challangeLevelNumber);
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::swrve_Location_Completed);
   }
 }
 
@@ -269,8 +288,18 @@ void LevelResultState::FailedBranch() {
   Show(buttonsParent, true);
   if (levelRibben && levelRibbenRed) levelRibben->sprite = levelRibbenRed;
   Headline();
-  for (std::size_t i = 0; i < startDisableImages.size() && i < redStarSilheoute.size(); ++i) {
-    if (platform::UiImage* slot = startDisableImages[i].Get()) slot->sprite = redStarSilheoute[i];
+  // The empty slots turn red: the level's own pictures where it has them, a red tint otherwise.
+  for (std::size_t i = 0; i < startDisableImages.size(); ++i) {
+    platform::UiImage* slot = startDisableImages[i].Get();
+    if (!slot) continue;
+    if (i < redStarSilheoute.size() && redStarSilheoute[i]) {
+      slot->sprite = redStarSilheoute[i];
+    } else {
+      slot->color = kFailedSlot;
+    }
+  }
+  if (platform::Node* ticket = challengeStartTicketDisable.Get(); ticket && TicketMode()) {
+    if (auto* slot = ticket->GetComponent<platform::UiImage>()) slot->color = kFailedSlot;
   }
   if (MissionSystemManager::missionRelatedToLevelsInPerInGameSession) {
     Global::totalNoOfTimesLevelFailed.Set(Global::totalNoOfTimesLevelFailed.Get() + 1);
@@ -280,7 +309,9 @@ void LevelResultState::FailedBranch() {
 void LevelResultState::WonBranch() {
   Headline();
   Global::totalNoOfTimesLevelFailed.Set(0);
-  if (TicketMode()) return;  // TODO(events): the challenge and seasonal series and their rewards
+  // The challenge's reward for its whole series is paid on the level map the last win leads to.
+  if (ChallengePlay()) ResultRules::OpenNextChallengeLevel(Global::cityID, Global::challangeLevelNumber);
+  if (TicketMode()) return;  // TODO(events): the seasonal event's series and its reward
   ResultRules::OpenNextLevel(Global::cityID, Global::levelNumber);
   ResultReports::WonCounters(Global::cityID, MissionSystemManager::missionRelatedToLevelsInPerInGameSession);
 }

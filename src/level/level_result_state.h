@@ -104,6 +104,7 @@ class LevelResultState : public MenuState {
   void Mirror(bool rightToLeft);
   void Judge();
   void Record();
+  void RecordChallenge();
   void Headline();
   void FailedBranch();
   void WonBranch();

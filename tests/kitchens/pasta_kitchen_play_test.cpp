@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
 #include "playtest/driver.h"
 #include "shell/localization.h"
 #include "shell/menu_fixture.h"
@@ -42,6 +44,7 @@ class PastaPlayTest : public StreetPlayTest {
   void PlayLevel(const std::string& order, bool firstPastaTaught = true) {
     Global::isPastaOnBoardingDone.Set(firstPastaTaught);
     Global::isCoffeeOnBoardingDone.Set(true);
+    Global::starsAchievedPerLevel = {};  // no level of an earlier test counts as cleared
     // What the start-up reads before any street opens: the balance document with the upgrade tables.
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     Global::levelNumber = 3;
@@ -50,7 +53,8 @@ class PastaPlayTest : public StreetPlayTest {
     driver.Frames(2);
     // The level screen has read the level file by now; the customers are read when it starts.
     driver.Wait(1.2);
-    LevelData::level = {{"0", "1", "90", "0", order}};
+    const auto items = std::to_string(1 + std::count(order.begin(), order.end(), '|'));
+    LevelData::level = {{"0", items, "90", "0", order}};
     LevelData::maxCustomer = 1;
     LevelData::levelTarget[0] = kFirstStar;
     driver.Wait(3.3);
@@ -209,6 +213,34 @@ TEST_F(PastaPlayTest, NoTouchableCarriesAnotherKindsWord) {
     }
   }
   EXPECT_GT(touchables, 50);
+}
+
+// Each dish of an order sits inside its bubble, and none hides the patience bar beside it.
+TEST_F(PastaPlayTest, TheOrderedDishesFitTheirBubbleBesideThePatienceBar) {
+  PlayLevel("0|4|5");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  driver.Wait(1);
+  // The left and right edges of what a node draws, in world units.
+  const auto span = [](const platform::Node& n) {
+    glm::vec3 c[4];
+    auto* r = n.GetComponent<platform::SpriteRenderer>();
+    EXPECT_TRUE(r && r->WorldCorners(c)) << n.Path() << " draws nothing";
+    return glm::vec2{std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].x, c[1].x, c[2].x, c[3].x})};
+  };
+  const glm::vec2 bubble = span(*customer->Find("ItemPlace"));
+  const glm::vec2 bar = span(*customer->Find("WaitingBar"));
+  int dishes = 0;
+  for (int i = CustomerHandler::customerDefaultChildCount; i < customer->ChildCount(); ++i) {
+    const platform::Node& icon = *customer->Child(i);
+    ASSERT_TRUE(icon.ActiveSelf()) << "the bubble is up";
+    const glm::vec2 x = span(icon);
+    EXPECT_GE(x[0], bubble[0]) << "icon " << icon.name << " reaches out of the bubble's left side";
+    EXPECT_LE(x[1], bubble[1]) << "icon " << icon.name;
+    EXPECT_GE(x[0], bar[1]) << "icon " << icon.name << " covers the patience bar";
+    ++dishes;
+  }
+  EXPECT_EQ(dishes, 3);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 // pressed as the player presses them.
 
 #include "analytics/player_wallet.h"
+#include "level/in_game_state.h"
 #include "level/level_end.h"
 #include "level/level_result_reports.h"
 #include "level/level_result_rules.h"
 #include "level/result_fixture.h"
+#include "map/city_progress.h"
+#include "map/city_selection_state.h"
 #include "missions/mission_system_manager.h"
 #include "shell/connectivity.h"
 #include "shell/localization.h"
@@ -74,6 +77,70 @@ TEST_F(ResultTest, ALossStoresNothingOpensNothingAndOffersTheExitsAtOnce) {
   EXPECT_EQ(Global::latestLevelUnlocked[0], 3);
   EXPECT_EQ(Result().levelStatus->text, Localization::Get("levelFailed"));
   EXPECT_TRUE(Visible("Result_Retry"));
+  for (const auto& slot : Result().startDisableImages) {
+    EXPECT_TRUE(slot->node().ActiveInHierarchy());
+    EXPECT_LT(slot->color.g, 0.6f) << "a failed level's empty stars turn red";
+  }
+  Restart("City1");
+  EndLevel(3, 1);
+  EXPECT_EQ(Result().startDisableImages[2]->color, platform::Color::White()) << "a won level's slots keep their look";
+}
+
+// The weekly challenge's levels, bought into and played from its board: a lit ticket is the win.
+class ChallengeResultTest : public ResultTest {
+ protected:
+  void SetUp() override {
+    ResultTest::SetUp();
+    Global::isChallengeEnabled[0] = Global::isChallangeUnlocked[0] = true;
+    CitySelectionState::isPlayButtonClicked = false;
+  }
+  void TearDown() override {
+    Global::isChallengeEnabled = {};
+    Global::isChallangeUnlocked = {};
+    Global::starsAchievedPerChallangeLevel = {};
+    Global::latestChallangeLevelUnlocked = Global::Filled(1);
+    ResultTest::TearDown();
+  }
+  void EndChallengeLevel(int number, bool ticket) {
+    Global::cityID = 0;
+    Global::challangeLevelNumber = number;
+    GameManager::challangeLevelNumber = number - 1;
+    InGameState& screen = *InGameState::instance();
+    platform::Node& lit = platform::CreateNode("GoldTicket", &screen.node());
+    lit.SetActive(ticket);
+    screen.goldTicketEnable = &lit;
+    MenuSystem::isBackDisabled = true;
+    Menu().changeState(StateID::LevelResultState, false);
+    driver.Wait(1.5);
+  }
+  static bool Open(int index) { return CityProgress::IsOpen(0, CityProgress::Board::kChallenge, index); }
+};
+
+TEST_F(ChallengeResultTest, AWonLevelKeepsItsTicketAndOpensTheNextLevelOfTheSeries) {
+  EndChallengeLevel(1, true);
+  EXPECT_EQ(Result().starAchieved, 1);
+  EXPECT_EQ(Result().levelStatus->text, Localization::Get("level") + " 1 " + Localization::Get("completed"));
+  EXPECT_EQ(Global::latestChallangeLevelUnlocked[0], 2);
+  EXPECT_TRUE(Open(1)) << "the board opens the second level";
+  Global::starsAchievedPerChallangeLevel = {};
+  Global::LoadChallangeStarsAchievedPerLevel();
+  EXPECT_EQ(Global::starsAchievedPerChallangeLevel[0], 1) << "the ticket is stored";
+
+  // A loss keeps the board as it was.
+  Restart("City1");
+  EndChallengeLevel(2, false);
+  EXPECT_TRUE(Result().isLevelFailed);
+  EXPECT_EQ(Global::starsAchievedPerChallangeLevel[1], 0);
+  EXPECT_EQ(Global::latestChallangeLevelUnlocked[0], 2);
+  EXPECT_FALSE(Open(2));
+
+  // The series' last level never opens past it.
+  Global::latestChallangeLevelUnlocked[0] = 15;
+  Restart("City1");
+  EndChallengeLevel(15, true);
+  EXPECT_EQ(Global::starsAchievedPerChallangeLevel[14], 1);
+  EXPECT_EQ(Global::latestChallangeLevelUnlocked[0], 15);
+  EXPECT_EQ(Global::starsAchievedPerLevel[0], 0) << "the street's own board is untouched";
 }
 
 TEST_F(ResultTest, TheBonusHelpOpensItsBubbleAndATapOrTheBackKeyClosesIt) {

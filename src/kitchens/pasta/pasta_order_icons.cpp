@@ -19,6 +19,8 @@ constexpr int kWhitePastaRow = 4;  // ingredient
 constexpr int kCoffeeRow = 0;      // product
 constexpr int kGarlicBreadRow = 1;
 constexpr int kCheeseCakeRow = 5;
+// A plate stands in the middle of its bubble, clear of the patience bar down the bubble's left side.
+constexpr float kDishDx = 0;
 
 // A plate layer's picture by its ingredient id; a row of -1 always takes the first picture.
 struct Layer {
@@ -70,12 +72,12 @@ OrderIconLayout Make() {
   layout.rules = {
       {.firstId = 0,
        .lastId = 0,
-       .dx = -0.2f,
+       .dx = kDishDx,
        .repaint = true,
        .dress = [](platform::Node& icon, const OrderPictures&) { icon.SetLocalEulerZ(0); }},
-      {.firstId = 1, .lastId = 3, .dx = -0.2f, .repaint = true},
+      {.firstId = 1, .lastId = 3, .dx = kDishDx, .repaint = true},
       {.firstId = 4, .lastId = 4, .scale = 0.6f, .dx = -0.2f, .sortingOrder = 9, .dress = DressCoffee},
-      {.firstId = 5, .lastId = 6, .dx = -0.2f, .repaint = true},
+      {.firstId = 5, .lastId = 6, .dx = kDishDx, .repaint = true},
       {.firstId = 7, .lastId = 7, .scale = 0.4f, .dx = -0.26f, .sortingOrder = 9, .dress = DressGarlicBread},
       // The iced teas (8, 9) and the desserts (10, 11) have no picture in the bubble.
   };

@@ -21,6 +21,9 @@ constexpr float kPlaceXs[CustomerSpawnHandler::kMostPlaces] = {290, 555, 820, 10
 constexpr float kPlaceY = 352;
 constexpr float kCoinRise = 8;  // the pile lies on the counter top in front of the customer
 constexpr float kCustomerScale = 0.88f;
+// Order icons at rest, in the order the kitchen lists them: dish, coffee, garlic bread, side drink and desserts.
+constexpr float kBubbleDish = 0.72f;
+constexpr float kBubbleCoffee = 0.6f;
 constexpr float kExitLeftX = -160, kExitRightX = 1440;
 // The level's coin counter on the HUD, where collected coins fly.
 constexpr float kHudCoinX = 413, kHudCoinY = 37;
@@ -75,6 +78,9 @@ std::vector<platform::Ref<platform::Node>> BuildDishes(PastaSceneParts& parts) {
 }  // namespace
 
 void BuildPastaCounter(PastaSceneParts& parts) {
+  // The order icons' sizes at rest: a plate fits inside its bubble, clear of the
+  // patience bar, and the coffee cup keeps the size it was made at.
+  parts.manager.deliveryItemOrignalScale = {kBubbleDish, kBubbleCoffee, 1, 1, 1, 1};
   CounterPlan plan;
   std::copy(std::begin(kPlaceXs), std::end(kPlaceXs), plan.placeXs.begin());
   plan.placeY = kPlaceY;

@@ -187,7 +187,7 @@ platform::Ref<FryingPanDetails> BuildPan(Node& hob, int id, const PastaStationRu
   details.burntParticle = platform::Ref<platform::ParticleSystem>(&smoke);
   details.flameParticle = platform::Ref<platform::ParticleSystem>(&flame);
 
-  auto& timer = Child(pan, "Timer", {-1.15f, 1.0f, -0.2f}).AddComponent<PanTimer>();
+  auto& timer = Child(pan, "Timer", {-0.9f, 0.8f, -0.2f}).AddComponent<PanTimer>();
   timer.Build(art("panTimerFace"), art("panTimerHand"), kLayer, 22);
   timer.pan = platform::Ref<FryingPanDetails>(&details);
   details.SetEnabled(false);  // an empty pan takes no frame

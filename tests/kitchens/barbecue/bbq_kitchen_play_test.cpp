@@ -3,6 +3,7 @@
 // cheese, dishes served and thrown away.
 
 #include "kitchens/barbecue/bbq_play_fixture.h"
+#include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "shell/sound_manager.h"
 
@@ -242,6 +243,18 @@ TEST_F(BbqPlayTest, TheGrillAmbiencePlaysThroughTheLevelAndStopsForThePause) {
   EXPECT_TRUE(sound->bbqGrillingSound->IsPlaying());
   InGameState::instance()->OnClickPauseButton();
   driver.Wait(0.5);
+  EXPECT_FALSE(sound->bbqGrillingSound->IsPlaying());
+}
+
+// The sizzle stops with the level: the result screen is quiet.
+TEST_F(BbqPlayTest, TheGrillAmbienceEndsWithTheLevel) {
+  PlayLevel(5, "217");
+  SoundManager* sound = SoundManager::Instance();
+  ASSERT_TRUE(sound && sound->bbqGrillingSound && sound->bbqGrillingSound->IsPlaying());
+  GameManager& level = *GameManager::instance();
+  level.ShowResultSreen(level.customersWentForShowResult);
+  driver.Wait(4.5);
+  ASSERT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::LevelResultState);
   EXPECT_FALSE(sound->bbqGrillingSound->IsPlaying());
 }
 
