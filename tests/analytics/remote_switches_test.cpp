@@ -85,9 +85,10 @@ TEST_F(RemoteSwitchesTest, TheSandboxKeepsUnbuiltFeaturesOffAndEditsCount) {
   EXPECT_FALSE(live.RamenEnabled());
   EXPECT_EQ(Global::unlockCityExperienceLevel[15], 2000);
   EXPECT_TRUE(live.TacoEnabled()) << "the taco street is offered whatever its switch says";
-  EXPECT_FALSE(Global::isDemoLevelEnabled);
-  EXPECT_TRUE(Global::IsDemoLevelCompleted.Get());
-  EXPECT_FALSE(Global::isDailyQuestEnabledFromSwrve);
+  // The built ones are on: a fresh player plays the demo and gets daily quests.
+  EXPECT_TRUE(Global::isDemoLevelEnabled);
+  EXPECT_FALSE(Global::IsDemoLevelCompleted.Get());
+  EXPECT_TRUE(Global::isDailyQuestEnabledFromSwrve);
   // The edited ones.
   EXPECT_EQ(live.iAP_Type, IAP_type::case_1_3_D);
   EXPECT_EQ(live.starterPackType, StarterPackType::var_new_starter_pack) << "member names ignore case";
