@@ -172,7 +172,7 @@ void AddStateViews(platform::Node& content, DailyQuestUIHandler& p) {
 }
 
 void AddPopups(platform::Node& root, DailyQuestUIHandler& p) {
-  kit::Popup unclaimed = kit::AddPopup(root, "UnClaimedQuestPopup", {.title = " ", .size = {560, 340}});
+  kit::Popup unclaimed = kit::AddPopup(root, "UnClaimedQuestPopup", {.title = " ", .size = {560, 380}});
   LocalizeLabel(unclaimed.title, "dqUnclaimedTitle");
   LocalizeLabel(kit::AddLabel(kit::AddRect(unclaimed.content, "Body", kTop, {0, -20}, {480, 140}).node(), "Text", "",
                               kit::TextRole::kBody),
