@@ -95,13 +95,17 @@ UIForDailyQuest& AddRow(platform::Node& parent, DailyQuestUIHandler& panel, int 
   OnTap(go, ui, [&ui] { ui.OnGoToButtonClick(); });
   ui.goToButton = RefOf(go.node);
 
-  // A locked quest waits under a veil until the one before it is done.
+  // A locked quest waits under a veil until the one before it is done. Its
+  // title still shows what comes next; the note takes the description's line,
+  // which the row hides meanwhile, so the two never print over each other.
   platform::UiRect& lock = kit::AddFill(row, "Lock");
   platform::UiImage& veil = kit::AddImage(lock.node(), "Card", true);
   veil.color = platform::Color::Hex(0x4a2a1c, 0.55f);
   kit::AddIcon(lock.node(), "LockIcon", kit::Icon::kLock, 52, kCenter, {-200, 0});
-  Text(lock.node(), "Text", "dqLocked", kit::TextRole::kHeading, kCenter, {40, 0}, {380, 50}).style.color =
-      kit::ink::kCream;
+  platform::UiLabel& note = Text(lock.node(), "Note", "", kit::TextRole::kHeading, kTopLeft, {112, -30}, {440, 44});
+  note.style.color = kit::ink::kCream;
+  note.style.alignment = platform::UiAlign::kLeft;  // before the text's component reads it, for right to left
+  LocalizeLabel(note, "dqLocked");
   ui.go_LockSection = RefOf(lock.node());
   (void)panel;
   return ui;
@@ -168,7 +172,7 @@ void AddStateViews(platform::Node& content, DailyQuestUIHandler& p) {
 }
 
 void AddPopups(platform::Node& root, DailyQuestUIHandler& p) {
-  kit::Popup unclaimed = kit::AddPopup(root, "UnClaimedQuestPopup", {.title = " ", .size = {560, 340}});
+  kit::Popup unclaimed = kit::AddPopup(root, "UnClaimedQuestPopup", {.title = " ", .size = {560, 380}});
   LocalizeLabel(unclaimed.title, "dqUnclaimedTitle");
   LocalizeLabel(kit::AddLabel(kit::AddRect(unclaimed.content, "Body", kTop, {0, -20}, {480, 140}).node(), "Text", "",
                               kit::TextRole::kBody),

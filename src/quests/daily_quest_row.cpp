@@ -125,7 +125,10 @@ void UIForDailyQuest::SetDailyQuestDatas() {
     kit::SetSprite(*questRewardImageType, kit::IconSprite(coins ? kit::Icon::kCoin : kit::Icon::kGem));
   SetLocationName(q->m_cityID);
   if (questTitle) TitleLinks::Present(*questTitle, TitleLinks::Localize(q->m_strTitleKey));
-  if (questDescription) TitleLinks::Present(*questDescription, Describe(*q, locationName));
+  if (questDescription) {
+    TitleLinks::Present(*questDescription, Describe(*q, locationName));
+    questDescription->node().SetActive(!q->m_bIsLocked);  // the lock's note stands in its place
+  }
   Show(goToButton, goTo);
 }
 

@@ -19,7 +19,9 @@ namespace {
 using namespace kit::at;
 
 constexpr int kSortOrder = 60;  // over the level result, under the menu HUD and the popups
-constexpr glm::vec2 kWindow{1080, 610};
+// The window sits below the menu HUD's reward line, which stays over it.
+constexpr glm::vec2 kWindow{1080, 570};
+constexpr float kWindowDrop = 60;
 constexpr float kTabHeight = 64;
 
 struct Page {
@@ -69,7 +71,7 @@ void BuildGoalsView(platform::Scene& scene, AchievementsState& screen, MenuSyste
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_Goals", kSortOrder);
   menu.canvasScalerArray.emplace_back(&canvas);
   kit::Popup popup = kit::AddPopup(canvas.node(), "GoalsScreen", {.title = " ", .size = kWindow});
-  if (auto* window = popup.window.GetComponent<platform::UiRect>()) window->anchoredPosition.y = -34;
+  if (auto* window = popup.window.GetComponent<platform::UiRect>()) window->anchoredPosition.y = -kWindowDrop;
   // The screen that opened it steps back behind a warm shade (the city map hides itself).
   popup.dim.color = platform::Color::Hex(0x5a3a24, 0.85f);
   if (auto* motion = popup.node.GetComponent<kit::PopupMotion>()) motion->dimAlpha = popup.dim.color.a;

@@ -67,7 +67,7 @@ void ExpectBuiltInDefaults(const SwrveManager& live) {
   EXPECT_FALSE(Global::isNewLevelData);
 }
 
-TEST_F(RemoteSwitchesTest, TheSandboxKeepsUnbuiltFeaturesOffBuiltOnesOnAndEditsCount) {
+TEST_F(RemoteSwitchesTest, TheSandboxKeepsUnbuiltFeaturesOffAndEditsCount) {
   EXPECT_FALSE(SwrveManager::SwitchesRead()) << "nothing read before the reader ran";
   Assign({{Id::IapTesting, {{"iap_type", "type2"}}},
           {Id::StarterPackMaster, {{"starter_pack_type", "VAR_NEW_STARTER_PACK"}}},
@@ -81,10 +81,11 @@ TEST_F(RemoteSwitchesTest, TheSandboxKeepsUnbuiltFeaturesOffBuiltOnesOnAndEditsC
   RateusManager::CoinRewardOnRate = 7;
   SwrveManager& live = Read();
 
-  // The sandbox's own switches: features not built yet are off, the demo and the daily quests on.
+  // The sandbox's own switches: features not built yet are off.
   EXPECT_FALSE(live.RamenEnabled());
   EXPECT_EQ(Global::unlockCityExperienceLevel[15], 2000);
   EXPECT_TRUE(live.TacoEnabled()) << "the taco street is offered whatever its switch says";
+  // The built ones are on: a fresh player plays the demo and gets daily quests.
   EXPECT_TRUE(Global::isDemoLevelEnabled);
   EXPECT_FALSE(Global::IsDemoLevelCompleted.Get());
   EXPECT_TRUE(Global::isDailyQuestEnabledFromSwrve);

@@ -67,6 +67,14 @@ TEST_F(QuestPanelPages, TheTabsSwitchPagesAndAnAchievementClaimedThereIsPaidOnce
   OpenPanel();
   EXPECT_TRUE(Shows(Panel().go_DailyQuest));
   EXPECT_FALSE(Shows(Panel().go_Achievements));
+  // The second quest waits for the first: its lock's note takes the place of
+  // its description instead of printing over it.
+  ASSERT_FALSE(DailyQuestManager::list_DailyQuest.at(0).m_bIsLocked);
+  ASSERT_TRUE(DailyQuestManager::list_DailyQuest.at(1).m_bIsLocked);
+  EXPECT_TRUE(Visible("Quest1/Description/Text"));
+  EXPECT_FALSE(Visible("Quest1/Lock"));
+  EXPECT_TRUE(Visible("Quest2/Lock/Note/Text"));
+  EXPECT_FALSE(Visible("Quest2/Description/Text"));
   EXPECT_TRUE(Visible("PageTabs/Tab1/Notification"));
   EXPECT_FALSE(Visible("PageTabs/Tab2/Notification"));
 

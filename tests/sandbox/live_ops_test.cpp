@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "platform/files.h"
 #include "sandbox/analytics_log.h"
 #include "sandbox/switch_file.h"
@@ -31,7 +33,7 @@ class LiveOpsTest : public SandboxServerTest {
   }
 };
 
-TEST_F(LiveOpsTest, SwitchFileStartsWithFeaturesStillToBuildOffAndIsReadBack) {
+TEST_F(LiveOpsTest, SwitchFileStartsWithEveryFeatureStillToBuildOffAndIsReadBack) {
   platform::Bytes written = platform::ReadFile(folder / SwitchFile::kFileName).value();
   json file = json::parse(written.begin(), written.end(), nullptr, false);
   ASSERT_TRUE(file.is_object());
@@ -39,15 +41,16 @@ TEST_F(LiveOpsTest, SwitchFileStartsWithFeaturesStillToBuildOffAndIsReadBack) {
 
   json assigned = Resources();
   EXPECT_EQ(assigned[kRamenStreet]["ramen_street"], "OFF");
-  // The built features are on; the weekly cook-off comes with its trigger time.
+  // The built features are on: the demo, the daily quests, and the weekly cook-off with its trigger time.
   EXPECT_EQ(assigned[kDemoLevel]["demo_level"], "ON");
   EXPECT_EQ(assigned[kDailyQuests]["DailyQuestVariant"], "ON");
   const std::string cookOff = "a0443384-c771-40b7-9e7c-96c0c87a05be";
   EXPECT_EQ(assigned[cookOff]["carnival_challenge"], "ON");
   EXPECT_TRUE(assigned[cookOff].contains("challenge_trigger_time"));
+  const std::set<std::string> built = {"carnival_challenge", "demo_level", "DailyQuestVariant"};
   for (const auto& [id, attributes] : assigned.items()) {
     for (const auto& [name, value] : attributes.items()) {
-      if (name == "carnival_challenge" || name == "demo_level" || name == "DailyQuestVariant") continue;
+      if (built.contains(name)) continue;
       std::string text = value.get<std::string>();
       std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
       EXPECT_TRUE(text != "ON" && text != "TRUE") << name << " is on";
