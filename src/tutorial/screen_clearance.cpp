@@ -9,6 +9,8 @@
 #include "platform/scene.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
+#include "platform/ui_graphic.h"
+#include "platform/ui_label.h"
 #include "platform/ui_rect.h"
 
 namespace kalvette {
@@ -44,7 +46,47 @@ int SortOrderOf(const platform::Node& node) {
   return canvas ? canvas->SortOrder() : 0;
 }
 
+// The popups the player faces: a frame whose title a touch would reach the popup at.
+std::vector<const platform::Node*> FacedPopups(const platform::Node& guideRoot) {
+  std::vector<const platform::Node*> windows;
+  for (platform::UiLabel* label : platform::FindObjectsOfType<platform::UiLabel>()) {
+    const platform::Node* header = label->node().Parent();
+    const platform::Node* window = header ? header->Parent() : nullptr;
+    if (label->node().name != "Title" || header->name != "Header" || !window || !window->Find("Content")) continue;
+    const glm::vec4 r = RectOf(label->node());
+    const platform::Node* popup = window->Parent();  // its dimmer takes the touches round the frame
+    if (r.z > 0 && r.w > 0 && popup && Within(HitBelowGuide(Centre(r), guideRoot), *popup)) windows.push_back(window);
+  }
+  return windows;
+}
+
+bool Shown(glm::vec4 r) { return r.z > 0 && r.w > 0; }
+
+// What a faced popup's page shows: its words and pictures, not the page itself.
+void AddPopupContent(const platform::Node& window, std::vector<glm::vec4>& wanted) {
+  const glm::vec4 whole = RectOf(window);
+  const platform::Node* content = window.Find("Content");
+  for (platform::UiGraphic* g : content->GetComponentsInChildren<platform::UiGraphic>()) {
+    if (const auto* label = dynamic_cast<platform::UiLabel*>(g); label && label->text.empty()) continue;
+    const glm::vec4 r = RectOf(g->node());
+    if (Shown(r) && r.z * r.w < whole.z * whole.w / 4) wanted.push_back(r);
+  }
+}
+
 }  // namespace
+
+std::vector<glm::vec4> KeptInViewOnScreen(const platform::Node& guideRoot) {
+  std::vector<glm::vec4> kept;
+  for (const platform::Node* window : FacedPopups(guideRoot)) {
+    const platform::Node* title = window->Find("Header/Title");
+    const auto* label = title ? title->GetComponent<platform::UiLabel>() : nullptr;
+    if (label && !label->text.empty() && title->ActiveInHierarchy()) kept.push_back(RectOf(*title));
+    const platform::Node* stars = window->Find("Content/Stars");
+    if (stars && stars->ActiveInHierarchy()) kept.push_back(RectOf(*stars));
+  }
+  std::erase_if(kept, [](glm::vec4 r) { return !Shown(r); });
+  return kept;
+}
 
 std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot) {
   std::vector<glm::vec4> wanted;
@@ -61,6 +103,7 @@ std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot) {
     const platform::Node* hit = r.z > 0 ? HitBelowGuide(Centre(r), guideRoot) : nullptr;
     if (r.z > 0 && r.w > 0 && !hit) wanted.push_back(r);
   }
+  for (const platform::Node* window : FacedPopups(guideRoot)) AddPopupContent(*window, wanted);
   // A counter is wanted while nothing that takes touches lies over it.
   if (const platform::Node* hud = platform::FindNode("GameplayHUD")) {
     const int hudOrder = SortOrderOf(*hud);

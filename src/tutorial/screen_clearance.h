@@ -1,7 +1,8 @@
 #pragma once
 // What the player may still want while a guide panel shows: the buttons a
 // touch can reach now (a popup's, not those behind its dimmer) and the level's
-// counters while nothing covers them. Screen pixels (x, y, width, height).
+// counters while nothing covers them, and what the popup the player faces
+// shows. Screen pixels (x, y, width, height).
 
 #include <glm/glm.hpp>
 
@@ -13,5 +14,9 @@ namespace kalvette {
 
 // The guide's own canvas (its panels and its catcher) is left out.
 std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot);
+
+// What tells the player where they are and is kept in view before anything
+// else: the title of the popup they face, and the stars a result shows.
+std::vector<glm::vec4> KeptInViewOnScreen(const platform::Node& guideRoot);
 
 }  // namespace kalvette
