@@ -169,6 +169,7 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   wantedSeen_ = StillWantedOnScreen(canvas->node());
   for (glm::vec4 r : wantedSeen_) clear.rather.push_back(ToCanvasBox(r));
   for (glm::vec4 r : KeptInViewOnScreen(canvas->node())) clear.keep.push_back(ToCanvasBox(r));
+  for (glm::vec4 r : ReadOnScreen(canvas->node())) clear.read.push_back(ToCanvasBox(r));
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->pivot = {0.5f, 0.5f};
   rect->anchoredPosition = ChoosePanelCentre(canvas->Size(), rect->sizeDelta, clear);

@@ -39,22 +39,25 @@ float Box::OverlapArea(const Box& o) const {
 
 glm::vec2 ChoosePanelCentre(glm::vec2 canvasSize, glm::vec2 panelSize, const PanelClearance& clear) {
   // Fewest covered of what matters, then of what names the screen, then least area of the rest.
-  using Cost = std::tuple<std::ptrdiff_t, std::ptrdiff_t, float>;
-  Cost best{std::numeric_limits<std::ptrdiff_t>::max(), 0, 0.f};
+  using Cost = std::tuple<std::ptrdiff_t, std::ptrdiff_t, float, float>;
+  Cost best{std::numeric_limits<std::ptrdiff_t>::max(), 0, 0.f, 0.f};
   glm::vec2 chosen{canvasSize.x / 2, canvasSize.y - kEdge - panelSize.y / 2};
   for (glm::vec2 c : Candidates(canvasSize, panelSize)) {
     const Box box{c - panelSize / 2.f, c + panelSize / 2.f};
     const auto covered = [&](const std::vector<Box>& all) {
       return std::count_if(all.begin(), all.end(), [&](const Box& b) { return b.Overlaps(box); });
     };
-    float area = 0;
-    for (const Box& b : clear.rather) area += b.OverlapArea(box);
-    const Cost cost{covered(clear.must), covered(clear.keep), area};
+    const auto area = [&](const std::vector<Box>& all) {
+      float sum = 0;
+      for (const Box& b : all) sum += b.OverlapArea(box);
+      return sum;
+    };
+    const Cost cost{covered(clear.must), covered(clear.keep), area(clear.rather), area(clear.read)};
     if (cost < best) {
       best = cost;
       chosen = c;
     }
-    if (cost == Cost{0, 0, 0.f}) break;
+    if (cost == Cost{0, 0, 0.f, 0.f}) break;
   }
   return chosen;
 }

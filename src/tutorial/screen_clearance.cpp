@@ -20,6 +20,8 @@ namespace {
 // The level's counters, under the HUD's gameplay part.
 constexpr std::array<std::string_view, 4> kCounters = {"Clock", "CoinBar", "CoinIcon", "TicketHUD"};
 
+constexpr std::string_view kLessonCanvas = "Canvas_OnBoarding";
+
 bool OfGuide(const platform::Node& node, const platform::Node& guideRoot) {
   return &node == &guideRoot || node.IsChildOf(guideRoot);
 }
@@ -27,13 +29,20 @@ bool OfGuide(const platform::Node& node, const platform::Node& guideRoot) {
 // What a touch at the point reaches, passing through the guide's own canvas.
 const platform::Node* HitBelowGuide(glm::vec2 point, const platform::Node& guideRoot) {
   for (platform::ScreenLayer* layer : platform::ScreenLayer::ByHitOrder()) {
-    if (auto* canvas = dynamic_cast<platform::UiCanvas*>(layer); canvas && OfGuide(canvas->node(), guideRoot)) continue;
+    // The lessons' own panels never hide what the player faces.
+    auto* canvas = dynamic_cast<platform::UiCanvas*>(layer);
+    if (canvas && (OfGuide(canvas->node(), guideRoot) || canvas->node().name == kLessonCanvas)) continue;
     if (platform::Node* hit = layer->HitTest(point)) return hit;
   }
   return nullptr;
 }
 
-glm::vec4 RectOf(const platform::Node& node) { return platform::inspect::Inspect(node).rect; }
+// A picture's own rect; a bare container's the rect it lays out.
+glm::vec4 RectOf(const platform::Node& node) {
+  const auto* rect = node.GetComponent<platform::UiRect>();
+  if (rect && !node.GetComponent<platform::UiGraphic>()) return rect->ScreenRect();
+  return platform::inspect::Inspect(node).rect;
+}
 
 glm::vec2 Centre(glm::vec4 r) { return {r.x + r.z / 2, r.y + r.w / 2}; }
 
@@ -88,6 +97,12 @@ std::vector<glm::vec4> KeptInViewOnScreen(const platform::Node& guideRoot) {
   return kept;
 }
 
+std::vector<glm::vec4> ReadOnScreen(const platform::Node& guideRoot) {
+  std::vector<glm::vec4> read;
+  for (const platform::Node* window : FacedPopups(guideRoot)) AddPopupContent(*window, read);
+  return read;
+}
+
 std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot) {
   std::vector<glm::vec4> wanted;
   for (platform::UiButton* button : platform::FindObjectsOfType<platform::UiButton>()) {
@@ -103,7 +118,6 @@ std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot) {
     const platform::Node* hit = r.z > 0 ? HitBelowGuide(Centre(r), guideRoot) : nullptr;
     if (r.z > 0 && r.w > 0 && !hit) wanted.push_back(r);
   }
-  for (const platform::Node* window : FacedPopups(guideRoot)) AddPopupContent(*window, wanted);
   // A counter is wanted while nothing that takes touches lies over it.
   if (const platform::Node* hud = platform::FindNode("GameplayHUD")) {
     const int hudOrder = SortOrderOf(*hud);

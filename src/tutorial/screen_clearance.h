@@ -1,8 +1,7 @@
 #pragma once
 // What the player may still want while a guide panel shows: the buttons a
 // touch can reach now (a popup's, not those behind its dimmer) and the level's
-// counters while nothing covers them, and what the popup the player faces
-// shows. Screen pixels (x, y, width, height).
+// counters while nothing covers them. Screen pixels (x, y, width, height).
 
 #include <glm/glm.hpp>
 
@@ -18,5 +17,8 @@ std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot);
 // What tells the player where they are and is kept in view before anything
 // else: the title of the popup they face, and the stars a result shows.
 std::vector<glm::vec4> KeptInViewOnScreen(const platform::Node& guideRoot);
+
+// The words and pictures on the page of the popup the player faces.
+std::vector<glm::vec4> ReadOnScreen(const platform::Node& guideRoot);
 
 }  // namespace kalvette

@@ -1,6 +1,6 @@
 // Where a guide panel goes on a 1280 x 720 canvas: clear of what the step is
 // about first, then of a popup's title and a result's stars, then off the
-// HUD's counters and a popup's buttons and words.
+// HUD's counters and a popup's buttons, then off the popup's words.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,10 @@ TEST(PanelPlace, TakesTheFirstFreePlaceFromTheEdgesInwards) {
       {"a popup's title at the top: below it, off the popup's button",
        {.keep = {kPopupTitle}, .rather = {kPopupButton}},
        {640, 413}},
+      {"a popup's words give way to its buttons",
+       {.rather = {{{0, 0}, {1280, 240}}}, .read = {{{0, 400}, {1280, 720}}}},
+       {640, 347},
+       false},
       {"the title gives way to what the step points at",
        {.must = {{{0, 240}, {1280, 480}}, kPlate}, .keep = {kPopupTitle}},
        {640, 613},
