@@ -147,9 +147,10 @@ class Kitchen : public platform::Component, public HeldItem {
 
   // --- serving, placing and the bin (kitchen_serving.cpp) ---
   void CheckProduct(platform::Node& customer, platform::Node& item);
-  ScaledDeliveryItems CheckProductDelivery(platform::Node& customer, platform::Node& held);
-  void ResetCustomerOrderScale();
-  void ResetCustomerOrderScale(int customerSlot);
+  // A street whose bubbles differ from the pasta's grows and rests its order icons its own way.
+  virtual ScaledDeliveryItems CheckProductDelivery(platform::Node& customer, platform::Node& held);
+  virtual void ResetCustomerOrderScale();
+  virtual void ResetCustomerOrderScale(int customerSlot);
   void PutSelectedToTarget(platform::Node& plate);
   void PutSelectedToTarget1(platform::Node& plate);
   void HandleDustBin();

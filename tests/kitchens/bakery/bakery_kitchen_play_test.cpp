@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <regex>
 #include <string>
 
@@ -102,6 +104,44 @@ TEST_F(BakeryPlayTest, ACakeBakedInTheOvenIsServedAndTheOvenFreed) {
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the baked cake was not served";
   EXPECT_TRUE(oven.isEmpty());
   EXPECT_FALSE(Kitchen().Holding());
+}
+
+// Held over the customer, a raw cake leaves the bubble's icon as it is; the
+// baked one of the ordered kind enlarges it a little, up to its limit.
+TEST_F(BakeryPlayTest, OnlyABakedCakeOfTheOrderedKindEnlargesItsIcon) {
+  PlayLevel(1, "66");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  driver.Wait(1);  // the bubble opens
+  platform::Node* icon = customer->Find("66");
+  ASSERT_TRUE(icon) << driver.Tree();
+  ASSERT_TRUE(icon->ActiveSelf());
+  const float rest = icon->LocalScale().x;
+  float largest = 0;
+  const auto watch = [&] { largest = std::max(largest, icon->LocalScale().x); };
+  std::string error;
+  const auto over = driver.Centre(customer->name, &error);
+  ASSERT_TRUE(over) << error;
+  const glm::vec2 letGo = *over + glm::vec2{0, Kitchen().offsetY};
+
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  const auto plate = driver.Centre("Plate0", &error);
+  ASSERT_TRUE(plate) << error;
+  DragPoints(*plate, letGo, watch);
+  driver.Wait(1);
+  EXPECT_FLOAT_EQ(largest, rest) << "a raw cake enlarged the icon";
+  EXPECT_FLOAT_EQ(icon->LocalScale().x, rest);
+
+  PizzaOven& oven = *Kitchen().pizzaOven[0];
+  Drag("Plate0", oven.node().Path());
+  driver.Wait(oven.BakeSeconds() + 0.5);
+  ASSERT_TRUE(oven.IsBaked());
+  const auto baked = driver.Centre(oven.Item().Path(), &error);
+  ASSERT_TRUE(baked) << error;
+  DragPoints(*baked, letGo, watch);
+  EXPECT_NEAR(largest, rest * Kitchen().scaleOnDrag, 1e-4) << "the baked cake did not enlarge its icon";
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
 }
 
 TEST_F(BakeryPlayTest, ACakeThrownAwayFromTheOvenFreesIt) {
