@@ -91,6 +91,10 @@ class PizzaKitchenManager : public Kitchen, public OvenWatcher {
   void AfterDrop(bool fromGlide) override;
   void Awake() override;
   void Start() override;
+  // The bubble's icons grow under an item that meets them (pizza_delivery_preview.cpp).
+  ScaledDeliveryItems CheckProductDelivery(platform::Node& customer, platform::Node& held) override;
+  void ResetCustomerOrderScale() override;
+  void ResetCustomerOrderScale(int customerSlot) override;
 
  private:
   void PutBase(platform::Node& tray);

@@ -118,7 +118,10 @@ TEST_F(BakeryPlayTest, OnlyABakedCakeOfTheOrderedKindEnlargesItsIcon) {
   ASSERT_TRUE(icon->ActiveSelf());
   const float rest = icon->LocalScale().x;
   float largest = 0;
-  const auto watch = [&] { largest = std::max(largest, icon->LocalScale().x); };
+  // The served icon goes with the serve; a reference knows when.
+  const auto watch = [&, shown = platform::Ref<platform::Node>(icon)] {
+    if (shown) largest = std::max(largest, shown->LocalScale().x);
+  };
   std::string error;
   const auto over = driver.Centre(customer->name, &error);
   ASSERT_TRUE(over) << error;
