@@ -32,6 +32,7 @@ class UiLabel;
 namespace kalvette {
 
 class Street;
+struct LayoutPreview;
 class SpecialItem2;
 
 enum class InputType { None = 0, SelectAndPut = 1 };
@@ -147,10 +148,9 @@ class Kitchen : public platform::Component, public HeldItem {
 
   // --- serving, placing and the bin (kitchen_serving.cpp) ---
   void CheckProduct(platform::Node& customer, platform::Node& item);
-  // A street whose bubbles differ from the pasta's grows and rests its order icons its own way.
-  virtual ScaledDeliveryItems CheckProductDelivery(platform::Node& customer, platform::Node& held);
-  virtual void ResetCustomerOrderScale();
-  virtual void ResetCustomerOrderScale(int customerSlot);
+  ScaledDeliveryItems CheckProductDelivery(platform::Node& customer, platform::Node& held);
+  void ResetCustomerOrderScale();
+  void ResetCustomerOrderScale(int customerSlot);
   void PutSelectedToTarget(platform::Node& plate);
   void PutSelectedToTarget1(platform::Node& plate);
   void HandleDustBin();
@@ -203,6 +203,9 @@ class Kitchen : public platform::Component, public HeldItem {
   virtual void AfterDrop(bool fromGlide) {}
   // The hidden source of a copy is shown again.
   virtual void OnSourceReturned(platform::Node& source) {}
+  // A street whose bubbles take their sizes from its order icon layout grows
+  // and rests their icons by these rules; null: the pasta's rules.
+  virtual const LayoutPreview* IconPreview() const { return nullptr; }
 
   // --- holding, for the streets' tap rules ---
   // The touched object itself; it goes back to where it is now.

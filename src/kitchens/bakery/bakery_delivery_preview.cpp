@@ -22,14 +22,6 @@ const LayoutPreview& Preview() {
 
 }  // namespace
 
-ScaledDeliveryItems BakeryKitchenManager::CheckProductDelivery(platform::Node& customer, platform::Node& held) {
-  return PreviewByLayout(customer, held, Preview(), scaleOnDrag, maxScaledSizeOfDeliveryItem);
-}
-
-void BakeryKitchenManager::ResetCustomerOrderScale() { RestByLayout(-1, BakeryOrderIcons()); }
-
-void BakeryKitchenManager::ResetCustomerOrderScale(int customerSlot) {
-  if (customerSlot >= 0) RestByLayout(customerSlot, BakeryOrderIcons());
-}
+const LayoutPreview* BakeryKitchenManager::IconPreview() const { return &Preview(); }
 
 }  // namespace kalvette

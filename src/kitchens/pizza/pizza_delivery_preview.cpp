@@ -24,14 +24,6 @@ const LayoutPreview& Preview() {
 
 }  // namespace
 
-ScaledDeliveryItems PizzaKitchenManager::CheckProductDelivery(platform::Node& customer, platform::Node& held) {
-  return PreviewByLayout(customer, held, Preview(), scaleOnDrag, maxScaledSizeOfDeliveryItem);
-}
-
-void PizzaKitchenManager::ResetCustomerOrderScale() { RestByLayout(-1, PizzaOrderIcons()); }
-
-void PizzaKitchenManager::ResetCustomerOrderScale(int customerSlot) {
-  if (customerSlot >= 0) RestByLayout(customerSlot, PizzaOrderIcons());
-}
+const LayoutPreview* PizzaKitchenManager::IconPreview() const { return &Preview(); }
 
 }  // namespace kalvette

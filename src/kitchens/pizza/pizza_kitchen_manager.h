@@ -91,10 +91,8 @@ class PizzaKitchenManager : public Kitchen, public OvenWatcher {
   void AfterDrop(bool fromGlide) override;
   void Awake() override;
   void Start() override;
-  // The bubble's icons grow under an item that meets them (pizza_delivery_preview.cpp).
-  ScaledDeliveryItems CheckProductDelivery(platform::Node& customer, platform::Node& held) override;
-  void ResetCustomerOrderScale() override;
-  void ResetCustomerOrderScale(int customerSlot) override;
+  // How the bubble's icons grow under an item that meets them (pizza_delivery_preview.cpp).
+  const LayoutPreview* IconPreview() const override;
 
  private:
   void PutBase(platform::Node& tray);
