@@ -56,7 +56,8 @@ ScaledDeliveryItems PreviewByLayout(platform::Node& customer, platform::Node& he
     const bool itemRule = !dish && item && rule != preview.items.end();
     if (itemRule && rule->capFrom > 0) cap = rule->capFrom;
     const bool meets =
-        dish ? preview.isDish(*id) && dish->isItemPrepared && dish->productID == *id : itemRule && item->ID == *id;
+        dish ? preview.isDish(*id) && (dish->isItemPrepared || !preview.dishMustBeDone) && dish->productID == *id
+             : itemRule && item->ID == *id;
     const std::optional<float> rest = meets ? RestOf(*id, customer, preview.layout) : std::nullopt;
     if (!rest) continue;
     const IconGrowth how = dish ? IconGrowth::grows : rule->growth;

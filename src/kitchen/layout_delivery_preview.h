@@ -1,7 +1,7 @@
 #pragma once
 // The enlarged order icons under a held item, for a street whose bubble
-// sizes come from its order icon layout: a dish grows only when it is done
-// and of the ordered kind; the street's other items grow by their own rule.
+// sizes come from its order icon layout: a dish grows when it is of the
+// ordered kind (and, on most streets, done); the street's other items grow by their own rule.
 // Each icon rests at the size the bubble gave it.
 
 #include <vector>
@@ -29,6 +29,7 @@ struct LayoutPreview {
   const OrderIconLayout& layout;
   std::vector<HeldIconRule> items;
   bool (*isDish)(int productId);  // the ids a held dish may match
+  bool dishMustBeDone = true;     // false: a dish matches as soon as it is what was ordered
 };
 
 // `cap` is the kitchen's allowance; a rule may lower it for good.

@@ -114,36 +114,21 @@ TEST_F(BakeryPlayTest, OnlyABakedCakeOfTheOrderedKindEnlargesItsIcon) {
   ASSERT_TRUE(customer) << "nobody came to the counter";
   driver.Wait(1);  // the bubble opens
   platform::Node* icon = customer->Find("66");
-  ASSERT_TRUE(icon) << driver.Tree();
-  ASSERT_TRUE(icon->ActiveSelf());
+  ASSERT_TRUE(icon && icon->ActiveSelf());
   const float rest = icon->LocalScale().x;
-  float largest = 0;
-  // The served icon goes with the serve; a reference knows when.
-  const auto watch = [&, shown = platform::Ref<platform::Node>(icon)] {
-    if (shown) largest = std::max(largest, shown->LocalScale().x);
-  };
-  std::string error;
-  const auto over = driver.Centre(customer->name, &error);
-  ASSERT_TRUE(over) << error;
-  const glm::vec2 letGo = *over + glm::vec2{0, Kitchen().offsetY};
 
   Tap(Kitchen().Tray(K::squareBaseRow));
   Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
-  const auto plate = driver.Centre("Plate0", &error);
-  ASSERT_TRUE(plate) << error;
-  DragPoints(*plate, letGo, watch);
+  EXPECT_FLOAT_EQ(LargestIconOnTheWay("Plate0", *customer, *icon), rest) << "a raw cake enlarged the icon";
   driver.Wait(1);
-  EXPECT_FLOAT_EQ(largest, rest) << "a raw cake enlarged the icon";
   EXPECT_FLOAT_EQ(icon->LocalScale().x, rest);
 
   PizzaOven& oven = *Kitchen().pizzaOven[0];
   Drag("Plate0", oven.node().Path());
   driver.Wait(oven.BakeSeconds() + 0.5);
   ASSERT_TRUE(oven.IsBaked());
-  const auto baked = driver.Centre(oven.Item().Path(), &error);
-  ASSERT_TRUE(baked) << error;
-  DragPoints(*baked, letGo, watch);
-  EXPECT_NEAR(largest, rest * Kitchen().scaleOnDrag, 1e-4) << "the baked cake did not enlarge its icon";
+  EXPECT_NEAR(LargestIconOnTheWay(oven.Item().Path(), *customer, *icon), rest * Kitchen().scaleOnDrag, 1e-4)
+      << "the baked cake did not enlarge its icon";
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
 }
 

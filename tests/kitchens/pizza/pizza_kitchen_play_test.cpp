@@ -165,14 +165,7 @@ TEST_F(PizzaPlayTest, APeachTeaPouredAtTheUrnIsServedAndTheTapFillsAgain) {
   platform::Node* icon = customer->Find("23");
   ASSERT_TRUE(icon && icon->ActiveSelf());
   const float rest = icon->LocalScale().x;
-  float largest = 0;
-  std::string error;
-  const auto from = driver.Centre(glass.Path(), &error);
-  const auto over = driver.Centre(customer->name, &error);
-  ASSERT_TRUE(from && over) << error;
-  DragPoints(*from, *over + glm::vec2{0, Kitchen().offsetY}, [&, shown = platform::Ref<platform::Node>(icon)] {
-    if (shown) largest = std::max(largest, shown->LocalScale().x);
-  });
+  const float largest = LargestIconOnTheWay(glass.Path(), *customer, *icon);
   EXPECT_NEAR(largest, rest * Kitchen().scaleOnDrag, 1e-4) << "the tea's icon did not grow under the glass";
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   EXPECT_GT(CustomerHandler::instance()->customerDetails[0]->billAmount, 0);
