@@ -61,7 +61,7 @@ std::vector<const platform::Node*> FacedPopups(const platform::Node& guideRoot) 
   for (platform::UiLabel* label : platform::FindObjectsOfType<platform::UiLabel>()) {
     const platform::Node* header = label->node().Parent();
     const platform::Node* window = header ? header->Parent() : nullptr;
-    if (label->node().name != "Title" || header->name != "Header" || !window || !window->Find("Content")) continue;
+    if (label->node().name != "Title" || !window || header->name != "Header" || !window->Find("Content")) continue;
     const glm::vec4 r = RectOf(label->node());
     const platform::Node* popup = window->Parent();  // its dimmer takes the touches round the frame
     if (r.z > 0 && r.w > 0 && popup && Within(HitBelowGuide(Centre(r), guideRoot), *popup)) windows.push_back(window);
