@@ -32,6 +32,7 @@ class UiLabel;
 namespace kalvette {
 
 class Street;
+struct LayoutPreview;
 class SpecialItem2;
 
 enum class InputType { None = 0, SelectAndPut = 1 };
@@ -203,6 +204,9 @@ class Kitchen : public platform::Component, public HeldItem {
   virtual void AfterDrop(bool fromGlide) {}
   // The hidden source of a copy is shown again.
   virtual void OnSourceReturned(platform::Node& source) {}
+  // A street whose bubbles take their sizes from its order icon layout grows
+  // and rests their icons by these rules; null: the pasta's rules.
+  virtual const LayoutPreview* IconPreview() const { return nullptr; }
 
   // --- holding, for the streets' tap rules ---
   // The touched object itself; it goes back to where it is now.

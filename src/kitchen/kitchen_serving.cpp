@@ -5,6 +5,7 @@
 #include "kitchen/delivery_preview.h"
 #include "kitchen/dust_bin.h"
 #include "kitchen/kitchen.h"
+#include "kitchen/layout_delivery_preview.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/plate_pouring.h"
 #include "kitchen/play_reporter.h"
@@ -67,13 +68,25 @@ void Kitchen::CheckProduct(platform::Node& customer, platform::Node& item) {
 void Kitchen::CheckAllCoinsCollected() { lessons::CoinsWaiting(*this, lessons::ShownCount("Coin_Gold")); }
 
 ScaledDeliveryItems Kitchen::CheckProductDelivery(platform::Node& customer, platform::Node& held) {
+  if (const LayoutPreview* preview = IconPreview())
+    return PreviewByLayout(customer, held, *preview, scaleOnDrag, maxScaledSizeOfDeliveryItem);
   return PreviewDelivery(customer, held, {deliveryItemOrignalScale, scaleOnDrag, maxScaledSizeOfDeliveryItem});
 }
 
-void Kitchen::ResetCustomerOrderScale() { RestCounterOrders(-1, deliveryItemOrignalScale); }
+namespace {
+
+// Every customer with an order at a slot of -1, else the one at the slot.
+void RestOrders(const Kitchen& kitchen, int slot) {
+  if (const LayoutPreview* preview = kitchen.IconPreview()) return RestByLayout(slot, preview->layout);
+  RestCounterOrders(slot, kitchen.deliveryItemOrignalScale);
+}
+
+}  // namespace
+
+void Kitchen::ResetCustomerOrderScale() { RestOrders(*this, -1); }
 
 void Kitchen::ResetCustomerOrderScale(int customerSlot) {
-  if (customerSlot >= 0) RestCounterOrders(customerSlot, deliveryItemOrignalScale);
+  if (customerSlot >= 0) RestOrders(*this, customerSlot);
 }
 
 void Kitchen::HandleDustBin() {

@@ -168,6 +168,8 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   }
   wantedSeen_ = StillWantedOnScreen(canvas->node());
   for (glm::vec4 r : wantedSeen_) clear.rather.push_back(ToCanvasBox(r));
+  for (glm::vec4 r : KeptInViewOnScreen(canvas->node())) clear.keep.push_back(ToCanvasBox(r));
+  for (glm::vec4 r : ReadOnScreen(canvas->node())) clear.read.push_back(ToCanvasBox(r));
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->pivot = {0.5f, 0.5f};
   rect->anchoredPosition = ChoosePanelCentre(canvas->Size(), rect->sizeDelta, clear);
@@ -176,7 +178,9 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   const bool rtl = TitleLinks::ArabicShown();
   if (platform::Node* girl = panel.Find("Girl Object_Left")) {
     auto* g = girl->GetComponent<platform::UiRect>();
-    g->anchorMin = g->anchorMax = g->pivot = rtl ? glm::vec2{1, 0} : glm::vec2{0, 0};
+    // Mirrored about her left foot, she stands inside the panel's right end.
+    g->anchorMin = g->anchorMax = rtl ? glm::vec2{1, 0} : glm::vec2{0, 0};
+    g->pivot = {0, 0};
     if (auto* image = girl->GetComponent<platform::UiImage>()) kit::SetSprite(*image, PoseSprite(row.pose));
     girl->SetLocalScale({rtl ? -1.f : 1.f, 1, 1});
   }

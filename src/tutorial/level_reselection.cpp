@@ -3,13 +3,17 @@
 #include <array>
 
 #include "platform/ui_button.h"
+#include "platform/ui_canvas.h"
 #include "platform/ui_image.h"
+#include "platform/ui_rect.h"
 #include "platform/world.h"
 #include "shell/localization.h"
 #include "shell/main_menu_links.h"
 #include "shell/text_presentation.h"
 #include "shell/widgets/kit.h"
 #include "startup/level_data.h"
+#include "tutorial/panel_place.h"
+#include "tutorial/screen_clearance.h"
 
 namespace kalvette {
 
@@ -17,6 +21,8 @@ namespace {
 
 constexpr int kTalkSortOrder = 88;  // over the guide's steps and the result screen
 constexpr glm::vec2 kPageSize{760, 290};
+constexpr glm::vec2 kPageAt{0, -40};
+constexpr float kGirlOut = 40;  // how far the guide stands out of the page
 constexpr glm::vec2 kBubbleSize{560, 270};
 
 // The patience talk's five pages, in the order its buttons show them.
@@ -29,9 +35,28 @@ bool LevelReselection::IsOpen() const { return overlay && overlay->ActiveSelf();
 
 platform::Node* LevelReselection::OpenButton() const { return IsOpen() ? button.Get() : nullptr; }
 
+// A popup's title and a result's stars stay in view beside the page where
+// there is room; with nothing to keep clear the page stands in the middle.
+void LevelReselection::PlacePage() {
+  auto* rect = page ? page->GetComponent<platform::UiRect>() : nullptr;
+  const platform::UiCanvas* canvas = rect ? rect->Canvas() : nullptr;
+  if (!canvas) return;
+  PanelClearance clear;
+  const float scale = canvas->Scale();
+  const glm::vec2 size = canvas->Size();
+  for (glm::vec4 r : KeptInViewOnScreen(canvas->node())) {
+    clear.keep.push_back({{r.x / scale, size.y - (r.y + r.w) / scale}, {(r.x + r.z) / scale, size.y - r.y / scale}});
+  }
+  rect->anchoredPosition = kPageAt;
+  if (clear.keep.empty()) return;
+  const glm::vec2 room = kPageSize + glm::vec2{2 * kGirlOut, 0};
+  rect->anchoredPosition = ChoosePanelCentre(size, room, clear) - size / 2.f;
+}
+
 void LevelReselection::ShowPage(const std::string& text, bool figureRight) {
   if (overlay) overlay->SetActive(true);
   if (page) page->SetActive(true);
+  PlacePage();
   if (message) PresentText(*message, text);
   if (platform::Node* g = girl.Get()) {
     auto* rect = g->GetComponent<platform::UiRect>();
@@ -119,8 +144,8 @@ void BuildGuideTalksInto(platform::Scene& scene) {
   overlay.node().SetActive(false);
   talks.overlay = &overlay.node();
 
-  platform::UiRect& page = kit::AddRect(root, "GuideTalk", kit::at::kCenter, {0, -40}, kPageSize);
-  platform::UiRect& girl = kit::AddRect(page.node(), "GirlNpc", kit::at::kBottomLeft, {-40, 0}, {170, 264});
+  platform::UiRect& page = kit::AddRect(root, "GuideTalk", kit::at::kCenter, kPageAt, kPageSize);
+  platform::UiRect& girl = kit::AddRect(page.node(), "GirlNpc", kit::at::kBottomLeft, {-kGirlOut, 0}, {170, 264});
   girl.pivot = {0, 0};
   kit::AddImage(girl.node(), "GuideHello");
   platform::UiRect& bubble = kit::AddRect(page.node(), "Bubble", kit::at::kCenter, {0, 0}, kBubbleSize);

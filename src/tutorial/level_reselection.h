@@ -44,6 +44,7 @@ class LevelReselection : public platform::Component {
   void Press();
   void ShowPage(const std::string& text, bool figureRight);
   void Close();
+  void PlacePage();
   Talk talk_ = Talk::patience;
   int next_ = 0;  // the button number the page's button sends
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
+#include <tuple>
 
 namespace kalvette {
 
@@ -38,21 +38,26 @@ float Box::OverlapArea(const Box& o) const {
 }
 
 glm::vec2 ChoosePanelCentre(glm::vec2 canvasSize, glm::vec2 panelSize, const PanelClearance& clear) {
-  // Fewest covered of what matters first, then least area of the rest.
-  std::pair<std::ptrdiff_t, float> best{std::numeric_limits<std::ptrdiff_t>::max(), 0.f};
+  // Fewest covered of what matters, then of what names the screen, then least area of the rest.
+  using Cost = std::tuple<std::ptrdiff_t, std::ptrdiff_t, float, float>;
+  Cost best{std::numeric_limits<std::ptrdiff_t>::max(), 0, 0.f, 0.f};
   glm::vec2 chosen{canvasSize.x / 2, canvasSize.y - kEdge - panelSize.y / 2};
   for (glm::vec2 c : Candidates(canvasSize, panelSize)) {
     const Box box{c - panelSize / 2.f, c + panelSize / 2.f};
-    const auto covered =
-        std::count_if(clear.must.begin(), clear.must.end(), [&](const Box& b) { return b.Overlaps(box); });
-    float area = 0;
-    for (const Box& b : clear.rather) area += b.OverlapArea(box);
-    const std::pair<std::ptrdiff_t, float> cost{covered, area};
+    const auto covered = [&](const std::vector<Box>& all) {
+      return std::count_if(all.begin(), all.end(), [&](const Box& b) { return b.Overlaps(box); });
+    };
+    const auto area = [&](const std::vector<Box>& all) {
+      float sum = 0;
+      for (const Box& b : all) sum += b.OverlapArea(box);
+      return sum;
+    };
+    const Cost cost{covered(clear.must), covered(clear.keep), area(clear.rather), area(clear.read)};
     if (cost < best) {
       best = cost;
       chosen = c;
     }
-    if (cost.first == 0 && cost.second <= 0) break;
+    if (cost == Cost{0, 0, 0.f, 0.f}) break;
   }
   return chosen;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Where a guide panel goes: the first place, from the screen's edges inwards,
-// that covers nothing the step is about, and of those the one that covers
-// least of what the player may still want to see or press (the HUD's
-// counters, a popup's buttons).
+// that covers nothing the step is about, then as little as it can of what
+// tells the player where they are (a popup's title, a result's stars), and of
+// those the one that covers least of what the player may still want to press
+// or count on (a popup's buttons, the HUD's counters), then of what they read
+// (a popup's words and pictures).
 
 #include <glm/glm.hpp>
 
@@ -19,7 +21,9 @@ struct Box {
 
 struct PanelClearance {
   std::vector<Box> must;    // what the step points at or keeps clear
+  std::vector<Box> keep;    // what names the screen the player faces
   std::vector<Box> rather;  // what else the screen shows that may be needed
+  std::vector<Box> read;    // what is there to read
 };
 
 // The centre of the panel in a canvas of the given size.

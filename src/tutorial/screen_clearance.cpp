@@ -9,6 +9,8 @@
 #include "platform/scene.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
+#include "platform/ui_graphic.h"
+#include "platform/ui_label.h"
 #include "platform/ui_rect.h"
 
 namespace kalvette {
@@ -18,6 +20,8 @@ namespace {
 // The level's counters, under the HUD's gameplay part.
 constexpr std::array<std::string_view, 4> kCounters = {"Clock", "CoinBar", "CoinIcon", "TicketHUD"};
 
+constexpr std::string_view kLessonCanvas = "Canvas_OnBoarding";
+
 bool OfGuide(const platform::Node& node, const platform::Node& guideRoot) {
   return &node == &guideRoot || node.IsChildOf(guideRoot);
 }
@@ -25,13 +29,20 @@ bool OfGuide(const platform::Node& node, const platform::Node& guideRoot) {
 // What a touch at the point reaches, passing through the guide's own canvas.
 const platform::Node* HitBelowGuide(glm::vec2 point, const platform::Node& guideRoot) {
   for (platform::ScreenLayer* layer : platform::ScreenLayer::ByHitOrder()) {
-    if (auto* canvas = dynamic_cast<platform::UiCanvas*>(layer); canvas && OfGuide(canvas->node(), guideRoot)) continue;
+    // The lessons' own panels never hide what the player faces.
+    auto* canvas = dynamic_cast<platform::UiCanvas*>(layer);
+    if (canvas && (OfGuide(canvas->node(), guideRoot) || canvas->node().name == kLessonCanvas)) continue;
     if (platform::Node* hit = layer->HitTest(point)) return hit;
   }
   return nullptr;
 }
 
-glm::vec4 RectOf(const platform::Node& node) { return platform::inspect::Inspect(node).rect; }
+// A picture's own rect; a bare container's the rect it lays out.
+glm::vec4 RectOf(const platform::Node& node) {
+  const auto* rect = node.GetComponent<platform::UiRect>();
+  if (rect && !node.GetComponent<platform::UiGraphic>()) return rect->ScreenRect();
+  return platform::inspect::Inspect(node).rect;
+}
 
 glm::vec2 Centre(glm::vec4 r) { return {r.x + r.z / 2, r.y + r.w / 2}; }
 
@@ -44,7 +55,53 @@ int SortOrderOf(const platform::Node& node) {
   return canvas ? canvas->SortOrder() : 0;
 }
 
+// The popups the player faces: a frame whose title a touch would reach the popup at.
+std::vector<const platform::Node*> FacedPopups(const platform::Node& guideRoot) {
+  std::vector<const platform::Node*> windows;
+  for (platform::UiLabel* label : platform::FindObjectsOfType<platform::UiLabel>()) {
+    const platform::Node* header = label->node().Parent();
+    const platform::Node* window = header ? header->Parent() : nullptr;
+    if (label->node().name != "Title" || !window || header->name != "Header" || !window->Find("Content")) continue;
+    const glm::vec4 r = RectOf(label->node());
+    const platform::Node* popup = window->Parent();  // its dimmer takes the touches round the frame
+    if (r.z > 0 && r.w > 0 && popup && Within(HitBelowGuide(Centre(r), guideRoot), *popup)) windows.push_back(window);
+  }
+  return windows;
+}
+
+bool Shown(glm::vec4 r) { return r.z > 0 && r.w > 0; }
+
+// What a faced popup's page shows: its words and pictures, not the page itself.
+void AddPopupContent(const platform::Node& window, std::vector<glm::vec4>& wanted) {
+  const glm::vec4 whole = RectOf(window);
+  const platform::Node* content = window.Find("Content");
+  for (platform::UiGraphic* g : content->GetComponentsInChildren<platform::UiGraphic>()) {
+    if (const auto* label = dynamic_cast<platform::UiLabel*>(g); label && label->text.empty()) continue;
+    const glm::vec4 r = RectOf(g->node());
+    if (Shown(r) && r.z * r.w < whole.z * whole.w / 4) wanted.push_back(r);
+  }
+}
+
 }  // namespace
+
+std::vector<glm::vec4> KeptInViewOnScreen(const platform::Node& guideRoot) {
+  std::vector<glm::vec4> kept;
+  for (const platform::Node* window : FacedPopups(guideRoot)) {
+    const platform::Node* title = window->Find("Header/Title");
+    const auto* label = title ? title->GetComponent<platform::UiLabel>() : nullptr;
+    if (label && !label->text.empty() && title->ActiveInHierarchy()) kept.push_back(RectOf(*title));
+    const platform::Node* stars = window->Find("Content/Stars");
+    if (stars && stars->ActiveInHierarchy()) kept.push_back(RectOf(*stars));
+  }
+  std::erase_if(kept, [](glm::vec4 r) { return !Shown(r); });
+  return kept;
+}
+
+std::vector<glm::vec4> ReadOnScreen(const platform::Node& guideRoot) {
+  std::vector<glm::vec4> read;
+  for (const platform::Node* window : FacedPopups(guideRoot)) AddPopupContent(*window, read);
+  return read;
+}
 
 std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot) {
   std::vector<glm::vec4> wanted;

@@ -14,4 +14,11 @@ namespace kalvette {
 // The guide's own canvas (its panels and its catcher) is left out.
 std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot);
 
+// What tells the player where they are and is kept in view before anything
+// else: the title of the popup they face, and the stars a result shows.
+std::vector<glm::vec4> KeptInViewOnScreen(const platform::Node& guideRoot);
+
+// The words and pictures on the page of the popup the player faces.
+std::vector<glm::vec4> ReadOnScreen(const platform::Node& guideRoot);
+
 }  // namespace kalvette

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -74,6 +75,21 @@ class StreetPlayTest : public OfflineGameTest {
     auto start = driver.Centre(from, &error);
     ASSERT_TRUE(start) << error;
     DragPoints(*start, end);
+  }
+  // Drags a node onto a customer and lets go there; the largest x scale the
+  // icon showed on the way (it may go with a serve at the end).
+  float LargestIconOnTheWay(const std::string& from, platform::Node& customer, platform::Node& icon) {
+    std::string error;
+    const auto start = driver.Centre(from, &error);
+    const auto over = driver.Centre(customer.Path(), &error);
+    EXPECT_TRUE(start && over) << error;
+    if (!start || !over) return 0;
+    float largest = 0;
+    DragPoints(*start, *over + glm::vec2{0, Kitchen::Current()->offsetY},
+               [&, shown = platform::Ref<platform::Node>(&icon)] {
+                 if (shown) largest = std::max(largest, shown->LocalScale().x);
+               });
+    return largest;
   }
   // Drags between two points, letting go as far below the second as the kitchen holds items.
   void DragAt(glm::vec2 start, glm::vec2 target) {

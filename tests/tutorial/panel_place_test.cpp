@@ -1,5 +1,6 @@
 // Where a guide panel goes on a 1280 x 720 canvas: clear of what the step is
-// about first, then off the HUD's counters and a popup's buttons.
+// about first, then of a popup's title and a result's stars, then off the
+// HUD's counters and a popup's buttons, then off the popup's words.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,10 @@ const std::vector<Box> kHud = {{{20, 646}, {210, 706}}, {{390, 650}, {890, 702}}
 const Box kPlate{{464, 4}, {816, 196}};
 
 const Box kTopTarget{{500, 600}, {780, 700}};
+
+// A tall popup in the middle: its title along the top, its button at the foot.
+const Box kPopupTitle{{380, 544}, {900, 602}};
+const Box kPopupButton{{505, 170}, {775, 235}};
 
 struct Case {
   const char* what;
@@ -38,12 +43,24 @@ TEST(PanelPlace, TakesTheFirstFreePlaceFromTheEdgesInwards) {
        {.must = {kTopTarget}, .rather = {{{0, 0}, {1280, 720}}}},
        {640, 107},
        false},
+      {"a popup's title at the top: below it, off the popup's button",
+       {.keep = {kPopupTitle}, .rather = {kPopupButton}},
+       {640, 413}},
+      {"a popup's words give way to its buttons",
+       {.rather = {{{0, 0}, {1280, 240}}}, .read = {{{0, 400}, {1280, 720}}}},
+       {640, 347},
+       false},
+      {"the title gives way to what the step points at",
+       {.must = {{{0, 240}, {1280, 480}}, kPlate}, .keep = {kPopupTitle}},
+       {640, 613},
+       false},
   };
   for (const Case& c : cases) {
     const glm::vec2 at = ChoosePanelCentre(kCanvas, kPanel, c.clear);
     EXPECT_EQ(at, c.centre) << c.what;
     const Box panel{at - kPanel / 2.f, at + kPanel / 2.f};
     for (const Box& b : c.clear.must) EXPECT_FALSE(panel.Overlaps(b)) << c.what;
+    for (const Box& b : c.clear.keep) EXPECT_TRUE(!c.free || !panel.Overlaps(b)) << c.what;
     for (const Box& b : c.clear.rather) EXPECT_TRUE(!c.free || !panel.Overlaps(b)) << c.what;
   }
 }

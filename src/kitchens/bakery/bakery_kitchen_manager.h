@@ -80,6 +80,8 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   void LessonReturnSwap() override;
   void OnLevelOver() override;
   void OnPlayStarted() override;
+  // How the bubble's icons grow under an item that meets them (bakery_delivery_preview.cpp).
+  const LayoutPreview* IconPreview() const override;
 
   // A tapped coin pile: its coins fly to the HUD and join the level's.
   void CollectCoins(platform::Node& pile);

@@ -69,6 +69,8 @@ class BBQKitchenManager : public Kitchen {
   void AfterDrop(bool fromGlide) override;
   void Awake() override;
   void Update() override;
+  // How the bubble's icons grow under an item that meets them (bbq_delivery_preview.cpp).
+  const LayoutPreview* IconPreview() const override;
 
   // A serve counts for the street's timed challenges (three root beers in six seconds ...).
   void CountChallenges(int productId);

@@ -91,6 +91,8 @@ class PizzaKitchenManager : public Kitchen, public OvenWatcher {
   void AfterDrop(bool fromGlide) override;
   void Awake() override;
   void Start() override;
+  // How the bubble's icons grow under an item that meets them (pizza_delivery_preview.cpp).
+  const LayoutPreview* IconPreview() const override;
 
  private:
   void PutBase(platform::Node& tray);

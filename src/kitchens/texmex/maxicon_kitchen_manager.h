@@ -46,6 +46,8 @@ class MaxiconKitchenManager : public PanPlateKitchen {
   bool AppetizerShown() const override;
   bool UsesCooker() const override;
   int DessertStock() const override;
+  // How the bubble's icons grow under an item that meets them (texmex_delivery_preview.cpp).
+  const LayoutPreview* IconPreview() const override;
 
  private:
   int nextPile_ = 0;  // the place whose pile carries on a left-to-right run

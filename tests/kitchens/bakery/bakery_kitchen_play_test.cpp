@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <regex>
 #include <string>
 
@@ -102,6 +104,32 @@ TEST_F(BakeryPlayTest, ACakeBakedInTheOvenIsServedAndTheOvenFreed) {
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the baked cake was not served";
   EXPECT_TRUE(oven.isEmpty());
   EXPECT_FALSE(Kitchen().Holding());
+}
+
+// Held over the customer, a raw cake leaves the bubble's icon as it is; the
+// baked one of the ordered kind enlarges it a little, up to its limit.
+TEST_F(BakeryPlayTest, OnlyABakedCakeOfTheOrderedKindEnlargesItsIcon) {
+  PlayLevel(1, "66");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  driver.Wait(1);  // the bubble opens
+  platform::Node* icon = customer->Find("66");
+  ASSERT_TRUE(icon && icon->ActiveSelf());
+  const float rest = icon->LocalScale().x;
+
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  EXPECT_FLOAT_EQ(LargestIconOnTheWay("Plate0", *customer, *icon), rest) << "a raw cake enlarged the icon";
+  driver.Wait(1);
+  EXPECT_FLOAT_EQ(icon->LocalScale().x, rest);
+
+  PizzaOven& oven = *Kitchen().pizzaOven[0];
+  Drag("Plate0", oven.node().Path());
+  driver.Wait(oven.BakeSeconds() + 0.5);
+  ASSERT_TRUE(oven.IsBaked());
+  EXPECT_NEAR(LargestIconOnTheWay(oven.Item().Path(), *customer, *icon), rest * Kitchen().scaleOnDrag, 1e-4)
+      << "the baked cake did not enlarge its icon";
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
 }
 
 TEST_F(BakeryPlayTest, ACakeThrownAwayFromTheOvenFreesIt) {

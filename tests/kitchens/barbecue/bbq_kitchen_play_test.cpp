@@ -28,7 +28,11 @@ TEST_F(BbqPlayTest, AChopWithCornIsServedAndTipsByTheStreetsOwnTable) {
   EXPECT_EQ(Dish(0).productID, 222);
   EXPECT_EQ(Dish(0).productPrice, 2 + 7 + 5) << "the plate's base price and its parts";
 
-  Drag("Chop plate 0", customer->name);
+  // On its way the plate enlarges its dish in the bubble a little, then is taken.
+  platform::Node* icon = customer->Find("222");
+  ASSERT_TRUE(icon && icon->ActiveSelf());
+  const float rest = icon->LocalScale().x;
+  EXPECT_NEAR(LargestIconOnTheWay("Chop plate 0", *customer, *icon), rest * Kitchen().scaleOnDrag, 1e-4);
   CustomerDetail& served = *CustomerHandler::instance()->customerDetails[0];
   EXPECT_TRUE(served.isServed);
   EXPECT_EQ(served.tipAmount, 5);

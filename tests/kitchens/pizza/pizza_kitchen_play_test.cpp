@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "appliances/drink_dispenser.h"
@@ -159,7 +161,12 @@ TEST_F(PizzaPlayTest, APeachTeaPouredAtTheUrnIsServedAndTheTapFillsAgain) {
   ASSERT_EQ(glass.name, "Main Beverage") << "a full glass";
   EXPECT_EQ(glass.GetComponent<ProductDetails>()->ID, 23);
 
-  Drag(glass.Path(), customer->name);
+  // On its way the glass enlarges the tea in the bubble a little, then is taken.
+  platform::Node* icon = customer->Find("23");
+  ASSERT_TRUE(icon && icon->ActiveSelf());
+  const float rest = icon->LocalScale().x;
+  const float largest = LargestIconOnTheWay(glass.Path(), *customer, *icon);
+  EXPECT_NEAR(largest, rest * Kitchen().scaleOnDrag, 1e-4) << "the tea's icon did not grow under the glass";
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   EXPECT_GT(CustomerHandler::instance()->customerDetails[0]->billAmount, 0);
   EXPECT_FALSE(Kitchen().Holding());

@@ -139,7 +139,12 @@ TEST_F(TexMexPlayTest, ASmoothieIsServedAndItsGlassRefills) {
   ASSERT_TRUE(customer) << "nobody came to the counter";
   driver.Wait(7);
   ASSERT_TRUE(driver.Find("Main Beverage")) << "the smoothie was not poured";
-  Drag("Main Beverage", customer->name);
+  platform::Node* icon = customer->Find("63");
+  ASSERT_TRUE(icon && icon->ActiveSelf());
+  const float rest = icon->LocalScale().x;
+  EXPECT_NEAR(LargestIconOnTheWay(driver.Find("Main Beverage")->Path(), *customer, *icon), rest * Kitchen().scaleOnDrag,
+              1e-4)
+      << "the smoothie's icon did not grow under the glass";
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_EQ(Global::noOfSmoothiesServedIn7Seconds, 1);
