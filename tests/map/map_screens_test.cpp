@@ -8,6 +8,7 @@
 #include "map/weekly_challenge.h"
 #include "platform/engine.h"
 #include "platform/services.h"
+#include "platform/temp_folder.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
@@ -252,7 +253,8 @@ TEST_F(MapScreens, TwoChallengesInSuccessiveWindowsAreEachEnteredWonAndPaidOnce)
   };
   const Window windows[] = {{"2027-01-05T12:00:00", "2027-01-08T12:00:00", "2027-01-07 00:00:00"},
                             {"2027-01-19T12:00:00", "2027-01-22T12:00:00", "2027-01-21 00:00:00"}};
-  std::filesystem::path profile = std::filesystem::temp_directory_path() / "kalvette-map-challenge-test";
+  platform::testing::TempFolder scratch;  // of its own: runs side by side must not share it
+  std::filesystem::path profile = scratch / "map-challenge";
   std::filesystem::remove_all(profile);
   int expectedCoins = 20000;
   bool first = true;

@@ -14,6 +14,7 @@
 #include "level/player_experience.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/temp_folder.h"
 #include "playtest/driver.h"
 #include "sandbox/sandbox.h"
 #include "save/cloud_data_manager.h"
@@ -93,7 +94,8 @@ TEST_F(Road, AFreshProfileReachesTheCityMapByTouchesOnlineAndOffline) {
 
 TEST_F(Road, ASecondStartLogsInWithoutAskingAgainAndCountsTheSession) {
   playtest::DriverOptions options;
-  std::filesystem::path profile = std::filesystem::temp_directory_path() / "kalvette-road-second";
+  platform::testing::TempFolder scratch;  // of its own: runs side by side must not share it
+  std::filesystem::path profile = scratch / "road-second";
   std::filesystem::remove_all(profile);
   options.profile = profile;
   Start(options);
@@ -114,7 +116,8 @@ TEST_F(Road, ASecondStartLogsInWithoutAskingAgainAndCountsTheSession) {
 // login asks which copy to keep, and the start-up goes on to the map.
 TEST_F(Road, ASecondStartAsksWhichCopyToKeepThenReachesTheMap) {
   playtest::DriverOptions options;
-  std::filesystem::path profile = std::filesystem::temp_directory_path() / "kalvette-road-copy";
+  platform::testing::TempFolder scratch;
+  std::filesystem::path profile = scratch / "road-copy";
   std::filesystem::remove_all(profile);
   options.profile = profile;
   Start(options);
@@ -146,8 +149,9 @@ TEST_F(Road, ASecondStartAsksWhichCopyToKeepThenReachesTheMap) {
 // road, starts with what the account earned elsewhere.
 TEST_F(Road, AnEmptyProfileOnTheSameAccountStartsWithItsCopy) {
   playtest::DriverOptions options;
-  const std::filesystem::path first = std::filesystem::temp_directory_path() / "kalvette-road-first";
-  const std::filesystem::path second = std::filesystem::temp_directory_path() / "kalvette-road-empty";
+  platform::testing::TempFolder scratch;
+  const std::filesystem::path first = scratch / "road-first";
+  const std::filesystem::path second = scratch / "road-empty";
   std::filesystem::remove_all(first);
   std::filesystem::remove_all(second);
   options.profile = first;

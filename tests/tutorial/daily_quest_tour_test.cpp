@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/temp_folder.h"
 #include "quests/daily_quest_document.h"
 #include "quests/daily_quest_fixture.h"
 #include "quests/daily_quest_manager.h"
@@ -171,7 +172,7 @@ TEST_F(DailyQuestTour, TheFirstClaimThenTheGrandRewardFollowingTheHand) {
 class DailyQuestLessonKept : public DailyQuestTour {
  protected:
   void SetUp() override {
-    profile = std::filesystem::temp_directory_path() / "kalvette-claim-lesson";
+    profile = scratch / "claim-lesson";  // of its own: runs side by side must not share it
     std::filesystem::remove_all(profile);
     DailyQuestTour::SetUp();
   }
@@ -179,6 +180,7 @@ class DailyQuestLessonKept : public DailyQuestTour {
     DailyQuestTour::TearDown();
     std::filesystem::remove_all(profile);
   }
+  platform::testing::TempFolder scratch;
 };
 
 TEST_F(DailyQuestLessonKept, TheBackKeyAndAQuitDuringTheClaimLessonLeaveItToComeAgain) {
