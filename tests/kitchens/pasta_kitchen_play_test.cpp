@@ -191,30 +191,7 @@ TEST_F(PastaPlayTest, AnOrderIconGrowsALittleUnderTheItemAndGoesBack) {
   ASSERT_TRUE(customer) << "nobody came to the counter";
   std::string error;
   ASSERT_TRUE(driver.Until("Main Beverage", 15, &error)) << error;
-  const int first = CustomerHandler::customerDefaultChildCount;
-  ASSERT_EQ(customer->ChildCount(), first + 1);
-  platform::Node& cup = *customer->Child(first);
-  const float resting = cup.LocalScale().x;
-
-  auto from = driver.Centre("Main Beverage", &error);
-  auto over = driver.Centre(customer->name, &error);
-  ASSERT_TRUE(from && over) << error;
-  const glm::vec2 path[] = {*from, *over + glm::vec2{0, Kitchen().offsetY}, {640, 130}};
-  float biggest = 0;
-  driver.TouchAt(path[0], true);
-  for (int leg = 0; leg < 2; ++leg) {
-    for (int i = 1; i <= 12; ++i) {
-      platform::Input::FeedPointerMove(path[leg] + (path[leg + 1] - path[leg]) * (static_cast<float>(i) / 12));
-      driver.Frames(1);
-      biggest = std::max(biggest, cup.LocalScale().x);
-    }
-  }
-  driver.TouchAt(path[2], false);
-  driver.Wait(1);
-  EXPECT_GT(biggest, resting) << "the cup did not show the coffee would be taken";
-  EXPECT_LE(biggest, resting * 1.2f) << "the cup jumped to another size";
-  EXPECT_FLOAT_EQ(cup.LocalScale().x, resting);
-  EXPECT_FALSE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  ExpectTheIconGrowsALittleAndGoesBack("Main Beverage", *customer);
 }
 
 // The kitchen tells what was touched by parts of its name, so a word that
