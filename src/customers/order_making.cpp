@@ -6,6 +6,7 @@
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
 #include "customers/order_bubble_sizes.h"
+#include "kitchen/kitchen_records.h"
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
@@ -93,6 +94,7 @@ void CustomerHandler::GetOrder(int customerToCome, int availableCustomer) {
     icon.name = std::to_string(id);
     Place(icon, character, *rule, *layout, anchor, slot);
     if (rule->repaint && layout->repaint) layout->repaint(icon, orderPictures);
+    icon.AddComponent<OrderIconRest>().scale = icon.LocalScale().x;
     icon.SetActive(false);
     ++slot;
   }

@@ -57,7 +57,8 @@ ScaledDeliveryItems PreviewDelivery(platform::Node& customer, platform::Node& he
     auto* ordered = icon.GetComponent<ProductDetails>();
     if (!icon.ActiveSelf() || !ordered) continue;
     if (dish) {
-      const float e = Resting(scales.resting, kDish);
+      const auto* rest = icon.GetComponent<OrderIconRest>();
+      const float e = scales.resting.empty() && rest ? rest->scale : Resting(scales.resting, kDish);
       record.originalScale = e;
       if (ordered->ID == dish->productID) {
         fix(icon, e);

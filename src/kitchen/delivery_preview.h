@@ -13,7 +13,8 @@
 namespace kalvette {
 
 // The kitchen's preview settings. `resting` holds the icons' resting scales
-// by kind: dish, coffee, garlic bread, side drinks, bruschetta, cheesecake.
+// by kind: dish, coffee, garlic bread, side drinks, bruschetta, cheesecake;
+// a street that names none has each dish icon grow from its bubble size.
 // `cap` is how far above its resting scale a growing icon may get; it is
 // lowered for good once a dessert icon has been dragged over.
 struct PreviewScales {

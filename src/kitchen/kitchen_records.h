@@ -51,6 +51,13 @@ struct ScaledDeliveryItems {
   bool isScaleCustomer = false;
 };
 
+// The size an order icon was given in its bubble. A kitchen whose scene
+// names no resting sizes for its icons grows and puts back each from this.
+class OrderIconRest : public platform::Component {
+ public:
+  float scale = 1;
+};
+
 // The pieces shown on one ingredient tray at one upgrade level. A kitchen
 // keeps one entry per level and shows the entry of the ingredient's level.
 struct IngredientChunk {

@@ -186,6 +186,18 @@ TEST_F(PastaPlayTest, AnItemLetGoOverNothingGoesHome) {
   EXPECT_EQ(Dish(0).productID, 0);
 }
 
+// A coffee carried over the customer who ordered it makes the order's cup a
+// little bigger; carried on past the customer and let go, the cup is back at
+// the size it has in the bubble.
+TEST_F(PastaPlayTest, AnOrderIconGrowsALittleUnderTheItemAndGoesBack) {
+  PlayLevel("4");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  std::string error;
+  ASSERT_TRUE(driver.Until("Main Beverage", 15, &error)) << error;
+  ExpectTheIconGrowsALittleAndGoesBack("Main Beverage", *customer);
+}
+
 // The kitchen tells what was touched by parts of its name, so a word that
 // names one kind of object must not turn up in another's.
 TEST_F(PastaPlayTest, NoTouchableCarriesAnotherKindsWord) {

@@ -69,6 +69,40 @@ class StreetPlayTest : public OfflineGameTest {
     driver.TouchAt(end, false);
     if (eachFrame) eachFrame();
   }
+  // Carries what the finger picks up at `from` over the node `over` (as far
+  // below it as the kitchen holds items) and on to the houses behind the
+  // counter, where nothing takes it, and lets go; `eachFrame` looks on.
+  void CarryPast(const std::string& from, const std::string& over, const std::function<void()>& eachFrame) {
+    std::string error;
+    auto start = driver.Centre(from, &error);
+    auto middle = driver.Centre(over, &error);
+    ASSERT_TRUE(start && middle) << error;
+    const glm::vec2 path[] = {*start, *middle + glm::vec2{0, Kitchen::Current()->offsetY}, {640, 130}};
+    driver.TouchAt(path[0], true);
+    for (int leg = 0; leg < 2; ++leg) {
+      for (int i = 1; i <= 12; ++i) {
+        platform::Input::FeedPointerMove(path[leg] + (path[leg + 1] - path[leg]) * (static_cast<float>(i) / 12));
+        driver.Frames(1);
+        eachFrame();
+      }
+    }
+    driver.TouchAt(path[2], false);
+    driver.Wait(1);
+  }
+  // The one order icon of `customer` grows a little while what `from` holds is
+  // carried over it, and is back at its bubble size once the item has gone on.
+  void ExpectTheIconGrowsALittleAndGoesBack(const std::string& from, platform::Node& customer) {
+    const int first = CustomerHandler::customerDefaultChildCount;
+    ASSERT_EQ(customer.ChildCount(), first + 1);
+    platform::Node& icon = *customer.Child(first);
+    const float resting = icon.LocalScale().x;
+    float biggest = 0;
+    CarryPast(from, customer.name, [&] { biggest = std::max(biggest, icon.LocalScale().x); });
+    EXPECT_GT(biggest, resting) << "the icon did not show the item would be taken";
+    EXPECT_LE(biggest, resting * 1.2f) << "the icon jumped to another size";
+    EXPECT_FLOAT_EQ(icon.LocalScale().x, resting);
+    EXPECT_FALSE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  }
   // Drags from a node to a point of the layout and lets go there.
   void DragToPoint(const std::string& from, glm::vec2 end) {
     std::string error;

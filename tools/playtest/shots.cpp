@@ -375,8 +375,12 @@ ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Drive
               TopUpgrades();
               kalvette::Global::SI_2_Count.Set(8);
               kalvette::Global::IsSpecialItem_2_Unlocked.Set(1);
-              PastaLessonsLearnt();
+            } else {
+              // The kitchen's rows come from the balance document: without it no plate or pan is usable.
+              kalvette::ConfigResponse::LoadBalanceDocument();
             }
+            // A player this far has been through the street's first lessons.
+            PastaLessonsLearnt();
             if (!PlayingLevel(d, number, top ? &kBusyCounter : &kEarlyCounter, error)) return false;
             if (act && !act(d, error)) return false;
             d.Wait(0.5);

@@ -36,7 +36,12 @@ class KitchenManager : public Kitchen {
   };
   enum ProductRowNo { mainDrink = 0, appetizerRow = 1, dessertRow = 5 };
 
-  explicit KitchenManager(const Street& street) : Kitchen(street) {}
+  explicit KitchenManager(const Street& street) : Kitchen(street) {
+    // The sizes the order icons rest at in the bubble, by kind: dish, coffee,
+    // garlic bread, iced tea, bruschetta, cheesecake (its icon at the
+    // customer's dessert size). An icon under a matching item grows from these.
+    deliveryItemOrignalScale = {1.0f, 0.6f, 1.0f, 0.75f, 0.4f, 0.4f};
+  }
   static KitchenManager* instance();
 
   // --- scene references ---

@@ -82,6 +82,17 @@ TEST_F(PizzaPlayTest, APizzaMadeByTouchesIsBakedServedAndPaid) {
   EXPECT_EQ(GameManager::coinsCollected, before + owed);
 }
 
+// A baked pizza carried over the customer who ordered it makes the order's
+// icon a little bigger; carried on and let go, the icon is back at its size.
+TEST_F(PizzaPlayTest, TheOrderIconGrowsALittleUnderItsPizzaAndGoesBack) {
+  PlayLevel("12");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  BakeRoundCheese();
+  ASSERT_TRUE(Oven(0).IsBaked());
+  ExpectTheIconGrowsALittleAndGoesBack("Oven_Slot0/Item", *customer);
+}
+
 TEST_F(PizzaPlayTest, WhatAnOvenOrASlabRefusesGoesBack) {
   PlayLevel("12");
   // A base with no cheese is no pizza yet: the oven does not take it.
