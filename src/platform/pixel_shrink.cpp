@@ -33,7 +33,7 @@ Taps Cover(int from, int to) {
   return taps;
 }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v + 0.5f, 0.f, 255.f)); }
 
 }  // namespace
 
@@ -51,10 +51,13 @@ std::unique_ptr<std::uint8_t[]> ShrinkPixels(const std::uint8_t* rgba, int width
     for (int k = 0; k < down.count[y]; ++k) {
       const float w = down.weights[down.weightsAt[y] + k];
       const std::uint8_t* row = rgba + static_cast<std::size_t>(down.first[y] + k) * width * 4;
-      for (int x = 0; x < width; ++x) {
-        const float a = row[x * 4 + 3] * w;
-        for (int c = 0; c < 3; ++c) column[x * 4 + c] += row[x * 4 + c] * a;
-        column[x * 4 + 3] += a;
+      float* sum = column.data();
+      for (int x = 0; x < width; ++x, row += 4, sum += 4) {
+        const float a = static_cast<float>(row[3]) * w;
+        sum[0] += static_cast<float>(row[0]) * a;
+        sum[1] += static_cast<float>(row[1]) * a;
+        sum[2] += static_cast<float>(row[2]) * a;
+        sum[3] += a;
       }
     }
     std::uint8_t* to = out.get() + static_cast<std::size_t>(y) * toWidth * 4;
@@ -65,7 +68,8 @@ std::unique_ptr<std::uint8_t[]> ShrinkPixels(const std::uint8_t* rgba, int width
         const float* p = &column[static_cast<std::size_t>(across.first[x] + k) * 4];
         for (int c = 0; c < 4; ++c) sum[c] += p[c] * w;
       }
-      for (int c = 0; c < 3; ++c) to[x * 4 + c] = sum[3] > 0 ? Byte(sum[c] / sum[3]) : 0;
+      const float toStraight = sum[3] > 0 ? 1.f / sum[3] : 0.f;
+      for (int c = 0; c < 3; ++c) to[x * 4 + c] = Byte(sum[c] * toStraight);
       to[x * 4 + 3] = Byte(sum[3]);
     }
   }
