@@ -102,12 +102,21 @@ int Texture::DeviceHeight() const {
   return std::clamp(static_cast<int>(std::ceil(static_cast<float>(height_) * gPageScale - 0.01f)), 1, height_);
 }
 
+bool Texture::UploadReady() const {
+  const int w = DeviceWidth(), h = DeviceHeight();
+  if (w == width_ && h == height_) return pixels_ != nullptr;
+  return upload_ && uploadWidth_ == w && uploadHeight_ == h;
+}
+
 bool Texture::PrepareUpload() const {
-  if (upload_) return true;
+  if (UploadReady()) return true;
+  upload_.reset();  // shrunk for another page scale
   if (!EnsurePixels()) return false;
   const int w = DeviceWidth(), h = DeviceHeight();
   if (w == width_ && h == height_) return true;
   upload_ = ShrinkPixels(pixels_.get(), width_, height_, w, h);
+  uploadWidth_ = w;
+  uploadHeight_ = h;
   pixels_.reset();  // decoded again from the PNG if ever asked for
   return true;
 }
@@ -132,8 +141,8 @@ void Texture::PrepareForDrawing(const std::vector<Texture*>& textures, bool wait
     }
     const bool uploaded = t->device_ && t->deviceEpoch_ == RendererEpoch() && t->deviceRevision_ == t->revision_ &&
                           t->deviceWidth_ == t->DeviceWidth() && t->deviceHeight_ == t->DeviceHeight();
-    const bool ready = t->upload_ || (t->pixels_ && t->DeviceWidth() == t->width_ && t->DeviceHeight() == t->height_);
-    if (!uploaded && !ready && !t->png_.empty() && std::find(waiting.begin(), waiting.end(), t) == waiting.end())
+    if (!uploaded && !t->UploadReady() && !t->png_.empty() &&
+        std::find(waiting.begin(), waiting.end(), t) == waiting.end())
       waiting.push_back(t);
   }
   if (!wait) {
@@ -186,9 +195,10 @@ Texture::Census Texture::Count() {
       c.deviceBytes += static_cast<std::size_t>(t->deviceWidth_) * t->deviceHeight_ * 4;
       c.largest.emplace_back(t->name_, static_cast<std::size_t>(t->deviceWidth_) * t->deviceHeight_ * 4);
     }
-    if (t->pixels_) c.pixelBytes += static_cast<std::size_t>(t->width_) * t->height_ * 4;
-    if (t->upload_) c.pixelBytes += static_cast<std::size_t>(t->DeviceWidth()) * t->DeviceHeight() * 4;
     c.sourceBytes += t->png_.size();
+    if (t->preparing_.valid()) continue;  // its pixels are a worker's for now
+    if (t->pixels_) c.pixelBytes += static_cast<std::size_t>(t->width_) * t->height_ * 4;
+    if (t->upload_) c.pixelBytes += static_cast<std::size_t>(t->uploadWidth_) * t->uploadHeight_ * 4;
   }
   std::sort(c.largest.begin(), c.largest.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   if (c.largest.size() > 4) c.largest.resize(4);

@@ -81,11 +81,14 @@ class Texture {
   int DeviceHeight() const;
   // The pixels to upload, shrunk if the page scale asks for it.
   bool PrepareUpload() const;
+  bool UploadReady() const;
   const std::uint8_t* UploadPixels() const { return upload_ ? upload_.get() : pixels_.get(); }
   mutable std::unique_ptr<std::uint8_t[]> pixels_;  // null while only the PNG is held
   std::vector<std::uint8_t> png_;                   // the source, when made from a PNG
   mutable std::unique_ptr<std::uint8_t[]> upload_;  // shrunk pixels on their way to the device
-  int deviceWidth_ = 0;                             // the device object's size
+  mutable int uploadWidth_ = 0;
+  mutable int uploadHeight_ = 0;
+  int deviceWidth_ = 0;  // the device object's size
   int deviceHeight_ = 0;
   std::uint64_t revision_ = 0;
   void* device_ = nullptr;

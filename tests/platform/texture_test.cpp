@@ -117,7 +117,13 @@ TEST(PngTexture, GoesToTheDeviceAtThePageScaleAndWholeAgainWhenItChanges) {
         << "at " << scale;
     EXPECT_EQ(page->Width(), side) << "the page keeps its own size for the sprites on it";
   }
+  // Shrunk aside for one scale and drawn at another: made again at the new one.
+  Texture::SetPageScale(2.f / 3);
+  Texture::PrepareForDrawing({page.get()}, false);
   Texture::SetPageScale(1);
+  const Rgba centre = DrawnCentre(*device, *page);
+  EXPECT_TRUE(std::abs(centre.r - 200) <= 1 && std::abs(centre.g - 60) <= 1 && std::abs(centre.b - 20) <= 1);
+  EXPECT_EQ(Texture::Count().deviceBytes - before, static_cast<std::size_t>(side * side * 4));
   EXPECT_EQ(std::vector<std::uint8_t>(page->Pixels(), page->Pixels() + rgba.size()), rgba)
       << "its pixels, asked for, are the whole ones";
 }
