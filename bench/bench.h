@@ -41,6 +41,7 @@ struct FiguresOptions {
   int street = 0;       // frames: the street whose level 40 is played
   int levels = 50;      // memory: levels played one after another, street after street
   double seconds = 20;  // idle: how long the game stays minimised
+  bool vsync = false;   // frames: paced to the display, as the game is
   int width = 1280;
   int height = 720;
 };

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "bench.h"
+#include "platform/audio_clip.h"
 #include "platform/engine.h"
+#include "platform/texture.h"
 #include "playtest/bot.h"
 #include "playtest/level_open.h"
 
@@ -34,6 +36,8 @@ double ResidentMiB() {
   }
   return 0;
 }
+
+double MiB(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
 double CpuSeconds() {
   rusage use{};
@@ -96,43 +100,84 @@ int RunFirstFrame(const FiguresOptions& options) {
   return 0;
 }
 
+// One drawn frame of the frames bench, in seconds.
+struct FrameCost {
+  double rules = 0;
+  platform::DrawTimes draw;
+  double Work() const { return rules + draw.build + draw.submit + draw.present; }
+};
+
+void ReportFrames(const char* what, const std::vector<FrameCost>& frames) {
+  std::vector<double> work;
+  for (const FrameCost& f : frames) work.push_back(f.Work());
+  const auto over = std::count_if(work.begin(), work.end(), [](double w) { return w > 0.016; });
+  std::fprintf(stderr, "%s: %zu frames, median %.2f ms, p99 %.2f ms, max %.2f ms, %td over 16 ms\n", what,
+               frames.size(), Percentile(work, 0.5) * 1000, Percentile(work, 0.99) * 1000, Percentile(work, 1) * 1000,
+               over);
+  // Each part's longest on its own: a page decoded in a frame shows in the
+  // driver's, a machine short of cores mostly in the showing (the rasteriser's threads).
+  FrameCost longest;
+  for (const FrameCost& f : frames) {
+    longest.rules = std::max(longest.rules, f.rules);
+    longest.draw.build = std::max(longest.draw.build, f.draw.build);
+    longest.draw.submit = std::max(longest.draw.submit, f.draw.submit);
+    longest.draw.present = std::max(longest.draw.present, f.draw.present);
+  }
+  std::fprintf(stderr, "  the longest of each part: rules %.2f, list %.2f, driver %.2f, show %.2f ms\n",
+               longest.rules * 1000, longest.draw.build * 1000, longest.draw.submit * 1000,
+               longest.draw.present * 1000);
+}
+
+// The slowest frames, each split into its rules, its list, its hand-over to
+// the driver and its showing, with where it falls in the run.
+void ReportSlowest(const std::vector<FrameCost>& frames, std::size_t count) {
+  std::vector<std::size_t> order(frames.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return frames[a].Work() > frames[b].Work(); });
+  for (std::size_t k = 0; k < count && k < order.size(); ++k) {
+    const FrameCost& f = frames[order[k]];
+    std::fprintf(stderr, "  frame %zu: %.2f ms = rules %.2f + list %.2f + driver %.2f + show %.2f\n", order[k],
+                 f.Work() * 1000, f.rules * 1000, f.draw.build * 1000, f.draw.submit * 1000, f.draw.present * 1000);
+  }
+}
+
 int RunFrames(const FiguresOptions& options) {
+  // Paced to the display, showing a frame waits for it: a frame then takes
+  // its interval, not its cost. Unpaced (the default) the time is the
+  // frame's own work, showing included.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, options.vsync ? "1" : "0");
   playtest::Driver driver;
-  if (!StartWindow(driver, options, true) || !OpenTop(driver, options.street)) return 1;
-  // A frame is its rules and its drawing; the bot steps the game, so draw after each step.
-  std::vector<double> frames;
-  std::vector<std::pair<double, double>> parts;  // rules, drawing
+  if (!StartWindow(driver, options, true)) return 1;
+  // Every frame is drawn, as in the game, from the level's opening on (its
+  // pages go up behind the curtain); the bot steps the game, so draw after each step.
+  std::vector<FrameCost> opening, play;
+  std::vector<FrameCost>* into = &opening;
+  std::vector<double> intervals;
+  auto last = std::chrono::steady_clock::now();
   driver.afterFrame = [&](double rules) {
-    const auto from = std::chrono::steady_clock::now();
     platform::Engine::DrawNow();
-    const double drawing = Seconds(from);
-    frames.push_back(rules + drawing);
-    parts.emplace_back(rules, drawing);
+    into->push_back({rules, platform::Engine::LastDrawTimes()});
+    const auto now = std::chrono::steady_clock::now();
+    if (into == &play) intervals.push_back(std::chrono::duration<double>(now - last).count());
+    last = now;
   };
+  if (!OpenTop(driver, options.street)) return 1;
+  into = &play;
   const bool played = PlayOut(driver, options.street);
   driver.afterFrame = nullptr;
   if (!played) return 1;
-  const auto over = std::count_if(frames.begin(), frames.end(), [](double f) { return f > 0.016; });
-  std::printf("FRAMEMAX %.2f\n", Percentile(frames, 1) * 1000);
-  std::fprintf(stderr,
-               "street %d level 40, played to its end and saved: %zu frames, median %.2f ms, p99 %.2f ms, "
-               "max %.2f ms, %td over 16 ms\n",
-               options.street, frames.size(), Percentile(frames, 0.5) * 1000, Percentile(frames, 0.99) * 1000,
-               Percentile(frames, 1) * 1000, over);
-  // Where the worst frames go: the slowest hundredth, split into rules and drawing.
-  std::sort(parts.begin(), parts.end(),
-            [](const auto& a, const auto& b) { return a.first + a.second > b.first + b.second; });
-  const std::size_t worst = std::max<std::size_t>(1, parts.size() / 100);
-  double rules = 0, drawing = 0;
-  for (std::size_t i = 0; i < worst && i < parts.size(); ++i) {
-    rules += parts[i].first;
-    drawing += parts[i].second;
-  }
-  if (!parts.empty())
-    std::fprintf(stderr,
-                 "the slowest %zu frames: rules %.2f ms, drawing %.2f ms on average; the slowest: %.2f + %.2f ms\n",
-                 worst, rules / static_cast<double>(worst) * 1000, drawing / static_cast<double>(worst) * 1000,
-                 parts.front().first * 1000, parts.front().second * 1000);
+  std::vector<double> work;
+  for (const FrameCost& f : play) work.push_back(f.Work());
+  std::printf("FRAMEMAX %.2f\n", Percentile(work, 1) * 1000);
+  std::fprintf(stderr, "street %d level 40 at the top looks, %s:\n", options.street,
+               options.vsync ? "paced to the display" : "unpaced (the frame's own work)");
+  ReportFrames("the opening, behind the curtain", opening);
+  ReportFrames("in play to its end, the result and its save", play);
+  std::fprintf(stderr, "from one frame's start to the next: median %.2f ms, p99 %.2f ms\n",
+               Percentile(intervals, 0.5) * 1000, Percentile(intervals, 0.99) * 1000);
+  std::fprintf(stderr, "the slowest frames in play:\n");
+  ReportSlowest(play, 5);
   return 0;
 }
 
@@ -149,7 +194,14 @@ int RunMemory(const FiguresOptions& options) {
     const int street = kStreets[i % std::size(kStreets)];
     if (!OpenTop(driver, street) || !PlayOut(driver, street)) return 1;
     resident.push_back(ResidentMiB());
-    std::fprintf(stderr, "level %d (street %d): %.0f MiB\n", i + 1, street, resident.back());
+    const platform::Texture::Census pictures = platform::Texture::Count();
+    std::fprintf(stderr,
+                 "level %d (street %d): %.0f MiB; %d pages on the device %.0f MiB, decoded %.0f MiB, their PNGs "
+                 "%.0f MiB; sounds %.0f MiB\n",
+                 i + 1, street, resident.back(), pictures.onDevice, MiB(pictures.deviceBytes), MiB(pictures.pixelBytes),
+                 MiB(pictures.sourceBytes), MiB(platform::AudioClip::DecodedBytes()));
+    for (const auto& [name, bytes] : pictures.largest)
+      std::fprintf(stderr, "  %s %.1f MiB\n", name.c_str(), MiB(bytes));
   }
   driver.afterFrame = nullptr;
   // Growth: the last round of streets against the first, once every street's pictures are in.

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "bench.h"
+#include "platform/engine.h"
 #include "shell/sound_clips.h"
 
 namespace bench {
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   CLI::App* framesCommand =
       app.add_subcommand("frames", "the longest frame, drawn, while the bot plays a level 40 to its end and save");
   framesCommand->add_option("--street", figures.street, "street")->check(CLI::Range(0, 16));
+  framesCommand->add_flag("--vsync", figures.vsync, "paced to the display, as the game is: frames take their interval");
   CLI::App* memoryCommand = app.add_subcommand("memory", "memory level after level, in a window");
   memoryCommand->add_option("--levels", figures.levels, "levels played")->check(CLI::Range(1, 1000));
   CLI::App* idleCommand = app.add_subcommand("idle", "the share of a core taken while minimised in a level");
@@ -67,8 +69,13 @@ int main(int argc, char** argv) {
   bool tunesInLine = false;
   app.add_flag("--tunes-in-line", tunesInLine, "decode the music while the scene is built, as before");
 
+  bool pagesAsBaked = false;
+  app.add_flag("--pages-as-baked", pagesAsBaked,
+               "pages on the device at their baked size, each decoded in the frame that first draws it, as before");
+
   CLI11_PARSE(app, argc, argv);
   kalvette::SoundClips::DecodeTunesAside(!tunesInLine);
+  platform::Engine::PagesAsBaked(pagesAsBaked);
   if (firstCommand->parsed()) return bench::RunFirstFrame(figures);
   if (framesCommand->parsed()) return bench::RunFrames(figures);
   if (memoryCommand->parsed()) return bench::RunMemory(figures);

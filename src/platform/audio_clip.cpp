@@ -1,5 +1,6 @@
 #include "platform/audio_clip.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -58,13 +59,20 @@ std::vector<std::int16_t> ToMixFormat(std::span<const float> samples, int channe
   return out;
 }
 
+std::atomic<std::size_t> gDecodedBytes{0};  // clips are decoded on worker threads
+
 }  // namespace
+
+AudioClip::~AudioClip() { gDecodedBytes -= samples_.size() * sizeof(std::int16_t); }
+
+std::size_t AudioClip::DecodedBytes() { return gDecodedBytes; }
 
 std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::span<const float> samples, int channels, int rate) {
   if (channels <= 0 || rate <= 0) return nullptr;
   auto clip = std::make_shared<AudioClip>();
   clip->channels_ = channels == 1 ? 1 : 2;
   if (samples.size() >= static_cast<std::size_t>(channels)) clip->samples_ = ToMixFormat(samples, channels, rate);
+  gDecodedBytes += clip->samples_.size() * sizeof(std::int16_t);
   return clip;
 }
 

@@ -29,6 +29,10 @@ class AudioClip {
   // dropped, the rate is converted.
   static std::shared_ptr<const AudioClip> FromSamples(std::span<const float> samples, int channels, int rate);
 
+  ~AudioClip();
+  // The samples of every clip alive now, in bytes: what the sounds take.
+  static std::size_t DecodedBytes();
+
   int FrameCount() const { return static_cast<int>(samples_.size() / static_cast<std::size_t>(channels_)); }
   double LengthSeconds() const { return static_cast<double>(FrameCount()) / kMixRate; }
   int Channels() const { return channels_; }

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
@@ -38,6 +41,8 @@ struct EngineState {
   double fps = 0;
   int scenesLoaded = -1;
   std::uint64_t framesInScene = 0;
+  DrawTimes lastDraw;
+  bool pagesAsBaked = false;
 };
 
 EngineState& E() {
@@ -65,16 +70,48 @@ void ReleaseLastScenesPictures() {
     e.scenesLoaded = loads;
     e.framesInScene = 0;
   }
-  if (++e.framesInScene == kSceneSettleFrames) Texture::ReleaseIdle(kSceneSettleFrames);
+  if (++e.framesInScene != kSceneSettleFrames) return;
+  Texture::ReleaseIdle(kSceneSettleFrames);
+  // What the last scene freed lies in the heaps of the threads that built and
+  // decoded it; hand the free pages back, once the scene has settled.
+  malloc_trim(0);
+}
+
+// Pages are baked at 1.5 pixels to a pixel of the 1280 x 720 reference
+// screen, sharp at 1080p. A smaller screen shows them shrunk; they go to the
+// device at that size (in twelfths, so a resize does not make them again at
+// every step), which takes less than half the memory at 720p.
+constexpr float kBakedDensity = 1.5f;
+
+void FollowScreenWithPages(glm::ivec2 size) {
+  if (E().pagesAsBaked) return Texture::SetPageScale(1);
+  const float shown = std::max(static_cast<float>(size.x) / 1280.f, static_cast<float>(size.y) / 720.f);
+  const float twelfths = std::ceil(shown / kBakedDensity * 12.f - 0.01f);
+  Texture::SetPageScale(std::clamp(twelfths, 4.f, 12.f) / 12.f);
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point& from) {
+  const auto now = std::chrono::steady_clock::now();
+  const double seconds = std::chrono::duration<double>(now - from).count();
+  from = now;
+  return seconds;
 }
 
 void DrawFrame() {
   EngineState& e = E();
   glm::ivec2 size = Engine::ScreenSize();
   Texture::NextFrame();
+  FollowScreenWithPages(size);
+  auto from = std::chrono::steady_clock::now();
   Color clear = BuildFrame(e.list, glm::vec2(size));
-  e.device->Draw(e.list, clear);
+  e.lastDraw.build = SecondsSince(from);
+  // A scene's first frame, behind the curtain, waits for all its pages; later
+  // frames draw a page first needed (a popup's) once it is decoded aside.
+  const bool sceneStart = SceneManager::LoadCount() != e.scenesLoaded;
+  e.device->Draw(e.list, clear, sceneStart || e.pagesAsBaked);
+  e.lastDraw.submit = SecondsSince(from);
   e.device->Present();
+  e.lastDraw.present = SecondsSince(from);
   ++e.framesDrawn;
   ReleaseLastScenesPictures();
 }
@@ -182,6 +219,8 @@ bool Engine::Start(const EngineOptions& options, std::string* error) {
   // a moment; mapped on their own, they go back to the system when freed
   // instead of leaving the heap fragmented and resident.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // Pictures taken to compare with the pages as they were sent up before.
+  if (const char* asBaked = std::getenv("KALVETTE_PAGES_AS_BAKED"); asBaked && *asBaked == '1') e.pagesAsBaked = true;
   if (options.headless) {
     e.headlessSize = {options.width, options.height};
     e.device = GraphicsDevice::Offscreen(options.width, options.height, error);
@@ -307,6 +346,7 @@ bool Engine::Screenshot(const std::string& path, std::string* error) {
   }
   glm::ivec2 size = ScreenSize();
   if (!e.window) e.device->ResizeOffscreen(size.x, size.y);
+  FollowScreenWithPages(size);
   Color clear = BuildFrame(e.list, glm::vec2(size));
   e.device->Draw(e.list, clear);
   std::vector<std::uint8_t> pixels;
@@ -324,5 +364,7 @@ bool Engine::QuitRequested() { return gQuit; }
 GraphicsDevice* Engine::Device() { return E().device.get(); }
 double Engine::MeasuredFps() { return E().fps; }
 int Engine::FramesDrawn() { return E().framesDrawn; }
+DrawTimes Engine::LastDrawTimes() { return E().lastDraw; }
+void Engine::PagesAsBaked(bool on) { E().pagesAsBaked = on; }
 
 }  // namespace platform

@@ -23,6 +23,15 @@ struct EngineOptions {
   std::string title = "Kalvette";
 };
 
+// Where the last drawn frame's time went, in seconds: building its list of
+// triangles, handing them to the driver, and showing the frame (with vsync
+// on, the wait for the display is in the last).
+struct DrawTimes {
+  double build = 0;
+  double submit = 0;
+  double present = 0;
+};
+
 class Engine {
  public:
   // Opens the window (or prepares headless drawing). On failure (no display)
@@ -50,6 +59,12 @@ class Engine {
   static GraphicsDevice* Device();
   static double MeasuredFps();
   static int FramesDrawn();
+  static DrawTimes LastDrawTimes();
+  // Pages go to the device no finer than the screen shows them (see
+  // Texture::SetPageScale), and in play a page first needed is decoded aside
+  // (see Texture::PrepareForDrawing). Benchmarks turn both off to compare:
+  // pages then go up whole, each in the frame that first draws it.
+  static void PagesAsBaked(bool on);
 };
 
 }  // namespace platform

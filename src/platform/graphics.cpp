@@ -126,7 +126,7 @@ std::string GraphicsDevice::Describe() const {
   return info.name;
 }
 
-void GraphicsDevice::Draw(const DrawList& list, const Color& clear) {
+void GraphicsDevice::Draw(const DrawList& list, const Color& clear, bool waitForPages) {
   SDL_Renderer* r = impl_->renderer;
   SDL_Color c = ToSdl(clear);
   SDL_RenderSetClipRect(r, nullptr);
@@ -141,7 +141,7 @@ void GraphicsDevice::Draw(const DrawList& list, const Color& clear) {
   for (const DrawCommand& cmd : commands) {
     if (cmd.texture) used.push_back(cmd.texture);
   }
-  Texture::PrepareForDrawing(used);
+  Texture::PrepareForDrawing(used, waitForPages || !impl_->glFlush);
   for (const DrawCommand& cmd : commands) {
     staging.resize(cmd.vertexCount);
     for (std::uint32_t i = 0; i < cmd.vertexCount; ++i) {

@@ -24,8 +24,10 @@ class GraphicsDevice {
   int Height() const;
   void ResizeOffscreen(int width, int height);
 
-  // Clears, draws the sorted list and shows it.
-  void Draw(const DrawList& list, const Color& clear);
+  // Clears, draws the sorted list and shows it. With waitForPages off (a
+  // window's frames in play) a page not yet decoded is drawn from a later
+  // frame (see Texture::PrepareForDrawing).
+  void Draw(const DrawList& list, const Color& clear, bool waitForPages = true);
   void Present();
   // The last drawn frame, RGBA8 rows top first.
   bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);

@@ -41,7 +41,8 @@ struct Sprite {
 // A set of sprites loaded from one baked bundle.
 class SpriteSheet {
  public:
-  // Reads the atlas description and its pages; error text on failure.
+  // Reads the atlas description and its pages; error text on failure. A
+  // bundle file already loaded and still held gives the same sheet.
   static std::shared_ptr<SpriteSheet> Load(const std::string& bundlePath, std::string* error);
   static std::shared_ptr<SpriteSheet> FromAtlas(std::string_view atlasJson,
                                                 const std::vector<std::shared_ptr<Texture>>& pages, std::string* error);
@@ -50,6 +51,7 @@ class SpriteSheet {
   const std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& All() const { return sprites_; }
 
  private:
+  static std::shared_ptr<SpriteSheet> Read(const std::string& bundlePath, std::string* error);
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
 };
 

@@ -1,4 +1,7 @@
+#include <filesystem>
 #include <future>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,44 @@ std::shared_ptr<Sprite> SpriteSheet::Find(std::string_view name) const {
   return it == sprites_.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// The sheets loaded and still held, by file: two parts of the game that read
+// the same bundle share its pages (with software GL each page on the device is
+// megabytes of our memory). The file's size and time tell a replaced bundle
+// from the one read before.
+struct Loaded {
+  std::mutex lock;
+  std::map<std::string, std::weak_ptr<SpriteSheet>> sheets;
+};
+
+Loaded& Sheets() {
+  static Loaded* loaded = new Loaded();  // outlives sheets freed at exit
+  return *loaded;
+}
+
+std::string FileKey(const std::string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  const auto time = std::filesystem::last_write_time(path, ec);
+  if (ec) return {};
+  return path + "|" + std::to_string(size) + "|" + std::to_string(time.time_since_epoch().count());
+}
+
+}  // namespace
+
 std::shared_ptr<SpriteSheet> SpriteSheet::Load(const std::string& bundlePath, std::string* error) {
+  const std::string key = FileKey(bundlePath);
+  if (key.empty()) return Read(bundlePath, error);
+  std::lock_guard hold(Sheets().lock);
+  std::erase_if(Sheets().sheets, [](const auto& kept) { return kept.second.expired(); });
+  if (auto held = Sheets().sheets[key].lock()) return held;
+  auto sheet = Read(bundlePath, error);
+  if (sheet) Sheets().sheets[key] = sheet;
+  return sheet;
+}
+
+std::shared_ptr<SpriteSheet> SpriteSheet::Read(const std::string& bundlePath, std::string* error) {
   auto fail = [&](const std::string& why) -> std::shared_ptr<SpriteSheet> {
     if (error) *error = bundlePath + ": " + why;
     return nullptr;

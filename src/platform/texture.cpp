@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <future>
 #include <mutex>
@@ -12,6 +16,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/pixel_shrink.h"
 
 namespace platform {
 namespace {
@@ -22,7 +27,8 @@ std::uint64_t& RendererEpoch() {
   return epoch;
 }
 
-std::uint64_t gFrame = 0;  // drawn frames, on the drawing thread
+std::uint64_t gFrame = 0;            // drawn frames, on the drawing thread
+std::atomic<float> gPageScale{1.f};  // read by the decoding workers
 
 // Every live texture, for releasing the idle ones. Pages are made on loading
 // threads, hence the lock.
@@ -83,17 +89,77 @@ void Texture::ForgetDeviceObjects() { ++RendererEpoch(); }
 
 void Texture::NextFrame() { ++gFrame; }
 
-void Texture::PrepareForDrawing(const std::vector<Texture*>& textures) {
+void Texture::SetPageScale(float scale) { gPageScale = std::clamp(scale, 0.1f, 1.f); }
+float Texture::PageScale() { return gPageScale; }
+
+int Texture::DeviceWidth() const {
+  if (png_.empty()) return width_;
+  return std::clamp(static_cast<int>(std::ceil(static_cast<float>(width_) * gPageScale - 0.01f)), 1, width_);
+}
+
+int Texture::DeviceHeight() const {
+  if (png_.empty()) return height_;
+  return std::clamp(static_cast<int>(std::ceil(static_cast<float>(height_) * gPageScale - 0.01f)), 1, height_);
+}
+
+bool Texture::UploadReady() const {
+  const int w = DeviceWidth(), h = DeviceHeight();
+  if (w == width_ && h == height_) return pixels_ != nullptr;
+  return upload_ && uploadWidth_ == w && uploadHeight_ == h;
+}
+
+bool Texture::PrepareUpload() const {
+  if (UploadReady()) return true;
+  upload_.reset();  // shrunk for another page scale
+  if (!EnsurePixels()) return false;
+  const int w = DeviceWidth(), h = DeviceHeight();
+  if (w == width_ && h == height_) return true;
+  upload_ = ShrinkPixels(pixels_.get(), width_, height_, w, h);
+  uploadWidth_ = w;
+  uploadHeight_ = h;
+  pixels_.reset();  // decoded again from the PNG if ever asked for
+  return true;
+}
+
+namespace {
+// In a frame that does not wait, what may still go up to the device: one page
+// of a 2048 x 2048 atlas at two thirds, in one frame's room beside its drawing.
+constexpr std::size_t kUploadBytesPerFrame = 8u << 20;
+std::size_t gUploadRoom = SIZE_MAX;  // this frame's
+}  // namespace
+
+void Texture::PrepareForDrawing(const std::vector<Texture*>& textures, bool wait) {
+  gUploadRoom = wait ? SIZE_MAX : kUploadBytesPerFrame;
   std::vector<Texture*> waiting;
   for (Texture* t : textures) {
-    const bool uploaded = t->device_ && t->deviceEpoch_ == RendererEpoch() && t->deviceRevision_ == t->revision_;
-    if (!uploaded && !t->pixels_ && !t->png_.empty() && std::find(waiting.begin(), waiting.end(), t) == waiting.end())
+    if (t->preparing_.valid()) {
+      if (wait) {
+        t->preparing_.wait();
+        t->StillPreparing();
+      }
+      continue;
+    }
+    const bool uploaded = t->device_ && t->deviceEpoch_ == RendererEpoch() && t->deviceRevision_ == t->revision_ &&
+                          t->deviceWidth_ == t->DeviceWidth() && t->deviceHeight_ == t->DeviceHeight();
+    if (!uploaded && !t->UploadReady() && !t->png_.empty() &&
+        std::find(waiting.begin(), waiting.end(), t) == waiting.end())
       waiting.push_back(t);
+  }
+  if (!wait) {
+    for (Texture* t : waiting) t->preparing_ = std::async(std::launch::async, [t] { return t->PrepareUpload(); });
+    return;
   }
   if (waiting.size() < 2) return;  // one is decoded where it is drawn
   std::vector<std::future<bool>> decoding;
-  for (Texture* t : waiting) decoding.push_back(std::async(std::launch::async, [t] { return t->EnsurePixels(); }));
+  for (Texture* t : waiting) decoding.push_back(std::async(std::launch::async, [t] { return t->PrepareUpload(); }));
   for (auto& d : decoding) d.get();
+}
+
+bool Texture::StillPreparing() {
+  if (!preparing_.valid()) return false;
+  if (preparing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+  preparing_.get();
+  return false;
 }
 
 Texture::Texture() {
@@ -109,7 +175,7 @@ void Texture::ReleaseDevice() {
 void Texture::ReleaseIdle(std::uint64_t frames) {
   std::lock_guard hold(Live().lock);
   for (Texture* t : Live().live) {
-    if (t->device_ && gFrame - t->lastDrawn_ > frames) t->ReleaseDevice();
+    if (t->device_ && gFrame - t->lastDrawn_ >= frames) t->ReleaseDevice();
   }
 }
 
@@ -118,6 +184,25 @@ int Texture::OnDevice() {
   int n = 0;
   for (Texture* t : Live().live) n += t->device_ != nullptr && t->deviceEpoch_ == RendererEpoch();
   return n;
+}
+
+Texture::Census Texture::Count() {
+  std::lock_guard hold(Live().lock);
+  Census c;
+  for (const Texture* t : Live().live) {
+    if (t->device_ && t->deviceEpoch_ == RendererEpoch()) {
+      ++c.onDevice;
+      c.deviceBytes += static_cast<std::size_t>(t->deviceWidth_) * t->deviceHeight_ * 4;
+      c.largest.emplace_back(t->name_, static_cast<std::size_t>(t->deviceWidth_) * t->deviceHeight_ * 4);
+    }
+    c.sourceBytes += t->png_.size();
+    if (t->preparing_.valid()) continue;  // its pixels are a worker's for now
+    if (t->pixels_) c.pixelBytes += static_cast<std::size_t>(t->width_) * t->height_ * 4;
+    if (t->upload_) c.pixelBytes += static_cast<std::size_t>(t->uploadWidth_) * t->uploadHeight_ * 4;
+  }
+  std::sort(c.largest.begin(), c.largest.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  if (c.largest.size() > 4) c.largest.resize(4);
+  return c;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
@@ -149,6 +234,7 @@ std::shared_ptr<Texture> Texture::FromPng(std::span<const std::uint8_t> png, std
 }
 
 const std::uint8_t* Texture::Pixels() const {
+  if (preparing_.valid()) preparing_.wait();
   EnsurePixels();
   return pixels_.get();
 }
@@ -168,8 +254,10 @@ Texture::~Texture() {
 
 void Texture::Update(std::span<const std::uint8_t> rgba) {
   if (rgba.size() < static_cast<std::size_t>(width_) * height_ * 4) return;
+  if (preparing_.valid()) preparing_.wait();
   if (!pixels_) pixels_ = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(width_) * height_ * 4);
   png_.clear();  // these pixels are the picture now
+  upload_.reset();
   std::memcpy(pixels_.get(), rgba.data(), static_cast<std::size_t>(width_) * height_ * 4);
   ++revision_;
 }
@@ -181,10 +269,12 @@ void* Texture::DeviceHandle(void* renderer) {
     // Made for another renderer, which may be gone: do not destroy it through this one.
     device_ = nullptr;
   }
+  const int w = DeviceWidth(), h = DeviceHeight();
+  if (device_ && (deviceWidth_ != w || deviceHeight_ != h)) ReleaseDevice();  // the page scale changed
   if (!device_) {
-    SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!tex) {
-      LogError("cannot make texture {} ({}x{}): {}", name_, width_, height_, SDL_GetError());
+      LogError("cannot make texture {} ({}x{}): {}", name_, w, h, SDL_GetError());
       return nullptr;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -193,11 +283,20 @@ void* Texture::DeviceHandle(void* renderer) {
     deviceOwner_ = renderer;
     deviceEpoch_ = RendererEpoch();
     deviceRevision_ = 0;
+    deviceWidth_ = w;
+    deviceHeight_ = h;
   }
   if (deviceRevision_ != revision_) {
-    if (!EnsurePixels()) return nullptr;
-    SDL_UpdateTexture(static_cast<SDL_Texture*>(device_), nullptr, pixels_.get(), width_ * 4);
+    if (!png_.empty()) {
+      // A page still decoding, or past this frame's room (the first of a frame always fits), is drawn later.
+      const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
+      if (StillPreparing() || (bytes > gUploadRoom && gUploadRoom != kUploadBytesPerFrame)) return nullptr;
+      gUploadRoom = gUploadRoom == SIZE_MAX ? SIZE_MAX : gUploadRoom - std::min(bytes, gUploadRoom);
+    }
+    if (!PrepareUpload()) return nullptr;
+    SDL_UpdateTexture(static_cast<SDL_Texture*>(device_), nullptr, UploadPixels(), w * 4);
     deviceRevision_ = revision_;
+    upload_.reset();
     if (!png_.empty()) pixels_.reset();  // decoded again from the PNG if ever needed
   }
   return device_;

@@ -8,9 +8,11 @@
 // not held twice (with software GL the device copy is in our memory too).
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -38,14 +40,34 @@ class Texture {
   static void ForgetDeviceObjects();
   // Decodes, side by side, the pixels these textures need before they can be
   // drawn: a new scene's first frame would otherwise decode its pages in turn.
-  static void PrepareForDrawing(const std::vector<Texture*>& textures);
+  // Without `wait` (a frame in play) they are decoded on worker threads and
+  // each is drawn from the first frame after it is ready, and at most a few
+  // megabytes go up to the device a frame: a popup's page then shows a frame
+  // or two late instead of holding the frame that opens it.
+  static void PrepareForDrawing(const std::vector<Texture*>& textures, bool wait = true);
   // Counts drawn frames; a texture remembers the frame it was last drawn in.
   static void NextFrame();
   // Frees the device objects of textures not drawn for `frames` frames; they
   // are made again, from their pixels or PNG, when drawn again.
   static void ReleaseIdle(std::uint64_t frames);
+  // How finely pages made from PNGs go to the device, against their own size
+  // (1 whole, 2/3 for a screen that shows the art at two thirds of the
+  // density it is drawn at): a page shown smaller is shrunk once, by area,
+  // as it is uploaded, and made again when the scale changes.
+  static void SetPageScale(float scale);
+  static float PageScale();
   // Textures with a device object now.
   static int OnDevice();
+  // What every live texture holds, in bytes: on the device (four a pixel; with
+  // software GL that is our memory too), decoded pixels and compressed sources.
+  struct Census {
+    int onDevice = 0;
+    std::size_t deviceBytes = 0;
+    std::size_t pixelBytes = 0;
+    std::size_t sourceBytes = 0;
+    std::vector<std::pair<std::string, std::size_t>> largest;  // the four largest on the device, bytes
+  };
+  static Census Count();
 
  private:
   Texture();
@@ -54,14 +76,29 @@ class Texture {
   int height_ = 0;
   std::string name_;
   bool EnsurePixels() const;
+  // The size this texture takes on the device at the page scale now.
+  int DeviceWidth() const;
+  int DeviceHeight() const;
+  // The pixels to upload, shrunk if the page scale asks for it.
+  bool PrepareUpload() const;
+  bool UploadReady() const;
+  const std::uint8_t* UploadPixels() const { return upload_ ? upload_.get() : pixels_.get(); }
   mutable std::unique_ptr<std::uint8_t[]> pixels_;  // null while only the PNG is held
   std::vector<std::uint8_t> png_;                   // the source, when made from a PNG
+  mutable std::unique_ptr<std::uint8_t[]> upload_;  // shrunk pixels on their way to the device
+  mutable int uploadWidth_ = 0;
+  mutable int uploadHeight_ = 0;
+  int deviceWidth_ = 0;  // the device object's size
+  int deviceHeight_ = 0;
   std::uint64_t revision_ = 0;
   void* device_ = nullptr;
   void* deviceOwner_ = nullptr;
   std::uint64_t deviceRevision_ = 0;
   std::uint64_t deviceEpoch_ = 0;
   std::uint64_t lastDrawn_ = 0;
+  bool StillPreparing();
+  // Decoding on a worker; last, so that it is waited for before the pixels it fills go.
+  std::future<bool> preparing_;
 };
 
 }  // namespace platform

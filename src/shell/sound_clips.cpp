@@ -314,10 +314,23 @@ bool SoundClips::IsTune(std::string_view sound) { return std::ranges::find(kTune
 
 bool SoundClips::Pending(std::string_view sound) { return !Settle(sound, false); }
 
+namespace {
+
+// A decoded tune is the largest thing a scene keeps: one no scene holds any
+// more (the last street's) goes when another begins, and is decoded again
+// if that street is played again.
+void ForgetIdleTunes() {
+  std::erase_if(Cache(),
+                [](const auto& kept) { return SoundClips::IsTune(kept.first) && kept.second.use_count() == 1; });
+}
+
+}  // namespace
+
 std::shared_ptr<const AudioClip> SoundClips::LoadOrBegin(std::string_view sound) {
   if (decodeAside && IsTune(sound) && !Cache().contains(sound)) {
     if (!Settle(sound, false)) return nullptr;
     if (!Cache().contains(sound)) {
+      ForgetIdleTunes();
       BeginAside(std::array{sound});
       return nullptr;
     }
@@ -340,16 +353,17 @@ std::vector<std::shared_ptr<const AudioClip>> SoundClips::LoadSlots() {
     for (std::string_view sound : kSlotSounds) clips.push_back(Load(sound));
     return clips;
   }
-  // Aside, the tunes first: a slot still on its way is empty for now. The
-  // sound player asks again when it plays it, waiting for an effect and
-  // starting the music once its tune is ready.
-  std::vector<std::string_view> order;
-  for (bool tunes : {true, false}) {
-    for (std::string_view sound : kSlotSounds)
-      if (IsTune(sound) == tunes) order.push_back(sound);
-  }
-  BeginAside(order);
-  for (std::string_view sound : kSlotSounds) clips.push_back(Pending(sound) ? nullptr : Load(sound));
+  // Aside, the effects are decoded on workers and the tunes are left out: a
+  // slot still on its way is empty for now. The sound player asks again when
+  // it plays it, waiting for an effect and starting the music once its tune
+  // is decoded, so a scene keeps only the tunes it plays; the last scene's
+  // go now that nothing holds them.
+  ForgetIdleTunes();
+  std::vector<std::string_view> effects;
+  for (std::string_view sound : kSlotSounds)
+    if (!IsTune(sound)) effects.push_back(sound);
+  BeginAside(effects);
+  for (std::string_view sound : kSlotSounds) clips.push_back(IsTune(sound) || Pending(sound) ? nullptr : Load(sound));
   return clips;
 }
 

@@ -76,9 +76,10 @@ std::string PendingTune(const BackgroundLoop& row) {
   const std::string own = StreetTune(row.id);
   if (!own.empty()) {
     (void)SoundClips::LoadOrBegin(own);
-    if (SoundClips::Pending(own)) return own;
+    return SoundClips::Pending(own) ? own : std::string();  // it plays in place of the slot's
   }
   std::string slot(SoundClips::SlotSound(row.slot));
+  if (SoundClips::IsTune(slot)) (void)SoundClips::LoadOrBegin(slot);  // a scene's table leaves its tunes out
   return SoundClips::Pending(slot) ? slot : std::string();
 }
 
@@ -95,9 +96,9 @@ void SoundManager::PlayBGSound(SoundState id) {
     waitingTunes_.emplace_back(row->source, id);
     return;
   }
-  Clip clip = ClipAt(row->slot);
-  if (const std::string own = StreetTune(id); !own.empty())
-    if (Clip ownClip = SoundClips::Load(own)) clip = ownClip;
+  Clip clip;
+  if (const std::string own = StreetTune(id); !own.empty()) clip = SoundClips::Load(own);
+  if (!clip) clip = ClipAt(row->slot);
   if (!source || !clip || (row->isEffect && !Global::isSfxOn.Get())) return;
   // The kitchen music rises from silence after the curtain has changed scene.
   bool fadeIn = row->volume == kKitchenVolume && MenuSystem::isBackDisabled;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/engine_fixture.h"
@@ -11,6 +14,7 @@
 #include "platform/resources.h"
 #include "platform/sprite_renderer.h"
 #include "platform/texture.h"
+#include "temp_folder.h"
 
 using namespace platform;
 
@@ -35,8 +39,8 @@ class DrawTest : public EngineTest {
   // Draws the frame and returns its pixels.
   std::shared_ptr<Texture> Draw() {
     // ctest runs tests side by side: each draws into its own file.
-    std::string file = testing::TempDir() + "/" + testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                       std::to_string(getpid()) + ".png",
+    std::string file = ::testing::TempDir() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                       "-" + std::to_string(getpid()) + ".png",
                 error;
     EXPECT_TRUE(Engine::Screenshot(file, &error)) << error;
     auto png = ReadFile(file);
@@ -140,10 +144,32 @@ TEST_F(DrawTest, APageLeftUndrawnGoesOffTheDeviceAndIsMadeAgainFromItsPictureWhe
   ASSERT_TRUE(goldAtCentre());
   const int drawing = Texture::OnDevice();
   EXPECT_GT(drawing, before) << "the page went onto the device to be drawn";
-  for (int i = 0; i < 10; ++i) Texture::NextFrame();
+  for (int i = 0; i < 5; ++i) Texture::NextFrame();
   Texture::ReleaseIdle(5);
-  EXPECT_LT(Texture::OnDevice(), drawing) << "an undrawn page leaves the device";
+  EXPECT_LT(Texture::OnDevice(), drawing) << "a page not drawn for five frames leaves the device";
   EXPECT_TRUE(goldAtCentre()) << "and is decoded and drawn again";
   Texture::ReleaseIdle(5);
   EXPECT_TRUE(goldAtCentre()) << "a page drawn this frame stays";
+}
+
+// Two parts of the game reading one bundle share its pages; a bundle file
+// replaced since, or another file, is read anew.
+TEST_F(DrawTest, ABundleReadTwiceWhileHeldIsOneSheet) {
+  std::string error;
+  auto path = Resources::Find("bundles/engine.kvb");
+  ASSERT_TRUE(path);
+  EXPECT_EQ(SpriteSheet::Load(path->string(), &error), sheet);
+
+  platform::testing::TempFolder folder;
+  const auto copy = folder / "engine.kvb";
+  std::filesystem::copy_file(*path, copy);
+  auto copied = SpriteSheet::Load(copy.string(), &error);
+  ASSERT_TRUE(copied) << error;
+  EXPECT_NE(copied, sheet);
+  EXPECT_NE(copied->Find("Disc")->texture, sheet->Find("Disc")->texture);
+
+  std::filesystem::last_write_time(copy, std::filesystem::last_write_time(copy) + std::chrono::seconds(5));
+  auto replaced = SpriteSheet::Load(copy.string(), &error);
+  ASSERT_TRUE(replaced) << error;
+  EXPECT_NE(replaced, copied) << "a replaced file is read again";
 }

@@ -1,6 +1,7 @@
 // Pictures made from a PNG are decoded when first needed: the size is known at
 // once from the header, the pixels are the written ones, and bytes that are no
-// picture are refused.
+// picture are refused. Pages go to the device no finer than the page scale
+// asks, shrunk by area, and the drawn picture stays the same.
 
 #include "platform/texture.h"
 
@@ -9,23 +10,27 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/log.h"
+#include "platform/pixel_shrink.h"
 #include "temp_folder.h"
 
 namespace platform {
 namespace {
 
-TEST(PngTexture, KnowsItsSizeAtOnceAndHoldsTheWrittenPixels) {
+// The pixels written as a PNG and read back as a page; null if that fails.
+std::shared_ptr<Texture> WrittenPage(const std::vector<std::uint8_t>& rgba, int w, int h) {
   testing::TempFolder folder;
+  const std::string path = (folder / "page.png").string();
+  std::string error;
+  EXPECT_TRUE(WritePng(path, rgba, w, h, &error)) << error;
+  auto bytes = ReadFile(path);
+  return bytes ? Texture::FromPng(*bytes, "page") : nullptr;
+}
+
+TEST(PngTexture, KnowsItsSizeAtOnceAndHoldsTheWrittenPixels) {
   const int w = 3, h = 2;
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w * h * 4));
   for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i * 11);
-  const std::string path = (folder / "page.png").string();
-  std::string error;
-  ASSERT_TRUE(WritePng(path, rgba, w, h, &error)) << error;
-  auto bytes = ReadFile(path);
-  ASSERT_TRUE(bytes);
-
-  auto page = Texture::FromPng(*bytes, "page");
+  auto page = WrittenPage(rgba, w, h);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->Width(), w);
   EXPECT_EQ(page->Height(), h);
@@ -42,6 +47,85 @@ TEST(PngTexture, BytesThatAreNoPictureAreRefused) {
   EXPECT_EQ(Texture::FromPng(text, "text"), nullptr);
   EXPECT_EQ(LogErrorCount(), 2);
   ResetLogErrors();
+}
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+Rgba PixelOf(const std::uint8_t* rgba, int width, int x, int y) {
+  const std::uint8_t* p = rgba + (static_cast<std::size_t>(y) * width + x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+TEST(ShrinkPixels, KeepsFlatColoursAndTheColourOfTransparentEdges) {
+  // 3 x 3 to 2 x 2: the left column opaque red, the rest clear black.
+  std::vector<std::uint8_t> rgba(3 * 3 * 4, 0);
+  for (int y = 0; y < 3; ++y) {
+    rgba[static_cast<std::size_t>(y) * 12 + 0] = 255;
+    rgba[static_cast<std::size_t>(y) * 12 + 3] = 255;
+  }
+  auto small = ShrinkPixels(rgba.data(), 3, 3, 2, 2);
+  const Rgba left = PixelOf(small.get(), 2, 0, 1), right = PixelOf(small.get(), 2, 1, 1);
+  EXPECT_EQ(left.r, 255) << "red does not darken where it meets the clear part";
+  EXPECT_EQ(left.g + left.b, 0);
+  EXPECT_EQ(left.a, 170) << "two thirds of the new pixel is covered";
+  EXPECT_EQ(right.a, 0);
+
+  std::vector<std::uint8_t> flat(30 * 30 * 4);
+  for (std::size_t i = 0; i < flat.size(); i += 4)
+    flat[i] = 40, flat[i + 1] = 120, flat[i + 2] = 200, flat[i + 3] = 255;
+  auto shrunk = ShrinkPixels(flat.data(), 30, 30, 20, 20);
+  for (int i = 0; i < 20 * 20; ++i) {
+    const Rgba p = PixelOf(shrunk.get(), 20, i % 20, i / 20);
+    ASSERT_TRUE(p.r == 40 && p.g == 120 && p.b == 200 && p.a == 255) << "pixel " << i;
+  }
+}
+
+// Draws the page over the whole of a 40 x 40 picture and gives the centre.
+Rgba DrawnCentre(GraphicsDevice& device, Texture& page) {
+  DrawList list;
+  const glm::vec2 corners[4] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+  const glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  list.AddQuad({}, &page, corners, uv, Color{1, 1, 1, 1});
+  list.Sort();
+  device.Draw(list, Color{0, 0, 0, 1});
+  std::vector<std::uint8_t> rgba;
+  int w = 0, h = 0;
+  if (!device.ReadPixels(rgba, w, h)) return {-1, -1, -1, -1};
+  return PixelOf(rgba.data(), w, w / 2, h / 2);
+}
+
+TEST(PngTexture, GoesToTheDeviceAtThePageScaleAndWholeAgainWhenItChanges) {
+  const int side = 30;
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side * side * 4));
+  for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = 200, rgba[i + 1] = 60, rgba[i + 2] = 20, rgba[i + 3] = 255;
+  auto page = WrittenPage(rgba, side, side);
+  ASSERT_NE(page, nullptr);
+  std::string error;
+  auto device = GraphicsDevice::Offscreen(40, 40, &error);
+  ASSERT_NE(device, nullptr) << error;
+  const std::size_t before = Texture::Count().deviceBytes;
+
+  const std::pair<float, int> cases[] = {{2.f / 3, 20}, {1.f, 30}, {0.5f, 15}};
+  for (auto [scale, shownSide] : cases) {
+    Texture::SetPageScale(scale);
+    const Rgba centre = DrawnCentre(*device, *page);
+    EXPECT_TRUE(std::abs(centre.r - 200) <= 1 && std::abs(centre.g - 60) <= 1 && std::abs(centre.b - 20) <= 1)
+        << "at " << scale << ": " << centre.r << " " << centre.g << " " << centre.b;
+    EXPECT_EQ(Texture::Count().deviceBytes - before, static_cast<std::size_t>(shownSide * shownSide * 4))
+        << "at " << scale;
+    EXPECT_EQ(page->Width(), side) << "the page keeps its own size for the sprites on it";
+  }
+  // Shrunk aside for one scale and drawn at another: made again at the new one.
+  Texture::SetPageScale(2.f / 3);
+  Texture::PrepareForDrawing({page.get()}, false);
+  Texture::SetPageScale(1);
+  const Rgba centre = DrawnCentre(*device, *page);
+  EXPECT_TRUE(std::abs(centre.r - 200) <= 1 && std::abs(centre.g - 60) <= 1 && std::abs(centre.b - 20) <= 1);
+  EXPECT_EQ(Texture::Count().deviceBytes - before, static_cast<std::size_t>(side * side * 4));
+  EXPECT_EQ(std::vector<std::uint8_t>(page->Pixels(), page->Pixels() + rgba.size()), rgba)
+      << "its pixels, asked for, are the whole ones";
 }
 
 }  // namespace
