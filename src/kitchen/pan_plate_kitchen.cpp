@@ -589,10 +589,18 @@ void PanPlateKitchen::StartPreparingMainBeverage() {
 void PanPlateKitchen::PickUpScale(platform::Node& held) {
   const std::string& name = held.name;
   auto has = [&](const char* part) { return name.find(part) != std::string::npos; };
-  if (name == "Item" || name == "Item(Clone)") return;
+  // The first main's tray object of the player's level stays as it is, like a plate's dish.
+  const PanPlateMain& first = roles().mains[0];
+  const std::string firstAtLevel = first.name + std::to_string(EffectiveLevel(IngredientRow(first.ingredientRow)));
+  if (name == "Item" || name == "Item(Clone)" || has(firstAtLevel.c_str())) return;
   const glm::vec3 s = held.LocalScale();
   if (has("Appetizer") || has("SpecialItem2")) {
-    held.SetLocalScale({s.x * 1.15f, s.y * 1.15f, s.z});
+    const bool side = std::ranges::any_of(roles().sides, [&](const PanPlateSide& d) {
+      const std::string word = d.tray.substr(0, d.tray.find('_'));
+      return has(word.c_str());
+    });
+    const float grow = side ? 2.5f : 1.15f;
+    held.SetLocalScale({s.x * grow, s.y * grow, s.z});
   } else if (has("Main Beverage")) {
     held.SetLocalScale({1, 1, 1});
   } else {

@@ -61,6 +61,8 @@ class BBQKitchenManager : public Kitchen {
   void PrepareStations() override;
   void ResetStations() override;
   void HeldPicture(platform::Node& held) override;
+  // A held item keeps the size it had where it was picked up.
+  void PickUpScale(platform::Node&) override {}
   void HeldSortingOrder(platform::Node& held) override;
   void OwnItemBack(platform::Node& held, bool atOnce) override;
   void StartPreparingMainBeverage() override;

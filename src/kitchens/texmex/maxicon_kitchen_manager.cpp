@@ -89,12 +89,16 @@ bool MaxiconKitchenManager::DessertShown() const { return Global::ChurrosUnlocke
 
 int MaxiconKitchenManager::DessertStock() const { return Global::ChurrosCount.Get(); }
 
-// The piles of the four places taken from left to right, one after another;
-// any other pile breaks the run, and the first place starts a new one.
+// The piles of the four places taken from left to right, one after another.
+// Any other pile breaks the run, and that pile starts nothing: the next run
+// begins with the next pile of the first place.
 void MaxiconKitchenManager::OnCoinPile(int place) {
-  nextPile_ = place == nextPile_ ? nextPile_ + 1 : (place == 0 ? 1 : 0);
-  if (nextPile_ < 4) return;
-  nextPile_ = 0;
+  if (place != lastPile_ + 1) {
+    lastPile_ = -1;
+    return;
+  }
+  lastPile_ = place;
+  if (place != 3) return;
   Global::isCollectMoneyOf4PeopleFromLeftToRight = true;
   MissionSystemManager::CheckMissions();
 }

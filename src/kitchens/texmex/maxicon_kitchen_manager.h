@@ -50,7 +50,7 @@ class MaxiconKitchenManager : public PanPlateKitchen {
   const LayoutPreview* IconPreview() const override;
 
  private:
-  int nextPile_ = 0;  // the place whose pile carries on a left-to-right run
+  int lastPile_ = -1;  // the place of the last pile of a left-to-right run, -1 for none
 };
 
 }  // namespace kalvette

@@ -160,6 +160,32 @@ TEST_F(BbqPlayTest, APlaceThatWouldTakeTheHeldItemGrowsAtEveryLevel) {
   }
 }
 
+// Nothing grows in the hand: a side is held at its tub's size, a pie slice at its own.
+TEST_F(BbqPlayTest, AHeldItemKeepsTheSizeItWasPickedUpAt) {
+  Global::BBQKeyLimePieUnlock.Set(1);
+  Global::BBQKeyLimePieCount.Set(3);
+  PlayLevel(30, "216");
+  struct Case {
+    std::string from;
+    float size;
+  };
+  const platform::Node* tub = driver.Find(Kitchen().Side("MashedPotato_", 42));
+  ASSERT_TRUE(tub);
+  const Case cases[] = {{Kitchen().Side("MashedPotato_", 42), tub->LocalScale().x}, {"SpecialItem Parent", 1}};
+  for (const Case& c : cases) {
+    std::string error;
+    const auto at = driver.Centre(c.from, &error);
+    ASSERT_TRUE(at) << error;
+    driver.TouchAt(*at, true);
+    driver.Frames(3);
+    ASSERT_TRUE(Kitchen().Holding()) << c.from;
+    EXPECT_FLOAT_EQ(Kitchen().selectedObject->LocalScale().x, c.size) << c.from;
+    EXPECT_FLOAT_EQ(Kitchen().selectedObject->LocalScale().y, c.size) << c.from;
+    driver.TouchAt(*at, false);
+    driver.Wait(1);
+  }
+}
+
 TEST_F(BbqPlayTest, APieSliceComesFromTheStocksNextPlaceAndTheBinTakesItOffTheStock) {
   Global::BBQKeyLimePieUnlock.Set(1);
   Global::BBQKeyLimePieCount.Set(3);

@@ -165,7 +165,8 @@ TEST_F(TexMexPlayTest, FoodLeftAtTheEndOfALevelCompletesTheLeftoversMission) {
   EXPECT_TRUE(leftovers.isUnlocked);
 }
 
-// Four coin piles taken from the left-most place to the right, one after another.
+// Four coin piles taken from the left-most place to the right, one after
+// another; a pile out of turn breaks the run and does not start a new one.
 TEST_F(TexMexPlayTest, OnlyFourPilesInARowFromTheLeftMakeALeftToRightRun) {
   PlayLevel(3, "39");
   struct Case {
@@ -173,8 +174,9 @@ TEST_F(TexMexPlayTest, OnlyFourPilesInARowFromTheLeftMakeALeftToRightRun) {
     bool run;
   };
   const Case cases[] = {
-      {{0, 1, 2, 3}, true},       {{0, 2, 1, 3}, false}, {{1, 2, 3}, false},
-      {{0, 1, 0, 1, 2, 3}, true}, {{3, 2, 1, 0}, false}, {{0, 1, 2}, false},
+      {{0, 1, 2, 3}, true},          {{0, 2, 1, 3}, false}, {{1, 2, 3}, false},
+      {{0, 1, 0, 1, 2, 3}, false},   {{3, 2, 1, 0}, false}, {{0, 1, 2}, false},
+      {{0, 1, 0, 0, 1, 2, 3}, true},
   };
   for (const Case& c : cases) {
     Global::isCollectMoneyOf4PeopleFromLeftToRight = false;
