@@ -1,7 +1,8 @@
-// The first time three coin piles wait on the counter, the guide asks for
-// them: the words come a second later, game time stops a moment after the
-// piles were counted, and one touch lets the level run on without the still
-// span counting on the level clock. It happens once per player.
+// Lessons that hold a running pasta level. The first time three coin piles
+// wait on the counter, the guide asks for them: the words come a second
+// later, game time stops a moment after the piles were counted, and one touch
+// lets the level run on without the still span counting on the level clock.
+// A step that waits for an appliance answers a touch with the hourglass.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@
 namespace kalvette::testing {
 namespace {
 
-class CollectCoinsLesson : public StreetPlayTest {
+class LevelHoldLessons : public StreetPlayTest {
  protected:
   // Level 3 of the pasta street, past its first lessons, with nobody due for a while.
   void Play() {
@@ -43,7 +44,7 @@ class CollectCoinsLesson : public StreetPlayTest {
   OnBoarding& Guide() const { return *OnBoarding::Instance(); }
 };
 
-TEST_F(CollectCoinsLesson, ThreePilesStopTheLevelOnceAndTheStillSpanIsNotCounted) {
+TEST_F(LevelHoldLessons, ThreePilesStopTheLevelOnceAndTheStillSpanIsNotCounted) {
   Play();
   lessons::CoinsWaiting(*Kitchen::Current(), 2);
   EXPECT_FALSE(Guide().onBoardingPlaying) << "two piles are not yet a lesson";
@@ -73,6 +74,28 @@ TEST_F(CollectCoinsLesson, ThreePilesStopTheLevelOnceAndTheStillSpanIsNotCounted
 
   lessons::CoinsWaiting(*Kitchen::Current(), 3);
   EXPECT_FALSE(Guide().onBoardingPlaying) << "the lesson comes once";
+}
+
+TEST_F(LevelHoldLessons, ATouchWhileAnApplianceWorksShowsTheHourglassAndTheStepStays) {
+  Play();
+  Guide().onBoardingPlaying = true;
+  Guide().DisplayInGameOnBoarding(waitTillGarlicBreaReadyMsg);
+  platform::Node* glass = Guide().hourGlassObject.Get();
+  ASSERT_NE(glass, nullptr);
+  ASSERT_FALSE(glass->ActiveSelf());
+  driver.TouchAt({640, 300}, true);
+  driver.TouchAt({640, 300}, false);
+  driver.Frames(2);
+  EXPECT_TRUE(glass->ActiveSelf()) << "the hourglass answers the touch";
+  const glm::vec3 at = glass->Position();
+  driver.TouchAt({200, 300}, true);
+  driver.TouchAt({200, 300}, false);
+  driver.Frames(2);
+  EXPECT_EQ(glass->Position(), at) << "a shown hourglass is not moved";
+  EXPECT_EQ(Guide().currentBoardingID, waitTillGarlicBreaReadyMsg) << "the step waits for the appliance";
+  driver.Wait(1.5);
+  EXPECT_FALSE(glass->ActiveSelf()) << "it goes by itself";
+  EXPECT_EQ(Guide().currentBoardingID, waitTillGarlicBreaReadyMsg);
 }
 
 }  // namespace
