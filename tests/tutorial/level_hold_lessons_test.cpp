@@ -9,11 +9,7 @@
 #include "customers/customer_handler.h"
 #include "kitchen/kitchen.h"
 #include "kitchens/street_play_fixture.h"
-#include "level/game_manager.h"
-#include "platform/scene.h"
 #include "platform/world.h"
-#include "startup/config_response.h"
-#include "startup/level_data.h"
 #include "state/stored_guides.h"
 #include "tutorial/lesson_flow.h"
 #include "tutorial/on_boarding.h"
@@ -29,16 +25,7 @@ class LevelHoldLessons : public StreetPlayTest {
       done->Set(true);
     }
     Global::isCollectAllCoinsOnBoardingDone.Set(false);
-    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-    Global::levelNumber = 3;
-    Global::isGamePlayState = true;
-    platform::SceneManager::Load("City1");
-    driver.Frames(2);
-    driver.Wait(1.2);
-    LevelData::level = {{"0", "1", "90", "200", "0"}};
-    LevelData::maxCustomer = 1;
-    driver.Wait(3.3);
-    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy());
+    OpenLevel("City1", 3, {{"0", "1", "90", "200", "0"}});
     ASSERT_NE(Kitchen::Current(), nullptr);
   }
   OnBoarding& Guide() const { return *OnBoarding::Instance(); }
