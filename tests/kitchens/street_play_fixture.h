@@ -13,16 +13,36 @@
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
 #include "kitchen/kitchen.h"
+#include "level/game_manager.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 #include "playtest/driver.h"
 #include "shell/menu_fixture.h"
 #include "shell/offline_fixture.h"
+#include "startup/config_response.h"
+#include "startup/level_data.h"
 
 namespace kalvette::testing {
 
 class StreetPlayTest : public OfflineGameTest {
  protected:
+  // Opens a level of a street's scene and, once its goals have shown, lets
+  // in only these customers; the level is running when it returns.
+  void OpenLevel(const char* scene, int levelNumber, std::vector<LevelData::CustomerRow> customers) {
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+    Global::levelNumber = levelNumber;
+    Global::isGamePlayState = true;
+    platform::SceneManager::Load(scene);
+    driver.Frames(2);
+    driver.Wait(1.2);
+    LevelData::maxCustomer = static_cast<int>(customers.size());
+    LevelData::level = std::move(customers);
+    driver.Wait(3.3);
+    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
+        << "the level did not start";
+  }
+
   // The character playing a customer, once one stands at the counter.
   platform::Node* Customer() {
     CustomerHandler* handler = CustomerHandler::instance();

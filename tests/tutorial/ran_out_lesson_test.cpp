@@ -7,11 +7,7 @@
 #include "appliances/dessert_stand.h"
 #include "customers/customer_handler.h"
 #include "kitchens/street_play_fixture.h"
-#include "level/game_manager.h"
-#include "platform/scene.h"
 #include "platform/world.h"
-#include "startup/config_response.h"
-#include "startup/level_data.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
@@ -31,16 +27,7 @@ class RanOutLesson : public StreetPlayTest {
     }
     Global::IsSpecialItem_2_Unlocked.Set(1);
     Global::SI_2_Count.Set(1);
-    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-    Global::levelNumber = 3;
-    Global::isGamePlayState = true;
-    platform::SceneManager::Load("City1");
-    driver.Frames(2);
-    driver.Wait(1.2);
-    LevelData::level = {{"0", "1", "90", "0", "0"}};
-    LevelData::maxCustomer = 1;
-    driver.Wait(3.3);
-    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy());
+    OpenLevel("City1", 3, {{"0", "1", "90", "0", "0"}});
   }
   int Step() const { return OnBoarding::Instance()->currentBoardingID; }
   void ThrowLastSlice() {

@@ -9,9 +9,12 @@
 #include "platform/world.h"
 #include "playtest/driver.h"
 #include "shell/menu_fixture.h"
+#include "state/analytics_context.h"
 #include "state/run_context.h"
+#include "state/stored_ftue.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_table.h"
+#include "tutorial/steps.h"
 
 namespace kalvette::testing {
 namespace {
@@ -126,6 +129,30 @@ TEST_F(StepDriver, AStreetsRowsReplaceTheGamesRowsOfTheSameStep) {
   ASSERT_NE(StepTable::Find(kShown), nullptr);
   EXPECT_EQ(StepTable::Find(kShown)->text, "streetText");
   EXPECT_EQ(StepTable::Find(kLonely)->advance, StepAdvance::tapReal) << "other rows stay";
+}
+
+// The first customer's greeting tells the reports whether the player tapped
+// it away or let it run out, and only the first time it goes.
+TEST_F(StepDriver, TheFirstGreetingReportsOnceHowItWasClosed) {
+  AddPastaSteps();
+  Global::IsFTUE008_SecondPrompt.Set(false);
+  Global::transitionType.reset();
+  struct Case {
+    bool tapped;
+    const char* expected;
+  };
+  for (const Case& c : {Case{false, "Auto"}, Case{true, "Auto"}}) {
+    Show(firstCustomerCameMsg);
+    Global::isTapped = c.tapped;
+    guide->HideInGameOnBoarding(firstCustomerCameMsg);
+    EXPECT_EQ(Global::transitionType.value_or(""), c.expected) << "the first close is the one reported";
+    EXPECT_TRUE(Global::IsFTUE008_SecondPrompt.Get());
+  }
+  Global::IsFTUE008_SecondPrompt.Set(false);
+  Show(firstCustomerCameMsg);
+  Global::isTapped = true;
+  guide->HideInGameOnBoarding(firstCustomerCameMsg);
+  EXPECT_EQ(Global::transitionType.value_or(""), "Manual");
 }
 
 }  // namespace
