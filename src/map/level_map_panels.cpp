@@ -69,7 +69,8 @@ void LevelSelection::SetExteriorUpgradeButtonIndicator() {
   const int city = Global::cityID;
   if (city >= 0 && city < static_cast<int>(UpgradeManager::exteriorUpgradePerCity.size())) {
     for (const InteriorUpgrade& item : UpgradeManager::exteriorUpgradePerCity[city].interiorUpgrade) {
-      if ((any = Affordable(item))) break;
+      any = Affordable(item);
+      if (any) break;
     }
   }
   SetShown(exteriorUpgradeButtonHighlightObject, any);
