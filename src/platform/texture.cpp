@@ -92,6 +92,7 @@ void Texture::PrepareForDrawing(const std::vector<Texture*>& textures) {
   }
   if (waiting.size() < 2) return;  // one is decoded where it is drawn
   std::vector<std::future<bool>> decoding;
+  decoding.reserve(waiting.size());
   for (Texture* t : waiting) decoding.push_back(std::async(std::launch::async, [t] { return t->EnsurePixels(); }));
   for (auto& d : decoding) d.get();
 }
