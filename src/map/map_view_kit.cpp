@@ -21,10 +21,11 @@ kit::Button Go(platform::Node& parent, std::string name, std::string key, glm::v
   return b;
 }
 
-kit::Popup PopupOn(platform::Scene& scene, const std::string& name, std::string titleKey, glm::vec2 size, int sortOrder,
+kit::Popup PopupOn(platform::Scene& scene, std::string name, std::string titleKey, glm::vec2 size, int sortOrder,
                    bool closeButton) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_" + name, sortOrder);
-  kit::Popup popup = kit::AddPopup(canvas.node(), name, {.title = " ", .size = size, .closeButton = closeButton});
+  kit::Popup popup =
+      kit::AddPopup(canvas.node(), std::move(name), {.title = " ", .size = size, .closeButton = closeButton});
   if (!titleKey.empty()) TitleLinks::LocalizeLabel(popup.title, std::move(titleKey));
   canvas.node().SetActive(false);
   return popup;

@@ -33,7 +33,7 @@ kit::Button Go(platform::Node& parent, std::string name, std::string key, glm::v
                kit::ButtonKind kind = kit::ButtonKind::kGo, glm::vec2 size = {240, 88});
 
 // A popup on a canvas of its own (a popup is shown and hidden with its canvas).
-kit::Popup PopupOn(platform::Scene& scene, const std::string& name, std::string titleKey, glm::vec2 size, int sortOrder,
+kit::Popup PopupOn(platform::Scene& scene, std::string name, std::string titleKey, glm::vec2 size, int sortOrder,
                    bool closeButton = true);
 
 // A coin or gem amount: the icon and the number beside it.
