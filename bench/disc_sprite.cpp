@@ -25,7 +25,7 @@ std::vector<std::uint8_t> DiscPixels() {
     for (int x = 0; x < kTexels; ++x) {
       float d = std::hypot(x + 0.5f - centre, y + 0.5f - centre);
       float alpha = Smoothstep((centre - d) / kSoftEdge);
-      rgba[(static_cast<std::size_t>(y) * kTexels + x) * 4 + 3] = static_cast<std::uint8_t>(alpha * 255.f + 0.5f);
+      rgba[(static_cast<std::size_t>(y) * kTexels + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255.f));
     }
   }
   return rgba;

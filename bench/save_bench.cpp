@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/resource.h>
-#include <time.h>
+#include <ctime>
 
 #include "bench.h"
 #include "level/game_manager.h"

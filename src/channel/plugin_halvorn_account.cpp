@@ -78,7 +78,7 @@ platform::Routine PluginHalvorn::DownloadSave(std::function<void()> then) {
     }
     // The device's stored state and the server's copy are weighed by the
     // device-or-server rule; the local file is never taken over either.
-    save->SaveDownloaded(ok, std::move(download.document), std::move(then));
+    save->SaveDownloaded(ok, download.document, std::move(then));
   });
 }
 

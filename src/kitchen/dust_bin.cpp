@@ -85,12 +85,12 @@ bool ThrowAway(const BinSite& site, const ServeProfile& profile) {
     GameManager* level = GameManager::instance();
     report.accepted = true;
     report.price = cost;
-    report.broke = !level || level->coinsCollected < 1;
+    report.broke = !level || GameManager::coinsCollected < 1;
     if (site.scoreDeduction) site.scoreDeduction->text = "-" + std::to_string(cost);
     if (site.scoreDeductionAnimator) site.scoreDeductionAnimator->SetTrigger("DeductTrigger");
     // The level takes it off on its next frame; a second throw in the same
     // frame replaces the first.
-    if (level) level->coinsLost = cost;
+    if (level) GameManager::coinsLost = cost;
     EmptyHolder(*rule, site.hand, *held);
     lessons::SauceBinned();
   }

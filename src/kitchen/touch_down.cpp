@@ -13,10 +13,7 @@ namespace kalvette {
 
 namespace {
 
-bool CanGoInside() {
-  GameManager* game = GameManager::instance();
-  return !game || game->canGoInside;
-}
+bool CanGoInside() { return !GameManager::instance() || GameManager::canGoInside; }
 
 bool Shown(const platform::Ref<platform::Node>& node) {
   platform::Node* n = node.Get();

@@ -10,10 +10,7 @@ namespace kalvette {
 
 namespace {
 
-bool CanGoInside() {
-  GameManager* game = GameManager::instance();
-  return !game || game->canGoInside;
-}
+bool CanGoInside() { return !GameManager::instance() || GameManager::canGoInside; }
 
 platform::Node* HitFrom(platform::Node& held) {
   auto hit = platform::physics::Raycast({held.Position(), {0, 0, 1}});

@@ -40,7 +40,7 @@ void Kitchen::OnMouseUpCustom1() {
 
   platform::Node* result = resultScreen.Get();
   GameManager* game = GameManager::instance();
-  if ((result && result->ActiveInHierarchy()) || (game && !game->canGoInside)) return;
+  if ((result && result->ActiveInHierarchy()) || (game && !GameManager::canGoInside)) return;
 
   if (inputType == InputType::SelectAndPut) {
     if (!moved) {

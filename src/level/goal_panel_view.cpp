@@ -21,7 +21,7 @@ constexpr float kStarSide = 44;
 constexpr glm::vec2 kDemoPictureSize{140, 175};
 
 std::shared_ptr<platform::AnimationClip> ScaleClip(std::string name, float length,
-                                                   std::vector<std::pair<float, float>> keys) {
+                                                   const std::vector<std::pair<float, float>>& keys) {
   auto clip = std::make_shared<platform::AnimationClip>();
   clip->name = std::move(name);
   clip->length = length;

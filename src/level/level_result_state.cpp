@@ -127,7 +127,7 @@ void LevelResultState::OnEnter() {
   for (auto& star : resultScreenStars) Show(star, false);
   GameManager* level = GameManager::instance();
   if (PluginHalvorn* channel = PluginHalvorn::Instance(); channel && level) {
-    channel->Data_LevelCompleted(level->levelNumber);
+    channel->Data_LevelCompleted(GameManager::levelNumber);
   }
   Judge();
   if (!first) {
@@ -142,17 +142,17 @@ void LevelResultState::OnEnter() {
   isAnimatedOnce = true;
   if (first && missionButton) missionButton->interactable = false;
   ResultReports::CheckPitchButtonState(starAchieved);
-  Global::gcSourced = std::to_string(level ? level->coinsCollected : 0);
+  Global::gcSourced = std::to_string(level ? GameManager::coinsCollected : 0);
   Global::pcSourced = "0";
-  Global::gcSourcedDouble = level ? level->coinsCollected : 0;
+  Global::gcSourcedDouble = level ? GameManager::coinsCollected : 0;
   Global::pcSourcedDouble = 0;
   Global::earnedXP = Global::totalXPEarned.Get() - Global::earnedXP;
   Global::earnedStars = starAchieved;
   const bool countersOpen = MissionSystemManager::missionRelatedToLevelsInPerInGameSession;
-  ResultReports::ThreeStarBookkeeping(starAchieved, Global::cityID, level ? level->levelNumber : 0, countersOpen);
+  ResultReports::ThreeStarBookkeeping(starAchieved, Global::cityID, level ? GameManager::levelNumber : 0, countersOpen);
   ReportAttempt();
   // The level's best before this result: only stars above it count for the daily star quest.
-  const auto levelIndex = static_cast<std::size_t>(level ? level->levelNumber : -1);
+  const auto levelIndex = static_cast<std::size_t>(level ? GameManager::levelNumber : -1);
   const int bestBefore = !TicketMode() && levelIndex < Global::starsAchievedPerLevel.size()
                              ? Global::starsAchievedPerLevel[levelIndex]
                              : 0;
@@ -242,7 +242,7 @@ void LevelResultState::Record() {
     RecordChallenge();
     return;
   }
-  const int index = level->levelNumber;
+  const int index = GameManager::levelNumber;
   const int old = ResultRules::RaiseRecord(index, starAchieved);
   const int last = Global::cityID == 14 ? 30 : Global::totalLevelsPerCity[Global::cityID];
   if (old >= starAchieved || old != 0) return;

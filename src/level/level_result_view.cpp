@@ -135,7 +135,7 @@ void AddRows(LevelResultState& result, platform::Node& page) {
 // Each exit is answered by the result screen while it lives.
 template <typename F>
 kit::Button AddExit(LevelResultState& result, platform::Node& row, const char* name, const kit::ButtonSpec& spec,
-                    glm::vec2 at, F press) {
+                    glm::vec2 at, const F& press) {
   kit::Button b = kit::AddButton(row, name, spec, kCenter, at);
   b.button.onClick.Add(result, press);
   return b;

@@ -118,7 +118,7 @@ void LevelResultState::ExitInGame() {
     return;
   }
   GameManager* level = GameManager::instance();
-  if (level && level->score >= LevelData::levelTarget[0] && kGateNumber.Get() < Global::levelNumber) {
+  if (level && GameManager::score >= LevelData::levelTarget[0] && kGateNumber.Get() < Global::levelNumber) {
     kGateNumber.Set(Global::levelNumber);
   }
   // Saved even when the exit is refused below.

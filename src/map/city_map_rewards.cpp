@@ -103,7 +103,7 @@ void ReportGift(const std::string& name, int coins, int gems, const std::string&
 void GiveGems(int gems) { GameManager::SetTG(GameManager::TG() + gems); }
 
 // A label that follows a text key shows another key from now on (empty: no text).
-void Rekey(const platform::Ref<platform::UiLabel>& label, std::string key) {
+void Rekey(const platform::Ref<platform::UiLabel>& label, const std::string& key) {
   platform::UiLabel* l = label.Get();
   if (!l) return;
   if (UiLocalize* localize = l->node().GetComponent<UiLocalize>()) localize->key = key;
@@ -254,7 +254,7 @@ std::string CitySelectionState::BonusTimerText(platform::TimeSpan remaining) {
 platform::Routine CitySelectionState::StartDailyBonusTimer(int city) {
   const std::size_t c = static_cast<std::size_t>(city);
   while (isDailyBonustimerRunning[c]) {
-    const std::string start = Global::dailyBonusTimer[c];
+    const std::string& start = Global::dailyBonusTimer[c];
     if (!start.empty()) {
       isDailyBonustimerstarted[c] = true;
       const platform::TimeSpan elapsed = Now() - Global::ConvertDate(start);

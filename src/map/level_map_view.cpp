@@ -222,7 +222,7 @@ void AddRewardPopup(platform::Scene& scene, LevelSelection& s) {
   Bind(s, *popup.close, &LevelSelection::ClaimChallangeReward);
   Text(popup.content, "Text", "mapChallengeRewardText", kit::TextRole::kBody, kTop, {0, -30}, {520, 80});
   auto amount = [&](std::string name, kit::Icon icon, float x) -> platform::UiLabel& {
-    platform::UiRect& row = kit::AddRect(popup.content, name, kTop, {x, -130}, {180, 52});
+    platform::UiRect& row = kit::AddRect(popup.content, std::move(name), kTop, {x, -130}, {180, 52});
     kit::AddIcon(row.node(), "Icon", icon, 44, kLeft, {0, 0});
     platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kLeft, {50, 0}, {130, 48});
     label.style.alignment = platform::UiAlign::kCenter;  // a number reads the same way in every language

@@ -6,7 +6,7 @@ namespace kalvette::mapview {
 
 platform::UiLabel& Text(platform::Node& parent, std::string name, std::string key, kit::TextRole role, glm::vec2 anchor,
                         glm::vec2 position, glm::vec2 size, bool overPicture) {
-  platform::UiRect& rect = kit::AddRect(parent, name, anchor, position, size);
+  platform::UiRect& rect = kit::AddRect(parent, std::move(name), anchor, position, size);
   platform::UiLabel& label = kit::AddLabel(rect.node(), "Text", "", role, {}, overPicture);
   label.style.shrinkToFit = true;
   if (!key.empty()) TitleLinks::LocalizeLabel(label, std::move(key));
@@ -24,7 +24,8 @@ kit::Button Go(platform::Node& parent, std::string name, std::string key, glm::v
 kit::Popup PopupOn(platform::Scene& scene, std::string name, std::string titleKey, glm::vec2 size, int sortOrder,
                    bool closeButton) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_" + name, sortOrder);
-  kit::Popup popup = kit::AddPopup(canvas.node(), name, {.title = " ", .size = size, .closeButton = closeButton});
+  kit::Popup popup =
+      kit::AddPopup(canvas.node(), std::move(name), {.title = " ", .size = size, .closeButton = closeButton});
   if (!titleKey.empty()) TitleLinks::LocalizeLabel(popup.title, std::move(titleKey));
   canvas.node().SetActive(false);
   return popup;
@@ -32,7 +33,7 @@ kit::Popup PopupOn(platform::Scene& scene, std::string name, std::string titleKe
 
 platform::UiLabel& Amount(platform::Node& parent, std::string name, kit::Icon icon, glm::vec2 anchor,
                           glm::vec2 position) {
-  platform::UiRect& row = kit::AddRect(parent, name, anchor, position, {180, 52});
+  platform::UiRect& row = kit::AddRect(parent, std::move(name), anchor, position, {180, 52});
   kit::AddIcon(row.node(), "Icon", icon, 44, kit::at::kLeft, {0, 0});
   platform::UiLabel& label =
       Text(row.node(), "Amount", "", kit::TextRole::kCounter, kit::at::kLeft, {50, 0}, {130, 48});

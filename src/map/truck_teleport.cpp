@@ -156,7 +156,8 @@ platform::Routine LevelSelection::TruckTeleportEffect() {
   puff = teleportEffect.Get();
   co_await platform::Seconds(puff ? puff->duration : 0);
 
-  if ((puff = teleportEffect.Get())) {
+  puff = teleportEffect.Get();
+  if (puff) {
     puff->Stop();
     puff->node().SetActive(false);
   }

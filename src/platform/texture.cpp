@@ -151,6 +151,7 @@ void Texture::PrepareForDrawing(const std::vector<Texture*>& textures, bool wait
   }
   if (waiting.size() < 2) return;  // one is decoded where it is drawn
   std::vector<std::future<bool>> decoding;
+  decoding.reserve(waiting.size());
   for (Texture* t : waiting) decoding.push_back(std::async(std::launch::async, [t] { return t->PrepareUpload(); }));
   for (auto& d : decoding) d.get();
 }

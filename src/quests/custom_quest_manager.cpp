@@ -122,7 +122,7 @@ int CustomQuestManager::CheckLevelsUnlocked() {
   int total = 0;
   for (int c = 0; c <= Global::totalCitiesImplemented; ++c) {
     const int length = Global::totalLevelsPerCity[static_cast<std::size_t>(c)];
-    const auto start = static_cast<std::size_t>(c * Global::kLevelsPerCity);
+    const auto start = static_cast<std::size_t>(c) * Global::kLevelsPerCity;
     for (int i = 0; i < length && start + static_cast<std::size_t>(i) < Global::starsAchievedPerLevel.size(); ++i)
       if (Global::starsAchievedPerLevel[start + static_cast<std::size_t>(i)] > 0) ++total;
   }
@@ -199,11 +199,11 @@ bool CustomQuestManager::AssignQuestData() {
 void CustomQuestManager::LocationRoundRobin() {
   const int n = Global::totalCitiesImplemented;
   auto& q = Global::timedQuests;
-  q.levelUnlocked.assign(static_cast<std::size_t>(n + 1), 0);
-  q.locationUnlockedForQuest.assign(static_cast<std::size_t>(n + 1), false);
-  q.specificQuestLocation.assign(static_cast<std::size_t>(n + 1), 0);
+  q.levelUnlocked.assign(static_cast<std::size_t>(n) + 1, 0);
+  q.locationUnlockedForQuest.assign(static_cast<std::size_t>(n) + 1, false);
+  q.specificQuestLocation.assign(static_cast<std::size_t>(n) + 1, 0);
   for (int c = 0; c <= n; ++c) {
-    const auto start = static_cast<std::size_t>(c * Global::kLevelsPerCity);
+    const auto start = static_cast<std::size_t>(c) * Global::kLevelsPerCity;
     int count = 0;
     for (int i = 0; i < Global::totalLevelsPerCity[static_cast<std::size_t>(c)]; ++i)
       if (Global::starsAchievedPerLevel[start + static_cast<std::size_t>(i)] > 0) ++count;

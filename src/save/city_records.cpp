@@ -236,6 +236,7 @@ Record Build(int city) {
 const Record& CityRecord(int city) {
   static const std::vector<Record> records = [] {
     std::vector<Record> all;
+    all.reserve(kCityBlocks);
     for (int c = 0; c < kCityBlocks; ++c) all.push_back(Build(c));
     return all;
   }();

@@ -142,7 +142,7 @@ void CloudDataManager::WriteToLocal(std::string_view document, std::function<voi
   Decide(std::string(document), std::move(then));
 }
 
-void CloudDataManager::Decide(std::string document, std::function<void()> then) {
+void CloudDataManager::Decide(const std::string& document, std::function<void()> then) {
   std::string why;
   std::optional<save::SaveDocument> copy = save::SaveDocument::Read(document, &why);
   if (!copy) {
@@ -186,7 +186,7 @@ void CloudDataManager::Decide(std::string document, std::function<void()> then) 
   if (then) then();
 }
 
-void CloudDataManager::SaveDownloaded(bool ok, std::string document, std::function<void()> then) {
+void CloudDataManager::SaveDownloaded(bool ok, const std::string& document, std::function<void()> then) {
   // The local copy carries members this build does not use; it never
   // overrides the device's stored state, which is at least as new.
   if (std::optional<save::SaveDocument> local = save::SaveDocument::Read(save::ReadSaveFile(save::LocalSavePath()))) {

@@ -58,7 +58,7 @@ class CloudDataManager : public platform::Component {
 
   // The login's download: what it found. `document` is empty when the
   // server holds none; `ok` is false when the download failed.
-  void SaveDownloaded(bool ok, std::string document, std::function<void()> then);
+  void SaveDownloaded(bool ok, const std::string& document, std::function<void()> then);
 
   // After a progress reset: the reset state replaces the local copy and,
   // when it can, the server's.
@@ -82,7 +82,7 @@ class CloudDataManager : public platform::Component {
   void Offer(std::string document, int counter);
   void SendNext();
   platform::Routine Send(PendingUpload upload);
-  void Decide(std::string document, std::function<void()> then);
+  void Decide(const std::string& document, std::function<void()> then);
 
   bool savePending_ = false;
   bool inFlight_ = false;

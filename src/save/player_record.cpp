@@ -21,7 +21,7 @@ bool IsAnyBool(const Json& v) { return v.is_boolean(); }
 bool IsAnyNumber(const Json& v) { return v.is_number(); }
 bool IsStar(const Json& v) { return IsInt(v) && v.get<int>() >= 0 && v.get<int>() <= 3; }
 
-Json Repeated(Json value, int count) {
+Json Repeated(const Json& value, int count) {
   Json out = Json::array();
   for (int i = 0; i < count; ++i) out.push_back(value);
   return out;

@@ -89,7 +89,7 @@ std::string CheckBlock(const Json& doc, std::string_view key, const Record* reco
 // A street is done when it has a star; the unlocks, tutorial steps and the
 // demo level follow from how many of its levels are.
 int LevelsDone(int city) {
-  const auto first = static_cast<std::size_t>(city * Global::kLevelsPerCity);
+  const auto first = static_cast<std::size_t>(city) * Global::kLevelsPerCity;
   return static_cast<int>(
       std::count_if(Global::starsAchievedPerLevel.begin() + static_cast<std::ptrdiff_t>(first),
                     Global::starsAchievedPerLevel.begin() + static_cast<std::ptrdiff_t>(first + Global::kLevelsPerCity),

@@ -120,7 +120,7 @@ SaveField BoolLive(std::string_view name, std::function<bool()> get, std::functi
           }};
 }
 
-SaveField Kept(std::string_view name, Json fallback, std::function<bool(const Json&)> fits) {
+SaveField Kept(std::string_view name, const Json& fallback, std::function<bool(const Json&)> fits) {
   SaveField field{name, nullptr, std::move(fits), nullptr};
   field.write = [fallback = fallback.dump()](std::string& out, const Json& held) {
     out += held.is_null() ? fallback : held.dump();

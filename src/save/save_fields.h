@@ -87,7 +87,7 @@ SaveField BoolLive(std::string_view name, std::function<bool()> get, std::functi
 
 // A member with no live value in this build: it keeps the last copy's value,
 // or `fallback` in a first save; a received value of the right shape is kept.
-SaveField Kept(std::string_view name, Json fallback, std::function<bool(const Json&)> fits);
+SaveField Kept(std::string_view name, const Json& fallback, std::function<bool(const Json&)> fits);
 // Kept values held in memory across saves, per block; the received copy and
 // every save refresh them.
 Json& HeldRecord(std::string_view block);

@@ -70,9 +70,10 @@ void LanguageList(platform::Node& canvas, SettingScript& s) {
   const int count = static_cast<int>(kLanguageNames.size());
   for (int i = 0; i < count; ++i) {
     // Three to a row; a shorter last row stands in the middle, under the others.
-    const int inRow = std::min(3, count - i / 3 * 3);
+    const int row = i / 3;
+    const int inRow = std::min(3, count - row * 3);
     const float x = 225.0f * (static_cast<float>(i % 3) - static_cast<float>(inRow - 1) / 2);
-    const float y = -40.0f - 78.0f * static_cast<float>(i / 3);
+    const float y = -40.0f - 78.0f * static_cast<float>(row);
     kit::Button b = Keyed(popup.content, fmt::format("Language{}", i), LanguageKey(static_cast<Languages>(i)),
                           kit::ButtonKind::kOther, kTop, {x, y}, {210, 64});
     Bind(b, s, [i](SettingScript& self) { self.OnClickLocalizationOption(i); });

@@ -201,7 +201,7 @@ int MainMenuState::GetRandomNo(int min, int max) {
 // ---------------------------------------------------------------------------
 // The notice popup: a heading over a message.
 
-void MainMenuState::DisplayNotificationPopUp(bool show, std::string notifyTitle, std::string notifyText) {
+void MainMenuState::DisplayNotificationPopUp(bool show, const std::string& notifyTitle, const std::string& notifyText) {
   if (notificationPopUpCanvas) {
     bool overWheel = TitleLinks::CurrentScreen() == StateID::SlotMachineState;
     notificationPopUpCanvas->sortOrder = overWheel ? kNotificationOverWheelOrder : kNotificationOrder;
@@ -265,7 +265,7 @@ bool MainMenuState::IsNotEnoughText(const std::string& text) const {
   return false;
 }
 
-void MainMenuState::DisplayTextPopUp(bool show, std::string textToDisplay, bool placeButton, int okButtonIndex) {
+void MainMenuState::DisplayTextPopUp(bool show, const std::string& textToDisplay, bool placeButton, int okButtonIndex) {
   if (IsNotEnoughText(textToDisplay)) {
     if (TitleLinks::MiniStoreEnabled()) {
       TitleLinks::OpenStore();

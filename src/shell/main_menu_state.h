@@ -107,13 +107,13 @@ class MainMenuState : public MenuState {
   int GetRandomNo(int min, int max);
 
   // --- shared popups and counters ---
-  void DisplayNotificationPopUp(bool show, std::string notifyTitle, std::string notifyText);
+  void DisplayNotificationPopUp(bool show, const std::string& notifyTitle, const std::string& notifyText);
   void DisableNotificationPopUp();
   void ShowNoInternetPopup();
   void ShowNoInternetPopupGplay();
   void ShowServerIssuePopUp();
   void ShowIAPServerIssuePopUp();
-  void DisplayTextPopUp(bool show, std::string textToDisplay, bool placeButton, int okButtonIndex);
+  void DisplayTextPopUp(bool show, const std::string& textToDisplay, bool placeButton, int okButtonIndex);
   void DisableTextPopUp();
   void UpdateTreasury();
   platform::Routine ShowPlayerLevelUp();

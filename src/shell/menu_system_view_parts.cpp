@@ -98,7 +98,7 @@ platform::UiLabel& Label(platform::Node& node, std::string key, float size, plat
   return label;
 }
 
-platform::UiLabel& Text(platform::Node& node, std::string text, float size, platform::Color color,
+platform::UiLabel& Text(platform::Node& node, const std::string& text, float size, platform::Color color,
                         platform::UiAlign alignment) {
   platform::UiLabel& label = NewLabel(node, size, color, alignment);
   PresentText(label, text);

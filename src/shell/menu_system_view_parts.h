@@ -54,7 +54,7 @@ platform::UiImage& PopupFrame(platform::Node& node);
 platform::UiLabel& Label(platform::Node& node, std::string key, float size, platform::Color color = kInk,
                          platform::UiAlign alignment = platform::UiAlign::kCenter);
 // A label showing a text that is no key (a timer, a tip filled later).
-platform::UiLabel& Text(platform::Node& node, std::string text, float size, platform::Color color = kInk,
+platform::UiLabel& Text(platform::Node& node, const std::string& text, float size, platform::Color color = kInk,
                         platform::UiAlign alignment = platform::UiAlign::kCenter);
 
 // A button with a text key on it; onClick is called when it is tapped.

@@ -61,7 +61,7 @@ void ChristmasMusicManager::PlayBGSound(ChristmasSoundState state) {
   if (inGame || !source->IsPlaying()) source->Play();
 }
 
-void ChristmasMusicManager::FadeIn(Source, float) {
+void ChristmasMusicManager::FadeIn(const Source&, float) {
   platform::AudioSource* source = bgSoundPlay.Get();
   if (!source) return;
   source->mute = !Global::isBGMusicOn.Get();
@@ -72,7 +72,7 @@ void ChristmasMusicManager::FadeIn(Source, float) {
   RunFade(true);
 }
 
-void ChristmasMusicManager::FadeOut(Source audioSource, float) {
+void ChristmasMusicManager::FadeOut(const Source& audioSource, float) {
   platform::AudioSource* source = audioSource.Get();
   if (!source) return;
   source->volume = 0;

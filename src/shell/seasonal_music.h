@@ -30,9 +30,9 @@ class ChristmasMusicManager : public platform::Component {
 
   void PlayBGSound(ChristmasSoundState state);
   // Applies the music setting and fades the music up; both arguments are ignored.
-  void FadeIn(Source audioSource = {}, float fadeTime = 0);
+  void FadeIn(const Source& audioSource = {}, float fadeTime = 0);
   // Silences the source at once and lets the downward fade finish the job.
-  void FadeOut(Source audioSource, float FadeTime = 0);
+  void FadeOut(const Source& audioSource, float FadeTime = 0);
   // Half a volume step per second of game time, up to 1 or down to 0.
   platform::Routine FadeVolumeCoroutine(bool isVolumeUp);
 

@@ -73,10 +73,10 @@ void SessionStep() {
       properties->SetPlayerSessionFrequency(static_cast<float>(sessions) / static_cast<float>(age));
     }
   }
-  if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
-    analytics->SendSwrveUserProperties(AnalyticsManager::SwrveUserProperties::total_sessions,
-                                       std::to_string(sessions).c_str());
-    analytics->SetAllSwrveUserProperties();
+  if (AnalyticsManager::instance()) {
+    AnalyticsManager::SendSwrveUserProperties(AnalyticsManager::SwrveUserProperties::total_sessions,
+                                              std::to_string(sessions));
+    AnalyticsManager::SetAllSwrveUserProperties();
   }
 }
 

@@ -379,6 +379,7 @@ std::vector<std::shared_ptr<const AudioClip>> SoundClips::LoadVoices() {
   const std::vector<std::string> sounds = VoiceSounds();
   DecodeAhead(sounds);
   std::vector<std::shared_ptr<const AudioClip>> clips;
+  clips.reserve(sounds.size());
   for (const std::string& sound : sounds) clips.push_back(Load(sound));
   return clips;
 }

@@ -145,7 +145,7 @@ const std::vector<std::pair<SoundState, OneShotEffect>> kOneShots = {
     {SoundState::SFX_MEXICAN_RICEMAKER_TACO_COOKING_COMPLETE, {.slot = 7, .waitSlot = 6}},
     {SoundState::SFX_MEXICAN_RICE_TACO_DROP, {.slot = 9, .waitSlot = 8}},
     {SoundState::SFX_TORTILA_CHIPS_MAKER_TACO_COMPLETE, {.slot = 7, .waitSlot = 6}},
-    {SoundState::SFX_EMPANANDA_OVEN__TACO_PICK, {.slot = 30, .waitSlot = 29}},
+    {SoundState::SFX_EMPANANDA_OVEN_TACO_PICK, {.slot = 30, .waitSlot = 29}},
     {SoundState::SFX_GLUCOMOLE_TACO_PICK, {.slot = 30, .waitSlot = 29}},
     {SoundState::SFX_GLUCOMOLE_TACO_DROP, {.slot = 9, .waitSlot = 8}},
     {SoundState::SFX_SALSA_TACO_PICK, {.slot = 30, .waitSlot = 29}},
@@ -252,7 +252,7 @@ const std::vector<std::pair<SoundState, LoopEffect>> kLoops = {
                 {.cities = {16}, .value = 6}}}},
     {SoundState::SFX_TORTILA_CHIPS_MAKER_TACO_COOKING,
      {.slot = 18, .tones = {{.city = 16, .volume = 0.5f, .pitch = 1.3f}}, .times = {{.cities = {16}, .value = 1}}}},
-    {SoundState::SFX_EMPANANDA_OVEN__TACO_COOKING, {.slot = 18, .times = {{.cities = {16}, .value = 7}}}},
+    {SoundState::SFX_EMPANANDA_OVEN_TACO_COOKING, {.slot = 18, .times = {{.cities = {16}, .value = 7}}}},
 };
 
 struct Fixed {

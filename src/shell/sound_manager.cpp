@@ -73,7 +73,7 @@ std::string StreetTune(SoundState id) {
 
 // The tune a loop waits for while it is being decoded aside; empty when there is none to wait for.
 std::string PendingTune(const BackgroundLoop& row) {
-  const std::string own = StreetTune(row.id);
+  std::string own = StreetTune(row.id);
   if (!own.empty()) {
     (void)SoundClips::LoadOrBegin(own);
     return SoundClips::Pending(own) ? own : std::string();  // it plays in place of the slot's

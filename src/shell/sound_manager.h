@@ -71,7 +71,7 @@ class SoundManager : public platform::Component {
 
   // --- effects ---
   void PlaySFX(SoundState id);
-  void PlayCustomerVoice(Clip clip);
+  void PlayCustomerVoice(const Clip& clip);
   void PlayIcecreamPouring(int index);
   void StopIcecreamPouring(int index);
   void BobaSteamerSFX(bool isOn);

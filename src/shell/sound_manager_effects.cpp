@@ -120,7 +120,7 @@ void SoundManager::PlayAmbient(Source& fixed, int slot, float volume) {
   if (!source->IsPlaying()) source->Play();
 }
 
-void SoundManager::PlayCustomerVoice(Clip clip) {
+void SoundManager::PlayCustomerVoice(const Clip& clip) {
   if (!clip) return;
   AudioSource& source = NewSource(true);
   MuteWhenEffectsOff(source);

@@ -25,8 +25,9 @@ int StarredRun(int city) {
   if (city < 0 || city >= Global::totalNumberOfCities) return 0;
   const int levels = std::min(Global::totalLevelsPerCity[static_cast<std::size_t>(city)], Global::kLevelsPerCity);
   int run = 0;
+  const std::size_t row = static_cast<std::size_t>(city) * Global::kLevelsPerCity;
   for (int i = 0; i < levels; ++i) {
-    if (Global::starsAchievedPerLevel[static_cast<std::size_t>(city * Global::kLevelsPerCity + i)] <= 0) break;
+    if (Global::starsAchievedPerLevel[row + static_cast<std::size_t>(i)] <= 0) break;
     ++run;
   }
   return run;

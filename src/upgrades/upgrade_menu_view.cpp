@@ -105,6 +105,7 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
   effect.style.wrap = true;  // two effects share two lines
   effect.style.minSize = 11;
   std::vector<platform::UiImage*> pips;
+  pips.reserve(3);
   for (int i = 0; i < 3; ++i) {
     pips.push_back(&kit::AddIcon(card.node, "Pip" + std::to_string(i), kit::Icon::kStarUnlit, 24, kTopLeft,
                                  {14 + 24.f * static_cast<float>(i), -134}));
@@ -287,8 +288,9 @@ void LayOut(platform::Node& grid, int perRow) {
     if (!child->ActiveSelf()) continue;
     auto* rect = child->GetComponent<platform::UiRect>();
     if (!rect) continue;
+    const int row = i / perRow;  // whole rows: the cards sit on a grid
     const float x = static_cast<float>(i % perRow) * (kCardSize.x + kGap);
-    const float y = -static_cast<float>(i / perRow) * (kCardSize.y + kGap);
+    const float y = -static_cast<float>(row) * (kCardSize.y + kGap);
     rect->anchoredPosition = {x, y};
     ++i;
   }

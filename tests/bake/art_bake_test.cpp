@@ -82,7 +82,7 @@ TEST_F(ArtBake, SheetsGiveTrimmedSpritesWithPivotsSlicesAndFinishes) {
   EXPECT_EQ(names, (std::vector<std::string>{"Box", "Framed", "Lamp0", "Lamp1", "Dot"}));
 
   const Json& sprites = atlas["sprites"];
-  auto expect = [&](const char* name, std::vector<int> rect) {  // w h ox oy sw sh
+  auto expect = [&](const char* name, const std::vector<int>& rect) {  // w h ox oy sw sh
     const Json& s = sprites[name];
     EXPECT_EQ((std::vector<int>{s["w"], s["h"], s["ox"], s["oy"], s["sw"], s["sh"]}), rect) << name;
   };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,7 @@ class CounterTest : public StateTest {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) platform::World::Get().Step();
   }
-  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+  void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
 
   // Runs frames until the condition holds, at most the given seconds; whether it held.
   template <typename F>

@@ -87,6 +87,7 @@ TEST_F(LevelCustomers, InteriorBonusesLengthenPatienceAndBringExtraCustomersAfte
 // Bruschetta has no way off its stand, so nobody may order it; cheese cake is ordered by a quarter to a third.
 TEST_F(LevelCustomers, OnlyCheeseCakeIsOrderedAsDessert) {
   std::vector<LevelData::CustomerRow> rows;
+  rows.reserve(10);
   for (int i = 0; i < 10; ++i) rows.push_back({std::to_string(i), "1", "30", std::to_string(i * 5), "0"});
   auto desserts = [&] {
     std::vector<int> ids;

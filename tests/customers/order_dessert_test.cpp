@@ -9,7 +9,7 @@ namespace {
 class DessertOrderTest : public OrderTest {
  protected:
   platform::Node& Bar(int at) { return *Character(at).Find("SpecialItemWaitingBar")->Child(0); }
-  void RunSeconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+  void RunSeconds(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
 };
 
 TEST_F(DessertOrderTest, CheeseCakeOrderIsMadeWithTheOrderAndShownAtTheCustomer) {

@@ -53,7 +53,7 @@ TEST_F(DustBin, ABurntSauceEmptiesItsSlotAndCostsItsSauce) {
   hand.itemPos = {1, 2, 0};
   hand.wrongDelivery = true;
   InFrame([] {});  // the level controller's start has run and cleared the level's coins
-  level->coinsCollected = 40;
+  GameManager::coinsCollected = 40;
 
   ASSERT_TRUE(Throw());
   EXPECT_EQ(level->coinsLost, RowPrice(1, 2));
@@ -127,7 +127,7 @@ TEST_F(DustBin, EachKindCostsWhatItIsWorth) {
 TEST_F(DustBin, NothingEarnedYetIsNoted) {
   for (int coins : {0, 1}) {
     Global::isDishDumpInDustbinWhileEarningZero = false;
-    level->coinsCollected = coins;
+    GameManager::coinsCollected = coins;
     platform::Node& basil = Make("Ingredient6_0(Clone)");
     basil.AddComponent<IngredientDetails>().ID = 6;
     hand.selectedObject = basil;
@@ -140,7 +140,7 @@ TEST_F(DustBin, AnythingElseStaysInTheHandAndCostsNothing) {
   platform::Node& odd = Make("Coin_Gold");
   hand.selectedObject = odd;
   hand.wrongDelivery = true;
-  level->coinsLost = 0;
+  GameManager::coinsLost = 0;
   EXPECT_FALSE(Throw());
   EXPECT_TRUE(hand.Holding());
   EXPECT_EQ(level->coinsLost, 0);

@@ -35,7 +35,7 @@ class ServingTest : public KitchenTest {
 
   // A customer at the counter who ordered `order`, came in with `full`
   // seconds of patience and has `left` of them.
-  platform::Node& Customer(std::vector<int> order, float full = 60, float left = 60) {
+  platform::Node& Customer(const std::vector<int>& order, float full = 60, float left = 60) {
     platform::Scene& scene = *platform::SceneManager::ActiveScene();
     const int id = static_cast<int>(handler->customerDetails.size());
     platform::Node& c = scene.CreateNode("Customer" + std::to_string(id));

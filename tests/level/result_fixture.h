@@ -46,8 +46,8 @@ class ResultTest : public ShellTest {
     Global::cityID = 0;
     Global::levelNumber = number;
     GameManager& level = *GameManager::instance();
-    level.levelNumber = number - 1;
-    level.score = stars > 0 ? LevelData::levelTarget[stars - 1] : 0;
+    GameManager::levelNumber = number - 1;
+    GameManager::score = stars > 0 ? LevelData::levelTarget[stars - 1] : 0;
     level.goldStar.clear();
     for (int i = 0; i < 3; ++i) {
       platform::Node& star = platform::CreateNode("GoldStar" + std::to_string(i + 1), &level.node());

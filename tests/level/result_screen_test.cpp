@@ -168,7 +168,7 @@ TEST_F(ResultTest, AWonLevelSparklesUntilTheExitAndALostOneDoesNot) {
   GameManager& level = *GameManager::instance();
   Global::cityID = 0;
   Global::levelNumber = 3;
-  level.levelNumber = 2;
+  GameManager::levelNumber = 2;
   level.goldStar.clear();
   for (int i = 0; i < 3; ++i) {
     platform::Node& star = platform::CreateNode("GoldStar" + std::to_string(i + 1), &level.node());

@@ -32,7 +32,7 @@ class HttpClientTest : public ::testing::Test {
       res.set_content("hello " + req.get_header_value("X-Test"), "text/plain");
     });
     server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-      res.set_content(req.body, req.get_header_value("Content-Type").c_str());
+      res.set_content(req.body, req.get_header_value("Content-Type"));
     });
     server.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.get_param_value("dish"), "text/plain");
@@ -95,7 +95,7 @@ int ClosedPort() {
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t size = sizeof address;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), size);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), size), 0);
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
   ::close(fd);
   return ntohs(address.sin_port);

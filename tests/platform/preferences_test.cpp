@@ -1,11 +1,11 @@
 #include "platform/preferences.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <fstream>
 
 #include "platform/files.h"
@@ -218,7 +218,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     std::function<Bytes(Bytes healthy)> damage;
   };
   const Case cases[] = {
-      {"garbage text", [](Bytes) { return ToBytes("this is not a database at all, just some text\n"); }},
+      {"garbage text", [](const Bytes&) { return ToBytes("this is not a database at all, just some text\n"); }},
       {"header then noise",
        [](Bytes healthy) {
          for (std::size_t i = 100; i < healthy.size(); ++i) healthy[i] = static_cast<std::uint8_t>(i * 7);

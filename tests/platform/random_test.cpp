@@ -10,6 +10,7 @@ namespace {
 
 std::vector<int> Draw(Random& random, int count) {
   std::vector<int> values;
+  values.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) values.push_back(random.Range(0, 1000));
   return values;
 }

@@ -120,7 +120,8 @@ TEST(TextScripts, ArabicReadsFromTheRightAndKeepsScreenAlignment) {
 
   // Left means the left edge of the box, whatever the reading direction.
   constexpr float kBox = 600;
-  TextStyle left = style, right = style;
+  const TextStyle& left = style;
+  TextStyle right = style;
   right.align = TextAlign::kRight;
   const TextImage atLeft = RenderText(arabic, left, kBox, 80), atRight = RenderText(arabic, right, kBox, 80);
   EXPECT_LT(atLeft.offsetX, 5.0f);

@@ -128,6 +128,7 @@ TEST_F(UiTest, CanvasesDrawInSortOrderAndGraphicsInHierarchyOrder) {
   std::vector<DrawCommand> commands = list.Commands();
   std::sort(commands.begin(), commands.end(), [](const DrawCommand& a, const DrawCommand& b) { return a.key < b.key; });
   std::vector<float> reds;
+  reds.reserve(commands.size());
   for (const DrawCommand& c : commands) reds.push_back(list.Vertices()[c.firstVertex].color.r);
   EXPECT_EQ(reds, (std::vector<float>{0, 0.1f, 0.2f, 0.3f}));  // the back canvas's dimmer first
   ASSERT_EQ(commands.size(), 4u);

@@ -10,7 +10,7 @@ namespace {
 // A 300 x 400 container in the middle of the screen; children are placed by its layout.
 class UiLayoutTest : public UiTest {
  protected:
-  void Build(std::vector<glm::vec2> sizes) {
+  void Build(const std::vector<glm::vec2>& sizes) {
     LoadScene("Layout", [this, sizes](Scene& s) {
       UiCanvas& canvas = MakeCanvas(s, "Canvas");
       box = &MakeRect(canvas.node(), "Box", {0.5f, 0.5f}, {0, 0}, {300, 400});

@@ -90,7 +90,7 @@ TEST_F(LiveOpsTest, AnalyticsLogKeepsRecordsAndStaysUnderItsBound) {
 
   std::uintmax_t before = Size(AnalyticsLog::kFileName);
   std::string tooLong = "{\"x\":\"" + std::string(kAnalyticsLimit, 'x') + "\"}";
-  for (std::string bad : {std::string(), std::string("not json"), std::string("[1]"), tooLong}) {
+  for (const std::string& bad : {std::string(), std::string("not json"), std::string("[1]"), tooLong}) {
     EXPECT_GE(Report(bad)->status, 400);
   }
   EXPECT_EQ(Size(AnalyticsLog::kFileName), before);

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include <signal.h>
+#include <csignal>
 
 #include "channel/account_requests.h"
 #include "channel/channel_keys.h"
@@ -135,9 +135,10 @@ TEST_F(SaveSyncTest, AfterAFailedDownloadNothingReplacesTheServersSave) {
 TEST_F(SaveSyncTest, OnlyThePositiveAnswerCountsAsAnUpload) {
   LogIn("78");
   const int before = ChannelKeys::saveMyDataToCloud.Get();
-  for (sandbox::Fault refusal : {sandbox::Fault{.body = R"({"success":false,"code":"101","msg":"refused","data":null})",
-                                                .contentType = "application/json"},
-                                 sandbox::Fault{.status = 500}}) {
+  for (const sandbox::Fault& refusal :
+       {sandbox::Fault{.body = R"({"success":false,"code":"101","msg":"refused","data":null})",
+                       .contentType = "application/json"},
+        sandbox::Fault{.status = 500}}) {
     server->Faults().Set("/api/account/add/", refusal);
     SaveAndSettle();
     EXPECT_EQ(ChannelKeys::saveMyDataToCloud.Get(), before);
@@ -253,8 +254,9 @@ class SaveSyncOnTheServerProgramTest : public SaveSyncTest {
  protected:
   void SetUp() override {
     SaveSyncTest::SetUp();
-    program = std::make_unique<window_test::ChildProcess>(window_test::ChildProcess::Options{
-        .args = {KALVETTE_BUILD_DIR "/kalvette-sandbox", "--port", "0", "--data-dir", (folder / "program").string()}});
+    program = std::make_unique<window_test::ChildProcess>(
+        window_test::ChildProcess::Options{.args = {std::string(KALVETTE_BUILD_DIR) + "/kalvette-sandbox", "--port",
+                                                    "0", "--data-dir", (folder / "program").string()}});
     ASSERT_TRUE(program->Started());
     std::optional<std::string> url = program->WaitForLine("http://", window_test::Seconds(20));
     ASSERT_TRUE(url) << program->Transcript();

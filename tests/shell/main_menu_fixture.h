@@ -20,7 +20,7 @@ class MainMenuTest : public WidgetTest {
     platform::Services::SetDataFolder(folder.Path());
     platform::Services::SetPrefs(std::make_unique<platform::Preferences>(folder / "prefs.db"));
     kalvette::VX_Data::UseAnonymousAccount();
-    UiTest::SetUp();
+    UiTest::SetUp();  // NOLINT(bugprone-parent-virtual-call): the title builds its own scene, not the kit's empty one
     kalvette::MainMenuState::dontUpdateHUD = false;
     LoadScene("MainMenu", [](platform::Scene& s) {
       platform::Node& cam = s.CreateNode("Main Camera");

@@ -31,7 +31,7 @@ using kalvette::ServerDataHandler;
 
 class Road : public testing::Test {
  protected:
-  void Start(playtest::DriverOptions options = {}) {
+  void Start(const playtest::DriverOptions& options = {}) {
     kalvette::SplashCurtain::demoLevelReady = false;  // the demo's own road is the tutorial's test
     std::string error;
     ASSERT_TRUE(driver.Start(options, &error)) << error;

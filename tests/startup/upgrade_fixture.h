@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -134,7 +135,7 @@ class UpgradeTest : public EngineTest {
     return *watcher;
   }
   // Runs whole seconds of game time.
-  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+  void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
 
   platform::testing::TempFolder folder;
   std::shared_ptr<platform::FixedClock> clock = std::make_shared<platform::FixedClock>(

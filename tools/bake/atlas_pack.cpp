@@ -41,6 +41,7 @@ AtlasLayout PackAtlas(const std::vector<Sprite>& sprites, int maxSide) {
   AtlasLayout layout;
   layout.places.resize(sprites.size());
   std::vector<int> todo;
+  todo.reserve(sprites.size());
   for (int i = 0; i < static_cast<int>(sprites.size()); ++i) todo.push_back(i);
 
   while (!todo.empty()) {

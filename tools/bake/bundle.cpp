@@ -49,6 +49,7 @@ void Extrude(Image& page, int x, int y, int w, int h) {
 
 std::vector<Image> DrawPages(const std::vector<Sprite>& sprites, const AtlasLayout& layout) {
   std::vector<Image> pages;
+  pages.reserve(layout.pages.size());
   for (const auto& size : layout.pages)
     pages.push_back({size.w, size.h, std::vector<uint32_t>(static_cast<size_t>(size.w) * size.h, 0)});
   for (size_t i = 0; i < sprites.size(); ++i) {
@@ -90,6 +91,7 @@ void BakeBundle(const fs::path& out, std::vector<fs::path> sheets, double densit
   std::vector<Image> pages = DrawPages(sprites, layout);
 
   std::vector<std::string> pageNames;
+  pageNames.reserve(pages.size());
   for (size_t i = 0; i < pages.size(); ++i) pageNames.push_back(fmt::format("page{}.png", i));
   ZipWriter zip(out);
   zip.Add("atlas.json", AtlasJson(sprites, layout, pageNames, density), true);

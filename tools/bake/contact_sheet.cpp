@@ -121,7 +121,8 @@ void DrawContactSheet(const fs::path& bundle, const fs::path& out) {
   double density = atlas["density"];
   int index = 0;
   for (const auto& [name, s] : sprites.items()) {
-    double x = (index % columns) * cellW + kPad, y = (index / columns) * cellH + kPad;
+    const int row = index / columns;  // whole rows of cells
+    double x = (index % columns) * cellW + kPad, y = row * cellH + kPad;
     Checkerboard(cr, x, y, box);
     double sw = s["sw"], sh = s["sh"], scale = std::min(1.0, box / std::max(sw, sh));
     DrawSprite(cr, pages.at(s["page"].get<size_t>()), s, x + (box - sw * scale) / 2, y + (box - sh * scale) / 2, scale,

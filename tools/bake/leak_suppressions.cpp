@@ -3,7 +3,8 @@
 // are not ours and would fail every bake that draws text. Without the
 // sanitizer this function is never called.
 
-extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+extern "C" __attribute__((visibility("default"), used)) const char*
+__lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the sanitizer's hook
   return "leak:libfontconfig.so\n"
          "leak:libpango\n"
          "leak:libglib-2.0.so\n"
@@ -11,6 +12,7 @@ extern "C" __attribute__((visibility("default"), used)) const char* __lsan_defau
          "leak:librsvg-2.so\n";
 }
 
-extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_options() {
+extern "C" __attribute__((visibility("default"), used)) const char*
+__lsan_default_options() {  // NOLINT(bugprone-reserved-identifier): the sanitizer's hook
   return "print_suppressions=0";
 }

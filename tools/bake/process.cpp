@@ -23,6 +23,7 @@ ToolRun RunTool(const std::vector<std::string>& argv, const std::filesystem::pat
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
 
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
 

@@ -216,6 +216,7 @@ std::vector<Sprite> CutSheet(const fs::path& svg, double density) {
   size_t passes = 0;
   for (const Declaration& d : sprites) passes = std::max(passes, d.finishes.size());
   std::vector<std::unique_ptr<SheetRenderer>> finished;
+  finished.reserve(passes);
   for (size_t pass = 0; pass < passes; ++pass)
     finished.push_back(
         std::make_unique<SheetRenderer>(WithFinishes(doc.doc, sprites, pass), svg, width, height, density));

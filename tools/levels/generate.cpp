@@ -31,7 +31,8 @@ class Dice {
     for (double w : weights) total += w;
     double roll = Unit() * total;
     for (std::size_t i = 0; i < from.size(); ++i) {
-      if ((roll -= weights[i]) < 0) return from[i];
+      roll -= weights[i];
+      if (roll < 0) return from[i];
     }
     return from.back();
   }
@@ -109,6 +110,7 @@ double WaveGap(int customer, int level) {
 // item gets practised while it is new.
 const MenuItem* Choose(Dice& dice, const std::vector<const MenuItem*>& items, int level) {
   std::vector<double> weights;
+  weights.reserve(items.size());
   for (const MenuItem* item : items) weights.push_back(level - item->unlock <= 1 ? 2.0 : 1.0);
   return dice.Pick(items, weights);
 }

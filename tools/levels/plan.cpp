@@ -47,7 +47,7 @@ class Reader {
       std::size_t used = 0;
       const int value = std::stoi(Word(i), &used);
       if (used == Word(i).size()) return value;
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): falls through to the error below
     }
     Fail(fmt::format("'{}' is not a whole number", Word(i)));
   }
@@ -56,7 +56,7 @@ class Reader {
       std::size_t used = 0;
       const double value = std::stod(Word(i), &used);
       if (used == Word(i).size() && value >= 0) return value;
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): falls through to the error below
     }
     Fail(fmt::format("'{}' is not a number of 0 or more", Word(i)));
   }

@@ -183,6 +183,7 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
 
   // Customers most in a hurry first.
   std::vector<const Scene::Customer*> waiting;
+  waiting.reserve(scene.customers.size());
   for (const auto& c : scene.customers) waiting.push_back(&c);
   std::ranges::sort(waiting, {}, &Scene::Customer::patience);
 

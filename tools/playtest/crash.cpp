@@ -1,11 +1,11 @@
 #include "playtest/crash.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -96,7 +96,7 @@ std::string Check(const Finished& finished) {
 }
 
 // One life of the game: start, check, then play until killed.
-[[noreturn]] void Child(DriverOptions options, Finished finished, std::uint32_t seed, int fd, bool checkOnly) {
+[[noreturn]] void Child(const DriverOptions& options, Finished finished, std::uint32_t seed, int fd, bool checkOnly) {
   kalvette::Global::isDemoLevelEnabled = false;
   Driver d;
   std::string error;

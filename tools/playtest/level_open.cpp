@@ -190,7 +190,7 @@ void SetUpgrades(int street, int level, Upgrades upgrades) {
       for (const Row& r : rows) {
         int* stored = UpgradeManager::StoredLevel(r.kind, street, r.row);
         if (!stored || r.unlock > std::max(level, 1) || *stored >= r.top) continue;
-        const auto next = static_cast<std::size_t>(*stored + 1);
+        const auto next = static_cast<std::size_t>(*stored) + 1;
         const int cost = next < r.cost->size() ? (*r.cost)[next] : 0;
         if (!best || cost < bestCost) best = &r, bestCost = cost;
       }

@@ -27,7 +27,7 @@ bool Tapped(Driver& d, const std::string& node, std::string* error) {
 }
 
 // A pizza on the next free slab, with its toppings, dragged into an oven when one is named.
-bool MakePizza(Driver& d, int base, std::vector<int> toppings, const std::string& slab, const std::string& oven,
+bool MakePizza(Driver& d, int base, const std::vector<int>& toppings, const std::string& slab, const std::string& oven,
                std::string* error) {
   PizzaKitchenManager& k = *PizzaKitchenManager::instance();
   if (!Tapped(d, k.Tray(base), error)) return false;
@@ -74,7 +74,7 @@ ShotPlan InFirstPizzaLesson(std::string name, int step) {
 }
 
 // The kitchen upgrade screen of a player well into the street: the fryer, the wings and the truffle open.
-ShotPlan PizzaUpgrades(std::string name, std::string tab) {
+ShotPlan PizzaUpgrades(std::string name, const std::string& tab) {
   return InPizzaLevel(std::move(name), 30, Upgrades::expected, [tab](Driver& d, std::string* error) {
     kalvette::MenuSystem::instance()->changeState(kalvette::StateID::UpgradeMenuState, true);
     d.Wait(0.6);

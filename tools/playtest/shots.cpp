@@ -163,7 +163,7 @@ void BuildToastRoom(platform::Scene& scene) {
   kalvette::kit::AddToast(root, "Toast").Show("A toast slides in, then fades out", 10);
 }
 
-ShotPlan InRoom(std::string name, std::function<void(platform::Scene&)> build) {
+ShotPlan InRoom(const std::string& name, std::function<void(platform::Scene&)> build) {
   return {name, [name, build](Driver& d, std::string*) {
             if (!platform::SceneManager::IsRegistered(name)) platform::SceneManager::Register(name, build);
             platform::SceneManager::Load(name);
@@ -269,7 +269,7 @@ void BuildHintRoom(platform::Scene& scene) {
 }
 
 ShotPlan InHintRoom(std::string name, bool error) {
-  return {name, [error](Driver& d, std::string*) {
+  return {std::move(name), [error](Driver& d, std::string*) {
             if (!platform::SceneManager::IsRegistered("HintRoom"))
               platform::SceneManager::Register("HintRoom", BuildHintRoom);
             platform::SceneManager::Load("HintRoom");
@@ -489,7 +489,7 @@ bool EndedLevel(Driver& d, int stars, std::string* error) {
   // The result screen counts the stars the running level lit on its bar.
   if (!PlayingLevel(d, 7, nullptr, error)) return false;
   kalvette::GameManager& level = *kalvette::GameManager::instance();
-  level.levelNumber = 6;
+  kalvette::GameManager::levelNumber = 6;
   for (std::size_t i = 0; i < level.goldStar.size(); ++i) {
     if (platform::Node* star = level.goldStar[i].Get()) star->SetActive(static_cast<int>(i) < stars);
   }

@@ -82,6 +82,7 @@ std::string Level(int row) {
 std::vector<DiscardRule> Discards() {
   const PanPlateRoles& roles = MaxiconKitchenManager::Roles();
   std::vector<DiscardRule> rules;
+  rules.reserve(roles.mains.size());
   for (const PanPlateMain& main : roles.mains) {
     rules.push_back(
         {DiscardKind::sauce,

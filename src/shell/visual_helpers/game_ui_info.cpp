@@ -5,12 +5,12 @@
 namespace kalvette {
 
 void GameUiInfo::Update() {
-  ++_FrameCount;
-  _TimeCount += platform::Time::unscaledDeltaTime();
-  if (_TimeCount < _Interval) return;
-  _FrameRate = static_cast<float>(_FrameCount) / _TimeCount;
-  _FrameCount = 0;
-  _TimeCount -= _Interval;
+  ++frameCount;
+  timeCount += platform::Time::unscaledDeltaTime();
+  if (timeCount < interval) return;
+  frameRate = static_cast<float>(frameCount) / timeCount;
+  frameCount = 0;
+  timeCount -= interval;
 }
 
 }  // namespace kalvette

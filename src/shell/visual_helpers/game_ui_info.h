@@ -8,10 +8,10 @@ namespace kalvette {
 
 class GameUiInfo : public platform::Component {
  public:
-  float _Interval = 0.5f;
-  int _FrameCount = 0;
-  float _TimeCount = 0;
-  float _FrameRate = 0;
+  float interval = 0.5f;
+  int frameCount = 0;
+  float timeCount = 0;
+  float frameRate = 0;
 
   void Update() override;
 };
