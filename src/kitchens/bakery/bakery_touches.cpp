@@ -37,8 +37,9 @@ TapRules BakeryKitchenManager::Taps() {
                    .lesson = [row](platform::Node&) { bakery_lessons::CreamTaken(row == glazeRow); }};
   };
   TapRules rules = {
+      // Coins wait while a lesson step shows.
       {.name = Named("Coin_Gold"),
-       .during = AnyLesson(),
+       .during = NoLesson(),
        .action = [this](platform::Node& pile) { CollectCoins(pile); },
        .anyInput = true},
       {.name = Containing("Plate"),

@@ -29,6 +29,8 @@
 #include "state/level_counters.h"
 #include "state/stored_counters.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/on_boarding.h"
+#include "tutorial/step_ids.h"
 
 namespace kalvette::testing {
 namespace {
@@ -284,6 +286,23 @@ TEST_F(BakeryPlayTest, CoinRunsFromRightToLeftCountEachTime) {
     EXPECT_EQ(Global::TotalNoOfCoinsCollectedFromRTtoLT, c.runs);
     EXPECT_EQ(Kitchen().coinIndex, 4);
   }
+}
+
+TEST_F(BakeryPlayTest, ACoinPileWaitsWhileALessonStepShows) {
+  PlayLevel(1, "66", "80", 20);
+  platform::Node& pile = *CustomerSpawnHandler::instance()->coinObj[3];
+  auto* value = pile.GetComponent<CoinValue>();
+  value->amount = 3;
+  value->placeID = 3;
+  pile.SetActive(true);
+  OnBoarding& guide = *OnBoarding::Instance();
+  guide.onBoardingPlaying = true;
+  guide.currentBoardingID = DragOnButterCream;
+  Tap(pile.Path());
+  EXPECT_TRUE(pile.ActiveSelf()) << "collected in the middle of a lesson";
+  guide.onBoardingPlaying = false;
+  Tap(pile.Path());
+  EXPECT_FALSE(pile.ActiveSelf());
 }
 
 TEST_F(BakeryPlayTest, ALevelUnlocksWhatItReachesOnce) {
