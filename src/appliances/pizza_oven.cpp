@@ -60,7 +60,8 @@ void PizzaOven::OnEnable() { MenuSystem::OnUpdate.Add(*this, &PizzaOven::PizzaOv
 void PizzaOven::OnDisable() { MenuSystem::OnUpdate.Remove(*this, &PizzaOven::PizzaOvenUpdate); }
 
 int PizzaOven::BakeSeconds() const {
-  const bool shortBake = Global::isSuperChefGameMode || (mode == OvenMode::bakery && Global::isQuilloEventGameMode);
+  // Each street bakes fast in its own event: pizzas in the chef challenge, cakes in the recipe-book event.
+  const bool shortBake = mode == OvenMode::bakery ? Global::isQuilloEventGameMode : Global::isSuperChefGameMode;
   return shortBake ? Global::superChefModeCookingTime : preparationSeconds;
 }
 
@@ -93,13 +94,14 @@ bool PizzaOven::StartNow(std::shared_ptr<platform::Sprite> picture, const std::s
 
 bool PizzaOven::StepDue() const { return Now() >= startTime_ + 1; }
 
-// A baked item in the hand, a no-burn booster, a lesson holding the clocks
-// or another screen over the level stop the count towards burning.
+// A baked item in the hand, a lesson holding the clocks or another screen
+// over the level stop the count towards burning. A pizza never burns in the
+// chef challenge or under the no-burn booster; a cake burns in the challenge
+// too and heeds only the recipe-book event's own booster.
 bool PizzaOven::BurnCounts() const {
   if (isInHand || TimersHeld() || !LevelScreenShowing()) return false;
-  const bool booster = mode == OvenMode::bakery && Global::isQuilloEventGameMode ? Global::isNoBurnBoosterOnForQuillo
-                                                                                 : Global::isNoBurnBoosterOn;
-  return !booster;
+  if (mode == OvenMode::bakery) return !Global::isNoBurnBoosterOnForQuillo;
+  return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn;
 }
 
 void PizzaOven::PizzaOvenUpdate() {

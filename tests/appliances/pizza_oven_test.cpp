@@ -91,6 +91,7 @@ struct BakeCase {
   bool recipeEvent;
   int bakeSeconds;
   bool hearsSteps;
+  bool burns;
 };
 
 class OvenBakeTest : public PizzaOvenTest, public ::testing::WithParamInterface<BakeCase> {};
@@ -120,23 +121,26 @@ TEST_P(OvenBakeTest, BakesOnWholeSecondsThenBurnsAfterTheBurnTime) {
   EXPECT_TRUE(Oven().openDoor->ActiveSelf());
 
   Seconds(Global::dishBurnTime + 0.3);
-  EXPECT_TRUE(Oven().IsBurnt());
-  EXPECT_FALSE(Oven().Dish()->isItemPrepared) << "no order takes a burnt item";
-  EXPECT_EQ(Global::totalNoOfDishesBurned.Get(), burnedBefore + 1);
+  EXPECT_EQ(Oven().IsBurnt(), c.burns) << c.what;
+  EXPECT_EQ(Oven().Dish()->isItemPrepared, !c.burns) << "no order takes a burnt item";
+  EXPECT_EQ(Global::totalNoOfDishesBurned.Get(), burnedBefore + (c.burns ? 1 : 0));
 
   std::vector<std::string> expected{"started"};
   if (c.hearsSteps) expected.insert(expected.end(), static_cast<size_t>(c.bakeSeconds), "step");
-  expected.insert(expected.end(), {"baked", "burnt"});
+  expected.push_back("baked");
+  if (c.burns) expected.push_back("burnt");
   EXPECT_EQ(Heard(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, OvenBakeTest,
-    ::testing::Values(BakeCase{"pizza, the oven row's time", OvenMode::pizza, false, false, 7, false},
-                      BakeCase{"pizza in the chef challenge", OvenMode::pizza, true, false, 2, false},
-                      BakeCase{"pizza ignores the recipe-book event", OvenMode::pizza, false, true, 7, false},
-                      BakeCase{"bakery hears every step", OvenMode::bakery, false, false, 7, true},
-                      BakeCase{"bakery in the recipe-book event", OvenMode::bakery, false, true, 2, true}),
+    ::testing::Values(BakeCase{"pizza, the oven row's time", OvenMode::pizza, false, false, 7, false, true},
+                      BakeCase{"pizza in the chef challenge never burns", OvenMode::pizza, true, false, 2, false,
+                               false},
+                      BakeCase{"pizza ignores the recipe-book event", OvenMode::pizza, false, true, 7, false, true},
+                      BakeCase{"bakery hears every step", OvenMode::bakery, false, false, 7, true, true},
+                      BakeCase{"cake burns in the chef challenge", OvenMode::bakery, true, false, 7, true, true},
+                      BakeCase{"bakery in the recipe-book event", OvenMode::bakery, false, true, 2, true, true}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(PizzaOvenTest, AHeldItemOrTheBoosterNeverBurns) {
@@ -155,6 +159,22 @@ TEST_F(PizzaOvenTest, AHeldItemOrTheBoosterNeverBurns) {
 
   Global::isNoBurnBoosterOn = true;
   Seconds(20);
+  EXPECT_TRUE(Oven().IsBaked());
+}
+
+// Each street heeds its own booster: the bakery only the recipe-book event's.
+TEST_F(PizzaOvenTest, TheBakeryHeedsOnlyTheEventBooster) {
+  Open(OvenMode::bakery);
+  Global::isNoBurnBoosterOn = true;
+  ASSERT_TRUE(Bake());
+  Seconds(7.2 + Global::dishBurnTime);
+  EXPECT_TRUE(Oven().IsBurnt()) << "the plain booster keeps no cake";
+
+  Oven().Taken();
+  Global::isNoBurnBoosterOn = false;
+  Global::isNoBurnBoosterOnForQuillo = true;
+  ASSERT_TRUE(Bake());
+  Seconds(7.2 + Global::dishBurnTime + 5);
   EXPECT_TRUE(Oven().IsBaked());
 }
 

@@ -786,6 +786,15 @@ const std::vector<ShotPlan>& AllShots() {
                                        {{"ButterCream_0", "Plate0"}, {"Glaze_0", "Plate0"}, {"ButterCream_0", "Plate1"}},
                                        error);
                    }),
+      BakeryInPlay("bakery_level_play_waiting", 5, false,
+                   [](Driver& d, std::string* error) {
+                     // A baked cake taken out of the oven waits on its plate.
+                     if (!DressCakes(d, {"Ingredient_CakeBaseSquare_0"}, {{"ButterCream_0", "Plate0"}}, error) ||
+                         !DragOnto(d, "Plate0", "Oven0", error))
+                       return false;
+                     d.Wait(12);
+                     return DragOnto(d, "Oven0/Item", "Plate0", error);
+                   }),
       // The first cake's lesson: the sponge is on its plate, the hand drags the cream.
       BakeryInPlay(
           "bakery_lesson_cake", 1, false,

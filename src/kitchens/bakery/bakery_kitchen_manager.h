@@ -6,6 +6,7 @@
 // held item may go, and how its trays follow the upgrade levels.
 
 #include <string>
+#include <utility>
 
 #include "appliances/pizza_oven.h"
 #include "kitchen/kitchen.h"
@@ -59,6 +60,8 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   void SetBakeryOvenOnOffLight();
   // A baked cake taken from its oven into the hand.
   void SelectItemFromOven(platform::Node& cake);
+  // A sponge looks pale until it has been baked.
+  static void TintSponge(platform::Node& cake, bool baked);
 
   // --- what the ovens tell ---
   void BakingStarted(PizzaOven& oven) override;
@@ -94,6 +97,10 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   DropTarget PlateTarget();
   DropTarget OvenTarget();
   DropResult IntoOven(platform::Node& oven);
+  // A baked cake from an oven set down on a free plate of its shape.
+  DropResult OntoPlate(platform::Node& plate);
+  // The plates of one shape in play now: [begin, end) of `slab`.
+  std::pair<int, int> PlatesInPlay(bool round);
   // Ovens 0 to `open` take cakes, baking for the oven row's time.
   void OpenOvens(int open);
   void HoverPlate(platform::Node& plate, platform::Node& held);

@@ -60,15 +60,16 @@ void BakeryKitchenManager::CheckCakeDisplay() {
   MissionSystemManager::CheckMissions();
 }
 
-// A finished cake on a plate or in an oven, a full cup under the machine or
-// a waffle on its plate.
+// A baked cake on a plate or in an oven, a full cup under the machine or a
+// waffle on its plate. A cake still raw, baking or burnt is no dish.
 bool BakeryKitchenManager::LeftSomethingBehind() const {
   for (const auto& plate : slab) {
     ProductManager* cake = CakeOf(plate);
-    if (Shown(plate.Get()) && cake && cake->productID != -1) return true;
+    if (Shown(plate.Get()) && cake && cake->isItemPrepared) return true;
   }
   for (const auto& oven : pizzaOven) {
-    if (oven && oven->isUnlocked && !oven->isEmpty()) return true;
+    ProductManager* cake = oven && oven->isUnlocked ? oven->Dish() : nullptr;
+    if (cake && cake->isItemPrepared) return true;
   }
   if (BeverageManager* machine = BeverageManager::instance()) {
     for (int i = 0; i < machine->SpoutCount(); ++i) {

@@ -15,6 +15,7 @@
 #include "missions/mission_system_manager.h"
 #include "platform/sprite_renderer.h"
 #include "state/stored_street_counters.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
@@ -38,7 +39,7 @@ void EachLayer(platform::Node& node, F&& f) {
   }
 }
 
-void TintSponge(platform::Node& cake, platform::Color color) {
+void Tint(platform::Node& cake, platform::Color color) {
   EachLayer(cake, [color](platform::Node& layer) {
     auto* tag = layer.GetComponent<IngredientDetails>();
     auto* picture = layer.GetComponent<platform::SpriteRenderer>();
@@ -47,6 +48,10 @@ void TintSponge(platform::Node& cake, platform::Color color) {
 }
 
 }  // namespace
+
+void BakeryKitchenManager::TintSponge(platform::Node& cake, bool baked) {
+  Tint(cake, baked ? platform::Color::White() : kRaw);
+}
 
 void BakeryKitchenManager::SetBakeryOvenOnOffLight() {
   for (int i = 0; i < kOvens; ++i) {
@@ -62,14 +67,14 @@ void BakeryKitchenManager::BakingStarted(PizzaOven&) { SetBakeryOvenOnOffLight()
 void BakeryKitchenManager::BakingStep(PizzaOven&) { SetBakeryOvenOnOffLight(); }
 
 void BakeryKitchenManager::Baked(PizzaOven& oven) {
-  TintSponge(oven.Item(), platform::Color::White());
+  TintSponge(oven.Item(), true);
   SetBakeryOvenOnOffLight();
   bakery_lessons::CakeBaked();
   Global::totalNoOfCakeBaked.Set(Global::totalNoOfCakeBaked.Get() + 1);
   MissionSystemManager::CheckMissions();
 }
 
-void BakeryKitchenManager::Burnt(PizzaOven& oven) { TintSponge(oven.Item(), kBurnt); }
+void BakeryKitchenManager::Burnt(PizzaOven& oven) { Tint(oven.Item(), kBurnt); }
 
 void BakeryKitchenManager::OpenOvens(int open) {
   const ApplianceUpgrade* row = rows::Appliance(ovens, street().City());
@@ -111,7 +116,7 @@ DropResult BakeryKitchenManager::IntoOven(platform::Node& ovenNode) {
       layer->SetActive(shape && tag && raw->Holds(tag->ID));
     }
   }
-  TintSponge(cake, kRaw);
+  TintSponge(cake, false);
   if (!oven->StartNow(nullptr, raw->spriteName)) return DropResult::back;
   raw->Plate()->ResetPlate();
   raw->Reset();
@@ -122,6 +127,44 @@ DropResult BakeryKitchenManager::IntoOven(platform::Node& ovenNode) {
   DestroySelected();
   Play(SoundState::SFX_PLATE_ON_WOOD);
   bakery_lessons::CakeInOven();
+  return DropResult::stays;
+}
+
+// The oven is freed for the next cake: the baked one waits on a free plate
+// of its own shape, outside the lessons.
+DropResult BakeryKitchenManager::OntoPlate(platform::Node& plateNode) {
+  platform::Node* source = itemSelected.Get();
+  auto* baked = source ? source->GetComponent<ProductManager>() : nullptr;
+  auto* plate = plateNode.GetComponent<PlateDetails>();
+  PizzaOven* oven = source ? OvenHolding(*source) : nullptr;
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!baked || !plate || !oven || (guide && guide->onBoardingPlaying) || baked->productID == -1 || !plate->isEmpty ||
+      !plate->isUnlocked || !baked->isItemPrepared || plateNode.ChildCount() == 0) {
+    return DropResult::back;
+  }
+  const bool round = baked->Holds(kRoundBase);
+  const auto [begin, end] = PlatesInPlay(round);
+  if (plate->ID < begin || plate->ID >= end) return DropResult::back;
+  auto* target = plateNode.Child(0)->GetComponent<ProductManager>();
+  if (!target) return DropResult::back;
+  plate->isEmpty = false;
+  target->node().SetActive(true);
+  target->productID = baked->productID;
+  target->productPrice = baked->productPrice;
+  target->XP = baked->XP;
+  target->isItemPrepared = true;
+  target->spriteName = baked->spriteName;
+  target->ingredientIDs = baked->ingredientIDs;
+  target->ingredientContains = baked->ingredientContains;
+  for (int id : baked->ingredientIDs) target->ShowLayer(id);
+  TintSponge(target->node(), true);
+  Play(SoundState::SFX_PLATE_ON_WOOD);
+  canMatchWithCustomers = false;
+  CheckCakeDisplay();
+  oven->Taken();
+  itemSelected = {};
+  isItemSelected = false;
+  DestroySelected();
   return DropResult::stays;
 }
 

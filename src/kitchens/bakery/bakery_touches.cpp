@@ -37,8 +37,9 @@ TapRules BakeryKitchenManager::Taps() {
                    .lesson = [row](platform::Node&) { bakery_lessons::CreamTaken(row == glazeRow); }};
   };
   TapRules rules = {
+      // Coins wait while a lesson step shows.
       {.name = Named("Coin_Gold"),
-       .during = AnyLesson(),
+       .during = NoLesson(),
        .action = [this](platform::Node& pile) { CollectCoins(pile); },
        .anyInput = true},
       {.name = Containing("Plate"),
@@ -132,14 +133,19 @@ TapRules BakeryKitchenManager::Taps() {
   return rules;
 }
 
-bool BakeryKitchenManager::PutBase(platform::Node& tray, bool round) {
-  auto* tag = tray.GetComponent<IngredientDetails>();
-  if (!tag) return false;
+std::pair<int, int> BakeryKitchenManager::PlatesInPlay(bool round) {
   const StationList plates =
       round ? StationList{slab, ApplianceRow(roundPlates), kFirstRoundPlate, StationList::Capacity::endIndex}
             : StationList{slab, ApplianceRow(squarePlates), 0};
   auto [begin, end] = InUse(plates);
   if (!round) end = std::min(end, static_cast<int>(kFirstRoundPlate));
+  return {begin, end};
+}
+
+bool BakeryKitchenManager::PutBase(platform::Node& tray, bool round) {
+  auto* tag = tray.GetComponent<IngredientDetails>();
+  if (!tag) return false;
+  const auto [begin, end] = PlatesInPlay(round);
   for (int i = begin; i < end; ++i) {
     platform::Node* plate = slab[static_cast<std::size_t>(i)].Get();
     if (!plate || !plate->ActiveInHierarchy()) continue;
@@ -150,6 +156,7 @@ bool BakeryKitchenManager::PutBase(platform::Node& tray, bool round) {
     cake->node().SetActive(true);
     cake->canPutIngredients = true;
     cake->SetPlateItems(tag->ID);
+    TintSponge(cake->node(), false);
     Play(SoundState::SFX_PLATE_ON_WOOD);
     OnPlateChanged(i);
     return true;
@@ -190,7 +197,7 @@ DropTarget BakeryKitchenManager::PlateTarget() {
       .hover = [this](platform::Node& plate, platform::Node& held, bool) { HoverPlate(plate, held); },
       .drop =
           [this](platform::Node& plate, platform::Node&) {
-            if (isItemSelected) return DropResult::back;  // a held cake, cup, waffle or donut goes home
+            if (isItemSelected) return OntoPlate(plate);  // only a baked cake from an oven stays
             PutSelectedToTarget(plate);
             if (ProductManager* cake = CakeOn(plate)) bakery_lessons::LayerLanded(*cake);
             CheckCakeDisplay();

@@ -29,6 +29,8 @@
 #include "state/level_counters.h"
 #include "state/stored_counters.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/on_boarding.h"
+#include "tutorial/step_ids.h"
 
 namespace kalvette::testing {
 namespace {
@@ -104,6 +106,60 @@ TEST_F(BakeryPlayTest, ACakeBakedInTheOvenIsServedAndTheOvenFreed) {
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the baked cake was not served";
   EXPECT_TRUE(oven.isEmpty());
   EXPECT_FALSE(Kitchen().Holding());
+}
+
+// A baked cake may wait on a free plate of its own shape, which frees its
+// oven; it is served from there like from the oven.
+TEST_F(BakeryPlayTest, ABakedCakeWaitsOnAFreePlateOfItsShape) {
+  PlayLevel(1, "66");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  PizzaOven& oven = *Kitchen().pizzaOven[0];
+  Drag("Plate0", oven.node().Path());
+  driver.Wait(oven.BakeSeconds() + 0.5);
+  ASSERT_TRUE(oven.IsBaked());
+
+  Drag(oven.Item().Path(), "Plate3");
+  EXPECT_TRUE(oven.IsBaked()) << "a square cake went onto a round plate";
+  EXPECT_TRUE(Cake(3).ingredientIDs.empty());
+  EXPECT_FALSE(Kitchen().Holding());
+
+  Drag(oven.Item().Path(), "Plate0");
+  EXPECT_TRUE(oven.isEmpty()) << "the oven still holds the cake";
+  EXPECT_EQ(Cake(0).productID, 66);
+  EXPECT_TRUE(Cake(0).isItemPrepared);
+  EXPECT_TRUE(Cake(0).node().ActiveSelf());
+  EXPECT_FALSE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
+  EXPECT_FALSE(Kitchen().Holding());
+
+  Drag("Plate0", "Plate1");
+  EXPECT_EQ(Cake(0).productID, 66) << "a cake moved from plate to plate";
+  Drag("Plate0", customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the waiting cake was not served";
+  EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
+}
+
+// At the level's end only a baked cake counts as a dish left behind: not
+// a raw one on its plate, nor a burnt one in the oven.
+TEST_F(BakeryPlayTest, OnlyABakedCakeIsADishLeftBehind) {
+  PlayLevel(1, "66", "150");
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  PizzaOven& oven = *Kitchen().pizzaOven[0];
+  Drag("Plate0", oven.node().Path());
+  driver.Wait(oven.BakeSeconds() + 0.5);
+  ASSERT_TRUE(oven.IsBaked());
+  Kitchen().OnLevelOver();
+  EXPECT_TRUE(Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInCity4) << "a baked cake in the oven";
+
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  driver.Wait(Global::dishBurnTime + 1);
+  ASSERT_TRUE(oven.IsBurnt());
+  Kitchen().OnLevelOver();
+  EXPECT_FALSE(Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInCity4) << "a raw or a burnt cake";
 }
 
 // Held over the customer, a raw cake leaves the bubble's icon as it is; the
@@ -230,6 +286,23 @@ TEST_F(BakeryPlayTest, CoinRunsFromRightToLeftCountEachTime) {
     EXPECT_EQ(Global::TotalNoOfCoinsCollectedFromRTtoLT, c.runs);
     EXPECT_EQ(Kitchen().coinIndex, 4);
   }
+}
+
+TEST_F(BakeryPlayTest, ACoinPileWaitsWhileALessonStepShows) {
+  PlayLevel(1, "66", "80", 20);
+  platform::Node& pile = *CustomerSpawnHandler::instance()->coinObj[3];
+  auto* value = pile.GetComponent<CoinValue>();
+  value->amount = 3;
+  value->placeID = 3;
+  pile.SetActive(true);
+  OnBoarding& guide = *OnBoarding::Instance();
+  guide.onBoardingPlaying = true;
+  guide.currentBoardingID = DragOnButterCream;
+  Tap(pile.Path());
+  EXPECT_TRUE(pile.ActiveSelf()) << "collected in the middle of a lesson";
+  guide.onBoardingPlaying = false;
+  Tap(pile.Path());
+  EXPECT_FALSE(pile.ActiveSelf());
 }
 
 TEST_F(BakeryPlayTest, ALevelUnlocksWhatItReachesOnce) {

@@ -154,7 +154,13 @@ TEST_F(BakeryMissionTest, EachMissionCompletesAtItsLastStepAndNotBefore) {
        [&] { UpgradeManager::exteriorUpgradePerCity[3].interiorUpgrade[Target(18) - 1].upgradeLevel = 1; }},
       {19, [&] { Global::noOfCakeServedWithCherry.Set(Target(19) - 1); },
        [&] { Served(ProductKind::dish, CherryCake()); }},
-      {8, [] {}, [&] { Kitchen().OnLevelOver(); }},  // the cakes are still on their plates
+      // A baked cake is left in the oven.
+      {8, [&] { Drag(Kitchen().pizzaOven[0]->Item().Path(), "DustBin"); },
+       [&] {
+         Drag("Plate0", Kitchen().pizzaOven[0]->node().Path());
+         driver.Wait(Kitchen().pizzaOven[0]->BakeSeconds() + 0.5);
+         Kitchen().OnLevelOver();
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("mission " + std::to_string(c.mission));
