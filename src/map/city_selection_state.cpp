@@ -446,7 +446,7 @@ void CitySelectionState::ChangeCity(int city) {
 void CitySelectionState::OpenCareer() {
   if (MenuSystem::isBackDisabled) return;
   Tap();
-  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::CareerState, false);
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::CareerState, true);
 }
 
 void CitySelectionState::LoadInteriorUpgradeScreen() {

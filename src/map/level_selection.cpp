@@ -86,6 +86,10 @@ void LevelSelection::OnEnter() {
   Global::LoadChallangeCurrentLevelOfCities();
   SetShownWithParent(levelSelectScreen, true);
   CheckLevelProgression();
+  if (MenuSystem::CheckInternetConnection() && !isFriendSet) {
+    SetFriendUI();
+    isFriendSet = true;
+  }
   const bool upgrades = Street::Of(Global::cityID) != nullptr;
   SetShown(upgradeButton, upgrades);
   SetShown(exteriorUpgradeButton, upgrades);

@@ -8,8 +8,10 @@
 // Its view (level_map_view.cpp) builds the nodes and hands the references over.
 
 #include <array>
+#include <string>
 #include <vector>
 
+#include "analytics/player_fb_data.h"
 #include "kitchen/kitchen_levels.h"
 #include "map/city_progress.h"
 #include "map/truck_puff.h"
@@ -119,6 +121,8 @@ class LevelSelection : public MenuState {
   // Where the truck stands at a level, and where its puff rises there.
   static glm::vec2 TruckPosition(int index);
   static glm::vec2 PuffPosition(int index, int city);
+  // The marker's picture on a street: its truck's paint, or the balloon.
+  static std::string TruckPicture(int city);
 
   // The truck vanishes at the level it stood at and shows up at the next one to play.
   platform::Routine TruckTeleportEffect();
@@ -130,6 +134,13 @@ class LevelSelection : public MenuState {
   void SetUpgradeButtonIndicators();
   void CheckForOnBoarding();
   void ShowQuestUIOnRefresh();
+
+  // The street's friends filed by the level they reached, for the career screen's lists;
+  // once per level map, at its first entry with a connection.
+  bool isFriendSet = false;
+  void SetFriendUI();
+  static void SortPlayerListAccordingToLevelReached(int levelReached, const FriendRef& player);
+  void SetFriendPictures() {}  // the level map shows no friend pictures
 
   void EnableOfferButton() {}  // TODO(offers): hide the offer button when no offer is available
 

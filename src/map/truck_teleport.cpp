@@ -74,6 +74,10 @@ void LevelSelection::HideTruck() {
   if (TruckPuff* smoke = smokeEffect.Get()) smoke->node().SetActive(false);
 }
 
+std::string LevelSelection::TruckPicture(int city) {
+  return city == kBalloonStreet ? "HotAirBalloon" : TruckPaint(city);
+}
+
 // The truck at a level: the balloon floats without exhaust, the truck drives with it.
 void LevelSelection::ShowTruckAt(int index, int city) {
   platform::UiRect* truck = truckMarker.Get();
@@ -82,7 +86,7 @@ void LevelSelection::ShowTruckAt(int index, int city) {
   truck->node().SetActive(true);
   const bool balloon = city == kBalloonStreet;
   if (platform::UiImage* picture = truckImage.Get()) {
-    kit::SetSprite(*picture, balloon ? "HotAirBalloon" : TruckPaint(city));
+    kit::SetSprite(*picture, TruckPicture(city));
   }
   if (TruckPuff* smoke = smokeEffect.Get()) {
     smoke->node().SetActive(!balloon);

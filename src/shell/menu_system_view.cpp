@@ -125,7 +125,10 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     BuildLevelMapInto(scene, *levelMap);
     levelMap->menuHUD = map->menuHUD;
   }
-  if (career) BuildCareerInto(scene, *career);
+  if (career) {
+    career->MenuHudCanvas = map->menuHUD;
+    BuildCareerInto(scene, *career);
+  }
   if (pause) BuildPauseMenuView(scene, *pause, menu);
   if (result) BuildLevelResultView(scene, *result);
   BuildUpgradeMenuView(scene, *upgrades, menu);

@@ -241,6 +241,21 @@ std::vector<ShotPlan> MapShots() {
        }},
       OnMap(
           "map_career", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OpenCareer(); }),
+      OnMap(
+          "map_career_invite", [] { SomeProgress(); },
+          [](K::CitySelectionState& m) {
+            m.OpenCareer();
+            if (auto* career = m.node().GetComponent<K::CareerState>()) career->OnClickInviteFriends();
+          }),
+      // Opened from the ice cream street: the strip at its card, the balloon on the bar.
+      OnMap(
+          "map_career_ice_cream",
+          [] {
+            SomeProgress();
+            for (int i = 0; i < 7; ++i) K::Global::starsAchievedPerLevel[9 * 40 + i] = 3;
+            K::Global::LatestPlayedCityID.Set(9);
+          },
+          [](K::CitySelectionState& m) { m.OpenCareer(); }),
       // The gifts and notices; the daily bonus as the live factor normally sets it.
       OnMap(
           "map_welcome_back", [] { SomeProgress(); },
