@@ -64,6 +64,7 @@ void ResumeLevelTime() {
 AchievementsState* AchievementsState::instance() { return platform::Instance<AchievementsState>::Get(); }
 
 void AchievementsState::OpenFromCityMap() {
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   fromCitySelectionState = true;
   Open();
 }
