@@ -1,16 +1,6 @@
 #include "analytics/facebook_manager.h"
 
-#include "shell/main_menu_state.h"
-#include "shell/menu_system.h"
-
 namespace kalvette {
-
-void FacebookManager::CallFBLogin(int /*service*/) {
-  MenuSystem::HasConnection([](bool online) {
-    if (online) return;
-    if (MainMenuState* title = MainMenuState::instance()) title->ShowNoInternetPopup();
-  });
-}
 
 const FriendList& FacebookManager::FriendsOfCity(int city) {
   static const FriendList kNone;

@@ -11,8 +11,6 @@ class FacebookManager {
  public:
   static FacebookManager* instance() { return nullptr; }
   void OnClickConfirmFBLogout() {}
-  // The social login: offline it says so; online there is no network to log in to.
-  static void CallFBLogin(int service);
 
   // The invite reward from the balance document: friends to invite, and the
   // coins and gems it pays.

@@ -17,7 +17,6 @@
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
-#include "shell/sound_manager.h"
 #include "shell/text_language_store.h"
 #include "shell/widgets/kit.h"
 #include "state/city_arrays.h"
@@ -267,19 +266,6 @@ void CareerState::OnClickInviteFriends() {
 void CareerState::OnClickCloseInvitePopUp() {
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   SetShownWithParent(invitePopUp, false);
-}
-
-void CareerState::OnClickFBLogin() {
-  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
-  if (SoundManager* sound = SoundManager::Instance()) {
-    if (MenuSystem::CheckInternetConnection()) {
-      sound->StopBGSound();
-    } else {
-      sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
-    }
-  }
-  FacebookManager::CallFBLogin(0);
-  SetShown(fbLoginPopUp, false);
 }
 
 }  // namespace kalvette

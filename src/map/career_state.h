@@ -47,7 +47,6 @@ class CareerState : public MenuState {
 
   platform::Ref<platform::Node> MenuHudCanvas;
   platform::Ref<platform::Node> careerUI;
-  platform::Ref<platform::Node> fbLoginPopUp;  // none in this scene: there is no social login
   platform::Ref<platform::Node> invitePopUp;
   platform::Ref<platform::UiLabel> inviteFriendCoinReward;
   platform::Ref<platform::UiLabel> inviteFriendGemReward;
@@ -84,7 +83,6 @@ class CareerState : public MenuState {
   void OnClickCityCard(int city);
   void OnClickInviteFriends();
   void OnClickCloseInvitePopUp();
-  void OnClickFBLogin();
   void SetFriendPictures();
   int GetRandomNo(int min, int max);
 

@@ -62,9 +62,9 @@ void AddCover(platform::Node& card, int city, CareerCityUI& view) {
     view.xpRequiredToUnlock = RefTo(Text(needs.node(), "Level", "", kit::TextRole::kCounter, kLeft, {88, 0}, {56, 40}));
   }
   view.lockImageCityName =
-      RefTo(Text(cover.node(), "Name", "", kit::TextRole::kHeading, kTop, {0, -100}, {170, 48}, city != 0));
+      RefTo(Text(cover.node(), "Name", "", kit::TextRole::kHeading, kTop, {0, -98}, {172, 60}, city != 0));
   view.lockImageCityName->style.size = 19;
-  view.lockImageCityName->style.lineSpacing = 0.9f;
+  view.lockImageCityName->style.lineSpacing = 0.85f;
   cover.node().SetActive(false);
 }
 
@@ -80,9 +80,9 @@ CareerCityUI AddCard(CareerState& s, platform::Node& strip, int city, int slot) 
   view.cityCardParent = RefTo(rect);
   platform::UiRect& shop = kit::AddRect(card, "Shop", kTop, {0, -10}, {118, 86});
   kit::AddImage(shop.node(), "StreetShop" + std::to_string(city)).preserveAspect = true;
-  view.cityName = RefTo(Text(card, "Name", "", kit::TextRole::kHeading, kTop, {0, -100}, {170, 48}));
+  view.cityName = RefTo(Text(card, "Name", "", kit::TextRole::kHeading, kTop, {0, -98}, {172, 60}));
   view.cityName->style.size = 19;
-  view.cityName->style.lineSpacing = 0.9f;
+  view.cityName->style.lineSpacing = 0.85f;
   platform::UiRect& stars = kit::AddRect(card, "Stars", kBottom, {0, 16}, {160, 36});
   kit::AddIcon(stars.node(), "Star", kit::Icon::kStar, 30, kLeft, {16, 0});
   view.numberOfStarsEarned = RefTo(Text(stars.node(), "Count", "", kit::TextRole::kSmall, kLeft, {52, 0}, {100, 34}));
