@@ -179,7 +179,8 @@ TEST_F(Career, ACardTapShowsItsStreetAndFriendsAndALockedCardChangesNothing) {
 
 TEST_F(Career, TheInvitePopupShowsTheStoresRewardAndTheBackKeyClosesOneThingAtATime) {
   OpenCareer();
-  Tap("InviteButton");
+  EXPECT_FALSE(Visible("InviteButton")) << "no social login, so nobody can be invited";
+  Screen().OnClickInviteFriends();
   driver.Wait(0.4);
   ASSERT_TRUE(Visible("InvitePopUp/Window"));
   EXPECT_EQ(Text(Screen().inviteFriendCoinReward), "500");
