@@ -142,7 +142,13 @@ std::vector<StepRow> CoffeeAndBreadRows() {
 }
 
 std::vector<StepRow> BurntAndCoinRows() {
-  const NodeFinder burnt = aims::Named("Ingredient1_Burn");
+  // The first sauce to burn may be the white one; the hand shows whichever did.
+  const NodeFinder red = aims::Named("Ingredient1_Burn");
+  const NodeFinder white = aims::Named("Ingredient5_Burn");
+  const NodeFinder burnt = [red, white] {
+    platform::Node* sauce = red();
+    return sauce ? sauce : white();
+  };
   const NodeFinder bin = aims::Named("DustBin");
   std::vector<StepRow> rows;
   rows.push_back({.id = sauceBurnedMsg,

@@ -128,5 +128,43 @@ TEST_P(PastaLessonTest, ASauceLetGoAwayFromItsPlaceGoesBackAndTheLessonGoesOn) {
   EXPECT_FALSE(Kitchen().Holding());
 }
 
+// The first sauce a player burns may be the white one: the burnt-sauce lesson
+// then points its hand at that sauce, and binning it ends the lesson.
+class BurntSauceLessonTest : public StreetPlayTest {};
+
+TEST_F(BurntSauceLessonTest, AFirstBurntWhiteSauceIsShownAndBinnedByTheHand) {
+  for (const Stored<Flag>* lesson :
+       {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isGarlicBreadOnBoardingDone,
+        &Global::isCollectAllCoinsOnBoardingDone, &Global::isWhitePastaOnBoardingDone,
+        &Global::isBasilUnlockedOnBoardingDone, &Global::isCheeseUnlockedOnBoardingDone,
+        &Global::isOlivesUnlockedOnBoardingDone, &Global::isCheeseCakeOnBoardingDone,
+        &Global::isBruschettaOnBoardingDone, &Global::isPeachTeaOnBoardingDone}) {
+    lesson->Set(true);
+  }
+  Global::WhiteSaucePastaUnlocked.Set(1);
+  // One customer who comes long after the sauce has burnt.
+  OpenLevel("City1", 8, {{"0", "1", "90", "300", "5"}});
+  std::string error;
+  const auto tray = driver.Centre("Ingredient5_Raw0", &error);
+  ASSERT_TRUE(tray) << error;
+  driver.TouchAt(*tray, true);
+  driver.TouchAt(*tray, false);
+  OnBoarding& guide = *OnBoarding::Instance();
+  for (int frame = 0; frame < 90 * 60 && guide.currentBoardingID != sauceBurnedMsg; ++frame) driver.Frames(1);
+  ASSERT_EQ(guide.currentBoardingID, sauceBurnedMsg) << "the white sauce did not burn";
+  driver.Wait(1);
+  const auto hand = GuideFigure::Instance()->Pointer();
+  ASSERT_TRUE(hand) << "the lesson shows no hand";
+  ASSERT_EQ(hand->kind, HandKind::drag);
+  const auto burnt = driver.Centre("Ingredient5_Burn0_0", &error);
+  ASSERT_TRUE(burnt) << error;
+  EXPECT_LT(glm::distance(hand->from, *burnt), 40.0f) << "the hand starts away from the burnt sauce";
+  DragPoints(hand->from, hand->to + glm::vec2{0, KitchenManager::instance()->offsetY});
+  driver.Wait(1);
+  EXPECT_TRUE(Global::isBurnedPastaOnBoardingDone.Get());
+  EXPECT_FALSE(guide.onBoardingPlaying);
+  EXPECT_FALSE(guide.disableTimer) << "the level clock runs again";
+}
+
 }  // namespace
 }  // namespace kalvette::testing

@@ -172,4 +172,23 @@ TEST_F(LevelTool, SamePlansMakeTheSameBytes) {
       ",248|245");
 }
 
+// A target given outright was set for the first set's orders; the gentle set
+// deals other orders and asks the same share of their price.
+TEST_F(LevelTool, GentleLevelsScaleAGivenTargetToTheirOwnOrders) {
+  ASSERT_EQ(Make(Street("target 8 200\n")).exitCode, 0);
+  std::ifstream first(folder / "out" / "CityLevelData.json");
+  std::ifstream gentle(folder / "out" / "CityLevelDataNew.json");
+  const json level[] = {json::parse(first)["Level288"][0], json::parse(gentle)["Level288"][0]};
+  int base[2] = {};
+  for (int set = 0; set < 2; ++set) {
+    for (const Row& row : Rows(level[set]))
+      for (int item : row.items) base[set] += item == 245 ? 9 : 5;
+  }
+  ASSERT_NE(base[0], base[1]) << "the two sets deal the same orders: nothing to scale";
+  EXPECT_EQ(level[0]["TARGET"].get<int>(), 200);
+  const int scaled = level[1]["TARGET"].get<int>();
+  EXPECT_EQ(scaled % 5, 0);
+  EXPECT_NEAR(scaled, 200.0 * base[1] / base[0], 2.5);
+}
+
 }  // namespace

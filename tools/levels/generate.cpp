@@ -51,6 +51,7 @@ struct Spec {
   bool breather = false;
   bool rush = false;
   int target = 0;         // a one-star target given outright; 0: from the share
+  double targetBase = 0;  // the orders' base price the given target was set for; 0: these orders'
   int crowd = 0;          // customers given outright; 0: from the curve
   double share = 0.55;    // of the base price of all orders, for one star
   double patience = 1.0;  // scales every wait
@@ -148,7 +149,19 @@ int RoundTo(double value, int step) { return std::max(step, static_cast<int>(std
 // cut down to tens, is then never zero.
 constexpr int kLeastTarget = 10;
 
-nlohmann::ordered_json MakeLevel(const StreetPlan& plan, const Spec& spec) {
+// A level's record and the base price of all its orders.
+struct Made {
+  nlohmann::ordered_json record;
+  double base = 0;
+};
+
+// A target given for one set of orders asks the same share of another set's.
+int GivenTarget(const Spec& spec, double base) {
+  if (spec.targetBase <= 0 || base == spec.targetBase) return spec.target;
+  return RoundTo(spec.target * base / spec.targetBase, 5);
+}
+
+Made Make(const StreetPlan& plan, const Spec& spec) {
   Dice dice(spec.seed);
   CurvePoint p = At(plan, spec.curveLevel);
   if (spec.breather) p = Eased(p);
@@ -183,12 +196,14 @@ nlohmann::ordered_json MakeLevel(const StreetPlan& plan, const Spec& spec) {
     end = std::max(end, second + wait);
     spawn += p.gap * WaveGap(c, spec.reference) * dice.Between(0.85, 1.15);
   }
-  record["TARGET"] = spec.target > 0 ? spec.target : std::max(kLeastTarget, RoundTo(base * spec.share, 5));
+  record["TARGET"] = spec.target > 0 ? GivenTarget(spec, base) : std::max(kLeastTarget, RoundTo(base * spec.share, 5));
   // Only four can stand at the counter, so a crowd needs time to get served.
   record["TIME"] = RoundTo(end + 10 + 2 * customers, 5);
   for (std::size_t i = 0; i < rows.size(); ++i) record["C" + std::to_string(i + 1)] = rows[i];
-  return nlohmann::ordered_json::array({record});
+  return {nlohmann::ordered_json::array({record}), base};
 }
+
+nlohmann::ordered_json MakeLevel(const StreetPlan& plan, const Spec& spec) { return Make(plan, spec).record; }
 
 std::uint64_t Seed(Set set, int street, int level) {
   return (static_cast<std::uint64_t>(set) << 48) ^ (static_cast<std::uint64_t>(street) << 24) ^
@@ -230,12 +245,16 @@ Spec CitySpec(const StreetPlan& plan, int level, bool gentle) {
             breather,
             rush,
             target == plan.targets.end() ? 0 : target->second,
+            0.0,
             crowd == plan.crowds.end() ? 0 : crowd->second,
             Share(plan, std::max(level, 1), breather),
             1.0,
             LessonOf(plan, level),
             Seed(Set::kCity, plan.street, level)};
   if (gentle) {
+    // The gentle set deals other orders; a target given outright was set
+    // for the first set's, so it follows the price of these.
+    if (spec.target > 0) spec.targetBase = Make(plan, CitySpec(plan, level, false)).base;
     spec.patience = 1.1;
     spec.share *= 0.95;
     spec.seed = Seed(Set::kGentle, plan.street, level);
