@@ -109,6 +109,7 @@ struct FrameCost {
 
 void ReportFrames(const char* what, const std::vector<FrameCost>& frames) {
   std::vector<double> work;
+  work.reserve(frames.size());
   for (const FrameCost& f : frames) work.push_back(f.Work());
   const auto over = std::count_if(work.begin(), work.end(), [](double w) { return w > 0.016; });
   std::fprintf(stderr, "%s: %zu frames, median %.2f ms, p99 %.2f ms, max %.2f ms, %td over 16 ms\n", what,
@@ -168,6 +169,7 @@ int RunFrames(const FiguresOptions& options) {
   driver.afterFrame = nullptr;
   if (!played) return 1;
   std::vector<double> work;
+  work.reserve(play.size());
   for (const FrameCost& f : play) work.push_back(f.Work());
   std::printf("FRAMEMAX %.2f\n", Percentile(work, 1) * 1000);
   std::fprintf(stderr, "street %d level 40 at the top looks, %s:\n", options.street,

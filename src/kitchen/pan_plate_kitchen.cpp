@@ -198,16 +198,7 @@ TapRules PanPlateKitchen::Taps() {
                    .during = NoLesson(),
                    .when = [this] { return DessertStock() != 0; },
                    .action = [this](platform::Node& stand) { HoldDessertPiece(stand); }});
-  rules.push_back({.name = Containing("Customer"),
-                   .during = AnyLesson(),
-                   .when = [this] { return isItemSelected; },
-                   .action =
-                       [this](platform::Node& customer) {
-                         if (canMatchWithCustomers && itemSelected) CheckProduct(customer, *itemSelected);
-                         canMatchWithCustomers = false;
-                         if (!matched) EnableItem();
-                         matched = false;
-                       }});
+  rules.push_back(CustomerTap());
   return rules;
 }
 

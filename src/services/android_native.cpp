@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/split.h"
 #include "services/native_classes.h"
 #include "services/setting_script.h"
 #include "shell/arabic_shaper.h"
@@ -27,15 +28,7 @@ std::string ForDisplay(std::string_view text) {
   return std::string(text);
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
+using platform::Split;
 
 std::string S(std::string_view text) { return std::string(text); }
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/log.h"
+#include "platform/split.h"
 #include "platform/text.h"
 #include "shell/hindi_corrector.h"
 #include "shell/text_language_store.h"
@@ -19,15 +20,7 @@ std::function<bool()>& DevanagariShaping() {
   return canShape;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
+using platform::Split;
 
 }  // namespace
 

@@ -7,22 +7,14 @@
 
 #include "platform/log.h"
 #include "platform/services.h"
+#include "platform/split.h"
 
 namespace kalvette::Global {
 namespace {
 
 using platform::DateTime;
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
+using platform::Split;
 
 std::optional<int> Number(std::string_view text) {
   int value = 0;

@@ -63,6 +63,15 @@ struct StreetCooker {
   bool checkedAfterLevels = true;  // the level result looks for the offer too, not only the screen
 };
 
+// A card's unlock test: reads the stored flag each time the screen asks, so
+// a flag set while the screen is open shows at once.
+inline std::function<bool()> UnlockedWhen(const Stored<ScrambledA>& flag) {
+  return [&flag] { return flag.Get() != 0; };
+}
+inline std::function<bool()> UnlockedWhen(const Stored<Flag>& flag) {
+  return [&flag] { return flag.Get(); };
+}
+
 struct StreetCards {
   std::vector<UpgradeCard> cards;  // in screen order; appliances first
   std::optional<StreetDessert> dessert;

@@ -33,8 +33,8 @@ TEST_F(SettingsTest, TheSwitchesAreStoredAndShowTheirState) {
   // A sound already playing goes quiet with the switch, and comes back with it.
   SoundManager& sound = *SoundManager::Instance();
   sound.PlaySFX(SoundState::SFX_LEVEL_UP);
-  ASSERT_FALSE(sound.sfxSourceList.empty());
-  platform::Ref<platform::AudioSource> loop = sound.sfxSourceList.back();
+  ASSERT_FALSE(SoundManager::sfxSourceList.empty());
+  platform::Ref<platform::AudioSource> loop = SoundManager::sfxSourceList.back();
   auto loopMuted = [&loop] { return loop && loop->mute; };
   ASSERT_FALSE(loopMuted());
   Tap("SoundOn");

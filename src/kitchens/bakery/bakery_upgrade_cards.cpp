@@ -16,37 +16,32 @@ namespace {
 using Kind = Global::KitchenUpgradeKind;
 using K = BakeryKitchenManager;
 
-std::function<bool()> When(const Stored<ScrambledA>& flag) {
-  return [&flag] { return flag.Get() != 0; };
-}
-std::function<bool()> When(const Stored<Flag>& flag) {
-  return [&flag] { return flag.Get(); };
-}
-
 StreetCards MakeCards() {
   StreetCards s;
   s.cards = {
       // The square plates stop at level 2, when all three are in use; the round ones likewise.
       {Kind::kAppliance, K::squarePlates, "upgSquarePlates", "plateCard_", 2},
       {Kind::kAppliance, K::roundPlates, "upgRoundPlates", "roundPlateCard_", 2, 4,
-       When(Global::BakeryRoundCakeBaseUnlocked)},
+       UnlockedWhen(Global::BakeryRoundCakeBaseUnlocked)},
       {Kind::kAppliance, K::ovens, "upgCakeOvens", "ovenCard_"},
       {Kind::kAppliance, K::drinkMachines, "upgCocoaMachine", "cocoaCard_"},
-      {Kind::kAppliance, K::waffleIron, "upgWaffleIron", "waffleBatter_", 3, 4, When(Global::isBakeryWaffleUnlocked)},
+      {Kind::kAppliance, K::waffleIron, "upgWaffleIron", "waffleBatter_", 3, 4,
+       UnlockedWhen(Global::isBakeryWaffleUnlocked)},
       {Kind::kIngredient, K::squareBaseRow, "upgSquareSponge", "traySquare_"},
       {Kind::kIngredient, K::roundBaseRow, "upgRoundSponge", "trayRound_", 3, 4,
-       When(Global::BakeryRoundCakeBaseUnlocked)},
+       UnlockedWhen(Global::BakeryRoundCakeBaseUnlocked)},
       {Kind::kIngredient, K::butterCreamRow, "upgButterCream", "tubCream_"},
-      {Kind::kIngredient, K::glazeRow, "upgGlaze", "tubGlaze_", 3, 4, When(Global::BakeryGlazeUnlocked)},
+      {Kind::kIngredient, K::glazeRow, "upgGlaze", "tubGlaze_", 3, 4, UnlockedWhen(Global::BakeryGlazeUnlocked)},
       {Kind::kIngredient, K::raspberryRow, "upgRaspberries", "bowlRaspberry_", 3, 4,
-       When(Global::BakeryStrawberryUnlocked)},
-      {Kind::kIngredient, K::orangeRow, "upgOranges", "bowlOrange_", 3, 4, When(Global::BakeryPineappleUnlocked)},
-      {Kind::kIngredient, K::cherryRow, "upgCherries", "bowlCherry_", 3, 4, When(Global::BakeryCherryUnlocked)},
-      {Kind::kIngredient, K::gemsRow, "upgSugarGems", "bowlGems_", 3, 4, When(Global::BakeryKiwiUnlocked)},
+       UnlockedWhen(Global::BakeryStrawberryUnlocked)},
+      {Kind::kIngredient, K::orangeRow, "upgOranges", "bowlOrange_", 3, 4,
+       UnlockedWhen(Global::BakeryPineappleUnlocked)},
+      {Kind::kIngredient, K::cherryRow, "upgCherries", "bowlCherry_", 3, 4, UnlockedWhen(Global::BakeryCherryUnlocked)},
+      {Kind::kIngredient, K::gemsRow, "upgSugarGems", "bowlGems_", 3, 4, UnlockedWhen(Global::BakeryKiwiUnlocked)},
       {Kind::kProduct, K::hotChocolateRow, "upgHotChocolate", "cocoaCupFull_"},
-      {Kind::kProduct, K::waffleRow, "upgWaffle", "waffle_", 3, 4, When(Global::isBakeryWaffleUnlocked)},
+      {Kind::kProduct, K::waffleRow, "upgWaffle", "waffle_", 3, 4, UnlockedWhen(Global::isBakeryWaffleUnlocked)},
       // The donut's row stops at level 2.
-      {Kind::kProduct, K::donutRow, "upgDonut", "donut_", 2, 3, When(Global::DonutUnlocked), true},
+      {Kind::kProduct, K::donutRow, "upgDonut", "donut_", 2, 3, UnlockedWhen(Global::DonutUnlocked), true},
   };
   s.dessert = StreetDessert{.row = K::donutRow,
                             .unlockedFlag = &Global::DonutUnlocked,

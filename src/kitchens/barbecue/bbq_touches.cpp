@@ -206,16 +206,7 @@ TapRules BBQKitchenManager::Taps() {
       {.name = Containing("MacNCheesePlate"),
        .during = During({serveRootBeerToCustomer}),
        .action = appliancePlate("MacNCheesePlate")},
-      {.name = Containing("Customer"),
-       .during = AnyLesson(),
-       .when = [this] { return isItemSelected; },
-       .action =
-           [this](platform::Node& customer) {
-             if (canMatchWithCustomers && itemSelected) CheckProduct(customer, *itemSelected);
-             canMatchWithCustomers = false;
-             if (!matched) EnableItem();
-             matched = false;
-           }},
+      CustomerTap(),
       {.name = Named("SpecialItem Parent"),
        .during = NoLesson(),
        .when = [] { return Global::BBQKeyLimePieCount.Get() != 0; },

@@ -17,10 +17,6 @@ namespace {
 using Kind = Global::KitchenUpgradeKind;
 using namespace bbq;
 
-std::function<bool()> When(const Stored<ScrambledA>& flag) {
-  return [&flag] { return flag.Get() != 0; };
-}
-
 StreetCards MakeCards() {
   StreetCards s;
   s.cards = {
@@ -37,31 +33,36 @@ StreetCards MakeCards() {
        .title = "upgBbqSideTrays",
        .picture = "sideTray_",
        .timeIsPrice = true},
-      {Kind::kAppliance, kRootBeerTaps, "upgBbqRootBeerTaps", "rootBeerTap_", 3, 4, When(Global::BBQRootBeerUnlock)},
-      {Kind::kAppliance, kMacOven, "upgBbqMacOven", "oven_", 3, 4, When(Global::BBQMacCheeseUnlock)},
-      {Kind::kAppliance, kCornDogFryer, "upgBbqCornDogFryer", "fryer_", 3, 4, When(Global::BBQCornDogUnlock)},
+      {Kind::kAppliance, kRootBeerTaps, "upgBbqRootBeerTaps", "rootBeerTap_", 3, 4,
+       UnlockedWhen(Global::BBQRootBeerUnlock)},
+      {Kind::kAppliance, kMacOven, "upgBbqMacOven", "oven_", 3, 4, UnlockedWhen(Global::BBQMacCheeseUnlock)},
+      {Kind::kAppliance, kCornDogFryer, "upgBbqCornDogFryer", "fryer_", 3, 4, UnlockedWhen(Global::BBQCornDogUnlock)},
       {Kind::kIngredient, RowOf(kPorkChop), "upgBbqPorkChops", "chopCooked_"},
       {Kind::kIngredient, RowOf(kMashedPotato), "upgBbqMashedPotato", "mashTub_"},
       {Kind::kIngredient, RowOf(kHushPuppies), "upgBbqHushPuppies", "hushTub_"},
       {Kind::kIngredient, RowOf(kGrilledCorn), "upgBbqGrilledCorn", "cornTub_", 3, 4,
-       When(Global::BBQGrilledCornUnlock)},
-      {Kind::kIngredient, RowOf(kRootBeer), "upgBbqRootBeer", "mugFull_", 3, 4, When(Global::BBQRootBeerUnlock)},
+       UnlockedWhen(Global::BBQGrilledCornUnlock)},
+      {Kind::kIngredient, RowOf(kRootBeer), "upgBbqRootBeer", "mugFull_", 3, 4,
+       UnlockedWhen(Global::BBQRootBeerUnlock)},
       {Kind::kIngredient, RowOf(kZucchini), "upgBbqZucchini", "zucchiniTub_", 3, 4,
-       When(Global::BBQGrilledZucchiniUnlock)},
-      {Kind::kIngredient, RowOf(kMacCheese), "upgBbqMacCheese", "macPlate_", 3, 4, When(Global::BBQMacCheeseUnlock)},
-      {Kind::kIngredient, RowOf(kBread), "upgBbqBread", "breadBasket_", 3, 4, When(Global::BBQBreadUnlock)},
-      {Kind::kIngredient, RowOf(kBakedBeans), "upgBbqBakedBeans", "beansTub_", 3, 4, When(Global::BBQBakedBeansUnlock)},
-      {Kind::kIngredient, RowOf(kCornDog), "upgBbqCornDog", "cornDogPlate_", 3, 4, When(Global::BBQCornDogUnlock)},
+       UnlockedWhen(Global::BBQGrilledZucchiniUnlock)},
+      {Kind::kIngredient, RowOf(kMacCheese), "upgBbqMacCheese", "macPlate_", 3, 4,
+       UnlockedWhen(Global::BBQMacCheeseUnlock)},
+      {Kind::kIngredient, RowOf(kBread), "upgBbqBread", "breadBasket_", 3, 4, UnlockedWhen(Global::BBQBreadUnlock)},
+      {Kind::kIngredient, RowOf(kBakedBeans), "upgBbqBakedBeans", "beansTub_", 3, 4,
+       UnlockedWhen(Global::BBQBakedBeansUnlock)},
+      {Kind::kIngredient, RowOf(kCornDog), "upgBbqCornDog", "cornDogPlate_", 3, 4,
+       UnlockedWhen(Global::BBQCornDogUnlock)},
       {Kind::kProduct, kCottonCandy, "upgBbqCottonCandy", "cottonCandy_"},
-      {Kind::kProduct, kLollipop, "upgBbqLollipop", "lollipop_", 3, 4, When(Global::BBQLollipopUnlock)},
-      {Kind::kProduct, kMug, "upgBbqMug", "mug_", 3, 4, When(Global::BBQMugsUnlock)},
-      {Kind::kProduct, kCap, "upgBbqCap", "cap_", 3, 4, When(Global::BBQCapsUnlock)},
+      {Kind::kProduct, kLollipop, "upgBbqLollipop", "lollipop_", 3, 4, UnlockedWhen(Global::BBQLollipopUnlock)},
+      {Kind::kProduct, kMug, "upgBbqMug", "mug_", 3, 4, UnlockedWhen(Global::BBQMugsUnlock)},
+      {Kind::kProduct, kCap, "upgBbqCap", "cap_", 3, 4, UnlockedWhen(Global::BBQCapsUnlock)},
       {.kind = Kind::kProduct,
        .row = kKeyLimePie,
        .title = "upgBbqKeyLimePie",
        .picture = "keyLimePie_",
        .drawnLevels = 3,
-       .unlocked = When(Global::BBQKeyLimePieUnlock),
+       .unlocked = UnlockedWhen(Global::BBQKeyLimePieUnlock),
        .dessert = true},
   };
   s.dessert = StreetDessert{.row = kKeyLimePie,

@@ -17,13 +17,6 @@ namespace {
 
 using Kind = Global::KitchenUpgradeKind;
 
-std::function<bool()> When(const Stored<ScrambledA>& flag) {
-  return [&flag] { return flag.Get() != 0; };
-}
-std::function<bool()> When(const Stored<Flag>& flag) {
-  return [&flag] { return flag.Get(); };
-}
-
 StreetCards MakeCards() {
   StreetCards s;
   s.cards = {
@@ -31,24 +24,24 @@ StreetCards MakeCards() {
       {Kind::kAppliance, 0, "upgRedPastaPlates", "redSauceBoiledPasta_", 2},
       {Kind::kAppliance, PastaRows::kRedSaucePan, "upgRedSaucePans", "redSaucePan_"},
       {Kind::kAppliance, PastaRows::kCoffeeMachine, "upgCoffeeMachine", "coffeeMachine_"},
-      {Kind::kAppliance, 3, "upgGarlicBreadOven", "fryerIdle_", 3, 4, When(Global::isAppetizerUnlocked)},
+      {Kind::kAppliance, 3, "upgGarlicBreadOven", "fryerIdle_", 3, 4, UnlockedWhen(Global::isAppetizerUnlocked)},
       {Kind::kAppliance, 4, "upgWhitePastaPlates", "whiteSauceBoiledPasta_", 2, 4,
-       When(Global::WhiteSaucePastaUnlocked)},
+       UnlockedWhen(Global::WhiteSaucePastaUnlocked)},
       {Kind::kAppliance, PastaRows::kWhiteSaucePan, "upgWhiteSaucePans", "whiteSaucePan_", 3, 4,
-       When(Global::WhiteSaucePastaUnlocked)},
-      {Kind::kAppliance, 6, "upgFoodWarmer", "foodWarmerSprites_", 3, 4, When(Global::isFoodWarmerUnlocked)},
+       UnlockedWhen(Global::WhiteSaucePastaUnlocked)},
+      {Kind::kAppliance, 6, "upgFoodWarmer", "foodWarmerSprites_", 3, 4, UnlockedWhen(Global::isFoodWarmerUnlocked)},
       {Kind::kIngredient, 0, "upgPasta", "ingredients0_"},
       {Kind::kIngredient, PastaRows::kRedSauce, "upgRedSauce", "ingredients1_Raw_"},
-      {Kind::kIngredient, 2, "upgCheese", "sandwichCheeseChunk_", 3, 4, When(Global::Ingredient2Unlocked)},
-      {Kind::kIngredient, 3, "upgOlives", "olive_", 3, 1, When(Global::Ingredient3Unlocked)},
-      {Kind::kIngredient, 4, "upgWhitePasta", "ingredients4_", 3, 4, When(Global::WhiteSaucePastaUnlocked)},
+      {Kind::kIngredient, 2, "upgCheese", "sandwichCheeseChunk_", 3, 4, UnlockedWhen(Global::Ingredient2Unlocked)},
+      {Kind::kIngredient, 3, "upgOlives", "olive_", 3, 1, UnlockedWhen(Global::Ingredient3Unlocked)},
+      {Kind::kIngredient, 4, "upgWhitePasta", "ingredients4_", 3, 4, UnlockedWhen(Global::WhiteSaucePastaUnlocked)},
       {Kind::kIngredient, PastaRows::kWhiteSauce, "upgWhiteSauce", "ingredients5_Raw_", 3, 4,
-       When(Global::WhiteSaucePastaUnlocked)},
-      {Kind::kIngredient, 6, "upgBasil", "pastaBasilChunk_", 3, 4, When(Global::isBasilUnlocked)},
+       UnlockedWhen(Global::WhiteSaucePastaUnlocked)},
+      {Kind::kIngredient, 6, "upgBasil", "pastaBasilChunk_", 3, 4, UnlockedWhen(Global::isBasilUnlocked)},
       {Kind::kProduct, PastaRows::kCoffee, "upgCoffee", "coffeeDeliverySprite_"},
-      {Kind::kProduct, 1, "upgGarlicBread", "appetizerUpgrade_", 3, 4, When(Global::isAppetizerUnlocked)},
+      {Kind::kProduct, 1, "upgGarlicBread", "appetizerUpgrade_", 3, 4, UnlockedWhen(Global::isAppetizerUnlocked)},
       {Kind::kProduct, PastaRows::kCheesecake, "upgCheesecake", "cheeseCakeDeliverySprite_", 3, 3,
-       When(Global::IsSpecialItem_2_Unlocked), true},
+       UnlockedWhen(Global::IsSpecialItem_2_Unlocked), true},
   };
   s.dessert = StreetDessert{.row = PastaRows::kCheesecake,
                             .unlockedFlag = &Global::IsSpecialItem_2_Unlocked,

@@ -16,10 +16,6 @@ namespace {
 using Kind = Global::KitchenUpgradeKind;
 using K = PizzaKitchenManager;
 
-std::function<bool()> When(const Stored<ScrambledA>& flag) {
-  return [&flag] { return flag.Get() != 0; };
-}
-
 StreetCards MakeCards() {
   StreetCards s;
   s.cards = {
@@ -30,19 +26,22 @@ StreetCards MakeCards() {
        [] { return Global::isChickenWingsUnlockedPizzaStreet.Get(); }},
       {Kind::kAppliance, K::dispensersRow, "upgTeaUrn", "teaCupFull_"},
       {Kind::kIngredient, K::roundRow, "upgRoundBase", "roundBase_"},
-      {Kind::kIngredient, K::squareRow, "upgSquareBase", "squareBase_", 3, 4, When(Global::PizzaBaseSquareUnlocked)},
+      {Kind::kIngredient, K::squareRow, "upgSquareBase", "squareBase_", 3, 4,
+       UnlockedWhen(Global::PizzaBaseSquareUnlocked)},
       {Kind::kIngredient, K::triangleRow, "upgTriangleBase", "triangleBase_", 3, 4,
-       When(Global::PizzaBaseTriangleUnlocked)},
+       UnlockedWhen(Global::PizzaBaseTriangleUnlocked)},
       {Kind::kIngredient, K::cheeseRow, "upgPizzaCheese", "roundCheese_"},
-      {Kind::kIngredient, K::oliveRow, "upgPizzaOlives", "roundOlive_", 3, 4, When(Global::PizzaOliveUnlocked)},
+      {Kind::kIngredient, K::oliveRow, "upgPizzaOlives", "roundOlive_", 3, 4, UnlockedWhen(Global::PizzaOliveUnlocked)},
       {Kind::kIngredient, K::pepperoniRow, "upgPepperoni", "roundPepperoni_", 3, 4,
-       When(Global::PizzaPepperoniUnlocked)},
-      {Kind::kIngredient, K::jalapenoRow, "upgJalapeno", "roundJalapeno_", 3, 4, When(Global::PizzaJalapenoUnlocked)},
+       UnlockedWhen(Global::PizzaPepperoniUnlocked)},
+      {Kind::kIngredient, K::jalapenoRow, "upgJalapeno", "roundJalapeno_", 3, 4,
+       UnlockedWhen(Global::PizzaJalapenoUnlocked)},
       {Kind::kProduct, K::teaRow, "upgPeachTea", "teaDeliverySprite_"},
       {Kind::kProduct, K::wingsRow, "upgChickenWings", "wings_", 3, 4,
        [] { return Global::isChickenWingsUnlockedPizzaStreet.Get(); }},
       // The truffle stops at level 2.
-      {Kind::kProduct, K::truffleRow, "upgTruffle", "truffleCard_", 2, 3, When(Global::ChocolateTruffleUnlocked), true},
+      {Kind::kProduct, K::truffleRow, "upgTruffle", "truffleCard_", 2, 3,
+       UnlockedWhen(Global::ChocolateTruffleUnlocked), true},
   };
   s.dessert = StreetDessert{.row = K::truffleRow,
                             .unlockedFlag = &Global::ChocolateTruffleUnlocked,

@@ -18,10 +18,6 @@ namespace {
 using Kind = Global::KitchenUpgradeKind;
 using K = MaxiconKitchenManager;
 
-std::function<bool()> When(const Stored<ScrambledA>& flag) {
-  return [&flag] { return flag.Get() != 0; };
-}
-
 StreetCards MakeCards() {
   StreetCards s;
   s.cards = {
@@ -38,26 +34,26 @@ StreetCards MakeCards() {
        .row = K::chickenSteakPans,
        .title = "upgChickenSteakPans",
        .picture = "pan_",
-       .unlocked = When(Global::ChickenSteakUnlocked),
+       .unlocked = UnlockedWhen(Global::ChickenSteakUnlocked),
        .countsFrom = K::Roles().mains[1].firstPan},
       {.kind = Kind::kAppliance,
        .row = K::chimichangaPans,
        .title = "upgChimichangaPans",
        .picture = "pan_",
-       .unlocked = When(Global::ChimichangaUnlocked),
+       .unlocked = UnlockedWhen(Global::ChimichangaUnlocked),
        .countsFrom = K::Roles().mains[2].firstPan},
-      {Kind::kAppliance, K::cornPlates, "upgCornPot", "cornPot_", 3, 4, When(Global::CornUnlocked)},
+      {Kind::kAppliance, K::cornPlates, "upgCornPot", "cornPot_", 3, 4, UnlockedWhen(Global::CornUnlocked)},
       {Kind::kIngredient, K::quesadillaRow, "upgQuesadilla", "quesadillaCooked_"},
       {Kind::kIngredient, K::chickenSteakRow, "upgChickenSteak", "chickenSteakCooked_", 3, 4,
-       When(Global::ChickenSteakUnlocked)},
+       UnlockedWhen(Global::ChickenSteakUnlocked)},
       {Kind::kIngredient, K::chimichangaRow, "upgChimichanga", "chimichangaCooked_", 3, 4,
-       When(Global::ChimichangaUnlocked)},
+       UnlockedWhen(Global::ChimichangaUnlocked)},
       {Kind::kIngredient, K::sourCreamRow, "upgSourCream", "sourCreamTub_"},
       {Kind::kIngredient, K::saladRow, "upgSalad", "saladTub_"},
-      {Kind::kIngredient, K::riceRow, "upgRice", "riceTub_", 3, 4, When(Global::RiceUnlocked)},
+      {Kind::kIngredient, K::riceRow, "upgRice", "riceTub_", 3, 4, UnlockedWhen(Global::RiceUnlocked)},
       {Kind::kProduct, K::smoothieRow, "upgSmoothie", "smoothieDelivery_"},
-      {Kind::kProduct, K::cornRow, "upgCorn", "corn_", 3, 4, When(Global::CornUnlocked)},
-      {Kind::kProduct, K::churrosRow, "upgChurros", "churros_", 2, 3, When(Global::ChurrosUnlocked), true},
+      {Kind::kProduct, K::cornRow, "upgCorn", "corn_", 3, 4, UnlockedWhen(Global::CornUnlocked)},
+      {Kind::kProduct, K::churrosRow, "upgChurros", "churros_", 2, 3, UnlockedWhen(Global::ChurrosUnlocked), true},
   };
   s.dessert = StreetDessert{.row = K::churrosRow,
                             .unlockedFlag = &Global::ChurrosUnlocked,
