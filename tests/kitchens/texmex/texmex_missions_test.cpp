@@ -28,6 +28,7 @@ class TexMexMissionsTest : public OfflineGameTest {
     OfflineGameTest::SetUp();
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     Global::cityID = kCity;
+    Global::isCollectMoneyOf4PeopleFromLeftToRight = false;  // a play test in the same run may leave it set
   }
   static NewMissionManager::MissionUI& M(int mission) { return *NewMissionManager::Find(kCity, mission - 1); }
   static int Target(int mission) { return M(mission).targetProgress; }
