@@ -91,8 +91,11 @@ PanelPlace ChoosePanelPlace(glm::vec2 canvasSize, glm::vec2 wideSize, glm::vec2 
   const PanelPlace widePlace{wide.centre, false};
   // The upright panel is for a popup in the way: its title or its words covered.
   if (uprightSize.x <= 0 || (std::get<1>(wide.cost) == 0 && std::get<3>(wide.cost) == 0)) return widePlace;
+  // It stands beside the popup, clear of all of it, or not at all.
   const Best upright = Cheapest(SideCandidates(canvasSize, uprightSize), uprightSize, clear);
-  return upright.found && upright.cost < wide.cost ? PanelPlace{upright.centre, true} : widePlace;
+  const bool beside = upright.found && std::get<0>(upright.cost) == 0 && std::get<1>(upright.cost) == 0 &&
+                      std::get<3>(upright.cost) == 0;
+  return beside && upright.cost < wide.cost ? PanelPlace{upright.centre, true} : widePlace;
 }
 
 }  // namespace kalvette
