@@ -27,7 +27,10 @@ struct GraphicsDevice::Impl {
   // rect, cutting its corner and its size to whole pixels apart: two pieces that meet
   // on a fraction of a pixel (a panel's slices) then leave a pixel between them
   // uncovered. Corners put on whole pixels first meet exactly, and cover the pixels
-  // whose centres they span, as a GPU does.
+  // whose centres they span, as a GPU does. Its source rect is cut to whole texels
+  // the same way, taking in the texel before a picture that starts part way into
+  // one (a page shown at two thirds), where a neighbour's edge may lie: texture
+  // coordinates go to the nearest texel edge first.
   bool snapToPixels = false;
 
   void Submit(SDL_Texture* texture, const SDL_Vertex* vertices, std::size_t count);
@@ -151,14 +154,21 @@ void GraphicsDevice::Draw(const DrawList& list, const Color& clear, bool waitFor
   }
   Texture::PrepareForDrawing(used, waitForPages || !impl_->glFlush);
   for (const DrawCommand& cmd : commands) {
+    SDL_Texture* tex = cmd.texture ? static_cast<SDL_Texture*>(cmd.texture->DeviceHandle(r)) : nullptr;
+    if (cmd.texture && !tex) continue;
+    glm::vec2 texels{0};
+    if (tex && impl_->snapToPixels) {
+      int w = 0, h = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+      texels = {w, h};
+    }
     staging.resize(cmd.vertexCount);
     for (std::uint32_t i = 0; i < cmd.vertexCount; ++i) {
       const Vertex& v = vertices[cmd.firstVertex + i];
       const glm::vec2 at = impl_->snapToPixels ? glm::round(v.position) : v.position;
-      staging[i] = {{at.x, at.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+      const glm::vec2 uv = texels.x > 0 ? glm::round(v.uv * texels) / texels : v.uv;
+      staging[i] = {{at.x, at.y}, ToSdl(v.color), {uv.x, uv.y}};
     }
-    SDL_Texture* tex = cmd.texture ? static_cast<SDL_Texture*>(cmd.texture->DeviceHandle(r)) : nullptr;
-    if (cmd.texture && !tex) continue;
     if (tex) SDL_SetTextureBlendMode(tex, cmd.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawBlendMode(r, cmd.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (cmd.clip.z > 0) {
