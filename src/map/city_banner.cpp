@@ -1,6 +1,7 @@
 #include "map/city_banner.h"
 
 #include "map/map_tables.h"
+#include "platform/ui_rect.h"
 #include "shell/main_menu_links.h"
 #include "shell/main_menu_state.h"
 #include "shell/widgets/nodes.h"
@@ -39,12 +40,24 @@ void AddCityBanners(MainMenuState& title) {
   platform::UiImage* picture = title.unlockScreenImage.Get();
   platform::Node* popup = title.newCityUnlockLevelUpScreen.Get();
   if (!picture || !popup) return;
+  // Each banner takes the picture's place beside the announcement: the picture is
+  // its own rect, which goes away while a banner shows, so the banners are its
+  // siblings, laid out as it is (not the whole page, over the words and rewards).
   platform::Node& frame = *picture->node().Parent();
+  const platform::UiRect* place = picture->node().GetComponent<platform::UiRect>();
   auto& banners = popup->AddComponent<EnableCityBanner>();
   banners.defaultPicture = platform::Ref<platform::Node>(&picture->node());
   for (int slot = 0; slot < kSlots; ++slot) {
     const int city = CityIn(slot);
-    platform::Node& banner = kit::AddFill(frame, "CityBanner" + std::to_string(city + 1)).node();
+    platform::UiRect& rect = kit::AddFill(frame, "CityBanner" + std::to_string(city + 1));
+    if (place) {
+      rect.anchorMin = place->anchorMin;
+      rect.anchorMax = place->anchorMax;
+      rect.pivot = place->pivot;
+      rect.anchoredPosition = place->anchoredPosition;
+      rect.sizeDelta = place->sizeDelta;
+    }
+    platform::Node& banner = rect.node();
     platform::UiRect& food = kit::AddFill(banner, "foodImage", {20, 40, 20, 0});
     kit::AddImage(food.node(), "StreetShop" + std::to_string(city)).preserveAspect = true;
     platform::UiRect& name = kit::AddRect(banner, "nameObject", kit::at::kBottom, {0, 0}, {270, 58});

@@ -23,6 +23,15 @@ struct GraphicsDevice::Impl {
   std::vector<SDL_Vertex> staging;
   void (*glFlush)() = nullptr;  // null for the software renderer, which has no worker threads
   std::size_t sinceFlush = 0;
+  // The software renderer draws an upright textured quad as a blit to a whole-pixel
+  // rect, cutting its corner and its size to whole pixels apart: two pieces that meet
+  // on a fraction of a pixel (a panel's slices) then leave a pixel between them
+  // uncovered. Corners put on whole pixels first meet exactly, and cover the pixels
+  // whose centres they span, as a GPU does. Its source rect is cut to whole texels
+  // the same way, taking in the texel before a picture that starts part way into
+  // one (a page shown at two thirds), where a neighbour's edge may lie: texture
+  // coordinates go to the nearest texel edge first.
+  bool snapToPixels = false;
 
   void Submit(SDL_Texture* texture, const SDL_Vertex* vertices, std::size_t count);
 };
@@ -74,6 +83,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::ForWindow(void* window, bool vsy
     // Both GL renderers ("opengl", "opengles2") keep their context current.
     d->impl_->glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   }
+  d->impl_->snapToPixels = SDL_GetRendererInfo(d->impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   return d;
 }
 
@@ -97,6 +107,7 @@ void GraphicsDevice::ResizeOffscreen(int width, int height) {
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
   impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
   impl_->renderer = impl_->surface ? SDL_CreateSoftwareRenderer(impl_->surface) : nullptr;
+  impl_->snapToPixels = true;
 }
 
 GraphicsDevice::~GraphicsDevice() {
@@ -143,13 +154,21 @@ void GraphicsDevice::Draw(const DrawList& list, const Color& clear, bool waitFor
   }
   Texture::PrepareForDrawing(used, waitForPages || !impl_->glFlush);
   for (const DrawCommand& cmd : commands) {
+    SDL_Texture* tex = cmd.texture ? static_cast<SDL_Texture*>(cmd.texture->DeviceHandle(r)) : nullptr;
+    if (cmd.texture && !tex) continue;
+    glm::vec2 texels{0};
+    if (tex && impl_->snapToPixels) {
+      int w = 0, h = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+      texels = {w, h};
+    }
     staging.resize(cmd.vertexCount);
     for (std::uint32_t i = 0; i < cmd.vertexCount; ++i) {
       const Vertex& v = vertices[cmd.firstVertex + i];
-      staging[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+      const glm::vec2 at = impl_->snapToPixels ? glm::round(v.position) : v.position;
+      const glm::vec2 uv = texels.x > 0 ? glm::round(v.uv * texels) / texels : v.uv;
+      staging[i] = {{at.x, at.y}, ToSdl(v.color), {uv.x, uv.y}};
     }
-    SDL_Texture* tex = cmd.texture ? static_cast<SDL_Texture*>(cmd.texture->DeviceHandle(r)) : nullptr;
-    if (cmd.texture && !tex) continue;
     if (tex) SDL_SetTextureBlendMode(tex, cmd.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawBlendMode(r, cmd.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (cmd.clip.z > 0) {

@@ -33,8 +33,10 @@ constexpr int kSteps = 360;
 constexpr glm::vec2 kPanelSize{700, 190};
 constexpr glm::vec2 kGirlSize{140, 218};
 constexpr float kEdge = 12;
-constexpr float kButtonRoom = 70;  // a panel with a button is this much taller
-constexpr float kKeepClear = 36;   // canvas units kept free round what a step points at
+constexpr float kButtonRoom = 70;     // a panel with a button is this much taller
+constexpr float kBubbleInset = 20;    // the bubble is this much shorter than the wide panel
+constexpr float kUprightWidth = 300;  // the panel that stands beside a popup, the guide under the words
+constexpr float kKeepClear = 36;      // canvas units kept free round what a step points at
 constexpr double kDragSeconds = 1.3;
 constexpr double kHourglassSeconds = 1.0;
 constexpr double kWantedCheckSeconds = 0.25;
@@ -73,16 +75,24 @@ class HourglassFade : public platform::Component {
   double shownAt_ = 0;
 };
 
+glm::vec2 WidePanelSize(const StepRow& row) {
+  return kPanelSize + glm::vec2{0, row.buttonText.empty() ? 0 : kButtonRoom};
+}
+
+glm::vec2 UprightPanelSize(const StepRow& row) {
+  return {kUprightWidth, WidePanelSize(row).y - kBubbleInset + kGirlSize.y};
+}
+
 platform::Node& BuildPanel(platform::Node& root, int id, const StepRow& row, GuideFigure& figure) {
   const bool button = !row.buttonText.empty();
-  const glm::vec2 size = kPanelSize + glm::vec2{0, button ? kButtonRoom : 0};
+  const glm::vec2 size = WidePanelSize(row);
   platform::UiRect& rect = kit::AddRect(root, "Step" + std::to_string(id), kit::at::kTop, {0, -kEdge}, size);
   platform::Node& panel = rect.node();
   platform::UiRect& girl = kit::AddRect(panel, "Girl Object_Left", kit::at::kBottomLeft, {0, 0}, kGirlSize);
   girl.pivot = {0, 0};
   kit::AddImage(girl.node(), "GuidePoint");
   platform::UiRect& bubble =
-      kit::AddRect(panel, "Bubble", kit::at::kRight, {0, 0}, {size.x - kGirlSize.x, size.y - 20});
+      kit::AddRect(panel, "Bubble", kit::at::kRight, {0, 0}, {size.x - kGirlSize.x, size.y - kBubbleInset});
   bubble.pivot = {1, 0.5f};
   kit::AddImage(bubble.node(), "GuideBubble");
   const kit::Insets insets{30, button ? kButtonRoom + 24 : 24, 30, 28};
@@ -150,7 +160,8 @@ platform::Node* GuideFigure::EnsurePanel(int id) {
 
 // The panel leaves every object of the step's hand, and what else the step
 // keeps clear, in view, and of the buttons and counters the player may want
-// covers as little as it can; the guide stands at the panel's outer end.
+// covers as little as it can; the guide stands at the panel's outer end, or,
+// when the panel stands upright beside a popup, under the words.
 void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   auto* rect = panel.GetComponent<platform::UiRect>();
   if (!rect || !canvas) return;
@@ -170,9 +181,11 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   for (glm::vec4 r : wantedSeen_) clear.rather.push_back(ToCanvasBox(r));
   for (glm::vec4 r : KeptInViewOnScreen(canvas->node())) clear.keep.push_back(ToCanvasBox(r));
   for (glm::vec4 r : ReadOnScreen(canvas->node())) clear.read.push_back(ToCanvasBox(r));
+  const PanelPlace place = ChoosePanelPlace(canvas->Size(), WidePanelSize(row), UprightPanelSize(row), clear);
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->pivot = {0.5f, 0.5f};
-  rect->anchoredPosition = ChoosePanelCentre(canvas->Size(), rect->sizeDelta, clear);
+  rect->sizeDelta = place.upright ? UprightPanelSize(row) : WidePanelSize(row);
+  rect->anchoredPosition = place.centre;
 
   // Right to left, the guide stands on the right and the bubble reads from there.
   const bool rtl = TitleLinks::ArabicShown();
@@ -186,8 +199,14 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   }
   if (platform::Node* bubble = panel.Find("Bubble")) {
     auto* b = bubble->GetComponent<platform::UiRect>();
-    b->anchorMin = b->anchorMax = rtl ? glm::vec2{0, 0.5f} : glm::vec2{1, 0.5f};
-    b->pivot = rtl ? glm::vec2{0, 0.5f} : glm::vec2{1, 0.5f};
+    const float height = WidePanelSize(row).y - kBubbleInset;
+    if (place.upright) {
+      b->anchorMin = b->anchorMax = b->pivot = {0.5f, 1};
+      b->sizeDelta = {kUprightWidth, height};
+    } else {
+      b->anchorMin = b->anchorMax = b->pivot = rtl ? glm::vec2{0, 0.5f} : glm::vec2{1, 0.5f};
+      b->sizeDelta = {kPanelSize.x - kGirlSize.x, height};
+    }
     if (platform::Node* text = bubble->Find("Text")) {
       auto& localize =
           text->GetComponent<UiLocalize>() ? *text->GetComponent<UiLocalize>() : text->AddComponent<UiLocalize>();

@@ -29,20 +29,33 @@ std::vector<glm::vec2> Candidates(glm::vec2 size, glm::vec2 panel) {
   return all;
 }
 
-}  // namespace
-
-float Box::OverlapArea(const Box& o) const {
-  const glm::vec2 lo = glm::max(min, o.min);
-  const glm::vec2 hi = glm::min(max, o.max);
-  return hi.x > lo.x && hi.y > lo.y ? (hi.x - lo.x) * (hi.y - lo.y) : 0.f;
+// Beside a popup: the left and the right end, from the middle height outwards.
+std::vector<glm::vec2> SideCandidates(glm::vec2 size, glm::vec2 panel) {
+  const float left = kEdge + panel.x / 2;
+  const float right = size.x - kEdge - panel.x / 2;
+  const float highest = size.y - kEdge - panel.y / 2;
+  const float lowest = kEdge + panel.y / 2;
+  const float middle = size.y / 2;
+  std::vector<glm::vec2> all;
+  if (left > right) return all;  // no room beside anything
+  for (float step = 0; middle + step <= highest && middle - step >= lowest; step += kRowStep) {
+    for (float y : {middle + step, middle - step}) all.insert(all.end(), {{left, y}, {right, y}});
+  }
+  return all;
 }
 
-glm::vec2 ChoosePanelCentre(glm::vec2 canvasSize, glm::vec2 panelSize, const PanelClearance& clear) {
-  // Fewest covered of what matters, then of what names the screen, then least area of the rest.
-  using Cost = std::tuple<std::ptrdiff_t, std::ptrdiff_t, float, float>;
-  Cost best{std::numeric_limits<std::ptrdiff_t>::max(), 0, 0.f, 0.f};
-  glm::vec2 chosen{canvasSize.x / 2, canvasSize.y - kEdge - panelSize.y / 2};
-  for (glm::vec2 c : Candidates(canvasSize, panelSize)) {
+// Fewest covered of what matters, then of what names the screen, then least area of the rest.
+using Cost = std::tuple<std::ptrdiff_t, std::ptrdiff_t, float, float>;
+
+struct Best {
+  Cost cost{std::numeric_limits<std::ptrdiff_t>::max(), 0, 0.f, 0.f};
+  glm::vec2 centre{0};
+  bool found = false;
+};
+
+Best Cheapest(const std::vector<glm::vec2>& candidates, glm::vec2 panelSize, const PanelClearance& clear) {
+  Best best;
+  for (glm::vec2 c : candidates) {
     const Box box{c - panelSize / 2.f, c + panelSize / 2.f};
     const auto covered = [&](const std::vector<Box>& all) {
       return std::count_if(all.begin(), all.end(), [&](const Box& b) { return b.Overlaps(box); });
@@ -53,13 +66,36 @@ glm::vec2 ChoosePanelCentre(glm::vec2 canvasSize, glm::vec2 panelSize, const Pan
       return sum;
     };
     const Cost cost{covered(clear.must), covered(clear.keep), area(clear.rather), area(clear.read)};
-    if (cost < best) {
-      best = cost;
-      chosen = c;
-    }
+    if (cost < best.cost) best = {cost, c, true};
     if (cost == Cost{0, 0, 0.f, 0.f}) break;
   }
-  return chosen;
+  return best;
+}
+
+}  // namespace
+
+float Box::OverlapArea(const Box& o) const {
+  const glm::vec2 lo = glm::max(min, o.min);
+  const glm::vec2 hi = glm::min(max, o.max);
+  return hi.x > lo.x && hi.y > lo.y ? (hi.x - lo.x) * (hi.y - lo.y) : 0.f;
+}
+
+glm::vec2 ChoosePanelCentre(glm::vec2 canvasSize, glm::vec2 panelSize, const PanelClearance& clear) {
+  return ChoosePanelPlace(canvasSize, panelSize, {}, clear).centre;
+}
+
+PanelPlace ChoosePanelPlace(glm::vec2 canvasSize, glm::vec2 wideSize, glm::vec2 uprightSize,
+                            const PanelClearance& clear) {
+  const Best wide = Cheapest(Candidates(canvasSize, wideSize), wideSize, clear);
+  if (!wide.found) return {{canvasSize.x / 2, canvasSize.y - kEdge - wideSize.y / 2}, false};
+  const PanelPlace widePlace{wide.centre, false};
+  // The upright panel is for a popup in the way: its title or its words covered.
+  if (uprightSize.x <= 0 || (std::get<1>(wide.cost) == 0 && std::get<3>(wide.cost) == 0)) return widePlace;
+  // It stands beside the popup, clear of all of it, or not at all.
+  const Best upright = Cheapest(SideCandidates(canvasSize, uprightSize), uprightSize, clear);
+  const bool beside = upright.found && std::get<0>(upright.cost) == 0 && std::get<1>(upright.cost) == 0 &&
+                      std::get<3>(upright.cost) == 0;
+  return beside && upright.cost < wide.cost ? PanelPlace{upright.centre, true} : widePlace;
 }
 
 }  // namespace kalvette

@@ -29,4 +29,16 @@ struct PanelClearance {
 // The centre of the panel in a canvas of the given size.
 glm::vec2 ChoosePanelCentre(glm::vec2 canvasSize, glm::vec2 panelSize, const PanelClearance& clear);
 
+// Where a panel that may also stand upright goes: the wide panel as above; when
+// every place for it covers a popup's title or its words, the upright one
+// (narrower, the guide under the words) in a margin beside the popup, where
+// it covers none of them and no more of the rest.
+// An empty upright size keeps the panel wide.
+struct PanelPlace {
+  glm::vec2 centre{0};
+  bool upright = false;
+};
+PanelPlace ChoosePanelPlace(glm::vec2 canvasSize, glm::vec2 wideSize, glm::vec2 uprightSize,
+                            const PanelClearance& clear);
+
 }  // namespace kalvette

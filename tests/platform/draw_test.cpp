@@ -101,23 +101,22 @@ TEST_F(DrawTest, LaterSortingOrderDrawsOnTopAndNegativeScaleMirrors) {
   ASSERT_TRUE(frame);
   Color top = At(*frame, Camera::Main()->WorldToScreenPoint({0, 0.3f, 0}));
   EXPECT_LT(std::abs(top.r - top.b), 0.15f) << "grey iron, not gold";
-  // The mirrored button is the plain one seen in a mirror.
-  glm::vec2 left = Camera::Main()->WorldToScreenPoint({-5, -2, 0});
-  glm::vec2 right = Camera::Main()->WorldToScreenPoint({5, -2, 0});
-  auto matches = [&](glm::vec2 c1, glm::vec2 c2) {
-    int same = 0;
-    for (int dy = -25; dy <= 25; dy += 2) {
+  // The mirrored button is the plain one seen in a mirror: the gloss on its
+  // top, on one side of the plain button, is on the other side of the mirrored one.
+  auto glossLeftOfCentre = [&](glm::vec2 c) {
+    float sum = 0;
+    for (int dy = -20; dy <= -6; ++dy) {
       for (int dx = 1; dx <= 36; ++dx) {
-        Color a = At(*frame, c1 + glm::vec2(-dx, dy));
-        Color b = At(*frame, c2 + glm::vec2(dx, dy));
-        same += (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.1f) ? 1 : 0;
+        const Color a = At(*frame, c + glm::vec2(-dx, dy)), b = At(*frame, c + glm::vec2(dx, dy));
+        sum += (a.r + a.g + a.b) - (b.r + b.g + b.b);
       }
     }
-    return same;
+    return sum;
   };
-  // The mirrored button matches the plain one seen in a mirror better than
-  // the plain one matches itself mirrored (its highlight is on one side).
-  EXPECT_GT(matches(left, right), matches(left, left));
+  const float plain = glossLeftOfCentre(Camera::Main()->WorldToScreenPoint({-5, -2, 0}));
+  const float mirrored = glossLeftOfCentre(Camera::Main()->WorldToScreenPoint({5, -2, 0}));
+  EXPECT_GT(plain, 0) << "the plain button's gloss is on its left";
+  EXPECT_LT(mirrored, 0) << "the mirrored one's on its right";
 }
 
 TEST_F(DrawTest, APageLeftUndrawnGoesOffTheDeviceAndIsMadeAgainFromItsPictureWhenDrawnAgain) {

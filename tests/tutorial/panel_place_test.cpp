@@ -65,5 +65,30 @@ TEST(PanelPlace, TakesTheFirstFreePlaceFromTheEdgesInwards) {
   }
 }
 
+// A popup as wide as half the screen and nearly as tall: the wide panel covers its
+// title or its words wherever it goes; the upright one stands in the margin beside it.
+TEST(PanelPlace, StandsUprightBesideAPopupTheWidePanelWouldCover) {
+  constexpr glm::vec2 kUpright{300, 388};
+  const Box title{{460, 560}, {820, 600}};
+  const std::vector<Box> words = {{{560, 300}, {720, 480}}, {{440, 260}, {520, 300}}, {{740, 200}, {800, 240}}};
+  const Box collect{{505, 150}, {775, 205}};
+  const Box closeButton{{905, 560}, {970, 630}};
+  const PanelClearance clear{.keep = {title}, .rather = {collect, closeButton}, .read = words};
+
+  const PanelPlace place = ChoosePanelPlace(kCanvas, kPanel, kUpright, clear);
+  EXPECT_TRUE(place.upright);
+  EXPECT_EQ(place.centre, glm::vec2(162, 360)) << "the left margin, at the middle height";
+
+  EXPECT_FALSE(ChoosePanelPlace(kCanvas, kPanel, {}, clear).upright) << "no upright size: always wide";
+  EXPECT_EQ(ChoosePanelPlace(kCanvas, kPanel, {}, clear).centre, ChoosePanelCentre(kCanvas, kPanel, clear));
+  // Nothing of a popup in the wide panel's way: it stays wide, at its first place.
+  const PanelPlace free = ChoosePanelPlace(kCanvas, kPanel, kUpright, {.rather = kHud});
+  EXPECT_FALSE(free.upright);
+  EXPECT_EQ(free.centre, glm::vec2(640, 107));
+  // A popup as wide as the screen leaves no margin: the wide panel, over the fewest words.
+  const PanelClearance narrow{.keep = {title}, .read = {{{20, 100}, {1260, 540}}}};
+  EXPECT_FALSE(ChoosePanelPlace(kCanvas, kPanel, kUpright, narrow).upright);
+}
+
 }  // namespace
 }  // namespace kalvette

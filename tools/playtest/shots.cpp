@@ -49,6 +49,7 @@
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/guide_figure.h"
 #include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
 #include "upgrades/exterior_upgrade_state.h"
@@ -210,6 +211,9 @@ bool EnterLevel(Driver& d, bool behindCurtain, std::string* error, int city = 0)
   kalvette::MenuSystem::isBackDisabled = behindCurtain;
   kalvette::Global::isGamePlayState = true;
   kalvette::Global::cityID = city;
+  // The balance document as the start-up reads it: without it the kitchen has no rows
+  // (no plates, no pans), and a shot taken alone would differ from one taken after others.
+  kalvette::ConfigResponse::LoadBalanceDocument();
   // The kitchen's levels as this profile stores them, not as an earlier shot left them.
   kalvette::UpgradeManager::LoadUpgradeLevel();
   kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
@@ -284,13 +288,28 @@ ShotPlan InHintRoom(std::string name, bool error) {
           }};
 }
 
-// A pasta level entered from the level map, looked at after some seconds of play.
+// The level-start announcement tapped away, as the player does before playing on:
+// it stands the level still, so nothing that play brings (coins, the end of the
+// clock, an empty stand) comes while it shows.
+void AnswerAnnouncement(Driver& d) {
+  const kalvette::GuideFigure* figure = kalvette::GuideFigure::Instance();
+  if (!figure || !figure->WantsAnyTap()) return;
+  d.TouchAt(figure->AnyTapPoint(), true);
+  d.TouchAt(figure->AnyTapPoint(), false);
+  d.Wait(0.3);
+}
+
+// A pasta level entered from the level map, looked at after some seconds of play;
+// what the shot stages comes once its announcement is answered.
 ShotPlan InLevel(std::string name, double seconds, std::function<void(Driver&)> act = {}) {
   return {std::move(name), [seconds, act](Driver& d, std::string* error) {
             kalvette::Global::levelNumber = 20;
             if (!EnterLevel(d, false, error)) return false;
             d.Wait(seconds);
-            if (act) act(d);
+            if (act) {
+              AnswerAnnouncement(d);
+              act(d);
+            }
             d.Wait(0.5);
             return true;
           }};
@@ -486,6 +505,12 @@ void DressStreet(std::initializer_list<int> levels) {
 
 // A pasta level ended with `stars` stars lit, on the result screen after its reveal.
 bool EndedLevel(Driver& d, int stars, std::string* error) {
+  // The level's lessons hold its clock, so a level only ends once they are done:
+  // the first orders' and the white sauce's, which this level starts.
+  for (const auto* done :
+       {&kalvette::Global::isPastaOnBoardingDone, &kalvette::Global::isCoffeeOnBoardingDone,
+        &kalvette::Global::isGarlicBreadOnBoardingDone, &kalvette::Global::isWhitePastaOnBoardingDone})
+    done->Set(true);
   // The result screen counts the stars the running level lit on its bar.
   if (!PlayingLevel(d, 7, nullptr, error)) return false;
   kalvette::GameManager& level = *kalvette::GameManager::instance();
