@@ -10,6 +10,7 @@ struct Event {
   glm::vec2 position{0};
   bool flag = false;
   float steps = 0;
+  PointerKind pointer = PointerKind::kTouch;
 };
 
 struct State {
@@ -21,6 +22,7 @@ struct State {
   bool back = false;
   float wheel = 0;
   bool focused = true;
+  PointerKind pointer = PointerKind::kTouch;
 };
 
 State& S() {
@@ -34,15 +36,18 @@ glm::vec2 Input::PointerPosition() { return S().position; }
 bool Input::PointerDown() { return S().down; }
 bool Input::PointerHeld() { return S().held; }
 bool Input::PointerUp() { return S().up; }
+PointerKind Input::Pointer() { return S().pointer; }
 bool Input::BackPressed() { return S().back; }
 
 void Input::UseUpBack() { S().back = false; }
 float Input::Wheel() { return S().wheel; }
 bool Input::Focused() { return S().focused; }
 
-void Input::FeedPointerMove(glm::vec2 position) { S().queue.push_back({Event::kMove, position}); }
-void Input::FeedPointerButton(bool pressed, glm::vec2 position) {
-  S().queue.push_back({Event::kButton, position, pressed});
+void Input::FeedPointerMove(glm::vec2 position, PointerKind kind) {
+  S().queue.push_back({Event::kMove, position, false, 0, kind});
+}
+void Input::FeedPointerButton(bool pressed, glm::vec2 position, PointerKind kind) {
+  S().queue.push_back({Event::kButton, position, pressed, 0, kind});
 }
 void Input::FeedBack() { S().queue.push_back({Event::kBack}); }
 void Input::FeedWheel(float steps) { S().queue.push_back({Event::kWheel, {}, false, steps}); }
@@ -62,9 +67,11 @@ void Input::BeginFrame() {
     switch (e.kind) {
       case Event::kMove:
         s.position = e.position;
+        s.pointer = e.pointer;
         break;
       case Event::kButton:
         s.position = e.position;
+        s.pointer = e.pointer;
         if (e.flag != s.held) {
           s.held = e.flag;
           (e.flag ? s.down : s.up) = true;

@@ -148,6 +148,48 @@ TEST_F(PastaPlayTest, CoinsLeftOnTheCounterCountWhenTheLevelEnds) {
   EXPECT_EQ(result->bonusStatusLabel->text, Localization::Get("completedLvl") + " 1") << "level 1 pays the next bonus";
 }
 
+// A held dish rides above a finger so the finger does not hide it, and is
+// judged where it is drawn; a mouse arrow hides nothing, so with a mouse the
+// dish sits at the arrow's tip and a release on the customer serves them.
+TEST_F(PastaPlayTest, AHeldDishIsDrawnAndServedWhereTheMouseOrFingerPutsIt) {
+  struct Case {
+    platform::PointerKind kind;
+    bool lifted;  // drawn (and let go) the kitchen's lift above the pointer
+  };
+  for (const Case c : {Case{platform::PointerKind::kMouse, false}, Case{platform::PointerKind::kTouch, true}}) {
+    SCOPED_TRACE(c.lifted ? "finger" : "mouse");
+    PlayLevel("0");
+    platform::Node* customer = Customer();
+    ASSERT_TRUE(customer) << "nobody came to the counter";
+    CookRedPasta();
+    Drag(Kitchen().CookedRed(), "Plate0");
+    ASSERT_EQ(Dish(0).productID, 0);
+
+    std::string error;
+    const auto start = driver.Centre("Plate0", &error);
+    const auto target = driver.Centre(customer->name, &error);
+    ASSERT_TRUE(start && target) << error;
+    const float lift = c.lifted ? Kitchen().offsetY : 0.f;
+    ASSERT_GT(Kitchen().offsetY, 10.f);
+    const glm::vec2 end = *target + glm::vec2{0, lift};
+    platform::Input::FeedPointerButton(true, *start, c.kind);
+    driver.Frames(1);
+    for (int i = 1; i <= 12; ++i) {
+      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12), c.kind);
+      driver.Frames(1);
+    }
+    ASSERT_TRUE(Kitchen().Holding());
+    const glm::vec2 drawn = platform::Camera::Main()->WorldToScreenPoint(Kitchen().selectedObject->Position());
+    EXPECT_NEAR(drawn.x, end.x, 1.f);
+    EXPECT_NEAR(drawn.y, end.y - lift, 1.f) << "the dish is not where the player sees it";
+    platform::Input::FeedPointerButton(false, end, c.kind);
+    driver.Frames(1);
+    driver.Wait(0.3);
+    EXPECT_EQ(Dish(0).productID, -1) << "the plate still holds the dish";
+    EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  }
+}
+
 // The first pasta order starts its lesson as the bubble shows; until the lesson
 // lets go, a dish dropped on the bin is not thrown away.
 TEST_F(PastaPlayTest, TheBinTakesNothingWhileTheFirstPastaLessonShows) {
