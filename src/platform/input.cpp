@@ -60,12 +60,17 @@ void Input::BeginFrame() {
   s.wheel = 0;
   // Take events up to and including the first change of the button, so that
   // a press and a release fed together still reach the game on two frames.
+  // A release waits a frame behind moves of a held pointer: on a slow frame
+  // the drag must still see where it went before the drop is judged there.
+  bool draggedThisFrame = false;
   while (!s.queue.empty()) {
     Event e = s.queue.front();
+    if (e.kind == Event::kButton && !e.flag && s.held && draggedThisFrame) break;
     s.queue.pop_front();
     bool stop = false;
     switch (e.kind) {
       case Event::kMove:
+        draggedThisFrame = draggedThisFrame || (s.held && e.position != s.position);
         s.position = e.position;
         s.pointer = e.pointer;
         break;

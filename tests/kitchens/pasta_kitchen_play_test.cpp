@@ -153,11 +153,16 @@ TEST_F(PastaPlayTest, CoinsLeftOnTheCounterCountWhenTheLevelEnds) {
 // dish sits at the arrow's tip and a release on the customer serves them.
 TEST_F(PastaPlayTest, AHeldDishIsDrawnAndServedWhereTheMouseOrFingerPutsIt) {
   struct Case {
+    const char* what;
     platform::PointerKind kind;
-    bool lifted;  // drawn (and let go) the kitchen's lift above the pointer
+    bool lifted;     // drawn (and let go) the kitchen's lift above the pointer
+    bool slowFrame;  // the moves and the release reach the game on one frame
   };
-  for (const Case c : {Case{platform::PointerKind::kMouse, false}, Case{platform::PointerKind::kTouch, true}}) {
-    SCOPED_TRACE(c.lifted ? "finger" : "mouse");
+  const Case cases[] = {{"mouse", platform::PointerKind::kMouse, false, false},
+                        {"finger", platform::PointerKind::kTouch, true, false},
+                        {"mouse on a slow frame", platform::PointerKind::kMouse, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     PlayLevel("0");
     platform::Node* customer = Customer();
     ASSERT_TRUE(customer) << "nobody came to the counter";
@@ -176,13 +181,17 @@ TEST_F(PastaPlayTest, AHeldDishIsDrawnAndServedWhereTheMouseOrFingerPutsIt) {
     driver.Frames(1);
     for (int i = 1; i <= 12; ++i) {
       platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12), c.kind);
+      if (!c.slowFrame) driver.Frames(1);
+    }
+    if (c.slowFrame) {
+      platform::Input::FeedPointerButton(false, end, c.kind);
       driver.Frames(1);
     }
     ASSERT_TRUE(Kitchen().Holding());
     const glm::vec2 drawn = platform::Camera::Main()->WorldToScreenPoint(Kitchen().selectedObject->Position());
     EXPECT_NEAR(drawn.x, end.x, 1.f);
     EXPECT_NEAR(drawn.y, end.y - lift, 1.f) << "the dish is not where the player sees it";
-    platform::Input::FeedPointerButton(false, end, c.kind);
+    if (!c.slowFrame) platform::Input::FeedPointerButton(false, end, c.kind);
     driver.Frames(1);
     driver.Wait(0.3);
     EXPECT_EQ(Dish(0).productID, -1) << "the plate still holds the dish";
