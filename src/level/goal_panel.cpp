@@ -88,10 +88,12 @@ std::string LevelLabelNumber() {
 }  // namespace
 
 GoalLines GoalLinesFor(int oneStarTarget, int city) {
-  const int threeStars = oneStarTarget * 100 / 65;
+  int threeStars = oneStarTarget * 100 / 65;
   const int twoStars = threeStars * 80 / 100;
-  // The pasta street rounds its top goal down to tens, as its customers' targets do.
-  return {oneStarTarget, twoStars, city == 0 ? oneStarTarget * 100 / 650 * 10 : threeStars};
+  // The pasta street's top goal is a round number, but never fewer coins than
+  // two stars ask, nor the same: small targets keep it as it is.
+  if (city == 0 && threeStars / 10 * 10 > twoStars) threeStars = threeStars / 10 * 10;
+  return {oneStarTarget, twoStars, threeStars};
 }
 
 void InGameState::Start() {
