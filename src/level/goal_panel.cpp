@@ -125,7 +125,14 @@ void InGameState::Start() {
 }
 
 void InGameState::WriteGoalLines() {
-  if (ServerDataHandler::OpenDemoLevel()) {
+  const bool demo = ServerDataHandler::OpenDemoLevel();
+  // The demo's goal is a picture: coins beside it would stand for amounts it never states.
+  for (auto* line : {&levelGoalText, &levelGoalText_1, &levelGoalText_2}) {
+    platform::Node* target = *line ? (*line)->node().Parent() : nullptr;
+    platform::Node* row = target ? target->Parent() : nullptr;
+    if (platform::Node* coin = row ? row->Find("Coin") : nullptr) coin->SetActive(!demo);
+  }
+  if (demo) {
     // The demo's panel shows its own goal picture in place of the numbers.
     if (levelGoalText && levelGoalText->node().ChildCount() > 0) {
       levelGoalText->node().Child(0)->SetActive(true);
