@@ -45,7 +45,6 @@ constexpr float kFirstWaitBehindCurtain = 3.f;
 constexpr float kCelebrateDelay = 0.2f;
 constexpr float kPanelHeldRealSeconds = 2.f;
 constexpr float kStartAfterClosing = 0.3f;
-constexpr int kSpaceStreet = 14;
 constexpr int kBarbecueStreet = 6;
 
 void Write(const platform::Ref<platform::UiLabel>& label, std::string_view text) {
@@ -108,7 +107,8 @@ void InGameState::Start() {
     // The panel's texts are a courtesy; the level starts without them.
     platform::LogWarning("The goal panel's labels were not written: {}", e.what());
   }
-  if (Global::cityID == kSpaceStreet) SoundLink::PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
+  // Every kitchen plays its music from the start of the level: the street's own tune where it has one.
+  SoundLink::PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
   ResetLevelCounters();
 
   const bool curtainClosed = MenuSystem::isBackDisabled;

@@ -3,6 +3,9 @@
 
 #include "level/level_fixture.h"
 #include "platform/animator.h"
+#include "platform/audio_source.h"
+#include "shell/sound_clips.h"
+#include "shell/sound_manager.h"
 
 namespace kalvette::testing {
 namespace {
@@ -63,6 +66,18 @@ TEST_F(LevelTest, ThePanelStatesTheLevelAndItsThreeGoals) {
     EXPECT_GT(LevelData::levelTarget[1], LevelData::levelTarget[0]);
     EXPECT_GT(LevelData::levelTarget[2], LevelData::levelTarget[1]);
   }
+}
+
+// The kitchen is not silent: its music starts with the level and keeps playing.
+TEST_F(LevelTest, TheKitchenMusicPlaysThroughTheLevel) {
+  StartPlaying(5);
+  SoundManager* sound = SoundManager::Instance();
+  ASSERT_TRUE(sound && sound->bgMusicSource);
+  platform::AudioSource& music = *sound->bgMusicSource;
+  for (int frame = 0; frame < 10 * 60 && !music.IsPlaying(); ++frame) driver.Frames(1);
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_EQ(music.clip, SoundClips::Load("kitchen_theme"));
+  EXPECT_TRUE(music.loop);
 }
 
 TEST(GoalLines, TwoAndThreeStarGoalsFollowFromTheFirst) {
