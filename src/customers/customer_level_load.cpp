@@ -7,6 +7,7 @@
 #include "customers/customer_handler.h"
 #include "customers/customer_street.h"
 #include "level/game_manager.h"
+#include "level/in_game_state.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "startup/level_data.h"
@@ -168,16 +169,12 @@ void CustomerHandler::AppendReplacementCustomer() {
   ++Global::totalNoOfCustomers;
 }
 
+// The goal panel states the same goals, so the two read one rule.
 void CustomerHandler::DeriveStarTargets() {
-  const int t1 = LevelData::levelTarget[0];
-  int t3 = t1 * 100 / 65;
-  int t2 = t3 * 80 / 100;
-  if (ServerDataHandler::OpenDemoLevel()) t3 = 52, t2 = 28;
-  // The pasta street's top target is a round number, but never fewer coins
-  // than two stars ask, nor the same: small targets keep it as it is.
-  if (Global::cityID == 0 && t3 / 10 * 10 > t2) t3 = t3 / 10 * 10;
-  LevelData::levelTarget[1] = t2;
-  LevelData::levelTarget[2] = t3;
+  GoalLines goals = GoalLinesFor(LevelData::levelTarget[0], Global::cityID);
+  if (ServerDataHandler::OpenDemoLevel()) goals.threeStars = 52, goals.twoStars = 28;
+  LevelData::levelTarget[1] = goals.twoStars;
+  LevelData::levelTarget[2] = goals.threeStars;
 }
 
 }  // namespace kalvette

@@ -78,6 +78,8 @@ void Kitchen::StartGameplay() {
   OnLevelStart();
 }
 
+float Kitchen::Lift() const { return platform::Input::Pointer() == platform::PointerKind::kMouse ? 0.f : offsetY; }
+
 void Kitchen::KitchenUpdate() {
   if (!Holding() || !doScale) return;
   doScale = false;

@@ -84,8 +84,11 @@ class Kitchen : public platform::Component, public HeldItem {
   float maxScaledSizeOfDeliveryItem = 0.15f;
   float scaleOnDrag = 1.15f;
   float platesOrignalScale = 1.25f;
-  float scaleOffset = 20;                    // depth of touch points turned into world points
-  float offsetY = 50;                        // screen pixels a held item rides above the finger
+  float scaleOffset = 20;  // depth of touch points turned into world points
+  float offsetY = 50;      // screen pixels a held item rides above the finger
+  // The raise of a held item over the pointer now: a finger would hide it, a
+  // mouse arrow does not, so with a mouse it is drawn and dropped at the tip.
+  float Lift() const;
   std::optional<platform::RaycastHit> hit1;  // the last drop ray's hit
   KitchenLook look;
   static inline int selectedSlab = -1;

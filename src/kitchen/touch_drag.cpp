@@ -50,7 +50,7 @@ void Kitchen::OnMouseDragCustom() {
   const glm::vec2 touch = platform::Input::PointerPosition();
   mousePositionMoved1 = {touch.x, touch.y, scaleOffset};
   // Screen y grows downwards, so the raise above the finger is a smaller y.
-  mousePositionMoved = {touch.x, touch.y - offsetY, scaleOffset};
+  mousePositionMoved = {touch.x, touch.y - Lift(), scaleOffset};
   if (mousePositionMoved1 != mousePositionPressed) {
     moved = true;
     held->SetPosition(ScreenToWorld(mousePositionMoved));

@@ -45,7 +45,6 @@ constexpr float kFirstWaitBehindCurtain = 3.f;
 constexpr float kCelebrateDelay = 0.2f;
 constexpr float kPanelHeldRealSeconds = 2.f;
 constexpr float kStartAfterClosing = 0.3f;
-constexpr int kSpaceStreet = 14;
 constexpr int kBarbecueStreet = 6;
 
 void Write(const platform::Ref<platform::UiLabel>& label, std::string_view text) {
@@ -88,10 +87,12 @@ std::string LevelLabelNumber() {
 }  // namespace
 
 GoalLines GoalLinesFor(int oneStarTarget, int city) {
-  const int threeStars = oneStarTarget * 100 / 65;
+  int threeStars = oneStarTarget * 100 / 65;
   const int twoStars = threeStars * 80 / 100;
-  // The pasta street rounds its top goal down to tens, as its customers' targets do.
-  return {oneStarTarget, twoStars, city == 0 ? oneStarTarget * 100 / 650 * 10 : threeStars};
+  // The pasta street's top goal is a round number, but never fewer coins than
+  // two stars ask, nor the same: small targets keep it as it is.
+  if (city == 0 && threeStars / 10 * 10 > twoStars) threeStars = threeStars / 10 * 10;
+  return {oneStarTarget, twoStars, threeStars};
 }
 
 void InGameState::Start() {
@@ -106,7 +107,8 @@ void InGameState::Start() {
     // The panel's texts are a courtesy; the level starts without them.
     platform::LogWarning("The goal panel's labels were not written: {}", e.what());
   }
-  if (Global::cityID == kSpaceStreet) SoundLink::PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
+  // Every kitchen plays its music from the start of the level: the street's own tune where it has one.
+  SoundLink::PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
   ResetLevelCounters();
 
   const bool curtainClosed = MenuSystem::isBackDisabled;
@@ -123,7 +125,14 @@ void InGameState::Start() {
 }
 
 void InGameState::WriteGoalLines() {
-  if (ServerDataHandler::OpenDemoLevel()) {
+  const bool demo = ServerDataHandler::OpenDemoLevel();
+  // The demo's goal is a picture: coins beside it would stand for amounts it never states.
+  for (auto* line : {&levelGoalText, &levelGoalText_1, &levelGoalText_2}) {
+    platform::Node* target = *line ? (*line)->node().Parent() : nullptr;
+    platform::Node* row = target ? target->Parent() : nullptr;
+    if (platform::Node* coin = row ? row->Find("Coin") : nullptr) coin->SetActive(!demo);
+  }
+  if (demo) {
     // The demo's panel shows its own goal picture in place of the numbers.
     if (levelGoalText && levelGoalText->node().ChildCount() > 0) {
       levelGoalText->node().Child(0)->SetActive(true);

@@ -219,7 +219,11 @@ platform::Routine GameManager::EnableResultScreen() {
   Global::totalCoinsEarnedThroughoutTheGame.Set(Global::totalCoinsEarnedThroughoutTheGame.Get() + paid);
   ShowMenuCoins();
   if (LevelResultState* result = LevelResultState::instance(); result && result->bonusAmountLabel) {
+    // With no bonus paid the row names only the next bonus level: a coin beside no number looks broken.
     result->bonusAmountLabel->node().SetActive(bonusAmount != 0);
+    if (platform::Node* row = result->Bonus.Get()) {
+      if (platform::Node* coin = row->Find("Icon")) coin->SetActive(bonusAmount != 0);
+    }
     ShowResultAmount(&LevelResultState::bonusAmountLabel, bonusAmount);
   }
   ShowResultAmount(&LevelResultState::totalBalanceLabel, paid);

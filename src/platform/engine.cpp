@@ -166,6 +166,9 @@ void FollowTextEntry() {
   }
 }
 
+// A finger on a touch screen reaches us as a mouse with the touch's own id.
+PointerKind KindOf(Uint32 mouseId) { return mouseId == SDL_TOUCH_MOUSEID ? PointerKind::kTouch : PointerKind::kMouse; }
+
 void PumpEvents() {
   FollowTextEntry();
   SDL_Event ev;
@@ -180,11 +183,12 @@ void PumpEvents() {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (ev.button.button == SDL_BUTTON_LEFT) {
-          Input::FeedPointerButton(ev.type == SDL_MOUSEBUTTONDOWN, ToPixels(ev.button.x, ev.button.y));
+          Input::FeedPointerButton(ev.type == SDL_MOUSEBUTTONDOWN, ToPixels(ev.button.x, ev.button.y),
+                                   KindOf(ev.button.which));
         }
         break;
       case SDL_MOUSEMOTION:
-        Input::FeedPointerMove(ToPixels(ev.motion.x, ev.motion.y));
+        Input::FeedPointerMove(ToPixels(ev.motion.x, ev.motion.y), KindOf(ev.motion.which));
         break;
       case SDL_MOUSEWHEEL:
         Input::FeedWheel(static_cast<float>(ev.wheel.y));

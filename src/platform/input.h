@@ -1,12 +1,16 @@
 #pragma once
 // Touch and keys as the game sees them, one state per frame. Mouse and
-// finger are the same touch; Escape (or the phone's back key) is the back
-// key. The window and the test driver feed events in; each frame takes at
-// most one press or release, so a quick tap still spans two frames.
+// finger are the same touch, told apart only where a finger would hide what
+// it carries; Escape (or the phone's back key) is the back key. The window
+// and the test driver feed events in; each frame takes at most one press or
+// release, so a quick tap still spans two frames.
 
 #include <glm/glm.hpp>
 
 namespace platform {
+
+// What moves the pointer: a finger covers what lies under it, a mouse does not.
+enum class PointerKind { kTouch, kMouse };
 
 class Input {
  public:
@@ -15,6 +19,7 @@ class Input {
   static bool PointerDown();           // pressed this frame
   static bool PointerHeld();           // pressed now
   static bool PointerUp();             // released this frame
+  static PointerKind Pointer();        // what fed the pointer's last event
   static bool BackPressed();           // the back key went down this frame
   // Hides this frame's back key from whoever reads it later in the frame: a press that
   // already moved the player on must not also act on what it opened.
@@ -24,8 +29,8 @@ class Input {
   static inline bool multiTouchEnabled = true;
 
   // --- feeding, between frames ---
-  static void FeedPointerMove(glm::vec2 position);
-  static void FeedPointerButton(bool pressed, glm::vec2 position);
+  static void FeedPointerMove(glm::vec2 position, PointerKind kind = PointerKind::kTouch);
+  static void FeedPointerButton(bool pressed, glm::vec2 position, PointerKind kind = PointerKind::kTouch);
   static void FeedBack();
   static void FeedWheel(float steps);
   // Losing focus ends a touch in progress.

@@ -146,6 +146,61 @@ TEST_F(PastaPlayTest, CoinsLeftOnTheCounterCountWhenTheLevelEnds) {
   EXPECT_EQ(result->scoreLabel->text, std::to_string(GameManager::coinsCollected - Global::tipEarnedInCurrentLevel));
   EXPECT_EQ(result->totalBalanceLabel->text, std::to_string(paid));
   EXPECT_EQ(result->bonusStatusLabel->text, Localization::Get("completedLvl") + " 1") << "level 1 pays the next bonus";
+  // Level 3 pays no bonus: its row shows neither an amount nor a coin for one.
+  EXPECT_EQ(GameManager::instance()->bonusAmount, 0);
+  EXPECT_FALSE(result->bonusAmountLabel->node().ActiveSelf());
+  EXPECT_FALSE(result->Bonus->Find("Icon")->ActiveSelf());
+}
+
+// A held dish rides above a finger so the finger does not hide it, and is
+// judged where it is drawn; a mouse arrow hides nothing, so with a mouse the
+// dish sits at the arrow's tip and a release on the customer serves them.
+TEST_F(PastaPlayTest, AHeldDishIsDrawnAndServedWhereTheMouseOrFingerPutsIt) {
+  struct Case {
+    const char* what;
+    platform::PointerKind kind;
+    bool lifted;     // drawn (and let go) the kitchen's lift above the pointer
+    bool slowFrame;  // the moves and the release reach the game on one frame
+  };
+  const Case cases[] = {{"mouse", platform::PointerKind::kMouse, false, false},
+                        {"finger", platform::PointerKind::kTouch, true, false},
+                        {"mouse on a slow frame", platform::PointerKind::kMouse, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayLevel("0");
+    platform::Node* customer = Customer();
+    ASSERT_TRUE(customer) << "nobody came to the counter";
+    CookRedPasta();
+    Drag(Kitchen().CookedRed(), "Plate0");
+    ASSERT_EQ(Dish(0).productID, 0);
+
+    std::string error;
+    const auto start = driver.Centre("Plate0", &error);
+    const auto target = driver.Centre(customer->name, &error);
+    ASSERT_TRUE(start && target) << error;
+    const float lift = c.lifted ? Kitchen().offsetY : 0.f;
+    ASSERT_GT(Kitchen().offsetY, 10.f);
+    const glm::vec2 end = *target + glm::vec2{0, lift};
+    platform::Input::FeedPointerButton(true, *start, c.kind);
+    driver.Frames(1);
+    for (int i = 1; i <= 12; ++i) {
+      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12), c.kind);
+      if (!c.slowFrame) driver.Frames(1);
+    }
+    if (c.slowFrame) {
+      platform::Input::FeedPointerButton(false, end, c.kind);
+      driver.Frames(1);
+    }
+    ASSERT_TRUE(Kitchen().Holding());
+    const glm::vec2 drawn = platform::Camera::Main()->WorldToScreenPoint(Kitchen().selectedObject->Position());
+    EXPECT_NEAR(drawn.x, end.x, 1.f);
+    EXPECT_NEAR(drawn.y, end.y - lift, 1.f) << "the dish is not where the player sees it";
+    if (!c.slowFrame) platform::Input::FeedPointerButton(false, end, c.kind);
+    driver.Frames(1);
+    driver.Wait(0.3);
+    EXPECT_EQ(Dish(0).productID, -1) << "the plate still holds the dish";
+    EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  }
 }
 
 // The first pasta order starts its lesson as the bubble shows; until the lesson

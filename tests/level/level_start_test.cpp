@@ -3,6 +3,9 @@
 
 #include "level/level_fixture.h"
 #include "platform/animator.h"
+#include "platform/audio_source.h"
+#include "shell/sound_clips.h"
+#include "shell/sound_manager.h"
 
 namespace kalvette::testing {
 namespace {
@@ -48,14 +51,33 @@ TEST_F(LevelTest, WithTimeStoppedThePanelClosesOnRealTimeButTheLevelWaits) {
 }
 
 TEST_F(LevelTest, ThePanelStatesTheLevelAndItsThreeGoals) {
-  EnterLevel(20);
-  driver.Wait(0.7);
-  const GoalLines goals = GoalLinesFor(LevelData::levelTarget[0], 0);
-  EXPECT_EQ(Screen().levelGoalText->text, std::to_string(goals.oneStar));
-  EXPECT_EQ(Screen().levelGoalText_1->text, std::to_string(goals.twoStars));
-  EXPECT_EQ(Screen().levelGoalText_2->text, std::to_string(goals.threeStars));
-  EXPECT_NE(Screen().levelNoText->text.find("20"), std::string::npos);
-  EXPECT_EQ(Screen().remainingTimeLabel->text, LevelClockText(static_cast<int>(LevelData::levelTimer)));
+  for (int level : {1, 20}) {
+    SCOPED_TRACE(level);
+    EnterLevel(level);
+    driver.Wait(0.7);
+    const std::string shown[] = {Screen().levelGoalText->text, Screen().levelGoalText_1->text,
+                                 Screen().levelGoalText_2->text};
+    EXPECT_NE(Screen().levelNoText->text.find(std::to_string(level)), std::string::npos);
+    EXPECT_EQ(Screen().remainingTimeLabel->text, LevelClockText(static_cast<int>(LevelData::levelTimer)));
+    // Once the level runs, the stars are lit by the numbers the panel stated, each higher than the last.
+    driver.Wait(3);
+    ASSERT_TRUE(Started());
+    for (int star = 0; star < 3; ++star) EXPECT_EQ(shown[star], std::to_string(LevelData::levelTarget[star])) << star;
+    EXPECT_GT(LevelData::levelTarget[1], LevelData::levelTarget[0]);
+    EXPECT_GT(LevelData::levelTarget[2], LevelData::levelTarget[1]);
+  }
+}
+
+// The kitchen is not silent: its music starts with the level and keeps playing.
+TEST_F(LevelTest, TheKitchenMusicPlaysThroughTheLevel) {
+  StartPlaying(5);
+  SoundManager* sound = SoundManager::Instance();
+  ASSERT_TRUE(sound && sound->bgMusicSource);
+  platform::AudioSource& music = *sound->bgMusicSource;
+  for (int frame = 0; frame < 10 * 60 && !music.IsPlaying(); ++frame) driver.Frames(1);
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_EQ(music.clip, SoundClips::Load("kitchen_theme"));
+  EXPECT_TRUE(music.loop);
 }
 
 TEST(GoalLines, TwoAndThreeStarGoalsFollowFromTheFirst) {
@@ -64,8 +86,14 @@ TEST(GoalLines, TwoAndThreeStarGoalsFollowFromTheFirst) {
     GoalLines expected;
   };
   const Case cases[] = {
-      {100, 1, {100, 122, 153}}, {100, 0, {100, 122, 150}}, {130, 1, {130, 160, 200}},
-      {1, 1, {1, 0, 1}},         {1, 0, {1, 0, 0}},
+      {100, 1, {100, 122, 153}},
+      {100, 0, {100, 122, 150}},
+      {130, 1, {130, 160, 200}},
+      {1, 1, {1, 0, 1}},
+      {1, 0, {1, 0, 1}},
+      // Rounded down, three stars would ask for less than two: the pasta street keeps 15.
+      {10, 0, {10, 12, 15}},
+      {10, 1, {10, 12, 15}},
   };
   for (const Case& c : cases) {
     const GoalLines g = GoalLinesFor(c.target, c.city);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "level/game_manager.h"
+#include "level/in_game_state.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "playtest/bot.h"
@@ -171,6 +172,12 @@ TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoThroughTheFirstClaimToLevel
   ASSERT_TRUE(StepShows(firstCustomerCameMsg, 40));
   EXPECT_TRUE(ServerDataHandler::OpenDemoLevel());
   EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "City1");
+  // Its goal panel showed the demo's picture, with no coins beside amounts it never states.
+  const InGameState& level = *InGameState::instance();
+  EXPECT_TRUE(level.levelGoalText->node().Find("DemoGoal")->ActiveSelf());
+  for (const auto* line : {&level.levelGoalText, &level.levelGoalText_1, &level.levelGoalText_2}) {
+    EXPECT_FALSE((*line)->node().Parent()->Parent()->Find("Coin")->ActiveSelf());
+  }
 
   // The demo, played by following the hand: the first pasta, its coins, the coffee.
   PlayWithBot();
