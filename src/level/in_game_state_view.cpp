@@ -72,7 +72,10 @@ void AddBackdrop(platform::Scene& scene, platform::Node& gamePlay) {
     y += HeightOf(piece);
   }
   const float streetBottom = y - HeightOf(counter) / 2;
-  platform::SpriteRenderer* backdrop = Picture(scene, gamePlay, "backdrop", {0, 0, 1}, kBackdropOrder);
+  const Street* street = Street::Current();
+  const bool covered = street && street->CoversBackdrop();
+  platform::SpriteRenderer* backdrop =
+      covered ? nullptr : Picture(scene, gamePlay, "backdrop", {0, 0, 1}, kBackdropOrder);
   if (backdrop) {
     backdrop->opaque = true;
     backdrop->sortingLayer = kStreetLayer;

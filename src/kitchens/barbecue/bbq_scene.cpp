@@ -401,9 +401,13 @@ void BuildCounter(Parts& parts) {
 }
 
 void BuildYard(Parts& parts) {
-  // The yard stands behind the customers, the counter in front of them.
+  // The yard stands behind the customers, the counter in front of them. It
+  // has no transparent pixel and covers the screen: drawn without blending,
+  // in place of the shared street (see BbqStreet::CoversBackdrop).
   Node& yard = Child(parts.kitchen, "Yard", At(640, 360, 0));
-  Picture(yard, "yard", kBack).sortingLayer = "Street";
+  platform::SpriteRenderer& backdrop = Picture(yard, "yard", kBack);
+  backdrop.sortingLayer = "Street";
+  backdrop.opaque = true;
   Node& top = Child(parts.kitchen, "Counter Top", At(640, 555, -0.5f));
   Picture(top, "counterTop", kBack + 1);
   scene_kit::CatchAll(parts.kitchen, kCatchAllZ);
