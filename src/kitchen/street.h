@@ -96,10 +96,6 @@ class Street {
   // The art bundle the level's backdrop (street, awning, counter, worktop) is
   // drawn from; empty for the one every street shared before it had its own.
   virtual std::string BackdropArt() const { return {}; }
-  // True when the kitchen paints a yard of its own over the whole screen: the
-  // shared street behind the counter would lie wholly under it, and filling
-  // those pixels twice is a good part of a frame with software drawing.
-  virtual bool CoversBackdrop() const { return false; }
 
   // --- the street list ---
   static void Add(std::unique_ptr<Street> street);

@@ -72,10 +72,7 @@ void AddBackdrop(platform::Scene& scene, platform::Node& gamePlay) {
     y += HeightOf(piece);
   }
   const float streetBottom = y - HeightOf(counter) / 2;
-  const Street* street = Street::Current();
-  const bool covered = street && street->CoversBackdrop();
-  platform::SpriteRenderer* backdrop =
-      covered ? nullptr : Picture(scene, gamePlay, "backdrop", {0, 0, 1}, kBackdropOrder);
+  platform::SpriteRenderer* backdrop = Picture(scene, gamePlay, "backdrop", {0, 0, 1}, kBackdropOrder);
   if (backdrop) {
     backdrop->opaque = true;
     backdrop->sortingLayer = kStreetLayer;

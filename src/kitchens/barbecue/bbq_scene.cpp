@@ -401,13 +401,9 @@ void BuildCounter(Parts& parts) {
 }
 
 void BuildYard(Parts& parts) {
-  // The yard stands behind the customers, the counter in front of them. It
-  // has no transparent pixel and covers the screen: drawn without blending,
-  // in place of the shared street (see BbqStreet::CoversBackdrop).
+  // The yard stands behind the customers, the counter in front of them.
   Node& yard = Child(parts.kitchen, "Yard", At(640, 360, 0));
-  platform::SpriteRenderer& backdrop = Picture(yard, "yard", kBack);
-  backdrop.sortingLayer = "Street";
-  backdrop.opaque = true;
+  Picture(yard, "yard", kBack).sortingLayer = "Street";
   Node& top = Child(parts.kitchen, "Counter Top", At(640, 555, -0.5f));
   Picture(top, "counterTop", kBack + 1);
   scene_kit::CatchAll(parts.kitchen, kCatchAllZ);

@@ -22,7 +22,6 @@ class BbqStreet : public Street {
   const StreetMissions* Missions() const override;
   const StreetExterior* Exterior() const override;
   std::string Tune() const override { return "barbecue_theme"; }
-  bool CoversBackdrop() const override { return true; }  // the yard
 };
 
 struct CustomerStreet;
