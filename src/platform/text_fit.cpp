@@ -20,15 +20,19 @@ struct FitRequest {
   const std::string& text;
   const TextStyle& style;
   PangoDirection direction;
-  float boxWidth, boxHeight, pixelScale;
+  float boxWidth, boxHeight;
 
+  // Laid out at the reference size whatever the pixel scale: the picture is
+  // drawn scaled (see RenderText). Each new font size costs Pango a font
+  // search of a millisecond or more, and a label that grows in, as a popup
+  // does, would otherwise meet a new size in every frame.
   Attempt At(float size) const {
-    const double wrapWidth = style.wrap && boxWidth > 0 ? boxWidth * pixelScale : 0;
-    Attempt attempt{MakeLayout(text, style, direction, size * pixelScale, wrapWidth)};
+    const double wrapWidth = style.wrap && boxWidth > 0 ? boxWidth : 0;
+    Attempt attempt{MakeLayout(text, style, direction, size, wrapWidth)};
     const LayoutBounds logical = LogicalBounds(attempt.layout.get());
     TextMetrics& m = attempt.metrics;
-    m.textWidth = static_cast<float>(logical.width / pixelScale);
-    m.textHeight = static_cast<float>(logical.height / pixelScale);
+    m.textWidth = static_cast<float>(logical.width);
+    m.textHeight = static_cast<float>(logical.height);
     m.fontSize = size;
     m.lineCount = pango_layout_get_line_count(attempt.layout.get());
     attempt.fits =
@@ -69,7 +73,7 @@ FittedLayout FitText(std::string_view text, const TextStyle& style, float boxWid
   const float smallest = std::isfinite(minSize) ? std::clamp(minSize, 1.0f, size) : size;
   const float scale = std::isfinite(pixelScale) && pixelScale > 0 ? std::min(pixelScale, kLargestScale) : 1.0f;
   const float width = std::isfinite(boxWidth) ? boxWidth : 0, height = std::isfinite(boxHeight) ? boxHeight : 0;
-  const FitRequest request{valid, style, ResolveDirection(valid, style.direction), width, height, scale};
+  const FitRequest request{valid, style, ResolveDirection(valid, style.direction), width, height};
   Attempt best = request.At(size);
   if (!best.fits && shrinkToFit && smallest < size) best = Shrink(request, size, smallest);
   best.metrics.clipped = !best.fits;

@@ -44,8 +44,9 @@ LayoutBounds InkBounds(PangoLayout* layout);
 // Counts glyphs and unknown glyphs, and names the fonts used, into metrics.
 void SummariseGlyphs(PangoLayout* layout, TextMetrics& metrics);
 
-// A layout chosen to fit a box, with its metrics in reference pixels, and the
-// scale and box it was fitted to after bad values were replaced (0: unbounded).
+// A layout chosen to fit a box, laid out and measured in reference pixels, and
+// the scale it is to be drawn at and the box it was fitted to after bad values
+// were replaced (0: unbounded).
 struct FittedLayout {
   LayoutPtr layout;
   TextMetrics metrics;

@@ -55,7 +55,11 @@ double OutlineWidth(const TextStyle& style) {
 
 Placement Place(PangoLayout* layout, const TextStyle& style, const text_detail::FittedLayout& fitted) {
   const double scale = fitted.pixelScale;
-  const LayoutBounds logical = text_detail::LogicalBounds(layout), ink = text_detail::InkBounds(layout);
+  auto toDevice = [scale](LayoutBounds b) {
+    return LayoutBounds{b.x * scale, b.y * scale, b.width * scale, b.height * scale};
+  };
+  const LayoutBounds logical = toDevice(text_detail::LogicalBounds(layout)),
+                     ink = toDevice(text_detail::InkBounds(layout));
   const bool hasInk = ink.width > 0 && ink.height > 0;
   const double margin = 1 + OutlineWidth(style) * scale;
   const bool clip = fitted.metrics.clipped;
@@ -69,12 +73,12 @@ void SetColour(cairo_t* cr, TextColour c) {
   cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
 }
 
-void Draw(cairo_t* cr, PangoLayout* layout, const TextStyle& style, double scale) {
+void Draw(cairo_t* cr, PangoLayout* layout, const TextStyle& style) {
   if (OutlineWidth(style) > 0) {
     cairo_move_to(cr, 0, 0);
     pango_cairo_layout_path(cr, layout);
     SetColour(cr, style.outline->colour);
-    cairo_set_line_width(cr, 2 * OutlineWidth(style) * scale);  // Half the stroke lies under the fill.
+    cairo_set_line_width(cr, 2 * OutlineWidth(style));  // Half the stroke lies under the fill.
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
   }
@@ -111,7 +115,8 @@ bool Rasterise(PangoLayout* layout, const TextStyle& style, const Placement& p, 
   if (made) {
     cairo_t* cr = cairo_create(surface);
     cairo_translate(cr, p.x.origin - p.x.start, p.y.origin - p.y.start);
-    Draw(cr, layout, style, scale);
+    cairo_scale(cr, scale, scale);  // the layout is in reference pixels
+    Draw(cr, layout, style);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     CopyPixels(surface, style.outline ? style.outline->colour : style.colour, image);

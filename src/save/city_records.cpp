@@ -4,6 +4,9 @@
 // streets travel in the player record.
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "missions/new_mission_manager.h"
 #include "save/save_records.h"
@@ -135,6 +138,20 @@ int ExteriorCount(int city) {
       UpgradeManager::exteriorUpgradePerCity[static_cast<std::size_t>(city)].interiorUpgrade.size());
 }
 
+// An exterior row's text, made again only when the row changed since the
+// last save: a street holds dozens of them and hardly any change between
+// saves, and making them all was most of a save's time in play.
+const std::string& ExteriorText(int city, int i, const InteriorUpgrade& row) {
+  struct Made {
+    InteriorUpgrade row;
+    std::string text;
+  };
+  thread_local std::map<std::pair<int, int>, Made> made;
+  auto [it, added] = made.try_emplace({city, i});
+  if (added || !(it->second.row == row)) it->second = {row, InteriorUpgradeToJson(row)};
+  return it->second.text;
+}
+
 // Exterior items travel as the JSON text of their row. A street whose
 // catalogue is not read keeps the texts of the last copy.
 SaveField ExteriorList(int city) {
@@ -144,7 +161,7 @@ SaveField ExteriorList(int city) {
     const int count = ExteriorCount(city);
     if (count == 0 && held.is_array()) return held;
     Json out = Json::array();
-    for (int i = 0; i < count; ++i) out.push_back(InteriorUpgradeToJson(*UpgradeManager::Exterior(city, i)));
+    for (int i = 0; i < count; ++i) out.push_back(ExteriorText(city, i, *UpgradeManager::Exterior(city, i)));
     return out;
   };
   field.fits = ArrayOf([](const Json& v) { return v.is_string(); });

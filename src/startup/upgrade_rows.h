@@ -69,6 +69,7 @@ struct InteriorUpgrade {
   bool isUpgradeStarted = false;  // the install of the next level is running
   std::string startDate;          // local date text of the install's start; empty when none runs
   float timeProgress = 0;         // share of the running install passed, 0 to 1
+  friend bool operator==(const InteriorUpgrade&, const InteriorUpgrade&) = default;
 };
 
 struct IngredientUpgardePerCity {

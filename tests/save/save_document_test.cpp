@@ -13,6 +13,7 @@
 #include "save/save_file.h"
 #include "save/save_fixture.h"
 #include "save/sync_popup.h"
+#include "startup/upgrade_fixture.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
 #include "state/remote_switches.h"
@@ -208,6 +209,28 @@ TEST_F(SaveDocumentTest, AFailedFileOperationLeavesTheOldOrTheNewCopyWhole) {
     EXPECT_EQ(files, 1);
   }
   EXPECT_GT(expectedErrors, 0);
+}
+
+// Exterior texts are made again only for rows that changed; every save must
+// still carry each row as it is now.
+TEST_F(SaveDocumentTest, EachSaveCarriesTheExteriorItemsAsTheyAreNow) {
+  UpgradeManager::ParseUpgradeData(kalvette_test::Document().dump());
+  auto saved = [] {
+    const Json doc = Json::parse(SaveDocument::Build(false));
+    return Json::parse(doc["City_0"][0]["interiorUpgrade"][0].get<std::string>());
+  };
+  EXPECT_EQ(saved()["upgradeLevel"], 0);
+  InteriorUpgrade& row = *UpgradeManager::Exterior(0, 0);
+  row.upgradeLevel = 2;
+  row.isUpgradeStarted = true;
+  row.startDate = "12/29/2026 10:00:00";
+  const Json now = saved();
+  EXPECT_EQ(now["upgradeLevel"], 2);
+  EXPECT_EQ(now["isUpgradeStarted"], true);
+  EXPECT_EQ(now["startDate"], "12/29/2026 10:00:00");
+  row.timeProgress = 0.5f;
+  EXPECT_FLOAT_EQ(saved()["timeProgress"].get<float>(), 0.5f);
+  UpgradeManager::exteriorUpgradePerCity.clear();
 }
 
 }  // namespace
