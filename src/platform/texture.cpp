@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/page_memo.h"
 #include "platform/pixel_shrink.h"
 
 namespace platform {
@@ -111,13 +112,31 @@ bool Texture::UploadReady() const {
 bool Texture::PrepareUpload() const {
   if (UploadReady()) return true;
   upload_.reset();  // shrunk for another page scale
-  if (!EnsurePixels()) return false;
   const int w = DeviceWidth(), h = DeviceHeight();
-  if (w == width_ && h == height_) return true;
+  const bool whole = w == width_ && h == height_;
+  if (!png_.empty()) {
+    if (auto kept = page_memo::Find(png_, w, h)) {
+      if (whole) {
+        pixels_ = std::move(kept);
+        return true;
+      }
+      upload_ = std::move(kept);
+      uploadWidth_ = w;
+      uploadHeight_ = h;
+      pixels_.reset();
+      return true;
+    }
+  }
+  if (!EnsurePixels()) return false;
+  if (whole) {
+    if (!png_.empty()) page_memo::Keep(png_, w, h, pixels_.get());
+    return true;
+  }
   upload_ = ShrinkPixels(pixels_.get(), width_, height_, w, h);
   uploadWidth_ = w;
   uploadHeight_ = h;
   pixels_.reset();  // decoded again from the PNG if ever asked for
+  if (upload_) page_memo::Keep(png_, w, h, upload_.get());
   return true;
 }
 

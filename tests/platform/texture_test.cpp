@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/log.h"
+#include "platform/page_memo.h"
 #include "platform/pixel_shrink.h"
 #include "temp_folder.h"
 
@@ -126,6 +127,70 @@ TEST(PngTexture, GoesToTheDeviceAtThePageScaleAndWholeAgainWhenItChanges) {
   EXPECT_EQ(Texture::Count().deviceBytes - before, static_cast<std::size_t>(side * side * 4));
   EXPECT_EQ(std::vector<std::uint8_t>(page->Pixels(), page->Pixels() + rgba.size()), rgba)
       << "its pixels, asked for, are the whole ones";
+}
+
+std::vector<std::uint8_t> Flat(int side, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side * side * 4));
+  for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = r, rgba[i + 1] = g, rgba[i + 2] = b, rgba[i + 3] = 255;
+  return rgba;
+}
+
+bool Near(Rgba p, int r, int g, int b) {
+  return std::abs(p.r - r) <= 1 && std::abs(p.g - g) <= 1 && std::abs(p.b - b) <= 1;
+}
+
+// Turns the kept pages on for one test, and off (forgetting them) after it.
+struct MemoOn {
+  explicit MemoOn(std::size_t budget) { page_memo::SetBudget(budget); }
+  ~MemoOn() { page_memo::SetBudget(0); }
+};
+
+// A process that starts the game over and over keeps decoded pages: a page
+// made again from the same PNG is drawn from them, never another's pixels.
+TEST(PageMemo, APageMadeAgainFromTheSamePngIsDrawnFromTheKeptPixels) {
+  MemoOn memo(1 << 20);
+  Texture::SetPageScale(2.f / 3);
+  std::string error;
+  auto device = GraphicsDevice::Offscreen(40, 40, &error);
+  ASSERT_NE(device, nullptr) << error;
+  auto red = WrittenPage(Flat(30, 200, 60, 20), 30, 30);
+  auto blue = WrittenPage(Flat(30, 20, 60, 200), 30, 30);
+  ASSERT_TRUE(red && blue);
+  EXPECT_TRUE(Near(DrawnCentre(*device, *red), 200, 60, 20));
+  EXPECT_EQ(page_memo::Counts().found, 0u);
+
+  auto again = WrittenPage(Flat(30, 200, 60, 20), 30, 30);
+  EXPECT_TRUE(Near(DrawnCentre(*device, *again), 200, 60, 20));
+  EXPECT_EQ(page_memo::Counts().found, 1u) << "decoded once";
+  EXPECT_TRUE(Near(DrawnCentre(*device, *blue), 20, 60, 200)) << "a page of the same size is not mixed up";
+  EXPECT_EQ(page_memo::Counts().found, 1u);
+  Texture::SetPageScale(1);
+  EXPECT_TRUE(Near(DrawnCentre(*device, *again), 200, 60, 20)) << "at another scale it is made again";
+  EXPECT_EQ(page_memo::Counts().found, 1u);
+}
+
+TEST(PageMemo, KeepsWithinItsBudgetTheLeastRecentlyUsedGoingFirst) {
+  const std::vector<std::uint8_t> a{1}, b{2}, c{3};
+  const std::vector<std::uint8_t> pixels(16, 7);  // 2 x 2
+  EXPECT_EQ(page_memo::Find(a, 2, 2), nullptr) << "off without a budget";
+  page_memo::Keep(a, 2, 2, pixels.data());
+  EXPECT_EQ(page_memo::Find(a, 2, 2), nullptr);
+
+  MemoOn memo(2 * pixels.size());
+  page_memo::Keep(a, 2, 2, pixels.data());
+  page_memo::Keep(b, 2, 2, pixels.data());
+  ASSERT_NE(page_memo::Find(a, 2, 2), nullptr);  // a is now the more recent
+  page_memo::Keep(c, 2, 2, pixels.data());
+  EXPECT_EQ(page_memo::Find(b, 2, 2), nullptr);
+  auto kept = page_memo::Find(a, 2, 2);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(std::vector<std::uint8_t>(kept.get(), kept.get() + pixels.size()), pixels);
+  EXPECT_NE(page_memo::Find(c, 2, 2), nullptr);
+  EXPECT_EQ(page_memo::Find(a, 1, 4), nullptr) << "another size is another page";
+  EXPECT_EQ(page_memo::Counts().bytes, 2 * pixels.size());
+
+  page_memo::SetBudget(0);
+  EXPECT_EQ(page_memo::Find(c, 2, 2), nullptr) << "turned off, it forgets";
 }
 
 }  // namespace

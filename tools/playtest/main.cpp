@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     return playtest::RunLevels(command->levels, command->driver, std::cout) ? 0 : 1;
   }
   if (command->name == "shots") {
-    return playtest::TakeShots(command->driver, command->argument, std::cout, command->only) ? 0 : 1;
+    return playtest::TakeShots(command->driver, command->argument, std::cout, command->only, command->part) ? 0 : 1;
   }
   playtest::Driver driver;
   std::string error;

@@ -24,6 +24,8 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
   auto* shots = app.add_subcommand("shots", "Take a picture of every screen and popup into DIR");
   shots->add_option("dir", c.argument)->required();
   shots->add_option("--only", c.only, "Only the pictures whose name starts with this");
+  std::string part;
+  shots->add_option("--part", part, "K/N: only the Kth of N shares, every Nth picture from the Kth");
   auto* monkey = app.add_subcommand("monkey", "Random touches, back keys and focus changes");
   monkey->add_option("--frames", c.frames, "How many frames to play")->check(CLI::PositiveNumber);
   monkey->add_option("--street", c.street, "Play this street's levels, one after the other")->check(CLI::Range(0, 16));
@@ -66,6 +68,15 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
                                 : "monkey";
   if (crash->parsed() && crash->count("--rounds") == 0) c.frames = 200;
   for (const std::string& u : upgrades) c.levels.upgrades.push_back(*UpgradesNamed(u));
+  if (!part.empty()) {
+    char rest = 0;
+    if (std::sscanf(part.c_str(), "%d/%d%c", &c.part.index, &c.part.count, &rest) != 2 || c.part.count < 1 ||
+        c.part.index < 1 || c.part.index > c.part.count) {
+      std::fprintf(stderr, "playtest: --part must be K/N with 1 <= K <= N, like 2/3\n");
+      exitCode = 2;
+      return std::nullopt;
+    }
+  }
   int w = 0, h = 0;
   if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 320 || h < 240 || w > 7680 || h > 4320) {
     std::fprintf(stderr, "playtest: --size must be WxH, like 1280x720\n");

@@ -7,6 +7,7 @@
 #include "playtest/campaign.h"
 #include "playtest/driver.h"
 #include "playtest/levels.h"
+#include "playtest/shots.h"
 
 namespace playtest {
 
@@ -18,6 +19,7 @@ struct Command {
   LevelsOptions levels;
   CampaignOptions campaign;
   std::string only;  // shots: only the pictures whose name starts with this
+  ShotPart part;     // shots: one share of them
   DriverOptions driver;
 };
 

@@ -25,6 +25,7 @@
 #include "level/player_experience.h"
 #include "platform/camera.h"
 #include "platform/input.h"
+#include "platform/page_memo.h"
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "save/sync_popup.h"
@@ -979,12 +980,17 @@ std::vector<std::string> ScreenProblems() {
 }
 
 bool TakeShots(const DriverOptions& options, const std::filesystem::path& folder, std::ostream& out,
-               const std::string& only) {
+               const std::string& only, ShotPart part) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   bool ok = true;
+  // Every picture starts a fresh game, but the pages it decodes are the same
+  // each time: kept, they are decoded once (the whole set is about 150 MiB).
+  platform::page_memo::SetBudget(std::size_t{256} << 20);
+  int matching = 0;
   for (const ShotPlan& plan : AllShots()) {
     if (!plan.name.starts_with(only)) continue;
+    if (matching++ % part.count != part.index - 1) continue;
     Driver driver;
     std::string error;
     DriverOptions fresh = options;

@@ -21,9 +21,16 @@ struct ShotPlan {
 
 const std::vector<ShotPlan>& AllShots();
 
+// One of `count` shares of the pictures: every count-th from the index-th (from 1), so that
+// the pictures of one feature, which take alike long, are spread over the shares.
+struct ShotPart {
+  int index = 1;
+  int count = 1;
+};
+
 // Takes every picture into folder (a fresh game for each), checking each screen.
 bool TakeShots(const DriverOptions& options, const std::filesystem::path& folder, std::ostream& out,
-               const std::string& only = {});
+               const std::string& only = {}, ShotPart part = {});
 
 // Drags an item from one node onto another in the kitchen, letting go as far
 // below the target as a held item rides above the finger; false when either is not in sight.

@@ -1,0 +1,19 @@
+# The slowest tests (seconds on a busy machine), started first on a clean
+# clone, which has no timings of its own yet: started last, one of them would
+# end the run alone. A name no test has any more is passed over.
+set_tests_properties(FirstRoad.TheHandLeadsAFreshPlayerFromTheDemoThroughTheFirstClaimToLevelTwo PROPERTIES COST 60)
+set_tests_properties(Road.ServerFaultsEndInARunningGame PROPERTIES COST 51)
+set_tests_properties(FirstRoad.TheBackKeyOnTheDemosResultLessonLeavesTheWayTheHandPoints PROPERTIES COST 33)
+set_tests_properties(BoosterTest.UsingOrBuyingOneBoostAddsThirtySeconds PROPERTIES COST 27)
+set_tests_properties(MenuShots.TheShellsTextsFitInEveryLanguage PROPERTIES COST 24)
+set_tests_properties(FirstRoad.StrayTouchesTheBackKeyAndARestartDoNotTrapThePlayer PROPERTIES COST 24)
+set_tests_properties(LevelsRunner.DoingNothingEarnsNoStarAndEachRunPrintsOneLineInOrder PROPERTIES COST 23)
+set_tests_properties(FirstScreens.TheFirstClaimThenTheMissionsTab PROPERTIES COST 22)
+set_tests_properties(Road.AnEmptyProfileOnTheSameAccountStartsWithItsCopy PROPERTIES COST 20)
+set_tests_properties(BbqMissionTest.TheKitchensBurstsCompleteTheirMissionsWhenTheirWindowsClose PROPERTIES COST 18)
+set_tests_properties(BbqLessonTest.GrilledCornIsAnnouncedOnceFromTheLevelThatHasIt PROPERTIES COST 17)
+set_tests_properties(BbqLessonTest.AnItemLetGoAwayFromWhereTheHandLeadsAsksForItAgain PROPERTIES COST 15)
+set_tests_properties(GoalsScreenTest.AClaimFollowedAtOnceByAKillOrASceneChangeIsPaidExactlyOnce PROPERTIES COST 14)
+set_tests_properties(MenuShots.TheShellsScreensArePicturedWithoutProblems PROPERTIES COST 14)
+set_tests_properties(Road.ASecondStartLogsInWithoutAskingAgainAndCountsTheSession PROPERTIES COST 14)
+set_tests_properties(BakeryLessonTest.EachLessonIsPassedByFollowingTheHand PROPERTIES COST 13)
