@@ -171,13 +171,15 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   scroll.vertical = false;
   s.scrollGrid = RefTo(board);
 
-  // The heading, and the challenge's ribbon with its time left.
-  platform::UiRect& head = kit::AddRect(screen, "Heading", kTop, {0, -104}, {520, 64});
+  // The heading, and the challenge's ribbon with its time left, under the next-reward row: on a
+  // 4:3 screen the heading reaches in under that row, and a long reward label ran into it.
+  constexpr float kHeadingTop = -130;
+  platform::UiRect& head = kit::AddRect(screen, "Heading", kTop, {0, kHeadingTop}, {520, 64});
   kit::AddImage(head.node(), "Toast");
   s.heading = RefTo(Text(head.node(), "Name", "", kit::TextRole::kHeading, kCenter, {0, 2}, {480, 52}, true));
   // Beside the heading, where the space street keeps its stars (that street holds no cook-off):
   // under it the truck at a high stop would drive behind the ribbon.
-  platform::UiRect& ribbon = kit::AddRect(screen, "ChallengeRibbon", kTopRight, {-20, -104}, {340, 64});
+  platform::UiRect& ribbon = kit::AddRect(screen, "ChallengeRibbon", kTopRight, {-20, kHeadingTop}, {340, 64});
   kit::AddImage(ribbon.node(), "ChallengeRibbon");
   kit::AddIcon(ribbon.node(), "Clock", kit::Icon::kClock, 34, kLeft, {48, 6});
   s.levelSelectChallangerTimer =
