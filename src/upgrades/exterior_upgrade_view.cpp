@@ -336,7 +336,11 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
 
   // The street picture, covering the screen as every backdrop does.
   platform::UiRect& frameRect = kit::AddRect(root, "Street", kCenter, {0, 0}, kStreetSize);
-  frameRect.node().AddComponent<kit::CoverParent>().artSize = kStreetSize;
+  auto& cover = frameRect.node().AddComponent<kit::CoverParent>();
+  cover.artSize = kStreetSize;
+  // A wide screen cuts more of the sky than of the street: cut evenly, the truck's wheels sank behind
+  // the cards, and cut from the top alone, the hanging items went under the buttons.
+  cover.anchor = {0.5f, 0.15f};
   platform::Node& frame = frameRect.node();
   view->streetFrame = &frame;
   platform::UiImage& backdrop = frame.AddComponent<platform::UiImage>();
