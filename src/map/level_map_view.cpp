@@ -1,9 +1,11 @@
 #include "map/level_map_view.h"
 #include "map/map_view_kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "map/level_selection.h"
+#include "platform/ui_rect.h"
 #include "platform/ui_scroll_view.h"
 #include "quests/achievements_state.h"
 #include "quests/daily_quest_panel_view.h"
@@ -23,6 +25,27 @@ using kit::at::kLeft;
 using kit::at::kTop;
 using kit::at::kTopLeft;
 using kit::at::kTopRight;
+
+// On a screen too narrow for the heading in the middle and the challenge's ribbon beside it (4:3),
+// the heading steps left while the ribbon shows, rather than disappearing under it.
+class HeadingBesideRibbon : public platform::Component {
+ public:
+  platform::Ref<platform::Node> ribbon;
+  void LateUpdate() override {
+    constexpr float kGap = 10;
+    auto* rect = node().GetComponent<platform::UiRect>();
+    platform::Node* shown = ribbon.Get();
+    auto* beside = shown ? shown->GetComponent<platform::UiRect>() : nullptr;
+    if (!rect || !beside || !node().Parent()) return;
+    const float width = platform::FrameOf(*node().Parent()).box.size.x;
+    float x = 0;
+    if (shown->ActiveSelf()) {
+      const float ribbonLeft = width / 2 + beside->anchoredPosition.x - beside->sizeDelta.x;  // from the middle
+      x = std::clamp(ribbonLeft - kGap - rect->sizeDelta.x / 2, kGap + rect->sizeDelta.x / 2 - width / 2, 0.f);
+    }
+    rect->anchoredPosition.x = x;
+  }
+};
 
 constexpr int kBoardSortOrder = 5;
 constexpr int kRewardSortOrder = 53;
@@ -186,6 +209,7 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
       RefTo(Text(ribbon.node(), "Timer", "", kit::TextRole::kCounter, kCenter, {22, 6}, {220, 44}, true));
   ribbon.node().SetActive(false);
   s.challengeBanner = RefTo(ribbon.node());
+  head.node().AddComponent<HeadingBesideRibbon>().ribbon = platform::Ref<platform::Node>(&ribbon.node());
 
   // The row of buttons.
   kit::Button back = kit::AddButton(screen, "BackButton", {.kind = kit::ButtonKind::kOther, .icon = "GlyphBack"},
