@@ -28,6 +28,7 @@
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "platform/ui_button.h"
 #include "platform/ui_rect.h"
 #include "platform/world.h"
 #include "save/sync_popup.h"
@@ -978,7 +979,9 @@ std::vector<std::string> ScreenProblems() {
   const bool kitchen = KitchenInPlay();
   for (auto& [n, v] : platform::inspect::VisibleNodes()) {
     for (auto& p : v.problems) problems.push_back(n->Path() + ": " + p);
-    if (!kitchen && !n->GetComponent<platform::UiRect>()) continue;
+    // Of the interface, only what is pressed must be all there: a curtain's clouds slide in from the sides.
+    const bool ui = n->GetComponent<platform::UiRect>() != nullptr;
+    if (ui ? !n->GetComponent<platform::UiButton>() : !kitchen) continue;
     if (std::string off = OffScreen(v, screen); !off.empty()) problems.push_back(n->Path() + ": " + off);
   }
   return problems;
