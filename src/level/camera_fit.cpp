@@ -70,6 +70,18 @@ std::string RatioKey(float width, float height) {
   return text;
 }
 
+std::optional<float> KitchenCameraSize(int city, float width, float height) {
+  std::optional<float> size = KitchenCameraSize(city, RatioKey(width, height));
+  if (width <= 0 || height <= 0) return size;
+  // The stations are laid out to the 16:9 screen's edges; a narrower screen must show at least that
+  // width, taking the difference as sky above the awning rather than cutting off the outer stations.
+  constexpr float kWideRatio = 16.f / 9.f;
+  const float ratio = width / height;
+  if (ratio >= kWideRatio) return size;
+  const float least = KitchenCameraSize(city, "1.77").value_or(kWideSize) * kWideRatio / ratio;
+  return std::max(size.value_or(least), least);
+}
+
 std::optional<float> KitchenCameraSize(int city, const std::string& key) {
   const std::array<float, kColumns>* sizes = &kOtherRatio;
   for (const Row& row : kRows) {
@@ -84,9 +96,9 @@ void InGameState::ComputeSize() {
   const glm::vec2 screen = platform::Camera::ScreenSize();
   targetWidth = screen.x;
   targetHeight = screen.y;
-  const std::string key = RatioKey(targetWidth, targetHeight);
   platform::Camera* camera = platform::Camera::Main();
-  if (auto size = KitchenCameraSize(Global::cityID, key); camera && size) camera->orthographicSize = *size;
+  if (auto size = KitchenCameraSize(Global::cityID, targetWidth, targetHeight); camera && size)
+    camera->orthographicSize = *size;
   if (camera) camera->node().SetLocalPosition(KitchenCameraPosition(camera->orthographicSize));
   // A lesson's hand follows its target wherever the new framing puts it; its panel moves out of the way.
   if (GuideFigure* guide = GuideFigure::Instance()) guide->Refit();

@@ -14,6 +14,9 @@ namespace kalvette {
 std::string RatioKey(float width, float height);
 // The camera's half-height for a street and ratio key; none keeps the scene's own.
 std::optional<float> KitchenCameraSize(int city, const std::string& key);
+// The half-height for a street and screen: the table's, raised where a screen narrower than 16:9
+// would otherwise cut off the stations at the sides.
+std::optional<float> KitchenCameraSize(int city, float width, float height);
 // Where the kitchen camera stands for a half-height: raised by what a taller view adds.
 glm::vec3 KitchenCameraPosition(float orthographicSize);
 

@@ -177,7 +177,11 @@ void AddInvitePopup(platform::Scene& scene, CareerState& s) {
 void BuildCareerInto(platform::Scene& scene, CareerState& career) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_Career", kCareerSortOrder);
   platform::Node& screen = kit::AddFill(canvas.node(), "CareerScreen").node();
-  platform::UiRect& ground = kit::AddFill(screen, "Ground");
+  // The ground tile keeps its proportions, so it is scaled to cover the screen: a plain fill left
+  // bands of bare background beside it on a 21:9 screen and above and below it at 4:3.
+  constexpr glm::vec2 kTile{1280, 720};
+  platform::UiRect& ground = kit::AddRect(screen, "Ground", kCenter, {0, 0}, kTile);
+  ground.node().AddComponent<kit::CoverParent>().artSize = kTile;
   kit::AddImage(ground.node(), "LevelMapTile", true);
   kit::Panel panel = kit::AddPanel(screen, "CareerPanel", " ", kPanelSize, kCenter, {0, 0});
   TitleLinks::LocalizeLabel(panel.title, "mapCareerTitle");

@@ -1,9 +1,11 @@
 #include "map/level_map_view.h"
 #include "map/map_view_kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "map/level_selection.h"
+#include "platform/ui_rect.h"
 #include "platform/ui_scroll_view.h"
 #include "quests/achievements_state.h"
 #include "quests/daily_quest_panel_view.h"
@@ -23,6 +25,27 @@ using kit::at::kLeft;
 using kit::at::kTop;
 using kit::at::kTopLeft;
 using kit::at::kTopRight;
+
+// On a screen too narrow for the heading in the middle and the challenge's ribbon beside it (4:3),
+// the heading steps left while the ribbon shows, rather than disappearing under it.
+class HeadingBesideRibbon : public platform::Component {
+ public:
+  platform::Ref<platform::Node> ribbon;
+  void LateUpdate() override {
+    constexpr float kGap = 10;
+    auto* rect = node().GetComponent<platform::UiRect>();
+    platform::Node* shown = ribbon.Get();
+    auto* beside = shown ? shown->GetComponent<platform::UiRect>() : nullptr;
+    if (!rect || !beside || !node().Parent()) return;
+    const float width = platform::FrameOf(*node().Parent()).box.size.x;
+    float x = 0;
+    if (shown->ActiveSelf()) {
+      const float ribbonLeft = width / 2 + beside->anchoredPosition.x - beside->sizeDelta.x;  // from the middle
+      x = std::clamp(ribbonLeft - kGap - rect->sizeDelta.x / 2, kGap + rect->sizeDelta.x / 2 - width / 2, 0.f);
+    }
+    rect->anchoredPosition.x = x;
+  }
+};
 
 constexpr int kBoardSortOrder = 5;
 constexpr int kRewardSortOrder = 53;
@@ -171,19 +194,22 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   scroll.vertical = false;
   s.scrollGrid = RefTo(board);
 
-  // The heading, and the challenge's ribbon with its time left.
-  platform::UiRect& head = kit::AddRect(screen, "Heading", kTop, {0, -104}, {520, 64});
+  // The heading, and the challenge's ribbon with its time left, under the next-reward row: on a
+  // 4:3 screen the heading reaches in under that row, and a long reward label ran into it.
+  constexpr float kHeadingTop = -130;
+  platform::UiRect& head = kit::AddRect(screen, "Heading", kTop, {0, kHeadingTop}, {520, 64});
   kit::AddImage(head.node(), "Toast");
   s.heading = RefTo(Text(head.node(), "Name", "", kit::TextRole::kHeading, kCenter, {0, 2}, {480, 52}, true));
   // Beside the heading, where the space street keeps its stars (that street holds no cook-off):
   // under it the truck at a high stop would drive behind the ribbon.
-  platform::UiRect& ribbon = kit::AddRect(screen, "ChallengeRibbon", kTopRight, {-20, -104}, {340, 64});
+  platform::UiRect& ribbon = kit::AddRect(screen, "ChallengeRibbon", kTopRight, {-20, kHeadingTop}, {340, 64});
   kit::AddImage(ribbon.node(), "ChallengeRibbon");
   kit::AddIcon(ribbon.node(), "Clock", kit::Icon::kClock, 34, kLeft, {48, 6});
   s.levelSelectChallangerTimer =
       RefTo(Text(ribbon.node(), "Timer", "", kit::TextRole::kCounter, kCenter, {22, 6}, {220, 44}, true));
   ribbon.node().SetActive(false);
   s.challengeBanner = RefTo(ribbon.node());
+  head.node().AddComponent<HeadingBesideRibbon>().ribbon = platform::Ref<platform::Node>(&ribbon.node());
 
   // The row of buttons.
   kit::Button back = kit::AddButton(screen, "BackButton", {.kind = kit::ButtonKind::kOther, .icon = "GlyphBack"},

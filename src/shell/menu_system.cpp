@@ -1,6 +1,7 @@
 #include "shell/menu_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "events/star_collect_event_system.h"
 #include "level/player_experience.h"
@@ -250,8 +251,19 @@ void MenuSystem::ChangeCanvasScale(platform::UiCanvas& scaler) {
   const std::string ratio = RatioKey(screen.x / screen.y);
   // "2.16" (19.5:9) holds a "2" as well, so any ratio whose text starts with a 2 somewhere in it qualifies.
   if (ratio.find(RatioKey(2.f)) != std::string::npos || ratio.find(RatioKey(2.1666667f)) != std::string::npos) {
-    scaler.matchWidthOrHeight = 0.35f;
+    scaler.matchWidthOrHeight = std::max(0.35f, MatchKeepingHeight(screen, scaler.referenceResolution));
   }
+}
+
+float MenuSystem::MatchKeepingHeight(glm::vec2 screen, glm::vec2 reference) {
+  // Matching more by width enlarges the windows on a wide screen, which leaves fewer units of height;
+  // the tallest (the goals window, 570 units dropped 60 below the middle) needs 690 of them.
+  constexpr float kLeastHeight = 700;
+  if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 0;
+  const float byWidth = std::log2(screen.x / reference.x), byHeight = std::log2(screen.y / reference.y);
+  const float largest = std::log2(screen.y / kLeastHeight);  // the largest scale that keeps the height
+  if (byWidth <= largest || byWidth <= byHeight) return 0;
+  return std::clamp((byWidth - largest) / (byWidth - byHeight), 0.f, 1.f);
 }
 
 void MenuSystem::StopRoutineIn(platform::RoutineId& id) {

@@ -95,8 +95,11 @@ class MenuSystem : public platform::Component {
   void DeleteState(StateID id);
   void DisableStarterPack();
   void SoundCheck();
-  // 0.35 of width-or-height match on screens whose ratio text holds a "2" in its first four characters.
+  // 0.35 of width-or-height match on screens whose ratio text holds a "2" in its first four characters,
+  // or more where a wide screen would otherwise leave the windows too little height.
   static void ChangeCanvasScale(platform::UiCanvas& scaler);
+  // The least width-or-height match at which the canvas keeps the height its windows need.
+  static float MatchKeepingHeight(glm::vec2 screen, glm::vec2 reference);
 
   // --- the curtain ---
   // 0 closes, 1 opens with a zoom, 2 opens; any value disables the back key.

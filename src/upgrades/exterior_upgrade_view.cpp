@@ -91,12 +91,22 @@ struct ViewState {
   std::vector<ItemNodes> items;
   std::vector<std::unique_ptr<kit::Button>> buttons;
   platform::Node* streetFrame = nullptr;
+  platform::UiRect* screenRect = nullptr;
+  platform::UiRect* strip = nullptr;
   platform::UiImage* backdrop = nullptr;
   platform::UiImage* truck = nullptr;
   // One picture per spot of the street's table, behind the truck and in front of it.
   std::vector<platform::UiImage*> behind, front;
   ExteriorUpgradeState* screen = nullptr;
 };
+
+// A screen narrower than 16:9 has less room than the strip is drawn for: the strip shrinks as a whole,
+// so that every card shows and keeps room for its price, rather than running off both sides.
+void FitStrip(const ViewState& v) {
+  if (!v.screenRect || !v.strip) return;
+  const float scale = std::clamp((v.screenRect->Size().x - 2 * kGap) / kStripWidth, 0.5f, 1.f);
+  v.strip->node().SetLocalScale(glm::vec3(scale, scale, 1));
+}
 
 std::vector<InteriorUpgrade>* Rows() {
   const int city = Global::cityID;
@@ -157,6 +167,7 @@ void LayOut(ViewState& v) {
   int cards = 0;
   for (const ItemNodes& n : v.items) cards += n.card->ActiveSelf() ? 1 : 0;
   const float narrow = NarrowWidth(cards, selected >= 0 && selected < cards);
+  FitStrip(v);
   float total = 0;
   int shown = 0;
   for (std::size_t i = 0; i < v.items.size(); ++i) {
@@ -316,14 +327,20 @@ platform::UiLabel& Small(platform::Node& parent, std::string name, glm::vec2 anc
 void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& screen, MenuSystem& menu) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_ExteriorUpgrade", kSortOrder);
   menu.canvasScalerArray.emplace_back(&canvas);
-  platform::Node& root = kit::AddFill(canvas.node(), "ExteriorScreen").node();
+  platform::UiRect& rootRect = kit::AddFill(canvas.node(), "ExteriorScreen");
+  platform::Node& root = rootRect.node();
   auto view = std::make_shared<ViewState>();
+  view->screenRect = &rootRect;
   view->screen = &screen;
   platform::Ref<ExteriorUpgradeState> owner = &screen;
 
   // The street picture, covering the screen as every backdrop does.
   platform::UiRect& frameRect = kit::AddRect(root, "Street", kCenter, {0, 0}, kStreetSize);
-  frameRect.node().AddComponent<kit::CoverParent>().artSize = kStreetSize;
+  auto& cover = frameRect.node().AddComponent<kit::CoverParent>();
+  cover.artSize = kStreetSize;
+  // A wide screen cuts more of the sky than of the street: cut evenly, the truck's wheels sank behind
+  // the cards, and cut from the top alone, the hanging items went under the buttons.
+  cover.anchor = {0.5f, 0.15f};
   platform::Node& frame = frameRect.node();
   view->streetFrame = &frame;
   platform::UiImage& backdrop = frame.AddComponent<platform::UiImage>();
@@ -355,6 +372,7 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
 
   // The strip of cards.
   platform::UiRect& strip = kit::AddRect(root, "ItemStrip", kBottom, {0, 0}, {1280, kStripHeight});
+  view->strip = &strip;
   strip.node().AddComponent<platform::UiImage>().color = platform::Color::Hex(0x4a2a1c, 0.55f);
   for (int i = 0; i < kMaxItems; ++i) {
     ItemNodes n;
@@ -403,14 +421,15 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
     buy->button.onClick.Add(screen, [owner] {
       if (owner) owner->OnClickBuyItem();
     });
-    platform::Node& install = kit::AddRect(wide, "Install", kBottom, {0, 0}, {kWide - kNarrow - 8, 100}).node();
+    // The bar over the finish button, both inside the card: a button hung below it went off the screen's bottom.
+    platform::Node& install = kit::AddRect(wide, "Install", kBottom, {0, 0}, {kWide - kNarrow - 8, 118}).node();
     kit::ProgressBar bar = kit::AddProgressBar(install, "Bar", kTop, {0, -2}, {kWide - kNarrow - 12, 34});
     n.install = &install;
     n.installFill = &bar.fill;
     n.installTimer = &bar.label;
     auto finish = std::make_unique<kit::Button>(kit::AddButton(
         install, "FinishButton", {.kind = kit::ButtonKind::kGo, .text = " ", .icon = "IconGem", .size = {176, 84}},
-        kBottom, {0, -18}));
+        kBottom, {0, 0}));
     finish->button.onClick.Add(screen, [owner] {
       if (owner) owner->OnClickInstantInstall();
     });

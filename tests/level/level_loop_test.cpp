@@ -277,5 +277,24 @@ TEST(KitchenCamera, TheScreensShapeChoosesTheCameraPerStreet) {
   EXPECT_EQ(RatioKey(3, 2), "1.5");
 }
 
+TEST(KitchenCamera, ScreensNarrowerThanWideShowTheWholeCounter) {
+  const glm::vec2 narrow[] = {{1024, 768}, {2048, 1536}, {1280, 1024}, {2560, 1600}, {2160, 1440}, {1360, 800}};
+  for (int city : {0, 3, 5, 12, 14, 16}) {
+    const float wideHalfWidth = *KitchenCameraSize(city, "1.77") * 16 / 9;
+    for (glm::vec2 screen : narrow) {
+      const std::optional<float> size = KitchenCameraSize(city, screen.x, screen.y);
+      ASSERT_TRUE(size) << screen.x << "x" << screen.y << " city " << city;
+      EXPECT_GE(*size * screen.x / screen.y, wideHalfWidth - 1e-4f) << screen.x << "x" << screen.y << " city " << city;
+      // Never a closer framing than the street's own for that shape.
+      if (auto table = KitchenCameraSize(city, RatioKey(screen.x, screen.y))) EXPECT_GE(*size, *table);
+    }
+  }
+  // The 16:9 framing and wider screens keep the table's choice.
+  EXPECT_EQ(KitchenCameraSize(0, 1920, 1080), 5.3f);
+  EXPECT_EQ(KitchenCameraSize(14, 1280, 720), 6.0f);
+  EXPECT_EQ(KitchenCameraSize(0, 1680, 720), std::nullopt);
+  EXPECT_EQ(KitchenCameraSize(5, 2960, 1440), 5.5f);
+}
+
 }  // namespace
 }  // namespace kalvette::testing

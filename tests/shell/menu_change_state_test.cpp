@@ -123,19 +123,28 @@ TEST_F(MenuMachineTest, TheFrameEventCallsItsSubscribersInOrderAndDropsTheDead) 
 
 TEST(MenuCanvasScale, OnlyRatiosWhoseTextHoldsATwoMatchMoreByWidth) {
   platform::World::Reset();
+  // A wide screen takes no more of the width match than leaves the windows 700 units of height.
+  constexpr float kByHeight = -1;
   const std::pair<glm::vec2, float> cases[] = {
-      {{1920, 1080}, 0.5f},   // 16:9, "1.77"
-      {{2340, 1080}, 0.35f},  // 19.5:9, "2.16"
-      {{2160, 1080}, 0.35f},  // 2:1, "2"
-      {{1280, 1024}, 0.35f},  // 5:4, "1.25" holds a 2 as well
-      {{2048, 1536}, 0.5f},   // 4:3, "1.33"
+      {{1920, 1080}, 0.5f},       // 16:9, "1.77"
+      {{2340, 1080}, kByHeight},  // 19.5:9, "2.16"
+      {{2160, 1080}, kByHeight},  // 2:1, "2"
+      {{1680, 720}, kByHeight},   // 21:9, "2.33"
+      {{1280, 1024}, 0.35f},      // 5:4, "1.25" holds a 2 as well, and stays taller than 720
+      {{2048, 1536}, 0.5f},       // 4:3, "1.33"
+      {{2560, 1080}, kByHeight},  // 64:27, "2.37"
   };
   for (auto [screen, match] : cases) {
     platform::Camera::SetScreenSize(screen);
     platform::Node node("Canvas");
     auto& canvas = node.AddComponent<platform::UiCanvas>();
     MenuSystem::ChangeCanvasScale(canvas);
-    EXPECT_FLOAT_EQ(canvas.matchWidthOrHeight, match) << screen.x << "x" << screen.y;
+    if (match != kByHeight) {
+      EXPECT_FLOAT_EQ(canvas.matchWidthOrHeight, match) << screen.x << "x" << screen.y;
+      continue;
+    }
+    EXPECT_GT(canvas.matchWidthOrHeight, 0.35f) << screen.x << "x" << screen.y;
+    EXPECT_NEAR(canvas.Size().y, 700, 0.5f) << screen.x << "x" << screen.y;
   }
   platform::Camera::SetScreenSize({1280, 720});
   platform::World::Reset();

@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "channel/hint_net_error.h"
 #include "channel/splash_screen_manager.h"
 #include "kitchen/kitchen.h"
@@ -27,6 +29,8 @@
 #include "platform/input.h"
 #include "platform/page_memo.h"
 #include "platform/scene.h"
+#include "platform/ui_button.h"
+#include "platform/ui_rect.h"
 #include "platform/world.h"
 #include "save/sync_popup.h"
 #include "save/upload_dialog.h"
@@ -971,10 +975,40 @@ const std::vector<ShotPlan>& AllShots() {
   return plans;
 }
 
+namespace {
+
+std::string OffScreen(const platform::inspect::NodeView& v, glm::vec2 screen) {
+  // A backdrop that covers the screen is larger than it on purpose; something that would fit and
+  // still reaches past an edge cannot all be seen or touched (what a scroll view cuts off is cut already).
+  constexpr float kTolerance = 2;
+  if (!v.touchable || v.rect.z >= screen.x || v.rect.w >= screen.y) return {};
+  const float left = -v.rect.x, top = -v.rect.y;
+  const float right = v.rect.x + v.rect.z - screen.x, bottom = v.rect.y + v.rect.w - screen.y;
+  if (std::max({left, top, right, bottom}) <= kTolerance) return {};
+  return fmt::format("reaches off the screen (at {:.0f},{:.0f} size {:.0f}x{:.0f})", v.rect.x, v.rect.y, v.rect.z,
+                     v.rect.w);
+}
+
+// The kitchen's pieces count only while it is played: over a street's other screens it is covered
+// and not yet framed for the screen.
+bool KitchenInPlay() {
+  kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
+  kalvette::InGameState* play = menu ? menu->node().GetComponent<kalvette::InGameState>() : nullptr;
+  return play && play->Enabled();
+}
+
+}  // namespace
+
 std::vector<std::string> ScreenProblems() {
   std::vector<std::string> problems = platform::inspect::TakeProblems();
+  const glm::vec2 screen = platform::Camera::ScreenSize();
+  const bool kitchen = KitchenInPlay();
   for (auto& [n, v] : platform::inspect::VisibleNodes()) {
     for (auto& p : v.problems) problems.push_back(n->Path() + ": " + p);
+    // Of the interface, only what is pressed must be all there: a curtain's clouds slide in from the sides.
+    const bool ui = n->GetComponent<platform::UiRect>() != nullptr;
+    if (ui ? !n->GetComponent<platform::UiButton>() : !kitchen) continue;
+    if (std::string off = OffScreen(v, screen); !off.empty()) problems.push_back(n->Path() + ": " + off);
   }
   return problems;
 }

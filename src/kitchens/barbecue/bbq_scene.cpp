@@ -406,6 +406,16 @@ void BuildYard(Parts& parts) {
   Picture(yard, "yard", kBack).sortingLayer = "Street";
   Node& top = Child(parts.kitchen, "Counter Top", At(640, 555, -0.5f));
   Picture(top, "counterTop", kBack + 1);
+  // Wider screens than 16:9 see past the yard's edges: its wings carry the yard and the counter on,
+  // where the town of the shared backdrop showed through.
+  constexpr float kWingWidth = 400;
+  for (float side : {-1.f, 1.f}) {
+    const float x = 640 + side * (640 + kWingWidth / 2);
+    platform::SpriteRenderer& wing = Picture(Child(parts.kitchen, "Yard Wing", At(x, 360, 0)), "yardWing", kBack);
+    wing.sortingLayer = "Street";
+    wing.flipX = side < 0;
+    Picture(Child(parts.kitchen, "Counter Top Wing", At(x, 555, -0.5f)), "counterTopWing", kBack + 1).flipX = side < 0;
+  }
   scene_kit::CatchAll(parts.kitchen, kCatchAllZ);
 }
 

@@ -14,7 +14,7 @@ void CoverParent::LateUpdate() {
   if (!rect || !node().Parent() || artSize.x <= 0 || artSize.y <= 0) return;
   glm::vec2 parent = platform::FrameOf(*node().Parent()).box.size;
   float scale = std::max(parent.x / artSize.x, parent.y / artSize.y);
-  rect->Place(at::kCenter, {0, 0}, artSize);
+  rect->Place(anchor, {0, 0}, artSize);
   node().SetLocalScale(glm::vec3(scale, scale, 1));
 }
 

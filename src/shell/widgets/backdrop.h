@@ -20,6 +20,8 @@ namespace kalvette::kit {
 class CoverParent : public platform::Component {
  public:
   glm::vec2 artSize{1280, 720};
+  // Where the picture holds on to its parent; what spills over is cut from the opposite side.
+  glm::vec2 anchor{0.5f, 0.5f};
   void LateUpdate() override;
 };
 

@@ -1,6 +1,9 @@
 #include "shell/widgets/popup.h"
 
+#include <algorithm>
+
 #include "platform/tween_presets.h"
+#include "platform/ui_rect.h"
 #include "shell/widgets/button.h"
 #include "shell/widgets/nodes.h"
 
@@ -12,13 +15,27 @@ constexpr float kTitleTop = 8;
 constexpr float kTitleHeight = 58;
 constexpr Insets kPage{34, 46, 34, 80};
 
+// Kept free at either side of a window, with room for the close button that hangs over its corner.
+constexpr float kSideRoom = 30;
+
+// A window wider than the screen leaves room for (a wide one on a 4:3 screen) is shown smaller, so
+// that its sides and its close button stay in view.
+float FitScale(const platform::Node& window) {
+  const auto* rect = window.GetComponent<platform::UiRect>();
+  const platform::Node* parent = window.Parent();
+  if (!rect || !parent || rect->sizeDelta.x <= 0) return 1;
+  const float room = platform::FrameOf(*parent).box.size.x - 2 * kSideRoom;
+  return room > 0 ? std::min(1.f, room / rect->sizeDelta.x) : 1;
+}
+
 }  // namespace
 
 void PopupMotion::OnEnable() {
   if (window) {
     platform::KillTweens(*window);
-    window->SetLocalScale(glm::vec3(kStartScale, kStartScale, 1));
-    platform::ScaleTo(*window, glm::vec3(1), kSeconds).SetEase(platform::Ease::kOutBack).SetUnscaled();
+    const float fit = FitScale(*window);
+    window->SetLocalScale(glm::vec3(kStartScale * fit, kStartScale * fit, 1));
+    platform::ScaleTo(*window, glm::vec3(fit, fit, 1), kSeconds).SetEase(platform::Ease::kOutBack).SetUnscaled();
   }
   if (dim) {
     platform::UiImage* image = dim.Get();
