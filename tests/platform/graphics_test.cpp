@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -44,8 +45,8 @@ TEST(SoftwareDrawing, PiecesMeetWithoutASeamAtAnyFractionOfAPixel) {
       EXPECT_EQ(rgba[(static_cast<std::size_t>(row) * w + x) * 4], 255) << "a gap at x " << x;
     }
     // The pieces cover what they span, each pixel by its centre, as a GPU fills them.
-    EXPECT_EQ(rgba[(static_cast<std::size_t>(row) * w + static_cast<int>(edges[3] + 0.5f)) * 4], 0);
-    EXPECT_EQ(rgba[(static_cast<std::size_t>(row) * w + static_cast<int>(edges[0] + 0.5f) - 1) * 4], 0);
+    EXPECT_EQ(rgba[(static_cast<std::size_t>(row) * w + std::lround(edges[3])) * 4], 0);
+    EXPECT_EQ(rgba[(static_cast<std::size_t>(row) * w + std::lround(edges[0]) - 1) * 4], 0);
   }
 }
 
