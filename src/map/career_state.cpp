@@ -12,6 +12,7 @@
 #include "platform/routine.h"
 #include "platform/services.h"
 #include "platform/texture.h"
+#include "platform/ui_rect.h"
 #include "shell/arabic_shaper.h"
 #include "shell/main_menu_links.h"
 #include "shell/main_menu_state.h"
@@ -67,9 +68,24 @@ void CareerState::TakeGridPositions() {
   if (platform::UiRect* grid = levelProgressGrid.Get()) levelProgressGridPos = grid->anchoredPosition;
 }
 
+namespace {
+constexpr float kCareerSideRoom = 30;  // kept free beside the panel, for its close button
+
+// The panel is made for a 16:9 screen; a narrower one (4:3) shows it smaller, whole.
+void FitPanel(platform::Node* screen) {
+  platform::Node* panel = screen ? screen->Find("CareerPanel") : nullptr;
+  const auto* rect = panel ? panel->GetComponent<platform::UiRect>() : nullptr;
+  if (!rect || rect->sizeDelta.x <= 0) return;
+  const float room = platform::FrameOf(*screen).box.size.x - 2 * kCareerSideRoom;
+  const float fit = room > 0 ? std::min(1.f, room / rect->sizeDelta.x) : 1.f;
+  panel->SetLocalScale({fit, fit, 1});
+}
+}  // namespace
+
 void CareerState::OnEnter() {
   SetEnabled(true);
   SetShownWithParent(careerUI, true);
+  FitPanel(careerUI.Get());
   SetCareerCityUI();
   SetShownWithParent(MenuHudCanvas, false);
 }
@@ -81,6 +97,7 @@ void CareerState::OnExit() {
 }
 
 void CareerState::Update() {
+  FitPanel(careerUI.Get());  // every frame, so a resized window keeps it whole
   if (platform::Input::BackPressed()) OnBack();
 }
 
