@@ -93,7 +93,45 @@ void AddBackdrop(platform::Scene& scene, platform::Node& gamePlay) {
   }
 }
 
+// A copy of a backdrop piece drawn only inside one world rectangle.
+void ClippedCopy(platform::Scene& scene, const platform::SpriteRenderer& piece, const glm::vec4& clip) {
+  platform::Node& node = scene.CreateNode(piece.node().name, piece.node().Parent());
+  node.SetLocalPosition(piece.node().LocalPosition());
+  auto& copy = node.AddComponent<platform::SpriteRenderer>();
+  copy.sprite = piece.sprite;
+  copy.color = piece.color;
+  copy.sortingLayer = piece.sortingLayer;
+  copy.sortingOrder = piece.sortingOrder;
+  copy.flipX = piece.flipX;
+  copy.flipY = piece.flipY;
+  copy.opaque = piece.opaque;
+  copy.drawSize = piece.drawSize;
+  copy.clipWorld = clip;
+}
+
 }  // namespace
+
+void CoverBackdrop(platform::Scene& scene, const glm::vec4& covered) {
+  constexpr float kFar = 1e4f;  // past any screen's edge
+  // The bands around the covered rectangle: the full height beside it, its width above and below.
+  const glm::vec4 bands[] = {{-kFar, -kFar, covered.x, kFar},
+                             {covered.z, -kFar, kFar, kFar},
+                             {covered.x, -kFar, covered.z, covered.y},
+                             {covered.x, covered.w, covered.z, kFar}};
+  for (const auto& root : scene.Roots()) {
+    if (root->name != "GamePlay") continue;
+    std::vector<platform::SpriteRenderer*> pieces;
+    for (const auto& child : root->Children()) {
+      auto* picture = child->GetComponent<platform::SpriteRenderer>();
+      if (picture && picture->sortingLayer == kStreetLayer && picture->clipWorld == glm::vec4(0))
+        pieces.push_back(picture);
+    }
+    for (platform::SpriteRenderer* piece : pieces) {
+      for (const glm::vec4& band : bands) ClippedCopy(scene, *piece, band);
+      piece->SetEnabled(false);
+    }
+  }
+}
 
 void BuildLevelInto(platform::Scene& scene) {
   MenuSystem* menu = MenuSystem::instance();

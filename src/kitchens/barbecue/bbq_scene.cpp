@@ -20,6 +20,7 @@
 #include "kitchens/barbecue/bbq_plate_rules.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/barbecue/bbq_stations.h"
+#include "level/in_game_state_view.h"
 #include "platform/collider.h"
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
@@ -400,10 +401,23 @@ void BuildCounter(Parts& parts) {
   BuildKitchenCounter(parts.kitchen, parts.manager, plan, dishes, Sprite);
 }
 
+// The yard hides the street behind it, all but its outermost texels, which
+// the filtered edge leaves see-through: the street still shows there and in
+// the wings of a screen wider than the yard.
+void CoverStreet(Parts& parts, const platform::SpriteRenderer& yard) {
+  constexpr float kSeeThroughEdge = 4;  // reference pixels
+  glm::vec3 corners[4];
+  if (!yard.WorldCorners(corners)) return;
+  const float edge = Px(kSeeThroughEdge);
+  CoverBackdrop(parts.scene, {corners[0].x + edge, corners[0].y + edge, corners[2].x - edge, corners[2].y - edge});
+}
+
 void BuildYard(Parts& parts) {
   // The yard stands behind the customers, the counter in front of them.
   Node& yard = Child(parts.kitchen, "Yard", At(640, 360, 0));
-  Picture(yard, "yard", kBack).sortingLayer = "Street";
+  platform::SpriteRenderer& picture = Picture(yard, "yard", kBack);
+  picture.sortingLayer = "Street";
+  CoverStreet(parts, picture);
   Node& top = Child(parts.kitchen, "Counter Top", At(640, 555, -0.5f));
   Picture(top, "counterTop", kBack + 1);
   scene_kit::CatchAll(parts.kitchen, kCatchAllZ);
