@@ -10,6 +10,7 @@
 #include "level/in_game_state.h"
 #include "platform/log.h"
 #include "platform/sprite.h"
+#include "platform/sprite_bands.h"
 #include "platform/sprite_renderer.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/sprites.h"
@@ -93,41 +94,16 @@ void AddBackdrop(platform::Scene& scene, platform::Node& gamePlay) {
   }
 }
 
-// A copy of a backdrop piece drawn only inside one world rectangle.
-void ClippedCopy(platform::Scene& scene, const platform::SpriteRenderer& piece, const glm::vec4& clip) {
-  platform::Node& node = scene.CreateNode(piece.node().name, piece.node().Parent());
-  node.SetLocalPosition(piece.node().LocalPosition());
-  auto& copy = node.AddComponent<platform::SpriteRenderer>();
-  copy.sprite = piece.sprite;
-  copy.color = piece.color;
-  copy.sortingLayer = piece.sortingLayer;
-  copy.sortingOrder = piece.sortingOrder;
-  copy.flipX = piece.flipX;
-  copy.flipY = piece.flipY;
-  copy.opaque = piece.opaque;
-  copy.drawSize = piece.drawSize;
-  copy.clipWorld = clip;
-}
-
 }  // namespace
 
 void CoverBackdrop(platform::Scene& scene, const glm::vec4& covered) {
-  constexpr float kFar = 1e4f;  // past any screen's edge
-  // The bands around the covered rectangle: the full height beside it, its width above and below.
-  const glm::vec4 bands[] = {{-kFar, -kFar, covered.x, kFar},
-                             {covered.z, -kFar, kFar, kFar},
-                             {covered.x, -kFar, covered.z, covered.y},
-                             {covered.x, covered.w, covered.z, kFar}};
+  const auto bands = platform::BandsAround(covered);
   for (const auto& root : scene.Roots()) {
     if (root->name != "GamePlay") continue;
-    std::vector<platform::SpriteRenderer*> pieces;
     for (const auto& child : root->Children()) {
-      auto* picture = child->GetComponent<platform::SpriteRenderer>();
-      if (picture && picture->sortingLayer == kStreetLayer && picture->clipWorld == glm::vec4(0))
-        pieces.push_back(picture);
-    }
-    for (platform::SpriteRenderer* piece : pieces) {
-      for (const glm::vec4& band : bands) ClippedCopy(scene, *piece, band);
+      auto* piece = child->GetComponent<platform::SpriteRenderer>();
+      if (!piece || piece->sortingLayer != kStreetLayer || !piece->Enabled()) continue;
+      for (const glm::vec4& band : bands) platform::ClippedCopy(*piece, band);
       piece->SetEnabled(false);
     }
   }

@@ -23,6 +23,7 @@
 #include "level/in_game_state_view.h"
 #include "platform/collider.h"
 #include "platform/log.h"
+#include "platform/sprite_bands.h"
 #include "platform/sprite_renderer.h"
 #include "startup/upgrade_manager.h"
 
@@ -401,15 +402,20 @@ void BuildCounter(Parts& parts) {
   BuildKitchenCounter(parts.kitchen, parts.manager, plan, dishes, Sprite);
 }
 
-// The yard hides the street behind it, all but its outermost texels, which
-// the filtered edge leaves see-through: the street still shows there and in
+// The yard is opaque but for its outermost texels, which the filtered edge
+// leaves see-through. Inside that rim it is drawn without blending and hides
+// the street; the rim is blended over the street, which also still shows in
 // the wings of a screen wider than the yard.
-void CoverStreet(Parts& parts, const platform::SpriteRenderer& yard) {
-  constexpr float kSeeThroughEdge = 4;  // reference pixels
+void SplitYard(Parts& parts, platform::SpriteRenderer& yard) {
+  constexpr float kSeeThroughRim = 4;  // reference pixels
   glm::vec3 corners[4];
   if (!yard.WorldCorners(corners)) return;
-  const float edge = Px(kSeeThroughEdge);
-  CoverBackdrop(parts.scene, {corners[0].x + edge, corners[0].y + edge, corners[2].x - edge, corners[2].y - edge});
+  const float rim = Px(kSeeThroughRim);
+  const glm::vec4 inside{corners[0].x + rim, corners[0].y + rim, corners[2].x - rim, corners[2].y - rim};
+  platform::ClippedCopy(yard, inside).opaque = true;
+  for (const glm::vec4& band : platform::BandsAround(inside)) platform::ClippedCopy(yard, band);
+  yard.SetEnabled(false);
+  CoverBackdrop(parts.scene, inside);
 }
 
 void BuildYard(Parts& parts) {
@@ -417,7 +423,7 @@ void BuildYard(Parts& parts) {
   Node& yard = Child(parts.kitchen, "Yard", At(640, 360, 0));
   platform::SpriteRenderer& picture = Picture(yard, "yard", kBack);
   picture.sortingLayer = "Street";
-  CoverStreet(parts, picture);
+  SplitYard(parts, picture);
   Node& top = Child(parts.kitchen, "Counter Top", At(640, 555, -0.5f));
   Picture(top, "counterTop", kBack + 1);
   scene_kit::CatchAll(parts.kitchen, kCatchAllZ);
