@@ -10,6 +10,7 @@
 #include "level/in_game_state.h"
 #include "platform/log.h"
 #include "platform/sprite.h"
+#include "platform/sprite_bands.h"
 #include "platform/sprite_renderer.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/sprites.h"
@@ -94,6 +95,19 @@ void AddBackdrop(platform::Scene& scene, platform::Node& gamePlay) {
 }
 
 }  // namespace
+
+void CoverBackdrop(platform::Scene& scene, const glm::vec4& covered) {
+  const auto bands = platform::BandsAround(covered);
+  for (const auto& root : scene.Roots()) {
+    if (root->name != "GamePlay") continue;
+    for (const auto& child : root->Children()) {
+      auto* piece = child->GetComponent<platform::SpriteRenderer>();
+      if (!piece || piece->sortingLayer != kStreetLayer || !piece->Enabled()) continue;
+      for (const glm::vec4& band : bands) platform::ClippedCopy(*piece, band);
+      piece->SetEnabled(false);
+    }
+  }
+}
 
 void BuildLevelInto(platform::Scene& scene) {
   MenuSystem* menu = MenuSystem::instance();

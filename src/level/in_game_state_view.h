@@ -4,6 +4,8 @@
 // the HUD, the goal panel, the time booster's popup and the dessert stand's
 // refill button. The scene list calls BuildLevelInto once, after the shell.
 
+#include <glm/glm.hpp>
+
 #include "platform/scene.h"
 
 namespace kalvette {
@@ -13,6 +15,12 @@ class GameManager;
 class BoostUIHandler;
 
 void BuildLevelInto(platform::Scene& scene);
+
+// A kitchen whose own opaque picture hides the street's backdrop inside a
+// world rectangle (min x, min y, max x, max y) has the backdrop drawn only
+// around it: under a software rasteriser a full-screen layer nobody sees is
+// most of a frame's cost. Call it after BuildLevelInto.
+void CoverBackdrop(platform::Scene& scene, const glm::vec4& covered);
 
 // The parts, each on a canvas of its own.
 void BuildLevelHud(platform::Scene& scene, InGameState& screen, GameManager& level);

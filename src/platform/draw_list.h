@@ -50,7 +50,8 @@ class DrawList {
                const Color& color, bool opaque = false);
   void AddTriangles(const SortKey& key, Texture* texture, const std::vector<Vertex>& vertices, bool opaque = false);
   // Later additions are clipped to rect (scroll views); nullptr ends clipping.
-  void SetClip(const glm::vec4* rect);  // x, y, width, height in screen pixels
+  void SetClip(const glm::vec4* rect);             // x, y, width, height in screen pixels
+  const glm::vec4& Clip() const { return clip_; }  // width 0: none
 
   std::vector<DrawCommand>& Commands() { return commands_; }
   const std::vector<Vertex>& Vertices() const { return vertices_; }

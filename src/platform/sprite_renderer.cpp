@@ -22,6 +22,27 @@ LocalQuad TrimmedQuad(const Sprite& s, glm::vec2 scale) {
   return {min * scale, max * scale};
 }
 
+// The screen rectangle (x, y, w, h, whole pixels) where the quad and the clip
+// overlap, also inside the list's own clip if it has one; false if nothing is left.
+bool ScreenClip(const DrawContext& ctx, const glm::vec2 corners[4], const glm::vec4& world, float z, glm::vec4& out) {
+  glm::vec2 lo = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+  glm::vec2 hi = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+  const glm::vec2 a = ctx.camera.WorldToScreenPoint({world.x, world.w, z});
+  const glm::vec2 b = ctx.camera.WorldToScreenPoint({world.z, world.y, z});
+  lo = glm::max(lo, glm::round(glm::min(a, b)));
+  hi = glm::min(hi, glm::round(glm::max(a, b)));
+  const glm::vec4& outer = ctx.list.Clip();
+  if (outer.z > 0) {
+    lo = glm::max(lo, glm::vec2(outer.x, outer.y));
+    hi = glm::min(hi, glm::vec2(outer.x + outer.z, outer.y + outer.w));
+  }
+  lo = glm::floor(lo);
+  hi = glm::ceil(hi);
+  if (hi.x <= lo.x || hi.y <= lo.y) return false;
+  out = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  return true;
+}
+
 }  // namespace
 
 glm::vec2 SpriteRenderer::LocalSize() const {
@@ -57,7 +78,16 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
                           ctx.camera.WorldToScreenPoint(world[1]), ctx.camera.WorldToScreenPoint(world[0])};
   glm::vec2 uv[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
   SortKey key{0, SortingLayers::Order(sortingLayer), sortingOrder, world[0].z};
+  if (clipWorld == glm::vec4(0)) {
+    ctx.list.AddQuad(key, s.texture.get(), corners, uv, color, opaque && color.a >= 1);
+    return;
+  }
+  glm::vec4 clip;
+  if (!ScreenClip(ctx, corners, clipWorld, world[0].z, clip)) return;
+  const glm::vec4 outer = ctx.list.Clip();
+  ctx.list.SetClip(&clip);
   ctx.list.AddQuad(key, s.texture.get(), corners, uv, color, opaque && color.a >= 1);
+  ctx.list.SetClip(outer.z > 0 ? &outer : nullptr);
 }
 
 bool SpriteRenderer::ScreenRect(const Camera& camera, glm::vec4& rect) const {

@@ -23,6 +23,8 @@ class SpriteRenderer : public Drawable {
   bool opaque = false;  // a backdrop with no transparent pixels: drawn without blending
   // Sliced sprites are stretched to this world size (0: the sprite's own).
   glm::vec2 drawSize{0};
+  // Drawn only inside this world rectangle (min x, min y, max x, max y); all zero: everywhere.
+  glm::vec4 clipWorld{0};
 
   void Draw(DrawContext& ctx) override;
   bool ScreenRect(const Camera& camera, glm::vec4& rect) const override;

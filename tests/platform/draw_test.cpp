@@ -12,6 +12,7 @@
 #include "platform/engine_fixture.h"
 #include "platform/files.h"
 #include "platform/resources.h"
+#include "platform/sprite_bands.h"
 #include "platform/sprite_renderer.h"
 #include "platform/texture.h"
 #include "temp_folder.h"
@@ -117,6 +118,51 @@ TEST_F(DrawTest, LaterSortingOrderDrawsOnTopAndNegativeScaleMirrors) {
   const float mirrored = glossLeftOfCentre(Camera::Main()->WorldToScreenPoint({5, -2, 0}));
   EXPECT_GT(plain, 0) << "the plain button's gloss is on its left";
   EXPECT_LT(mirrored, 0) << "the mirrored one's on its right";
+}
+
+// A picture drawn as the bands around a hole shows every pixel it showed
+// whole, to the edge of the hole, and nothing inside it. At its own size, as
+// backdrops are drawn: the software renderer's clipped blit of a picture
+// magnified several times samples it a little shifted.
+TEST_F(DrawTest, APictureInBandsMatchesTheWholeOneOutsideTheHole) {
+  const glm::vec4 hole{-0.3f, -0.2f, 0.4f, 0.3f};  // world min x, min y, max x, max y
+  auto frameOf = [&](bool inBands) {
+    LoadScene(inBands ? "Bands" : "Whole", [&](Scene& s) {
+      Node& cam = s.CreateNode("Main Camera");
+      cam.SetLocalPosition({0, 0, -30});
+      cam.AddComponent<Camera>().background = Color::Hex(0x102030);
+      Node& medal = Put(s, "Medal3", {0, 0, 0});
+      if (!inBands) return;
+      auto& whole = *medal.GetComponent<SpriteRenderer>();
+      for (const glm::vec4& band : BandsAround(hole)) ClippedCopy(whole, band);
+      whole.SetEnabled(false);
+    });
+    return Draw();
+  };
+  auto whole = frameOf(false);
+  auto bands = frameOf(true);
+  ASSERT_TRUE(whole && bands);
+  const glm::vec2 a = Camera::Main()->WorldToScreenPoint({hole.x, hole.w, 0});
+  const glm::vec2 b = Camera::Main()->WorldToScreenPoint({hole.z, hole.y, 0});
+  const Color background = Color::Hex(0x102030);
+  int outside = 0, inside = 0, differing = 0, shownInHole = 0, medalInHole = 0;
+  for (int y = 0; y < whole->Height(); ++y) {
+    for (int x = 0; x < whole->Width(); ++x) {
+      const glm::vec2 p{x + 0.5f, y + 0.5f};
+      const Color w = At(*whole, {x, y}), c = At(*bands, {x, y});
+      if (p.x > a.x && p.x < b.x && p.y > a.y && p.y < b.y) {
+        ++inside;
+        shownInHole += std::abs(c.r - background.r) + std::abs(c.g - background.g) > 0.02f;
+        medalInHole += std::abs(w.r - background.r) + std::abs(w.g - background.g) > 0.02f;
+      } else {
+        ++outside;
+        differing += w.r != c.r || w.g != c.g || w.b != c.b;
+      }
+    }
+  }
+  EXPECT_GT(medalInHole, inside / 2) << "the whole medal covers most of the hole";
+  EXPECT_EQ(differing, 0) << "of " << outside << " pixels around the hole";
+  EXPECT_EQ(shownInHole, 0) << "of " << inside << " pixels in the hole";
 }
 
 TEST_F(DrawTest, APageLeftUndrawnGoesOffTheDeviceAndIsMadeAgainFromItsPictureWhenDrawnAgain) {

@@ -20,8 +20,10 @@
 #include "kitchens/barbecue/bbq_plate_rules.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/barbecue/bbq_stations.h"
+#include "level/in_game_state_view.h"
 #include "platform/collider.h"
 #include "platform/log.h"
+#include "platform/sprite_bands.h"
 #include "platform/sprite_renderer.h"
 #include "startup/upgrade_manager.h"
 
@@ -400,10 +402,28 @@ void BuildCounter(Parts& parts) {
   BuildKitchenCounter(parts.kitchen, parts.manager, plan, dishes, Sprite);
 }
 
+// The yard is opaque but for its outermost texels, which the filtered edge
+// leaves see-through. Inside that rim it is drawn without blending and hides
+// the street; the rim is blended over the street, which also still shows in
+// the wings of a screen wider than the yard.
+void SplitYard(Parts& parts, platform::SpriteRenderer& yard) {
+  constexpr float kSeeThroughRim = 4;  // reference pixels
+  glm::vec3 corners[4];
+  if (!yard.WorldCorners(corners)) return;
+  const float rim = Px(kSeeThroughRim);
+  const glm::vec4 inside{corners[0].x + rim, corners[0].y + rim, corners[2].x - rim, corners[2].y - rim};
+  platform::ClippedCopy(yard, inside).opaque = true;
+  for (const glm::vec4& band : platform::BandsAround(inside)) platform::ClippedCopy(yard, band);
+  yard.SetEnabled(false);
+  CoverBackdrop(parts.scene, inside);
+}
+
 void BuildYard(Parts& parts) {
   // The yard stands behind the customers, the counter in front of them.
   Node& yard = Child(parts.kitchen, "Yard", At(640, 360, 0));
-  Picture(yard, "yard", kBack).sortingLayer = "Street";
+  platform::SpriteRenderer& picture = Picture(yard, "yard", kBack);
+  picture.sortingLayer = "Street";
+  SplitYard(parts, picture);
   Node& top = Child(parts.kitchen, "Counter Top", At(640, 555, -0.5f));
   Picture(top, "counterTop", kBack + 1);
   // Wider screens than 16:9 see past the yard's edges: its wings carry the yard and the counter on,
