@@ -1,5 +1,6 @@
 #include "customers/customer_characters.h"
 
+#include <algorithm>
 #include <array>
 
 #include "customers/customer_id.h"
@@ -11,6 +12,7 @@
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
+#include "platform/warm_pages.h"
 #include "shell/sound_clips.h"
 #include "state/global_tables.h"
 
@@ -205,7 +207,11 @@ std::vector<platform::Ref<Node>> BuildPastaCustomers(Node& parent, const std::ar
   const SpriteFinder art = CustomerArt();
   std::vector<platform::Ref<Node>> characters;
   const auto& looks = PastaCustomerLooks();
+  auto& warm = parent.AddComponent<platform::WarmPages>();
   for (size_t i = 0; i < looks.size(); ++i) {
+    if (auto face = art(FaceName(looks[i].kind, 1));
+        face && std::find(warm.pages.begin(), warm.pages.end(), face->texture) == warm.pages.end())
+      warm.pages.push_back(face->texture);
     Node& c = BuildCustomerCharacter(parent, static_cast<int>(i), looks[i], art);
     c.GetComponent<MoveCustomer>()->customerGoingTarget = exits;
     if (exits[0]) c.SetPosition(exits[0]->Position());  // they come in from the side

@@ -58,10 +58,7 @@ glm::vec2 ToPixels(int x, int y) {
   return {x * static_cast<float>(px.x) / static_cast<float>(ww), y * static_cast<float>(px.y) / static_cast<float>(wh)};
 }
 
-// A scene's pictures are all drawn within its first seconds (popups come
-// later and make theirs again); what the scene before drew and this one did
-// not is then taken off the device.
-constexpr std::uint64_t kSceneSettleFrames = 120;
+constexpr std::uint64_t kSceneSettleFrames = Engine::kSceneSettleFrames;
 
 void ReleaseLastScenesPictures() {
   EngineState& e = E();

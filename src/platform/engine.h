@@ -4,6 +4,7 @@
 // the back key, focus, pause and quit. Without one it steps as fast as asked
 // and can still draw a frame into a PNG.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -34,6 +35,11 @@ struct DrawTimes {
 
 class Engine {
  public:
+  // A scene's pictures are all drawn within its first seconds (popups come
+  // later and make theirs again); what the scene before drew and this one did
+  // not is then taken off the device, this many frames into the scene.
+  static constexpr std::uint64_t kSceneSettleFrames = 120;
+
   // Opens the window (or prepares headless drawing). On failure (no display)
   // returns false with one line of explanation.
   static bool Start(const EngineOptions& options, std::string* error);

@@ -3,15 +3,38 @@
 #include "platform/log.h"
 #include "platform/node.h"
 #include "platform/ui_canvas.h"
+#include "platform/world.h"
 
 namespace platform {
 
 void UiLabel::Prepare(const UiBox& box, float pixelScale) {
+  const bool scaling = ScaleMoving(pixelScale);
   Key key{text, style, box.size, pixelScale};
   if (key_ && *key_ == key) return;
+  // While only the scale moves (a popup growing in), the picture made at the
+  // last scale is stretched; it is made again once the scale holds, or when
+  // it has moved so far that the stretched picture would look soft.
+  if (scaling && texture_ && key_->text == text && key_->style == style && key_->box == box.size) {
+    const float ratio = pixelScale / key_->pixelScale;
+    if (ratio < kStretchUpTo && ratio > 1 / kShrinkUpTo) return;
+  }
+  Render(key);
+}
+
+bool UiLabel::ScaleMoving(float pixelScale) {
+  const std::uint64_t frame = Time::frameCount();
+  if (frame != seenFrame_) {
+    lastFrameScale_ = seenScale_;
+    seenFrame_ = frame;
+  }
+  seenScale_ = pixelScale;
+  return pixelScale != lastFrameScale_;
+}
+
+void UiLabel::Render(const Key& key) {
   key_ = key;
   ++renders_;
-  layout_ = UiRenderText(text, style, box.size, pixelScale);
+  layout_ = UiRenderText(key.text, key.style, key.box, key.pixelScale);
   std::vector<std::uint8_t> pixels = std::move(layout_.rgba);
   layout_.rgba.clear();
   if (layout_.width <= 0 || layout_.height <= 0) {
@@ -29,7 +52,10 @@ void UiLabel::Prepare(const UiBox& box, float pixelScale) {
 void UiLabel::Current() {
   UiFrame frame = FrameOf(node());
   UiCanvas* canvas = RootCanvasOf(node());
-  Prepare(frame.box, PixelScaleOf((canvas ? canvas->CanvasToScreen() : glm::mat4(1)) * frame.toCanvas));
+  // Asked, the text is laid out exactly at its scale of now.
+  Key key{text, style, frame.box.size,
+          PixelScaleOf((canvas ? canvas->CanvasToScreen() : glm::mat4(1)) * frame.toCanvas)};
+  if (!key_ || !(*key_ == key)) Render(key);
 }
 
 bool UiLabel::Clipped() {

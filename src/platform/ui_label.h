@@ -2,9 +2,10 @@
 // A line or block of interface text. It wraps and, when asked, shrinks
 // between the style's size and its minimum to fit its rect. The text is
 // rendered into a picture only when the text, the style, the rect's size or
-// the pixel scale change. Clipped text and characters no font could show are
-// reported, so that the test driver can fail on them in any language.
+// the pixel scale change; while the scale moves, the last picture is stretched. Clipped text and characters no font
+// could show are reported, so that the test driver can fail on them in any language.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,11 +44,18 @@ class UiLabel : public UiGraphic {
     friend bool operator==(const Key&, const Key&) = default;
   };
   void Current();
+  void Render(const Key& key);
+  // Whether the pixel scale differs from the one of the frame before.
+  bool ScaleMoving(float pixelScale);
+  static constexpr float kStretchUpTo = 1.1f;
+  static constexpr float kShrinkUpTo = 1.25f;
 
   std::optional<Key> key_;
   UiTextImage layout_;  // without its pixels, which went to texture_
   std::shared_ptr<Texture> texture_;
   int renders_ = 0;
+  std::uint64_t seenFrame_ = 0;
+  float seenScale_ = 0, lastFrameScale_ = 0;  // this frame's and the one before's
 };
 
 }  // namespace platform

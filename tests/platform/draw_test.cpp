@@ -15,6 +15,7 @@
 #include "platform/sprite_bands.h"
 #include "platform/sprite_renderer.h"
 #include "platform/texture.h"
+#include "platform/warm_pages.h"
 #include "temp_folder.h"
 
 using namespace platform;
@@ -195,6 +196,39 @@ TEST_F(DrawTest, APageLeftUndrawnGoesOffTheDeviceAndIsMadeAgainFromItsPictureWhe
   EXPECT_TRUE(goldAtCentre()) << "and is decoded and drawn again";
   Texture::ReleaseIdle(5);
   EXPECT_TRUE(goldAtCentre()) << "a page drawn this frame stays";
+}
+
+TEST_F(DrawTest, PagesKeptWarmGoUpWithTheScenesFirstFrameShowNothingAndStopAfterItSettles) {
+  const std::vector<std::uint8_t> red(8 * 8 * 4, 255);
+  auto page = Texture::FromPixels(8, 8, red, "later");
+  WarmPages* warm = nullptr;
+  LoadScene("S", [&](Scene& s) {
+    Node& cam = s.CreateNode("Main Camera");
+    cam.SetLocalPosition({0, 0, -30});
+    cam.AddComponent<Camera>().background = Color::Hex(0x102030);
+    warm = &s.CreateNode("Warm").AddComponent<WarmPages>();
+    warm->pages = {page, nullptr};
+  });
+  const int before = Texture::OnDevice();
+  auto frame = Draw();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(Texture::OnDevice(), before + 1) << "the page is on the device before anything shows it";
+  const Color corner = At(*frame, {0, 0}), background = Color::Hex(0x102030);
+  EXPECT_NEAR(corner.r, background.r, 0.01f);
+  EXPECT_NEAR(corner.g, background.g, 0.01f);
+  EXPECT_NEAR(corner.b, background.b, 0.01f);
+
+  DrawList list;
+  DrawContext ctx{list, *Camera::Main(), {640, 360}, 1};
+  std::uint64_t drawn = 1;  // the frame above
+  for (; drawn <= Engine::kSceneSettleFrames; ++drawn) {
+    list.Clear();
+    warm->Draw(ctx);
+    ASSERT_EQ(list.Commands().size(), 1u) << "drawn through the scene's settling, frame " << drawn;
+  }
+  list.Clear();
+  warm->Draw(ctx);
+  EXPECT_TRUE(list.Commands().empty()) << "then no longer";
 }
 
 // Two parts of the game reading one bundle share its pages; a bundle file

@@ -80,6 +80,30 @@ TEST_F(UiLabelTest, RendersAgainOnlyWhenTextStyleSizeOrScaleChange) {
   EXPECT_EQ(label->RenderCount(), renders);
 }
 
+TEST_F(UiLabelTest, WhileItsScaleMovesTheLastPictureIsStretchedAndMadeAgainOnceItHolds) {
+  UiLabel* label = nullptr;
+  LoadScene("Labels", [&](Scene& s) { label = &AddLabel(s, "Label", {400, 100}, true); });
+  Frames(2);
+  const int renders = label->RenderCount();
+  Node& grows = label->node();
+  for (float scale : {0.95f, 0.97f, 0.99f, 1.02f}) {  // a popup growing in
+    grows.SetLocalScale({scale, scale, 1});
+    Frames(1);
+  }
+  EXPECT_EQ(label->RenderCount(), renders) << "moving a little, the picture is stretched";
+  Frames(1);
+  EXPECT_EQ(label->RenderCount(), renders + 1) << "made again at the scale it holds";
+  Frames(2);
+  EXPECT_EQ(label->RenderCount(), renders + 1);
+
+  grows.SetLocalScale({0.6f, 0.6f, 1});  // too far to stretch: made again at once
+  Frames(1);
+  EXPECT_EQ(label->RenderCount(), renders + 2);
+  grows.SetLocalScale({0.61f, 0.61f, 1});
+  label->UsedSize();
+  EXPECT_EQ(label->RenderCount(), renders + 3) << "asked, it is laid out at its scale of now";
+}
+
 TEST_F(UiLabelTest, NegativeXScaleMirrorsTheText) {
   UiLabel* label = nullptr;
   Camera* camera = nullptr;
