@@ -2,8 +2,9 @@
 // A line or block of interface text. It wraps and, when asked, shrinks
 // between the style's size and its minimum to fit its rect. The text is
 // rendered into a picture only when the text, the style, the rect's size or
-// the pixel scale change; while the scale moves, the last picture is stretched. Clipped text and characters no font
-// could show are reported, so that the test driver can fail on them in any language.
+// the pixel scale change; while the scale moves, the last picture is
+// stretched. Clipped text and characters no font could show are reported, so
+// that the test driver can fail on them in any language.
 
 #include <cstdint>
 #include <memory>
