@@ -80,7 +80,11 @@ void Draw(cairo_t* cr, PangoLayout* layout, const TextStyle& style) {
     SetColour(cr, style.outline->colour);
     cairo_set_line_width(cr, 2 * OutlineWidth(style));  // Half the stroke lies under the fill.
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // The faster antialiasing halves the outline's cost (most of a label's);
+    // its edge looks the same, and the fill's is drawn with the finer one.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
     cairo_stroke(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
   }
   cairo_move_to(cr, 0, 0);
   SetColour(cr, style.colour);
