@@ -75,6 +75,14 @@ constexpr Notice kNotices[] = {
 
 bool Locked(int city) { return !Global::citiesUnlocked[city]; }
 
+// What the bars show of the experience within the level. Two levels' worth
+// granted at once leave more than the target until the next settlement pays
+// the second level-up; meanwhile the bar stands full, never past it.
+int ShownPX(int target) { return std::min(PlayerExperience::PX(), target); }
+float ShownFill(int target) {
+  return target > 0 ? static_cast<float>(ShownPX(target)) / static_cast<float>(target) : 0.f;
+}
+
 std::string NoticeText(int city, const std::string& tail) {
   std::string text = Localization::Get("youReachedXpLvl") + " " +
                      std::to_string(Global::unlockCityExperienceLevel[city]) + "\n" + tail;
@@ -227,7 +235,7 @@ void PlayerExperience::WriteHud() {
   MainMenuState* title = MainMenuState::instance();
   if (!title) return;
   const std::string level = std::to_string(PL());
-  const std::string progress = std::to_string(PX()) + " / " + std::to_string(target_);
+  const std::string progress = std::to_string(ShownPX(target_)) + " / " + std::to_string(target_);
   SetText(title->menuHudPlayerXpLevel, level);
   SetText(title->menuHudPlayerXpCurrentProgress, progress);
   if (OnLevelScreen()) {
@@ -245,7 +253,7 @@ void PlayerExperience::WriteHud() {
 void PlayerExperience::SetHUDValue() {
   MainMenuState* title = MainMenuState::instance();
   if (!title || target_ <= 0) return;
-  const float fill = static_cast<float>(PX()) / static_cast<float>(target_);
+  const float fill = ShownFill(target_);
   if (platform::UiImage* bar = title->menuHudPlayerXpProgressBar.Get()) bar->fillAmount = fill;
   if (platform::UiImage* bar = title->inGameHudPlayerXpProgressBar.Get(); bar && OnLevelScreen()) {
     bar->fillAmount = fill;
@@ -253,7 +261,7 @@ void PlayerExperience::SetHUDValue() {
 }
 
 platform::Routine PlayerExperience::PlayerXPProgressBar() {
-  const float goal = target_ > 0 ? static_cast<float>(PX()) / static_cast<float>(target_) : 0.f;
+  const float goal = ShownFill(target_);
   co_await platform::Seconds(0.5);
   for (;;) {
     MainMenuState* title = MainMenuState::instance();

@@ -5,7 +5,8 @@
 // one level-up: what is left over beyond the next target waits for the next
 // settlement. It also refreshes the HUD read-outs, writes the level-up popup's
 // texts and arms the HUD bar's animation (doUpdate), which the screen machine
-// starts on its next frame.
+// starts on its next frame. The bars and their read-outs never pass the
+// target: a level-up still due shows as a full bar.
 
 #include <string>
 

@@ -80,9 +80,12 @@ int At(const std::vector<int>* list, int i) {
   return (*list)[static_cast<std::size_t>(i)];
 }
 
-// A figure that changes with the level: "now" alone at the top, "now → next" below it.
+bool Moves(const std::vector<int>* values, int level) { return At(values, level) != At(values, level + 1); }
+
+// A figure that changes with the level: "now → next" below the top; "now" alone at the top
+// and where the next level leaves it as it is, so a card never offers "3 → 3".
 std::string Figure(const char* key, const char* nextKey, const std::vector<int>* values, int level, bool maxed) {
-  if (maxed) return Localization::Format(key, {std::to_string(At(values, level))});
+  if (maxed || !Moves(values, level)) return Localization::Format(key, {std::to_string(At(values, level))});
   return Localization::Format(nextKey, {std::to_string(At(values, level)), std::to_string(At(values, level + 1))});
 }
 
@@ -106,6 +109,11 @@ std::vector<std::string> Effects(const UpgradeCard& card, const RowView& row, in
       lines.push_back(Figure("upgSells", "upgSellsNext", row.seconds, level, maxed));
     else if (Varies(row.seconds))
       lines.push_back(Figure("upgReady", "upgReadyNext", row.seconds, level, maxed));
+    // A level that moves no figure but has its own drawing is bought for its look,
+    // which the card's picture already shows.
+    const bool drawn = level + 1 < card.drawnLevels;
+    if (!maxed && drawn && !Moves(row.capacity, level) && !Moves(row.seconds, level))
+      lines.push_back(Localization::Get("upgNewLook"));
   } else if (Varies(row.price)) {
     lines.push_back(Figure("upgSells", "upgSellsNext", row.price, level, maxed));
   }

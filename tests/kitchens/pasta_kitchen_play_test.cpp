@@ -31,7 +31,9 @@
 #include "shell/offline_fixture.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
+#include "startup/upgrade_manager.h"
 #include "state/stored_guides.h"
+#include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
 namespace {
@@ -239,6 +241,24 @@ TEST_F(PastaPlayTest, AnItemLetGoOverNothingGoesHome) {
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_TRUE(Kitchen().slab[0]->Child(0)->ActiveSelf()) << "the dish did not come back to its plate";
   EXPECT_EQ(Dish(0).productID, 0);
+}
+
+// The plates on the board wear their row's look: the red row at its last
+// level lays the fine plates, the white row at its first keeps the plain ones.
+TEST_F(PastaPlayTest, EachPlateRowShowsTheLookOfItsLevel) {
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  Global::WhiteSaucePastaUnlocked.Set(1);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(
+        UpgradeManager::BuyKitchenUpgrade(Global::KitchenUpgradeKind::kAppliance, 0, KitchenManager::redPlates));
+  }
+  PlayLevel("0");
+  auto look = [&](int plate) {
+    const auto* r = Kitchen().slab[static_cast<std::size_t>(plate)]->GetComponent<platform::SpriteRenderer>();
+    return r && r->sprite ? r->sprite->name : "(none)";
+  };
+  for (int plate : {0, 1, 2}) EXPECT_EQ(look(plate), "plate_2") << plate;
+  for (int plate : {3, 4}) EXPECT_EQ(look(plate), "plate_0") << plate;
 }
 
 // A coffee carried over the customer who ordered it makes the order's cup a

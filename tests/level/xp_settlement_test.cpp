@@ -65,6 +65,26 @@ TEST_F(XpSettlementTest, OneSettlementPaysAtMostOneLevelUp) {
   EXPECT_EQ(PlayerExperience::PX(), 7);
 }
 
+TEST_F(XpSettlementTest, TwoLevelsWorthAtOnceFillTheBarWithoutPassingIt) {
+  platform::UiImage& bar = *title->menuHudPlayerXpProgressBar.Get();
+  // Level 1 needs 50 and level 2 needs 100: 202 points pay one level-up now and leave 152.
+  Settle(1, 50 + 152);
+  ASSERT_EQ(PlayerExperience::PL(), 2);
+  ASSERT_EQ(PlayerExperience::PX(), 152);
+  EXPECT_EQ(title->menuHudPlayerXpCurrentProgress->text, "100 / 100");
+  Frames(300);  // the bar climbs to its goal
+  EXPECT_FLOAT_EQ(bar.fillAmount, 1.f);
+  PlayerExperience::SetHUDValue();
+  EXPECT_FLOAT_EQ(bar.fillAmount, 1.f) << "filled at once, as a kitchen's start does";
+
+  // The next settlement (any screen entered) pays the second level-up; the bar shows what is left of it.
+  PlayerExperience::CalculatePlayerExperience();
+  EXPECT_EQ(PlayerExperience::PL(), 3);
+  EXPECT_EQ(title->menuHudPlayerXpCurrentProgress->text, "52 / 180");
+  Frames(60);
+  EXPECT_FLOAT_EQ(bar.fillAmount, 52.f / 180.f);
+}
+
 TEST_F(XpSettlementTest, TheHudAndTheLevelUpPopupShowTheNewLevelAndTheRewardJustPaid) {
   Settle(2, 100);
   EXPECT_EQ(title->menuHudPlayerXpLevel->text, "3");

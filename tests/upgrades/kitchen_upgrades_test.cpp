@@ -7,6 +7,7 @@
 #include <string>
 
 #include "level/generate_collectable_coins.h"
+#include "platform/ui_image.h"
 #include "platform/ui_rect.h"
 #include "quests/custom_achievements_manager.h"
 #include "quests/daily_quest_manager.h"
@@ -113,6 +114,37 @@ TEST_F(KitchenUpgradeTest, CardsStopAtTheirCapAndLockedCardsSellNothing) {
   // The food warmer opens at its level and shows no buy button till then.
   EXPECT_EQ(driver.Find("UpgCard_A6/BuyButton"), nullptr);
   EXPECT_EQ(Text("UpgCard_A6/Note/Label"), "Opens at level 15");
+}
+
+// A plate row's second level adds no plate (the board holds three a row) but
+// lays the fine plates: its card says so and shows them, and never "3 → 3".
+// The white rows count their plates and pans after the red ones.
+TEST_F(KitchenUpgradeTest, EachCardSaysWhatItsNextLevelGives) {
+  Global::WhiteSaucePastaUnlocked.Set(1);
+  Wallet(100000, 100);
+  Open(StateID::UpgradeMenuState);
+  auto effect = [&](int card) {
+    std::string text = Text("UpgCard_A" + std::to_string(card) + "/Effect/Label");
+    for (std::size_t at; (at = text.find("\u00a0")) != std::string::npos;) text.replace(at, 2, " ");
+    return text;
+  };
+  auto picture = [&](int card) {
+    const platform::Node* n = driver.Find("UpgCard_A" + std::to_string(card) + "/Picture");
+    const auto* image = n ? n->GetComponent<platform::UiImage>() : nullptr;
+    return image && image->sprite ? image->sprite->name : "(none)";
+  };
+  EXPECT_EQ(effect(0), "Holds 2 → 3");
+  EXPECT_EQ(picture(0), "redPastaPlates_1");
+  EXPECT_EQ(effect(4), "Holds 2 → 3");
+  EXPECT_EQ(effect(5), "Holds 2 → 3  Ready in 7 → 6 s");
+  Tap("UpgCard_A0/BuyButton");
+  driver.Wait(0.5);
+  EXPECT_EQ(effect(0), "Holds 3  New look");
+  EXPECT_EQ(picture(0), "redPastaPlates_2");
+  Tap("UpgCard_A0/BuyButton");
+  driver.Wait(0.5);
+  EXPECT_EQ(effect(0), "Holds 3");
+  EXPECT_EQ(picture(0), "redPastaPlates_2") << "the last look stays on the finished card";
 }
 
 TEST_F(KitchenUpgradeTest, TheDessertUnlockLightsOnlyForItsOwnPrice) {

@@ -460,7 +460,8 @@ bool DressCakes(Driver& d, const std::vector<std::string>& sponges,
 // --- the upgrade screens, in the menu scene on the pasta street ---
 
 // A player some way into the pasta street: coins and gems to spend, the white
-// sauce and the garlic bread open, a few levels bought.
+// sauce and the garlic bread open, a few levels bought, the red plates' fine
+// look next.
 void PastaPlayer() {
   kalvette::ConfigResponse::LoadBalanceDocument();
   kalvette::Global::cityID = 0;
@@ -474,8 +475,7 @@ void PastaPlayer() {
   using Kind = kalvette::Global::KitchenUpgradeKind;
   kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, 2, 2);
   kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, 0, 2);
-  kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, 0, 0);
-  kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, 0, 0);
+  kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, 0, 0);  // the red plates' look still to buy
   kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kIngredient, 0, 1);
 }
 

@@ -58,6 +58,7 @@ class KitchenManager : public Kitchen {
   std::vector<SandwichLettuceChunk> sandwichLettuceChunk;
   std::vector<PastaBasilChunk> pastaBasilChunk;
   SpriteList foodWarmerSprites;
+  SpriteList plateLooks;  // the plates of a row, by the row's level
   platform::Ref<platform::SpriteRenderer> foodWarmerSpriteRendrer;
   SpriteList coffeeDeliverySprite, cheeseCakeDeliverySprite;
   SpriteList redSauceBoiledPasta, redSauce, cheese, olive, whiteSauceBoiledPasta, whiteSauce, tomato;

@@ -19,6 +19,7 @@ struct Levels {
 
 const Levels kLists[] = {
     {&KitchenManager::foodWarmerSprites, "foodWarmerSprites_", kLevels},
+    {&KitchenManager::plateLooks, "plate_", 3},  // a plate row stops at level 2
     {&KitchenManager::coffeeDeliverySprite, "coffeeDeliverySprite_", kLevels},
     {&KitchenManager::cheeseCakeDeliverySprite, "cheeseCakeDeliverySprite_", kLevels},
     {&KitchenManager::redSauceBoiledPasta, "redSauceBoiledPasta_", kLevels},

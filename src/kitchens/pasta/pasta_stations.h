@@ -31,15 +31,16 @@ enum class Sauce { kRed, kWhite };
 
 // The pasta street's rows of the upgrade tables.
 struct PastaRows {
-  static constexpr int kRedSauce = 1;       // ingredient row
-  static constexpr int kWhiteSauce = 5;     // ingredient row
-  static constexpr int kRedSaucePan = 1;    // appliance row
-  static constexpr int kWhiteSaucePan = 5;  // appliance row
-  static constexpr int kCoffeeMachine = 2;  // appliance row
-  static constexpr int kCoffee = 0;         // product row
-  static constexpr int kBruschetta = 4;     // product row
-  static constexpr int kCheesecake = 5;     // product row
-  static constexpr int kFirstWhitePan = 4;  // pans 0 to 3 cook red sauce, 4 to 7 white
+  static constexpr int kRedSauce = 1;         // ingredient row
+  static constexpr int kWhiteSauce = 5;       // ingredient row
+  static constexpr int kRedSaucePan = 1;      // appliance row
+  static constexpr int kWhiteSaucePan = 5;    // appliance row
+  static constexpr int kCoffeeMachine = 2;    // appliance row
+  static constexpr int kCoffee = 0;           // product row
+  static constexpr int kBruschetta = 4;       // product row
+  static constexpr int kCheesecake = 5;       // product row
+  static constexpr int kFirstWhitePlate = 3;  // plates 0 to 2 take red pasta, 3 to 5 white
+  static constexpr int kFirstWhitePan = 4;    // pans 0 to 3 cook red sauce, 4 to 7 white
   static constexpr int kPans = 8;
 };
 

@@ -20,15 +20,27 @@ using Kind = Global::KitchenUpgradeKind;
 StreetCards MakeCards() {
   StreetCards s;
   s.cards = {
-      // Both plate rows stop a level early: the counter has no room for a fourth plate look.
-      {Kind::kAppliance, 0, "upgRedPastaPlates", "redSauceBoiledPasta_", 2},
+      // Both plate rows stop a level early, as the board has room for three plates a row:
+      // the first level adds a plate, the second brings the fine plates (three looks drawn).
+      {Kind::kAppliance, 0, "upgRedPastaPlates", "redPastaPlates_", 2, 3},
       {Kind::kAppliance, PastaRows::kRedSaucePan, "upgRedSaucePans", "redSaucePan_"},
       {Kind::kAppliance, PastaRows::kCoffeeMachine, "upgCoffeeMachine", "coffeeMachine_"},
       {Kind::kAppliance, 3, "upgGarlicBreadOven", "fryerIdle_", 3, 4, UnlockedWhen(Global::isAppetizerUnlocked)},
-      {Kind::kAppliance, 4, "upgWhitePastaPlates", "whiteSauceBoiledPasta_", 2, 4,
-       UnlockedWhen(Global::WhiteSaucePastaUnlocked)},
-      {Kind::kAppliance, PastaRows::kWhiteSaucePan, "upgWhiteSaucePans", "whiteSaucePan_", 3, 4,
-       UnlockedWhen(Global::WhiteSaucePastaUnlocked)},
+      // The white rows' capacities are end slots after the red ones.
+      {.kind = Kind::kAppliance,
+       .row = 4,
+       .title = "upgWhitePastaPlates",
+       .picture = "whitePastaPlates_",
+       .cap = 2,
+       .drawnLevels = 3,
+       .unlocked = UnlockedWhen(Global::WhiteSaucePastaUnlocked),
+       .countsFrom = PastaRows::kFirstWhitePlate},
+      {.kind = Kind::kAppliance,
+       .row = PastaRows::kWhiteSaucePan,
+       .title = "upgWhiteSaucePans",
+       .picture = "whiteSaucePan_",
+       .unlocked = UnlockedWhen(Global::WhiteSaucePastaUnlocked),
+       .countsFrom = PastaRows::kFirstWhitePan},
       {Kind::kAppliance, 6, "upgFoodWarmer", "foodWarmerSprites_", 3, 4, UnlockedWhen(Global::isFoodWarmerUnlocked)},
       {Kind::kIngredient, 0, "upgPasta", "ingredients0_"},
       {Kind::kIngredient, PastaRows::kRedSauce, "upgRedSauce", "ingredients1_Raw_"},
