@@ -360,6 +360,8 @@ void LevelResultState::OnBack() {
   if (lessons::ResultBackTaken()) return;
   if (Global::isPlayerLevelUp.Get()) {
     if (MainMenuState* title = MainMenuState::instance()) title->DisableLevelUpScreen();
+    // A talk that waited behind the popup is on screen again: the key goes no further.
+    if (lessons::TalkOpen()) return;
   } else if (Shown(bonusInfoPopup)) {
     OnClickBonusHelp(0);
   }

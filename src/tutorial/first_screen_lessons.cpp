@@ -13,6 +13,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "tutorial/daily_quest_lessons.h"
+#include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/screen_lessons.h"
 
@@ -148,12 +149,14 @@ bool LevelUpLessonRunning() {
 }
 
 void LevelUpShown() {
+  if (LevelReselection* talks = LevelReselection::instance()) talks->WaitForLevelUp(true);
   if (Global::isLevelUpOnBoardingDone.Get() || TutorialStepRunning() || !Guide()) return;
   pending = levelUpMsg1;
   Later(levelUpMsg1, 1.5);
 }
 
 void LevelUpClosed() {
+  if (LevelReselection* talks = LevelReselection::instance()) talks->WaitForLevelUp(false);
   const bool ours = pending == levelUpMsg1 || CurrentIsOneOf({levelUpMsg1, levelUpMsg2}) || !TutorialStepRunning();
   if (!Guide() || !ours) return;
   if (pending == levelUpMsg1) ++ticket;

@@ -53,10 +53,22 @@ void LevelReselection::PlacePage() {
   rect->anchoredPosition = ChoosePanelCentre(size, room, clear) - size / 2.f;
 }
 
+void LevelReselection::WaitForLevelUp(bool waiting) {
+  waiting_ = waiting;
+  Present();
+}
+
+// The open talk's page shows unless it waits; it is placed as it appears, round what is on screen then.
+void LevelReselection::Present() {
+  const bool shown = open_ && !waiting_;
+  if (overlay) overlay->SetActive(shown);
+  if (page) page->SetActive(shown);
+  if (shown) PlacePage();
+}
+
 void LevelReselection::ShowPage(const std::string& text, bool figureRight) {
-  if (overlay) overlay->SetActive(true);
-  if (page) page->SetActive(true);
-  PlacePage();
+  open_ = true;
+  Present();
   if (message) PresentText(*message, text);
   if (platform::Node* g = girl.Get()) {
     auto* rect = g->GetComponent<platform::UiRect>();
@@ -67,8 +79,8 @@ void LevelReselection::ShowPage(const std::string& text, bool figureRight) {
 }
 
 void LevelReselection::Close() {
-  if (overlay) overlay->SetActive(false);
-  if (page) page->SetActive(false);
+  open_ = false;
+  Present();
   platform::Time::SetTimeScale(1);
 }
 

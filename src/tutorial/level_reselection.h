@@ -34,6 +34,11 @@ class LevelReselection : public platform::Component {
   void DuvazezTarget(int buttonNo);
   void ExperienceToGuide(int buttonNo);
 
+  // A level-up popup opened or closed. While one is open a talk waits behind it out of sight, so
+  // the popup's rewards and its button stay in view; the talk comes back when the popup closes.
+  void WaitForLevelUp(bool waiting);
+
+  // Whether a talk's page is on screen (a talk that waits behind a popup is not).
   bool IsOpen() const;
   // The open page's button was pressed.
   void PressFromButton() { Press(); }
@@ -44,9 +49,12 @@ class LevelReselection : public platform::Component {
   void Press();
   void ShowPage(const std::string& text, bool figureRight);
   void Close();
+  void Present();
   void PlacePage();
   Talk talk_ = Talk::patience;
-  int next_ = 0;  // the button number the page's button sends
+  int next_ = 0;          // the button number the page's button sends
+  bool open_ = false;     // a talk has begun and not reached its end
+  bool waiting_ = false;  // a level-up popup is open
 };
 
 // Adds the talks to a scene.

@@ -17,10 +17,21 @@ namespace kalvette {
 
 namespace {
 
-// The level's counters, under the HUD's gameplay part.
-constexpr std::array<std::string_view, 4> kCounters = {"Clock", "CoinBar", "CoinIcon", "TicketHUD"};
+// The counters the player reads at a glance: the level's, under the HUD's
+// gameplay part, and the menu HUD's over the maps (level, experience, the next
+// level's reward, coins and gems).
+struct CounterRow {
+  std::string_view hud;
+  std::array<std::string_view, 4> counters;
+};
+constexpr std::array<CounterRow, 2> kCounterRows = {{
+    {"GameplayHUD", {"Clock", "CoinBar", "CoinIcon", "TicketHUD"}},
+    {"Canvas_MenuHUD", {"PlayerXp", "NextReward", "Treasury/Coins", "Treasury/Gems"}},
+}};
 
 constexpr std::string_view kLessonCanvas = "Canvas_OnBoarding";
+// The level map's heading names the street the player is on.
+constexpr std::string_view kMapHeading = "Canvas_LevelSelect/LevelSelectScreen/Heading";
 
 bool OfGuide(const platform::Node& node, const platform::Node& guideRoot) {
   return &node == &guideRoot || node.IsChildOf(guideRoot);
@@ -93,6 +104,11 @@ std::vector<glm::vec4> KeptInViewOnScreen(const platform::Node& guideRoot) {
     const platform::Node* stars = window->Find("Content/Stars");
     if (stars && stars->ActiveInHierarchy()) kept.push_back(RectOf(*stars));
   }
+  // The heading counts while the map is what the player faces, not under a popup's dimmer.
+  if (const platform::Node* heading = platform::FindNode(kMapHeading); heading && heading->ActiveInHierarchy()) {
+    const glm::vec4 r = RectOf(*heading);
+    if (Shown(r) && Within(HitBelowGuide(Centre(r), guideRoot), *heading->Parent())) kept.push_back(r);
+  }
   std::erase_if(kept, [](glm::vec4 r) { return !Shown(r); });
   return kept;
 }
@@ -119,9 +135,11 @@ std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot) {
     if (r.z > 0 && r.w > 0 && !hit) wanted.push_back(r);
   }
   // A counter is wanted while nothing that takes touches lies over it.
-  if (const platform::Node* hud = platform::FindNode("GameplayHUD")) {
+  for (const CounterRow& row : kCounterRows) {
+    const platform::Node* hud = platform::FindNode(row.hud);
+    if (!hud) continue;
     const int hudOrder = SortOrderOf(*hud);
-    for (std::string_view name : kCounters) {
+    for (std::string_view name : row.counters) {
       const platform::Node* counter = hud->Find(name);
       if (!counter || !counter->ActiveInHierarchy()) continue;
       const glm::vec4 r = RectOf(*counter);

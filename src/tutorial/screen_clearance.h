@@ -1,7 +1,7 @@
 #pragma once
 // What the player may still want while a guide panel shows: the buttons a
 // touch can reach now (a popup's, not those behind its dimmer) and the level's
-// counters while nothing covers them. Screen pixels (x, y, width, height).
+// and the maps' counters while nothing covers them. Screen pixels (x, y, width, height).
 
 #include <glm/glm.hpp>
 
@@ -15,7 +15,8 @@ namespace kalvette {
 std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot);
 
 // What tells the player where they are and is kept in view before anything
-// else: the title of the popup they face, and the stars a result shows.
+// else: the title of the popup they face, the stars a result shows, and the
+// level map's heading.
 std::vector<glm::vec4> KeptInViewOnScreen(const platform::Node& guideRoot);
 
 // The words and pictures on the page of the popup the player faces.

@@ -36,4 +36,9 @@ void UpgradeGaveExperience() {
   talks->ExperienceToGuide(0);
 }
 
+bool TalkOpen() {
+  const LevelReselection* talks = LevelReselection::instance();
+  return talks && talks->IsOpen();
+}
+
 }  // namespace kalvette::lessons

@@ -10,5 +10,7 @@ void FirstDisappointedCustomer(float barHeight, bool leaving);
 void ResultBelowThreeStars(int coins);
 // An upgrade was bought and its experience paid.
 void UpgradeGaveExperience();
+// Whether a talk's page is on screen.
+bool TalkOpen();
 
 }  // namespace kalvette::lessons

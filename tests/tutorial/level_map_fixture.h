@@ -33,6 +33,7 @@ class LevelMapFixture : public ::testing::Test {
     options.firstScene = "Boot";
     options.offline = true;
     options.profile = profile;
+    options.size = size;
     std::string error;
     ASSERT_TRUE(driver.Start(options, &error)) << error;
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
@@ -74,6 +75,7 @@ class LevelMapFixture : public ::testing::Test {
 
   playtest::Driver driver;
   std::filesystem::path profile;  // kept across a quit and a new start when named
+  glm::ivec2 size{1280, 720};     // the screen of the next start
 };
 
 }  // namespace kalvette::testing

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/inspect.h"
+#include "platform/scene.h"
+#include "platform/ui_rect.h"
 #include "tutorial/level_map_fixture.h"
 
 namespace kalvette::testing {
@@ -36,6 +41,41 @@ TEST_F(LevelMapLessons, AfterTheFirstWinTheHandPointsAtTheSecondStop) {
   EXPECT_TRUE(Global::isWelcomingOnBoardingDone.Get()) << "the first stop is known by now";
   FollowHand();
   EXPECT_TRUE(Global::isLetsStartCookingOnBoardingDone.Get());
+}
+
+// The road's two first words, on a wide, a squarer and a very wide screen: the
+// panel keeps the counters along the top, the street's heading and the stop it
+// points at in view.
+TEST_F(LevelMapLessons, TheGuidesPanelLeavesTheCountersTheHeadingAndTheStopInView) {
+  const auto overlaps = [](glm::vec4 a, glm::vec4 b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+  };
+  for (glm::ivec2 screen : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{1680, 720}}) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    driver.Stop();
+    ResetRun();
+    size = screen;
+    StartGame();
+    OpenLevelMap();
+    std::vector<std::string> kept = {"Canvas_MenuHUD/PlayerXp", "Canvas_MenuHUD/NextReward",
+                                     "Canvas_MenuHUD/Treasury/Coins", "Canvas_MenuHUD/Treasury/Gems",
+                                     "Canvas_LevelSelect/LevelSelectScreen/Heading"};
+    for (int step : {LevelSelectionTapLevel1, LevelSelectionTapLevel1Again}) {
+      ASSERT_EQ(Step(), step);
+      const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[static_cast<std::size_t>(step)].Get();
+      ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+      const glm::vec4 words = panel->GetComponent<platform::UiRect>()->ScreenRect();
+      if (step == LevelSelectionTapLevel1Again) kept.push_back("Canvas_LevelSelect/LevelSelectScreen/Board/Level_1");
+      for (const std::string& name : kept) {
+        const platform::Node* node = platform::FindNode(name);
+        ASSERT_TRUE(node && node->ActiveInHierarchy()) << name;
+        const glm::vec4 r = node->GetComponent<platform::UiRect>()->ScreenRect();
+        EXPECT_FALSE(overlaps(words, r)) << "step " << step << " covers " << name;
+      }
+      if (step == LevelSelectionTapLevel1) TapAnywhere();
+      driver.Wait(1.2);
+    }
+  }
 }
 
 }  // namespace
