@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <set>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -212,7 +214,8 @@ TEST_F(DrawTest, PagesKeptWarmGoUpWithTheScenesFirstFrameShowNothingAndStopAfter
   const int before = Texture::OnDevice();
   auto frame = Draw();
   ASSERT_TRUE(frame);
-  EXPECT_EQ(Texture::OnDevice(), before + 1) << "the page is on the device before anything shows it";
+  // The page, and the blank textures of each kind of side (once a run: they may be there already).
+  EXPECT_GE(Texture::OnDevice(), before + 1) << "the page is on the device before anything shows it";
   const Color corner = At(*frame, {0, 0}), background = Color::Hex(0x102030);
   EXPECT_NEAR(corner.r, background.r, 0.01f);
   EXPECT_NEAR(corner.g, background.g, 0.01f);
@@ -224,8 +227,19 @@ TEST_F(DrawTest, PagesKeptWarmGoUpWithTheScenesFirstFrameShowNothingAndStopAfter
   for (; drawn <= Engine::kSceneSettleFrames; ++drawn) {
     list.Clear();
     warm->Draw(ctx);
-    ASSERT_EQ(list.Commands().size(), 1u) << "drawn through the scene's settling, frame " << drawn;
+    ASSERT_EQ(list.Commands().size(), 5u) << "drawn through the scene's settling, frame " << drawn;
   }
+  // Beside the page, a texture whose width and height are each a power of two or not, all
+  // four ways: a software rasteriser builds its code for each the first time it meets one.
+  std::set<std::pair<bool, bool>> kinds;
+  auto whole = [](int side) { return (side & (side - 1)) == 0; };
+  for (const DrawCommand& command : list.Commands()) {
+    if (command.texture == page.get()) continue;
+    kinds.insert({whole(command.texture->Width()), whole(command.texture->Height())});
+  }
+  EXPECT_EQ(kinds.size(), 4u);
+  EXPECT_TRUE(std::any_of(list.Commands().begin(), list.Commands().end(),
+                          [&](const DrawCommand& c) { return c.texture == page.get(); }));
   list.Clear();
   warm->Draw(ctx);
   EXPECT_TRUE(list.Commands().empty()) << "then no longer";
