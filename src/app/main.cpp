@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/runtime.h"
 #include "app/settings.h"
+#include "channel/splash_screen_view.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "shell/sound_clips.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
 
   platform::EngineOptions engine;
   engine.fullscreen = cl->fullscreen;
+  // The splash's pictures decode while the window's drawing device opens.
+  engine.beforeDevice = [] { kalvette::DecodeSplashPicturesAside(); };
   if (!platform::Engine::Start(engine, &error)) {
     std::fprintf(stderr, "kalvette: %s\n", error.c_str());
     return 1;

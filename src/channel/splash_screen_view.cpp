@@ -1,9 +1,15 @@
 #include "channel/splash_screen_view.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "channel/plugin_halvorn.h"
 #include "channel/splash_screen_manager.h"
 #include "channel/vx_login.h"
 #include "platform/camera.h"
+#include "platform/sprite.h"
+#include "shell/widgets/sprites.h"
 #include "startup/agreement_checker.h"
 #include "startup/startup_widgets.h"
 #include "state/stored_settings.h"
@@ -31,6 +37,11 @@ kit::Button AddTextButton(platform::Node& parent, std::string name, kit::ButtonK
   KeyButton(b, std::move(key));
   return b;
 }
+
+// One picture from each page the splash shows at once: its backdrop, the logo,
+// a popup's frame and the consent panel's tick box.
+constexpr std::array<std::string_view, 5> kFirstPictures = {"TitleBackdropLeft", "TitleBackdropRight", "TitleLogo",
+                                                            "PopupFrame", "TickBox"};
 
 void AddScenery(platform::Node& screen) {
   kit::AddBackdrop(screen, "Backdrop", {"TitleBackdropLeft", "TitleBackdropRight"});
@@ -145,6 +156,19 @@ void AddPictures(platform::Scene& scene, SplashScreenManager& s) {
 }
 
 }  // namespace
+
+std::vector<std::shared_ptr<platform::Texture>> DecodeSplashPicturesAside() {
+  std::vector<std::shared_ptr<platform::Texture>> pages;
+  for (std::string_view name : kFirstPictures) {
+    std::shared_ptr<platform::Sprite> sprite = kit::FindSprite(name);
+    if (sprite && sprite->texture && std::find(pages.begin(), pages.end(), sprite->texture) == pages.end())
+      pages.push_back(sprite->texture);
+  }
+  std::vector<platform::Texture*> decode;
+  for (const auto& page : pages) decode.push_back(page.get());
+  platform::Texture::PrepareForDrawing(decode, /*wait=*/false);
+  return pages;
+}
 
 SplashScreenManager& BuildSplashScreenScene(platform::Scene& scene) {
   AddPluginHalvorn(scene);  // the bridge is made with the first scene and kept; a second one removes itself

@@ -255,6 +255,10 @@ bool Engine::Start(const EngineOptions& options, std::string* error) {
     return false;
   }
   SDL_SetWindowMinimumSize(e.window, 480, 320);
+  glm::ivec2 pixels{options.width, options.height};
+  SDL_GetWindowSizeInPixels(e.window, &pixels.x, &pixels.y);
+  FollowScreenWithPages(pixels);
+  if (options.beforeDevice) options.beforeDevice();
   e.device = GraphicsDevice::ForWindow(e.window, options.vsync, error);
   if (!e.device) {
     SDL_DestroyWindow(e.window);

@@ -22,6 +22,10 @@ struct EngineOptions {
   bool fullscreen = false;
   bool drawEveryLoop = false;  // draw even when no fixed frame was due (benchmarks)
   std::string title = "Kalvette";
+  // Called once the window is open and the pages follow its size, before the
+  // drawing device opens (a tenth of a second with software GL): the first
+  // screen's pictures can be decoded aside meanwhile.
+  std::function<void()> beforeDevice;
 };
 
 // Where the last drawn frame's time went, in seconds: building its list of

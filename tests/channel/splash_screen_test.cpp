@@ -14,8 +14,11 @@
 #include "channel/hint_net_error.h"
 #include "channel/plugin_halvorn.h"
 #include "channel/splash_screen_manager.h"
+#include "channel/splash_screen_view.h"
 #include "channel/vx_huawei_set.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui_image.h"
 #include "platform/services.h"
 #include "platform/world.h"
 #include "playtest/driver.h"
@@ -111,6 +114,27 @@ TEST_F(FirstScene, AfterALogoutTheLoginStartsAtOnceAndAnAccountChangeSwitchesThe
   EXPECT_EQ(kalvette::VX_Data::UserOldID(), "777");
   EXPECT_EQ(kalvette::VX_Data::UserID(), "777a");
   EXPECT_TRUE(PluginHalvorn::Instance()->UsetChangeID.empty());
+}
+
+// The splash's pictures start decoding while the window opens; its first frame
+// (the consent panel over the title, at a first start) shows no other page.
+TEST_F(FirstScene, ThePagesDecodedBeforeTheWindowAreAllTheFirstFrameShows) {
+  Start();
+  const std::vector<std::shared_ptr<platform::Texture>> early = kalvette::DecodeSplashPicturesAside();
+  ASSERT_TRUE(SplashScreenManager::instance()->GameYSZC->ActiveSelf());
+  std::vector<const platform::Texture*> shown;
+  auto add = [&](const std::shared_ptr<platform::Sprite>& sprite) {
+    if (sprite && sprite->texture && sprite->texture->Name().find(".kvb") != std::string::npos)
+      shown.push_back(sprite->texture.get());
+  };
+  for (const platform::UiImage* image : platform::FindObjectsOfType<platform::UiImage>()) add(image->sprite);
+  for (const platform::SpriteRenderer* sprite : platform::FindObjectsOfType<platform::SpriteRenderer>())
+    add(sprite->sprite);
+  ASSERT_FALSE(shown.empty());
+  for (const platform::Texture* page : shown) {
+    EXPECT_TRUE(std::any_of(early.begin(), early.end(), [&](const auto& e) { return e.get() == page; }))
+        << page->Name() << " is shown at once but not decoded early";
+  }
 }
 
 TEST_F(FirstScene, AnAcceptedAgreementLogsInWithoutTheConsentPanel) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "channel/splash_screen_view.h"
 #include "platform/app_events.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -71,6 +72,9 @@ bool Driver::Start(const DriverOptions& options, std::string* error) {
   engine.headless = !options.window;
   engine.width = options.size.x;
   engine.height = options.size.y;
+  // As the game does (its own pictures only: other assets are not in use until the runtime boots).
+  if (options.window && options.assets.empty() && options.firstScene == "SplashScreen")
+    engine.beforeDevice = [] { kalvette::DecodeSplashPicturesAside(); };
   if (!platform::Engine::Start(engine, error)) return false;
   if (!options.window) platform::Engine::SetHeadlessSize(options.size.x, options.size.y);
   platform::Input::Reset();
