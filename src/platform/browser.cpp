@@ -7,9 +7,22 @@
 
 namespace platform {
 
+namespace {
+
+// Web pages, and mail to write (the support and data-deletion links, every
+// part of them escaped); nothing that names a file or a program.
+bool Openable(const std::string& url) {
+  for (const char* scheme : {"http://", "https://", "mailto:"}) {
+    if (url.rfind(scheme, 0) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool OpenInBrowser(const std::string& url) {
-  // Only web pages: the address comes from settings, never run as a command.
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+  // The address comes from settings or our own texts; handed over, never run as a command.
+  if (!Openable(url)) {
     LogWarning("not a web page, not opened: {}", url);
     return false;
   }
