@@ -165,6 +165,7 @@ std::vector<std::shared_ptr<platform::Texture>> DecodeSplashPicturesAside() {
       pages.push_back(sprite->texture);
   }
   std::vector<platform::Texture*> decode;
+  decode.reserve(pages.size());
   for (const auto& page : pages) decode.push_back(page.get());
   platform::Texture::PrepareForDrawing(decode, /*wait=*/false);
   return pages;
