@@ -195,7 +195,15 @@ void Texture::ReleaseDevice() {
 void Texture::ReleaseIdle(std::uint64_t frames) {
   std::lock_guard hold(Live().lock);
   for (Texture* t : Live().live) {
-    if (t->device_ && gFrame - t->lastDrawn_ >= frames) t->ReleaseDevice();
+    if (gFrame - t->lastDrawn_ < frames) continue;
+    if (t->device_) t->ReleaseDevice();
+    // A page decoded aside and then not drawn (the splash's, when a program
+    // opens on another screen) would hold its pixels for good: they are made
+    // again from the PNG if it is ever drawn.
+    if (!t->png_.empty() && !t->StillPreparing()) {
+      t->upload_.reset();
+      t->pixels_.reset();
+    }
   }
 }
 

@@ -129,6 +129,32 @@ TEST(PngTexture, GoesToTheDeviceAtThePageScaleAndWholeAgainWhenItChanges) {
       << "its pixels, asked for, are the whole ones";
 }
 
+// A page decoded aside and then not drawn lets its pixels go when the scene
+// settles, and is made again from its PNG when it is drawn after all.
+TEST(PngTexture, PixelsDecodedAsideAndNotDrawnAreLetGo) {
+  const int side = 30;
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side * side * 4));
+  for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = 40, rgba[i + 1] = 90, rgba[i + 2] = 210, rgba[i + 3] = 255;
+  auto page = WrittenPage(rgba, side, side);
+  ASSERT_NE(page, nullptr);
+  std::string error;
+  auto device = GraphicsDevice::Offscreen(40, 40, &error);
+  ASSERT_NE(device, nullptr) << error;
+  Texture::SetPageScale(1);
+  Texture::NextFrame();
+  Texture::ReleaseIdle(1);  // other tests' pages, first
+  const std::size_t before = Texture::Count().pixelBytes;
+  Texture::PrepareForDrawing({page.get()}, false);
+  Texture::PrepareForDrawing({page.get()}, true);  // waits for the worker
+  EXPECT_EQ(Texture::Count().pixelBytes - before, static_cast<std::size_t>(side * side * 4));
+
+  Texture::NextFrame();
+  Texture::ReleaseIdle(1);
+  EXPECT_EQ(Texture::Count().pixelBytes, before) << "the undrawn page's pixels are let go";
+  const Rgba centre = DrawnCentre(*device, *page);
+  EXPECT_TRUE(std::abs(centre.r - 40) <= 1 && std::abs(centre.g - 90) <= 1 && std::abs(centre.b - 210) <= 1);
+}
+
 std::vector<std::uint8_t> Flat(int side, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side * side * 4));
   for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = r, rgba[i + 1] = g, rgba[i + 2] = b, rgba[i + 3] = 255;
