@@ -79,6 +79,38 @@ class PastaPlayTest : public StreetPlayTest {
     Tap("Ingredient1_Raw0");
     driver.Wait(8);
   }
+  // A customer orders a red pasta, a coffee and a white pasta: each icon lies
+  // inside the bubble and clear of the patience bar, the dishes on `plate`.
+  void ExpectTheOrderedDishesFitTheirBubble(const std::string& plate) {
+    PlayLevel("0|4|5");
+    platform::Node* customer = Customer();
+    ASSERT_TRUE(customer) << "nobody came to the counter";
+    driver.Wait(1);
+    // The left and right edges of what a node draws, in world units.
+    const auto span = [](const platform::Node& n) {
+      glm::vec3 c[4];
+      auto* r = n.GetComponent<platform::SpriteRenderer>();
+      EXPECT_TRUE(r && r->WorldCorners(c)) << n.Path() << " draws nothing";
+      return glm::vec2{std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].x, c[1].x, c[2].x, c[3].x})};
+    };
+    const glm::vec2 bubble = span(*customer->Find("ItemPlace"));
+    const glm::vec2 bar = span(*customer->Find("WaitingBar"));
+    int dishes = 0;
+    for (int i = CustomerHandler::customerDefaultChildCount; i < customer->ChildCount(); ++i) {
+      const platform::Node& icon = *customer->Child(i);
+      ASSERT_TRUE(icon.ActiveSelf()) << "the bubble is up";
+      const glm::vec2 x = span(icon);
+      EXPECT_GE(x[0], bubble[0]) << "icon " << icon.name << " reaches out of the bubble's left side";
+      EXPECT_LE(x[1], bubble[1]) << "icon " << icon.name;
+      EXPECT_GE(x[0], bar[1]) << "icon " << icon.name << " covers the patience bar";
+      if (icon.name != "4") {
+        const auto* r = icon.GetComponent<platform::SpriteRenderer>();
+        EXPECT_EQ(r && r->sprite ? r->sprite->name : "(none)", plate) << "icon " << icon.name;
+      }
+      ++dishes;
+    }
+    EXPECT_EQ(dishes, 3);
+  }
 };
 
 TEST_F(PastaPlayTest, ADishMadeByTouchesIsServedAndItsCoinsCollected) {
@@ -261,6 +293,38 @@ TEST_F(PastaPlayTest, EachPlateRowShowsTheLookOfItsLevel) {
   for (int plate : {3, 4}) EXPECT_EQ(look(plate), "plate_0") << plate;
 }
 
+// An ordered dish stands in the bubble on the plate the kitchen lays it on:
+// the red row at its last level shows the fine plate under a red pasta, the
+// white row below it the plain one under a white pasta.
+TEST_F(PastaPlayTest, AnOrderedDishStandsOnThePlateOfItsRow) {
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  Global::WhiteSaucePastaUnlocked.Set(1);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(
+        UpgradeManager::BuyKitchenUpgrade(Global::KitchenUpgradeKind::kAppliance, 0, KitchenManager::redPlates));
+  }
+  PlayLevel("0|5");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  driver.Wait(1);
+  auto sprite = [](const platform::Node* n) {
+    const auto* r = n ? n->GetComponent<platform::SpriteRenderer>() : nullptr;
+    return r ? r->sprite : nullptr;
+  };
+  struct Case {
+    const char* order;
+    int plate;  // one of the kitchen's plates of the dish's row
+    const char* look;
+  };
+  for (const Case& c : {Case{"0", 0, "plate_2"}, Case{"5", 3, "plate_0"}}) {
+    const auto shown = sprite(customer->Find(c.order));
+    ASSERT_TRUE(shown) << "the bubble shows no plate under " << c.order;
+    EXPECT_EQ(shown->name, c.look) << c.order;
+    EXPECT_EQ(shown.get(), sprite(Kitchen().slab[static_cast<std::size_t>(c.plate)].Get()).get())
+        << c.order << " stands on another plate than the kitchen lays it on";
+  }
+}
+
 // A coffee carried over the customer who ordered it makes the order's cup a
 // little bigger; carried on past the customer and let go, the cup is back at
 // the size it has in the bubble.
@@ -302,32 +366,20 @@ TEST_F(PastaPlayTest, NoTouchableCarriesAnotherKindsWord) {
   EXPECT_GT(touchables, 50);
 }
 
-// Each dish of an order sits inside its bubble, and none hides the patience bar beside it.
+// Each dish of an order sits inside its bubble, and none hides the patience
+// bar beside it, on the plain plates and on the fine ones of the rows' last level.
 TEST_F(PastaPlayTest, TheOrderedDishesFitTheirBubbleBesideThePatienceBar) {
-  PlayLevel("0|4|5");
-  platform::Node* customer = Customer();
-  ASSERT_TRUE(customer) << "nobody came to the counter";
-  driver.Wait(1);
-  // The left and right edges of what a node draws, in world units.
-  const auto span = [](const platform::Node& n) {
-    glm::vec3 c[4];
-    auto* r = n.GetComponent<platform::SpriteRenderer>();
-    EXPECT_TRUE(r && r->WorldCorners(c)) << n.Path() << " draws nothing";
-    return glm::vec2{std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].x, c[1].x, c[2].x, c[3].x})};
-  };
-  const glm::vec2 bubble = span(*customer->Find("ItemPlace"));
-  const glm::vec2 bar = span(*customer->Find("WaitingBar"));
-  int dishes = 0;
-  for (int i = CustomerHandler::customerDefaultChildCount; i < customer->ChildCount(); ++i) {
-    const platform::Node& icon = *customer->Child(i);
-    ASSERT_TRUE(icon.ActiveSelf()) << "the bubble is up";
-    const glm::vec2 x = span(icon);
-    EXPECT_GE(x[0], bubble[0]) << "icon " << icon.name << " reaches out of the bubble's left side";
-    EXPECT_LE(x[1], bubble[1]) << "icon " << icon.name;
-    EXPECT_GE(x[0], bar[1]) << "icon " << icon.name << " covers the patience bar";
-    ++dishes;
+  for (const bool fine : {false, true}) {
+    SCOPED_TRACE(fine ? "fine plates" : "plain plates");
+    if (fine) {
+      Global::WhiteSaucePastaUnlocked.Set(1);
+      for (int row : {KitchenManager::redPlates, KitchenManager::whitePlates}) {
+        for (int i = 0; i < 2; ++i)
+          ASSERT_TRUE(UpgradeManager::BuyKitchenUpgrade(Global::KitchenUpgradeKind::kAppliance, 0, row));
+      }
+    }
+    ExpectTheOrderedDishesFitTheirBubble(fine ? "plate_2" : "plate_0");
   }
-  EXPECT_EQ(dishes, 3);
 }
 
 }  // namespace

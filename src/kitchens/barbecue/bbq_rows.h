@@ -57,6 +57,16 @@ enum Product : int {
 
 enum class Place : int { mainPlate, sideTray, macPlate, cornDogPlate };
 
+// The place a plated product is made on, by the first and last of its
+// ingredient ids: chops and grilled corn on a main plate, mac and cheese on the
+// oven's plates, corn dogs on the fryer's, the other sides on a tray.
+constexpr Place MadeOn(int first, int last) {
+  if (first == kPorkChop || first == kGrilledCorn) return Place::mainPlate;
+  if (first == kMacCheese || first == kRootBeer) return Place::macPlate;
+  if (last == kCornDog) return Place::cornDogPlate;
+  return Place::sideTray;
+}
+
 inline constexpr std::array<PlateGroup, 4> kPlaces = {{
     {static_cast<int>(Place::mainPlate), 0, 3},
     {static_cast<int>(Place::sideTray), 4, 5},

@@ -374,9 +374,9 @@ void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
     Picture(icon, id == kRb ? kAlone[0] : kAlone[id - kPie + 1], kFood);
     return;
   }
-  const bool onPlate = recipe.front() == kPorkChop || recipe.front() == kGrilledCorn;
-  const bool onTray =
-      !onPlate && recipe.front() != kMacCheese && recipe.front() != kRootBeer && recipe.back() != kCornDog;
+  const bbq::Place place = MadeOn(recipe.front(), recipe.back());
+  const bool onPlate = place == bbq::Place::mainPlate;
+  const bool onTray = place == bbq::Place::sideTray;
   Picture(icon, onPlate ? "plate_0" : onTray ? "sideTray_0" : "", kFood);
   for (int part : recipe) {
     const bool trayBread = onTray && part == kBread;

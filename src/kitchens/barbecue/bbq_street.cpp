@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "customers/order_icon_layout.h"
+#include "kitchen/kitchen.h"
+#include "kitchen/product_details.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "kitchens/barbecue/bbq_plate_rules.h"
 #include "kitchens/barbecue/bbq_rows.h"
@@ -62,15 +64,39 @@ const UnlockTable& BbqStreet::Unlocks() const {
   return table;
 }
 
+namespace {
+
+// A dish in the bubble stands on the plate or tray the kitchen makes it on, at
+// the look that row gives it there; the oven's and fryer's dishes are one picture.
+void LayOnTheKitchensPlate(platform::Node& icon, const OrderPictures& pictures) {
+  const Kitchen* kitchen = Kitchen::Current();
+  const auto* product = icon.GetComponent<ProductDetails>();
+  if (!kitchen || !product || product->ingredientsContains.empty() || product->ingredientsContains.front() < 0) return;
+  const auto& recipe = product->ingredientsContains;
+  switch (MadeOn(recipe.front(), recipe.back())) {
+    case Place::mainPlate:
+      Paint(icon, pictures, LevelPicture("plate", kitchen->EffectiveLevel(ApplianceRow(kPlateLook))));
+      break;
+    case Place::sideTray:
+      Paint(icon, pictures, LevelPicture("sideTray", kitchen->EffectiveLevel(ApplianceRow(kSideTrays))));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
 const OrderIconLayout& BbqOrderIcons() {
   static const OrderIconLayout layout = [] {
     OrderIconLayout l;
     l.firstProduct = kFirstProduct;
     l.y = {0.764f, -0.025f, -0.775f};
     l.rules = {
-        {.firstId = 216, .lastId = 239, .scale = 0.55f, .dx = -0.2f},
+        {.firstId = 216, .lastId = 239, .scale = 0.55f, .dx = -0.2f, .repaint = true},
         {.firstId = 241, .lastId = 244, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9},
     };
+    l.repaint = LayOnTheKitchensPlate;
     l.desserts = {{.productId = kPie,
                    .templateIndex = kPie - kFirstProduct,
                    .name = "SpecialItem2",

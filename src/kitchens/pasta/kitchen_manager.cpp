@@ -225,18 +225,23 @@ void KitchenManager::ShowUnlocked(int levelNo) {
   }
 }
 
+std::shared_ptr<platform::Sprite> KitchenManager::PlateLook(bool white) const {
+  // An event's level 3 shows the row's last look.
+  const int look =
+      std::min(EffectiveLevel(ApplianceRow(white ? whitePlates : redPlates)), static_cast<int>(plateLooks.size()) - 1);
+  return At(plateLooks, look);
+}
+
 void KitchenManager::PrepareStations() {
   const int pastaRed = EffectiveLevel(IngredientRow(redPasta));
   const int pastaWhite = EffectiveLevel(IngredientRow(whitePasta));
   auto dress = [&](int first, int end, bool white) {
-    // An event's level 3 shows the row's last look.
-    const int look = std::min(EffectiveLevel(ApplianceRow(white ? whitePlates : redPlates)),
-                              static_cast<int>(plateLooks.size()) - 1);
+    const auto look = PlateLook(white);
     for (int i = first; i < end && i < static_cast<int>(slab.size()); ++i) {
       platform::Node* plate = slab[static_cast<std::size_t>(i)].Get();
       if (!plate) continue;
       if (auto* r = plate->GetComponent<platform::SpriteRenderer>()) r->color = platform::Color::White();
-      if (auto sprite = At(plateLooks, look)) SetSprite(plate, sprite);
+      if (look) SetSprite(plate, look);
       Show(slabLock, i, false);
       platform::Node* item = plate->Find("Item");
       if (!item) continue;

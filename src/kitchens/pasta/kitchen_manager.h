@@ -73,6 +73,8 @@ class KitchenManager : public Kitchen {
   std::string BurntWhite() const;
   std::string Tray(int ingredient) const;  // "Ingredient0_" and its level
   bool IsSauce(const std::string& name) const;
+  // The plate a row's dishes are laid on at its level; the order bubbles draw the same.
+  std::shared_ptr<platform::Sprite> PlateLook(bool white) const;
 
   // --- the street's tables and hooks ---
   TapRules Taps() override;

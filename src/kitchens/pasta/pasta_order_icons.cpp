@@ -1,12 +1,15 @@
-// The pasta street's order icons: pasta plates repainted layer by layer to the
-// player's sauces, the coffee cup and garlic bread by their own upgrade, and
-// the cheesecake shown at the customer.
+// The pasta street's order icons: pasta dishes on the plate their row lays in
+// the kitchen, repainted layer by layer to the player's sauces, the coffee cup
+// and garlic bread by their own upgrade, and the cheesecake shown at the customer.
 
 #include "kitchens/pasta/pasta_order_icons.h"
 
 #include <string>
 
 #include "kitchen/ingredient_details.h"
+#include "kitchen/product_details.h"
+#include "kitchens/pasta/kitchen_manager.h"
+#include "platform/sprite_renderer.h"
 #include "state/stored_guides.h"
 #include "tutorial/on_boarding.h"
 
@@ -38,7 +41,19 @@ constexpr Layer kLayers[] = {
     {6, -1, "tomato"},
 };
 
+// The dish stands on the plate the kitchen lays it on: a white pasta on the
+// white row's, every other on the red row's, each at its row's look.
+void LayOnTheKitchensPlate(platform::Node& icon) {
+  const KitchenManager* kitchen = KitchenManager::instance();
+  const auto* product = icon.GetComponent<ProductDetails>();
+  auto* renderer = icon.GetComponent<platform::SpriteRenderer>();
+  if (!kitchen || !product || product->ingredientsContains.empty() || !renderer) return;
+  const bool white = product->ingredientsContains.front() == KitchenManager::whitePasta;
+  if (auto look = kitchen->PlateLook(white)) renderer->sprite = std::move(look);
+}
+
 void RepaintPlate(platform::Node& icon, const OrderPictures& pictures) {
+  LayOnTheKitchensPlate(icon);
   for (int i = 0; i < icon.ChildCount(); ++i) {
     platform::Node& part = *icon.Child(i);
     const auto* details = part.GetComponent<IngredientDetails>();

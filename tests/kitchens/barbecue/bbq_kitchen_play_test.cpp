@@ -160,6 +160,38 @@ TEST_F(BbqPlayTest, APlaceThatWouldTakeTheHeldItemGrowsAtEveryLevel) {
   }
 }
 
+// An ordered chop stands in the bubble on the plate the kitchen lays it on,
+// and the sides on the tray, each at its row's look: plain at the first level,
+// the finest at the last.
+TEST_F(BbqPlayTest, AnOrderedDishStandsOnThePlateOrTrayOfItsRow) {
+  auto sprite = [](const platform::Node* n) {
+    const auto* r = n ? n->GetComponent<platform::SpriteRenderer>() : nullptr;
+    return r ? r->sprite : nullptr;
+  };
+  for (int level : {0, 3}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    SetLevels(level);
+    PlayLevel(3, "216|217");
+    platform::Node* customer = Customer();
+    ASSERT_TRUE(customer) << "nobody came to the counter";
+    driver.Wait(1);
+    struct Case {
+      const char* order;
+      int place;  // a serving place of the kind the kitchen makes the dish on
+      std::string look;
+    };
+    const Case cases[] = {{"216", 0, "plate_" + std::to_string(level)},
+                          {"217", 4, "sideTray_" + std::to_string(level)}};
+    for (const Case& c : cases) {
+      const auto shown = sprite(customer->Find(c.order));
+      ASSERT_TRUE(shown) << "the bubble shows nothing for " << c.order;
+      EXPECT_EQ(shown->name, c.look) << c.order;
+      EXPECT_EQ(shown.get(), sprite(Kitchen().slab[static_cast<std::size_t>(c.place)]->Child(0)).get())
+          << c.order << " stands on another look than the kitchen's";
+    }
+  }
+}
+
 // Nothing grows in the hand: a side is held at its tub's size, a pie slice at its own.
 TEST_F(BbqPlayTest, AHeldItemKeepsTheSizeItWasPickedUpAt) {
   Global::BBQKeyLimePieUnlock.Set(1);
