@@ -27,6 +27,10 @@ void LeaveDemo(OnBoarding&) {
 
 HandAim TapOn(std::string name) { return {HandKind::tap, aims::Named(std::move(name)), {}}; }
 
+// The level's bar of coins and stars, which tells the player how the demo went while the
+// guide cheers them on (the room kept round it takes in its coin at the left end).
+NodeFinder StarBar() { return aims::Named("CoinBar"); }
+
 std::vector<StepRow> ResultAndMapRows() {
   std::vector<StepRow> rows;
   // The demo has no result screen of its own: the guide's button leaves it.
@@ -37,19 +41,22 @@ std::vector<StepRow> ResultAndMapRows() {
                   .show = BackOff,
                   .hide = BackOn,
                   .buttonText = "guideDemoGo",
-                  .pressed = LeaveDemo});
+                  .pressed = LeaveDemo,
+                  .keepClear = {StarBar()}});
   rows.push_back({.id = LevelResultHandOnBoardingRetry,
                   .text = "guideDemoRetry",
                   .pose = Pose::sad,
                   .hand = TapOn("GuideButton264"),
                   .buttonText = "guideDemoGo",
-                  .pressed = LeaveDemo});
+                  .pressed = LeaveDemo,
+                  .keepClear = {StarBar()}});
   StepRow first{.id = LevelSelectionTapLevel1,
                 .text = "guideLevelMap",
                 .advance = StepAdvance::tapGame,
                 .pose = Pose::hello,
                 .next = LevelSelectionTapLevel1Again,
-                .hide = BackOn};
+                .hide = BackOn,
+                .keepClear = {aims::Named("Level_1")}};  // where the road starts, and the next step's hand
   first.show = [](OnBoarding& g) {
     BackOff(g);
     TapWaitShow(g);

@@ -44,8 +44,8 @@ TEST_F(LevelMapLessons, AfterTheFirstWinTheHandPointsAtTheSecondStop) {
 }
 
 // The road's two first words, on a wide, a squarer and a very wide screen: the
-// panel keeps the counters along the top, the street's heading and the stop it
-// points at in view.
+// panel keeps the counters along the top, the street's heading and the first
+// stop in view (the road starts there, and the second words point at it).
 TEST_F(LevelMapLessons, TheGuidesPanelLeavesTheCountersTheHeadingAndTheStopInView) {
   const auto overlaps = [](glm::vec4 a, glm::vec4 b) {
     return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
@@ -57,15 +57,17 @@ TEST_F(LevelMapLessons, TheGuidesPanelLeavesTheCountersTheHeadingAndTheStopInVie
     size = screen;
     StartGame();
     OpenLevelMap();
-    std::vector<std::string> kept = {"Canvas_MenuHUD/PlayerXp", "Canvas_MenuHUD/NextReward",
-                                     "Canvas_MenuHUD/Treasury/Coins", "Canvas_MenuHUD/Treasury/Gems",
-                                     "Canvas_LevelSelect/LevelSelectScreen/Heading"};
+    std::vector<std::string> kept = {"Canvas_MenuHUD/PlayerXp",
+                                     "Canvas_MenuHUD/NextReward",
+                                     "Canvas_MenuHUD/Treasury/Coins",
+                                     "Canvas_MenuHUD/Treasury/Gems",
+                                     "Canvas_LevelSelect/LevelSelectScreen/Heading",
+                                     "Canvas_LevelSelect/LevelSelectScreen/Board/Level_1"};
     for (int step : {LevelSelectionTapLevel1, LevelSelectionTapLevel1Again}) {
       ASSERT_EQ(Step(), step);
       const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[static_cast<std::size_t>(step)].Get();
       ASSERT_TRUE(panel && panel->ActiveInHierarchy());
       const glm::vec4 words = panel->GetComponent<platform::UiRect>()->ScreenRect();
-      if (step == LevelSelectionTapLevel1Again) kept.push_back("Canvas_LevelSelect/LevelSelectScreen/Board/Level_1");
       for (const std::string& name : kept) {
         const platform::Node* node = platform::FindNode(name);
         ASSERT_TRUE(node && node->ActiveInHierarchy()) << name;

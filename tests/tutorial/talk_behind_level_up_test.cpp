@@ -1,12 +1,16 @@
 // A level-up popup that opens over the result while the guide's three-star
 // talk is open: the talk steps out of its way, so the popup's rewards and its
 // button are in view and take the touch, and comes back when it is collected.
+// The popup dims the whole screen behind it, and the result's own dimmer is
+// back once it is gone.
 
 #include <gtest/gtest.h>
 
 #include "level/generate_collectable_coins.h"
 #include "level/result_fixture.h"
+#include "platform/inspect.h"
 #include "platform/scene.h"
+#include "platform/ui_image.h"
 #include "platform/world.h"
 #include "shell/localization.h"
 #include "tutorial/guide_figure.h"
@@ -51,6 +55,13 @@ class TalkBehindLevelUp : public ResultTest {
     ASSERT_TRUE(Visible(kCollect)) << driver.Tree();
     ASSERT_TRUE(Visible(kRewards));
   }
+  // A popup's dimmer shown at full strength over the whole screen.
+  void ExpectDimmedWholly(const std::string& dim) {
+    const platform::Node* node = driver.Find(dim);
+    ASSERT_NE(node, nullptr) << dim << " is not shown\n" << driver.Tree();
+    EXPECT_EQ(platform::inspect::Inspect(*node).rect, glm::vec4(0, 0, 1280, 720)) << dim;
+    EXPECT_GT(node->GetComponent<platform::UiImage>()->color.a, 0.5f) << dim;
+  }
   void ExpectTheTalkBackNamingTheTarget() {
     ASSERT_TRUE(Talk().IsOpen()) << "the talk comes back once the popup is gone";
     EXPECT_EQ(Talk().message->text.rfind(Localization::Get("Waiting_6") + std::to_string(LevelData::levelTarget[2]), 0),
@@ -63,10 +74,12 @@ TEST_F(TalkBehindLevelUp, ThePopupsRewardsShowAndItsButtonTakesTheTouchThenTheTa
   LevelUpOverTheTalk();
   EXPECT_FALSE(Talk().IsOpen()) << "nothing of the talk lies over the popup";
   EXPECT_FALSE(Visible("Canvas_GuideTalks/GuideTalk"));
+  ExpectDimmedWholly("PlayerLevelUpScreen/Dim");
   Tap(kCollect);
   driver.Wait(1);
   EXPECT_FALSE(Global::isPlayerLevelUp.Get()) << "the touch reached the popup's button";
   EXPECT_FALSE(Visible(kCollect));
+  ExpectDimmedWholly("LevelResultScreen/Dim");
   ExpectTheTalkBackNamingTheTarget();
   // Its two pages, by touch, and time runs again.
   for (int page = 0; page < 2 && Talk().OpenButton(); ++page) {
