@@ -15,6 +15,7 @@ std::vector<UiVertex> UiImage::Mesh(const UiBox& box) const {
     case UiImageType::kSimple:
       break;
   }
+  if (preserveAspect && fitDrawnPart) return QuadMesh(DrawnPartQuad(s, box));
   return QuadMesh(SpriteQuad(s, box, preserveAspect));
 }
 

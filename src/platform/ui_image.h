@@ -22,6 +22,9 @@ class UiImage : public UiGraphic {
   float fillAmount = 1;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  // With preserveAspect: fits what the sprite draws, without the empty margin its frame keeps
+  // around it, so a small picture on a large canvas still fills the rect.
+  bool fitDrawnPart = false;
 
   // The triangles it draws in its rect's local space.
   std::vector<UiVertex> Mesh(const UiBox& box) const;

@@ -82,6 +82,15 @@ UiQuad SpriteQuad(const Sprite* s, const UiBox& box, bool preserveAspect) {
           SpriteUv(*s, s->trimOffset + trim)};
 }
 
+UiQuad DrawnPartQuad(const Sprite* s, const UiBox& box) {
+  if (!s || s->size.x <= 0 || s->size.y <= 0 || box.size.x <= 0 || box.size.y <= 0) return SpriteQuad(s, box, true);
+  const glm::vec2 trim = TrimSize(*s);
+  if (trim.x <= 0 || trim.y <= 0) return SpriteQuad(s, box, true);
+  const glm::vec2 fitted = trim * std::min(box.size.x / trim.x, box.size.y / trim.y);
+  const glm::vec2 min = box.min + (box.size - fitted) / 2.f;
+  return {min, min + fitted, SpriteUv(*s, s->trimOffset), SpriteUv(*s, s->trimOffset + trim)};
+}
+
 std::vector<UiVertex> QuadMesh(const UiQuad& q) {
   std::vector<UiVertex> out;
   auto v = [&](float x, float y) { return UiVertex{{x, y}, q.UvAt({x, y})}; };

@@ -25,6 +25,8 @@ struct UiQuad {
 // Where a sprite's trimmed picture lies when the whole sprite fills box (or, keeping its
 // aspect, fits inside it); no sprite fills the box.
 UiQuad SpriteQuad(const Sprite* sprite, const UiBox& box, bool preserveAspect);
+// The sprite's drawn part alone, as large as fits the box at its own aspect and centred in it.
+UiQuad DrawnPartQuad(const Sprite* sprite, const UiBox& box);
 std::vector<UiVertex> QuadMesh(const UiQuad& q);
 // Nine-slice: corners keep their reference size (shrunk together only when the box is smaller).
 std::vector<UiVertex> SlicedMesh(const Sprite& sprite, const UiBox& box);

@@ -43,6 +43,12 @@ constexpr int kMostPerRow = 8;
 constexpr float kGap = 8;
 constexpr glm::vec2 kButtonSize{188, 70};
 constexpr float kFace = 18;
+// The band between the effect and the price: the picture, with a column at each side.
+constexpr float kBandTop = 103;
+constexpr float kBandBottom = 160;  // where the price button's frame starts
+constexpr float kBand = kBandBottom - kBandTop;
+constexpr float kBandSide = 52;  // from the card's edge to the picture's box
+constexpr float kPip = kBand / 3;
 constexpr int kXpIcons = 5;  // the card art's border, which texts stay inside
 
 // One card's nodes.
@@ -93,24 +99,32 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
   card.title.style.minSize = 14;
   if (auto* head = card.title.node().Parent()->GetComponent<platform::UiRect>())
     head->sizeDelta = {kCardSize.x - 2 * kFace, 46};
-  // Top to bottom: name, effect, picture, stars and experience, price.
-  card.picture.node().GetComponent<platform::UiRect>()->Stretch(18, 104, 18, 104);
-  platform::UiLabel& xp = kit::AddLabel(kit::AddRect(card.node, "Xp", kTopRight, {-14, -134}, {80, 28}).node(), "Label",
-                                        "", kit::TextRole::kSmall, {}, true);
-  xp.style.alignment = platform::UiAlign::kRight;
+  // Top to bottom: name, effect, then the picture between the stars (a column at the left) and the
+  // experience (one at the right), and the price. The pictures are mostly wide, so the band under
+  // the effect goes to the picture's height and the columns take its sides.
+  card.picture.node().GetComponent<platform::UiRect>()->Stretch(kBandSide, kCardSize.y - kBandBottom, kBandSide,
+                                                                kBandTop);
+  card.picture.fitDrawnPart = true;  // the art's frames keep wide margins around some pictures
+  platform::UiLabel& xp = kit::AddLabel(
+      kit::AddRect(card.node, "Xp", kTopRight, {-kFace + 4, -kBandTop}, {kBandSide - kFace + 4, kBand}).node(), "Label",
+      "", kit::TextRole::kSmall, {}, true);
+  xp.style.shrinkToFit = true;
+  xp.style.wrap = true;  // "+24" over "XP"
+  xp.style.minSize = 12;
   platform::UiLabel& effect =
-      kit::AddLabel(kit::AddRect(card.node, "Effect", kTop, {0, -62}, {kCardSize.x - 2 * kFace, 42}).node(), "Label",
-                    "", kit::TextRole::kSmall);
+      kit::AddLabel(kit::AddRect(card.node, "Effect", kTop, {0, -62}, {kCardSize.x - 2 * kFace, kBandTop - 62}).node(),
+                    "Label", "", kit::TextRole::kSmall);
   effect.style.shrinkToFit = true;
   effect.style.wrap = true;  // two effects share two lines
   effect.style.minSize = 11;
   std::vector<platform::UiImage*> pips;
   pips.reserve(3);
   for (int i = 0; i < 3; ++i) {
-    pips.push_back(&kit::AddIcon(card.node, "Pip" + std::to_string(i), kit::Icon::kStarUnlit, 24, kTopLeft,
-                                 {14 + 24.f * static_cast<float>(i), -134}));
+    pips.push_back(&kit::AddIcon(card.node, "Pip" + std::to_string(i), kit::Icon::kStarUnlit, kPip, kTopLeft,
+                                 {(kFace - 4 + kBandSide - kPip) / 2, -kBandTop - kPip * static_cast<float>(i)}));
   }
-  platform::UiImage& lock = kit::AddIcon(card.node, "Lock", kit::Icon::kLock, 64, kCenter, {0, 20});
+  // The padlock sits on the locked card's dimmed picture.
+  platform::UiImage& lock = kit::AddIcon(card.node, "Lock", kit::Icon::kLock, kBand, kTop, {0, -kBandTop});
   platform::UiLabel& note =
       kit::AddLabel(kit::AddRect(card.node, "Note", kBottom, {0, 24}, {kCardSize.x - 2 * kFace, 60}).node(), "Label",
                     "", kit::TextRole::kHeading);

@@ -18,6 +18,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "state/vx_data.h"
+#include "upgrades/upgrade_cards.h"
 #include "upgrades/upgrade_fixture.h"
 #include "upgrades/upgrade_menu_state.h"
 
@@ -284,6 +285,88 @@ TEST_F(KitchenUpgradeTest, EveryCardAndTabIsOnTheScreenAtEveryShape) {
       Menu().changeState(StateID::MainMenuState, false);
       driver.Wait(0.3);
     }
+  }
+}
+
+// Where a card's picture is drawn on the screen: the sprite's drawn part, not its rect.
+glm::vec4 DrawnPicture(const platform::Node& card) {
+  const platform::Node* node = card.Find("Picture");
+  const auto* image = node ? node->GetComponent<platform::UiImage>() : nullptr;
+  const auto* rect = node ? node->GetComponent<platform::UiRect>() : nullptr;
+  if (!image || !rect) return {};
+  const glm::mat4 toScreen = rect->ToScreen();
+  glm::vec2 lo{1e9f}, hi{-1e9f};
+  for (const platform::UiVertex& v : image->Mesh(rect->LocalBox())) {
+    const glm::vec2 p{toScreen * glm::vec4(v.position, 0, 1)};
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  return {lo, hi - lo};
+}
+
+bool Meet(glm::vec4 a, glm::vec4 b) {
+  const float slack = 0.5f;  // rounding of the screen's pixels
+  return a.x + a.z > b.x + slack && b.x + b.z > a.x + slack && a.y + a.w > b.y + slack && b.y + b.w > a.y + slack;
+}
+
+// Every card of every street, in the languages whose effect lines run longest and in the
+// mirrored one, at 4:3 and 16:9: the picture is drawn large, inside the card, clear of the
+// title, the effect line, the stars, the experience, the note and the buttons, and none of
+// those texts is cut.
+TEST_F(KitchenUpgradeTest, EveryCardsPictureIsLargeAndClearOfItsTexts) {
+  for (glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}}) {
+    screen_ = size;
+    Reopen("2027-01-07T12:00:00");
+    for (const char* language : {"German", "Russian", "Hindi", "Arabic"}) {
+      Localization::SetLanguage(language);
+      int streets = 0;
+      for (int city = 0; city < 17; ++city) {
+        if (!CardsOf(city)) continue;
+        ++streets;
+        SCOPED_TRACE(std::string(language) + " " + std::to_string(size.x) + " street " + std::to_string(city));
+        Global::cityID = city;
+        Open(StateID::UpgradeMenuState);
+        for (int tab : {0, 1}) {
+          Tap("UpgradeTab" + std::to_string(tab));
+          const platform::Node* grid = UpgradeMenuState::instance()->upgradeScreen->Find(
+              tab == 0 ? "UpgradeBlock/UpgradePanel/Content/AppliancesGrid"
+                       : "UpgradeBlock/UpgradePanel/Content/IngredientsGrid");
+          ASSERT_NE(grid, nullptr);
+          for (const auto& card : grid->Children()) {
+            if (!card->ActiveSelf()) continue;
+            SCOPED_TRACE(card->name);
+            const glm::vec4 box = card->GetComponent<platform::UiRect>()->ScreenRect();
+            const glm::vec4 picture = DrawnPicture(*card);
+            EXPECT_GE(picture.x, box.x);
+            EXPECT_GE(picture.y, box.y);
+            EXPECT_LE(picture.x + picture.z, box.x + box.z);
+            EXPECT_LE(picture.y + picture.w, box.y + box.w);
+            // A fifth of the card's height or two fifths of its width, whichever the picture's shape reaches.
+            EXPECT_TRUE(picture.w >= 0.2f * box.w || picture.z >= 0.4f * box.z)
+                << picture.z << " x " << picture.w << " in " << box.z << " x " << box.w;
+            for (const char* part : {"Header", "Effect", "Pip0", "Pip1", "Pip2", "Xp", "Note", "BuyButton",
+                                     "UnlockButton", "RefillButton"}) {
+              const platform::Node* n = card->Find(part);
+              if (!n || !n->ActiveInHierarchy()) continue;
+              const glm::vec4 r = n->GetComponent<platform::UiRect>()->ScreenRect();
+              EXPECT_FALSE(Meet(picture, r)) << part;
+              EXPECT_GE(r.x, box.x - 0.5f) << part;
+              EXPECT_LE(r.x + r.z, box.x + box.z + 0.5f) << part;
+            }
+            for (const char* text : {"Header/Title", "Effect/Label", "Xp/Label", "Note/Label"}) {
+              const platform::Node* n = card->Find(text);
+              if (!n || !n->ActiveInHierarchy()) continue;
+              auto* label = const_cast<platform::Node*>(n)->GetComponent<platform::UiLabel>();
+              EXPECT_FALSE(label->Clipped()) << text << ": " << label->text;
+            }
+          }
+        }
+        Menu().changeState(StateID::MainMenuState, false);
+        driver.Wait(0.3);
+      }
+      EXPECT_EQ(streets, 5);
+    }
+    Localization::SetLanguage("English");
   }
 }
 
