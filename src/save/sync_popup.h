@@ -48,11 +48,12 @@ class SyncPopup : public platform::Component {
   platform::Ref<platform::Node> confirmOff, confirmOn, confirmation;
   platform::Ref<platform::UiLabel> confirmationText;
 
-  // A panel not chosen is grey; the chosen one is blue with green bars.
+  // A panel not chosen is grey with faded bars; the chosen one is blue with
+  // the bars in their own green.
   static constexpr platform::Color kGreyImage = platform::Color::Hex(0xb4b4b4);
   static constexpr platform::Color kBlueImage = platform::Color::Hex(0x8fc8ff);
-  static constexpr platform::Color kGreyBar = platform::Color::Hex(0x9a9a9a);
-  static constexpr platform::Color kGreenBar = platform::Color::Hex(0x5ccf4a);
+  static constexpr platform::Color kGreyBar = platform::Color::Hex(0xb0b0b0, 0.45f);
+  static constexpr platform::Color kGreenBar = platform::Color::White();
 
   void OnClickSelectSyncOption(int option);
   void OnClickConfirm();
