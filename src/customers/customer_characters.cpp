@@ -203,10 +203,11 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
   return root;
 }
 
-std::vector<platform::Ref<Node>> BuildPastaCustomers(Node& parent, const std::array<platform::Ref<Node>, 2>& exits) {
+std::vector<platform::Ref<Node>> BuildCustomers(Node& parent, const std::array<platform::Ref<Node>, 2>& exits,
+                                                const std::vector<CustomerLook>& cast) {
   const SpriteFinder art = CustomerArt();
   std::vector<platform::Ref<Node>> characters;
-  const auto& looks = PastaCustomerLooks();
+  const auto& looks = cast.empty() ? PastaCustomerLooks() : cast;
   auto& warm = parent.AddComponent<platform::WarmPages>();
   for (size_t i = 0; i < looks.size(); ++i) {
     if (auto face = art(FaceName(looks[i].kind, 1));
