@@ -94,8 +94,11 @@ std::vector<ShotPlan> PizzaShots() {
                      d.Wait(3);
                      return true;
                    }),
-      InPizzaLevel("pizza_level_play_max", 30, Upgrades::max,
+      // Level 39 is a rush, the street's busiest: level 30 is one of the
+      // breathers and has only two customers in by the time of the picture.
+      InPizzaLevel("pizza_level_play_max", 39, Upgrades::max,
                    [](Driver& d, std::string* error) {
+                     d.Wait(14);  // the fourth customer comes in at 24 s
                      // Every shape and topping, ovens baking, one pizza done and waiting.
                      if (!MakePizza(d, 7, {10, 11, 12}, "Plate0", "Oven_Slot0", error)) return false;
                      if (!MakePizza(d, 8, {10, 13}, "Plate0", "Oven_Slot1", error)) return false;

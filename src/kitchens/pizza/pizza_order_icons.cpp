@@ -9,7 +9,7 @@
 namespace kalvette {
 namespace {
 
-constexpr float kPizzaInBubble = 0.3f;
+constexpr float kPizzaInBubble = 0.55f;
 
 void RepaintPizza(platform::Node& icon, const OrderPictures&) {
   PizzaKitchenManager* kitchen = PizzaKitchenManager::instance();
