@@ -112,6 +112,11 @@ std::vector<ShotPlan> PizzaShots() {
                      if (kalvette::SpecialItem2* truffles = kalvette::SpecialItem2::instance()) truffles->Fill();
                      return DragOnto(d, "Oven_Slot0/Item", "Plate2", error);
                    }),
+      InPizzaLevel("pizza_level_busy_none", 39, Upgrades::none,
+                   [](Driver& d, std::string*) {
+                     d.Wait(24);  // the busiest level with nothing bought, its counter full
+                     return true;
+                   }),
       InPizzaLevel("pizza_level_wings", 30, Upgrades::max,
                    [](Driver& d, std::string* error) {
                      // The wings are done and wait on their dishes.
