@@ -40,8 +40,8 @@ constexpr int kBlink = 0;
 // the dessert above its right shoulder, clear of the next customer's bubble,
 // with its own bar down its left edge.
 constexpr glm::vec3 kBubble{-1.8f, 3.0f, -0.1f};
-constexpr glm::vec3 kDessert{0.8f, 3.4f, -0.1f};
-constexpr glm::vec3 kDessertBar{kDessert.x - 0.5f, kDessert.y - 0.36f, -0.15f};
+constexpr glm::vec3 kDessert{0.72f, 3.4f, -0.1f};
+constexpr glm::vec3 kDessertBar{kDessert.x - 0.44f, kDessert.y - 0.32f, -0.15f};
 constexpr glm::vec3 kBar{-2.65f, 2.05f, -0.15f};
 constexpr glm::vec3 kLike{0, 3.9f, -0.1f};
 // The bubble for one, two or three dishes, the bar along its left edge and

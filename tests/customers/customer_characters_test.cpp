@@ -157,7 +157,8 @@ TEST_F(Characters, TheDessertShowsInItsOwnBubbleWithAnUprightBarInside) {
   EXPECT_GE(drawn.bottom, around.bottom);
   EXPECT_LE(drawn.top, around.top) << "the bar stays inside the dessert's bubble";
   const float right = bubble.Position().x + picture->sprite->trimSize.x / 2 / platform::kReferencePixelsPerUnit;
-  EXPECT_LT(right, c.Position().x + 1.6f) << "the dessert keeps clear of the next customer's bubble";
+  // The narrowest counter's next bubble starts 1.32 from a customer.
+  EXPECT_LT(right, c.Position().x + 1.32f) << "the dessert keeps clear of the next customer's bubble";
 }
 
 }  // namespace
