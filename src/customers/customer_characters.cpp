@@ -183,10 +183,8 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
   auto& bubbleSizes = root.AddComponent<OrderBubbleSizes>();
   for (std::size_t i = 0; i < kBubbleSizes.size(); ++i) {
     const BubbleSize& size = kBubbleSizes[i];
-    bubbleSizes.sizes[i] = {art(size.frame),
-                            size.bar,
-                            size.barLength,
-                            {size.bar.x, size.heartsY, hearts.LocalPosition().z}};
+    bubbleSizes.sizes[i] = {
+        art(size.frame), size.bar, size.barLength, {size.bar.x, size.heartsY, hearts.LocalPosition().z}};
   }
 
   auto& move = root.AddComponent<MoveCustomer>();

@@ -123,12 +123,12 @@ bool OnUpgrades(Driver& d, int tab, std::string* error,
 
 // Every item open, as on a late level: items open by level, whatever was bought.
 void EverythingOpen() {
-  for (const auto* flag : {&kalvette::Global::BBQGrilledCornUnlock, &kalvette::Global::BBQRootBeerUnlock,
-                           &kalvette::Global::BBQGrilledZucchiniUnlock, &kalvette::Global::BBQMacCheeseUnlock,
-                           &kalvette::Global::BBQBreadUnlock, &kalvette::Global::BBQBakedBeansUnlock,
-                           &kalvette::Global::BBQCornDogUnlock, &kalvette::Global::BBQLollipopUnlock,
-                           &kalvette::Global::BBQMugsUnlock, &kalvette::Global::BBQCapsUnlock,
-                           &kalvette::Global::BBQKeyLimePieUnlock})
+  for (const auto* flag :
+       {&kalvette::Global::BBQGrilledCornUnlock, &kalvette::Global::BBQRootBeerUnlock,
+        &kalvette::Global::BBQGrilledZucchiniUnlock, &kalvette::Global::BBQMacCheeseUnlock,
+        &kalvette::Global::BBQBreadUnlock, &kalvette::Global::BBQBakedBeansUnlock, &kalvette::Global::BBQCornDogUnlock,
+        &kalvette::Global::BBQLollipopUnlock, &kalvette::Global::BBQMugsUnlock, &kalvette::Global::BBQCapsUnlock,
+        &kalvette::Global::BBQKeyLimePieUnlock})
     flag->Set(1);
   kalvette::Global::BBQKeyLimePieCount.Set(6);
 }
