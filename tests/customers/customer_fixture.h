@@ -104,7 +104,8 @@ class CounterTest : public StateTest {
         customers.item.push_back(platform::Ref(&dish));
       }
       registry.SetActive(false);
-      customers.Customers = BuildPastaCustomers(people, {platform::Ref(&exitA), platform::Ref(&exitB)});
+      customers.Customers =
+          BuildCustomers(people, {platform::Ref(&exitA), platform::Ref(&exitB)}, PastaCustomerLooks());
       root.AddComponent<OnBoarding>();
       if (withBooster) {
         auto& boost = s.CreateNode("Booster", &root);
