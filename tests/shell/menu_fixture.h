@@ -74,6 +74,7 @@ inline void ResetRun() {
   Global::pluginsInitialized = false;
   Global::dailyQuestAnimationOver = false;
   Global::playSuperChefGirlAnimator = false;
+  Global::isDailyQuestOpenFromOnBoarding = false;
   Global::invokedFromState = "NullStateID";
   Global::offerID = "null";
   Global::pitchResult = "null";
