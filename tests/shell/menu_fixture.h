@@ -23,7 +23,9 @@
 #include "shell/menu_system_view.h"
 #include "shell/pause_menu_state.h"
 #include "shell/sound_manager_setup.h"
+#include "state/city_arrays.h"
 #include "state/global.h"
+#include "state/level_counters.h"
 
 namespace kalvette::testing {
 
@@ -82,9 +84,19 @@ inline void ResetRun() {
   Global::notificationType.reset();
 }
 
+// What a new start of the program has in memory: a test starts from it, and
+// keeps what it builds there through its own restarts.
+inline void FreshProcess() {
+  Global::ResetCityArrays();
+  Global::ResetLevelCounters();
+}
+
 class ShellTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetRun(); }
+  void SetUp() override {
+    FreshProcess();
+    ResetRun();
+  }
   void TearDown() override {
     EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
     driver.Stop();
