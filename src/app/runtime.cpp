@@ -214,6 +214,8 @@ void ForgetPlayerRecords() {
   NewMissionManager::_newMissionLIst.clear();
   // The text language is the player's stored choice.
   Localization::Table().Reset();
+  // The device's network as a new start of the program finds it.
+  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "playtest/driver.h"
 #include "quests/daily_quest_manager.h"
 #include "services/setting_script.h"
+#include "shell/connectivity.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_view.h"
 #include "shell/pause_menu_state.h"
@@ -87,6 +88,7 @@ inline void ResetRun() {
 // What a new start of the program has in memory: a test starts from it, and
 // keeps what it builds there through its own restarts.
 inline void FreshProcess() {
+  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
   Global::ResetCityArrays();
   Global::ResetLevelCounters();
 }

@@ -45,7 +45,7 @@ class DailyQuestTour : public LevelMapFixture {
   }
   void TearDown() override {
     Global::isDailyQuestEnabledFromSwrve = false;
-    Connectivity::SetReachability(NetworkReachability::NotReachable);
+    Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);  // as a new start has it
     LevelMapFixture::TearDown();
   }
   DailyQuestUIHandler& Panel() { return *DailyQuestUIHandler::Instance(); }
