@@ -28,7 +28,9 @@ platform::UiLabel& ClockPill(platform::Node& hud) {
   platform::UiRect& pill = kit::AddRect(hud, "Clock", kit::at::kTopLeft, {20, -14}, kClockSize);
   kit::AddImage(pill.node(), "ProgressFrame");
   kit::AddIcon(pill.node(), "ClockIcon", kit::Icon::kClock, 52, kit::at::kLeft, {4, 0});
-  return kit::AddLabel(pill.node(), "TimeLabel", "", kit::TextRole::kCounter, {60, 6, 14, 4});
+  platform::UiLabel& time = kit::AddLabel(pill.node(), "TimeLabel", "", kit::TextRole::kCounter, {60, 6, 14, 4});
+  time.style.evenDigits = true;  // the clock ticks every second; its digits must not shift
+  return time;
 }
 
 // A grey star mark on the bar with the lit star over it; the lit one is what the level loop switches.

@@ -46,6 +46,7 @@ struct TextStyle {
   float lineSpacing = 1;  // Multiple of the fonts' own line height.
   TextDirection direction = TextDirection::kAuto;
   std::string language;  // BCP 47 tag such as "ja" or "zh-TW"; picks Han glyph forms. Empty: none.
+  bool evenDigits = false;  // Every digit takes the widest digit's width, so clocks and counters hold still.
 };
 
 // The laid-out text, without pixels.

@@ -65,6 +65,41 @@ void SetLanguage(PangoLayout* layout, const std::string& language) {
   pango_attr_list_unref(attributes);
 }
 
+// The advance of the widest digit in a run's font, in Pango units.
+int WidestDigit(const PangoAnalysis& analysis) {
+  PangoGlyphString* shaped = pango_glyph_string_new();
+  int widest = 0;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    pango_shape(&digit, 1, &analysis, shaped);
+    widest = std::max(widest, pango_glyph_string_get_width(shaped));
+  }
+  pango_glyph_string_free(shaped);
+  return widest;
+}
+
+// Our face's digits differ in width ("4" is wide, "1" narrow), so a ticking
+// clock would shift and gap from second to second. Each digit is set in the
+// middle of a cell as wide as the font's widest digit. The lines are taken
+// writable, which tells Pango to measure them afresh.
+void EvenOutDigits(PangoLayout* layout) {
+  const char* text = pango_layout_get_text(layout);
+  for (GSList* line = pango_layout_get_lines(layout); line != nullptr; line = line->next) {
+    for (GSList* r = static_cast<PangoLayoutLine*>(line->data)->runs; r != nullptr; r = r->next) {
+      auto* run = static_cast<PangoGlyphItem*>(r->data);
+      if (run->item->analysis.font == nullptr) continue;
+      const int cell = WidestDigit(run->item->analysis);
+      PangoGlyphString* glyphs = run->glyphs;
+      for (int i = 0; i < glyphs->num_glyphs; ++i) {
+        const char c = text[run->item->offset + glyphs->log_clusters[i]];
+        if (c < '0' || c > '9') continue;
+        PangoGlyphGeometry& geometry = glyphs->glyphs[i].geometry;
+        geometry.x_offset += (cell - geometry.width) / 2;
+        geometry.width = cell;
+      }
+    }
+  }
+}
+
 LayoutBounds ToPixels(const PangoRectangle& r) {
   constexpr double kUnit = PANGO_SCALE;
   return {r.x / kUnit, r.y / kUnit, r.width / kUnit, r.height / kUnit};
@@ -107,6 +142,7 @@ LayoutPtr MakeLayout(const std::string& text, const TextStyle& style, PangoDirec
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
   }
   pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+  if (style.evenDigits) EvenOutDigits(layout.get());
   return layout;
 }
 

@@ -31,6 +31,7 @@ TextStyle Shaper(const UiTextStyle& s, float size) {
   t.lineSpacing = s.lineSpacing;
   t.direction = kDirection[static_cast<int>(s.direction)];
   t.language = s.language;
+  t.evenDigits = s.evenDigits;
   return t;
 }
 

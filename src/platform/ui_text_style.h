@@ -24,6 +24,7 @@ struct UiTextStyle {
   float lineSpacing = 1;
   UiTextDirection direction = UiTextDirection::kAuto;  // right-to-left for Arabic
   std::string language;                                // "ja", "zh-TW": picks Han glyph forms
+  bool evenDigits = false;                             // digits of one width: a ticking number holds still
 
   friend bool operator==(const UiTextStyle&, const UiTextStyle&) = default;
 };

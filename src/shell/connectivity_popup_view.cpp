@@ -29,6 +29,7 @@ void BuildConnectionLostPopUp(platform::Scene& scene, MenuSystem& menu) {
   view::Label(message.node(), "connectionLostMessage", 28);
   platform::UiRect& timer = view::Rect(panel.node(), "RetryTimer", {0.5f, 0}, {0, 132}, {200, 44});
   menu.connectionLostRetryText = &view::Text(timer.node(), "00:03", 30);
+  menu.connectionLostRetryText->style.evenDigits = true;  // counts down the seconds to the retry
 
   platform::UiButton& grey = view::Button(panel.node(), "Retry_Gray", {0.5f, 0}, {0, 36}, {280, 84},
                                           view::ButtonColour::kGrey, "retry", [] {});

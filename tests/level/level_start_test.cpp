@@ -59,6 +59,10 @@ TEST_F(LevelTest, ThePanelStatesTheLevelAndItsThreeGoals) {
                                  Screen().levelGoalText_2->text};
     EXPECT_NE(Screen().levelNoText->text.find(std::to_string(level)), std::string::npos);
     EXPECT_EQ(Screen().remainingTimeLabel->text, LevelClockText(static_cast<int>(LevelData::levelTimer)));
+    // The clock holds its width as it ticks, whatever digits it reads.
+    const platform::UiTextStyle& clock = Screen().remainingTimeLabel->style;
+    EXPECT_NEAR(platform::UiMeasureText("01:11", clock, clock.size, 0).x,
+                platform::UiMeasureText("04:54", clock, clock.size, 0).x, 0.01f);
     // Once the level runs, the stars are lit by the numbers the panel stated, each higher than the last.
     driver.Wait(3);
     ASSERT_TRUE(Started());

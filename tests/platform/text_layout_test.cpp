@@ -108,6 +108,24 @@ TEST(TextScale, DenseScreensGetMorePixelsForTheSameLayout) {
   EXPECT_NEAR(two.width, 2 * one.width, 4);
 }
 
+// A ticking clock: with even digits every reading takes the same room and the
+// colon stands still; the face's own digits differ, so without it they move.
+TEST(TextEvenDigits, AClockHoldsItsWidthAndColonAsItTicks) {
+  TextStyle even;
+  even.evenDigits = true;
+  const char* readings[] = {"01:54", "01:11", "00:00", "04:47", "10:08"};
+  const float width = MeasureText(readings[0], even).textWidth, colon = CaretX(readings[0], even, 2);
+  for (const char* reading : readings) {
+    SCOPED_TRACE(reading);
+    EXPECT_NEAR(MeasureText(reading, even).textWidth, width, 0.01f);
+    EXPECT_NEAR(CaretX(reading, even, 2), colon, 0.01f);
+  }
+  const TextStyle plain;
+  EXPECT_GT(MeasureText("04:44", plain).textWidth - MeasureText("01:11", plain).textWidth, 2.0f);
+  // Letters keep their own widths.
+  EXPECT_NEAR(MeasureText("Pasta", even).textWidth, MeasureText("Pasta", plain).textWidth, 0.01f);
+}
+
 TEST(TextInput, BadTextStillDrawsAndCountsWhatIsMissing) {
   struct Case {
     const char* name;

@@ -51,6 +51,7 @@ CountdownWidget AddCountdown(platform::Node& parent, std::string name, glm::vec2
   AddIcon(rect.node(), "Icon", Icon::kClock, icon, at::kLeft, {6, 0});
   platform::UiLabel& label =
       AddLabel(rect.node(), "Time", FormatCountdown(0), TextRole::kCounter, {icon + 10, 8, 14, 6});
+  label.style.evenDigits = true;  // it ticks every second; its digits must not shift
   auto& countdown = rect.node().AddComponent<Countdown>();
   countdown.label = platform::Ref<platform::UiLabel>(&label);
   return {rect.node(), label, countdown};
