@@ -73,7 +73,7 @@ void Kitchen::StartGameplay() {
   PrepareStations();
   // Integer division first, as the offset was always computed in whole pixels.
   const int height = static_cast<int>(platform::Camera::ScreenSize().y);
-  const int offset = height * 7 / (Global::isTablet ? 200 : 100);
+  const int offset = height * look.liftPercent / (Global::isTablet && look.tabletHalvesLift ? 200 : 100);
   offsetY = static_cast<float>(offset);
   OnLevelStart();
 }
