@@ -293,10 +293,27 @@ void PutInOven() {
 }
 
 void Baked() {
-  SwapAny({{roundPizzaIsBakingMsg, roundPizzaIsDoneBakingMsg},
-           {pizzaInAdvancewaitMsg, pizzaInAdvanceReadyMsg},
-           {tomatoSaucePizzaWaitMsg, tomatoSaucePizzaPizzaReadyMsg}});
+  struct Step {
+    int from, to;
+    const Stored<Flag>& once;
+    Event event;
+  };
+  const Step steps[] = {
+      {roundPizzaIsBakingMsg, roundPizzaIsDoneBakingMsg, Global::IsFTUE033_L2_FTUEPizzaBaking_Done,
+       Event::ftue_l2_pizza_baking_done},
+      {pizzaInAdvancewaitMsg, pizzaInAdvanceReadyMsg, Global::IsFTUE042_L2_FTUEPizzaBaking2_Done,
+       Event::ftue_l2_pizza_baking2_done},
+      {tomatoSaucePizzaWaitMsg, tomatoSaucePizzaPizzaReadyMsg, Global::IsFTUE054_L2_FTUEPizzaBaking3_Done,
+       Event::ftue_l2_pizza_baking3_done},
+  };
+  for (const Step& step : steps) {
+    if (!lessons::Swap(step.from, step.to)) continue;
+    Once(step.once, step.event);
+    return;
+  }
 }
+
+void Burnt() { Once(Global::IsFTUE056_L2_FTUENonLinearPizzaBurned, Event::ftue_l2_nonLinear_pizzaBurned); }
 
 void TakenFromOven() {
   SwapAny({{roundPizzaIsDoneBakingMsg, roundPizzaReadyToServeMsg},

@@ -19,6 +19,7 @@
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
 #include "kitchens/pizza/pizza_play_fixture.h"
+#include "state/stored_ftue.h"
 #include "kitchens/street_play_fixture.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
@@ -131,9 +132,11 @@ TEST_F(PizzaPlayTest, ABurntPizzaIsNoOrderAndTheBinTakesIt) {
   PlayLevel("12");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
+  EXPECT_FALSE(Global::IsFTUE056_L2_FTUENonLinearPizzaBurned.Get());
   BakeRoundCheese();
   driver.Wait(Global::dishBurnTime + 1);
   ASSERT_TRUE(Oven(0).IsBurnt());
+  EXPECT_TRUE(Global::IsFTUE056_L2_FTUENonLinearPizzaBurned.Get()) << "the first burnt pizza is reported once";
   Drag("Oven_Slot0/Item", customer->name);
   EXPECT_FALSE(CustomerHandler::instance()->customerDetails[0]->isServed);
   EXPECT_TRUE(Oven(0).IsBurnt()) << "back in its oven";
