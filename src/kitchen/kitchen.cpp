@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kitchen/bin_deduction.h"
 #include "kitchen/street.h"
 #include "level/player_experience.h"
 #include "platform/camera.h"
@@ -44,6 +45,7 @@ void Kitchen::OnEnable() { MenuSystem::OnUpdate.Add(*this, &Kitchen::KitchenUpda
 void Kitchen::OnDisable() { MenuSystem::OnUpdate.Remove(*this, &Kitchen::KitchenUpdate); }
 
 void Kitchen::Start() {
+  AddBinDeduction(*this);
   PlayerExperience::SetHUDValue();
   MenuSystem* menu = MenuSystem::instance();
   if (menu && menu->CurrentStateID() == StateID::InGameState) {

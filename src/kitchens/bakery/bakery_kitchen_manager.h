@@ -30,6 +30,8 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   enum ProductRowNo { hotChocolateRow = 0, waffleRow = 1, donutRow = 2 };
   static constexpr int kFirstRoundPlate = 3;
   static constexpr int kOvens = 4;
+  // Seconds in a row a waffle waits on its plate before the missions look at it.
+  static constexpr int kWaffleWaitChecks = 15;
 
   explicit BakeryKitchenManager(const Street& street) : Kitchen(street) {}
   static BakeryKitchenManager* instance();
@@ -108,6 +110,7 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   // The missions' watches: how long a waffle has waited on its plate, and
   // whether every open plate shows a different cake.
   void WatchWaffles();  // once a second
+  bool waffleWatchEnded_ = false;
   void CheckCakeDisplay();
   bool LeftSomethingBehind() const;
 };

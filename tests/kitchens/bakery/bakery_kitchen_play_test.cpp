@@ -18,6 +18,9 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_play_fixture.h"
+#include "platform/camera.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
 #include "platform/collider.h"
@@ -216,6 +219,30 @@ TEST_F(BakeryPlayTest, AWaffleFromTheIronIsServed) {
   Drag(waffle->Path(), customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the waffle was not served";
   EXPECT_FALSE(waffle->ActiveSelf());
+}
+
+// A waffle left on its plate is timed once a second; at its fifteenth second
+// the missions are asked and the watch ends, keeping its count.
+TEST_F(BakeryPlayTest, AWaffleLeftWaitingIsTimedOnceToItsFullTime) {
+  PlayLevel(1, "66", "150");
+  Tap("Appetizer_Raw");
+  for (int i = 0; i < 40 && Global::waffleKeepOnTableTimeInSec == 0; ++i) driver.Wait(0.5);
+  ASSERT_GT(Global::waffleKeepOnTableTimeInSec, 0) << "no waffle came out of the iron";
+  driver.Wait(BakeryKitchenManager::kWaffleWaitChecks + 1);
+  EXPECT_EQ(Global::waffleKeepOnTableTimeInSec, BakeryKitchenManager::kWaffleWaitChecks);
+  driver.Wait(3);
+  EXPECT_EQ(Global::waffleKeepOnTableTimeInSec, BakeryKitchenManager::kWaffleWaitChecks) << "the watch went on";
+}
+
+// A held item rides three hundredths of the screen's height above the finger here, a tablet too.
+TEST_F(BakeryPlayTest, AHeldItemRidesLowOverTheFinger) {
+  for (bool tablet : {false, true}) {
+    Global::isTablet = tablet;
+    PlayLevel(1, "66");
+    const int height = static_cast<int>(platform::Camera::ScreenSize().y);
+    EXPECT_FLOAT_EQ(Kitchen().offsetY, static_cast<float>(height * 3 / 100)) << "tablet " << tablet;
+  }
+  Global::isTablet = false;
 }
 
 // An empty donut stand shows the level screen's plus, which opens the refill

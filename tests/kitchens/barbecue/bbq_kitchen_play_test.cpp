@@ -5,6 +5,7 @@
 #include "kitchens/barbecue/bbq_play_fixture.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
+#include "platform/ui_label.h"
 #include "shell/sound_manager.h"
 
 namespace kalvette::testing {
@@ -122,7 +123,10 @@ TEST_F(BbqPlayTest, ABinnedTrayStandsReadyAgainAndABinnedPlateGoesBackOnTheStack
   PlayLevel(2, "216");
   Drag("MashedPotato_0", "Side Tray 0");
   const int coins = GameManager::coinsCollected;
+  const int price = Dish(4).productPrice;
   Drag("Side Tray 0", "DustBin");
+  // What it cost pops up over the bin.
+  EXPECT_EQ(Kitchen().scoreDeduction->text, "-" + std::to_string(price));
   driver.Wait(0.2);
   EXPECT_TRUE(Dish(4).node().ActiveSelf());
   EXPECT_TRUE(Dish(4).IsBare());
