@@ -34,6 +34,14 @@ TEST_F(BinDeductionTest, EveryStreetsBinHasItsFigureStandingOverIt) {
     const float figureY = platform::Camera::ScreenSize().y - follow.rect->anchoredPosition.y * scale;
     EXPECT_LT(figureY, bin.y) << street.scene << ": the figure stands above the bin";
     EXPECT_FALSE(kitchen->scoreDeduction->node().ActiveInHierarchy()) << "nothing thrown yet";
+    // A throw pops the figure up whole for a moment.
+    kitchen->scoreDeduction->text = "-120";
+    kitchen->scoreDeductionAnimator->SetTrigger("DeductTrigger");
+    driver.Frames(10);
+    EXPECT_TRUE(kitchen->scoreDeduction->node().ActiveInHierarchy()) << street.scene;
+    EXPECT_FALSE(kitchen->scoreDeduction->Clipped()) << street.scene;
+    driver.Wait(BinDeduction::kShowSeconds);
+    EXPECT_FALSE(kitchen->scoreDeduction->node().ActiveInHierarchy()) << street.scene << ": it goes again";
   }
 }
 
