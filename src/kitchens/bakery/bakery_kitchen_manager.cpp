@@ -200,12 +200,30 @@ void BakeryKitchenManager::PickUpScale(platform::Node& held) {
     held.SetLocalScale({1.1f, 1.1f, z});
   } else if (has("ButterCream") || has("Glaze")) {
     held.SetLocalScale({1, 1, z});
+    // The scoop is taken with the tub's spatula, which leaves the tub with it.
+    shouldEnableKnife = true;
+    if (platform::Node* spatula = Spatula(has("ButterCream") ? butterCreamRow : glazeRow)) spatula->SetActive(false);
   } else if (has("Appetizer") || has("Main Beverage")) {
     held.SetLocalScale({1.25f, 1.25f, z});
   } else if (has("SpecialItem")) {
     held.SetLocalScale({1.5f, 1.5f, z});
   } else {
     Kitchen::PickUpScale(held);  // fruit grows by half
+  }
+}
+
+platform::Node* BakeryKitchenManager::Spatula(int row) const {
+  const NodeList& tubs = row == butterCreamRow ? butterCream : glaze;
+  const auto level = static_cast<std::size_t>(EffectiveLevel(IngredientRow(row)));
+  platform::Node* tub = level < tubs.size() ? tubs[level].Get() : nullptr;
+  return tub ? tub->Find("Spatula") : nullptr;
+}
+
+void BakeryKitchenManager::Update() {
+  if (Holding() || !shouldEnableKnife) return;
+  shouldEnableKnife = false;
+  for (int row : {glazeRow, butterCreamRow}) {
+    if (platform::Node* spatula = Spatula(row)) spatula->SetActive(true);
   }
 }
 

@@ -47,6 +47,8 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   platform::Ref<platform::Node> refillSpecialItem2;
   SpriteList hotChocolateDeliverySprite, waffleDeliverySprite, donutDeliverySprite;
   std::array<bool, kOvens> isCakeBaking{};
+  // A cream tub's spatula was put down while a scoop of it is in the hand.
+  bool shouldEnableKnife = false;
 
   // Coin piles collected right to left, from the last place to the first,
   // with no other pile between, make one run.
@@ -85,6 +87,7 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   void LessonReturnSwap() override;
   void OnLevelOver() override;
   void OnPlayStarted() override;
+  void Update() override;  // the spatulas come back once nothing is held
   // How the bubble's icons grow under an item that meets them (bakery_delivery_preview.cpp).
   const LayoutPreview* IconPreview() const override;
 
@@ -95,6 +98,8 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   // A tap on a sponge tray: the first free plate of that shape takes it.
   bool PutBase(platform::Node& tray, bool round);  // false: no free plate took it
   void HoldTopping(int row, const NodeList& trays);
+  // The spatula lying in the cream or glaze tub of the row's current level, if its art has one.
+  platform::Node* Spatula(int row) const;
   void HoldDonut(platform::Node& stand);
   DropTarget PlateTarget();
   DropTarget OvenTarget();

@@ -221,6 +221,40 @@ TEST_F(BakeryPlayTest, AWaffleFromTheIronIsServed) {
   EXPECT_FALSE(waffle->ActiveSelf());
 }
 
+// A scoop is taken with its tub's spatula; once the hand is empty again both
+// tubs have theirs back.
+TEST_F(BakeryPlayTest, AScoopTakesItsTubsSpatulaAlongUntilTheHandIsEmpty) {
+  PlayLevel(1, "66");
+  platform::Scene& scene = *platform::SceneManager::ActiveScene();
+  // The tubs' art draws its spatula in; one apart from it is what the kitchen moves.
+  auto spatulaOf = [&](platform::Node& tub) -> platform::Node& {
+    platform::Node* spatula = tub.Find("Spatula");
+    return spatula ? *spatula : scene.CreateNode("Spatula", &tub);
+  };
+  std::vector<platform::Node*> glazes;
+  for (const auto& tub : Kitchen().glaze) glazes.push_back(&spatulaOf(*tub));
+  platform::Node* cream = nullptr;
+  for (const auto& tub : Kitchen().butterCream) {
+    platform::Node& spatula = spatulaOf(*tub);
+    if (tub->ActiveInHierarchy()) cream = &spatula;
+  }
+  ASSERT_TRUE(cream) << "no cream tub shows";
+  std::string error;
+  const auto at = driver.Centre(cream->Parent()->Path(), &error);
+  ASSERT_TRUE(at) << error;
+  driver.TouchAt(*at, true);
+  driver.Frames(3);
+  ASSERT_TRUE(Kitchen().Holding());
+  EXPECT_FALSE(cream->ActiveSelf()) << "the cream's spatula stayed in its tub";
+  for (platform::Node* g : glazes) g->SetActive(false);  // as a glaze scoop earlier would have left them
+  driver.TouchAt(*at, false);
+  driver.Wait(1);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_TRUE(cream->ActiveSelf());
+  EXPECT_TRUE(std::ranges::any_of(glazes, [](platform::Node* g) { return g->ActiveSelf(); }))
+      << "the glaze's spatula stays away";
+}
+
 // A waffle left on its plate is timed once a second; at its fifteenth second
 // the missions are asked and the watch ends, keeping its count.
 TEST_F(BakeryPlayTest, AWaffleLeftWaitingIsTimedOnceToItsFullTime) {
