@@ -296,13 +296,17 @@ void ToppingsChanged(const ProductManager& pizza) {
                     Global::IsFTUE050_L2_FTUEPutSomeCheese3_Done, Event::ftue_l2_put_some_cheese3_done}});
   }
   if (pizza.Holds(pizza_ids::kOlive)) {
-    SwapKeeping(putOliveOnPizza, tomatoSaucePizzaPizzaInOvenMsg, tomatoSaucePizzaPizzaInOvenMsg);
+    SwapReporting({{putOliveOnPizza, tomatoSaucePizzaPizzaInOvenMsg, Global::IsFTUE051_L2_FTUEAddSomeTomatoSauce_Done,
+                    Event::ftue_l2_add_some_tomato_sauce_done, true}});
   }
 }
 
 void OliveTrayTouched() { SwapKeeping(tomatoSaucePizzaAddTomatoSauceToPizzaMsg, putOliveOnPizza, putOliveOnPizza); }
 
 void PickedFromSlab() {
+  // The pizza kept on the counter, taken for the customer who came for it.
+  if (OnBoarding* guide = Guide(); guide && guide->previousBoardingID == pizzaInAdvancePlaceItOnTheTableTopMsg)
+    Once(Global::IsFTUE047_L2_FTUEPizza2ServeToCustomer_DragStart, Event::ftue_l2_pizza2_serve_to_customer_dragStart);
   SwapReporting({{roundPizzaReadyForBakingMsg, roundPizzaPlaceInTheOvenMsg,
                   Global::IsFTUE031_L2_FTUEPutItInTheOven_DragStart, Event::ftue_l2_put_it_in_the_oven_dragStart},
                  {pizzaInAdvancePlaceInOvenMsg, pizzaInAdvanceDragMsg, Global::IsFTUE040_L2_FTUEPutItInTheOven2_DragStart,
@@ -332,8 +336,13 @@ void Baked() {
 void Burnt() { Once(Global::IsFTUE056_L2_FTUENonLinearPizzaBurned, Event::ftue_l2_nonLinear_pizzaBurned); }
 
 void TakenFromOven() {
+  Once(Global::IsFTUE034_L2_FTUEPizzaServeToCustomer_DragStart, Event::ftue_l2_pizza_serve_to_customer_dragStart);
+  if (lessons::Swap(pizzaInAdvanceReadyMsg, pizzaInAdvancePlaceItOnTheTableTopMsg)) {
+    Once(Global::IsFTUE045_L2_FTUEPizza2DragToEmptySLot_DragStart, Event::ftue_l2_pizza2_drag_to_empty_slot_dragStart);
+    Once(Global::IsFTUE046_L2_FTUEPizza2DragToEmptySLot_Done, Event::ftue_l2_pizza2_drag_to_empty_slot_done);
+    return;
+  }
   SwapAny({{roundPizzaIsDoneBakingMsg, roundPizzaReadyToServeMsg},
-           {pizzaInAdvanceReadyMsg, pizzaInAdvancePlaceItOnTheTableTopMsg},
            {tomatoSaucePizzaPizzaReadyMsg, tomatoSaucePizzaServeToTheCustomerMsg}});
 }
 

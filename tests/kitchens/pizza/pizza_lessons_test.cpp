@@ -131,7 +131,9 @@ TEST_F(PizzaLessonTest, TheFirstPizzasAreMadeByFollowingTheHand) {
         &Global::IsFTUE032_L2_FTUEPutItInTheOven_Done, &Global::IsFTUE033_L2_FTUEPizzaBaking_Done,
         &Global::IsFTUE035_L2_FTUEPizzaServeToCustomer_Done, &Global::IsFTUE039_L2_FTUEPutSomeCheese2_Done,
         &Global::IsFTUE040_L2_FTUEPutItInTheOven2_DragStart, &Global::IsFTUE041_L2_FTUEPutItInTheOven2_Done,
-        &Global::IsFTUE042_L2_FTUEPizzaBaking2_Done, &Global::IsFTUE048_L2_FTUEPizza2ServeToCustomer_Done}) {
+        &Global::IsFTUE042_L2_FTUEPizzaBaking2_Done, &Global::IsFTUE048_L2_FTUEPizza2ServeToCustomer_Done,
+        &Global::IsFTUE034_L2_FTUEPizzaServeToCustomer_DragStart, &Global::IsFTUE045_L2_FTUEPizza2DragToEmptySLot_DragStart,
+        &Global::IsFTUE046_L2_FTUEPizza2DragToEmptySLot_Done, &Global::IsFTUE047_L2_FTUEPizza2ServeToCustomer_DragStart}) {
     EXPECT_TRUE(reported->Get()) << reported->Key();
   }
   EXPECT_FALSE(Guide().onBoardingPlaying);
@@ -162,7 +164,8 @@ TEST_F(PizzaLessonTest, TheOlivePizzaIsMadeByFollowingTheHand) {
   for (const Stored<Flag>* reported :
        {&Global::IsFTUE049_L2_FTUETapOnPizzaBase3_Done, &Global::IsFTUE050_L2_FTUEPutSomeCheese3_Done,
         &Global::IsFTUE052_L2_FTUEPutItInTheOven3_DragStart, &Global::IsFTUE053_L2_FTUEPutItInTheOven3_Done,
-        &Global::IsFTUE054_L2_FTUEPizzaBaking3_Done, &Global::IsFTUE055_L2_FTUEPizzaServeToCustomer3_Done}) {
+        &Global::IsFTUE054_L2_FTUEPizzaBaking3_Done, &Global::IsFTUE055_L2_FTUEPizzaServeToCustomer3_Done,
+        &Global::IsFTUE051_L2_FTUEAddSomeTomatoSauce_Done}) {
     EXPECT_TRUE(reported->Get()) << reported->Key();
   }
 }
