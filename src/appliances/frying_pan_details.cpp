@@ -32,6 +32,34 @@ void PlaySound(SoundState id) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
 }
 
+}  // namespace
+
+// What a pan sounds like as it starts, by street: a boil, a sizzle, a grill.
+std::optional<SoundState> FryingPanDetails::StartSound(int city) {
+  switch (city) {
+    case 0:
+      return SoundState::SFX_BOILING;
+    case 2:
+    case 14:
+      return SoundState::SFX_FRY_MEX;
+    case 5:
+      return SoundState::SFX_ASIAN_FRY;
+    case 6:
+      return SoundState::SFX_BBQ_CHICKEN_GRILLING;
+    case 7:
+    case 11:
+      return SoundState::SFX_FRY_BREAKFAST;
+    case 12:
+      return SoundState::SFX_CORN_DOG_FRY;
+    case 15:
+      return SoundState::SFX_NOODLES_COOKING;
+    default:
+      return std::nullopt;
+  }
+}
+
+namespace {
+
 void Show(const platform::Ref<platform::ParticleSystem>& effect, bool shown) {
   if (effect) effect->node().SetActive(shown);
 }
@@ -95,7 +123,9 @@ void FryingPanDetails::startNow() {
   Show(burntParticle, false);
   resumeFriedParticle = false;
   resumeBurntParticle = false;
-  if (LevelScreenShowing()) PlaySound(SoundState::SFX_BOILING);
+  if (LevelScreenShowing()) {
+    if (const auto sound = StartSound(Global::cityID)) PlaySound(*sound);
+  }
   if (fryingParticle) fryingParticle->Play();
 }
 

@@ -18,6 +18,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_play_fixture.h"
+#include "kitchens/heard_sounds.h"
 #include "platform/camera.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -207,10 +208,16 @@ TEST_F(BakeryPlayTest, ACakeThrownAwayFromTheOvenFreesIt) {
 // A tap on the batter jug bakes a batch; a waffle from its plate is served
 // and its plate takes the next batch.
 TEST_F(BakeryPlayTest, AWaffleFromTheIronIsServed) {
+  HeardSounds sounds;
   PlayLevel(1, "131");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer) << "nobody came to the counter";
+  sounds.Forget();
   Tap("Appetizer_Raw");
+  // The iron's lid shuts on the batter and the iron hisses; no oven door is heard.
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_WAFFLE_CLOSE));
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_WAFFLE_MAKER));
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_OVEN_LID_CLOSE));
   driver.Wait(12);
   platform::Node* waffle = Kitchen().appetizerPlates[0]->Find("Appetizer0");
   ASSERT_TRUE(waffle && waffle->ActiveSelf()) << "no waffle came out of the iron";

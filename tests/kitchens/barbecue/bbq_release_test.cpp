@@ -1,6 +1,7 @@
 // What the barbecue kitchen does around a serve and a lifted finger: the
-// sounds of items handed over or taken back, the drinks it counts, the busy
-// grill pans a release looks at, and the coin lesson's two piles.
+// sounds of a chop set on the grill and of items handed over or taken back,
+// the drinks it counts, the busy grill pans a release looks at, and the coin
+// lesson's two piles.
 
 #include "kitchens/barbecue/bbq_play_fixture.h"
 #include "kitchens/barbecue/bbq_rows.h"
@@ -56,6 +57,15 @@ TEST_F(BbqReleaseTest, ItemsTakenBackMakeTheirOwnSound) {
   sounds.Forget();
   driver.Wait(1.5);
   EXPECT_TRUE(sounds.Heard(SoundState::SFX_SOUP_RETURN)) << "a tray taken back";
+}
+
+TEST_F(BbqReleaseTest, AChopSetOnTheGrillSoundsLikeAGrill) {
+  PlayLevel(2, "216");
+  sounds.Forget();
+  Tap(Kitchen().RawChops());
+  ASSERT_FALSE(Pan(0).isEmpty);
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_BBQ_CHICKEN_GRILLING));
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_BOILING)) << "the pasta's pot";
 }
 
 TEST_F(BbqReleaseTest, ARootBeerInItsCupCountsAsADrinkServed) {
