@@ -17,7 +17,6 @@
 #include "kitchens/barbecue/bbq_stations.h"
 #include "missions/mission_system_manager.h"
 #include "platform/scene.h"
-#include "quests/gp_achievement_manager.h"
 #include "state/stored_progress.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -278,14 +277,11 @@ void BBQKitchenManager::ResetStations() {
 
 void BBQKitchenManager::Update() { TidyPlaces(); }
 
-// Each time the finger lifts: every grill pan busy at once meets its mission,
-// and the long-play achievement looks at the session.
+// Each time the finger lifts: enough grill pans busy at once meet the pans mission.
 void BBQKitchenManager::AfterRelease() {
-  if (HowManyPansAreFilled() >= kPansForMission) {
-    Global::IsAsianNinePanAreUsedOnce.Set(true);
-    MissionSystemManager::CheckMissions();
-  }
-  GPAchievementManager::CheckGPAchievement(GPAchievementID::playFor1HourStraight);
+  if (HowManyPansAreFilled() < kPansForMission) return;
+  Global::IsAsianNinePanAreUsedOnce.Set(true);
+  MissionSystemManager::CheckMissions();
 }
 
 // A plate or tray dish taken back rattles; merchandise and the pie each have their own sound.

@@ -108,7 +108,7 @@ class BBQKitchenManager : public Kitchen {
   // Serving places that lost their dish to a serve or the bin are tidied.
   void TidyPlaces();
   void ShowPieStand();
-  // The checks every lifted finger makes: the busy pans, the long-play achievement.
+  // The busy pans, looked at each time the finger lifts.
   void AfterRelease();
 };
 
