@@ -188,6 +188,8 @@ ServeProfile Make() {
        .price = ProductPrice,
        .giveBack = Show},
   };
+  p.servedAchievements = {8, 12, 15};  // customers served: first, 700, 1500
+  p.tipAchievements = {3, 10, 27};     // tips 1000 and 3000; 20000 coins earned
   p.reportNames = {"bbq_porkchop"};
   return p;
 }
