@@ -106,9 +106,12 @@ platform::Routine PizzaOven::PizzaBakingGlowEffect() {
     co_await platform::Seconds(kGlowTick);
     if (!glowRender || !isBaking()) break;
     const float now = glow->color.a;
-    if (brighten && now >= kGlowHigh) brighten = false;
-    else if (!brighten && now <= kGlowLow) brighten = true;
-    else alpha += brighten ? kGlowStep : -kGlowStep;
+    if (brighten && now >= kGlowHigh)
+      brighten = false;
+    else if (!brighten && now <= kGlowLow)
+      brighten = true;
+    else
+      alpha += brighten ? kGlowStep : -kGlowStep;
     glow->color = platform::Color{1, 1, 1, alpha};
   }
   if (glowRender) glow->node().SetActive(false);

@@ -32,8 +32,8 @@
 #include "platform/node.h"
 #include "platform/particle_system.h"
 #include "platform/routine.h"
-#include "platform/sprite_renderer.h"
 #include "platform/sprite.h"
+#include "platform/sprite_renderer.h"
 
 namespace kalvette {
 
@@ -63,11 +63,11 @@ class PizzaOven : public platform::Component, public HoldHome {
   platform::Ref<platform::Node> light;      // the lamp whose picture the kitchen sets
   platform::Ref<platform::Node> closeDoor;  // shown while baking
   platform::Ref<platform::Node> openDoor;   // shown otherwise
-  platform::Ref<platform::ParticleSystem> bakingParticle;  // heat while baking
-  platform::Ref<platform::ParticleSystem> burntParticle;   // smoke over a burnt item
+  platform::Ref<platform::ParticleSystem> bakingParticle;    // heat while baking
+  platform::Ref<platform::ParticleSystem> burntParticle;     // smoke over a burnt item
   platform::Ref<platform::ParticleSystem> doorOpenParticle;  // the puff as the door opens on a baked item
-  platform::Ref<platform::SpriteRenderer> glowRender;       // pulses behind the door while baking
-  platform::Ref<platform::Component> watcher;              // an OvenWatcher, the kitchen
+  platform::Ref<platform::SpriteRenderer> glowRender;        // pulses behind the door while baking
+  platform::Ref<platform::Component> watcher;                // an OvenWatcher, the kitchen
 
   // --- state, read by the kitchens ---
   OvenState State() const { return state_; }

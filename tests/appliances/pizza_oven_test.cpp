@@ -10,14 +10,14 @@
 
 #include "appliances/pizza_oven.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/heard_sounds.h"
 #include "level/game_manager.h"
 #include "platform/collider.h"
 #include "platform/sprite_renderer.h"
-#include "kitchens/heard_sounds.h"
 #include "shell/menu_fixture.h"
 #include "state/global_tables.h"
-#include "state/session_state.h"
 #include "state/level_counters.h"
+#include "state/session_state.h"
 #include "state/stored_counters.h"
 
 namespace kalvette::testing {

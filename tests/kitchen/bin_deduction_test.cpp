@@ -20,8 +20,8 @@ TEST_F(BinDeductionTest, EveryStreetsBinHasItsFigureStandingOverIt) {
     const char* scene;
     int city;
   };
-  for (const Street& street : {Street{"City1", 0}, Street{"City2", 1}, Street{"City3", 2}, Street{"City4", 3},
-                               Street{"City7", 6}}) {
+  for (const Street& street :
+       {Street{"City1", 0}, Street{"City2", 1}, Street{"City3", 2}, Street{"City4", 3}, Street{"City7", 6}}) {
     Global::cityID = street.city;
     OpenLevel(street.scene, 2, {{"0", "1", "90", "200", "0"}});
     Kitchen* kitchen = Kitchen::Current();

@@ -21,7 +21,8 @@ TEST_F(ServeProfiles, EveryStreetReportsServedCustomersAndTips) {
     const ServeProfile& serves = street->Serves();
     for (int served : {8, 12, 15})
       EXPECT_TRUE(std::ranges::count(serves.servedAchievements, served)) << "city " << city << ", " << served;
-    for (int tip : {3, 10, 27}) EXPECT_TRUE(std::ranges::count(serves.tipAchievements, tip)) << "city " << city << ", " << tip;
+    for (int tip : {3, 10, 27})
+      EXPECT_TRUE(std::ranges::count(serves.tipAchievements, tip)) << "city " << city << ", " << tip;
   }
 }
 

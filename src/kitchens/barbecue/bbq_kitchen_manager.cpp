@@ -17,11 +17,11 @@
 #include "kitchens/barbecue/bbq_stations.h"
 #include "missions/mission_system_manager.h"
 #include "platform/scene.h"
-#include "state/stored_progress.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
+#include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette {

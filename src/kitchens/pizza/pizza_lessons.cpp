@@ -281,15 +281,16 @@ bool CounterTakesPizza() {
 }
 
 void BaseLaid() {
-  SwapAny({{roundPizzatapOnTheBaseMsg, roundPizzaAddSomeCheeseMsg}, {pizzaInAdvanceBakeMsg, pizzaInAdvanceAddCheeseMsg}});
-  SwapReporting({{tomatoSaucePizzaBaseSelectMsg, tomatoSaucePizzaAddCheeseMsg, Global::IsFTUE049_L2_FTUETapOnPizzaBase3_Done,
-                  Event::ftue_l2_tap_on_pizzaBase3_done}});
+  SwapAny(
+      {{roundPizzatapOnTheBaseMsg, roundPizzaAddSomeCheeseMsg}, {pizzaInAdvanceBakeMsg, pizzaInAdvanceAddCheeseMsg}});
+  SwapReporting({{tomatoSaucePizzaBaseSelectMsg, tomatoSaucePizzaAddCheeseMsg,
+                  Global::IsFTUE049_L2_FTUETapOnPizzaBase3_Done, Event::ftue_l2_tap_on_pizzaBase3_done}});
 }
 
 void ToppingsChanged(const ProductManager& pizza) {
   if (pizza.Holds(pizza_ids::kCheese)) {
-    SwapReporting({{roundPizzaAddSomeCheeseMsg, roundPizzaReadyForBakingMsg, Global::IsFTUE030_L2_FTUEPutSomeCheese_Done,
-                    Event::ftue_l2_put_some_cheese_done, true},
+    SwapReporting({{roundPizzaAddSomeCheeseMsg, roundPizzaReadyForBakingMsg,
+                    Global::IsFTUE030_L2_FTUEPutSomeCheese_Done, Event::ftue_l2_put_some_cheese_done, true},
                    {pizzaInAdvanceAddCheeseMsg, pizzaInAdvancePlaceInOvenMsg,
                     Global::IsFTUE039_L2_FTUEPutSomeCheese2_Done, Event::ftue_l2_put_some_cheese2_done, true},
                    {tomatoSaucePizzaAddCheeseMsg, tomatoSaucePizzaAddTomatoSauceToPizzaMsg,
@@ -309,8 +310,8 @@ void PickedFromSlab() {
     Once(Global::IsFTUE047_L2_FTUEPizza2ServeToCustomer_DragStart, Event::ftue_l2_pizza2_serve_to_customer_dragStart);
   SwapReporting({{roundPizzaReadyForBakingMsg, roundPizzaPlaceInTheOvenMsg,
                   Global::IsFTUE031_L2_FTUEPutItInTheOven_DragStart, Event::ftue_l2_put_it_in_the_oven_dragStart},
-                 {pizzaInAdvancePlaceInOvenMsg, pizzaInAdvanceDragMsg, Global::IsFTUE040_L2_FTUEPutItInTheOven2_DragStart,
-                  Event::ftue_l2_put_it_in_the_oven2_dragStart},
+                 {pizzaInAdvancePlaceInOvenMsg, pizzaInAdvanceDragMsg,
+                  Global::IsFTUE040_L2_FTUEPutItInTheOven2_DragStart, Event::ftue_l2_put_it_in_the_oven2_dragStart},
                  {tomatoSaucePizzaPizzaInOvenMsg, tomatoSaucePizzaDragMsg,
                   Global::IsFTUE052_L2_FTUEPutItInTheOven3_DragStart, Event::ftue_l2_put_it_in_the_oven3_dragStart}});
 }
@@ -362,8 +363,8 @@ void Served() {
   OnBoarding* guide = Guide();
   if (!guide || !guide->onBoardingPlaying) return;
   if (lessons::Showing(roundPizzaReadyToServeMsg)) {
-    SwapReporting({{roundPizzaReadyToServeMsg, roundPizzacollectMoneyMsg, Global::IsFTUE035_L2_FTUEPizzaServeToCustomer_Done,
-                    Event::ftue_l2_pizza_serve_to_customer_done}});
+    SwapReporting({{roundPizzaReadyToServeMsg, roundPizzacollectMoneyMsg,
+                    Global::IsFTUE035_L2_FTUEPizzaServeToCustomer_Done, Event::ftue_l2_pizza_serve_to_customer_done}});
   } else if (lessons::Showing(pizzaInAdvanceAnotherCustomerMsg)) {
     Finish(*guide, pizzaInAdvanceAnotherCustomerMsg, Global::isPizzaFirstOrderOnBoardingDone);
     Once(Global::IsFTUE048_L2_FTUEPizza2ServeToCustomer_Done, Event::ftue_l2_pizza2_serve_to_customer_done);

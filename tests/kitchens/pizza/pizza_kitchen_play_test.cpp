@@ -19,7 +19,6 @@
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
 #include "kitchens/pizza/pizza_play_fixture.h"
-#include "state/stored_ftue.h"
 #include "kitchens/street_play_fixture.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
@@ -32,6 +31,7 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/stored_counters.h"
+#include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 

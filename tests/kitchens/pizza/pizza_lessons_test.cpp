@@ -22,9 +22,9 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/run_context.h"
+#include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
-#include "state/stored_ftue.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/on_boarding.h"
 
@@ -132,8 +132,9 @@ TEST_F(PizzaLessonTest, TheFirstPizzasAreMadeByFollowingTheHand) {
         &Global::IsFTUE035_L2_FTUEPizzaServeToCustomer_Done, &Global::IsFTUE039_L2_FTUEPutSomeCheese2_Done,
         &Global::IsFTUE040_L2_FTUEPutItInTheOven2_DragStart, &Global::IsFTUE041_L2_FTUEPutItInTheOven2_Done,
         &Global::IsFTUE042_L2_FTUEPizzaBaking2_Done, &Global::IsFTUE048_L2_FTUEPizza2ServeToCustomer_Done,
-        &Global::IsFTUE034_L2_FTUEPizzaServeToCustomer_DragStart, &Global::IsFTUE045_L2_FTUEPizza2DragToEmptySLot_DragStart,
-        &Global::IsFTUE046_L2_FTUEPizza2DragToEmptySLot_Done, &Global::IsFTUE047_L2_FTUEPizza2ServeToCustomer_DragStart}) {
+        &Global::IsFTUE034_L2_FTUEPizzaServeToCustomer_DragStart,
+        &Global::IsFTUE045_L2_FTUEPizza2DragToEmptySLot_DragStart, &Global::IsFTUE046_L2_FTUEPizza2DragToEmptySLot_Done,
+        &Global::IsFTUE047_L2_FTUEPizza2ServeToCustomer_DragStart}) {
     EXPECT_TRUE(reported->Get()) << reported->Key();
   }
   EXPECT_FALSE(Guide().onBoardingPlaying);
