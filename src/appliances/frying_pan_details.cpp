@@ -32,34 +32,6 @@ void PlaySound(SoundState id) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
 }
 
-}  // namespace
-
-// What a pan sounds like as it starts, by street: a boil, a sizzle, a grill.
-std::optional<SoundState> FryingPanDetails::StartSound(int city) {
-  switch (city) {
-    case 0:
-      return SoundState::SFX_BOILING;
-    case 2:
-    case 14:
-      return SoundState::SFX_FRY_MEX;
-    case 5:
-      return SoundState::SFX_ASIAN_FRY;
-    case 6:
-      return SoundState::SFX_BBQ_CHICKEN_GRILLING;
-    case 7:
-    case 11:
-      return SoundState::SFX_FRY_BREAKFAST;
-    case 12:
-      return SoundState::SFX_CORN_DOG_FRY;
-    case 15:
-      return SoundState::SFX_NOODLES_COOKING;
-    default:
-      return std::nullopt;
-  }
-}
-
-namespace {
-
 void Show(const platform::Ref<platform::ParticleSystem>& effect, bool shown) {
   if (effect) effect->node().SetActive(shown);
 }
@@ -124,7 +96,8 @@ void FryingPanDetails::startNow() {
   resumeFriedParticle = false;
   resumeBurntParticle = false;
   if (LevelScreenShowing()) {
-    if (const auto sound = StartSound(Global::cityID)) PlaySound(*sound);
+    const std::optional<SoundState> sound = cooking ? cooking->StartSound() : SoundState::SFX_BOILING;
+    if (sound) PlaySound(*sound);
   }
   if (fryingParticle) fryingParticle->Play();
 }

@@ -12,7 +12,6 @@
 // ResetAfterPuttingInRightPlace once it was served, plated or binned, and
 // ResetAfterPuttingInWrongPlace when it comes back.
 
-#include <optional>
 #include <string>
 
 #include "kitchen/held_item.h"
@@ -22,7 +21,6 @@
 #include "platform/node.h"
 #include "platform/particle_system.h"
 #include "platform/sprite_renderer.h"
-#include "shell/sound_state.h"
 
 namespace kalvette {
 
@@ -30,8 +28,6 @@ class PanCooking;
 
 class FryingPanDetails : public platform::Component, public HoldHome {
  public:
-  // The sound a pan of this street makes as it starts; none on a street whose pans are quiet.
-  static std::optional<SoundState> StartSound(int city);
   int ID = 0;  // the slot's number in its kitchen; picks its appliance row
   int counter = 0;
   bool isEmpty = true;

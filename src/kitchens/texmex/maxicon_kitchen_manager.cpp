@@ -34,6 +34,7 @@ PanPlateRoles MakeRoles() {
   r.drink = Products::strawberrySmoothie;
   r.appetizer = Products::corn;
   r.dessert = Products::churros;
+  r.panStartSound = SoundState::SFX_FRY_MEX;
   r.plateRow = K::plateCounter;
   r.plateLookRow = K::plateLook;
   r.warmerRow = K::foodWarmer;

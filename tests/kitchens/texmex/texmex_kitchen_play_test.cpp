@@ -30,6 +30,7 @@
 #include "platform/inspect.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "kitchens/heard_sounds.h"
 #include "playtest/driver.h"
 #include "shell/menu_fixture.h"
 #include "shell/sound_clips.h"
@@ -262,6 +263,15 @@ TEST_F(TexMexPlayTest, EachMainCooksOnItsOwnPans) {
   for (const Case& c : cases) EXPECT_EQ(!Pan(c.pan).isEmpty, c.busy) << "pan " << c.pan;
   EXPECT_EQ(Kitchen().fryingPan[4]->Child(0)->name, "ChickenSteakCooking");
   EXPECT_FALSE(Kitchen().fryingPan[6]->ActiveSelf()) << "a pan past the chicken steak's end slot shows";
+}
+
+TEST_F(TexMexPlayTest, AFillingOnTheGriddleSizzles) {
+  HeardSounds sounds;
+  PlayLevel(9, "39");
+  sounds.Forget();
+  Tap(Kitchen().RawTray(0));
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_FRY_MEX));
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_BOILING)) << "the pasta's pot";
 }
 
 // The dish list keeps whole entries, and its count goes under the files' own key.
