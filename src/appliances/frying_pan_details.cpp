@@ -95,7 +95,10 @@ void FryingPanDetails::startNow() {
   Show(burntParticle, false);
   resumeFriedParticle = false;
   resumeBurntParticle = false;
-  if (LevelScreenShowing()) PlaySound(SoundState::SFX_BOILING);
+  if (LevelScreenShowing()) {
+    const std::optional<SoundState> sound = cooking ? cooking->StartSound() : SoundState::SFX_BOILING;
+    if (sound) PlaySound(*sound);
+  }
   if (fryingParticle) fryingParticle->Play();
 }
 

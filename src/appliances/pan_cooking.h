@@ -5,6 +5,10 @@
 // and renames it at each stage, when waiting may count, and what follows.
 // Each street's pans are given their street's rules when its scene is built.
 
+#include <optional>
+
+#include "shell/sound_state.h"
+
 namespace kalvette {
 
 class FryingPanDetails;
@@ -35,6 +39,8 @@ class PanCooking {
   virtual void ClearItem(FryingPanDetails& pan) const { (void)pan; }
   // Whether the pan's own picture hides while its item is held.
   virtual bool HidesPanWhileHeld() const { return false; }
+  // What the pan sounds like as it starts: a pot's boil unless the street's food sizzles or grills.
+  virtual std::optional<SoundState> StartSound() const { return SoundState::SFX_BOILING; }
 };
 
 }  // namespace kalvette

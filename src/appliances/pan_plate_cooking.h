@@ -38,6 +38,7 @@ class PanPlateCooking : public PanCooking {
   bool WaitingCounts() const override;
   bool Burn(FryingPanDetails& pan) const override;
   void ClearItem(FryingPanDetails& pan) const override;
+  std::optional<SoundState> StartSound() const override { return roles_.panStartSound; }
 
  private:
   const PanPlateRoles& roles_;

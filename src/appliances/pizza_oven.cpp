@@ -87,9 +87,52 @@ bool PizzaOven::StartNow(std::shared_ptr<platform::Sprite> picture, const std::s
   ShowAndPlay(bakingParticle);
   SetItemColliders(true);
   SetEnabled(true);
+  resumeBakingParticle_ = resumeBurntParticle_ = false;
   PlaySound(SoundState::SFX_OVEN_LID_CLOSE);
+  PlaySound(SoundState::SFX_OVEN);
+  if (glowRender) StartRoutine(PizzaBakingGlowEffect());
   if (OvenWatcher* w = Watcher()) w->BakingStarted(*this);
   return true;
+}
+
+platform::Routine PizzaOven::PizzaBakingGlowEffect() {
+  platform::SpriteRenderer* glow = glowRender.Get();
+  if (!glow) co_return;
+  glow->node().SetActive(true);
+  float alpha = kGlowStart;
+  bool brighten = true;
+  glow->color = platform::Color{1, 1, 1, alpha};
+  while (isBaking()) {
+    co_await platform::Seconds(kGlowTick);
+    if (!glowRender || !isBaking()) break;
+    const float now = glow->color.a;
+    if (brighten && now >= kGlowHigh)
+      brighten = false;
+    else if (!brighten && now <= kGlowLow)
+      brighten = true;
+    else
+      alpha += brighten ? kGlowStep : -kGlowStep;
+    glow->color = platform::Color{1, 1, 1, alpha};
+  }
+  if (glowRender) glow->node().SetActive(false);
+}
+
+void PizzaOven::StopDoorOpenParticle() { StopAndHide(doorOpenParticle); }
+
+void PizzaOven::HoldSmoke() {
+  auto hold = [this](platform::Ref<platform::ParticleSystem>& smoke, bool& resume) {
+    platform::ParticleSystem* fx = smoke.Get();
+    if (!fx) return;
+    if (isInHand && fx->node().ActiveSelf() && fx->IsPlaying()) {
+      StopAndHide(smoke);
+      resume = true;
+    } else if (!isInHand && resume && !fx->IsPlaying()) {
+      resume = false;
+      ShowAndPlay(smoke);
+    }
+  };
+  hold(bakingParticle, resumeBakingParticle_);
+  hold(burntParticle, resumeBurntParticle_);
 }
 
 bool PizzaOven::StepDue() const { return Now() >= startTime_ + 1; }
@@ -105,6 +148,7 @@ bool PizzaOven::BurnCounts() const {
 }
 
 void PizzaOven::PizzaOvenUpdate() {
+  HoldSmoke();
   switch (state_) {
     case OvenState::baking:
       if (!StepDue()) return;
@@ -134,10 +178,18 @@ void PizzaOven::MarkBaked() {
   state_ = OvenState::baked;
   counter = 0;
   startTime_ = Now();
-  StopAndHide(bakingParticle);
+  // A pizza keeps steaming until it is taken; a cake stops at once.
+  if (mode == OvenMode::bakery) {
+    resumeBakingParticle_ = false;
+    StopAndHide(bakingParticle);
+  }
   Doors(false);
+  ShowAndPlay(doorOpenParticle);
+  Invoke(&PizzaOven::StopDoorOpenParticle, kDoorPuffSeconds);
   if (ProductManager* dish = Dish()) dish->isItemPrepared = true;
-  PlaySound(SoundState::SFX_ITEM_READY);
+  Global::isMainDishMadeInKitchen = true;
+  PlaySound(SoundState::SFX_ITEM_PREPARED);
+  PlaySound(SoundState::SFX_OVEN_LID_OPEN);
   if (OvenWatcher* w = Watcher()) w->Baked(*this);
 }
 
@@ -146,6 +198,8 @@ void PizzaOven::MarkBurnt() {
   counter = 0;
   // A burnt item is no dish any more: no order takes it, the bin does.
   if (ProductManager* dish = Dish()) dish->isItemPrepared = false;
+  resumeBakingParticle_ = false;
+  StopAndHide(bakingParticle);
   ShowAndPlay(burntParticle);
   if (GameManager::canGoInside) {
     Global::totalNoOfDishesBurned.Add();
@@ -173,6 +227,7 @@ void PizzaOven::ResetAfterPuttingInRightPlace() {
   }
   SetItemColliders(false);
   Doors(false);
+  resumeBakingParticle_ = resumeBurntParticle_ = false;
   StopAndHide(bakingParticle);
   StopAndHide(burntParticle);
 }
@@ -189,7 +244,7 @@ void PizzaOven::ResetAfterPuttingInWrongPlace() {
     on(item);
     EachLayer(item, on);
   }
-  StopAndHide(bakingParticle);
+  // The smoke that waited while the item was out comes back on the next frame.
 }
 
 void PizzaOven::Doors(bool closed) {
@@ -202,6 +257,34 @@ void PizzaOven::Doors(bool closed) {
 void PizzaOven::SetItemColliders(bool itemTouchable) {
   SetCollider(node(), !itemTouchable);
   if (node().ChildCount() > 0) SetCollider(Item(), itemTouchable);
+}
+
+void AddOvenEffects(PizzaOven& oven, std::shared_ptr<platform::Sprite> glow, glm::vec3 door, int order) {
+  platform::Node& puffNode = oven.node().GetScene()->CreateNode("Door Puff", &oven.node());
+  puffNode.SetLocalPosition(door + glm::vec3{0, 0, -0.07f});
+  auto& puff = puffNode.AddComponent<platform::ParticleSystem>();
+  puff.playOnAwake = false;
+  puff.looping = false;
+  puff.duration = 0.6f;
+  puff.rateOverTime = 0;
+  puff.bursts = {{.time = 0, .minCount = 10, .maxCount = 14}};
+  puff.startLifetime = {0.4f, 0.7f};
+  puff.startSpeed = {0.4f, 0.9f};
+  puff.startSize = {0.15f, 0.3f};
+  puff.startColor = {platform::Color{1, 0.95f, 0.88f, 0.8f}, platform::Color{1, 1, 1, 0.9f}};
+  puff.spread = 180;
+  puff.colorOverLifetime = {{0, platform::Color{1, 1, 1, 1}}, {1, platform::Color{1, 1, 1, 0}}};
+  puff.sortingOrder = order + 1;
+  puffNode.SetActive(false);
+  oven.doorOpenParticle = platform::Ref(&puff);
+
+  platform::Node& glowNode = oven.node().GetScene()->CreateNode("Glow", &oven.node());
+  glowNode.SetLocalPosition(door + glm::vec3{0, 0, -0.01f});
+  auto& picture = glowNode.AddComponent<platform::SpriteRenderer>();
+  picture.sprite = std::move(glow);
+  picture.sortingOrder = order;
+  glowNode.SetActive(false);
+  oven.glowRender = platform::Ref(&picture);
 }
 
 }  // namespace kalvette

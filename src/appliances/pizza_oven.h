@@ -31,7 +31,9 @@
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/particle_system.h"
+#include "platform/routine.h"
 #include "platform/sprite.h"
+#include "platform/sprite_renderer.h"
 
 namespace kalvette {
 
@@ -61,9 +63,11 @@ class PizzaOven : public platform::Component, public HoldHome {
   platform::Ref<platform::Node> light;      // the lamp whose picture the kitchen sets
   platform::Ref<platform::Node> closeDoor;  // shown while baking
   platform::Ref<platform::Node> openDoor;   // shown otherwise
-  platform::Ref<platform::ParticleSystem> bakingParticle;  // heat while baking
-  platform::Ref<platform::ParticleSystem> burntParticle;   // smoke over a burnt item
-  platform::Ref<platform::Component> watcher;              // an OvenWatcher, the kitchen
+  platform::Ref<platform::ParticleSystem> bakingParticle;    // heat while baking
+  platform::Ref<platform::ParticleSystem> burntParticle;     // smoke over a burnt item
+  platform::Ref<platform::ParticleSystem> doorOpenParticle;  // the puff as the door opens on a baked item
+  platform::Ref<platform::SpriteRenderer> glowRender;        // pulses behind the door while baking
+  platform::Ref<platform::Component> watcher;                // an OvenWatcher, the kitchen
 
   // --- state, read by the kitchens ---
   OvenState State() const { return state_; }
@@ -104,6 +108,10 @@ class PizzaOven : public platform::Component, public HoldHome {
   void OnEnable() override;
   void OnDisable() override;
 
+  // How bright the glow swings while baking, and how much each tenth of a second moves it.
+  static constexpr float kGlowLow = 0.3f, kGlowHigh = 0.8f, kGlowStart = 0.2f, kGlowStep = 0.1f;
+  static constexpr double kGlowTick = 0.1, kDoorPuffSeconds = 1.0;
+
  private:
   OvenState state_ = OvenState::empty;
   double startTime_ = 0;
@@ -115,6 +123,15 @@ class PizzaOven : public platform::Component, public HoldHome {
   void MarkBurnt();
   void Doors(bool closed);
   void SetItemColliders(bool itemTouchable);
+  // The smoke waits while its item is in the hand and comes back with it.
+  void HoldSmoke();
+  platform::Routine PizzaBakingGlowEffect();
+  void StopDoorOpenParticle();
+  bool resumeBakingParticle_ = false, resumeBurntParticle_ = false;
 };
+
+// The oven's door puff and baking glow, added to an oven node built by a
+// street's scene at its door's place; the glow takes the picture given.
+void AddOvenEffects(PizzaOven& oven, std::shared_ptr<platform::Sprite> glow, glm::vec3 door, int order);
 
 }  // namespace kalvette

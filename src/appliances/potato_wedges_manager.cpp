@@ -126,7 +126,7 @@ void PotatoWedgesManager::StartNow() {
     Show(closedDoor, true);
     Show(redLight, true);
     Show(greenLight, false);
-    InGameSound(SoundState::SFX_OVEN_LID_CLOSE);
+    if (const auto close = product ? product->closeSound : SoundState::SFX_OVEN_LID_CLOSE) InGameSound(*close);
   }
   StartRoutine(FryPotaoWedges());
 }
@@ -167,7 +167,7 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
     }
   } else {
     inside(false);
-    InGameSound(SoundState::SFX_OVEN_LID_OPEN);
+    if (const auto open = product ? product->openSound : SoundState::SFX_OVEN_LID_OPEN) InGameSound(*open);
     Show(greenLight, false);
     Show(closedDoor, false);
     Show(openedDoor, true);

@@ -14,6 +14,7 @@
 // component. A slot carries a picture, a box collider and a ProductDetails.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct BatchProduct {
   int applianceRow = 3;                    // its level times the batch, its capacity counts the slots
   int productRow = 1;                      // prices the pieces and chooses their look
   SoundState cookingSound = SoundState::SFX_OVEN;
+  // A closed appliance's door as the batch goes in and as it comes out; none: it makes no sound.
+  std::optional<SoundState> closeSound = SoundState::SFX_OVEN_LID_CLOSE;
+  std::optional<SoundState> openSound = SoundState::SFX_OVEN_LID_OPEN;
   // A pot or grill with no door: its body wears the cooking look and its
   // effect plays while the batch cooks.
   bool openTop = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kitchen/bin_deduction.h"
 #include "kitchen/street.h"
 #include "level/player_experience.h"
 #include "platform/camera.h"
@@ -44,6 +45,7 @@ void Kitchen::OnEnable() { MenuSystem::OnUpdate.Add(*this, &Kitchen::KitchenUpda
 void Kitchen::OnDisable() { MenuSystem::OnUpdate.Remove(*this, &Kitchen::KitchenUpdate); }
 
 void Kitchen::Start() {
+  AddBinDeduction(*this);
   PlayerExperience::SetHUDValue();
   MenuSystem* menu = MenuSystem::instance();
   if (menu && menu->CurrentStateID() == StateID::InGameState) {
@@ -73,7 +75,7 @@ void Kitchen::StartGameplay() {
   PrepareStations();
   // Integer division first, as the offset was always computed in whole pixels.
   const int height = static_cast<int>(platform::Camera::ScreenSize().y);
-  const int offset = height * 7 / (Global::isTablet ? 200 : 100);
+  const int offset = height * look.liftPercent / (Global::isTablet && look.tabletHalvesLift ? 200 : 100);
   offsetY = static_cast<float>(offset);
   OnLevelStart();
 }

@@ -44,6 +44,12 @@ struct KitchenLook {
   float plateGrowth = 0.125f;
   float glideSpeed = 25;  // world units a second
   float glideArrival = 0.5f;
+  // Coin piles left on the counters that start the collect-them-all lesson.
+  int coinLessonPiles = 3;
+  // The share of the screen's height a held item rides above the finger, in
+  // hundredths; most kitchens halve it on a tablet.
+  int liftPercent = 7;
+  bool tabletHalvesLift = true;
   std::string refillButtonName = "CheeseCakeRefillButton";
 };
 

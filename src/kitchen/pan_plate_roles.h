@@ -9,6 +9,7 @@
 
 #include "kitchen/kitchen.h"
 #include "kitchen/kitchen_levels.h"
+#include "shell/sound_state.h"
 #include "state/stored.h"
 
 namespace kalvette {
@@ -36,7 +37,8 @@ struct PanPlateRoles {
   std::array<PanPlateMain, 3> mains;
   std::array<PanPlateSide, 3> sides;
   int drink = 0, appetizer = 0, dessert = 0;
-  int plateRow = 0;      // appliance row: how many plates are in play
+  SoundState panStartSound = SoundState::SFX_BOILING;  // a pan as it starts
+  int plateRow = 0;                                    // appliance row: how many plates are in play
   int plateLookRow = 3;  // appliance row: the plate's look, its capacity the plate's base price
   int warmerRow = 4;     // appliance row: warmer slots
   int drinkRow = 2;      // appliance row: dispensers

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -42,7 +43,7 @@ struct ServeKindProfile {
   ProductKind kind = ProductKind::dish;
   std::vector<int> ids;  // products served this way (not used for dishes)
   QuestType quest = QuestType::Dishes;
-  SoundState sound = SoundState::SFX_PLATE_PUT_DOWN;
+  std::optional<SoundState> sound = SoundState::SFX_PLATE_PUT_DOWN;  // none: served in silence
   bool countsQuickServe = true;   // a customer completed within seconds of arriving counts
   std::vector<int> achievements;  // platform achievements checked on each serve
   std::vector<ServeWindow> windows;

@@ -133,7 +133,7 @@ void Serving::ServeItem(platform::Node& customer, platform::Node& delivered, pla
   Bill(*rec.live, *rec.loaded, price, xp);
   PlateDetails* plate = dish ? dish->Plate() : nullptr;
   if (plate) plate->ResetPlate();
-  Sound(kind.sound);
+  if (kind.sound) Sound(*kind.sound);
 
   // The order: the item leaves the open list; patience comes back while
   // items remain, never above what the customer came in with.
@@ -248,7 +248,7 @@ void Serving::ServeDessert(platform::Node& customer, platform::Node& delivered, 
     report.xp = Global::isSuperChefGameMode ? 0 : product.XP;
     Bill(*rec.live, *rec.loaded, report.price, report.xp);
     site->hand.wrongDelivery = false;
-    Sound(kind.sound);
+    if (kind.sound) Sound(*kind.sound);
     move->DestroySpecialItem();
     report.accepted = true;
     report.itemsOrdered = rec.loaded->numberOfItemOrdered;

@@ -6,6 +6,7 @@
 #include "kitchen/kitchen.h"
 #include "kitchen/product_manager.h"
 #include "quests/achievement_hooks.h"
+#include "quests/gp_achievement_manager.h"
 #include "state/run_context.h"
 
 namespace kalvette {
@@ -50,6 +51,8 @@ void Kitchen::OnMouseUpCustom() {
   AfterDrop(false);
   RestPlates();
   AchievementHooks::DishDelivered();
+  // The platform's copy of the long-play achievement follows the game's own.
+  GPAchievementManager::CheckGPAchievement(GPAchievementID::playFor1HourStraight);
   if (shouldMove) {
     shouldMove = false;
     StartRoutine(TraverseBack());

@@ -194,7 +194,9 @@ int ShownCount(const char* name) {
 
 void CoinsWaiting(Kitchen& kitchen, int piles) {
   OnBoarding* guide = Guide();
-  if (!guide || piles != 3 || Global::isCollectAllCoinsOnBoardingDone.Get() || guide->onBoardingPlaying) return;
+  if (!guide || piles != kitchen.look.coinLessonPiles || Global::isCollectAllCoinsOnBoardingDone.Get() ||
+      guide->onBoardingPlaying)
+    return;
   guide->onBoardingPlaying = true;
   guide->disableTimer = true;
   guide->timeBeforeOnBoarding = platform::Time::time();

@@ -4,16 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "appliances/pizza_oven.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/heard_sounds.h"
 #include "level/game_manager.h"
 #include "platform/collider.h"
 #include "platform/sprite_renderer.h"
 #include "shell/menu_fixture.h"
 #include "state/global_tables.h"
+#include "state/level_counters.h"
 #include "state/session_state.h"
 #include "state/stored_counters.h"
 
@@ -54,6 +57,7 @@ class PizzaOvenTest : public ShellTest {
         closed.SetActive(false);
         oven.closeDoor = closed;
         oven.openDoor = s.CreateNode("OpenDoor", &slot);
+        AddOvenEffects(oven, nullptr, {0, 0, 0}, 0);
         auto& heard = s.CreateNode("Kitchen").AddComponent<HeardOven>();
         oven.watcher = platform::Ref<platform::Component>(&heard);
         oven_ = platform::Ref<PizzaOven>(&oven);
@@ -142,6 +146,39 @@ INSTANTIATE_TEST_SUITE_P(
                       BakeCase{"cake burns in the chef challenge", OvenMode::bakery, true, false, 7, true, true},
                       BakeCase{"bakery in the recipe-book event", OvenMode::bakery, false, true, 2, true, true}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Closing the door and the heat are two sounds, the bell and the door opening
+// two more; the glow pulses while it bakes and the door puffs once as it opens.
+TEST_F(PizzaOvenTest, BakingShowsAndSoundsItsEveryStep) {
+  HeardSounds sounds;
+  Open(OvenMode::pizza);
+  Global::isMainDishMadeInKitchen = false;
+  ASSERT_TRUE(Bake());
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_OVEN_LID_CLOSE));
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_OVEN));
+  platform::SpriteRenderer& glow = *Oven().glowRender;
+  EXPECT_TRUE(glow.node().ActiveSelf());
+  float low = 1, high = 0;
+  for (int i = 0; i < 60; ++i) {
+    Seconds(0.1);
+    low = std::min(low, glow.color.a);
+    high = std::max(high, glow.color.a);
+  }
+  EXPECT_NEAR(high, PizzaOven::kGlowHigh, 0.01f);
+  EXPECT_NEAR(low, PizzaOven::kGlowLow, 0.01f) << "it swings between its bounds";
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_ITEM_PREPARED));
+  EXPECT_FALSE(Global::isMainDishMadeInKitchen);
+
+  Seconds(1.3);
+  ASSERT_TRUE(Oven().IsBaked());
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_ITEM_PREPARED));
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_OVEN_LID_OPEN));
+  EXPECT_TRUE(Global::isMainDishMadeInKitchen);
+  EXPECT_FALSE(glow.node().ActiveSelf()) << "the glow goes with the heat";
+  EXPECT_TRUE(Oven().doorOpenParticle->node().ActiveSelf());
+  Seconds(1.1);
+  EXPECT_FALSE(Oven().doorOpenParticle->node().ActiveSelf()) << "the puff is over in a second";
+}
 
 TEST_F(PizzaOvenTest, AHeldItemOrTheBoosterNeverBurns) {
   Open(OvenMode::pizza);

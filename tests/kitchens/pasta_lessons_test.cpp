@@ -18,6 +18,7 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/run_context.h"
+#include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "tutorial/guide_figure.h"
@@ -126,6 +127,8 @@ TEST_P(PastaLessonTest, ASauceLetGoAwayFromItsPlaceGoesBackAndTheLessonGoesOn) {
   EXPECT_FALSE(Guide().onBoardingPlaying);
   EXPECT_FALSE(Guide().disableTimer) << "the level clock runs again";
   EXPECT_FALSE(Kitchen().Holding());
+  // The first white sauce kept warm is marked once.
+  EXPECT_EQ(Global::IsFTUE028_WhiteSaucePastaFTUEDone.Get(), c.warmer);
 }
 
 // The first sauce a player burns may be the white one: the burnt-sauce lesson

@@ -58,6 +58,9 @@ void BakeryKitchenManager::Awake() {
   // The bakery's plates rest a little smaller than the pasta's.
   platesOrignalScale = 1.05f;
   maxScaledSizeOfDeliveryItem = 0.5f;
+  // A held cake rides lower over the finger than other kitchens' items, on every screen.
+  look.liftPercent = 3;
+  look.tabletHalvesLift = false;
 }
 
 // Called also when a scoop was taken by its cake; only one on its way home asks again.
@@ -145,13 +148,17 @@ void BakeryKitchenManager::OnDessertRefilled() {
 
 void BakeryKitchenManager::PrepareStations() {
   coinIndex = 4;
-  Global::waffleKeepOnTableTimeInSec = 0;
   // A rush window still open when the last level ended would keep its count
   // and never open again; each level's rushes start from nothing.
   Global::TotalNoOfCakesServedIn8Sec = 0;
   Global::noOfHotCholteServedIn5sec = 0;
-  CancelInvoke(&BakeryKitchenManager::WatchWaffles);
-  InvokeRepeating(&BakeryKitchenManager::WatchWaffles, 1, 1);
+  // The waffle watch times one wait per scene: once a waffle has waited its
+  // full time it is not timed again.
+  if (!waffleWatchEnded_) {
+    Global::waffleKeepOnTableTimeInSec = 0;
+    CancelInvoke(&BakeryKitchenManager::WatchWaffles);
+    InvokeRepeating(&BakeryKitchenManager::WatchWaffles, 1, 1);
+  }
   // Square plates 0 to n − 1; the round run ends at its row's capacity.
   const auto [squareBegin, squareEnd] = InUse({slab, ApplianceRow(squarePlates), 0});
   for (int i = squareBegin; i < squareEnd && i < kFirstRoundPlate; ++i) Show(slabLock, i, false);
@@ -193,12 +200,30 @@ void BakeryKitchenManager::PickUpScale(platform::Node& held) {
     held.SetLocalScale({1.1f, 1.1f, z});
   } else if (has("ButterCream") || has("Glaze")) {
     held.SetLocalScale({1, 1, z});
+    // The scoop is taken with the tub's spatula, which leaves the tub with it.
+    shouldEnableKnife = true;
+    if (platform::Node* spatula = Spatula(has("ButterCream") ? butterCreamRow : glazeRow)) spatula->SetActive(false);
   } else if (has("Appetizer") || has("Main Beverage")) {
     held.SetLocalScale({1.25f, 1.25f, z});
   } else if (has("SpecialItem")) {
     held.SetLocalScale({1.5f, 1.5f, z});
   } else {
     Kitchen::PickUpScale(held);  // fruit grows by half
+  }
+}
+
+platform::Node* BakeryKitchenManager::Spatula(int row) const {
+  const NodeList& tubs = row == butterCreamRow ? butterCream : glaze;
+  const auto level = static_cast<std::size_t>(EffectiveLevel(IngredientRow(row)));
+  platform::Node* tub = level < tubs.size() ? tubs[level].Get() : nullptr;
+  return tub ? tub->Find("Spatula") : nullptr;
+}
+
+void BakeryKitchenManager::Update() {
+  if (Holding() || !shouldEnableKnife) return;
+  shouldEnableKnife = false;
+  for (int row : {glazeRow, butterCreamRow}) {
+    if (platform::Node* spatula = Spatula(row)) spatula->SetActive(true);
   }
 }
 

@@ -30,6 +30,8 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   enum ProductRowNo { hotChocolateRow = 0, waffleRow = 1, donutRow = 2 };
   static constexpr int kFirstRoundPlate = 3;
   static constexpr int kOvens = 4;
+  // Seconds in a row a waffle waits on its plate before the missions look at it.
+  static constexpr int kWaffleWaitChecks = 15;
 
   explicit BakeryKitchenManager(const Street& street) : Kitchen(street) {}
   static BakeryKitchenManager* instance();
@@ -45,6 +47,8 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   platform::Ref<platform::Node> refillSpecialItem2;
   SpriteList hotChocolateDeliverySprite, waffleDeliverySprite, donutDeliverySprite;
   std::array<bool, kOvens> isCakeBaking{};
+  // A cream tub's spatula was put down while a scoop of it is in the hand.
+  bool shouldEnableKnife = false;
 
   // Coin piles collected right to left, from the last place to the first,
   // with no other pile between, make one run.
@@ -83,6 +87,7 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   void LessonReturnSwap() override;
   void OnLevelOver() override;
   void OnPlayStarted() override;
+  void Update() override;  // the spatulas come back once nothing is held
   // How the bubble's icons grow under an item that meets them (bakery_delivery_preview.cpp).
   const LayoutPreview* IconPreview() const override;
 
@@ -93,6 +98,8 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   // A tap on a sponge tray: the first free plate of that shape takes it.
   bool PutBase(platform::Node& tray, bool round);  // false: no free plate took it
   void HoldTopping(int row, const NodeList& trays);
+  // The spatula lying in the cream or glaze tub of the row's current level, if its art has one.
+  platform::Node* Spatula(int row) const;
   void HoldDonut(platform::Node& stand);
   DropTarget PlateTarget();
   DropTarget OvenTarget();
@@ -108,6 +115,7 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   // The missions' watches: how long a waffle has waited on its plate, and
   // whether every open plate shows a different cake.
   void WatchWaffles();  // once a second
+  bool waffleWatchEnded_ = false;
   void CheckCakeDisplay();
   bool LeftSomethingBehind() const;
 };

@@ -34,10 +34,16 @@ bool WaffleOnAPlate(const NodeList& plates) {
 
 }  // namespace
 
+// Once a second: a waffle still on its plate adds a second, none starts the
+// count over. The missions are asked once, when a waffle has waited long
+// enough, and the watch ends there with the count kept.
 void BakeryKitchenManager::WatchWaffles() {
   const bool waiting = WaffleOnAPlate(appetizerPlates);
   Global::waffleKeepOnTableTimeInSec = waiting ? Global::waffleKeepOnTableTimeInSec + 1 : 0;
-  if (waiting) MissionSystemManager::CheckMissions();
+  if (Global::waffleKeepOnTableTimeInSec < kWaffleWaitChecks) return;
+  CancelInvoke(&BakeryKitchenManager::WatchWaffles);
+  waffleWatchEnded_ = true;
+  MissionSystemManager::CheckMissions();
 }
 
 // Every open plate holds a finished cake and no two are alike.

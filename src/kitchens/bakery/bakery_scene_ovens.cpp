@@ -51,6 +51,7 @@ void Oven(Parts& parts, int i) {
   baker.ID = i;
   baker.openDoor = platform::Ref(oven.Find("OpenDoor"));
   baker.closeDoor = platform::Ref(&shut);
+  AddOvenEffects(baker, parts.Sprite("ovenDoorShut"), shut.LocalPosition(), kCake + 8);
   baker.SetEnabled(false);  // an empty oven takes no frame
   // Locked until the oven row's level opens it; the level's set-up does.
   if (auto* box = oven.GetComponent<platform::BoxCollider>()) box->SetEnabled(false);

@@ -55,6 +55,12 @@ void BuildTrays(Parts& parts) {
         portion.AddComponent<IngredientDetails>().ID = id;
         portion.SetActive(false);
       }
+      // A cream tub's spatula, when the art draws it apart from the tub, leaves it with each scoop.
+      if (kind.row == BakeryKitchenManager::butterCreamRow || kind.row == BakeryKitchenManager::glazeRow) {
+        if (auto spatula = parts.Sprite("spatula")) {
+          Picture(Child(tray, "Spatula", {0, 0, -0.04f}), std::move(spatula), kTray + 1);
+        }
+      }
       tray.SetActive(false);
       list.emplace_back(&tray);
     }

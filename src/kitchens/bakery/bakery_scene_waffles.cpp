@@ -21,8 +21,12 @@ constexpr float kPlateDy = 92;
 constexpr int kLevels = 4;
 
 const BatchProduct& WaffleBatch() {
-  static const BatchProduct batch{
-      .id = kWaffle, .xp = &Products::AppetizerXP, .unlocked = &Global::isBakeryWaffleUnlocked};
+  static const BatchProduct batch{.id = kWaffle,
+                                  .xp = &Products::AppetizerXP,
+                                  .unlocked = &Global::isBakeryWaffleUnlocked,
+                                  .cookingSound = SoundState::SFX_WAFFLE_MAKER,
+                                  .closeSound = SoundState::SFX_WAFFLE_CLOSE,
+                                  .openSound = std::nullopt};
   return batch;
 }
 

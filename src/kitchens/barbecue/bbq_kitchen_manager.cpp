@@ -21,6 +21,7 @@
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
+#include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette {
@@ -51,6 +52,9 @@ ProductManager* DishOf(platform::Node& place) {
   return place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
 }
 
+// Grill pans busy at once that meet the street's pans mission.
+constexpr int kPansForMission = 9;
+
 }  // namespace
 
 BBQKitchenManager* BBQKitchenManager::instance() { return platform::Instance<BBQKitchenManager>::Get(); }
@@ -62,7 +66,8 @@ void BBQKitchenManager::Awake() {
   look.heldOrder = 20;
   look.refillButtonName = "RefillKeyLimePieButton";
   platesOrignalScale = 1;
-  look.plateGrowth = 0.15f;
+  // Two coin piles left on the counters are enough for the collect-them-all lesson here.
+  look.coinLessonPiles = 2;
   // The street's timed challenges: serves inside a window opened by the first
   // one; when it closes its mission check looks at the count and either
   // completes the mission or starts the count over.
@@ -271,6 +276,35 @@ void BBQKitchenManager::ResetStations() {
 }
 
 void BBQKitchenManager::Update() { TidyPlaces(); }
+
+// Each time the finger lifts: enough grill pans busy at once meet the pans mission.
+void BBQKitchenManager::AfterRelease() {
+  if (HowManyPansAreFilled() < kPansForMission) return;
+  Global::IsAsianNinePanAreUsedOnce.Set(true);
+  MissionSystemManager::CheckMissions();
+}
+
+// A plate or tray dish taken back rattles; merchandise and the pie each have their own sound.
+std::optional<SoundState> BBQKitchenManager::PutDownSound(const platform::Node& held) const {
+  if (held.GetComponent<ProductManager>()) {
+    const bool appliancePlate =
+        held.name.find("MacNCheesePlate") != std::string::npos || held.name.find("CornDogPlate") != std::string::npos;
+    return appliancePlate ? std::nullopt : std::optional(SoundState::SFX_SOUP_RETURN);
+  }
+  const auto* product = held.GetComponent<ProductDetails>();
+  if (!product) return std::nullopt;
+  switch (product->ID) {
+    case kPie:
+      return SoundState::SFX_SELECT_APPETIZER;
+    case kLollipopItem:
+    case kCottonCandyItem:
+      return SoundState::SFX_BBQ_LOLLIPOP_RETURN;
+    case kMugItem:
+      return SoundState::SFX_MUG_RETURN;
+    default:
+      return std::nullopt;
+  }
+}
 
 void BBQKitchenManager::TidyPlaces() {
   const platform::Node* lent = itemSelected.Get();

@@ -69,6 +69,7 @@ class BBQKitchenManager : public Kitchen {
   void OnPlayStarted() override;  // its lessons that come with a level
   void LessonReturnSwap() override;
   void AfterDrop(bool fromGlide) override;
+  std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
   void Awake() override;
   void Update() override;
   // How the bubble's icons grow under an item that meets them (bbq_delivery_preview.cpp).
@@ -107,6 +108,8 @@ class BBQKitchenManager : public Kitchen {
   // Serving places that lost their dish to a serve or the bin are tidied.
   void TidyPlaces();
   void ShowPieStand();
+  // The busy pans, looked at each time the finger lifts.
+  void AfterRelease();
 };
 
 }  // namespace kalvette

@@ -281,7 +281,11 @@ void BBQKitchenManager::LessonReturnSwap() {
 
 // An item refused by a place glides home; at its end the lesson asks for it again.
 void BBQKitchenManager::AfterDrop(bool fromGlide) {
-  if (fromGlide) bbq_lessons::ReturnedUnused();
+  if (fromGlide) {
+    bbq_lessons::ReturnedUnused();
+  } else {
+    AfterRelease();
+  }
 }
 
 void BBQKitchenManager::OnPlayStarted() {

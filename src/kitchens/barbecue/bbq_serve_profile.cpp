@@ -16,7 +16,9 @@
 #include "kitchens/barbecue/bbq_rows.h"
 #include "platform/node.h"
 #include "platform/sprite_renderer.h"
+#include "quests/custom_quest_manager.h"
 #include "state/level_counters.h"
+#include "state/stored_counters.h"
 #include "state/stored_street_counters.h"
 
 namespace kalvette {
@@ -74,6 +76,15 @@ void CountTip(const ServeReport& r) {
   if (level > 0 && Global::noOfCustomersGaveTipInALevel >= level) Global::isCollectTipFromEveryCustomerInBBQ = true;
 }
 
+// A root beer served on the mac and cheese counts for the drink records and quests.
+void RootBeerPoured() {
+  DailyQuestManager::OnEventForQuest(QuestType::Beverages, QuestSubType::None, -1, -1);
+  Global::totalNoOfDrinksServed.Set(Global::totalNoOfDrinksServed.Get() + 1);
+  if (!TimedQuestsCount()) return;
+  CustomQuestManager::totalDrinksServed += 1;
+  if (TimedQuestHere()) CustomQuestManager::totalDrinksServedInLoc += 1;
+}
+
 int ProductPrice(const platform::Node& held, const platform::Node*) {
   const auto* product = held.GetComponent<ProductDetails>();
   return product ? product->price : 0;
@@ -87,10 +98,12 @@ ServeProfile Make() {
   ServeKindProfile dish;
   dish.kind = ProductKind::dish;
   dish.quest = QuestType::Dishes;
-  dish.sound = SoundState::SFX_PLATE_PUT_DOWN;
+  dish.sound = SoundState::SFX_FOOD_DELIVERY;
   // The street's missions read these counters; they count barbecue play only.
   dish.completed = CountTip;
   dish.counted = [challenge](const ServeReport& r) {
+    // The mac and cheese with its root beer is a drink served as well.
+    if (r.productId == kRbMc) RootBeerPoured();
     challenge(r);
     bbq_lessons::Served(r.productId);
     if (IsPorkChopDish(r.productId)) Global::NoOfBBQPorkChopServed.Set(Global::NoOfBBQPorkChopServed.Get() + 1);
@@ -101,21 +114,28 @@ ServeProfile Make() {
   drink.quest = QuestType::Beverages;
   drink.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
   drink.giveBack = RootBeerBack;
-  drink.counted = challenge;
+  drink.counted = [challenge](const ServeReport& r) {
+    Global::totalNoOfDrinksServed.Set(Global::totalNoOfDrinksServed.Get() + 1);
+    challenge(r);
+  };
   drink.completed = CountTip;
-  ServeKindProfile merch;
-  merch.kind = ProductKind::merchandise;
-  merch.ids = {kLollipopItem, kMugItem, kCottonCandyItem, kCapItem};
-  merch.sound = SoundState::SFX_BBQ_LOLLIPOP_PICK;
-  merch.giveBack = Show;  // the display never left its shelf
-  merch.completed = CountTip;
+  // The lollipop and the cotton candy rustle as they are handed over; mugs and caps go quietly.
+  ServeKindProfile sweets;
+  sweets.kind = ProductKind::merchandise;
+  sweets.ids = {kLollipopItem, kCottonCandyItem};
+  sweets.sound = SoundState::SFX_BBQ_LOLLIPOP_PICK;
+  sweets.giveBack = Show;  // the display never left its shelf
+  sweets.completed = CountTip;
+  ServeKindProfile merch = sweets;
+  merch.ids = {kMugItem, kCapItem};
+  merch.sound = std::nullopt;
   ServeKindProfile pie;
   pie.kind = ProductKind::dessert;
   pie.ids = {kPie};
   pie.quest = QuestType::SpecialItems;
   pie.sound = SoundState::SFX_SELECT_APPETIZER;
   pie.giveBack = PieBack;
-  p.kinds = {dish, drink, merch, pie};
+  p.kinds = {dish, drink, sweets, merch, pie};
   p.tipFor = BbqTip;
 
   const auto rowPrice = [](int ingredient) {
@@ -168,6 +188,8 @@ ServeProfile Make() {
        .price = ProductPrice,
        .giveBack = Show},
   };
+  p.servedAchievements = {8, 12, 15};  // customers served: first, 700, 1500
+  p.tipAchievements = {3, 10, 27};     // tips 1000 and 3000; 20000 coins earned
   p.reportNames = {"bbq_porkchop"};
   return p;
 }

@@ -20,6 +20,7 @@ class BbqPanCooking : public PanCooking {
   bool WaitingMayStep(const FryingPanDetails& pan) const override { return true; }
   bool WaitingCounts() const override;
   bool Burn(FryingPanDetails& pan) const override;
+  std::optional<SoundState> StartSound() const override { return SoundState::SFX_BBQ_CHICKEN_GRILLING; }
 
  private:
   const BBQKitchenManager& kitchen_;

@@ -34,6 +34,9 @@ ProductManager* DishOf(platform::Node& place) {
   return place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
 }
 
+constexpr float kMacCheeseGrowth = 0.15f;
+bool IsMacCheesePlate(int plateId) { return plateId >= 6 && plateId <= 8; }
+
 int IngredientOf(const platform::Node& held) {
   const auto* tag = held.GetComponent<IngredientDetails>();
   return tag ? tag->ID : -1;
@@ -267,7 +270,8 @@ void BBQKitchenManager::HoverPlace(platform::Node& place, platform::Node& held) 
   if (!dish || !details || !dish->node().ActiveSelf() || id < 0 ||
       !BbqPlateRules::Takes(details->ID, dish->ingredientIDs, dish->canPutIngredients, id))
     return;
-  const float grown = platesOrignalScale + look.plateGrowth;
+  // The mac and cheese plates swell a little more under the root beer than plates and trays do.
+  const float grown = platesOrignalScale + (IsMacCheesePlate(details->ID) ? kMacCheeseGrowth : look.plateGrowth);
   place.SetLocalScale({grown, grown, place.LocalScale().z});
   scaledPlatformPlate = platform::Ref<platform::Node>(&place);
 }

@@ -12,7 +12,9 @@
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "state/level_counters.h"
+#include "state/session_state.h"
 #include "state/stored_desserts.h"
+#include "state/stored_ftue.h"
 #include "tutorial/lesson_flow.h"
 #include "tutorial/step_ids.h"
 
@@ -327,6 +329,11 @@ DropResult KitchenManager::KeepWarm(platform::Node& slot, platform::Node& held, 
     }
   }
   Play(SoundState::SFX_HOT_PLATE);
+  // The first white sauce ever kept warm is marked for the first-session report.
+  if (!red && !Global::IsFTUE028_WhiteSaucePastaFTUEDone.Get()) {
+    Global::IsFTUE028_WhiteSaucePastaFTUEDone.Set(true);
+    Global::ftue_temp_container[1] = true;
+  }
   lessons::SauceKept();
 
   // The sauce has left where it was: a pan starts over, another warmer slot

@@ -389,6 +389,7 @@ void PizzaKitchenManager::Baked(PizzaOven& oven) {
 void PizzaKitchenManager::Burnt(PizzaOven& oven) {
   SetLight(oven, redlightSprite);
   DressPizza(oven.Item(), PizzaLook::burnt);
+  pizza_lessons::Burnt();
 }
 
 // --- hooks ---

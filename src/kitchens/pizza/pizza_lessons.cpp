@@ -74,6 +74,25 @@ void SwapAny(std::initializer_list<std::pair<int, int>> pairs) {
   }
 }
 
+// A step the lesson moves on from, and what its first passing ever reports.
+struct ReportedStep {
+  int from, to;
+  const Stored<Flag>& once;
+  Event event;
+  bool keep = false;  // the new step is the one a failed drag comes back to
+};
+
+// Moves on from whichever of the steps shows now and reports it the first time.
+bool SwapReporting(std::initializer_list<ReportedStep> steps) {
+  for (const ReportedStep& step : steps) {
+    if (!lessons::Swap(step.from, step.to)) continue;
+    if (step.keep) Guide()->previousBoardingID = step.to;
+    Once(step.once, step.event);
+    return true;
+  }
+  return false;
+}
+
 // --- what the hand points at ---
 
 platform::Node* FirstOven(bool baked) {
@@ -262,45 +281,69 @@ bool CounterTakesPizza() {
 }
 
 void BaseLaid() {
-  SwapAny({{roundPizzatapOnTheBaseMsg, roundPizzaAddSomeCheeseMsg},
-           {pizzaInAdvanceBakeMsg, pizzaInAdvanceAddCheeseMsg},
-           {tomatoSaucePizzaBaseSelectMsg, tomatoSaucePizzaAddCheeseMsg}});
+  SwapAny(
+      {{roundPizzatapOnTheBaseMsg, roundPizzaAddSomeCheeseMsg}, {pizzaInAdvanceBakeMsg, pizzaInAdvanceAddCheeseMsg}});
+  SwapReporting({{tomatoSaucePizzaBaseSelectMsg, tomatoSaucePizzaAddCheeseMsg,
+                  Global::IsFTUE049_L2_FTUETapOnPizzaBase3_Done, Event::ftue_l2_tap_on_pizzaBase3_done}});
 }
 
 void ToppingsChanged(const ProductManager& pizza) {
   if (pizza.Holds(pizza_ids::kCheese)) {
-    SwapKeeping(roundPizzaAddSomeCheeseMsg, roundPizzaReadyForBakingMsg, roundPizzaReadyForBakingMsg);
-    SwapKeeping(pizzaInAdvanceAddCheeseMsg, pizzaInAdvancePlaceInOvenMsg, pizzaInAdvancePlaceInOvenMsg);
-    lessons::Swap(tomatoSaucePizzaAddCheeseMsg, tomatoSaucePizzaAddTomatoSauceToPizzaMsg);
+    SwapReporting({{roundPizzaAddSomeCheeseMsg, roundPizzaReadyForBakingMsg,
+                    Global::IsFTUE030_L2_FTUEPutSomeCheese_Done, Event::ftue_l2_put_some_cheese_done, true},
+                   {pizzaInAdvanceAddCheeseMsg, pizzaInAdvancePlaceInOvenMsg,
+                    Global::IsFTUE039_L2_FTUEPutSomeCheese2_Done, Event::ftue_l2_put_some_cheese2_done, true},
+                   {tomatoSaucePizzaAddCheeseMsg, tomatoSaucePizzaAddTomatoSauceToPizzaMsg,
+                    Global::IsFTUE050_L2_FTUEPutSomeCheese3_Done, Event::ftue_l2_put_some_cheese3_done}});
   }
   if (pizza.Holds(pizza_ids::kOlive)) {
-    SwapKeeping(putOliveOnPizza, tomatoSaucePizzaPizzaInOvenMsg, tomatoSaucePizzaPizzaInOvenMsg);
+    SwapReporting({{putOliveOnPizza, tomatoSaucePizzaPizzaInOvenMsg, Global::IsFTUE051_L2_FTUEAddSomeTomatoSauce_Done,
+                    Event::ftue_l2_add_some_tomato_sauce_done, true}});
   }
 }
 
 void OliveTrayTouched() { SwapKeeping(tomatoSaucePizzaAddTomatoSauceToPizzaMsg, putOliveOnPizza, putOliveOnPizza); }
 
 void PickedFromSlab() {
-  SwapAny({{roundPizzaReadyForBakingMsg, roundPizzaPlaceInTheOvenMsg},
-           {pizzaInAdvancePlaceInOvenMsg, pizzaInAdvanceDragMsg},
-           {tomatoSaucePizzaPizzaInOvenMsg, tomatoSaucePizzaDragMsg}});
+  // The pizza kept on the counter, taken for the customer who came for it.
+  if (OnBoarding* guide = Guide(); guide && guide->previousBoardingID == pizzaInAdvancePlaceItOnTheTableTopMsg)
+    Once(Global::IsFTUE047_L2_FTUEPizza2ServeToCustomer_DragStart, Event::ftue_l2_pizza2_serve_to_customer_dragStart);
+  SwapReporting({{roundPizzaReadyForBakingMsg, roundPizzaPlaceInTheOvenMsg,
+                  Global::IsFTUE031_L2_FTUEPutItInTheOven_DragStart, Event::ftue_l2_put_it_in_the_oven_dragStart},
+                 {pizzaInAdvancePlaceInOvenMsg, pizzaInAdvanceDragMsg,
+                  Global::IsFTUE040_L2_FTUEPutItInTheOven2_DragStart, Event::ftue_l2_put_it_in_the_oven2_dragStart},
+                 {tomatoSaucePizzaPizzaInOvenMsg, tomatoSaucePizzaDragMsg,
+                  Global::IsFTUE052_L2_FTUEPutItInTheOven3_DragStart, Event::ftue_l2_put_it_in_the_oven3_dragStart}});
 }
 
 void PutInOven() {
-  SwapAny({{roundPizzaPlaceInTheOvenMsg, roundPizzaIsBakingMsg},
-           {pizzaInAdvanceDragMsg, pizzaInAdvancewaitMsg},
-           {tomatoSaucePizzaDragMsg, tomatoSaucePizzaWaitMsg}});
+  SwapReporting({{roundPizzaPlaceInTheOvenMsg, roundPizzaIsBakingMsg, Global::IsFTUE032_L2_FTUEPutItInTheOven_Done,
+                  Event::ftue_l2_put_it_in_the_oven_done},
+                 {pizzaInAdvanceDragMsg, pizzaInAdvancewaitMsg, Global::IsFTUE041_L2_FTUEPutItInTheOven2_Done,
+                  Event::ftue_l2_put_it_in_the_oven2_done},
+                 {tomatoSaucePizzaDragMsg, tomatoSaucePizzaWaitMsg, Global::IsFTUE053_L2_FTUEPutItInTheOven3_Done,
+                  Event::ftue_l2_put_it_in_the_oven3_done}});
 }
 
 void Baked() {
-  SwapAny({{roundPizzaIsBakingMsg, roundPizzaIsDoneBakingMsg},
-           {pizzaInAdvancewaitMsg, pizzaInAdvanceReadyMsg},
-           {tomatoSaucePizzaWaitMsg, tomatoSaucePizzaPizzaReadyMsg}});
+  SwapReporting({{roundPizzaIsBakingMsg, roundPizzaIsDoneBakingMsg, Global::IsFTUE033_L2_FTUEPizzaBaking_Done,
+                  Event::ftue_l2_pizza_baking_done},
+                 {pizzaInAdvancewaitMsg, pizzaInAdvanceReadyMsg, Global::IsFTUE042_L2_FTUEPizzaBaking2_Done,
+                  Event::ftue_l2_pizza_baking2_done},
+                 {tomatoSaucePizzaWaitMsg, tomatoSaucePizzaPizzaReadyMsg, Global::IsFTUE054_L2_FTUEPizzaBaking3_Done,
+                  Event::ftue_l2_pizza_baking3_done}});
 }
 
+void Burnt() { Once(Global::IsFTUE056_L2_FTUENonLinearPizzaBurned, Event::ftue_l2_nonLinear_pizzaBurned); }
+
 void TakenFromOven() {
+  Once(Global::IsFTUE034_L2_FTUEPizzaServeToCustomer_DragStart, Event::ftue_l2_pizza_serve_to_customer_dragStart);
+  if (lessons::Swap(pizzaInAdvanceReadyMsg, pizzaInAdvancePlaceItOnTheTableTopMsg)) {
+    Once(Global::IsFTUE045_L2_FTUEPizza2DragToEmptySLot_DragStart, Event::ftue_l2_pizza2_drag_to_empty_slot_dragStart);
+    Once(Global::IsFTUE046_L2_FTUEPizza2DragToEmptySLot_Done, Event::ftue_l2_pizza2_drag_to_empty_slot_done);
+    return;
+  }
   SwapAny({{roundPizzaIsDoneBakingMsg, roundPizzaReadyToServeMsg},
-           {pizzaInAdvanceReadyMsg, pizzaInAdvancePlaceItOnTheTableTopMsg},
            {tomatoSaucePizzaPizzaReadyMsg, tomatoSaucePizzaServeToTheCustomerMsg}});
 }
 
@@ -320,11 +363,15 @@ void Served() {
   OnBoarding* guide = Guide();
   if (!guide || !guide->onBoardingPlaying) return;
   if (lessons::Showing(roundPizzaReadyToServeMsg)) {
-    lessons::Swap(roundPizzaReadyToServeMsg, roundPizzacollectMoneyMsg);
+    SwapReporting({{roundPizzaReadyToServeMsg, roundPizzacollectMoneyMsg,
+                    Global::IsFTUE035_L2_FTUEPizzaServeToCustomer_Done, Event::ftue_l2_pizza_serve_to_customer_done}});
   } else if (lessons::Showing(pizzaInAdvanceAnotherCustomerMsg)) {
     Finish(*guide, pizzaInAdvanceAnotherCustomerMsg, Global::isPizzaFirstOrderOnBoardingDone);
+    Once(Global::IsFTUE048_L2_FTUEPizza2ServeToCustomer_Done, Event::ftue_l2_pizza2_serve_to_customer_done);
   } else if (lessons::Showing(tomatoSaucePizzaServeToTheCustomerMsg)) {
     Finish(*guide, tomatoSaucePizzaServeToTheCustomerMsg, Global::isPizzaBakeWithOliveOnBoardingDone);
+    if (!Global::IsFTUE055_L2_FTUEPizzaServeToCustomer3_Done.Get()) Global::ftue_temp_container[3] = true;
+    Once(Global::IsFTUE055_L2_FTUEPizzaServeToCustomer3_Done, Event::ftue_l2_pizzaservetocustomer3_done);
     guide->SetPanel(tomatoSauceParent, false);
   }
 }

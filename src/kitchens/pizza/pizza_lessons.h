@@ -70,6 +70,7 @@ void OliveTrayTouched();
 void PickedFromSlab();
 void PutInOven();
 void Baked();
+void Burnt();  // the first pizza ever burnt is reported
 void TakenFromOven();
 void KeptOnCounter();
 void Served();

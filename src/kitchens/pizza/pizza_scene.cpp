@@ -101,6 +101,7 @@ void BuildOvens(PizzaSceneParts& parts) {
     door.SetActive(false);
     oven.closeDoor = platform::Ref(&door);
     oven.openDoor = platform::Ref(&Child(slot, "OpenDoor"));
+    AddOvenEffects(oven, parts.Sprite("ovenDoor"), door.LocalPosition(), kPizza + 7);
     platform::Node& lamp = Child(slot, "Light", {Px(36), Px(-52), -0.1f});
     Picture(lamp, nullptr, kPizza + 8);
     lamp.SetActive(false);

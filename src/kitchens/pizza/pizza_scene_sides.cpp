@@ -36,7 +36,8 @@ const BatchProduct& WingsBatch() {
                                   .xp = &Products::AppetizerXP,
                                   .unlocked = &Global::isChickenWingsUnlockedPizzaStreet,
                                   .applianceRow = K::fryerRow,
-                                  .productRow = K::wingsRow};
+                                  .productRow = K::wingsRow,
+                                  .cookingSound = SoundState::SFX_CHICKEN_WINGS_FRYING};
   return batch;
 }
 

@@ -34,6 +34,7 @@ PanPlateRoles MakeRoles() {
   r.drink = Products::strawberrySmoothie;
   r.appetizer = Products::corn;
   r.dessert = Products::churros;
+  r.panStartSound = SoundState::SFX_FRY_MEX;
   r.plateRow = K::plateCounter;
   r.plateLookRow = K::plateLook;
   r.warmerRow = K::foodWarmer;
@@ -43,7 +44,7 @@ PanPlateRoles MakeRoles() {
   r.appetizerRow = K::cornPlates;
   r.appetizerProductRow = K::cornRow;
   r.dishesMadeList = &Global::itemIDTexMex;
-  r.dishesMadeCount = &Global::MakeEverySingleDishTexMex;
+  r.dishesMadeCount = &Global::MakeEverySingleDish;
   return r;
 }
 
@@ -60,6 +61,7 @@ MaxiconKitchenManager* MaxiconKitchenManager::instance() { return platform::Inst
 
 void MaxiconKitchenManager::Awake() {
   PanPlateKitchen::Awake();
+  Global::TexMexDishesMade();  // a figure an earlier build kept apart comes over before any dish is counted
   if (!platform::Instance<MaxiconKitchenManager>::Get()) platform::Instance<MaxiconKitchenManager>::Set(this);
   const bool cooker = UsesCooker();
   if (platform::Node* pans = fryingPanParentObj.Get()) pans->SetActive(!cooker);

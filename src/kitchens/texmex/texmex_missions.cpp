@@ -114,7 +114,7 @@ StreetMissions Build() {
       {16, counted, Count(Global::NoOfCustomersServedInTexMex), {}},
       {17, counted, [] { return RowsUpgraded(Ingredients()) + RowsUpgraded(Products()); }, {}},
       {18, counted, Count(Global::NoOfChurrosServed), {}},
-      {19, counted, Count(Global::MakeEverySingleDishTexMex), {}},
+      {19, counted, [] { return Global::TexMexDishesMade(); }, {}},
       {20, counted, TipSteps, {}},
       {21, counted, ApplianceLevel(K::cornPlates), {}},
       {22, counted, Count(Global::NoOfCornDishesServed), {}},

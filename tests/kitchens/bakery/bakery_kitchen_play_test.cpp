@@ -18,8 +18,10 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_play_fixture.h"
+#include "kitchens/heard_sounds.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
+#include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -27,6 +29,7 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/level_counters.h"
+#include "state/run_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_unlocks.h"
 #include "tutorial/on_boarding.h"
@@ -204,10 +207,16 @@ TEST_F(BakeryPlayTest, ACakeThrownAwayFromTheOvenFreesIt) {
 // A tap on the batter jug bakes a batch; a waffle from its plate is served
 // and its plate takes the next batch.
 TEST_F(BakeryPlayTest, AWaffleFromTheIronIsServed) {
+  HeardSounds sounds;
   PlayLevel(1, "131");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer) << "nobody came to the counter";
+  sounds.Forget();
   Tap("Appetizer_Raw");
+  // The iron's lid shuts on the batter and the iron hisses; no oven door is heard.
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_WAFFLE_CLOSE));
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_WAFFLE_MAKER));
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_OVEN_LID_CLOSE));
   driver.Wait(12);
   platform::Node* waffle = Kitchen().appetizerPlates[0]->Find("Appetizer0");
   ASSERT_TRUE(waffle && waffle->ActiveSelf()) << "no waffle came out of the iron";
@@ -216,6 +225,64 @@ TEST_F(BakeryPlayTest, AWaffleFromTheIronIsServed) {
   Drag(waffle->Path(), customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the waffle was not served";
   EXPECT_FALSE(waffle->ActiveSelf());
+}
+
+// A scoop is taken with its tub's spatula; once the hand is empty again both
+// tubs have theirs back.
+TEST_F(BakeryPlayTest, AScoopTakesItsTubsSpatulaAlongUntilTheHandIsEmpty) {
+  PlayLevel(1, "66");
+  platform::Scene& scene = *platform::SceneManager::ActiveScene();
+  // The tubs' art draws its spatula in; one apart from it is what the kitchen moves.
+  auto spatulaOf = [&](platform::Node& tub) -> platform::Node& {
+    platform::Node* spatula = tub.Find("Spatula");
+    return spatula ? *spatula : scene.CreateNode("Spatula", &tub);
+  };
+  std::vector<platform::Node*> glazes;
+  for (const auto& tub : Kitchen().glaze) glazes.push_back(&spatulaOf(*tub));
+  platform::Node* cream = nullptr;
+  for (const auto& tub : Kitchen().butterCream) {
+    platform::Node& spatula = spatulaOf(*tub);
+    if (tub->ActiveInHierarchy()) cream = &spatula;
+  }
+  ASSERT_TRUE(cream) << "no cream tub shows";
+  std::string error;
+  const auto at = driver.Centre(cream->Parent()->Path(), &error);
+  ASSERT_TRUE(at) << error;
+  driver.TouchAt(*at, true);
+  driver.Frames(3);
+  ASSERT_TRUE(Kitchen().Holding());
+  EXPECT_FALSE(cream->ActiveSelf()) << "the cream's spatula stayed in its tub";
+  for (platform::Node* g : glazes) g->SetActive(false);  // as a glaze scoop earlier would have left them
+  driver.TouchAt(*at, false);
+  driver.Wait(1);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_TRUE(cream->ActiveSelf());
+  EXPECT_TRUE(std::ranges::any_of(glazes, [](platform::Node* g) { return g->ActiveSelf(); }))
+      << "the glaze's spatula stays away";
+}
+
+// A waffle left on its plate is timed once a second; at its fifteenth second
+// the missions are asked and the watch ends, keeping its count.
+TEST_F(BakeryPlayTest, AWaffleLeftWaitingIsTimedOnceToItsFullTime) {
+  PlayLevel(1, "66", "150");
+  Tap("Appetizer_Raw");
+  for (int i = 0; i < 40 && Global::waffleKeepOnTableTimeInSec == 0; ++i) driver.Wait(0.5);
+  ASSERT_GT(Global::waffleKeepOnTableTimeInSec, 0) << "no waffle came out of the iron";
+  driver.Wait(BakeryKitchenManager::kWaffleWaitChecks + 1);
+  EXPECT_EQ(Global::waffleKeepOnTableTimeInSec, BakeryKitchenManager::kWaffleWaitChecks);
+  driver.Wait(3);
+  EXPECT_EQ(Global::waffleKeepOnTableTimeInSec, BakeryKitchenManager::kWaffleWaitChecks) << "the watch went on";
+}
+
+// A held item rides three hundredths of the screen's height above the finger here, a tablet too.
+TEST_F(BakeryPlayTest, AHeldItemRidesLowOverTheFinger) {
+  for (bool tablet : {false, true}) {
+    Global::isTablet = tablet;
+    PlayLevel(1, "66");
+    const int height = static_cast<int>(platform::Camera::ScreenSize().y);
+    EXPECT_FLOAT_EQ(Kitchen().offsetY, static_cast<float>(height * 3 / 100)) << "tablet " << tablet;
+  }
+  Global::isTablet = false;
 }
 
 // An empty donut stand shows the level screen's plus, which opens the refill

@@ -5,6 +5,7 @@
 #include "kitchens/barbecue/bbq_play_fixture.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
+#include "platform/ui_label.h"
 #include "shell/sound_manager.h"
 
 namespace kalvette::testing {
@@ -90,8 +91,10 @@ TEST_F(BbqPlayTest, RootBeerOnMacAndCheeseMakesOneDishAndTheMugGoesBackUnderTheT
   // Served, it counts for both the root beer and the mac and cheese challenges, and for none other.
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
+  const int drinks = Global::totalNoOfDrinksServed.Get();
   Drag("MacNCheesePlate", customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_EQ(Global::totalNoOfDrinksServed.Get(), drinks + 1) << "the root beer on it is a drink served";
   EXPECT_EQ(Global::noOfBBQRootBeersServe3In6Seconds, 1);
   EXPECT_EQ(Global::noOfBBQMac_N_CheeseServe3In6Seconds, 1);
   EXPECT_EQ(Global::noOfBBQCornDogsServe3In6Seconds, 0);
@@ -120,7 +123,10 @@ TEST_F(BbqPlayTest, ABinnedTrayStandsReadyAgainAndABinnedPlateGoesBackOnTheStack
   PlayLevel(2, "216");
   Drag("MashedPotato_0", "Side Tray 0");
   const int coins = GameManager::coinsCollected;
+  const int price = Dish(4).productPrice;
   Drag("Side Tray 0", "DustBin");
+  // What it cost pops up over the bin.
+  EXPECT_EQ(Kitchen().scoreDeduction->text, "-" + std::to_string(price));
   driver.Wait(0.2);
   EXPECT_TRUE(Dish(4).node().ActiveSelf());
   EXPECT_TRUE(Dish(4).IsBare());
@@ -152,7 +158,7 @@ TEST_F(BbqPlayTest, APlaceThatWouldTakeTheHeldItemGrowsAtEveryLevel) {
       return Kitchen().slab[4]->LocalScale().x;
     };
     driver.TouchAt(*start, true);
-    EXPECT_GT(over("Side Tray 0"), 1.1f) << "at level " << level;
+    EXPECT_FLOAT_EQ(over("Side Tray 0"), 1.125f) << "at level " << level;
     EXPECT_FLOAT_EQ(over("Chop plate 0"), 1) << "the tray stays grown away from it";
     driver.TouchAt(*driver.Centre("Side Tray 0", &error) + glm::vec2{0, Kitchen().offsetY}, false);
     driver.Wait(1);

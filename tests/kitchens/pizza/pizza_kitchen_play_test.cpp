@@ -31,6 +31,7 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/stored_counters.h"
+#include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 
@@ -131,9 +132,11 @@ TEST_F(PizzaPlayTest, ABurntPizzaIsNoOrderAndTheBinTakesIt) {
   PlayLevel("12");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
+  EXPECT_FALSE(Global::IsFTUE056_L2_FTUENonLinearPizzaBurned.Get());
   BakeRoundCheese();
   driver.Wait(Global::dishBurnTime + 1);
   ASSERT_TRUE(Oven(0).IsBurnt());
+  EXPECT_TRUE(Global::IsFTUE056_L2_FTUENonLinearPizzaBurned.Get()) << "the first burnt pizza is reported once";
   Drag("Oven_Slot0/Item", customer->name);
   EXPECT_FALSE(CustomerHandler::instance()->customerDetails[0]->isServed);
   EXPECT_TRUE(Oven(0).IsBurnt()) << "back in its oven";

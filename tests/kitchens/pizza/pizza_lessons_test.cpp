@@ -22,6 +22,7 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/run_context.h"
+#include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "tutorial/guide_figure.h"
@@ -124,6 +125,18 @@ TEST_F(PizzaLessonTest, TheFirstPizzasAreMadeByFollowingTheHand) {
     EXPECT_TRUE(seen.count(step)) << "step " << step << " never showed";
   }
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[1]->isServed) << "the pizza kept ahead went to the second";
+  // Each step passed for the first time ever is reported once.
+  for (const Stored<Flag>* reported :
+       {&Global::IsFTUE030_L2_FTUEPutSomeCheese_Done, &Global::IsFTUE031_L2_FTUEPutItInTheOven_DragStart,
+        &Global::IsFTUE032_L2_FTUEPutItInTheOven_Done, &Global::IsFTUE033_L2_FTUEPizzaBaking_Done,
+        &Global::IsFTUE035_L2_FTUEPizzaServeToCustomer_Done, &Global::IsFTUE039_L2_FTUEPutSomeCheese2_Done,
+        &Global::IsFTUE040_L2_FTUEPutItInTheOven2_DragStart, &Global::IsFTUE041_L2_FTUEPutItInTheOven2_Done,
+        &Global::IsFTUE042_L2_FTUEPizzaBaking2_Done, &Global::IsFTUE048_L2_FTUEPizza2ServeToCustomer_Done,
+        &Global::IsFTUE034_L2_FTUEPizzaServeToCustomer_DragStart,
+        &Global::IsFTUE045_L2_FTUEPizza2DragToEmptySLot_DragStart, &Global::IsFTUE046_L2_FTUEPizza2DragToEmptySLot_Done,
+        &Global::IsFTUE047_L2_FTUEPizza2ServeToCustomer_DragStart}) {
+    EXPECT_TRUE(reported->Get()) << reported->Key();
+  }
   EXPECT_FALSE(Guide().onBoardingPlaying);
   EXPECT_FALSE(Guide().disableTimer) << "the level clock runs again";
 
@@ -149,6 +162,13 @@ TEST_F(PizzaLessonTest, TheOlivePizzaIsMadeByFollowingTheHand) {
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   EXPECT_FALSE(Guide().onBoardingPlaying);
   EXPECT_FALSE(Guide().PanelShown(tomatoSauceParent));
+  for (const Stored<Flag>* reported :
+       {&Global::IsFTUE049_L2_FTUETapOnPizzaBase3_Done, &Global::IsFTUE050_L2_FTUEPutSomeCheese3_Done,
+        &Global::IsFTUE052_L2_FTUEPutItInTheOven3_DragStart, &Global::IsFTUE053_L2_FTUEPutItInTheOven3_Done,
+        &Global::IsFTUE054_L2_FTUEPizzaBaking3_Done, &Global::IsFTUE055_L2_FTUEPizzaServeToCustomer3_Done,
+        &Global::IsFTUE051_L2_FTUEAddSomeTomatoSauce_Done}) {
+    EXPECT_TRUE(reported->Get()) << reported->Key();
+  }
 }
 
 // The chef challenge has no lesson customers: a lesson armed there would hold the kitchen for good.

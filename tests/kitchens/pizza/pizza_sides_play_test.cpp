@@ -13,6 +13,7 @@
 #include "customers/customer_spawn_handler.h"
 #include "customers/move_customer.h"
 #include "kitchen/product_details.h"
+#include "kitchens/heard_sounds.h"
 #include "kitchens/pizza/pizza_play_fixture.h"
 #include "level/in_game_state.h"
 #include "missions/new_mission_manager.h"
@@ -39,6 +40,7 @@ class PizzaSidesTest : public PizzaPlayTest {
 };
 
 TEST_F(PizzaSidesTest, WingsFriedAtATapAreServedAndTheirDishFriesAgain) {
+  HeardSounds sounds;
   PlayLevel("24");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
@@ -48,7 +50,9 @@ TEST_F(PizzaSidesTest, WingsFriedAtATapAreServedAndTheirDishFriesAgain) {
   EXPECT_TRUE(Dish(2).Child(0)->ActiveSelf());
   EXPECT_TRUE(Dish(4).Child(0)->ActiveSelf());
 
+  sounds.Forget();
   Tap("Appetizer_Raw");
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_CHICKEN_WINGS_FRYING)) << "the wings fry";
   EXPECT_FALSE(Wings(0).ActiveSelf()) << "still frying";
   driver.Wait(kFry);
   ASSERT_TRUE(Wings(0).ActiveSelf());

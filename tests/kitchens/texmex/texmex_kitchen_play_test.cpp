@@ -19,6 +19,7 @@
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/products.h"
+#include "kitchens/heard_sounds.h"
 #include "kitchens/street_play_fixture.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_records.h"
@@ -119,7 +120,7 @@ TEST_F(TexMexPlayTest, ADishBuiltOnALaidPlateIsServed) {
   EXPECT_FALSE(Dish(0).canPutIngredients) << "the served plate must be laid again";
   EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
   EXPECT_EQ(Global::itemIDTexMex.Get(), "39|40|");
-  EXPECT_EQ(Global::MakeEverySingleDishTexMex.Get(), 2);
+  EXPECT_EQ(Global::MakeEverySingleDish.Get(), 2);
   // The level's one customer was served at once and tipped.
   EXPECT_EQ(Global::noOfCustomerWhoPayedTipInALevel, 1);
   EXPECT_TRUE(Global::isCollectTipFromEveryCustomerInMexican);
@@ -264,10 +265,19 @@ TEST_F(TexMexPlayTest, EachMainCooksOnItsOwnPans) {
   EXPECT_FALSE(Kitchen().fryingPan[6]->ActiveSelf()) << "a pan past the chicken steak's end slot shows";
 }
 
-// The dish list keeps whole entries, and its count is the street's own.
-TEST_F(TexMexPlayTest, TheDishListCountsThisStreetsDishesOnly) {
+TEST_F(TexMexPlayTest, AFillingOnTheGriddleSizzles) {
+  HeardSounds sounds;
+  PlayLevel(9, "39");
+  sounds.Forget();
+  Tap(Kitchen().RawTray(0));
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_FRY_MEX));
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_BOILING)) << "the pasta's pot";
+}
+
+// The dish list keeps whole entries, and its count goes under the files' own key.
+TEST_F(TexMexPlayTest, TheDishListKeepsWholeEntriesAndCountsThem) {
   Global::itemIDTexMex.Set("39|41|");  // the quesadilla alone, and with salad
-  Global::MakeEverySingleDish.Set(7);  // another street's figure
+  Global::MakeEverySingleDish.Set(2);
   PlayLevel(9, "39");
   Tap(Kitchen().PlateStack());
   Cook(0);
@@ -280,8 +290,8 @@ TEST_F(TexMexPlayTest, TheDishListCountsThisStreetsDishesOnly) {
   Drag(Kitchen().SideTray(0), "Plate1");
   EXPECT_EQ(Dish(1).productID, 40);
   EXPECT_EQ(Global::itemIDTexMex.Get(), "39|41|40|");
-  EXPECT_EQ(Global::MakeEverySingleDishTexMex.Get(), 3);
-  EXPECT_EQ(Global::MakeEverySingleDish.Get(), 7);
+  EXPECT_EQ(Global::MakeEverySingleDish.Get(), 3);
+  EXPECT_FALSE(Global::MakeEverySingleDishTexMex.Exists()) << "the earlier build's key is written again";
 }
 
 TEST_F(TexMexPlayTest, UnlocksComeAtTheirLevelAndCountOnce) {

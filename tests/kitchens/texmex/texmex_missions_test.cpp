@@ -102,7 +102,7 @@ TEST_F(TexMexMissionsTest, EachMissionCompletesAtItsGoalAndNotBefore) {
       {16, Counter(Global::NoOfCustomersServedInTexMex), true},
       {17, menu, true},
       {18, Counter(Global::NoOfChurrosServed), true},
-      {19, Counter(Global::MakeEverySingleDishTexMex), true},
+      {19, Counter(Global::MakeEverySingleDish), true},
       {20, tips, false},
       {21, appliance(7), true},
       {22, Counter(Global::NoOfCornDishesServed), true},
@@ -126,13 +126,18 @@ TEST_F(TexMexMissionsTest, EachMissionCompletesAtItsGoalAndNotBefore) {
   EXPECT_EQ(M(23).title, "Decorated Truck");
 }
 
-// The dishes made on another street never count here.
-TEST_F(TexMexMissionsTest, AnotherStreetsDishesLeaveEveryDishOpen) {
-  Global::MakeEverySingleDish.Set(Target(19) + 5);
-  Global::MakeEverySingleDishTexMex.Set(1);
+// A count an earlier build kept under a key of its own is taken over once,
+// never lowering the files' own figure, and the old key goes.
+TEST_F(TexMexMissionsTest, ADishCountUnderTheEarlierKeyIsTakenOverOnce) {
+  Global::MakeEverySingleDish.Set(1);
+  Global::MakeEverySingleDishTexMex.Set(Target(19));
   MissionSystemManager::CheckMissions();
-  EXPECT_FALSE(M(19).isUnlocked);
-  EXPECT_EQ(M(19).currentProgress, 1);
+  EXPECT_TRUE(M(19).isUnlocked);
+  EXPECT_EQ(Global::MakeEverySingleDish.Get(), Target(19));
+  EXPECT_FALSE(Global::MakeEverySingleDishTexMex.Exists());
+
+  Global::MakeEverySingleDish.Set(Target(19) + 2);
+  EXPECT_EQ(Global::TexMexDishesMade(), Target(19) + 2) << "a figure left by nothing changes nothing";
 }
 
 }  // namespace

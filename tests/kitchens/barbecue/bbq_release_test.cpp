@@ -1,0 +1,127 @@
+// What the barbecue kitchen does around a serve and a lifted finger: the
+// sounds of a chop set on the grill and of items handed over or taken back,
+// the drinks it counts, the busy grill pans a release looks at, and the coin
+// lesson's two piles.
+
+#include "kitchens/barbecue/bbq_play_fixture.h"
+#include "kitchens/barbecue/bbq_rows.h"
+#include "kitchens/heard_sounds.h"
+#include "state/stored_counters.h"
+#include "state/stored_progress.h"
+#include "tutorial/lesson_flow.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette::testing {
+namespace {
+
+using namespace bbq;
+
+constexpr glm::vec2 kNowhere{640, 130};  // the houses behind the counter: nothing takes an item there
+
+class BbqReleaseTest : public BbqPlayTest {
+ protected:
+  HeardSounds sounds;
+};
+
+// Merchandise and the pie taken back each make their own sound; a plate taken
+// back rattles, an appliance's plate goes back quietly.
+TEST_F(BbqReleaseTest, ItemsTakenBackMakeTheirOwnSound) {
+  for (const auto* flag : {&Global::BBQLollipopUnlock, &Global::BBQMugsUnlock, &Global::BBQCapsUnlock,
+                           &Global::BBQKeyLimePieUnlock, &Global::BBQMacCheeseUnlock})
+    flag->Set(1);
+  Global::BBQKeyLimePieCount.Set(3);
+  PlayLevel(30, "216");
+  struct Case {
+    std::string from;
+    std::optional<SoundState> sound;
+  };
+  const Case cases[] = {
+      {Kitchen().Merch("Lollipop_", kLollipop), SoundState::SFX_BBQ_LOLLIPOP_RETURN},
+      {Kitchen().Merch("Mug_", kMug), SoundState::SFX_MUG_RETURN},
+      {Kitchen().Merch("Cap_", kCap), std::nullopt},
+      {"SpecialItem Parent", SoundState::SFX_SELECT_APPETIZER},
+  };
+  const SoundState kinds[] = {SoundState::SFX_BBQ_LOLLIPOP_RETURN, SoundState::SFX_MUG_RETURN,
+                              SoundState::SFX_SELECT_APPETIZER};
+  for (const Case& c : cases) {
+    DragToPoint(c.from, kNowhere);
+    sounds.Forget();
+    driver.Wait(1.5);
+    EXPECT_FALSE(Kitchen().Holding()) << c.from;
+    for (SoundState kind : kinds)
+      EXPECT_EQ(sounds.Heard(kind), c.sound == kind) << c.from << " back, sound " << static_cast<int>(kind);
+  }
+
+  Drag(Kitchen().Side("MashedPotato_", 42), "Side Tray 0");
+  DragToPoint("Side Tray 0", kNowhere);
+  sounds.Forget();
+  driver.Wait(1.5);
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_SOUP_RETURN)) << "a tray taken back";
+}
+
+TEST_F(BbqReleaseTest, AChopSetOnTheGrillSoundsLikeAGrill) {
+  PlayLevel(2, "216");
+  sounds.Forget();
+  Tap(Kitchen().RawChops());
+  ASSERT_FALSE(Pan(0).isEmpty);
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_BBQ_CHICKEN_GRILLING));
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_BOILING)) << "the pasta's pot";
+}
+
+TEST_F(BbqReleaseTest, ARootBeerInItsCupCountsAsADrinkServed) {
+  Global::BBQRootBeerUnlock.Set(1);
+  PlayLevel(9, "220");
+  std::string error;
+  ASSERT_TRUE(driver.Until("Main Beverage", 10, &error)) << error;
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  const int drinks = Global::totalNoOfDrinksServed.Get();
+  sounds.Forget();
+  Drag("Main Beverage", customer->name);
+  ASSERT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_EQ(Global::totalNoOfDrinksServed.Get(), drinks + 1);
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_MAIN_BEVERAGE_DELIVERY));
+}
+
+// Every lifted finger counts the busy grill pans: nine at once meet the
+// street's mission, eight do not. The yard has five pans, so the kitchen is
+// given a row of nine here.
+TEST_F(BbqReleaseTest, NineBusyPansAtAReleaseMeetTheMission) {
+  PlayLevel(2, "216");
+  platform::Scene& scene = *platform::SceneManager::ActiveScene();
+  NodeList pans;
+  for (int i = 0; i < 9; ++i) {
+    platform::Node& pan = scene.CreateNode("Test Pan " + std::to_string(i));
+    auto& details = pan.AddComponent<FryingPanDetails>();
+    details.isUnlocked = true;
+    details.isEmpty = i == 8;
+    pans.emplace_back(&pan);
+  }
+  Kitchen().fryingPan = pans;
+  EXPECT_EQ(Kitchen().HowManyPansAreFilled(), 8);
+  driver.TouchAt(kNowhere, true);
+  driver.TouchAt(kNowhere, false);
+  driver.Frames(2);
+  EXPECT_FALSE(Global::IsAsianNinePanAreUsedOnce.Get()) << "eight busy pans";
+
+  pans[8]->GetComponent<FryingPanDetails>()->isEmpty = false;
+  driver.TouchAt(kNowhere, true);
+  driver.TouchAt(kNowhere, false);
+  driver.Frames(2);
+  EXPECT_TRUE(Global::IsAsianNinePanAreUsedOnce.Get());
+}
+
+// The collect-them-all lesson comes with two piles on the counters here, not three.
+TEST_F(BbqReleaseTest, TwoCoinPilesStartTheCoinLesson) {
+  Global::isCollectAllCoinsOnBoardingDone.Set(false);
+  PlayLevel(2, "216", true);
+  OnBoarding& guide = *OnBoarding::Instance();
+  lessons::CoinsWaiting(Kitchen(), 3);
+  EXPECT_FALSE(guide.onBoardingPlaying) << "three piles";
+  lessons::CoinsWaiting(Kitchen(), 2);
+  EXPECT_TRUE(guide.onBoardingPlaying);
+  EXPECT_TRUE(guide.disableTimer);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
