@@ -1,6 +1,7 @@
 #include "app/runtime.h"
 #include "save/cloud_data_manager.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -48,6 +49,15 @@ RuntimeState& R() {
   return r;
 }
 
+// The fixed clock's time for the local server's threads, which must not read
+// the clock the frame sets.
+std::atomic<std::int64_t> fixedNowMs{0};
+
+void SetFixedNow(platform::DateTime now) {
+  R().fixedClock->Set(now);
+  fixedNowMs.store(now.ToUnixMilliseconds());
+}
+
 void InstallFrameHooks() {
   using platform::FramePhase;
   platform::World& world = platform::World::Get();
@@ -63,7 +73,7 @@ void InstallFrameHooks() {
         FramePhase::kBeforeUpdate,
         [start = *R().options.now] {
           double seconds = platform::Time::realtimeSinceStartup();
-          R().fixedClock->Set(start + platform::TimeSpan::FromMilliseconds(std::llround(seconds * 1000)));
+          SetFixedNow(start + platform::TimeSpan::FromMilliseconds(std::llround(seconds * 1000)));
         },
         -2000);
   }
@@ -108,6 +118,8 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   sandbox::SandboxOptions so;
   so.runServer = !options.offline && r.serverUrl.empty();
   so.sharedSecret = options.settings.Get("serverSecret");
+  // With a fixed clock the local server keeps the game's time, or every signed request would be out of its window.
+  if (r.fixedClock) so.clockMs = [] { return fixedNowMs.load(); };
   auto url = r.sandbox->Start(data / "sandbox", so);
   if (!url) {
     if (error) *error = "cannot start the local servers: " + url.Error();
@@ -173,6 +185,7 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
 
   if (options.now) {
     r.fixedClock = std::make_shared<platform::FixedClock>(*options.now);
+    SetFixedNow(*options.now);
     platform::Services::SetClock(r.fixedClock);
   } else {
     r.fixedClock.reset();

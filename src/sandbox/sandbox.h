@@ -5,7 +5,9 @@
 // game services). With a server of its own in the settings, the game starts
 // only the device's side.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,8 @@ struct SandboxOptions {
   bool runServer = true;
   std::string accountId;  // The login of this device; empty: one made up once and kept in the data folder.
   std::string sharedSecret{kDefaultSharedSecret};
+  // The server's clock (Unix milliseconds); empty: the machine's.
+  std::function<std::int64_t()> clockMs;
 };
 
 class Sandbox {

@@ -88,7 +88,7 @@ platform::Result<std::unique_ptr<Server>> Server::Start(ServerSettings settings)
   AddFileRoutes(http, impl->parts);
   AddLiveOpsRoutes(http, impl->parts);
   AddPageRoutes(http);
-  AddFaultRoutes(http, impl->parts);
+  if (impl->settings.faultRoutes) AddFaultRoutes(http, impl->parts);
 
   std::uint16_t wanted = impl->settings.port;
   impl->port = wanted == 0 ? http.bind_to_any_port(kLoopback) : (http.bind_to_port(kLoopback, wanted) ? wanted : -1);

@@ -53,9 +53,17 @@ TEST_F(SandboxServerTest, FaultsDelayRefuseTruncateAndDrop) {
   EXPECT_FALSE(Fetch(platform::HttpRequest::Get(Url("/services/index.php")))->ok);
 }
 
-TEST_F(SandboxServerTest, FaultsCanBeSetFromAnotherProcess) {
-  auto set = Fetch(platform::HttpRequest::Post(Url("/sandbox/faults"), R"({"path":"/services/index.php","status":500})",
-                                               "application/json"));
+// With no login on it, the switch is shut unless the server was started for tests.
+TEST_F(SandboxServerTest, FaultsFromAnotherProcessOnlyWhenStartedForTests) {
+  const std::string forged = R"({"path":"/services/index.php","status":500})";
+  EXPECT_EQ(Fetch(platform::HttpRequest::Post(Url("/sandbox/faults"), forged, "application/json"))->status, 404);
+  EXPECT_TRUE(Fetch(platform::HttpRequest::Get(Url("/services/index.php")))->ok);
+
+  server->Stop();
+  auto started = Server::Start({.dataDir = folder.Path(), .faultRoutes = true});
+  ASSERT_TRUE(started) << started.Error();
+  server = std::move(*started);
+  auto set = Fetch(platform::HttpRequest::Post(Url("/sandbox/faults"), forged, "application/json"));
   ASSERT_TRUE(set->ok) << set->body;
   EXPECT_EQ(Fetch(platform::HttpRequest::Get(Url("/services/index.php")))->status, 500);
   EXPECT_EQ(Fetch(platform::HttpRequest::Post(Url("/sandbox/faults"), "{}", "application/json"))->status, 400);
