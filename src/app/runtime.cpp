@@ -26,6 +26,7 @@
 #include "sandbox/sandbox.h"
 #include "sandbox/stored_bundles.h"
 #include "save/cipher_keys.h"
+#include "save/store_restore.h"
 #include "shell/connectivity.h"
 #include "shell/menu_system.h"
 #include "shell/ui_localize_script.h"
@@ -178,8 +179,10 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
 
   auto prefs = std::make_unique<platform::Preferences>(*data / "prefs.db");
   if (prefs->WasRecovered()) {
-    platform::LogWarning("Your saved data was damaged. It was set aside as {} and the game starts fresh.",
+    platform::LogWarning("Your saved data was damaged. It was set aside as {}; the progress comes back from the "
+                         "last copy that reads.",
                          prefs->SetAsidePath().string());
+    save::MarkRestorePending(*prefs);
   }
   platform::Services::SetPrefs(std::move(prefs));
 

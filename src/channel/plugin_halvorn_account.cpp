@@ -16,6 +16,7 @@
 #include "save/cipher_keys.h"
 #include "save/ciphers.h"
 #include "save/cloud_data_manager.h"
+#include "save/store_restore.h"
 #include "services/cust_support.h"
 #include "state/stored_settings.h"
 #include "state/vx_data.h"
@@ -78,6 +79,8 @@ platform::Routine PluginHalvorn::DownloadSave(std::function<void()> then) {
     }
     // The device's stored state and the server's copy are weighed by the
     // device-or-server rule; the local file is never taken over either.
+    // Whatever the local copy could not bring back after a damaged store, the server's copy now settles.
+    if (ok) save::RestoredFromServer();
     save->SaveDownloaded(ok, download.document, std::move(then));
   });
 }
