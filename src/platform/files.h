@@ -29,9 +29,10 @@ std::optional<Bytes> ReadFile(const std::filesystem::path& path);
 // fails.
 std::optional<std::filesystem::path> DataDirectory(const std::filesystem::path& override = {});
 
-// Holds an exclusive lock on a file inside the data folder for as long as it
-// lives, so that a second copy of the game on the same data is refused instead
-// of both writing the same preferences and saves.
+// Holds an exclusive lock on the data folder (an open descriptor of it) for as
+// long as it lives, so that a second copy of the game on the same data is
+// refused instead of both writing the same preferences and saves. The lock
+// file in the folder only names the holder's process; removing it changes nothing.
 class InstanceLock {
  public:
   static constexpr std::string_view kFileName = "kalvette.lock";
