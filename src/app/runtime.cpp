@@ -1,6 +1,7 @@
 #include "app/runtime.h"
 #include "save/cloud_data_manager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -26,6 +27,7 @@
 #include "sandbox/sandbox.h"
 #include "sandbox/stored_bundles.h"
 #include "save/cipher_keys.h"
+#include "save/save_file.h"
 #include "save/store_restore.h"
 #include "shell/connectivity.h"
 #include "shell/menu_system.h"
@@ -33,6 +35,7 @@
 #include "startup/game_bundles.h"
 #include "startup/server_data_handler.h"
 #include "startup/session_handler.h"
+#include "state/vx_data.h"
 
 namespace kalvette {
 namespace {
@@ -104,6 +107,26 @@ void StoreXpTables(const std::filesystem::path& filesDir) {
   }
 }
 
+// The accounts whose local copy of the save lies in the data folder, newest
+// copy first: an account's folder is its id, "a" and the game's tag.
+std::vector<std::string> HeldAccounts(const std::filesystem::path& data) {
+  namespace fs = std::filesystem;
+  const std::string tail = "a" + std::string(VX_Data::GameOpen);
+  std::vector<std::pair<fs::file_time_type, std::string>> found;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(data, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_directory(ec) || name.size() <= tail.size() || !name.ends_with(tail)) continue;
+    const fs::path copy = save::LocalSaveFileIn(entry.path());
+    const fs::file_time_type when = fs::last_write_time(copy, ec);
+    if (!ec) found.emplace_back(when, name.substr(0, name.size() - tail.size()));
+  }
+  std::sort(found.begin(), found.end(), std::greater<>());
+  std::vector<std::string> ids;
+  for (auto& [when, id] : found) ids.push_back(std::move(id));
+  return ids;
+}
+
 // With no server in the settings the game starts the local stand-ins in its
 // own process, so it needs no network and no account. The device's side (the
 // channel plug-in, the phone's native classes, the game services) always runs here.
@@ -119,6 +142,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   sandbox::SandboxOptions so;
   so.runServer = !options.offline && r.serverUrl.empty();
   so.sharedSecret = options.settings.Get("serverSecret");
+  so.heldAccounts = HeldAccounts(data);
   // With a fixed clock the local server keeps the game's time, or every signed request would be out of its window.
   if (r.fixedClock) so.clockMs = [] { return fixedNowMs.load(); };
   auto url = r.sandbox->Start(data / "sandbox", so);

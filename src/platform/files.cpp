@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/log.h"
 
@@ -167,6 +168,38 @@ std::optional<fs::path> DataDirectory(const fs::path& override) {
     return std::nullopt;
   }
   return folder;
+}
+
+namespace {
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+}  // namespace
+
+std::optional<fs::path> SetAsideDamaged(const fs::path& file) {
+  const std::string base = file.string() + ".damaged-" + UtcStamp();
+  std::error_code error;
+  const auto taken = [&](const fs::path& p) { return fs::exists(p, error) || fs::exists(p.string() + "-wal", error); };
+  fs::path target = base;
+  for (int n = 2; taken(target); ++n) target = base + "-" + std::to_string(n);
+  fs::rename(file, target, error);
+  if (error) {
+    LogError("cannot set the damaged file {} aside: {}", file.string(), error.message());
+    return std::nullopt;
+  }
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const fs::path side = file.string() + suffix;
+    if (fs::exists(side, error)) fs::rename(side, target.string() + suffix, error);
+    if (error) LogError("cannot set {} aside: {}", side.string(), error.message());
+  }
+  return target;
 }
 
 namespace {

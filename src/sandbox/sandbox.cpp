@@ -13,7 +13,7 @@ platform::Result<std::string> Sandbox::Start(const std::filesystem::path& dataDi
 
   std::string account = options.accountId;
   if (account.empty()) {
-    platform::Result<std::string> stable = StableAccountId(dataDir / kAccountFile);
+    platform::Result<std::string> stable = StableAccountId(dataDir / kAccountFile, options.heldAccounts);
     if (!stable) return Failed::Failure(stable.Error());
     account = *stable;
   }

@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "platform/temp_folder.h"
 #include "save/cloud_data_manager.h"
+#include "state/vx_data.h"
 #include "startup/road_fixture.h"
 
 namespace kalvette::testing {
@@ -29,10 +30,11 @@ class DamagedStart : public Road {
     fs::remove_all(profile);
   }
 
-  // A first start to the map with coins of its own, saved and closed; offline, so only the device holds them.
-  int PlayAndQuit() {
-    Start({.profile = profile, .offline = true});
+  // A first start to the map with coins of its own, saved and closed; offline only the device holds them.
+  int PlayAndQuit(bool offline = true) {
+    Start({.profile = profile, .offline = offline});
     AcceptAndSignIn();
+    if (!offline) Tap("GuestLogin");
     EXPECT_TRUE(OnCityMap());
     GameManager::SetTC(GameManager::TC() + 4321);
     PlayerExperience::SetPX(PlayerExperience::PX() + 7);
@@ -45,10 +47,10 @@ class DamagedStart : public Road {
 
   static void CutInHalf(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
 
-  std::vector<fs::path> SetAside() const {
+  static std::vector<fs::path> SetAside(const fs::path& folder, const std::string& name) {
     std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(profile))
-      if (entry.path().filename().string().starts_with("prefs.db.damaged-")) found.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().filename().string().starts_with(name + ".damaged-")) found.push_back(entry.path());
     return found;
   }
 
@@ -65,12 +67,39 @@ TEST_F(DamagedStart, ACutStoreStartedOfflineComesBackFromTheLocalCopy) {
   ASSERT_TRUE(OnCityMap());
   EXPECT_EQ(GameManager::TC(), coins);
   driver.Stop();
-  EXPECT_EQ(SetAside().size(), 1u);
+  EXPECT_EQ(SetAside(profile, "prefs.db").size(), 1u);
 
   // The restore reached the disk: a third start has the coins without the local copy.
   Start({.profile = profile, .offline = true});
   ASSERT_TRUE(OnCityMap());
   EXPECT_EQ(GameManager::TC(), coins);
+}
+
+// The stand-ins' side files, emptied or overwritten: each is set aside, and
+// the login is the same account's, with its progress.
+TEST_F(DamagedStart, DamagedSideFilesAreSetAsideAndTheAccountStaysTheSame) {
+  const int coins = PlayAndQuit(/*offline=*/false);
+  const fs::path side = profile / "sandbox";
+  const std::string login = "channel_account.txt";
+  std::optional<platform::Bytes> kept = platform::ReadFile(side / login);
+  ASSERT_TRUE(kept);
+  std::string account(platform::ToText(*kept));
+  while (!account.empty() && account.back() == '\n') account.pop_back();
+  for (const char* odd : {"", "not an id!\n"}) {
+    SCOPED_TRACE(odd);
+    ASSERT_TRUE(platform::WriteFileAtomic(side / login, std::string_view(odd)));
+    for (const char* db : {"accounts.db", "game_services.db"})
+      ASSERT_TRUE(platform::WriteFileAtomic(side / db, std::string_view("this is no database, only text")));
+    Start({.profile = profile});
+    Tap("GuestLogin");
+    ASSERT_TRUE(OnCityMap());
+    EXPECT_EQ(VX_Data::UserOldID(), account);
+    EXPECT_EQ(GameManager::TC(), coins);
+    driver.Stop();
+  }
+  EXPECT_EQ(SetAside(side, "accounts.db").size(), 2u);
+  EXPECT_EQ(SetAside(side, "game_services.db").size(), 2u);
+  EXPECT_EQ(SetAside(side, login).size(), 2u);
 }
 
 }  // namespace
