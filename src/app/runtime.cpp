@@ -9,6 +9,7 @@
 
 #include "analytics/live_ops_client.h"
 #include "app/device_stand_ins.h"
+#include "app/storage_notice.h"
 #include "channel/account_server.h"
 #include "channel/plugin_messages.h"
 #include "level/xp_tables.h"
@@ -69,7 +70,13 @@ void InstallFrameHooks() {
   world.AddPhaseHook(FramePhase::kBeforeUpdate, [] { platform::Services::Http().Poll(); }, -1500);
   PluginMessages::InstallFrameHook();  // The plug-in's messages, between frames too.
   // One transaction a frame: a kill never leaves half a purchase on disk.
-  world.AddPhaseHook(FramePhase::kEndOfFrame, [] { platform::Services::Prefs().Commit(); }, 1000);
+  world.AddPhaseHook(
+      FramePhase::kEndOfFrame,
+      [] {
+        if (!platform::Services::Prefs().Commit()) NoteCommitFailed();
+        ShowStorageNotice();
+      },
+      1000);
   if (R().fixedClock) {
     // A fixed start time moves on with the game's own real time, so a run
     // replays the same whatever the machine's speed.
@@ -207,6 +214,7 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
                          "last copy that reads.",
                          prefs->SetAsidePath().string());
     save::MarkRestorePending(*prefs);
+    NoteStoreDamaged();
   }
   platform::Services::SetPrefs(std::move(prefs));
 
@@ -251,6 +259,7 @@ void Runtime::Shutdown() {
   platform::Services::Prefs().Commit();
   platform::Services::SetPrefs(nullptr);
   R().lock.reset();
+  ResetStorageNotice();
 }
 
 const RuntimeOptions& Runtime::Options() { return R().options; }

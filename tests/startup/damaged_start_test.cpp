@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "platform/temp_folder.h"
 #include "save/cloud_data_manager.h"
+#include "shell/localization.h"
 #include "state/vx_data.h"
 #include "startup/road_fixture.h"
 
@@ -47,6 +48,17 @@ class DamagedStart : public Road {
 
   static void CutInHalf(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
 
+  // Whether the notice with this text key comes on screen within a few seconds of play.
+  bool NoticeSays(const std::string& key) {
+    const std::string text = Localization::Get(key);
+    for (int frame = 0; frame < 600; ++frame) {
+      if (driver.Tree().find(text) != std::string::npos) return true;
+      driver.Frames(1);
+    }
+    ADD_FAILURE() << "no notice \"" << text << "\"; on screen:\n" << driver.Tree();
+    return false;
+  }
+
   static std::vector<fs::path> SetAside(const fs::path& folder, const std::string& name) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -63,6 +75,7 @@ TEST_F(DamagedStart, ACutStoreStartedOfflineComesBackFromTheLocalCopy) {
   CutInHalf(profile / "prefs.db");
 
   Start({.profile = profile, .offline = true});
+  EXPECT_TRUE(NoticeSays("saveDamaged"));
   AcceptAndSignIn();  // the consent lived in the damaged store too
   ASSERT_TRUE(OnCityMap());
   EXPECT_EQ(GameManager::TC(), coins);
@@ -73,6 +86,21 @@ TEST_F(DamagedStart, ACutStoreStartedOfflineComesBackFromTheLocalCopy) {
   Start({.profile = profile, .offline = true});
   ASSERT_TRUE(OnCityMap());
   EXPECT_EQ(GameManager::TC(), coins);
+}
+
+// A store that cannot be written (here its place is taken by a folder): the
+// player is told once, and plays on.
+TEST_F(DamagedStart, AStoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
+  fs::create_directories(profile / "prefs.db" / "in the way");
+  errorsExpected = true;
+  Start({.profile = profile, .offline = true});
+  EXPECT_TRUE(NoticeSays("cannotSave"));
+  AcceptAndSignIn();
+  ASSERT_TRUE(OnCityMap());
+  // Once a run: the later failing commits say nothing more.
+  driver.Wait(6);
+  EXPECT_EQ(driver.Tree().find(Localization::Get("cannotSave")), std::string::npos);
+  driver.Stop();
 }
 
 // The stand-ins' side files, emptied or overwritten: each is set aside, and

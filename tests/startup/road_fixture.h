@@ -24,7 +24,7 @@ class Road : public ::testing::Test {
     ASSERT_TRUE(driver.Start(options, &error)) << error;
   }
   void TearDown() override {
-    EXPECT_EQ(driver.Errors(), 0);
+    if (!errorsExpected) EXPECT_EQ(driver.Errors(), 0);
     driver.Stop();
     kalvette::testing::ResetRun();  // the title screen leaves run-wide values behind
     kalvette::SplashCurtain::demoLevelReady = true;
@@ -61,6 +61,7 @@ class Road : public ::testing::Test {
   }
 
   playtest::Driver driver;
+  bool errorsExpected = false;  // a test of a failing disk: its errors are logged
 };
 
 }  // namespace kalvette::testing
