@@ -47,6 +47,16 @@ TEST_F(Road, AFreshProfileReachesTheCityMapByTouchesOnlineAndOffline) {
   }
 }
 
+// The local server keeps the game's clock: a run set years away from today
+// still has its signed requests answered.
+TEST_F(Road, WithAFixedClockFarFromTodayTheLoginReachesTheServer) {
+  Start({.now = "2031-05-01T12:00:00"});
+  AcceptAndSignIn();
+  Tap("GuestLogin");
+  ASSERT_TRUE(OnCityMap());
+  EXPECT_TRUE(kalvette::CloudDataManager::downloadSettled);
+}
+
 TEST_F(Road, ASecondStartLogsInWithoutAskingAgainAndCountsTheSession) {
   playtest::DriverOptions options;
   platform::testing::TempFolder scratch;  // of its own: runs side by side must not share it
