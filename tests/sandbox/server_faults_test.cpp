@@ -1,4 +1,10 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <vector>
 
 #include "sandbox_fixture.h"
 
@@ -51,6 +57,28 @@ TEST_F(SandboxServerTest, FaultsDelayRefuseTruncateAndDrop) {
   // Vanishing: nobody listens any more.
   server->Stop();
   EXPECT_FALSE(Fetch(platform::HttpRequest::Get(Url("/services/index.php")))->ok);
+}
+
+// Clients that open connections and never finish their headers do not hold
+// up the others.
+TEST_F(SandboxServerTest, SlowHeadersDoNotStarveTheServer) {
+  std::vector<int> slow;
+  for (int i = 0; i < 30; ++i) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(static_cast<std::uint16_t>(server->Port()));
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    const std::string_view part = "GET /services/index.php HTTP/1.1\r\nHost: x\r\n";
+    ASSERT_GT(::send(fd, part.data(), part.size(), 0), 0);
+    slow.push_back(fd);
+  }
+  // Starved, it would wait behind them all for far longer than this.
+  platform::HttpRequest request = platform::HttpRequest::Get(Url("/services/index.php"));
+  request.timeoutSeconds = 3;
+  EXPECT_TRUE(Fetch(std::move(request))->ok);
+  for (int fd : slow) ::close(fd);
 }
 
 // With no login on it, the switch is shut unless the server was started for tests.
