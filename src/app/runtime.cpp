@@ -210,9 +210,10 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
 
   auto prefs = std::make_unique<platform::Preferences>(*data / "prefs.db");
   if (prefs->WasRecovered()) {
-    platform::LogWarning("Your saved data was damaged. It was set aside as {}; the progress comes back from the "
-                         "last copy that reads.",
-                         prefs->SetAsidePath().string());
+    platform::LogWarning(
+        "Your saved data was damaged. It was set aside as {}; the progress comes back from the "
+        "last copy that reads.",
+        prefs->SetAsidePath().string());
     save::MarkRestorePending(*prefs);
     NoteStoreDamaged();
   }

@@ -23,8 +23,9 @@ std::int64_t ServerNowMs(const ServerParts& parts) {
 }
 
 bool Signed(const httplib::Request& req, httplib::Response& res, const ServerParts& parts) {
-  SignatureCheck check = CheckSignature(parts.settings.sharedSecret, req.get_header_value("ciphertext"),
-                                        req.get_header_value("time"), ServerNowMs(parts), parts.settings.signatureWindowMs);
+  SignatureCheck check =
+      CheckSignature(parts.settings.sharedSecret, req.get_header_value("ciphertext"), req.get_header_value("time"),
+                     ServerNowMs(parts), parts.settings.signatureWindowMs);
   if (check == SignatureCheck::kValid) return true;
   SandboxWarning("refused {} {}: {}", req.method, req.path, Describe(check));
   SendEnvelope(res, 401, Describe(check));

@@ -9,8 +9,8 @@ namespace sandbox {
 namespace {
 
 std::unique_ptr<SQLite::Database> OpenOnce(const std::filesystem::path& file, const char* schema, int busyTimeoutMs) {
-  auto db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                               busyTimeoutMs);
+  auto db =
+      std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
   if (const std::string check = db->execAndGet("PRAGMA quick_check").getString(); check != "ok")
     throw SQLite::Exception("quick check: " + check.substr(0, 200), SQLITE_CORRUPT);
   db->exec(schema);

@@ -22,7 +22,8 @@ platform::Result<std::string> Sandbox::Start(const std::filesystem::path& dataDi
 
   std::unique_ptr<Server> server;
   if (options.runServer) {
-    auto started = Server::Start({.dataDir = dataDir, .sharedSecret = options.sharedSecret, .clockMs = options.clockMs});
+    auto started =
+        Server::Start({.dataDir = dataDir, .sharedSecret = options.sharedSecret, .clockMs = options.clockMs});
     if (!started) return Failed::Failure(started.Error());
     server = std::move(*started);
   }

@@ -57,8 +57,9 @@ Record Build() {
       Within(IntLive("playerExperience", PlayerExperience::PX, PlayerExperience::SetPX), 0, kMostExperience),
       Within(IntLive("playerExperienceTarget", PlayerExperience::Target, PlayerExperience::SetTarget), 0,
              kMostExperience),
-      Within(IntLive("playerLevel", PlayerExperience::PL, [](int level) { PlayerExperience::SetPL(std::max(level, 1)); }),
-             0, kHighestPlayerLevel),
+      Within(
+          IntLive("playerLevel", PlayerExperience::PL, [](int level) { PlayerExperience::SetPL(std::max(level, 1)); }),
+          0, kHighestPlayerLevel),
       AchievementList(),
       StarsField("starsInEachLevel", starsAchievedPerLevel, SaveStarsAchievedPerLevel, kLevelStars),
       // The pasta street is always owned, whatever a copy says.

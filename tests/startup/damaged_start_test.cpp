@@ -12,8 +12,8 @@
 #include "platform/temp_folder.h"
 #include "save/cloud_data_manager.h"
 #include "shell/localization.h"
-#include "state/vx_data.h"
 #include "startup/road_fixture.h"
+#include "state/vx_data.h"
 
 namespace kalvette::testing {
 namespace {

@@ -109,8 +109,8 @@ std::string CheckLocalCopy() {
   if (!local || !local->HasPlayer()) return "the local copy of the save is damaged: " + why;
   const kalvette::save::PlayerStanding file = local->Player(), device = kalvette::save::DeviceStanding();
   if (file.coins != device.coins || file.gems != device.gems || file.level != device.level)
-    return fmt::format("the local copy holds {} coins, {} gems, level {}; the device {}, {}, {}", file.coins,
-                       file.gems, file.level, device.coins, device.gems, device.level);
+    return fmt::format("the local copy holds {} coins, {} gems, level {}; the device {}, {}, {}", file.coins, file.gems,
+                       file.level, device.coins, device.gems, device.level);
   return {};
 }
 
@@ -152,8 +152,9 @@ void Save() {
     if (!ticked && d.Find("TickBox") && d.Find("Agree")) ticked = d.Tap("TickBox", nullptr);
     // Equal levels with different wallets ask which copy to keep: the device
     // holds the truth this test checks.
-    for (const char* button : {"Agree", "AllLoginBtn", "GuestLogin", "ResetSyncPopUp/Window/Content/DeviceData/Content/Choose",
-                               "ResetSyncPopUp/Window/Content/ConfirmOn"})
+    for (const char* button :
+         {"Agree", "AllLoginBtn", "GuestLogin", "ResetSyncPopUp/Window/Content/DeviceData/Content/Choose",
+          "ResetSyncPopUp/Window/Content/ConfirmOn"})
       if (d.Find(button)) d.Tap(button, nullptr);
     d.Wait(0.2);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -362,8 +363,9 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       ++harmed;
     }
   }
-  out << fmt::format("{} rounds: every start passed its checks ({} steps stored, {} kills during a start, {} damaged files)\n",
-                     rounds, finished.steps, earlyKills, harmed);
+  out << fmt::format(
+      "{} rounds: every start passed its checks ({} steps stored, {} kills during a start, {} damaged files)\n", rounds,
+      finished.steps, earlyKills, harmed);
   return 0;
 }
 
