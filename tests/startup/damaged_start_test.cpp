@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/services.h"
 #include "platform/temp_folder.h"
+#include "sandbox/account_store.h"
 #include "save/cloud_data_manager.h"
 #include "shell/localization.h"
 #include "startup/road_fixture.h"
@@ -101,6 +102,41 @@ TEST_F(DamagedStart, AStoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
   driver.Wait(6);
   EXPECT_EQ(driver.Tree().find(Localization::Get("cannotSave")), std::string::npos);
   driver.Stop();
+}
+
+// A server that answers the login with a forged or hostile copy: the copy is
+// refused as damaged, the start goes on, and the device keeps its progress.
+TEST_F(DamagedStart, AHostileServerCopyIsRefusedAndTheStartGoesOn) {
+  const int coins = PlayAndQuit(/*offline=*/false);
+  std::optional<platform::Bytes> kept = platform::ReadFile(profile / "sandbox" / "channel_account.txt");
+  ASSERT_TRUE(kept);
+  std::string account(platform::ToText(*kept));
+  while (!account.empty() && account.back() == '\n') account.pop_back();
+  std::string deep = R"({"gameData":[{"coins":1,"iapData":)";
+  for (int i = 0; i < 100'000; ++i) deep += R"({"a":)";
+  deep += "1" + std::string(100'000, '}') + "}]}";
+  const struct {
+    const char* name;
+    std::string document;
+  } cases[] = {
+      {"nested 100,000 deep", deep},
+      {"coins below nothing", R"({"gameData":[{"coins":-5000,"playerLevel":40}]})"},
+      {"a level at the integer's end", R"({"gameData":[{"coins":1,"playerLevel":2147483647}]})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      auto accounts = sandbox::AccountStore::Open(profile / "sandbox" / "accounts.db");
+      ASSERT_TRUE(accounts) << accounts.Error();
+      ASSERT_TRUE((*accounts)->Put(account + "a", c.document, 0));
+    }
+    Start({.profile = profile});
+    Tap("GuestLogin");
+    ASSERT_TRUE(OnCityMap());
+    EXPECT_EQ(GameManager::TC(), coins);
+    EXPECT_LT(PlayerExperience::PL(), 40);
+    driver.Stop();
+  }
 }
 
 // The stand-ins' side files, emptied or overwritten: each is set aside, and
