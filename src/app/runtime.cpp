@@ -22,7 +22,11 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/world.h"
+#include "missions/new_mission_manager.h"
+#include "quests/achievements_state.h"
+#include "quests/custom_achievements_manager.h"
 #include "quests/daily_quest_document.h"
+#include "quests/gp_achievement_manager.h"
 #include "quests/timed_quest_document.h"
 #include "sandbox/quest_documents.h"
 #include "sandbox/sandbox.h"
@@ -31,6 +35,7 @@
 #include "save/save_file.h"
 #include "save/store_restore.h"
 #include "shell/connectivity.h"
+#include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "shell/ui_localize_script.h"
 #include "startup/game_bundles.h"
@@ -245,6 +250,25 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
   return true;
 }
 
+namespace {
+
+// The records a run reads from its player's store once and then keeps in
+// memory. A next run in this process may be another player's: it reads them
+// again, as a new start of the program would.
+void ForgetPlayerRecords() {
+  CustomAchievementsManager::ResetRun();
+  GPAchievementManager::ResetRun();
+  AchievementsState::goalsBadges.clear();
+  AchievementsState::comefromLevelSelection = AchievementsState::fromCitySelectionState = false;
+  NewMissionManager::_newMissionLIst.clear();
+  // The text language is the player's stored choice.
+  Localization::Table().Reset();
+  // The device's network as a new start of the program finds it.
+  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+}  // namespace
+
 void Runtime::Shutdown() {
   // The last local copy of the save reaches the disk before the game goes.
   CloudDataManager::FlushLocalCopy();
@@ -255,8 +279,11 @@ void Runtime::Shutdown() {
   SessionHandler::ResetRunStatics();
   ServerDataHandler::ResetRunStatics();
   Game::ResetRun();
+  ForgetPlayerRecords();
   if (R().sandbox) R().sandbox->Stop();
   R().sandbox.reset();
+  // What the teardown itself stored is on the disk too, before the folder may go.
+  CloudDataManager::FlushLocalCopy();
   platform::Services::Prefs().Commit();
   platform::Services::SetPrefs(nullptr);
   R().lock.reset();

@@ -67,6 +67,8 @@ void RegisterScenes() {
   OrderIconLayouts::Register(3, &BakeryOrderIcons());
   OrderIconLayouts::Register(6, &BbqOrderIcons());
   SetCustomerStreet(1, PizzaCustomerStreet());
+  SetCustomerStreet(2, TexMexCustomerStreet());
+  SetCustomerStreet(3, BakeryCustomerStreet());
   SetCustomerStreet(6, BbqCustomerStreet());
   // A street's scene: the shell, the kitchen's controller, the level, then the kitchen around them.
   for (int city = 1; city <= 17; ++city) {

@@ -17,7 +17,6 @@
 #include "save/ciphers.h"
 #include "save/cloud_data_manager.h"
 #include "save/store_restore.h"
-#include "services/cust_support.h"
 #include "state/stored_settings.h"
 #include "state/vx_data.h"
 
@@ -71,16 +70,14 @@ platform::Routine PluginHalvorn::DownloadSave(std::function<void()> then) {
     SaveDownload download = ReadSaveDownload(reply);
     const bool ok = download.kind != SaveDownload::Kind::kError;
     if (!ok) platform::LogWarning("save download: {}; the game goes on with this device's data", download.error);
-    if (download.kind == SaveDownload::Kind::kDocument) CustSupport::OnceTestRun = false;
     CloudDataManager* save = CloudDataManager::Instance();
     if (!save) {
       if (then) then();
       return;
     }
-    // The device's stored state and the server's copy are weighed by the
-    // device-or-server rule; the local file is never taken over either.
     // Whatever the local copy could not bring back after a damaged store, the server's copy now settles.
     if (ok) save::RestoredFromServer();
+    // A device that holds its own save keeps it; otherwise the server's copy is taken.
     save->SaveDownloaded(ok, download.document, std::move(then));
   });
 }

@@ -37,23 +37,26 @@ constexpr int kBlink = 0;
 
 // Where the parts sit on a character, in world units from its feet: the bubble
 // at its left with its tail at the face, the bar down the bubble's left edge,
-// the dessert at its right.
+// the dessert above its right shoulder, clear of the next customer's bubble,
+// with its own bar down its left edge.
 constexpr glm::vec3 kBubble{-1.8f, 3.0f, -0.1f};
-constexpr glm::vec3 kDessert{1.7f, 3.3f, -0.1f};
+constexpr glm::vec3 kDessert{0.72f, 3.4f, -0.1f};
+constexpr glm::vec3 kDessertBar{kDessert.x - 0.44f, kDessert.y - 0.32f, -0.15f};
 constexpr glm::vec3 kBar{-2.65f, 2.05f, -0.15f};
 constexpr glm::vec3 kLike{0, 3.9f, -0.1f};
-// The bubble for one, two or three dishes, and the bar and hearts along its
-// left edge: the first dish sits at the top, so the smaller bubbles are the
-// top of the largest, and their bars shorter.
+// The bubble for one, two or three dishes, the bar along its left edge and
+// the hearts hanging under its bottom-left corner, where no dish reaches: the
+// first dish sits at the top, so the smaller bubbles are the top of the
+// largest, and their bars shorter.
 struct BubbleSize {
   std::string_view frame;
   glm::vec3 bar;
   float barLength;
+  float heartsY;
 };
-constexpr std::array<BubbleSize, 3> kBubbleSizes = {{{"orderBubble1", {kBar.x, 3.45f, kBar.z}, 0.45f},
-                                                     {"orderBubble2", {kBar.x, 2.88f, kBar.z}, 0.7f},
-                                                     {"orderBubble3", kBar, 1.0f}}};
-constexpr float kHeartsBelowBar = 0.3f;
+constexpr std::array<BubbleSize, 3> kBubbleSizes = {{{"orderBubble1", {kBar.x, 3.45f, kBar.z}, 0.45f, 2.85f},
+                                                     {"orderBubble2", {kBar.x, 2.88f, kBar.z}, 0.7f, 2.0f},
+                                                     {"orderBubble3", kBar, 1.0f, 1.16f}}};
 constexpr std::array<glm::vec3, 3> kItemMarks = {glm::vec3{-2.0f, 3.76f, 0}, {-2.0f, 2.97f, 0}, {-2.0f, 2.22f, 0}};
 
 std::string FaceName(std::string_view kind, int face) { return std::string(kind) + std::to_string(face); }
@@ -152,23 +155,26 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
   Picture(bubble, art, "orderBubble3", 1).SetEnabled(false);
   Node& marks = Part(root, "Item Pos", {0, 0, 0});
   for (int i = 0; i < 3; ++i) Part(marks, "Item pos" + std::to_string(i + 1), kItemMarks[static_cast<size_t>(i)]);
+  // The dessert's bubble shows and hides with its node, while a dessert is asked for.
   Node& dessert = Part(root, "Special Item Pos", kDessert);
-  Picture(dessert, art, "dessertBubble", 1).SetEnabled(false);
+  Picture(dessert, art, "dessertBubble", 1);
+  dessert.SetActive(false);
 
   Node& barFrame = Part(root, "WaitingBar", kBar);
   Picture(barFrame, art, "waitingBarFrame", 2);
   Node& barFill = Part(barFrame, "Fill", {0, 0.02f, -0.01f});
   Picture(barFill, art, "waitingBarFill", 3);
   barFrame.SetActive(false);
-  Node& dessertBar = Part(root, "SpecialItemWaitingBar", {kDessert.x - 0.6f, kDessert.y - 0.9f, -0.1f});
+  // Upright like the patience bar: the dessert's patience is the fill's height.
+  Node& dessertBar = Part(root, "SpecialItemWaitingBar", kDessertBar);
   Picture(dessertBar, art, "dessertBarFrame", 2);
-  Picture(Part(dessertBar, "Fill", {0, 0, -0.01f}), art, "dessertBarFill", 3);
+  Picture(Part(dessertBar, "Fill", {0, 0.02f, -0.01f}), art, "dessertBarFill", 3);
   dessertBar.SetActive(false);
 
   Node& like = Part(root, "LikeMarker", kLike);
   Picture(like, art, "likeMarker", 4);
   like.SetActive(false);
-  Node& hearts = Part(root, "Hearts", {kBar.x, kBar.y - kHeartsBelowBar, -0.2f});
+  Node& hearts = Part(root, "Hearts", {kBar.x, kBubbleSizes[2].heartsY, -0.2f});
   Picture(hearts, art, "heartFull", 4);
   auto& heartFaces = hearts.AddComponent<PatienceHearts>();
   heartFaces.bar = platform::Ref(&barFill);
@@ -177,10 +183,8 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
   auto& bubbleSizes = root.AddComponent<OrderBubbleSizes>();
   for (std::size_t i = 0; i < kBubbleSizes.size(); ++i) {
     const BubbleSize& size = kBubbleSizes[i];
-    bubbleSizes.sizes[i] = {art(size.frame),
-                            size.bar,
-                            size.barLength,
-                            {size.bar.x, size.bar.y - kHeartsBelowBar, hearts.LocalPosition().z}};
+    bubbleSizes.sizes[i] = {
+        art(size.frame), size.bar, size.barLength, {size.bar.x, size.heartsY, hearts.LocalPosition().z}};
   }
 
   auto& move = root.AddComponent<MoveCustomer>();
@@ -203,10 +207,11 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
   return root;
 }
 
-std::vector<platform::Ref<Node>> BuildPastaCustomers(Node& parent, const std::array<platform::Ref<Node>, 2>& exits) {
+std::vector<platform::Ref<Node>> BuildCustomers(Node& parent, const std::array<platform::Ref<Node>, 2>& exits,
+                                                const std::vector<CustomerLook>& cast) {
   const SpriteFinder art = CustomerArt();
   std::vector<platform::Ref<Node>> characters;
-  const auto& looks = PastaCustomerLooks();
+  const auto& looks = cast.empty() ? PastaCustomerLooks() : cast;
   auto& warm = parent.AddComponent<platform::WarmPages>();
   for (size_t i = 0; i < looks.size(); ++i) {
     if (auto face = art(FaceName(looks[i].kind, 1));

@@ -1,5 +1,5 @@
 #pragma once
-// The people who come to the pasta truck: ten characters, each a body that
+// The people who come to a street's counter: up to ten characters, each a body that
 // shows six faces (a blink and five moods), the order bubble over its head,
 // the patience bar with its hearts beside it, the dessert icon's place and
 // bar, and the like marker of the event modes. A character stands still with
@@ -12,20 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "customers/customer_street.h"
 #include "platform/animator_controller.h"
 #include "platform/node.h"
 #include "platform/sprite.h"
 
 namespace kalvette {
 
-struct CustomerLook {
-  std::string_view kind;  // the sprites' prefix, and the body's name
-  bool glasses = false;
-  bool kid = false;
-  bool woman = false;
-};
-
-// The ten, in the order of their voices.
+// The pasta street's ten, in the order of their voices; also the cast of a
+// street that names none.
 const std::vector<CustomerLook>& PastaCustomerLooks();
 
 using SpriteFinder = std::function<std::shared_ptr<platform::Sprite>(std::string_view)>;
@@ -39,9 +34,11 @@ std::shared_ptr<const platform::AnimatorController> CustomerAnimations(std::stri
 platform::Node& BuildCustomerCharacter(platform::Node& parent, int index, const CustomerLook& look,
                                        const SpriteFinder& art);
 
-// All ten under parent, walking in from the first exit and out by either; for CustomerHandler::Customers.
-std::vector<platform::Ref<platform::Node>> BuildPastaCustomers(
-    platform::Node& parent, const std::array<platform::Ref<platform::Node>, 2>& exits);
+// A street's cast under parent, walking in from the first exit and out by
+// either; for CustomerHandler::Customers.
+std::vector<platform::Ref<platform::Node>> BuildCustomers(platform::Node& parent,
+                                                          const std::array<platform::Ref<platform::Node>, 2>& exits,
+                                                          const std::vector<CustomerLook>& cast);
 
 // The patience bar's hearts: full, half or empty as the bar runs down.
 class PatienceHearts : public platform::Component {

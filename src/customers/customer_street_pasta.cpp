@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "customers/customer_characters.h"
 #include "customers/customer_street.h"
 #include "state/level_counters.h"
 #include "state/stored_desserts.h"
@@ -26,6 +27,7 @@ constexpr std::array kLessons = {&Global::isPastaOnBoardingDone,          &Globa
 
 CustomerStreet PastaCustomerStreet() {
   CustomerStreet street;
+  street.cast = PastaCustomerLooks();
   // Bruschetta has a stand but no way to pick a slice up, so nobody orders it:
   // a customer waiting for it could only be lost. Cheese cake is the one dessert.
   street.dessertUnlocked = [] { return Global::IsSpecialItem_2_Unlocked.Get() != 0; };

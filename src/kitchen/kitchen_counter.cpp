@@ -5,6 +5,7 @@
 #include "customers/customer_characters.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
+#include "customers/customer_street.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/kitchen_scene_kit.h"
 #include "kitchen/product_details.h"
@@ -19,6 +20,7 @@
 #include "platform/sprite_renderer.h"
 #include "shell/menu_system.h"
 #include "state/global_tables.h"
+#include "state/run_context.h"
 
 namespace kalvette {
 namespace {
@@ -108,7 +110,8 @@ void BuildKitchenCounter(platform::Node& kitchenNode, Kitchen& kitchen, const Co
   platform::Node& exitLeft = Child(counter, "Exit Left", scene_kit::At(plan.exitLeftX, plan.placeY, plan.depth));
   platform::Node& exitRight = Child(counter, "Exit Right", scene_kit::At(plan.exitRightX, plan.placeY, plan.depth));
   platform::Node& people = Child(counter, "Customers", {0, 0, 0});
-  handler->Customers = BuildPastaCustomers(people, {platform::Ref(&exitLeft), platform::Ref(&exitRight)});
+  handler->Customers = BuildCustomers(people, {platform::Ref(&exitLeft), platform::Ref(&exitRight)},
+                                      CustomerStreetOf(Global::cityID).cast);
   for (const auto& character : handler->Customers) {
     character->AddComponent<ProductMover>();
     character->SetLocalScale({plan.customerScale, plan.customerScale, 1});

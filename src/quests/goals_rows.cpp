@@ -155,7 +155,7 @@ void Draw(GoalRow& row, const Figures& f) {
   row.xp->text = std::to_string(f.xp);
   row.progress->text = std::to_string(f.progress) + "/" + std::to_string(f.target);
   row.fill->fillAmount = f.fill;
-  PresentText(*row.status, Localization::Get(f.claimed ? "goalsDone" : "reward"));
+  PresentText(*row.status, Localization::Get(f.claimed ? "completed" : "reward"));
   row.tick->SetActive(f.claimed);
   row.claim->SetActive(f.claimable);
 }

@@ -12,7 +12,7 @@ namespace kalvette {
 // The key text of the local save file (15 letters and digits).
 inline constexpr std::string_view kDefaultSaveFileKey = "Kv7mQe2RtW9pXa4";
 // The key of the data files (32 printable characters: a 256-bit key).
-inline constexpr std::string_view kDefaultFileKey = "p#R8v!Lq2@Zt6^Wm0&Yc4*Nh1%Dk9$Fs";
+inline constexpr std::string_view kDefaultFileKey = "Tq7#mW2!rZ9&kP4@xN6$bV1%hL8^cJ3*";
 // The initialisation vector of the data files (16 letters and digits).
 inline constexpr std::string_view kDefaultFileIv = "h3Jx9Qa2Lm7Vz5Rc";
 

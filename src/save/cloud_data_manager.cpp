@@ -1,5 +1,7 @@
 #include "save/cloud_data_manager.h"
 
+#include <filesystem>
+
 #include "channel/account_requests.h"
 #include "channel/account_server.h"
 #include "channel/channel_keys.h"
@@ -13,7 +15,10 @@
 #include "save/save_document.h"
 #include "save/save_file.h"
 #include "save/sync_popup.h"
+#include "services/cust_support.h"
 #include "startup/google_play_services.h"
+#include "state/city_arrays.h"
+#include "state/stored_account.h"
 #include "state/vx_data.h"
 
 namespace kalvette {
@@ -166,15 +171,19 @@ void CloudDataManager::Decide(const std::string& document, std::function<void()>
     case save::Verdict::kWalletsServerRicher:
     case save::Verdict::kWalletsDeviceRicher: {
       platform::Ref<CloudDataManager> self(this);
-      save::OpenSyncPopup(copy->Player(), [self, received = *copy, then](bool takeServer) {
-        if (takeServer)
-          received.Apply();
-        else
-          MissionSystemManager::SetDataForMissionsOnSelectingDeviceData();
-        GooglePlayServices::isLoadCalled = true;
-        if (self) self->SaveAllDataToCloud();
-        if (then) then();
-      });
+      save::OpenSyncPopup(
+          copy->Player(),
+          [self](bool takeServer) {
+            if (takeServer) {
+              if (self) self->WriteAllCloudDataToLocal(self->LoadedData);
+              return;
+            }
+            Global::IsAllDataPushedToPB.Set(false);
+            MissionSystemManager::SetDataForMissionsOnSelectingDeviceData();
+            Global::LoadStarsAchievedPerLevel();
+            if (self) self->SaveAllDataToCloud();
+          },
+          then);
       return;
     }
     case save::Verdict::kDeviceAhead:
@@ -187,10 +196,14 @@ void CloudDataManager::Decide(const std::string& document, std::function<void()>
 }
 
 void CloudDataManager::SaveDownloaded(bool ok, const std::string& document, std::function<void()> then) {
-  // The local copy carries members this build does not use; it never
-  // overrides the device's stored state, which is at least as new.
-  if (std::optional<save::SaveDocument> local = save::SaveDocument::Read(save::ReadSaveFile(save::LocalSavePath()))) {
-    local->Hold();
+  // A save still on its way to the file counts as the device's own.
+  FlushLocalCopy();
+  std::error_code ec;
+  const bool ownSave = std::filesystem::exists(save::LocalSavePath(), ec);
+  // The local copy carries members this build does not use; they go on with the next save.
+  if (ownSave) {
+    if (std::optional<save::SaveDocument> local = save::SaveDocument::Read(save::ReadSaveFile(save::LocalSavePath())))
+      local->Hold();
   }
   if (!ok) {
     platform::LogWarning("the save download failed; uploads wait until the server's copy has been read");
@@ -202,7 +215,23 @@ void CloudDataManager::SaveDownloaded(bool ok, const std::string& document, std:
     if (then) then();
     return;
   }
-  WriteToLocal(document, std::move(then));
+  if (ownSave && firstUpSave.Exists()) {
+    // The device's own save wins over the server's, without asking. The
+    // store it was written from is at least as new as the file, so the store
+    // stays as it is rather than going back to the file.
+    platform::LogInfo("this device holds its own save; the server's copy is not taken");
+  } else if (ownSave) {
+    // A save made before this device ever heard from the server (its first
+    // download failed) is weighed against the server's by the rule, so that
+    // a few offline minutes never replace the account's progress elsewhere.
+    WriteToLocal(document, std::move(then));
+    return;
+  } else {
+    // A player restored from the server does not get the one-time support grant.
+    CustSupport::OnceTestRun = false;
+    WriteAllCloudDataToLocal(document);
+  }
+  if (then) then();
 }
 
 void CloudDataManager::ReplaceBothCopies() {

@@ -52,12 +52,16 @@ class CloudDataManager : public platform::Component {
   // Applies a whole copy (checked first; a damaged one changes nothing).
   // True when it was applied.
   bool WriteAllCloudDataToLocal(std::string_view document);
-  // A copy from the server: applied, kept or put to the player, by the
-  // device-or-server rule; `then` runs once that is settled.
+  // A received copy (the platform's cloud copy, the local file read back):
+  // applied, kept or put to the player, by the device-or-server rule; `then`
+  // runs once that is settled.
   void WriteToLocal(std::string_view document, std::function<void()> then);
 
   // The login's download: what it found. `document` is empty when the
-  // server holds none; `ok` is false when the download failed.
+  // server holds none; `ok` is false when the download failed. A device that
+  // holds its own save file keeps its own state; otherwise the server's copy
+  // is applied whole. Neither asks the player. A save file made before this
+  // device's first upload of the account goes through the rule instead.
   void SaveDownloaded(bool ok, const std::string& document, std::function<void()> then);
 
   // After a progress reset: the reset state replaces the local copy and,

@@ -1,5 +1,9 @@
 #include "save/save_file.h"
 
+#include <pthread.h>
+
+#include <new>
+
 #include "platform/files.h"
 #include "save/cipher_keys.h"
 #include "save/ciphers.h"
@@ -32,8 +36,33 @@ std::string ReadSaveFile(const std::filesystem::path& path) {
 }
 
 SaveFileWriter& SaveFileWriter::Get() {
-  static SaveFileWriter writer;
+  static SaveFileWriter& writer = *[] {
+    static SaveFileWriter made;
+    pthread_atfork(&SaveFileWriter::BeforeFork, &SaveFileWriter::AfterForkInParent,
+                   &SaveFileWriter::AfterForkInChild);
+    return &made;
+  }();
   return writer;
+}
+
+// A copy of the process made by fork() has no writer thread, yet would see
+// the thread object joinable and any write under way as still busy: its own
+// writes would wait forever. So a fork waits until the writer is idle (it then
+// holds no lock, not even the logger's), and the copy starts with a writer of
+// its own. What was queued is the parent's to write, not the copy's.
+void SaveFileWriter::BeforeFork() {
+  SaveFileWriter& w = Get();
+  std::unique_lock lock(w.mutex_);
+  w.idle_.wait(lock, [&w] { return !w.waiting_ && !w.busy_; });
+  lock.release();  // held across the fork, so that no write starts meanwhile
+}
+
+void SaveFileWriter::AfterForkInParent() { Get().mutex_.unlock(); }
+
+void SaveFileWriter::AfterForkInChild() {
+  // The old members still describe the parent's thread: they are left as
+  // they are, never destroyed (that would join a thread that is not here).
+  new (&Get()) SaveFileWriter();
 }
 
 SaveFileWriter::~SaveFileWriter() {

@@ -46,6 +46,9 @@ class SaveFileWriter {
  private:
   SaveFileWriter() = default;
   void Run();
+  static void BeforeFork();
+  static void AfterForkInParent();
+  static void AfterForkInChild();
 
   std::mutex mutex_;
   std::condition_variable wake_, idle_;

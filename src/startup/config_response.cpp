@@ -6,7 +6,6 @@
 #include "kitchen/products.h"
 #include "missions/mission_system_manager.h"
 #include "offers/daily_reward_system.h"
-#include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -53,13 +52,6 @@ std::optional<std::string> ShippedDocument() {
   return text;
 }
 
-std::filesystem::path DigestPath() { return VX_Data::GetMyPath() / ConfigResponse::DigestFile; }
-
-std::string StoredDigest() {
-  auto bytes = platform::ReadFile(DigestPath());
-  return bytes ? platform::ToText(*bytes) : std::string();
-}
-
 }  // namespace
 
 const std::string& ConfigResponse::JsonEncryptionKey() { return CipherKeys::Current().fileKey; }
@@ -75,28 +67,21 @@ std::optional<std::string> ConfigResponse::ReadCopy() {
 }
 
 bool ConfigResponse::LoadBalanceDocument() {
-  auto shipped = ShippedDocument();
-  if (!shipped) {
-    platform::LogError("The shipped balance document is missing");
-    ConfigResponse reader;
-    return reader.ReadDataFromText();
-  }
-  std::string digest = platform::Md5Hex(*shipped);
-  bool current = StoredDigest() == digest;
-  if (current) {
-    if (auto text = ReadCopy()) {
-      ParseGameDataResult(*text);
-      return true;
-    }
-    platform::LogWarning("The stored balance document cannot be read; it is made again from the shipped one");
-  }
-  ConfigResponse writer;
-  if (writer.WriteDataIntoText(*shipped)) {
-    // The digest goes last: a copy cut short before it is rebuilt next time.
-    if (!platform::WriteFileAtomic(DigestPath(), digest))
-      platform::LogWarning("The balance document's digest was not stored; the copy is made again next start");
+  // The stored copy stands until the build's version code changes (the
+  // splash deletes it then); only a missing or unreadable copy is made again.
+  if (auto text = ReadCopy()) {
+    ParseGameDataResult(*text);
     return true;
   }
+  auto shipped = ShippedDocument();
+  if (!shipped) {
+    platform::LogError("The shipped balance document is missing and no stored copy can be read");
+    return false;
+  }
+  if (std::filesystem::exists(CopyPath()))
+    platform::LogWarning("The stored balance document cannot be read; it is made again from the shipped one");
+  ConfigResponse writer;
+  if (writer.WriteDataIntoText(*shipped)) return true;
   // The copy cannot be written: the game still starts, on the shipped text.
   ParseGameDataResult(*shipped);
   return true;

@@ -2,10 +2,11 @@
 // The balance document: the game's tuning data (upgrade tables, daily rewards,
 // packs, invite reward, achievements, street missions, burn time) as one JSON
 // text. It ships as a resource; each account keeps an enciphered copy,
-// "ServerData.txt", which is read at every start. The copy is rebuilt from the
-// resource when it is missing, cannot be read, or was made from another
-// version of the resource (a digest of that resource is kept beside it), so a
-// damaged file or a shipped balance change never leaves the splash waiting.
+// "ServerData.txt", which is read at every start and wins over the resource.
+// The splash deletes the copy when the build's version code changes, so a
+// shipped balance change takes effect with the next version; a missing or
+// unreadable copy is made again from the resource, so a damaged file never
+// leaves the splash waiting.
 
 #include <filesystem>
 #include <optional>
@@ -17,8 +18,6 @@ namespace kalvette {
 class ConfigResponse {
  public:
   static constexpr std::string_view SaveFile = "ServerData.txt";
-  // The digest of the shipped document the copy was made from.
-  static constexpr std::string_view DigestFile = "ServerData.digest";
   // The shipped document, by resource name.
   static constexpr std::string_view ResourceName = "data/ServerData.json";
 
@@ -27,10 +26,10 @@ class ConfigResponse {
   // setting (CipherKeys), never a constant of the code.
   static const std::string& JsonEncryptionKey();
 
-  // The splash's one call: makes sure the account's copy matches the shipped
-  // document, then reads and parses it. False only when neither a readable
-  // copy nor the shipped document exists (logged); then Global::gameData
-  // stays empty.
+  // The splash's one call: reads and parses the account's copy, making it
+  // from the shipped document first when there is none that reads. False
+  // only when neither a readable copy nor the shipped document exists
+  // (logged); then Global::gameData stays empty.
   static bool LoadBalanceDocument();
 
   // Enciphers the text into the account's copy, then reads the copy back.

@@ -97,7 +97,7 @@ void ServerDataConfigHandler::SetPartyBusData(const std::string& text) {
       partyBusConfig.assign(rows.size(), PartyBusConfig{});
       for (size_t i = 0; i < rows.size(); ++i) partyBusConfig[i] = ReadPartyBus(rows[i]);
     } catch (const std::exception& failure) {
-      platform::LogWarning("The party bus sheet did not parse: {}", failure.what());
+      platform::LogWarning("PArty Bus Error::{}", failure.what());
     }
   }
   // The splash shows its login panel once the sheet is read (it does nothing elsewhere).
@@ -122,7 +122,7 @@ void ServerDataConfigHandler::SetOfferData(const std::string& text) {
 }
 
 void ServerDataConfigHandler::ReadPartyConfigFromResources() {
-  platform::LogDebug("The party bus sheet is read from the shipped one");
+  platform::LogInfo("PARTY BUS -> ReadPartyConfigFromResources");
   SetPartyBusData(ResourceText(PartyBusResource));
 }
 

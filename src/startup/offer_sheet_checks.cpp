@@ -75,12 +75,13 @@ platform::Routine SessionHandler::CheckPartyBusConfigSheet() {
   partyBusDataReadingStarted = true;
   Handler& handler = Handler::Current();
   const std::string wanted = Global::currentPartyBusConfigVersionOnServer;
-  if (wanted != Handler::CurrentPartyBusConfigVersion.Get()) {
+  const bool current = wanted == Handler::CurrentPartyBusConfigVersion.Get();
+  if (!current) {
     std::string url = handler.partyBusConfigSheetUrl + wanted + "/" + std::string(Handler::PartyBusFile);
     auto reply = Get(url);
     co_await platform::Until([reply] { return reply->done; });
     if (IsSheet(*reply)) {
-      platform::LogInfo("Party bus sheet downloaded from {}", url);
+      platform::LogInfo("PARTY BUS -> ReadPartyConfigFromResources else  : {}", url);
       handler.SetPartyBusData(reply->body);
       Handler::CurrentPartyBusConfigVersion.Set(wanted);
       Keep(Handler::PartyBusFile, reply->body);
@@ -90,6 +91,11 @@ platform::Routine SessionHandler::CheckPartyBusConfigSheet() {
                          reply->status);
   }
   if (auto kept = ReadKept(Handler::PartyBusFile)) {
+    if (current) {
+      platform::LogInfo("PARTY BUS -> ReadPartyConfigFromResources else 2");
+    } else {
+      platform::LogInfo("PARTY BUS -> CheckPartyBusConfigSheet");
+    }
     handler.SetPartyBusData(*kept);
   } else {
     handler.ReadPartyConfigFromResources();

@@ -141,7 +141,7 @@ platform::Routine ServerDataHandler::LoadOfflineGameData() {
   const bool firstRun = !IsFileExists(kBalanceFile) && !IsDataLoaded();
   if (firstRun) co_await platform::Seconds(2);
   // The reader makes the account's copy from the shipped document when it is
-  // missing, damaged or from another version, then parses it.
+  // missing or damaged (a new version code deleted it), then parses it.
   if (!ConfigResponse::LoadBalanceDocument() && Global::gameData.empty()) {
     // Nothing to read at all (the reader said why): the game still starts, on its built-in values.
     Global::gameData = "{}";

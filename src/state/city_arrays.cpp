@@ -52,6 +52,31 @@ void LoadOwnership(std::size_t c) {
 
 }  // namespace
 
+void ResetCityArrays() {
+  for (auto* a : {&citiesUnlocked, &citiesDownloadable, &citiesDownloaded, &lastLevelPopUpShowedPerCity,
+                  &lastLevelPopUpShowedPerCityWithAll3StarComplete, &isChallengeEnabled, &isChallangeUnlocked,
+                  &isChallangeCompleted, &isChallangeRewardClaimed, &isChallangedtimerEnd, &Lfirebase_Unlocked,
+                  &Lfirebase_Enabled, &Lfirebase_Completed, &isCityDataLoadedFromCloud})
+    *a = {};
+  for (auto* a : {&allStarLevelsCountPerCity, &currentLevelNo, &nextLevelNo, &challangeCurrentLevelNo,
+                  &challangeNextLevelNo, &totalCoinsEarnedPerChallengeLocation, &totalGemsEarnedPerChallengeLocation,
+                  &challangeRemaingTimeForNotifiInSec})
+    *a = {};
+  latestLevelUnlocked = latestChallangeLevelUnlocked = Filled(1);
+  challangeTimer = dailyBonusTimer = notificationDateForChallenge = {};
+  starsAchievedPerLevel = {};
+  starsAchievedPerChallangeLevel = {};
+  starsAchievedPerSeasonalEvent = {};
+  seasonalEventCurrentLevelNo = seasonalEventNextLevelNo = 0;
+  isChallengeShownForNewCity = {};
+  randomCitiesChallengeArray = {};
+  seg_container = {};
+  challangeStartDate = challangeStartMonth = challangeStartYear = 0;
+  challangeStartTime.reset();
+  levelAllStars.clear();
+  levelAttemptCountPerCity.clear();
+}
+
 std::string AllStarsKey(int city, int index) { return fmt::format("CITY{}LAS{}", city, index); }
 std::string AttemptsKey(int city, int level) { return fmt::format("CITY{}LACPC{}", city, level); }
 

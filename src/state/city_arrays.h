@@ -82,6 +82,10 @@ inline std::optional<std::string> challangeStartTime;
 inline std::map<int, std::vector<std::optional<std::string>>> levelAllStars;
 inline std::map<int, std::array<int, kLevelsPerCity>> levelAttemptCountPerCity;
 
+// Every array and value above back to what a new start of the program holds
+// (the store is not touched).
+void ResetCityArrays();
+
 void LoadCityDetails();
 void SaveCityDetails();
 void LoadChallengeCityDetails();

@@ -117,4 +117,8 @@ inline bool isMake3PortionsOfBobaPearlsWithoutReleasingYourFinger = false;
 inline bool pizzaFirstOrder = false;
 inline bool pizzaUnlockCheese = false;
 
+// Every counter and condition above back to its start value, as a new start
+// of the program has them (a next run in the same process, or a new player).
+void ResetLevelCounters();
+
 }  // namespace kalvette::Global

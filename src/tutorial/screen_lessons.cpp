@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/menu_system.h"
+#include "shell/menu_system_link_sound.h"
 #include "state/city_arrays.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
@@ -79,13 +80,16 @@ void QuestMapOpened(bool eligible) {
 }
 
 bool GoalsButtonPressed(bool fromLevelMap, bool online) {
+  // The goals button the hand points at sounds as the lesson's tap.
   if (Showing(TapOnTheTrohpyToSeeYourQuests)) {
+    SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
     End(TapOnTheTrohpyToSeeYourQuests);
     Global::IsQuestActivatedOnBoardingDone.Set(true);
     if (fromLevelMap) Start(*OnBoarding::Instance(), online ? EachQuestBarShows : EachQuestBarShowsOffline);
     return true;
   }
   if (Showing(TapOnTheTrophyToClaimYour1stQuest)) {
+    SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
     End(TapOnTheTrophyToClaimYour1stQuest);
     Global::IsQuestClaimedOnBoardingDone.Set(true);
     return true;

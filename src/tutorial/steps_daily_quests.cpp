@@ -3,9 +3,11 @@
 // first claim, what follows it, the grand reward's claim and what follows
 // that. What starts and moves them on is in daily_quest_lessons.cpp.
 
+#include "analytics/analytics_manager.h"
 #include "platform/ui_image.h"
 #include "quests/daily_quest_row.h"
 #include "quests/daily_quest_ui_handler.h"
+#include "state/analytics_context.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
 #include "tutorial/lesson_aims.h"
@@ -93,6 +95,24 @@ NodeFinder Part(platform::Ref<platform::Node> DailyQuestUIHandler::* part) {
   return [part] { return PanelPart(part); };
 }
 
+// A step that sends the panel's opening to it: the opening is then counted as the lesson's.
+StepRow OpeningThePanel(StepRow row) {
+  row.show = [show = std::move(row.show)](OnBoarding& g) {
+    if (show) show(g);
+    Global::isDailyQuestOpenFromOnBoarding = true;
+  };
+  return row;
+}
+
+// A step whose showing is reported.
+StepRow Reported(StepRow row, AnalyticsEventName event) {
+  row.show = [show = std::move(row.show), event](OnBoarding& g) {
+    if (show) show(g);
+    AnalyticsManager::SendAnalyticsEvent(event);
+  };
+  return row;
+}
+
 std::vector<StepRow> DailyQuestRows() {
   std::vector<StepRow> rows;
   StepRow open{.id = dailyQuestEnable,
@@ -104,7 +124,7 @@ std::vector<StepRow> DailyQuestRows() {
     Global::isTapped = false;
   };
   open.hide = Calm;
-  rows.push_back(std::move(open));
+  rows.push_back(Reported(OpeningThePanel(std::move(open)), AnalyticsEventName::quest_ftue_introduction));
   rows.push_back(TourWord(dailyQuestScroller, "guideDailyQuestList", FirstRow));
   rows.push_back(TourWord(dailyQuestRewardSection, "guideDailyQuestReward", FirstReward));
   rows.push_back(TourWord(dailyQuestGrandRewardSection, "guideDailyQuestGrand",
@@ -113,15 +133,19 @@ std::vector<StepRow> DailyQuestRows() {
       TourWord(dailyQuestTimer, "guideDailyQuestTimer", [] { return PanelPart(&DailyQuestUIHandler::timerParent); }));
   // Nothing shows the go-to and the grand reward's opening step yet; their rows keep them ready.
   rows.push_back(Pointing(dailyQuestGoto, "guideDailyQuestGoto", FirstGoTo));
-  rows.push_back(Pointing(dailyQuestClaimEnable, "guideDailyQuestClaimOpen", aims::Named("DailyQuestButton")));
-  rows.push_back(Pointing(dailyQuestClaim, "guideDailyQuestClaim", FirstClaimButton));
+  rows.push_back(
+      OpeningThePanel(Pointing(dailyQuestClaimEnable, "guideDailyQuestClaimOpen", aims::Named("DailyQuestButton"))));
+  rows.push_back(Reported(Pointing(dailyQuestClaim, "guideDailyQuestClaim", FirstClaimButton),
+                          AnalyticsEventName::quest_ftue_first_quest_completed));
   rows.push_back(TourWord(dailyQuestClaim_ins1, "guideDailyQuestClaimBar", Part(&DailyQuestUIHandler::grandRewardBar)));
   rows.push_back(TourWord(dailyQuestClaim_ins2, "guideDailyQuestClaimNext", FirstRow));
-  rows.push_back(
-      Pointing(dailyQuestProgressRewardClaimOpen, "guideDailyQuestGrandOpen", aims::Named("DailyQuestButton")));
-  rows.push_back(Pointing(dailyQuestProgressRewardClaim, "guideDailyQuestGrandClaim",
-                          Part(&DailyQuestUIHandler::go_HUDClaimButton_Green)));
-  rows.push_back(Pointing(dailyQuestGrandRewardClaimOpen, "guideDailyQuestGrandOpen", aims::Named("DailyQuestButton")));
+  rows.push_back(OpeningThePanel(
+      Pointing(dailyQuestProgressRewardClaimOpen, "guideDailyQuestGrandOpen", aims::Named("DailyQuestButton"))));
+  rows.push_back(Reported(Pointing(dailyQuestProgressRewardClaim, "guideDailyQuestGrandClaim",
+                                   Part(&DailyQuestUIHandler::go_HUDClaimButton_Green)),
+                          AnalyticsEventName::quest_ftue_weekly_reward_qualified));
+  rows.push_back(OpeningThePanel(
+      Pointing(dailyQuestGrandRewardClaimOpen, "guideDailyQuestGrandOpen", aims::Named("DailyQuestButton"))));
   rows.push_back(TourWord(dailyQuestGrandRewardInstruction, "guideDailyQuestGrandAgain",
                           Part(&DailyQuestUIHandler::grandRewardBar)));
   StepRow every = TourWord(dailyQuestGrandRewardIns_2, "guideDailyQuestGrandEvery", {});

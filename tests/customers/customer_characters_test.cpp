@@ -132,7 +132,33 @@ TEST_F(Characters, TheBubbleFitsTheDishesItShowsAndKeepsItsBarAlongside) {
     EXPECT_GE(drawnBar.bottom, frame.bottom) << orders[i].first << ": the bar stays along the bubble";
     EXPECT_LE(drawnBar.top, frame.top) << orders[i].first << ": the bar stays along the bubble";
     EXPECT_LT(c.Find("Hearts")->Position().y, drawnBar.bottom) << "the hearts sit under the bar";
+    platform::Node& hearts = *c.Find("Hearts");
+    EXPECT_LE(Drawn(hearts, *hearts.GetComponent<platform::SpriteRenderer>()->sprite).top, frame.bottom + 0.05f)
+        << orders[i].first << ": the hearts hang under the bubble, clear of its dishes";
   }
+}
+
+TEST_F(Characters, TheDessertShowsInItsOwnBubbleWithAnUprightBarInside) {
+  platform::Node& c = *handler->Customers[0];
+  c.SetActive(true);
+  auto* move = c.GetComponent<MoveCustomer>();
+  ASSERT_TRUE(move->specialItemBg);
+  platform::Node& bubble = *move->specialItemBg;
+  EXPECT_FALSE(bubble.ActiveSelf()) << "no dessert bubble before a dessert is asked for";
+  bubble.SetActive(true);  // as a dessert order shows it
+  auto* picture = bubble.GetComponent<platform::SpriteRenderer>();
+  ASSERT_TRUE(picture && picture->sprite);
+  EXPECT_TRUE(picture->Enabled()) << "the bubble is drawn once its node is on";
+  const Span around = Drawn(bubble, *picture->sprite);
+  platform::Node& fill = *c.Find("SpecialItemWaitingBar")->Child(0);
+  const auto& bar = *fill.GetComponent<platform::SpriteRenderer>()->sprite;
+  EXPECT_GT(bar.trimSize.y, 3 * bar.trimSize.x) << "the dessert's patience is the bar's height, so it stands upright";
+  const Span drawn = Drawn(fill, bar);
+  EXPECT_GE(drawn.bottom, around.bottom);
+  EXPECT_LE(drawn.top, around.top) << "the bar stays inside the dessert's bubble";
+  const float right = bubble.Position().x + picture->sprite->trimSize.x / 2 / platform::kReferencePixelsPerUnit;
+  // The narrowest counter's next bubble starts 1.32 from a customer.
+  EXPECT_LT(right, c.Position().x + 1.32f) << "the dessert keeps clear of the next customer's bubble";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "level/boost_ui_handler.h"
 #include "level/coin_value.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
@@ -51,6 +52,7 @@ class CounterTest : public StateTest {
     Global::isSuperChefGameMode = Global::isQuilloEventGameMode = false;
     Global::noOfCustomersLostInALevel = 0;
     Global::isCustomerLost = false;
+    platform::GameRandom().Seed(platform::Random::kDefaultSeed);  // the draws of places, as a new start has them
     UpgradeManager::exteriorUpgradePerCity.clear();
     // The street's order pictures, as the game registers them; its first-dish lesson is taken.
     OrderIconLayouts::Register(0, &PastaOrderIcons());
@@ -104,7 +106,8 @@ class CounterTest : public StateTest {
         customers.item.push_back(platform::Ref(&dish));
       }
       registry.SetActive(false);
-      customers.Customers = BuildPastaCustomers(people, {platform::Ref(&exitA), platform::Ref(&exitB)});
+      customers.Customers =
+          BuildCustomers(people, {platform::Ref(&exitA), platform::Ref(&exitB)}, PastaCustomerLooks());
       root.AddComponent<OnBoarding>();
       if (withBooster) {
         auto& boost = s.CreateNode("Booster", &root);

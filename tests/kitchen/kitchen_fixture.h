@@ -13,6 +13,7 @@
 #include "kitchens/pasta/pasta_plate_rules.h"
 #include "platform/engine_fixture.h"
 #include "startup/upgrade_manager.h"
+#include "state/level_counters.h"
 #include "state/run_context.h"
 
 namespace kalvette::testing {
@@ -27,6 +28,7 @@ class KitchenTest : public EngineTest {
     EngineTest::SetUp();
     Global::cityID = 0;
     Global::isSuperChefGameMode = false;
+    Global::ResetLevelCounters();  // as a new start of the game has them
     savedRows = UpgradeManager::ingredientUpgardePerCity;
     savedXP = Ingredients::IngredientXP;
     IngredientUpgardePerCity pasta;

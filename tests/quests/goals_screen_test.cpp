@@ -58,7 +58,9 @@ TEST_F(GoalsScreenTest, ClaimableRowsComeFirstHighestIdOnTopAndClaimedOnesGoLast
   OpenGoalsFromCityMap();
   EXPECT_EQ(RowOrder(kAchievementsPage, 4),
             (std::vector<std::string>{"Achievement_31", "Achievement_19", "Achievement_0", "Achievement_1"}));
+  EXPECT_EQ(Text("Achievement_19/Status/Label"), "Reward");
   Tap(ClaimOf(19));
+  EXPECT_EQ(Text("Achievement_19/Status/Label"), "complete!") << "a claimed row shows the text of \"completed\"";
   const auto order = RowOrder(kAchievementsPage, 60);
   EXPECT_EQ(order.front(), "Achievement_31");
   EXPECT_EQ(order.back(), "Achievement_19");
@@ -145,6 +147,7 @@ TEST_F(GoalsScreenTest, AMissionsClaimButtonNeverClaimsTheAchievementOfTheSameIn
   EXPECT_TRUE(NewMissionManager::_newMissionLIst[0][0].isClaimed);
   EXPECT_FALSE(Achievement(0).isClaimed);
   EXPECT_EQ(Coins(), 70);
+  EXPECT_EQ(Text("Mission_0/Status/Label"), "complete!");
   driver.Back();
   driver.Wait(0.3);
   EXPECT_EQ(Current(), StateID::LevelSelectionState);

@@ -111,7 +111,9 @@ TEST(CipherKeys, ShippedSecretsStayTheSame) {
 
   EXPECT_EQ(Ostrelle::EncryptionTool::EncryptString("{\"DataInfo\":[]}", kDefaultSaveFileKey),
             "tXg2Fg4GN1I160bgFnES0Q==");
-  EXPECT_EQ(RijndaleEnc().Encrypt("{\"IAP\":[]}", kDefaultFileKey), Hex("d82ca52797194bd8461b36a2b3c38997"));
+  // The data files' key is the one every reader of those files speaks.
+  EXPECT_EQ(kDefaultFileKey, "Tq7#mW2!rZ9&kP4@xN6$bV1%hL8^cJ3*");
+  EXPECT_EQ(RijndaleEnc().Encrypt("{\"IAP\":[]}", kDefaultFileKey), Hex("031b3dcb636f6efc5138165e12b169c0"));
 }
 
 }  // namespace

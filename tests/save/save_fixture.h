@@ -2,6 +2,7 @@
 // A profile with progress in every kind of save member, a fresh device, and
 // the check that the progress is all there.
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "channel/channel_fixture.h"
@@ -10,8 +11,10 @@
 #include "missions/mission_system_manager.h"
 #include "missions/new_mission_manager.h"
 #include "quests/custom_achievements_manager.h"
+#include "save/cloud_data_manager.h"
 #include "save/pending_feature_values.h"
 #include "save/save_fields.h"
+#include "save/save_file.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
@@ -44,6 +47,8 @@ inline void PlaySomeProgress() {
 
 // A fresh device: an empty store and the arrays as a new run has them.
 inline void FreshDevice() {
+  CloudDataManager::FlushLocalCopy();
+  std::filesystem::remove(save::LocalSavePath());
   platform::Services::SetPrefs(std::make_unique<platform::Preferences>(""));
   Global::starsAchievedPerLevel.fill(0);
   Global::citiesUnlocked.fill(false);

@@ -8,6 +8,7 @@
 #include "save/save_document.h"
 #include "save/save_file.h"
 #include "save/save_fixture.h"
+#include "save/sync_popup.h"
 #include "save/upload_dialog.h"
 #include "services/cust_support.h"
 #include "services/progress_reset.h"
@@ -106,7 +107,10 @@ class SaveSyncTest : public ChannelTest {
     ASSERT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 0);
     ASSERT_FALSE(NewMissionManager::Find(0, 1)->isUnlocked);
     ASSERT_FALSE(CustomAchievementsManager::Find(3)->isClaimed);
+    CustSupport::OnceTestRun = true;
     LogIn("80");
+    // Restored from the server: no one-time support grant.
+    EXPECT_FALSE(CustSupport::OnceTestRun);
     ExpectProgress();
     ExpectMissions();
     ExpectAchievements();
@@ -161,18 +165,43 @@ TEST_F(SaveSyncTest, OverlappingUploadsLeaveTheNewestOnTheServer) {
 
 TEST_F(SaveSyncTest, AnEmptyProfileOnTheSameAccountGetsEverythingBack) { PlayThenLogInFromAnEmptyProfile(); }
 
-TEST_F(SaveSyncTest, AStaleOrUnreadableLocalCopyNeverWins) {
+// A device that holds its own save keeps it at login, without a popup, and
+// the one-time support grant stays pending; the store wins even over its own
+// older file.
+TEST_F(SaveSyncTest, ADeviceWithItsOwnSaveKeepsItWithoutAsking) {
   LogIn("81");
-  // The device has played on since its local copy was written.
-  ASSERT_TRUE(save::WriteSaveFile(save::LocalSavePath(), DocumentAtLevel(3)));
-  PlayerExperience::SetPL(5);
-  LogIn("81");
-  EXPECT_EQ(PlayerExperience::PL(), 5);
-  // A copy that cannot be read loses to the server's.
-  ASSERT_TRUE(platform::WriteFileAtomic(save::LocalSavePath(), std::string_view("not a save\n")));
-  UploadToServer("81a", DocumentAtLevel(8));
-  LogIn("81");
-  EXPECT_EQ(PlayerExperience::PL(), 8);
+  SaveAndSettle();
+  ASSERT_TRUE(CloudDataManager::firstUpSave.Exists());
+  struct Case {
+    const char* what;
+    std::function<void()> localFile;
+    int serverLevel, serverCoins;
+  };
+  const Case cases[] = {
+      {"server ahead", [] {}, 8, 100},
+      {"wallets differ", [] {}, 5, 900},
+      {"file older than the store",
+       [&] { ASSERT_TRUE(save::WriteSaveFile(save::LocalSavePath(), DocumentAtLevel(3))); }, 8, 100},
+      {"file that does not read",
+       [] { ASSERT_TRUE(platform::WriteFileAtomic(save::LocalSavePath(), std::string_view("not a save\n"))); }, 8,
+       100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerExperience::SetPL(c.serverLevel);
+    GameManager::SetTC(c.serverCoins);
+    UploadToServer("81a", save::SaveDocument::Build(false));
+    CloudDataManager::FlushLocalCopy();
+    c.localFile();
+    PlayerExperience::SetPL(5);
+    GameManager::SetTC(100);
+    CustSupport::OnceTestRun = true;
+    LogIn("81");
+    EXPECT_EQ(PlayerExperience::PL(), 5);
+    EXPECT_EQ(GameManager::TC(), 100);
+    EXPECT_FALSE(platform::FindObjectOfType<save::SyncPopup>(true));
+    EXPECT_TRUE(CustSupport::OnceTestRun);
+  }
 }
 
 TEST_F(SaveSyncTest, TheResetClearsTheAccountKeepsItsOrdersAndReplacesBothCopies) {

@@ -19,11 +19,14 @@
 #include "playtest/driver.h"
 #include "quests/daily_quest_manager.h"
 #include "services/setting_script.h"
+#include "shell/connectivity.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_view.h"
 #include "shell/pause_menu_state.h"
 #include "shell/sound_manager_setup.h"
+#include "state/city_arrays.h"
 #include "state/global.h"
+#include "state/level_counters.h"
 
 namespace kalvette::testing {
 
@@ -74,6 +77,7 @@ inline void ResetRun() {
   Global::pluginsInitialized = false;
   Global::dailyQuestAnimationOver = false;
   Global::playSuperChefGirlAnimator = false;
+  Global::isDailyQuestOpenFromOnBoarding = false;
   Global::invokedFromState = "NullStateID";
   Global::offerID = "null";
   Global::pitchResult = "null";
@@ -81,9 +85,20 @@ inline void ResetRun() {
   Global::notificationType.reset();
 }
 
+// What a new start of the program has in memory: a test starts from it, and
+// keeps what it builds there through its own restarts.
+inline void FreshProcess() {
+  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  Global::ResetCityArrays();
+  Global::ResetLevelCounters();
+}
+
 class ShellTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetRun(); }
+  void SetUp() override {
+    FreshProcess();
+    ResetRun();
+  }
   void TearDown() override {
     EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
     driver.Stop();

@@ -13,6 +13,7 @@ namespace kalvette::testing {
 class OfflineGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    FreshProcess();
     ResetRun();
     playtest::DriverOptions options;
     options.firstScene = "Boot";

@@ -73,15 +73,21 @@ TEST_F(BalanceDocument, FirstStartWritesTheCipheredCopyUnderTheSettingsKeyAndPar
   EXPECT_EQ(ConfigResponse::JsonEncryptionKey(), "0123456789abcdef0123456789ABCDEF");
 }
 
-TEST_F(BalanceDocument, TheStoredCopyWinsUntilTheShippedDocumentChanges) {
+TEST_F(BalanceDocument, TheStoredCopyWinsOverTheShippedDocumentUntilTheVersionChanges) {
   Ship(Document(11));
   ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-  // A copy of the same shipped version is read as it stands, not rebuilt.
+  // The stored copy is read as it stands, not rebuilt.
   WriteCopy(Document(12), ConfigResponse::JsonEncryptionKey());
   ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
   EXPECT_EQ(Global::dishBurnTime, 12);
-  // A balance change in the shipped document replaces the copy at the next start.
+  // A balance change shipped without a new version code leaves the copy alone.
   Ship(Document(13));
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  EXPECT_EQ(Global::dishBurnTime, 12);
+  EXPECT_EQ(CopyText(ConfigResponse::JsonEncryptionKey()), Document(12));
+  // A new version code deletes the copy (the splash does that), and the next
+  // start makes it from the shipped document.
+  std::filesystem::remove(Copy());
   ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
   EXPECT_EQ(Global::dishBurnTime, 13);
   EXPECT_EQ(CopyText(ConfigResponse::JsonEncryptionKey()), Document(13));

@@ -50,6 +50,7 @@ class ClockTest : public ::testing::Test {
     EXPECT_EQ(platform::LogErrorCount(), 0) << platform::LastLogError();
     platform::World::Reset();
     SessionHandler::ResetRunStatics();
+    Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);  // as a new start has it
     platform::SetLogPrintLevel(platform::LogLevel::kInfo);
   }
   void Frames(int n) {

@@ -78,8 +78,8 @@ TEST_F(Road, ASecondStartLogsInWithoutAskingAgainAndCountsTheSession) {
 }
 
 // A returning player whose device earned more since its copy went up: the
-// login asks which copy to keep, and the start-up goes on to the map.
-TEST_F(Road, ASecondStartAsksWhichCopyToKeepThenReachesTheMap) {
+// device's own save stands, without asking, and the start-up goes on to the map.
+TEST_F(Road, ASecondStartKeepsTheDevicesOwnSaveWithoutAsking) {
   playtest::DriverOptions options;
   platform::testing::TempFolder scratch;
   std::filesystem::path profile = scratch / "road-copy";
@@ -95,16 +95,14 @@ TEST_F(Road, ASecondStartAsksWhichCopyToKeepThenReachesTheMap) {
   driver.Wait(1);
   // Coins earned after the upload: this device is richer than the server's copy.
   kalvette::GameManager::SetTC(kalvette::GameManager::TC() + 500);
+  const int coins = kalvette::GameManager::TC();
   driver.Frames(2);
   driver.Stop();
 
   Start(options);
   Tap("GuestLogin");
-  // The two copies' wallets differ: the player keeps this device's, and the start-up goes on.
-  const int coins = kalvette::GameManager::TC();
-  Tap("ResetSyncPopUp/Window/Content/DeviceData/Content/Choose");
-  Tap("ResetSyncPopUp/Window/Content/ConfirmOn");
   EXPECT_TRUE(OnCityMap());
+  EXPECT_FALSE(driver.Find("ResetSyncPopUp"));
   EXPECT_EQ(kalvette::GameManager::TC(), coins);
   driver.Stop();
   std::filesystem::remove_all(profile);

@@ -15,6 +15,7 @@
 #include "platform/engine_fixture.h"
 #include "platform/services.h"
 #include "platform/temp_folder.h"
+#include "save/cloud_data_manager.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
 #include "state/run_context.h"
@@ -98,6 +99,8 @@ class UpgradeTest : public EngineTest {
   }
   void TearDown() override {
     EngineTest::TearDown();
+    // A purchase queues a save of the account; it is written before its folder goes.
+    kalvette::CloudDataManager::FlushLocalCopy();
     ForgetCatalogue();
     kalvette::VX_Data::UseAnonymousAccount();
     platform::Services::Reset();

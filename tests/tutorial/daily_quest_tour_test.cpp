@@ -45,7 +45,7 @@ class DailyQuestTour : public LevelMapFixture {
   }
   void TearDown() override {
     Global::isDailyQuestEnabledFromSwrve = false;
-    Connectivity::SetReachability(NetworkReachability::NotReachable);
+    Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);  // as a new start has it
     LevelMapFixture::TearDown();
   }
   DailyQuestUIHandler& Panel() { return *DailyQuestUIHandler::Instance(); }
@@ -96,8 +96,10 @@ TEST_F(DailyQuestTour, TheButtonThenEachPartOfThePanelAndTheQuestsCount) {
   ASSERT_EQ(Screen(), StateID::LevelSelectionState);
   ASSERT_EQ(Step(), dailyQuestEnable);
   EXPECT_FALSE(Global::isDailyQuestGeneralOnBoardingDone.Get());
+  EXPECT_TRUE(Global::isDailyQuestOpenFromOnBoarding) << "the opening to come is the lesson's";
   FollowHand();
   ASSERT_TRUE(Panel().isUIActive);
+  EXPECT_FALSE(Global::isDailyQuestOpenFromOnBoarding) << "the panel's opening report takes it";
   ToStep(dailyQuestScroller);
 
   // A tap moves the tour on; so does waiting.
@@ -132,6 +134,7 @@ TEST_F(DailyQuestTour, TheFirstClaimThenTheGrandRewardFollowingTheHand) {
   FirstQuestFinished();
   OpenMap();
   ToStep(dailyQuestClaimEnable);
+  EXPECT_TRUE(Global::isDailyQuestOpenFromOnBoarding);
   FollowHand();
   ASSERT_TRUE(Panel().isUIActive);
   ToStep(dailyQuestClaim);
@@ -187,6 +190,7 @@ TEST_F(DailyQuestLessonKept, TheBackKeyAndAQuitDuringTheClaimLessonLeaveItToCome
   FirstQuestFinished();
   OpenMap();
   ToStep(dailyQuestClaimEnable);
+  EXPECT_TRUE(Global::isDailyQuestOpenFromOnBoarding);
   FollowHand();
   ToStep(dailyQuestClaim);
 
@@ -204,6 +208,7 @@ TEST_F(DailyQuestLessonKept, TheBackKeyAndAQuitDuringTheClaimLessonLeaveItToCome
   OpenMap();
   EXPECT_FALSE(Slot(0).m_bIsClaimed);
   ToStep(dailyQuestClaimEnable);
+  EXPECT_TRUE(Global::isDailyQuestOpenFromOnBoarding);
   FollowHand();
   ToStep(dailyQuestClaim);
   FollowHand();

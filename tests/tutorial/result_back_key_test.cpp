@@ -7,6 +7,7 @@
 #include "level/result_fixture.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "shell/sound_manager.h"
 #include "state/session_state.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/level_reselection.h"
@@ -78,6 +79,26 @@ TEST_F(ResultBackKey, TheFirstQuestLessonTakesTheKeyAsATapThenLetsThePlayerGo) {
   EXPECT_FALSE(TutorialStepRunning());
   EXPECT_FALSE(Global::IsQuestClaimedOnBoardingDone.Get()) << "the lesson comes again";
   EXPECT_NE(Screen(), StateID::LevelResultState);
+}
+
+// The goals button the hand points at sounds like any tap, and ends the lesson.
+TEST_F(ResultBackKey, TheGoalsButtonOfTheFirstQuestLessonSoundsAndEndsIt) {
+  Global::IsQuestActivatedOnBoardingDone.Set(true);
+  Global::isQuestUnlocked[0] = true;
+  EndWithThreeStars();
+  ASSERT_EQ(Step(), GreatWorkCompletedFirstQuest);
+  Back();
+  ASSERT_EQ(Step(), TapOnTheTrophyToClaimYour1stQuest);
+  SoundManager* sound = SoundManager::Instance();
+  ASSERT_TRUE(sound);
+  // Button taps sound on the manager's own source.
+  auto tapping = [&] { return sound->sfxSource && sound->sfxSource->IsPlaying(); };
+  for (int i = 0; i < 30 && tapping(); ++i) driver.Wait(0.1);  // the key's own tap fades first
+  ASSERT_FALSE(tapping());
+  Tap("Result_Goals");
+  EXPECT_TRUE(tapping()) << "the tap is heard";
+  EXPECT_TRUE(Global::IsQuestClaimedOnBoardingDone.Get());
+  EXPECT_NE(Step(), TapOnTheTrophyToClaimYour1stQuest);
 }
 
 TEST_F(ResultBackKey, AGameHeldWithNothingOnShowDoesNotKeepTheKey) {

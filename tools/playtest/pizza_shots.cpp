@@ -94,8 +94,11 @@ std::vector<ShotPlan> PizzaShots() {
                      d.Wait(3);
                      return true;
                    }),
-      InPizzaLevel("pizza_level_play_max", 30, Upgrades::max,
+      // Level 39 is a rush, the street's busiest: level 30 is one of the
+      // breathers and has only two customers in by the time of the picture.
+      InPizzaLevel("pizza_level_play_max", 39, Upgrades::max,
                    [](Driver& d, std::string* error) {
+                     d.Wait(14);  // the fourth customer comes in at 24 s
                      // Every shape and topping, ovens baking, one pizza done and waiting.
                      if (!MakePizza(d, 7, {10, 11, 12}, "Plate0", "Oven_Slot0", error)) return false;
                      if (!MakePizza(d, 8, {10, 13}, "Plate0", "Oven_Slot1", error)) return false;
@@ -108,6 +111,11 @@ std::vector<ShotPlan> PizzaShots() {
                      kalvette::Global::ChocolateTruffleCount.Set(5);
                      if (kalvette::SpecialItem2* truffles = kalvette::SpecialItem2::instance()) truffles->Fill();
                      return DragOnto(d, "Oven_Slot0/Item", "Plate2", error);
+                   }),
+      InPizzaLevel("pizza_level_busy_none", 39, Upgrades::none,
+                   [](Driver& d, std::string*) {
+                     d.Wait(24);  // the busiest level with nothing bought, its counter full
+                     return true;
                    }),
       InPizzaLevel("pizza_level_wings", 30, Upgrades::max,
                    [](Driver& d, std::string* error) {

@@ -393,8 +393,10 @@ void PastaLessonsLearnt() {
     done->Set(true);
 }
 
-ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Driver&, std::string*)> act) {
-  return {std::move(name), [number, top, act](Driver& d, std::string* error) {
+ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Driver&, std::string*)> act,
+                bool busy = false) {
+  busy = busy || top;
+  return {std::move(name), [number, top, busy, act](Driver& d, std::string* error) {
             if (top) {
               TopUpgrades();
               kalvette::Global::SI_2_Count.Set(8);
@@ -405,7 +407,7 @@ ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Drive
             }
             // A player this far has been through the street's first lessons.
             PastaLessonsLearnt();
-            if (!PlayingLevel(d, number, top ? &kBusyCounter : &kEarlyCounter, error)) return false;
+            if (!PlayingLevel(d, number, busy ? &kBusyCounter : &kEarlyCounter, error)) return false;
             if (act && !act(d, error)) return false;
             d.Wait(0.5);
             return true;
@@ -417,8 +419,9 @@ ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Drive
 // A bakery level started with a counter of cakes and cocoa: early with the
 // first items, or late with every topping and every row at its top level.
 ShotPlan BakeryInPlay(std::string name, int number, bool top, std::function<bool(Driver&, std::string*)> act,
-                      bool lessons = false) {
-  return {std::move(name), [number, top, act, lessons](Driver& d, std::string* error) {
+                      bool lessons = false, bool busy = false) {
+  busy = busy || top;
+  return {std::move(name), [number, top, busy, act, lessons](Driver& d, std::string* error) {
             kalvette::ConfigResponse::LoadBalanceDocument();
             // The street's lessons are done unless the shot is of one.
             for (const auto* done : {&kalvette::Global::isBakerFirstOrderOnBoardingDone,
@@ -431,11 +434,11 @@ ShotPlan BakeryInPlay(std::string name, int number, bool top, std::function<bool
             d.Wait(1.2);
             const std::vector<kalvette::LevelData::CustomerRow> early = {
                 {"0", "1", "90", "0", "66"}, {"1", "2", "90", "0", "66|130"}, {"2", "1", "90", "1", "67"}};
-            const std::vector<kalvette::LevelData::CustomerRow> busy = {{"0", "2", "90", "0", "84|130"},
-                                                                        {"1", "1", "90", "0", "127"},
-                                                                        {"2", "2", "90", "1", "72|103"},
-                                                                        {"3", "2", "90", "1", "98|130"}};
-            kalvette::LevelData::level = top ? busy : early;
+            const std::vector<kalvette::LevelData::CustomerRow> busyCounter = {{"0", "2", "90", "0", "84|130"},
+                                                                               {"1", "1", "90", "0", "127"},
+                                                                               {"2", "2", "90", "1", "72|103"},
+                                                                               {"3", "2", "90", "1", "98|130"}};
+            kalvette::LevelData::level = busy ? busyCounter : early;
             kalvette::LevelData::maxCustomer = static_cast<int>(kalvette::LevelData::level.size());
             d.Wait(3.3);
             if (act && !act(d, error)) return false;
@@ -774,6 +777,14 @@ const std::vector<ShotPlan>& AllShots() {
                d.Wait(6);
                return true;
              }),
+      // The busy counter of the shot below with nothing bought.
+      InPlay(
+          "level_busy_none", 20, false,
+          [](Driver& d, std::string*) {
+            d.Wait(6);
+            return true;
+          },
+          true),
       InPlay("level_play_max", 20, true,
              [](Driver& d, std::string* error) {
                // A busy counter: sauces at every stage, dishes on their way, one ready to serve.
@@ -836,6 +847,13 @@ const std::vector<ShotPlan>& AllShots() {
             return true;
           },
           true),
+      BakeryInPlay(
+          "bakery_level_busy_none", 36, false,
+          [](Driver& d, std::string*) {
+            d.Wait(6);
+            return true;
+          },
+          false, true),
       BakeryInPlay("bakery_level_play_max", 36, true,
                    [](Driver& d, std::string* error) {
                      // A busy counter: every plate holds a cake, each with its own toppings.

@@ -121,6 +121,18 @@ bool OnUpgrades(Driver& d, int tab, std::string* error,
   return true;
 }
 
+// Every item open, as on a late level: items open by level, whatever was bought.
+void EverythingOpen() {
+  for (const auto* flag :
+       {&kalvette::Global::BBQGrilledCornUnlock, &kalvette::Global::BBQRootBeerUnlock,
+        &kalvette::Global::BBQGrilledZucchiniUnlock, &kalvette::Global::BBQMacCheeseUnlock,
+        &kalvette::Global::BBQBreadUnlock, &kalvette::Global::BBQBakedBeansUnlock, &kalvette::Global::BBQCornDogUnlock,
+        &kalvette::Global::BBQLollipopUnlock, &kalvette::Global::BBQMugsUnlock, &kalvette::Global::BBQCapsUnlock,
+        &kalvette::Global::BBQKeyLimePieUnlock})
+    flag->Set(1);
+  kalvette::Global::BBQKeyLimePieCount.Set(6);
+}
+
 // A lesson's first customer orders `order` on level `number`; the shot is of
 // `step`, reached by following the hand.
 ShotPlan LessonShot(std::string name, int number, const char* order, const kalvette::Stored<kalvette::Flag>& lesson,
@@ -168,17 +180,19 @@ std::vector<ShotPlan> BarbecueShots() {
          d.Wait(2);
          return true;
        }},
+      // The busy counter of the shot below with nothing bought.
+      {"barbecue_level_busy_none",
+       [](Driver& d, std::string* error) {
+         SetLevels(0);
+         EverythingOpen();
+         if (!Playing(d, 30, kBusy, error)) return false;
+         d.Wait(6);
+         return true;
+       }},
       {"barbecue_level_play_max",
        [](Driver& d, std::string* error) {
          SetLevels(3);
-         for (const auto* flag : {&kalvette::Global::BBQGrilledCornUnlock, &kalvette::Global::BBQRootBeerUnlock,
-                                  &kalvette::Global::BBQGrilledZucchiniUnlock, &kalvette::Global::BBQMacCheeseUnlock,
-                                  &kalvette::Global::BBQBreadUnlock, &kalvette::Global::BBQBakedBeansUnlock,
-                                  &kalvette::Global::BBQCornDogUnlock, &kalvette::Global::BBQLollipopUnlock,
-                                  &kalvette::Global::BBQMugsUnlock, &kalvette::Global::BBQCapsUnlock,
-                                  &kalvette::Global::BBQKeyLimePieUnlock})
-           flag->Set(1);
-         kalvette::Global::BBQKeyLimePieCount.Set(6);
+         EverythingOpen();
          if (!Playing(d, 30, kBusy, error)) return false;
          for (int i = 0; i < 4; ++i) {
            if (!Tap(d, "PorkChopsRaw_3", error)) return false;

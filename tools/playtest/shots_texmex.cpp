@@ -25,14 +25,15 @@ namespace {
 using kalvette::MaxiconKitchenManager;
 constexpr int kCity = 2;
 
-void TopUpgrades() {
+void UpgradesAt(int top) {
   kalvette::ConfigResponse::LoadBalanceDocument();
   using Kind = kalvette::KitchenUpgradeKind;
   for (Kind kind : {Kind::kIngredient, Kind::kProduct, Kind::kAppliance}) {
-    for (int row = 0; int* level = kalvette::UpgradeManager::StoredLevel(kind, kCity, row); ++row) *level = 3;
+    for (int row = 0; int* level = kalvette::UpgradeManager::StoredLevel(kind, kCity, row); ++row) *level = top;
   }
   kalvette::UpgradeManager::SaveUpgradeLevel();
 }
+void TopUpgrades() { UpgradesAt(3); }
 
 bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers,
              std::string* error) {
@@ -143,6 +144,14 @@ std::vector<ShotPlan> TexMexShots() {
            if (!Tap(d, k.RawTray(main), error)) return false;
          }
          d.Wait(1.5);
+         return true;
+       }},
+      // The same busy counter with nothing bought, beside the one above.
+      {"texmex_level_busy_none",
+       [](Driver& d, std::string* error) {
+         UpgradesAt(0);
+         if (!Playing(d, 30, kBusy, error)) return false;
+         d.Wait(6);
          return true;
        }},
       {"texmex_level_play_cooker",

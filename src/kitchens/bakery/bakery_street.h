@@ -27,4 +27,8 @@ class BakeryStreet : public Street {
   std::string BackdropArt() const override { return "bakery"; }
 };
 
+struct CustomerStreet;
+// Who comes to the bakery counter.
+CustomerStreet BakeryCustomerStreet();
+
 }  // namespace kalvette

@@ -1,6 +1,7 @@
-// How the pizza street's customers differ: the chocolate truffle is their
-// dessert once it is unlocked, and every one asked for is counted for the
-// truffle mission.
+// How the pizza street's customers differ: a brick city of night-shift
+// workers, a cabbie and a nonna in her headscarf; the chocolate truffle is
+// their dessert once it is unlocked, and every one asked for is counted for
+// the truffle mission.
 
 #include "customers/customer_street.h"
 #include "kitchen/products.h"
@@ -12,6 +13,18 @@ namespace kalvette {
 
 CustomerStreet PizzaCustomerStreet() {
   CustomerStreet street;
+  // The first six names keep the kinds the daily quests count (officer,
+  // grandmother, builder, office worker, skater, artist).
+  street.cast = {{"Police_Patrol_"},
+                 {"Grand_Mother_Nonna_", true, false, true},
+                 {"Construction_Steel_"},
+                 {"Office_Broker_", true},
+                 {"Skating_Ballcap_", false, true},
+                 {"Artist_Spray_"},
+                 {"Puffs_Girl_", false, true, true},
+                 {"Nurse_", false, false, true},
+                 {"Dogwalker_", true, false, true},
+                 {"Cabbie_"}};
   street.dessertUnlocked = [] { return Global::ChocolateTruffleUnlocked.Get() != 0; };
   street.pickDessert = [] {
     ++Global::noOfChocolateTruffleOrderedInALevel;

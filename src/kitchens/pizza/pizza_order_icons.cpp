@@ -9,6 +9,8 @@
 namespace kalvette {
 namespace {
 
+constexpr float kPizzaInBubble = 0.55f;
+
 void RepaintPizza(platform::Node& icon, const OrderPictures&) {
   PizzaKitchenManager* kitchen = PizzaKitchenManager::instance();
   platform::Node* item = icon.Find("Item");
@@ -34,10 +36,11 @@ OrderIconLayout Make() {
   layout.firstProduct = pizza_ids::kFirstProduct;
   layout.y = {0.764f, -0.025f, -0.775f};
   layout.rules = {
-      {.firstId = 12, .lastId = 22, .dx = -0.2f, .repaint = true},
+      // A pizza fills the bubble's width and leaves the bar beside it clear.
+      {.firstId = 12, .lastId = 22, .scale = kPizzaInBubble, .dx = -0.2f, .repaint = true},
       {.firstId = 23, .lastId = 23, .scale = 0.8f, .dx = -0.2f, .sortingOrder = 9, .dress = DressTea},
       {.firstId = 24, .lastId = 24, .scale = 0.75f, .dx = -0.2f, .sortingOrder = 9, .dress = DressWings},
-      {.firstId = 26, .lastId = 38, .dx = -0.2f, .repaint = true},
+      {.firstId = 26, .lastId = 38, .scale = kPizzaInBubble, .dx = -0.2f, .repaint = true},
   };
   layout.repaint = RepaintPizza;
   // The truffle is asked for after the main order, at the customer.

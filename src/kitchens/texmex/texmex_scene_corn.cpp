@@ -25,7 +25,10 @@ constexpr float kBasketX = 50, kBasketY = 172, kBasketScale = 0.8f;
 constexpr glm::vec2 kDishAt[5] = {{50, 322}, {145, 322}, {50, 252}, {145, 252}, {50, 102}};
 constexpr float kDishScale = 0.8f, kCornScale = 0.8f;
 constexpr glm::vec2 kFinger = {90, 70};
-constexpr int kLevels = 4, kBodyOrder = 3, kDishOrder = 4, kCornOrder = 5, kLockOrder = 12;
+// The painted hutch the pot and boards stand in, so the cobs sit on its shelves
+// rather than over the houses behind.
+constexpr glm::vec2 kStandAt = {97, 205};
+constexpr int kLevels = 4, kStandOrder = 2, kBodyOrder = 3, kDishOrder = 4, kCornOrder = 5, kLockOrder = 12;
 
 const BatchProduct& CornBatch() {
   static const BatchProduct batch{.id = Products::corn,
@@ -83,6 +86,9 @@ void BuildTexMexCornPot(TexMexSceneParts& parts) {
   body.SetLocalScale(glm::vec3(kPotScale));
   body.SetActive(false);  // the pot wakes with its fields in place
   auto& look = Picture(body, parts.Level("cornPot_", 0), kBodyOrder);
+  platform::Node& stand = Child(body, "Corn Stand", Under(body, kStandAt.x, kStandAt.y, 0.05f));
+  stand.SetLocalScale(glm::vec3(1 / kPotScale));
+  Picture(stand, parts.Sprite("cornStand"), kStandOrder);
   auto& pot = body.AddComponent<PotatoWedgesManager>();
   pot.product = &CornBatch();
   pot.fryer = platform::Ref(&look);

@@ -23,4 +23,8 @@ class TexMexStreet : public Street {
   const StreetExterior* Exterior() const override;
 };
 
+struct CustomerStreet;
+// Who comes to the Tex-Mex counter.
+CustomerStreet TexMexCustomerStreet();
+
 }  // namespace kalvette

@@ -1,0 +1,46 @@
+// The save writer in a process copied by fork(): the playtest runs each game in
+// such a copy, after the parent has already written saves of its own.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "save/save_file.h"
+
+namespace kalvette::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SaveFileWriterFork, ACopyOfTheProcessWritesAndFlushesItsOwnSaves) {
+  const fs::path dir = fs::temp_directory_path() / ("kalvette-writer-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  save::SaveFileWriter& writer = save::SaveFileWriter::Get();
+  // The parent's writer thread is running when the copy is made.
+  writer.Write(dir / "parent.txt", "{\"DataInfo\":[]}");
+  writer.Flush();
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    alarm(10);  // a writer that waits forever ends the copy on a signal
+    save::SaveFileWriter& copy = save::SaveFileWriter::Get();
+    copy.Write(dir / "child.txt", "{\"DataInfo\":[]}");
+    copy.Flush();
+    _exit(fs::exists(dir / "child.txt") && !copy.LastFailed() ? 0 : 1);
+  }
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status)) << "the copy's flush never returned (signal " << WTERMSIG(status) << ")";
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+  // The parent's writer still works after the fork.
+  writer.Write(dir / "after.txt", "{\"DataInfo\":[]}");
+  writer.Flush();
+  EXPECT_TRUE(fs::exists(dir / "after.txt"));
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
