@@ -1,12 +1,15 @@
 #include "app/runtime.h"
 #include "save/cloud_data_manager.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <memory>
 
 #include "analytics/live_ops_client.h"
 #include "app/device_stand_ins.h"
+#include "app/storage_notice.h"
 #include "channel/account_server.h"
 #include "channel/plugin_messages.h"
 #include "level/xp_tables.h"
@@ -29,6 +32,8 @@
 #include "sandbox/sandbox.h"
 #include "sandbox/stored_bundles.h"
 #include "save/cipher_keys.h"
+#include "save/save_file.h"
+#include "save/store_restore.h"
 #include "shell/connectivity.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
@@ -36,6 +41,7 @@
 #include "startup/game_bundles.h"
 #include "startup/server_data_handler.h"
 #include "startup/session_handler.h"
+#include "state/vx_data.h"
 
 namespace kalvette {
 namespace {
@@ -53,6 +59,15 @@ RuntimeState& R() {
   return r;
 }
 
+// The fixed clock's time for the local server's threads, which must not read
+// the clock the frame sets.
+std::atomic<std::int64_t> fixedNowMs{0};
+
+void SetFixedNow(platform::DateTime now) {
+  R().fixedClock->Set(now);
+  fixedNowMs.store(now.ToUnixMilliseconds());
+}
+
 void InstallFrameHooks() {
   using platform::FramePhase;
   platform::World& world = platform::World::Get();
@@ -60,7 +75,13 @@ void InstallFrameHooks() {
   world.AddPhaseHook(FramePhase::kBeforeUpdate, [] { platform::Services::Http().Poll(); }, -1500);
   PluginMessages::InstallFrameHook();  // The plug-in's messages, between frames too.
   // One transaction a frame: a kill never leaves half a purchase on disk.
-  world.AddPhaseHook(FramePhase::kEndOfFrame, [] { platform::Services::Prefs().Commit(); }, 1000);
+  world.AddPhaseHook(
+      FramePhase::kEndOfFrame,
+      [] {
+        if (!platform::Services::Prefs().Commit()) NoteCommitFailed();
+        ShowStorageNotice();
+      },
+      1000);
   if (R().fixedClock) {
     // A fixed start time moves on with the game's own real time, so a run
     // replays the same whatever the machine's speed.
@@ -68,7 +89,7 @@ void InstallFrameHooks() {
         FramePhase::kBeforeUpdate,
         [start = *R().options.now] {
           double seconds = platform::Time::realtimeSinceStartup();
-          R().fixedClock->Set(start + platform::TimeSpan::FromMilliseconds(std::llround(seconds * 1000)));
+          SetFixedNow(start + platform::TimeSpan::FromMilliseconds(std::llround(seconds * 1000)));
         },
         -2000);
   }
@@ -98,6 +119,26 @@ void StoreXpTables(const std::filesystem::path& filesDir) {
   }
 }
 
+// The accounts whose local copy of the save lies in the data folder, newest
+// copy first: an account's folder is its id, "a" and the game's tag.
+std::vector<std::string> HeldAccounts(const std::filesystem::path& data) {
+  namespace fs = std::filesystem;
+  const std::string tail = "a" + std::string(VX_Data::GameOpen);
+  std::vector<std::pair<fs::file_time_type, std::string>> found;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(data, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_directory(ec) || name.size() <= tail.size() || !name.ends_with(tail)) continue;
+    const fs::path copy = save::LocalSaveFileIn(entry.path());
+    const fs::file_time_type when = fs::last_write_time(copy, ec);
+    if (!ec) found.emplace_back(when, name.substr(0, name.size() - tail.size()));
+  }
+  std::sort(found.begin(), found.end(), std::greater<>());
+  std::vector<std::string> ids;
+  for (auto& [when, id] : found) ids.push_back(std::move(id));
+  return ids;
+}
+
 // With no server in the settings the game starts the local stand-ins in its
 // own process, so it needs no network and no account. The device's side (the
 // channel plug-in, the phone's native classes, the game services) always runs here.
@@ -113,6 +154,9 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   sandbox::SandboxOptions so;
   so.runServer = !options.offline && r.serverUrl.empty();
   so.sharedSecret = options.settings.Get("serverSecret");
+  so.heldAccounts = HeldAccounts(data);
+  // With a fixed clock the local server keeps the game's time, or every signed request would be out of its window.
+  if (r.fixedClock) so.clockMs = [] { return fixedNowMs.load(); };
   auto url = r.sandbox->Start(data / "sandbox", so);
   if (!url) {
     if (error) *error = "cannot start the local servers: " + url.Error();
@@ -171,13 +215,18 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
 
   auto prefs = std::make_unique<platform::Preferences>(*data / "prefs.db");
   if (prefs->WasRecovered()) {
-    platform::LogWarning("Your saved data was damaged. It was set aside as {} and the game starts fresh.",
-                         prefs->SetAsidePath().string());
+    platform::LogWarning(
+        "Your saved data was damaged. It was set aside as {}; the progress comes back from the "
+        "last copy that reads.",
+        prefs->SetAsidePath().string());
+    save::MarkRestorePending(*prefs);
+    NoteStoreDamaged();
   }
   platform::Services::SetPrefs(std::move(prefs));
 
   if (options.now) {
     r.fixedClock = std::make_shared<platform::FixedClock>(*options.now);
+    SetFixedNow(*options.now);
     platform::Services::SetClock(r.fixedClock);
   } else {
     r.fixedClock.reset();
@@ -238,6 +287,7 @@ void Runtime::Shutdown() {
   platform::Services::Prefs().Commit();
   platform::Services::SetPrefs(nullptr);
   R().lock.reset();
+  ResetStorageNotice();
 }
 
 const RuntimeOptions& Runtime::Options() { return R().options; }

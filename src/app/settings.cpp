@@ -48,6 +48,26 @@ std::filesystem::path DefaultSettingsPath() {
   return base / "kalvette" / "settings.json";
 }
 
+namespace {
+
+// No real host, path or key comes near this; a longer value is a mistake or an attack.
+constexpr std::size_t kMostSettingBytes = 2048;
+constexpr std::uintmax_t kMostFileBytes = 64 * 1024;
+
+// Why a value cannot be used, or empty.
+std::string Unfit(const std::string& name, const std::string& value) {
+  if (value.size() > kMostSettingBytes) return "is longer than " + std::to_string(kMostSettingBytes) + " bytes";
+  for (unsigned char c : value)
+    if (c < 0x20 || c == 0x7f) return "holds a control character";
+  const bool address = name == "server" || name == "publisherSite";
+  if (address && !value.empty() && !value.starts_with("http://") && !value.starts_with("https://"))
+    return "must be an http:// or https:// address";
+  if (name == "connectivityPath" && !value.starts_with("/")) return "must be a path starting with /";
+  return {};
+}
+
+}  // namespace
+
 std::optional<Settings> LoadSettings(const std::filesystem::path& file, bool mustExist, std::string* error) {
   Settings settings;
   settings.values = Settings::Defaults();
@@ -60,6 +80,8 @@ std::optional<Settings> LoadSettings(const std::filesystem::path& file, bool mus
     if (mustExist) return fail("not found");
     return settings;
   }
+  if (std::filesystem::file_size(file, ec) > kMostFileBytes && !ec)
+    return fail("is larger than " + std::to_string(kMostFileBytes) + " bytes");
   std::ifstream in(file);
   if (!in) return fail("cannot be read");
   std::stringstream text;
@@ -74,7 +96,9 @@ std::optional<Settings> LoadSettings(const std::filesystem::path& file, bool mus
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (!Settings::Defaults().count(it.key())) return fail("unknown setting \"" + it.key() + "\"");
     if (!it.value().is_string()) return fail("setting \"" + it.key() + "\" must be text");
-    settings.values[it.key()] = it.value().get<std::string>();
+    std::string value = it.value().get<std::string>();
+    if (std::string why = Unfit(it.key(), value); !why.empty()) return fail("setting \"" + it.key() + "\" " + why);
+    settings.values[it.key()] = std::move(value);
   }
   settings.server = settings.Get("server");
   return settings;

@@ -50,6 +50,8 @@ class PluginHalvorn : public platform::Component {
   static inline PluginActivity* _plugin = nullptr;
   // The one bridge of the run, or none.
   static PluginHalvorn* Instance();
+  // A short notice over every screen, in the player's language, that does not stop play.
+  void ShowNotice(std::string_view key);
 
   void Awake() override;
   void Update() override;
@@ -155,7 +157,6 @@ class PluginHalvorn : public platform::Component {
   platform::Routine DownloadSave(std::function<void()> then);
   platform::Routine DeleteAccount();
   platform::Routine SendFirstRecharge();
-  void ShowNotice(std::string_view key);
 };
 
 // The bridge's object in a scene (the splash builds it first); a second one

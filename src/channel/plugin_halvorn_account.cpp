@@ -16,6 +16,7 @@
 #include "save/cipher_keys.h"
 #include "save/ciphers.h"
 #include "save/cloud_data_manager.h"
+#include "save/store_restore.h"
 #include "state/stored_settings.h"
 #include "state/vx_data.h"
 
@@ -74,6 +75,8 @@ platform::Routine PluginHalvorn::DownloadSave(std::function<void()> then) {
       if (then) then();
       return;
     }
+    // Whatever the local copy could not bring back after a damaged store, the server's copy now settles.
+    if (ok) save::RestoredFromServer();
     // A device that holds its own save keeps it; otherwise the server's copy is taken.
     save->SaveDownloaded(ok, download.document, std::move(then));
   });

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/log.h"
 
@@ -169,34 +170,76 @@ std::optional<fs::path> DataDirectory(const fs::path& override) {
   return folder;
 }
 
-Result<InstanceLock> InstanceLock::Acquire(const fs::path& dataDirectory) {
-  const fs::path file = dataDirectory / kFileName;
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    std::string text = ErrorText("Cannot open the lock file", file);
-    LogError("{}", text);
-    return Result<InstanceLock>::Failure(std::move(text));
+namespace {
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+}  // namespace
+
+std::optional<fs::path> SetAsideDamaged(const fs::path& file) {
+  const std::string base = file.string() + ".damaged-" + UtcStamp();
+  std::error_code error;
+  const auto taken = [&](const fs::path& p) { return fs::exists(p, error) || fs::exists(p.string() + "-wal", error); };
+  fs::path target = base;
+  for (int n = 2; taken(target); ++n) target = base + "-" + std::to_string(n);
+  fs::rename(file, target, error);
+  if (error) {
+    LogError("cannot set the damaged file {} aside: {}", file.string(), error.message());
+    return std::nullopt;
   }
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const fs::path side = file.string() + suffix;
+    if (fs::exists(side, error)) fs::rename(side, target.string() + suffix, error);
+    if (error) LogError("cannot set {} aside: {}", side.string(), error.message());
+  }
+  return target;
+}
+
+namespace {
+
+// An exclusive lock on an open descriptor, taken without waiting.
+bool LockNow(int fd) {
   int locked;
   do {
     locked = ::flock(fd, LOCK_EX | LOCK_NB);
   } while (locked != 0 && errno == EINTR);
-  if (locked != 0) {
-    const bool held = errno == EWOULDBLOCK;
-    std::string text = held
-                           ? fmt::format("Kalvette is already running with the data in {}. Close the other copy first.",
-                                         dataDirectory.string())
-                           : ErrorText("Cannot lock", file);
-    ::close(fd);
+  return locked == 0;
+}
+
+}  // namespace
+
+// The lock is held on the data folder itself, opened for as long as the game
+// runs: removing or replacing the lock file cannot let a second copy in. The
+// lock file only tells a person which process holds it.
+Result<InstanceLock> InstanceLock::Acquire(const fs::path& dataDirectory) {
+  const fs::path file = dataDirectory / kFileName;
+  auto fail = [](std::string text) {
     LogError("{}", text);
     return Result<InstanceLock>::Failure(std::move(text));
+  };
+  const int folderFd = ::open(dataDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return fail(ErrorText("Cannot open the data folder", dataDirectory));
+  if (!LockNow(folderFd)) {
+    const bool held = errno == EWOULDBLOCK;
+    ::close(folderFd);
+    return fail(held ? fmt::format("Kalvette is already running with the data in {}. Close the other copy first.",
+                                   dataDirectory.string())
+                     : ErrorText("Cannot lock", dataDirectory));
   }
-  // The process id is only a hint for a person looking at the folder.
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   const std::string pid = fmt::format("{}\n", ::getpid());
-  if (::ftruncate(fd, 0) != 0 || ::write(fd, pid.data(), pid.size()) < 0) {
+  if (fd < 0 || ::ftruncate(fd, 0) != 0 || ::write(fd, pid.data(), pid.size()) < 0) {
     LogWarning("{}", ErrorText("Cannot note the process id in", file));
   }
-  return InstanceLock(fd);
+  if (fd >= 0) ::close(fd);
+  return InstanceLock(folderFd);
 }
 
 InstanceLock::InstanceLock(InstanceLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}

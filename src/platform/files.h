@@ -29,9 +29,15 @@ std::optional<Bytes> ReadFile(const std::filesystem::path& path);
 // fails.
 std::optional<std::filesystem::path> DataDirectory(const std::filesystem::path& override = {});
 
-// Holds an exclusive lock on a file inside the data folder for as long as it
-// lives, so that a second copy of the game on the same data is refused instead
-// of both writing the same preferences and saves.
+// Moves a damaged file (and a database's "-wal" and "-shm" beside it) out of
+// the way as "<name>.damaged-<UTC time>", never deleting it, under a name no
+// other set-aside file has. The new path, or nothing (logged) when the rename failed.
+std::optional<std::filesystem::path> SetAsideDamaged(const std::filesystem::path& file);
+
+// Holds an exclusive lock on the data folder (an open descriptor of it) for as
+// long as it lives, so that a second copy of the game on the same data is
+// refused instead of both writing the same preferences and saves. The lock
+// file in the folder only names the holder's process; removing it changes nothing.
 class InstanceLock {
  public:
   static constexpr std::string_view kFileName = "kalvette.lock";

@@ -4,13 +4,13 @@
 #include <sqlite3.h>
 
 #include <bit>
-#include <ctime>
 #include <limits>
 #include <map>
 #include <optional>
 #include <unordered_map>
 #include <variant>
 
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/wal_checkpointer.h"
 
@@ -103,36 +103,6 @@ std::unique_ptr<SQLite::Database> OpenChecked(const fs::path& file) {
   return db;
 }
 
-std::string UtcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
-// Moves the file and its write-ahead log out of the way under a name no other
-// set-aside file has. Returns the new path, or nothing when the rename failed.
-std::optional<fs::path> SetAside(const fs::path& file) {
-  const std::string base = file.string() + ".damaged-" + UtcStamp();
-  std::error_code error;
-  const auto taken = [&](const fs::path& p) { return fs::exists(p, error) || fs::exists(p.string() + "-wal", error); };
-  fs::path target = base;
-  for (int n = 2; taken(target); ++n) target = base + "-" + std::to_string(n);
-  fs::rename(file, target, error);
-  if (error) {
-    LogError("Preferences: cannot set the damaged file {} aside: {}", file.string(), error.message());
-    return std::nullopt;
-  }
-  for (const char* suffix : {"-wal", "-shm"}) {
-    const fs::path side = file.string() + suffix;
-    if (fs::exists(side, error)) fs::rename(side, target.string() + suffix, error);
-    if (error) LogError("Preferences: cannot set {} aside: {}", side.string(), error.message());
-  }
-  return target;
-}
-
 }  // namespace
 
 struct Preferences::Impl {
@@ -167,7 +137,7 @@ struct Preferences::Impl {
 void Preferences::Impl::Open() {
   std::optional<std::string> damage = TryOpen();
   if (!damage) return;
-  std::optional<fs::path> moved = SetAside(file);
+  std::optional<fs::path> moved = SetAsideDamaged(file);
   if (!moved) return;
   recovered = true;
   setAside = *moved;

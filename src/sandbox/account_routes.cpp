@@ -18,9 +18,14 @@ constexpr std::size_t kMaxAccountIdBytes = 128;
 // What the download answers for an account that has no save yet.
 constexpr std::string_view kNoDocument = "data";
 
+std::int64_t ServerNowMs(const ServerParts& parts) {
+  return parts.settings.clockMs ? parts.settings.clockMs() : NowMs();
+}
+
 bool Signed(const httplib::Request& req, httplib::Response& res, const ServerParts& parts) {
-  SignatureCheck check = CheckSignature(parts.settings.sharedSecret, req.get_header_value("ciphertext"),
-                                        req.get_header_value("time"), NowMs(), parts.settings.signatureWindowMs);
+  SignatureCheck check =
+      CheckSignature(parts.settings.sharedSecret, req.get_header_value("ciphertext"), req.get_header_value("time"),
+                     ServerNowMs(parts), parts.settings.signatureWindowMs);
   if (check == SignatureCheck::kValid) return true;
   SandboxWarning("refused {} {}: {}", req.method, req.path, Describe(check));
   SendEnvelope(res, 401, Describe(check));

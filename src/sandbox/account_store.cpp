@@ -2,6 +2,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "sandbox/checked_database.h"
+
 namespace sandbox {
 namespace {
 
@@ -17,10 +19,8 @@ constexpr const char* kSchema =
 
 platform::Result<std::unique_ptr<AccountStore>> AccountStore::Open(const std::filesystem::path& file) {
   try {
-    auto db =
-        std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+    auto db = OpenCheckedDatabase(file, kSchema, kBusyTimeoutMs);
     db->exec("PRAGMA journal_mode=WAL");
-    db->exec(kSchema);
     return std::unique_ptr<AccountStore>(new AccountStore(std::move(db)));
   } catch (const std::exception& e) {
     return platform::Result<std::unique_ptr<AccountStore>>::Failure("account database " + file.string() + ": " +

@@ -129,12 +129,21 @@ void ChannelPlugin::Note(std::string_view method, const std::vector<std::string>
   SandboxInfo("plug-in {}({})", method, JoinArguments(args));
 }
 
-platform::Result<std::string> StableAccountId(const std::filesystem::path& file) {
+platform::Result<std::string> StableAccountId(const std::filesystem::path& file, const std::vector<std::string>& held) {
   if (std::optional<platform::Bytes> bytes = platform::ReadFile(file)) {
     std::string id(bytes->begin(), bytes->end());
     while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
     if (PlainId(id)) return id;
-    SandboxWarning("{} does not hold an account id; making a new one", file.string());
+    std::optional<std::filesystem::path> moved = platform::SetAsideDamaged(file);
+    SandboxWarning("{} does not hold an account id; set aside as {}", file.string(),
+                   moved ? moved->string() : std::string("(it could not be moved)"));
+  }
+  for (const std::string& id : held) {
+    if (!PlainId(id)) continue;
+    SandboxWarning("logging in again as {}, the account whose progress this device holds", id);
+    if (platform::Status written = platform::WriteFileAtomic(file, id + "\n"); !written)
+      return platform::Result<std::string>::Failure(written.Error());
+    return id;
   }
   std::random_device device;
   std::uniform_int_distribution<int> first(1, 9), digit(0, 9);

@@ -71,7 +71,11 @@ class ChannelPlugin {
 
 // The account id a device logs in with: read from `file`, or made up once
 // (nine digits) and written there, so that every run logs into the same
-// account.
-platform::Result<std::string> StableAccountId(const std::filesystem::path& file);
+// account. A file that is empty or holds no id is set aside; then the first
+// of `held` (the accounts whose progress the device holds, newest first) is
+// taken again, so the progress is not orphaned, and only with none is a new
+// account made.
+platform::Result<std::string> StableAccountId(const std::filesystem::path& file,
+                                              const std::vector<std::string>& held = {});
 
 }  // namespace sandbox

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "sandbox/checked_database.h"
 #include "sandbox/sandbox_log.h"
 
 namespace sandbox {
@@ -16,8 +17,7 @@ constexpr const char* kSchema =
 platform::Result<std::unique_ptr<GameServices>> GameServices::Open(const std::filesystem::path& file,
                                                                    std::string playerId) {
   try {
-    auto db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db->exec(kSchema);
+    auto db = OpenCheckedDatabase(file, kSchema);
     return std::unique_ptr<GameServices>(new GameServices(std::move(db), std::move(playerId)));
   } catch (const std::exception& e) {
     return platform::Result<std::unique_ptr<GameServices>>::Failure("game services " + file.string() + ": " + e.what());

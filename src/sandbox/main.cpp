@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", dataDir, "Folder for accounts, switches and the analytics log");
   app.add_option("--files-dir", filesDir, "Folder served as file storage (default: <data-dir>/files)");
   app.add_option("--secret-file", secretFile, "File holding the shared secret of signed requests");
+  app.add_flag("--test-faults", settings.faultRoutes,
+               "Let any local program switch faults on through /sandbox/faults (for tests only)");
   CLI11_PARSE(app, argc, argv);
 
   if (dataDir.empty()) {

@@ -13,7 +13,7 @@ platform::Result<std::string> Sandbox::Start(const std::filesystem::path& dataDi
 
   std::string account = options.accountId;
   if (account.empty()) {
-    platform::Result<std::string> stable = StableAccountId(dataDir / kAccountFile);
+    platform::Result<std::string> stable = StableAccountId(dataDir / kAccountFile, options.heldAccounts);
     if (!stable) return Failed::Failure(stable.Error());
     account = *stable;
   }
@@ -22,7 +22,8 @@ platform::Result<std::string> Sandbox::Start(const std::filesystem::path& dataDi
 
   std::unique_ptr<Server> server;
   if (options.runServer) {
-    auto started = Server::Start({.dataDir = dataDir, .sharedSecret = options.sharedSecret});
+    auto started =
+        Server::Start({.dataDir = dataDir, .sharedSecret = options.sharedSecret, .clockMs = options.clockMs});
     if (!started) return Failed::Failure(started.Error());
     server = std::move(*started);
   }

@@ -5,9 +5,12 @@
 // game services). With a server of its own in the settings, the game starts
 // only the device's side.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/result.h"
 #include "sandbox/channel_plugin.h"
@@ -22,7 +25,12 @@ namespace sandbox {
 struct SandboxOptions {
   bool runServer = true;
   std::string accountId;  // The login of this device; empty: one made up once and kept in the data folder.
+  // The accounts whose progress the device holds, newest first: the login
+  // falls back on them when the kept login is lost or damaged.
+  std::vector<std::string> heldAccounts;
   std::string sharedSecret{kDefaultSharedSecret};
+  // The server's clock (Unix milliseconds); empty: the machine's.
+  std::function<std::int64_t()> clockMs;
 };
 
 class Sandbox {

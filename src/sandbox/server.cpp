@@ -18,6 +18,10 @@ constexpr std::string_view kDatabaseName = "accounts.db";
 // Idle connections are closed soon, so that stopping never waits long for them.
 constexpr time_t kKeepAliveSeconds = 1;
 constexpr int kStartWaitMs = 5000;
+// Workers to spare, and a short wait for a request's bytes: a few clients that
+// open connections and send their headers slowly must not hold every worker.
+constexpr std::size_t kWorkers = 64;
+constexpr time_t kReadTimeoutSeconds = 2;
 
 // Replies go out at once rather than waiting on the client's acknowledgement
 // (accepted sockets inherit this from the listening one).
@@ -81,6 +85,8 @@ platform::Result<std::unique_ptr<Server>> Server::Start(ServerSettings settings)
   httplib::Server& http = impl->http;
   http.set_payload_max_length(impl->settings.maxBodyBytes);
   http.set_keep_alive_timeout(kKeepAliveSeconds);
+  http.set_read_timeout(kReadTimeoutSeconds);
+  http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   http.set_socket_options(SocketOptions);
   InstallErrorPages(http);
   InstallFaults(http, impl->parts);
@@ -88,7 +94,7 @@ platform::Result<std::unique_ptr<Server>> Server::Start(ServerSettings settings)
   AddFileRoutes(http, impl->parts);
   AddLiveOpsRoutes(http, impl->parts);
   AddPageRoutes(http);
-  AddFaultRoutes(http, impl->parts);
+  if (impl->settings.faultRoutes) AddFaultRoutes(http, impl->parts);
 
   std::uint16_t wanted = impl->settings.port;
   impl->port = wanted == 0 ? http.bind_to_any_port(kLoopback) : (http.bind_to_port(kLoopback, wanted) ? wanted : -1);

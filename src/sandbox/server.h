@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,13 @@ struct ServerSettings {
   std::size_t maxBodyBytes = 4u << 20;              // Larger bodies are refused with 413.
   std::int64_t signatureWindowMs = 10 * 60 * 1000;  // How far a request's time may be from the server's.
   std::size_t analyticsLogBytes = 5u << 20;         // Size of the analytics log before it rotates.
+  // Whether "/sandbox/faults" answers, so that another process can switch
+  // faults on. It has no login, so it is off unless a test asks for it; the
+  // game's own copy of the server never has it.
+  bool faultRoutes = false;
+  // The server's clock in Unix milliseconds, for the signature window; empty:
+  // the machine's. The game's own copy follows the game's clock.
+  std::function<std::int64_t()> clockMs;
 };
 
 class Server {

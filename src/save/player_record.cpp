@@ -21,6 +21,21 @@ bool IsAnyBool(const Json& v) { return v.is_boolean(); }
 bool IsAnyNumber(const Json& v) { return v.is_number(); }
 bool IsStar(const Json& v) { return IsInt(v) && v.get<int>() >= 0 && v.get<int>() <= 3; }
 
+// What play can reach. A copy beyond it was damaged or forged and is refused
+// whole; the headroom keeps a wallet taken from a copy far from the integer's end.
+constexpr int kMostCoinsOrGems = 1'000'000'000;
+constexpr int kMostExperience = 1'000'000'000;
+constexpr int kHighestPlayerLevel = 10'000;
+
+std::function<bool(const Json&)> IntFrom(int least, int most) {
+  return [least, most](const Json& v) { return IsInt(v) && v.get<int>() >= least && v.get<int>() <= most; };
+}
+
+SaveField Within(SaveField field, int least, int most) {
+  field.fits = IntFrom(least, most);
+  return field;
+}
+
 Json Repeated(const Json& value, int count) {
   Json out = Json::array();
   for (int i = 0; i < count; ++i) out.push_back(value);
@@ -37,11 +52,14 @@ SaveField StarsField(std::string_view name, std::array<int, N>& live, void (*sto
 
 Record Build() {
   return {
-      IntLive("coins", GameManager::TC, GameManager::SetTC),
-      IntLive("gems", GameManager::TG, GameManager::SetTG),
-      IntLive("playerExperience", PlayerExperience::PX, PlayerExperience::SetPX),
-      IntLive("playerExperienceTarget", PlayerExperience::Target, PlayerExperience::SetTarget),
-      IntLive("playerLevel", PlayerExperience::PL, [](int level) { PlayerExperience::SetPL(std::max(level, 1)); }),
+      Within(IntLive("coins", GameManager::TC, GameManager::SetTC), 0, kMostCoinsOrGems),
+      Within(IntLive("gems", GameManager::TG, GameManager::SetTG), 0, kMostCoinsOrGems),
+      Within(IntLive("playerExperience", PlayerExperience::PX, PlayerExperience::SetPX), 0, kMostExperience),
+      Within(IntLive("playerExperienceTarget", PlayerExperience::Target, PlayerExperience::SetTarget), 0,
+             kMostExperience),
+      Within(
+          IntLive("playerLevel", PlayerExperience::PL, [](int level) { PlayerExperience::SetPL(std::max(level, 1)); }),
+          0, kHighestPlayerLevel),
       AchievementList(),
       StarsField("starsInEachLevel", starsAchievedPerLevel, SaveStarsAchievedPerLevel, kLevelStars),
       // The pasta street is always owned, whatever a copy says.

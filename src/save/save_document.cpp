@@ -8,6 +8,7 @@
 
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "platform/json_limits.h"
 #include "platform/services.h"
 #include "quests/daily_quest_document.h"
 #include "save/save_records.h"
@@ -172,6 +173,8 @@ std::optional<SaveDocument> SaveDocument::Read(std::string_view text, std::strin
     return std::nullopt;
   };
   if (text.empty()) return fail("the copy is empty");
+  // A copy nested or sized past any real save would overflow the stack when copied.
+  if (std::string beyond = platform::JsonBeyondLimits(text); !beyond.empty()) return fail("the copy is " + beyond);
   Json doc = Json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) return fail("the copy is no JSON object");
   auto parsed = std::make_shared<Parsed>();

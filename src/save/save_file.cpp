@@ -11,7 +11,11 @@
 
 namespace kalvette::save {
 
-std::filesystem::path LocalSavePath() { return VX_Data::GetMyPath() / (std::string(kSaveFileName) + ".txt"); }
+std::filesystem::path LocalSaveFileIn(const std::filesystem::path& accountFolder) {
+  return accountFolder / (std::string(kSaveFileName) + ".txt");
+}
+
+std::filesystem::path LocalSavePath() { return LocalSaveFileIn(VX_Data::GetMyPath()); }
 
 platform::Status WriteSaveFile(const std::filesystem::path& path, std::string_view document) {
   std::string line = Ostrelle::EncryptionTool::EncryptString(document, CipherKeys::Current().saveFileKey);

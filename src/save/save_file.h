@@ -23,6 +23,8 @@ inline constexpr std::string_view kSaveFileName = "ZBK_GAME_DATA";
 
 // The local copy of the account in use.
 std::filesystem::path LocalSavePath();
+// The local copy in an account's folder.
+std::filesystem::path LocalSaveFileIn(const std::filesystem::path& accountFolder);
 // Enciphers and replaces the file now, on the calling thread.
 platform::Status WriteSaveFile(const std::filesystem::path& path, std::string_view document);
 // The deciphered document, or empty text when the file is missing or cannot

@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "platform/ui_canvas.h"
 #include "platform/world.h"
+#include "save/store_restore.h"
 #include "services/android_native.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
@@ -158,6 +159,9 @@ void ServerDataHandler::ChangeScene() {
   if (IsFileExists(kAdConfigFile)) SetIsAdDataLoaded(true);
   isSceneLoaded = true;
   isLoadAdFromServer = false;
+  // A store set aside as damaged gets the progress back from the local copy
+  // before the login weighs it against the server's, and before any save.
+  save::RestoreFromLocalCopy();
   SessionHandler::canGetTimeFromServer = true;
   SessionHandler* clock = SessionHandler::instance();
   if (clock) StartRoutine(clock->GetServerTime());

@@ -25,8 +25,16 @@ TEST(Settings, DamagedFilesAreNamedWithWhatIsWrong) {
       {"[1, 2]", "one JSON object"},
       {R"({"sever": "x"})", "unknown setting \"sever\""},
       {R"({"server": 3})", "must be text"},
+      {R"({"server": "ftp://x"})", "http:// or https://"},
+      {R"({"connectivityPath": "services"})", "starting with /"},
+      {R"({"serverSecret": "a\nb"})", "control character"},
   };
-  for (const Case& c : cases) {
+  const std::string longName = R"({"server": "https://)" + std::string(3000, 'x') + R"("})";
+  const std::string huge = R"({"server": "https://)" + std::string(200'000, 'x') + R"("})";
+  const Case sized[] = {{longName.c_str(), "longer than"}, {huge.c_str(), "larger than"}};
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.insert(all.end(), std::begin(sized), std::end(sized));
+  for (const Case& c : all) {
     auto file = Write("bad.json", c.text);
     std::string error;
     EXPECT_FALSE(LoadSettings(file, false, &error)) << c.text;

@@ -131,6 +131,11 @@ TEST(InstanceLock, ASecondCopyIsRefusedUntilTheFirstEnds) {
     // Moving the lock keeps it held.
     InstanceLock moved = std::move(*first);
     EXPECT_FALSE(InstanceLock::Acquire(folder.Path()));
+    // The lock is not the file: with it removed or replaced, the second copy is still refused.
+    std::filesystem::remove(folder / InstanceLock::kFileName);
+    EXPECT_FALSE(InstanceLock::Acquire(folder.Path()));
+    ASSERT_TRUE(WriteFileAtomic(folder / InstanceLock::kFileName, "1\n"));
+    EXPECT_FALSE(InstanceLock::Acquire(folder.Path()));
   }
   EXPECT_TRUE(InstanceLock::Acquire(folder.Path()));
 }

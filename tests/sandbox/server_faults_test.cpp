@@ -1,4 +1,10 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <vector>
 
 #include "sandbox_fixture.h"
 
@@ -53,9 +59,39 @@ TEST_F(SandboxServerTest, FaultsDelayRefuseTruncateAndDrop) {
   EXPECT_FALSE(Fetch(platform::HttpRequest::Get(Url("/services/index.php")))->ok);
 }
 
-TEST_F(SandboxServerTest, FaultsCanBeSetFromAnotherProcess) {
-  auto set = Fetch(platform::HttpRequest::Post(Url("/sandbox/faults"), R"({"path":"/services/index.php","status":500})",
-                                               "application/json"));
+// Clients that open connections and never finish their headers do not hold
+// up the others.
+TEST_F(SandboxServerTest, SlowHeadersDoNotStarveTheServer) {
+  std::vector<int> slow;
+  for (int i = 0; i < 30; ++i) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(static_cast<std::uint16_t>(server->Port()));
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    const std::string_view part = "GET /services/index.php HTTP/1.1\r\nHost: x\r\n";
+    ASSERT_GT(::send(fd, part.data(), part.size(), 0), 0);
+    slow.push_back(fd);
+  }
+  // Starved, it would wait behind them all for far longer than this.
+  platform::HttpRequest request = platform::HttpRequest::Get(Url("/services/index.php"));
+  request.timeoutSeconds = 3;
+  EXPECT_TRUE(Fetch(std::move(request))->ok);
+  for (int fd : slow) ::close(fd);
+}
+
+// With no login on it, the switch is shut unless the server was started for tests.
+TEST_F(SandboxServerTest, FaultsFromAnotherProcessOnlyWhenStartedForTests) {
+  const std::string forged = R"({"path":"/services/index.php","status":500})";
+  EXPECT_EQ(Fetch(platform::HttpRequest::Post(Url("/sandbox/faults"), forged, "application/json"))->status, 404);
+  EXPECT_TRUE(Fetch(platform::HttpRequest::Get(Url("/services/index.php")))->ok);
+
+  server->Stop();
+  auto started = Server::Start({.dataDir = folder.Path(), .faultRoutes = true});
+  ASSERT_TRUE(started) << started.Error();
+  server = std::move(*started);
+  auto set = Fetch(platform::HttpRequest::Post(Url("/sandbox/faults"), forged, "application/json"));
   ASSERT_TRUE(set->ok) << set->body;
   EXPECT_EQ(Fetch(platform::HttpRequest::Get(Url("/services/index.php")))->status, 500);
   EXPECT_EQ(Fetch(platform::HttpRequest::Post(Url("/sandbox/faults"), "{}", "application/json"))->status, 400);

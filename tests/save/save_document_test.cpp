@@ -118,6 +118,12 @@ TEST_F(SaveDocumentTest, ADamagedCopyIsRefusedWholeAndChangesNothing) {
        }()},
       {"coins as text", with("gameData", "coins", "lots")},
       {"coins past 32 bits", with("gameData", "coins", 5000000000LL)},
+      // Numbers no play can reach: a forged or damaged copy.
+      {"coins below nothing", with("gameData", "coins", -5000)},
+      {"a target below nothing", with("gameData", "playerExperienceTarget", -1)},
+      {"a player level at the integer's end", with("gameData", "playerLevel", 2147483647)},
+      {"experience below nothing", with("gameData", "playerExperience", -10)},
+      {"a copy far larger than any save", with("gameData", "lastPartyStartTime", std::string(9u << 20, 'x'))},
       {"a star count of 7", with("gameData", "starsInEachLevel", Json::array({7}))},
       {"flags of the wrong kind", with("gameData", "citiesUnlocked", Json::array({1, 0}))},
       {"an achievement claimed as text",
@@ -140,6 +146,25 @@ TEST_F(SaveDocumentTest, ADamagedCopyIsRefusedWholeAndChangesNothing) {
     EXPECT_FALSE(CloudDataManager::Instance()->WriteAllCloudDataToLocal(document));
     ExpectProgress();
   }
+}
+
+// A member nested a hundred thousand deep would overflow the stack when the
+// copy is taken apart; it is refused as damaged, wherever it arrives from.
+TEST_F(SaveDocumentTest, ACopyNestedBeyondAnySaveIsRefusedAsDamaged) {
+  PlaySomeProgress();
+  constexpr int kDepth = 100'000;
+  std::string deep = R"({"gameData":[{"gems":1,"iapData":)";
+  for (int i = 0; i < kDepth; ++i) deep += R"({"a":)";
+  deep += "1";
+  deep.append(kDepth, '}');
+  deep += "}]}";
+  std::string why;
+  EXPECT_FALSE(SaveDocument::Read(deep, &why));
+  EXPECT_NE(why.find("deep"), std::string::npos) << why;
+  bool done = false;
+  CloudDataManager::Instance()->WriteToLocal(deep, [&] { done = true; });
+  EXPECT_TRUE(done);
+  ExpectProgress();
 }
 
 TEST_F(SaveDocumentTest, NoByteFlippedOrCutCopyCrashesOrLowersTheLevel) {

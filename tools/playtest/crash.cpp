@@ -1,6 +1,7 @@
 #include "playtest/crash.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -31,17 +33,18 @@ using kalvette::KitchenUpgradeKind;
 using kalvette::UpgradeManager;
 
 constexpr int kStartCoins = 100000;
-constexpr int kClaimCoins = 100;
-// The reward claim of this run: coins and its count in one frame, as a claimed
-// reward pays and marks itself claimed together.
-constexpr std::string_view kClaimsKey = "PlaytestClaims";
-constexpr std::string_view kStartedKey = "PlaytestStarted";
+// Every step (a purchase, a claim, a refund of everything bought) adds one gem
+// in its own frame, so the count of steps stored travels in the save document
+// itself and comes back with any copy that restores the profile.
+constexpr int kGemBase = 100000;
 
 // What the parent heard the child finish, one line each.
 struct Finished {
-  int buys = 0;
-  int claims = 0;
+  int steps = 0;
 };
+
+// How a round damages the files after its kill, besides the kill itself.
+enum class Harm { kNone, kPowerCut, kDamagedPage };
 
 // The pasta street's ingredient rows, bought in turn.
 int RowCount() {
@@ -77,26 +80,56 @@ void Say(int fd, const std::string& line) {
   [[maybe_unused]] ssize_t n = ::write(fd, text.data(), text.size());
 }
 
+int StepsStored() { return GameManager::TG() - kGemBase; }
+
+// The steps a power cut or a damaged page may take back: the frames of the
+// log that did not reach the disk, or the saves after the last whole copy.
+constexpr int kStepsAHarmMayLose = 60;
+
 // The checks after a restart; empty when all hold.
-std::string Check(const Finished& finished) {
-  using kalvette::VX_Data;
-  const int claims = VX_Data::GetInt(kClaimsKey);
-  const int levels = LevelsBought();
+std::string Check(const Finished& finished, Harm harm) {
+  const int stored = StepsStored();
   // The one step under way at the kill may have been stored without being heard of.
-  if (levels < finished.buys || levels > finished.buys + 1)
-    return fmt::format("{} purchases finished, {} stored", finished.buys, levels);
-  if (claims < finished.claims || claims > finished.claims + 1)
-    return fmt::format("{} claims finished, {} stored", finished.claims, claims);
-  const long expected = kStartCoins + static_cast<long>(kClaimCoins) * claims - Spent();
+  const int least = harm == Harm::kNone ? finished.steps : finished.steps - kStepsAHarmMayLose;
+  if (stored < least || stored > finished.steps + 1)
+    return fmt::format("{} steps finished, {} stored{}", finished.steps, stored,
+                       harm == Harm::kNone ? "" : " after a damaged file");
+  const long expected = kStartCoins - Spent();
   if (GameManager::TC() != expected)
-    return fmt::format("coins {} but purchases and claims make {}", GameManager::TC(), expected);
-  std::string local = kalvette::save::ReadSaveFile(kalvette::save::LocalSavePath());
-  if (!local.empty() && !kalvette::save::SaveDocument::Read(local)) return "the local copy of the save is damaged";
+    return fmt::format("coins {} but the upgrades bought make {}", GameManager::TC(), expected);
   return {};
 }
 
+// The local copy, saved just now, holds what the device holds.
+std::string CheckLocalCopy() {
+  kalvette::CloudDataManager::FlushLocalCopy();
+  std::string why;
+  std::optional<kalvette::save::SaveDocument> local =
+      kalvette::save::SaveDocument::Read(kalvette::save::ReadSaveFile(kalvette::save::LocalSavePath()), &why);
+  if (!local || !local->HasPlayer()) return "the local copy of the save is damaged: " + why;
+  const kalvette::save::PlayerStanding file = local->Player(), device = kalvette::save::DeviceStanding();
+  if (file.coins != device.coins || file.gems != device.gems || file.level != device.level)
+    return fmt::format("the local copy holds {} coins, {} gems, level {}; the device {}, {}, {}", file.coins, file.gems,
+                       file.level, device.coins, device.gems, device.level);
+  return {};
+}
+
+// A refund of every level bought, in one frame, so purchases never run out.
+void RefundEverything() {
+  GameManager::SetTC(static_cast<int>(GameManager::TC() + Spent()));
+  for (int row = 0; row < RowCount(); ++row)
+    if (int* level = UpgradeManager::StoredLevel(KitchenUpgradeKind::kIngredient, 0, row)) *level = 0;
+  UpgradeManager::UpdateUpgradeLevelIngredients(0);
+  UpgradeManager::SaveUpgradeLevel();
+}
+
+void Save() {
+  if (auto* cloud = kalvette::CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
+}
+
 // One life of the game: start, check, then play until killed.
-[[noreturn]] void Child(const DriverOptions& options, Finished finished, std::uint32_t seed, int fd, bool checkOnly) {
+[[noreturn]] void Child(const DriverOptions& options, Finished finished, Harm harm, std::uint32_t seed, int fd,
+                        bool checkOnly) {
   kalvette::Global::isDemoLevelEnabled = false;
   Driver d;
   std::string error;
@@ -104,42 +137,69 @@ std::string Check(const Finished& finished) {
     Say(fd, "error cannot start: " + error);
     std::_Exit(2);
   }
-  // Through the start-up road as a player goes: the consent on a first start,
-  // the channel login, the guest login, until the menu scene runs.
+  // Through the start-up road as a player goes: the consent on a first start
+  // (or after the store was set aside), the channel login, the guest login,
+  // until the menu scene runs.
   bool ticked = false;
   auto inMenu = [] {
     platform::Scene* scene = platform::SceneManager::ActiveScene();
     return scene && scene->name == "MainMenu";
   };
-  for (int i = 0; i < 300 && !(inMenu() && RowCount() > 0); ++i) {
+  // The local server answers in real time: the road is given real time too,
+  // less than the parent waits before it calls the start hung.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(50);
+  while (!(inMenu() && RowCount() > 0) && std::chrono::steady_clock::now() < giveUp) {
     if (!ticked && d.Find("TickBox") && d.Find("Agree")) ticked = d.Tap("TickBox", nullptr);
-    for (const char* button : {"Agree", "AllLoginBtn", "GuestLogin"})
+    // Equal levels with different wallets ask which copy to keep: the device
+    // holds the truth this test checks.
+    for (const char* button :
+         {"Agree", "AllLoginBtn", "GuestLogin", "ResetSyncPopUp/Window/Content/DeviceData/Content/Choose",
+          "ResetSyncPopUp/Window/Content/ConfirmOn"})
       if (d.Find(button)) d.Tap(button, nullptr);
     d.Wait(0.2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (!inMenu()) {
+    std::fprintf(stderr, "on screen when the start gave up:\n%s\n", d.Tree().c_str());
+    Say(fd, "error the start did not reach the title in 50 s");
+    std::_Exit(2);
   }
   d.Wait(0.5);
   if (RowCount() == 0) {
     Say(fd, "error the upgrade catalogue is empty");
     std::_Exit(2);
   }
-  using kalvette::VX_Data;
-  if (!VX_Data::HasKey(kStartedKey)) {
+  // A fresh profile gets its wallet; one that came back from a copy keeps it.
+  if (GameManager::TG() < kGemBase && LevelsBought() == 0) {
     GameManager::SetTC(kStartCoins);
-    VX_Data::SetInt(kStartedKey, 1);
+    GameManager::SetTG(kGemBase);
     d.Frames(1);
   }
-  if (std::string bad = Check(finished); !bad.empty()) {
+  if (std::string bad = Check(finished, harm); !bad.empty()) {
+    Say(fd, "error " + bad);
+    std::_Exit(3);
+  }
+  Save();
+  d.Frames(2);
+  if (std::string bad = CheckLocalCopy(); !bad.empty()) {
     Say(fd, "error " + bad);
     std::_Exit(3);
   }
   // What is stored is the truth from here on: a step stored at the kill but
   // not yet heard of counts now.
-  Say(fd, fmt::format("ready {} {}", LevelsBought(), VX_Data::GetInt(kClaimsKey)));
+  Say(fd, fmt::format("ready {}", StepsStored()));
   if (checkOnly) {
     d.Stop();
     std::_Exit(0);
   }
   std::mt19937 random(seed);
+  auto step = [&](auto&& change) {
+    change();
+    GameManager::SetTG(GameManager::TG() + 1);
+    Save();
+    d.Frames(1);
+    Say(fd, "done");
+  };
   for (;;) {
     const int choice = static_cast<int>(random() % 10);
     if (choice < 4) {
@@ -147,20 +207,19 @@ std::string Check(const Finished& finished) {
       auto price = UpgradeManager::NextKitchenPrice(KitchenUpgradeKind::kIngredient, 0, row);
       if (price && GameManager::TC() >= price->coins) {
         // The upgrade screen's purchase: the charge and the level in one frame, then the save.
-        GameManager::SetTC(GameManager::TC() - price->coins);
-        UpgradeManager::BuyKitchenUpgrade(KitchenUpgradeKind::kIngredient, 0, row);
-        if (auto* cloud = kalvette::CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
-        d.Frames(1);
-        Say(fd, "done buy");
+        step([&] {
+          GameManager::SetTC(GameManager::TC() - price->coins);
+          UpgradeManager::BuyKitchenUpgrade(KitchenUpgradeKind::kIngredient, 0, row);
+        });
+        continue;
+      }
+      if (!price && LevelsBought() > 0 && random() % 4 == 0) {
+        step(RefundEverything);
         continue;
       }
     }
     if (choice < 7) {
-      GameManager::SetTC(GameManager::TC() + kClaimCoins);
-      VX_Data::SetInt(kClaimsKey, VX_Data::GetInt(kClaimsKey) + 1);
-      if (auto* cloud = kalvette::CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
-      d.Frames(1);
-      Say(fd, "done claim");
+      step([] {});  // a claimed reward: its count and its mark together
       continue;
     }
     if (choice == 7) d.Back();  // menus: whatever the back key does here
@@ -168,9 +227,43 @@ std::string Check(const Finished& finished) {
   }
 }
 
+// A power cut: the last writes of the store's log never reached the disk.
+void CutThePower(const std::filesystem::path& profile, std::mt19937& random) {
+  const std::filesystem::path log = profile / "prefs.db-wal";
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(log, ec);
+  constexpr std::uintmax_t kHeader = 32, kLost = 32 * 1024;
+  if (ec || size <= kHeader) return;
+  const std::uintmax_t keep = size > kLost + kHeader ? size - random() % kLost : kHeader + random() % (size - kHeader);
+  std::filesystem::resize_file(log, keep, ec);
+}
+
+// A damaged page: one page of the store's file overwritten with noise. The
+// log is copied into the file first (as the game does every few hundred
+// frames), so that the page holds data the log does not cover.
+void DamageAPage(const std::filesystem::path& profile, std::mt19937& random) {
+  constexpr long kPage = 4096;
+  const std::filesystem::path file = profile / "prefs.db";
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  std::error_code ec;
+  const auto size = static_cast<long>(std::filesystem::file_size(file, ec));
+  if (ec || size < kPage) return;
+  const long page = static_cast<long>(random() % static_cast<unsigned long>(size / kPage));
+  std::string noise(kPage, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  if (FILE* f = std::fopen(file.c_str(), "r+b")) {
+    std::fseek(f, page * kPage, SEEK_SET);
+    std::fwrite(noise.data(), 1, noise.size(), f);
+    std::fclose(f);
+  }
+}
+
 }  // namespace
 
-int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::ostream& out) {
+int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::ostream& out, int harmEvery) {
   if (options.profile.empty()) {
     char pattern[] = "/tmp/kalvette-crash-XXXXXX";
     if (!::mkdtemp(pattern)) return 2;
@@ -178,73 +271,101 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
   }
   std::mt19937 random(seed);
   Finished finished;
+  Harm harm = Harm::kNone;
+  int harmed = 0, earlyKills = 0;
+  // A start that takes this long hangs.
+  constexpr auto kHang = std::chrono::seconds(60);
   // One start more than the rounds: the last one only checks what the last kill left.
   for (int round = 0; round <= rounds; ++round) {
     const bool checkOnly = round == rounds;
+    // Some kills land during the start itself: the login, the download, a
+    // server copy being applied, a restore.
+    const bool killEarly = !checkOnly && random() % 4 == 0;
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return 2;
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeFds[0]);
-      Child(options, finished, seed + static_cast<std::uint32_t>(round), pipeFds[1], checkOnly);
+      Child(options, finished, harm, seed + static_cast<std::uint32_t>(round), pipeFds[1], checkOnly);
     }
     ::close(pipeFds[1]);
     ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
-    // The kill comes at a random moment after the checks: 0.05 to 1.5 s of play.
-    const auto playFor = std::chrono::milliseconds(50 + random() % 1450);
+    const auto started = std::chrono::steady_clock::now();
+    // The kill comes at a random moment: 0.05 to 1.5 s of play after the
+    // checks, or 0.05 to 3 s after the start.
     std::optional<std::chrono::steady_clock::time_point> killAt;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    std::string pending;
-    bool failed = false, exited = false;
+    if (killEarly) killAt = started + std::chrono::milliseconds(50 + random() % 2950);
+    const auto playFor = std::chrono::milliseconds(50 + random() % 1450);
+    bool failed = false, exited = false, ready = false;
     int status = 0;
-    while (!failed) {
-      char buffer[4096];
-      const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-      if (n > 0) pending.append(buffer, static_cast<std::size_t>(n));
-      for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
-        const std::string line = pending.substr(0, end);
-        if (line.starts_with("ready ")) {
-          killAt = std::chrono::steady_clock::now() + playFor;
-          std::istringstream stored(line.substr(6));
-          stored >> finished.buys >> finished.claims;
-        }
-        if (line == "done buy") ++finished.buys;
-        if (line == "done claim") ++finished.claims;
-        if (line.starts_with("error ")) {
-          out << fmt::format("round {}: {}\n", round + 1, line.substr(6));
-          failed = true;
-        }
+    std::string pending;
+    auto take = [&](const std::string& line) {
+      if (line.starts_with("ready ")) {
+        ready = true;
+        if (!killEarly && !checkOnly) killAt = std::chrono::steady_clock::now() + playFor;
+        finished.steps = std::stoi(line.substr(6));
       }
+      if (line == "done") ++finished.steps;
+      if (line.starts_with("error ")) {
+        out << fmt::format("round {}: {}\n", round + 1, line.substr(6));
+        failed = true;
+      }
+    };
+    auto readLines = [&] {
+      char buffer[4096];
+      for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        pending.append(buffer, static_cast<std::size_t>(n));
+      for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+        take(pending.substr(0, end));
+    };
+    while (!failed) {
+      readLines();
+      if (failed) break;
       if (::waitpid(child, &status, WNOHANG) == child) {
         exited = true;
         break;
       }
       const auto now = std::chrono::steady_clock::now();
-      if ((killAt && now >= *killAt) || now >= giveUp) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(n > 0 ? 0 : 2));
+      if (killAt && now >= *killAt) break;
+      if ((!ready || checkOnly) && now - started >= kHang) {
+        out << fmt::format("round {}: the start hung for {} s\n", round + 1, kHang.count());
+        failed = true;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     if (!exited) {
       ::kill(child, SIGKILL);
       ::waitpid(child, &status, 0);
-      // Lines written before the kill still count: they were finished.
-      char buffer[4096];
-      for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        pending.append(buffer, static_cast<std::size_t>(n));
-      std::istringstream rest(pending);
-      for (std::string line; std::getline(rest, line);) {
-        if (line == "done buy") ++finished.buys;
-        if (line == "done claim") ++finished.claims;
-      }
+      readLines();  // lines written before the kill still count: they were finished
     }
     ::close(pipeFds[0]);
-    if (checkOnly && exited && killAt && WIFEXITED(status) && WEXITSTATUS(status) == 0) break;
-    if (failed || exited) {
-      if (!failed) out << fmt::format("round {}: the game ended before it was ready\n", round + 1);
+    if (failed) return 1;
+    if (checkOnly) {
+      if (exited && ready && WIFEXITED(status) && WEXITSTATUS(status) == 0) break;
+      out << fmt::format("round {}: the last start did not end cleanly\n", round + 1);
       return 1;
     }
+    if (exited) {
+      out << fmt::format("round {}: the game ended before it was killed\n", round + 1);
+      return 1;
+    }
+    if (!ready) ++earlyKills;
+    // A harm stays in question until a start has checked what it left.
+    if (ready) harm = Harm::kNone;
+    // Every so often the kill also costs the disk: a power cut or a damaged page, in turn.
+    if (harmEvery > 0 && (round + 1) % harmEvery == 0) {
+      harm = (round + 1) / harmEvery % 2 == 1 ? Harm::kPowerCut : Harm::kDamagedPage;
+      if (harm == Harm::kPowerCut)
+        CutThePower(options.profile, random);
+      else
+        DamageAPage(options.profile, random);
+      ++harmed;
+    }
   }
-  out << fmt::format("{} rounds: every start passed its checks ({} purchases, {} claims finished)\n", rounds,
-                     finished.buys, finished.claims);
+  out << fmt::format(
+      "{} rounds: every start passed its checks ({} steps stored, {} kills during a start, {} damaged files)\n", rounds,
+      finished.steps, earlyKills, harmed);
   return 0;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The crash test: plays the game in a child process, kills it with SIGKILL at
-// a random moment of play (buying upgrades, claiming rewards, saving, the back
-// key), starts it again on the same profile, and checks at every start that
-// the game starts, that every purchase and claim the player saw finish is
-// stored exactly once, that the coins agree with them, and that the local
-// copy of the save reads whole.
+// a random moment of play (buying upgrades, claiming rewards, refunds, saving,
+// the back key) or of the start itself, starts it again on the same profile,
+// and checks at every start that the game starts in time, that every step the
+// player saw finish is stored exactly once, that the coins agree with the
+// upgrades bought, and that the local copy saved then holds what the device
+// holds. Every `harmEvery`th kill also cuts the power (the last writes of the
+// store's log are lost) or damages a page of the store, in turn; then the
+// progress must come back but for the last few steps.
 
 #include <cstdint>
 #include <ostream>
@@ -14,6 +17,6 @@
 namespace playtest {
 
 // 0 when every start passed its checks.
-int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::ostream& out);
+int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::ostream& out, int harmEvery = 0);
 
 }  // namespace playtest

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   if (!command) return exitCode;
 
   if (command->name == "crash") {
-    return playtest::RunCrashRounds(command->driver, command->frames, command->driver.seed.value_or(1), std::cout);
+    return playtest::RunCrashRounds(command->driver, command->frames, command->driver.seed.value_or(1), std::cout,
+                                    command->harmEvery);
   }
   if (command->name == "campaign") {
     return playtest::RunCampaign(command->driver, command->campaign, std::cout) ? 0 : 1;

@@ -43,6 +43,10 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
   levels->add_flag("--check", c.levels.check, "Fail when the runs miss the street's goals");
   auto* crash = app.add_subcommand("crash", "Kill the game at random moments of play and start it again, N times");
   crash->add_option("--rounds", c.frames, "How many kills")->check(CLI::PositiveNumber);
+  crash
+      ->add_option("--harm-every", c.harmEvery,
+                   "Every Nth kill also cuts the power or damages a page of the store, in turn (0: never)")
+      ->check(CLI::NonNegativeNumber);
   auto* campaign =
       app.add_subcommand("campaign", "A fresh profile plays the streets through; one JSON line an attempt");
   campaign->add_option("--street", c.campaign.streets, "The streets, in the order they are played")

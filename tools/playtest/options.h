@@ -15,7 +15,8 @@ struct Command {
   std::string name;  // script, shots, monkey, levels
   std::string argument;
   int frames = 3600;
-  int street = -1;  // monkey: play this street's levels
+  int street = -1;    // monkey: play this street's levels
+  int harmEvery = 0;  // crash: every Nth kill also damages the store
   LevelsOptions levels;
   CampaignOptions campaign;
   std::string only;  // shots: only the pictures whose name starts with this

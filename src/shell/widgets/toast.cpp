@@ -7,7 +7,8 @@
 namespace kalvette::kit {
 namespace {
 
-constexpr glm::vec2 kSize{520, 84};
+// Room for a notice of two sentences on two or three lines.
+constexpr glm::vec2 kSize{640, 112};
 constexpr float kHiddenY = 100;  // above the top edge
 
 }  // namespace
@@ -46,6 +47,9 @@ Toast& AddToast(platform::Node& parent, std::string name) {
   platform::UiImage& image = AddImage(rect.node(), "Toast");
   platform::UiLabel& label = AddLabel(rect.node(), "Text", "", TextRole::kButton, {36, 22, 36, 10});
   label.style.size = 26;
+  label.style.wrap = true;
+  label.style.shrinkToFit = true;
+  label.style.minSize = 16;
   auto& toast = rect.node().AddComponent<Toast>();
   toast.rect = platform::Ref<platform::UiRect>(&rect);
   toast.image = platform::Ref<platform::UiImage>(&image);

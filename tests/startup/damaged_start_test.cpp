@@ -1,0 +1,170 @@
+// Starts after the device's files were damaged or tampered with: the progress
+// comes back from the newest copy that reads, and nothing is lost on the way.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "level/game_manager.h"
+#include "level/player_experience.h"
+#include "platform/files.h"
+#include "platform/services.h"
+#include "platform/temp_folder.h"
+#include "sandbox/account_store.h"
+#include "save/cloud_data_manager.h"
+#include "shell/localization.h"
+#include "startup/road_fixture.h"
+#include "state/vx_data.h"
+
+namespace kalvette::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DamagedStart : public Road {
+ protected:
+  void SetUp() override {
+    profile = scratch / "damaged-start";
+    fs::remove_all(profile);
+  }
+  void TearDown() override {
+    Road::TearDown();
+    fs::remove_all(profile);
+  }
+
+  // A first start to the map with coins of its own, saved and closed; offline only the device holds them.
+  int PlayAndQuit(bool offline = true) {
+    Start({.profile = profile, .offline = offline});
+    AcceptAndSignIn();
+    if (!offline) Tap("GuestLogin");
+    EXPECT_TRUE(OnCityMap());
+    GameManager::SetTC(GameManager::TC() + 4321);
+    PlayerExperience::SetPX(PlayerExperience::PX() + 7);
+    const int coins = GameManager::TC();
+    CloudDataManager::Instance()->SaveAllDataToCloud();
+    driver.Frames(2);
+    driver.Stop();
+    return coins;
+  }
+
+  static void CutInHalf(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
+
+  // Whether the notice with this text key comes on screen within a few seconds of play.
+  bool NoticeSays(const std::string& key) {
+    const std::string text = Localization::Get(key);
+    for (int frame = 0; frame < 600; ++frame) {
+      if (driver.Tree().find(text) != std::string::npos) return true;
+      driver.Frames(1);
+    }
+    ADD_FAILURE() << "no notice \"" << text << "\"; on screen:\n" << driver.Tree();
+    return false;
+  }
+
+  static std::vector<fs::path> SetAside(const fs::path& folder, const std::string& name) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().filename().string().starts_with(name + ".damaged-")) found.push_back(entry.path());
+    return found;
+  }
+
+  platform::testing::TempFolder scratch;
+  fs::path profile;
+};
+
+TEST_F(DamagedStart, ACutStoreStartedOfflineComesBackFromTheLocalCopy) {
+  const int coins = PlayAndQuit();
+  CutInHalf(profile / "prefs.db");
+
+  Start({.profile = profile, .offline = true});
+  EXPECT_TRUE(NoticeSays("saveDamaged"));
+  AcceptAndSignIn();  // the consent lived in the damaged store too
+  ASSERT_TRUE(OnCityMap());
+  EXPECT_EQ(GameManager::TC(), coins);
+  driver.Stop();
+  EXPECT_EQ(SetAside(profile, "prefs.db").size(), 1u);
+
+  // The restore reached the disk: a third start has the coins without the local copy.
+  Start({.profile = profile, .offline = true});
+  ASSERT_TRUE(OnCityMap());
+  EXPECT_EQ(GameManager::TC(), coins);
+}
+
+// A store that cannot be written (here its place is taken by a folder): the
+// player is told once, and plays on.
+TEST_F(DamagedStart, AStoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
+  fs::create_directories(profile / "prefs.db" / "in the way");
+  errorsExpected = true;
+  Start({.profile = profile, .offline = true});
+  EXPECT_TRUE(NoticeSays("cannotSave"));
+  AcceptAndSignIn();
+  ASSERT_TRUE(OnCityMap());
+  // Once a run: the later failing commits say nothing more.
+  driver.Wait(6);
+  EXPECT_EQ(driver.Tree().find(Localization::Get("cannotSave")), std::string::npos);
+  driver.Stop();
+}
+
+// A server that answers the login with a forged or hostile copy: the copy is
+// refused as damaged, the start goes on, and the device keeps its progress.
+TEST_F(DamagedStart, AHostileServerCopyIsRefusedAndTheStartGoesOn) {
+  const int coins = PlayAndQuit(/*offline=*/false);
+  std::optional<platform::Bytes> kept = platform::ReadFile(profile / "sandbox" / "channel_account.txt");
+  ASSERT_TRUE(kept);
+  std::string account(platform::ToText(*kept));
+  while (!account.empty() && account.back() == '\n') account.pop_back();
+  std::string deep = R"({"gameData":[{"coins":1,"iapData":)";
+  for (int i = 0; i < 100'000; ++i) deep += R"({"a":)";
+  deep += "1" + std::string(100'000, '}') + "}]}";
+  const struct {
+    const char* name;
+    std::string document;
+  } cases[] = {
+      {"nested 100,000 deep", deep},
+      {"coins below nothing", R"({"gameData":[{"coins":-5000,"playerLevel":40}]})"},
+      {"a level at the integer's end", R"({"gameData":[{"coins":1,"playerLevel":2147483647}]})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      auto accounts = sandbox::AccountStore::Open(profile / "sandbox" / "accounts.db");
+      ASSERT_TRUE(accounts) << accounts.Error();
+      ASSERT_TRUE((*accounts)->Put(account + "a", c.document, 0));
+    }
+    Start({.profile = profile});
+    Tap("GuestLogin");
+    ASSERT_TRUE(OnCityMap());
+    EXPECT_EQ(GameManager::TC(), coins);
+    EXPECT_LT(PlayerExperience::PL(), 40);
+    driver.Stop();
+  }
+}
+
+// The stand-ins' side files, emptied or overwritten: each is set aside, and
+// the login is the same account's, with its progress.
+TEST_F(DamagedStart, DamagedSideFilesAreSetAsideAndTheAccountStaysTheSame) {
+  const int coins = PlayAndQuit(/*offline=*/false);
+  const fs::path side = profile / "sandbox";
+  const std::string login = "channel_account.txt";
+  std::optional<platform::Bytes> kept = platform::ReadFile(side / login);
+  ASSERT_TRUE(kept);
+  std::string account(platform::ToText(*kept));
+  while (!account.empty() && account.back() == '\n') account.pop_back();
+  for (const char* odd : {"", "not an id!\n"}) {
+    SCOPED_TRACE(odd);
+    ASSERT_TRUE(platform::WriteFileAtomic(side / login, std::string_view(odd)));
+    for (const char* db : {"accounts.db", "game_services.db"})
+      ASSERT_TRUE(platform::WriteFileAtomic(side / db, std::string_view("this is no database, only text")));
+    Start({.profile = profile});
+    Tap("GuestLogin");
+    ASSERT_TRUE(OnCityMap());
+    EXPECT_EQ(VX_Data::UserOldID(), account);
+    EXPECT_EQ(GameManager::TC(), coins);
+    driver.Stop();
+  }
+  EXPECT_EQ(SetAside(side, "accounts.db").size(), 2u);
+  EXPECT_EQ(SetAside(side, "game_services.db").size(), 2u);
+  EXPECT_EQ(SetAside(side, login).size(), 2u);
+}
+
+}  // namespace
+}  // namespace kalvette::testing

@@ -1,0 +1,67 @@
+#pragma once
+// The start-up road driven through the player's door: launch, the consent,
+// the channel login, up to the city map.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "platform/scene.h"
+#include "playtest/driver.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_fixture.h"
+#include "startup/splash_curtain.h"
+
+namespace kalvette::testing {
+
+class Road : public ::testing::Test {
+ protected:
+  void Start(const playtest::DriverOptions& options = {}) {
+    kalvette::SplashCurtain::demoLevelReady = false;  // the demo's own road is the tutorial's test
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+  }
+  void TearDown() override {
+    if (!errorsExpected) EXPECT_EQ(driver.Errors(), 0);
+    driver.Stop();
+    kalvette::testing::ResetRun();  // the title screen leaves run-wide values behind
+    kalvette::SplashCurtain::demoLevelReady = true;
+  }
+
+  // Waits in frames and in real time both: replies of the local server take real time.
+  bool Until(const std::string& node, double realSeconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (std::chrono::steady_clock::now() < until) {
+      if (driver.Find(node)) return true;
+      driver.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ADD_FAILURE() << "\"" << node << "\" did not appear; on screen:\n" << driver.Tree();
+    return false;
+  }
+  void Tap(const std::string& node) {
+    std::string error;
+    ASSERT_TRUE(Until(node, 20));
+    ASSERT_TRUE(driver.Tap(node, &error)) << error;
+  }
+  // A first start: the consent, the channel login, the splash pictures.
+  void AcceptAndSignIn() {
+    Tap("TickBox");
+    Tap("Agree");
+    Tap("AllLoginBtn");
+  }
+  // The title hands the player on to the city map, which stays.
+  bool OnCityMap(double realSeconds = 30) {
+    if (!Until("CityMapScreen/Grid/City_1", realSeconds)) return false;
+    driver.Wait(1.0);
+    if (!Until("CityMapScreen/Grid/City_1", 0.1)) return false;
+    return platform::SceneManager::ActiveScene()->name == "MainMenu" && kalvette::MainMenuState::instance();
+  }
+
+  playtest::Driver driver;
+  bool errorsExpected = false;  // a test of a failing disk: its errors are logged
+};
+
+}  // namespace kalvette::testing
