@@ -27,6 +27,7 @@
 #include "state/global_tables.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
+#include "state/remote_switches.h"
 #include "state/session_state.h"
 #include "state/stored_account.h"
 #include "state/stored_cookers.h"
@@ -99,6 +100,7 @@ void LevelResultState::OnEnter() {
     // TODO(events): hand over to the chef challenge or recipe-book screen (once per result).
     return;
   }
+  if (checkOnce && Global::isFeaturesActiveForPredictedNonPayerFromServer) CountSessionAttempt();
   const bool first = !isAnimatedOnce;
   if (Global::cityID == 0) lessons::LevelEnded();
   if (ServerDataHandler::OpenDemoLevel()) Show(bonusHelpButton, false);
@@ -186,6 +188,13 @@ void LevelResultState::OnEnter() {
   } else {
     MenuSystem::isBackDisabled = false;
   }
+}
+
+void LevelResultState::CountSessionAttempt() {
+  checkOnce = false;
+  ++Global::levelAttemptCountInSession;
+  // TODO(offers): the first attempt of a day asks the video placement for predicted non-payers
+  // (AdManager::CheckAdStatusForPNPVideoAds) once the placements are built.
 }
 
 platform::Routine LevelResultState::PanelIn() {

@@ -74,6 +74,7 @@ class LevelResultState : public MenuState {
   bool isAnimatedOnce = false;
   bool isFireAnalytics = false;
   bool isLevelAttemptFired = false;
+  bool checkOnce = true;  // this scene's result has not been counted as a session attempt yet
   bool isQuestConditionChecked = false;
   bool playSound = true;
   int starAchieved = 0;
@@ -84,6 +85,7 @@ class LevelResultState : public MenuState {
   void OnBack() override;
   platform::Routine DisplayStars(int stars);
   platform::Routine PanelIn();
+  void CountSessionAttempt();
   // 1 shows the bonus bubble, 0 hides it; other values only sound the tap.
   void OnClickBonusHelp(int show);
 

@@ -14,6 +14,8 @@
 #include "shell/connectivity.h"
 #include "shell/localization.h"
 #include "startup/server_data_handler.h"
+#include "state/remote_switches.h"
+#include "state/session_state.h"
 #include "state/stored_counters.h"
 #include "state/stored_guides.h"
 
@@ -370,6 +372,39 @@ TEST_F(ResultTest, AResultRaisesTheGoalCountersOnceEvenWhenTheScreenIsEnteredAga
   EXPECT_EQ(Global::noOfLevelClearedConsecutivelyWith3Stars.Get(), 1);
   EXPECT_EQ(Global::allStarLevelsCountPerCity[0], 1);
   EXPECT_EQ(ResultReports::WinStreak(), 2) << "the streak counts every entry";
+}
+
+// A three-star level is listed for its street only when played from outside
+// the map's play button, as the challenge board and the next-level path do.
+TEST_F(ResultTest, AThreeStarLevelIsListedOnlyWhenNotEnteredByThePlayButton) {
+  for (bool playButton : {true, false}) {
+    Global::allStarLevelsCountPerCity = {};
+    Global::levelAllStars.clear();
+    CitySelectionState::isPlayButtonClicked = playButton;
+    Restart("City1");
+    EndLevel(4, 3);
+    EXPECT_EQ(Global::allStarLevelsCountPerCity[0], playButton ? 0 : 1) << playButton;
+  }
+  CitySelectionState::isPlayButtonClicked = false;
+}
+
+// With the predicted-non-payer switch on, a result counts one attempt of the
+// session per scene, however often the screen is entered.
+TEST_F(ResultTest, AResultCountsOneSessionAttemptPerSceneWhenTheServerAsksForIt) {
+  for (bool serverSwitch : {false, true}) {
+    Global::isFeaturesActiveForPredictedNonPayerFromServer = serverSwitch;
+    Global::levelAttemptCountInSession = 0;
+    Restart("City1");
+    EndLevel(2, 1);
+    Menu().changeState(StateID::LevelSelectionState, false);
+    Menu().changeState(StateID::LevelResultState, false);
+    EXPECT_EQ(Global::levelAttemptCountInSession, serverSwitch ? 1 : 0) << serverSwitch;
+  }
+  Restart("City1");
+  EndLevel(3, 1);
+  EXPECT_EQ(Global::levelAttemptCountInSession, 2) << "a new scene counts its own attempt";
+  Global::isFeaturesActiveForPredictedNonPayerFromServer = false;
+  Global::levelAttemptCountInSession = 0;
 }
 
 }  // namespace
