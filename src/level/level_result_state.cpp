@@ -82,6 +82,11 @@ constexpr platform::Color kFailedSlot{0.95f, 0.45f, 0.4f, 1};
 }  // namespace
 
 void LevelResultState::Awake() {
+  const PluginHalvorn* channel = PluginHalvorn::Instance();
+  if (!channel || !channel->IsPlayAd) {
+    Show(Advertising_Button, false);
+    Show(Advertising_Button_Greay, false);
+  }
   platform::Instance<LevelResultState>::Set(this);
   stateID = StateID::LevelResultState;
   SetEnabled(false);
@@ -218,6 +223,27 @@ void LevelResultState::Mirror(bool rightToLeft) {
     for (platform::UiLabel* label : bubble->GetComponentsInChildren<platform::UiLabel>(true)) {
       label->node().SetLocalScale(scale);
     }
+  }
+}
+
+void LevelResultState::asdas() {
+  PluginHalvorn* channel = PluginHalvorn::Instance();
+  if (!channel) return;
+  locks = true;
+  channel->Data_Event("qv_adbutton");
+  channel->Data_Event("qv_doubled");
+  channel->ActiveRewardVideo();
+}
+
+void LevelResultState::PayDoubleEarnings() {
+  if (LevelResultState* screen = instance()) {
+    Show(screen->Advertising_Button_Greay, true);
+    Show(screen->Advertising_Button, false);
+  }
+  if (GameManager* level = GameManager::instance()) {
+    level->DoubleReward();
+  } else {
+    locks = false;  // the level is gone: nothing is left to double
   }
 }
 

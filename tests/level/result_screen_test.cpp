@@ -3,12 +3,15 @@
 // pressed as the player presses them.
 
 #include "analytics/player_wallet.h"
+#include "app/runtime.h"
+#include "channel/plugin_halvorn.h"
 #include "level/in_game_state.h"
 #include "level/level_end.h"
 #include "level/level_result_reports.h"
 #include "level/level_result_rules.h"
 #include "level/result_fixture.h"
 #include "map/city_progress.h"
+#include "sandbox/sandbox.h"
 #include "map/city_selection_state.h"
 #include "missions/mission_system_manager.h"
 #include "shell/connectivity.h"
@@ -405,6 +408,43 @@ TEST_F(ResultTest, AResultCountsOneSessionAttemptPerSceneWhenTheServerAsksForIt)
   EXPECT_EQ(Global::levelAttemptCountInSession, 2) << "a new scene counts its own attempt";
   Global::isFeaturesActiveForPredictedNonPayerFromServer = false;
   Global::levelAttemptCountInSession = 0;
+}
+
+// The double-earnings video: the button asks the channel for it, a watched
+// video pays the level's coins and bonus once more and greys the button; with
+// the channel's advertisements off neither button shows.
+TEST_F(ResultTest, AWatchedVideoPaysTheLevelsEarningsAgainAndGreysItsButton) {
+  for (bool adsOn : {false, true}) {
+    PluginHalvorn& channel = AddPluginHalvorn(*platform::SceneManager::ActiveScene());
+    channel.IsPlayAd = adsOn;
+    driver.Frames(1);
+    platform::SceneManager::Load("City1");  // the screen is made with the bridge already there
+    driver.Frames(2);
+    EndLevel(2, 1, 3);
+    if (!adsOn) {
+      EXPECT_EQ(driver.Find("Advertising_Button"), nullptr);
+      EXPECT_EQ(driver.Find("Advertising_Button_Greay"), nullptr);
+      Restart("City1");
+      continue;
+    }
+    GameManager::coinsCollected = 120;
+    GameManager::instance()->bonusAmount = 20;
+    const int before = GameManager::TC();
+    const std::size_t sent = Runtime::LocalSandbox()->Plugin().Reports().size();
+    Tap("Advertising_Button");
+    driver.Frames(3);
+    EXPECT_EQ(GameManager::TC(), before + 140);
+    EXPECT_FALSE(LevelResultState::locks);
+    EXPECT_EQ(Result().totalBalanceLabel->text, "280");
+    EXPECT_FALSE(Result().Advertising_Button->ActiveSelf());
+    EXPECT_TRUE(Result().Advertising_Button_Greay->ActiveSelf());
+    const auto& reports = Runtime::LocalSandbox()->Plugin().Reports();
+    const std::vector<std::string> after(reports.begin() + static_cast<std::ptrdiff_t>(sent), reports.end());
+    for (const char* call : {"Data_Event(qv_adbutton)", "Data_Event(qv_doubled)",
+                             "Data_UseItem(280, Gold_LevelDoubleClearance)"}) {
+      EXPECT_NE(std::find(after.begin(), after.end(), call), after.end()) << call;
+    }
+  }
 }
 
 }  // namespace
