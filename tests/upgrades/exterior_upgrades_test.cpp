@@ -41,6 +41,22 @@ TEST_F(ExteriorUpgradeTest, AnInstallBoughtBeforeClosingTheGameFinishesOnItsTime
   EXPECT_TRUE(Visible("ExtCard_0/Detail/BuyButton"));  // the next level is on sale again
 }
 
+// Coming back straight into the street (the game reopened on it) finishes an
+// install whose time ran out meanwhile, before the next level is played.
+TEST_F(ExteriorUpgradeTest, AnInstallWhoseTimeRanOutFinishesWhenItsStreetIsEntered) {
+  Wallet(0, 0);
+  Open(StateID::ExteriorUpgradeState);
+  Tap("ExtCard_0");
+  Tap("ExtCard_0/Detail/BuyButton");
+  ASSERT_TRUE(PastaItem(0).installing);
+  Global::cityID = 0;
+  Reopen("2027-01-07T12:06:00", "City1");
+  Global::cityID = 0;
+  driver.Wait(0.5);
+  EXPECT_EQ(PastaItem(0).level, 1);
+  EXPECT_FALSE(PastaItem(0).installing);
+}
+
 TEST_F(ExteriorUpgradeTest, GemsFinishARunningInstallAtOnce) {
   Wallet(320, 2);
   Open(StateID::ExteriorUpgradeState);
