@@ -137,7 +137,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   // The menu and street scenes watch the exterior installs, so one whose time
   // passed while the game was closed finishes as the player comes back, on the
   // city map or straight into the street.
-  object.AddComponent<UpgradeManager>();
+  object.AddComponent<UpgradeManager>().watchOnly = kind == ShellSceneKind::kStreet;
   BuildRewardIconsView(scene);
   BuildConnectionLostPopUp(scene, menu);
   BuildCloudCurtain(scene, menu);
