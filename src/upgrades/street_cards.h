@@ -60,6 +60,7 @@ struct StreetCooker {
   std::vector<int> replacedRows;  // appliance rows it works
   std::string picture;            // sprite of the cooker on its card
   std::string reportName;         // the spend report's item name
+  std::string ctaSource = "AutoCooker_";  // what a gem shortage names to the store
   double offerHours = 72;
   bool checkedAfterLevels = true;  // the level result looks for the offer too, not only the screen
 };

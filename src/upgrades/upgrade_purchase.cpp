@@ -198,7 +198,7 @@ Spend RefillDessert(const StreetDessert& dessert, int city) {
 Spend BuyCooker(const StreetCooker& cooker, int city) {
   if (!cooker.unlocked->Get() || cooker.purchased->Get()) return Spend::kRefused;
   if (GameManager::TG() < cooker.gems) {
-    Global::ctaSource = "AutoCooker_";
+    Global::ctaSource = cooker.ctaSource;
     return Spend::kNoGems;
   }
   Charge(0, cooker.gems);

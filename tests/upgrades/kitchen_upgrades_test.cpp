@@ -212,6 +212,20 @@ TEST_F(KitchenUpgradeTest, ARefillReportsTheStreetsDessertNamesAndSetsItsCatalog
   EXPECT_EQ(driver.Pref("refilledOnceBBQKeyLimePie"), "(unset)");
 }
 
+// Short of gems for a street's automatic cooker, the store is told which offer sent the player.
+TEST_F(KitchenUpgradeTest, ACookerShortOfGemsNamesItsStreetsOfferToTheStore) {
+  for (auto [city, label] : {std::pair{0, "AutoCooker_"}, {2, "AutoCookerTexMex_"}, {6, "AutoOvenBBQ_"}}) {
+    const StreetCards* cards = Street::Of(city)->Cards();
+    ASSERT_TRUE(cards && cards->cooker) << city;
+    cards->cooker->unlocked->Set(true);
+    cards->cooker->purchased->Set(false);
+    Wallet(0, 0);
+    Global::ctaSource.clear();
+    EXPECT_EQ(BuyCooker(*cards->cooker, city), Spend::kNoGems) << city;
+    EXPECT_EQ(Global::ctaSource, label);
+  }
+}
+
 // A store written under the barbecue flag's old key hands it on once, so a
 // progress reset leaves nothing of it behind.
 TEST_F(KitchenUpgradeTest, TheBarbecueRefillFlagsOldKeyIsReadOnceIntoItsCataloguedKey) {

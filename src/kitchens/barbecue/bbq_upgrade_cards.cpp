@@ -84,7 +84,8 @@ StreetCards MakeCards() {
                           .startDateKey = "startDateAutoOvenTimerBBQ",
                           .replacedRows = {kMacOven},
                           .picture = "ovenAuto",
-                          .reportName = "Loc7_AutoOven"};
+                          .reportName = "Loc7_AutoOven",
+                          .ctaSource = "AutoOvenBBQ_"};
   return s;
 }
 
