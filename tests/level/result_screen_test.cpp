@@ -2,6 +2,8 @@
 // best result kept per level, the next level opened by a win, and the exits,
 // pressed as the player presses them.
 
+#include <algorithm>
+
 #include "analytics/player_wallet.h"
 #include "app/runtime.h"
 #include "channel/plugin_halvorn.h"
@@ -146,6 +148,31 @@ TEST_F(ChallengeResultTest, AWonLevelKeepsItsTicketAndOpensTheNextLevelOfTheSeri
   EXPECT_EQ(Global::starsAchievedPerChallangeLevel[14], 1);
   EXPECT_EQ(Global::latestChallangeLevelUnlocked[0], 15);
   EXPECT_EQ(Global::starsAchievedPerLevel[0], 0) << "the street's own board is untouched";
+}
+
+// A challenge level's coins go to the wallet without the channel's
+// level-reward report, which only a normal level's end sends.
+TEST_F(ChallengeResultTest, AChallengeLevelsEndSendsTheChannelNoRewardReport) {
+  const auto rewardReports = [] {
+    const auto& reports = Runtime::LocalSandbox()->Plugin().Reports();
+    return std::count_if(reports.begin(), reports.end(), [](const std::string& r) {
+      return r.find("Gold_CustomsClearanceReward") != std::string::npos;
+    });
+  };
+  for (bool challenge : {true, false}) {
+    Global::isChallengeEnabled[0] = Global::isChallangeUnlocked[0] = challenge;
+    Restart("City1");
+    AddPluginHalvorn(*platform::SceneManager::ActiveScene());
+    driver.Frames(1);
+    Global::cityID = 0;
+    Global::levelNumber = 3;
+    GameManager::levelNumber = 2;
+    GameManager::coinsCollected = 50;
+    const auto before = rewardReports();
+    GameManager::instance()->ShowResultSreen(0);
+    driver.Wait(4.6);
+    EXPECT_EQ(rewardReports() - before, challenge ? 0 : 1) << challenge;
+  }
 }
 
 TEST_F(ResultTest, TheBonusHelpOpensItsBubbleAndATapOrTheBackKeyClosesIt) {
