@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kHudSortOrder = 20;
 constexpr glm::vec2 kClockSize{190, 60};
-constexpr glm::vec2 kCustomerPillSize{140, 60};
+constexpr glm::vec2 kCustomerPillSize{100, 48};
 constexpr glm::vec2 kBarSize{460, 52};
 constexpr float kStarSide = 54;
 
@@ -32,13 +32,15 @@ platform::UiLabel& ClockPill(platform::Node& hud) {
   return kit::AddLabel(pill.node(), "TimeLabel", "", kit::TextRole::kCounter, {60, 6, 14, 4});
 }
 
-// Beside the clock, clear of the first customer's order: the customers still to come.
+// Under the clock, the customers still to come: narrow enough to stay clear of
+// the first customer's order, and off the top row, which a 4:3 screen fills
+// with the clock and the coin bar.
 platform::UiLabel& CustomerPill(platform::Node& hud) {
   platform::UiRect& pill =
-      kit::AddRect(hud, "Customers", kit::at::kTopLeft, {20 + kClockSize.x + 8, -14}, kCustomerPillSize);
+      kit::AddRect(hud, "Customers", kit::at::kTopLeft, {20, -14 - kClockSize.y - 6}, kCustomerPillSize);
   kit::AddImage(pill.node(), "ProgressFrame");
-  kit::AddIcon(pill.node(), "CustomerIcon", kit::Icon::kCustomer, 52, kit::at::kLeft, {4, 0});
-  return kit::AddLabel(pill.node(), "CustomersLabel", "", kit::TextRole::kCounter, {60, 6, 14, 4});
+  kit::AddIcon(pill.node(), "CustomerIcon", kit::Icon::kCustomer, 40, kit::at::kLeft, {3, 0});
+  return kit::AddLabel(pill.node(), "CustomersLabel", "", kit::TextRole::kCounter, {44, 5, 8, 3});
 }
 
 // A grey star mark on the bar with the lit star over it; the lit one is what the level loop switches.
