@@ -9,6 +9,7 @@
 #include "level/level_result_rules.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
+#include "quests/gp_achievement_manager.h"
 #include "missions/mission_system_manager.h"
 #include "platform/input.h"
 #include "quests/achievement_hooks.h"
@@ -117,6 +118,7 @@ void LevelResultState::OnEnter() {
   Show(challengeStartTicketDisable, TicketMode());
   if (TicketMode()) Show(Bonus, false);
   SetEnabled(true);
+  GPAchievementManager::CheckGPAchievement(GPAchievementID::playFor1HourStraight);
   if (SoundManager* sound = SoundManager::Instance()) {
     sound->RemoveAllSFXFromList();
     sound->DecreaseBGVolume(0.5f);
