@@ -2,6 +2,7 @@
 
 #include "channel/channel_keys.h"
 #include "channel/plugin_halvorn.h"
+#include "level/level_result_state.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "quests/daily_quest_ui_handler.h"
@@ -99,10 +100,13 @@ void PluginHalvorn::SendPayTongJiHW(std::string_view) { platform::LogInfo("purch
 void PluginHalvorn::ReadAndroidPayID() {}
 void PluginHalvorn::ReadAndroidPayMonthID() {}
 
-// TODO(channel): paying the other placements' rewarded advertisements.
+// A watched video pays the first pending request.
+// TODO(channel): the coin, gem and lucky-draw placements' rewarded advertisements, ahead of the level result.
 void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) {
   platform::LogInfo("advertisement shown: {}", text);
-  if (DailyQuestUIHandler::daily) {
+  if (LevelResultState::locks) {
+    LevelResultState::PayDoubleEarnings();
+  } else if (DailyQuestUIHandler::daily) {
     if (DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance()) {
       quests->RefreshedDailyAdvertising();
     } else {
@@ -112,10 +116,14 @@ void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) {
 }
 void PluginHalvorn::AdShowError(std::string_view text) {
   platform::LogInfo("advertisement not shown: {}", text);
+  LevelResultState::locks = false;
   DailyQuestUIHandler::daily = false;
 }
 
-void PluginHalvorn::AdShowFailedCallBack(std::string_view text) { platform::LogInfo("advertisement failed: {}", text); }
+void PluginHalvorn::AdShowFailedCallBack(std::string_view text) {
+  platform::LogInfo("advertisement failed: {}", text);
+  LevelResultState::locks = false;
+}
 void PluginHalvorn::AdLoadSuccessCallBack(std::string_view) { platform::LogInfo("advertisement loaded"); }
 void PluginHalvorn::AdLoadFailedCallBack(std::string_view text) {
   platform::LogInfo("advertisement not loaded: {}", text);

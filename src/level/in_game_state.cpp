@@ -21,6 +21,7 @@
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
+#include "state/city_arrays.h"
 #include "state/global_tables.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -130,8 +131,35 @@ void InGameState::ShowHUDFor() {
   if (map) SetShownWithParent(map->menuHUD, false);
 }
 
+namespace {
+
+// A lesson of a street's early levels counts as learnt once the street is open
+// past the level that teaches it, so replaying that level does not teach again.
+struct LearntBeyond {
+  int city;
+  int openedPast;  // the street's unlock mark above this level
+  const Stored<Flag>* done;
+};
+constexpr LearntBeyond kLearntBeyond[] = {
+    {3, 1, &Global::isBakerFirstOrderOnBoardingDone},
+    {3, 4, &Global::isBakerGlazeButterCakeOnBoardingDone},
+    {3, 4, &Global::IsGlazeUnlockingOnBoardingDone},
+    {3, 7, &Global::IsMeringueForGarnishingOnBoardingDone},
+};
+
+void MarkLessonsLearntBeyond(int city) {
+  if (city < 0 || city >= static_cast<int>(Global::latestLevelUnlocked.size())) return;
+  const int opened = Global::latestLevelUnlocked[static_cast<std::size_t>(city)];
+  for (const LearntBeyond& rule : kLearntBeyond) {
+    if (rule.city == city && opened > rule.openedPast) rule.done->Set(true);
+  }
+}
+
+}  // namespace
+
 // The street's first lessons come with the level that unlocks what they teach.
 void InGameState::ArmTutorialForLevel() {
+  MarkLessonsLearntBeyond(Global::cityID);
   // The other streets arm their lessons from their own kitchens.
   if (Global::cityID != 0) return;
   const auto& streets = UpgradeManager::productUpgradePerCity;

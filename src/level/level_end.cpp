@@ -65,7 +65,7 @@ void SetMissionInteractable(platform::Ref<platform::Node>& node, bool interactab
 }
 
 // The analytics context of a coin grant from the level's end.
-void ReportCoinGrant(std::string_view source, int amount) {
+void ReportCoinGrant(std::string_view source, int amount, int pitchLevel = Global::levelNumber) {
   Global::sourceType = std::string(source);
   Global::gcSourced = std::to_string(amount);
   Global::pcSourced = "0";
@@ -74,7 +74,7 @@ void ReportCoinGrant(std::string_view source, int amount) {
   Global::sourceName = AnalyticsManager::GetCityNameBasedOnID(Global::cityID);
   Global::offerID = "null";
   Global::pitchResult = "null";
-  Global::pitchID = std::to_string(Global::levelNumber);
+  Global::pitchID = std::to_string(pitchLevel);
   Global::monetizedGCCollection.Set(Global::monetizedGCCollection.Get() + amount);
   AnalyticsManager::SendAnalyticsEvent(AnalyticsManager::AnalyticsEventName::currency_sourced);
 }
@@ -245,13 +245,10 @@ platform::Routine GameManager::EnableChallangeResultScreen() {
   if (Kitchen* kitchen = Kitchen::Current()) kitchen->DisableAllParticles();
   if (currentEarnLabel) PresentText(*currentEarnLabel, std::to_string(coinsCollected));
   const bool won = goldTicketEnable && goldTicketEnable->ActiveSelf();
+  // A challenge level pays no bonus and tells the channel nothing.
   SetTC(TC() + coinsCollected);
-  if (PluginHalvorn* channel = PluginHalvorn::Instance()) {
-    channel->Data_UseItem(coinsCollected, "Gold_CustomsClearanceReward");
-  }
   Global::earnedStars = noOfGoldAchieved;
-  ReportCoinGrant("Challenge Level Complete Reward", coinsCollected);
-  Global::pitchID = std::to_string(Global::challangeLevelNumber);
+  ReportCoinGrant("Challenge Level Complete Reward", coinsCollected, Global::challangeLevelNumber);
   AnalyticsManager::SendAnalyticsEvent(won ? AnalyticsManager::AnalyticsEventName::swrve_Level_Won
                                            : AnalyticsManager::AnalyticsEventName::swrve_Level_Failed);
   Global::totalCoinsEarnedThroughoutTheGame.Set(Global::totalCoinsEarnedThroughoutTheGame.Get() + coinsCollected);

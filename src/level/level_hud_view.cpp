@@ -1,4 +1,4 @@
-// The level's HUD: the clock on the left, the coin bar with its three star
+// The level's HUD: the clock and the customers still to come on the left, the coin bar with its three star
 // marks in the middle, the pause button on the right.
 
 #include <algorithm>
@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kHudSortOrder = 20;
 constexpr glm::vec2 kClockSize{190, 60};
+constexpr glm::vec2 kCustomerPillSize{100, 48};
 constexpr glm::vec2 kBarSize{460, 52};
 constexpr float kStarSide = 54;
 
@@ -31,6 +32,17 @@ platform::UiLabel& ClockPill(platform::Node& hud) {
   platform::UiLabel& time = kit::AddLabel(pill.node(), "TimeLabel", "", kit::TextRole::kCounter, {60, 6, 14, 4});
   time.style.evenDigits = true;  // the clock ticks every second; its digits must not shift
   return time;
+}
+
+// Under the clock, the customers still to come: narrow enough to stay clear of
+// the first customer's order, and off the top row, which a 4:3 screen fills
+// with the clock and the coin bar.
+platform::UiLabel& CustomerPill(platform::Node& hud) {
+  platform::UiRect& pill =
+      kit::AddRect(hud, "Customers", kit::at::kTopLeft, {20, -14 - kClockSize.y - 6}, kCustomerPillSize);
+  kit::AddImage(pill.node(), "ProgressFrame");
+  kit::AddIcon(pill.node(), "CustomerIcon", kit::Icon::kCustomer, 40, kit::at::kLeft, {3, 0});
+  return kit::AddLabel(pill.node(), "CustomersLabel", "", kit::TextRole::kCounter, {44, 5, 8, 3});
 }
 
 // A grey star mark on the bar with the lit star over it; the lit one is what the level loop switches.
@@ -71,6 +83,7 @@ void BuildLevelHud(platform::Scene& scene, InGameState& screen, GameManager& lev
   platform::Node& gameplay = kit::AddFill(hud, "GameplayHUD").node();
 
   platform::UiLabel& time = ClockPill(gameplay);
+  platform::UiLabel& customers = CustomerPill(gameplay);
 
   kit::ProgressBar bar = kit::AddProgressBar(gameplay, "CoinBar", kit::at::kTop, {20, -18}, kBarSize, false);
   platform::UiImage& coin =
@@ -117,6 +130,7 @@ void BuildLevelHud(platform::Scene& scene, InGameState& screen, GameManager& lev
   screen.goldTicketDisable = &grey;
   screen.goldTicketEnable = &lit;
   screen.remainingTimeLabel = &time;
+  screen.totalCustomerRemainingLabel = &customers;
   level.goldStar = stars;
   level.goldTicketEnable = &lit;
   level.progressBar = &bar.fill;

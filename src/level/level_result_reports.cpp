@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/analytics_manager.h"
+#include "map/city_selection_state.h"
 #include "quests/gp_achievement_manager.h"
 #include "shell/menu_system.h"
 #include "state/city_arrays.h"
@@ -99,7 +100,8 @@ void ThreeStarBookkeeping(int stars, int city, int levelIndex, bool countersOpen
     Global::noOfLevelClearedConsecutivelyWith3Stars.Set(0);
     return;
   }
-  if (!Global::isChallengeEnabled[city] && !Global::isChallangeUnlocked[city]) {
+  if (!Global::isChallengeEnabled[city] && !Global::isChallangeUnlocked[city] &&
+      !CitySelectionState::isPlayButtonClicked) {
     // The key names the street being played, the one the city map sent the player to.
     const std::string key = "CITY" + std::to_string(city) + "_" + std::to_string(levelIndex);
     auto& list = Global::levelAllStars[city];

@@ -9,6 +9,7 @@
 #include "level/level_result_rules.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
+#include "quests/gp_achievement_manager.h"
 #include "missions/mission_system_manager.h"
 #include "platform/input.h"
 #include "quests/achievement_hooks.h"
@@ -27,6 +28,7 @@
 #include "state/global_tables.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
+#include "state/remote_switches.h"
 #include "state/session_state.h"
 #include "state/stored_account.h"
 #include "state/stored_cookers.h"
@@ -81,6 +83,11 @@ constexpr platform::Color kFailedSlot{0.95f, 0.45f, 0.4f, 1};
 }  // namespace
 
 void LevelResultState::Awake() {
+  const PluginHalvorn* channel = PluginHalvorn::Instance();
+  if (!channel || !channel->IsPlayAd) {
+    Show(Advertising_Button, false);
+    Show(Advertising_Button_Greay, false);
+  }
   platform::Instance<LevelResultState>::Set(this);
   stateID = StateID::LevelResultState;
   SetEnabled(false);
@@ -99,6 +106,7 @@ void LevelResultState::OnEnter() {
     // TODO(events): hand over to the chef challenge or recipe-book screen (once per result).
     return;
   }
+  if (checkOnce && Global::isFeaturesActiveForPredictedNonPayerFromServer) CountSessionAttempt();
   const bool first = !isAnimatedOnce;
   if (Global::cityID == 0) lessons::LevelEnded();
   if (ServerDataHandler::OpenDemoLevel()) Show(bonusHelpButton, false);
@@ -110,6 +118,7 @@ void LevelResultState::OnEnter() {
   Show(challengeStartTicketDisable, TicketMode());
   if (TicketMode()) Show(Bonus, false);
   SetEnabled(true);
+  GPAchievementManager::CheckGPAchievement(GPAchievementID::playFor1HourStraight);
   if (SoundManager* sound = SoundManager::Instance()) {
     sound->RemoveAllSFXFromList();
     sound->DecreaseBGVolume(0.5f);
@@ -188,6 +197,13 @@ void LevelResultState::OnEnter() {
   }
 }
 
+void LevelResultState::CountSessionAttempt() {
+  checkOnce = false;
+  ++Global::levelAttemptCountInSession;
+  // TODO(offers): the first attempt of a day asks the video placement for predicted non-payers
+  // (AdManager::CheckAdStatusForPNPVideoAds) once the placements are built.
+}
+
 platform::Routine LevelResultState::PanelIn() {
   // The exits take taps once the panel has eased in (in real time: the level's time may stand still).
   co_await platform::RealSeconds(kit::PopupMotion::kSeconds + 0.1);
@@ -209,6 +225,27 @@ void LevelResultState::Mirror(bool rightToLeft) {
     for (platform::UiLabel* label : bubble->GetComponentsInChildren<platform::UiLabel>(true)) {
       label->node().SetLocalScale(scale);
     }
+  }
+}
+
+void LevelResultState::asdas() {
+  PluginHalvorn* channel = PluginHalvorn::Instance();
+  if (!channel) return;
+  locks = true;
+  channel->Data_Event("qv_adbutton");
+  channel->Data_Event("qv_doubled");
+  channel->ActiveRewardVideo();
+}
+
+void LevelResultState::PayDoubleEarnings() {
+  if (LevelResultState* screen = instance()) {
+    Show(screen->Advertising_Button_Greay, true);
+    Show(screen->Advertising_Button, false);
+  }
+  if (GameManager* level = GameManager::instance()) {
+    level->DoubleReward();
+  } else {
+    locks = false;  // the level is gone: nothing is left to double
   }
 }
 

@@ -66,6 +66,8 @@ class LevelResultState : public MenuState {
   platform::Ref<platform::UiButton> retryButton;
   platform::Ref<platform::UiButton> homeButton;
   platform::Ref<platform::UiButton> missionButton;
+  platform::Ref<platform::Node> Advertising_Button;       // doubles the level's earnings for a video
+  platform::Ref<platform::Node> Advertising_Button_Greay;  // the same, once used
   platform::Ref<platform::Node> RateUspopup;
   platform::Ref<platform::Node> menuHUD;
 
@@ -74,6 +76,7 @@ class LevelResultState : public MenuState {
   bool isAnimatedOnce = false;
   bool isFireAnalytics = false;
   bool isLevelAttemptFired = false;
+  bool checkOnce = true;  // this scene's result has not been counted as a session attempt yet
   bool isQuestConditionChecked = false;
   bool playSound = true;
   int starAchieved = 0;
@@ -84,8 +87,15 @@ class LevelResultState : public MenuState {
   void OnBack() override;
   platform::Routine DisplayStars(int stars);
   platform::Routine PanelIn();
+  void CountSessionAttempt();
   // 1 shows the bonus bubble, 0 hides it; other values only sound the tap.
   void OnClickBonusHelp(int show);
+  // The double-earnings button: asks the channel for a rewarded video; the
+  // channel's answer pays the level's coins once more (GameManager::DoubleReward).
+  void asdas();
+  // The channel's answer to a watched video while one is pending: the button
+  // turns to its used look and the reward is paid again.
+  static void PayDoubleEarnings();
 
   // --- the exits ---
   void Retry();

@@ -141,6 +141,25 @@ kit::Button AddExit(LevelResultState& result, platform::Node& row, const char* n
   return b;
 }
 
+// The video that doubles the level's earnings, across from the goals button;
+// once watched the button stays greyed for this result.
+void AddDoubleEarnings(LevelResultState& result, platform::Node& row) {
+  platform::Ref<LevelResultState> screen = &result;
+  kit::ButtonSpec spec{.kind = kit::ButtonKind::kOther, .text = " ", .icon = "GlyphPlay", .size = {120, 88}};
+  kit::Button offer = AddExit(result, row, "Advertising_Button", spec, {340, 0}, [screen] {
+    if (screen) screen->asdas();
+  });
+  spec.kind = kit::ButtonKind::kUnavailable;
+  kit::Button used = kit::AddButton(row, "Advertising_Button_Greay", spec, kCenter, {340, 0});
+  used.button.interactable = false;
+  for (kit::Button* b : {&offer, &used}) {
+    if (b->label) TitleLinks::LocalizeLabel(*b->label, "resultDouble");
+  }
+  used.node.SetActive(false);
+  result.Advertising_Button = &offer.node;
+  result.Advertising_Button_Greay = &used.node;
+}
+
 void AddExits(LevelResultState& result, platform::Node& window) {
   // Hangs below the frame so that the buttons do not cover the totals.
   platform::UiRect& row = kit::AddRect(window, "Buttons", kBottom, {0, -70}, {560, 100});
@@ -166,6 +185,7 @@ void AddExits(LevelResultState& result, platform::Node& window) {
     AchievementsState::OpenFromLevelSelection();
   });
   result.resultScreenNextButton = &go.button;
+  AddDoubleEarnings(result, row.node());
   row.node().SetActive(false);
   result.buttonsParent = &row.node();
 }

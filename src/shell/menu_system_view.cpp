@@ -134,9 +134,10 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   BuildUpgradeMenuView(scene, *upgrades, menu);
   BuildExteriorUpgradeView(scene, *exterior, menu);
   BuildGoalsView(scene, *goals, menu);
-  // The menu scene watches the exterior installs, so one whose time passed while
-  // the game was closed finishes as the player comes back between levels.
-  if (kind == ShellSceneKind::kMenu) object.AddComponent<UpgradeManager>();
+  // The menu and street scenes watch the exterior installs, so one whose time
+  // passed while the game was closed finishes as the player comes back, on the
+  // city map or straight into the street.
+  object.AddComponent<UpgradeManager>().watchOnly = kind == ShellSceneKind::kStreet;
   BuildRewardIconsView(scene);
   BuildConnectionLostPopUp(scene, menu);
   BuildCloudCurtain(scene, menu);

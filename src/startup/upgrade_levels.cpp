@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "startup/upgrade_manager.h"
@@ -105,6 +106,17 @@ int Entry(const std::vector<int>& list, int k) {
   return k >= 0 && k < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(k)] : 0;
 }
 
+// The barbecue's refilled-once flag was once written under a longer key; a
+// store that still holds it hands its value to the catalogued key once, so a
+// progress reset finds and deletes it.
+void AdoptOldRefillKey() {
+  static constexpr std::string_view kOld = "refilledOnceBBQKeyLimePie";
+  static constexpr std::string_view kNew = "refilledOnceBBQ_KeyLime";
+  if (!VX_Data::HasKey(kOld)) return;
+  if (VX_Data::GetInt(kOld) == 1) VX_Data::SetInt(kNew, 1);
+  VX_Data::DeleteKey(kOld);
+}
+
 }  // namespace
 
 int* UpgradeManager::StoredLevel(KitchenUpgradeKind kind, int city, int row) {
@@ -118,6 +130,7 @@ int* UpgradeManager::StoredLevel(KitchenUpgradeKind kind, int city, int row) {
 }
 
 void UpgradeManager::LoadUpgradeLevel() {
+  AdoptOldRefillKey();
   for (int r = 0; r <= kLastStoredRow; ++r) {
     for (auto kind : kKinds) {
       auto& columns = NewCityArray(kind)[static_cast<std::size_t>(r)];

@@ -21,12 +21,14 @@ UpgradeManager* UpgradeManager::instance() { return platform::Instance<UpgradeMa
 
 void UpgradeManager::Awake() {
   if (!platform::Instance<UpgradeManager>::Get()) platform::Instance<UpgradeManager>::Set(this);
-  LoadUpgradeLevel();
   const int city = Global::cityID;
-  UpdateUpgradeLevelIngredients(city);
-  UpdateUpgradeLevelProduct(city);
-  UpdateUpgradeLevelAppliance(city);
-  Global::LoadCityDetails();
+  if (!watchOnly) {
+    LoadUpgradeLevel();
+    UpdateUpgradeLevelIngredients(city);
+    UpdateUpgradeLevelProduct(city);
+    UpdateUpgradeLevelAppliance(city);
+    Global::LoadCityDetails();
+  }
   const bool unlocked = city >= 0 && city < static_cast<int>(Global::citiesUnlocked.size()) &&
                         Global::citiesUnlocked[static_cast<std::size_t>(city)];
   if (!unlocked && city != kAlwaysWatchedCity) return;

@@ -201,6 +201,10 @@ class UpgradeManager : public platform::Component {
   // --- the scene's install watcher ---
   static UpgradeManager* instance();
   void Awake() override;
+  // Set as it is added to a street scene: it only watches the street's
+  // installs, leaving the stored levels and city details the menu scene
+  // loaded (and the level may have raised since) as they are in memory.
+  bool watchOnly = false;
   void StartTimer(int cityID, int id);
   platform::Routine CalculateTime(int cityID, int id);
   void UpgradeDone(int cityID, int id, bool gemSpent);

@@ -80,7 +80,10 @@ void ExteriorUpgradeState::OnEnter() {
   }
   // Installs that ran on while the game was closed are watched again (and finish if their time is up).
   UpgradeManager* watcher = UpgradeManager::instance();
-  if (!watcher) watcher = &node().AddComponent<UpgradeManager>();
+  if (!watcher || watcher->watchOnly) {
+    if (!loader_) loader_ = &node().AddComponent<UpgradeManager>();
+    watcher = loader_.Get();
+  }
   for (int i = 0; i < ItemCount(Global::cityID); ++i) watcher->StartTimer(Global::cityID, i);
   if (itemSelected >= ItemCount(Global::cityID)) itemSelected = -1;
   if (exteriorUpgradeScreen) kit::ShowWithParent(*exteriorUpgradeScreen, true);

@@ -49,6 +49,9 @@ class ExteriorUpgradeState : public MenuState {
   void Update() override;
 
  private:
+  // The watcher this screen made where the scene's own only watches (a street):
+  // made once, it reloads the stored levels and city details as it comes.
+  platform::Ref<UpgradeManager> loader_;
   // Whether this tap repeats the last purchase of the same item too soon to be a new one.
   bool Guarded() const;
   void Answer(Spend spend);

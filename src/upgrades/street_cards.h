@@ -40,8 +40,9 @@ struct StreetDessert {
   const std::vector<int>* refillCost = nullptr;
   int fullStock = 8;
   std::string refilledOnceKey;  // stored flag set by the first refill
-  std::string reportName;       // the spend report's item name
-  std::string spendTail;        // the end of the spend report's long name
+  std::string reportName;       // the unlock's spend report item name
+  std::string refillName;       // the refill's item name; empty: the unlock's
+  std::string spendTail;        // the end of the refill report's long name
 };
 
 // The automatic cooker: offered for a limited window once the street's first
@@ -59,6 +60,7 @@ struct StreetCooker {
   std::vector<int> replacedRows;  // appliance rows it works
   std::string picture;            // sprite of the cooker on its card
   std::string reportName;         // the spend report's item name
+  std::string ctaSource = "AutoCooker_";  // what a gem shortage names to the store
   double offerHours = 72;
   bool checkedAfterLevels = true;  // the level result looks for the offer too, not only the screen
 };

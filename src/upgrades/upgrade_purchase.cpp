@@ -187,7 +187,8 @@ Spend RefillDessert(const StreetDessert& dessert, int city) {
   dessert.stock->Set(dessert.fullStock);
   if (!dessert.refilledOnceKey.empty()) PlayerPrefsX::SetBool(dessert.refilledOnceKey, true);
   PlayerExperience::IncreaseXPForSourceAndSync();
-  ReportSpend("Special Item Purchase During Gameplay", 0, gems, dessert.reportName,
+  ReportSpend("Special Item Purchase During Gameplay", 0, gems,
+              dessert.refillName.empty() ? dessert.reportName : dessert.refillName,
               fmt::format("special_item.{}{}", AnalyticsManager::GetCityNameBasedOnID(city), dessert.spendTail), 0);
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::special_item_purchased);
   Save();
@@ -197,7 +198,7 @@ Spend RefillDessert(const StreetDessert& dessert, int city) {
 Spend BuyCooker(const StreetCooker& cooker, int city) {
   if (!cooker.unlocked->Get() || cooker.purchased->Get()) return Spend::kRefused;
   if (GameManager::TG() < cooker.gems) {
-    Global::ctaSource = "AutoCooker_";
+    Global::ctaSource = cooker.ctaSource;
     return Spend::kNoGems;
   }
   Charge(0, cooker.gems);
@@ -212,10 +213,38 @@ Spend BuyCooker(const StreetCooker& cooker, int city) {
   return Spend::kDone;
 }
 
+std::vector<std::string> ExteriorAliases(int city) {
+  std::vector<std::string> aliases;
+  for (int i = 0; const InteriorUpgrade* row = UpgradeManager::Exterior(city, i); ++i) aliases.push_back(row->name);
+  // Names shared by several items are numbered in card order (table1, table2,
+  // ...); a numbered entry no longer equals its plain name, so each group is
+  // numbered once.
+  for (std::size_t i = 0; i < aliases.size(); ++i) {
+    int counter = 1;
+    for (std::size_t j = i + 1; j < aliases.size(); ++j) {
+      if (aliases[j] == aliases[i]) aliases[j] += std::to_string(++counter);
+    }
+    if (counter > 1) aliases[i] += "1";
+  }
+  return aliases;
+}
+
+namespace {
+
+std::string AliasOf(int city, int item) {
+  const std::vector<std::string> aliases = ExteriorAliases(city);
+  return item >= 0 && item < static_cast<int>(aliases.size()) ? aliases[static_cast<std::size_t>(item)] : "";
+}
+
+}  // namespace
+
 Spend BuyExteriorLevel(int city, int item) {
   const auto price = UpgradeManager::NextExteriorPrice(city, item);
   if (!price) return Spend::kRefused;
   if (const Spend s = Check(price->coins, price->gems); s != Spend::kDone) {
+    const InteriorUpgrade& row = *UpgradeManager::Exterior(city, item);
+    Global::upgradeName = row.name;  // the failure names the plain item
+    Global::itemCurrentUpgradeLevel = row.upgradeLevel;
     Global::nextAction = "UpgradeAttemptedFailed_NoFunds";
     AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::exterior_upgrade_item_selected);
     return s;
@@ -232,8 +261,9 @@ Spend BuyExteriorLevel(int city, int item) {
   if (const StreetMissions* missions = MissionsOf(city); missions && missions->exteriorBought) {
     missions->exteriorBought(item, level);
   }
-  ReportSpend("External Upgrade", price->coins, price->gems, fmt::format("Loc{}_{}_Lev{}", city + 1, row.name, level),
-              fmt::format("upgrade.{}.external.{}.level_{}", AnalyticsManager::GetCityNameBasedOnID(city), row.name,
+  const std::string alias = AliasOf(city, item);
+  ReportSpend("External Upgrade", price->coins, price->gems, fmt::format("Loc{}_{}_Lev{}", city + 1, alias, level),
+              fmt::format("upgrade.{}.external.{}.level_{}", AnalyticsManager::GetCityNameBasedOnID(city), alias,
                           TwoDigits(level)),
               level);
   DailyQuestManager::OnEventForQuest(QuestType::Upgrades, Sub::Exterior_Items, 1, -1);
@@ -252,10 +282,10 @@ Spend FinishExteriorNow(int city, int item) {
   if (!UpgradeManager::FinishInstallNow(city, item)) return Spend::kRefused;
   Save();
   const InteriorUpgrade& row = *UpgradeManager::Exterior(city, item);
-  ReportSpend("Speed Up for External Upgrade", 0, *gems,
-              fmt::format("Loc{}_{}_Lev{}", city + 1, row.name, row.upgradeLevel),
+  const std::string alias = AliasOf(city, item);
+  ReportSpend("Speed Up for External Upgrade", 0, *gems, fmt::format("Loc{}_{}_Lev{}", city + 1, alias, row.upgradeLevel),
               fmt::format("upgrade.{}.external.speed_up.{}.level_{}", AnalyticsManager::GetCityNameBasedOnID(city),
-                          row.name, TwoDigits(row.upgradeLevel)),
+                          alias, TwoDigits(row.upgradeLevel)),
               row.upgradeLevel);
   Global::gcSunk.clear();
   return Spend::kDone;

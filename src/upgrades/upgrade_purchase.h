@@ -7,6 +7,9 @@
 // bought and only then saves, so a save never holds the money gone and the
 // purchase missing.
 
+#include <string>
+#include <vector>
+
 #include "upgrades/street_cards.h"
 
 namespace kalvette {
@@ -19,6 +22,10 @@ Spend RefillDessert(const StreetDessert& dessert, int city);
 Spend BuyCooker(const StreetCooker& cooker, int city);
 Spend BuyExteriorLevel(int city, int item);
 Spend FinishExteriorNow(int city, int item);
+
+// The exterior items' names in the purchase reports: the item's name,
+// numbered in card order when several items share it.
+std::vector<std::string> ExteriorAliases(int city);
 
 // The two-digit level of the long spend names ("level_03").
 std::string TwoDigits(int n);

@@ -222,6 +222,22 @@ TEST_F(LevelTest, ALevelCoinLandingSwellsTheHudsCoinCounterOnce) {
   EXPECT_EQ(icons.parentObj->ChildCount(), 0u);
 }
 
+// The HUD counts down the customers still to come as each one arrives.
+TEST_F(LevelTest, TheHudShowsTheCustomersStillToCome) {
+  StartPlaying();
+  const auto* label = driver.Find("GameplayHUD/Customers/CustomersLabel");
+  ASSERT_NE(label, nullptr);
+  const auto& text = label->GetComponent<platform::UiLabel>()->text;
+  CustomerHandler& customers = *CustomerHandler::instance();
+  ASSERT_FALSE(customers.customerDetails.empty());
+  int arrived = 0;
+  for (const auto& c : customers.customerDetails) arrived += c->isSpawned ? 1 : 0;
+  EXPECT_EQ(text, std::to_string(LevelData::maxCustomer - arrived));
+  for (auto& c : customers.customerDetails) c->isSpawned = true;
+  driver.Frames(2);
+  EXPECT_EQ(text, std::to_string(LevelData::maxCustomer - static_cast<int>(customers.customerDetails.size())));
+}
+
 TEST_F(LevelTest, TheHudsPauseButtonPausesAndResumeComesBack) {
   StartPlaying();
   Tap("PauseButton");

@@ -1,11 +1,15 @@
 // The start of a level: when the goal panel shows and closes, on which clock,
 // and when the level begins to run.
 
+#include <array>
+
 #include "level/level_fixture.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
 #include "shell/sound_clips.h"
 #include "shell/sound_manager.h"
+#include "state/city_arrays.h"
+#include "state/stored_guides.h"
 
 namespace kalvette::testing {
 namespace {
@@ -107,6 +111,33 @@ TEST(GoalLines, TwoAndThreeStarGoalsFollowFromTheFirst) {
   }
   EXPECT_EQ(LevelClockText(125), "02:05");
   EXPECT_EQ(LevelClockText(90), "01:30");
+}
+
+// The bakery's early lessons count as learnt once the street is open past the
+// level that teaches them, so replaying level 1, 4 or 7 teaches nothing again.
+TEST_F(LevelTest, TheBakerysLessonsCountAsLearntOnceTheStreetIsOpenPastThem) {
+  const Stored<Flag>* flags[] = {&Global::isBakerFirstOrderOnBoardingDone, &Global::isBakerGlazeButterCakeOnBoardingDone,
+                                 &Global::IsGlazeUnlockingOnBoardingDone,
+                                 &Global::IsMeringueForGarnishingOnBoardingDone};
+  struct Case {
+    int opened;
+    std::array<bool, 4> learnt;
+  };
+  for (const Case& c : {Case{1, {false, false, false, false}}, Case{4, {true, false, false, false}},
+                        Case{5, {true, true, true, false}}, Case{8, {true, true, true, true}}}) {
+    driver.Stop();
+    ResetRun();
+    for (const auto* flag : flags) flag->Set(false);
+    Global::latestLevelUnlocked[3] = c.opened;
+    Global::isGamePlayState = true;
+    Global::cityID = 3;
+    Global::levelNumber = 1;
+    GameManager::levelNumber = 0;
+    Start("City1");
+    driver.Wait(0.5);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(flags[i]->Get(), c.learnt[i]) << "opened " << c.opened << " lesson " << i;
+  }
+  Global::latestLevelUnlocked[3] = 1;
 }
 
 }  // namespace

@@ -2,18 +2,25 @@
 // best result kept per level, the next level opened by a win, and the exits,
 // pressed as the player presses them.
 
+#include <algorithm>
+
 #include "analytics/player_wallet.h"
+#include "app/runtime.h"
+#include "channel/plugin_halvorn.h"
 #include "level/in_game_state.h"
 #include "level/level_end.h"
 #include "level/level_result_reports.h"
 #include "level/level_result_rules.h"
 #include "level/result_fixture.h"
 #include "map/city_progress.h"
+#include "sandbox/sandbox.h"
 #include "map/city_selection_state.h"
 #include "missions/mission_system_manager.h"
 #include "shell/connectivity.h"
 #include "shell/localization.h"
 #include "startup/server_data_handler.h"
+#include "state/remote_switches.h"
+#include "state/session_state.h"
 #include "state/stored_counters.h"
 #include "state/stored_guides.h"
 
@@ -141,6 +148,31 @@ TEST_F(ChallengeResultTest, AWonLevelKeepsItsTicketAndOpensTheNextLevelOfTheSeri
   EXPECT_EQ(Global::starsAchievedPerChallangeLevel[14], 1);
   EXPECT_EQ(Global::latestChallangeLevelUnlocked[0], 15);
   EXPECT_EQ(Global::starsAchievedPerLevel[0], 0) << "the street's own board is untouched";
+}
+
+// A challenge level's coins go to the wallet without the channel's
+// level-reward report, which only a normal level's end sends.
+TEST_F(ChallengeResultTest, AChallengeLevelsEndSendsTheChannelNoRewardReport) {
+  const auto rewardReports = [] {
+    const auto& reports = Runtime::LocalSandbox()->Plugin().Reports();
+    return std::count_if(reports.begin(), reports.end(), [](const std::string& r) {
+      return r.find("Gold_CustomsClearanceReward") != std::string::npos;
+    });
+  };
+  for (bool challenge : {true, false}) {
+    Global::isChallengeEnabled[0] = Global::isChallangeUnlocked[0] = challenge;
+    Restart("City1");
+    AddPluginHalvorn(*platform::SceneManager::ActiveScene());
+    driver.Frames(1);
+    Global::cityID = 0;
+    Global::levelNumber = 3;
+    GameManager::levelNumber = 2;
+    GameManager::coinsCollected = 50;
+    const auto before = rewardReports();
+    GameManager::instance()->ShowResultSreen(0);
+    driver.Wait(4.6);
+    EXPECT_EQ(rewardReports() - before, challenge ? 0 : 1) << challenge;
+  }
 }
 
 TEST_F(ResultTest, TheBonusHelpOpensItsBubbleAndATapOrTheBackKeyClosesIt) {
@@ -370,6 +402,76 @@ TEST_F(ResultTest, AResultRaisesTheGoalCountersOnceEvenWhenTheScreenIsEnteredAga
   EXPECT_EQ(Global::noOfLevelClearedConsecutivelyWith3Stars.Get(), 1);
   EXPECT_EQ(Global::allStarLevelsCountPerCity[0], 1);
   EXPECT_EQ(ResultReports::WinStreak(), 2) << "the streak counts every entry";
+}
+
+// A three-star level is listed for its street only when played from outside
+// the map's play button, as the challenge board and the next-level path do.
+TEST_F(ResultTest, AThreeStarLevelIsListedOnlyWhenNotEnteredByThePlayButton) {
+  for (bool playButton : {true, false}) {
+    Global::allStarLevelsCountPerCity = {};
+    Global::levelAllStars.clear();
+    CitySelectionState::isPlayButtonClicked = playButton;
+    Restart("City1");
+    EndLevel(4, 3);
+    EXPECT_EQ(Global::allStarLevelsCountPerCity[0], playButton ? 0 : 1) << playButton;
+  }
+  CitySelectionState::isPlayButtonClicked = false;
+}
+
+// With the predicted-non-payer switch on, a result counts one attempt of the
+// session per scene, however often the screen is entered.
+TEST_F(ResultTest, AResultCountsOneSessionAttemptPerSceneWhenTheServerAsksForIt) {
+  for (bool serverSwitch : {false, true}) {
+    Global::isFeaturesActiveForPredictedNonPayerFromServer = serverSwitch;
+    Global::levelAttemptCountInSession = 0;
+    Restart("City1");
+    EndLevel(2, 1);
+    Menu().changeState(StateID::LevelSelectionState, false);
+    Menu().changeState(StateID::LevelResultState, false);
+    EXPECT_EQ(Global::levelAttemptCountInSession, serverSwitch ? 1 : 0) << serverSwitch;
+  }
+  Restart("City1");
+  EndLevel(3, 1);
+  EXPECT_EQ(Global::levelAttemptCountInSession, 2) << "a new scene counts its own attempt";
+  Global::isFeaturesActiveForPredictedNonPayerFromServer = false;
+  Global::levelAttemptCountInSession = 0;
+}
+
+// The double-earnings video: the button asks the channel for it, a watched
+// video pays the level's coins and bonus once more and greys the button; with
+// the channel's advertisements off neither button shows.
+TEST_F(ResultTest, AWatchedVideoPaysTheLevelsEarningsAgainAndGreysItsButton) {
+  for (bool adsOn : {false, true}) {
+    PluginHalvorn& channel = AddPluginHalvorn(*platform::SceneManager::ActiveScene());
+    channel.IsPlayAd = adsOn;
+    driver.Frames(1);
+    platform::SceneManager::Load("City1");  // the screen is made with the bridge already there
+    driver.Frames(2);
+    EndLevel(2, 1, 3);
+    if (!adsOn) {
+      EXPECT_EQ(driver.Find("Advertising_Button"), nullptr);
+      EXPECT_EQ(driver.Find("Advertising_Button_Greay"), nullptr);
+      Restart("City1");
+      continue;
+    }
+    GameManager::coinsCollected = 120;
+    GameManager::instance()->bonusAmount = 20;
+    const int before = GameManager::TC();
+    const std::size_t sent = Runtime::LocalSandbox()->Plugin().Reports().size();
+    Tap("Advertising_Button");
+    driver.Frames(3);
+    EXPECT_EQ(GameManager::TC(), before + 140);
+    EXPECT_FALSE(LevelResultState::locks);
+    EXPECT_EQ(Result().totalBalanceLabel->text, "280");
+    EXPECT_FALSE(Result().Advertising_Button->ActiveSelf());
+    EXPECT_TRUE(Result().Advertising_Button_Greay->ActiveSelf());
+    const auto& reports = Runtime::LocalSandbox()->Plugin().Reports();
+    const std::vector<std::string> after(reports.begin() + static_cast<std::ptrdiff_t>(sent), reports.end());
+    for (const char* call : {"Data_Event(qv_adbutton)", "Data_Event(qv_doubled)",
+                             "Data_UseItem(280, Gold_LevelDoubleClearance)"}) {
+      EXPECT_NE(std::find(after.begin(), after.end(), call), after.end()) << call;
+    }
+  }
 }
 
 }  // namespace

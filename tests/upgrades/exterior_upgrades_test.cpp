@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "state/analytics_context.h"
 #include "state/stored_upgrades.h"
+#include "startup/upgrade_manager.h"
 #include "upgrades/upgrade_fixture.h"
+#include "upgrades/upgrade_purchase.h"
 
 namespace kalvette::testing {
 namespace {
@@ -36,6 +39,22 @@ TEST_F(ExteriorUpgradeTest, AnInstallBoughtBeforeClosingTheGameFinishesOnItsTime
   EXPECT_EQ(ExtraCustomers(), 1);  // what every level of the street now gets
   Tap("ExtCard_0");
   EXPECT_TRUE(Visible("ExtCard_0/Detail/BuyButton"));  // the next level is on sale again
+}
+
+// Coming back straight into the street (the game reopened on it) finishes an
+// install whose time ran out meanwhile, before the next level is played.
+TEST_F(ExteriorUpgradeTest, AnInstallWhoseTimeRanOutFinishesWhenItsStreetIsEntered) {
+  Wallet(0, 0);
+  Open(StateID::ExteriorUpgradeState);
+  Tap("ExtCard_0");
+  Tap("ExtCard_0/Detail/BuyButton");
+  ASSERT_TRUE(PastaItem(0).installing);
+  Global::cityID = 0;
+  Reopen("2027-01-07T12:06:00", "City1");
+  Global::cityID = 0;
+  driver.Wait(0.5);
+  EXPECT_EQ(PastaItem(0).level, 1);
+  EXPECT_FALSE(PastaItem(0).installing);
 }
 
 TEST_F(ExteriorUpgradeTest, GemsFinishARunningInstallAtOnce) {
@@ -83,6 +102,36 @@ TEST_F(ExteriorUpgradeTest, ADoubleTapStartsOneInstall) {
   EXPECT_TRUE(PastaItem(1).installing);
   EXPECT_EQ(GameManager::TC(), 5000 - 320);
   EXPECT_EQ(GameManager::TG(), 50);
+}
+
+// Items sharing a name are told apart in the spend reports by their number in
+// card order; a shortage names the plain item.
+TEST_F(ExteriorUpgradeTest, TheReportsNameEachItemByItsNumberAmongItsNamesakes) {
+  auto& rows = UpgradeManager::exteriorUpgradePerCity.at(0).interiorUpgrade;
+  ASSERT_GE(rows.size(), 5u);
+  for (auto [i, name] : {std::pair{0, "table"}, {1, "table"}, {2, "lamp"}, {3, "table"}}) rows[i].name = name;
+  const std::vector<std::string> aliases = ExteriorAliases(0);
+  EXPECT_EQ(std::vector<std::string>(aliases.begin(), aliases.begin() + 5),
+            (std::vector<std::string>{"table1", "table2", "lamp", "table3", "stringLights"}));
+
+  Wallet(319, 0);
+  Open(StateID::ExteriorUpgradeState);
+  Tap("ExtCard_1");
+  Tap("ExtCard_1/Detail/BuyButton");
+  EXPECT_EQ(Global::upgradeName, "table");
+  EXPECT_EQ(Global::nextAction, "UpgradeAttemptedFailed_NoFunds");
+  MainMenuState::instance()->DisableTextPopUp();
+
+  Wallet(320, 2);
+  driver.Wait(0.5);
+  Tap("ExtCard_1/Detail/BuyButton");
+  ASSERT_TRUE(PastaItem(1).installing);
+  EXPECT_EQ(Global::upgradeName, "Loc1_table2_Lev1");
+  EXPECT_EQ(Global::currencySunkNameForSwrve, "upgrade.Pasta Street.external.table2.level_01");
+  driver.Wait(0.5);
+  Tap("ExtCard_1/Detail/Install/FinishButton");
+  EXPECT_EQ(Global::upgradeName, "Loc1_table2_Lev1");
+  EXPECT_EQ(Global::currencySunkNameForSwrve, "upgrade.Pasta Street.external.speed_up.table2.level_01");
 }
 
 }  // namespace

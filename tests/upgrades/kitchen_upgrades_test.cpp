@@ -18,7 +18,11 @@
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "state/vx_data.h"
+#include "kitchen/street.h"
+#include "state/analytics_context.h"
+#include "state/key_catalogue.h"
 #include "upgrades/upgrade_cards.h"
+#include "upgrades/upgrade_purchase.h"
 #include "upgrades/upgrade_fixture.h"
 #include "upgrades/upgrade_menu_state.h"
 
@@ -183,6 +187,55 @@ TEST_F(KitchenUpgradeTest, AnEmptyDessertStandIsRefilledForItsLevelsPrice) {
   EXPECT_EQ(GameManager::TG(), 2);
   EXPECT_EQ(driver.Pref("refilledOnceSI2"), "1");
   EXPECT_EQ(driver.Find("UpgCard_P5/RefillButton"), nullptr);
+}
+
+// Each street's refill sets its own catalogued flag and reports its own names.
+TEST_F(KitchenUpgradeTest, ARefillReportsTheStreetsDessertNamesAndSetsItsCataloguedFlag) {
+  struct Case {
+    int city;
+    const char *flag, *name, *longName;
+  };
+  for (const Case& c : {Case{3, "refilledOnceDonuts", "Loc4_Donuts", "special_item.Baker's Street.donuts.during_gameplay"},
+                        Case{6, "refilledOnceBBQ_KeyLime", "Loc7_BBQKeyLimePie",
+                             "special_item.BBQ Street.bbq_key_lime_pie.during_gameplay"}}) {
+    const StreetCards* cards = Street::Of(c.city)->Cards();
+    ASSERT_TRUE(cards && cards->dessert) << c.city;
+    const StreetDessert& dessert = *cards->dessert;
+    dessert.stock->Set(0);
+    Wallet(0, 50);
+    Global::cityID = c.city;
+    ASSERT_EQ(RefillDessert(dessert, c.city), Spend::kDone) << c.city;
+    EXPECT_EQ(driver.Pref(c.flag), "1") << c.city;
+    EXPECT_EQ(Global::upgradeName, c.name);
+    EXPECT_EQ(Global::currencySunkNameForSwrve, c.longName);
+  }
+  EXPECT_EQ(driver.Pref("refilledOnceBBQKeyLimePie"), "(unset)");
+}
+
+// Short of gems for a street's automatic cooker, the store is told which offer sent the player.
+TEST_F(KitchenUpgradeTest, ACookerShortOfGemsNamesItsStreetsOfferToTheStore) {
+  for (auto [city, label] : {std::pair{0, "AutoCooker_"}, {2, "AutoCookerTexMex_"}, {6, "AutoOvenBBQ_"}}) {
+    const StreetCards* cards = Street::Of(city)->Cards();
+    ASSERT_TRUE(cards && cards->cooker) << city;
+    cards->cooker->unlocked->Set(true);
+    cards->cooker->purchased->Set(false);
+    Wallet(0, 0);
+    Global::ctaSource.clear();
+    EXPECT_EQ(BuyCooker(*cards->cooker, city), Spend::kNoGems) << city;
+    EXPECT_EQ(Global::ctaSource, label);
+  }
+}
+
+// A store written under the barbecue flag's old key hands it on once, so a
+// progress reset leaves nothing of it behind.
+TEST_F(KitchenUpgradeTest, TheBarbecueRefillFlagsOldKeyIsReadOnceIntoItsCataloguedKey) {
+  VX_Data::SetInt("refilledOnceBBQKeyLimePie", 1);
+  driver.Wait(0.1);
+  Reopen("2027-01-07T13:00:00");
+  EXPECT_EQ(driver.Pref("refilledOnceBBQ_KeyLime"), "1");
+  EXPECT_EQ(driver.Pref("refilledOnceBBQKeyLimePie"), "(unset)");
+  UnloadGlobal::ResetAllPlayerPrefData();
+  EXPECT_EQ(driver.Pref("refilledOnceBBQ_KeyLime"), "(unset)");
 }
 
 // A purchase counts for the day's upgrade quest of its kind and for the

@@ -38,9 +38,9 @@ class UpgradeTest : public ShellTest {
   }
 
   // Starts the menu scene at `now`, on the data folder of the last run when `again`.
-  void Boot(const std::string& now, bool again = false) {
+  void Boot(const std::string& now, bool again = false, const std::string& scene = "MainMenu") {
     playtest::DriverOptions options;
-    options.firstScene = "MainMenu";
+    options.firstScene = scene;
     options.now = now;
     options.language = "English";
     options.size = screen_;
@@ -58,10 +58,10 @@ class UpgradeTest : public ShellTest {
     Global::cityID = 0;
   }
   // Closes the game and opens it again `now`, on the same data.
-  void Reopen(const std::string& now) {
+  void Reopen(const std::string& now, const std::string& scene = "MainMenu") {
     driver.Stop();
     ResetRun();
-    Boot(now, true);
+    Boot(now, true, scene);
   }
 
   void Wallet(int coins, int gems) {

@@ -50,7 +50,8 @@ StreetCards MakeCards() {
                             .fullStock = UpgradeManager::maxCountDonuts,
                             .refilledOnceKey = "refilledOnceDonuts",
                             .reportName = "Loc4_Donut",
-                            .spendTail = ".donut.during_gameplay"};
+                            .refillName = "Loc4_Donuts",
+                            .spendTail = ".donuts.during_gameplay"};
   return s;
 }
 

@@ -70,9 +70,9 @@ StreetCards MakeCards() {
                             .stock = &Global::BBQKeyLimePieCount,
                             .refillCost = &UpgradeManager::refillCostBBQ_KeyLime,
                             .fullStock = 8,
-                            .refilledOnceKey = "refilledOnceBBQKeyLimePie",
-                            .reportName = "Loc7_KeyLimePie",
-                            .spendTail = ".key_lime_pie.during_gameplay"};
+                            .refilledOnceKey = "refilledOnceBBQ_KeyLime",
+                            .reportName = "Loc7_BBQKeyLimePie",
+                            .spendTail = ".bbq_key_lime_pie.during_gameplay"};
   const Global::AutoCooker* oven = Global::AutoCookerOf(kCity);
   s.cooker = StreetCooker{.unlocked = &Global::isAutoOvenUnlockedForBBQ,
                           .purchased = &Global::isAutoOvenPurchasedForBBQ,
@@ -84,7 +84,8 @@ StreetCards MakeCards() {
                           .startDateKey = "startDateAutoOvenTimerBBQ",
                           .replacedRows = {kMacOven},
                           .picture = "ovenAuto",
-                          .reportName = "Loc7_AutoOven"};
+                          .reportName = "Loc7_AutoOven",
+                          .ctaSource = "AutoOvenBBQ_"};
   return s;
 }
 

@@ -73,7 +73,8 @@ StreetCards MakeCards() {
                           .startDateKey = "startDateAutoCookerTimerTexMex",
                           .replacedRows = {K::quesadillaPans, K::chickenSteakPans, K::chimichangaPans},
                           .picture = "autoCookerTexMex",
-                          .reportName = "Loc3_AutoCooker"};
+                          .reportName = "Loc3_AutoCooker",
+                          .ctaSource = "AutoCookerTexMex_"};
   return s;
 }
 

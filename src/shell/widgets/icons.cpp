@@ -8,8 +8,8 @@ namespace kalvette::kit {
 namespace {
 
 // By Icon.
-constexpr std::array<std::string_view, 7> kIconSprites = {"IconCoin", "IconGem",   "IconStarLit", "IconStarUnlit",
-                                                          "IconXp",   "IconClock", "IconLock"};
+constexpr std::array<std::string_view, 8> kIconSprites = {"IconCoin", "IconGem",   "IconStarLit", "IconStarUnlit",
+                                                          "IconXp",   "IconClock", "IconLock",    "IconCustomer"};
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 
 namespace kalvette::kit {
 
-enum class Icon { kCoin, kGem, kStar, kStarUnlit, kXp, kClock, kLock };
+enum class Icon { kCoin, kGem, kStar, kStarUnlit, kXp, kClock, kLock, kCustomer };
 
 std::string_view IconSprite(Icon icon);
 platform::UiImage& AddIcon(platform::Node& parent, std::string name, Icon icon, float side, glm::vec2 anchor,
