@@ -1,6 +1,8 @@
 // The city map and the level map, driven as a player drives them: touches and
 // the back key, from the title to a level, through the weekly challenge.
 
+#include "channel/plugin_activity.h"
+#include "channel/plugin_halvorn.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
@@ -137,6 +139,51 @@ TEST_F(MapScreens, ATapOnTheButtonRowWhileTheCurtainClosesIsIgnored) {
   EXPECT_EQ(Current(), StateID::InGameState) << "the level chosen first goes on";
 }
 
+// The channel plug-in, recording what it is told.
+class RecordingChannel : public PluginActivity {
+ public:
+  void Call(std::string_view method, const std::vector<std::string>& args) override {
+    std::string call(method);
+    for (const std::string& arg : args) call += " " + arg;
+    calls.push_back(call);
+  }
+  std::optional<PluginMessage> Poll() override { return std::nullopt; }
+  std::vector<std::string> calls;
+};
+
+TEST_F(MapScreens, TheButtonRowReportsItsUpgradeScreensAndRefusesWhileALevelUpIsOwed) {
+  struct Case {
+    const char* button;
+    const char* report;
+    StateID opens;
+  };
+  for (const Case& c : {Case{"KitchenButton", "Data_Event fc_kitchen", StateID::UpgradeMenuState},
+                        Case{"ExteriorButton", "Data_Event fc_peripherals", StateID::ExteriorUpgradeState}}) {
+    SCOPED_TRACE(c.button);
+    for (bool owed : {true, false}) {
+      driver.Stop();
+      ResetRun();
+      Global::starsAchievedPerLevel[0] = 1;
+      OnLevelMap();
+      RecordingChannel channel;
+      platform::CreateNode("PluginHalvorn").AddComponent<PluginHalvorn>();
+      PluginHalvorn::_plugin = &channel;
+      Global::isPlayerLevelUp.Set(owed);
+      Tap(c.button);
+      driver.Wait(0.5);
+      PluginHalvorn::_plugin = nullptr;
+      if (owed) {
+        EXPECT_EQ(Current(), StateID::LevelSelectionState) << "refused while the level-up is owed";
+        EXPECT_TRUE(channel.calls.empty());
+        continue;
+      }
+      EXPECT_EQ(Current(), c.opens);
+      EXPECT_NE(std::find(channel.calls.begin(), channel.calls.end(), c.report), channel.calls.end());
+    }
+  }
+  Global::isPlayerLevelUp.Set(false);
+}
+
 TEST_F(MapScreens, TheNextLevelButtonStopsAtTheEndOfAFifteenLevelBoard) {
   OnLevelMap();
   Global::isChallangeUnlocked[0] = Global::isChallengeEnabled[0] = true;
@@ -266,6 +313,7 @@ TEST_F(MapScreens, TwoChallengesInSuccessiveWindowsAreEachEnteredWonAndPaidOnce)
       StartAt(now, profile);
       if (first) {
         for (int i = 0; i < 20; ++i) Global::starsAchievedPerLevel[i] = 1;
+        Global::SaveStarsAchievedPerLevel();
         PlayerExperience::SetPL(5);
         GameManager::SetTC(expectedCoins);
         GameManager::SetTG(40);
@@ -289,6 +337,7 @@ TEST_F(MapScreens, TwoChallengesInSuccessiveWindowsAreEachEnteredWonAndPaidOnce)
       EXPECT_TRUE(WeeklyChallenge::BoughtIn(0));
       // The fifteen levels won, as the result screen stores them.
       for (int i = 0; i < 15; ++i) Global::starsAchievedPerChallangeLevel[i] = 2;
+      Global::SaveChallangeStarsAchievedPerLevel();
       for (int visit = 0; visit < 2; ++visit) {
         ToCityMap();
         expectedCoins += visit == 0 ? Global::challengeCoinRewarded[0] : 0;

@@ -23,6 +23,7 @@
 #include "shell/menu_system_view.h"
 #include "shell/pause_menu_state.h"
 #include "shell/sound_manager_setup.h"
+#include "state/city_arrays.h"
 #include "state/global.h"
 
 namespace kalvette::testing {
@@ -42,6 +43,20 @@ inline void RegisterShellScenes() {
     platform::SceneManager::Register("City" + std::to_string(city),
                                      [](platform::Scene& s) { BuildTestScene(s, ShellSceneKind::kStreet); });
   }
+}
+
+// The menus read street progress from the store when they open, so what a test
+// set up in the arrays is stored first, as a returning player has it.
+inline void StoreProgressArrays() {
+  Global::SaveStarsAchievedPerLevel();
+  Global::SaveChallangeStarsAchievedPerLevel();
+  Global::SaveCityDetails();
+  Global::SaveChallengeCityDetails();
+  Global::SaveCurrentLevelOfCities();
+  Global::SaveChallangeCurrentLevelOfCities();
+  Global::SaveDailyBonus();
+  Global::SaveChallangeTimer();
+  Global::SaveChallangedtimerEnd();
 }
 
 // The run-time state of a fresh run of the game.
@@ -98,6 +113,7 @@ class ShellTest : public ::testing::Test {
     options.now = "2027-01-07T12:00:00";
     options.registerMoreScenes = [extra = registerExtra] {
       RegisterShellScenes();
+      StoreProgressArrays();
       if (extra) extra();
     };
     std::string error;
