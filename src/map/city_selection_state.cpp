@@ -398,7 +398,8 @@ void CitySelectionState::OpenUnlockPopup(int city) {
   SetShown(u.unlockGray, !levelReached);
   SetText(u.unlockInfoText, levelReached ? ""
                                          : TitleLinks::Localize("reqExpLvl") + " " +
-                                               std::to_string(Global::unlockCityExperienceLevel[city]));
+                                               std::to_string(Global::unlockCityExperienceLevel[city]) + "\n " +
+                                               TitleLinks::Localize("toUnlock"));
   ShowPopup(u.cityLockedPopUp, true);
 }
 

@@ -210,6 +210,7 @@ class CitySelectionState : public MenuState {
   void CheckChallengeCompleted();
   void OnClickCookOffButton();
   void OnClickPaticipate();
+  void ChallengeShortage(bool coinsShort);
   void closechallangeModepopup();
   void CarnivalShortcut();
   void ClickOnChallengeRewardPopUp();

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/services.h"
 #include "platform/temp_folder.h"
+#include "shell/localization.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
@@ -31,11 +32,14 @@ class MapScreens : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     ClearProgress();
+    language_ = Localization::language();
   }
   void TearDown() override {
     ClearProgress();
+    Localization::SetLanguage(language_);
     ShellTest::TearDown();
   }
+  std::string language_;
   static void ClearProgress() {
     Global::starsAchievedPerLevel = {};
     Global::starsAchievedPerChallangeLevel = {};
@@ -290,6 +294,60 @@ TEST_F(MapScreens, TheCareerScreensBackKeyClosesAMessageBeforeLeaving) {
   driver.Back();
   driver.Wait(0.3);
   EXPECT_EQ(Current(), StateID::CitySelectionState);
+}
+
+TEST_F(MapScreens, TheCookOffsShortageAsksToTheStoreAndTakesNothing) {
+  struct Case {
+    const char* what;
+    int coinsShort, gemsShort;
+    const char* message;
+    int storeID;
+  };
+  const Case cases[] = {
+      {"a coin short", 1, 0, "Not Enough Coins. Visit Store?", 0},
+      {"a gem short", 0, 1, "Not Enough Gems. Visit Store?", 1},
+      {"both short: the coins are named", 1, 1, "Not Enough Coins. Visit Store?", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    driver.Stop();
+    ResetRun();
+    StartAt("2027-01-08T12:00:00");
+    for (int i = 0; i < 20; ++i) Global::starsAchievedPerLevel[i] = 1;
+    Global::SaveStarsAchievedPerLevel();
+    PlayerExperience::SetPL(5);
+    const int coins = Global::challengeCoinCost[0] - c.coinsShort;
+    const int gems = Global::challengeGemCost[0] - c.gemsShort;
+    GameManager::SetTC(coins);
+    GameManager::SetTG(gems);
+    Global::isCarnivalChallengeOn = true;
+    WeeklyChallenge::AdoptTrigger("2027-01-07 00:00:00", WeeklyChallenge::Now());
+    ToCityMap();
+    CitySelectionState& map = *CitySelectionState::instance();
+    ASSERT_TRUE(Shown(map.challenge.participate));
+    Localization::SetLanguage("English");
+    Tap("ParticipateButton");
+    driver.Wait(0.3);
+    MainMenuState& title = *MainMenuState::instance();
+    EXPECT_TRUE(Shown(title.textPopUp));
+    EXPECT_EQ(title.popupText->text, c.message);
+    EXPECT_EQ(map.storeID, c.storeID);
+    EXPECT_EQ(GameManager::TC(), coins);
+    EXPECT_EQ(GameManager::TG(), gems);
+    EXPECT_FALSE(WeeklyChallenge::BoughtIn(0));
+  }
+}
+
+TEST_F(MapScreens, ALockedStreetsPopupSaysWhichLevelUnlocksIt) {
+  Start("MainMenu");
+  Localization::SetLanguage("English");
+  driver.Wait(1.0);
+  ASSERT_EQ(Current(), StateID::CitySelectionState);
+  Tap("City_2");  // the pizza street, opened at player level 4
+  driver.Wait(0.5);
+  CitySelectionState& map = *CitySelectionState::instance();
+  ASSERT_TRUE(Shown(map.cityUnlockInfoObjects.cityLockedPopUp));
+  EXPECT_EQ(map.cityUnlockInfoObjects.unlockInfoText->text, "Reach player level 4\n to unlock");
 }
 
 TEST_F(MapScreens, TwoChallengesInSuccessiveWindowsAreEachEnteredWonAndPaidOnce) {
