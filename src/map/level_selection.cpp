@@ -94,6 +94,11 @@ void LevelSelection::OnEnter() {
   Global::LatestPlayedCityID.Set(Global::cityID);
   SetShownWithParent(menuHUD, true);
   PlayerExperience::CalculatePlayerExperience();
+  // A player past the first level-up has met the street's first words already.
+  if (PlayerExperience::PL() >= 2) {
+    Global::isWelcomingOnBoardingDone.Set(true);
+    Global::isLetsStartCookingOnBoardingDone.Set(true);
+  }
   CheckChallengeCompleted();
   Global::LoadCurrentLevelOfCities();
   Global::LoadChallangeCurrentLevelOfCities();

@@ -10,11 +10,11 @@
 #include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
-#include "startup/config_response.h"
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
 #include "state/scramble.h"
 #include "state/stored_progress.h"
+#include "state/stored_guides.h"
 #include "state/vx_data.h"
 
 namespace kalvette::testing {
@@ -41,8 +41,7 @@ class MapProgress : public ShellTest {
     options.registerMoreScenes = RegisterShellScenes;
     std::string error;
     ASSERT_TRUE(driver.Start(options, &error)) << error;
-    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());  // as the splash reads it
-    Global::IsDemoLevelCompleted.Set(true);                 // a returning player is past the demo
+    Global::IsDemoLevelCompleted.Set(true);  // a returning player is past the demo
   }
   void Quit() {
     driver.Stop();
@@ -117,6 +116,23 @@ TEST_F(MapProgress, ALevelUpOwedAtTheStartIsShownAndThenTheStreetsOpen) {
     Tap("StatPlayButton");
     driver.Wait(3.0);
     EXPECT_EQ(Current(), StateID::LevelSelectionState) << "the street opens";
+    Quit();
+  }
+}
+
+// The first stop's guide waits on these two flags.
+TEST_F(MapProgress, APlayerPastTheFirstLevelUpHasTheFirstWordsBehindThem) {
+  for (int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    StartOn(scratch / ("level" + std::to_string(level)), true);
+    PlayerExperience::SetPL(level);
+    Global::cityID = 0;
+    Global::loadLevelSelectionScreen = true;
+    platform::SceneManager::Load("City1");
+    driver.Wait(2);
+    ASSERT_EQ(Current(), StateID::LevelSelectionState);
+    EXPECT_EQ(Global::isWelcomingOnBoardingDone.Get(), level >= 2);
+    EXPECT_EQ(Global::isLetsStartCookingOnBoardingDone.Get(), level >= 2);
     Quit();
   }
 }
