@@ -164,10 +164,22 @@ void CitySelectionState::OnClickPaticipate() {
       TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
       return;
     case WeeklyChallenge::BuyIn::kShortOfCoins:
-      return Shortage(true);
+      return ChallengeShortage(true);
     case WeeklyChallenge::BuyIn::kShortOfGems:
-      return Shortage(false);
+      return ChallengeShortage(false);
   }
+}
+
+// The buy-in's own shortage message asks the player to the store.
+void CitySelectionState::ChallengeShortage(bool coinsShort) {
+  storeID = coinsShort ? 0 : 1;
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+  if (MainMenuState* title = MainMenuState::instance()) {
+    title->DisplayTextPopUp(
+        true, TitleLinks::Localize(coinsShort ? "challengeNotEnoughCoins" : "challengeNotEnoughGems"), true, 0);
+  }
+  // TODO(store): the popup's store button opens StoreMenuState on the storeID tab; the store is not built yet.
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
 }
 
 void CitySelectionState::CarnivalShortcut() {

@@ -270,7 +270,8 @@ void AddUnlockPopups(platform::Scene& scene, CitySelectionState& s) {
   Text(popup.content, "PriceLabel", "mapUnlockPrice", kit::TextRole::kBody, kTop, {0, -160}, {560, 46});
   u.coinsForUnlock = RefTo(Amount(popup.content, "Coins", kit::Icon::kCoin, kTop, {-110, -208}));
   u.gemsForUnlock = RefTo(Amount(popup.content, "Gems", kit::Icon::kGem, kTop, {110, -208}));
-  u.unlockInfoText = RefTo(Text(popup.content, "Needs", "", kit::TextRole::kBody, kBottom, {0, 108}, {560, 40}));
+  // Two lines: the level asked for, then what it opens.
+  u.unlockInfoText = RefTo(Text(popup.content, "Needs", "", kit::TextRole::kBody, kBottom, {0, 104}, {560, 84}));
   kit::Button buy = Go(popup.content, "UnlockButton", "mapUnlock", kBottom, {0, 12});
   Bind(s, buy.button, &CitySelectionState::OnClickUnlockCityButton);
   kit::Button grey =

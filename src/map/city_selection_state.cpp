@@ -81,12 +81,22 @@ int DailyBonus(int city, const CityProgress::Counts& counts) {
 void CitySelectionState::Awake() {
   stateID = StateID::CitySelectionState;
   SetEnabled(false);  // the per-frame work runs only while the map is current
+  // The map reads its street progress from the store itself: a start without
+  // the network never passes the login that loads it too.
+  Global::LoadStarsAchievedPerLevel();
+  Global::LoadCityDetails();
+  Global::LoadChallengeCityDetails();
+  Global::LoadDailyBonus();
+  Global::LoadChallangeTimer();
+  Global::LoadLevelBonusIndex();
+  Global::LoadChallangedtimerEnd();
 }
 
 // ---------------------------------------------------------------------------
 // Entering and leaving.
 
 void CitySelectionState::OnEnter() {
+  if (!std::exchange(enteredOnce_, true)) ShowLevelUpLeftPending();
   MenuSystem::isBackDisabled = false;
   Global::cityID = Global::TempCityID.Get();
   SetShownWithParent(menuHUD, true);
@@ -115,6 +125,14 @@ void CitySelectionState::OnEnter() {
   AchievementHooks::CityMapEntered();
   DailyQuestManager::showQuestUIOnRefresh.Add(*this, &CitySelectionState::ShowQuestUIOnRefresh);
   Invoke(&CitySelectionState::OpenQuestsOnEntering, 0.25);
+}
+
+// A level-up settled at start-up, or one whose popup the player quit on, is
+// still owed: its popup is what clears the flag that holds the streets shut.
+void CitySelectionState::ShowLevelUpLeftPending() {
+  MainMenuState* title = MainMenuState::instance();
+  if (!title || !Global::isPlayerLevelUp.Get() || Global::isShowingDailyReward) return;
+  title->StartRoutine(title->ShowPlayerLevelUp());
 }
 
 void CitySelectionState::OnExit() {
@@ -245,7 +263,6 @@ void CitySelectionState::CheckCities() {
 
 void CitySelectionState::OnSelectCity(int city) {
   if (MenuSystem::isBackDisabled || !MapTables::IsStreet(city) || !lessons::CityCardAllowed(city)) return;
-  if (Global::isPlayerLevelUp.Get()) return Refused();
   if (Unlocked(city)) {
     isPlayButtonClicked = true;
     SetStatScreen(city);
@@ -381,7 +398,8 @@ void CitySelectionState::OpenUnlockPopup(int city) {
   SetShown(u.unlockGray, !levelReached);
   SetText(u.unlockInfoText, levelReached ? ""
                                          : TitleLinks::Localize("reqExpLvl") + " " +
-                                               std::to_string(Global::unlockCityExperienceLevel[city]));
+                                               std::to_string(Global::unlockCityExperienceLevel[city]) + "\n " +
+                                               TitleLinks::Localize("toUnlock"));
   ShowPopup(u.cityLockedPopUp, true);
 }
 

@@ -175,6 +175,7 @@ class CitySelectionState : public MenuState {
   void OnEnter() override;
   void OnExit() override;
   void OnBack() override { HandleBack(); }
+  void ShowLevelUpLeftPending();
   void Update() override;
 
   // The back key: closes the first popup that is open; false when none was.
@@ -209,6 +210,7 @@ class CitySelectionState : public MenuState {
   void CheckChallengeCompleted();
   void OnClickCookOffButton();
   void OnClickPaticipate();
+  void ChallengeShortage(bool coinsShort);
   void closechallangeModepopup();
   void CarnivalShortcut();
   void ClickOnChallengeRewardPopUp();
@@ -271,6 +273,7 @@ class CitySelectionState : public MenuState {
   void RunBonusTimer(int city);
 
   int lockedTapCity_ = -1;
+  bool enteredOnce_ = false;  // the first entry of this scene's map shows a level-up left pending
   platform::RoutineId bonusTimer_{};
   platform::RoutineId statScreenWait_{};  // a stat panel waiting for its street's art
 };

@@ -215,9 +215,7 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   kit::Button back = kit::AddButton(screen, "BackButton", {.kind = kit::ButtonKind::kOther, .icon = "GlyphBack"},
                                     kBottomLeft, {60, 12});
   Bind(s, back.button, &LevelSelection::BackToCityMap);
-  AddGoalsButton(screen, "GoalsButton", kBottomLeft, {164, 12}, false).button.onClick.Add(s, [] {
-    AchievementsState::OpenFromLevelSelection();
-  });
+  Bind(s, AddGoalsButton(screen, "GoalsButton", kBottomLeft, {164, 12}, false).button, &LevelSelection::OpenGoals);
   auto wide = [&](std::string name, std::string key, glm::vec2 anchor, glm::vec2 at) {
     kit::Button b = kit::AddButton(screen, std::move(name),
                                    {.kind = kit::ButtonKind::kOther, .text = " ", .size = {250, 88}}, anchor, at);

@@ -1,7 +1,10 @@
 #include "map/level_selection.h"
 
+#include "map/level_map_scroll.h"
+
 #include <cmath>
 
+#include "channel/channel_statistics.h"
 #include "channel/plugin_halvorn.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/street.h"
@@ -9,14 +12,17 @@
 #include "level/level_result_state.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
+#include "map/level_map_scroll.h"
 #include "map/map_tables.h"
 #include "map/weekly_challenge.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "quests/achievement_hooks.h"
+#include "quests/achievements_state.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
+#include "services/setting_script.h"
 #include "shell/main_menu_links.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
@@ -35,6 +41,7 @@
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "tutorial/first_screen_lessons.h"
+#include "tutorial/on_boarding.h"
 #include "tutorial/screen_lessons.h"
 
 namespace kalvette {
@@ -77,10 +84,21 @@ glm::vec2 LevelSelection::SlotPosition(int index) {
 // Entering and leaving.
 
 void LevelSelection::OnEnter() {
+  // A level-up still owed when the scene opens shows first: its popup clears the
+  // flag that refuses the levels.
+  MainMenuState* owed = MainMenuState::instance();
+  if (!std::exchange(enteredOnce_, true) && owed && Global::isPlayerLevelUp.Get()) {
+    owed->StartRoutine(owed->ShowPlayerLevelUp());
+  }
   SetEnabled(true);
   Global::LatestPlayedCityID.Set(Global::cityID);
   SetShownWithParent(menuHUD, true);
   PlayerExperience::CalculatePlayerExperience();
+  // A player past the first level-up has met the street's first words already.
+  if (PlayerExperience::PL() >= 2) {
+    Global::isWelcomingOnBoardingDone.Set(true);
+    Global::isLetsStartCookingOnBoardingDone.Set(true);
+  }
   CheckChallengeCompleted();
   Global::LoadCurrentLevelOfCities();
   Global::LoadChallangeCurrentLevelOfCities();
@@ -131,38 +149,82 @@ void LevelSelection::Update() {
   }
 }
 
+// The back key closes the first thing it finds open, in this order; on a bare
+// board it goes back to the city map.
 void LevelSelection::OnBack() {
+  if (DailyQuestUIHandler::isDailyQuestAnimationPlaying) return;
+  CitySelectionState* cityMap = CitySelectionState::instance();
+  if (cityMap && Shown(cityMap->challenge.over)) return cityMap->closeChallengeOverPopUp();
   if (MenuSystem::isBackDisabled || lessons::MapHoldsBack()) return;
-  MainMenuState* title = MainMenuState::instance();
+  // TODO(store): the mini store closes first once it is built.
   if (Shown(challengeRewardPopup)) return ClaimChallangeReward();
-  if (title && (Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen))) {
+  MainMenuState* title = MainMenuState::instance();
+  if (title && Shown(title->notificationPopUp)) return title->DisableNotificationPopUp();
+  if (title && Shown(title->textPopUp)) return title->DisableTextPopUp();
+  DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
+  const bool levelUp = title && (Global::isPlayerLevelUp.Get() || Shown(title->playerLevelUpScreen) ||
+                                 Shown(title->newCityUnlockLevelUpScreen));
+  if (levelUp) {
     Tap();
     return title->DisableLevelUpScreen();
   }
-  if (title && Shown(title->notificationPopUp)) return title->DisableNotificationPopUp();
-  if (title && Shown(title->textPopUp)) return title->DisableTextPopUp();
+  // The quest panel answers the key itself while it is open.
+  if (quests && (quests->isUIActive || Shown(quests->go_UnClaimedQuestUI))) return;
   BackToCityMap();
 }
 
-void LevelSelection::BackToCityMap() {
-  if (MenuSystem::isBackDisabled) return;
-  Tap();
-  Global::isGamePlayState = false;
-  if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
-}
+void LevelSelection::BackToCityMap() { OnClickLevelSelectionEvents(kRowCityMap); }
+void LevelSelection::OpenKitchenUpgrades() { OnClickLevelSelectionEvents(kRowKitchen); }
+void LevelSelection::OpenExteriorUpgrades() { OnClickLevelSelectionEvents(kRowExterior); }
+void LevelSelection::OpenGoals() { OnClickLevelSelectionEvents(kRowGoals); }
 
-void LevelSelection::OpenKitchenUpgrades() {
-  if (MenuSystem::isBackDisabled) return;
-  Tap();
-  lessons::KitchenButtonPressed();
-  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::UpgradeMenuState, false);
-}
-
-void LevelSelection::OpenExteriorUpgrades() {
-  if (MenuSystem::isBackDisabled) return;
-  Tap();
-  lessons::ExteriorButtonPressed();
-  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::ExteriorUpgradeState, false);
+// The row of buttons under the board, one handler for all of them.
+void LevelSelection::OnClickLevelSelectionEvents(int index) {
+  DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
+  if (quests && !quests->isInputEnabled) return;
+  MenuSystem* menu = MenuSystem::instance();
+  if (!menu) return;
+  if (MenuSystem::isBackDisabled) {
+    // Only the quests' own opening, once, gets through a closing curtain.
+    if (Global::autoEnableQuestPopup.Get()) {
+      Global::autoEnableQuestPopup.Set(false);
+      menu->changeState(StateID::AchievementState, true);
+    }
+    return;
+  }
+  if (Global::isPlayerLevelUp.Get()) return Refused();
+  if (MainMenuState* title = MainMenuState::instance()) {
+    if (Shown(title->notificationPopUp)) title->DisplayNotificationPopUp(false, "", "");
+    if (Shown(title->textPopUp)) title->DisplayTextPopUp(false, "", false, 0);
+  }
+  const bool guided = TutorialStepRunning();
+  if (!guided) Tap();
+  PluginHalvorn* channel = PluginHalvorn::Instance();
+  switch (index) {
+    case kRowSettings:
+      if (SettingScript* settings = menu->node().GetComponent<SettingScript>()) settings->SetEnabled(true);
+      return;
+    case kRowKitchen:
+      if (channel) channel->Data_Event(ChannelStatistics::kKitchenScreen);
+      lessons::KitchenButtonPressed();
+      menu->changeState(StateID::UpgradeMenuState, false);
+      return;
+    case kRowCityMap:
+      Global::isGamePlayState = false;
+      Global::loadCitySelectionState = true;
+      menu->CloudStateTransition(0);
+      return;
+    case kRowGoals:
+      AchievementsState::OpenFromLevelSelection();
+      return;
+    case kRowExterior:
+      if (channel) channel->Data_Event(ChannelStatistics::kPeripheralsScreen);
+      lessons::ExteriorButtonPressed();
+      menu->changeState(StateID::ExteriorUpgradeState, false);
+      return;
+    default:
+      return;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -212,8 +274,17 @@ void LevelSelection::ScrollTo(int index) {
   platform::UiRect* grid = scrollGrid.Get();
   if (!grid) return;
   const float width = grid->sizeDelta.x;
-  const float target = -(SlotPosition(index).x - 640);
-  grid->anchoredPosition.x = std::clamp(target, std::min(0.f, 1280 - width), 0.f);
+  if (CurrentBoard() == Board::kChallenge) {
+    const float target = -(SlotPosition(index).x - 640);
+    grid->anchoredPosition.x = std::clamp(target, std::min(0.f, 1280 - width), 0.f);
+    return;
+  }
+  // The normal board opens on the designed page of the level; the space street's
+  // pages end at its last played level.
+  const int city = Global::cityID;
+  const int levels = CityProgress::LevelsOn(city, Board::kNormal);
+  const float used = std::min(width, SlotPosition(levels - 1).x + kFirstStopX);
+  grid->anchoredPosition.x = level_map_scroll::BoardX(city, index, used, 1280);
 }
 
 // ---------------------------------------------------------------------------

@@ -112,9 +112,14 @@ class LevelSelection : public MenuState {
   void DressBoard(int city);
   void CheckChallengeCompleted();
   void ClaimChallangeReward();
+  // The row of buttons under the board, by index: 0 settings, 1 kitchen upgrades,
+  // 2 nothing, 3 city map, 4 goals, 5 exterior upgrades.
+  static constexpr int kRowSettings = 0, kRowKitchen = 1, kRowCityMap = 3, kRowGoals = 4, kRowExterior = 5;
+  void OnClickLevelSelectionEvents(int index);
   void BackToCityMap();
   void OpenKitchenUpgrades();
   void OpenExteriorUpgrades();
+  void OpenGoals();
 
   // Where a level's stop stands on the board, in the board's pixels from its bottom left.
   static glm::vec2 SlotPosition(int index);
@@ -145,6 +150,7 @@ class LevelSelection : public MenuState {
   void EnableOfferButton() {}  // TODO(offers): hide the offer button when no offer is available
 
  private:
+  bool enteredOnce_ = false;
   bool StartLevel(int levelNo, bool viaCurtain);
   void PlaceTruck();
   void ShowTruckAt(int index, int city);

@@ -1,6 +1,8 @@
 // The city map and the level map, driven as a player drives them: touches and
 // the back key, from the title to a level, through the weekly challenge.
 
+#include "channel/plugin_activity.h"
+#include "channel/plugin_halvorn.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
@@ -9,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/services.h"
 #include "platform/temp_folder.h"
+#include "shell/localization.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
@@ -29,11 +32,14 @@ class MapScreens : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     ClearProgress();
+    language_ = Localization::language();
   }
   void TearDown() override {
     ClearProgress();
+    Localization::SetLanguage(language_);
     ShellTest::TearDown();
   }
+  std::string language_;
   static void ClearProgress() {
     Global::starsAchievedPerLevel = {};
     Global::starsAchievedPerChallangeLevel = {};
@@ -135,6 +141,51 @@ TEST_F(MapScreens, ATapOnTheButtonRowWhileTheCurtainClosesIsIgnored) {
   driver.Wait(3.0);
   EXPECT_EQ(SceneName(), "City1");
   EXPECT_EQ(Current(), StateID::InGameState) << "the level chosen first goes on";
+}
+
+// The channel plug-in, recording what it is told.
+class RecordingChannel : public PluginActivity {
+ public:
+  void Call(std::string_view method, const std::vector<std::string>& args) override {
+    std::string call(method);
+    for (const std::string& arg : args) call += " " + arg;
+    calls.push_back(call);
+  }
+  std::optional<PluginMessage> Poll() override { return std::nullopt; }
+  std::vector<std::string> calls;
+};
+
+TEST_F(MapScreens, TheButtonRowReportsItsUpgradeScreensAndRefusesWhileALevelUpIsOwed) {
+  struct Case {
+    const char* button;
+    const char* report;
+    StateID opens;
+  };
+  for (const Case& c : {Case{"KitchenButton", "Data_Event fc_kitchen", StateID::UpgradeMenuState},
+                        Case{"ExteriorButton", "Data_Event fc_peripherals", StateID::ExteriorUpgradeState}}) {
+    SCOPED_TRACE(c.button);
+    for (bool owed : {true, false}) {
+      driver.Stop();
+      ResetRun();
+      Global::starsAchievedPerLevel[0] = 1;
+      OnLevelMap();
+      RecordingChannel channel;
+      platform::CreateNode("PluginHalvorn").AddComponent<PluginHalvorn>();
+      PluginHalvorn::_plugin = &channel;
+      Global::isPlayerLevelUp.Set(owed);
+      Tap(c.button);
+      driver.Wait(0.5);
+      PluginHalvorn::_plugin = nullptr;
+      if (owed) {
+        EXPECT_EQ(Current(), StateID::LevelSelectionState) << "refused while the level-up is owed";
+        EXPECT_TRUE(channel.calls.empty());
+        continue;
+      }
+      EXPECT_EQ(Current(), c.opens);
+      EXPECT_NE(std::find(channel.calls.begin(), channel.calls.end(), c.report), channel.calls.end());
+    }
+  }
+  Global::isPlayerLevelUp.Set(false);
 }
 
 TEST_F(MapScreens, TheNextLevelButtonStopsAtTheEndOfAFifteenLevelBoard) {
@@ -245,6 +296,60 @@ TEST_F(MapScreens, TheCareerScreensBackKeyClosesAMessageBeforeLeaving) {
   EXPECT_EQ(Current(), StateID::CitySelectionState);
 }
 
+TEST_F(MapScreens, TheCookOffsShortageAsksToTheStoreAndTakesNothing) {
+  struct Case {
+    const char* what;
+    int coinsShort, gemsShort;
+    const char* message;
+    int storeID;
+  };
+  const Case cases[] = {
+      {"a coin short", 1, 0, "Not Enough Coins. Visit Store?", 0},
+      {"a gem short", 0, 1, "Not Enough Gems. Visit Store?", 1},
+      {"both short: the coins are named", 1, 1, "Not Enough Coins. Visit Store?", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    driver.Stop();
+    ResetRun();
+    StartAt("2027-01-08T12:00:00");
+    for (int i = 0; i < 20; ++i) Global::starsAchievedPerLevel[i] = 1;
+    Global::SaveStarsAchievedPerLevel();
+    PlayerExperience::SetPL(5);
+    const int coins = Global::challengeCoinCost[0] - c.coinsShort;
+    const int gems = Global::challengeGemCost[0] - c.gemsShort;
+    GameManager::SetTC(coins);
+    GameManager::SetTG(gems);
+    Global::isCarnivalChallengeOn = true;
+    WeeklyChallenge::AdoptTrigger("2027-01-07 00:00:00", WeeklyChallenge::Now());
+    ToCityMap();
+    CitySelectionState& map = *CitySelectionState::instance();
+    ASSERT_TRUE(Shown(map.challenge.participate));
+    Localization::SetLanguage("English");
+    Tap("ParticipateButton");
+    driver.Wait(0.3);
+    MainMenuState& title = *MainMenuState::instance();
+    EXPECT_TRUE(Shown(title.textPopUp));
+    EXPECT_EQ(title.popupText->text, c.message);
+    EXPECT_EQ(map.storeID, c.storeID);
+    EXPECT_EQ(GameManager::TC(), coins);
+    EXPECT_EQ(GameManager::TG(), gems);
+    EXPECT_FALSE(WeeklyChallenge::BoughtIn(0));
+  }
+}
+
+TEST_F(MapScreens, ALockedStreetsPopupSaysWhichLevelUnlocksIt) {
+  Start("MainMenu");
+  Localization::SetLanguage("English");
+  driver.Wait(1.0);
+  ASSERT_EQ(Current(), StateID::CitySelectionState);
+  Tap("City_2");  // the pizza street, opened at player level 4
+  driver.Wait(0.5);
+  CitySelectionState& map = *CitySelectionState::instance();
+  ASSERT_TRUE(Shown(map.cityUnlockInfoObjects.cityLockedPopUp));
+  EXPECT_EQ(map.cityUnlockInfoObjects.unlockInfoText->text, "Reach player level 4\n to unlock");
+}
+
 TEST_F(MapScreens, TwoChallengesInSuccessiveWindowsAreEachEnteredWonAndPaidOnce) {
   struct Window {
     const char* announced;  // three days before the trigger
@@ -266,6 +371,7 @@ TEST_F(MapScreens, TwoChallengesInSuccessiveWindowsAreEachEnteredWonAndPaidOnce)
       StartAt(now, profile);
       if (first) {
         for (int i = 0; i < 20; ++i) Global::starsAchievedPerLevel[i] = 1;
+        Global::SaveStarsAchievedPerLevel();
         PlayerExperience::SetPL(5);
         GameManager::SetTC(expectedCoins);
         GameManager::SetTG(40);
@@ -289,6 +395,7 @@ TEST_F(MapScreens, TwoChallengesInSuccessiveWindowsAreEachEnteredWonAndPaidOnce)
       EXPECT_TRUE(WeeklyChallenge::BoughtIn(0));
       // The fifteen levels won, as the result screen stores them.
       for (int i = 0; i < 15; ++i) Global::starsAchievedPerChallangeLevel[i] = 2;
+      Global::SaveChallangeStarsAchievedPerLevel();
       for (int visit = 0; visit < 2; ++visit) {
         ToCityMap();
         expectedCoins += visit == 0 ? Global::challengeCoinRewarded[0] : 0;

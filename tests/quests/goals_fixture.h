@@ -109,6 +109,7 @@ class GoalsTest : public ShellTest {
     Global::cityID = city;
     Global::TempCityID.Set(city);
     Global::loadLevelSelectionScreen = true;
+    StoreProgressArrays();
     platform::SceneManager::Load("City" + std::to_string(city + 1));
     driver.Wait(1.8);
     ASSERT_EQ(Current(), StateID::LevelSelectionState);

@@ -47,6 +47,20 @@ inline void RegisterShellScenes() {
   }
 }
 
+// The menus read street progress from the store when they open, so what a test
+// set up in the arrays is stored first, as a returning player has it.
+inline void StoreProgressArrays() {
+  Global::SaveStarsAchievedPerLevel();
+  Global::SaveChallangeStarsAchievedPerLevel();
+  Global::SaveCityDetails();
+  Global::SaveChallengeCityDetails();
+  Global::SaveCurrentLevelOfCities();
+  Global::SaveChallangeCurrentLevelOfCities();
+  Global::SaveDailyBonus();
+  Global::SaveChallangeTimer();
+  Global::SaveChallangedtimerEnd();
+}
+
 // The run-time state of a fresh run of the game.
 inline void ResetRun() {
   MenuSystem::ResetRunStatics();
@@ -113,6 +127,7 @@ class ShellTest : public ::testing::Test {
     options.now = "2027-01-07T12:00:00";
     options.registerMoreScenes = [extra = registerExtra] {
       RegisterShellScenes();
+      StoreProgressArrays();
       if (extra) extra();
     };
     std::string error;

@@ -29,6 +29,7 @@ class CityMapLessons : public LevelMapFixture {
     LevelMapFixture::TearDown();
   }
   void OpenCityMap() {
+    StoreProgressArrays();
     platform::SceneManager::Load("MainMenu");
     driver.Wait(1.5);
     ASSERT_EQ(Screen(), StateID::CitySelectionState);

@@ -68,6 +68,7 @@ class DailyQuestTour : public LevelMapFixture {
   void OpenMap() {
     Global::cityID = 0;
     Global::loadLevelSelectionScreen = true;
+    StoreProgressArrays();
     platform::SceneManager::Load("City1");
     driver.Wait(2);
     ASSERT_EQ(Screen(), StateID::LevelSelectionState);
@@ -91,6 +92,7 @@ TEST_F(DailyQuestTour, TheButtonThenEachPartOfThePanelAndTheQuestsCount) {
   // The map opens at the latest level, far from the first.
   Global::cityID = 0;
   Global::loadLevelSelectionScreen = true;
+  StoreProgressArrays();
   platform::SceneManager::Load("City1");
   driver.Wait(2);
   ASSERT_EQ(Screen(), StateID::LevelSelectionState);

@@ -14,6 +14,7 @@
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "state/city_arrays.h"
+#include "state/global_tables.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "tutorial/guide_figure.h"
@@ -41,6 +42,7 @@ class LevelMapFixture : public ::testing::Test {
   }
   void TearDown() override {
     Global::starsAchievedPerLevel = {};
+    Global::latestLevelUnlocked = Global::Filled(1);
     EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
     driver.Stop();
     ResetRun();
@@ -48,9 +50,10 @@ class LevelMapFixture : public ::testing::Test {
   void OpenLevelMap() {
     Global::cityID = 0;
     Global::loadLevelSelectionScreen = true;
+    StoreProgressArrays();
     platform::SceneManager::Load("City1");
     driver.Wait(2);
-    ASSERT_TRUE(driver.Find("Level_1")) << driver.Tree();
+    ASSERT_TRUE(driver.Find("Canvas_LevelSelect/LevelSelectScreen")) << driver.Tree();
   }
   int Step() const { return OnBoarding::Instance() ? OnBoarding::Instance()->currentBoardingID : -1; }
   StateID Screen() const { return MenuSystem::instance()->CurrentStateID(); }

@@ -36,6 +36,8 @@ void SomeProgress(int pastaLevels = 20, int pizzaLevels = 6) {
   for (int i = 0; i < pastaLevels; ++i) K::Global::starsAchievedPerLevel[i] = 1 + i % 3;
   for (int i = 0; i < pizzaLevels; ++i) K::Global::starsAchievedPerLevel[40 + i] = 2;
   K::Global::citiesUnlocked[1] = true;
+  K::Global::SaveStarsAchievedPerLevel();  // the maps read the street progress from the store
+  K::Global::SaveCityDetails();
   K::PlayerExperience::SetPL(12);
   K::GameManager::SetTC(42000);
   K::GameManager::SetTG(60);

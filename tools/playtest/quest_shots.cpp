@@ -29,6 +29,8 @@ void QuestPlayer() {
   K::Global::starsAchievedPerLevel = {};
   for (int i = 0; i < 14; ++i) K::Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] = 2;
   K::Global::latestLevelUnlocked[0] = 15;
+  K::Global::SaveStarsAchievedPerLevel();  // the maps read the street progress from the store
+  K::Global::SaveCityDetails();
   K::PlayerExperience::SetPL(8);
   K::GameManager::SetTC(5200);
   K::GameManager::SetTG(40);

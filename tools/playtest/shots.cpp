@@ -942,6 +942,7 @@ const std::vector<ShotPlan>& AllShots() {
                  [](Driver&) {
                    kalvette::GameManager::SetTG(20);
                    for (int i = 0; i < 17; ++i) kalvette::Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] = 2;
+                   kalvette::Global::SaveStarsAchievedPerLevel();
                  }),
       OnUpgrades("bakery_upgrade_appliances", kalvette::StateID::UpgradeMenuState,
                  [](Driver&) { kalvette::Global::cityID = 3; }),

@@ -187,6 +187,8 @@ bool Reach(Driver& d, Where where, std::string* error) {
     K::Global::isDailyQuestGeneralOnBoardingDone.Set(true);
     K::Global::latestLevelUnlocked[0] = 11;
     K::Global::starsAchievedPerLevel[9] = 1;
+    K::Global::SaveStarsAchievedPerLevel();  // the maps read the street progress from the store
+    K::Global::SaveCityDetails();
     K::Global::isDailyQuestEnabledFromSwrve = true;
     K::DailyQuestServerHandler::EnsureLoaded();
     K::DailyQuestManager::checkQuestEnabledOrNot();
