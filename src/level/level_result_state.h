@@ -66,7 +66,7 @@ class LevelResultState : public MenuState {
   platform::Ref<platform::UiButton> retryButton;
   platform::Ref<platform::UiButton> homeButton;
   platform::Ref<platform::UiButton> missionButton;
-  platform::Ref<platform::Node> Advertising_Button;       // doubles the level's earnings for a video
+  platform::Ref<platform::Node> Advertising_Button;        // doubles the level's earnings for a video
   platform::Ref<platform::Node> Advertising_Button_Greay;  // the same, once used
   platform::Ref<platform::Node> RateUspopup;
   platform::Ref<platform::Node> menuHUD;

@@ -45,7 +45,7 @@ struct TextStyle {
   bool wrap = false;      // Break lines at the box width (words first, then letters).
   float lineSpacing = 1;  // Multiple of the fonts' own line height.
   TextDirection direction = TextDirection::kAuto;
-  std::string language;  // BCP 47 tag such as "ja" or "zh-TW"; picks Han glyph forms. Empty: none.
+  std::string language;     // BCP 47 tag such as "ja" or "zh-TW"; picks Han glyph forms. Empty: none.
   bool evenDigits = false;  // Every digit takes the widest digit's width, so clocks and counters hold still.
 };
 

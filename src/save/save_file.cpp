@@ -38,8 +38,7 @@ std::string ReadSaveFile(const std::filesystem::path& path) {
 SaveFileWriter& SaveFileWriter::Get() {
   static SaveFileWriter& writer = *[] {
     static SaveFileWriter made;
-    pthread_atfork(&SaveFileWriter::BeforeFork, &SaveFileWriter::AfterForkInParent,
-                   &SaveFileWriter::AfterForkInChild);
+    pthread_atfork(&SaveFileWriter::BeforeFork, &SaveFileWriter::AfterForkInParent, &SaveFileWriter::AfterForkInChild);
     return &made;
   }();
   return writer;

@@ -61,12 +61,12 @@ SyncPopup& OpenSyncPopup(const PlayerStanding& server, std::function<void(bool t
   platform::UiRect& hint = kit::AddRect(frame.content, "Hint", kTop, {0, -8}, {640, 60});
   startup_view::KeyedLabel(hint.node(), "Text", "syncChoose", kit::TextRole::kBody);
   const SyncBars bars = BarsFor(popup.device, server);
-  platform::Node& device = Panel(frame.content, "DeviceData", "syncDevice", -155, popup.device,
-                                 {bars.deviceXp, bars.deviceCoins, bars.deviceGems}, &popup.devicePanel,
-                                 &popup.deviceMark);
-  platform::Node& cloud = Panel(frame.content, "CloudData", "syncServer", 155, server,
-                                {bars.serverXp, bars.serverCoins, bars.serverGems}, &popup.serverPanel,
-                                &popup.serverMark);
+  platform::Node& device =
+      Panel(frame.content, "DeviceData", "syncDevice", -155, popup.device,
+            {bars.deviceXp, bars.deviceCoins, bars.deviceGems}, &popup.devicePanel, &popup.deviceMark);
+  platform::Node& cloud =
+      Panel(frame.content, "CloudData", "syncServer", 155, server, {bars.serverXp, bars.serverCoins, bars.serverGems},
+            &popup.serverPanel, &popup.serverMark);
   // Neither side is chosen yet: both grey.
   for (const SyncPanel* side : {&popup.devicePanel, &popup.serverPanel}) {
     for (const auto& image : side->images) image->color = SyncPopup::kGreyImage;

@@ -56,10 +56,10 @@ struct StreetCooker {
   int starredLevelsNeeded = 0;
   int gems = 0;
   int xp = 0;
-  std::string startDateKey;       // stored text of the moment the offer opened
-  std::vector<int> replacedRows;  // appliance rows it works
-  std::string picture;            // sprite of the cooker on its card
-  std::string reportName;         // the spend report's item name
+  std::string startDateKey;               // stored text of the moment the offer opened
+  std::vector<int> replacedRows;          // appliance rows it works
+  std::string picture;                    // sprite of the cooker on its card
+  std::string reportName;                 // the spend report's item name
   std::string ctaSource = "AutoCooker_";  // what a gem shortage names to the store
   double offerHours = 72;
   bool checkedAfterLevels = true;  // the level result looks for the offer too, not only the screen

@@ -283,7 +283,8 @@ Spend FinishExteriorNow(int city, int item) {
   Save();
   const InteriorUpgrade& row = *UpgradeManager::Exterior(city, item);
   const std::string alias = AliasOf(city, item);
-  ReportSpend("Speed Up for External Upgrade", 0, *gems, fmt::format("Loc{}_{}_Lev{}", city + 1, alias, row.upgradeLevel),
+  ReportSpend("Speed Up for External Upgrade", 0, *gems,
+              fmt::format("Loc{}_{}_Lev{}", city + 1, alias, row.upgradeLevel),
               fmt::format("upgrade.{}.external.speed_up.{}.level_{}", AnalyticsManager::GetCityNameBasedOnID(city),
                           alias, TwoDigits(row.upgradeLevel)),
               row.upgradeLevel);

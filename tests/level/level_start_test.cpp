@@ -116,8 +116,8 @@ TEST(GoalLines, TwoAndThreeStarGoalsFollowFromTheFirst) {
 // The bakery's early lessons count as learnt once the street is open past the
 // level that teaches them, so replaying level 1, 4 or 7 teaches nothing again.
 TEST_F(LevelTest, TheBakerysLessonsCountAsLearntOnceTheStreetIsOpenPastThem) {
-  const Stored<Flag>* flags[] = {&Global::isBakerFirstOrderOnBoardingDone, &Global::isBakerGlazeButterCakeOnBoardingDone,
-                                 &Global::IsGlazeUnlockingOnBoardingDone,
+  const Stored<Flag>* flags[] = {&Global::isBakerFirstOrderOnBoardingDone,
+                                 &Global::isBakerGlazeButterCakeOnBoardingDone, &Global::IsGlazeUnlockingOnBoardingDone,
                                  &Global::IsMeringueForGarnishingOnBoardingDone};
   struct Case {
     int opened;
@@ -135,7 +135,8 @@ TEST_F(LevelTest, TheBakerysLessonsCountAsLearntOnceTheStreetIsOpenPastThem) {
     GameManager::levelNumber = 0;
     Start("City1");
     driver.Wait(0.5);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(flags[i]->Get(), c.learnt[i]) << "opened " << c.opened << " lesson " << i;
+    for (std::size_t i = 0; i < 4; ++i)
+      EXPECT_EQ(flags[i]->Get(), c.learnt[i]) << "opened " << c.opened << " lesson " << i;
   }
   Global::latestLevelUnlocked[3] = 1;
 }

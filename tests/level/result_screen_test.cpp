@@ -13,9 +13,9 @@
 #include "level/level_result_rules.h"
 #include "level/result_fixture.h"
 #include "map/city_progress.h"
-#include "sandbox/sandbox.h"
 #include "map/city_selection_state.h"
 #include "missions/mission_system_manager.h"
+#include "sandbox/sandbox.h"
 #include "shell/connectivity.h"
 #include "shell/localization.h"
 #include "startup/server_data_handler.h"
@@ -467,8 +467,8 @@ TEST_F(ResultTest, AWatchedVideoPaysTheLevelsEarningsAgainAndGreysItsButton) {
     EXPECT_TRUE(Result().Advertising_Button_Greay->ActiveSelf());
     const auto& reports = Runtime::LocalSandbox()->Plugin().Reports();
     const std::vector<std::string> after(reports.begin() + static_cast<std::ptrdiff_t>(sent), reports.end());
-    for (const char* call : {"Data_Event(qv_adbutton)", "Data_Event(qv_doubled)",
-                             "Data_UseItem(280, Gold_LevelDoubleClearance)"}) {
+    for (const char* call :
+         {"Data_Event(qv_adbutton)", "Data_Event(qv_doubled)", "Data_UseItem(280, Gold_LevelDoubleClearance)"}) {
       EXPECT_NE(std::find(after.begin(), after.end(), call), after.end()) << call;
     }
   }

@@ -13,8 +13,8 @@
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
 #include "state/scramble.h"
-#include "state/stored_progress.h"
 #include "state/stored_guides.h"
+#include "state/stored_progress.h"
 #include "state/vx_data.h"
 
 namespace kalvette::testing {
@@ -144,8 +144,8 @@ TEST(LevelMapScroll, EachLevelOpensOnItsDesignedPage) {
     float x;
   };
   const Case cases[] = {
-      {0, 1, 2377},  {0, 4, 2377},  {0, 5, 2177},   {0, 6, 1865},   {0, 11, 1665},  {0, 24, -205},
-      {0, 26, -546}, {0, 29, -981}, {0, 30, -1454}, {0, 32, -1754}, {0, 36, -1954}, {0, 37, -2393},
+      {0, 1, 2377},   {0, 4, 2377},  {0, 5, 2177},   {0, 6, 1865},    {0, 11, 1665},   {0, 24, -205},
+      {0, 26, -546},  {0, 29, -981}, {0, 30, -1454}, {0, 32, -1754},  {0, 36, -1954},  {0, 37, -2393},
       {0, 40, -2393}, {14, 1, 1807}, {14, 5, 1225},  {14, 27, -1382}, {14, 30, -1807},
   };
   for (const Case& c : cases) {

@@ -183,8 +183,7 @@ TEST_F(SaveSyncTest, ADeviceWithItsOwnSaveKeepsItWithoutAsking) {
       {"file older than the store",
        [&] { ASSERT_TRUE(save::WriteSaveFile(save::LocalSavePath(), DocumentAtLevel(3))); }, 8, 100},
       {"file that does not read",
-       [] { ASSERT_TRUE(platform::WriteFileAtomic(save::LocalSavePath(), std::string_view("not a save\n"))); }, 8,
-       100},
+       [] { ASSERT_TRUE(platform::WriteFileAtomic(save::LocalSavePath(), std::string_view("not a save\n"))); }, 8, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

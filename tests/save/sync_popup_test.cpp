@@ -103,11 +103,20 @@ TEST_F(SyncPopupTest, TheBarsShowWhichSideHasMoreAndEmptyForNothing) {
       // Equal experience: both half; the richer wallet full.
       {{.level = 4, .experience = 20, .coins = 500, .gems = 30},
        {.level = 4, .experience = 20, .coins = 800, .gems = 20},
-       {.deviceXp = 0.5f, .deviceCoins = 0.5f, .deviceGems = 1, .serverXp = 0.5f, .serverCoins = 1, .serverGems = 0.5f}},
+       {.deviceXp = 0.5f,
+        .deviceCoins = 0.5f,
+        .deviceGems = 1,
+        .serverXp = 0.5f,
+        .serverCoins = 1,
+        .serverGems = 0.5f}},
       // Equal wallets are half each.
       {{.level = 5, .coins = 7, .gems = 7},
        {.level = 4, .coins = 7, .gems = 7},
-       {.deviceXp = 1, .deviceCoins = 0.5f, .deviceGems = 0.5f, .serverXp = 0.5f, .serverCoins = 0.5f,
+       {.deviceXp = 1,
+        .deviceCoins = 0.5f,
+        .deviceGems = 0.5f,
+        .serverXp = 0.5f,
+        .serverCoins = 0.5f,
         .serverGems = 0.5f}},
       // A new device: three empty bars, whatever the server holds.
       {{.level = 1},
@@ -116,10 +125,10 @@ TEST_F(SyncPopupTest, TheBarsShowWhichSideHasMoreAndEmptyForNothing) {
   };
   for (const Case& c : cases) {
     const save::SyncBars bars = save::BarsFor(c.device, c.server);
-    EXPECT_EQ(std::vector({bars.deviceXp, bars.deviceCoins, bars.deviceGems, bars.serverXp, bars.serverCoins,
-                           bars.serverGems}),
-              std::vector({c.bars.deviceXp, c.bars.deviceCoins, c.bars.deviceGems, c.bars.serverXp,
-                           c.bars.serverCoins, c.bars.serverGems}));
+    EXPECT_EQ(std::vector(
+                  {bars.deviceXp, bars.deviceCoins, bars.deviceGems, bars.serverXp, bars.serverCoins, bars.serverGems}),
+              std::vector({c.bars.deviceXp, c.bars.deviceCoins, c.bars.deviceGems, c.bars.serverXp, c.bars.serverCoins,
+                           c.bars.serverGems}));
   }
   // The popup draws them, grey until a side is chosen, then that side green.
   Receive(800, 20, 500, 30);

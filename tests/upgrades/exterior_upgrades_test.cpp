@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
 #include "state/stored_upgrades.h"
-#include "startup/upgrade_manager.h"
 #include "upgrades/upgrade_fixture.h"
 #include "upgrades/upgrade_purchase.h"
 

@@ -6,25 +6,25 @@
 
 #include <string>
 
+#include "kitchen/street.h"
 #include "level/generate_collectable_coins.h"
 #include "platform/ui_image.h"
 #include "platform/ui_rect.h"
 #include "quests/custom_achievements_manager.h"
 #include "quests/daily_quest_manager.h"
 #include "shell/widgets/nodes.h"
+#include "state/analytics_context.h"
+#include "state/key_catalogue.h"
 #include "state/stored_cookers.h"
 #include "state/stored_counters.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "state/vx_data.h"
-#include "kitchen/street.h"
-#include "state/analytics_context.h"
-#include "state/key_catalogue.h"
 #include "upgrades/upgrade_cards.h"
-#include "upgrades/upgrade_purchase.h"
 #include "upgrades/upgrade_fixture.h"
 #include "upgrades/upgrade_menu_state.h"
+#include "upgrades/upgrade_purchase.h"
 
 namespace kalvette::testing {
 namespace {
@@ -195,9 +195,10 @@ TEST_F(KitchenUpgradeTest, ARefillReportsTheStreetsDessertNamesAndSetsItsCatalog
     int city;
     const char *flag, *name, *longName;
   };
-  for (const Case& c : {Case{3, "refilledOnceDonuts", "Loc4_Donuts", "special_item.Baker's Street.donuts.during_gameplay"},
-                        Case{6, "refilledOnceBBQ_KeyLime", "Loc7_BBQKeyLimePie",
-                             "special_item.BBQ Street.bbq_key_lime_pie.during_gameplay"}}) {
+  for (const Case& c :
+       {Case{3, "refilledOnceDonuts", "Loc4_Donuts", "special_item.Baker's Street.donuts.during_gameplay"},
+        Case{6, "refilledOnceBBQ_KeyLime", "Loc7_BBQKeyLimePie",
+             "special_item.BBQ Street.bbq_key_lime_pie.during_gameplay"}}) {
     const StreetCards* cards = Street::Of(c.city)->Cards();
     ASSERT_TRUE(cards && cards->dessert) << c.city;
     const StreetDessert& dessert = *cards->dessert;
