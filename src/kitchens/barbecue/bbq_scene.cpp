@@ -70,6 +70,8 @@ struct Parts {
 // A layer of a dish: hidden until its ingredient is put on.
 // Where the root beer served with a mac and cheese stands: beside the skillet rather than behind it.
 constexpr glm::vec2 kDrinkBeside{34, -8};
+// The bread wedge tucked under the chop, inside the plate's rim.
+constexpr glm::vec2 kBreadOnPlate{-34, 12};
 
 void Layer(Node& dish, const char* name, int id, std::string_view sprite, glm::vec2 offset, int order) {
   Node& part = Child(dish, name, {Px(offset.x), -Px(offset.y), -0.001f * static_cast<float>(order)});
@@ -114,7 +116,7 @@ void BuildPlates(Parts& parts) {
     Layer(dish, "PorkChops", kPorkChop, "chopOnPlate", {-10, -4}, kLayer + 1);
     Layer(dish, "GrilledCorn", kGrilledCorn, "cornOnPlate", {34, 8}, kLayer + 2);
     Layer(dish, "GrilledZucchini", kZucchini, "zucchiniOnPlate", {34, 8}, kLayer + 2);
-    Layer(dish, "Bread", kBread, "breadOnPlate", {-38, 10}, kLayer);
+    Layer(dish, "Bread", kBread, "breadOnPlate", kBreadOnPlate, kLayer);
     dish.SetActive(false);
     Node& lock = Child(plate, "Lock", {0, 0, -0.05f});
     Picture(lock, "lock", kLock);
@@ -390,7 +392,8 @@ void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
       Picture(layer, l.sprite, l.id == kRootBeer ? kLayer + 2 : kLayer + 1);
     }
     if (trayBread || part == kBread) {
-      Node& layer = Child(icon, "Layer48", {Px(trayBread ? 30 : -38), -Px(trayBread ? 16 : 10), -0.01f});
+      const glm::vec2 at = trayBread ? glm::vec2{30, 16} : kBreadOnPlate;
+      Node& layer = Child(icon, "Layer48", {Px(at.x), -Px(at.y), -0.01f});
       Picture(layer, trayBread ? "breadOnTray" : "breadOnPlate", kLayer);
     }
   }
