@@ -305,7 +305,8 @@ BbqBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, glm
     Dish(parts, dish);
     Layer(dish, food, ingredient, food == std::string("MacCheese") ? "macPlate_0" : "cornDogPlate_0", {0, 0}, kLayer);
     // A drink stands at the dish's right rim, in front of it, so both read whole; a topping lies on it.
-    Layer(dish, toppingName, toppingId, topping, toppingId == kRootBeer ? kDrinkBeside : glm::vec2{22, -16}, kLayer + 1);
+    Layer(dish, toppingName, toppingId, topping, toppingId == kRootBeer ? kDrinkBeside : glm::vec2{22, -16},
+          kLayer + 1);
     dish.SetActive(false);
     slot.SetActive(false);
     cooker.plates.emplace_back(&dish);
