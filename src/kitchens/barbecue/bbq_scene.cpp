@@ -68,6 +68,11 @@ struct Parts {
 };
 
 // A layer of a dish: hidden until its ingredient is put on.
+// Where the root beer served with a mac and cheese stands: beside the skillet rather than behind it.
+constexpr glm::vec2 kDrinkBeside{34, -8};
+// The bread wedge tucked under the chop, inside the plate's rim.
+constexpr glm::vec2 kBreadOnPlate{-34, 12};
+
 void Layer(Node& dish, const char* name, int id, std::string_view sprite, glm::vec2 offset, int order) {
   Node& part = Child(dish, name, {Px(offset.x), -Px(offset.y), -0.001f * static_cast<float>(order)});
   Picture(part, sprite, order);
@@ -111,7 +116,7 @@ void BuildPlates(Parts& parts) {
     Layer(dish, "PorkChops", kPorkChop, "chopOnPlate", {-10, -4}, kLayer + 1);
     Layer(dish, "GrilledCorn", kGrilledCorn, "cornOnPlate", {34, 8}, kLayer + 2);
     Layer(dish, "GrilledZucchini", kZucchini, "zucchiniOnPlate", {34, 8}, kLayer + 2);
-    Layer(dish, "Bread", kBread, "breadOnPlate", {-38, 10}, kLayer);
+    Layer(dish, "Bread", kBread, "breadOnPlate", kBreadOnPlate, kLayer);
     dish.SetActive(false);
     Node& lock = Child(plate, "Lock", {0, 0, -0.05f});
     Picture(lock, "lock", kLock);
@@ -299,7 +304,9 @@ BbqBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, glm
     Touchable(dish, {76, 66});
     Dish(parts, dish);
     Layer(dish, food, ingredient, food == std::string("MacCheese") ? "macPlate_0" : "cornDogPlate_0", {0, 0}, kLayer);
-    Layer(dish, toppingName, toppingId, topping, {22, -16}, kLayer + 1);
+    // A drink stands at the dish's right rim, in front of it, so both read whole; a topping lies on it.
+    Layer(dish, toppingName, toppingId, topping, toppingId == kRootBeer ? kDrinkBeside : glm::vec2{22, -16},
+          kLayer + 1);
     dish.SetActive(false);
     slot.SetActive(false);
     cooker.plates.emplace_back(&dish);
@@ -367,7 +374,7 @@ void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
                                      {kZucchini, "zucchiniOnPlate", {34, 8}}, {kMashedPotato, "mashOnTray", {-30, -14}},
                                      {kHushPuppies, "hushOnTray", {30, -14}}, {kBakedBeans, "beansOnTray", {-30, 16}},
                                      {kMacCheese, "macPlate_0", {0, 0}},      {kCornDog, "cornDogPlate_0", {0, 0}},
-                                     {kRootBeer, "mugFull_0", {22, -16}}};
+                                     {kRootBeer, "mugFull_0", kDrinkBeside}};
   static constexpr const char* kAlone[] = {"mugFull_0", "keyLimePie_0",  "lollipop_0",
                                            "mug_0",     "cottonCandy_0", "cap_0"};
   if (recipe.front() < 0) {
@@ -383,10 +390,11 @@ void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
     for (const Look& l : kLayers) {
       if (l.id != part) continue;
       Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(l.at.x), -Px(l.at.y), -0.01f});
-      Picture(layer, l.sprite, kLayer + 1);
+      Picture(layer, l.sprite, l.id == kRootBeer ? kLayer + 2 : kLayer + 1);
     }
     if (trayBread || part == kBread) {
-      Node& layer = Child(icon, "Layer48", {Px(trayBread ? 30 : -38), -Px(trayBread ? 16 : 10), -0.01f});
+      const glm::vec2 at = trayBread ? glm::vec2{30, 16} : kBreadOnPlate;
+      Node& layer = Child(icon, "Layer48", {Px(at.x), -Px(at.y), -0.01f});
       Picture(layer, trayBread ? "breadOnTray" : "breadOnPlate", kLayer);
     }
   }
