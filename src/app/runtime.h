@@ -43,5 +43,7 @@ class Runtime {
 
 // Every scene of the game, registered by name.
 void RegisterScenes();
+// Adds every street's descriptor to the street list (RegisterScenes does it too).
+void RegisterStreets();
 
 }  // namespace kalvette

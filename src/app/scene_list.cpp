@@ -53,13 +53,7 @@ void RegisterScenes() {
   platform::SceneManager::Register("AgreementScene", [](platform::Scene& s) { BuildAgreementScene(s); });
   platform::SceneManager::Register("Splash", [](platform::Scene& s) { BuildSplashScene(s); });
   platform::SceneManager::Register("MainMenu", [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kMenu); });
-  // The street list: one line per street that has its kitchen.
-  Street::RemoveAll();
-  Street::Add(std::make_unique<PastaStreet>());
-  Street::Add(std::make_unique<PizzaStreet>());
-  Street::Add(std::make_unique<TexMexStreet>());
-  Street::Add(std::make_unique<BakeryStreet>());
-  Street::Add(std::make_unique<BbqStreet>());
+  RegisterStreets();
   // Each street's order bubbles and customers, by city.
   OrderIconLayouts::Register(0, &PastaOrderIcons());
   OrderIconLayouts::Register(1, &PizzaOrderIcons());

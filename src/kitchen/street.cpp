@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "kitchen/planned_street.h"
 #include "state/run_context.h"
 
 namespace kalvette {
@@ -24,10 +25,25 @@ void Street::Add(std::unique_ptr<Street> street) {
 
 const Street* Street::Of(int city) {
   auto it = Streets().find(city);
-  return it == Streets().end() ? nullptr : it->second.get();
+  return it == Streets().end() || !it->second->HasKitchen() ? nullptr : it->second.get();
 }
 
 const Street* Street::Current() { return Of(Global::cityID); }
+
+const Street& Street::At(int city) {
+  auto it = Streets().find(city);
+  if (it != Streets().end()) return *it->second;
+  static const PlannedStreet kNobody(-1);
+  return kNobody;
+}
+
+const Street& Street::Here() { return At(Global::cityID); }
+
+std::vector<const Street*> Street::All() {
+  std::vector<const Street*> all;
+  for (const auto& [city, street] : Streets()) all.push_back(street.get());
+  return all;
+}
 
 void Street::RemoveAll() { Streets().clear(); }
 

@@ -53,7 +53,11 @@ class Street {
  public:
   virtual ~Street() = default;
 
+  // The street's city number: written once, in the street's own folder.
   virtual int City() const = 0;
+  // Whether the street's kitchen is built; a street without one is a place on
+  // the map ("coming soon") whose descriptor still answers what shared code asks.
+  virtual bool HasKitchen() const { return true; }
   // The scene the street is played in: "City1" for city 0, and so on.
   std::string SceneName() const;
 
@@ -97,11 +101,26 @@ class Street {
   // drawn from; empty for the one every street shared before it had its own.
   virtual std::string BackdropArt() const { return {}; }
 
+  // --- levels, result and map (what shared level and map code asks) ---
+
+  // --- sound (tune, ambience, the street's rows of the shared effects) ---
+
+  // --- customers, bubbles, appliances and lessons ---
+
+  // --- progress, missions, quests and reports ---
+
   // --- the street list ---
   static void Add(std::unique_ptr<Street> street);
+  // The street of that city if its kitchen is built; none otherwise.
   static const Street* Of(int city);
-  static const Street* Current();  // the street of the city being played
-  static void RemoveAll();         // tests
+  static const Street* Current();  // the street of the city being played, if it has a kitchen
+  // The descriptor of that city, kitchen or not; a city nobody added answers
+  // with the defaults every street shares.
+  static const Street& At(int city);
+  static const Street& Here();  // At the city being played
+  // Every descriptor added, by city.
+  static std::vector<const Street*> All();
+  static void RemoveAll();  // tests
 };
 
 }  // namespace kalvette

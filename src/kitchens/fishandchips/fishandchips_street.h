@@ -1,0 +1,15 @@
+#pragma once
+// The fish-and-chips street (city 11) as the shared code sees it. Its kitchen is
+// not built yet; the map shows it as coming soon.
+// TODO(kitchens/fishandchips): the kitchen, its scene and its tables.
+
+#include "kitchen/planned_street.h"
+
+namespace kalvette {
+
+class FishAndChipsStreet : public PlannedStreet {
+ public:
+  FishAndChipsStreet() : PlannedStreet(11) {}
+};
+
+}  // namespace kalvette

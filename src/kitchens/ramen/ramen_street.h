@@ -1,0 +1,15 @@
+#pragma once
+// The ramen street (city 15) as the shared code sees it. Its kitchen is
+// not built yet; the map shows it as coming soon.
+// TODO(kitchens/ramen): the kitchen, its scene and its tables.
+
+#include "kitchen/planned_street.h"
+
+namespace kalvette {
+
+class RamenStreet : public PlannedStreet {
+ public:
+  RamenStreet() : PlannedStreet(15) {}
+};
+
+}  // namespace kalvette

@@ -1,0 +1,15 @@
+#pragma once
+// The waffle street (city 8) as the shared code sees it. Its kitchen is
+// not built yet; the map shows it as coming soon.
+// TODO(kitchens/waffle): the kitchen, its scene and its tables.
+
+#include "kitchen/planned_street.h"
+
+namespace kalvette {
+
+class WaffleStreet : public PlannedStreet {
+ public:
+  WaffleStreet() : PlannedStreet(8) {}
+};
+
+}  // namespace kalvette
