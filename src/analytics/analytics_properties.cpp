@@ -10,6 +10,7 @@
 #include "analytics/player_wallet.h"
 #include "analytics/swrve_manager.h"
 #include "analytics/swrve_utility.h"
+#include "map/map_tables.h"
 #include "services/setting_script.h"
 #include "shell/localization.h"
 #include "state/analytics_context.h"
@@ -22,8 +23,7 @@ namespace {
 
 using Property = SwrveUserProperties;
 
-constexpr int kCitiesCountedCleared = 15;  // the streets after the space street are not counted
-constexpr int kSpaceStreet = 14, kSpaceStreetLastLevel = 30;
+constexpr int kCitiesCountedCleared = 15;  // the last two streets are not counted
 
 void LogSpend(SwrveCurrency currency, double amount) {
   SwrveManager* live = SwrveManager::GetInstance();
@@ -73,7 +73,9 @@ void AnalyticsManager::SetTotalLevelsClearedProperties() {
 void AnalyticsManager::SetTotalLocationsCleared() {
   int cleared = 0;
   for (int city = 0; city < kCitiesCountedCleared; ++city) {
-    const int lastLevel = city == kSpaceStreet ? kSpaceStreetLastLevel : Global::totalLevelsPerCity[city];
+    // A street that plays fewer levels than its board is cleared at its own last level.
+    const int lastLevel =
+        MapTables::PlaysShortBoard(city) ? MapTables::LevelsIn(city) : Global::totalLevelsPerCity[city];
     if (Global::starsAchievedPerLevel[city * Global::kLevelsPerCity + lastLevel - 1] > 0) ++cleared;
   }
   SendSwrveUserProperties(Property::total_locations_cleared, std::to_string(cleared));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kitchen/kitchen_levels.h"
@@ -23,8 +24,13 @@ class Scene;
 namespace kalvette {
 
 class Kitchen;
+namespace SharedChecks {
+struct Row;
+}  // namespace SharedChecks
 struct StreetCards;
 struct StreetExterior;
+struct BurstMission;
+struct StreetMapCard;
 struct StreetMissions;
 
 // One item that a street unlocks by level number.
@@ -103,11 +109,25 @@ class Street {
 
   // --- levels, result and map (what shared level and map code asks) ---
 
+  // map
+  // How the map shows the street; none shows a grey, nameless card.
+  virtual const StreetMapCard* MapCard() const { return nullptr; }
+
   // --- sound (tune, ambience, the street's rows of the shared effects) ---
 
   // --- customers, bubbles, appliances and lessons ---
 
   // --- progress, missions, quests and reports ---
+
+  // The street's burst missions (so many served within a few seconds), named as its kitchen calls them.
+  virtual const std::vector<BurstMission>* Bursts() const { return nullptr; }
+  // The street's missions checked on how a whole level went, in the order they are looked at.
+  virtual const std::vector<SharedChecks::Row>* LevelChecks() const { return nullptr; }
+  // The key of the street's own wording of a daily quest's description.
+  virtual std::string_view QuestTextKey(std::string_view key) const { return key; }
+  // Whether the coin prices of its exterior items always come from the current
+  // tables, whatever an older save document holds.
+  virtual bool ExteriorPricesFromTables() const { return false; }
 
   // --- the street list ---
   static void Add(std::unique_ptr<Street> street);

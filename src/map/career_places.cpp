@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "map/map_tables.h"
+
 namespace kalvette::career_places {
 namespace {
 
@@ -61,6 +63,7 @@ MarkerPlace MarkerAt(int completedLevels) {
   return {completedLevels - 1, nudge != std::end(kNudges) ? nudge->position : glm::vec2(0, 0)};
 }
 
-glm::vec2 MarkerSize(int city) { return city == 9 ? glm::vec2(70, 50) : glm::vec2(70, 30); }
+// The balloon is taller than a truck.
+glm::vec2 MarkerSize(int city) { return MapTables::Look(city).balloon ? glm::vec2(70, 50) : glm::vec2(70, 30); }
 
 }  // namespace kalvette::career_places

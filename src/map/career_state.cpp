@@ -192,7 +192,8 @@ void CareerState::SetKalvettePosition(int city) {
 void CareerState::OnClickCityCard(int city) {
   if (city < 0 || city >= static_cast<int>(careerCityUI.size())) return;
   // The first street is always open, whatever its stored flag says.
-  if (city != 0 && !Global::citiesUnlocked[city]) return TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+  if (!MapTables::Look(city).openFromStart && !Global::citiesUnlocked[city])
+    return TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
   const std::string title = TitleOf(city);
   if (levelProgressBarTitle && levelProgressBarTitle->text == Presented(title)) return;
   PlaceGrid(levelProgressGrid, levelProgressGridPos);

@@ -54,7 +54,8 @@ platform::UiRect& CenteredRect(platform::Node& parent, std::string name, glm::ve
 void AddCover(platform::Node& card, int city, CareerCityUI& view) {
   platform::UiRect& cover = kit::AddFill(card, "Lock");
   view.lockImage = RefTo(cover.node());
-  if (city != 0) {
+  const bool locks = !MapTables::Look(city).openFromStart;
+  if (locks) {
     kit::AddImage(cover.node(), "Card").color = platform::Color::Hex(0x261e1a, 0.5f);
     platform::UiRect& needs = kit::AddRect(cover.node(), "Needs", kTop, {0, -34}, {150, 48});
     kit::AddImage(needs.node(), "PriceTag");
@@ -63,7 +64,7 @@ void AddCover(platform::Node& card, int city, CareerCityUI& view) {
     view.xpRequiredToUnlock = RefTo(Text(needs.node(), "Level", "", kit::TextRole::kCounter, kLeft, {88, 0}, {56, 40}));
   }
   view.lockImageCityName =
-      RefTo(Text(cover.node(), "Name", "", kit::TextRole::kHeading, kTop, {0, -98}, {172, 60}, city != 0));
+      RefTo(Text(cover.node(), "Name", "", kit::TextRole::kHeading, kTop, {0, -98}, {172, 60}, locks));
   view.lockImageCityName->style.size = 19;
   view.lockImageCityName->style.lineSpacing = 0.85f;
   cover.node().SetActive(false);

@@ -1,5 +1,8 @@
 #include "map/city_banner.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "map/map_tables.h"
 #include "platform/ui_rect.h"
 #include "shell/main_menu_links.h"
@@ -9,17 +12,21 @@
 namespace kalvette {
 namespace {
 
-constexpr int kBarbecueStreet = 6;
-constexpr int kSlots = MapTables::kStreets - 1;
-
-// The street in a slot: the slots skip the barbecue street.
-int CityIn(int slot) { return slot < kBarbecueStreet ? slot : slot + 1; }
+// The streets that have a banner, in city order, one slot each.
+std::vector<int> BannerStreets() {
+  std::vector<int> streets;
+  for (int city = 0; city < MapTables::kStreets; ++city)
+    if (MapTables::Look(city).bannerSlot) streets.push_back(city);
+  return streets;
+}
 
 }  // namespace
 
 int EnableCityBanner::SlotOf(int city) {
-  if (!MapTables::IsStreet(city) || city == kBarbecueStreet || city == MapTables::kSpaceStreet) return -1;
-  return city < kBarbecueStreet ? city : city - 1;
+  if (!MapTables::IsStreet(city) || !MapTables::Look(city).showsBanner) return -1;
+  const std::vector<int> streets = BannerStreets();
+  const auto at = std::ranges::find(streets, city);
+  return at == streets.end() ? -1 : static_cast<int>(at - streets.begin());
 }
 
 void EnableCityBanner::OnEnableCustom() {
@@ -47,8 +54,7 @@ void AddCityBanners(MainMenuState& title) {
   const platform::UiRect* place = picture->node().GetComponent<platform::UiRect>();
   auto& banners = popup->AddComponent<EnableCityBanner>();
   banners.defaultPicture = platform::Ref<platform::Node>(&picture->node());
-  for (int slot = 0; slot < kSlots; ++slot) {
-    const int city = CityIn(slot);
+  for (const int city : BannerStreets()) {
     platform::UiRect& rect = kit::AddFill(frame, "CityBanner" + std::to_string(city + 1));
     if (place) {
       rect.anchorMin = place->anchorMin;

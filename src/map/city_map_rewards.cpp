@@ -46,10 +46,8 @@ namespace {
 constexpr double kWelcomeBackDays = 17;
 constexpr platform::TimeSpan kBonusPeriod{1, 0, 0, 0};
 constexpr platform::TimeSpan kDiscountPeriod{0, 8, 0, 0};
-constexpr int kAsianStreet = 5;
-constexpr int kAsianBonusMission = 999;  // coins of daily bonus collected there that a mission looks for
-constexpr int kDiscountStreet = 6;
-constexpr int kPlayerRecord = -1;  // the player-wide block of the save document
+constexpr int kBonusTallyMission = 999;  // coins of daily bonus collected on a street that a mission looks for
+constexpr int kPlayerRecord = -1;        // the player-wide block of the save document
 constexpr int kBonusCoinIcons = 10;
 
 void Tap() { TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP); }
@@ -234,9 +232,9 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
   GameManager::SetTC(GameManager::TC() + amount);
   RefreshCounters();
   ReportGift("Daily Location Reward", amount, 0, MapTables::AnalyticsName(city));
-  if (city == kAsianStreet) {
-    Global::TotalDailyCoinCollectInAsianStreat.Set(Global::TotalDailyCoinCollectInAsianStreat.Get() + amount);
-    if (Global::TotalDailyCoinCollectInAsianStreat.Get() > kAsianBonusMission) MissionSystemManager::CheckMissions();
+  if (const Stored<Int>* tally = MapTables::Look(city).bonusTally) {
+    tally->Set(tally->Get() + amount);
+    if (tally->Get() > kBonusTallyMission) MissionSystemManager::CheckMissions();
   }
   FlyBonusCoins(stats.dailyBonusClaimButton.Get());
   RunBonusTimer(city);
@@ -281,7 +279,7 @@ platform::Routine CitySelectionState::StartDailyBonusTimer(int city) {
 }
 
 // ---------------------------------------------------------------------------
-// The half-price offer of the barbecue street.
+// The half-price offer of a street's unlock.
 
 void CitySelectionState::ShowLocationDiscount(int city) {
   if (city < 0 || city >= Global::totalNumberOfCities) return;
@@ -352,7 +350,7 @@ void CitySelectionState::DisableCustomerSupportPopup() {
   SetShownWithParent(CityMapScreenCanvas, true);
   if (menu && menu->CurrentStateID() == StateID::CitySelectionState) {
     // TODO(offers): the cruise guide and the offer pitch come first once those features exist.
-    ShowLocationDiscount(kDiscountStreet);
+    ShowLocationDiscount(MapTables::SaleStreet());
   }
 }
 

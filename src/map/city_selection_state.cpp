@@ -53,20 +53,21 @@ void SetText(const platform::Ref<platform::UiLabel>& label, std::string_view tex
 std::string Name(int city) { return TitleLinks::Localize(MapTables::NameKey(city)); }
 
 bool Unlocked(int city) {
-  return city == 0 || (city >= 0 && city < Global::totalNumberOfCities && Global::citiesUnlocked[city]);
+  return MapTables::Look(city).openFromStart ||
+         (city >= 0 && city < Global::totalNumberOfCities && Global::citiesUnlocked[city]);
 }
 
-// Streets whose art is fetched on first use; the others ship with the game.
-// The barbecue street's sale halves both prices while its timer runs.
+// A street's unlock sale halves both prices while its timer runs.
 std::pair<int, int> UnlockPrice(int city) {
   const auto i = static_cast<std::size_t>(city);
-  const bool sale =
-      city == 6 && !Global::LocationDiscountStartTime.Get().empty() && !Global::IsLocationDiscountTimerExpired.Get();
+  const bool sale = MapTables::Look(city).unlockSale && !Global::LocationDiscountStartTime.Get().empty() &&
+                    !Global::IsLocationDiscountTimerExpired.Get();
   const int share = sale ? 2 : 1;
   return {Global::unlockCityCoinsRequired[i] / share, Global::unlockCityGemsRequired[i] / share};
 }
 
-bool ArtIsDownloaded(int city) { return city >= 2 && city <= 16 && city != 6; }
+// Streets whose art is fetched on first use; the others ship with the game.
+bool ArtIsDownloaded(int city) { return MapTables::IsStreet(city) && MapTables::Look(city).artDownloaded; }
 
 std::string Percent(float progress) { return std::to_string(static_cast<int>(std::max(0.f, progress) * 100)) + "%"; }
 
@@ -119,7 +120,7 @@ void CitySelectionState::OnEnter() {
   }
   Invoke(&CitySelectionState::ShowAllLevelsCompletePopUp, 0.1);
   CheckWelcomeBackReward();
-  if (Global::cityID == 6) ShowLocationDiscount(6);
+  if (MapTables::Look(Global::cityID).unlockSale) ShowLocationDiscount(Global::cityID);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   DailyQuestManager::SetQuestDataOnGameStart();
   AchievementHooks::CityMapEntered();
@@ -498,10 +499,10 @@ void CitySelectionState::ShowAllLevelsCompletePopUp() {
   const bool allThree = CityProgress::AllComplete(city, true);
   std::string key;
   if (!Global::lastLevelPopUpShowedPerCity[city] && !allThree) {
-    key = city == MapTables::kSpaceStreet ? "onboarding106New" : "onboarding106";
+    key = MapTables::Look(city).allLevelsKey;
     Global::lastLevelPopUpShowedPerCity[city] = true;
   } else if (!Global::lastLevelPopUpShowedPerCityWithAll3StarComplete[city] && allThree) {
-    key = city == MapTables::kSpaceStreet ? "spaceStreetAllLevelCompleteText" : "onboarding110";
+    key = MapTables::Look(city).allStarsKey;
     Global::lastLevelPopUpShowedPerCity[city] = true;
     Global::lastLevelPopUpShowedPerCityWithAll3StarComplete[city] = true;
   } else {
@@ -520,8 +521,8 @@ void CitySelectionState::ShowAllLevelsCompletePopUp() {
 // The street's one-time "completed" segment. The segment table has no entries
 // for the last two streets, so they keep their mark in a flag of their own.
 void CitySelectionState::ReportCityCompletedOnce(int city) {
-  const int entry = city <= 5 ? city + 6 : city + 18;
-  const bool inTable = entry < static_cast<int>(Global::seg_container.size());
+  const int entry = MapTables::Look(city).completedSegment;
+  const bool inTable = entry >= 0 && entry < static_cast<int>(Global::seg_container.size());
   const std::string ownFlag = "SegCityCompleted" + std::to_string(city + 1);
   if (inTable ? Global::seg_container[static_cast<std::size_t>(entry)] : PlayerPrefsX::GetBool(ownFlag)) return;
   if (inTable) {

@@ -19,28 +19,26 @@
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
-namespace {
-
-constexpr int kSpaceStreetStarGoal = 90;
-
-}  // namespace
-
-int LevelSelection::SpaceStreetStars() {
+// Stars earned on every level of the street's board.
+int LevelSelection::StarsOn(int city) {
   int stars = 0;
   for (int i = 0; i < Global::kLevelsPerCity; ++i) {
-    const int s = Global::starsAchievedPerLevel[MapTables::kSpaceStreet * Global::kLevelsPerCity + i];
+    const int s = Global::starsAchievedPerLevel[city * Global::kLevelsPerCity + i];
     if (s > 0) stars += s;
   }
   return stars;
 }
 
+// A street with a star goal shows its stars toward all it can earn until it has them.
 void LevelSelection::SetToolTipValue() {
   platform::UiLabel* text = spaceStreetStarsText.Get();
   if (!text) return;
-  const int stars = SpaceStreetStars();
-  const bool onSpaceStreet = Global::cityID == MapTables::kSpaceStreet;
-  SetShown(spaceStreetToolTip, onSpaceStreet && stars < kSpaceStreetStarGoal);
-  TitleLinks::Present(*text, std::to_string(stars) + "/" + std::to_string(kSpaceStreetStarGoal));
+  const int city = Global::cityID;
+  if (!MapTables::IsStreet(city)) return SetShown(spaceStreetToolTip, false);
+  const int stars = StarsOn(city);
+  const int goal = MapTables::MaxStars(city);
+  SetShown(spaceStreetToolTip, MapTables::Look(city).starGoalTip && stars < goal);
+  TitleLinks::Present(*text, std::to_string(stars) + "/" + std::to_string(goal));
 }
 
 void LevelSelection::ShowToolTip() {

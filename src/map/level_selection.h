@@ -50,8 +50,6 @@ class LevelSelection : public MenuState {
   // The highest level number the player went on from.
   static inline constexpr Stored<Int> Gate_number{"Gate_number", 0};
   static constexpr float kSlotSpacing = 170;
-  // The ice cream street's marker is a hot-air balloon.
-  static constexpr int kBalloonStreet = 9;
   // Where the truck stands over a stop, and where its puff rises above it.
   static constexpr glm::vec2 kTruckAboveStop{0, 60};
   static constexpr float kPuffRise = 26;
@@ -132,8 +130,8 @@ class LevelSelection : public MenuState {
   // The truck vanishes at the level it stood at and shows up at the next one to play.
   platform::Routine TruckTeleportEffect();
 
-  // Stars won on the space street, every level counted.
-  static int SpaceStreetStars();
+  // Stars won on a street, every level of its board counted.
+  static int StarsOn(int city);
   void SetToolTipValue();
   void ShowToolTip();
   void SetUpgradeButtonIndicators();

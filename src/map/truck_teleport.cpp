@@ -8,6 +8,7 @@
 
 #include "kitchen/street.h"
 #include "kitchen/street_exterior.h"
+#include "map/map_tables.h"
 #include "map/map_view_kit.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
@@ -66,7 +67,7 @@ void PlayPoof() {
 glm::vec2 LevelSelection::TruckPosition(int index) { return SlotPosition(index) + kTruckAboveStop; }
 
 glm::vec2 LevelSelection::PuffPosition(int index, int city) {
-  return TruckPosition(index) + glm::vec2(0, city == kBalloonStreet ? kBalloonPuffRise : kPuffRise);
+  return TruckPosition(index) + glm::vec2(0, MapTables::Look(city).balloon ? kBalloonPuffRise : kPuffRise);
 }
 
 void LevelSelection::HideTruck() {
@@ -75,7 +76,7 @@ void LevelSelection::HideTruck() {
 }
 
 std::string LevelSelection::TruckPicture(int city) {
-  return city == kBalloonStreet ? "HotAirBalloon" : TruckPaint(city);
+  return MapTables::Look(city).balloon ? "HotAirBalloon" : TruckPaint(city);
 }
 
 // The truck at a level: the balloon floats without exhaust, the truck drives with it.
@@ -84,7 +85,7 @@ void LevelSelection::ShowTruckAt(int index, int city) {
   if (!truck) return;
   truck->anchoredPosition = TruckPosition(index);
   truck->node().SetActive(true);
-  const bool balloon = city == kBalloonStreet;
+  const bool balloon = MapTables::Look(city).balloon;
   if (platform::UiImage* picture = truckImage.Get()) {
     kit::SetSprite(*picture, TruckPicture(city));
   }

@@ -27,12 +27,10 @@
 namespace kalvette::WeeklyChallenge {
 namespace {
 
-// The streets that can hold a challenge, in the map's order.
-constexpr std::array<int, 11> kEligible = {0, 1, 6, 2, 3, 4, 5, 7, 8, 9, 10};
 constexpr int kMinPlayerLevel = 3;
 constexpr double kCountdownHours = 96;
 
-bool Unlocked(int city) { return city == 0 || Global::citiesUnlocked.at(city); }
+bool Unlocked(int city) { return MapTables::Look(city).openFromStart || Global::citiesUnlocked.at(city); }
 
 bool InRange(int city) { return city >= 0 && city < Global::totalNumberOfCities; }
 
@@ -48,7 +46,7 @@ void ClearCompletedMarkWhenNextWindowBegins(platform::DateTime now) {
 
 std::vector<int> Candidates() {
   std::vector<int> list;
-  for (int city : kEligible) {
+  for (int city : MapTables::ChallengeStreets()) {
     if (Unlocked(city) && !Global::isChallangeCompleted[city] && !Global::isChallengeEnabled[city]) {
       list.push_back(city);
     }
@@ -59,7 +57,7 @@ std::vector<int> Candidates() {
 // Every street that can hold one has completed a challenge: they all start again.
 void StartOverWhenAllCompleted() {
   bool any = false;
-  for (int city : kEligible) {
+  for (int city : MapTables::ChallengeStreets()) {
     if (!Unlocked(city)) continue;
     any = true;
     if (!Global::isChallangeCompleted[city]) return;

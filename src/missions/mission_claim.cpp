@@ -8,11 +8,13 @@
 #include "analytics/analytics_manager.h"
 #include "channel/channel_statistics.h"
 #include "channel/plugin_halvorn.h"
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "missions/mission_system_manager.h"
+#include "missions/mission_table.h"
 #include "missions/new_mission_manager.h"
 #include "platform/scene.h"
 #include "quests/gp_achievement_manager.h"
@@ -99,7 +101,8 @@ bool MissionSystemManager::ClaimMissionReward(int missionIndex, glm::vec3 coinSt
     SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
     return false;
   }
-  if (city == 0 && !Global::IsFTUENonLinear_MissionFTUE.Get()) {
+  const StreetMissions* table = Street::At(city).Missions();
+  if (table && table->endsFirstLesson && !Global::IsFTUENonLinear_MissionFTUE.Get()) {
     Global::IsFTUENonLinear_MissionFTUE.Set(true);
     AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_nonLinear_mission);
   }

@@ -29,6 +29,8 @@ struct StreetMissions {
   // Every completion also lets the lesson lead the player to the missions.
   bool withHint = false;
   std::vector<MissionCase> cases;
+  // The first mission claimed here ends the first-time lesson of missions (and reports it).
+  bool endsFirstLesson = false;
   // A purchase on an upgrade screen that a mission counts: the row or item
   // and the level it was bought to. Empty: no mission counts purchases.
   std::function<void(int applianceRow, int level)> applianceBought;

@@ -1,22 +1,33 @@
 #pragma once
 // Missions that depend on how a whole level went (no customer went sad,
-// every customer served, the egg pan or the grill never left empty, five
-// Alpine levels in a row with everyone served) are checked when the level's
+// every customer served, the egg pan or the grill never left empty, a run of
+// different levels won with everyone served) are checked when the level's
 // result is known, not by the driver's passes. Which mission of a street a
-// check serves comes from a table per check.
+// check serves comes from the street's own rows (Street::LevelChecks).
+
+#include "state/stored.h"
 
 namespace kalvette::SharedChecks {
 
-enum class LevelCheck { kSadCustomer, kServeAll, kEmptyEggPan, kEmptyGrill };
+enum class LevelCheck { kSadCustomer, kServeAll, kEmptyEggPan, kEmptyGrill, kServedAllRun };
+
+// One of a street's level-wide checks: the mission it serves and when it is looked at.
+struct Row {
+  LevelCheck check;
+  int index;               // the mission's index
+  bool needsStar = false;  // only after a level won with a star
+  // kServedAllRun: where the street keeps its run of levels won with everyone served.
+  const Stored<Text>* run = nullptr;
+};
 
 // The check for the street's mission `index`: the level went well when the
-// check's level flag stayed down. An index the check's table does not name
-// for the street changes nothing but is stored again.
+// check's level flag stayed down. An index the street's rows do not name for
+// the check changes nothing but is stored again.
 void CheckLevel(LevelCheck check, int city, int index);
 
-// Five different Alpine levels in a row won with every customer served (two
-// under the debug switch).
-void CheckAlpineLevels(int city, int index);
+// Five different levels in a row won with every customer served (two under
+// the debug switch), counted in the street's stored run.
+void CheckServedAllRun(int city, int index, const Stored<Text>& run);
 
 // The level has ended, before its result screen opens.
 void AtLevelEnd(int city);
@@ -24,12 +35,5 @@ void AtLevelEnd(int city);
 // What the level result asks of the street being played: the level-wide
 // checks of its missions, those that need a star only when it got one.
 void AtLevelResult(int city, int levelNumber, int stars);
-
-// The pizza street's exterior rows 7, 10, 11 and 13 at level 2 or more.
-int PizzaExteriorItemsAtLevelTwo();
-
-// A purchase left the pizza street's appliance row 3 or exterior item 9 at
-// level 2: the street's mission for an upgrade worth 4000 coins.
-void CheckPurchaseWorth4000(int index);
 
 }  // namespace kalvette::SharedChecks

@@ -4,7 +4,8 @@
 // schedules the check (see Kitchen::Window), which either completes the
 // mission or closes the window by setting the counter back to 0.
 //
-// Every such check is one row of one table, named as the kitchens call it.
+// Every such check is one row of its street's table (Street::Bursts), named
+// as the kitchen calls it.
 // A check only ever concerns its own street: run while another street is
 // being played it closes the window and leaves the mission alone.
 

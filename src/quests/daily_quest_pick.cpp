@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "map/map_tables.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "quests/daily_quest_document.h"
@@ -23,7 +24,6 @@ namespace kalvette {
 
 namespace {
 
-constexpr int kSpaceStreet = 14;
 constexpr int kDessertPosition = 3;
 constexpr int kStarPosition = 7;
 constexpr int kUpgradePosition = 10;
@@ -49,8 +49,10 @@ void StoreText(std::string_view key, const std::string& text) {
   DailyQuestManager::SetPlayerPrefInDictionary(key, e_DailyQuest_PlayerPrefType::StringVal);
 }
 
-bool IsSpaceStreetDone(int city) {
-  return city == kSpaceStreet && Global::latestLevelUnlocked[static_cast<std::size_t>(city)] > 30;
+// A street that plays fewer levels than its board is done once the level past its last opens.
+bool PlayedPastItsLevels(int city) {
+  return MapTables::PlaysShortBoard(city) &&
+         Global::latestLevelUnlocked[static_cast<std::size_t>(city)] > MapTables::LevelsIn(city);
 }
 
 bool AnyDessertUnlocked() {
@@ -124,8 +126,8 @@ void DailyQuestManager::SetLatestUnlockedCity() {
   int best = 100;
   for (int c = 0; c < static_cast<int>(Global::citiesUnlocked.size()) && c <= Global::totalCitiesImplemented; ++c) {
     const auto at = static_cast<std::size_t>(c);
-    const bool open = c == 0 || Global::citiesUnlocked[at];
-    if (open && Global::latestLevelUnlocked[at] <= best && !IsSpaceStreetDone(c)) {
+    const bool open = MapTables::Look(c).openFromStart || Global::citiesUnlocked[at];
+    if (open && Global::latestLevelUnlocked[at] <= best && !PlayedPastItsLevels(c)) {
       iLatestCityForQuest = c;
       best = Global::latestLevelUnlocked[at];
     }
@@ -243,10 +245,9 @@ void DailyQuestManager::SetDailyQuestPickedDetails(DailyQuest& quest, const Dail
   if (!row.m_bIsCitySpecific) return;
   const int city = std::clamp(iLatestCityForQuest, 0, Global::totalCitiesImplemented);
   int level = Global::latestLevelUnlocked[static_cast<std::size_t>(city)];
-  if (level > 30 && city == kSpaceStreet)
-    level = 30;
-  else if (level > 40)
-    level = 40;
+  const int lastLevel = MapTables::LevelsIn(city);
+  if (level > lastLevel)
+    level = lastLevel;
   else if (level <= 0)
     level = 1;
   quest.m_iTarget = level;

@@ -1,6 +1,7 @@
 #include "quests/daily_quest_row.h"
 
 #include "channel/plugin_halvorn.h"
+#include "kitchen/street.h"
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
 #include "quests/daily_quest_manager.h"
@@ -63,8 +64,7 @@ int UIForDailyQuest::IconFor(T type, S sub) {
 std::string UIForDailyQuest::IconSprite(int icon) { return "QuestIcon" + std::to_string(icon); }
 
 std::string UIForDailyQuest::Describe(const DailyQuest& q, std::string_view location) {
-  std::string key = q.m_strDescriptionKey;
-  if (key == "questType4Desc4" && q.m_cityID == 9) key = "questType4Desc5";
+  const std::string key(Street::At(q.m_cityID).QuestTextKey(q.m_strDescriptionKey));
   std::string text = TitleLinks::Localize(key);
   const std::string target = std::to_string(q.m_iTarget);
   ReplaceAll(text, "[N]", target);

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "kitchen/street.h"
 #include "missions/new_mission_manager.h"
 #include "save/save_records.h"
 #include "startup/upgrade_manager.h"
@@ -172,8 +173,8 @@ SaveField ExteriorList(int city) {
       if (!row || text.empty()) continue;
       bool repaired = false;
       InteriorUpgrade received = InteriorUpgradeFromJson(text, *row, &repaired);
-      // The tapas street's coin prices always come from the current tables.
-      if (city == 13) received.upgradeCostCoins = row->upgradeCostCoins;
+      // Some streets' coin prices always come from the current tables.
+      if (Street::At(city).ExteriorPricesFromTables()) received.upgradeCostCoins = row->upgradeCostCoins;
       *row = std::move(received);
       UpgradeManager::SaveSingleObject(city, i);
     }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "app/all_streets.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "map/level_map_scroll.h"
@@ -138,6 +139,7 @@ TEST_F(MapProgress, APlayerPastTheFirstLevelUpHasTheFirstWordsBehindThem) {
 }
 
 TEST(LevelMapScroll, EachLevelOpensOnItsDesignedPage) {
+  AllStreets streets;
   struct Case {
     int city;
     int level;  // 1-based

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/all_streets.h"
 #include "map/city_progress.h"
 #include "map/map_tables.h"
 #include "map/weekly_challenge.h"
@@ -41,6 +42,7 @@ class MapRules : public ::testing::Test {
     WeeklyChallenge::CompletedChallengeWindow.Set("");
     Global::cityID = 0;
   }
+  AllStreets streets;
 };
 
 TEST_F(MapRules, TheSpaceStreetCountsItsThirtyLevelsAndEveryStreetHasItsOwnName) {

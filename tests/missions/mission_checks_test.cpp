@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "app/runtime.h"
 #include "kitchen/street.h"
-#include "kitchens/pasta/pasta_street.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "missions/mission_fixture.h"
@@ -25,8 +25,9 @@ namespace {
 class MissionChecksTest : public MissionTest {
  protected:
   MissionChecksTest() {
-    if (!Street::Of(0)) {
-      Street::Add(std::make_unique<PastaStreet>());
+    // The timed checks below are rows of the breakfast and fish-and-chips streets.
+    if (!Street::Of(0) || !Street::At(7).Bursts() || !Street::At(11).Bursts()) {
+      RegisterStreets();
       addedStreet = true;
     }
     nlohmann::json document;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/all_streets.h"
 #include "missions/mission_fixture.h"
 #include "missions/mission_system_manager.h"
 #include "missions/shared_checks.h"
@@ -28,6 +29,7 @@ class SharedChecksTest : public MissionTest {
     Global::noOfCustomersServedInCurrentLevel = 0;
     Global::totalNoOfCustomers = 0;
   }
+  AllStreets streets;
   // A level of the street ends with this many stars.
   void Result(int city, int level, int stars) {
     Global::cityID = city;

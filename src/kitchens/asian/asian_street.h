@@ -10,6 +10,8 @@ namespace kalvette {
 class AsianStreet : public PlannedStreet {
  public:
   AsianStreet() : PlannedStreet(5) {}
+  const StreetMapCard* MapCard() const override;
+  const std::vector<BurstMission>* Bursts() const override;
 };
 
 }  // namespace kalvette

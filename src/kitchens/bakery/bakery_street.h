@@ -25,6 +25,9 @@ class BakeryStreet : public Street {
   const StreetExterior* Exterior() const override;
   // The art does not ship with the game: the city map downloads it and hands it in under this name.
   std::string BackdropArt() const override { return "bakery"; }
+  const StreetMapCard* MapCard() const override;
+  const std::vector<BurstMission>* Bursts() const override;
+  const std::vector<SharedChecks::Row>* LevelChecks() const override;
 };
 
 struct CustomerStreet;

@@ -22,6 +22,9 @@ class BbqStreet : public Street {
   const StreetMissions* Missions() const override;
   const StreetExterior* Exterior() const override;
   std::string Tune() const override { return "barbecue_theme"; }
+  const StreetMapCard* MapCard() const override;
+  const std::vector<BurstMission>* Bursts() const override;
+  const std::vector<SharedChecks::Row>* LevelChecks() const override;
 };
 
 struct CustomerStreet;

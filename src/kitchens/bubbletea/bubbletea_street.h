@@ -10,6 +10,8 @@ namespace kalvette {
 class BubbleTeaStreet : public PlannedStreet {
  public:
   BubbleTeaStreet() : PlannedStreet(10) {}
+  const StreetMapCard* MapCard() const override;
+  const std::vector<BurstMission>* Bursts() const override;
 };
 
 }  // namespace kalvette

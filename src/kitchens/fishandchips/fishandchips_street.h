@@ -10,6 +10,8 @@ namespace kalvette {
 class FishAndChipsStreet : public PlannedStreet {
  public:
   FishAndChipsStreet() : PlannedStreet(11) {}
+  const StreetMapCard* MapCard() const override;
+  const std::vector<BurstMission>* Bursts() const override;
 };
 
 }  // namespace kalvette

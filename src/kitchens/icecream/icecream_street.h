@@ -10,6 +10,9 @@ namespace kalvette {
 class IcecreamStreet : public PlannedStreet {
  public:
   IcecreamStreet() : PlannedStreet(9) {}
+  const StreetMapCard* MapCard() const override;
+  const std::vector<BurstMission>* Bursts() const override;
+  std::string_view QuestTextKey(std::string_view key) const override;
 };
 
 }  // namespace kalvette

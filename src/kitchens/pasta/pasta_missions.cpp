@@ -80,6 +80,7 @@ StreetMissions Build() {
   const GoalRule flag = FlagRule();
   StreetMissions table;
   table.withHint = true;
+  table.endsFirstLesson = true;
   table.cases = {
       {1, counted, Count(Global::totalNoOfRedPastaServed), {}},
       {2, counted, Count(Global::totalNoOfWhitePastaServed), {}},

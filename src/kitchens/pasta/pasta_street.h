@@ -19,6 +19,8 @@ class PastaStreet : public Street {
   const StreetCards* Cards() const override;
   const StreetMissions* Missions() const override;
   const StreetExterior* Exterior() const override;
+  const StreetMapCard* MapCard() const override;
+  const std::vector<BurstMission>* Bursts() const override;
 };
 
 }  // namespace kalvette

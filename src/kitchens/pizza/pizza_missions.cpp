@@ -11,9 +11,11 @@
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_street.h"
 #include "missions/mission_table.h"
-#include "missions/shared_checks.h"
+#include "missions/new_mission_manager.h"
 #include "startup/upgrade_manager.h"
+#include "state/analytics_context.h"
 #include "state/level_counters.h"
+#include "state/run_context.h"
 #include "state/stored_street_counters.h"
 
 namespace kalvette {
@@ -90,6 +92,23 @@ int ExteriorLevel(int item) {
   return row ? row->upgradeLevel : 0;
 }
 
+// The exterior rows 7, 10, 11 and 13 at level 2 or more.
+int ExteriorItemsAtLevelTwo() {
+  int n = 0;
+  for (int item : {7, 10, 11, 13}) n += ExteriorLevel(item) >= 2 ? 1 : 0;
+  return n;
+}
+
+// A purchase left the ovens or the neon sign at the level worth 4000 coins.
+void CheckPurchaseWorth4000(int index) {
+  if (Global::cityID != kStreet) return;
+  Global::upgradeCostForMission = 4000;
+  NewMissionManager::MissionUI* m = NewMissionManager::Find(kStreet, index);
+  if (!m) return;
+  if (!m->isUnlocked) NewMissionManager::UnlockCity2Mission(kStreet, index);
+  NewMissionManager::SaveMissions(kStreet, index);
+}
+
 bool PlatesAtTop() {
   const auto* rows = Appliances();
   if (!rows || rows->empty()) return false;
@@ -124,13 +143,13 @@ StreetMissions Build() {
       {16, strict, ProductLevel(K::teaRow), {}},
       {17, strict, Count(Global::totalNoOfChickenWingsServed), {}},
       {18, Open(FlagRule()), Holds(EveryTruffleServed), {}},
-      {20, strict, SharedChecks::PizzaExteriorItemsAtLevelTwo, {}},
+      {20, strict, ExteriorItemsAtLevelTwo, {}},
   };
   table.applianceBought = [](int row, int level) {
-    if (row == K::ovensRow && level >= kOvenLevelWorth4000) SharedChecks::CheckPurchaseWorth4000(kWorth4000);
+    if (row == K::ovensRow && level >= kOvenLevelWorth4000) CheckPurchaseWorth4000(kWorth4000);
   };
   table.exteriorBought = [](int item, int level) {
-    if (item == kNeonSign && level >= kNeonSignLevelWorth4000) SharedChecks::CheckPurchaseWorth4000(kWorth4000);
+    if (item == kNeonSign && level >= kNeonSignLevelWorth4000) CheckPurchaseWorth4000(kWorth4000);
   };
   return table;
 }

@@ -10,6 +10,8 @@ namespace kalvette {
 class RamenStreet : public PlannedStreet {
  public:
   RamenStreet() : PlannedStreet(15) {}
+  const StreetMapCard* MapCard() const override;
+  const std::vector<BurstMission>* Bursts() const override;
 };
 
 }  // namespace kalvette

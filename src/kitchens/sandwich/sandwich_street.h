@@ -10,6 +10,9 @@ namespace kalvette {
 class SandwichStreet : public PlannedStreet {
  public:
   SandwichStreet() : PlannedStreet(4) {}
+  const StreetMapCard* MapCard() const override;
+  const std::vector<BurstMission>* Bursts() const override;
+  const std::vector<SharedChecks::Row>* LevelChecks() const override;
 };
 
 }  // namespace kalvette

@@ -10,6 +10,8 @@ namespace kalvette {
 class SpaceStreet : public PlannedStreet {
  public:
   SpaceStreet() : PlannedStreet(14) {}
+  const StreetMapCard* MapCard() const override;
+  const std::vector<BurstMission>* Bursts() const override;
 };
 
 }  // namespace kalvette

@@ -10,6 +10,8 @@ namespace kalvette {
 class TacoStreet : public PlannedStreet {
  public:
   TacoStreet() : PlannedStreet(16) {}
+  const StreetMapCard* MapCard() const override;
+  const std::vector<BurstMission>* Bursts() const override;
 };
 
 }  // namespace kalvette

@@ -10,6 +10,9 @@ namespace kalvette {
 class TapasStreet : public PlannedStreet {
  public:
   TapasStreet() : PlannedStreet(13) {}
+  const StreetMapCard* MapCard() const override;
+  const std::vector<BurstMission>* Bursts() const override;
+  bool ExteriorPricesFromTables() const override;
 };
 
 }  // namespace kalvette

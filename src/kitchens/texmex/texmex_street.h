@@ -21,6 +21,8 @@ class TexMexStreet : public Street {
   const StreetCards* Cards() const override;
   const StreetMissions* Missions() const override;
   const StreetExterior* Exterior() const override;
+  const StreetMapCard* MapCard() const override;
+  const std::vector<BurstMission>* Bursts() const override;
 };
 
 struct CustomerStreet;

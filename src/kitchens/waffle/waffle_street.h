@@ -10,6 +10,8 @@ namespace kalvette {
 class WaffleStreet : public PlannedStreet {
  public:
   WaffleStreet() : PlannedStreet(8) {}
+  const StreetMapCard* MapCard() const override;
+  const std::vector<BurstMission>* Bursts() const override;
 };
 
 }  // namespace kalvette

@@ -1,0 +1,22 @@
+// How the city map shows the street.
+
+#include "kitchens/alpine/alpine_street.h"
+#include "map/street_map_card.h"
+
+namespace kalvette {
+
+const StreetMapCard* AlpineStreet::MapCard() const {
+  static constexpr StreetMapCard kCard = {
+      .nameKey = "bratwurststreet",
+      .aboutKey = "aboutAlpine",
+      .awning = 0x2b8a3e,
+      .wall = 0xf5ecd9,
+      .analyticsName = "Bratwurst Street",
+      .dailyBonus = 42,
+      .bonusPerStars = {95, 105, 120},
+      .completedSegment = 30,
+  };
+  return &kCard;
+}
+
+}  // namespace kalvette

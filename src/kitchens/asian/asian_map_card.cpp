@@ -1,0 +1,26 @@
+// How the city map shows the street.
+
+#include "kitchens/asian/asian_street.h"
+#include "map/street_map_card.h"
+#include "state/stored_offers.h"
+
+namespace kalvette {
+
+// A mission counts the daily bonus coins collected on the street.
+const StreetMapCard* AsianStreet::MapCard() const {
+  static constexpr StreetMapCard kCard = {
+      .nameKey = "orientalStreet",
+      .aboutKey = "aboutAsian",
+      .awning = 0xc8283c,
+      .wall = 0xf4d7a8,
+      .analyticsName = "Oriental Street",
+      .dailyBonus = 40,
+      .bonusPerStars = {90, 100, 115},
+      .completedSegment = 11,
+      .bonusTally = &Global::TotalDailyCoinCollectInAsianStreat,
+      .challengeTurn = 6,
+  };
+  return &kCard;
+}
+
+}  // namespace kalvette

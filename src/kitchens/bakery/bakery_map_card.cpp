@@ -1,0 +1,23 @@
+// How the city map shows the street.
+
+#include "kitchens/bakery/bakery_street.h"
+#include "map/street_map_card.h"
+
+namespace kalvette {
+
+const StreetMapCard* BakeryStreet::MapCard() const {
+  static constexpr StreetMapCard kCard = {
+      .nameKey = "bakerStreet",
+      .aboutKey = "aboutBakery",
+      .awning = 0xb0703c,
+      .wall = 0xf7e7cf,
+      .analyticsName = "Baker's Street",
+      .dailyBonus = 80,
+      .bonusPerStars = {75, 85, 100},
+      .completedSegment = 9,
+      .challengeTurn = 4,
+  };
+  return &kCard;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,23 @@
+// How the city map shows the street.
+
+#include "kitchens/breakfast/breakfast_street.h"
+#include "map/street_map_card.h"
+
+namespace kalvette {
+
+const StreetMapCard* BreakfastStreet::MapCard() const {
+  static constexpr StreetMapCard kCard = {
+      .nameKey = "breakfastStreet",
+      .aboutKey = "aboutBreakfast",
+      .awning = 0xf2b705,
+      .wall = 0xfff3d6,
+      .analyticsName = "Breakfast Street",
+      .dailyBonus = 38,
+      .bonusPerStars = {85, 95, 110},
+      .completedSegment = 25,
+      .challengeTurn = 7,
+  };
+  return &kCard;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,22 @@
+// How the city map shows the street.
+
+#include "kitchens/ramen/ramen_street.h"
+#include "map/street_map_card.h"
+
+namespace kalvette {
+
+const StreetMapCard* RamenStreet::MapCard() const {
+  static constexpr StreetMapCard kCard = {
+      .nameKey = "ramenStreet",
+      .aboutKey = "aboutRamen",
+      .awning = 0xe0482f,
+      .wall = 0xf4e4cf,
+      .analyticsName = "Ramen Street",
+      .dailyBonus = 42,
+      .bonusPerStars = {95, 105, 120},
+      .completedSegment = 33,
+  };
+  return &kCard;
+}
+
+}  // namespace kalvette

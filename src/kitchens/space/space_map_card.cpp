@@ -1,0 +1,28 @@
+// How the city map shows the street.
+
+#include "kitchens/space/space_street.h"
+#include "map/street_map_card.h"
+
+namespace kalvette {
+
+// It plays 30 of its board's 40 levels, and its popups and level map say so.
+const StreetMapCard* SpaceStreet::MapCard() const {
+  static constexpr StreetMapCard kCard = {
+      .nameKey = "spaceStreet",
+      .aboutKey = "aboutSpace",
+      .awning = 0x33367a,
+      .wall = 0xc9d6f2,
+      .levels = 30,
+      .analyticsName = "Space Street",
+      .dailyBonus = 42,
+      .bonusPerStars = {95, 105, 120},
+      .completedSegment = 32,
+      .allLevelsKey = "onboarding106New",
+      .allStarsKey = "spaceStreetAllLevelCompleteText",
+      .showsBanner = false,
+      .starGoalTip = true,
+  };
+  return &kCard;
+}
+
+}  // namespace kalvette

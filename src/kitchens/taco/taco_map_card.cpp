@@ -1,0 +1,22 @@
+// How the city map shows the street.
+
+#include "kitchens/taco/taco_street.h"
+#include "map/street_map_card.h"
+
+namespace kalvette {
+
+const StreetMapCard* TacoStreet::MapCard() const {
+  static constexpr StreetMapCard kCard = {
+      .nameKey = "tacoStreet",
+      .aboutKey = "aboutTaco",
+      .awning = 0x14a38b,
+      .wall = 0xf9dfa6,
+      .analyticsName = "Taco Street",
+      .dailyBonus = 42,
+      .bonusPerStars = {95, 105, 120},
+      .completedSegment = 34,
+  };
+  return &kCard;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,22 @@
+// How the city map shows the street.
+
+#include "kitchens/tapas/tapas_street.h"
+#include "map/street_map_card.h"
+
+namespace kalvette {
+
+const StreetMapCard* TapasStreet::MapCard() const {
+  static constexpr StreetMapCard kCard = {
+      .nameKey = "tapasStreet",
+      .aboutKey = "aboutTapas",
+      .awning = 0xc0392b,
+      .wall = 0xf7d794,
+      .analyticsName = "Tapas Street",
+      .dailyBonus = 42,
+      .bonusPerStars = {95, 105, 120},
+      .completedSegment = 31,
+  };
+  return &kCard;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,23 @@
+// How the city map shows the street.
+
+#include "kitchens/waffle/waffle_street.h"
+#include "map/street_map_card.h"
+
+namespace kalvette {
+
+const StreetMapCard* WaffleStreet::MapCard() const {
+  static constexpr StreetMapCard kCard = {
+      .nameKey = "waffleStreet",
+      .aboutKey = "aboutWaffle",
+      .awning = 0xd98c3f,
+      .wall = 0xfbe3c0,
+      .analyticsName = "Waffle Street",
+      .dailyBonus = 42,
+      .bonusPerStars = {95, 105, 120},
+      .completedSegment = 26,
+      .challengeTurn = 8,
+  };
+  return &kCard;
+}
+
+}  // namespace kalvette

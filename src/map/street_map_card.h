@@ -1,0 +1,52 @@
+#pragma once
+// How the map shows a street: the text keys of its name and description, its
+// colours, how many of its board's levels it plays, its name in reports, its
+// daily location bonus, and the few ways its card, popups and truck differ
+// from the others'. Each street's descriptor gives its own card; a city that
+// has none shows a grey, nameless one.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "state/stored.h"
+
+namespace kalvette {
+
+struct StreetMapCard {
+  std::string_view nameKey;
+  std::string_view aboutKey;
+  std::uint32_t awning = 0x9a9a9a;  // 0xRRGGBB
+  std::uint32_t wall = 0xdddddd;
+  // Levels the street plays; a shorter street leaves the rest of the board unplayed.
+  int levels = 40;
+  std::string_view analyticsName;
+  // The daily location bonus: the base amount, and the coins a level adds with one, two and three stars.
+  int dailyBonus = 42;
+  std::array<int, 3> bonusPerStars = {95, 105, 120};
+  // The entry of the reports' segment table that marks the street completed;
+  // none keeps the mark in a flag of the street's own.
+  int completedSegment = -1;
+  // A stored tally of the daily bonus coins collected on the street, which a mission counts.
+  const Stored<Int>* bonusTally = nullptr;
+  // Its turn among the streets the weekly challenge can be held on; -1 never holds one.
+  int challengeTurn = -1;
+  // The popups once every level has a star, and once every level has three.
+  std::string_view allLevelsKey = "onboarding106";
+  std::string_view allStarsKey = "onboarding110";
+  // Open from the very start, whatever its stored flag says.
+  bool openFromStart = false;
+  // Its kitchen art is fetched on first use rather than shipped with the game.
+  bool artDownloaded = true;
+  // Whether the new-street announcement has a banner of it, and shows it.
+  bool bannerSlot = true;
+  bool showsBanner = true;
+  // Its unlock goes on sale at half price for a while once the player can reach it.
+  bool unlockSale = false;
+  // The level map shows a tip with its stars toward all of them until they are earned.
+  bool starGoalTip = false;
+  // The player travels its map by hot-air balloon, not by truck.
+  bool balloon = false;
+};
+
+}  // namespace kalvette
