@@ -163,6 +163,10 @@ void QuestButton(K::LevelSelection&, bool open) {
 
 }  // namespace
 
+ShotPlan StreetLevelMap(std::string name, int city, int won) {
+  return OnLevelMap(std::move(name), city, [city, won] { StreetProgress(city, won); });
+}
+
 std::vector<ShotPlan> MapShots() {
   return {
       OnMap("map_city", [] { SomeProgress(); }, {}),
@@ -337,11 +341,6 @@ std::vector<ShotPlan> MapShots() {
                    K::ConfigResponse::LoadBalanceDocument();
                    TruckArrived(0, 15);
                  }),
-      // Each street's own board, some way along: its stars, the truck and the items still ahead.
-      OnLevelMap("pizza_level_map", 1, [] { StreetProgress(1, 12); }),
-      OnLevelMap("texmex_level_map", 2, [] { StreetProgress(2, 7); }),
-      OnLevelMap("bakery_level_map", 3, [] { StreetProgress(3, 5); }),
-      OnLevelMap("barbecue_level_map", 6, [] { StreetProgress(6, 9); }),
       OnLevelMap("level_map_balloon", 9,
                  [] {
                    SomeProgress();
