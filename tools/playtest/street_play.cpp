@@ -56,11 +56,20 @@ const StreetPlay* PlayOf(int city) {
   return it == Plays().end() ? nullptr : &it->second;
 }
 
-std::vector<int> PlayableStreets() {
+std::vector<int> KitchenStreets() {
   StreetList list;
   std::vector<int> streets;
-  for (const auto& [city, play] : Plays()) {
-    if (play.recipes && kalvette::Street::Of(city)) streets.push_back(city);
+  for (const kalvette::Street* street : kalvette::Street::All()) {
+    if (street->HasKitchen()) streets.push_back(street->City());
+  }
+  return streets;
+}
+
+std::vector<int> PlayableStreets() {
+  std::vector<int> streets;
+  for (int city : KitchenStreets()) {
+    const StreetPlay* play = PlayOf(city);
+    if (play && play->recipes) streets.push_back(city);
   }
   return streets;
 }

@@ -35,8 +35,12 @@ bool AddStreetPlay(StreetPlay play);
 // What a street's file added for that city; none when no file did.
 const StreetPlay* PlayOf(int city);
 
-// The streets the tools play, by city: each one the game's street list holds
-// with a kitchen and a file here has added.
+// The streets whose kitchen is built, by city, as the game's street list holds
+// them (the list is made for the question when nothing has made it yet).
+std::vector<int> KitchenStreets();
+
+// The streets the tools play, by city: each one with a kitchen that a file
+// here has added.
 std::vector<int> PlayableStreets();
 
 // The streets the campaign plays, in the order the city map opens them: by the
