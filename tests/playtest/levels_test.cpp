@@ -46,7 +46,7 @@ TEST(LevelsRunner, PlansEveryLevelOfTheStreetsTheBotCanPlay) {
   }
   EXPECT_EQ(planned, streets);
   for (int street : streets) {
-    const std::size_t demo = street == streets.front() ? 1 : 0;
+    const std::size_t demo = playtest::HasDemo(street) ? 1 : 0;
     EXPECT_EQ(playtest::PlanRuns({.streets = {street}}).size(), (demo + 40 + 15) * 3) << "street " << street;
   }
   const auto runs = playtest::PlanRuns({.streets = {0}, .mode = "city", .levels = {3, 1}});

@@ -54,6 +54,7 @@ namespace {
 const bool added = AddStreetPlay({
     .city = kalvette::PastaStreet::kCity,
     .recipes = PastaRecipes,
+    .demo = true,
     // CI: the demo, an early, a middle and a late level, a challenge, and an idle player.
     .ci = {{.levels = {0, 1, 12, 20}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.mode = "challenge", .levels = {3}, .upgrades = {Upgrades::max}},

@@ -12,6 +12,7 @@
 #include "map/city_selection_state.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "playtest/street_play.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
@@ -159,7 +160,7 @@ const char* NameOf(Upgrades upgrades) {
 }
 
 int CoinsBefore(int street, int level) {
-  int coins = street == 0 && level > 0 ? TargetOf(0, 0) : 0;
+  int coins = HasDemo(street) && level > 0 ? TargetOf(street, 0) : 0;
   for (int n = 1; n < level; ++n) coins += TargetOf(street, n);
   return coins;
 }
@@ -207,7 +208,7 @@ void SetUpgrades(int street, int level, Upgrades upgrades) {
 
 bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
   const int top = choice.challenge ? kChallengesPerStreet : kLevelsPerStreet;
-  const int bottom = choice.challenge || choice.street != 0 ? 1 : 0;
+  const int bottom = choice.challenge || !HasDemo(choice.street) ? 1 : 0;
   if (!Street::Of(choice.street)) {
     *error = fmt::format("street {} has no kitchen yet", choice.street);
     return false;

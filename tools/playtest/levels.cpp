@@ -41,7 +41,7 @@ std::vector<LevelRun> PlanRuns(const LevelsOptions& options) {
   for (int street : streets) {
     for (bool challenge : {false, true}) {
       if (options.mode != "all" && (options.mode == "challenge") != challenge) continue;
-      const int first = !challenge && street == 0 ? 0 : 1;
+      const int first = !challenge && HasDemo(street) ? 0 : 1;
       const int last = challenge ? kChallengeLevels : kCityLevels;
       for (int level = first; level <= last; ++level) {
         if (!options.levels.empty() && std::ranges::find(options.levels, level) == options.levels.end()) continue;

@@ -56,6 +56,11 @@ const StreetPlay* PlayOf(int city) {
   return it == Plays().end() ? nullptr : &it->second;
 }
 
+bool HasDemo(int city) {
+  const StreetPlay* play = PlayOf(city);
+  return play && play->demo;
+}
+
 std::vector<int> KitchenStreets() {
   StreetList list;
   std::vector<int> streets;

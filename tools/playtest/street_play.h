@@ -23,6 +23,8 @@ struct CiLevels {
 struct StreetPlay {
   int city = 0;  // asked of the street's descriptor, never written here
   const BotRecipes& (*recipes)() = nullptr;
+  // Whether its level 0 is the demo a new player plays before the first level.
+  bool demo = false;
   std::vector<CiLevels> ci;
   // Whether the campaign plays it, in the order the city map opens the streets.
   bool campaign = true;
@@ -34,6 +36,9 @@ bool AddStreetPlay(StreetPlay play);
 
 // What a street's file added for that city; none when no file did.
 const StreetPlay* PlayOf(int city);
+
+// Whether the street's level 0 is the demo.
+bool HasDemo(int city);
 
 // The streets whose kitchen is built, by city, as the game's street list holds
 // them (the list is made for the question when nothing has made it yet).
