@@ -248,7 +248,7 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
   GameManager::coinsCollected = 0;
   GameManager::coinsLost = 0;
   GameManager::canGoInside = true;
-  platform::SceneManager::Load("City" + std::to_string(city + 1));
+  platform::SceneManager::Load(Street::At(city).SceneName());
   // The goal panel shows and closes by itself before the level runs.
   for (int frame = 0; frame < 60 * 15; ++frame) {
     driver.Frames(1);

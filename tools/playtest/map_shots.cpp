@@ -92,7 +92,7 @@ ShotPlan OnLevelMap(std::string name, int city, std::function<void()> before,
             K::Global::cityID = city;
             K::Global::TempCityID.Set(city);
             K::Global::loadLevelSelectionScreen = true;
-            platform::SceneManager::Load("City" + std::to_string(city + 1));
+            platform::SceneManager::Load(K::Street::At(city).SceneName());
             d.Wait(1.8);
             K::MenuSystem* menu = K::MenuSystem::instance();
             if (!menu || menu->CurrentStateID() != K::StateID::LevelSelectionState) {

@@ -14,6 +14,7 @@
 #include "channel/hint_net_error.h"
 #include "channel/splash_screen_manager.h"
 #include "kitchen/kitchen.h"
+#include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
@@ -221,7 +222,7 @@ bool EnterLevel(Driver& d, bool behindCurtain, std::string* error, int city) {
   kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
   kalvette::UpgradeManager::UpdateUpgradeLevelProduct();
   kalvette::UpgradeManager::UpdateUpgradeLevelAppliance();
-  return EnterScene(d, "City" + std::to_string(city + 1), error);
+  return EnterScene(d, kalvette::Street::At(city).SceneName(), error);
 }
 
 namespace {
