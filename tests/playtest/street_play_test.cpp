@@ -1,5 +1,5 @@
-// The streets the tools play come from each street's own tool file: every
-// street with a kitchen is played by the bot and by CI, and the campaign
+// The streets the tools play come from each street's own tool files: every
+// street with a kitchen is played by the bot and by CI and pictured, and the campaign
 // takes them in the order the city map opens them.
 
 #include <gtest/gtest.h>
@@ -7,15 +7,17 @@
 #include <algorithm>
 #include <string>
 
+#include "playtest/shots.h"
 #include "playtest/street_play.h"
 #include "state/global_tables.h"
 
 namespace {
 
-TEST(StreetPlay, EveryStreetWithAKitchenIsPlayedByTheBotAndByCi) {
+TEST(StreetPlay, EveryStreetWithAKitchenIsPlayedByTheBotAndByCiAndPictured) {
   const std::vector<int> kitchens = playtest::KitchenStreets();
   ASSERT_FALSE(kitchens.empty());
   EXPECT_EQ(playtest::PlayableStreets(), kitchens) << "a street with a kitchen and no bot recipes goes unplayed";
+  EXPECT_EQ(playtest::PicturedStreets(), kitchens) << "a street with a kitchen and no pictures goes unseen";
   const std::vector<std::string> lines = playtest::CiLevelsLines();
   for (int city : kitchens) {
     SCOPED_TRACE("street " + std::to_string(city));

@@ -486,6 +486,12 @@ bool AddStreetShots(int city, std::vector<ShotPlan> (*shots)()) {
   return true;
 }
 
+std::vector<int> PicturedStreets() {
+  std::vector<int> cities;
+  for (const auto& [city, shots] : StreetTables()) cities.push_back(city);
+  return cities;
+}
+
 const std::vector<ShotPlan>& AllShots() {
   static const std::vector<ShotPlan> plans = Joined({
       {"road_consent", OnConsent},

@@ -26,6 +26,8 @@ const std::vector<ShotPlan>& AllShots();
 // shared ones street by street. It returns true so that the file can:
 // `const bool added = AddStreetShots(city, KitchenShots);`.
 bool AddStreetShots(int city, std::vector<ShotPlan> (*shots)());
+// The cities whose own file added pictures, by city.
+std::vector<int> PicturedStreets();
 
 // One of `count` shares of the pictures: every count-th from the index-th (from 1), so that
 // the pictures of one feature, which take alike long, are spread over the shares.
