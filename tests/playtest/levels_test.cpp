@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "playtest/levels.h"
+#include "playtest/street_play.h"
 
 namespace {
 
@@ -29,10 +30,6 @@ TEST(LevelsRunner, PlansEveryLevelOfTheStreetsTheBotCanPlay) {
     const char* why;
   };
   const Case cases[] = {
-      {{},
-       (41 + 15) * 3 + 4 * (40 + 15) * 3,
-       "every street the bot plays: the pasta street with its demo, then the pizza, Tex-Mex, bakery and barbecue "
-       "streets"},
       {{.streets = {0}}, (41 + 15) * 3, "street 0: the demo, 40 city and 15 challenge levels, three profiles each"},
       {{.streets = {2}}, (40 + 15) * 3, "street 2: 40 city and 15 challenge levels, three profiles each"},
       {{.streets = {0}, .mode = "city", .levels = {0}}, 3, "the demo is a city level of the first street"},
@@ -40,6 +37,18 @@ TEST(LevelsRunner, PlansEveryLevelOfTheStreetsTheBotCanPlay) {
       {{.streets = {0}, .mode = "challenge", .upgrades = {Upgrades::max}}, 15, "challenge levels run 1 to 15"},
   };
   for (const Case& c : cases) EXPECT_EQ(playtest::PlanRuns(c.options).size(), c.runs) << c.why;
+  // With no street named, every street the tools play, one after the other.
+  const std::vector<int> streets = playtest::PlayableStreets();
+  ASSERT_FALSE(streets.empty());
+  std::vector<int> planned;
+  for (const playtest::LevelRun& run : playtest::PlanRuns({})) {
+    if (planned.empty() || planned.back() != run.choice.street) planned.push_back(run.choice.street);
+  }
+  EXPECT_EQ(planned, streets);
+  for (int street : streets) {
+    const std::size_t demo = playtest::HasDemo(street) ? 1 : 0;
+    EXPECT_EQ(playtest::PlanRuns({.streets = {street}}).size(), (demo + 40 + 15) * 3) << "street " << street;
+  }
   const auto runs = playtest::PlanRuns({.streets = {0}, .mode = "city", .levels = {3, 1}});
   ASSERT_EQ(runs.size(), 6u);
   EXPECT_EQ(runs[0].choice.level, 1) << "runs go by level, whatever order the options give";

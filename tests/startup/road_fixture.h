@@ -1,6 +1,6 @@
 #pragma once
 // The start-up road driven through the player's door: launch, the consent,
-// the channel login, up to the city map.
+// the channel login, up to the city map; and the waits for what shows on it.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,26 @@
 
 namespace kalvette::testing {
 
+// Waits for the node in frames and in real time both: replies of the local
+// server take real time. A node that never shows fails the test with the screen.
+inline bool UntilShown(playtest::Driver& driver, const std::string& node, double realSeconds) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+  while (std::chrono::steady_clock::now() < until) {
+    if (driver.Find(node)) return true;
+    driver.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ADD_FAILURE() << "\"" << node << "\" did not appear; on screen:\n" << driver.Tree();
+  return false;
+}
+
+// Taps the node once it shows.
+inline void TapWhenShown(playtest::Driver& driver, const std::string& node, double realSeconds) {
+  std::string error;
+  ASSERT_TRUE(UntilShown(driver, node, realSeconds));
+  ASSERT_TRUE(driver.Tap(node, &error)) << error;
+}
+
 class Road : public ::testing::Test {
  protected:
   void Start(const playtest::DriverOptions& options = {}) {
@@ -30,22 +50,8 @@ class Road : public ::testing::Test {
     kalvette::SplashCurtain::demoLevelReady = true;
   }
 
-  // Waits in frames and in real time both: replies of the local server take real time.
-  bool Until(const std::string& node, double realSeconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (std::chrono::steady_clock::now() < until) {
-      if (driver.Find(node)) return true;
-      driver.Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ADD_FAILURE() << "\"" << node << "\" did not appear; on screen:\n" << driver.Tree();
-    return false;
-  }
-  void Tap(const std::string& node) {
-    std::string error;
-    ASSERT_TRUE(Until(node, 20));
-    ASSERT_TRUE(driver.Tap(node, &error)) << error;
-  }
+  bool Until(const std::string& node, double realSeconds) { return UntilShown(driver, node, realSeconds); }
+  void Tap(const std::string& node) { TapWhenShown(driver, node, 20); }
   // A first start: the consent, the channel login, the splash pictures.
   void AcceptAndSignIn() {
     Tap("TickBox");

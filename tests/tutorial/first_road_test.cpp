@@ -20,6 +20,7 @@
 #include "playtest/driver.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system.h"
+#include "startup/road_fixture.h"
 #include "startup/server_data_handler.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
@@ -47,21 +48,8 @@ class FirstRoad : public ::testing::Test {
     ResetRun();
     std::filesystem::remove_all(profile);
   }
-  bool Until(const std::string& node, double realSeconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (std::chrono::steady_clock::now() < until) {
-      if (driver.Find(node)) return true;
-      driver.Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ADD_FAILURE() << "\"" << node << "\" did not appear; on screen:\n" << driver.Tree();
-    return false;
-  }
-  void Tap(const std::string& node) {
-    std::string error;
-    ASSERT_TRUE(Until(node, 30));
-    ASSERT_TRUE(driver.Tap(node, &error)) << error;
-  }
+  bool Until(const std::string& node, double realSeconds) { return UntilShown(driver, node, realSeconds); }
+  void Tap(const std::string& node) { TapWhenShown(driver, node, 30); }
   // Waits for the guide to show a step (in real time too: the start-up waits on replies).
   // Waits up to `seconds` of game time (frames, not the wall clock, so a slow build waits as long);
   // a short sleep a frame lets the sandbox's replies arrive between frames.

@@ -11,6 +11,7 @@
 #include "kitchen/street_exterior.h"
 #include "platform/resources.h"
 #include "platform/ui_image.h"
+#include "playtest/street_play.h"
 #include "shell/localization_languages.h"
 #include "shell/widgets/sprites.h"
 #include "startup/game_bundles.h"
@@ -34,36 +35,38 @@ class StreetExteriorTest : public UpgradeTest {
   void BuyAndFinish(int city, int item, const std::string& name, int coins);
 };
 
-TEST_F(StreetExteriorTest, EveryItemOfEveryDressedStreetHasItsPlacePicturesAndTitles) {
-  int dressed = 0;
-  for (int city = 0; city < 17; ++city) {
-    const Street* street = Street::Of(city);
-    const StreetExterior* look = street ? street->Exterior() : nullptr;
-    if (!look) continue;
-    ++dressed;
-    SCOPED_TRACE("street " + std::to_string(city));
-    const auto& rows = UpgradeManager::exteriorUpgradePerCity.at(static_cast<std::size_t>(city)).interiorUpgrade;
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.size(), look->spots.size()) << "a spot for every item, and no spot without one";
-    const auto art = ArtOf(city, *look);
-    ASSERT_TRUE(art) << look->art;
-    EXPECT_TRUE(art->Find(look->backdrop)) << look->backdrop;
-    EXPECT_TRUE(kit::FindSprite(look->truck)) << look->truck;
-    for (const InteriorUpgrade& row : rows) {
-      EXPECT_TRUE(look->SpotOf(row.name)) << row.name << " has no place on the street";
-      for (int level = 0; level <= row.maxUpgradeLevel; ++level) {
-        EXPECT_TRUE(art->Find(look->Picture(row.name, level))) << look->Picture(row.name, level);
-      }
-      for (std::string_view language : kLanguageNames) {
-        Localization::SetLanguage(language);
-        const std::string title = Localization::Get(look->TitleKey(row.name));
-        EXPECT_FALSE(title.empty() || title == look->TitleKey(row.name)) << row.name << " in " << language;
-      }
+// One case a street with a kitchen: every one of them is dressed.
+class EveryStreetExterior : public StreetExteriorTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryStreetExterior, EachItemHasItsPlacePicturesAndTitles) {
+  const int city = GetParam();
+  const Street* street = Street::Of(city);
+  ASSERT_TRUE(street);
+  const StreetExterior* look = street->Exterior();
+  ASSERT_TRUE(look) << "a street with a kitchen has its exterior";
+  const auto& rows = UpgradeManager::exteriorUpgradePerCity.at(static_cast<std::size_t>(city)).interiorUpgrade;
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.size(), look->spots.size()) << "a spot for every item, and no spot without one";
+  const auto art = ArtOf(city, *look);
+  ASSERT_TRUE(art) << look->art;
+  EXPECT_TRUE(art->Find(look->backdrop)) << look->backdrop;
+  EXPECT_TRUE(kit::FindSprite(look->truck)) << look->truck;
+  for (const InteriorUpgrade& row : rows) {
+    EXPECT_TRUE(look->SpotOf(row.name)) << row.name << " has no place on the street";
+    for (int level = 0; level <= row.maxUpgradeLevel; ++level) {
+      EXPECT_TRUE(art->Find(look->Picture(row.name, level))) << look->Picture(row.name, level);
+    }
+    for (std::string_view language : kLanguageNames) {
+      Localization::SetLanguage(language);
+      const std::string title = Localization::Get(look->TitleKey(row.name));
+      EXPECT_FALSE(title.empty() || title == look->TitleKey(row.name)) << row.name << " in " << language;
     }
   }
   Localization::SetLanguage("English");
-  EXPECT_EQ(dressed, 5);  // pasta, pizza, Tex-Mex, bakery, barbecue
 }
+
+INSTANTIATE_TEST_SUITE_P(Streets, EveryStreetExterior, ::testing::ValuesIn(playtest::KitchenStreets()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "city" + std::to_string(info.param); });
 
 // Buys an item through touches: the price comes off once, the install is stored, and once two gems
 // finish it the item stands on its street in its level's look.

@@ -2,30 +2,13 @@
 
 #include <cctype>
 
+#include "playtest/street_play.h"
+
 namespace playtest {
 
-const BotRecipes& PastaRecipes();
-const BotRecipes& PizzaRecipes();
-const BotRecipes& TexMexRecipes();
-const BotRecipes& BakeryRecipes();
-const BotRecipes& BarbecueRecipes();
-
 const BotRecipes* RecipesOf(int street) {
-  // One line per street the bot can play.
-  switch (street) {
-    case 0:
-      return &PastaRecipes();
-    case 1:
-      return &PizzaRecipes();
-    case 2:
-      return &TexMexRecipes();
-    case 3:
-      return &BakeryRecipes();
-    case 6:
-      return &BarbecueRecipes();
-    default:
-      return nullptr;
-  }
+  const StreetPlay* play = PlayOf(street);
+  return play && play->recipes ? &play->recipes() : nullptr;
 }
 
 bool NameMatches(const std::string& name, const std::string& pattern) {

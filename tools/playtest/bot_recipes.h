@@ -57,7 +57,7 @@ struct BotRecipes {
   std::string coins = "Coin_Gold";  // the piles customers leave, tapped to collect
 };
 
-// The recipes of a street; none when the bot cannot play it.
+// The recipes a street's own file added (see street_play.h); none when the bot cannot play it.
 const BotRecipes* RecipesOf(int street);
 
 // Does the name match the pattern ('#': one or more digits, '*': anything)?

@@ -5,8 +5,10 @@
 
 #include "appliances/pizza_oven.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
+#include "kitchens/bakery/bakery_street.h"
 #include "platform/node.h"
 #include "playtest/bot_recipes.h"
+#include "playtest/street_play.h"
 
 namespace playtest {
 
@@ -43,5 +45,19 @@ const BotRecipes& BakeryRecipes() {
   }();
   return recipes;
 }
+
+namespace {
+
+const bool added = AddStreetPlay({
+    .city = kalvette::BakeryStreet::kCity,
+    .recipes = BakeryRecipes,
+    // CI: early, middle and late levels, and an idle player.
+    .ci = {{.levels = {1, 15, 30}, .upgrades = {Upgrades::expected, Upgrades::max}},
+           {.levels = {20}, .upgrades = {Upgrades::max}, .idle = true}},
+    // The city map opens the bakery at a player level the streets before it never reach.
+    .campaign = false,
+});
+
+}  // namespace
 
 }  // namespace playtest

@@ -3,7 +3,9 @@
 // a tray's hollows; mac and cheese and corn dogs from the oven and the fryer,
 // topped on their plates; root beer and the merchandise straight to the customer.
 
+#include "kitchens/barbecue/bbq_rows.h"
 #include "playtest/bot_recipes.h"
+#include "playtest/street_play.h"
 
 namespace playtest {
 
@@ -64,5 +66,17 @@ const BotRecipes& BarbecueRecipes() {
   };
   return recipes;
 }
+
+namespace {
+
+const bool added = AddStreetPlay({
+    .city = kalvette::bbq::kCity,
+    .recipes = BarbecueRecipes,
+    // CI: its first level, the mac and cheese one, a late one, and an idle player.
+    .ci = {{.levels = {1, 11, 27}, .upgrades = {Upgrades::expected, Upgrades::max}},
+           {.levels = {27}, .upgrades = {Upgrades::max}, .idle = true}},
+});
+
+}  // namespace
 
 }  // namespace playtest

@@ -3,7 +3,9 @@
 // garlic bread from the oven and cheesecake from its stand go straight to
 // the customer.
 
+#include "kitchens/pasta/pasta_street.h"
 #include "playtest/bot_recipes.h"
+#include "playtest/street_play.h"
 
 namespace playtest {
 
@@ -46,5 +48,19 @@ const BotRecipes& PastaRecipes() {
   };
   return recipes;
 }
+
+namespace {
+
+const bool added = AddStreetPlay({
+    .city = kalvette::PastaStreet::kCity,
+    .recipes = PastaRecipes,
+    .demo = true,
+    // CI: the demo, an early, a middle and a late level, a challenge, and an idle player.
+    .ci = {{.levels = {0, 1, 12, 20}, .upgrades = {Upgrades::expected, Upgrades::max}},
+           {.mode = "challenge", .levels = {3}, .upgrades = {Upgrades::max}},
+           {.levels = {20}, .upgrades = {Upgrades::max}, .idle = true}},
+});
+
+}  // namespace
 
 }  // namespace playtest

@@ -6,8 +6,10 @@
 
 #include "appliances/pizza_oven.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
+#include "kitchens/pizza/pizza_street.h"
 #include "platform/node.h"
 #include "playtest/bot_recipes.h"
+#include "playtest/street_play.h"
 
 namespace playtest {
 
@@ -43,5 +45,18 @@ const BotRecipes& PizzaRecipes() {
   }();
   return recipes;
 }
+
+namespace {
+
+const bool added = AddStreetPlay({
+    .city = kalvette::PizzaStreet::kCity,
+    .recipes = PizzaRecipes,
+    // CI: an early, a middle and a late level, the first wings order (3) and the
+    // truffle's first level (23), and an idle player.
+    .ci = {{.levels = {1, 3, 13, 23, 30}, .upgrades = {Upgrades::expected, Upgrades::max}},
+           {.levels = {20}, .upgrades = {Upgrades::max}, .idle = true}},
+});
+
+}  // namespace
 
 }  // namespace playtest

@@ -3,7 +3,9 @@
 // tubs; smoothies from the blender, corn from its pot and churros from their
 // tray go straight to the customer.
 
+#include "kitchens/texmex/texmex_street.h"
 #include "playtest/bot_recipes.h"
+#include "playtest/street_play.h"
 
 namespace playtest {
 
@@ -59,5 +61,19 @@ const BotRecipes& TexMexRecipes() {
   };
   return recipes;
 }
+
+namespace {
+
+const bool added = AddStreetPlay({
+    .city = kalvette::TexMexStreet::kCity,
+    .recipes = TexMexRecipes,
+    // CI: a first level, the chicken steak's and a late one; the corn's first
+    // level; and an idle player.
+    .ci = {{.levels = {1, 9, 33}, .upgrades = {Upgrades::expected, Upgrades::max}},
+           {.levels = {6}, .upgrades = {Upgrades::expected, Upgrades::max}},
+           {.levels = {20}, .upgrades = {Upgrades::max}, .idle = true}},
+});
+
+}  // namespace
 
 }  // namespace playtest

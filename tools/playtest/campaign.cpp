@@ -17,6 +17,7 @@
 #include "platform/inspect.h"
 #include "platform/world.h"
 #include "playtest/bot.h"
+#include "playtest/street_play.h"
 #include "shell/menu_system.h"
 #include "startup/server_data_handler.h"
 #include "state/global_tables.h"
@@ -459,7 +460,10 @@ bool RunCampaign(const DriverOptions& options, const CampaignOptions& campaign, 
     std::cerr << "campaign: " << error << "\n";
     return false;
   }
-  Campaign run(driver, campaign, out);
+  CampaignOptions o = campaign;
+  // The map's opening levels as the started game has them (the remote switches rewrite some).
+  if (o.streets.empty()) o.streets = CampaignStreets();
+  Campaign run(driver, o, out);
   const bool ok = run.Run(&error);
   std::cerr << fmt::format("campaign: {} attempts, at most {} on one level, {:.0f} minutes of play\n", run.Attempts(),
                            run.MostAttempts(), run.Seconds() / 60);

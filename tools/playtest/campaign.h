@@ -14,10 +14,12 @@
 namespace playtest {
 
 struct CampaignOptions {
-  std::vector<int> streets{0, 1, 6, 2};  // in the order they are finished
-  int lastLevel = 40;                    // of each street
-  int maxAttempts = 3;                   // lost on one level before the run counts as stuck
-  bool verbose = false;                  // every touch outside the levels on standard error
+  // In the order they are finished; empty: every street the campaign plays, in
+  // the order the city map opens them (see CampaignStreets).
+  std::vector<int> streets;
+  int lastLevel = 40;    // of each street
+  int maxAttempts = 3;   // lost on one level before the run counts as stuck
+  bool verbose = false;  // every touch outside the levels on standard error
 };
 
 bool RunCampaign(const DriverOptions& driver, const CampaignOptions& options, std::ostream& out);

@@ -12,6 +12,7 @@
 #include "map/city_selection_state.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "playtest/street_play.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
@@ -159,7 +160,7 @@ const char* NameOf(Upgrades upgrades) {
 }
 
 int CoinsBefore(int street, int level) {
-  int coins = street == 0 && level > 0 ? TargetOf(0, 0) : 0;
+  int coins = HasDemo(street) && level > 0 ? TargetOf(street, 0) : 0;
   for (int n = 1; n < level; ++n) coins += TargetOf(street, n);
   return coins;
 }
@@ -207,7 +208,7 @@ void SetUpgrades(int street, int level, Upgrades upgrades) {
 
 bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
   const int top = choice.challenge ? kChallengesPerStreet : kLevelsPerStreet;
-  const int bottom = choice.challenge || choice.street != 0 ? 1 : 0;
+  const int bottom = choice.challenge || !HasDemo(choice.street) ? 1 : 0;
   if (!Street::Of(choice.street)) {
     *error = fmt::format("street {} has no kitchen yet", choice.street);
     return false;
@@ -247,7 +248,7 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
   GameManager::coinsCollected = 0;
   GameManager::coinsLost = 0;
   GameManager::canGoInside = true;
-  platform::SceneManager::Load("City" + std::to_string(city + 1));
+  platform::SceneManager::Load(Street::At(city).SceneName());
   // The goal panel shows and closes by itself before the level runs.
   for (int frame = 0; frame < 60 * 15; ++frame) {
     driver.Frames(1);

@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/bot.h"
+#include "playtest/street_play.h"
 
 namespace playtest {
 namespace {
 
-constexpr int kStreets = 17;
 constexpr int kCityLevels = 40;
 constexpr int kChallengeLevels = 15;
 
@@ -34,19 +34,14 @@ std::string ReadAll(int fd) {
 }  // namespace
 
 std::vector<LevelRun> PlanRuns(const LevelsOptions& options) {
-  std::vector<int> streets = options.streets;
-  if (streets.empty()) {
-    for (int s = 0; s < kStreets; ++s) {
-      if (RecipesOf(s)) streets.push_back(s);
-    }
-  }
+  const std::vector<int> streets = options.streets.empty() ? PlayableStreets() : options.streets;
   std::vector<Upgrades> upgrades = options.upgrades;
   if (upgrades.empty()) upgrades = {Upgrades::none, Upgrades::expected, Upgrades::max};
   std::vector<LevelRun> runs;
   for (int street : streets) {
     for (bool challenge : {false, true}) {
       if (options.mode != "all" && (options.mode == "challenge") != challenge) continue;
-      const int first = !challenge && street == 0 ? 0 : 1;
+      const int first = !challenge && HasDemo(street) ? 0 : 1;
       const int last = challenge ? kChallengeLevels : kCityLevels;
       for (int level = first; level <= last; ++level) {
         if (!options.levels.empty() && std::ranges::find(options.levels, level) == options.levels.end()) continue;

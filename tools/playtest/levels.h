@@ -1,5 +1,5 @@
 #pragma once
-// `playtest levels`: the bot plays every level of the built streets with each
+// `playtest levels`: the bot plays every level of the streets it can play with each
 // upgrade profile, one game per process (the game keeps its state in statics)
 // and several processes at once, and prints one JSON line a run:
 //   {"street":0,"mode":"city","level":5,"upgrades":"max","coins":123,"stars":3}
@@ -14,7 +14,7 @@
 namespace playtest {
 
 struct LevelsOptions {
-  std::vector<int> streets;        // empty: every street the bot has recipes for
+  std::vector<int> streets;        // empty: every street the tools play (see street_play.h)
   std::string mode = "all";        // city, challenge or all
   std::vector<int> levels;         // empty: all of them
   std::vector<Upgrades> upgrades;  // empty: none, expected and max

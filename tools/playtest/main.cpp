@@ -10,6 +10,7 @@
 #include "playtest/options.h"
 #include "playtest/script.h"
 #include "playtest/shots.h"
+#include "playtest/street_play.h"
 
 int main(int argc, char** argv) {
   int exitCode = 0;
@@ -25,6 +26,14 @@ int main(int argc, char** argv) {
   }
   if (command->name == "levels") {
     return playtest::RunLevels(command->levels, command->driver, std::cout) ? 0 : 1;
+  }
+  if (command->name == "streets") {
+    if (command->ci) {
+      for (const std::string& line : playtest::CiLevelsLines()) std::cout << line << "\n";
+    } else {
+      for (int street : playtest::PlayableStreets()) std::cout << street << "\n";
+    }
+    return 0;
   }
   if (command->name == "shots") {
     return playtest::TakeShots(command->driver, command->argument, std::cout, command->only, command->part) ? 0 : 1;

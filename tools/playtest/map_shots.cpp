@@ -92,7 +92,7 @@ ShotPlan OnLevelMap(std::string name, int city, std::function<void()> before,
             K::Global::cityID = city;
             K::Global::TempCityID.Set(city);
             K::Global::loadLevelSelectionScreen = true;
-            platform::SceneManager::Load("City" + std::to_string(city + 1));
+            platform::SceneManager::Load(K::Street::At(city).SceneName());
             d.Wait(1.8);
             K::MenuSystem* menu = K::MenuSystem::instance();
             if (!menu || menu->CurrentStateID() != K::StateID::LevelSelectionState) {
@@ -162,6 +162,10 @@ void QuestButton(K::LevelSelection&, bool open) {
 }
 
 }  // namespace
+
+ShotPlan StreetLevelMap(std::string name, int city, int won) {
+  return OnLevelMap(std::move(name), city, [city, won] { StreetProgress(city, won); });
+}
 
 std::vector<ShotPlan> MapShots() {
   return {
@@ -337,11 +341,6 @@ std::vector<ShotPlan> MapShots() {
                    K::ConfigResponse::LoadBalanceDocument();
                    TruckArrived(0, 15);
                  }),
-      // Each street's own board, some way along: its stars, the truck and the items still ahead.
-      OnLevelMap("pizza_level_map", 1, [] { StreetProgress(1, 12); }),
-      OnLevelMap("texmex_level_map", 2, [] { StreetProgress(2, 7); }),
-      OnLevelMap("bakery_level_map", 3, [] { StreetProgress(3, 5); }),
-      OnLevelMap("barbecue_level_map", 6, [] { StreetProgress(6, 9); }),
       OnLevelMap("level_map_balloon", 9,
                  [] {
                    SomeProgress();

@@ -7,6 +7,7 @@
 
 #include "customers/customer_handler.h"
 #include "kitchen/kitchen.h"
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -45,7 +46,7 @@ class StreetLevels {
     auto* level = kalvette::GameManager::instance();
     auto* customers = kalvette::CustomerHandler::instance();
     const bool inLevel = level && customers && platform::SceneManager::ActiveScene() &&
-                         platform::SceneManager::ActiveScene()->name == "City" + std::to_string(street_ + 1);
+                         platform::SceneManager::ActiveScene()->name == kalvette::Street::At(street_).SceneName();
     if (inLevel && kalvette::GameManager::canGoInside && !level->allCustDone) {
       if (customers->time > kalvette::LevelData::levelTimer + kOverTime) {
         *error = fmt::format("level {} runs {} s past its time", choice_.level, kOverTime);

@@ -49,15 +49,19 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
       ->check(CLI::NonNegativeNumber);
   auto* campaign =
       app.add_subcommand("campaign", "A fresh profile plays the streets through; one JSON line an attempt");
-  campaign->add_option("--street", c.campaign.streets, "The streets, in the order they are played")
+  campaign
+      ->add_option("--street", c.campaign.streets,
+                   "The streets, in the order they are played (default: every street it plays, as the map opens them)")
       ->check(CLI::Range(0, 16));
   campaign->add_option("--last-level", c.campaign.lastLevel, "Each street ends at this level")
       ->check(CLI::Range(1, 40));
   campaign->add_option("--attempts", c.campaign.maxAttempts, "Failed attempts at one level before it counts as stuck")
       ->check(CLI::PositiveNumber);
   campaign->add_flag("--verbose", c.campaign.verbose, "Every touch outside the levels on standard error");
+  auto* streets = app.add_subcommand("streets", "The streets the tools play, one a line");
+  streets->add_flag("--ci", c.ci, "Instead, the arguments of each levels run CI makes of them, one run a line");
   // Options may come before or after the command.
-  for (auto* sub : {script, shots, monkey, levels, crash, campaign}) sub->fallthrough();
+  for (auto* sub : {script, shots, monkey, levels, crash, campaign, streets}) sub->fallthrough();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -69,6 +73,7 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
            : levels->parsed()   ? "levels"
            : crash->parsed()    ? "crash"
            : campaign->parsed() ? "campaign"
+           : streets->parsed()  ? "streets"
                                 : "monkey";
   if (crash->parsed() && crash->count("--rounds") == 0) c.frames = 200;
   for (const std::string& u : upgrades) c.levels.upgrades.push_back(*UpgradesNamed(u));

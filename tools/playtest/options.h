@@ -12,7 +12,7 @@
 namespace playtest {
 
 struct Command {
-  std::string name;  // script, shots, monkey, levels
+  std::string name;  // script, shots, monkey, levels, crash, campaign, streets
   std::string argument;
   int frames = 3600;
   int street = -1;    // monkey: play this street's levels
@@ -21,6 +21,7 @@ struct Command {
   CampaignOptions campaign;
   std::string only;  // shots: only the pictures whose name starts with this
   ShotPart part;     // shots: one share of them
+  bool ci = false;   // streets: CI's levels runs of them instead
   DriverOptions driver;
 };
 

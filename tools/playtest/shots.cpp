@@ -1,23 +1,20 @@
 #include "playtest/shots.h"
 
 #include "playtest/goals_shots.h"
+#include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
-#include "playtest/pizza_shots.h"
 #include "playtest/quest_shots.h"
-#include "playtest/shots_barbecue.h"
-#include "playtest/shots_exterior.h"
-#include "playtest/shots_texmex.h"
 #include "playtest/tutorial_shots.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 #include "channel/hint_net_error.h"
 #include "channel/splash_screen_manager.h"
 #include "kitchen/kitchen.h"
-#include "kitchens/pasta/kitchen_manager.h"
-#include "kitchens/pasta/pasta_stations.h"
+#include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
@@ -210,8 +207,9 @@ bool EnterScene(Driver& d, const std::string& scene, std::string* error) {
   return false;
 }
 
-// A street entered to play a level, as the level map leaves it.
-bool EnterLevel(Driver& d, bool behindCurtain, std::string* error, int city = 0) {
+}  // namespace
+
+bool EnterLevel(Driver& d, bool behindCurtain, std::string* error, int city) {
   kalvette::MenuSystem::ResetRunStatics();
   kalvette::MenuSystem::isBackDisabled = behindCurtain;
   kalvette::Global::isGamePlayState = true;
@@ -224,8 +222,10 @@ bool EnterLevel(Driver& d, bool behindCurtain, std::string* error, int city = 0)
   kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
   kalvette::UpgradeManager::UpdateUpgradeLevelProduct();
   kalvette::UpgradeManager::UpdateUpgradeLevelAppliance();
-  return EnterScene(d, "City" + std::to_string(city + 1), error);
+  return EnterScene(d, kalvette::Street::At(city).SceneName(), error);
 }
+
+namespace {
 
 bool Paused(Driver& d, std::string* error) {
   if (!EnterLevel(d, false, error)) return false;
@@ -320,9 +320,8 @@ ShotPlan InLevel(std::string name, double seconds, std::function<void(Driver&)> 
           }};
 }
 
-// --- a pasta level being played ---
+}  // namespace
 
-// Every kitchen row of a street at one level (3 is the top, as a player who bought them all).
 void UpgradesAt(int city, int at) {
   // The rows come from the balance document: without it there is nothing to raise.
   kalvette::ConfigResponse::LoadBalanceDocument();
@@ -336,9 +335,8 @@ void UpgradesAt(int city, int at) {
   kalvette::UpgradeManager::UpdateUpgradeLevelAppliance();
 }
 
-void TopUpgrades(int city = 0) { UpgradesAt(city, 3); }
+void TopUpgrades(int city) { UpgradesAt(city, 3); }
 
-// The pasta level `number` entered and started: the goal panel has gone.
 bool PlayingLevel(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>* customers,
                   std::string* error) {
   kalvette::Global::levelNumber = number;
@@ -356,109 +354,7 @@ bool PlayingLevel(Driver& d, int number, const std::vector<kalvette::LevelData::
   return false;
 }
 
-// A tap on the raw sauce tray of that colour starts the first free pan.
-bool StartSauce(Driver& d, bool red, std::string* error) {
-  kalvette::KitchenManager& kitchen = *kalvette::KitchenManager::instance();
-  const int level = kitchen.EffectiveLevel(kalvette::IngredientRow(red ? 1 : 5));
-  if (!d.Tap((red ? "Ingredient1_Raw" : "Ingredient5_Raw") + std::to_string(level), error)) return false;
-  d.Wait(0.3);
-  return true;
-}
-
-// A tap on a pasta tray puts its pasta on the first free plate of its row.
-bool PlatePasta(Driver& d, bool red, std::string* error) {
-  if (!d.Tap(kalvette::KitchenManager::instance()->Tray(red ? 0 : 4), error)) return false;
-  d.Wait(0.4);
-  return true;
-}
-
-// Customers for a busy counter, all due at the start: id, item count, patience, arrival second, order.
-const std::vector<kalvette::LevelData::CustomerRow> kBusyCounter = {{"0", "2", "90", "0", "0|4"},
-                                                                    {"1", "1", "90", "0", "3"},
-                                                                    {"2", "2", "90", "1", "6|7"},
-                                                                    {"3", "2", "90", "1", "2|11"}};
-
-// A first street's counter: three customers, one of them for the white pasta.
-const std::vector<kalvette::LevelData::CustomerRow> kEarlyCounter = {
-    {"0", "1", "90", "0", "0"}, {"1", "2", "90", "0", "0|4"}, {"2", "1", "90", "1", "5"}};
-
-// A player this far into the street has learnt its lessons; none stands over the counter.
-void PastaLessonsLearnt() {
-  namespace G = kalvette::Global;
-  for (const auto* done :
-       {&G::isPastaOnBoardingDone, &G::isCoffeeOnBoardingDone, &G::isGarlicBreadOnBoardingDone,
-        &G::isBurnedPastaOnBoardingDone, &G::isCollectAllCoinsOnBoardingDone, &G::isWhitePastaOnBoardingDone,
-        &G::isBasilUnlockedOnBoardingDone, &G::isCheeseUnlockedOnBoardingDone, &G::isOlivesUnlockedOnBoardingDone,
-        &G::isCheeseCakeOnBoardingDone, &G::isRanOutOfCheeseOnBoardingDone})
-    done->Set(true);
-}
-
-ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Driver&, std::string*)> act,
-                bool busy = false) {
-  busy = busy || top;
-  return {std::move(name), [number, top, busy, act](Driver& d, std::string* error) {
-            if (top) {
-              TopUpgrades();
-              kalvette::Global::SI_2_Count.Set(8);
-              kalvette::Global::IsSpecialItem_2_Unlocked.Set(1);
-            } else {
-              // The kitchen's rows come from the balance document: without it no plate or pan is usable.
-              kalvette::ConfigResponse::LoadBalanceDocument();
-            }
-            // A player this far has been through the street's first lessons.
-            PastaLessonsLearnt();
-            if (!PlayingLevel(d, number, busy ? &kBusyCounter : &kEarlyCounter, error)) return false;
-            if (act && !act(d, error)) return false;
-            d.Wait(0.5);
-            return true;
-          }};
-}
-
-// --- the bakery street ---
-
-// A bakery level started with a counter of cakes and cocoa: early with the
-// first items, or late with every topping and every row at its top level.
-ShotPlan BakeryInPlay(std::string name, int number, bool top, std::function<bool(Driver&, std::string*)> act,
-                      bool lessons = false, bool busy = false) {
-  busy = busy || top;
-  return {std::move(name), [number, top, busy, act, lessons](Driver& d, std::string* error) {
-            kalvette::ConfigResponse::LoadBalanceDocument();
-            // The street's lessons are done unless the shot is of one.
-            for (const auto* done : {&kalvette::Global::isBakerFirstOrderOnBoardingDone,
-                                     &kalvette::Global::isBakerGlazeButterCakeOnBoardingDone,
-                                     &kalvette::Global::IsMeringueForGarnishingOnBoardingDone})
-              done->Set(!lessons);
-            if (top) TopUpgrades(3);
-            kalvette::Global::levelNumber = number;
-            if (!EnterLevel(d, false, error, 3)) return false;
-            d.Wait(1.2);
-            const std::vector<kalvette::LevelData::CustomerRow> early = {
-                {"0", "1", "90", "0", "66"}, {"1", "2", "90", "0", "66|130"}, {"2", "1", "90", "1", "67"}};
-            const std::vector<kalvette::LevelData::CustomerRow> busyCounter = {{"0", "2", "90", "0", "84|130"},
-                                                                               {"1", "1", "90", "0", "127"},
-                                                                               {"2", "2", "90", "1", "72|103"},
-                                                                               {"3", "2", "90", "1", "98|130"}};
-            kalvette::LevelData::level = busy ? busyCounter : early;
-            kalvette::LevelData::maxCustomer = static_cast<int>(kalvette::LevelData::level.size());
-            d.Wait(3.3);
-            if (act && !act(d, error)) return false;
-            d.Wait(0.5);
-            return true;
-          }};
-}
-
-// Sponges tapped onto plates from the trays named, then toppings dragged on: each pair a tray and a plate.
-bool DressCakes(Driver& d, const std::vector<std::string>& sponges,
-                const std::vector<std::pair<std::string, std::string>>& toppings, std::string* error) {
-  for (const std::string& tray : sponges) {
-    if (!d.Tap(tray, error)) return false;
-    d.Wait(0.3);
-  }
-  for (const auto& [tray, plate] : toppings) {
-    if (!DragOnto(d, tray, plate, error)) return false;
-  }
-  return true;
-}
+namespace {
 
 // --- the upgrade screens, in the menu scene on the pasta street ---
 
@@ -482,8 +378,10 @@ void PastaPlayer() {
   kalvette::UpgradeManager::BuyKitchenUpgrade(Kind::kIngredient, 0, 1);
 }
 
+}  // namespace
+
 ShotPlan OnUpgrades(std::string name, kalvette::StateID screen, std::function<void(Driver&)> before,
-                    std::function<void(Driver&)> after = {}) {
+                    std::function<void(Driver&)> after) {
   return {std::move(name), [screen, before, after](Driver& d, std::string* error) {
             if (!ReachTitle(d, error)) return false;
             PastaPlayer();
@@ -500,6 +398,8 @@ bool TapOrFail(Driver& d, const std::string& node) {
   std::string error;
   return d.Tap(node, &error);
 }
+
+namespace {
 
 // Levels of the street's items as a player half way through it has them.
 void DressStreet(std::initializer_list<int> levels) {
@@ -563,6 +463,33 @@ bool PlainResult(Driver& d, int stars, std::string* error) {
 std::vector<ShotPlan> Joined(std::vector<ShotPlan> first, std::vector<ShotPlan> more) {
   for (ShotPlan& plan : more) first.push_back(std::move(plan));
   return first;
+}
+
+namespace {
+
+// By city; filled while the program starts, so it is built on first use.
+std::map<int, std::vector<ShotPlan> (*)()>& StreetTables() {
+  static std::map<int, std::vector<ShotPlan> (*)()> tables;
+  return tables;
+}
+
+std::vector<ShotPlan> StreetShots() {
+  std::vector<ShotPlan> plans;
+  for (const auto& [city, shots] : StreetTables()) plans = Joined(std::move(plans), shots());
+  return plans;
+}
+
+}  // namespace
+
+bool AddStreetShots(int city, std::vector<ShotPlan> (*shots)()) {
+  StreetTables()[city] = shots;
+  return true;
+}
+
+std::vector<int> PicturedStreets() {
+  std::vector<int> cities;
+  for (const auto& [city, shots] : StreetTables()) cities.push_back(city);
+  return cities;
 }
 
 const std::vector<ShotPlan>& AllShots() {
@@ -770,111 +697,6 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(0.3);
          return true;
        }},
-      InPlay("level_play_0", 6, false,
-             [](Driver& d, std::string* error) {
-               // Customers come in while a sauce cooks and a pasta waits on its plate.
-               if (!StartSauce(d, true, error) || !PlatePasta(d, true, error)) return false;
-               d.Wait(6);
-               return true;
-             }),
-      // The busy counter of the shot below with nothing bought.
-      InPlay(
-          "level_busy_none", 20, false,
-          [](Driver& d, std::string*) {
-            d.Wait(6);
-            return true;
-          },
-          true),
-      InPlay("level_play_max", 20, true,
-             [](Driver& d, std::string* error) {
-               // A busy counter: sauces at every stage, dishes on their way, one ready to serve.
-               d.Wait(2);
-               for (bool red : {true, true, false, true}) {
-                 if (!StartSauce(d, red, error)) return false;
-               }
-               for (int i = 0; i < 3; ++i) {
-                 if (!PlatePasta(d, true, error)) return false;
-               }
-               if (!PlatePasta(d, false, error)) return false;
-               d.Wait(4.5);
-               kalvette::KitchenManager& kitchen = *kalvette::KitchenManager::instance();
-               if (!DragOnto(d, kitchen.CookedRed(), "Plate0", error) ||
-                   !DragOnto(d, kitchen.CookedRed(), "Plate1", error) ||
-                   !DragOnto(d, kitchen.Tray(2), "Plate0", error) || !DragOnto(d, kitchen.Tray(3), "Plate0", error) ||
-                   !DragOnto(d, kitchen.Tray(3), "Plate1", error))
-                 return false;
-               return StartSauce(d, true, error);
-             }),
-      {"level_play_orders",
-       [](Driver& d, std::string* error) {
-         // Bubbles for one, two and three dishes side by side, with the first-order lessons behind the player.
-         TopUpgrades();
-         for (const auto* done : {&kalvette::Global::isPastaOnBoardingDone, &kalvette::Global::isCoffeeOnBoardingDone,
-                                  &kalvette::Global::isGarlicBreadOnBoardingDone})
-           done->Set(true);
-         const std::vector<kalvette::LevelData::CustomerRow> orders = {{"0", "1", "90", "0", "0"},
-                                                                       {"1", "3", "90", "0", "1|4|7"},
-                                                                       {"2", "2", "90", "0", "3|4"},
-                                                                       {"3", "3", "90", "1", "5|2|4"}};
-         if (!PlayingLevel(d, 20, &orders, error)) return false;
-         d.Wait(12);
-         return true;
-       }},
-      BakeryInPlay("bakery_level_play_0", 5, false,
-                   [](Driver& d, std::string* error) {
-                     // A cake dressed while the first customers come in, a second sponge waiting.
-                     return DressCakes(d, {"Ingredient_CakeBaseSquare_0", "Ingredient_CakeBaseSquare_0"},
-                                       {{"ButterCream_0", "Plate0"}, {"Glaze_0", "Plate0"}, {"ButterCream_0", "Plate1"}},
-                                       error);
-                   }),
-      BakeryInPlay("bakery_level_play_waiting", 5, false,
-                   [](Driver& d, std::string* error) {
-                     // A baked cake taken out of the oven waits on its plate.
-                     if (!DressCakes(d, {"Ingredient_CakeBaseSquare_0"}, {{"ButterCream_0", "Plate0"}}, error) ||
-                         !DragOnto(d, "Plate0", "Oven0", error))
-                       return false;
-                     d.Wait(12);
-                     return DragOnto(d, "Oven0/Item", "Plate0", error);
-                   }),
-      // The first cake's lesson: the sponge is on its plate, the hand drags the cream.
-      BakeryInPlay(
-          "bakery_lesson_cake", 1, false,
-          [](Driver& d, std::string* error) {
-            auto* guide = kalvette::OnBoarding::Instance();
-            for (int i = 0; i < 40 && guide && guide->currentBoardingID != kalvette::TapOnSquareBaseCake; ++i) d.Wait(0.25);
-            if (!d.Tap("Ingredient_CakeBaseSquare_0", error)) return false;
-            d.Wait(1.5);
-            return true;
-          },
-          true),
-      BakeryInPlay(
-          "bakery_level_busy_none", 36, false,
-          [](Driver& d, std::string*) {
-            d.Wait(6);
-            return true;
-          },
-          false, true),
-      BakeryInPlay("bakery_level_play_max", 36, true,
-                   [](Driver& d, std::string* error) {
-                     // A busy counter: every plate holds a cake, each with its own toppings.
-                     return DressCakes(d,
-                                       {"Ingredient_CakeBaseSquare_3", "Ingredient_CakeBaseSquare_3",
-                                        "Ingredient_CakeBaseSquare_3", "Ingredient_CakeBaseRound_3",
-                                        "Ingredient_CakeBaseRound_3", "Ingredient_CakeBaseRound_3"},
-                                       {{"ButterCream_3", "Plate0"},
-                                        {"ButterCream_3", "Plate1"},
-                                        {"ButterCream_3", "Plate3"},
-                                        {"ButterCream_3", "Plate4"},
-                                        {"Glaze_3", "Plate0"},
-                                        {"Raspberry_3", "Plate0"},
-                                        {"Cherry_3", "Plate0"},
-                                        {"Glaze_3", "Plate3"},
-                                        {"Orange_3", "Plate3"},
-                                        {"Gems_3", "Plate3"},
-                                        {"Raspberry_3", "Plate1"},
-                                        {"Gems_3", "Plate4"}},
-                                       error);
-                   }),
       {"result_won", [](Driver& d, std::string* error) { return EndedLevel(d, 2, error); }},
       {"result_three_stars", [](Driver& d, std::string* error) { return EndedLevel(d, 3, error); }},
       {"result_failed", [](Driver& d, std::string* error) { return EndedLevel(d, 0, error); }},
@@ -944,10 +766,6 @@ const std::vector<ShotPlan>& AllShots() {
                    for (int i = 0; i < 17; ++i) kalvette::Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] = 2;
                    kalvette::Global::SaveStarsAchievedPerLevel();
                  }),
-      OnUpgrades("bakery_upgrade_appliances", kalvette::StateID::UpgradeMenuState,
-                 [](Driver&) { kalvette::Global::cityID = 3; }),
-      OnUpgrades("bakery_upgrade_ingredients", kalvette::StateID::UpgradeMenuState,
-                 [](Driver&) { kalvette::Global::cityID = 3; }, [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
       OnUpgrades("upgrade_cooker_owned", kalvette::StateID::UpgradeMenuState,
                  [](Driver&) {
                    kalvette::Global::isAutoCookerUnlockedForPasta.Set(true);
@@ -988,9 +806,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, Joined(Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), PizzaShots()), TutorialShots()),
-            BarbecueShots()),
-    Joined(TexMexShots(), ExteriorShots())));
+  }, Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()));
   return plans;
 }
 

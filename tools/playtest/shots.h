@@ -21,6 +21,14 @@ struct ShotPlan {
 
 const std::vector<ShotPlan>& AllShots();
 
+// A street's pictures (its kitchen in play, its level map, its exterior): its
+// own `shots_<street>.cpp` adds them as the program starts, and they follow the
+// shared ones street by street. It returns true so that the file can:
+// `const bool added = AddStreetShots(city, KitchenShots);`.
+bool AddStreetShots(int city, std::vector<ShotPlan> (*shots)());
+// The cities whose own file added pictures, by city.
+std::vector<int> PicturedStreets();
+
 // One of `count` shares of the pictures: every count-th from the index-th (from 1), so that
 // the pictures of one feature, which take alike long, are spread over the shares.
 struct ShotPart {

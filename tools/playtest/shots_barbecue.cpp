@@ -1,11 +1,13 @@
-#include "playtest/shots_barbecue.h"
-
 #include <optional>
 
 #include "kitchen/kitchen.h"
+#include "kitchens/barbecue/bbq_rows.h"
 #include "level/game_manager.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "playtest/exterior_shots.h"
+#include "playtest/map_shots.h"
+#include "playtest/shots.h"
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
@@ -21,7 +23,7 @@
 namespace playtest {
 namespace {
 
-constexpr int kCity = 6;
+constexpr int kCity = kalvette::bbq::kCity;
 
 void SetLevels(int level) {
   kalvette::ConfigResponse::LoadBalanceDocument();
@@ -143,8 +145,6 @@ ShotPlan LessonShot(std::string name, int number, const char* order, const kalve
           }};
 }
 
-}  // namespace
-
 std::vector<ShotPlan> BarbecueShots() {
   using kalvette::Global::isCornDogOnBoardingDone;
   using kalvette::Global::isMacNCheeseOnBoardingDone;
@@ -212,7 +212,13 @@ std::vector<ShotPlan> BarbecueShots() {
          d.Wait(1);
          return true;
        }},
+      StreetLevelMap("barbecue_level_map", kCity, 9),
+      // The half-dressed exterior is the upgrade screens' "barbecue_exterior" above.
+      FullyDressedExterior("barbecue_exterior_max", kCity),
   };
 }
 
+const bool added = AddStreetShots(kCity, BarbecueShots);
+
+}  // namespace
 }  // namespace playtest

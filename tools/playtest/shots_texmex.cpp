@@ -1,14 +1,16 @@
 // Pictures of the Tex-Mex street's kitchen: an early level and a busy one
 // with every row bought.
 
-#include "playtest/shots_texmex.h"
-
 #include <glm/glm.hpp>
 
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "kitchens/texmex/texmex_street.h"
 #include "level/game_manager.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "playtest/exterior_shots.h"
+#include "playtest/map_shots.h"
+#include "playtest/shots.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
@@ -23,7 +25,7 @@ namespace playtest {
 namespace {
 
 using kalvette::MaxiconKitchenManager;
-constexpr int kCity = 2;
+constexpr int kCity = kalvette::TexMexStreet::kCity;
 
 void UpgradesAt(int top) {
   kalvette::ConfigResponse::LoadBalanceDocument();
@@ -100,8 +102,6 @@ bool OnUpgrades(Driver& d, std::string* error) {
   return true;
 }
 
-}  // namespace
-
 std::vector<ShotPlan> TexMexShots() {
   return {
       {"texmex_upgrade_appliances", OnUpgrades},
@@ -164,7 +164,13 @@ std::vector<ShotPlan> TexMexShots() {
          d.Wait(6);
          return true;
        }},
+      StreetLevelMap("texmex_level_map", kCity, 7),
+      HalfDressedExterior("texmex_exterior", kCity),
+      FullyDressedExterior("texmex_exterior_max", kCity),
   };
 }
 
+const bool added = AddStreetShots(kCity, TexMexShots);
+
+}  // namespace
 }  // namespace playtest

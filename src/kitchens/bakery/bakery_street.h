@@ -9,7 +9,9 @@ class BakeryStreet : public Street {
  public:
   // The street's lesson rows join the step table before any scene builds its guide panels.
   BakeryStreet();
-  int City() const override { return 3; }
+  // The city number, for code that needs it before the street list is made.
+  static constexpr int kCity = 3;
+  int City() const override { return kCity; }
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override { return 66; }

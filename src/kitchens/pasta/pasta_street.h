@@ -7,7 +7,9 @@ namespace kalvette {
 
 class PastaStreet : public Street {
  public:
-  int City() const override { return 0; }
+  // The city number, for code that needs it before the street list is made.
+  static constexpr int kCity = 0;
+  int City() const override { return kCity; }
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override { return 0; }

@@ -8,7 +8,9 @@ namespace kalvette {
 
 class PizzaStreet : public Street {
  public:
-  int City() const override { return 1; }
+  // The city number, for code that needs it before the street list is made.
+  static constexpr int kCity = 1;
+  int City() const override { return kCity; }
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override;

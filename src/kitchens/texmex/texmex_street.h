@@ -7,7 +7,9 @@ namespace kalvette {
 
 class TexMexStreet : public Street {
  public:
-  int City() const override { return 2; }
+  // The city number, for code that needs it before the street list is made.
+  static constexpr int kCity = 2;
+  int City() const override { return kCity; }
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   std::string BackdropArt() const override;

@@ -1,4 +1,4 @@
-#include "playtest/shots_exterior.h"
+#include "playtest/exterior_shots.h"
 
 #include <string>
 
@@ -59,18 +59,8 @@ int FullyDressed(int) { return 3; }
 
 }  // namespace
 
-std::vector<ShotPlan> ExteriorShots() {
-  std::vector<ShotPlan> shots;
-  const struct {
-    const char* street;
-    int city;
-  } streets[] = {{"pizza", 1}, {"texmex", 2}, {"bakery", 3}, {"barbecue", 6}};
-  for (const auto& s : streets) {
-    // The barbecue street's half-dressed picture is its own table's "barbecue_exterior".
-    if (s.city != 6) shots.push_back(OnExterior(std::string(s.street) + "_exterior", s.city, HalfDressed, 1));
-    shots.push_back(OnExterior(std::string(s.street) + "_exterior_max", s.city, FullyDressed, 0));
-  }
-  return shots;
-}
+ShotPlan HalfDressedExterior(std::string name, int city) { return OnExterior(std::move(name), city, HalfDressed, 1); }
+
+ShotPlan FullyDressedExterior(std::string name, int city) { return OnExterior(std::move(name), city, FullyDressed, 0); }
 
 }  // namespace playtest

@@ -1,15 +1,17 @@
 // The pizza kitchen at a level's start and with every upgrade bought: bases
 // on the slabs, toppings going on, pizzas in the ovens at every stage.
 
-#include "playtest/pizza_shots.h"
-
 #include <string>
 
 #include "appliances/dessert_stand.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_lessons.h"
+#include "kitchens/pizza/pizza_street.h"
 #include "level/in_game_state.h"
+#include "playtest/exterior_shots.h"
 #include "playtest/level_open.h"
+#include "playtest/map_shots.h"
+#include "playtest/shots.h"
 #include "shell/menu_system.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
@@ -19,6 +21,8 @@ namespace playtest {
 namespace {
 
 using kalvette::PizzaKitchenManager;
+
+constexpr int kCity = kalvette::PizzaStreet::kCity;
 
 bool Tapped(Driver& d, const std::string& node, std::string* error) {
   if (!d.Tap(node, error)) return false;
@@ -39,7 +43,7 @@ bool MakePizza(Driver& d, int base, const std::vector<int>& toppings, const std:
 
 ShotPlan InPizzaLevel(std::string name, int level, Upgrades upgrades, std::function<bool(Driver&, std::string*)> act) {
   return {std::move(name), [level, upgrades, act](Driver& d, std::string* error) {
-            if (!OpenLevel(d, {.street = 1, .level = level, .upgrades = upgrades}, error)) return false;
+            if (!OpenLevel(d, {.street = kCity, .level = level, .upgrades = upgrades}, error)) return false;
             if (!act(d, error)) return false;
             d.Wait(0.5);
             return true;
@@ -60,7 +64,7 @@ bool StepShows(Driver& d, int step, std::string* error) {
 // The first pizza's lesson on level 1, played as far as `step`.
 ShotPlan InFirstPizzaLesson(std::string name, int step) {
   return {std::move(name), [step](Driver& d, std::string* error) {
-            if (!OpenLevel(d, {.street = 1, .level = 1}, error)) return false;
+            if (!OpenLevel(d, {.street = kCity, .level = 1}, error)) return false;
             kalvette::Global::isPizzaFirstOrderOnBoardingDone.Set(false);  // before the first customer orders
             PizzaKitchenManager& k = *PizzaKitchenManager::instance();
             if (!StepShows(d, kalvette::roundPizzatapOnTheBaseMsg, error)) return false;
@@ -81,8 +85,6 @@ ShotPlan PizzaUpgrades(std::string name, const std::string& tab) {
     return tab.empty() || Tapped(d, tab, error);
   });
 }
-
-}  // namespace
 
 std::vector<ShotPlan> PizzaShots() {
   return {
@@ -140,7 +142,13 @@ std::vector<ShotPlan> PizzaShots() {
       PizzaUpgrades("pizza_upgrade_food", "UpgradeTab1"),
       InFirstPizzaLesson("pizza_lesson_cheese", kalvette::roundPizzaAddSomeCheeseMsg),
       InFirstPizzaLesson("pizza_lesson_baked", kalvette::roundPizzaIsDoneBakingMsg),
+      StreetLevelMap("pizza_level_map", kCity, 12),
+      HalfDressedExterior("pizza_exterior", kCity),
+      FullyDressedExterior("pizza_exterior_max", kCity),
   };
 }
 
+const bool added = AddStreetShots(kCity, PizzaShots);
+
+}  // namespace
 }  // namespace playtest
