@@ -88,6 +88,8 @@ class CloudDataManager : public platform::Component {
   platform::Routine Send(PendingUpload upload);
   void Decide(const std::string& document, std::function<void()> then);
 
+  std::string serverCopy_;  // the last document the server was heard to hold, this run
+  std::string sending_;     // the document of the upload in flight
   bool savePending_ = false;
   bool inFlight_ = false;
   std::optional<PendingUpload> waiting_;

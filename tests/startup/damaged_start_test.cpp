@@ -139,6 +139,33 @@ TEST_F(DamagedStart, AHostileServerCopyIsRefusedAndTheStartGoesOn) {
   }
 }
 
+// A copy at the very edge of what play can reach is no damage: it is taken as
+// it stands, and the wallet goes on from there.
+TEST_F(DamagedStart, ACopyAtTheEdgeOfTheRangeIsTakenAsItStands) {
+  PlayAndQuit(/*offline=*/false);
+  std::optional<platform::Bytes> kept = platform::ReadFile(profile / "sandbox" / "channel_account.txt");
+  ASSERT_TRUE(kept);
+  std::string account(platform::ToText(*kept));
+  while (!account.empty() && account.back() == '\n') account.pop_back();
+  {
+    auto accounts = sandbox::AccountStore::Open(profile / "sandbox" / "accounts.db");
+    ASSERT_TRUE(accounts) << accounts.Error();
+    ASSERT_TRUE((*accounts)->Put(
+        account + "a", R"({"gameData":[{"coins":1000000000,"gems":1000000000,"playerLevel":10000}]})", 0));
+  }
+  // A new device of the same account: only the stand-in's files are left.
+  for (const auto& entry : fs::directory_iterator(profile))
+    if (entry.path().filename() != "sandbox") fs::remove_all(entry.path());
+  Start({.profile = profile});
+  AcceptAndSignIn();
+  Tap("GuestLogin");
+  ASSERT_TRUE(OnCityMap());
+  EXPECT_EQ(GameManager::TC(), 1'000'000'000);
+  EXPECT_EQ(GameManager::TG(), 1'000'000'000);
+  EXPECT_EQ(PlayerExperience::PL(), 10'000);
+  EXPECT_EQ(GameManager::AddTC(20), 1'000'000'020);
+}
+
 // The stand-ins' side files, emptied or overwritten: each is set aside, and
 // the login is the same account's, with its progress.
 TEST_F(DamagedStart, DamagedSideFilesAreSetAsideAndTheAccountStaysTheSame) {

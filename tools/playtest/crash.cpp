@@ -21,6 +21,8 @@
 #include "save/cloud_data_manager.h"
 #include "save/save_document.h"
 #include "save/save_file.h"
+#include "save/save_moments.h"
+#include "sandbox/account_store.h"
 #include "startup/upgrade_manager.h"
 #include "state/remote_switches.h"
 #include "state/vx_data.h"
@@ -45,6 +47,22 @@ struct Finished {
 
 // How a round damages the files after its kill, besides the kill itself.
 enum class Harm { kNone, kPowerCut, kDamagedPage };
+
+// Where a start may be stopped on purpose instead of at a random moment.
+using kalvette::save::SaveMoment;
+constexpr SaveMoment kAims[] = {SaveMoment::kDownloaded, SaveMoment::kHalfApplied, SaveMoment::kRestored};
+constexpr const char* kAimNames[] = {"the download", "an apply", "a restore"};
+
+// The child's aim and its line to the parent, for the moment's call.
+std::optional<SaveMoment> aim;
+int aimFd = -1;
+
+void StopAtTheAim(SaveMoment moment) {
+  if (moment != aim) return;
+  const std::string line = fmt::format("aimed {}\n", static_cast<int>(moment));
+  [[maybe_unused]] ssize_t n = ::write(aimFd, line.data(), line.size());
+  std::raise(SIGKILL);
+}
 
 // The pasta street's ingredient rows, bought in turn.
 int RowCount() {
@@ -127,10 +145,38 @@ void Save() {
   if (auto* cloud = kalvette::CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
 }
 
+// The server's copy, once the uploads in hand have settled: it reads whole,
+// and never holds a step the device lost or one that was never done.
+std::string CheckServerCopy(Driver& d, const DriverOptions& options, const Finished& finished) {
+  auto* cloud = kalvette::CloudDataManager::Instance();
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (cloud && cloud->UploadInFlight() && std::chrono::steady_clock::now() < giveUp) {
+    d.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (cloud && cloud->UploadInFlight()) return "an upload of the save did not end in 10 s";
+  auto accounts = sandbox::AccountStore::Open(options.profile / "sandbox" / "accounts.db");
+  if (!accounts) return "the server's accounts cannot be read: " + accounts.Error();
+  auto held = (*accounts)->Get(kalvette::VX_Data::UserID());
+  if (!held) return "the server's accounts cannot be read: " + held.Error();
+  if (!*held) return {};  // nothing uploaded yet (offline so far)
+  std::string why;
+  std::optional<kalvette::save::SaveDocument> copy = kalvette::save::SaveDocument::Read(**held, &why);
+  if (!copy || !copy->HasPlayer()) return "the server's copy of the save is damaged: " + why;
+  const int serverSteps = copy->Player().gems - kGemBase;
+  if (serverSteps > StepsStored() + 1 || serverSteps > finished.steps + 1)
+    return fmt::format("the server's copy holds {} steps, the device {}, {} were finished", serverSteps,
+                       StepsStored(), finished.steps);
+  return {};
+}
+
 // One life of the game: start, check, then play until killed.
 [[noreturn]] void Child(const DriverOptions& options, Finished finished, Harm harm, std::uint32_t seed, int fd,
-                        bool checkOnly) {
+                        bool checkOnly, std::optional<SaveMoment> stopAt) {
   kalvette::Global::isDemoLevelEnabled = false;
+  aim = stopAt;
+  aimFd = fd;
+  kalvette::save::atSaveMoment = StopAtTheAim;
   Driver d;
   std::string error;
   if (!d.Start(options, &error)) {
@@ -185,6 +231,12 @@ void Save() {
     Say(fd, "error " + bad);
     std::_Exit(3);
   }
+  if (std::string bad = CheckServerCopy(d, options, finished); !bad.empty()) {
+    Say(fd, "error " + bad);
+    std::_Exit(3);
+  }
+  // From here on the kill comes from the parent, at a random moment of play.
+  aim.reset();
   // What is stored is the truth from here on: a step stored at the kill but
   // not yet heard of counts now.
   Say(fd, fmt::format("ready {}", StepsStored()));
@@ -273,6 +325,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
   Finished finished;
   Harm harm = Harm::kNone;
   int harmed = 0, earlyKills = 0;
+  int aimedKills[std::size(kAims)] = {};
   // A start that takes this long hangs.
   constexpr auto kHang = std::chrono::seconds(60);
   // One start more than the rounds: the last one only checks what the last kill left.
@@ -281,12 +334,22 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     // Some kills land during the start itself: the login, the download, a
     // server copy being applied, a restore.
     const bool killEarly = !checkOnly && random() % 4 == 0;
+    // Others are aimed at the moments a kill hurts most, the restore and the
+    // apply most often after a damaged file, when the start goes through them;
+    // a start that does not pass its aim is killed later in play, as usual.
+    std::optional<SaveMoment> stopAt;
+    if (!checkOnly && !killEarly) {
+      if (harm != Harm::kNone && random() % 2 == 0)
+        stopAt = kAims[1 + random() % 2];
+      else if (random() % 3 == 0)
+        stopAt = kAims[random() % std::size(kAims)];
+    }
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return 2;
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeFds[0]);
-      Child(options, finished, harm, seed + static_cast<std::uint32_t>(round), pipeFds[1], checkOnly);
+      Child(options, finished, harm, seed + static_cast<std::uint32_t>(round), pipeFds[1], checkOnly, stopAt);
     }
     ::close(pipeFds[1]);
     ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
@@ -296,7 +359,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     std::optional<std::chrono::steady_clock::time_point> killAt;
     if (killEarly) killAt = started + std::chrono::milliseconds(50 + random() % 2950);
     const auto playFor = std::chrono::milliseconds(50 + random() % 1450);
-    bool failed = false, exited = false, ready = false;
+    bool failed = false, exited = false, ready = false, aimed = false;
     int status = 0;
     std::string pending;
     auto take = [&](const std::string& line) {
@@ -306,6 +369,10 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
         finished.steps = std::stoi(line.substr(6));
       }
       if (line == "done") ++finished.steps;
+      if (line.starts_with("aimed ")) {
+        aimed = true;
+        ++aimedKills[std::stoi(line.substr(6))];
+      }
       if (line.starts_with("error ")) {
         out << fmt::format("round {}: {}\n", round + 1, line.substr(6));
         failed = true;
@@ -346,7 +413,8 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       out << fmt::format("round {}: the last start did not end cleanly\n", round + 1);
       return 1;
     }
-    if (exited) {
+    // A start stopped at its aim killed itself: that is this round's kill.
+    if (exited && !(aimed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
       out << fmt::format("round {}: the game ended before it was killed\n", round + 1);
       return 1;
     }
@@ -366,6 +434,8 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
   out << fmt::format(
       "{} rounds: every start passed its checks ({} steps stored, {} kills during a start, {} damaged files)\n", rounds,
       finished.steps, earlyKills, harmed);
+  for (std::size_t i = 0; i < std::size(kAims); ++i)
+    out << fmt::format("  {} kills aimed at {}\n", aimedKills[i], kAimNames[i]);
   return 0;
 }
 
