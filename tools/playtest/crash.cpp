@@ -43,6 +43,7 @@ constexpr int kGemBase = 100000;
 // What the parent heard the child finish, one line each.
 struct Finished {
   int steps = 0;
+  int serverSteps = -1;  // the most the server's copy has held; -1 before it held the test's wallet
 };
 
 // How a round damages the files after its kill, besides the kill itself.
@@ -146,8 +147,11 @@ void Save() {
 }
 
 // The server's copy, once the uploads in hand have settled: it reads whole,
-// and never holds a step the device lost or one that was never done.
-std::string CheckServerCopy(Driver& d, const DriverOptions& options, const Finished& finished) {
+// never holds a step the device lost or one that was never done, and never
+// goes back (a blank or older profile sent over it) but for what a damaged
+// file may cost. Gives the steps it holds in `held`.
+std::string CheckServerCopy(Driver& d, const DriverOptions& options, const Finished& finished, Harm harm,
+                            int& held) {
   auto* cloud = kalvette::CloudDataManager::Instance();
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (cloud && cloud->UploadInFlight() && std::chrono::steady_clock::now() < giveUp) {
@@ -157,16 +161,24 @@ std::string CheckServerCopy(Driver& d, const DriverOptions& options, const Finis
   if (cloud && cloud->UploadInFlight()) return "an upload of the save did not end in 10 s";
   auto accounts = sandbox::AccountStore::Open(options.profile / "sandbox" / "accounts.db");
   if (!accounts) return "the server's accounts cannot be read: " + accounts.Error();
-  auto held = (*accounts)->Get(kalvette::VX_Data::UserID());
-  if (!held) return "the server's accounts cannot be read: " + held.Error();
-  if (!*held) return {};  // nothing uploaded yet (offline so far)
+  auto found = (*accounts)->Get(kalvette::VX_Data::UserID());
+  if (!found) return "the server's accounts cannot be read: " + found.Error();
+  held = finished.serverSteps;
+  if (!*found) return {};  // nothing uploaded yet (offline so far)
+  const std::string& text = **found;
   std::string why;
-  std::optional<kalvette::save::SaveDocument> copy = kalvette::save::SaveDocument::Read(**held, &why);
+  std::optional<kalvette::save::SaveDocument> copy = kalvette::save::SaveDocument::Read(text, &why);
   if (!copy || !copy->HasPlayer()) return "the server's copy of the save is damaged: " + why;
   const int serverSteps = copy->Player().gems - kGemBase;
   if (serverSteps > StepsStored() + 1 || serverSteps > finished.steps + 1)
     return fmt::format("the server's copy holds {} steps, the device {}, {} were finished", serverSteps,
                        StepsStored(), finished.steps);
+  // The first copy is sent as the map opens, before the test gives the wallet.
+  if (serverSteps < 0 && finished.serverSteps < 0) return {};
+  const int least = harm == Harm::kNone ? finished.serverSteps : finished.serverSteps - kStepsAHarmMayLose;
+  if (serverSteps < least)
+    return fmt::format("the server's copy went back to {} steps from {}", serverSteps, finished.serverSteps);
+  held = serverSteps;
   return {};
 }
 
@@ -231,7 +243,8 @@ std::string CheckServerCopy(Driver& d, const DriverOptions& options, const Finis
     Say(fd, "error " + bad);
     std::_Exit(3);
   }
-  if (std::string bad = CheckServerCopy(d, options, finished); !bad.empty()) {
+  int serverSteps = -1;
+  if (std::string bad = CheckServerCopy(d, options, finished, harm, serverSteps); !bad.empty()) {
     Say(fd, "error " + bad);
     std::_Exit(3);
   }
@@ -239,7 +252,7 @@ std::string CheckServerCopy(Driver& d, const DriverOptions& options, const Finis
   aim.reset();
   // What is stored is the truth from here on: a step stored at the kill but
   // not yet heard of counts now.
-  Say(fd, fmt::format("ready {}", StepsStored()));
+  Say(fd, fmt::format("ready {} {}", StepsStored(), serverSteps));
   if (checkOnly) {
     d.Stop();
     std::_Exit(0);
@@ -366,7 +379,8 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       if (line.starts_with("ready ")) {
         ready = true;
         if (!killEarly && !checkOnly) killAt = std::chrono::steady_clock::now() + playFor;
-        finished.steps = std::stoi(line.substr(6));
+        std::istringstream words(line.substr(6));
+        words >> finished.steps >> finished.serverSteps;
       }
       if (line == "done") ++finished.steps;
       if (line.starts_with("aimed ")) {
@@ -432,8 +446,9 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     }
   }
   out << fmt::format(
-      "{} rounds: every start passed its checks ({} steps stored, {} kills during a start, {} damaged files)\n", rounds,
-      finished.steps, earlyKills, harmed);
+      "{} rounds: every start passed its checks ({} steps stored, {} on the server, {} kills during a start, {} "
+      "damaged files)\n",
+      rounds, finished.steps, finished.serverSteps, earlyKills, harmed);
   for (std::size_t i = 0; i < std::size(kAims); ++i)
     out << fmt::format("  {} kills aimed at {}\n", aimedKills[i], kAimNames[i]);
   return 0;
