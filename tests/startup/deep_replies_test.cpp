@@ -23,7 +23,9 @@ std::string Deep() {
   return text + "1" + std::string(kDepth, '}');
 }
 
-std::string Member(std::string_view key, const std::string& value) { return "{\"" + std::string(key) + "\":" + value + "}"; }
+std::string Member(std::string_view key, const std::string& value) {
+  return "{\"" + std::string(key) + "\":" + value + "}";
+}
 
 TEST(DeepReplies, EveryOutsideReaderRefusesThem) {
   // The account server's envelope, which keeps its data member as text.

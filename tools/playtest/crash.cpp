@@ -18,11 +18,11 @@
 
 #include "level/game_manager.h"
 #include "platform/scene.h"
+#include "sandbox/account_store.h"
 #include "save/cloud_data_manager.h"
 #include "save/save_document.h"
 #include "save/save_file.h"
 #include "save/save_moments.h"
-#include "sandbox/account_store.h"
 #include "startup/upgrade_manager.h"
 #include "state/remote_switches.h"
 #include "state/vx_data.h"
@@ -150,8 +150,7 @@ void Save() {
 // never holds a step the device lost or one that was never done, and never
 // goes back (a blank or older profile sent over it) but for what a damaged
 // file may cost. Gives the steps it holds in `held`.
-std::string CheckServerCopy(Driver& d, const DriverOptions& options, const Finished& finished, Harm harm,
-                            int& held) {
+std::string CheckServerCopy(Driver& d, const DriverOptions& options, const Finished& finished, Harm harm, int& held) {
   auto* cloud = kalvette::CloudDataManager::Instance();
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (cloud && cloud->UploadInFlight() && std::chrono::steady_clock::now() < giveUp) {
@@ -171,8 +170,8 @@ std::string CheckServerCopy(Driver& d, const DriverOptions& options, const Finis
   if (!copy || !copy->HasPlayer()) return "the server's copy of the save is damaged: " + why;
   const int serverSteps = copy->Player().gems - kGemBase;
   if (serverSteps > StepsStored() + 1 || serverSteps > finished.steps + 1)
-    return fmt::format("the server's copy holds {} steps, the device {}, {} were finished", serverSteps,
-                       StepsStored(), finished.steps);
+    return fmt::format("the server's copy holds {} steps, the device {}, {} were finished", serverSteps, StepsStored(),
+                       finished.steps);
   // The first copy is sent as the map opens, before the test gives the wallet.
   if (serverSteps < 0 && finished.serverSteps < 0) return {};
   const int least = harm == Harm::kNone ? finished.serverSteps : finished.serverSteps - kStepsAHarmMayLose;
