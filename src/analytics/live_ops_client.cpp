@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log.h"
+#include "platform/outside_json.h"
 #include "platform/services.h"
 
 namespace kalvette {
@@ -67,7 +68,7 @@ void LiveOpsClient::OnResources(const platform::HttpReply& reply) {
     platform::LogWarning("live operations: no resources ({}); the switches keep their defaults", Why(reply));
     return;
   }
-  json parsed = json::parse(reply.body, nullptr, false);
+  json parsed = platform::ParseOutsideJson(reply.body);
   if (!Shaped(parsed)) {
     platform::LogWarning("live operations: the resources are not readable ({} bytes); the switches keep their defaults",
                          reply.body.size());

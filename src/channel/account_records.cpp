@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/outside_json.h"
+
 namespace kalvette {
 namespace {
 
@@ -23,7 +25,7 @@ void Read(const json& j, const char* name, std::int32_t& out) {
 
 template <typename Record>
 std::optional<json> Envelope(std::string_view body, Record& record) {
-  json j = json::parse(body, nullptr, false);
+  json j = platform::ParseOutsideJson(body);
   if (!j.is_object()) return std::nullopt;
   Read(j, "success", record.success);
   Read(j, "code", record.code);
@@ -37,7 +39,7 @@ std::optional<json> Envelope(std::string_view body, Record& record) {
 
 std::optional<AcceptPayInquireData> ParsePayInquire(std::string_view body) {
   AcceptPayInquireData record;
-  json j = json::parse(body, nullptr, false);
+  json j = platform::ParseOutsideJson(body);
   if (!Envelope(body, record)) return std::nullopt;
   Read(j, "data", record.data);
   return record;

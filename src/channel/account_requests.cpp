@@ -7,6 +7,7 @@
 
 #include "channel/account_server.h"
 #include "channel/http_msg.h"
+#include "platform/outside_json.h"
 #include "platform/services.h"
 
 namespace kalvette {
@@ -25,7 +26,7 @@ SaveDownload ReadSaveDownload(const platform::HttpReply& reply) {
   if (LooksLikeWebPage(reply)) return Failed("a web page instead of the save");
   if (reply.body == kNoDocument) return {SaveDownload::Kind::kNoDocument, {}, {}};
   std::optional<std::string> document = AccountServer::UrlDecode(reply.body);
-  if (!document || !nlohmann::json::parse(*document, nullptr, false).is_object()) {
+  if (!document || !platform::ParseOutsideJson(*document).is_object()) {
     return Failed(fmt::format("an answer that is no save ({} bytes)", reply.body.size()));
   }
   return {SaveDownload::Kind::kDocument, std::move(*document), {}};

@@ -5,6 +5,7 @@
 
 #include <cctype>
 
+#include "platform/outside_json.h"
 #include "state/vx_data.h"
 
 namespace kalvette {
@@ -63,7 +64,7 @@ void AccountServer::SignAt(platform::HttpRequest& request, std::int64_t unixMs) 
 }
 
 std::optional<ReplyEnvelope> ParseEnvelope(std::string_view body) {
-  nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
+  nlohmann::json j = platform::ParseOutsideJson(body);
   if (!j.is_object()) return std::nullopt;
   ReplyEnvelope envelope;
   if (auto it = j.find("success"); it != j.end() && it->is_boolean()) envelope.success = it->get<bool>();

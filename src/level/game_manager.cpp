@@ -55,6 +55,16 @@ void GameManager::SetTC(int coins) { WriteMarked(kCoins, coins); }
 void GameManager::SetTG(int gems) { WriteMarked(kGems, gems); }
 void GameManager::SetTB(int boosters) { kBoosters.Set(boosters); }
 
+int GameManager::AddTC(int coins) {
+  SetTC(SaturatingAdd(TC(), coins));
+  return TC();
+}
+
+int GameManager::AddTG(int gems) {
+  SetTG(SaturatingAdd(TG(), gems));
+  return TG();
+}
+
 bool GameManager::WeeklyChallenge() {
   const int city = Global::cityID;
   if (city < 0 || city >= Global::totalNumberOfCities) return false;

@@ -54,6 +54,10 @@ class GameManager : public platform::Component {
   static void SetTC(int coins);
   static void SetTG(int gems);
   static void SetTB(int boosters);
+  // Pays into the wallet (or takes out, when negative) and returns what it
+  // holds; a sum past the stored integer's top stays at the top.
+  static int AddTC(int coins);
+  static int AddTG(int gems);
 
   // --- scene references ---
   platform::Ref<platform::UiImage> progressBar;         // fill 0..1 toward the bar's goal

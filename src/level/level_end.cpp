@@ -208,7 +208,7 @@ platform::Routine GameManager::EnableResultScreen() {
   if (bonusAmount > 0) ++bonusIndex;
 
   const int paid = coinsCollected + bonusAmount;
-  SetTC(TC() + paid);
+  AddTC(paid);
   if (PluginHalvorn* channel = PluginHalvorn::Instance()) channel->Data_UseItem(paid, "Gold_CustomsClearanceReward");
   Global::earnedStars = noOfGoldAchieved;
   ReportCoinGrant("Level Complete Reward", paid);
@@ -246,7 +246,7 @@ platform::Routine GameManager::EnableChallangeResultScreen() {
   if (currentEarnLabel) PresentText(*currentEarnLabel, std::to_string(coinsCollected));
   const bool won = goldTicketEnable && goldTicketEnable->ActiveSelf();
   // A challenge level pays no bonus and tells the channel nothing.
-  SetTC(TC() + coinsCollected);
+  AddTC(coinsCollected);
   Global::earnedStars = noOfGoldAchieved;
   ReportCoinGrant("Challenge Level Complete Reward", coinsCollected, Global::challangeLevelNumber);
   AnalyticsManager::SendAnalyticsEvent(won ? AnalyticsManager::AnalyticsEventName::swrve_Level_Won
@@ -282,7 +282,7 @@ void GameManager::DoubleReward() {
   const int paid = coinsCollected + bonusAmount;
   if (PluginHalvorn* channel = PluginHalvorn::Instance()) channel->Data_UseItem(2 * paid, "Gold_LevelDoubleClearance");
   LevelResultState::locks = false;
-  SetTC(TC() + paid);
+  AddTC(paid);
   ShowResultAmount(&LevelResultState::totalBalanceLabel, 2 * paid);
   ShowMenuCoins();
 }

@@ -98,7 +98,7 @@ void ReportGift(const std::string& name, int coins, int gems, const std::string&
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
 }
 
-void GiveGems(int gems) { GameManager::SetTG(GameManager::TG() + gems); }
+void GiveGems(int gems) { GameManager::AddTG(gems); }
 
 // A label that follows a text key shows another key from now on (empty: no text).
 void Rekey(const platform::Ref<platform::UiLabel>& label, const std::string& key) {
@@ -229,7 +229,7 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
   isDailyBonustimerEnd[c] = false;
   Global::totalCoinsEarnedThroughoutTheGame.Set(Global::totalCoinsEarnedThroughoutTheGame.Get() + amount);
   isDailyBonustimerstarted[c] = false;
-  GameManager::SetTC(GameManager::TC() + amount);
+  GameManager::AddTC(amount);
   RefreshCounters();
   ReportGift("Daily Location Reward", amount, 0, MapTables::AnalyticsName(city));
   if (const Stored<Int>* tally = MapTables::Look(city).bonusTally) {

@@ -218,8 +218,8 @@ std::optional<Reward> PayIfWon(bool acceptMark) {
   const bool won = CityProgress::ChallengeLevelsWon(city) == MapTables::kChallengeLevels;
   if (!won && !(acceptMark && Global::isChallangeCompleted[city])) return std::nullopt;
   const Reward reward = RewardOf(city);
-  GameManager::SetTC(GameManager::TC() + reward.coins);
-  GameManager::SetTG(GameManager::TG() + reward.gems);
+  GameManager::AddTC(reward.coins);
+  GameManager::AddTG(reward.gems);
   PlayerExperience::IncreaseXPForSourceAndSync();
   Global::challengeCountForAnalytics.Set(Global::challengeCountForAnalytics.Get() + 1);
   Report(false, "Challenge Mode Reward", reward, city);

@@ -46,7 +46,7 @@ bool LevelUpShowing() {
 
 void Pay(const MissionUI& m) {
   Global::totalCoinsCollectedByCompletingTask.Add(m.coins);
-  GameManager::SetTC(GameManager::TC() + m.coins);
+  GameManager::AddTC(m.coins);
   Global::totalXPEarned.Add(m.xp);
   PlayerExperience::SetPX(PlayerExperience::PX() + m.xp);
   PlayerExperience::CalculatePlayerExperience();

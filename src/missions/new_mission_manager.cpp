@@ -6,6 +6,7 @@
 
 #include "missions/mission_keys.h"
 #include "platform/log.h"
+#include "platform/outside_json.h"
 #include "startup/street_prefixes.h"
 #include "state/player_prefs_x.h"
 #include "state/remote_switches.h"
@@ -94,7 +95,7 @@ std::string NewMissionManager::MissionDataKey(int city) {
 
 void NewMissionManager::ParsingJsonMissionData(const std::string& document) {
   StateHooks::resetMissions = [] { ResetMissions(); };
-  const Json parsed = Json::parse(document, nullptr, false);
+  const Json parsed = platform::ParseOutsideJson(document);
   if (!parsed.is_object()) {
     platform::LogWarning("The missions were not read: the balance document is not a JSON object");
     return;

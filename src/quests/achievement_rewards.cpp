@@ -71,7 +71,7 @@ void RememberCityAndSave() {
 }
 
 void Pay(const CustomAchievements& a, glm::vec3 coinPosition, glm::vec3 xpPosition) {
-  GameManager::SetTC(GameManager::TC() + a.coins);
+  GameManager::AddTC(a.coins);
   ReportCoins(a.coins);
   PlayerExperience::SetPX(PlayerExperience::PX() + a.xp);
   Global::totalXPEarned.Add(a.xp);
@@ -89,9 +89,9 @@ void Pay(const CustomAchievements& a, glm::vec3 coinPosition, glm::vec3 xpPositi
 void PayQuest(int amount, glm::vec3 from) {
   const bool gems = amount < 10;
   if (gems) {
-    GameManager::SetTG(GameManager::TG() + amount);
+    GameManager::AddTG(amount);
   } else {
-    GameManager::SetTC(GameManager::TC() + amount);
+    GameManager::AddTC(amount);
   }
   MainMenuState* title = MainMenuState::instance();
   if (title) title->UpdateTreasury();

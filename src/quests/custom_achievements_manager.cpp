@@ -6,6 +6,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "platform/log.h"
+#include "platform/outside_json.h"
 #include "platform/scene.h"
 #include "quests/achievement_rewards.h"
 #include "quests/achievements_state.h"
@@ -67,7 +68,7 @@ CustomAchievements* CustomAchievementsManager::Find(int id) {
 
 void CustomAchievementsManager::ParseAchievementData(const std::string& jsonString) {
   if (customAchievements.empty()) {
-    const json document = json::parse(jsonString, nullptr, false, true);
+    const json document = platform::ParseOutsideJson(jsonString, /*ignoreComments=*/true);
     const auto rows = document.is_object() ? document.find("Achievements") : json::const_iterator();
     if (!document.is_object() || rows == document.end() || !rows->is_array()) {
       platform::LogWarning("achievements: the balance document has no achievement rows");

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/outside_json.h"
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "quests/daily_quest_manager.h"
@@ -224,12 +225,12 @@ void EndDayNow() {
 
 bool DailyQuestServerHandler::IsWholeDocument(std::string_view text) {
   if (text.find(kMarker) == std::string_view::npos) return false;
-  Json doc = Json::parse(text, nullptr, false);
+  Json doc = platform::ParseOutsideJson<Json>(text);
   return !doc.is_discarded() && doc.is_object() && doc.contains(kMarker) && doc[std::string(kMarker)].is_array();
 }
 
 bool DailyQuestServerHandler::ParseDailyQuestData(std::string_view text) {
-  Json doc = Json::parse(text, nullptr, false);
+  Json doc = platform::ParseOutsideJson<Json>(text);
   if (doc.is_discarded() || !doc.is_object()) {
     platform::LogWarning("daily quests: the quest document is no JSON object; it is not used");
     return false;
@@ -341,7 +342,7 @@ void DailyQuestServerHandler::SaveDailyQuestData() {
 }
 
 bool DailyQuestServerHandler::ReadFromStringAndUpendOnList(std::string_view text, bool) {
-  Json doc = Json::parse(text, nullptr, false);
+  Json doc = platform::ParseOutsideJson<Json>(text);
   if (doc.is_discarded() || !doc.is_object()) {
     platform::LogWarning("daily quests: the saved daily quests cannot be read; a new day starts");
     return false;

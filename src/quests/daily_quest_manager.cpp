@@ -199,8 +199,8 @@ bool DailyQuestManager::ClaimAndPay(DailyQuest& quest) {
 
 void DailyQuestManager::ClaimRewardforQuest(DailyQuest& quest) {
   quest.m_bIsClaimed = true;
-  GameManager::SetTC(GameManager::TC() + quest.m_iCoinRewards);
-  GameManager::SetTG(GameManager::TG() + quest.m_iGemRewards);
+  GameManager::AddTC(quest.m_iCoinRewards);
+  GameManager::AddTG(quest.m_iGemRewards);
   PlayerExperience::IncreaseXPForSourceAndSync();
   iDailyQuestClaimed_LifeTime.Set(iDailyQuestClaimed_LifeTime.Get() + 1);
   SetQuestContext(quest, true);
@@ -250,8 +250,8 @@ void DailyQuestManager::SetMileStoneReward() {
 bool DailyQuestManager::ClaimGrandReward() {
   if (!IsGrandRewardDue()) return false;
   const auto [coins, gems] = GrandReward();
-  GameManager::SetTC(GameManager::TC() + coins);
-  GameManager::SetTG(GameManager::TG() + gems);
+  GameManager::AddTC(coins);
+  GameManager::AddTG(gems);
   iDailyQuestMilestoneClaimed_LifeTime.Set(iDailyQuestMilestoneClaimed_LifeTime.Get() + 1);
   Global::gcSourcedDouble = coins;
   Global::pcSourcedDouble = gems;

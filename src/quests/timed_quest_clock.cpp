@@ -141,8 +141,8 @@ void TimedQuestClock::Settle(bool pausedPass) {
     giftBoxFill = 0;
   }
   if (view.goalsScreenCurrent && view.goalsScreenCurrent()) {
-    GameManager::SetTC(GameManager::TC() + coins);
-    GameManager::SetTG(GameManager::TG() + gems);
+    GameManager::AddTC(coins);
+    GameManager::AddTG(gems);
     PlayerExperience::IncreaseXPForSourceAndSync();
     if ((coins > 0 || gems > 0) && view.tellEarned) {
       view.tellEarned(fmt::format("{}\n{} {} {}, {} {}", TitleLinks::Localize("questClaimed"),

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/outside_json.h"
 #include "platform/services.h"
 #include "shell/menu_system.h"
 #include "state/date_text.h"
@@ -154,7 +155,7 @@ std::vector<Quest>* QuestHandler::List(int number) {
 }
 
 bool QuestHandler::IsDocument(std::string_view text) {
-  Json doc = Json::parse(text, nullptr, false);
+  Json doc = platform::ParseOutsideJson<Json>(text);
   if (doc.is_discarded() || !doc.is_object()) return false;
   for (const char* key : {"Clear", "Collect", "Serve", "SpecificQuestReward"})
     if (!doc.contains(key)) return false;
@@ -164,7 +165,7 @@ bool QuestHandler::IsDocument(std::string_view text) {
 bool QuestHandler::ParseQuestData(std::string_view text) {
   bool whole = true;
   Operation("the quest document", [&] {
-    Json doc = Json::parse(text, nullptr, false);
+    Json doc = platform::ParseOutsideJson<Json>(text);
     if (doc.is_discarded() || !doc.is_object()) throw BadDocument("no JSON object");
     const std::pair<const char*, std::pair<std::vector<Quest>*, std::vector<Quest>*>> groups[] = {
         {"Clear", {&ClearCommon, &ClearSpeciific}},

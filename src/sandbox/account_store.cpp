@@ -42,6 +42,7 @@ platform::Status AccountStore::Put(std::string_view number, std::string_view doc
     put.bind(2, std::string(document));
     put.bind(3, static_cast<std::int64_t>(nowMs));
     put.exec();
+    ++stored_;
     return platform::Status::Success();
   } catch (const std::exception& e) {
     return platform::Status::Failure(std::string("storing a save: ") + e.what());

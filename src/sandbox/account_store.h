@@ -2,6 +2,7 @@
 // The account server's table of saves: one document per account id, in
 // SQLite. Safe to use from the server's worker threads.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -29,11 +30,14 @@ class AccountStore {
   platform::Result<std::optional<std::string>> Get(std::string_view number);
   // Deletes that one account; true when it existed.
   platform::Result<bool> Remove(std::string_view number);
+  // How many documents were stored since the store was opened.
+  int Stored() const { return stored_; }
 
  private:
   explicit AccountStore(std::unique_ptr<SQLite::Database> db);
   std::mutex mutex_;
   std::unique_ptr<SQLite::Database> db_;
+  std::atomic<int> stored_ = 0;
 };
 
 }  // namespace sandbox

@@ -121,6 +121,7 @@ const std::string& Server::BaseUrl() const { return impl_->baseUrl; }
 int Server::Port() const { return impl_->port; }
 const ServerSettings& Server::Settings() const { return impl_->settings; }
 FaultSwitch& Server::Faults() { return impl_->faults; }
+int Server::SavesStored() const { return impl_->accounts->Stored(); }
 
 void Server::Stop() {
   if (!impl_->listener.joinable()) return;

@@ -46,6 +46,8 @@ class Server {
   int Port() const;
   const ServerSettings& Settings() const;
   FaultSwitch& Faults();
+  // How many save documents the account server stored since it started.
+  int SavesStored() const;
 
   // Stops listening and waits for the requests in hand; later calls do nothing.
   void Stop();

@@ -14,6 +14,7 @@
 #include "save/conflict_rule.h"
 #include "save/save_document.h"
 #include "save/save_file.h"
+#include "save/save_moments.h"
 #include "save/sync_popup.h"
 #include "services/cust_support.h"
 #include "startup/google_play_services.h"
@@ -89,6 +90,12 @@ void CloudDataManager::Offer(std::string document, int counter) {
     platform::LogInfo("save upload held: the server's copy has not been read in this run");
     return;
   }
+  // The map refreshes its counters (and saves) several times as it opens: a
+  // document whose progress the server holds or is being sent is not sent
+  // again, and the arming stays for the next real change.
+  const std::string_view progress = save::SaveDocument::Progress(document);
+  if (progress == save::SaveDocument::Progress(serverCopy_) || progress == save::SaveDocument::Progress(sending_))
+    return;
   if (firstUpSave.Exists()) {
     if (!GooglePlayServices::isLoadCalled) return;
     GooglePlayServices::isLoadCalled = false;
@@ -115,6 +122,7 @@ void CloudDataManager::SendNext() {
 platform::Routine CloudDataManager::Send(PendingUpload upload) {
   platform::Ref<CloudDataManager> self(this);
   std::shared_ptr<platform::HttpReply> reply = platform::Services::Http().Send(UploadRequest(upload.document));
+  sending_ = std::move(upload.document);
   co_await platform::Until([reply] { return reply->done; });
   std::string why;
   const bool taken = ReadEnvelopeReply(*reply, &why) == ReplyOutcome::kPositive;
@@ -123,9 +131,11 @@ platform::Routine CloudDataManager::Send(PendingUpload upload) {
     if (ChannelKeys::saveMyDataToCloud.Get() < upload.counter) ChannelKeys::saveMyDataToCloud.Set(upload.counter);
     VX_Data::IsPlayerDataTheSame = upload.counter >= ChannelKeys::saveMyDataToLocal.Get();
     resetAwaitingUpload.Delete();
+    serverCopy_ = std::move(sending_);
   } else {
     platform::LogWarning("save upload failed: {}", why);
   }
+  sending_.clear();
   inFlight_ = false;
   if (upload.done) upload.done(taken);
   if (self) SendNext();
@@ -196,6 +206,7 @@ void CloudDataManager::Decide(const std::string& document, std::function<void()>
 }
 
 void CloudDataManager::SaveDownloaded(bool ok, const std::string& document, std::function<void()> then) {
+  save::ReachSaveMoment(save::SaveMoment::kDownloaded);
   // A save still on its way to the file counts as the device's own.
   FlushLocalCopy();
   std::error_code ec;
@@ -211,6 +222,7 @@ void CloudDataManager::SaveDownloaded(bool ok, const std::string& document, std:
     return;
   }
   downloadSettled = true;
+  serverCopy_ = document;
   if (document.empty()) {
     if (then) then();
     return;

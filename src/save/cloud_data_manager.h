@@ -8,7 +8,9 @@
 // has heard from the server (the login's download found the account's save,
 // or found none): a device that could not download must never replace the
 // server's save with its own, possibly blank, state. Beyond that the first
-// upload of an account is free and later ones need an arming. Uploads go one
+// upload of an account is free and later ones need an arming, and a document
+// whose progress the server already holds (or is being sent) is not sent
+// again: the copy is a few hundred kilobytes. Uploads go one
 // at a time; a newer document waiting replaces an older one that has not left,
 // so the server always ends with the newest. Only the server's positive
 // answer counts as an upload.
@@ -88,6 +90,8 @@ class CloudDataManager : public platform::Component {
   platform::Routine Send(PendingUpload upload);
   void Decide(const std::string& document, std::function<void()> then);
 
+  std::string serverCopy_;  // the last document the server was heard to hold, this run
+  std::string sending_;     // the document of the upload in flight
   bool savePending_ = false;
   bool inFlight_ = false;
   std::optional<PendingUpload> waiting_;

@@ -11,6 +11,7 @@
 #include "platform/json_limits.h"
 #include "platform/services.h"
 #include "quests/daily_quest_document.h"
+#include "save/save_moments.h"
 #include "save/save_records.h"
 #include "services/cust_support.h"
 #include "startup/server_data_handler.h"
@@ -139,6 +140,13 @@ PlayerStanding DeviceStanding() {
           GameManager::TG()};
 }
 
+std::string_view SaveDocument::Progress(std::string_view document) {
+  // Build puts the data-info block first and the player's right after it.
+  const std::string player = fmt::format("\"{}\":[", kPlayer);
+  const std::size_t at = document.find(player);
+  return at == std::string_view::npos ? document : document.substr(at);
+}
+
 std::string SaveDocument::Build(bool withDailyQuests) {
   // Documents hardly change size between saves: one allocation, not a chain
   // of doublings each copying what came before.
@@ -226,6 +234,7 @@ void SaveDocument::Apply() const {
   if (auto it = records.find(kPlayer); it != records.end()) {
     ApplyRecord(PlayerRecord(), it->second);
   }
+  ReachSaveMoment(SaveMoment::kHalfApplied);
   for (int c = 0; c < kCityBlocks; ++c) {
     auto it = records.find(CityKey(c));
     if (it == records.end()) continue;

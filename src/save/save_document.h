@@ -29,6 +29,9 @@ class SaveDocument {
   // The document of the live state. The daily-quest block is added only when
   // asked (the end-of-frame save) and while daily quests are switched on.
   static std::string Build(bool withDailyQuests);
+  // A built document's progress: all of it but the block that says when and
+  // where it was built, so that two builds of the same state compare equal.
+  static std::string_view Progress(std::string_view document);
 
   // The document in `text`, or nothing (and `why`) when any known block is
   // missing its record or has a member of the wrong shape, or the text is no

@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "save/save_document.h"
 #include "save/save_file.h"
+#include "save/save_moments.h"
 
 namespace kalvette::save {
 
@@ -23,6 +24,7 @@ bool RestoreFromLocalCopy() {
     return false;
   }
   copy->Apply();
+  ReachSaveMoment(SaveMoment::kRestored);
   // Cleared in the same frame's transaction as the restored values.
   platform::Services::Prefs().DeleteKey(kRestorePendingKey);
   platform::LogInfo("the damaged store was restored from the local copy {}", path.string());

@@ -8,6 +8,7 @@
 #include "offers/daily_reward_system.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/outside_json.h"
 #include "platform/resources.h"
 #include "quests/custom_achievements_manager.h"
 #include "save/cipher_keys.h"
@@ -40,7 +41,7 @@ const Catalogue kCatalogues[] = {
 };
 
 bool IsDocument(const std::string& text) {
-  auto parsed = nlohmann::json::parse(text, nullptr, false);
+  auto parsed = platform::ParseOutsideJson(text);
   return parsed.is_object();
 }
 

@@ -7,6 +7,7 @@
 #include "events/seasonal_event_manager.h"
 #include "map/city_selection_state.h"
 #include "platform/log.h"
+#include "platform/outside_json.h"
 #include "platform/resources.h"
 #include "startup/server_data_handler.h"
 #include "state/city_arrays.h"
@@ -86,7 +87,7 @@ std::string ChooseText(std::string_view fileName, std::string resource) {
 }
 
 std::optional<json> Parse(const std::string& text, std::string_view fileName) {
-  json document = json::parse(text, nullptr, false);
+  json document = platform::ParseOutsideJson(text);
   if (document.is_discarded() || !document.is_object()) {
     platform::LogError("Levels: {} is not a level file", fileName);
     return std::nullopt;
@@ -191,7 +192,7 @@ void LevelData::ReadGameData(std::string_view fileName, int index) {
 }
 
 void LevelData::ParseLevelDataLite(std::string_view text) {
-  json record = json::parse(text, nullptr, false);
+  json record = platform::ParseOutsideJson(text);
   if (record.is_discarded() || !record.is_object()) {
     platform::LogError("Levels: a level record is not an object");
     record = json::object();

@@ -1,4 +1,5 @@
 #include "startup/offer_sheet.h"
+#include "platform/outside_json.h"
 #include "startup/server_data_handler.h"
 
 #include <nlohmann/json.hpp>
@@ -93,7 +94,7 @@ ServerDataConfigHandler& ServerDataConfigHandler::Current() {
 void ServerDataConfigHandler::SetPartyBusData(const std::string& text) {
   if (Global::currentPartyBusConfigVersionOnServer.find("-1") == std::string::npos) {
     try {
-      Json rows = Json::parse(text).at("PartyBus_Sheet");
+      Json rows = platform::ParseOutsideJson(text).at("PartyBus_Sheet");
       partyBusConfig.assign(rows.size(), PartyBusConfig{});
       for (size_t i = 0; i < rows.size(); ++i) partyBusConfig[i] = ReadPartyBus(rows[i]);
     } catch (const std::exception& failure) {
@@ -105,7 +106,7 @@ void ServerDataConfigHandler::SetPartyBusData(const std::string& text) {
 }
 
 void ServerDataConfigHandler::SetOfferData(const std::string& text) {
-  Json sheet = Json::parse(text, nullptr, false);
+  Json sheet = platform::ParseOutsideJson(text);
   if (!sheet.is_object()) {
     platform::LogWarning("The offer sheet did not parse");
     return;

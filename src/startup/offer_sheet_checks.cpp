@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/outside_json.h"
 #include "platform/services.h"
 #include "save/ciphers.h"
 #include "startup/config_response.h"
@@ -43,8 +44,7 @@ void Keep(std::string_view file, const std::string& text) {
 // A reply that is a sheet: an error page or a text cut short is not kept as
 // one, and the game goes on with what it has.
 bool IsSheet(const platform::HttpReply& reply) {
-  return reply.ok && reply.status >= 200 && reply.status < 300 &&
-         nlohmann::json::parse(reply.body, nullptr, false).is_object();
+  return reply.ok && reply.status >= 200 && reply.status < 300 && platform::ParseOutsideJson(reply.body).is_object();
 }
 
 std::shared_ptr<platform::HttpReply> Get(const std::string& url) {

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/outside_json.h"
 #include "save/ciphers.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
@@ -41,7 +42,7 @@ void WriteCopy(std::string_view name, const std::string& text, const std::string
 }
 
 bool IsLevelFile(const std::string& text) {
-  const auto document = nlohmann::json::parse(text, nullptr, false);
+  const auto document = platform::ParseOutsideJson(text);
   return !document.is_discarded() && document.is_object();
 }
 

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "kitchen/ingredients.h"
+#include "platform/outside_json.h"
 #include "startup/upgrade_manager.h"
 #include "state/global_tables.h"
 #include "state/key_catalogue.h"
@@ -182,7 +183,7 @@ std::vector<Slot> ReadTable(const json& document, std::string_view word, std::ve
 }
 
 json ParseDocument(std::string_view text) {
-  json document = json::parse(text, nullptr, false);
+  json document = platform::ParseOutsideJson(text);
   if (!document.is_object()) throw std::runtime_error("upgrade data: the balance document is not a JSON object");
   return document;
 }

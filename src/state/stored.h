@@ -18,6 +18,7 @@
 //   MaybeText   a text whose default is "no text" (std::nullopt), which is not
 //               the empty text
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -85,10 +86,12 @@ struct MaybeText {
   static void Write(std::string_view key, std::string_view value) { Text::Write(key, value); }
 };
 
-// Whole-number arithmetic that wraps like the stored 32-bit integers do
-// instead of overflowing.
-constexpr int WrappingAdd(int a, int b) {
-  return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+// Whole-number addition that stops at the ends of the stored 32-bit integer
+// instead of overflowing: a wallet or a counter at the top stays at the top
+// rather than coming round to nothing.
+constexpr int SaturatingAdd(int a, int b) {
+  const std::int64_t sum = std::int64_t{a} + b;
+  return static_cast<int>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 // Deletes the key of any stored value (the value then reads as its default).
@@ -112,7 +115,7 @@ class Stored {
   Value Add(int amount = 1) const
     requires std::same_as<Value, int>
   {
-    const int raised = WrappingAdd(Get(), amount);
+    const int raised = SaturatingAdd(Get(), amount);
     Set(raised);
     return raised;
   }

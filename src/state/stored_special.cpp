@@ -24,7 +24,7 @@ int SeededCounter::Get() const {
 }
 
 int SeededCounter::Add(int amount) const {
-  const int raised = WrappingAdd(Get(), amount);
+  const int raised = SaturatingAdd(Get(), amount);
   Set(raised);
   return raised;
 }

@@ -121,7 +121,11 @@ TEST_F(RemoteSwitchesTest, AServiceThatCannotBeReadLeavesEveryDefault) {
     sandbox::Fault fault;
     std::string path = "/liveops/resources";
   };
+  std::string deep;
+  for (int i = 0; i < 100'000; ++i) deep += R"({"a":)";
+  deep += "1" + std::string(100'000, '}');
   const Case cases[] = {
+      {"nested 100,000 deep", {.body = deep, .contentType = "application/json"}},
       {"slow", {.delayMs = 1500}},
       {"down", {.status = 503}},
       {"cut short", {.truncateBytes = 40}},

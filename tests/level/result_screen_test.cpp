@@ -3,6 +3,7 @@
 // pressed as the player presses them.
 
 #include <algorithm>
+#include <climits>
 
 #include "analytics/player_wallet.h"
 #include "app/runtime.h"
@@ -435,6 +436,26 @@ TEST_F(ResultTest, AResultCountsOneSessionAttemptPerSceneWhenTheServerAsksForIt)
   EXPECT_EQ(Global::levelAttemptCountInSession, 2) << "a new scene counts its own attempt";
   Global::isFeaturesActiveForPredictedNonPayerFromServer = false;
   Global::levelAttemptCountInSession = 0;
+}
+
+// A wallet already near the top of its stored integer (a long career, a copy
+// from another device) takes a level's pay and stops at the top: it never
+// comes round to nothing.
+TEST_F(ResultTest, AWalletNearTheTopStopsThereWhenALevelPays) {
+  PluginHalvorn& channel = AddPluginHalvorn(*platform::SceneManager::ActiveScene());
+  channel.IsPlayAd = true;
+  driver.Frames(1);
+  platform::SceneManager::Load("City1");
+  driver.Frames(2);
+  EndLevel(2, 1, 3);
+  GameManager::coinsCollected = 120;
+  GameManager::instance()->bonusAmount = 20;
+  GameManager::SetTC(INT_MAX - 100);
+  Tap("Advertising_Button");
+  driver.Frames(3);
+  EXPECT_EQ(GameManager::TC(), INT_MAX);
+  GameManager::SetTG(INT_MAX - 1);
+  EXPECT_EQ(GameManager::AddTG(20), INT_MAX);
 }
 
 // The double-earnings video: the button asks the channel for it, a watched

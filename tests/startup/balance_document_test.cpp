@@ -106,12 +106,18 @@ TEST_F(BalanceDocument, ADamagedCopyIsRebuiltFromTheShippedDocument) {
   ASSERT_TRUE(otherKey);
   auto notJson = RijndaleEnc().Encrypt("{\"BurnTime\":[", ConfigResponse::JsonEncryptionKey());
   ASSERT_TRUE(notJson);
+  std::string deep = R"({"BurnTime":[)";
+  for (int i = 0; i < 100'000; ++i) deep += R"({"a":)";
+  deep += "1" + std::string(100'000, '}') + "]}";
+  auto nested = RijndaleEnc().Encrypt(deep, ConfigResponse::JsonEncryptionKey());
+  ASSERT_TRUE(nested);
   const Case cases[] = {
       {"empty file", {}},
       {"not ciphered", platform::Bytes{'h', 'e', 'l', 'l', 'o'}},
       {"cut short", platform::Bytes(good->begin(), good->begin() + 20)},
       {"another key", *otherKey},
       {"ciphered text that is no document", *notJson},
+      {"ciphered text nested 100,000 deep", *nested},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

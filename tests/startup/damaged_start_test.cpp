@@ -139,6 +139,53 @@ TEST_F(DamagedStart, AHostileServerCopyIsRefusedAndTheStartGoesOn) {
   }
 }
 
+// A new device of the account, whose server holds a copy at or past the edge
+// of what play can reach: a copy at the edge is taken as it stands, and the
+// wallet goes on from there; one past it is refused, and the device starts as
+// a new player's.
+TEST_F(DamagedStart, ANewDeviceTakesAServerCopyOnlyWithinWhatPlayReaches) {
+  const int fresh = PlayAndQuit(/*offline=*/false) - 4321;
+  std::optional<platform::Bytes> kept = platform::ReadFile(profile / "sandbox" / "channel_account.txt");
+  ASSERT_TRUE(kept);
+  std::string account(platform::ToText(*kept));
+  while (!account.empty() && account.back() == '\n') account.pop_back();
+  const struct {
+    const char* name;
+    const char* document;
+    bool taken;
+  } cases[] = {
+      {"at the edge", R"({"gameData":[{"coins":1000000000,"gems":1000000000,"playerLevel":10000}]})", true},
+      {"coins past the edge", R"({"gameData":[{"coins":1000000001,"playerLevel":40}]})", false},
+      {"coins below nothing", R"({"gameData":[{"coins":-5000,"playerLevel":40}]})", false},
+      {"a level at the integer's end", R"({"gameData":[{"coins":1,"playerLevel":2147483647}]})", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      auto accounts = sandbox::AccountStore::Open(profile / "sandbox" / "accounts.db");
+      ASSERT_TRUE(accounts) << accounts.Error();
+      ASSERT_TRUE((*accounts)->Put(account + "a", c.document, 0));
+    }
+    // Only the stand-in's files are left of the device.
+    for (const auto& entry : fs::directory_iterator(profile))
+      if (entry.path().filename() != "sandbox") fs::remove_all(entry.path());
+    Start({.profile = profile});
+    AcceptAndSignIn();
+    Tap("GuestLogin");
+    ASSERT_TRUE(OnCityMap());
+    if (c.taken) {
+      EXPECT_EQ(GameManager::TC(), 1'000'000'000);
+      EXPECT_EQ(GameManager::TG(), 1'000'000'000);
+      EXPECT_EQ(PlayerExperience::PL(), 10'000);
+      EXPECT_EQ(GameManager::AddTC(20), 1'000'000'020);
+    } else {
+      EXPECT_EQ(GameManager::TC(), fresh);
+      EXPECT_LT(PlayerExperience::PL(), 40);
+    }
+    driver.Stop();
+  }
+}
+
 // The stand-ins' side files, emptied or overwritten: each is set aside, and
 // the login is the same account's, with its progress.
 TEST_F(DamagedStart, DamagedSideFilesAreSetAsideAndTheAccountStaysTheSame) {

@@ -1,5 +1,5 @@
 // The party-bus sheet check against the local file storage: a new version is
-// downloaded and kept, an error page is never kept as a sheet, and an equal
+// downloaded and kept, an error page or a hostile text is never kept as a sheet, and an equal
 // version reads the kept copy without asking the server.
 
 #include <gtest/gtest.h>
@@ -107,9 +107,20 @@ TEST_F(SheetCheck, ANewVersionIsDownloadedParsedAndKeptThenReadFromTheCopy) {
 
 TEST_F(SheetCheck, AMissingOrBrokenSheetIsNeverKeptAndTheShippedOneIsRead) {
   Global::currentPartyBusConfigVersionOnServer = "8";
-  for (bool served : {false, true}) {
-    SCOPED_TRACE(served ? "an HTML page" : "nothing served");
-    if (served) Serve("8", "<html><body>Temporarily unavailable</body></html>");
+  std::string deep = R"({"PartyBus_Sheet":[)";
+  for (int i = 0; i < 100'000; ++i) deep += R"({"a":)";
+  deep += "1" + std::string(100'000, '}') + "]}";
+  const struct {
+    const char* name;
+    std::string body;  // empty: nothing served
+  } cases[] = {
+      {"nothing served", ""},
+      {"an HTML page", "<html><body>Temporarily unavailable</body></html>"},
+      {"nested 100,000 deep", deep},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.body.empty()) Serve("8", c.body);
     Handler().partyBusConfig.clear();
     Check();
     EXPECT_FALSE(Kept());

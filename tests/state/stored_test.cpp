@@ -158,7 +158,9 @@ TEST_F(StateTest, CountersAddByReadAndWrite) {
   EXPECT_EQ(kCoinsB.Add(), 1);
   EXPECT_EQ(kCoinsB.Add(9), 10);
   kCoinsB.Set(INT_MAX);
-  EXPECT_EQ(kCoinsB.Add(), INT_MIN);  // wraps like the stored integer, no overflow
+  EXPECT_EQ(kCoinsB.Add(), INT_MAX);  // stays at the top, no wrap and no overflow
+  kCoinsB.Set(INT_MIN);
+  EXPECT_EQ(kCoinsB.Add(-1), INT_MIN);
 }
 
 TEST_F(StateTest, UnchangedWritesCommitNothing) {

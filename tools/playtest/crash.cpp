@@ -18,9 +18,11 @@
 
 #include "level/game_manager.h"
 #include "platform/scene.h"
+#include "sandbox/account_store.h"
 #include "save/cloud_data_manager.h"
 #include "save/save_document.h"
 #include "save/save_file.h"
+#include "save/save_moments.h"
 #include "startup/upgrade_manager.h"
 #include "state/remote_switches.h"
 #include "state/vx_data.h"
@@ -41,10 +43,27 @@ constexpr int kGemBase = 100000;
 // What the parent heard the child finish, one line each.
 struct Finished {
   int steps = 0;
+  int serverSteps = -1;  // the most the server's copy has held; -1 before it held the test's wallet
 };
 
 // How a round damages the files after its kill, besides the kill itself.
 enum class Harm { kNone, kPowerCut, kDamagedPage };
+
+// Where a start may be stopped on purpose instead of at a random moment.
+using kalvette::save::SaveMoment;
+constexpr SaveMoment kAims[] = {SaveMoment::kDownloaded, SaveMoment::kHalfApplied, SaveMoment::kRestored};
+constexpr const char* kAimNames[] = {"the download", "an apply", "a restore"};
+
+// The child's aim and its line to the parent, for the moment's call.
+std::optional<SaveMoment> aim;
+int aimFd = -1;
+
+void StopAtTheAim(SaveMoment moment) {
+  if (moment != aim) return;
+  const std::string line = fmt::format("aimed {}\n", static_cast<int>(moment));
+  [[maybe_unused]] ssize_t n = ::write(aimFd, line.data(), line.size());
+  std::raise(SIGKILL);
+}
 
 // The pasta street's ingredient rows, bought in turn.
 int RowCount() {
@@ -127,10 +146,48 @@ void Save() {
   if (auto* cloud = kalvette::CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
 }
 
+// The server's copy, once the uploads in hand have settled: it reads whole,
+// never holds a step the device lost or one that was never done, and never
+// goes back (a blank or older profile sent over it) but for what a damaged
+// file may cost. Gives the steps it holds in `held`.
+std::string CheckServerCopy(Driver& d, const DriverOptions& options, const Finished& finished, Harm harm, int& held) {
+  auto* cloud = kalvette::CloudDataManager::Instance();
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (cloud && cloud->UploadInFlight() && std::chrono::steady_clock::now() < giveUp) {
+    d.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (cloud && cloud->UploadInFlight()) return "an upload of the save did not end in 10 s";
+  auto accounts = sandbox::AccountStore::Open(options.profile / "sandbox" / "accounts.db");
+  if (!accounts) return "the server's accounts cannot be read: " + accounts.Error();
+  auto found = (*accounts)->Get(kalvette::VX_Data::UserID());
+  if (!found) return "the server's accounts cannot be read: " + found.Error();
+  held = finished.serverSteps;
+  if (!*found) return {};  // nothing uploaded yet (offline so far)
+  const std::string& text = **found;
+  std::string why;
+  std::optional<kalvette::save::SaveDocument> copy = kalvette::save::SaveDocument::Read(text, &why);
+  if (!copy || !copy->HasPlayer()) return "the server's copy of the save is damaged: " + why;
+  const int serverSteps = copy->Player().gems - kGemBase;
+  if (serverSteps > StepsStored() + 1 || serverSteps > finished.steps + 1)
+    return fmt::format("the server's copy holds {} steps, the device {}, {} were finished", serverSteps, StepsStored(),
+                       finished.steps);
+  // The first copy is sent as the map opens, before the test gives the wallet.
+  if (serverSteps < 0 && finished.serverSteps < 0) return {};
+  const int least = harm == Harm::kNone ? finished.serverSteps : finished.serverSteps - kStepsAHarmMayLose;
+  if (serverSteps < least)
+    return fmt::format("the server's copy went back to {} steps from {}", serverSteps, finished.serverSteps);
+  held = serverSteps;
+  return {};
+}
+
 // One life of the game: start, check, then play until killed.
 [[noreturn]] void Child(const DriverOptions& options, Finished finished, Harm harm, std::uint32_t seed, int fd,
-                        bool checkOnly) {
+                        bool checkOnly, std::optional<SaveMoment> stopAt) {
   kalvette::Global::isDemoLevelEnabled = false;
+  aim = stopAt;
+  aimFd = fd;
+  kalvette::save::atSaveMoment = StopAtTheAim;
   Driver d;
   std::string error;
   if (!d.Start(options, &error)) {
@@ -185,9 +242,16 @@ void Save() {
     Say(fd, "error " + bad);
     std::_Exit(3);
   }
+  int serverSteps = -1;
+  if (std::string bad = CheckServerCopy(d, options, finished, harm, serverSteps); !bad.empty()) {
+    Say(fd, "error " + bad);
+    std::_Exit(3);
+  }
+  // From here on the kill comes from the parent, at a random moment of play.
+  aim.reset();
   // What is stored is the truth from here on: a step stored at the kill but
   // not yet heard of counts now.
-  Say(fd, fmt::format("ready {}", StepsStored()));
+  Say(fd, fmt::format("ready {} {}", StepsStored(), serverSteps));
   if (checkOnly) {
     d.Stop();
     std::_Exit(0);
@@ -273,6 +337,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
   Finished finished;
   Harm harm = Harm::kNone;
   int harmed = 0, earlyKills = 0;
+  int aimedKills[std::size(kAims)] = {};
   // A start that takes this long hangs.
   constexpr auto kHang = std::chrono::seconds(60);
   // One start more than the rounds: the last one only checks what the last kill left.
@@ -281,12 +346,22 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     // Some kills land during the start itself: the login, the download, a
     // server copy being applied, a restore.
     const bool killEarly = !checkOnly && random() % 4 == 0;
+    // Others are aimed at the moments a kill hurts most, the restore and the
+    // apply most often after a damaged file, when the start goes through them;
+    // a start that does not pass its aim is killed later in play, as usual.
+    std::optional<SaveMoment> stopAt;
+    if (!checkOnly && !killEarly) {
+      if (harm != Harm::kNone && random() % 2 == 0)
+        stopAt = kAims[1 + random() % 2];
+      else if (random() % 3 == 0)
+        stopAt = kAims[random() % std::size(kAims)];
+    }
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return 2;
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeFds[0]);
-      Child(options, finished, harm, seed + static_cast<std::uint32_t>(round), pipeFds[1], checkOnly);
+      Child(options, finished, harm, seed + static_cast<std::uint32_t>(round), pipeFds[1], checkOnly, stopAt);
     }
     ::close(pipeFds[1]);
     ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
@@ -296,16 +371,21 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     std::optional<std::chrono::steady_clock::time_point> killAt;
     if (killEarly) killAt = started + std::chrono::milliseconds(50 + random() % 2950);
     const auto playFor = std::chrono::milliseconds(50 + random() % 1450);
-    bool failed = false, exited = false, ready = false;
+    bool failed = false, exited = false, ready = false, aimed = false;
     int status = 0;
     std::string pending;
     auto take = [&](const std::string& line) {
       if (line.starts_with("ready ")) {
         ready = true;
         if (!killEarly && !checkOnly) killAt = std::chrono::steady_clock::now() + playFor;
-        finished.steps = std::stoi(line.substr(6));
+        std::istringstream words(line.substr(6));
+        words >> finished.steps >> finished.serverSteps;
       }
       if (line == "done") ++finished.steps;
+      if (line.starts_with("aimed ")) {
+        aimed = true;
+        ++aimedKills[std::stoi(line.substr(6))];
+      }
       if (line.starts_with("error ")) {
         out << fmt::format("round {}: {}\n", round + 1, line.substr(6));
         failed = true;
@@ -346,7 +426,8 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       out << fmt::format("round {}: the last start did not end cleanly\n", round + 1);
       return 1;
     }
-    if (exited) {
+    // A start stopped at its aim killed itself: that is this round's kill.
+    if (exited && !(aimed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
       out << fmt::format("round {}: the game ended before it was killed\n", round + 1);
       return 1;
     }
@@ -364,8 +445,11 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     }
   }
   out << fmt::format(
-      "{} rounds: every start passed its checks ({} steps stored, {} kills during a start, {} damaged files)\n", rounds,
-      finished.steps, earlyKills, harmed);
+      "{} rounds: every start passed its checks ({} steps stored, {} on the server, {} kills during a start, {} "
+      "damaged files)\n",
+      rounds, finished.steps, finished.serverSteps, earlyKills, harmed);
+  for (std::size_t i = 0; i < std::size(kAims); ++i)
+    out << fmt::format("  {} kills aimed at {}\n", aimedKills[i], kAimNames[i]);
   return 0;
 }
 
