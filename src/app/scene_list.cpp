@@ -19,7 +19,7 @@
 #include "level/in_game_state_view.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
-#include "shell/menu_system_view.h"
+#include "app/menu_system_view.h"
 #include "shell/sound_manager_setup.h"
 #include "startup/agreement_view.h"
 #include "startup/game_bundles.h"

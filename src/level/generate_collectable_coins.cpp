@@ -2,7 +2,7 @@
 
 #include "level/player_experience.h"
 #include "level/reward_icons.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
 #include "state/global_tables.h"

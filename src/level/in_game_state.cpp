@@ -14,7 +14,7 @@
 #include "platform/input.h"
 #include "platform/world.h"
 #include "quests/achievement_hooks.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"

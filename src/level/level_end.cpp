@@ -20,7 +20,7 @@
 #include "platform/ui_button.h"
 #include "quests/achievement_hooks.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/text_presentation.h"

@@ -17,7 +17,7 @@
 #include "save/cloud_data_manager.h"
 #include "shell/arabic_shaper.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"
 #include "shell/widgets/popup.h"

@@ -13,7 +13,7 @@
 #include "save/cloud_data_manager.h"
 #include "shell/arabic_shaper.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"

@@ -14,7 +14,7 @@
 #include "save/cloud_data_manager.h"
 #include "services/progress_reset.h"
 #include "shell/cloud_transition.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_manager.h"

@@ -12,7 +12,7 @@
 #include "platform/ui_label.h"
 #include "platform/world.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_manager.h"

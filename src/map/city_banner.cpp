@@ -3,7 +3,7 @@
 #include "map/map_tables.h"
 #include "platform/ui_rect.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/widgets/nodes.h"
 
 namespace kalvette {

@@ -9,7 +9,7 @@
 #include "map/weekly_challenge.h"
 #include "platform/world.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "state/city_arrays.h"

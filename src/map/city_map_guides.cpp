@@ -6,7 +6,7 @@
 
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/city_download_popup.h"

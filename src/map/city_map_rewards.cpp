@@ -17,7 +17,7 @@
 #include "platform/ui_rect.h"
 #include "save/cloud_data_manager.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/ui_localize.h"

@@ -24,7 +24,7 @@
 #include "quests/daily_quest_ui_handler.h"
 #include "services/setting_script.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_manager.h"

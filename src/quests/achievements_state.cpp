@@ -14,7 +14,7 @@
 #include "quests/custom_achievements_manager.h"
 #include "quests/quest_tab.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/widgets/nodes.h"

@@ -18,7 +18,7 @@
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_row.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/sprites.h"
 #include "state/analytics_context.h"

@@ -11,7 +11,7 @@
 #include "quests/custom_quest_manager.h"
 #include "quests/timed_quest_clock.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/kit.h"
 #include "state/session_state.h"

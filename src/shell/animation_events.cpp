@@ -12,7 +12,7 @@
 #include "platform/world.h"
 #include "services/rateus_manager.h"
 #include "services/setting_script.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"

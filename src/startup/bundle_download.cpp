@@ -8,7 +8,7 @@
 
 #include "platform/log.h"
 #include "platform/services.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/nodes.h"
 #include "shell/widgets/sprites.h"

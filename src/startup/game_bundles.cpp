@@ -9,7 +9,7 @@
 #include "platform/services.h"
 #include "platform/sprite_renderer.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/text_presentation.h"
 #include "shell/widgets/nodes.h"

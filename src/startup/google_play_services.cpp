@@ -4,7 +4,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "quests/daily_quest_ui_handler.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"
 #include "startup/server_data_handler.h"

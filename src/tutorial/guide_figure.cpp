@@ -13,7 +13,7 @@
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/localization.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/text_presentation.h"
 #include "shell/ui_localize.h"

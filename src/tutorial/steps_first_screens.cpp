@@ -3,7 +3,7 @@
 // exterior item. What starts and ends them is in first_screen_lessons.cpp.
 
 #include "analytics/analytics_manager.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "state/run_context.h"
 #include "state/stored_ftue.h"

@@ -10,7 +10,7 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/widgets/nodes.h"

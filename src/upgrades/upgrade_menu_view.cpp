@@ -10,7 +10,7 @@
 #include "platform/world.h"
 #include "shell/localization.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/text_presentation.h"
 #include "shell/widgets/kit.h"

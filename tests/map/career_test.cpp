@@ -10,7 +10,7 @@
 #include "platform/ui_label.h"
 #include "platform/ui_rect.h"
 #include "shell/connectivity.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "state/city_arrays.h"

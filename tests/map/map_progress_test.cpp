@@ -7,7 +7,7 @@
 #include "map/city_selection_state.h"
 #include "map/level_map_scroll.h"
 #include "platform/temp_folder.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "state/city_arrays.h"

@@ -12,7 +12,7 @@
 #include "platform/services.h"
 #include "platform/temp_folder.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/config_response.h"

@@ -4,7 +4,7 @@
 #include "platform/ui_label.h"
 #include "services/setting_script.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"

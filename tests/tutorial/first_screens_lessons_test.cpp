@@ -8,7 +8,7 @@
 #include "level/game_manager.h"
 #include "platform/world.h"
 #include "quests/custom_achievements_manager.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "startup/upgrade_manager.h"
 #include "state/stored_desserts.h"
 #include "state/stored_progress.h"

@@ -13,7 +13,7 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "playtest/level_open.h"
-#include "shell/pause_menu_state.h"
+#include "level/pause_menu_state.h"
 #include "startup/level_data.h"
 
 namespace playtest {

@@ -11,7 +11,7 @@
 #include "quests/daily_quest_document.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"

@@ -1,4 +1,4 @@
-#include "shell/pause_menu_state.h"
+#include "level/pause_menu_state.h"
 
 #include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
@@ -15,7 +15,7 @@
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "services/setting_script.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"

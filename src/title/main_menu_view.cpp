@@ -1,12 +1,12 @@
-#include "shell/main_menu_view.h"
+#include "title/main_menu_view.h"
 #include "services/setting_script.h"
 
 #include "map/city_selection_state.h"
 
 #include "platform/tween_presets.h"
 #include "shell/localization.h"
-#include "shell/main_menu_hud.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_hud.h"
+#include "title/main_menu_state.h"
 #include "shell/popups/download_overlay.h"
 #include "shell/popups/level_up_popup.h"
 #include "shell/popups/notification_popup.h"
