@@ -1,0 +1,172 @@
+// What the shell's screen machine and title links ask of the features, filled
+// in where the app builds a scene's shell.
+
+#include "app/shell_links.h"
+
+#include <utility>
+
+#include "analytics/session_books.h"
+#include "events/quillo_event_master.h"
+#include "events/seasonal_event_manager.h"
+#include "events/star_collect_event_system.h"
+#include "events/super_chef_master.h"
+#include "level/boost_ui_handler.h"
+#include "level/game_manager.h"
+#include "level/in_game_state.h"
+#include "level/player_experience.h"
+#include "map/city_selection_state.h"
+#include "map/level_selection.h"
+#include "offers/ad_manager.h"
+#include "offers/chinese_new_year_event.h"
+#include "services/setting_script.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_nodes.h"
+#include "shell/shell_hooks.h"
+#include "startup/agreement_checker.h"
+#include "startup/game_bundles.h"
+#include "startup/server_data_handler.h"
+#include "startup/session_handler.h"
+#include "state/run_context.h"
+#include "state/stored_events.h"
+#include "state/stored_guides.h"
+#include "tutorial/first_screen_lessons.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette {
+namespace {
+
+void SettleExperience() {
+  PlayerExperience::CalculatePlayerExperience();
+  PlayerExperience::SetHUDValue();
+}
+
+// A focus loss pauses a level only when nothing else covers it. A popup whose
+// controller the scene does not have is taken as not showing.
+bool ShouldPauseOnFocusLoss(MenuSystem& menu) {
+  InGameState* level = menu.node().GetComponent<InGameState>();
+  GameManager* controller = GameManager::instance();
+  if (!level || Shown(level->bgOverlay) || !controller || !controller->isInterruptable) return false;
+  if (ServerDataHandler::OpenDemoLevel() || Global::isSuperChefGameMode || Global::isQuilloEventGameMode) {
+    return false;
+  }
+  BoostUIHandler* booster = BoostUIHandler::instance();
+  if (booster && Shown(booster->BoostPopUp)) return false;
+  if (Shown(menu.miniStoreOuterBG)) return false;
+  SuperChefMaster* chef = SuperChefMaster::Instance();
+  QuilloEventMaster* quillo = QuilloEventMaster::Instance();
+  const bool chefPopUp = chef && Shown(chef->superChefUIHandler.superChef_ExtraLifePurchasePopUp);
+  const bool quilloPopUp = quillo && Shown(quillo->quilloEventUIHandler.quilloEvent_ExtraLifePurchasePopUp);
+  return !chefPopUp && !quilloPopUp;
+}
+
+void EnterLevel(MenuSystem& menu) {
+  if (MenuSystem::isBackDisabled) {
+    const bool seasonal = SeasonalEventManager::EventParticipated() && Global::cityID == 1;
+    if (menu.loadingTruckImage) menu.loadingTruckImage->sprite = seasonal ? menu.SeasonaltruckImages : menu.truckImages;
+    menu.ShowClosedCurtain();
+  }
+  LevelSelection* levelMap = menu.node().GetComponent<LevelSelection>();
+  if (ServerDataHandler::OpenDemoLevel()) {
+    GameManager::SetTC(0);
+    GameManager::SetTG(0);
+    PlayerExperience::SetPX(0);
+    PlayerExperience::SetPL(1);
+    menu.ShowClosedCurtain();
+    CitySelectionState::isPlayButtonClicked = true;
+    Global::isPastaOnBoardingDone.Set(false);
+    Global::isCoffeeOnBoardingDone.Set(false);
+    Global::cityID = 0;
+    if (levelMap) levelMap->SelectLevel(0);
+    if (OnBoarding* guide = OnBoarding::Instance()) guide->onBoardingPlaying = true;
+  } else if (Global::isSuperChefGameMode) {
+    if (SuperChefMaster* event = SuperChefMaster::Instance()) event->superChefUIHandler.tapped = false;
+    if (levelMap) levelMap->SelectLevel(Global::superChefLevelNo.Get());
+  } else if (Global::isQuilloEventGameMode) {
+    if (QuilloEventMaster* event = QuilloEventMaster::Instance()) event->quilloEventUIHandler.tapped = false;
+    if (levelMap) levelMap->SelectLevel(Global::QuilloEventLevelNo.Get());
+  }
+}
+
+void LinkScreenMachine() {
+  ShellHooks::machineAwake = [](MenuSystem& menu) { SessionBooks::RetentionCheck(menu); };
+  ShellHooks::machineStarting = [] {
+    SessionBooks::SessionStep();
+    SessionBooks::FirstLaunchStep();
+  };
+  ShellHooks::machineStarted = [] {
+    SettleExperience();
+    SessionBooks::LaunchReport();
+    SessionBooks::QuestAssignment();
+  };
+  ShellHooks::machineFrame = [](MenuSystem& menu) {
+    if (PlayerExperience::doUpdate) {
+      PlayerExperience::doUpdate = false;
+      menu.StartRoutine(PlayerExperience::PlayerXPProgressBar());
+    }
+  };
+  ShellHooks::quitting = [](StateID current) { SessionBooks::QuitReport(current); };
+  ShellHooks::enterLevel = EnterLevel;
+}
+
+void LinkScreens() {
+  ShellHooks::screenLeaving = [](StateID next) {
+    if (next != StateID::StoreMenuState) return;
+    ChineseNewYearEvent* offer = ChineseNewYearEvent::instance();
+    if (offer && Shown(offer->chineseOfferPopUp)) offer->DisableChineseOfferPopUp(false);
+  };
+  ShellHooks::screenEntering = [] {
+    if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckStateForButtonDisplay();
+  };
+  ShellHooks::screenChanged = [] {
+    if (AdManager* ads = AdManager::instance()) ads->cappTVAdState = ads->CheckAdStatus(AdPlacement::Capped_TV);
+  };
+  ShellHooks::starterPackClosed = [] {
+    CitySelectionState* map = CitySelectionState::instance();
+    if (map && Shown(map->allLevelsCompletedPopUp)) SetShown(map->CityMapScreenCanvas, true);
+  };
+  ShellHooks::soundMarks = [](platform::Node& machine, bool music, bool effects) {
+    SettingScript* settings = machine.GetComponent<SettingScript>();
+    if (!settings) return;
+    SetShown(settings->bgMusicOn, music);
+    SetShown(settings->bgMusicOff, !music);
+    SetShown(settings->sfxOn, effects);
+    SetShown(settings->sfxOff, !effects);
+  };
+}
+
+void LinkDevice() {
+  ShellHooks::focusLost = [](MenuSystem& menu) {
+    if (ShouldPauseOnFocusLoss(menu)) menu.node().GetComponent<InGameState>()->OnClickPauseButton();
+  };
+  ShellHooks::focusRegained = [] { AgreementChecker::isInternetConnectionChecked = false; };
+  ShellHooks::soundStaysPaused = [] {
+    const bool watchingAd = AdManager::isAdForExteriorUpgradeClicked || AdManager::isAdForFreeCoinClicked ||
+                            AdManager::isAdForLevelEarningClicked || AdManager::offerWallButtonClicked;
+    return Game::downloadCounter > 0 || watchingAd;
+  };
+}
+
+void LinkTitle() {
+  ShellHooks::playerLevel = [] { return PlayerExperience::PL(); };
+  ShellHooks::settleExperience = SettleExperience;
+  ShellHooks::cityMapBuilt = [] { return CitySelectionState::isBuilt; };
+  ShellHooks::miniStoreEnabled = [] { return SessionHandler::isMiniStoreEnabled; };
+  ShellHooks::takeProgressReset = [] { return std::exchange(SettingScript::isReset, false); };
+  ShellHooks::hideResetCurtain = [](platform::Node& object) {
+    if (SettingScript* settings = object.GetComponent<SettingScript>()) {
+      if (settings->closedClouds) settings->closedClouds->SetActive(false);
+    }
+  };
+  ShellHooks::levelUpLessonPending = [] { return lessons::LevelUpLessonRunning(); };
+}
+
+}  // namespace
+
+void LinkShellToFeatures() {
+  LinkScreenMachine();
+  LinkScreens();
+  LinkDevice();
+  LinkTitle();
+}
+
+}  // namespace kalvette
