@@ -106,6 +106,15 @@ void LinkScreenMachine() {
   };
   ShellHooks::quitting = [](StateID current) { SessionBooks::QuitReport(current); };
   ShellHooks::enterLevel = EnterLevel;
+  ShellHooks::backFromResult = [] { LevelSelection::fromLevelResultState = true; };
+  ShellHooks::enterStreet = [](int city) { CitySelectionState::LoadNextScene(city); };
+  ShellHooks::hideLevelMap = [](MenuSystem& menu) {
+    if (LevelSelection* levelMap = menu.node().GetComponent<LevelSelection>()) {
+      SetShownWithParent(levelMap->menuHUD, false);
+      SetShownWithParent(levelMap->levelSelectScreen, false);
+      SetShownWithParent(levelMap->levelSelectChallangeScreen, false);
+    }
+  };
 }
 
 void LinkScreens() {
@@ -158,6 +167,7 @@ void LinkTitle() {
     }
   };
   ShellHooks::levelUpLessonPending = [] { return lessons::LevelUpLessonRunning(); };
+  ShellHooks::chosenLanguage = [] { return SettingScript::languageSelected; };
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "shell/localization_languages.h"
 #include "shell/menu_state.h"
 
 namespace platform {
@@ -41,6 +42,18 @@ struct ShellHooks {
   static inline std::function<void(platform::Node& machine, bool music, bool effects)> soundMarks;
   // The screen machine starts in a street with a level to play: picks it and enters the level.
   static inline std::function<void(MenuSystem&)> enterLevel;
+
+  // --- leaving a scene behind the closed curtain ---
+  // The level map is told the player comes back from a result.
+  static inline std::function<void()> backFromResult;
+  // Loads the street's scene from the city map.
+  static inline std::function<void(int city)> enterStreet;
+  // Hides the level map's screens before its street's level is loaded.
+  static inline std::function<void(MenuSystem&)> hideLevelMap;
+
+  // --- texts ---
+  // The language the player chose in the settings.
+  static inline std::function<Languages()> chosenLanguage;
 
   // --- the device ---
   // Focus was lost during a level: pauses it when nothing else covers it.
