@@ -5,7 +5,9 @@
 
 #include <utility>
 
+#include "analytics/facebook_manager.h"
 #include "analytics/session_books.h"
+#include "analytics/swrve_manager.h"
 #include "events/quillo_event_master.h"
 #include "events/seasonal_event_manager.h"
 #include "events/star_collect_event_system.h"
@@ -18,6 +20,9 @@
 #include "map/level_selection.h"
 #include "offers/ad_manager.h"
 #include "offers/chinese_new_year_event.h"
+#include "offers/coin_to_gem_converter.h"
+#include "offers/pitch_system.h"
+#include "platform/services.h"
 #include "services/setting_script.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
@@ -26,9 +31,14 @@
 #include "startup/game_bundles.h"
 #include "startup/server_data_handler.h"
 #include "startup/session_handler.h"
+#include "state/city_arrays.h"
 #include "state/run_context.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
+#include "state/stored_progress.h"
+#include "store/in_app_purchase_script.h"
+#include "store/store_menu_state.h"
+#include "title/main_menu_state.h"
 #include "tutorial/first_screen_lessons.h"
 #include "tutorial/on_boarding.h"
 
@@ -170,6 +180,93 @@ void LinkTitle() {
   ShellHooks::chosenLanguage = [] { return SettingScript::languageSelected; };
 }
 
+// --- the online check after a focus return ---
+
+bool OldStarterPackOffered() {
+  SwrveManager* live = SwrveManager::GetInstance();
+  return live && live->starterPackType == StarterPackType::var_old_starter_pack && SessionHandler::IsOfferAvailable();
+}
+
+// The offer button of the current screen checks itself again.
+void RecheckOfferButton(MenuSystem& menu) {
+  if (menu.CurrentStateID() == StateID::CitySelectionState) {
+    if (auto* map = menu.node().GetComponent<CitySelectionState>()) map->EnableOfferButton();
+  } else if (menu.CurrentStateID() == StateID::LevelSelectionState) {
+    if (auto* levels = menu.node().GetComponent<LevelSelection>()) levels->EnableOfferButton();
+  }
+}
+
+void BackOnline(MenuSystem& menu, bool onCityMap) {
+  SessionHandler* clock = SessionHandler::instance();
+  if (clock && !SessionHandler::isRunning) menu.StartRoutine(clock->GetServerTime());
+  if (SeasonalEventManager* seasonal = SeasonalEventManager::instance()) seasonal->RunStartUpWork();
+  if (OldStarterPackOffered()) RecheckOfferButton(menu);
+  if (onCityMap && !PitchSystem::IsOfferAvailable()) {
+    if (PitchSystem* pitches = PitchSystem::instance()) pitches->CheckOfferPackTriggerCondition();
+  }
+  const int challengeCity = Global::cityIDForEnableChallenge.Get();
+  const bool challengePending = challengeCity >= 0 &&
+                                challengeCity < static_cast<int>(Global::isChallengeEnabled.size()) &&
+                                !Global::isChallengeEnabled[challengeCity];
+  if (onCityMap && challengePending) {
+    if (auto* map = menu.node().GetComponent<CitySelectionState>()) {
+      map->CheckChallengeTrigger();
+      map->settingChallengeUI();
+    }
+  }
+}
+
+void StillOffline(MenuSystem& menu) {
+  if (OldStarterPackOffered()) {
+    if (InAppPurchaseScript* store = InAppPurchaseScript::instance()) {
+      for (auto& entry : store->offerStackList) {
+        if (entry) platform::Destroy(*entry);
+      }
+      store->offerStackList.clear();
+    }
+    RecheckOfferButton(menu);
+  }
+  AdManager* ads = AdManager::instance();
+  if (ads && ads->cappedTVEnabledButton) {
+    if (platform::Node* parent = ads->cappedTVEnabledButton->Parent()) parent->SetActive(false);
+  }
+  InAppPurchaseScript* store = InAppPurchaseScript::instance();
+  if (store && Shown(store->loadingScreen)) {
+    InAppPurchaseScript::isOperationTimerStart = false;
+    SetShown(store->loadingScreen, false);
+    if (MainMenuState* title = MainMenuState::instance()) title->ShowIAPServerIssuePopUp();
+  }
+}
+
+void OnlineChecked(MenuSystem& menu, bool reachable) {
+  StoreMenuState::CheckTwitterFollowed();
+  if (Game::downloadCounter < 1) platform::Services::Audio().PauseAll(false);
+  if (!reachable) return;
+  AdManager* ads = AdManager::instance();
+  if (!ads) return;
+  ads->cappTVAdState = ads->CheckAdStatus(AdPlacement::Capped_TV);
+  // TODO(offers): the exterior speed-up check also needs the item to be installing (upgrade catalogue).
+  if (menu.CurrentStateID() == StateID::LevelResultState && ads->isAdShownOnResultScreen) {
+    ads->CheckAdStatus(AdPlacement::Level_Earning_Booster);
+  } else if (menu.CurrentStateID() == StateID::StoreMenuState) {
+    ads->CheckAdStatus(AdPlacement::Free_Coins);
+  } else if (menu.CurrentStateID() == StateID::ExteriorUpgradeState && AdManager::itemSelectedForExterior != -1) {
+    ads->CheckAdStatus(AdPlacement::Exterior_Upgrade_Speedup);
+  }
+}
+
+void LinkConnectivity() {
+  ShellHooks::connectionChecked = [](bool done) { AgreementChecker::isInternetConnectionChecked = done; };
+  ShellHooks::connectionCheckDone = [] { return AgreementChecker::isInternetConnectionChecked; };
+  ShellHooks::backOnline = BackOnline;
+  ShellHooks::stillOffline = StillOffline;
+  ShellHooks::onlineChecked = OnlineChecked;
+  ShellHooks::partyBusCoolingDown = [] { return CoinToGemConverter::IsCoolDownPeriodOn(); };
+  ShellHooks::retryLogin = [] {
+    if (FacebookManager* social = FacebookManager::instance()) social->OnClickConfirmFBLogout();
+  };
+}
+
 }  // namespace
 
 void LinkShellToFeatures() {
@@ -177,6 +274,7 @@ void LinkShellToFeatures() {
   LinkScreens();
   LinkDevice();
   LinkTitle();
+  LinkConnectivity();
 }
 
 }  // namespace kalvette

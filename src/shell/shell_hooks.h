@@ -51,6 +51,19 @@ struct ShellHooks {
   // Hides the level map's screens before its street's level is loaded.
   static inline std::function<void(MenuSystem&)> hideLevelMap;
 
+  // --- the connection ---
+  // The speed check started (false) or answered (true); the online check waits for its answer.
+  static inline std::function<void(bool done)> connectionChecked;
+  static inline std::function<bool()> connectionCheckDone;
+  // After a focus return, once the check answered: online, offline, then either way.
+  static inline std::function<void(MenuSystem&, bool onCityMap)> backOnline;
+  static inline std::function<void(MenuSystem&)> stillOffline;
+  static inline std::function<void(MenuSystem&, bool reachable)> onlineChecked;
+  // The party bus is between rides (its sea ambience plays instead of the party).
+  static inline std::function<bool()> partyBusCoolingDown;
+  // The connection-lost popup's retry.
+  static inline std::function<void()> retryLogin;
+
   // --- texts ---
   // The language the player chose in the settings.
   static inline std::function<Languages()> chosenLanguage;
