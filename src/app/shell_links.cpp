@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "analytics/analytics_manager.h"
 #include "analytics/facebook_manager.h"
 #include "analytics/session_books.h"
 #include "analytics/swrve_manager.h"
@@ -15,6 +16,7 @@
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
+#include "level/level_result_state.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
@@ -22,8 +24,13 @@
 #include "offers/chinese_new_year_event.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/pitch_system.h"
+#include "platform/log.h"
+#include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/world.h"
+#include "services/rateus_manager.h"
 #include "services/setting_script.h"
+#include "shell/animation_events.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/shell_hooks.h"
@@ -33,7 +40,9 @@
 #include "startup/session_handler.h"
 #include "state/city_arrays.h"
 #include "state/run_context.h"
+#include "state/session_state.h"
 #include "state/stored_events.h"
+#include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "store/in_app_purchase_script.h"
@@ -267,6 +276,96 @@ void LinkConnectivity() {
   };
 }
 
+// --- the curtain's and the result's clip moments ---
+
+LevelResultState* ResultScreen() {
+  MenuSystem* menu = MenuSystem::instance();
+  return menu ? menu->node().GetComponent<LevelResultState>() : nullptr;
+}
+
+void LoadCityForDemoLevel(AnimationEvents& events) {
+  if (!ServerDataHandler::OpenDemoLevel()) return;
+  Global::isGamePlayState = true;
+  MenuSystem::isBackDisabled = true;
+  if (!Global::IsFTUEGoaLShownEventRegistered.Get()) {
+    Global::IsFTUEGoaLShownEventRegistered.Set(true);
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsManager::AnalyticsEventName::ftue_l1_level_start);
+  }
+  Global::previousSceneName = "MainMenu";
+  Global::loadTime = static_cast<float>(platform::Time::realtimeSinceStartup());
+  platform::SceneManager::Load("City1");
+}
+
+void LevelResultAnimationEnd(AnimationEvents& events) {
+  MenuSystem::isBackDisabled = false;
+  if (events.OnCityMap()) return;
+  SwrveManager* live = SwrveManager::GetInstance();
+  if (live && live->rateUsVariant != RateUsVariantNew::var_rate_us_old_flow) {
+    RateusManager* rate = RateusManager::Instance();
+    if (rate && (Shown(rate->rateUsPopup) || Shown(rate->rateUsRewardPopup))) return;
+  } else {
+    LevelResultState* result = ResultScreen();
+    if (Global::cityID == 0 && result && Shown(result->RateUspopup)) return;
+  }
+  if (CitySelectionState* map = CitySelectionState::instance()) SetShownWithParent(map->menuHUD, true);
+}
+
+void ShowPlayerLevelUp(AnimationEvents& events) {
+  platform::LogInfo("ShowPlayerLevelUp");
+  if (events.OnCityMap()) return;
+  MenuSystem::isBackDisabled = false;
+  MainMenuState* title = MainMenuState::instance();
+  if (Global::isPlayerLevelUp.Get() && title) events.StartRoutine(title->ShowPlayerLevelUp());
+}
+
+void ShowOnBoardingOfHand(AnimationEvents& events) {
+  if (events.OnCityMap()) return;
+  if (GameManager* level = GameManager::instance()) {
+    for (auto& star : level->goldStar) events.levelCleared = events.levelCleared || Shown(star);
+  }
+  if (!ServerDataHandler::OpenDemoLevel()) return;
+  if (OnBoarding* guide = OnBoarding::Instance()) {
+    guide->DisplayInGameOnBoarding(events.levelCleared ? InGameBoardingIDs::LevelResultHandOnBoarding
+                                                       : InGameBoardingIDs::LevelResultHandOnBoardingRetry);
+    guide->onBoardingPlaying = true;
+  }
+}
+
+void ShowMissionOrAchievementOnBoarding(AnimationEvents& events) {
+  LevelResultState* result = ResultScreen();
+  if (events.OnCityMap() || !result) return;
+  if (result->resultScreenNextButton) result->resultScreenNextButton->SetEnabled(true);
+  if (!ServerDataHandler::OpenDemoLevel() && result->missionButton) result->missionButton->interactable = true;
+}
+
+void HideHourGlass(AnimationEvents& events) {
+  if (OnBoarding* guide = OnBoarding::Instance()) SetShown(guide->hourGlassObject, false);
+}
+
+void Disable30Gems(AnimationEvents& events) {
+  if (events.levelselection) SetShown(events.levelselection->gems30, false);
+}
+
+void DisableToolTipAnimator(AnimationEvents& events) {
+  if (!events.levelselection || !events.levelselection->spaceStreetToolTip) return;
+  platform::Node& tooltip = *events.levelselection->spaceStreetToolTip;
+  if (tooltip.ChildCount() == 0) return;
+  if (auto* animator = tooltip.Child(0)->GetComponent<platform::Animator>()) animator->SetEnabled(false);
+}
+
+void LinkClipEvents() {
+  ShellHooks::clipEvents = {
+      {"LoadCityForDemoLevel", LoadCityForDemoLevel},
+      {"LevelResultAnimationEnd", LevelResultAnimationEnd},
+      {"ShowPlayerLevelUp", ShowPlayerLevelUp},
+      {"ShowOnBoardingOfHand", ShowOnBoardingOfHand},
+      {"ShowMissionOrAchievementOnBoarding", ShowMissionOrAchievementOnBoarding},
+      {"HideHourGlass", HideHourGlass},
+      {"Disable30Gems", Disable30Gems},
+      {"DisableToolTipAnimator", DisableToolTipAnimator},
+  };
+}
+
 }  // namespace
 
 void LinkShellToFeatures() {
@@ -275,6 +374,7 @@ void LinkShellToFeatures() {
   LinkDevice();
   LinkTitle();
   LinkConnectivity();
+  LinkClipEvents();
 }
 
 }  // namespace kalvette

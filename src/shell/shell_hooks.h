@@ -5,6 +5,8 @@
 // answers as if its feature were switched off.
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "shell/localization_languages.h"
 #include "shell/menu_state.h"
@@ -15,6 +17,7 @@ class Node;
 
 namespace kalvette {
 
+class AnimationEvents;
 class MenuSystem;
 
 struct ShellHooks {
@@ -63,6 +66,10 @@ struct ShellHooks {
   static inline std::function<bool()> partyBusCoolingDown;
   // The connection-lost popup's retry.
   static inline std::function<void()> retryLogin;
+
+  // --- clip moments ---
+  // Named moments of the curtain's clips that the features answer, beside the shell's own.
+  static inline std::vector<std::pair<const char*, std::function<void(AnimationEvents&)>>> clipEvents;
 
   // --- texts ---
   // The language the player chose in the settings.
