@@ -30,10 +30,14 @@ const std::string kCity = R"((?:\b(?:[A-Za-z0-9_]*[a-z0-9_])?City(?:ID|Id|Index|
 const std::string kStreetValue =
     R"((?:\b\d+\b(?!\.)|\b(?:\w+::)*k\w*(?:Street|City)\b|\b(?:\w+::)*k(?:)" + kAllStreets + R"()\w*))";
 const std::string kOp = R"((==|!=|<=|>=|<|>))";
+// With the number first, no ">": "std::array<bool, 1> cityFlags" is a template, not a test.
+const std::string kOpAfterValue = R"((==|!=|<=|>=|<))";
 
 const std::regex kCityThenValue(kCity + R"(\s*)" + kOp + R"(\s*()" + kStreetValue + ")");
-const std::regex kValueThenCity("(" + kStreetValue + R"()\s*)" + kOp + R"(\s*(?:\w+(?:::|\.|->))*)" + kCity);
-const std::regex kStreetConstant(R"(\bk(?:\w*(?:Street|City)|(?:)" + kAllStreets + R"()\w*)\s*=\s*\d+)");
+const std::regex kValueThenCity("(" + kStreetValue + R"()\s*)" + kOpAfterValue + R"(\s*(?:\w+(?:::|\.|->))*)" + kCity);
+// A count per street (kLevelsPerCity) is not a street.
+const std::regex kStreetConstant(R"(\bk(?!\w*Per(?:Street|City)\b)(?:\w*(?:Street|City)|(?:)" + kAllStreets +
+                                 R"()\w*)\s*=\s*\d+)");
 const std::regex kCityList(R"(\.cit(?:y|ies)\s*=\s*\{?\s*\d)");
 const std::regex kSwitchOnCity(R"(\bswitch\s*\(\s*(?:\w+(?:::|\.|->))*)" + kCity + R"(\s*\))");
 const std::regex kStreetName(R"(\b\w*(?:)" + kAllStreets + R"()(?:Street|City|Kitchen)\w*|\bBuild(?:)" + kAllStreets +

@@ -56,6 +56,8 @@ const Sample kSamples[] = {
     {"switch (WeeklyChallenge::Participate(city)) {", false},
     {"constexpr std::string_view kSpace = \" \\t\";", false},
     {"inline constexpr int kLevelsPerStreetShown = 40;", false},
+    {"inline constexpr int kLevelsPerCity = 40;", false},
+    {"inline std::array<bool, 1> isChallengeShownForNewCity = {};", false},
     {"// the pasta street's pans: city == 0 only", false},
     {"Log(\"city == 6 is barbecue\");", false},
     {"const Street* street = Street::At(city);", false},
