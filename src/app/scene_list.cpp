@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/menu_system_view.h"
 #include "app/runtime.h"
 #include "channel/splash_screen_view.h"
 #include "customers/customer_street.h"
@@ -19,7 +20,6 @@
 #include "level/in_game_state_view.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
-#include "shell/menu_system_view.h"
 #include "shell/sound_manager_setup.h"
 #include "startup/agreement_view.h"
 #include "startup/game_bundles.h"

@@ -11,6 +11,7 @@
 #include "platform/world.h"
 #include "shell/localization.h"
 #include "shell/widgets/toast.h"
+#include "state/state_hooks.h"
 #include "state/vx_data.h"
 
 namespace kalvette {
@@ -37,6 +38,12 @@ void PluginHalvorn::Awake() {
   platform::SceneManager::DontDestroyOnLoad(node());
   VX_Data::AddChildList(platform::Ref<platform::Object>(&node()));
   Kept() = this;
+  StateHooks::accountValueStored = [](std::string_view key, std::string_view value, int typeCode) {
+    if (PluginHalvorn* plugin = Instance()) plugin->SaveMyInfo(key, value, typeCode);
+  };
+  StateHooks::accountValueDeleted = [](std::string_view key) {
+    if (PluginHalvorn* plugin = Instance()) plugin->DeleteMyInfo(key);
+  };
   _plugin = PluginActivity::GetInstance(kActivityClass);
   if (!_plugin) platform::LogWarning("the channel plug-in is not available; logins will not complete");
   for (const MessageRow& row : Messages()) {

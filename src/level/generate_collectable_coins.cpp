@@ -2,7 +2,6 @@
 
 #include "level/player_experience.h"
 #include "level/reward_icons.h"
-#include "shell/main_menu_state.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
@@ -17,6 +16,7 @@
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
+#include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {

@@ -14,7 +14,6 @@
 #include "platform/input.h"
 #include "platform/world.h"
 #include "quests/achievement_hooks.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
@@ -31,6 +30,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/stored_settings.h"
+#include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {

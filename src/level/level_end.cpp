@@ -20,7 +20,6 @@
 #include "platform/ui_button.h"
 #include "quests/achievement_hooks.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/text_presentation.h"
@@ -33,6 +32,7 @@
 #include "state/stored_counters.h"
 #include "state/stored_events.h"
 #include "state/stored_offers.h"
+#include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {

@@ -13,7 +13,6 @@
 #include "save/cloud_data_manager.h"
 #include "shell/arabic_shaper.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
@@ -30,6 +29,7 @@
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 namespace {

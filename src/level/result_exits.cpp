@@ -14,7 +14,6 @@
 #include "save/cloud_data_manager.h"
 #include "services/progress_reset.h"
 #include "shell/cloud_transition.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_manager.h"
@@ -35,6 +34,7 @@
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
+#include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/screen_lessons.h"
 

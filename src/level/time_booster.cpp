@@ -12,7 +12,6 @@
 #include "platform/ui_label.h"
 #include "platform/world.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_manager.h"
@@ -21,6 +20,7 @@
 #include "state/analytics_context.h"
 #include "state/run_context.h"
 #include "state/stored_settings.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 

@@ -15,7 +15,6 @@
 #include "platform/ui_rect.h"
 #include "shell/arabic_shaper.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/text_language_store.h"
@@ -24,6 +23,7 @@
 #include "state/global_tables.h"
 #include "state/stored_session.h"
 #include "store/store_menu_state.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 

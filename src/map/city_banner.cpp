@@ -6,8 +6,8 @@
 #include "map/map_tables.h"
 #include "platform/ui_rect.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
 #include "shell/widgets/nodes.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 namespace {

@@ -9,7 +9,6 @@
 #include "map/weekly_challenge.h"
 #include "platform/world.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "state/city_arrays.h"
@@ -17,6 +16,7 @@
 #include "state/run_context.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 namespace {

@@ -6,7 +6,6 @@
 
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/city_download_popup.h"
@@ -14,6 +13,7 @@
 #include "state/session_state.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "title/main_menu_state.h"
 #include "tutorial/city_map_lessons.h"
 #include "tutorial/on_boarding.h"
 

@@ -17,7 +17,6 @@
 #include "platform/ui_rect.h"
 #include "save/cloud_data_manager.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/ui_localize.h"
@@ -37,6 +36,7 @@
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "state/stored_unlocks.h"
+#include "title/main_menu_state.h"
 #include "tutorial/city_map_lessons.h"
 #include "tutorial/on_boarding.h"
 

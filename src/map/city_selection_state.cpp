@@ -17,7 +17,6 @@
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/widgets/icons.h"
@@ -38,6 +37,7 @@
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "state/stored_unlocks.h"
+#include "title/main_menu_state.h"
 #include "tutorial/city_map_lessons.h"
 
 namespace kalvette {

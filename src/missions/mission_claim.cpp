@@ -19,13 +19,13 @@
 #include "platform/scene.h"
 #include "quests/gp_achievement_manager.h"
 #include "save/cloud_data_manager.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system_link_sound.h"
 #include "state/run_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {

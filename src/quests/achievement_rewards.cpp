@@ -11,11 +11,11 @@
 #include "platform/scene.h"
 #include "platform/sprite.h"
 #include "save/cloud_data_manager.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system_link_sound.h"
 #include "state/analytics_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_progress.h"
+#include "title/main_menu_state.h"
 #include "tutorial/first_screen_lessons.h"
 #include "tutorial/on_boarding.h"
 

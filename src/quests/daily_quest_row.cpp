@@ -7,12 +7,12 @@
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/icons.h"
 #include "shell/widgets/sprites.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
+#include "title/main_menu_state.h"
 #include "tutorial/daily_quest_lessons.h"
 
 namespace kalvette {

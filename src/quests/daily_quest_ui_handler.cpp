@@ -18,7 +18,6 @@
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_row.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/sprites.h"
 #include "state/analytics_context.h"
@@ -26,6 +25,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/vx_data.h"
+#include "title/main_menu_state.h"
 #include "tutorial/daily_quest_lessons.h"
 
 namespace kalvette {

@@ -11,12 +11,12 @@
 #include "quests/custom_quest_manager.h"
 #include "quests/timed_quest_clock.h"
 #include "shell/main_menu_links.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/kit.h"
 #include "state/session_state.h"
 #include "state/state_hooks.h"
 #include "state/stored_offers.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 

@@ -7,6 +7,7 @@
 #include "channel/account_server.h"
 #include "channel/plugin_halvorn.h"
 #include "channel/policy_pages.h"
+#include "level/pause_menu_state.h"
 #include "map/city_selection_state.h"
 #include "platform/browser.h"
 #include "platform/log.h"
@@ -15,10 +16,8 @@
 #include "platform/world.h"
 #include "services/progress_reset.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
-#include "shell/pause_menu_state.h"
 #include "shell/sound_manager.h"
 #include "shell/text_presentation.h"
 #include "startup/server_data_handler.h"
@@ -28,6 +27,7 @@
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
 #include "state/vx_data.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 namespace {

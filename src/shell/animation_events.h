@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "map/level_selection.h"
 #include "platform/animator.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
@@ -16,6 +15,8 @@
 #include "shell/sound_splash.h"
 
 namespace kalvette {
+
+class LevelSelection;
 
 class AnimationEvents : public platform::Component {
  public:
@@ -32,27 +33,19 @@ class AnimationEvents : public platform::Component {
   void Bind(platform::Animator& animator);
 
   void StartStateTransition();
-  void LoadCityForDemoLevel();
   void DisableCloudObject();
   void FewSecondsBeforeDisableCloud();
   void DisableBackDisabledFlag();
   void EnableLoading();
   void DisableLoading();
   void PlayCloudSound();
-  void LevelResultAnimationEnd();
-  void ShowPlayerLevelUp();
-  void ShowOnBoardingOfHand();
-  void ShowMissionOrAchievementOnBoarding();
   void PlayHUDCoinAddSound();
   void PlayHUDGemAddSound();
   void PlayHUDXPAddSound();
-  void HideHourGlass();
   void QuestAnimationOver();
-  void Disable30Gems();
-  void DisableToolTipAnimator();
   void DisableAnimation();
 
- private:
+  // The city map is the current screen (the result's moments are then over).
   bool OnCityMap() const;
 };
 

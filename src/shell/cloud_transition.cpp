@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "map/city_selection_state.h"
-#include "map/level_selection.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/shell_hooks.h"
 #include "state/run_context.h"
 #include "state/stored_settings.h"
 
@@ -89,14 +88,14 @@ platform::Routine MenuSystem::StateTransitionInProgress() {
       if (closedBy == StateID::LevelResultState) {
         Global::previousSceneName = StreetScene();
         Global::loadTime = static_cast<float>(platform::Time::realtimeSinceStartup());
-        LevelSelection::fromLevelResultState = true;
+        if (ShellHooks::backFromResult) ShellHooks::backFromResult();
       } else {
         Global::previousSceneName.clear();
       }
       LoadCityMap();
       break;
     case Leave::kIntoStreet:
-      CitySelectionState::LoadNextScene(Global::cityID);
+      if (ShellHooks::enterStreet) ShellHooks::enterStreet(Global::cityID);
       break;
     case Leave::kFromLevelMap:
       if (!Global::isGamePlayState) {
@@ -108,11 +107,7 @@ platform::Routine MenuSystem::StateTransitionInProgress() {
         break;
       }
       if (Global::isBGMusicOn.Get()) co_await WaitForSilence(&SoundLink::MusicVolume, kSilenceWaitLimit);
-      if (LevelSelection* levelMap = node().GetComponent<LevelSelection>()) {
-        SetShownWithParent(levelMap->menuHUD, false);
-        SetShownWithParent(levelMap->levelSelectScreen, false);
-        SetShownWithParent(levelMap->levelSelectChallangeScreen, false);
-      }
+      if (ShellHooks::hideLevelMap) ShellHooks::hideLevelMap(*this);
       Global::previousSceneName.clear();
       platform::SceneManager::Load(StreetScene());
       break;

@@ -5,30 +5,17 @@
 
 #include <fmt/format.h>
 
-#include "analytics/facebook_manager.h"
-#include "analytics/swrve_manager.h"
-#include "events/seasonal_event_manager.h"
-#include "map/city_selection_state.h"
-#include "map/level_selection.h"
-#include "offers/ad_manager.h"
-#include "offers/coin_to_gem_converter.h"
-#include "offers/pitch_system.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/world.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
-#include "startup/agreement_checker.h"
-#include "startup/game_bundles.h"
-#include "startup/session_handler.h"
+#include "shell/shell_hooks.h"
 #include "state/city_arrays.h"
 #include "state/session_state.h"
 #include "state/stored_events.h"
-#include "store/in_app_purchase_script.h"
-#include "store/store_menu_state.h"
 
 namespace kalvette {
 
@@ -45,8 +32,9 @@ void RestoreMusicFor(StateID screen) {
       SoundLink::PlayBGSound(Sound::BG_MUSIC_GAMEPLAY);
       break;
     case StateID::SlotMachineState:
-      SoundLink::PlayBGSound(CoinToGemConverter::IsCoolDownPeriodOn() ? Sound::PARTY_BUS_SEA_AMBIENCE
-                                                                      : Sound::BG_PARTY_SOUND);
+      SoundLink::PlayBGSound(ShellHooks::partyBusCoolingDown && ShellHooks::partyBusCoolingDown()
+                                 ? Sound::PARTY_BUS_SEA_AMBIENCE
+                                 : Sound::BG_PARTY_SOUND);
       break;
     case StateID::CasinoState:
       break;
@@ -54,20 +42,6 @@ void RestoreMusicFor(StateID screen) {
       platform::LogInfo("Playing BG_Music Main From Here");
       SoundLink::PlayBGSound(Sound::BG_MUSIC_MAIN);
       break;
-  }
-}
-
-bool OldStarterPackOffered() {
-  SwrveManager* live = SwrveManager::GetInstance();
-  return live && live->starterPackType == StarterPackType::var_old_starter_pack && SessionHandler::IsOfferAvailable();
-}
-
-// The offer button of the current screen checks itself again.
-void RecheckOfferButton(MenuSystem& menu) {
-  if (menu.CurrentStateID() == StateID::CitySelectionState) {
-    if (auto* map = menu.node().GetComponent<CitySelectionState>()) map->EnableOfferButton();
-  } else if (menu.CurrentStateID() == StateID::LevelSelectionState) {
-    if (auto* levels = menu.node().GetComponent<LevelSelection>()) levels->EnableOfferButton();
   }
 }
 
@@ -92,73 +66,26 @@ void MenuSystem::HasConnection(std::function<void(bool)> answer) {
 }
 
 platform::Routine MenuSystem::CheckInternetSpeed() {
-  AgreementChecker::isInternetConnectionChecked = false;
+  if (ShellHooks::connectionChecked) ShellHooks::connectionChecked(false);
   auto reply = Connectivity::RequestCheckPage(kSpeedCheckTimeout);
   co_await platform::Until([reply] { return reply->done; });
-  AgreementChecker::isInternetConnectionChecked = true;
+  if (ShellHooks::connectionChecked) ShellHooks::connectionChecked(true);
   // Only a device that claims a network which carries no traffic is taken as offline here.
   isOnlinePlayer = !(CheckInternetConnection() && !reply->ok);
 }
 
 platform::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
   co_await platform::Seconds(1);
-  co_await platform::Until([] { return AgreementChecker::isInternetConnectionChecked; });
+  co_await platform::Until([] { return !ShellHooks::connectionCheckDone || ShellHooks::connectionCheckDone(); });
   RestoreMusicFor(currentStateID_);
   const bool reachable = CheckInternetConnection();
   const bool onCityMap = currentStateID_ == StateID::CitySelectionState;
   if (reachable && isOnlinePlayer) {
-    SessionHandler* clock = SessionHandler::instance();
-    if (clock && !SessionHandler::isRunning) StartRoutine(clock->GetServerTime());
-    if (SeasonalEventManager* seasonal = SeasonalEventManager::instance()) seasonal->RunStartUpWork();
-    if (OldStarterPackOffered()) RecheckOfferButton(*this);
-    if (onCityMap && !PitchSystem::IsOfferAvailable()) {
-      if (PitchSystem* pitches = PitchSystem::instance()) pitches->CheckOfferPackTriggerCondition();
-    }
-    const int challengeCity = Global::cityIDForEnableChallenge.Get();
-    const bool challengePending = challengeCity >= 0 &&
-                                  challengeCity < static_cast<int>(Global::isChallengeEnabled.size()) &&
-                                  !Global::isChallengeEnabled[challengeCity];
-    if (onCityMap && challengePending) {
-      if (auto* map = node().GetComponent<CitySelectionState>()) {
-        map->CheckChallengeTrigger();
-        map->settingChallengeUI();
-      }
-    }
-  } else {
-    if (OldStarterPackOffered()) {
-      if (InAppPurchaseScript* store = InAppPurchaseScript::instance()) {
-        for (auto& entry : store->offerStackList) {
-          if (entry) platform::Destroy(*entry);
-        }
-        store->offerStackList.clear();
-      }
-      RecheckOfferButton(*this);
-    }
-    AdManager* ads = AdManager::instance();
-    if (ads && ads->cappedTVEnabledButton) {
-      if (platform::Node* parent = ads->cappedTVEnabledButton->Parent()) parent->SetActive(false);
-    }
-    InAppPurchaseScript* store = InAppPurchaseScript::instance();
-    if (store && Shown(store->loadingScreen)) {
-      InAppPurchaseScript::isOperationTimerStart = false;
-      SetShown(store->loadingScreen, false);
-      if (MainMenuState* title = MainMenuState::instance()) title->ShowIAPServerIssuePopUp();
-    }
+    if (ShellHooks::backOnline) ShellHooks::backOnline(*this, onCityMap);
+  } else if (ShellHooks::stillOffline) {
+    ShellHooks::stillOffline(*this);
   }
-  StoreMenuState::CheckTwitterFollowed();
-  if (Game::downloadCounter < 1) platform::Services::Audio().PauseAll(false);
-  if (!reachable) co_return;
-  AdManager* ads = AdManager::instance();
-  if (!ads) co_return;
-  ads->cappTVAdState = ads->CheckAdStatus(AdPlacement::Capped_TV);
-  // TODO(offers): the exterior speed-up check also needs the item to be installing (upgrade catalogue).
-  if (currentStateID_ == StateID::LevelResultState && ads->isAdShownOnResultScreen) {
-    ads->CheckAdStatus(AdPlacement::Level_Earning_Booster);
-  } else if (currentStateID_ == StateID::StoreMenuState) {
-    ads->CheckAdStatus(AdPlacement::Free_Coins);
-  } else if (currentStateID_ == StateID::ExteriorUpgradeState && AdManager::itemSelectedForExterior != -1) {
-    ads->CheckAdStatus(AdPlacement::Exterior_Upgrade_Speedup);
-  }
+  if (ShellHooks::onlineChecked) ShellHooks::onlineChecked(*this, reachable);
 }
 
 void MenuSystem::SetRetryLabel(int seconds) {
@@ -197,7 +124,7 @@ void MenuSystem::retryConnectionLostPopUp() {
   if (SoundLink::Exists()) SoundLink::PlaySFX(SoundLink::Sound::SFX_BUTTON_TAP);
   StopRoutineIn(resetTimerCoroutine);
   SetShown(connectionLostPopUp, false);
-  if (FacebookManager* social = FacebookManager::instance()) social->OnClickConfirmFBLogout();
+  if (ShellHooks::retryLogin) ShellHooks::retryLogin();
 }
 
 }  // namespace kalvette

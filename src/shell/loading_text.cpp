@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "platform/random.h"
-#include "services/setting_script.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/shell_hooks.h"
 #include "shell/text_presentation.h"
 #include "state/stored_settings.h"
 
@@ -61,7 +61,8 @@ platform::Routine CloudLoadingTextScript::DisplayLoadingText() {
   if (MenuSystem::isLevelClicked) {
     if (tipText && !tips.empty()) PresentText(*tipText, Localization::Get(tips[static_cast<std::size_t>(index)]));
     const bool english =
-        SettingScript::languageSelected == Languages::kEnglish || Global::oldLanguageSelected.Get() == "English";
+        (ShellHooks::chosenLanguage ? ShellHooks::chosenLanguage() : Languages::kEnglish) == Languages::kEnglish ||
+        Global::oldLanguageSelected.Get() == "English";
     if (english) {
       if (loadingText) loadingText->text.clear();
     } else {

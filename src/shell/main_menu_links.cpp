@@ -1,24 +1,20 @@
 #include <utility>
 
-#include "services/setting_script.h"
 #include "shell/main_menu_links.h"
 
-#include "level/player_experience.h"
-#include "map/city_selection_state.h"
 #include "platform/animator.h"
 #include "shell/arabic_shaper.h"
 #include "shell/loading_text.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
+#include "shell/shell_hooks.h"
 #include "shell/sound_manager.h"
 #include "shell/text_presentation.h"
 #include "shell/ui_localize.h"
 #include "shell/widgets/nodes.h"
-#include "startup/session_handler.h"
 
 #include "state/stored.h"
 #include "state/stored_settings.h"
-#include "tutorial/first_screen_lessons.h"
 
 namespace kalvette::TitleLinks {
 namespace {
@@ -49,10 +45,9 @@ void PlaySFX(SoundState id) {
 
 int Coins() { return kCoins.Get(); }
 int Gems() { return kGems.Get(); }
-int PlayerLevel() { return PlayerExperience::PL(); }
+int PlayerLevel() { return ShellHooks::playerLevel ? ShellHooks::playerLevel() : 1; }
 void SettleExperience() {
-  PlayerExperience::CalculatePlayerExperience();
-  PlayerExperience::SetHUDValue();
+  if (ShellHooks::settleExperience) ShellHooks::settleExperience();
 }
 
 StateID CurrentScreen() {
@@ -61,7 +56,8 @@ StateID CurrentScreen() {
 }
 
 void ChangeScreen(StateID id) {
-  if (id == StateID::CitySelectionState && !CitySelectionState::isBuilt) return;  // the title stays
+  if (id == StateID::CitySelectionState && ShellHooks::cityMapBuilt && !ShellHooks::cityMapBuilt())
+    return;  // the title stays
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(id, false);
 }
 
@@ -76,20 +72,18 @@ void CloseCurtain(bool hide) {
   if (hide && menu->cloudObject) kit::ShowWithParent(*menu->cloudObject, false);
 }
 
-bool MiniStoreEnabled() { return SessionHandler::isMiniStoreEnabled; }
+bool MiniStoreEnabled() { return ShellHooks::miniStoreEnabled && ShellHooks::miniStoreEnabled(); }
 void OpenStore() {}
-bool ProgressJustReset() { return std::exchange(SettingScript::isReset, false); }
+bool ProgressJustReset() { return ShellHooks::takeProgressReset && ShellHooks::takeProgressReset(); }
 void ClearProgressReset() {}
 void HideResetCurtain(platform::Node& object) {
-  if (SettingScript* settings = object.GetComponent<SettingScript>()) {
-    if (settings->closedClouds) settings->closedClouds->SetActive(false);
-  }
+  if (ShellHooks::hideResetCurtain) ShellHooks::hideResetCurtain(object);
 }
 int TipCount() {
   CloudLoadingTextScript* curtain = CloudLoadingTextScript::Instanc();
   return curtain ? static_cast<int>(curtain->loadingTextData.Tips.size()) : kTips;
 }
 // While its lesson shows, the popup closes through the lesson (or the back key).
-bool LevelUpLessonPending() { return lessons::LevelUpLessonRunning(); }
+bool LevelUpLessonPending() { return ShellHooks::levelUpLessonPending && ShellHooks::levelUpLessonPending(); }
 
 }  // namespace kalvette::TitleLinks

@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "events/star_collect_event_system.h"
-#include "level/player_experience.h"
-#include "map/city_selection_state.h"
-#include "offers/ad_manager.h"
-#include "offers/chinese_new_year_event.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -15,10 +10,9 @@
 #include "platform/services.h"
 #include "platform/ui_rect.h"
 #include "platform/world.h"
-#include "services/setting_script.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
-#include "shell/session_books.h"
+#include "shell/shell_hooks.h"
 #include "shell/visual_helpers/ratio_key.h"
 #include "state/analytics_context.h"
 #include "state/run_context.h"
@@ -112,13 +106,12 @@ void MenuSystem::Awake() {
   for (auto& scaler : canvasScalerArray) {
     if (scaler) ChangeCanvasScale(*scaler);
   }
-  SessionBooks::RetentionCheck(*this);
+  if (ShellHooks::machineAwake) ShellHooks::machineAwake(*this);
 }
 
 void MenuSystem::Start() {
   Global::canShowPitchingSystem.Set(true);
-  SessionBooks::SessionStep();
-  SessionBooks::FirstLaunchStep();
+  if (ShellHooks::machineStarting) ShellHooks::machineStarting();
   platform::Input::multiTouchEnabled = true;
   platform::Time::SetTimeScale(1);
   currentStateID_ = StateID::NullStateID;
@@ -129,10 +122,7 @@ void MenuSystem::Start() {
   }
   ChooseFirstScreen();
   SoundCheck();
-  PlayerExperience::CalculatePlayerExperience();
-  PlayerExperience::SetHUDValue();
-  SessionBooks::LaunchReport();
-  SessionBooks::QuestAssignment();
+  if (ShellHooks::machineStarted) ShellHooks::machineStarted();
 }
 
 void MenuSystem::OnDestroy() {
@@ -141,10 +131,7 @@ void MenuSystem::OnDestroy() {
 
 void MenuSystem::Update() {
   if (!OnUpdate.Empty()) OnUpdate.Raise();
-  if (PlayerExperience::doUpdate) {
-    PlayerExperience::doUpdate = false;
-    StartRoutine(PlayerExperience::PlayerXPProgressBar());
-  }
+  if (ShellHooks::machineFrame) ShellHooks::machineFrame(*this);
   if (currentStateID_ == StateID::PauseMenuState && Global::isPlayerLevelUp.Get()) {
     levelUpPopUp = platform::FindNode("Canvas_LevelUp");
     if (levelUpPopUp) {
@@ -164,10 +151,7 @@ void MenuSystem::changeState(StateID id, bool fromBack) {
     if (current) {
       current->OnExit();
       if (Shown(starterPack)) DisableStarterPack();
-      if (id == StateID::StoreMenuState) {
-        ChineseNewYearEvent* offer = ChineseNewYearEvent::instance();
-        if (offer && Shown(offer->chineseOfferPopUp)) offer->DisableChineseOfferPopUp(false);
-      }
+      if (ShellHooks::screenLeaving) ShellHooks::screenLeaving(id);
       if (!Global::skipSaveWhenReset) {
         MarkForCloudSave(-1);
         MarkForCloudSave(Global::cityID);
@@ -176,10 +160,10 @@ void MenuSystem::changeState(StateID id, bool fromBack) {
     }
     currentState_ = &target;
     currentStateID_ = target.stateID;
-    if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckStateForButtonDisplay();
+    if (ShellHooks::screenEntering) ShellHooks::screenEntering();
     target.OnEnter();
   }
-  if (AdManager* ads = AdManager::instance()) ads->cappTVAdState = ads->CheckAdStatus(AdPlacement::Capped_TV);
+  if (ShellHooks::screenChanged) ShellHooks::screenChanged();
   PlaceNextRewardRow();
 }
 
@@ -224,25 +208,23 @@ void MenuSystem::DeleteState(StateID id) {
 void MenuSystem::DisableStarterPack() {
   // TODO(offers): stop the starter-pack countdown when it lands.
   SetShownWithParent(starterPack, false);
-  CitySelectionState* map = CitySelectionState::instance();
-  if (map && Shown(map->allLevelsCompletedPopUp)) SetShown(map->CityMapScreenCanvas, true);
+  if (ShellHooks::starterPackClosed) ShellHooks::starterPackClosed();
 }
 
 void MenuSystem::SoundCheck() {
-  SettingScript* settings = node().GetComponent<SettingScript>();
-  auto marks = [settings](platform::Ref<platform::Node> SettingScript::* on,
-                          platform::Ref<platform::Node> SettingScript::* off, bool isOn) {
-    if (!settings) return;
-    SetShown(settings->*on, isOn);
-    SetShown(settings->*off, !isOn);
-  };
   const bool music = Global::isBGMusicOn.Get();
   const bool effects = Global::isSfxOn.Get();
   if (music || effects) platform::Services::Audio().PauseAll(false);
   SoundLink::SetMusicMuted(!music);
-  marks(&SettingScript::bgMusicOn, &SettingScript::bgMusicOff, music);
   SoundLink::SetSfxMuted(!effects);
-  marks(&SettingScript::sfxOn, &SettingScript::sfxOff, effects);
+  if (ShellHooks::soundMarks) ShellHooks::soundMarks(node(), music, effects);
+}
+
+float MenuSystem::DeviceDiagonalSizeInInches() {
+  // The engine does not report the screen's density; desktops are taken at the common 96 dots per inch.
+  constexpr float kAssumedDpi = 96;
+  glm::vec2 pixels = platform::Camera::ScreenSize();
+  return std::sqrt(std::pow(pixels.x / kAssumedDpi, 2.f) + std::pow(pixels.y / kAssumedDpi, 2.f));
 }
 
 void MenuSystem::ChangeCanvasScale(platform::UiCanvas& scaler) {

@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-#include "analytics/analytics_manager.h"
 #include "platform/animator.h"
 #include "platform/component.h"
 #include "platform/node.h"
@@ -126,9 +125,8 @@ class MenuSystem : public platform::Component {
   void closeConnectionLostPopUp();
   void retryConnectionLostPopUp();
 
-  // --- session books ---
+  // --- the device ---
   static float DeviceDiagonalSizeInInches();
-  void fireEventBasedOnRetentionRate(AnalyticsManager::AnalyticsEventName event);
 
   // --- engine hooks ---
   void Awake() override;
@@ -143,7 +141,6 @@ class MenuSystem : public platform::Component {
   void ChooseFirstScreen();
   void EnterLevelScene();
   bool EnterFlaggedScreen();
-  bool ShouldPauseOnFocusLoss() const;
   void SetRetryLabel(int seconds);
   void StopRoutineIn(platform::RoutineId& id);
 

@@ -1,20 +1,10 @@
 // The first screen of a scene, chosen from the intent the previous scene left.
 
-#include "events/quillo_event_master.h"
-#include "events/seasonal_event_manager.h"
-#include "events/super_chef_master.h"
-#include "level/game_manager.h"
-#include "level/player_experience.h"
-#include "map/city_selection_state.h"
-#include "map/level_selection.h"
 #include "platform/world.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
-#include "startup/server_data_handler.h"
+#include "shell/shell_hooks.h"
 #include "state/run_context.h"
-#include "state/stored_events.h"
-#include "state/stored_guides.h"
-#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
@@ -64,31 +54,8 @@ bool MenuSystem::EnterFlaggedScreen() {
 }
 
 void MenuSystem::EnterLevelScene() {
-  if (isBackDisabled) {
-    const bool seasonal = SeasonalEventManager::EventParticipated() && Global::cityID == 1;
-    if (loadingTruckImage) loadingTruckImage->sprite = seasonal ? SeasonaltruckImages : truckImages;
-    ShowClosedCurtain();
-  }
-  LevelSelection* levelMap = node().GetComponent<LevelSelection>();
-  if (ServerDataHandler::OpenDemoLevel()) {
-    GameManager::SetTC(0);
-    GameManager::SetTG(0);
-    PlayerExperience::SetPX(0);
-    PlayerExperience::SetPL(1);
-    ShowClosedCurtain();
-    CitySelectionState::isPlayButtonClicked = true;
-    Global::isPastaOnBoardingDone.Set(false);
-    Global::isCoffeeOnBoardingDone.Set(false);
-    Global::cityID = 0;
-    if (levelMap) levelMap->SelectLevel(0);
-    if (OnBoarding* guide = OnBoarding::Instance()) guide->onBoardingPlaying = true;
-  } else if (Global::isSuperChefGameMode) {
-    if (SuperChefMaster* event = SuperChefMaster::Instance()) event->superChefUIHandler.tapped = false;
-    if (levelMap) levelMap->SelectLevel(Global::superChefLevelNo.Get());
-  } else if (Global::isQuilloEventGameMode) {
-    if (QuilloEventMaster* event = QuilloEventMaster::Instance()) event->quilloEventUIHandler.tapped = false;
-    if (levelMap) levelMap->SelectLevel(Global::QuilloEventLevelNo.Get());
-  }
+  // The features pick the level (the demo, an event's, or the one the level map chose).
+  if (ShellHooks::enterLevel) ShellHooks::enterLevel(*this);
   changeState(StateID::InGameState, false);
   Global::loadDelay = static_cast<float>(platform::Time::realtimeSinceStartup()) - Global::loadDelay;
 }

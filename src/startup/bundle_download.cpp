@@ -8,7 +8,6 @@
 
 #include "platform/log.h"
 #include "platform/services.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/nodes.h"
 #include "shell/widgets/sprites.h"
@@ -18,6 +17,7 @@
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
 #include "state/vx_data.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 namespace {

@@ -9,7 +9,6 @@
 #include "platform/services.h"
 #include "platform/sprite_renderer.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/text_presentation.h"
 #include "shell/widgets/nodes.h"
@@ -20,6 +19,7 @@
 #include "state/remote_switches.h"
 #include "state/stored.h"
 #include "state/vx_data.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 namespace {

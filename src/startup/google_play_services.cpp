@@ -4,7 +4,6 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "quests/daily_quest_ui_handler.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"
 #include "startup/server_data_handler.h"
@@ -12,6 +11,7 @@
 #include "state/analytics_context.h"
 #include "state/stored_account.h"
 #include "state/vx_data.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 namespace {

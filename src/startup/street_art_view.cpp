@@ -1,9 +1,9 @@
 #include "startup/street_art_view.h"
 
 #include "map/city_selection_state.h"
-#include "shell/main_menu_state.h"
 #include "startup/city_download_popup.h"
 #include "startup/game_bundles.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 

@@ -2,11 +2,11 @@
 
 #include "platform/scene.h"
 #include "save/cloud_data_manager.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "state/city_arrays.h"
 #include "state/run_context.h"
 #include "state/stored_progress.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 namespace {

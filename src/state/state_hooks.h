@@ -30,6 +30,11 @@ struct StateHooks {
   // The deletion of a profile asks the missions to reset themselves.
   static inline std::function<void()> resetMissions;
 
+  // A number was stored or a key deleted: the channel's plug-in keeps its own
+  // copy of the account's values (typeCode 0 for a whole number, 2 for a fraction).
+  static inline std::function<void(std::string_view key, std::string_view value, int typeCode)> accountValueStored;
+  static inline std::function<void(std::string_view key)> accountValueDeleted;
+
   static void Reset() {
     dailyQuestFlagStored = nullptr;
     savePropertiesBlock = nullptr;
@@ -38,6 +43,8 @@ struct StateHooks {
     resetQuestCounters = nullptr;
     questDataLoaded = nullptr;
     resetMissions = nullptr;
+    accountValueStored = nullptr;
+    accountValueDeleted = nullptr;
   }
 };
 

@@ -6,11 +6,11 @@
 #include <exception>
 #include <system_error>
 
-#include "channel/plugin_halvorn.h"
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "state/state_hooks.h"
 
 namespace kalvette {
 namespace {
@@ -98,12 +98,12 @@ std::optional<std::string> VX_Data::FindString(std::string_view key) {
 }
 
 void VX_Data::SetInt(std::string_view key, int value) {
-  if (PluginHalvorn* plugin = PluginHalvorn::Instance()) plugin->SaveMyInfo(key, fmt::format("{}", value), 0);
+  if (StateHooks::accountValueStored) StateHooks::accountValueStored(key, fmt::format("{}", value), 0);
   Store().SetInt(Prefixed(key), value);
 }
 
 void VX_Data::SetFloat(std::string_view key, float value) {
-  if (PluginHalvorn* plugin = PluginHalvorn::Instance()) plugin->SaveMyInfo(key, fmt::format("{}", value), 2);
+  if (StateHooks::accountValueStored) StateHooks::accountValueStored(key, fmt::format("{}", value), 2);
   Store().SetFloat(Prefixed(key), value);
 }
 
@@ -112,7 +112,7 @@ void VX_Data::SetString(std::string_view key, std::string_view value) { Store().
 bool VX_Data::HasKey(std::string_view key) { return Store().HasKey(Prefixed(key)); }
 
 void VX_Data::DeleteKey(std::string_view key) {
-  if (PluginHalvorn* plugin = PluginHalvorn::Instance()) plugin->DeleteMyInfo(key);
+  if (StateHooks::accountValueDeleted) StateHooks::accountValueDeleted(key);
   Store().DeleteKey(Prefixed(key));
 }
 

@@ -3,12 +3,12 @@
 // exterior item. What starts and ends them is in first_screen_lessons.cpp.
 
 #include "analytics/analytics_manager.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "state/run_context.h"
 #include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "title/main_menu_state.h"
 #include "tutorial/lesson_aims.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/steps.h"

@@ -5,7 +5,6 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/widgets/nodes.h"
@@ -15,6 +14,7 @@
 #include "state/stored_counters.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
+#include "title/main_menu_state.h"
 #include "tutorial/first_screen_lessons.h"
 #include "tutorial/on_boarding.h"
 

@@ -3,7 +3,7 @@
 
 #include "level/generate_collectable_coins.h"
 #include "level/result_fixture.h"
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {

@@ -10,12 +10,12 @@
 #include "platform/ui_label.h"
 #include "platform/ui_rect.h"
 #include "shell/connectivity.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "state/city_arrays.h"
 #include "state/run_context.h"
 #include "state/stored_session.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {

@@ -5,10 +5,10 @@
 #include "level/player_experience.h"
 #include "platform/inspect.h"
 #include "platform/ui_rect.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "state/city_arrays.h"
 #include "state/stored_progress.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {

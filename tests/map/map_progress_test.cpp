@@ -8,7 +8,6 @@
 #include "map/city_selection_state.h"
 #include "map/level_map_scroll.h"
 #include "platform/temp_folder.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "state/city_arrays.h"
@@ -17,6 +16,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/vx_data.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {

@@ -5,9 +5,9 @@
 #include "map/city_selection_state.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "state/stored_guides.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {

@@ -12,7 +12,6 @@
 #include "platform/services.h"
 #include "platform/temp_folder.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/config_response.h"
@@ -23,6 +22,7 @@
 #include "state/remote_switches.h"
 #include "state/stored_events.h"
 #include "state/stored_session.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {

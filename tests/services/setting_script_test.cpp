@@ -4,12 +4,12 @@
 #include "platform/ui_label.h"
 #include "services/setting_script.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"
 #include "state/analytics_context.h"
 #include "state/stored_settings.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {

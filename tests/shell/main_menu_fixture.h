@@ -8,10 +8,10 @@
 #include "platform/camera.h"
 #include "platform/services.h"
 #include "platform/temp_folder.h"
-#include "shell/main_menu_state.h"
-#include "shell/main_menu_view.h"
 #include "shell/menu_system.h"
 #include "state/vx_data.h"
+#include "title/main_menu_state.h"
+#include "title/main_menu_view.h"
 #include "widgets_fixture.h"
 
 class MainMenuTest : public WidgetTest {

@@ -10,7 +10,9 @@
 #include <functional>
 #include <string>
 
+#include "app/menu_system_view.h"
 #include "level/game_manager.h"
+#include "level/pause_menu_state.h"
 #include "map/level_selection.h"
 #include "platform/app_events.h"
 #include "platform/camera.h"
@@ -21,8 +23,6 @@
 #include "services/setting_script.h"
 #include "shell/connectivity.h"
 #include "shell/menu_system.h"
-#include "shell/menu_system_view.h"
-#include "shell/pause_menu_state.h"
 #include "shell/sound_manager_setup.h"
 #include "state/city_arrays.h"
 #include "state/global.h"

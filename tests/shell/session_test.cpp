@@ -1,9 +1,9 @@
 // The books of runs: sessions, the first launch and the retention events.
 
+#include "analytics/session_books.h"
 #include "offers/daily_reward_system.h"
 #include "platform/services.h"
 #include "shell/menu_fixture.h"
-#include "shell/session_books.h"
 #include "state/vx_data.h"
 
 namespace kalvette::testing {

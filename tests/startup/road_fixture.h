@@ -10,9 +10,9 @@
 
 #include "platform/scene.h"
 #include "playtest/driver.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "startup/splash_curtain.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 

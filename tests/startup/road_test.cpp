@@ -18,13 +18,13 @@
 #include "playtest/driver.h"
 #include "sandbox/sandbox.h"
 #include "save/cloud_data_manager.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "startup/google_play_services.h"
 #include "startup/road_fixture.h"
 #include "startup/server_data_handler.h"
 #include "startup/splash_curtain.h"
 #include "state/vx_data.h"
+#include "title/main_menu_state.h"
 
 namespace {
 

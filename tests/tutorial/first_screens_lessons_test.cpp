@@ -8,10 +8,10 @@
 #include "level/game_manager.h"
 #include "platform/world.h"
 #include "quests/custom_achievements_manager.h"
-#include "shell/main_menu_state.h"
 #include "startup/upgrade_manager.h"
 #include "state/stored_desserts.h"
 #include "state/stored_progress.h"
+#include "title/main_menu_state.h"
 #include "tutorial/level_map_fixture.h"
 
 namespace kalvette::testing {

@@ -13,10 +13,10 @@
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "shell/localization.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_fixture.h"
 #include "startup/config_response.h"
 #include "state/city_arrays.h"
+#include "title/main_menu_state.h"
 #include "upgrades/upgrade_catalogue.h"
 
 namespace kalvette::testing {

@@ -9,12 +9,12 @@
 #include "kitchen/kitchen.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
+#include "level/pause_menu_state.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "playtest/level_open.h"
-#include "shell/pause_menu_state.h"
 #include "startup/level_data.h"
 
 namespace playtest {

@@ -1,4 +1,4 @@
-#include "shell/loading_init_plugins.h"
+#include "startup/loading_init_plugins.h"
 
 #include "platform/scene.h"
 #include "shell/menu_system_nodes.h"

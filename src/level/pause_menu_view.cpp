@@ -1,10 +1,10 @@
-#include "shell/pause_menu_view.h"
+#include "level/pause_menu_view.h"
 
+#include "level/pause_menu_state.h"
 #include "platform/animator.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_view_parts.h"
-#include "shell/pause_menu_state.h"
 #include "shell/text_presentation.h"
 
 namespace kalvette {

@@ -1,4 +1,4 @@
-#include "shell/visual_helpers/scale_item.h"
+#include "kitchens/pasta/scale_item.h"
 
 #include <algorithm>
 #include <string>

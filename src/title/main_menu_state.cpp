@@ -1,4 +1,4 @@
-#include "shell/main_menu_state.h"
+#include "title/main_menu_state.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/animation_events_double_decker.h"
+#include "offers/animation_events_double_decker.h"
 
 #include "offers/coin_to_gem_converter.h"
 #include "platform/ui_rect.h"

@@ -1,4 +1,4 @@
-#include "shell/visual_helpers/trail_movement.h"
+#include "events/trail_movement.h"
 
 #include <glm/glm.hpp>
 

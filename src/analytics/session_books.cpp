@@ -1,4 +1,4 @@
-#include "shell/session_books.h"
+#include "analytics/session_books.h"
 
 #include <cmath>
 #include <string>

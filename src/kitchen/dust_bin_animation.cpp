@@ -1,4 +1,4 @@
-#include "shell/visual_helpers/dust_bin_animation.h"
+#include "kitchen/dust_bin_animation.h"
 
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"

@@ -1,5 +1,6 @@
-#include "shell/pause_menu_state.h"
+#include "level/pause_menu_state.h"
 
+#include "analytics/session_books.h"
 #include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
 #include "kitchen/kitchen.h"
@@ -15,15 +16,14 @@
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "services/setting_script.h"
-#include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
-#include "shell/session_books.h"
 #include "startup/server_data_handler.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "state/stored_settings.h"
+#include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {

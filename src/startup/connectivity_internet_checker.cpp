@@ -1,4 +1,4 @@
-#include "shell/connectivity_internet_checker.h"
+#include "startup/connectivity_internet_checker.h"
 
 #include "offers/coin_to_gem_converter.h"
 #include "shell/menu_system.h"

@@ -1,4 +1,4 @@
-#include "shell/main_menu_hud.h"
+#include "title/main_menu_hud.h"
 
 #include "platform/ui_layout.h"
 #include "shell/main_menu_links.h"

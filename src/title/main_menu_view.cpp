@@ -1,12 +1,10 @@
-#include "shell/main_menu_view.h"
+#include "title/main_menu_view.h"
 #include "services/setting_script.h"
 
 #include "map/city_selection_state.h"
 
 #include "platform/tween_presets.h"
 #include "shell/localization.h"
-#include "shell/main_menu_hud.h"
-#include "shell/main_menu_state.h"
 #include "shell/popups/download_overlay.h"
 #include "shell/popups/level_up_popup.h"
 #include "shell/popups/notification_popup.h"
@@ -15,6 +13,8 @@
 #include "shell/widgets/backdrop.h"
 #include "shell/widgets/nodes.h"
 #include "shell/widgets/sprites.h"
+#include "title/main_menu_hud.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 namespace {

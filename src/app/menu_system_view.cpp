@@ -1,10 +1,14 @@
-#include "shell/menu_system_view.h"
+#include "app/menu_system_view.h"
+
+#include "app/shell_links.h"
 
 #include "events/quillo_event_ui_state.h"
 #include "events/super_chef_ui_state.h"
 #include "level/in_game_state.h"
 #include "level/level_result_state.h"
 #include "level/level_result_view.h"
+#include "level/pause_menu_state.h"
+#include "level/pause_menu_view.h"
 #include "level/reward_icons_view.h"
 #include "map/career_state.h"
 #include "map/career_view.h"
@@ -20,16 +24,14 @@
 #include "quests/goals_view.h"
 #include "services/setting_script.h"
 #include "shell/cloud_curtain_view.h"
-#include "shell/connectivity_internet_checker.h"
 #include "shell/connectivity_popup_view.h"
-#include "shell/main_menu_state.h"
-#include "shell/main_menu_view.h"
 #include "shell/menu_system.h"
-#include "shell/pause_menu_state.h"
-#include "shell/pause_menu_view.h"
+#include "startup/connectivity_internet_checker.h"
 #include "startup/street_art_view.h"
 #include "startup/upgrade_manager.h"
 #include "store/store_menu_state.h"
+#include "title/main_menu_state.h"
+#include "title/main_menu_view.h"
 #include "upgrades/exterior_upgrade_state.h"
 #include "upgrades/exterior_upgrade_view.h"
 #include "upgrades/upgrade_menu_state.h"
@@ -73,6 +75,7 @@ Screen& AddScreen(platform::Node& object, std::vector<platform::Ref<MenuState>>&
 }  // namespace
 
 MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
+  LinkShellToFeatures();
   platform::Node& object = scene.CreateNode("MenuSystem");
   std::vector<platform::Ref<MenuState>> states;
   MainMenuState& title = BuildTitleInto(scene, object);

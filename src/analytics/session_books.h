@@ -19,6 +19,8 @@ namespace SessionBooks {
 
 // When the screen machine is created: the first launch date on a first launch, and the retention event due.
 void RetentionCheck(MenuSystem& menu);
+// The retention event, once per account.
+void FireRetentionEvent(AnalyticsManager::AnalyticsEventName event);
 // Scene start, once per run: counts the session and reports the player's age and frequency.
 void SessionStep();
 // Scene start, first launch only: the new player's markers and the device segment.

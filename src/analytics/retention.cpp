@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "analytics/session_books.h"
 #include "offers/daily_reward_system.h"
 #include "platform/camera.h"
 #include "platform/services.h"
 #include "shell/menu_system.h"
-#include "shell/session_books.h"
 #include "state/stored_session.h"
 #include "state/vx_data.h"
 
@@ -47,9 +47,6 @@ const char* RetentionEventName(Event event) {
   return "";
 }
 
-// The engine does not report the screen's density; desktops are taken at the common 96 dots per inch.
-constexpr float kAssumedDpi = 96;
-
 }  // namespace
 
 namespace SessionBooks {
@@ -64,21 +61,16 @@ std::optional<Event> RetentionEventFor(int days) {
 void RetentionCheck(MenuSystem& menu) {
   if (Global::IsFirstLaunch.Get()) DailyRewardSystem::SetFirstLaunchDate(platform::Services::Clock().LocalNow());
   const platform::TimeSpan since = platform::Services::Clock().LocalNow() - DailyRewardSystem::firstLaunchDate();
-  if (auto event = RetentionEventFor(std::abs(since.Days()))) menu.fireEventBasedOnRetentionRate(*event);
+  if (auto event = RetentionEventFor(std::abs(since.Days()))) FireRetentionEvent(*event);
 }
 
-}  // namespace SessionBooks
-
-void MenuSystem::fireEventBasedOnRetentionRate(Event event) {
+void FireRetentionEvent(Event event) {
   const std::string key = std::string("RetentionEvent_") + RetentionEventName(event);
   if (VX_Data::HasKey(key)) return;
   VX_Data::SetString(key, "fired");
   AnalyticsManager::SendAnalyticsEvent(event);
 }
 
-float MenuSystem::DeviceDiagonalSizeInInches() {
-  glm::vec2 pixels = platform::Camera::ScreenSize();
-  return std::sqrt(std::pow(pixels.x / kAssumedDpi, 2.f) + std::pow(pixels.y / kAssumedDpi, 2.f));
-}
+}  // namespace SessionBooks
 
 }  // namespace kalvette
