@@ -6,13 +6,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/plate_rules.h"
 #include "kitchen/serve_profile.h"
-#include "shell/sound_state.h"
+#include "shell/sound_id.h"
 #include "state/stored.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ class Kitchen;
 struct StreetCards;
 struct StreetExterior;
 struct StreetMissions;
+struct StreetSounds;
 
 // One item that a street unlocks by level number.
 struct UnlockRow {
@@ -104,6 +106,14 @@ class Street {
   // --- levels, result and map (what shared level and map code asks) ---
 
   // --- sound (tune, ambience, the street's rows of the shared effects) ---
+  // The loop behind the kitchen that the service starts and the pause stops
+  // (the barbecue yard); none for most streets.
+  virtual std::optional<SoundState> AmbienceLoop() const { return std::nullopt; }
+  // The sound that comes back as the game resumes from pause (the broth pot).
+  virtual std::optional<SoundState> ResumeSound() const { return std::nullopt; }
+  // Adds the street's own effects and how the shared ones sound in it; the
+  // street list hands them to the sound player when the street is added.
+  virtual void AddSounds(StreetSounds& sounds) const { (void)sounds; }
 
   // --- customers, bubbles, appliances and lessons ---
 

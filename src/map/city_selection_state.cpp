@@ -20,6 +20,7 @@
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
 #include "shell/widgets/icons.h"
 #include "shell/widgets/nodes.h"
 #include "shell/widgets/sprites.h"

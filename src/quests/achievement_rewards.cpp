@@ -13,6 +13,7 @@
 #include "save/cloud_data_manager.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_system_link_sound.h"
+#include "shell/sound_state.h"
 #include "state/analytics_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_progress.h"

@@ -13,6 +13,7 @@
 #include "shell/main_menu_links.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_system.h"
+#include "shell/sound_state.h"
 #include "shell/widgets/kit.h"
 #include "state/session_state.h"
 #include "state/state_hooks.h"

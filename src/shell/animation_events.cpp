@@ -16,6 +16,7 @@
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
 #include "startup/server_data_handler.h"
 #include "state/run_context.h"
 #include "state/session_state.h"

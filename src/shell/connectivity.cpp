@@ -21,6 +21,7 @@
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
 #include "startup/agreement_checker.h"
 #include "startup/game_bundles.h"
 #include "startup/session_handler.h"

@@ -13,9 +13,7 @@
 
 #include <fmt/format.h>
 
-#include "app/runtime.h"
 #include "appliances/potato_wedges_manager.h"
-#include "kitchen/street.h"
 #include "kitchens/tapas/tapas_kitchen_manager.h"
 #include "shell/sound_clips.h"
 #include "shell/sound_effects.h"
@@ -48,7 +46,6 @@ class StreetSounds : public SoundTest {
   void SetUp() override {
     SoundTest::SetUp();
     platform::SetAudioSourceOutput(&noting);
-    kalvette::RegisterStreets();
     // Every appliance row of every city cooks for its own time, so a loop's
     // length tells which street's row it read.
     for (int city = 0; city < kCities; ++city) {
@@ -56,7 +53,8 @@ class StreetSounds : public SoundTest {
       rows.resize(12);
       for (int row = 0; row < 12; ++row) {
         int seconds = 100 * city + row + 1;
-        rows[static_cast<size_t>(row)] = {.upgradeLevel = 1, .maxUpgradeLevel = 2, .preprationTime = {0, seconds, seconds + 50}};
+        rows[static_cast<size_t>(row)] = {
+            .upgradeLevel = 1, .maxUpgradeLevel = 2, .preprationTime = {0, seconds, seconds + 50}};
       }
     }
     kalvette::TapasKitchenManager::clipLength = 71;
@@ -68,7 +66,6 @@ class StreetSounds : public SoundTest {
   void TearDown() override {
     kalvette::TapasKitchenManager::clipLength = 0;
     kalvette::PotatoWedgesManager::autoFryerCroquetteTimeTapas = 3;
-    kalvette::Street::RemoveAll();
     SoundTest::TearDown();
   }
 

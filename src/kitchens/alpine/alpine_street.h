@@ -10,6 +10,7 @@ namespace kalvette {
 class AlpineStreet : public PlannedStreet {
  public:
   AlpineStreet() : PlannedStreet(12) {}
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 }  // namespace kalvette

@@ -10,6 +10,7 @@ namespace kalvette {
 class AsianStreet : public PlannedStreet {
  public:
   AsianStreet() : PlannedStreet(5) {}
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 }  // namespace kalvette

@@ -25,6 +25,7 @@ class BakeryStreet : public Street {
   const StreetExterior* Exterior() const override;
   // The art does not ship with the game: the city map downloads it and hands it in under this name.
   std::string BackdropArt() const override { return "bakery"; }
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 struct CustomerStreet;

@@ -22,6 +22,8 @@ class BbqStreet : public Street {
   const StreetMissions* Missions() const override;
   const StreetExterior* Exterior() const override;
   std::string Tune() const override { return "barbecue_theme"; }
+  void AddSounds(StreetSounds& sounds) const override;
+  std::optional<SoundState> AmbienceLoop() const override;
 };
 
 struct CustomerStreet;

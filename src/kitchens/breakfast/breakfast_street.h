@@ -10,6 +10,7 @@ namespace kalvette {
 class BreakfastStreet : public PlannedStreet {
  public:
   BreakfastStreet() : PlannedStreet(7) {}
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 }  // namespace kalvette

@@ -10,6 +10,7 @@ namespace kalvette {
 class BubbleTeaStreet : public PlannedStreet {
  public:
   BubbleTeaStreet() : PlannedStreet(10) {}
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 }  // namespace kalvette

@@ -10,6 +10,7 @@ namespace kalvette {
 class FishAndChipsStreet : public PlannedStreet {
  public:
   FishAndChipsStreet() : PlannedStreet(11) {}
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 }  // namespace kalvette

@@ -10,6 +10,7 @@ namespace kalvette {
 class IcecreamStreet : public PlannedStreet {
  public:
   IcecreamStreet() : PlannedStreet(9) {}
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 }  // namespace kalvette

@@ -19,6 +19,7 @@ class PastaStreet : public Street {
   const StreetCards* Cards() const override;
   const StreetMissions* Missions() const override;
   const StreetExterior* Exterior() const override;
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 }  // namespace kalvette

@@ -22,6 +22,7 @@ class PizzaStreet : public Street {
   const StreetExterior* Exterior() const override;
   std::string BackdropArt() const override { return "bundles/pizza.kvb"; }
   std::string Tune() const override { return "pizza_theme"; }
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 // How the pizza street serves: pizzas from the slabs and ovens, peach iced

@@ -10,6 +10,8 @@ namespace kalvette {
 class RamenStreet : public PlannedStreet {
  public:
   RamenStreet() : PlannedStreet(15) {}
+  void AddSounds(StreetSounds& sounds) const override;
+  std::optional<SoundState> ResumeSound() const override;
 };
 
 }  // namespace kalvette

@@ -10,6 +10,7 @@ namespace kalvette {
 class SandwichStreet : public PlannedStreet {
  public:
   SandwichStreet() : PlannedStreet(4) {}
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 }  // namespace kalvette

@@ -10,6 +10,7 @@ namespace kalvette {
 class SpaceStreet : public PlannedStreet {
  public:
   SpaceStreet() : PlannedStreet(14) {}
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 }  // namespace kalvette

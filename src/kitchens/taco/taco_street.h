@@ -10,6 +10,7 @@ namespace kalvette {
 class TacoStreet : public PlannedStreet {
  public:
   TacoStreet() : PlannedStreet(16) {}
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 }  // namespace kalvette

@@ -10,6 +10,7 @@ namespace kalvette {
 class TapasStreet : public PlannedStreet {
  public:
   TapasStreet() : PlannedStreet(13) {}
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 }  // namespace kalvette

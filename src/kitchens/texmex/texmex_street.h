@@ -21,6 +21,7 @@ class TexMexStreet : public Street {
   const StreetCards* Cards() const override;
   const StreetMissions* Missions() const override;
   const StreetExterior* Exterior() const override;
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 struct CustomerStreet;

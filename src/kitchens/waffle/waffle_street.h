@@ -10,6 +10,7 @@ namespace kalvette {
 class WaffleStreet : public PlannedStreet {
  public:
   WaffleStreet() : PlannedStreet(8) {}
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 }  // namespace kalvette
