@@ -23,6 +23,7 @@ class Scene;
 
 namespace kalvette {
 
+enum class AnalyticsEventName : int;
 class Kitchen;
 struct StreetCards;
 struct StreetExterior;
@@ -114,6 +115,10 @@ class Street {
   // Adds the street's own effects and how the shared ones sound in it; the
   // street list hands them to the sound player when the street is added.
   virtual void AddSounds(StreetSounds& sounds) const { (void)sounds; }
+
+  // --- report names a street sends (numbered in its folder) ---
+  // The reports sent as the street's last level is done; none for a street without any.
+  virtual std::vector<AnalyticsEventName> CompletionReports() const { return {}; }
 
   // --- customers, bubbles, appliances and lessons ---
 

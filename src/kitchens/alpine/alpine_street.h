@@ -7,10 +7,15 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_bratwurst_street{194};
+
 class AlpineStreet : public PlannedStreet {
  public:
   AlpineStreet() : PlannedStreet(12) {}
   void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_bratwurst_street}; }
 };
 
 }  // namespace kalvette

@@ -5,6 +5,10 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_bakers_street{185};
+
 class BakeryStreet : public Street {
  public:
   // The street's lesson rows join the step table before any scene builds its guide panels.
@@ -26,6 +30,7 @@ class BakeryStreet : public Street {
   // The art does not ship with the game: the city map downloads it and hands it in under this name.
   std::string BackdropArt() const override { return "bakery"; }
   void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_bakers_street}; }
 };
 
 struct CustomerStreet;

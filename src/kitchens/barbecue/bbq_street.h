@@ -7,6 +7,10 @@ namespace kalvette {
 
 struct OrderIconLayout;
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_bbq_street{188};
+
 class BbqStreet : public Street {
  public:
   int City() const override;
@@ -23,6 +27,7 @@ class BbqStreet : public Street {
   const StreetExterior* Exterior() const override;
   std::string Tune() const override { return "barbecue_theme"; }
   void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_bbq_street}; }
   std::optional<SoundState> AmbienceLoop() const override;
 };
 

@@ -7,10 +7,15 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_bubble_tea_street{192};
+
 class BubbleTeaStreet : public PlannedStreet {
  public:
   BubbleTeaStreet() : PlannedStreet(10) {}
   void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_bubble_tea_street}; }
 };
 
 }  // namespace kalvette

@@ -7,10 +7,15 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_fish_n_chips_street{193};
+
 class FishAndChipsStreet : public PlannedStreet {
  public:
   FishAndChipsStreet() : PlannedStreet(11) {}
   void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_fish_n_chips_street}; }
 };
 
 }  // namespace kalvette

@@ -5,6 +5,11 @@
 
 namespace kalvette {
 
+// The reports sent when the street's last level is done, numbered as they
+// always were.
+inline constexpr AnalyticsEventName pasta_street_level_40_completed{181};
+inline constexpr AnalyticsEventName street_completed_pasta_street{182};
+
 class PastaStreet : public Street {
  public:
   int City() const override { return 0; }
@@ -20,6 +25,9 @@ class PastaStreet : public Street {
   const StreetMissions* Missions() const override;
   const StreetExterior* Exterior() const override;
   void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override {
+    return {pasta_street_level_40_completed, street_completed_pasta_street};
+  }
 };
 
 }  // namespace kalvette

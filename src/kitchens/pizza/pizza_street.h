@@ -6,6 +6,10 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_pizza_street{183};
+
 class PizzaStreet : public Street {
  public:
   int City() const override { return 1; }
@@ -23,6 +27,7 @@ class PizzaStreet : public Street {
   std::string BackdropArt() const override { return "bundles/pizza.kvb"; }
   std::string Tune() const override { return "pizza_theme"; }
   void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_pizza_street}; }
 };
 
 // How the pizza street serves: pizzas from the slabs and ovens, peach iced

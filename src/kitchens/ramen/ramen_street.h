@@ -7,10 +7,15 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_ramen_street{197};
+
 class RamenStreet : public PlannedStreet {
  public:
   RamenStreet() : PlannedStreet(15) {}
   void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_ramen_street}; }
   std::optional<SoundState> ResumeSound() const override;
 };
 

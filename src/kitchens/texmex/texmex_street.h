@@ -5,6 +5,10 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_tex_mex{184};
+
 class TexMexStreet : public Street {
  public:
   int City() const override { return 2; }
@@ -22,6 +26,7 @@ class TexMexStreet : public Street {
   const StreetMissions* Missions() const override;
   const StreetExterior* Exterior() const override;
   void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_tex_mex}; }
 };
 
 struct CustomerStreet;

@@ -7,10 +7,15 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_waffle_street{190};
+
 class WaffleStreet : public PlannedStreet {
  public:
   WaffleStreet() : PlannedStreet(8) {}
   void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_waffle_street}; }
 };
 
 }  // namespace kalvette
