@@ -7,7 +7,6 @@
 #include "shell/sound_effects.h"
 #include "shell/sound_state.h"
 #include "shell/street_sounds.h"
-#include "state/run_context.h"
 
 namespace kalvette {
 
@@ -146,14 +145,15 @@ struct Table {
   std::array<SoundEffect, kSoundStateCount> all{};
 };
 
-std::map<int, StreetSounds>& Streets() {
-  static std::map<int, StreetSounds> streets;
-  return streets;
-}
+// The table with the streets of that registry generation.
+struct BuiltTable {
+  std::unique_ptr<Table> table;
+  int generation = -1;
+};
 
-std::unique_ptr<Table>& Built() {
-  static std::unique_ptr<Table> table;
-  return table;
+BuiltTable& Built() {
+  static BuiltTable built;
+  return built;
 }
 
 template <typename Row>
@@ -180,14 +180,14 @@ void Add(Table& table, int city, const StreetSounds& street) {
 std::unique_ptr<Table> Build() {
   auto table = std::make_unique<Table>();
   // Own effects first, then the streets' rows of every effect, own or shared.
-  for (const auto& [city, street] : Streets()) {
+  for (const auto& [city, street] : AllStreetSounds()) {
     StreetSounds own;
     own.oneShots = street.oneShots;
     own.loops = street.loops;
     own.fixed = street.fixed;
     Add(*table, city, own);
   }
-  for (const auto& [city, street] : Streets()) {
+  for (const auto& [city, street] : AllStreetSounds()) {
     StreetSounds rows = street;
     rows.oneShots.clear();
     rows.loops.clear();
@@ -211,34 +211,13 @@ std::unique_ptr<Table> Build() {
 
 const SoundEffect& SoundEffects::Of(SoundState id) {
   static const SoundEffect nothing;
-  if (!Built()) Built() = Build();
-  auto index = static_cast<int>(id);
-  return index >= 0 && index < kSoundStateCount ? Built()->all[static_cast<size_t>(index)] : nothing;
-}
-
-void JoinStreetSounds(int city, StreetSounds sounds) {
-  Streets()[city] = std::move(sounds);
-  Built().reset();
-}
-
-void ForgetStreetSounds() {
-  Streets().clear();
-  Built().reset();
-}
-
-const StreetSounds* StreetSoundsOf(int city) {
-  auto it = Streets().find(city);
-  return it == Streets().end() ? nullptr : &it->second;
-}
-
-const StreetSounds* StreetSoundsHere() { return StreetSoundsOf(Global::cityID); }
-
-const AmbienceLoop* StreetAmbience(SoundState id) {
-  for (const auto& [city, street] : Streets()) {
-    auto it = std::ranges::find(street.ambienceLoops, id, &AmbienceLoop::id);
-    if (it != street.ambienceLoops.end()) return &*it;
+  BuiltTable& built = Built();
+  if (!built.table || built.generation != StreetSoundsGeneration()) {
+    built.table = Build();
+    built.generation = StreetSoundsGeneration();
   }
-  return nullptr;
+  auto index = static_cast<int>(id);
+  return index >= 0 && index < kSoundStateCount ? built.table->all[static_cast<size_t>(index)] : nothing;
 }
 
 }  // namespace kalvette

@@ -4,8 +4,10 @@
 // ambience. A street's descriptor hands these over when the street is added
 // to the street list; the sound player reads them for the city being played.
 
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,5 +55,10 @@ const StreetSounds* StreetSoundsOf(int city);
 const StreetSounds* StreetSoundsHere();  // of the city being played
 // The ambience loop with that id, whichever street added it.
 const AmbienceLoop* StreetAmbience(SoundState id);
+// Whether a street plays that baked sound as its tune.
+bool IsStreetTune(std::string_view sound);
+// Every street's sounds by city, and a number that moves on when they change.
+const std::map<int, StreetSounds>& AllStreetSounds();
+int StreetSoundsGeneration();
 
 }  // namespace kalvette
