@@ -162,10 +162,14 @@ Row* Find(std::vector<std::pair<SoundState, Row>>& rows, SoundState id) {
   return it == rows.end() ? nullptr : &it->second;
 }
 
-void Add(Table& table, int city, const StreetSounds& street) {
+void AddOwnEffects(Table& table, const StreetSounds& street) {
   table.oneShots.insert(table.oneShots.end(), street.oneShots.begin(), street.oneShots.end());
   table.loops.insert(table.loops.end(), street.loops.begin(), street.loops.end());
   table.fixed.insert(table.fixed.end(), street.fixed.begin(), street.fixed.end());
+}
+
+// A street's lengths, tones and other clips of effects that are not its own.
+void AddRows(Table& table, int city, const StreetSounds& street) {
   for (const auto& [id, time] : street.times) {
     if (LoopEffect* loop = Find(table.loops, id)) loop->times.push_back(time);
   }
@@ -179,21 +183,9 @@ void Add(Table& table, int city, const StreetSounds& street) {
 
 std::unique_ptr<Table> Build() {
   auto table = std::make_unique<Table>();
-  // Own effects first, then the streets' rows of every effect, own or shared.
-  for (const auto& [city, street] : AllStreetSounds()) {
-    StreetSounds own;
-    own.oneShots = street.oneShots;
-    own.loops = street.loops;
-    own.fixed = street.fixed;
-    Add(*table, city, own);
-  }
-  for (const auto& [city, street] : AllStreetSounds()) {
-    StreetSounds rows = street;
-    rows.oneShots.clear();
-    rows.loops.clear();
-    rows.fixed.clear();
-    Add(*table, city, rows);
-  }
+  // Every street's own effects first, so that a street's rows may reach another's.
+  for (const auto& [city, street] : AllStreetSounds()) AddOwnEffects(*table, street);
+  for (const auto& [city, street] : AllStreetSounds()) AddRows(*table, city, street);
   auto& all = table->all;
   for (const auto& [id, row] : table->oneShots) {
     all[static_cast<size_t>(id)] = {.kind = EffectKind::kOneShot, .slot = row.slot, .oneShot = &row};
