@@ -41,7 +41,7 @@ class ClipNoting : public RecordingOutput {
   }
 };
 
-class StreetSounds : public SoundTest {
+class StreetSoundTable : public SoundTest {
  protected:
   void SetUp() override {
     SoundTest::SetUp();
@@ -131,7 +131,7 @@ const Row kRecorded[] = {
 #include "kitchens/street_sounds_table.inc"
 };
 
-TEST_F(StreetSounds, EveryEffectSoundsInEveryCityAsItDid) {
+TEST_F(StreetSoundTable, EveryEffectSoundsInEveryCityAsItDid) {
   std::map<int, std::map<int, std::string>> heard;
   for (int city = 0; city < kCities; ++city) {
     Global::cityID = city;

@@ -6,6 +6,7 @@
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "platform/ui_label.h"
+#include "shell/pause_menu_state.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_state.h"
 
@@ -313,6 +314,10 @@ TEST_F(BbqPlayTest, TheGrillAmbiencePlaysThroughTheLevelAndStopsForThePause) {
   InGameState::instance()->OnClickPauseButton();
   driver.Wait(0.5);
   EXPECT_FALSE(sound->ambienceSource->IsPlaying());
+  ASSERT_TRUE(PauseMenuState::Instance());
+  PauseMenuState::Instance()->OnClickPauseScreenEvents(PauseMenuState::kResume);
+  driver.Wait(0.5);
+  EXPECT_TRUE(sound->ambienceSource->IsPlaying());
 }
 
 // The sizzle stops with the level: the result screen is quiet.
