@@ -12,6 +12,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
 

@@ -13,6 +13,7 @@
 #include "quests/gp_achievement_manager.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "state/global_tables.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"

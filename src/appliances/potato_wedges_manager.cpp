@@ -7,6 +7,7 @@
 #include "platform/scene.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
 #include "state/stored_unlocks.h"

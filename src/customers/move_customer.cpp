@@ -15,6 +15,7 @@
 #include "quests/achievement_hooks.h"
 #include "quests/daily_quest_manager.h"
 #include "shell/menu_system.h"
+#include "shell/sound_state.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
 #include "state/global_tables.h"

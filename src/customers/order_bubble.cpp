@@ -5,6 +5,7 @@
 #include "customers/move_customer.h"
 #include "kitchen/kitchen.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "state/run_context.h"
 #include "tutorial/on_boarding.h"
 

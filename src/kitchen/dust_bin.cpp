@@ -14,6 +14,7 @@
 #include "platform/collider.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "tutorial/lesson_flow.h"
 
 namespace kalvette {

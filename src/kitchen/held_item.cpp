@@ -8,6 +8,7 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 
 namespace kalvette {
 

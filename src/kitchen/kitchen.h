@@ -22,7 +22,7 @@
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/routine.h"
-#include "shell/sound_state.h"
+#include "shell/sound_id.h"
 
 namespace platform {
 class Animator;

@@ -5,6 +5,7 @@
 #include "kitchen/kitchen.h"
 #include "level/generate_collectable_coins.h"
 #include "platform/sprite.h"
+#include "shell/sound_state.h"
 #include "state/stored_ftue.h"
 
 namespace kalvette {

@@ -22,6 +22,7 @@
 #include "missions/mission_system_manager.h"
 #include "platform/collider.h"
 #include "platform/world.h"
+#include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "tutorial/on_boarding.h"

@@ -4,6 +4,7 @@
 
 #include "kitchen/product_manager.h"
 #include "platform/node.h"
+#include "shell/sound_state.h"
 
 namespace kalvette {
 

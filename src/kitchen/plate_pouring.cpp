@@ -11,6 +11,7 @@
 #include "platform/particle_system.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "state/stored_ftue.h"
 #include "tutorial/lesson_flow.h"
 

@@ -14,7 +14,7 @@
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/sprite_renderer.h"
-#include "shell/sound_state.h"
+#include "shell/sound_id.h"
 
 namespace kalvette {
 

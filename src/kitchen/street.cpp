@@ -3,6 +3,7 @@
 #include <map>
 
 #include "kitchen/planned_street.h"
+#include "shell/street_sounds.h"
 #include "state/run_context.h"
 
 namespace kalvette {
@@ -12,6 +13,16 @@ std::map<int, std::unique_ptr<Street>>& Streets() {
   static std::map<int, std::unique_ptr<Street>> streets;
   return streets;
 }
+
+// The sound player sits below the kitchens: it learns each street's sounds here.
+void JoinSounds(const Street& street) {
+  StreetSounds sounds;
+  street.AddSounds(sounds);
+  sounds.tune = street.Tune();
+  sounds.ambience = street.AmbienceLoop();
+  sounds.resumeSound = street.ResumeSound();
+  JoinStreetSounds(street.City(), std::move(sounds));
+}
 }  // namespace
 
 std::string Street::SceneName() const { return "City" + std::to_string(City() + 1); }
@@ -20,6 +31,7 @@ bool Street::LiftsLevels() const { return Global::isSuperChefGameMode; }
 
 void Street::Add(std::unique_ptr<Street> street) {
   const int city = street->City();
+  JoinSounds(*street);
   Streets()[city] = std::move(street);
 }
 
@@ -45,7 +57,10 @@ std::vector<const Street*> Street::All() {
   return all;
 }
 
-void Street::RemoveAll() { Streets().clear(); }
+void Street::RemoveAll() {
+  Streets().clear();
+  ForgetStreetSounds();
+}
 
 UnlockRow UnlockFlag(Row row, const Stored<Flag>& flag, int counts) {
   return {row, [&flag] { return flag.Get(); }, [&flag] { flag.Set(true); }, counts};

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/plate_rules.h"
 #include "kitchen/serve_profile.h"
-#include "shell/sound_state.h"
+#include "shell/sound_id.h"
 #include "state/stored.h"
 
 namespace platform {
@@ -23,6 +24,7 @@ class Scene;
 
 namespace kalvette {
 
+enum class AnalyticsEventName : int;
 class Kitchen;
 namespace SharedChecks {
 struct Row;
@@ -32,6 +34,7 @@ struct StreetExterior;
 struct BurstMission;
 struct StreetMapCard;
 struct StreetMissions;
+struct StreetSounds;
 
 // One item that a street unlocks by level number.
 struct UnlockRow {
@@ -114,6 +117,18 @@ class Street {
   virtual const StreetMapCard* MapCard() const { return nullptr; }
 
   // --- sound (tune, ambience, the street's rows of the shared effects) ---
+  // The loop behind the kitchen that the service starts and the pause stops
+  // (the barbecue yard); none for most streets.
+  virtual std::optional<SoundState> AmbienceLoop() const { return std::nullopt; }
+  // The sound that comes back as the game resumes from pause (the broth pot).
+  virtual std::optional<SoundState> ResumeSound() const { return std::nullopt; }
+  // Adds the street's own effects and how the shared ones sound in it; the
+  // street list hands them to the sound player when the street is added.
+  virtual void AddSounds(StreetSounds& sounds) const { (void)sounds; }
+
+  // --- report names a street sends (numbered in its folder) ---
+  // The reports sent as the street's last level is done; none for a street without any.
+  virtual std::vector<AnalyticsEventName> CompletionReports() const { return {}; }
 
   // --- customers, bubbles, appliances and lessons ---
 

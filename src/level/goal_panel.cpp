@@ -7,6 +7,7 @@
 #include "customers/customer_handler.h"
 #include "events/seasonal_event_manager.h"
 #include "kitchen/kitchen.h"
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "missions/mission_system_manager.h"
@@ -19,6 +20,7 @@
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
 #include "shell/text_presentation.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
@@ -45,7 +47,6 @@ constexpr float kFirstWaitBehindCurtain = 3.f;
 constexpr float kCelebrateDelay = 0.2f;
 constexpr float kPanelHeldRealSeconds = 2.f;
 constexpr float kStartAfterClosing = 0.3f;
-constexpr int kBarbecueStreet = 6;
 
 void Write(const platform::Ref<platform::UiLabel>& label, std::string_view text) {
   if (platform::UiLabel* l = label.Get()) PresentText(*l, text);
@@ -205,8 +206,8 @@ platform::Routine InGameState::PlayDisableLevelGoalAnimation(float delay) {
     displayGoal = StartRoutine(DisplayLevelGoals(false, kStartAfterClosing));
     counter = 0;
   }
-  // The barbecue yard sizzles through the wait; the loop starts once and plays on.
-  if (Global::cityID == kBarbecueStreet) SoundLink::PlayBGSound(SoundState::SFX_BBQ_BG);
+  // A street's ambience plays through the wait; the loop starts once and plays on.
+  if (auto ambience = Street::Here().AmbienceLoop()) SoundLink::PlayBGSound(*ambience);
 }
 
 void InGameState::StartLevel() {

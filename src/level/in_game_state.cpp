@@ -5,6 +5,7 @@
 #include "events/quillo_event_master.h"
 #include "events/seasonal_event_manager.h"
 #include "events/super_chef_master.h"
+#include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
@@ -17,6 +18,7 @@
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
@@ -38,7 +40,6 @@ namespace kalvette {
 namespace {
 
 inline constexpr const Stored<Int>& kLastPlayedCity = CitySelectionState::LastPlayedCityID;
-constexpr int kBarbecueStreet = 6;
 
 bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
 
@@ -231,7 +232,7 @@ void InGameState::OnBack() {
 void InGameState::OnClickPauseButton() {
   SuperChefMaster* chef = SuperChefMaster::Instance();
   if (chef && Shown(chef->superChefUIHandler.superChef_ExtraLifePurchasePopUp)) return;
-  if (Global::cityID == kBarbecueStreet) SoundLink::StopBBQBG();  // the pause screen starts it again
+  if (Street::Here().AmbienceLoop()) SoundLink::StopAmbience();  // the pause screen starts it again
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::PauseMenuState, true);
 }

@@ -22,6 +22,7 @@
 #include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
+#include "shell/sound_state.h"
 #include "shell/text_presentation.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/analytics_manager.h"
+#include "kitchen/street.h"
 #include "map/city_selection_state.h"
 #include "quests/gp_achievement_manager.h"
 #include "shell/menu_system.h"
@@ -39,18 +40,6 @@ const Engagement kEngagements[] = {
     {6, &Global::ow_engagement_1, AnalyticsEventName::ow_engagement_1},
     {9, &Global::ow_engagement_2, AnalyticsEventName::ow_engagement_2},
     {16, &Global::ow_engagement_3, AnalyticsEventName::ow_engagement_3},
-};
-
-// The attribution reports of each street's last level; the taco street has none.
-constexpr AnalyticsEventName kStreetCompleted[] = {
-    AnalyticsEventName::street_completed_pasta_street,      AnalyticsEventName::street_completed_pizza_street,
-    AnalyticsEventName::street_completed_tex_mex,           AnalyticsEventName::street_completed_bakers_street,
-    AnalyticsEventName::street_completed_sandwich_street,   AnalyticsEventName::street_completed_oriental_street,
-    AnalyticsEventName::street_completed_bbq_street,        AnalyticsEventName::street_completed_breakfast_street,
-    AnalyticsEventName::street_completed_waffle_street,     AnalyticsEventName::street_completed_icecream_street,
-    AnalyticsEventName::street_completed_bubble_tea_street, AnalyticsEventName::street_completed_fish_n_chips_street,
-    AnalyticsEventName::street_completed_bratwurst_street,  AnalyticsEventName::street_completed_tapas_street,
-    AnalyticsEventName::street_completed_space_street,      AnalyticsEventName::street_completed_ramen_street,
 };
 
 }  // namespace
@@ -152,11 +141,13 @@ void EveryResultCounters(int city, bool countersOpen) {
   (void)city;
 }
 
+// The attribution reports of the street's last level, as its descriptor names them.
 void StreetCompleted(int city) {
   AnalyticsManager* analytics = AnalyticsManager::Existing();
-  if (!analytics || city < 0 || city >= static_cast<int>(std::size(kStreetCompleted))) return;
-  if (city == 0) analytics->SendAdjustCustomEvents(AnalyticsEventName::pasta_street_level_40_completed, {}, true);
-  analytics->SendAdjustCustomEvents(kStreetCompleted[city], {}, true);
+  if (!analytics) return;
+  for (AnalyticsEventName report : Street::At(city).CompletionReports()) {
+    analytics->SendAdjustCustomEvents(report, {}, true);
+  }
 }
 
 }  // namespace kalvette::ResultReports

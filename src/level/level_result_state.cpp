@@ -19,6 +19,7 @@
 #include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "shell/widgets/popup.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
@@ -112,7 +113,7 @@ void LevelResultState::OnEnter() {
   if (ServerDataHandler::OpenDemoLevel()) Show(bonusHelpButton, false);
   PlayerExperience::CalculatePlayerExperience();
   // The yard's sizzle belongs to the running level, not to its result.
-  if (SoundManager* sound = SoundManager::Instance()) sound->StopBBQBG();
+  if (SoundManager* sound = SoundManager::Instance()) sound->StopAmbience();
   if (Global::noOfCustomersServedInCurrentLevel < Global::totalNoOfCustomers) Global::isCustomerLost = true;
   for (auto& slot : startDisable) Show(slot, !TicketMode());
   Show(challengeStartTicketDisable, TicketMode());

@@ -19,6 +19,8 @@
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
+#include "shell/street_sounds.h"
 #include "startup/server_data_handler.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
@@ -37,8 +39,6 @@ platform::Ref<PauseMenuState>& StoredInstance() {
   return ref;
 }
 
-constexpr int kBarbecueStreet = 6;
-constexpr int kRamenStreet = 15;
 constexpr int kTacoStreet = 16;
 constexpr int kQuestPanelOverPause = 75;
 constexpr int kQuestPanelNormal = 55;
@@ -194,8 +194,10 @@ void PauseMenuState::OnClickPauseScreenEvents(int buttonIndex) {
     case kResume:
       OnBack();
       // The kitchen's own ambience comes back whatever back did.
-      if (Global::cityID == kBarbecueStreet) SoundLink::PlayBGSound(Sound::SFX_BBQ_BG);
-      if (Global::cityID == kRamenStreet) SoundLink::PlaySFX(Sound::SFX_BROTHPOT_HEATING);
+      if (const StreetSounds* street = StreetSoundsHere()) {
+        if (street->ambience) SoundLink::PlayBGSound(*street->ambience);
+        if (street->resumeSound) SoundLink::PlaySFX(*street->resumeSound);
+      }
       break;
     case kRestart:
       Restart();

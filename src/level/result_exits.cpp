@@ -17,6 +17,7 @@
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"

@@ -15,6 +15,7 @@
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "shell/text_presentation.h"
 #include "startup/level_data.h"
 #include "state/analytics_context.h"

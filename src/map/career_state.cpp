@@ -17,6 +17,7 @@
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
 #include "shell/text_language_store.h"
 #include "shell/widgets/kit.h"
 #include "state/city_arrays.h"

@@ -11,6 +11,7 @@
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
 #include "state/city_arrays.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"

@@ -19,6 +19,7 @@
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
 #include "shell/ui_localize.h"
 #include "startup/session_handler.h"
 #include "startup/session_records.h"

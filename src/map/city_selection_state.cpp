@@ -19,6 +19,7 @@
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
 #include "shell/widgets/icons.h"
 #include "shell/widgets/nodes.h"
 #include "shell/widgets/sprites.h"

@@ -27,6 +27,7 @@
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "shell/widgets/icons.h"
 #include "shell/widgets/sprites.h"
 #include "startup/level_data.h"

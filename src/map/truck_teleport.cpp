@@ -13,6 +13,7 @@
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
 #include "shell/widgets/sprites.h"
 #include "state/city_arrays.h"
 #include "state/global_tables.h"

@@ -20,6 +20,7 @@
 #include "quests/gp_achievement_manager.h"
 #include "save/cloud_data_manager.h"
 #include "shell/menu_system_link_sound.h"
+#include "shell/sound_state.h"
 #include "state/run_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_ftue.h"

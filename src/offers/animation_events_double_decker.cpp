@@ -5,6 +5,7 @@
 #include "shell/localization.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
 #include "shell/text_presentation.h"
 #include "state/remote_switches.h"
 #include "state/stored_guides.h"

@@ -12,6 +12,7 @@
 #include "platform/sprite.h"
 #include "save/cloud_data_manager.h"
 #include "shell/menu_system_link_sound.h"
+#include "shell/sound_state.h"
 #include "state/analytics_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_progress.h"

@@ -8,6 +8,7 @@
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
+#include "shell/sound_state.h"
 #include "shell/widgets/icons.h"
 #include "shell/widgets/sprites.h"
 #include "state/run_context.h"

@@ -19,6 +19,7 @@
 #include "quests/daily_quest_row.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
+#include "shell/sound_state.h"
 #include "shell/widgets/sprites.h"
 #include "state/analytics_context.h"
 #include "state/remote_switches.h"

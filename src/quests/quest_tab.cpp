@@ -12,6 +12,7 @@
 #include "quests/timed_quest_clock.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
+#include "shell/sound_state.h"
 #include "shell/widgets/kit.h"
 #include "state/session_state.h"
 #include "state/state_hooks.h"

@@ -7,6 +7,7 @@
 #include "platform/world.h"
 #include "save/cloud_data_manager.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "state/stored.h"
 #include "state/stored_offers.h"
 

@@ -19,6 +19,7 @@
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "shell/text_presentation.h"
 #include "startup/server_data_handler.h"
 #include "state/analytics_context.h"

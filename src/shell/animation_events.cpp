@@ -9,6 +9,7 @@
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/shell_hooks.h"
+#include "shell/sound_state.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
 #include "state/stored_ftue.h"

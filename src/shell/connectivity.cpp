@@ -13,6 +13,7 @@
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/shell_hooks.h"
+#include "shell/sound_state.h"
 #include "state/city_arrays.h"
 #include "state/session_state.h"
 #include "state/stored_events.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/ui_label.h"
-#include "shell/sound_state.h"
+#include "shell/sound_id.h"
 
 #include "shell/menu_state.h"
 

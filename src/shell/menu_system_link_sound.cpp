@@ -22,8 +22,8 @@ void StopBGSound() {
   if (SoundManager* s = Player()) s->StopBGSound();
 }
 
-void StopBBQBG() {
-  if (SoundManager* s = Player()) s->StopBBQBG();
+void StopAmbience() {
+  if (SoundManager* s = Player()) s->StopAmbience();
 }
 
 void RemoveAllSFXFromList() {

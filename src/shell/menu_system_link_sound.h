@@ -2,7 +2,7 @@
 // The screen machine's calls into the scene's sound player. Each does nothing
 // when the scene has none; the music then reads as silent.
 
-#include "shell/sound_state.h"
+#include "shell/sound_id.h"
 
 namespace kalvette::SoundLink {
 
@@ -13,8 +13,8 @@ bool Exists();
 void PlaySFX(Sound id);
 void PlayBGSound(Sound id);
 void StopBGSound();
-// Stops the kitchen ambience loop (the barbecue yard).
-void StopBBQBG();
+// Stops the loop behind the street's kitchen.
+void StopAmbience();
 void RemoveAllSFXFromList();
 void MuteAllSFXFromList(bool mute);
 // The music source's volume; 0 when the scene has no music source.

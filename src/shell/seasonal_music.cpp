@@ -4,6 +4,7 @@
 
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "shell/street_sounds.h"
 #include "state/run_context.h"
 #include "state/stored_settings.h"
 #include "state/vx_data.h"
@@ -13,12 +14,12 @@ namespace kalvette {
 namespace {
 
 constexpr float kFadeRate = 0.5f;  // volume per second: a whole fade takes 2 s
-constexpr int kSpaceStreet = 14;
 
-// The space street's city scenes keep the seasonal music silent.
-bool IsSpaceStreetScene() {
+// Some streets' city scenes keep the seasonal music silent.
+bool InQuietStreetScene() {
   platform::Scene* scene = platform::SceneManager::ActiveScene();
-  return Global::cityID == kSpaceStreet && scene && scene->name.find("City") != std::string::npos;
+  const StreetSounds* street = StreetSoundsHere();
+  return street && street->quietsSeasonalMusic && scene && scene->name.find("City") != std::string::npos;
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ void ChristmasMusicManager::FadeIn(const Source&, float) {
   platform::AudioSource* source = bgSoundPlay.Get();
   if (!source) return;
   source->mute = !Global::isBGMusicOn.Get();
-  if (IsSpaceStreetScene()) {
+  if (InQuietStreetScene()) {
     source->volume = 0;
     source->mute = true;
   }

@@ -11,6 +11,7 @@
 
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "shell/street_sounds.h"
 
 namespace kalvette {
 
@@ -221,10 +222,10 @@ void Keep(std::string_view sound, Decoded d) {
   Cache().emplace(std::string(sound), std::move(d.clip));
 }
 
-// The sounds long enough to hold a scene's first frame when decoded in line.
-constexpr std::array<std::string_view, 8> kTunes = {"menu_theme",       "kitchen_theme",   "party_bus",
-                                                    "christmas_ingame", "christmas_theme", "pizza_theme",
-                                                    "texmex_theme",     "barbecue_theme"};
+// The sounds long enough to hold a scene's first frame when decoded in line;
+// the streets' own tunes too (street_sounds.h).
+constexpr std::array<std::string_view, 5> kTunes = {"menu_theme", "kitchen_theme", "party_bus", "christmas_ingame",
+                                                    "christmas_theme"};
 
 bool decodeAside = false;
 
@@ -310,7 +311,9 @@ void DecodeAhead(const Names& sounds) {
 
 void SoundClips::DecodeTunesAside(bool on) { decodeAside = on; }
 
-bool SoundClips::IsTune(std::string_view sound) { return std::ranges::find(kTunes, sound) != kTunes.end(); }
+bool SoundClips::IsTune(std::string_view sound) {
+  return std::ranges::find(kTunes, sound) != kTunes.end() || IsStreetTune(sound);
+}
 
 bool SoundClips::Pending(std::string_view sound) { return !Settle(sound, false); }
 

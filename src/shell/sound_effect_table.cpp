@@ -1,19 +1,18 @@
+#include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
 #include <utility>
 
 #include "shell/sound_effects.h"
+#include "shell/sound_state.h"
+#include "shell/street_sounds.h"
 
 namespace kalvette {
 
 namespace {
 
-using Source = LoopTime::Source;
-using When = LoopTime::When;
-constexpr Source Seconds = Source::kSeconds;
-constexpr Source TouchedRow = Source::kTouchedRow;
-constexpr Source TapasFill = Source::kTapasFill;
-constexpr Source CroquetteFryer = Source::kCroquetteFryer;
-constexpr Source EventOrRow = Source::kEventOrRow;
+constexpr LoopTime::Source Seconds = LoopTime::Source::kSeconds;
 
 // Effects played once on a new source (volume 1 and the played slot's length
 // unless a row says otherwise).
@@ -36,7 +35,7 @@ const std::vector<std::pair<SoundState, OneShotEffect>> kOneShots = {
     {SoundState::SFX_ORDER_POP, {.slot = 21}},
     {SoundState::SFX_GAME_START, {.slot = 22}},
     {SoundState::SFX_EXPRESSO_START, {.slot = 26}},
-    {SoundState::SFX_MAIN_BEVERAGE_SELECT, {.slot = 27, .waitSlot = 27, .altSlot = 81, .altCities = {4, 6}}},
+    {SoundState::SFX_MAIN_BEVERAGE_SELECT, {.slot = 27, .waitSlot = 27, .altSlot = 81}},
     {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, {.slot = 23}},
     {SoundState::SFX_PICK_PAN, {.slot = 24}},
     {SoundState::SFX_SIDE_BEVERAGE_SELECT, {.slot = 28}},
@@ -75,30 +74,14 @@ const std::vector<std::pair<SoundState, OneShotEffect>> kOneShots = {
     {SoundState::SFX_MEX_COSTER, {.slot = 62}},
     {SoundState::SFX_FORTUNE_WHEEL_ARROW_SOUND, {.slot = 67}},
     {SoundState::SFX_CAKE_BURNT, {.slot = 70}},
-    {SoundState::SFX_CREAM_ON_CAKE, {.slot = 71}},
-    {SoundState::SFX_CREAM_PICK, {.slot = 72}},
-    {SoundState::SFX_WAFFLE_CLOSE, {.slot = 76}},
     {SoundState::SFX_FOOD_DELIVERY, {.slot = 73}},
     {SoundState::SFX_ITEM_BACK_TO_OVEN, {.slot = 74, .volume = 0.5f}},
     {SoundState::SFX_ITEM_PICK_FROM_OVEN, {.slot = 75, .volume = 0.5f}},
     {SoundState::SFX_FRYER_ON, {.slot = 77, .volume = 0.5f}},
     {SoundState::SFX_GREAT_WIN, {.slot = 78, .volume = 0.7f}},
-    {SoundState::SFX_TOPPING_ON_SANDWICH, {.slot = 83}},
-    {SoundState::SFX_BREAD_ON_PLATE, {.slot = 80}},
     {SoundState::SFX_SOUP_RETURN, {.slot = 82}},
     {SoundState::SFX_ASIAN_ADD_ON, {.slot = 84}},
-    {SoundState::SFX_ASIAN_FOOD_ON_PLATE, {.slot = 85}},
-    {SoundState::SFX_ASIAN_DUMPLING_VESSEL_DROP, {.slot = 88}},
-    {SoundState::SFX_ASIAN_DUMPLING_VESSEL_PICK, {.slot = 89}},
     {SoundState::SFX_ASIAN_PLATE_PICK, {.slot = 91}},
-    {SoundState::SFX_ASIAN_PLATE_DROP, {.slot = 90}},
-    {SoundState::SFX_BBQ_ITEM_ON_PLATE, {.slot = 93}},
-    {SoundState::SFX_BBQ_LOLLIPOP_PICK, {.slot = 94}},
-    {SoundState::SFX_BBQ_LOLLIPOP_RETURN, {.slot = 95, .volume = 0.7f}},
-    {SoundState::SFX_BBQ_GRILLED_CHICKEN_ON_PLATE, {.slot = 97}},
-    {SoundState::SFX_MUG_PICK, {.slot = 99}},
-    {SoundState::SFX_MUG_RETURN, {.slot = 100}},
-    {SoundState::SFX_BREAKFAST_COSTER, {.slot = 106}},
     {SoundState::SFX_TOPPING_ON_PLATE, {.slot = 118}},
     {SoundState::SFX_TOPPING_PICK, {.slot = 119}},
     {SoundState::SFX_MILKSHAKE_PICK, {.slot = 116}},
@@ -117,183 +100,116 @@ const std::vector<std::pair<SoundState, OneShotEffect>> kOneShots = {
     {SoundState::SFX_BUS_IDLE, {.slot = 133}},
     {SoundState::SFX_BOARD_FALLS, {.slot = 135}},
     {SoundState::SFX_BUS_DRIVES_AWAY, {.slot = 134}},
-    {SoundState::SFX_BROTHPOT_TAP, {.slot = 137, .waitSlot = 136}},
-    {SoundState::SFX_NOODLES_TAP, {.slot = 138, .waitSlot = 137}},
-    {SoundState::SFX_NOODLES_COOKING_COMPLETE, {.slot = 140, .waitSlot = 139}},
-    {SoundState::SFX_NOODLES_POT_ADDING_RAMEN, {.slot = 141, .waitSlot = 140}},
-    {SoundState::SFX_NOODLES_POT_ADDING_EGG, {.slot = 142, .waitSlot = 141}},
-    {SoundState::SFX_NOODLES_POT_ADDING_NORI, {.slot = 143, .waitSlot = 142}},
-    {SoundState::SFX_TAKOYAKI_ADDING_NORI, {.slot = 144, .waitSlot = 143}},
-    {SoundState::SFX_NOODLES_POT_ADDING_KATSU, {.slot = 145, .waitSlot = 144}},
-    {SoundState::SFX_SIDEPLATES_ADDING_KATSU, {.slot = 146, .waitSlot = 145}},
-    {SoundState::SFX_BEVERAGE_POURING_FINISH, {.slot = 148, .waitSlot = 147}},
-    {SoundState::SFX_BEVERAGE_PICK_DROP, {.slot = 149, .waitSlot = 148}},
-    {SoundState::SFX_TAKOYAKI_FRYING_COMPLETE, {.slot = 151, .waitSlot = 150}},
-    {SoundState::SFX_TAKOYAKI_PICK_DROP, {.slot = 152, .waitSlot = 151}},
-    {SoundState::SFX_GYOZA_FRYING_COMPLETE, {.slot = 154, .waitSlot = 153}},
-    {SoundState::SFX_GYOZA_PICK_DROP, {.slot = 155, .waitSlot = 154}},
-    {SoundState::SFX_GYOZA_AUTOCOOKER, {.slot = 156, .waitSlot = 155}},
-    {SoundState::SFX_ONIGIRI_ON_SIDEPLATE, {.slot = 157, .waitSlot = 156}},
-    {SoundState::SFX_SOYSAUCE_ON_SIDEPLATE, {.slot = 158, .waitSlot = 157}},
-    {SoundState::SFX_EGGROLL_ON_SIDEPLATE, {.slot = 159, .waitSlot = 158}},
-    {SoundState::SFX_PLAINTORILLA_TACO_PICK, {.slot = 20, .waitSlot = 19}},
-    {SoundState::SFX_PLAINTORILLA_TACO_DROP, {.slot = 80, .waitSlot = 79}},
-    {SoundState::SFX_HARD_SHELL_TACO_PICK, {.slot = 20, .waitSlot = 19}},
-    {SoundState::SFX_HARD_SHELL_TACO_DROP, {.slot = 80, .waitSlot = 79}},
-    {SoundState::SFX_BOWL_SHELL_TACO_PICK, {.slot = 20, .waitSlot = 19}},
-    {SoundState::SFX_BOWL_SHELL_TACO_DROP, {.slot = 80, .waitSlot = 79}},
-    {SoundState::SFX_MEXICAN_RICEMAKER_TACO_COOKING_COMPLETE, {.slot = 7, .waitSlot = 6}},
-    {SoundState::SFX_MEXICAN_RICE_TACO_DROP, {.slot = 9, .waitSlot = 8}},
-    {SoundState::SFX_TORTILA_CHIPS_MAKER_TACO_COMPLETE, {.slot = 7, .waitSlot = 6}},
-    {SoundState::SFX_EMPANANDA_OVEN_TACO_PICK, {.slot = 30, .waitSlot = 29}},
-    {SoundState::SFX_GLUCOMOLE_TACO_PICK, {.slot = 30, .waitSlot = 29}},
-    {SoundState::SFX_GLUCOMOLE_TACO_DROP, {.slot = 9, .waitSlot = 8}},
-    {SoundState::SFX_SALSA_TACO_PICK, {.slot = 30, .waitSlot = 29}},
-    {SoundState::SFX_SALSA_TACO_DROP, {.slot = 9, .waitSlot = 8}},
-    {SoundState::SFX_REFRIED_BEANS_TACO_PICK, {.slot = 30, .waitSlot = 29}},
-    {SoundState::SFX_REFRIED_BEANS_TACO_DROP, {.slot = 9, .waitSlot = 8}},
-    {SoundState::SFX_CHEESE_TACO_TAP, {.slot = 52, .waitSlot = 51}},
-    {SoundState::SFX_CHEESE_TACO_PICK, {.slot = 14, .waitSlot = 13}},
-    {SoundState::SFX_CHEESE_TACO_DROP, {.slot = 20, .waitSlot = 19}},
-    {SoundState::SFX_AUTOCOOKER_TACO_START, {.slot = 65}},
-    {SoundState::SFX_NEGATIVECOOKER_TACO,
-     {.slot = 30, .waitSlot = 29, .cityTone = CityTone{.city = 16, .volume = 0.7f, .pitch = 1.9f}}},
 };
 
 // Kitchen sounds that loop on a new source for as long as the appliance
 // making them cooks. A `value` is an appliance row unless the source says
-// seconds.
+// seconds. Most of their lengths and tones are the streets' (street_sounds.h):
+// a street that gives none removes the loop on the next frame.
 const std::vector<std::pair<SoundState, LoopEffect>> kLoops = {
-    {SoundState::SFX_CUP_FILLING,
-     {.slot = 6,
-      .volume = 0.4f,
-      .times = {{.cities = {1, 2, 14}, .value = 2},
-                {.cities = {0}, .value = 2, .demoAtMax = true},
-                {.cities = {4, 8, 11}, .value = 0},
-                {.cities = {5}, .source = Seconds, .value = 2},
-                {.cities = {6}, .value = 4},
-                {.cities = {13}, .source = TapasFill},
-                {.cities = {3}, .source = EventOrRow, .value = 4, .chefTime = false}}}},
+    {SoundState::SFX_CUP_FILLING, {.slot = 6, .volume = 0.4f}},
     {SoundState::SFX_SIDE_BEVERAGE_FILLING, {.slot = 9, .times = {{.source = Seconds, .value = 5}}}},
-    {SoundState::SFX_BOILING,
-     {.slot = 16,
-      .volume = 0.7f,
-      .times = {{.cities = {0}, .value = 1, .demoAtMax = true}, {.cities = {4}, .value = 3}}}},
-    {SoundState::SFX_OVEN,
-     {.slot = 18,
-      .volume = 0.4f,
-      .tones = {{.city = 6, .volume = 0.8f}, {.city = 13, .volume = 0.8f}},
-      .times = {{.cities = {0, 1}, .value = 3},
-                {.cities = {12}, .value = 4},
-                {.cities = {13}, .source = CroquetteFryer},
-                {.cities = {6}, .source = CroquetteFryer, .when = When::kBarbecueAutoOven, .chefTime = false},
-                {.cities = {6}, .value = 5},
-                {.cities = {3}, .source = EventOrRow, .value = 2, .chefTime = false}}}},
+    {SoundState::SFX_BOILING, {.slot = 16, .volume = 0.7f}},
+    {SoundState::SFX_OVEN, {.slot = 18, .volume = 0.4f}},
     {SoundState::SFX_SAUCE_IN_PAN, {.slot = 16, .times = {{.value = 1}}}},
     {SoundState::SFX_WHITE_SAUCE_IN_PAN, {.slot = 16, .times = {{.value = 5}}}},
-    {SoundState::SFX_CHICKEN_WINGS_FRYING,
-     {.slot = 46,
-      .volume = 0.5f,
-      .tones = {{.city = 13, .volume = 0.8f}},
-      .times = {{.cities = {1}, .value = 1}, {.cities = {13}, .value = 11}}}},
-    {SoundState::SFX_FRY_MEX, {.slot = 59, .volume = 0.7f, .times = {{.cities = {2, 14}, .source = TouchedRow}}}},
-    {SoundState::SFX_GRILL_CORN, {.slot = 60, .times = {{.cities = {2, 14}, .value = 7}}}},
-    {SoundState::SFX_WAFFLE_MAKER,
-     {.slot = 69,
-      .volume = 0.1f,
-      .times = {{.cities = {10}, .value = 0}, {.cities = {3}, .source = EventOrRow, .value = 3, .chefTime = false}}}},
-    {SoundState::SFX_FRY_SANDWICH,
-     {.slot = 79, .times = {{.cities = {4}, .source = TouchedRow}, {.cities = {15}, .value = 6}}}},
-    {SoundState::SFX_SANDWICH_BEVERAGE_FILLING, {.slot = 9, .times = {{.source = Seconds, .value = 10}}}},
-    {SoundState::SFX_ASIAN_FRY, {.slot = 86, .times = {{.cities = {5}, .source = TouchedRow}}}},
-    {SoundState::SFX_ASIAN_DUMPLING_BOILING, {.slot = 87, .volume = 0.1f, .times = {{.cities = {5}, .value = 5}}}},
-    {SoundState::SFX_BBQ_CHICKEN_GRILLING, {.slot = 92, .volume = 0.5f, .times = {{.cities = {6}, .value = 0}}}},
-    {SoundState::SFX_BEER_FILLING, {.slot = 98, .volume = 0.7f, .times = {{.cities = {6}, .value = 4}}}},
-    {SoundState::SFX_CORN_DOG_FRY,
-     {.slot = 101,
-      .volume = 0.7f,
-      .tones = {{.city = 16, .volume = 0.4f, .pitch = 1.6f}},
-      .times = {{.cities = {6}, .value = 6},
-                {.cities = {11}, .value = 5},
-                {.cities = {12}, .source = TouchedRow},
-                {.cities = {16}, .value = 0}}}},
-    {SoundState::SFX_BREAKFAST_PANCAKE, {.slot = 110, .times = {{.cities = {7}, .value = 6}}}},
-    {SoundState::SFX_BREAKFAST_JUICE_ON, {.slot = 109, .volume = 0.4f, .times = {{.cities = {7, 10}, .value = 0}}}},
-    {SoundState::SFX_FRY_BREAKFAST,
-     {.slot = 107, .volume = 0.7f, .times = {{.cities = {7, 11, 12}, .source = TouchedRow}}}},
-    {SoundState::SFX_WAFFLE_COOK,
-     {.slot = 112,
-      .tones = {{.city = 16, .volume = 0.5f, .pitch = 1.6f}},
-      .times = {{.cities = {8}, .value = 1}, {.cities = {10}, .value = 4}, {.cities = {16}, .value = 5}}}},
+    {SoundState::SFX_CHICKEN_WINGS_FRYING, {.slot = 46, .volume = 0.5f}},
+    {SoundState::SFX_FRY_MEX, {.slot = 59, .volume = 0.7f}},
+    {SoundState::SFX_GRILL_CORN, {.slot = 60}},
+    {SoundState::SFX_WAFFLE_MAKER, {.slot = 69, .volume = 0.1f}},
+    {SoundState::SFX_FRY_SANDWICH, {.slot = 79}},
+    {SoundState::SFX_CORN_DOG_FRY, {.slot = 101, .volume = 0.7f}},
+    {SoundState::SFX_BREAKFAST_JUICE_ON, {.slot = 109, .volume = 0.4f}},
+    {SoundState::SFX_FRY_BREAKFAST, {.slot = 107, .volume = 0.7f}},
+    {SoundState::SFX_WAFFLE_COOK, {.slot = 112}},
     {SoundState::SFX_SMOOTHI_FILLING, {.slot = 6, .times = {{.value = 3}}}},
-    {SoundState::SFX_ICECREAM_POURING,
-     {.slot = 127,
-      .times = {{.cities = {12}, .source = Seconds, .value = 3, .when = When::kAlpineAutoCooker},
-                {.cities = {12}, .value = 1, .chefTime = false}},
-      .endlessElsewhere = true}},
-    {SoundState::SFX_CANDYFLOSS_MAKING,
-     {.slot = 124,
-      .times = {{.cities = {9}, .source = Seconds, .value = 3, .when = When::kIceCreamAutoCooker, .chefTime = false},
-                {.cities = {9}, .value = 1},
-                {.cities = {10}, .value = 4},
-                {.cities = {11}, .value = 7}}}},
-    {SoundState::SFX_NOODLES_COOKING, {.slot = 139, .volume = 0.7f, .times = {{.cities = {15}, .value = 0}}}},
-    {SoundState::SFX_BEVERAGE_POURING, {.slot = 147, .volume = 0.7f, .times = {{.cities = {15}, .value = 4}}}},
-    {SoundState::SFX_TAKOYAKI_FRYING, {.slot = 150, .volume = 0.7f, .times = {{.cities = {15}, .value = 6}}}},
-    {SoundState::SFX_GYOZA_FRYING, {.slot = 153, .volume = 0.7f, .times = {{.cities = {15}, .value = 5}}}},
-    {SoundState::SFX_HARD_SHELL_TACOMAKER_COOKING,
-     {.slot = 112,
-      .tones = {{.city = 16, .volume = 0.5f, .pitch = 0.6f}},
-      .times = {{.cities = {16}, .value = 0}},
-      .recordsHost = true}},
-    {SoundState::SFX_MEXICAN_RICEMAKER_TACO_COOKING,
-     {.slot = 18,
-      .times = {{.source = Seconds, .value = 0.5f, .when = When::kRiceCookerLesson, .chefTime = false},
-                {.cities = {16}, .value = 6}}}},
-    {SoundState::SFX_TORTILA_CHIPS_MAKER_TACO_COOKING,
-     {.slot = 18, .tones = {{.city = 16, .volume = 0.5f, .pitch = 1.3f}}, .times = {{.cities = {16}, .value = 1}}}},
-    {SoundState::SFX_EMPANANDA_OVEN_TACO_COOKING, {.slot = 18, .times = {{.cities = {16}, .value = 7}}}},
-};
-
-struct Fixed {
-  SoundState id;
-  EffectKind kind;
-  int slot;
-  float volume = 1;
+    {SoundState::SFX_ICECREAM_POURING, {.slot = 127, .endlessElsewhere = true}},
+    {SoundState::SFX_CANDYFLOSS_MAKING, {.slot = 124}},
 };
 
 // Effects on one of the manager's own sources.
-const std::vector<Fixed> kFixed = {
+const std::vector<FixedEffect> kFixed = {
     {SoundState::SFX_BUTTON_TAP, EffectKind::kButton, 12},
     {SoundState::SFX_BUTTON_TAP_DISABLE, EffectKind::kButton, 15},
     {SoundState::SFX_AUTOCOOKER_FOOD_ENTRY, EffectKind::kAutoCooker, 63},
     {SoundState::SFX_AUTOCOOKER_FOOD_SERVE, EffectKind::kAutoCooker, 65},
     {SoundState::SFX_AUTOCOOKER_FOOD_PRESS, EffectKind::kAutoCooker, 64},
     {SoundState::SFX_AUTOCOOKER_FOOD_DROP, EffectKind::kAutoCooker, 66},
-    {SoundState::SFX_BROTHPOT_HEATING, EffectKind::kAmbient, 136, 0.5f},
 };
 
-std::array<SoundEffect, kSoundStateCount> Build() {
+// The shared rows with what every street added, and the table built from them.
+struct Table {
+  std::vector<std::pair<SoundState, OneShotEffect>> oneShots = kOneShots;
+  std::vector<std::pair<SoundState, LoopEffect>> loops = kLoops;
+  std::vector<FixedEffect> fixed = kFixed;
   std::array<SoundEffect, kSoundStateCount> all{};
-  for (const auto& [id, row] : kOneShots) {
+};
+
+// The table with the streets of that registry generation.
+struct BuiltTable {
+  std::unique_ptr<Table> table;
+  int generation = -1;
+};
+
+BuiltTable& Built() {
+  static BuiltTable built;
+  return built;
+}
+
+template <typename Row>
+Row* Find(std::vector<std::pair<SoundState, Row>>& rows, SoundState id) {
+  auto it = std::ranges::find(rows, id, &std::pair<SoundState, Row>::first);
+  return it == rows.end() ? nullptr : &it->second;
+}
+
+void AddOwnEffects(Table& table, const StreetSounds& street) {
+  table.oneShots.insert(table.oneShots.end(), street.oneShots.begin(), street.oneShots.end());
+  table.loops.insert(table.loops.end(), street.loops.begin(), street.loops.end());
+  table.fixed.insert(table.fixed.end(), street.fixed.begin(), street.fixed.end());
+}
+
+// A street's lengths, tones and other clips of effects that are not its own.
+void AddRows(Table& table, int city, const StreetSounds& street) {
+  for (const auto& [id, time] : street.times) {
+    if (LoopEffect* loop = Find(table.loops, id)) loop->times.push_back(time);
+  }
+  for (const auto& [id, tone] : street.tones) {
+    if (LoopEffect* loop = Find(table.loops, id)) loop->tones.push_back(tone);
+  }
+  for (SoundState id : street.otherClips) {
+    if (OneShotEffect* once = Find(table.oneShots, id)) once->altCities.push_back(city);
+  }
+}
+
+std::unique_ptr<Table> Build() {
+  auto table = std::make_unique<Table>();
+  // Every street's own effects first, so that a street's rows may reach another's.
+  for (const auto& [city, street] : AllStreetSounds()) AddOwnEffects(*table, street);
+  for (const auto& [city, street] : AllStreetSounds()) AddRows(*table, city, street);
+  auto& all = table->all;
+  for (const auto& [id, row] : table->oneShots) {
     all[static_cast<size_t>(id)] = {.kind = EffectKind::kOneShot, .slot = row.slot, .oneShot = &row};
   }
-  for (const auto& [id, row] : kLoops) {
+  for (const auto& [id, row] : table->loops) {
     all[static_cast<size_t>(id)] = {.kind = EffectKind::kLoop, .slot = row.slot, .loop = &row};
   }
-  for (const Fixed& row : kFixed) {
+  for (const FixedEffect& row : table->fixed) {
     all[static_cast<size_t>(row.id)] = {.kind = row.kind, .slot = row.slot, .volume = row.volume};
   }
-  return all;
+  return table;
 }
 
 }  // namespace
 
 const SoundEffect& SoundEffects::Of(SoundState id) {
-  static const std::array<SoundEffect, kSoundStateCount> all = Build();
   static const SoundEffect nothing;
+  BuiltTable& built = Built();
+  if (!built.table || built.generation != StreetSoundsGeneration()) {
+    built.table = Build();
+    built.generation = StreetSoundsGeneration();
+  }
   auto index = static_cast<int>(id);
-  return index >= 0 && index < kSoundStateCount ? all[static_cast<size_t>(index)] : nothing;
+  return index >= 0 && index < kSoundStateCount ? built.table->all[static_cast<size_t>(index)] : nothing;
 }
 
 }  // namespace kalvette

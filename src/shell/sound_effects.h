@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/sound_state.h"
+#include "shell/sound_id.h"
 
 namespace kalvette {
 
@@ -41,21 +41,20 @@ struct OneShotEffect {
 // when cities is empty): the first entry whose street and condition match wins.
 struct LoopTime {
   enum class Source {
-    kRow,             // preparation time of appliance row `value`
-    kTouchedRow,      // preparation time of the row the player touched
-    kSeconds,         // `value` seconds
-    kTapasFill,       // the fresca dispenser's fill time
-    kCroquetteFryer,  // the automatic fryer's time
-    kEventOrRow,      // the celebrity-chef event's time in its mode, else row `value`
+    kRow,         // preparation time of appliance row `value`
+    kTouchedRow,  // preparation time of the row the player touched
+    kSeconds,     // `value` seconds
+    kEventOrRow,  // the celebrity-chef event's time in its mode, else row `value`
+    kStreet,      // the street's own reckoning (`seconds`)
   };
-  enum class When { kAlways, kBarbecueAutoOven, kIceCreamAutoCooker, kAlpineAutoCooker, kRiceCookerLesson };
 
   std::vector<int> cities;
   Source source = Source::kRow;
   float value = 0;
-  When when = When::kAlways;
-  bool chefTime = true;    // in the chef challenge mode the challenge's own time applies
-  bool demoAtMax = false;  // during the first-level demo the row's top level is used
+  bool (*when)() = nullptr;       // a condition the street sets; none: always
+  double (*seconds)() = nullptr;  // kStreet
+  bool chefTime = true;           // in the chef challenge mode the challenge's own time applies
+  bool demoAtMax = false;         // during the first-level demo the row's top level is used
 };
 
 struct LoopEffect {
@@ -64,7 +63,7 @@ struct LoopEffect {
   std::vector<CityTone> tones;
   std::vector<LoopTime> times;    // no match: removed on the next frame
   bool endlessElsewhere = false;  // no match: plays until the list is cleared
-  bool recordsHost = false;       // the taco kitchen keeps a hold of the host object
+  bool recordsHost = false;       // the kitchen keeps a hold of the host object
 };
 
 struct SoundEffect {
@@ -75,9 +74,18 @@ struct SoundEffect {
   const LoopEffect* loop = nullptr;
 };
 
+// An effect on one of the player's own sources.
+struct FixedEffect {
+  SoundState id;
+  EffectKind kind;
+  int slot;
+  float volume = 1;
+};
+
 class SoundEffects {
  public:
-  // Any int is accepted; ids outside the table make no sound.
+  // Any int is accepted; ids outside the table make no sound. The shared
+  // effects with what the streets added (street_sounds.h).
   static const SoundEffect& Of(SoundState id);
 };
 

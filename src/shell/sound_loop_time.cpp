@@ -3,44 +3,19 @@
 
 #include <algorithm>
 
-#include "appliances/potato_wedges_manager.h"
-#include "kitchens/tapas/tapas_kitchen_manager.h"
 #include "shell/sound_effects.h"
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
-#include "state/stored_cookers.h"
-#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
 namespace {
 
-bool RiceCookerLessonShowing() {
-  const OnBoarding* guide = OnBoarding::Instance();
-  return guide && guide->onBoardingPlaying && guide->currentBoardingID == TapOnRiceCookerToStartCooking;
-}
-
-bool Holds(LoopTime::When when) {
-  switch (when) {
-    case LoopTime::When::kAlways:
-      return true;
-    case LoopTime::When::kBarbecueAutoOven:
-      return Global::isAutoOvenEnabledForBBQ.Get();
-    case LoopTime::When::kIceCreamAutoCooker:
-      return Global::isAutoCookerEnabledForIceCream.Get();
-    case LoopTime::When::kAlpineAutoCooker:
-      return Global::isAutoCookerEnabledForAlpine.Get();
-    case LoopTime::When::kRiceCookerLesson:
-      return RiceCookerLessonShowing();
-  }
-  return false;
-}
-
 bool Applies(const LoopTime& time, int city) {
   bool here = time.cities.empty() || std::ranges::find(time.cities, city) != time.cities.end();
-  return here && Holds(time.when);
+  return here && (!time.when || time.when());
 }
 
 double SecondsOf(const LoopTime& time, int touchedRow) {
@@ -52,12 +27,10 @@ double SecondsOf(const LoopTime& time, int touchedRow) {
       return PreparationTime(touchedRow);
     case LoopTime::Source::kSeconds:
       return time.value;
-    case LoopTime::Source::kTapasFill:
-      return TapasKitchenManager::clipLength;
-    case LoopTime::Source::kCroquetteFryer:
-      return PotatoWedgesManager::autoFryerCroquetteTimeTapas;
     case LoopTime::Source::kEventOrRow:
       return Global::isQuilloEventGameMode ? Global::quilloEventModeCookingTime : PreparationTime(row);
+    case LoopTime::Source::kStreet:
+      return time.seconds ? time.seconds() : 0;
   }
   return 0;
 }

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "kitchen/street.h"
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "shell/menu_system.h"
 #include "shell/sound_clips.h"
+#include "shell/sound_state.h"
+#include "shell/street_sounds.h"
 #include "state/stored_settings.h"
 
 namespace kalvette {
@@ -33,10 +34,19 @@ struct BackgroundLoop {
 constexpr BackgroundLoop kBackgroundLoops[] = {
     {SoundState::BG_MUSIC_MAIN, &SoundManager::bgMusicSource, 1, 0, false},
     {SoundState::BG_MUSIC_GAMEPLAY, &SoundManager::bgMusicSource, kKitchenVolume, 1, false},
-    {SoundState::SFX_BBQ_BG, &SoundManager::bbqGrillingSound, 0.5f, 96, true},
     {SoundState::BG_PARTY_SOUND, &SoundManager::partyBusBgSource, 0.8f, 130, true},
     {SoundState::PARTY_BUS_SEA_AMBIENCE, &SoundManager::partyBusBgSource, 0.3f, 68, true},
 };
+
+// The shared loop with that id, or a street's ambience loop on the ambience source.
+std::optional<BackgroundLoop> LoopRow(SoundState id) {
+  auto row = std::ranges::find(kBackgroundLoops, id, &BackgroundLoop::id);
+  if (row != std::end(kBackgroundLoops)) return *row;
+  if (const AmbienceLoop* ambience = StreetAmbience(id)) {
+    return BackgroundLoop{id, &SoundManager::ambienceSource, ambience->volume, ambience->slot, true};
+  }
+  return std::nullopt;
+}
 
 void StopIfPresent(const SoundManager::Source& source) {
   if (AudioSource* s = source.Get()) s->Stop();
@@ -67,8 +77,8 @@ namespace {
 
 // A street with a tune of its own plays it in its levels.
 std::string StreetTune(SoundState id) {
-  const Street* street = Street::Current();
-  return street && id == SoundState::BG_MUSIC_GAMEPLAY ? street->Tune() : std::string();
+  const StreetSounds* street = StreetSoundsHere();
+  return street && id == SoundState::BG_MUSIC_GAMEPLAY ? street->tune : std::string();
 }
 
 // The tune a loop waits for while it is being decoded aside; empty when there is none to wait for.
@@ -86,8 +96,8 @@ std::string PendingTune(const BackgroundLoop& row) {
 }  // namespace
 
 void SoundManager::PlayBGSound(SoundState id) {
-  auto row = std::ranges::find(kBackgroundLoops, id, &BackgroundLoop::id);
-  if (row == std::end(kBackgroundLoops)) return;
+  std::optional<BackgroundLoop> row = LoopRow(id);
+  if (!row) return;
   AudioSource* source = (this->*(row->source)).Get();
   ForgetTune(row->source);
   if (source && !PendingTune(*row).empty()) {
@@ -116,8 +126,8 @@ void SoundManager::Update() {
   if (waitingTunes_.empty()) return;
   const auto waiting = waitingTunes_;  // playing edits the list
   for (const auto& [source, id] : waiting) {
-    auto row = std::ranges::find(kBackgroundLoops, id, &BackgroundLoop::id);
-    if (PendingTune(*row).empty()) PlayBGSound(id);
+    std::optional<BackgroundLoop> row = LoopRow(id);
+    if (row && PendingTune(*row).empty()) PlayBGSound(id);
   }
 }
 
@@ -133,9 +143,9 @@ void SoundManager::StopPartyBusBG() {
   ForgetTune(&SoundManager::partyBusBgSource);
   StopIfPresent(partyBusBgSource);
 }
-void SoundManager::StopBBQBG() {
-  ForgetTune(&SoundManager::bbqGrillingSound);
-  StopIfPresent(bbqGrillingSound);
+void SoundManager::StopAmbience() {
+  ForgetTune(&SoundManager::ambienceSource);
+  StopIfPresent(ambienceSource);
 }
 
 void SoundManager::DecreaseBGVolume(float bgMusicDecreaseFactor) {

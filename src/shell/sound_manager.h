@@ -18,7 +18,7 @@
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/routine.h"
-#include "shell/sound_state.h"
+#include "shell/sound_id.h"
 
 namespace kalvette {
 
@@ -39,7 +39,7 @@ class SoundManager : public platform::Component {
   Source sfxSource;         // button taps; popups wait for it to fall quiet
   Source partyBusBgSource;  // the party bus's loops
   Source autoCooker;        // the automatic cookers, which set its volume
-  Source bbqGrillingSound;  // kitchen ambience: the barbecue yard, the ramen broth pot
+  Source ambienceSource;    // the loop behind a street's kitchen (street_sounds.h)
   std::vector<Source> slotMachineSlots;
   std::vector<Clip> audioClips;     // by slot
   std::vector<Clip> customerSound;  // the characters' voices
@@ -62,7 +62,7 @@ class SoundManager : public platform::Component {
   void PlayBGSound(SoundState id);
   void StopBGSound();
   void StopPartyBusBG();
-  void StopBBQBG();
+  void StopAmbience();
   void DecreaseBGVolume(float bgMusicDecreaseFactor);  // an absolute volume
   // Fades the music out in real time; the caller runs it on a component of its own.
   platform::Routine GraduallyReduceBGVol();

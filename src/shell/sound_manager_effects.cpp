@@ -51,7 +51,7 @@ void SoundManager::PlaySFX(SoundState id) {
     case EffectKind::kAutoCooker:
       return PlayOnFixed(autoCooker, effect.slot, true);
     case EffectKind::kAmbient:
-      return PlayAmbient(bbqGrillingSound, effect.slot, effect.volume);
+      return PlayAmbient(ambienceSource, effect.slot, effect.volume);
   }
 }
 

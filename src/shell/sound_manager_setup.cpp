@@ -21,7 +21,7 @@ SoundManager& AddSoundManager(platform::Node& node) {
   manager.sfxSource = AddFixedSource(node, platform::AudioGroup::kEffects);
   manager.partyBusBgSource = AddFixedSource(node, platform::AudioGroup::kEffects);
   manager.autoCooker = AddFixedSource(node, platform::AudioGroup::kEffects);
-  manager.bbqGrillingSound = AddFixedSource(node, platform::AudioGroup::kEffects);
+  manager.ambienceSource = AddFixedSource(node, platform::AudioGroup::kEffects);
   manager.audioClips = SoundClips::LoadSlots();
   manager.customerSound = SoundClips::LoadVoices();
   return manager;

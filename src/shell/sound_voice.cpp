@@ -3,6 +3,7 @@
 #include "platform/audio_source.h"
 #include "platform/node.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "state/stored_settings.h"
 
 namespace kalvette {

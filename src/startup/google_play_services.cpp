@@ -6,6 +6,7 @@
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "startup/server_data_handler.h"
 #include "startup/social_platform.h"
 #include "state/analytics_context.h"

@@ -15,6 +15,7 @@
 #include "save/cloud_data_manager.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "shell/widgets/nodes.h"
 #include "startup/game_bundles.h"
 #include "startup/google_play_services.h"

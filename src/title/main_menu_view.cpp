@@ -9,6 +9,7 @@
 #include "shell/popups/level_up_popup.h"
 #include "shell/popups/notification_popup.h"
 #include "shell/popups/text_popup.h"
+#include "shell/sound_state.h"
 #include "shell/text_presentation.h"
 #include "shell/widgets/backdrop.h"
 #include "shell/widgets/nodes.h"

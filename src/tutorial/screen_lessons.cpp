@@ -4,6 +4,7 @@
 
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
+#include "shell/sound_state.h"
 #include "state/city_arrays.h"
 #include "state/run_context.h"
 #include "state/session_state.h"

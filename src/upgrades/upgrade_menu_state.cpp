@@ -12,6 +12,7 @@
 #include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
+#include "shell/sound_state.h"
 #include "shell/widgets/nodes.h"
 #include "state/analytics_context.h"
 #include "state/run_context.h"

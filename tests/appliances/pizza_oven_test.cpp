@@ -15,6 +15,7 @@
 #include "platform/collider.h"
 #include "platform/sprite_renderer.h"
 #include "shell/menu_fixture.h"
+#include "shell/sound_state.h"
 #include "state/global_tables.h"
 #include "state/level_counters.h"
 #include "state/session_state.h"

@@ -7,6 +7,7 @@
 #include "shell/menu_fixture.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "state/analytics_context.h"
 #include "state/stored_settings.h"
 #include "title/main_menu_state.h"

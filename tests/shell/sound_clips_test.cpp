@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "app/runtime.h"
+#include "kitchen/street.h"
 #include "platform/log.h"
 #include "shell/sound_clips.h"
 #include "shell/sound_effects.h"
@@ -25,7 +27,14 @@ const std::map<int, int> kBackgroundSlots = {{0, 0}, {1, 1}, {103, 96}, {135, 13
 // Ids kept for sounds the game no longer makes.
 const std::set<int> kSilent = {50, 101, 117, 137, 138, 139, 140, 141, 171, 191, 192, 193};
 
-TEST(SoundClipTable, EverySoundIdPlaysABakedClipThatLoads) {
+// With every street's own effects in the table.
+class SoundClipTable : public ::testing::Test {
+ protected:
+  void SetUp() override { kalvette::RegisterStreets(); }
+  void TearDown() override { kalvette::Street::RemoveAll(); }
+};
+
+TEST_F(SoundClipTable, EverySoundIdPlaysABakedClipThatLoads) {
   platform::ResetLogErrors();
   for (int id = 0; id < kalvette::kSoundStateCount; ++id) {
     const auto& effect = SoundEffects::Of(static_cast<SoundState>(id));
@@ -52,7 +61,7 @@ TEST(SoundClipTable, EverySoundIdPlaysABakedClipThatLoads) {
 }
 
 // A sound timed by another slot's clip is cut off when that clip is shorter.
-TEST(SoundClipTable, SoundsTimedByAnotherSlotAreNotCutShort) {
+TEST_F(SoundClipTable, SoundsTimedByAnotherSlotAreNotCutShort) {
   for (int id = 2; id < kalvette::kSoundStateCount; ++id) {
     const auto* once = SoundEffects::Of(static_cast<SoundState>(id)).oneShot;
     if (!once || once->waitSlot < 0) continue;

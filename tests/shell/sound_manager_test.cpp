@@ -6,7 +6,10 @@
 #include <chrono>
 #include <thread>
 
+#include "kitchens/barbecue/bbq_sounds.h"
+#include "kitchens/ramen/ramen_sounds.h"
 #include "shell/sound_clips.h"
+#include "shell/sound_state.h"
 #include "shell/sound_test_fixture.h"
 
 namespace kalvette_test {
@@ -15,6 +18,8 @@ namespace {
 using kalvette::SoundManager;
 namespace Global = kalvette::Global;
 using kalvette::SoundState;
+namespace BbqSound = kalvette::BbqSound;
+namespace RamenSound = kalvette::RamenSound;
 
 using SoundPlayer = SoundTest;
 
@@ -24,7 +29,7 @@ TEST_F(SoundPlayer, MusicLoopsOnItsSourceAndEffectsLeaveTheMusicIdsAlone) {
   EXPECT_EQ(music.clip, manager->audioClips[0]);
   EXPECT_TRUE(music.loop);
   EXPECT_FLOAT_EQ(music.volume, 1);
-  for (auto id : {SoundState::BG_MUSIC_MAIN, SoundState::BG_MUSIC_GAMEPLAY, SoundState::SFX_BBQ_BG,
+  for (auto id : {SoundState::BG_MUSIC_MAIN, SoundState::BG_MUSIC_GAMEPLAY, BbqSound::SFX_BBQ_BG,
                   SoundState::BG_PARTY_SOUND, SoundState::PARTY_BUS_SEA_AMBIENCE}) {
     manager->PlaySFX(id);
   }
@@ -82,7 +87,7 @@ TEST_F(SoundPlayer, AnEffectsSourceIsGoneOnceItsTimeIsUp) {
     bool listed;
   } cases[] = {
       {SoundState::SFX_COIN_PICK, 5, true},
-      {SoundState::SFX_BROTHPOT_TAP, 136, true},  // lasts as long as the pot's loop
+      {RamenSound::SFX_BROTHPOT_TAP, 136, true},  // lasts as long as the pot's loop
       {SoundState::SFX_STAR_ACHIEVED_1, 35, false},
   };
   for (const Case& c : cases) {
@@ -147,21 +152,21 @@ TEST_F(SoundPlayer, WithEffectsOffNewEffectsAreSilentButStillTimed) {
   Global::cityID = 15;
   SetPreparationTime(15, 0, 3);
   manager->PlaySFX(SoundState::SFX_COIN_DROP);
-  manager->PlaySFX(SoundState::SFX_NOODLES_COOKING);
+  manager->PlaySFX(RamenSound::SFX_NOODLES_COOKING);
   manager->PlaySFX(SoundState::SFX_AUTOCOOKER_FOOD_ENTRY);
-  manager->PlaySFX(SoundState::SFX_BROTHPOT_HEATING);
-  manager->PlayBGSound(SoundState::SFX_BBQ_BG);
+  manager->PlaySFX(RamenSound::SFX_BROTHPOT_HEATING);
+  manager->PlayBGSound(BbqSound::SFX_BBQ_BG);
   manager->PlayCustomerVoice(manager->customerSound[3]);
   manager->PlayIcecreamPouring(1);
   EXPECT_EQ(ListedEffects(), 3);
   EXPECT_EQ(device.Audible(), 0);
-  EXPECT_FALSE(manager->bbqGrillingSound->IsPlaying()) << "no ambience while effects are off";
+  EXPECT_FALSE(manager->ambienceSource->IsPlaying()) << "no ambience while effects are off";
   Wait(3.1);
   EXPECT_EQ(ListedEffects(), 0) << "muted effects still go on time";
 
   // Turning effects back on reaches what is sounding through the list.
   Global::isSfxOn.Set(true);
-  manager->PlaySFX(SoundState::SFX_NOODLES_COOKING);
+  manager->PlaySFX(RamenSound::SFX_NOODLES_COOKING);
   manager->PlaySFX(SoundState::SFX_STAR_ACHIEVED_2);
   manager->MuteAllSFXFromList(true);
   Frames(1);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <map>
 
+#include "app/runtime.h"
+#include "kitchen/street.h"
 #include "platform/audio_source.h"
 #include "platform/audio_source_output.h"
 #include "platform/engine_fixture.h"
@@ -45,6 +47,7 @@ class SoundTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     FreshRun();
+    kalvette::RegisterStreets();  // the streets' own effects and their rows of the shared ones
     platform::SetAudioSourceOutput(&device);
     LoadScene("Kitchen", [this](platform::Scene& scene) {
       manager = &kalvette::AddSoundManager(scene.CreateNode("SoundManager"));
@@ -54,6 +57,7 @@ class SoundTest : public EngineTest {
   void TearDown() override {
     EngineTest::TearDown();  // the scene's sources go quiet through the stand-in device
     platform::SetAudioSourceOutput(nullptr);
+    kalvette::Street::RemoveAll();
     FreshRun();
   }
   static void FreshRun() {

@@ -7,12 +7,18 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_bratwurst_street{194};
+
 class AlpineStreet : public PlannedStreet {
  public:
   AlpineStreet() : PlannedStreet(12) {}
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   const std::vector<SharedChecks::Row>* LevelChecks() const override;
+  void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_bratwurst_street}; }
 };
 
 }  // namespace kalvette

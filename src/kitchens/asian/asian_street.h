@@ -7,11 +7,17 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_oriental_street{187};
+
 class AsianStreet : public PlannedStreet {
  public:
   AsianStreet() : PlannedStreet(5) {}
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
+  void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_oriental_street}; }
 };
 
 }  // namespace kalvette

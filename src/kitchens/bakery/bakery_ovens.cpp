@@ -14,6 +14,7 @@
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "missions/mission_system_manager.h"
 #include "platform/sprite_renderer.h"
+#include "shell/sound_state.h"
 #include "state/stored_street_counters.h"
 #include "tutorial/on_boarding.h"
 

@@ -9,6 +9,8 @@
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "kitchens/bakery/bakery_scene_build.h"
+#include "kitchens/bakery/bakery_sounds.h"
+#include "shell/sound_state.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette::bakery_scene {
@@ -25,7 +27,7 @@ const BatchProduct& WaffleBatch() {
                                   .xp = &Products::AppetizerXP,
                                   .unlocked = &Global::isBakeryWaffleUnlocked,
                                   .cookingSound = SoundState::SFX_WAFFLE_MAKER,
-                                  .closeSound = SoundState::SFX_WAFFLE_CLOSE,
+                                  .closeSound = BakerySound::SFX_WAFFLE_CLOSE,
                                   .openSound = std::nullopt};
   return batch;
 }

@@ -15,6 +15,7 @@
 #include "platform/node.h"
 #include "platform/sprite_renderer.h"
 #include "quests/custom_achievements_manager.h"
+#include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/stored_counters.h"
 #include "state/stored_street_counters.h"

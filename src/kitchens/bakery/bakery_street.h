@@ -5,6 +5,10 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_bakers_street{185};
+
 class BakeryStreet : public Street {
  public:
   // The street's lesson rows join the step table before any scene builds its guide panels.
@@ -30,6 +34,8 @@ class BakeryStreet : public Street {
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   const std::vector<SharedChecks::Row>* LevelChecks() const override;
+  void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_bakers_street}; }
 };
 
 struct CustomerStreet;

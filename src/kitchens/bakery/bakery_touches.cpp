@@ -9,7 +9,9 @@
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_lessons.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
+#include "kitchens/bakery/bakery_sounds.h"
 #include "platform/sprite_renderer.h"
+#include "shell/sound_state.h"
 #include "state/stored_desserts.h"
 #include "tutorial/step_ids.h"
 
@@ -174,7 +176,7 @@ void BakeryKitchenManager::HoldTopping(int row, const NodeList& trays) {
   platform::Node& copy = HoldCopy(*portion, Tray(row), false, false);
   copy.SetActive(true);
   const bool cream = row == butterCreamRow || row == glazeRow;
-  Play(cream ? SoundState::SFX_CREAM_PICK : SoundState::SFX_PICK2);
+  Play(cream ? BakerySound::SFX_CREAM_PICK : SoundState::SFX_PICK2);
 }
 
 void BakeryKitchenManager::HoldDonut(platform::Node& stand) {

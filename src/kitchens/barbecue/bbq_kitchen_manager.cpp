@@ -14,9 +14,11 @@
 #include "kitchens/barbecue/bbq_lessons.h"
 #include "kitchens/barbecue/bbq_plate_rules.h"
 #include "kitchens/barbecue/bbq_rows.h"
+#include "kitchens/barbecue/bbq_sounds.h"
 #include "kitchens/barbecue/bbq_stations.h"
 #include "missions/mission_system_manager.h"
 #include "platform/scene.h"
+#include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
@@ -298,9 +300,9 @@ std::optional<SoundState> BBQKitchenManager::PutDownSound(const platform::Node& 
       return SoundState::SFX_SELECT_APPETIZER;
     case kLollipopItem:
     case kCottonCandyItem:
-      return SoundState::SFX_BBQ_LOLLIPOP_RETURN;
+      return BbqSound::SFX_BBQ_LOLLIPOP_RETURN;
     case kMugItem:
-      return SoundState::SFX_MUG_RETURN;
+      return BbqSound::SFX_MUG_RETURN;
     default:
       return std::nullopt;
   }

@@ -14,9 +14,11 @@
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "kitchens/barbecue/bbq_lessons.h"
 #include "kitchens/barbecue/bbq_rows.h"
+#include "kitchens/barbecue/bbq_sounds.h"
 #include "platform/node.h"
 #include "platform/sprite_renderer.h"
 #include "quests/custom_quest_manager.h"
+#include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/stored_counters.h"
 #include "state/stored_street_counters.h"
@@ -123,7 +125,7 @@ ServeProfile Make() {
   ServeKindProfile sweets;
   sweets.kind = ProductKind::merchandise;
   sweets.ids = {kLollipopItem, kCottonCandyItem};
-  sweets.sound = SoundState::SFX_BBQ_LOLLIPOP_PICK;
+  sweets.sound = BbqSound::SFX_BBQ_LOLLIPOP_PICK;
   sweets.giveBack = Show;  // the display never left its shelf
   sweets.completed = CountTip;
   ServeKindProfile merch = sweets;

@@ -6,6 +6,7 @@
 #include "appliances/pan_cooking.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/kitchen_records.h"
+#include "kitchens/barbecue/bbq_sounds.h"
 
 namespace kalvette {
 
@@ -20,7 +21,7 @@ class BbqPanCooking : public PanCooking {
   bool WaitingMayStep(const FryingPanDetails& pan) const override { return true; }
   bool WaitingCounts() const override;
   bool Burn(FryingPanDetails& pan) const override;
-  std::optional<SoundState> StartSound() const override { return SoundState::SFX_BBQ_CHICKEN_GRILLING; }
+  std::optional<SoundState> StartSound() const override { return BbqSound::SFX_BBQ_CHICKEN_GRILLING; }
 
  private:
   const BBQKitchenManager& kitchen_;

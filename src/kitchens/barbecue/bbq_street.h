@@ -7,6 +7,10 @@ namespace kalvette {
 
 struct OrderIconLayout;
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_bbq_street{188};
+
 class BbqStreet : public Street {
  public:
   int City() const override;
@@ -25,6 +29,9 @@ class BbqStreet : public Street {
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   const std::vector<SharedChecks::Row>* LevelChecks() const override;
+  void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_bbq_street}; }
+  std::optional<SoundState> AmbienceLoop() const override;
 };
 
 struct CustomerStreet;

@@ -13,9 +13,11 @@
 #include "kitchens/barbecue/bbq_lessons.h"
 #include "kitchens/barbecue/bbq_plate_rules.h"
 #include "kitchens/barbecue/bbq_rows.h"
+#include "kitchens/barbecue/bbq_sounds.h"
 #include "kitchens/barbecue/bbq_stations.h"
 #include "level/generate_collectable_coins.h"
 #include "platform/scene.h"
+#include "shell/sound_state.h"
 #include "state/stored_desserts.h"
 #include "tutorial/step_ids.h"
 
@@ -119,7 +121,7 @@ void BBQKitchenManager::HoldMerch(platform::Node& display) {
   HoldCopy(display, "", false, true);
   // The display stays on its shelf while its copy is in the hand.
   Picture(display, true);
-  Play(display.name.rfind("Mug_", 0) == 0 ? SoundState::SFX_MUG_PICK : SoundState::SFX_ASIAN_ADD_ON);
+  Play(display.name.rfind("Mug_", 0) == 0 ? BbqSound::SFX_MUG_PICK : SoundState::SFX_ASIAN_ADD_ON);
 }
 
 TapRules BBQKitchenManager::Taps() {
@@ -293,7 +295,7 @@ DropResult BBQKitchenManager::PutOn(platform::Node& place, platform::Node& held,
     resetSelected1();
     return DropResult::stays;
   }
-  Play(SoundState::SFX_BBQ_ITEM_ON_PLATE);
+  Play(BbqSound::SFX_BBQ_ITEM_ON_PLATE);
   if (IsOwnItem(held)) {
     // The chop leaves its pan, which is free for the next one.
     if (HoldHome* home =

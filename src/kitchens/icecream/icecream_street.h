@@ -7,12 +7,18 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_icecream_street{191};
+
 class IcecreamStreet : public PlannedStreet {
  public:
   IcecreamStreet() : PlannedStreet(9) {}
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   std::string_view QuestTextKey(std::string_view key) const override;
+  void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_icecream_street}; }
 };
 
 }  // namespace kalvette

@@ -13,6 +13,7 @@
 #include "kitchens/pasta/pasta_stations.h"
 #include "level/in_game_state.h"
 #include "platform/scene.h"
+#include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_cookers.h"

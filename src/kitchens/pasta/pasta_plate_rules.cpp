@@ -3,6 +3,7 @@
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "platform/node.h"
+#include "shell/sound_state.h"
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
 

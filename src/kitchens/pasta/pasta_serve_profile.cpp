@@ -14,6 +14,7 @@
 #include "platform/node.h"
 #include "platform/sprite_renderer.h"
 #include "quests/custom_achievements_manager.h"
+#include "shell/sound_state.h"
 #include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"

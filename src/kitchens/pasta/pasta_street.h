@@ -5,6 +5,11 @@
 
 namespace kalvette {
 
+// The reports sent when the street's last level is done, numbered as they
+// always were.
+inline constexpr AnalyticsEventName pasta_street_level_40_completed{181};
+inline constexpr AnalyticsEventName street_completed_pasta_street{182};
+
 class PastaStreet : public Street {
  public:
   // The city number, for code that needs it before the street list is made.
@@ -23,6 +28,10 @@ class PastaStreet : public Street {
   const StreetExterior* Exterior() const override;
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
+  void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override {
+    return {pasta_street_level_40_completed, street_completed_pasta_street};
+  }
 };
 
 }  // namespace kalvette

@@ -11,6 +11,7 @@
 #include "missions/mission_system_manager.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
+#include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/session_state.h"
 #include "state/stored_desserts.h"

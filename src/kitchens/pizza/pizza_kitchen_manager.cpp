@@ -15,6 +15,7 @@
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
+#include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_unlocks.h"

@@ -12,6 +12,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
+#include "kitchens/pizza/pizza_reports.h"
 #include "platform/world.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -163,7 +164,7 @@ std::vector<StepRow> FirstPizzaRows() {
   rows.front().hide = [](OnBoarding&) {
     if (Global::IsFTUE029_L2_FTUETapOnPizzaBase_Done.Get()) return;
     Global::ftue_temp_container[2] = true;
-    Once(Global::IsFTUE029_L2_FTUETapOnPizzaBase_Done, Event::ftue_l2_taponpizzabase_done);
+    Once(Global::IsFTUE029_L2_FTUETapOnPizzaBase_Done, PizzaReport::ftue_l2_taponpizzabase_done);
   };
   rows.push_back({.id = roundPizzaIsDoneBakingMsg, .text = "pizzaGuideTakeOut", .hand = Drag(BakedPizza(), customer)});
   rows.push_back({.id = roundPizzaReadyToServeMsg, .text = "pizzaGuideServe", .hand = Drag(BakedPizza(), customer)});
@@ -184,7 +185,7 @@ std::vector<StepRow> FirstPizzaRows() {
   StepRow& ahead = rows[rows.size() - 5];
   ahead.text = "pizzaGuideAhead";
   ahead.hide = [](OnBoarding&) {
-    Once(Global::IsFTUE038_L2_FTUETapOnPizzaBase2_Done, Event::ftue_l2_tap_on_pizzaBase2_done);
+    Once(Global::IsFTUE038_L2_FTUETapOnPizzaBase2_Done, PizzaReport::ftue_l2_tap_on_pizzaBase2_done);
   };
   rows.push_back({.id = pizzaInAdvanceReadyMsg, .text = "pizzaGuideKeep", .hand = Drag(BakedPizza(), FreeSlab())});
   rows.push_back(
@@ -284,21 +285,21 @@ void BaseLaid() {
   SwapAny(
       {{roundPizzatapOnTheBaseMsg, roundPizzaAddSomeCheeseMsg}, {pizzaInAdvanceBakeMsg, pizzaInAdvanceAddCheeseMsg}});
   SwapReporting({{tomatoSaucePizzaBaseSelectMsg, tomatoSaucePizzaAddCheeseMsg,
-                  Global::IsFTUE049_L2_FTUETapOnPizzaBase3_Done, Event::ftue_l2_tap_on_pizzaBase3_done}});
+                  Global::IsFTUE049_L2_FTUETapOnPizzaBase3_Done, PizzaReport::ftue_l2_tap_on_pizzaBase3_done}});
 }
 
 void ToppingsChanged(const ProductManager& pizza) {
   if (pizza.Holds(pizza_ids::kCheese)) {
     SwapReporting({{roundPizzaAddSomeCheeseMsg, roundPizzaReadyForBakingMsg,
-                    Global::IsFTUE030_L2_FTUEPutSomeCheese_Done, Event::ftue_l2_put_some_cheese_done, true},
+                    Global::IsFTUE030_L2_FTUEPutSomeCheese_Done, PizzaReport::ftue_l2_put_some_cheese_done, true},
                    {pizzaInAdvanceAddCheeseMsg, pizzaInAdvancePlaceInOvenMsg,
-                    Global::IsFTUE039_L2_FTUEPutSomeCheese2_Done, Event::ftue_l2_put_some_cheese2_done, true},
+                    Global::IsFTUE039_L2_FTUEPutSomeCheese2_Done, PizzaReport::ftue_l2_put_some_cheese2_done, true},
                    {tomatoSaucePizzaAddCheeseMsg, tomatoSaucePizzaAddTomatoSauceToPizzaMsg,
-                    Global::IsFTUE050_L2_FTUEPutSomeCheese3_Done, Event::ftue_l2_put_some_cheese3_done}});
+                    Global::IsFTUE050_L2_FTUEPutSomeCheese3_Done, PizzaReport::ftue_l2_put_some_cheese3_done}});
   }
   if (pizza.Holds(pizza_ids::kOlive)) {
     SwapReporting({{putOliveOnPizza, tomatoSaucePizzaPizzaInOvenMsg, Global::IsFTUE051_L2_FTUEAddSomeTomatoSauce_Done,
-                    Event::ftue_l2_add_some_tomato_sauce_done, true}});
+                    PizzaReport::ftue_l2_add_some_tomato_sauce_done, true}});
   }
 }
 
@@ -307,40 +308,43 @@ void OliveTrayTouched() { SwapKeeping(tomatoSaucePizzaAddTomatoSauceToPizzaMsg, 
 void PickedFromSlab() {
   // The pizza kept on the counter, taken for the customer who came for it.
   if (OnBoarding* guide = Guide(); guide && guide->previousBoardingID == pizzaInAdvancePlaceItOnTheTableTopMsg)
-    Once(Global::IsFTUE047_L2_FTUEPizza2ServeToCustomer_DragStart, Event::ftue_l2_pizza2_serve_to_customer_dragStart);
-  SwapReporting({{roundPizzaReadyForBakingMsg, roundPizzaPlaceInTheOvenMsg,
-                  Global::IsFTUE031_L2_FTUEPutItInTheOven_DragStart, Event::ftue_l2_put_it_in_the_oven_dragStart},
-                 {pizzaInAdvancePlaceInOvenMsg, pizzaInAdvanceDragMsg,
-                  Global::IsFTUE040_L2_FTUEPutItInTheOven2_DragStart, Event::ftue_l2_put_it_in_the_oven2_dragStart},
-                 {tomatoSaucePizzaPizzaInOvenMsg, tomatoSaucePizzaDragMsg,
-                  Global::IsFTUE052_L2_FTUEPutItInTheOven3_DragStart, Event::ftue_l2_put_it_in_the_oven3_dragStart}});
+    Once(Global::IsFTUE047_L2_FTUEPizza2ServeToCustomer_DragStart,
+         PizzaReport::ftue_l2_pizza2_serve_to_customer_dragStart);
+  SwapReporting(
+      {{roundPizzaReadyForBakingMsg, roundPizzaPlaceInTheOvenMsg, Global::IsFTUE031_L2_FTUEPutItInTheOven_DragStart,
+        PizzaReport::ftue_l2_put_it_in_the_oven_dragStart},
+       {pizzaInAdvancePlaceInOvenMsg, pizzaInAdvanceDragMsg, Global::IsFTUE040_L2_FTUEPutItInTheOven2_DragStart,
+        PizzaReport::ftue_l2_put_it_in_the_oven2_dragStart},
+       {tomatoSaucePizzaPizzaInOvenMsg, tomatoSaucePizzaDragMsg, Global::IsFTUE052_L2_FTUEPutItInTheOven3_DragStart,
+        PizzaReport::ftue_l2_put_it_in_the_oven3_dragStart}});
 }
 
 void PutInOven() {
   SwapReporting({{roundPizzaPlaceInTheOvenMsg, roundPizzaIsBakingMsg, Global::IsFTUE032_L2_FTUEPutItInTheOven_Done,
-                  Event::ftue_l2_put_it_in_the_oven_done},
+                  PizzaReport::ftue_l2_put_it_in_the_oven_done},
                  {pizzaInAdvanceDragMsg, pizzaInAdvancewaitMsg, Global::IsFTUE041_L2_FTUEPutItInTheOven2_Done,
-                  Event::ftue_l2_put_it_in_the_oven2_done},
+                  PizzaReport::ftue_l2_put_it_in_the_oven2_done},
                  {tomatoSaucePizzaDragMsg, tomatoSaucePizzaWaitMsg, Global::IsFTUE053_L2_FTUEPutItInTheOven3_Done,
-                  Event::ftue_l2_put_it_in_the_oven3_done}});
+                  PizzaReport::ftue_l2_put_it_in_the_oven3_done}});
 }
 
 void Baked() {
   SwapReporting({{roundPizzaIsBakingMsg, roundPizzaIsDoneBakingMsg, Global::IsFTUE033_L2_FTUEPizzaBaking_Done,
-                  Event::ftue_l2_pizza_baking_done},
+                  PizzaReport::ftue_l2_pizza_baking_done},
                  {pizzaInAdvancewaitMsg, pizzaInAdvanceReadyMsg, Global::IsFTUE042_L2_FTUEPizzaBaking2_Done,
-                  Event::ftue_l2_pizza_baking2_done},
+                  PizzaReport::ftue_l2_pizza_baking2_done},
                  {tomatoSaucePizzaWaitMsg, tomatoSaucePizzaPizzaReadyMsg, Global::IsFTUE054_L2_FTUEPizzaBaking3_Done,
-                  Event::ftue_l2_pizza_baking3_done}});
+                  PizzaReport::ftue_l2_pizza_baking3_done}});
 }
 
-void Burnt() { Once(Global::IsFTUE056_L2_FTUENonLinearPizzaBurned, Event::ftue_l2_nonLinear_pizzaBurned); }
+void Burnt() { Once(Global::IsFTUE056_L2_FTUENonLinearPizzaBurned, PizzaReport::ftue_l2_nonLinear_pizzaBurned); }
 
 void TakenFromOven() {
-  Once(Global::IsFTUE034_L2_FTUEPizzaServeToCustomer_DragStart, Event::ftue_l2_pizza_serve_to_customer_dragStart);
+  Once(Global::IsFTUE034_L2_FTUEPizzaServeToCustomer_DragStart, PizzaReport::ftue_l2_pizza_serve_to_customer_dragStart);
   if (lessons::Swap(pizzaInAdvanceReadyMsg, pizzaInAdvancePlaceItOnTheTableTopMsg)) {
-    Once(Global::IsFTUE045_L2_FTUEPizza2DragToEmptySLot_DragStart, Event::ftue_l2_pizza2_drag_to_empty_slot_dragStart);
-    Once(Global::IsFTUE046_L2_FTUEPizza2DragToEmptySLot_Done, Event::ftue_l2_pizza2_drag_to_empty_slot_done);
+    Once(Global::IsFTUE045_L2_FTUEPizza2DragToEmptySLot_DragStart,
+         PizzaReport::ftue_l2_pizza2_drag_to_empty_slot_dragStart);
+    Once(Global::IsFTUE046_L2_FTUEPizza2DragToEmptySLot_Done, PizzaReport::ftue_l2_pizza2_drag_to_empty_slot_done);
     return;
   }
   SwapAny({{roundPizzaIsDoneBakingMsg, roundPizzaReadyToServeMsg},
@@ -363,22 +367,23 @@ void Served() {
   OnBoarding* guide = Guide();
   if (!guide || !guide->onBoardingPlaying) return;
   if (lessons::Showing(roundPizzaReadyToServeMsg)) {
-    SwapReporting({{roundPizzaReadyToServeMsg, roundPizzacollectMoneyMsg,
-                    Global::IsFTUE035_L2_FTUEPizzaServeToCustomer_Done, Event::ftue_l2_pizza_serve_to_customer_done}});
+    SwapReporting(
+        {{roundPizzaReadyToServeMsg, roundPizzacollectMoneyMsg, Global::IsFTUE035_L2_FTUEPizzaServeToCustomer_Done,
+          PizzaReport::ftue_l2_pizza_serve_to_customer_done}});
   } else if (lessons::Showing(pizzaInAdvanceAnotherCustomerMsg)) {
     Finish(*guide, pizzaInAdvanceAnotherCustomerMsg, Global::isPizzaFirstOrderOnBoardingDone);
-    Once(Global::IsFTUE048_L2_FTUEPizza2ServeToCustomer_Done, Event::ftue_l2_pizza2_serve_to_customer_done);
+    Once(Global::IsFTUE048_L2_FTUEPizza2ServeToCustomer_Done, PizzaReport::ftue_l2_pizza2_serve_to_customer_done);
   } else if (lessons::Showing(tomatoSaucePizzaServeToTheCustomerMsg)) {
     Finish(*guide, tomatoSaucePizzaServeToTheCustomerMsg, Global::isPizzaBakeWithOliveOnBoardingDone);
     if (!Global::IsFTUE055_L2_FTUEPizzaServeToCustomer3_Done.Get()) Global::ftue_temp_container[3] = true;
-    Once(Global::IsFTUE055_L2_FTUEPizzaServeToCustomer3_Done, Event::ftue_l2_pizzaservetocustomer3_done);
+    Once(Global::IsFTUE055_L2_FTUEPizzaServeToCustomer3_Done, PizzaReport::ftue_l2_pizzaservetocustomer3_done);
     guide->SetPanel(tomatoSauceParent, false);
   }
 }
 
 void CoinTapped() {
   if (!lessons::Showing(roundPizzacollectMoneyMsg)) return;
-  Once(Global::IsFTUE036_L2_FTUECollectTip_Done, Event::ftue_l2_collect_tip_done);
+  Once(Global::IsFTUE036_L2_FTUECollectTip_Done, PizzaReport::ftue_l2_collect_tip_done);
   // While the wings are still locked the fryer is away, and the lesson goes straight on to the pizza baked ahead.
   const bool fryer = aims::Named("Appetizer_Raw")() != nullptr;
   lessons::Swap(roundPizzacollectMoneyMsg, fryer ? chickenWingsCookingMsg : pizzaInAdvanceBakeMsg);
@@ -386,7 +391,7 @@ void CoinTapped() {
 
 void FryerStarted() {
   if (!lessons::Swap(chickenWingsCookingMsg, pizzaInAdvanceBakeMsg)) return;
-  Once(Global::IsFTUE037_L2_FTUEStartMakingChickenWings_Done, Event::ftue_l2_start_making_chicken_wings_done);
+  Once(Global::IsFTUE037_L2_FTUEStartMakingChickenWings_Done, PizzaReport::ftue_l2_start_making_chicken_wings_done);
 }
 
 void WentBack() {

@@ -5,6 +5,7 @@
 #include "kitchen/ingredient_details.h"
 #include "kitchen/product_manager.h"
 #include "platform/node.h"
+#include "shell/sound_state.h"
 
 namespace kalvette {
 

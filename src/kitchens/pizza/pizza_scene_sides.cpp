@@ -12,6 +12,7 @@
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_scene.h"
 #include "platform/sprite_renderer.h"
+#include "shell/sound_state.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 

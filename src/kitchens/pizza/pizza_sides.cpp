@@ -11,6 +11,7 @@
 #include "kitchens/pizza/pizza_lessons.h"
 #include "level/in_game_state.h"
 #include "platform/sprite_renderer.h"
+#include "shell/sound_state.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"

@@ -6,6 +6,10 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_pizza_street{183};
+
 class PizzaStreet : public Street {
  public:
   // The city number, for code that needs it before the street list is made.
@@ -26,6 +30,8 @@ class PizzaStreet : public Street {
   std::string Tune() const override { return "pizza_theme"; }
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
+  void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_pizza_street}; }
 };
 
 // How the pizza street serves: pizzas from the slabs and ovens, peach iced

@@ -7,11 +7,18 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_ramen_street{197};
+
 class RamenStreet : public PlannedStreet {
  public:
   RamenStreet() : PlannedStreet(15) {}
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
+  void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_ramen_street}; }
+  std::optional<SoundState> ResumeSound() const override;
 };
 
 }  // namespace kalvette

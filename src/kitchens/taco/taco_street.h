@@ -12,6 +12,7 @@ class TacoStreet : public PlannedStreet {
   TacoStreet() : PlannedStreet(16) {}
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
+  void AddSounds(StreetSounds& sounds) const override;
 };
 
 }  // namespace kalvette

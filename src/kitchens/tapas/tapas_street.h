@@ -7,12 +7,18 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_tapas_street{195};
+
 class TapasStreet : public PlannedStreet {
  public:
   TapasStreet() : PlannedStreet(13) {}
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   bool ExteriorPricesFromTables() const override;
+  void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_tapas_street}; }
 };
 
 }  // namespace kalvette

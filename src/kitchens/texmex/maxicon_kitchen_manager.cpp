@@ -5,6 +5,7 @@
 #include "kitchens/texmex/texmex_records.h"
 #include "missions/mission_system_manager.h"
 #include "platform/scene.h"
+#include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"

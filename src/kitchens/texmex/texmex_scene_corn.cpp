@@ -9,6 +9,7 @@
 #include "kitchen/products.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_scene.h"
+#include "shell/sound_state.h"
 
 namespace kalvette {
 

@@ -5,6 +5,7 @@
 #include "appliances/dessert_stand.h"
 #include "appliances/drink_filling.h"
 #include "platform/component.h"
+#include "shell/sound_state.h"
 
 namespace kalvette {
 

@@ -5,6 +5,10 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_tex_mex{184};
+
 class TexMexStreet : public Street {
  public:
   // The city number, for code that needs it before the street list is made.
@@ -25,6 +29,8 @@ class TexMexStreet : public Street {
   const StreetExterior* Exterior() const override;
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
+  void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_tex_mex}; }
 };
 
 struct CustomerStreet;

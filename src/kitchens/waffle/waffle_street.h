@@ -7,11 +7,17 @@
 
 namespace kalvette {
 
+// The report sent when the street's last level is done, numbered as it
+// always was.
+inline constexpr AnalyticsEventName street_completed_waffle_street{190};
+
 class WaffleStreet : public PlannedStreet {
  public:
   WaffleStreet() : PlannedStreet(8) {}
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
+  void AddSounds(StreetSounds& sounds) const override;
+  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_waffle_street}; }
 };
 
 }  // namespace kalvette

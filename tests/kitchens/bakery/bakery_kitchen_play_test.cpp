@@ -18,6 +18,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_play_fixture.h"
+#include "kitchens/bakery/bakery_sounds.h"
 #include "kitchens/heard_sounds.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
@@ -26,6 +27,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "shell/sound_state.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/level_counters.h"
@@ -214,7 +216,7 @@ TEST_F(BakeryPlayTest, AWaffleFromTheIronIsServed) {
   sounds.Forget();
   Tap("Appetizer_Raw");
   // The iron's lid shuts on the batter and the iron hisses; no oven door is heard.
-  EXPECT_TRUE(sounds.Heard(SoundState::SFX_WAFFLE_CLOSE));
+  EXPECT_TRUE(sounds.Heard(BakerySound::SFX_WAFFLE_CLOSE));
   EXPECT_TRUE(sounds.Heard(SoundState::SFX_WAFFLE_MAKER));
   EXPECT_FALSE(sounds.Heard(SoundState::SFX_OVEN_LID_CLOSE));
   driver.Wait(12);

@@ -6,7 +6,9 @@
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "platform/ui_label.h"
+#include "shell/pause_menu_state.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 
 namespace kalvette::testing {
 namespace {
@@ -307,23 +309,27 @@ TEST_F(BbqPlayTest, NoTouchableCarriesAnotherKindsWord) {
 TEST_F(BbqPlayTest, TheGrillAmbiencePlaysThroughTheLevelAndStopsForThePause) {
   PlayLevel(5, "217");
   SoundManager* sound = SoundManager::Instance();
-  ASSERT_TRUE(sound && sound->bbqGrillingSound);
-  EXPECT_TRUE(sound->bbqGrillingSound->IsPlaying());
+  ASSERT_TRUE(sound && sound->ambienceSource);
+  EXPECT_TRUE(sound->ambienceSource->IsPlaying());
   InGameState::instance()->OnClickPauseButton();
   driver.Wait(0.5);
-  EXPECT_FALSE(sound->bbqGrillingSound->IsPlaying());
+  EXPECT_FALSE(sound->ambienceSource->IsPlaying());
+  ASSERT_TRUE(PauseMenuState::Instance());
+  PauseMenuState::Instance()->OnClickPauseScreenEvents(PauseMenuState::kResume);
+  driver.Wait(0.5);
+  EXPECT_TRUE(sound->ambienceSource->IsPlaying());
 }
 
 // The sizzle stops with the level: the result screen is quiet.
 TEST_F(BbqPlayTest, TheGrillAmbienceEndsWithTheLevel) {
   PlayLevel(5, "217");
   SoundManager* sound = SoundManager::Instance();
-  ASSERT_TRUE(sound && sound->bbqGrillingSound && sound->bbqGrillingSound->IsPlaying());
+  ASSERT_TRUE(sound && sound->ambienceSource && sound->ambienceSource->IsPlaying());
   GameManager& level = *GameManager::instance();
   level.ShowResultSreen(level.customersWentForShowResult);
   driver.Wait(4.5);
   ASSERT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::LevelResultState);
-  EXPECT_FALSE(sound->bbqGrillingSound->IsPlaying());
+  EXPECT_FALSE(sound->ambienceSource->IsPlaying());
 }
 
 // An empty key lime pie stand shows the level screen's plus, which opens the

@@ -5,7 +5,9 @@
 
 #include "kitchens/barbecue/bbq_play_fixture.h"
 #include "kitchens/barbecue/bbq_rows.h"
+#include "kitchens/barbecue/bbq_sounds.h"
 #include "kitchens/heard_sounds.h"
+#include "shell/sound_state.h"
 #include "state/stored_counters.h"
 #include "state/stored_progress.h"
 #include "tutorial/lesson_flow.h"
@@ -36,12 +38,12 @@ TEST_F(BbqReleaseTest, ItemsTakenBackMakeTheirOwnSound) {
     std::optional<SoundState> sound;
   };
   const Case cases[] = {
-      {Kitchen().Merch("Lollipop_", kLollipop), SoundState::SFX_BBQ_LOLLIPOP_RETURN},
-      {Kitchen().Merch("Mug_", kMug), SoundState::SFX_MUG_RETURN},
+      {Kitchen().Merch("Lollipop_", kLollipop), BbqSound::SFX_BBQ_LOLLIPOP_RETURN},
+      {Kitchen().Merch("Mug_", kMug), BbqSound::SFX_MUG_RETURN},
       {Kitchen().Merch("Cap_", kCap), std::nullopt},
       {"SpecialItem Parent", SoundState::SFX_SELECT_APPETIZER},
   };
-  const SoundState kinds[] = {SoundState::SFX_BBQ_LOLLIPOP_RETURN, SoundState::SFX_MUG_RETURN,
+  const SoundState kinds[] = {BbqSound::SFX_BBQ_LOLLIPOP_RETURN, BbqSound::SFX_MUG_RETURN,
                               SoundState::SFX_SELECT_APPETIZER};
   for (const Case& c : cases) {
     DragToPoint(c.from, kNowhere);
@@ -64,7 +66,7 @@ TEST_F(BbqReleaseTest, AChopSetOnTheGrillSoundsLikeAGrill) {
   sounds.Forget();
   Tap(Kitchen().RawChops());
   ASSERT_FALSE(Pan(0).isEmpty);
-  EXPECT_TRUE(sounds.Heard(SoundState::SFX_BBQ_CHICKEN_GRILLING));
+  EXPECT_TRUE(sounds.Heard(BbqSound::SFX_BBQ_CHICKEN_GRILLING));
   EXPECT_FALSE(sounds.Heard(SoundState::SFX_BOILING)) << "the pasta's pot";
 }
 

@@ -19,6 +19,7 @@
 #include "missions/new_mission_manager.h"
 #include "platform/collider.h"
 #include "platform/ui_label.h"
+#include "shell/sound_state.h"
 #include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
 #include "state/stored_counters.h"

@@ -35,6 +35,7 @@
 #include "shell/menu_fixture.h"
 #include "shell/sound_clips.h"
 #include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
