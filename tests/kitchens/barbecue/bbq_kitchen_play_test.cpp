@@ -5,8 +5,8 @@
 #include "kitchens/barbecue/bbq_play_fixture.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
+#include "level/pause_menu_state.h"
 #include "platform/ui_label.h"
-#include "shell/pause_menu_state.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_state.h"
 
