@@ -12,6 +12,7 @@
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/plate_rules.h"
 #include "kitchen/serve_profile.h"
+#include "kitchen/street_levels.h"
 #include "shell/sound_state.h"
 #include "state/stored.h"
 
@@ -102,6 +103,29 @@ class Street {
   virtual std::string BackdropArt() const { return {}; }
 
   // --- levels, result and map (what shared level and map code asks) ---
+  // levels and result
+
+  // How the street's levels and result differ from most streets' (street_levels.h).
+  virtual const StreetLevels& Levels() const {
+    static const StreetLevels kShared;
+    return kShared;
+  }
+  // The street a new player starts on: its levels carry the first lessons and
+  // first-run reports, and its early results lead to the upgrade screen.
+  virtual bool FirstRoad() const { return false; }
+  // Arms the lessons the street's level teaches, as the level screen opens (not in event modes).
+  virtual void ArmLevelLessons() const {}
+  // Sent-once marks and reports of the street's own when one of its levels is won.
+  virtual void MarkLevelWon(int levelNumber) const { (void)levelNumber; }
+  // The level is played again from the result screen, or left from the pause screen.
+  virtual void LevelRetried() const {}
+  virtual void LevelAbandoned() const {}
+  // A street that live operations opens is there only while its switch is on.
+  virtual bool SwitchedOn() const { return true; }
+  // The downloaded art: the folder its bundle is baked from, and the name its kitchen asks
+  // for it by; empty for art that ships with the game.
+  virtual std::string_view ArtFolder() const { return {}; }
+  virtual std::string_view KitchenArt() const { return {}; }
 
   // --- sound (tune, ambience, the street's rows of the shared effects) ---
 

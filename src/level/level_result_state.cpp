@@ -3,6 +3,7 @@
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
 #include "events/seasonal_event_manager.h"
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/level_result_reports.h"
@@ -44,7 +45,7 @@
 
 namespace kalvette {
 
-void ShowResultAmount(platform::Ref<platform::UiLabel> LevelResultState::* label, int amount) {
+void ShowResultAmount(platform::Ref<platform::UiLabel> LevelResultState::*label, int amount) {
   LevelResultState* result = LevelResultState::instance();
   if (!result) return;
   if (platform::UiLabel* text = (result->*label).Get()) text->text = std::to_string(amount);
@@ -108,7 +109,7 @@ void LevelResultState::OnEnter() {
   }
   if (checkOnce && Global::isFeaturesActiveForPredictedNonPayerFromServer) CountSessionAttempt();
   const bool first = !isAnimatedOnce;
-  if (Global::cityID == 0) lessons::LevelEnded();
+  if (Street::Here().FirstRoad()) lessons::LevelEnded();
   if (ServerDataHandler::OpenDemoLevel()) Show(bonusHelpButton, false);
   PlayerExperience::CalculatePlayerExperience();
   // The yard's sizzle belongs to the running level, not to its result.
@@ -281,7 +282,7 @@ void LevelResultState::Record() {
   }
   const int index = GameManager::levelNumber;
   const int old = ResultRules::RaiseRecord(index, starAchieved);
-  const int last = Global::cityID == 14 ? 30 : Global::totalLevelsPerCity[Global::cityID];
+  const int last = Street::Here().Levels().playable.value_or(Global::totalLevelsPerCity[Global::cityID]);
   if (old >= starAchieved || old != 0) return;
   if (Global::levelNumber == last) {
     Global::levelNoForAnalytics.Set(Global::levelNumber);
@@ -289,7 +290,8 @@ void LevelResultState::Record() {
     ResultReports::StreetCompleted(Global::cityID);
   }
   AnalyticsManager* analytics = AnalyticsManager::Existing();
-  if (analytics && Global::cityID == 0 && index == 4) {
+  // The first street's fifth level ends the first lessons.
+  if (analytics && Street::Here().FirstRoad() && index == 4) {
     analytics->SendAdjustCustomEvents(AnalyticsEventName::ftue_completed, {}, true);
   }
 }

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
+#include "kitchen/street.h"
 #include "platform/log.h"
 #include "startup/upgrade_manager.h"
 #include "state/global_tables.h"
@@ -16,18 +18,16 @@
 namespace kalvette {
 namespace {
 
-// Products that are not upgraded like the others (the drinks) and the
-// barbecue street's side trays are left out of the kitchen figures.
+// Products that are not upgraded like the others (the drinks) are left out of
+// the kitchen figures, and so are the appliance rows a street does not sell.
 constexpr std::array kUncountedProducts = {8, 9, 10};
-constexpr int kBarbecueStreet = 6;
-constexpr std::array kUncountedBarbecueAppliances = {1, 2, 3};
 
 bool CountedProduct(const ProductUpgrade& row) {
   return std::ranges::find(kUncountedProducts, row.productID) == kUncountedProducts.end();
 }
 bool CountedAppliance(int city, int index) {
-  return city != kBarbecueStreet ||
-         std::ranges::find(kUncountedBarbecueAppliances, index) == kUncountedBarbecueAppliances.end();
+  const std::span<const int> uncounted = Street::At(city).Levels().uncountedAppliances;
+  return std::ranges::find(uncounted, index) == uncounted.end();
 }
 
 template <typename T>
@@ -45,7 +45,7 @@ const std::vector<InteriorUpgrade>& ExteriorRows(int city) {
 }
 
 template <typename Slot, typename Row>
-const std::vector<Row>& RowsOf(const std::vector<Slot>& table, std::vector<Row> Slot::* rows, int city) {
+const std::vector<Row>& RowsOf(const std::vector<Slot>& table, std::vector<Row> Slot::*rows, int city) {
   static const std::vector<Row> none;
   return city >= 0 && city < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(city)].*rows : none;
 }
@@ -191,7 +191,7 @@ namespace {
 
 // Sums levels and maxima over every street's rows that `counted` lets in.
 template <typename Slot, typename Row, typename Counted>
-void AddUp(const std::vector<Slot>& table, std::vector<Row> Slot::* rows, Counted counted, float& level, float& max) {
+void AddUp(const std::vector<Slot>& table, std::vector<Row> Slot::*rows, Counted counted, float& level, float& max) {
   for (int city = 0; city <= Global::totalCitiesImplemented; ++city) {
     const auto& list = RowsOf(table, rows, city);
     for (std::size_t i = 0; i < list.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "customers/customer_handler.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/street.h"
+#include "kitchen/street_list_scope.h"
 #include "level/camera_fit.h"
 #include "level/level_end.h"
 #include "level/level_fixture.h"
@@ -276,6 +277,7 @@ TEST_F(LevelTest, LeavingTheLevelResetsTheKitchen) {
 }
 
 TEST(KitchenCamera, TheScreensShapeChoosesTheCameraPerStreet) {
+  const StreetListScope streets;
   struct Case {
     float w, h;
     int city;
@@ -294,6 +296,7 @@ TEST(KitchenCamera, TheScreensShapeChoosesTheCameraPerStreet) {
 }
 
 TEST(KitchenCamera, ScreensNarrowerThanWideShowTheWholeCounter) {
+  const StreetListScope streets;
   const glm::vec2 narrow[] = {{1024, 768}, {2048, 1536}, {1280, 1024}, {2560, 1600}, {2160, 1440}, {1360, 800}};
   for (int city : {0, 3, 5, 12, 14, 16}) {
     const float wideHalfWidth = *KitchenCameraSize(city, "1.77") * 16 / 9;

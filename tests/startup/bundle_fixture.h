@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+#include "app/runtime.h"
+#include "kitchen/street.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -34,6 +36,7 @@ class StreetArtTest : public ::testing::Test {
     platform::World::Reset();
     platform::ResetLogErrors();
     platform::Services::Reset();
+    RegisterStreets();
     platform::Services::SetDataFolder(folder / "data");
     VX_Data::UseAnonymousAccount();
     std::filesystem::create_directories(VX_Data::GetMyPath());
@@ -68,6 +71,7 @@ class StreetArtTest : public ::testing::Test {
     Game::ResetRun();
     Game::bundleServer.clear();
     Global::citiesDownloaded = {};
+    Street::RemoveAll();
   }
 
   // What the server holds for the city: the bundle and, when given, the digest beside it.

@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/runtime.h"
 #include "kitchen/ingredients.h"
+#include "kitchen/street.h"
 #include "platform/clock.h"
 #include "platform/engine_fixture.h"
 #include "platform/services.h"
@@ -91,6 +93,7 @@ class UpgradeTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    kalvette::RegisterStreets();
     platform::Services::SetDataFolder(folder.Path());
     OpenStore();
     platform::Services::SetClock(clock);
@@ -104,6 +107,7 @@ class UpgradeTest : public EngineTest {
     ForgetCatalogue();
     kalvette::VX_Data::UseAnonymousAccount();
     platform::Services::Reset();
+    kalvette::Street::RemoveAll();
   }
   static void ForgetCatalogue() {
     using kalvette::UpgradeManager;

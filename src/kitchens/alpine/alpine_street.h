@@ -10,6 +10,8 @@ namespace kalvette {
 class AlpineStreet : public PlannedStreet {
  public:
   AlpineStreet() : PlannedStreet(12) {}
+  const StreetLevels& Levels() const override;  // alpine_street.cpp
+  std::string_view ArtFolder() const override { return "alpine"; }
 };
 
 }  // namespace kalvette

@@ -10,6 +10,8 @@ namespace kalvette {
 class AsianStreet : public PlannedStreet {
  public:
   AsianStreet() : PlannedStreet(5) {}
+  const StreetLevels& Levels() const override;  // asian_street.cpp
+  std::string_view ArtFolder() const override { return "asian"; }
 };
 
 }  // namespace kalvette

@@ -10,6 +10,11 @@ class BakeryStreet : public Street {
   // The street's lesson rows join the step table before any scene builds its guide panels.
   BakeryStreet();
   int City() const override { return 3; }
+  // Levels, lessons and art (bakery_levels.cpp).
+  const StreetLevels& Levels() const override;
+  void ArmLevelLessons() const override;
+  std::string_view ArtFolder() const override { return "bakery"; }
+  std::string_view KitchenArt() const override { return "bakery"; }
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override { return 66; }

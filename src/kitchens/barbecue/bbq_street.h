@@ -10,6 +10,7 @@ struct OrderIconLayout;
 class BbqStreet : public Street {
  public:
   int City() const override;
+  const StreetLevels& Levels() const override;  // bbq_levels.cpp
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override;

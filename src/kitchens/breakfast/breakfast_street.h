@@ -10,6 +10,8 @@ namespace kalvette {
 class BreakfastStreet : public PlannedStreet {
  public:
   BreakfastStreet() : PlannedStreet(7) {}
+  const StreetLevels& Levels() const override;  // breakfast_street.cpp
+  std::string_view ArtFolder() const override { return "breakfast"; }
 };
 
 }  // namespace kalvette

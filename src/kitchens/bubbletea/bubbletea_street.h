@@ -10,6 +10,8 @@ namespace kalvette {
 class BubbleTeaStreet : public PlannedStreet {
  public:
   BubbleTeaStreet() : PlannedStreet(10) {}
+  const StreetLevels& Levels() const override;  // bubbletea_street.cpp
+  std::string_view ArtFolder() const override { return "bubble_tea"; }
 };
 
 }  // namespace kalvette

@@ -10,6 +10,8 @@ namespace kalvette {
 class FishAndChipsStreet : public PlannedStreet {
  public:
   FishAndChipsStreet() : PlannedStreet(11) {}
+  const StreetLevels& Levels() const override;  // fishandchips_street.cpp
+  std::string_view ArtFolder() const override { return "fish_and_chips"; }
 };
 
 }  // namespace kalvette

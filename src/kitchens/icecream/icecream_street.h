@@ -10,6 +10,8 @@ namespace kalvette {
 class IcecreamStreet : public PlannedStreet {
  public:
   IcecreamStreet() : PlannedStreet(9) {}
+  const StreetLevels& Levels() const override;  // icecream_street.cpp
+  std::string_view ArtFolder() const override { return "ice_cream"; }
 };
 
 }  // namespace kalvette

@@ -8,6 +8,11 @@ namespace kalvette {
 class PastaStreet : public Street {
  public:
   int City() const override { return 0; }
+  // Levels, lessons and first-run reports (pasta_levels.cpp).
+  const StreetLevels& Levels() const override;
+  bool FirstRoad() const override { return true; }
+  void ArmLevelLessons() const override;
+  void MarkLevelWon(int levelNumber) const override;
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override { return 0; }

@@ -9,6 +9,7 @@ namespace kalvette {
 class PizzaStreet : public Street {
  public:
   int City() const override { return 1; }
+  const StreetLevels& Levels() const override;  // pizza_levels.cpp
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override;

@@ -10,6 +10,10 @@ namespace kalvette {
 class RamenStreet : public PlannedStreet {
  public:
   RamenStreet() : PlannedStreet(15) {}
+  const StreetLevels& Levels() const override;  // ramen_street.cpp
+  std::string_view ArtFolder() const override { return "ramen"; }
+  // Opened by live operations: the street is there only while its switch is on.
+  bool SwitchedOn() const override;
 };
 
 }  // namespace kalvette

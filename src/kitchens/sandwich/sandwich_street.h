@@ -10,6 +10,8 @@ namespace kalvette {
 class SandwichStreet : public PlannedStreet {
  public:
   SandwichStreet() : PlannedStreet(4) {}
+  const StreetLevels& Levels() const override;  // sandwich_street.cpp
+  std::string_view ArtFolder() const override { return "sandwich"; }
 };
 
 }  // namespace kalvette

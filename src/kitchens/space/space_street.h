@@ -10,6 +10,8 @@ namespace kalvette {
 class SpaceStreet : public PlannedStreet {
  public:
   SpaceStreet() : PlannedStreet(14) {}
+  const StreetLevels& Levels() const override;  // space_street.cpp
+  std::string_view ArtFolder() const override { return "space"; }
 };
 
 }  // namespace kalvette

@@ -10,6 +10,12 @@ namespace kalvette {
 class TacoStreet : public PlannedStreet {
  public:
   TacoStreet() : PlannedStreet(16) {}
+  const StreetLevels& Levels() const override;  // taco_street.cpp
+  std::string_view ArtFolder() const override { return "taco"; }
+  // Opened by live operations: the street is there only while its switch is on.
+  bool SwitchedOn() const override;
+  void LevelRetried() const override;
+  void LevelAbandoned() const override;
 };
 
 }  // namespace kalvette

@@ -10,6 +10,8 @@ namespace kalvette {
 class TapasStreet : public PlannedStreet {
  public:
   TapasStreet() : PlannedStreet(13) {}
+  const StreetLevels& Levels() const override;  // tapas_street.cpp
+  std::string_view ArtFolder() const override { return "tapas"; }
 };
 
 }  // namespace kalvette

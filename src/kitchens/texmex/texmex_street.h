@@ -8,6 +8,10 @@ namespace kalvette {
 class TexMexStreet : public Street {
  public:
   int City() const override { return 2; }
+  const StreetLevels& Levels() const override;  // texmex_levels.cpp
+  // The art does not ship with the game: the city map downloads the bundle baked from this folder.
+  std::string_view ArtFolder() const override { return "tex_mex"; }
+  std::string_view KitchenArt() const override;
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   std::string BackdropArt() const override;

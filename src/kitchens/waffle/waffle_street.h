@@ -10,6 +10,8 @@ namespace kalvette {
 class WaffleStreet : public PlannedStreet {
  public:
   WaffleStreet() : PlannedStreet(8) {}
+  const StreetLevels& Levels() const override;  // waffle_street.cpp
+  std::string_view ArtFolder() const override { return "waffle"; }
 };
 
 }  // namespace kalvette
