@@ -20,6 +20,7 @@ bool Street::LiftsLevels() const { return Global::isSuperChefGameMode; }
 
 void Street::Add(std::unique_ptr<Street> street) {
   const int city = street->City();
+  street->Join();
   Streets()[city] = std::move(street);
 }
 

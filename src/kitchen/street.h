@@ -105,6 +105,9 @@ class Street {
   // --- levels, result and map (what shared level and map code asks) ---
   // levels and result
 
+  // Hands the street's facts to the tables of the folders below the kitchens (the stored
+  // keys' forms) as the street is added to the list.
+  virtual void Join() const {}
   // How the street's levels and result differ from most streets' (street_levels.h).
   virtual const StreetLevels& Levels() const {
     static const StreetLevels kShared;

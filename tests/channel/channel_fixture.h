@@ -13,6 +13,7 @@
 #include "channel/account_server.h"
 #include "channel/plugin_activity.h"
 #include "channel/plugin_halvorn.h"
+#include "kitchen/street_list_scope.h"
 #include "channel/plugin_messages.h"
 #include "platform/clock.h"
 #include "platform/engine_fixture.h"
@@ -42,6 +43,7 @@ class RecordingPlugin : public PluginActivity {
 
 class ChannelTest : public EngineTest {
  protected:
+  const kalvette::testing::StreetListScope streets;  // the first street's stored keys take its own form
   void SetUp() override {
     EngineTest::SetUp();
     platform::Services::SetDataFolder(folder.Path());

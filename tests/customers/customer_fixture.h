@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "customers/customer_characters.h"
+#include "kitchen/street_list_scope.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
 #include "customers/move_customer.h"
@@ -37,6 +38,7 @@ namespace kalvette::testing {
 
 class CounterTest : public StateTest {
  protected:
+  const kalvette::testing::StreetListScope streets;  // the streets' level rules, as the game has them
   CustomerHandler* handler = nullptr;
   CustomerSpawnHandler* places = nullptr;
   OnBoarding* lesson = nullptr;

@@ -4,12 +4,16 @@
 
 #include "app/runtime.h"
 #include "kitchen/street.h"
+#include "state/stored_upgrades.h"
 
 namespace kalvette::testing {
 
 struct StreetListScope {
   StreetListScope() { RegisterStreets(); }
-  ~StreetListScope() { Street::RemoveAll(); }
+  ~StreetListScope() {
+    Street::RemoveAll();
+    Global::ForgetUpgradeKeyForms();
+  }
   StreetListScope(const StreetListScope&) = delete;
   StreetListScope& operator=(const StreetListScope&) = delete;
 };

@@ -285,7 +285,8 @@ TEST(KitchenCamera, TheScreensShapeChoosesTheCameraPerStreet) {
   };
   const Case cases[] = {{1920, 1080, 0, 5.3f},  {1920, 1080, 14, 6.0f},        {2960, 1440, 0, std::nullopt},
                         {2960, 1440, 5, 5.5f},  {2960, 1440, 12, 5.55f},       {2048, 1536, 14, 7.5f},
-                        {2048, 1536, 3, 6.65f}, {2340, 1080, 0, std::nullopt}, {2340, 1080, 14, 5.6f}};
+                        {2048, 1536, 3, 6.65f}, {2340, 1080, 0, std::nullopt}, {2340, 1080, 14, 5.6f},
+                        {2560, 1600, 16, 6.0f}, {2560, 1600, 0, 5.6f},         {2560, 1600, 12, 6.0f}};
   for (const Case& c : cases) {
     EXPECT_EQ(KitchenCameraSize(c.city, RatioKey(c.w, c.h)), c.size) << c.w << "x" << c.h << " city " << c.city;
   }

@@ -10,6 +10,7 @@
 
 #include "app/runtime.h"
 #include "kitchen/street.h"
+#include "state/stored_upgrades.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -72,6 +73,7 @@ class StreetArtTest : public ::testing::Test {
     Game::bundleServer.clear();
     Global::citiesDownloaded = {};
     Street::RemoveAll();
+    Global::ForgetUpgradeKeyForms();
   }
 
   // What the server holds for the city: the bundle and, when given, the digest beside it.

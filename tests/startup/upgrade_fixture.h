@@ -13,6 +13,7 @@
 #include "app/runtime.h"
 #include "kitchen/ingredients.h"
 #include "kitchen/street.h"
+#include "state/stored_upgrades.h"
 #include "platform/clock.h"
 #include "platform/engine_fixture.h"
 #include "platform/services.h"
@@ -108,6 +109,7 @@ class UpgradeTest : public EngineTest {
     kalvette::VX_Data::UseAnonymousAccount();
     platform::Services::Reset();
     kalvette::Street::RemoveAll();
+    kalvette::Global::ForgetUpgradeKeyForms();
   }
   static void ForgetCatalogue() {
     using kalvette::UpgradeManager;

@@ -4,6 +4,7 @@
 
 #include "state/global.h"
 #include "state/state_hooks.h"
+#include "kitchen/street_list_scope.h"
 #include "state_fixture.h"
 
 namespace kalvette {
@@ -19,6 +20,8 @@ class KeyCatalogueTest : public testing::StateTest {
     Global::levelAllStars.clear();
     Global::levelAttemptCountPerCity.clear();
   }
+  // The first street's stored keys take the form its descriptor gives.
+  const testing::StreetListScope streets;
 };
 
 // Keys the deletion steps build, from the first and last entries of each family.

@@ -10,6 +10,7 @@
 #include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "state/stored_upgrades.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -41,6 +42,12 @@ const Engagement kEngagements[] = {
 const StreetLevels& PastaStreet::Levels() const {
   static const StreetLevels kLevels{.roundsTopGoal = true, .completedReports = kCompleted};
   return kLevels;
+}
+
+// The street's upgrade keys are older than the numbered ones: "IUL3", "interior2".
+void PastaStreet::Join() const {
+  Global::UseUpgradeKeyForm(City(),
+                            {.ingredient = "IUL", .product = "PUL", .appliance = "AUL", .exterior = "interior"});
 }
 
 void PastaStreet::ArmLevelLessons() const {

@@ -11,6 +11,7 @@ class PastaStreet : public Street {
   // Levels, lessons and first-run reports (pasta_levels.cpp).
   const StreetLevels& Levels() const override;
   bool FirstRoad() const override { return true; }
+  void Join() const override;
   void ArmLevelLessons() const override;
   void MarkLevelWon(int levelNumber) const override;
   Kitchen& AddKitchen(platform::Node& node) const override;
