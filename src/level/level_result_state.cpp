@@ -45,7 +45,7 @@
 
 namespace kalvette {
 
-void ShowResultAmount(platform::Ref<platform::UiLabel> LevelResultState::*label, int amount) {
+void ShowResultAmount(platform::Ref<platform::UiLabel> LevelResultState::* label, int amount) {
   LevelResultState* result = LevelResultState::instance();
   if (!result) return;
   if (platform::UiLabel* text = (result->*label).Get()) text->text = std::to_string(amount);

@@ -45,7 +45,7 @@ const std::vector<InteriorUpgrade>& ExteriorRows(int city) {
 }
 
 template <typename Slot, typename Row>
-const std::vector<Row>& RowsOf(const std::vector<Slot>& table, std::vector<Row> Slot::*rows, int city) {
+const std::vector<Row>& RowsOf(const std::vector<Slot>& table, std::vector<Row> Slot::* rows, int city) {
   static const std::vector<Row> none;
   return city >= 0 && city < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(city)].*rows : none;
 }
@@ -191,7 +191,7 @@ namespace {
 
 // Sums levels and maxima over every street's rows that `counted` lets in.
 template <typename Slot, typename Row, typename Counted>
-void AddUp(const std::vector<Slot>& table, std::vector<Row> Slot::*rows, Counted counted, float& level, float& max) {
+void AddUp(const std::vector<Slot>& table, std::vector<Row> Slot::* rows, Counted counted, float& level, float& max) {
   for (int city = 0; city <= Global::totalCitiesImplemented; ++city) {
     const auto& list = RowsOf(table, rows, city);
     for (std::size_t i = 0; i < list.size(); ++i) {

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "customers/customer_characters.h"
-#include "kitchen/street_list_scope.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
 #include "customers/move_customer.h"
 #include "customers/order_icon_layout.h"
+#include "kitchen/street_list_scope.h"
 #include "kitchens/pasta/pasta_order_icons.h"
 #include "level/boost_ui_handler.h"
 #include "level/coin_value.h"

@@ -10,7 +10,6 @@
 
 #include "app/runtime.h"
 #include "kitchen/street.h"
-#include "state/stored_upgrades.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -24,6 +23,7 @@
 #include "startup/city_download_popup.h"
 #include "startup/game_bundles.h"
 #include "state/city_arrays.h"
+#include "state/stored_upgrades.h"
 #include "state/vx_data.h"
 
 namespace kalvette::testing {

@@ -13,7 +13,6 @@
 #include "app/runtime.h"
 #include "kitchen/ingredients.h"
 #include "kitchen/street.h"
-#include "state/stored_upgrades.h"
 #include "platform/clock.h"
 #include "platform/engine_fixture.h"
 #include "platform/services.h"
@@ -23,6 +22,7 @@
 #include "state/city_arrays.h"
 #include "state/run_context.h"
 #include "state/stored_session.h"
+#include "state/stored_upgrades.h"
 #include "state/vx_data.h"
 
 namespace kalvette_test {

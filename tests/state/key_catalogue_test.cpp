@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "kitchen/street_list_scope.h"
 #include "state/global.h"
 #include "state/state_hooks.h"
-#include "kitchen/street_list_scope.h"
 #include "state_fixture.h"
 
 namespace kalvette {
