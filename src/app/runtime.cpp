@@ -237,6 +237,8 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
                   : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   platform::GameRandom().Seed(seed);
 
+  // The street list first: the stand-in servers serve each street's art by what its descriptor names.
+  RegisterStreets();
   if (!StartServers(options, *data, error)) return false;
 
   platform::World::Reset();

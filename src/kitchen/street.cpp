@@ -32,6 +32,7 @@ bool Street::LiftsLevels() const { return Global::isSuperChefGameMode; }
 void Street::Add(std::unique_ptr<Street> street) {
   const int city = street->City();
   JoinSounds(*street);
+  street->Join();
   Streets()[city] = std::move(street);
 }
 

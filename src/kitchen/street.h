@@ -15,6 +15,8 @@
 #include "kitchen/plate_rules.h"
 #include "kitchen/serve_profile.h"
 #include "shell/sound_id.h"
+#include "kitchen/street_levels.h"
+#include "shell/sound_state.h"
 #include "state/stored.h"
 
 namespace platform {
@@ -111,6 +113,32 @@ class Street {
   virtual std::string BackdropArt() const { return {}; }
 
   // --- levels, result and map (what shared level and map code asks) ---
+  // levels and result
+
+  // Hands the street's facts to the tables of the folders below the kitchens (the stored
+  // keys' forms) as the street is added to the list.
+  virtual void Join() const {}
+  // How the street's levels and result differ from most streets' (street_levels.h).
+  virtual const StreetLevels& Levels() const {
+    static const StreetLevels kShared;
+    return kShared;
+  }
+  // The street a new player starts on: its levels carry the first lessons and
+  // first-run reports, and its early results lead to the upgrade screen.
+  virtual bool FirstRoad() const { return false; }
+  // Arms the lessons the street's level teaches, as the level screen opens (not in event modes).
+  virtual void ArmLevelLessons() const {}
+  // Sent-once marks and reports of the street's own when one of its levels is won.
+  virtual void MarkLevelWon(int levelNumber) const { (void)levelNumber; }
+  // The level is played again from the result screen, or left from the pause screen.
+  virtual void LevelRetried() const {}
+  virtual void LevelAbandoned() const {}
+  // A street that live operations opens is there only while its switch is on.
+  virtual bool SwitchedOn() const { return true; }
+  // The downloaded art: the folder its bundle is baked from, and the name its kitchen asks
+  // for it by; empty for art that ships with the game.
+  virtual std::string_view ArtFolder() const { return {}; }
+  virtual std::string_view KitchenArt() const { return {}; }
 
   // map
   // How the map shows the street; none shows a grey, nameless card.
@@ -125,10 +153,6 @@ class Street {
   // Adds the street's own effects and how the shared ones sound in it; the
   // street list hands them to the sound player when the street is added.
   virtual void AddSounds(StreetSounds& sounds) const { (void)sounds; }
-
-  // --- report names a street sends (numbered in its folder) ---
-  // The reports sent as the street's last level is done; none for a street without any.
-  virtual std::vector<AnalyticsEventName> CompletionReports() const { return {}; }
 
   // --- customers, bubbles, appliances and lessons ---
 

@@ -5,9 +5,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
+#include <span>
 #include <string_view>
 
+#include "kitchen/street.h"
 #include "level/in_game_state.h"
 #include "platform/camera.h"
 #include "state/run_context.h"
@@ -21,38 +22,18 @@ constexpr float kKeep = 0;         // the scene's own size stays
 constexpr float kWideSize = 5.3f;  // the 16:9 framing the kitchens are drawn for
 constexpr float kCameraDepth = -30;
 
-// Columns: most streets, then the four whose kitchens are framed differently.
-enum Column { kMost, kAsian, kAlpine, kTaco, kSpace, kColumns };
-
-struct Row {
-  std::string_view key;
-  std::array<float, kColumns> size;
+// Most kitchens' framing by screen ratio; a street's own framing names the ratios where it differs.
+constexpr FramingRow kRows[] = {
+    {"1.5", 5.9f},  {"1.50", 5.9f}, {"1.59", 5.6f},  {"1.6", 5.6f},  {"1.60", 5.6f},  {"1.66", 5.3f},
+    {"1.70", 5.2f}, {"1.77", 5.3f}, {"1.33", 6.65f}, {"1.42", 6.5f}, {"2.05", kKeep},
 };
 
-constexpr Row kRows[] = {
-    {"1.5", {5.9f, 5.9f, 6.3f, 5.9f, 6.5f}},      {"1.50", {5.9f, 5.9f, 6.3f, 5.9f, 5.6f}},
-    {"1.59", {5.6f, 5.6f, 6.0f, 5.6f, 5.6f}},     {"1.6", {5.6f, 5.6f, 6.0f, 6.0f, 6.2f}},
-    {"1.60", {5.6f, 5.6f, 6.0f, 5.6f, 6.3f}},     {"1.66", {5.3f, 5.3f, 5.3f, 5.3f, 6.0f}},
-    {"1.70", {5.2f, 5.2f, 5.2f, 5.2f, 5.8f}},     {"1.77", {5.3f, 5.3f, 5.3f, 5.3f, 6.0f}},
-    {"1.33", {6.65f, 6.65f, 6.65f, 6.65f, 7.5f}}, {"1.42", {6.5f, 6.5f, 6.5f, 6.5f, 6.9f}},
-    {"2.05", {kKeep, 5.5f, 5.55f, kKeep, 5.5f}},
-};
-// A ratio in no row: only the space street has a size of its own.
-constexpr std::array<float, kColumns> kOtherRatio = {kKeep, kKeep, kKeep, kKeep, 5.6f};
-
-Column ColumnOf(int city) {
-  switch (city) {
-    case 5:
-      return kAsian;
-    case 12:
-      return kAlpine;
-    case 14:
-      return kSpace;
-    case 16:
-      return kTaco;
-    default:
-      return kMost;
+std::optional<float> SizeIn(std::span<const FramingRow> rows, const std::string& key) {
+  std::optional<float> size;
+  for (const FramingRow& row : rows) {
+    if (row.ratio == key) size = row.size;
   }
+  return size;
 }
 
 }  // namespace
@@ -83,12 +64,11 @@ std::optional<float> KitchenCameraSize(int city, float width, float height) {
 }
 
 std::optional<float> KitchenCameraSize(int city, const std::string& key) {
-  const std::array<float, kColumns>* sizes = &kOtherRatio;
-  for (const Row& row : kRows) {
-    if (row.key == key) sizes = &row.size;
-  }
-  const float size = (*sizes)[ColumnOf(city)];
-  if (size == kKeep) return std::nullopt;
+  const KitchenFraming* own = Street::At(city).Levels().framing;
+  std::optional<float> size = own ? SizeIn(own->rows, key) : std::nullopt;
+  if (!size) size = SizeIn(kRows, key);
+  if (!size && own) size = own->otherRatio;
+  if (!size || *size == kKeep) return std::nullopt;
   return size;
 }
 

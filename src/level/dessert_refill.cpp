@@ -3,6 +3,7 @@
 #include "level/dessert_refill.h"
 
 #include "kitchen/kitchen.h"
+#include "kitchen/street.h"
 #include "level/in_game_state.h"
 #include "shell/menu_system_nodes.h"
 #include "state/run_context.h"
@@ -12,15 +13,6 @@
 namespace kalvette {
 
 namespace {
-
-enum class Gate { kNone, kUnlockedIsOne, kUnlockedNotZero, kNever };
-
-Gate GateOf(int city) {
-  if (city == 8) return Gate::kNever;
-  if (city == 7) return Gate::kUnlockedIsOne;
-  if (city >= 9 && city <= 15) return Gate::kUnlockedNotZero;
-  return Gate::kNone;
-}
 
 const Global::Dessert* StockedDessertOf(int city) {
   for (const Global::Dessert& d : Global::kDesserts) {
@@ -32,12 +24,12 @@ const Global::Dessert* StockedDessertOf(int city) {
 }  // namespace
 
 bool ShowsDessertRefill(int city) {
-  const Gate gate = GateOf(city);
+  const DessertRefillGate gate = Street::At(city).Levels().dessertRefill;
   const Global::Dessert* dessert = StockedDessertOf(city);
-  if (gate == Gate::kNever || !dessert) return false;
+  if (gate == DessertRefillGate::kNever || !dessert) return false;
   const int unlocked = dessert->unlocked.Get();
-  if (gate == Gate::kUnlockedIsOne && unlocked != 1) return false;
-  if (gate == Gate::kUnlockedNotZero && unlocked == 0) return false;
+  if (gate == DessertRefillGate::kUnlockedIsOne && unlocked != 1) return false;
+  if (gate == DessertRefillGate::kUnlockedNotZero && unlocked == 0) return false;
   return dessert->stock->Get() < 1;
 }
 
@@ -45,8 +37,8 @@ void InGameState::EnableRefillPlusButton() {
   if (ShowsDessertRefill(Global::cityID) && refillSpecialItem2 && !refillSpecialItem2->ActiveSelf()) {
     refillSpecialItem2->SetActive(true);
   }
-  // The pasta street's lesson hands sit by the stand, so they are placed again.
-  if (Global::cityID == 0) ComputeSize();
+  // The first street's lesson hands sit by the stand, so they are placed again.
+  if (Street::Here().FirstRoad()) ComputeSize();
 }
 
 void InGameState::DisableRefillPopupNotPurchased() {

@@ -1,6 +1,6 @@
 #pragma once
-// When the dessert stand's plus button shows: its stock is used up, and for a
-// few streets the dessert must be unlocked first. The waffle street's stand
+// When the dessert stand's plus button shows: its stock is used up, and where
+// the street's levels say so the dessert must be unlocked first, or the stand
 // never offers a refill.
 
 namespace kalvette {

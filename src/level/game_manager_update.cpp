@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "events/seasonal_event_manager.h"
+#include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
@@ -27,7 +28,6 @@ namespace kalvette {
 namespace {
 
 constexpr int kDemoBarGoal = 29;
-constexpr int kSpaceStreet = 14;
 
 // A customer's visit is over once they left (paid, gave up or were served) and any dessert is settled.
 bool Gone(const CustomerDetail& c) {
@@ -64,7 +64,7 @@ constexpr SoundState kStarSounds[] = {SoundState::SFX_STAR_IN_GAME_1, SoundState
 std::string LevelClockText(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
 
 int CoinBarGoal(int threeStarTarget, bool demo, int city) {
-  return demo && city != kSpaceStreet ? kDemoBarGoal : threeStarTarget;
+  return demo && !Street::At(city).Levels().demoBarAimsAtTarget ? kDemoBarGoal : threeStarTarget;
 }
 
 int GameManager::CustomersGone() const {

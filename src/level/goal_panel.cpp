@@ -90,9 +90,9 @@ std::string LevelLabelNumber() {
 GoalLines GoalLinesFor(int oneStarTarget, int city) {
   int threeStars = oneStarTarget * 100 / 65;
   const int twoStars = threeStars * 80 / 100;
-  // The pasta street's top goal is a round number, but never fewer coins than
+  // A street may round its top goal down to tens, but never to fewer coins than
   // two stars ask, nor the same: small targets keep it as it is.
-  if (city == 0 && threeStars / 10 * 10 > twoStars) threeStars = threeStars / 10 * 10;
+  if (Street::At(city).Levels().roundsTopGoal && threeStars / 10 * 10 > twoStars) threeStars = threeStars / 10 * 10;
   return {oneStarTarget, twoStars, threeStars};
 }
 

@@ -20,7 +20,6 @@
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
 #include "startup/server_data_handler.h"
-#include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
@@ -42,10 +41,6 @@ namespace {
 inline constexpr const Stored<Int>& kLastPlayedCity = CitySelectionState::LastPlayedCityID;
 
 bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
-
-void ArmTutorial() {
-  if (OnBoarding* guide = OnBoarding::Instance()) guide->onBoardingPlaying = true;
-}
 
 void ShowChildren(platform::Node* node, bool shown) {
   if (!node) return;
@@ -103,10 +98,6 @@ void InGameState::OnEnter() {
     icons->parentObj->SetActive(true);
   }
   if (Global::isSfxOn.Get()) SoundLink::MuteAllSFXFromList(false);
-  // The first lessons are the pasta street's; armed elsewhere they would hold a kitchen with no step to show.
-  if (!EventMode() && Global::cityID == 0 && !Global::isPastaOnBoardingDone.Get() &&
-      !Global::isCoffeeOnBoardingDone.Get())
-    ArmTutorial();
   if (!EventMode()) {
     ArmTutorialForLevel();
     AchievementHooks::ScreenEntered();
@@ -132,42 +123,9 @@ void InGameState::ShowHUDFor() {
   if (map) SetShownWithParent(map->menuHUD, false);
 }
 
-namespace {
-
-// A lesson of a street's early levels counts as learnt once the street is open
-// past the level that teaches it, so replaying that level does not teach again.
-struct LearntBeyond {
-  int city;
-  int openedPast;  // the street's unlock mark above this level
-  const Stored<Flag>* done;
-};
-constexpr LearntBeyond kLearntBeyond[] = {
-    {3, 1, &Global::isBakerFirstOrderOnBoardingDone},
-    {3, 4, &Global::isBakerGlazeButterCakeOnBoardingDone},
-    {3, 4, &Global::IsGlazeUnlockingOnBoardingDone},
-    {3, 7, &Global::IsMeringueForGarnishingOnBoardingDone},
-};
-
-void MarkLessonsLearntBeyond(int city) {
-  if (city < 0 || city >= static_cast<int>(Global::latestLevelUnlocked.size())) return;
-  const int opened = Global::latestLevelUnlocked[static_cast<std::size_t>(city)];
-  for (const LearntBeyond& rule : kLearntBeyond) {
-    if (rule.city == city && opened > rule.openedPast) rule.done->Set(true);
-  }
-}
-
-}  // namespace
-
-// The street's first lessons come with the level that unlocks what they teach.
-void InGameState::ArmTutorialForLevel() {
-  MarkLessonsLearntBeyond(Global::cityID);
-  // The other streets arm their lessons from their own kitchens.
-  if (Global::cityID != 0) return;
-  const auto& streets = UpgradeManager::productUpgradePerCity;
-  const bool garlicBreadLevel = !streets.empty() && streets[0].productUpgrade.size() > 1 &&
-                                Global::levelNumber == streets[0].productUpgrade[1].unlockLevel;
-  if (!Global::isGarlicBreadOnBoardingDone.Get() && garlicBreadLevel) ArmTutorial();
-}
+// A street's early lessons come with the level that unlocks what they teach; the
+// street's descriptor knows which (most streets arm theirs from their own kitchens).
+void InGameState::ArmTutorialForLevel() { Street::Here().ArmLevelLessons(); }
 
 void InGameState::OnExit() {
   platform::Input::multiTouchEnabled = true;

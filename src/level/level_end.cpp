@@ -10,6 +10,7 @@
 #include "customers/move_customer.h"
 #include "events/seasonal_event_manager.h"
 #include "kitchen/kitchen.h"
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/level_end.h"
@@ -42,7 +43,6 @@ namespace {
 
 constexpr double kBeforeSettlement = 1;
 constexpr double kBeforeResultScreen = 3;
-constexpr int kBonusColumnsOfSpaceStreet = 7;
 
 // The bonus line of the result screen and its help text, where the screen has them.
 void ShowBonusStatus(const BonusStatus& bonus) {
@@ -108,7 +108,7 @@ int BonusLevelIndex(int city) {
 }
 
 int BonusLevelCount(int city) {
-  return city == 14 ? kBonusColumnsOfSpaceStreet : static_cast<int>(Global::bonusLevel.size());
+  return Street::At(city).Levels().bonusColumns.value_or(static_cast<int>(Global::bonusLevel.size()));
 }
 
 BonusStatus BonusStatusText(int city, int index) {

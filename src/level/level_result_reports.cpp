@@ -30,18 +30,6 @@ void Raise(const Value& counter) {
 
 void Send(AnalyticsEventName event) { AnalyticsManager::SendAnalyticsEvent(event); }
 
-// The sent-once engagement reports of the pasta street's levels 6, 9 and 16.
-struct Engagement {
-  int level;
-  const Stored<Flag>* sent;
-  AnalyticsEventName event;
-};
-const Engagement kEngagements[] = {
-    {6, &Global::ow_engagement_1, AnalyticsEventName::ow_engagement_1},
-    {9, &Global::ow_engagement_2, AnalyticsEventName::ow_engagement_2},
-    {16, &Global::ow_engagement_3, AnalyticsEventName::ow_engagement_3},
-};
-
 }  // namespace
 
 int WinStreak() { return kWinStreak.Get(); }
@@ -64,9 +52,6 @@ void CheckPitchButtonState(int stars) {
 }
 
 void FirstWinMarkers(int city, int levelNumber) {
-  if (!Global::isQDGameProgressionFiredForPastaLocationCompleted.Get() && city == 0 && levelNumber >= 40) {
-    Global::isQDGameProgressionFiredForPastaLocationCompleted.Set(true);
-  }
   // TODO(offers): the level-earnings advertisement's status check, once per result.
   if (!Global::IsFTUEFirstGameOverEventRegistered.Get()) {
     Global::IsFTUEFirstGameOverEventRegistered.Set(true);
@@ -76,12 +61,7 @@ void FirstWinMarkers(int city, int levelNumber) {
     Global::IsFTUE025_SecondLevelClear.Set(true);
     Send(AnalyticsEventName::ftue_l1_second_level_clear);
   }
-  if (city != 0) return;
-  for (const Engagement& e : kEngagements) {
-    if (e.level != levelNumber || e.sent->Get()) continue;
-    e.sent->Set(true);
-    Send(e.event);
-  }
+  Street::At(city).MarkLevelWon(levelNumber);
 }
 
 void ThreeStarBookkeeping(int stars, int city, int levelIndex, bool countersOpen) {
@@ -104,8 +84,8 @@ void ThreeStarBookkeeping(int stars, int city, int levelIndex, bool countersOpen
 
 void WonCounters(int city, bool countersOpen) {
   if (!Global::isCustomerLost && countersOpen) {
-    Raise(city == 6 ? Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyBBQ
-                    : Global::noOfLevelsClearedWithoutLosingCustomerConsecutively);
+    const Stored<ScrambledB>* own = Street::At(city).Levels().noLossRun;
+    Raise(own ? *own : Global::noOfLevelsClearedWithoutLosingCustomerConsecutively);
     Raise(Global::noOfAnyLevelClearedWithoutLosingCustomer);
   }
   if (Global::noOfPastaServedInALevel < Global::noOfPastaOrderedInALevel) {
@@ -145,7 +125,7 @@ void EveryResultCounters(int city, bool countersOpen) {
 void StreetCompleted(int city) {
   AnalyticsManager* analytics = AnalyticsManager::Existing();
   if (!analytics) return;
-  for (AnalyticsEventName report : Street::At(city).CompletionReports()) {
+  for (AnalyticsEventName report : Street::At(city).Levels().completedReports) {
     analytics->SendAdjustCustomEvents(report, {}, true);
   }
 }

@@ -3,12 +3,14 @@
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
 #include "events/seasonal_event_manager.h"
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/level_result_reports.h"
 #include "level/level_result_rules.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
+#include "map/map_tables.h"
 #include "missions/mission_system_manager.h"
 #include "platform/input.h"
 #include "quests/achievement_hooks.h"
@@ -109,7 +111,7 @@ void LevelResultState::OnEnter() {
   }
   if (checkOnce && Global::isFeaturesActiveForPredictedNonPayerFromServer) CountSessionAttempt();
   const bool first = !isAnimatedOnce;
-  if (Global::cityID == 0) lessons::LevelEnded();
+  if (Street::Here().FirstRoad()) lessons::LevelEnded();
   if (ServerDataHandler::OpenDemoLevel()) Show(bonusHelpButton, false);
   PlayerExperience::CalculatePlayerExperience();
   // The yard's sizzle belongs to the running level, not to its result.
@@ -282,7 +284,8 @@ void LevelResultState::Record() {
   }
   const int index = GameManager::levelNumber;
   const int old = ResultRules::RaiseRecord(index, starAchieved);
-  const int last = Global::cityID == 14 ? 30 : Global::totalLevelsPerCity[Global::cityID];
+  const int city = Global::cityID;
+  const int last = MapTables::PlaysShortBoard(city) ? MapTables::LevelsIn(city) : Global::totalLevelsPerCity[city];
   if (old >= starAchieved || old != 0) return;
   if (Global::levelNumber == last) {
     Global::levelNoForAnalytics.Set(Global::levelNumber);
@@ -290,7 +293,8 @@ void LevelResultState::Record() {
     ResultReports::StreetCompleted(Global::cityID);
   }
   AnalyticsManager* analytics = AnalyticsManager::Existing();
-  if (analytics && Global::cityID == 0 && index == 4) {
+  // The first street's fifth level ends the first lessons.
+  if (analytics && Street::Here().FirstRoad() && index == 4) {
     analytics->SendAdjustCustomEvents(AnalyticsEventName::ftue_completed, {}, true);
   }
 }

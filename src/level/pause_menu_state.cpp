@@ -4,7 +4,7 @@
 #include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
 #include "kitchen/kitchen.h"
-#include "kitchens/taco/taco_kitchen_manager.h"
+#include "kitchen/street.h"
 #include "level/generate_collectable_coins.h"
 #include "level/in_game_state.h"
 #include "level/level_result_state.h"
@@ -39,7 +39,6 @@ platform::Ref<PauseMenuState>& StoredInstance() {
   return ref;
 }
 
-constexpr int kTacoStreet = 16;
 constexpr int kQuestPanelOverPause = 75;
 constexpr int kQuestPanelNormal = 55;
 // The daily-quest panel opens this long after the pause screen (real time: game time stands still here).
@@ -282,9 +281,7 @@ void PauseMenuState::LeaveToCityMap() {
   }
   Global::loadCitySelectionStateFromIngame = true;
   Global::isGamePlayState = false;
-  if (Global::cityID == kTacoStreet) {
-    if (TacoKitchenManager* taco = TacoKitchenManager::instance()) taco->ResetProgress();
-  }
+  Street::Here().LevelAbandoned();
   // Whatever the kitchen had open (a timed window among them) closes with the level.
   if (Kitchen* kitchen = Kitchen::Current()) kitchen->ResetProgress();
   if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);

@@ -7,6 +7,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "analytics/player_wallet.h"
+#include "kitchen/street.h"
 #include "level/xp_tables_curve.h"
 #include "platform/log.h"
 #include "quests/achievement_hooks.h"
@@ -70,7 +71,7 @@ constexpr Notice kNotices[] = {
     {11, 13, 3, "city4Available"},   {14, 18, 4, "city5Available"},   {19, 21, 5, "city6Available"},
     {22, 26, 8, "city9Available"},   {27, 28, 7, "city8Available"},   {29, 29, 9, "city10Available"},
     {30, 30, 10, "city11Available"}, {31, 31, 11, "city12Available"}, {32, 32, 12, "city13Available"},
-    {33, 34, 13, "city14Available"},
+    {33, 34, 13, "city14Available"}, {36, 36, 15, "xplocationtext"},  {38, 38, 16, "xpTacoLocationText"},
 };
 
 bool Locked(int city) { return !Global::citiesUnlocked[city]; }
@@ -177,9 +178,7 @@ void PlayerExperience::LevelUp(int leaving, int rewardIndex) {
   for (const LevelOpens& row : OpensTable()) {
     if (row.level != PL()) continue;
     for (int city : row.cities) {
-      if (city == 15 && !RamenStreetOn()) continue;
-      if (city == 16 && !TacoStreetOn()) continue;
-      SwrveLocationAvailable(city);
+      if (Street::At(city).SwitchedOn()) SwrveLocationAvailable(city);
     }
   }
 }
@@ -225,10 +224,9 @@ void PlayerExperience::WriteLevelUpTexts() {
     return;
   }
   for (const Notice& notice : kNotices) {
-    if (level >= notice.from && level <= notice.to && Locked(notice.city)) Notify(*title, notice.city, notice.key);
+    if (level >= notice.from && level <= notice.to && Locked(notice.city) && Street::At(notice.city).SwitchedOn())
+      Notify(*title, notice.city, notice.key);
   }
-  if (level == 36 && RamenStreetOn() && Locked(15)) Notify(*title, 15, "xplocationtext");
-  if (level == 38 && TacoStreetOn() && Locked(16)) Notify(*title, 16, "xpTacoLocationText");
 }
 
 void PlayerExperience::WriteHud() {

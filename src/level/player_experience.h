@@ -43,9 +43,6 @@ class PlayerExperience {
   static void IncreaseXPForSourceAndSync();
   // Tells live operations that a street has become available.
   static void SwrveLocationAvailable(int cityId);
-  // The live-operations switches that open the ramen and taco streets.
-  static bool RamenStreetOn();
-  static bool TacoStreetOn();
 
  private:
   static void LevelUp(int leaving, int rewardIndex);

@@ -9,16 +9,6 @@
 
 namespace kalvette {
 
-bool PlayerExperience::RamenStreetOn() {
-  SwrveManager* swrve = SwrveManager::Existing();
-  return swrve && swrve->RamenEnabled();
-}
-
-bool PlayerExperience::TacoStreetOn() {
-  SwrveManager* swrve = SwrveManager::Existing();
-  return swrve && swrve->TacoEnabled();
-}
-
 void PlayerExperience::SwrveLocationAvailable(int cityId) {
   SwrveManager* swrve = SwrveManager::Existing();
   if (!swrve) return;

@@ -4,12 +4,14 @@
 #include "analytics/player_wallet.h"
 #include "events/seasonal_event_manager.h"
 #include "kitchen/kitchen.h"
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/level_result_rules.h"
 #include "level/level_result_state.h"
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
+#include "map/map_tables.h"
 #include "offers/ad_manager.h"
 #include "save/cloud_data_manager.h"
 #include "services/progress_reset.h"
@@ -141,17 +143,19 @@ void LevelResultState::ReturnsTheCheckpoint() {
 
 void LevelResultState::Navigate(bool checkpoint) {
   const int city = Global::cityID;
+  const Street& street = Street::At(city);
   const bool guideDone = Global::isUpgradeScreenOnBoardingDone.Get();
-  if (!guideDone && city == 0 && !ServerDataHandler::OpenDemoLevel()) {
-    // Before the upgrade screen's guide, the pasta street goes on to the upgrade screen once its own
+  if (!guideDone && street.FirstRoad() && !ServerDataHandler::OpenDemoLevel()) {
+    // Before the upgrade screen's guide, the first street goes on to the upgrade screen once its own
     // second level is open and the wallet covers the third appliance's second price.
+    const auto row = static_cast<std::size_t>(city);
     int price = 0;
-    if (!UpgradeManager::applianceUpgradePerCity.empty()) {
-      const auto& rows = UpgradeManager::applianceUpgradePerCity[0].applianceUpgrade;
+    if (UpgradeManager::applianceUpgradePerCity.size() > row) {
+      const auto& rows = UpgradeManager::applianceUpgradePerCity[row].applianceUpgrade;
       if (rows.size() > 2 && rows[2].upgradeCostCoins.size() > 1) price = rows[2].upgradeCostCoins[1];
     }
     const int coins = PlayerWallet::coins.Get();
-    if (Global::latestLevelUnlocked[0] < 2 || coins < price) {
+    if (Global::latestLevelUnlocked[row] < 2 || coins < price) {
       GoToLevelMap();
     } else {
       Change(StateID::UpgradeMenuState);
@@ -161,7 +165,9 @@ void LevelResultState::Navigate(bool checkpoint) {
   const ResultRules::Purchases left = ResultRules::RemainingPurchases(city);
   const ResultRules::Cleared cleared = ResultRules::ClearedLevels(city);
   const int count = Global::totalLevelsPerCity[city];
-  auto adjusted = [city, count](int n) { return city == 14 && n == count - 10 ? count : n; };
+  // A street with levels still to come counts as cleared once its playable ones are.
+  const int playable = MapTables::PlaysShortBoard(city) ? MapTables::LevelsIn(city) : count;
+  auto adjusted = [playable, count](int n) { return n == playable ? count : n; };
   const bool seasonalOff = !SeasonalEventManager::isSeasonalEventRunning;
   if (CitySelectionState::isPlayButtonClicked && seasonalOff &&
       ((adjusted(cleared.any) == count && !Global::lastLevelPopUpShowedPerCity[city]) ||
@@ -187,7 +193,7 @@ void LevelResultState::Navigate(bool checkpoint) {
     return;
   }
   if (Global::levelNumber % countForNavigationToExteriorUpgradeScreen == 0 && left.exterior) {
-    Change(city == 14 ? StateID::UpgradeMenuState : StateID::ExteriorUpgradeState);
+    Change(street.Levels().kitchenUpgradesOnExteriorTurn ? StateID::UpgradeMenuState : StateID::ExteriorUpgradeState);
   } else if (left.upgrades) {
     Change(checkpoint ? StateID::LevelSelectionState : StateID::UpgradeMenuState);
   } else if (Global::latestLevelUnlocked[city] > count) {
@@ -206,7 +212,7 @@ void LevelResultState::GoToLevelMap() {
 
 void LevelResultState::Retry() {
   if (MenuSystem::isBackDisabled && !ServerDataHandler::OpenDemoLevel()) return;
-  if (Global::cityID == 16) Global::tacoSecondCustomerCame.Set(false);
+  Street::Here().LevelRetried();
   if (AdManager* ads = AdManager::instance()) ads->isAdShownOnResultScreen = false;
   isQuestConditionChecked = false;
   MenuSystem* menu = MenuSystem::instance();

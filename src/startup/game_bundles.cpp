@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "kitchen/street.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "platform/sprite_renderer.h"
@@ -23,17 +24,6 @@
 
 namespace kalvette {
 namespace {
-
-// The art folders of the streets whose art comes as a bundle; empty: shipped with the game.
-constexpr std::array<std::string_view, Game::kSlots> kStreetArt = {
-    "",       "",          "tex_mex", "bakery",    "sandwich",   "asian",
-    "",       "breakfast", "waffle",  "ice_cream", "bubble_tea", "fish_and_chips",
-    "alpine", "tapas",     "space",   "ramen",     "taco",       "",
-    "",       "",          "",        "",          "",           "",
-};
-
-// The streets whose kitchen draws from the downloaded bundle, under the name it asks for.
-constexpr std::array<std::string_view, Game::kSlots> kKitchenArt = {"", "", "texmex", "bakery"};
 
 std::string VersionKey(int index) { return "bundleVersion" + std::to_string(index); }
 
@@ -73,19 +63,21 @@ std::string PercentText(float fraction) {
 // ---------------------------------------------------------------------------
 // The run's shared state.
 
-bool Game::HasBundle(int cityIndex) { return Valid(cityIndex) && !kStreetArt[cityIndex].empty(); }
+// A street whose art comes as a bundle names the folder it is baked from; art that ships with the game names none.
+bool Game::HasBundle(int cityIndex) { return Valid(cityIndex) && !Street::At(cityIndex).ArtFolder().empty(); }
 std::string Game::StreetArtName(int cityIndex) {
-  return HasBundle(cityIndex) ? std::string(kStreetArt[cityIndex]) : std::string();
+  return HasBundle(cityIndex) ? std::string(Street::At(cityIndex).ArtFolder()) : std::string();
 }
 std::string Game::BundleFileName(int cityIndex) { return "assetCity" + std::to_string(cityIndex + 1); }
 
+// The name a street's kitchen asks for its downloaded art by.
 std::string Game::KitchenArtName(int cityIndex) {
-  return Valid(cityIndex) ? std::string(kKitchenArt[cityIndex]) : std::string();
+  return Valid(cityIndex) ? std::string(Street::At(cityIndex).KitchenArt()) : std::string();
 }
 
 void Game::ResetRun() {
-  for (std::string_view name : kKitchenArt) {
-    if (!name.empty()) kit::UseDownloadedSheet(name, nullptr);
+  for (const Street* street : Street::All()) {
+    if (!street->KitchenArt().empty()) kit::UseDownloadedSheet(street->KitchenArt(), nullptr);
   }
   myBundle = {};
   isLoaded = {};

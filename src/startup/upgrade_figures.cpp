@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
+#include "kitchen/street.h"
 #include "platform/log.h"
 #include "startup/upgrade_manager.h"
 #include "state/global_tables.h"
@@ -16,18 +18,16 @@
 namespace kalvette {
 namespace {
 
-// Products that are not upgraded like the others (the drinks) and the
-// barbecue street's side trays are left out of the kitchen figures.
+// Products that are not upgraded like the others (the drinks) are left out of
+// the kitchen figures, and so are the appliance rows a street does not sell.
 constexpr std::array kUncountedProducts = {8, 9, 10};
-constexpr int kBarbecueStreet = 6;
-constexpr std::array kUncountedBarbecueAppliances = {1, 2, 3};
 
 bool CountedProduct(const ProductUpgrade& row) {
   return std::ranges::find(kUncountedProducts, row.productID) == kUncountedProducts.end();
 }
 bool CountedAppliance(int city, int index) {
-  return city != kBarbecueStreet ||
-         std::ranges::find(kUncountedBarbecueAppliances, index) == kUncountedBarbecueAppliances.end();
+  const std::span<const int> uncounted = Street::At(city).Levels().uncountedAppliances;
+  return std::ranges::find(uncounted, index) == uncounted.end();
 }
 
 template <typename T>

@@ -14,6 +14,7 @@
 #include "channel/plugin_activity.h"
 #include "channel/plugin_halvorn.h"
 #include "channel/plugin_messages.h"
+#include "kitchen/street_list_scope.h"
 #include "platform/clock.h"
 #include "platform/engine_fixture.h"
 #include "platform/services.h"
@@ -42,6 +43,7 @@ class RecordingPlugin : public PluginActivity {
 
 class ChannelTest : public EngineTest {
  protected:
+  const kalvette::testing::StreetListScope streets;  // the first street's stored keys take its own form
   void SetUp() override {
     EngineTest::SetUp();
     platform::Services::SetDataFolder(folder.Path());

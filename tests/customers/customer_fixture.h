@@ -16,6 +16,7 @@
 #include "customers/customer_spawn_handler.h"
 #include "customers/move_customer.h"
 #include "customers/order_icon_layout.h"
+#include "kitchen/street_list_scope.h"
 #include "kitchens/pasta/pasta_order_icons.h"
 #include "level/boost_ui_handler.h"
 #include "level/coin_value.h"
@@ -37,6 +38,7 @@ namespace kalvette::testing {
 
 class CounterTest : public StateTest {
  protected:
+  const kalvette::testing::StreetListScope streets;  // the streets' level rules, as the game has them
   CustomerHandler* handler = nullptr;
   CustomerSpawnHandler* places = nullptr;
   OnBoarding* lesson = nullptr;

@@ -25,10 +25,10 @@ TEST_F(StreetReports, EachStreetsLastLevelSendsItsOwnCompletionReports) {
                                               {191},      {192}, {193}, {194}, {195}, {196}, {197}, {}};
   for (int city = 0; city < static_cast<int>(sent.size()); ++city) {
     std::vector<int> reports;
-    for (auto report : Street::At(city).CompletionReports()) reports.push_back(static_cast<int>(report));
+    for (auto report : Street::At(city).Levels().completedReports) reports.push_back(static_cast<int>(report));
     EXPECT_EQ(reports, sent[static_cast<size_t>(city)]) << "city " << city;
   }
-  EXPECT_TRUE(Street::At(40).CompletionReports().empty()) << "a city nobody added sends nothing";
+  EXPECT_TRUE(Street::At(40).Levels().completedReports.empty()) << "a city nobody added sends nothing";
 }
 
 }  // namespace

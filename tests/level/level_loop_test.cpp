@@ -4,6 +4,7 @@
 #include "customers/customer_handler.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/street.h"
+#include "kitchen/street_list_scope.h"
 #include "level/camera_fit.h"
 #include "level/level_end.h"
 #include "level/level_fixture.h"
@@ -276,6 +277,7 @@ TEST_F(LevelTest, LeavingTheLevelResetsTheKitchen) {
 }
 
 TEST(KitchenCamera, TheScreensShapeChoosesTheCameraPerStreet) {
+  const StreetListScope streets;
   struct Case {
     float w, h;
     int city;
@@ -283,7 +285,8 @@ TEST(KitchenCamera, TheScreensShapeChoosesTheCameraPerStreet) {
   };
   const Case cases[] = {{1920, 1080, 0, 5.3f},  {1920, 1080, 14, 6.0f},        {2960, 1440, 0, std::nullopt},
                         {2960, 1440, 5, 5.5f},  {2960, 1440, 12, 5.55f},       {2048, 1536, 14, 7.5f},
-                        {2048, 1536, 3, 6.65f}, {2340, 1080, 0, std::nullopt}, {2340, 1080, 14, 5.6f}};
+                        {2048, 1536, 3, 6.65f}, {2340, 1080, 0, std::nullopt}, {2340, 1080, 14, 5.6f},
+                        {2560, 1600, 16, 6.0f}, {2560, 1600, 0, 5.6f},         {2560, 1600, 12, 6.0f}};
   for (const Case& c : cases) {
     EXPECT_EQ(KitchenCameraSize(c.city, RatioKey(c.w, c.h)), c.size) << c.w << "x" << c.h << " city " << c.city;
   }
@@ -294,6 +297,7 @@ TEST(KitchenCamera, TheScreensShapeChoosesTheCameraPerStreet) {
 }
 
 TEST(KitchenCamera, ScreensNarrowerThanWideShowTheWholeCounter) {
+  const StreetListScope streets;
   const glm::vec2 narrow[] = {{1024, 768}, {2048, 1536}, {1280, 1024}, {2560, 1600}, {2160, 1440}, {1360, 800}};
   for (int city : {0, 3, 5, 12, 14, 16}) {
     const float wideHalfWidth = *KitchenCameraSize(city, "1.77") * 16 / 9;

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "kitchen/street_list_scope.h"
 #include "level/level_fixture.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
@@ -89,6 +90,7 @@ TEST_F(LevelTest, TheKitchenMusicPlaysThroughTheLevel) {
 }
 
 TEST(GoalLines, TwoAndThreeStarGoalsFollowFromTheFirst) {
+  const StreetListScope streets;
   struct Case {
     int target, city;
     GoalLines expected;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "fuzz/readers.h"
+#include "kitchen/street_list_scope.h"
 #include "platform/engine_fixture.h"
 #include "platform/services.h"
 
@@ -18,6 +19,7 @@ namespace {
 using ReaderCasesTest = EngineTest;
 
 TEST_F(ReaderCasesTest, NoKeptInputCrashesAReader) {
+  const StreetListScope streets;  // a save document's first street is stored under its own keys
   platform::Services::SetPrefs(std::make_unique<platform::Preferences>(""));
   const std::filesystem::path folder = std::filesystem::path(KALVETTE_SOURCE_DIR) / "tests/save/reader_cases";
   int cases = 0;

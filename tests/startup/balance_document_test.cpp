@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../state/state_fixture.h"
+#include "kitchen/street_list_scope.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -41,6 +42,9 @@ class BalanceDocument : public testing::StateTest {
     Global::gameData.clear();
     Global::dishBurnTime = 8;
   }
+  // The first street's stored keys take the form its descriptor gives.
+  const testing::StreetListScope streets;
+
   void Ship(const std::string& text) {
     std::filesystem::create_directories(shipped.Path() / "data");
     ASSERT_TRUE(platform::WriteFileAtomic(shipped.Path() / ConfigResponse::ResourceName, text));

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+#include "app/runtime.h"
+#include "kitchen/street.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -21,6 +23,7 @@
 #include "startup/city_download_popup.h"
 #include "startup/game_bundles.h"
 #include "state/city_arrays.h"
+#include "state/stored_upgrades.h"
 #include "state/vx_data.h"
 
 namespace kalvette::testing {
@@ -34,6 +37,7 @@ class StreetArtTest : public ::testing::Test {
     platform::World::Reset();
     platform::ResetLogErrors();
     platform::Services::Reset();
+    RegisterStreets();
     platform::Services::SetDataFolder(folder / "data");
     VX_Data::UseAnonymousAccount();
     std::filesystem::create_directories(VX_Data::GetMyPath());
@@ -68,6 +72,8 @@ class StreetArtTest : public ::testing::Test {
     Game::ResetRun();
     Game::bundleServer.clear();
     Global::citiesDownloaded = {};
+    Street::RemoveAll();
+    Global::ForgetUpgradeKeyForms();
   }
 
   // What the server holds for the city: the bundle and, when given, the digest beside it.

@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/runtime.h"
 #include "kitchen/ingredients.h"
+#include "kitchen/street.h"
 #include "platform/clock.h"
 #include "platform/engine_fixture.h"
 #include "platform/services.h"
@@ -20,6 +22,7 @@
 #include "state/city_arrays.h"
 #include "state/run_context.h"
 #include "state/stored_session.h"
+#include "state/stored_upgrades.h"
 #include "state/vx_data.h"
 
 namespace kalvette_test {
@@ -91,6 +94,7 @@ class UpgradeTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    kalvette::RegisterStreets();
     platform::Services::SetDataFolder(folder.Path());
     OpenStore();
     platform::Services::SetClock(clock);
@@ -104,6 +108,8 @@ class UpgradeTest : public EngineTest {
     ForgetCatalogue();
     kalvette::VX_Data::UseAnonymousAccount();
     platform::Services::Reset();
+    kalvette::Street::RemoveAll();
+    kalvette::Global::ForgetUpgradeKeyForms();
   }
   static void ForgetCatalogue() {
     using kalvette::UpgradeManager;

@@ -3,6 +3,8 @@
 #include <climits>
 #include <string>
 
+#include "kitchen/street_list_scope.h"
+#include "platform/log.h"
 #include "state/scramble.h"
 #include "state/stored_upgrades.h"
 #include "upgrade_fixture.h"
@@ -15,6 +17,7 @@ using kalvette::UpgradeManager;
 namespace Global = kalvette::Global;
 
 TEST(UpgradeKeys, EachStreetHasItsOwnKeys) {
+  const kalvette::testing::StreetListScope streets;
   const struct {
     KitchenUpgradeKind kind;
     int city, row;
@@ -23,7 +26,8 @@ TEST(UpgradeKeys, EachStreetHasItsOwnKeys) {
       {KitchenUpgradeKind::kIngredient, 0, 3, "IUL3"},         {KitchenUpgradeKind::kProduct, 0, 5, "PUL5"},
       {KitchenUpgradeKind::kAppliance, 1, 0, "NCAUL00"},       {KitchenUpgradeKind::kIngredient, 11, 4, "NCIUL104"},
       {KitchenUpgradeKind::kProduct, 12, 4, "NCPUL_114"},      {KitchenUpgradeKind::kAppliance, 2, 10, "NCAUL110"},
-      {KitchenUpgradeKind::kIngredient, 16, 11, "NCIUL_1511"},
+      {KitchenUpgradeKind::kIngredient, 16, 11, "NCIUL_1511"}, {KitchenUpgradeKind::kAppliance, 0, 0, "AUL0"},
+      {KitchenUpgradeKind::kIngredient, 3, 2, "NCIUL22"},
   };
   for (const auto& k : kitchen) EXPECT_EQ(Global::KitchenLevelKey(k.kind, k.city, k.row), k.key);
   // Row 1 column 10 and row 11 column 0 would meet without the "_".
@@ -32,6 +36,18 @@ TEST(UpgradeKeys, EachStreetHasItsOwnKeys) {
   EXPECT_EQ(Global::ExteriorRecordKey(0, 2), "interior2");
   EXPECT_EQ(Global::ExteriorRecordKey(10, 1), "exterior101");
   EXPECT_EQ(Global::ExteriorRecordKey(11, 1), "exterior_111");
+  EXPECT_EQ(Global::ExteriorRecordKey(3, 0), "exterior30");
+}
+
+// Without its street's form, a key of the first street would be a numbered key
+// that no reader looks under: it is logged as an error instead of passing quietly.
+TEST(UpgradeKeys, AStreetBelowTheNumberedOnesWithNoFormIsAnError) {
+  Global::ForgetUpgradeKeyForms();
+  platform::ResetLogErrors();
+  (void)Global::KitchenLevelKey(KitchenUpgradeKind::kIngredient, 0, 3);
+  (void)Global::ExteriorRecordKey(0, 2);
+  EXPECT_EQ(platform::LogErrorCount(), 2);
+  platform::ResetLogErrors();
 }
 
 // Whatever form the scramble gives a level, a level that is stored reads

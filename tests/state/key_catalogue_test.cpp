@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kitchen/street_list_scope.h"
 #include "state/global.h"
 #include "state/state_hooks.h"
 #include "state_fixture.h"
@@ -19,6 +20,8 @@ class KeyCatalogueTest : public testing::StateTest {
     Global::levelAllStars.clear();
     Global::levelAttemptCountPerCity.clear();
   }
+  // The first street's stored keys take the form its descriptor gives.
+  const testing::StreetListScope streets;
 };
 
 // Keys the deletion steps build, from the first and last entries of each family.

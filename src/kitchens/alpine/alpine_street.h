@@ -18,7 +18,8 @@ class AlpineStreet : public PlannedStreet {
   const std::vector<BurstMission>* Bursts() const override;
   const std::vector<SharedChecks::Row>* LevelChecks() const override;
   void AddSounds(StreetSounds& sounds) const override;
-  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_bratwurst_street}; }
+  const StreetLevels& Levels() const override;  // alpine_street.cpp
+  std::string_view ArtFolder() const override { return "alpine"; }
 };
 
 }  // namespace kalvette

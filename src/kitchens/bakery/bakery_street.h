@@ -16,6 +16,11 @@ class BakeryStreet : public Street {
   // The city number, for code that needs it before the street list is made.
   static constexpr int kCity = 3;
   int City() const override { return kCity; }
+  // Levels, lessons and art (bakery_levels.cpp).
+  const StreetLevels& Levels() const override;
+  void ArmLevelLessons() const override;
+  std::string_view ArtFolder() const override { return "bakery"; }
+  std::string_view KitchenArt() const override { return "bakery"; }
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override { return 66; }
@@ -35,7 +40,6 @@ class BakeryStreet : public Street {
   const std::vector<BurstMission>* Bursts() const override;
   const std::vector<SharedChecks::Row>* LevelChecks() const override;
   void AddSounds(StreetSounds& sounds) const override;
-  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_bakers_street}; }
 };
 
 struct CustomerStreet;

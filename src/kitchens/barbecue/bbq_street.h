@@ -14,6 +14,7 @@ inline constexpr AnalyticsEventName street_completed_bbq_street{188};
 class BbqStreet : public Street {
  public:
   int City() const override;
+  const StreetLevels& Levels() const override;  // bbq_levels.cpp
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override;
@@ -30,7 +31,6 @@ class BbqStreet : public Street {
   const std::vector<BurstMission>* Bursts() const override;
   const std::vector<SharedChecks::Row>* LevelChecks() const override;
   void AddSounds(StreetSounds& sounds) const override;
-  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_bbq_street}; }
   std::optional<SoundState> AmbienceLoop() const override;
 };
 

@@ -17,7 +17,8 @@ class BubbleTeaStreet : public PlannedStreet {
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
-  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_bubble_tea_street}; }
+  const StreetLevels& Levels() const override;  // bubbletea_street.cpp
+  std::string_view ArtFolder() const override { return "bubble_tea"; }
 };
 
 }  // namespace kalvette

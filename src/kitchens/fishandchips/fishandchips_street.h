@@ -17,7 +17,8 @@ class FishAndChipsStreet : public PlannedStreet {
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
-  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_fish_n_chips_street}; }
+  const StreetLevels& Levels() const override;  // fishandchips_street.cpp
+  std::string_view ArtFolder() const override { return "fish_and_chips"; }
 };
 
 }  // namespace kalvette

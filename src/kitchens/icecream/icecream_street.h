@@ -18,7 +18,8 @@ class IcecreamStreet : public PlannedStreet {
   const std::vector<BurstMission>* Bursts() const override;
   std::string_view QuestTextKey(std::string_view key) const override;
   void AddSounds(StreetSounds& sounds) const override;
-  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_icecream_street}; }
+  const StreetLevels& Levels() const override;  // icecream_street.cpp
+  std::string_view ArtFolder() const override { return "ice_cream"; }
 };
 
 }  // namespace kalvette

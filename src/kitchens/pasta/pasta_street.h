@@ -15,6 +15,12 @@ class PastaStreet : public Street {
   // The city number, for code that needs it before the street list is made.
   static constexpr int kCity = 0;
   int City() const override { return kCity; }
+  // Levels, lessons and first-run reports (pasta_levels.cpp).
+  const StreetLevels& Levels() const override;
+  bool FirstRoad() const override { return true; }
+  void Join() const override;
+  void ArmLevelLessons() const override;
+  void MarkLevelWon(int levelNumber) const override;
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override { return 0; }
@@ -29,9 +35,6 @@ class PastaStreet : public Street {
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
-  std::vector<AnalyticsEventName> CompletionReports() const override {
-    return {pasta_street_level_40_completed, street_completed_pasta_street};
-  }
 };
 
 }  // namespace kalvette

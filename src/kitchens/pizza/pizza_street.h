@@ -15,6 +15,7 @@ class PizzaStreet : public Street {
   // The city number, for code that needs it before the street list is made.
   static constexpr int kCity = 1;
   int City() const override { return kCity; }
+  const StreetLevels& Levels() const override;  // pizza_levels.cpp
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override;
@@ -31,7 +32,6 @@ class PizzaStreet : public Street {
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
-  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_pizza_street}; }
 };
 
 // How the pizza street serves: pizzas from the slabs and ovens, peach iced

@@ -17,8 +17,11 @@ class RamenStreet : public PlannedStreet {
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
-  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_ramen_street}; }
   std::optional<SoundState> ResumeSound() const override;
+  const StreetLevels& Levels() const override;  // ramen_street.cpp
+  std::string_view ArtFolder() const override { return "ramen"; }
+  // Opened by live operations: the street is there only while its switch is on.
+  bool SwitchedOn() const override;
 };
 
 }  // namespace kalvette

@@ -18,7 +18,8 @@ class SandwichStreet : public PlannedStreet {
   const std::vector<BurstMission>* Bursts() const override;
   const std::vector<SharedChecks::Row>* LevelChecks() const override;
   void AddSounds(StreetSounds& sounds) const override;
-  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_sandwich_street}; }
+  const StreetLevels& Levels() const override;  // sandwich_street.cpp
+  std::string_view ArtFolder() const override { return "sandwich"; }
 };
 
 }  // namespace kalvette

@@ -17,7 +17,8 @@ class SpaceStreet : public PlannedStreet {
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
-  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_space_street}; }
+  const StreetLevels& Levels() const override;  // space_street.cpp
+  std::string_view ArtFolder() const override { return "space"; }
 };
 
 }  // namespace kalvette

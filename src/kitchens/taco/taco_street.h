@@ -13,6 +13,12 @@ class TacoStreet : public PlannedStreet {
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
+  const StreetLevels& Levels() const override;  // taco_street.cpp
+  std::string_view ArtFolder() const override { return "taco"; }
+  // Opened by live operations: the street is there only while its switch is on.
+  bool SwitchedOn() const override;
+  void LevelRetried() const override;
+  void LevelAbandoned() const override;
 };
 
 }  // namespace kalvette

@@ -18,7 +18,8 @@ class TapasStreet : public PlannedStreet {
   const std::vector<BurstMission>* Bursts() const override;
   bool ExteriorPricesFromTables() const override;
   void AddSounds(StreetSounds& sounds) const override;
-  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_tapas_street}; }
+  const StreetLevels& Levels() const override;  // tapas_street.cpp
+  std::string_view ArtFolder() const override { return "tapas"; }
 };
 
 }  // namespace kalvette

@@ -14,6 +14,10 @@ class TexMexStreet : public Street {
   // The city number, for code that needs it before the street list is made.
   static constexpr int kCity = 2;
   int City() const override { return kCity; }
+  const StreetLevels& Levels() const override;  // texmex_levels.cpp
+  // The art does not ship with the game: the city map downloads the bundle baked from this folder.
+  std::string_view ArtFolder() const override { return "tex_mex"; }
+  std::string_view KitchenArt() const override;
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   std::string BackdropArt() const override;
@@ -30,7 +34,6 @@ class TexMexStreet : public Street {
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
-  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_tex_mex}; }
 };
 
 struct CustomerStreet;

@@ -17,7 +17,8 @@ class WaffleStreet : public PlannedStreet {
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
-  std::vector<AnalyticsEventName> CompletionReports() const override { return {street_completed_waffle_street}; }
+  const StreetLevels& Levels() const override;  // waffle_street.cpp
+  std::string_view ArtFolder() const override { return "waffle"; }
 };
 
 }  // namespace kalvette

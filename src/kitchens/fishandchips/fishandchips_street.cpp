@@ -1,0 +1,20 @@
+// The fishandchips street's levels and their result, as the level and result screens ask.
+
+#include "kitchens/fishandchips/fishandchips_street.h"
+#include "analytics/analytics_event_name.h"
+
+namespace kalvette {
+
+namespace {
+
+constexpr AnalyticsEventName kCompleted[] = {street_completed_fish_n_chips_street};
+
+}  // namespace
+
+const StreetLevels& FishAndChipsStreet::Levels() const {
+  static const StreetLevels kLevels{.dessertRefill = DessertRefillGate::kUnlockedNotZero,
+                                    .completedReports = kCompleted};
+  return kLevels;
+}
+
+}  // namespace kalvette
