@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "customers/customer_street.h"
 #include "kitchen/planned_street.h"
 #include "state/run_context.h"
 
@@ -15,6 +16,11 @@ std::map<int, std::unique_ptr<Street>>& Streets() {
 }  // namespace
 
 std::string Street::SceneName() const { return "City" + std::to_string(City() + 1); }
+
+const CustomerStreet& Street::Customers() const {
+  static const CustomerStreet kNobody;
+  return kNobody;
+}
 
 bool Street::LiftsLevels() const { return Global::isSuperChefGameMode; }
 

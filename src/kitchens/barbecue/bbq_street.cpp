@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "customers/customer_street.h"
 #include "customers/order_icon_layout.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/product_details.h"
@@ -115,6 +116,13 @@ const OrderIconLayout& BbqOrderIcons() {
     return l;
   }();
   return layout;
+}
+
+const OrderIconLayout* BbqStreet::OrderIcons() const { return &BbqOrderIcons(); }
+
+const CustomerStreet& BbqStreet::Customers() const {
+  static const CustomerStreet customers = BbqCustomerStreet();
+  return customers;
 }
 
 }  // namespace kalvette

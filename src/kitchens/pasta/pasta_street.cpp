@@ -2,6 +2,7 @@
 
 #include "kitchen/products.h"
 #include "kitchens/pasta/kitchen_manager.h"
+#include "kitchens/pasta/pasta_order_icons.h"
 #include "kitchens/pasta/pasta_plate_rules.h"
 #include "kitchens/pasta/pasta_scene.h"
 #include "kitchens/pasta/pasta_serve_profile.h"
@@ -32,6 +33,13 @@ ProductKind PastaStreet::KindOf(int productId) const {
     default:
       return ProductKind::dish;
   }
+}
+
+const OrderIconLayout* PastaStreet::OrderIcons() const { return &PastaOrderIcons(); }
+
+const CustomerStreet& PastaStreet::Customers() const {
+  static const CustomerStreet customers = PastaCustomerStreet();
+  return customers;
 }
 
 const ServeProfile& PastaStreet::Serves() const { return PastaServeProfile(); }

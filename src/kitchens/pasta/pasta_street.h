@@ -1,6 +1,9 @@
 #pragma once
 // The pasta street (city 0) as the shared code sees it.
 
+#include <vector>
+
+#include "customers/customer_street.h"
 #include "kitchen/street.h"
 
 namespace kalvette {
@@ -19,6 +22,16 @@ class PastaStreet : public Street {
   const StreetCards* Cards() const override;
   const StreetMissions* Missions() const override;
   const StreetExterior* Exterior() const override;
+  const OrderIconLayout* OrderIcons() const override;
+  const CustomerStreet& Customers() const override;
+  bool TeachesFirstOrders() const override { return true; }
+  bool IsFirstStreet() const override { return true; }
+  void StartLevelLessons() const override;
 };
+
+// The street's ten people, in the order of their voices.
+const std::vector<CustomerLook>& PastaCustomerLooks();
+// Who comes to the pasta counter: the ten, cheese cake as their dessert.
+CustomerStreet PastaCustomerStreet();
 
 }  // namespace kalvette

@@ -2,6 +2,7 @@
 
 #include "kitchen/products.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
+#include "kitchens/pizza/pizza_order_icons.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
 #include "kitchens/pizza/pizza_scene.h"
 #include "platform/node.h"
@@ -14,6 +15,13 @@ Kitchen& PizzaStreet::AddKitchen(platform::Node& node) const { return node.AddCo
 
 void PizzaStreet::BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const {
   BuildPizzaKitchen(scene, kitchen);
+}
+
+const OrderIconLayout* PizzaStreet::OrderIcons() const { return &PizzaOrderIcons(); }
+
+const CustomerStreet& PizzaStreet::Customers() const {
+  static const CustomerStreet customers = PizzaCustomerStreet();
+  return customers;
 }
 
 int PizzaStreet::FirstProduct() const { return pizza_ids::kFirstProduct; }

@@ -22,6 +22,10 @@ class PizzaStreet : public Street {
   const StreetExterior* Exterior() const override;
   std::string BackdropArt() const override { return "bundles/pizza.kvb"; }
   std::string Tune() const override { return "pizza_theme"; }
+  const OrderIconLayout* OrderIcons() const override;
+  const CustomerStreet& Customers() const override;
+  // The first street's first-order lessons hold the bin here as they do there.
+  bool TeachesFirstOrders() const override { return true; }
 };
 
 // How the pizza street serves: pizzas from the slabs and ovens, peach iced

@@ -10,6 +10,8 @@ namespace kalvette {
 class TacoStreet : public PlannedStreet {
  public:
   TacoStreet() : PlannedStreet(16) {}
+  // A bubble popping in puts every customer's icons back at once.
+  bool RestsEveryBubble() const override { return true; }
 };
 
 }  // namespace kalvette

@@ -10,6 +10,8 @@ namespace kalvette {
 class TapasStreet : public PlannedStreet {
  public:
   TapasStreet() : PlannedStreet(13) {}
+  // A bubble leaves its icons at the size they have.
+  bool KeepsIconSize() const override { return true; }
 };
 
 }  // namespace kalvette
