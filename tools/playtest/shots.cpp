@@ -16,6 +16,7 @@
 #include "channel/hint_net_error.h"
 #include "channel/splash_screen_manager.h"
 #include "kitchen/kitchen.h"
+#include "kitchens/bakery/bakery_step_ids.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_stations.h"
 #include "level/boost_ui_handler.h"

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "kitchen/kitchen.h"
+#include "kitchens/barbecue/bbq_step_ids.h"
 #include "level/game_manager.h"
 #include "platform/input.h"
 #include "platform/scene.h"

@@ -9,6 +9,7 @@
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_lessons.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
+#include "kitchens/bakery/bakery_step_ids.h"
 #include "platform/sprite_renderer.h"
 #include "state/stored_desserts.h"
 #include "tutorial/step_ids.h"

@@ -1,4 +1,5 @@
 #include "kitchens/barbecue/bbq_street.h"
+#include "kitchens/barbecue/bbq_step_ids.h"
 
 #include <algorithm>
 

@@ -14,6 +14,7 @@
 #include "kitchens/barbecue/bbq_plate_rules.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/barbecue/bbq_stations.h"
+#include "kitchens/barbecue/bbq_step_ids.h"
 #include "level/generate_collectable_coins.h"
 #include "platform/scene.h"
 #include "state/stored_desserts.h"
