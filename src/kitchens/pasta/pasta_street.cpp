@@ -12,6 +12,8 @@
 
 namespace kalvette {
 
+PastaStreet::PastaStreet() { AddPastaSteps(); }
+
 Kitchen& PastaStreet::AddKitchen(platform::Node& node) const { return node.AddComponent<KitchenManager>(*this); }
 
 void PastaStreet::BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const {

@@ -10,6 +10,8 @@ namespace kalvette {
 
 class PastaStreet : public Street {
  public:
+  // The street's guide steps join the step table before any scene builds its guide panels.
+  PastaStreet();
   int City() const override { return 0; }
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
@@ -31,6 +33,8 @@ class PastaStreet : public Street {
 
 // The street's ten people, in the order of their voices.
 const std::vector<CustomerLook>& PastaCustomerLooks();
+// The street's guide steps, added to the step table.
+void AddPastaSteps();
 // Who comes to the pasta counter: the ten, cheese cake as their dessert.
 CustomerStreet PastaCustomerStreet();
 
