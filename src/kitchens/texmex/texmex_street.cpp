@@ -5,6 +5,7 @@
 #include "kitchen/products.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_order_icons.h"
+#include "kitchens/texmex/texmex_product_ids.h"
 #include "kitchens/texmex/texmex_scene.h"
 #include "kitchens/texmex/texmex_serve_profile.h"
 #include "platform/node.h"
@@ -25,11 +26,11 @@ std::string TexMexStreet::BackdropArt() const { return std::string(kTexMexArt); 
 
 ProductKind TexMexStreet::KindOf(int productId) const {
   switch (productId) {
-    case Products::strawberrySmoothie:
+    case TexMexProductIds::strawberrySmoothie:
       return ProductKind::mainBeverage;
-    case Products::corn:
+    case TexMexProductIds::corn:
       return ProductKind::appetizer;
-    case Products::churros:
+    case TexMexProductIds::churros:
       return ProductKind::dessert;
     default:
       return ProductKind::dish;
