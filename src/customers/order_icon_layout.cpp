@@ -59,11 +59,8 @@ const DessertIconRule* OrderIconLayout::DessertFor(int productId) const {
 const OrderIconLayout* OrderIconLayouts::ForStreet(int city) { return Street::At(city).OrderIcons(); }
 
 const OrderIconLayout* OrderIconLayouts::ForProduct(int productId) {
-  for (const Street* street : Street::All()) {
-    const int first = street->FirstProduct();
-    if (productId >= first && productId < first + street->ProductCount()) return street->OrderIcons();
-  }
-  return nullptr;
+  const Street* street = Street::OfProduct(productId);
+  return street ? street->OrderIcons() : nullptr;
 }
 
 }  // namespace kalvette

@@ -51,6 +51,14 @@ std::vector<const Street*> Street::All() {
   return all;
 }
 
+const Street* Street::OfProduct(int productId) {
+  for (const auto& [city, street] : Streets()) {
+    const int first = street->FirstProduct();
+    if (productId >= first && productId < first + street->ProductCount()) return street.get();
+  }
+  return nullptr;
+}
+
 void Street::RemoveAll() { Streets().clear(); }
 
 UnlockRow UnlockFlag(Row row, const Stored<Flag>& flag, int counts) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kitchen/kitchen_levels.h"
@@ -127,6 +128,13 @@ class Street {
   virtual bool IsFirstStreet() const { return false; }
   // The street's own lessons as one of its levels starts (what has just opened).
   virtual void StartLevelLessons() const {}
+  // The name the reports give one of the street's products; empty for none.
+  virtual std::string_view ItemName(int productId) const {
+    (void)productId;
+    return {};
+  }
+  // The street in the list whose block of product ids holds this one; none if no street's does.
+  static const Street* OfProduct(int productId);
 
   // --- progress, missions, quests and reports ---
 

@@ -29,6 +29,7 @@ class PastaStreet : public Street {
   bool TeachesFirstOrders() const override { return true; }
   bool IsFirstStreet() const override { return true; }
   void StartLevelLessons() const override;
+  std::string_view ItemName(int productId) const override;
 };
 
 // The street's ten people, in the order of their voices.
