@@ -63,12 +63,6 @@ bool AutoCookerManager::On() const {
   return sauces && sauces->Enabled();
 }
 
-int AutoCookerManager::PanOf(const std::string& itemName) {
-  if (itemName.find("Ingredient1_Cooked") != std::string::npos) return 0;
-  if (itemName.find("Ingredient5_Cooked") != std::string::npos) return 1;
-  return -1;
-}
-
 void AutoCookerManager::Awake() {
   if (!platform::Instance<AutoCookerManager>::Get()) platform::Instance<AutoCookerManager>::Set(this);
   // Woken only when the kitchen puts the cooker out in place of its pans.

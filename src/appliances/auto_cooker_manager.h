@@ -54,6 +54,8 @@ class SauceCooker {
   virtual bool Enabled() const = 0;
   // The item of pan `pan` (0 red, 1 white) has cooked.
   virtual void Cook(platform::Node& item, int pan) const = 0;
+  // The pan a cooked item of this name rode, -1 for none.
+  virtual int PanOf(const std::string& itemName) const = 0;
 };
 
 // The sauce cooker's two pans: one of red sauce, one of white.
@@ -92,10 +94,11 @@ class AutoCookerManager : public platform::Component {
   void StartWhiteSauce();
   // The item of pan `id` was used up: that pan starts over.
   void ResetAfterPuttingOnRightPlace(int id);
-  // The sauce pan an item of this name rode, -1 for none.
-  static int PanOf(const std::string& itemName);
   // The pan an item of this name rode in this cooker, -1 for none.
-  int LineOf(const std::string& itemName) const { return menu ? menu->LineOf(itemName) : PanOf(itemName); }
+  int LineOf(const std::string& itemName) const {
+    if (menu) return menu->LineOf(itemName);
+    return sauces ? sauces->PanOf(itemName) : -1;
+  }
 
   // One trip of a pan towards `target`.
   platform::Routine StartMoving(platform::Ref<platform::Node> objectSource, platform::Ref<platform::Node> target,

@@ -34,6 +34,12 @@ class PastaSauces : public SauceCooker {
  public:
   bool Enabled() const override { return Global::isAutoCookerEnabledForPasta.Get(); }
 
+  int PanOf(const std::string& itemName) const override {
+    if (itemName.find("Ingredient1_Cooked") != std::string::npos) return 0;
+    if (itemName.find("Ingredient5_Cooked") != std::string::npos) return 1;
+    return -1;
+  }
+
   void Cook(platform::Node& item, int pan) const override {
     const bool red = pan == 0;
     const int panLevel = rows::Stored(rows::Appliance(red ? kRedPanRow : kWhitePanRow));
