@@ -32,8 +32,8 @@ struct CookerLine {
   platform::Ref<platform::Node> idle, cooking;  // the cooker's look while this pan is inside; may be absent
 };
 
-// What a street's own cooker makes, one line per pan. The pasta street's
-// two sauces are the cooker's own; every other street hands it this.
+// What a street's own cooker makes, one line per pan. A street with the
+// two-pan sauce cooker hands it a SauceCooker instead.
 class CookerMenu {
  public:
   virtual ~CookerMenu() = default;
