@@ -5,8 +5,8 @@
 
 #include "kitchen/serving_fixture.h"
 #include "state/analytics_context.h"
-#include "state/stored_ftue.h"
 #include "state/stored_counters.h"
+#include "state/stored_ftue.h"
 #include "state/stored_street_counters.h"
 
 namespace kalvette::testing {
