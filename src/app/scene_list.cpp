@@ -5,18 +5,7 @@
 #include "app/menu_system_view.h"
 #include "app/runtime.h"
 #include "channel/splash_screen_view.h"
-#include "customers/customer_street.h"
-#include "customers/order_icon_layout.h"
 #include "kitchen/street.h"
-#include "kitchens/bakery/bakery_order_icons.h"
-#include "kitchens/bakery/bakery_street.h"
-#include "kitchens/barbecue/bbq_street.h"
-#include "kitchens/pasta/pasta_order_icons.h"
-#include "kitchens/pasta/pasta_street.h"
-#include "kitchens/pizza/pizza_order_icons.h"
-#include "kitchens/pizza/pizza_street.h"
-#include "kitchens/texmex/texmex_order_icons.h"
-#include "kitchens/texmex/texmex_street.h"
 #include "level/in_game_state_view.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
@@ -54,16 +43,6 @@ void RegisterScenes() {
   platform::SceneManager::Register("Splash", [](platform::Scene& s) { BuildSplashScene(s); });
   platform::SceneManager::Register("MainMenu", [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kMenu); });
   RegisterStreets();
-  // Each street's order bubbles and customers, by city.
-  OrderIconLayouts::Register(0, &PastaOrderIcons());
-  OrderIconLayouts::Register(1, &PizzaOrderIcons());
-  OrderIconLayouts::Register(2, &TexMexOrderIcons());
-  OrderIconLayouts::Register(3, &BakeryOrderIcons());
-  OrderIconLayouts::Register(6, &BbqOrderIcons());
-  SetCustomerStreet(1, PizzaCustomerStreet());
-  SetCustomerStreet(2, TexMexCustomerStreet());
-  SetCustomerStreet(3, BakeryCustomerStreet());
-  SetCustomerStreet(6, BbqCustomerStreet());
   // A street's scene: the shell, the kitchen's controller, the level, then the kitchen around them.
   for (int city = 1; city <= 17; ++city) {
     platform::SceneManager::Register("City" + std::to_string(city), [city](platform::Scene& s) {

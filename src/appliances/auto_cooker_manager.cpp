@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "appliances/pan_cooking_rows.h"
 #include "kitchen/ingredient_details.h"
-#include "kitchen/ingredients.h"
-#include "kitchens/pasta/kitchen_manager.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
@@ -18,9 +15,6 @@
 
 namespace kalvette {
 namespace {
-
-// The pasta rows the cooker reads: the skillet and pot appliances, the two sauces.
-constexpr int kRedPanRow = 1, kWhitePanRow = 5, kRedSauceRow = 1, kWhiteSauceRow = 5;
 
 // The cooker's own sound channel: each routine sets its volume before it sounds.
 void CookerSound(float volume, std::optional<SoundState> id = std::nullopt) {
@@ -58,33 +52,18 @@ void SetCollider(platform::Node& node, bool on) {
   if (auto* box = node.GetComponent<platform::BoxCollider>()) box->SetEnabled(on);
 }
 
-std::shared_ptr<platform::Sprite> Entry(const SpriteList* list, int level) {
-  if (!list || level < 0 || level >= static_cast<int>(list->size())) return nullptr;
-  return (*list)[static_cast<size_t>(level)];
-}
-
-int StoredIngredient(int row) { return rows::Stored(rows::Ingredient(row)); }
-int StoredAppliance(int row) { return rows::Stored(rows::Appliance(row)); }
-
 }  // namespace
 
 AutoCookerManager* AutoCookerManager::instance() { return platform::Instance<AutoCookerManager>::Get(); }
 
 bool AutoCookerManager::Enabled() {
-  switch (Global::cityID) {
-    case 0:
-      return Global::isAutoCookerEnabledForPasta.Get();
-    default: {
-      AutoCookerManager* cooker = instance();
-      return cooker && cooker->menu && cooker->menu->Enabled();
-    }
-  }
+  AutoCookerManager* cooker = instance();
+  return cooker && cooker->On();
 }
 
-int AutoCookerManager::PanOf(const std::string& itemName) {
-  if (itemName.find("Ingredient1_Cooked") != std::string::npos) return 0;
-  if (itemName.find("Ingredient5_Cooked") != std::string::npos) return 1;
-  return -1;
+bool AutoCookerManager::On() const {
+  if (menu) return menu->Enabled();
+  return sauces && sauces->Enabled();
 }
 
 void AutoCookerManager::Awake() {
@@ -101,7 +80,7 @@ void AutoCookerManager::Awake() {
     for (const CookerLine& line : lines) place(line.pan, line.places);
     return;
   }
-  if (Global::cityID != 0 || !Global::isAutoCookerEnabledForPasta.Get()) return;
+  if (!On()) return;
   place(autoCookerPan.redSaucePan, autoCookerPan.redSaucePanTarget);
   place(autoCookerPan.whiteSaucePan, autoCookerPan.whiteSaucePanTarget);
 }
@@ -111,7 +90,7 @@ void AutoCookerManager::StartBoth() {
     for (int id = 0; id < static_cast<int>(lines.size()); ++id) ResetAfterPuttingOnRightPlace(id);
     return;
   }
-  if (Global::cityID != 0) return;
+  if (!sauces) return;
   StartRedSauce();
   StartWhiteSauce();
 }
@@ -133,7 +112,7 @@ void AutoCookerManager::ResetAfterPuttingOnRightPlace(int id) {
     ResetPan(line.pan.Get(), line.places, line.ready, id, nullptr);
     return;
   }
-  if (!Enabled() || Global::cityID != 0) return;
+  if (!On() || !sauces) return;
   if (id == 0) StartRedSauce();
   if (id == 1) StartWhiteSauce();
 }
@@ -141,7 +120,7 @@ void AutoCookerManager::ResetAfterPuttingOnRightPlace(int id) {
 // The pan goes back to its entry place, empty, and sets off into the cooker.
 void AutoCookerManager::ResetPan(platform::Node* pan, const std::array<platform::Ref<platform::Node>, 3>& places,
                                  const platform::Ref<platform::ParticleSystem>& ready, int id, const char* part) {
-  if (!(menu ? menu->Enabled() : Global::isAutoCookerEnabledForPasta.Get()) || !pan || pan->ChildCount() == 0) return;
+  if (!On() || !pan || pan->ChildCount() == 0) return;
   if (places[0]) pan->SetLocalPosition(places[0]->LocalPosition());
   if (auto* picture = PictureOf(pan)) picture->SetEnabled(true);
   SetCollider(*pan, false);
@@ -213,38 +192,18 @@ platform::Routine AutoCookerManager::StartMoving(platform::Ref<platform::Node> o
   Cooked(pan, id);
 }
 
-// The sauce is done: the item shows the pan with the cooked sauce and carries
-// the sauce's record and name; the pan heads for the pick-up place.
+// The sauce is done: the street dresses the item as the pan with the cooked
+// sauce, with the sauce's record and name; the pan heads for the pick-up place.
 void AutoCookerManager::Cooked(platform::Node& pan, int id) {
   const bool red = id == 0;
   Stop(red ? autoCookerPan.fryingParticleRedSauce : autoCookerPan.fryingParticleWhiteSauce);
   PlayKitchenSound(SoundState::SFX_AUTOCOOKER_FOOD_DROP);
   if (pan.ChildCount() == 0) return;
-  // The pan's levels are the player's own: the cooker never runs in the chef challenge.
-  const int panLevel = StoredAppliance(red ? kRedPanRow : kWhitePanRow);
-  const int sauceRow = red ? kRedSauceRow : kWhiteSauceRow;
-  const int sauceLevel = StoredIngredient(sauceRow);
-  KitchenManager* kitchen = KitchenManager::instance();
-
   if (auto* picture = PictureOf(&pan)) picture->SetEnabled(false);
   platform::Node& item = *pan.Child(0);
   // Whoever used the last sauce may have left the item off the pan's middle.
   item.SetLocalPosition({0, 0, item.LocalPosition().z});
-  if (auto* picture = PictureOf(&item)) {
-    picture->sprite = Entry(kitchen ? (red ? &kitchen->redSaucePan : &kitchen->whiteSaucePan) : nullptr, panLevel);
-  }
-  if (auto* layer = PictureOf(item.Find(red ? "RedSauce" : "WhiteSauce"))) {
-    layer->sprite =
-        Entry(kitchen ? (red ? &kitchen->redSauceCooked : &kitchen->whiteSauceCooked) : nullptr, sauceLevel);
-  }
-  const int ingredient = red ? 1 : 5;
-  if (auto* record = item.GetComponent<IngredientDetails>()) {
-    record->ID = ingredient;
-    record->price = rows::PriceAtStored(rows::Ingredient(sauceRow));
-    record->XP = Ingredients::IngredientXP[static_cast<size_t>(ingredient)];
-  }
-  item.name = red ? "Ingredient1_Cooked" + std::to_string(sauceLevel)
-                  : "Ingredient5_Cooked" + std::to_string(sauceLevel) + "_" + std::to_string(panLevel);
+  if (sauces) sauces->Cook(item, id);
   item.SetActive(true);
   Play(red ? autoCookerPan.friedParticleRedSauce : autoCookerPan.friedParticleWhiteSauce);
   const auto& places = red ? autoCookerPan.redSaucePanTarget : autoCookerPan.whiteSaucePanTarget;

@@ -32,8 +32,8 @@ struct CookerLine {
   platform::Ref<platform::Node> idle, cooking;  // the cooker's look while this pan is inside; may be absent
 };
 
-// What a street's own cooker makes, one line per pan. The pasta street's
-// two sauces are the cooker's own; every other street hands it this.
+// What a street's own cooker makes, one line per pan. A street with the
+// two-pan sauce cooker hands it a SauceCooker instead.
 class CookerMenu {
  public:
   virtual ~CookerMenu() = default;
@@ -45,7 +45,20 @@ class CookerMenu {
   virtual int LineOf(const std::string& itemName) const = 0;
 };
 
-// The pasta street's cooker: one pan of red sauce, one of white.
+// The two-pan sauce cooker's street side: its switch, and how a cooked sauce
+// looks, what it records and the name the plates know it by.
+class SauceCooker {
+ public:
+  virtual ~SauceCooker() = default;
+  // Owned and switched on.
+  virtual bool Enabled() const = 0;
+  // The item of pan `pan` (0 red, 1 white) has cooked.
+  virtual void Cook(platform::Node& item, int pan) const = 0;
+  // The pan a cooked item of this name rode, -1 for none.
+  virtual int PanOf(const std::string& itemName) const = 0;
+};
+
+// The sauce cooker's two pans: one of red sauce, one of white.
 struct AutoCookerPan {
   platform::Ref<platform::Node> redSaucePan, whiteSaucePan;
   platform::Ref<platform::ParticleSystem> friedParticleRedSauce, friedParticleWhiteSauce;    // while a sauce waits
@@ -62,7 +75,9 @@ class AutoCookerManager : public platform::Component {
   static constexpr float moveSpeed = 3.5f;
   enum Trip { toCooker = 1, toPickUp = 2 };
 
-  AutoCookerPan autoCookerPan;  // city 0
+  // The sauce cooker: its street's side and its two pans. None: the cooker is a street's `menu`.
+  const SauceCooker* sauces = nullptr;
+  AutoCookerPan autoCookerPan;
   // What the cooker stands in place of (the hob), put away while the cooker is out.
   platform::Ref<platform::Node> standsOn;
   // Another street's cooker: what it makes and its pans. TODO(kitchens/asian): the Asian, breakfast
@@ -79,12 +94,13 @@ class AutoCookerManager : public platform::Component {
   void StartWhiteSauce();
   // The item of pan `id` was used up: that pan starts over.
   void ResetAfterPuttingOnRightPlace(int id);
-  // The pan index the pasta kitchen passes for a sauce of this name, -1 for none.
-  static int PanOf(const std::string& itemName);
   // The pan an item of this name rode in this cooker, -1 for none.
-  int LineOf(const std::string& itemName) const { return menu ? menu->LineOf(itemName) : PanOf(itemName); }
+  int LineOf(const std::string& itemName) const {
+    if (menu) return menu->LineOf(itemName);
+    return sauces ? sauces->PanOf(itemName) : -1;
+  }
 
-  // One trip of a pasta pan towards `target`.
+  // One trip of a pan towards `target`.
   platform::Routine StartMoving(platform::Ref<platform::Node> objectSource, platform::Ref<platform::Node> target,
                                 int id, int slot);
 
@@ -95,6 +111,7 @@ class AutoCookerManager : public platform::Component {
                 const platform::Ref<platform::ParticleSystem>& ready, int id, const char* part);
   void Cooked(platform::Node& pan, int id);
   void CookedOnLine(platform::Node& pan, int id);
+  bool On() const;
   bool Known(int id) const { return id >= 0 && id < (menu ? static_cast<int>(lines.size()) : 3); }
 };
 

@@ -10,14 +10,10 @@
 #include "shell/sound_state.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
-#include "state/stored_unlocks.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
 namespace {
-
-// The pasta street's rows: the oven appliance, the garlic bread product.
-constexpr int kOvenRow = 3, kAppetizerRow = 1;
 
 bool LevelScreenShowing() {
   MenuSystem* menu = MenuSystem::instance();
@@ -51,12 +47,8 @@ T* Entry(const std::vector<T>& list, int i) {
 
 }  // namespace
 
-int PotatoWedgesManager::ApplianceLevel() const {
-  return rows::Shown(rows::Appliance(product ? product->applianceRow : kOvenRow));
-}
-int PotatoWedgesManager::ProductLevel() const {
-  return rows::Shown(rows::Product(product ? product->productRow : kAppetizerRow));
-}
+int PotatoWedgesManager::ApplianceLevel() const { return rows::Shown(rows::Appliance(Batch().applianceRow)); }
+int PotatoWedgesManager::ProductLevel() const { return rows::Shown(rows::Product(Batch().productRow)); }
 
 // An open-top appliance shows by its body whether a batch is on.
 void PotatoWedgesManager::BodyLook(bool cooking, int level) {
@@ -86,11 +78,16 @@ void PotatoWedgesManager::Start() {
   }
 }
 
-// A street that names its product runs the batch; without one, only the first street does.
-bool PotatoWedgesManager::ForThisStreet() const { return product || Global::cityID == 0; }
+// Only a street that names its product runs a batch.
+bool PotatoWedgesManager::ForThisStreet() const { return product != nullptr; }
+
+const BatchProduct& PotatoWedgesManager::Batch() const {
+  static const BatchProduct kNothing;
+  return product ? *product : kNothing;
+}
 
 int PotatoWedgesManager::Capacity() const {
-  const ApplianceUpgrade* oven = rows::Appliance(product ? product->applianceRow : kOvenRow);
+  const ApplianceUpgrade* oven = rows::Appliance(Batch().applianceRow);
   const int level = Global::isQuilloEventGameMode ? rows::kTopLevel : ApplianceLevel();
   return oven ? rows::At(oven->capacity, level) : 0;
 }
@@ -106,7 +103,7 @@ void PotatoWedgesManager::TrayTappable(bool on) {
 
 void PotatoWedgesManager::StartNow() {
   if (!ForThisStreet()) return;
-  if (!(product ? !product->unlocked || product->unlocked->Get() : Global::isAppetizerUnlocked.Get())) return;
+  if (Batch().unlocked && !Batch().unlocked->Get()) return;
   const int capacity = Capacity();
   for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
     platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();
@@ -127,7 +124,7 @@ void PotatoWedgesManager::StartNow() {
     Show(closedDoor, true);
     Show(redLight, true);
     Show(greenLight, false);
-    if (const auto close = product ? product->closeSound : SoundState::SFX_OVEN_LID_CLOSE) InGameSound(*close);
+    if (const auto close = Batch().closeSound) InGameSound(*close);
   }
   StartRoutine(FryPotaoWedges());
 }
@@ -147,8 +144,8 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
     fryerParticle->Play();
   }
   if (!openTop) inside(true);
-  InGameSound(product ? product->cookingSound : SoundState::SFX_OVEN);
-  const ApplianceUpgrade* oven = rows::Appliance(product ? product->applianceRow : kOvenRow);
+  InGameSound(Batch().cookingSound);
+  const ApplianceUpgrade* oven = rows::Appliance(Batch().applianceRow);
   const int seconds = Global::isSuperChefGameMode ? Global::superChefModeCookingTime
                                                   : (oven ? rows::At(oven->preprationTime, level) : 0);
   co_await platform::Seconds(seconds);
@@ -168,12 +165,12 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
     }
   } else {
     inside(false);
-    if (const auto open = product ? product->openSound : SoundState::SFX_OVEN_LID_OPEN) InGameSound(*open);
+    if (const auto open = Batch().openSound) InGameSound(*open);
     Show(greenLight, false);
     Show(closedDoor, false);
     Show(openedDoor, true);
   }
-  const ProductUpgrade* bread = rows::Product(product ? product->productRow : kAppetizerRow);
+  const ProductUpgrade* bread = rows::Product(Batch().productRow);
   for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
     platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();
     if (!slot || slot->ActiveSelf()) continue;
@@ -181,9 +178,9 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
     HolderPicture(*slot, false);
     if (auto* picture = slot->GetComponent<platform::SpriteRenderer>()) picture->SetEnabled(true);
     if (auto* record = slot->GetComponent<ProductDetails>()) {
-      record->ID = product ? product->id : Products::Appetizer;
+      record->ID = Batch().id;
       record->price = bread ? rows::At(bread->price, ProductLevel()) : 0;
-      record->XP = product && product->xp ? *product->xp : Products::AppetizerXP;
+      record->XP = Batch().xp ? *Batch().xp : Products::AppetizerXP;
     }
   }
   TrayTappable(true);

@@ -1,5 +1,5 @@
 #pragma once
-// A street's batch appliance for its appetizer: the pasta street's garlic
+// A street's batch appliance for its appetizer, such as a garlic
 // bread oven. A tap on its raw tray closes the door and bakes one batch for
 // the oven's preparation time; when the batch is ready the green lamp shows,
 // the door opens and every empty slot, up to the oven's capacity, fills with
@@ -45,9 +45,9 @@ struct FryerImages {
   std::string fryerFryingSpriteName;
 };
 
-// What a street's batch appliance makes; with none given it makes the first
-// street's garlic bread. The rows say where the street keeps the appliance
-// (its capacity and batch time) and the appetizer (its price and look).
+// What a street's batch appliance makes; with none given it makes nothing.
+// The rows say where the street keeps the appliance (its capacity and batch
+// time) and the appetizer (its price and look).
 struct BatchProduct {
   int id = 0;
   const int* xp = nullptr;
@@ -101,6 +101,7 @@ class PotatoWedgesManager : public platform::Component {
   int ApplianceLevel() const;
   int ProductLevel() const;
   bool ForThisStreet() const;
+  const BatchProduct& Batch() const;
   bool OpenTop() const { return product && product->openTop; }
   void BodyLook(bool cooking, int level);
   void TrayTappable(bool on);

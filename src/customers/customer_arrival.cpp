@@ -5,7 +5,9 @@
 #include "customers/customer_handler.h"
 #include "customers/customer_id.h"
 #include "customers/customer_spawn_handler.h"
+#include "customers/customer_street.h"
 #include "customers/move_customer.h"
+#include "kitchen/street.h"
 #include "platform/random.h"
 #include "platform/world.h"
 #include "startup/server_data_handler.h"
@@ -15,9 +17,8 @@
 namespace kalvette {
 namespace {
 
-// The demo and the street's first level use only the first few characters.
+// The demo uses only the first few characters (a street may hold its first level to a few too).
 constexpr int kDemoCharacters = 3;
-constexpr int kFirstLevelCharacters = 5;
 
 bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
 
@@ -67,8 +68,8 @@ int CustomerHandler::DrawCharacter() const {
   int candidates = static_cast<int>(Customers.size());
   if (ServerDataHandler::OpenDemoLevel())
     candidates = std::min(candidates, kDemoCharacters);
-  else if (Global::levelNumber == 1 && Global::cityID == 0)
-    candidates = std::min(candidates, kFirstLevelCharacters);
+  else if (const int firstLevel = Street::Here().Customers().firstLevelCast; Global::levelNumber == 1 && firstLevel > 0)
+    candidates = std::min(candidates, firstLevel);
   std::vector<int> free;
   for (int a = 0; a < candidates; ++a)
     if (Customers[static_cast<size_t>(a)] && !Customers[static_cast<size_t>(a)]->ActiveSelf()) free.push_back(a);

@@ -97,20 +97,6 @@ Node& Part(Node& parent, std::string name, glm::vec3 at) {
 
 }  // namespace
 
-const std::vector<CustomerLook>& PastaCustomerLooks() {
-  static const std::vector<CustomerLook> looks = {{"Police_"},
-                                                  {"Grand_Mother_", true, false, true},
-                                                  {"Construction_"},
-                                                  {"Office_", true},
-                                                  {"Skating_", false, true},
-                                                  {"Artist_"},
-                                                  {"Girl_", false, true, true},
-                                                  {"Student_", false, false, true},
-                                                  {"Tourist_", true, false, true},
-                                                  {"Musician_"}};
-  return looks;
-}
-
 SpriteFinder CustomerArt() {
   // Read once a run: every street scene builds its customers from the same pages.
   static const std::shared_ptr<platform::SpriteSheet> sheet = [] {
@@ -211,13 +197,12 @@ std::vector<platform::Ref<Node>> BuildCustomers(Node& parent, const std::array<p
                                                 const std::vector<CustomerLook>& cast) {
   const SpriteFinder art = CustomerArt();
   std::vector<platform::Ref<Node>> characters;
-  const auto& looks = cast.empty() ? PastaCustomerLooks() : cast;
   auto& warm = parent.AddComponent<platform::WarmPages>();
-  for (size_t i = 0; i < looks.size(); ++i) {
-    if (auto face = art(FaceName(looks[i].kind, 1));
+  for (size_t i = 0; i < cast.size(); ++i) {
+    if (auto face = art(FaceName(cast[i].kind, 1));
         face && std::find(warm.pages.begin(), warm.pages.end(), face->texture) == warm.pages.end())
       warm.pages.push_back(face->texture);
-    Node& c = BuildCustomerCharacter(parent, static_cast<int>(i), looks[i], art);
+    Node& c = BuildCustomerCharacter(parent, static_cast<int>(i), cast[i], art);
     c.GetComponent<MoveCustomer>()->customerGoingTarget = exits;
     if (exits[0]) c.SetPosition(exits[0]->Position());  // they come in from the side
     characters.push_back(platform::Ref(&c));

@@ -19,10 +19,6 @@
 
 namespace kalvette {
 
-// The pasta street's ten, in the order of their voices; also the cast of a
-// street that names none.
-const std::vector<CustomerLook>& PastaCustomerLooks();
-
 using SpriteFinder = std::function<std::shared_ptr<platform::Sprite>(std::string_view)>;
 // The customers' art from its baked bundle; none when it is missing.
 SpriteFinder CustomerArt();

@@ -35,19 +35,8 @@ class CustomerHandler : public platform::Component {
   float time = 0;                                        // the level clock
   int timeCount = 0;                                     // whole seconds of the spawn clock, moved on by the level loop
 
-  // Where order icons stand in the bubble, per family of streets.
+  // Where order icons stand in the bubble (a street's layout gives its own).
   static constexpr std::array<float, 3> offsetY = {0.764f, -0.025f, -0.775f};
-  static constexpr std::array<float, 3> offsetX_TexMex = {-1.657501f, -1.605001f, -1.65f};
-  static constexpr std::array<float, 3> offsetY_TexMex = {1.344f, 0.58f, -0.1949999f};
-  static constexpr std::array<float, 3> offsetY_Bakery = {0.81f, -0.01f, -0.83f};
-  static constexpr std::array<float, 3> offsetY_Sandwich = {0.764f, -0.05f, -0.9f};
-  static constexpr std::array<float, 3> offsetY_Breakfast = {1.5f, 0.74f, -0.0349999f};
-  static constexpr std::array<float, 3> offsetX_Breakfast = {-1.657501f, -1.605001f, -1.65f};
-  static constexpr std::array<float, 3> offsetYWaffle = {0.82f, -0.025f, -0.82f};
-  static constexpr std::array<float, 3> offsetX_SpaceStreet = {-1.618f, -1.605001f, -1.65f};
-  static constexpr std::array<float, 3> offsetY_SpaceStreet = {1.344f, 0.58f, -0.1949999f};
-  static constexpr std::array<float, 3> offsetX_TacoStreet = {-1.618f, -1.605001f, -1.65f};
-  static constexpr std::array<float, 3> offsetY_TacoStreet = {1.56f, 0.7f, -0.169f};
 
   void Awake() override;
   void Start() override;

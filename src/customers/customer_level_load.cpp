@@ -6,6 +6,7 @@
 
 #include "customers/customer_handler.h"
 #include "customers/customer_street.h"
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "platform/log.h"
@@ -105,7 +106,7 @@ void CustomerHandler::ReadRows() {
 
 // About a third or a quarter of the customers (one draw for the level) also order the dessert.
 void CustomerHandler::DrawDesserts() {
-  const CustomerStreet& street = CustomerStreetOf(Global::cityID);
+  const CustomerStreet& street = Street::Here().Customers();
   if (!street.dessertUnlocked()) return;
   auto& random = platform::GameRandom();
   const int n = static_cast<int>(customerDetails.size());

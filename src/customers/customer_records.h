@@ -55,9 +55,6 @@ class CustomerDetail {
   bool isWaitingTimeOverForSpecialItem = false;
 };
 
-// The name the reports give a pasta-street dish; empty for any other id.
-std::string_view PastaItemName(int productId);
-
 // A customer's dessert order; a customer holds at most one.
 struct SpecialItemDetail {
   int customerId = 0;

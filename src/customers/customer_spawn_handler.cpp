@@ -2,6 +2,7 @@
 
 #include "customers/customer_handler.h"
 #include "customers/customer_street.h"
+#include "kitchen/street.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
@@ -35,7 +36,7 @@ int CustomerSpawnHandler::GetEmptySpawnPlace() const {
   if (count == 0) return -1;
   if (TutorialStepRunning()) {
     // A lesson points at one place of its street.
-    const int p = CustomerStreetOf(Global::cityID).lessonPlace;
+    const int p = Street::Here().Customers().lessonPlace;
     if (p >= count) return -1;
     return placeDetails[static_cast<size_t>(p)].isBusy ? -1 : placeDetails[static_cast<size_t>(p)].ID;
   }

@@ -2,8 +2,8 @@
 // How one street's customers differ from the others': who they are, their
 // dessert orders, the lessons that stop holding the patience bars and the
 // counter place a lesson uses. (How many parts a character has is the kitchen street's say.)
-// Shared customer code asks the current street for these and never switches
-// on the street's number.
+// Shared customer code asks the street's descriptor (`Street::Customers`) and
+// never switches on the street's number.
 
 #include <functional>
 #include <string_view>
@@ -23,7 +23,7 @@ struct CustomerLook {
 
 struct CustomerStreet {
   // The street's own people, ten at most, in the order of their voices; no
-  // person stands in two streets. Empty: the first street's cast.
+  // person stands in two streets. Empty: nobody comes.
   std::vector<CustomerLook> cast;
   // Whether any of the street's desserts can be ordered yet.
   std::function<bool()> dessertUnlocked = [] { return false; };
@@ -35,15 +35,10 @@ struct CustomerStreet {
   std::function<bool()> lessonsDone = [] { return false; };
   // The place offered while a lesson step shows.
   int lessonPlace = 0;
+  // How many of the cast may come on the street's first level; 0: all of them.
+  int firstLevelCast = 0;
   // The street's missions count the women served one after another.
   bool countsWomenServed = false;
 };
-
-// The street of that number; a street that has not said anything gets the defaults.
-const CustomerStreet& CustomerStreetOf(int cityID);
-// The pasta street's customers.
-CustomerStreet PastaCustomerStreet();
-// Called once at start-up by each street that has customers.
-void SetCustomerStreet(int cityID, CustomerStreet street);
 
 }  // namespace kalvette

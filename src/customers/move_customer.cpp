@@ -6,6 +6,7 @@
 #include "customers/customer_id.h"
 #include "customers/customer_spawn_handler.h"
 #include "customers/customer_street.h"
+#include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/coin_value.h"
 #include "missions/mission_system_manager.h"
@@ -234,7 +235,7 @@ void MoveCustomer::SendAway() {
 }
 
 void MoveCustomer::CountWomanServed() {
-  if (isWomenServedCheckOnce || !isGoing || !CustomerStreetOf(Global::cityID).countsWomenServed) return;
+  if (isWomenServedCheckOnce || !isGoing || !Street::Here().Customers().countsWomenServed) return;
   auto* traits = node().GetComponent<CustomerCharacterstics>();
   if (traits && traits->isWoman) {
     isWomenServedCheckOnce = true;
@@ -287,7 +288,7 @@ void MoveCustomer::Arrive() {
   }
   // TODO(events): the event modes' first-heart lesson.
   OnBoarding* lesson = OnBoarding::Instance();
-  if (lesson && CustomerStreetOf(Global::cityID).lessonsDone()) lesson->disableTimer = false;
+  if (lesson && Street::Here().Customers().lessonsDone()) lesson->disableTimer = false;
   // The rate is this customer's own even while a lesson holds the bar: once the
   // lesson lets go, the bar and the waiting time run out together.
   if (Live().waitingTime > 0) decreamentAmount = decreaseTimeBy / Live().waitingTime;

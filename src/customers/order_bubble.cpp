@@ -4,6 +4,7 @@
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
 #include "kitchen/kitchen.h"
+#include "kitchen/street.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_state.h"
 #include "state/run_context.h"
@@ -12,24 +13,21 @@
 namespace kalvette {
 namespace {
 
-constexpr int kTapasStreet = 13;  // its icons keep the size they have
-constexpr int kTacoStreet = 16;   // it puts every customer's icons back at once
-
 // A drag may have left icons grown; the street's kitchen puts them back to their resting size.
 void RestIcons(int customerNumber) {
   Kitchen* kitchen = Kitchen::Current();
-  if (!kitchen || Global::cityID == kTapasStreet) return;
-  if (Global::cityID == kTacoStreet)
+  const Street& street = Street::Here();
+  if (!kitchen || street.KeepsIconSize()) return;
+  if (street.RestsEveryBubble())
     kitchen->ResetCustomerOrderScale();
   else
     kitchen->ResetCustomerOrderScale(customerNumber);
 }
 
-// The pasta street's first lessons (pasta, coffee, garlic bread) hold the bin
-// only in the two streets that teach them; every other lesson holds its own street's.
+// A lesson holds the bin while it shows, but the first street's first-order
+// lessons do so only on the streets that teach them.
 bool HoldsTheBin(const OrderLesson& lesson) {
-  const bool pastaLesson = lesson.productId == 0 || lesson.productId == 4 || lesson.productId == 7;
-  return !pastaLesson || Global::cityID == 0 || Global::cityID == 1;
+  return !lesson.binOnlyWhereTaught || Street::Here().TeachesFirstOrders();
 }
 
 bool Applies(const OrderLesson& lesson, int firstItem) {

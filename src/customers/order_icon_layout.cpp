@@ -4,21 +4,13 @@
 
 #include <algorithm>
 
+#include "kitchen/street.h"
 #include "platform/sprite_renderer.h"
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
 
 namespace kalvette {
 namespace {
-
-// The first product id of each street's block, and one past the last street's.
-constexpr std::array<int, 18> kFirstProduct = {0,   12,  39,  66,  133, 189, 216, 245, 272,
-                                               372, 476, 531, 550, 593, 648, 675, 704, 729};
-
-std::array<const OrderIconLayout*, 17>& Layouts() {
-  static std::array<const OrderIconLayout*, 17> layouts{};
-  return layouts;
-}
 
 template <typename Rows, typename Field>
 int LevelOf(const Rows& perCity, Field rows, int row) {
@@ -64,19 +56,11 @@ const DessertIconRule* OrderIconLayout::DessertFor(int productId) const {
   return it == desserts.end() ? nullptr : &*it;
 }
 
-void OrderIconLayouts::Register(int street, const OrderIconLayout* layout) {
-  if (street >= 0 && street < static_cast<int>(Layouts().size())) Layouts()[street] = layout;
-}
-
-const OrderIconLayout* OrderIconLayouts::ForStreet(int street) {
-  if (street < 0 || street >= static_cast<int>(Layouts().size())) return nullptr;
-  return Layouts()[street];
-}
+const OrderIconLayout* OrderIconLayouts::ForStreet(int city) { return Street::At(city).OrderIcons(); }
 
 const OrderIconLayout* OrderIconLayouts::ForProduct(int productId) {
-  if (productId < 0 || productId >= kFirstProduct.back()) return nullptr;
-  auto next = std::ranges::upper_bound(kFirstProduct, productId);
-  return ForStreet(static_cast<int>(next - kFirstProduct.begin()) - 1);
+  const Street* street = Street::OfProduct(productId);
+  return street ? street->OrderIcons() : nullptr;
 }
 
 }  // namespace kalvette

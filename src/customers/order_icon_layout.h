@@ -74,6 +74,9 @@ struct OrderLesson {
   bool OnBoarding::* lessonFlag = nullptr;
   int stepIndex = 0;
   int onlyOnLevel = 0;  // 0: any level
+  // The bin is held while the lesson shows only on a street that teaches the
+  // first orders (`Street::TeachesFirstOrders`); otherwise on every street.
+  bool binOnlyWhereTaught = false;
   // The street's own first step, shown in place of the shared lessons' switch.
   std::function<void(OnBoarding&)> show;
 };
@@ -92,13 +95,12 @@ struct OrderIconLayout {
   const DessertIconRule* DessertFor(int productId) const;
 };
 
-// The layouts of the streets that are built, found by product id (each id
-// belongs to one street's block).
+// The layouts of the streets in the street list, found by product id (each id
+// belongs to one street's block) or by city.
 class OrderIconLayouts {
  public:
-  static void Register(int street, const OrderIconLayout* layout);
   static const OrderIconLayout* ForProduct(int productId);
-  static const OrderIconLayout* ForStreet(int street);
+  static const OrderIconLayout* ForStreet(int city);
 };
 
 }  // namespace kalvette

@@ -78,7 +78,7 @@ class Kitchen : public platform::Component, public HeldItem {
   NodeList plateParticleObject;                // one effect per plate
   NodeList storage;                            // warmer or shelf slots
   NodeList storageParticle;                    // one effect per slot
-  NodeList pastaReadyParticleObject;           // the dish-ready effect of each plate
+  NodeList dishReadyEffect;                    // the dish-ready effect of each plate
   platform::Ref<platform::Node> targetPosForCollectable;
   platform::Ref<platform::UiLabel> scoreDeduction;
   platform::Ref<platform::Animator> scoreDeductionAnimator;
@@ -214,7 +214,7 @@ class Kitchen : public platform::Component, public HeldItem {
   // The hidden source of a copy is shown again.
   virtual void OnSourceReturned(platform::Node& source) {}
   // A street whose bubbles take their sizes from its order icon layout grows
-  // and rests their icons by these rules; null: the pasta's rules.
+  // and rests their icons by these rules; null: the kitchen's own (the first street's) rules.
   virtual const LayoutPreview* IconPreview() const { return nullptr; }
 
   // --- holding, for the streets' tap rules ---

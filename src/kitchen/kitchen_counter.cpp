@@ -10,6 +10,7 @@
 #include "kitchen/kitchen_scene_kit.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_mover.h"
+#include "kitchen/street.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
 #include "level/level_result_state.h"
@@ -110,8 +111,8 @@ void BuildKitchenCounter(platform::Node& kitchenNode, Kitchen& kitchen, const Co
   platform::Node& exitLeft = Child(counter, "Exit Left", scene_kit::At(plan.exitLeftX, plan.placeY, plan.depth));
   platform::Node& exitRight = Child(counter, "Exit Right", scene_kit::At(plan.exitRightX, plan.placeY, plan.depth));
   platform::Node& people = Child(counter, "Customers", {0, 0, 0});
-  handler->Customers = BuildCustomers(people, {platform::Ref(&exitLeft), platform::Ref(&exitRight)},
-                                      CustomerStreetOf(Global::cityID).cast);
+  handler->Customers =
+      BuildCustomers(people, {platform::Ref(&exitLeft), platform::Ref(&exitRight)}, kitchen.street().Customers().cast);
   for (const auto& character : handler->Customers) {
     character->AddComponent<ProductMover>();
     character->SetLocalScale({plan.customerScale, plan.customerScale, 1});

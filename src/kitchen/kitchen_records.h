@@ -64,8 +64,5 @@ struct IngredientChunk {
   NodeList obj;
 };
 using IngredientChunk1 = IngredientChunk;
-using PastaBasilChunk = IngredientChunk;
-using SandwichCheeseChunk = IngredientChunk;
-using SandwichLettuceChunk = IngredientChunk;
 
 }  // namespace kalvette

@@ -112,8 +112,8 @@ void Kitchen::EnablePlateParticle() {
 
 platform::Routine Kitchen::StopParticle(int id) {
   co_await platform::Seconds(1);
-  if (id < 0 || id >= static_cast<int>(pastaReadyParticleObject.size())) co_return;
-  if (platform::Node* effect = pastaReadyParticleObject[static_cast<std::size_t>(id)].Get()) {
+  if (id < 0 || id >= static_cast<int>(dishReadyEffect.size())) co_return;
+  if (platform::Node* effect = dishReadyEffect[static_cast<std::size_t>(id)].Get()) {
     if (auto* particles = effect->GetComponent<platform::ParticleSystem>()) particles->Stop(true);
     effect->SetActive(false);
   }

@@ -28,14 +28,12 @@ platform::Node* PourEffect(const NodeList& effects, platform::Node& plate) {
 void Kitchen::PutSelectedToTarget(platform::Node& plate) {
   auto* details = plate.GetComponent<PlateDetails>();
   const int id = details ? details->ID : -1;
-  const PlaceSite site{*this, PourEffect(pastaReadyParticleObject, plate),
-                       [this, id] { StartRoutine(StopParticle(id)); }};
+  const PlaceSite site{*this, PourEffect(dishReadyEffect, plate), [this, id] { StartRoutine(StopParticle(id)); }};
   if (PlaceOnPlate(site, plate, false) == AfterPlacing::resetSelected) resetSelected();
 }
 
 void Kitchen::PutSelectedToTarget1(platform::Node& plate) {
-  if (PlaceOnPlate({*this, PourEffect(pastaReadyParticleObject, plate), nullptr}, plate, true) ==
-      AfterPlacing::resetSelected1)
+  if (PlaceOnPlate({*this, PourEffect(dishReadyEffect, plate), nullptr}, plate, true) == AfterPlacing::resetSelected1)
     resetSelected1();
 }
 

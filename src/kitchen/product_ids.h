@@ -1,7 +1,8 @@
 #pragma once
 // The two numberings every kitchen shares: one id per deliverable product
 // (dishes, drinks, appetizers, desserts, merchandise), in one block per
-// street in street order, and one id per ingredient. Orders, plates,
+// street in street order, and one id per ingredient. A built street keeps its
+// block in its own folder; the blocks of the streets still to come wait here. Orders, plates,
 // appliances and missions pass these around as plain integers.
 
 namespace kalvette {
@@ -24,135 +25,8 @@ struct ProductIds {
   static constexpr int SpecialItem1 = 10;
   static constexpr int SpecialItem2 = 11;
 
-  // Pizza street, ids 12 to 38.
-  static constexpr int pizzaStreetFirstProduct = 12;
-  static constexpr int RC = 12;
-  static constexpr int RCO = 13;
-  static constexpr int RCP = 14;
-  static constexpr int RCJa = 15;
-  static constexpr int RCOJa = 16;
-  static constexpr int SC = 17;
-  static constexpr int SCP = 18;
-  static constexpr int TC = 19;
-  static constexpr int TCO = 20;
-  static constexpr int TCP = 21;
-  static constexpr int TCJa = 22;
-  static constexpr int PeachIcedTea = 23;
-  static constexpr int ChickenWings = 24;
-  static constexpr int ChocolateTruffle = 25;
-  static constexpr int RCPJa = 26;
-  static constexpr int RCOP = 27;
-  static constexpr int RCOPJa = 28;
-  static constexpr int SCO = 29;
-  static constexpr int SCJa = 30;
-  static constexpr int SCOJa = 31;
-  static constexpr int SCPJa = 32;
-  static constexpr int SCOP = 33;
-  static constexpr int SCOPJa = 34;
-  static constexpr int TCOJa = 35;
-  static constexpr int TCPJa = 36;
-  static constexpr int TCOP = 37;
-  static constexpr int TCOPJa = 38;
-
-  // Tex-Mex street, ids 39 to 65.
-  static constexpr int TexMexFirstProduct = 39;
-  static constexpr int Q = 39;
-  static constexpr int QSc = 40;
-  static constexpr int QS = 41;
-  static constexpr int QR = 42;
-  static constexpr int QScS = 43;
-  static constexpr int QScR = 44;
-  static constexpr int QSR = 45;
-  static constexpr int QScSR = 46;
-  static constexpr int Cs = 47;
-  static constexpr int CsSc = 48;
-  static constexpr int CsS = 49;
-  static constexpr int CsR = 50;
-  static constexpr int CsScS = 51;
-  static constexpr int CsScR = 52;
-  static constexpr int CsSR = 53;
-  static constexpr int CsScSR = 54;
-  static constexpr int Cc = 55;
-  static constexpr int CcSc = 56;
-  static constexpr int CcS = 57;
-  static constexpr int CcR = 58;
-  static constexpr int CcScS = 59;
-  static constexpr int CcScR = 60;
-  static constexpr int CcSR = 61;
-  static constexpr int CcScSR = 62;
-  static constexpr int strawberrySmoothie = 63;
-  static constexpr int corn = 64;
-  static constexpr int churros = 65;
-
-  // Bakery street, ids 66 to 132.
-  static constexpr int bakersStreetFirstProduct = 66;
-  static constexpr int SBc = 66;
-  static constexpr int SBcG = 67;
-  static constexpr int SBcSt = 68;
-  static constexpr int SBcP = 69;
-  static constexpr int SBcCh = 70;
-  static constexpr int SBcK = 71;
-  static constexpr int SBcGSt = 72;
-  static constexpr int SBcGK = 73;
-  static constexpr int SBcGP = 74;
-  static constexpr int SBcGCh = 75;
-  static constexpr int SBcStK = 76;
-  static constexpr int SBcStP = 77;
-  static constexpr int SBcStCh = 78;
-  static constexpr int SBcPK = 79;
-  static constexpr int SBcChK = 80;
-  static constexpr int SBcPCh = 81;
-  static constexpr int SBcGStK = 82;
-  static constexpr int SBcGStP = 83;
-  static constexpr int SBcGStCh = 84;
-  static constexpr int SBcGPK = 85;
-  static constexpr int SBcGChK = 86;
-  static constexpr int SBcGPCh = 87;
-  static constexpr int SBcStPK = 88;
-  static constexpr int SBcStChK = 89;
-  static constexpr int SBcStPCh = 90;
-  static constexpr int SBcPChK = 91;
-  static constexpr int SBcGStChK = 92;
-  static constexpr int SBcGStPK = 93;
-  static constexpr int SBcGStPCh = 94;
-  static constexpr int SBcGPChK = 95;
-  static constexpr int SBcStPChK = 96;
-  static constexpr int SBcGStPChK = 97;
-  static constexpr int RBc = 98;
-  static constexpr int RBcG = 99;
-  static constexpr int RBcSt = 100;
-  static constexpr int RBcP = 101;
-  static constexpr int RBcCh = 102;
-  static constexpr int RBcK = 103;
-  static constexpr int RBcGSt = 104;
-  static constexpr int RBcGK = 105;
-  static constexpr int RBcGP = 106;
-  static constexpr int RBcGCh = 107;
-  static constexpr int RBcStK = 108;
-  static constexpr int RBcStP = 109;
-  static constexpr int RBcStCh = 110;
-  static constexpr int RBcPK = 111;
-  static constexpr int RBcChK = 112;
-  static constexpr int RBcPCh = 113;
-  static constexpr int RBcGStK = 114;
-  static constexpr int RBcGStP = 115;
-  static constexpr int RBcGStCh = 116;
-  static constexpr int RBcGPK = 117;
-  static constexpr int RBcGChK = 118;
-  static constexpr int RBcGPCh = 119;
-  static constexpr int RBcStPK = 120;
-  static constexpr int RBcStChK = 121;
-  static constexpr int RBcStPCh = 122;
-  static constexpr int RBcPChK = 123;
-  static constexpr int RBcGStChK = 124;
-  static constexpr int RBcGStPK = 125;
-  static constexpr int RBcGStPCh = 126;
-  static constexpr int RBcGPChK = 127;
-  static constexpr int RBcStPChK = 128;
-  static constexpr int RBcGStPChK = 129;
-  static constexpr int HotChocolate = 130;
-  static constexpr int Waffle = 131;
-  static constexpr int Donut = 132;
+  // Ids 12 to 132 are the pizza (12 to 38), Tex-Mex (39 to 65) and bakery
+  // (66 to 132) streets' blocks, each kept in its street's folder.
 
   // Sandwich street, ids 133 to 188.
   static constexpr int City5_FirstItem = 133;
@@ -244,37 +118,7 @@ struct ProductIds {
   static constexpr int Dumpling = 214;
   static constexpr int Pudding = 215;
 
-  // Barbecue street, ids 216 to 244.
-  static constexpr int City_7_First_Product = 216;
-  static constexpr int Pc = 216;
-  static constexpr int Mp = 217;
-  static constexpr int Hp = 218;
-  static constexpr int Cd = 219;
-  static constexpr int Rb = 220;
-  static constexpr int Mc = 221;
-  static constexpr int PcGc = 222;
-  static constexpr int PcGz = 223;
-  static constexpr int PcB = 224;
-  static constexpr int MpHp = 225;
-  static constexpr int MpBb = 226;
-  static constexpr int MpB = 227;
-  static constexpr int HpBb = 228;
-  static constexpr int HpB = 229;
-  static constexpr int BBb = 230;
-  static constexpr int CdGz = 231;
-  static constexpr int RbMc = 232;
-  static constexpr int PcGzB = 233;
-  static constexpr int PcGcB = 234;
-  static constexpr int MpHpBb = 235;
-  static constexpr int MpHpB = 236;
-  static constexpr int MpBbB = 237;
-  static constexpr int HpBbB = 238;
-  static constexpr int MpHpBbB = 239;
-  static constexpr int MiniKeyLimePie = 240;
-  static constexpr int Lollipop = 241;
-  static constexpr int Mugs = 242;
-  static constexpr int CottonCandy = 243;
-  static constexpr int Caps = 244;
+  // Ids 216 to 244: the barbecue street's block, kept in its own folder.
 
   // Breakfast street, ids 245 to 271.
   static constexpr int City_8_First_Product = 245;

@@ -162,8 +162,6 @@ void Serving::ServeItem(platform::Node& customer, platform::Node& delivered, pla
 
   if (live.numberOfItemOrdered == 0) Complete(customer, rec, kind, price, id);
   Finish(delivered, &icon, kind);
-  if (kind.kind == ProductKind::dish && id == 0 && !Global::IsFTUECustomer01CookedPastaDragSuccessEventRegistered.Get())
-    Global::IsFTUECustomer01CookedPastaDragSuccessEventRegistered.Set(true);
   if ((kind.kind == ProductKind::mainBeverage || kind.kind == ProductKind::sideBeverage) &&
       !Global::IsFTUECustomer02CoffeeDragSuccessEventRegistered.Get())
     Global::IsFTUECustomer02CoffeeDragSuccessEventRegistered.Set(true);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "customers/customer_street.h"
 #include "kitchen/planned_street.h"
 #include "shell/street_sounds.h"
 #include "state/run_context.h"
@@ -26,6 +27,11 @@ void JoinSounds(const Street& street) {
 }  // namespace
 
 std::string Street::SceneName() const { return "City" + std::to_string(City() + 1); }
+
+const CustomerStreet& Street::Customers() const {
+  static const CustomerStreet kNobody;
+  return kNobody;
+}
 
 bool Street::LiftsLevels() const { return Global::isSuperChefGameMode; }
 
@@ -56,6 +62,14 @@ std::vector<const Street*> Street::All() {
   std::vector<const Street*> all;
   for (const auto& [city, street] : Streets()) all.push_back(street.get());
   return all;
+}
+
+const Street* Street::OfProduct(int productId) {
+  for (const auto& [city, street] : Streets()) {
+    const int first = street->FirstProduct();
+    if (productId >= first && productId < first + street->ProductCount()) return street.get();
+  }
+  return nullptr;
 }
 
 void Street::RemoveAll() {

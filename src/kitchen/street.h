@@ -31,6 +31,8 @@ class Kitchen;
 namespace SharedChecks {
 struct Row;
 }  // namespace SharedChecks
+struct CustomerStreet;
+struct OrderIconLayout;
 struct StreetCards;
 struct StreetExterior;
 struct BurstMission;
@@ -155,6 +157,32 @@ class Street {
   virtual void AddSounds(StreetSounds& sounds) const { (void)sounds; }
 
   // --- customers, bubbles, appliances and lessons ---
+
+  // How the street's orders are drawn in a customer's bubble; none for a street with no kitchen yet.
+  virtual const OrderIconLayout* OrderIcons() const { return nullptr; }
+  // Who comes to the street's counter. A street that says nothing has no cast
+  // and no desserts, and no lesson of its own holds the patience bars.
+  virtual const CustomerStreet& Customers() const;
+  // Whether a bubble leaves its icons at the size they have when it pops in
+  // (a drag may have grown them; most streets put them back).
+  virtual bool KeepsIconSize() const { return false; }
+  // Whether a bubble popping in puts every customer's icons back, not just its own.
+  virtual bool RestsEveryBubble() const { return false; }
+  // Whether the first street's first-order lessons hold the bin here: only the
+  // streets that teach those first dishes take the bin away while they show.
+  virtual bool TeachesFirstOrders() const { return false; }
+  // Whether this is the street a new player starts on: the guide shows the
+  // level map, the upgrade and exterior screens and the first dessert there.
+  virtual bool IsFirstStreet() const { return false; }
+  // The street's own lessons as one of its levels starts (what has just opened).
+  virtual void StartLevelLessons() const {}
+  // The name the reports give one of the street's products; empty for none.
+  virtual std::string_view ItemName(int productId) const {
+    (void)productId;
+    return {};
+  }
+  // The street in the list whose block of product ids holds this one; none if no street's does.
+  static const Street* OfProduct(int productId);
 
   // --- progress, missions, quests and reports ---
 

@@ -178,7 +178,7 @@ platform::Routine InGameState::DisplayLevelGoals(bool isDisplay, float waitTime)
   // TODO(events): the recipe book has a goal panel of its own.
   if (!isDisplay) {
     StartLevel();
-    lessons::PastaLevelStart();
+    lessons::LevelStarted();
     if (Kitchen* kitchen = Kitchen::Current()) kitchen->OnPlayStarted();
     co_return;
   }

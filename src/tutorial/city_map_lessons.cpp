@@ -1,5 +1,6 @@
 #include "tutorial/city_map_lessons.h"
 
+#include "kitchen/street.h"
 #include "platform/world.h"
 #include "shell/menu_system.h"
 #include "state/remote_switches.h"
@@ -11,7 +12,6 @@ namespace kalvette::lessons {
 
 namespace {
 
-constexpr int kFirstStreet = 0;
 constexpr double kStatsDelay = 1.2;  // the screen has opened before the guide speaks
 
 OnBoarding* Guide() { return OnBoarding::Instance(); }
@@ -54,12 +54,14 @@ void CityMapOpened(bool dailyRewardShowing) {
   g->DisplayInGameOnBoarding(welcomeToKalvette);
 }
 
-bool CityCardAllowed(int city) { return !TutorialStepRunning() || (Current(ourFirstStop) && city == kFirstStreet); }
+bool CityCardAllowed(int city) {
+  return !TutorialStepRunning() || (Current(ourFirstStop) && Street::At(city).IsFirstStreet());
+}
 
 void StatScreenShown(int city, bool bonusClaimable) {
   OnBoarding* g = Guide();
   if (!g) return;
-  if (Current(ourFirstStop) && city == kFirstStreet) {
+  if (Current(ourFirstStop) && Street::At(city).IsFirstStreet()) {
     g->HideInGameOnBoarding(ourFirstStop);
     Global::isWelcomingOnBoardingDone.Set(true);
     MenuSystem::isBackDisabled = true;  // until the words show and the play button lets go
@@ -74,7 +76,7 @@ void StatScreenShown(int city, bool bonusClaimable) {
 }
 
 void StatPlayPressed(int city) {
-  if (city == kFirstStreet && Current(statsOnBoarding)) End(statsOnBoarding);
+  if (Street::At(city).IsFirstStreet() && Current(statsOnBoarding)) End(statsOnBoarding);
 }
 
 void DailyBonusClaimed() {

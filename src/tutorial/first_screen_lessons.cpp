@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "platform/world.h"
 #include "quests/custom_achievements_manager.h"
@@ -23,7 +24,7 @@ namespace {
 
 using Kind = Global::KitchenUpgradeKind;
 
-constexpr int kLessonAppliance = 2;  // the pasta street's coffee machine: cheap, and felt at once
+constexpr int kLessonAppliance = 2;  // the first street's coffee machine: cheap, and felt at once
 constexpr int kLessonExterior = 0;   // the street's first exterior item
 
 int pending = defaultID;  // the step the next screen shows when it opens
@@ -41,7 +42,7 @@ bool CurrentIsOneOf(std::initializer_list<int> steps) {
   return g && std::find(steps.begin(), steps.end(), g->currentBoardingID) != steps.end();
 }
 
-bool InFirstStreet() { return Global::cityID == 0; }
+bool InFirstStreet() { return Street::Here().IsFirstStreet(); }
 
 platform::Routine ShowAfter(OnBoarding& guide, InGameBoardingIDs step, double delay, int asked) {
   double waited = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // What the first screens tell the tutorial: the level-up popup, the level
 // map's buttons, the kitchen and exterior upgrade screens and the goals
-// screen. Each call starts, moves on or ends the lessons of the pasta street
-// that teach those screens, and does nothing once they are done.
+// screen. Each call starts, moves on or ends the lessons of the first street
+// (`Street::IsFirstStreet`) that teach those screens, and does nothing once
+// they are done.
 
 namespace kalvette::lessons {
 

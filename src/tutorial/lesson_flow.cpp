@@ -2,6 +2,7 @@
 
 #include "customers/customer_handler.h"
 #include "kitchen/kitchen.h"
+#include "kitchen/street.h"
 #include "level/in_game_state.h"
 #include "platform/inspect.h"
 #include "platform/world.h"
@@ -62,16 +63,15 @@ void FinishWhitePasta(OnBoarding& guide) {
   guide.currentBoardingID = defaultID;
 }
 
-// Shows an announcement that holds the game until tapped away.
-bool Announce(InGameBoardingIDs step) {
+}  // namespace
+
+bool Announce(int step) {
   OnBoarding* guide = Guide();
   if (!guide) return false;
   guide->onBoardingPlaying = true;
-  guide->DisplayInGameOnBoarding(step);
+  guide->DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(step));
   return true;
 }
-
-}  // namespace
 
 bool Showing(int step) {
   OnBoarding* guide = Guide();
@@ -207,54 +207,6 @@ void CoinsWaiting(Kitchen& kitchen, int piles) {
   }());
 }
 
-namespace {
-
-bool CheesecakeNew() {
-  return Global::IsSpecialItem_2_Unlocked.Get() == 1 && !Global::isCheeseCakeOnBoardingDone.Get();
-}
-
-}  // namespace
-
-void PastaLevelStart() {
-  if (Global::cityID != 0 || ServerDataHandler::OpenDemoLevel()) return;
-  if (Global::isSuperChefGameMode || Global::isQuilloEventGameMode) {
-    if (Global::SideBeverage2Unlocked.Get() == 1 && !Global::isPeachTeaOnBoardingDone.Get()) Announce(peachTeaUnlocked);
-    return;
-  }
-  // One announcement a level, the first that applies.
-  struct Unlock {
-    bool (*applies)();
-    InGameBoardingIDs step;
-  };
-  static constexpr Unlock kUnlocks[] = {
-      {[] { return Global::isBasilUnlocked.Get() && !Global::isBasilUnlockedOnBoardingDone.Get(); }, basilIntro},
-      {[] { return Global::Ingredient2Unlocked.Get() == 1 && !Global::isCheeseUnlockedOnBoardingDone.Get(); },
-       cheeseUnlocked},
-      {[] { return Global::Ingredient3Unlocked.Get() == 1 && !Global::isOlivesUnlockedOnBoardingDone.Get(); },
-       olivesUnlocked},
-      // The pasta street has one dessert; the words are shorter once another street's dessert was learnt.
-      {[] { return CheesecakeNew() && !Global::isBruschettaOnBoardingDone.Get(); }, youCanServeCheeseCake},
-      {[] { return CheesecakeNew() && Global::isBruschettaOnBoardingDone.Get(); }, onceCheeseCakeMsg},
-      {[] { return Global::SideBeverage2Unlocked.Get() == 1 && !Global::isPeachTeaOnBoardingDone.Get(); },
-       peachTeaUnlocked},
-  };
-  for (const Unlock& u : kUnlocks) {
-    if (u.applies()) {
-      Announce(u.step);
-      return;
-    }
-  }
-  // The white sauce waits for a level with no other announcement, so two
-  // lessons never stand over each other.
-  if (Global::WhiteSaucePastaUnlocked.Get() == 1 && !Global::isWhitePastaOnBoardingDone.Get()) {
-    OnBoarding* guide = Guide();
-    if (!guide) return;
-    guide->disableTimer = true;
-    guide->onBoardingPlaying = true;
-    guide->timeBeforeOnBoarding = 0;  // the clock starts again 2 s into the level
-    if (Kitchen* kitchen = Kitchen::Current()) kitchen->DisableDustBinCollider();
-    guide->DisplayInGameOnBoarding(youCanServeWhiteSaucePasta);
-  }
-}
+void LevelStarted() { Street::Here().StartLevelLessons(); }
 
 }  // namespace kalvette::lessons

@@ -29,8 +29,10 @@ void CoinTapped();
 int ShownCount(const char* name);
 // Three coin piles wait: the first time, the collect-all lesson starts.
 void CoinsWaiting(Kitchen& kitchen, int piles);
-// The pasta street's level start: at most one announcement, then the white sauce.
-void PastaLevelStart();
+// A level starts: the street's own lessons for it (`Street::StartLevelLessons`).
+void LevelStarted();
+// Shows an announcement that holds the game until tapped away; false without a guide.
+bool Announce(int step);
 // The level ended: the burnt-sauce lesson goes, to come back in a later level.
 void LevelEnded();
 // The white sauce went into the food warmer.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kitchen/street.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/sound_state.h"
@@ -39,7 +40,7 @@ void End(InGameBoardingIDs step) {
 }  // namespace
 
 void LevelMapOpened() {
-  if (Global::cityID != 0) return;
+  if (!Street::Here().IsFirstStreet()) return;
   OnBoarding* guide = Free();
   if (!guide) return;
   const bool firstWon = Global::starsAchievedPerLevel[0] > 0;
@@ -76,7 +77,7 @@ void DemoResultLeft() {
 }
 
 void QuestMapOpened(bool eligible) {
-  if (Global::cityID == 0 || !eligible || Global::IsQuestActivatedOnBoardingDone.Get()) return;
+  if (Street::Here().IsFirstStreet() || !eligible || Global::IsQuestActivatedOnBoardingDone.Get()) return;
   if (OnBoarding* guide = Free()) Start(*guide, YouWillGet3QuestsEveryday);
 }
 

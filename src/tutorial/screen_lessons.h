@@ -5,7 +5,7 @@
 
 namespace kalvette::lessons {
 
-// The level map opened: the first level, then the second, in the pasta street.
+// The level map opened: the first level, then the second, on the first street.
 void LevelMapOpened();
 // A level of the map was chosen (index from 0).
 void LevelChosen(int index);

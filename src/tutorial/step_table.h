@@ -76,8 +76,8 @@ class StepTable {
   static void Clear();
 };
 
-// The game's own rows (the pasta street, the level map, the result screen,
-// the quests); a second call does nothing.
+// The game's own rows (the coin lesson, the level map, the result screen,
+// the quests; a street's rows come with its descriptor); a second call does nothing.
 void RegisterTutorialSteps();
 
 }  // namespace kalvette

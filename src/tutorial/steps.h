@@ -5,7 +5,7 @@
 
 namespace kalvette {
 
-void AddPastaSteps();
+void AddKitchenSteps();
 void AddScreenSteps();
 void AddFirstScreenSteps();
 void AddCityMapSteps();

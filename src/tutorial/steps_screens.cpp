@@ -108,8 +108,9 @@ void AddScreenSteps() {
 }
 
 void RegisterTutorialSteps() {
-  if (StepTable::Find(firstCustomerCameMsg)) return;
-  AddPastaSteps();
+  // A street's own rows join the table when its descriptor is made.
+  if (StepTable::Find(collectAllCoins)) return;
+  AddKitchenSteps();
   AddScreenSteps();
   AddFirstScreenSteps();
   AddCityMapSteps();

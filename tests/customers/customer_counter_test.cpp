@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "customer_fixture.h"
 #include "level/game_manager.h"
 #include "platform/scene.h"
@@ -176,6 +178,35 @@ TEST_F(Counter, InTheEventModesPilesGoStraightToTheWalletAndEveryoneWhoLeavesIsR
   EXPECT_EQ(LevelData::maxCustomer, 3);
   EXPECT_EQ(Global::totalNoOfCustomers, 3);
   Global::isQuilloEventGameMode = false;
+}
+
+// The first street's first level brings only the first five of its people; a
+// street whose descriptor holds nobody back lets any of the ten come.
+TEST_F(Counter, OnTheFirstLevelOnlyTheStreetsFirstFewPeopleCome) {
+  struct Case {
+    int city;
+    bool heldBack;
+  };
+  for (const Case c : {Case{0, true}, Case{1, false}}) {
+    Global::cityID = c.city;
+    Global::levelNumber = 1;
+    platform::GameRandom().Seed(platform::Random::kDefaultSeed);
+    BuildCounter();
+    SetLevel({{"0", "1", "60", "0", "0"},
+              {"1", "1", "60", "0", "0"},
+              {"2", "1", "60", "0", "0"},
+              {"3", "1", "60", "0", "0"}});
+    Begin();
+    Frames(2);
+    int highest = -1;
+    for (size_t k = 0; k < handler->Customers.size(); ++k)
+      if (handler->Customers[k]->ActiveSelf()) highest = std::max(highest, static_cast<int>(k));
+    ASSERT_GE(highest, 0) << c.city;
+    if (c.heldBack)
+      EXPECT_LT(highest, 5) << "the first street's first level shows its first five people only";
+    else
+      EXPECT_GE(highest, 5) << "with the same draws, a street that says nothing lets anyone in";
+  }
 }
 
 }  // namespace

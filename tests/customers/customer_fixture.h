@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "customers/order_icon_layout.h"
 #include "kitchen/street_list_scope.h"
 #include "kitchens/pasta/pasta_order_icons.h"
+#include "kitchens/pasta/pasta_street.h"
 #include "level/boost_ui_handler.h"
 #include "level/coin_value.h"
 #include "platform/log.h"
@@ -56,8 +58,9 @@ class CounterTest : public StateTest {
     Global::isCustomerLost = false;
     platform::GameRandom().Seed(platform::Random::kDefaultSeed);  // the draws of places, as a new start has them
     UpgradeManager::exteriorUpgradePerCity.clear();
-    // The street's order pictures, as the game registers them; its first-dish lesson is taken.
-    OrderIconLayouts::Register(0, &PastaOrderIcons());
+    // The street as the game's street list has it; its first-dish lesson is taken.
+    Street::RemoveAll();
+    Street::Add(std::make_unique<PastaStreet>());
     Global::isPastaOnBoardingDone.Set(true);
     platform::World::Get().AddPhaseHook(platform::FramePhase::kBeforeUpdate, [this] { LevelLoop(); });
   }
@@ -67,6 +70,7 @@ class CounterTest : public StateTest {
     MenuSystem::OnUpdate.Clear();
     LevelData::level.clear();
     LevelData::maxCustomer = 0;
+    Street::RemoveAll();
     platform::SetLogPrintLevel(platform::LogLevel::kInfo);
   }
 

@@ -12,7 +12,7 @@
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
 #include "kitchen/ingredient_details.h"
-#include "kitchens/pasta/pasta_order_icons.h"
+#include "kitchens/pasta/pasta_street.h"
 #include "platform/engine_fixture.h"
 #include "platform/resources.h"
 #include "platform/services.h"
@@ -41,7 +41,8 @@ class OrderTest : public EngineTest {
     VX_Data::UseAnonymousAccount();
     Global::cityID = 0;
     Global::isSuperChefGameMode = false;
-    OrderIconLayouts::Register(0, &PastaOrderIcons());
+    Street::RemoveAll();
+    Street::Add(std::make_unique<PastaStreet>());  // its order pictures, as the game's street list has them
     UpgradeManager::ingredientUpgardePerCity = {{std::vector<IngredientUpgrade>(7)}};
     UpgradeManager::productUpgradePerCity = {{std::vector<ProductUpgrade>(6)}};
     std::string error;
@@ -58,6 +59,7 @@ class OrderTest : public EngineTest {
     UpgradeManager::ingredientUpgardePerCity.clear();
     UpgradeManager::productUpgradePerCity.clear();
     Global::isSuperChefGameMode = false;
+    Street::RemoveAll();
     EngineTest::TearDown();
     platform::Services::Reset();
   }

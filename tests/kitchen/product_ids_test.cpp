@@ -5,6 +5,9 @@
 #include "analytics/facebook_manager.h"
 #include "kitchen/ingredients.h"
 #include "kitchen/products.h"
+#include "kitchens/bakery/bakery_product_ids.h"
+#include "kitchens/pizza/pizza_product_ids.h"
+#include "kitchens/texmex/texmex_product_ids.h"
 
 namespace kalvette {
 namespace {
@@ -16,11 +19,11 @@ TEST(ProductIds, BlocksRunInStreetOrderAndTheirStartsAnswerToEveryName) {
   const Case cases[] = {
       {Products::ITEM_1, 0},
       {Products::SpecialItem2, 11},
-      {Products::pizzaStreetFirstProduct, 12},
-      {Products::PeachIcedTea, 23},
-      {Products::ChocolateTruffle, 25},
-      {Products::TexMexFirstProduct, 39},
-      {Products::bakersStreetFirstProduct, 66},
+      {PizzaProductIds::pizzaStreetFirstProduct, 12},
+      {PizzaProductIds::PeachIcedTea, 23},
+      {PizzaProductIds::ChocolateTruffle, 25},
+      {TexMexProductIds::TexMexFirstProduct, 39},
+      {BakeryProductIds::bakersStreetFirstProduct, 66},
       {Products::City5_FirstItem, 133},
       {Products::City_5_First_Product, Products::BC},
       {Products::City_6_First_Product, Products::T},

@@ -6,6 +6,7 @@
 #include "kitchen/serving_fixture.h"
 #include "state/analytics_context.h"
 #include "state/stored_counters.h"
+#include "state/stored_ftue.h"
 #include "state/stored_street_counters.h"
 
 namespace kalvette::testing {
@@ -16,7 +17,9 @@ const int kRedPastaPrice = RowPrice(0, 0) + RowPrice(1, 0);
 TEST_F(ServingTest, TheRightDishPaysBillAndTipAndSendsTheCustomerOff) {
   platform::Node& c = Customer({0});
   const int servedBefore = Global::totalNoOfCustomersServed.Get();
+  Global::IsFTUECustomer01CookedPastaDragSuccessEventRegistered.Set(false);
   ASSERT_TRUE(ServeDish(c, 0, {0, 1}));
+  EXPECT_TRUE(Global::IsFTUECustomer01CookedPastaDragSuccessEventRegistered.Get()) << "the first red pasta is marked";
   EXPECT_EQ(Live(0).billAmount, kRedPastaPrice);
   EXPECT_EQ(Loaded(0).billAmount, kRedPastaPrice) << "both records carry the bill";
   EXPECT_EQ(Loaded(0).xp, (100 * 0 + 1) + (100 * 1 + 1));

@@ -1,17 +1,22 @@
 // Every street brings its own people: each cast has every face in the art,
 // keeps the kinds the daily quests count and shares nobody with another street.
+// A street that names nobody brings nobody, and draws no bubbles of its own.
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "customers/customer_characters.h"
 #include "customers/customer_id.h"
 #include "customers/customer_street.h"
+#include "customers/order_icon_layout.h"
+#include "kitchen/planned_street.h"
 #include "kitchens/bakery/bakery_street.h"
 #include "kitchens/barbecue/bbq_street.h"
+#include "kitchens/pasta/pasta_street.h"
 #include "kitchens/pizza/pizza_street.h"
 #include "kitchens/texmex/texmex_street.h"
 
@@ -19,14 +24,18 @@ namespace kalvette::testing {
 namespace {
 
 TEST(StreetCasts, EachStreetHasItsOwnTenPeopleWithEveryFaceAndEveryQuestKind) {
-  const std::map<std::string, CustomerStreet> streets = {{"pasta", PastaCustomerStreet()},
-                                                         {"pizza", PizzaCustomerStreet()},
-                                                         {"texmex", TexMexCustomerStreet()},
-                                                         {"bakery", BakeryCustomerStreet()},
-                                                         {"barbecue", BbqCustomerStreet()}};
+  // Asked of each descriptor, as the counter asks when it builds the people.
+  std::map<std::string, std::unique_ptr<Street>> descriptors;
+  descriptors["pasta"] = std::make_unique<PastaStreet>();
+  descriptors["pizza"] = std::make_unique<PizzaStreet>();
+  descriptors["texmex"] = std::make_unique<TexMexStreet>();
+  descriptors["bakery"] = std::make_unique<BakeryStreet>();
+  descriptors["barbecue"] = std::make_unique<BbqStreet>();
   const auto art = CustomerArt();
   std::map<std::string, std::string> streetOf;  // each person's street
-  for (const auto& [name, street] : streets) {
+  for (const auto& [name, descriptor] : descriptors) {
+    const CustomerStreet& street = descriptor->Customers();
+    EXPECT_TRUE(descriptor->OrderIcons()) << name << " draws its orders in the bubbles";
     ASSERT_EQ(street.cast.size(), 10u) << name << ": the layers and voices are made for ten";
     std::set<int> kinds;
     int kids = 0, glasses = 0;
@@ -43,6 +52,26 @@ TEST(StreetCasts, EachStreetHasItsOwnTenPeopleWithEveryFaceAndEveryQuestKind) {
     EXPECT_GE(kids, 2) << name << ": the missions count kids";
     EXPECT_GE(glasses, 2) << name << ": and people in glasses";
   }
+}
+
+TEST(StreetCasts, AStreetThatNamesNobodyBringsNobody) {
+  Street::RemoveAll();
+  Street::Add(std::make_unique<PastaStreet>());
+  Street::Add(std::make_unique<PlannedStreet>(5));
+  for (int city : {5, 9}) {  // planned, and a city nobody added
+    const Street& street = Street::At(city);
+    EXPECT_TRUE(street.Customers().cast.empty()) << city << ": no other street's people by accident";
+    EXPECT_FALSE(street.Customers().dessertUnlocked()) << city;
+    EXPECT_FALSE(street.Customers().lessonsDone()) << city << ": no other street's lessons release the bars";
+    EXPECT_EQ(street.Customers().firstLevelCast, 0) << city;
+    EXPECT_EQ(street.OrderIcons(), nullptr) << city;
+    EXPECT_EQ(OrderIconLayouts::ForStreet(city), nullptr) << city;
+  }
+  // The bubbles find a product's street by its block in the street list.
+  EXPECT_EQ(OrderIconLayouts::ForProduct(11), OrderIconLayouts::ForStreet(0));
+  EXPECT_NE(OrderIconLayouts::ForProduct(11), nullptr);
+  EXPECT_EQ(OrderIconLayouts::ForProduct(12), nullptr) << "the pizza street is not in this list";
+  Street::RemoveAll();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kitchens/pasta/pasta_street.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"

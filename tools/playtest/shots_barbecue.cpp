@@ -2,6 +2,7 @@
 
 #include "kitchen/kitchen.h"
 #include "kitchens/barbecue/bbq_rows.h"
+#include "kitchens/barbecue/bbq_step_ids.h"
 #include "level/game_manager.h"
 #include "platform/input.h"
 #include "platform/scene.h"

@@ -1,4 +1,5 @@
 #include "kitchens/bakery/bakery_lessons.h"
+#include "kitchens/bakery/bakery_step_ids.h"
 
 #include <utility>
 

@@ -1,4 +1,5 @@
 #include "kitchens/bakery/bakery_order_icons.h"
+#include "kitchens/bakery/bakery_step_ids.h"
 
 #include "kitchen/ingredient_details.h"
 #include "kitchens/bakery/bakery_plate_rules.h"

@@ -1,7 +1,9 @@
 #include "kitchens/bakery/bakery_street.h"
 
+#include "customers/customer_street.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_lessons.h"
+#include "kitchens/bakery/bakery_order_icons.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "kitchens/bakery/bakery_scene.h"
 #include "kitchens/bakery/bakery_serve_profile.h"
@@ -57,6 +59,13 @@ const UnlockTable& BakeryStreet::Unlocks() const {
                                      UnlockFlag(ProductRow(K::donutRow), Global::DonutUnlocked),
                                  }};
   return table;
+}
+
+const OrderIconLayout* BakeryStreet::OrderIcons() const { return &BakeryOrderIcons(); }
+
+const CustomerStreet& BakeryStreet::Customers() const {
+  static const CustomerStreet customers = BakeryCustomerStreet();
+  return customers;
 }
 
 }  // namespace kalvette

@@ -34,6 +34,8 @@ class BakeryStreet : public Street {
   const StreetCards* Cards() const override;
   const StreetMissions* Missions() const override;
   const StreetExterior* Exterior() const override;
+  const OrderIconLayout* OrderIcons() const override;
+  const CustomerStreet& Customers() const override;
   // The art does not ship with the game: the city map downloads it and hands it in under this name.
   std::string BackdropArt() const override { return "bakery"; }
   const StreetMapCard* MapCard() const override;

@@ -10,6 +10,7 @@
 #include "kitchens/bakery/bakery_lessons.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "kitchens/bakery/bakery_sounds.h"
+#include "kitchens/bakery/bakery_step_ids.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
 #include "state/stored_desserts.h"

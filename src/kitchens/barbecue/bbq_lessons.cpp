@@ -4,6 +4,7 @@
 // first time a level starts with it on the menu.
 
 #include "kitchens/barbecue/bbq_lessons.h"
+#include "kitchens/barbecue/bbq_step_ids.h"
 
 #include <initializer_list>
 #include <utility>

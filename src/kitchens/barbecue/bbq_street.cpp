@@ -1,7 +1,9 @@
 #include "kitchens/barbecue/bbq_street.h"
+#include "kitchens/barbecue/bbq_step_ids.h"
 
 #include <algorithm>
 
+#include "customers/customer_street.h"
 #include "customers/order_icon_layout.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/product_details.h"
@@ -115,6 +117,13 @@ const OrderIconLayout& BbqOrderIcons() {
     return l;
   }();
   return layout;
+}
+
+const OrderIconLayout* BbqStreet::OrderIcons() const { return &BbqOrderIcons(); }
+
+const CustomerStreet& BbqStreet::Customers() const {
+  static const CustomerStreet customers = BbqCustomerStreet();
+  return customers;
 }
 
 }  // namespace kalvette

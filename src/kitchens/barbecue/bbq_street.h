@@ -26,6 +26,8 @@ class BbqStreet : public Street {
   const StreetCards* Cards() const override;
   const StreetMissions* Missions() const override;
   const StreetExterior* Exterior() const override;
+  const OrderIconLayout* OrderIcons() const override;
+  const CustomerStreet& Customers() const override;
   std::string Tune() const override { return "barbecue_theme"; }
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;

@@ -15,6 +15,7 @@
 #include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/barbecue/bbq_sounds.h"
 #include "kitchens/barbecue/bbq_stations.h"
+#include "kitchens/barbecue/bbq_step_ids.h"
 #include "level/generate_collectable_coins.h"
 #include "platform/scene.h"
 #include "shell/sound_state.h"

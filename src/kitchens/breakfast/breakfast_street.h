@@ -3,6 +3,8 @@
 // not built yet; the map shows it as coming soon.
 // TODO(kitchens/breakfast): the kitchen, its scene and its tables.
 
+#include <array>
+
 #include "kitchen/planned_street.h"
 
 namespace kalvette {
@@ -21,5 +23,10 @@ class BreakfastStreet : public PlannedStreet {
   const StreetLevels& Levels() const override;  // breakfast_street.cpp
   std::string_view ArtFolder() const override { return "breakfast"; }
 };
+
+// Where the order icons stand in a customer's bubble, by slot, in the
+// bubble's units (a layout of the street's own once its kitchen is built).
+inline constexpr std::array<float, 3> kBreakfastBubbleY = {1.5f, 0.74f, -0.0349999f};
+inline constexpr std::array<float, 3> kBreakfastBubbleX = {-1.657501f, -1.605001f, -1.65f};
 
 }  // namespace kalvette

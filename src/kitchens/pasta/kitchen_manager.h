@@ -54,9 +54,9 @@ class KitchenManager : public Kitchen {
   NodeList appetizerRaw;                                                    // per appetizer level
   NodeList ingredients0, ingredients1_Raw, ingredients4, ingredients5_Raw;  // trays per level
   NodeList sandwichCheese, sandwichLettuce, whitePastaBasil;                // pieces per level
-  std::vector<SandwichCheeseChunk> sandwichCheeseChunk;
-  std::vector<SandwichLettuceChunk> sandwichLettuceChunk;
-  std::vector<PastaBasilChunk> pastaBasilChunk;
+  std::vector<IngredientChunk> sandwichCheeseChunk;
+  std::vector<IngredientChunk> sandwichLettuceChunk;
+  std::vector<IngredientChunk> pastaBasilChunk;
   SpriteList foodWarmerSprites;
   SpriteList plateLooks;  // the plates of a row, by the row's level
   platform::Ref<platform::SpriteRenderer> foodWarmerSpriteRendrer;

@@ -102,16 +102,20 @@ OrderIconLayout Make() {
       {.productId = 10, .templateIndex = 10, .name = "SpecialItem1", .servable = false},
       {.productId = 11, .templateIndex = 11, .name = "SpecialItem2", .shrink = 0.1f, .dress = DressCheeseCake},
   };
+  // The first dish, coffee and garlic bread: lessons that hold the bin only
+  // on the streets that teach those first orders.
   layout.lessons = {
       {.productId = 0,
        .done = &Global::isPastaOnBoardingDone,
        .lessonFlag = &OnBoarding::orderedPastaFirstTime,
-       .stepIndex = 0},
-      {.productId = 4, .done = &Global::isCoffeeOnBoardingDone, .stepIndex = 1},
+       .stepIndex = 0,
+       .binOnlyWhereTaught = true},
+      {.productId = 4, .done = &Global::isCoffeeOnBoardingDone, .stepIndex = 1, .binOnlyWhereTaught = true},
       {.productId = 7,
        .done = &Global::isGarlicBreadOnBoardingDone,
        .lessonFlag = &OnBoarding::orderedGarlicBreadFirstTime,
-       .stepIndex = 2},
+       .stepIndex = 2,
+       .binOnlyWhereTaught = true},
   };
   return layout;
 }

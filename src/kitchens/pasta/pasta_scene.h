@@ -35,4 +35,8 @@ void BuildPastaGarlicOven(PastaSceneParts& parts, glm::vec3 at);
 // The automatic cooker that replaces the pans when it is owned, standing at `at`.
 void BuildPastaAutoCooker(PastaSceneParts& parts, glm::vec3 at);
 
+class SauceCooker;
+// The street's side of that cooker: its switch and its cooked sauces.
+const SauceCooker& PastaSauceCooker();
+
 }  // namespace kalvette

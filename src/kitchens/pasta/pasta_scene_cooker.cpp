@@ -135,6 +135,7 @@ void BuildPastaAutoCooker(PastaSceneParts& parts, glm::vec3 at) {
   Picture(Child(cooker, "AutoCooker Hood", {0, 0, -0.3f}), parts.Sprite("autoCookerHood"), kHoodOrder);
 
   auto& manager = cooker.AddComponent<AutoCookerManager>();
+  manager.sauces = &PastaSauceCooker();
   AutoCookerPan& pans = manager.autoCookerPan;
   BuildLane(parts, cooker, {"AutoCooker Red Pan", "RedSauce", "redSaucePan_", KitchenManager::redPans, kRedLaneY},
             pans.redSaucePan, pans.fryingParticleRedSauce, pans.friedParticleRedSauce, pans.redSaucePanTarget);

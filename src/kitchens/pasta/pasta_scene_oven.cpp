@@ -9,11 +9,13 @@
 #include "appliances/pan_cooking_rows.h"
 #include "appliances/potato_wedges_manager.h"
 #include "kitchen/product_details.h"
+#include "kitchen/products.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_scene.h"
 #include "kitchens/pasta/pasta_scene_build.h"
 #include "platform/collider.h"
 #include "platform/sprite_renderer.h"
+#include "state/stored_unlocks.h"
 
 namespace kalvette {
 
@@ -37,6 +39,16 @@ constexpr float kTrayX = -60, kTrayY = -80, kTrayScale = 0.45f;
 constexpr float kTapW = 196, kTapH = 158, kTapY = -23;
 
 // Drawing orders: the body, what lies inside, the glass in front.
+// The oven bakes garlic bread once the appetizer is unlocked, with the oven's lid sounds.
+const BatchProduct& GarlicBreadBatch() {
+  static const BatchProduct batch{.id = Products::Appetizer,
+                                  .xp = &Products::AppetizerXP,
+                                  .unlocked = &Global::isAppetizerUnlocked,
+                                  .applianceRow = KitchenManager::garlicOven,
+                                  .productRow = KitchenManager::appetizerRow};
+  return batch;
+}
+
 constexpr int kBodyOrder = 6, kInsideOrder = 7, kBreadOrder = 8, kDoorOrder = 9, kLockOrder = 10;
 
 // A point in reference pixels (y down) from the station's middle.
@@ -60,6 +72,7 @@ void BuildPastaGarlicOven(PastaSceneParts& parts, glm::vec3 at) {
   const int ovenLevel = rows::Shown(rows::Appliance(KitchenManager::garlicOven));
   Picture(body, parts.Sprite("fryerIdle_" + Level(ovenLevel)), kBodyOrder);
   auto& oven = body.AddComponent<PotatoWedgesManager>();
+  oven.product = &GarlicBreadBatch();
   for (int level = 0; level <= rows::kTopLevel; ++level) {
     AppetizerUpgrade look;
     look.spriteName = "appetizerUpgrade_" + Level(level);

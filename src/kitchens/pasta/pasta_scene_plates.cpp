@@ -70,7 +70,7 @@ platform::Node& Plate(PastaSceneParts& parts, platform::Node& row, int id) {
   ready.looping = false;
   ready.duration = 0.6f;
   ready.rateOverTime = 30;
-  parts.manager.pastaReadyParticleObject.emplace_back(&ready.node());
+  parts.manager.dishReadyEffect.emplace_back(&ready.node());
   return plate;
 }
 

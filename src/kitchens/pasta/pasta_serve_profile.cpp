@@ -19,6 +19,7 @@
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_counters.h"
+#include "state/stored_ftue.h"
 #include "state/stored_street_counters.h"
 
 namespace kalvette {
@@ -43,6 +44,8 @@ void DishCounted(const ServeReport& r) {
   if (cheese) Raise(totalNoOfCheesePastaServed);
   if (r.productId == 5 || r.productId == 6) Raise(totalNoOfWhitePastaServed);
   noOfPastaServedInALevel += 1;
+  // The first red pasta handed over marks the first lesson's dish as served.
+  if (r.productId == 0) IsFTUECustomer01CookedPastaDragSuccessEventRegistered.Set(true);
 }
 
 void DishCompleted(const ServeReport& r) {

@@ -18,8 +18,8 @@
 #include "appliances/drink_filling.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking.h"
-#include "appliances/special_item1.h"
 #include "kitchen/kitchen.h"
+#include "kitchens/pasta/bruschetta_stand.h"
 #include "platform/node.h"
 #include "platform/sprite.h"
 

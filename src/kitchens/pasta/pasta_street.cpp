@@ -1,7 +1,10 @@
 #include "kitchens/pasta/pasta_street.h"
 
+#include <array>
+
 #include "kitchen/products.h"
 #include "kitchens/pasta/kitchen_manager.h"
+#include "kitchens/pasta/pasta_order_icons.h"
 #include "kitchens/pasta/pasta_plate_rules.h"
 #include "kitchens/pasta/pasta_scene.h"
 #include "kitchens/pasta/pasta_serve_profile.h"
@@ -10,6 +13,25 @@
 #include "state/stored_unlocks.h"
 
 namespace kalvette {
+namespace {
+
+// The street's dishes as the reports name them, by product id.
+constexpr std::array<std::string_view, 12> kPastaNames = {"pasta_redsauce",
+                                                          "pasta_redsauce_cheese",
+                                                          "pasta_redsauce_olive",
+                                                          "pasta_redsauce_olive_cheese",
+                                                          "expesso_coffee",
+                                                          "pasta_whitesauce",
+                                                          "pasta_whitesauce_basil",
+                                                          "garlic_bread",
+                                                          "lemon_iced_tea",
+                                                          "peach_iced_tea",
+                                                          "bruschetta",
+                                                          "cheese_cake"};
+
+}  // namespace
+
+PastaStreet::PastaStreet() { AddPastaSteps(); }
 
 Kitchen& PastaStreet::AddKitchen(platform::Node& node) const { return node.AddComponent<KitchenManager>(*this); }
 
@@ -32,6 +54,18 @@ ProductKind PastaStreet::KindOf(int productId) const {
     default:
       return ProductKind::dish;
   }
+}
+
+const OrderIconLayout* PastaStreet::OrderIcons() const { return &PastaOrderIcons(); }
+
+const CustomerStreet& PastaStreet::Customers() const {
+  static const CustomerStreet customers = PastaCustomerStreet();
+  return customers;
+}
+
+std::string_view PastaStreet::ItemName(int productId) const {
+  if (productId < 0 || productId >= static_cast<int>(kPastaNames.size())) return {};
+  return kPastaNames[static_cast<size_t>(productId)];
 }
 
 const ServeProfile& PastaStreet::Serves() const { return PastaServeProfile(); }

@@ -1,6 +1,9 @@
 #pragma once
 // The pasta street (city 0) as the shared code sees it.
 
+#include <vector>
+
+#include "customers/customer_street.h"
 #include "kitchen/street.h"
 
 namespace kalvette {
@@ -21,6 +24,9 @@ class PastaStreet : public Street {
   void Join() const override;
   void ArmLevelLessons() const override;
   void MarkLevelWon(int levelNumber) const override;
+  // The street's guide steps join the step table before any scene builds its guide panels.
+  PastaStreet();
+  int City() const override { return 0; }
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override { return 0; }
@@ -35,6 +41,19 @@ class PastaStreet : public Street {
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
+  const OrderIconLayout* OrderIcons() const override;
+  const CustomerStreet& Customers() const override;
+  bool TeachesFirstOrders() const override { return true; }
+  bool IsFirstStreet() const override { return true; }
+  void StartLevelLessons() const override;
+  std::string_view ItemName(int productId) const override;
 };
+
+// The street's ten people, in the order of their voices.
+const std::vector<CustomerLook>& PastaCustomerLooks();
+// The street's guide steps, added to the step table.
+void AddPastaSteps();
+// Who comes to the pasta counter: the ten, cheese cake as their dessert.
+CustomerStreet PastaCustomerStreet();
 
 }  // namespace kalvette

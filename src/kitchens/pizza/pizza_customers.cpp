@@ -5,6 +5,7 @@
 
 #include "customers/customer_street.h"
 #include "kitchen/products.h"
+#include "kitchens/pizza/pizza_product_ids.h"
 #include "kitchens/pizza/pizza_street.h"
 #include "state/level_counters.h"
 #include "state/stored_desserts.h"
@@ -28,7 +29,7 @@ CustomerStreet PizzaCustomerStreet() {
   street.dessertUnlocked = [] { return Global::ChocolateTruffleUnlocked.Get() != 0; };
   street.pickDessert = [] {
     ++Global::noOfChocolateTruffleOrderedInALevel;
-    return static_cast<int>(Products::ChocolateTruffle);
+    return static_cast<int>(PizzaProductIds::ChocolateTruffle);
   };
   return street;
 }

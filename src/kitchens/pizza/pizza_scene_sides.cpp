@@ -10,6 +10,7 @@
 #include "kitchen/product_details.h"
 #include "kitchen/products.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
+#include "kitchens/pizza/pizza_product_ids.h"
 #include "kitchens/pizza/pizza_scene.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
@@ -33,7 +34,7 @@ constexpr float kCaseX = 110, kCaseY = 430;
 constexpr int kTrufflePlaces = 8;
 
 const BatchProduct& WingsBatch() {
-  static const BatchProduct batch{.id = Products::ChickenWings,
+  static const BatchProduct batch{.id = PizzaProductIds::ChickenWings,
                                   .xp = &Products::AppetizerXP,
                                   .unlocked = &Global::isChickenWingsUnlockedPizzaStreet,
                                   .applianceRow = K::fryerRow,
@@ -44,7 +45,7 @@ const BatchProduct& WingsBatch() {
 
 const DessertRules& Truffles() {
   static const DessertRules rules{.city = 1,
-                                  .productId = Products::ChocolateTruffle,
+                                  .productId = PizzaProductIds::ChocolateTruffle,
                                   .unlocked = Global::ChocolateTruffleUnlocked,
                                   .stock = Global::ChocolateTruffleCount,
                                   .productRow = K::truffleRow,

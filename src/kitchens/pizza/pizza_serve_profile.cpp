@@ -13,6 +13,7 @@
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_lessons.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
+#include "kitchens/pizza/pizza_product_ids.h"
 #include "kitchens/pizza/pizza_street.h"
 #include "missions/mission_system_manager.h"
 #include "platform/node.h"
@@ -121,7 +122,7 @@ ServeProfile Build() {
 
   ServeKindProfile tea;
   tea.kind = ProductKind::mainBeverage;
-  tea.ids = {Products::PeachIcedTea};
+  tea.ids = {PizzaProductIds::PeachIcedTea};
   tea.quest = QuestType::Beverages;
   tea.sound = SoundState::SFX_SIDE_BEVERAGE_SELECT;
   tea.counted = [](const ServeReport&) {
@@ -134,7 +135,7 @@ ServeProfile Build() {
 
   ServeKindProfile wings;
   wings.kind = ProductKind::appetizer;
-  wings.ids = {Products::ChickenWings};
+  wings.ids = {PizzaProductIds::ChickenWings};
   wings.quest = QuestType::Dishes;
   wings.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
   wings.countsQuickServe = false;
@@ -145,7 +146,7 @@ ServeProfile Build() {
 
   ServeKindProfile truffle;
   truffle.kind = ProductKind::dessert;
-  truffle.ids = {Products::ChocolateTruffle};
+  truffle.ids = {PizzaProductIds::ChocolateTruffle};
   truffle.quest = QuestType::SpecialItems;
   truffle.sound = SoundState::SFX_SELECT_APPETIZER;
   truffle.counted = [](const ServeReport&) {

@@ -2,7 +2,9 @@
 
 #include "kitchen/products.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
+#include "kitchens/pizza/pizza_order_icons.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
+#include "kitchens/pizza/pizza_product_ids.h"
 #include "kitchens/pizza/pizza_scene.h"
 #include "platform/node.h"
 #include "state/stored_desserts.h"
@@ -16,16 +18,23 @@ void PizzaStreet::BuildKitchen(platform::Scene& scene, platform::Node& kitchen) 
   BuildPizzaKitchen(scene, kitchen);
 }
 
+const OrderIconLayout* PizzaStreet::OrderIcons() const { return &PizzaOrderIcons(); }
+
+const CustomerStreet& PizzaStreet::Customers() const {
+  static const CustomerStreet customers = PizzaCustomerStreet();
+  return customers;
+}
+
 int PizzaStreet::FirstProduct() const { return pizza_ids::kFirstProduct; }
 int PizzaStreet::ProductCount() const { return pizza_ids::kProductCount; }
 
 ProductKind PizzaStreet::KindOf(int productId) const {
   switch (productId) {
-    case Products::PeachIcedTea:
+    case PizzaProductIds::PeachIcedTea:
       return ProductKind::mainBeverage;
-    case Products::ChickenWings:
+    case PizzaProductIds::ChickenWings:
       return ProductKind::appetizer;
-    case Products::ChocolateTruffle:
+    case PizzaProductIds::ChocolateTruffle:
       return ProductKind::dessert;
     default:
       return ProductKind::dish;

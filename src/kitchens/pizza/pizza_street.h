@@ -32,6 +32,10 @@ class PizzaStreet : public Street {
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
+  const OrderIconLayout* OrderIcons() const override;
+  const CustomerStreet& Customers() const override;
+  // The first street's first-order lessons hold the bin here as they do there.
+  bool TeachesFirstOrders() const override { return true; }
 };
 
 // How the pizza street serves: pizzas from the slabs and ovens, peach iced

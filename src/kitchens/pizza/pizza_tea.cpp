@@ -6,6 +6,7 @@
 #include "kitchen/product_details.h"
 #include "kitchen/products.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
+#include "kitchens/pizza/pizza_product_ids.h"
 #include "kitchens/pizza/pizza_scene.h"
 #include "platform/collider.h"
 #include "state/global_tables.h"
@@ -31,7 +32,7 @@ class PizzaTeaFilling : public DrinkFilling {
   // Prices stay the player's own, also in the chef challenge.
   DrinkProduct Ready() const override {
     const Row tea = ProductRow(K::teaRow);
-    return {Products::PeachIcedTea, street_rows::PriceAt(kCity, tea, street_rows::StoredLevel(kCity, tea)),
+    return {PizzaProductIds::PeachIcedTea, street_rows::PriceAt(kCity, tea, street_rows::StoredLevel(kCity, tea)),
             Products::PeachIcedTeaXP};
   }
 };

@@ -3,6 +3,8 @@
 // not built yet; the map shows it as coming soon.
 // TODO(kitchens/sandwich): the kitchen, its scene and its tables.
 
+#include <array>
+
 #include "kitchen/planned_street.h"
 
 namespace kalvette {
@@ -21,5 +23,9 @@ class SandwichStreet : public PlannedStreet {
   const StreetLevels& Levels() const override;  // sandwich_street.cpp
   std::string_view ArtFolder() const override { return "sandwich"; }
 };
+
+// Where the order icons stand in a customer's bubble, by slot, in the
+// bubble's units (a layout of the street's own once its kitchen is built).
+inline constexpr std::array<float, 3> kSandwichBubbleY = {0.764f, -0.05f, -0.9f};
 
 }  // namespace kalvette

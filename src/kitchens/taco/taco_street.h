@@ -3,6 +3,8 @@
 // not built yet; the map shows it as coming soon.
 // TODO(kitchens/taco): the kitchen, its scene and its tables.
 
+#include <array>
+
 #include "kitchen/planned_street.h"
 
 namespace kalvette {
@@ -19,6 +21,13 @@ class TacoStreet : public PlannedStreet {
   bool SwitchedOn() const override;
   void LevelRetried() const override;
   void LevelAbandoned() const override;
+  // A bubble popping in puts every customer's icons back at once.
+  bool RestsEveryBubble() const override { return true; }
 };
+
+// Where the order icons stand in a customer's bubble, by slot, in the
+// bubble's units (a layout of the street's own once its kitchen is built).
+inline constexpr std::array<float, 3> kTacoBubbleX = {-1.618f, -1.605001f, -1.65f};
+inline constexpr std::array<float, 3> kTacoBubbleY = {1.56f, 0.7f, -0.169f};
 
 }  // namespace kalvette

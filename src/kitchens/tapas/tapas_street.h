@@ -20,6 +20,8 @@ class TapasStreet : public PlannedStreet {
   void AddSounds(StreetSounds& sounds) const override;
   const StreetLevels& Levels() const override;  // tapas_street.cpp
   std::string_view ArtFolder() const override { return "tapas"; }
+  // A bubble leaves its icons at the size they have.
+  bool KeepsIconSize() const override { return true; }
 };
 
 }  // namespace kalvette

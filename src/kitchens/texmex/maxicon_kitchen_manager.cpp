@@ -2,6 +2,7 @@
 
 #include "kitchen/products.h"
 #include "kitchens/texmex/texmex_cooker.h"
+#include "kitchens/texmex/texmex_product_ids.h"
 #include "kitchens/texmex/texmex_records.h"
 #include "missions/mission_system_manager.h"
 #include "platform/scene.h"
@@ -19,7 +20,7 @@ PanPlateRoles MakeRoles() {
   using C = StationList::Capacity;
   using K = MaxiconKitchenManager;
   PanPlateRoles r;
-  r.firstDish = Products::Q;
+  r.firstDish = TexMexProductIds::Q;
   // The chicken steak and chimichanga pans' capacities are where their run of pans ends.
   r.mains = {{
       {"Quesadilla", "Ingredient_Quesadilla_Raw_", 14, K::quesadillaRow, 0, K::quesadillaPans, C::count, "Q"},
@@ -32,9 +33,9 @@ PanPlateRoles MakeRoles() {
       {"Salad_", 18, K::saladRow, "S"},
       {"Rice_", 19, K::riceRow, "R"},
   }};
-  r.drink = Products::strawberrySmoothie;
-  r.appetizer = Products::corn;
-  r.dessert = Products::churros;
+  r.drink = TexMexProductIds::strawberrySmoothie;
+  r.appetizer = TexMexProductIds::corn;
+  r.dessert = TexMexProductIds::churros;
   r.panStartSound = SoundState::SFX_FRY_MEX;
   r.plateRow = K::plateCounter;
   r.plateLookRow = K::plateLook;

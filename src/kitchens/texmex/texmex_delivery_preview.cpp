@@ -7,18 +7,19 @@
 #include "kitchen/products.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_order_icons.h"
+#include "kitchens/texmex/texmex_product_ids.h"
 
 namespace kalvette {
 
 namespace {
 
-bool IsPlate(int productId) { return productId >= Products::Q && productId <= Products::CcScSR; }
+bool IsPlate(int productId) { return productId >= TexMexProductIds::Q && productId <= TexMexProductIds::CcScSR; }
 
 const LayoutPreview& Preview() {
   static const LayoutPreview preview{TexMexOrderIcons(),
-                                     {{Products::strawberrySmoothie, IconGrowth::capped},
-                                      {Products::corn, IconGrowth::capped},
-                                      {Products::churros, IconGrowth::capped, 0.12f}},
+                                     {{TexMexProductIds::strawberrySmoothie, IconGrowth::capped},
+                                      {TexMexProductIds::corn, IconGrowth::capped},
+                                      {TexMexProductIds::churros, IconGrowth::capped, 0.12f}},
                                      &IsPlate,
                                      false};
   return preview;

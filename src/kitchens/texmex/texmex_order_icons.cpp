@@ -8,6 +8,7 @@
 #include "kitchen/products.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_dish_look.h"
+#include "kitchens/texmex/texmex_product_ids.h"
 #include "platform/sprite.h"
 
 namespace kalvette {
@@ -51,18 +52,22 @@ void DressChurros(platform::Node& icon, const OrderPictures& pictures) {
 
 OrderIconLayout Make() {
   OrderIconLayout layout;
-  layout.firstProduct = Products::Q;
+  layout.firstProduct = TexMexProductIds::Q;
   layout.y = {0.764f, -0.025f, -0.775f};
   layout.rules = {
-      {.firstId = Products::Q, .lastId = Products::CcScSR, .scale = 0.85f, .dx = -0.2f, .repaint = true},
-      {.firstId = Products::strawberrySmoothie,
-       .lastId = Products::strawberrySmoothie,
+      {.firstId = TexMexProductIds::Q,
+       .lastId = TexMexProductIds::CcScSR,
+       .scale = 0.85f,
+       .dx = -0.2f,
+       .repaint = true},
+      {.firstId = TexMexProductIds::strawberrySmoothie,
+       .lastId = TexMexProductIds::strawberrySmoothie,
        .scale = 0.55f,
        .dx = -0.2f,
        .sortingOrder = 9,
        .dress = DressSmoothie},
-      {.firstId = Products::corn,
-       .lastId = Products::corn,
+      {.firstId = TexMexProductIds::corn,
+       .lastId = TexMexProductIds::corn,
        .scale = 0.7f,
        .dx = -0.2f,
        .sortingOrder = 9,
@@ -70,8 +75,8 @@ OrderIconLayout Make() {
   };
   layout.repaint = RepaintDish;
   layout.desserts = {
-      {.productId = Products::churros,
-       .templateIndex = Products::churros - Products::Q,
+      {.productId = TexMexProductIds::churros,
+       .templateIndex = TexMexProductIds::churros - TexMexProductIds::Q,
        .name = "SpecialItem2",
        .shrink = 0.1f,
        .dress = DressChurros},

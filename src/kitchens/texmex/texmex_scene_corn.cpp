@@ -8,6 +8,7 @@
 #include "kitchen/product_details.h"
 #include "kitchen/products.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "kitchens/texmex/texmex_product_ids.h"
 #include "kitchens/texmex/texmex_scene.h"
 #include "shell/sound_state.h"
 
@@ -32,7 +33,7 @@ constexpr glm::vec2 kStandAt = {97, 205};
 constexpr int kLevels = 4, kStandOrder = 2, kBodyOrder = 3, kDishOrder = 4, kCornOrder = 5, kLockOrder = 12;
 
 const BatchProduct& CornBatch() {
-  static const BatchProduct batch{.id = Products::corn,
+  static const BatchProduct batch{.id = TexMexProductIds::corn,
                                   .xp = &Products::cornXP,
                                   .applianceRow = MaxiconKitchenManager::cornPlates,
                                   .productRow = MaxiconKitchenManager::cornRow,

@@ -11,6 +11,7 @@
 #include "kitchen/products.h"
 #include "kitchen/street.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "kitchens/texmex/texmex_product_ids.h"
 #include "kitchens/texmex/texmex_scene.h"
 
 namespace kalvette {
@@ -33,9 +34,9 @@ void DressDish(TexMexSceneParts& parts, platform::Node& icon, int id, const std:
     }
     return;
   }
-  const char* picture = id == Products::strawberrySmoothie ? "smoothieDelivery_0"
-                        : id == Products::corn             ? "corn_0"
-                                                           : "churros_0";
+  const char* picture = id == TexMexProductIds::strawberrySmoothie ? "smoothieDelivery_0"
+                        : id == TexMexProductIds::corn             ? "corn_0"
+                                                                   : "churros_0";
   Picture(icon, parts.Sprite(picture), kIconOrder);
 }
 
@@ -46,7 +47,7 @@ void BuildTexMexCounter(TexMexSceneParts& parts) {
   plan.coinPile = parts.Sprite("coinPile");
   auto menu = [&parts] {
     return BuildProductTemplates(
-        parts.kitchen, Products::Q, parts.manager.street().Plates()->Recipes(),
+        parts.kitchen, TexMexProductIds::Q, parts.manager.street().Plates()->Recipes(),
         [&parts](platform::Node& icon, int id, const std::vector<int>& recipe) { DressDish(parts, icon, id, recipe); });
   };
   BuildKitchenCounter(parts.kitchen, parts.manager, plan, menu, SheetPictures(parts.art));

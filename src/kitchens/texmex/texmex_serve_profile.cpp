@@ -11,6 +11,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchen/products.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "kitchens/texmex/texmex_product_ids.h"
 #include "missions/mission_system_manager.h"
 #include "platform/node.h"
 #include "platform/sprite_renderer.h"
@@ -158,7 +159,7 @@ ServeProfile Build() {
 
   ServeKindProfile smoothie;
   smoothie.kind = ProductKind::mainBeverage;
-  smoothie.ids = {Products::strawberrySmoothie};
+  smoothie.ids = {TexMexProductIds::strawberrySmoothie};
   smoothie.quest = QuestType::Beverages;
   smoothie.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
   smoothie.counted = [](const ServeReport&) { Raise(Global::totalNoOfDrinksServed); };
@@ -171,7 +172,7 @@ ServeProfile Build() {
 
   ServeKindProfile corn;
   corn.kind = ProductKind::appetizer;
-  corn.ids = {Products::corn};
+  corn.ids = {TexMexProductIds::corn};
   corn.quest = QuestType::Dishes;
   corn.sound = SoundState::SFX_SELECT_APPETIZER;
   corn.countsQuickServe = false;
@@ -184,7 +185,7 @@ ServeProfile Build() {
 
   ServeKindProfile churros;
   churros.kind = ProductKind::dessert;
-  churros.ids = {Products::churros};
+  churros.ids = {TexMexProductIds::churros};
   churros.quest = QuestType::SpecialItems;
   churros.sound = SoundState::SFX_SELECT_APPETIZER;
   churros.counted = [](const ServeReport&) { Raise(Global::NoOfChurrosServed); };
@@ -196,10 +197,10 @@ ServeProfile Build() {
   p.servedAchievements = {8, 12, 15};
   p.tipAchievements = {3, 10, 27};
   // Dishes keep the last name reported; the names are read by product id.
-  p.reportNames.assign(Products::churros + 1, "");
-  p.reportNames[Products::strawberrySmoothie] = "strawberry_smoothie";
-  p.reportNames[Products::corn] = "corn";
-  p.reportNames[Products::churros] = "churros";
+  p.reportNames.assign(TexMexProductIds::churros + 1, "");
+  p.reportNames[TexMexProductIds::strawberrySmoothie] = "strawberry_smoothie";
+  p.reportNames[TexMexProductIds::corn] = "corn";
+  p.reportNames[TexMexProductIds::churros] = "churros";
   return p;
 }
 

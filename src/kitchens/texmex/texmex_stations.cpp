@@ -3,6 +3,7 @@
 #include "appliances/pan_cooking_rows.h"
 #include "kitchen/products.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "kitchens/texmex/texmex_product_ids.h"
 #include "state/global_tables.h"
 #include "state/stored_desserts.h"
 
@@ -17,13 +18,13 @@ int TexMexSmoothieFilling::FillSeconds() const {
 int TexMexSmoothieFilling::DrinkLevel() const { return rows::Shown(rows::Product(MaxiconKitchenManager::smoothieRow)); }
 
 DrinkProduct TexMexSmoothieFilling::Ready() const {
-  return {Products::strawberrySmoothie, rows::PriceAtStored(rows::Product(MaxiconKitchenManager::smoothieRow)),
+  return {TexMexProductIds::strawberrySmoothie, rows::PriceAtStored(rows::Product(MaxiconKitchenManager::smoothieRow)),
           Products::smoothieXP};
 }
 
 const DessertRules& TexMexChurros() {
   static const DessertRules rules{.city = 2,
-                                  .productId = Products::churros,
+                                  .productId = TexMexProductIds::churros,
                                   .unlocked = Global::ChurrosUnlocked,
                                   .stock = Global::ChurrosCount,
                                   .productRow = MaxiconKitchenManager::churrosRow,

@@ -1,8 +1,11 @@
 #include "kitchens/texmex/texmex_street.h"
 
+#include "customers/customer_street.h"
 #include "kitchen/pan_plate_rules.h"
 #include "kitchen/products.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "kitchens/texmex/texmex_order_icons.h"
+#include "kitchens/texmex/texmex_product_ids.h"
 #include "kitchens/texmex/texmex_scene.h"
 #include "kitchens/texmex/texmex_serve_profile.h"
 #include "platform/node.h"
@@ -23,11 +26,11 @@ std::string TexMexStreet::BackdropArt() const { return std::string(kTexMexArt); 
 
 ProductKind TexMexStreet::KindOf(int productId) const {
   switch (productId) {
-    case Products::strawberrySmoothie:
+    case TexMexProductIds::strawberrySmoothie:
       return ProductKind::mainBeverage;
-    case Products::corn:
+    case TexMexProductIds::corn:
       return ProductKind::appetizer;
-    case Products::churros:
+    case TexMexProductIds::churros:
       return ProductKind::dessert;
     default:
       return ProductKind::dish;
@@ -53,6 +56,13 @@ const UnlockTable& TexMexStreet::Unlocks() const {
                                      UnlockFlag(ProductRow(K::churrosRow), Global::ChurrosUnlocked),
                                  }};
   return table;
+}
+
+const OrderIconLayout* TexMexStreet::OrderIcons() const { return &TexMexOrderIcons(); }
+
+const CustomerStreet& TexMexStreet::Customers() const {
+  static const CustomerStreet customers = TexMexCustomerStreet();
+  return customers;
 }
 
 }  // namespace kalvette

@@ -1,6 +1,8 @@
 #pragma once
 // The Tex-Mex street (city 2) as the shared code sees it.
 
+#include <array>
+
 #include "kitchen/street.h"
 
 namespace kalvette {
@@ -34,10 +36,17 @@ class TexMexStreet : public Street {
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
+  const OrderIconLayout* OrderIcons() const override;
+  const CustomerStreet& Customers() const override;
 };
 
 struct CustomerStreet;
 // Who comes to the Tex-Mex counter.
 CustomerStreet TexMexCustomerStreet();
+
+// Where the order icons stand in a customer's bubble, by slot, in the
+// bubble's units (the street's layout uses the shared heights).
+inline constexpr std::array<float, 3> kTexMexBubbleX = {-1.657501f, -1.605001f, -1.65f};
+inline constexpr std::array<float, 3> kTexMexBubbleY = {1.344f, 0.58f, -0.1949999f};
 
 }  // namespace kalvette

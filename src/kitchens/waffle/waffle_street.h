@@ -3,6 +3,8 @@
 // not built yet; the map shows it as coming soon.
 // TODO(kitchens/waffle): the kitchen, its scene and its tables.
 
+#include <array>
+
 #include "kitchen/planned_street.h"
 
 namespace kalvette {
@@ -20,5 +22,9 @@ class WaffleStreet : public PlannedStreet {
   const StreetLevels& Levels() const override;  // waffle_street.cpp
   std::string_view ArtFolder() const override { return "waffle"; }
 };
+
+// Where the order icons stand in a customer's bubble, by slot, in the
+// bubble's units (a layout of the street's own once its kitchen is built).
+inline constexpr std::array<float, 3> kWaffleBubbleY = {0.82f, -0.025f, -0.82f};
 
 }  // namespace kalvette

@@ -19,6 +19,7 @@
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_play_fixture.h"
 #include "kitchens/bakery/bakery_sounds.h"
+#include "kitchens/bakery/bakery_step_ids.h"
 #include "kitchens/heard_sounds.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"

@@ -10,6 +10,7 @@
 #include "customers/customer_handler.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "kitchens/bakery/bakery_play_fixture.h"
+#include "kitchens/bakery/bakery_step_ids.h"
 #include "platform/world.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/on_boarding.h"

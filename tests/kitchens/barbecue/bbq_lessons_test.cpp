@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kitchens/barbecue/bbq_play_fixture.h"
+#include "kitchens/barbecue/bbq_step_ids.h"
 #include "state/stored_guides.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/on_boarding.h"

@@ -22,6 +22,7 @@
 #include "kitchens/heard_sounds.h"
 #include "kitchens/street_play_fixture.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "kitchens/texmex/texmex_product_ids.h"
 #include "kitchens/texmex/texmex_records.h"
 #include "level/game_manager.h"
 #include "missions/new_mission_manager.h"
@@ -384,7 +385,7 @@ TEST_F(TexMexPlayTest, TheCornPotOpensAtItsLevelAndFillsItsOpenBoards) {
   driver.Wait(5.6);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(cob(i)->ActiveSelf(), i < open) << "cob " << i;
   auto* record = cob(0)->GetComponent<ProductDetails>();
-  EXPECT_EQ(record->ID, Products::corn);
+  EXPECT_EQ(record->ID, TexMexProductIds::corn);
   EXPECT_EQ(record->price, street_rows::PriceAt(2, ProductRow(K::cornRow), 0));
 
   platform::Node* customer = Customer();
@@ -479,7 +480,7 @@ TEST_F(TexMexPlayTest, TheOwnedCookerMakesEachMainAndStartsOverWhenItIsUsed) {
 
   Tap(Kitchen().PlateStack());
   Drag("Quesadilla", "Plate0");
-  EXPECT_EQ(Dish(0).productID, Products::Q);
+  EXPECT_EQ(Dish(0).productID, TexMexProductIds::Q);
   EXPECT_FALSE(driver.Find("Quesadilla")) << "the quesadilla stayed in the cooker";
   driver.Wait(6);
   EXPECT_TRUE(driver.Find("Quesadilla")) << "the quesadilla pan did not start over";

@@ -1,5 +1,5 @@
 #pragma once
-// The pasta street's bruschetta stand. Customers may order bruschetta once it
+// The bruschetta stand. Customers may order bruschetta once it
 // is unlocked, but the stand serves nothing: no touch takes a piece from it
 // (it has no collider and shows no piece), so such an order stays unserved.
 // It keeps its pictures by level and its stock, which a discarded bruschetta

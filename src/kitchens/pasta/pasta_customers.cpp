@@ -3,8 +3,7 @@
 
 #include <array>
 
-#include "customers/customer_characters.h"
-#include "customers/customer_street.h"
+#include "kitchens/pasta/pasta_street.h"
 #include "state/level_counters.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
@@ -25,9 +24,24 @@ constexpr std::array kLessons = {&Global::isPastaOnBoardingDone,          &Globa
 
 }  // namespace
 
+const std::vector<CustomerLook>& PastaCustomerLooks() {
+  static const std::vector<CustomerLook> looks = {{"Police_"},
+                                                  {"Grand_Mother_", true, false, true},
+                                                  {"Construction_"},
+                                                  {"Office_", true},
+                                                  {"Skating_", false, true},
+                                                  {"Artist_"},
+                                                  {"Girl_", false, true, true},
+                                                  {"Student_", false, false, true},
+                                                  {"Tourist_", true, false, true},
+                                                  {"Musician_"}};
+  return looks;
+}
+
 CustomerStreet PastaCustomerStreet() {
   CustomerStreet street;
   street.cast = PastaCustomerLooks();
+  street.firstLevelCast = 5;  // the first level shows only the first five people
   // Bruschetta has a stand but no way to pick a slice up, so nobody orders it:
   // a customer waiting for it could only be lost. Cheese cake is the one dessert.
   street.dessertUnlocked = [] { return Global::IsSpecialItem_2_Unlocked.Get() != 0; };

@@ -1,4 +1,4 @@
-#include "appliances/special_item1.h"
+#include "kitchens/pasta/bruschetta_stand.h"
 
 #include "appliances/pan_cooking_rows.h"
 #include "platform/scene.h"
@@ -6,14 +6,14 @@
 
 namespace kalvette {
 namespace {
-constexpr int kBruschettaRow = 4;  // the pasta street's product row
+constexpr int kBruschettaRow = 4;  // the street's product row
 }
 
 SpecialItem1* SpecialItem1::instance() { return platform::Instance<SpecialItem1>::Get(); }
 
 void SpecialItem1::Awake() {
   if (!platform::Instance<SpecialItem1>::Get()) platform::Instance<SpecialItem1>::Set(this);
-  if (Global::cityID != 0 || Global::IsSpecialItem_1_Unlocked.Get() == 0) return;
+  if (Global::IsSpecialItem_1_Unlocked.Get() == 0) return;
   int level = rows::Stored(rows::Product(kBruschettaRow, 0));
   if (level < 0 || level >= static_cast<int>(specialItem1UpgradeSprites.size())) return;
   for (auto& picture : specialItem1SpriteRenderer)

@@ -1,8 +1,9 @@
-// The pasta street's guide steps: the first customer's pasta, the coffee, the
-// garlic bread, the burnt sauce, the level-start announcements, the white
-// sauce with the food warmer, and collecting every coin.
+// The street's guide steps: the first customer's pasta, the coffee, the
+// garlic bread, the burnt sauce, the empty cheesecake stand, the level-start
+// announcements, the cheesecake and the white sauce with the food warmer.
 
 #include "analytics/analytics_manager.h"
+#include "kitchens/pasta/pasta_street.h"
 #include "level/in_game_state.h"
 #include "platform/world.h"
 #include "state/analytics_context.h"
@@ -12,7 +13,7 @@
 #include "state/stored_guides.h"
 #include "tutorial/lesson_aims.h"
 #include "tutorial/on_boarding.h"
-#include "tutorial/steps.h"
+#include "tutorial/step_table.h"
 
 namespace kalvette {
 
@@ -141,7 +142,7 @@ std::vector<StepRow> CoffeeAndBreadRows() {
   return rows;
 }
 
-std::vector<StepRow> BurntAndCoinRows() {
+std::vector<StepRow> BurntAndRanOutRows() {
   // The first sauce to burn may be the white one; the hand shows whichever did.
   const NodeFinder red = aims::Named("Ingredient1_Burn");
   const NodeFinder white = aims::Named("Ingredient5_Burn");
@@ -166,14 +167,6 @@ std::vector<StepRow> BurntAndCoinRows() {
     Once(Global::IsFTUENonLinear_SauceBurntCompleted, Event::ftue_l1_nonLinear_sauce_burnt_completed);
   };
   rows.push_back(std::move(bin17));
-  StepRow coins{.id = collectAllCoins, .text = "guideAllCoins", .advance = StepAdvance::anyTap, .pose = Pose::cheer};
-  coins.show = [](OnBoarding& g) {
-    Global::isTapped = false;
-    Skippable(g);
-  };
-  coins.advanced = [](OnBoarding& g) { g.CollectAllCoins(); };
-  coins.hide = NotSkippable;
-  rows.push_back(std::move(coins));
   // The stand is empty: the level stands still until any touch, and the hand
   // shows the refill button for later; the tap that ends the words is the guide's.
   StepRow ranOut{.id = ranOutOfCheeseCakes,
@@ -293,7 +286,7 @@ std::vector<StepRow> WhiteSauceRows() {
 
 void AddPastaSteps() {
   for (auto rows :
-       {FirstOrderRows(), CoffeeAndBreadRows(), BurntAndCoinRows(), UnlockRows(), DessertRows(), WhiteSauceRows()}) {
+       {FirstOrderRows(), CoffeeAndBreadRows(), BurntAndRanOutRows(), UnlockRows(), DessertRows(), WhiteSauceRows()}) {
     StepTable::Add(std::move(rows));
   }
 }

@@ -1,0 +1,67 @@
+// The street's lessons as a level starts: at most one announcement of what
+// has just opened, then, on a level with none, the white sauce.
+
+#include "kitchen/kitchen.h"
+#include "kitchens/pasta/pasta_street.h"
+#include "startup/server_data_handler.h"
+#include "state/run_context.h"
+#include "state/stored_desserts.h"
+#include "state/stored_guides.h"
+#include "state/stored_unlocks.h"
+#include "tutorial/lesson_flow.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette {
+
+namespace {
+
+bool CheesecakeNew() {
+  return Global::IsSpecialItem_2_Unlocked.Get() == 1 && !Global::isCheeseCakeOnBoardingDone.Get();
+}
+
+}  // namespace
+
+void PastaStreet::StartLevelLessons() const {
+  if (ServerDataHandler::OpenDemoLevel()) return;
+  if (Global::isSuperChefGameMode || Global::isQuilloEventGameMode) {
+    if (Global::SideBeverage2Unlocked.Get() == 1 && !Global::isPeachTeaOnBoardingDone.Get())
+      lessons::Announce(peachTeaUnlocked);
+    return;
+  }
+  // One announcement a level, the first that applies.
+  struct Unlock {
+    bool (*applies)();
+    InGameBoardingIDs step;
+  };
+  static constexpr Unlock kUnlocks[] = {
+      {[] { return Global::isBasilUnlocked.Get() && !Global::isBasilUnlockedOnBoardingDone.Get(); }, basilIntro},
+      {[] { return Global::Ingredient2Unlocked.Get() == 1 && !Global::isCheeseUnlockedOnBoardingDone.Get(); },
+       cheeseUnlocked},
+      {[] { return Global::Ingredient3Unlocked.Get() == 1 && !Global::isOlivesUnlockedOnBoardingDone.Get(); },
+       olivesUnlocked},
+      // The street has one dessert; the words are shorter once another street's dessert was learnt.
+      {[] { return CheesecakeNew() && !Global::isBruschettaOnBoardingDone.Get(); }, youCanServeCheeseCake},
+      {[] { return CheesecakeNew() && Global::isBruschettaOnBoardingDone.Get(); }, onceCheeseCakeMsg},
+      {[] { return Global::SideBeverage2Unlocked.Get() == 1 && !Global::isPeachTeaOnBoardingDone.Get(); },
+       peachTeaUnlocked},
+  };
+  for (const Unlock& u : kUnlocks) {
+    if (u.applies()) {
+      lessons::Announce(u.step);
+      return;
+    }
+  }
+  // The white sauce waits for a level with no other announcement, so two
+  // lessons never stand over each other.
+  if (Global::WhiteSaucePastaUnlocked.Get() == 1 && !Global::isWhitePastaOnBoardingDone.Get()) {
+    OnBoarding* guide = OnBoarding::Instance();
+    if (!guide) return;
+    guide->disableTimer = true;
+    guide->onBoardingPlaying = true;
+    guide->timeBeforeOnBoarding = 0;  // the clock starts again 2 s into the level
+    if (Kitchen* kitchen = Kitchen::Current()) kitchen->DisableDustBinCollider();
+    guide->DisplayInGameOnBoarding(youCanServeWhiteSaucePasta);
+  }
+}
+
+}  // namespace kalvette
