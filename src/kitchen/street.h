@@ -126,7 +126,9 @@ class Street {
     return kShared;
   }
   // The street a new player starts on: its levels carry the first lessons and
-  // first-run reports, and its early results lead to the upgrade screen.
+  // first-run reports, its early results lead to the upgrade screen, and the
+  // guide shows the level map, the upgrade and exterior screens and the first
+  // dessert there.
   virtual bool FirstRoad() const { return false; }
   // Arms the lessons the street's level teaches, as the level screen opens (not in event modes).
   virtual void ArmLevelLessons() const {}
@@ -171,9 +173,6 @@ class Street {
   // Whether the first street's first-order lessons hold the bin here: only the
   // streets that teach those first dishes take the bin away while they show.
   virtual bool TeachesFirstOrders() const { return false; }
-  // Whether this is the street a new player starts on: the guide shows the
-  // level map, the upgrade and exterior screens and the first dessert there.
-  virtual bool IsFirstStreet() const { return false; }
   // The street's own lessons as one of its levels starts (what has just opened).
   virtual void StartLevelLessons() const {}
   // The name the reports give one of the street's products; empty for none.

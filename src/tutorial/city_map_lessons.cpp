@@ -55,13 +55,13 @@ void CityMapOpened(bool dailyRewardShowing) {
 }
 
 bool CityCardAllowed(int city) {
-  return !TutorialStepRunning() || (Current(ourFirstStop) && Street::At(city).IsFirstStreet());
+  return !TutorialStepRunning() || (Current(ourFirstStop) && Street::At(city).FirstRoad());
 }
 
 void StatScreenShown(int city, bool bonusClaimable) {
   OnBoarding* g = Guide();
   if (!g) return;
-  if (Current(ourFirstStop) && Street::At(city).IsFirstStreet()) {
+  if (Current(ourFirstStop) && Street::At(city).FirstRoad()) {
     g->HideInGameOnBoarding(ourFirstStop);
     Global::isWelcomingOnBoardingDone.Set(true);
     MenuSystem::isBackDisabled = true;  // until the words show and the play button lets go
@@ -76,7 +76,7 @@ void StatScreenShown(int city, bool bonusClaimable) {
 }
 
 void StatPlayPressed(int city) {
-  if (Street::At(city).IsFirstStreet() && Current(statsOnBoarding)) End(statsOnBoarding);
+  if (Street::At(city).FirstRoad() && Current(statsOnBoarding)) End(statsOnBoarding);
 }
 
 void DailyBonusClaimed() {

@@ -42,7 +42,7 @@ bool CurrentIsOneOf(std::initializer_list<int> steps) {
   return g && std::find(steps.begin(), steps.end(), g->currentBoardingID) != steps.end();
 }
 
-bool InFirstStreet() { return Street::Here().IsFirstStreet(); }
+bool InFirstStreet() { return Street::Here().FirstRoad(); }
 
 platform::Routine ShowAfter(OnBoarding& guide, InGameBoardingIDs step, double delay, int asked) {
   double waited = 0;

@@ -2,7 +2,7 @@
 // What the first screens tell the tutorial: the level-up popup, the level
 // map's buttons, the kitchen and exterior upgrade screens and the goals
 // screen. Each call starts, moves on or ends the lessons of the first street
-// (`Street::IsFirstStreet`) that teach those screens, and does nothing once
+// (`Street::FirstRoad`) that teach those screens, and does nothing once
 // they are done.
 
 namespace kalvette::lessons {

@@ -40,7 +40,7 @@ void End(InGameBoardingIDs step) {
 }  // namespace
 
 void LevelMapOpened() {
-  if (!Street::Here().IsFirstStreet()) return;
+  if (!Street::Here().FirstRoad()) return;
   OnBoarding* guide = Free();
   if (!guide) return;
   const bool firstWon = Global::starsAchievedPerLevel[0] > 0;
@@ -77,7 +77,7 @@ void DemoResultLeft() {
 }
 
 void QuestMapOpened(bool eligible) {
-  if (Street::Here().IsFirstStreet() || !eligible || Global::IsQuestActivatedOnBoardingDone.Get()) return;
+  if (Street::Here().FirstRoad() || !eligible || Global::IsQuestActivatedOnBoardingDone.Get()) return;
   if (OnBoarding* guide = Free()) Start(*guide, YouWillGet3QuestsEveryday);
 }
 

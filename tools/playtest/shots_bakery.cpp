@@ -2,6 +2,7 @@
 // cake's lesson, a busy counter with and without every row bought, the
 // upgrade screens, the level map and the exterior.
 
+#include "kitchens/bakery/bakery_step_ids.h"
 #include "kitchens/bakery/bakery_street.h"
 #include "playtest/exterior_shots.h"
 #include "playtest/level_shots.h"

@@ -20,13 +20,11 @@ class PastaStreet : public Street {
   int City() const override { return kCity; }
   // Levels, lessons and first-run reports (pasta_levels.cpp).
   const StreetLevels& Levels() const override;
-  bool FirstRoad() const override { return true; }
   void Join() const override;
   void ArmLevelLessons() const override;
   void MarkLevelWon(int levelNumber) const override;
   // The street's guide steps join the step table before any scene builds its guide panels.
   PastaStreet();
-  int City() const override { return 0; }
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override { return 0; }
@@ -44,7 +42,7 @@ class PastaStreet : public Street {
   const OrderIconLayout* OrderIcons() const override;
   const CustomerStreet& Customers() const override;
   bool TeachesFirstOrders() const override { return true; }
-  bool IsFirstStreet() const override { return true; }
+  bool FirstRoad() const override { return true; }
   void StartLevelLessons() const override;
   std::string_view ItemName(int productId) const override;
 };
