@@ -38,6 +38,7 @@
 #include "startup/game_bundles.h"
 #include "startup/server_data_handler.h"
 #include "startup/session_handler.h"
+#include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
@@ -167,6 +168,8 @@ void LinkDevice() {
     if (ShouldPauseOnFocusLoss(menu)) menu.node().GetComponent<InGameState>()->OnClickPauseButton();
   };
   ShellHooks::focusRegained = [] { AgreementChecker::isInternetConnectionChecked = false; };
+  ShellHooks::preparationTime = UpgradeManager::PreparationSeconds;
+  ShellHooks::demoLevelOpen = [] { return ServerDataHandler::OpenDemoLevel(); };
   ShellHooks::soundStaysPaused = [] {
     const bool watchingAd = AdManager::isAdForExteriorUpgradeClicked || AdManager::isAdForFreeCoinClicked ||
                             AdManager::isAdForLevelEarningClicked || AdManager::offerWallButtonClicked;
@@ -347,8 +350,8 @@ void Disable30Gems(AnimationEvents& events) {
 }
 
 void DisableToolTipAnimator(AnimationEvents& events) {
-  if (!events.levelselection || !events.levelselection->spaceStreetToolTip) return;
-  platform::Node& tooltip = *events.levelselection->spaceStreetToolTip;
+  if (!events.levelselection || !events.levelselection->starGoalTip) return;
+  platform::Node& tooltip = *events.levelselection->starGoalTip;
   if (tooltip.ChildCount() == 0) return;
   if (auto* animator = tooltip.Child(0)->GetComponent<platform::Animator>()) animator->SetEnabled(false);
 }

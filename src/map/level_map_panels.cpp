@@ -31,20 +31,20 @@ int LevelSelection::StarsOn(int city) {
 
 // A street with a star goal shows its stars toward all it can earn until it has them.
 void LevelSelection::SetToolTipValue() {
-  platform::UiLabel* text = spaceStreetStarsText.Get();
+  platform::UiLabel* text = starGoalText.Get();
   if (!text) return;
   const int city = Global::cityID;
-  if (!MapTables::IsStreet(city)) return SetShown(spaceStreetToolTip, false);
+  if (!MapTables::IsStreet(city)) return SetShown(starGoalTip, false);
   const int stars = StarsOn(city);
   const int goal = MapTables::MaxStars(city);
-  SetShown(spaceStreetToolTip, MapTables::Look(city).starGoalTip && stars < goal);
+  SetShown(starGoalTip, MapTables::Look(city).starGoalTip && stars < goal);
   TitleLinks::Present(*text, std::to_string(stars) + "/" + std::to_string(goal));
 }
 
 void LevelSelection::ShowToolTip() {
-  if (!spaceStreetToolTip || Global::IsSpaceStreetAllLevelsCompleted.Get()) return;
+  if (!starGoalTip || Global::IsSpaceStreetAllLevelsCompleted.Get()) return;
   // The tip bounces to say it heard the tap.
-  if (platform::Node* tip = spaceStreetToolTip.Get()) {
+  if (platform::Node* tip = starGoalTip.Get()) {
     tip->SetLocalScale({0.8f, 0.8f, 1});
     platform::ScaleTo(*tip, {1, 1, 1}, 0.3f).SetEase(platform::Ease::kOutBack);
   }

@@ -152,7 +152,7 @@ void AddTruck(LevelSelection& s, platform::Node& board) {
 }
 
 // The space street's stars toward its goal, under the coin and gem counters; a tap bounces it.
-void AddSpaceStreetTip(LevelSelection& s, platform::Node& screen) {
+void AddStarGoalTip(LevelSelection& s, platform::Node& screen) {
   platform::UiRect& tip = kit::AddRect(screen, "SpaceStreetToolTip", kTopRight, {-190, -104}, {200, 60});
   kit::AddImage(tip.node(), "Toast", true);
   kit::AddIcon(tip.node(), "Star", kit::Icon::kStar, 40, kLeft, {14, 2});
@@ -160,8 +160,8 @@ void AddSpaceStreetTip(LevelSelection& s, platform::Node& screen) {
   count.style.alignment = platform::UiAlign::kCenter;  // a count reads the same way in every language
   Bind(s, tip.node().AddComponent<platform::UiButton>(), &LevelSelection::ShowToolTip);
   tip.node().SetActive(false);
-  s.spaceStreetToolTip = RefTo(tip.node());
-  s.spaceStreetStarsText = RefTo(count);
+  s.starGoalTip = RefTo(tip.node());
+  s.starGoalText = RefTo(count);
 }
 
 void AddBoard(platform::Scene& scene, LevelSelection& s) {
@@ -232,7 +232,7 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   s.exteriorUpgradeButtonHighlightObject = AddUpgradeMark(exterior.node);
   s.kitchenUpgradeButtonHighlightObject = AddUpgradeMark(kitchen.node);
 
-  AddSpaceStreetTip(s, screen);
+  AddStarGoalTip(s, screen);
 
   s.levelSelectScreen = RefTo(screen);
   s.levelSelectChallangeScreen = RefTo(screen);

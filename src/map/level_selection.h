@@ -59,8 +59,8 @@ class LevelSelection : public MenuState {
   platform::Ref<platform::Node> menuHUD;
   platform::Ref<platform::Node> levelSelectScreen;
   platform::Ref<platform::Node> levelSelectChallangeScreen;  // the same board, in the challenge's colours
-  platform::Ref<platform::Node> spaceStreetToolTip;          // the space street's stars toward its goal
-  platform::Ref<platform::UiLabel> spaceStreetStarsText;
+  platform::Ref<platform::Node> starGoalTip;          // the stars toward a street's star goal
+  platform::Ref<platform::UiLabel> starGoalText;
   platform::Ref<platform::Node> gems30;
   platform::Ref<platform::Node> dailyQuestSystemScreen;  // the daily-quest panel, when the scene has one
   platform::Ref<platform::UiRect> scrollGrid;

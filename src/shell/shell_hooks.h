@@ -82,6 +82,11 @@ struct ShellHooks {
   static inline std::function<void()> focusRegained;
   // Coming back from the background while a download runs or an advert plays keeps the sound paused.
   static inline std::function<bool()> soundStaysPaused;
+  // How long appliance row `row` of the street being played cooks, at its level
+  // or at its top level: the length of the loop that sounds while it does.
+  static inline std::function<double(int row, bool atTopLevel)> preparationTime;
+  // The first street's demo level is open (its loops last as at the top level).
+  static inline std::function<bool()> demoLevelOpen;
 
   // --- what the title's links ask ---
   static inline std::function<int()> playerLevel;

@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
+#include "shell/shell_hooks.h"
 #include "shell/sound_effects.h"
-#include "startup/server_data_handler.h"
-#include "startup/upgrade_manager.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
 
@@ -22,7 +21,7 @@ double SecondsOf(const LoopTime& time, int touchedRow) {
   auto row = static_cast<int>(time.value);
   switch (time.source) {
     case LoopTime::Source::kRow:
-      return PreparationTime(row, time.demoAtMax && ServerDataHandler::OpenDemoLevel());
+      return PreparationTime(row, time.demoAtMax && ShellHooks::demoLevelOpen && ShellHooks::demoLevelOpen());
     case LoopTime::Source::kTouchedRow:
       return PreparationTime(touchedRow);
     case LoopTime::Source::kSeconds:
@@ -38,15 +37,7 @@ double SecondsOf(const LoopTime& time, int touchedRow) {
 }  // namespace
 
 double PreparationTime(int row, bool atTopLevel) {
-  const auto& cities = UpgradeManager::applianceUpgradePerCity;
-  int city = Global::cityID;
-  if (city < 0 || city >= static_cast<int>(cities.size())) return 0;
-  const auto& rows = cities[static_cast<size_t>(city)].applianceUpgrade;
-  if (row < 0 || row >= static_cast<int>(rows.size())) return 0;
-  const ApplianceUpgrade& appliance = rows[static_cast<size_t>(row)];
-  int level = atTopLevel ? appliance.maxUpgradeLevel : appliance.upgradeLevel;
-  if (level < 0 || level >= static_cast<int>(appliance.preprationTime.size())) return 0;
-  return appliance.preprationTime[static_cast<size_t>(level)];
+  return ShellHooks::preparationTime ? ShellHooks::preparationTime(row, atTopLevel) : 0;
 }
 
 std::optional<double> LoopSeconds(const LoopEffect& loop, int touchedRow) {

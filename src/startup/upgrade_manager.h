@@ -133,6 +133,8 @@ class UpgradeManager : public platform::Component {
   // a section cannot be read; the tables held before are then left as they
   // were.
   static void ParseUpgradeData(std::string_view jsonString);
+  // Seconds appliance row `row` of the street being played cooks, at its level or its top level.
+  static double PreparationSeconds(int row, bool atTopLevel);
   // Reads the curve from the "PlayerXP" member; `makePlayerXpNull` replaces a
   // curve already held, otherwise a held curve stays. Throws like the above.
   static void ParsePlayerData(std::string_view jsonString, bool makePlayerXpNull);

@@ -94,7 +94,7 @@ TEST_F(LevelMapPanels, TheSpaceStreetCountsItsStarsUntilItsGoal) {
     }
     LevelSelection& map = EnterLevelMap(14);
     EXPECT_EQ(Visible("SpaceStreetToolTip"), c.shown);
-    EXPECT_EQ(map.spaceStreetStarsText->text, std::to_string(c.stars) + "/90");
+    EXPECT_EQ(map.starGoalText->text, std::to_string(c.stars) + "/90");
   }
   EnterLevelMap(0);
   EXPECT_FALSE(Visible("SpaceStreetToolTip")) << "only the space street counts toward it";

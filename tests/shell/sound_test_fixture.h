@@ -13,8 +13,10 @@
 #include "platform/engine_fixture.h"
 #include "platform/services.h"
 #include "shell/menu_system.h"
+#include "shell/shell_hooks.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_manager_setup.h"
+#include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
@@ -69,6 +71,9 @@ class SoundTest : public EngineTest {
     kalvette::Global::quilloEventModeCookingTime = 2;
     kalvette::MenuSystem::isBackDisabled = false;
     kalvette::UpgradeManager::applianceUpgradePerCity.assign(kalvette::UpgradeManager::kCityCount, {});
+    // What the app links when it builds a scene's shell.
+    kalvette::ShellHooks::preparationTime = kalvette::UpgradeManager::PreparationSeconds;
+    kalvette::ShellHooks::demoLevelOpen = [] { return kalvette::ServerDataHandler::OpenDemoLevel(); };
   }
   void Wait(double seconds) { Frames(static_cast<int>(std::ceil(seconds / platform::FrameClock::kStep))); }
   int ListedEffects() const { return static_cast<int>(kalvette::SoundManager::sfxSourceList.size()); }
