@@ -59,7 +59,7 @@ class LevelSelection : public MenuState {
   platform::Ref<platform::Node> menuHUD;
   platform::Ref<platform::Node> levelSelectScreen;
   platform::Ref<platform::Node> levelSelectChallangeScreen;  // the same board, in the challenge's colours
-  platform::Ref<platform::Node> starGoalTip;          // the stars toward a street's star goal
+  platform::Ref<platform::Node> starGoalTip;                 // the stars toward a street's star goal
   platform::Ref<platform::UiLabel> starGoalText;
   platform::Ref<platform::Node> gems30;
   platform::Ref<platform::Node> dailyQuestSystemScreen;  // the daily-quest panel, when the scene has one
