@@ -14,8 +14,8 @@
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/plate_rules.h"
 #include "kitchen/serve_profile.h"
-#include "shell/sound_id.h"
 #include "kitchen/street_levels.h"
+#include "shell/sound_id.h"
 #include "shell/sound_state.h"
 #include "state/stored.h"
 

@@ -18,8 +18,7 @@ namespace kalvette {
 namespace {
 
 constexpr int kLastLevel = 40;
-constexpr AnalyticsEventName kCompleted[] = {pasta_street_level_40_completed,
-                                             street_completed_pasta_street};
+constexpr AnalyticsEventName kCompleted[] = {pasta_street_level_40_completed, street_completed_pasta_street};
 
 void ArmTutorial() {
   if (OnBoarding* guide = OnBoarding::Instance()) guide->onBoardingPlaying = true;
