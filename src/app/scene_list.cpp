@@ -4,6 +4,7 @@
 
 #include "app/menu_system_view.h"
 #include "app/runtime.h"
+#include "app/shell_links.h"
 #include "channel/splash_screen_view.h"
 #include "kitchen/street.h"
 #include "level/in_game_state_view.h"
@@ -31,6 +32,9 @@ void BuildShellScene(platform::Scene& scene, ShellSceneKind kind) {
 }  // namespace
 
 void RegisterScenes() {
+  // The shell calls up into the features through hooks; every scene finds them set,
+  // the start-up road's too, which builds no shell of its own.
+  LinkShellToFeatures();
   // A scene with only a camera: tools and tests start here to set things up first.
   platform::SceneManager::Register("Boot", [](platform::Scene& s) {
     platform::Node& cam = s.CreateNode("Main Camera");
