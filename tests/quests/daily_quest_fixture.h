@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "kitchen/street_list_scope.h"
 #include "level/game_manager.h"
 #include "map/city_selection_state.h"
 #include "platform/clock.h"
@@ -38,6 +39,8 @@ void PlayQuest(DailyQuest& quest);
 
 class DailyQuestTest : public ::testing::Test {
  protected:
+  // The game's streets answer for themselves: which levels open which, how many each plays.
+  kalvette::testing::StreetListScope streets;
   static constexpr std::string_view kStart = "2027-03-01 10:00:00";
 
   void SetUp() override {

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "app/shell_links.h"
+#include "kitchen/street_list_scope.h"
 #include "platform/camera.h"
 #include "platform/services.h"
 #include "platform/temp_folder.h"
@@ -16,10 +18,13 @@
 
 class MainMenuTest : public WidgetTest {
  protected:
+  // The game's streets answer for themselves: which levels open which, how many each plays.
+  kalvette::testing::StreetListScope streets;
   void SetUp() override {
     platform::Services::SetDataFolder(folder.Path());
     platform::Services::SetPrefs(std::make_unique<platform::Preferences>(folder / "prefs.db"));
     kalvette::VX_Data::UseAnonymousAccount();
+    kalvette::LinkShellToFeatures();  // as the game does before its first scene
     UiTest::SetUp();  // NOLINT(bugprone-parent-virtual-call): the title builds its own scene, not the kit's empty one
     kalvette::MainMenuState::dontUpdateHUD = false;
     LoadScene("MainMenu", [](platform::Scene& s) {
