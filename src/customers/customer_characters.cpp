@@ -44,7 +44,7 @@ constexpr glm::vec3 kBubble{-1.8f, 3.0f, -0.1f};
 constexpr glm::vec3 kDessert{0.3f, 3.8f, -0.1f};
 constexpr glm::vec3 kDessertBar{kDessert.x - 0.56f, kDessert.y - 0.45f, -0.15f};
 // The dessert reads at the size of the dishes in the order bubble.
-constexpr float kDessertScale = 0.7f;
+constexpr float kDessertScale = 0.9f;
 constexpr glm::vec3 kBar{-2.65f, 2.05f, -0.15f};
 constexpr glm::vec3 kLike{0, 3.9f, -0.1f};
 // The bubble for one, two or three dishes, the bar along its left edge and
