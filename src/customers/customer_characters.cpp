@@ -37,11 +37,14 @@ constexpr int kBlink = 0;
 
 // Where the parts sit on a character, in world units from its feet: the bubble
 // at its left with its tail at the face, the bar down the bubble's left edge,
-// the dessert above its right shoulder, clear of the next customer's bubble,
-// with its own bar down its left edge.
+// the dessert just over its head, tail down at it, between its own bubble and
+// the next customer's, level with the top of a one-dish bubble, with its own
+// bar down its left edge.
 constexpr glm::vec3 kBubble{-1.8f, 3.0f, -0.1f};
-constexpr glm::vec3 kDessert{0.72f, 3.4f, -0.1f};
-constexpr glm::vec3 kDessertBar{kDessert.x - 0.44f, kDessert.y - 0.32f, -0.15f};
+constexpr glm::vec3 kDessert{0.3f, 3.8f, -0.1f};
+constexpr glm::vec3 kDessertBar{kDessert.x - 0.56f, kDessert.y - 0.45f, -0.15f};
+// The dessert reads at the size of the dishes in the order bubble.
+constexpr float kDessertScale = 0.9f;
 constexpr glm::vec3 kBar{-2.65f, 2.05f, -0.15f};
 constexpr glm::vec3 kLike{0, 3.9f, -0.1f};
 // The bubble for one, two or three dishes, the bar along its left edge and
@@ -179,6 +182,7 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
   move.LikeObjForSuperChef = move.LikeObjForQuilloEvent = platform::Ref(&like);
   move.specialItemBg = platform::Ref(&dessert);
   move.customerNumber = index;
+  move.specialItemScale = kDessertScale;
   for (const auto& voice : SoundClips::CharacterVoices(index)) move.customerVoices.push_back(voice);
   move.SetEnabled(false);
   auto& traits = root.AddComponent<CustomerCharacterstics>();

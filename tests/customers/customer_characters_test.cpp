@@ -159,6 +159,17 @@ TEST_F(Characters, TheDessertShowsInItsOwnBubbleWithAnUprightBarInside) {
   const float right = bubble.Position().x + picture->sprite->trimSize.x / 2 / platform::kReferencePixelsPerUnit;
   // The narrowest counter's next bubble starts 1.32 from a customer.
   EXPECT_LT(right, c.Position().x + 1.32f) << "the dessert keeps clear of the next customer's bubble";
+  // Beside a one-dish order it reads as this customer's second bubble, not a
+  // small stray one hanging lower between two customers.
+  platform::Node& order = *c.Find("ItemPlace");
+  const auto one = CustomerArt()("orderBubble1");
+  ASSERT_TRUE(one);
+  const Span oneDish = Drawn(order, *one);
+  EXPECT_NEAR(around.top, oneDish.top, 0.3f) << "the dessert's bubble stands level with the order bubble";
+  EXPECT_GT(around.top - around.bottom, 0.8f * (oneDish.top - oneDish.bottom)) << "the dessert's bubble is not a tiny one";
+  const float left = bubble.Position().x - picture->sprite->trimSize.x / 2 / platform::kReferencePixelsPerUnit;
+  EXPECT_GT(left, order.Position().x + one->trimSize.x / 2 / platform::kReferencePixelsPerUnit)
+      << "the dessert's bubble keeps clear of its own order bubble";
 }
 
 }  // namespace

@@ -159,6 +159,9 @@ void BakeryKitchenManager::PrepareStations() {
     CancelInvoke(&BakeryKitchenManager::WatchWaffles);
     InvokeRepeating(&BakeryKitchenManager::WatchWaffles, 1, 1);
   }
+  // The board is built before this kitchen's own plate size is set: bring every
+  // plate to it, or the empty plates start large enough to overlap.
+  RestPlates();
   // Square plates 0 to n − 1; the round run ends at its row's capacity.
   const auto [squareBegin, squareEnd] = InUse({slab, ApplianceRow(squarePlates), 0});
   for (int i = squareBegin; i < squareEnd && i < kFirstRoundPlate; ++i) Show(slabLock, i, false);

@@ -26,7 +26,8 @@ enum Order : int { kBody = 4, kInside = 6, kDish = 5, kWings = 7, kGlass = 9, kB
 
 constexpr int kLevels = 4;
 constexpr float kFryerX = 110, kFryerY = 528;
-constexpr float kBasketDx = -58, kBasketDy = -2;
+// The basket stands inside the cabinet's left end, never over its edge.
+constexpr float kBasketDx = -52, kBasketDy = -2;
 // Five dishes: three in front of the fryer, two below them.
 constexpr float kDishXs[] = {-62, 0, 62, -31, 31};
 constexpr float kDishYs[] = {88, 88, 88, 150, 150};

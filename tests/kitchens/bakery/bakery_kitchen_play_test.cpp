@@ -71,6 +71,15 @@ TEST_F(BakeryPlayTest, ASpongeDressedOnItsPlateBecomesTheCakeItShows) {
   EXPECT_TRUE(Cake(4).ingredientIDs.empty());
 }
 
+// The board is laid out for plates at the bakery's own size; an empty plate
+// that starts larger overlaps its neighbour before anything is touched.
+TEST_F(BakeryPlayTest, EmptyPlatesStartAtTheBakerysPlateSize) {
+  PlayLevel(1, "66");
+  for (std::size_t i = 0; i < Kitchen().slab.size(); ++i) {
+    EXPECT_FLOAT_EQ(Kitchen().slab[i]->LocalScale().x, Kitchen().platesOrignalScale) << "plate " << i;
+  }
+}
+
 TEST_F(BakeryPlayTest, AScoopOnABarePlateOrACakeNotBakedGoesHome) {
   PlayLevel(1, "66");
   platform::Node* customer = Customer();
