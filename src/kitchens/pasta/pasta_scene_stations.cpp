@@ -21,12 +21,13 @@ constexpr float kHobX = 1055, kHobY = 488;
 constexpr float kPanColumns[4] = {902, 1008, 1114, 1220};
 constexpr float kRedRowY = 438, kWhiteRowY = 538;
 constexpr float kPanScale = 0.7f;
-// The coffee machine's cups stand on its drip tray, its lamp in the top panel
-// (reference pixels from the machine's middle; the builder draws it at 1.45).
-constexpr float kMachineScale = 1.45f;
-constexpr float kCupXs[4] = {-45, -15, 15, 45};
-constexpr float kCupY = 88, kCupScale = 0.62f;
-constexpr float kLampX = -38, kLampY = -96;
+// The espresso machine's cups stand on its drip tray under the group heads,
+// its lamp on the body's top left (reference pixels from the machine's
+// middle; the builder draws it at its own size).
+constexpr float kMachineScale = 1.0f;
+constexpr float kCupXs[4] = {-66, -22, 22, 66};
+constexpr float kCupY = 65, kCupScale = 0.62f;
+constexpr float kLampX = -84, kLampY = -40;
 // The cheesecake stand on the front row, between the trays and the bin.
 constexpr float kStandX = 1082, kStandY = 652, kStandScale = 0.62f;
 // The food warmer, a 2 × 2 rack of slots.
