@@ -14,7 +14,7 @@
 namespace kalvette::pasta_scene {
 namespace {
 
-constexpr float kBoardX = 470, kBoardY = 495;
+constexpr float kBoardX = 470, kBoardY = 498;
 constexpr float kRowScale = 0.68f;  // the plates rest at 1.25 of their row, so 0.85 on screen
 constexpr float kColumnDx = 140, kRowDy = 50;
 constexpr int kPlates = 6;

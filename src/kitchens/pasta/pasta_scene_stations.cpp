@@ -17,7 +17,7 @@ namespace kalvette::pasta_scene {
 namespace {
 
 // The hob: two rows of four, skillets behind and pots in front.
-constexpr float kHobX = 1055, kHobY = 488;
+constexpr float kHobX = 1055, kHobY = 495;
 constexpr float kPanColumns[4] = {902, 1008, 1114, 1220};
 constexpr float kRedRowY = 438, kWhiteRowY = 538;
 constexpr float kPanScale = 0.7f;

@@ -32,7 +32,7 @@ constexpr float kPanScale = 0.62f;
 // The espresso machine on the worktop's left, below the counter's edge, its
 // cups under the group heads on the drip tray: offsets in reference pixels
 // from the machine's middle, as drawn on screen.
-constexpr float kMachineX = 118, kMachineY = 454, kMachineScale = 1.0f;
+constexpr float kMachineX = 118, kMachineY = 461, kMachineScale = 1.0f;
 constexpr float kCupXs[4] = {-66, -22, 22, 66};
 constexpr float kCupDrop = 65, kCupScale = 0.62f;
 constexpr float kStreamRise = 60;
