@@ -1,7 +1,7 @@
-// The cooking side of the pasta kitchen: the hob with its pans on the right,
-// the coffee machine on the left, the cheesecake stand on the counter's front
-// row, the food warmer between the plates and the hob, and the dust bin in the
-// bottom-right corner.
+// The cooking side of the pasta kitchen: the steel range with its pans in the
+// middle, beside the espresso machine on the left; the cheesecake stand on the
+// front row, the food warmer between the range and the pasta board on the
+// right, and the dust bin in the bottom-right corner.
 
 #include <string>
 
@@ -17,8 +17,8 @@ namespace kalvette::pasta_scene {
 namespace {
 
 // The hob: two rows of four, skillets behind and pots in front.
-constexpr float kHobX = 1055, kHobY = 495;
-constexpr float kPanColumns[4] = {902, 1008, 1114, 1220};
+constexpr float kHobX = 462, kHobY = 495;
+constexpr float kPanColumns[4] = {309, 415, 521, 627};
 constexpr float kRedRowY = 438, kWhiteRowY = 538;
 constexpr float kPanScale = 0.7f;
 // The espresso machine's cups stand on its drip tray under the group heads,
@@ -31,12 +31,12 @@ constexpr float kLampX = -84, kLampY = -40;
 // The cheesecake stand on the front row, between the trays and the bin.
 constexpr float kStandX = 1082, kStandY = 652, kStandScale = 0.62f;
 // The food warmer, a 2 × 2 rack of slots.
-constexpr float kWarmerX = 772, kWarmerY = 478, kWarmerScale = 0.6f;
+constexpr float kWarmerX = 752, kWarmerY = 478, kWarmerScale = 0.6f;
 constexpr float kSlotDx = 33, kSlotDy = 27;
 constexpr float kKeptScale = 0.36f;  // a pan-sized sauce picture shrunk onto a slot
 constexpr int kWarmerSlots = 4;
 // The dust bin.
-constexpr float kBinX = 1215, kBinY = 640, kBinScale = 0.92f;
+constexpr float kBinX = 1215, kBinY = 646, kBinScale = 0.92f;
 
 // The sauce in a pan draws at 4 and its layer at 5 once it has been moved, so
 // the hob, the burners and the pans themselves lie under that.
