@@ -51,7 +51,7 @@ void BuildPastaKitchen(platform::Scene& scene, platform::Node& kitchen) {
   FillPastaSpriteLists(parts);
   // The oven stands bottom left under the coffee machine; the cooker takes the hob's place.
   BuildPastaGarlicOven(parts, At(118, 628));
-  BuildPastaAutoCooker(parts, At(1052, 490));
+  BuildPastaAutoCooker(parts, At(459, 497));
   // A release over no station sends the item home.
   scene_kit::CatchAll(kitchen, kCatchAllZ);
 }

@@ -1,4 +1,4 @@
-// The plates on their wooden board in the middle of the kitchen: the red
+// The plates on their beech board on the right of the kitchen: the red
 // pasta row behind (plates 0 to 2), the white pasta row in front (3 to 5).
 // Each plate's first child is the dish, whose layers show what lies on it.
 
@@ -14,7 +14,7 @@
 namespace kalvette::pasta_scene {
 namespace {
 
-constexpr float kBoardX = 470, kBoardY = 495;
+constexpr float kBoardX = 1052, kBoardY = 498;
 constexpr float kRowScale = 0.68f;  // the plates rest at 1.25 of their row, so 0.85 on screen
 constexpr float kColumnDx = 140, kRowDy = 50;
 constexpr int kPlates = 6;
@@ -78,7 +78,7 @@ platform::Node& Plate(PastaSceneParts& parts, platform::Node& row, int id) {
 
 void BuildPastaPlates(PastaSceneParts& parts) {
   platform::Node& board = Child(parts.kitchen, "Plate Board", At(kBoardX, kBoardY, -0.9f));
-  Picture(board, parts.Sprite("plateTable"), kFurniture).node().SetLocalScale({0.9f, 1.2f, 1});
+  Picture(board, parts.Sprite("plateTable"), kFurniture).node().SetLocalScale({0.86f, 1.2f, 1});
   platform::Node& row = Child(parts.kitchen, "Plates", At(kBoardX, kBoardY, -1.0f));
   row.SetLocalScale({kRowScale, kRowScale, 1});
   for (int id = 0; id < kPlates; ++id) parts.manager.slab.emplace_back(&Plate(parts, row, id));

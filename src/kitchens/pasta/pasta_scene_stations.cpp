@@ -1,7 +1,7 @@
-// The cooking side of the pasta kitchen: the hob with its pans on the right,
-// the coffee machine on the left, the cheesecake stand on the counter's front
-// row, the food warmer between the plates and the hob, and the dust bin in the
-// bottom-right corner.
+// The cooking side of the pasta kitchen: the steel range with its pans in the
+// middle, beside the espresso machine on the left; the cheesecake stand on the
+// front row, the food warmer between the range and the pasta board on the
+// right, and the dust bin in the bottom-right corner.
 
 #include <string>
 
@@ -17,25 +17,26 @@ namespace kalvette::pasta_scene {
 namespace {
 
 // The hob: two rows of four, skillets behind and pots in front.
-constexpr float kHobX = 1055, kHobY = 488;
-constexpr float kPanColumns[4] = {902, 1008, 1114, 1220};
+constexpr float kHobX = 462, kHobY = 495;
+constexpr float kPanColumns[4] = {309, 415, 521, 627};
 constexpr float kRedRowY = 438, kWhiteRowY = 538;
 constexpr float kPanScale = 0.7f;
-// The coffee machine's cups stand on its drip tray, its lamp in the top panel
-// (reference pixels from the machine's middle; the builder draws it at 1.45).
-constexpr float kMachineScale = 1.45f;
-constexpr float kCupXs[4] = {-45, -15, 15, 45};
-constexpr float kCupY = 88, kCupScale = 0.62f;
-constexpr float kLampX = -38, kLampY = -96;
+// The espresso machine's cups stand on its drip tray under the group heads,
+// its lamp on the body's top left (reference pixels from the machine's
+// middle; the builder draws it at its own size).
+constexpr float kMachineScale = 1.0f;
+constexpr float kCupXs[4] = {-66, -22, 22, 66};
+constexpr float kCupY = 65, kCupScale = 0.62f;
+constexpr float kLampX = -84, kLampY = -40;
 // The cheesecake stand on the front row, between the trays and the bin.
 constexpr float kStandX = 1082, kStandY = 652, kStandScale = 0.62f;
 // The food warmer, a 2 × 2 rack of slots.
-constexpr float kWarmerX = 772, kWarmerY = 478, kWarmerScale = 0.6f;
+constexpr float kWarmerX = 752, kWarmerY = 478, kWarmerScale = 0.6f;
 constexpr float kSlotDx = 33, kSlotDy = 27;
 constexpr float kKeptScale = 0.36f;  // a pan-sized sauce picture shrunk onto a slot
 constexpr int kWarmerSlots = 4;
 // The dust bin.
-constexpr float kBinX = 1215, kBinY = 640, kBinScale = 0.92f;
+constexpr float kBinX = 1215, kBinY = 646, kBinScale = 0.92f;
 
 // The sauce in a pan draws at 4 and its layer at 5 once it has been moved, so
 // the hob, the burners and the pans themselves lie under that.

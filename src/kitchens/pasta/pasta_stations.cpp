@@ -29,13 +29,14 @@ constexpr float kHobX = 1000, kHobY = 495;
 constexpr float kPanColumns[4] = {865, 985, 1105, 1225};
 constexpr float kRedRowY = 445, kWhiteRowY = 540;
 constexpr float kPanScale = 0.62f;
-// The coffee machine on the counter's left, its cups on the drip tray: offsets
-// in reference pixels from the machine's middle, as drawn on screen.
-constexpr float kMachineX = 118, kMachineY = 400, kMachineScale = 1.45f;
-constexpr float kCupXs[4] = {-60, -20, 20, 60};
-constexpr float kCupDrop = 128, kCupScale = 0.78f;
-constexpr float kStreamRise = 78;
-constexpr float kLampX = -52, kLampY = -118;
+// The espresso machine on the worktop's left, below the counter's edge, its
+// cups under the group heads on the drip tray: offsets in reference pixels
+// from the machine's middle, as drawn on screen.
+constexpr float kMachineX = 118, kMachineY = 461, kMachineScale = 1.0f;
+constexpr float kCupXs[4] = {-66, -22, 22, 66};
+constexpr float kCupDrop = 65, kCupScale = 0.62f;
+constexpr float kStreamRise = 60;
+constexpr float kLampX = -84, kLampY = -40;
 // The cheesecake stand on the counter, between the machine and the plates.
 constexpr float kStandX = 560, kStandY = 345;
 constexpr int kCakePlaces = 8;
