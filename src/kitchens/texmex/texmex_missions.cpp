@@ -22,7 +22,7 @@ constexpr int kStreet = 2;
 using K = MaxiconKitchenManager;
 
 template <typename Entry, typename Rows>
-const Rows* EntryOf(const std::vector<Entry>& all, Rows Entry::*rows) {
+const Rows* EntryOf(const std::vector<Entry>& all, Rows Entry::* rows) {
   return kStreet < static_cast<int>(all.size()) ? &(all[kStreet].*rows) : nullptr;
 }
 
