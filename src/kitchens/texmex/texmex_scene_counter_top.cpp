@@ -20,7 +20,7 @@ using namespace scene_kit;
 namespace {
 
 constexpr int kPlates = 5;  // the plate counter's top capacity
-constexpr float kPlateXs[kPlates] = {480, 572, 664, 756, 848};
+constexpr float kPlateXs[kPlates] = {472, 568, 664, 760, 856};
 constexpr float kPlateY = 482, kBoardX = 664;
 constexpr float kFrontY = 648;
 constexpr float kStackX = 200;
