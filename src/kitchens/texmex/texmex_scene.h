@@ -1,8 +1,10 @@
 #pragma once
-// Building the Tex-Mex kitchen into its scene: the griddle with its twelve
-// pans, the raw trays and side tubs, the plate stack and the five plates, the
-// smoothie blender, the churros tray, the food warmer, the dust bin and the
-// counter with its customers. Pictures come from the street's art bundle.
+// Building the Tex-Mex stall into its scene: the clay hearth with its twelve
+// comales on the left, the five plates on the tiled serving bar, the aguas
+// frescas jars and the elote cart on the right; in front, the churros dish,
+// the plate stack, the side bowls, the raw crates, the food warmer and the dust
+// bin; and the counter with its customers. Pictures come from the street's
+// art bundle.
 
 #include <memory>
 #include <string_view>
@@ -36,9 +38,9 @@ void BuildTexMexKitchen(platform::Scene& scene, platform::Node& kitchen);
 // The groups, each in its own file.
 void BuildTexMexGriddle(TexMexSceneParts& parts);
 void BuildTexMexCounterTop(TexMexSceneParts& parts);  // plates, stack, tubs and trays
-void BuildTexMexStations(TexMexSceneParts& parts);    // blender, churros, warmer, bin
+void BuildTexMexStations(TexMexSceneParts& parts);    // drink jars, churros, warmer, bin
 void BuildTexMexCounter(TexMexSceneParts& parts);     // places, customers and the menu's templates
-void BuildTexMexCornPot(TexMexSceneParts& parts);
+void BuildTexMexCornPot(TexMexSceneParts& parts);     // the elote cart: the pot, its basket and the boards
 // The griddle's effects, which the cooker and the corn pot share.
 void TexMexSteam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp);
 void TexMexSizzle(platform::ParticleSystem& fx);
@@ -46,6 +48,6 @@ void TexMexSizzle(platform::ParticleSystem& fx);
 glm::vec3 TexMexUnder(const platform::Node& parent, float x, float y, float z);
 
 // The automatic cooker, standing on the griddle's place.
-void BuildTexMexCooker(TexMexSceneParts& parts, platform::Node& griddle);  // the pot, its basket and the corn's boards
+void BuildTexMexCooker(TexMexSceneParts& parts, platform::Node& griddle);  // three belts under a hood
 
 }  // namespace kalvette

@@ -20,10 +20,10 @@ using namespace scene_kit;
 
 namespace {
 
-constexpr float kCookerX = 1030, kCookerY = 500;
+constexpr float kCookerX = 215, kCookerY = 500;
 constexpr float kLaneYs[3] = {428, 500, 572};
-constexpr float kPlaceXs[3] = {880, 1030, 1180};  // entry, inside, pick-up
-constexpr float kLampX = 1030 + 62;
+constexpr float kPlaceXs[3] = {72, 215, 358};  // entry, inside, pick-up
+constexpr float kLampX = kCookerX + 62;
 constexpr float kPanScale = 0.62f;
 constexpr int kBodyOrder = 1, kPanOrder = 2, kFoodOrder = 4, kLampOrder = 5;
 

@@ -18,18 +18,17 @@ using namespace scene_kit;
 
 namespace {
 
-// Above the blender, left of the first customer and clear of its order
-// bubble: the pot with its basket of raw cobs in front, the boards in two
-// columns below it and the fifth above. Every tap target is a finger wide
-// (90 x 70 on the 1280 x 720 layout) and none reaches another.
-constexpr float kPotX = 50, kPotY = 150, kPotScale = 0.55f;
-constexpr float kBasketX = 50, kBasketY = 172, kBasketScale = 0.8f;
-constexpr glm::vec2 kDishAt[5] = {{50, 322}, {145, 322}, {50, 252}, {145, 252}, {50, 102}};
+// The elote cart at the right end of the stall, below the counter line: the
+// pot with its basket of raw cobs in front in the top left cell, the five
+// boards in the other cells of two columns. Every tap target is a finger wide
+// (86 x 66 on the 1280 x 720 layout) and none reaches another.
+constexpr float kPotX = 1146, kPotY = 422, kPotScale = 0.55f;
+constexpr float kBasketX = 1146, kBasketY = 444, kBasketScale = 0.8f;
+constexpr glm::vec2 kDishAt[5] = {{1234, 444}, {1146, 518}, {1234, 518}, {1146, 586}, {1234, 586}};
 constexpr float kDishScale = 0.8f, kCornScale = 0.8f;
-constexpr glm::vec2 kFinger = {90, 70};
-// The painted hutch the pot and boards stand in, so the cobs sit on its shelves
-// rather than over the houses behind.
-constexpr glm::vec2 kStandAt = {97, 205};
+constexpr glm::vec2 kFinger = {86, 66};
+// The painted cart the pot and boards stand in, so every cob sits on a shelf.
+constexpr glm::vec2 kStandAt = {1190, 503};
 constexpr int kLevels = 4, kStandOrder = 2, kBodyOrder = 3, kDishOrder = 4, kCornOrder = 5, kLockOrder = 12;
 
 const BatchProduct& CornBatch() {

@@ -1,5 +1,6 @@
-// The worktop in front of the cook: the five plates on their board, the plate
-// stack, the sour cream, salad and rice tubs, and the raw mains' trays.
+// The worktop in front of the cook: the five plates on the tiled serving bar,
+// the plate stack, the sour cream, salad and rice in their painted clay bowls,
+// and the raw mains in their wooden crates.
 
 #include <string>
 
@@ -19,12 +20,12 @@ using namespace scene_kit;
 namespace {
 
 constexpr int kPlates = 5;  // the plate counter's top capacity
-constexpr float kPlateXs[kPlates] = {300, 410, 520, 630, 740};
-constexpr float kPlateY = 485, kBoardX = 520;
+constexpr float kPlateXs[kPlates] = {472, 568, 664, 760, 856};
+constexpr float kPlateY = 482, kBoardX = 664;
 constexpr float kFrontY = 648;
-constexpr float kStackX = 245;
-constexpr float kTubXs[3] = {365, 475, 585};
-constexpr float kTrayXs[3] = {710, 820, 930};
+constexpr float kStackX = 200;
+constexpr float kTubXs[3] = {302, 404, 506};
+constexpr float kTrayXs[3] = {610, 712, 814};
 constexpr int kBoardOrder = 1, kPlateOrder = 6, kDishOrder = 7, kLockOrder = 12, kTrayOrder = 5;
 
 // The dish's layers: the main under its sides, rice and salad beside it, cream on top.

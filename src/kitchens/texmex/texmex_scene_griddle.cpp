@@ -1,5 +1,6 @@
-// The griddle on the right of the kitchen: a row of four pans for each main,
-// quesadillas at the back, chicken steak in the middle, chimichangas in front.
+// The clay hearth on the left of the stall: a row of four comales for each
+// main, quesadillas at the back, chicken steak in the middle, chimichangas in
+// front.
 
 #include <string>
 
@@ -42,8 +43,8 @@ void TexMexSizzle(platform::ParticleSystem& fx) {
 
 namespace {
 
-constexpr float kGriddleX = 1030, kGriddleY = 500;
-constexpr float kColumns[4] = {890, 983, 1076, 1169};
+constexpr float kGriddleX = 215, kGriddleY = 500;
+constexpr float kColumns[4] = {71, 167, 263, 359};
 constexpr float kRows[3] = {428, 500, 572};
 constexpr float kPanScale = 0.62f;
 constexpr int kPanOrder = 2, kFoodOrder = 4;

@@ -1,5 +1,6 @@
-// The stations around the worktop: the smoothie blender on the left, the
-// churros tray under it, the food warmer beside the bin on the right.
+// The stations around the worktop: the aguas frescas stand right of the
+// serving bar (two glass jars, two taps each, a glass under every tap), the
+// churros crate at the front left, the food warmer beside the bin.
 
 #include <string>
 
@@ -20,14 +21,17 @@ using namespace scene_kit;
 
 namespace {
 
-constexpr float kBlenderX = 118, kBlenderY = 440;
-constexpr float kCupXs[4] = {52, 96, 140, 184};
-constexpr float kCupY = 500, kCupScale = 0.8f;
-constexpr float kChurrosX = 118, kChurrosY = 640;
-constexpr float kChurrosXs[8] = {-66, -47, -28, -9, 10, 29, 48, 67};
-constexpr float kWarmerX = 1080, kWarmerY = 650;
-constexpr float kSlotXs[4] = {1032, 1064, 1096, 1128};
-constexpr float kBinX = 1220, kBinY = 645;
+constexpr float kBlenderX = 1000, kBlenderY = 482;
+constexpr float kCupXs[4] = {933, 977, 1023, 1067};  // under the jars' taps
+constexpr float kCupY = 540, kCupScale = 0.8f;
+constexpr float kLampX = 1000, kLampY = 400;  // the little lantern between the jars
+constexpr float kChurrosX = 80, kChurrosY = 656;
+constexpr float kChurrosXs[8] = {-56, -40, -24, -8, 8, 24, 40, 56};
+constexpr float kWarmerX = 980, kWarmerY = 652;
+// A kept main is drawn no wider than its pane, so it stays behind its glass.
+constexpr float kSlotXs[4] = {914, 958, 1002, 1046};
+constexpr float kKeptScale = 0.34f;
+constexpr float kBinX = 1222, kBinY = 664;
 constexpr int kBodyOrder = 3, kCupOrder = 6, kPieceOrder = 6;
 
 void BuildBlender(TexMexSceneParts& parts, platform::Node& root) {
@@ -38,7 +42,7 @@ void BuildBlender(TexMexSceneParts& parts, platform::Node& root) {
   for (int level = 0; level < 4; ++level) {
     machine.colaSprites.push_back({{parts.Level("smoothieEmpty_", level), parts.Level("smoothieFull_", level)}});
   }
-  platform::Node& busy = Child(body, "Busy Light", TexMexUnder(body, kBlenderX + 60, kBlenderY - 70, -0.05f));
+  platform::Node& busy = Child(body, "Busy Light", TexMexUnder(body, kLampX, kLampY, -0.05f));
   Picture(busy, parts.Sprite("lampRed"), kBodyOrder + 1);
   platform::Node& ready = Child(body, "Ready Light", busy.LocalPosition());
   Picture(ready, parts.Sprite("lampGreen"), kBodyOrder + 1);
@@ -79,7 +83,7 @@ void BuildBlender(TexMexSceneParts& parts, platform::Node& root) {
 void BuildChurros(TexMexSceneParts& parts, platform::Node& root) {
   platform::Node& stand = Child(root, "SpecialItem Parent", At(kChurrosX, kChurrosY, -1.0f));
   Picture(stand, parts.Sprite("churrosTray"), kBodyOrder);
-  Touchable(stand, {Px(170), Px(70)});
+  Touchable(stand, {Px(150), Px(70)});
   auto& churros = stand.AddComponent<SpecialItem2>();
   churros.rules = &TexMexChurros();
   for (int level = 0; level < 4; ++level) {
@@ -99,16 +103,16 @@ void BuildChurros(TexMexSceneParts& parts, platform::Node& root) {
 
 platform::Node& Slot(TexMexSceneParts& parts, platform::Node& warmer, int index) {
   platform::Node& slot =
-      Child(warmer, "Storage" + std::to_string(index), TexMexUnder(warmer, kSlotXs[index], kWarmerY - 6, -0.1f));
-  Touchable(slot, {Px(30), Px(56)});
+      Child(warmer, "Storage" + std::to_string(index), TexMexUnder(warmer, kSlotXs[index], kWarmerY, -0.1f));
+  Touchable(slot, {Px(40), Px(56)});
   auto& details = slot.AddComponent<StorageDetails>();
   details.ID = index;
   details.isUnlocked = true;
   platform::Node& kept = Child(slot, "Cooked Ingredients", {0, 0, -0.1f});
-  kept.SetLocalScale(glm::vec3(0.42f));
+  kept.SetLocalScale(glm::vec3(kKeptScale));
   Picture(kept, nullptr, 8);
   kept.AddComponent<IngredientDetails>().ID = -1;
-  Touchable(kept, {Px(120), Px(110)});
+  Touchable(kept, {Px(40) / kKeptScale, Px(56) / kKeptScale});
   kept.SetActive(false);
   auto& glow = Effect(slot, "Keep Warm", {0, Px(16), -0.2f}, 20);
   glow.sprite = parts.Sprite("steam");
