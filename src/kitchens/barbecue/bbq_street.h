@@ -29,6 +29,9 @@ class BbqStreet : public Street {
   const OrderIconLayout* OrderIcons() const override;
   const CustomerStreet& Customers() const override;
   std::string Tune() const override { return "barbecue_theme"; }
+  // The yard draws its own street; the level's awning and serving counter come
+  // from its sheet too, so no other street's trim shows over the barn.
+  std::string BackdropArt() const override { return "barbecue"; }
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   const std::vector<SharedChecks::Row>* LevelChecks() const override;
