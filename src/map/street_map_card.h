@@ -45,6 +45,8 @@ struct StreetMapCard {
   bool unlockSale = false;
   // The level map shows a tip with its stars toward all of them until they are earned.
   bool starGoalTip = false;
+  // The stored mark that its star goal is reached, which stills the tip; none keeps it live.
+  const Stored<Flag>* starGoalReached = nullptr;
   // The player travels its map by hot-air balloon, not by truck.
   bool balloon = false;
 };

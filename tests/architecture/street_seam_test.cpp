@@ -128,11 +128,6 @@ const std::map<std::string, std::string> kStillNaming = {
     {"src/quests/gp_achievement_manager.h", "achievement ids"},
     {"src/quests/custom_achievements_manager.h", "achievement ids"},
     {"src/quests/goals_rows.cpp", "achievement ids"},
-    // still to move into the streets' folders
-    {"src/services/cust_support_unlocks.cpp", "customer-support grants by street"},
-    {"src/missions/mission_system_manager.cpp", "the first street's free-coins mission"},
-    {"src/startup/upgrade_manager.cpp", "the street whose upgrades are always watched"},
-    {"src/map/level_map_panels.cpp", "the space street's stored all-levels flag"},
 };
 
 std::string FileOf(const std::string& line) { return line.substr(0, line.find(':')); }

@@ -42,6 +42,7 @@ class BakeryStreet : public Street {
   const std::vector<BurstMission>* Bursts() const override;
   const std::vector<SharedChecks::Row>* LevelChecks() const override;
   void AddSounds(StreetSounds& sounds) const override;
+  const SupportGrants* Grants() const override;  // bakery_support.cpp
 };
 
 struct CustomerStreet;

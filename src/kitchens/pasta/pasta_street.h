@@ -45,6 +45,7 @@ class PastaStreet : public Street {
   bool FirstRoad() const override { return true; }
   void StartLevelLessons() const override;
   std::string_view ItemName(int productId) const override;
+  const SupportGrants* Grants() const override;  // pasta_support.cpp
 };
 
 // The street's ten people, in the order of their voices.
