@@ -37,16 +37,13 @@ std::optional<int> UnlockLevel(GrantRow kind, int city, int index) {
   };
   switch (kind) {
     case GrantRow::kP:
-      return at(
-          UpgradeManager::productUpgradePerCity, [](const auto& c) -> auto& { return c.productUpgrade; });
+      return at(UpgradeManager::productUpgradePerCity, [](const auto& c) -> auto& { return c.productUpgrade; });
     case GrantRow::kI:
-      return at(
-          UpgradeManager::ingredientUpgardePerCity, [](const auto& c) -> auto& { return c.ingredientUpgrade; });
+      return at(UpgradeManager::ingredientUpgardePerCity, [](const auto& c) -> auto& { return c.ingredientUpgrade; });
     case GrantRow::kA:
       break;
   }
-  return at(
-      UpgradeManager::applianceUpgradePerCity, [](const auto& c) -> auto& { return c.applianceUpgrade; });
+  return at(UpgradeManager::applianceUpgradePerCity, [](const auto& c) -> auto& { return c.applianceUpgrade; });
 }
 
 void SetAll(std::initializer_list<Stored<Flag>> flags) {
@@ -103,8 +100,8 @@ void CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(int city, int le
             isAchievementOnBoardingDone, isStatUpgradeInfoOnBoardingDone, isStatEarningInfoOnBoardingDone,
             isLevelUpOnBoardingDone});
     CompleteDemo();
-    if (Upgraded(
-            UpgradeManager::productUpgradePerCity, cityID, 0, [](const auto& c) -> auto& { return c.productUpgrade; }))
+    if (Upgraded(UpgradeManager::productUpgradePerCity, cityID, 0,
+                 [](const auto& c) -> auto& { return c.productUpgrade; }))
       isUpgradeScreenOnBoardingDone.Set(true);
   }
   // Any street past the first one means the city map's unlock lesson is behind the player.

@@ -53,11 +53,9 @@ bool Upgraded(const Table& table, std::size_t row, RowsOf rowsOf) {
 
 // The coffee machine and the first truck item tell of lessons passed before any level count does.
 void StepsByUpgrades() {
-  if (Upgraded(
-          UpgradeManager::applianceUpgradePerCity, 2, [](const auto& c) -> auto& { return c.applianceUpgrade; }))
+  if (Upgraded(UpgradeManager::applianceUpgradePerCity, 2, [](const auto& c) -> auto& { return c.applianceUpgrade; }))
     Global::isCoffeeOnBoardingDone.Set(true);
-  if (Upgraded(
-          UpgradeManager::exteriorUpgradePerCity, 0, [](const auto& c) -> auto& { return c.interiorUpgrade; }))
+  if (Upgraded(UpgradeManager::exteriorUpgradePerCity, 0, [](const auto& c) -> auto& { return c.interiorUpgrade; }))
     Global::isExteriorUpgradeOnBoardingDone.Set(true);
 }
 
