@@ -49,6 +49,14 @@ struct StreetMapCard {
   const Stored<Flag>* starGoalReached = nullptr;
   // The player travels its map by hot-air balloon, not by truck.
   bool balloon = false;
+  // The player level whose level-up tells live operations the street is now
+  // available; 0: none (the first street is open from the start).
+  int opensAtLevel = 0;
+  // The level-up popup's notice that the street can be opened, shown from one
+  // player level to another while it is locked, under this text key.
+  int noticeFrom = 0;
+  int noticeTo = 0;
+  std::string_view noticeKey;
 };
 
 }  // namespace kalvette

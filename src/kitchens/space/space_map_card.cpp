@@ -23,6 +23,7 @@ const StreetMapCard* SpaceStreet::MapCard() const {
       .showsBanner = false,
       .starGoalTip = true,
       .starGoalReached = &Global::IsSpaceStreetAllLevelsCompleted,
+      .opensAtLevel = 10,
   };
   return &kCard;
 }
