@@ -2,7 +2,8 @@
 // for progress that did not come from playing the levels on this device. The
 // rows are the street's own (`Street::Grants`); what every street shares is here.
 
-#include <functional>
+#include <initializer_list>
+#include <optional>
 
 #include "kitchen/street.h"
 #include "level/player_experience.h"
@@ -10,17 +11,10 @@
 #include "services/support_grants.h"
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
-#include "state/city_arrays.h"
-#include "state/date_text.h"
-#include "state/game_clock.h"
-#include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/stored_counters.h"
-#include "state/stored_desserts.h"
-#include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
-#include "state/stored_unlocks.h"
 
 namespace kalvette {
 namespace {
