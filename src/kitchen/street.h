@@ -39,6 +39,7 @@ struct BurstMission;
 struct StreetMapCard;
 struct StreetMissions;
 struct StreetSounds;
+struct SupportGrants;
 
 // One item that a street unlocks by level number.
 struct UnlockRow {
@@ -194,6 +195,9 @@ class Street {
   // Whether the coin prices of its exterior items always come from the current
   // tables, whatever an older save document holds.
   virtual bool ExteriorPricesFromTables() const { return false; }
+  // The items and lessons granted for the street's progress made outside its
+  // levels (`services/support_grants.h`); none grants nothing.
+  virtual const SupportGrants* Grants() const { return nullptr; }
 
   // --- the street list ---
   static void Add(std::unique_ptr<Street> street);

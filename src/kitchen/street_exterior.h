@@ -29,6 +29,8 @@ struct StreetExterior {
   std::string picturePrefix;
   // Drawn in this order, the overhead ones behind the truck, the others in front of it.
   std::vector<ExteriorSpot> spots;
+  // Its items' installs keep running while the street is still locked.
+  bool watchedWhileLocked = false;
 
   const ExteriorSpot* SpotOf(const std::string& name) const {
     for (const ExteriorSpot& s : spots) {

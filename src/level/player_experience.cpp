@@ -9,6 +9,7 @@
 #include "analytics/player_wallet.h"
 #include "kitchen/street.h"
 #include "level/xp_tables_curve.h"
+#include "map/street_map_card.h"
 #include "platform/log.h"
 #include "quests/achievement_hooks.h"
 #include "save/cloud_data_manager.h"
@@ -48,31 +49,15 @@ void SetText(const platform::Ref<platform::UiLabel>& label, const std::string& t
   if (platform::UiLabel* l = label.Get()) l->text = text;
 }
 
-// Which streets each new player level makes available, for the live-operations report.
-struct LevelOpens {
-  int level;
+// The streets a new player level makes available, in city order, as their map cards say.
+std::vector<int> OpenedAt(int level) {
   std::vector<int> cities;
-};
-const std::vector<LevelOpens>& OpensTable() {
-  static const std::vector<LevelOpens> table = {
-      {4, {1, 6}}, {10, {2, 14}}, {13, {3}},  {18, {4}},  {21, {5}},  {26, {8}},  {28, {7}},
-      {29, {9}},   {30, {10}},    {31, {11}}, {32, {12}}, {34, {13}}, {36, {15}}, {38, {16}},
-  };
-  return table;
+  for (const Street* street : Street::All()) {
+    const StreetMapCard* card = street->MapCard();
+    if (card && card->opensAtLevel == level) cities.push_back(street->City());
+  }
+  return cities;
 }
-
-// The level-up popup's notice of a street still to be opened: from a player
-// level to a player level, the street and the text key that names it.
-struct Notice {
-  int from, to, city;
-  const char* key;
-};
-constexpr Notice kNotices[] = {
-    {11, 13, 3, "city4Available"},   {14, 18, 4, "city5Available"},   {19, 21, 5, "city6Available"},
-    {22, 26, 8, "city9Available"},   {27, 28, 7, "city8Available"},   {29, 29, 9, "city10Available"},
-    {30, 30, 10, "city11Available"}, {31, 31, 11, "city12Available"}, {32, 32, 12, "city13Available"},
-    {33, 34, 13, "city14Available"}, {36, 36, 15, "xplocationtext"},  {38, 38, 16, "xpTacoLocationText"},
-};
 
 bool Locked(int city) { return !Global::citiesUnlocked[city]; }
 
@@ -102,7 +87,7 @@ void ShowCity(MainMenuState& title, int city) {
   }
 }
 
-void Notify(MainMenuState& title, int city, const char* key) {
+void Notify(MainMenuState& title, int city, std::string_view key) {
   SetText(title.playerLevelTextCityUnlock, NoticeText(city, Localization::Get(key)));
   ShowCity(title, city);
 }
@@ -175,9 +160,8 @@ void PlayerExperience::LevelUp(int leaving, int rewardIndex) {
   const int last = static_cast<int>(curve.target.size()) - 1;
   target_ = curve.target.at(std::clamp(PL() < n ? PL() - 1 : last, 0, last));
   Global::isPlayerLevelUp.Set(true);
-  for (const LevelOpens& row : OpensTable()) {
-    if (row.level != PL()) continue;
-    for (int city : row.cities) {
+  if (PL() > 0) {
+    for (int city : OpenedAt(PL())) {
       if (Street::At(city).SwitchedOn()) SwrveLocationAvailable(city);
     }
   }
@@ -199,12 +183,15 @@ void PlayerExperience::WriteLevelUpTexts() {
   if (platform::Node* second = title->unlockScreenImage2.Get()) second->SetActive(false);
 
   if (level == 4) {
-    // Level 4 opens streets 1 and 6 together; with one of them already open the notice only says it was reached.
-    if (Locked(1) && Locked(6)) {
-      Notify(*title, 1, "city7Available");
-    } else if (Locked(1) || Locked(6)) {
-      SetText(title->playerLevelTextCityUnlock, NoticeText(1, "YOU HAVE UNLOCKED"));
-      ShowCity(*title, Locked(1) ? 1 : 6);
+    // Level 4 opens two streets together; with one of them already open the notice only says it was reached.
+    const std::vector<int> pair = OpenedAt(level);
+    if (pair.size() != 2) return;
+    const int first = pair[0], second = pair[1];
+    if (Locked(first) && Locked(second)) {
+      Notify(*title, first, "city7Available");
+    } else if (Locked(first) || Locked(second)) {
+      SetText(title->playerLevelTextCityUnlock, NoticeText(first, "YOU HAVE UNLOCKED"));
+      ShowCity(*title, Locked(first) ? first : second);
     }
     return;
   }
@@ -220,12 +207,18 @@ void PlayerExperience::WriteLevelUpTexts() {
     return;
   }
   if (level >= 8 && level <= 10) {
-    if (Locked(2) || Locked(14)) Notify(*title, 2, Locked(14) ? "city7AvailableNew" : "city3Available");
+    // Level 10 opens two streets too; the notice names the first, and the second while it is locked.
+    const std::vector<int> pair = OpenedAt(10);
+    if (pair.size() != 2) return;
+    const int first = pair[0], second = pair[1];
+    if (Locked(first) || Locked(second)) Notify(*title, first, Locked(second) ? "city7AvailableNew" : "city3Available");
     return;
   }
-  for (const Notice& notice : kNotices) {
-    if (level >= notice.from && level <= notice.to && Locked(notice.city) && Street::At(notice.city).SwitchedOn())
-      Notify(*title, notice.city, notice.key);
+  for (const Street* street : Street::All()) {
+    const StreetMapCard* card = street->MapCard();
+    const int city = street->City();
+    if (!card || card->noticeKey.empty() || level < card->noticeFrom || level > card->noticeTo) continue;
+    if (Locked(city) && street->SwitchedOn()) Notify(*title, city, card->noticeKey);
   }
 }
 

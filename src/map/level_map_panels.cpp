@@ -1,5 +1,5 @@
-// The small panels beside the level map's board: the space street's star
-// count, the "!" on the kitchen and truck upgrade buttons when the player can
+// The small panels beside the level map's board: a street's stars toward its
+// star goal, the "!" on the kitchen and truck upgrade buttons when the player can
 // pay for a level there, and the lesson the level map opens with.
 
 #include "level/game_manager.h"
@@ -42,7 +42,8 @@ void LevelSelection::SetToolTipValue() {
 }
 
 void LevelSelection::ShowToolTip() {
-  if (!starGoalTip || Global::IsSpaceStreetAllLevelsCompleted.Get()) return;
+  const Stored<Flag>* reached = MapTables::Look(Global::cityID).starGoalReached;
+  if (!starGoalTip || (reached && reached->Get())) return;
   // The tip bounces to say it heard the tap.
   if (platform::Node* tip = starGoalTip.Get()) {
     tip->SetLocalScale({0.8f, 0.8f, 1});

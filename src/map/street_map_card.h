@@ -45,8 +45,18 @@ struct StreetMapCard {
   bool unlockSale = false;
   // The level map shows a tip with its stars toward all of them until they are earned.
   bool starGoalTip = false;
+  // The stored mark that its star goal is reached, which stills the tip; none keeps it live.
+  const Stored<Flag>* starGoalReached = nullptr;
   // The player travels its map by hot-air balloon, not by truck.
   bool balloon = false;
+  // The player level whose level-up tells live operations the street is now
+  // available; 0: none (the first street is open from the start).
+  int opensAtLevel = 0;
+  // The level-up popup's notice that the street can be opened, shown from one
+  // player level to another while it is locked, under this text key.
+  int noticeFrom = 0;
+  int noticeTo = 0;
+  std::string_view noticeKey;
 };
 
 }  // namespace kalvette

@@ -1,5 +1,7 @@
 #include "missions/mission_system_manager.h"
 
+#include "kitchen/street.h"
+#include "missions/mission_table.h"
 #include "missions/new_mission_manager.h"
 #include "missions/shared_checks.h"
 #include "missions/timed_checks.h"
@@ -10,8 +12,18 @@
 namespace kalvette {
 namespace {
 
-constexpr int kPasta = 0;
-constexpr int kFreeCoinsMission = 2;  // index of the pasta street's third mission
+// A street's mission that the store's free coins complete.
+void CheckFreeCoins(int city, int mission) {
+  NewMissionManager::MissionUI* m = NewMissionManager::Find(city, mission);
+  if (!m || m->isUnlocked) return;
+  if (Global::isEarnedFromStoreFreeSection.Get()) {
+    NewMissionManager::UnlockCity1Mission(city, mission, true);
+  } else if (m->currentProgress <= m->targetProgress) {
+    m->currentProgress = 0;
+  }
+  // Stored now like every other change, so that a quit cannot lose the completion.
+  NewMissionManager::SaveMissions(city, mission);
+}
 
 }  // namespace
 
@@ -34,15 +46,10 @@ void MissionSystemManager::ReportMissionCleared(int number, std::string_view tit
 }
 
 void MissionSystemManager::CheckFreeCoinsEarnedFromStore() {
-  NewMissionManager::MissionUI* m = NewMissionManager::Find(kPasta, kFreeCoinsMission);
-  if (!m || m->isUnlocked) return;
-  if (Global::isEarnedFromStoreFreeSection.Get()) {
-    NewMissionManager::UnlockCity1Mission(kPasta, kFreeCoinsMission, true);
-  } else if (m->currentProgress <= m->targetProgress) {
-    m->currentProgress = 0;
+  for (const Street* street : Street::All()) {
+    const StreetMissions* missions = street->Missions();
+    if (missions && missions->freeCoinsMission >= 0) CheckFreeCoins(street->City(), missions->freeCoinsMission);
   }
-  // Stored now like every other change, so that a quit cannot lose the completion.
-  NewMissionManager::SaveMissions(kPasta, kFreeCoinsMission);
 }
 
 void MissionSystemManager::CheckLevelEnd() { SharedChecks::AtLevelEnd(Global::cityID); }

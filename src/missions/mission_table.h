@@ -35,6 +35,9 @@ struct StreetMissions {
   // and the level it was bought to. Empty: no mission counts purchases.
   std::function<void(int applianceRow, int level)> applianceBought;
   std::function<void(int exteriorItem, int level)> exteriorBought;
+  // The mission (by index) that coins taken from the store's free section
+  // complete; -1: none of the street's missions counts them.
+  int freeCoinsMission = -1;
 };
 
 }  // namespace kalvette

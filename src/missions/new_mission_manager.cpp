@@ -12,6 +12,7 @@
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/state_hooks.h"
+#include "state/stored_layout.h"
 #include "state/vx_data.h"
 
 namespace kalvette {
@@ -22,7 +23,7 @@ using Records = std::vector<NewMissionManager::MissionUI>;
 
 constexpr int kCheatTarget = 2;
 
-int MaxMissions(int city) { return city == 0 ? NewMissionManager::kMaxPastaMissions : NewMissionManager::kMaxMissions; }
+int MaxMissions(int city) { return stored_layout::StoredMissions(city); }
 
 template <typename T>
 T Field(const Json& row, const char* name, T fallback) {

@@ -39,10 +39,7 @@ class NewMissionManager {
   };
 
   static constexpr int kCities = 17;
-  static constexpr int kMaxMissions = 24;
-  // The pasta street's missions 21 to 24 would be stored under the names of
-  // the fish-and-chips street's first four, so its list stops at 20.
-  static constexpr int kMaxPastaMissions = 20;
+  // How many missions each city stores: state/stored_layout.h.
 
   // One entry per city 0..16, filled when the balance document is read.
   static inline std::vector<std::vector<MissionUI>> _newMissionLIst;

@@ -14,43 +14,20 @@
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
 #include "state/run_context.h"
+#include "state/stored_city_cookers.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
+#include "state/stored_layout.h"
 
 namespace kalvette::save {
 namespace {
 
 using namespace Global;
 
-constexpr int kFirstLateCity = 12;
-
-// The cooker and dessert of a street from the Alpine street on.
-struct LateStreet {
-  Stored<Flag> enabled, purchased, unlocked;
-  Stored<Text> startDate;
-  Stored<ScrambledA> dessert;
-};
-
-const LateStreet& Late(int city) {
-  static const LateStreet streets[] = {
-      {isAutoCookerEnabledForAlpine, isAutoCookerPurchasedForAlpine, isAutoCookerUnlockedForAlpine,
-       Stored<Text>{"startDateAutoCookerAvailableForAlpine", ""}, AlpineBlackForestCakeUnlocked},
-      {isAutoCookerEnabledForTapas, isAutoCookerPurchasedForTapas, isAutoCookerUnlockedForTapas,
-       Stored<Text>{"startDateAutoCookerAvailableForTapas", ""}, IsTapasTresLechesCakeUnlock},
-      {isAutoCookerEnabledForSpaceStreet, isAutoCookerPurchasedForSpaceStreet, isAutoCookerUnlockedForSpaceStreet,
-       Stored<Text>{"startDateAutoCookerAvailableForSpaceStreet", ""}, TessaractChurrosUnlocked},
-      {isAutoOvenEnabledForRamen, isAutoOvenPurchasedForRamen, isAutoOvenUnlockedForRamenStreet,
-       Stored<Text>{"startDateAutoCookerAvailableForRamenStreet", ""}, RamenMochiUnlock},
-      {IsAutoCookerEnabledForTacoStreet, isAutoCookerPurchasedForTaco, isAutoCookerUnlockedForTaco,
-       Stored<Text>{"startDateAutoCookerAvailableForTacoStreet", ""}, TacoFlanUnlocked},
-  };
-  return streets[std::clamp(city - kFirstLateCity, 0, 4)];
-}
-
-// How many entries a street's kitchen list has in the document: the pasta
-// street's own lengths, one shared width for the others.
+// How many entries a street's kitchen list has in the document: a city with
+// arrays of its own has their lengths, the others one shared width.
 int SlotCount(KitchenUpgradeKind kind, int city) {
-  if (city != 0) return UpgradeManager::kNewCityColumns;
+  if (!stored_layout::OwnUpgradeArrays(city)) return UpgradeManager::kNewCityColumns;
   switch (kind) {
     case KitchenUpgradeKind::kIngredient:
       return static_cast<int>(UpgradeManager::ingredientUpgradeLevel.size());
@@ -238,13 +215,12 @@ Record Build(int city) {
       MissionList(city),
       ExteriorList(city),
   };
-  if (city >= kFirstLateCity) {
-    const LateStreet& late = Late(city);
-    record.push_back(FlagField("isAutoCookerEnabled", late.enabled));
-    record.push_back(FlagField("isAutoCookerPurchased", late.purchased));
-    record.push_back(FlagField("isAutoCookerUnlocked", late.unlocked));
-    record.push_back(DateField("startDateAutoCookerAvailable", late.startDate));
-    record.push_back(IntField("specialItemUnlocked", late.dessert));
+  if (const CityCookerRecord* cooker = CookerRecordOf(city)) {
+    record.push_back(FlagField("isAutoCookerEnabled", cooker->enabled));
+    record.push_back(FlagField("isAutoCookerPurchased", cooker->purchased));
+    record.push_back(FlagField("isAutoCookerUnlocked", cooker->unlocked));
+    record.push_back(DateField("startDateAutoCookerAvailable", cooker->startDate));
+    record.push_back(IntField("specialItemUnlocked", cooker->dessert));
   }
   return record;
 }

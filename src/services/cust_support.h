@@ -19,6 +19,8 @@ class CustSupport {
   static void UnlockItemsAccordingToLevelProgressionPerCity(int city, int levelsDone);
   // The street's item check for the next level `nextLevel`.
   static void CheckForItemUnlocking(int city, int nextLevel);
+  // The demo level counts as played and is no longer offered.
+  static void CompleteDemo();
 };
 
 }  // namespace kalvette

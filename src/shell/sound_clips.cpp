@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <iterator>
 #include <map>
 #include <thread>
 
@@ -199,7 +200,8 @@ std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Cache() {
 std::string SoundClips::FileOf(std::string_view sound) { return fmt::format("audio/{}.ogg", sound); }
 
 std::string_view SoundClips::SlotSound(int slot) {
-  return slot >= 0 && slot < kSlotCount ? kSlotSounds[static_cast<size_t>(slot)] : std::string_view();
+  if (slot < 0) return {};
+  return slot < kSlotCount ? kSlotSounds[static_cast<size_t>(slot)] : StreetClip(slot);
 }
 
 namespace {
@@ -349,11 +351,25 @@ std::shared_ptr<const AudioClip> SoundClips::Load(std::string_view sound) {
   return cache.find(sound)->second;
 }
 
+namespace {
+
+// The shared slots, then the streets' own; a slot between them that no street took is empty.
+std::vector<std::string_view> SlotTable() {
+  std::vector<std::string_view> table(kSlotSounds.begin(), kSlotSounds.end());
+  for (int slot = SoundClips::kSlotCount; slot < StreetClipSlots(); ++slot) table.push_back(StreetClip(slot));
+  return table;
+}
+
+}  // namespace
+
 std::vector<std::shared_ptr<const AudioClip>> SoundClips::LoadSlots() {
   std::vector<std::shared_ptr<const AudioClip>> clips;
+  const std::vector<std::string_view> table = SlotTable();
+  std::vector<std::string_view> named;
+  std::ranges::copy_if(table, std::back_inserter(named), [](std::string_view sound) { return !sound.empty(); });
   if (!decodeAside) {
-    DecodeAhead(kSlotSounds);
-    for (std::string_view sound : kSlotSounds) clips.push_back(Load(sound));
+    DecodeAhead(named);
+    for (std::string_view sound : table) clips.push_back(sound.empty() ? nullptr : Load(sound));
     return clips;
   }
   // Aside, the effects are decoded on workers and the tunes are left out: a
@@ -363,10 +379,11 @@ std::vector<std::shared_ptr<const AudioClip>> SoundClips::LoadSlots() {
   // go now that nothing holds them.
   ForgetIdleTunes();
   std::vector<std::string_view> effects;
-  for (std::string_view sound : kSlotSounds)
+  for (std::string_view sound : named)
     if (!IsTune(sound)) effects.push_back(sound);
   BeginAside(effects);
-  for (std::string_view sound : kSlotSounds) clips.push_back(IsTune(sound) || Pending(sound) ? nullptr : Load(sound));
+  for (std::string_view sound : table)
+    clips.push_back(sound.empty() || IsTune(sound) || Pending(sound) ? nullptr : Load(sound));
   return clips;
 }
 

@@ -15,7 +15,8 @@ namespace kalvette {
 
 class SoundClips {
  public:
-  // Slots 0 to 159 of the clip table are used; a scene's table holds them all.
+  // Slots 0 to 159 of the clip table are shared; a street's own clips follow
+  // (street_sounds.h). A scene's table holds them all.
   static constexpr int kSlotCount = 160;
 
   // Baked sounds by name ("ding"), from res/audio/<name>.ogg.

@@ -70,6 +70,7 @@ SoundManager::Clip SoundManager::ClipAt(int slot) const {
   if (clip) return clip;
   // A slot decoded aside: the music does not wait for its tune, an effect does.
   const std::string_view sound = SoundClips::SlotSound(slot);
+  if (sound.empty()) return nullptr;  // between the streets' own slots
   return SoundClips::IsTune(sound) ? SoundClips::LoadOrBegin(sound) : SoundClips::Load(sound);
 }
 

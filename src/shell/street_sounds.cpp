@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/log.h"
+#include "shell/sound_clips.h"
 #include "state/run_context.h"
 
 namespace kalvette {
@@ -19,9 +21,45 @@ Registry& Streets() {
   return registry;
 }
 
+// The city whose street put its own clip in that slot; -1 for none.
+int ClipSlotOwner(int slot) {
+  for (const auto& [city, sounds] : Streets().streets) {
+    for (const auto& [at, sound] : sounds.clips)
+      if (at == slot) return city;
+  }
+  return -1;
+}
+
 }  // namespace
 
+std::string_view StreetClip(int slot) {
+  for (const auto& [city, sounds] : Streets().streets) {
+    for (const auto& [at, sound] : sounds.clips)
+      if (at == slot) return sound;
+  }
+  return {};
+}
+
+int StreetClipSlots() {
+  int end = 0;
+  for (const auto& [city, sounds] : Streets().streets) {
+    for (const auto& [at, sound] : sounds.clips) end = std::max(end, at + 1);
+  }
+  return end;
+}
+
 void JoinStreetSounds(int city, StreetSounds sounds) {
+  // A street's own slot sits past the shared table and is no other street's:
+  // one that is not is left out, and said so, rather than played in its place.
+  std::erase_if(sounds.clips, [city](const auto& clip) {
+    const bool shared = clip.first < SoundClips::kSlotCount;
+    const int owner = ClipSlotOwner(clip.first);
+    const bool another = owner >= 0 && owner != city;
+    if (shared || another)
+      platform::LogError("street {} cannot take clip slot {} ({}): {}", city, clip.first, clip.second,
+                         shared ? "a shared slot" : "another street's");
+    return shared || another;
+  });
   Streets().streets[city] = std::move(sounds);
   ++Streets().generation;
 }

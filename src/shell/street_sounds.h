@@ -29,6 +29,10 @@ struct StreetSounds {
   std::vector<std::pair<SoundState, LoopEffect>> loops;
   std::vector<FixedEffect> fixed;
   std::vector<AmbienceLoop> ambienceLoops;
+  // The baked sounds its own effects play that the shared clip table lacks,
+  // each in a slot of the street's own past the shared ones
+  // (SoundClips::kSlotCount on), which its effects name.
+  std::vector<std::pair<int, std::string_view>> clips;
 
   // How long the shared kitchen loops last in the street, in the order the
   // street gives them (the first that holds wins), and the tone they take.
@@ -55,6 +59,10 @@ const StreetSounds* StreetSoundsOf(int city);
 const StreetSounds* StreetSoundsHere();  // of the city being played
 // The ambience loop with that id, whichever street added it.
 const AmbienceLoop* StreetAmbience(SoundState id);
+// The baked sound a street put in that slot of its own; empty for none.
+std::string_view StreetClip(int slot);
+// One past the last slot a street put a clip in; 0 for none.
+int StreetClipSlots();
 // Whether a street plays that baked sound as its tune.
 bool IsStreetTune(std::string_view sound);
 // Every street's sounds by city, and a number that moves on when they change.

@@ -14,6 +14,7 @@
 #include "state/global_tables.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
+#include "state/stored_layout.h"
 #include "state/stored_session.h"
 #include "state/vx_data.h"
 
@@ -130,7 +131,7 @@ void UpgradeManager::ResetObject() {
     row.startDate.clear();
     row.timeProgress = 0;
     // The other streets' records are rebuilt from the balance document at the next start.
-    if (city == 0) {
+    if (stored_layout::KeepsExteriorRecords(city)) {
       Store(city, i, row);
     } else {
       VX_Data::SetString(Global::ExteriorRecordKey(city, i), "");

@@ -11,6 +11,7 @@
 #include "startup/upgrade_manager.h"
 #include "state/global_tables.h"
 #include "state/scramble.h"
+#include "state/stored_layout.h"
 #include "state/vx_data.h"
 
 namespace kalvette {
@@ -121,12 +122,14 @@ void AdoptOldRefillKey() {
 
 int* UpgradeManager::StoredLevel(KitchenUpgradeKind kind, int city, int row) {
   if (row < 0) return nullptr;
-  if (city == 0) {
+  if (stored_layout::OwnUpgradeArrays(city)) {
     auto array = PastaArray(kind);
     return row < static_cast<int>(array.size()) ? &array[static_cast<std::size_t>(row)] : nullptr;
   }
-  if (city < 1 || city > kNewCityRows || row >= kNewCityColumns) return nullptr;
-  return &NewCityArray(kind)[static_cast<std::size_t>(city - 1)][static_cast<std::size_t>(row)];
+  // The shared tables' rows start at the city after the first.
+  const int tableRow = city - 1;
+  if (tableRow < 0 || tableRow >= kNewCityRows || row >= kNewCityColumns) return nullptr;
+  return &NewCityArray(kind)[static_cast<std::size_t>(tableRow)][static_cast<std::size_t>(row)];
 }
 
 void UpgradeManager::LoadUpgradeLevel() {

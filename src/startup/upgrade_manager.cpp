@@ -1,5 +1,7 @@
 #include "startup/upgrade_manager.h"
 
+#include "kitchen/street.h"
+#include "kitchen/street_exterior.h"
 #include "platform/scene.h"
 #include "save/cloud_data_manager.h"
 #include "shell/menu_system.h"
@@ -12,8 +14,12 @@ namespace kalvette {
 namespace {
 
 constexpr double kTick = 0.2;  // seconds of game time between looks at an install
-// The street whose exterior installs run even while it is not unlocked.
-constexpr int kAlwaysWatchedCity = 1;
+
+// A street whose exterior installs run even while it is not unlocked.
+bool WatchedWhileLocked(int city) {
+  const StreetExterior* exterior = Street::At(city).Exterior();
+  return exterior && exterior->watchedWhileLocked;
+}
 
 }  // namespace
 
@@ -31,7 +37,7 @@ void UpgradeManager::Awake() {
   }
   const bool unlocked = city >= 0 && city < static_cast<int>(Global::citiesUnlocked.size()) &&
                         Global::citiesUnlocked[static_cast<std::size_t>(city)];
-  if (!unlocked && city != kAlwaysWatchedCity) return;
+  if (!unlocked && !WatchedWhileLocked(city)) return;
   if (city < 0 || city >= static_cast<int>(exteriorUpgradePerCity.size())) return;
   const auto count = exteriorUpgradePerCity[static_cast<std::size_t>(city)].interiorUpgrade.size();
   for (int i = 0; i < static_cast<int>(count); ++i) StartTimer(city, i);

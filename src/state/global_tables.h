@@ -84,7 +84,6 @@ inline constexpr std::array<BonusRow, 22> bonusLevelCoinAmount = {{
 // cities 0 to totalCitiesImplementedForChallengeMode.
 inline constexpr int totalCitiesImplemented = 16;
 inline constexpr int totalCitiesImplementedForChallengeMode = 10;
-inline constexpr int numberOfLevelsInSpaceStreet = 30;
 inline constexpr int unlockCasinoExperienceLevel = 107;
 inline constexpr int seasonalEventCoinCost = 16500;
 inline constexpr int seasonalEventGemCost = 14;

@@ -101,23 +101,17 @@ TEST(StreetSeam, TheStreetFoldersDeclareTheirControllers) {
     EXPECT_NE(std::find(classes.begin(), classes.end(), name), classes.end()) << name;
 }
 
-// Shared files that still name a street, each for a reason. Most are
-// formats: stored keys, counters and the save document's fields that every
-// street's progress is kept under, and ids other services speak, which must
-// read the same in a run that never makes the street list. The rest wait to
-// move into the streets' folders. A file leaves this list once it is clean,
-// and the test below says so when one is.
+// Shared files that still name a street, each for a reason: counters and
+// the save document's blocks that every street's progress is kept under, by
+// their stored names, and ids other services speak. They must read the same
+// in a run that never makes the street list. (Facts of the stored layout by
+// city are tables in state/stored_*.h, which the scan leaves alone.) A file
+// leaves this list once it is clean, and the test below says so when one is.
 const std::map<std::string, std::string> kStillNaming = {
     // stored keys and counters every street's progress lives under
     {"src/state/level_counters.h", "per-street counters of the level"},
     {"src/state/level_counters.cpp", "per-street counters of the level"},
-    {"src/state/global_tables.h", "the space street's level count beside its stored reward"},
-    {"src/missions/mission_keys.cpp", "the stored missions' key forms"},
-    {"src/missions/new_mission_manager.cpp", "the first street's twenty stored missions"},
-    {"src/save/city_records.cpp", "the save document's per-street upgrade lists"},
     {"src/save/feature_blocks.cpp", "the save document's per-street blocks"},
-    {"src/startup/upgrade_levels.cpp", "the first street's own upgrade arrays"},
-    {"src/startup/exterior_install.cpp", "the first street's own exterior record"},
     {"src/customers/customer_level_load.cpp", "resets every street's level counters"},
     {"src/customers/move_customer.cpp", "every street's no-loss run counters"},
     {"src/level/goal_panel.cpp", "resets every street's burst counters"},
@@ -128,11 +122,6 @@ const std::map<std::string, std::string> kStillNaming = {
     {"src/quests/gp_achievement_manager.h", "achievement ids"},
     {"src/quests/custom_achievements_manager.h", "achievement ids"},
     {"src/quests/goals_rows.cpp", "achievement ids"},
-    // still to move into the streets' folders
-    {"src/services/cust_support_unlocks.cpp", "customer-support grants by street"},
-    {"src/missions/mission_system_manager.cpp", "the first street's free-coins mission"},
-    {"src/startup/upgrade_manager.cpp", "the street whose upgrades are always watched"},
-    {"src/map/level_map_panels.cpp", "the space street's stored all-levels flag"},
 };
 
 std::string FileOf(const std::string& line) { return line.substr(0, line.find(':')); }

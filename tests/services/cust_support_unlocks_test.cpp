@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kitchen/street_list_scope.h"
 #include "services/cust_support.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
@@ -45,6 +46,7 @@ class LevelProgressUnlocksTest : public StateTest {
     std::vector<ApplianceUpgradePerCity> appliances;
     std::vector<ExteriorUpgradePerCity> exterior;
   } saved;
+  StreetListScope streets;  // each street hands in its own rows
 };
 
 struct StepCase {

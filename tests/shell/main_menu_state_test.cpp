@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
+#include "level/player_experience.h"
 #include "main_menu_fixture.h"
 #include "platform/ui_button.h"
+#include "shell/localization.h"
 #include "shell/main_menu_links.h"
 #include "shell/text_language_store.h"
 #include "state/city_arrays.h"
@@ -112,4 +116,38 @@ TEST_F(MainMenuTest, TheNextRewardRowReadsFromTheRightInArabic) {
   TextLanguageStore::Choose("German");
   Frames(1);
   EXPECT_EQ(order(), written);
+}
+
+TEST_F(MainMenuTest, ALevelUpNoticeNamesTheLockedStreetItBringsNear) {
+  struct Case {
+    const char* what;
+    int level;
+    std::vector<int> owned;
+    const char* key;  // the notice's text, or none
+  };
+  const auto saved = Global::citiesUnlocked;
+  for (const Case& c :
+       {Case{"level 4 opens two streets", 4, {}, "city7Available"},
+        Case{"the two streets of level 10 come near", 9, {}, "city7AvailableNew"},
+        Case{"the second of them already bought", 9, {14}, "city3Available"},
+        Case{"the bakery comes near", 12, {}, "city4Available"}, Case{"the bakery already bought", 12, {3}, nullptr},
+        Case{"the sandwich street comes near", 16, {}, "city5Available"},
+        Case{"the Asian street comes near", 20, {}, "city6Available"}}) {
+    Global::citiesUnlocked.fill(false);
+    Global::citiesUnlocked[0] = true;
+    for (int city : c.owned) Global::citiesUnlocked[static_cast<std::size_t>(city)] = true;
+    kPlayerLevel.Set(c.level);
+    title->playerLevelTextCityUnlock->text.clear();
+    PlayerExperience::SetPX(0);  // no level-up: the texts of the level reached
+    PlayerExperience::CalculatePlayerExperience();
+    const std::string& shown = title->playerLevelTextCityUnlock->text;
+    if (!c.key) {
+      EXPECT_TRUE(shown.empty()) << c.what << ": " << shown;
+      continue;
+    }
+    const std::string text = Localization::Get(c.key);
+    ASSERT_FALSE(text.empty()) << c.key;
+    EXPECT_NE(shown.find(text), std::string::npos) << c.what << ": " << shown;
+  }
+  Global::citiesUnlocked = saved;
 }

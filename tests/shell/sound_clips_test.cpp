@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "shell/sound_clips.h"
 #include "shell/sound_effects.h"
+#include "shell/street_sounds.h"
 
 namespace {
 
@@ -74,3 +75,32 @@ TEST_F(SoundClipTable, SoundsTimedByAnotherSlotAreNotCutShort) {
 }
 
 }  // namespace
+
+namespace kalvette {
+namespace {
+
+// A street's new effect brings its own clip in a slot past the shared ones;
+// a slot that is shared or another street's is refused, not played over.
+TEST_F(SoundClipTable, AStreetsOwnClipsJoinTheTableInSlotsOfTheirOwn) {
+  const int first = SoundClips::kSlotCount;
+  StreetSounds mine;
+  mine.clips = {{first + 1, "ding"}};
+  JoinStreetSounds(90, mine);
+  StreetSounds theirs;
+  theirs.clips = {{first + 1, "coin"}, {first + 3, "coin"}, {12, "coin"}};
+  platform::ResetLogErrors();
+  JoinStreetSounds(91, theirs);
+  EXPECT_EQ(platform::LogErrorCount(), 2) << "the taken slot and the shared one";
+
+  EXPECT_EQ(SoundClips::SlotSound(first + 1), "ding");
+  EXPECT_EQ(SoundClips::SlotSound(first + 3), "coin");
+  EXPECT_EQ(SoundClips::SlotSound(12), "tap") << "the shared slot keeps its sound";
+  const auto clips = SoundClips::LoadSlots();
+  ASSERT_EQ(clips.size(), static_cast<std::size_t>(first + 4));
+  EXPECT_EQ(clips[static_cast<std::size_t>(first + 1)], SoundClips::Load("ding"));
+  EXPECT_EQ(clips[static_cast<std::size_t>(first)], nullptr) << "a slot no street took stays empty";
+  EXPECT_EQ(clips[static_cast<std::size_t>(first + 3)], SoundClips::Load("coin"));
+}
+
+}  // namespace
+}  // namespace kalvette

@@ -93,6 +93,19 @@ TEST_F(ExteriorTest, OneWatcherPerItemAndOnlyInStreetsThePlayerOwns) {
   EXPECT_TRUE(LoadWatcherScene().IsWatching(13, 0));
 }
 
+TEST_F(ExteriorTest, ThePizzaStreetsInstallsRunOnWhileItIsLocked) {
+  json document = Document();
+  document["Pizza_ExteriorUpgrades"] = json::array({Exterior(0)});
+  document["Mexican_ExteriorUpgrades"] = json::array({Exterior(0)});
+  Parse(document);
+  Installing(1, 0, 0, TimeSpan(0, 0, 1, 0));
+  Installing(2, 0, 0, TimeSpan(0, 0, 1, 0));
+  Global::cityID = 1;
+  EXPECT_TRUE(LoadWatcherScene().IsWatching(1, 0));
+  Global::cityID = 2;
+  EXPECT_FALSE(LoadWatcherScene().IsWatching(2, 0)) << "another locked street waits until it is bought";
+}
+
 TEST_F(ExteriorTest, AClockSetBackOrAnUnusableStartDateRestartsTheInstall) {
   Parse();
   const char* starts[] = {"", "not a date", "2027-01-09 12:00:00"};  // the last lies ahead of the clock

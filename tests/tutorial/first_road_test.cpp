@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "kitchens/pasta/pasta_step_ids.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "platform/log.h"

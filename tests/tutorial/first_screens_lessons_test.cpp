@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kitchens/pasta/pasta_step_ids.h"
 #include "level/game_manager.h"
 #include "platform/world.h"
 #include "quests/custom_achievements_manager.h"

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "kitchens/pasta/pasta_step_ids.h"
 #include "level/game_manager.h"
 #include "map/city_selection_state.h"
 #include "platform/scene.h"

@@ -15,6 +15,10 @@ const StreetMapCard* AlpineStreet::MapCard() const {
       .dailyBonus = 42,
       .bonusPerStars = {95, 105, 120},
       .completedSegment = 30,
+      .opensAtLevel = 32,
+      .noticeFrom = 32,
+      .noticeTo = 32,
+      .noticeKey = "city13Available",
   };
   return &kCard;
 }

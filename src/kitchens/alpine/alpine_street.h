@@ -20,6 +20,7 @@ class AlpineStreet : public PlannedStreet {
   void AddSounds(StreetSounds& sounds) const override;
   const StreetLevels& Levels() const override;  // alpine_street.cpp
   std::string_view ArtFolder() const override { return "alpine"; }
+  const SupportGrants* Grants() const override;  // alpine_support.cpp
 };
 
 }  // namespace kalvette

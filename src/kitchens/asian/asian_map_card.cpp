@@ -19,6 +19,10 @@ const StreetMapCard* AsianStreet::MapCard() const {
       .completedSegment = 11,
       .bonusTally = &Global::TotalDailyCoinCollectInAsianStreat,
       .challengeTurn = 6,
+      .opensAtLevel = 21,
+      .noticeFrom = 19,
+      .noticeTo = 21,
+      .noticeKey = "city6Available",
   };
   return &kCard;
 }

@@ -19,6 +19,7 @@ class AsianStreet : public PlannedStreet {
   void AddSounds(StreetSounds& sounds) const override;
   const StreetLevels& Levels() const override;  // asian_street.cpp
   std::string_view ArtFolder() const override { return "asian"; }
+  const SupportGrants* Grants() const override;  // asian_support.cpp
 };
 
 }  // namespace kalvette

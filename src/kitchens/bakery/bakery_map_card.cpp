@@ -16,6 +16,10 @@ const StreetMapCard* BakeryStreet::MapCard() const {
       .bonusPerStars = {75, 85, 100},
       .completedSegment = 9,
       .challengeTurn = 4,
+      .opensAtLevel = 13,
+      .noticeFrom = 11,
+      .noticeTo = 13,
+      .noticeKey = "city4Available",
   };
   return &kCard;
 }

@@ -14,7 +14,7 @@
 
 namespace kalvette {
 
-BakeryStreet::BakeryStreet() { bakery_lessons::AddSteps(); }
+void BakeryStreet::Join() const { bakery_lessons::AddSteps(); }
 
 Kitchen& BakeryStreet::AddKitchen(platform::Node& node) const { return node.AddComponent<BakeryKitchenManager>(*this); }
 

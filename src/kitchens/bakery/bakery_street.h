@@ -11,8 +11,9 @@ inline constexpr AnalyticsEventName street_completed_bakers_street{185};
 
 class BakeryStreet : public Street {
  public:
-  // The street's lesson rows join the step table before any scene builds its guide panels.
-  BakeryStreet();
+  // The street's lesson rows join the step table as the street is added, before
+  // any scene builds its guide panels.
+  void Join() const override;
   // The city number, for code that needs it before the street list is made.
   static constexpr int kCity = 3;
   int City() const override { return kCity; }
@@ -42,6 +43,7 @@ class BakeryStreet : public Street {
   const std::vector<BurstMission>* Bursts() const override;
   const std::vector<SharedChecks::Row>* LevelChecks() const override;
   void AddSounds(StreetSounds& sounds) const override;
+  const SupportGrants* Grants() const override;  // bakery_support.cpp
 };
 
 struct CustomerStreet;

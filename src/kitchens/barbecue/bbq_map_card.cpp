@@ -22,6 +22,7 @@ const StreetMapCard* BbqStreet::MapCard() const {
       .bannerSlot = false,
       .showsBanner = false,
       .unlockSale = true,
+      .opensAtLevel = 4,
   };
   return &kCard;
 }

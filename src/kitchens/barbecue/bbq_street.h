@@ -37,6 +37,7 @@ class BbqStreet : public Street {
   const std::vector<SharedChecks::Row>* LevelChecks() const override;
   void AddSounds(StreetSounds& sounds) const override;
   std::optional<SoundState> AmbienceLoop() const override;
+  const SupportGrants* Grants() const override;  // bbq_support.cpp
 };
 
 struct CustomerStreet;

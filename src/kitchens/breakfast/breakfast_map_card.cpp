@@ -16,6 +16,10 @@ const StreetMapCard* BreakfastStreet::MapCard() const {
       .bonusPerStars = {85, 95, 110},
       .completedSegment = 25,
       .challengeTurn = 7,
+      .opensAtLevel = 28,
+      .noticeFrom = 27,
+      .noticeTo = 28,
+      .noticeKey = "city8Available",
   };
   return &kCard;
 }

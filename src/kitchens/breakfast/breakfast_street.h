@@ -22,6 +22,7 @@ class BreakfastStreet : public PlannedStreet {
   void AddSounds(StreetSounds& sounds) const override;
   const StreetLevels& Levels() const override;  // breakfast_street.cpp
   std::string_view ArtFolder() const override { return "breakfast"; }
+  const SupportGrants* Grants() const override;  // breakfast_support.cpp
 };
 
 // Where the order icons stand in a customer's bubble, by slot, in the

@@ -16,6 +16,10 @@ const StreetMapCard* BubbleTeaStreet::MapCard() const {
       .bonusPerStars = {85, 100, 115},
       .completedSegment = 28,
       .challengeTurn = 10,
+      .opensAtLevel = 30,
+      .noticeFrom = 30,
+      .noticeTo = 30,
+      .noticeKey = "city11Available",
   };
   return &kCard;
 }

@@ -19,6 +19,7 @@ class BubbleTeaStreet : public PlannedStreet {
   void AddSounds(StreetSounds& sounds) const override;
   const StreetLevels& Levels() const override;  // bubbletea_street.cpp
   std::string_view ArtFolder() const override { return "bubble_tea"; }
+  const SupportGrants* Grants() const override;  // bubbletea_support.cpp
 };
 
 }  // namespace kalvette

@@ -15,6 +15,10 @@ const StreetMapCard* FishAndChipsStreet::MapCard() const {
       .dailyBonus = 42,
       .bonusPerStars = {95, 105, 120},
       .completedSegment = 29,
+      .opensAtLevel = 31,
+      .noticeFrom = 31,
+      .noticeTo = 31,
+      .noticeKey = "city12Available",
   };
   return &kCard;
 }

@@ -19,6 +19,7 @@ class FishAndChipsStreet : public PlannedStreet {
   void AddSounds(StreetSounds& sounds) const override;
   const StreetLevels& Levels() const override;  // fishandchips_street.cpp
   std::string_view ArtFolder() const override { return "fish_and_chips"; }
+  const SupportGrants* Grants() const override;  // fishandchips_support.cpp
 };
 
 }  // namespace kalvette

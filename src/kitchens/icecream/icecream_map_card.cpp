@@ -18,6 +18,10 @@ const StreetMapCard* IcecreamStreet::MapCard() const {
       .completedSegment = 27,
       .challengeTurn = 9,
       .balloon = true,
+      .opensAtLevel = 29,
+      .noticeFrom = 29,
+      .noticeTo = 29,
+      .noticeKey = "city10Available",
   };
   return &kCard;
 }

@@ -20,6 +20,7 @@ class IcecreamStreet : public PlannedStreet {
   void AddSounds(StreetSounds& sounds) const override;
   const StreetLevels& Levels() const override;  // icecream_street.cpp
   std::string_view ArtFolder() const override { return "ice_cream"; }
+  const SupportGrants* Grants() const override;  // icecream_support.cpp
 };
 
 }  // namespace kalvette

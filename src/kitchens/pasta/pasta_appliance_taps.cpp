@@ -7,6 +7,7 @@
 #include "appliances/potato_wedges_manager.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_stations.h"
+#include "kitchens/pasta/pasta_step_ids.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {

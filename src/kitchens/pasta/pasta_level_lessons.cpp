@@ -2,6 +2,7 @@
 // has just opened, then, on a level with none, the white sauce.
 
 #include "kitchen/kitchen.h"
+#include "kitchens/pasta/pasta_step_ids.h"
 #include "kitchens/pasta/pasta_street.h"
 #include "startup/server_data_handler.h"
 #include "state/run_context.h"

@@ -45,6 +45,7 @@ const StreetLevels& PastaStreet::Levels() const {
 
 // The street's upgrade keys are older than the numbered ones: "IUL3", "interior2".
 void PastaStreet::Join() const {
+  AddPastaSteps();
   Global::UseUpgradeKeyForm(City(),
                             {.ingredient = "IUL", .product = "PUL", .appliance = "AUL", .exterior = "interior"});
 }

@@ -81,6 +81,7 @@ StreetMissions Build() {
   StreetMissions table;
   table.withHint = true;
   table.endsFirstLesson = true;
+  table.freeCoinsMission = 2;  // the third: coins from the store's free section
   table.cases = {
       {1, counted, Count(Global::totalNoOfRedPastaServed), {}},
       {2, counted, Count(Global::totalNoOfWhitePastaServed), {}},

@@ -3,6 +3,7 @@
 #include "analytics/analytics_manager.h"
 #include "appliances/pan_cooking_rows.h"
 #include "kitchen/products.h"
+#include "kitchens/pasta/pasta_reports.h"
 #include "kitchens/pasta/pasta_stations.h"
 #include "startup/server_data_handler.h"
 #include "state/global_tables.h"
@@ -32,7 +33,7 @@ void PastaCoffeeFilling::AfterReady(BeverageManager& machine, int slot) const {
   }
   if (!Global::IsFTUE016_CoffeeReadyCompleted.Get()) {
     Global::IsFTUE016_CoffeeReadyCompleted.Set(true);
-    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_coffee_ready);
+    AnalyticsManager::SendAnalyticsEvent(PastaReport::ftue_l1_coffee_ready);
   }
   OnBoarding* guide = OnBoarding::Instance();
   if (Global::isSuperChefGameMode || !guide || !guide->onBoardingPlaying || !guide->orderedCoffeeFirstTime) return;

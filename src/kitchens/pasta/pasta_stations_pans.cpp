@@ -9,7 +9,9 @@
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/product_details.h"
+#include "kitchens/pasta/pasta_reports.h"
 #include "kitchens/pasta/pasta_stations.h"
+#include "kitchens/pasta/pasta_step_ids.h"
 #include "level/game_manager.h"
 #include "missions/mission_system_manager.h"
 #include "platform/collider.h"
@@ -86,7 +88,7 @@ void OfferBurntSauceLesson(const FryingPanDetails& pan) {
   }
   if (!Global::IsFTUENonLinear_SauceBurntPromptShown.Get()) {
     Global::IsFTUENonLinear_SauceBurntPromptShown.Set(true);
-    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_nonLinear_sauce_burnt_prompt_shown);
+    AnalyticsManager::SendAnalyticsEvent(PastaReport::ftue_l1_nonLinear_sauce_burnt_prompt_shown);
   }
   guide->onBoardingPlaying = true;
   guide->disableTimer = true;

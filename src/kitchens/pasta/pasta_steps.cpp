@@ -3,6 +3,8 @@
 // announcements, the cheesecake and the white sauce with the food warmer.
 
 #include "analytics/analytics_manager.h"
+#include "kitchens/pasta/pasta_reports.h"
+#include "kitchens/pasta/pasta_step_ids.h"
 #include "kitchens/pasta/pasta_street.h"
 #include "level/in_game_state.h"
 #include "platform/world.h"
@@ -77,7 +79,7 @@ std::vector<StepRow> FirstOrderRows() {
     if (Global::IsFTUE008_SecondPrompt.Get()) return;
     Global::IsFTUE008_SecondPrompt.Set(true);
     Global::transitionType = Global::isTapped ? "Manual" : "Auto";
-    AnalyticsManager::SendAnalyticsEvent(Event::ftue_l1_second_prompt);
+    AnalyticsManager::SendAnalyticsEvent(PastaReport::ftue_l1_second_prompt);
   };
   rows.push_back(std::move(hello));
   rows.push_back({.id = tapOnPastaMsg, .text = "guideTapPasta", .hand = Tap(pastaTray)});
@@ -111,7 +113,7 @@ std::vector<StepRow> CoffeeAndBreadRows() {
                 .advance = StepAdvance::hourglass,
                 .pose = Pose::think,
                 .groups = {coffeeParent}};
-  wants.show = [](OnBoarding&) { Once(Global::IsFTUE015, Event::ftue_l1_coffee_prompt_shown); };
+  wants.show = [](OnBoarding&) { Once(Global::IsFTUE015, PastaReport::ftue_l1_coffee_prompt_shown); };
   rows.push_back(std::move(wants));
   rows.push_back({.id = coffeeReadyTapAndHandOverMsg,
                   .text = "guideServeCoffee",
@@ -164,7 +166,7 @@ std::vector<StepRow> BurntAndRanOutRows() {
                 .groups = {sauceBurnedParent},
                 .hideGroups = {sauceBurnedParent}};
   bin17.hide = [](OnBoarding&) {
-    Once(Global::IsFTUENonLinear_SauceBurntCompleted, Event::ftue_l1_nonLinear_sauce_burnt_completed);
+    Once(Global::IsFTUENonLinear_SauceBurntCompleted, PastaReport::ftue_l1_nonLinear_sauce_burnt_completed);
   };
   rows.push_back(std::move(bin17));
   // The stand is empty: the level stands still until any touch, and the hand
@@ -268,7 +270,7 @@ std::vector<StepRow> WhiteSauceRows() {
   std::vector<StepRow> rows;
   StepRow start{.id = youCanServeWhiteSaucePasta, .text = "guideWhitePasta", .pose = Pose::hello, .hand = Tap(tray)};
   start.show = [](OnBoarding&) {
-    Once(Global::IsFTUE027_WhiteSaucePastaFTUEPrompt, Event::ftue_l1_white_sauce_pasta_prompt);
+    Once(Global::IsFTUE027_WhiteSaucePastaFTUEPrompt, PastaReport::ftue_l1_white_sauce_pasta_prompt);
   };
   rows.push_back(std::move(start));
   rows.push_back({.id = tapOnWhiteSauce, .text = "guideTapWhiteSauce", .hand = Tap(sauceTray)});

@@ -31,8 +31,6 @@ constexpr std::array<std::string_view, 12> kPastaNames = {"pasta_redsauce",
 
 }  // namespace
 
-PastaStreet::PastaStreet() { AddPastaSteps(); }
-
 Kitchen& PastaStreet::AddKitchen(platform::Node& node) const { return node.AddComponent<KitchenManager>(*this); }
 
 void PastaStreet::BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const {

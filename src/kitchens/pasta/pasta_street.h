@@ -20,11 +20,11 @@ class PastaStreet : public Street {
   int City() const override { return kCity; }
   // Levels, lessons and first-run reports (pasta_levels.cpp).
   const StreetLevels& Levels() const override;
+  // The street's upgrade key form, and its guide steps, which join the step
+  // table as the street is added, before any scene builds its guide panels.
   void Join() const override;
   void ArmLevelLessons() const override;
   void MarkLevelWon(int levelNumber) const override;
-  // The street's guide steps join the step table before any scene builds its guide panels.
-  PastaStreet();
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override { return 0; }
@@ -45,6 +45,7 @@ class PastaStreet : public Street {
   bool FirstRoad() const override { return true; }
   void StartLevelLessons() const override;
   std::string_view ItemName(int productId) const override;
+  const SupportGrants* Grants() const override;  // pasta_support.cpp
 };
 
 // The street's ten people, in the order of their voices.

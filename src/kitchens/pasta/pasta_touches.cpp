@@ -8,6 +8,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchen/street.h"
 #include "kitchens/pasta/kitchen_manager.h"
+#include "kitchens/pasta/pasta_step_ids.h"
 #include "missions/mission_system_manager.h"
 #include "platform/collider.h"
 #include "platform/scene.h"

@@ -30,6 +30,7 @@ const StreetExterior* PizzaStreet::Exterior() const {
               {"speakers", {1045, 546}},
               {"bench", {1160, 548}},
           },
+      .watchedWhileLocked = true,
   };
   return &look;
 }

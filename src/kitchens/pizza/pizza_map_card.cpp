@@ -18,6 +18,7 @@ const StreetMapCard* PizzaStreet::MapCard() const {
       .completedSegment = 7,
       .challengeTurn = 1,
       .artDownloaded = false,
+      .opensAtLevel = 4,
   };
   return &kCard;
 }

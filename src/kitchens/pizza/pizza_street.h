@@ -36,6 +36,7 @@ class PizzaStreet : public Street {
   const CustomerStreet& Customers() const override;
   // The first street's first-order lessons hold the bin here as they do there.
   bool TeachesFirstOrders() const override { return true; }
+  const SupportGrants* Grants() const override;  // pizza_support.cpp
 };
 
 // How the pizza street serves: pizzas from the slabs and ovens, peach iced

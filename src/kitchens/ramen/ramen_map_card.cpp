@@ -15,6 +15,10 @@ const StreetMapCard* RamenStreet::MapCard() const {
       .dailyBonus = 42,
       .bonusPerStars = {95, 105, 120},
       .completedSegment = 33,
+      .opensAtLevel = 36,
+      .noticeFrom = 36,
+      .noticeTo = 36,
+      .noticeKey = "xplocationtext",
   };
   return &kCard;
 }

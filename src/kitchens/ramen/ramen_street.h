@@ -22,6 +22,7 @@ class RamenStreet : public PlannedStreet {
   std::string_view ArtFolder() const override { return "ramen"; }
   // Opened by live operations: the street is there only while its switch is on.
   bool SwitchedOn() const override;
+  const SupportGrants* Grants() const override;  // ramen_support.cpp
 };
 
 }  // namespace kalvette

@@ -16,6 +16,10 @@ const StreetMapCard* SandwichStreet::MapCard() const {
       .bonusPerStars = {80, 90, 110},
       .completedSegment = 10,
       .challengeTurn = 5,
+      .opensAtLevel = 18,
+      .noticeFrom = 14,
+      .noticeTo = 18,
+      .noticeKey = "city5Available",
   };
   return &kCard;
 }

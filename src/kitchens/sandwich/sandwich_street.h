@@ -22,6 +22,7 @@ class SandwichStreet : public PlannedStreet {
   void AddSounds(StreetSounds& sounds) const override;
   const StreetLevels& Levels() const override;  // sandwich_street.cpp
   std::string_view ArtFolder() const override { return "sandwich"; }
+  const SupportGrants* Grants() const override;  // sandwich_support.cpp
 };
 
 // Where the order icons stand in a customer's bubble, by slot, in the

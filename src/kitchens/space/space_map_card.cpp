@@ -2,6 +2,7 @@
 
 #include "kitchens/space/space_street.h"
 #include "map/street_map_card.h"
+#include "state/stored_progress.h"
 
 namespace kalvette {
 
@@ -21,6 +22,8 @@ const StreetMapCard* SpaceStreet::MapCard() const {
       .allStarsKey = "spaceStreetAllLevelCompleteText",
       .showsBanner = false,
       .starGoalTip = true,
+      .starGoalReached = &Global::IsSpaceStreetAllLevelsCompleted,
+      .opensAtLevel = 10,
   };
   return &kCard;
 }

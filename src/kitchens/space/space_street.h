@@ -21,6 +21,7 @@ class SpaceStreet : public PlannedStreet {
   void AddSounds(StreetSounds& sounds) const override;
   const StreetLevels& Levels() const override;  // space_street.cpp
   std::string_view ArtFolder() const override { return "space"; }
+  const SupportGrants* Grants() const override;  // space_support.cpp
 };
 
 // Where the order icons stand in a customer's bubble, by slot, in the

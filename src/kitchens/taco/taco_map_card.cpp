@@ -15,6 +15,10 @@ const StreetMapCard* TacoStreet::MapCard() const {
       .dailyBonus = 42,
       .bonusPerStars = {95, 105, 120},
       .completedSegment = 34,
+      .opensAtLevel = 38,
+      .noticeFrom = 38,
+      .noticeTo = 38,
+      .noticeKey = "xpTacoLocationText",
   };
   return &kCard;
 }

@@ -23,6 +23,7 @@ class TacoStreet : public PlannedStreet {
   void LevelAbandoned() const override;
   // A bubble popping in puts every customer's icons back at once.
   bool RestsEveryBubble() const override { return true; }
+  const SupportGrants* Grants() const override;  // taco_support.cpp
 };
 
 // Where the order icons stand in a customer's bubble, by slot, in the

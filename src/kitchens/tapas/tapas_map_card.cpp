@@ -15,6 +15,10 @@ const StreetMapCard* TapasStreet::MapCard() const {
       .dailyBonus = 42,
       .bonusPerStars = {95, 105, 120},
       .completedSegment = 31,
+      .opensAtLevel = 34,
+      .noticeFrom = 33,
+      .noticeTo = 34,
+      .noticeKey = "city14Available",
   };
   return &kCard;
 }

@@ -22,6 +22,7 @@ class TapasStreet : public PlannedStreet {
   std::string_view ArtFolder() const override { return "tapas"; }
   // A bubble leaves its icons at the size they have.
   bool KeepsIconSize() const override { return true; }
+  const SupportGrants* Grants() const override;  // tapas_support.cpp
 };
 
 }  // namespace kalvette

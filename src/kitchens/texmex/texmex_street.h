@@ -38,6 +38,7 @@ class TexMexStreet : public Street {
   void AddSounds(StreetSounds& sounds) const override;
   const OrderIconLayout* OrderIcons() const override;
   const CustomerStreet& Customers() const override;
+  const SupportGrants* Grants() const override;  // texmex_support.cpp
 };
 
 struct CustomerStreet;

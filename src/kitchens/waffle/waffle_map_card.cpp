@@ -16,6 +16,10 @@ const StreetMapCard* WaffleStreet::MapCard() const {
       .bonusPerStars = {95, 105, 120},
       .completedSegment = 26,
       .challengeTurn = 8,
+      .opensAtLevel = 26,
+      .noticeFrom = 22,
+      .noticeTo = 26,
+      .noticeKey = "city9Available",
   };
   return &kCard;
 }

@@ -21,6 +21,7 @@ class WaffleStreet : public PlannedStreet {
   void AddSounds(StreetSounds& sounds) const override;
   const StreetLevels& Levels() const override;  // waffle_street.cpp
   std::string_view ArtFolder() const override { return "waffle"; }
+  const SupportGrants* Grants() const override;  // waffle_support.cpp
 };
 
 // Where the order icons stand in a customer's bubble, by slot, in the
