@@ -470,6 +470,7 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
   screen.upgradeScreen = &root;
   screen.cookerPopup = &popup.node;
   screen.cookerPopupTimer = &clock.label;
+  screen.cookerPopupClock = &clock.node;
   UpgradeMenuState* self = &screen;
   screen.redraw = [view, self] {
     if (view->builtFor != Global::cityID) Populate(*view, *self);

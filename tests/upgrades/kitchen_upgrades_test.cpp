@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kitchen/street.h"
+#include "kitchens/heard_sounds.h"
 #include "level/generate_collectable_coins.h"
 #include "platform/ui_image.h"
 #include "platform/ui_rect.h"
@@ -424,6 +425,16 @@ TEST_F(KitchenUpgradeTest, EveryCardsPictureIsLargeAndClearOfItsTexts) {
   }
 }
 
+TEST_F(CookerOfferTest, ClosingThePopupUnboughtSoundsTheTap) {
+  Star(17);
+  Open(StateID::UpgradeMenuState);
+  ASSERT_TRUE(Visible("CookerPopup/Window"));
+  HeardSounds heard;
+  Tap("CookerPopup/Window/CloseButton");
+  EXPECT_FALSE(Visible("CookerPopup/Window"));
+  EXPECT_EQ(heard.Count(SoundState::SFX_BUTTON_TAP), 1);
+}
+
 TEST_F(CookerOfferTest, OpensOnlyForAnUnbrokenRunOfStarredLevels) {
   Star(30);
   Global::starsAchievedPerLevel[16] = 0;  // level 17 unstarred: a run of 16
@@ -451,11 +462,18 @@ TEST_F(CookerOfferTest, BuyingTakesItsGemsAndTheCookerTakesOverThePans) {
 
   Wallet(0, 15);
   driver.Wait(0.5);
+  HeardSounds heard;
   Tap("CookerPopup/Window/Content/BuyButton");
   EXPECT_TRUE(Global::isAutoCookerPurchased.Get());
   EXPECT_TRUE(Global::isAutoCookerEnabledForPasta.Get());
   EXPECT_EQ(Global::totalGemsSpent.Get(), 15);  // its 100 experience may bring a level's gems back
+  // The popup loses its clock at once and closes itself half a second later, silently.
+  EXPECT_TRUE(Visible("CookerPopup/Window"));
+  EXPECT_FALSE(Visible("CookerPopup/Window/Content/Timer"));
+  heard.Forget();
+  driver.Wait(0.6);
   EXPECT_FALSE(Visible("CookerPopup/Window"));
+  EXPECT_FALSE(heard.Heard(SoundState::SFX_BUTTON_TAP));
   EXPECT_FALSE(Visible("UpgCard_A1"));  // the pans it works hide while it is on
   EXPECT_FALSE(Visible("UpgCard_A5"));
   Tap("PlayerLevelUpScreen/Window/Content/CollectButton");  // its experience reached a player level
