@@ -214,6 +214,26 @@ TEST_F(KitchenUpgradeTest, ARefillReportsTheStreetsDessertNamesAndSetsItsCatalog
   EXPECT_EQ(driver.Pref("refilledOnceBBQKeyLimePie"), "(unset)");
 }
 
+// The barbecue oven's card says "Faster" at every level but the first; a card
+// without the note never does.
+TEST_F(KitchenUpgradeTest, TheOvensFasterNoteShowsAtEveryLevelButTheFirst) {
+  Global::cityID = 6;
+  Global::BBQMacCheeseUnlock.Set(1);
+  Wallet(100000, 500);
+  Open(StateID::UpgradeMenuState);
+  const std::string oven = "UpgCard_A5";
+  for (int level : {0, 1, 2}) {
+    SCOPED_TRACE(level);
+    ASSERT_EQ(street_rows::StoredLevel(6, ApplianceRow(5)), level);
+    EXPECT_EQ(Visible(oven + "/Faster Text"), level != 1);
+    if (level != 1) EXPECT_EQ(Text(oven + "/Faster Text/Label"), "Faster!");
+    EXPECT_FALSE(Visible("UpgCard_A0/Faster Text"));
+    if (level == 2) break;
+    Tap(oven + "/BuyButton");
+    driver.Wait(0.5);
+  }
+}
+
 // Short of gems for a street's automatic cooker, the store is told which offer sent the player.
 TEST_F(KitchenUpgradeTest, ACookerShortOfGemsNamesItsStreetsOfferToTheStore) {
   for (auto [city, label] : {std::pair{0, "AutoCooker_"}, {2, "AutoCookerTexMex_"}, {6, "AutoOvenBBQ_"}}) {
