@@ -5,7 +5,10 @@
 
 #include "missions/mission_system_manager.h"
 #include "missions/new_mission_manager.h"
+#include "platform/audio_source.h"
 #include "platform/scene.h"
+#include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "state/stored_street_counters.h"
 #include "upgrades/upgrade_fixture.h"
 
@@ -43,6 +46,18 @@ TEST_F(MissionClaimTest, AClaimRightBeforeLeavingOrQuittingIsPaidOnce) {
   EXPECT_FALSE(MissionSystemManager::ClaimMissionReward(1));
   driver.Wait(1);
   EXPECT_EQ(GameManager::TC(), 100 + first + second);
+}
+
+// The menu's mission model brings the menu's music in whenever it is enabled.
+TEST_F(MissionClaimTest, TheMenusMissionModelStartsTheMenuMusic) {
+  NewMissionManager* model = NewMissionManager::Instance();
+  SoundManager* sound = SoundManager::Instance();
+  ASSERT_TRUE(model && sound && sound->bgMusicSource);
+  sound->PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
+  ASSERT_EQ(sound->bgMusicSource->clip, sound->audioClips[1]);
+  model->SetEnabled(false);
+  model->SetEnabled(true);
+  EXPECT_EQ(sound->bgMusicSource->clip, sound->audioClips[0]);
 }
 
 }  // namespace
