@@ -226,12 +226,15 @@ void UpgradeMenuState::OnBuyCooker() {
   if (!cards || !cards->cooker || Guarded(-1)) return;
   const Spend spend = BuyCooker(*cards->cooker, Global::cityID);
   Answer(spend);
+  if (spend != Spend::kDone) return;
   // Bought from its popup: the popup's clock goes at once, the popup itself a moment later.
-  if (spend == Spend::kDone && cookerPopup && cookerPopup->ActiveInHierarchy()) {
+  const bool fromPopup = cookerPopup && cookerPopup->ActiveInHierarchy();
+  if (fromPopup) {
     if (cookerPopupClock) cookerPopupClock->SetActive(false);
     isOnceAutocookerCloseSoundPlayed = true;
     Invoke(&UpgradeMenuState::DisableAutoCookerUnlockInfoPopup, kCookerPopupCloseDelay);
   }
+  if (playCookerBought) playCookerBought(fromPopup);
 }
 
 void UpgradeMenuState::ToggleAutoCooker() {

@@ -43,6 +43,7 @@ class UpgradeMenuState : public MenuState {
   std::function<void()> redraw;         // redraws every card, tab and badge from the rules
   std::function<void(int)> showTab;     // lays out one tab's grid
   std::function<void(int)> playBought;  // the bought card's burst, by card index
+  std::function<void(bool)> playCookerBought;  // the cooker's burst, from its popup or its card
 
   // --- reading ---
   const StreetCards* Cards() const;

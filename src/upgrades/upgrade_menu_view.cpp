@@ -51,7 +51,8 @@ constexpr float kBandSide = 52;  // from the card's edge to the picture's box
 constexpr float kPip = kBand / 3;
 constexpr float kFasterWidth = 112;
 constexpr float kFasterHeight = 30;
-constexpr int kXpIcons = 5;  // the card art's border, which texts stay inside
+constexpr int kXpIcons = 5;
+constexpr int kCookerXpIcons = 20;  // the card art's border, which texts stay inside
 
 // One card's nodes.
 struct CardNodes {
@@ -496,6 +497,16 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
     Redraw(*view);
   };
   // The experience a level pays flies from the card to the player's bar (it is credited already).
+  // The cooker's experience flies from the popup it was bought in, else from its card.
+  platform::Ref<platform::Node> popupXp = &popupBuy.node;
+  screen.playCookerBought = [view, popupXp](bool fromPopup) {
+    GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+    MainMenuState* title = MainMenuState::instance();
+    if (!icons || !title || !title->menuHudPlayerXpLevel || !view->cooker) return;
+    const platform::Node* from = fromPopup && popupXp ? popupXp.Get() : &view->cooker->xp.node();
+    icons->GenerateXP(kCookerXpIcons, from->Position() * platform::kReferencePixelsPerUnit,
+                      title->menuHudPlayerXpLevel->node().Position() * platform::kReferencePixelsPerUnit);
+  };
   screen.playBought = [view](int index) {
     GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
     MainMenuState* title = MainMenuState::instance();

@@ -483,7 +483,11 @@ TEST_F(CookerOfferTest, BuyingTakesItsGemsAndTheCookerTakesOverThePans) {
   Wallet(0, 15);
   driver.Wait(0.5);
   HeardSounds heard;
+  const GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  ASSERT_TRUE(icons && icons->parentObj);
+  const int flying = icons->parentObj->ChildCount();
   Tap("CookerPopup/Window/Content/BuyButton");
+  EXPECT_GT(icons->parentObj->ChildCount(), flying) << "its experience flies to the bar";
   EXPECT_TRUE(Global::isAutoCookerPurchased.Get());
   EXPECT_TRUE(Global::isAutoCookerEnabledForPasta.Get());
   EXPECT_EQ(Global::totalGemsSpent.Get(), 15);  // its 100 experience may bring a level's gems back
