@@ -40,10 +40,10 @@ class UpgradeMenuState : public MenuState {
   platform::Ref<platform::Node> cookerPopup;    // the cooker's offer, shown once when it opens
   platform::Ref<platform::UiLabel> cookerPopupTimer;
   platform::Ref<platform::Node> cookerPopupClock;  // the timer's holder in the popup
-  std::function<void()> redraw;         // redraws every card, tab and badge from the rules
-  std::function<void(int)> showTab;     // lays out one tab's grid
-  std::function<void(int)> playBought;  // the bought card's burst, by card index
-  std::function<void(bool)> playCookerBought;  // the cooker's burst, from its popup or its card
+  std::function<void()> redraw;                    // redraws every card, tab and badge from the rules
+  std::function<void(int)> showTab;                // lays out one tab's grid
+  std::function<void(int)> playBought;             // the bought card's burst, by card index
+  std::function<void(bool)> playCookerBought;      // the cooker's burst, from its popup or its card
 
   // --- reading ---
   const StreetCards* Cards() const;

@@ -141,8 +141,8 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
   kit::AddIcon(extra.node(), "Icon", kit::Icon::kGem, 28, kLeft, {2, 0});
   platform::UiLabel& extraLabel = kit::AddLabel(extra.node(), "Label", "", kit::TextRole::kSmall, {30, 2, 4, 2}, true);
   // A ribbon across the foot of the picture, on the cards that have one.
-  platform::UiRect& faster =
-      kit::AddRect(card.node, "Faster Text", kTop, {0, -kBandBottom + kFasterHeight + 2}, {kFasterWidth, kFasterHeight});
+  platform::UiRect& faster = kit::AddRect(card.node, "Faster Text", kTop, {0, -kBandBottom + kFasterHeight + 2},
+                                          {kFasterWidth, kFasterHeight});
   kit::AddImage(faster.node(), "BadgePill");
   platform::UiLabel& fasterLabel = kit::AddLabel(faster.node(), "Label", "", kit::TextRole::kSmall, {8, 1, 8, 1}, true);
   fasterLabel.style.shrinkToFit = true;
