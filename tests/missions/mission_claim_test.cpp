@@ -7,6 +7,8 @@
 #include "missions/new_mission_manager.h"
 #include "platform/audio_source.h"
 #include "platform/scene.h"
+#include "save/cloud_data_manager.h"
+#include "save/save_fields.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_state.h"
 #include "state/stored_street_counters.h"
@@ -46,6 +48,23 @@ TEST_F(MissionClaimTest, AClaimRightBeforeLeavingOrQuittingIsPaidOnce) {
   EXPECT_FALSE(MissionSystemManager::ClaimMissionReward(1));
   driver.Wait(1);
   EXPECT_EQ(GameManager::TC(), 100 + first + second);
+}
+
+// Refreshing one street's block stores its missions as they stand and leaves
+// their entries in the record the next document starts from.
+TEST_F(MissionClaimTest, AStreetsBlockRefreshStoresItsMissions) {
+  NewMissionManager::MissionUI& m = *NewMissionManager::Find(0, 0);
+  m.currentProgress = 3;
+  m.isUnlocked = true;
+  CloudDataManager* cloud = CloudDataManager::Instance();
+  ASSERT_TRUE(cloud);
+  cloud->SaveCityDataOnCloud(0);
+  EXPECT_EQ(driver.Pref("MissionCurrentProgress11"), "3");
+  EXPECT_EQ(driver.Pref("MissionIsUnlocked11"), "1");
+  const save::Json& held = save::HeldRecord("City_0");
+  ASSERT_TRUE(held.contains("cityMissions"));
+  EXPECT_EQ(held["cityMissions"][0]["name"], m.name);
+  EXPECT_EQ(held["cityMissions"][0]["isUnlocked"], true);
 }
 
 // The menu's mission model brings the menu's music in whenever it is enabled.
