@@ -17,6 +17,7 @@
 #include "map/city_selection_state.h"
 #include "map/level_map_view.h"
 #include "map/level_selection.h"
+#include "missions/new_mission_manager.h"
 #include "offers/casino_state.h"
 #include "offers/slot_machine_state.h"
 #include "quests/achievements_state.h"
@@ -97,6 +98,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     exterior = &AddScreen<ExteriorUpgradeState>(object, states);
     AddScreen<StoreMenuState>(object, states);
     goals = &AddScreen<AchievementsState>(object, states);
+    object.AddComponent<NewMissionManager>();  // the city map and the goals show the missions
     AddScreen<SlotMachineState>(object, states);
     career = &AddScreen<CareerState>(object, states);
     AddScreen<CasinoState>(object, states);

@@ -17,6 +17,7 @@
 #include "missions/mission_table.h"
 #include "missions/new_mission_manager.h"
 #include "platform/scene.h"
+#include "quests/achievements_state.h"
 #include "quests/gp_achievement_manager.h"
 #include "save/cloud_data_manager.h"
 #include "shell/menu_system_link_sound.h"
@@ -83,6 +84,22 @@ void ReportClaim(int index, const MissionUI& m) {
     channel->Data_UseItem(m.coins, ChannelStatistics::Numbered(ChannelStatistics::kMissionCoins, index));
 }
 
+void Claim(int city, int index, MissionUI& m, glm::vec3 coinStart, glm::vec3 xpStart) {
+  const StreetMissions* table = Street::At(city).Missions();
+  if (table && table->endsFirstLesson && !Global::IsFTUENonLinear_MissionFTUE.Get()) {
+    Global::IsFTUENonLinear_MissionFTUE.Set(true);
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_nonLinear_mission);
+  }
+  m.isClaimed = true;
+  Pay(m);
+  NewMissionManager::SaveMissions(city, index);
+  ShowIcons(coinStart, xpStart);
+  RememberStreet();
+  SoundLink::PlaySFX(SoundState::SFX_REWARD_CLAIM);
+  if (!Global::isMissionOnBoardingDone.Get()) Global::isMissionOnBoardingDone.Set(true);
+  ReportClaim(index, m);
+}
+
 }  // namespace
 
 bool MissionSystemManager::ClaimMissionReward(int missionIndex) {
@@ -98,26 +115,23 @@ bool MissionSystemManager::ClaimMissionReward(int missionIndex, glm::vec3 coinSt
   const int city = Global::cityID;
   MissionUI* m = NewMissionManager::Find(city, missionIndex);
   // Only a done mission pays, and only once.
-  if (!m || !m->isUnlocked || m->isClaimed) {
+  const bool pays = m && m->isUnlocked && !m->isClaimed;
+  if (pays) {
+    Claim(city, missionIndex, *m, coinStart, xpStart);
+  } else {
     SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
-    return false;
   }
-  const StreetMissions* table = Street::At(city).Missions();
-  if (table && table->endsFirstLesson && !Global::IsFTUENonLinear_MissionFTUE.Get()) {
-    Global::IsFTUENonLinear_MissionFTUE.Set(true);
-    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_nonLinear_mission);
-  }
-  m->isClaimed = true;
-  Pay(*m);
-  NewMissionManager::SaveMissions(city, missionIndex);
-  ShowIcons(coinStart, xpStart);
-  RememberStreet();
-  SoundLink::PlaySFX(SoundState::SFX_REWARD_CLAIM);
-  if (!Global::isMissionOnBoardingDone.Get()) Global::isMissionOnBoardingDone.Set(true);
-  ReportClaim(missionIndex, *m);
+  // Paid or refused, the goals screen shows the list as it now stands, the
+  // coin achievements look again and the street's block is taken afresh.
+  if (AchievementsState* goals = AchievementsState::instance()) goals->UpdateUI();
   for (int achievement : kCoinAchievements) GPAchievementManager::CheckGPAchievement(achievement);
-  if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
-  return true;
+  if (CloudDataManager* cloud = CloudDataManager::Instance()) {
+    cloud->SaveCityDataOnCloud(city);
+    // The reward is in the wallet already (not when the icons land), so the
+    // copies carry it from this frame on.
+    if (pays) cloud->SaveAllDataToCloud();
+  }
+  return pays;
 }
 
 }  // namespace kalvette

@@ -7,6 +7,9 @@
 #include "missions/mission_keys.h"
 #include "platform/log.h"
 #include "platform/outside_json.h"
+#include "platform/scene.h"
+#include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "startup/street_prefixes.h"
 #include "state/player_prefs_x.h"
 #include "state/remote_switches.h"
@@ -158,6 +161,16 @@ NewMissionManager::MissionUI* NewMissionManager::Find(int city, int index) {
   Records* records = CityRecords(city);
   if (!records || index < 0 || index >= static_cast<int>(records->size())) return nullptr;
   return &(*records)[static_cast<std::size_t>(index)];
+}
+
+NewMissionManager* NewMissionManager::Instance() { return platform::Instance<NewMissionManager>::Get(); }
+
+void NewMissionManager::Awake() {
+  if (!platform::Instance<NewMissionManager>::Get()) platform::Instance<NewMissionManager>::Set(this);
+}
+
+void NewMissionManager::OnEnable() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
 }
 
 }  // namespace kalvette

@@ -10,12 +10,21 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/component.h"
+
 namespace kalvette {
 
 enum class Mission : int {};  // Mission1 .. Mission24 are the values 0 .. 23
 
-class NewMissionManager {
+// The records are the class's and live for the whole run. The component is
+// the mission model's presence in a scene that shows missions: the first one
+// made is the instance, and enabling it brings the menu's music in.
+class NewMissionManager : public platform::Component {
  public:
+  static NewMissionManager* Instance();
+  void Awake() override;
+  void OnEnable() override;
+
   struct MissionUI {
     Mission MissionID{};
     bool isUnlocked = false;  // done: claimable while not yet claimed

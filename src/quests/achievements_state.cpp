@@ -276,10 +276,8 @@ bool AchievementsState::Claim(GoalKind kind, int id, glm::vec3 coinPosition, glm
     return CustomAchievementsManager::ClaimAchievements(id, coinPosition, xpPosition) == AchievementClaim::kPaid;
   }
   if (bridge) bridge->Data_Event("Missions_" + std::to_string(id));
-  const bool paid = MissionSystemManager::ClaimMissionReward(id);
-  if (!paid) SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
-  UpdateUI();
-  return paid;
+  // The claim sounds its refusal and refreshes this screen itself.
+  return MissionSystemManager::ClaimMissionReward(id);
 }
 
 }  // namespace kalvette

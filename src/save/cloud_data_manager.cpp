@@ -69,6 +69,14 @@ void CloudDataManager::SaveAllDataToCloud() {
   StartRoutine(SaveAtEndOfFrame());
 }
 
+void CloudDataManager::SaveCityDataOnCloud(int city) {
+  if (InStartupScene()) {
+    dataRemainToPush = true;
+    return;
+  }
+  save::SaveDocument::RefreshCityBlock(city);
+}
+
 platform::Routine CloudDataManager::SaveAtEndOfFrame() {
   co_await platform::EndOfFrame();
   savePending_ = false;
@@ -162,12 +170,12 @@ void CloudDataManager::Decide(const std::string& document, std::function<void()>
   std::optional<save::SaveDocument> copy = save::SaveDocument::Read(document, &why);
   if (!copy) {
     platform::LogWarning("the server's save copy is damaged and is not used: {}", why);
-    if (then) then();
+    MoveOnSoon(std::move(then));
     return;
   }
   copy->Hold();
   if (!copy->HasPlayer()) {
-    if (then) then();
+    MoveOnSoon(std::move(then));
     return;
   }
   GooglePlayServices::isLoadCalled = true;
@@ -202,7 +210,18 @@ void CloudDataManager::Decide(const std::string& document, std::function<void()>
       SaveAllDataToCloud();
       break;
   }
-  if (then) then();
+  MoveOnSoon(std::move(then));
+}
+
+// The splash moves on half a second (of real time) after a received copy is
+// settled, so the player sees the copy land before the next screen.
+void CloudDataManager::MoveOnSoon(std::function<void()> then) {
+  if (then) StartRoutine(MoveOnAfterWait(std::move(then)));
+}
+
+platform::Routine CloudDataManager::MoveOnAfterWait(std::function<void()> then) {
+  co_await platform::RealSeconds(kMoveOnSeconds);
+  then();
 }
 
 void CloudDataManager::SaveDownloaded(bool ok, const std::string& document, std::function<void()> then) {

@@ -48,6 +48,11 @@ class CloudDataManager : public platform::Component {
   void SaveAllDataToCloud();
   // The document of the live state, built now; nothing is written or sent.
   std::string GetPlayerLocalSave();
+  // One street's block refreshed from the live state and its missions
+  // stored, with no document built; in the start-up scenes it only notes
+  // that something remains to be sent.
+  void SaveCityDataOnCloud(int city);
+  static inline bool dataRemainToPush = false;
   // Properties changed: the next save carries them (kept for old callers).
   void SavePropertiesData() {}
 
@@ -56,7 +61,9 @@ class CloudDataManager : public platform::Component {
   bool WriteAllCloudDataToLocal(std::string_view document);
   // A received copy (the platform's cloud copy, the local file read back):
   // applied, kept or put to the player, by the device-or-server rule; `then`
-  // runs once that is settled.
+  // runs half a second of real time after that is settled (the popup's
+  // choice runs it itself).
+  static constexpr double kMoveOnSeconds = 0.5;
   void WriteToLocal(std::string_view document, std::function<void()> then);
 
   // The login's download: what it found. `document` is empty when the
@@ -89,6 +96,8 @@ class CloudDataManager : public platform::Component {
   void SendNext();
   platform::Routine Send(PendingUpload upload);
   void Decide(const std::string& document, std::function<void()> then);
+  void MoveOnSoon(std::function<void()> then);
+  platform::Routine MoveOnAfterWait(std::function<void()> then);
 
   std::string serverCopy_;  // the last document the server was heard to hold, this run
   std::string sending_;     // the document of the upload in flight

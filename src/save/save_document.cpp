@@ -8,6 +8,7 @@
 
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "missions/new_mission_manager.h"
 #include "platform/json_limits.h"
 #include "platform/services.h"
 #include "quests/daily_quest_document.h"
@@ -208,6 +209,17 @@ std::optional<SaveDocument> SaveDocument::Read(std::string_view text, std::strin
   SaveDocument document;
   document.parsed_ = std::move(parsed);
   return document;
+}
+
+void SaveDocument::RefreshCityBlock(int city) {
+  if (city < 0 || city >= kCityBlocks) return;
+  Json& held = HeldRecord(CityKey(city));
+  Json fresh = Json::parse(SaveRecord(CityRecord(city), held), nullptr, false);
+  if (!fresh.is_discarded()) held = std::move(fresh);
+  const auto& lists = NewMissionManager::_newMissionLIst;
+  if (city >= static_cast<int>(lists.size())) return;
+  const int missions = static_cast<int>(lists[static_cast<std::size_t>(city)].size());
+  for (int i = 0; i < missions; ++i) NewMissionManager::SaveMissions(city, i);
 }
 
 bool SaveDocument::HasPlayer() const { return parsed_ && parsed_->records.contains(kPlayer); }

@@ -52,6 +52,11 @@ class SaveDocument {
   // next save carries them on; nothing is applied.
   void Hold() const;
 
+  // One street's block taken afresh from the live state into the record the
+  // next document starts from, and the street's missions written to the
+  // store. No document is built, written or sent.
+  static void RefreshCityBlock(int city);
+
  private:
   struct Parsed;
   std::shared_ptr<const Parsed> parsed_;

@@ -29,6 +29,7 @@ struct UpgradeCard {
   bool timeIsPrice = false;        // the row's time column holds the price a plate or tray starts from
   int countsFrom = 0;              // an appliance whose capacity is an end slot: its first slot
   bool capacityIsPrice = false;    // an appliance whose capacity is what it adds to a dish's price
+  bool fasterNote = false;         // an appliance whose card says "Faster" at every level but the first
 };
 
 // The dessert: unlocked early for the gems of its row's level 0, refilled to

@@ -186,6 +186,7 @@ CardFace DescribeCard(const UpgradeCard& card, const StreetCards& street, int ci
     face.affordable = !face.locked && Covers(*price);
   }
   face.effects = Effects(card, *row, face.level, face.maxed);
+  face.faster = card.kind == Kind::kAppliance && card.fasterNote && face.level != 1;
 
   if (card.dessert && street.dessert) {
     const StreetDessert& d = *street.dessert;

@@ -28,6 +28,7 @@ struct CardFace {
   int unlockGems = 0;
   bool refillOffer = false;
   int refillGems = 0;
+  bool faster = false;  // the card's "Faster" note shows
 };
 
 // The card table of a street, or none while its screen is not built.

@@ -51,6 +51,7 @@ const StreetCards* UpgradeMenuState::Cards() const { return CardsOf(Global::city
 
 void UpgradeMenuState::OnEnter() {
   SetEnabled(true);
+  isOnceAutocookerCloseSoundPlayed = false;
   Global::LatestPlayedCityID.Set(Global::cityID);
   const bool fromStore = backID == StateID::StoreMenuState;
   static constexpr std::pair<StateID, const char*> kOrigins[] = {
@@ -65,7 +66,10 @@ void UpgradeMenuState::OnEnter() {
   if (!fromStore) {
     categoryID = 0;
     if (cards && cards->cooker) CheckCookerOffer(*cards->cooker, Global::cityID);
-    if (TakeCookerPopupDue() && cookerPopup) kit::ShowWithParent(*cookerPopup, true);
+    if (TakeCookerPopupDue() && cookerPopup) {
+      if (cookerPopupClock) cookerPopupClock->SetActive(true);
+      kit::ShowWithParent(*cookerPopup, true);
+    }
   }
   if (upgradeScreen) kit::ShowWithParent(*upgradeScreen, true);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
@@ -221,8 +225,16 @@ void UpgradeMenuState::OnBuyCooker() {
   const StreetCards* cards = Cards();
   if (!cards || !cards->cooker || Guarded(-1)) return;
   const Spend spend = BuyCooker(*cards->cooker, Global::cityID);
-  if (spend == Spend::kDone && cookerPopup) kit::ShowWithParent(*cookerPopup, false);
   Answer(spend);
+  if (spend != Spend::kDone) return;
+  // Bought from its popup: the popup's clock goes at once, the popup itself a moment later.
+  const bool fromPopup = cookerPopup && cookerPopup->ActiveInHierarchy();
+  if (fromPopup) {
+    if (cookerPopupClock) cookerPopupClock->SetActive(false);
+    isOnceAutocookerCloseSoundPlayed = true;
+    Invoke(&UpgradeMenuState::DisableAutoCookerUnlockInfoPopup, kCookerPopupCloseDelay);
+  }
+  if (playCookerBought) playCookerBought(fromPopup);
 }
 
 void UpgradeMenuState::ToggleAutoCooker() {
@@ -235,9 +247,15 @@ void UpgradeMenuState::ToggleAutoCooker() {
   if (showTab) showTab(categoryID);
 }
 
-void UpgradeMenuState::CloseCookerPopup() {
-  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+void UpgradeMenuState::CloseCookerPopup() { DisableAutoCookerUnlockInfoPopup(); }
+
+void UpgradeMenuState::DisableAutoCookerUnlockInfoPopup() {
+  CloseButtonSoundPlayOnce();
   if (cookerPopup) kit::ShowWithParent(*cookerPopup, false);
+}
+
+void UpgradeMenuState::CloseButtonSoundPlayOnce() {
+  if (!isOnceAutocookerCloseSoundPlayed) SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
 }
 
 platform::Routine UpgradeMenuState::CookerCountdown() {

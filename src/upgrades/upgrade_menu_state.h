@@ -39,9 +39,11 @@ class UpgradeMenuState : public MenuState {
   platform::Ref<platform::Node> upgradeScreen;  // shown with its parent while current
   platform::Ref<platform::Node> cookerPopup;    // the cooker's offer, shown once when it opens
   platform::Ref<platform::UiLabel> cookerPopupTimer;
-  std::function<void()> redraw;         // redraws every card, tab and badge from the rules
-  std::function<void(int)> showTab;     // lays out one tab's grid
-  std::function<void(int)> playBought;  // the bought card's burst, by card index
+  platform::Ref<platform::Node> cookerPopupClock;  // the timer's holder in the popup
+  std::function<void()> redraw;                    // redraws every card, tab and badge from the rules
+  std::function<void(int)> showTab;                // lays out one tab's grid
+  std::function<void(int)> playBought;             // the bought card's burst, by card index
+  std::function<void(bool)> playCookerBought;      // the cooker's burst, from its popup or its card
 
   // --- reading ---
   const StreetCards* Cards() const;
@@ -57,6 +59,9 @@ class UpgradeMenuState : public MenuState {
   void OnBuyCooker();
   void ToggleAutoCooker();
   void CloseCookerPopup();
+  // Closes the cooker's popup, silently once a purchase closed it in this visit.
+  void DisableAutoCookerUnlockInfoPopup();
+  static constexpr double kCookerPopupCloseDelay = 0.5;
   void OnClickBackButton();
   void OnClickNextButton();
   void OnClickTruckButton();
@@ -78,6 +83,10 @@ class UpgradeMenuState : public MenuState {
   platform::Routine CookerCountdown();
   void Leave(StateID to);
 
+  void CloseButtonSoundPlayOnce();
+
+  // A purchase from the popup closes it a moment later, and closes are silent from then on.
+  bool isOnceAutocookerCloseSoundPlayed = false;
   double lastPurchaseAt_ = -1;
   int lastPurchased_ = -100;
   int tapped_ = -100;

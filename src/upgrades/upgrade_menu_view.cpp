@@ -49,7 +49,10 @@ constexpr float kBandBottom = 160;  // where the price button's frame starts
 constexpr float kBand = kBandBottom - kBandTop;
 constexpr float kBandSide = 52;  // from the card's edge to the picture's box
 constexpr float kPip = kBand / 3;
-constexpr int kXpIcons = 5;  // the card art's border, which texts stay inside
+constexpr float kFasterWidth = 112;
+constexpr float kFasterHeight = 30;
+constexpr int kXpIcons = 5;
+constexpr int kCookerXpIcons = 20;  // the card art's border, which texts stay inside
 
 // One card's nodes.
 struct CardNodes {
@@ -65,6 +68,7 @@ struct CardNodes {
   kit::Button refill;
   platform::Node& extraGems;  // the gem part of a price of both kinds
   platform::UiLabel& extraGemsLabel;
+  platform::Node& faster;  // the "Faster" note over the picture
 };
 
 // What a whole screen view keeps to redraw itself.
@@ -136,7 +140,16 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
   kit::AddImage(extra.node(), "BadgePill");
   kit::AddIcon(extra.node(), "Icon", kit::Icon::kGem, 28, kLeft, {2, 0});
   platform::UiLabel& extraLabel = kit::AddLabel(extra.node(), "Label", "", kit::TextRole::kSmall, {30, 2, 4, 2}, true);
-  return {index, card, xp, effect, pips, lock, note, buy, unlock, refill, extra.node(), extraLabel};
+  // A ribbon across the foot of the picture, on the cards that have one.
+  platform::UiRect& faster = kit::AddRect(card.node, "Faster Text", kTop, {0, -kBandBottom + kFasterHeight + 2},
+                                          {kFasterWidth, kFasterHeight});
+  kit::AddImage(faster.node(), "BadgePill");
+  platform::UiLabel& fasterLabel = kit::AddLabel(faster.node(), "Label", "", kit::TextRole::kSmall, {8, 1, 8, 1}, true);
+  fasterLabel.style.shrinkToFit = true;
+  fasterLabel.style.minSize = 10;
+  TitleLinks::LocalizeLabel(fasterLabel, "upgFaster");
+  faster.node().SetActive(false);
+  return {index, card, xp, effect, pips, lock, note, buy, unlock, refill, extra.node(), extraLabel, faster.node()};
 }
 
 std::string PriceText(const UpgradePrice& p) {
@@ -196,6 +209,7 @@ void DrawCard(CardNodes& n, const UpgradeCard& card, const StreetCards& street) 
   n.xp.node().SetActive(buying);
   n.effect.node().SetActive(!f.locked);
   n.note.node().SetActive((f.locked && !f.unlockOffer) || (f.maxed && !f.refillOffer));
+  n.faster.SetActive(buying && f.faster);
   if (buying) {
     ShowPrice(n, f.price);
     n.xp.text = fmt::format("+{} XP", f.price.xp);
@@ -470,6 +484,7 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
   screen.upgradeScreen = &root;
   screen.cookerPopup = &popup.node;
   screen.cookerPopupTimer = &clock.label;
+  screen.cookerPopupClock = &clock.node;
   UpgradeMenuState* self = &screen;
   screen.redraw = [view, self] {
     if (view->builtFor != Global::cityID) Populate(*view, *self);
@@ -482,6 +497,16 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
     Redraw(*view);
   };
   // The experience a level pays flies from the card to the player's bar (it is credited already).
+  // The cooker's experience flies from the popup it was bought in, else from its card.
+  platform::Ref<platform::Node> popupXp = &popupBuy.node;
+  screen.playCookerBought = [view, popupXp](bool fromPopup) {
+    GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+    MainMenuState* title = MainMenuState::instance();
+    if (!icons || !title || !title->menuHudPlayerXpLevel || !view->cooker) return;
+    const platform::Node* from = fromPopup && popupXp ? popupXp.Get() : &view->cooker->xp.node();
+    icons->GenerateXP(kCookerXpIcons, from->Position() * platform::kReferencePixelsPerUnit,
+                      title->menuHudPlayerXpLevel->node().Position() * platform::kReferencePixelsPerUnit);
+  };
   screen.playBought = [view](int index) {
     GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
     MainMenuState* title = MainMenuState::instance();

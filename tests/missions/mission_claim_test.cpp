@@ -5,7 +5,12 @@
 
 #include "missions/mission_system_manager.h"
 #include "missions/new_mission_manager.h"
+#include "platform/audio_source.h"
 #include "platform/scene.h"
+#include "save/cloud_data_manager.h"
+#include "save/save_fields.h"
+#include "shell/sound_manager.h"
+#include "shell/sound_state.h"
 #include "state/stored_street_counters.h"
 #include "upgrades/upgrade_fixture.h"
 
@@ -43,6 +48,35 @@ TEST_F(MissionClaimTest, AClaimRightBeforeLeavingOrQuittingIsPaidOnce) {
   EXPECT_FALSE(MissionSystemManager::ClaimMissionReward(1));
   driver.Wait(1);
   EXPECT_EQ(GameManager::TC(), 100 + first + second);
+}
+
+// Refreshing one street's block stores its missions as they stand and leaves
+// their entries in the record the next document starts from.
+TEST_F(MissionClaimTest, AStreetsBlockRefreshStoresItsMissions) {
+  NewMissionManager::MissionUI& m = *NewMissionManager::Find(0, 0);
+  m.currentProgress = 3;
+  m.isUnlocked = true;
+  CloudDataManager* cloud = CloudDataManager::Instance();
+  ASSERT_TRUE(cloud);
+  cloud->SaveCityDataOnCloud(0);
+  EXPECT_EQ(driver.Pref("MissionCurrentProgress11"), "3");
+  EXPECT_EQ(driver.Pref("MissionIsUnlocked11"), "1");
+  const save::Json& held = save::HeldRecord("City_0");
+  ASSERT_TRUE(held.contains("cityMissions"));
+  EXPECT_EQ(held["cityMissions"][0]["name"], m.name);
+  EXPECT_EQ(held["cityMissions"][0]["isUnlocked"], true);
+}
+
+// The menu's mission model brings the menu's music in whenever it is enabled.
+TEST_F(MissionClaimTest, TheMenusMissionModelStartsTheMenuMusic) {
+  NewMissionManager* model = NewMissionManager::Instance();
+  SoundManager* sound = SoundManager::Instance();
+  ASSERT_TRUE(model && sound && sound->bgMusicSource);
+  sound->PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
+  ASSERT_EQ(sound->bgMusicSource->clip, sound->audioClips[1]);
+  model->SetEnabled(false);
+  model->SetEnabled(true);
+  EXPECT_EQ(sound->bgMusicSource->clip, sound->audioClips[0]);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/mission_system_manager.h"
 #include "platform/world.h"
 #include "quests/goals_fixture.h"
 #include "state/stored_counters.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "state/stored_street_counters.h"
 
 namespace kalvette::testing {
 namespace {
@@ -151,6 +153,31 @@ TEST_F(GoalsScreenTest, AMissionsClaimButtonNeverClaimsTheAchievementOfTheSameIn
   driver.Back();
   driver.Wait(0.3);
   EXPECT_EQ(Current(), StateID::LevelSelectionState);
+}
+
+// A claim that cannot pay (the mission is not done) still brings the list up
+// to date, as a paid one does; nothing is paid.
+TEST_F(GoalsScreenTest, ARefusedMissionClaimStillBringsTheListUpToDate) {
+  BootOnLevelMap(0);
+  NewMissionManager::MissionUI open;
+  open.targetProgress = 10;
+  open.title = "Serve ten pastas";
+  open.coins = 70;
+  NewMissionManager::_newMissionLIst.assign(17, {});
+  NewMissionManager::_newMissionLIst[0] = {open};
+  Global::totalNoOfRedPastaServed.Set(2);
+  GameManager::SetTC(0);
+  Tap("GoalsButton");
+  driver.Wait(0.4);
+  ASSERT_EQ(Current(), StateID::AchievementState);
+  Tap("GoalsScreen/Window/Content/Tabs/Tab2");
+  EXPECT_EQ(Text("Mission_0/Progress/Label"), "2/10");
+  Global::totalNoOfRedPastaServed.Set(6);
+  EXPECT_FALSE(MissionSystemManager::ClaimMissionReward(0));
+  EXPECT_EQ(Text("Mission_0/Progress/Label"), "6/10");
+  EXPECT_EQ(driver.Pref("MissionCurrentProgress11"), "6");
+  EXPECT_FALSE(NewMissionManager::_newMissionLIst[0][0].isClaimed);
+  EXPECT_EQ(Coins(), 0);
 }
 
 TEST_F(GoalsScreenTest, TheGoalsButtonsSayWhenSomethingWaitsToBeClaimed) {

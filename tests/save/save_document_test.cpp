@@ -163,6 +163,10 @@ TEST_F(SaveDocumentTest, ACopyNestedBeyondAnySaveIsRefusedAsDamaged) {
   EXPECT_NE(why.find("deep"), std::string::npos) << why;
   bool done = false;
   CloudDataManager::Instance()->WriteToLocal(deep, [&] { done = true; });
+  // The splash moves on half a second later, as after any copy.
+  Frames(27);
+  EXPECT_FALSE(done);
+  Frames(4);
   EXPECT_TRUE(done);
   ExpectProgress();
 }
@@ -187,6 +191,7 @@ TEST_F(SaveDocumentTest, NoByteFlippedOrCutCopyCrashesOrLowersTheLevel) {
       popup->OnClickSelectSyncOption(2);
       popup->OnClickApply();
     }
+    if (!done) Frames(31);
     ASSERT_TRUE(done);
     ASSERT_GE(PlayerExperience::PL(), 7) << damaged;
     PlayerExperience::SetPL(7);

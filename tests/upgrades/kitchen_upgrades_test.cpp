@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kitchen/street.h"
+#include "kitchens/heard_sounds.h"
 #include "level/generate_collectable_coins.h"
 #include "platform/ui_image.h"
 #include "platform/ui_rect.h"
@@ -211,6 +212,26 @@ TEST_F(KitchenUpgradeTest, ARefillReportsTheStreetsDessertNamesAndSetsItsCatalog
     EXPECT_EQ(Global::currencySunkNameForSwrve, c.longName);
   }
   EXPECT_EQ(driver.Pref("refilledOnceBBQKeyLimePie"), "(unset)");
+}
+
+// The barbecue oven's card says "Faster" at every level but the first; a card
+// without the note never does.
+TEST_F(KitchenUpgradeTest, TheOvensFasterNoteShowsAtEveryLevelButTheFirst) {
+  Global::cityID = 6;
+  Global::BBQMacCheeseUnlock.Set(1);
+  Wallet(100000, 500);
+  Open(StateID::UpgradeMenuState);
+  const std::string oven = "UpgCard_A5";
+  for (int level : {0, 1, 2}) {
+    SCOPED_TRACE(level);
+    ASSERT_EQ(street_rows::StoredLevel(6, ApplianceRow(5)), level);
+    EXPECT_EQ(Visible(oven + "/Faster Text"), level != 1);
+    if (level != 1) EXPECT_EQ(Text(oven + "/Faster Text/Label"), "Faster!");
+    EXPECT_FALSE(Visible("UpgCard_A0/Faster Text"));
+    if (level == 2) break;
+    Tap(oven + "/BuyButton");
+    driver.Wait(0.5);
+  }
 }
 
 // Short of gems for a street's automatic cooker, the store is told which offer sent the player.
@@ -424,6 +445,16 @@ TEST_F(KitchenUpgradeTest, EveryCardsPictureIsLargeAndClearOfItsTexts) {
   }
 }
 
+TEST_F(CookerOfferTest, ClosingThePopupUnboughtSoundsTheTap) {
+  Star(17);
+  Open(StateID::UpgradeMenuState);
+  ASSERT_TRUE(Visible("CookerPopup/Window"));
+  HeardSounds heard;
+  Tap("CookerPopup/Window/CloseButton");
+  EXPECT_FALSE(Visible("CookerPopup/Window"));
+  EXPECT_EQ(heard.Count(SoundState::SFX_BUTTON_TAP), 1);
+}
+
 TEST_F(CookerOfferTest, OpensOnlyForAnUnbrokenRunOfStarredLevels) {
   Star(30);
   Global::starsAchievedPerLevel[16] = 0;  // level 17 unstarred: a run of 16
@@ -451,11 +482,22 @@ TEST_F(CookerOfferTest, BuyingTakesItsGemsAndTheCookerTakesOverThePans) {
 
   Wallet(0, 15);
   driver.Wait(0.5);
+  HeardSounds heard;
+  const GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  ASSERT_TRUE(icons && icons->parentObj);
+  const int flying = icons->parentObj->ChildCount();
   Tap("CookerPopup/Window/Content/BuyButton");
+  EXPECT_GT(icons->parentObj->ChildCount(), flying) << "its experience flies to the bar";
   EXPECT_TRUE(Global::isAutoCookerPurchased.Get());
   EXPECT_TRUE(Global::isAutoCookerEnabledForPasta.Get());
   EXPECT_EQ(Global::totalGemsSpent.Get(), 15);  // its 100 experience may bring a level's gems back
+  // The popup loses its clock at once and closes itself half a second later, silently.
+  EXPECT_TRUE(Visible("CookerPopup/Window"));
+  EXPECT_FALSE(Visible("CookerPopup/Window/Content/Timer"));
+  heard.Forget();
+  driver.Wait(0.6);
   EXPECT_FALSE(Visible("CookerPopup/Window"));
+  EXPECT_FALSE(heard.Heard(SoundState::SFX_BUTTON_TAP));
   EXPECT_FALSE(Visible("UpgCard_A1"));  // the pans it works hide while it is on
   EXPECT_FALSE(Visible("UpgCard_A5"));
   Tap("PlayerLevelUpScreen/Window/Content/CollectButton");  // its experience reached a player level
