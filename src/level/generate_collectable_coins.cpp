@@ -3,6 +3,9 @@
 #include "level/reward_icons.h"
 #include "level/rewards_in_flight.h"
 #include "missions/new_mission_manager.h"
+#include "platform/sprite.h"
+#include "platform/ui_canvas.h"
+#include "platform/ui_rect.h"
 #include "quests/custom_achievements_manager.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
@@ -66,26 +69,26 @@ platform::Node* GenerateCollectableCoins::GenerateTickets(int size, glm::vec3 st
   return GenerateGolds(size, startPos, targetPos);
 }
 
-platform::Node* GenerateCollectableCoins::GenerateCoinsForAchievement(int size, glm::vec3 startPos,
-                                                                     glm::vec3 targetPos, int id) {
+platform::Node* GenerateCollectableCoins::GenerateCoinsForAchievement(int size, glm::vec3 startPos, glm::vec3 targetPos,
+                                                                      int id) {
   isMenuHUD = true;
   return IntializeObjs(size, startPos, targetPos, false, false, false, true, id, false, -1, -1);
 }
 
 platform::Node* GenerateCollectableCoins::GenerateXPForAchievement(int size, glm::vec3 startPos, glm::vec3 targetPos,
-                                                                  int id) {
+                                                                   int id) {
   isMenuHUD = true;
   return IntializeObjs(size, startPos, targetPos, false, true, false, true, id, false, -1, -1);
 }
 
 platform::Node* GenerateCollectableCoins::GenerateCoinsForMission(int size, glm::vec3 startPos, glm::vec3 targetPos,
-                                                                 int missionSetId, int missionid) {
+                                                                  int missionSetId, int missionid) {
   isMenuHUD = true;
   return IntializeObjs(size, startPos, targetPos, false, false, false, false, -1, true, missionSetId, missionid);
 }
 
 platform::Node* GenerateCollectableCoins::GenerateXPForMission(int size, glm::vec3 startPos, glm::vec3 targetPos,
-                                                              int missionSetId, int missionid) {
+                                                               int missionSetId, int missionid) {
   isMenuHUD = true;
   return IntializeObjs(size, startPos, targetPos, false, true, false, false, -1, true, missionSetId, missionid);
 }
@@ -96,7 +99,10 @@ platform::Node* GenerateCollectableCoins::IntializeObjs(int size, glm::vec3 star
   // One icon flies whatever count the caller asks for.
   if (size <= 0) return nullptr;
   size = 1;
-  platform::Node* source = isXP ? xpObj.Get() : isGold ? goldObj.Get() : isInGameCoin ? coinObjInGame.Get() : coinObj.Get();
+  platform::Node* source = isXP           ? xpObj.Get()
+                           : isGold       ? goldObj.Get()
+                           : isInGameCoin ? coinObjInGame.Get()
+                                          : coinObj.Get();
   if (!source || !parentObj) {
     // Nothing to fly: a goal's reward is paid at once.
     PayWithoutIcon(isXP, isAchievement ? id : -1, isMission ? setID : -1, isMission ? missionId : -1);
@@ -118,8 +124,8 @@ platform::Node* GenerateCollectableCoins::IntializeObjs(int size, glm::vec3 star
   }
   move->ChooseFlight();
   move->targetPos = targetPos;
-  move->isFirstCoinAdded = true;       // index 0
-  move->isLastCoinAdded = size == 1;   // index size - 1
+  move->isFirstCoinAdded = true;      // index 0
+  move->isLastCoinAdded = size == 1;  // index size - 1
   if (auto reward = RewardOf(isXP, move->achievementId, move->missionSetID, move->missionID, move->enableFixedUpdate))
     move->heldReward = RewardsInFlight::Hold(*reward);
   return &icon;
@@ -127,7 +133,7 @@ platform::Node* GenerateCollectableCoins::IntializeObjs(int size, glm::vec3 star
 
 // What a goal's icon pays on landing; none for an icon that only shows a reward.
 std::optional<RewardsInFlight::Held> GenerateCollectableCoins::RewardOf(bool isXP, int achievementId, int setID,
-                                                                      int missionID, bool physics) {
+                                                                        int missionID, bool physics) {
   RewardsInFlight::Held reward;
   if (achievementId >= 0) {
     const CustomAchievements* a = CustomAchievementsManager::Find(achievementId);
@@ -154,6 +160,17 @@ std::optional<RewardsInFlight::Held> GenerateCollectableCoins::RewardOf(bool isX
     reward.xpSourced = m->xp;
   }
   return reward;
+}
+
+glm::vec3 GenerateCollectableCoins::HolderPosition(const platform::Node* widget) {
+  // The holder is centred on its canvas, and canvases share the screen: the offset of the
+  // widget's centre from the screen's centre, in layout pixels, y up.
+  const platform::UiRect* rect = widget ? widget->GetComponent<platform::UiRect>() : nullptr;
+  const platform::UiCanvas* canvas = rect ? rect->Canvas() : nullptr;
+  if (!canvas || canvas->Scale() <= 0)
+    return widget ? widget->Position() * platform::kReferencePixelsPerUnit : glm::vec3(0);
+  const glm::vec2 d = rect->ScreenCenter() / canvas->Scale() - canvas->Size() / 2.f;
+  return {d.x, -d.y, 0};
 }
 
 void GenerateCollectableCoins::PayWithoutIcon(bool isXP, int achievementId, int setID, int missionID) {

@@ -69,6 +69,8 @@ class GenerateCollectableCoins : public platform::Component {
   // Called by an icon as it lands, before it is removed.
   void Arrived(MoveCollectable& icon);
 
+  // Where a widget of any canvas sits in the icons' holder: the start or the end of a flight.
+  static glm::vec3 HolderPosition(const platform::Node* widget);
   // Pays a goal's reward with no icon to carry it (a scene without the icons' layer).
   static void PayWithoutIcon(bool isXP, int achievementId, int setID, int missionID);
 

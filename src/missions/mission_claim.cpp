@@ -56,9 +56,16 @@ void SendIcons(int missionIndex, glm::vec3 coinStart, glm::vec3 xpStart) {
     GenerateCollectableCoins::PayWithoutIcon(true, -1, missionIndex, missionIndex);
     return;
   }
-  icons->GenerateCoinsForMission(kIconsPerReward, coinStart, NewMissionManager::coinTargetPos, missionIndex,
-                                 missionIndex);
-  icons->GenerateXPForMission(kIconsPerReward, xpStart, NewMissionManager::xpTragetPos, missionIndex, missionIndex);
+  // The counters of the menu HUD, where the scene shows it.
+  glm::vec3 coinTarget = NewMissionManager::coinTargetPos;
+  glm::vec3 xpTarget = NewMissionManager::xpTragetPos;
+  if (MainMenuState* title = MainMenuState::instance(); title && title->menuHudTotalCoins) {
+    coinTarget = GenerateCollectableCoins::HolderPosition(&title->menuHudTotalCoins->node());
+    if (title->menuHudPlayerXpLevel)
+      xpTarget = GenerateCollectableCoins::HolderPosition(&title->menuHudPlayerXpLevel->node());
+  }
+  icons->GenerateCoinsForMission(kIconsPerReward, coinStart, coinTarget, missionIndex, missionIndex);
+  icons->GenerateXPForMission(kIconsPerReward, xpStart, xpTarget, missionIndex, missionIndex);
 }
 
 // Played in a street's own scene ("City3"), that street was the last one played.

@@ -26,7 +26,7 @@ constexpr int kXpIcons = 5;
 
 glm::vec3 Target(const platform::Ref<platform::UiLabel>& label) {
   const platform::UiLabel* l = label.Get();
-  return l ? l->node().Position() * platform::kReferencePixelsPerUnit : glm::vec3(0);
+  return GenerateCollectableCoins::HolderPosition(l ? &l->node() : nullptr);
 }
 
 }  // namespace

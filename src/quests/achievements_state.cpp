@@ -276,7 +276,7 @@ bool AchievementsState::Claim(GoalKind kind, int id, glm::vec3 coinPosition, glm
     return CustomAchievementsManager::ClaimAchievements(id, coinPosition, xpPosition) == AchievementClaim::kPaid;
   }
   if (bridge) bridge->Data_Event("Missions_" + std::to_string(id));
-  const bool paid = MissionSystemManager::ClaimMissionReward(id);
+  const bool paid = MissionSystemManager::ClaimMissionReward(id, coinPosition, xpPosition);
   if (!paid) SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
   UpdateUI();
   return paid;

@@ -1,9 +1,9 @@
 // Reward icons: one icon per request, a physics flight at normal speed and a
 // real-time glide over a stopped game, each landing once on its counter.
 
+#include "level/reward_icons.h"
 #include "level/generate_collectable_coins.h"
 #include "level/result_fixture.h"
-#include "level/reward_icons.h"
 #include "title/main_menu_state.h"
 
 namespace kalvette::testing {

@@ -2,17 +2,22 @@
 // of its rows, the claim that pays once, and the badges of the goals buttons.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 
 #include "level/generate_collectable_coins.h"
 #include "level/reward_icons.h"
 #include "level/rewards_in_flight.h"
 #include "platform/world.h"
-#include "title/main_menu_state.h"
 #include "quests/goals_fixture.h"
 #include "state/analytics_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {
@@ -85,9 +90,10 @@ TEST_F(GoalsScreenTest, AClaimsIconsLandOnTheirCountersAndPayItsRewardOnce) {
   ASSERT_EQ(flying.ChildCount(), 2u) << "one coin and one experience icon, however many the claim asks for";
   EXPECT_EQ(Coins(), 50) << "nothing is paid before the icons land";
   EXPECT_EQ(Global::sourceType, "");
-  const glm::vec2 coinCounter = glm::vec2(MainMenuState::instance()->menuHudTotalCoins->node().Position() *
-                                          platform::kReferencePixelsPerUnit);
-  EXPECT_EQ(glm::vec2(flying.Child(0)->GetComponent<MoveCollectable>()->targetPos), coinCounter);
+  const glm::vec3 coinCounter =
+      GenerateCollectableCoins::HolderPosition(&MainMenuState::instance()->menuHudTotalCoins->node());
+  EXPECT_NE(coinCounter, glm::vec3(0));
+  EXPECT_EQ(flying.Child(0)->GetComponent<MoveCollectable>()->targetPos, coinCounter);
   // The goals screen closes while they fly: they land all the same.
   Tap("GoalsScreen/Window/CloseButton");
   driver.Wait(2);
@@ -128,6 +134,41 @@ TEST_F(GoalsScreenTest, AClaimFollowedAtOnceByAKillOrASceneChangeIsPaidExactlyOn
   driver.Wait(1);
   EXPECT_EQ(Coins(), 100 + Achievement(31).coins);
   EXPECT_EQ(driver.Pref("isClaimed31"), "1");
+}
+
+// The game is killed while the icons are in the air: the next start pays the reward, once.
+TEST_F(GoalsScreenTest, AClaimKilledMidFlightIsPaidOnceAtTheNextStart) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    alarm(60);  // a child that hangs ends on a signal, not with a pass
+    Boot();
+    ServeFirstCustomer();
+    GameManager::SetTC(0);
+    OpenGoalsFromCityMap();
+    Tap(ClaimOf(0));
+    driver.Frames(3);  // the claim's frame is stored; the icons are still flying
+    const auto flying = GenerateCollectableCoins::instance()->parentObj->ChildCount();
+    if (flying != 2 || Coins() != 0) {
+      std::fprintf(stderr, "in the child: %d icons, %d coins\n", static_cast<int>(flying), Coins());
+      _exit(3);
+    }
+    raise(SIGKILL);
+  }
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+      << (WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
+                            : "signal " + std::to_string(WTERMSIG(status)));
+  FreshRun();
+  Boot();
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_EQ(Xp(), 20);
+  EXPECT_TRUE(Achievement(0).isClaimed);
+  EXPECT_EQ(RewardsInFlight::Count(), 0);
+  Reopen();
+  EXPECT_EQ(Coins(), 100) << "paid again at a later start";
+  EXPECT_EQ(Xp(), 20);
 }
 
 TEST_F(GoalsScreenTest, WhileALevelUpWaitsTheClaimIsRefusedAndNothingIsStored) {

@@ -85,6 +85,7 @@ TEST_F(QuestPanelPages, TheTabsSwitchPagesAndAnAchievementClaimedThereIsPaidOnce
   EXPECT_EQ(Text("AchievementsPage/List/Rows/Achievement_0/Title/Label"), "First Guest");
   const int xp = Xp();
   Tap(kClaimFirst);
+  driver.Wait(2);  // the reward's icons land
   EXPECT_EQ(Coins(), 150);
   EXPECT_EQ(Xp(), xp + 20);
   EXPECT_EQ(driver.Pref("isClaimed0"), "1");
