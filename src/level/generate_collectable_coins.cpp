@@ -7,6 +7,7 @@
 #include "platform/ui_canvas.h"
 #include "platform/ui_rect.h"
 #include "quests/custom_achievements_manager.h"
+#include "quests/daily_quest_manager.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
 #include "state/stored_progress.h"
@@ -93,12 +94,28 @@ platform::Node* GenerateCollectableCoins::GenerateXPForMission(int size, glm::ve
   return IntializeObjs(size, startPos, targetPos, false, true, false, false, -1, true, missionSetId, missionid);
 }
 
+platform::Node* GenerateCollectableCoins::GenerateCoinsForQuest(int size, glm::vec3 startPos, glm::vec3 targetPos,
+                                                                int questId) {
+  isMenuHUD = true;
+  return IntializeObjs(size, startPos, targetPos, false, false, false, false, -1, false, -1, -1, true, questId);
+}
+
+platform::Node* GenerateCollectableCoins::GenerateGoldForQuest(int size, glm::vec3 startPos, glm::vec3 targetPos,
+                                                               int questId) {
+  isMenuHUD = true;
+  return IntializeObjs(size, startPos, targetPos, true, false, false, false, -1, false, -1, -1, true, questId);
+}
+
 platform::Node* GenerateCollectableCoins::IntializeObjs(int size, glm::vec3 startPos, glm::vec3 targetPos, bool isGold,
                                                         bool isXP, bool isInGameCoin, bool isAchievement, int id,
-                                                        bool isMission, int setID, int missionId) {
+                                                        bool isMission, int setID, int missionId, bool isQuest,
+                                                        int questId) {
   // One icon flies whatever count the caller asks for.
   if (size <= 0) return nullptr;
   size = 1;
+  // A quest's reward is paid as its icon is made (an experience or level coin icon carries none).
+  const bool questIcon = isQuest && questId >= 0 && !isXP && !isInGameCoin;
+  if (questIcon) DailyQuestManager::CreditFromIcon(questId, isGold);
   platform::Node* source = isXP           ? xpObj.Get()
                            : isGold       ? goldObj.Get()
                            : isInGameCoin ? coinObjInGame.Get()
@@ -121,6 +138,7 @@ platform::Node* GenerateCollectableCoins::IntializeObjs(int size, glm::vec3 star
       move->missionSetID = setID;
       move->missionID = missionId;
     }
+    if (questIcon) move->questId = questId;
   }
   move->ChooseFlight();
   move->targetPos = targetPos;

@@ -7,8 +7,7 @@
 // Most callers credit the reward themselves and use the icon as animation.
 // An achievement's or a mission's icon carries the reward and pays it when it
 // lands (held meanwhile so that it is paid once even if the icon never lands,
-// see rewards_in_flight.h). A daily quest pays at its claim, in the same frame
-// as the panel sends its own icons.
+// see rewards_in_flight.h); a daily quest's icon pays the quest as it is made.
 //
 // Positions are in the space of parentObj, the holder the icons fly in
 // (reference pixels).
@@ -61,10 +60,15 @@ class GenerateCollectableCoins : public platform::Component {
                                           int missionid);
   platform::Node* GenerateXPForMission(int size, glm::vec3 startPos, glm::vec3 targetPos, int missionSetId,
                                        int missionid);
+  // The daily quest questId (from 1; above the day's quests: the grand reward) pays its coins, or its gems,
+  // as the icon is made.
+  platform::Node* GenerateCoinsForQuest(int size, glm::vec3 startPos, glm::vec3 targetPos, int questId);
+  platform::Node* GenerateGoldForQuest(int size, glm::vec3 startPos, glm::vec3 targetPos, int questId);
+
   // Makes the one icon of a request (none for a size of 0 or less) and returns it.
   platform::Node* IntializeObjs(int size, glm::vec3 startPos, glm::vec3 targetPos, bool isGold, bool isXP,
-                                bool isInGameCoin, bool isAchievement, int id, bool isMission, int setID,
-                                int missionId);
+                                bool isInGameCoin, bool isAchievement, int id, bool isMission, int setID, int missionId,
+                                bool isQuest = false, int questId = -1);
 
   // Called by an icon as it lands, before it is removed.
   void Arrived(MoveCollectable& icon);
