@@ -9,6 +9,7 @@
 #include "level/generate_collectable_coins.h"
 #include "level/rewards_in_flight.h"
 #include "map/level_selection.h"
+#include "platform/camera.h"
 #include "platform/sprite.h"
 #include "platform/tween_move_towards.h"
 #include "platform/ui_rect.h"
@@ -101,6 +102,19 @@ void MoveCollectable::Update() {
     PhysicsStep();
   } else if (enableCoroutine) {
     Glide();
+  }
+  if (!landed_) KeepSparksWithIcon();
+}
+
+// The sparks are drawn by the world's camera while the icon is laid out on a canvas:
+// they are put where the camera sees the icon, so that the trail follows it.
+void MoveCollectable::KeepSparksWithIcon() {
+  const platform::UiRect* rect = node().GetComponent<platform::UiRect>();
+  const platform::Camera* camera = platform::Camera::Main();
+  if (!rect || !camera) return;
+  const glm::vec3 at = camera->ScreenToWorldPoint(rect->ScreenCenter());
+  for (const auto& renderer : particleSystemRenderer) {
+    if (renderer) renderer->node().SetPosition(at);
   }
 }
 

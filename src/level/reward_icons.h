@@ -68,6 +68,7 @@ class MoveCollectable : public platform::Component {
   void PhysicsStep();
   void Land();
   void SetRealTimeParticles(bool on);
+  void KeepSparksWithIcon();
 
   bool chosen_ = false;
   bool landed_ = false;

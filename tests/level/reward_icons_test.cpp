@@ -4,6 +4,7 @@
 #include "level/reward_icons.h"
 #include "level/generate_collectable_coins.h"
 #include "level/result_fixture.h"
+#include "platform/camera.h"
 #include "title/main_menu_state.h"
 
 namespace kalvette::testing {
@@ -51,6 +52,13 @@ TEST_F(RewardIconsTest, APhysicsFlightTurnsTowardItsCounterAndSpeedsUpOnceClearO
   EXPECT_LT(x(), -400 + 2 * platform::kReferencePixelsPerUnit) << "slowly near its start";
   EXPECT_GE(icon.turn, MoveCollectable::kMaxTurn) << "its turn rate has grown to the top";
   EXPECT_GT(node->LocalScale().x, 0.35f) << "it grows from its small start";
+  // Its sparks are drawn by the world's camera where the icon shows on the screen.
+  const platform::Camera* camera = platform::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  const glm::vec2 sparks = camera->WorldToScreenPoint(icon.particleSystemRenderer[0]->node().Position());
+  const glm::vec2 shown = node->GetComponent<platform::UiRect>()->ScreenCenter();
+  EXPECT_NEAR(sparks.x, shown.x, 12);
+  EXPECT_NEAR(sparks.y, shown.y, 12);
   // Two world units from the start it flies three times as fast.
   while (x() < -400 + 2.5f * platform::kReferencePixelsPerUnit) driver.Frames(1);
   const float before = x();
