@@ -1,21 +1,16 @@
 #include "level/generate_collectable_coins.h"
 
-#include "level/player_experience.h"
 #include "level/reward_icons.h"
-#include "state/analytics_context.h"
-#include "state/city_arrays.h"
-#include "state/global_tables.h"
-#include "state/level_counters.h"
+#include "level/rewards_in_flight.h"
+#include "missions/new_mission_manager.h"
+#include "platform/sprite.h"
+#include "platform/ui_canvas.h"
+#include "platform/ui_rect.h"
+#include "quests/custom_achievements_manager.h"
+#include "quests/daily_quest_manager.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
-#include "state/stored_account.h"
-#include "state/stored_cookers.h"
-#include "state/stored_counters.h"
-#include "state/stored_ftue.h"
-#include "state/stored_guides.h"
-#include "state/stored_offers.h"
 #include "state/stored_progress.h"
-#include "state/stored_settings.h"
 #include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 
@@ -24,6 +19,14 @@ namespace {
 
 void SetFlag(const platform::Ref<platform::Animator>& animator, const char* name, bool on) {
   if (platform::Animator* a = animator.Get()) a->SetBool(name, on);
+}
+
+const NewMissionManager::MissionUI* MissionOf(int missionID) {
+  const auto& cities = NewMissionManager::_newMissionLIst;
+  if (Global::cityID < 0 || Global::cityID >= static_cast<int>(cities.size())) return nullptr;
+  const auto& list = cities[static_cast<std::size_t>(Global::cityID)];
+  if (missionID < 0 || missionID >= static_cast<int>(list.size())) return nullptr;
+  return &list[static_cast<std::size_t>(missionID)];
 }
 
 }  // namespace
@@ -35,47 +38,162 @@ void GenerateCollectableCoins::Awake() {
 void GenerateCollectableCoins::Start() {
   if (!instance()) platform::Instance<GenerateCollectableCoins>::Set(this);
   isMenuHUD = false;
+  // A reward held by an icon of a run that was killed before it landed.
+  RewardsInFlight::PayLeftOver();
 }
 
 void GenerateCollectableCoins::OnDestroy() {
   if (instance() == this) platform::Instance<GenerateCollectableCoins>::Set(nullptr);
 }
 
-platform::Node* GenerateCollectableCoins::Template(RewardIcon kind) const {
-  switch (kind) {
-    case RewardIcon::kCoinInGame:
-      return coinObjInGame.Get();
-    case RewardIcon::kGem:
-      return goldObj.Get();
-    case RewardIcon::kXp:
-      return xpObj.Get();
-    case RewardIcon::kTicket:
-      return superChefTicketObject ? superChefTicketObject.Get() : goldObj.Get();
-    default:
-      return coinObj.Get();
-  }
+platform::Node* GenerateCollectableCoins::GenerateCoins(int size, glm::vec3 startPos, glm::vec3 targetPos) {
+  isMenuHUD = true;
+  return IntializeObjs(size, startPos, targetPos, false, false, false, false, -1, false, -1, -1);
 }
 
-platform::Node* GenerateCollectableCoins::Spawn(RewardIcon kind, int size, glm::vec3 start, glm::vec3 target,
-                                                const std::function<void()>& credit) {
+platform::Node* GenerateCollectableCoins::GenerateCoinsInGame(int size, glm::vec3 startPos, glm::vec3 targetPos) {
+  isMenuHUD = false;
+  return IntializeObjs(size, startPos, targetPos, false, false, true, false, -1, false, -1, -1);
+}
+
+platform::Node* GenerateCollectableCoins::GenerateXP(int size, glm::vec3 startPos, glm::vec3 targetPos) {
+  isMenuHUD = true;
+  return IntializeObjs(size, startPos, targetPos, false, true, false, false, -1, false, -1, -1);
+}
+
+platform::Node* GenerateCollectableCoins::GenerateGolds(int size, glm::vec3 startPos, glm::vec3 targetPos) {
+  isMenuHUD = true;
+  return IntializeObjs(size, startPos, targetPos, true, false, false, false, -1, false, -1, -1);
+}
+
+platform::Node* GenerateCollectableCoins::GenerateTickets(int size, glm::vec3 startPos, glm::vec3 targetPos) {
+  return GenerateGolds(size, startPos, targetPos);
+}
+
+platform::Node* GenerateCollectableCoins::GenerateCoinsForAchievement(int size, glm::vec3 startPos, glm::vec3 targetPos,
+                                                                      int id) {
+  isMenuHUD = true;
+  return IntializeObjs(size, startPos, targetPos, false, false, false, true, id, false, -1, -1);
+}
+
+platform::Node* GenerateCollectableCoins::GenerateXPForAchievement(int size, glm::vec3 startPos, glm::vec3 targetPos,
+                                                                   int id) {
+  isMenuHUD = true;
+  return IntializeObjs(size, startPos, targetPos, false, true, false, true, id, false, -1, -1);
+}
+
+platform::Node* GenerateCollectableCoins::GenerateCoinsForMission(int size, glm::vec3 startPos, glm::vec3 targetPos,
+                                                                  int missionSetId, int missionid) {
+  isMenuHUD = true;
+  return IntializeObjs(size, startPos, targetPos, false, false, false, false, -1, true, missionSetId, missionid);
+}
+
+platform::Node* GenerateCollectableCoins::GenerateXPForMission(int size, glm::vec3 startPos, glm::vec3 targetPos,
+                                                               int missionSetId, int missionid) {
+  isMenuHUD = true;
+  return IntializeObjs(size, startPos, targetPos, false, true, false, false, -1, true, missionSetId, missionid);
+}
+
+platform::Node* GenerateCollectableCoins::GenerateCoinsForQuest(int size, glm::vec3 startPos, glm::vec3 targetPos,
+                                                                int questId) {
+  isMenuHUD = true;
+  return IntializeObjs(size, startPos, targetPos, false, false, false, false, -1, false, -1, -1, true, questId);
+}
+
+platform::Node* GenerateCollectableCoins::GenerateGoldForQuest(int size, glm::vec3 startPos, glm::vec3 targetPos,
+                                                               int questId) {
+  isMenuHUD = true;
+  return IntializeObjs(size, startPos, targetPos, true, false, false, false, -1, false, -1, -1, true, questId);
+}
+
+platform::Node* GenerateCollectableCoins::IntializeObjs(int size, glm::vec3 startPos, glm::vec3 targetPos, bool isGold,
+                                                        bool isXP, bool isInGameCoin, bool isAchievement, int id,
+                                                        bool isMission, int setID, int missionId, bool isQuest,
+                                                        int questId) {
+  // One icon flies whatever count the caller asks for.
   if (size <= 0) return nullptr;
-  isMenuHUD = kind != RewardIcon::kCoinInGame;
-  // Paid before anything can go wrong with the icon: it is only the picture of the reward.
-  if (credit) credit();
-  platform::Node* source = Template(kind);
+  size = 1;
+  // A quest's reward is paid as its icon is made (an experience or level coin icon carries none).
+  const bool questIcon = isQuest && questId >= 0 && !isXP && !isInGameCoin;
+  if (questIcon) DailyQuestManager::CreditFromIcon(questId, isGold);
+  platform::Node* source = isXP           ? xpObj.Get()
+                           : isGold       ? goldObj.Get()
+                           : isInGameCoin ? coinObjInGame.Get()
+                                          : coinObj.Get();
   if (!source || !parentObj) {
-    Landed(kind);  // nothing to fly: the counters still show the reward
+    // Nothing to fly: a goal's reward is paid at once.
+    PayWithoutIcon(isXP, isAchievement ? id : -1, isMission ? setID : -1, isMission ? missionId : -1);
     return nullptr;
   }
   platform::Node& icon = platform::Instantiate(*source, parentObj.Get());
-  MoveCollectable::Place(icon, start);
-  icon.SetActive(true);
+  MoveCollectable::Place(icon, startPos);
   MoveCollectable* move = icon.GetComponent<MoveCollectable>();
   if (!move) move = &icon.AddComponent<MoveCollectable>();
-  move->kind = kind;
-  move->targetPos = target;
-  move->originalPos = start;
+  icon.SetActive(true);
+  move->isXP = isXP;
+  // The gem icon carries no goal's reward.
+  if (!isGold && !isInGameCoin) {
+    if (isAchievement && id >= 0) move->achievementId = id;
+    if (isMission && setID >= 0 && missionId >= 0) {
+      move->missionSetID = setID;
+      move->missionID = missionId;
+    }
+    if (questIcon) move->questId = questId;
+  }
+  move->ChooseFlight();
+  move->targetPos = targetPos;
+  move->isFirstCoinAdded = true;      // index 0
+  move->isLastCoinAdded = size == 1;  // index size - 1
+  if (auto reward = RewardOf(isXP, move->achievementId, move->missionSetID, move->missionID, move->enableFixedUpdate))
+    move->heldReward = RewardsInFlight::Hold(*reward);
   return &icon;
+}
+
+// What a goal's icon pays on landing; none for an icon that only shows a reward.
+std::optional<RewardsInFlight::Held> GenerateCollectableCoins::RewardOf(bool isXP, int achievementId, int setID,
+                                                                        int missionID, bool physics) {
+  RewardsInFlight::Held reward;
+  if (achievementId >= 0) {
+    const CustomAchievements* a = CustomAchievementsManager::Find(achievementId);
+    if (!a) return std::nullopt;
+    if (isXP) {
+      reward.xp = a->xp;
+    } else {
+      reward.coins = a->coins;
+      reward.sourceType = "Achievement Reward";
+      reward.sourceName = a->title;
+      if (physics) reward.xpSourced = a->xp;
+    }
+    return reward;
+  }
+  if (missionID < 0 || setID < 0) return std::nullopt;
+  const NewMissionManager::MissionUI* m = MissionOf(missionID);
+  if (!m) return std::nullopt;
+  if (isXP) {
+    reward.xp = m->xp;
+  } else {
+    reward.coins = m->coins;
+    reward.sourceType = "Mission Reward";
+    reward.sourceName = m->title;
+    reward.xpSourced = m->xp;
+  }
+  return reward;
+}
+
+glm::vec3 GenerateCollectableCoins::HolderPosition(const platform::Node* widget) {
+  // The holder is centred on its canvas, and canvases share the screen: the offset of the
+  // widget's centre from the screen's centre, in layout pixels, y up.
+  const platform::UiRect* rect = widget ? widget->GetComponent<platform::UiRect>() : nullptr;
+  const platform::UiCanvas* canvas = rect ? rect->Canvas() : nullptr;
+  if (!canvas || canvas->Scale() <= 0)
+    return widget ? widget->Position() * platform::kReferencePixelsPerUnit : glm::vec3(0);
+  const glm::vec2 d = rect->ScreenCenter() / canvas->Scale() - canvas->Size() / 2.f;
+  return {d.x, -d.y, 0};
+}
+
+void GenerateCollectableCoins::PayWithoutIcon(bool isXP, int achievementId, int setID, int missionID) {
+  if (auto reward = RewardOf(isXP, achievementId, setID, missionID, false))
+    RewardsInFlight::Pay(RewardsInFlight::Hold(*reward));
 }
 
 // The counters' animators advance after the updates, so a flag switched off by
@@ -86,19 +204,24 @@ platform::Routine GenerateCollectableCoins::FlagOffAtEndOfFrame(platform::Ref<pl
   SetFlag(counter, flag, false);
 }
 
-void GenerateCollectableCoins::Landed(RewardIcon kind) {
-  // One icon per request: it switches its counter's animation on and, by the end of the frame, off.
-  const bool xp = kind == RewardIcon::kXp;
+void GenerateCollectableCoins::Arrived(MoveCollectable& icon) {
+  // An icon does not know whether it carries coins or gems: gems take the coin counter's flag.
+  // TODO(store): a purchase's icon drives the counters the purchase names and hands over to its grant.
   const platform::Ref<platform::Animator>& counter =
-      !isMenuHUD ? inGameHUDCoinAnimator : (xp ? inMenuHUDXPAnimator : inMenuHUDCoinAnimator);
-  const char* flag = xp && isMenuHUD ? "XPAnim" : "CoinAnim";
-  SetFlag(counter, flag, true);
+      !isMenuHUD ? inGameHUDCoinAnimator : (icon.isXP ? inMenuHUDXPAnimator : inMenuHUDCoinAnimator);
+  const char* flag = isMenuHUD && icon.isXP ? "XPAnim" : "CoinAnim";
+  if (icon.isFirstCoinAdded) SetFlag(counter, flag, true);
+  if (!icon.isLastCoinAdded) return;
   StartRoutine(FlagOffAtEndOfFrame(counter, flag));
+  // The reward is paid whichever HUD a later request has switched the spawner to.
+  if (icon.heldReward > 0) RewardsInFlight::Pay(icon.heldReward);
+  icon.heldReward = 0;
   MainMenuState* title = MainMenuState::instance();
   if (title) title->UpdateTreasury();
-  if (xp && title && Global::isPlayerLevelUp.Get() && !TutorialStepRunning()) {
+  if (icon.isXP && title && Global::isPlayerLevelUp.Get() && !TutorialStepRunning()) {
     title->StartRoutine(title->ShowPlayerLevelUp());
   }
+  // TODO(offers): a landing that ends the daily reward's collection closes its popup.
 }
 
 }  // namespace kalvette

@@ -5,16 +5,18 @@
 // again. One request makes one icon, whatever count the caller asks for.
 //
 // Most callers credit the reward themselves and use the icon as animation.
-// A caller that wants the icon to carry the reward passes a credit: it is
-// paid the moment the icon is made, exactly once, so a scene change or a quit
-// while the icon is still flying cannot lose it; the landing only shows it
-// (the counters' texts are refreshed then).
+// An achievement's or a mission's icon carries the reward and pays it when it
+// lands (held meanwhile so that it is paid once even if the icon never lands,
+// see rewards_in_flight.h); a daily quest's icon pays the quest as it is made.
 //
-// Positions are in the space of parentObj, the holder the icons fly in.
+// Positions are in the space of parentObj, the holder the icons fly in
+// (reference pixels).
 
-#include <functional>
+#include <optional>
 
 #include <glm/vec3.hpp>
+
+#include "level/rewards_in_flight.h"
 
 #include "platform/animator.h"
 #include "platform/component.h"
@@ -24,7 +26,7 @@
 
 namespace kalvette {
 
-enum class RewardIcon { kCoin, kCoinInGame, kGem, kXp, kTicket };
+class MoveCollectable;
 
 class GenerateCollectableCoins : public platform::Component {
  public:
@@ -43,28 +45,47 @@ class GenerateCollectableCoins : public platform::Component {
   // Which HUD the icons in flight land on: true for the menu HUD, false for the level's.
   bool isMenuHUD = false;
 
-  void GenerateCoins(int size, glm::vec3 start, glm::vec3 target) { Spawn(RewardIcon::kCoin, size, start, target); }
-  void GenerateCoinsInGame(int size, glm::vec3 start, glm::vec3 target) {
-    Spawn(RewardIcon::kCoinInGame, size, start, target);
-  }
-  void GenerateXP(int size, glm::vec3 start, glm::vec3 target) { Spawn(RewardIcon::kXp, size, start, target); }
-  void GenerateGolds(int size, glm::vec3 start, glm::vec3 target) { Spawn(RewardIcon::kGem, size, start, target); }
-  void GenerateTickets(int size, glm::vec3 start, glm::vec3 target) { Spawn(RewardIcon::kTicket, size, start, target); }
-  // An icon that carries its reward: `credit` runs once, now, when the icon is made (not at all for size 0).
-  // (Achievements and daily quests pay at their claim, with the claimed flag; their icons only show it.)
-  platform::Node* Spawn(RewardIcon kind, int size, glm::vec3 start, glm::vec3 target,
-                        const std::function<void()>& credit = {});
+  // Animation only: the caller has credited the reward.
+  platform::Node* GenerateCoins(int size, glm::vec3 startPos, glm::vec3 targetPos);
+  platform::Node* GenerateCoinsInGame(int size, glm::vec3 startPos, glm::vec3 targetPos);
+  platform::Node* GenerateXP(int size, glm::vec3 startPos, glm::vec3 targetPos);
+  platform::Node* GenerateGolds(int size, glm::vec3 startPos, glm::vec3 targetPos);
+  // TODO(events): the chef challenge's ticket picture; until it exists a ticket flies as a gem.
+  platform::Node* GenerateTickets(int size, glm::vec3 startPos, glm::vec3 targetPos);
+  // The icon lands and pays the achievement's coins, or its experience.
+  platform::Node* GenerateCoinsForAchievement(int size, glm::vec3 startPos, glm::vec3 targetPos, int id);
+  platform::Node* GenerateXPForAchievement(int size, glm::vec3 startPos, glm::vec3 targetPos, int id);
+  // The icon lands and pays the current street's mission missionid: its coins, or its experience.
+  platform::Node* GenerateCoinsForMission(int size, glm::vec3 startPos, glm::vec3 targetPos, int missionSetId,
+                                          int missionid);
+  platform::Node* GenerateXPForMission(int size, glm::vec3 startPos, glm::vec3 targetPos, int missionSetId,
+                                       int missionid);
+  // The daily quest questId (from 1; above the day's quests: the grand reward) pays its coins, or its gems,
+  // as the icon is made.
+  platform::Node* GenerateCoinsForQuest(int size, glm::vec3 startPos, glm::vec3 targetPos, int questId);
+  platform::Node* GenerateGoldForQuest(int size, glm::vec3 startPos, glm::vec3 targetPos, int questId);
 
-  // Called by an icon when it lands.
-  void Landed(RewardIcon kind);
+  // Makes the one icon of a request (none for a size of 0 or less) and returns it.
+  platform::Node* IntializeObjs(int size, glm::vec3 startPos, glm::vec3 targetPos, bool isGold, bool isXP,
+                                bool isInGameCoin, bool isAchievement, int id, bool isMission, int setID, int missionId,
+                                bool isQuest = false, int questId = -1);
+
+  // Called by an icon as it lands, before it is removed.
+  void Arrived(MoveCollectable& icon);
+
+  // Where a widget of any canvas sits in the icons' holder: the start or the end of a flight.
+  static glm::vec3 HolderPosition(const platform::Node* widget);
+  // Pays a goal's reward with no icon to carry it (a scene without the icons' layer).
+  static void PayWithoutIcon(bool isXP, int achievementId, int setID, int missionID);
 
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
  private:
-  platform::Node* Template(RewardIcon kind) const;
   platform::Routine FlagOffAtEndOfFrame(platform::Ref<platform::Animator> counter, const char* flag);
+  static std::optional<RewardsInFlight::Held> RewardOf(bool isXP, int achievementId, int setID, int missionID,
+                                                       bool physics);
 };
 
 }  // namespace kalvette

@@ -3,6 +3,8 @@
 #include "level/counter_pulse.h"
 #include "level/generate_collectable_coins.h"
 #include "level/reward_icons.h"
+#include "platform/particle_system.h"
+#include "shell/visual_helpers/unscaled_particles.h"
 #include "shell/widgets/kit.h"
 
 namespace kalvette {
@@ -10,10 +12,26 @@ namespace {
 
 constexpr float kIconSide = 56;
 
-platform::Ref<platform::Node> AddTemplate(platform::Node& holder, const char* name, kit::Icon icon, RewardIcon kind) {
+// A short trail of sparks behind the icon.
+void AddSparkle(platform::Node& icon, MoveCollectable& move) {
+  platform::Node& sparkle = platform::CreateNode("Sparkle", &icon);
+  auto& particles = sparkle.AddComponent<platform::ParticleSystem>();
+  particles.startLifetime = {0.35f};
+  particles.startSpeed = {0.6f};
+  particles.startSize = {0.18f};
+  particles.rateOverTime = 30;
+  particles.spread = 180;
+  particles.worldSpace = true;
+  particles.startColor = {platform::Color{1.f, 0.95f, 0.6f, 0.9f}};
+  particles.colorOverLifetime = {{0.f, platform::Color::White()}, {1.f, platform::Color{1, 1, 1, 0}}};
+  move.particleSystemRenderer.emplace_back(&particles);
+  move.particleAnimatorUnscaleTime.emplace_back(&sparkle.AddComponent<ParticleAnimatorUnscaleTime>());
+}
+
+platform::Ref<platform::Node> AddTemplate(platform::Node& holder, const char* name, kit::Icon icon) {
   platform::UiImage& image = kit::AddIcon(holder, name, icon, kIconSide, kit::at::kCenter, {0, 0});
   image.raycastTarget = false;
-  image.node().AddComponent<MoveCollectable>().kind = kind;
+  AddSparkle(image.node(), image.node().AddComponent<MoveCollectable>());
   image.node().SetActive(false);
   return &image.node();
 }
@@ -59,11 +77,11 @@ GenerateCollectableCoins& BuildRewardIconsView(platform::Scene& scene) {
   platform::UiRect& shelf = kit::AddRect(canvas.node(), "RewardIconTemplates", kit::at::kCenter, {0, 0}, {0, 0});
   auto& spawner = canvas.node().AddComponent<GenerateCollectableCoins>();
   spawner.parentObj = &flying.node();
-  spawner.coinObj = AddTemplate(shelf.node(), "CoinIcon", kit::Icon::kCoin, RewardIcon::kCoin);
-  spawner.coinObjInGame = AddTemplate(shelf.node(), "CoinIconInGame", kit::Icon::kCoin, RewardIcon::kCoinInGame);
-  spawner.goldObj = AddTemplate(shelf.node(), "GemIcon", kit::Icon::kGem, RewardIcon::kGem);
-  spawner.xpObj = AddTemplate(shelf.node(), "XpIcon", kit::Icon::kXp, RewardIcon::kXp);
-  spawner.superChefTicketObject = AddTemplate(shelf.node(), "TicketIcon", kit::Icon::kStar, RewardIcon::kTicket);
+  spawner.coinObj = AddTemplate(shelf.node(), "CoinIcon", kit::Icon::kCoin);
+  spawner.coinObjInGame = AddTemplate(shelf.node(), "CoinIconInGame", kit::Icon::kCoin);
+  spawner.goldObj = AddTemplate(shelf.node(), "GemIcon", kit::Icon::kGem);
+  spawner.xpObj = AddTemplate(shelf.node(), "XpIcon", kit::Icon::kXp);
+  spawner.superChefTicketObject = AddTemplate(shelf.node(), "TicketIcon", kit::Icon::kStar);
   BindMenuCounters(scene, spawner);
   return spawner;
 }

@@ -1,7 +1,7 @@
-// Claiming a mission's reward. The claim and the payment are one step: the
-// wallet, the experience and the claimed flag change together, in the same
-// frame, so a scene change or a quit right after the tap can neither lose the
-// reward nor pay it twice. The flying icons only show what was paid.
+// Claiming a mission's reward. The claim marks the mission claimed and sends
+// its coin and experience icons, which pay the reward as they land; the
+// icons hold it from the claim's own frame, so a scene change or a kill
+// before they land can neither lose it nor pay it twice.
 
 #include <string>
 
@@ -9,9 +9,7 @@
 #include "channel/channel_statistics.h"
 #include "channel/plugin_halvorn.h"
 #include "kitchen/street.h"
-#include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
-#include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "missions/mission_system_manager.h"
 #include "missions/mission_table.h"
@@ -46,15 +44,7 @@ bool LevelUpShowing() {
   return menu && menu->playerLevelUpScreen && menu->playerLevelUpScreen->ActiveInHierarchy();
 }
 
-void Pay(const MissionUI& m) {
-  Global::totalCoinsCollectedByCompletingTask.Add(m.coins);
-  GameManager::AddTC(m.coins);
-  Global::totalXPEarned.Add(m.xp);
-  PlayerExperience::SetPX(PlayerExperience::PX() + m.xp);
-  PlayerExperience::CalculatePlayerExperience();
-}
-
-void ShowIcons(glm::vec3 coinStart, glm::vec3 xpStart) {
+void SendIcons(int missionIndex, glm::vec3 coinStart, glm::vec3 xpStart) {
   if (OnBoarding* lesson = OnBoarding::Instance(); lesson && lesson->onBoardingPlaying &&
                                                    lesson->currentBoardingID == kClaimLessonStep &&
                                                    !NewMissionManager::startMissionPosition.empty()) {
@@ -62,9 +52,21 @@ void ShowIcons(glm::vec3 coinStart, glm::vec3 xpStart) {
     xpStart = NewMissionManager::startMissionPosition.front().xp;
   }
   GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
-  if (!icons) return;
-  icons->Spawn(RewardIcon::kCoin, kIconsPerReward, coinStart, NewMissionManager::coinTargetPos);
-  icons->Spawn(RewardIcon::kXp, kIconsPerReward, xpStart, NewMissionManager::xpTragetPos);
+  if (!icons) {
+    GenerateCollectableCoins::PayWithoutIcon(false, -1, missionIndex, missionIndex);
+    GenerateCollectableCoins::PayWithoutIcon(true, -1, missionIndex, missionIndex);
+    return;
+  }
+  // The counters of the menu HUD, where the scene shows it.
+  glm::vec3 coinTarget = NewMissionManager::coinTargetPos;
+  glm::vec3 xpTarget = NewMissionManager::xpTragetPos;
+  if (MainMenuState* title = MainMenuState::instance(); title && title->menuHudTotalCoins) {
+    coinTarget = GenerateCollectableCoins::HolderPosition(&title->menuHudTotalCoins->node());
+    if (title->menuHudPlayerXpLevel)
+      xpTarget = GenerateCollectableCoins::HolderPosition(&title->menuHudPlayerXpLevel->node());
+  }
+  icons->GenerateCoinsForMission(kIconsPerReward, coinStart, coinTarget, missionIndex, missionIndex);
+  icons->GenerateXPForMission(kIconsPerReward, xpStart, xpTarget, missionIndex, missionIndex);
 }
 
 // Played in a street's own scene ("City3"), that street was the last one played.
@@ -91,9 +93,9 @@ void Claim(int city, int index, MissionUI& m, glm::vec3 coinStart, glm::vec3 xpS
     AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_nonLinear_mission);
   }
   m.isClaimed = true;
-  Pay(m);
+  Global::totalCoinsCollectedByCompletingTask.Add(m.coins);
   NewMissionManager::SaveMissions(city, index);
-  ShowIcons(coinStart, xpStart);
+  SendIcons(index, coinStart, xpStart);
   RememberStreet();
   SoundLink::PlaySFX(SoundState::SFX_REWARD_CLAIM);
   if (!Global::isMissionOnBoardingDone.Get()) Global::isMissionOnBoardingDone.Set(true);
@@ -127,8 +129,8 @@ bool MissionSystemManager::ClaimMissionReward(int missionIndex, glm::vec3 coinSt
   for (int achievement : kCoinAchievements) GPAchievementManager::CheckGPAchievement(achievement);
   if (CloudDataManager* cloud = CloudDataManager::Instance()) {
     cloud->SaveCityDataOnCloud(city);
-    // The reward is in the wallet already (not when the icons land), so the
-    // copies carry it from this frame on.
+    // The claimed mark and the icons' reward in flight are stored from this
+    // frame on, so the copies carry them.
     if (pays) cloud->SaveAllDataToCloud();
   }
   return pays;

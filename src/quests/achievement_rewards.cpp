@@ -2,18 +2,15 @@
 
 #include <string>
 
-#include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
-#include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
 #include "save/cloud_data_manager.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/sound_state.h"
-#include "state/analytics_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_progress.h"
 #include "title/main_menu_state.h"
@@ -29,18 +26,7 @@ constexpr int kXpIcons = 5;
 
 glm::vec3 Target(const platform::Ref<platform::UiLabel>& label) {
   const platform::UiLabel* l = label.Get();
-  return l ? l->node().Position() * platform::kReferencePixelsPerUnit : glm::vec3(0);
-}
-
-void ReportCoins(int coins) {
-  Global::sourceType = "Achievement Reward";
-  Global::gcSourced = std::to_string(coins);
-  Global::pcSourced = "0";
-  Global::gcSourcedDouble = coins;
-  Global::pcSourcedDouble = 0;
-  Global::sourceName = "Achievement";
-  Global::offerID = Global::pitchResult = Global::pitchID = "null";
-  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
+  return GenerateCollectableCoins::HolderPosition(l ? &l->node() : nullptr);
 }
 
 }  // namespace
@@ -71,18 +57,15 @@ void RememberCityAndSave() {
   if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
 }
 
-void Pay(const CustomAchievements& a, glm::vec3 coinPosition, glm::vec3 xpPosition) {
-  GameManager::AddTC(a.coins);
-  ReportCoins(a.coins);
-  PlayerExperience::SetPX(PlayerExperience::PX() + a.xp);
-  Global::totalXPEarned.Add(a.xp);
-  PlayerExperience::CalculatePlayerExperience();
+void SendIcons(int id, glm::vec3 coinPosition, glm::vec3 xpPosition) {
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
   MainMenuState* title = MainMenuState::instance();
-  if (title) title->UpdateTreasury();
-  if (GenerateCollectableCoins* icons = GenerateCollectableCoins::instance(); icons && title) {
-    icons->isMenuHUD = true;
-    icons->GenerateCoins(kCoinIcons, coinPosition, Target(title->menuHudTotalCoins));
-    icons->GenerateXP(kXpIcons, xpPosition, Target(title->menuHudPlayerXpLevel));
+  if (icons && title) {
+    icons->GenerateCoinsForAchievement(kCoinIcons, coinPosition, Target(title->menuHudTotalCoins), id);
+    icons->GenerateXPForAchievement(kXpIcons, xpPosition, Target(title->menuHudPlayerXpLevel), id);
+  } else {
+    GenerateCollectableCoins::PayWithoutIcon(false, id, -1, -1);
+    GenerateCollectableCoins::PayWithoutIcon(true, id, -1, -1);
   }
   SoundLink::PlaySFX(SoundState::SFX_REWARD_CLAIM);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The pieces of an achievement claim: whether it may go ahead, the payment
-// (coins and experience in the same frame as the claimed flag, with the icons
-// only showing it), and the reports that follow.
+// The pieces of an achievement claim: whether it may go ahead, the icons that
+// carry its coins and experience to the counters and pay them as they land,
+// and the reports that follow.
 
 #include <glm/vec3.hpp>
 
@@ -16,8 +16,8 @@ void PlayRefused();
 void CloseClaimLesson();
 // In a street scene: the street becomes the last played one and the game is saved.
 void RememberCityAndSave();
-// Credits the coins and experience now and flies their icons from the two positions.
-void Pay(const CustomAchievements& achievement, glm::vec3 coinPosition, glm::vec3 xpPosition);
+// Flies the achievement's coin and experience icons from the two positions; each pays its part as it lands.
+void SendIcons(int id, glm::vec3 coinPosition, glm::vec3 xpPosition);
 // Credits a timed quest's reward now (below 10 gems, otherwise coins) and flies its icons.
 void PayQuest(int amount, glm::vec3 from);
 void ReportToChannel(const CustomAchievements& achievement, int id);

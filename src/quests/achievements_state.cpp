@@ -277,7 +277,7 @@ bool AchievementsState::Claim(GoalKind kind, int id, glm::vec3 coinPosition, glm
   }
   if (bridge) bridge->Data_Event("Missions_" + std::to_string(id));
   // The claim sounds its refusal and refreshes this screen itself.
-  return MissionSystemManager::ClaimMissionReward(id);
+  return MissionSystemManager::ClaimMissionReward(id, coinPosition, xpPosition);
 }
 
 }  // namespace kalvette

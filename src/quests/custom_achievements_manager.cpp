@@ -176,11 +176,11 @@ AchievementClaim CustomAchievementsManager::ClaimAchievements(int id, glm::vec3 
   claimAchievementClicked = true;
   AchievementRewards::CloseClaimLesson();
   AchievementRewards::RememberCityAndSave();
-  // The claimed flag and the reward go together, in this frame: a scene change
-  // or a quit while the icons fly can neither lose the reward nor pay it twice.
+  // The claimed flag and the icons' held reward go together, in this frame: a scene
+  // change or a kill while the icons fly can neither lose the reward nor pay it twice.
   a->isClaimed = true;
   SaveCustomAchievements(id);
-  AchievementRewards::Pay(*a, coinPosition, xpPosition);
+  AchievementRewards::SendIcons(id, coinPosition, xpPosition);
   VX_Data::Save();
   if (AchievementsState* goals = AchievementsState::instance()) goals->UpdateUI();
   if (!Global::isAchievementOnBoardingDone.Get()) Global::isAchievementOnBoardingDone.Set(true);

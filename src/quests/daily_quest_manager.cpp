@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "quests/daily_quest_document.h"
+#include "quests/daily_quest_row.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/menu_system.h"
 #include "state/analytics_context.h"
@@ -21,6 +22,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/vx_data.h"
+#include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -190,11 +192,57 @@ bool DailyQuestManager::ResetQuestData() {
   return true;
 }
 
-bool DailyQuestManager::ClaimAndPay(DailyQuest& quest) {
+bool DailyQuestManager::MarkClaimed(DailyQuest& quest) {
   if (!quest.m_bIsCompleted || quest.m_bIsClaimed) return false;
-  ClaimRewardforQuest(quest);
-  ClaimQuest(quest);
+  quest.m_bIsClaimed = true;
+  iDailyQuestClaimed_LifeTime.Set(iDailyQuestClaimed_LifeTime.Get() + 1);
+  SetQuestContext(quest, true);
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::quest_reward_claimed);
   return true;
+}
+
+void DailyQuestManager::CreditFromIcon(int questId, bool gems) {
+  const int quests = static_cast<int>(list_DailyQuest.size());
+  if (questId < 1) return;
+  DailyQuest* quest = questId <= quests ? &list_DailyQuest[static_cast<std::size_t>(questId - 1)] : nullptr;
+  int amount = 0;
+  if (quest) {
+    amount = gems ? quest->m_iGemRewards : quest->m_iCoinRewards;
+  } else {
+    const auto [coins, gemReward] = GrandReward();
+    amount = gems ? gemReward : coins;
+  }
+  if (gems) {
+    GameManager::AddTG(amount);
+  } else {
+    GameManager::AddTC(amount);
+  }
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  Global::sourceType = quest ? "Daily Quest Reward" : "Daily Quest Milestone Reward";
+  Global::gcSourced = gems ? "0" : std::to_string(amount);
+  Global::gcSourcedDouble = gems ? 0 : amount;
+  Global::pcSourced = gems ? std::to_string(amount) : "0";
+  Global::pcSourcedDouble = gems ? amount : 0;
+  if (gems) {
+    Global::monetizedPCCollection.Add(amount);
+  } else {
+    Global::monetizedGCCollection.Add(amount);
+  }
+  Global::xpSourced = quest ? quest->m_iXPRewards : 0;
+  Global::sourceName = quest ? quest->m_strEnglishTitleForAnalytics : "null";
+  Global::offerID = Global::pitchResult = Global::pitchID = "null";
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  if (!quest) return;
+  // A quest that pays both flies its coins first: that icon counts the claim, the gems' does not again.
+  if (gems && quest->m_iCoinRewards > 0) return;
+  DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
+  const auto row = static_cast<std::size_t>(questId - 1);
+  if (panel && row < panel->questUIObjects.size() && panel->questUIObjects[row]) {
+    panel->questUIObjects[row]->OnClaimAfterAddingCoins();
+  } else {
+    ClaimQuest(*quest);
+  }
 }
 
 void DailyQuestManager::ClaimRewardforQuest(DailyQuest& quest) {

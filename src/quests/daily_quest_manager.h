@@ -86,9 +86,15 @@ class DailyQuestManager : public platform::Component {
   // "HH:MM:SS" of the time left, never below zero.
   static std::string TimeLeftText();
 
-  // The player claims a completed quest: it is marked, paid and counted at
-  // once. False when it was not claimable.
-  static bool ClaimAndPay(DailyQuest& quest);
+  // The player claims a completed quest: it is marked claimed and reported
+  // at once; its reward is paid by its icons as they are made (CreditFromIcon).
+  // False when it was not claimable.
+  static bool MarkClaimed(DailyQuest& quest);
+  // A quest icon's reward, paid as the icon is made: questId counts from 1; one above the
+  // day's quests stands for the grand reward at its current round.
+  static void CreditFromIcon(int questId, bool gems);
+  // Counts a paid claim for the day and toward the grand reward, and saves.
+  static void ClaimQuest(DailyQuest& quest);
   // The grand reward, when due: paid and counted at once. False when not due.
   static bool ClaimGrandReward();
   static bool IsGrandRewardDue();
@@ -119,7 +125,6 @@ class DailyQuestManager : public platform::Component {
 
  private:
   static void ClaimRewardforQuest(DailyQuest& quest);
-  static void ClaimQuest(DailyQuest& quest);
   static void CheckForOldQuestClaimStatusOnResetting();
   static void ProgressionUpdate(DailyQuest& quest);
   static void UnlockNextQuest(const DailyQuest& quest);

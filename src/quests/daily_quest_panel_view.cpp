@@ -332,7 +332,6 @@ DailyQuestUIHandler& BuildPanel(platform::Scene& scene) {
   AddFooter(content, p);
   kit::Button close = kit::AddCloseButton(panel.node, "Close", kTopRight, {10, 10});
   close.button.onClick.Add(p, [&p] { p.OnClickShowUIButton(); });
-  p.flightLayer = RefOf(kit::AddFill(root, "Flights").node());
   AddPopups(root, p);
   return p;
 }

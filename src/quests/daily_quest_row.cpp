@@ -139,16 +139,22 @@ void UIForDailyQuest::OnClaimQuestButtonClick() {
   if (!q || q->m_bIsClaimed || !q->m_bIsCompleted) return;
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   lessons::DailyQuestClaimTapped();
-  // Marked, paid and counted in one step, so a scene change or a kill cannot lose or repeat the reward.
-  if (!DailyQuestManager::ClaimAndPay(*q)) return;
-  lessons::DailyQuestClaimPaid();
+  if (!DailyQuestManager::MarkClaimed(*q)) return;
   TitleLinks::PlaySFX(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
-  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
-  SetDailyQuestDatas();
+  // The icons pay the reward as they are made, in this same frame as the mark, so a scene
+  // change or a kill cannot lose or repeat it.
   if (DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance()) {
     panel->FlyReward(*this, q->m_iCoinRewards, q->m_iGemRewards);
     panel->ResetTopProgressBar();
   }
+}
+
+void UIForDailyQuest::OnClaimAfterAddingCoins() {
+  DailyQuest* q = Quest();
+  if (!q) return;
+  lessons::DailyQuestClaimPaid();
+  DailyQuestManager::ClaimQuest(*q);
+  SetDailyQuestDatas();
 }
 
 void UIForDailyQuest::OnGoToButtonClick() {

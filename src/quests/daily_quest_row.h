@@ -29,6 +29,8 @@ class UIForDailyQuest : public platform::Component {
   DailyQuest* Quest() const;
   void SetDailyQuestDatas();
   void OnClaimQuestButtonClick();
+  // The quest's reward has been paid by its icon: the claim is counted and the row shows it.
+  void OnClaimAfterAddingCoins();
   void OnGoToButtonClick();
   void SetLocationName(int city);
 

@@ -1,5 +1,7 @@
 #include "quests/daily_quest_ui_handler.h"
 
+#include "level/generate_collectable_coins.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -35,7 +37,6 @@ namespace {
 
 constexpr std::string_view kFluesKey = "Number";
 constexpr double kSlideSeconds = 0.3;
-constexpr double kFlightSeconds = 0.6;
 
 void Show(const platform::Ref<platform::Node>& node, bool shown) {
   if (node) node->SetActive(shown);
@@ -300,38 +301,24 @@ void DailyQuestUIHandler::OnRetryInternetConnection() {
 }
 
 void DailyQuestUIHandler::FlyReward(UIForDailyQuest& row, int coins, int gems) {
-  if (!flightLayer || !row.questRewardImageType) return;
-  const glm::vec3 local = flightLayer->InverseTransformPoint(row.questRewardImageType->node().Position());
-  const glm::vec2 from{local.x, local.y};
-  if (coins > 0) StartRoutine(Fly(from, "IconCoin", 5));
-  if (gems > 0) StartRoutine(Fly(from, "IconGem", 5));
-}
-
-platform::Routine DailyQuestUIHandler::Fly(glm::vec2 from, std::string sprite, int count) {
-  // Only a picture: the reward was paid when the claim was taken.
-  std::vector<platform::Ref<platform::UiRect>> icons;
-  for (int i = 0; i < count; ++i) {
-    platform::Node& icon = platform::CreateNode("Flying" + sprite, flightLayer.Get());
-    auto& rect = icon.AddComponent<platform::UiRect>();
-    rect.sizeDelta = {44, 44};
-    kit::SetSprite(icon.AddComponent<platform::UiImage>(), sprite);
-    icons.emplace_back(&rect);
-  }
-  glm::vec2 to = from;
-  if (flightTarget) {
-    const glm::vec3 t = flightLayer->InverseTransformPoint(flightTarget->Position());
-    to = {t.x, t.y};
-  }
-  for (double t = 0; t <= kFlightSeconds; t += platform::Time::unscaledDeltaTime()) {
-    const float k = static_cast<float>(t / kFlightSeconds);
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-      const glm::vec2 start = from + glm::vec2(14.f * static_cast<float>(i), 6.f * static_cast<float>(i % 2));
-      if (icons[i]) icons[i]->anchoredPosition = glm::mix(start, to, k);
+  constexpr int kIcons = 10;
+  const DailyQuest* quest = row.Quest();
+  if (!quest) return;
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  const glm::vec3 from =
+      GenerateCollectableCoins::HolderPosition(row.questRewardImageType ? &row.questRewardImageType->node() : nullptr);
+  const glm::vec3 to = flightTarget ? GenerateCollectableCoins::HolderPosition(flightTarget.Get()) : from;
+  const auto fly = [&](bool gem) {
+    if (!icons) {
+      DailyQuestManager::CreditFromIcon(quest->m_iQuestID, gem);  // no icons' layer: paid all the same
+    } else if (gem) {
+      icons->GenerateGoldForQuest(kIcons, from, to, quest->m_iQuestID);
+    } else {
+      icons->GenerateCoinsForQuest(kIcons, from, to, quest->m_iQuestID);
     }
-    co_await platform::NextFrame();
-  }
-  for (auto& icon : icons)
-    if (icon) platform::Destroy(icon->node());
+  };
+  if (coins > 0) fly(false);
+  if (gems > 0) fly(true);
 }
 
 void DailyQuestUIHandler::OnClickQuest() { OnClickPage(eQuestPage::DailyQuest); }

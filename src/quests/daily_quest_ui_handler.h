@@ -56,7 +56,7 @@ class DailyQuestUIHandler : public platform::Component {
   platform::Ref<platform::Node> go_GrandRewardPopUp, txt_grandRewardCoin, txt_grandRewardGem;
   platform::Ref<platform::Node> go_NotificationMain;
   std::vector<platform::Ref<UIForDailyQuest>> questUIObjects;
-  platform::Ref<platform::Node> flightLayer, flightTarget;
+  platform::Ref<platform::Node> flightTarget;  // where the reward icons fly
   // The three pages, their tabs' dots, and the note that stands in for the
   // missions where there is no street.
   platform::Ref<platform::Node> go_DailyQuest, go_Achievements, go_Missions, go_MissionsNote;
@@ -103,7 +103,7 @@ class DailyQuestUIHandler : public platform::Component {
   void SetGeneralNotification(bool on);
   // The end of the panel's slide: taps are taken again.
   void enableInput() { isInputEnabled = true; }
-  // Reward icons fly from the row to the top bar (the reward is already paid).
+  // The quest's reward icons fly from the row to the top bar, paying the reward as they are made.
   void FlyReward(UIForDailyQuest& row, int coins, int gems);
   void OnRetryInternetConnection();
 
@@ -120,7 +120,6 @@ class DailyQuestUIHandler : public platform::Component {
 
  private:
   platform::Routine Slide(bool open);
-  platform::Routine Fly(glm::vec2 from, std::string sprite, int count);
   void OnClickPage(eQuestPage page);
   platform::RoutineId sliding_;
 };

@@ -1,8 +1,11 @@
 #include "quests/goals_rows.h"
 
+#include "level/generate_collectable_coins.h"
+
 #include <algorithm>
 #include <string>
 
+#include "level/generate_collectable_coins.h"
 #include "missions/new_mission_manager.h"
 #include "platform/sprite.h"
 #include "platform/ui_button.h"
@@ -43,8 +46,7 @@ platform::UiLabel& Text(platform::Node& parent, std::string name, glm::vec2 anch
 }
 
 glm::vec3 IconPosition(const platform::Ref<platform::Node>& icon) {
-  const platform::Node* n = icon.Get();
-  return n ? n->Position() * platform::kReferencePixelsPerUnit : glm::vec3(0);
+  return GenerateCollectableCoins::HolderPosition(icon.Get());
 }
 
 GoalRow AddRow(const GoalClaim& onClaim, platform::UiRect& content, GoalKind kind, int id, const GoalRowLayout& l) {

@@ -9,6 +9,7 @@
 #include "level/level_end.h"
 #include "level/level_fixture.h"
 #include "level/player_experience.h"
+#include "level/generate_collectable_coins.h"
 #include "level/reward_icons.h"
 #include "shell/localization.h"
 #include "startup/server_data_handler.h"
@@ -191,7 +192,8 @@ TEST_F(BoosterTest, APackKeepsThePopupOpenAndDecliningEndsTheLevel) {
   ASSERT_EQ(flying.ChildCount(), 1u);
   const MoveCollectable* gem = flying.Child(0)->GetComponent<MoveCollectable>();
   ASSERT_NE(gem, nullptr);
-  EXPECT_EQ(gem->kind, RewardIcon::kGem);
+  EXPECT_NE(flying.Child(0)->name.find("GemIcon"), std::string::npos) << flying.Child(0)->name;
+  EXPECT_TRUE(gem->enableCoroutine) << "the level stands still: the icon glides in real time";
   const glm::vec3 button = BoostUIHandler::instance()->getButton->Position() * platform::kReferencePixelsPerUnit;
   EXPECT_NEAR(gem->targetPos.x, button.x, 0.5f);
   EXPECT_NEAR(gem->targetPos.y, button.y, 0.5f);

@@ -34,8 +34,8 @@ TEST_F(MissionClaimTest, AClaimRightBeforeLeavingOrQuittingIsPaidOnce) {
   const int first = Finish(0);
   ASSERT_GT(first, 0);
   ASSERT_TRUE(MissionSystemManager::ClaimMissionReward(0, {0, 0, 0}, {0, 0, 0}));
-  EXPECT_EQ(GameManager::TC(), 100 + first);
-  platform::SceneManager::Load("City1");
+  EXPECT_EQ(GameManager::TC(), 100) << "paid as the icons land";
+  platform::SceneManager::Load("City1");  // the icons go with the scene before they land
   driver.Wait(3);
   EXPECT_EQ(GameManager::TC(), 100 + first) << "the icons in flight paid again, or the scene change lost the reward";
 

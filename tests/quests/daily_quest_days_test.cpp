@@ -41,6 +41,14 @@ void PlayQuest(DailyQuest& q) {
   }
 }
 
+// The claim as the row makes it, with the icons that pay the reward as they are made.
+bool ClaimAndPay(DailyQuest& q) {
+  if (!DailyQuestManager::MarkClaimed(q)) return false;
+  if (q.m_iCoinRewards > 0) DailyQuestManager::CreditFromIcon(q.m_iQuestID, false);
+  if (q.m_iGemRewards > 0) DailyQuestManager::CreditFromIcon(q.m_iQuestID, true);
+  return true;
+}
+
 TEST_F(DailyQuestTest, ThreeDaysOfQuestsEndWithTheGrandReward) {
   // Day 1: the first set of an account is fixed: the first kind, then the fifth and seventh places
   // (no dessert is unlocked, so the dessert quest is not dealt).
@@ -65,10 +73,10 @@ TEST_F(DailyQuestTest, ThreeDaysOfQuestsEndWithTheGrandReward) {
   Play(Slot(0));
   EXPECT_TRUE(Slot(0).m_bIsCompleted);
   EXPECT_FALSE(Slot(1).m_bIsLocked);
-  ASSERT_TRUE(DailyQuestManager::ClaimAndPay(Slot(0)));
+  ASSERT_TRUE(ClaimAndPay(Slot(0)));
   EXPECT_EQ(GameManager::TG(), gems + 1);
   Play(Slot(1));
-  ASSERT_TRUE(DailyQuestManager::ClaimAndPay(Slot(1)));
+  ASSERT_TRUE(ClaimAndPay(Slot(1)));
   Play(Slot(2));  // done, but left unclaimed
   EXPECT_TRUE(Slot(2).m_bIsCompleted);
   EXPECT_EQ(GameManager::TG(), gems + 3);
@@ -87,7 +95,7 @@ TEST_F(DailyQuestTest, ThreeDaysOfQuestsEndWithTheGrandReward) {
   for (int slot = 0; slot < 3; ++slot) {
     Play(Slot(slot));
     ASSERT_TRUE(Slot(slot).m_bIsCompleted) << "slot " << slot;
-    ASSERT_TRUE(DailyQuestManager::ClaimAndPay(Slot(slot)));
+    ASSERT_TRUE(ClaimAndPay(Slot(slot)));
   }
   // Six claims reach the first grand reward (5): 500 coins and 5 gems, paid once.
   ASSERT_TRUE(DailyQuestManager::IsGrandRewardDue());
@@ -112,15 +120,15 @@ TEST_F(DailyQuestTest, AClaimIsPaidOnceAndSurvivesARestart) {
   ASSERT_TRUE(DailyQuestManager::ResetQuestData());
   Play(Slot(0));
   const int gems = GameManager::TG();
-  ASSERT_TRUE(DailyQuestManager::ClaimAndPay(Slot(0)));
-  EXPECT_FALSE(DailyQuestManager::ClaimAndPay(Slot(0)));  // a second tap
+  ASSERT_TRUE(ClaimAndPay(Slot(0)));
+  EXPECT_FALSE(ClaimAndPay(Slot(0)));  // a second tap
   EXPECT_EQ(GameManager::TG(), gems + 1);
   // A new run reads the stored record back: the quest stays claimed, and the day's end does not pay it again.
   const std::string stored = VX_Data::GetString(DailyQuestServerHandler::kSavedKey);
   DailyQuestManager::list_DailyQuest.clear();
   ASSERT_TRUE(DailyQuestServerHandler::ReadFromStringAndUpendOnList(stored, false));
   EXPECT_TRUE(Slot(0).m_bIsClaimed);
-  EXPECT_FALSE(DailyQuestManager::ClaimAndPay(Slot(0)));
+  EXPECT_FALSE(ClaimAndPay(Slot(0)));
   ASSERT_TRUE(PassTime(platform::TimeSpan(1, 0, 0, 0)));
   EXPECT_EQ(GameManager::TG(), gems + 1);
   EXPECT_EQ(DailyQuestManager::iTotalQuestClaimedOverAll.Get(), 1);

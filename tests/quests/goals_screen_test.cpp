@@ -2,14 +2,24 @@
 // of its rows, the claim that pays once, and the badges of the goals buttons.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+
+#include "level/generate_collectable_coins.h"
+#include "level/reward_icons.h"
+#include "level/rewards_in_flight.h"
 #include "missions/mission_system_manager.h"
 #include "platform/world.h"
 #include "quests/goals_fixture.h"
+#include "state/analytics_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_street_counters.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {
@@ -70,15 +80,31 @@ TEST_F(GoalsScreenTest, ClaimableRowsComeFirstHighestIdOnTopAndClaimedOnesGoLast
   EXPECT_FALSE(Shown("Window/Content/AchievementsPage/List/Rows/Achievement_19/Claim"));
 }
 
-TEST_F(GoalsScreenTest, AClaimPaysItsCoinsAndExperienceAtOnceAndOnlyOnce) {
+TEST_F(GoalsScreenTest, AClaimsIconsLandOnTheirCountersAndPayItsRewardOnce) {
   Boot();
   ServeFirstCustomer();
   GameManager::SetTC(50);
   OpenGoalsFromCityMap();
   const int xp = Xp();
+  Global::sourceType = "";
   Tap(ClaimOf(0));
+  platform::Node& flying = *GenerateCollectableCoins::instance()->parentObj;
+  ASSERT_EQ(flying.ChildCount(), 2u) << "one coin and one experience icon, however many the claim asks for";
+  EXPECT_EQ(Coins(), 50) << "nothing is paid before the icons land";
+  EXPECT_EQ(Global::sourceType, "");
+  const glm::vec3 coinCounter =
+      GenerateCollectableCoins::HolderPosition(&MainMenuState::instance()->menuHudTotalCoins->node());
+  EXPECT_NE(coinCounter, glm::vec3(0));
+  EXPECT_EQ(flying.Child(0)->GetComponent<MoveCollectable>()->targetPos, coinCounter);
+  // The goals screen closes while they fly: they land all the same.
+  Tap("GoalsScreen/Window/CloseButton");
+  driver.Wait(2);
+  EXPECT_EQ(flying.ChildCount(), 0u);
   EXPECT_EQ(Coins(), 150);
   EXPECT_EQ(Xp(), xp + 20);
+  EXPECT_EQ(Global::sourceType, "Achievement Reward") << "the landing reports the coins";
+  EXPECT_EQ(RewardsInFlight::Count(), 0);
+  OpenGoalsFromCityMap();
   EXPECT_TRUE(Global::isAchievementOnBoardingDone.Get());
   EXPECT_EQ(driver.Pref("isClaimed0"), "1");
   // A second claim of the same row, however it comes, pays nothing.
@@ -105,12 +131,46 @@ TEST_F(GoalsScreenTest, AClaimFollowedAtOnceByAKillOrASceneChangeIsPaidExactlyOn
   CustomAchievementsManager::CheckAllLocked();
   AchievementsState::instance()->UpdateUI();
   Tap(ClaimOf(31));
-  const int paid = Coins();
-  EXPECT_EQ(paid, 100 + Achievement(31).coins);
-  EnterLevelMap(0);
+  EXPECT_EQ(Coins(), 100);
+  EnterLevelMap(0);  // the icons go with the menu scene before they land
   driver.Wait(1);
-  EXPECT_EQ(Coins(), paid);
+  EXPECT_EQ(Coins(), 100 + Achievement(31).coins);
   EXPECT_EQ(driver.Pref("isClaimed31"), "1");
+}
+
+// The game is killed while the icons are in the air: the next start pays the reward, once.
+TEST_F(GoalsScreenTest, AClaimKilledMidFlightIsPaidOnceAtTheNextStart) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    alarm(60);  // a child that hangs ends on a signal, not with a pass
+    Boot();
+    ServeFirstCustomer();
+    GameManager::SetTC(0);
+    OpenGoalsFromCityMap();
+    Tap(ClaimOf(0));
+    driver.Frames(3);  // the claim's frame is stored; the icons are still flying
+    const auto flying = GenerateCollectableCoins::instance()->parentObj->ChildCount();
+    if (flying != 2 || Coins() != 0) {
+      std::fprintf(stderr, "in the child: %d icons, %d coins\n", static_cast<int>(flying), Coins());
+      _exit(3);
+    }
+    raise(SIGKILL);
+  }
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+      << (WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
+                            : "signal " + std::to_string(WTERMSIG(status)));
+  FreshRun();
+  Boot();
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_EQ(Xp(), 20);
+  EXPECT_TRUE(Achievement(0).isClaimed);
+  EXPECT_EQ(RewardsInFlight::Count(), 0);
+  Reopen();
+  EXPECT_EQ(Coins(), 100) << "paid again at a later start";
+  EXPECT_EQ(Xp(), 20);
 }
 
 TEST_F(GoalsScreenTest, WhileALevelUpWaitsTheClaimIsRefusedAndNothingIsStored) {
@@ -145,6 +205,7 @@ TEST_F(GoalsScreenTest, AMissionsClaimButtonNeverClaimsTheAchievementOfTheSameIn
   EXPECT_FALSE(Text("Mission_0/Title/Label").empty()) << "the mission's own title, in the chosen language";
   EXPECT_TRUE(Visible("GoalsScreen/Window/Content/Tabs/Tab2/Badge"));
   Tap("Mission_0/Claim");
+  driver.Wait(2);  // the icons land
   // The mission pays its own reward; the achievement of index 0 stays as it was.
   EXPECT_TRUE(NewMissionManager::_newMissionLIst[0][0].isClaimed);
   EXPECT_FALSE(Achievement(0).isClaimed);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "level/generate_collectable_coins.h"
 #include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_row.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "quests/goals_fixture.h"
 #include "state/remote_switches.h"
@@ -85,6 +87,7 @@ TEST_F(QuestPanelPages, TheTabsSwitchPagesAndAnAchievementClaimedThereIsPaidOnce
   EXPECT_EQ(Text("AchievementsPage/List/Rows/Achievement_0/Title/Label"), "First Guest");
   const int xp = Xp();
   Tap(kClaimFirst);
+  driver.Wait(2);  // the reward's icons land
   EXPECT_EQ(Coins(), 150);
   EXPECT_EQ(Xp(), xp + 20);
   EXPECT_EQ(driver.Pref("isClaimed0"), "1");
@@ -108,6 +111,38 @@ TEST_F(QuestPanelPages, TheTabsSwitchPagesAndAnAchievementClaimedThereIsPaidOnce
   Tap("PageTabs/Tab0");
   EXPECT_TRUE(Shows(Panel().go_DailyQuest));
   EXPECT_FALSE(Shows(Panel().go_Missions));
+}
+
+// A quest that pays coins and gems: each flies as one icon that pays its part as it is made,
+// and the claim counts once toward the day and the grand reward.
+TEST_F(QuestPanelPages, AQuestsClaimFliesItsRewardsPaidAsTheyAreMadeAndCountsOnce) {
+  OnCityMap();
+  GameManager::SetTC(50);
+  GameManager::SetTG(5);
+  OpenPanel();
+  DailyQuest& quest = DailyQuestManager::list_DailyQuest.at(0);
+  quest.m_bIsCompleted = true;
+  quest.m_iCoinRewards = 40;
+  quest.m_iGemRewards = 3;
+  Panel().questUIObjects[0]->SetDailyQuestDatas();
+  const int day = DailyQuestManager::iTotalQuestClaimedPerDay.Get();
+  const int overAll = DailyQuestManager::iTotalQuestClaimedOverAll.Get();
+  Tap("Quest1/Claim");
+  EXPECT_EQ(Coins(), 90);
+  EXPECT_EQ(GameManager::TG(), 8);
+  EXPECT_TRUE(quest.m_bIsClaimed);
+  EXPECT_EQ(DailyQuestManager::iTotalQuestClaimedPerDay.Get(), day + 1) << "one claim, however many icons";
+  EXPECT_EQ(DailyQuestManager::iTotalQuestClaimedOverAll.Get(), overAll + 1);
+  platform::Node& flying = *GenerateCollectableCoins::instance()->parentObj;
+  EXPECT_EQ(flying.ChildCount(), 2u) << "a coin and a gem icon";
+  EXPECT_TRUE(Visible("Quest1/Claimed/Text")) << "the row shows the claim";
+  driver.Wait(2);
+  EXPECT_EQ(flying.ChildCount(), 0u);
+  EXPECT_EQ(Coins(), 90) << "landing pays nothing more";
+  EXPECT_EQ(GameManager::TG(), 8);
+  // A request for no icon pays nothing, also for a quest.
+  EXPECT_EQ(GenerateCollectableCoins::instance()->GenerateCoinsForQuest(0, {}, {}, 1), nullptr);
+  EXPECT_EQ(Coins(), 90);
 }
 
 TEST_F(QuestPanelPages, BackClosesThePanelAndItOpensAgainOnTheDailyPage) {

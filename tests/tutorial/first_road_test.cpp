@@ -197,6 +197,7 @@ TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoThroughTheFirstClaimToLevel
   const int coins = GameManager::TC();
   DoAsGuided(achievementClaimBtn);
   EXPECT_TRUE(Global::isAchievementOnBoardingDone.Get());
+  driver.Wait(2);  // the reward's icons land
   EXPECT_GT(GameManager::TC(), coins);
   driver.Back();
   driver.Wait(2);

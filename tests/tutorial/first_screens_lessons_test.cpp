@@ -204,9 +204,9 @@ TEST_F(FirstScreens, TheFirstClaimThenTheMissionsTab) {
   const int coins = GameManager::TC();
   FollowHand();
   EXPECT_TRUE(CustomAchievementsManager::customAchievements.front().isClaimed);
-  EXPECT_GT(GameManager::TC(), coins);
   EXPECT_TRUE(Global::isAchievementOnBoardingDone.Get());
   driver.Wait(0.5);
+  EXPECT_GT(GameManager::TC(), coins) << "paid as the icons land";
   ASSERT_EQ(Step(), missionTapHereMsg2);
   FollowHand();
   EXPECT_TRUE(Global::isMissionOnBoardingDone.Get());

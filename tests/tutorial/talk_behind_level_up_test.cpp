@@ -47,10 +47,9 @@ class TalkBehindLevelUp : public ResultTest {
     PlayerExperience::SetPX(45);
     EndLevel(2, 1);
     ASSERT_TRUE(Talk().IsOpen());
-    GenerateCollectableCoins::instance()->Spawn(RewardIcon::kXp, 1, {0, 0, 0}, {-590, 310, 0}, [] {
-      PlayerExperience::SetPX(PlayerExperience::PX() + 10);
-      PlayerExperience::CalculatePlayerExperience();
-    });
+    PlayerExperience::SetPX(PlayerExperience::PX() + 10);
+    PlayerExperience::CalculatePlayerExperience();
+    GenerateCollectableCoins::instance()->GenerateXP(1, {0, 0, 0}, {-590, 310, 0});
     driver.Frames(150);
     ASSERT_TRUE(Visible(kCollect)) << driver.Tree();
     ASSERT_TRUE(Visible(kRewards));

@@ -102,11 +102,27 @@ ShotPlan Goals(std::string name, bool street, std::function<void()> before,
           }};
 }
 
+// A claim on the goals screen, caught while its coin and experience icons fly to the counters.
+ShotPlan ClaimInFlight(std::string name, bool street, std::string claim) {
+  return {std::move(name), [street, claim](Driver& d, std::string* error) {
+            SomeGoals();
+            if (street) SomeMissions();
+            if (!(street ? OnLevelMap(d, error) : OnCityMap(d, error))) return false;
+            if (street) K::AchievementsState::instance()->OnClickAchievementCategoryType(2);
+            d.Wait(0.3);
+            if (!d.Tap(claim, error)) return false;
+            d.Frames(30);
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> GoalsShots() {
   return {
       Goals("goals_achievements", false, SomeGoals),
+      ClaimInFlight("goals_icons_in_flight", false, "Achievement_0/Claim"),
+      ClaimInFlight("goals_mission_icons_in_flight", true, "Mission_0/Claim"),
       // The end of the list, where the claimed rows stand.
       Goals("goals_achievements_claimed", false, SomeGoals,
             [](K::AchievementsState& s) {

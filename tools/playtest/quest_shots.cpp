@@ -139,7 +139,10 @@ std::vector<ShotPlan> QuestShots() {
           "quests_claimed",
           [] {
             FinishFirst();
-            K::DailyQuestManager::ClaimAndPay(K::DailyQuestManager::list_DailyQuest.at(0));
+            K::DailyQuest& quest = K::DailyQuestManager::list_DailyQuest.at(0);
+            K::DailyQuestManager::MarkClaimed(quest);
+            if (quest.m_iCoinRewards > 0) K::DailyQuestManager::CreditFromIcon(quest.m_iQuestID, false);
+            if (quest.m_iGemRewards > 0) K::DailyQuestManager::CreditFromIcon(quest.m_iQuestID, true);
           },
           Open),
       OnPanel(

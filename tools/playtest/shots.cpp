@@ -461,6 +461,24 @@ bool PlainResult(Driver& d, int stars, std::string* error) {
   return true;
 }
 
+// The won result with the level's coins and experience on their way from the total to the counters.
+bool ResultIconsInFlight(Driver& d, std::string* error) {
+  if (!PlainResult(d, 2, error)) return false;
+  kalvette::GenerateCollectableCoins* icons = kalvette::GenerateCollectableCoins::instance();
+  kalvette::LevelResultState& result =
+      *kalvette::MenuSystem::instance()->node().GetComponent<kalvette::LevelResultState>();
+  if (!icons || !icons->inGameHUDCoinAnimator) {
+    if (error) *error = "no reward icons in the level";
+    return false;
+  }
+  const glm::vec3 from = kalvette::GenerateCollectableCoins::HolderPosition(&result.totalBalanceLabel->node());
+  const glm::vec3 to = kalvette::GenerateCollectableCoins::HolderPosition(&icons->inGameHUDCoinAnimator->node());
+  icons->GenerateCoinsInGame(10, from, to);
+  icons->GenerateXP(5, from + glm::vec3(120, 0, 0), to + glm::vec3(0, -60, 0));
+  d.Frames(24);
+  return true;
+}
+
 }  // namespace
 
 std::vector<ShotPlan> Joined(std::vector<ShotPlan> first, std::vector<ShotPlan> more) {
@@ -705,6 +723,7 @@ const std::vector<ShotPlan>& AllShots() {
       {"result_failed", [](Driver& d, std::string* error) { return EndedLevel(d, 0, error); }},
       {"result_plain_won", [](Driver& d, std::string* error) { return PlainResult(d, 2, error); }},
       {"result_plain_failed", [](Driver& d, std::string* error) { return PlainResult(d, 0, error); }},
+      {"result_icons_in_flight", ResultIconsInFlight},
       {"result_bonus_help",
        [](Driver& d, std::string* error) {
          if (!EndedLevel(d, 2, error)) return false;
