@@ -11,7 +11,7 @@ const StreetMapCard* PastaStreet::MapCard() const {
       .nameKey = "pastaStreet",
       .aboutKey = "aboutPasta",
       .awning = 0x1f5a3d,  // the bottle-green canvas over the shop front
-      .wall = 0xf4ead0,    // the cream of its lace valance
+      .wall = 0xeef2f4,    // the white marble of its counter
       .analyticsName = "Pasta Street",
       .dailyBonus = 50,
       .bonusPerStars = {20, 30, 40},
