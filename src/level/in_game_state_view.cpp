@@ -57,8 +57,66 @@ platform::SpriteRenderer* Picture(platform::Scene& scene, platform::Node& parent
 
 constexpr float kHalfHeight = 5.3f;  // the camera's half-height: the scene's top and bottom
 constexpr float kStretch = 40;       // world width the sliced counter pieces stretch to, for any screen
+// A street's wide pieces are drawn 1360 across: the 1280 middle and 40 more at each side, where the
+// pattern of the awning starts over. A sprite's frame can come out a pixel or two wider than that (a
+// line's round end past the edge), so the pieces are laid side by side by these widths, not by their
+// frames, or a sliver of the window shows between them.
+constexpr float kBackdropWidth = 1360 / platform::kReferencePixelsPerUnit;
+constexpr float kAwningRepeat = 1280 / platform::kReferencePixelsPerUnit;
 
 float HeightOf(const platform::SpriteRenderer* r) { return r ? r->sprite->WorldSize().y : 0; }
+
+// Pieces laid side by side each draw only their own span, so that no piece's soft edge (the
+// filtered last pixels of its picture) lies over its neighbour. The outer end of the outermost
+// piece stays open.
+constexpr float kOpen = 1000;
+
+void KeepTo(platform::SpriteRenderer& piece, float left, float right) {
+  const glm::mat4& toWorld = piece.node().Parent()->LocalToWorld();
+  const float worldLeft = left <= -kOpen ? -kOpen : (toWorld * glm::vec4(left, 0, 0, 1)).x;
+  const float worldRight = right >= kOpen ? kOpen : (toWorld * glm::vec4(right, 0, 0, 1)).x;
+  piece.clipWorld = {worldLeft, -kOpen, worldRight, kOpen};
+}
+
+// The backdrop keeps to its width and a wing follows each of its edges.
+void AddBackdropWings(platform::Scene& scene, platform::Node& gamePlay, platform::SpriteRenderer& backdrop,
+                      float streetY) {
+  KeepTo(backdrop, -kBackdropWidth / 2, kBackdropWidth / 2);
+  for (float side : {-1.f, 1.f}) {
+    platform::SpriteRenderer* wing = Picture(scene, gamePlay, "backdropWing", {0, 0, 1}, kBackdropOrder);
+    if (!wing) return;
+    wing->node().SetLocalPosition({side * (kBackdropWidth + wing->sprite->WorldSize().x) / 2, streetY, 1});
+    wing->flipX = side < 0;
+    wing->opaque = true;
+    wing->sortingLayer = kStreetLayer;
+    if (side < 0) KeepTo(*wing, -kOpen, -kBackdropWidth / 2);
+    else KeepTo(*wing, kBackdropWidth / 2, kOpen);
+  }
+}
+
+// The awning's pattern repeats across the middle, so copies laid one middle apart carry it on to
+// the counter's ends at either side.
+void AddAwning(platform::Scene& scene, platform::Node& gamePlay) {
+  platform::SpriteRenderer* awning = Picture(scene, gamePlay, "awning", {0, 0, 0.8f}, kBackdropOrder + 4);
+  if (!awning) return;
+  const float y = kHalfHeight - HeightOf(awning) / 2;
+  awning->node().SetLocalPosition({0, y, 0.8f});
+  const float halfWidth = awning->sprite->WorldSize().x / 2;
+  int copies = 0;
+  while (copies * kAwningRepeat + halfWidth < kStretch / 2) ++copies;
+  if (copies > 0) KeepTo(*awning, -kAwningRepeat / 2, kAwningRepeat / 2);
+  for (int i = 1; i <= copies; ++i) {
+    const float offset = i * kAwningRepeat;
+    const float outer = i == copies ? kOpen : offset + kAwningRepeat / 2;
+    for (float side : {-1.f, 1.f}) {
+      platform::SpriteRenderer* copy = Picture(scene, gamePlay, "awning", {side * offset, y, 0.8f}, kBackdropOrder + 4);
+      if (!copy) return;
+      copy->node().name = "awning side";
+      if (side < 0) KeepTo(*copy, -outer, -offset + kAwningRepeat / 2);
+      else KeepTo(*copy, offset - kAwningRepeat / 2, outer);
+    }
+  }
+}
 
 // The street behind the counter, wide enough for any screen: the backdrop with a wing at each side,
 // the awning over it, and the counter and kitchen top from the bottom of the screen up.
@@ -79,19 +137,9 @@ void AddBackdrop(platform::Scene& scene, platform::Node& gamePlay) {
     backdrop->sortingLayer = kStreetLayer;
     const float streetY = streetBottom + HeightOf(backdrop) / 2;
     backdrop->node().SetLocalPosition({0, streetY, 1});
-    const float half = backdrop->sprite->WorldSize().x / 2;
-    for (float side : {-1.f, 1.f}) {
-      platform::SpriteRenderer* wing = Picture(scene, gamePlay, "backdropWing", {0, 0, 1}, kBackdropOrder);
-      if (!wing) break;
-      wing->node().SetLocalPosition({side * (half + wing->sprite->WorldSize().x / 2), streetY, 1});
-      wing->flipX = side < 0;
-      wing->opaque = true;
-      wing->sortingLayer = kStreetLayer;
-    }
+    AddBackdropWings(scene, gamePlay, *backdrop, streetY);
   }
-  if (platform::SpriteRenderer* awning = Picture(scene, gamePlay, "awning", {0, 0, 0.8f}, kBackdropOrder + 4)) {
-    awning->node().SetLocalPosition({0, kHalfHeight - HeightOf(awning) / 2, 0.8f});
-  }
+  AddAwning(scene, gamePlay);
 }
 
 }  // namespace

@@ -23,7 +23,11 @@ SpriteRenderer& ClippedCopy(const SpriteRenderer& picture, const glm::vec4& clip
   copy.flipY = picture.flipY;
   copy.opaque = picture.opaque;
   copy.drawSize = picture.drawSize;
-  copy.clipWorld = clip;
+  // A picture already kept to a rectangle stays inside it.
+  const glm::vec4& own = picture.clipWorld;
+  copy.clipWorld = own == glm::vec4(0) ? clip
+                                       : glm::vec4(glm::max(glm::vec2(own.x, own.y), glm::vec2(clip.x, clip.y)),
+                                                   glm::min(glm::vec2(own.z, own.w), glm::vec2(clip.z, clip.w)));
   return copy;
 }
 

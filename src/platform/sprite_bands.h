@@ -16,7 +16,8 @@ namespace platform {
 // own width below and above it.
 std::array<glm::vec4, 4> BandsAround(const glm::vec4& inner);
 
-// A copy of the picture on a child of its node, drawn only inside clip.
+// A copy of the picture on a child of its node, drawn only inside clip (and inside the
+// picture's own clip, if it has one).
 SpriteRenderer& ClippedCopy(const SpriteRenderer& picture, const glm::vec4& clip);
 
 }  // namespace platform

@@ -10,8 +10,8 @@ const StreetMapCard* PastaStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "pastaStreet",
       .aboutKey = "aboutPasta",
-      .awning = 0xd94f3d,
-      .wall = 0xf6e2c2,
+      .awning = 0x1f5a3d,  // the bottle-green canvas over the shop front
+      .wall = 0xeef2f4,    // the white marble of its counter
       .analyticsName = "Pasta Street",
       .dailyBonus = 50,
       .bonusPerStars = {20, 30, 40},
