@@ -216,6 +216,11 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
                                     kBottomLeft, {60, 12});
   Bind(s, back.button, &LevelSelection::BackToCityMap);
   Bind(s, AddGoalsButton(screen, "GoalsButton", kBottomLeft, {164, 12}, false).button, &LevelSelection::OpenGoals);
+  kit::Button settings = kit::AddButton(
+      screen, "MapSettingsButton", {.kind = kit::ButtonKind::kOther, .icon = "GlyphSettings"}, kBottomLeft, {268, 12});
+  Bind(s, settings.button, &LevelSelection::OpenSettings);
+  settings.node.SetActive(false);  // shown on entering where the settings panel is built
+  s.settingsButton = RefTo(settings.node);
   auto wide = [&](std::string name, std::string key, glm::vec2 anchor, glm::vec2 at) {
     kit::Button b = kit::AddButton(screen, std::move(name),
                                    {.kind = kit::ButtonKind::kOther, .text = " ", .size = {250, 88}}, anchor, at);
@@ -262,11 +267,32 @@ void AddRewardPopup(platform::Scene& scene, LevelSelection& s) {
   canvas.node().SetActive(false);
 }
 
+// The first street's notice of the sale street's half price, with the time the sale has left.
+void AddLocationDiscountPopup(platform::Scene& scene, LevelSelection& s) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LocationDiscount", kRewardSortOrder);
+  kit::Popup popup = kit::AddPopup(canvas.node(), "LocationDiscountPopUp", {.title = " ", .size = {600, 440}});
+  TitleLinks::LocalizeLabel(popup.title, "mapSaleNoticeTitle");
+  Bind(s, *popup.close, &LevelSelection::DisableLocationDiscountPopUp);
+  Text(popup.content, "Text", "mapSaleNoticeText", kit::TextRole::kBody, kTop, {0, -24}, {520, 120});
+  platform::UiRect& left = kit::AddRect(popup.content, "TimeLeft", kTop, {0, -160}, {300, 56});
+  kit::AddImage(left.node(), "Toast");
+  kit::AddIcon(left.node(), "Clock", kit::Icon::kClock, 40, kLeft, {14, 2});
+  platform::UiLabel& timer = Text(left.node(), "Timer", "", kit::TextRole::kCounter, kLeft, {64, 2}, {220, 46}, true);
+  timer.style.alignment = platform::UiAlign::kCenter;  // a count reads the same way in every language
+  s.locationDiscountPopUpTimer = RefTo(timer);
+  kit::Button ok = kit::AddButton(popup.content, "OkButton", {.kind = kit::ButtonKind::kGo, .text = " "}, kBottom, {0, 12});
+  TitleLinks::LocalizeLabel(*ok.label, "ok");
+  Bind(s, ok.button, &LevelSelection::DisableLocationDiscountPopUp);
+  s.locationDiscountPopUp = RefTo(popup.node);
+  canvas.node().SetActive(false);
+}
+
 }  // namespace
 
 void BuildLevelMapInto(platform::Scene& scene, LevelSelection& levelMap) {
   AddBoard(scene, levelMap);
   AddRewardPopup(scene, levelMap);
+  AddLocationDiscountPopup(scene, levelMap);
   BuildStreetDailyQuestPanel(scene, levelMap);
 }
 

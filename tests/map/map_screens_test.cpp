@@ -21,6 +21,7 @@
 #include "state/global_tables.h"
 #include "state/remote_switches.h"
 #include "state/stored_events.h"
+#include "state/stored_guides.h"
 #include "state/stored_session.h"
 #include "title/main_menu_state.h"
 
@@ -169,6 +170,8 @@ TEST_F(MapScreens, TheButtonRowReportsItsUpgradeScreensAndRefusesWhileALevelUpIs
       ResetRun();
       Global::starsAchievedPerLevel[0] = 1;
       OnLevelMap();
+      Global::isUpgradeScreenOnBoardingDone.Set(true);  // the buttons come with their first lesson
+      driver.Frames(1);
       RecordingChannel channel;
       platform::CreateNode("PluginHalvorn").AddComponent<PluginHalvorn>();
       PluginHalvorn::_plugin = &channel;
