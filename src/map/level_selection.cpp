@@ -5,14 +5,12 @@
 #include <cmath>
 
 #include "analytics/analytics_manager.h"
-#include "level/in_game_state.h"
-#include "quests/custom_quest_manager.h"
-#include "quests/gp_achievement_manager.h"
 #include "channel/channel_statistics.h"
 #include "channel/plugin_halvorn.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
+#include "level/in_game_state.h"
 #include "level/level_result_state.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
@@ -24,8 +22,10 @@
 #include "platform/world.h"
 #include "quests/achievement_hooks.h"
 #include "quests/achievements_state.h"
+#include "quests/custom_quest_manager.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
+#include "quests/gp_achievement_manager.h"
 #include "services/setting_script.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
@@ -36,9 +36,9 @@
 #include "shell/widgets/sprites.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
+#include "state/analytics_context.h"
 #include "state/city_arrays.h"
 #include "state/level_counters.h"
-#include "state/analytics_context.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/stored_account.h"
@@ -128,9 +128,9 @@ void LevelSelection::OnEnter() {
   SetShownWithParent(menuHUD, true);
   ShowRowSettings(true);
   CheckChallengeCompleted();
-  if (platform::Node* panel = dailyQuestSystemScreen.Get()) {
-    panel->SetActive(true);
-    if (DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance()) quests->enableInput();
+  // The quest panel's screen follows the board's canvas by itself (and shows over the pause screen too).
+  if (DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance(); quests && dailyQuestSystemScreen) {
+    quests->enableInput();
   }
   LoadBoardProgress();
   SetShownWithParent(levelSelectScreen, true);
@@ -232,7 +232,6 @@ void LevelSelection::OnExit() {
   ShowRowSettings(false);
   SetShownWithParent(levelSelectScreen, false);
   SetShownWithParent(levelSelectChallangeScreen, false);
-  if (platform::Node* panel = dailyQuestSystemScreen.Get()) panel->SetActive(false);
 }
 
 void LevelSelection::Update() {

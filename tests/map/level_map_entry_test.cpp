@@ -148,8 +148,7 @@ TEST_F(LevelMapEntry, TheRowDuringALessonAnswersOnlyTheButtonThatLessonPointsAt)
       {"the truck lesson, its button", tapHereForExteriorUpgrade, false, "ExteriorButton",
        StateID::ExteriorUpgradeState},
       {"the second stop's lesson", LevelSelectionTapLevel2, false, "KitchenButton", StateID::LevelSelectionState},
-      {"the goals lesson once learnt", achievementTapOnMissionBtn, true, "GoalsButton",
-       StateID::LevelSelectionState},
+      {"the goals lesson once learnt", achievementTapOnMissionBtn, true, "GoalsButton", StateID::LevelSelectionState},
       {"the goals lesson", achievementTapOnMissionBtn, false, "GoalsButton", StateID::AchievementState},
   };
   for (const Case& c : cases) {
@@ -252,9 +251,8 @@ TEST_F(LevelMapEntry, TheSaleNoticeShowsOnceToAPlayerWhoCanBuyTheSaleStreet) {
 TEST_F(LevelMapEntry, TheSaleNoticesCountEndsAfterEightHours) {
   const int sale = MapTables::SaleStreet();
   Global::isDiscountAvailableForCity = true;
-  LevelSelection& map = Enter(0, [sale] {
-    PlayerExperience::SetPL(Global::unlockCityExperienceLevel[static_cast<std::size_t>(sale)]);
-  });
+  LevelSelection& map =
+      Enter(0, [sale] { PlayerExperience::SetPL(Global::unlockCityExperienceLevel[static_cast<std::size_t>(sale)]); });
   ASSERT_TRUE(Shown(map.locationDiscountPopUp));
   const platform::DateTime now = platform::Services::Clock().LocalNow();
   Global::LocationDiscountStartTime.Set(Global::DateText(now - platform::TimeSpan(0, 7, 59, 50)));
