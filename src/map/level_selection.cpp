@@ -34,6 +34,7 @@
 #include "shell/sound_state.h"
 #include "shell/widgets/icons.h"
 #include "shell/widgets/sprites.h"
+#include "startup/google_play_services.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
 #include "state/analytics_context.h"
@@ -459,6 +460,7 @@ bool LevelSelection::StartLevel(int levelNo, bool viaCurtain) {
   MenuSystem::isLevelClicked = true;
   Global::noOfCustomersServedInCurrentLevel = 0;
   Global::tipEarnedInCurrentLevel = 0;
+  if (InGameState* screen = InGameState::instance(); screen && screen->bgOverlay) screen->bgOverlay->SetActive(true);
   if (board == Board::kChallenge) {
     Global::challangeLevelNumber = levelNo + 1;
     GameManager::challangeLevelNumber = levelNo + city * Global::totalChallengeLevelsPerCity[city];
@@ -477,7 +479,11 @@ bool LevelSelection::StartLevel(int levelNo, bool viaCurtain) {
     return true;
   }
   if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
-  if (SoundManager* sound = SoundManager::Instance()) sound->StartRoutine(sound->GraduallyReduceBGVol());
+  // The chefs' events keep their own music up into their levels.
+  const bool eventMusic =
+      levelNo > 0 && board == Board::kNormal && (Global::isSuperChefGameMode || Global::isQuilloEventGameMode);
+  SoundManager* sound = SoundManager::Instance();
+  if (sound && !eventMusic) sound->StartRoutine(sound->GraduallyReduceBGVol());
   return true;
 }
 
@@ -486,6 +492,7 @@ void LevelSelection::SelectLevel_1() {
   auto checkpoint = [result] {
     if (result) result->ReturnsTheCheckpoint();
   };
+  GooglePlayServices::isLoadCalled = true;  // the progress goes up once the next level is under way
   if (GameManager::score < LevelData::levelTarget[0]) return checkpoint();  // the level was not passed
   if (Gate_number.Get() < Global::levelNumber) Gate_number.Set(Global::levelNumber);
   const int next = ceshi + 1;

@@ -3,6 +3,7 @@
 // first street's notice of the sale street's half price.
 
 #include "kitchens/heard_sounds.h"
+#include "level/game_manager.h"
 #include "level/level_result_state.h"
 #include "level/player_experience.h"
 #include "map/level_selection.h"
@@ -11,6 +12,7 @@
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
+#include "startup/google_play_services.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
 #include "state/date_text.h"
@@ -292,6 +294,29 @@ TEST_F(LevelMapEntry, TheBackKeyClosesTheSaleNoticeAndMessagesBeforeLeaving) {
   EXPECT_EQ(sounds.Count(SoundState::SFX_BUTTON_TAP), 1) << "one tap for one press";
   driver.Wait(3.0);
   EXPECT_EQ(Current(), StateID::CitySelectionState);
+}
+
+// The result's next-level button arms the save upload whether or not a next level follows.
+TEST_F(LevelMapEntry, TheNextLevelButtonArmsTheSaveUpload) {
+  struct Case {
+    const char* what;
+    int score;
+    bool loads;
+  };
+  for (const Case& c : {Case{"a passed level", 100000, true}, Case{"a level not passed", 0, false}}) {
+    SCOPED_TRACE(c.what);
+    Global::starsAchievedPerLevel[0] = 1;
+    LevelSelection& map = Enter();
+    GooglePlayServices::isLoadCalled = false;
+    GameManager::score = c.score;
+    LevelSelection::ceshi = 0;
+    const int loads = platform::SceneManager::LoadCount();
+    map.SelectLevel_1();
+    EXPECT_TRUE(GooglePlayServices::isLoadCalled);
+    driver.Wait(0.5);
+    EXPECT_EQ(platform::SceneManager::LoadCount() > loads, c.loads);
+  }
+  GooglePlayServices::isLoadCalled = false;
 }
 
 }  // namespace
