@@ -207,6 +207,7 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   scroll.horizontal = true;
   scroll.vertical = false;
   s.scrollGrid = RefTo(board);
+  s.levelSelectionScrollRect = RefTo(scroll);
 
   // The heading, and the challenge's ribbon with its time left, under the next-reward row: on a
   // 4:3 screen the heading reaches in under that row, and a long reward label ran into it.

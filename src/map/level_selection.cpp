@@ -237,6 +237,12 @@ void LevelSelection::OnExit() {
 
 void LevelSelection::Update() {
   if (platform::Input::BackPressed()) OnBack();
+  // The board stands still under the second stop's lesson, once per scene; the tap on the stop frees it.
+  const OnBoarding* guide = OnBoarding::Instance();
+  if (setOnce && OnFirstStreet() && guide && guide->PanelShown(LevelSelectionTapLevel2)) {
+    if (platform::UiScrollView* scroll = levelSelectionScrollRect.Get()) scroll->SetEnabled(false);
+    setOnce = false;
+  }
   ShowUpgradeButtons();  // a lesson that points at them may start later
   if (CurrentBoard() == Board::kChallenge && platform::Time::frameCount() % 60 == 0) {
     SetText(levelSelectChallangerTimer, WeeklyChallenge::TimeLeftText(WeeklyChallenge::Now()));
@@ -454,6 +460,12 @@ bool LevelSelection::StartLevel(int levelNo, bool viaCurtain) {
   if (!CityProgress::IsOpen(city, board, levelNo) || Global::isPlayerLevelUp.Get()) {
     Refused();
     return false;
+  }
+  if (const OnBoarding* guide = OnBoarding::Instance(); guide && guide->onBoardingPlaying) {
+    const int step = guide->currentBoardingID;
+    const bool freed =
+        (levelNo == 0 && step == LevelSelectionTapLevel1Again) || (levelNo == 1 && step == LevelSelectionTapLevel2);
+    if (platform::UiScrollView* scroll = levelSelectionScrollRect.Get(); scroll && freed) scroll->SetEnabled(true);
   }
   lessons::LevelChosen(levelNo);
   ceshi = levelNo;

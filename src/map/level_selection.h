@@ -24,6 +24,7 @@
 #include "platform/ui_image.h"
 #include "platform/ui_label.h"
 #include "platform/ui_rect.h"
+#include "platform/ui_scroll_view.h"
 #include "shell/menu_state.h"
 #include "state/stored.h"
 
@@ -65,6 +66,8 @@ class LevelSelection : public MenuState {
   platform::Ref<platform::Node> gems30;
   platform::Ref<platform::Node> dailyQuestSystemScreen;  // the daily-quest panel, when the scene has one
   platform::Ref<platform::UiRect> scrollGrid;
+  platform::Ref<platform::UiScrollView> levelSelectionScrollRect;  // held still while the second stop's lesson shows
+  bool setOnce = true;                                             // the board has not been held still yet
   platform::Ref<platform::UiLabel> heading;
   platform::Ref<platform::UiLabel> levelSelectChallangerTimer;
   platform::Ref<platform::Node> challengeBanner;

@@ -23,6 +23,7 @@
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "title/main_menu_state.h"
+#include "tutorial/level_map_fixture.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
@@ -317,6 +318,21 @@ TEST_F(LevelMapEntry, TheNextLevelButtonArmsTheSaveUpload) {
     EXPECT_EQ(platform::SceneManager::LoadCount() > loads, c.loads);
   }
   GooglePlayServices::isLoadCalled = false;
+}
+
+class LevelMapHold : public LevelMapFixture {};
+
+// The second stop's lesson holds the board still, so the stop stays under the hand, until it is tapped.
+TEST_F(LevelMapHold, TheBoardStandsStillUnderTheSecondStopsLessonUntilItsStopIsTapped) {
+  Global::starsAchievedPerLevel[0] = 2;
+  OpenLevelMap();
+  ASSERT_EQ(Step(), LevelSelectionTapLevel2);
+  driver.Frames(2);
+  LevelSelection* map = MenuSystem::instance()->node().GetComponent<LevelSelection>();
+  ASSERT_NE(map, nullptr);
+  EXPECT_FALSE(map->levelSelectionScrollRect->Enabled());
+  FollowHand();
+  EXPECT_TRUE(map->levelSelectionScrollRect->Enabled());
 }
 
 }  // namespace
