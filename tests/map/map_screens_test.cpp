@@ -16,6 +16,7 @@
 #include "shell/menu_system_nodes.h"
 #include "startup/config_response.h"
 #include "startup/upgrade_manager.h"
+#include "state/analytics_context.h"
 #include "state/city_arrays.h"
 #include "state/date_text.h"
 #include "state/global_tables.h"
@@ -95,6 +96,25 @@ TEST_F(MapScreens, TouchesLeadFromTheTitleThroughTheMapAndTheLevelMapIntoALevel)
   EXPECT_EQ(Current(), StateID::InGameState);
   EXPECT_EQ(Global::levelNumber, 1);
   EXPECT_EQ(GameManager::levelNumber, 0);
+}
+
+// The stat screen tells the reports what the player did next: back to the map, or on into the first street.
+TEST_F(MapScreens, TheStatScreenSaysWhereThePlayerWentNext) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  Global::nextAction.reset();
+  Tap("City_1");
+  driver.Wait(0.5);
+  Tap("StatScreen/Window/CloseButton");
+  EXPECT_EQ(Global::nextAction, "GoBackToCitySelection");
+  driver.Wait(0.5);
+  Tap("City_1");
+  driver.Wait(0.5);
+  Global::loadTime = 0;
+  Tap("StatPlayButton");
+  EXPECT_EQ(Global::nextAction, "GoToLevelSelection");
+  EXPECT_GT(Global::loadTime, 0.f) << "the load into the street is timed from the tap";
+  Global::nextAction.reset();
 }
 
 TEST_F(MapScreens, ALockedLevelRefusesAndWritesNothing) {
