@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/world.h"
 #include "quests/achievement_hooks.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
@@ -369,6 +370,8 @@ void CitySelectionState::HideStatScreen() {
   ShowPopup(stats.statScreen, false);
   SetShownWithParent(CityMapScreenCanvas, true);
   Global::invokedFromState = "CitySelectionScreen";
+  Global::nextAction = "GoBackToCitySelection";
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::location_stat_screen_shown);
 }
 
 void CitySelectionState::OnClickStatPlayButton() {
@@ -376,6 +379,7 @@ void CitySelectionState::OnClickStatPlayButton() {
   if (!MapTables::IsStreet(city)) return;
   lessons::StatPlayPressed(city);
   Global::previousSceneName = "MainMenu";
+  Global::loadTime = static_cast<float>(platform::Time::realtimeSinceStartup());
   if (!Street::Of(city)) {
     // The street's kitchen is not built yet: say so, and sell nothing.
     HideStatScreen();
@@ -384,6 +388,11 @@ void CitySelectionState::OnClickStatPlayButton() {
   }
   if (Unlocked(city)) {
     ChangeCity(city);
+    // The first street's way in is reported as the stat screen's choice; the others' are not.
+    if (Street::Of(city)->FirstRoad()) {
+      Global::nextAction = "GoToLevelSelection";
+      AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::location_stat_screen_shown);
+    }
     return;
   }
   OpenUnlockPopup(city);

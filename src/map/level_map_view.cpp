@@ -9,6 +9,7 @@
 #include "platform/ui_scroll_view.h"
 #include "quests/achievements_state.h"
 #include "quests/daily_quest_panel_view.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "quests/goals_button.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/kit.h"
@@ -26,20 +27,23 @@ using kit::at::kTop;
 using kit::at::kTopLeft;
 using kit::at::kTopRight;
 
-// On a screen too narrow for the heading in the middle and the challenge's ribbon beside it (4:3),
-// the heading steps left while the ribbon shows, rather than disappearing under it.
+// On a screen too narrow for the heading in the middle and the challenge's ribbon (or the space
+// street's stars) beside it (4:3), the heading steps left while one shows, rather than disappearing under it.
 class HeadingBesideRibbon : public platform::Component {
  public:
-  platform::Ref<platform::Node> ribbon;
+  std::vector<platform::Ref<platform::Node>> ribbons;
   void LateUpdate() override {
     constexpr float kGap = 10;
     auto* rect = node().GetComponent<platform::UiRect>();
-    platform::Node* shown = ribbon.Get();
+    platform::Node* shown = nullptr;
+    for (const platform::Ref<platform::Node>& ribbon : ribbons) {
+      if (ribbon && ribbon->ActiveSelf()) shown = ribbon.Get();
+    }
     auto* beside = shown ? shown->GetComponent<platform::UiRect>() : nullptr;
-    if (!rect || !beside || !node().Parent()) return;
+    if (!rect || !node().Parent()) return;
     const float width = platform::FrameOf(*node().Parent()).box.size.x;
     float x = 0;
-    if (shown->ActiveSelf()) {
+    if (beside) {
       const float ribbonLeft = width / 2 + beside->anchoredPosition.x - beside->sizeDelta.x;  // from the middle
       x = std::clamp(ribbonLeft - kGap - rect->sizeDelta.x / 2, kGap + rect->sizeDelta.x / 2 - width / 2, 0.f);
     }
@@ -53,6 +57,15 @@ constexpr float kTileWidth = 1280;
 constexpr float kBoardEnd = 420;  // ground beyond the last stop
 constexpr glm::vec2 kStopSize{96, 96};
 constexpr float kTruckScale = 0.3f;
+// The button row along the bottom.
+constexpr float kRowBottom = 12;
+constexpr float kRowLeft = 16;
+constexpr float kRoundStep = 92;  // a round button and its gap
+constexpr float kWideWidth = 220;
+constexpr float kWideGap = 8;
+// The quests' canvas grows with the screen's height, so on a 4:3 screen its button is drawn wider
+// than its width; it starts a little short of the round buttons' end to leave the kitchen clear.
+constexpr float kQuestButtonX = kRowLeft + 3 * kRoundStep - 20;
 
 using mapview::AddUpgradeMark;
 using mapview::Bind;
@@ -151,9 +164,10 @@ void AddTruck(LevelSelection& s, platform::Node& board) {
   s.teleportEffect = RefTo(puff);
 }
 
-// The space street's stars toward its goal, under the coin and gem counters; a tap bounces it.
-void AddStarGoalTip(LevelSelection& s, platform::Node& screen) {
-  platform::UiRect& tip = kit::AddRect(screen, "SpaceStreetToolTip", kTopRight, {-190, -104}, {200, 60});
+// The space street's stars toward its goal, beside the heading (that street holds no cook-off, whose
+// ribbon stands there); a tap bounces it.
+void AddStarGoalTip(LevelSelection& s, platform::Node& screen, float top) {
+  platform::UiRect& tip = kit::AddRect(screen, "SpaceStreetToolTip", kTopRight, {-20, top}, {200, 60});
   kit::AddImage(tip.node(), "Toast", true);
   kit::AddIcon(tip.node(), "Star", kit::Icon::kStar, 40, kLeft, {14, 2});
   platform::UiLabel& count = Text(tip.node(), "Stars", "", kit::TextRole::kCounter, kLeft, {60, 2}, {126, 46}, true);
@@ -193,6 +207,7 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   scroll.horizontal = true;
   scroll.vertical = false;
   s.scrollGrid = RefTo(board);
+  s.levelSelectionScrollRect = RefTo(scroll);
 
   // The heading, and the challenge's ribbon with its time left, under the next-reward row: on a
   // 4:3 screen the heading reaches in under that row, and a long reward label ran into it.
@@ -209,30 +224,39 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
       RefTo(Text(ribbon.node(), "Timer", "", kit::TextRole::kCounter, kCenter, {22, 6}, {220, 44}, true));
   ribbon.node().SetActive(false);
   s.challengeBanner = RefTo(ribbon.node());
-  head.node().AddComponent<HeadingBesideRibbon>().ribbon = platform::Ref<platform::Node>(&ribbon.node());
+  AddStarGoalTip(s, screen, kHeadingTop);
+  head.node().AddComponent<HeadingBesideRibbon>().ribbons = {platform::Ref<platform::Node>(&ribbon.node()),
+                                                             s.starGoalTip};
 
-  // The row of buttons.
-  kit::Button back = kit::AddButton(screen, "BackButton", {.kind = kit::ButtonKind::kOther, .icon = "GlyphBack"},
-                                    kBottomLeft, {60, 12});
-  Bind(s, back.button, &LevelSelection::BackToCityMap);
-  Bind(s, AddGoalsButton(screen, "GoalsButton", kBottomLeft, {164, 12}, false).button, &LevelSelection::OpenGoals);
-  auto wide = [&](std::string name, std::string key, glm::vec2 anchor, glm::vec2 at) {
+  // The row of buttons: the round ones from the left, the daily quests' button after them (placed
+  // with the panel), the two upgrade buttons at the right; all of it fits a 4:3 screen.
+  auto round = [&](std::string name, std::string icon, float x) {
+    return kit::AddButton(screen, std::move(name), {.kind = kit::ButtonKind::kOther, .icon = std::move(icon)},
+                          kBottomLeft, {x, kRowBottom});
+  };
+  Bind(s, round("BackButton", "GlyphBack", kRowLeft).button, &LevelSelection::BackToCityMap);
+  Bind(s, AddGoalsButton(screen, "GoalsButton", kBottomLeft, {kRowLeft + kRoundStep, kRowBottom}, false).button,
+       &LevelSelection::OpenGoals);
+  kit::Button settings = round("MapSettingsButton", "GlyphSettings", kRowLeft + 2 * kRoundStep);
+  Bind(s, settings.button, &LevelSelection::OpenSettings);
+  settings.node.SetActive(false);  // shown on entering where the settings panel is built
+  s.settingsButton = RefTo(settings.node);
+  auto wide = [&](std::string name, std::string key, float fromRight) {
     kit::Button b = kit::AddButton(screen, std::move(name),
-                                   {.kind = kit::ButtonKind::kOther, .text = " ", .size = {250, 88}}, anchor, at);
+                                   {.kind = kit::ButtonKind::kOther, .text = " ", .size = {kWideWidth, 88}},
+                                   kBottomRight, {-fromRight, kRowBottom});
     b.label->style.shrinkToFit = true;
     TitleLinks::LocalizeLabel(*b.label, std::move(key));
     return b;
   };
-  kit::Button kitchen = wide("KitchenButton", "mapKitchenButton", kBottomRight, {-430, 12});
+  kit::Button kitchen = wide("KitchenButton", "mapKitchenButton", kRowLeft + kWideWidth + kWideGap);
   Bind(s, kitchen.button, &LevelSelection::OpenKitchenUpgrades);
   s.upgradeButton = RefTo(kitchen.node);
-  kit::Button exterior = wide("ExteriorButton", "mapExteriorButton", kBottomRight, {-150, 12});
+  kit::Button exterior = wide("ExteriorButton", "mapExteriorButton", kRowLeft);
   Bind(s, exterior.button, &LevelSelection::OpenExteriorUpgrades);
   s.exteriorUpgradeButton = RefTo(exterior.node);
   s.exteriorUpgradeButtonHighlightObject = AddUpgradeMark(exterior.node);
   s.kitchenUpgradeButtonHighlightObject = AddUpgradeMark(kitchen.node);
-
-  AddStarGoalTip(s, screen);
 
   s.levelSelectScreen = RefTo(screen);
   s.levelSelectChallangeScreen = RefTo(screen);
@@ -262,12 +286,38 @@ void AddRewardPopup(platform::Scene& scene, LevelSelection& s) {
   canvas.node().SetActive(false);
 }
 
+// The first street's notice of the sale street's half price, with the time the sale has left.
+void AddLocationDiscountPopup(platform::Scene& scene, LevelSelection& s) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LocationDiscount", kRewardSortOrder);
+  kit::Popup popup = kit::AddPopup(canvas.node(), "LocationDiscountPopUp", {.title = " ", .size = {600, 440}});
+  TitleLinks::LocalizeLabel(popup.title, "mapSaleNoticeTitle");
+  Bind(s, *popup.close, &LevelSelection::DisableLocationDiscountPopUp);
+  Text(popup.content, "Text", "mapSaleNoticeText", kit::TextRole::kBody, kTop, {0, -24}, {520, 120});
+  platform::UiRect& left = kit::AddRect(popup.content, "TimeLeft", kTop, {0, -160}, {300, 56});
+  kit::AddImage(left.node(), "Toast");
+  kit::AddIcon(left.node(), "Clock", kit::Icon::kClock, 40, kLeft, {14, 2});
+  platform::UiLabel& timer = Text(left.node(), "Timer", "", kit::TextRole::kCounter, kLeft, {64, 2}, {220, 46}, true);
+  timer.style.alignment = platform::UiAlign::kCenter;  // a count reads the same way in every language
+  s.locationDiscountPopUpTimer = RefTo(timer);
+  kit::Button ok =
+      kit::AddButton(popup.content, "OkButton", {.kind = kit::ButtonKind::kGo, .text = " "}, kBottom, {0, 12});
+  TitleLinks::LocalizeLabel(*ok.label, "ok");
+  Bind(s, ok.button, &LevelSelection::DisableLocationDiscountPopUp);
+  s.locationDiscountPopUp = RefTo(popup.node);
+  canvas.node().SetActive(false);
+}
+
 }  // namespace
 
 void BuildLevelMapInto(platform::Scene& scene, LevelSelection& levelMap) {
   AddBoard(scene, levelMap);
   AddRewardPopup(scene, levelMap);
-  BuildStreetDailyQuestPanel(scene, levelMap);
+  AddLocationDiscountPopup(scene, levelMap);
+  DailyQuestUIHandler& quests = BuildStreetDailyQuestPanel(scene, levelMap);
+  // Its button takes its place in the row, after the round buttons.
+  if (platform::Node* open = quests.go_DailyQuestSystem.Get()) {
+    if (auto* rect = open->GetComponent<platform::UiRect>()) rect->anchoredPosition.x = kQuestButtonX;
+  }
 }
 
 }  // namespace kalvette

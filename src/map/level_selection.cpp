@@ -4,11 +4,13 @@
 
 #include <cmath>
 
+#include "analytics/analytics_manager.h"
 #include "channel/channel_statistics.h"
 #include "channel/plugin_halvorn.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
+#include "level/in_game_state.h"
 #include "level/level_result_state.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
@@ -20,8 +22,10 @@
 #include "platform/world.h"
 #include "quests/achievement_hooks.h"
 #include "quests/achievements_state.h"
+#include "quests/custom_quest_manager.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
+#include "quests/gp_achievement_manager.h"
 #include "services/setting_script.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
@@ -30,10 +34,13 @@
 #include "shell/sound_state.h"
 #include "shell/widgets/icons.h"
 #include "shell/widgets/sprites.h"
+#include "startup/google_play_services.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
+#include "state/analytics_context.h"
 #include "state/city_arrays.h"
 #include "state/level_counters.h"
+#include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/stored_account.h"
 #include "state/stored_guides.h"
@@ -52,6 +59,11 @@ using CityProgress::Board;
 
 void Tap() { TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP); }
 void Refused() { TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE); }
+
+bool OnFirstStreet() {
+  const Street* street = Street::Of(Global::cityID);
+  return street && street->FirstRoad();
+}
 
 void SetText(const platform::Ref<platform::UiLabel>& label, std::string_view text) {
   if (platform::UiLabel* l = label.Get()) TitleLinks::Present(*l, text);
@@ -91,41 +103,119 @@ void LevelSelection::OnEnter() {
   if (!std::exchange(enteredOnce_, true) && owed && Global::isPlayerLevelUp.Get()) {
     owed->StartRoutine(owed->ShowPlayerLevelUp());
   }
-  SetEnabled(true);
-  Global::LatestPlayedCityID.Set(Global::cityID);
-  SetShownWithParent(menuHUD, true);
-  PlayerExperience::CalculatePlayerExperience();
-  // A player past the first level-up has met the street's first words already.
-  if (PlayerExperience::PL() >= 2) {
-    Global::isWelcomingOnBoardingDone.Set(true);
-    Global::isLetsStartCookingOnBoardingDone.Set(true);
+  if (canShow && CanShowInterstitial() && !Global::IsFirstAttemptInADay.Get()) {
+    // TODO(offers): the between-levels advertisement once the placements exist.
   }
+  DailyQuestManager::SetQuestDataOnGameStart();
+  DailyQuestManager::showQuestUIOnRefresh.Add(*this, &LevelSelection::ShowQuestUIOnRefresh);
+  if (DailyQuestManager::isShowDailyQuestUIOnRefresh && MenuSystem::CheckInternetConnection()) {
+    Invoke(&LevelSelection::ShowQuestUIOnRefresh, kQuestPanelDelay);
+  }
+  if (std::exchange(fromLevelResultState, false)) {
+    Global::loadTimeScenario = "level_complete_to_level_map";
+    Global::loadTime = static_cast<float>(platform::Time::realtimeSinceStartup()) - Global::loadTime;
+    Global::loadTimeNetworkType = Global::NetworkType();
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::load_time_measurement);
+  }
+  SetToolTipValue();
+  // TODO(offers): the party bus banner once the coin-to-gem converter exists; until then none shows.
+  EnableOfferButton();
+  PlayerExperience::CalculatePlayerExperience();
+  InGameState::isPlayerPlaying = false;
+  Global::LatestPlayedCityID.Set(Global::cityID);
+  SetUpgradeButtonIndicators();
+  GPAchievementManager::CheckGPAchievement(GPAchievementID::playFor1HourStraight);
+  SetEnabled(true);
+  SetShownWithParent(menuHUD, true);
+  ShowRowSettings(true);
   CheckChallengeCompleted();
-  Global::LoadCurrentLevelOfCities();
-  Global::LoadChallangeCurrentLevelOfCities();
+  // The quest panel's screen follows the board's canvas by itself (and shows over the pause screen too).
+  if (DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance(); quests && dailyQuestSystemScreen) {
+    quests->enableInput();
+  }
+  LoadBoardProgress();
   SetShownWithParent(levelSelectScreen, true);
   CheckLevelProgression();
   if (MenuSystem::CheckInternetConnection() && !isFriendSet) {
     SetFriendUI();
     isFriendSet = true;
   }
-  const bool upgrades = Street::Of(Global::cityID) != nullptr;
-  SetShown(upgradeButton, upgrades);
-  SetShown(exteriorUpgradeButton, upgrades);
-  SetToolTipValue();
-  // TODO(offers): the party bus banner once the coin-to-gem converter exists; until then none shows.
-  EnableOfferButton();
-  SetUpgradeButtonIndicators();
-  CheckForOnBoarding();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   AchievementHooks::ScreenEntered();
+  CheckForOnBoarding();
+  ShowUpgradeButtons();
+  // The cook-off's time left is read from the clock each second (Update); the stored start is loaded here.
+  Global::LoadChallangeTimer();
+  // TODO(offers): the starter pack may be pitched from here once pitches exist.
+  ShowLocationDiscountPopUp(MapTables::SaleStreet());
+  MenuSystem* menu = MenuSystem::instance();
+  const bool onGoals = menu && menu->CurrentStateID() == StateID::AchievementState;
+  if (CustomQuestManager::isEligibleForQuest.Get() && Global::autoEnableQuestPopup.Get() && !isQuestShownOnce &&
+      Global::IsQuestActivatedOnBoardingDone.Get() && Global::IsQuestClaimedOnBoardingDone.Get() && !onGoals) {
+    isQuestShownOnce = true;
+    OnClickLevelSelectionEvents(kRowGoals);
+  }
+  // A player past the first level-up has met the street's first words already.
+  if (PlayerExperience::PL() >= 2) {
+    Global::isWelcomingOnBoardingDone.Set(true);
+    Global::isLetsStartCookingOnBoardingDone.Set(true);
+  }
   lessons::LevelMapOpened();
   lessons::QuestMapOpened(Global::shouldActivateQuestForPlayer.Get());
-  DailyQuestManager::showQuestUIOnRefresh.Add(*this, &LevelSelection::ShowQuestUIOnRefresh);
-  if (DailyQuestManager::isShowDailyQuestUIOnRefresh && MenuSystem::CheckInternetConnection()) {
-    Invoke(&LevelSelection::ShowQuestUIOnRefresh, kQuestPanelDelay);
+  ShowUpgradeButtons();
+  // TODO(offers): the holiday offers' own popups, unless a lesson shows.
+  DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
+  if (quests && !TutorialStepRunning()) quests->EnableDailyQuest();
+  if (quests && quests->isUIActive) SetShownWithParent(levelSelectScreen, false);
+  // TODO(events): the star-collect event's sprites and trigger, and the chef events' tool tips.
+}
+
+// The stars and truck positions of the board shown, as stored.
+void LevelSelection::LoadBoardProgress() {
+  if (CurrentBoard() == Board::kChallenge) {
+    Global::LoadChallangeStarsAchievedPerLevel();
+    Global::LoadChallangeCurrentLevelOfCities();
+  } else {
+    Global::LoadStarsAchievedPerLevel();
+    Global::LoadCurrentLevelOfCities();
   }
+}
+
+// The row carries the screen's settings button; the head-up display's own is put back on leaving.
+void LevelSelection::ShowRowSettings(bool onLevelMap) {
+  platform::Node* hud = menuHUD.Get();
+  platform::Node* own = hud ? hud->FindDeep("SettingsButton") : nullptr;
+  if (onLevelMap) {
+    hudSettingsWasShown_ = own && own->ActiveSelf();
+    if (own) own->SetActive(false);
+    SetShown(settingsButton, node().GetComponent<SettingScript>() != nullptr);
+  } else if (own && hudSettingsWasShown_) {
+    own->SetActive(true);
+  }
+}
+
+// The upgrade buttons come once their first lesson is over; until then only the
+// lesson that points at one brings them out.
+void LevelSelection::ShowUpgradeButtons() {
+  const bool street = Street::Of(Global::cityID) != nullptr;
+  const bool learnt = Global::isUpgradeScreenOnBoardingDone.Get();
+  OnBoarding* guide = OnBoarding::Instance();
+  const int step = guide && guide->onBoardingPlaying ? guide->currentBoardingID : defaultID;
+  const bool shown = street && (learnt || step == tapHereForUpgrade || step == tapHereForExteriorUpgrade);
+  SetShown(upgradeButton, shown);
+  SetShown(exteriorUpgradeButton, shown);
+}
+
+// Once per screen object: the session's level attempts against the server's thresholds.
+bool LevelSelection::CanShowInterstitial() {
+  canShow = false;
+  if (Global::levelAttemptCountInSession == 0 || !Global::isFeaturesActiveForPredictedNonPayerFromServer ||
+      !Global::isFeaturesActiveForPredictedNonPayer)
+    return false;
+  return Global::levelAttemptCountInSession >= (Global::IsFirstAttemptInADay.Get()
+                                                    ? Global::interstitialShowAfterLevelAttemptFirstShow
+                                                    : Global::interstitialShowAfterLevelAttemptRepeated);
 }
 
 // A new quest day opens the panel, for a player who has met the quests.
@@ -140,11 +230,20 @@ void LevelSelection::OnExit() {
   SetEnabled(false);
   ParkTeleportEffect();
   lessons::LevelMapLeft();
+  ShowRowSettings(false);
   SetShownWithParent(levelSelectScreen, false);
+  SetShownWithParent(levelSelectChallangeScreen, false);
 }
 
 void LevelSelection::Update() {
   if (platform::Input::BackPressed()) OnBack();
+  // The board stands still under the second stop's lesson, once per scene; the tap on the stop frees it.
+  const OnBoarding* guide = OnBoarding::Instance();
+  if (setOnce && OnFirstStreet() && guide && guide->PanelShown(LevelSelectionTapLevel2)) {
+    if (platform::UiScrollView* scroll = levelSelectionScrollRect.Get()) scroll->SetEnabled(false);
+    setOnce = false;
+  }
+  ShowUpgradeButtons();  // a lesson that points at them may start later
   if (CurrentBoard() == Board::kChallenge && platform::Time::frameCount() % 60 == 0) {
     SetText(levelSelectChallangerTimer, WeeklyChallenge::TimeLeftText(WeeklyChallenge::Now()));
   }
@@ -156,28 +255,50 @@ void LevelSelection::OnBack() {
   if (DailyQuestUIHandler::isDailyQuestAnimationPlaying) return;
   CitySelectionState* cityMap = CitySelectionState::instance();
   if (cityMap && Shown(cityMap->challenge.over)) return cityMap->closeChallengeOverPopUp();
-  if (MenuSystem::isBackDisabled || lessons::MapHoldsBack()) return;
-  // TODO(store): the mini store closes first once it is built.
+  if (OnFirstStreet() && Shown(locationDiscountPopUp)) return DisableLocationDiscountPopUp();
+  // TODO(offers): the advertisement's next-video notice closes here once the placements exist.
+  if (MenuSystem::isBackDisabled) return;
+  // TODO(store): the mini store closes here once it is built.
+  // TODO(events): the star-collect event's screens close here once the event exists.
   if (Shown(challengeRewardPopup)) return ClaimChallangeReward();
+  // TODO(offers): the starter pack's popup and the holiday offers' popups close here.
+  // TODO(events): the seasonal event's reward is claimed here.
+  // The first street's first words wait for their tap, not for the key.
+  if (lessons::MapHoldsBack()) return;
   MainMenuState* title = MainMenuState::instance();
   if (title && Shown(title->notificationPopUp)) return title->DisableNotificationPopUp();
   if (title && Shown(title->textPopUp)) return title->DisableTextPopUp();
+  // The quest panel answers the key itself, with its own sound, while it is open.
   DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
+  if (quests && (quests->isUIActive || Shown(quests->go_UnClaimedQuestUI))) return;
+  Tap();
   const bool levelUp = title && (Global::isPlayerLevelUp.Get() || Shown(title->playerLevelUpScreen) ||
                                  Shown(title->newCityUnlockLevelUpScreen));
-  if (levelUp) {
-    Tap();
-    return title->DisableLevelUpScreen();
-  }
-  // The quest panel answers the key itself while it is open.
-  if (quests && (quests->isUIActive || Shown(quests->go_UnClaimedQuestUI))) return;
-  BackToCityMap();
+  if (levelUp) return title->DisableLevelUpScreen();
+  LeaveToCityMap();
 }
 
 void LevelSelection::BackToCityMap() { OnClickLevelSelectionEvents(kRowCityMap); }
 void LevelSelection::OpenKitchenUpgrades() { OnClickLevelSelectionEvents(kRowKitchen); }
 void LevelSelection::OpenExteriorUpgrades() { OnClickLevelSelectionEvents(kRowExterior); }
 void LevelSelection::OpenGoals() { OnClickLevelSelectionEvents(kRowGoals); }
+void LevelSelection::OpenSettings() { OnClickLevelSelectionEvents(kRowSettings); }
+
+// The curtain closes; with no level chosen its end opens the city map.
+void LevelSelection::LeaveToCityMap() {
+  Global::isGamePlayState = false;
+  Global::loadCitySelectionState = true;
+  if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
+}
+
+// The steps that point at a button of the row; any other lesson holds the row.
+bool LevelSelection::RowOpenDuringLesson() {
+  const OnBoarding* guide = OnBoarding::Instance();
+  const int step = guide ? guide->currentBoardingID : defaultID;
+  if (step == achievementTapOnMissionBtn) return !Global::isAchievementOnBoardingDone.Get();
+  return step == missionTapHereMsg1 || step == tapHereForUpgrade || step == tapHereForExteriorUpgrade ||
+         step == TapOnTheTrohpyToSeeYourQuests || step == TapOnTheTrophyToClaimYour1stQuest;
+}
 
 // The row of buttons under the board, one handler for all of them.
 void LevelSelection::OnClickLevelSelectionEvents(int index) {
@@ -193,12 +314,13 @@ void LevelSelection::OnClickLevelSelectionEvents(int index) {
     }
     return;
   }
+  const bool guided = TutorialStepRunning();
+  if (guided && !RowOpenDuringLesson()) return;
   if (Global::isPlayerLevelUp.Get()) return Refused();
   if (MainMenuState* title = MainMenuState::instance()) {
     if (Shown(title->notificationPopUp)) title->DisplayNotificationPopUp(false, "", "");
     if (Shown(title->textPopUp)) title->DisplayTextPopUp(false, "", false, 0);
   }
-  const bool guided = TutorialStepRunning();
   if (!guided) Tap();
   PluginHalvorn* channel = PluginHalvorn::Instance();
   switch (index) {
@@ -211,13 +333,9 @@ void LevelSelection::OnClickLevelSelectionEvents(int index) {
       menu->changeState(StateID::UpgradeMenuState, false);
       return;
     case kRowCityMap:
-      Global::isGamePlayState = false;
-      Global::loadCitySelectionState = true;
-      menu->CloudStateTransition(0);
-      return;
+      return LeaveToCityMap();
     case kRowGoals:
-      AchievementsState::OpenFromLevelSelection();
-      return;
+      return OpenGoalsFromRow();
     case kRowExterior:
       if (channel) channel->Data_Event(ChannelStatistics::kPeripheralsScreen);
       lessons::ExteriorButtonPressed();
@@ -226,6 +344,33 @@ void LevelSelection::OnClickLevelSelectionEvents(int index) {
     default:
       return;
   }
+}
+
+namespace {
+void QuestContext(std::string screen, bool firstTime) {
+  Global::questSourceScreen = std::move(screen);
+  Global::questFTUE = firstTime;
+  Global::questNotification = false;
+}
+}  // namespace
+
+// The goals screen, with where the quests' reports say it was opened from.
+void LevelSelection::OpenGoalsFromRow() {
+  const OnBoarding* guide = OnBoarding::Instance();
+  const int step = guide && guide->onBoardingPlaying ? guide->currentBoardingID : defaultID;
+  const bool questsOn = Global::shouldActivateQuestForPlayer.Get();
+  MenuSystem* menu = MenuSystem::instance();
+  if (menu && menu->CurrentStateID() == StateID::LevelSelectionState) {
+    if (questsOn && Global::IsQuestActivatedOnBoardingDone.Get() && Global::IsQuestClaimedOnBoardingDone.Get())
+      QuestContext("Level_Selection", false);
+  } else if (LevelResultState* result = LevelResultState::instance();
+             questsOn && result && Shown(result->resultScreen)) {
+    QuestContext("Level_Result", false);
+  }
+  AchievementsState::OpenFromLevelSelection();
+  // The quest lessons' taps on the goals button are the quests' first visit.
+  if (questsOn && (step == TapOnTheTrohpyToSeeYourQuests || step == TapOnTheTrophyToClaimYour1stQuest))
+    QuestContext("Level_Selection", true);
 }
 
 // ---------------------------------------------------------------------------
@@ -316,11 +461,18 @@ bool LevelSelection::StartLevel(int levelNo, bool viaCurtain) {
     Refused();
     return false;
   }
+  if (const OnBoarding* guide = OnBoarding::Instance(); guide && guide->onBoardingPlaying) {
+    const int step = guide->currentBoardingID;
+    const bool freed =
+        (levelNo == 0 && step == LevelSelectionTapLevel1Again) || (levelNo == 1 && step == LevelSelectionTapLevel2);
+    if (platform::UiScrollView* scroll = levelSelectionScrollRect.Get(); scroll && freed) scroll->SetEnabled(true);
+  }
   lessons::LevelChosen(levelNo);
   ceshi = levelNo;
   MenuSystem::isLevelClicked = true;
   Global::noOfCustomersServedInCurrentLevel = 0;
   Global::tipEarnedInCurrentLevel = 0;
+  if (InGameState* screen = InGameState::instance(); screen && screen->bgOverlay) screen->bgOverlay->SetActive(true);
   if (board == Board::kChallenge) {
     Global::challangeLevelNumber = levelNo + 1;
     GameManager::challangeLevelNumber = levelNo + city * Global::totalChallengeLevelsPerCity[city];
@@ -339,7 +491,11 @@ bool LevelSelection::StartLevel(int levelNo, bool viaCurtain) {
     return true;
   }
   if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
-  if (SoundManager* sound = SoundManager::Instance()) sound->StartRoutine(sound->GraduallyReduceBGVol());
+  // The chefs' events keep their own music up into their levels.
+  const bool eventMusic =
+      levelNo > 0 && board == Board::kNormal && (Global::isSuperChefGameMode || Global::isQuilloEventGameMode);
+  SoundManager* sound = SoundManager::Instance();
+  if (sound && !eventMusic) sound->StartRoutine(sound->GraduallyReduceBGVol());
   return true;
 }
 
@@ -348,6 +504,7 @@ void LevelSelection::SelectLevel_1() {
   auto checkpoint = [result] {
     if (result) result->ReturnsTheCheckpoint();
   };
+  GooglePlayServices::isLoadCalled = true;  // the progress goes up once the next level is under way
   if (GameManager::score < LevelData::levelTarget[0]) return checkpoint();  // the level was not passed
   if (Gate_number.Get() < Global::levelNumber) Gate_number.Set(Global::levelNumber);
   const int next = ceshi + 1;

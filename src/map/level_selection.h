@@ -15,6 +15,7 @@
 #include "kitchen/kitchen_levels.h"
 #include "map/city_progress.h"
 #include "map/truck_puff.h"
+#include "platform/dates.h"
 #include "platform/node.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -23,6 +24,7 @@
 #include "platform/ui_image.h"
 #include "platform/ui_label.h"
 #include "platform/ui_rect.h"
+#include "platform/ui_scroll_view.h"
 #include "shell/menu_state.h"
 #include "state/stored.h"
 
@@ -64,6 +66,8 @@ class LevelSelection : public MenuState {
   platform::Ref<platform::Node> gems30;
   platform::Ref<platform::Node> dailyQuestSystemScreen;  // the daily-quest panel, when the scene has one
   platform::Ref<platform::UiRect> scrollGrid;
+  platform::Ref<platform::UiScrollView> levelSelectionScrollRect;  // held still while the second stop's lesson shows
+  bool setOnce = true;                                             // the board has not been held still yet
   platform::Ref<platform::UiLabel> heading;
   platform::Ref<platform::UiLabel> levelSelectChallangerTimer;
   platform::Ref<platform::Node> challengeBanner;
@@ -82,6 +86,15 @@ class LevelSelection : public MenuState {
   platform::Ref<platform::Node> challengeRewardPopup;
   platform::Ref<platform::UiLabel> challengeRewardCoinText;
   platform::Ref<platform::UiLabel> challengeRewardGemText;
+  platform::Ref<platform::Node> settingsButton;  // the row's; the head-up display's own hides meanwhile
+  // The first street's notice of the sale street's half-price unlock, with the time it has left.
+  platform::Ref<platform::Node> locationDiscountPopUp;
+  platform::Ref<platform::UiLabel> locationDiscountPopUpTimer;
+
+  // The interstitial check may still run for this screen object.
+  bool canShow = true;
+  // The quests opened by themselves once since the game started.
+  static inline bool isQuestShownOnce = false;
 
   // Off until entered, so a level reached without the level map (the next level, a tool)
   // does not also hear the back key.
@@ -89,6 +102,7 @@ class LevelSelection : public MenuState {
     stateID = StateID::LevelSelectionState;
     SetEnabled(false);
   }
+  void Start() override { SetToolTipValue(); }
   void OnEnter() override;
   void OnExit() override;
   void OnBack() override;
@@ -118,6 +132,7 @@ class LevelSelection : public MenuState {
   void OpenKitchenUpgrades();
   void OpenExteriorUpgrades();
   void OpenGoals();
+  void OpenSettings();
 
   // Where a level's stop stands on the board, in the board's pixels from its bottom left.
   static glm::vec2 SlotPosition(int index);
@@ -137,6 +152,15 @@ class LevelSelection : public MenuState {
   void SetUpgradeButtonIndicators();
   void CheckForOnBoarding();
   void ShowQuestUIOnRefresh();
+  // Whether an interstitial may show now; it answers once per screen object.
+  bool CanShowInterstitial();
+
+  // The sale street's notice, at most once per player, on the first street's level map.
+  void ShowLocationDiscountPopUp(int locationIndex);
+  void DisableLocationDiscountPopUp();
+  platform::Routine LocationDiscountTimer();
+  // "0d:7h:59m": what is left of the sale.
+  static std::string DiscountTimeLeftText(platform::TimeSpan remaining);
 
   // The street's friends filed by the level they reached, for the career screen's lists;
   // once per level map, at its first entry with a connection.
@@ -149,6 +173,13 @@ class LevelSelection : public MenuState {
 
  private:
   bool enteredOnce_ = false;
+  bool hudSettingsWasShown_ = false;
+  void LoadBoardProgress();
+  void ShowUpgradeButtons();
+  void ShowRowSettings(bool onLevelMap);
+  void LeaveToCityMap();
+  void OpenGoalsFromRow();
+  static bool RowOpenDuringLesson();
   bool StartLevel(int levelNo, bool viaCurtain);
   void PlaceTruck();
   void ShowTruckAt(int index, int city);

@@ -21,6 +21,7 @@
 #include "shell/localization.h"
 #include "startup/server_data_handler.h"
 #include "state/remote_switches.h"
+#include "state/run_context.h"
 #include "state/session_state.h"
 #include "state/stored_counters.h"
 #include "state/stored_guides.h"
@@ -268,7 +269,7 @@ TEST_F(ResultTest, AfterTheGuideGoingOnLeadsToTheUpgradeScreenWhileSomethingIsLe
   SetPastaAppliance(3, 3);
   Tap("Result_Next");
   EXPECT_EQ(Current(), StateID::LevelSelectionState);
-  EXPECT_TRUE(LevelSelection::fromLevelResultState);
+  EXPECT_EQ(Global::loadTimeScenario, "level_complete_to_level_map") << "measured as the way back from a result";
 }
 
 TEST_F(ResultTest, APendingLevelUpHoldsEveryExitWithTheRefusalSound) {

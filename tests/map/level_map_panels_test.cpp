@@ -7,6 +7,7 @@
 #include "startup/config_response.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
+#include "state/stored_guides.h"
 #include "state/run_context.h"
 
 namespace kalvette::testing {
@@ -29,6 +30,7 @@ class LevelMapPanels : public ShellTest {
     // The shipped balance document, as the splash loads it before any street opens.
     registerExtra = [before] {
       EXPECT_TRUE(ConfigResponse::LoadBalanceDocument());
+      Global::isUpgradeScreenOnBoardingDone.Set(true);  // the buttons come with their first lesson
       if (before) before(UpgradeManager::exteriorUpgradePerCity[0].interiorUpgrade);
     };
     Start("City" + std::to_string(city + 1));

@@ -16,11 +16,13 @@
 #include "shell/menu_system_nodes.h"
 #include "startup/config_response.h"
 #include "startup/upgrade_manager.h"
+#include "state/analytics_context.h"
 #include "state/city_arrays.h"
 #include "state/date_text.h"
 #include "state/global_tables.h"
 #include "state/remote_switches.h"
 #include "state/stored_events.h"
+#include "state/stored_guides.h"
 #include "state/stored_session.h"
 #include "title/main_menu_state.h"
 
@@ -96,6 +98,25 @@ TEST_F(MapScreens, TouchesLeadFromTheTitleThroughTheMapAndTheLevelMapIntoALevel)
   EXPECT_EQ(GameManager::levelNumber, 0);
 }
 
+// The stat screen tells the reports what the player did next: back to the map, or on into the first street.
+TEST_F(MapScreens, TheStatScreenSaysWhereThePlayerWentNext) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  Global::nextAction.reset();
+  Tap("City_1");
+  driver.Wait(0.5);
+  Tap("StatScreen/Window/CloseButton");
+  EXPECT_EQ(Global::nextAction, "GoBackToCitySelection");
+  driver.Wait(0.5);
+  Tap("City_1");
+  driver.Wait(0.5);
+  Global::loadTime = 0;
+  Tap("StatPlayButton");
+  EXPECT_EQ(Global::nextAction, "GoToLevelSelection");
+  EXPECT_GT(Global::loadTime, 0.f) << "the load into the street is timed from the tap";
+  Global::nextAction.reset();
+}
+
 TEST_F(MapScreens, ALockedLevelRefusesAndWritesNothing) {
   struct Case {
     const char* what;
@@ -169,6 +190,8 @@ TEST_F(MapScreens, TheButtonRowReportsItsUpgradeScreensAndRefusesWhileALevelUpIs
       ResetRun();
       Global::starsAchievedPerLevel[0] = 1;
       OnLevelMap();
+      Global::isUpgradeScreenOnBoardingDone.Set(true);  // the buttons come with their first lesson
+      driver.Frames(1);
       RecordingChannel channel;
       platform::CreateNode("PluginHalvorn").AddComponent<PluginHalvorn>();
       PluginHalvorn::_plugin = &channel;

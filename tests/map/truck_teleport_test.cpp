@@ -5,6 +5,7 @@
 #include "shell/menu_fixture.h"
 #include "shell/sound_manager.h"
 #include "state/city_arrays.h"
+#include "state/stored_guides.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
@@ -159,6 +160,8 @@ TEST_F(TruckTeleport, AHopUnderwayWhenThePlayerLeavesForTheKitchenEndsSilentlyAn
   EnterLevelMap(4, 4);
   for (int frame = 0; frame < 240 && TruckAt() == 4; ++frame) driver.Frames(1);
   ASSERT_EQ(TruckAt(), -1) << "the truck vanished";
+  Global::isUpgradeScreenOnBoardingDone.Set(true);  // a player who has met the upgrade screens
+  driver.Frames(1);
   Tap("KitchenButton");
   EXPECT_EQ(EffectsBegunOver(3.0), 0) << "the arrival is not heard over the kitchen screen";
   EXPECT_EQ(Current(), StateID::UpgradeMenuState);

@@ -4,6 +4,7 @@
 #include "map/level_selection.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/menu_fixture.h"
+#include "state/city_arrays.h"
 #include "state/remote_switches.h"
 #include "state/stored_guides.h"
 #include "state/vx_data.h"
@@ -25,6 +26,8 @@ class StreetQuestPanel : public ShellTest {
   }
   // A player who has the quests walks from the city map onto the street's level map.
   void OnLevelMap(const std::function<void()>& onTheWay = {}) {
+    // Past the level that brings the quests on another street, as the maps check again on entering.
+    Global::latestLevelUnlocked[1] = DailyQuestManager::iDailyQuestUnlockLevel + 1;
     Start("MainMenu");
     VX_Data::SetInt(DailyQuestManager::kEligibleKey, 1);
     driver.Wait(1.0);

@@ -23,6 +23,7 @@
 #include "state/run_context.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
+#include "state/stored_progress.h"
 #include "state/stored_session.h"
 
 namespace playtest {
@@ -33,6 +34,9 @@ namespace K = kalvette;
 // A player some way along: pasta street half played, a few coins, level 12.
 void SomeProgress(int pastaLevels = 20, int pizzaLevels = 6) {
   K::Global::starsAchievedPerLevel = {};
+  K::Global::isDiscountAvailableForCity = false;     // only the sale's own picture shows its notice
+  K::Global::isDailyQuestEnabledFromServer = false;  // only the quests' own pictures show them
+  K::Global::isDailyQuestEnabledFromSwrve = false;
   for (int i = 0; i < pastaLevels; ++i) K::Global::starsAchievedPerLevel[i] = 1 + i % 3;
   for (int i = 0; i < pizzaLevels; ++i) K::Global::starsAchievedPerLevel[40 + i] = 2;
   K::Global::citiesUnlocked[1] = true;
@@ -56,6 +60,9 @@ void OpenChallenge(bool boughtIn, int won = 0) {
   K::Global::isChallangeUnlocked[0] = true;
   K::Global::isChallengeEnabled[0] = boughtIn;
   for (int i = 0; i < 15; ++i) K::Global::starsAchievedPerChallangeLevel[i] = i < won ? 2 : 0;
+  // The maps read the challenge's cities and board from the store.
+  K::Global::SaveChallengeCityDetails();
+  K::Global::SaveChallangeStarsAchievedPerLevel();
   K::WeeklyChallenge::IscarnivalParticipationPopupSurfaced.Set(true);
 }
 
@@ -326,6 +333,13 @@ std::vector<ShotPlan> MapShots() {
                    K::ConfigResponse::LoadBalanceDocument();
                  }),
       TruckPuffing("level_map_truck_puff"),
+      // The first street's notice of the sale street's half price.
+      OnLevelMap("level_map_sale", 0,
+                 [] {
+                   SomeProgress();
+                   K::Global::isDiscountAvailableForCity = true;
+                   K::Global::IsLocationDiscountShown.Set(false);
+                 }),
       OnLevelMap("level_map_quest_button", 0, WithQuests, [](K::LevelSelection& m) { QuestButton(m, false); }),
       OnLevelMap("level_map_quest_panel", 0, WithQuests, [](K::LevelSelection& m) { QuestButton(m, true); }),
       OnLevelMap("level_map_fresh", 0,
