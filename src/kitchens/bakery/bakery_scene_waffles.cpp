@@ -16,8 +16,8 @@
 namespace kalvette::bakery_scene {
 namespace {
 
-constexpr float kIronX = 1150, kIronY = 468;
-constexpr float kJugDx = 96;
+constexpr float kIronX = 1144, kIronY = 468;
+constexpr float kJugDx = 92;  // the jug and its whisk stay inside the 1280 screen
 constexpr float kPlateXs[4] = {-85, -27, 31, 89};
 constexpr float kPlateDy = 92;
 constexpr int kLevels = 4;

@@ -70,8 +70,12 @@ struct Parts {
 // A layer of a dish: hidden until its ingredient is put on.
 // Where the root beer served with a mac and cheese stands: beside the skillet rather than behind it.
 constexpr glm::vec2 kDrinkBeside{34, -8};
-// The bread wedge tucked under the chop, inside the plate's rim.
-constexpr glm::vec2 kBreadOnPlate{-34, 12};
+// Where each part lies on a main plate, as the counter and the order bubble
+// both draw it: the bread leans behind the chop and the cob lies beside it,
+// all inside the plate's well rather than out on its rim.
+constexpr glm::vec2 kChopOnPlate{-10, -4};
+constexpr glm::vec2 kBreadOnPlate{-22, -8};
+constexpr glm::vec2 kSideOnPlate{26, 4};
 
 void Layer(Node& dish, const char* name, int id, std::string_view sprite, glm::vec2 offset, int order) {
   Node& part = Child(dish, name, {Px(offset.x), -Px(offset.y), -0.001f * static_cast<float>(order)});
@@ -100,22 +104,22 @@ Node& Place(Parts& parts, Node& parent, const std::string& name, glm::vec3 at, i
 
 // Four main plates on the board, set out from the stack beside them.
 void BuildPlates(Parts& parts) {
-  Node& stack = Child(parts.kitchen, "PorkChopsPlatesChunk", At(185, 640));
+  Node& stack = Child(parts.kitchen, "PorkChopsPlatesChunk", At(182, 640));
   parts.manager.levelLooks.push_back(
       {platform::Ref(&Picture(stack, "plateStack_0", kStation)), ApplianceRow(kPlates), Levels("plateStack_")});
   Touchable(stack, {110, 90});
   parts.manager.mainPlate = platform::Ref(&stack);
   for (int id = 0; id < 4; ++id) {
     Node& plate = Place(parts, parts.kitchen, "Chop plate " + std::to_string(id),
-                        At(305 + 122 * static_cast<float>(id), 640), id, "plateSpot");
+                        At(312 + 124 * static_cast<float>(id), 640), id, "plateSpot");
     Touchable(plate, {124, 96});
     Node& dish = Child(plate, "Item", {0, 0, -0.02f});
     parts.manager.levelLooks.push_back(
         {platform::Ref(&Picture(dish, "plate_0", kFood)), ApplianceRow(kPlateLook), Levels("plate_")});
     Dish(parts, dish);
-    Layer(dish, "PorkChops", kPorkChop, "chopOnPlate", {-10, -4}, kLayer + 1);
-    Layer(dish, "GrilledCorn", kGrilledCorn, "cornOnPlate", {34, 8}, kLayer + 2);
-    Layer(dish, "GrilledZucchini", kZucchini, "zucchiniOnPlate", {34, 8}, kLayer + 2);
+    Layer(dish, "PorkChops", kPorkChop, "chopOnPlate", kChopOnPlate, kLayer + 1);
+    Layer(dish, "GrilledCorn", kGrilledCorn, "cornOnPlate", kSideOnPlate, kLayer + 2);
+    Layer(dish, "GrilledZucchini", kZucchini, "zucchiniOnPlate", kSideOnPlate, kLayer + 2);
     Layer(dish, "Bread", kBread, "breadOnPlate", kBreadOnPlate, kLayer);
     dish.SetActive(false);
     Node& lock = Child(plate, "Lock", {0, 0, -0.05f});
@@ -370,8 +374,8 @@ void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
     const char* sprite;
     glm::vec2 at;
   };
-  static constexpr Look kLayers[] = {{kPorkChop, "chopOnPlate", {-10, -4}},   {kGrilledCorn, "cornOnPlate", {34, 8}},
-                                     {kZucchini, "zucchiniOnPlate", {34, 8}}, {kMashedPotato, "mashOnTray", {-30, -14}},
+  static constexpr Look kLayers[] = {{kPorkChop, "chopOnPlate", kChopOnPlate}, {kGrilledCorn, "cornOnPlate", kSideOnPlate},
+                                     {kZucchini, "zucchiniOnPlate", kSideOnPlate}, {kMashedPotato, "mashOnTray", {-30, -14}},
                                      {kHushPuppies, "hushOnTray", {30, -14}}, {kBakedBeans, "beansOnTray", {-30, 16}},
                                      {kMacCheese, "macPlate_0", {0, 0}},      {kCornDog, "cornDogPlate_0", {0, 0}},
                                      {kRootBeer, "mugFull_0", kDrinkBeside}};

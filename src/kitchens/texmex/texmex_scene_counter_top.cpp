@@ -20,7 +20,10 @@ using namespace scene_kit;
 namespace {
 
 constexpr int kPlates = 5;  // the plate counter's top capacity
-constexpr float kPlateXs[kPlates] = {472, 568, 664, 760, 856};
+// Five plates a little smaller than other streets' so the end places, empty
+// or full, stay on the serving bar instead of hanging past its rounded ends.
+constexpr float kPlateXs[kPlates] = {480, 572, 664, 756, 848};
+constexpr float kPlateScale = 1.15f;
 constexpr float kPlateY = 482, kBoardX = 664;
 constexpr float kFrontY = 648;
 constexpr float kStackX = 200;
@@ -97,6 +100,7 @@ void TrayLevels(TexMexSceneParts& parts, platform::Node& parent, NodeList& list,
 void BuildTexMexCounterTop(TexMexSceneParts& parts) {
   MaxiconKitchenManager& m = parts.manager;
   const PanPlateRoles& roles = MaxiconKitchenManager::Roles();
+  m.platesOrignalScale = kPlateScale;
   platform::Node& board = Child(parts.kitchen, "Plate Board", At(kBoardX, kPlateY, -0.9f));
   Picture(board, parts.Sprite("plateBoard"), kBoardOrder);
   platform::Node& row = Child(parts.kitchen, "Plates");

@@ -27,6 +27,9 @@ constexpr float kCupY = 540, kCupScale = 0.8f;
 constexpr float kLampX = 1000, kLampY = 400;  // the little lantern between the jars
 constexpr float kChurrosX = 80, kChurrosY = 656;
 constexpr float kChurrosXs[8] = {-56, -40, -24, -8, 8, 24, 40, 56};
+// The churros fan out in their dish, each at its own lean, so the row reads
+// as a heap of sweets and not as a fence of sticks.
+constexpr float kChurroTilts[8] = {30, 20, 8, 24, 2, 14, -4, 10};
 constexpr float kWarmerX = 980, kWarmerY = 652;
 // A kept main is drawn no wider than its pane, so it stays behind its glass.
 constexpr float kSlotXs[4] = {914, 958, 1002, 1046};
@@ -93,10 +96,13 @@ void BuildChurros(TexMexSceneParts& parts, platform::Node& root) {
   }
   for (int place = 0; place < Global::kFullDessertStand; ++place) {
     platform::Node& piece = Child(stand, "Churro" + std::to_string(place), {Px(kChurrosXs[place]), Px(4), -0.05f});
+    piece.SetLocalEulerZ(kChurroTilts[place]);
     churros.specialItem2SpriteRenderer.emplace_back(&Picture(piece, nullptr, kPieceOrder));
     piece.AddComponent<ProductDetails>();
     piece.SetActive(false);
   }
+  // The chocolate cup in front of the dish says what the sticks are.
+  Picture(Child(stand, "Dip", {Px(60), -Px(18), -0.08f}), parts.Sprite("churrosDip"), kPieceOrder + 1);
   parts.manager.dessertStand = platform::Ref(&stand);
   stand.SetActive(false);  // shown once churros are unlocked
 }
