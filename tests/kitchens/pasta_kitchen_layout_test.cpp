@@ -10,6 +10,7 @@
 #include "platform/sprite_renderer.h"
 #include "startup/config_response.h"
 #include "state/run_context.h"
+#include "state/stored_desserts.h"
 
 namespace kalvette::testing {
 namespace {
@@ -47,7 +48,8 @@ platform::Node* Drawn(const char* name) {
 
 class PastaKitchenLayoutTest : public StreetPlayTest {
  protected:
-  void OpenFirstLevel() {
+  void OpenFirstLevel(bool cheesecakeBought = false) {
+    Global::IsSpecialItem_2_Unlocked.Set(cheesecakeBought ? 1 : 0);
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     Global::cityID = 0;
     Global::levelNumber = 1;
@@ -82,6 +84,23 @@ TEST_F(PastaKitchenLayoutTest, TheBreadTrayRestsOnTheOvenUnderTheMachine) {
   EXPECT_LT(t.top, m.bottom) << "the tray runs into the espresso machine";
   EXPECT_LT(t.bottom, o.top) << "the tray hangs down the oven's face";
   EXPECT_GT(t.bottom, o.top - (t.top - t.bottom) * 0.5f) << "the tray floats above the oven";
+}
+
+// The cheesecake stand is locked like the unused plates until the cake is
+// bought, and shows no lock once it is.
+TEST_F(PastaKitchenLayoutTest, TheCakeStandIsLockedUntilTheCakeIsBought) {
+  for (const bool bought : {false, true}) {
+    OpenFirstLevel(bought);
+    platform::Node* lock = nullptr;
+    platform::ForEachNode(
+        [&](platform::Node& n) {
+          if (n.name == "Stand Lock") lock = &n;
+          return lock == nullptr;
+        },
+        true);
+    ASSERT_TRUE(lock) << "the stand has no lock";
+    EXPECT_EQ(lock->ActiveInHierarchy(), !bought) << (bought ? "a bought stand stays locked" : "an unbought stand looks open");
+  }
 }
 
 }  // namespace
