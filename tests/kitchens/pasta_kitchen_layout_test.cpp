@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/street_play_fixture.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -86,21 +87,32 @@ TEST_F(PastaKitchenLayoutTest, TheBreadTrayRestsOnTheOvenUnderTheMachine) {
   EXPECT_GT(t.bottom, o.top - (t.top - t.bottom) * 0.5f) << "the tray floats above the oven";
 }
 
+platform::Node* StandLock() {
+  platform::Node* lock = nullptr;
+  platform::ForEachNode(
+      [&](platform::Node& n) {
+        if (n.name == "Stand Lock") lock = &n;
+        return lock == nullptr;
+      },
+      true);
+  return lock;
+}
+
 // The cheesecake stand is locked like the unused plates until the cake is
-// bought, and shows no lock once it is.
+// bought, and shows no lock once it is, also when bought with the kitchen open.
 TEST_F(PastaKitchenLayoutTest, TheCakeStandIsLockedUntilTheCakeIsBought) {
   for (const bool bought : {false, true}) {
     OpenFirstLevel(bought);
-    platform::Node* lock = nullptr;
-    platform::ForEachNode(
-        [&](platform::Node& n) {
-          if (n.name == "Stand Lock") lock = &n;
-          return lock == nullptr;
-        },
-        true);
+    platform::Node* lock = StandLock();
     ASSERT_TRUE(lock) << "the stand has no lock";
     EXPECT_EQ(lock->ActiveInHierarchy(), !bought) << (bought ? "a bought stand stays locked" : "an unbought stand looks open");
   }
+  OpenFirstLevel(false);
+  Global::IsSpecialItem_2_Unlocked.Set(1);
+  auto* kitchen = KitchenManager::instance();
+  ASSERT_TRUE(kitchen);
+  kitchen->StartGameplay();
+  EXPECT_FALSE(StandLock()->ActiveInHierarchy()) << "the lock stays on a stand bought before the level began";
 }
 
 }  // namespace
