@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/street_play_fixture.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "startup/config_response.h"
 #include "state/run_context.h"
+#include "state/stored_desserts.h"
 
 namespace kalvette::testing {
 namespace {
@@ -26,35 +28,91 @@ Edges EdgesOf(const platform::Node& node) {
   return {node.Position().y + height - below, node.Position().y - below};
 }
 
-class PastaKitchenLayoutTest : public StreetPlayTest {};
+// The same for what is painted: the picture without its empty margin.
+Edges InkOf(const platform::Node& node) {
+  const auto& sprite = *node.GetComponent<platform::SpriteRenderer>()->sprite;
+  const float scale = node.LossyScale().y / platform::kReferencePixelsPerUnit;
+  const float top = node.Position().y + (sprite.size.y * (1 - sprite.pivot.y) - sprite.trimOffset.y) * scale;
+  return {top, top - sprite.trimSize.y * scale};
+}
 
-TEST_F(PastaKitchenLayoutTest, EveryStationStandsBelowTheCounter) {
-  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-  Global::cityID = 0;
-  Global::levelNumber = 1;
-  Global::isGamePlayState = true;
-  platform::SceneManager::Load("City1");
-  driver.Frames(2);
-  platform::Node* counter = nullptr;
+platform::Node* Drawn(const char* name) {
+  platform::Node* found = nullptr;
   platform::ForEachNode(
-      [&counter](platform::Node& node) {
-        if (auto* r = node.GetComponent<platform::SpriteRenderer>(); node.name == "counter" && r && r->sprite) counter = &node;
-        return counter == nullptr;
+      [&](platform::Node& n) {
+        if (auto* r = n.GetComponent<platform::SpriteRenderer>(); n.name == name && r && r->sprite) found = &n;
+        return found == nullptr;
       },
       true);
+  return found;
+}
+
+class PastaKitchenLayoutTest : public StreetPlayTest {
+ protected:
+  void OpenFirstLevel(bool cheesecakeBought = false) {
+    Global::IsSpecialItem_2_Unlocked.Set(cheesecakeBought ? 1 : 0);
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+    Global::cityID = 0;
+    Global::levelNumber = 1;
+    Global::isGamePlayState = true;
+    platform::SceneManager::Load("City1");
+    driver.Frames(2);
+  }
+};
+
+TEST_F(PastaKitchenLayoutTest, EveryStationStandsBelowTheCounter) {
+  OpenFirstLevel();
+  platform::Node* counter = Drawn("counter");
   ASSERT_TRUE(counter) << "the level shows no counter";
   const float counterBottom = EdgesOf(*counter).bottom;
   for (const char* station : {"Coffee Machine", "Plate Board", "Hob", "DustBin"}) {
-    platform::Node* node = nullptr;
-    platform::ForEachNode(
-        [&](platform::Node& n) {
-          if (auto* r = n.GetComponent<platform::SpriteRenderer>(); n.name == station && r && r->sprite) node = &n;
-          return node == nullptr;
-        },
-        true);
+    platform::Node* node = Drawn(station);
     ASSERT_TRUE(node) << station;
     EXPECT_LE(EdgesOf(*node).top, counterBottom + 1e-3f) << station << " pokes up over the counter";
   }
+}
+
+// The raw bread's tray rests on the oven's roof, between the oven and the
+// espresso machine above it, and touches neither the machine nor floats off
+// the oven.
+TEST_F(PastaKitchenLayoutTest, TheBreadTrayRestsOnTheOvenUnderTheMachine) {
+  OpenFirstLevel();
+  platform::Node* machine = Drawn("Coffee Machine");
+  platform::Node* oven = Drawn("Garlic Bread Oven");
+  platform::Node* tray = Drawn("Appetizer_Raw");
+  ASSERT_TRUE(machine && oven && tray);
+  const Edges m = InkOf(*machine), o = InkOf(*oven), t = InkOf(*tray);
+  EXPECT_LT(t.top, m.bottom) << "the tray runs into the espresso machine";
+  EXPECT_LT(t.bottom, o.top) << "the tray hangs down the oven's face";
+  EXPECT_GT(t.bottom, o.top - (t.top - t.bottom) * 0.5f) << "the tray floats above the oven";
+}
+
+platform::Node* StandLock() {
+  platform::Node* lock = nullptr;
+  platform::ForEachNode(
+      [&](platform::Node& n) {
+        if (n.name == "Stand Lock") lock = &n;
+        return lock == nullptr;
+      },
+      true);
+  return lock;
+}
+
+// The cheesecake stand is locked like the unused plates until the cake is
+// bought, and shows no lock once it is, also when bought with the kitchen open.
+TEST_F(PastaKitchenLayoutTest, TheCakeStandIsLockedUntilTheCakeIsBought) {
+  for (const bool bought : {false, true}) {
+    OpenFirstLevel(bought);
+    platform::Node* lock = StandLock();
+    ASSERT_TRUE(lock) << "the stand has no lock";
+    EXPECT_EQ(lock->ActiveInHierarchy(), !bought) << (bought ? "a bought stand stays locked" : "an unbought stand looks open");
+  }
+  OpenFirstLevel(false);
+  Global::IsSpecialItem_2_Unlocked.Set(1);
+  auto* kitchen = KitchenManager::instance();
+  ASSERT_TRUE(kitchen);
+  kitchen->StartGameplay();
+  EXPECT_FALSE(StandLock()->ActiveInHierarchy()) << "the lock stays on a stand bought before the level began";
 }
 
 }  // namespace

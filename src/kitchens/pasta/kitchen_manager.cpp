@@ -262,6 +262,10 @@ void KitchenManager::PrepareStations() {
     }
   };
   const bool whiteOn = Global::WhiteSaucePastaUnlocked.Get() != 0;
+  // A cheesecake bought since the kitchen was built takes its stand's padlock off.
+  if (SpecialItem2* stand = SpecialItem2::instance()) {
+    if (platform::Node* lock = stand->node().Find("Stand Lock")) lock->SetActive(!stand->Unlocked());
+  }
   dress(0, Capacity(ApplianceRow(redPlates)), false);
   if (whiteOn) dress(3, Capacity(ApplianceRow(whitePlates)), true);
 

@@ -12,6 +12,7 @@
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_scene_build.h"
 #include "platform/scene.h"
+#include "state/stored_desserts.h"
 
 namespace kalvette::pasta_scene {
 namespace {
@@ -30,6 +31,7 @@ constexpr float kCupY = 65, kCupScale = 0.62f;
 constexpr float kLampX = -84, kLampY = -40;
 // The cheesecake stand on the front row, between the trays and the bin.
 constexpr float kStandX = 1082, kStandY = 652, kStandScale = 0.62f;
+constexpr int kStandLockOrder = 14;  // above the stand and its cakes
 // The food warmer, a 2 × 2 rack of slots.
 constexpr float kWarmerX = 752, kWarmerY = 478, kWarmerScale = 0.6f;
 constexpr float kSlotDx = 33, kSlotDy = 27;
@@ -95,7 +97,7 @@ void PlaceCoffee(PastaStations& stations) {
   }
 }
 
-void PlaceCheesecake(PastaStations& stations) {
+void PlaceCheesecake(PastaSceneParts& parts, PastaStations& stations) {
   platform::Node& stand = stations.cheesecake->node();
   platform::Node& root = *stand.Parent();
   // The touch goes to a box named for the dessert, the stand's first child, so
@@ -110,6 +112,12 @@ void PlaceCheesecake(PastaStations& stations) {
     marks->SetLocalPosition(At(kStandX, kStandY, -0.9f));
     marks->SetLocalScale(glm::vec3(kStandScale));
   }
+  // Until the cheesecake is bought its stand wears the padlock the unused
+  // plates wear, so an empty stand never looks like a dessert run out.
+  platform::Node& lock = Child(stand, "Stand Lock", {0, 0, -0.4f});
+  Picture(lock, parts.Sprite("slabLock"), kStandLockOrder);
+  lock.SetLocalScale(glm::vec3(1 / kStandScale));
+  lock.SetActive(Global::IsSpecialItem_2_Unlocked.Get() == 0);
   // Bruschetta is never handed over; its empty board stands behind the cheesecake.
   stations.bruschetta->node().SetLocalPosition(At(kStandX, kStandY, -0.95f));
 }
@@ -181,7 +189,7 @@ void BuildPastaStationsInPlace(PastaSceneParts& parts) {
       BuildPastaStations(parts.kitchen, [art](std::string_view name) { return art ? art->Find(name) : nullptr; });
   PlaceHob(parts, stations);
   PlaceCoffee(stations);
-  PlaceCheesecake(stations);
+  PlaceCheesecake(parts, stations);
   BuildWarmer(parts);
   BuildBin(parts);
 }
