@@ -74,6 +74,8 @@ class DailyQuestTest : public ::testing::Test {
   }
   void TearDown() override {
     Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    // Play here presses the level map's play button; the next test finds it unpressed.
+    CitySelectionState::isPlayButtonClicked = false;
     platform::World::Reset();
   }
 
