@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -128,7 +129,7 @@ class Campaign {
       : driver_(driver), options_(options), out_(out) {}
 
   bool Run(std::string* why) {
-    driver_.afterFrame = [this](double) { ++frames_; };
+    driver_.afterFrame = [this](double) { CountFrame(); };
     double lastTouch = Now();
     while (street_ < options_.streets.size()) {
       if (driver_.Errors() > 0) {
@@ -155,12 +156,7 @@ class Campaign {
   int Attempts() const { return total_; }
   int MostAttempts() const { return most_; }
   double Seconds() const { return Now(); }
-
- private:
-  // Seconds by frames played: the game's clocks stand still while a talk or a pause holds the game.
-  double Now() const { return frames_ / 60.0; }
-  int City() const { return options_.streets[street_]; }
-  bool Done(int city) const { return progress::Count(city).levelsWithStars >= options_.lastLevel; }
+  const std::string& Stuck() const { return stuck_; }
 
   // One touch, or false when there is nothing to touch yet.
   bool Step() {
@@ -169,12 +165,28 @@ class Campaign {
     if (touched) nextTouch_ = Now() + kThinkTime;
     return touched;
   }
+  // Counts the frames the caller runs, for the pace of the touches.
+  void CountFrame() { ++frames_; }
+
+  // Told of every touch and of every level as the bot starts it ("level") and ends it ("settled").
+  std::function<void(const std::string& what)> onTouch;
+
+ private:
+  // Seconds by frames played: the game's clocks stand still while a talk or a pause holds the game.
+  double Now() const { return frames_ / 60.0; }
+  int City() const { return options_.streets[street_]; }
+  bool Done(int city) const { return progress::Count(city).levelsWithStars >= options_.lastLevel; }
+
+  void Tell(const std::string& what) {
+    if (onTouch) onTouch(what);
+  }
 
   void Touch(glm::vec2 at, const std::string& what) {
     if (options_.verbose) std::cerr << "campaign: " << what << "\n";
     // The same touch again and again changes nothing: the way on is blocked.
     repeats_ = what == lastTouch_ ? repeats_ + 1 : 0;
     lastTouch_ = what;
+    Tell(what);
     if (repeats_ >= kRepeatLimit) {
       kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
       stuck_ = fmt::format("\"{}\" {} times in a row changed nothing (lesson step {}); on screen:\n{}", what, repeats_,
@@ -212,7 +224,10 @@ class Campaign {
     Bot bot(driver_, *recipes);
     LevelOutcome outcome;
     std::string error;
-    if (!bot.Play(&outcome, &error)) {
+    Tell("level");
+    const bool played = bot.Play(&outcome, &error);
+    Tell("settled");
+    if (!played) {
       kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
       std::string last;
       const auto& gestures = bot.Gestures();
@@ -293,6 +308,7 @@ class Campaign {
     const std::string what = fmt::format("lesson step {}", lessonStep_);
     if (auto hand = figure->Pointer()) {
       if (hand->kind == kalvette::HandKind::drag) {
+        Tell(what + ", a drag");
         driver_.TouchAt(hand->from, true);
         driver_.TouchAt(hand->to, false);
       } else {
@@ -450,6 +466,27 @@ class Campaign {
 };
 
 }  // namespace
+
+struct CampaignPlayer::Impl {
+  CampaignOptions options;
+  Campaign campaign;
+  Impl(Driver& driver, CampaignOptions o, std::ostream& out) : options(std::move(o)), campaign(driver, options, out) {}
+};
+
+CampaignPlayer::CampaignPlayer(Driver& driver, CampaignOptions options, std::ostream& out) {
+  if (options.streets.empty()) options.streets = CampaignStreets();
+  impl_ = std::make_unique<Impl>(driver, std::move(options), out);
+  driver.afterFrame = [impl = impl_.get()](double) { impl->campaign.CountFrame(); };
+  impl_->campaign.onTouch = [this](const std::string& what) {
+    if (onTouch) onTouch(what);
+  };
+}
+
+CampaignPlayer::~CampaignPlayer() = default;
+
+bool CampaignPlayer::Step() { return impl_->campaign.Step(); }
+
+std::string CampaignPlayer::Stuck() const { return impl_->campaign.Stuck(); }
 
 // The campaign plays against the stand-in server started with the game, as a new player does: a street's
 // pictures are downloaded when the street is first opened.
