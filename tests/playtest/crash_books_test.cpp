@@ -101,13 +101,13 @@ TEST(CrashStanding, ItsLineReadsBackTheSame) {
 }
 
 // The standings one life committed, frame by frame.
-std::vector<std::string> Play(History& h, int frames, int from = 0) {
+std::vector<std::string> Play(History& h, int frames, int from = 0, const std::string& unexplained = {}) {
   std::vector<std::string> made;
   for (int i = 0; i < frames; ++i) {
     Standing s = Start();
     s.coins += from + i;
     made.push_back(s.Text());
-    h.Pending(made.back());
+    h.Pending(made.back(), unexplained);
     h.Committed();
   }
   return made;
@@ -152,8 +152,15 @@ TEST(CrashHistory, TheStartMakesNothingNewAndADamagedFileCostsOnlyTheLastFrames)
   invented.BeginLife(false);
   EXPECT_EQ(invented.First(made.back()), "");
   invented.Committed();
-  Play(invented, 1, 5000);
+  Play(invented, 1, 5000, "coins went 500 -> 5500");
   EXPECT_NE(invented.Ready(), "") << "a standing the start made up";
+
+  History levelUpDue = h;
+  levelUpDue.BeginLife(false);
+  levelUpDue.First(made.back());
+  levelUpDue.Committed();
+  Play(levelUpDue, 1, 5000);
+  EXPECT_EQ(levelUpDue.Ready(), "") << "a change of the start that adds up";
 
   History recent = h;
   recent.BeginLife(true);

@@ -93,11 +93,14 @@ class FrameBooks {
       Say(fd_, "first " + now.Text());
       told_ = true;
     } else if (now != *last_) {
-      if (audit_) {
-        if (std::string bad = Unexplained(*last_, now, facts_, doing_); !bad.empty()) {
+      // In play every change must add up. In the start a change may also come
+      // from a copy being restored or applied, which the parent knows.
+      if (std::string bad = Unexplained(*last_, now, facts_, audit_ ? doing_ : Doing::kOther); !bad.empty()) {
+        if (audit_) {
           Say(fd_, fmt::format("error {} (the last touch: {})", bad, touch_));
           std::_Exit(3);
         }
+        Say(fd_, "why " + bad);
       }
       Say(fd_, "frame " + now.Text());
       told_ = true;
@@ -356,7 +359,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     bool failed = false, exited = false, ready = false, aimed = false, changeSeen = false;
     std::string place = "the title";
     int status = 0;
-    std::string pending;
+    std::string pending, why;
     auto fail = [&](const std::string& why) {
       if (why.empty() || failed) return;
       out << fmt::format("round {}: {}\n", round + 1, why);
@@ -367,7 +370,11 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       const std::string word = line.substr(0, space), rest = space == std::string::npos ? "" : line.substr(space + 1);
       const auto now = std::chrono::steady_clock::now();
       if (word == "first") fail(history.First(rest));
-      if (word == "frame") history.Pending(rest);
+      if (word == "why") why = rest;
+      if (word == "frame") {
+        history.Pending(rest, why);
+        why.clear();
+      }
       if (word == "committed") {
         history.Committed();
         if (ready && afterAChange && !changeSeen) {

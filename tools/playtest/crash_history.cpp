@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "playtest/crash_standing.h"
+
 namespace playtest {
 
 void History::BeginLife(bool harmed) {
@@ -25,12 +27,20 @@ std::string History::First(const std::string& standing) {
   // A damaged file is weighed once the start has restored what it can.
   if (harmed_ || current_ < 0) return {};
   if (standing == entries_[static_cast<std::size_t>(current_)] || standing == pendingAtKill_) return {};
-  return fmt::format("the start found {}\n  but the last committed frame held {}{}", standing,
-                     entries_[static_cast<std::size_t>(current_)],
-                     pendingAtKill_ ? "\n  and the one committing at the kill " + *pendingAtKill_ : "");
+  const std::string& last = entries_[static_cast<std::size_t>(current_)];
+  const std::optional<int> known = IndexOf(standing);
+  return fmt::format(
+      "the start found {} in place of the last committed one, frame {}; it differs in: {}{}\n  found: {}",
+      known ? fmt::format("frame {}", *known) : std::string("a standing no frame committed"), current_,
+      Difference(last, standing),
+      pendingAtKill_ ? "; from the frame committing at the kill: " + Difference(*pendingAtKill_, standing) : "",
+      standing);
 }
 
-void History::Pending(const std::string& standing) { pending_ = standing; }
+void History::Pending(const std::string& standing, const std::string& unexplained) {
+  pending_ = standing;
+  unexplained_ = unexplained;
+}
 
 void History::Committed() {
   if (!pending_) return;
@@ -38,17 +48,22 @@ void History::Committed() {
     current_ = *known;
   } else {
     // What was committing at the kill may have reached the disk.
-    if (starting_ && !fresh_ && !madeInStart_ && pending_ != pendingAtKill_) madeInStart_ = *pending_;
+    if (starting_ && !fresh_ && !madeInStart_ && pending_ != pendingAtKill_ && !unexplained_.empty()) {
+      madeInStart_ = *pending_;
+      madeWhy_ = unexplained_;
+    }
     entries_.push_back(*pending_);
     current_ = static_cast<int>(entries_.size()) - 1;
     index_[*pending_] = current_;
   }
   pending_.reset();
+  unexplained_.clear();
 }
 
 std::string History::Ready() {
   starting_ = false;
-  if (madeInStart_) return "the start made a standing that no frame of play held: " + *madeInStart_;
+  if (madeInStart_)
+    return fmt::format("the start made a standing that no frame of play held: {}\n  made: {}", madeWhy_, *madeInStart_);
   const int least = harmed_ ? lifeBase_ - kHarmMayLose : lifeBase_;
   if (current_ < least)
     return fmt::format("the device went back {} committed frames: it holds {}", lifeBase_ - current_,

@@ -22,12 +22,13 @@ class History {
   // The standing the start found (once a life): the last one committed, or
   // the one pending at the kill; after a damaged file, any recent one.
   std::string First(const std::string& standing);
-  // A frame is about to commit this standing.
-  void Pending(const std::string& standing);
+  // A frame is about to commit this standing; `unexplained` tells why the
+  // change does not add up to play, when it does not.
+  void Pending(const std::string& standing, const std::string& unexplained = {});
   // The frame's commit is done.
   void Committed();
-  // The start is over: the device did not go back, and the start itself
-  // made no standing that play never had.
+  // The start is over: the device did not go back, and the start made no
+  // standing that play never had but by what adds up (a level-up still due).
   std::string Ready();
   // The enciphered state file, as the start left it: a standing the device
   // committed (or was committing at the kill), and none ahead of it.
@@ -49,6 +50,7 @@ class History {
   int lifeBase_ = -1;
   bool harmed_ = false, starting_ = false, fresh_ = true;
   std::optional<std::string> pending_, pendingAtKill_, madeInStart_;
+  std::string madeWhy_, unexplained_;
 };
 
 }  // namespace playtest

@@ -82,6 +82,32 @@ std::optional<Standing> Standing::Parse(std::string_view text) {
   return s;
 }
 
+std::string Difference(const std::string& was, const std::string& now) {
+  const auto a = Standing::Parse(was), b = Standing::Parse(now);
+  if (!a || !b) return now;
+  std::string out;
+  auto note = [&out](const std::string& what, auto from, auto to) {
+    if (from != to) out += fmt::format("{}{} {} -> {}", out.empty() ? "" : ", ", what, from, to);
+  };
+  note("coins", a->coins, b->coins);
+  note("gems", a->gems, b->gems);
+  note("level", a->level, b->level);
+  note("xp", a->experience, b->experience);
+  std::set<std::string> rows;
+  for (const auto* s : {&*a, &*b})
+    for (const auto& [row, level] : s->upgrades) rows.insert(row);
+  auto levelOf = [](const Standing& s, const std::string& row) {
+    auto it = s.upgrades.find(row);
+    return it == s.upgrades.end() ? 0 : it->second;
+  };
+  for (const std::string& row : rows) note("upgrade " + row, levelOf(*a, row), levelOf(*b, row));
+  for (const std::string& m : a->claimed)
+    if (!b->claimed.contains(m)) out += (out.empty() ? "" : ", ") + ("mission " + m + " unclaimed");
+  for (const std::string& m : b->claimed)
+    if (!a->claimed.contains(m)) out += (out.empty() ? "" : ", ") + ("mission " + m + " claimed");
+  return out.empty() ? "nothing" : out;
+}
+
 bool DeviceStandingReadable() {
   return !UpgradeManager::ingredientUpgardePerCity.empty() && !kalvette::NewMissionManager::_newMissionLIst.empty();
 }

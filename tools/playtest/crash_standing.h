@@ -38,6 +38,10 @@ Standing DeviceStanding();
 // The standing a save document holds, or nothing (and `why`) when it does not read.
 std::optional<Standing> DocumentStanding(std::string_view document, std::string* why);
 
+// What differs from `was` to `now`, as "coins 10 -> 12, 0.i.2 1 -> 2, ..."; the
+// whole of `now` when either line does not read.
+std::string Difference(const std::string& was, const std::string& now);
+
 // The key of an upgrade row in `Standing::upgrades`.
 std::string UpgradeKey(int street, char kind, int row);
 std::string MissionKey(int street, int mission);
