@@ -42,38 +42,46 @@ LedgerFacts Facts() {
 struct FrameCase {
   const char* what;
   void (*change)(Standing&);
-  Doing doing;
+  const char* touch;  // the player's last touch, as the campaign's player tells it
   bool addsUp;
 };
 
+constexpr const char* kBuy = "buy Canvas_UpgradeMenu/UpgCard_I2/BuyButton for 120";
+constexpr const char* kClaim = "tap Canvas_Goals/GoalsScreen/MissionsPage/Mission_3/Claim";
+constexpr const char* kAchievement = "tap Canvas_Goals/GoalsScreen/AchievementsPage/Achievement_2/Claim";
+constexpr const char* kUnlock = "tap CityLockedPopUp/Window/Content/UnlockButton";
+constexpr const char* kMenu = "tap MainMenuScreen/PlayButton";
+
 TEST(CrashLedger, AFrameAddsUpOnlyToWhatThePlayerDid) {
   const FrameCase cases[] = {
-      {"a purchase at its price", [](Standing& s) { s.coins -= 120, s.upgrades[kRow] = 1; }, Doing::kOther, true},
-      {"a purchase refunded while the upgrade is kept", [](Standing& s) { s.upgrades[kRow] = 1; }, Doing::kOther,
-       false},
-      {"a purchase charged twice", [](Standing& s) { s.coins -= 240, s.upgrades[kRow] = 1; }, Doing::kOther, false},
-      {"a charge with no upgrade", [](Standing& s) { s.coins -= 120; }, Doing::kOther, false},
-      {"two levels of a row in one frame", [](Standing& s) { s.coins -= 120, s.upgrades[kRow] = 2; }, Doing::kOther,
-       false},
-      {"a claim paid once", [](Standing& s) { s.coins += 75, s.claimed.insert(kMission); }, Doing::kReward, true},
-      {"a claim paid twice", [](Standing& s) { s.coins += 150, s.claimed.insert(kMission); }, Doing::kReward, false},
-      {"a claim marked but not paid", [](Standing& s) { s.claimed.insert(kMission); }, Doing::kReward, false},
+      {"a purchase at its price", [](Standing& s) { s.coins -= 120, s.upgrades[kRow] = 1; }, kBuy, true},
+      {"a purchase refunded while the upgrade is kept", [](Standing& s) { s.upgrades[kRow] = 1; }, kBuy, false},
+      {"a purchase charged twice", [](Standing& s) { s.coins -= 240, s.upgrades[kRow] = 1; }, kBuy, false},
+      {"a charge with no upgrade", [](Standing& s) { s.coins -= 120; }, kBuy, false},
+      {"two levels of a row in one frame", [](Standing& s) { s.coins -= 120, s.upgrades[kRow] = 2; }, kBuy, false},
+      {"a claim paid once", [](Standing& s) { s.coins += 75, s.claimed.insert(kMission); }, kClaim, true},
+      {"a claim paid twice", [](Standing& s) { s.coins += 150, s.claimed.insert(kMission); }, kClaim, false},
+      {"a claim marked but not paid", [](Standing& s) { s.claimed.insert(kMission); }, kClaim, false},
       {"a claim with the level-up it brings",
        [](Standing& s) { s.coins += 75 + 50, s.gems += 3, s.level = 3, s.experience = 0, s.claimed.insert(kMission); },
-       Doing::kReward, true},
-      {"a level's pay", [](Standing& s) { s.coins += 230, s.experience += 12; }, Doing::kLevel, true},
-      {"coins from nowhere in the menus", [](Standing& s) { s.coins += 230; }, Doing::kOther, false},
-      {"coins lost in a level", [](Standing& s) { s.coins -= 5; }, Doing::kLevel, false},
-      {"a street's unlock", [](Standing& s) { s.coins -= 400, s.gems -= 10; }, Doing::kUnlock, true},
+       kClaim, true},
+      {"a level's pay", [](Standing& s) { s.coins += 230, s.experience += 12; }, "level", true},
+      {"coins from nowhere in the menus", [](Standing& s) { s.coins += 230; }, kMenu, false},
+      {"coins lost in a level", [](Standing& s) { s.coins -= 5; }, "level", false},
+      {"a street's unlock", [](Standing& s) { s.coins -= 400, s.gems -= 10; }, kUnlock, true},
       {"a level-up paying less than its table", [](Standing& s) { s.level = 3, s.experience = 0, s.coins += 50; },
-       Doing::kLevel, false},
-      {"the player's level going back", [](Standing& s) { s.level = 1; }, Doing::kLevel, false},
+       "level", false},
+      {"the player's level going back", [](Standing& s) { s.level = 1; }, "settled", false},
+      {"a claim paid a frame before its mark", [](Standing& s) { s.coins += 75; }, kClaim, false},
+      {"an achievement's reward", [](Standing& s) { s.coins += 40, s.gems += 2; }, kAchievement, true},
+      {"a level-up's popup", [](Standing& s) { s.coins += 40; }, "tap PlayerLevelUpScreen/Window/Content/CollectButton",
+       true},
   };
   for (const FrameCase& c : cases) {
     SCOPED_TRACE(c.what);
     Standing after = Start();
     c.change(after);
-    const std::string why = playtest::Unexplained(Start(), after, Facts(), c.doing);
+    const std::string why = playtest::Unexplained(Start(), after, Facts(), playtest::DoingOf(c.touch));
     EXPECT_EQ(why.empty(), c.addsUp) << why;
   }
 }

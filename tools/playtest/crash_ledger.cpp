@@ -52,6 +52,8 @@ const char* Name(Doing doing) {
 Doing DoingOf(const std::string& touch) {
   if (touch == "level" || touch == "settled") return Doing::kLevel;
   if (touch.find("UnlockButton") != std::string::npos) return Doing::kUnlock;
+  // A mission's claim pays in the frame that marks it, and nothing after.
+  if (touch.find("/Mission_") != std::string::npos) return Doing::kOther;
   for (const char* pays : {"Claim", "Collect", "DailyBonus"})
     if (touch.find(pays) != std::string::npos) return Doing::kReward;
   return Doing::kOther;

@@ -4,7 +4,8 @@
 // and raises its row by one; a claimed mission pays its reward once, in the
 // frame that marks it; a player level-up pays its table's reward. Beyond
 // those, coins and gems may grow only while a level is played or after a
-// reward's button, and fall only after a street's unlock button. So a claim
+// reward's button (a mission's claim button not among them: it pays in the
+// frame that marks it), and fall only after a street's unlock button. So a claim
 // paid twice, a purchase refunded while its upgrade is kept, or a payment
 // stored a frame apart from its mark shows in the very frame it happens.
 
