@@ -13,11 +13,7 @@
 namespace playtest {
 namespace {
 
-using kalvette::KitchenUpgradeKind;
 using kalvette::UpgradeManager;
-
-constexpr std::pair<KitchenUpgradeKind, char> kKinds[] = {
-    {KitchenUpgradeKind::kIngredient, 'i'}, {KitchenUpgradeKind::kProduct, 'p'}, {KitchenUpgradeKind::kAppliance, 'a'}};
 
 // How far the free part of a change may go for what the player did.
 bool Allowed(int free, Doing doing) {
@@ -62,10 +58,10 @@ Doing DoingOf(const std::string& touch) {
 LedgerFacts FactsNow() {
   LedgerFacts facts;
   const int street = kalvette::Global::cityID;
-  for (const auto& [kind, letter] : kKinds)
-    for (int row = 0; UpgradeManager::StoredLevel(kind, street, row); ++row)
-      if (auto price = UpgradeManager::NextKitchenPrice(kind, street, row))
-        facts.nextPrice[UpgradeKey(street, letter, row)] = {price->coins, price->gems};
+  for (const KitchenKind& kind : kKitchenKinds)
+    for (int row = 0; UpgradeManager::StoredLevel(kind.kind, street, row); ++row)
+      if (auto price = UpgradeManager::NextKitchenPrice(kind.kind, street, row))
+        facts.nextPrice[UpgradeKey(street, kind.letter, row)] = {price->coins, price->gems};
   const auto& missions = kalvette::NewMissionManager::_newMissionLIst;
   if (street >= 0 && street < static_cast<int>(missions.size()))
     for (std::size_t i = 0; i < missions[static_cast<std::size_t>(street)].size(); ++i)

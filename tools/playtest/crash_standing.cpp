@@ -14,20 +14,10 @@
 namespace playtest {
 namespace {
 
-using kalvette::KitchenUpgradeKind;
 using kalvette::UpgradeManager;
 using Json = nlohmann::json;
 
 constexpr int kStreets = kalvette::save::kCityBlocks;
-
-struct Kind {
-  KitchenUpgradeKind kind;
-  char letter;
-  const char* member;  // the street block's list of it in the save document
-};
-constexpr Kind kKinds[] = {{KitchenUpgradeKind::kIngredient, 'i', "ingredients"},
-                           {KitchenUpgradeKind::kProduct, 'p', "products"},
-                           {KitchenUpgradeKind::kAppliance, 'a', "appliances"}};
 
 void Keep(std::map<std::string, int>& upgrades, int street, char kind, int row, int level) {
   if (level != 0) upgrades[UpgradeKey(street, kind, row)] = level;
@@ -119,7 +109,7 @@ Standing DeviceStanding() {
   s.level = kalvette::PlayerExperience::PL();
   s.experience = kalvette::PlayerExperience::PX();
   for (int street = 0; street < kStreets; ++street) {
-    for (const Kind& kind : kKinds)
+    for (const KitchenKind& kind : kKitchenKinds)
       for (int row = 0; const int* level = UpgradeManager::StoredLevel(kind.kind, street, row); ++row)
         Keep(s.upgrades, street, kind.letter, row, *level);
     for (int row = 0; const kalvette::InteriorUpgrade* item = UpgradeManager::Exterior(street, row); ++row)
@@ -155,7 +145,7 @@ std::optional<Standing> DocumentStanding(std::string_view document, std::string*
     for (int street = 0; street < kStreets; ++street) {
       const Json* city = record(fmt::format("City_{}", street));
       if (!city) continue;
-      for (const Kind& kind : kKinds) {
+      for (const KitchenKind& kind : kKitchenKinds) {
         const Json& rows = city->value(kind.member, Json::array());
         for (std::size_t row = 0; row < rows.size(); ++row)
           Keep(s.upgrades, street, kind.letter, static_cast<int>(row), rows[row].value("level", 0));

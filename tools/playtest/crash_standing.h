@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/stored_upgrades.h"
+
 namespace playtest {
 
 struct Standing {
@@ -41,6 +43,17 @@ std::optional<Standing> DocumentStanding(std::string_view document, std::string*
 // What differs from `was` to `now`, as "coins 10 -> 12, 0.i.2 1 -> 2, ..."; the
 // whole of `now` when either line does not read.
 std::string Difference(const std::string& was, const std::string& now);
+
+// The kitchen's upgrade kinds: the letter of their keys, and their list in a
+// street's block of the save document.
+struct KitchenKind {
+  kalvette::Global::KitchenUpgradeKind kind;
+  char letter;
+  const char* member;
+};
+inline constexpr KitchenKind kKitchenKinds[] = {{kalvette::Global::KitchenUpgradeKind::kIngredient, 'i', "ingredients"},
+                                                {kalvette::Global::KitchenUpgradeKind::kProduct, 'p', "products"},
+                                                {kalvette::Global::KitchenUpgradeKind::kAppliance, 'a', "appliances"}};
 
 // The key of an upgrade row in `Standing::upgrades`.
 std::string UpgradeKey(int street, char kind, int row);
