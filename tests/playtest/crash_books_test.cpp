@@ -21,6 +21,7 @@ using playtest::Standing;
 
 const std::string kRow = playtest::UpgradeKey(0, 'i', 2);
 const std::string kMission = playtest::MissionKey(0, 3);
+const std::string kExterior = playtest::UpgradeKey(0, 'e', 1);
 
 Standing Start() {
   Standing s;
@@ -36,6 +37,7 @@ LedgerFacts Facts() {
   facts.nextPrice[kRow] = {120, 0};
   facts.missionCoins[kMission] = 75;
   facts.levelUp[2] = {50, 3};
+  facts.nextPrice[kExterior] = {300, 0};
   return facts;
 }
 
@@ -98,11 +100,39 @@ TEST(CrashLedger, BoughtLevelsAndClaimsNeverGoBack) {
   EXPECT_NE(playtest::Unexplained(before, unclaimed, Facts(), Doing::kLevel), "");
 }
 
+TEST(CrashLedger, AnExteriorItemIsPaidAsItsInstallStartsAndRisesAsItEnds) {
+  Standing installing = Start();
+  installing.coins -= 300;
+  installing.installing.insert(kExterior);
+  EXPECT_EQ(playtest::Unexplained(Start(), installing, Facts(), Doing::kOther), "");
+  Standing free = Start();
+  free.installing.insert(kExterior);
+  EXPECT_NE(playtest::Unexplained(Start(), free, Facts(), Doing::kOther), "") << "an install nobody paid for";
+
+  LedgerFacts running = Facts();
+  running.nextPrice.erase(kExterior);  // none while it installs
+  running.instantGems[kExterior] = 8;
+  Standing done = installing;
+  done.installing.clear();
+  done.upgrades[kExterior] = 1;
+  EXPECT_EQ(playtest::Unexplained(installing, done, running, Doing::kOther), "") << "the time ran out";
+  Standing rushed = done;
+  rushed.gems -= 8;
+  EXPECT_EQ(playtest::Unexplained(installing, rushed, running, Doing::kOther), "") << "finished for its gems";
+  Standing dropped = installing;
+  dropped.installing.clear();
+  EXPECT_NE(playtest::Unexplained(installing, dropped, running, Doing::kOther), "") << "stopped, paid and not there";
+  Standing twice = done;
+  twice.upgrades[kExterior] = 2;
+  EXPECT_NE(playtest::Unexplained(installing, twice, running, Doing::kOther), "");
+}
+
 TEST(CrashStanding, ItsLineReadsBackTheSame) {
   Standing s = Start();
   s.upgrades[kRow] = 3;
   s.upgrades[playtest::UpgradeKey(4, 'e', 0)] = 1;
   s.claimed.insert(kMission);
+  s.installing.insert(kExterior);
   EXPECT_EQ(Standing::Parse(s.Text()), s);
   EXPECT_EQ(Standing::Parse(Start().Text()), Start());
   EXPECT_FALSE(Standing::Parse("coins=12 gems=x"));

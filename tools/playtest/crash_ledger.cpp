@@ -62,6 +62,11 @@ LedgerFacts FactsNow() {
     for (int row = 0; UpgradeManager::StoredLevel(kind.kind, street, row); ++row)
       if (auto price = UpgradeManager::NextKitchenPrice(kind.kind, street, row))
         facts.nextPrice[UpgradeKey(street, kind.letter, row)] = {price->coins, price->gems};
+  for (int row = 0; UpgradeManager::Exterior(street, row); ++row) {
+    const std::string key = UpgradeKey(street, 'e', row);
+    if (auto price = UpgradeManager::NextExteriorPrice(street, row)) facts.nextPrice[key] = {price->coins, price->gems};
+    if (auto gems = UpgradeManager::InstantInstallGems(street, row)) facts.instantGems[key] = *gems;
+  }
   const auto& missions = kalvette::NewMissionManager::_newMissionLIst;
   if (street >= 0 && street < static_cast<int>(missions.size()))
     for (std::size_t i = 0; i < missions[static_cast<std::size_t>(street)].size(); ++i)
@@ -87,17 +92,35 @@ std::string Unexplained(const Standing& before, const Standing& after, const Led
     if (now == after.upgrades.end() || now->second < level)
       return fmt::format("the upgrade {} went back from level {}", row, level);
   }
-  for (const auto& [row, level] : after.upgrades) {
-    auto was = before.upgrades.find(row);
-    const int rise = level - (was == before.upgrades.end() ? 0 : was->second);
-    if (rise == 0) continue;
+  // An install's start is its purchase; its end raises the row.
+  auto buy = [&](const std::string& row) {
     auto price = facts.nextPrice.find(row);
-    if (rise != 1 || price == facts.nextPrice.end())
-      return fmt::format("the upgrade {} rose by {} level(s) in one frame with no purchase to pay for it", row, rise);
+    if (price == facts.nextPrice.end()) return false;
     exact = true;
     paidFor.coins += price->second.coins;
     paidFor.gems += price->second.gems;
     what += fmt::format("the purchase of {} for {} coins and {} gems; ", row, price->second.coins, price->second.gems);
+    return true;
+  };
+  int instant = 0;  // the gems that may have finished an install at once
+  for (const std::string& row : after.installing)
+    if (!before.installing.contains(row) && !buy(row))
+      return fmt::format("the install of {} started with no purchase to pay for it", row);
+  for (const auto& [row, level] : after.upgrades) {
+    auto was = before.upgrades.find(row);
+    const int rise = level - (was == before.upgrades.end() ? 0 : was->second);
+    if (rise == 0) continue;
+    if (rise == 1 && before.installing.contains(row) && !after.installing.contains(row)) {
+      if (auto gems = facts.instantGems.find(row); gems != facts.instantGems.end()) instant = gems->second;
+      continue;
+    }
+    if (rise != 1 || !buy(row))
+      return fmt::format("the upgrade {} rose by {} level(s) in one frame with no purchase to pay for it", row, rise);
+  }
+  for (const std::string& row : before.installing) {
+    auto was = before.upgrades.find(row), now = after.upgrades.find(row);
+    const bool rose = now != after.upgrades.end() && (was == before.upgrades.end() || now->second > was->second);
+    if (!after.installing.contains(row) && !rose) return fmt::format("the install of {} stopped unfinished", row);
   }
   for (const std::string& mission : before.claimed)
     if (!after.claimed.contains(mission)) return fmt::format("the claimed mission {} was unclaimed", mission);
@@ -122,7 +145,12 @@ std::string Unexplained(const Standing& before, const Standing& after, const Led
                         reward->second.gems);
   }
   const int freeCoins = after.coins - before.coins + paidFor.coins - paidOut.coins;
-  const int freeGems = after.gems - before.gems + paidFor.gems - paidOut.gems;
+  int freeGems = after.gems - before.gems + paidFor.gems - paidOut.gems;
+  if (instant > 0 && freeGems == -instant) {
+    exact = true;
+    freeGems = 0;
+    what += fmt::format("an install finished at once for {} gems; ", instant);
+  }
   if (exact ? freeCoins == 0 && freeGems == 0 : Allowed(freeCoins, doing) && Allowed(freeGems, doing)) return {};
   return fmt::format("coins went {} -> {} and gems {} -> {} after {}; {}that leaves {} coins and {} gems unexplained",
                      before.coins, after.coins, before.gems, after.gems, Name(doing), what, freeCoins, freeGems);

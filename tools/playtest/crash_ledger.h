@@ -8,6 +8,8 @@
 // frame that marks it), and fall only after a street's unlock button. So a claim
 // paid twice, a purchase refunded while its upgrade is kept, or a payment
 // stored a frame apart from its mark shows in the very frame it happens.
+// An exterior item is paid for when its install starts and rises, free or for
+// the gems that finish it at once, when the install ends.
 
 #include <map>
 #include <string>
@@ -30,6 +32,7 @@ struct Amounts {
 // The prices and rewards in force in the frame before the change.
 struct LedgerFacts {
   std::map<std::string, Amounts> nextPrice;  // upgrade key -> what its next level costs
+  std::map<std::string, int> instantGems;    // exterior row installing -> the gems that finish it now
   std::map<std::string, int> missionCoins;   // mission key -> the coins its claim pays
   std::map<int, Amounts> levelUp;            // player level -> what leaving it pays
 };

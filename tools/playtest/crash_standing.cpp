@@ -33,13 +33,15 @@ std::string Standing::Text() const {
   for (const auto& [row, bought] : upgrades) text += fmt::format("{}:{},", row, bought);
   text += " claimed=";
   for (const std::string& mission : claimed) text += mission + ",";
+  text += " installing=";
+  for (const std::string& row : installing) text += row + ",";
   return text;
 }
 
 std::optional<Standing> Standing::Parse(std::string_view text) {
   Standing s;
   std::istringstream words{std::string(text)};
-  std::string upgrades, claimed;
+  std::string upgrades, claimed, installing;
   std::string word;
   auto number = [&](const char* name, int& into) {
     if (!(words >> word) || !word.starts_with(name)) return false;
@@ -56,6 +58,8 @@ std::optional<Standing> Standing::Parse(std::string_view text) {
   if (!(words >> upgrades) || !upgrades.starts_with("upgrades=")) return std::nullopt;
   if (!(words >> claimed)) claimed = "claimed=";
   if (!claimed.starts_with("claimed=")) return std::nullopt;
+  if (!(words >> installing)) installing = "installing=";
+  if (!installing.starts_with("installing=")) return std::nullopt;
   std::istringstream rows(upgrades.substr(9));
   for (std::string entry; std::getline(rows, entry, ',');) {
     const auto colon = entry.rfind(':');
@@ -69,6 +73,9 @@ std::optional<Standing> Standing::Parse(std::string_view text) {
   std::istringstream missions(claimed.substr(8));
   for (std::string entry; std::getline(missions, entry, ',');)
     if (!entry.empty()) s.claimed.insert(entry);
+  std::istringstream installs(installing.substr(11));
+  for (std::string entry; std::getline(installs, entry, ',');)
+    if (!entry.empty()) s.installing.insert(entry);
   return s;
 }
 
@@ -95,6 +102,7 @@ std::string Difference(const std::string& was, const std::string& now) {
     if (!b->claimed.contains(m)) out += (out.empty() ? "" : ", ") + ("mission " + m + " unclaimed");
   for (const std::string& m : b->claimed)
     if (!a->claimed.contains(m)) out += (out.empty() ? "" : ", ") + ("mission " + m + " claimed");
+  if (a->installing != b->installing) out += (out.empty() ? "" : ", ") + std::string("the installs running");
   return out.empty() ? "nothing" : out;
 }
 
@@ -112,8 +120,10 @@ Standing DeviceStanding() {
     for (const KitchenKind& kind : kKitchenKinds)
       for (int row = 0; const int* level = UpgradeManager::StoredLevel(kind.kind, street, row); ++row)
         Keep(s.upgrades, street, kind.letter, row, *level);
-    for (int row = 0; const kalvette::InteriorUpgrade* item = UpgradeManager::Exterior(street, row); ++row)
+    for (int row = 0; const kalvette::InteriorUpgrade* item = UpgradeManager::Exterior(street, row); ++row) {
       Keep(s.upgrades, street, 'e', row, item->upgradeLevel);
+      if (item->isUpgradeStarted) s.installing.insert(UpgradeKey(street, 'e', row));
+    }
   }
   const auto& missions = kalvette::NewMissionManager::_newMissionLIst;
   for (std::size_t street = 0; street < missions.size(); ++street)
@@ -153,7 +163,9 @@ std::optional<Standing> DocumentStanding(std::string_view document, std::string*
       const Json& exterior = city->value("interiorUpgrade", Json::array());
       for (std::size_t row = 0; row < exterior.size(); ++row) {
         const Json item = Json::parse(exterior[row].get<std::string>(), nullptr, false);
-        Keep(s.upgrades, street, 'e', static_cast<int>(row), item.is_object() ? item.value("upgradeLevel", 0) : 0);
+        if (!item.is_object()) continue;
+        Keep(s.upgrades, street, 'e', static_cast<int>(row), item.value("upgradeLevel", 0));
+        if (item.value("isUpgradeStarted", false)) s.installing.insert(UpgradeKey(street, 'e', static_cast<int>(row)));
       }
       const Json& missions = city->value("cityMissions", Json::array());
       for (std::size_t i = 0; i < missions.size(); ++i)

@@ -25,6 +25,8 @@ struct Standing {
   std::map<std::string, int> upgrades;
   // "street.mission" of every claimed mission.
   std::set<std::string> claimed;
+  // The exterior rows whose next level is being installed (paid for, not yet there).
+  std::set<std::string> installing;
 
   std::string Text() const;
   static std::optional<Standing> Parse(std::string_view text);
