@@ -36,6 +36,8 @@ namespace progress = kalvette::CityProgress;
 
 constexpr double kIdleLimit = 180;  // game seconds with no touch the campaign could make before it is stuck
 constexpr int kRepeatLimit = 30;    // the same touch this often in a row, and the campaign is stuck
+constexpr int kScreenTries = 10;    // touches on the way to the goals or the kitchen before the level goes on
+constexpr int kTabWait = 30;        // frames a goals tab may take to be shown
 constexpr double kThinkTime = 0.4;  // seconds between two touches outside the levels, a quick player's pace
 // A saving player starts putting coins by for the next street halfway through a
 // street and has its price by four fifths of it, buying upgrades with the rest.
@@ -252,6 +254,7 @@ class Campaign {
     out_ << line.dump() << "\n" << std::flush;
     lastStars_ = outcome.stars;
     shopped_ = claimed_ = false;
+    goalsTries_ = shopTries_ = 0;
     Count(city, level, tries, outcome.stars);
     if (outcome.stars == 0 && tries >= options_.maxAttempts) {
       stuck_ = fmt::format("street {} level {}: no star in {} attempts", city, level, tries);
@@ -377,14 +380,10 @@ class Campaign {
 
   bool LevelMap() {
     if (kalvette::Global::cityID != City() || Done(City())) return TapShown("BackButton");
-    if (!claimed_) {
-      claimed_ = true;
-      if (TapShown("GoalsButton")) return true;
-    }
-    if (!shopped_) {
-      shopped_ = true;
-      if (TapShown("KitchenButton")) return true;
-    }
+    // The goals and the kitchen once after each level; a touch that a popup
+    // or a lesson took first is made again, a few times at most.
+    if (!claimed_ && goalsTries_++ < kScreenTries && TapShown("GoalsButton")) return true;
+    if (!shopped_ && shopTries_++ < kScreenTries && TapShown("KitchenButton")) return true;
     return TapShown("Truck");
   }
 
@@ -413,18 +412,26 @@ class Campaign {
 
   // The goals' claims, tab by tab, then back.
   bool Claim() {
+    claimed_ = true;
     if (TapShown("Claim")) return true;
-    if (goalsTab_ < 3) {
-      const int tab = goalsTab_++;
-      if (TapShown(fmt::format("GoalsScreen/Window/Content/Tabs/Tab{}", tab))) return true;
+    // A tab that does not take a touch yet (the window still opening) is waited for a moment.
+    while (goalsTab_ < 3) {
+      if (TapShown(fmt::format("GoalsScreen/Window/Content/Tabs/Tab{}", goalsTab_))) {
+        ++goalsTab_;
+        return true;
+      }
+      if (++tabWait_ < kTabWait) return false;
+      tabWait_ = 0;
+      ++goalsTab_;
     }
-    goalsTab_ = 0;
+    goalsTab_ = tabWait_ = 0;
     return TapShown("GoalsScreen/Window/CloseButton") || (driver_.Back(), true);
   }
 
   // The cheapest card the coins cover, on either tab, keeping what is put by for the next street; back
   // when none is.
   bool Shop() {
+    shopped_ = true;
     std::optional<std::pair<int, Shown>> best;
     for (const Shown& buy : AllShown("BuyButton")) {
       if (buy.path.find("UpgCard_") == std::string::npos) continue;
@@ -455,6 +462,7 @@ class Campaign {
   int total_ = 0, most_ = 0;
   int lastStars_ = 1;
   bool shopped_ = false, claimed_ = false, ticked_ = false;
+  int goalsTries_ = 0, shopTries_ = 0, tabWait_ = 0;
   int goalsTab_ = 0, shopTab_ = 0;
   int lessonStep_ = -1;
   std::optional<double> lessonSince_;
