@@ -380,9 +380,12 @@ class Campaign {
 
   bool LevelMap() {
     if (kalvette::Global::cityID != City() || Done(City())) return TapShown("BackButton");
-    // The goals and the kitchen once after each level; a touch that a popup
-    // or a lesson took first is made again, a few times at most.
-    if (!claimed_ && goalsTries_++ < kScreenTries && TapShown("GoalsButton")) return true;
+    // The goals when their badge says something waits there, and the kitchen,
+    // once after each level; a touch that a popup or a lesson took first is
+    // made again, a few times at most.
+    if (!claimed_ && driver_.Find("LevelSelectScreen/GoalsButton/Badge") && goalsTries_++ < kScreenTries &&
+        TapShown("GoalsButton"))
+      return true;
     if (!shopped_ && shopTries_++ < kScreenTries && TapShown("KitchenButton")) return true;
     return TapShown("Truck");
   }
