@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -35,6 +36,8 @@ namespace progress = kalvette::CityProgress;
 
 constexpr double kIdleLimit = 180;  // game seconds with no touch the campaign could make before it is stuck
 constexpr int kRepeatLimit = 30;    // the same touch this often in a row, and the campaign is stuck
+constexpr int kScreenTries = 10;    // touches on the way to the goals or the kitchen before the level goes on
+constexpr int kTabWait = 30;        // frames a goals tab may take to be shown
 constexpr double kThinkTime = 0.4;  // seconds between two touches outside the levels, a quick player's pace
 // A saving player starts putting coins by for the next street halfway through a
 // street and has its price by four fifths of it, buying upgrades with the rest.
@@ -128,7 +131,7 @@ class Campaign {
       : driver_(driver), options_(options), out_(out) {}
 
   bool Run(std::string* why) {
-    driver_.afterFrame = [this](double) { ++frames_; };
+    driver_.afterFrame = [this](double) { CountFrame(); };
     double lastTouch = Now();
     while (street_ < options_.streets.size()) {
       if (driver_.Errors() > 0) {
@@ -155,12 +158,7 @@ class Campaign {
   int Attempts() const { return total_; }
   int MostAttempts() const { return most_; }
   double Seconds() const { return Now(); }
-
- private:
-  // Seconds by frames played: the game's clocks stand still while a talk or a pause holds the game.
-  double Now() const { return frames_ / 60.0; }
-  int City() const { return options_.streets[street_]; }
-  bool Done(int city) const { return progress::Count(city).levelsWithStars >= options_.lastLevel; }
+  const std::string& Stuck() const { return stuck_; }
 
   // One touch, or false when there is nothing to touch yet.
   bool Step() {
@@ -169,12 +167,28 @@ class Campaign {
     if (touched) nextTouch_ = Now() + kThinkTime;
     return touched;
   }
+  // Counts the frames the caller runs, for the pace of the touches.
+  void CountFrame() { ++frames_; }
+
+  // Told of every touch and of every level as the bot starts it ("level") and ends it ("settled").
+  std::function<void(const std::string& what)> onTouch;
+
+ private:
+  // Seconds by frames played: the game's clocks stand still while a talk or a pause holds the game.
+  double Now() const { return frames_ / 60.0; }
+  int City() const { return options_.streets[street_]; }
+  bool Done(int city) const { return progress::Count(city).levelsWithStars >= options_.lastLevel; }
+
+  void Tell(const std::string& what) {
+    if (onTouch) onTouch(what);
+  }
 
   void Touch(glm::vec2 at, const std::string& what) {
     if (options_.verbose) std::cerr << "campaign: " << what << "\n";
     // The same touch again and again changes nothing: the way on is blocked.
     repeats_ = what == lastTouch_ ? repeats_ + 1 : 0;
     lastTouch_ = what;
+    Tell(what);
     if (repeats_ >= kRepeatLimit) {
       kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
       stuck_ = fmt::format("\"{}\" {} times in a row changed nothing (lesson step {}); on screen:\n{}", what, repeats_,
@@ -212,7 +226,10 @@ class Campaign {
     Bot bot(driver_, *recipes);
     LevelOutcome outcome;
     std::string error;
-    if (!bot.Play(&outcome, &error)) {
+    Tell("level");
+    const bool played = bot.Play(&outcome, &error);
+    Tell("settled");
+    if (!played) {
       kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
       std::string last;
       const auto& gestures = bot.Gestures();
@@ -237,6 +254,7 @@ class Campaign {
     out_ << line.dump() << "\n" << std::flush;
     lastStars_ = outcome.stars;
     shopped_ = claimed_ = false;
+    goalsTries_ = shopTries_ = 0;
     Count(city, level, tries, outcome.stars);
     if (outcome.stars == 0 && tries >= options_.maxAttempts) {
       stuck_ = fmt::format("street {} level {}: no star in {} attempts", city, level, tries);
@@ -293,6 +311,7 @@ class Campaign {
     const std::string what = fmt::format("lesson step {}", lessonStep_);
     if (auto hand = figure->Pointer()) {
       if (hand->kind == kalvette::HandKind::drag) {
+        Tell(what + ", a drag");
         driver_.TouchAt(hand->from, true);
         driver_.TouchAt(hand->to, false);
       } else {
@@ -361,14 +380,13 @@ class Campaign {
 
   bool LevelMap() {
     if (kalvette::Global::cityID != City() || Done(City())) return TapShown("BackButton");
-    if (!claimed_) {
-      claimed_ = true;
-      if (TapShown("GoalsButton")) return true;
-    }
-    if (!shopped_) {
-      shopped_ = true;
-      if (TapShown("KitchenButton")) return true;
-    }
+    // The goals when their badge says something waits there, and the kitchen,
+    // once after each level; a touch that a popup or a lesson took first is
+    // made again, a few times at most.
+    if (!claimed_ && driver_.Find("LevelSelectScreen/GoalsButton/Badge") && goalsTries_++ < kScreenTries &&
+        TapShown("GoalsButton"))
+      return true;
+    if (!shopped_ && shopTries_++ < kScreenTries && TapShown("KitchenButton")) return true;
     return TapShown("Truck");
   }
 
@@ -397,18 +415,26 @@ class Campaign {
 
   // The goals' claims, tab by tab, then back.
   bool Claim() {
+    claimed_ = true;
     if (TapShown("Claim")) return true;
-    if (goalsTab_ < 3) {
-      const int tab = goalsTab_++;
-      if (TapShown(fmt::format("GoalsScreen/Window/Content/Tabs/Tab{}", tab))) return true;
+    // A tab that does not take a touch yet (the window still opening) is waited for a moment.
+    while (goalsTab_ < 3) {
+      if (TapShown(fmt::format("GoalsScreen/Window/Content/Tabs/Tab{}", goalsTab_))) {
+        ++goalsTab_;
+        return true;
+      }
+      if (++tabWait_ < kTabWait) return false;
+      tabWait_ = 0;
+      ++goalsTab_;
     }
-    goalsTab_ = 0;
+    goalsTab_ = tabWait_ = 0;
     return TapShown("GoalsScreen/Window/CloseButton") || (driver_.Back(), true);
   }
 
   // The cheapest card the coins cover, on either tab, keeping what is put by for the next street; back
   // when none is.
   bool Shop() {
+    shopped_ = true;
     std::optional<std::pair<int, Shown>> best;
     for (const Shown& buy : AllShown("BuyButton")) {
       if (buy.path.find("UpgCard_") == std::string::npos) continue;
@@ -439,6 +465,7 @@ class Campaign {
   int total_ = 0, most_ = 0;
   int lastStars_ = 1;
   bool shopped_ = false, claimed_ = false, ticked_ = false;
+  int goalsTries_ = 0, shopTries_ = 0, tabWait_ = 0;
   int goalsTab_ = 0, shopTab_ = 0;
   int lessonStep_ = -1;
   std::optional<double> lessonSince_;
@@ -450,6 +477,27 @@ class Campaign {
 };
 
 }  // namespace
+
+struct CampaignPlayer::Impl {
+  CampaignOptions options;
+  Campaign campaign;
+  Impl(Driver& driver, CampaignOptions o, std::ostream& out) : options(std::move(o)), campaign(driver, options, out) {}
+};
+
+CampaignPlayer::CampaignPlayer(Driver& driver, CampaignOptions options, std::ostream& out) {
+  if (options.streets.empty()) options.streets = CampaignStreets();
+  impl_ = std::make_unique<Impl>(driver, std::move(options), out);
+  driver.afterFrame = [impl = impl_.get()](double) { impl->campaign.CountFrame(); };
+  impl_->campaign.onTouch = [this](const std::string& what) {
+    if (onTouch) onTouch(what);
+  };
+}
+
+CampaignPlayer::~CampaignPlayer() = default;
+
+bool CampaignPlayer::Step() { return impl_->campaign.Step(); }
+
+std::string CampaignPlayer::Stuck() const { return impl_->campaign.Stuck(); }
 
 // The campaign plays against the stand-in server started with the game, as a new player does: a street's
 // pictures are downloaded when the street is first opened.

@@ -6,7 +6,10 @@
 // second half of a street) and unlocks the next street from the city map. One
 // JSON line an attempt and a summary line a street; false when it gets stuck.
 
+#include <functional>
+#include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "playtest/driver.h"
@@ -20,6 +23,27 @@ struct CampaignOptions {
   int lastLevel = 40;    // of each street
   int maxAttempts = 3;   // lost on one level before the run counts as stuck
   bool verbose = false;  // every touch outside the levels on standard error
+};
+
+// The same player a touch at a time, for a caller that runs the frames
+// itself and may be stopped at any moment (the crash test). The driver's
+// after-frame call is the player's from here on.
+class CampaignPlayer {
+ public:
+  CampaignPlayer(Driver& driver, CampaignOptions options, std::ostream& out);
+  ~CampaignPlayer();
+  // One touch, or a level played to its end; false when there was nothing to
+  // touch yet (the caller runs a frame).
+  bool Step();
+  // Why the player cannot go on; empty while it can.
+  std::string Stuck() const;
+  // Told of every touch by what it touched, and of every level as the bot
+  // starts it ("level") and when it has ended ("settled").
+  std::function<void(const std::string& what)> onTouch;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 bool RunCampaign(const DriverOptions& driver, const CampaignOptions& options, std::ostream& out);

@@ -10,41 +10,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
 
-#include "level/game_manager.h"
 #include "platform/scene.h"
+#include "platform/world.h"
+#include "playtest/campaign.h"
+#include "playtest/crash_history.h"
+#include "playtest/crash_ledger.h"
+#include "playtest/crash_standing.h"
 #include "sandbox/account_store.h"
 #include "save/cloud_data_manager.h"
-#include "save/save_document.h"
 #include "save/save_file.h"
 #include "save/save_moments.h"
-#include "startup/upgrade_manager.h"
 #include "state/remote_switches.h"
 #include "state/vx_data.h"
 
 namespace playtest {
 namespace {
-
-using kalvette::GameManager;
-using kalvette::KitchenUpgradeKind;
-using kalvette::UpgradeManager;
-
-constexpr int kStartCoins = 100000;
-// Every step (a purchase, a claim, a refund of everything bought) adds one gem
-// in its own frame, so the count of steps stored travels in the save document
-// itself and comes back with any copy that restores the profile.
-constexpr int kGemBase = 100000;
-
-// What the parent heard the child finish, one line each.
-struct Finished {
-  int steps = 0;
-  int serverSteps = -1;  // the most the server's copy has held; -1 before it held the test's wallet
-};
 
 // How a round damages the files after its kill, besides the kill itself.
 enum class Harm { kNone, kPowerCut, kDamagedPage };
@@ -58,136 +45,145 @@ constexpr const char* kAimNames[] = {"the download", "an apply", "a restore"};
 std::optional<SaveMoment> aim;
 int aimFd = -1;
 
-void StopAtTheAim(SaveMoment moment) {
-  if (moment != aim) return;
-  const std::string line = fmt::format("aimed {}\n", static_cast<int>(moment));
-  [[maybe_unused]] ssize_t n = ::write(aimFd, line.data(), line.size());
-  std::raise(SIGKILL);
-}
-
-// The pasta street's ingredient rows, bought in turn.
-int RowCount() {
-  if (UpgradeManager::ingredientUpgardePerCity.empty()) return 0;
-  return static_cast<int>(UpgradeManager::ingredientUpgardePerCity[0].ingredientUpgrade.size());
-}
-
-int Level(int row) {
-  const int* level = UpgradeManager::StoredLevel(KitchenUpgradeKind::kIngredient, 0, row);
-  return level ? *level : 0;
-}
-
-// The coins paid for every level bought so far, from the catalogue's prices.
-long Spent() {
-  long spent = 0;
-  for (int row = 0; row < RowCount(); ++row) {
-    const auto& costs =
-        UpgradeManager::ingredientUpgardePerCity[0].ingredientUpgrade[static_cast<std::size_t>(row)].upgradeCostCoins;
-    for (int n = 1; n <= Level(row); ++n)
-      spent += n < static_cast<int>(costs.size()) ? costs[static_cast<std::size_t>(n)] : 0;
-  }
-  return spent;
-}
-
-int LevelsBought() {
-  int levels = 0;
-  for (int row = 0; row < RowCount(); ++row) levels += Level(row);
-  return levels;
-}
-
 void Say(int fd, const std::string& line) {
   std::string text = line + "\n";
   [[maybe_unused]] ssize_t n = ::write(fd, text.data(), text.size());
 }
 
-int StepsStored() { return GameManager::TG() - kGemBase; }
-
-// The steps a power cut or a damaged page may take back: the frames of the
-// log that did not reach the disk, or the saves after the last whole copy.
-constexpr int kStepsAHarmMayLose = 60;
-
-// The checks after a restart; empty when all hold.
-std::string Check(const Finished& finished, Harm harm) {
-  const int stored = StepsStored();
-  // The one step under way at the kill may have been stored without being heard of.
-  const int least = harm == Harm::kNone ? finished.steps : finished.steps - kStepsAHarmMayLose;
-  if (stored < least || stored > finished.steps + 1)
-    return fmt::format("{} steps finished, {} stored{}", finished.steps, stored,
-                       harm == Harm::kNone ? "" : " after a damaged file");
-  const long expected = kStartCoins - Spent();
-  if (GameManager::TC() != expected)
-    return fmt::format("coins {} but the upgrades bought make {}", GameManager::TC(), expected);
-  return {};
+void StopAtTheAim(SaveMoment moment) {
+  if (moment != aim) return;
+  Say(aimFd, fmt::format("aimed {}", static_cast<int>(moment)));
+  std::raise(SIGKILL);
 }
 
-// The local copy, saved just now, holds what the device holds.
-std::string CheckLocalCopy() {
-  kalvette::CloudDataManager::FlushLocalCopy();
+// Where the player is, for where the kills land.
+std::string PlaceOf(const std::string& touch) {
+  if (touch == "level" || touch == "settled" || touch.starts_with("lesson")) return "a level";
+  if (touch.find("Upg") != std::string::npos || touch.find("BuyButton") != std::string::npos) return "the upgrades";
+  if (touch.find("Goals") != std::string::npos || touch.find("Claim") != std::string::npos) return "the goals";
+  return "the maps and popups";
+}
+
+// The child's side of the books: at the end of every frame, just before the
+// store commits it, the standing is read; a change is checked against what
+// the player did and told to the parent, and so is the commit after it.
+class FrameBooks {
+ public:
+  explicit FrameBooks(int fd) : fd_(fd) {}
+
+  void Install() {
+    platform::World& world = platform::World::Get();
+    // The store commits at the end of the frame, at 1000.
+    world.AddPhaseHook(platform::FramePhase::kEndOfFrame, [this] { BeforeCommit(); }, 999);
+    world.AddPhaseHook(platform::FramePhase::kEndOfFrame, [this] { AfterCommit(); }, 1001);
+  }
+  // From here on every change must add up.
+  void Audit() { audit_ = true; }
+  void Touched(const std::string& what) {
+    touch_ = what;
+    doing_ = DoingOf(what);
+    if (const std::string place = PlaceOf(what); place != place_) Say(fd_, "at " + (place_ = place));
+  }
+
+ private:
+  void BeforeCommit() {
+    if (!DeviceStandingReadable()) return;
+    Standing now = DeviceStanding();
+    if (!last_) {
+      Say(fd_, "first " + now.Text());
+      told_ = true;
+    } else if (now != *last_) {
+      // In play every change must add up. In the start a change may also come
+      // from a copy being restored or applied, which the parent knows.
+      if (std::string bad = Unexplained(*last_, now, facts_, audit_ ? doing_ : Doing::kOther); !bad.empty()) {
+        if (audit_) {
+          Say(fd_, fmt::format("error {} (the last touch: {})", bad, touch_));
+          std::_Exit(3);
+        }
+        Say(fd_, "why " + bad);
+      }
+      Say(fd_, "frame " + now.Text());
+      told_ = true;
+    }
+    last_ = std::move(now);
+    facts_ = FactsNow();
+  }
+  void AfterCommit() {
+    if (told_) Say(fd_, "committed");
+    told_ = false;
+  }
+
+  int fd_;
+  bool audit_ = false, told_ = false;
+  std::optional<Standing> last_;
+  LedgerFacts facts_;
+  Doing doing_ = Doing::kOther;
+  std::string touch_ = "none yet", place_;
+};
+
+[[noreturn]] void Fail(int fd, const std::string& why) {
+  Say(fd, "error " + why);
+  std::_Exit(3);
+}
+
+// The standing of a save document's text, or why it has none.
+std::optional<Standing> StandingIn(const std::string& text, std::string* why) {
+  if (text.empty()) {
+    *why = "it is empty";
+    return std::nullopt;
+  }
+  return DocumentStanding(text, why);
+}
+
+// The state file, as found, then written out now: it holds what the device holds.
+void CheckStateFile(int fd) {
   std::string why;
-  std::optional<kalvette::save::SaveDocument> local =
-      kalvette::save::SaveDocument::Read(kalvette::save::ReadSaveFile(kalvette::save::LocalSavePath()), &why);
-  if (!local || !local->HasPlayer()) return "the local copy of the save is damaged: " + why;
-  const kalvette::save::PlayerStanding file = local->Player(), device = kalvette::save::DeviceStanding();
-  if (file.coins != device.coins || file.gems != device.gems || file.level != device.level)
-    return fmt::format("the local copy holds {} coins, {} gems, level {}; the device {}, {}, {}", file.coins, file.gems,
-                       file.level, device.coins, device.gems, device.level);
-  return {};
+  if (auto found = StandingIn(kalvette::save::ReadSaveFile(kalvette::save::LocalSavePath()), &why))
+    Say(fd, "file " + found->Text());
+  kalvette::CloudDataManager::FlushLocalCopy();
+  auto written = StandingIn(kalvette::save::ReadSaveFile(kalvette::save::LocalSavePath()), &why);
+  if (!written) Fail(fd, "the state file does not read: " + why);
+  if (const Standing device = DeviceStanding(); *written != device)
+    Fail(fd, fmt::format("the state file holds {}\n  the device {}", written->Text(), device.Text()));
 }
 
-// A refund of every level bought, in one frame, so purchases never run out.
-void RefundEverything() {
-  GameManager::SetTC(static_cast<int>(GameManager::TC() + Spent()));
-  for (int row = 0; row < RowCount(); ++row)
-    if (int* level = UpgradeManager::StoredLevel(KitchenUpgradeKind::kIngredient, 0, row)) *level = 0;
-  UpgradeManager::UpdateUpgradeLevelIngredients(0);
-  UpgradeManager::SaveUpgradeLevel();
-}
-
-void Save() {
-  if (auto* cloud = kalvette::CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
-}
-
-// The server's copy, once the uploads in hand have settled: it reads whole,
-// never holds a step the device lost or one that was never done, and never
-// goes back (a blank or older profile sent over it) but for what a damaged
-// file may cost. Gives the steps it holds in `held`.
-std::string CheckServerCopy(Driver& d, const DriverOptions& options, const Finished& finished, Harm harm, int& held) {
+// The server's copy, once the uploads in hand have settled.
+void CheckServerCopy(Driver& d, const DriverOptions& options, int fd) {
   auto* cloud = kalvette::CloudDataManager::Instance();
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (cloud && cloud->UploadInFlight() && std::chrono::steady_clock::now() < giveUp) {
     d.Frames(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  if (cloud && cloud->UploadInFlight()) return "an upload of the save did not end in 10 s";
+  if (cloud && cloud->UploadInFlight()) Fail(fd, "an upload of the save did not end in 10 s");
   auto accounts = sandbox::AccountStore::Open(options.profile / "sandbox" / "accounts.db");
-  if (!accounts) return "the server's accounts cannot be read: " + accounts.Error();
+  if (!accounts) Fail(fd, "the server's accounts cannot be read: " + accounts.Error());
   auto found = (*accounts)->Get(kalvette::VX_Data::UserID());
-  if (!found) return "the server's accounts cannot be read: " + found.Error();
-  held = finished.serverSteps;
-  if (!*found) return {};  // nothing uploaded yet (offline so far)
-  const std::string& text = **found;
+  if (!found) Fail(fd, "the server's accounts cannot be read: " + found.Error());
+  if (!*found) {
+    Say(fd, "server none");
+    return;
+  }
   std::string why;
-  std::optional<kalvette::save::SaveDocument> copy = kalvette::save::SaveDocument::Read(text, &why);
-  if (!copy || !copy->HasPlayer()) return "the server's copy of the save is damaged: " + why;
-  const int serverSteps = copy->Player().gems - kGemBase;
-  if (serverSteps > StepsStored() + 1 || serverSteps > finished.steps + 1)
-    return fmt::format("the server's copy holds {} steps, the device {}, {} were finished", serverSteps, StepsStored(),
-                       finished.steps);
-  // The first copy is sent as the map opens, before the test gives the wallet.
-  if (serverSteps < 0 && finished.serverSteps < 0) return {};
-  const int least = harm == Harm::kNone ? finished.serverSteps : finished.serverSteps - kStepsAHarmMayLose;
-  if (serverSteps < least)
-    return fmt::format("the server's copy went back to {} steps from {}", serverSteps, finished.serverSteps);
-  held = serverSteps;
-  return {};
+  auto copy = StandingIn(**found, &why);
+  if (!copy) Fail(fd, "the server's copy does not read: " + why);
+  Say(fd, "server " + copy->Text());
 }
 
+// A stream that keeps nothing: the player's level lines are not wanted here.
+struct Nowhere : std::streambuf {
+  int overflow(int c) override { return c; }
+};
+
 // One life of the game: start, check, then play until killed.
-[[noreturn]] void Child(const DriverOptions& options, Finished finished, Harm harm, std::uint32_t seed, int fd,
-                        bool checkOnly, std::optional<SaveMoment> stopAt) {
+[[noreturn]] void Child(DriverOptions options, int fd, bool checkOnly, std::optional<SaveMoment> stopAt) {
+  // The start goes to the title, where the checks are made, without the demo level first.
   kalvette::Global::isDemoLevelEnabled = false;
   aim = stopAt;
   aimFd = fd;
   kalvette::save::atSaveMoment = StopAtTheAim;
+  FrameBooks books(fd);
+  options.registerMoreScenes = [&books] { books.Install(); };
   Driver d;
   std::string error;
   if (!d.Start(options, &error)) {
@@ -205,7 +201,7 @@ std::string CheckServerCopy(Driver& d, const DriverOptions& options, const Finis
   // The local server answers in real time: the road is given real time too,
   // less than the parent waits before it calls the start hung.
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(50);
-  while (!(inMenu() && RowCount() > 0) && std::chrono::steady_clock::now() < giveUp) {
+  while (!(inMenu() && DeviceStandingReadable()) && std::chrono::steady_clock::now() < giveUp) {
     if (!ticked && d.Find("TickBox") && d.Find("Agree")) ticked = d.Tap("TickBox", nullptr);
     // Equal levels with different wallets ask which copy to keep: the device
     // holds the truth this test checks.
@@ -222,72 +218,26 @@ std::string CheckServerCopy(Driver& d, const DriverOptions& options, const Finis
     std::_Exit(2);
   }
   d.Wait(0.5);
-  if (RowCount() == 0) {
-    Say(fd, "error the upgrade catalogue is empty");
-    std::_Exit(2);
-  }
-  // A fresh profile gets its wallet; one that came back from a copy keeps it.
-  if (GameManager::TG() < kGemBase && LevelsBought() == 0) {
-    GameManager::SetTC(kStartCoins);
-    GameManager::SetTG(kGemBase);
-    d.Frames(1);
-  }
-  if (std::string bad = Check(finished, harm); !bad.empty()) {
-    Say(fd, "error " + bad);
-    std::_Exit(3);
-  }
-  Save();
-  d.Frames(2);
-  if (std::string bad = CheckLocalCopy(); !bad.empty()) {
-    Say(fd, "error " + bad);
-    std::_Exit(3);
-  }
-  int serverSteps = -1;
-  if (std::string bad = CheckServerCopy(d, options, finished, harm, serverSteps); !bad.empty()) {
-    Say(fd, "error " + bad);
-    std::_Exit(3);
-  }
+  CheckStateFile(fd);
+  CheckServerCopy(d, options, fd);
   // From here on the kill comes from the parent, at a random moment of play.
   aim.reset();
-  // What is stored is the truth from here on: a step stored at the kill but
-  // not yet heard of counts now.
-  Say(fd, fmt::format("ready {} {}", StepsStored(), serverSteps));
+  Say(fd, "ready");
   if (checkOnly) {
     d.Stop();
     std::_Exit(0);
   }
-  std::mt19937 random(seed);
-  auto step = [&](auto&& change) {
-    change();
-    GameManager::SetTG(GameManager::TG() + 1);
-    Save();
-    d.Frames(1);
-    Say(fd, "done");
+  books.Audit();
+  Nowhere nowhere;
+  std::ostream lines(&nowhere);
+  CampaignPlayer player(d, {}, lines);
+  player.onTouch = [&](const std::string& what) {
+    books.Touched(what);
+    if (what == "settled") Say(fd, "settled");
   };
   for (;;) {
-    const int choice = static_cast<int>(random() % 10);
-    if (choice < 4) {
-      const int row = static_cast<int>(random() % static_cast<unsigned>(RowCount()));
-      auto price = UpgradeManager::NextKitchenPrice(KitchenUpgradeKind::kIngredient, 0, row);
-      if (price && GameManager::TC() >= price->coins) {
-        // The upgrade screen's purchase: the charge and the level in one frame, then the save.
-        step([&] {
-          GameManager::SetTC(GameManager::TC() - price->coins);
-          UpgradeManager::BuyKitchenUpgrade(KitchenUpgradeKind::kIngredient, 0, row);
-        });
-        continue;
-      }
-      if (!price && LevelsBought() > 0 && random() % 4 == 0) {
-        step(RefundEverything);
-        continue;
-      }
-    }
-    if (choice < 7) {
-      step([] {});  // a claimed reward: its count and its mark together
-      continue;
-    }
-    if (choice == 7) d.Back();  // menus: whatever the back key does here
-    d.Frames(1 + static_cast<int>(random() % 20));
+    if (std::string stuck = player.Stuck(); !stuck.empty()) Fail(fd, "the player is stuck: " + stuck);
+    if (!player.Step()) d.Frames(1);
   }
 }
 
@@ -327,6 +277,35 @@ void DamageAPage(const std::filesystem::path& profile, std::mt19937& random) {
 
 }  // namespace
 
+namespace {
+
+// The figures of a run, printed as it goes and at its end.
+struct Figures {
+  int harmed = 0, earlyKills = 0, levels = 0;
+  int aimed[std::size(kAims)] = {};
+  std::map<std::string, int> killsAt;
+
+  std::string Line(const History& history) const {
+    int purchases = 0, claims = 0;
+    std::string wallet = "nothing stored";
+    if (const std::string* now = history.Current()) {
+      if (auto standing = Standing::Parse(*now)) {
+        for (const auto& [row, level] : standing->upgrades) purchases += level;
+        claims = static_cast<int>(standing->claimed.size());
+        wallet = fmt::format("player level {}, {} coins, {} gems", standing->level, standing->coins, standing->gems);
+      }
+    }
+    std::string where;
+    for (const auto& [place, kills] : killsAt) where += fmt::format(", {} in {}", kills, place);
+    return fmt::format(
+        "{} frames committed ({} held by the server), {} levels played, {} upgrade levels bought, {} missions "
+        "claimed, {}; kills: {} during a start{}; {} damaged files",
+        history.Frames(), history.ServerFrame() + 1, levels, purchases, claims, wallet, earlyKills, where, harmed);
+  }
+};
+
+}  // namespace
+
 int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::ostream& out, int harmEvery) {
   if (options.profile.empty()) {
     char pattern[] = "/tmp/kalvette-crash-XXXXXX";
@@ -334,12 +313,13 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     options.profile = pattern;
   }
   std::mt19937 random(seed);
-  Finished finished;
+  History history;
+  Figures figures;
   Harm harm = Harm::kNone;
-  int harmed = 0, earlyKills = 0;
-  int aimedKills[std::size(kAims)] = {};
   // A start that takes this long hangs.
   constexpr auto kHang = std::chrono::seconds(60);
+  // A kill meant for just after a change of the standing waits this long for one.
+  constexpr auto kChangeWait = std::chrono::seconds(30);
   // One start more than the rounds: the last one only checks what the last kill left.
   for (int round = 0; round <= rounds; ++round) {
     const bool checkOnly = round == rounds;
@@ -356,40 +336,66 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       else if (random() % 3 == 0)
         stopAt = kAims[random() % std::size(kAims)];
     }
+    // And some come within a few frames of a change of the standing: a
+    // purchase, a claim, a level's pay.
+    const bool afterAChange = !checkOnly && !killEarly && random() % 3 == 0;
+    history.BeginLife(harm != Harm::kNone);
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return 2;
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeFds[0]);
-      Child(options, finished, harm, seed + static_cast<std::uint32_t>(round), pipeFds[1], checkOnly, stopAt);
+      Child(options, pipeFds[1], checkOnly, stopAt);
     }
     ::close(pipeFds[1]);
     ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
     const auto started = std::chrono::steady_clock::now();
-    // The kill comes at a random moment: 0.05 to 1.5 s of play after the
+    // The kill comes at a random moment: 0.05 to 3 s of play after the
     // checks, or 0.05 to 3 s after the start.
     std::optional<std::chrono::steady_clock::time_point> killAt;
     if (killEarly) killAt = started + std::chrono::milliseconds(50 + random() % 2950);
-    const auto playFor = std::chrono::milliseconds(50 + random() % 1450);
-    bool failed = false, exited = false, ready = false, aimed = false;
+    const auto playFor = std::chrono::milliseconds(50 + random() % 2950);
+    const auto afterChange = std::chrono::milliseconds(random() % 20);
+    bool failed = false, exited = false, ready = false, aimed = false, changeSeen = false;
+    std::string place = "the title";
     int status = 0;
-    std::string pending;
+    std::string pending, why;
+    auto fail = [&](const std::string& why) {
+      if (why.empty() || failed) return;
+      out << fmt::format("round {}: {}\n", round + 1, why);
+      failed = true;
+    };
     auto take = [&](const std::string& line) {
-      if (line.starts_with("ready ")) {
+      const auto space = line.find(' ');
+      const std::string word = line.substr(0, space), rest = space == std::string::npos ? "" : line.substr(space + 1);
+      const auto now = std::chrono::steady_clock::now();
+      if (word == "first") fail(history.First(rest));
+      if (word == "why") why = rest;
+      if (word == "frame") {
+        history.Pending(rest, why);
+        why.clear();
+      }
+      if (word == "committed") {
+        history.Committed();
+        if (ready && afterAChange && !changeSeen) {
+          changeSeen = true;
+          killAt = now + afterChange;
+        }
+      }
+      if (word == "file") fail(history.File(rest));
+      if (word == "server") fail(history.Server(rest == "none" ? std::nullopt : std::optional<std::string>(rest)));
+      if (word == "ready") {
         ready = true;
-        if (!killEarly && !checkOnly) killAt = std::chrono::steady_clock::now() + playFor;
-        std::istringstream words(line.substr(6));
-        words >> finished.steps >> finished.serverSteps;
+        fail(history.Ready());
+        if (!killEarly && !checkOnly) killAt = now + (afterAChange ? kChangeWait : playFor);
       }
-      if (line == "done") ++finished.steps;
-      if (line.starts_with("aimed ")) {
+      if (word == "at") place = rest;
+      if (word == "settled") ++figures.levels;
+      if (word == "aimed") {
         aimed = true;
-        ++aimedKills[std::stoi(line.substr(6))];
+        ++figures.aimed[std::stoi(rest)];
       }
-      if (line.starts_with("error ")) {
-        out << fmt::format("round {}: {}\n", round + 1, line.substr(6));
-        failed = true;
-      }
+      if (word == "error") fail(rest);
     };
     auto readLines = [&] {
       char buffer[4096];
@@ -408,11 +414,10 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       const auto now = std::chrono::steady_clock::now();
       if (killAt && now >= *killAt) break;
       if ((!ready || checkOnly) && now - started >= kHang) {
-        out << fmt::format("round {}: the start hung for {} s\n", round + 1, kHang.count());
-        failed = true;
+        fail(fmt::format("the start hung for {} s", kHang.count()));
         break;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (!exited) {
       ::kill(child, SIGKILL);
@@ -420,7 +425,10 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       readLines();  // lines written before the kill still count: they were finished
     }
     ::close(pipeFds[0]);
-    if (failed) return 1;
+    if (failed) {
+      out << "until then: " << figures.Line(history) << "\n";
+      return 1;
+    }
     if (checkOnly) {
       if (exited && ready && WIFEXITED(status) && WEXITSTATUS(status) == 0) break;
       out << fmt::format("round {}: the last start did not end cleanly\n", round + 1);
@@ -431,7 +439,10 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       out << fmt::format("round {}: the game ended before it was killed\n", round + 1);
       return 1;
     }
-    if (!ready) ++earlyKills;
+    if (ready)
+      ++figures.killsAt[place];
+    else
+      ++figures.earlyKills;
     // A harm stays in question until a start has checked what it left.
     if (ready) harm = Harm::kNone;
     // Every so often the kill also costs the disk: a power cut or a damaged page, in turn.
@@ -441,15 +452,14 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
         CutThePower(options.profile, random);
       else
         DamageAPage(options.profile, random);
-      ++harmed;
+      ++figures.harmed;
     }
+    if ((round + 1) % 100 == 0 && round + 1 < rounds)
+      out << fmt::format("after {} rounds: {}\n", round + 1, figures.Line(history)) << std::flush;
   }
-  out << fmt::format(
-      "{} rounds: every start passed its checks ({} steps stored, {} on the server, {} kills during a start, {} "
-      "damaged files)\n",
-      rounds, finished.steps, finished.serverSteps, earlyKills, harmed);
+  out << fmt::format("{} rounds: every start passed its checks; {}\n", rounds, figures.Line(history));
   for (std::size_t i = 0; i < std::size(kAims); ++i)
-    out << fmt::format("  {} kills aimed at {}\n", aimedKills[i], kAimNames[i]);
+    out << fmt::format("  {} kills aimed at {}\n", figures.aimed[i], kAimNames[i]);
   return 0;
 }
 
