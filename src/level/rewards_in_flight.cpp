@@ -134,4 +134,12 @@ void PayLeftOver() {
 
 int Count() { return static_cast<int>(Read().size()); }
 
+int HeldCoins() {
+  int coins = 0;
+  for (const auto& [ticket, h] : Read()) coins += h.coins;
+  return coins;
+}
+
+void Forget() { VX_Data::DeleteKey(kKey); }
+
 }  // namespace kalvette::RewardsInFlight

@@ -31,5 +31,11 @@ bool Pay(int ticket);
 void PayLeftOver();
 // Rewards held now, paid or not by an icon in the air.
 int Count();
+// The coins of every reward held now: the player owns them already, so a copy
+// of the save counts them in the wallet.
+int HeldCoins();
+// Drops every held reward unpaid: a copy taken in place of this device's
+// state carries them in its wallet already.
+void Forget();
 
 }  // namespace kalvette::RewardsInFlight

@@ -7,6 +7,7 @@
 
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "level/rewards_in_flight.h"
 #include "save/pending_feature_values.h"
 #include "state/global.h"
 #include "store/in_app_purchase_script.h"
@@ -52,7 +53,15 @@ SaveField StarsField(std::string_view name, std::array<int, N>& live, void (*sto
 
 Record Build() {
   return {
-      Within(IntLive("coins", GameManager::TC, GameManager::SetTC), 0, kMostCoinsOrGems),
+      // A claim's coins riding on a flying icon are the player's already: a copy
+      // counts them in the wallet, and taking a copy drops what this device held.
+      Within(IntLive(
+                 "coins", [] { return GameManager::TC() + RewardsInFlight::HeldCoins(); },
+                 [](int coins) {
+                   RewardsInFlight::Forget();
+                   GameManager::SetTC(coins);
+                 }),
+             0, kMostCoinsOrGems),
       Within(IntLive("gems", GameManager::TG, GameManager::SetTG), 0, kMostCoinsOrGems),
       Within(IntLive("playerExperience", PlayerExperience::PX, PlayerExperience::SetPX), 0, kMostExperience),
       Within(IntLive("playerExperienceTarget", PlayerExperience::Target, PlayerExperience::SetTarget), 0,

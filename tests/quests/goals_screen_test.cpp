@@ -14,6 +14,7 @@
 #include "missions/mission_system_manager.h"
 #include "platform/world.h"
 #include "quests/goals_fixture.h"
+#include "save/save_document.h"
 #include "state/analytics_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_guides.h"
@@ -171,6 +172,30 @@ TEST_F(GoalsScreenTest, AClaimKilledMidFlightIsPaidOnceAtTheNextStart) {
   Reopen();
   EXPECT_EQ(Coins(), 100) << "paid again at a later start";
   EXPECT_EQ(Xp(), 20);
+}
+
+// A copy of the save made while the icons fly (the claim uploads one at once)
+// counts their coins in its wallet, so a device that comes back from that copy
+// keeps the reward; taking the copy drops what this device still held, so the
+// reward is not paid twice.
+TEST_F(GoalsScreenTest, ACopyMadeWhileTheIconsFlyCarriesTheirCoinsOnce) {
+  Boot();
+  ServeFirstCustomer();
+  GameManager::SetTC(0);
+  OpenGoalsFromCityMap();
+  Tap(ClaimOf(0));
+  driver.Frames(3);
+  ASSERT_EQ(Coins(), 0) << "the icons should still be in the air";
+  ASSERT_GT(RewardsInFlight::Count(), 0);
+  const std::string copy = save::SaveDocument::Build(false);
+  auto read = save::SaveDocument::Read(copy);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Player().coins, 100);
+  read->Apply();
+  EXPECT_EQ(RewardsInFlight::Count(), 0);
+  EXPECT_EQ(Coins(), 100);
+  driver.Wait(3);  // the icons land on a book that holds nothing now
+  EXPECT_EQ(Coins(), 100) << "paid twice";
 }
 
 TEST_F(GoalsScreenTest, WhileALevelUpWaitsTheClaimIsRefusedAndNothingIsStored) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "level/game_manager.h"
+#include "level/rewards_in_flight.h"
 #include "level/player_experience.h"
 #include "missions/new_mission_manager.h"
 #include "save/save_records.h"
@@ -112,7 +113,8 @@ bool DeviceStandingReadable() {
 
 Standing DeviceStanding() {
   Standing s;
-  s.coins = kalvette::GameManager::TC();
+  // Coins on a flying icon are owned from the claim on, as the save's copies count them.
+  s.coins = kalvette::GameManager::TC() + kalvette::RewardsInFlight::HeldCoins();
   s.gems = kalvette::GameManager::TG();
   s.level = kalvette::PlayerExperience::PL();
   s.experience = kalvette::PlayerExperience::PX();
