@@ -89,8 +89,10 @@ void AddBackdropWings(platform::Scene& scene, platform::Node& gamePlay, platform
     wing->flipX = side < 0;
     wing->opaque = true;
     wing->sortingLayer = kStreetLayer;
-    if (side < 0) KeepTo(*wing, -kOpen, -kBackdropWidth / 2);
-    else KeepTo(*wing, kBackdropWidth / 2, kOpen);
+    if (side < 0)
+      KeepTo(*wing, -kOpen, -kBackdropWidth / 2);
+    else
+      KeepTo(*wing, kBackdropWidth / 2, kOpen);
   }
 }
 
@@ -112,8 +114,10 @@ void AddAwning(platform::Scene& scene, platform::Node& gamePlay) {
       platform::SpriteRenderer* copy = Picture(scene, gamePlay, "awning", {side * offset, y, 0.8f}, kBackdropOrder + 4);
       if (!copy) return;
       copy->node().name = "awning side";
-      if (side < 0) KeepTo(*copy, -outer, -offset + kAwningRepeat / 2);
-      else KeepTo(*copy, offset - kAwningRepeat / 2, outer);
+      if (side < 0)
+        KeepTo(*copy, -outer, -offset + kAwningRepeat / 2);
+      else
+        KeepTo(*copy, offset - kAwningRepeat / 2, outer);
     }
   }
 }

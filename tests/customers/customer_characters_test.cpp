@@ -166,7 +166,8 @@ TEST_F(Characters, TheDessertShowsInItsOwnBubbleWithAnUprightBarInside) {
   ASSERT_TRUE(one);
   const Span oneDish = Drawn(order, *one);
   EXPECT_NEAR(around.top, oneDish.top, 0.3f) << "the dessert's bubble stands level with the order bubble";
-  EXPECT_GT(around.top - around.bottom, 0.8f * (oneDish.top - oneDish.bottom)) << "the dessert's bubble is not a tiny one";
+  EXPECT_GT(around.top - around.bottom, 0.8f * (oneDish.top - oneDish.bottom))
+      << "the dessert's bubble is not a tiny one";
   const float left = bubble.Position().x - picture->sprite->trimSize.x / 2 / platform::kReferencePixelsPerUnit;
   EXPECT_GT(left, order.Position().x + one->trimSize.x / 2 / platform::kReferencePixelsPerUnit)
       << "the dessert's bubble keeps clear of its own order bubble";

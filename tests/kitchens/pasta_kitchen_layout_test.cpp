@@ -105,7 +105,8 @@ TEST_F(PastaKitchenLayoutTest, TheCakeStandIsLockedUntilTheCakeIsBought) {
     OpenFirstLevel(bought);
     platform::Node* lock = StandLock();
     ASSERT_TRUE(lock) << "the stand has no lock";
-    EXPECT_EQ(lock->ActiveInHierarchy(), !bought) << (bought ? "a bought stand stays locked" : "an unbought stand looks open");
+    EXPECT_EQ(lock->ActiveInHierarchy(), !bought)
+        << (bought ? "a bought stand stays locked" : "an unbought stand looks open");
   }
   OpenFirstLevel(false);
   Global::IsSpecialItem_2_Unlocked.Set(1);

@@ -22,7 +22,8 @@ Span Drawn(const platform::SpriteRenderer& piece) {
   glm::vec3 corners[4];
   EXPECT_TRUE(piece.WorldCorners(corners));
   Span span{std::min(corners[0].x, corners[1].x), std::max(corners[0].x, corners[1].x)};
-  if (piece.clipWorld != glm::vec4(0)) span = {std::max(span.left, piece.clipWorld.x), std::min(span.right, piece.clipWorld.z)};
+  if (piece.clipWorld != glm::vec4(0))
+    span = {std::max(span.left, piece.clipWorld.x), std::min(span.right, piece.clipWorld.z)};
   return span;
 }
 
@@ -43,7 +44,8 @@ class LevelBackdropTest : public LevelTest {
   static Span Joined(std::vector<Span> spans) {
     std::sort(spans.begin(), spans.end(), [](Span a, Span b) { return a.left < b.left; });
     for (std::size_t i = 1; i < spans.size(); ++i) {
-      EXPECT_NEAR(spans[i].left, spans[i - 1].right, 1e-4f) << "a gap or an overlap between pieces " << i - 1 << " and " << i;
+      EXPECT_NEAR(spans[i].left, spans[i - 1].right, 1e-4f)
+          << "a gap or an overlap between pieces " << i - 1 << " and " << i;
     }
     return {spans.front().left, spans.back().right};
   }

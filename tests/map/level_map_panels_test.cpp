@@ -7,8 +7,8 @@
 #include "startup/config_response.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
-#include "state/stored_guides.h"
 #include "state/run_context.h"
+#include "state/stored_guides.h"
 
 namespace kalvette::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "level/game_manager.h"
-#include "level/rewards_in_flight.h"
 #include "level/player_experience.h"
+#include "level/rewards_in_flight.h"
 #include "missions/new_mission_manager.h"
 #include "save/save_records.h"
 #include "startup/upgrade_manager.h"

@@ -374,11 +374,12 @@ void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
     const char* sprite;
     glm::vec2 at;
   };
-  static constexpr Look kLayers[] = {{kPorkChop, "chopOnPlate", kChopOnPlate}, {kGrilledCorn, "cornOnPlate", kSideOnPlate},
-                                     {kZucchini, "zucchiniOnPlate", kSideOnPlate}, {kMashedPotato, "mashOnTray", {-30, -14}},
-                                     {kHushPuppies, "hushOnTray", {30, -14}}, {kBakedBeans, "beansOnTray", {-30, 16}},
-                                     {kMacCheese, "macPlate_0", {0, 0}},      {kCornDog, "cornDogPlate_0", {0, 0}},
-                                     {kRootBeer, "mugFull_0", kDrinkBeside}};
+  static constexpr Look kLayers[] = {
+      {kPorkChop, "chopOnPlate", kChopOnPlate},     {kGrilledCorn, "cornOnPlate", kSideOnPlate},
+      {kZucchini, "zucchiniOnPlate", kSideOnPlate}, {kMashedPotato, "mashOnTray", {-30, -14}},
+      {kHushPuppies, "hushOnTray", {30, -14}},      {kBakedBeans, "beansOnTray", {-30, 16}},
+      {kMacCheese, "macPlate_0", {0, 0}},           {kCornDog, "cornDogPlate_0", {0, 0}},
+      {kRootBeer, "mugFull_0", kDrinkBeside}};
   static constexpr const char* kAlone[] = {"mugFull_0", "keyLimePie_0",  "lollipop_0",
                                            "mug_0",     "cottonCandy_0", "cap_0"};
   if (recipe.front() < 0) {
