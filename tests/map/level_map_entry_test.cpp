@@ -2,6 +2,7 @@
 // what the back key closes first, the button row during a lesson, and the
 // first street's notice of the sale street's half price.
 
+#include "kitchen/street_list_scope.h"
 #include "kitchens/heard_sounds.h"
 #include "level/game_manager.h"
 #include "level/level_result_state.h"
@@ -31,6 +32,8 @@ namespace {
 
 class LevelMapEntry : public ShellTest {
  protected:
+  // The streets answer which one is on sale and which player level opens it, as in the game.
+  StreetListScope streets;
   void SetUp() override {
     ShellTest::SetUp();
     Clear();
