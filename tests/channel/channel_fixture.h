@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ class ChannelTest : public EngineTest {
     platform::Services::SetClock(std::make_shared<platform::SystemClock>());
     VX_Data::UseAnonymousAccount();
     VX_Data::ResetChildList();
+    // The account's folder, as a start makes it: a copy applied here may write its local file.
+    std::filesystem::create_directories(VX_Data::GetMyPath());
     auto started = sandbox::Server::Start({.dataDir = folder / "server"});
     ASSERT_TRUE(started) << started.Error();
     server = std::move(*started);

@@ -9,6 +9,7 @@
 #include "level/generate_collectable_coins.h"
 #include "level/level_result_state.h"
 #include "level/player_experience.h"
+#include "map/city_selection_state.h"
 #include "shell/menu_fixture.h"
 #include "startup/level_data.h"
 #include "state/city_arrays.h"
@@ -30,6 +31,8 @@ class ResultTest : public ShellTest {
     Global::latestLevelUnlocked = Global::Filled(1);
     Global::allStarLevelsCountPerCity = {};
     Global::levelAllStars.clear();
+    // A level here is entered as the next-level path does, not by the map's play button.
+    CitySelectionState::isPlayButtonClicked = false;
     ClearUpgradeCatalogue();
     Global::isGamePlayState = true;
     Start("City1");

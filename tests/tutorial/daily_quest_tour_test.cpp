@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "map/city_selection_state.h"
 #include "platform/temp_folder.h"
 #include "quests/daily_quest_document.h"
 #include "quests/daily_quest_fixture.h"
@@ -45,6 +46,7 @@ class DailyQuestTour : public LevelMapFixture {
   }
   void TearDown() override {
     Global::isDailyQuestEnabledFromSwrve = false;
+    CitySelectionState::isPlayButtonClicked = false;                                   // pressed by the quests' play
     Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);  // as a new start has it
     LevelMapFixture::TearDown();
   }
