@@ -21,6 +21,7 @@
 #include "platform/services.h"
 #include "platform/temp_folder.h"
 #include "sandbox/server.h"
+#include "save/cloud_data_manager.h"
 #include "state/vx_data.h"
 
 namespace kalvette::testing {
@@ -68,6 +69,8 @@ class ChannelTest : public EngineTest {
     platform::SceneManager::Register("SplashScreen", [](platform::Scene& scene) { AddPluginHalvorn(scene); });
   }
   void TearDown() override {
+    // The local copies this test queued reach its folder before the folder goes.
+    CloudDataManager::FlushLocalCopy();
     EngineTest::TearDown();
     PluginActivity::Install(std::string(PluginHalvorn::kActivityClass), nullptr);
     PluginHalvorn::_plugin = nullptr;
