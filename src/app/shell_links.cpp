@@ -49,6 +49,7 @@
 #include "store/in_app_purchase_script.h"
 #include "store/store_menu_state.h"
 #include "title/main_menu_state.h"
+#include "title/owed_level_up.h"
 #include "tutorial/first_screen_lessons.h"
 #include "tutorial/on_boarding.h"
 
@@ -123,6 +124,7 @@ void LinkScreenMachine() {
       PlayerExperience::doUpdate = false;
       menu.StartRoutine(PlayerExperience::PlayerXPProgressBar());
     }
+    ShowOwedLevelUp(menu.CurrentStateID());
   };
   ShellHooks::quitting = [](StateID current) { SessionBooks::QuitReport(current); };
   ShellHooks::enterLevel = EnterLevel;

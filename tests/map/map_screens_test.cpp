@@ -211,6 +211,27 @@ TEST_F(MapScreens, TheButtonRowReportsItsUpgradeScreensAndRefusesWhileALevelUpIs
   Global::isPlayerLevelUp.Set(false);
 }
 
+// A level-up earned where no screen announced it (the experience icon of a goal landed under a lesson,
+// after the goals were closed) shows as soon as the curtain has opened, and the truck starts the next
+// level once it is collected; before, the map refused every level with nothing on screen to say why.
+TEST_F(MapScreens, AnOwedLevelUpShowsOnceTheCurtainIsOpenAndTheTruckGoesOnAfterIt) {
+  OnLevelMap();
+  MainMenuState& title = *MainMenuState::instance();
+  MenuSystem::isBackDisabled = true;
+  Global::isPlayerLevelUp.Set(true);
+  driver.Wait(0.5);
+  EXPECT_FALSE(Shown(title.playerLevelUpScreen)) << "not behind a closing curtain";
+  MenuSystem::isBackDisabled = false;
+  driver.Wait(0.5);
+  ASSERT_TRUE(Shown(title.playerLevelUpScreen) || Shown(title.newCityUnlockLevelUpScreen)) << driver.Tree();
+  Tap("CollectButton");
+  driver.Wait(0.5);
+  EXPECT_FALSE(Global::isPlayerLevelUp.Get());
+  Tap("Truck");
+  driver.Wait(3.0);
+  EXPECT_EQ(Current(), StateID::InGameState);
+}
+
 TEST_F(MapScreens, TheNextLevelButtonStopsAtTheEndOfAFifteenLevelBoard) {
   OnLevelMap();
   Global::isChallangeUnlocked[0] = Global::isChallengeEnabled[0] = true;
