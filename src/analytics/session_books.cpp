@@ -14,6 +14,7 @@
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
 #include "state/date_text.h"
+#include "state/game_clock.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
 #include "state/stored_account.h"
@@ -84,6 +85,9 @@ void FirstLaunchStep() {
   if (!Global::IsFirstLaunch.Get()) return;
   Global::IsFirstLaunch.Set(false);
   Global::isFreshUser.Set(true);
+  // Stored once, here: while absent the date reads as the clock, so every save of the first start would carry
+  // a new first-launch date (and be sent again for it), and the player's age would never pass a day.
+  if (!Global::FirstLaunchDate.Exists()) Global::FirstLaunchDate.Set(Global::DateText(Global::GameNow()));
   Global::ftue_temp_container[0] = false;
   int marker = kUnknownDeviceMarker;
   Event event = Event::Seg_deviceType_unknown;

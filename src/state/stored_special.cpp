@@ -34,6 +34,8 @@ std::string LaunchDateText::Get() const {
   return Global::DateText(Global::GameNow());
 }
 
+bool LaunchDateText::Exists() const { return VX_Data::FindString(key_).has_value(); }
+
 void LaunchDateText::Set(std::string_view text) const {
   VX_Data::SetString(key_, text);
   if (StateHooks::savePropertiesBlock) StateHooks::savePropertiesBlock();

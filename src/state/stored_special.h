@@ -54,6 +54,7 @@ class LaunchDateText {
   constexpr explicit LaunchDateText(std::string_view key) : key_(key) {}
   std::string Get() const;
   void Set(std::string_view text) const;
+  bool Exists() const;
   constexpr std::string_view Key() const { return key_; }
 
  private:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "app/runtime.h"
@@ -19,6 +20,12 @@ class StartUploads : public Road {
  protected:
   // Stored by the game's own stand-in since this run began.
   static int SavesStored() { return Runtime::LocalSandbox()->GetServer().SavesStored(); }
+  // Frames until the stand-in holds `count` copies: its replies come in real time, and a loaded machine
+  // runs many frames before one arrives.
+  void WaitForStored(int count) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (SavesStored() < count && std::chrono::steady_clock::now() < until) driver.Frames(1);
+  }
 
   // Up to the map, then a few seconds of standing there for late uploads.
   void StartToTheMap(bool first) {
@@ -26,6 +33,7 @@ class StartUploads : public Road {
     if (first) AcceptAndSignIn();
     Tap("GuestLogin");
     ASSERT_TRUE(OnCityMap());
+    WaitForStored(1);
     driver.Wait(4);
   }
 
@@ -42,7 +50,7 @@ TEST_F(StartUploads, AStartSendsTheSaveOnceAndAChangeSendsItAgain) {
   EXPECT_EQ(SavesStored(), 1) << "the copy with this start's session counted";
   GameManager::AddTC(25);
   CloudDataManager::Instance()->SaveAllDataToCloud();
-  driver.Wait(2);
+  WaitForStored(2);
   EXPECT_EQ(SavesStored(), 2) << "a change is sent";
   driver.Stop();
 }
