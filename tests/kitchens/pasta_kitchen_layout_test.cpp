@@ -87,6 +87,36 @@ TEST_F(PastaKitchenLayoutTest, TheBreadTrayRestsOnTheOvenUnderTheMachine) {
   EXPECT_GT(t.bottom, o.top - (t.top - t.bottom) * 0.5f) << "the tray floats above the oven";
 }
 
+// Each pan's timer sits on its own pan, on the handle or grip, and not in the
+// air over the hob where it reads as belonging to the row above.
+TEST_F(PastaKitchenLayoutTest, EachPanTimerSitsOnItsPan) {
+  OpenFirstLevel();
+  int pans = 0;
+  platform::ForEachNode(
+      [&](platform::Node& pan) {
+        if (pan.name.find("SaucePan") == std::string::npos || !pan.GetComponent<platform::SpriteRenderer>() ||
+            !pan.GetComponent<platform::SpriteRenderer>()->sprite)
+          return true;
+        platform::Node* timer = pan.Find("Timer");
+        if (!timer) return true;
+        ++pans;
+        const auto& sprite = *pan.GetComponent<platform::SpriteRenderer>()->sprite;
+        const float scale = pan.LossyScale().x / platform::kReferencePixelsPerUnit;
+        const float left = pan.Position().x + (sprite.trimOffset.x - sprite.size.x * sprite.pivot.x) * scale;
+        const float right = left + sprite.trimSize.x * scale;
+        const Edges ink = InkOf(pan);
+        const glm::vec3 at = timer->Position();
+        EXPECT_GT(at.x, pan.Position().x) << pan.name << ": the timer rides the handle side of the pan";
+        EXPECT_LT(at.x, right) << pan.name << ": the timer is off the pan's right end";
+        EXPECT_GT(at.x, left) << pan.name;
+        EXPECT_LT(at.y, pan.Position().y) << pan.name << ": the timer floats over the pan";
+        EXPECT_GT(at.y, ink.bottom) << pan.name << ": the timer hangs under the pan";
+        return true;
+      },
+      true);
+  EXPECT_EQ(pans, 8) << "four frying pans and four pots, locked ones included";
+}
+
 platform::Node* StandLock() {
   platform::Node* lock = nullptr;
   platform::ForEachNode(

@@ -187,6 +187,39 @@ TEST_F(PizzaPlayTest, APeachTeaPouredAtTheUrnIsServedAndTheTapFillsAgain) {
   EXPECT_NE(glass.name, "Main Beverage") << "the tap starts the next glass";
 }
 
+// What a picture paints, in world units: its trimmed ink, not its frame.
+struct Ink {
+  float left, right, bottom, top;
+};
+Ink InkOf(const platform::Node& node) {
+  const auto& sprite = *node.GetComponent<platform::SpriteRenderer>()->sprite;
+  const float scale = node.LossyScale().y / platform::kReferencePixelsPerUnit;
+  const glm::vec3 at = node.Position();
+  const float left = at.x + (sprite.trimOffset.x - sprite.size.x * sprite.pivot.x) * scale;
+  const float top = at.y + (sprite.size.y * (1 - sprite.pivot.y) - sprite.trimOffset.y) * scale;
+  return {left, left + sprite.trimSize.x * scale, top - sprite.trimSize.y * scale, top};
+}
+
+// A glass, empty or full, stands on the urn's drip tray inside its outline, so
+// a lone first glass never hangs off the urn onto the floor or the next tray.
+TEST_F(PizzaPlayTest, TheTeaGlassesStandOnTheUrn) {
+  PlayLevel("23");
+  BeverageManager& urn = *BeverageManager::instance();
+  const Ink body = InkOf(urn.node());
+  platform::Node& glass = urn.colaDispencer[0]->node();
+  float emptyBottom = 0;
+  for (bool full : {false, true}) {
+    if (full) driver.Wait(7);
+    ASSERT_EQ(glass.name == "Main Beverage", full);
+    const Ink cup = InkOf(glass);
+    EXPECT_GE(cup.left, body.left) << (full ? "full" : "empty") << " glass pokes off the urn's left side";
+    EXPECT_GE(cup.bottom, body.bottom) << (full ? "full" : "empty") << " glass hangs under the urn";
+    EXPECT_LT(cup.bottom, body.bottom + 0.3f) << (full ? "full" : "empty") << " glass floats over the drip tray";
+    if (!full) emptyBottom = cup.bottom;
+    else EXPECT_NEAR(cup.bottom, emptyBottom, 0.05f) << "a glass does not jump as it fills";
+  }
+}
+
 }  // namespace
 }  // namespace kalvette::testing
 
