@@ -28,14 +28,6 @@ Edges EdgesOf(const platform::Node& node) {
   return {node.Position().y + height - below, node.Position().y - below};
 }
 
-// The same for what is painted: the picture without its empty margin.
-Edges InkOf(const platform::Node& node) {
-  const auto& sprite = *node.GetComponent<platform::SpriteRenderer>()->sprite;
-  const float scale = node.LossyScale().y / platform::kReferencePixelsPerUnit;
-  const float top = node.Position().y + (sprite.size.y * (1 - sprite.pivot.y) - sprite.trimOffset.y) * scale;
-  return {top, top - sprite.trimSize.y * scale};
-}
-
 platform::Node* Drawn(const char* name) {
   platform::Node* found = nullptr;
   platform::ForEachNode(
@@ -81,7 +73,7 @@ TEST_F(PastaKitchenLayoutTest, TheBreadTrayRestsOnTheOvenUnderTheMachine) {
   platform::Node* oven = Drawn("Garlic Bread Oven");
   platform::Node* tray = Drawn("Appetizer_Raw");
   ASSERT_TRUE(machine && oven && tray);
-  const Edges m = InkOf(*machine), o = InkOf(*oven), t = InkOf(*tray);
+  const Ink m = InkOf(*machine), o = InkOf(*oven), t = InkOf(*tray);
   EXPECT_LT(t.top, m.bottom) << "the tray runs into the espresso machine";
   EXPECT_LT(t.bottom, o.top) << "the tray hangs down the oven's face";
   EXPECT_GT(t.bottom, o.top - (t.top - t.bottom) * 0.5f) << "the tray floats above the oven";
@@ -100,15 +92,10 @@ TEST_F(PastaKitchenLayoutTest, EachPanTimerSitsOnItsPan) {
         platform::Node* timer = pan.Find("Timer");
         if (!timer) return true;
         ++pans;
-        const auto& sprite = *pan.GetComponent<platform::SpriteRenderer>()->sprite;
-        const float scale = pan.LossyScale().x / platform::kReferencePixelsPerUnit;
-        const float left = pan.Position().x + (sprite.trimOffset.x - sprite.size.x * sprite.pivot.x) * scale;
-        const float right = left + sprite.trimSize.x * scale;
-        const Edges ink = InkOf(pan);
+        const Ink ink = InkOf(pan);
         const glm::vec3 at = timer->Position();
         EXPECT_GT(at.x, pan.Position().x) << pan.name << ": the timer rides the handle side of the pan";
-        EXPECT_LT(at.x, right) << pan.name << ": the timer is off the pan's right end";
-        EXPECT_GT(at.x, left) << pan.name;
+        EXPECT_LT(at.x, ink.right) << pan.name << ": the timer is off the pan's right end";
         EXPECT_LT(at.y, pan.Position().y) << pan.name << ": the timer floats over the pan";
         EXPECT_GT(at.y, ink.bottom) << pan.name << ": the timer hangs under the pan";
         return true;

@@ -187,19 +187,6 @@ TEST_F(PizzaPlayTest, APeachTeaPouredAtTheUrnIsServedAndTheTapFillsAgain) {
   EXPECT_NE(glass.name, "Main Beverage") << "the tap starts the next glass";
 }
 
-// What a picture paints, in world units: its trimmed ink, not its frame.
-struct Ink {
-  float left, right, bottom, top;
-};
-Ink InkOf(const platform::Node& node) {
-  const auto& sprite = *node.GetComponent<platform::SpriteRenderer>()->sprite;
-  const float scale = node.LossyScale().y / platform::kReferencePixelsPerUnit;
-  const glm::vec3 at = node.Position();
-  const float left = at.x + (sprite.trimOffset.x - sprite.size.x * sprite.pivot.x) * scale;
-  const float top = at.y + (sprite.size.y * (1 - sprite.pivot.y) - sprite.trimOffset.y) * scale;
-  return {left, left + sprite.trimSize.x * scale, top - sprite.trimSize.y * scale, top};
-}
-
 // A glass, empty or full, stands on the urn's drip tray inside its outline, so
 // a lone first glass never hangs off the urn onto the floor or the next tray.
 TEST_F(PizzaPlayTest, TheTeaGlassesStandOnTheUrn) {
