@@ -37,12 +37,13 @@ constexpr int kBlink = 0;
 
 // Where the parts sit on a character, in world units from its feet: the bubble
 // at its left with its tail at the face, the bar down the bubble's left edge,
-// the dessert just over its head, tail down at it, between its own bubble and
-// the next customer's, level with the top of a one-dish bubble, with its own
-// bar down its left edge.
+// the dessert's bubble joined to the right of the order bubble, level with the
+// top of a one-dish bubble and its tail down at the same head, so the two read
+// as one customer's order; the dessert's own bar runs down its right edge, away
+// from the seam.
 constexpr glm::vec3 kBubble{-1.8f, 3.0f, -0.1f};
-constexpr glm::vec3 kDessert{0.3f, 3.8f, -0.1f};
-constexpr glm::vec3 kDessertBar{kDessert.x - 0.56f, kDessert.y - 0.45f, -0.15f};
+constexpr glm::vec3 kDessert{-0.55f, 3.8f, -0.1f};
+constexpr glm::vec3 kDessertBar{kDessert.x + 0.56f, kDessert.y - 0.45f, -0.15f};
 // The dessert reads at the size of the dishes in the order bubble.
 constexpr float kDessertScale = 0.9f;
 constexpr glm::vec3 kBar{-2.65f, 2.05f, -0.15f};

@@ -95,6 +95,16 @@ Span Drawn(const platform::Node& node, const platform::Sprite& sprite) {
   return {node.Position().y + scale * bottom, node.Position().y + scale * top};
 }
 
+struct Across {
+  float left, right;
+};
+Across DrawnAcross(const platform::Node& node, const platform::Sprite& sprite) {
+  const float scale = node.LossyScale().x;
+  const float ppu = platform::kReferencePixelsPerUnit;
+  const float left = (sprite.trimOffset.x - sprite.pivot.x * sprite.size.x) / ppu;
+  return {node.Position().x + scale * left, node.Position().x + scale * (left + sprite.trimSize.x / ppu)};
+}
+
 TEST_F(Characters, TheBubbleFitsTheDishesItShowsAndKeepsItsBarAlongside) {
   // Dishes shown, by order: product 11 has no picture in the bubble.
   const std::vector<std::pair<std::string, int>> orders = {{"0", 1}, {"0|11", 1}, {"3|4", 2}, {"1|4|7", 3}};
@@ -138,7 +148,7 @@ TEST_F(Characters, TheBubbleFitsTheDishesItShowsAndKeepsItsBarAlongside) {
   }
 }
 
-TEST_F(Characters, TheDessertShowsInItsOwnBubbleWithAnUprightBarInside) {
+TEST_F(Characters, TheDessertShowsInItsOwnBubbleJoinedToTheOrderWithAnUprightBarInside) {
   platform::Node& c = *handler->Customers[0];
   c.SetActive(true);
   auto* move = c.GetComponent<MoveCustomer>();
@@ -156,9 +166,11 @@ TEST_F(Characters, TheDessertShowsInItsOwnBubbleWithAnUprightBarInside) {
   const Span drawn = Drawn(fill, bar);
   EXPECT_GE(drawn.bottom, around.bottom);
   EXPECT_LE(drawn.top, around.top) << "the bar stays inside the dessert's bubble";
-  const float right = bubble.Position().x + picture->sprite->trimSize.x / 2 / platform::kReferencePixelsPerUnit;
+  const Across across = DrawnAcross(bubble, *picture->sprite);
   // The narrowest counter's next bubble starts 1.32 from a customer.
-  EXPECT_LT(right, c.Position().x + 1.32f) << "the dessert keeps clear of the next customer's bubble";
+  EXPECT_LT(across.right, c.Position().x + 1.32f) << "the dessert keeps clear of the next customer's bubble";
+  EXPECT_LT(across.left, c.Position().x) << "the dessert's bubble hangs over its own customer's head";
+  EXPECT_GT(across.right, c.Position().x) << "the dessert's bubble hangs over its own customer's head";
   // Beside a one-dish order it reads as this customer's second bubble, not a
   // small stray one hanging lower between two customers.
   platform::Node& order = *c.Find("ItemPlace");
@@ -168,9 +180,14 @@ TEST_F(Characters, TheDessertShowsInItsOwnBubbleWithAnUprightBarInside) {
   EXPECT_NEAR(around.top, oneDish.top, 0.3f) << "the dessert's bubble stands level with the order bubble";
   EXPECT_GT(around.top - around.bottom, 0.8f * (oneDish.top - oneDish.bottom))
       << "the dessert's bubble is not a tiny one";
-  const float left = bubble.Position().x - picture->sprite->trimSize.x / 2 / platform::kReferencePixelsPerUnit;
-  EXPECT_GT(left, order.Position().x + one->trimSize.x / 2 / platform::kReferencePixelsPerUnit)
-      << "the dessert's bubble keeps clear of its own order bubble";
+  // Its left edge tucks against the order bubble's right side, over that
+  // bubble's tail, so the pair reads as one order and not two customers'.
+  const Across oneAcross = DrawnAcross(order, *one);
+  EXPECT_LT(across.left, oneAcross.right) << "the dessert's bubble joins its own order bubble";
+  EXPECT_GT(across.left, oneAcross.right - 0.5f) << "the dessert's bubble joins its own order bubble, not covers it";
+  const Across drawnBar = DrawnAcross(fill, bar);
+  EXPECT_GT(drawnBar.left, oneAcross.right) << "the dessert's bar is clear of the seam between the bubbles";
+  EXPECT_LE(drawnBar.right, across.right) << "the bar stays inside the dessert's bubble";
 }
 
 }  // namespace

@@ -28,14 +28,6 @@ Edges EdgesOf(const platform::Node& node) {
   return {node.Position().y + height - below, node.Position().y - below};
 }
 
-// The same for what is painted: the picture without its empty margin.
-Edges InkOf(const platform::Node& node) {
-  const auto& sprite = *node.GetComponent<platform::SpriteRenderer>()->sprite;
-  const float scale = node.LossyScale().y / platform::kReferencePixelsPerUnit;
-  const float top = node.Position().y + (sprite.size.y * (1 - sprite.pivot.y) - sprite.trimOffset.y) * scale;
-  return {top, top - sprite.trimSize.y * scale};
-}
-
 platform::Node* Drawn(const char* name) {
   platform::Node* found = nullptr;
   platform::ForEachNode(
@@ -81,10 +73,35 @@ TEST_F(PastaKitchenLayoutTest, TheBreadTrayRestsOnTheOvenUnderTheMachine) {
   platform::Node* oven = Drawn("Garlic Bread Oven");
   platform::Node* tray = Drawn("Appetizer_Raw");
   ASSERT_TRUE(machine && oven && tray);
-  const Edges m = InkOf(*machine), o = InkOf(*oven), t = InkOf(*tray);
+  const Ink m = InkOf(*machine), o = InkOf(*oven), t = InkOf(*tray);
   EXPECT_LT(t.top, m.bottom) << "the tray runs into the espresso machine";
   EXPECT_LT(t.bottom, o.top) << "the tray hangs down the oven's face";
   EXPECT_GT(t.bottom, o.top - (t.top - t.bottom) * 0.5f) << "the tray floats above the oven";
+}
+
+// Each pan's timer sits on its own pan, on the handle or grip, and not in the
+// air over the hob where it reads as belonging to the row above.
+TEST_F(PastaKitchenLayoutTest, EachPanTimerSitsOnItsPan) {
+  OpenFirstLevel();
+  int pans = 0;
+  platform::ForEachNode(
+      [&](platform::Node& pan) {
+        if (pan.name.find("SaucePan") == std::string::npos || !pan.GetComponent<platform::SpriteRenderer>() ||
+            !pan.GetComponent<platform::SpriteRenderer>()->sprite)
+          return true;
+        platform::Node* timer = pan.Find("Timer");
+        if (!timer) return true;
+        ++pans;
+        const Ink ink = InkOf(pan);
+        const glm::vec3 at = timer->Position();
+        EXPECT_GT(at.x, pan.Position().x) << pan.name << ": the timer rides the handle side of the pan";
+        EXPECT_LT(at.x, ink.right) << pan.name << ": the timer is off the pan's right end";
+        EXPECT_LT(at.y, pan.Position().y) << pan.name << ": the timer floats over the pan";
+        EXPECT_GT(at.y, ink.bottom) << pan.name << ": the timer hangs under the pan";
+        return true;
+      },
+      true);
+  EXPECT_EQ(pans, 8) << "four frying pans and four pots, locked ones included";
 }
 
 platform::Node* StandLock() {

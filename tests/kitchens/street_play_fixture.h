@@ -17,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
 #include "playtest/driver.h"
 #include "shell/menu_fixture.h"
 #include "shell/offline_fixture.h"
@@ -24,6 +25,19 @@
 #include "startup/level_data.h"
 
 namespace kalvette::testing {
+
+// What a node's picture paints, in world units: its trimmed ink, not its frame.
+struct Ink {
+  float left, right, bottom, top;
+};
+inline Ink InkOf(const platform::Node& node) {
+  const auto& sprite = *node.GetComponent<platform::SpriteRenderer>()->sprite;
+  const float scale = node.LossyScale().y / platform::kReferencePixelsPerUnit;
+  const glm::vec3 at = node.Position();
+  const float left = at.x + (sprite.trimOffset.x - sprite.size.x * sprite.pivot.x) * scale;
+  const float top = at.y + (sprite.size.y * (1 - sprite.pivot.y) - sprite.trimOffset.y) * scale;
+  return {left, left + sprite.trimSize.x * scale, top - sprite.trimSize.y * scale, top};
+}
 
 class StreetPlayTest : public OfflineGameTest {
  protected:

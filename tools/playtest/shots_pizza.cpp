@@ -116,7 +116,9 @@ std::vector<ShotPlan> PizzaShots() {
                    }),
       InPizzaLevel("pizza_level_busy_none", 39, Upgrades::none,
                    [](Driver& d, std::string*) {
-                     d.Wait(24);  // the busiest level with nothing bought, its counter full
+                     // The busiest level with nothing bought, its counter full: the
+                     // fourth customer comes in at 24 s and takes a few more to walk up.
+                     d.Wait(28);
                      return true;
                    }),
       InPizzaLevel("pizza_level_wings", 30, Upgrades::max,

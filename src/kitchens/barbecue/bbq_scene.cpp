@@ -247,6 +247,10 @@ void BuildShelf(Parts& parts) {
   }
 }
 
+// The mugs stand on the tap's drip tray under its spouts, empty or full on
+// the same line.
+constexpr float kMugDrop = 27;
+
 void BuildRootBeer(Parts& parts) {
   static const RootBeerFilling filling;
   Node& body = Child(parts.kitchen, "Root Beer Tap", At(1060, 450));
@@ -258,7 +262,7 @@ void BuildRootBeer(Parts& parts) {
     taps.colaSprites.push_back({{Sprite("mugEmpty"), Sprite(Level("mugFull_", level))}});
   for (int spout = 0; spout < 4; ++spout) {
     Node& stand =
-        Child(body, "Spout" + std::to_string(spout), {Px(-45 + 30 * static_cast<float>(spout)), -Px(40), -0.05f});
+        Child(body, "Spout" + std::to_string(spout), {Px(-45 + 30 * static_cast<float>(spout)), -Px(kMugDrop), -0.05f});
     Node& cup = Child(stand, "Root Beer Mug", {0, 0, -0.01f});
     auto& picture = Picture(cup, "mugEmpty", kFood);
     cup.AddComponent<BeverageDispenser>().ID = spout;

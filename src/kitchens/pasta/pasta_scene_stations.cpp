@@ -20,7 +20,7 @@ namespace {
 // The hob: two rows of four, skillets behind and pots in front.
 constexpr float kHobX = 462, kHobY = 495;
 constexpr float kPanColumns[4] = {309, 415, 521, 627};
-constexpr float kRedRowY = 438, kWhiteRowY = 538;
+constexpr float kRedRowY = 438, kWhiteRowY = 530;
 constexpr float kPanScale = 0.7f;
 // The espresso machine's cups stand on its drip tray under the group heads,
 // its lamp on the body's top left (reference pixels from the machine's

@@ -188,7 +188,10 @@ platform::Ref<FryingPanDetails> BuildPan(Node& hob, int id, const PastaStationRu
   details.burntParticle = platform::Ref<platform::ParticleSystem>(&smoke);
   details.flameParticle = platform::Ref<platform::ParticleSystem>(&flame);
 
-  auto& timer = Child(pan, "Timer", {-0.9f, 0.8f, -0.2f}).AddComponent<PanTimer>();
+  // The timer rides on the pan itself: on a frying pan's long handle, on a
+  // pot's right-hand grip, never in the air over the hob.
+  auto& timer = Child(pan, "Timer", red ? glm::vec3{0.8f, -0.42f, -0.2f} : glm::vec3{0.66f, -0.18f, -0.2f})
+                    .AddComponent<PanTimer>();
   timer.Build(art("panTimerFace"), art("panTimerHand"), kLayer, 22);
   timer.pan = platform::Ref<FryingPanDetails>(&details);
   details.SetEnabled(false);  // an empty pan takes no frame

@@ -38,8 +38,10 @@ class PizzaTeaFilling : public DrinkFilling {
 };
 
 constexpr float kUrnX = 1100, kUrnY = 620;
-constexpr float kTapXs[] = {-54, -18, 18, 54};
-constexpr float kTapY = 40;
+// The cups stand on the urn's drip tray under its taps, inside its outline,
+// an empty cup and a full one on the same line.
+constexpr float kTapXs[] = {-51, -17, 17, 51};
+constexpr float kTapY = 26;
 constexpr int kUrnOrder = 9, kCupOrder = 11;
 
 }  // namespace

@@ -2,6 +2,7 @@
 // chops grilled and plated, sides put on trays, root beer on the mac and
 // cheese, dishes served and thrown away.
 
+#include "appliances/drink_dispenser.h"
 #include "kitchens/barbecue/bbq_play_fixture.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
@@ -102,6 +103,27 @@ TEST_F(BbqPlayTest, RootBeerOnMacAndCheeseMakesOneDishAndTheMugGoesBackUnderTheT
   EXPECT_EQ(Global::noOfBBQCornDogsServe3In6Seconds, 0);
   driver.Wait(7);
   EXPECT_EQ(Global::noOfBBQRootBeersServe3In6Seconds, 0) << "the window closed";
+}
+
+// A mug, empty or full, stands on the tap's drip tray inside its outline, not
+// in the air under the spouts.
+TEST_F(BbqPlayTest, TheRootBeerMugsStandOnTheTap) {
+  Global::BBQRootBeerUnlock.Set(1);
+  PlayLevel(11, "232", true);
+  BeverageManager& taps = *BeverageManager::instance();
+  const Ink body = InkOf(taps.node());
+  platform::Node& mug = taps.colaDispencer[0]->node();
+  float emptyBottom = 0;
+  for (bool full : {false, true}) {
+    if (full) driver.Wait(11);
+    ASSERT_EQ(mug.name == "Main Beverage", full);
+    const Ink cup = InkOf(mug);
+    EXPECT_GE(cup.left, body.left) << (full ? "full" : "empty") << " mug pokes off the tap's side";
+    EXPECT_GE(cup.bottom, body.bottom) << (full ? "full" : "empty") << " mug hangs under the tap";
+    EXPECT_LT(cup.bottom, body.bottom + 0.3f) << (full ? "full" : "empty") << " mug floats over the drip tray";
+    if (!full) emptyBottom = cup.bottom;
+    else EXPECT_NEAR(cup.bottom, emptyBottom, 0.05f) << "a mug does not jump as it fills";
+  }
 }
 
 // The chef challenge shows every row at the top level; the raw chops, the

@@ -187,6 +187,26 @@ TEST_F(PizzaPlayTest, APeachTeaPouredAtTheUrnIsServedAndTheTapFillsAgain) {
   EXPECT_NE(glass.name, "Main Beverage") << "the tap starts the next glass";
 }
 
+// A glass, empty or full, stands on the urn's drip tray inside its outline, so
+// a lone first glass never hangs off the urn onto the floor or the next tray.
+TEST_F(PizzaPlayTest, TheTeaGlassesStandOnTheUrn) {
+  PlayLevel("23");
+  BeverageManager& urn = *BeverageManager::instance();
+  const Ink body = InkOf(urn.node());
+  platform::Node& glass = urn.colaDispencer[0]->node();
+  float emptyBottom = 0;
+  for (bool full : {false, true}) {
+    if (full) driver.Wait(7);
+    ASSERT_EQ(glass.name == "Main Beverage", full);
+    const Ink cup = InkOf(glass);
+    EXPECT_GE(cup.left, body.left) << (full ? "full" : "empty") << " glass pokes off the urn's left side";
+    EXPECT_GE(cup.bottom, body.bottom) << (full ? "full" : "empty") << " glass hangs under the urn";
+    EXPECT_LT(cup.bottom, body.bottom + 0.3f) << (full ? "full" : "empty") << " glass floats over the drip tray";
+    if (!full) emptyBottom = cup.bottom;
+    else EXPECT_NEAR(cup.bottom, emptyBottom, 0.05f) << "a glass does not jump as it fills";
+  }
+}
+
 }  // namespace
 }  // namespace kalvette::testing
 
