@@ -24,6 +24,16 @@ class OnBoarding;
 // A picture of the street's art by sprite name; null when the art has none.
 using OrderPictures = std::function<std::shared_ptr<platform::Sprite>(std::string_view name)>;
 
+// A dish rests in the bubble this much larger than its street's layout says:
+// large enough to fill the bubble and read at a glance. The order puts its
+// icons there and every drag puts them back there.
+inline constexpr float kBubbleFoodGrowth = 1.15f;
+// The patience bar takes the bubble's left edge, so the grown dishes stand
+// this far right of where the layouts place them (reference pixels), in the
+// middle of what is left and clear of the bar.
+inline constexpr float kBubbleFoodShift = 7;
+constexpr float BubbleScale(float layoutScale) { return layoutScale * kBubbleFoodGrowth; }
+
 // Which upgrade level a picture follows.
 enum class UpgradeTable { kIngredient, kProduct, kAppliance };
 // The player's level of a row of the current street (0 when the row is missing).

@@ -94,6 +94,9 @@ void CustomerHandler::GetOrder(int customerToCome, int availableCustomer) {
     icon.name = std::to_string(id);
     Place(icon, character, *rule, *layout, anchor, slot);
     if (rule->repaint && layout->repaint) layout->repaint(icon, orderPictures);
+    const glm::vec3 drawn = icon.LocalScale();
+    icon.SetLocalScale({BubbleScale(drawn.x), BubbleScale(drawn.y), drawn.z});
+    icon.SetPosition(icon.Position() + glm::vec3(kBubbleFoodShift / platform::kReferencePixelsPerUnit, 0, 0));
     icon.AddComponent<OrderIconRest>().scale = icon.LocalScale().x;
     icon.SetActive(false);
     ++slot;

@@ -5,6 +5,7 @@
 
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
+#include "customers/order_icon_layout.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
@@ -17,7 +18,9 @@ enum Entry { kDish, kCoffee, kBread, kSideDrink, kBruschetta, kCheesecake };
 
 float Resting(const std::vector<float>& resting, Entry e) {
   const auto at = static_cast<std::size_t>(e);
-  return at < resting.size() ? resting[at] : 1.0f;
+  const float layout = at < resting.size() ? resting[at] : 1.0f;
+  // Desserts wait in their own bubble at their own size; the rest are drawn grown.
+  return e == kBruschetta || e == kCheesecake ? layout : BubbleScale(layout);
 }
 
 // By ordered product id: which resting scale an icon uses and whether it
@@ -87,11 +90,11 @@ void RestOrderIcons(platform::Node& customer, const std::vector<float>& resting)
     if (name.size() == 1 && std::string_view("012356").find(name[0]) != std::string_view::npos)
       rest = Resting(resting, kDish);
     else if (name == "4")
-      rest = 0.6f;
+      rest = BubbleScale(0.6f);
     else if (name == "7")
       rest = Resting(resting, kBread);
     else if (name == "8" || name == "9")
-      rest = 0.75f;
+      rest = BubbleScale(0.75f);
     else
       continue;  // desserts are put back by the drag handler from its record
     icon.SetLocalScale({rest, rest, 1});

@@ -27,7 +27,7 @@ std::optional<float> RestOf(int productId, const platform::Node& customer, const
   }
   const OrderIconRule* rule = layout.RuleFor(productId);
   if (!rule) return std::nullopt;
-  return rule->scale.value_or(1.f);
+  return BubbleScale(rule->scale.value_or(1.f));
 }
 
 void RestIcons(platform::Node& customer, const OrderIconLayout& layout) {
