@@ -71,7 +71,8 @@ platform::Node& LockedStandInFor(platform::Node& parent, platform::Node& place,
   standIn.SetPosition(place.Position());
   const glm::vec3 parentScale = parent.LossyScale();
   const glm::vec3 placeScale = place.LossyScale();
-  standIn.SetLocalScale({placeScale.x / std::max(parentScale.x, 0.01f), placeScale.y / std::max(parentScale.y, 0.01f), 1});
+  standIn.SetLocalScale(
+      {placeScale.x / std::max(parentScale.x, 0.01f), placeScale.y / std::max(parentScale.y, 0.01f), 1});
   platform::Node& look = scene_kit::Child(standIn, "Look");
   scene_kit::Picture(look, std::move(picture), order);
   LockedPlace(look, "Lock", {0, 0, -0.05f}, order + 1, badgeSide);

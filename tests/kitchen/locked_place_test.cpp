@@ -39,7 +39,8 @@ TEST_F(LockedPlaceTest, ThePlaceIsDimWhileLockedAndItselfOnceOpened) {
   EXPECT_FLOAT_EQ(lock->LossyScale().x, lock->LossyScale().y);
 
   // A light the kitchen shows on the locked place later is dim as well.
-  auto& light = platform::SceneManager::ActiveScene()->CreateNode("Light", place).AddComponent<platform::SpriteRenderer>();
+  auto& light =
+      platform::SceneManager::ActiveScene()->CreateNode("Light", place).AddComponent<platform::SpriteRenderer>();
   Frames(1);
   EXPECT_EQ(light.color, LockedLook::kDim);
 

@@ -1,4 +1,3 @@
-#include "kitchen/locked_place.h"
 #include "kitchens/barbecue/bbq_scene.h"
 
 #include <string>
@@ -10,6 +9,7 @@
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_counter.h"
 #include "kitchen/kitchen_scene_kit.h"
+#include "kitchen/locked_place.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"

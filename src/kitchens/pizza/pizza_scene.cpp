@@ -2,11 +2,11 @@
 // front, four ovens along the right, the bin, and the box behind everything
 // that catches a drop on nothing.
 
-#include "kitchen/locked_place.h"
 #include "kitchens/pizza/pizza_scene.h"
 
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_counter.h"
+#include "kitchen/locked_place.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/product_mover.h"
