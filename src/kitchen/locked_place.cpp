@@ -27,8 +27,10 @@ void LockedLook::OnEnable() { DimNew(); }
 void LockedLook::Update() { DimNew(); }
 
 void LockedLook::OnDisable() {
-  for (auto& [picture, colour] : dimmed_)
-    if (platform::SpriteRenderer* renderer = picture.Get()) renderer->color = colour;
+  for (const Dimmed& entry : dimmed_) {
+    platform::SpriteRenderer* renderer = entry.picture.Get();
+    if (renderer && renderer->color == entry.shown) renderer->color = entry.own;
+  }
   dimmed_.clear();
 }
 
@@ -37,11 +39,16 @@ void LockedLook::DimNew() {
   if (!place) return;
   for (platform::SpriteRenderer* renderer : place->GetComponentsInChildren<platform::SpriteRenderer>(true)) {
     if (Within(renderer->node(), node())) continue;
-    const bool known = std::any_of(dimmed_.begin(), dimmed_.end(),
-                                   [renderer](const auto& entry) { return entry.first.Get() == renderer; });
-    if (known) continue;
-    dimmed_.emplace_back(renderer, renderer->color);
-    renderer->color = renderer->color * kDim;
+    auto known = std::find_if(dimmed_.begin(), dimmed_.end(),
+                              [renderer](const Dimmed& entry) { return entry.picture.Get() == renderer; });
+    if (known == dimmed_.end())
+      known = dimmed_.insert(dimmed_.end(), {renderer, renderer->color, {}});
+    else if (renderer->color == known->shown)
+      continue;
+    else
+      known->own = renderer->color;  // repainted by the kitchen while locked
+    known->shown = known->own * kDim;
+    renderer->color = known->shown;
   }
 }
 

@@ -8,7 +8,6 @@
 // always did, and while it is shown its place and everything on it stay dim.
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,7 +22,9 @@
 namespace kalvette {
 
 // Dims every picture under its node's parent but its own while it is active,
-// and gives each its own colour back when it goes.
+// and gives each its own colour back when it goes. A kitchen may repaint a
+// locked place (a plate faded past the capacity): the new colour is dimmed in
+// turn, and one the kitchen sets just before it opens the place is kept.
 class LockedLook : public platform::Component {
  public:
   // Multiplied into the place's pictures: darker and a little greyer.
@@ -39,8 +40,12 @@ class LockedLook : public platform::Component {
 
  private:
   void DimNew();
-  // Each dimmed picture with the colour it had before.
-  std::vector<std::pair<platform::Ref<platform::SpriteRenderer>, platform::Color>> dimmed_;
+  struct Dimmed {
+    platform::Ref<platform::SpriteRenderer> picture;
+    platform::Color own;    // the colour the kitchen gave it
+    platform::Color shown;  // the dimmed colour this lock gave it
+  };
+  std::vector<Dimmed> dimmed_;
 };
 
 // The place's lock, a child named `name` at `local`, drawn at `order`. Its

@@ -55,5 +55,18 @@ TEST_F(LockedPlaceTest, ThePlaceIsDimWhileLockedAndItselfOnceOpened) {
   EXPECT_EQ(body->color, dim);
 }
 
+// The kitchen fades a place past its capacity and whitens it as it opens it:
+// the lock dims what the kitchen painted and leaves the opening colour alone.
+TEST_F(LockedPlaceTest, TheKitchensOwnColoursWinOverTheLock) {
+  Frames(1);
+  const platform::Color faded{1, 1, 1, 0.45f};
+  body->color = faded;
+  Frames(1);
+  EXPECT_EQ(body->color, faded * LockedLook::kDim) << "a place repainted while locked shows at full light";
+  body->color = platform::Color::White();
+  lock->SetActive(false);
+  EXPECT_EQ(body->color, platform::Color::White()) << "the opened place took back a colour from before";
+}
+
 }  // namespace
 }  // namespace kalvette::testing
