@@ -18,9 +18,7 @@ enum Entry { kDish, kCoffee, kBread, kSideDrink, kBruschetta, kCheesecake };
 
 float Resting(const std::vector<float>& resting, Entry e) {
   const auto at = static_cast<std::size_t>(e);
-  const float layout = at < resting.size() ? resting[at] : 1.0f;
-  // Desserts wait in their own bubble at their own size; the rest are drawn grown.
-  return e == kBruschetta || e == kCheesecake ? layout : BubbleScale(layout);
+  return at < resting.size() ? resting[at] : 1.0f;
 }
 
 // By ordered product id: which resting scale an icon uses and whether it
@@ -34,6 +32,14 @@ constexpr IconRule kIconRules[] = {
     {4, kCoffee, true},    {7, kBread, false},      {8, kSideDrink, true},
     {9, kSideDrink, true}, {10, kBruschetta, true}, {11, kCheesecake, true},
 };
+
+// A bubble's dish rests at its table size grown as much as the order grew it
+// to fit the bubble; desserts wait in their own bubble at their own size.
+float Grown(const platform::Node& icon, float table, Entry e = kDish) {
+  if (e == kBruschetta || e == kCheesecake) return table;
+  const auto* rest = icon.GetComponent<OrderIconRest>();
+  return table * (rest ? rest->growth : kBubbleFoodGrowth);
+}
 
 }  // namespace
 
@@ -61,7 +67,7 @@ ScaledDeliveryItems PreviewDelivery(platform::Node& customer, platform::Node& he
     if (!icon.ActiveSelf() || !ordered) continue;
     if (dish) {
       const auto* rest = icon.GetComponent<OrderIconRest>();
-      const float e = scales.resting.empty() && rest ? rest->scale : Resting(scales.resting, kDish);
+      const float e = scales.resting.empty() && rest ? rest->scale : Grown(icon, Resting(scales.resting, kDish));
       record.originalScale = e;
       if (ordered->ID == dish->productID) {
         fix(icon, e);
@@ -74,7 +80,7 @@ ScaledDeliveryItems PreviewDelivery(platform::Node& customer, platform::Node& he
       if (rule.id != ordered->ID) continue;
       if (rule.entry == kBruschetta || rule.entry == kCheesecake) scales.cap = 0.1f;
       if (product->ID != rule.id) break;
-      const float e = Resting(scales.resting, rule.entry);
+      const float e = Grown(icon, Resting(scales.resting, rule.entry), rule.entry);
       rule.grows ? grow(icon, e) : fix(icon, e);
       matched(icon, e);
     }
@@ -90,13 +96,14 @@ void RestOrderIcons(platform::Node& customer, const std::vector<float>& resting)
     if (name.size() == 1 && std::string_view("012356").find(name[0]) != std::string_view::npos)
       rest = Resting(resting, kDish);
     else if (name == "4")
-      rest = BubbleScale(0.6f);
+      rest = 0.6f;
     else if (name == "7")
       rest = Resting(resting, kBread);
     else if (name == "8" || name == "9")
-      rest = BubbleScale(0.75f);
+      rest = 0.75f;
     else
       continue;  // desserts are put back by the drag handler from its record
+    rest = Grown(icon, rest);
     icon.SetLocalScale({rest, rest, 1});
   }
 }
