@@ -30,7 +30,7 @@ using OrderPictures = std::function<std::shared_ptr<platform::Sprite>(std::strin
 // The order puts each icon there and records it as the icon's rest, and every
 // drag puts it back there.
 inline constexpr float kBubbleFoodGrowth = 1.15f;
-inline constexpr float kBubbleFoodRoom = 0.7f;
+inline constexpr float kBubbleFoodRoom = 0.74f;
 // The patience bar takes the bubble's left edge, so a fully grown dish stands
 // this far right of where the layout places it (reference pixels), in the
 // middle of what is left; a dish grown less moves less.

@@ -44,11 +44,15 @@ void MakeDessertOrder(CustomerDetail& record, int customerToCome, int availableC
 // How much larger this icon is drawn: the shared growth, or less when its
 // picture would then be wider than the bubble's room.
 float GrowthFor(const platform::Node& icon, const platform::Node& bubble) {
-  const auto* picture = icon.GetComponent<platform::SpriteRenderer>();
   const auto* frame = bubble.GetComponent<platform::SpriteRenderer>();
-  if (!picture || !picture->sprite || !frame || !frame->sprite) return kBubbleFoodGrowth;
-  const float width = picture->sprite->size.x * std::abs(icon.LossyScale().x);
-  const float room = kBubbleFoodRoom * frame->sprite->size.x * std::abs(bubble.LossyScale().x);
+  if (!frame || !frame->sprite) return kBubbleFoodGrowth;
+  // The widest picture the dish shows (what it draws, not its frame): its plate, or a layer on it.
+  float width = 0;
+  for (const platform::SpriteRenderer* picture : icon.GetComponentsInChildren<platform::SpriteRenderer>()) {
+    if (picture->sprite && picture->Enabled())
+      width = std::max(width, picture->sprite->trimSize.x * std::abs(picture->node().LossyScale().x));
+  }
+  const float room = kBubbleFoodRoom * frame->sprite->trimSize.x * std::abs(bubble.LossyScale().x);
   if (width <= 0) return kBubbleFoodGrowth;
   return std::clamp(room / width, 1.f, kBubbleFoodGrowth);
 }
