@@ -24,6 +24,19 @@ class OnBoarding;
 // A picture of the street's art by sprite name; null when the art has none.
 using OrderPictures = std::function<std::shared_ptr<platform::Sprite>(std::string_view name)>;
 
+// A dish rests in the bubble up to this much larger than its street's layout
+// says, to read at a glance: less where it would then reach past the bubble's
+// inside (`kBubbleFoodRoom`, a share of the bubble's width beside the bar).
+// The order puts each icon there and records it as the icon's rest, and every
+// drag puts it back there.
+inline constexpr float kBubbleFoodGrowth = 1.15f;
+inline constexpr float kBubbleFoodRoom = 0.74f;
+// The patience bar takes the bubble's left edge, so a fully grown dish stands
+// this far right of where the layout places it (reference pixels), in the
+// middle of what is left; a dish grown less moves less.
+inline constexpr float kBubbleFoodShift = 7;
+constexpr float BubbleScale(float layoutScale) { return layoutScale * kBubbleFoodGrowth; }
+
 // Which upgrade level a picture follows.
 enum class UpgradeTable { kIngredient, kProduct, kAppliance };
 // The player's level of a row of the current street (0 when the row is missing).

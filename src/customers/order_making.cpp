@@ -1,6 +1,8 @@
 // Making a customer's order at its arrival: the dessert order, and one hidden
 // icon per ordered product in the bubble, painted to the player's upgrades.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "customers/customer_handler.h"
@@ -37,6 +39,31 @@ void MakeDessertOrder(CustomerDetail& record, int customerToCome, int availableC
   order.spawnTime = static_cast<float>(platform::Time::time()) + kDessertDelay;
   order.waitingTime = kDessertPatience;
   customer->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{order};
+}
+
+// How much larger this icon is drawn: the shared growth, or less when its
+// picture would then be wider than the bubble's room.
+float GrowthFor(const platform::Node& icon, const platform::Node& bubble) {
+  const auto* frame = bubble.GetComponent<platform::SpriteRenderer>();
+  if (!frame || !frame->sprite) return kBubbleFoodGrowth;
+  // The widest picture the dish shows (what it draws, not its frame): its plate, or a layer on it.
+  float width = 0;
+  for (const platform::SpriteRenderer* picture : icon.GetComponentsInChildren<platform::SpriteRenderer>()) {
+    if (picture->sprite && picture->Enabled())
+      width = std::max(width, picture->sprite->trimSize.x * std::abs(picture->node().LossyScale().x));
+  }
+  const float room = kBubbleFoodRoom * frame->sprite->trimSize.x * std::abs(bubble.LossyScale().x);
+  if (width <= 0) return kBubbleFoodGrowth;
+  return std::clamp(room / width, 1.f, kBubbleFoodGrowth);
+}
+
+float Grow(platform::Node& icon, const platform::Node& bubble) {
+  const float growth = GrowthFor(icon, bubble);
+  const glm::vec3 drawn = icon.LocalScale();
+  icon.SetLocalScale({drawn.x * growth, drawn.y * growth, drawn.z});
+  const float shift = kBubbleFoodShift * (growth - 1) / (kBubbleFoodGrowth - 1);
+  icon.SetPosition(icon.Position() + glm::vec3(shift / platform::kReferencePixelsPerUnit, 0, 0));
+  return growth;
 }
 
 void Place(platform::Node& icon, platform::Node& character, const OrderIconRule& rule, const OrderIconLayout& layout,
@@ -94,7 +121,10 @@ void CustomerHandler::GetOrder(int customerToCome, int availableCustomer) {
     icon.name = std::to_string(id);
     Place(icon, character, *rule, *layout, anchor, slot);
     if (rule->repaint && layout->repaint) layout->repaint(icon, orderPictures);
-    icon.AddComponent<OrderIconRest>().scale = icon.LocalScale().x;
+    const float growth = Grow(icon, *place);
+    auto& rest = icon.AddComponent<OrderIconRest>();
+    rest.scale = icon.LocalScale().x;
+    rest.growth = growth;
     icon.SetActive(false);
     ++slot;
   }

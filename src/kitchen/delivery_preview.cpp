@@ -5,6 +5,7 @@
 
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
+#include "customers/order_icon_layout.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
@@ -32,6 +33,14 @@ constexpr IconRule kIconRules[] = {
     {9, kSideDrink, true}, {10, kBruschetta, true}, {11, kCheesecake, true},
 };
 
+// A bubble's dish rests at its table size grown as much as the order grew it
+// to fit the bubble; desserts wait in their own bubble at their own size.
+float Grown(const platform::Node& icon, float table, Entry e = kDish) {
+  if (e == kBruschetta || e == kCheesecake) return table;
+  const auto* rest = icon.GetComponent<OrderIconRest>();
+  return table * (rest ? rest->growth : kBubbleFoodGrowth);
+}
+
 }  // namespace
 
 ScaledDeliveryItems PreviewDelivery(platform::Node& customer, platform::Node& held, PreviewScales scales) {
@@ -58,7 +67,7 @@ ScaledDeliveryItems PreviewDelivery(platform::Node& customer, platform::Node& he
     if (!icon.ActiveSelf() || !ordered) continue;
     if (dish) {
       const auto* rest = icon.GetComponent<OrderIconRest>();
-      const float e = scales.resting.empty() && rest ? rest->scale : Resting(scales.resting, kDish);
+      const float e = scales.resting.empty() && rest ? rest->scale : Grown(icon, Resting(scales.resting, kDish));
       record.originalScale = e;
       if (ordered->ID == dish->productID) {
         fix(icon, e);
@@ -71,7 +80,7 @@ ScaledDeliveryItems PreviewDelivery(platform::Node& customer, platform::Node& he
       if (rule.id != ordered->ID) continue;
       if (rule.entry == kBruschetta || rule.entry == kCheesecake) scales.cap = 0.1f;
       if (product->ID != rule.id) break;
-      const float e = Resting(scales.resting, rule.entry);
+      const float e = Grown(icon, Resting(scales.resting, rule.entry), rule.entry);
       rule.grows ? grow(icon, e) : fix(icon, e);
       matched(icon, e);
     }
@@ -94,6 +103,7 @@ void RestOrderIcons(platform::Node& customer, const std::vector<float>& resting)
       rest = 0.75f;
     else
       continue;  // desserts are put back by the drag handler from its record
+    rest = Grown(icon, rest);
     icon.SetLocalScale({rest, rest, 1});
   }
 }

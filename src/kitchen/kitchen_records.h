@@ -56,6 +56,7 @@ struct ScaledDeliveryItems {
 class OrderIconRest : public platform::Component {
  public:
   float scale = 1;
+  float growth = 1;  // how much larger than its street's layout the bubble draws it
 };
 
 // The pieces shown on one ingredient tray at one upgrade level. A kitchen

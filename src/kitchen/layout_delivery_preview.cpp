@@ -5,6 +5,7 @@
 
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
+#include "kitchen/kitchen_records.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 
@@ -20,21 +21,24 @@ std::optional<int> ProductOf(const platform::Node& icon) {
 }
 
 // A dessert sits in its own place, a little smaller than the customer's dessert scale.
-std::optional<float> RestOf(int productId, const platform::Node& customer, const OrderIconLayout& layout) {
+// A dish rests at its layout size, grown as much as the order grew it to fit the bubble.
+std::optional<float> RestOf(const platform::Node& icon, int productId, const platform::Node& customer,
+                            const OrderIconLayout& layout) {
   if (const DessertIconRule* dessert = layout.DessertFor(productId)) {
     const auto* move = customer.GetComponent<MoveCustomer>();
     return (move ? move->specialItemScale : 0.5f) - dessert->shrink;
   }
   const OrderIconRule* rule = layout.RuleFor(productId);
   if (!rule) return std::nullopt;
-  return rule->scale.value_or(1.f);
+  const auto* rest = icon.GetComponent<OrderIconRest>();
+  return rule->scale.value_or(1.f) * (rest ? rest->growth : kBubbleFoodGrowth);
 }
 
 void RestIcons(platform::Node& customer, const OrderIconLayout& layout) {
   for (int i = customer.ChildCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
     platform::Node& icon = *customer.Child(i);
     const std::optional<int> id = ProductOf(icon);
-    if (const std::optional<float> rest = id ? RestOf(*id, customer, layout) : std::nullopt)
+    if (const std::optional<float> rest = id ? RestOf(icon, *id, customer, layout) : std::nullopt)
       icon.SetLocalScale({*rest, *rest, icon.LocalScale().z});
   }
 }
@@ -58,7 +62,7 @@ ScaledDeliveryItems PreviewByLayout(platform::Node& customer, platform::Node& he
     const bool meets =
         dish ? preview.isDish(*id) && (dish->isItemPrepared || !preview.dishMustBeDone) && dish->productID == *id
              : itemRule && item->ID == *id;
-    const std::optional<float> rest = meets ? RestOf(*id, customer, preview.layout) : std::nullopt;
+    const std::optional<float> rest = meets ? RestOf(icon, *id, customer, preview.layout) : std::nullopt;
     if (!rest) continue;
     const IconGrowth how = dish ? IconGrowth::grows : rule->growth;
     const float top = how == IconGrowth::capped ? *rest + cap : *rest * growth;

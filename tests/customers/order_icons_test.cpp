@@ -37,7 +37,9 @@ TEST_F(OrderTest, IconsTakeTheBubbleSlotsInOrderAndStayHidden) {
     for (std::size_t slot = 0; slot < icons.size(); ++slot) {
       EXPECT_EQ(icons[slot]->name, c.names[slot]);
       EXPECT_FALSE(icons[slot]->ActiveSelf()) << "hidden until the bubble is up";
-      EXPECT_TRUE(Near(icons[slot]->Position(), kAnchor + glm::vec3(c.dx[slot], slotY[slot], 0))) << "slot " << slot;
+      // Grown dishes stand right of the layout's place, clear of the patience bar.
+      const float dx = c.dx[slot] + kBubbleFoodShift / platform::kReferencePixelsPerUnit;
+      EXPECT_TRUE(Near(icons[slot]->Position(), kAnchor + glm::vec3(dx, slotY[slot], 0))) << "slot " << slot;
     }
   }
 }
@@ -46,9 +48,10 @@ TEST_F(OrderTest, DrinksAndBreadHaveTheirOwnSizeAndDrawOnTop) {
   Arrive({0, 4, 7});
   const auto icons = Icons(0);
   ASSERT_EQ(icons.size(), 3u);
-  EXPECT_FLOAT_EQ(icons[0]->LocalScale().x, 0.8f) << "a plate keeps its template's size";
-  EXPECT_FLOAT_EQ(icons[1]->LocalScale().x, 0.6f);
-  EXPECT_FLOAT_EQ(icons[2]->LocalScale().x, 0.4f);
+  // Each drawn larger than the layout's size by the same share, so they keep their sizes to each other.
+  EXPECT_FLOAT_EQ(icons[0]->LocalScale().x, BubbleScale(0.8f)) << "a plate keeps its template's size";
+  EXPECT_FLOAT_EQ(icons[1]->LocalScale().x, BubbleScale(0.6f));
+  EXPECT_FLOAT_EQ(icons[2]->LocalScale().x, BubbleScale(0.4f));
   EXPECT_EQ(icons[1]->GetComponent<platform::SpriteRenderer>()->sortingOrder, 9);
   EXPECT_EQ(icons[2]->GetComponent<platform::SpriteRenderer>()->sortingOrder, 9);
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "customers/order_icon_layout.h"
+
 #include "kitchen/serving_fixture.h"
 
 namespace kalvette::testing {
@@ -26,13 +28,14 @@ TEST_F(ServingPreview, TheIconTheItemWouldFillGrows) {
   for (int id : {0, 1}) Dish(0).SetPlateItems(id);
   ScaledDeliveryItems dish = Over(c, Dish(0).node());
   EXPECT_TRUE(dish.isScaleCustomer);
-  EXPECT_FLOAT_EQ(X(c, 0), 0.55f) << "a dish jumps to its size";
-  EXPECT_FLOAT_EQ(X(c, 1), 0.6f);
-  EXPECT_FLOAT_EQ(dish.originalScale, 0.5f);
+  // The resting sizes are the bubble's grown ones.
+  EXPECT_FLOAT_EQ(X(c, 0), BubbleScale(0.5f) + 0.05f) << "a dish jumps to its size";
+  EXPECT_FLOAT_EQ(X(c, 1), BubbleScale(0.6f));
+  EXPECT_FLOAT_EQ(dish.originalScale, BubbleScale(0.5f));
 
   ScaledDeliveryItems coffee = Over(c, Ready(4, 7));
-  EXPECT_FLOAT_EQ(X(c, 0), 0.5f) << "the last drag's icon went back";
-  EXPECT_FLOAT_EQ(X(c, 1), 0.69f);  // 0.6 x 1.15, within [0.6, 0.75]
+  EXPECT_FLOAT_EQ(X(c, 0), BubbleScale(0.5f)) << "the last drag's icon went back";
+  EXPECT_FLOAT_EQ(X(c, 1), BubbleScale(0.6f) * 1.15f);  // one drag step, within its rest and the cap above it
   EXPECT_EQ(coffee.objTransform.Get(), c.Child(CustomerHandler::customerDefaultChildCount + 1));
 
   ScaledDeliveryItems none = Over(c, Ready(11, 7));

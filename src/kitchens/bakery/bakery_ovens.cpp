@@ -58,9 +58,11 @@ void BakeryKitchenManager::SetBakeryOvenOnOffLight() {
   for (int i = 0; i < kOvens; ++i) {
     const auto at = static_cast<std::size_t>(i);
     PizzaOven* oven = at < pizzaOven.size() ? pizzaOven[at].Get() : nullptr;
-    isCakeBaking[at] = oven && oven->isBaking() && oven->isUnlocked;
+    const bool open = oven && oven->isUnlocked;
+    isCakeBaking[at] = open && oven->isBaking();
+    // A locked oven stays dark: a green light would say it is ready to use.
     if (at < ovenRedLight.size() && ovenRedLight[at]) ovenRedLight[at]->SetActive(isCakeBaking[at]);
-    if (at < ovenGreenLight.size() && ovenGreenLight[at]) ovenGreenLight[at]->SetActive(!isCakeBaking[at]);
+    if (at < ovenGreenLight.size() && ovenGreenLight[at]) ovenGreenLight[at]->SetActive(open && !isCakeBaking[at]);
   }
 }
 

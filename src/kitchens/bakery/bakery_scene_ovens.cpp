@@ -5,6 +5,7 @@
 #include <string>
 
 #include "appliances/pizza_oven.h"
+#include "kitchen/locked_place.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/product_mover.h"
 #include "kitchen/street.h"
@@ -38,7 +39,7 @@ void Oven(Parts& parts, int i) {
   platform::Node& shut = Child(oven, "CloseDoor", {0, -Px(8), -0.08f});
   Picture(shut, parts.Sprite("ovenDoorShut"), kCake + 8);
   shut.SetActive(false);
-  Picture(Child(oven, "Locked", {0, 0, -0.1f}), parts.Sprite("ovenLock"), kLock);
+  LockedPlace(oven, "Locked", {0, 0, -0.1f}, kLock);
 
   platform::Node& red = Child(oven, "Busy Light", {Px(30), Px(44), -0.1f});
   Picture(red, parts.Sprite("lightRed"), kLight);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kitchen/locked_place.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/street.h"
@@ -38,8 +39,7 @@ void Plate(Parts& parts, platform::Node& board, int id) {
   manager.rules = parts.manager.street().Plates();
   CakeLayers(parts, cake, round);
 
-  platform::Node& lock = Child(plate, "Lock", {0, 0, -0.05f});
-  Picture(lock, parts.Sprite("plateLock"), kLock);
+  platform::Node& lock = LockedPlace(plate, "Lock", {0, 0, -0.05f}, kLock);
   parts.manager.slabLock.emplace_back(&lock);
   parts.manager.slab.emplace_back(&plate);
 }

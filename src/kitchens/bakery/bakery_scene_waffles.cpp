@@ -4,6 +4,7 @@
 #include <string>
 
 #include "appliances/potato_wedges_manager.h"
+#include "kitchen/locked_place.h"
 #include "kitchen/product_details.h"
 #include "kitchen/products.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
@@ -76,8 +77,7 @@ void BuildWaffleIron(Parts& parts) {
     // A plate's first child covers it while the iron's level leaves it unused.
     platform::Node& dish = Child(body, "Waffle Dish" + std::to_string(i), {Px(kPlateXs[i]), -Px(kPlateDy), -0.05f});
     Picture(dish, parts.Sprite("wafflePlate"), kPlate);
-    platform::Node& cover = Child(dish, "Cover", {0, 0, -0.05f});
-    Picture(cover, parts.Sprite("waffleLock"), kLock);
+    LockedPlace(dish, "Cover", {0, 0, -0.05f}, kLock, 20);
     platform::Node& waffle = Child(dish, "Appetizer" + std::to_string(i), {0, Px(6), -0.02f});
     Picture(waffle, parts.Sprite("waffle_0"), kCake);
     waffle.SetLocalScale(glm::vec3(0.8f));

@@ -9,6 +9,7 @@
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_counter.h"
 #include "kitchen/kitchen_scene_kit.h"
+#include "kitchen/locked_place.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
@@ -122,8 +123,7 @@ void BuildPlates(Parts& parts) {
     Layer(dish, "GrilledZucchini", kZucchini, "zucchiniOnPlate", kSideOnPlate, kLayer + 2);
     Layer(dish, "Bread", kBread, "breadOnPlate", kBreadOnPlate, kLayer);
     dish.SetActive(false);
-    Node& lock = Child(plate, "Lock", {0, 0, -0.05f});
-    Picture(lock, "lock", kLock);
+    Node& lock = LockedPlace(plate, "Lock", {0, 0, -0.05f}, kLock);
     parts.manager.slabLock.emplace_back(&lock);
     parts.manager.mainPlates.emplace_back(&plate);
   }
@@ -143,8 +143,7 @@ void BuildTrays(Parts& parts) {
     Layer(dish, "HushPuppies", kHushPuppies, "hushOnTray", {30, -14}, kLayer);
     Layer(dish, "BakedBeans", kBakedBeans, "beansOnTray", {-30, 16}, kLayer);
     Layer(dish, "Bread", kBread, "breadOnTray", {30, 16}, kLayer);
-    Node& lock = Child(tray, "Lock", {0, 0, -0.05f});
-    Picture(lock, "lock", kLock);
+    Node& lock = LockedPlace(tray, "Lock", {0, 0, -0.05f}, kLock);
     parts.manager.trayLock.emplace_back(&lock);
     parts.manager.tray.emplace_back(&tray);
   }
@@ -164,10 +163,11 @@ void BuildGrill(Parts& parts) {
     Picture(chop, "chopRaw_0", kFood);
     Touchable(chop, {70, 60});
     chop.SetActive(false);
-    Node& lock = Child(pan, "Lock", {0, 0, -0.05f});
-    Picture(lock, "lock", kLock).node().SetLocalScale(glm::vec3(0.6f));
+    Node& lock = LockedPlace(pan, "Lock", {0, 0, -0.05f}, kLock, 24);
     parts.manager.fryingPanLock.emplace_back(&lock);
     parts.manager.fryingPan.emplace_back(&pan);
+    // A pan past the grill's level stays hidden: its place shows it locked.
+    LockedStandInFor(grill, pan, Sprite("grillPan_0"), kStation, 24);
   }
   for (int level = 0; level < 4; ++level) {
     Node& raw = Child(parts.kitchen, Level("PorkChopsRaw_", level), At(70, 640));

@@ -8,6 +8,7 @@
 
 #include "appliances/pan_cooking_rows.h"
 #include "appliances/potato_wedges_manager.h"
+#include "kitchen/locked_place.h"
 #include "kitchen/product_details.h"
 #include "kitchen/products.h"
 #include "kitchens/pasta/kitchen_manager.h"
@@ -92,9 +93,7 @@ void BuildPastaGarlicOven(PastaSceneParts& parts, glm::vec3 at) {
     Node& board = Child(body, "Bread Board" + std::to_string(i), place);
     board.SetLocalScale(glm::vec3(kBreadScale, kBreadScale, 1));
     Picture(board, parts.Sprite("appetizerPlate"), kInsideOrder);
-    Node& lock = Child(board, "Lock", Px(0, -4, -0.01f));
-    lock.SetLocalScale(glm::vec3(0.9f, 0.9f, 1));
-    Picture(lock, parts.Sprite("slabLock"), kLockOrder);
+    Node& lock = LockedPlace(board, "Lock", Px(0, -4, -0.01f), kLockOrder, 22);
     lock.SetActive(false);
     Node& bread = Child(board, "Appetizer", Px(0, -6, -0.02f));
     Picture(bread, parts.Sprite("appetizerUpgrade_0"), kBreadOrder);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kitchen/ingredient_details.h"
+#include "kitchen/locked_place.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/street.h"
@@ -58,8 +59,7 @@ platform::Node& Plate(PastaSceneParts& parts, platform::Node& row, int id) {
     part.SetActive(false);
   }
 
-  platform::Node& lock = Child(plate, "Lock", {0, 0, -0.05f});
-  Picture(lock, parts.Sprite("slabLock"), kLock);
+  platform::Node& lock = LockedPlace(plate, "Lock", {0, 0, -0.05f}, kLock);
   parts.manager.slabLock.emplace_back(&lock);
 
   auto& glow = Effect(plate, "Plate Glow", {0, 0, -0.1f}, kEffect);

@@ -8,6 +8,7 @@
 #include "appliances/drink_dispenser.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_records.h"
+#include "kitchen/locked_place.h"
 #include "kitchen/product_mover.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_scene_build.h"
@@ -114,9 +115,7 @@ void PlaceCheesecake(PastaSceneParts& parts, PastaStations& stations) {
   }
   // Until the cheesecake is bought its stand wears the padlock the unused
   // plates wear, so an empty stand never looks like a dessert run out.
-  platform::Node& lock = Child(stand, "Stand Lock", {0, 0, -0.4f});
-  Picture(lock, parts.Sprite("slabLock"), kStandLockOrder);
-  lock.SetLocalScale(glm::vec3(1 / kStandScale));
+  platform::Node& lock = LockedPlace(stand, "Stand Lock", {0, 0, -0.4f}, kStandLockOrder);
   lock.SetActive(Global::IsSpecialItem_2_Unlocked.Get() == 0);
   // Bruschetta is never handed over; its empty board stands behind the cheesecake.
   stations.bruschetta->node().SetLocalPosition(At(kStandX, kStandY, -0.95f));

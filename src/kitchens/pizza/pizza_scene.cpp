@@ -6,6 +6,7 @@
 
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_counter.h"
+#include "kitchen/locked_place.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/product_mover.h"
@@ -74,8 +75,7 @@ void BuildSlabs(PizzaSceneParts& parts) {
     details.isEmpty = true;
     details.isUnlocked = true;  // the slabs in use are bounded by the row's capacity
     PizzaHolder(parts, slab, kPizza);
-    platform::Node& lock = Child(slab, "Lock", {0, 0, -0.05f});
-    Picture(lock, parts.Sprite("slabLock"), kLock);
+    platform::Node& lock = LockedPlace(slab, "Lock", {0, 0, -0.05f}, kLock);
     parts.manager.slabLock.emplace_back(&lock);
     parts.manager.slab.emplace_back(&slab);
   }
@@ -106,8 +106,7 @@ void BuildOvens(PizzaSceneParts& parts) {
     Picture(lamp, nullptr, kPizza + 8);
     lamp.SetActive(false);
     oven.light = platform::Ref(&lamp);
-    platform::Node& lock = Child(slot, "Locked", {0, 0, -0.12f});
-    Picture(lock, parts.Sprite("ovenLock"), kLock);
+    platform::Node& lock = LockedPlace(slot, "Locked", {0, 0, -0.12f}, kLock);
     parts.manager.ovenLock.emplace_back(&lock);
     parts.manager.pizzaOven.emplace_back(&oven);
   }

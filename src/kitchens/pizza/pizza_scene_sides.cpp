@@ -7,6 +7,7 @@
 
 #include "appliances/dessert_stand.h"
 #include "appliances/potato_wedges_manager.h"
+#include "kitchen/locked_place.h"
 #include "kitchen/product_details.h"
 #include "kitchen/products.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
@@ -113,8 +114,7 @@ void BuildWingFryer(PizzaSceneParts& parts) {
     // itself has no picture (the fryer would hide it under a filled slot): the dish is a child.
     const auto at = static_cast<std::size_t>(i);
     platform::Node& dish = Child(body, "Wing Dish" + std::to_string(i), {Px(kDishXs[at]), -Px(kDishYs[at]), -0.05f});
-    platform::Node& cover = Child(dish, "Cover", {0, 0, -0.05f});
-    Picture(cover, parts.Sprite("wingDishLock"), kCover);
+    LockedPlace(dish, "Cover", {0, 0, -0.05f}, kCover, 22);
     Picture(Child(dish, "Dish"), parts.Sprite("wingDish"), kDish);
     platform::Node& wings = Child(dish, "Appetizer" + std::to_string(i), {0, Px(4), -0.02f});
     Picture(wings, parts.Sprite("wings_0"), kWings);

@@ -5,6 +5,7 @@
 
 #include "appliances/potato_wedges_manager.h"
 #include "kitchen/kitchen_scene_kit.h"
+#include "kitchen/locked_place.h"
 #include "kitchen/product_details.h"
 #include "kitchen/products.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
@@ -66,8 +67,7 @@ void BuildDishes(TexMexSceneParts& parts, platform::Node& body, PotatoWedgesMana
         Child(body, "Corn Board" + std::to_string(i), Under(body, kDishAt[i].x, kDishAt[i].y, -0.05f));
     dish.SetLocalScale(glm::vec3(kDishScale / kPotScale));
     Picture(dish, parts.Sprite("cornDish"), kDishOrder);
-    platform::Node& cover = Child(dish, "Cover", {0, 0, -0.05f});
-    Picture(cover, parts.Sprite("plateLock"), kLockOrder);
+    LockedPlace(dish, "Cover", {0, 0, -0.05f}, kLockOrder, 22);
     platform::Node& corn = Child(dish, "Appetizer" + std::to_string(i), {0, Px(8), -0.02f});
     Picture(corn, parts.Level("corn_", 0), kCornOrder);
     corn.SetLocalScale(glm::vec3(kCornScale));

@@ -6,6 +6,7 @@
 
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_scene_kit.h"
+#include "kitchen/locked_place.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/street.h"
@@ -21,12 +22,13 @@ namespace {
 
 constexpr int kPlates = 5;  // the plate counter's top capacity
 // Five plates a little smaller than other streets' so the end places, empty
-// or full, stay on the serving bar instead of hanging past its rounded ends.
+// or full, stay on the serving bar instead of hanging past its rounded ends,
+// and a full dish's sides keep clear of the next plate.
 constexpr float kPlateXs[kPlates] = {480, 572, 664, 756, 848};
-constexpr float kPlateScale = 1.15f;
+constexpr float kPlateScale = 1.0f;
 constexpr float kPlateY = 482, kBoardX = 664;
 constexpr float kFrontY = 648;
-constexpr float kStackX = 200;
+constexpr float kStackX = 208;  // clear of the churro basket at its left
 constexpr float kTubXs[3] = {302, 404, 506};
 constexpr float kTrayXs[3] = {610, 712, 814};
 constexpr int kBoardOrder = 1, kPlateOrder = 6, kDishOrder = 7, kLockOrder = 12, kTrayOrder = 5;
@@ -76,8 +78,7 @@ void BuildPlate(TexMexSceneParts& parts, platform::Node& row, int id) {
     part.SetLocalScale(glm::vec3(spot.scale));
     part.SetActive(false);
   }
-  platform::Node& lock = Child(plate, "Lock", {0, 0, -0.05f});
-  Picture(lock, parts.Sprite("plateLock"), kLockOrder);
+  platform::Node& lock = LockedPlace(plate, "Lock", {0, 0, -0.05f}, kLockOrder);
   m.slabLock.emplace_back(&lock);
   plate.SetActive(false);
   m.slab.emplace_back(&plate);
@@ -105,6 +106,8 @@ void BuildTexMexCounterTop(TexMexSceneParts& parts) {
   Picture(board, parts.Sprite("plateBoard"), kBoardOrder);
   platform::Node& row = Child(parts.kitchen, "Plates");
   for (int id = 0; id < kPlates; ++id) BuildPlate(parts, row, id);
+  // A plate past the bar's capacity stays hidden: its place shows it locked.
+  for (const auto& plate : m.slab) LockedStandInFor(board, *plate, parts.Level("plate_", 0), kPlateOrder - 1, 24);
 
   platform::Node& front = Child(parts.kitchen, "Front Row");
   TrayLevels(parts, front, m.plateStacks, roles.plateStack, "plateStack_", kStackX, {Px(100), Px(84)});

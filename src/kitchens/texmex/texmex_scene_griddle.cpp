@@ -9,6 +9,7 @@
 #include "appliances/pan_timer.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_scene_kit.h"
+#include "kitchen/locked_place.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_scene.h"
 
@@ -106,6 +107,8 @@ void BuildTexMexGriddle(TexMexSceneParts& parts) {
   pans.SetActive(false);  // every pan wakes with its fields in place
   for (int id = 0; id < 12; ++id) BuildPan(parts, pans, id);
   pans.SetActive(true);
+  // A pan past the griddle's capacity stays hidden: its place shows it locked.
+  for (const auto& pan : parts.manager.fryingPan) LockedStandInFor(body, *pan, parts.Level("pan_", 0), kPanOrder, 26);
   parts.manager.fryingPanParentObj = platform::Ref<platform::Node>(&pans);
   BuildTexMexCooker(parts, body);
 }

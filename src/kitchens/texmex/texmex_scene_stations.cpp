@@ -25,7 +25,9 @@ constexpr float kBlenderX = 1000, kBlenderY = 482;
 constexpr float kCupXs[4] = {933, 977, 1023, 1067};  // under the jars' taps
 constexpr float kCupY = 540, kCupScale = 0.8f;
 constexpr float kLampX = 1000, kLampY = 400;  // the little lantern between the jars
-constexpr float kChurrosX = 80, kChurrosY = 656;
+// The churro basket and its dip stand at the left end of the front row, a
+// little smaller than drawn, so the plate stack beside it stands apart.
+constexpr float kChurrosX = 74, kChurrosY = 656, kChurrosScale = 0.92f;
 constexpr float kChurrosXs[8] = {-56, -40, -24, -8, 8, 24, 40, 56};
 // The churros fan out in their dish, each at its own lean, so the row reads
 // as a heap of sweets and not as a fence of sticks.
@@ -85,6 +87,7 @@ void BuildBlender(TexMexSceneParts& parts, platform::Node& root) {
 
 void BuildChurros(TexMexSceneParts& parts, platform::Node& root) {
   platform::Node& stand = Child(root, "SpecialItem Parent", At(kChurrosX, kChurrosY, -1.0f));
+  stand.SetLocalScale(glm::vec3(kChurrosScale, kChurrosScale, 1));
   Picture(stand, parts.Sprite("churrosTray"), kBodyOrder);
   Touchable(stand, {Px(150), Px(70)});
   auto& churros = stand.AddComponent<SpecialItem2>();

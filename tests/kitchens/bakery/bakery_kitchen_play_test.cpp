@@ -14,6 +14,7 @@
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
 #include "customers/move_customer.h"
+#include "customers/order_icon_layout.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
@@ -28,6 +29,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
@@ -97,6 +99,43 @@ TEST_F(BakeryPlayTest, AScoopOnABarePlateOrACakeNotBakedGoesHome) {
 }
 
 // A dressed cake goes into the oven, bakes, comes out baked and is served;
+// The cake a customer asks for rests in the bubble at the bubble's grown
+// size, once shown and again after a drag over the customer ends.
+TEST_F(BakeryPlayTest, TheBubblesCakeRestsAtItsGrownSize) {
+  PlayLevel(1, "66");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  const OrderIconRule* rule = OrderIconLayouts::ForProduct(66)->RuleFor(66);
+  ASSERT_TRUE(rule && rule->scale);
+  driver.Wait(2);
+  platform::Node* icon = customer->Find("66");
+  ASSERT_TRUE(icon && icon->ActiveSelf()) << "the bubble did not show its cake";
+  const float shown = icon->LocalScale().x;
+  EXPECT_GT(shown, *rule->scale * 1.1f) << "the cake is drawn no larger than the layout's size";
+  EXPECT_LE(shown, BubbleScale(*rule->scale) + 1e-4f);
+  Kitchen().ResetCustomerOrderScale();
+  EXPECT_FLOAT_EQ(icon->LocalScale().x, shown) << "a finished drag left the cake at another size";
+}
+
+// At the first level one oven is open: it shows its green light, and the
+// locked ones stay dark and dimmed behind their padlocks.
+TEST_F(BakeryPlayTest, OnlyTheOpenOvensShowALight) {
+  PlayLevel(1, "66");
+  driver.Wait(0.5);
+  ASSERT_TRUE(Kitchen().pizzaOven[0]->isUnlocked);
+  EXPECT_TRUE(Kitchen().ovenGreenLight[0]->ActiveInHierarchy());
+  for (std::size_t i = 1; i < Kitchen().pizzaOven.size(); ++i) {
+    SCOPED_TRACE("oven " + std::to_string(i));
+    ASSERT_FALSE(Kitchen().pizzaOven[i]->isUnlocked);
+    EXPECT_FALSE(Kitchen().ovenGreenLight[i]->ActiveInHierarchy());
+    EXPECT_FALSE(Kitchen().ovenRedLight[i]->ActiveInHierarchy());
+    platform::Node& oven = Kitchen().pizzaOven[i]->node();
+    const platform::Node* lock = oven.Find("Locked");
+    ASSERT_TRUE(lock && lock->ActiveInHierarchy());
+    EXPECT_LT(oven.GetComponent<platform::SpriteRenderer>()->color.r, 0.8f) << "a locked oven is drawn at full light";
+  }
+}
+
 // its plate is free as soon as the cake is in the oven, the oven once it is served.
 TEST_F(BakeryPlayTest, ACakeBakedInTheOvenIsServedAndTheOvenFreed) {
   PlayLevel(1, "66");
@@ -184,8 +223,9 @@ TEST_F(BakeryPlayTest, OnlyABakedCakeOfTheOrderedKindEnlargesItsIcon) {
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer) << "nobody came to the counter";
   driver.Wait(1);  // the bubble opens
+  driver.Wait(2);
   platform::Node* icon = customer->Find("66");
-  ASSERT_TRUE(icon && icon->ActiveSelf());
+  ASSERT_TRUE(icon && icon->ActiveSelf()) << "the bubble did not show its cake";
   const float rest = icon->LocalScale().x;
 
   Tap(Kitchen().Tray(K::squareBaseRow));
