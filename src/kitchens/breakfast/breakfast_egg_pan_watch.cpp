@@ -6,7 +6,6 @@
 #include "appliances/auto_cooker_manager.h"
 #include "appliances/frying_pan_details.h"
 #include "kitchens/breakfast/breakfast_kitchen_manager.h"
-#include "platform/sprite_renderer.h"
 #include "state/level_counters.h"
 
 namespace kalvette {
@@ -34,9 +33,10 @@ bool BreakfastKitchenManager::EggInPans() const {
   const int pans = Capacity(ApplianceRow(eggPans));
   for (int i = 0; i < pans && i < static_cast<int>(fryingPan.size()); ++i) {
     platform::Node* pan = fryingPan[static_cast<std::size_t>(i)].Get();
-    if (!pan || pan->ChildCount() == 0) continue;
-    auto* item = pan->Child(0)->GetComponent<platform::SpriteRenderer>();
-    if (item && item->sprite) return true;
+    // A pan holds an egg from the tap that sets it frying until the egg is
+    // taken off, whether it shows or not.
+    auto* details = pan ? pan->GetComponent<FryingPanDetails>() : nullptr;
+    if (details && !details->isEmpty) return true;
   }
   return false;
 }

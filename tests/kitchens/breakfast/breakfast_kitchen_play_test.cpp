@@ -179,14 +179,16 @@ TEST_F(BreakfastPlayTest, TheHotPlateLaysEachMainAtItsPlacesSize) {
   Kitchen().storageEggSprites = kept;
   Tap(Kitchen().RawTray(1));
   Cook(0);
-  ASSERT_TRUE(driver.Find("Storage3")) << "the hot plate's places are named by their digit";
-  Drag("Eggs", "Storage3");
-  platform::Node& egg = *driver.Find("Storage3")->Child(0);
+  platform::Node& third = *Kitchen().storage[2];
+  ASSERT_EQ(third.name, "Storage3") << "the hot plate's places are named by their digit";
+  ASSERT_TRUE(third.ActiveInHierarchy());
+  Drag("Eggs", third.Path());
+  platform::Node& egg = *third.Child(0);
   EXPECT_EQ(egg.name, "Eggs");
   EXPECT_FLOAT_EQ(egg.LocalScale().x, K::storageItemTargetScale[2].x);
   EXPECT_EQ(egg.GetComponent<platform::SpriteRenderer>()->sprite, kept) << "the egg kept its pan picture";
-  Drag("Bacon", "Storage1");
-  platform::Node& bacon = *driver.Find("Storage1")->Child(0);
+  Drag("Bacon", Kitchen().storage[0]->Path());
+  platform::Node& bacon = *Kitchen().storage[0]->Child(0);
   EXPECT_EQ(bacon.name, "Bacon");
   EXPECT_FLOAT_EQ(bacon.LocalScale().x, K::storageItemScale[0].x);
   EXPECT_FLOAT_EQ(bacon.LocalEulerZ(), 0);
@@ -203,14 +205,18 @@ TEST_F(BreakfastPlayTest, TheEggPanWatchCountsEmptyLooksInARow) {
   Tap(Kitchen().RawTray(0));
   Kitchen().CheckItemEggPan();
   EXPECT_EQ(Kitchen().counterForEmptyGrill, 0) << "an egg in a pan did not start the count over";
-  Kitchen().ResetProgress();
+  // Fried and taken off to a plate, the pan is empty again.
+  driver.Wait(8);
+  Tap(Kitchen().PlateStack());
+  Drag("Eggs", "Plate0");
+  ASSERT_TRUE(Pan(0).isEmpty);
   for (int i = 0; i < 6; ++i) Kitchen().CheckItemEggPan();
   EXPECT_TRUE(Global::isBreakfastEggPanEmptyFor6Sec);
 }
 
 // The level's own watch runs from the drinks' start in game time: left
 // alone, the egg pans are marked empty; with the cooker frying eggs all the
-// while, they are not, and the egg mission is still met at the level's end.
+// while, they are not.
 TEST_F(BreakfastPlayTest, TheCookersEggsKeepTheEggPansFromCountingEmpty) {
   PlayLevel(3, std::to_string(Ids::E));
   driver.Wait(8);
