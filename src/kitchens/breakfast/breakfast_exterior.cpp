@@ -19,7 +19,7 @@ const StreetExterior* BreakfastStreet::Exterior() const {
       .picturePrefix = std::string(art::kExteriorPrefix),
       .spots =
           {
-              {"sign", {640, 160}, {0.5f, 0}, true},
+              {"sign", {640, 200}, {0.5f, 0}, true},
               {"awning", {640, 320}, {0.5f, 0}, true},
               {"umbrella", {1060, 520}},
               {"flowerBox", {330, 380}, {0.5f, 0}, true},

@@ -29,7 +29,8 @@ constexpr float kPressX = 112, kPressY = 470;
 constexpr float kGlassXs[4] = {50, 92, 134, 176};  // under the press's spouts
 constexpr float kGlassY = 546, kGlassScale = 0.8f;
 constexpr float kLampX = 112, kLampY = 402;
-constexpr float kDanishX = 950, kDanishY = 656;
+// The stand is drawn a little smaller, so its foot stays on the worktop.
+constexpr float kDanishX = 950, kDanishY = 650, kDanishScale = 0.8f;
 constexpr float kDanishXs[8] = {-60, -43, -26, -9, 8, 25, 42, 59};
 constexpr float kWarmerX = 112, kWarmerY = 652;
 // A kept main is drawn no wider than its place on the hot plate.
@@ -86,8 +87,9 @@ void BuildPress(BreakfastSceneParts& parts, platform::Node& root) {
 
 void BuildDanishStand(BreakfastSceneParts& parts, platform::Node& root) {
   platform::Node& stand = Child(root, "SpecialItem Parent", At(kDanishX, kDanishY, -1.0f));
+  stand.SetLocalScale(glm::vec3(kDanishScale));
   Picture(stand, parts.Sprite(art::kDanishStand), kBodyOrder);
-  Touchable(stand, {Px(150), Px(70)});
+  Touchable(stand, {Px(150) / kDanishScale, Px(70) / kDanishScale});
   auto& pastries = stand.AddComponent<SpecialItem2>();
   pastries.rules = &BreakfastDanishPastry();
   for (int level = 0; level < 4; ++level) {
