@@ -6,60 +6,22 @@
 #include "kitchens/breakfast/breakfast_kitchen_manager.h"
 #include "kitchens/breakfast/breakfast_product_ids.h"
 #include "kitchens/breakfast/breakfast_street.h"
-#include "playtest/bot_recipes.h"
+#include "playtest/bot_recipes_pan_plate.h"
 #include "playtest/street_play.h"
 
 namespace playtest {
 
-namespace {
-
-using kalvette::BreakfastKitchenManager;
 using kalvette::BreakfastProductIds;
 
-std::vector<BotDish> Dishes() {
-  const kalvette::PanPlateRoles& roles = BreakfastKitchenManager::Roles();
-  const int tomatoes = roles.sides[0].ingredientId, toast = roles.sides[1].ingredientId,
-            beans = roles.sides[2].ingredientId;
-  // In the order of each main's eight dishes.
-  const std::vector<std::vector<int>> sides = {
-      {}, {tomatoes}, {toast}, {beans}, {tomatoes, toast}, {tomatoes, beans}, {toast, beans}, {tomatoes, toast, beans}};
-  std::vector<BotDish> dishes;
-  for (int main = 0; main < 3; ++main) {
-    for (std::size_t k = 0; k < sides.size(); ++k) {
-      BotDish dish{.item = BreakfastProductIds::dishes[static_cast<std::size_t>(main)][k],
-                   .parts = {roles.mains[static_cast<std::size_t>(main)].ingredientId},
-                   .setOut = "PlateChunk_#"};
-      dish.parts.insert(dish.parts.end(), sides[k].begin(), sides[k].end());
-      dishes.push_back(dish);
-    }
-  }
-  return dishes;
-}
-
-}  // namespace
-
 const BotRecipes& BreakfastRecipes() {
-  static const BotRecipes recipes{
-      .ingredients =
-          {
-              {51, {.pick = "Eggs", .start = "Ingredient_Egg_Raw_#", .making = "EggsCooking", .makeSeconds = 8}},
-              {54, {.pick = "Bacon", .start = "Ingredient_Bacon_Raw_#", .making = "BaconCooking", .makeSeconds = 8}},
-              {55,
-               {.pick = "Sausage", .start = "Ingredient_Sausage_Raw_#", .making = "SausageCooking", .makeSeconds = 8}},
-              {52, {.pick = "Tomatoes_#"}},
-              {53, {.pick = "Toast_#"}},
-              {56, {.pick = "Beans_#"}},
-          },
-      .dishes = Dishes(),
-      .ready =
-          {
-              {BreakfastProductIds::orangeJuice, {.pick = "Main Beverage"}},
-              {BreakfastProductIds::pancake,
-               {.pick = "Appetizer*", .avoid = "Raw", .start = "Appetizer_Raw", .makeSeconds = 11}},
-              {BreakfastProductIds::danishPastry, {.pick = "SpecialItem Parent"}},
-          },
-      .spoilt = {"Egg_Burnt", "Bacon_Burnt", "Sausage_Burnt"},
-  };
+  static const BotRecipes recipes =
+      PanPlateBotRecipes(kalvette::BreakfastKitchenManager::Roles(), 8,
+                         {
+                             {BreakfastProductIds::orangeJuice, {.pick = "Main Beverage"}},
+                             {BreakfastProductIds::pancake,
+                              {.pick = "Appetizer*", .avoid = "Raw", .start = "Appetizer_Raw", .makeSeconds = 11}},
+                             {BreakfastProductIds::danishPastry, {.pick = "SpecialItem Parent"}},
+                         });
   return recipes;
 }
 

@@ -1,15 +1,6 @@
 #include "kitchens/breakfast/breakfast_serve_profile.h"
 
-#include "appliances/dessert_stand.h"
-#include "appliances/drink_dispenser.h"
-#include "appliances/potato_wedges_manager.h"
-#include "kitchen/held_item.h"
-#include "kitchen/ingredient_details.h"
-#include "kitchen/plate_rules.h"
-#include "kitchen/product_details.h"
-#include "kitchen/product_manager.h"
-#include "platform/node.h"
-#include "platform/sprite_renderer.h"
+#include "kitchen/pan_plate_serving.h"
 #include "kitchen/play_reporter.h"
 #include "kitchens/breakfast/breakfast_kitchen_manager.h"
 #include "kitchens/breakfast/breakfast_product_ids.h"
@@ -28,97 +19,6 @@ using Ids = BreakfastProductIds;
 template <typename Counter>
 void Raise(const Counter& counter, int by = 1) {
   counter.Set(counter.Get() + by);
-}
-
-bool Contains(const platform::Node& n, const std::string& part) { return n.name.find(part) != std::string::npos; }
-
-void PictureOn(platform::Node* node) {
-  if (auto* picture = node ? node->GetComponent<platform::SpriteRenderer>() : nullptr) picture->SetEnabled(true);
-}
-
-// The glass goes back under the press, which fills it again.
-void DrinkCupBack(platform::Node& cup) {
-  platform::Node* stand = cup.Parent();
-  auto* machine = stand && stand->Parent() ? stand->Parent()->GetComponent<BeverageManager>() : nullptr;
-  auto* spout = cup.GetComponent<BeverageDispenser>();
-  if (machine && spout) machine->ResetAfterRightDelivery(spout->ID);
-  cup.SetActive(true);
-  PictureOn(&cup);
-}
-
-// The pancake leaves its plate, which shows empty; the griddle fills it with its next batch.
-void AppetizerBack(platform::Node& piece) {
-  piece.SetActive(false);
-  platform::Node* place = piece.Parent();
-  PictureOn(place);
-  auto* griddle = place && place->Parent() ? place->Parent()->GetComponent<PotatoWedgesManager>() : nullptr;
-  if (griddle) griddle->ResetAfterRightDelivery();
-}
-
-// The stand's piece is hidden and the stand counts it gone.
-void DessertPieceBack(platform::Node& piece) {
-  piece.SetActive(false);
-  if (SpecialItem2* stand = SpecialItem2::instance()) stand->ResetAfterRightDelivery();
-  PictureOn(&piece);
-}
-
-// The pan or cooker the main came from lets go of it.
-void MainBack(platform::Node& main) {
-  platform::Node* home = main.Parent();
-  if (!home) return;
-  for (const auto& c : home->Components()) {
-    if (auto* pan = dynamic_cast<HoldHome*>(c.get())) pan->Taken();
-  }
-}
-
-int OwnPrice(const platform::Node& held, const platform::Node*) {
-  auto* product = held.GetComponent<ProductDetails>();
-  return product ? product->price : 0;
-}
-
-std::string Level(int row) {
-  const auto* kitchen = BreakfastKitchenManager::instance();
-  return std::to_string(kitchen ? kitchen->EffectiveLevel(IngredientRow(row)) : 0);
-}
-
-// TODO(kitchen): the bin's rules are every pan-and-plate street's; they move to the shared serving helpers.
-std::vector<DiscardRule> PanPlateDiscards(const PanPlateRoles& roles) {
-  std::vector<DiscardRule> rules;
-  for (const PanPlateMain& main : roles.mains) {
-    rules.push_back(
-        {DiscardKind::sauce,
-         [name = main.name, burnt = main.BurntName()](const platform::Node& n) {
-           return n.name == name || n.name == burnt;
-         },
-         [row = main.ingredientRow](const platform::Node&, const platform::Node*) { return IngredientRowPrice(row); },
-         MainBack});
-  }
-  rules.push_back({DiscardKind::topping,
-                   [&roles](const platform::Node& n) {
-                     for (const PanPlateSide& side : roles.sides) {
-                       if (Contains(n, side.tray + Level(side.ingredientRow))) return true;
-                     }
-                     return false;
-                   },
-                   [&roles](const platform::Node& held, const platform::Node*) {
-                     auto* tag = held.GetComponent<IngredientDetails>();
-                     const int row = tag ? roles.RowOf(tag->ID) : -1;
-                     return row < 0 ? 0 : IngredientRowPrice(row);
-                   },
-                   nullptr});
-  rules.push_back(
-      {DiscardKind::ready, [](const platform::Node& n) { return n.name == "Main Beverage"; }, OwnPrice, DrinkCupBack});
-  rules.push_back(
-      {DiscardKind::ready, [](const platform::Node& n) { return Contains(n, "Appetizer"); }, OwnPrice, AppetizerBack});
-  rules.push_back({DiscardKind::ready, [](const platform::Node& n) { return Contains(n, "SpecialItem2"); }, OwnPrice,
-                   DessertPieceBack});
-  rules.push_back({DiscardKind::dish, [](const platform::Node& n) { return Contains(n, "Item"); },
-                   [](const platform::Node&, const platform::Node* source) {
-                     auto* made = source ? source->GetComponent<ProductManager>() : nullptr;
-                     return made ? made->productPrice : 0;
-                   },
-                   nullptr});
-  return rules;
 }
 
 bool EggDish(int productId) { return Ids::MainOf(productId) == 0; }

@@ -1,11 +1,9 @@
 #include "kitchens/breakfast/breakfast_stations.h"
 
-#include "appliances/pan_cooking_rows.h"
 #include "kitchen/products.h"
 #include "kitchens/breakfast/breakfast_kitchen_manager.h"
 #include "kitchens/breakfast/breakfast_product_ids.h"
 #include "kitchens/breakfast/breakfast_sounds.h"
-#include "state/global_tables.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 
@@ -13,17 +11,12 @@ namespace kalvette {
 
 using K = BreakfastKitchenManager;
 
-int BreakfastJuiceFilling::FillSeconds() const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
-  const ApplianceUpgrade* press = rows::Appliance(K::juicePress);
-  return press ? rows::At(press->preprationTime, press->upgradeLevel) : 0;
-}
-
-int BreakfastJuiceFilling::DrinkLevel() const { return rows::Shown(rows::Product(K::juiceRow)); }
-
-DrinkProduct BreakfastJuiceFilling::Ready() const {
-  return {BreakfastProductIds::orangeJuice, rows::PriceAtStored(rows::Product(K::juiceRow)),
-          Products::breakfastOrangeJuiceXP};
+DrinkRow BreakfastJuiceRow() {
+  return {.applianceRow = K::juicePress,
+          .productRow = K::juiceRow,
+          .productId = BreakfastProductIds::orangeJuice,
+          .xp = &Products::breakfastOrangeJuiceXP,
+          .startSounds = {SoundState::SFX_BREAKFAST_JUICE_ON}};
 }
 
 // The pastries stand on their own paper: the stand draws no shadows.
