@@ -23,10 +23,10 @@ namespace art = breakfast_art;
 namespace {
 
 constexpr float kCookerX = 900, kCookerY = 497;
-constexpr float kLaneYs[3] = {425, 497, 569};
-constexpr float kPlaceXs[3] = {760, 900, 1040};  // entry, inside, pick-up
+constexpr float kLaneYs[3] = {427, 497, 571};
+constexpr float kPlaceXs[3] = {780, 900, 1020};  // entry, inside, pick-up
 constexpr float kLampX = kCookerX + 62;
-constexpr float kPanScale = 0.6f;
+constexpr float kPanScale = 0.5f;
 constexpr int kBodyOrder = 1, kPanOrder = 2, kFoodOrder = 4, kLampOrder = 5;
 constexpr std::string_view kPanStems[3] = {art::kEggPan, art::kBaconPan, art::kSausagePan};
 

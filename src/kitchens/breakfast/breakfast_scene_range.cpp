@@ -44,10 +44,11 @@ void BreakfastSizzle(platform::ParticleSystem& fx) {
 
 namespace {
 
+// The pans stand on the range's burners, 80 apart.
 constexpr float kRangeX = 900, kRangeY = 497;
-constexpr float kColumns[4] = {750, 850, 950, 1050};
-constexpr float kRows[3] = {425, 497, 569};
-constexpr float kPanScale = 0.6f;
+constexpr float kColumns[4] = {780, 860, 940, 1020};
+constexpr float kRows[3] = {427, 497, 571};
+constexpr float kPanScale = 0.5f;
 constexpr int kPanOrder = 2, kFoodOrder = 4;
 
 void Smoke(platform::ParticleSystem& fx) {
