@@ -78,6 +78,7 @@ const PanPlateRoles& BreakfastKitchenManager::Roles() {
 
 BreakfastKitchenManager::BreakfastKitchenManager(const Street& street) : PanPlateKitchen(street, Roles()) {
   platesOrignalScale = 1.0f;
+  look.refillButtonName = "DanishPastryRefillButton";
 }
 
 BreakfastKitchenManager* BreakfastKitchenManager::instance() {

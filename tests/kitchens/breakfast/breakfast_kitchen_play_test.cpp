@@ -17,6 +17,7 @@
 #include "kitchens/heard_sounds.h"
 #include "kitchens/street_play_fixture.h"
 #include "missions/new_mission_manager.h"
+#include "platform/collider.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
@@ -111,6 +112,22 @@ TEST_F(BreakfastPlayTest, AnEggPlateWithTomatoesIsServedAndCountsAsABreakfastCus
   EXPECT_EQ(Global::noOfBreakfast4SausageServeIn6Seconds, 0);
 }
 
+// A rush still open when its level is left starts the next level at nought,
+// so its window opens again there and counts that level's serves alone.
+TEST_F(BreakfastPlayTest, ARushLeftOpenStartsTheNextLevelAtNought) {
+  PlayLevel(3, std::to_string(Ids::E));
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Tap(Kitchen().PlateStack());
+  Cook(0);
+  Drag("Eggs", "Plate0");
+  Drag("Plate0", customer->name);
+  ASSERT_EQ(Global::noOfBreakfast2EggsServeIn3Seconds, 1);
+  PlayLevel(3, std::to_string(Ids::E));
+  EXPECT_EQ(Global::noOfBreakfast2EggsServeIn3Seconds, 0);
+  EXPECT_EQ(Global::noOfBreakfastCustomerServeIn1Seconds, 0);
+}
+
 // The bacon and sausage pans are counted from their own first pan; a
 // plate takes one main only, and a burnt egg costs the egg's price.
 TEST_F(BreakfastPlayTest, EachMainCooksOnItsOwnPansAndAPlateTakesOneMain) {
@@ -192,6 +209,18 @@ TEST_F(BreakfastPlayTest, TheHotPlateLaysEachMainAtItsPlacesSize) {
   EXPECT_EQ(bacon.name, "Bacon");
   EXPECT_FLOAT_EQ(bacon.LocalScale().x, K::storageItemScale[0].x);
   EXPECT_FLOAT_EQ(bacon.LocalEulerZ(), 0);
+}
+
+// The stand of an unlocked pastry with none left takes no touches, and the
+// level screen offers a refill.
+TEST_F(BreakfastPlayTest, AnEmptyPastryStandOffersARefill) {
+  Global::BreakfastDanishPastryUnlock.Set(1);
+  Global::BreakfastDanishPastryCount.Set(0);
+  PlayLevel(30, std::to_string(Ids::E));
+  platform::Node* stand = Kitchen().dessertStand.Get();
+  ASSERT_TRUE(stand && stand->ActiveInHierarchy());
+  EXPECT_FALSE(stand->GetComponent<platform::BoxCollider>()->Enabled());
+  ExpectTheEmptyStandsRefillOffer();
 }
 
 // Six empty looks in a row mark the egg pans as left empty; an egg in a pan
