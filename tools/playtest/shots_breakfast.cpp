@@ -8,6 +8,7 @@
 #include "level/game_manager.h"
 #include "platform/scene.h"
 #include "playtest/exterior_shots.h"
+#include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
 #include "playtest/shots.h"
 #include "shell/menu_system.h"
@@ -130,6 +131,18 @@ std::vector<ShotPlan> BreakfastShots() {
          d.Wait(6);
          return true;
        }},
+      OnUpgrades("breakfast_upgrade_appliances", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) {
+                   kalvette::Global::cityID = kCity;
+                   UnlockEverything();
+                 }),
+      OnUpgrades(
+          "breakfast_upgrade_ingredients", kalvette::StateID::UpgradeMenuState,
+          [](Driver&) {
+            kalvette::Global::cityID = kCity;
+            UnlockEverything();
+          },
+          [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
       StreetLevelMap("breakfast_level_map", kCity, 7),
       HalfDressedExterior("breakfast_exterior", kCity),
       FullyDressedExterior("breakfast_exterior_max", kCity),
