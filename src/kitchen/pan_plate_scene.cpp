@@ -23,7 +23,7 @@ SpriteList Art::Levels(std::string_view stem, int count) const {
   return list;
 }
 
-glm::vec3 Under(const platform::Node& parent, Spot at, float z) {
+glm::vec3 Under(const platform::Node& parent, RefPoint at, float z) {
   const glm::vec3 world = scene_kit::At(at.x, at.y, 0) - parent.LocalPosition();
   return {world.x, world.y, z};
 }

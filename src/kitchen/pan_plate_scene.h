@@ -41,11 +41,11 @@ struct Art {
 };
 
 // A point of the reference layout: pixels, y down.
-struct Spot {
+struct RefPoint {
   float x = 0, y = 0;
 };
 // The point as a local position under `parent`, at local depth z.
-glm::vec3 Under(const platform::Node& parent, Spot at, float z);
+glm::vec3 Under(const platform::Node& parent, RefPoint at, float z);
 
 // The pictures the controller hands out by level.
 struct Pictures {
@@ -66,7 +66,7 @@ void FillPictures(PanPlateKitchen& kitchen, const Art& art, const Pictures& pict
 
 // Twelve pans, four per main from each main's first slot.
 struct Pans {
-  std::array<Spot, kPans> at;
+  std::array<RefPoint, kPans> at;
   float z = -1.2f;
   float scale = 0.62f;
   glm::vec2 box{2.4f, 1.8f};
@@ -86,7 +86,7 @@ struct PlateLayer {
   float x = 0, y = 0, scale = 1;
 };
 struct Plates {
-  std::vector<Spot> at;
+  std::vector<RefPoint> at;
   float z = -1.0f;
   float scale = 1.25f;
   glm::vec2 box{1.0f, 0.8f};
@@ -105,8 +105,8 @@ void BuildPlates(PanPlateKitchen& kitchen, platform::Node& parent, const Art& ar
 // and the mains' raw trays: one of each per level, named by the roles with
 // the level added, only the current level's shown.
 struct Trays {
-  Spot stack;
-  std::array<Spot, 3> sides{}, raws{};
+  RefPoint stack;
+  std::array<RefPoint, 3> sides{}, raws{};
   std::string stackStem = "plateStack_";
   std::array<std::string, 3> sideStems, pieceStems, rawStems;
   glm::vec2 box{1.0f, 0.8f};
@@ -118,8 +118,8 @@ void BuildTrays(PanPlateKitchen& kitchen, platform::Node& parent, const Art& art
 
 // The food warmer and its four slots, named "Storage" and a number from `firstNumber`.
 struct Warmer {
-  Spot at;
-  std::array<Spot, 4> slots{};
+  RefPoint at;
+  std::array<RefPoint, 4> slots{};
   glm::vec2 slotBox{0.4f, 0.56f};
   float keptScale = 0.34f;
   int firstNumber = 1;
@@ -130,8 +130,8 @@ void BuildWarmer(PanPlateKitchen& kitchen, platform::Node& parent, const Art& ar
 
 // The dispensers: a body with its busy and ready lamps and four cups that fill.
 struct Dispensers {
-  Spot at, lamp;
-  std::array<Spot, 4> cups{};
+  RefPoint at, lamp;
+  std::array<RefPoint, 4> cups{};
   float cupScale = 0.8f;
   glm::vec2 cupBox{0.5f, 0.8f};
   std::string name = "Dispenser";
@@ -147,12 +147,12 @@ platform::Node& BuildDispensers(PanPlateKitchen& kitchen, platform::Node& parent
 
 // The dessert stand: its pieces in a row on it, shown once the dessert is unlocked.
 struct DessertStand {
-  Spot at;
+  RefPoint at;
   std::string sprite;
   std::string pieceStem;
-  int pieceLevels = 3;       // the piece's pictures; higher levels show the last
-  std::vector<Spot> pieces;  // offsets from the stand's middle, pixels, y up
-  std::vector<float> tilts;  // each piece's lean, degrees
+  int pieceLevels = 3;           // the piece's pictures; higher levels show the last
+  std::vector<RefPoint> pieces;  // offsets from the stand's middle, pixels, y up
+  std::vector<float> tilts;      // each piece's lean, degrees
   glm::vec2 box{1.5f, 0.7f};
   const DessertRules* rules = nullptr;
   int order = 3, pieceOrder = 6;
@@ -161,7 +161,7 @@ platform::Node& BuildDessertStand(PanPlateKitchen& kitchen, platform::Node& pare
                                   const DessertStand& layout);
 
 struct Bin {
-  Spot at;
+  RefPoint at;
   std::string sprite = "dustbin";
   glm::vec2 box{0.96f, 1.0f};
   int order = 3;

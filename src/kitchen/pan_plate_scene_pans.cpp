@@ -53,7 +53,7 @@ void Smoke(platform::ParticleSystem& fx) {
 }
 
 void BuildPan(PanPlateKitchen& kitchen, platform::Node& parent, const Art& art, const Pans& layout, int id) {
-  const Spot at = layout.at[static_cast<std::size_t>(id)];
+  const RefPoint at = layout.at[static_cast<std::size_t>(id)];
   platform::Node& pan =
       Child(parent, layout.name + std::to_string(id), At(at.x, at.y, layout.z + 0.02f * static_cast<float>(id)));
   pan.SetLocalScale(glm::vec3(layout.scale));

@@ -112,8 +112,8 @@ platform::Node& BuildDessertStand(PanPlateKitchen& kitchen, platform::Node& pare
         {std::vector(static_cast<std::size_t>(Global::kFullDessertStand), sprite)});
   }
   for (int place = 0; place < Global::kFullDessertStand; ++place) {
-    const Spot at =
-        place < static_cast<int>(layout.pieces.size()) ? layout.pieces[static_cast<std::size_t>(place)] : Spot{};
+    const RefPoint at =
+        place < static_cast<int>(layout.pieces.size()) ? layout.pieces[static_cast<std::size_t>(place)] : RefPoint{};
     platform::Node& piece = Child(stand, "Piece" + std::to_string(place), {Px(at.x), Px(at.y), -0.05f});
     if (place < static_cast<int>(layout.tilts.size()))
       piece.SetLocalEulerZ(layout.tilts[static_cast<std::size_t>(place)]);

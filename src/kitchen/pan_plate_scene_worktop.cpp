@@ -28,7 +28,7 @@ const std::string& LayerName(const PanPlateRoles& r, int role) {
 }
 
 void BuildPlate(PanPlateKitchen& m, platform::Node& row, const Art& art, const Plates& layout, int id) {
-  const Spot at = layout.at[static_cast<std::size_t>(id)];
+  const RefPoint at = layout.at[static_cast<std::size_t>(id)];
   platform::Node& plate = Child(row, "Plate" + std::to_string(id), At(at.x, at.y, layout.z));
   plate.SetLocalScale({m.platesOrignalScale, m.platesOrignalScale, 1});
   auto& spot = Picture(plate, art.Sprite(layout.spot), layout.plateOrder - 1);
@@ -65,7 +65,7 @@ void BuildPlate(PanPlateKitchen& m, platform::Node& row, const Art& art, const P
 
 // One tray per level, named with the level; only the current level's shows.
 void TrayLevels(platform::Node& parent, const Art& art, NodeList& list, const std::string& name,
-                const std::string& stem, Spot at, const Trays& layout) {
+                const std::string& stem, RefPoint at, const Trays& layout) {
   for (int level = 0; level < kLevels; ++level) {
     platform::Node& tray = Child(parent, name + std::to_string(level), At(at.x, at.y, -1.0f));
     Picture(tray, art.Level(stem, level), layout.order);
@@ -88,7 +88,7 @@ void BuildTrays(PanPlateKitchen& m, platform::Node& parent, const Art& art, cons
   TrayLevels(parent, art, m.plateStacks, roles.plateStack, layout.stackStem, layout.stack, layout);
   for (int k = 0; k < 3; ++k) {
     const PanPlateSide& side = roles.sides[static_cast<std::size_t>(k)];
-    const Spot at = layout.sides[static_cast<std::size_t>(k)];
+    const RefPoint at = layout.sides[static_cast<std::size_t>(k)];
     TrayLevels(parent, art, m.sideTrays[static_cast<std::size_t>(k)], side.tray,
                layout.sideStems[static_cast<std::size_t>(k)], at, layout);
     // What the finger carries from a tray, named so the bin knows it; it
