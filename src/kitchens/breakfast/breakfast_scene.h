@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "kitchen/pan_plate_scene.h"
 #include "platform/node.h"
 #include "platform/particle_system.h"
 #include "platform/scene.h"
@@ -27,6 +28,7 @@ struct BreakfastSceneParts {
   std::shared_ptr<platform::Sprite> Sprite(std::string_view name) const { return art ? art->Find(name) : nullptr; }
   // A stem of the art names ("eggPan_") at a level.
   std::shared_ptr<platform::Sprite> Level(std::string_view stem, int level) const;
+  pan_plate_scene::Art Art() const { return {art}; }
 };
 
 void BuildBreakfastKitchen(platform::Scene& scene, platform::Node& kitchen);
@@ -43,10 +45,8 @@ void BuildBreakfastCooker(BreakfastSceneParts& parts, platform::Node& range);
 // diner is drawn by this one function.
 void DrawLockedPlace(BreakfastSceneParts& parts, platform::Node& place, int order);
 
-// The range's effects, which the cooker shares.
+// The cooker's and the griddle's effects.
 void BreakfastSteam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp);
 void BreakfastSizzle(platform::ParticleSystem& fx);
-// A point of the layout (reference pixels, y down) as a local position under `parent`, at local depth z.
-glm::vec3 BreakfastUnder(const platform::Node& parent, float x, float y, float z);
 
 }  // namespace kalvette

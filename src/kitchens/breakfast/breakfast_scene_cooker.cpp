@@ -9,6 +9,7 @@
 #include "appliances/pan_cooking_rows.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_scene_kit.h"
+#include "kitchen/pan_plate_scene.h"
 #include "kitchens/breakfast/breakfast_art_names.h"
 #include "kitchens/breakfast/breakfast_cooker.h"
 #include "kitchens/breakfast/breakfast_kitchen_manager.h"
@@ -37,9 +38,9 @@ CookerLine BuildLane(BreakfastSceneParts& parts, platform::Node& cooker, int k) 
   const char* placeNames[3] = {" Entry", " Inside", " Pick-up"};
   for (int i = 0; i < 3; ++i) {
     line.places[static_cast<std::size_t>(i)] =
-        Child(cooker, main.name + placeNames[i], BreakfastUnder(cooker, kPlaceXs[i], y, -0.1f));
+        Child(cooker, main.name + placeNames[i], pan_plate_scene::Under(cooker, {kPlaceXs[i], y}, -0.1f));
   }
-  platform::Node& pan = Child(cooker, main.name + " Belt Pan", BreakfastUnder(cooker, kPlaceXs[0], y, -0.1f));
+  platform::Node& pan = Child(cooker, main.name + " Belt Pan", pan_plate_scene::Under(cooker, {kPlaceXs[0], y}, -0.1f));
   pan.SetLocalScale(glm::vec3(kPanScale));
   Picture(pan, parts.Level(kPanStems[k], rows::Stored(rows::Appliance(main.panRow))), kPanOrder);
   pan.AddComponent<AutoCookerPanHome>();
@@ -56,7 +57,7 @@ CookerLine BuildLane(BreakfastSceneParts& parts, platform::Node& cooker, int k) 
   line.frying = platform::Ref(&sizzle);
   line.ready = platform::Ref(&steam);
   line.pan = platform::Ref(&pan);
-  platform::Node& idle = Child(cooker, main.name + " Ready Lamp", BreakfastUnder(cooker, kLampX, y - 30, -0.3f));
+  platform::Node& idle = Child(cooker, main.name + " Ready Lamp", pan_plate_scene::Under(cooker, {kLampX, y - 30}, -0.3f));
   Picture(idle, parts.Sprite(art::kLampGreen), kLampOrder);
   platform::Node& busy = Child(cooker, main.name + " Busy Lamp", idle.LocalPosition());
   Picture(busy, parts.Sprite(art::kLampRed), kLampOrder);

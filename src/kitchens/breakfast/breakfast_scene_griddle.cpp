@@ -6,6 +6,7 @@
 
 #include "appliances/potato_wedges_manager.h"
 #include "kitchen/kitchen_scene_kit.h"
+#include "kitchen/pan_plate_scene.h"
 #include "kitchen/product_details.h"
 #include "kitchens/breakfast/breakfast_art_names.h"
 #include "kitchens/breakfast/breakfast_kitchen_manager.h"
@@ -35,7 +36,7 @@ void FingerTarget(platform::Node& node, float scale) {
 
 // A point of the layout as a local position under the scaled griddle, at local depth z.
 glm::vec3 Under(const platform::Node& griddle, float x, float y, float z) {
-  const glm::vec3 local = BreakfastUnder(griddle, x, y, 0) / kGriddleScale;
+  const glm::vec3 local = pan_plate_scene::Under(griddle, {x, y}, 0) / kGriddleScale;
   return {local.x, local.y, z};
 }
 

@@ -1,13 +1,9 @@
 // The steel range right of the plates: a row of four pans for each main,
-// eggs at the back, bacon in the middle, sausages in front.
+// eggs at the back, bacon in the middle, sausages in front, each pan on a
+// burner of the range's picture.
 
-#include <string>
-
-#include "appliances/frying_pan_details.h"
-#include "appliances/pan_plate_cooking.h"
-#include "appliances/pan_timer.h"
-#include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_scene_kit.h"
+#include "kitchen/pan_plate_scene.h"
 #include "kitchens/breakfast/breakfast_art_names.h"
 #include "kitchens/breakfast/breakfast_kitchen_manager.h"
 #include "kitchens/breakfast/breakfast_scene.h"
@@ -44,73 +40,24 @@ void BreakfastSizzle(platform::ParticleSystem& fx) {
 
 namespace {
 
-// The pans stand on the range's burners, 80 apart.
+// The burners stand 80 apart.
 constexpr float kRangeX = 900, kRangeY = 497;
 constexpr float kColumns[4] = {780, 860, 940, 1020};
 constexpr float kRows[3] = {427, 497, 571};
-constexpr float kPanScale = 0.5f;
-constexpr int kPanOrder = 2, kFoodOrder = 4;
-
-void Smoke(platform::ParticleSystem& fx) {
-  fx.rateOverTime = 9;
-  fx.startLifetime = {1.2f, 1.8f};
-  fx.startSpeed = {0.45f, 0.8f};
-  fx.startSize = {0.3f, 0.5f};
-  fx.startColor = {platform::Color{0.38f, 0.36f, 0.36f, 0.8f}, platform::Color{0.6f, 0.58f, 0.58f, 0.7f}};
-  fx.spread = 18;
-  fx.radius = 0.25f;
-  fx.colorOverLifetime = {{0, platform::Color{1, 1, 1, 0.9f}}, {1, platform::Color{1, 1, 1, 0}}};
-}
-
-constexpr std::string_view kPanStems[3] = {art::kEggPan, art::kBaconPan, art::kSausagePan};
-
-void BuildPan(BreakfastSceneParts& parts, platform::Node& range, int id) {
-  const int row = id / 4, column = id % 4;
-  platform::Node& pan =
-      Child(range, "Pan" + std::to_string(id), At(kColumns[column], kRows[row], -1.2f + 0.02f * static_cast<float>(id)));
-  pan.SetLocalScale(glm::vec3(kPanScale));
-  // The item comes first: the kitchen and the pan find it at index 0.
-  platform::Node& item = Child(pan, "Cooking Ingredient", {0, 0, -0.05f});
-  Picture(item, nullptr, kFoodOrder);
-  item.AddComponent<IngredientDetails>().ID = -1;
-  Touchable(item, {2.3f, 1.7f});
-  item.SetActive(false);
-
-  auto& picture = Picture(pan, parts.Level(kPanStems[row], 0), kPanOrder);
-  auto& box = Touchable(pan, {2.4f, 1.8f});
-  auto& details = pan.AddComponent<FryingPanDetails>();
-  details.ID = id;
-  details.fryingPanRenderer = platform::Ref<platform::SpriteRenderer>(&picture);
-  details.panCollider = platform::Ref<platform::BoxCollider>(&box);
-  auto& sizzle = Effect(pan, "Sizzle", {0, 0, -0.1f}, kFoodOrder + 1);
-  BreakfastSizzle(sizzle);
-  auto& steam = Effect(pan, "Steam", {0, 0.5f, -0.1f}, 20);
-  BreakfastSteam(steam, parts.Sprite(art::kSteam));
-  auto& smoke = Effect(pan, "Smoke", {0, 0.4f, -0.1f}, 21);
-  Smoke(smoke);
-  details.fryingParticle = platform::Ref<platform::ParticleSystem>(&sizzle);
-  details.friedParticle = platform::Ref<platform::ParticleSystem>(&steam);
-  details.burntParticle = platform::Ref<platform::ParticleSystem>(&smoke);
-  details.cooking = parts.manager.cooking.get();
-
-  auto& timer = Child(pan, "Timer", {-1.05f, 0.7f, -0.2f}).AddComponent<PanTimer>();
-  timer.Build(parts.Sprite(art::kPanTimerFace), parts.Sprite(art::kPanTimerHand), "Default", 22);
-  timer.pan = platform::Ref<FryingPanDetails>(&details);
-  details.SetEnabled(false);  // an empty pan takes no frame
-  pan.SetActive(false);       // shown up to its row's capacity at level start
-  parts.manager.fryingPan.emplace_back(&pan);
-}
 
 }  // namespace
 
 void BuildBreakfastRange(BreakfastSceneParts& parts) {
   platform::Node& body = Child(parts.kitchen, "Range", At(kRangeX, kRangeY, -0.8f));
   Picture(body, parts.Sprite(art::kRange), 1);
-  platform::Node& pans = Child(parts.kitchen, "Pans");
-  pans.SetActive(false);  // every pan wakes with its fields in place
-  for (int id = 0; id < 12; ++id) BuildPan(parts, pans, id);
-  pans.SetActive(true);
-  parts.manager.fryingPanParentObj = platform::Ref<platform::Node>(&pans);
+  pan_plate_scene::Pans pans;
+  for (int id = 0; id < pan_plate_scene::kPans; ++id) pans.at[static_cast<std::size_t>(id)] = {kColumns[id % 4], kRows[id / 4]};
+  pans.scale = 0.5f;
+  pans.panStem = std::string(art::kEggPan);
+  pans.steam = std::string(art::kSteam);
+  pans.timerFace = std::string(art::kPanTimerFace);
+  pans.timerHand = std::string(art::kPanTimerHand);
+  pan_plate_scene::BuildPans(parts.manager, parts.kitchen, parts.Art(), pans);
   BuildBreakfastCooker(parts, body);
 }
 
