@@ -26,15 +26,6 @@ namespace {
 using kalvette::BreakfastKitchenManager;
 constexpr int kCity = kalvette::BreakfastStreet::kCity;
 
-void UpgradesAt(int top) {
-  kalvette::ConfigResponse::LoadBalanceDocument();
-  using Kind = kalvette::KitchenUpgradeKind;
-  for (Kind kind : {Kind::kIngredient, Kind::kProduct, Kind::kAppliance}) {
-    for (int row = 0; int* level = kalvette::UpgradeManager::StoredLevel(kind, kCity, row); ++row) *level = top;
-  }
-  kalvette::UpgradeManager::SaveUpgradeLevel();
-}
-
 void UnlockEverything() {
   kalvette::Global::BaconUnlocked.Set(1);
   kalvette::Global::SausageUnlocked.Set(1);
@@ -98,7 +89,7 @@ std::vector<ShotPlan> BreakfastShots() {
        }},
       {"breakfast_level_play_max",
        [](Driver& d, std::string* error) {
-         UpgradesAt(3);
+         TopUpgrades(kCity);
          UnlockEverything();
          if (!Playing(d, 38, kBusy, error)) return false;
          BreakfastKitchenManager& k = *BreakfastKitchenManager::instance();
