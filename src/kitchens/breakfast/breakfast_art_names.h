@@ -93,12 +93,12 @@ inline constexpr std::string_view kCoinPile = "coinPile";
 
 // --- the exterior: its street and eleven items, each by level ---
 inline constexpr std::string_view kExteriorStreet = "breakfastExteriorStreet";
-inline constexpr std::string_view kExteriorPrefix = "breakfastExt_";  // + item + "_" + level
+inline constexpr std::string_view kExteriorPrefix = "breakfastExt_";       // + item + "_" + level
 inline constexpr std::string_view kExteriorTitlePrefix = "extBreakfast_";  // text key: + item
 // In the order of the street's exterior rows.
 inline constexpr std::string_view kExteriorItems[11] = {
-    "awning", "bench", "newspaperStand", "flowerBox", "sign", "coffeeCup",
-    "umbrella", "lampPost", "bicycle", "mailbox", "planter",
+    "awning",   "bench",    "newspaperStand", "flowerBox", "sign",    "coffeeCup",
+    "umbrella", "lampPost", "bicycle",        "mailbox",   "planter",
 };
 
 // --- the diner's ten customers: a row of the customers' sheet ---
@@ -109,16 +109,16 @@ struct CastName {
   bool glasses, kid, woman;
 };
 inline constexpr CastName kCast[10] = {
-    {"Police_Patrol_", false, false, true},       // an officer on the morning beat, cap and thermos
-    {"Grand_Mother_Curlers_", true, false, true},  // hair in curlers under a scarf, half-moon glasses
+    {"Police_Patrol_", false, false, true},          // an officer on the morning beat, cap and thermos
+    {"Grand_Mother_Curlers_", true, false, true},    // hair in curlers under a scarf, half-moon glasses
     {"Construction_Hardhat_", false, false, false},  // early shift, orange vest
-    {"Office_Commuter_", true, false, false},      // tie, newspaper under the arm, square glasses
-    {"Skating_Paperboy_", false, true, false},     // a kid on a skateboard with his paper bag
-    {"Artist_Painter_", false, false, true},       // paint-spattered overalls, a beret
-    {"Milkman_", false, false, false},             // white cap, a crate of bottles
-    {"Jogger_", false, false, true},               // headband and running top
-    {"Schoolgirl_", true, true, true},             // satchel and round glasses
-    {"Trucker_", false, false, false},             // trucker cap and flannel shirt
+    {"Office_Commuter_", true, false, false},        // tie, newspaper under the arm, square glasses
+    {"Skating_Paperboy_", false, true, false},       // a kid on a skateboard with his paper bag
+    {"Artist_Painter_", false, false, true},         // paint-spattered overalls, a beret
+    {"Milkman_", false, false, false},               // white cap, a crate of bottles
+    {"Jogger_", false, false, true},                 // headband and running top
+    {"Schoolgirl_", true, true, true},               // satchel and round glasses
+    {"Trucker_", false, false, false},               // trucker cap and flannel shirt
 };
 
 }  // namespace kalvette::breakfast_art

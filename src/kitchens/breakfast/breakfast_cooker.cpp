@@ -10,8 +10,7 @@ namespace kalvette {
 // as a breakfast ingredient served, as a pan set going does.
 const PanPlateCookerMenu& BreakfastCookerMenu() {
   static const PanPlateCookerMenu menu{
-      BreakfastKitchenManager::Roles(), Global::isAutoCookerEnabledForBreakfast,
-      {.onCooked = [](int) {
+      BreakfastKitchenManager::Roles(), Global::isAutoCookerEnabledForBreakfast, {.onCooked = [](int) {
         Global::NoOfBreakfastIngredientsServed.Set(Global::NoOfBreakfastIngredientsServed.Get() + 1);
       }}};
   return menu;

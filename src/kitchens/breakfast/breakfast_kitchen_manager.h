@@ -77,7 +77,7 @@ class BreakfastKitchenManager : public PanPlateKitchen {
   const LayoutPreview* IconPreview() const override;  // breakfast_delivery_preview.cpp
 
  private:
-  platform::Routine WatchEggPans();    // breakfast_egg_pan_watch.cpp
+  platform::Routine WatchEggPans();                               // breakfast_egg_pan_watch.cpp
   platform::Routine WarmEgg(platform::Ref<platform::Node> kept);  // breakfast_warmer.cpp
   bool EggInPans() const;
 };

@@ -1,7 +1,7 @@
 // The breakfast street's levels and their result, as the level and result screens ask.
 
-#include "kitchens/breakfast/breakfast_street.h"
 #include "analytics/analytics_event_name.h"
+#include "kitchens/breakfast/breakfast_street.h"
 
 namespace kalvette {
 

@@ -37,9 +37,9 @@ void RepaintDish(platform::Node& icon, const OrderPictures& pictures) {
     const auto* details = part.GetComponent<IngredientDetails>();
     const int role = details ? roles.RoleOf(details->ID) : -1;
     if (role < 0) continue;
-    Paint(part, pictures,
-          LevelPicture(Stem(kLayerPictures[role]),
-                       ChallengeLevel(UpgradeTable::kIngredient, roles.RowOf(details->ID))));
+    Paint(
+        part, pictures,
+        LevelPicture(Stem(kLayerPictures[role]), ChallengeLevel(UpgradeTable::kIngredient, roles.RowOf(details->ID))));
     // Laid out as on the kitchen's plates.
     const breakfast_look::Spot& spot = role < 3 ? breakfast_look::kMain : breakfast_look::kSides[role - 3];
     part.SetLocalScale(glm::vec3(spot.scale));

@@ -34,7 +34,7 @@ struct BreakfastSceneParts {
 void BuildBreakfastKitchen(platform::Scene& scene, platform::Node& kitchen);
 
 // The groups, each in its own file.
-void BuildBreakfastRange(BreakfastSceneParts& parts);      // the twelve pans and the cooker on their place
+void BuildBreakfastRange(BreakfastSceneParts& parts);       // the twelve pans and the cooker on their place
 void BuildBreakfastCounterTop(BreakfastSceneParts& parts);  // plates, stack, side trays and raw mains
 void BuildBreakfastStations(BreakfastSceneParts& parts);    // juice press, hot plate, pastry stand, bin
 void BuildBreakfastGriddle(BreakfastSceneParts& parts);     // the pancake griddle and its plates

@@ -57,7 +57,8 @@ CookerLine BuildLane(BreakfastSceneParts& parts, platform::Node& cooker, int k) 
   line.frying = platform::Ref(&sizzle);
   line.ready = platform::Ref(&steam);
   line.pan = platform::Ref(&pan);
-  platform::Node& idle = Child(cooker, main.name + " Ready Lamp", pan_plate_scene::Under(cooker, {kLampX, y - 30}, -0.3f));
+  platform::Node& idle =
+      Child(cooker, main.name + " Ready Lamp", pan_plate_scene::Under(cooker, {kLampX, y - 30}, -0.3f));
   Picture(idle, parts.Sprite(art::kLampGreen), kLampOrder);
   platform::Node& busy = Child(cooker, main.name + " Busy Lamp", idle.LocalPosition());
   Picture(busy, parts.Sprite(art::kLampRed), kLampOrder);

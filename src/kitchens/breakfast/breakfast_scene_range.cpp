@@ -51,7 +51,8 @@ void BuildBreakfastRange(BreakfastSceneParts& parts) {
   platform::Node& body = Child(parts.kitchen, "Range", At(kRangeX, kRangeY, -0.8f));
   Picture(body, parts.Sprite(art::kRange), 1);
   pan_plate_scene::Pans pans;
-  for (int id = 0; id < pan_plate_scene::kPans; ++id) pans.at[static_cast<std::size_t>(id)] = {kColumns[id % 4], kRows[id / 4]};
+  for (int id = 0; id < pan_plate_scene::kPans; ++id)
+    pans.at[static_cast<std::size_t>(id)] = {kColumns[id % 4], kRows[id / 4]};
   pans.scale = 0.5f;
   pans.panStem = std::string(art::kEggPan);
   pans.steam = std::string(art::kSteam);

@@ -78,7 +78,8 @@ class BreakfastPlayTest : public StreetPlayTest {
     driver.Wait(8);
   }
   static void SetStoredLevel(int applianceRow, int level) {
-    UpgradeManager::applianceUpgradePerCity[kCity].applianceUpgrade[static_cast<std::size_t>(applianceRow)]
+    UpgradeManager::applianceUpgradePerCity[kCity]
+        .applianceUpgrade[static_cast<std::size_t>(applianceRow)]
         .upgradeLevel = level;
   }
 };
