@@ -212,6 +212,24 @@ TEST_F(BreakfastPlayTest, TheHotPlateLaysEachMainAtItsPlacesSize) {
   EXPECT_FLOAT_EQ(bacon.LocalEulerZ(), 0);
 }
 
+// A sausage picked up from the hot plate five seconds after it was laid
+// meets the keep-it-warm mission; one picked up at once does not.
+TEST_F(BreakfastPlayTest, ASausageKeptFiveSecondsOnTheHotPlateIsNoted) {
+  SetStoredLevel(K::foodWarmer, 3);
+  Global::SausageUnlocked.Set(1);
+  PlayLevel(30, std::to_string(Ids::Ss));
+  Cook(2);
+  platform::Node& slot = *Kitchen().storage[0];
+  Drag("Sausage", slot.Path());
+  ASSERT_EQ(slot.Child(0)->name, "Sausage");
+  Drag(slot.Child(0)->Path(), Kitchen().storage[1]->Path());
+  EXPECT_EQ(Global::sausageKeepOnTableTimeInSec, 0) << "picked up at once";
+  driver.Wait(4.4);  // the drag's own wait makes it five seconds
+  Drag(Kitchen().storage[1]->Child(0)->Path(), slot.Path());
+  EXPECT_EQ(Global::sausageKeepOnTableTimeInSec, 5);
+  EXPECT_TRUE(NewMissionManager::Find(kCity, 11)->isUnlocked);
+}
+
 // The stand of an unlocked pastry with none left takes no touches, and the
 // level screen offers a refill.
 TEST_F(BreakfastPlayTest, AnEmptyPastryStandOffersARefill) {
