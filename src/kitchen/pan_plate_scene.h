@@ -22,6 +22,7 @@
 
 namespace kalvette {
 
+struct BatchProduct;
 class DrinkFilling;
 class PanPlateCooking;
 class PanPlateKitchen;
@@ -159,6 +160,33 @@ struct DessertStand {
 };
 platform::Node& BuildDessertStand(PanPlateKitchen& kitchen, platform::Node& parent, const Art& art,
                                   const DessertStand& layout);
+
+// The appetizer's batch appliance: its body, the raw tray a tap starts a
+// batch from, and the places its pieces wait on, each with a cover that
+// shows while the appliance's level leaves it unused.
+struct Appetizer {
+  RefPoint at;
+  float scale = 0.55f;
+  std::string name = "Appetizer Stand";
+  std::string bodyStem, busyStem;  // the body's picture idle and busy, by level
+  RefPoint rawAt;
+  float rawScale = 0.8f;
+  std::string rawStem;
+  std::vector<RefPoint> places;
+  float placeScale = 0.8f, pieceScale = 0.8f;
+  float pieceRise = 8;  // pixels a piece lies above its place's middle
+  std::string placeName = "Appetizer Place", placeSprite, pieceStem;
+  glm::vec2 finger{86, 66};  // every tap target, in reference pixels
+  // Draws a place's cover (a street's one way of showing a locked place);
+  // empty: the picture named `lock`.
+  std::function<void(platform::Node& cover)> drawLock;
+  std::string lock = "plateLock";
+  std::string steam = "steam";
+  const BatchProduct* product = nullptr;
+  int order = 3, placeOrder = 4, pieceOrder = 5, lockOrder = 12;
+};
+platform::Node& BuildAppetizer(PanPlateKitchen& kitchen, platform::Node& parent, const Art& art,
+                               const Appetizer& layout);
 
 struct Bin {
   RefPoint at;

@@ -57,6 +57,10 @@ class PanPlateSceneKit : public EngineTest {
       kit::BuildTrays(*kitchen, node, art, trays);
       kit::BuildWarmer(*kitchen, node, art, {.at = {980, 650}});
       kit::BuildBin(*kitchen, node, art, {.at = {1200, 660}});
+      kit::BuildAppetizer(*kitchen, node, art,
+                          {.at = {1146, 422},
+                           .rawAt = {1146, 444},
+                           .places = {{1234, 444}, {1146, 518}, {1234, 518}, {1146, 586}, {1234, 586}}});
     });
     ASSERT_NE(kitchen, nullptr);
     InFrame([this] {
@@ -105,6 +109,20 @@ TEST_F(PanPlateSceneKit, TheControllerPlaysTheKitchenTheKitBuilds) {
     const std::string& layer = role < 3 ? roles.mains[static_cast<std::size_t>(role)].layer
                                         : roles.sides[static_cast<std::size_t>(role - 3)].layer;
     EXPECT_NE(dish.node().FindDeep(layer), nullptr) << layer;
+  }
+
+  // The appetizer's tray shows, and its places open up to its row's capacity, the rest covered.
+  ASSERT_EQ(kitchen->appetizerRaw.size(), 4u);
+  int trays = 0;
+  for (const auto& tray : kitchen->appetizerRaw) trays += tray->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(trays, 1);
+  const int open = kitchen->Capacity(ApplianceRow(roles.appetizerRow));
+  ASSERT_EQ(kitchen->appetizerPlates.size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    platform::Node& place = *kitchen->appetizerPlates[static_cast<std::size_t>(i)];
+    EXPECT_TRUE(place.ActiveSelf());
+    EXPECT_EQ(place.Child(0)->ActiveSelf(), i >= open) << "the cover";
   }
 
   ASSERT_EQ(kitchen->storage.size(), 4u);
