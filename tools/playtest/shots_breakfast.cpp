@@ -37,17 +37,8 @@ void UnlockEverything() {
 
 bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers,
              std::string* error) {
-  kalvette::MenuSystem::ResetRunStatics();
-  kalvette::ConfigResponse::LoadBalanceDocument();
-  kalvette::Global::isGamePlayState = true;
-  kalvette::Global::cityID = kCity;
   kalvette::Global::levelNumber = number;
-  kalvette::UpgradeManager::LoadUpgradeLevel();
-  kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
-  kalvette::UpgradeManager::UpdateUpgradeLevelProduct();
-  kalvette::UpgradeManager::UpdateUpgradeLevelAppliance();
-  platform::SceneManager::Load("City8");
-  d.Frames(2);
+  if (!EnterLevel(d, false, error, kCity)) return false;
   d.Wait(1.2);
   kalvette::LevelData::level = customers;
   kalvette::LevelData::maxCustomer = static_cast<int>(customers.size());
