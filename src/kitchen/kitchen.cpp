@@ -71,6 +71,12 @@ void Kitchen::CheckForItemUnlocking(int levelNo) {
 void Kitchen::StartGameplay() {
   // A window left open by the last level would keep its counter above 0 and never open again.
   CloseWindows();
+  // So would one whose report went with the last level's scene: every window
+  // of the street starts the level at nought.
+  const ServeProfile& serves = street().Serves();
+  for (const ServeKindProfile& kind : serves.kinds)
+    for (const ServeWindow& window : kind.windows) *window.counter = 0;
+  for (const ServeWindow& window : serves.leaveWindows) *window.counter = 0;
   PlayerExperience::CalculatePlayerExperience();
   PrepareStations();
   // Integer division first, as the offset was always computed in whole pixels.

@@ -114,6 +114,7 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   AddHotAirBalloon(grid.node(), s);
   s.CityMapScreenCanvas = RefTo(canvas.node());
   s.gridPos = RefTo(grid);
+  s.screenScroll = platform::Ref<platform::UiScrollView>(&scroll);
 
   kit::Button career =
       Go(screen, "CareerButton", "mapCareer", kBottomLeft, {150, 12}, kit::ButtonKind::kOther, {220, 88});

@@ -31,7 +31,7 @@ TEST(StreetLevels, EachStreetKeepsItsArtNamesAndRefillRule) {
       {4, "sandwich", "", Gate::kStocked},
       {5, "asian", "", Gate::kStocked},
       {6, "", "", Gate::kStocked},
-      {7, "breakfast", "", Gate::kUnlockedIsOne},
+      {7, "breakfast", "breakfast", Gate::kUnlockedIsOne},
       {8, "waffle", "", Gate::kNever},
       {9, "ice_cream", "", Gate::kUnlockedNotZero},
       {10, "bubble_tea", "", Gate::kUnlockedNotZero},

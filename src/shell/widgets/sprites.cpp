@@ -45,6 +45,13 @@ class SpriteStore {
     if (fresh) it->second = ReadNames(bundle);
     return it->second.contains(name);
   }
+  // A picture of a street's downloaded art that no bundle of the list names.
+  std::shared_ptr<platform::Sprite> FindDownloaded(std::string_view name) const {
+    for (const auto& [bundle, sheet] : downloaded_) {
+      if (auto sprite = sheet ? sheet->Find(name) : nullptr) return sprite;
+    }
+    return nullptr;
+  }
   void Clear() {
     sheets_.clear();
     listed_.clear();
@@ -99,6 +106,7 @@ std::shared_ptr<platform::Sprite> FindSprite(std::string_view name) {
     if (!Store().Lists(bundle, name)) continue;
     if (auto sprite = Store().Find(bundle, name)) return sprite;
   }
+  if (auto sprite = Store().FindDownloaded(name)) return sprite;
   platform::inspect::ReportProblem("no interface picture named " + std::string(name));
   return nullptr;
 }
