@@ -109,12 +109,12 @@ struct CastName {
   bool glasses, kid, woman;
 };
 inline constexpr CastName kCast[10] = {
-    {"Police_Patrol_", false, false, true},          // an officer on the morning beat, cap and thermos
+    {"Police_Crossing_", false, false, true},        // the crossing guard of the morning school run
     {"Grand_Mother_Curlers_", true, false, true},    // hair in curlers under a scarf, half-moon glasses
     {"Construction_Hardhat_", false, false, false},  // early shift, orange vest
     {"Office_Commuter_", true, false, false},        // tie, newspaper under the arm, square glasses
     {"Skating_Paperboy_", false, true, false},       // a kid on a skateboard with his paper bag
-    {"Artist_Painter_", false, false, true},         // paint-spattered overalls, a beret
+    {"Artist_Sketcher_", false, false, true},        // a sketchbook artist at the counter
     {"Milkman_", false, false, false},               // white cap, a crate of bottles
     {"Jogger_", false, false, true},                 // headband and running top
     {"Schoolgirl_", true, true, true},               // satchel and round glasses
