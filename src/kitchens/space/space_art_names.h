@@ -10,6 +10,8 @@
 
 #include <string_view>
 
+#include "customers/customer_street.h"
+
 namespace kalvette::space_art {
 
 // The bundle's name, as the city map hands it in and the kitchen reads it.
@@ -106,5 +108,32 @@ inline constexpr std::string_view kExteriorPrefix = "spaceExt_";
 inline constexpr std::string_view kExteriorItems[11] = {
     "sign", "dish", "porthole", "beacon", "rocket", "robot", "moonRock", "telescope", "bench", "lamps", "planter",
 };
+
+// --- The customers: one row of the people sheet, ten people, each the
+// prefix of its six faces. The first six keep the kinds the daily quests
+// count; two are kids, two wear glasses, four are women.
+inline constexpr CustomerLook kCast[10] = {
+    {"Police_Patrol_"},
+    {"Grand_Mother_Voyager_", true, false, true},
+    {"Construction_Welder_"},
+    {"Office_Flight_Clerk_", true},
+    {"Skating_Hoverboard_", false, true},
+    {"Artist_Nebula_", false, false, true},
+    {"Cadet_Girl_", false, true, true},
+    {"Pilot_"},
+    {"Botanist_", false, false, true},
+    {"Engineer_"},
+};
+
+// --- Text keys the street's screens ask for (its own text file): the upgrade
+// cards' titles, and the exterior items' titles as the prefix "extSpace_"
+// followed by the item's name.
+inline constexpr std::string_view kCardTitles[] = {
+    "upgSpacePlates",  "upgStarSteakPans", "upgZingMachine", "upgSpacePlateStack", "upgSpaceFoodWarmer",
+    "upgSpaceCrabPans", "upgAstroBurritoPans", "upgKababGrill", "upgStarSteak",     "upgSpaceCrab",
+    "upgAstroBurrito", "upgRanceSauce",    "upgSpaceSalad",  "upgWhiteRice",       "upgNeutronZing",
+    "upgSpaceKabab",   "upgTessaractChurros",
+};
+inline constexpr std::string_view kExteriorTitlePrefix = "extSpace_";
 
 }  // namespace kalvette::space_art

@@ -1,0 +1,77 @@
+#pragma once
+// The space street's kitchen: star steak, grilled space crab and astro
+// burritos on the induction range, rance sauce, space salad and white rice
+// from their pods, plates laid from the stack onto the serving arc, the
+// neutron zing machine, the kabab grill and the tessaract churros stand. The
+// shared pan-and-plate controller does the work; this names the street's
+// roles and keeps what the street judges of its own play.
+
+#include "kitchen/pan_plate_kitchen.h"
+
+namespace kalvette {
+
+class SpaceStreetKitchenManager : public PanPlateKitchen {
+ public:
+  enum IngredientRowNo {
+    starSteakRow = 0,
+    grilledSpaceCrabRow = 1,
+    astroBurritoRow = 2,
+    ranceSauceRow = 3,
+    spaceSaladRow = 4,
+    whiteRiceRow = 5
+  };
+  enum ApplianceRowNo {
+    plateCounter = 0,
+    starSteakPans = 1,
+    zingMachines = 2,
+    plateLook = 3,
+    foodWarmer = 4,
+    grilledSpaceCrabPans = 5,
+    astroBurritoPans = 6,
+    kababPlates = 7
+  };
+  enum ProductRowNo { neutronZingRow = 0, spaceKababRow = 1, tessaractChurrosRow = 2 };
+
+  explicit SpaceStreetKitchenManager(const Street& street);
+  static SpaceStreetKitchenManager* instance();
+  static const PanPlateRoles& Roles();
+
+  void Awake() override;
+  void Update() override;
+  void OnLevelStart() override;
+  void OnLevelOver() override;
+  void OnCoinPile(int place) override;
+  DropTargets Drops() override;
+  void PrepareStations() override;
+  void OnPlateChanged(int plate) override;  // space_plates_by_place.cpp
+
+  // The laid plate's picture by its place on the arc: right, middle, left.
+  std::vector<SpriteList> platesByPlace;
+
+  // Each main's pans wear their own picture, by the pans' row level.
+  std::array<SpriteList, 3> groupPanSprites;
+
+  // Food still in the kitchen when the clock ran out: a plated dish, a kabab
+  // waiting on the grill, a main in a pan in use. Glasses under the machine
+  // and mains in the warmer do not count here.
+  bool FoodLeftBehind() const;
+  // The star steak rush: seconds of play since two star steak dishes were
+  // served inside the current rush; past ten the rush starts over.
+  double starSteakRushSeconds = 0;
+  void TickStarSteakRush(double seconds);
+
+ protected:
+  bool MainShown(int main) const override;
+  bool SideShown(int side) const override;
+  bool DessertShown() const override;
+  bool AppetizerShown() const override;
+  bool UsesCooker() const override;
+  int DessertStock() const override;
+  const LayoutPreview* IconPreview() const override;
+
+ private:
+  void JudgeTableTop();
+  int lastPile_ = -1;  // the place of the last pile of a left-to-right run, -1 for none
+};
+
+}  // namespace kalvette
