@@ -1,5 +1,7 @@
 #include "kitchens/space/space_kitchen_manager.h"
 
+#include <set>
+
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/space/space_cooker.h"
@@ -170,8 +172,20 @@ void SpaceStreetKitchenManager::PrepareStations() {
   }
 }
 
+// Every plate in play holds a dish, and no two the same.
+bool SpaceStreetKitchenManager::TableTopOfDifferentDishesInPlay() const {
+  const auto [begin, end] = InUse(StationList{slab, ApplianceRow(roles().plateRow)});
+  std::set<int> dishes;
+  for (int i = begin; i < end; ++i) {
+    ProductManager* dish = DishOn(slab[static_cast<std::size_t>(i)].Get());
+    if (!dish || dish->productID == -1) return false;
+    dishes.insert(dish->productID);
+  }
+  return end > begin && static_cast<int>(dishes.size()) == end - begin;
+}
+
 void SpaceStreetKitchenManager::JudgeTableTop() {
-  if (Global::isFillTheTabletopWithDifferentDishesInSpaceStreet || !TableTopOfDifferentDishes()) return;
+  if (Global::isFillTheTabletopWithDifferentDishesInSpaceStreet || !TableTopOfDifferentDishesInPlay()) return;
   Global::isFillTheTabletopWithDifferentDishesInSpaceStreet = true;
   MissionSystemManager::CheckMissions();
 }

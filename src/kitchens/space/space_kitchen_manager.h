@@ -59,6 +59,7 @@ class SpaceStreetKitchenManager : public PanPlateKitchen {
   // served inside the current rush; past ten the rush starts over.
   double starSteakRushSeconds = 0;
   void TickStarSteakRush(double seconds);
+  bool TableTopOfDifferentDishesInPlay() const;
 
  protected:
   bool MainShown(int main) const override;
