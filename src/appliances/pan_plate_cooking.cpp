@@ -49,6 +49,7 @@ bool PanPlateCooking::Cook(FryingPanDetails& pan) const {
     }
   }
   item.name = main.name;
+  PanCooked(k);
   return true;
 }
 

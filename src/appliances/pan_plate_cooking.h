@@ -1,8 +1,8 @@
 #pragma once
 // What the pans of a pan-and-plate kitchen cook: each pan slot belongs to one
 // of the street's three mains (by its first slot), and its item is renamed
-// from "<main>Cooking" to "<main>" to "<main>_Burnt" as it cooks and burns,
-// with the main's picture at its ingredient level.
+// from its cooking name to the main's name to its burnt name as it cooks and
+// burns, with the main's picture at its ingredient level.
 
 #include <array>
 #include <memory>
@@ -27,8 +27,8 @@ class PanPlateCooking : public PanCooking {
 
   // The main a pan slot cooks.
   int MainOf(const FryingPanDetails& pan) const;
-  static std::string CookingName(const PanPlateMain& main) { return main.name + "Cooking"; }
-  static std::string BurntName(const PanPlateMain& main) { return main.name + "_Burnt"; }
+  static std::string CookingName(const PanPlateMain& main) { return main.CookingName(); }
+  static std::string BurntName(const PanPlateMain& main) { return main.BurntName(); }
   // Takes the pan and shows the raw main on it.
   void Start(FryingPanDetails& pan) const;
 
@@ -39,6 +39,9 @@ class PanPlateCooking : public PanCooking {
   bool Burn(FryingPanDetails& pan) const override;
   void ClearItem(FryingPanDetails& pan) const override;
   std::optional<SoundState> StartSound() const override { return roles_.panStartSound; }
+  // A pan's main of this role just finished cooking; a street's lesson or
+  // counter may follow it.
+  virtual void PanCooked(int main) const {}
 
  private:
   const PanPlateRoles& roles_;

@@ -10,6 +10,7 @@
 #include "appliances/potato_wedges_manager.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
+#include "customers/move_customer.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/ingredients.h"
 #include "kitchen/plate_details.h"
@@ -33,6 +34,9 @@ namespace {
 
 constexpr int kHeldOrder = 14;
 constexpr int kPansPerMain = 4;
+constexpr int kPlacesPerRow = 3;    // a laid plate's picture by place repeats every three places
+constexpr int kPlacedPictures = 6;  // and only the first two rows take one
+constexpr int kChefPlatePrice = 3;
 
 platform::Node* At(const NodeList& list, int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
@@ -117,37 +121,58 @@ bool PanPlateKitchen::IsOwnItem(const platform::Node& held) const {
 
 // --- touches ---
 
+LessonGate PanPlateKitchen::TapLessons(PanPlateTap tap) const {
+  switch (tap) {
+    case PanPlateTap::coin:
+      return During({10});
+    case PanPlateTap::appetizerPiece:
+    case PanPlateTap::dessert:
+      return NoLesson();
+    default:
+      return AnyLesson();
+  }
+}
+
 TapRules PanPlateKitchen::Taps() {
   TapRules rules;
+  using T = PanPlateTap;
+  if (!roles().idleTray.empty()) {
+    rules.push_back({.name = Named(roles().idleTray), .during = AnyLesson(), .action = [](platform::Node&) {}});
+  }
   for (int k = 0; k < 3; ++k) {
     rules.push_back({.name = Named(RawTray(k)),
-                     .during = AnyLesson(),
+                     .during = TapLessons(static_cast<T>(static_cast<int>(T::rawTray0) + k)),
                      .action = [this, k](platform::Node&) { StartMainPan(k); },
                      .anyInput = true});
   }
   rules.push_back({.name = Named("Coin_Gold"),
-                   .during = During({10}),
+                   .during = TapLessons(T::coin),
                    .action =
                        [this](platform::Node& pile) {
                          auto* value = pile.GetComponent<CoinValue>();
                          const int place = value ? value->placeID : -1;
-                         if (CollectCoinPile(pile)) OnCoinPile(place);
+                         const bool paid = CollectCoinPile(pile);
+                         OnCoinTapped();
+                         if (paid) OnCoinPile(place);
                        },
                    .anyInput = true});
-  rules.push_back(
-      {.name = Containing("Plate", "PlateChunk"), .during = AnyLesson(), .action = [this](platform::Node& plate) {
-         if (plate.ChildCount() == 0) return;
-         platform::Node& dish = *plate.Child(0);
-         auto* manager = dish.GetComponent<ProductManager>();
-         if (!manager || (manager->spriteName.empty() && !ShowsPicture(dish))) return;
-         SetPicture(plate, false);
-         SelectItemFromSlab(dish);
-       }});
-  rules.push_back({.name = Named(PlateStack()), .during = AnyLesson(), .action = [this](platform::Node& stack) {
-                     LayPlate(stack);
+  rules.push_back({.name = Containing("Plate", "PlateChunk"),
+                   .during = TapLessons(T::plate),
+                   .action = [this](platform::Node& plate) {
+                     if (plate.ChildCount() == 0) return;
+                     platform::Node& dish = *plate.Child(0);
+                     auto* manager = dish.GetComponent<ProductManager>();
+                     if (!manager || (manager->spriteName.empty() && !ShowsPicture(dish))) return;
+                     SetPicture(plate, false);
+                     SelectItemFromSlab(dish);
                    }});
+  rules.push_back({.name = Named(PlateStack()),
+                   .during = TapLessons(T::plateStack),
+                   .action = [this](platform::Node& stack) { LayPlate(stack); }});
   for (int k = 0; k < 3; ++k) {
-    rules.push_back({.name = Named(SideTray(k)), .during = AnyLesson(), .action = [this, k](platform::Node&) {
+    rules.push_back({.name = Named(SideTray(k)),
+                     .during = TapLessons(static_cast<T>(static_cast<int>(T::sideTray0) + k)),
+                     .action = [this, k](platform::Node&) {
                        const int level = EffectiveLevel(IngredientRow(roles().sides[k].ingredientRow));
                        if (platform::Node* piece = At(sidePieces[static_cast<std::size_t>(k)], level)) {
                          HoldCopy(*piece, "", false, false);
@@ -161,33 +186,35 @@ TapRules PanPlateKitchen::Taps() {
     Play(SoundState::SFX_PICK2);
   };
   for (const PanPlateMain& main : roles().mains) {
-    rules.push_back({.name = Named(main.name), .during = AnyLesson(), .action = cooked});
+    rules.push_back({.name = Named(main.name), .during = TapLessons(T::cookedMain), .action = cooked});
   }
   for (const PanPlateMain& main : roles().mains) {
-    rules.push_back({.name = Containing(PanPlateCooking::BurntName(main)),
-                     .during = AnyLesson(),
+    rules.push_back({.name = Containing(main.BurntName()),
+                     .during = TapLessons(T::burntMain),
                      .action = [this](platform::Node& burnt) {
                        HoldItself(burnt, false);
                        Play(SoundState::SFX_PICK2);
                      }});
   }
-  rules.push_back(
-      {.name = Containing("DustBin"), .during = AnyLesson(), .action = [this](platform::Node&) { HandleDustBin(); }});
-  rules.push_back({.name = Named("Main Beverage"), .during = AnyLesson(), .action = [this](platform::Node& cup) {
-                     platform::Node& copy = HoldCopy(cup, "Main Beverage", true, true);
-                     copy.SetLocalScale({1, 1, 1});
-                     if (platform::Node* shadow = cup.Parent() ? cup.Parent()->Find("Shadow") : nullptr) {
-                       shadow->SetActive(false);
-                     }
-                     Play(SoundState::SFX_MAIN_BEVERAGE_SELECT);
+  rules.push_back({.name = Containing("DustBin"), .during = TapLessons(T::dustBin), .action = [this](platform::Node&) {
+                     HandleDustBin();
                    }});
+  rules.push_back(
+      {.name = Named("Main Beverage"), .during = TapLessons(T::drink), .action = [this](platform::Node& cup) {
+         platform::Node& copy = HoldCopy(cup, "Main Beverage", true, true);
+         if (roles().drinkPickScale) copy.SetLocalScale(*roles().drinkPickScale);
+         if (platform::Node* shadow = cup.Parent() ? cup.Parent()->Find("Shadow") : nullptr) {
+           shadow->SetActive(false);
+         }
+         Play(SoundState::SFX_MAIN_BEVERAGE_SELECT);
+       }});
   if (roles().appetizerRow >= 0) {
     rules.push_back({.name = Containing("Appetizer", "Raw"),
-                     .during = NoLesson(),
+                     .during = TapLessons(T::appetizerPiece),
                      .when = [this] { return AppetizerShown(); },
                      .action = [this](platform::Node& piece) { HoldAppetizer(piece); }});
     rules.push_back({.name = Named("Appetizer_Raw"),
-                     .during = AnyLesson(),
+                     .during = TapLessons(T::appetizerRaw),
                      .when = [this] { return AppetizerShown(); },
                      .action =
                          [](platform::Node&) {
@@ -196,8 +223,8 @@ TapRules PanPlateKitchen::Taps() {
                      .anyInput = true});
   }
   rules.push_back({.name = Named("SpecialItem Parent"),
-                   .during = NoLesson(),
-                   .when = [this] { return DessertStock() != 0; },
+                   .during = TapLessons(T::dessert),
+                   .when = [this] { return DessertStock() != 0 && (!roles().dessertNeedsUnlock || DessertShown()); },
                    .action = [this](platform::Node& stand) { HoldDessertPiece(stand); }});
   rules.push_back(CustomerTap());
   return rules;
@@ -211,7 +238,7 @@ std::pair<int, int> PanPlateKitchen::PansOf(int main) const {
 }
 
 void PanPlateKitchen::StartMainPan(int main) {
-  Play(SoundState::SFX_MEX_COSTER);
+  Play(roles().keepSound);
   if (!cooking || !MainShown(main)) return;
   const auto [begin, end] = PansOf(main);
   for (int i = begin; i < end; ++i) {
@@ -219,8 +246,10 @@ void PanPlateKitchen::StartMainPan(int main) {
     auto* details = pan ? pan->GetComponent<FryingPanDetails>() : nullptr;
     if (!details || !pan->ActiveInHierarchy() || !details->isEmpty || !details->isUnlocked) continue;
     cooking->Start(*details);
+    OnPanStarted(main, true);
     return;
   }
+  OnPanStarted(main, false);
 }
 
 bool PanPlateKitchen::LayPlate(platform::Node& stack) {
@@ -237,15 +266,24 @@ bool PanPlateKitchen::LayPlate(platform::Node& stack) {
     if (auto* r = item.GetComponent<platform::SpriteRenderer>()) {
       r->SetEnabled(true);
       auto* shown = stack.GetComponent<platform::SpriteRenderer>();
-      r->sprite = At(plateSprites, EffectiveLevel(ApplianceRow(roles().plateLookRow)));
-      if (!r->sprite && shown) r->sprite = shown->sprite;
+      const int look = EffectiveLevel(ApplianceRow(roles().plateLookRow));
+      const SpriteList& byPlace = platesByPlace[static_cast<std::size_t>(i % kPlacesPerRow)];
+      if (byPlace.empty()) {
+        r->sprite = At(plateSprites, look);
+        if (!r->sprite && shown) r->sprite = shown->sprite;
+      } else if (i < kPlacedPictures) {
+        r->sprite = At(byPlace, look);
+      }
     }
     dish->canPutIngredients = true;
-    dish->productPrice = dish->rules ? dish->rules->BasePrice(*dish) : 0;
+    const bool chefPrice = roles().chefPlatePriceThree && Global::isSuperChefGameMode;
+    dish->productPrice = chefPrice ? kChefPlatePrice : dish->rules ? dish->rules->BasePrice(*dish) : 0;
     Play(SoundState::SFX_PLATE_PUT_DOWN);
     OnPlateChanged(i);
+    OnPlateLaid(i, true);
     return true;
   }
+  OnPlateLaid(-1, false);
   return false;
 }
 
@@ -254,43 +292,82 @@ void PanPlateKitchen::HoldDessertPiece(platform::Node& stand) {
   const int count = stand.ChildCount();
   const int index = std::clamp(count - DessertStock(), 0, count - 1);
   HoldStandPiece(*stand.Child(index), SpecialItem2::instance(), -1);
+  if (platform::Node* copy = selectedObject.Get(); copy && roles().dessertPickScale) {
+    const float s = *roles().dessertPickScale;
+    copy->SetLocalScale({s, s, copy->LocalScale().z});
+  }
   Play(SoundState::SFX_SELECT_APPETIZER);
 }
 
 // A copy of the ready piece follows the finger; its place shows empty meanwhile.
 void PanPlateKitchen::HoldAppetizer(platform::Node& piece) {
   platform::Node& copy = HoldCopy(piece, "Appetizer", true, true);
-  copy.SetLocalScale({0.8f, 0.8f, copy.LocalScale().z});
-  scaleX = scaleY = 0.8f;
+  const float s = roles().appetizerPickScale;
+  copy.SetLocalScale({s, s, copy.LocalScale().z});
+  scaleX = scaleY = s;
   if (platform::Node* place = piece.Parent()) SetPicture(*place, false);
   Play(SoundState::SFX_PLATE_PICK_UP);
 }
 
 // --- drops ---
 
-DropTargets PanPlateKitchen::Drops() { return {PlateTarget(), CustomerTarget(), WarmerTarget(), DustBinTarget()}; }
+DropTargets PanPlateKitchen::Drops() { return {PlateTarget(), OwnCustomerTarget(), WarmerTarget(), DustBinTarget()}; }
+
+// The shared customer target, telling the street what came of the drop.
+DropTarget PanPlateKitchen::OwnCustomerTarget() {
+  DropTarget target = CustomerTarget();
+  target.drop = [this, shared = target.drop](platform::Node& customer, platform::Node& held) {
+    const auto* move = customer.GetComponent<MoveCustomer>();
+    const bool atCounter = move && !move->isComing && !move->isGoing;
+    const bool offered = canMatchWithCustomers && itemSelected && !IsOwnItem(held) && atCounter;
+    const DropResult result = shared(customer, held);
+    OnCustomerDrop(offered);
+    return result;
+  };
+  return target;
+}
+
+namespace {
+
+// Whether the plate's dish holds the ingredient now.
+bool PlateHolds(const platform::Node& plate, int ingredientId) {
+  const ProductManager* dish = DishOf(&plate);
+  return dish && dish->Holds(ingredientId);
+}
+
+}  // namespace
 
 DropTarget PanPlateKitchen::PlateTarget() {
   return {
       .name = Containing("Plate", "PlateChunk"),
       .hover = [this](platform::Node& plate, platform::Node& held, bool) { HoverPlate(plate, held); },
       .drop =
-          [this](platform::Node& plate, platform::Node&) {
+          [this](platform::Node& plate, platform::Node& held) {
             // A dish, cup or dessert in the hand has its own source to go back to.
             if (isItemSelected) return DropResult::back;
+            const int main = CookedMain(held.name);
+            const bool fromPan = HomeOf(held) != nullptr;
+            const bool had = main >= 0 && PlateHolds(plate, roles().mains[static_cast<std::size_t>(main)].ingredientId);
             PutSelectedToTarget(plate);
             RecordPlates();
+            if (main >= 0 && !had && PlateHolds(plate, roles().mains[static_cast<std::size_t>(main)].ingredientId))
+              OnMainPlated(main, fromPan);
             return DropResult::stays;
           },
       .arrive =
-          [this](platform::Node& plate, platform::Node&) {
+          [this](platform::Node& plate, platform::Node& held) {
             if (isItemSelected) {
               EnableItem();
               DestroySelected();
               return;
             }
+            const int main = CookedMain(held.name);
+            const bool fromPan = HomeOf(held) != nullptr;
+            const bool had = main >= 0 && PlateHolds(plate, roles().mains[static_cast<std::size_t>(main)].ingredientId);
             PutSelectedToTarget1(plate);
             RecordPlates();
+            if (main >= 0 && !had && PlateHolds(plate, roles().mains[static_cast<std::size_t>(main)].ingredientId))
+              OnMainPlated(main, fromPan);
           },
   };
 }
@@ -300,19 +377,51 @@ void PanPlateKitchen::HoverPlate(platform::Node& plate, platform::Node& held) {
   ProductManager* dish = DishOf(&plate);
   const int role = tag ? roles().RoleOf(tag->ID) : -1;
   if (role < 0 || !dish || !dish->canPutIngredients || dish->Holds(tag->ID) || BurntMain(held.name) >= 0) {
-    RestPlates();
+    RestPlatesFor(role);
     return;
   }
-  RestPlates();
+  RestPlatesFor(role);
   const float grown = platesOrignalScale + look.plateGrowth;
   plate.SetLocalScale({grown, grown, plate.LocalScale().z});
   scaledPlatformPlate = platform::Ref<platform::Node>(&plate);
 }
 
+// Plates back to their resting size; a street may rest only some of them for
+// what is held, so that a plate it is growing elsewhere keeps its size.
+void PanPlateKitchen::RestPlatesFor(int role) {
+  const PlateRest rest = role < 0 ? PlateRest::all : roles().plateRest[static_cast<std::size_t>(role)];
+  if (rest == PlateRest::all) {
+    RestPlates();
+    return;
+  }
+  const int count = static_cast<int>(slab.size());
+  const int begin = rest == PlateRest::firstHalf ? 0 : 3;
+  const int end = rest == PlateRest::firstHalf ? count / 2 : count;
+  for (int i = begin; i < end; ++i) {
+    if (platform::Node* p = At(slab, i)) p->SetLocalScale({platesOrignalScale, platesOrignalScale, p->LocalScale().z});
+  }
+}
+
 DropTarget PanPlateKitchen::WarmerTarget() {
   return {.name = Containing("Storage"),
-          .drop = [this](platform::Node& slot, platform::Node& held) { return KeepWarm(slot, held, false); },
-          .arrive = [this](platform::Node& slot, platform::Node& held) { KeepWarm(slot, held, true); }};
+          .drop =
+              [this](platform::Node& slot, platform::Node& held) {
+                if (!DropAllowed(PanPlateDrop::warmer)) return DropResult::back;
+                return KeepWarm(slot, held, false);
+              },
+          .arrive =
+              [this](platform::Node& slot, platform::Node& held) {
+                if (!DropAllowed(PanPlateDrop::warmer)) {
+                  EnableItem();
+                  if (IsOwnItem(held)) {
+                    resetSelected1();
+                  } else {
+                    DestroySelected();
+                  }
+                  return;
+                }
+                KeepWarm(slot, held, true);
+              }};
 }
 
 DropResult PanPlateKitchen::KeepWarm(platform::Node& slot, platform::Node& held, bool fromGlide) {
@@ -342,6 +451,7 @@ DropResult PanPlateKitchen::KeepWarm(platform::Node& slot, platform::Node& held,
   auto* heldPicture = held.GetComponent<platform::SpriteRenderer>();
   SetSprite(&kept, heldPicture ? heldPicture->sprite : nullptr);
   if (slot.ChildCount() > 1) slot.Child(1)->SetActive(true);
+  DressKeptMain(kept, slot, main, fromGlide);
 
   // Where the main came from is free again: its pan starts over, or the slot
   // it was kept in takes touches and another main again.
@@ -357,15 +467,18 @@ DropResult PanPlateKitchen::KeepWarm(platform::Node& slot, platform::Node& held,
   scaleX = scaleY = 0;
   doScale = true;
   selectedObject = {};
-  Play(SoundState::SFX_MEX_COSTER);
+  Play(roles().keepSound);
   return DropResult::taken;
 }
 
 // --- records of what was made ---
 
 void PanPlateKitchen::RecordPlates() {
-  if (!Global::isMainDishMadeInKitchen) {
-    Global::isMainDishMadeInKitchen = std::any_of(slab.begin(), slab.end(), [](const auto& p) {
+  bool* tableTop = roles().tableTopFlag;
+  // A street that looks only for its table top is done with the plates once it was set.
+  if (roles().checkMissionsOnlyTillTableTop && tableTop && *tableTop) return;
+  if (bool* made = roles().mainDishMadeFlag; made && !*made) {
+    *made = std::any_of(slab.begin(), slab.end(), [](const auto& p) {
       ProductManager* dish = DishOf(p.Get());
       return dish && dish->productID != -1;
     });
@@ -385,8 +498,7 @@ void PanPlateKitchen::RecordPlates() {
       roles().dishesMadeCount->Set(static_cast<int>(std::count(list.begin(), list.end(), '|')));
     }
   }
-  if (!Global::isFillTheTabletopWithDifferentDishes)
-    Global::isFillTheTabletopWithDifferentDishes = TableTopOfDifferentDishes();
+  if (tableTop && !*tableTop) *tableTop = TableTopOfDifferentDishes();
   // Each street's missions read the street's own count above; the table-top flag is the
   // table-top mission's.
   MissionSystemManager::CheckMissions();
@@ -396,7 +508,7 @@ bool PanPlateKitchen::CheckForDishRemainAtLevelEnd() const {
   for (const auto& p : slab) {
     if (ProductManager* dish = DishOf(p.Get()); dish && dish->productID != -1) return true;
   }
-  if (BeverageManager* machine = BeverageManager::instance()) {
+  if (BeverageManager* machine = BeverageManager::instance(); machine && roles().leftovers.cups) {
     for (const auto& record : machine->productDetails) {
       if (record && record->ID != -1) return true;
     }
@@ -410,6 +522,7 @@ bool PanPlateKitchen::CheckForDishRemainAtLevelEnd() const {
     platform::Node* p = pan.Get();
     if (p && p->ActiveSelf() && p->ChildCount() > 0 && p->Child(0)->ActiveSelf()) return true;
   }
+  if (!roles().leftovers.warmer) return false;
   for (const auto& slot : storage) {
     platform::Node* s = slot.Get();
     auto* kept = s && s->ChildCount() > 0 ? s->Child(0)->GetComponent<IngredientDetails>() : nullptr;
@@ -436,7 +549,8 @@ void PanPlateKitchen::ShowAppetizer() {
   const bool shown = AppetizerShown();
   if (platform::Node* stand = appetizerStand.Get()) stand->SetActive(shown);
   if (!shown) return;
-  ShowOnly(appetizerRaw, EffectiveLevel(ProductRow(roles().appetizerProductRow)));
+  const Row tray = ProductRow(roles().appetizerProductRow);
+  ShowOnly(appetizerRaw, roles().appetizerTrayStored ? StoredLevel(tray) : EffectiveLevel(tray));
   const int usable = Capacity(ApplianceRow(roles().appetizerRow));
   for (int i = 0; i < static_cast<int>(appetizerPlates.size()); ++i) {
     platform::Node* place = At(appetizerPlates, i);
@@ -496,8 +610,9 @@ void PanPlateKitchen::PrepareStations() {
   for (int k = 0; k < 3; ++k) {
     const PanPlateSide& s = roles().sides[static_cast<std::size_t>(k)];
     const int level = EffectiveLevel(IngredientRow(s.ingredientRow));
-    ShowOnly(sideTrays[static_cast<std::size_t>(k)], level, SideShown(k));
-    ShowOnly(sidePieces[static_cast<std::size_t>(k)], level, SideShown(k));
+    const bool shown = SideShown(k) || (roles().chefShowsLockedSets && Global::isSuperChefGameMode);
+    ShowOnly(sideTrays[static_cast<std::size_t>(k)], level, shown);
+    ShowOnly(sidePieces[static_cast<std::size_t>(k)], level, shown);
   }
   ShowOnly(plateStacks, EffectiveLevel(ApplianceRow(roles().plateLookRow)));
   if (BeverageManager* machine = BeverageManager::instance()) {
@@ -581,10 +696,12 @@ void PanPlateKitchen::StartPreparingMainBeverage() {
 void PanPlateKitchen::PickUpScale(platform::Node& held) {
   const std::string& name = held.name;
   auto has = [&](const char* part) { return name.find(part) != std::string::npos; };
-  // The first main's tray object of the player's level stays as it is, like a plate's dish.
-  const PanPlateMain& first = roles().mains[0];
-  const std::string firstAtLevel = first.name + std::to_string(EffectiveLevel(IngredientRow(first.ingredientRow)));
-  if (name == "Item" || name == "Item(Clone)" || has(firstAtLevel.c_str())) return;
+  // One main's tray object of the player's level stays as it is, like a plate's dish.
+  const PanPlateMain& kept = roles().mains[static_cast<std::size_t>(roles().pickExemptMain)];
+  const Row keptRow = IngredientRow(kept.ingredientRow);
+  const std::string keptAtLevel =
+      kept.name + std::to_string(roles().pickExemptStored ? StoredLevel(keptRow) : EffectiveLevel(keptRow));
+  if (name == "Item" || name == "Item(Clone)" || has(keptAtLevel.c_str())) return;
   const glm::vec3 s = held.LocalScale();
   if (has("Appetizer") || has("SpecialItem2")) {
     const bool side = std::ranges::any_of(roles().sides, [&](const PanPlateSide& d) {
@@ -594,7 +711,7 @@ void PanPlateKitchen::PickUpScale(platform::Node& held) {
     const float grow = side ? 2.5f : 1.15f;
     held.SetLocalScale({s.x * grow, s.y * grow, s.z});
   } else if (has("Main Beverage")) {
-    held.SetLocalScale({1, 1, 1});
+    held.SetLocalScale(roles().drinkHeldScale);
   } else {
     held.SetLocalScale({s.x * 1.75f, s.y * 1.75f, s.z});
   }
@@ -605,7 +722,8 @@ void PanPlateKitchen::HeldPicture(platform::Node& held) {
     SetSprite(&held, At(drinkDeliverySprite, EffectiveLevel(ProductRow(roles().drinkProductRow))));
   }
   if (held.name == "SpecialItem2") {
-    SetSprite(&held, At(dessertDeliverySprite, StoredLevel(ProductRow(roles().dessertProductRow))));
+    const Row row = ProductRow(roles().dessertProductRow);
+    SetSprite(&held, At(dessertDeliverySprite, roles().dessertPictureStored ? StoredLevel(row) : EffectiveLevel(row)));
   }
   if (auto* r = held.GetComponent<platform::SpriteRenderer>()) r->sortingOrder = kHeldOrder;
 }
@@ -624,7 +742,7 @@ std::optional<SoundState> PanPlateKitchen::PutDownSound(const platform::Node& he
 }
 
 void PanPlateKitchen::OwnItemBack(platform::Node&, bool atOnce) {
-  if (atOnce) Play(SoundState::SFX_MEX_COSTER);
+  if (atOnce) Play(roles().keepSound);
 }
 
 void PanPlateKitchen::AfterDrop(bool) {

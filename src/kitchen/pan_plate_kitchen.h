@@ -17,6 +17,28 @@ namespace kalvette {
 
 class PanPlateCooking;
 
+// The touch rules of a pan-and-plate kitchen, for the lesson gate of each.
+enum class PanPlateTap {
+  rawTray0,
+  rawTray1,
+  rawTray2,
+  coin,
+  plate,
+  plateStack,
+  sideTray0,
+  sideTray1,
+  sideTray2,
+  cookedMain,
+  burntMain,
+  dustBin,
+  drink,
+  appetizerPiece,
+  appetizerRaw,
+  dessert,
+};
+// And of each drop target it adds.
+enum class PanPlateDrop { warmer };
+
 class PanPlateKitchen : public Kitchen {
  public:
   PanPlateKitchen(const Street& street, const PanPlateRoles& roles) : Kitchen(street), roles_(&roles) {}
@@ -42,6 +64,9 @@ class PanPlateKitchen : public Kitchen {
   SpriteList plateSprites;                 // the laid plate by plate look level
   SpriteList panSprites;                   // the pans by their row's level
   SpriteList drinkDeliverySprite, dessertDeliverySprite;
+  // The laid plate's picture by its place on the counter (places 0-2, then
+  // 3-5 again), each by plate look level; empty lists: by plate look level only.
+  std::array<SpriteList, 3> platesByPlace;
   std::shared_ptr<PanPlateCooking> cooking;
 
   // --- names at the current levels ---
@@ -77,8 +102,9 @@ class PanPlateKitchen : public Kitchen {
   DropResult KeepWarm(platform::Node& slot, platform::Node& held, bool fromGlide);
   // After a plate took something: the dish records and the table-top check.
   void RecordPlates();
-  // Something made is still in the kitchen: a dish, a full glass, a main in a
-  // pan or kept warm.
+  // Something made is still in the kitchen: a dish, an appetizer's piece, a
+  // main in a pan, and (as the roles' leftovers say) a full glass or a main
+  // kept warm.
   bool CheckForDishRemainAtLevelEnd() const;
   // Distinct dishes on the plates in play equal the plates in play.
   bool TableTopOfDifferentDishes() const;
@@ -95,6 +121,24 @@ class PanPlateKitchen : public Kitchen {
   // A coin pile of this customer place was paid out.
   virtual void OnCoinPile(int place) {}
 
+  // --- what a street adds to the shared touches; each does nothing by default ---
+  // A raw tray of this main was tapped; started: a free pan took it.
+  virtual void OnPanStarted(int main, bool started) {}
+  // Every tap on a coin pile, paid out or not, before the pile's place is told.
+  virtual void OnCoinTapped() {}
+  // The plate stack was tapped; laid: the plate of this index was laid (-1 when none was free).
+  virtual void OnPlateLaid(int index, bool laid) {}
+  // A plate took a main, from a pan (true) or from the warmer.
+  virtual void OnMainPlated(int main, bool fromPan) {}
+  // A held item was dropped on a customer; offered: the customer was asked to take it.
+  virtual void OnCustomerDrop(bool offered) {}
+  // While a lesson step shows, when each touch rule acts.
+  virtual LessonGate TapLessons(PanPlateTap tap) const;
+  // And whether a drop target takes anything.
+  virtual bool DropAllowed(PanPlateDrop) const { return true; }
+  // A main just kept in a warmer slot: the street's own dressing of it.
+  virtual void DressKeptMain(platform::Node& kept, const platform::Node& slot, int main, bool fromGlide) {}
+
  private:
   const PanPlateRoles* roles_;
   DropTarget PlateTarget();
@@ -103,6 +147,8 @@ class PanPlateKitchen : public Kitchen {
   void HoldAppetizer(platform::Node& piece);
   void ShowAppetizer();
   void HoverPlate(platform::Node& plate, platform::Node& held);
+  void RestPlatesFor(int role);
+  DropTarget OwnCustomerTarget();
   void DressPlateLayers();
 };
 

@@ -18,7 +18,33 @@ constexpr int kComboIndex[8] = {0, 1, 2, 4, 3, 5, 6, 7};
 int PanPlateRoles::DishOf(int main, bool side0, bool side1, bool side2) const {
   if (main < 0 || main > 2) return -1;
   const int mask = (side0 ? 1 : 0) | (side1 ? 2 : 0) | (side2 ? 4 : 0);
-  return firstDish + 8 * main + kComboIndex[mask];
+  return dishes[static_cast<std::size_t>(main)][static_cast<std::size_t>(kComboIndex[mask])];
+}
+
+int PanPlateRoles::MainOfDish(int productId) const {
+  for (int k = 0; k < 3; ++k) {
+    const MainDishes& own = dishes[static_cast<std::size_t>(k)];
+    if (std::find(own.begin(), own.end(), productId) != own.end()) return k;
+  }
+  return -1;
+}
+
+int PanPlateRoles::FirstDish() const {
+  int first = dishes[0][0];
+  for (const MainDishes& own : dishes) first = std::min(first, *std::min_element(own.begin(), own.end()));
+  return first;
+}
+
+int PanPlateRoles::LastDish() const {
+  int last = dishes[0][0];
+  for (const MainDishes& own : dishes) last = std::max(last, *std::max_element(own.begin(), own.end()));
+  return last;
+}
+
+void PanPlateRoles::DishesFrom(int first) {
+  for (int k = 0; k < 3; ++k) {
+    for (int i = 0; i < 8; ++i) dishes[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] = first + 8 * k + i;
+  }
 }
 
 int PanPlateRoles::RoleOf(int ingredientId) const {
@@ -37,7 +63,10 @@ int PanPlateRoles::RowOf(int ingredientId) const {
 }
 
 PanPlateRules::PanPlateRules(int city, const PanPlateRoles& roles) : city_(city), roles_(roles) {
-  recipes_.assign(static_cast<std::size_t>(roles.DishCount()), {});
+  // One recipe per id from the first dish to the last; an id between them
+  // that is no dish (a street's drink, say) lies on no plate.
+  const int first = roles.FirstDish();
+  recipes_.assign(static_cast<std::size_t>(roles.LastDish() - first + 1), {-1});
   for (int main = 0; main < 3; ++main) {
     for (int mask = 0; mask < 8; ++mask) {
       std::vector<int> ids{roles.mains[static_cast<std::size_t>(main)].ingredientId};
@@ -45,7 +74,7 @@ PanPlateRules::PanPlateRules(int city, const PanPlateRoles& roles) : city_(city)
         if (mask & (1 << k)) ids.push_back(roles.sides[static_cast<std::size_t>(k)].ingredientId);
       }
       std::sort(ids.begin(), ids.end());
-      const int dish = roles.DishOf(main, mask & 1, mask & 2, mask & 4) - roles.firstDish;
+      const int dish = roles.DishOf(main, mask & 1, mask & 2, mask & 4) - first;
       recipes_[static_cast<std::size_t>(dish)] = std::move(ids);
     }
   }
@@ -83,7 +112,7 @@ std::optional<int> PanPlateRules::PriceRow(int id) const {
 std::optional<HeldSauce> PanPlateRules::Sauce(const platform::Node& held, const PlateDetails&) const {
   for (const PanPlateMain& main : roles_.mains) {
     if (held.name == main.name) return HeldSauce{false, true};
-    if (held.name == main.name + "_Burnt") return HeldSauce{true, true};
+    if (held.name == main.BurntName()) return HeldSauce{true, true};
   }
   return std::nullopt;
 }

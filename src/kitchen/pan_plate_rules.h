@@ -19,7 +19,7 @@ class PanPlateRules : public PlateRules {
   std::optional<int> PriceRow(int ingredientId) const override;
   int TemplateCount() const override { return static_cast<int>(recipes_.size()); }
   const std::vector<std::vector<int>>& Recipes() const override { return recipes_; }
-  int FirstProduct() const override { return roles_.firstDish; }
+  int FirstProduct() const override { return roles_.FirstDish(); }
   // A cooked or burnt main in the hand, as the plate sees it.
   std::optional<HeldSauce> Sauce(const platform::Node& held, const PlateDetails& plate) const override;
 

@@ -79,6 +79,11 @@ void PlayReporter::Missions(const ServeReport& r) {
 }
 
 void PlayReporter::Open(const ServeWindow& window) {
+  if (window.reachAt > 0) {
+    *window.counter += 1;
+    if (*window.counter >= window.reachAt) window.check();
+    return;
+  }
   // The first serve opens the window; the check then finds every serve
   // counted. A check that completes leaves its counter standing, so no new
   // window opens until the level starts over.

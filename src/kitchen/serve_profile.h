@@ -37,6 +37,9 @@ struct ServeWindow {
   // Only the serves of the products it takes open and count; all when unset
   // (one dish kind serves a street's every dish).
   bool (*takes)(int productId) = nullptr;
+  // Above 0: no clock; the check runs at the serve that brings the count to
+  // this many (the street's own clock, if any, clears the count).
+  int reachAt = 0;
 };
 
 struct ServeKindProfile {

@@ -20,7 +20,7 @@ PanPlateRoles MakeRoles() {
   using C = StationList::Capacity;
   using K = MaxiconKitchenManager;
   PanPlateRoles r;
-  r.firstDish = TexMexProductIds::Q;
+  r.DishesFrom(TexMexProductIds::Q);
   // The chicken steak and chimichanga pans' capacities are where their run of pans ends.
   r.mains = {{
       {"Quesadilla", "Ingredient_Quesadilla_Raw_", 14, K::quesadillaRow, 0, K::quesadillaPans, C::count, "Q"},
@@ -45,6 +45,8 @@ PanPlateRoles MakeRoles() {
   r.dessertProductRow = K::churrosRow;
   r.appetizerRow = K::cornPlates;
   r.appetizerProductRow = K::cornRow;
+  r.tableTopFlag = &Global::isFillTheTabletopWithDifferentDishes;
+  r.mainDishMadeFlag = &Global::isMainDishMadeInKitchen;
   r.dishesMadeList = &Global::itemIDTexMex;
   r.dishesMadeCount = &Global::MakeEverySingleDish;
   return r;

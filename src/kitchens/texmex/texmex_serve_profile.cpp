@@ -88,7 +88,9 @@ std::vector<DiscardRule> Discards() {
   for (const PanPlateMain& main : roles.mains) {
     rules.push_back(
         {DiscardKind::sauce,
-         [name = main.name](const platform::Node& n) { return n.name == name || n.name == name + "_Burnt"; },
+         [name = main.name, burnt = main.BurntName()](const platform::Node& n) {
+           return n.name == name || n.name == burnt;
+         },
          [row = main.ingredientRow](const platform::Node&, const platform::Node*) { return IngredientRowPrice(row); },
          MainBack});
   }
@@ -120,11 +122,7 @@ std::vector<DiscardRule> Discards() {
   return rules;
 }
 
-// The main a plated dish is built on: each main has a block of eight dishes.
-bool OnMain(int productId, int main) {
-  const int dish = productId - MaxiconKitchenManager::Roles().firstDish;
-  return dish >= 0 && dish / 8 == main;
-}
+bool OnMain(int productId, int main) { return MaxiconKitchenManager::Roles().MainOfDish(productId) == main; }
 bool Quesadilla(int productId) { return OnMain(productId, 0); }
 bool Chimichanga(int productId) { return OnMain(productId, 2); }
 
