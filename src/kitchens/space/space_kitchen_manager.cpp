@@ -1,6 +1,5 @@
 #include "kitchens/space/space_kitchen_manager.h"
 
-#include <set>
 
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
@@ -26,7 +25,7 @@ PanPlateRoles MakeRoles() {
   using C = StationList::Capacity;
   using K = SpaceStreetKitchenManager;
   PanPlateRoles r;
-  r.firstDish = Ids::Ss;
+  r.DishesFrom(Ids::Ss);
   // The crab's and the burrito's pan capacities are where their run of pans ends.
   r.mains = {{
       {"StarSteak", "Ingredient_StarSteak_Raw_", Ids::starSteak, K::starSteakRow, 0, K::starSteakPans, C::count, "Ss"},
@@ -56,11 +55,15 @@ PanPlateRoles MakeRoles() {
   // written over the Tex-Mex street's count.
   r.dishesMadeList = &Global::itemIDSpaceStreet;
   r.dishesMadeCount = nullptr;
+  r.tableTopFlag = &Global::isFillTheTabletopWithDifferentDishesInSpaceStreet;
+  // Glasses under the machine and mains in the warmer are not left over here.
+  r.leftovers = {.cups = false, .warmer = false};
+  r.pickExemptStored = true;
+  r.appetizerTrayStored = true;
+  r.dessertPictureStored = false;
+  r.chefShowsLockedSets = true;
+  r.chefPlatePriceThree = true;
   return r;
-}
-
-ProductManager* DishOn(const platform::Node* plate) {
-  return plate && plate->ChildCount() > 0 ? plate->Child(0)->GetComponent<ProductManager>() : nullptr;
 }
 
 constexpr double kStarSteakRush = 10;
@@ -142,22 +145,6 @@ void SpaceStreetKitchenManager::OnCoinPile(int place) {
   MissionSystemManager::CheckMissions();
 }
 
-// The plates keep their shared rules; after each, the street judges its own table top.
-DropTargets SpaceStreetKitchenManager::Drops() {
-  DropTargets targets = PanPlateKitchen::Drops();
-  DropTarget& plates = targets.front();
-  plates.drop = [this, inner = plates.drop](platform::Node& plate, platform::Node& held) {
-    const DropResult result = inner(plate, held);
-    JudgeTableTop();
-    return result;
-  };
-  plates.arrive = [this, inner = plates.arrive](platform::Node& plate, platform::Node& held) {
-    inner(plate, held);
-    JudgeTableTop();
-  };
-  return targets;
-}
-
 void SpaceStreetKitchenManager::PrepareStations() {
   PanPlateKitchen::PrepareStations();
   for (int k = 0; k < 3; ++k) {
@@ -172,42 +159,8 @@ void SpaceStreetKitchenManager::PrepareStations() {
   }
 }
 
-// Every plate in play holds a dish, and no two the same.
-bool SpaceStreetKitchenManager::TableTopOfDifferentDishesInPlay() const {
-  const auto [begin, end] = InUse(StationList{slab, ApplianceRow(roles().plateRow)});
-  std::set<int> dishes;
-  for (int i = begin; i < end; ++i) {
-    ProductManager* dish = DishOn(slab[static_cast<std::size_t>(i)].Get());
-    if (!dish || dish->productID == -1) return false;
-    dishes.insert(dish->productID);
-  }
-  return end > begin && static_cast<int>(dishes.size()) == end - begin;
-}
-
-void SpaceStreetKitchenManager::JudgeTableTop() {
-  if (Global::isFillTheTabletopWithDifferentDishesInSpaceStreet || !TableTopOfDifferentDishesInPlay()) return;
-  Global::isFillTheTabletopWithDifferentDishesInSpaceStreet = true;
-  MissionSystemManager::CheckMissions();
-}
-
-bool SpaceStreetKitchenManager::FoodLeftBehind() const {
-  for (const auto& p : slab) {
-    if (ProductManager* dish = DishOn(p.Get()); dish && dish->productID != -1) return true;
-  }
-  for (const auto& place : appetizerPlates) {
-    const platform::Node* p = place.Get();
-    auto* piece = p && p->ChildCount() > 1 ? p->Child(1)->GetComponent<ProductDetails>() : nullptr;
-    if (piece && piece->ID != -1) return true;
-  }
-  for (const auto& pan : fryingPan) {
-    const platform::Node* p = pan.Get();
-    if (p && p->ActiveSelf() && p->ChildCount() > 0 && p->Child(0)->ActiveSelf()) return true;
-  }
-  return false;
-}
-
 void SpaceStreetKitchenManager::OnLevelOver() {
-  Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet = FoodLeftBehind();
+  Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet = CheckForDishRemainAtLevelEnd();
   MissionSystemManager::CheckMissions();
 }
 

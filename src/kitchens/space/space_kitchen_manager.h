@@ -41,25 +41,15 @@ class SpaceStreetKitchenManager : public PanPlateKitchen {
   void OnLevelStart() override;
   void OnLevelOver() override;
   void OnCoinPile(int place) override;
-  DropTargets Drops() override;
   void PrepareStations() override;
-  void OnPlateChanged(int plate) override;  // space_plates_by_place.cpp
-
-  // The laid plate's picture by its place on the arc: right, middle, left.
-  std::vector<SpriteList> platesByPlace;
 
   // Each main's pans wear their own picture, by the pans' row level.
   std::array<SpriteList, 3> groupPanSprites;
 
-  // Food still in the kitchen when the clock ran out: a plated dish, a kabab
-  // waiting on the grill, a main in a pan in use. Glasses under the machine
-  // and mains in the warmer do not count here.
-  bool FoodLeftBehind() const;
   // The star steak rush: seconds of play since two star steak dishes were
   // served inside the current rush; past ten the rush starts over.
   double starSteakRushSeconds = 0;
   void TickStarSteakRush(double seconds);
-  bool TableTopOfDifferentDishesInPlay() const;
 
  protected:
   bool MainShown(int main) const override;
@@ -71,7 +61,6 @@ class SpaceStreetKitchenManager : public PanPlateKitchen {
   const LayoutPreview* IconPreview() const override;
 
  private:
-  void JudgeTableTop();
   int lastPile_ = -1;  // the place of the last pile of a left-to-right run, -1 for none
 };
 

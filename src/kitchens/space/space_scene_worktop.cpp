@@ -107,10 +107,11 @@ void BuildSpaceWorktop(SpaceSceneParts& parts) {
   Picture(board, parts.Sprite(art::kPlateBoard), kBoardOrder);
   platform::Node& row = Child(parts.kitchen, "Plates");
   for (int id = 0; id < kPlates; ++id) BuildPlate(parts, row, id);
-  for (std::string_view stem : {art::kPlateRight, art::kPlateMiddle, art::kPlateLeft}) {
-    SpriteList looks;
-    for (int level = 0; level < 4; ++level) looks.push_back(parts.Level(stem, level));
-    m.platesByPlace.push_back(std::move(looks));
+  // A laid plate takes the picture of its place: the arc's right, middle and left plates, then again.
+  constexpr std::string_view kByPlace[3] = {art::kPlateRight, art::kPlateMiddle, art::kPlateLeft};
+  for (int place = 0; place < 3; ++place) {
+    for (int level = 0; level < 4; ++level)
+      m.platesByPlace[static_cast<std::size_t>(place)].push_back(parts.Level(kByPlace[place], level));
   }
 
   platform::Node& front = Child(parts.kitchen, "Front Row");

@@ -121,15 +121,16 @@ std::vector<DiscardRule> Discards() {
   return rules;
 }
 
-bool OnMain(int productId, int main) {
-  const int dish = productId - Ids::Ss;
-  return dish >= 0 && dish < 24 && dish / 8 == main;
-}
+bool OnMain(int productId, int main) { return K::Roles().MainOfDish(productId) == main; }
 bool StarSteak(int productId) { return OnMain(productId, 0); }
 bool AstroBurrito(int productId) { return OnMain(productId, 2); }
 
 void StarSteaksIn4() { MissionSystemManager::CheckTimedServe("ChecknoOfStarSteakServedIn4Seconds"); }
 void BurritosIn6() { MissionSystemManager::CheckTimedServe("CheckNoOfAstroBurritoServedIn6Seconds"); }
+void StarSteaksIn10() {
+  if (SpaceStreetKitchenManager* kitchen = K::instance()) kitchen->starSteakRushSeconds = 0;
+  MissionSystemManager::CheckTimedServe("ChecknoOfStarSteakServedIn10Seconds");
+}
 void ZingsIn7() { MissionSystemManager::CheckTimedServe("CheckNoOfNeutronZingServedIn7Seconds"); }
 
 // Every customer served, whatever item completed the order; once every
@@ -148,16 +149,19 @@ ServeProfile Build() {
   dish.kind = ProductKind::dish;
   dish.quest = QuestType::Dishes;
   dish.sound = SoundState::SFX_FOOD_DELIVERY;
-  dish.counted = [](const ServeReport& r) {
-    Raise(Global::NoOfMainDishesServedInSpaceStreet);
-    if (StarSteak(r.productId)) CountStarSteakRush();
-  };
+  dish.counted = [](const ServeReport&) { Raise(Global::NoOfMainDishesServedInSpaceStreet); };
   dish.completed = [](const ServeReport& r) {
     Raise(Global::totalNoOfCoinsEarnedFromServingPasta, r.price);
     CustomerServed(r);
   };
   dish.windows = {
       {&Global::noOfStartSteakServedIn4Seconds, 4, StarSteaksIn4, StarSteak},
+      // Judged at the fourth; the kitchen's own clock starts the rush over.
+      {.counter = &Global::noOfStartSteakServedIn10Seconds,
+       .seconds = 0,
+       .check = StarSteaksIn10,
+       .takes = StarSteak,
+       .reachAt = 4},
       {&Global::noOfAstroBurritoServedIn6Seconds, 6, BurritosIn6, AstroBurrito},
   };
 
@@ -205,13 +209,6 @@ ServeProfile Build() {
 }
 
 }  // namespace
-
-void CountStarSteakRush() {
-  Global::noOfStartSteakServedIn10Seconds += 1;
-  if (Global::noOfStartSteakServedIn10Seconds < 4) return;
-  if (SpaceStreetKitchenManager* kitchen = SpaceStreetKitchenManager::instance()) kitchen->starSteakRushSeconds = 0;
-  MissionSystemManager::CheckTimedServe("ChecknoOfStarSteakServedIn10Seconds");
-}
 
 const ServeProfile& SpaceServeProfile() {
   static const ServeProfile profile = Build();

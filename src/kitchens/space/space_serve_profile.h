@@ -8,8 +8,4 @@ namespace kalvette {
 
 const ServeProfile& SpaceServeProfile();
 
-// The star steak rush of ten seconds: every star steak dish served adds one,
-// and the fourth is judged at once (the kitchen's clock starts the rush over).
-void CountStarSteakRush();
-
 }  // namespace kalvette

@@ -15,6 +15,8 @@
 #include "kitchens/space/space_kitchen_manager.h"
 #include "kitchens/space/space_product_ids.h"
 #include "kitchens/space/space_records.h"
+#include "kitchen/play_reporter.h"
+#include "kitchen/serving.h"
 #include "kitchens/space/space_serve_profile.h"
 #include "kitchens/street_play_fixture.h"
 #include "kitchens/texmex/texmex_records.h"
@@ -79,6 +81,16 @@ class SpacePlayTest : public StreetPlayTest {
     UpgradeManager::applianceUpgradePerCity[kSpace].applianceUpgrade[static_cast<std::size_t>(applianceRow)].upgradeLevel =
         level;
   }
+  // A star steak dish served, as the serving sequence reports it.
+  void ServeStarSteak() {
+    ServeReport report;
+    report.kind = SpaceServeProfile().Of(ProductKind::dish);
+    report.productId = Ids::Ss;
+    Serving::Of(Kitchen().node());  // makes the reporter, as the first serve does
+    auto* reporter = Kitchen().node().GetComponent<PlayReporter>();
+    reporter->profile = &SpaceServeProfile();
+    reporter->Report(report);
+  }
   static bool Done(int city, int mission) { return NewMissionManager::Find(city, mission - 1)->isUnlocked; }
 };
 
@@ -120,6 +132,9 @@ TEST_F(SpacePlayTest, AStarSteakDishIsServedAndCountedAsTheStreetsOwn) {
 // Each street judges its own table top and its own dishes: a flag or a dish
 // count of one never completes the other's mission.
 TEST_F(SpacePlayTest, TheTableTopAndEveryDishMissionsJudgeOnlyTheirOwnStreet) {
+  SetStoredLevel(K::plateCounter, 3);  // all five plates
+  SetStoredLevel(K::starSteakPans, 3);
+  Global::WhiteRiceWithChopStickUnlocked.Set(1);
   PlayLevel(3, {"650"});
   constexpr int kTableTop = 13, kEveryDish = 19;
   Global::isFillTheTabletopWithDifferentDishes = true;
@@ -128,24 +143,33 @@ TEST_F(SpacePlayTest, TheTableTopAndEveryDishMissionsJudgeOnlyTheirOwnStreet) {
   EXPECT_FALSE(Done(kSpace, kTableTop)) << "the Tex-Mex table top completed the space street's";
   EXPECT_FALSE(Done(kSpace, kEveryDish)) << "the Tex-Mex dish count completed the space street's";
 
-  // Two plates in play, each with a different dish.
   Global::isFillTheTabletopWithDifferentDishes = false;
   Global::MakeEverySingleDish.Set(0);
-  for (int plate = 0; plate < 2; ++plate) {
-    Tap(Kitchen().PlateStack());
-    Cook(0);
-    Drag("StarSteak", "Plate" + std::to_string(plate));
+  for (int plate = 0; plate < 5; ++plate) Tap(Kitchen().PlateStack());
+  for (int round = 0; round < 2; ++round) {
+    for (int pan = 0; pan < 4; ++pan) Tap(Kitchen().RawTray(0));
+    driver.Wait(8);
+    for (int plate = 4 * round; plate < std::min(5, 4 * round + 4); ++plate)
+      Drag("StarSteak", "Plate" + std::to_string(plate));
   }
-  EXPECT_FALSE(Global::isFillTheTabletopWithDifferentDishesInSpaceStreet) << "two plates of the same dish";
-  Drag(Kitchen().SideTray(1), "Plate1");
-  ASSERT_EQ(Dish(1).productID, Ids::SsSal);
+  // Star steak alone, with sauce, with salad, with rice, with sauce and salad.
+  const std::vector<std::vector<int>> sides = {{}, {0}, {1}, {2}, {0, 1}};
+  for (int plate = 0; plate < 5; ++plate) {
+    for (int side : sides[static_cast<std::size_t>(plate)]) {
+      EXPECT_FALSE(Global::isFillTheTabletopWithDifferentDishesInSpaceStreet) << "plates of the same dish";
+      Drag(Kitchen().SideTray(side), "Plate" + std::to_string(plate));
+    }
+  }
+  ASSERT_EQ(Dish(4).productID, Ids::SsRsSal);
   EXPECT_TRUE(Global::isFillTheTabletopWithDifferentDishesInSpaceStreet);
   EXPECT_TRUE(Done(kSpace, kTableTop));
-  EXPECT_EQ(Global::SpaceDishesMade(), 2);
+  EXPECT_EQ(Global::SpaceDishesMade(), 5);
+  EXPECT_FALSE(Global::isFillTheTabletopWithDifferentDishes) << "the space table top set the Tex-Mex flag";
+  EXPECT_EQ(Global::MakeEverySingleDish.Get(), 0) << "space dishes counted as Tex-Mex ones";
   Global::cityID = kTexMex;
   MissionSystemManager::CheckMissions();
   EXPECT_FALSE(Done(kTexMex, kTableTop)) << "the space table top completed the Tex-Mex street's";
-  EXPECT_EQ(Global::MakeEverySingleDish.Get(), 0) << "space dishes counted as Tex-Mex ones";
+  EXPECT_FALSE(Done(kTexMex, kEveryDish));
   Global::cityID = kSpace;
 }
 
@@ -160,13 +184,13 @@ TEST_F(SpacePlayTest, OnlyPlatesGrillAndPansCountAsFoodLeftBehind) {
   EXPECT_FALSE(Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet) << "a full glass counted";
 
   Cook(0);
-  EXPECT_TRUE(Kitchen().FoodLeftBehind()) << "a cooked main in its pan";
+  EXPECT_TRUE(Kitchen().CheckForDishRemainAtLevelEnd()) << "a cooked main in its pan";
   Drag("StarSteak", "Storage0");
   ASSERT_EQ(Kitchen().storage[0]->Child(0)->name, "StarSteak");
-  EXPECT_FALSE(Kitchen().FoodLeftBehind()) << "a main kept warm counted";
+  EXPECT_FALSE(Kitchen().CheckForDishRemainAtLevelEnd()) << "a main kept warm counted";
 
   Tap(Kitchen().PlateStack());
-  EXPECT_FALSE(Kitchen().FoodLeftBehind()) << "an empty laid plate counted";
+  EXPECT_FALSE(Kitchen().CheckForDishRemainAtLevelEnd()) << "an empty laid plate counted";
   Drag(Kitchen().storage[0]->Child(0)->Path(), "Plate0");
   ASSERT_EQ(Dish(0).productID, Ids::Ss);
   Kitchen().OnLevelOver();
@@ -200,7 +224,7 @@ TEST_F(SpacePlayTest, TheStarSteakRushIsJudgedAtTheFourthDishOrStartsOverAfterTe
     Kitchen().starSteakRushSeconds = 0;
     NewMissionManager::Find(kSpace, 11)->isUnlocked = false;
     for (const Step& step : c.steps) {
-      for (int i = 0; i < step.serves; ++i) CountStarSteakRush();
+      for (int i = 0; i < step.serves; ++i) ServeStarSteak();
       Kitchen().TickStarSteakRush(step.seconds);
       EXPECT_EQ(Global::noOfStartSteakServedIn10Seconds, step.count) << c.name;
     }
