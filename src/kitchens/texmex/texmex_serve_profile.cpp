@@ -1,20 +1,12 @@
 #include "kitchens/texmex/texmex_serve_profile.h"
 
-#include "appliances/dessert_stand.h"
-#include "appliances/drink_dispenser.h"
-#include "appliances/potato_wedges_manager.h"
-#include "kitchen/held_item.h"
-#include "kitchen/ingredient_details.h"
-#include "kitchen/plate_rules.h"
+#include "kitchen/pan_plate_serving.h"
 #include "kitchen/play_reporter.h"
-#include "kitchen/product_details.h"
-#include "kitchen/product_manager.h"
 #include "kitchen/products.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_product_ids.h"
 #include "missions/mission_system_manager.h"
 #include "platform/node.h"
-#include "platform/sprite_renderer.h"
 #include "quests/custom_achievements_manager.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
@@ -28,98 +20,6 @@ namespace {
 template <typename Counter>
 void Raise(const Counter& counter, int by = 1) {
   counter.Set(counter.Get() + by);
-}
-
-bool Contains(const platform::Node& n, const std::string& part) { return n.name.find(part) != std::string::npos; }
-
-void PictureOn(platform::Node* node) {
-  if (auto* picture = node ? node->GetComponent<platform::SpriteRenderer>() : nullptr) picture->SetEnabled(true);
-}
-
-// The cup goes back under its blender, which fills it again.
-void SmoothieBack(platform::Node& cup) {
-  platform::Node* stand = cup.Parent();
-  auto* machine = stand && stand->Parent() ? stand->Parent()->GetComponent<BeverageManager>() : nullptr;
-  auto* spout = cup.GetComponent<BeverageDispenser>();
-  if (machine && spout) machine->ResetAfterRightDelivery(spout->ID);
-  cup.SetActive(true);
-  PictureOn(&cup);
-}
-
-// The cob leaves its board, which shows empty; the pot fills it with its next batch.
-void CornBack(platform::Node& corn) {
-  corn.SetActive(false);
-  platform::Node* board = corn.Parent();
-  PictureOn(board);
-  auto* pot = board && board->Parent() ? board->Parent()->GetComponent<PotatoWedgesManager>() : nullptr;
-  if (pot) pot->ResetAfterRightDelivery();
-}
-
-// The tray's piece is hidden and the tray counts it gone.
-void ChurrosBack(platform::Node& piece) {
-  piece.SetActive(false);
-  if (SpecialItem2* stand = SpecialItem2::instance()) stand->ResetAfterRightDelivery();
-  PictureOn(&piece);
-}
-
-// The pan the main came from lets go of it.
-void MainBack(platform::Node& main) {
-  platform::Node* home = main.Parent();
-  if (!home) return;
-  for (const auto& c : home->Components()) {
-    if (auto* pan = dynamic_cast<HoldHome*>(c.get())) pan->Taken();
-  }
-}
-
-int OwnPrice(const platform::Node& held, const platform::Node*) {
-  auto* product = held.GetComponent<ProductDetails>();
-  return product ? product->price : 0;
-}
-
-std::string Level(int row) {
-  const auto* kitchen = MaxiconKitchenManager::instance();
-  return std::to_string(kitchen ? kitchen->EffectiveLevel(IngredientRow(row)) : 0);
-}
-
-std::vector<DiscardRule> Discards() {
-  const PanPlateRoles& roles = MaxiconKitchenManager::Roles();
-  std::vector<DiscardRule> rules;
-  rules.reserve(roles.mains.size());
-  for (const PanPlateMain& main : roles.mains) {
-    rules.push_back(
-        {DiscardKind::sauce,
-         [name = main.name, burnt = main.BurntName()](const platform::Node& n) {
-           return n.name == name || n.name == burnt;
-         },
-         [row = main.ingredientRow](const platform::Node&, const platform::Node*) { return IngredientRowPrice(row); },
-         MainBack});
-  }
-  rules.push_back({DiscardKind::topping,
-                   [&roles](const platform::Node& n) {
-                     for (const PanPlateSide& side : roles.sides) {
-                       if (Contains(n, side.tray + Level(side.ingredientRow))) return true;
-                     }
-                     return false;
-                   },
-                   [](const platform::Node& held, const platform::Node*) {
-                     auto* tag = held.GetComponent<IngredientDetails>();
-                     const int row = tag ? MaxiconKitchenManager::Roles().RowOf(tag->ID) : -1;
-                     return row < 0 ? 0 : IngredientRowPrice(row);
-                   },
-                   nullptr});
-  rules.push_back(
-      {DiscardKind::ready, [](const platform::Node& n) { return n.name == "Main Beverage"; }, OwnPrice, SmoothieBack});
-  rules.push_back(
-      {DiscardKind::ready, [](const platform::Node& n) { return Contains(n, "Appetizer"); }, OwnPrice, CornBack});
-  rules.push_back(
-      {DiscardKind::ready, [](const platform::Node& n) { return Contains(n, "SpecialItem2"); }, OwnPrice, ChurrosBack});
-  rules.push_back({DiscardKind::dish, [](const platform::Node& n) { return Contains(n, "Item"); },
-                   [](const platform::Node&, const platform::Node* source) {
-                     auto* made = source ? source->GetComponent<ProductManager>() : nullptr;
-                     return made ? made->productPrice : 0;
-                   },
-                   nullptr});
-  return rules;
 }
 
 bool OnMain(int productId, int main) { return MaxiconKitchenManager::Roles().MainOfDish(productId) == main; }
@@ -165,7 +65,7 @@ ServeProfile Build() {
     Raise(Global::NoOfCustomersServedInTexMex);
     CountTipper(r);
   };
-  smoothie.giveBack = SmoothieBack;
+  smoothie.giveBack = DrinkCupBack;
   smoothie.windows = {{&Global::noOfSmoothiesServedIn7Seconds, 7, SmoothiesIn7}};
 
   ServeKindProfile corn;
@@ -179,7 +79,7 @@ ServeProfile Build() {
     Raise(Global::NoOfCustomersServedInTexMex);
     CountTipper(r);
   };
-  corn.giveBack = CornBack;
+  corn.giveBack = AppetizerBack;
 
   ServeKindProfile churros;
   churros.kind = ProductKind::dessert;
@@ -187,10 +87,10 @@ ServeProfile Build() {
   churros.quest = QuestType::SpecialItems;
   churros.sound = SoundState::SFX_SELECT_APPETIZER;
   churros.counted = [](const ServeReport&) { Raise(Global::NoOfChurrosServed); };
-  churros.giveBack = ChurrosBack;
+  churros.giveBack = DessertPieceBack;
 
   p.kinds = {dish, smoothie, corn, churros};
-  p.discards = Discards();
+  p.discards = PanPlateDiscards(MaxiconKitchenManager::Roles());
   p.leaveWindows = {{&Global::noOfCustomerServedIn3Seconds, 3, CustomAchievementsManager::CheckCustomerServedIn3Sec}};
   p.servedAchievements = {8, 12, 15};
   p.tipAchievements = {3, 10, 27};

@@ -1,0 +1,43 @@
+#include "appliances/pan_plate_cooker.h"
+
+#include "appliances/pan_cooking_rows.h"
+#include "appliances/pan_plate_cooking.h"
+#include "kitchen/ingredient_details.h"
+#include "kitchen/ingredients.h"
+#include "kitchen/kitchen_levels.h"
+#include "kitchen/pan_plate_kitchen.h"
+#include "platform/sprite_renderer.h"
+#include "state/run_context.h"
+
+namespace kalvette {
+
+bool PanPlateCookerMenu::Enabled() const { return enabled_.Get() && (options_.inChef || !Global::isSuperChefGameMode); }
+
+void PanPlateCookerMenu::Cook(platform::Node& item, int line) const {
+  const PanPlateMain& main = roles_.mains[static_cast<std::size_t>(line)];
+  const bool top = options_.inChef && Global::isSuperChefGameMode;
+  const int level = top ? kTopLevel : rows::Stored(rows::Ingredient(main.ingredientRow));
+  auto* kitchen = dynamic_cast<PanPlateKitchen*>(Kitchen::Current());
+  if (auto* picture = item.GetComponent<platform::SpriteRenderer>(); picture && kitchen && kitchen->cooking) {
+    const auto& cooked = kitchen->cooking->looks[static_cast<std::size_t>(line)].cooked;
+    picture->sprite =
+        level >= 0 && level < static_cast<int>(cooked.size()) ? cooked[static_cast<std::size_t>(level)] : nullptr;
+  }
+  if (auto* record = item.GetComponent<IngredientDetails>()) {
+    record->ID = main.ingredientId;
+    record->price = rows::PriceAtStored(rows::Ingredient(main.ingredientRow));
+    if (main.ingredientId >= 0 && main.ingredientId < Ingredients::kCount)
+      record->XP = Ingredients::IngredientXP[static_cast<std::size_t>(main.ingredientId)];
+  }
+  item.name = main.name;
+  if (options_.onCooked) options_.onCooked(line);
+}
+
+int PanPlateCookerMenu::LineOf(const std::string& itemName) const {
+  for (int k = 0; k < static_cast<int>(roles_.mains.size()); ++k) {
+    if (itemName.find(roles_.mains[static_cast<std::size_t>(k)].name) != std::string::npos) return k;
+  }
+  return -1;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,39 @@
+#pragma once
+// The automatic cooker of a pan-and-plate kitchen: one line per main, each
+// item taking the main's cooked picture, record and name as the pans would
+// give them. A street makes one menu from its role table and its switch.
+
+#include <functional>
+#include <string>
+
+#include "appliances/auto_cooker_manager.h"
+#include "kitchen/pan_plate_roles.h"
+#include "state/stored.h"
+
+namespace kalvette {
+
+struct PanPlateCookerOptions {
+  // The chef challenge plays with the cooker too, its items at the top level.
+  bool inChef = false;
+  // Each item cooked, by line (a street's counter of what it made).
+  std::function<void(int line)> onCooked;
+};
+
+class PanPlateCookerMenu : public CookerMenu {
+ public:
+  using Options = PanPlateCookerOptions;
+
+  PanPlateCookerMenu(const PanPlateRoles& roles, const Stored<Flag>& enabled, Options options = {})
+      : roles_(roles), enabled_(enabled), options_(std::move(options)) {}
+
+  bool Enabled() const override;
+  void Cook(platform::Node& item, int line) const override;
+  int LineOf(const std::string& itemName) const override;
+
+ private:
+  const PanPlateRoles& roles_;
+  const Stored<Flag>& enabled_;
+  Options options_;
+};
+
+}  // namespace kalvette
