@@ -1,19 +1,10 @@
 #include "kitchens/space/space_serve_profile.h"
 
-#include "appliances/dessert_stand.h"
-#include "appliances/drink_dispenser.h"
-#include "appliances/potato_wedges_manager.h"
-#include "kitchen/held_item.h"
-#include "kitchen/ingredient_details.h"
-#include "kitchen/plate_rules.h"
 #include "kitchen/play_reporter.h"
-#include "kitchen/product_details.h"
-#include "kitchen/product_manager.h"
+#include "kitchen/pan_plate_serving.h"
 #include "kitchens/space/space_kitchen_manager.h"
 #include "kitchens/space/space_product_ids.h"
 #include "missions/mission_system_manager.h"
-#include "platform/node.h"
-#include "platform/sprite_renderer.h"
 #include "state/level_counters.h"
 #include "state/stored_counters.h"
 #include "state/stored_street_counters.h"
@@ -28,97 +19,6 @@ using K = SpaceStreetKitchenManager;
 template <typename Counter>
 void Raise(const Counter& counter, int by = 1) {
   counter.Set(counter.Get() + by);
-}
-
-bool Contains(const platform::Node& n, const std::string& part) { return n.name.find(part) != std::string::npos; }
-
-void PictureOn(platform::Node* node) {
-  if (auto* picture = node ? node->GetComponent<platform::SpriteRenderer>() : nullptr) picture->SetEnabled(true);
-}
-
-// TODO(kitchen): the shared pan-and-plate give-backs and bin rules will take
-// these over, given the street's roles.
-
-// The glass goes back under its spout, which fills it again.
-void GlassBack(platform::Node& glass) {
-  platform::Node* stand = glass.Parent();
-  auto* machine = stand && stand->Parent() ? stand->Parent()->GetComponent<BeverageManager>() : nullptr;
-  auto* spout = glass.GetComponent<BeverageDispenser>();
-  if (machine && spout) machine->ResetAfterRightDelivery(spout->ID);
-  glass.SetActive(true);
-  PictureOn(&glass);
-}
-
-// The kabab leaves its place on the grill, which grills the next batch.
-void KababBack(platform::Node& kabab) {
-  kabab.SetActive(false);
-  platform::Node* place = kabab.Parent();
-  PictureOn(place);
-  auto* grill = place && place->Parent() ? place->Parent()->GetComponent<PotatoWedgesManager>() : nullptr;
-  if (grill) grill->ResetAfterRightDelivery();
-}
-
-void ChurrosBack(platform::Node& piece) {
-  piece.SetActive(false);
-  if (SpecialItem2* stand = SpecialItem2::instance()) stand->ResetAfterRightDelivery();
-  PictureOn(&piece);
-}
-
-// The pan or cooker the main came from lets go of it.
-void MainBack(platform::Node& main) {
-  platform::Node* home = main.Parent();
-  if (!home) return;
-  for (const auto& c : home->Components()) {
-    if (auto* pan = dynamic_cast<HoldHome*>(c.get())) pan->Taken();
-  }
-}
-
-int OwnPrice(const platform::Node& held, const platform::Node*) {
-  auto* product = held.GetComponent<ProductDetails>();
-  return product ? product->price : 0;
-}
-
-std::string Level(int row) {
-  const auto* kitchen = K::instance();
-  return std::to_string(kitchen ? kitchen->EffectiveLevel(IngredientRow(row)) : 0);
-}
-
-std::vector<DiscardRule> Discards() {
-  const PanPlateRoles& roles = K::Roles();
-  std::vector<DiscardRule> rules;
-  for (const PanPlateMain& main : roles.mains) {
-    rules.push_back(
-        {DiscardKind::sauce,
-         [name = main.name](const platform::Node& n) { return n.name == name || n.name == name + "_Burnt"; },
-         [row = main.ingredientRow](const platform::Node&, const platform::Node*) { return IngredientRowPrice(row); },
-         MainBack});
-  }
-  rules.push_back({DiscardKind::topping,
-                   [&roles](const platform::Node& n) {
-                     for (const PanPlateSide& side : roles.sides) {
-                       if (Contains(n, side.tray + Level(side.ingredientRow))) return true;
-                     }
-                     return false;
-                   },
-                   [](const platform::Node& held, const platform::Node*) {
-                     auto* tag = held.GetComponent<IngredientDetails>();
-                     const int row = tag ? K::Roles().RowOf(tag->ID) : -1;
-                     return row < 0 ? 0 : IngredientRowPrice(row);
-                   },
-                   nullptr});
-  rules.push_back(
-      {DiscardKind::ready, [](const platform::Node& n) { return n.name == "Main Beverage"; }, OwnPrice, GlassBack});
-  rules.push_back(
-      {DiscardKind::ready, [](const platform::Node& n) { return Contains(n, "Appetizer"); }, OwnPrice, KababBack});
-  rules.push_back(
-      {DiscardKind::ready, [](const platform::Node& n) { return Contains(n, "SpecialItem2"); }, OwnPrice, ChurrosBack});
-  rules.push_back({DiscardKind::dish, [](const platform::Node& n) { return Contains(n, "Item"); },
-                   [](const platform::Node&, const platform::Node* source) {
-                     auto* made = source ? source->GetComponent<ProductManager>() : nullptr;
-                     return made ? made->productPrice : 0;
-                   },
-                   nullptr});
-  return rules;
 }
 
 bool OnMain(int productId, int main) { return K::Roles().MainOfDish(productId) == main; }
@@ -172,7 +72,7 @@ ServeProfile Build() {
   zing.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
   zing.counted = [](const ServeReport&) { Raise(Global::totalNoOfDrinksServed); };
   zing.completed = CustomerServed;
-  zing.giveBack = GlassBack;
+  zing.giveBack = DrinkCupBack;
   zing.windows = {{&Global::noOfNeutronZingServedIn7Seconds, 7, ZingsIn7}};
 
   ServeKindProfile kabab;
@@ -183,7 +83,7 @@ ServeProfile Build() {
   kabab.countsQuickServe = false;
   kabab.counted = [](const ServeReport&) { Raise(Global::NoOfSpaceKababServed); };
   kabab.completed = CustomerServed;
-  kabab.giveBack = KababBack;
+  kabab.giveBack = AppetizerBack;
 
   ServeKindProfile churros;
   churros.kind = ProductKind::dessert;
@@ -194,10 +94,10 @@ ServeProfile Build() {
   churros.counted = [](const ServeReport& r) {
     if (r.accepted) Raise(Global::NoOfTessaractChurrosServed);
   };
-  churros.giveBack = ChurrosBack;
+  churros.giveBack = DessertPieceBack;
 
   p.kinds = {dish, zing, kabab, churros};
-  p.discards = Discards();
+  p.discards = PanPlateDiscards(K::Roles());
   // No three-second window for a customer who leaves served here.
   p.servedAchievements = {8, 12, 15};
   p.tipAchievements = {3, 10, 27};

@@ -1,29 +1,21 @@
 #include "kitchens/space/space_stations.h"
 
-#include "appliances/pan_cooking_rows.h"
 #include "kitchen/products.h"
 #include "kitchens/space/space_kitchen_manager.h"
 #include "kitchens/space/space_product_ids.h"
 #include "kitchens/space/space_street.h"
-#include "state/global_tables.h"
-#include "state/run_context.h"
 #include "state/stored_desserts.h"
 
 namespace kalvette {
 
 using K = SpaceStreetKitchenManager;
 
-int SpaceZingFilling::FillSeconds() const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
-  const ApplianceUpgrade* machine = rows::Appliance(K::zingMachines);
-  return machine ? rows::At(machine->preprationTime, machine->upgradeLevel) : 0;
-}
-
-int SpaceZingFilling::DrinkLevel() const { return rows::Shown(rows::Product(K::neutronZingRow)); }
-
-DrinkProduct SpaceZingFilling::Ready() const {
-  return {SpaceProductIds::neutronZing, rows::PriceAtStored(rows::Product(K::neutronZingRow)),
-          Products::Space_neutronZingXP};
+DrinkRow SpaceZingRow() {
+  return {.applianceRow = K::zingMachines,
+          .productRow = K::neutronZingRow,
+          .productId = SpaceProductIds::neutronZing,
+          .xp = &Products::Space_neutronZingXP,
+          .startSounds = {SoundState::SFX_CUP_FILLING}};
 }
 
 const DessertRules& SpaceChurros() {

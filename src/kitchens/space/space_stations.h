@@ -4,25 +4,19 @@
 // stand.
 
 #include "appliances/dessert_stand.h"
-#include "appliances/drink_filling.h"
+#include "appliances/row_drink_filling.h"
 #include "appliances/potato_wedges_manager.h"
 #include "platform/component.h"
 
 namespace kalvette {
 
-// TODO(appliances): a shared row-driven drink filling will take this over.
-class SpaceZingFilling : public DrinkFilling {
- public:
-  int FillSeconds() const override;
-  int DrinkLevel() const override;
-  DrinkProduct Ready() const override;
-  std::vector<SoundState> StartSounds() const override { return {SoundState::SFX_CUP_FILLING}; }
-};
+// The machines' neutron zing.
+DrinkRow SpaceZingRow();
 
 // Kept on the stations' root, so it lives as long as the machine that reads it.
 class SpaceStationRules : public platform::Component {
  public:
-  SpaceZingFilling zing;
+  RowDrinkFilling zing{SpaceZingRow()};
 };
 
 const DessertRules& SpaceChurros();
