@@ -4,6 +4,7 @@
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/space/space_cooker.h"
+#include "kitchens/space/space_lessons.h"
 #include "kitchens/space/space_product_ids.h"
 #include "kitchens/space/space_records.h"
 #include "missions/mission_system_manager.h"
@@ -91,6 +92,7 @@ void SpaceStreetKitchenManager::Awake() {
 
 void SpaceStreetKitchenManager::OnLevelStart() {
   PanPlateKitchen::OnLevelStart();
+  space_lessons::LevelStart();
   starSteakRushSeconds = 0;
   lastPile_ = -1;
   Global::isFillTheTabletopWithDifferentDishesInSpaceStreet = false;
@@ -158,6 +160,21 @@ void SpaceStreetKitchenManager::PrepareStations() {
     }
   }
 }
+
+void SpaceCooking::PanCooked(int main) const {
+  if (main == 0) space_lessons::StarSteakCooked();
+}
+
+void SpaceStreetKitchenManager::OnPanStarted(int main, bool) {
+  if (main == 0) space_lessons::StarSteakTapped();
+}
+void SpaceStreetKitchenManager::OnPlateLaid(int, bool) { space_lessons::PlateLaid(); }
+void SpaceStreetKitchenManager::OnMainPlated(int main, bool fromPan) {
+  if (main == 0) space_lessons::StarSteakPlated(fromPan);
+}
+void SpaceStreetKitchenManager::OnCustomerDrop(bool offered) { space_lessons::DishOffered(offered); }
+LessonGate SpaceStreetKitchenManager::TapLessons(PanPlateTap tap) const { return space_lessons::TapGate(tap); }
+bool SpaceStreetKitchenManager::DropAllowed(PanPlateDrop) const { return space_lessons::WarmerOpen(); }
 
 void SpaceStreetKitchenManager::OnLevelOver() {
   Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet = CheckForDishRemainAtLevelEnd();

@@ -6,9 +6,17 @@
 // shared pan-and-plate controller does the work; this names the street's
 // roles and keeps what the street judges of its own play.
 
+#include "appliances/pan_plate_cooking.h"
 #include "kitchen/pan_plate_kitchen.h"
 
 namespace kalvette {
+
+// The pans, telling the lesson when a star steak is done.
+class SpaceCooking : public PanPlateCooking {
+ public:
+  using PanPlateCooking::PanPlateCooking;
+  void PanCooked(int main) const override;
+};
 
 class SpaceStreetKitchenManager : public PanPlateKitchen {
  public:
@@ -42,6 +50,14 @@ class SpaceStreetKitchenManager : public PanPlateKitchen {
   void OnLevelOver() override;
   void OnCoinPile(int place) override;
   void PrepareStations() override;
+
+  // --- what the street's lesson follows (space_lessons.cpp) ---
+  void OnPanStarted(int main, bool started) override;
+  void OnPlateLaid(int index, bool laid) override;
+  void OnMainPlated(int main, bool fromPan) override;
+  void OnCustomerDrop(bool offered) override;
+  LessonGate TapLessons(PanPlateTap tap) const override;
+  bool DropAllowed(PanPlateDrop drop) const override;
 
   // Each main's pans wear their own picture, by the pans' row level.
   std::array<SpriteList, 3> groupPanSprites;

@@ -9,6 +9,7 @@
 #include "kitchen/ingredient_details.h"
 #include "kitchens/space/space_dish_look.h"
 #include "kitchens/space/space_kitchen_manager.h"
+#include "kitchens/space/space_lessons.h"
 #include "kitchens/space/space_product_ids.h"
 #include "kitchens/space/space_street.h"
 #include "platform/sprite.h"
@@ -80,6 +81,7 @@ OrderIconLayout Make() {
        .name = "SpecialItem2",
        .dress = DressChurros},
   };
+  layout.lessons = space_lessons::OrderLessons();
   return layout;
 }
 

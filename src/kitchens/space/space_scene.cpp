@@ -44,7 +44,7 @@ void FillPictures(SpaceSceneParts& parts) {
   m.foodWarmerSprites = Levels(parts, art::kWarmer);
   m.drinkDeliverySprite = Levels(parts, art::kZingDelivery);
   m.dessertDeliverySprite = Levels(parts, art::kChurrosDelivery, 3);
-  m.cooking = std::make_shared<PanPlateCooking>(SpaceStreetKitchenManager::Roles());
+  m.cooking = std::make_shared<SpaceCooking>(SpaceStreetKitchenManager::Roles());
   for (int k = 0; k < 3; ++k) {
     auto& looks = m.cooking->looks[static_cast<std::size_t>(k)];
     for (int level = 0; level < kLevels; ++level) {

@@ -3,6 +3,7 @@
 #include "customers/customer_street.h"
 #include "kitchens/space/space_art_names.h"
 #include "kitchens/space/space_kitchen_manager.h"
+#include "kitchens/space/space_lessons.h"
 #include "kitchens/space/space_plate_rules.h"
 #include "kitchens/space/space_product_ids.h"
 #include "kitchens/space/space_serve_profile.h"
@@ -35,6 +36,8 @@ ProductKind SpaceStreet::KindOf(int productId) const {
       return ProductKind::dish;
   }
 }
+
+void SpaceStreet::Join() const { space_lessons::AddSteps(); }
 
 const ServeProfile& SpaceStreet::Serves() const { return SpaceServeProfile(); }
 

@@ -34,6 +34,7 @@ class SpaceStreet : public Street {
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;  // space_sound_rows.cpp
   const StreetLevels& Levels() const override;          // space_levels.cpp
+  void Join() const override;  // the lesson's steps
   std::string_view ArtFolder() const override { return "space"; }
   std::string_view KitchenArt() const override;
   const OrderIconLayout* OrderIcons() const override;  // space_order_icons.cpp

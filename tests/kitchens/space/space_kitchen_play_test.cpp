@@ -18,17 +18,22 @@
 #include "kitchen/play_reporter.h"
 #include "kitchen/serving.h"
 #include "kitchens/space/space_serve_profile.h"
+#include "kitchens/space/space_step_ids.h"
 #include "kitchens/street_play_fixture.h"
 #include "kitchens/texmex/texmex_records.h"
 #include "level/game_manager.h"
 #include "missions/mission_system_manager.h"
 #include "missions/new_mission_manager.h"
+#include "platform/collider.h"
 #include "platform/scene.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
+#include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "state/stored_unlocks.h"
+#include "tutorial/on_boarding.h"
 #include "state/stored_street_counters.h"
 
 namespace kalvette::testing {
@@ -230,6 +235,50 @@ TEST_F(SpacePlayTest, TheStarSteakRushIsJudgedAtTheFourthDishOrStartsOverAfterTe
     }
     EXPECT_EQ(Done(kSpace, 12), c.done) << c.name;
   }
+}
+
+// The first level's star steak order is taught step by step; each step takes
+// only the touch its hand shows, and the lesson hands the level back once the
+// dish is served.
+TEST_F(SpacePlayTest, TheFirstLessonIsPassedByFollowingTheHand) {
+  Global::IsSpaceStreetGamePlayBoardingDone.Set(false);
+  PlayLevel(1, {"650"});
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  driver.Wait(1.5);
+  const auto showing = [] { return OnBoarding::Instance()->currentBoardingID; };
+  ASSERT_EQ(showing(), tapOnStarSteak);
+  EXPECT_TRUE(OnBoarding::Instance()->disableTimer) << "the clock runs during the lesson";
+
+  Tap(Kitchen().PlateStack());
+  EXPECT_FALSE(Dish(0).canPutIngredients) << "the plate stack took a tap before its step";
+  Tap(Kitchen().RawTray(0));
+  EXPECT_EQ(showing(), waitForStarSteakToCook);
+  driver.Wait(8);
+  ASSERT_EQ(showing(), tapOnSpacePlate) << "the cooked star steak did not move the lesson on";
+  Tap(Kitchen().PlateStack());
+  ASSERT_TRUE(Dish(0).canPutIngredients);
+  EXPECT_EQ(showing(), dragStarSteakOnPlate);
+  Drag("StarSteak", "Plate0");
+  ASSERT_EQ(Dish(0).productID, Ids::Ss);
+  EXPECT_EQ(showing(), dragStarSteakToCustomer);
+  EXPECT_FALSE(Global::IsSpaceStreetGamePlayBoardingDone.Get());
+
+  Drag("Plate0", customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_TRUE(Global::IsSpaceStreetGamePlayBoardingDone.Get());
+  EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying);
+  EXPECT_FALSE(OnBoarding::Instance()->disableTimer);
+  EXPECT_TRUE(Kitchen().dustbin->GetComponent<platform::BoxCollider>()->Enabled()) << "the bin stayed off";
+}
+
+// A later level means the first lessons are behind the player.
+TEST_F(SpacePlayTest, ALaterLevelMarksTheFirstLessonsTaken) {
+  Global::IsSpaceStreetGamePlayBoardingDone.Set(false);
+  PlayLevel(4, {"650"});
+  EXPECT_TRUE(Global::IsSpaceStreetGamePlayBoardingDone.Get());
+  EXPECT_TRUE(Global::IsSpaceStreetLevelResultBoardingDone.Get());
+  EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying);
 }
 
 }  // namespace
