@@ -9,9 +9,8 @@
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_records.h"
 #include "kitchens/texmex/texmex_street.h"
+#include "missions/mission_rows.h"
 #include "missions/mission_table.h"
-#include "missions/new_mission_manager.h"
-#include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
 #include "state/stored_street_counters.h"
 
@@ -21,80 +20,24 @@ namespace {
 constexpr int kStreet = 2;
 using K = MaxiconKitchenManager;
 
-template <typename Entry, typename Rows>
-const Rows* EntryOf(const std::vector<Entry>& all, Rows Entry::* rows) {
-  return kStreet < static_cast<int>(all.size()) ? &(all[kStreet].*rows) : nullptr;
-}
+namespace rows = mission_rows;
+using rows::Count;
+using rows::Holds;
+using rows::LevelAt;
+using rows::RowsUpgraded;
 
-const std::vector<ApplianceUpgrade>* Appliances() {
-  return EntryOf(UpgradeManager::applianceUpgradePerCity, &ApplianceUpgradePerCity::applianceUpgrade);
-}
-const std::vector<IngredientUpgrade>* Ingredients() {
-  return EntryOf(UpgradeManager::ingredientUpgardePerCity, &IngredientUpgardePerCity::ingredientUpgrade);
-}
-const std::vector<ProductUpgrade>* Products() {
-  return EntryOf(UpgradeManager::productUpgradePerCity, &ProductUpgradePerCity::productUpgrade);
-}
-const std::vector<InteriorUpgrade>* Exterior() {
-  return EntryOf(UpgradeManager::exteriorUpgradePerCity, &ExteriorUpgradePerCity::interiorUpgrade);
-}
-
-// A row the table lacks reads as not upgraded.
-template <typename Row>
-int LevelAt(const std::vector<Row>* rows, int row) {
-  return rows && row < static_cast<int>(rows->size()) ? (*rows)[static_cast<std::size_t>(row)].upgradeLevel : 0;
-}
-std::function<int()> ApplianceLevel(int row) {
-  return [row] { return LevelAt(Appliances(), row); };
-}
-std::function<int()> ProductLevel(int row) {
-  return [row] { return LevelAt(Products(), row); };
-}
-
-template <typename Row>
-int RowsUpgraded(const std::vector<Row>* rows) {
-  int n = 0;
-  if (rows)
-    for (const Row& r : *rows) n += r.upgradeLevel > 0 ? 1 : 0;
-  return n;
-}
-
-// A decoration counts each of its tip steps once it is put up at all.
-int TipSteps() {
-  int n = 0;
-  if (const auto* items = Exterior())
-    for (const InteriorUpgrade& item : *items)
-      if (item.upgradeLevel > 0)
-        for (int tip : item.tipValue) n += tip > 0 ? 1 : 0;
-  return n;
-}
-
-std::optional<int> ExteriorItems() {
-  const auto* items = Exterior();
-  return items ? std::optional<int>(static_cast<int>(items->size())) : std::nullopt;
-}
-
-template <typename Kind>
-std::function<int()> Count(const Stored<Kind>& counter) {
-  return [&counter] { return counter.Get(); };
-}
-std::function<int()> Holds(const bool& flag) {
-  return [&flag] { return flag ? 1 : 0; };
-}
-
-// A row's level against the mission's own target, looked up when checked.
+std::function<int()> ApplianceLevel(int row) { return rows::ApplianceLevel(kStreet, row); }
+std::function<int()> ProductLevel(int row) { return rows::ProductLevel(kStreet, row); }
 std::function<int()> LevelReaches(std::function<int()> level, int mission) {
-  return [level = std::move(level), mission] {
-    const auto* m = NewMissionManager::Find(kStreet, mission - 1);
-    return m && level() >= m->targetProgress ? 1 : 0;
-  };
+  return rows::LevelReaches(std::move(level), kStreet, mission);
 }
 
 StreetMissions Build() {
   const GoalRule counted = Strict(CountedRule());
   const GoalRule flag = Strict(FlagRule());
   const auto fillings = [] {
-    return std::min(LevelAt(Ingredients(), K::quesadillaRow), LevelAt(Ingredients(), K::chickenSteakRow));
+    return std::min(LevelAt(rows::Ingredients(kStreet), K::quesadillaRow),
+                    LevelAt(rows::Ingredients(kStreet), K::chickenSteakRow));
   };
   StreetMissions table;
   table.cases = {
@@ -112,14 +55,17 @@ StreetMissions Build() {
       {13, flag, Holds(Global::isFillTheTabletopWithDifferentDishes), {}},
       {14, counted, ApplianceLevel(K::plateLook), {}},
       {16, counted, Count(Global::NoOfCustomersServedInTexMex), {}},
-      {17, counted, [] { return RowsUpgraded(Ingredients()) + RowsUpgraded(Products()); }, {}},
+      {17,
+       counted,
+       [] { return RowsUpgraded(rows::Ingredients(kStreet)) + RowsUpgraded(rows::Products(kStreet)); },
+       {}},
       {18, counted, Count(Global::NoOfChurrosServed), {}},
       {19, counted, [] { return Global::TexMexDishesMade(); }, {}},
-      {20, counted, TipSteps, {}},
+      {20, counted, [] { return rows::TipSteps(kStreet); }, {}},
       {21, counted, ApplianceLevel(K::cornPlates), {}},
       {22, counted, Count(Global::NoOfCornDishesServed), {}},
       // Every decoration put up at least once.
-      {23, counted, [] { return RowsUpgraded(Exterior()); }, ExteriorItems},
+      {23, counted, [] { return RowsUpgraded(rows::Exterior(kStreet)); }, [] { return rows::ExteriorItems(kStreet); }},
       {24, counted, Count(Global::NoOfMainDishesServedInTexMex), {}},
   };
   return table;
