@@ -39,8 +39,9 @@ std::vector<BotIngredient> Ingredients() {
   const kalvette::PanPlateRoles& roles = K::Roles();
   std::vector<BotIngredient> list;
   for (const auto& main : roles.mains) {
-    list.push_back({main.ingredientId,
-                    {.pick = main.name, .start = main.rawTray + "#", .making = main.name + "Cooking", .makeSeconds = 8}});
+    list.push_back(
+        {main.ingredientId,
+         {.pick = main.name, .start = main.rawTray + "#", .making = main.name + "Cooking", .makeSeconds = 8}});
   }
   for (const auto& side : roles.sides) list.push_back({side.ingredientId, {.pick = side.tray + "#"}});
   return list;

@@ -90,10 +90,10 @@ std::vector<ShotPlan> SpaceShots() {
       {"space_level_play_max",
        [](Driver& d, std::string* error) {
          UpgradesAt(3);
-         for (const auto* flag : {&kalvette::Global::SpaceKababUnlocked, &kalvette::Global::GrilledSpaceCrabUnlocked,
-                                  &kalvette::Global::AstroBurritoUnlocked,
-                                  &kalvette::Global::WhiteRiceWithChopStickUnlocked,
-                                  &kalvette::Global::TessaractChurrosUnlocked})
+         for (const auto* flag :
+              {&kalvette::Global::SpaceKababUnlocked, &kalvette::Global::GrilledSpaceCrabUnlocked,
+               &kalvette::Global::AstroBurritoUnlocked, &kalvette::Global::WhiteRiceWithChopStickUnlocked,
+               &kalvette::Global::TessaractChurrosUnlocked})
            flag->Set(1);
          kalvette::Global::TessaractChurrosCount.Set(8);
          if (!Playing(d, 28, kBusy, error)) return false;

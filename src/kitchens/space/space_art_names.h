@@ -129,10 +129,10 @@ inline constexpr CustomerLook kCast[10] = {
 // cards' titles, and the exterior items' titles as the prefix "extSpace_"
 // followed by the item's name.
 inline constexpr std::string_view kCardTitles[] = {
-    "upgSpacePlates",  "upgStarSteakPans", "upgZingMachine", "upgSpacePlateStack", "upgSpaceFoodWarmer",
-    "upgSpaceCrabPans", "upgAstroBurritoPans", "upgKababGrill", "upgStarSteak",     "upgSpaceCrab",
-    "upgAstroBurrito", "upgRanceSauce",    "upgSpaceSalad",  "upgWhiteRice",       "upgNeutronZing",
-    "upgSpaceKabab",   "upgTessaractChurros",
+    "upgSpacePlates",   "upgStarSteakPans",    "upgZingMachine", "upgSpacePlateStack", "upgSpaceFoodWarmer",
+    "upgSpaceCrabPans", "upgAstroBurritoPans", "upgKababGrill",  "upgStarSteak",       "upgSpaceCrab",
+    "upgAstroBurrito",  "upgRanceSauce",       "upgSpaceSalad",  "upgWhiteRice",       "upgNeutronZing",
+    "upgSpaceKabab",    "upgTessaractChurros",
 };
 inline constexpr std::string_view kExteriorTitlePrefix = "extSpace_";
 

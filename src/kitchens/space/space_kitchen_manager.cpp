@@ -1,6 +1,5 @@
 #include "kitchens/space/space_kitchen_manager.h"
 
-
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/space/space_cooker.h"
@@ -156,7 +155,8 @@ void SpaceStreetKitchenManager::PrepareStations() {
     if (level < 0 || level >= static_cast<int>(pictures.size())) continue;
     for (int i = m.firstPan; i < m.firstPan + 4 && i < static_cast<int>(fryingPan.size()); ++i) {
       platform::Node* pan = fryingPan[static_cast<std::size_t>(i)].Get();
-      if (auto* r = pan ? pan->GetComponent<platform::SpriteRenderer>() : nullptr) r->sprite = pictures[static_cast<std::size_t>(level)];
+      if (auto* r = pan ? pan->GetComponent<platform::SpriteRenderer>() : nullptr)
+        r->sprite = pictures[static_cast<std::size_t>(level)];
     }
   }
 }

@@ -54,7 +54,8 @@ NodeFinder LaidPlate() {
 std::vector<StepRow> Rows() {
   const NodeFinder steak = aims::Named("StarSteak", "Raw");
   std::vector<StepRow> rows;
-  rows.push_back({.id = tapOnStarSteak, .text = "spaceGuideTapSteak", .pose = Pose::hello, .hand = Tap(RawStarSteak())});
+  rows.push_back(
+      {.id = tapOnStarSteak, .text = "spaceGuideTapSteak", .pose = Pose::hello, .hand = Tap(RawStarSteak())});
   rows.push_back({.id = waitForStarSteakToCook, .text = "spaceGuideSteakCooks", .pose = Pose::think});
   rows.push_back({.id = tapOnSpacePlate, .text = "spaceGuidePlate", .hand = Tap(PlateStack())});
   rows.push_back({.id = dragStarSteakOnPlate, .text = "spaceGuideSteakOnPlate", .hand = Drag(steak, LaidPlate())});

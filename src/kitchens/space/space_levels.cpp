@@ -1,8 +1,8 @@
 // The space street's levels and their result, as the level and result screens ask.
 
-#include "kitchens/space/space_street.h"
 #include "analytics/analytics_event_name.h"
 #include "kitchens/space/space_art_names.h"
+#include "kitchens/space/space_street.h"
 
 namespace kalvette {
 

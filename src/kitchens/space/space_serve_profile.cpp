@@ -1,7 +1,7 @@
 #include "kitchens/space/space_serve_profile.h"
 
-#include "kitchen/play_reporter.h"
 #include "kitchen/pan_plate_serving.h"
+#include "kitchen/play_reporter.h"
 #include "kitchens/space/space_kitchen_manager.h"
 #include "kitchens/space/space_product_ids.h"
 #include "missions/mission_system_manager.h"

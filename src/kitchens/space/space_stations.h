@@ -4,8 +4,8 @@
 // stand.
 
 #include "appliances/dessert_stand.h"
-#include "appliances/row_drink_filling.h"
 #include "appliances/potato_wedges_manager.h"
+#include "appliances/row_drink_filling.h"
 #include "platform/component.h"
 
 namespace kalvette {

@@ -27,14 +27,14 @@ class SpaceStreet : public Street {
   const UnlockTable& Unlocks() const override;
   const ServeProfile& Serves() const override;
   std::shared_ptr<const PlateRules> Plates() const override;
-  const StreetCards* Cards() const override;            // space_upgrade_cards.cpp
-  const StreetMissions* Missions() const override;      // space_missions.cpp
-  const StreetExterior* Exterior() const override;      // space_exterior.cpp
-  const StreetMapCard* MapCard() const override;        // space_map_card.cpp
+  const StreetCards* Cards() const override;        // space_upgrade_cards.cpp
+  const StreetMissions* Missions() const override;  // space_missions.cpp
+  const StreetExterior* Exterior() const override;  // space_exterior.cpp
+  const StreetMapCard* MapCard() const override;    // space_map_card.cpp
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;  // space_sound_rows.cpp
   const StreetLevels& Levels() const override;          // space_levels.cpp
-  void Join() const override;  // the lesson's steps
+  void Join() const override;                           // the lesson's steps
   std::string_view ArtFolder() const override { return "space"; }
   std::string_view KitchenArt() const override;
   const OrderIconLayout* OrderIcons() const override;  // space_order_icons.cpp

@@ -11,12 +11,12 @@
 #include "appliances/frying_pan_details.h"
 #include "customers/customer_handler.h"
 #include "kitchen/plate_details.h"
+#include "kitchen/play_reporter.h"
 #include "kitchen/product_manager.h"
+#include "kitchen/serving.h"
 #include "kitchens/space/space_kitchen_manager.h"
 #include "kitchens/space/space_product_ids.h"
 #include "kitchens/space/space_records.h"
-#include "kitchen/play_reporter.h"
-#include "kitchen/serving.h"
 #include "kitchens/space/space_serve_profile.h"
 #include "kitchens/space/space_step_ids.h"
 #include "kitchens/street_play_fixture.h"
@@ -32,9 +32,9 @@
 #include "state/level_counters.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
 #include "tutorial/on_boarding.h"
-#include "state/stored_street_counters.h"
 
 namespace kalvette::testing {
 namespace {
@@ -83,8 +83,9 @@ class SpacePlayTest : public StreetPlayTest {
     driver.Wait(8);
   }
   static void SetStoredLevel(int applianceRow, int level) {
-    UpgradeManager::applianceUpgradePerCity[kSpace].applianceUpgrade[static_cast<std::size_t>(applianceRow)].upgradeLevel =
-        level;
+    UpgradeManager::applianceUpgradePerCity[kSpace]
+        .applianceUpgrade[static_cast<std::size_t>(applianceRow)]
+        .upgradeLevel = level;
   }
   // A star steak dish served, as the serving sequence reports it.
   void ServeStarSteak() {

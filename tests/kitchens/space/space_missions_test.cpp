@@ -63,7 +63,7 @@ Step LevelOf(std::function<int&()> level) {
 struct Case {
   int mission;
   Step step;
-  bool showsProgress;  // a counted mission shows how far it is while open
+  bool showsProgress;      // a counted mission shows how far it is while open
   int shortProgress = -1;  // what it shows one short, when not the target less one
 };
 
