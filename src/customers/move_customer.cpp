@@ -234,11 +234,16 @@ void MoveCustomer::SendAway() {
   DropOrderIcons();
 }
 
+// Counted once, as the customer starts to leave: a served woman adds one to
+// the run; anyone else (a man, or a woman who gave up waiting) breaks it.
+// Counting once also keeps a man still walking out from breaking the run of
+// a woman served after him.
 void MoveCustomer::CountWomanServed() {
   if (isWomenServedCheckOnce || !isGoing || !Street::Here().Customers().countsWomenServed) return;
+  isWomenServedCheckOnce = true;
   auto* traits = node().GetComponent<CustomerCharacterstics>();
-  if (traits && traits->isWoman) {
-    isWomenServedCheckOnce = true;
+  const CustomerDetail& live = Live();
+  if (traits && traits->isWoman && live.isServed && !live.isWaitingTimeOver) {
     ++Global::noOfWomenServedInALevelBreakFast;
     MissionSystemManager::CheckMissions();
   } else {

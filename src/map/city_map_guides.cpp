@@ -4,6 +4,9 @@
 
 #include "map/city_selection_state.h"
 
+#include "kitchen/street.h"
+#include "map/street_map_card.h"
+
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/menu_system.h"
@@ -53,8 +56,31 @@ void CitySelectionState::OpenQuestsOnEntering() {
 }
 
 // The welcome on a first visit, which leads to the first street's card.
-// TODO(events): the cruise's step once its feature exists. TODO(kitchens/space): the space street's
-// tour (the map moving under the guide, then the unlock button), with that street.
+// TODO(events): the cruise's step once its feature exists.
 void CitySelectionState::ShowOnBoarding() { lessons::CityMapOpened(Global::isShowingDailyReward); }
+
+// A street's own tour of the map waits for a clear map: no popup over it and
+// no lesson step showing. The first street whose tour is due starts it, and
+// no other tour starts on the same visit.
+void CitySelectionState::CheckMapTours() {
+  if (tourStarted_ || TutorialStepRunning() || !IsAnyPopUpActive()) return;
+  for (const Street* street : Street::All()) {
+    const StreetMapCard* card = street ? street->MapCard() : nullptr;
+    const StreetMapTour* tour = card ? card->tour : nullptr;
+    if (!tour || !tour->due || !tour->start || !tour->due()) continue;
+    tourStarted_ = true;
+    tour->start({.map = this, .scroll = [this](bool on) {
+                   if (platform::UiScrollView* scroll = screenScroll.Get()) scroll->SetEnabled(on);
+                 }});
+    return;
+  }
+}
+
+void CitySelectionState::TellToursOfCity(int city) {
+  for (const Street* street : Street::All()) {
+    const StreetMapCard* card = street ? street->MapCard() : nullptr;
+    if (card && card->tour && card->tour->citySelected) card->tour->citySelected(city);
+  }
+}
 
 }  // namespace kalvette

@@ -114,6 +114,7 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   AddHotAirBalloon(grid.node(), s);
   s.CityMapScreenCanvas = RefTo(canvas.node());
   s.gridPos = RefTo(grid);
+  s.screenScroll = platform::Ref<platform::UiScrollView>(&scroll);
 
   kit::Button career =
       Go(screen, "CareerButton", "mapCareer", kBottomLeft, {150, 12}, kit::ButtonKind::kOther, {220, 88});
@@ -201,8 +202,8 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   struct BarRow {
     const char* name;
     const char* key;
-    platform::Ref<platform::UiImage> StatScreen::* bar;
-    platform::Ref<platform::UiLabel> StatScreen::* text;
+    platform::Ref<platform::UiImage> StatScreen::*bar;
+    platform::Ref<platform::UiLabel> StatScreen::*text;
   };
   constexpr BarRow kBars[] = {{"Kitchen", "mapStatKitchen", &StatScreen::kitchenBar, &StatScreen::kitchenText},
                               {"Exterior", "mapStatExterior", &StatScreen::exteriorBar, &StatScreen::exteriorText}};

@@ -117,6 +117,7 @@ void CitySelectionState::OnEnter() {
   CheckCities();
   CheckChallengeCompleted();
   ShowOnBoarding();
+  tourStarted_ = false;
   if (Global::cityID >= 0 && Global::cityID < MapTables::kStreets) {
     Global::allLevelComplete = Global::allLevelComplete || CityProgress::AllComplete(Global::cityID, false);
   }
@@ -164,6 +165,7 @@ void CitySelectionState::Update() {
     }
   }
   CountDown();
+  CheckMapTours();
 }
 
 void CitySelectionState::ExitGame() { platform::Engine::RequestQuit(); }
@@ -265,6 +267,7 @@ void CitySelectionState::CheckCities() {
 }
 
 void CitySelectionState::OnSelectCity(int city) {
+  TellToursOfCity(city);
   if (MenuSystem::isBackDisabled || !MapTables::IsStreet(city) || !lessons::CityCardAllowed(city)) return;
   if (Unlocked(city)) {
     isPlayButtonClicked = true;

@@ -20,6 +20,7 @@
 #include "platform/ui_image.h"
 #include "platform/ui_label.h"
 #include "platform/ui_rect.h"
+#include "platform/ui_scroll_view.h"
 #include "shell/menu_state.h"
 #include "state/stored.h"
 
@@ -147,6 +148,7 @@ class CitySelectionState : public MenuState {
   platform::Ref<platform::Node> loginPopup;
   platform::Ref<platform::Node> CityMapScreenCanvas;
   platform::Ref<platform::UiRect> gridPos;  // the scrolled map
+  platform::Ref<platform::UiScrollView> screenScroll;
   std::vector<CityCard> cities;
   StatScreen stats;
   UnlockPopup cityUnlockInfoObjects;
@@ -182,6 +184,9 @@ class CitySelectionState : public MenuState {
   bool HandleBack();
   // True when no popup lies over the map.
   bool IsAnyPopUpActive() const;
+  // A street's tour of the map, once a visit, when the map is clear (city_map_guides.cpp).
+  void CheckMapTours();
+  void TellToursOfCity(int city);
 
   // --- the cards ---
   void CheckCities();
@@ -274,6 +279,7 @@ class CitySelectionState : public MenuState {
 
   int lockedTapCity_ = -1;
   bool enteredOnce_ = false;  // the first entry of this scene's map shows a level-up left pending
+  bool tourStarted_ = false;  // a street's map tour started on this visit
   platform::RoutineId bonusTimer_{};
   platform::RoutineId statScreenWait_{};  // a stat panel waiting for its street's art
 };

@@ -7,11 +7,33 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "state/stored.h"
 
+namespace platform {
+class Component;
+}
+
 namespace kalvette {
+
+// What the city map lends a street's tour of it.
+struct MapTourHost {
+  platform::Component* map = nullptr;   // runs the tour's routines while the map is shown
+  std::function<void(bool on)> scroll;  // lets the player scroll the map, or holds it still
+};
+
+// A street's guided tour of the city map (say, to its unlock button). The map
+// asks `due` on each frame of a visit while nothing lies over it and no
+// lesson step shows, and starts the first tour that is due, once a visit.
+struct StreetMapTour {
+  std::function<bool()> due;
+  std::function<void(const MapTourHost& host)> start;
+  // The player chose a street on the map; told before the map answers, also
+  // while the back key is held off.
+  std::function<void(int city)> citySelected;
+};
 
 struct StreetMapCard {
   std::string_view nameKey;
@@ -57,6 +79,8 @@ struct StreetMapCard {
   int noticeFrom = 0;
   int noticeTo = 0;
   std::string_view noticeKey;
+  // Its tour of the city map; none for most streets.
+  const StreetMapTour* tour = nullptr;
 };
 
 }  // namespace kalvette

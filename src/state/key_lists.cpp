@@ -620,7 +620,7 @@ const std::array<std::string_view, 602> UnloadGlobal::allKeys = {
 // statistics, holiday offers, quest and save-dialog flags, dessert refills,
 // permissions, starter pack, party bus, demo, daily quests and the recipe
 // counter.
-const std::array<std::string_view, 160> UnloadGlobal::allKeys1 = {
+const std::array<std::string_view, 161> UnloadGlobal::allKeys1 = {
     "TC",
     "TG",
     "TB",
@@ -629,6 +629,7 @@ const std::array<std::string_view, 160> UnloadGlobal::allKeys1 = {
     "gameSession",
     "versionCode",
     "itemIDTexMex",
+    "itemIDSpaceStreet",  // the space street's dish list goes with the Tex-Mex one
     "bundleVersion",
     "OfferBuyCounterDuringChristmas",
     "PreOfferDay",

@@ -116,6 +116,17 @@ TEST_F(KeyCatalogueTest, DeletesWhatItListsAndKeepsTheRest) {
   EXPECT_EQ(Global::CookiesCount.Get(), 8);
 }
 
+// Each street's list of the dishes ever made goes with the progress, so a
+// fresh start does not find its every-dish mission already partly done.
+TEST_F(KeyCatalogueTest, BothStreetsDishListsGoWithTheProgress) {
+  for (std::string_view key : {"itemIDTexMex", "itemIDSpaceStreet"}) VX_Data::SetString(key, "39|41|");
+  UnloadGlobal::ResetAllPlayerPrefData();
+  for (std::string_view key : {"itemIDTexMex", "itemIDSpaceStreet"}) {
+    EXPECT_FALSE(VX_Data::HasKey(key)) << key;
+    EXPECT_EQ(VX_Data::GetString(key, ""), "") << key;
+  }
+}
+
 TEST_F(KeyCatalogueTest, RunsOnAnEmptyStore) {
   UnloadGlobal::ResetAllPlayerPrefData();
   UnloadGlobal::DeleteAllDailyQuestRelatedKeys();
