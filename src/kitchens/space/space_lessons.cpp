@@ -7,6 +7,7 @@
 #include "kitchens/space/space_kitchen_manager.h"
 #include "kitchens/space/space_product_ids.h"
 #include "kitchens/space/space_step_ids.h"
+#include "kitchens/space/space_street.h"
 #include "platform/world.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -54,6 +55,11 @@ NodeFinder LaidPlate() {
 std::vector<StepRow> Rows() {
   const NodeFinder steak = aims::Named("StarSteak", "Raw");
   std::vector<StepRow> rows;
+  // The city map's tour, which the map starts (space_map_tour.cpp).
+  rows.push_back({.id = cityMapScreenMovement, .text = "spaceGuideMapTour", .pose = Pose::hello});
+  rows.push_back({.id = tapOnSpaceStreetUnlockBtn,
+                  .text = "spaceGuideUnlock",
+                  .hand = Tap(aims::Named("City_" + std::to_string(SpaceStreet::kCity + 1)))});
   rows.push_back(
       {.id = tapOnStarSteak, .text = "spaceGuideTapSteak", .pose = Pose::hello, .hand = Tap(RawStarSteak())});
   rows.push_back({.id = waitForStarSteakToCook, .text = "spaceGuideSteakCooks", .pose = Pose::think});
