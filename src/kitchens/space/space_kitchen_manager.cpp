@@ -59,6 +59,9 @@ PanPlateRoles MakeRoles() {
   // Glasses under the machine and mains in the warmer are not left over here.
   r.leftovers = {.cups = false, .warmer = false};
   r.pickExemptStored = true;
+  // Under a held star steak the first half of the plates rest; under anything else, the fourth plate on.
+  r.plateRest = {PlateRest::firstHalf, PlateRest::fromThree, PlateRest::fromThree,
+                 PlateRest::fromThree, PlateRest::fromThree, PlateRest::fromThree};
   r.appetizerTrayStored = true;
   r.dessertPictureStored = false;
   r.chefShowsLockedSets = true;
