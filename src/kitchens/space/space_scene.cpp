@@ -63,6 +63,13 @@ glm::vec3 SpaceUnder(const platform::Node& parent, float x, float y, float z) {
   return {world.x, world.y, z};
 }
 
+platform::Node& SpaceLockedLook(SpaceSceneParts& parts, platform::Node& place, const std::string& name) {
+  constexpr int kLockOrder = 12;
+  platform::Node& cover = scene_kit::Child(place, name, {0, 0, -0.05f});
+  scene_kit::Picture(cover, parts.Sprite(art::kPlateLock), kLockOrder);
+  return cover;
+}
+
 std::shared_ptr<platform::Sprite> SpaceSceneParts::Level(std::string_view stem, int level) const {
   return Sprite(std::string(stem) + std::to_string(level));
 }

@@ -7,6 +7,7 @@
 // its customers. Pictures come from the street's art bundle.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/node.h"
@@ -38,6 +39,9 @@ void BuildSpaceCooker(SpaceSceneParts& parts, platform::Node& range);
 // The range's effects, which the cooker and the grill share.
 void SpaceSteam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp);
 void SpaceSizzle(platform::ParticleSystem& fx);
+// How a place not bought yet is drawn: every locked place of the galley (a
+// plate's place, a kabab rack) takes its cover from here, so one drawing serves them all.
+platform::Node& SpaceLockedLook(SpaceSceneParts& parts, platform::Node& place, const std::string& name);
 // A point of the layout (reference pixels, y down) as a local position under `parent`, at local depth z.
 glm::vec3 SpaceUnder(const platform::Node& parent, float x, float y, float z);
 

@@ -25,7 +25,7 @@ constexpr float kGrillX = 135, kGrillY = 620;
 constexpr glm::vec2 kRawAt = {50, 585};
 constexpr glm::vec2 kRackAt[5] = {{135, 585}, {220, 585}, {50, 660}, {135, 660}, {220, 660}};
 constexpr glm::vec2 kFinger = {84, 66};
-constexpr int kLevels = 4, kBodyOrder = 3, kRackOrder = 4, kKababOrder = 5, kLockOrder = 12;
+constexpr int kLevels = 4, kBodyOrder = 3, kRackOrder = 4, kKababOrder = 5;
 
 void BuildRacks(SpaceSceneParts& parts, platform::Node& body, PotatoWedgesManager& grill) {
   for (int i = 0; i < 5; ++i) {
@@ -33,8 +33,7 @@ void BuildRacks(SpaceSceneParts& parts, platform::Node& body, PotatoWedgesManage
     platform::Node& rack =
         Child(body, "Kabab Rack" + std::to_string(i), SpaceUnder(body, kRackAt[i].x, kRackAt[i].y, -0.05f));
     Picture(rack, parts.Sprite(art::kKababStand), kRackOrder);
-    platform::Node& cover = Child(rack, "Cover", {0, 0, -0.05f});
-    Picture(cover, parts.Sprite(art::kPlateLock), kLockOrder);
+    SpaceLockedLook(parts, rack, "Cover");
     platform::Node& kabab = Child(rack, "Appetizer" + std::to_string(i), {0, Px(6), -0.02f});
     Picture(kabab, parts.Level(art::kKabab, 0), kKababOrder);
     Touchable(kabab, {Px(kFinger.x), Px(kFinger.y)});

@@ -31,7 +31,7 @@ constexpr float kFrontY = 652;
 constexpr float kStackX = 300;
 constexpr float kPodXs[3] = {385, 465, 545};
 constexpr float kTrayXs[3] = {960, 1050, 1140};
-constexpr int kBoardOrder = 1, kPlateOrder = 6, kDishOrder = 7, kLockOrder = 12, kTrayOrder = 5;
+constexpr int kBoardOrder = 1, kPlateOrder = 6, kDishOrder = 7, kTrayOrder = 5;
 
 // The dish's layers: the main, the sauce under its edge, salad and rice behind.
 struct Layer {
@@ -78,9 +78,7 @@ void BuildPlate(SpaceSceneParts& parts, platform::Node& row, int id) {
     part.SetLocalScale(glm::vec3(at.scale));
     part.SetActive(false);
   }
-  platform::Node& lock = Child(plate, "Lock", {0, 0, -0.05f});
-  Picture(lock, parts.Sprite(art::kPlateLock), kLockOrder);
-  m.slabLock.emplace_back(&lock);
+  m.slabLock.emplace_back(&SpaceLockedLook(parts, plate, "Lock"));
   plate.SetActive(false);
   m.slab.emplace_back(&plate);
 }
