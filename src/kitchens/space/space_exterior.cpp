@@ -26,10 +26,10 @@ const StreetExterior* SpaceStreet::Exterior() const {
               {"rocket", {70, 548}},
               {"robot", {185, 552}},
               {"moonRock", {310, 556}},
-              {"telescope", {420, 548}},
-              {"bench", {880, 552}},
-              {"lamps", {1000, 546}},
-              {"planter", {1130, 550}},
+              {"telescope", {905, 548}},
+              {"bench", {1010, 552}},
+              {"lamps", {1120, 546}},
+              {"planter", {1220, 550}},
           },
   };
   return &look;
