@@ -15,7 +15,7 @@ bool PanPlateCookerMenu::Enabled() const { return enabled_.Get() && (options_.in
 
 void PanPlateCookerMenu::Cook(platform::Node& item, int line) const {
   const PanPlateMain& main = roles_.mains[static_cast<std::size_t>(line)];
-  const bool top = options_.inChef && Global::isSuperChefGameMode;
+  const bool top = options_.chefTopLevel && Global::isSuperChefGameMode;
   const int level = top ? kTopLevel : rows::Stored(rows::Ingredient(main.ingredientRow));
   auto* kitchen = dynamic_cast<PanPlateKitchen*>(Kitchen::Current());
   if (auto* picture = item.GetComponent<platform::SpriteRenderer>(); picture && kitchen && kitchen->cooking) {

@@ -13,8 +13,10 @@
 namespace kalvette {
 
 struct PanPlateCookerOptions {
-  // The chef challenge plays with the cooker too, its items at the top level.
+  // The chef challenge plays with the cooker too.
   bool inChef = false;
+  // In the chef challenge its items show at the top level, else at the player's.
+  bool chefTopLevel = false;
   // Each item cooked, by line (a street's counter of what it made).
   std::function<void(int line)> onCooked;
 };

@@ -7,7 +7,7 @@ namespace kalvette::mission_rows {
 namespace {
 
 template <typename Entry, typename Rows>
-const Rows* EntryOf(const std::vector<Entry>& all, Rows Entry::*rows, int city) {
+const Rows* EntryOf(const std::vector<Entry>& all, Rows Entry::* rows, int city) {
   return city >= 0 && city < static_cast<int>(all.size()) ? &(all[static_cast<std::size_t>(city)].*rows) : nullptr;
 }
 
