@@ -37,11 +37,11 @@ CookerLine BuildLane(SpaceSceneParts& parts, platform::Node& cooker, int k) {
   const char* placeNames[3] = {" Entry", " Inside", " Pick-up"};
   for (int i = 0; i < 3; ++i) {
     line.places[static_cast<std::size_t>(i)] =
-        Child(cooker, main.name + placeNames[i], SpaceUnder(cooker, kPlaceXs[i], y, -0.1f));
+        Child(cooker, main.name + placeNames[i], pan_plate_scene::Under(cooker, {kPlaceXs[i], y}, -0.1f));
   }
-  platform::Node& pan = Child(cooker, main.name + " Belt Pan", SpaceUnder(cooker, kPlaceXs[0], y, -0.1f));
+  platform::Node& pan = Child(cooker, main.name + " Belt Pan", pan_plate_scene::Under(cooker, {kPlaceXs[0], y}, -0.1f));
   pan.SetLocalScale(glm::vec3(kPanScale));
-  Picture(pan, parts.Level(kPanStems[k], rows::Stored(rows::Appliance(main.panRow))), kPanOrder);
+  Picture(pan, parts.art.Level(kPanStems[k], rows::Stored(rows::Appliance(main.panRow))), kPanOrder);
   pan.AddComponent<AutoCookerPanHome>();
   // The item comes first: the kitchen and the cooker find it at index 0.
   platform::Node& item = Child(pan, "Cooking Ingredient", {0, 0, -0.05f});
@@ -53,15 +53,16 @@ CookerLine BuildLane(SpaceSceneParts& parts, platform::Node& cooker, int k) {
   SpaceSizzle(sizzle);
   sizzle.node().SetActive(false);
   auto& steam = Effect(pan, "Steam", {0, 0.5f, -0.1f}, 20);
-  SpaceSteam(steam, parts.Sprite(art::kSteam));
+  SpaceSteam(steam, parts.art.Sprite(art::kSteam));
   steam.node().SetActive(false);
   line.frying = platform::Ref(&sizzle);
   line.ready = platform::Ref(&steam);
   line.pan = platform::Ref(&pan);
-  platform::Node& idle = Child(cooker, main.name + " Ready Lamp", SpaceUnder(cooker, kLampX, y - 30, -0.3f));
-  Picture(idle, parts.Sprite(art::kLampReady), kLampOrder);
+  platform::Node& idle =
+      Child(cooker, main.name + " Ready Lamp", pan_plate_scene::Under(cooker, {kLampX, y - 30}, -0.3f));
+  Picture(idle, parts.art.Sprite(art::kLampReady), kLampOrder);
   platform::Node& busy = Child(cooker, main.name + " Busy Lamp", idle.LocalPosition());
-  Picture(busy, parts.Sprite(art::kLampBusy), kLampOrder);
+  Picture(busy, parts.art.Sprite(art::kLampBusy), kLampOrder);
   busy.SetActive(false);
   line.idle = platform::Ref(&idle);
   line.cooking = platform::Ref(&busy);
@@ -75,7 +76,7 @@ void BuildSpaceCooker(SpaceSceneParts& parts, platform::Node& range) {
   // The kitchen and the cooker's pans know the cooker by this name.
   platform::Node& cooker = Child(parts.kitchen, "AutoCooker", At(kCookerX, kCookerY, -0.8f));
   cooker.SetActive(false);  // shown by the kitchen in place of the range
-  Picture(cooker, parts.Sprite(art::kAutoCooker), kBodyOrder);
+  Picture(cooker, parts.art.Sprite(art::kAutoCooker), kBodyOrder);
   auto& manager = cooker.AddComponent<AutoCookerManager>();
   manager.menu = &SpaceCookerMenu();
   manager.standsOn = platform::Ref(&range);

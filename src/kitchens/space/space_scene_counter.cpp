@@ -28,7 +28,7 @@ std::string First(std::string_view stem) { return std::string(stem) + "0"; }
 // A plated dish shows its layers over the plate; the rest one picture each.
 void DressDish(SpaceSceneParts& parts, platform::Node& icon, int id, const std::vector<int>& recipe) {
   if (recipe.front() >= 0) {
-    Picture(icon, parts.Level(art::kPlate, 0), kIconOrder);
+    Picture(icon, parts.art.Level(art::kPlate, 0), kIconOrder);
     for (std::size_t i = 0; i < recipe.size(); ++i) {
       const int part = recipe[i];
       platform::Node& layer = Child(icon, "Layer" + std::to_string(part), {0, 0, -0.001f * static_cast<float>(i + 1)});
@@ -40,9 +40,9 @@ void DressDish(SpaceSceneParts& parts, platform::Node& icon, int id, const std::
   const std::string picture = id == Ids::neutronZing  ? First(art::kZingDelivery)
                               : id == Ids::spaceKabab ? First(art::kKabab)
                                                       : First(art::kChurrosDelivery);
-  Picture(icon, parts.Sprite(picture), kIconOrder);
+  Picture(icon, parts.art.Sprite(picture), kIconOrder);
   if (id == Ids::neutronZing) {
-    Picture(Child(icon, "Shadow", {0.014f, -0.635f, 0}), parts.Sprite(art::kGlassShadow), kIconOrder - 1);
+    Picture(Child(icon, "Shadow", {0.014f, -0.635f, 0}), parts.art.Sprite(art::kGlassShadow), kIconOrder - 1);
   }
 }
 
@@ -50,13 +50,13 @@ void DressDish(SpaceSceneParts& parts, platform::Node& icon, int id, const std::
 
 void BuildSpaceCounter(SpaceSceneParts& parts) {
   CounterPlan plan;  // the places stand where the first street's do
-  plan.coinPile = parts.Sprite(art::kCoinPile);
+  plan.coinPile = parts.art.Sprite(art::kCoinPile);
   auto menu = [&parts] {
     return BuildProductTemplates(
         parts.kitchen, Ids::kFirstProduct, parts.manager.street().Plates()->Recipes(),
         [&parts](platform::Node& icon, int id, const std::vector<int>& recipe) { DressDish(parts, icon, id, recipe); });
   };
-  BuildKitchenCounter(parts.kitchen, parts.manager, plan, menu, SheetPictures(parts.art));
+  BuildKitchenCounter(parts.kitchen, parts.manager, plan, menu, SheetPictures(parts.art.sheet));
 }
 
 }  // namespace kalvette

@@ -1,15 +1,12 @@
 // The stations around the worktop: the neutron zing machine against the
-// left wall (four glasses under its nozzles), the churros stand and the
-// food warmer in the front row, and the recycler at the front right.
+// left wall (four glasses under its nozzles) with the kabab grill below it,
+// the churros stand and the food warmer in the front row, and the recycler at
+// the front right.
 
 #include <string>
 
 #include "appliances/dessert_stand.h"
-#include "appliances/drink_dispenser.h"
-#include "kitchen/ingredient_details.h"
-#include "kitchen/kitchen_records.h"
 #include "kitchen/kitchen_scene_kit.h"
-#include "kitchen/product_details.h"
 #include "kitchens/space/space_art_names.h"
 #include "kitchens/space/space_kitchen_manager.h"
 #include "kitchens/space/space_scene.h"
@@ -20,131 +17,99 @@ namespace kalvette {
 
 using namespace scene_kit;
 namespace art = space_art;
+namespace kit = pan_plate_scene;
 
 namespace {
 
-constexpr float kMachineX = 135, kMachineY = 440;
-constexpr float kGlassXs[4] = {66, 112, 158, 204};  // under the nozzles
-constexpr float kGlassY = 478, kGlassScale = 0.8f;
-constexpr float kLampX = 135, kLampY = 384;
-constexpr float kChurrosX = 665, kChurrosY = 652;
-constexpr float kChurrosXs[8] = {-56, -40, -24, -8, 8, 24, 40, 56};
-constexpr float kWarmerX = 830, kWarmerY = 652;
-// A kept main is drawn no wider than its cell, so it stays inside the warmer.
-constexpr float kSlotXs[4] = {770, 810, 850, 890};
-constexpr float kKeptScale = 0.32f;
-constexpr float kBinX = 1228, kBinY = 656;
-constexpr int kBodyOrder = 3, kGlassOrder = 6, kPieceOrder = 6;
+constexpr int kPieceOrder = 6;
 
-void BuildZingMachine(SpaceSceneParts& parts, platform::Node& root) {
-  platform::Node& body = Child(root, "Zing Machine", At(kMachineX, kMachineY, -1.0f));
-  Picture(body, parts.Level(art::kZingMachine, 0), kBodyOrder);
-  auto& machine = body.AddComponent<BeverageManager>();
-  machine.filling = &root.GetComponent<SpaceStationRules>()->zing;
-  for (int level = 0; level < 4; ++level) {
-    machine.colaSprites.push_back({{parts.Level(art::kZingEmpty, level), parts.Level(art::kZingFull, level)}});
-  }
-  platform::Node& busy = Child(body, "Busy Light", SpaceUnder(body, kLampX, kLampY, -0.05f));
-  Picture(busy, parts.Sprite(art::kLampBusy), kBodyOrder + 1);
-  platform::Node& ready = Child(body, "Ready Light", busy.LocalPosition());
-  Picture(ready, parts.Sprite(art::kLampReady), kBodyOrder + 1);
-  machine.redLight = platform::Ref(&busy);
-  machine.greenLight = platform::Ref(&ready);
+kit::Dispensers ZingLayout(const SpaceStationRules& rules) {
+  kit::Dispensers zing;
+  zing.at = {135, 440};
+  zing.lamp = {135, 384};
+  zing.cups = {{{66, 478}, {112, 478}, {158, 478}, {204, 478}}};
+  zing.cupBox = {0.46f, 0.8f};
+  zing.name = "Zing Machine";
+  zing.cupName = "Zing Glass";
+  zing.bodyStem = art::kZingMachine;
+  zing.emptyStem = art::kZingEmpty;
+  zing.fullStem = art::kZingFull;
+  zing.lampBusy = art::kLampBusy;
+  zing.lampReady = art::kLampReady;
+  zing.pour = {platform::Color::Hex(0x3ff2c8), platform::Color::Hex(0xb58cff)};
+  zing.filling = &rules.zing;
+  return zing;
+}
+
+// Each glass stands on its shadow.
+void GlassShadows(const kit::Art& pictures, platform::Node& machine) {
   for (int spout = 0; spout < 4; ++spout) {
-    platform::Node& stand =
-        Child(body, "Spout" + std::to_string(spout), SpaceUnder(body, kGlassXs[spout], kGlassY, -0.1f));
-    stand.SetLocalScale(glm::vec3(kGlassScale));
-    Picture(Child(stand, "Shadow", {0, -Px(34), 0.02f}), parts.Sprite(art::kGlassShadow), kGlassOrder - 1);
-    platform::Node& glass = Child(stand, "Zing Glass", {0, 0, -0.05f});
-    auto& picture = Picture(glass, parts.Level(art::kZingEmpty, 0), kGlassOrder);
-    glass.AddComponent<BeverageDispenser>().ID = spout;
-    auto& record = glass.AddComponent<ProductDetails>();
-    record.ID = -1;  // empty until the machine fills it
-    Touchable(glass, {Px(46), Px(80)});
-    auto& drop = Effect(stand, "Pour", {0, Px(40), -0.1f}, kGlassOrder + 1);
-    drop.rateOverTime = 14;
-    drop.startLifetime = 0.3f;
-    drop.startSpeed = 1.0f;
-    drop.startSize = {0.08f, 0.12f};
-    drop.startColor = {platform::Color::Hex(0x3ff2c8), platform::Color::Hex(0xb58cff)};
-    drop.direction = {0, -1};
-    drop.spread = 0;
-    auto& fizz = Effect(stand, "Fizz", {0, Px(30), -0.1f}, 20);
-    fizz.rateOverTime = 2;
-    fizz.startLifetime = {0.6f, 1.0f};
-    fizz.startSize = {0.04f, 0.08f};
-    machine.colaDispencer.emplace_back(glass.GetComponent<BeverageDispenser>());
-    machine.productDetails.emplace_back(&record);
-    machine.spriteRanderer.emplace_back(&picture);
-    machine.colaDrop.emplace_back(&drop);
-    machine.steamParticle.emplace_back(&fizz);
-    machine.pos.push_back(glass.Position());
-    stand.SetActive(false);
+    platform::Node* stand = machine.Find("Spout" + std::to_string(spout));
+    if (!stand) continue;
+    platform::Node& shadow = Child(*stand, "Shadow", {0, -Px(34), 0.02f});
+    Picture(shadow, pictures.Sprite(art::kGlassShadow), 5);
   }
 }
 
-void BuildChurros(SpaceSceneParts& parts, platform::Node& root) {
-  platform::Node& stand = Child(root, "SpecialItem Parent", At(kChurrosX, kChurrosY, -1.0f));
-  Picture(stand, parts.Sprite(art::kChurrosStand), kBodyOrder);
-  Touchable(stand, {Px(150), Px(70)});
-  auto& churros = stand.AddComponent<SpecialItem2>();
+// The grill under the zing machine: the raw skewers' tray in the top left
+// cell, the five racks in the others, every tap target a finger wide.
+kit::Appetizer GrillLayout(const kit::Art& pictures) {
+  kit::Appetizer grill;
+  grill.at = {135, 620};
+  grill.scale = 1;
+  grill.name = "Kabab Grill";
+  grill.bodyStem = art::kKababGrill;
+  grill.busyStem = art::kKababGrillHot;
+  grill.rawAt = {50, 585};
+  grill.rawScale = 1;
+  grill.rawStem = art::kKababRaw;
+  grill.places = {{135, 585}, {220, 585}, {50, 660}, {135, 660}, {220, 660}};
+  grill.placeScale = grill.pieceScale = 1;
+  grill.pieceRise = 6;
+  grill.placeName = "Kabab Rack";
+  grill.placeSprite = art::kKababStand;
+  grill.pieceStem = art::kKabab;
+  grill.finger = {84, 66};
+  grill.drawLock = [&pictures](platform::Node& cover) { SpaceLockedLook(pictures, cover); };
+  grill.steam = art::kSteam;
+  grill.product = &SpaceKababBatch();
+  return grill;
+}
+
+kit::DessertStand ChurrosLayout() {
+  kit::DessertStand churros;
+  churros.at = {665, 652};
+  churros.sprite = art::kChurrosStand;
+  churros.pieceStem = art::kChurros;
+  for (float x : {-56, -40, -24, -8, 8, 24, 40, 56}) churros.pieces.push_back({x, 4});
   churros.rules = &SpaceChurros();
-  for (int level = 0; level < 4; ++level) {
-    auto sprite = parts.Level(art::kChurros, std::min(level, 2));
-    churros.specialItem2UpgradeSprites.push_back(
-        {std::vector(static_cast<std::size_t>(Global::kFullDessertStand), sprite)});
-  }
+  return churros;
+}
+
+// Each place of the stand keeps its shadow once its piece is taken.
+void ChurrosShadows(const kit::Art& pictures, platform::Node& stand) {
+  auto* churros = stand.GetComponent<SpecialItem2>();
+  if (!churros) return;
   for (int place = 0; place < Global::kFullDessertStand; ++place) {
-    const glm::vec3 at{Px(kChurrosXs[place]), Px(4), -0.05f};
-    // Each place keeps its shadow once its piece is taken.
+    platform::Node* piece = stand.Find("Piece" + std::to_string(place));
+    if (!piece) continue;
+    const glm::vec3 at = piece->LocalPosition();
     platform::Node& shadow = Child(stand, "Shadow" + std::to_string(place), {at.x, at.y - Px(6), -0.04f});
-    Picture(shadow, parts.Sprite(art::kChurrosShadow), kPieceOrder - 1);
+    Picture(shadow, pictures.Sprite(art::kChurrosShadow), kPieceOrder - 1);
     shadow.SetActive(false);
-    churros.shadowObj.emplace_back(&shadow);
-    platform::Node& piece = Child(stand, "Churros" + std::to_string(place), at);
-    churros.specialItem2SpriteRenderer.emplace_back(&Picture(piece, nullptr, kPieceOrder));
-    piece.AddComponent<ProductDetails>();
-    piece.SetActive(false);
+    churros->shadowObj.emplace_back(&shadow);
   }
-  parts.manager.dessertStand = platform::Ref(&stand);
-  stand.SetActive(false);  // shown once the churros are unlocked
 }
 
-platform::Node& Slot(SpaceSceneParts& parts, platform::Node& warmer, int index) {
-  platform::Node& slot =
-      Child(warmer, "Storage" + std::to_string(index), SpaceUnder(warmer, kSlotXs[index], kWarmerY, -0.1f));
-  Touchable(slot, {Px(40), Px(56)});
-  auto& details = slot.AddComponent<StorageDetails>();
-  details.ID = index;
-  details.isUnlocked = true;
-  platform::Node& kept = Child(slot, "Cooked Ingredients", {0, 0, -0.1f});
-  kept.SetLocalScale(glm::vec3(kKeptScale));
-  Picture(kept, nullptr, 8);
-  kept.AddComponent<IngredientDetails>().ID = -1;
-  Touchable(kept, {Px(40) / kKeptScale, Px(56) / kKeptScale});
-  kept.SetActive(false);
-  auto& glow = Effect(slot, "Keep Warm", {0, Px(16), -0.2f}, 20);
-  SpaceSteam(glow, parts.Sprite(art::kSteam));
-  glow.rateOverTime = 1.5f;
-  glow.startSize = {0.2f, 0.3f};
-  glow.playOnAwake = true;
-  slot.SetActive(false);  // shown up to the warmer's capacity
-  return slot;
-}
-
-void BuildWarmer(SpaceSceneParts& parts, platform::Node& root) {
-  platform::Node& warmer = Child(root, "Food Warmer", At(kWarmerX, kWarmerY, -1.0f));
-  parts.manager.foodWarmerSpriteRendrer = platform::Ref(&Picture(warmer, nullptr, kBodyOrder));
-  for (int i = 0; i < 4; ++i) parts.manager.storage.emplace_back(&Slot(parts, warmer, i));
-}
-
-void BuildBin(SpaceSceneParts& parts, platform::Node& root) {
-  platform::Node& bin = Child(root, "DustBin", At(kBinX, kBinY, -1.0f));
-  Picture(bin, parts.Sprite(art::kDustbin), kBodyOrder);
-  Touchable(bin, {Px(90), Px(100)});
-  Child(bin, "close");
-  Child(bin, "open").SetActive(false);
-  parts.manager.dustbin = platform::Ref(&bin);
+kit::Warmer WarmerLayout() {
+  kit::Warmer warmer;
+  warmer.at = {830, 652};
+  // A kept main is drawn no wider than its cell, so it stays inside the warmer.
+  warmer.slots = {{{770, 652}, {810, 652}, {850, 652}, {890, 652}}};
+  warmer.keptScale = 0.32f;
+  warmer.firstNumber = 0;
+  warmer.steam = art::kSteam;
+  return warmer;
 }
 
 }  // namespace
@@ -152,12 +117,14 @@ void BuildBin(SpaceSceneParts& parts, platform::Node& root) {
 void BuildSpaceStations(SpaceSceneParts& parts) {
   platform::Node& root = Child(parts.kitchen, "Stations");
   root.SetActive(false);  // every station wakes with its fields in place
-  root.AddComponent<SpaceStationRules>();
-  BuildZingMachine(parts, root);
-  BuildChurros(parts, root);
-  BuildWarmer(parts, root);
-  BuildBin(parts, root);
+  auto& rules = root.AddComponent<SpaceStationRules>();
+  GlassShadows(parts.art, kit::BuildDispensers(parts.manager, root, parts.art, ZingLayout(rules)));
+  ChurrosShadows(parts.art, kit::BuildDessertStand(parts.manager, root, parts.art, ChurrosLayout()));
+  kit::BuildWarmer(parts.manager, root, parts.art, WarmerLayout());
+  kit::BuildBin(parts.manager, root, parts.art,
+                {.at = {1228, 656}, .sprite = std::string(art::kDustbin), .box = {0.9f, 1.0f}});
   root.SetActive(true);
+  kit::BuildAppetizer(parts.manager, parts.kitchen, parts.art, GrillLayout(parts.art));
 }
 
 }  // namespace kalvette
