@@ -6,14 +6,11 @@
 #include "kitchens/space/space_kitchen_manager.h"
 #include "kitchens/space/space_street.h"
 #include "level/game_manager.h"
-#include "platform/scene.h"
 #include "playtest/exterior_shots.h"
+#include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
 #include "playtest/shots.h"
-#include "shell/menu_system.h"
-#include "startup/config_response.h"
 #include "startup/level_data.h"
-#include "startup/upgrade_manager.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
@@ -25,28 +22,11 @@ namespace {
 using kalvette::SpaceStreetKitchenManager;
 constexpr int kCity = kalvette::SpaceStreet::kCity;
 
-void UpgradesAt(int top) {
-  kalvette::ConfigResponse::LoadBalanceDocument();
-  using Kind = kalvette::KitchenUpgradeKind;
-  for (Kind kind : {Kind::kIngredient, Kind::kProduct, Kind::kAppliance}) {
-    for (int row = 0; int* level = kalvette::UpgradeManager::StoredLevel(kind, kCity, row); ++row) *level = top;
-  }
-  kalvette::UpgradeManager::SaveUpgradeLevel();
-}
-
+// A level of the street entered, the goal panel gone and these customers let in.
 bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers,
              std::string* error) {
-  kalvette::MenuSystem::ResetRunStatics();
-  kalvette::ConfigResponse::LoadBalanceDocument();
-  kalvette::Global::isGamePlayState = true;
-  kalvette::Global::cityID = kCity;
   kalvette::Global::levelNumber = number;
-  kalvette::UpgradeManager::LoadUpgradeLevel();
-  kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
-  kalvette::UpgradeManager::UpdateUpgradeLevelProduct();
-  kalvette::UpgradeManager::UpdateUpgradeLevelAppliance();
-  platform::SceneManager::Load("City15");
-  d.Frames(2);
+  if (!EnterLevel(d, false, error, kCity)) return false;
   d.Wait(1.2);
   kalvette::LevelData::level = customers;
   kalvette::LevelData::maxCustomer = static_cast<int>(customers.size());
@@ -89,7 +69,7 @@ std::vector<ShotPlan> SpaceShots() {
        }},
       {"space_level_play_max",
        [](Driver& d, std::string* error) {
-         UpgradesAt(3);
+         UpgradesAt(kCity, 3);
          for (const auto* flag :
               {&kalvette::Global::SpaceKababUnlocked, &kalvette::Global::GrilledSpaceCrabUnlocked,
                &kalvette::Global::AstroBurritoUnlocked, &kalvette::Global::WhiteRiceWithChopStickUnlocked,
@@ -118,7 +98,7 @@ std::vector<ShotPlan> SpaceShots() {
       // The first level's lesson, its hand on the raw star steaks.
       {"space_lesson_first_steak",
        [](Driver& d, std::string* error) {
-         UpgradesAt(0);
+         UpgradesAt(kCity, 0);
          kalvette::Global::IsSpaceStreetGamePlayBoardingDone.Set(false);
          if (!Playing(d, 1, {{"0", "1", "90", "0", "650"}}, error)) return false;
          d.Wait(3);
