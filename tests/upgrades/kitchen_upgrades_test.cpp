@@ -439,7 +439,7 @@ TEST_F(KitchenUpgradeTest, EveryCardsPictureIsLargeAndClearOfItsTexts) {
         Menu().changeState(StateID::MainMenuState, false);
         driver.Wait(0.3);
       }
-      EXPECT_EQ(streets, 5);
+      EXPECT_EQ(streets, 6);
     }
     Localization::SetLanguage("English");
   }

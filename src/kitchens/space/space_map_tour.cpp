@@ -36,31 +36,34 @@ bool Due() {
          !OnBoarding::Instance()->onBoardingPlaying;
 }
 
+constexpr double kGlideSeconds = 0.6;
+
 // Where the map shows the street's card in the middle of a 1280-wide view.
 float CardInView() {
   const float x = MapTables::CardAt(SpaceStreet::kCity).x;
   return std::clamp((x - 640.f) / (MapTables::kMapWidth - 1280.f), 0.f, 1.f);
 }
 
-// The map glides to the street's card under the guide, with the back key
-// held; then, the tour still on and the street still locked, the guide
-// points at its card.
+// The map stands still under the guide with the back key held; then, the
+// tour still on and the street still locked, it glides to the street's card
+// and the guide points at it.
 platform::Routine ToTheButton(MapTourHost host) {
-  const double glide = 0.75 * kTourSeconds;
-  CitySelectionState* map = CitySelectionState::instance();
-  platform::UiScrollView* scroll = map ? map->screenScroll.Get() : nullptr;
-  const glm::vec2 from = scroll ? scroll->NormalizedPosition() : glm::vec2{0};
-  const float to = CardInView();
-  for (double t = 0; t < glide; t += platform::Time::deltaTime()) {
-    if (scroll) scroll->SetNormalizedPosition({from.x + (to - from.x) * static_cast<float>(t / glide), from.y});
-    co_await platform::EndOfFrame();
-  }
-  if (scroll) scroll->SetNormalizedPosition({to, from.y});
+  co_await platform::Seconds(0.75 * kTourSeconds);
   MenuSystem::isBackDisabled = false;
   Global::BubbleteaunlockonboardingDone.Set(true);
   OnBoarding* guide = OnBoarding::Instance();
   if (!guide || !guide->onBoardingPlaying || !lessons::Showing(cityMapScreenMovement) || !Locked()) co_return;
   guide->HideInGameOnBoarding(Id(cityMapScreenMovement));
+  CitySelectionState* map = CitySelectionState::instance();
+  if (platform::UiScrollView* scroll = map ? map->screenScroll.Get() : nullptr) {
+    const glm::vec2 from = scroll->NormalizedPosition();
+    const float to = CardInView();
+    for (double t = 0; t < kGlideSeconds; t += platform::Time::deltaTime()) {
+      scroll->SetNormalizedPosition({from.x + (to - from.x) * static_cast<float>(t / kGlideSeconds), from.y});
+      co_await platform::EndOfFrame();
+    }
+    scroll->SetNormalizedPosition({to, from.y});
+  }
   if (host.scroll) host.scroll(true);
   guide->DisplayInGameOnBoarding(Id(tapOnSpaceStreetUnlockBtn));
 }

@@ -1,6 +1,7 @@
 // The space street's tour of the city map: due once the player has reached
-// the street's level while it is locked; the map moves under the guide, then
-// the guide points at the street's card, and choosing it ends the tour.
+// the street's level while it is locked; the map stands still under the
+// guide, then glides to the street's card and the guide points at it, and
+// choosing it ends the tour.
 
 #include <gtest/gtest.h>
 
@@ -39,11 +40,11 @@ TEST_F(SpaceMapTour, TheMapMovesThenTheGuidePointsAtTheStreetUntilItIsChosen) {
   CitySelectionState* map = CitySelectionState::instance();
   ASSERT_NE(map, nullptr);
   ASSERT_EQ(Showing(), cityMapScreenMovement);
-  EXPECT_FALSE(map->screenScroll->Enabled()) << "the map scrolls under the guide";
+  EXPECT_FALSE(map->screenScroll->Enabled()) << "the map scrolls while the guide speaks";
   const float start = map->screenScroll->NormalizedPosition().x;
   EXPECT_TRUE(MenuSystem::isBackDisabled);
 
-  driver.Wait(3.5);
+  driver.Wait(4.0);
   ASSERT_EQ(Showing(), tapOnSpaceStreetUnlockBtn);
   EXPECT_TRUE(map->screenScroll->Enabled());
   EXPECT_FALSE(MenuSystem::isBackDisabled);
