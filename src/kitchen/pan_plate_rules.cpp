@@ -66,7 +66,8 @@ PanPlateRules::PanPlateRules(int city, const PanPlateRoles& roles) : city_(city)
   // One recipe per id from the first dish to the last; an id between them
   // that is no dish (a street's drink, say) lies on no plate.
   const int first = roles.FirstDish();
-  recipes_.assign(static_cast<std::size_t>(roles.LastDish() - first + 1), {-1});
+  const int span = roles.LastDish() - first + 1;
+  recipes_.assign(static_cast<std::size_t>(span), {-1});
   for (int main = 0; main < 3; ++main) {
     for (int mask = 0; mask < 8; ++mask) {
       std::vector<int> ids{roles.mains[static_cast<std::size_t>(main)].ingredientId};

@@ -70,6 +70,7 @@ void MainBack(platform::Node& main) {
 
 std::vector<DiscardRule> PanPlateDiscards(const PanPlateRoles& roles) {
   std::vector<DiscardRule> rules;
+  rules.reserve(roles.mains.size() + 5);
   for (const PanPlateMain& main : roles.mains) {
     rules.push_back(
         {DiscardKind::sauce,
