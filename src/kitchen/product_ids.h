@@ -544,35 +544,7 @@ struct ProductIds {
   static constexpr int Tapas_WatermelonFresca = 646;
   static constexpr int Tapas_TresLechesCake = 647;
 
-  // Space street street, ids 648 to 674.
-  static constexpr int City_15_First_Product = 648;
-  static constexpr int Space_spaceKabab = 648;
-  static constexpr int Space_neutronZing = 649;
-  static constexpr int Space_Ss = 650;
-  static constexpr int Space_SsRs = 651;
-  static constexpr int Space_SsSal = 652;
-  static constexpr int Space_SsWr = 653;
-  static constexpr int Space_SsRsSal = 654;
-  static constexpr int Space_SsRsWr = 655;
-  static constexpr int Space_SsSalWr = 656;
-  static constexpr int Space_SsRsSalWr = 657;
-  static constexpr int Space_Gsc = 658;
-  static constexpr int Space_GscRs = 659;
-  static constexpr int Space_GscSal = 660;
-  static constexpr int Space_GscWr = 661;
-  static constexpr int Space_GscRsSal = 662;
-  static constexpr int Space_GscRsWr = 663;
-  static constexpr int Space_GscWrSal = 664;
-  static constexpr int Space_GscRsSalWr = 665;
-  static constexpr int Space_Ab = 666;
-  static constexpr int Space_AbRs = 667;
-  static constexpr int Space_AbSal = 668;
-  static constexpr int Space_AbWr = 669;
-  static constexpr int Space_AbRsSal = 670;
-  static constexpr int Space_AbRsWr = 671;
-  static constexpr int Space_AbWrSal = 672;
-  static constexpr int Space_AbRsSalWr = 673;
-  static constexpr int Space_tessaractChurros = 674;
+  // Ids 648 to 674 are the space street's block, kept in its folder.
 
   // Ramen street street, ids 675 to 703.
   static constexpr int City_16_First_Product = 675;

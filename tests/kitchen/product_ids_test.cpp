@@ -7,6 +7,7 @@
 #include "kitchen/products.h"
 #include "kitchens/bakery/bakery_product_ids.h"
 #include "kitchens/pizza/pizza_product_ids.h"
+#include "kitchens/space/space_product_ids.h"
 #include "kitchens/texmex/texmex_product_ids.h"
 
 namespace kalvette {
@@ -27,8 +28,8 @@ TEST(ProductIds, BlocksRunInStreetOrderAndTheirStartsAnswerToEveryName) {
       {Products::City5_FirstItem, 133},
       {Products::City_5_First_Product, Products::BC},
       {Products::City_6_First_Product, Products::T},
-      {Products::City_15_First_Product, Products::Space_spaceKabab},
-      {Products::Space_tessaractChurros, 674},
+      {SpaceProductIds::kFirstProduct, SpaceProductIds::spaceKabab},
+      {SpaceProductIds::tessaractChurros, 674},
       {Products::City_17_First_Product, Products::Taco_Hst},
       {Products::Taco_Flan, 728},
       {Products::City_18_First_Product, 729},

@@ -38,7 +38,7 @@ TEST(StreetLevels, EachStreetKeepsItsArtNamesAndRefillRule) {
       {11, "fish_and_chips", "", Gate::kUnlockedNotZero},
       {12, "alpine", "", Gate::kUnlockedNotZero},
       {13, "tapas", "", Gate::kUnlockedNotZero},
-      {14, "space", "", Gate::kUnlockedNotZero},
+      {14, "space", "space", Gate::kUnlockedNotZero},
       {15, "ramen", "", Gate::kUnlockedNotZero},
       {16, "taco", "", Gate::kStocked},
   };

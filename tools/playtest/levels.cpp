@@ -42,7 +42,7 @@ std::vector<LevelRun> PlanRuns(const LevelsOptions& options) {
     for (bool challenge : {false, true}) {
       if (options.mode != "all" && (options.mode == "challenge") != challenge) continue;
       const int first = !challenge && HasDemo(street) ? 0 : 1;
-      const int last = challenge ? kChallengeLevels : kCityLevels;
+      const int last = challenge ? kChallengeLevels : PlayedLevels(street, kCityLevels);
       for (int level = first; level <= last; ++level) {
         if (!options.levels.empty() && std::ranges::find(options.levels, level) == options.levels.end()) continue;
         for (Upgrades u : upgrades) runs.push_back({{street, challenge, level, u}, options.idle});

@@ -15,6 +15,7 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "playtest/level_open.h"
+#include "playtest/street_play.h"
 #include "startup/level_data.h"
 
 namespace playtest {
@@ -57,7 +58,7 @@ class StreetLevels {
     if (inLevel && idle_++ < 300) return true;  // the settlement and result screen get a few seconds
     idle_ = 0;
     choice_.street = street_;
-    choice_.level = 1 + (next_++ % kLevelsPerStreet);
+    choice_.level = 1 + (next_++ % PlayedLevels(street_, kLevelsPerStreet));
     choice_.upgrades = static_cast<Upgrades>(rng_() % 3);
     return OpenLevel(driver, choice_, error);
   }

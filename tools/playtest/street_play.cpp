@@ -7,6 +7,7 @@
 
 #include "app/runtime.h"
 #include "kitchen/street.h"
+#include "map/street_map_card.h"
 #include "state/global_tables.h"
 
 namespace playtest {
@@ -77,6 +78,12 @@ std::vector<int> PlayableStreets() {
     if (play && play->recipes) streets.push_back(city);
   }
   return streets;
+}
+
+int PlayedLevels(int city, int boardLevels) {
+  StreetList list;
+  const kalvette::StreetMapCard* card = kalvette::Street::At(city).MapCard();
+  return card ? std::min(card->levels, boardLevels) : boardLevels;
 }
 
 std::vector<int> CampaignStreets() {

@@ -47,6 +47,8 @@ std::vector<int> KitchenStreets();
 // The streets the tools play, by city: each one with a kitchen that a file
 // here has added.
 std::vector<int> PlayableStreets();
+// How many of its board's levels a street plays, as its map card says (all of them without a card).
+int PlayedLevels(int city, int boardLevels);
 
 // The streets the campaign plays, in the order the city map opens them: by the
 // player level each opens at, then by city.

@@ -1,5 +1,6 @@
 // How the city map shows the street.
 
+#include "kitchens/space/space_map_tour.h"
 #include "kitchens/space/space_street.h"
 #include "map/street_map_card.h"
 #include "state/stored_progress.h"
@@ -8,7 +9,7 @@ namespace kalvette {
 
 // It plays 30 of its board's 40 levels, and its popups and level map say so.
 const StreetMapCard* SpaceStreet::MapCard() const {
-  static constexpr StreetMapCard kCard = {
+  static const StreetMapCard kCard = {
       .nameKey = "spaceStreet",
       .aboutKey = "aboutSpace",
       .awning = 0x33367a,
@@ -24,6 +25,7 @@ const StreetMapCard* SpaceStreet::MapCard() const {
       .starGoalTip = true,
       .starGoalReached = &Global::IsSpaceStreetAllLevelsCompleted,
       .opensAtLevel = 10,
+      .tour = &space_tour::Tour(),
   };
   return &kCard;
 }

@@ -1,31 +1,64 @@
-// The space street's levels and their result, as the level and result screens ask.
-
 #include "kitchens/space/space_street.h"
-#include "analytics/analytics_event_name.h"
+
+#include "customers/customer_street.h"
+#include "kitchens/space/space_art_names.h"
+#include "kitchens/space/space_kitchen_manager.h"
+#include "kitchens/space/space_lessons.h"
+#include "kitchens/space/space_plate_rules.h"
+#include "kitchens/space/space_product_ids.h"
+#include "kitchens/space/space_serve_profile.h"
+#include "platform/node.h"
+#include "state/stored_desserts.h"
+#include "state/stored_unlocks.h"
 
 namespace kalvette {
 
-namespace {
+using Ids = SpaceProductIds;
 
-constexpr AnalyticsEventName kCompleted[] = {street_completed_space_street};
+Kitchen& SpaceStreet::AddKitchen(platform::Node& node) const {
+  return node.AddComponent<SpaceStreetKitchenManager>(*this);
+}
 
-// The screen ratios where this kitchen is framed unlike most.
-constexpr FramingRow kFramingRows[] = {
-    {"1.5", 6.5f},  {"1.50", 5.6f}, {"1.59", 5.6f}, {"1.6", 6.2f},  {"1.60", 6.3f}, {"1.66", 6.0f},
-    {"1.70", 5.8f}, {"1.77", 6.0f}, {"1.33", 7.5f}, {"1.42", 6.9f}, {"2.05", 5.5f},
-};
-const KitchenFraming kFraming{.rows = kFramingRows, .otherRatio = 5.6f};
+std::string SpaceStreet::BackdropArt() const { return std::string(space_art::kBundle); }
 
-}  // namespace
+int SpaceStreet::FirstProduct() const { return Ids::kFirstProduct; }
+int SpaceStreet::ProductCount() const { return Ids::kCount; }
 
-const StreetLevels& SpaceStreet::Levels() const {
-  static const StreetLevels kLevels{.bonusColumns = 7,
-                                    .demoBarAimsAtTarget = true,
-                                    .kitchenUpgradesOnExteriorTurn = true,
-                                    .dessertRefill = DessertRefillGate::kUnlockedNotZero,
-                                    .framing = &kFraming,
-                                    .completedReports = kCompleted};
-  return kLevels;
+ProductKind SpaceStreet::KindOf(int productId) const {
+  switch (productId) {
+    case Ids::neutronZing:
+      return ProductKind::mainBeverage;
+    case Ids::spaceKabab:
+      return ProductKind::appetizer;
+    case Ids::tessaractChurros:
+      return ProductKind::dessert;
+    default:
+      return ProductKind::dish;
+  }
+}
+
+void SpaceStreet::Join() const { space_lessons::AddSteps(); }
+
+const ServeProfile& SpaceStreet::Serves() const { return SpaceServeProfile(); }
+
+std::shared_ptr<const PlateRules> SpaceStreet::Plates() const {
+  static const auto rules = std::make_shared<const SpacePlateRules>();
+  return rules;
+}
+
+const UnlockTable& SpaceStreet::Unlocks() const {
+  using K = SpaceStreetKitchenManager;
+  // The kabab, the crab and the burrito each bring two new things to serve.
+  static const UnlockTable table{
+      UnlockPolicy::storeByLevel,
+      {
+          UnlockFlag(ProductRow(K::spaceKababRow), Global::SpaceKababUnlocked, 2),
+          UnlockFlag(IngredientRow(K::grilledSpaceCrabRow), Global::GrilledSpaceCrabUnlocked, 2),
+          UnlockFlag(IngredientRow(K::astroBurritoRow), Global::AstroBurritoUnlocked, 2),
+          UnlockFlag(IngredientRow(K::whiteRiceRow), Global::WhiteRiceWithChopStickUnlocked),
+          UnlockFlag(ProductRow(K::tessaractChurrosRow), Global::TessaractChurrosUnlocked),
+      }};
+  return table;
 }
 
 }  // namespace kalvette

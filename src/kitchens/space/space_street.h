@@ -1,11 +1,10 @@
 #pragma once
-// The space street (city 14) as the shared code sees it. Its kitchen is
-// not built yet; the map shows it as coming soon.
-// TODO(kitchens/space): the kitchen, its scene and its tables.
+// The space street (city 14) as the shared code sees it: an orbital diner on
+// a ring station, a pan-and-plate kitchen of its own.
 
 #include <array>
 
-#include "kitchen/planned_street.h"
+#include "kitchen/street.h"
 
 namespace kalvette {
 
@@ -13,19 +12,42 @@ namespace kalvette {
 // always was.
 inline constexpr AnalyticsEventName street_completed_space_street{196};
 
-class SpaceStreet : public PlannedStreet {
+class SpaceStreet : public Street {
  public:
-  SpaceStreet() : PlannedStreet(14) {}
-  const StreetMapCard* MapCard() const override;
+  // The city number, for code that needs it before the street list is made.
+  static constexpr int kCity = 14;
+  int City() const override { return kCity; }
+  Kitchen& AddKitchen(platform::Node& node) const override;
+  void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;  // space_scene.cpp
+  std::string BackdropArt() const override;
+  std::string Tune() const override { return "space_theme"; }
+  int FirstProduct() const override;
+  int ProductCount() const override;
+  ProductKind KindOf(int productId) const override;
+  const UnlockTable& Unlocks() const override;
+  const ServeProfile& Serves() const override;
+  std::shared_ptr<const PlateRules> Plates() const override;
+  const StreetCards* Cards() const override;        // space_upgrade_cards.cpp
+  const StreetMissions* Missions() const override;  // space_missions.cpp
+  const StreetExterior* Exterior() const override;  // space_exterior.cpp
+  const StreetMapCard* MapCard() const override;    // space_map_card.cpp
   const std::vector<BurstMission>* Bursts() const override;
-  void AddSounds(StreetSounds& sounds) const override;
-  const StreetLevels& Levels() const override;  // space_street.cpp
+  void AddSounds(StreetSounds& sounds) const override;  // space_sound_rows.cpp
+  const StreetLevels& Levels() const override;          // space_levels.cpp
+  void Join() const override;                           // the lesson's steps
   std::string_view ArtFolder() const override { return "space"; }
-  const SupportGrants* Grants() const override;  // space_support.cpp
+  std::string_view KitchenArt() const override;
+  const OrderIconLayout* OrderIcons() const override;  // space_order_icons.cpp
+  const CustomerStreet& Customers() const override;    // space_customers.cpp
+  const SupportGrants* Grants() const override;        // space_support.cpp
 };
 
+struct CustomerStreet;
+// Who comes to the space street's counter.
+CustomerStreet SpaceCustomerStreet();
+
 // Where the order icons stand in a customer's bubble, by slot, in the
-// bubble's units (a layout of the street's own once its kitchen is built).
+// bubble's units.
 inline constexpr std::array<float, 3> kSpaceBubbleX = {-1.618f, -1.605001f, -1.65f};
 inline constexpr std::array<float, 3> kSpaceBubbleY = {1.344f, 0.58f, -0.1949999f};
 

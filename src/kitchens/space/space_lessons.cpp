@@ -1,0 +1,159 @@
+#include "kitchens/space/space_lessons.h"
+
+#include "customers/customer_handler.h"
+#include "customers/order_icon_layout.h"
+#include "kitchen/kitchen.h"
+#include "kitchen/pan_plate_kitchen.h"
+#include "kitchens/space/space_kitchen_manager.h"
+#include "kitchens/space/space_product_ids.h"
+#include "kitchens/space/space_step_ids.h"
+#include "kitchens/space/space_street.h"
+#include "platform/world.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/stored_guides.h"
+#include "tutorial/lesson_aims.h"
+#include "tutorial/lesson_flow.h"
+#include "tutorial/on_boarding.h"
+#include "tutorial/step_table.h"
+
+namespace kalvette::space_lessons {
+
+namespace {
+
+OnBoarding* Guide() { return OnBoarding::Instance(); }
+InGameBoardingIDs Id(int step) { return static_cast<InGameBoardingIDs>(step); }
+bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
+
+HandAim Tap(NodeFinder at) { return {HandKind::tap, std::move(at), {}}; }
+HandAim Drag(NodeFinder from, NodeFinder to) { return {HandKind::drag, std::move(from), std::move(to)}; }
+
+NodeFinder RawStarSteak() {
+  return [] {
+    SpaceStreetKitchenManager* kitchen = SpaceStreetKitchenManager::instance();
+    return kitchen ? aims::Named(kitchen->RawTray(0))() : nullptr;
+  };
+}
+NodeFinder PlateStack() {
+  return [] {
+    SpaceStreetKitchenManager* kitchen = SpaceStreetKitchenManager::instance();
+    return kitchen ? aims::Named(kitchen->PlateStack())() : nullptr;
+  };
+}
+NodeFinder LaidPlate() {
+  return []() -> platform::Node* {
+    SpaceStreetKitchenManager* kitchen = SpaceStreetKitchenManager::instance();
+    if (!kitchen) return nullptr;
+    for (auto& ref : kitchen->slab) {
+      platform::Node* plate = ref.Get();
+      if (plate && plate->ActiveInHierarchy() && plate->ChildCount() > 0 && plate->Child(0)->ActiveSelf()) return plate;
+    }
+    return nullptr;
+  };
+}
+
+std::vector<StepRow> Rows() {
+  const NodeFinder steak = aims::Named("StarSteak", "Raw");
+  std::vector<StepRow> rows;
+  // The city map's tour, which the map starts (space_map_tour.cpp).
+  rows.push_back({.id = cityMapScreenMovement, .text = "spaceGuideMapTour", .pose = Pose::hello});
+  rows.push_back({.id = tapOnSpaceStreetUnlockBtn,
+                  .text = "spaceGuideUnlock",
+                  .hand = Tap(aims::Named("City_" + std::to_string(SpaceStreet::kCity + 1)))});
+  rows.push_back(
+      {.id = tapOnStarSteak, .text = "spaceGuideTapSteak", .pose = Pose::hello, .hand = Tap(RawStarSteak())});
+  rows.push_back({.id = waitForStarSteakToCook, .text = "spaceGuideSteakCooks", .pose = Pose::think});
+  rows.push_back({.id = tapOnSpacePlate, .text = "spaceGuidePlate", .hand = Tap(PlateStack())});
+  rows.push_back({.id = dragStarSteakOnPlate, .text = "spaceGuideSteakOnPlate", .hand = Drag(steak, LaidPlate())});
+  rows.push_back({.id = dragStarSteakToCustomer,
+                  .text = "spaceGuideServe",
+                  .pose = Pose::cheer,
+                  .hand = Drag(aims::PlateWithDish(), aims::WaitingCustomer())});
+  return rows;
+}
+
+void ShowFirstStep(OnBoarding& guide) { guide.DisplayInGameOnBoarding(Id(tapOnStarSteak)); }
+
+// The lesson is over: the kitchen and the clock are the player's again, the
+// clock running as if the customer had come two seconds ago.
+void Finish(OnBoarding& guide) {
+  guide.HideInGameOnBoarding(Id(dragStarSteakToCustomer));
+  Global::IsSpaceStreetGamePlayBoardingDone.Set(true);
+  guide.onBoardingPlaying = false;
+  guide.disableTimer = false;
+  guide.previousBoardingID = defaultID;
+  guide.currentBoardingID = defaultID;
+  if (CustomerHandler* customers = CustomerHandler::instance()) {
+    customers->startTime = static_cast<float>(platform::Time::time() - guide.timeBeforeOnBoarding - 2);
+  }
+  if (Kitchen* kitchen = Kitchen::Current()) kitchen->EnableDustBinCollider();
+}
+
+}  // namespace
+
+void AddSteps() { StepTable::Add(Rows()); }
+
+std::vector<OrderLesson> OrderLessons() {
+  return {{.productId = SpaceProductIds::Ss,
+           .done = &Global::IsSpaceStreetGamePlayBoardingDone,
+           .stepIndex = tapOnStarSteak,
+           .onlyOnLevel = 1,
+           .show = ShowFirstStep}};
+}
+
+void LevelStart() {
+  OnBoarding* guide = Guide();
+  if (!guide || EventMode()) return;
+  if (Global::levelNumber == 1) {
+    if (!Global::IsSpaceStreetGamePlayBoardingDone.Get()) guide->onBoardingPlaying = true;
+    return;
+  }
+  // A later level: the first level's lessons are behind the player.
+  Global::IsSpaceStreetGamePlayBoardingDone.Set(true);
+  Global::IsSpaceStreetLevelResultBoardingDone.Set(true);
+}
+
+LessonGate TapGate(PanPlateTap tap) {
+  switch (tap) {
+    case PanPlateTap::rawTray0:
+      return During({tapOnStarSteak});
+    case PanPlateTap::plateStack:
+      return During({tapOnSpacePlate});
+    case PanPlateTap::coin:
+      return During({10});
+    case PanPlateTap::sideTray0:
+    case PanPlateTap::sideTray1:
+    case PanPlateTap::drink:
+    case PanPlateTap::appetizerPiece:
+    case PanPlateTap::dessert:
+      return NoLesson();
+    default:
+      return AnyLesson();
+  }
+}
+
+bool WarmerOpen() {
+  OnBoarding* guide = Guide();
+  return !guide || !guide->onBoardingPlaying;
+}
+
+// Free pan or not, the tap moves the lesson on.
+void StarSteakTapped() { lessons::Swap(tapOnStarSteak, waitForStarSteakToCook); }
+
+void StarSteakCooked() {
+  if (!Global::isSuperChefGameMode) lessons::Swap(waitForStarSteakToCook, tapOnSpacePlate);
+}
+
+void PlateLaid() { lessons::Swap(tapOnSpacePlate, dragStarSteakOnPlate); }
+
+void StarSteakPlated(bool fromPan) {
+  if (fromPan) lessons::Swap(dragStarSteakOnPlate, dragStarSteakToCustomer);
+}
+
+void DishOffered(bool offered) {
+  OnBoarding* guide = Guide();
+  if (!offered || !guide || !lessons::Showing(dragStarSteakToCustomer)) return;
+  Finish(*guide);
+}
+
+}  // namespace kalvette::space_lessons

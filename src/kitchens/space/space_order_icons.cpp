@@ -1,0 +1,97 @@
+// The space street's order icons: each dish on its plate with the main and
+// sides at the player's levels, the neutron zing in its glass, the kabab and
+// the churros by their own.
+
+#include "kitchens/space/space_order_icons.h"
+
+#include <algorithm>
+
+#include "kitchen/ingredient_details.h"
+#include "kitchens/space/space_dish_look.h"
+#include "kitchens/space/space_kitchen_manager.h"
+#include "kitchens/space/space_lessons.h"
+#include "kitchens/space/space_product_ids.h"
+#include "kitchens/space/space_street.h"
+#include "platform/sprite.h"
+
+namespace kalvette {
+namespace {
+
+using Ids = SpaceProductIds;
+using K = SpaceStreetKitchenManager;
+
+// The bubble's picture of each ingredient, by role: mains first, then sides.
+constexpr const char* kLayerPictures[6] = {"starSteakCooked", "spaceCrabCooked", "astroBurritoCooked",
+                                           "ranceSauceLayer", "spaceSaladLayer", "whiteRiceLayer"};
+
+void RepaintDish(platform::Node& icon, const OrderPictures& pictures) {
+  const PanPlateRoles& roles = K::Roles();
+  Paint(icon, pictures, LevelPicture("plate", ChallengeLevel(UpgradeTable::kAppliance, roles.plateLookRow)));
+  for (int i = 0; i < icon.ChildCount(); ++i) {
+    platform::Node& part = *icon.Child(i);
+    const auto* details = part.GetComponent<IngredientDetails>();
+    const int role = details ? roles.RoleOf(details->ID) : -1;
+    if (role < 0) continue;
+    Paint(part, pictures,
+          LevelPicture(kLayerPictures[role], ChallengeLevel(UpgradeTable::kIngredient, roles.RowOf(details->ID))));
+    const space_look::Spot& spot = role < 3 ? space_look::kMain : space_look::kSides[role - 3];
+    part.SetLocalScale(glm::vec3(spot.scale));
+    part.SetLocalPosition({spot.x / platform::kReferencePixelsPerUnit, spot.y / platform::kReferencePixelsPerUnit,
+                           part.LocalPosition().z});
+  }
+}
+
+void DressZing(platform::Node& icon, const OrderPictures& pictures) {
+  Paint(icon, pictures, LevelPicture("neutronZingDelivery", PlainLevel(UpgradeTable::kProduct, K::neutronZingRow)));
+}
+
+void DressKabab(platform::Node& icon, const OrderPictures& pictures) {
+  Paint(icon, pictures, LevelPicture("spaceKabab", PlainLevel(UpgradeTable::kProduct, K::spaceKababRow)));
+}
+
+void DressChurros(platform::Node& icon, const OrderPictures& pictures) {
+  Paint(icon, pictures,
+        LevelPicture("tessaractChurrosDelivery",
+                     std::min(2, PlainLevel(UpgradeTable::kProduct, K::tessaractChurrosRow))));
+}
+
+OrderIconLayout Make() {
+  OrderIconLayout layout;
+  layout.firstProduct = Ids::kFirstProduct;
+  layout.y = {0.764f, -0.025f, -0.775f};
+  layout.rules = {
+      {.firstId = Ids::Ss, .lastId = Ids::AbRsSalWr, .scale = 0.79f, .dx = -0.2f, .repaint = true},
+      {.firstId = Ids::spaceKabab,
+       .lastId = Ids::spaceKabab,
+       .scale = 0.55f,
+       .dx = -0.2f,
+       .sortingOrder = 9,
+       .dress = DressKabab},
+      {.firstId = Ids::neutronZing,
+       .lastId = Ids::neutronZing,
+       .scale = 0.4f,
+       .dx = -0.2f,
+       .sortingOrder = 9,
+       .dress = DressZing},
+  };
+  layout.repaint = RepaintDish;
+  layout.desserts = {
+      {.productId = Ids::tessaractChurros,
+       .templateIndex = Ids::tessaractChurros - Ids::kFirstProduct,
+       .name = "SpecialItem2",
+       .dress = DressChurros},
+  };
+  layout.lessons = space_lessons::OrderLessons();
+  return layout;
+}
+
+}  // namespace
+
+const OrderIconLayout& SpaceOrderIcons() {
+  static const OrderIconLayout layout = Make();
+  return layout;
+}
+
+const OrderIconLayout* SpaceStreet::OrderIcons() const { return &SpaceOrderIcons(); }
+
+}  // namespace kalvette

@@ -1,0 +1,80 @@
+// The space street's tour of the city map: due once the player has reached
+// the street's level while it is locked; the map stands still under the
+// guide, then glides to the street's card and the guide points at it, and
+// choosing it ends the tour.
+
+#include <gtest/gtest.h>
+
+#include "kitchens/space/space_step_ids.h"
+#include "level/player_experience.h"
+#include "map/city_selection_state.h"
+#include "platform/ui_scroll_view.h"
+#include "shell/menu_system.h"
+#include "state/city_arrays.h"
+#include "state/global_tables.h"
+#include "state/stored_guides.h"
+#include "tutorial/level_map_fixture.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette::testing {
+namespace {
+
+constexpr int kSpace = 14;
+
+class SpaceMapTour : public LevelMapFixture {
+ protected:
+  int Showing() const { return Step(); }
+  void OpenMapAtLevel(int playerLevel, bool open = false) {
+    Global::isWelcomingOnBoardingDone.Set(true);
+    Global::citiesUnlocked[kSpace] = open;
+    PlayerExperience::SetPL(playerLevel);
+    StoreProgressArrays();
+    platform::SceneManager::Load("MainMenu");
+    driver.Wait(1.5);
+    ASSERT_EQ(Screen(), StateID::CitySelectionState);
+  }
+};
+
+TEST_F(SpaceMapTour, TheMapMovesThenTheGuidePointsAtTheStreetUntilItIsChosen) {
+  OpenMapAtLevel(Global::unlockCityExperienceLevel[kSpace]);
+  CitySelectionState* map = CitySelectionState::instance();
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(Showing(), cityMapScreenMovement);
+  EXPECT_FALSE(map->screenScroll->Enabled()) << "the map scrolls while the guide speaks";
+  const float start = map->screenScroll->NormalizedPosition().x;
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+
+  driver.Wait(4.0);
+  ASSERT_EQ(Showing(), tapOnSpaceStreetUnlockBtn);
+  EXPECT_TRUE(map->screenScroll->Enabled());
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  EXPECT_TRUE(Global::BubbleteaunlockonboardingDone.Get());
+  EXPECT_GT(map->screenScroll->NormalizedPosition().x, start) << "the map did not move to the street";
+
+  map->OnSelectCity(2);
+  EXPECT_EQ(Showing(), tapOnSpaceStreetUnlockBtn) << "another street's card ended the tour";
+  FollowHand();
+  EXPECT_TRUE(Global::IsSpaceStreetTripOnBoardingDone.Get()) << "the hand does not point at the street's card";
+  EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying);
+}
+
+TEST_F(SpaceMapTour, NotDueBelowTheStreetsLevelOnceTakenOrOnceTheStreetIsOpen) {
+  struct Case {
+    const char* name;
+    int playerLevel;
+    bool taken, open;
+  };
+  const Case cases[] = {
+      {"below its level", 9, false, false},
+      {"taken", 12, true, false},
+      {"already open", 12, false, true},
+  };
+  for (const Case& c : cases) {
+    Global::IsSpaceStreetTripOnBoardingDone.Set(c.taken);
+    OpenMapAtLevel(c.playerLevel, c.open);
+    EXPECT_NE(Showing(), cityMapScreenMovement) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace kalvette::testing
