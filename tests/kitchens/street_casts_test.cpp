@@ -16,8 +16,10 @@
 #include "kitchen/planned_street.h"
 #include "kitchens/bakery/bakery_street.h"
 #include "kitchens/barbecue/bbq_street.h"
+#include "kitchens/breakfast/breakfast_street.h"
 #include "kitchens/pasta/pasta_street.h"
 #include "kitchens/pizza/pizza_street.h"
+#include "kitchens/space/space_street.h"
 #include "kitchens/texmex/texmex_street.h"
 
 namespace kalvette::testing {
@@ -31,6 +33,8 @@ TEST(StreetCasts, EachStreetHasItsOwnTenPeopleWithEveryFaceAndEveryQuestKind) {
   descriptors["texmex"] = std::make_unique<TexMexStreet>();
   descriptors["bakery"] = std::make_unique<BakeryStreet>();
   descriptors["barbecue"] = std::make_unique<BbqStreet>();
+  descriptors["breakfast"] = std::make_unique<BreakfastStreet>();
+  descriptors["space"] = std::make_unique<SpaceStreet>();
   const auto art = CustomerArt();
   std::map<std::string, std::string> streetOf;  // each person's street
   for (const auto& [name, descriptor] : descriptors) {

@@ -113,7 +113,7 @@ inline constexpr std::string_view kExteriorItems[11] = {
 // prefix of its six faces. The first six keep the kinds the daily quests
 // count; two are kids, two wear glasses, four are women.
 inline constexpr CustomerLook kCast[10] = {
-    {"Police_Patrol_"},
+    {"Police_Orbit_"},
     {"Grand_Mother_Voyager_", true, false, true},
     {"Construction_Welder_"},
     {"Office_Flight_Clerk_", true},
