@@ -134,5 +134,26 @@ TEST_F(ExteriorUpgradeTest, TheReportsNameEachItemByItsNumberAmongItsNamesakes) 
   EXPECT_EQ(Global::currencySunkNameForSwrve, "upgrade.Pasta Street.external.speed_up.table2.level_01");
 }
 
+// A level-up that opens the next street, earned on the truck's screen with nothing announcing it, shows
+// its popup over the screen at once; once collected the cards take taps again. Before, every card and
+// the way back ignored taps until the popup turned up on the map.
+TEST_F(ExteriorUpgradeTest, ALevelUpThatOpensAStreetShowsOverTheTruckAndFreesItsCards) {
+  Wallet(5000, 50);
+  Open(StateID::ExteriorUpgradeState);
+  PlayerExperience::SetPL(Global::unlockCityExperienceLevel[1]);
+  Global::citiesUnlocked[1] = false;
+  Global::isPlayerLevelUp.Set(true);
+  driver.Wait(0.6);
+  MainMenuState& title = *MainMenuState::instance();
+  ASSERT_TRUE(title.newCityUnlockLevelUpScreen->ActiveInHierarchy()) << driver.Tree();
+  Tap("CollectButton");
+  driver.Wait(0.5);
+  EXPECT_FALSE(Global::isPlayerLevelUp.Get());
+  EXPECT_EQ(Current(), StateID::ExteriorUpgradeState);
+  Tap("ExtCard_1");
+  Tap("ExtCard_1/Detail/BuyButton");
+  EXPECT_TRUE(PastaItem(1).installing) << "the card answers once the popup is collected";
+}
+
 }  // namespace
 }  // namespace kalvette::testing
