@@ -155,5 +155,26 @@ TEST_F(ExteriorUpgradeTest, ALevelUpThatOpensAStreetShowsOverTheTruckAndFreesIts
   EXPECT_TRUE(PastaItem(1).installing) << "the card answers once the popup is collected";
 }
 
+// A count takes its language's plural form on the card: the speakers' next level brings one guest more.
+TEST_F(ExteriorUpgradeTest, TheCardSaysOneCustomerInTheSingular) {
+  struct Case {
+    const char* language;
+    const char* says;
+  };
+  for (const Case& c : {Case{"English", "+1 customer a level"}, Case{"Russian", "+1 гость за уровень"},
+                        Case{"Arabic", "+زبون واحد في كل مستوى"}}) {
+    SCOPED_TRACE(c.language);
+    Localization::SetLanguage(c.language);
+    Open(StateID::ExteriorUpgradeState);
+    Tap("ExtCard_0");
+    EXPECT_NE(Text("ExtCard_0/Detail/Effect/Label").find(c.says), std::string::npos) << driver.Tree();
+    driver.Stop();
+    ResetRun();
+    std::filesystem::remove_all(profile_);
+    Boot("2027-01-07T12:00:00");  // a fresh profile for the next language
+  }
+  Localization::SetLanguage("English");
+}
+
 }  // namespace
 }  // namespace kalvette::testing
