@@ -264,6 +264,7 @@ TEST_F(ResultTest, AfterTheGuideGoingOnLeadsToTheUpgradeScreenWhileSomethingIsLe
   SetPastaAppliance(0, 3);
   Tap("Result_Next");
   EXPECT_EQ(Current(), StateID::UpgradeMenuState);
+  EXPECT_TRUE(Visible("Treasury/Coins")) << "the wallet stands over the prices, though the level hid it";
 
   Restart("City1");
   EndLevel(2, 1);
