@@ -69,9 +69,8 @@ int CoinBarGoal(int threeStarTarget, bool demo, int city) {
 }
 
 bool GameManager::PileLeft() const {
-  return std::any_of(coins.begin(), coins.end(), [](const platform::Ref<CoinValue>& pile) {
-    return pile && pile->node().ActiveInHierarchy();
-  });
+  return std::any_of(coins.begin(), coins.end(),
+                     [](const platform::Ref<CoinValue>& pile) { return pile && pile->node().ActiveInHierarchy(); });
 }
 
 int GameManager::CustomersGone() const {

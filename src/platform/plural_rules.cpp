@@ -18,8 +18,7 @@ const icu::PluralRules* RulesFor(std::string_view locale) {
   std::lock_guard lock(guard);
   if (auto found = rules.find(locale); found != rules.end()) return found->second.get();
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::PluralRules> made(
-      icu::PluralRules::forLocale(icu::Locale(std::string(locale).c_str()), status));
+  std::unique_ptr<icu::PluralRules> made(icu::PluralRules::forLocale(icu::Locale(std::string(locale).c_str()), status));
   if (U_FAILURE(status)) made.reset();
   return rules.emplace(std::string(locale), std::move(made)).first->second.get();
 }

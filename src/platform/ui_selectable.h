@@ -43,7 +43,7 @@ class UiSelectable : public Component, public UiPressHandler {
  private:
   bool held_ = false;
   bool over_ = false;
-  bool armed_ = false;     // the press began here, settled and in view; a release over it clicks
+  bool armed_ = false;  // the press began here, settled and in view; a release over it clicks
   double shownAt_ = 0;
 };
 

@@ -103,8 +103,8 @@ std::string ChoosePluralForms(std::string_view text, const std::vector<std::stri
     std::size_t digits = open + 1;
     while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
     std::size_t index = 0;
-    const bool numbered = digits > open + 1 &&
-                          std::from_chars(text.data() + open + 1, text.data() + digits, index).ec == std::errc{};
+    const bool numbered =
+        digits > open + 1 && std::from_chars(text.data() + open + 1, text.data() + digits, index).ec == std::errc{};
     std::vector<Branch> branches;
     std::size_t end = digits + kPlural.size();
     if (!numbered || text.substr(digits, kPlural.size()) != kPlural || index >= values.size() ||

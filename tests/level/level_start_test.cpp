@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "customers/customer_handler.h"
 #include "kitchen/street_list_scope.h"
 #include "level/level_fixture.h"
 #include "platform/animator.h"
@@ -11,7 +12,6 @@
 #include "shell/sound_manager.h"
 #include "startup/config_response.h"
 #include "startup/upgrade_manager.h"
-#include "customers/customer_handler.h"
 #include "state/city_arrays.h"
 #include "state/stored_guides.h"
 

@@ -15,8 +15,8 @@
 #include "level/result_fixture.h"
 #include "map/city_progress.h"
 #include "map/city_selection_state.h"
-#include "platform/ui_inspect.h"
 #include "missions/mission_system_manager.h"
+#include "platform/ui_inspect.h"
 #include "sandbox/sandbox.h"
 #include "shell/connectivity.h"
 #include "shell/localization.h"
@@ -218,7 +218,7 @@ TEST_F(ResultTest, AWonLevelSparklesUntilTheExitAndALostOneDoesNot) {
   EXPECT_TRUE(sparkle->IsPlaying());
   EXPECT_TRUE(Visible("Sparkle/Twinkle"));
   MenuSystem::isBackDisabled = false;
-  driver.Wait(0.5);  // the buttons settle in view
+  driver.Wait(0.5);    // the buttons settle in view
   Tap("Result_Next");  // stays in the street's scene, on another screen
   ASSERT_TRUE(sparkle);
   EXPECT_FALSE(sparkle->IsPlaying());

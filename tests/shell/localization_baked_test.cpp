@@ -131,7 +131,7 @@ TEST(LocalizedData, CountedTextsTakeThePluralFormOfEachLanguage) {
         // One and two may be spelt out (Arabic's singular and dual); larger counts are written.
         if (count > 2)
           EXPECT_NE(out.find(std::to_string(count)), std::string::npos)
-            << key << " in " << table.languages[i] << " leaves out the count " << count << ": " << out;
+              << key << " in " << table.languages[i] << " leaves out the count " << count << ": " << out;
       }
     }
   }
