@@ -44,6 +44,10 @@ class CustomerHandler : public platform::Component {
   // The level begins: its customers from the level definition.
   void StartLevel() { LoadLevel(); }
   void LoadLevel();
+  // The guests and the seconds the street's exterior items add to every level, which the level
+  // start adds to the level's own; the goal card shows them before it.
+  static int ExtraCustomers();
+  static int ExtraSeconds();
   // Lets in every due customer while places are free; none when a due one found no place.
   std::vector<CustomerRecord>* GetCustomerToBeCome();
   // Coins lying in, or still to come out of, the piles of billed customers.

@@ -128,21 +128,33 @@ void CustomerHandler::DrawDesserts() {
   customerDemandingSpecialItem.clear();
 }
 
+int CustomerHandler::ExtraCustomers() {
+  int extra = 0;
+  if (Global::cityID >= 0 && Global::cityID < static_cast<int>(UpgradeManager::exteriorUpgradePerCity.size())) {
+    for (const auto& row :
+         UpgradeManager::exteriorUpgradePerCity[static_cast<size_t>(Global::cityID)].interiorUpgrade) {
+      extra += At(row.extraCustomer, row.upgradeLevel);
+    }
+  }
+  return extra;
+}
+
+int CustomerHandler::ExtraSeconds() { return kExtraCustomerSeconds * ExtraCustomers(); }
+
 void CustomerHandler::ApplyInteriorBonuses() {
   UpgradeManager::extraTipAmount = 0;
-  int extra = 0;
+  const int extra = ExtraCustomers();
   float tipTime = 0, wait = 0;
   if (Global::cityID >= 0 && Global::cityID < static_cast<int>(UpgradeManager::exteriorUpgradePerCity.size())) {
     for (const auto& row :
          UpgradeManager::exteriorUpgradePerCity[static_cast<size_t>(Global::cityID)].interiorUpgrade) {
       UpgradeManager::extraTipAmount += At(row.tipValue, row.upgradeLevel);
-      extra += At(row.extraCustomer, row.upgradeLevel);
       tipTime += At(row.tipTime, row.upgradeLevel);
       wait += At(row.customerWaitTime, row.upgradeLevel);
     }
   }
   LevelData::maxCustomer += extra;
-  LevelData::levelTimer += static_cast<float>(kExtraCustomerSeconds * extra);
+  LevelData::levelTimer += static_cast<float>(ExtraSeconds());
   GameManager::UpdateTextOnLevelLoad();
   for (auto* list : {&customerDetails, &customerDetailsForTotal}) {
     for (auto& c : *list) {

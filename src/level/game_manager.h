@@ -96,6 +96,7 @@ class GameManager : public platform::Component {
 
   // --- the level's end ---
   void ShowResultSreen(int customersWent);
+  platform::Routine PickUpDemoPiles();
   platform::Routine EnableResultScreen();
   platform::Routine EnableChallangeResultScreen();
   void DoubleReward();
@@ -105,6 +106,7 @@ class GameManager : public platform::Component {
   static bool TicketMode();
   static bool WeeklyChallenge();
   // Customers of the live list whose visit is over.
+  bool PileLeft() const;  // a coin pile still lies on a counter
   int CustomersGone() const;
 
  private:

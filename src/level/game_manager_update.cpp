@@ -8,6 +8,7 @@
 #include "events/seasonal_event_manager.h"
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
+#include "level/coin_value.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/level_result_state.h"
@@ -67,6 +68,11 @@ int CoinBarGoal(int threeStarTarget, bool demo, int city) {
   return demo && !Street::At(city).Levels().demoBarAimsAtTarget ? kDemoBarGoal : threeStarTarget;
 }
 
+bool GameManager::PileLeft() const {
+  return std::any_of(coins.begin(), coins.end(),
+                     [](const platform::Ref<CoinValue>& pile) { return pile && pile->node().ActiveInHierarchy(); });
+}
+
 int GameManager::CustomersGone() const {
   CustomerHandler* customers = CustomerHandler::instance();
   if (!customers) return 0;
@@ -79,7 +85,10 @@ void GameManager::GameManagerUpdate() {
   if (!menu || menu->CurrentStateID() != StateID::InGameState) return;
   CustomerHandler* customers = CustomerHandler::instance();
   if (canGoInside) CountDown();
-  if (ServerDataHandler::OpenDemoLevel() && timeRemaining < 0 && allCustDone && !TutorialStepRunning()) {
+  // The demo's way on shows once its last guest has gone and paid: at the time's end, or as soon as no
+  // pile is left to pick up, so a quick player is not left on an empty street while the clock runs out.
+  if (ServerDataHandler::OpenDemoLevel() && allCustDone && (timeRemaining < 0 || !PileLeft()) &&
+      !TutorialStepRunning()) {
     if (OnBoarding* guide = OnBoarding::Instance()) {
       guide->DisplayInGameOnBoarding(InGameBoardingIDs::LevelResultHandOnBoarding);
       guide->onBoardingPlaying = true;

@@ -46,6 +46,8 @@ constexpr float kFirstWait = 0.5f;
 constexpr float kFirstWaitBehindCurtain = 3.f;
 constexpr float kCelebrateDelay = 0.2f;
 constexpr float kPanelHeldRealSeconds = 2.f;
+// The card waits for the curtain to have opened, however slowly a first frame came up, but not forever.
+constexpr double kCurtainWaitRealSeconds = 5;
 constexpr float kStartAfterClosing = 0.3f;
 
 void Write(const platform::Ref<platform::UiLabel>& label, std::string_view text) {
@@ -162,8 +164,12 @@ void InGameState::WriteLabels() {
     // PresentText shapes Arabic and turns the label's alignment for it.
     Write(levelNoText, Localization::Get("level") + " " + LevelLabelNumber());
   }
-  Write(totalCustomerRemainingLabel, std::to_string(LevelData::maxCustomer));
-  if (LevelData::levelTimer >= 0) Write(remainingTimeLabel, LevelClockText(static_cast<int>(LevelData::levelTimer)));
+  // The HUD reads, behind the card, what the level will start with: the exterior's guests and their
+  // seconds join the level's own at its start, and the clock must not jump there.
+  Write(totalCustomerRemainingLabel, std::to_string(LevelData::maxCustomer + CustomerHandler::ExtraCustomers()));
+  if (LevelData::levelTimer >= 0)
+    Write(remainingTimeLabel,
+          LevelClockText(static_cast<int>(LevelData::levelTimer) + CustomerHandler::ExtraSeconds()));
 }
 
 void InGameState::SceneDisplay() {
@@ -173,6 +179,12 @@ void InGameState::SceneDisplay() {
 platform::Routine InGameState::DisplayLevelGoals(bool isDisplay, float waitTime) {
   Global::playSuperChefGirlAnimator = true;
   co_await platform::Seconds(waitTime);
+  if (isDisplay && MenuSystem::isBackDisabled) {
+    // Shown under a curtain still opening, the card would leave before the player saw it.
+    const double until = platform::Time::realtimeSinceStartup() + kCurtainWaitRealSeconds;
+    co_await platform::Until(
+        [until] { return !MenuSystem::isBackDisabled || platform::Time::realtimeSinceStartup() >= until; });
+  }
   SetShown(levelGoalQuilloObj, false);
   SetShown(levelGoalDisplay, isDisplay);
   // TODO(events): the recipe book has a goal panel of its own.

@@ -3,6 +3,7 @@
 // the result screen opened after a pause.
 
 #include <algorithm>
+#include <utility>
 
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
@@ -14,6 +15,8 @@
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/level_end.h"
+
+#include <utility>
 #include "level/level_result_state.h"
 #include "level/player_experience.h"
 #include "missions/mission_system_manager.h"
@@ -160,7 +163,7 @@ void GameManager::ShowResultSreen(int customersWent) {
   if (TicketMode()) {
     StartRoutine(EnableChallangeResultScreen());
   } else if (ServerDataHandler::OpenDemoLevel()) {
-    allCustDone = true;
+    if (!std::exchange(allCustDone, true)) StartRoutine(PickUpDemoPiles());
   } else {
     StartRoutine(EnableResultScreen());
   }
@@ -188,6 +191,16 @@ void GameManager::CollectLeftoverPiles(bool withSound, bool refreshTicket) {
     any = true;
   }
   if (any && withSound) SoundLink::PlaySFX(SoundState::SFX_COIN_PICK);
+}
+
+// The demo's last guest has gone: its piles go to the till as a level's end collects them (the demo
+// earns no experience), so the way on shows at once instead of after the clock has run out.
+platform::Routine GameManager::PickUpDemoPiles() {
+  co_await platform::Seconds(kBeforeSettlement);
+  for (auto& ref : coins) {
+    if (CoinValue* pile = ref.Get()) pile->XP = 0;
+  }
+  CollectLeftoverPiles(true, false);
 }
 
 platform::Routine GameManager::EnableResultScreen() {

@@ -1,11 +1,16 @@
 #include "platform/ui_selectable.h"
 
+#include <utility>
+
 #include "platform/node.h"
 #include "platform/ui_rect.h"
+#include "platform/world.h"
 
 namespace platform {
 
 void UiSelectable::OnPointerDown(const UiPointerEvent& e) {
+  armed_ = Time::realtimeSinceStartup() - shownAt_ >= settleSeconds;
+  if (!armed_) return;
   held_ = true;
   over_ = true;
   ShowState();
@@ -22,17 +27,19 @@ void UiSelectable::OnPointerUp(const UiPointerEvent& e) {
 }
 
 void UiSelectable::OnPointerClick(const UiPointerEvent& e) {
-  if (interactable) Clicked();
+  if (interactable && std::exchange(armed_, false)) Clicked();
 }
 
 void UiSelectable::OnPointerCancel() {
-  held_ = false;
+  held_ = armed_ = false;
   ShowState();
 }
 
+void UiSelectable::OnEnable() { shownAt_ = Time::realtimeSinceStartup(); }
+
 void UiSelectable::OnDisable() {
-  // Hidden while pressed, it must not come back pressed.
-  held_ = false;
+  // Hidden while pressed, it must not come back pressed, nor click when the finger lifts.
+  held_ = armed_ = false;
   ShowState();
 }
 

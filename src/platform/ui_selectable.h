@@ -2,7 +2,8 @@
 // What buttons and toggles share: they can be made unavailable (greyed), and
 // while pressed with the finger still over them their graphic darkens and
 // their content sinks a few pixels. They act only when released over
-// themselves.
+// themselves, on a press that began on them while they were in view, and
+// (when asked to) only once they have been in view long enough to be seen.
 
 #include "platform/color.h"
 #include "platform/component.h"
@@ -19,6 +20,9 @@ class UiSelectable : public Component, public UiPressHandler {
   float sinkDepth = 4;           // canvas units the content moves down while pressed
   Color pressedTint{0.8f, 0.8f, 0.8f, 1};
   Color unavailableTint{0.62f, 0.62f, 0.62f, 1};
+  // Real seconds after coming into view before a press counts: a screen that
+  // appears under a busy finger must not take the taps meant for the last one.
+  float settleSeconds = 0;
 
   // Showing pressed: held down and still over it.
   bool Pressed() const { return held_ && over_ && interactable; }
@@ -28,6 +32,7 @@ class UiSelectable : public Component, public UiPressHandler {
   void OnPointerUp(const UiPointerEvent& e) override;
   void OnPointerClick(const UiPointerEvent& e) override;
   void OnPointerCancel() override;
+  void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override { ShowState(); }
 
@@ -38,6 +43,8 @@ class UiSelectable : public Component, public UiPressHandler {
  private:
   bool held_ = false;
   bool over_ = false;
+  bool armed_ = false;  // the press began here, settled and in view; a release over it clicks
+  double shownAt_ = 0;
 };
 
 }  // namespace platform

@@ -16,7 +16,10 @@ class UiToggle : public UiSelectable {
   // Sets the state; notify false changes it quietly (restoring a stored setting).
   void SetIsOn(bool on, bool notify = true);
 
-  void OnEnable() override { ShowGraphic(); }
+  void OnEnable() override {
+    UiSelectable::OnEnable();
+    ShowGraphic();
+  }
   void LateUpdate() override;
 
  protected:

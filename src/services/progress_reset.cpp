@@ -1,7 +1,9 @@
 #include "services/progress_reset.h"
 
+#include <algorithm>
 #include <functional>
 
+#include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -165,7 +167,11 @@ void ProgressReset::Run(Kind kind) {
 bool ProgressReset::DemoPending() { return Global::isDemoLevelEnabled && ServerDataHandler::OpenDemoLevel(); }
 
 void ProgressReset::RunAfterDemo() {
+  // The demo runs no result sequence, yet the player watched its coins pile up: they go to the wallet,
+  // which the reset keeps, so the street opens with what the first guests paid.
+  const int wallet = GameManager::TC() + std::max(0, GameManager::coinsCollected);
   Clear(Kind::kReset);
+  GameManager::SetTC(wallet);
   // The demo was played: it never opens again, and its first two lessons
   // (the first pasta, the coffee) are not taught a second time.
   Global::IsDemoLevelCompleted.Set(true);

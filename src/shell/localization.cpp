@@ -9,6 +9,8 @@
 #include "platform/split.h"
 #include "platform/text.h"
 #include "shell/hindi_corrector.h"
+#include "shell/localization_languages.h"
+#include "shell/plural_text.h"
 #include "shell/text_language_store.h"
 
 namespace kalvette {
@@ -69,7 +71,7 @@ std::string Localization::ReplaceLocalize(std::string_view key, std::string_view
 }
 
 std::string Localization::Format(std::string_view key, const std::vector<std::string>& values) {
-  std::string text = Get(key);
+  std::string text = ChoosePluralForms(Get(key), values, LanguageCode(language()));
   fmt::dynamic_format_arg_store<fmt::format_context> args;
   for (const std::string& v : values) args.push_back(v);
   try {

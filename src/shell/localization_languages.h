@@ -29,6 +29,11 @@ inline constexpr std::array<std::string_view, 13> kLanguageNames = {
     "Japanese", "Korean",  "Portuguese", "Russian", "Arabic", "Hindi",
 };
 
+// The same languages by their standard codes, which the plural rules go by.
+inline constexpr std::array<std::string_view, 13> kLanguageCodes = {
+    "en", "zh", "de", "es", "fr", "id", "it", "ja", "ko", "pt", "ru", "ar", "hi",
+};
+
 inline constexpr std::string_view LanguageName(Languages language) {
   return kLanguageNames[static_cast<int>(language)];
 }
@@ -39,6 +44,12 @@ inline constexpr std::optional<Languages> LanguageByName(std::string_view name) 
     if (kLanguageNames[i] == name) return static_cast<Languages>(i);
   }
   return std::nullopt;
+}
+
+// A language's code by its name; English's for a name the game does not know.
+inline constexpr std::string_view LanguageCode(std::string_view name) {
+  const std::optional<Languages> language = LanguageByName(name);
+  return kLanguageCodes[language ? static_cast<int>(*language) : 0];
 }
 
 }  // namespace kalvette

@@ -5,6 +5,7 @@
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
 #include "level/level_result_state.h"
+#include "level/player_experience.h"
 #include "map/city_banner.h"
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
@@ -394,6 +395,7 @@ bool MainMenuState::CloseTopPopup() {
 }
 
 void MainMenuState::DisableLevelUpScreen() {
+  const bool closing = Shown(playerLevelUpScreen) || Shown(newCityUnlockLevelUpScreen);
   if (Shown(playerLevelUpScreen)) {
     RefreshCityMap();
     Global::isPlayerLevelUp.Set(false);
@@ -415,6 +417,9 @@ void MainMenuState::DisableLevelUpScreen() {
     BringBackResult();
     lessons::LevelUpClosed();
   }
+  // One level-up is settled at a time: experience enough for the next one settles now, so the bar
+  // never stands full ("100 / 100") with its level-up waiting for some later grant.
+  if (closing && !Global::isPlayerLevelUp.Get()) PlayerExperience::CalculatePlayerExperience();
   RefreshCityMap();
 }
 

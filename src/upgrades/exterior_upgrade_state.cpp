@@ -1,6 +1,7 @@
 #include "upgrades/exterior_upgrade_state.h"
 
 #include "analytics/analytics_manager.h"
+#include "map/city_selection_state.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -88,6 +89,11 @@ void ExteriorUpgradeState::OnEnter() {
   for (int i = 0; i < ItemCount(Global::cityID); ++i) watcher->StartTimer(Global::cityID, i);
   if (itemSelected >= ItemCount(Global::cityID)) itemSelected = -1;
   if (exteriorUpgradeScreen) kit::ShowWithParent(*exteriorUpgradeScreen, true);
+  // Prices mean nothing without the wallet: its bar shows here whatever road led in (a level's
+  // screens hide it).
+  if (CitySelectionState* map = CitySelectionState::instance(); map && map->menuHUD) {
+    kit::ShowWithParent(*map->menuHUD, true);
+  }
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::exterior_upgrade_screen_shown);
   if (redraw) redraw();

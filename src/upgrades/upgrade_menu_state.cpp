@@ -6,6 +6,7 @@
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
+#include "map/city_selection_state.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -72,6 +73,11 @@ void UpgradeMenuState::OnEnter() {
     }
   }
   if (upgradeScreen) kit::ShowWithParent(*upgradeScreen, true);
+  // Prices mean nothing without the wallet: its bar shows here whatever road led in (a level's
+  // screens hide it).
+  if (CitySelectionState* map = CitySelectionState::instance(); map && map->menuHUD) {
+    kit::ShowWithParent(*map->menuHUD, true);
+  }
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   UpdateUpgradeItems();
   if (showTab) showTab(categoryID);

@@ -3,12 +3,15 @@
 
 #include <array>
 
+#include "customers/customer_handler.h"
 #include "kitchen/street_list_scope.h"
 #include "level/level_fixture.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
 #include "shell/sound_clips.h"
 #include "shell/sound_manager.h"
+#include "startup/config_response.h"
+#include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
 #include "state/stored_guides.h"
 
@@ -37,6 +40,20 @@ TEST_F(LevelTest, BehindTheCurtainThePanelWaitsThreeSeconds) {
   EXPECT_FALSE(PanelShown());
   driver.Wait(0.2);
   EXPECT_TRUE(PanelShown());
+}
+
+// A curtain slow to open holds the card back, and the card then stays its full time in view.
+TEST_F(LevelTest, TheCardWaitsForASlowCurtainAndThenStaysItsTime) {
+  EnterLevel(5, /*behindCurtain=*/true);
+  driver.Wait(2.8);
+  MenuSystem::isBackDisabled = true;  // the curtain is still on its way out
+  driver.Wait(0.5);
+  EXPECT_FALSE(PanelShown());
+  MenuSystem::isBackDisabled = false;
+  driver.Frames(2);
+  EXPECT_TRUE(PanelShown());
+  driver.Wait(2.1);
+  EXPECT_FALSE(Started()) << "held its time once shown";
 }
 
 // The panel's hold counts real time; the start after it waits for game time to run.
@@ -75,6 +92,29 @@ TEST_F(LevelTest, ThePanelStatesTheLevelAndItsThreeGoals) {
     EXPECT_GT(LevelData::levelTarget[1], LevelData::levelTarget[0]);
     EXPECT_GT(LevelData::levelTarget[2], LevelData::levelTarget[1]);
   }
+}
+
+// An exterior item that brings a guest more adds its seconds at the level's start; the card already
+// reads them, so the clock behind it does not jump when the level begins.
+TEST_F(LevelTest, TheClockOnTheCardIsTheClockTheLevelStartsWith) {
+  // The speakers' first level brings a guest more.
+  alsoBuild = [](platform::Scene&) {
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+    UpgradeManager::Exterior(0, 0)->upgradeLevel = 1;
+  };
+  EnterLevel(7);
+  driver.Wait(0.7);
+  ASSERT_TRUE(PanelShown());
+  const std::string onTheCard = Screen().remainingTimeLabel->text;
+  const std::string guests = Screen().totalCustomerRemainingLabel->text;
+  for (int frame = 0; frame < 600 && !Started(); ++frame) driver.Frames(1);
+  ASSERT_TRUE(Started());
+  driver.Frames(1);
+  const int seconds = static_cast<int>(LevelData::levelTimer);
+  EXPECT_TRUE(onTheCard == LevelClockText(seconds) || onTheCard == LevelClockText(seconds - 1)) << onTheCard;
+  EXPECT_EQ(guests, std::to_string(LevelData::maxCustomer));
+  EXPECT_GT(CustomerHandler::ExtraCustomers(), 0) << "the speakers are up";
+  UpgradeManager::Exterior(0, 0)->upgradeLevel = 0;
 }
 
 // The kitchen is not silent: its music starts with the level and keeps playing.

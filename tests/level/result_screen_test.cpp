@@ -16,6 +16,7 @@
 #include "map/city_progress.h"
 #include "map/city_selection_state.h"
 #include "missions/mission_system_manager.h"
+#include "platform/ui_inspect.h"
 #include "sandbox/sandbox.h"
 #include "shell/connectivity.h"
 #include "shell/localization.h"
@@ -217,6 +218,7 @@ TEST_F(ResultTest, AWonLevelSparklesUntilTheExitAndALostOneDoesNot) {
   EXPECT_TRUE(sparkle->IsPlaying());
   EXPECT_TRUE(Visible("Sparkle/Twinkle"));
   MenuSystem::isBackDisabled = false;
+  driver.Wait(0.5);    // the buttons settle in view
   Tap("Result_Next");  // stays in the street's scene, on another screen
   ASSERT_TRUE(sparkle);
   EXPECT_FALSE(sparkle->IsPlaying());
@@ -262,6 +264,7 @@ TEST_F(ResultTest, AfterTheGuideGoingOnLeadsToTheUpgradeScreenWhileSomethingIsLe
   SetPastaAppliance(0, 3);
   Tap("Result_Next");
   EXPECT_EQ(Current(), StateID::UpgradeMenuState);
+  EXPECT_TRUE(Visible("Treasury/Coins")) << "the wallet stands over the prices, though the level hid it";
 
   Restart("City1");
   EndLevel(2, 1);
@@ -324,8 +327,42 @@ TEST_F(ResultTest, ExitsWaitWhileThePanelIsStillComingIn) {
   EXPECT_FALSE(Global::loadCitySelectionStateFromIngame);
   driver.Wait(0.6);
   EXPECT_FALSE(MenuSystem::isBackDisabled);
+  driver.Wait(0.5);  // the buttons settle in view
   Tap("Result_Next");
   EXPECT_NE(Current(), StateID::LevelResultState);
+}
+
+// The level ends as its last guest pays, and the result's buttons come up over the trays: a finger
+// still playing presses nothing it has not seen. A tap the moment the row appears, and a press begun
+// in the kitchen and lifted over a button, both do nothing; a tap once the row has settled goes on.
+TEST_F(ResultTest, TheButtonsTakeNoTapMeantForTheKitchen) {
+  Global::isUpgradeScreenOnBoardingDone.Set(true);
+  SetPastaAppliance(3, 3);
+  EndLevel(2, 1, 0);
+  for (int frame = 0; frame < 600 && !Visible("Result_Next"); ++frame) driver.Frames(1);
+  ASSERT_TRUE(Visible("Result_Next")) << driver.Tree();
+  for (const char* button : {"Result_Goals", "Result_Next", "Result_Home"}) {
+    SCOPED_TRACE(button);
+    Tap(button);
+    driver.Frames(1);
+    EXPECT_EQ(Current(), StateID::LevelResultState);
+  }
+  driver.Wait(0.5);
+  std::string error;
+  const platform::Node* next = driver.Find("Result_Next");
+  ASSERT_NE(next, nullptr);
+  const platform::inspect::NodeView view = platform::inspect::Inspect(*next);
+  const glm::vec2 at(view.rect.x + view.rect.z / 2, view.rect.y + view.rect.w / 2);
+  // A press that began while the row was hidden, on what lay beneath.
+  Result().buttonsParent->SetActive(false);
+  driver.TouchAt(at, true);
+  Result().buttonsParent->SetActive(true);
+  driver.Wait(0.5);
+  driver.TouchAt(at, false);
+  driver.Frames(1);
+  EXPECT_EQ(Current(), StateID::LevelResultState) << "a press begun elsewhere";
+  Tap("Result_Next");
+  EXPECT_EQ(Current(), StateID::LevelSelectionState);
 }
 
 // The end of the first-run demo: the curtain closes over the result with the
@@ -337,6 +374,7 @@ TEST_F(ResultTest, TheDemosEndClosesTheCurtainThenResetsBehindIt) {
   Global::IsDemoLevelCompleted.Set(false);
   EndLevel(1, 1);
   GameManager::SetTC(777);
+  GameManager::coinsCollected = 50;  // what the demo's guests paid
   Tap("Result_Next");
   driver.Frames(1);
   Result().ExitInGame();  // a second press while the curtain closes
@@ -349,7 +387,7 @@ TEST_F(ResultTest, TheDemosEndClosesTheCurtainThenResetsBehindIt) {
   driver.Wait(2);
   EXPECT_EQ(SceneName(), "City1");
   EXPECT_EQ(Current(), StateID::LevelSelectionState);
-  EXPECT_NE(GameManager::TC(), 777);
+  EXPECT_EQ(GameManager::TC(), 777 + 50) << "the demo's coins reach the wallet and stay there";
   EXPECT_FALSE(ServerDataHandler::OpenDemoLevel());
   EXPECT_TRUE(Global::IsDemoLevelCompleted.Get());
   EXPECT_TRUE(Global::isPastaOnBoardingDone.Get());

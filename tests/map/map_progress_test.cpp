@@ -10,6 +10,7 @@
 #include "platform/temp_folder.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
+#include "startup/upgrade_rows.h"
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
 #include "state/scramble.h"
@@ -94,7 +95,7 @@ TEST_F(MapProgress, ALevelUpOwedAtTheStartIsShownAndThenTheStreetsOpen) {
     StartOn(profile, false);
     // The level-up settled, and the game closed on its popup.
     PlayerExperience::SetPL(2);
-    PlayerExperience::SetPX(100000);
+    PlayerExperience::SetPX(PlayerExperience::Curve().target.at(1));  // enough for one level
     PlayerExperience::CalculatePlayerExperience();
     ASSERT_TRUE(Global::isPlayerLevelUp.Get());
     Quit();

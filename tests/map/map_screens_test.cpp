@@ -232,6 +232,27 @@ TEST_F(MapScreens, AnOwedLevelUpShowsOnceTheCurtainIsOpenAndTheTruckGoesOnAfterI
   EXPECT_EQ(Current(), StateID::InGameState);
 }
 
+// Experience for two level-ups comes in one grant: the first is shown, and collecting it settles the
+// second at once, so the bar never stands full ("100 / 100") with its level-up held back.
+TEST_F(MapScreens, ExperienceForTwoLevelUpsShowsBothOneAfterTheOther) {
+  OnLevelMap();
+  const PlayerXP& curve = PlayerExperience::Curve();
+  PlayerExperience::SetPL(1);
+  PlayerExperience::SetPX(curve.target.at(0) + curve.target.at(1) + 5);
+  PlayerExperience::CalculatePlayerExperience();
+  for (int level : {2, 3}) {
+    SCOPED_TRACE(level);
+    driver.Wait(0.5);
+    ASSERT_TRUE(Visible("CollectButton")) << driver.Tree();
+    EXPECT_EQ(PlayerExperience::PL(), level);
+    Tap("CollectButton");
+  }
+  driver.Wait(0.5);
+  EXPECT_FALSE(Global::isPlayerLevelUp.Get());
+  EXPECT_EQ(MainMenuState::instance()->menuHudPlayerXpCurrentProgress->text,
+            "5 / " + std::to_string(curve.target.at(2)));
+}
+
 TEST_F(MapScreens, TheNextLevelButtonStopsAtTheEndOfAFifteenLevelBoard) {
   OnLevelMap();
   Global::isChallangeUnlocked[0] = Global::isChallengeEnabled[0] = true;

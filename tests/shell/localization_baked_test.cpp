@@ -10,6 +10,7 @@
 
 #include "platform/text.h"
 #include "shell/localization_languages.h"
+#include "shell/plural_text.h"
 #include "shell/text_byte_reader.h"
 
 namespace kalvette {
@@ -85,6 +86,53 @@ TEST(LocalizedData, ButtonWordsFitAButtonInEveryLanguage) {
       platform::TextMetrics fit =
           platform::MeasureText(texts[i], style, kButtonLabelWidth, kButtonLabelHeight, 1, true, 18);
       EXPECT_FALSE(fit.clipped) << key << " does not fit a button in " << table.languages[i];
+    }
+  }
+}
+
+// Texts with a count choose their words by the plural rules of each language: a table of the
+// forms that differ, and every choice in the table reads whole (no choice left, a branch for
+// any count) for the counts that pick each form somewhere.
+TEST(LocalizedData, CountedTextsTakeThePluralFormOfEachLanguage) {
+  BakedTable table = ReadBaked();
+  auto column = [&](std::string_view language) {
+    return static_cast<std::size_t>(std::ranges::find(table.languages, language) - table.languages.begin());
+  };
+  auto text = [&](const char* key, std::string_view language, int count) {
+    return ChoosePluralForms(table.texts.at(key)[column(language)], {std::to_string(count)}, LanguageCode(language));
+  };
+  struct Case {
+    const char* key;
+    const char* language;
+    int count;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"upgExtCustomers", "English", 1, "+1 customer a level"},
+      {"upgExtCustomers", "English", 2, "+2 customers a level"},
+      {"mission0_2Info", "English", 1, "Serve 1 pasta with white sauce."},
+      {"mission0_2Info", "French", 0, "Sers 0 assiette de pâtes sauce blanche."},
+      {"mission0_8Info", "Russian", 1, "Подай 1 чашку кофе."},
+      {"mission0_8Info", "Russian", 3, "Подай 3 чашки кофе."},
+      {"mission0_8Info", "Russian", 11, "Подай 11 чашек кофе."},
+      {"mission0_8Info", "Russian", 21, "Подай 21 чашку кофе."},
+      {"mission0_8Info", "Arabic", 2, "قدّم كوبَي قهوة."},
+      {"mission0_8Info", "Arabic", 7, "قدّم 7 أكواب قهوة."},
+      {"mission0_8Info", "Arabic", 11, "قدّم 11 كوبًا من القهوة."},
+      {"mission0_8Info", "Arabic", 100, "قدّم 100 كوب قهوة."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(text(c.key, c.language, c.count), c.says) << c.key << " " << c.language;
+  for (const auto& [key, texts] : table.texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (texts[i].find(", plural,") == std::string::npos) continue;
+      for (int count : {0, 1, 2, 3, 5, 11, 21, 100, 1000000}) {
+        const std::string out = ChoosePluralForms(texts[i], {std::to_string(count)}, LanguageCode(table.languages[i]));
+        EXPECT_EQ(out.find(", plural,"), std::string::npos) << key << " in " << table.languages[i];
+        // One and two may be spelt out (Arabic's singular and dual); larger counts are written.
+        if (count > 2)
+          EXPECT_NE(out.find(std::to_string(count)), std::string::npos)
+              << key << " in " << table.languages[i] << " leaves out the count " << count << ": " << out;
+      }
     }
   }
 }

@@ -131,12 +131,16 @@ TEST_F(FirstRoad, TheBackKeyOnTheDemosResultLessonLeavesTheWayTheHandPoints) {
   PlayWithBot();
   ASSERT_TRUE(StepShows(LevelResultHandOnBoarding, 120));
   ASSERT_EQ(Screen(), StateID::InGameState) << "the demo ends on the level screen";
+  // The way on shows once the last guest has paid, not when the clock has run down an empty street.
+  EXPECT_GT(GameManager::instance()->timeRemaining, 20);
+  const int earned = GameManager::coinsCollected;
+  EXPECT_GT(earned, 0);
   driver.Back();  // not the pause screen: the same way on as the hand
   driver.Wait(0.2);
   EXPECT_NE(Screen(), StateID::PauseMenuState);
   driver.Wait(1.5);  // the curtain closes, then the demo's progress is reset behind it
   ASSERT_TRUE(OnTheFirstLevelMap());
-  EXPECT_EQ(GameManager::TC(), 0) << "the demo's coins are gone";
+  EXPECT_EQ(GameManager::TC(), earned) << "the coins the demo's guests paid are in the wallet";
   driver.Back();  // the map's first words hold the back key: the hand stays the way on
   driver.Wait(0.5);
   EXPECT_EQ(Screen(), StateID::LevelSelectionState);

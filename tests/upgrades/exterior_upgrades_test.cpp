@@ -134,5 +134,47 @@ TEST_F(ExteriorUpgradeTest, TheReportsNameEachItemByItsNumberAmongItsNamesakes) 
   EXPECT_EQ(Global::currencySunkNameForSwrve, "upgrade.Pasta Street.external.speed_up.table2.level_01");
 }
 
+// A level-up that opens the next street, earned on the truck's screen with nothing announcing it, shows
+// its popup over the screen at once; once collected the cards take taps again. Before, every card and
+// the way back ignored taps until the popup turned up on the map.
+TEST_F(ExteriorUpgradeTest, ALevelUpThatOpensAStreetShowsOverTheTruckAndFreesItsCards) {
+  Wallet(5000, 50);
+  Open(StateID::ExteriorUpgradeState);
+  PlayerExperience::SetPL(Global::unlockCityExperienceLevel[1]);
+  Global::citiesUnlocked[1] = false;
+  Global::isPlayerLevelUp.Set(true);
+  driver.Wait(0.6);
+  MainMenuState& title = *MainMenuState::instance();
+  ASSERT_TRUE(title.newCityUnlockLevelUpScreen->ActiveInHierarchy()) << driver.Tree();
+  Tap("CollectButton");
+  driver.Wait(0.5);
+  EXPECT_FALSE(Global::isPlayerLevelUp.Get());
+  EXPECT_EQ(Current(), StateID::ExteriorUpgradeState);
+  Tap("ExtCard_1");
+  Tap("ExtCard_1/Detail/BuyButton");
+  EXPECT_TRUE(PastaItem(1).installing) << "the card answers once the popup is collected";
+}
+
+// A count takes its language's plural form on the card: the speakers' next level brings one guest more.
+TEST_F(ExteriorUpgradeTest, TheCardSaysOneCustomerInTheSingular) {
+  struct Case {
+    const char* language;
+    const char* says;
+  };
+  for (const Case& c : {Case{"English", "+1 customer a level"}, Case{"Russian", "+1 гость за уровень"},
+                        Case{"Arabic", "+زبون واحد في كل مستوى"}}) {
+    SCOPED_TRACE(c.language);
+    Localization::SetLanguage(c.language);
+    Open(StateID::ExteriorUpgradeState);
+    Tap("ExtCard_0");
+    EXPECT_NE(Text("ExtCard_0/Detail/Effect/Label").find(c.says), std::string::npos) << driver.Tree();
+    driver.Stop();
+    ResetRun();
+    std::filesystem::remove_all(profile_);
+    Boot("2027-01-07T12:00:00");  // a fresh profile for the next language
+  }
+  Localization::SetLanguage("English");
+}
+
 }  // namespace
 }  // namespace kalvette::testing
