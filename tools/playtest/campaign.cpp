@@ -410,7 +410,24 @@ class Campaign {
                            kalvette::PlayerExperience::PL(), GameManager::TC(), GameManager::TG());
       return true;
     }
-    return TapShown("CityMapScreen/Grid/" + card);
+    if (TapShown("CityMapScreen/Grid/" + card)) {
+      swipes_ = 0;
+      return true;
+    }
+    return ScrollTowardsCard();
+  }
+
+  // A street further along the map than the screen shows is brought in by a swipe, as a player
+  // would: first towards the later streets, then back, a few swipes each way.
+  bool ScrollTowardsCard() {
+    constexpr int kSwipesEachWay = 6;
+    if (swipes_ >= 2 * kSwipesEachWay) return false;
+    const bool later = swipes_++ < kSwipesEachWay;
+    const glm::vec2 right{1000, 420}, left{300, 420};
+    if (options_.verbose) std::cerr << "campaign: swipe the city map " << (later ? "left" : "right") << "\n";
+    driver_.DragBetween(later ? right : left, later ? left : right);
+    driver_.Wait(0.5);
+    return true;
   }
 
   // The goals' claims, tab by tab, then back.
@@ -458,6 +475,7 @@ class Campaign {
 
   Driver& driver_;
   const CampaignOptions& options_;
+  int swipes_ = 0;  // city-map swipes made looking for the street's card
   std::ostream& out_;
   std::size_t street_ = 0;
   std::map<std::pair<int, int>, int> attempts_;

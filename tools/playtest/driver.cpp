@@ -193,15 +193,19 @@ bool Driver::Drag(const std::string& from, const std::string& to, std::string* e
   if (!a) return false;
   auto b = Centre(to, error);
   if (!b) return false;
-  TouchAt(*a, true);
+  DragBetween(*a, *b);
+  return true;
+}
+
+void Driver::DragBetween(glm::vec2 from, glm::vec2 to) {
+  TouchAt(from, true);
   constexpr int kSteps = 12;  // a fifth of a second, like a quick finger
   for (int i = 1; i <= kSteps; ++i) {
-    pointer_ = *a + (*b - *a) * (static_cast<float>(i) / kSteps);
+    pointer_ = from + (to - from) * (static_cast<float>(i) / kSteps);
     platform::Input::FeedPointerMove(pointer_);
     Frames(1);
   }
-  TouchAt(*b, false);
-  return true;
+  TouchAt(to, false);
 }
 
 void Driver::Back() {

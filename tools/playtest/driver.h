@@ -46,6 +46,8 @@ class Driver {
   // --- steps; each returns false with an error text when it cannot be done ---
   bool Tap(const std::string& node, std::string* error);
   bool Drag(const std::string& from, const std::string& to, std::string* error);
+  // A quick finger from one point of the screen to another.
+  void DragBetween(glm::vec2 from, glm::vec2 to);
   bool Press(const std::string& node, std::string* error);
   bool Release(std::string* error);
   void Back();
