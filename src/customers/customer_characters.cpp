@@ -38,11 +38,12 @@ constexpr int kBlink = 0;
 // Where the parts sit on a character, in world units from its feet: the bubble
 // at its left with its tail at the face, the bar down the bubble's left edge,
 // the dessert's bubble joined to the right of the order bubble, level with the
-// top of a one-dish bubble and its tail down at the same head, so the two read
-// as one customer's order; the dessert's own bar runs down its right edge, away
+// top of a one-dish bubble, its edge meeting the tip of the order bubble's tail
+// (never over the order bubble itself) and its tail down at the same head, so
+// the two read as one customer's order; the dessert's own bar runs down its right edge, away
 // from the seam.
 constexpr glm::vec3 kBubble{-1.8f, 3.0f, -0.1f};
-constexpr glm::vec3 kDessert{-0.55f, 3.8f, -0.1f};
+constexpr glm::vec3 kDessert{-0.3f, 3.8f, -0.1f};
 constexpr glm::vec3 kDessertBar{kDessert.x + 0.56f, kDessert.y - 0.45f, -0.15f};
 // The dessert reads at the size of the dishes in the order bubble.
 constexpr float kDessertScale = 0.9f;
