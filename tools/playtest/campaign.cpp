@@ -404,6 +404,9 @@ class Campaign {
       return false;
     }
     if (TapShown("StatPlayButton")) return true;
+    // A lesson's hand may have opened another street's popup: it is closed, not paid for.
+    if (FirstShown("CityLockedPopUp/Window/Content/UnlockButton") && kalvette::Global::cityID != City())
+      return TapShown("CityLockedPopUp/Window/CloseButton");
     if (TapShown("CityLockedPopUp/Window/Content/UnlockButton")) return true;
     if (FirstShown("UnlockButtonGrey")) {
       stuck_ = fmt::format("street {} cannot be unlocked: player level {}, {} coins, {} gems", City(),
