@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kIronX = 1144, kIronY = 468;
 constexpr float kJugDx = 92;  // the jug and its whisk stay inside the 1280 screen
+constexpr float kBoardDx = 30, kBoardDy = 12;  // under the iron and the jug together
 constexpr float kPlateXs[4] = {-85, -27, 31, 89};
 constexpr float kPlateDy = 92;
 constexpr int kLevels = 4;
@@ -38,6 +39,9 @@ const BatchProduct& WaffleBatch() {
 void BuildWaffleIron(Parts& parts) {
   platform::Node& body = Child(parts.kitchen, "Waffle Iron", At(kIronX, kIronY));
   auto& look = Picture(body, parts.Sprite("waffleIron"), kFurniture + 1);
+  // The iron and its batter bowl share one board, so the pair reads as a
+  // station of the kitchen even on a level that orders no waffles.
+  Picture(Child(body, "Waffle Board", {Px(kBoardDx), -Px(kBoardDy), 0.05f}), parts.Sprite("waffleBoard"), kFurniture);
   auto& iron = body.AddComponent<PotatoWedgesManager>();
   iron.product = &WaffleBatch();
   iron.fryer = platform::Ref(&look);

@@ -464,5 +464,35 @@ TEST_F(BakeryPlayTest, NoTouchableCarriesAnotherKindsWord) {
   }
 }
 
+// The waffle iron and its batter bowl share one board: neither stands on the
+// bare worktop, so the pair reads as a station even when no waffle is ordered.
+TEST_F(BakeryPlayTest, TheWaffleIronAndItsBowlStandOnOneBoard) {
+  PlayLevel(1, "66");
+  platform::Node* iron = nullptr;
+  platform::ForEachNode(
+      [&](platform::Node& n) {
+        if (n.name == "Waffle Iron") iron = &n;
+        return iron == nullptr;
+      },
+      true);
+  ASSERT_TRUE(iron);
+  platform::Node* board = iron->Find("Waffle Board");
+  platform::Node* bowl = iron->Find("Appetizer_Raw");
+  ASSERT_TRUE(board && bowl);
+  const auto* picture = board->GetComponent<platform::SpriteRenderer>();
+  ASSERT_TRUE(picture && picture->sprite) << "the board has no picture";
+  const glm::vec2 size = picture->sprite->WorldSize() * glm::vec2(board->LossyScale());
+  const float left = board->Position().x - size.x * picture->sprite->pivot.x;
+  const float bottom = board->Position().y - size.y * picture->sprite->pivot.y;
+  for (const platform::Node* thing : {iron, bowl}) {
+    SCOPED_TRACE(thing->name);
+    EXPECT_GT(thing->Position().x, left);
+    EXPECT_LT(thing->Position().x, left + size.x);
+    EXPECT_GT(thing->Position().y, bottom) << "it stands below the board";
+    EXPECT_LT(thing->Position().y, bottom + size.y + size.y) << "it floats above the board";
+  }
+  EXPECT_GT(board->Position().z, iron->Position().z) << "the board is drawn over the iron";
+}
+
 }  // namespace
 }  // namespace kalvette::testing
