@@ -18,7 +18,7 @@ namespace kalvette::bakery_scene {
 namespace {
 
 constexpr float kIronX = 1144, kIronY = 468;
-constexpr float kJugDx = 92;  // the jug and its whisk stay inside the 1280 screen
+constexpr float kJugDx = 92;                   // the jug and its whisk stay inside the 1280 screen
 constexpr float kBoardDx = 30, kBoardDy = 12;  // under the iron and the jug together
 constexpr float kPlateXs[4] = {-85, -27, 31, 89};
 constexpr float kPlateDy = 92;

@@ -121,8 +121,10 @@ TEST_F(BbqPlayTest, TheRootBeerMugsStandOnTheTap) {
     EXPECT_GE(cup.left, body.left) << (full ? "full" : "empty") << " mug pokes off the tap's side";
     EXPECT_GE(cup.bottom, body.bottom) << (full ? "full" : "empty") << " mug hangs under the tap";
     EXPECT_LT(cup.bottom, body.bottom + 0.3f) << (full ? "full" : "empty") << " mug floats over the drip tray";
-    if (!full) emptyBottom = cup.bottom;
-    else EXPECT_NEAR(cup.bottom, emptyBottom, 0.05f) << "a mug does not jump as it fills";
+    if (!full)
+      emptyBottom = cup.bottom;
+    else
+      EXPECT_NEAR(cup.bottom, emptyBottom, 0.05f) << "a mug does not jump as it fills";
   }
 }
 

@@ -202,8 +202,10 @@ TEST_F(PizzaPlayTest, TheTeaGlassesStandOnTheUrn) {
     EXPECT_GE(cup.left, body.left) << (full ? "full" : "empty") << " glass pokes off the urn's left side";
     EXPECT_GE(cup.bottom, body.bottom) << (full ? "full" : "empty") << " glass hangs under the urn";
     EXPECT_LT(cup.bottom, body.bottom + 0.3f) << (full ? "full" : "empty") << " glass floats over the drip tray";
-    if (!full) emptyBottom = cup.bottom;
-    else EXPECT_NEAR(cup.bottom, emptyBottom, 0.05f) << "a glass does not jump as it fills";
+    if (!full)
+      emptyBottom = cup.bottom;
+    else
+      EXPECT_NEAR(cup.bottom, emptyBottom, 0.05f) << "a glass does not jump as it fills";
   }
 }
 
