@@ -177,7 +177,11 @@ class Campaign {
   // Seconds by frames played: the game's clocks stand still while a talk or a pause holds the game.
   double Now() const { return frames_ / 60.0; }
   int City() const { return options_.streets[street_]; }
-  bool Done(int city) const { return progress::Count(city).levelsWithStars >= options_.lastLevel; }
+  // Each street ends at the campaign's last level, or at its own when it has fewer (the space street's 30).
+  int LastLevel(int city) const {
+    return std::min(options_.lastLevel, kalvette::CityProgress::LevelsOn(city, kalvette::CityProgress::Board::kNormal));
+  }
+  bool Done(int city) const { return progress::Count(city).levelsWithStars >= LastLevel(city); }
 
   void Tell(const std::string& what) {
     if (onTouch) onTouch(what);
@@ -272,7 +276,7 @@ class Campaign {
     s.gems = GameManager::TG();
     s.mostCoins = std::max(s.mostCoins, s.coins);
     s.playerLevel = kalvette::PlayerExperience::PL();
-    if (stars == 0 || level < options_.lastLevel) return;
+    if (stars == 0 || level < LastLevel(City())) return;
     nlohmann::ordered_json line;
     line["summary"] = s.street;
     line["attempts"] = s.attempts;
@@ -290,7 +294,7 @@ class Campaign {
     if (street_ + 1 >= options_.streets.size()) return 0;
     const int price =
         kalvette::Global::unlockCityCoinsRequired[static_cast<std::size_t>(options_.streets[street_ + 1])];
-    const double along = static_cast<double>(progress::Count(City()).levelsWithStars) / options_.lastLevel;
+    const double along = static_cast<double>(progress::Count(City()).levelsWithStars) / LastLevel(City());
     return static_cast<int>(price * std::clamp((along - kSaveFrom) / (kSavedBy - kSaveFrom), 0.0, 1.0));
   }
 
@@ -374,7 +378,7 @@ class Campaign {
   // after the street's last level; again when it failed.
   bool Result() {
     if (lastStars_ == 0) return TapShown("Result_Retry");
-    if (kalvette::Global::levelNumber >= options_.lastLevel) return TapShown("Result_Home");
+    if (kalvette::Global::levelNumber >= LastLevel(City())) return TapShown("Result_Home");
     return TapShown("Result_Next");
   }
 
