@@ -129,7 +129,9 @@ void InGameState::Start() {
 
 void InGameState::WriteGoalLines() {
   const bool demo = ServerDataHandler::OpenDemoLevel();
-  // The demo's goal is a picture: coins beside it would stand for amounts it never states.
+  // The demo's goal is a picture: coins beside it would stand for amounts it never states,
+  // and its heading asks for happy customers, not for coins.
+  Write(levelGoalEarnText, Localization::Get(demo ? "levelGoalDemo" : "levelGoalEarn"));
   for (auto* line : {&levelGoalText, &levelGoalText_1, &levelGoalText_2}) {
     platform::Node* target = *line ? (*line)->node().Parent() : nullptr;
     platform::Node* row = target ? target->Parent() : nullptr;

@@ -98,7 +98,7 @@ void BuildGoalPanel(platform::Scene& scene, InGameState& screen) {
   platform::UiLabel& levelNo = kit::AddLabel(levelRect.node(), "Text", "", kit::TextRole::kTitle);
   levelNo.style.color = kit::ink::kOutline;
   platform::UiRect& earnRect = kit::AddRect(panel.content, "Earn", kit::at::kTop, {0, -70}, {440, 40});
-  LocalizeLabel(kit::AddLabel(earnRect.node(), "Text", "", kit::TextRole::kSmall), "levelGoalEarn");
+  screen.levelGoalEarnText = &kit::AddLabel(earnRect.node(), "Text", "", kit::TextRole::kSmall);
 
   screen.levelGoalText = &GoalRow(panel.content, 1, -112);
   DemoGoalPicture(*screen.levelGoalText);

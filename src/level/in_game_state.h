@@ -43,6 +43,7 @@ class InGameState : public MenuState {
   platform::Ref<platform::UiLabel> levelGoalText;
   platform::Ref<platform::UiLabel> levelGoalText_1;
   platform::Ref<platform::UiLabel> levelGoalText_2;
+  platform::Ref<platform::UiLabel> levelGoalEarnText;  // what the goal rows ask for
   platform::Ref<platform::UiLabel> totalCustomerRemainingLabel;
   platform::Ref<platform::UiLabel> remainingTimeLabel;
   platform::Ref<platform::Node> superChefGoalObj;

@@ -66,10 +66,12 @@ void LevelReselection::Present() {
   if (shown) PlacePage();
 }
 
-void LevelReselection::ShowPage(const std::string& text, bool figureRight) {
+void LevelReselection::ShowPage(const std::string& text, bool figureRight, int pageNo, int pages) {
   open_ = true;
   Present();
   if (message) PresentText(*message, text);
+  if (buttonLabel) TitleLinks::LocalizeLabel(*buttonLabel, pageNo < pages ? "continue" : "ok");
+  if (pageCount) pageCount->text = std::to_string(pageNo) + "/" + std::to_string(pages);
   if (platform::Node* g = girl.Get()) {
     auto* rect = g->GetComponent<platform::UiRect>();
     rect->anchorMin = rect->anchorMax = rect->pivot = figureRight ? glm::vec2{1, 0} : glm::vec2{0, 0};
@@ -101,7 +103,8 @@ void LevelReselection::GuideTheOptimization(int buttonNo) {
   if (buttonNo == 5) return Close();
   talk_ = Talk::patience;
   next_ = buttonNo + 1;
-  ShowPage(Localization::Get(kPatiencePages[static_cast<std::size_t>(buttonNo)]), buttonNo % 2 == 1);
+  ShowPage(Localization::Get(kPatiencePages[static_cast<std::size_t>(buttonNo)]), buttonNo % 2 == 1, buttonNo + 1,
+           static_cast<int>(kPatiencePages.size()));
 }
 
 void LevelReselection::DuvazezTarget(int buttonNo) {
@@ -112,10 +115,10 @@ void LevelReselection::DuvazezTarget(int buttonNo) {
       platform::Time::SetTimeScale(0);
       ShowPage(Localization::Get("Waiting_6") + std::to_string(LevelData::levelTarget[2]) + "\n" +
                    Localization::Get("Waiting_7"),
-               false);
+               false, 1, 2);
       break;
     case 1:
-      ShowPage(Localization::Get("guideThreeStars2"), true);
+      ShowPage(Localization::Get("guideThreeStars2"), true, 2, 2);
       break;
     case 2:
       Close();
@@ -131,10 +134,10 @@ void LevelReselection::ExperienceToGuide(int buttonNo) {
   switch (buttonNo) {
     case 0:
       platform::Time::SetTimeScale(0);
-      ShowPage(Localization::Get("guideXp1"), false);
+      ShowPage(Localization::Get("guideXp1"), false, 1, 2);
       break;
     case 1:
-      ShowPage(Localization::Get("guideXp2"), true);
+      ShowPage(Localization::Get("guideXp2"), true, 2, 2);
       break;
     case 2:
       Close();
@@ -170,6 +173,10 @@ void BuildGuideTalksInto(platform::Scene& scene) {
       kit::AddButton(bubble.node(), "TalkNext", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {200, 76}},
                      kit::at::kBottom, {0, 18});
   TitleLinks::LocalizeLabel(*next.label, "ok");
+  platform::UiRect& corner = kit::AddRect(bubble.node(), "PageCount", kit::at::kTopRight, {-70, -34}, {90, 36});
+  platform::UiLabel& count = kit::AddLabel(corner.node(), "Text", "", kit::TextRole::kSmall);
+  count.style.color = kit::ink::kOutline;
+  count.style.alignment = platform::UiAlign::kRight;
   platform::Ref<LevelReselection> owner = &talks;
   next.button.onClick.Add(talks, [owner] {
     if (owner) owner->PressFromButton();
@@ -179,6 +186,8 @@ void BuildGuideTalksInto(platform::Scene& scene) {
   talks.message = &text;
   talks.girl = &girl.node();
   talks.button = &next.node;
+  talks.buttonLabel = next.label;
+  talks.pageCount = &count;
 }
 
 }  // namespace kalvette

@@ -3,7 +3,9 @@
 // while they are open: how to keep customers happy (the first time one turns
 // disappointed), the coins for three stars (after any result below them) and
 // what upgrades give (the first upgrade that brings experience). Each page has
-// one button, which turns to the next page or closes the talk.
+// one button, which turns to the next page ("Continue") or closes the talk
+// ("OK") on the last; a count in the corner tells the pages of one talk apart
+// from separate messages.
 
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@ class LevelReselection : public platform::Component {
   platform::Ref<platform::UiLabel> message;
   platform::Ref<platform::Node> girl;
   platform::Ref<platform::Node> button;
+  platform::Ref<platform::UiLabel> buttonLabel;
+  platform::Ref<platform::UiLabel> pageCount;  // "2/5"
 
   void Awake() override { platform::Instance<LevelReselection>::Set(this); }
 
@@ -47,7 +51,8 @@ class LevelReselection : public platform::Component {
 
  private:
   void Press();
-  void ShowPage(const std::string& text, bool figureRight);
+  // Page `pageNo` (from 1) of a talk of `pages`.
+  void ShowPage(const std::string& text, bool figureRight, int pageNo, int pages);
   void Close();
   void Present();
   void PlacePage();

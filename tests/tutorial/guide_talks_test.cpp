@@ -37,14 +37,21 @@ class GuideTalks : public ::testing::Test {
     driver.Stop();
     ResetRun();
   }
-  // Presses the open page's button by touch until the talk closes; the pages it took.
+  // Presses the open page's button by touch until the talk closes; the pages it took. Each
+  // page counts itself within the talk, and only the last one's button reads "OK".
   int ReadToTheEnd() {
     int pages = 0;
     while (platform::Node* next = talks->OpenButton()) {
+      const std::string count = talks->pageCount->text;
+      const bool last = count.substr(0, count.find('/')) == count.substr(count.find('/') + 1);
+      EXPECT_EQ(count.substr(0, count.find('/')), std::to_string(pages + 1));
+      EXPECT_EQ(talks->buttonLabel->text, Localization::Get(last ? "ok" : "continue")) << count;
       std::string error;
       EXPECT_TRUE(driver.Tap(next->Path(), &error)) << error;
       driver.Frames(2);
       if (++pages > 10) break;
+      if (talks->IsOpen() == last)
+        ADD_FAILURE() << "page " << count << " and the talk " << (last ? "goes on" : "ended");
     }
     return pages;
   }
