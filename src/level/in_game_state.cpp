@@ -10,6 +10,7 @@
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
 #include "level/level_result_state.h"
+#include "level/play_mode.h"
 #include "map/city_selection_state.h"
 #include "offers/chinese_new_year_event.h"
 #include "platform/input.h"
@@ -40,7 +41,7 @@ namespace {
 
 inline constexpr const Stored<Int>& kLastPlayedCity = CitySelectionState::LastPlayedCityID;
 
-bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
+bool EventMode() { return PlayMode::Current().IsChefEvent(); }
 
 void ShowChildren(platform::Node* node, bool shown) {
   if (!node) return;
@@ -67,8 +68,8 @@ void InGameState::Update() {
 
 void InGameState::OnEnter() {
   platform::Input::multiTouchEnabled = false;
-  Global::dishBurnTime = Global::isSuperChefGameMode ? Global::superChefModeBurnTime : Global::normalModeBurnTime;
-  if (Global::isQuilloEventGameMode) Global::dishBurnTime = Global::quilloEventModeBurnTime;
+  const PlayMode mode = PlayMode::Current();
+  Global::dishBurnTime = mode.BurnTime();
   kLastPlayedCity.Set(Global::cityID);
   isPlayerPlaying = true;
   MenuSystem::isLevelClicked = false;
@@ -76,15 +77,14 @@ void InGameState::OnEnter() {
   ComputeSize();
   Global::isGrillEmptyFor5Sec = false;
 
-  const bool ticket = GameManager::WeeklyChallenge() || SeasonalEventManager::IsSeasonalEventClicked == 1;
-  if (ticket) {
+  if (mode.Tickets()) {
     ShowChildren(StarHUD.Get(), false);
     ShowFirstChild(TicketHUD, true);
     // TODO(events): a seasonal level's tickets take the event's pictures.
   } else if (TicketHUD && TicketHUD->ChildCount() > 0 && TicketHUD->Child(0)->ActiveSelf()) {
     ShowFirstChild(TicketHUD, false);
   }
-  if (EventMode() || !Global::isMissionOnBoardingDone.Get() || !Global::isAchievementOnBoardingDone.Get()) {
+  if (!mode.StreetLessons() || !Global::isMissionOnBoardingDone.Get() || !Global::isAchievementOnBoardingDone.Get()) {
     SetShown(missionButton, false);
   }
 
@@ -98,7 +98,7 @@ void InGameState::OnEnter() {
     icons->parentObj->SetActive(true);
   }
   if (Global::isSfxOn.Get()) SoundLink::MuteAllSFXFromList(false);
-  if (!EventMode()) {
+  if (mode.StreetLessons()) {
     ArmTutorialForLevel();
     AchievementHooks::ScreenEntered();
     Global::earnedXP = Global::totalXPEarned.Get();
@@ -178,9 +178,7 @@ void InGameState::OnBack() {
     return;
   }
   GameManager* level = GameManager::instance();
-  SuperChefMaster* chef = SuperChefMaster::Instance();
-  QuilloEventMaster* quillo = QuilloEventMaster::Instance();
-  const bool eventAllows = (chef && chef->shoudShowPause) || (quillo && quillo->shoudShowPause) || (!chef && !quillo);
+  const bool eventAllows = PlayMode::Current().AllowsResume();
   if (!ServerDataHandler::OpenDemoLevel() && !Shown(bgOverlay) && !stepPlaying && level && level->isInterruptable &&
       eventAllows) {
     OnClickPauseButton();

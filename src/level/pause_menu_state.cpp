@@ -8,6 +8,7 @@
 #include "level/generate_collectable_coins.h"
 #include "level/in_game_state.h"
 #include "level/level_result_state.h"
+#include "level/play_mode.h"
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
 #include "platform/input.h"
@@ -44,7 +45,7 @@ constexpr int kQuestPanelNormal = 55;
 // The daily-quest panel opens this long after the pause screen (real time: game time stands still here).
 constexpr double kDailyQuestDelay = 0.5;
 
-bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
+bool EventMode() { return PlayMode::Current().IsChefEvent(); }
 
 platform::Node* ScreenObject() {
   MenuSystem* menu = MenuSystem::instance();
@@ -79,9 +80,7 @@ void PauseMenuState::ResumeLevel() {
 // An event controller keeps back from resuming for a moment after one of its popups closed;
 // the level resumes once when no controller present holds it back.
 bool PauseMenuState::EventsAllowResume() const {
-  SuperChefMaster* chef = SuperChefMaster::Instance();
-  QuilloEventMaster* quillo = QuilloEventMaster::Instance();
-  return (!chef || chef->shoudShowPause) && (!quillo || quillo->shoudShowPause);
+  return PlayMode::Current().AllowsResume();
 }
 
 void PauseMenuState::SetDailyQuestPanel(bool shown, int sortOrder) {
@@ -223,14 +222,8 @@ void PauseMenuState::OnClickPauseScreenEvents(int buttonIndex) {
 
 void PauseMenuState::Restart() {
   EndRunningStep();
-  if (Global::isSuperChefGameMode) {
+  if (PlayMode::Current().AskBeforeRestart()) {
     SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
-    if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->superChefUIHandler.SetLevelRestartPopUp();
-    return;
-  }
-  if (Global::isQuilloEventGameMode) {
-    SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
-    if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) quillo->quilloEventUIHandler.SetLevelRestartPopUp();
     return;
   }
   isGamePause = false;
@@ -259,14 +252,8 @@ void PauseMenuState::LeaveToCityMap() {
     return;
   }
   EndRunningStep();
-  if (Global::isSuperChefGameMode) {
+  if (PlayMode::Current().AskBeforeLeaving()) {
     SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
-    if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->superChefUIHandler.SetGotoMainMenuPopUp();
-    return;
-  }
-  if (Global::isQuilloEventGameMode) {
-    SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
-    if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) quillo->quilloEventUIHandler.SetGotoMainMenuPopUp();
     return;
   }
   SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
