@@ -17,6 +17,7 @@
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/level_result_state.h"
+#include "level/play_mode.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
@@ -67,7 +68,7 @@ bool ShouldPauseOnFocusLoss(MenuSystem& menu) {
   InGameState* level = menu.node().GetComponent<InGameState>();
   GameManager* controller = GameManager::instance();
   if (!level || Shown(level->bgOverlay) || !controller || !controller->isInterruptable) return false;
-  if (ServerDataHandler::OpenDemoLevel() || Global::isSuperChefGameMode || Global::isQuilloEventGameMode) {
+  if (ServerDataHandler::OpenDemoLevel() || PlayMode::Current().IsChefEvent()) {
     return false;
   }
   BoostUIHandler* booster = BoostUIHandler::instance();
@@ -99,10 +100,10 @@ void EnterLevel(MenuSystem& menu) {
     Global::cityID = 0;
     if (levelMap) levelMap->SelectLevel(0);
     if (OnBoarding* guide = OnBoarding::Instance()) guide->onBoardingPlaying = true;
-  } else if (Global::isSuperChefGameMode) {
+  } else if (PlayMode::Current().Is(PlayModeKind::kChefChallenge)) {
     if (SuperChefMaster* event = SuperChefMaster::Instance()) event->superChefUIHandler.tapped = false;
     if (levelMap) levelMap->SelectLevel(Global::superChefLevelNo.Get());
-  } else if (Global::isQuilloEventGameMode) {
+  } else if (PlayMode::Current().Is(PlayModeKind::kCelebrityChef)) {
     if (QuilloEventMaster* event = QuilloEventMaster::Instance()) event->quilloEventUIHandler.tapped = false;
     if (levelMap) levelMap->SelectLevel(Global::QuilloEventLevelNo.Get());
   }
