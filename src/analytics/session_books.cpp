@@ -42,9 +42,7 @@ int PlayerAgeInDays() {
   return (SessionHandler::CurrentTimeFromServer() - first).Days();
 }
 
-bool ChallengeLevel() {
-  return PlayMode::Current().Tickets();
-}
+bool ChallengeLevel() { return PlayMode::Current().Tickets(); }
 
 }  // namespace
 

@@ -122,8 +122,8 @@ void MoveCustomer::SuperChefStrikeSystem() {
 
 void MoveCustomer::QuilloEventStrikeSystem() {
   QuilloEventMaster* master = QuilloEventMaster::Instance();
-  Strike(PlayMode::Current().Is(PlayModeKind::kCelebrityChef), isGoing, isQuilloEventRelatedCallbackEnabled, BarHeight(),
-         customerDetail.empty() ? nullptr : customerDetail.front().get(), master,
+  Strike(PlayMode::Current().Is(PlayModeKind::kCelebrityChef), isGoing, isQuilloEventRelatedCallbackEnabled,
+         BarHeight(), customerDetail.empty() ? nullptr : customerDetail.front().get(), master,
          master ? master->quilloEventUIHandler.inGame_HeartBreakAnim : platform::Ref<platform::Node>{});
 }
 

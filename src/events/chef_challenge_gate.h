@@ -23,13 +23,13 @@ struct ChefChallengeState {
 };
 
 enum class ChefChallengeGate {
-  kWait,            // no server time yet, or the window is not open for a new run
-  kAlreadyEnded,    // the announced version has ended for this player
-  kCloseReplaced,   // the run belongs to a version the server no longer announces
-  kCloseWindowOver, // the server's window has closed on the run
-  kCloseOwnEnd,     // the player's two days are over
-  kCloseCompleted,  // every milestone is collected
-  kOpen,            // the run goes on, or starts: fetch the documents and start
+  kWait,             // no server time yet, or the window is not open for a new run
+  kAlreadyEnded,     // the announced version has ended for this player
+  kCloseReplaced,    // the run belongs to a version the server no longer announces
+  kCloseWindowOver,  // the server's window has closed on the run
+  kCloseOwnEnd,      // the player's two days are over
+  kCloseCompleted,   // every milestone is collected
+  kOpen,             // the run goes on, or starts: fetch the documents and start
 };
 
 inline constexpr double kChefChallengeRunDays = 2;

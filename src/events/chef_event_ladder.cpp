@@ -14,9 +14,9 @@ namespace kalvette {
 
 namespace {
 
-constexpr std::array<const Stored<Flag>*, 3> kChefChallengeCollected = {
-    &Global::SuperChefMilestone1Collected, &Global::SuperChefMilestone2Collected,
-    &Global::SuperChefMilestone3Collected};
+constexpr std::array<const Stored<Flag>*, 3> kChefChallengeCollected = {&Global::SuperChefMilestone1Collected,
+                                                                        &Global::SuperChefMilestone2Collected,
+                                                                        &Global::SuperChefMilestone3Collected};
 
 constexpr std::array<const Stored<Flag>*, 10> kCelebrityChefCollected = {
     &Global::QuilloEventMilestone1Collected, &Global::QuilloEventMilestone2Collected,
@@ -84,7 +84,8 @@ const ChefEventConfig& CelebrityChefConfig() {
 
 int ChefEventLadder::Threshold(int k) const {
   int sum = 0;
-  for (int i = 0; i < k && i < static_cast<int>(milestones_.size()); ++i) sum = SaturatingAdd(sum, milestones_[i].likesRequired);
+  for (int i = 0; i < k && i < static_cast<int>(milestones_.size()); ++i)
+    sum = SaturatingAdd(sum, milestones_[i].likesRequired);
   return sum;
 }
 

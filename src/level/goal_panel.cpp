@@ -82,9 +82,7 @@ void ResetLevelCounters() {
   Global::isMake3PortionsOfBobaPearlsWithoutReleasingYourFinger = false;
 }
 
-std::string LevelLabelNumber() {
-  return std::to_string(PlayMode::Current().LevelShown());
-}
+std::string LevelLabelNumber() { return std::to_string(PlayMode::Current().LevelShown()); }
 
 }  // namespace
 

@@ -79,9 +79,7 @@ void PauseMenuState::ResumeLevel() {
 
 // An event controller keeps back from resuming for a moment after one of its popups closed;
 // the level resumes once when no controller present holds it back.
-bool PauseMenuState::EventsAllowResume() const {
-  return PlayMode::Current().AllowsResume();
-}
+bool PauseMenuState::EventsAllowResume() const { return PlayMode::Current().AllowsResume(); }
 
 void PauseMenuState::SetDailyQuestPanel(bool shown, int sortOrder) {
   platform::Node* screens = ScreenObject();

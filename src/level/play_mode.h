@@ -29,9 +29,9 @@ enum class CoinsGo {
 
 // Where the result screen hands over.
 enum class ResultExit {
-  kStreet,      // the street's own way on: upgrades, the next level, the map
-  kSeries,      // a ticket series: back to its board once a round is done
-  kEventScreen, // the chef event's own screen
+  kStreet,       // the street's own way on: upgrades, the next level, the map
+  kSeries,       // a ticket series: back to its board once a round is done
+  kEventScreen,  // the chef event's own screen
 };
 
 class PlayMode {

@@ -110,7 +110,8 @@ void BoostUIHandler::ReportPurchase(int price, std::string_view currencyName) {
   Global::upgradeName =
       AnalyticsManager::GetCityNameBasedOnID(Global::cityID) + " Lev" + std::to_string(Global::levelNumber);
   Global::itemCurrentUpgradeLevel = 0;
-  const int level = PlayMode::Current().Is(PlayModeKind::kChallenge) ? Global::challangeLevelNumber : Global::levelNumber;
+  const int level =
+      PlayMode::Current().Is(PlayModeKind::kChallenge) ? Global::challangeLevelNumber : Global::levelNumber;
   Global::currencySunkNameForSwrve =
       fmt::format("{}{}.level_{:02}", currencyName, AnalyticsManager::GetCityNameBasedOnID(Global::cityID), level);
   AnalyticsManager::SendAnalyticsEvent(AnalyticsManager::AnalyticsEventName::currency_sunk);

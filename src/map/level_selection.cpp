@@ -493,8 +493,7 @@ bool LevelSelection::StartLevel(int levelNo, bool viaCurtain) {
   }
   if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
   // The chefs' events keep their own music up into their levels.
-  const bool eventMusic =
-      levelNo > 0 && board == Board::kNormal && PlayMode::Current().IsChefEvent();
+  const bool eventMusic = levelNo > 0 && board == Board::kNormal && PlayMode::Current().IsChefEvent();
   SoundManager* sound = SoundManager::Instance();
   if (sound && !eventMusic) sound->StartRoutine(sound->GraduallyReduceBGVol());
   return true;

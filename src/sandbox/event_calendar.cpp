@@ -72,7 +72,8 @@ EventEdition SeasonalEdition(DateTime now) {
 std::vector<std::pair<std::string, std::string>> CalendarAttributes(std::string_view switchAttribute, DateTime now) {
   if (switchAttribute == "super_chef_master") {
     const EventEdition e = ChefChallengeEdition(now);
-    return {{"event_start_date", Text(e.start)}, {"event_end_date", Text(e.end)},
+    return {{"event_start_date", Text(e.start)},
+            {"event_end_date", Text(e.end)},
             {"event_version", std::to_string(e.version)}};
   }
   if (switchAttribute == "quillo_enabled") {
@@ -82,9 +83,9 @@ std::vector<std::pair<std::string, std::string>> CalendarAttributes(std::string_
   if (switchAttribute == "star_collect_event") {
     const EventEdition e = StarCollectionEdition(now);
     const std::string version = std::to_string(e.version);
-    return {{"event_file_version", version},        {"event_asset_version", version},
-            {"event_version", version},             {"event_start_date", Text(e.start)},
-            {"event_end_date", Text(e.end)},        {"event_duration_days", std::to_string(kStarCollectionRunDays)}};
+    return {{"event_file_version", version}, {"event_asset_version", version},
+            {"event_version", version},      {"event_start_date", Text(e.start)},
+            {"event_end_date", Text(e.end)}, {"event_duration_days", std::to_string(kStarCollectionRunDays)}};
   }
   if (switchAttribute == "seasonal_event") {
     const EventEdition e = SeasonalEdition(now);

@@ -96,20 +96,18 @@ TEST(ChefChallengeGate, ARunOpensWithTwoDaysLeftAndStaysOpenToItsOwnEnd) {
        false},
       {"inside: a new run", window, ChefChallengeGate::kOpen, true},
       {"the last two days: no new run", with([](auto& s) { s.now = Day(9, 1); }), ChefChallengeGate::kWait, false},
-      {"the last two days: a run of its own still ahead",
-       with([&](auto& s) { running(s, Day(9, 1), Day(10, 12)); }), ChefChallengeGate::kOpen, true},
+      {"the last two days: a run of its own still ahead", with([&](auto& s) { running(s, Day(9, 1), Day(10, 12)); }),
+       ChefChallengeGate::kOpen, true},
       {"its own end reached", with([&](auto& s) { running(s, Day(9, 1), Day(9)); }), ChefChallengeGate::kCloseOwnEnd,
        false},
-      {"every milestone collected",
-       with([&](auto& s) {
+      {"every milestone collected", with([&](auto& s) {
          running(s, Day(5), Day(6));
          s.lastMilestoneCollected = true;
        }),
        ChefChallengeGate::kCloseCompleted, true},
       {"the window closed on the run", with([&](auto& s) { running(s, Day(11, 1), Day(12)); }),
        ChefChallengeGate::kCloseWindowOver, false},
-      {"the server moved on",
-       with([&](auto& s) {
+      {"the server moved on", with([&](auto& s) {
          running(s, Day(5), Day(6));
          s.announced = 3;
        }),
@@ -129,8 +127,8 @@ TEST(ChefEventCountdown, ShowsTheTwoLargestUnitsLeft) {
     TimeSpan left;
     const char* text;
   } cases[] = {
-      {TimeSpan(2, 5, 3, 0), "2d:5h"},  {TimeSpan(0, 5, 20, 0), "5h:20m"}, {TimeSpan(0, 0, 4, 9), "4m:9s"},
-      {TimeSpan(0, 0, 0, 40), "40s"},   {TimeSpan(1, 0, 0, 0), "0h:0m"},   {TimeSpan(0, 0, 0, 0), "0s"},
+      {TimeSpan(2, 5, 3, 0), "2d:5h"}, {TimeSpan(0, 5, 20, 0), "5h:20m"}, {TimeSpan(0, 0, 4, 9), "4m:9s"},
+      {TimeSpan(0, 0, 0, 40), "40s"},  {TimeSpan(1, 0, 0, 0), "0h:0m"},   {TimeSpan(0, 0, 0, 0), "0s"},
   };
   for (const Case& c : cases) EXPECT_EQ(ChefEventCountdown(c.left), c.text);
 }

@@ -1,9 +1,9 @@
 // The mode a level is played in: which run flags choose it, and what a level
 // reads from it (its level file and record, burn time, coins and exit).
 
+#include "level/play_mode.h"
 #include "events/seasonal_event_manager.h"
 #include "level/level_fixture.h"
-#include "level/play_mode.h"
 #include "map/city_selection_state.h"
 #include "startup/server_data_handler.h"
 #include "state/city_arrays.h"
