@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "events/seasonal_event_manager.h"
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/coin_value.h"

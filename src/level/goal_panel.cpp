@@ -5,7 +5,6 @@
 
 #include "analytics/analytics_manager.h"
 #include "customers/customer_handler.h"
-#include "events/seasonal_event_manager.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"

@@ -2,9 +2,6 @@
 
 #include "level/in_game_state.h"
 
-#include "events/quillo_event_master.h"
-#include "events/seasonal_event_manager.h"
-#include "events/super_chef_master.h"
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
@@ -186,8 +183,7 @@ void InGameState::OnBack() {
 }
 
 void InGameState::OnClickPauseButton() {
-  SuperChefMaster* chef = SuperChefMaster::Instance();
-  if (chef && Shown(chef->superChefUIHandler.superChef_ExtraLifePurchasePopUp)) return;
+  if (PlayMode::Current().ExtraLifeOfferShown()) return;
   if (Street::Here().AmbienceLoop()) SoundLink::StopAmbience();  // the pause screen starts it again
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::PauseMenuState, true);

@@ -2,7 +2,6 @@
 
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
-#include "events/seasonal_event_manager.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"

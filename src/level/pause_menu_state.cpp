@@ -1,8 +1,6 @@
 #include "level/pause_menu_state.h"
 
 #include "analytics/session_books.h"
-#include "events/quillo_event_master.h"
-#include "events/super_chef_master.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/street.h"
 #include "level/generate_collectable_coins.h"

@@ -148,4 +148,17 @@ bool PlayMode::AllowsResume() const {
   return allows;
 }
 
+bool PlayMode::ExtraLifeOfferShown() const {
+  bool shown = false;
+  WithChefEvent(kind_, [&shown](auto& popups, auto&) {
+    const platform::Node* offer = popups.ExtraLifePopUp().Get();
+    shown = offer && offer->ActiveInHierarchy();
+  });
+  return shown;
+}
+
+void PlayMode::ReleaseLauncherTap() const {
+  WithChefEvent(kind_, [](auto& popups, auto&) { popups.tapped = false; });
+}
+
 }  // namespace kalvette

@@ -78,6 +78,10 @@ class PlayMode {
   void CustomerLeftWithoutLike() const;
   // The event holds the pause screen back for a moment after its popups close.
   bool AllowsResume() const;
+  // The chef event's extra-life offer is open (it keeps the pause screen shut).
+  bool ExtraLifeOfferShown() const;
+  // A level of the chef event is entered: its launcher may be tapped again afterwards.
+  void ReleaseLauncherTap() const;
 
  private:
   PlayModeKind kind_;
