@@ -9,8 +9,7 @@ namespace kalvette {
 
 namespace {
 
-void TakeText(const ResourceReader& plain, std::string_view id, std::string_view attribute,
-              const Stored<Text>& into) {
+void TakeText(const ResourceReader& plain, std::string_view id, std::string_view attribute, const Stored<Text>& into) {
   const std::string text = plain(id, attribute);
   if (!text.empty()) into.Set(text);
 }
