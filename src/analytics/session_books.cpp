@@ -4,8 +4,7 @@
 #include <string>
 
 #include "analytics/properties_manager.h"
-#include "events/seasonal_event_manager.h"
-#include "map/city_selection_state.h"
+#include "level/play_mode.h"
 #include "platform/world.h"
 #include "save/cloud_data_manager.h"
 #include "services/android_native.h"
@@ -43,15 +42,7 @@ int PlayerAgeInDays() {
   return (SessionHandler::CurrentTimeFromServer() - first).Days();
 }
 
-bool ChallengeLevel() {
-  const int city = Global::cityID;
-  const bool challenge = city >= 0 && city < static_cast<int>(Global::isChallengeEnabled.size()) &&
-                         Global::isChallangeUnlocked[city] && Global::isChallengeEnabled[city] &&
-                         !CitySelectionState::isPlayButtonClicked;
-  const bool seasonal =
-      SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1;
-  return challenge || seasonal;
-}
+bool ChallengeLevel() { return PlayMode::Current().Tickets(); }
 
 }  // namespace
 

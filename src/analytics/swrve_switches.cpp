@@ -9,6 +9,7 @@
 #include "analytics/swrve_constants.h"
 #include "analytics/swrve_manager.h"
 #include "analytics/swrve_utility.h"
+#include "events/event_server_dates.h"
 #include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
 #include "level/xp_tables.h"
@@ -189,6 +190,7 @@ class SwitchReader {
     QuilloEventMaster::enum_PlayerQuilloEventVarient = Variant(
         Switch(Id::QuilloEventVariantFinal, Attr::QuilloEventVariantFinal), PlayerQuilloEventVarient::variant_a);
     SuperChef();
+    TakeEventDates([this](std::string_view id, std::string_view attribute) { return Plain(id, attribute, ""); });
   }
 
   void SuperChef() {

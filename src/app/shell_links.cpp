@@ -9,14 +9,13 @@
 #include "analytics/facebook_manager.h"
 #include "analytics/session_books.h"
 #include "analytics/swrve_manager.h"
-#include "events/quillo_event_master.h"
 #include "events/seasonal_event_manager.h"
 #include "events/star_collect_event_system.h"
-#include "events/super_chef_master.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/level_result_state.h"
+#include "level/play_mode.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
@@ -67,17 +66,13 @@ bool ShouldPauseOnFocusLoss(MenuSystem& menu) {
   InGameState* level = menu.node().GetComponent<InGameState>();
   GameManager* controller = GameManager::instance();
   if (!level || Shown(level->bgOverlay) || !controller || !controller->isInterruptable) return false;
-  if (ServerDataHandler::OpenDemoLevel() || Global::isSuperChefGameMode || Global::isQuilloEventGameMode) {
+  if (ServerDataHandler::OpenDemoLevel() || PlayMode::Current().IsChefEvent()) {
     return false;
   }
   BoostUIHandler* booster = BoostUIHandler::instance();
   if (booster && Shown(booster->BoostPopUp)) return false;
   if (Shown(menu.miniStoreOuterBG)) return false;
-  SuperChefMaster* chef = SuperChefMaster::Instance();
-  QuilloEventMaster* quillo = QuilloEventMaster::Instance();
-  const bool chefPopUp = chef && Shown(chef->superChefUIHandler.superChef_ExtraLifePurchasePopUp);
-  const bool quilloPopUp = quillo && Shown(quillo->quilloEventUIHandler.quilloEvent_ExtraLifePurchasePopUp);
-  return !chefPopUp && !quilloPopUp;
+  return !PlayMode::Current().ExtraLifeOfferShown();
 }
 
 void EnterLevel(MenuSystem& menu) {
@@ -99,12 +94,9 @@ void EnterLevel(MenuSystem& menu) {
     Global::cityID = 0;
     if (levelMap) levelMap->SelectLevel(0);
     if (OnBoarding* guide = OnBoarding::Instance()) guide->onBoardingPlaying = true;
-  } else if (Global::isSuperChefGameMode) {
-    if (SuperChefMaster* event = SuperChefMaster::Instance()) event->superChefUIHandler.tapped = false;
-    if (levelMap) levelMap->SelectLevel(Global::superChefLevelNo.Get());
-  } else if (Global::isQuilloEventGameMode) {
-    if (QuilloEventMaster* event = QuilloEventMaster::Instance()) event->quilloEventUIHandler.tapped = false;
-    if (levelMap) levelMap->SelectLevel(Global::QuilloEventLevelNo.Get());
+  } else if (const PlayMode mode = PlayMode::Current(); mode.IsChefEvent()) {
+    mode.ReleaseLauncherTap();
+    if (levelMap) levelMap->SelectLevel(mode.LevelRecord());
   }
 }
 

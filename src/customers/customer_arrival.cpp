@@ -8,6 +8,7 @@
 #include "customers/customer_street.h"
 #include "customers/move_customer.h"
 #include "kitchen/street.h"
+#include "level/play_mode.h"
 #include "platform/random.h"
 #include "platform/world.h"
 #include "startup/server_data_handler.h"
@@ -20,7 +21,7 @@ namespace {
 // The demo uses only the first few characters (a street may hold its first level to a few too).
 constexpr int kDemoCharacters = 3;
 
-bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
+bool EventMode() { return PlayMode::Current().IsChefEvent(); }
 
 bool Due(const CustomerDetail& c, int timeCount) {
   return c.spawnTime <= static_cast<float>(timeCount) && !c.isOrdered;

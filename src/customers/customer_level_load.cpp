@@ -9,6 +9,7 @@
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
+#include "level/play_mode.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "startup/level_data.h"
@@ -66,8 +67,10 @@ void AppendBoth(CustomerHandler& h, int id, int count, float wait, float spawn, 
 void CustomerHandler::LoadLevel() {
   ResetLevelCounters();
   ReadRows();
-  if (!Global::isSuperChefGameMode && !Global::isQuilloEventGameMode) DrawDesserts();
-  if (Global::isSuperChefGameMode) return;
+  const PlayMode mode = PlayMode::Current();
+  if (!mode.IsChefEvent()) DrawDesserts();
+  // The chef challenge's kitchen is the same for everyone: no interior bonus.
+  if (mode.Is(PlayModeKind::kChefChallenge)) return;
   ApplyInteriorBonuses();
   Global::totalNoOfCustomers = static_cast<int>(customerDetails.size());
   Global::totalTipPayableInALevel = kMostTip * Global::totalNoOfCustomers;

@@ -5,6 +5,7 @@
 #include "kitchen/street.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
+#include "level/play_mode.h"
 #include "level/player_experience.h"
 #include "platform/random.h"
 #include "shell/menu_system.h"
@@ -16,7 +17,7 @@
 namespace kalvette {
 namespace {
 
-bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
+bool EventMode() { return PlayMode::Current().IsChefEvent(); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/coin_value.h"
+#include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/random.h"
 #include "platform/tween_move_towards.h"
@@ -109,8 +110,9 @@ void MoveCustomer::ShowLikeMarkers() {
     if (!isComing && !isGoing) marker->SetActive(content);
     if (isGoing && content) marker->SetActive(false);
   };
-  show(Global::isSuperChefGameMode, LikeObjForSuperChef);
-  show(Global::isQuilloEventGameMode, LikeObjForQuilloEvent);
+  const PlayMode mode = PlayMode::Current();
+  show(mode.Is(PlayModeKind::kChefChallenge), LikeObjForSuperChef);
+  show(mode.Is(PlayModeKind::kCelebrityChef), LikeObjForQuilloEvent);
 }
 
 void MoveCustomer::Walk() {
@@ -310,7 +312,7 @@ void MoveCustomer::Arrive() {
 
 void MoveCustomer::Exit() {
   CustomerHandler* handler = CustomerHandler::instance();
-  if (handler && (Global::isSuperChefGameMode || Global::isQuilloEventGameMode)) handler->AppendReplacementCustomer();
+  if (handler && PlayMode::Current().IsChefEvent()) handler->AppendReplacementCustomer();
   node().SetActive(false);
   // A street may count the customers who leave (a run served in their order).
   if (Kitchen* kitchen = Kitchen::Current())

@@ -6,6 +6,7 @@
 #include "customers/move_customer.h"
 #include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
+#include "level/play_mode.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "tutorial/talks.h"
@@ -77,7 +78,7 @@ void MoveCustomer::ChangeCustomerMood(CustomerMoods mood) {
     const bool walking = m.walkOnlyGoing ? isGoing : (isComing || isGoing);
     if (walking) {
       if (customerAnimator->CurrentStateName() == m.walk) return;
-      if (Global::isQuilloEventGameMode)
+      if (PlayMode::Current().Is(PlayModeKind::kCelebrityChef))
         QuilloEventStrikeSystem();
       else
         SuperChefStrikeSystem();
@@ -114,15 +115,15 @@ void Strike(bool mode, bool isGoing, bool& armed, float bar, const CustomerDetai
 
 void MoveCustomer::SuperChefStrikeSystem() {
   SuperChefMaster* master = SuperChefMaster::Instance();
-  Strike(Global::isSuperChefGameMode, isGoing, isSuperChefRelatedCallbackEnabled, BarHeight(),
+  Strike(PlayMode::Current().Is(PlayModeKind::kChefChallenge), isGoing, isSuperChefRelatedCallbackEnabled, BarHeight(),
          customerDetail.empty() ? nullptr : customerDetail.front().get(), master,
          master ? master->superChefUIHandler.inGame_HeartBreakAnim : platform::Ref<platform::Node>{});
 }
 
 void MoveCustomer::QuilloEventStrikeSystem() {
   QuilloEventMaster* master = QuilloEventMaster::Instance();
-  Strike(Global::isQuilloEventGameMode, isGoing, isQuilloEventRelatedCallbackEnabled, BarHeight(),
-         customerDetail.empty() ? nullptr : customerDetail.front().get(), master,
+  Strike(PlayMode::Current().Is(PlayModeKind::kCelebrityChef), isGoing, isQuilloEventRelatedCallbackEnabled,
+         BarHeight(), customerDetail.empty() ? nullptr : customerDetail.front().get(), master,
          master ? master->quilloEventUIHandler.inGame_HeartBreakAnim : platform::Ref<platform::Node>{});
 }
 

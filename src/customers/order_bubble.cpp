@@ -5,6 +5,7 @@
 #include "customers/move_customer.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/street.h"
+#include "level/play_mode.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_state.h"
 #include "state/run_context.h"
@@ -50,7 +51,7 @@ void MoveCustomer::EnableItemOrdered() {
   // A lesson needs the tutorial to end it: without one in the scene, starting
   // it would hold every customer's patience for good.
   OnBoarding* tutorial = OnBoarding::Instance();
-  const bool lessons = layout && tutorial && !Global::isSuperChefGameMode && !Global::isQuilloEventGameMode;
+  const bool lessons = layout && tutorial && PlayMode::Current().StreetLessons();
   // TODO(events): the celebrity-chef event's own first-order lessons (a street's event rows).
 
   for (int i = character.ChildCount() - 1; i >= firstIcon; --i) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "kitchen/street.h"
+#include "level/play_mode.h"
 #include "platform/sprite_renderer.h"
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
@@ -35,7 +36,9 @@ int PlainLevel(UpgradeTable table, int row) {
   return 0;
 }
 
-int ChallengeLevel(UpgradeTable table, int row) { return Global::isSuperChefGameMode ? 3 : PlainLevel(table, row); }
+int ChallengeLevel(UpgradeTable table, int row) {
+  return PlayMode::Current().Is(PlayModeKind::kChefChallenge) ? 3 : PlainLevel(table, row);
+}
 
 std::string LevelPicture(std::string_view name, int level) { return fmt::format("{}_{}", name, level); }
 

@@ -11,6 +11,7 @@ class QuilloEventUIHandler {
   bool tapped = false;
   platform::Ref<platform::Node> inGame_HeartBreakAnim;  // the heart breaking when a life is lost
   platform::Ref<platform::Node> quilloEvent_ExtraLifePurchasePopUp;
+  const platform::Ref<platform::Node>& ExtraLifePopUp() const { return quilloEvent_ExtraLifePurchasePopUp; }
   void SetLevelRestartPopUp() {}
   void SetGotoMainMenuPopUp() {}
 };

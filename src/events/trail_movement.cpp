@@ -4,6 +4,7 @@
 
 #include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
+#include "level/play_mode.h"
 #include "platform/tween_move_towards.h"
 #include "platform/world.h"
 #include "state/run_context.h"
@@ -31,7 +32,7 @@ platform::Routine TrailMovement::Movement() {
   }
   // A customer who left before the trail arrived gets no burst.
   if (targetTransform) {
-    if (Global::isQuilloEventGameMode) {
+    if (PlayMode::Current().Is(PlayModeKind::kCelebrityChef)) {
       if (QuilloEventMaster* event = QuilloEventMaster::Instance()) {
         event->quilloEventparticlehandler.PlayCustomerBlastParticle(*targetTransform);
       }

@@ -84,6 +84,7 @@ void GameManager::OnDisable() { MenuSystem::OnUpdate.Remove(*this, &GameManager:
 void GameManager::Start() {
   ResetCoinLabel();
   coinsCollected = 0;
+  score = 0;  // a run never reads the last level's coins
   shownCoins_ = 0;
   coinsLost = 0;
   canGoInside = true;

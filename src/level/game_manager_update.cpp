@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "events/seasonal_event_manager.h"
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/level_result_state.h"
+#include "level/play_mode.h"
 #include "platform/particle_system.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
@@ -222,7 +222,9 @@ void GameManager::UpdateCoins(int coinsAmount) {
   }
 }
 
+// The ticket's result reads `score` as the star levels' does, so it is written here too.
 void GameManager::UpdateChallengeCoins(int coinsAmount) {
+  score = coinsAmount;
   shownCoins_ = coinsAmount;
   WriteScore(coinsAmount);
   const int first = LevelData::levelTarget[0];
@@ -243,9 +245,6 @@ void GameManager::UpdateChallengeCoins(int coinsAmount) {
   }
 }
 
-bool GameManager::TicketMode() {
-  return WeeklyChallenge() ||
-         (SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1);
-}
+bool GameManager::TicketMode() { return PlayMode::Current().Tickets(); }
 
 }  // namespace kalvette

@@ -5,11 +5,11 @@
 
 #include "analytics/analytics_manager.h"
 #include "customers/customer_handler.h"
-#include "events/seasonal_event_manager.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
+#include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/log.h"
 #include "platform/services.h"
@@ -81,11 +81,7 @@ void ResetLevelCounters() {
   Global::isMake3PortionsOfBobaPearlsWithoutReleasingYourFinger = false;
 }
 
-std::string LevelLabelNumber() {
-  if (GameManager::WeeklyChallenge()) return std::to_string(Global::challangeLevelNumber);
-  // TODO(events): seasonal, chef challenge and recipe-book levels show their own numbers.
-  return std::to_string(Global::levelNumber);
-}
+std::string LevelLabelNumber() { return std::to_string(PlayMode::Current().LevelShown()); }
 
 }  // namespace
 
@@ -254,14 +250,15 @@ void InGameState::StartLevel() {
 
 // The three kinds of level of a street count into one array of attempts.
 void InGameState::CountAttempt() {
-  if (Global::isSuperChefGameMode || Global::isQuilloEventGameMode) return;
+  const PlayMode mode = PlayMode::Current();
+  if (mode.IsChefEvent()) return;
   const int city = Global::cityID;
   auto attempts = Global::levelAttemptCountPerCity.find(city);
   if (attempts == Global::levelAttemptCountPerCity.end() || city < 0 || city >= Global::totalNumberOfCities) return;
   int slot = GameManager::levelNumber - city * Global::totalLevelsPerCity[city];
-  if (GameManager::WeeklyChallenge()) {
+  if (mode.Is(PlayModeKind::kChallenge)) {
     slot = GameManager::challangeLevelNumber - city * Global::totalChallengeLevelsPerCity[city];
-  } else if (SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1) {
+  } else if (mode.Is(PlayModeKind::kSeasonal)) {
     slot = GameManager::seasonalEventLevelNumber;
   }
   if (slot >= 0 && slot < static_cast<int>(attempts->second.size())) ++attempts->second[static_cast<std::size_t>(slot)];

@@ -2,14 +2,12 @@
 
 #include "level/in_game_state.h"
 
-#include "events/quillo_event_master.h"
-#include "events/seasonal_event_manager.h"
-#include "events/super_chef_master.h"
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
 #include "level/level_result_state.h"
+#include "level/play_mode.h"
 #include "map/city_selection_state.h"
 #include "offers/chinese_new_year_event.h"
 #include "platform/input.h"
@@ -40,7 +38,7 @@ namespace {
 
 inline constexpr const Stored<Int>& kLastPlayedCity = CitySelectionState::LastPlayedCityID;
 
-bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
+bool EventMode() { return PlayMode::Current().IsChefEvent(); }
 
 void ShowChildren(platform::Node* node, bool shown) {
   if (!node) return;
@@ -67,8 +65,8 @@ void InGameState::Update() {
 
 void InGameState::OnEnter() {
   platform::Input::multiTouchEnabled = false;
-  Global::dishBurnTime = Global::isSuperChefGameMode ? Global::superChefModeBurnTime : Global::normalModeBurnTime;
-  if (Global::isQuilloEventGameMode) Global::dishBurnTime = Global::quilloEventModeBurnTime;
+  const PlayMode mode = PlayMode::Current();
+  Global::dishBurnTime = mode.BurnTime();
   kLastPlayedCity.Set(Global::cityID);
   isPlayerPlaying = true;
   MenuSystem::isLevelClicked = false;
@@ -76,15 +74,14 @@ void InGameState::OnEnter() {
   ComputeSize();
   Global::isGrillEmptyFor5Sec = false;
 
-  const bool ticket = GameManager::WeeklyChallenge() || SeasonalEventManager::IsSeasonalEventClicked == 1;
-  if (ticket) {
+  if (mode.Tickets()) {
     ShowChildren(StarHUD.Get(), false);
     ShowFirstChild(TicketHUD, true);
     // TODO(events): a seasonal level's tickets take the event's pictures.
   } else if (TicketHUD && TicketHUD->ChildCount() > 0 && TicketHUD->Child(0)->ActiveSelf()) {
     ShowFirstChild(TicketHUD, false);
   }
-  if (EventMode() || !Global::isMissionOnBoardingDone.Get() || !Global::isAchievementOnBoardingDone.Get()) {
+  if (!mode.StreetLessons() || !Global::isMissionOnBoardingDone.Get() || !Global::isAchievementOnBoardingDone.Get()) {
     SetShown(missionButton, false);
   }
 
@@ -98,7 +95,7 @@ void InGameState::OnEnter() {
     icons->parentObj->SetActive(true);
   }
   if (Global::isSfxOn.Get()) SoundLink::MuteAllSFXFromList(false);
-  if (!EventMode()) {
+  if (mode.StreetLessons()) {
     ArmTutorialForLevel();
     AchievementHooks::ScreenEntered();
     Global::earnedXP = Global::totalXPEarned.Get();
@@ -178,9 +175,7 @@ void InGameState::OnBack() {
     return;
   }
   GameManager* level = GameManager::instance();
-  SuperChefMaster* chef = SuperChefMaster::Instance();
-  QuilloEventMaster* quillo = QuilloEventMaster::Instance();
-  const bool eventAllows = (chef && chef->shoudShowPause) || (quillo && quillo->shoudShowPause) || (!chef && !quillo);
+  const bool eventAllows = PlayMode::Current().AllowsResume();
   if (!ServerDataHandler::OpenDemoLevel() && !Shown(bgOverlay) && !stepPlaying && level && level->isInterruptable &&
       eventAllows) {
     OnClickPauseButton();
@@ -188,8 +183,7 @@ void InGameState::OnBack() {
 }
 
 void InGameState::OnClickPauseButton() {
-  SuperChefMaster* chef = SuperChefMaster::Instance();
-  if (chef && Shown(chef->superChefUIHandler.superChef_ExtraLifePurchasePopUp)) return;
+  if (PlayMode::Current().ExtraLifeOfferShown()) return;
   if (Street::Here().AmbienceLoop()) SoundLink::StopAmbience();  // the pause screen starts it again
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::PauseMenuState, true);

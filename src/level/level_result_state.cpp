@@ -2,12 +2,12 @@
 
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
-#include "events/seasonal_event_manager.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/level_result_reports.h"
 #include "level/level_result_rules.h"
+#include "level/play_mode.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
@@ -70,15 +70,9 @@ void Play(SoundState id) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
 }
 
-bool ChallengePlay() {
-  const int city = Global::cityID;
-  return Global::isChallengeEnabled[city] && Global::isChallangeUnlocked[city] &&
-         !CitySelectionState::isPlayButtonClicked;
-}
-bool SeasonalPlay() {
-  return SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1;
-}
-bool TicketMode() { return ChallengePlay() || SeasonalPlay(); }
+bool ChallengePlay() { return PlayMode::Current().Is(PlayModeKind::kChallenge); }
+bool SeasonalPlay() { return PlayMode::Current().Is(PlayModeKind::kSeasonal); }
+bool TicketMode() { return PlayMode::Current().Tickets(); }
 
 // The empty star or ticket slots of a failed level.
 constexpr platform::Color kFailedSlot{0.95f, 0.45f, 0.4f, 1};
@@ -105,7 +99,7 @@ void LevelResultState::Update() {
 }
 
 void LevelResultState::OnEnter() {
-  if (Global::isSuperChefGameMode || Global::isQuilloEventGameMode) {
+  if (PlayMode::Current().Exit() == ResultExit::kEventScreen) {
     // TODO(events): hand over to the chef challenge or recipe-book screen (once per result).
     return;
   }

@@ -1,13 +1,12 @@
 #include "level/pause_menu_state.h"
 
 #include "analytics/session_books.h"
-#include "events/quillo_event_master.h"
-#include "events/super_chef_master.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/street.h"
 #include "level/generate_collectable_coins.h"
 #include "level/in_game_state.h"
 #include "level/level_result_state.h"
+#include "level/play_mode.h"
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
 #include "platform/input.h"
@@ -44,7 +43,7 @@ constexpr int kQuestPanelNormal = 55;
 // The daily-quest panel opens this long after the pause screen (real time: game time stands still here).
 constexpr double kDailyQuestDelay = 0.5;
 
-bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
+bool EventMode() { return PlayMode::Current().IsChefEvent(); }
 
 platform::Node* ScreenObject() {
   MenuSystem* menu = MenuSystem::instance();
@@ -78,11 +77,7 @@ void PauseMenuState::ResumeLevel() {
 
 // An event controller keeps back from resuming for a moment after one of its popups closed;
 // the level resumes once when no controller present holds it back.
-bool PauseMenuState::EventsAllowResume() const {
-  SuperChefMaster* chef = SuperChefMaster::Instance();
-  QuilloEventMaster* quillo = QuilloEventMaster::Instance();
-  return (!chef || chef->shoudShowPause) && (!quillo || quillo->shoudShowPause);
-}
+bool PauseMenuState::EventsAllowResume() const { return PlayMode::Current().AllowsResume(); }
 
 void PauseMenuState::SetDailyQuestPanel(bool shown, int sortOrder) {
   platform::Node* screens = ScreenObject();
@@ -223,14 +218,8 @@ void PauseMenuState::OnClickPauseScreenEvents(int buttonIndex) {
 
 void PauseMenuState::Restart() {
   EndRunningStep();
-  if (Global::isSuperChefGameMode) {
+  if (PlayMode::Current().AskBeforeRestart()) {
     SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
-    if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->superChefUIHandler.SetLevelRestartPopUp();
-    return;
-  }
-  if (Global::isQuilloEventGameMode) {
-    SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
-    if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) quillo->quilloEventUIHandler.SetLevelRestartPopUp();
     return;
   }
   isGamePause = false;
@@ -259,14 +248,8 @@ void PauseMenuState::LeaveToCityMap() {
     return;
   }
   EndRunningStep();
-  if (Global::isSuperChefGameMode) {
+  if (PlayMode::Current().AskBeforeLeaving()) {
     SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
-    if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->superChefUIHandler.SetGotoMainMenuPopUp();
-    return;
-  }
-  if (Global::isQuilloEventGameMode) {
-    SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
-    if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) quillo->quilloEventUIHandler.SetGotoMainMenuPopUp();
     return;
   }
   SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);

@@ -9,6 +9,7 @@
 #include "level/in_game_state.h"
 #include "level/level_result_rules.h"
 #include "level/level_result_state.h"
+#include "level/play_mode.h"
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
 #include "map/map_tables.h"
@@ -57,8 +58,7 @@ bool LevelUpPending() { return Global::isPlayerLevelUp.Get(); }
 std::string StreetScene() { return "City" + std::to_string(Global::cityID + 1); }
 
 bool ChallengeSeries() {
-  return Global::isChallengeEnabled[Global::cityID] ||
-         (SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1);
+  return Global::isChallengeEnabled[Global::cityID] || PlayMode::Current().Is(PlayModeKind::kSeasonal);
   // TODO(events): and the player takes part in the seasonal event (EventParticipated).
 }
 
@@ -88,7 +88,7 @@ bool LevelResultState::CloseLevel() {
   Global::quilloEventLikesCollectedInLevel = 0;
   allowSuperChefResultScreen = allowQuilloEventResultScreen = false;
   Global::noOfCustomersServedInCurrentLevel = 0;
-  if (Global::isSuperChefGameMode || Global::isQuilloEventGameMode || MenuSystem::isBackDisabled) return false;
+  if (PlayMode::Current().Exit() == ResultExit::kEventScreen || MenuSystem::isBackDisabled) return false;
   if (AdManager* ads = AdManager::instance()) ads->isAdShownOnResultScreen = false;
   if (Refused()) return false;
   // TODO(offers): an open reward or rate-us popup is answered first and ends the exit.
@@ -177,8 +177,7 @@ void LevelResultState::Navigate(bool checkpoint) {
     return;
   }
   if (ChallengeSeries()) {
-    const bool seasonal =
-        SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1;
+    const bool seasonal = PlayMode::Current().Is(PlayModeKind::kSeasonal);
     const int n = seasonal ? Global::seasonalEventLevelNo : Global::challangeLevelNumber;
     const int series = seasonal ? 15 : Global::totalChallengeLevelsPerCity[city];
     if (series > 0 && n % series == 0) {

@@ -7,6 +7,7 @@
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
 #include "level/in_game_state.h"
+#include "level/play_mode.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "platform/ui_label.h"
@@ -109,7 +110,8 @@ void BoostUIHandler::ReportPurchase(int price, std::string_view currencyName) {
   Global::upgradeName =
       AnalyticsManager::GetCityNameBasedOnID(Global::cityID) + " Lev" + std::to_string(Global::levelNumber);
   Global::itemCurrentUpgradeLevel = 0;
-  const int level = GameManager::WeeklyChallenge() ? Global::challangeLevelNumber : Global::levelNumber;
+  const int level =
+      PlayMode::Current().Is(PlayModeKind::kChallenge) ? Global::challangeLevelNumber : Global::levelNumber;
   Global::currencySunkNameForSwrve =
       fmt::format("{}{}.level_{:02}", currencyName, AnalyticsManager::GetCityNameBasedOnID(Global::cityID), level);
   AnalyticsManager::SendAnalyticsEvent(AnalyticsManager::AnalyticsEventName::currency_sunk);

@@ -1,5 +1,6 @@
 #include "map/level_selection.h"
 
+#include "level/play_mode.h"
 #include "map/level_map_scroll.h"
 
 #include <cmath>
@@ -492,8 +493,7 @@ bool LevelSelection::StartLevel(int levelNo, bool viaCurtain) {
   }
   if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
   // The chefs' events keep their own music up into their levels.
-  const bool eventMusic =
-      levelNo > 0 && board == Board::kNormal && (Global::isSuperChefGameMode || Global::isQuilloEventGameMode);
+  const bool eventMusic = levelNo > 0 && board == Board::kNormal && PlayMode::Current().IsChefEvent();
   SoundManager* sound = SoundManager::Instance();
   if (sound && !eventMusic) sound->StartRoutine(sound->GraduallyReduceBGVol());
   return true;

@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "sandbox/challenge_calendar.h"
+#include "sandbox/event_calendar.h"
 #include "sandbox/routes.h"
 #include "sandbox/sandbox_log.h"
 #include "sandbox/signature.h"
@@ -17,8 +18,8 @@ namespace {
 using nlohmann::json;
 
 // The device's local time the game sends along, so the calendar follows the device's day; without
-// it, the sandbox's own clock.
-platform::DateTime LocalNow(const httplib::Request& req) {
+// it, the server's clock (the game's, when the game runs at a fixed date).
+platform::DateTime LocalNow(const httplib::Request& req, const ServerParts& parts) {
   const std::string sent = req.get_param_value("localNow");
   if (!sent.empty()) {
     try {
@@ -27,16 +28,19 @@ platform::DateTime LocalNow(const httplib::Request& req) {
       // Not a number: the sandbox's own clock below.
     }
   }
+  if (parts.settings.clockMs) return platform::DateTime::FromUnixMilliseconds(parts.settings.clockMs());
   return platform::SystemClock().LocalNow();
 }
 
 void Resources(const httplib::Request& req, httplib::Response& res, ServerParts& parts) {
   json assigned = json::parse(parts.switches.AssignedResources(), nullptr, false);
   if (!assigned.is_object()) assigned = json::object();
-  // The cook-off's trigger time rides on the cook-off's own resource.
+  // The cook-off's trigger time and the timed events' dates and versions ride on their own resources.
+  const platform::DateTime now = LocalNow(req, parts);
   for (const SwitchDefault& entry : SwitchDefaults()) {
-    if (entry.attribute != kCookOffSwitch) continue;
-    assigned[std::string(entry.id)][std::string(kCookOffTriggerAttribute)] = CurrentCookOffText(LocalNow(req));
+    json& resource = assigned[std::string(entry.id)];
+    if (entry.attribute == kCookOffSwitch) resource[std::string(kCookOffTriggerAttribute)] = CurrentCookOffText(now);
+    for (auto& [name, value] : CalendarAttributes(entry.attribute, now)) resource[name] = value;
   }
   res.set_content(assigned.dump(), "application/json");
 }

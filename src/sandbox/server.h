@@ -28,7 +28,7 @@ struct ServerSettings {
   // faults on. It has no login, so it is off unless a test asks for it; the
   // game's own copy of the server never has it.
   bool faultRoutes = false;
-  // The server's clock in Unix milliseconds, for the signature window; empty:
+  // The server's clock in Unix milliseconds, for the signature window and the calendars; empty:
   // the machine's. The game's own copy follows the game's clock.
   std::function<std::int64_t()> clockMs;
 };

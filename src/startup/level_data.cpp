@@ -4,12 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "events/seasonal_event_manager.h"
-#include "map/city_selection_state.h"
+#include "level/play_mode.h"
 #include "platform/log.h"
 #include "platform/outside_json.h"
 #include "platform/resources.h"
-#include "startup/server_data_handler.h"
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
 #include "state/remote_switches.h"
@@ -21,12 +19,12 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view kCityFile = "CityLevelData";
-constexpr std::string_view kCityFileNew = "CityLevelDataNew";
-constexpr std::string_view kChallengeFile = "ChallengeModeData";
-constexpr std::string_view kSeasonalFile = "SeasonalEventData";
-constexpr std::string_view kChefFile = "SuperChef";
-constexpr std::string_view kRecipeBookFile = "QuilloEvent";
+constexpr std::string_view kCityFile = level_files::kCity;
+constexpr std::string_view kCityFileNew = level_files::kCityNew;
+constexpr std::string_view kChallengeFile = level_files::kChallenge;
+constexpr std::string_view kSeasonalFile = level_files::kSeasonal;
+constexpr std::string_view kChefFile = level_files::kChefChallenge;
+constexpr std::string_view kRecipeBookFile = level_files::kRecipeBook;
 
 // The member word of each level file. The key always follows the file that
 // was chosen, so a challenge already completed but still open reads its own
@@ -50,36 +48,12 @@ const FileKey* KeyOf(std::string_view file) {
   return it == kFileKeys.end() ? nullptr : &*it;
 }
 
-bool InCity(int city) { return city >= 0 && city < Global::totalNumberOfCities; }
-
-bool SeasonalChosen() {
-  return SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1;
-}
-
-bool ChallengeChosen() {
-  const int city = Global::cityID;
-  return InCity(city) && Global::isChallengeEnabled[city] && Global::isChallangeUnlocked[city] &&
-         !CitySelectionState::isPlayButtonClicked;
-}
-
-int CityLevelIndex() {
-  const int city = Global::cityID;
-  const int perCity = InCity(city) ? Global::totalLevelsPerCity[city] : 0;
-  return Global::levelNumber + city * perCity;
-}
-
-int ChallengeLevelIndex() {
-  const int city = Global::cityID;
-  const int perCity = InCity(city) ? Global::totalChallengeLevelsPerCity[city] : 0;
-  return Global::challangeLevelNumber + city * perCity;
-}
-
 // The text the level is read from: the city copy loaded at start-up, the chef
 // challenge's downloaded file, or the shipped resource.
 std::string ChooseText(std::string_view fileName, std::string resource) {
   if (fileName.find(kCityFile) != std::string_view::npos && !Global::levelDataFromServer.empty())
     return Global::levelDataFromServer;
-  if (Global::isSuperChefGameMode) {
+  if (PlayMode::Current().Is(PlayModeKind::kChefChallenge)) {
     if (!Global::levelDataForSuperChef.empty()) return Global::levelDataForSuperChef;
     platform::LogWarning("Levels: no chef challenge file was downloaded; playing the shipped one");
   }
@@ -158,11 +132,8 @@ std::string_view CityLevelFileName() { return Global::isNewLevelData ? kCityFile
 
 void LevelData::ReadFromFile() {
   Global::levelGamedata.clear();
-  if (Global::isSuperChefGameMode) return ReadGameData(kChefFile, Global::superChefLevelNo.Get());
-  if (Global::isQuilloEventGameMode) return ReadGameData(kRecipeBookFile, Global::QuilloEventLevelNo.Get());
-  if (SeasonalChosen()) return ReadGameData(kSeasonalFile, Global::seasonalEventLevelNo);
-  if (ChallengeChosen()) return ReadGameData(kChallengeFile, ChallengeLevelIndex());
-  ReadGameData(CityLevelFileName(), ServerDataHandler::OpenDemoLevel() ? 0 : CityLevelIndex());
+  const PlayMode mode = PlayMode::Current();
+  ReadGameData(mode.LevelFile(), mode.LevelRecord());
 }
 
 void LevelData::ReadGameData(std::string_view fileName, int index) {

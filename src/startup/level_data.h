@@ -42,6 +42,16 @@ class LevelData {
   static void ParseLevelDataLite(std::string_view record);
 };
 
+// The level files, one for each way of playing.
+namespace level_files {
+inline constexpr std::string_view kCity = "CityLevelData";
+inline constexpr std::string_view kCityNew = "CityLevelDataNew";
+inline constexpr std::string_view kChallenge = "ChallengeModeData";
+inline constexpr std::string_view kSeasonal = "SeasonalEventData";
+inline constexpr std::string_view kChefChallenge = "SuperChef";
+inline constexpr std::string_view kRecipeBook = "QuilloEvent";
+}  // namespace level_files
+
 // The shipped level files are text resources under this folder.
 std::string LevelResourceName(std::string_view fileName);
 // The shipped text of a level file, asked for twice before giving up (the

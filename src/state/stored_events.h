@@ -54,6 +54,10 @@ inline constexpr Stored<Flag> QuilloEventMilestone8Collected{"QuilloEventMilesto
 inline constexpr Stored<Flag> QuilloEventMilestone9Collected{"QuilloEventMilestone9Collected", false};
 inline constexpr Stored<Flag> QuilloEventMilestone10Collected{"QuilloEventMilestone10Collected", false};
 
+// The star collection: the data file asked for and the one on the device.
+inline constexpr Stored<Int> starCollectEventFileVersion{"starCollectEventFileVersion", 0};
+inline constexpr Stored<Int> starCollectEventFileVersion_Saved{"starCollectEventFileVersion_Saved", -1};
+
 // The weekly city challenge.
 inline constexpr Stored<Int> cityIDForEnableChallenge{"cityIDForEnableChallenge", -1};
 inline constexpr Stored<Int> RoundRobinIndexForChallenge{"RoundRobinIndexForChallenge", 0};

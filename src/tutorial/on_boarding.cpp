@@ -2,6 +2,7 @@
 
 #include "customers/customer_handler.h"
 #include "level/in_game_state.h"
+#include "level/play_mode.h"
 #include "platform/ui_button.h"
 #include "platform/world.h"
 #include "quests/daily_quest_ui_handler.h"
@@ -219,7 +220,7 @@ void OnBoarding::EnableCookbookIcon() {
 }
 
 void OnBoarding::DisplayBurntSauceTutorial(int panId) {
-  if (Global::isSuperChefGameMode) return;
+  if (PlayMode::Current().Is(PlayModeKind::kChefChallenge)) return;
   fryingPanID = panId;
   DisplayInGameOnBoarding(sauceBurnedMsg);
 }

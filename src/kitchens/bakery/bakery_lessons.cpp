@@ -7,6 +7,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
+#include "level/play_mode.h"
 #include "platform/world.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
@@ -223,7 +224,7 @@ void ReturnedUnused() {
 
 void PlayStarted(int levelNo, int raspberryLevel) {
   OnBoarding* guide = OnBoarding::Instance();
-  if (!guide || guide->onBoardingPlaying || Global::isSuperChefGameMode || Global::isQuilloEventGameMode) return;
+  if (!guide || guide->onBoardingPlaying || !PlayMode::Current().StreetLessons()) return;
   if (Global::IsMeringueForGarnishingOnBoardingDone.Get() || levelNo < raspberryLevel) return;
   guide->onBoardingPlaying = true;
   guide->DisplayInGameOnBoarding(WeCanAddMeringue);

@@ -4,6 +4,7 @@
 #include "kitchen/products.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
+#include "level/play_mode.h"
 #include "state/global_tables.h"
 #include "state/stored_desserts.h"
 
@@ -12,7 +13,7 @@ namespace kalvette {
 using K = BakeryKitchenManager;
 
 int BakeryCocoaFilling::FillSeconds() const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (const PlayMode mode = PlayMode::Current(); mode.Is(PlayModeKind::kChefChallenge)) return mode.EventCookingTime();
   const ApplianceUpgrade* machine = rows::Appliance(K::drinkMachines);
   return machine ? rows::At(machine->preprationTime, machine->upgradeLevel) : 0;
 }

@@ -7,6 +7,7 @@
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "kitchens/bakery/bakery_scene.h"
 #include "kitchens/bakery/bakery_serve_profile.h"
+#include "level/play_mode.h"
 #include "platform/node.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
@@ -35,7 +36,7 @@ ProductKind BakeryStreet::KindOf(int productId) const {
   }
 }
 
-bool BakeryStreet::LiftsLevels() const { return Global::isQuilloEventGameMode; }
+bool BakeryStreet::LiftsLevels() const { return PlayMode::Current().Is(PlayModeKind::kCelebrityChef); }
 
 const ServeProfile& BakeryStreet::Serves() const { return BakeryServeProfile(); }
 

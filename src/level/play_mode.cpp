@@ -1,0 +1,164 @@
+#include "level/play_mode.h"
+
+#include "events/quillo_event_master.h"
+#include "events/seasonal_event_manager.h"
+#include "events/super_chef_master.h"
+#include "level/game_manager.h"
+#include "startup/level_data.h"
+#include "startup/server_data_handler.h"
+#include "state/global_tables.h"
+#include "state/run_context.h"
+#include "state/stored_events.h"
+
+namespace kalvette {
+
+namespace {
+
+bool InCity(int city) { return city >= 0 && city < Global::totalNumberOfCities; }
+
+bool SeasonalChosen() {
+  return SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1;
+}
+
+int CityEntry(const Global::PerCity& table) { return InCity(Global::cityID) ? table[Global::cityID] : 0; }
+
+// Both chef events run the same popups; each mode reaches its own controller.
+template <typename Act>
+bool WithChefEvent(PlayModeKind kind, Act act) {
+  if (kind == PlayModeKind::kChefChallenge) {
+    if (SuperChefMaster* chef = SuperChefMaster::Instance()) act(chef->superChefUIHandler, *chef);
+    return true;
+  }
+  if (kind == PlayModeKind::kCelebrityChef) {
+    if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) act(quillo->quilloEventUIHandler, *quillo);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+PlayMode PlayMode::Current() {
+  if (Global::isSuperChefGameMode) return PlayMode(PlayModeKind::kChefChallenge);
+  if (Global::isQuilloEventGameMode) return PlayMode(PlayModeKind::kCelebrityChef);
+  if (SeasonalChosen()) return PlayMode(PlayModeKind::kSeasonal);
+  if (GameManager::WeeklyChallenge()) return PlayMode(PlayModeKind::kChallenge);
+  return PlayMode(PlayModeKind::kCity);
+}
+
+void PlayMode::Enter(PlayModeKind kind) {
+  Global::isSuperChefGameMode = kind == PlayModeKind::kChefChallenge;
+  Global::isQuilloEventGameMode = kind == PlayModeKind::kCelebrityChef;
+}
+
+int PlayMode::BurnTime() const {
+  switch (kind_) {
+    case PlayModeKind::kChefChallenge:
+      return Global::superChefModeBurnTime;
+    case PlayModeKind::kCelebrityChef:
+      return Global::quilloEventModeBurnTime;
+    default:
+      return Global::normalModeBurnTime;
+  }
+}
+
+int PlayMode::EventCookingTime() const {
+  switch (kind_) {
+    case PlayModeKind::kChefChallenge:
+      return Global::superChefModeCookingTime;
+    case PlayModeKind::kCelebrityChef:
+      return Global::quilloEventModeCookingTime;
+    default:
+      return 0;
+  }
+}
+
+CoinsGo PlayMode::Coins() const {
+  if (IsChefEvent()) return CoinsGo::kLikes;
+  return Tickets() ? CoinsGo::kTicket : CoinsGo::kStars;
+}
+
+ResultExit PlayMode::Exit() const {
+  if (IsChefEvent()) return ResultExit::kEventScreen;
+  return Tickets() ? ResultExit::kSeries : ResultExit::kStreet;
+}
+
+std::string_view PlayMode::LevelFile() const {
+  switch (kind_) {
+    case PlayModeKind::kChefChallenge:
+      return level_files::kChefChallenge;
+    case PlayModeKind::kCelebrityChef:
+      return level_files::kRecipeBook;
+    case PlayModeKind::kSeasonal:
+      return level_files::kSeasonal;
+    case PlayModeKind::kChallenge:
+      return level_files::kChallenge;
+    case PlayModeKind::kCity:
+      break;
+  }
+  return CityLevelFileName();
+}
+
+int PlayMode::LevelRecord() const {
+  switch (kind_) {
+    case PlayModeKind::kChefChallenge:
+      return Global::superChefLevelNo.Get();
+    case PlayModeKind::kCelebrityChef:
+      return Global::QuilloEventLevelNo.Get();
+    case PlayModeKind::kSeasonal:
+      return Global::seasonalEventLevelNo;
+    case PlayModeKind::kChallenge:
+      return Global::challangeLevelNumber + Global::cityID * CityEntry(Global::totalChallengeLevelsPerCity);
+    case PlayModeKind::kCity:
+      break;
+  }
+  if (ServerDataHandler::OpenDemoLevel()) return 0;
+  return Global::levelNumber + Global::cityID * CityEntry(Global::totalLevelsPerCity);
+}
+
+int PlayMode::LevelShown() const {
+  switch (kind_) {
+    case PlayModeKind::kChefChallenge:
+    case PlayModeKind::kCelebrityChef:
+    case PlayModeKind::kSeasonal:
+      return LevelRecord();
+    case PlayModeKind::kChallenge:
+      return Global::challangeLevelNumber;
+    case PlayModeKind::kCity:
+      break;
+  }
+  return Global::levelNumber;
+}
+
+bool PlayMode::AskBeforeRestart() const {
+  return WithChefEvent(kind_, [](auto& popups, auto&) { popups.SetLevelRestartPopUp(); });
+}
+
+bool PlayMode::AskBeforeLeaving() const {
+  return WithChefEvent(kind_, [](auto& popups, auto&) { popups.SetGotoMainMenuPopUp(); });
+}
+
+void PlayMode::CustomerLeftWithoutLike() const {
+  WithChefEvent(kind_, [](auto&, auto& master) { master.onCustomerMovedWithoutGivingLikes(); });
+}
+
+bool PlayMode::AllowsResume() const {
+  bool allows = true;
+  WithChefEvent(kind_, [&allows](auto&, auto& master) { allows = master.shoudShowPause; });
+  return allows;
+}
+
+bool PlayMode::ExtraLifeOfferShown() const {
+  bool shown = false;
+  WithChefEvent(kind_, [&shown](auto& popups, auto&) {
+    const platform::Node* offer = popups.ExtraLifePopUp().Get();
+    shown = offer && offer->ActiveInHierarchy();
+  });
+  return shown;
+}
+
+void PlayMode::ReleaseLauncherTap() const {
+  WithChefEvent(kind_, [](auto& popups, auto&) { popups.tapped = false; });
+}
+
+}  // namespace kalvette

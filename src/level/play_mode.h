@@ -1,0 +1,90 @@
+#pragma once
+// The mode a level is played in, and everything that differs by it. A level
+// asks the mode instead of testing the event flags itself: which level file
+// and record it reads, how fast food burns, whether boosters and street
+// lessons run, where its coins go and how its result leaves.
+//
+// The run-time flags stay where they are (the chef events' in the run
+// context, the seasonal event's in its manager, the cook-off's in the city
+// arrays): the mode is read from them, in the order a level file is chosen.
+
+#include <string_view>
+
+namespace kalvette {
+
+enum class PlayModeKind {
+  kCity,           // a street level
+  kChallenge,      // the weekly cook-off of a street
+  kChefChallenge,  // the chef challenge event
+  kCelebrityChef,  // the celebrity-chef event and its recipe book
+  kSeasonal,       // the seasonal event's levels
+};
+
+// Where a level's coins count.
+enum class CoinsGo {
+  kStars,   // three stars on the bar, and the coins into the wallet
+  kTicket,  // the one ticket of a series; the coins still go to the wallet
+  kLikes,   // a chef event: serves are counted in likes, no coins change hands
+};
+
+// Where the result screen hands over.
+enum class ResultExit {
+  kStreet,       // the street's own way on: upgrades, the next level, the map
+  kSeries,       // a ticket series: back to its board once a round is done
+  kEventScreen,  // the chef event's own screen
+};
+
+class PlayMode {
+ public:
+  // The mode of the level being played (or about to be).
+  static PlayMode Current();
+  // Sets the run flags so that `Current` reads `kind`: the chef events'
+  // flags are the mode's own; the cook-off and the seasonal event keep
+  // their state elsewhere, so only the chef flags are cleared for them.
+  static void Enter(PlayModeKind kind);
+
+  explicit constexpr PlayMode(PlayModeKind kind) : kind_(kind) {}
+  PlayModeKind Kind() const { return kind_; }
+  bool Is(PlayModeKind kind) const { return kind_ == kind; }
+
+  // Either chef event: lives and likes, kitchens at their top level, no coins.
+  bool IsChefEvent() const { return Is(PlayModeKind::kChefChallenge) || Is(PlayModeKind::kCelebrityChef); }
+  // One ticket instead of three stars (the cook-off and the seasonal levels).
+  bool Tickets() const { return Is(PlayModeKind::kChallenge) || Is(PlayModeKind::kSeasonal); }
+  // The street's own lessons, missions button and first-level guide run.
+  bool StreetLessons() const { return !IsChefEvent(); }
+  // The booster offers of a street level (time booster, pre-level boosters);
+  // a chef event sells extra lives instead.
+  bool Boosters() const { return !IsChefEvent(); }
+  // Seconds a finished dish waits before it burns.
+  int BurnTime() const;
+  // Seconds an appliance cooks in this mode, or 0 when its street's own time holds.
+  int EventCookingTime() const;
+  CoinsGo Coins() const;
+  ResultExit Exit() const;
+
+  // The level file this mode reads, and the record in it.
+  std::string_view LevelFile() const;
+  int LevelRecord() const;
+  // The level number shown in the goal panel and the reports.
+  int LevelShown() const;
+
+  // In a chef event the pause screen's restart and leave ask first through
+  // the event's own popup (a life is at stake). True when the mode took the
+  // tap, whether or not the event's controller is there to show it.
+  bool AskBeforeRestart() const;
+  bool AskBeforeLeaving() const;
+  // The chef event's loss of a life when a customer leaves without a like.
+  void CustomerLeftWithoutLike() const;
+  // The event holds the pause screen back for a moment after its popups close.
+  bool AllowsResume() const;
+  // The chef event's extra-life offer is open (it keeps the pause screen shut).
+  bool ExtraLifeOfferShown() const;
+  // A level of the chef event is entered: its launcher may be tapped again afterwards.
+  void ReleaseLauncherTap() const;
+
+ private:
+  PlayModeKind kind_;
+};
+
+}  // namespace kalvette
