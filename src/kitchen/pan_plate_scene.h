@@ -162,6 +162,8 @@ struct DessertStand {
   int pieceLevels = 3;           // the piece's pictures; higher levels show the last
   std::vector<RefPoint> pieces;  // offsets from the stand's middle, pixels, y up
   std::vector<float> tilts;      // each piece's lean, degrees
+  std::string pieceName = "Piece";
+  float scale = 1;
   glm::vec2 box{1.5f, 0.7f};
   const DessertRules* rules = nullptr;
   int order = 3, pieceOrder = 6;
