@@ -32,7 +32,7 @@ constexpr float kWarmerX = 980, kWarmerY = 652;
 constexpr float kSlotXs[4] = {914, 958, 1002, 1046};
 constexpr float kKeptScale = 0.34f;
 constexpr float kBinX = 1222, kBinY = 664;
-constexpr int kBodyOrder = 3, kCupOrder = 6, kPieceOrder = 6;
+constexpr int kPieceOrder = 6;  // the churros, as the shared stand draws its pieces
 
 pan_plate_scene::Dispensers Blender(const TexMexStationRules& rules) {
   pan_plate_scene::Dispensers jars;
@@ -47,8 +47,6 @@ pan_plate_scene::Dispensers Blender(const TexMexStationRules& rules) {
   jars.fullStem = "smoothieFull_";
   jars.pour = {platform::Color::Hex(0xf05a78), platform::Color::Hex(0xff8aa0)};
   jars.filling = &rules.smoothie;
-  jars.order = kBodyOrder;
-  jars.cupOrder = kCupOrder;
   return jars;
 }
 
@@ -64,8 +62,6 @@ pan_plate_scene::DessertStand Churros() {
   }
   dish.pieceName = "Churro";
   dish.rules = &TexMexChurros();
-  dish.order = kBodyOrder;
-  dish.pieceOrder = kPieceOrder;
   return dish;
 }
 
@@ -75,7 +71,6 @@ pan_plate_scene::Warmer Warmer() {
   for (int i = 0; i < 4; ++i) warmer.slots[static_cast<std::size_t>(i)] = {kSlotXs[i], kWarmerY};
   warmer.keptScale = kKeptScale;
   warmer.firstNumber = 0;
-  warmer.order = kBodyOrder;
   return warmer;
 }
 

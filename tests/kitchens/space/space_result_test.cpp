@@ -18,17 +18,10 @@ namespace {
 constexpr int kSpace = 14;
 constexpr int kResultStep = 272;
 
-class SpaceResultTest : public ResultTest {
+class SpaceResultTest : public GuidedResultTest {
  protected:
   void SetUp() override {
-    registerExtra = [] {
-      platform::SceneManager::Register("City1", [](platform::Scene& s) {
-        BuildTestScene(s, ShellSceneKind::kStreet);
-        BuildTutorialInto(s);
-      });
-    };
-    ResultTest::SetUp();
-    OnBoarding::Instance()->onBoardingPlaying = false;
+    GuidedResultTest::SetUp();
     Global::IsSpaceStreetLevelResultBoardingDone.Set(true);
     Global::IsSpaceStreetAllLevelsCompleted.Set(false);
   }
