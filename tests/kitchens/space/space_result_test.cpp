@@ -10,6 +10,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "tutorial/guide_figure.h"
+#include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
@@ -63,6 +64,19 @@ TEST_F(SpaceResultTest, TheFirstResultIsExplainedOnceAndATapEndsIt) {
 
   EndSpaceLevel(2, 3);
   EXPECT_NE(Step(), kResultStep) << "the word is said once";
+}
+
+// Below three stars the guide's talk about the stars has the word: the two
+// never speak at once.
+TEST_F(SpaceResultTest, TheWordWaitsWhileTheStarsTalkIsOpen) {
+  Global::IsSpaceStreetLevelResultBoardingDone.Set(false);
+  LevelData::levelTarget[0] = 10;
+  LevelData::levelTarget[1] = 20;
+  LevelData::levelTarget[2] = 30;
+  EndSpaceLevel(1, 1);
+  ASSERT_TRUE(LevelReselection::instance()->IsOpen());
+  EXPECT_NE(Step(), kResultStep);
+  EXPECT_FALSE(Global::IsSpaceStreetLevelResultBoardingDone.Get());
 }
 
 // The prize waits for the last level's third star, is offered after every
