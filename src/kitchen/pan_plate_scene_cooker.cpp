@@ -22,7 +22,6 @@ namespace {
 constexpr int kBodyOrder = 1, kPanOrder = 2, kFoodOrder = 4, kLampOrder = 5;
 constexpr float kLampRight = 62, kLampUp = 30;  // reference pixels from the middle of a belt's hood
 
-
 CookerLine BuildLane(PanPlateKitchen& m, platform::Node& cooker, const Art& art, const Cooker& layout, int k) {
   const PanPlateMain& main = m.roles().mains[static_cast<std::size_t>(k)];
   const float y = layout.laneYs[static_cast<std::size_t>(k)];

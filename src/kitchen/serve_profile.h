@@ -47,7 +47,7 @@ struct ServeKindProfile {
   std::vector<int> ids;  // products served this way (not used for dishes)
   QuestType quest = QuestType::Dishes;
   std::optional<SoundState> sound = SoundState::SFX_PLATE_PUT_DOWN;  // none: served in silence
-  bool countsQuickServe = true;   // a customer completed within seconds of arriving counts
+  bool countsQuickServe = true;  // a customer completed within seconds of arriving counts
   // The fast-serve and angry-customer quests of a customer this kind
   // completes count for an eligible player who has not had the quests'
   // lesson yet (the other quest counters wait for the lesson).

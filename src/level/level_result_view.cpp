@@ -214,7 +214,8 @@ void AddSparkle(LevelResultState& result, platform::Node& window) {
 // The street's prize for all its levels at three stars, over the result
 // until it is claimed.
 void AddStreetReward(LevelResultState& result, platform::Node& canvas) {
-  kit::Popup popup = kit::AddPopup(canvas, "City15RewardScreen", {.title = " ", .size = {560, 360}, .closeButton = false});
+  kit::Popup popup =
+      kit::AddPopup(canvas, "City15RewardScreen", {.title = " ", .size = {560, 360}, .closeButton = false});
   TitleLinks::LocalizeLabel(popup.title, "streetRewardTitle");
   platform::UiRect& words = kit::AddRect(popup.content, "Words", kTop, {0, -20}, {480, 120});
   platform::UiLabel& text = kit::AddLabel(words.node(), "Text", " ", kit::TextRole::kBody);

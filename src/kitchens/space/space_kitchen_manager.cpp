@@ -88,7 +88,8 @@ SpaceStreetKitchenManager* SpaceStreetKitchenManager::instance() {
 // A lifted plate: the crab and the burrito on top, the rice under them, the
 // star steak, the sauce and the salad below.
 void SpaceStreetKitchenManager::HeldSortingOrder(platform::Node& held) {
-  static constexpr DishLayerOrder kLayers[] = {{"Ss", 17}, {"Gsc", 19}, {"Ab", 19}, {"Rs", 16}, {"Sal", 15}, {"Wr", 18}};
+  static constexpr DishLayerOrder kLayers[] = {{"Ss", 17}, {"Gsc", 19}, {"Ab", 19},
+                                               {"Rs", 16}, {"Sal", 15}, {"Wr", 18}};
   PanPlateKitchen::HeldSortingOrder(held);
   OrderDishLayers(held, kLayers);
 }

@@ -62,8 +62,8 @@ TEST_F(ServedQuests, TheDinersPlatesCountQuickAndAngryCustomersBeforeTheQuestsLe
     int quick, angry, customers;
   };
   const Case cases[] = {
-      {Ids::EFt, false, 1, 1, 0},         {Ids::orangeJuice, false, 0, 0, 0}, {Ids::pancake, false, 0, 0, 0},
-      {Ids::EFt, true, 1, 1, 1},          {Ids::orangeJuice, true, 1, 1, 1},  {Ids::pancake, true, 0, 1, 1},
+      {Ids::EFt, false, 1, 1, 0}, {Ids::orangeJuice, false, 0, 0, 0}, {Ids::pancake, false, 0, 0, 0},
+      {Ids::EFt, true, 1, 1, 1},  {Ids::orangeJuice, true, 1, 1, 1},  {Ids::pancake, true, 0, 1, 1},
   };
   for (const Case& c : cases) {
     CustomQuestManager::ResetForTests();

@@ -43,7 +43,8 @@ TEST_F(StreetCardPictures, ThePlatesCardShowsTheStreetsOwnPlate) {
     int city;
     int plateRow;
   };
-  for (const Case c : {Case{7, BreakfastKitchenManager::plateCounter}, Case{14, SpaceStreetKitchenManager::plateCounter}}) {
+  for (const Case c :
+       {Case{7, BreakfastKitchenManager::plateCounter}, Case{14, SpaceStreetKitchenManager::plateCounter}}) {
     SCOPED_TRACE("street " + std::to_string(c.city));
     auto sheet = Downloaded(c.city);
     ASSERT_TRUE(sheet);
