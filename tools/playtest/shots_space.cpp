@@ -31,17 +31,13 @@ const std::vector<kalvette::LevelData::CustomerRow> kEarlyResult = {{"0", "1", "
 // A level of the street entered, the goal panel gone and these customers let in.
 bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers,
              std::string* error) {
-  kalvette::Global::levelNumber = number;
-  if (!EnterLevel(d, false, error, kCity)) return false;
-  d.Wait(1.2);
-  kalvette::LevelData::level = customers;
-  kalvette::LevelData::maxCustomer = static_cast<int>(customers.size());
-  d.Wait(3.3);
-  kalvette::GameManager* level = kalvette::GameManager::instance();
-  if (level && level->node().ActiveInHierarchy() && SpaceStreetKitchenManager::instance()) return true;
-  if (error) *error = "the space street level did not start";
+  if (!PlayingLevel(d, number, &customers, error, kCity)) return false;
+  if (SpaceStreetKitchenManager::instance()) return true;
+  if (error) *error = "the space street level has no kitchen";
   return false;
 }
+
+bool Tap(Driver& d, const std::string& node, std::string* error) { return TapAndWait(d, node, error); }
 
 // A level of the street ended with three stars, on its result screen; with
 // `allStars`, every level of the street holds three.
@@ -56,12 +52,6 @@ bool Result(Driver& d, int number, bool allStars, std::string* error) {
   }
   kalvette::MenuSystem::instance()->changeState(kalvette::StateID::LevelResultState, false);
   d.Wait(1.6);
-  return true;
-}
-
-bool Tap(Driver& d, const std::string& node, std::string* error) {
-  if (!d.Tap(node, error)) return false;
-  d.Wait(0.3);
   return true;
 }
 
