@@ -20,9 +20,14 @@
 #include "platform/node.h"
 #include "platform/sprite.h"
 
+namespace platform {
+class ParticleSystem;
+}
+
 namespace kalvette {
 
 struct BatchProduct;
+class CookerMenu;
 class DrinkFilling;
 class PanPlateCooking;
 class PanPlateKitchen;
@@ -77,6 +82,9 @@ struct Pans {
   int panOrder = 2, foodOrder = 4;
   std::string steam = "steam", timerFace = "panTimerFace", timerHand = "panTimerHand";
 };
+// The pans' own effects: sparks of fat while a main cooks, wisps off one that waits cooked.
+void PanSizzle(platform::ParticleSystem& fx);
+void PanSteam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp);
 // The pans' parent, which a street's cooker hides while it cooks in their place.
 platform::Node& BuildPans(PanPlateKitchen& kitchen, platform::Node& parent, const Art& art, const Pans& layout);
 
@@ -154,6 +162,8 @@ struct DessertStand {
   int pieceLevels = 3;           // the piece's pictures; higher levels show the last
   std::vector<RefPoint> pieces;  // offsets from the stand's middle, pixels, y up
   std::vector<float> tilts;      // each piece's lean, degrees
+  std::string pieceName = "Piece";
+  float scale = 1;
   glm::vec2 box{1.5f, 0.7f};
   const DessertRules* rules = nullptr;
   int order = 3, pieceOrder = 6;
@@ -187,6 +197,26 @@ struct Appetizer {
 };
 platform::Node& BuildAppetizer(PanPlateKitchen& kitchen, platform::Node& parent, const Art& art,
                                const Appetizer& layout);
+
+// The automatic cooker, standing on the pans' place while the street uses
+// it: a body, and one belt per main from the back, each with its pan, its
+// places (entry, inside the hood, pick-up) and its ready and busy lamps.
+struct Cooker {
+  RefPoint at;
+  std::array<float, 3> laneYs{};
+  std::array<float, 3> placeXs{};  // entry, inside, pick-up
+  float panScale = 0.62f;
+  std::array<std::string, 3> panStems{"pan_", "pan_", "pan_"};
+  std::string body;
+  std::string steam = "steam", lampReady = "lampGreen", lampBusy = "lampRed";
+  // The street's looks of the effects: frying, and the wisps over a cooked main.
+  std::function<void(platform::ParticleSystem&)> sizzle;
+  std::function<void(platform::ParticleSystem&, std::shared_ptr<platform::Sprite>)> steamLook;
+  bool effectsHidden = true;  // until the cooker plays them
+  const CookerMenu* menu = nullptr;
+};
+void BuildCooker(PanPlateKitchen& kitchen, platform::Node& parent, platform::Node& standsOn, const Art& art,
+                 const Cooker& layout);
 
 struct Bin {
   RefPoint at;

@@ -17,10 +17,13 @@ namespace playtest {
 // curtain, it stays closed until the level screen opens it.
 bool EnterLevel(Driver& d, bool behindCurtain, std::string* error, int city = 0);
 
-// The first street's level `number` entered and started, the goal panel gone;
-// the level's customers are replaced by these when given.
+// A street's level `number` entered and started (the first street's unless
+// `city` names another), the goal panel gone; the level's customers are
+// replaced by these when given.
 bool PlayingLevel(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>* customers,
-                  std::string* error);
+                  std::string* error, int city = 0);
+// A tap, then the moment the kitchen takes to answer it.
+bool TapAndWait(Driver& d, const std::string& node, std::string* error);
 
 // Every kitchen row of a street at one level (3 is the top, as a player who bought them all).
 void UpgradesAt(int city, int at);

@@ -341,9 +341,9 @@ void UpgradesAt(int city, int at) {
 void TopUpgrades(int city) { UpgradesAt(city, 3); }
 
 bool PlayingLevel(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>* customers,
-                  std::string* error) {
+                  std::string* error, int city) {
   kalvette::Global::levelNumber = number;
-  if (!EnterLevel(d, false, error)) return false;
+  if (!EnterLevel(d, false, error, city)) return false;
   // The level file is read as the goal panel comes in; its customers when the level starts.
   d.Wait(1.2);
   if (customers) {
@@ -355,6 +355,12 @@ bool PlayingLevel(Driver& d, int number, const std::vector<kalvette::LevelData::
   if (level && level->node().ActiveInHierarchy()) return true;
   if (error) *error = "the level did not start";
   return false;
+}
+
+bool TapAndWait(Driver& d, const std::string& node, std::string* error) {
+  if (!d.Tap(node, error)) return false;
+  d.Wait(0.3);
+  return true;
 }
 
 namespace {

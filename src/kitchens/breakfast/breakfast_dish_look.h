@@ -5,12 +5,11 @@
 // two plates read apart at a glance. The plates and the order bubbles both
 // lay dishes out so.
 
+#include "kitchen/dish_spot.h"
+
 namespace kalvette::breakfast_look {
 
-struct Spot {
-  float x, y;  // reference pixels, y up
-  float scale;
-};
+using Spot = DishSpot;
 
 inline constexpr Spot kMain{0, 4, 0.62f};
 inline constexpr Spot kSides[3] = {{-26, 2, 0.6f}, {24, 14, 0.6f}, {10, -18, 0.6f}};

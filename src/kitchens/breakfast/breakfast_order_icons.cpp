@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kitchen/ingredient_details.h"
+#include "kitchen/pan_plate_icons.h"
 #include "kitchen/products.h"
 #include "kitchens/breakfast/breakfast_art_names.h"
 #include "kitchens/breakfast/breakfast_dish_look.h"
@@ -22,30 +23,16 @@ using Ids = BreakfastProductIds;
 using K = BreakfastKitchenManager;
 namespace art = breakfast_art;
 
-// The bubble's picture of each ingredient, by role: mains first, then sides.
-constexpr std::string_view kLayerPictures[6] = {art::kEggLayer,      art::kBaconLayer, art::kSausageLayer,
-                                                art::kTomatoesLayer, art::kToastLayer, art::kBeansLayer};
-
 // LevelPicture adds "_" and the level to a stem given without its underscore.
-std::string Stem(std::string_view stem) { return std::string(stem.substr(0, stem.size() - 1)); }
+constexpr std::string_view Stem(std::string_view stem) { return stem.substr(0, stem.size() - 1); }
 
 void RepaintDish(platform::Node& icon, const OrderPictures& pictures) {
-  const PanPlateRoles& roles = K::Roles();
-  Paint(icon, pictures, LevelPicture(Stem(art::kPlate), ChallengeLevel(UpgradeTable::kAppliance, roles.plateLookRow)));
-  for (int i = 0; i < icon.ChildCount(); ++i) {
-    platform::Node& part = *icon.Child(i);
-    const auto* details = part.GetComponent<IngredientDetails>();
-    const int role = details ? roles.RoleOf(details->ID) : -1;
-    if (role < 0) continue;
-    Paint(
-        part, pictures,
-        LevelPicture(Stem(kLayerPictures[role]), ChallengeLevel(UpgradeTable::kIngredient, roles.RowOf(details->ID))));
-    // Laid out as on the kitchen's plates.
-    const breakfast_look::Spot& spot = role < 3 ? breakfast_look::kMain : breakfast_look::kSides[role - 3];
-    part.SetLocalScale(glm::vec3(spot.scale));
-    part.SetLocalPosition({spot.x / platform::kReferencePixelsPerUnit, spot.y / platform::kReferencePixelsPerUnit,
-                           part.LocalPosition().z});
-  }
+  static constexpr IconDish kDish{Stem(art::kPlate),
+                                  {Stem(art::kEggLayer), Stem(art::kBaconLayer), Stem(art::kSausageLayer),
+                                   Stem(art::kTomatoesLayer), Stem(art::kToastLayer), Stem(art::kBeansLayer)},
+                                  breakfast_look::kMain,
+                                  {breakfast_look::kSides[0], breakfast_look::kSides[1], breakfast_look::kSides[2]}};
+  RepaintPanPlateDish(icon, pictures, K::Roles(), kDish);
 }
 
 void DressJuice(platform::Node& icon, const OrderPictures& pictures) {

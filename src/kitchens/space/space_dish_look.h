@@ -5,12 +5,11 @@
 // chopsticks at the back right. The plates and the order bubbles both lay
 // dishes out so.
 
+#include "kitchen/dish_spot.h"
+
 namespace kalvette::space_look {
 
-struct Spot {
-  float x, y;  // reference pixels, y up
-  float scale;
-};
+using Spot = DishSpot;
 
 inline constexpr Spot kMain{0, 0, 0.6f};
 inline constexpr Spot kSides[3] = {{0, -14, 0.7f}, {-22, 10, 0.66f}, {22, 10, 0.66f}};

@@ -1,5 +1,6 @@
 #include "kitchens/space/space_kitchen_manager.h"
 
+#include "kitchen/dish_layer_orders.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/space/space_cooker.h"
@@ -84,6 +85,15 @@ SpaceStreetKitchenManager* SpaceStreetKitchenManager::instance() {
   return platform::Instance<SpaceStreetKitchenManager>::Get();
 }
 
+// A lifted plate: the crab and the burrito on top, the rice under them, the
+// star steak, the sauce and the salad below.
+void SpaceStreetKitchenManager::HeldSortingOrder(platform::Node& held) {
+  static constexpr DishLayerOrder kLayers[] = {{"Ss", 17}, {"Gsc", 19}, {"Ab", 19},
+                                               {"Rs", 16}, {"Sal", 15}, {"Wr", 18}};
+  PanPlateKitchen::HeldSortingOrder(held);
+  OrderDishLayers(held, kLayers);
+}
+
 void SpaceStreetKitchenManager::Awake() {
   PanPlateKitchen::Awake();
   if (!platform::Instance<SpaceStreetKitchenManager>::Get()) platform::Instance<SpaceStreetKitchenManager>::Set(this);
@@ -96,7 +106,7 @@ void SpaceStreetKitchenManager::OnLevelStart() {
   PanPlateKitchen::OnLevelStart();
   space_lessons::LevelStart();
   starSteakRushSeconds = 0;
-  lastPile_ = -1;
+  piles_.Reset();
   Global::isFillTheTabletopWithDifferentDishesInSpaceStreet = false;
 }
 
@@ -139,12 +149,7 @@ int SpaceStreetKitchenManager::DessertStock() const { return Global::TessaractCh
 // The piles of the four places taken from left to right, one after another.
 // Any other pile breaks the run and starts nothing.
 void SpaceStreetKitchenManager::OnCoinPile(int place) {
-  if (place != lastPile_ + 1) {
-    lastPile_ = -1;
-    return;
-  }
-  lastPile_ = place;
-  if (place != 3) return;
+  if (!piles_.Taken(place)) return;
   Global::isCollectMoneyOf4PeopleFromLeftToRightSpaceStreet = true;
   MissionSystemManager::CheckMissions();
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "kitchen/ingredient_details.h"
+#include "kitchen/pan_plate_icons.h"
 #include "kitchens/space/space_dish_look.h"
 #include "kitchens/space/space_kitchen_manager.h"
 #include "kitchens/space/space_lessons.h"
@@ -20,25 +21,13 @@ namespace {
 using Ids = SpaceProductIds;
 using K = SpaceStreetKitchenManager;
 
-// The bubble's picture of each ingredient, by role: mains first, then sides.
-constexpr const char* kLayerPictures[6] = {"starSteakCooked", "spaceCrabCooked", "astroBurritoCooked",
-                                           "ranceSauceLayer", "spaceSaladLayer", "whiteRiceLayer"};
-
 void RepaintDish(platform::Node& icon, const OrderPictures& pictures) {
-  const PanPlateRoles& roles = K::Roles();
-  Paint(icon, pictures, LevelPicture("plate", ChallengeLevel(UpgradeTable::kAppliance, roles.plateLookRow)));
-  for (int i = 0; i < icon.ChildCount(); ++i) {
-    platform::Node& part = *icon.Child(i);
-    const auto* details = part.GetComponent<IngredientDetails>();
-    const int role = details ? roles.RoleOf(details->ID) : -1;
-    if (role < 0) continue;
-    Paint(part, pictures,
-          LevelPicture(kLayerPictures[role], ChallengeLevel(UpgradeTable::kIngredient, roles.RowOf(details->ID))));
-    const space_look::Spot& spot = role < 3 ? space_look::kMain : space_look::kSides[role - 3];
-    part.SetLocalScale(glm::vec3(spot.scale));
-    part.SetLocalPosition({spot.x / platform::kReferencePixelsPerUnit, spot.y / platform::kReferencePixelsPerUnit,
-                           part.LocalPosition().z});
-  }
+  static constexpr IconDish kDish{"plate",
+                                  {"starSteakCooked", "spaceCrabCooked", "astroBurritoCooked", "ranceSauceLayer",
+                                   "spaceSaladLayer", "whiteRiceLayer"},
+                                  space_look::kMain,
+                                  {space_look::kSides[0], space_look::kSides[1], space_look::kSides[2]}};
+  RepaintPanPlateDish(icon, pictures, K::Roles(), kDish);
 }
 
 void DressZing(platform::Node& icon, const OrderPictures& pictures) {

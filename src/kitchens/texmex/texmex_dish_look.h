@@ -6,12 +6,11 @@
 // (wedges, a barred breast, a fried roll) decides which dish it is at bubble
 // size. The plates and the order bubbles both lay dishes out so.
 
+#include "kitchen/dish_spot.h"
+
 namespace kalvette::texmex_look {
 
-struct Spot {
-  float x, y;  // reference pixels, y up
-  float scale;
-};
+using Spot = DishSpot;
 
 inline constexpr Spot kMain{0, 4, 0.7f};
 inline constexpr Spot kSides[3] = {{18, 14, 0.56f}, {-27, -8, 0.64f}, {27, -8, 0.64f}};

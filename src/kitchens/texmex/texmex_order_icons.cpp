@@ -5,6 +5,7 @@
 #include "kitchens/texmex/texmex_order_icons.h"
 
 #include "kitchen/ingredient_details.h"
+#include "kitchen/pan_plate_icons.h"
 #include "kitchen/products.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_dish_look.h"
@@ -14,26 +15,13 @@
 namespace kalvette {
 namespace {
 
-// The bubble's picture of each ingredient, by role: mains first, then sides.
-constexpr const char* kLayerPictures[6] = {"quesadillaCooked", "chickenSteakCooked", "chimichangaCooked",
-                                           "sourCreamLayer",   "saladLayer",         "riceLayer"};
-
 void RepaintDish(platform::Node& icon, const OrderPictures& pictures) {
-  const PanPlateRoles& roles = MaxiconKitchenManager::Roles();
-  Paint(icon, pictures, LevelPicture("plate", ChallengeLevel(UpgradeTable::kAppliance, roles.plateLookRow)));
-  for (int i = 0; i < icon.ChildCount(); ++i) {
-    platform::Node& part = *icon.Child(i);
-    const auto* details = part.GetComponent<IngredientDetails>();
-    const int role = details ? roles.RoleOf(details->ID) : -1;
-    if (role < 0) continue;
-    Paint(part, pictures,
-          LevelPicture(kLayerPictures[role], ChallengeLevel(UpgradeTable::kIngredient, roles.RowOf(details->ID))));
-    // Laid out as on the kitchen's plates.
-    const texmex_look::Spot& spot = role < 3 ? texmex_look::kMain : texmex_look::kSides[role - 3];
-    part.SetLocalScale(glm::vec3(spot.scale));
-    part.SetLocalPosition({spot.x / platform::kReferencePixelsPerUnit, spot.y / platform::kReferencePixelsPerUnit,
-                           part.LocalPosition().z});
-  }
+  static constexpr IconDish kDish{
+      "plate",
+      {"quesadillaCooked", "chickenSteakCooked", "chimichangaCooked", "sourCreamLayer", "saladLayer", "riceLayer"},
+      texmex_look::kMain,
+      {texmex_look::kSides[0], texmex_look::kSides[1], texmex_look::kSides[2]}};
+  RepaintPanPlateDish(icon, pictures, MaxiconKitchenManager::Roles(), kDish);
 }
 
 void DressSmoothie(platform::Node& icon, const OrderPictures& pictures) {
