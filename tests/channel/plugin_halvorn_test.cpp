@@ -93,9 +93,8 @@ TEST_F(ChannelTest, ANewAccountPlaysInTheDesktopsLanguage) {
 
 TEST_F(ChannelTest, APaidPackRegistersTheFirstRechargeOncePerAccount) {
   PluginHalvorn& bridge = StartSplash();
-  InAppPurchaseScript store;
+  InAppPurchaseScript& store = *InAppPurchaseScript::instance();
   MiniStoreScript mini;
-  InAppPurchaseScript::current = &store;
   MiniStoreScript::current = &mini;
   ASSERT_TRUE(VX_Data::SignIn("321"));
 
@@ -108,7 +107,8 @@ TEST_F(ChannelTest, APaidPackRegistersTheFirstRechargeOncePerAccount) {
   store.coins = true;
   store.buycoins = 3;
   bridge.PurchaseFailedCallBack("cancelled");
-  EXPECT_TRUE(store.coins);  // The mark stays for the next success.
+  EXPECT_FALSE(store.coins);  // A cancelled payment leaves nothing for a later success to grant.
+  store.coins = true;
   bridge.PurchaseSuccessCallBack("paid");
   EXPECT_EQ(bridge.coin, 3);
   EXPECT_FALSE(store.coins);
@@ -116,7 +116,6 @@ TEST_F(ChannelTest, APaidPackRegistersTheFirstRechargeOncePerAccount) {
 
   bridge.PurchaseSuccessCallBack("nothing marked");  // Grants nothing.
   EXPECT_EQ(bridge.coin, 3);
-  InAppPurchaseScript::current = nullptr;
   MiniStoreScript::current = nullptr;
   FramesUntil([&] { return platform::Services::Http().InFlight() == 0; });
 }
