@@ -167,7 +167,7 @@ class PluginHalvorn : public platform::Component {
   platform::Routine GetPlayerPayInquire(std::string query, bool failLayer);
   platform::Routine PollPayResult();
   platform::Routine TrustedPayment(std::string message);
-  platform::Routine PayTongJi(std::string orderNumber, int kind, int amount);
+  platform::Routine PayTongJi(std::string orderNumber, std::string account, int kind, int amount);
   void MarkOrder(int kind, int pack);
 };
 

@@ -48,7 +48,7 @@ std::optional<PayOrder> GrantableOrder(std::string_view address) {
     platform::LogWarning("order query for an order that is not the stored pending order: ignored");
     return std::nullopt;
   }
-  if (order->channelUid != VX_Data::UserID()) {
+  if (order->channelUid != VX_Data::UserOldID()) {
     platform::LogWarning("order {} belongs to another account: ignored", order->orderId);
     return std::nullopt;
   }
@@ -224,7 +224,7 @@ void PluginHalvorn::FinishPaidOrder(int kind, int index, int amount) {
   // Both land in the same commit of the store, so a kill cannot leave the order half finished.
   PayOrders::AddGranted(order->orderId);
   PayOrders::ClearPending();
-  StartRoutine(PayTongJi(order->orderId, kind, amount));
+  StartRoutine(PayTongJi(order->orderId, order->channelUid, kind, amount));
 }
 
 void PluginHalvorn::SendPayTongJi(std::string_view text) {
@@ -235,15 +235,16 @@ void PluginHalvorn::SendPayTongJi(std::string_view text) {
   if (!kind || !amount) return;
   StartRoutine([](PluginHalvorn* self, std::string number, int k, int a) -> platform::Routine {
     co_await platform::Seconds(1.5);
-    co_await self->PayTongJi(std::move(number), k, a);
+    co_await self->PayTongJi(std::move(number), VX_Data::UserOldID(), k, a);
   }(this, parts[0], *kind, *amount));
 }
 
-// The order totals report: the server notes the order as delivered.
-platform::Routine PluginHalvorn::PayTongJi(std::string orderNumber, int kind, int amount) {
+// The order totals report: the server notes the order as delivered. The
+// account is the one the partner knows, the channel's own id.
+platform::Routine PluginHalvorn::PayTongJi(std::string orderNumber, std::string account, int kind, int amount) {
   const char* type = GameChannel == GameChannels::MiGu ? "MG" : HWBuDanBtn ? "HW" : "quick";
   platform::HttpRequest request = platform::HttpRequest::PostForm(
-      AccountServer::Url(HttpMsg::OrderTotalUpdate), {{"number", VX_Data::UserID()},
+      AccountServer::Url(HttpMsg::OrderTotalUpdate), {{"number", account},
                                                       {"orderNumber", orderNumber},
                                                       {kind == 1 ? "jb" : "zs", std::to_string(amount)},
                                                       {"type", type}});
