@@ -182,6 +182,9 @@ void LinkDevice() {
 void LinkTitle() {
   ShellHooks::playerLevel = [] { return PlayerExperience::PL(); };
   ShellHooks::settleExperience = SettleExperience;
+  ShellHooks::openStore = [] {
+    if (StoreMenuState* store = StoreMenuState::instance()) store->OnClickStoreState();
+  };
   ShellHooks::cityMapBuilt = [] { return CitySelectionState::isBuilt; };
   ShellHooks::miniStoreEnabled = [] { return SessionHandler::isMiniStoreEnabled; };
   ShellHooks::takeProgressReset = [] { return std::exchange(SettingScript::isReset, false); };

@@ -148,13 +148,17 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   };
   constexpr Launcher kLaunchers[] = {
       {"EventsButton", "IconStarLit", -120},  // TODO(events): the chef challenge, celebrity chef and seasonal boards
-      {"StoreButton", "IconGem", -210},       // TODO(store): the store
+      {"StoreButton", "IconGem", -210},       // the store, switched on below
       {"OfferButton", "IconCoin", -300},      // TODO(offers): the starter pack and the street offers
   };
   for (const Launcher& l : kLaunchers) {
     kit::Button b =
         kit::AddButton(screen, l.name, {.kind = kit::ButtonKind::kOther, .icon = l.icon}, kTopRight, {-20, l.y});
     b.node.SetActive(false);
+    if (std::string_view(l.name) == "StoreButton") {
+      b.node.SetActive(true);
+      b.button.onClick.Add(s, [] { TitleLinks::OpenStore(); });
+    }
   }
 
   platform::UiRect& hint = kit::AddRect(screen, "PressAgainToExit", kBottom, {0, 120}, {560, 70});

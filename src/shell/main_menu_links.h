@@ -44,7 +44,7 @@ void CloseCurtain(bool hide);
 
 // --- others ---
 bool MiniStoreEnabled();   // SessionHandler::isMiniStoreEnabled
-void OpenStore();          // TODO(store): StoreMenuState::OnClickStoreState
+void OpenStore();          // StoreMenuState::OnClickStoreState
 bool ProgressJustReset();  // SettingScript::isReset
 void ClearProgressReset();
 // Hides the settings panel's closed curtain (SettingScript::closedClouds on the title's object).

@@ -1,6 +1,7 @@
 #include "playtest/shots.h"
 
 #include "playtest/goals_shots.h"
+#include "playtest/store_shots.h"
 #include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
 #include "playtest/quest_shots.h"
@@ -828,7 +829,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()));
+  }, Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()), StoreShots()));
   return plans;
 }
 
