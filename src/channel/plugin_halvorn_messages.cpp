@@ -86,7 +86,8 @@ void PluginHalvorn::PurchaseFailedCallBack(std::string_view text) {
   if (MiniStoreScript* mini = MiniStoreScript::instance()) mini->gemItem = false;
 }
 
-// A watched video pays the first pending request.
+// A watched video pays the request it answers, once: the first placement
+// still waiting. With none waiting it pays nothing.
 // TODO(channel): the coin, gem and lucky-draw placements' rewarded advertisements, ahead of the level result.
 void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) {
   platform::LogInfo("advertisement shown: {}", text);
@@ -100,6 +101,9 @@ void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) {
     }
   }
 }
+
+// A video that did not play answers every waiting request: none of them is
+// paid by a later video that another screen asked for.
 void PluginHalvorn::AdShowError(std::string_view text) {
   platform::LogInfo("advertisement not shown: {}", text);
   LevelResultState::locks = false;
@@ -108,7 +112,7 @@ void PluginHalvorn::AdShowError(std::string_view text) {
 
 void PluginHalvorn::AdShowFailedCallBack(std::string_view text) {
   platform::LogInfo("advertisement failed: {}", text);
-  LevelResultState::locks = false;
+  AdShowError(text);
 }
 void PluginHalvorn::AdLoadSuccessCallBack(std::string_view) { platform::LogInfo("advertisement loaded"); }
 void PluginHalvorn::AdLoadFailedCallBack(std::string_view text) {

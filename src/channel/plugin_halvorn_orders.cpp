@@ -179,7 +179,8 @@ platform::Routine PluginHalvorn::GetPlayerPayInquire(std::string query, bool fai
   std::optional<PayOrder> order = GrantableOrder(address);
   if (!order) co_return;
   // The request goes to this account's own order, whatever else the address carried.
-  platform::HttpRequest request = platform::HttpRequest::Get(AccountServer::Url(PayOrders::QueryPath(*order, GameChannel)));
+  platform::HttpRequest request =
+      platform::HttpRequest::Get(AccountServer::Url(PayOrders::QueryPath(*order, GameChannel)));
   if (IsEncrypt) AccountServer::Sign(request);
   std::shared_ptr<platform::HttpReply> reply = platform::Services::Http().Send(std::move(request));
   co_await platform::Until([reply] { return reply->done; });
@@ -243,11 +244,11 @@ void PluginHalvorn::SendPayTongJi(std::string_view text) {
 // account is the one the partner knows, the channel's own id.
 platform::Routine PluginHalvorn::PayTongJi(std::string orderNumber, std::string account, int kind, int amount) {
   const char* type = GameChannel == GameChannels::MiGu ? "MG" : HWBuDanBtn ? "HW" : "quick";
-  platform::HttpRequest request = platform::HttpRequest::PostForm(
-      AccountServer::Url(HttpMsg::OrderTotalUpdate), {{"number", account},
-                                                      {"orderNumber", orderNumber},
-                                                      {kind == 1 ? "jb" : "zs", std::to_string(amount)},
-                                                      {"type", type}});
+  platform::HttpRequest request = platform::HttpRequest::PostForm(AccountServer::Url(HttpMsg::OrderTotalUpdate),
+                                                                  {{"number", account},
+                                                                   {"orderNumber", orderNumber},
+                                                                   {kind == 1 ? "jb" : "zs", std::to_string(amount)},
+                                                                   {"type", type}});
   if (IsEncrypt) AccountServer::Sign(request);
   co_await AwaitReply(std::move(request), [](const platform::HttpReply&) {});
 }

@@ -122,6 +122,9 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   AddGoalsButton(screen, "GoalsButton", kBottomLeft, {384, 12}, true).button.onClick.Add(s, [] {
     AchievementsState::OpenFromCityMap();
   });
+  kit::Button store = kit::AddButton(screen, "StoreButton", {.kind = kit::ButtonKind::kOther, .icon = "IconGem"},
+                                     kBottomLeft, {470, 12});
+  store.button.onClick.Add(s, [] { TitleLinks::OpenStore(); });
 
   kit::Button shortcut =
       Go(screen, "ChallengeShortcut", "carnival1", kBottomRight, {-20, 12}, kit::ButtonKind::kGo, {300, 88});
@@ -148,17 +151,12 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   };
   constexpr Launcher kLaunchers[] = {
       {"EventsButton", "IconStarLit", -120},  // TODO(events): the chef challenge, celebrity chef and seasonal boards
-      {"StoreButton", "IconGem", -210},       // the store, switched on below
       {"OfferButton", "IconCoin", -300},      // TODO(offers): the starter pack and the street offers
   };
   for (const Launcher& l : kLaunchers) {
     kit::Button b =
         kit::AddButton(screen, l.name, {.kind = kit::ButtonKind::kOther, .icon = l.icon}, kTopRight, {-20, l.y});
     b.node.SetActive(false);
-    if (std::string_view(l.name) == "StoreButton") {
-      b.node.SetActive(true);
-      b.button.onClick.Add(s, [] { TitleLinks::OpenStore(); });
-    }
   }
 
   platform::UiRect& hint = kit::AddRect(screen, "PressAgainToExit", kBottom, {0, 120}, {560, 70});

@@ -129,9 +129,10 @@ platform::Result<bool> OrderBook::Deliver(std::string_view orderId, std::string_
 platform::Result<OrderTotals> OrderBook::Totals(std::string_view account) {
   std::lock_guard lock(mutex_);
   try {
-    SQLite::Statement get(*db_,
-                          "SELECT COUNT(*), COALESCE(SUM(state = ?), 0), COALESCE(SUM(coins), 0), COALESCE(SUM(gems), 0)"
-                          " FROM orders WHERE account = ? AND state IN (?, ?)");
+    SQLite::Statement get(
+        *db_,
+        "SELECT COUNT(*), COALESCE(SUM(state = ?), 0), COALESCE(SUM(coins), 0), COALESCE(SUM(gems), 0)"
+        " FROM orders WHERE account = ? AND state IN (?, ?)");
     get.bind(1, static_cast<int>(OrderState::kDelivered));
     get.bind(2, std::string(account));
     get.bind(3, static_cast<int>(OrderState::kPaid));

@@ -34,7 +34,7 @@ struct OrderRecord {
 };
 
 struct OrderTotals {
-  int orders = 0;     // paid or delivered
+  int orders = 0;  // paid or delivered
   int delivered = 0;
   std::int64_t coins = 0;  // as the delivery reports gave them
   std::int64_t gems = 0;

@@ -54,10 +54,14 @@ void AnswerQuery(httplib::Response& res, ServerParts& parts, const std::string& 
     return Answer(res, "403", "the order belongs to another account");
   }
   switch (order.state) {
-    case OrderState::kPaid: return Answer(res, "000", "paid");
-    case OrderState::kPending: return Answer(res, "202", "not paid yet");
-    case OrderState::kDelivered: return Answer(res, "409", "delivered already");
-    case OrderState::kFailed: return Answer(res, "410", "the payment failed");
+    case OrderState::kPaid:
+      return Answer(res, "000", "paid");
+    case OrderState::kPending:
+      return Answer(res, "202", "not paid yet");
+    case OrderState::kDelivered:
+      return Answer(res, "409", "delivered already");
+    case OrderState::kFailed:
+      return Answer(res, "410", "the payment failed");
   }
 }
 
@@ -100,8 +104,11 @@ void Totals(const httplib::Request& req, httplib::Response& res, ServerParts& pa
   if (account.empty()) return SendEnvelope(res, 400, "\"number\" must be the account id");
   auto totals = parts.orders.Totals(account);
   if (!totals) return Fail(res, totals.Error());
-  nlohmann::ordered_json data{{"number", account},   {"orders", totals->orders}, {"delivered", totals->delivered},
-                              {"jbAmount", totals->coins}, {"zsAmount", totals->gems}};
+  nlohmann::ordered_json data{{"number", account},
+                              {"orders", totals->orders},
+                              {"delivered", totals->delivered},
+                              {"jbAmount", totals->coins},
+                              {"zsAmount", totals->gems}};
   Answer(res, "000", "totals", data.dump());
 }
 

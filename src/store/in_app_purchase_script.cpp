@@ -5,6 +5,8 @@
 #include "analytics/analytics_manager.h"
 #include "channel/pay_orders.h"
 #include "channel/plugin_halvorn.h"
+#include "level/game_manager.h"
+#include "level/player_experience.h"
 #include "offers/pitch_system.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -12,13 +14,11 @@
 #include "shell/sound_state.h"
 #include "startup/google_play_services.h"
 #include "state/analytics_context.h"
+#include "state/stored_counters.h"
 #include "state/stored_events.h"
 #include "state/stored_offers.h"
 #include "store/purchase_catalogue.h"
-#include "level/game_manager.h"
-#include "level/player_experience.h"
 #include "title/main_menu_state.h"
-#include "state/stored_counters.h"
 
 namespace kalvette {
 namespace {
@@ -46,42 +46,52 @@ bool NonPayer() { return InAppPurchaseScript::typeOfPayer == InAppPurchaseScript
 std::optional<P> ChristmasCoinPack(int index, int day) {
   const bool non = NonPayer();
   switch (index) {
-    case 1: return non && day >= 10 ? std::optional(P::christmasOffer_coinpack2) : std::optional(P::coinpack2);
-    case 2: return (non && day >= 0) || (!non && day > 16) ? std::optional(P::christmasOffer_coinpack3) : std::nullopt;
-    case 3: return !non && day >= 10 ? std::optional(P::christmasOffer_coinpack4) : std::nullopt;
-    case 4: return non ? std::optional(P::coinpack5) : std::optional(P::christmasOffer_coinpack5);
-    default: return std::nullopt;
+    case 1:
+      return non && day >= 10 ? std::optional(P::christmasOffer_coinpack2) : std::optional(P::coinpack2);
+    case 2:
+      return (non && day >= 0) || (!non && day > 16) ? std::optional(P::christmasOffer_coinpack3) : std::nullopt;
+    case 3:
+      return !non && day >= 10 ? std::optional(P::christmasOffer_coinpack4) : std::nullopt;
+    case 4:
+      return non ? std::optional(P::coinpack5) : std::optional(P::christmasOffer_coinpack5);
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<P> ChristmasGemPack(int index, int day) {
   const bool non = NonPayer();
   switch (index) {
-    case 1: return non && day >= 10 ? std::optional(P::christmasOffer_gempack2) : std::nullopt;
-    case 2: return (non && day >= 0) || (!non && day > 16) ? std::optional(P::christmasOffer_gempack3) : std::nullopt;
-    case 3: return !non && day >= 10 ? std::optional(P::christmasOffer_gempack4) : std::nullopt;
-    case 4: return !non ? std::optional(P::christmasOffer_gempack5) : std::nullopt;
-    default: return std::nullopt;
+    case 1:
+      return non && day >= 10 ? std::optional(P::christmasOffer_gempack2) : std::nullopt;
+    case 2:
+      return (non && day >= 0) || (!non && day > 16) ? std::optional(P::christmasOffer_gempack3) : std::nullopt;
+    case 3:
+      return !non && day >= 10 ? std::optional(P::christmasOffer_gempack4) : std::nullopt;
+    case 4:
+      return !non ? std::optional(P::christmasOffer_gempack5) : std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
 struct PackRow {
-  P plain;       // outside every offer
-  P pitchPack;   // while the pitch runs (index 2) or once it ended (3 and 4); Default: the plain pack
+  P plain;        // outside every offer
+  P pitchPack;    // while the pitch runs (index 2) or once it ended (3 and 4); Default: the plain pack
   bool whenRuns;  // the pitch pack applies while the pitch runs rather than once it ended
 };
 
 // By button index; index 5 (the combo pack, the mini store's) and any other grant nothing.
 constexpr PackRow kCoinRows[] = {
-    {P::coinpack1, P::Default, false},          {P::coinpack2, P::Default, false},
+    {P::coinpack1, P::Default, false},           {P::coinpack2, P::Default, false},
     {P::coinpack3, P::starter_coin_pack1, true}, {P::coinpack4, P::offer_coin_pack1, false},
-    {P::coinpack5, P::offer_coin_pack2, false}, {P::Default, P::Default, false},
+    {P::coinpack5, P::offer_coin_pack2, false},  {P::Default, P::Default, false},
     {P::coinpack6, P::Default, false},
 };
 constexpr PackRow kGemRows[] = {
     {P::gempack1, P::Default, false},          {P::gempack2, P::Default, false},
     {P::gempack3, P::starter_gem_pack1, true}, {P::gempack4, P::offer_gem_pack1, false},
-    {P::gempack5, P::offer_gem_pack2, false}, {P::Default, P::Default, false},
+    {P::gempack5, P::offer_gem_pack2, false},  {P::Default, P::Default, false},
     {P::gempack6, P::Default, false},
 };
 
@@ -112,16 +122,26 @@ std::optional<Amounts> BaseAmounts(P pack) {
   if (v >= 6 && v <= 11) return Amounts{gem(kStoreEntries[v - 6])};
   switch (pack) {
     case P::combopack1:
-    case P::easterOffer_comboPack: return Amounts{coin(5), 2};
-    case P::starter_coin_pack: return Amounts{coin(1)};
-    case P::starter_gem_pack: return Amounts{gem(2)};
-    case P::starter_coin_pack1: return Amounts{coin(7)};
-    case P::starter_gem_pack1: return Amounts{gem(7)};
-    case P::offer_coin_pack1: return Amounts{coin(8)};
-    case P::offer_coin_pack2: return Amounts{coin(9)};
-    case P::offer_gem_pack1: return Amounts{gem(8)};
-    case P::offer_gem_pack2: return Amounts{gem(9)};
-    default: break;
+    case P::easterOffer_comboPack:
+      return Amounts{coin(5), 2};
+    case P::starter_coin_pack:
+      return Amounts{coin(1)};
+    case P::starter_gem_pack:
+      return Amounts{gem(2)};
+    case P::starter_coin_pack1:
+      return Amounts{coin(7)};
+    case P::starter_gem_pack1:
+      return Amounts{gem(7)};
+    case P::offer_coin_pack1:
+      return Amounts{coin(8)};
+    case P::offer_coin_pack2:
+      return Amounts{coin(9)};
+    case P::offer_gem_pack1:
+      return Amounts{gem(8)};
+    case P::offer_gem_pack2:
+      return Amounts{gem(9)};
+    default:
+      break;
   }
   // The holiday packs' base: the plain pack of the same slot; their bonus is the offer's.
   constexpr int kHolidayEntries[] = {1, 2, 3, 4};

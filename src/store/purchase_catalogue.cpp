@@ -51,7 +51,11 @@ void PurchaseCatalogue::Reset() {
   parsed = false;
 }
 
-std::string PurchaseCatalogue::CoinProductId(int index) { return std::string(kCoinProductPrefix) + std::to_string(index); }
-std::string PurchaseCatalogue::GemProductId(int index) { return std::string(kGemProductPrefix) + std::to_string(index); }
+std::string PurchaseCatalogue::CoinProductId(int index) {
+  return std::string(kCoinProductPrefix) + std::to_string(index);
+}
+std::string PurchaseCatalogue::GemProductId(int index) {
+  return std::string(kGemProductPrefix) + std::to_string(index);
+}
 
 }  // namespace kalvette

@@ -175,7 +175,9 @@ platform::Routine StoreMenuState::FreeReward(int buttonIndex) {
   co_await platform::Until([] { return !TapStillPlaying(); });
   Global::invokedFromState = "StoreScreen";
   switch (buttonIndex) {
-    case 2: CheckFreePacksAvailibility(); break;
+    case 2:
+      CheckFreePacksAvailibility();
+      break;
     case kLikeRow:
       if (!pending::isFBPageLiked.Get() && !Online()) NoInternet();
       break;
@@ -187,7 +189,8 @@ platform::Routine StoreMenuState::FreeReward(int buttonIndex) {
       }
       PayFollowReward();
       break;
-    default: break;  // TODO(analytics): the social login and the invitation rows
+    default:
+      break;  // TODO(analytics): the social login and the invitation rows
   }
 }
 

@@ -65,8 +65,8 @@ class StoreMenuState : public MenuState {
   // --- scene references ---
   platform::Ref<platform::Node> iapScreen;  // the panel
   platform::Ref<platform::Node> menuHUD;
-  std::array<platform::Ref<platform::Node>, kTabs> tabMenus;    // the contents of each tab
-  platform::Ref<kit::TabGroup> tabGroup;  // shows which tab is chosen
+  std::array<platform::Ref<platform::Node>, kTabs> tabMenus;  // the contents of each tab
+  platform::Ref<kit::TabGroup> tabGroup;                      // shows which tab is chosen
   std::vector<platform::Ref<platform::UiLabel>> coinValueText;
   std::vector<platform::Ref<platform::UiLabel>> gemValueText;
   bool isHudTapped = false;

@@ -29,8 +29,8 @@ platform::Ref<T> RefTo(T& t) {
   return platform::Ref<T>(&t);
 }
 
-platform::UiLabel& Text(platform::Node& parent, std::string name, std::string key, kit::TextRole role,
-                        glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+platform::UiLabel& Text(platform::Node& parent, std::string name, std::string key, kit::TextRole role, glm::vec2 anchor,
+                        glm::vec2 position, glm::vec2 size) {
   platform::UiRect& box = kit::AddRect(parent, std::move(name), anchor, position, size);
   platform::UiLabel& label = kit::AddLabel(box.node(), "Text", "", role);
   if (!key.empty()) TitleLinks::LocalizeLabel(label, key);
@@ -41,7 +41,8 @@ platform::UiLabel& Text(platform::Node& parent, std::string name, std::string ke
 void AddPackCard(platform::Node& grid, StoreMenuState& store, bool gems, int slot) {
   const int column = slot % 3;
   const int row = slot / 3;
-  const glm::vec2 at{(static_cast<float>(column) - 1) * kCardStep.x, kCardStep.y / 2 - static_cast<float>(row) * kCardStep.y - 6};
+  const glm::vec2 at{(static_cast<float>(column) - 1) * kCardStep.x,
+                     kCardStep.y / 2 - static_cast<float>(row) * kCardStep.y - 6};
   const std::string name = std::string(gems ? "GemPack" : "CoinPack") + std::to_string(slot + 1);
   kit::Card card = kit::AddCard(grid, name, " ", kCenter, at, kCardSize);
   kit::SetSprite(card.picture, gems ? "IconGem" : "IconCoin");
@@ -78,9 +79,11 @@ FreePacks AddFreeRow(platform::Node& menu, StoreMenuState& store, int row, const
   kit::AddImage(box.node(), "PriceTag");
   Text(box.node(), "Task", textKey, kit::TextRole::kHeading, kLeft, {40, 0}, {380, 90});
   kit::AddIcon(box.node(), "Coin", kit::Icon::kCoin, 40, kCenter, {-20, 0});
-  pack.freePackCoinRewardText = RefTo(Text(box.node(), "Coins", "", kit::TextRole::kCounter, kCenter, {50, 0}, {90, 48}));
+  pack.freePackCoinRewardText =
+      RefTo(Text(box.node(), "Coins", "", kit::TextRole::kCounter, kCenter, {50, 0}, {90, 48}));
   kit::AddIcon(box.node(), "Gem", kit::Icon::kGem, 40, kCenter, {120, 0});
-  pack.freePackGemRewardText = RefTo(Text(box.node(), "Gems", "", kit::TextRole::kCounter, kCenter, {180, 0}, {70, 48}));
+  pack.freePackGemRewardText =
+      RefTo(Text(box.node(), "Gems", "", kit::TextRole::kCounter, kCenter, {180, 0}, {70, 48}));
   kit::Button go = kit::AddButton(box.node(), "Button", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {170, 70}},
                                   kRight, {-110, 0});
   if (platform::UiLabel* label = go.node.GetComponentInChildren<platform::UiLabel>()) {

@@ -3,7 +3,9 @@
 #include "channel/account_requests.h"
 #include "channel/channel_keys.h"
 #include "channel_fixture.h"
+#include "level/level_result_state.h"
 #include "platform/input.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "shell/localization_languages.h"
 #include "shell/widgets/toast.h"
 #include "state/stored_settings.h"
@@ -184,6 +186,28 @@ TEST_F(ChannelTest, TheLoginGoesOnWhenTheSaveDownloadIsSlowOrMissing) {
     server->Faults().ClearAll();
   }
   PluginHalvorn::saveDownloadSeconds = 10;
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// Each advertisement answer settles the request it answers: a failed video
+// leaves nothing waiting for a later video to pay.
+TEST_F(ChannelTest, AFailedVideoLeavesNoRequestForTheNextVideoToPay) {
+  PluginHalvorn& bridge = StartSplash();
+  for (const char* failure : {"AdShowFailedCallBack", "AdShowError"}) {
+    SCOPED_TRACE(failure);
+    DailyQuestUIHandler::daily = true;
+    plugin->queue = {{failure, "no fill"}};
+    Frames(2);
+    EXPECT_FALSE(DailyQuestUIHandler::daily);
+    EXPECT_FALSE(LevelResultState::locks);
+  }
+  bridge.AdShowSuccessCallBack("watched, asked by no one");  // pays nothing, throws nothing
+  EXPECT_FALSE(DailyQuestUIHandler::daily);
 }
 
 }  // namespace

@@ -101,8 +101,8 @@ TEST_F(PurchaseOrdersTest, EachPackIsGrantedOnceWhenPaidAndNeverWhenCancelledOrF
   };
   // The buttons pass 0 to 4 and 6; button 6 is the sixth pack, table entry 6.
   const Case cases[] = {
-      {"coins 0 paid", false, 0, Answer::kPay, 1000, 0},   {"coins 6 paid", false, 6, Answer::kPay, 7000, 0},
-      {"gems 4 paid", true, 4, Answer::kPay, 0, 50},       {"coins 2 cancelled", false, 2, Answer::kCancel, 0, 0},
+      {"coins 0 paid", false, 0, Answer::kPay, 1000, 0}, {"coins 6 paid", false, 6, Answer::kPay, 7000, 0},
+      {"gems 4 paid", true, 4, Answer::kPay, 0, 50},     {"coins 2 cancelled", false, 2, Answer::kCancel, 0, 0},
       {"gems 1 failed", true, 1, Answer::kFail, 0, 0},
   };
   for (const Case& c : cases) {
@@ -117,7 +117,8 @@ TEST_F(PurchaseOrdersTest, EachPackIsGrantedOnceWhenPaidAndNeverWhenCancelledOrF
     EXPECT_FALSE(Store().coins || Store().gems);
     EXPECT_EQ(PayOrders::pending.Get(), "null");
     const bool paid = c.answer == Answer::kPay;
-    EXPECT_EQ(ServerState(partner->LastOrderId()), paid ? sandbox::OrderState::kDelivered : sandbox::OrderState::kFailed);
+    EXPECT_EQ(ServerState(partner->LastOrderId()),
+              paid ? sandbox::OrderState::kDelivered : sandbox::OrderState::kFailed);
     EXPECT_EQ(PayOrders::WasGranted(partner->LastOrderId()), paid);
   }
   // A cancelled payment leaves no mark behind for a later success to grant.
@@ -192,7 +193,8 @@ TEST_F(PurchaseOrdersTest, ForgedReplayedAndOtherAccountsOrdersAreRefused) {
       {"forged", std::string("KVFORGED1/") + kAccount + "/1/6",
        server->BaseUrl() + "/api/order/getByMG?orderId=KVFORGED1&channelUid=" + kAccount + ";6"},
       {"another account's", paid + "/555/1/0", query},
-      {"another host", paid + "/" + kAccount + "/1/0", "http://elsewhere.invalid/api/order/getByMG?orderId=" + paid + ";0"},
+      {"another host", paid + "/" + kAccount + "/1/0",
+       "http://elsewhere.invalid/api/order/getByMG?orderId=" + paid + ";0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -26,8 +26,8 @@ class OrderServerTest : public SandboxServerTest {
     return body.value("code", std::string());
   }
   std::string Query(std::string_view order, std::string_view account) {
-    return Code(platform::HttpRequest::Get(Url("/api/order/getByMG?orderId=" + std::string(order) +
-                                               "&channelUid=" + std::string(account))));
+    return Code(platform::HttpRequest::Get(
+        Url("/api/order/getByMG?orderId=" + std::string(order) + "&channelUid=" + std::string(account))));
   }
   std::string Deliver(std::string_view order, std::string_view account) {
     return Code(platform::HttpRequest::PostForm(
@@ -67,8 +67,8 @@ TEST_F(OrderServerTest, ThePaymentSheetRecordsEachOrderAndAnswersAsThePartnerWou
       EXPECT_EQ(sent[0].payload, plugin.LastOrderId() + "/123456789/2/4");
     }
     if (names.size() == 2) {
-      EXPECT_EQ(sent[1].payload, server->BaseUrl() + "/api/order/getByMG?orderId=" + plugin.LastOrderId() +
-                                     "&channelUid=123456789;4");
+      EXPECT_EQ(sent[1].payload,
+                server->BaseUrl() + "/api/order/getByMG?orderId=" + plugin.LastOrderId() + "&channelUid=123456789;4");
     }
   }
   // Another case of the prefix is another product.
@@ -91,14 +91,14 @@ TEST_F(OrderServerTest, AnOrderIsPaidOnlyToItsOwnAccountAndOnlyUntilItIsDelivere
   const std::string failed = plugin.LastOrderId();
 
   EXPECT_EQ(Query(paid, "123456789"), "000");
-  EXPECT_EQ(Query(paid, "555"), "403");                       // another account's
-  EXPECT_EQ(Query("KV1FORGED", "123456789"), "404");          // no such order
-  EXPECT_EQ(Query(failed, "123456789"), "410");               // never paid
+  EXPECT_EQ(Query(paid, "555"), "403");               // another account's
+  EXPECT_EQ(Query("KV1FORGED", "123456789"), "404");  // no such order
+  EXPECT_EQ(Query(failed, "123456789"), "410");       // never paid
   EXPECT_EQ(Query(paid, ""), "400");
-  EXPECT_EQ(Deliver(paid, "555"), "409");                     // only its own account settles it
+  EXPECT_EQ(Deliver(paid, "555"), "409");  // only its own account settles it
   EXPECT_EQ(Deliver(failed, "123456789"), "409");
   EXPECT_EQ(Deliver(paid, "123456789"), "000");
-  EXPECT_EQ(Query(paid, "123456789"), "409");                 // a replay after the delivery
+  EXPECT_EQ(Query(paid, "123456789"), "409");  // a replay after the delivery
   EXPECT_EQ(Deliver(paid, "123456789"), "409");
 
   auto signedBadly = platform::HttpRequest::Get(Url("/api/order/getByMG?orderId=" + paid + "&channelUid=123456789"));

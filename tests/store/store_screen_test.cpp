@@ -1,17 +1,17 @@
 // The store as a player reaches it: from the city map's store button, through
 // the partner's stand-in payment sheet, back to where it was opened.
 
-#include "level/game_manager.h"
-#include "save/pending_feature_values.h"
-#include "sandbox/channel_plugin.h"
-#include "sandbox/sandbox.h"
-#include "shell/menu_fixture.h"
 #include "app/runtime.h"
 #include "channel/pay_orders.h"
 #include "channel/plugin_halvorn.h"
+#include "level/game_manager.h"
+#include "sandbox/channel_plugin.h"
+#include "sandbox/sandbox.h"
+#include "save/pending_feature_values.h"
+#include "shell/menu_fixture.h"
+#include "startup/config_response.h"
 #include "state/stored_session.h"
 #include "state/vx_data.h"
-#include "startup/config_response.h"
 #include "store/purchase_catalogue.h"
 
 namespace kalvette::testing {

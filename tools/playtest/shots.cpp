@@ -1,10 +1,10 @@
 #include "playtest/shots.h"
 
 #include "playtest/goals_shots.h"
-#include "playtest/store_shots.h"
 #include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
 #include "playtest/quest_shots.h"
+#include "playtest/store_shots.h"
 #include "playtest/tutorial_shots.h"
 
 #include <fmt/format.h>
