@@ -182,8 +182,13 @@ void LinkDevice() {
 void LinkTitle() {
   ShellHooks::playerLevel = [] { return PlayerExperience::PL(); };
   ShellHooks::settleExperience = SettleExperience;
-  ShellHooks::openStore = [] {
-    if (StoreMenuState* store = StoreMenuState::instance()) store->OnClickStoreState();
+  ShellHooks::openStore = [](int tab) {
+    StoreMenuState* store = StoreMenuState::instance();
+    if (!store) return;
+    store->OnClickStoreState();
+    if (tab >= 0 && MenuSystem::instance() && MenuSystem::instance()->CurrentStateID() == StateID::StoreMenuState) {
+      store->OnClickChooseInApp(tab);
+    }
   };
   ShellHooks::cityMapBuilt = [] { return CitySelectionState::isBuilt; };
   ShellHooks::miniStoreEnabled = [] { return SessionHandler::isMiniStoreEnabled; };

@@ -19,6 +19,7 @@
 #include "platform/services.h"
 #include "state/vx_data.h"
 #include "store/in_app_purchase_script.h"
+#include "store/menu_pay.h"
 
 namespace kalvette {
 namespace {
@@ -27,6 +28,14 @@ constexpr double kPollSeconds = 20;
 constexpr double kPollInterval = 3;
 constexpr double kFailLayerAt = 18;
 constexpr std::string_view kMonthCard = "MonthCard";
+
+// The order screen's layers, on the scenes that have it.
+void Layer(void (MenuPay::*show)()) {
+  if (MenuPay* pay = MenuPay::instance()) (pay->*show)();
+}
+void Result(bool success) {
+  if (MenuPay* pay = MenuPay::instance()) pay->StopLayer(success);
+}
 
 // Refusals that mean the order will never be paid to this account: no such
 // order, another account's, or one delivered already. Any other refusal
@@ -108,6 +117,7 @@ platform::Routine PluginHalvorn::TrustedPayment(std::string message) {
     platform::LogInfo("month card paid: its registration is not built yet");
     co_return;
   }
+  Result(true);
   PurchaseSuccessCallBack(message);
 }
 
@@ -125,6 +135,7 @@ void PluginHalvorn::GetHuaWeiBuDanData(std::string_view text) {
   if (!kind || (*kind != PayOrder::kCoins && *kind != PayOrder::kGems)) return;
   MarkOrder(*kind, *pack);
   PurchaseSuccessCallBack("HW");
+  Result(true);
 }
 
 void PluginHalvorn::MarkOrder(int kind, int pack) {
@@ -158,7 +169,7 @@ bool PluginHalvorn::ReadAndroidPayMonthID() {
 platform::Routine PluginHalvorn::PollPayResult() {
   double elapsed = 0;
   iPlayerPayResult = 0;
-  // TODO(store): the order screen's waiting, success and failure layers.
+  Layer(&MenuPay::OpenLayer);
   while (elapsed < kPollSeconds) {
     co_await platform::Seconds(kPollInterval);
     if (iPlayerPayResult == 1 || iPlayerPayResult == 2) {
@@ -167,7 +178,8 @@ platform::Routine PluginHalvorn::PollPayResult() {
     }
     StartRoutine(GetPlayerPayInquire(playerPayNumber, false));
     elapsed += kPollInterval;
-    if (elapsed == kFailLayerAt) platform::LogInfo("order not confirmed yet; still asking");
+    // The player is told; a later answer that the order is paid still grants it.
+    if (elapsed == kFailLayerAt) Result(false);
   }
 }
 
@@ -190,7 +202,7 @@ platform::Routine PluginHalvorn::GetPlayerPayInquire(std::string query, bool fai
   if (outcome == ReplyOutcome::kError) {
     iPlayerPayResult = 4;
     platform::LogInfo("order query: {}; the order is kept", why);
-    (void)failLayer;  // TODO(store): the order screen's purchase-failed layer.
+    if (failLayer) Layer(&MenuPay::OpenBuyFailLayer);
     co_return;
   }
   // Another query of the same order may have settled it meanwhile.
@@ -202,6 +214,7 @@ platform::Routine PluginHalvorn::GetPlayerPayInquire(std::string query, bool fai
       co_return;
     }
     // The record, not the last tap, names what was paid for.
+    Result(true);
     MarkOrder(order->Kind(), order->PackIndex());
     PurchaseSuccessCallBack(playerPayMsg);
     iPlayerPayResult = 1;
@@ -211,6 +224,7 @@ platform::Routine PluginHalvorn::GetPlayerPayInquire(std::string query, bool fai
   const std::string code = envelope ? envelope->code : std::string();
   if (NeverPaid(code)) {
     iPlayerPayResult = 2;
+    Result(false);
     platform::LogInfo("order {} refused ({}); the record is dropped", order->orderId, code);
     ChannelDeleteAndroidPayData();
   } else {
@@ -254,8 +268,8 @@ platform::Routine PluginHalvorn::PayTongJi(std::string orderNumber, std::string 
 }
 
 void PluginHalvorn::GetPlayerPayFail(std::string_view text) {
-  // TODO(store): the order screen's purchase-failed layer.
   platform::LogInfo("purchase failed: {}", text);
+  Layer(&MenuPay::OpenBuyFailLayer);
   if (InAppPurchaseScript* store = InAppPurchaseScript::instance()) store->ClearMarks();
 }
 

@@ -67,7 +67,9 @@ void AnswerQuery(httplib::Response& res, ServerParts& parts, const std::string& 
 
 void QueryByChannel(const httplib::Request& req, httplib::Response& res, ServerParts& parts) {
   if (!SignatureHolds(req, res, parts)) return;
-  AnswerQuery(res, parts, req.get_param_value("gameOrder"), req.get_param_value("channelUid"));
+  // The order checks name the order "gameOrder"; the order screen names it "orderNo".
+  std::string order = req.has_param("gameOrder") ? req.get_param_value("gameOrder") : req.get_param_value("orderNo");
+  AnswerQuery(res, parts, order, req.get_param_value("channelUid"));
 }
 
 void QueryByMiGu(const httplib::Request& req, httplib::Response& res, ServerParts& parts) {

@@ -73,8 +73,8 @@ void CloseCurtain(bool hide) {
 }
 
 bool MiniStoreEnabled() { return ShellHooks::miniStoreEnabled && ShellHooks::miniStoreEnabled(); }
-void OpenStore() {
-  if (ShellHooks::openStore) ShellHooks::openStore();
+void OpenStore(int tab) {
+  if (ShellHooks::openStore) ShellHooks::openStore(tab);
 }
 bool ProgressJustReset() { return ShellHooks::takeProgressReset && ShellHooks::takeProgressReset(); }
 void ClearProgressReset() {}

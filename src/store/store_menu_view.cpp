@@ -5,6 +5,7 @@
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/kit.h"
+#include "store/menu_pay.h"
 #include "store/store_menu_state.h"
 
 namespace kalvette {
@@ -113,9 +114,18 @@ platform::Node& AddFreeMenu(platform::Node& content, StoreMenuState& store) {
   // edition; they keep their places in the row list, without a view.
   store.freePacks.resize(6);
   store.freePacks[StoreMenuState::kFollowRow] =
-      AddFreeRow(menu, store, StoreMenuState::kFollowRow, "storeFollowTask", "storeFollow", 90);
+      AddFreeRow(menu, store, StoreMenuState::kFollowRow, "storeFollowTask", "storeFollow", 110);
   store.freePacks[StoreMenuState::kLikeRow] =
-      AddFreeRow(menu, store, StoreMenuState::kLikeRow, "storeLikeTask", "storeLike", -60);
+      AddFreeRow(menu, store, StoreMenuState::kLikeRow, "storeLikeTask", "storeLike", -40);
+  // The way to an order whose goods did not arrive.
+  platform::UiRect& pay = kit::AddRect(menu, "MissingGoods", kCenter, {0, -165}, {kRowSize.x, 80});
+  Text(pay.node(), "Task", "payTitle", kit::TextRole::kBody, kLeft, {40, 0}, {560, 70});
+  kit::Button open = kit::AddButton(
+      pay.node(), "Button", {.kind = kit::ButtonKind::kOther, .text = " ", .size = {220, 70}}, kRight, {-30, 0});
+  if (open.label) TitleLinks::LocalizeLabel(*open.label, "payCheck");
+  open.button.onClick.Add(store, [] {
+    if (MenuPay* pay = MenuPay::instance()) pay->OpenInputIDLayer();
+  });
   return menu;
 }
 

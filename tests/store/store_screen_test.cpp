@@ -12,6 +12,7 @@
 #include "startup/config_response.h"
 #include "state/stored_session.h"
 #include "state/vx_data.h"
+#include "store/menu_pay.h"
 #include "store/purchase_catalogue.h"
 
 namespace kalvette::testing {
@@ -56,12 +57,14 @@ TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) 
   driver.Wait(5);
   EXPECT_EQ(GameManager::TC(), coins + 3000);
   EXPECT_EQ(PayOrders::pending.Get(), "null");
+  Tap("Succeed/OK");  // the order screen's success layer
 
   Tap("StoreTabs/Tab1");
   driver.Wait(0.3);
   Tap("GemPack6/Footer/Buy");  // the sixth card passes pack 6
   driver.Wait(5);
   EXPECT_EQ(GameManager::TG(), gems + 900);
+  Tap("Succeed/OK");
   driver.Wait(25);  // the partner's polling runs out
   EXPECT_EQ(GameManager::TC(), coins + 3000);
   EXPECT_EQ(GameManager::TG(), gems + 900);
@@ -87,6 +90,81 @@ TEST_F(StoreScreen, TheFollowRowPaysOnceEvenWhenTappedTwiceDuringItsSound) {
   driver.Back();
   driver.Wait(0.5);
   EXPECT_EQ(Current(), StateID::CitySelectionState);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// In a street's scene the counters open the store on their own tab, and the
+// back key returns to the level map.
+TEST_F(StoreScreen, TheGemCounterOpensTheStoreOnItsTabInAStreetScene) {
+  Global::cityID = 0;
+  Global::TempCityID.Set(0);
+  Global::loadLevelSelectionScreen = true;
+  Start("City1");
+  driver.Wait(1.8);
+  ASSERT_EQ(Current(), StateID::LevelSelectionState);
+  Tap("Treasury/Gems");
+  driver.Wait(0.5);
+  ASSERT_EQ(Current(), StateID::StoreMenuState);
+  EXPECT_TRUE(Visible("GemPackMenu/GemPack1"));
+  EXPECT_FALSE(Visible("CoinPackMenu/CoinPack1"));
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_EQ(Current(), StateID::LevelSelectionState);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// The order screen grants the order the device holds, once, when its own
+// number is typed and the server says it is paid to this account.
+TEST_F(StoreScreen, TheOrderScreenGrantsOnlyThePendingOrderTypedByItsOwnNumberOnce) {
+  StartFromBoot();
+  Partner().SetPaymentSheet({.answer = Answer::kKill});
+  OpenStore();
+  Tap("StoreTabs/Tab1");
+  Tap("GemPack1/Footer/Buy");
+  driver.Wait(1);
+  const std::string order = Partner().LastOrderId();
+  ASSERT_TRUE(PayOrders::Pending().has_value());
+  ASSERT_EQ(PayOrders::Pending()->orderId, order);
+  const int gems = GameManager::TG();
+
+  Tap("StoreTabs/Tab2");
+  Tap("MissingGoods/Button");
+  MenuPay& pay = *MenuPay::instance();
+  struct Case {
+    std::string typed;
+    int gemsAfter;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {"KVSOMEONEELSE1", gems, MenuPay::kNoAnswer},  // not the order this device holds
+      {"../" + order, gems, MenuPay::kNoAnswer},
+      {order, gems + 10, ""},
+      {order, gems + 10, MenuPay::kAlreadyGranted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    pay.OpenInputIDLayer();
+    pay.InputText->SetText(c.typed);
+    driver.Wait(0.4);  // the panel eases in
+    Tap("PayInput/Window/Content/Check");
+    driver.Wait(1);
+
+    EXPECT_EQ(GameManager::TG(), c.gemsAfter);
+    EXPECT_EQ(pay.ErrorText->text, c.message);
+    EXPECT_FALSE(VX_Data::HasKey(c.typed)) << "typed text names no stored value";
+    if (c.message.empty()) Tap("Succeed/OK");
+  }
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "startup/config_response.h"
 #include "state/run_context.h"
 #include "state/stored_session.h"
+#include "store/menu_pay.h"
 #include "store/store_menu_state.h"
 
 namespace playtest {
@@ -31,8 +32,9 @@ bool OpenStore(Driver& d, std::string* error) {
 }
 
 // The store over the city map, or over a street's level map, on tab `tab`.
-ShotPlan Store(std::string name, bool street, int tab, std::function<void()> before = {}) {
-  return {std::move(name), [street, tab, before](Driver& d, std::string* error) {
+ShotPlan Store(std::string name, bool street, int tab, std::function<void()> before = {},
+               std::function<void()> after = {}) {
+  return {std::move(name), [street, tab, before, after](Driver& d, std::string* error) {
             K::ConfigResponse::LoadBalanceDocument();
             if (before) before();
             K::MenuSystem::ResetRunStatics();
@@ -50,6 +52,7 @@ ShotPlan Store(std::string name, bool street, int tab, std::function<void()> bef
             }
             if (!OpenStore(d, error)) return false;
             K::StoreMenuState::instance()->OnClickChooseInApp(tab);
+            if (after) after();
             d.Wait(0.4);
             return true;
           }};
@@ -64,6 +67,16 @@ std::vector<ShotPlan> StoreShots() {
       Store("store_free", false, 2),
       Store("store_free_followed", false, 2, [] { K::save::pending::isTwitterFollowed.Set(true); }),
       Store("store_over_street", true, 1),
+      Store("store_pay_input", false, 2, {},
+            [] {
+              K::MenuPay* pay = K::MenuPay::instance();
+              pay->OpenInputIDLayer();
+              pay->InputText->SetText("KV1798685580981F277F599");
+              pay->ErrorText->text = std::string(K::MenuPay::kNothingPending);
+            }),
+      Store("store_pay_waiting", false, 0, {}, [] { K::MenuPay::instance()->OpenLayer(); }),
+      Store("store_pay_succeeded", false, 0, {}, [] { K::MenuPay::instance()->StopLayer(true); }),
+      Store("store_pay_failed", false, 0, {}, [] { K::MenuPay::instance()->StopLayer(false); }),
   };
 }
 
