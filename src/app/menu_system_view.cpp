@@ -31,6 +31,7 @@
 #include "startup/street_art_view.h"
 #include "startup/upgrade_manager.h"
 #include "store/menu_pay_view.h"
+#include "store/mini_store_view.h"
 #include "store/store_menu_state.h"
 #include "store/store_menu_view.h"
 #include "title/main_menu_state.h"
@@ -144,6 +145,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   BuildGoalsView(scene, *goals, menu);
   BuildStoreMenuView(scene, *store, menu);
   BuildMenuPayView(scene);
+  BuildMiniStoreView(scene);
   // The menu and street scenes watch the exterior installs, so one whose time
   // passed while the game was closed finishes as the player comes back, on the
   // city map or straight into the street.

@@ -41,7 +41,7 @@ std::optional<std::string> QueryValue(std::string_view query, std::string_view n
 int PayOrder::Kind() const { return Decimal(kind).value_or(0); }
 
 int PayOrder::PackIndex() const {
-  if (Kind() != kCoins && Kind() != kGems) return -1;
+  if (Kind() != kCoins && Kind() != kGems && Kind() != kCombo) return -1;
   return Decimal(pack).value_or(-1);
 }
 
@@ -67,7 +67,7 @@ std::optional<PayOrder> Parse(std::string_view text) {
   PayOrder order{parts[0], parts[1], parts[2], parts[3]};
   if (!PlainId(order.orderId) || !PlainId(order.channelUid)) return std::nullopt;
   const int kind = order.Kind();
-  if ((kind == PayOrder::kCoins || kind == PayOrder::kGems) && order.PackIndex() < 0) return std::nullopt;
+  if (kind != PayOrder::kMonthCard && order.PackIndex() < 0) return std::nullopt;
   return order;
 }
 

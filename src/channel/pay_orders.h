@@ -19,14 +19,15 @@ struct PayOrder {
   static constexpr int kCoins = 1;
   static constexpr int kGems = 2;
   static constexpr int kMonthCard = 3;
+  static constexpr int kCombo = 4;  // the mini store's packs
 
   std::string orderId;
   std::string channelUid;
-  std::string kind;  // "1" coins, "2" gems, "3" month card
+  std::string kind;  // "1" coins, "2" gems, "3" month card, "4" a mini store pack
   std::string pack;  // the pack index, or the month card's message
 
   int Kind() const;
-  // The pack index of a coin or gem order; -1 otherwise.
+  // The pack index of a coin, gem or mini store order; -1 otherwise.
   int PackIndex() const;
   std::string Text() const;
 };

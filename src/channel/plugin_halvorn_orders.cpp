@@ -20,6 +20,7 @@
 #include "state/vx_data.h"
 #include "store/in_app_purchase_script.h"
 #include "store/menu_pay.h"
+#include "store/mini_store_script.h"
 
 namespace kalvette {
 namespace {
@@ -139,6 +140,13 @@ void PluginHalvorn::GetHuaWeiBuDanData(std::string_view text) {
 }
 
 void PluginHalvorn::MarkOrder(int kind, int pack) {
+  if (kind == PayOrder::kCombo) {
+    if (MiniStoreScript* mini = MiniStoreScript::instance()) {
+      mini->gemItem = true;
+      mini->buycoinorgems = pack;
+    }
+    return;
+  }
   InAppPurchaseScript* store = InAppPurchaseScript::instance();
   if (!store) return;
   store->coins = kind == PayOrder::kCoins;

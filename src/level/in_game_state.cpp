@@ -2,6 +2,8 @@
 
 #include "level/in_game_state.h"
 
+#include "store/mini_store_script.h"
+
 #include "events/quillo_event_master.h"
 #include "events/seasonal_event_manager.h"
 #include "events/super_chef_master.h"
@@ -162,7 +164,10 @@ void InGameState::OnBack() {
     if (Global::isSfxOn.Get()) SoundLink::MuteAllSFXFromList(false);
     return;
   }
-  // TODO(store): an open mini store closes first.
+  if (MiniStoreScript* mini = MiniStoreScript::instance(); mini && mini->IsOpen()) {
+    mini->DisableMiniStore();
+    return;
+  }
   ChineseNewYearEvent* offer = ChineseNewYearEvent::instance();
   if (offer && Shown(offer->chineseOfferPopUp)) {
     offer->DisableChineseOfferPopUp(true);

@@ -21,6 +21,7 @@
 #include "state/analytics_context.h"
 #include "state/run_context.h"
 #include "state/stored_settings.h"
+#include "store/mini_store_script.h"
 #include "title/main_menu_state.h"
 
 namespace kalvette {
@@ -130,7 +131,7 @@ void BoostUIHandler::FlyGems(const platform::Ref<platform::Node>& to) const {
 
 void BoostUIHandler::BuyOneTimeBooster() {
   if (GameManager::TG() < oneTimeBoostPrice) {
-    // TODO(store): the mini store opens for gems.
+    if (MiniStoreScript* mini = MiniStoreScript::instance()) mini->DisplayMiniStore();
   } else {
     GameManager::SetTG(GameManager::TG() - oneTimeBoostPrice);
     PlayerExperience::IncreaseXPForSourceAndSync();
@@ -144,7 +145,7 @@ void BoostUIHandler::BuyOneTimeBooster() {
 
 void BoostUIHandler::BuyComboTimeBooster() {
   if (GameManager::TG() < comboTimeBoostprice) {
-    // TODO(store): the mini store opens for gems.
+    if (MiniStoreScript* mini = MiniStoreScript::instance()) mini->DisplayMiniStore();
   } else {
     GameManager::SetTG(GameManager::TG() - comboTimeBoostprice);
     GameManager::SetTB(GameManager::TB() + comboTimeBoostCount);

@@ -124,7 +124,8 @@ namespace {
 // The products the game sells, as its purchase controller names them: the
 // prefix, then the pack index in decimal.
 std::optional<std::pair<int, int>> ProductPack(std::string_view product) {
-  static constexpr std::pair<std::string_view, int> kPrefixes[] = {{"Pellacott.coins", 1}, {"Pellacott.gems", 2}};
+  static constexpr std::pair<std::string_view, int> kPrefixes[] = {
+      {"Pellacott.coins", 1}, {"Pellacott.gems", 2}, {"combo_pack_cms_", 4}};
   for (auto [prefix, kind] : kPrefixes) {
     if (!product.starts_with(prefix)) continue;
     std::string_view digits = product.substr(prefix.size());

@@ -17,6 +17,7 @@
 #include "state/stored_counters.h"
 #include "state/stored_events.h"
 #include "state/stored_offers.h"
+#include "store/mini_store_script.h"
 #include "store/purchase_catalogue.h"
 #include "title/main_menu_state.h"
 
@@ -140,6 +141,10 @@ std::optional<Amounts> BaseAmounts(P pack) {
       return Amounts{gem(8)};
     case P::offer_gem_pack2:
       return Amounts{gem(9)};
+    case P::combo_pack_cms_5:
+      return Amounts{{MiniStoreScript::coinsOne, MiniStoreScript::gemsOne}};
+    case P::combo_pack_cms_10:
+      return Amounts{{MiniStoreScript::coinsTwo, MiniStoreScript::gemsTwo}};
     default:
       break;
   }
@@ -263,8 +268,9 @@ platform::Routine InAppPurchaseScript::GrantConfirmed(int kind, int index, std::
 void InAppPurchaseScript::UpdateCoinsAndGoldAfterAnim(PackRequested requestID) {
   if (loadingScreen) loadingScreen->SetActive(false);
   std::optional<Amounts> amounts = BaseAmounts(requestID);
+  const bool fromCatalogue = static_cast<int>(requestID) <= static_cast<int>(PackRequested::easterOffer_comboPack);
   const bool values = !PurchaseCatalogue::coinPacks.empty() && !PurchaseCatalogue::gemPacks.empty();
-  if (amounts && !values) throw std::runtime_error("the pack values have not been read");
+  if (amounts && fromCatalogue && !values) throw std::runtime_error("the pack values have not been read");
   if (amounts) {
     // TODO(offers): the holiday, weekend and anniversary bonuses; with every offer off only the base is paid.
     const int coinsAdded = amounts->value.coins * amounts->times;

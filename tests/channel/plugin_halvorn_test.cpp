@@ -96,8 +96,7 @@ TEST_F(ChannelTest, ANewAccountPlaysInTheDesktopsLanguage) {
 TEST_F(ChannelTest, APaidPackRegistersTheFirstRechargeOncePerAccount) {
   PluginHalvorn& bridge = StartSplash();
   InAppPurchaseScript& store = *InAppPurchaseScript::instance();
-  MiniStoreScript mini;
-  MiniStoreScript::current = &mini;
+  MiniStoreScript& mini = platform::CreateNode("MiniStore").AddComponent<MiniStoreScript>();
   ASSERT_TRUE(VX_Data::SignIn("321"));
 
   mini.gemItem = true;
@@ -118,7 +117,6 @@ TEST_F(ChannelTest, APaidPackRegistersTheFirstRechargeOncePerAccount) {
 
   bridge.PurchaseSuccessCallBack("nothing marked");  // Grants nothing.
   EXPECT_EQ(bridge.coin, 3);
-  MiniStoreScript::current = nullptr;
   FramesUntil([&] { return platform::Services::Http().InFlight() == 0; });
 }
 

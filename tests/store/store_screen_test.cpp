@@ -13,6 +13,7 @@
 #include "state/stored_session.h"
 #include "state/vx_data.h"
 #include "store/menu_pay.h"
+#include "store/mini_store_script.h"
 #include "store/purchase_catalogue.h"
 
 namespace kalvette::testing {
@@ -165,6 +166,36 @@ TEST_F(StoreScreen, TheOrderScreenGrantsOnlyThePendingOrderTypedByItsOwnNumberOn
     if (c.message.empty()) Tap("Succeed/OK");
   }
   EXPECT_EQ(PayOrders::pending.Get(), "null");
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// The mini store's packs pay through the partner like the store's, each once,
+// and finish their own order.
+TEST_F(StoreScreen, AMiniStorePackIsGrantedOnceAndFinishesItsOwnOrder) {
+  StartFromBoot();
+  const int coins = GameManager::TC();
+  const int gems = GameManager::TG();
+  MiniStoreScript& mini = *MiniStoreScript::instance();
+  mini.DisplayMiniStore();
+  driver.Wait(0.4);
+  Partner().SetPaymentSheet({.answer = Answer::kFail});
+  Tap("firstOffer/Footer/Buy");
+  driver.Wait(4);
+  EXPECT_FALSE(mini.gemItem);
+  EXPECT_EQ(GameManager::TC(), coins);
+  Partner().SetPaymentSheet({.answer = Answer::kPay});
+  Tap("firstOffer/Footer/Buy");
+  driver.Wait(25);
+  EXPECT_EQ(GameManager::TC(), coins + 5000);
+  EXPECT_EQ(GameManager::TG(), gems + 50);
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
+  EXPECT_TRUE(PayOrders::WasGranted(Partner().LastOrderId()));
+  EXPECT_FALSE(mini.IsOpen());
 }
 
 }  // namespace

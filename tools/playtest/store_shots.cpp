@@ -7,6 +7,7 @@
 #include "state/run_context.h"
 #include "state/stored_session.h"
 #include "store/menu_pay.h"
+#include "store/mini_store_script.h"
 #include "store/store_menu_state.h"
 
 namespace playtest {
@@ -73,6 +74,11 @@ std::vector<ShotPlan> StoreShots() {
               pay->OpenInputIDLayer();
               pay->InputText->SetText("KV1798685580981F277F599");
               pay->ErrorText->text = std::string(K::MenuPay::kNothingPending);
+            }),
+      Store("store_mini", true, 0, {},
+            [] {
+              K::MenuSystem::instance()->changeState(K::StateID::LevelSelectionState, false);
+              K::MiniStoreScript::instance()->DisplayMiniStore();
             }),
       Store("store_pay_waiting", false, 0, {}, [] { K::MenuPay::instance()->OpenLayer(); }),
       Store("store_pay_succeeded", false, 0, {}, [] { K::MenuPay::instance()->StopLayer(true); }),
