@@ -44,6 +44,8 @@ class PluginHalvorn : public platform::Component {
   std::string playerPayNumber;
   std::string playerPayNumberXM;
   int iPlayerPayResult = 0;
+  // The order whose grant is under way: another answer about it grants nothing more.
+  std::string orderInGrant;
   int coin = 0, gem = 0, coinorgem = 0;  // packs last granted
 
   // The plug-in's activity, found once at start-up; none: every call does nothing.

@@ -217,12 +217,15 @@ platform::Routine PluginHalvorn::GetPlayerPayInquire(std::string query, bool fai
   std::optional<PayOrder> still = PayOrders::Pending();
   if (!still || still->orderId != order->orderId) co_return;
   if (outcome == ReplyOutcome::kPositive) {
+    // Queries overlap while polling; the first paid answer grants, the others find it under way.
+    if (orderInGrant == order->orderId) co_return;
     if (playerPayMsg == kMonthCard || order->Kind() == PayOrder::kMonthCard) {
       platform::LogInfo("month card paid: its registration is not built yet");  // TODO(channel)
       co_return;
     }
     // The record, not the last tap, names what was paid for.
     Result(true);
+    orderInGrant = order->orderId;
     MarkOrder(order->Kind(), order->PackIndex());
     PurchaseSuccessCallBack(playerPayMsg);
     iPlayerPayResult = 1;
@@ -247,6 +250,7 @@ void PluginHalvorn::FinishPaidOrder(int kind, int index, int amount) {
   // Both land in the same commit of the store, so a kill cannot leave the order half finished.
   PayOrders::AddGranted(order->orderId);
   PayOrders::ClearPending();
+  orderInGrant.clear();
   StartRoutine(PayTongJi(order->orderId, order->channelUid, kind, amount));
 }
 

@@ -255,7 +255,8 @@ platform::Routine InAppPurchaseScript::GrantConfirmed(int kind, int index, std::
       const int amount = amounts ? (kind == 1 ? amounts->value.coins : amounts->value.gems) * amounts->times : 0;
       if (PluginHalvorn* bridge = PluginHalvorn::Instance()) bridge->FinishPaidOrder(kind, index, amount);
     } catch (const std::exception& error) {
-      // The stored order stays: the next start asks about it again.
+      // The stored order stays: the next start, or the restore button, asks about it again.
+      if (PluginHalvorn* bridge = PluginHalvorn::Instance()) bridge->orderInGrant.clear();
       platform::LogWarning("the grant of pack {} failed ({}); the order is kept", PackName(*pack), error.what());
     }
   } else {

@@ -130,6 +130,20 @@ TEST_F(PurchaseOrdersTest, EachPackIsGrantedOnceWhenPaidAndNeverWhenCancelledOrF
   EXPECT_EQ(GameManager::TC(), 0);
 }
 
+// A slow server: the polling's queries overlap and their paid answers land together.
+TEST_F(PurchaseOrdersTest, OverlappingPaidAnswersGrantThePackOnce) {
+  server->Faults().Set("/api/order/getByMG", sandbox::Fault{.delayMs = 400});
+  partner->SetPaymentSheet({.answer = Answer::kPay});
+  Store().PurchaseCoinItem(3);
+  // Every query of the 20 s goes out before the first answer is back.
+  for (int i = 0; i < 8; ++i) Frames(200);
+  Settled();
+  Frames(30);
+  server->Faults().ClearAll();
+  EXPECT_EQ(GameManager::TC(), 4000);
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
+}
+
 TEST_F(PurchaseOrdersTest, AnIndexWithoutAPackIsNotCharged) {
   Store().PurchaseCoinItem(5);
   Store().PurchaseGemItem(9);
