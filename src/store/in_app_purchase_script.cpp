@@ -10,6 +10,8 @@
 #include "offers/pitch_system.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/world.h"
+#include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/sound_state.h"
 #include "startup/google_play_services.h"
@@ -19,6 +21,7 @@
 #include "state/stored_offers.h"
 #include "store/mini_store_script.h"
 #include "store/purchase_catalogue.h"
+#include "store/purchaser.h"
 #include "title/main_menu_state.h"
 
 namespace kalvette {
@@ -264,6 +267,58 @@ platform::Routine InAppPurchaseScript::GrantConfirmed(int kind, int index, std::
   }
   tapItemSKU = productSKU.value_or("");
   SendPurchaseEvents();
+}
+
+// --- the platform store's buy paths and their time-out ---
+
+bool InAppPurchaseScript::StartOperation() {
+  if (!MenuSystem::CheckInternetConnection()) {
+    if (MainMenuState* title = MainMenuState::instance()) title->ShowNoInternetPopup();
+    return false;
+  }
+  if (!isOperationTimerStart) {
+    isOperationTimerStart = true;
+    unscaleTime_ = platform::Time::unscaledTime();
+  }
+  return true;
+}
+
+void InAppPurchaseScript::PurchaseLocationOffered() {
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  if (!StartOperation()) return;
+  itemIndexToBuy = 0;
+  itemToBuy = ItemToBuy::Location;
+  Purchaser::InitializePurchasing();
+}
+
+void InAppPurchaseScript::PurchaseSuperchefTickets(int index) {
+  if (!StartOperation()) return;
+  itemIndexToBuy = index;
+  itemToBuy = ItemToBuy::Ticket;
+  Purchaser::InitializePurchasing();
+}
+
+// One second a frame at most, and none while the game is in the background.
+void InAppPurchaseScript::Update() {
+  if (!hasFocus_ || !isOperationTimerStart) return;
+  const double now = platform::Time::unscaledTime();
+  if (now - unscaleTime_ < 1) return;
+  unscaleTime_ = now;
+  if (++tick >= operationTimeOutValue) OperationTimedOut();
+}
+
+void InAppPurchaseScript::OperationTimedOut() {
+  tick = 0;
+  isOperationTimerStart = false;
+  if (loadingScreen) loadingScreen->SetActive(false);
+  if (MainMenuState* title = MainMenuState::instance()) title->ShowIAPServerIssuePopUp();
+  itemToBuy = ItemToBuy::None;
+  itemIndexToBuy = -1;
+  MiniStoreScript::valToBuy = -1;
+  Purchaser::isInitialising = false;
+  // TODO(offers): the offer stack's, the store list's and the starter pack's wanted products are forgotten too.
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_no_response);
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_process_concluded);
 }
 
 void InAppPurchaseScript::UpdateCoinsAndGoldAfterAnim(PackRequested requestID) {

@@ -54,6 +54,15 @@ class InAppPurchaseScript : public platform::Component {
   int offerPercent = 0;
 
   void Awake() override;
+  // Counts the seconds of a store operation while the game has focus.
+  void Update() override;
+  void OnApplicationFocus(bool focused) override { hasFocus_ = focused; }
+
+  // --- buy paths that need the platform store, which this edition never has ready ---
+  static constexpr int operationTimeOutValue = 30;
+  void PurchaseLocationOffered();
+  void PurchaseSuperchefTickets(int index);
+  int tick = 0;
 
   // A tap on a coin or gem pack: marks it and asks the plug-in to charge it.
   // An index whose pack grants nothing in the current state is not charged.
@@ -80,6 +89,10 @@ class InAppPurchaseScript : public platform::Component {
   platform::Routine GemItemPurchaseEventTriggered(int index);
   platform::Routine GrantConfirmed(int kind, int index, std::optional<PackRequested> pack);
   void Confirmed(int kind, int index);
+  bool StartOperation();
+  void OperationTimedOut();
+  bool hasFocus_ = true;
+  double unscaleTime_ = 0;
 };
 
 }  // namespace kalvette

@@ -8,10 +8,13 @@
 #include "channel/pay_orders.h"
 #include "channel_fixture.h"
 #include "level/game_manager.h"
+#include "platform/app_events.h"
 #include "sandbox/channel_plugin.h"
 #include "sandbox/order_book.h"
+#include "shell/connectivity.h"
 #include "store/in_app_purchase_script.h"
 #include "store/purchase_catalogue.h"
+#include "store/purchaser.h"
 
 namespace kalvette::testing {
 namespace {
@@ -220,6 +223,34 @@ TEST_F(PurchaseOrdersTest, ForgedReplayedAndOtherAccountsOrdersAreRefused) {
     EXPECT_EQ(GameManager::TC(), 1000);
     bridge->ChannelDeleteAndroidPayData();
   }
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// A buy path that needs the platform store waits 30 counted seconds, counted
+// only while the game has focus, then forgets what it wanted.
+TEST_F(PurchaseOrdersTest, APlatformStorePurchaseTimesOutAfterThirtySecondsOfFocus) {
+  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  InAppPurchaseScript::isOperationTimerStart = false;
+  Store().PurchaseSuperchefTickets(2);
+  EXPECT_EQ(InAppPurchaseScript::itemToBuy, InAppPurchaseScript::ItemToBuy::Ticket);
+  EXPECT_TRUE(Purchaser::isInitialising);
+  Frames(29 * 60);
+  platform::BroadcastFocus(false);
+  Frames(10 * 60);  // in the background nothing is counted
+  platform::BroadcastFocus(true);
+  EXPECT_TRUE(InAppPurchaseScript::isOperationTimerStart);
+  EXPECT_EQ(InAppPurchaseScript::itemIndexToBuy, 2);
+  Frames(2 * 60);
+  EXPECT_FALSE(InAppPurchaseScript::isOperationTimerStart);
+  EXPECT_EQ(InAppPurchaseScript::itemToBuy, InAppPurchaseScript::ItemToBuy::None);
+  EXPECT_EQ(InAppPurchaseScript::itemIndexToBuy, -1);
+  EXPECT_FALSE(Purchaser::isInitialising);
+  EXPECT_EQ(Store().tick, 0);
 }
 
 }  // namespace
