@@ -33,7 +33,10 @@ platform::UiLabel& Text(platform::Node& parent, std::string name, std::string ke
 kit::Button Labelled(platform::Node& parent, std::string name, std::string key, glm::vec2 anchor, glm::vec2 at,
                      kit::ButtonKind kind = kit::ButtonKind::kGo) {
   kit::Button b = kit::AddButton(parent, std::move(name), {.kind = kind, .text = " ", .size = {220, 80}}, anchor, at);
-  if (b.label) TitleLinks::LocalizeLabel(*b.label, std::move(key));
+  if (b.label) {
+    b.label->style.shrinkToFit = true;
+    TitleLinks::LocalizeLabel(*b.label, std::move(key));
+  }
   return b;
 }
 

@@ -45,7 +45,10 @@ void AddPack(platform::Node& content, MiniStoreScript& mini, int pack) {
   (pack == 0 ? mini.gemOneText : mini.gemTwoText) = RefTo(gems);
   kit::Button buy = kit::AddButton(card.footer, "Buy", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {190, 64}},
                                    kCenter, {0, 0});
-  if (buy.label) TitleLinks::LocalizeLabel(*buy.label, "storeBuy");
+  if (buy.label) {
+    buy.label->style.shrinkToFit = true;
+    TitleLinks::LocalizeLabel(*buy.label, "storeBuy");
+  }
   platform::Ref<MiniStoreScript> owner = &mini;
   buy.button.onClick.Add(mini, [owner, pack] {
     if (owner) owner->OnPurchase(pack);

@@ -54,6 +54,7 @@ void AddPackCard(platform::Node& grid, StoreMenuState& store, bool gems, int slo
   kit::Button buy = kit::AddButton(card.footer, "Buy", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {200, 64}},
                                    kCenter, {0, 0});
   if (platform::UiLabel* label = buy.node.GetComponentInChildren<platform::UiLabel>()) {
+    label->style.shrinkToFit = true;
     TitleLinks::LocalizeLabel(*label, "storeBuy");
   }
   platform::Ref<StoreMenuState> owner = &store;
@@ -85,9 +86,10 @@ FreePacks AddFreeRow(platform::Node& menu, StoreMenuState& store, int row, const
   kit::AddIcon(box.node(), "Gem", kit::Icon::kGem, 40, kCenter, {120, 0});
   pack.freePackGemRewardText =
       RefTo(Text(box.node(), "Gems", "", kit::TextRole::kCounter, kCenter, {180, 0}, {70, 48}));
-  kit::Button go = kit::AddButton(box.node(), "Button", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {170, 70}},
+  kit::Button go = kit::AddButton(box.node(), "Button", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {190, 70}},
                                   kRight, {-110, 0});
   if (platform::UiLabel* label = go.node.GetComponentInChildren<platform::UiLabel>()) {
+    label->style.shrinkToFit = true;
     TitleLinks::LocalizeLabel(*label, buttonKey);
   }
   platform::Ref<StoreMenuState> owner = &store;
@@ -96,8 +98,9 @@ FreePacks AddFreeRow(platform::Node& menu, StoreMenuState& store, int row, const
   });
   pack.freePackButton = RefTo(go.node);
   kit::Button done = kit::AddButton(
-      box.node(), "Done", {.kind = kit::ButtonKind::kUnavailable, .text = " ", .size = {170, 70}}, kRight, {-110, 0});
+      box.node(), "Done", {.kind = kit::ButtonKind::kUnavailable, .text = " ", .size = {190, 70}}, kRight, {-110, 0});
   if (platform::UiLabel* label = done.node.GetComponentInChildren<platform::UiLabel>()) {
+    label->style.shrinkToFit = true;
     TitleLinks::LocalizeLabel(*label, "storeDone");
   }
   done.node.SetActive(false);
@@ -122,7 +125,10 @@ platform::Node& AddFreeMenu(platform::Node& content, StoreMenuState& store) {
   Text(pay.node(), "Task", "payTitle", kit::TextRole::kBody, kLeft, {40, 0}, {560, 70});
   kit::Button open = kit::AddButton(
       pay.node(), "Button", {.kind = kit::ButtonKind::kOther, .text = " ", .size = {220, 70}}, kRight, {-30, 0});
-  if (open.label) TitleLinks::LocalizeLabel(*open.label, "payCheck");
+  if (open.label) {
+    open.label->style.shrinkToFit = true;
+    TitleLinks::LocalizeLabel(*open.label, "payCheck");
+  }
   open.button.onClick.Add(store, [] {
     if (MenuPay* pay = MenuPay::instance()) pay->OpenInputIDLayer();
   });

@@ -5,9 +5,14 @@
 #include "channel/pay_orders.h"
 #include "channel/plugin_halvorn.h"
 #include "level/game_manager.h"
+#include "platform/inspect.h"
+#include "playtest/shots.h"
 #include "sandbox/channel_plugin.h"
 #include "sandbox/sandbox.h"
 #include "save/pending_feature_values.h"
+#include "shell/localization.h"
+#include "shell/localization_languages.h"
+#include "shell/main_menu_links.h"
 #include "shell/menu_fixture.h"
 #include "startup/config_response.h"
 #include "state/stored_session.h"
@@ -15,6 +20,7 @@
 #include "store/menu_pay.h"
 #include "store/mini_store_script.h"
 #include "store/purchase_catalogue.h"
+#include "store/store_menu_state.h"
 
 namespace kalvette::testing {
 namespace {
@@ -196,6 +202,47 @@ TEST_F(StoreScreen, AMiniStorePackIsGrantedOnceAndFinishesItsOwnOrder) {
   EXPECT_EQ(PayOrders::pending.Get(), "null");
   EXPECT_TRUE(PayOrders::WasGranted(Partner().LastOrderId()));
   EXPECT_FALSE(mini.IsOpen());
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// Every text of the store, the order panel and the mini store fits its box in every language.
+TEST_F(StoreScreen, TheStoresTextsFitInEveryLanguage) {
+  for (std::string_view language : kLanguageNames) {
+    SCOPED_TRACE(std::string(language));
+    Start("MainMenu");
+    driver.Wait(1.0);
+    Global::oldLanguageSelected.Set(language);
+    Localization::SetLanguage(language);
+    driver.Frames(2);
+    const std::function<void()> views[] = {
+        [] { TitleLinks::OpenStore(0); },
+        [] { StoreMenuState::instance()->OnClickChooseInApp(1); },
+        [] { StoreMenuState::instance()->OnClickChooseInApp(2); },
+        [] { MenuPay::instance()->OpenInputIDLayer(); },
+        [] {
+          MenuPay::instance()->CloseInputIDLayer();
+          MenuPay::instance()->StopLayer(false);
+        },
+        [] {
+          MenuPay::instance()->OnClickUpLose();
+          MiniStoreScript::instance()->DisplayMiniStore();
+        },
+    };
+    for (const auto& show : views) {
+      platform::inspect::TakeProblems();
+      show();
+      driver.Wait(0.4);
+      for (const std::string& problem : playtest::ScreenProblems()) ADD_FAILURE() << problem;
+    }
+    Localization::SetLanguage("English");
+    driver.Stop();
+    ResetRun();
+  }
 }
 
 }  // namespace
