@@ -66,6 +66,7 @@ class PurchaseOrdersTest : public ChannelTest {
   }
   void TearDown() override {
     PurchaseCatalogue::Reset();
+    InAppPurchaseScript::typeOfPayer = InAppPurchaseScript::TypeOfPayer::NonPayer;
     ChannelTest::TearDown();
   }
 

@@ -1,11 +1,15 @@
 // The store as a player reaches it: from the city map's store button, through
 // the partner's stand-in payment sheet, back to where it was opened.
 
+#include <chrono>
+#include <thread>
 #include "app/runtime.h"
 #include "channel/pay_orders.h"
 #include "channel/plugin_halvorn.h"
+
 #include "level/game_manager.h"
 #include "platform/inspect.h"
+#include "platform/services.h"
 #include "playtest/shots.h"
 #include "sandbox/channel_plugin.h"
 #include "sandbox/sandbox.h"
@@ -17,6 +21,7 @@
 #include "startup/config_response.h"
 #include "state/stored_session.h"
 #include "state/vx_data.h"
+#include "store/in_app_purchase_script.h"
 #include "store/menu_pay.h"
 #include "store/mini_store_script.h"
 #include "store/purchase_catalogue.h"
@@ -29,6 +34,11 @@ using Answer = sandbox::PaymentSheet::Answer;
 
 class StoreScreen : public ShellTest {
  protected:
+  // A fresh run knows nothing of an earlier test's purchases.
+  void TearDown() override {
+    InAppPurchaseScript::typeOfPayer = InAppPurchaseScript::TypeOfPayer::NonPayer;
+    ShellTest::TearDown();
+  }
   // On the city map, signed in to the partner's account, with the bridge the splash leaves behind.
   void StartFromBoot() {
     Start("MainMenu");
@@ -40,6 +50,18 @@ class StoreScreen : public ShellTest {
     AddPluginHalvorn(*platform::SceneManager::ActiveScene());
     driver.Wait(0.1);
     ASSERT_NE(PluginHalvorn::Instance(), nullptr);
+  }
+  // Game time passes a quarter second at a time, and each step waits, in real
+  // time, for the answers of the requests it sent.
+  void Answered(double seconds) {
+    for (double passed = 0; passed < seconds; passed += 0.25) {
+      driver.Wait(0.25);
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (platform::Services::Http().InFlight() > 0 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        driver.Frames(1);
+      }
+    }
   }
   sandbox::ChannelPlugin& Partner() { return Runtime::LocalSandbox()->Plugin(); }
   void OpenStore() {
@@ -56,12 +78,12 @@ TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) 
   OpenStore();
   Partner().SetPaymentSheet({.answer = Answer::kCancel});
   Tap("CoinPack2/Footer/Buy");
-  driver.Wait(4);
+  Answered(4);
   EXPECT_EQ(GameManager::TC(), coins);
 
   Partner().SetPaymentSheet({.answer = Answer::kPay});
   Tap("CoinPack2/Footer/Buy");
-  driver.Wait(5);
+  Answered(5);
   EXPECT_EQ(GameManager::TC(), coins + 3000);
   EXPECT_EQ(PayOrders::pending.Get(), "null");
   Tap("Succeed/OK");  // the order screen's success layer
@@ -69,10 +91,10 @@ TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) 
   Tap("StoreTabs/Tab1");
   driver.Wait(0.3);
   Tap("GemPack6/Footer/Buy");  // the sixth card passes pack 6
-  driver.Wait(5);
+  Answered(5);
   EXPECT_EQ(GameManager::TG(), gems + 900);
   Tap("Succeed/OK");
-  driver.Wait(25);  // the partner's polling runs out
+  Answered(25);  // the partner's polling runs out
   EXPECT_EQ(GameManager::TC(), coins + 3000);
   EXPECT_EQ(GameManager::TG(), gems + 900);
 
@@ -89,7 +111,7 @@ TEST_F(StoreScreen, TheFollowRowPaysOnceEvenWhenTappedTwiceDuringItsSound) {
   driver.Wait(0.3);
   Tap("FreeRow4/Button");
   Tap("FreeRow4/Button");
-  driver.Wait(1);
+  Answered(1);
   EXPECT_EQ(GameManager::TC(), coins + 500);
   EXPECT_TRUE(save::pending::isTwitterFollowed.Get());
   EXPECT_FALSE(Visible("FreeRow4/Button"));
@@ -138,7 +160,7 @@ TEST_F(StoreScreen, TheOrderScreenGrantsOnlyThePendingOrderTypedByItsOwnNumberOn
   OpenStore();
   Tap("StoreTabs/Tab1");
   Tap("GemPack1/Footer/Buy");
-  driver.Wait(1);
+  Answered(1);
   const std::string order = Partner().LastOrderId();
   ASSERT_TRUE(PayOrders::Pending().has_value());
   ASSERT_EQ(PayOrders::Pending()->orderId, order);
@@ -164,7 +186,7 @@ TEST_F(StoreScreen, TheOrderScreenGrantsOnlyThePendingOrderTypedByItsOwnNumberOn
     pay.InputText->SetText(c.typed);
     driver.Wait(0.4);  // the panel eases in
     Tap("PayInput/Window/Content/Check");
-    driver.Wait(1);
+    Answered(1);
 
     EXPECT_EQ(GameManager::TG(), c.gemsAfter);
     EXPECT_EQ(pay.ErrorText->text, c.message);
@@ -191,12 +213,12 @@ TEST_F(StoreScreen, AMiniStorePackIsGrantedOnceAndFinishesItsOwnOrder) {
   driver.Wait(0.4);
   Partner().SetPaymentSheet({.answer = Answer::kFail});
   Tap("firstOffer/Footer/Buy");
-  driver.Wait(4);
+  Answered(4);
   EXPECT_FALSE(mini.gemItem);
   EXPECT_EQ(GameManager::TC(), coins);
   Partner().SetPaymentSheet({.answer = Answer::kPay});
   Tap("firstOffer/Footer/Buy");
-  driver.Wait(25);
+  Answered(25);
   EXPECT_EQ(GameManager::TC(), coins + 5000);
   EXPECT_EQ(GameManager::TG(), gems + 50);
   EXPECT_EQ(PayOrders::pending.Get(), "null");
