@@ -30,7 +30,10 @@
 #include "startup/connectivity_internet_checker.h"
 #include "startup/street_art_view.h"
 #include "startup/upgrade_manager.h"
+#include "store/menu_pay_view.h"
+#include "store/mini_store_view.h"
 #include "store/store_menu_state.h"
+#include "store/store_menu_view.h"
 #include "title/main_menu_state.h"
 #include "title/main_menu_view.h"
 #include "upgrades/exterior_upgrade_state.h"
@@ -91,12 +94,13 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   UpgradeMenuState* upgrades = nullptr;
   ExteriorUpgradeState* exterior = nullptr;
   AchievementsState* goals = nullptr;
+  StoreMenuState* store = nullptr;
   if (kind == ShellSceneKind::kMenu) {
     // The level map lives in the street scenes: asking for it here closes the curtain into the street.
     map = &AddScreen<CitySelectionState>(object, states);
     upgrades = &AddScreen<UpgradeMenuState>(object, states);
     exterior = &AddScreen<ExteriorUpgradeState>(object, states);
-    AddScreen<StoreMenuState>(object, states);
+    store = &AddScreen<StoreMenuState>(object, states);
     goals = &AddScreen<AchievementsState>(object, states);
     object.AddComponent<NewMissionManager>();  // the city map and the goals show the missions
     AddScreen<SlotMachineState>(object, states);
@@ -110,7 +114,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     map = &AddScreen<CitySelectionState>(object, states);
     upgrades = &AddScreen<UpgradeMenuState>(object, states);
     exterior = &AddScreen<ExteriorUpgradeState>(object, states);
-    AddScreen<StoreMenuState>(object, states);
+    store = &AddScreen<StoreMenuState>(object, states);
     goals = &AddScreen<AchievementsState>(object, states);
   }
   AddScreen<SuperChefUIState>(object, states);
@@ -139,6 +143,9 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   BuildUpgradeMenuView(scene, *upgrades, menu);
   BuildExteriorUpgradeView(scene, *exterior, menu);
   BuildGoalsView(scene, *goals, menu);
+  BuildStoreMenuView(scene, *store, menu);
+  BuildMenuPayView(scene);
+  BuildMiniStoreView(scene);
   // The menu and street scenes watch the exterior installs, so one whose time
   // passed while the game was closed finishes as the player comes back, on the
   // city map or straight into the street.

@@ -174,6 +174,14 @@ void LinkDevice() {
 void LinkTitle() {
   ShellHooks::playerLevel = [] { return PlayerExperience::PL(); };
   ShellHooks::settleExperience = SettleExperience;
+  ShellHooks::openStore = [](int tab) {
+    StoreMenuState* store = StoreMenuState::instance();
+    if (!store) return;
+    store->OnClickStoreState();
+    if (tab >= 0 && MenuSystem::instance() && MenuSystem::instance()->CurrentStateID() == StateID::StoreMenuState) {
+      store->OnClickChooseInApp(tab);
+    }
+  };
   ShellHooks::cityMapBuilt = [] { return CitySelectionState::isBuilt; };
   ShellHooks::miniStoreEnabled = [] { return SessionHandler::isMiniStoreEnabled; };
   ShellHooks::takeProgressReset = [] { return std::exchange(SettingScript::isReset, false); };

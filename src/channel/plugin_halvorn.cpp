@@ -13,6 +13,7 @@
 #include "shell/widgets/toast.h"
 #include "state/state_hooks.h"
 #include "state/vx_data.h"
+#include "store/in_app_purchase_script.h"
 
 namespace kalvette {
 namespace {
@@ -133,6 +134,8 @@ PluginHalvorn& AddPluginHalvorn(platform::Scene& scene) {
   canvas.sortOrder = kNoticeSortOrder;
   canvas.matchWidthOrHeight = 1;
   kit::AddToast(node, "Notice");
+  // The purchase controller rides along, so a payment confirmed on any screen finds it.
+  node.AddComponent<InAppPurchaseScript>();
   return node.AddComponent<PluginHalvorn>();
 }
 

@@ -44,6 +44,8 @@ class PluginHalvorn : public platform::Component {
   std::string playerPayNumber;
   std::string playerPayNumberXM;
   int iPlayerPayResult = 0;
+  // The order whose grant is under way: another answer about it grants nothing more.
+  std::string orderInGrant;
   int coin = 0, gem = 0, coinorgem = 0;  // packs last granted
 
   // The plug-in's activity, found once at start-up; none: every call does nothing.
@@ -123,8 +125,15 @@ class PluginHalvorn : public platform::Component {
   void AdLoadFailedCallBack(std::string_view text);
   void onFunctionCallBack(std::string_view giftType);
   void ProductionIDCallBack(std::string_view text);
-  void ReadAndroidPayID();
-  void ReadAndroidPayMonthID();
+  // Asks the server about the stored pending order (the restore button, and
+  // every start once the save is settled); false when none is stored.
+  bool ReadAndroidPayID();
+  bool ReadAndroidPayMonthID();
+  void ChannelDeleteAndroidPayData();
+  // The purchase controller granted coin (1) or gem (2) pack `index`: the
+  // stored order of that pack is finished and its id kept, and the server
+  // is told the order has been delivered.
+  void FinishPaidOrder(int kind, int index, int amount);
 
   // --- the account ---
   // After the splash has signed the account in: the account lookup on a
@@ -157,6 +166,11 @@ class PluginHalvorn : public platform::Component {
   platform::Routine DownloadSave(std::function<void()> then);
   platform::Routine DeleteAccount();
   platform::Routine SendFirstRecharge();
+  platform::Routine GetPlayerPayInquire(std::string query, bool failLayer);
+  platform::Routine PollPayResult();
+  platform::Routine TrustedPayment(std::string message);
+  platform::Routine PayTongJi(std::string orderNumber, std::string account, int kind, int amount);
+  void MarkOrder(int kind, int pack);
 };
 
 // The bridge's object in a scene (the splash builds it first); a second one

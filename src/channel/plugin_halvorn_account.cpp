@@ -60,7 +60,13 @@ platform::Routine PluginHalvorn::LookUpAccount() {
   });
 }
 
-void PluginHalvorn::LoadDataGet(std::function<void()> then) { StartRoutine(DownloadSave(std::move(then))); }
+// With the save in place, an order paid while the game was not running is asked about again.
+void PluginHalvorn::LoadDataGet(std::function<void()> then) {
+  StartRoutine(DownloadSave([then = std::move(then)] {
+    if (PluginHalvorn* bridge = PluginHalvorn::Instance()) bridge->ReadAndroidPayID();
+    if (then) then();
+  }));
+}
 
 platform::Routine PluginHalvorn::DownloadSave(std::function<void()> then) {
   platform::HttpRequest request = AccountGetRequest(VX_Data::UserID());

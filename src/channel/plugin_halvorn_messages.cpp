@@ -78,29 +78,16 @@ void PluginHalvorn::PurchaseSuccessCallBack(std::string_view text) {
   RegisterFirstRecharge();
 }
 
-// The marks stay, so the next success message grants the marked pack.
-void PluginHalvorn::PurchaseFailedCallBack(std::string_view text) { platform::LogInfo("purchase failed: {}", text); }
-
-// TODO(channel): the order checks and recovery and the order screen; until
-// then the messages that lead to them only leave a line in the log.
-void PluginHalvorn::GetPlayerPayResult(std::string_view) { platform::LogInfo("order query: not handled yet"); }
-void PluginHalvorn::GetPlayerPayResultJY(std::string_view) { platform::LogInfo("order query: not handled yet"); }
-void PluginHalvorn::GetPlayerPayResultXM(std::string_view text) {
-  playerPayNumberXM = text;
-  platform::LogInfo("order text received: not handled yet");
+// A failed or abandoned payment leaves nothing marked, so a later success
+// cannot grant the pack tapped here.
+void PluginHalvorn::PurchaseFailedCallBack(std::string_view text) {
+  platform::LogInfo("purchase failed: {}", text);
+  if (InAppPurchaseScript* store = InAppPurchaseScript::instance()) store->ClearMarks();
+  if (MiniStoreScript* mini = MiniStoreScript::instance()) mini->gemItem = false;
 }
-void PluginHalvorn::GetPlayerPayFail(std::string_view) { platform::LogInfo("purchase failed layer: not built yet"); }
-void PluginHalvorn::SavePlayerPayData(std::string_view) { platform::LogInfo("pending order: not kept yet"); }
-void PluginHalvorn::DeletePlayerPayData(std::string_view) {}
-void PluginHalvorn::SavePlayerPayMonthData(std::string_view) { platform::LogInfo("pending order: not kept yet"); }
-void PluginHalvorn::DeletePlayerPayMonthData(std::string_view) {}
-void PluginHalvorn::GetHuaWeiBuDanData(std::string_view) { platform::LogInfo("unfinished order: not granted yet"); }
-void PluginHalvorn::SendPayTongJi(std::string_view) { platform::LogInfo("order totals: not reported yet"); }
-void PluginHalvorn::SendPayTongJiHW(std::string_view) { platform::LogInfo("purchase report: not sent yet"); }
-void PluginHalvorn::ReadAndroidPayID() {}
-void PluginHalvorn::ReadAndroidPayMonthID() {}
 
-// A watched video pays the first pending request.
+// A watched video pays the request it answers, once: the first placement
+// still waiting. With none waiting it pays nothing.
 // TODO(channel): the coin, gem and lucky-draw placements' rewarded advertisements, ahead of the level result.
 void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) {
   platform::LogInfo("advertisement shown: {}", text);
@@ -114,6 +101,9 @@ void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) {
     }
   }
 }
+
+// A video that did not play answers every waiting request: none of them is
+// paid by a later video that another screen asked for.
 void PluginHalvorn::AdShowError(std::string_view text) {
   platform::LogInfo("advertisement not shown: {}", text);
   LevelResultState::locks = false;
@@ -122,7 +112,7 @@ void PluginHalvorn::AdShowError(std::string_view text) {
 
 void PluginHalvorn::AdShowFailedCallBack(std::string_view text) {
   platform::LogInfo("advertisement failed: {}", text);
-  LevelResultState::locks = false;
+  AdShowError(text);
 }
 void PluginHalvorn::AdLoadSuccessCallBack(std::string_view) { platform::LogInfo("advertisement loaded"); }
 void PluginHalvorn::AdLoadFailedCallBack(std::string_view text) {

@@ -14,9 +14,9 @@ void VX_HuaweiSet::OnClickHuiHu() {
     bridge->SendClickBuDanYanZheng();
     return;
   }
-  if (bridge) bridge->ReadAndroidPayID();
-  // TODO(channel): the order query says whether an order was pending; until it does, none ever is.
-  if (ShowChild) ShowChild->SetActive(true);
+  // The panel says there is nothing to restore; a stored order is asked about instead.
+  const bool pending = bridge && bridge->ReadAndroidPayID();
+  if (!pending && ShowChild) ShowChild->SetActive(true);
 }
 
 void VX_HuaweiSet::OnClickClose() {

@@ -2,6 +2,7 @@
 
 #include "level/in_game_state.h"
 
+#include "store/mini_store_script.h"
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
@@ -159,7 +160,10 @@ void InGameState::OnBack() {
     if (Global::isSfxOn.Get()) SoundLink::MuteAllSFXFromList(false);
     return;
   }
-  // TODO(store): an open mini store closes first.
+  if (MiniStoreScript* mini = MiniStoreScript::instance(); mini && mini->IsOpen()) {
+    mini->DisableMiniStore();
+    return;
+  }
   ChineseNewYearEvent* offer = ChineseNewYearEvent::instance();
   if (offer && Shown(offer->chineseOfferPopUp)) {
     offer->DisableChineseOfferPopUp(true);

@@ -22,6 +22,7 @@
 #include "state/analytics_context.h"
 #include "state/run_context.h"
 #include "state/stored_settings.h"
+#include "store/mini_store_script.h"
 #include "title/main_menu_state.h"
 
 namespace kalvette {
@@ -132,7 +133,7 @@ void BoostUIHandler::FlyGems(const platform::Ref<platform::Node>& to) const {
 
 void BoostUIHandler::BuyOneTimeBooster() {
   if (GameManager::TG() < oneTimeBoostPrice) {
-    // TODO(store): the mini store opens for gems.
+    if (MiniStoreScript* mini = MiniStoreScript::instance()) mini->DisplayMiniStore();
   } else {
     GameManager::SetTG(GameManager::TG() - oneTimeBoostPrice);
     PlayerExperience::IncreaseXPForSourceAndSync();
@@ -146,7 +147,7 @@ void BoostUIHandler::BuyOneTimeBooster() {
 
 void BoostUIHandler::BuyComboTimeBooster() {
   if (GameManager::TG() < comboTimeBoostprice) {
-    // TODO(store): the mini store opens for gems.
+    if (MiniStoreScript* mini = MiniStoreScript::instance()) mini->DisplayMiniStore();
   } else {
     GameManager::SetTG(GameManager::TG() - comboTimeBoostprice);
     GameManager::SetTB(GameManager::TB() + comboTimeBoostCount);

@@ -122,6 +122,9 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   AddGoalsButton(screen, "GoalsButton", kBottomLeft, {384, 12}, true).button.onClick.Add(s, [] {
     AchievementsState::OpenFromCityMap();
   });
+  kit::Button store = kit::AddButton(screen, "StoreButton", {.kind = kit::ButtonKind::kOther, .icon = "IconGem"},
+                                     kBottomLeft, {470, 12});
+  store.button.onClick.Add(s, [] { TitleLinks::OpenStore(); });
 
   kit::Button shortcut =
       Go(screen, "ChallengeShortcut", "carnival1", kBottomRight, {-20, 12}, kit::ButtonKind::kGo, {300, 88});
@@ -148,7 +151,6 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   };
   constexpr Launcher kLaunchers[] = {
       {"EventsButton", "IconStarLit", -120},  // TODO(events): the chef challenge, celebrity chef and seasonal boards
-      {"StoreButton", "IconGem", -210},       // TODO(store): the store
       {"OfferButton", "IconCoin", -300},      // TODO(offers): the starter pack and the street offers
   };
   for (const Launcher& l : kLaunchers) {

@@ -1,6 +1,7 @@
 #include "map/level_selection.h"
 
 #include "level/play_mode.h"
+#include "store/mini_store_script.h"
 #include "map/level_map_scroll.h"
 
 #include <cmath>
@@ -259,7 +260,7 @@ void LevelSelection::OnBack() {
   if (OnFirstStreet() && Shown(locationDiscountPopUp)) return DisableLocationDiscountPopUp();
   // TODO(offers): the advertisement's next-video notice closes here once the placements exist.
   if (MenuSystem::isBackDisabled) return;
-  // TODO(store): the mini store closes here once it is built.
+  if (MiniStoreScript* mini = MiniStoreScript::instance(); mini && mini->IsOpen()) return mini->DisableMiniStore();
   // TODO(events): the star-collect event's screens close here once the event exists.
   if (Shown(challengeRewardPopup)) return ClaimChallangeReward();
   // TODO(offers): the starter pack's popup and the holiday offers' popups close here.

@@ -7,6 +7,7 @@ class PitchSystem {
  public:
   static PitchSystem* instance() { return nullptr; }
   static bool IsOfferAvailable() { return false; }
+  static bool IsStarterPackTimerEnded() { return false; }
   void CheckOfferPackTriggerCondition() {}
 };
 

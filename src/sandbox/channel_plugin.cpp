@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <random>
 
 #include "platform/files.h"
 #include "sandbox/call_args.h"
+#include "sandbox/order_book.h"
 #include "sandbox/sandbox_log.h"
 
 namespace sandbox {
@@ -27,8 +29,8 @@ const std::vector<ChannelPlugin::MethodRow>& ChannelPlugin::Methods() {
   static const std::vector<MethodRow> kMethods = {
       {"GameLogin", &ChannelPlugin::Login},
       {"GameQx", &ChannelPlugin::Consent},
-      {"Purchase", &ChannelPlugin::RefusePayment},
-      {"PurchaseMonth", &ChannelPlugin::RefusePayment},
+      {"Purchase", &ChannelPlugin::TakePayment},
+      {"PurchaseMonth", &ChannelPlugin::TakeMonthPayment},
       {"ActiveRewardVideo", &ChannelPlugin::PlayPlaceholderAd},
       {"ActiveBanner", &ChannelPlugin::RefuseAd},
       {"ActiveInterstitial", &ChannelPlugin::RefuseAd},
@@ -72,6 +74,11 @@ bool ChannelPlugin::Call(std::string_view method, std::string_view argsJson) {
 }
 
 std::optional<PluginMessage> ChannelPlugin::Poll() {
+  for (auto& [wait, message] : held_) --wait;
+  while (!held_.empty() && held_.front().first <= 0) {
+    queue_.push_back(std::move(held_.front().second));
+    held_.pop_front();
+  }
   if (queue_.empty()) return std::nullopt;
   PluginMessage message = std::move(queue_.front());
   queue_.pop_front();
@@ -105,6 +112,73 @@ void ChannelPlugin::Consent(std::string_view, const std::vector<std::string>&) {
 void ChannelPlugin::RefusePayment(std::string_view method, const std::vector<std::string>& args) {
   SandboxInfo("plug-in {}({}): the sandbox takes no payments; cancelled", method, JoinArguments(args));
   Send("PurchaseFailedCallBack", "cancelled: no payments in the sandbox");
+}
+
+void ChannelPlugin::AttachOrders(OrderBook* orders, std::string serverUrl) {
+  orders_ = orders;
+  serverUrl_ = std::move(serverUrl);
+}
+
+namespace {
+
+// The products the game sells, as its purchase controller names them: the
+// prefix, then the pack index in decimal.
+std::optional<std::pair<int, int>> ProductPack(std::string_view product) {
+  static constexpr std::pair<std::string_view, int> kPrefixes[] = {
+      {"Pellacott.coins", 1}, {"Pellacott.gems", 2}, {"combo_pack_cms_", 4}};
+  for (auto [prefix, kind] : kPrefixes) {
+    if (!product.starts_with(prefix)) continue;
+    std::string_view digits = product.substr(prefix.size());
+    int pack = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pack);
+    if (!digits.empty() && digits.size() <= 3 && error == std::errc() && end == digits.data() + digits.size())
+      return std::pair{kind, pack};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void ChannelPlugin::TakePayment(std::string_view method, const std::vector<std::string>& args) {
+  if (!orders_) return RefusePayment(method, args);
+  const std::string product = args.empty() ? std::string() : args[0];
+  std::optional<std::pair<int, int>> pack = ProductPack(product);
+  if (!pack) {
+    SandboxWarning("plug-in Purchase({}): no such product", product);
+    return SendLater("PurchaseFailedCallBack", "failed: no such product");
+  }
+  Answer(pack->first, pack->second, product);
+}
+
+// The month card's product is the partner's own.
+void ChannelPlugin::TakeMonthPayment(std::string_view method, const std::vector<std::string>& args) {
+  if (!orders_) return RefusePayment(method, args);
+  Answer(3, 0, "MonthCard");
+}
+
+void ChannelPlugin::Answer(int kind, int pack, std::string_view product) {
+  using A = PaymentSheet::Answer;
+  const bool paid = sheet_.answer == A::kPay || sheet_.answer == A::kKill;
+  auto order = orders_->Create(accountId_, product, kind, pack, paid ? OrderState::kPaid : OrderState::kFailed);
+  if (!order) {
+    SandboxError("plug-in payment: {}", order.Error());
+    return SendLater("PurchaseFailedCallBack", "failed: the partner could not record the order");
+  }
+  lastOrderId_ = order->orderId;
+  if (sheet_.answer == A::kCancel) return SendLater("PurchaseFailedCallBack", "cancelled");
+  if (sheet_.answer == A::kFail) return SendLater("PurchaseFailedCallBack", "failed: the payment was declined");
+  const std::string message = kind == 3 ? std::string("MonthCard") : std::to_string(pack);
+  const std::string record = fmt::format("{}/{}/{}/{}", order->orderId, accountId_, kind, message);
+  SendLater(kind == 3 ? "SavePlayerPayMonthData" : "SavePlayerPayData", record);
+  // Closed before the answer: the order is paid and stored, and nothing more arrives.
+  if (sheet_.answer == A::kKill) return;
+  SendLater("GetPlayerPayResult", fmt::format("{}/api/order/getByMG?orderId={}&channelUid={};{}", serverUrl_,
+                                              order->orderId, accountId_, message));
+}
+
+void ChannelPlugin::SendLater(std::string name, std::string payload) {
+  if (sheet_.delayPolls <= 0) return Send(std::move(name), std::move(payload));
+  held_.push_back({sheet_.delayPolls, {std::move(name), std::move(payload)}});
 }
 
 // A short stand-in for a rewarded video, always watched to the end.

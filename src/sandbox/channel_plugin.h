@@ -2,9 +2,13 @@
 // The stand-in for the channel partner's plug-in. The game calls it by method
 // name with its arguments as a JSON array of texts; it answers with messages,
 // each a name and one text, that wait in a queue until the game takes them
-// between frames. It logs in at once with a stable account id, takes no
-// money (every purchase comes back cancelled), shows no advertisement and
-// never quits the game. Main thread only.
+// between frames. It logs in at once with a stable account id, shows no
+// advertisement and never quits the game. Its payment sheet takes no money:
+// it answers each purchase as it is set to (paid, cancelled, failed, or paid
+// with the game closed before the answer arrives), records the order with
+// the partner server's order book, and then tells the game what the
+// partner's plug-in would. Without an order book every purchase comes back
+// cancelled. Main thread only.
 
 #include <cstddef>
 #include <deque>
@@ -17,6 +21,16 @@
 #include "platform/result.h"
 
 namespace sandbox {
+
+class OrderBook;
+
+// What the payment sheet does with the next purchases.
+struct PaymentSheet {
+  enum class Answer { kPay, kCancel, kFail, kKill };
+  Answer answer = Answer::kPay;
+  // The answer's messages wait this many polls before the game sees them.
+  int delayPolls = 0;
+};
 
 struct PluginMessage {
   std::string name;
@@ -41,6 +55,12 @@ class ChannelPlugin {
   // The statistics reports received ("Data_..." calls), newest last, at most a few hundred.
   const std::deque<std::string>& Reports() const { return reports_; }
 
+  // Where orders are recorded and what the game's order queries address.
+  void AttachOrders(OrderBook* orders, std::string serverUrl);
+  void SetPaymentSheet(PaymentSheet sheet) { sheet_ = sheet; }
+  // The id of the last order the sheet took, paid or not.
+  const std::string& LastOrderId() const { return lastOrderId_; }
+
   // What the partner's side can do on its own: log the player out, or switch
   // to another account.
   void Logout();
@@ -58,6 +78,10 @@ class ChannelPlugin {
   void Login(std::string_view, const std::vector<std::string>&);
   void Consent(std::string_view, const std::vector<std::string>&);
   void RefusePayment(std::string_view, const std::vector<std::string>&);
+  void TakePayment(std::string_view, const std::vector<std::string>&);
+  void TakeMonthPayment(std::string_view, const std::vector<std::string>&);
+  void Answer(int kind, int pack, std::string_view product);
+  void SendLater(std::string name, std::string payload);
   void PlayPlaceholderAd(std::string_view, const std::vector<std::string>&);
   void RefuseAd(std::string_view, const std::vector<std::string>&);
   void Report(std::string_view, const std::vector<std::string>&);
@@ -67,6 +91,12 @@ class ChannelPlugin {
   std::string accountId_;
   std::deque<PluginMessage> queue_;
   std::deque<std::string> reports_;
+  OrderBook* orders_ = nullptr;
+  std::string serverUrl_;
+  PaymentSheet sheet_;
+  std::string lastOrderId_;
+  // Messages held back by the sheet's delay, each with the polls it still waits.
+  std::deque<std::pair<int, PluginMessage>> held_;
 };
 
 // The account id a device logs in with: read from `file`, or made up once

@@ -10,6 +10,7 @@
 #include "sandbox/account_store.h"
 #include "sandbox/analytics_log.h"
 #include "sandbox/faults.h"
+#include "sandbox/order_book.h"
 #include "sandbox/server.h"
 #include "sandbox/switch_file.h"
 
@@ -21,6 +22,7 @@ struct ServerParts {
   SwitchFile& switches;
   AnalyticsLog& analytics;
   FaultSwitch& faults;
+  OrderBook& orders;
   std::function<void(int ms)> wait;  // Sleeps, but ends early when the server stops.
 };
 
@@ -29,6 +31,7 @@ void AddFileRoutes(httplib::Server& http, ServerParts& parts);
 void AddLiveOpsRoutes(httplib::Server& http, ServerParts& parts);
 void AddPageRoutes(httplib::Server& http);
 void AddFaultRoutes(httplib::Server& http, ServerParts& parts);
+void AddOrderRoutes(httplib::Server& http, ServerParts& parts);
 // Applies the fault switch around every route.
 void InstallFaults(httplib::Server& http, ServerParts& parts);
 // Fills the body of error replies that have none.

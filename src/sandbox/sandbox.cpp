@@ -1,5 +1,7 @@
 #include "sandbox/sandbox.h"
 
+#include "sandbox/order_book.h"
+
 namespace sandbox {
 
 Sandbox::Sandbox() = default;
@@ -31,6 +33,7 @@ platform::Result<std::string> Sandbox::Start(const std::filesystem::path& dataDi
   services_ = std::move(*services);
   native_ = std::make_unique<NativeBridge>();
   plugin_ = std::make_unique<ChannelPlugin>(account);
+  if (server_) plugin_->AttachOrders(&server_->Orders(), server_->BaseUrl());
   return server_ ? server_->BaseUrl() : std::string();
 }
 

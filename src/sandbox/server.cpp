@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::string_view kDatabaseName = "accounts.db";
+constexpr std::string_view kOrderDatabaseName = "orders.db";
 // Idle connections are closed soon, so that stopping never waits long for them.
 constexpr time_t kKeepAliveSeconds = 1;
 constexpr int kStartWaitMs = 5000;
@@ -41,12 +42,13 @@ platform::Status MakeFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 struct Server::Impl {
-  Impl(ServerSettings s, std::unique_ptr<AccountStore> store)
+  Impl(ServerSettings s, std::unique_ptr<AccountStore> store, std::unique_ptr<OrderBook> book)
       : settings(std::move(s)),
         accounts(std::move(store)),
+        orders(std::move(book)),
         switches(settings.dataDir),
         analytics(settings.dataDir, settings.analyticsLogBytes),
-        parts{settings, *accounts, switches, analytics, faults, [this](int ms) { Wait(ms); }} {}
+        parts{settings, *accounts, switches, analytics, faults, *orders, [this](int ms) { Wait(ms); }} {}
 
   void Wait(int ms) {
     std::unique_lock lock(mutex);
@@ -55,6 +57,7 @@ struct Server::Impl {
 
   ServerSettings settings;
   std::unique_ptr<AccountStore> accounts;
+  std::unique_ptr<OrderBook> orders;
   SwitchFile switches;
   AnalyticsLog analytics;
   FaultSwitch faults;
@@ -79,7 +82,10 @@ platform::Result<std::unique_ptr<Server>> Server::Start(ServerSettings settings)
   auto store = AccountStore::Open(settings.dataDir / kDatabaseName);
   if (!store) return Failed::Failure(store.Error());
 
-  auto impl = std::make_unique<Impl>(std::move(settings), std::move(*store));
+  auto book = OrderBook::Open(settings.dataDir / kOrderDatabaseName);
+  if (!book) return Failed::Failure(book.Error());
+
+  auto impl = std::make_unique<Impl>(std::move(settings), std::move(*store), std::move(*book));
   if (platform::Status written = impl->switches.EnsureExists(); !written) return Failed::Failure(written.Error());
 
   httplib::Server& http = impl->http;
@@ -93,6 +99,7 @@ platform::Result<std::unique_ptr<Server>> Server::Start(ServerSettings settings)
   AddAccountRoutes(http, impl->parts);
   AddFileRoutes(http, impl->parts);
   AddLiveOpsRoutes(http, impl->parts);
+  AddOrderRoutes(http, impl->parts);
   AddPageRoutes(http);
   if (impl->settings.faultRoutes) AddFaultRoutes(http, impl->parts);
 
@@ -122,6 +129,7 @@ int Server::Port() const { return impl_->port; }
 const ServerSettings& Server::Settings() const { return impl_->settings; }
 FaultSwitch& Server::Faults() { return impl_->faults; }
 int Server::SavesStored() const { return impl_->accounts->Stored(); }
+OrderBook& Server::Orders() { return *impl_->orders; }
 
 void Server::Stop() {
   if (!impl_->listener.joinable()) return;

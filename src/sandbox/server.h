@@ -16,6 +16,8 @@
 
 namespace sandbox {
 
+class OrderBook;
+
 struct ServerSettings {
   std::filesystem::path dataDir;                    // Accounts, switches and the analytics log; created when missing.
   std::filesystem::path filesDir;                   // The file storage; empty: dataDir / "files".
@@ -48,6 +50,8 @@ class Server {
   FaultSwitch& Faults();
   // How many save documents the account server stored since it started.
   int SavesStored() const;
+  // The partner's orders, which the plug-in's stand-in records as it takes payments.
+  OrderBook& Orders();
 
   // Stops listening and waits for the requests in hand; later calls do nothing.
   void Stop();

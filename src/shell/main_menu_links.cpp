@@ -73,7 +73,9 @@ void CloseCurtain(bool hide) {
 }
 
 bool MiniStoreEnabled() { return ShellHooks::miniStoreEnabled && ShellHooks::miniStoreEnabled(); }
-void OpenStore() {}
+void OpenStore(int tab) {
+  if (ShellHooks::openStore) ShellHooks::openStore(tab);
+}
 bool ProgressJustReset() { return ShellHooks::takeProgressReset && ShellHooks::takeProgressReset(); }
 void ClearProgressReset() {}
 void HideResetCurtain(platform::Node& object) {

@@ -43,9 +43,9 @@ bool Online();
 void CloseCurtain(bool hide);
 
 // --- others ---
-bool MiniStoreEnabled();   // SessionHandler::isMiniStoreEnabled
-void OpenStore();          // TODO(store): StoreMenuState::OnClickStoreState
-bool ProgressJustReset();  // SettingScript::isReset
+bool MiniStoreEnabled();       // SessionHandler::isMiniStoreEnabled
+void OpenStore(int tab = -1);  // StoreMenuState::OnClickStoreState, then the tab
+bool ProgressJustReset();      // SettingScript::isReset
 void ClearProgressReset();
 // Hides the settings panel's closed curtain (SettingScript::closedClouds on the title's object).
 void HideResetCurtain(platform::Node& object);

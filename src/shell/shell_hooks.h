@@ -92,6 +92,8 @@ struct ShellHooks {
   static inline std::function<int()> playerLevel;
   // Settles a pending level-up and fills the experience bar and the HUD.
   static inline std::function<void()> settleExperience;
+  // Opens the store over the current screen, on a tab (-1: the coins).
+  static inline std::function<void(int tab)> openStore;
   // The city map has been built (the title stays up until then).
   static inline std::function<bool()> cityMapBuilt;
   static inline std::function<bool()> miniStoreEnabled;

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "state/remote_switches.h"
+#include "store/in_app_purchase_script.h"
 
 namespace kalvette {
 
@@ -111,9 +112,8 @@ void ServerDataConfigHandler::SetOfferData(const std::string& text) {
     platform::LogWarning("The offer sheet did not parse");
     return;
   }
-  // TODO(store): a payer (InAppPurchaseScript::typeOfPayer other than
-  // NonPayer) has the starter pack expired here; until the store keeps the
-  // payer type every player is a non-payer.
+  // A payer is past the starter pack.
+  if (InAppPurchaseScript::typeOfPayer != InAppPurchaseScript::TypeOfPayer::NonPayer) IsStarterPackExpired.Set(true);
   bool monthly = Global::currentOfferType == "Monthly";
   if (!IsStarterPackExpired.Get())
     nonPayerData = OfferRows(sheet, "SP_NonPayer");

@@ -1,5 +1,7 @@
 #include "startup/server_data_handler.h"
 
+#include "store/in_app_purchase_script.h"
+
 #include <filesystem>
 
 #include "channel/plugin_halvorn.h"
@@ -89,7 +91,7 @@ void ServerDataHandler::Start() {
   }
   // Reached again within the same run, the per-frame check hands over in the first frame.
   if (AndroidNative* native = AndroidNative::instance()) native->SendReferrerData();
-  // TODO(store): the payer classification (InAppPurchaseScript::SetTypeOfPayer).
+  InAppPurchaseScript::SetTypeOfPayer();
   DecideDemo();
 }
 

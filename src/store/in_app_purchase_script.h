@@ -1,26 +1,37 @@
 #pragma once
-// The purchase controller. TODO(store): purchases; no scene has one yet.
+// The purchase controller: starts a coin or gem pack payment with the
+// partner's plug-in, takes the confirmation, grants the pack and only then
+// marks the order finished. It lives on the bridge's kept object, so a
+// payment confirmed while the player moves between screens still finds it.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/component.h"
 #include "platform/node.h"
+#include "platform/routine.h"
+#include "store/pack_requested.h"
 
 namespace kalvette {
 
-class InAppPurchaseScript {
+class InAppPurchaseScript : public platform::Component {
  public:
   enum class TypeOfPayer : int { NonPayer = 0, OfferConvertedPayer = 1, Payer = 2 };
-  // TODO(store): the payer classification; until purchases exist everyone is a non-payer.
+  enum class ItemToBuy : int { Coin = 0, Gem = 1, Ticket = 2, Location = 3, None = 4 };
+
+  // Restored from the save's player record; a combo pack makes a payer, the
+  // holiday conversion an offer-converted payer.
   static inline TypeOfPayer typeOfPayer = TypeOfPayer::NonPayer;
-  static void SetTypeOfPayer() {}
-  // TODO(store): the controller of the store scene; none until the store exists.
-  static inline InAppPurchaseScript* current = nullptr;
-  static InAppPurchaseScript* instance() { return current; }
-  // TODO(store): the packs' coin and gem amounts from "IAP"; nothing reads them yet.
-  static void ParseIAPData(const std::string& jsonString) { (void)jsonString; }
+  static void SetTypeOfPayer();
+  static inline bool IsLimitOf20DollarPurchaseSet = false;
+
+  static InAppPurchaseScript* instance();
+  static void ParseIAPData(const std::string& jsonString);
+
   static inline bool isOperationTimerStart = false;
+  static inline int itemIndexToBuy = -1;
+  static inline ItemToBuy itemToBuy = ItemToBuy::None;
   // The purchase in progress, as the store describes it to the analytics
   // reports just before each purchase event. No text differs from "".
   static inline std::optional<std::string> productSKU;
@@ -29,17 +40,59 @@ class InAppPurchaseScript {
   static inline std::optional<std::string> usdPrice;
   static inline std::optional<std::string> offerName;
   static inline std::optional<std::string> errorCode;
+  static inline std::string tapItemSKU;
   std::vector<platform::Ref<platform::Node>> offerStackList;  // the objects of the store's offer stack
   platform::Ref<platform::Node> loadingScreen;                // the holiday offer's purchase loading screen
 
-  // What is being bought: a coin or a gem pack, and its index.
+  // The channel payment in flight: a coin or a gem pack, and its index.
   bool coins = false;
   bool gems = false;
   int buycoins = 0;
   int buygems = 0;
-  // TODO(store): grant the pack and clear the mark and the pending order.
-  void BuyCoins(int) { coins = false; }
-  void BuyGems(int) { gems = false; }
+  PackRequested packRequested = PackRequested::Default;
+  bool isInApp = false;
+  int offerPercent = 0;
+
+  void Awake() override;
+  // Counts the seconds of a store operation while the game has focus.
+  void Update() override;
+  void OnApplicationFocus(bool focused) override { hasFocus_ = focused; }
+
+  // --- buy paths that need the platform store, which this edition never has ready ---
+  static constexpr int operationTimeOutValue = 30;
+  void PurchaseLocationOffered();
+  void PurchaseSuperchefTickets(int index);
+  int tick = 0;
+
+  // A tap on a coin or gem pack: marks it and asks the plug-in to charge it.
+  // An index whose pack grants nothing in the current state is not charged.
+  void PurchaseCoinItem(int itemIndex);
+  void PurchaseGemItem(int itemIndex);
+  // The plug-in confirmed the marked payment: the pack is granted 0.1 s
+  // later, and the order is finished only once the grant went through.
+  void BuyCoins(int itemIndex);
+  void BuyGems(int itemIndex);
+  // The payment failed or was abandoned: nothing is marked any more.
+  void ClearMarks();
+
+  // Adds the pack to the wallet and the lifetime totals, one experience
+  // point and a save, then refreshes the counters. Throws when the pack's
+  // values are missing, so the order stays for a later try.
+  void UpdateCoinsAndGoldAfterAnim(PackRequested requestID);
+
+  // The pack a confirmed coin or gem payment of `index` grants now, if any.
+  static std::optional<PackRequested> CoinPackFor(int index);
+  static std::optional<PackRequested> GemPackFor(int index);
+
+ private:
+  platform::Routine CoinItemPurchaseEventTriggered(int index);
+  platform::Routine GemItemPurchaseEventTriggered(int index);
+  platform::Routine GrantConfirmed(int kind, int index, std::optional<PackRequested> pack);
+  void Confirmed(int kind, int index);
+  bool StartOperation();
+  void OperationTimedOut();
+  bool hasFocus_ = true;
+  double unscaleTime_ = 0;
 };
 
 }  // namespace kalvette

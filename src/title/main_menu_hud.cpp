@@ -1,5 +1,6 @@
 #include "title/main_menu_hud.h"
 
+#include "platform/ui_button.h"
 #include "platform/ui_layout.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/icons.h"
@@ -25,6 +26,13 @@ platform::UiLabel& AddCounter(platform::Node& row, const char* name, kit::Icon i
   kit::AddIcon(pill.node(), "Icon", icon, kPillIcon, kLeft, {-18, 2});
   platform::UiLabel& label = kit::AddLabel(pill.node(), labelName, "0", kit::TextRole::kCounter, {46, 10, 16, 6});
   return label;
+}
+
+// A tap on a counter opens the store on that currency's tab, on every screen the HUD shows on.
+void OpensStore(platform::Node& pill, int tab) {
+  if (auto* image = pill.GetComponent<platform::UiImage>()) image->raycastTarget = true;
+  auto& button = pill.AddComponent<platform::UiButton>();
+  button.onClick.Add(button, [tab] { TitleLinks::OpenStore(tab); });
 }
 
 platform::UiLabel& AddSmall(platform::Node& parent, const char* name, std::string text, glm::vec2 size) {
@@ -75,6 +83,8 @@ MenuHud AddMenuHud(platform::Scene& scene) {
   row.childAlignment = platform::UiAlign::kRight;
   platform::UiLabel& coins = AddCounter(right.node(), "Coins", kit::Icon::kCoin, "menuHudTotalCoins");
   platform::UiLabel& gems = AddCounter(right.node(), "Gems", kit::Icon::kGem, "menuHudTotalGolds");
+  OpensStore(*coins.node().Parent(), 0);
+  OpensStore(*gems.node().Parent(), 1);
   kit::Button settings = kit::AddButton(right.node(), "SettingsButton",
                                         {.kind = kit::ButtonKind::kOther, .icon = "GlyphSettings"}, kTopRight, {});
   // Shown once the settings panel is built onto the screen machine's object.

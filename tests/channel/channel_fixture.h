@@ -23,6 +23,7 @@
 #include "sandbox/server.h"
 #include "save/cloud_data_manager.h"
 #include "state/vx_data.h"
+#include "store/in_app_purchase_script.h"
 
 namespace kalvette::testing {
 
@@ -69,6 +70,8 @@ class ChannelTest : public EngineTest {
     platform::SceneManager::Register("SplashScreen", [](platform::Scene& scene) { AddPluginHalvorn(scene); });
   }
   void TearDown() override {
+    // A purchase makes a payer; the next test starts as a fresh run does.
+    InAppPurchaseScript::typeOfPayer = InAppPurchaseScript::TypeOfPayer::NonPayer;
     // The local copies this test queued reach its folder before the folder goes.
     CloudDataManager::FlushLocalCopy();
     EngineTest::TearDown();

@@ -3,7 +3,9 @@
 #include "channel/account_requests.h"
 #include "channel/channel_keys.h"
 #include "channel_fixture.h"
+#include "level/level_result_state.h"
 #include "platform/input.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "shell/localization_languages.h"
 #include "shell/widgets/toast.h"
 #include "state/stored_settings.h"
@@ -93,10 +95,8 @@ TEST_F(ChannelTest, ANewAccountPlaysInTheDesktopsLanguage) {
 
 TEST_F(ChannelTest, APaidPackRegistersTheFirstRechargeOncePerAccount) {
   PluginHalvorn& bridge = StartSplash();
-  InAppPurchaseScript store;
-  MiniStoreScript mini;
-  InAppPurchaseScript::current = &store;
-  MiniStoreScript::current = &mini;
+  InAppPurchaseScript& store = *InAppPurchaseScript::instance();
+  MiniStoreScript& mini = platform::CreateNode("MiniStore").AddComponent<MiniStoreScript>();
   ASSERT_TRUE(VX_Data::SignIn("321"));
 
   mini.gemItem = true;
@@ -108,7 +108,8 @@ TEST_F(ChannelTest, APaidPackRegistersTheFirstRechargeOncePerAccount) {
   store.coins = true;
   store.buycoins = 3;
   bridge.PurchaseFailedCallBack("cancelled");
-  EXPECT_TRUE(store.coins);  // The mark stays for the next success.
+  EXPECT_FALSE(store.coins);  // A cancelled payment leaves nothing for a later success to grant.
+  store.coins = true;
   bridge.PurchaseSuccessCallBack("paid");
   EXPECT_EQ(bridge.coin, 3);
   EXPECT_FALSE(store.coins);
@@ -116,8 +117,6 @@ TEST_F(ChannelTest, APaidPackRegistersTheFirstRechargeOncePerAccount) {
 
   bridge.PurchaseSuccessCallBack("nothing marked");  // Grants nothing.
   EXPECT_EQ(bridge.coin, 3);
-  InAppPurchaseScript::current = nullptr;
-  MiniStoreScript::current = nullptr;
   FramesUntil([&] { return platform::Services::Http().InFlight() == 0; });
 }
 
@@ -185,6 +184,28 @@ TEST_F(ChannelTest, TheLoginGoesOnWhenTheSaveDownloadIsSlowOrMissing) {
     server->Faults().ClearAll();
   }
   PluginHalvorn::saveDownloadSeconds = 10;
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// Each advertisement answer settles the request it answers: a failed video
+// leaves nothing waiting for a later video to pay.
+TEST_F(ChannelTest, AFailedVideoLeavesNoRequestForTheNextVideoToPay) {
+  PluginHalvorn& bridge = StartSplash();
+  for (const char* failure : {"AdShowFailedCallBack", "AdShowError"}) {
+    SCOPED_TRACE(failure);
+    DailyQuestUIHandler::daily = true;
+    plugin->queue = {{failure, "no fill"}};
+    Frames(2);
+    EXPECT_FALSE(DailyQuestUIHandler::daily);
+    EXPECT_FALSE(LevelResultState::locks);
+  }
+  bridge.AdShowSuccessCallBack("watched, asked by no one");  // pays nothing, throws nothing
+  EXPECT_FALSE(DailyQuestUIHandler::daily);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(ChannelPluginTest, AnswersConsentTakesNoMoneyShowsNoAdsAndNeverQuits) {
   };
   const Case cases[] = {
       {"GameQx", "[]", {{"QuickSDK_Yes", ""}}},
-      {"Purchase", R"(["pellacott.coins2"])", {{"PurchaseFailedCallBack", "cancelled: no payments in the sandbox"}}},
+      {"Purchase", R"(["Pellacott.coins2"])", {{"PurchaseFailedCallBack", "cancelled: no payments in the sandbox"}}},
       {"PurchaseMonth", R"([""])", {{"PurchaseFailedCallBack", "cancelled: no payments in the sandbox"}}},
       {"ActiveRewardVideo", "[]", {{"AdShowSuccessCallBack", "placeholder advertisement watched"}}},
       {"ExitGame", "[]", {}},

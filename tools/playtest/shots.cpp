@@ -4,6 +4,7 @@
 #include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
 #include "playtest/quest_shots.h"
+#include "playtest/store_shots.h"
 #include "playtest/tutorial_shots.h"
 
 #include <fmt/format.h>
@@ -834,7 +835,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()));
+  }, Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()), StoreShots()));
   return plans;
 }
 

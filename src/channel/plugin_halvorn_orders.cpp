@@ -1,0 +1,293 @@
+// The bridge's orders: the pending records the plug-in leaves, the queries
+// that settle them with the server, their recovery, and the reports of
+// delivered orders. An order is granted only when it is this account's
+// stored pending order, it has not been granted before, and the server says
+// it is paid; the record goes only once the pack is granted or the server
+// says the order will never be paid.
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <memory>
+
+#include "channel/account_requests.h"
+#include "channel/account_server.h"
+#include "channel/http_msg.h"
+#include "channel/pay_orders.h"
+#include "channel/plugin_halvorn.h"
+#include "platform/log.h"
+#include "platform/services.h"
+#include "state/vx_data.h"
+#include "store/in_app_purchase_script.h"
+#include "store/menu_pay.h"
+#include "store/mini_store_script.h"
+
+namespace kalvette {
+namespace {
+
+constexpr double kPollSeconds = 20;
+constexpr double kPollInterval = 3;
+constexpr double kFailLayerAt = 18;
+constexpr std::string_view kMonthCard = "MonthCard";
+
+// The order screen's layers, on the scenes that have it.
+void Layer(void (MenuPay::*show)()) {
+  if (MenuPay* pay = MenuPay::instance()) (pay->*show)();
+}
+void Result(bool success) {
+  if (MenuPay* pay = MenuPay::instance()) pay->StopLayer(success);
+}
+
+// Refusals that mean the order will never be paid to this account: no such
+// order, another account's, or one delivered already. Any other refusal
+// (the partner has not settled it yet) keeps the record for a later query.
+bool NeverPaid(std::string_view code) { return code == "404" || code == "403" || code == "409"; }
+
+std::optional<int> Digits(std::string_view text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The stored pending order that a query names, when it may be granted.
+std::optional<PayOrder> GrantableOrder(std::string_view address) {
+  std::optional<std::string> id = PayOrders::QueriedOrderId(address);
+  std::optional<PayOrder> order = PayOrders::Pending();
+  if (!id || !order || order->orderId != *id) {
+    platform::LogWarning("order query for an order that is not the stored pending order: ignored");
+    return std::nullopt;
+  }
+  if (order->channelUid != VX_Data::UserOldID()) {
+    platform::LogWarning("order {} belongs to another account: ignored", order->orderId);
+    return std::nullopt;
+  }
+  if (PayOrders::WasGranted(order->orderId)) {
+    platform::LogWarning("order {} was granted before: the record is dropped", order->orderId);
+    PayOrders::ClearPending();
+    return std::nullopt;
+  }
+  return order;
+}
+
+}  // namespace
+
+void PluginHalvorn::SavePlayerPayData(std::string_view text) {
+  if (!PayOrders::Parse(text)) {
+    platform::LogWarning("pending order record not understood; not kept");
+    return;
+  }
+  PayOrders::pending.Set(text);
+}
+
+void PluginHalvorn::DeletePlayerPayData(std::string_view) { ChannelDeleteAndroidPayData(); }
+void PluginHalvorn::ChannelDeleteAndroidPayData() { PayOrders::ClearPending(); }
+
+void PluginHalvorn::SavePlayerPayMonthData(std::string_view text) {
+  if (!PayOrders::Parse(text)) {
+    platform::LogWarning("pending month card record not understood; not kept");
+    return;
+  }
+  PayOrders::pendingMonth.Set(text);
+}
+
+void PluginHalvorn::DeletePlayerPayMonthData(std::string_view) { PayOrders::pendingMonth.Set("null"); }
+
+void PluginHalvorn::GetPlayerPayResult(std::string_view text) {
+  playerPayNumber = text;
+  StartRoutine(PollPayResult());
+}
+
+void PluginHalvorn::GetPlayerPayResultJY(std::string_view text) {
+  playerPayNumber = text;
+  StartRoutine(GetPlayerPayInquire(playerPayNumber, true));
+}
+
+void PluginHalvorn::GetPlayerPayResultXM(std::string_view text) {
+  playerPayNumberXM = text;
+  std::vector<std::string> parts = PayOrders::SplitString(text, ';');
+  playerPayMsg = parts.size() > 1 ? parts[1] : std::string();
+  StartRoutine(TrustedPayment(playerPayMsg));
+}
+
+// This channel's plug-in vouches for the payment itself; no query is sent.
+platform::Routine PluginHalvorn::TrustedPayment(std::string message) {
+  co_await platform::Seconds(0.5);
+  if (message == kMonthCard) {
+    // TODO(channel): the month card's registration.
+    platform::LogInfo("month card paid: its registration is not built yet");
+    co_return;
+  }
+  Result(true);
+  PurchaseSuccessCallBack(message);
+}
+
+void PluginHalvorn::GetHuaWeiBuDanData(std::string_view text) {
+  std::vector<std::string> parts = PayOrders::SplitString(text, '/');
+  if (parts.size() < 2) return;
+  if (parts[0] == "3" || parts[0] == kMonthCard) {
+    // TODO(channel): the month card's registration.
+    platform::LogInfo("month card found again: its registration is not built yet");
+    return;
+  }
+  std::optional<int> pack = Digits(parts[1]);
+  if (!pack) return;
+  const std::optional<int> kind = Digits(parts[0]);
+  if (!kind || (*kind != PayOrder::kCoins && *kind != PayOrder::kGems)) return;
+  MarkOrder(*kind, *pack);
+  PurchaseSuccessCallBack("HW");
+  Result(true);
+}
+
+void PluginHalvorn::MarkOrder(int kind, int pack) {
+  if (kind == PayOrder::kCombo) {
+    if (MiniStoreScript* mini = MiniStoreScript::instance()) {
+      mini->gemItem = true;
+      mini->buycoinorgems = pack;
+    }
+    return;
+  }
+  InAppPurchaseScript* store = InAppPurchaseScript::instance();
+  if (!store) return;
+  store->coins = kind == PayOrder::kCoins;
+  store->gems = kind == PayOrder::kGems;
+  if (store->coins) store->buycoins = pack;
+  if (store->gems) store->buygems = pack;
+}
+
+bool PluginHalvorn::ReadAndroidPayID() {
+  std::optional<PayOrder> order = PayOrders::Pending();
+  if (!order) return false;
+  MarkOrder(order->Kind(), order->PackIndex());
+  playerPayNumber = AccountServer::Url(PayOrders::QueryPath(*order, GameChannel)) + ";" + order->pack;
+  if (order->Kind() == PayOrder::kMonthCard) {
+    // TODO(channel): the month card's query and registration.
+    platform::LogInfo("pending month card order: its registration is not built yet");
+    return true;
+  }
+  StartRoutine(GetPlayerPayInquire(playerPayNumber, false));
+  return true;
+}
+
+bool PluginHalvorn::ReadAndroidPayMonthID() {
+  // TODO(channel): the month card's query and registration.
+  return PayOrders::Parse(PayOrders::pendingMonth.Get()).has_value();
+}
+
+platform::Routine PluginHalvorn::PollPayResult() {
+  double elapsed = 0;
+  iPlayerPayResult = 0;
+  Layer(&MenuPay::OpenLayer);
+  while (elapsed < kPollSeconds) {
+    co_await platform::Seconds(kPollInterval);
+    if (iPlayerPayResult == 1 || iPlayerPayResult == 2) {
+      elapsed = 30;
+      continue;
+    }
+    StartRoutine(GetPlayerPayInquire(playerPayNumber, false));
+    elapsed += kPollInterval;
+    // The player is told; a later answer that the order is paid still grants it.
+    if (elapsed == kFailLayerAt) Result(false);
+  }
+}
+
+platform::Routine PluginHalvorn::GetPlayerPayInquire(std::string query, bool failLayer) {
+  if (iPlayerPayResult == 1 || iPlayerPayResult == 2) co_await platform::NextFrame();
+  std::vector<std::string> parts = PayOrders::SplitString(query, ';');
+  const std::string address = parts[0];
+  playerPayMsg = parts.size() > 1 ? parts[1] : std::string();
+  std::optional<PayOrder> order = GrantableOrder(address);
+  if (!order) co_return;
+  // The request goes to this account's own order, whatever else the address carried.
+  platform::HttpRequest request =
+      platform::HttpRequest::Get(AccountServer::Url(PayOrders::QueryPath(*order, GameChannel)));
+  if (IsEncrypt) AccountServer::Sign(request);
+  std::shared_ptr<platform::HttpReply> reply = platform::Services::Http().Send(std::move(request));
+  co_await platform::Until([reply] { return reply->done; });
+
+  std::string why;
+  const ReplyOutcome outcome = ReadEnvelopeReply(*reply, &why);
+  if (outcome == ReplyOutcome::kError) {
+    iPlayerPayResult = 4;
+    platform::LogInfo("order query: {}; the order is kept", why);
+    if (failLayer) Layer(&MenuPay::OpenBuyFailLayer);
+    co_return;
+  }
+  // Another query of the same order may have settled it meanwhile.
+  std::optional<PayOrder> still = PayOrders::Pending();
+  if (!still || still->orderId != order->orderId) co_return;
+  if (outcome == ReplyOutcome::kPositive) {
+    // Queries overlap while polling; the first paid answer grants, the others find it under way.
+    if (orderInGrant == order->orderId) co_return;
+    if (playerPayMsg == kMonthCard || order->Kind() == PayOrder::kMonthCard) {
+      platform::LogInfo("month card paid: its registration is not built yet");  // TODO(channel)
+      co_return;
+    }
+    // The record, not the last tap, names what was paid for.
+    Result(true);
+    orderInGrant = order->orderId;
+    MarkOrder(order->Kind(), order->PackIndex());
+    PurchaseSuccessCallBack(playerPayMsg);
+    iPlayerPayResult = 1;
+    co_return;
+  }
+  const std::optional<ReplyEnvelope> envelope = ParseEnvelope(reply->body);
+  const std::string code = envelope ? envelope->code : std::string();
+  if (NeverPaid(code)) {
+    iPlayerPayResult = 2;
+    Result(false);
+    platform::LogInfo("order {} refused ({}); the record is dropped", order->orderId, code);
+    ChannelDeleteAndroidPayData();
+  } else {
+    iPlayerPayResult = 4;
+    platform::LogInfo("order {} not settled yet ({}); kept", order->orderId, code);
+  }
+}
+
+void PluginHalvorn::FinishPaidOrder(int kind, int index, int amount) {
+  std::optional<PayOrder> order = PayOrders::Pending();
+  if (!order || order->Kind() != kind || order->PackIndex() != index) return;
+  // Both land in the same commit of the store, so a kill cannot leave the order half finished.
+  PayOrders::AddGranted(order->orderId);
+  PayOrders::ClearPending();
+  orderInGrant.clear();
+  StartRoutine(PayTongJi(order->orderId, order->channelUid, kind, amount));
+}
+
+void PluginHalvorn::SendPayTongJi(std::string_view text) {
+  std::vector<std::string> parts = PayOrders::SplitString(text, ';');
+  if (parts.size() < 2 || parts[1].size() < 2) return;
+  const std::optional<int> kind = Digits(parts[1].substr(0, 1));
+  const std::optional<int> amount = Digits(parts[1].substr(1));
+  if (!kind || !amount) return;
+  StartRoutine([](PluginHalvorn* self, std::string number, int k, int a) -> platform::Routine {
+    co_await platform::Seconds(1.5);
+    co_await self->PayTongJi(std::move(number), VX_Data::UserOldID(), k, a);
+  }(this, parts[0], *kind, *amount));
+}
+
+// The order totals report: the server notes the order as delivered. The
+// account is the one the partner knows, the channel's own id.
+platform::Routine PluginHalvorn::PayTongJi(std::string orderNumber, std::string account, int kind, int amount) {
+  const char* type = GameChannel == GameChannels::MiGu ? "MG" : HWBuDanBtn ? "HW" : "quick";
+  platform::HttpRequest request = platform::HttpRequest::PostForm(AccountServer::Url(HttpMsg::OrderTotalUpdate),
+                                                                  {{"number", account},
+                                                                   {"orderNumber", orderNumber},
+                                                                   {kind == 1 ? "jb" : "zs", std::to_string(amount)},
+                                                                   {"type", type}});
+  if (IsEncrypt) AccountServer::Sign(request);
+  co_await AwaitReply(std::move(request), [](const platform::HttpReply&) {});
+}
+
+void PluginHalvorn::GetPlayerPayFail(std::string_view text) {
+  platform::LogInfo("purchase failed: {}", text);
+  Layer(&MenuPay::OpenBuyFailLayer);
+  if (InAppPurchaseScript* store = InAppPurchaseScript::instance()) store->ClearMarks();
+}
+
+void PluginHalvorn::SendPayTongJiHW(std::string_view text) {
+  // TODO(channel): the purchase report of that channel.
+  platform::LogInfo("purchase report: {} bytes, not sent", text.size());
+}
+
+}  // namespace kalvette

@@ -1,0 +1,138 @@
+#include "store/menu_pay.h"
+
+#include <memory>
+
+#include <glm/gtc/quaternion.hpp>
+#include "channel/account_requests.h"
+#include "channel/account_server.h"
+#include "channel/http_msg.h"
+#include "channel/pay_orders.h"
+#include "channel/plugin_halvorn.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+
+#include "platform/ui_rect.h"
+#include "platform/world.h"
+#include "shell/menu_system_nodes.h"
+#include "state/vx_data.h"
+#include "store/in_app_purchase_script.h"
+
+namespace kalvette {
+namespace {
+
+std::string Trimmed(std::string text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace
+
+MenuPay* MenuPay::instance() { return platform::Instance<MenuPay>::Get(); }
+
+void MenuPay::Start() {
+  PluginHalvorn* bridge = PluginHalvorn::Instance();
+  if (bridge && bridge->GameChannel == GameChannels::HuaWei && bridge->HWBuDanBtn) bridge->SendBuDanYanZheng();
+}
+
+void MenuPay::Update() {
+  if (!Shown(PingbiBtn) || !PizzLoad) return;
+  // Clockwise on the screen, whose y axis points up.
+  PizzLoad->SetLocalRotation(PizzLoad->LocalRotation() * glm::angleAxis(glm::radians(-fSpeed), glm::vec3(0, 0, 1)));
+}
+
+void MenuPay::OpenLayer() {
+  SetShownWithParent(Mask, true);
+  SetShown(Loading, true);
+  SetShown(Succeed, false);
+  SetShown(UpLose, false);
+}
+
+void MenuPay::StopLayer(bool success) {
+  SetShownWithParent(Mask, true);
+  SetShown(Loading, false);
+  SetShown(Succeed, success);
+  SetShown(UpLose, !success);
+}
+
+void MenuPay::OpenBuyFailLayer() {
+  SetShownWithParent(Mask, true);
+  SetShown(Loading, false);
+  SetShown(BuyFail, true);
+}
+
+void MenuPay::OnClickSucceed() { SetShownWithParent(Mask, false); }
+void MenuPay::OnClickUpLose() { SetShownWithParent(Mask, false); }
+void MenuPay::OnClickBuyFailLayer() {
+  SetShown(BuyFail, false);
+  SetShownWithParent(Mask, false);
+}
+
+void MenuPay::OpenInputIDLayer() {
+  SetShownWithParent(PayInput, true);
+  Message("");
+  if (InputText) InputText->SetText("");
+  SetShown(PingbiBtn, false);
+}
+
+void MenuPay::CloseInputIDLayer() { SetShownWithParent(PayInput, false); }
+
+void MenuPay::Message(std::string_view text) {
+  if (ErrorText) ErrorText->text = std::string(text);
+}
+
+void MenuPay::OnClickYanZhen() {
+  SetShown(PingbiBtn, true);
+  Message("");
+  StartRoutine(CheckTypedOrder(Trimmed(InputText ? InputText->Text() : std::string())));
+}
+
+platform::Routine MenuPay::CheckTypedOrder(std::string typed) {
+  if (PayOrders::WasGranted(typed)) {
+    Message(kAlreadyGranted);
+    co_return;
+  }
+  // Only the order this device holds can be granted here; any other number is no order of ours.
+  std::optional<PayOrder> order = PayOrders::Pending();
+  if (!order || order->orderId != typed || order->channelUid != VX_Data::UserOldID()) {
+    SetShown(PingbiBtn, false);
+    Message(order ? kNoAnswer : kNothingPending);
+    co_return;
+  }
+  platform::HttpRequest request = platform::HttpRequest::Get(
+      AccountServer::Url(std::string(HttpMsg::OrderByChannel) + AccountServer::UrlEncode(order->channelUid) +
+                         "&orderNo=" + AccountServer::UrlEncode(order->orderId)));
+  PluginHalvorn* bridge = PluginHalvorn::Instance();
+  if (bridge && bridge->IsEncrypt) AccountServer::Sign(request);
+  std::shared_ptr<platform::HttpReply> reply = platform::Services::Http().Send(std::move(request));
+  co_await platform::Until([reply] { return reply->done; });
+  const ReplyOutcome outcome = ReadEnvelopeReply(*reply);
+  SetShown(PingbiBtn, false);
+  if (outcome == ReplyOutcome::kError) {
+    Message(kNoAnswer);
+    co_return;
+  }
+  if (outcome == ReplyOutcome::kRefused) {
+    StopLayer(false);
+    co_return;
+  }
+  // The record may have been settled while the server answered.
+  std::optional<PayOrder> still = PayOrders::Pending();
+  if (!still || still->orderId != order->orderId || !bridge) co_return;
+  InAppPurchaseScript* store = InAppPurchaseScript::instance();
+  if (!store) co_return;
+  store->coins = still->Kind() == PayOrder::kCoins;
+  store->gems = still->Kind() == PayOrder::kGems;
+  if (store->coins) store->buycoins = still->PackIndex();
+  if (store->gems) store->buygems = still->PackIndex();
+  bridge->PurchaseSuccessCallBack("0");
+  co_await platform::NextFrame();
+  StopLayer(true);
+  CloseInputIDLayer();
+}
+
+void MenuPay::OnClickVerifyPay() {
+  if (PluginHalvorn* bridge = PluginHalvorn::Instance()) bridge->ReadAndroidPayID();
+}
+
+}  // namespace kalvette

@@ -1,0 +1,19 @@
+#pragma once
+// The platform store's side of the purchases. This edition pays through the
+// partner alone: the platform store never reports itself ready, so a buy
+// path that needs it records what it wanted, asks it to get ready, and ends
+// with the purchase controller's operation time-out.
+
+#include <string_view>
+
+namespace kalvette {
+
+class Purchaser {
+ public:
+  static inline bool isInitialising = false;
+  static bool IsInitialized() { return false; }
+  static void InitializePurchasing() { isInitialising = true; }
+  static void BuyConsumable(std::string_view) {}
+};
+
+}  // namespace kalvette

@@ -1,0 +1,258 @@
+// Packs bought through the partner's stand-in, against the stand-in server:
+// what reaches the wallet, what stays stored on the device, and what the
+// server's order book says.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "channel/pay_orders.h"
+#include "channel_fixture.h"
+#include "level/game_manager.h"
+#include "platform/app_events.h"
+#include "sandbox/channel_plugin.h"
+#include "sandbox/order_book.h"
+#include "shell/connectivity.h"
+#include "store/in_app_purchase_script.h"
+#include "store/purchase_catalogue.h"
+#include "store/purchaser.h"
+
+namespace kalvette::testing {
+namespace {
+
+using Answer = sandbox::PaymentSheet::Answer;
+constexpr const char* kAccount = "123456789";
+
+// Ten packs, as the balance document's section gives them; entry i pays (i+1) thousand coins or (i+1) × 10 gems.
+std::string Catalogue() {
+  nlohmann::json iap = nlohmann::json::array();
+  for (int i = 0; i < 10; ++i) {
+    iap.push_back({{"coinpack_coins", std::to_string((i + 1) * 1000)},
+                   {"coinpack_gems", 0},
+                   {"gempack_coins", 0},
+                   {"gempack_gems", (i + 1) * 10}});
+  }
+  return nlohmann::json{{"IAP", iap}}.dump();
+}
+
+class StandInActivity : public PluginActivity {
+ public:
+  explicit StandInActivity(sandbox::ChannelPlugin& plugin) : plugin_(plugin) {}
+  void Call(std::string_view method, const std::vector<std::string>& args) override {
+    plugin_.Call(method, nlohmann::json(args).dump());
+  }
+  std::optional<PluginMessage> Poll() override {
+    auto message = plugin_.Poll();
+    if (!message) return std::nullopt;
+    return PluginMessage{message->name, message->payload};
+  }
+
+ private:
+  sandbox::ChannelPlugin& plugin_;
+};
+
+class PurchaseOrdersTest : public ChannelTest {
+ protected:
+  void SetUp() override {
+    ChannelTest::SetUp();
+    partner = std::make_unique<sandbox::ChannelPlugin>(kAccount);
+    partner->AttachOrders(&server->Orders(), server->BaseUrl());
+    PluginActivity::Install(std::string(PluginHalvorn::kActivityClass), std::make_unique<StandInActivity>(*partner));
+    PurchaseCatalogue::Reset();
+    PurchaseCatalogue::Parse(Catalogue());
+    bridge = &StartSplash();
+    ASSERT_TRUE(VX_Data::SignIn(kAccount));
+    GameManager::SetTC(0);
+    GameManager::SetTG(0);
+  }
+  void TearDown() override {
+    PurchaseCatalogue::Reset();
+    InAppPurchaseScript::typeOfPayer = InAppPurchaseScript::TypeOfPayer::NonPayer;
+    ChannelTest::TearDown();
+  }
+
+  InAppPurchaseScript& Store() { return *InAppPurchaseScript::instance(); }
+  bool Settled() {
+    return FramesUntil([] { return platform::Services::Http().InFlight() == 0; }) && (Frames(10), true);
+  }
+  // Waits out the partner's polling (a query every 3 s, for 20 s).
+  void WaitForOrders() {
+    for (int i = 0; i < 8; ++i) {
+      Frames(200);
+      Settled();
+    }
+  }
+  // The game is closed and started again: a new bridge, and the start's save step.
+  void Restart() {
+    platform::DestroyImmediate(bridge->node());
+    Frames(1);
+    bridge = &StartSplash();
+    bridge->LoadDataGet(nullptr);
+    WaitForOrders();
+  }
+  sandbox::OrderState ServerState(const std::string& order) { return (*server->Orders().Find(order))->state; }
+
+  std::unique_ptr<sandbox::ChannelPlugin> partner;
+  PluginHalvorn* bridge = nullptr;
+};
+
+TEST_F(PurchaseOrdersTest, EachPackIsGrantedOnceWhenPaidAndNeverWhenCancelledOrFailed) {
+  struct Case {
+    const char* name;
+    bool gems;
+    int index;
+    Answer answer;
+    int coins, gemsPaid;
+  };
+  // The buttons pass 0 to 4 and 6; button 6 is the sixth pack, table entry 6.
+  const Case cases[] = {
+      {"coins 0 paid", false, 0, Answer::kPay, 1000, 0}, {"coins 6 paid", false, 6, Answer::kPay, 7000, 0},
+      {"gems 4 paid", true, 4, Answer::kPay, 0, 50},     {"coins 2 cancelled", false, 2, Answer::kCancel, 0, 0},
+      {"gems 1 failed", true, 1, Answer::kFail, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameManager::SetTC(0);
+    GameManager::SetTG(0);
+    partner->SetPaymentSheet({.answer = c.answer});
+    c.gems ? Store().PurchaseGemItem(c.index) : Store().PurchaseCoinItem(c.index);
+    WaitForOrders();
+    EXPECT_EQ(GameManager::TC(), c.coins);
+    EXPECT_EQ(GameManager::TG(), c.gemsPaid);
+    EXPECT_FALSE(Store().coins || Store().gems);
+    EXPECT_EQ(PayOrders::pending.Get(), "null");
+    const bool paid = c.answer == Answer::kPay;
+    EXPECT_EQ(ServerState(partner->LastOrderId()),
+              paid ? sandbox::OrderState::kDelivered : sandbox::OrderState::kFailed);
+    EXPECT_EQ(PayOrders::WasGranted(partner->LastOrderId()), paid);
+  }
+  // A cancelled payment leaves no mark behind for a later success to grant.
+  partner->SetPaymentSheet({.answer = Answer::kCancel});
+  Store().PurchaseCoinItem(6);
+  Frames(2);
+  bridge->PurchaseSuccessCallBack("a stray success");
+  WaitForOrders();
+  EXPECT_EQ(GameManager::TC(), 0);
+}
+
+// A slow server: the polling's queries overlap and their paid answers land together.
+TEST_F(PurchaseOrdersTest, OverlappingPaidAnswersGrantThePackOnce) {
+  server->Faults().Set("/api/order/getByMG", sandbox::Fault{.delayMs = 400});
+  partner->SetPaymentSheet({.answer = Answer::kPay});
+  Store().PurchaseCoinItem(3);
+  // Every query of the 20 s goes out before the first answer is back.
+  for (int i = 0; i < 8; ++i) Frames(200);
+  Settled();
+  Frames(30);
+  server->Faults().ClearAll();
+  EXPECT_EQ(GameManager::TC(), 4000);
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
+}
+
+TEST_F(PurchaseOrdersTest, AnIndexWithoutAPackIsNotCharged) {
+  Store().PurchaseCoinItem(5);
+  Store().PurchaseGemItem(9);
+  WaitForOrders();
+  EXPECT_TRUE(partner->LastOrderId().empty());
+}
+
+TEST_F(PurchaseOrdersTest, APackPaidWhileTheGameWasClosedIsGrantedOnceAfterTheRestart) {
+  partner->SetPaymentSheet({.answer = Answer::kKill});
+  Store().PurchaseGemItem(2);
+  WaitForOrders();
+  const std::string order = partner->LastOrderId();
+  EXPECT_EQ(GameManager::TG(), 0);
+  ASSERT_EQ(PayOrders::Pending()->orderId, order);
+
+  Restart();
+  EXPECT_EQ(GameManager::TG(), 30);
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
+  EXPECT_EQ(ServerState(order), sandbox::OrderState::kDelivered);
+  Restart();
+  EXPECT_EQ(GameManager::TG(), 30);
+}
+
+TEST_F(PurchaseOrdersTest, AnOrderTheServerHasNotSettledOrAGrantThatFailedIsKeptForTheNextStart) {
+  partner->SetPaymentSheet({.answer = Answer::kKill});
+  Store().PurchaseCoinItem(1);
+  Frames(2);
+  const std::string order = partner->LastOrderId();
+  ASSERT_TRUE(server->Orders().SetState(order, sandbox::OrderState::kPending));
+  Restart();
+  EXPECT_EQ(GameManager::TC(), 0);
+  EXPECT_EQ(PayOrders::Pending()->orderId, order);  // not paid yet is not never
+
+  ASSERT_TRUE(server->Orders().SetState(order, sandbox::OrderState::kPaid));
+  PurchaseCatalogue::Reset();  // no pack values: the grant cannot go through
+  Restart();
+  EXPECT_EQ(GameManager::TC(), 0);
+  EXPECT_EQ(PayOrders::Pending()->orderId, order);
+
+  PurchaseCatalogue::Parse(Catalogue());
+  Restart();
+  EXPECT_EQ(GameManager::TC(), 2000);
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
+}
+
+TEST_F(PurchaseOrdersTest, ForgedReplayedAndOtherAccountsOrdersAreRefused) {
+  partner->SetPaymentSheet({.answer = Answer::kPay});
+  Store().PurchaseCoinItem(0);
+  WaitForOrders();
+  ASSERT_EQ(GameManager::TC(), 1000);
+  const std::string paid = partner->LastOrderId();
+  const std::string query = server->BaseUrl() + "/api/order/getByMG?orderId=" + paid + "&channelUid=" + kAccount + ";0";
+
+  struct Case {
+    const char* name;
+    std::string record;
+    std::string query;
+  };
+  const Case cases[] = {
+      {"replayed", paid + "/" + kAccount + "/1/0", query},
+      {"forged", std::string("KVFORGED1/") + kAccount + "/1/6",
+       server->BaseUrl() + "/api/order/getByMG?orderId=KVFORGED1&channelUid=" + kAccount + ";6"},
+      {"another account's", paid + "/555/1/0", query},
+      {"another host", paid + "/" + kAccount + "/1/0",
+       "http://elsewhere.invalid/api/order/getByMG?orderId=" + paid + ";0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bridge->SavePlayerPayData(c.record);
+    bridge->GetPlayerPayResultJY(c.query);
+    Settled();
+    bridge->ReadAndroidPayID();
+    Settled();
+    EXPECT_EQ(GameManager::TC(), 1000);
+    bridge->ChannelDeleteAndroidPayData();
+  }
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// A buy path that needs the platform store waits 30 counted seconds, counted
+// only while the game has focus, then forgets what it wanted.
+TEST_F(PurchaseOrdersTest, APlatformStorePurchaseTimesOutAfterThirtySecondsOfFocus) {
+  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  InAppPurchaseScript::isOperationTimerStart = false;
+  Store().PurchaseSuperchefTickets(2);
+  EXPECT_EQ(InAppPurchaseScript::itemToBuy, InAppPurchaseScript::ItemToBuy::Ticket);
+  EXPECT_TRUE(Purchaser::isInitialising);
+  Frames(29 * 60);
+  platform::BroadcastFocus(false);
+  Frames(10 * 60);  // in the background nothing is counted
+  platform::BroadcastFocus(true);
+  EXPECT_TRUE(InAppPurchaseScript::isOperationTimerStart);
+  EXPECT_EQ(InAppPurchaseScript::itemIndexToBuy, 2);
+  Frames(2 * 60);
+  EXPECT_FALSE(InAppPurchaseScript::isOperationTimerStart);
+  EXPECT_EQ(InAppPurchaseScript::itemToBuy, InAppPurchaseScript::ItemToBuy::None);
+  EXPECT_EQ(InAppPurchaseScript::itemIndexToBuy, -1);
+  EXPECT_FALSE(Purchaser::isInitialising);
+  EXPECT_EQ(Store().tick, 0);
+}
+
+}  // namespace
+}  // namespace kalvette::testing

@@ -1,0 +1,271 @@
+// The store as a player reaches it: from the city map's store button, through
+// the partner's stand-in payment sheet, back to where it was opened.
+
+#include <chrono>
+#include <thread>
+#include "app/runtime.h"
+#include "channel/pay_orders.h"
+#include "channel/plugin_halvorn.h"
+
+#include "level/game_manager.h"
+#include "platform/inspect.h"
+#include "platform/services.h"
+#include "playtest/shots.h"
+#include "sandbox/channel_plugin.h"
+#include "sandbox/sandbox.h"
+#include "save/pending_feature_values.h"
+#include "shell/localization.h"
+#include "shell/localization_languages.h"
+#include "shell/main_menu_links.h"
+#include "shell/menu_fixture.h"
+#include "startup/config_response.h"
+#include "state/stored_session.h"
+#include "state/vx_data.h"
+#include "store/in_app_purchase_script.h"
+#include "store/menu_pay.h"
+#include "store/mini_store_script.h"
+#include "store/purchase_catalogue.h"
+#include "store/store_menu_state.h"
+
+namespace kalvette::testing {
+namespace {
+
+using Answer = sandbox::PaymentSheet::Answer;
+
+class StoreScreen : public ShellTest {
+ protected:
+  // A fresh run knows nothing of an earlier test's purchases.
+  void TearDown() override {
+    InAppPurchaseScript::typeOfPayer = InAppPurchaseScript::TypeOfPayer::NonPayer;
+    ShellTest::TearDown();
+  }
+  // On the city map, signed in to the partner's account, with the bridge the splash leaves behind.
+  void StartFromBoot() {
+    Start("MainMenu");
+    PurchaseCatalogue::Reset();
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+    driver.Wait(1.0);
+    ASSERT_EQ(Current(), StateID::CitySelectionState) << driver.Tree();
+    ASSERT_TRUE(VX_Data::SignIn(Partner().AccountId()));
+    AddPluginHalvorn(*platform::SceneManager::ActiveScene());
+    driver.Wait(0.1);
+    ASSERT_NE(PluginHalvorn::Instance(), nullptr);
+  }
+  // Game time passes a quarter second at a time, and each step waits, in real
+  // time, for the answers of the requests it sent.
+  void Answered(double seconds) {
+    for (double passed = 0; passed < seconds; passed += 0.25) {
+      driver.Wait(0.25);
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (platform::Services::Http().InFlight() > 0 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        driver.Frames(1);
+      }
+    }
+  }
+  sandbox::ChannelPlugin& Partner() { return Runtime::LocalSandbox()->Plugin(); }
+  void OpenStore() {
+    Tap("StoreButton");
+    driver.Wait(0.5);
+    ASSERT_EQ(Current(), StateID::StoreMenuState);
+  }
+};
+
+TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) {
+  StartFromBoot();
+  const int coins = GameManager::TC();
+  const int gems = GameManager::TG();
+  OpenStore();
+  Partner().SetPaymentSheet({.answer = Answer::kCancel});
+  Tap("CoinPack2/Footer/Buy");
+  Answered(4);
+  EXPECT_EQ(GameManager::TC(), coins);
+
+  Partner().SetPaymentSheet({.answer = Answer::kPay});
+  Tap("CoinPack2/Footer/Buy");
+  Answered(5);
+  EXPECT_EQ(GameManager::TC(), coins + 3000);
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
+  Tap("Succeed/OK");  // the order screen's success layer
+
+  Tap("StoreTabs/Tab1");
+  driver.Wait(0.3);
+  Tap("GemPack6/Footer/Buy");  // the sixth card passes pack 6
+  Answered(5);
+  EXPECT_EQ(GameManager::TG(), gems + 900);
+  Tap("Succeed/OK");
+  Answered(25);  // the partner's polling runs out
+  EXPECT_EQ(GameManager::TC(), coins + 3000);
+  EXPECT_EQ(GameManager::TG(), gems + 900);
+
+  Tap("StorePanel/CloseButton");
+  driver.Wait(0.5);
+  EXPECT_EQ(Current(), StateID::CitySelectionState);
+}
+
+TEST_F(StoreScreen, TheFollowRowPaysOnceEvenWhenTappedTwiceDuringItsSound) {
+  StartFromBoot();
+  const int coins = GameManager::TC();
+  OpenStore();
+  Tap("StoreTabs/Tab2");
+  driver.Wait(0.3);
+  Tap("FreeRow4/Button");
+  Tap("FreeRow4/Button");
+  Answered(1);
+  EXPECT_EQ(GameManager::TC(), coins + 500);
+  EXPECT_TRUE(save::pending::isTwitterFollowed.Get());
+  EXPECT_FALSE(Visible("FreeRow4/Button"));
+  EXPECT_TRUE(Visible("FreeRow4/Done"));
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_EQ(Current(), StateID::CitySelectionState);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// In a street's scene the counters open the store on their own tab, and the
+// back key returns to the level map.
+TEST_F(StoreScreen, TheGemCounterOpensTheStoreOnItsTabInAStreetScene) {
+  Global::cityID = 0;
+  Global::TempCityID.Set(0);
+  Global::loadLevelSelectionScreen = true;
+  Start("City1");
+  driver.Wait(1.8);
+  ASSERT_EQ(Current(), StateID::LevelSelectionState);
+  Tap("Treasury/Gems");
+  driver.Wait(0.5);
+  ASSERT_EQ(Current(), StateID::StoreMenuState);
+  EXPECT_TRUE(Visible("GemPackMenu/GemPack1"));
+  EXPECT_FALSE(Visible("CoinPackMenu/CoinPack1"));
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_EQ(Current(), StateID::LevelSelectionState);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// The order screen grants the order the device holds, once, when its own
+// number is typed and the server says it is paid to this account.
+TEST_F(StoreScreen, TheOrderScreenGrantsOnlyThePendingOrderTypedByItsOwnNumberOnce) {
+  StartFromBoot();
+  Partner().SetPaymentSheet({.answer = Answer::kKill});
+  OpenStore();
+  Tap("StoreTabs/Tab1");
+  Tap("GemPack1/Footer/Buy");
+  Answered(1);
+  const std::string order = Partner().LastOrderId();
+  ASSERT_TRUE(PayOrders::Pending().has_value());
+  ASSERT_EQ(PayOrders::Pending()->orderId, order);
+  const int gems = GameManager::TG();
+
+  Tap("StoreTabs/Tab2");
+  Tap("MissingGoods/Button");
+  MenuPay& pay = *MenuPay::instance();
+  struct Case {
+    std::string typed;
+    int gemsAfter;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {"KVSOMEONEELSE1", gems, MenuPay::kNoAnswer},  // not the order this device holds
+      {"../" + order, gems, MenuPay::kNoAnswer},
+      {order, gems + 10, ""},
+      {order, gems + 10, MenuPay::kAlreadyGranted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    pay.OpenInputIDLayer();
+    pay.InputText->SetText(c.typed);
+    driver.Wait(0.4);  // the panel eases in
+    Tap("PayInput/Window/Content/Check");
+    Answered(1);
+
+    EXPECT_EQ(GameManager::TG(), c.gemsAfter);
+    EXPECT_EQ(pay.ErrorText->text, c.message);
+    EXPECT_FALSE(VX_Data::HasKey(c.typed)) << "typed text names no stored value";
+    if (c.message.empty()) Tap("Succeed/OK");
+  }
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// The mini store's packs pay through the partner like the store's, each once,
+// and finish their own order.
+TEST_F(StoreScreen, AMiniStorePackIsGrantedOnceAndFinishesItsOwnOrder) {
+  StartFromBoot();
+  const int coins = GameManager::TC();
+  const int gems = GameManager::TG();
+  MiniStoreScript& mini = *MiniStoreScript::instance();
+  mini.DisplayMiniStore();
+  driver.Wait(0.4);
+  Partner().SetPaymentSheet({.answer = Answer::kFail});
+  Tap("firstOffer/Footer/Buy");
+  Answered(4);
+  EXPECT_FALSE(mini.gemItem);
+  EXPECT_EQ(GameManager::TC(), coins);
+  Partner().SetPaymentSheet({.answer = Answer::kPay});
+  Tap("firstOffer/Footer/Buy");
+  Answered(25);
+  EXPECT_EQ(GameManager::TC(), coins + 5000);
+  EXPECT_EQ(GameManager::TG(), gems + 50);
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
+  EXPECT_TRUE(PayOrders::WasGranted(Partner().LastOrderId()));
+  EXPECT_FALSE(mini.IsOpen());
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// Every text of the store, the order panel and the mini store fits its box in every language.
+TEST_F(StoreScreen, TheStoresTextsFitInEveryLanguage) {
+  for (std::string_view language : kLanguageNames) {
+    SCOPED_TRACE(std::string(language));
+    Start("MainMenu");
+    driver.Wait(1.0);
+    Global::oldLanguageSelected.Set(language);
+    Localization::SetLanguage(language);
+    driver.Frames(2);
+    const std::function<void()> views[] = {
+        [] { TitleLinks::OpenStore(0); },
+        [] { StoreMenuState::instance()->OnClickChooseInApp(1); },
+        [] { StoreMenuState::instance()->OnClickChooseInApp(2); },
+        [] { MenuPay::instance()->OpenInputIDLayer(); },
+        [] {
+          MenuPay::instance()->CloseInputIDLayer();
+          MenuPay::instance()->StopLayer(false);
+        },
+        [] {
+          MenuPay::instance()->OnClickUpLose();
+          MiniStoreScript::instance()->DisplayMiniStore();
+        },
+    };
+    for (const auto& show : views) {
+      platform::inspect::TakeProblems();
+      show();
+      driver.Wait(0.4);
+      for (const std::string& problem : playtest::ScreenProblems()) ADD_FAILURE() << problem;
+    }
+    Localization::SetLanguage("English");
+    driver.Stop();
+    ResetRun();
+  }
+}
+
+}  // namespace
+}  // namespace kalvette::testing

@@ -1,0 +1,89 @@
+#include "playtest/store_shots.h"
+
+#include "platform/scene.h"
+#include "save/pending_feature_values.h"
+#include "shell/menu_system.h"
+#include "startup/config_response.h"
+#include "state/run_context.h"
+#include "state/stored_session.h"
+#include "store/menu_pay.h"
+#include "store/mini_store_script.h"
+#include "store/store_menu_state.h"
+
+namespace playtest {
+namespace {
+
+namespace K = kalvette;
+
+bool OpenStore(Driver& d, std::string* error) {
+  K::StoreMenuState* store = K::StoreMenuState::instance();
+  if (!store) {
+    if (error) *error = "no store in the scene";
+    return false;
+  }
+  store->OnClickStoreState();
+  // A fresh player's first lesson holds the store shut; the picture opens it as the lesson's end would.
+  if (K::MenuSystem::instance()->CurrentStateID() != K::StateID::StoreMenuState) {
+    K::MenuSystem::instance()->changeState(K::StateID::StoreMenuState, true);
+  }
+  d.Wait(0.6);
+  if (K::MenuSystem::instance()->CurrentStateID() == K::StateID::StoreMenuState) return true;
+  if (error) *error = "the store did not open";
+  return false;
+}
+
+// The store over the city map, or over a street's level map, on tab `tab`.
+ShotPlan Store(std::string name, bool street, int tab, std::function<void()> before = {},
+               std::function<void()> after = {}) {
+  return {std::move(name), [street, tab, before, after](Driver& d, std::string* error) {
+            K::ConfigResponse::LoadBalanceDocument();
+            if (before) before();
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            if (street) {
+              K::Global::cityID = 0;
+              K::Global::TempCityID.Set(0);
+              K::Global::loadLevelSelectionScreen = true;
+              platform::SceneManager::Load("City1");
+              d.Wait(1.8);
+            } else {
+              K::Global::loadCitySelectionState = true;
+              platform::SceneManager::Load("MainMenu");
+              d.Wait(1.6);
+            }
+            if (!OpenStore(d, error)) return false;
+            K::StoreMenuState::instance()->OnClickChooseInApp(tab);
+            if (after) after();
+            d.Wait(0.4);
+            return true;
+          }};
+}
+
+}  // namespace
+
+std::vector<ShotPlan> StoreShots() {
+  return {
+      Store("store_coins", false, 0),
+      Store("store_gems", false, 1),
+      Store("store_free", false, 2),
+      Store("store_free_followed", false, 2, [] { K::save::pending::isTwitterFollowed.Set(true); }),
+      Store("store_over_street", true, 1),
+      Store("store_pay_input", false, 2, {},
+            [] {
+              K::MenuPay* pay = K::MenuPay::instance();
+              pay->OpenInputIDLayer();
+              pay->InputText->SetText("KV1798685580981F277F599");
+              pay->ErrorText->text = std::string(K::MenuPay::kNothingPending);
+            }),
+      Store("store_mini", true, 0, {},
+            [] {
+              K::MenuSystem::instance()->changeState(K::StateID::LevelSelectionState, false);
+              K::MiniStoreScript::instance()->DisplayMiniStore();
+            }),
+      Store("store_pay_waiting", false, 0, {}, [] { K::MenuPay::instance()->OpenLayer(); }),
+      Store("store_pay_succeeded", false, 0, {}, [] { K::MenuPay::instance()->StopLayer(true); }),
+      Store("store_pay_failed", false, 0, {}, [] { K::MenuPay::instance()->StopLayer(false); }),
+  };
+}
+
+}  // namespace playtest
