@@ -484,19 +484,20 @@ void PanPlateKitchen::RecordPlates() {
     });
   }
   if (roles().dishesMadeList) {
+    const char end = roles().dishListSeparator;
     std::string list = roles().dishesMadeList->Get();
     for (const auto& p : slab) {
       ProductManager* dish = DishOf(p.Get());
       if (!dish || dish->productID == -1) continue;
-      const std::string entry = std::to_string(dish->productID) + "|";
+      const std::string entry = std::to_string(dish->productID) + end;
       // Whole entries only: "1|" must not be found inside "41|".
-      if (("|" + list).find("|" + entry) == std::string::npos) list += entry;
+      if ((end + list).find(end + entry) == std::string::npos) list += entry;
     }
     roles().dishesMadeList->Set(list);
     // The street's own count, so that another street's dishes never overwrite it.
-    if (roles().dishesMadeCount) {
-      roles().dishesMadeCount->Set(static_cast<int>(std::count(list.begin(), list.end(), '|')));
-    }
+    const int made = static_cast<int>(std::count(list.begin(), list.end(), end));
+    if (roles().dishesMadeCount) roles().dishesMadeCount->Set(made);
+    if (roles().dishesMadePlainCount) roles().dishesMadePlainCount->Set(made);
   }
   if (tableTop && !*tableTop) *tableTop = TableTopOfDifferentDishes();
   // Each street's missions read the street's own count above; the table-top flag is the

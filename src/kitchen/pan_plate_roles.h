@@ -113,9 +113,13 @@ struct PanPlateRoles {
   bool* mainDishMadeFlag = nullptr;
   // The missions are looked at after a plate changed only until the table-top flag is set.
   bool checkMissionsOnlyTillTableTop = false;
-  // The street's list of every dish ever made ("39|41|"), and its count.
+  // The street's list of every dish ever made ("39|41|"), and its count,
+  // stored scrambled or, for a street whose count was always plain, as is.
   const Stored<Text>* dishesMadeList = nullptr;
   const Stored<ScrambledA>* dishesMadeCount = nullptr;
+  const Stored<Int>* dishesMadePlainCount = nullptr;
+  // What follows each id in the stored list.
+  char dishListSeparator = '|';
 
   int DishCount() const { return 24; }
   // The dish id for a main and the sides on the plate, or -1.
