@@ -176,14 +176,14 @@ TapRules PanPlateKitchen::Taps() {
                        const int level = EffectiveLevel(IngredientRow(roles().sides[k].ingredientRow));
                        if (platform::Node* piece = At(sidePieces[static_cast<std::size_t>(k)], level)) {
                          HoldCopy(*piece, "", false, false);
-                         Play(SoundState::SFX_PICK2);
+                         Play(roles().sounds.sidePick[static_cast<std::size_t>(k)]);
                        }
                      }});
   }
   auto cooked = [this](platform::Node& main) {
     HoldItself(main, true);
     if (OnSlot(main) && main.Parent()->ChildCount() > 1) main.Parent()->Child(1)->SetActive(false);
-    Play(SoundState::SFX_PICK2);
+    Play(roles().sounds.mainPick);
   };
   for (const PanPlateMain& main : roles().mains) {
     rules.push_back({.name = Named(main.name), .during = TapLessons(T::cookedMain), .action = cooked});
@@ -193,7 +193,7 @@ TapRules PanPlateKitchen::Taps() {
                      .during = TapLessons(T::burntMain),
                      .action = [this](platform::Node& burnt) {
                        HoldItself(burnt, false);
-                       Play(SoundState::SFX_PICK2);
+                       Play(roles().sounds.mainPick);
                      }});
   }
   rules.push_back({.name = Containing("DustBin"), .during = TapLessons(T::dustBin), .action = [this](platform::Node&) {
@@ -278,7 +278,7 @@ bool PanPlateKitchen::LayPlate(platform::Node& stack) {
     dish->canPutIngredients = true;
     const bool chefPrice = roles().chefPlatePriceThree && Global::isSuperChefGameMode;
     dish->productPrice = chefPrice ? kChefPlatePrice : dish->rules ? dish->rules->BasePrice(*dish) : 0;
-    Play(SoundState::SFX_PLATE_PUT_DOWN);
+    Play(roles().sounds.plateLay);
     OnPlateChanged(i);
     OnPlateLaid(i, true);
     return true;
@@ -306,7 +306,7 @@ void PanPlateKitchen::HoldAppetizer(platform::Node& piece) {
   copy.SetLocalScale({s, s, copy.LocalScale().z});
   scaleX = scaleY = s;
   if (platform::Node* place = piece.Parent()) SetPicture(*place, false);
-  Play(SoundState::SFX_PLATE_PICK_UP);
+  Play(roles().sounds.appetizerPick);
 }
 
 // --- drops ---

@@ -45,6 +45,13 @@ PanPlateRoles MakeRoles() {
   r.appetizer = AsianProductIds::dumpling;
   r.dessert = AsianProductIds::pudding;
   r.panStartSound = AsianSound::SFX_ASIAN_FRY;
+  // A plate lands with its own clatter; a main and the gravy and noodles are
+  // added with a sizzle, the bok choy picked as a leaf; the dumplings' basket
+  // lifts from the steamer.
+  r.sounds = {.plateLay = AsianSound::SFX_ASIAN_PLATE_DROP,
+              .mainPick = SoundState::SFX_ASIAN_ADD_ON,
+              .sidePick = {SoundState::SFX_PICK1, SoundState::SFX_ASIAN_ADD_ON, SoundState::SFX_ASIAN_ADD_ON},
+              .appetizerPick = AsianSound::SFX_ASIAN_DUMPLING_VESSEL_PICK};
   r.plateRow = K::counter;
   r.plateLookRow = K::plates;
   r.warmerRow = K::fishPans;

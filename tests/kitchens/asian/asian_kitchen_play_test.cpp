@@ -24,6 +24,7 @@
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
+#include "state/stored_cookers.h"
 #include "state/stored_counters.h"
 #include "state/stored_progress.h"
 #include "state/stored_street_counters.h"
@@ -101,14 +102,20 @@ TEST_F(AsianPlayTest, ATofuPlateWithNoodlesIsServedAndCountsOneCustomerAndOneMai
 
   Tap(Kitchen().PlateStack());
   EXPECT_TRUE(Dish(0).canPutIngredients) << "no plate was laid";
+  EXPECT_TRUE(sounds.Heard(AsianSound::SFX_ASIAN_PLATE_DROP));
   sounds.Forget();
   Cook(0);
   EXPECT_TRUE(sounds.Heard(AsianSound::SFX_ASIAN_FRY));
   ASSERT_TRUE(driver.Find("Tofu")) << "the tofu did not cook";
+  sounds.Forget();
   Drag("Tofu", "Plate0");
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_ASIAN_ADD_ON)) << "the tofu was picked up in silence";
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_PICK2));
   EXPECT_EQ(Dish(0).productID, Ids::T);
   EXPECT_TRUE(Pan(0).isEmpty) << "the wok did not let go of the tofu";
+  sounds.Forget();
   Drag(Kitchen().SideTray(2), "Plate0");
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_ASIAN_ADD_ON)) << "the noodles were picked up in silence";
   EXPECT_EQ(Dish(0).productID, Ids::TN) << Dish(0).spriteName;
 
   Drag("Plate0", customer->name);
@@ -174,6 +181,39 @@ TEST_F(AsianPlayTest, NineBusyWoksCompleteTheirMission) {
   EXPECT_EQ(Kitchen().HowManyPansAreFilled(), 9);
   EXPECT_TRUE(Global::IsAsianNinePanAreUsedOnce.Get());
   EXPECT_TRUE(NewMissionManager::Find(kCity, 14)->isUnlocked);
+}
+
+// A second main refused by a plate goes home, from a wok or from the cooker's
+// belt alike, and nothing is left held or set to glide.
+TEST_F(AsianPlayTest, AMainAPlateRefusesGoesHome) {
+  for (bool cooker : {false, true}) {
+    SCOPED_TRACE(cooker ? "from the cooker" : "from a wok");
+    Global::FishUnlocked.Set(1);
+    Global::isAutoCookerEnabledForAsian.Set(cooker);
+    PlayLevel(30, Ids::T);
+    Tap(Kitchen().PlateStack());
+    if (!cooker) {
+      Tap(Kitchen().RawTray(0));
+      Tap(Kitchen().RawTray(1));
+    }
+    driver.Wait(9);
+    ASSERT_TRUE(driver.Find("Tofu") && driver.Find("Fish")) << "the mains did not cook";
+    Drag("Tofu", "Plate0");
+    ASSERT_EQ(Dish(0).productID, Ids::T);
+    const platform::Node& fish = *driver.Find("Fish");
+    const platform::Node* home = fish.Parent();
+    const glm::vec3 at = fish.Position();
+    Drag("Fish", "Plate0");
+    driver.Wait(1);
+    EXPECT_EQ(Dish(0).productID, Ids::T) << "the plate took a second main";
+    EXPECT_FALSE(Kitchen().Holding());
+    EXPECT_FALSE(Kitchen().shouldMove);
+    EXPECT_EQ(fish.Parent(), home);
+    EXPECT_TRUE(fish.ActiveInHierarchy()) << "the fish was lost";
+    EXPECT_NEAR(fish.Position().x, at.x, 0.01f) << "the fish stayed where it was dropped";
+    EXPECT_NEAR(fish.Position().y, at.y, 0.01f) << "the fish stayed where it was dropped";
+  }
+  Global::isAutoCookerEnabledForAsian.Set(false);
 }
 
 // The warmer shows as many places as the fish woks' row gives it, and keeps
