@@ -277,7 +277,12 @@ bool PanPlateKitchen::LayPlate(platform::Node& stack) {
     }
     dish->canPutIngredients = true;
     const bool chefPrice = roles().chefPlatePriceThree && Global::isSuperChefGameMode;
-    dish->productPrice = chefPrice ? kChefPlatePrice : dish->rules ? dish->rules->BasePrice(*dish) : 0;
+    // A laid plate shows the plate look row's price, also where food on it reprices the dish from a base of its own.
+    const Row lookRow = ApplianceRow(roles().plateLookRow);
+    const int laid = roles().dishBasePrice ? street_rows::CapacityAt(street().City(), lookRow, StoredLevel(lookRow))
+                     : dish->rules               ? dish->rules->BasePrice(*dish)
+                                                 : 0;
+    dish->productPrice = chefPrice ? kChefPlatePrice : laid;
     Play(roles().sounds.plateLay);
     OnPlateChanged(i);
     OnPlateLaid(i, true);

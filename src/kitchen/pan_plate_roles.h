@@ -79,6 +79,11 @@ struct PanPlateRoles {
   // A tap on a raw tray, a main put in the warmer and a main put straight back.
   SoundState keepSound = SoundState::SFX_MEX_COSTER;
   PanPlateSounds sounds;
+  // A side added to a dish.
+  SoundState onPlateSound = SoundState::SFX_ON_PLATE;
+  // What a dish's price starts from once food is on it; none: what a laid
+  // plate is priced, the plate look row's capacity.
+  std::optional<int> dishBasePrice;
   int plateRow = 0;      // appliance row: how many plates are in play
   int plateLookRow = 3;  // appliance row: the plate's look, its capacity the plate's base price
   int warmerRow = 4;     // appliance row: warmer slots

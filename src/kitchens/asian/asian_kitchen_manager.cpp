@@ -52,6 +52,10 @@ PanPlateRoles MakeRoles() {
               .mainPick = SoundState::SFX_ASIAN_ADD_ON,
               .sidePick = {SoundState::SFX_PICK1, SoundState::SFX_ASIAN_ADD_ON, SoundState::SFX_ASIAN_ADD_ON},
               .appetizerPick = AsianSound::SFX_ASIAN_DUMPLING_VESSEL_PICK};
+  // A side lands with the street's own sound; food on a plate prices the
+  // dish from seven coins, whatever the laid plate showed.
+  r.onPlateSound = AsianSound::SFX_ASIAN_FOOD_ON_PLATE;
+  r.dishBasePrice = 7;
   r.plateRow = K::counter;
   r.plateLookRow = K::plates;
   r.warmerRow = K::fishPans;

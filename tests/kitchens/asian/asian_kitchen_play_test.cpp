@@ -103,6 +103,9 @@ TEST_F(AsianPlayTest, ATofuPlateWithNoodlesIsServedAndCountsOneCustomerAndOneMai
   Tap(Kitchen().PlateStack());
   EXPECT_TRUE(Dish(0).canPutIngredients) << "no plate was laid";
   EXPECT_TRUE(sounds.Heard(AsianSound::SFX_ASIAN_PLATE_DROP));
+  const auto& rows = UpgradeManager::applianceUpgradePerCity[kCity].applianceUpgrade;
+  const auto& food = UpgradeManager::ingredientUpgardePerCity[kCity].ingredientUpgrade;
+  EXPECT_EQ(Dish(0).productPrice, rows[K::plates].capacity[0]) << "a laid plate shows its row's price";
   sounds.Forget();
   Cook(0);
   EXPECT_TRUE(sounds.Heard(AsianSound::SFX_ASIAN_FRY));
@@ -116,7 +119,10 @@ TEST_F(AsianPlayTest, ATofuPlateWithNoodlesIsServedAndCountsOneCustomerAndOneMai
   sounds.Forget();
   Drag(Kitchen().SideTray(2), "Plate0");
   EXPECT_TRUE(sounds.Heard(SoundState::SFX_ASIAN_ADD_ON)) << "the noodles were picked up in silence";
+  EXPECT_TRUE(sounds.Heard(AsianSound::SFX_ASIAN_FOOD_ON_PLATE));
   EXPECT_EQ(Dish(0).productID, Ids::TN) << Dish(0).spriteName;
+  // Food on the plate prices the dish from seven coins.
+  EXPECT_EQ(Dish(0).productPrice, 7 + food[K::tofuRow].price[0] + food[K::noodlesRow].price[0]);
 
   Drag("Plate0", customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
