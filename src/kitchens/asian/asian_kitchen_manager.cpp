@@ -90,6 +90,8 @@ const PanPlateRoles& AsianKitchenManager::Roles() {
 AsianKitchenManager::AsianKitchenManager(const Street& street) : PanPlateKitchen(street, Roles()) {
   platesOrignalScale = 1.0f;
   look.refillButtonName = "RefillPuddingButton";
+  // A customer who would take the held item grows as much anywhere along the counter.
+  look.customerGrowthNear = look.customerGrowthFar = 0.035f;
 }
 
 AsianKitchenManager* AsianKitchenManager::instance() { return platform::Instance<AsianKitchenManager>::Get(); }

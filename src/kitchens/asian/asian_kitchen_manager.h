@@ -41,7 +41,7 @@ class AsianKitchenManager : public PanPlateKitchen {
   std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
   void PrepareStations() override;
   void AfterDrop(bool fromGlide) override;
-  void OnCustomerLeft(int customerId, bool served);
+  void OnCustomerLeft(int customerId, bool served) override;
 
   // Woks shown, unlocked and with something in them.
   int HowManyPansAreFilled() const;

@@ -280,6 +280,18 @@ TEST_F(AsianPlayTest, CustomersServedInTheOrderTheyCameCompleteTheRun) {
     for (int id : c.leave) Kitchen().OnCustomerLeft(id, true);
     EXPECT_EQ(Global::IsAllCustermerServedInComingOrder.Get(), c.inOrder) << ::testing::PrintToString(c.leave);
   }
+  // Through the counter: the one customer of a level served, the level's run is complete once she walks out.
+  Global::IsAllCustermerServedInComingOrder.Set(false);
+  PlayLevel(3, Ids::T);
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Tap(Kitchen().PlateStack());
+  Cook(0);
+  Drag("Tofu", "Plate0");
+  Drag("Plate0", customer->name);
+  driver.Wait(8);
+  EXPECT_FALSE(customer->ActiveSelf()) << "the customer did not leave";
+  EXPECT_TRUE(Global::IsAllCustermerServedInComingOrder.Get());
   // A customer who leaves unserved starts the run over.
   Global::IsAllCustermerServedInComingOrder.Set(false);
   PlayLevel(3, {"189", "189", "189"});
