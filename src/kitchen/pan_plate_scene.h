@@ -20,9 +20,14 @@
 #include "platform/node.h"
 #include "platform/sprite.h"
 
+namespace platform {
+class ParticleSystem;
+}
+
 namespace kalvette {
 
 struct BatchProduct;
+class CookerMenu;
 class DrinkFilling;
 class PanPlateCooking;
 class PanPlateKitchen;
@@ -187,6 +192,26 @@ struct Appetizer {
 };
 platform::Node& BuildAppetizer(PanPlateKitchen& kitchen, platform::Node& parent, const Art& art,
                                const Appetizer& layout);
+
+// The automatic cooker, standing on the pans' place while the street uses
+// it: a body, and one belt per main from the back, each with its pan, its
+// places (entry, inside the hood, pick-up) and its ready and busy lamps.
+struct Cooker {
+  RefPoint at;
+  std::array<float, 3> laneYs{};
+  std::array<float, 3> placeXs{};  // entry, inside, pick-up
+  float panScale = 0.62f;
+  std::array<std::string, 3> panStems{"pan_", "pan_", "pan_"};
+  std::string body;
+  std::string steam = "steam", lampReady = "lampGreen", lampBusy = "lampRed";
+  // The street's looks of the effects: frying, and the wisps over a cooked main.
+  std::function<void(platform::ParticleSystem&)> sizzle;
+  std::function<void(platform::ParticleSystem&, std::shared_ptr<platform::Sprite>)> steamLook;
+  bool effectsHidden = true;  // until the cooker plays them
+  const CookerMenu* menu = nullptr;
+};
+void BuildCooker(PanPlateKitchen& kitchen, platform::Node& parent, platform::Node& standsOn, const Art& art,
+                 const Cooker& layout);
 
 struct Bin {
   RefPoint at;

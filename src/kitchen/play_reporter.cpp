@@ -20,10 +20,12 @@ namespace kalvette {
 
 using What = ServeReport::What;
 
-bool TimedQuestsCount() {
+bool TimedQuestsOpen() {
   return CustomQuestManager::isEligibleForQuest && MenuSystem::CheckInternetConnection() &&
-         VX_Data::GetInt("levelCompletedForQuest", 0) > 5 && Global::IsQuestActivatedOnBoardingDone.Get();
+         VX_Data::GetInt("levelCompletedForQuest", 0) > 5;
 }
+
+bool TimedQuestsCount() { return TimedQuestsOpen() && Global::IsQuestActivatedOnBoardingDone.Get(); }
 
 bool TimedQuestHere() {
   const auto& places = CustomQuestManager::specificQuestLocation;
@@ -103,28 +105,34 @@ void PlayReporter::Open(const ServeWindow& window) {
 
 void PlayReporter::Quests(const ServeReport& r) {
   if (r.what == What::kDiscard) return;
-  const bool timed = TimedQuestsCount();
-  const bool here = timed && TimedQuestHere();
-  const auto add = [&](int& total, int& inLocation) {
-    if (!timed) return;
+  const bool counts = !profile || profile->countsTimedQuests;
+  const bool timed = counts && TimedQuestsCount();
+  const bool early = counts && r.kind && r.kind->questsBeforeLesson && TimedQuestsOpen();
+  const bool here = TimedQuestHere();
+  const auto add = [&](int& total, int& inLocation, bool open) {
+    if (!open) return;
     total += 1;
     if (here) inLocation += 1;
   };
   using Q = CustomQuestManager;
   if (r.what == What::kCustomerDone) {
-    add(Q::totalCustServed, Q::totalCustServedInLoc);
-    if (r.itemsOrdered >= 2) add(Q::served2orMoreOrder, Q::served2orMoreOrderInLoc);
+    add(Q::totalCustServed, Q::totalCustServedInLoc, timed);
+    if (r.itemsOrdered >= 2) add(Q::served2orMoreOrder, Q::served2orMoreOrderInLoc, timed);
     if (r.kind && r.kind->countsQuickServe && profile && r.delay <= profile->quickServeSeconds)
-      add(Q::servedWithin3Sec, Q::servedWithin3SecInLoc);
-    if (r.tip > 0) add(Q::noOfCustGaveTips, Q::noOfCustGaveTipsInLoc);
-    if (r.angry) add(Q::totalNoOfAngryCustServed, Q::totalNoOfAngryCustServedInLoc);
-    DailyQuestManager::OnEventForQuest(QuestType::TipsCollect, QuestSubType::None, r.tip, -1);
+      add(Q::servedWithin3Sec, Q::servedWithin3SecInLoc, timed || early);
+    if (r.tip > 0) add(Q::noOfCustGaveTips, Q::noOfCustGaveTipsInLoc, timed);
+    if (r.angry) add(Q::totalNoOfAngryCustServed, Q::totalNoOfAngryCustServedInLoc, timed || early);
+    if (!(r.kind && r.kind->tipsEventAfterAchievements)) TipsEvent(r);
     return;
   }
   if (!r.kind) return;
   if ((r.kind->kind == ProductKind::mainBeverage || r.kind->kind == ProductKind::sideBeverage))
-    add(Q::totalDrinksServed, Q::totalDrinksServedInLoc);
+    add(Q::totalDrinksServed, Q::totalDrinksServedInLoc, timed);
   DailyQuestManager::OnEventForQuest(r.kind->quest, QuestSubType::None, -1, -1);
+}
+
+void PlayReporter::TipsEvent(const ServeReport& r) {
+  DailyQuestManager::OnEventForQuest(QuestType::TipsCollect, QuestSubType::None, r.tip, -1);
 }
 
 void PlayReporter::Achievements(const ServeReport& r) {
@@ -138,7 +146,8 @@ void PlayReporter::Achievements(const ServeReport& r) {
     GPAchievementManager::CheckGPAchievement(29);
   } else if (r.what == What::kCustomerDone && profile) {
     check(profile->servedAchievements);
-    check(profile->tipAchievements);
+    if (!r.kind || r.kind->checksTipAchievements) check(profile->tipAchievements);
+    if (r.kind && r.kind->tipsEventAfterAchievements) TipsEvent(r);
   } else if (r.what == What::kItem && r.kind) {
     check(r.kind->achievements);
   }

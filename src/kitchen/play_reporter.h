@@ -53,6 +53,7 @@ class PlayReporter : public platform::Component {
   void Counters(const ServeReport& r);
   void Missions(const ServeReport& r);
   void Quests(const ServeReport& r);
+  void TipsEvent(const ServeReport& r);
   void Achievements(const ServeReport& r);
   void Analytics(const ServeReport& r);
   void Open(const ServeWindow& window);
@@ -62,8 +63,9 @@ class PlayReporter : public platform::Component {
   std::map<int*, TimedWindow*> windows;
 };
 
-// The timed quests count only for an eligible, connected player past the
-// quests' lesson.
+// The timed quests are open to an eligible, connected player; most of their
+// counters wait for the quests' lesson as well.
+bool TimedQuestsOpen();
 bool TimedQuestsCount();
 // The timed quest's city is the street being played.
 bool TimedQuestHere();

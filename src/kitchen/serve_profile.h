@@ -48,6 +48,14 @@ struct ServeKindProfile {
   QuestType quest = QuestType::Dishes;
   std::optional<SoundState> sound = SoundState::SFX_PLATE_PUT_DOWN;  // none: served in silence
   bool countsQuickServe = true;   // a customer completed within seconds of arriving counts
+  // The fast-serve and angry-customer quests of a customer this kind
+  // completes count for an eligible player who has not had the quests'
+  // lesson yet (the other quest counters wait for the lesson).
+  bool questsBeforeLesson = false;
+  // The tip achievements run for a customer this kind completes; when they
+  // do, the tips quest event follows them rather than the level's tip count.
+  bool checksTipAchievements = true;
+  bool tipsEventAfterAchievements = false;
   std::vector<int> achievements;  // platform achievements checked on each serve
   std::vector<ServeWindow> windows;
   // The street's own counters, for every item of this kind served and for a
@@ -95,6 +103,9 @@ struct ServeProfile {
   // first (they also feed the daily quests), then those of tips and coins.
   std::vector<int> servedAchievements;
   std::vector<int> tipAchievements;
+  // Whether its serves raise the timed quests' counters (the daily quest
+  // events are sent in every street).
+  bool countsTimedQuests = true;
   // The bin's rules, first match wins; an item none takes stays held.
   std::vector<DiscardRule> discards;
   // Each product's name in reports, by product id; empty keeps the last.

@@ -63,6 +63,13 @@ struct UnlockTable {
   std::vector<UnlockRow> rows;
 };
 
+// A prize a street pays once every level of it holds three stars, offered
+// on the result screen until the player claims it.
+struct StreetReward {
+  int gems = 0;
+  const Stored<Flag>* claimed = nullptr;
+};
+
 class Street {
  public:
   virtual ~Street() = default;
@@ -176,6 +183,9 @@ class Street {
   virtual bool TeachesFirstOrders() const { return false; }
   // The street's own lessons as one of its levels starts (what has just opened).
   virtual void StartLevelLessons() const {}
+  // The result screen opened (each time): a street's own word on its result.
+  virtual void ResultShown() const {}
+  virtual const StreetReward* AllStarsReward() const { return nullptr; }
   // The name the reports give one of the street's products; empty for none.
   virtual std::string_view ItemName(int productId) const {
     (void)productId;

@@ -70,6 +70,12 @@ void Play(SoundState id) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
 }
 
+// The street's last campaign level.
+int LastLevel() {
+  const int city = Global::cityID;
+  return MapTables::PlaysShortBoard(city) ? MapTables::LevelsIn(city) : Global::totalLevelsPerCity[city];
+}
+
 bool ChallengePlay() {
   const int city = Global::cityID;
   return Global::isChallengeEnabled[city] && Global::isChallangeUnlocked[city] &&
@@ -187,8 +193,12 @@ void LevelResultState::OnEnter() {
          .levelNumber = TicketMode() ? Global::challangeLevelNumber : GameManager::levelNumber});
   }
   AchievementHooks::ScreenEntered();
-  // A quest won in this level is the moment to learn its claim (after a level-up, when that closes).
-  if (!Global::isPlayerLevelUp.Get()) lessons::QuestUnlockedOnResult(lessons::AnyQuestUnlocked());
+  Show30GemsReward();
+  Street::Here().ResultShown();
+  // A quest won in this level is the moment to learn its claim (after a level-up, when that closes),
+  // once the street's prize is out of the way.
+  if (!Global::isPlayerLevelUp.Get() && !Shown(city15RewardScreen))
+    lessons::QuestUnlockedOnResult(lessons::AnyQuestUnlocked());
   // TODO(offers): the rate-us prompt, the starter pack trigger and the event tickets after a result.
   // A second entry of the same result raises no counter twice.
   MissionSystemManager::missionRelatedToLevelsInPerInGameSession = false;
@@ -252,6 +262,32 @@ void LevelResultState::PayDoubleEarnings() {
   }
 }
 
+void LevelResultState::Show30GemsReward() {
+  const StreetReward* reward = Street::Here().AllStarsReward();
+  if (!reward || !reward->claimed || reward->claimed->Get()) return;
+  // The records are kept from the first level at 0.
+  const int levels = LastLevel();
+  for (int i = 0; i < levels; ++i) {
+    if (i >= Global::kLevelStars || Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] != 3) return;
+  }
+  if (city15RewardAmount) city15RewardAmount->text = std::to_string(reward->gems);
+  Show(city15RewardScreen, true);
+}
+
+void LevelResultState::Claim30GemsReward() {
+  const StreetReward* reward = Street::Here().AllStarsReward();
+  Play(SoundState::SFX_BUTTON_TAP);
+  if (!reward || !reward->claimed || reward->claimed->Get()) {
+    Show(city15RewardScreen, false);
+    return;
+  }
+  reward->claimed->Set(true);
+  Show(city15RewardScreen, false);
+  GameManager::AddTG(reward->gems);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+}
+
 void LevelResultState::OnClickBonusHelp(int show) {
   Play(SoundState::SFX_BUTTON_TAP);
   if (show == 0 || show == 1) Show(bonusInfoPopup, show == 1);
@@ -284,10 +320,8 @@ void LevelResultState::Record() {
   }
   const int index = GameManager::levelNumber;
   const int old = ResultRules::RaiseRecord(index, starAchieved);
-  const int city = Global::cityID;
-  const int last = MapTables::PlaysShortBoard(city) ? MapTables::LevelsIn(city) : Global::totalLevelsPerCity[city];
   if (old >= starAchieved || old != 0) return;
-  if (Global::levelNumber == last) {
+  if (Global::levelNumber == LastLevel()) {
     Global::levelNoForAnalytics.Set(Global::levelNumber);
     AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::swrve_Location_Completed);
     ResultReports::StreetCompleted(Global::cityID);

@@ -70,6 +70,9 @@ class LevelResultState : public MenuState {
   platform::Ref<platform::Node> Advertising_Button_Greay;  // the same, once used
   platform::Ref<platform::Node> RateUspopup;
   platform::Ref<platform::Node> menuHUD;
+  // A street's prize for all its levels at three stars, and the gems on its button.
+  platform::Ref<platform::Node> city15RewardScreen;
+  platform::Ref<platform::UiLabel> city15RewardAmount;
 
   // --- this result ---
   bool isLevelFailed = true;
@@ -96,6 +99,9 @@ class LevelResultState : public MenuState {
   // The channel's answer to a watched video while one is pending: the button
   // turns to its used look and the reward is paid again.
   static void PayDoubleEarnings();
+  // The street's all-stars prize: shown after each result until claimed.
+  void Show30GemsReward();
+  void Claim30GemsReward();
 
   // --- the exits ---
   void Retry();

@@ -211,6 +211,25 @@ void AddSparkle(LevelResultState& result, platform::Node& window) {
   result.levelSuccessParticle = &sparkle;
 }
 
+// The street's prize for all its levels at three stars, over the result
+// until it is claimed.
+void AddStreetReward(LevelResultState& result, platform::Node& canvas) {
+  kit::Popup popup = kit::AddPopup(canvas, "City15RewardScreen", {.title = " ", .size = {560, 360}, .closeButton = false});
+  TitleLinks::LocalizeLabel(popup.title, "streetRewardTitle");
+  platform::UiRect& words = kit::AddRect(popup.content, "Words", kTop, {0, -20}, {480, 120});
+  platform::UiLabel& text = kit::AddLabel(words.node(), "Text", " ", kit::TextRole::kBody);
+  TitleLinks::LocalizeLabel(text, "streetRewardText");
+  kit::ButtonSpec claim{.kind = kit::ButtonKind::kGo, .text = " ", .icon = "IconGem", .size = {260, 88}};
+  kit::Button button = kit::AddButton(popup.content, "Claim", claim, kBottom, {0, 40});
+  result.city15RewardAmount = button.label;
+  popup.node.SetActive(false);
+  platform::Ref<LevelResultState> screen = &result;
+  button.button.onClick.Add(result, [screen] {
+    if (screen) screen->Claim30GemsReward();
+  });
+  result.city15RewardScreen = &popup.node;
+}
+
 }  // namespace
 
 void BuildLevelResultView(platform::Scene& scene, LevelResultState& result) {
@@ -228,6 +247,7 @@ void BuildLevelResultView(platform::Scene& scene, LevelResultState& result) {
   result.resultScreen = &popup.node;
   result.bgOverlay = &popup.dim.node();
   result.levelStatus = &popup.title;
+  AddStreetReward(result, canvas.node());
   canvas.node().SetActive(false);
 }
 

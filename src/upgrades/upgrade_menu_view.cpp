@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
 #include "platform/sprite.h"
@@ -196,7 +197,8 @@ void DrawCard(CardNodes& n, const UpgradeCard& card, const StreetCards& street) 
   n.card.node.SetActive(!f.hidden);
   if (f.hidden) return;
   SetLabel(n.card.title, Key(card.title));
-  kit::SetSprite(n.card.picture, f.picture);
+  // A street's own art first: another street may use the same picture name.
+  kit::SetSprite(n.card.picture, f.picture, Street::At(Global::cityID).KitchenArt());
   n.card.picture.color = f.locked ? platform::Color::Hex(0xffffff, 0.45f) : platform::Color::White();
   DrawPips(n, f.level, f.cap);
   n.lock.node().SetActive(f.locked);
@@ -241,7 +243,7 @@ void DrawCooker(ViewState& v, const StreetCooker& c) {
   if (!shown) return;
   const bool owned = c.purchased->Get();
   SetLabel(n.card.title, Key("upgCooker"));
-  kit::SetSprite(n.card.picture, c.picture);
+  kit::SetSprite(n.card.picture, c.picture, Street::At(Global::cityID).KitchenArt());
   for (auto* pip : n.pips) pip->node().SetActive(false);
   n.lock.node().SetActive(false);
   n.unlock.node.SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kitchen/dish_layer_orders.h"
 #include "kitchens/breakfast/breakfast_cooker.h"
 #include "kitchens/breakfast/breakfast_product_ids.h"
 #include "kitchens/breakfast/breakfast_sounds.h"
@@ -83,6 +84,14 @@ BreakfastKitchenManager::BreakfastKitchenManager(const Street& street) : PanPlat
 
 BreakfastKitchenManager* BreakfastKitchenManager::instance() {
   return platform::Instance<BreakfastKitchenManager>::Get();
+}
+
+// A lifted plate: the egg and the sausage on top, the bacon under them, the
+// beans, tomatoes and toast below.
+void BreakfastKitchenManager::HeldSortingOrder(platform::Node& held) {
+  static constexpr DishLayerOrder kLayers[] = {{"Bn", 17}, {"E", 19}, {"Ft", 16}, {"Tt", 15}, {"B", 18}, {"Ss", 19}};
+  PanPlateKitchen::HeldSortingOrder(held);
+  OrderDishLayers(held, kLayers);
 }
 
 void BreakfastKitchenManager::Awake() {

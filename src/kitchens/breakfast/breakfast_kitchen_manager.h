@@ -44,6 +44,7 @@ class BreakfastKitchenManager : public PanPlateKitchen {
   TapRules Taps() override;
   void StartPreparingMainBeverage() override;
   void PrepareStations() override;
+  void HeldSortingOrder(platform::Node& held) override;
 
   // One look of the egg-pan watch: an egg anywhere in the egg pans (or riding
   // the cooker's egg line) starts the count of empty looks over.

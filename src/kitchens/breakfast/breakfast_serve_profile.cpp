@@ -41,6 +41,11 @@ ServeProfile Build() {
   dish.kind = ProductKind::dish;
   dish.quest = QuestType::Dishes;
   dish.sound = SoundState::SFX_FOOD_DELIVERY;
+  // A plate that completes an order counts its quick and angry customers
+  // before the quests' lesson, and leaves the tip achievements alone; the
+  // juice and the pancakes run them, and send the tips event after them.
+  dish.questsBeforeLesson = true;
+  dish.checksTipAchievements = false;
   dish.completed = [](const ServeReport& r) {
     CountCustomer(r);
     Raise(Global::totalNoOfCoinsEarnedFromServingPasta, r.price);
@@ -60,6 +65,7 @@ ServeProfile Build() {
   juice.counted = [](const ServeReport&) { Raise(Global::totalNoOfDrinksServed); };
   juice.completed = CountCustomer;
   juice.giveBack = DrinkCupBack;
+  juice.tipsEventAfterAchievements = true;
   juice.windows = {{&Global::noOfBreakfast2JuiceServeIn2Seconds, 2, JuicesIn2}};
 
   ServeKindProfile pancake;
@@ -71,6 +77,7 @@ ServeProfile Build() {
   pancake.counted = [](const ServeReport&) { Raise(Global::NoOfBreakfastPanCakeServed); };
   pancake.completed = CountCustomer;
   pancake.giveBack = AppetizerBack;
+  pancake.tipsEventAfterAchievements = true;
   pancake.windows = {{&Global::noOfBreakfast2PancakeServeIn7Seconds, 7, PancakesIn7}};
 
   ServeKindProfile danish;

@@ -1,5 +1,6 @@
 #include "kitchens/space/space_kitchen_manager.h"
 
+#include "kitchen/dish_layer_orders.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/space/space_cooker.h"
@@ -82,6 +83,14 @@ SpaceStreetKitchenManager::SpaceStreetKitchenManager(const Street& street) : Pan
 
 SpaceStreetKitchenManager* SpaceStreetKitchenManager::instance() {
   return platform::Instance<SpaceStreetKitchenManager>::Get();
+}
+
+// A lifted plate: the crab and the burrito on top, the rice under them, the
+// star steak, the sauce and the salad below.
+void SpaceStreetKitchenManager::HeldSortingOrder(platform::Node& held) {
+  static constexpr DishLayerOrder kLayers[] = {{"Ss", 17}, {"Gsc", 19}, {"Ab", 19}, {"Rs", 16}, {"Sal", 15}, {"Wr", 18}};
+  PanPlateKitchen::HeldSortingOrder(held);
+  OrderDishLayers(held, kLayers);
 }
 
 void SpaceStreetKitchenManager::Awake() {

@@ -50,6 +50,7 @@ class SpaceStreetKitchenManager : public PanPlateKitchen {
   void OnLevelOver() override;
   void OnCoinPile(int place) override;
   void PrepareStations() override;
+  void HeldSortingOrder(platform::Node& held) override;
 
   // --- what the street's lesson follows (space_lessons.cpp) ---
   void OnPanStarted(int main, bool started) override;

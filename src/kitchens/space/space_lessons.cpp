@@ -9,6 +9,7 @@
 #include "kitchens/space/space_step_ids.h"
 #include "kitchens/space/space_street.h"
 #include "platform/world.h"
+#include "shell/menu_system.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
@@ -69,6 +70,25 @@ std::vector<StepRow> Rows() {
                   .text = "spaceGuideServe",
                   .pose = Pose::cheer,
                   .hand = Drag(aims::PlateWithDish(), aims::WaitingCustomer())});
+  // The first result: a word on coins and stars, taken with a tap.
+  StepRow result{.id = levelResultExplanation,
+                 .text = "spaceGuideResult",
+                 .advance = StepAdvance::tapReal,
+                 .pose = Pose::hello,
+                 .next = defaultID};
+  result.show = [](OnBoarding& g) {
+    MenuSystem::isBackDisabled = true;
+    Global::isTapped = false;
+    g.onBoardingIsSkippable = true;
+  };
+  result.advanced = [](OnBoarding& g) {
+    g.HideInGameOnBoarding(Id(levelResultExplanation));
+    g.onBoardingIsSkippable = false;
+    Global::IsSpaceStreetLevelResultBoardingDone.Set(true);
+    MenuSystem::isBackDisabled = false;
+    g.SwitchOffBoardingAndStartLevel();
+  };
+  rows.push_back(std::move(result));
   return rows;
 }
 
@@ -111,6 +131,13 @@ void LevelStart() {
   // A later level: the first level's lessons are behind the player.
   Global::IsSpaceStreetGamePlayBoardingDone.Set(true);
   Global::IsSpaceStreetLevelResultBoardingDone.Set(true);
+}
+
+void ResultShown() {
+  OnBoarding* guide = Guide();
+  if (!guide || EventMode() || Global::IsSpaceStreetLevelResultBoardingDone.Get() || guide->onBoardingPlaying) return;
+  guide->onBoardingPlaying = true;
+  guide->DisplayInGameOnBoarding(Id(levelResultExplanation));
 }
 
 LessonGate TapGate(PanPlateTap tap) {

@@ -23,6 +23,8 @@ std::vector<OrderLesson> OrderLessons();
 // A level starts: the first level holds the kitchen for its lesson until its
 // customer orders; a later level means the lessons were taken.
 void LevelStart();
+// The result screen is up: the first result explains itself once.
+void ResultShown();
 
 // When each of the kitchen's touches acts while a step shows.
 LessonGate TapGate(PanPlateTap tap);

@@ -1,87 +1,32 @@
-// The automatic cooker that stands in place of the range once the player
-// owns it: three induction belts, one pan each, from the loader on the left
-// through the heat tunnel to the pick-up place on the right. Star steak
-// rides the back belt, the crab the middle one, burritos the front one.
+// The automatic cooker in place of the range: three induction belts from the
+// loader through the heat tunnel. Star steak rides the back belt, the crab
+// the middle one, burritos the front one.
 
 #include <string>
 
-#include "appliances/auto_cooker_manager.h"
-#include "appliances/pan_cooking_rows.h"
-#include "kitchen/ingredient_details.h"
-#include "kitchen/kitchen_scene_kit.h"
+#include "kitchen/pan_plate_scene.h"
 #include "kitchens/space/space_art_names.h"
 #include "kitchens/space/space_cooker.h"
 #include "kitchens/space/space_kitchen_manager.h"
 #include "kitchens/space/space_scene.h"
-#include "platform/collider.h"
 
 namespace kalvette {
 
-using namespace scene_kit;
 namespace art = space_art;
 
-namespace {
-
-constexpr float kCookerX = 1068, kCookerY = 495;
-constexpr float kLaneYs[3] = {420, 495, 570};
-constexpr float kPlaceXs[3] = {930, 1068, 1206};  // loader, tunnel, pick-up
-constexpr float kLampX = kCookerX + 62;
-constexpr float kPanScale = 0.6f;
-constexpr int kBodyOrder = 1, kPanOrder = 2, kFoodOrder = 4, kLampOrder = 5;
-constexpr std::string_view kPanStems[3] = {art::kStarSteakPan, art::kSpaceCrabPan, art::kAstroBurritoPan};
-
-CookerLine BuildLane(SpaceSceneParts& parts, platform::Node& cooker, int k) {
-  const PanPlateMain& main = SpaceStreetKitchenManager::Roles().mains[static_cast<std::size_t>(k)];
-  const float y = kLaneYs[k];
-  CookerLine line;
-  const char* placeNames[3] = {" Entry", " Inside", " Pick-up"};
-  for (int i = 0; i < 3; ++i) {
-    line.places[static_cast<std::size_t>(i)] =
-        Child(cooker, main.name + placeNames[i], pan_plate_scene::Under(cooker, {kPlaceXs[i], y}, -0.1f));
-  }
-  platform::Node& pan = Child(cooker, main.name + " Belt Pan", pan_plate_scene::Under(cooker, {kPlaceXs[0], y}, -0.1f));
-  pan.SetLocalScale(glm::vec3(kPanScale));
-  Picture(pan, parts.art.Level(kPanStems[k], rows::Stored(rows::Appliance(main.panRow))), kPanOrder);
-  pan.AddComponent<AutoCookerPanHome>();
-  // The item comes first: the kitchen and the cooker find it at index 0.
-  platform::Node& item = Child(pan, "Cooking Ingredient", {0, 0, -0.05f});
-  Picture(item, nullptr, kFoodOrder);
-  item.AddComponent<IngredientDetails>().ID = -1;
-  Touchable(item, {2.3f, 1.7f}).SetEnabled(false);
-  item.SetActive(false);
-  auto& sizzle = Effect(pan, "Sizzle", {0, 0, -0.1f}, kFoodOrder + 1);
-  SpaceSizzle(sizzle);
-  sizzle.node().SetActive(false);
-  auto& steam = Effect(pan, "Steam", {0, 0.5f, -0.1f}, 20);
-  SpaceSteam(steam, parts.art.Sprite(art::kSteam));
-  steam.node().SetActive(false);
-  line.frying = platform::Ref(&sizzle);
-  line.ready = platform::Ref(&steam);
-  line.pan = platform::Ref(&pan);
-  platform::Node& idle =
-      Child(cooker, main.name + " Ready Lamp", pan_plate_scene::Under(cooker, {kLampX, y - 30}, -0.3f));
-  Picture(idle, parts.art.Sprite(art::kLampReady), kLampOrder);
-  platform::Node& busy = Child(cooker, main.name + " Busy Lamp", idle.LocalPosition());
-  Picture(busy, parts.art.Sprite(art::kLampBusy), kLampOrder);
-  busy.SetActive(false);
-  line.idle = platform::Ref(&idle);
-  line.cooking = platform::Ref(&busy);
-  pan.SetActive(false);  // out only while the cooker is in use
-  return line;
-}
-
-}  // namespace
-
 void BuildSpaceCooker(SpaceSceneParts& parts, platform::Node& range) {
-  // The kitchen and the cooker's pans know the cooker by this name.
-  platform::Node& cooker = Child(parts.kitchen, "AutoCooker", At(kCookerX, kCookerY, -0.8f));
-  cooker.SetActive(false);  // shown by the kitchen in place of the range
-  Picture(cooker, parts.art.Sprite(art::kAutoCooker), kBodyOrder);
-  auto& manager = cooker.AddComponent<AutoCookerManager>();
-  manager.menu = &SpaceCookerMenu();
-  manager.standsOn = platform::Ref(&range);
-  for (int k = 0; k < 3; ++k) manager.lines.push_back(BuildLane(parts, cooker, k));
-  parts.manager.autoCooker = platform::Ref(&cooker);
+  pan_plate_scene::Cooker cooker;
+  cooker.at = {1068, 495};
+  cooker.laneYs = {420, 495, 570};
+  cooker.placeXs = {930, 1068, 1206};
+  cooker.panScale = 0.6f;
+  cooker.panStems = {std::string(art::kStarSteakPan), std::string(art::kSpaceCrabPan),
+                     std::string(art::kAstroBurritoPan)};
+  cooker.body = art::kAutoCooker;
+  cooker.sizzle = SpaceSizzle;
+  cooker.steamLook = SpaceSteam;
+  cooker.menu = &SpaceCookerMenu();
+  pan_plate_scene::BuildCooker(parts.manager, parts.kitchen, range, parts.art, cooker);
 }
 
 }  // namespace kalvette

@@ -98,7 +98,9 @@ ServeProfile Build() {
 
   p.kinds = {dish, zing, kabab, churros};
   p.discards = PanPlateDiscards(K::Roles());
-  // No three-second window for a customer who leaves served here.
+  // No three-second window for a customer who leaves served here, and no
+  // timed-quest counter: the street sends the daily quest events only.
+  p.countsTimedQuests = false;
   p.servedAchievements = {8, 12, 15};
   p.tipAchievements = {3, 10, 27};
   p.reportNames.assign(Ids::tessaractChurros + 1, "");

@@ -9,6 +9,7 @@
 #include "kitchens/space/space_serve_profile.h"
 #include "platform/node.h"
 #include "state/stored_desserts.h"
+#include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette {
@@ -38,6 +39,13 @@ ProductKind SpaceStreet::KindOf(int productId) const {
 }
 
 void SpaceStreet::Join() const { space_lessons::AddSteps(); }
+
+void SpaceStreet::ResultShown() const { space_lessons::ResultShown(); }
+
+const StreetReward* SpaceStreet::AllStarsReward() const {
+  static const StreetReward reward{.gems = 20, .claimed = &Global::IsSpaceStreetAllLevelsCompleted};
+  return &reward;
+}
 
 const ServeProfile& SpaceStreet::Serves() const { return SpaceServeProfile(); }
 

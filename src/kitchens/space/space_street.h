@@ -35,6 +35,8 @@ class SpaceStreet : public Street {
   void AddSounds(StreetSounds& sounds) const override;  // space_sound_rows.cpp
   const StreetLevels& Levels() const override;          // space_levels.cpp
   void Join() const override;                           // the lesson's steps
+  void ResultShown() const override;                    // the first result's word
+  const StreetReward* AllStarsReward() const override;  // 20 gems for 30 levels at three stars
   std::string_view ArtFolder() const override { return "space"; }
   std::string_view KitchenArt() const override;
   const OrderIconLayout* OrderIcons() const override;  // space_order_icons.cpp

@@ -101,7 +101,13 @@ SpriteStore& Store() {
 
 }  // namespace
 
-std::shared_ptr<platform::Sprite> FindSprite(std::string_view name) {
+std::shared_ptr<platform::Sprite> FindSprite(std::string_view name) { return FindSprite(name, {}); }
+
+std::shared_ptr<platform::Sprite> FindSprite(std::string_view name, std::string_view firstBundle) {
+  // Streets share picture names ("plate_1"): a street's own art answers first for its own screens.
+  if (!firstBundle.empty() && Store().Lists(firstBundle, name)) {
+    if (auto sprite = Store().Find(firstBundle, name)) return sprite;
+  }
   for (std::string_view bundle : kBundles) {
     if (!Store().Lists(bundle, name)) continue;
     if (auto sprite = Store().Find(bundle, name)) return sprite;
@@ -111,8 +117,10 @@ std::shared_ptr<platform::Sprite> FindSprite(std::string_view name) {
   return nullptr;
 }
 
-void SetSprite(platform::UiImage& image, std::string_view name) {
-  std::shared_ptr<platform::Sprite> sprite = FindSprite(name);
+void SetSprite(platform::UiImage& image, std::string_view name) { SetSprite(image, name, {}); }
+
+void SetSprite(platform::UiImage& image, std::string_view name, std::string_view firstBundle) {
+  std::shared_ptr<platform::Sprite> sprite = FindSprite(name, firstBundle);
   image.sprite = sprite;
   image.type = sprite && sprite->Sliced() ? platform::UiImageType::kSliced : platform::UiImageType::kSimple;
   image.preserveAspect = sprite && !sprite->Sliced();

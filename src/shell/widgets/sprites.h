@@ -12,9 +12,12 @@
 namespace kalvette::kit {
 
 std::shared_ptr<platform::Sprite> FindSprite(std::string_view name);
+// The same, looking in firstBundle (baked or downloaded) before the others.
+std::shared_ptr<platform::Sprite> FindSprite(std::string_view name, std::string_view firstBundle);
 
 // Puts the picture on an image, nine-sliced when the art gives it borders.
 void SetSprite(platform::UiImage& image, std::string_view name);
+void SetSprite(platform::UiImage& image, std::string_view name, std::string_view firstBundle);
 
 // A whole bundle ("ui", "pasta"), decoded once a run and shared by every
 // screen and kitchen that draws from it; none when it is missing.

@@ -113,6 +113,33 @@ TEST_F(BreakfastPlayTest, AnEggPlateWithTomatoesIsServedAndCountsAsABreakfastCus
   EXPECT_EQ(Global::noOfBreakfast4SausageServeIn6Seconds, 0);
 }
 
+// A lifted plate draws its egg over the tomatoes under it, as on the plate.
+TEST_F(BreakfastPlayTest, ALiftedPlateDrawsItsMainOverItsSides) {
+  PlayLevel(3, std::to_string(Ids::EFt));
+  ASSERT_TRUE(Customer());
+  Tap(Kitchen().PlateStack());
+  Cook(0);
+  Drag("Eggs", "Plate0");
+  Drag(Kitchen().SideTray(0), "Plate0");
+  ASSERT_EQ(Dish(0).productID, Ids::EFt);
+  const auto order = [](platform::Node& held, const char* layer) {
+    platform::Node* part = held.Find(layer);
+    return part ? part->GetComponent<platform::SpriteRenderer>()->sortingOrder : -1;
+  };
+  int egg = -1, tomatoes = -1;
+  std::string error;
+  const auto plate = driver.Centre("Plate0", &error);
+  ASSERT_TRUE(plate) << error;
+  DragPoints(*plate, {640, 130}, [&] {
+    if (platform::Node* held = Kitchen().selectedObject.Get()) {
+      egg = order(*held, "E");
+      tomatoes = order(*held, "Ft");
+    }
+  });
+  EXPECT_EQ(egg, 19);
+  EXPECT_EQ(tomatoes, 16);
+}
+
 // A rush still open when its level is left starts the next level at nought,
 // so its window opens again there and counts that level's serves alone.
 TEST_F(BreakfastPlayTest, ARushLeftOpenStartsTheNextLevelAtNought) {
