@@ -4,7 +4,7 @@
 
 #include "appliances/frying_pan_details.h"
 #include "customers/customer_handler.h"
-#include "kitchen/ingredient_details.h"
+#include "kitchen/dish_layer_orders.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/asian/asian_cooker.h"
@@ -146,26 +146,22 @@ void AsianKitchenManager::PickUpScale(platform::Node& held) {
   }
 }
 
-// The held dish keeps its main over the bok choy, the bok choy over the gravy
-// and the noodles.
+// The dumplings in the hand show their level's basket.
 void AsianKitchenManager::HeldPicture(platform::Node& held) {
   PanPlateKitchen::HeldPicture(held);
-  if (Has(held.name, "Appetizer") && !dumplingDeliverySprites.empty()) {
-    const int level = std::clamp(EffectiveLevel(ProductRow(dumplingRow)), 0,
-                                 static_cast<int>(dumplingDeliverySprites.size()) - 1);
-    if (auto* r = held.GetComponent<platform::SpriteRenderer>())
-      r->sprite = dumplingDeliverySprites[static_cast<std::size_t>(level)];
-  }
-  if (!held.GetComponent<ProductManager>()) return;
-  int order = 16;
-  for (const auto& layer : held.Children()) {
-    auto* r = layer->GetComponent<platform::SpriteRenderer>();
-    if (!r) continue;
-    auto* tag = layer->GetComponent<IngredientDetails>();
-    const int role = tag ? Roles().RoleOf(tag->ID) : -1;
-    if (role >= 0) order = role < 3 ? 18 : role == 3 ? 17 : 16;
-    r->sortingOrder = order;
-  }
+  if (!Has(held.name, "Appetizer") || dumplingDeliverySprites.empty()) return;
+  const int level =
+      std::clamp(EffectiveLevel(ProductRow(dumplingRow)), 0, static_cast<int>(dumplingDeliverySprites.size()) - 1);
+  if (auto* r = held.GetComponent<platform::SpriteRenderer>())
+    r->sprite = dumplingDeliverySprites[static_cast<std::size_t>(level)];
+}
+
+// A lifted dish keeps its main over the bok choy, the bok choy over the gravy
+// and the noodles.
+void AsianKitchenManager::HeldSortingOrder(platform::Node& held) {
+  static constexpr DishLayerOrder kLayers[] = {{"T", 18}, {"F", 18}, {"S", 18}, {"B", 17}, {"Sg", 16}, {"N", 16}};
+  PanPlateKitchen::HeldSortingOrder(held);
+  OrderDishLayers(held, kLayers);
 }
 
 std::optional<SoundState> AsianKitchenManager::PutDownSound(const platform::Node& held) const {

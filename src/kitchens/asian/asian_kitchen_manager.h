@@ -38,6 +38,7 @@ class AsianKitchenManager : public PanPlateKitchen {
   void Awake() override;
   void PickUpScale(platform::Node& held) override;
   void HeldPicture(platform::Node& held) override;
+  void HeldSortingOrder(platform::Node& held) override;
   std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
   void PrepareStations() override;
   void AfterDrop(bool fromGlide) override;
