@@ -174,9 +174,16 @@ std::optional<SoundState> AsianKitchenManager::PutDownSound(const platform::Node
   return std::nullopt;
 }
 
-// Each main's pans wear the picture of their own row's level.
+// Each main's pans wear the picture of their own row's level, and the tea
+// pots that of theirs.
 void AsianKitchenManager::PrepareStations() {
   PanPlateKitchen::PrepareStations();
+  const int pots = EffectiveLevel(ApplianceRow(teaPots));
+  for (const auto& pot : teaPotObj) {
+    auto* picture = pot ? pot->GetComponent<platform::SpriteRenderer>() : nullptr;
+    if (picture && pots >= 0 && pots < static_cast<int>(teaPotSprites.size()))
+      picture->sprite = teaPotSprites[static_cast<std::size_t>(pots)];
+  }
   for (int k = 0; k < 3; ++k) {
     const PanPlateMain& m = Roles().mains[static_cast<std::size_t>(k)];
     const int level = std::clamp(EffectiveLevel(ApplianceRow(m.panRow)), 0, 3);

@@ -47,6 +47,9 @@ class AsianKitchenManager : public PanPlateKitchen {
   // Woks shown, unlocked and with something in them.
   int HowManyPansAreFilled() const;
 
+  // The iron pot over each tea glass, and its pictures by the pots' level.
+  NodeList teaPotObj;
+  SpriteList teaPotSprites;
   // The dumplings in the hand by their level (levels 0 and 1 look alike).
   SpriteList dumplingDeliverySprites;
   // The pans by group and level: tofu pans 0-3, fish pans 4-7, steak pans 8-11.

@@ -39,7 +39,8 @@ void BuildAsianCounterTop(AsianSceneParts& parts) {
   Picture(board, parts.Sprite(art::kPlateBoard), kBoardOrder);
 
   kit::Plates plates;
-  plates.at = {{290, kPlateY}, {385, kPlateY}, {480, kPlateY}, {575, kPlateY}, {670, kPlateY}};
+  // The counter seats four plates at most.
+  plates.at = {{305, kPlateY}, {415, kPlateY}, {525, kPlateY}, {635, kPlateY}};
   plates.scale = 1.0f;
   plates.box = {Px(86), Px(66)};
   plates.spot = S(art::kPlateSpot);

@@ -39,7 +39,18 @@ void BuildTeaPots(AsianSceneParts& parts, platform::Node& root) {
   pots.lampReady = S(art::kLampGreen);
   pots.pour = {platform::Color::Hex(0x9bbf4a), platform::Color::Hex(0xc7dc7a)};
   pots.filling = &root.GetComponent<AsianStationRules>()->tea;
-  kit::BuildDispensers(parts.manager, root, parts.Art(), pots);
+  platform::Node& stand = kit::BuildDispensers(parts.manager, root, parts.Art(), pots);
+  // Each spout is an iron pot over its glass, shown with its spout; the
+  // kitchen gives it the picture of the pots' level.
+  for (int i = 0; i < 4; ++i) {
+    platform::Node* spout = stand.Find("Spout" + std::to_string(i));
+    if (!spout) continue;
+    platform::Node& pot = Child(*spout, "Tea Pot", {-Px(10), Px(62), -0.02f});
+    pot.SetLocalScale(glm::vec3(0.7f));
+    Picture(pot, parts.Level(art::kTeaPot, 0), 5);
+    parts.manager.teaPotObj.emplace_back(&pot);
+  }
+  parts.manager.teaPotSprites = parts.Art().Levels(art::kTeaPot);
 }
 
 void BuildPuddingStand(AsianSceneParts& parts, platform::Node& root) {
