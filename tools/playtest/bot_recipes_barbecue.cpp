@@ -3,8 +3,10 @@
 // a tray's hollows; mac and cheese and corn dogs from the oven and the fryer,
 // topped on their plates; root beer and the merchandise straight to the customer.
 
+#include "kitchens/barbecue/bbq_plate_rules.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "playtest/bot_recipes.h"
+#include "playtest/bot_recipes_plate_groups.h"
 #include "playtest/street_play.h"
 
 namespace playtest {
@@ -27,32 +29,20 @@ const BotRecipes& BarbecueRecipes() {
               {49, {.pick = "BakedBeans_#"}},
               {50, {.start = "Corn Dog Fryer", .makeSeconds = 12}},
           },
-      .dishes =
-          {
-              {.item = 216, .parts = {41}, .plate = plate, .setOut = stack},
-              {.item = 222, .parts = {41, 44}, .plate = plate, .setOut = stack},
-              {.item = 223, .parts = {41, 46}, .plate = plate, .setOut = stack},
-              {.item = 224, .parts = {41, 48}, .plate = plate, .setOut = stack},
-              {.item = 233, .parts = {41, 46, 48}, .plate = plate, .setOut = stack},
-              {.item = 234, .parts = {41, 44, 48}, .plate = plate, .setOut = stack},
-              {.item = 217, .parts = {42}, .plate = tray},
-              {.item = 218, .parts = {43}, .plate = tray},
-              {.item = 225, .parts = {42, 43}, .plate = tray},
-              {.item = 226, .parts = {42, 49}, .plate = tray},
-              {.item = 227, .parts = {42, 48}, .plate = tray},
-              {.item = 228, .parts = {43, 49}, .plate = tray},
-              {.item = 229, .parts = {43, 48}, .plate = tray},
-              {.item = 230, .parts = {49, 48}, .plate = tray},
-              {.item = 235, .parts = {42, 43, 49}, .plate = tray},
-              {.item = 236, .parts = {42, 43, 48}, .plate = tray},
-              {.item = 237, .parts = {42, 49, 48}, .plate = tray},
-              {.item = 238, .parts = {43, 49, 48}, .plate = tray},
-              {.item = 239, .parts = {42, 43, 49, 48}, .plate = tray},
-              {.item = 221, .parts = {47}, .plate = oven},
-              {.item = 232, .parts = {47, 45}, .plate = oven},
-              {.item = 219, .parts = {50}, .plate = fryer},
-              {.item = 231, .parts = {50, 46}, .plate = fryer},
-          },
+      .dishes = PlateGroupDishes({
+          .recipes = &kalvette::bbq::ProductIngredients(),
+          .firstProduct = kalvette::bbq::kFirstProduct,
+          .madeOn =
+              [](const std::vector<int>& parts) {
+                return static_cast<int>(kalvette::bbq::MadeOn(parts.front(), parts.back()));
+              },
+          .places = {{static_cast<int>(kalvette::bbq::Place::mainPlate), plate, stack},
+                     {static_cast<int>(kalvette::bbq::Place::sideTray), tray, ""},
+                     {static_cast<int>(kalvette::bbq::Place::macPlate), oven, ""},
+                     {static_cast<int>(kalvette::bbq::Place::cornDogPlate), fryer, ""}},
+          // The chop, the mac and cheese and the corn dog first; bread goes on last.
+          .partOrder = {41, 47, 50, 42, 43, 44, 45, 46, 49, 48},
+      }),
       .ready =
           {
               {220, {.pick = "Main Beverage"}},

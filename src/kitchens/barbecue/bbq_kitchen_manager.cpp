@@ -68,6 +68,8 @@ void BBQKitchenManager::Awake() {
   platesOrignalScale = 1;
   // Two coin piles left on the counters are enough for the collect-them-all lesson here.
   look.coinLessonPiles = 2;
+  // A customer who would take the held item stands out the same at every place.
+  look.customerGrowthNear = look.customerGrowthFar = 0.035f;
   // The street's timed challenges: serves inside a window opened by the first
   // one; when it closes its mission check looks at the count and either
   // completes the mission or starts the count over.

@@ -186,7 +186,7 @@ void BuildGrill(Parts& parts) {
 // The tubs of sides along the back counter; a touch copies a portion.
 void BuildTubs(Parts& parts) {
   struct Tub {
-    NodeList BBQKitchenManager::*list;
+    NodeList BBQKitchenManager::* list;
     const char* name;
     int id;
     const char* sprite;
@@ -217,7 +217,7 @@ void BuildShelf(Parts& parts) {
   Node& shelf = Child(parts.kitchen, "Shelf", At(1200, 490, -0.9f));
   Picture(shelf, "shelf", kFurniture);
   struct Item {
-    NodeList BBQKitchenManager::*list;
+    NodeList BBQKitchenManager::* list;
     const char* name;
     int product;
     int row;

@@ -9,11 +9,11 @@
 
 #include "appliances/dessert_stand.h"
 #include "appliances/frying_pan_details.h"
+#include "appliances/plate_batch_cooker.h"
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
-#include "appliances/plate_batch_cooker.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "kitchens/barbecue/bbq_serve_profile.h"
 #include "kitchens/street_play_fixture.h"
