@@ -120,6 +120,9 @@ TEST(LocalizedData, CountedTextsTakeThePluralFormOfEachLanguage) {
       {"mission0_8Info", "Arabic", 7, "قدّم 7 أكواب قهوة."},
       {"mission0_8Info", "Arabic", 11, "قدّم 11 كوبًا من القهوة."},
       {"mission0_8Info", "Arabic", 100, "قدّم 100 كوب قهوة."},
+      {"mission1_3Info", "Russian", 5, "Подай 5 пицц за 10 секунд."},
+      {"mission6_13Info", "German", 1, "Schaffe 1 Level, ohne einen Gast zu verlieren."},
+      {"achDesc19", "English", 1, "Spend 1 coin."},
   };
   for (const Case& c : cases) EXPECT_EQ(text(c.key, c.language, c.count), c.says) << c.key << " " << c.language;
   for (const auto& [key, texts] : table.texts) {

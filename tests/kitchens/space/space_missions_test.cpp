@@ -30,6 +30,9 @@ class SpaceMissionsTest : public OfflineGameTest {
     OfflineGameTest::SetUp();
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     Global::cityID = kCity;
+    // The street's own level flag lives beside its kitchen, which resets it as a level
+    // starts; no level starts here, so a table top judged by an earlier test is cleared.
+    Global::isFillTheTabletopWithDifferentDishesInSpaceStreet = false;
   }
   static NewMissionManager::MissionUI& M(int mission) { return *NewMissionManager::Find(kCity, mission - 1); }
   static int Target(int mission) { return M(mission).targetProgress; }
