@@ -82,6 +82,9 @@ struct Pans {
   int panOrder = 2, foodOrder = 4;
   std::string steam = "steam", timerFace = "panTimerFace", timerHand = "panTimerHand";
 };
+// The pans' own effects: sparks of fat while a main cooks, wisps off one that waits cooked.
+void PanSizzle(platform::ParticleSystem& fx);
+void PanSteam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp);
 // The pans' parent, which a street's cooker hides while it cooks in their place.
 platform::Node& BuildPans(PanPlateKitchen& kitchen, platform::Node& parent, const Art& art, const Pans& layout);
 
@@ -159,6 +162,8 @@ struct DessertStand {
   int pieceLevels = 3;           // the piece's pictures; higher levels show the last
   std::vector<RefPoint> pieces;  // offsets from the stand's middle, pixels, y up
   std::vector<float> tilts;      // each piece's lean, degrees
+  std::string pieceName = "Piece";
+  float scale = 1;
   glm::vec2 box{1.5f, 0.7f};
   const DessertRules* rules = nullptr;
   int order = 3, pieceOrder = 6;

@@ -16,9 +16,7 @@ namespace kalvette::pan_plate_scene {
 
 using namespace scene_kit;
 
-namespace {
-
-void Sizzle(platform::ParticleSystem& fx) {
+void PanSizzle(platform::ParticleSystem& fx) {
   fx.rateOverTime = 7;
   fx.startLifetime = {0.3f, 0.5f};
   fx.startSpeed = {0.1f, 0.3f};
@@ -29,7 +27,7 @@ void Sizzle(platform::ParticleSystem& fx) {
   fx.colorOverLifetime = {{0, platform::Color{1, 1, 1, 1}}, {1, platform::Color{1, 1, 1, 0}}};
 }
 
-void Steam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp) {
+void PanSteam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp) {
   fx.sprite = std::move(wisp);
   fx.rateOverTime = 2.5f;
   fx.startLifetime = {1.0f, 1.4f};
@@ -40,6 +38,8 @@ void Steam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp)
   fx.colorOverLifetime = {
       {0, platform::Color{1, 1, 1, 0}}, {0.25f, platform::Color{1, 1, 1, 0.85f}}, {1, platform::Color{1, 1, 1, 0}}};
 }
+
+namespace {
 
 void Smoke(platform::ParticleSystem& fx) {
   fx.rateOverTime = 9;
@@ -70,9 +70,9 @@ void BuildPan(PanPlateKitchen& kitchen, platform::Node& parent, const Art& art, 
   details.fryingPanRenderer = platform::Ref<platform::SpriteRenderer>(&picture);
   details.panCollider = platform::Ref<platform::BoxCollider>(&box);
   auto& sizzle = Effect(pan, "Sizzle", {0, 0, -0.1f}, layout.foodOrder + 1);
-  Sizzle(sizzle);
+  PanSizzle(sizzle);
   auto& steam = Effect(pan, "Steam", {0, 0.5f, -0.1f}, 20);
-  Steam(steam, art.Sprite(layout.steam));
+  PanSteam(steam, art.Sprite(layout.steam));
   auto& smoke = Effect(pan, "Smoke", {0, 0.4f, -0.1f}, 21);
   Smoke(smoke);
   details.fryingParticle = platform::Ref<platform::ParticleSystem>(&sizzle);

@@ -102,6 +102,7 @@ platform::Node& BuildDispensers(PanPlateKitchen&, platform::Node& parent, const 
 platform::Node& BuildDessertStand(PanPlateKitchen& kitchen, platform::Node& parent, const Art& art,
                                   const DessertStand& layout) {
   platform::Node& stand = Child(parent, "SpecialItem Parent", At(layout.at.x, layout.at.y, -1.0f));
+  if (layout.scale != 1) stand.SetLocalScale(glm::vec3(layout.scale, layout.scale, 1));
   Picture(stand, art.Sprite(layout.sprite), layout.order);
   Touchable(stand, layout.box);
   auto& dessert = stand.AddComponent<SpecialItem2>();
@@ -114,7 +115,7 @@ platform::Node& BuildDessertStand(PanPlateKitchen& kitchen, platform::Node& pare
   for (int place = 0; place < Global::kFullDessertStand; ++place) {
     const RefPoint at =
         place < static_cast<int>(layout.pieces.size()) ? layout.pieces[static_cast<std::size_t>(place)] : RefPoint{};
-    platform::Node& piece = Child(stand, "Piece" + std::to_string(place), {Px(at.x), Px(at.y), -0.05f});
+    platform::Node& piece = Child(stand, layout.pieceName + std::to_string(place), {Px(at.x), Px(at.y), -0.05f});
     if (place < static_cast<int>(layout.tilts.size()))
       piece.SetLocalEulerZ(layout.tilts[static_cast<std::size_t>(place)]);
     dessert.specialItem2SpriteRenderer.emplace_back(&Picture(piece, nullptr, layout.pieceOrder));

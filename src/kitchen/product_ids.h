@@ -120,35 +120,7 @@ struct ProductIds {
 
   // Ids 216 to 244: the barbecue street's block, kept in its own folder.
 
-  // Breakfast street, ids 245 to 271.
-  static constexpr int City_8_First_Product = 245;
-  static constexpr int E = 245;
-  static constexpr int B = 246;
-  static constexpr int Ss = 247;
-  static constexpr int Orangejuice = 248;
-  static constexpr int PanCake = 249;
-  static constexpr int EFt = 250;
-  static constexpr int ETt = 251;
-  static constexpr int EBn = 252;
-  static constexpr int EFtTt = 253;
-  static constexpr int EFtBn = 254;
-  static constexpr int EBnTt = 255;
-  static constexpr int EFtTtBn = 256;
-  static constexpr int BFt = 257;
-  static constexpr int BTt = 258;
-  static constexpr int BBn = 259;
-  static constexpr int BFtTt = 260;
-  static constexpr int BFtBn = 261;
-  static constexpr int BBnTt = 262;
-  static constexpr int BFtTtBn = 263;
-  static constexpr int SsFt = 264;
-  static constexpr int SsTt = 265;
-  static constexpr int SsBn = 266;
-  static constexpr int SsFtTt = 267;
-  static constexpr int SsFtBn = 268;
-  static constexpr int SsBnTt = 269;
-  static constexpr int SsftTtBn = 270;
-  static constexpr int DanishPastry = 271;
+  // Ids 245 to 271: the breakfast street's block, kept in its own folder.
 
   // Waffle street, ids 272 to 371.
   static constexpr int City_9_First_Product = 272;

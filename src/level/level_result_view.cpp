@@ -220,7 +220,7 @@ void AddStreetReward(LevelResultState& result, platform::Node& canvas) {
   platform::UiLabel& text = kit::AddLabel(words.node(), "Text", " ", kit::TextRole::kBody);
   TitleLinks::LocalizeLabel(text, "streetRewardText");
   kit::ButtonSpec claim{.kind = kit::ButtonKind::kGo, .text = " ", .icon = "IconGem", .size = {260, 88}};
-  kit::Button button = kit::AddButton(popup.content, "Claim", claim, kBottom, {0, 40});
+  kit::Button button = kit::AddButton(popup.content, "Claim", claim, kBottom, {0, 0});
   result.city15RewardAmount = button.label;
   popup.node.SetActive(false);
   platform::Ref<LevelResultState> screen = &result;

@@ -6,6 +6,7 @@
 #include "kitchen/ingredients.h"
 #include "kitchen/products.h"
 #include "kitchens/bakery/bakery_product_ids.h"
+#include "kitchens/breakfast/breakfast_product_ids.h"
 #include "kitchens/pizza/pizza_product_ids.h"
 #include "kitchens/space/space_product_ids.h"
 #include "kitchens/texmex/texmex_product_ids.h"
@@ -28,6 +29,8 @@ TEST(ProductIds, BlocksRunInStreetOrderAndTheirStartsAnswerToEveryName) {
       {Products::City5_FirstItem, 133},
       {Products::City_5_First_Product, Products::BC},
       {Products::City_6_First_Product, Products::T},
+      {BreakfastProductIds::first, 245},
+      {BreakfastProductIds::danishPastry, 271},
       {SpaceProductIds::kFirstProduct, SpaceProductIds::spaceKabab},
       {SpaceProductIds::tessaractChurros, 674},
       {Products::City_17_First_Product, Products::Taco_Hst},

@@ -15,6 +15,8 @@
 #include "state/city_arrays.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
 
@@ -62,6 +64,21 @@ class ResultTest : public ShellTest {
     driver.Wait(wait);  // the reveal
   }
   LevelResultState& Result() { return *Menu().node().GetComponent<LevelResultState>(); }
+};
+
+// The same street with its guide, as the game builds it, and no lesson due.
+class GuidedResultTest : public ResultTest {
+ protected:
+  void SetUp() override {
+    registerExtra = [] {
+      platform::SceneManager::Register("City1", [](platform::Scene& s) {
+        BuildTestScene(s, ShellSceneKind::kStreet);
+        BuildTutorialInto(s);
+      });
+    };
+    ResultTest::SetUp();
+    OnBoarding::Instance()->onBoardingPlaying = false;
+  }
 };
 
 }  // namespace kalvette::testing

@@ -16,20 +16,8 @@
 namespace kalvette::testing {
 namespace {
 
-class ResultBackKey : public ResultTest {
+class ResultBackKey : public GuidedResultTest {
  protected:
-  void SetUp() override {
-    // The street with its guide, as the game builds it.
-    registerExtra = [] {
-      platform::SceneManager::Register("City1", [](platform::Scene& s) {
-        BuildTestScene(s, ShellSceneKind::kStreet);
-        BuildTutorialInto(s);
-      });
-    };
-    ResultTest::SetUp();
-    // The level arms the guide and its kitchen lets it go when no lesson is due; this street has no kitchen.
-    OnBoarding::Instance()->onBoardingPlaying = false;
-  }
   void TearDown() override {
     Global::isQuestUnlocked = {};
     ResultTest::TearDown();

@@ -23,19 +23,8 @@ namespace {
 constexpr const char* kCollect = "PlayerLevelUpScreen/Window/Content/CollectButton";
 constexpr const char* kRewards = "PlayerLevelUpScreen/Window/Content/Rewards/levelUpCoinRewardText";
 
-class TalkBehindLevelUp : public ResultTest {
+class TalkBehindLevelUp : public GuidedResultTest {
  protected:
-  void SetUp() override {
-    // The street with its guide, as the game builds it.
-    registerExtra = [] {
-      platform::SceneManager::Register("City1", [](platform::Scene& s) {
-        BuildTestScene(s, ShellSceneKind::kStreet);
-        BuildTutorialInto(s);
-      });
-    };
-    ResultTest::SetUp();
-    OnBoarding::Instance()->onBoardingPlaying = false;  // no lesson is due on this street
-  }
   LevelReselection& Talk() { return *LevelReselection::instance(); }
   StateID Screen() { return Menu().CurrentStateID(); }
 

@@ -6,6 +6,9 @@
 #include "kitchens/space/space_kitchen_manager.h"
 #include "kitchens/space/space_street.h"
 #include "level/game_manager.h"
+#include "shell/menu_system.h"
+#include "state/city_arrays.h"
+#include "state/stored_progress.h"
 #include "playtest/exterior_shots.h"
 #include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
@@ -22,6 +25,9 @@ namespace {
 using kalvette::SpaceStreetKitchenManager;
 constexpr int kCity = kalvette::SpaceStreet::kCity;
 
+// id, item count, patience, arrival second, order: one customer, for a level ended at once.
+const std::vector<kalvette::LevelData::CustomerRow> kEarlyResult = {{"0", "1", "90", "0", "650"}};
+
 // A level of the street entered, the goal panel gone and these customers let in.
 bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers,
              std::string* error) {
@@ -35,6 +41,22 @@ bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::Custo
   if (level && level->node().ActiveInHierarchy() && SpaceStreetKitchenManager::instance()) return true;
   if (error) *error = "the space street level did not start";
   return false;
+}
+
+// A level of the street ended with three stars, on its result screen; with
+// `allStars`, every level of the street holds three.
+bool Result(Driver& d, int number, bool allStars, std::string* error) {
+  if (!Playing(d, number, kEarlyResult, error)) return false;
+  if (allStars) kalvette::Global::starsAchievedPerLevel.fill(3);
+  kalvette::GameManager& level = *kalvette::GameManager::instance();
+  kalvette::GameManager::score = kalvette::LevelData::levelTarget[2];
+  kalvette::GameManager::coinsCollected = kalvette::GameManager::score;
+  for (std::size_t i = 0; i < level.goldStar.size(); ++i) {
+    if (platform::Node* star = level.goldStar[i].Get()) star->SetActive(true);
+  }
+  kalvette::MenuSystem::instance()->changeState(kalvette::StateID::LevelResultState, false);
+  d.Wait(1.6);
+  return true;
 }
 
 bool Tap(Driver& d, const std::string& node, std::string* error) {
@@ -103,6 +125,21 @@ std::vector<ShotPlan> SpaceShots() {
          if (!Playing(d, 1, {{"0", "1", "90", "0", "650"}}, error)) return false;
          d.Wait(3);
          return true;
+       }},
+      // The first result's word from the guide.
+      {"space_result_first",
+       [](Driver& d, std::string* error) {
+         kalvette::Global::IsSpaceStreetGamePlayBoardingDone.Set(true);
+         kalvette::Global::IsSpaceStreetLevelResultBoardingDone.Set(false);
+         return Result(d, 1, false, error);
+       }},
+      // Every level at three stars: the street's prize over the result.
+      {"space_result_prize",
+       [](Driver& d, std::string* error) {
+         kalvette::Global::IsSpaceStreetGamePlayBoardingDone.Set(true);
+         kalvette::Global::IsSpaceStreetLevelResultBoardingDone.Set(true);
+         kalvette::Global::IsSpaceStreetAllLevelsCompleted.Set(false);
+         return Result(d, 30, true, error);
        }},
       StreetLevelMap("space_level_map", kCity, 7),
       HalfDressedExterior("space_exterior", kCity),

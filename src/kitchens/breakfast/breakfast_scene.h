@@ -45,8 +45,7 @@ void BuildBreakfastCooker(BreakfastSceneParts& parts, platform::Node& range);
 // diner is drawn by this one function.
 void DrawLockedPlace(BreakfastSceneParts& parts, platform::Node& place, int order);
 
-// The cooker's and the griddle's effects.
-void BreakfastSteam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp);
+// The cooker's frying sparks (its steam is the pans').
 void BreakfastSizzle(platform::ParticleSystem& fx);
 
 }  // namespace kalvette

@@ -22,7 +22,7 @@ void BuildBreakfastCooker(BreakfastSceneParts& parts, platform::Node& range) {
   cooker.panStems = {std::string(art::kEggPan), std::string(art::kBaconPan), std::string(art::kSausagePan)};
   cooker.body = art::kAutoCooker;
   cooker.sizzle = BreakfastSizzle;
-  cooker.steamLook = BreakfastSteam;
+  cooker.steamLook = pan_plate_scene::PanSteam;
   cooker.effectsHidden = false;
   cooker.menu = &BreakfastCookerMenu();
   pan_plate_scene::BuildCooker(parts.manager, parts.kitchen, range, parts.Art(), cooker);

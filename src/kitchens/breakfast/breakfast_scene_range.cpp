@@ -13,19 +13,6 @@ namespace kalvette {
 using namespace scene_kit;
 namespace art = breakfast_art;
 
-// Wisps rising off a cooked main while it waits.
-void BreakfastSteam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp) {
-  fx.sprite = std::move(wisp);
-  fx.rateOverTime = 2.5f;
-  fx.startLifetime = {1.0f, 1.4f};
-  fx.startSpeed = {0.35f, 0.55f};
-  fx.startSize = {0.3f, 0.45f};
-  fx.spread = 12;
-  fx.radius = 0.18f;
-  fx.colorOverLifetime = {
-      {0, platform::Color{1, 1, 1, 0}}, {0.25f, platform::Color{1, 1, 1, 0.85f}}, {1, platform::Color{1, 1, 1, 0}}};
-}
-
 // Spits of hot fat around a main while it fries.
 void BreakfastSizzle(platform::ParticleSystem& fx) {
   fx.rateOverTime = 8;

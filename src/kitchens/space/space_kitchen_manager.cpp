@@ -105,7 +105,7 @@ void SpaceStreetKitchenManager::OnLevelStart() {
   PanPlateKitchen::OnLevelStart();
   space_lessons::LevelStart();
   starSteakRushSeconds = 0;
-  lastPile_ = -1;
+  piles_.Reset();
   Global::isFillTheTabletopWithDifferentDishesInSpaceStreet = false;
 }
 
@@ -148,12 +148,7 @@ int SpaceStreetKitchenManager::DessertStock() const { return Global::TessaractCh
 // The piles of the four places taken from left to right, one after another.
 // Any other pile breaks the run and starts nothing.
 void SpaceStreetKitchenManager::OnCoinPile(int place) {
-  if (place != lastPile_ + 1) {
-    lastPile_ = -1;
-    return;
-  }
-  lastPile_ = place;
-  if (place != 3) return;
+  if (!piles_.Taken(place)) return;
   Global::isCollectMoneyOf4PeopleFromLeftToRightSpaceStreet = true;
   MissionSystemManager::CheckMissions();
 }

@@ -7,6 +7,7 @@
 // roles and keeps what the street judges of its own play.
 
 #include "appliances/pan_plate_cooking.h"
+#include "kitchen/coin_pile_run.h"
 #include "kitchen/pan_plate_kitchen.h"
 
 namespace kalvette {
@@ -78,7 +79,7 @@ class SpaceStreetKitchenManager : public PanPlateKitchen {
   const LayoutPreview* IconPreview() const override;
 
  private:
-  int lastPile_ = -1;  // the place of the last pile of a left-to-right run, -1 for none
+  CoinPileRun piles_;  // the left-to-right run of coin piles
 };
 
 }  // namespace kalvette

@@ -17,6 +17,7 @@
 #include "tutorial/lesson_flow.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_table.h"
+#include "tutorial/talks.h"
 
 namespace kalvette::space_lessons {
 
@@ -135,7 +136,10 @@ void LevelStart() {
 
 void ResultShown() {
   OnBoarding* guide = Guide();
-  if (!guide || EventMode() || Global::IsSpaceStreetLevelResultBoardingDone.Get() || guide->onBoardingPlaying) return;
+  // The guide says one thing at a time: a talk about the stars already open keeps this word back.
+  if (!guide || EventMode() || Global::IsSpaceStreetLevelResultBoardingDone.Get() || guide->onBoardingPlaying ||
+      lessons::TalkOpen())
+    return;
   guide->onBoardingPlaying = true;
   guide->DisplayInGameOnBoarding(Id(levelResultExplanation));
 }

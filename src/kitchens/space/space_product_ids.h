@@ -3,6 +3,8 @@
 // its kitchen cooks. Orders, plates, missions and stored records carry these
 // numbers, so every value stays as it is.
 
+#include "kitchen/product_ids.h"
+
 namespace kalvette {
 
 struct SpaceProductIds {
@@ -38,12 +40,13 @@ struct SpaceProductIds {
   static constexpr int tessaractChurros = 674;
   static constexpr int kCount = 27;
 
-  static constexpr int starSteak = 108;
-  static constexpr int grilledSpaceCrab = 109;
-  static constexpr int astroBurrito = 110;
-  static constexpr int ranceSauce = 111;
-  static constexpr int spaceSalad = 112;
-  static constexpr int whiteRice = 113;
+  // The ingredients, in the one numbering all streets share.
+  static constexpr int starSteak = IngredientIds::Ingredient_StarSteak;
+  static constexpr int grilledSpaceCrab = IngredientIds::Ingredient_GrilledSpaceCrab;
+  static constexpr int astroBurrito = IngredientIds::Ingredient_AstroBurrito;
+  static constexpr int ranceSauce = IngredientIds::Ingredient_RanceSauce;
+  static constexpr int spaceSalad = IngredientIds::Ingredient_SpaceSalad;
+  static constexpr int whiteRice = IngredientIds::Ingredient_WhiteRiceWithChopStick;
 };
 
 }  // namespace kalvette

@@ -99,12 +99,7 @@ int MaxiconKitchenManager::DessertStock() const { return Global::ChurrosCount.Ge
 // Any other pile breaks the run, and that pile starts nothing: the next run
 // begins with the next pile of the first place.
 void MaxiconKitchenManager::OnCoinPile(int place) {
-  if (place != lastPile_ + 1) {
-    lastPile_ = -1;
-    return;
-  }
-  lastPile_ = place;
-  if (place != 3) return;
+  if (!piles_.Taken(place)) return;
   Global::isCollectMoneyOf4PeopleFromLeftToRight = true;
   MissionSystemManager::CheckMissions();
 }

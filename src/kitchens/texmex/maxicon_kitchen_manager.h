@@ -4,6 +4,7 @@
 // from the stack, the smoothie blenders and the churros tray. The shared
 // pan-and-plate controller does the work; this names the street's roles.
 
+#include "kitchen/coin_pile_run.h"
 #include "kitchen/pan_plate_kitchen.h"
 
 namespace kalvette {
@@ -50,7 +51,7 @@ class MaxiconKitchenManager : public PanPlateKitchen {
   const LayoutPreview* IconPreview() const override;
 
  private:
-  int lastPile_ = -1;  // the place of the last pile of a left-to-right run, -1 for none
+  CoinPileRun piles_;  // the left-to-right run of coin piles
 };
 
 }  // namespace kalvette

@@ -41,9 +41,6 @@ void BuildTexMexCounterTop(TexMexSceneParts& parts);  // plates, stack, tubs and
 void BuildTexMexStations(TexMexSceneParts& parts);    // drink jars, churros, warmer, bin
 void BuildTexMexCounter(TexMexSceneParts& parts);     // places, customers and the menu's templates
 void BuildTexMexCornPot(TexMexSceneParts& parts);     // the elote cart: the pot, its basket and the boards
-// The griddle's effects, which the cooker and the corn pot share.
-void TexMexSteam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp);
-void TexMexSizzle(platform::ParticleSystem& fx);
 // A point of the layout (reference pixels, y down) as a local position under `parent`, at local depth z.
 glm::vec3 TexMexUnder(const platform::Node& parent, float x, float y, float z);
 

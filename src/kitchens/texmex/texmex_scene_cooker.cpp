@@ -14,8 +14,8 @@ void BuildTexMexCooker(TexMexSceneParts& parts, platform::Node& griddle) {
   cooker.laneYs = {428, 500, 572};
   cooker.placeXs = {72, 215, 358};
   cooker.body = "autoCookerTexMex";
-  cooker.sizzle = TexMexSizzle;
-  cooker.steamLook = TexMexSteam;
+  cooker.sizzle = pan_plate_scene::PanSizzle;
+  cooker.steamLook = pan_plate_scene::PanSteam;
   cooker.menu = &TexMexCookerMenu();
   pan_plate_scene::BuildCooker(parts.manager, parts.kitchen, griddle, {parts.art}, cooker);
 }

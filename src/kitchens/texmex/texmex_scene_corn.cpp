@@ -6,6 +6,7 @@
 #include "appliances/potato_wedges_manager.h"
 #include "kitchen/kitchen_scene_kit.h"
 #include "kitchen/locked_place.h"
+#include "kitchen/pan_plate_scene.h"
 #include "kitchen/product_details.h"
 #include "kitchen/products.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
@@ -55,7 +56,7 @@ glm::vec3 Under(const platform::Node& pot, float x, float y, float z) {
 
 // The griddle's steam, thicker and wider over the pot.
 void Boil(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp) {
-  TexMexSteam(fx, std::move(wisp));
+  pan_plate_scene::PanSteam(fx, std::move(wisp));
   fx.rateOverTime = 4;
   fx.radius = 0.3f;
 }

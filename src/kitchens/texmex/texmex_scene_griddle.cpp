@@ -4,12 +4,9 @@
 
 #include <string>
 
-#include "appliances/frying_pan_details.h"
-#include "appliances/pan_plate_cooking.h"
-#include "appliances/pan_timer.h"
-#include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_scene_kit.h"
 #include "kitchen/locked_place.h"
+#include "kitchen/pan_plate_scene.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_scene.h"
 
@@ -17,99 +14,26 @@ namespace kalvette {
 
 using namespace scene_kit;
 
-// Wisps rising off a cooked main while it waits.
-void TexMexSteam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp) {
-  fx.sprite = std::move(wisp);
-  fx.rateOverTime = 2.5f;
-  fx.startLifetime = {1.0f, 1.4f};
-  fx.startSpeed = {0.35f, 0.55f};
-  fx.startSize = {0.3f, 0.45f};
-  fx.spread = 12;
-  fx.radius = 0.18f;
-  fx.colorOverLifetime = {
-      {0, platform::Color{1, 1, 1, 0}}, {0.25f, platform::Color{1, 1, 1, 0.85f}}, {1, platform::Color{1, 1, 1, 0}}};
-}
-
-// Sparks of fat popping around a main while it cooks.
-void TexMexSizzle(platform::ParticleSystem& fx) {
-  fx.rateOverTime = 7;
-  fx.startLifetime = {0.3f, 0.5f};
-  fx.startSpeed = {0.1f, 0.3f};
-  fx.startSize = {0.06f, 0.12f};
-  fx.startColor = {platform::Color{1, 0.92f, 0.7f, 0.9f}, platform::Color{1, 1, 1, 0.9f}};
-  fx.spread = 180;
-  fx.radius = 0.4f;
-  fx.colorOverLifetime = {{0, platform::Color{1, 1, 1, 1}}, {1, platform::Color{1, 1, 1, 0}}};
-}
-
 namespace {
 
 constexpr float kGriddleX = 215, kGriddleY = 500;
 constexpr float kColumns[4] = {71, 167, 263, 359};
 constexpr float kRows[3] = {428, 500, 572};
-constexpr float kPanScale = 0.62f;
-constexpr int kPanOrder = 2, kFoodOrder = 4;
-
-void Smoke(platform::ParticleSystem& fx) {
-  fx.rateOverTime = 9;
-  fx.startLifetime = {1.2f, 1.8f};
-  fx.startSpeed = {0.45f, 0.8f};
-  fx.startSize = {0.3f, 0.5f};
-  fx.startColor = {platform::Color{0.42f, 0.4f, 0.39f, 0.8f}, platform::Color{0.62f, 0.6f, 0.58f, 0.7f}};
-  fx.spread = 18;
-  fx.radius = 0.25f;
-  fx.colorOverLifetime = {{0, platform::Color{1, 1, 1, 0.9f}}, {1, platform::Color{1, 1, 1, 0}}};
-}
-
-void BuildPan(TexMexSceneParts& parts, platform::Node& griddle, int id) {
-  const int row = id / 4, column = id % 4;
-  platform::Node& pan = Child(griddle, "Griddle" + std::to_string(id),
-                              At(kColumns[column], kRows[row], -1.2f + 0.02f * static_cast<float>(id)));
-  pan.SetLocalScale(glm::vec3(kPanScale));
-  // The item comes first: the kitchen and the pan find it at index 0.
-  platform::Node& item = Child(pan, "Cooking Ingredient", {0, 0, -0.05f});
-  Picture(item, nullptr, kFoodOrder);
-  item.AddComponent<IngredientDetails>().ID = -1;
-  Touchable(item, {2.3f, 1.7f});
-  item.SetActive(false);
-
-  auto& picture = Picture(pan, parts.Level("pan_", 0), kPanOrder);
-  auto& box = Touchable(pan, {2.4f, 1.8f});
-  auto& details = pan.AddComponent<FryingPanDetails>();
-  details.ID = id;
-  details.fryingPanRenderer = platform::Ref<platform::SpriteRenderer>(&picture);
-  details.panCollider = platform::Ref<platform::BoxCollider>(&box);
-  auto& sizzle = Effect(pan, "Sizzle", {0, 0, -0.1f}, kFoodOrder + 1);
-  TexMexSizzle(sizzle);
-  auto& steam = Effect(pan, "Steam", {0, 0.5f, -0.1f}, 20);
-  TexMexSteam(steam, parts.Sprite("steam"));
-  auto& smoke = Effect(pan, "Smoke", {0, 0.4f, -0.1f}, 21);
-  Smoke(smoke);
-  details.fryingParticle = platform::Ref<platform::ParticleSystem>(&sizzle);
-  details.friedParticle = platform::Ref<platform::ParticleSystem>(&steam);
-  details.burntParticle = platform::Ref<platform::ParticleSystem>(&smoke);
-  details.cooking = parts.manager.cooking.get();
-
-  auto& timer = Child(pan, "Timer", {-1.05f, 0.7f, -0.2f}).AddComponent<PanTimer>();
-  timer.Build(parts.Sprite("panTimerFace"), parts.Sprite("panTimerHand"), "Default", 22);
-  timer.pan = platform::Ref<FryingPanDetails>(&details);
-  details.SetEnabled(false);  // an empty pan takes no frame
-  pan.SetActive(false);       // shown up to its row's capacity at level start
-  parts.manager.fryingPan.emplace_back(&pan);
-}
+constexpr int kPanOrder = 2;
 
 }  // namespace
 
 void BuildTexMexGriddle(TexMexSceneParts& parts) {
   platform::Node& body = Child(parts.kitchen, "Griddle Plate", At(kGriddleX, kGriddleY, -0.8f));
   Picture(body, parts.Sprite("griddle"), 1);
-  platform::Node& pans = Child(parts.kitchen, "Pans");
-  pans.SetActive(false);  // every pan wakes with its fields in place
-  for (int id = 0; id < 12; ++id) BuildPan(parts, pans, id);
-  pans.SetActive(true);
+  pan_plate_scene::Pans comales;
+  for (int id = 0; id < pan_plate_scene::kPans; ++id)
+    comales.at[static_cast<std::size_t>(id)] = {kColumns[id % 4], kRows[id / 4]};
+  comales.name = "Griddle";
+  comales.panOrder = kPanOrder;
+  pan_plate_scene::BuildPans(parts.manager, parts.kitchen, {parts.art}, comales);
   // A pan past the griddle's capacity stays hidden: its place shows it locked.
   for (const auto& pan : parts.manager.fryingPan) LockedStandInFor(body, *pan, parts.Level("pan_", 0), kPanOrder, 26);
-  parts.manager.fryingPanParentObj = platform::Ref<platform::Node>(&pans);
   BuildTexMexCooker(parts, body);
 }
 

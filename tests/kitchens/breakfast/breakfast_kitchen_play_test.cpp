@@ -15,7 +15,7 @@
 #include "kitchens/breakfast/breakfast_kitchen_manager.h"
 #include "kitchens/breakfast/breakfast_product_ids.h"
 #include "kitchens/heard_sounds.h"
-#include "kitchens/street_play_fixture.h"
+#include "kitchens/pan_plate_play_fixture.h"
 #include "missions/new_mission_manager.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
@@ -38,50 +38,10 @@ using K = BreakfastKitchenManager;
 using Ids = BreakfastProductIds;
 constexpr int kCity = 7;
 
-class BreakfastPlayTest : public StreetPlayTest {
+class BreakfastPlayTest : public PanPlatePlayTest<K, kCity> {
  protected:
-  void SetUp() override {
-    StreetPlayTest::SetUp();
-    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-  }
-
   // Level `number` with one customer who comes at once and orders `order`.
-  void PlayLevel(int number, const std::string& order) {
-    Global::cityID = kCity;
-    Global::levelNumber = number;
-    Global::isGamePlayState = true;
-    platform::SceneManager::Load("City8");
-    driver.Frames(2);
-    driver.Wait(1.2);
-    LevelData::level = {{"0", "1", "120", "0", order}};
-    LevelData::maxCustomer = 1;
-    LevelData::levelTarget[0] = 5;
-    driver.Wait(3.3);
-    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
-        << "the level did not start";
-    ASSERT_TRUE(K::instance()) << "the diner has no kitchen";
-  }
-
-  void Drag(const std::string& from, const std::string& to) {
-    DragOnto(from, to, Kitchen().offsetY);
-    driver.Wait(0.6);
-  }
-  K& Kitchen() { return *K::instance(); }
-  ProductManager& Dish(int plate) {
-    return *Kitchen().slab[static_cast<std::size_t>(plate)]->Child(0)->GetComponent<ProductManager>();
-  }
-  FryingPanDetails& Pan(int slot) {
-    return *Kitchen().fryingPan[static_cast<std::size_t>(slot)]->GetComponent<FryingPanDetails>();
-  }
-  void Cook(int main) {
-    Tap(Kitchen().RawTray(main));
-    driver.Wait(8);
-  }
-  static void SetStoredLevel(int applianceRow, int level) {
-    UpgradeManager::applianceUpgradePerCity[kCity]
-        .applianceUpgrade[static_cast<std::size_t>(applianceRow)]
-        .upgradeLevel = level;
-  }
+  void PlayLevel(int number, const std::string& order) { PlayIn("City8", number, {order}); }
 };
 
 TEST_F(BreakfastPlayTest, AnEggPlateWithTomatoesIsServedAndCountsAsABreakfastCustomer) {

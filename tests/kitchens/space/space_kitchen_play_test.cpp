@@ -19,7 +19,7 @@
 #include "kitchens/space/space_records.h"
 #include "kitchens/space/space_serve_profile.h"
 #include "kitchens/space/space_step_ids.h"
-#include "kitchens/street_play_fixture.h"
+#include "kitchens/pan_plate_play_fixture.h"
 #include "kitchens/texmex/texmex_records.h"
 #include "level/game_manager.h"
 #include "missions/mission_system_manager.h"
@@ -43,50 +43,11 @@ using K = SpaceStreetKitchenManager;
 using Ids = SpaceProductIds;
 constexpr int kSpace = 14, kTexMex = 2;
 
-class SpacePlayTest : public StreetPlayTest {
+class SpacePlayTest : public PanPlatePlayTest<K, kSpace> {
  protected:
-  void SetUp() override {
-    StreetPlayTest::SetUp();
-    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-  }
-
   // Level `number` of the street with customers who come at once and order `orders`.
-  void PlayLevel(int number, std::vector<std::string> orders) {
-    Global::cityID = kSpace;
-    Global::levelNumber = number;
-    Global::isGamePlayState = true;
-    platform::SceneManager::Load("City15");
-    driver.Frames(2);
-    driver.Wait(1.2);
-    LevelData::level.clear();
-    for (const std::string& order : orders) LevelData::level.push_back({"0", "1", "120", "0", order});
-    LevelData::maxCustomer = static_cast<int>(orders.size());
-    LevelData::levelTarget[0] = 5;
-    driver.Wait(3.3);
-    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
-        << "the level did not start";
-  }
+  void PlayLevel(int number, const std::vector<std::string>& orders) { PlayIn("City15", number, orders); }
 
-  void Drag(const std::string& from, const std::string& to) {
-    DragOnto(from, to, Kitchen().offsetY);
-    driver.Wait(0.6);
-  }
-  K& Kitchen() { return *K::instance(); }
-  ProductManager& Dish(int plate) {
-    return *Kitchen().slab[static_cast<std::size_t>(plate)]->Child(0)->GetComponent<ProductManager>();
-  }
-  FryingPanDetails& Pan(int slot) {
-    return *Kitchen().fryingPan[static_cast<std::size_t>(slot)]->GetComponent<FryingPanDetails>();
-  }
-  void Cook(int main) {
-    Tap(Kitchen().RawTray(main));
-    driver.Wait(8);
-  }
-  static void SetStoredLevel(int applianceRow, int level) {
-    UpgradeManager::applianceUpgradePerCity[kSpace]
-        .applianceUpgrade[static_cast<std::size_t>(applianceRow)]
-        .upgradeLevel = level;
-  }
   // A star steak dish served, as the serving sequence reports it.
   void ServeStarSteak() {
     ServeReport report;

@@ -10,6 +10,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "tutorial/guide_figure.h"
+#include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
@@ -18,17 +19,10 @@ namespace {
 constexpr int kSpace = 14;
 constexpr int kResultStep = 272;
 
-class SpaceResultTest : public ResultTest {
+class SpaceResultTest : public GuidedResultTest {
  protected:
   void SetUp() override {
-    registerExtra = [] {
-      platform::SceneManager::Register("City1", [](platform::Scene& s) {
-        BuildTestScene(s, ShellSceneKind::kStreet);
-        BuildTutorialInto(s);
-      });
-    };
-    ResultTest::SetUp();
-    OnBoarding::Instance()->onBoardingPlaying = false;
+    GuidedResultTest::SetUp();
     Global::IsSpaceStreetLevelResultBoardingDone.Set(true);
     Global::IsSpaceStreetAllLevelsCompleted.Set(false);
   }
@@ -70,6 +64,19 @@ TEST_F(SpaceResultTest, TheFirstResultIsExplainedOnceAndATapEndsIt) {
 
   EndSpaceLevel(2, 3);
   EXPECT_NE(Step(), kResultStep) << "the word is said once";
+}
+
+// Below three stars the guide's talk about the stars has the word: the two
+// never speak at once.
+TEST_F(SpaceResultTest, TheWordWaitsWhileTheStarsTalkIsOpen) {
+  Global::IsSpaceStreetLevelResultBoardingDone.Set(false);
+  LevelData::levelTarget[0] = 10;
+  LevelData::levelTarget[1] = 20;
+  LevelData::levelTarget[2] = 30;
+  EndSpaceLevel(1, 1);
+  ASSERT_TRUE(LevelReselection::instance()->IsOpen());
+  EXPECT_NE(Step(), kResultStep);
+  EXPECT_FALSE(Global::IsSpaceStreetLevelResultBoardingDone.Get());
 }
 
 // The prize waits for the last level's third star, is offered after every

@@ -20,7 +20,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchen/products.h"
 #include "kitchens/heard_sounds.h"
-#include "kitchens/street_play_fixture.h"
+#include "kitchens/pan_plate_play_fixture.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 #include "kitchens/texmex/texmex_product_ids.h"
 #include "kitchens/texmex/texmex_records.h"
@@ -51,52 +51,13 @@ namespace {
 
 using K = MaxiconKitchenManager;
 
-class TexMexPlayTest : public StreetPlayTest {
+class TexMexPlayTest : public PanPlatePlayTest<K, 2> {
  protected:
-  void SetUp() override {
-    StreetPlayTest::SetUp();
-    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-  }
-
   // Level `number` of the street with one customer who comes at once and orders `order`.
-  void PlayLevel(int number, const std::string& order) {
-    Global::cityID = 2;
-    Global::levelNumber = number;
-    Global::isGamePlayState = true;
-    platform::SceneManager::Load("City3");
-    driver.Frames(2);
-    driver.Wait(1.2);
-    LevelData::level = {{"0", "1", "120", "0", order}};
-    LevelData::maxCustomer = 1;
-    LevelData::levelTarget[0] = 5;
-    driver.Wait(3.3);
-    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
-        << "the level did not start";
-  }
+  void PlayLevel(int number, const std::string& order) { PlayIn("City3", number, {order}); }
 
-  // A held item rides above the finger; a refused one glides home meanwhile.
-  void Drag(const std::string& from, const std::string& to) {
-    DragOnto(from, to, Kitchen().offsetY);
-    driver.Wait(0.6);
-  }
-
-  K& Kitchen() { return *K::instance(); }
-  ProductManager& Dish(int plate) {
-    return *Kitchen().slab[static_cast<std::size_t>(plate)]->Child(0)->GetComponent<ProductManager>();
-  }
-  FryingPanDetails& Pan(int slot) {
-    return *Kitchen().fryingPan[static_cast<std::size_t>(slot)]->GetComponent<FryingPanDetails>();
-  }
   platform::Node& Slot(int i) { return *Kitchen().storage[static_cast<std::size_t>(i)]; }
   bool SlotTakesTouches(int i) { return Slot(i).GetComponent<platform::BoxCollider>()->Enabled(); }
-  void Cook(int main) {
-    Tap(Kitchen().RawTray(main));
-    driver.Wait(8);
-  }
-  static void SetStoredLevel(int applianceRow, int level) {
-    UpgradeManager::applianceUpgradePerCity[2].applianceUpgrade[static_cast<std::size_t>(applianceRow)].upgradeLevel =
-        level;
-  }
 };
 
 TEST_F(TexMexPlayTest, ADishBuiltOnALaidPlateIsServed) {
