@@ -40,28 +40,30 @@ constexpr int kBlink = 0;
 // the dessert's bubble joined to the right of the order bubble, level with the
 // top of a one-dish bubble, its edge meeting the tip of the order bubble's tail
 // (never over the order bubble itself) and its tail down at the same head, so
-// the two read as one customer's order; the dessert's own bar runs down its right edge, away
-// from the seam.
+// the two read as one customer's order; the dessert's own bar runs down its
+// left edge like every other bubble's, just right of the seam.
 constexpr glm::vec3 kBubble{-1.8f, 3.0f, -0.1f};
 constexpr glm::vec3 kDessert{-0.3f, 3.8f, -0.1f};
-constexpr glm::vec3 kDessertBar{kDessert.x + 0.56f, kDessert.y - 0.45f, -0.15f};
+constexpr glm::vec3 kDessertBar{kDessert.x - 0.36f, kDessert.y - 0.45f, -0.15f};
 // The dessert reads at the size of the dishes in the order bubble.
 constexpr float kDessertScale = 0.9f;
 constexpr glm::vec3 kBar{-2.65f, 2.05f, -0.15f};
 constexpr glm::vec3 kLike{0, 3.9f, -0.1f};
-// The bubble for one, two or three dishes, the bar along its left edge and
-// the hearts hanging under its bottom-left corner, where no dish reaches: the
-// first dish sits at the top, so the smaller bubbles are the top of the
+// The hearts sit on the customer's own shoulder, under the tip of the
+// bubble's tail: hung under the bubble's far corner they read as the
+// neighbour's, or as a thing in the backdrop.
+constexpr glm::vec3 kHearts{-0.85f, 0.72f, -0.2f};
+// The bubble for one, two or three dishes and the bar along its left edge:
+// the first dish sits at the top, so the smaller bubbles are the top of the
 // largest, and their bars shorter.
 struct BubbleSize {
   std::string_view frame;
   glm::vec3 bar;
   float barLength;
-  float heartsY;
 };
-constexpr std::array<BubbleSize, 3> kBubbleSizes = {{{"orderBubble1", {kBar.x, 3.45f, kBar.z}, 0.45f, 2.85f},
-                                                     {"orderBubble2", {kBar.x, 2.88f, kBar.z}, 0.7f, 2.0f},
-                                                     {"orderBubble3", kBar, 1.0f, 1.16f}}};
+constexpr std::array<BubbleSize, 3> kBubbleSizes = {{{"orderBubble1", {kBar.x, 3.45f, kBar.z}, 0.45f},
+                                                     {"orderBubble2", {kBar.x, 2.88f, kBar.z}, 0.7f},
+                                                     {"orderBubble3", kBar, 1.0f}}};
 constexpr std::array<glm::vec3, 3> kItemMarks = {glm::vec3{-2.0f, 3.76f, 0}, {-2.0f, 2.97f, 0}, {-2.0f, 2.22f, 0}};
 
 std::string FaceName(std::string_view kind, int face) { return std::string(kind) + std::to_string(face); }
@@ -165,7 +167,7 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
   Node& like = Part(root, "LikeMarker", kLike);
   Picture(like, art, "likeMarker", 4);
   like.SetActive(false);
-  Node& hearts = Part(root, "Hearts", {kBar.x, kBubbleSizes[2].heartsY, -0.2f});
+  Node& hearts = Part(root, "Hearts", kHearts);
   Picture(hearts, art, "heartFull", 4);
   auto& heartFaces = hearts.AddComponent<PatienceHearts>();
   heartFaces.bar = platform::Ref(&barFill);
@@ -174,8 +176,7 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
   auto& bubbleSizes = root.AddComponent<OrderBubbleSizes>();
   for (std::size_t i = 0; i < kBubbleSizes.size(); ++i) {
     const BubbleSize& size = kBubbleSizes[i];
-    bubbleSizes.sizes[i] = {
-        art(size.frame), size.bar, size.barLength, {size.bar.x, size.heartsY, hearts.LocalPosition().z}};
+    bubbleSizes.sizes[i] = {art(size.frame), size.bar, size.barLength, kHearts};
   }
 
   auto& move = root.AddComponent<MoveCustomer>();

@@ -1,7 +1,8 @@
 #pragma once
 // A customer's order bubble comes in three sizes, for one, two or three
-// dishes. The order picks the size when it is made; the patience bar and its
-// hearts move with it so they stay along the bubble's left edge.
+// dishes. The order picks the size when it is made; the patience bar moves
+// with it so it stays along the bubble's left edge, and the hearts keep to
+// the customer's shoulder.
 
 #include <array>
 #include <memory>

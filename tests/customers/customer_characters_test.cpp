@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -143,8 +144,17 @@ TEST_F(Characters, TheBubbleFitsTheDishesItShowsAndKeepsItsBarAlongside) {
     EXPECT_LE(drawnBar.top, frame.top) << orders[i].first << ": the bar stays along the bubble";
     EXPECT_LT(c.Find("Hearts")->Position().y, drawnBar.bottom) << "the hearts sit under the bar";
     platform::Node& hearts = *c.Find("Hearts");
-    EXPECT_LE(Drawn(hearts, *hearts.GetComponent<platform::SpriteRenderer>()->sprite).top, frame.bottom + 0.05f)
+    const auto& heart = *hearts.GetComponent<platform::SpriteRenderer>()->sprite;
+    EXPECT_LE(Drawn(hearts, heart).top, frame.bottom + 0.05f)
         << orders[i].first << ": the hearts hang under the bubble, clear of its dishes";
+    // By its own customer: right of the bubble's body and within a head's
+    // width of the customer, whatever the bubble's size.
+    const Across heartAcross = DrawnAcross(hearts, heart);
+    EXPECT_GT(heartAcross.left, DrawnAcross(*c.Find("ItemPlace"), *bubble->sprite).left + 1.0f)
+        << orders[i].first << ": the hearts sit by the customer, not under the bubble's far corner";
+    EXPECT_LT(std::abs((heartAcross.left + heartAcross.right) / 2 - c.Position().x), 1.0f)
+        << orders[i].first << ": the hearts sit by the customer";
+    EXPECT_GT(Drawn(hearts, heart).bottom, c.Position().y + 0.3f) << "the hearts stand clear of the counter";
   }
 }
 

@@ -20,11 +20,12 @@ TEST_F(OrderTest, IconsTakeTheBubbleSlotsInOrderAndStayHidden) {
     std::vector<float> dx;
   };
   const Case cases[] = {
-      {{0}, {"0"}, {0}},
-      {{5, 4}, {"5", "4"}, {0, -0.2f}},
-      {{3, 4, 7}, {"3", "4", "7"}, {0, -0.2f, -0.26f}},
+      // A plate stands a little left of the anchor, between the bar and the tail.
+      {{0}, {"0"}, {-0.15f}},
+      {{5, 4}, {"5", "4"}, {-0.15f, -0.2f}},
+      {{3, 4, 7}, {"3", "4", "7"}, {-0.15f, -0.2f, -0.26f}},
       // No picture for iced tea or a dessert: no icon and no gap in the slots.
-      {{8, 0, 11, 0}, {"0", "0"}, {0, 0}},
+      {{8, 0, 11, 0}, {"0", "0"}, {-0.15f, -0.15f}},
   };
   const float slotY[] = {0.764f, -0.025f, -0.775f};
   for (const Case& c : cases) {

@@ -101,7 +101,9 @@ class PastaPlayTest : public StreetPlayTest {
       ASSERT_TRUE(icon.ActiveSelf()) << "the bubble is up";
       const glm::vec2 x = span(icon);
       EXPECT_GE(x[0], bubble[0]) << "icon " << icon.name << " reaches out of the bubble's left side";
-      EXPECT_LE(x[1], bubble[1]) << "icon " << icon.name;
+      // Clear of the tail, which takes the frame's last seventh: a plate out
+      // on the tail reads as wider than its bubble.
+      EXPECT_LE(x[1], bubble[1] - (bubble[1] - bubble[0]) / 7) << "icon " << icon.name << " reaches onto the tail";
       EXPECT_GE(x[0], bar[1]) << "icon " << icon.name << " covers the patience bar";
       if (icon.name != "4") {
         const auto* r = icon.GetComponent<platform::SpriteRenderer>();

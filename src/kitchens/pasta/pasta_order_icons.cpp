@@ -22,8 +22,9 @@ constexpr int kWhitePastaRow = 4;  // ingredient
 constexpr int kCoffeeRow = 0;      // product
 constexpr int kGarlicBreadRow = 1;
 constexpr int kCheeseCakeRow = 5;
-// A plate stands in the middle of its bubble, clear of the patience bar down the bubble's left side.
-constexpr float kDishDx = 0;
+// A plate stands in the middle of what the patience bar down the bubble's left
+// side and the tail on its right leave.
+constexpr float kDishDx = -0.15f;
 
 // A plate layer's picture by its ingredient id; a row of -1 always takes the first picture.
 struct Layer {

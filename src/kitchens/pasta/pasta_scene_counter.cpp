@@ -22,7 +22,8 @@ constexpr float kPlaceY = 352;
 constexpr float kCoinRise = 8;  // the pile lies on the counter top in front of the customer
 constexpr float kCustomerScale = 0.88f;
 // Order icons at rest, in the order the kitchen lists them: dish, coffee, garlic bread, side drink and desserts.
-constexpr float kBubbleDish = 0.72f;
+// A plate stands inside its bubble's body with a margin, off the tail.
+constexpr float kBubbleDish = 0.6f;
 constexpr float kBubbleCoffee = 0.6f;
 constexpr float kExitLeftX = -160, kExitRightX = 1440;
 // The level's coin counter on the HUD, where collected coins fly.

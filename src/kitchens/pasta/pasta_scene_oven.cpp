@@ -35,7 +35,7 @@ constexpr float kBreadScale = 0.5f;
 constexpr float kOvenScale = 1.1f;
 // The raw bread waits in a small tray on the oven's top; a tap anywhere on
 // the oven but on a baked bread starts a batch.
-constexpr float kTrayX = -60, kTrayY = -66, kTrayScale = 0.36f;
+constexpr float kTrayX = -56, kTrayY = -65, kTrayScale = 0.45f;
 // The tap box: the oven's body and the tray on it.
 constexpr float kTapW = 196, kTapH = 158, kTapY = -23;
 

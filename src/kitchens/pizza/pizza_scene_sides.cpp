@@ -105,7 +105,7 @@ void BuildWingFryer(PizzaSceneParts& parts) {
   }
   for (int i = 0; i < 5; ++i) {
     const auto fi = static_cast<float>(i);
-    platform::Node& inside = Child(body, "Frying Wing" + std::to_string(i), {Px(-10.f + 18.f * fi), Px(38), -0.1f});
+    platform::Node& inside = Child(body, "Frying Wing" + std::to_string(i), {Px(-10.f + 18.f * fi), Px(33), -0.1f});
     Picture(inside, parts.Sprite("wingFrying"), kInside);
     inside.SetActive(false);
     fryer.rawAppetizer.emplace_back(&inside);
