@@ -17,7 +17,7 @@
 #include "kitchens/asian/asian_records.h"
 #include "kitchens/asian/asian_sounds.h"
 #include "kitchens/heard_sounds.h"
-#include "kitchens/street_play_fixture.h"
+#include "kitchens/pan_plate_play_fixture.h"
 #include "missions/new_mission_manager.h"
 #include "platform/scene.h"
 #include "startup/config_response.h"
@@ -37,60 +37,18 @@ using K = AsianKitchenManager;
 using Ids = AsianProductIds;
 constexpr int kCity = 5;
 
-class AsianPlayTest : public StreetPlayTest {
+class AsianPlayTest : public PanPlatePlayTest<K, kCity> {
  protected:
-  void SetUp() override {
-    StreetPlayTest::SetUp();
-    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-  }
-
-  // Level `number` with customers who each order `orders[i]`, arriving a
-  // second apart. The upgrade rows keep what the test set.
-  void PlayLevel(int number, const std::vector<std::string>& orders) {
-    Global::cityID = kCity;
-    Global::levelNumber = number;
-    Global::isGamePlayState = true;
-    platform::SceneManager::Load("City6");
-    driver.Frames(2);
-    driver.Wait(1.2);
-    LevelData::level.clear();
-    for (std::size_t i = 0; i < orders.size(); ++i)
-      LevelData::level.push_back({std::to_string(i), "1", "120", std::to_string(i), orders[i]});
-    LevelData::maxCustomer = static_cast<int>(orders.size());
-    LevelData::levelTarget[0] = 5;
-    driver.Wait(3.3);
-    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
-        << "the level did not start";
-    ASSERT_TRUE(K::instance()) << "the noodle house has no kitchen";
-  }
+  // Level `number` with customers who come at once and order `orders`.
+  void PlayLevel(int number, const std::vector<std::string>& orders) { PlayIn("City6", number, orders); }
   void PlayLevel(int number, int order) { PlayLevel(number, std::vector<std::string>{std::to_string(order)}); }
 
-  void Drag(const std::string& from, const std::string& to) {
-    DragOnto(from, to, Kitchen().offsetY);
-    driver.Wait(0.6);
-  }
-  K& Kitchen() { return *K::instance(); }
-  ProductManager& Dish(int plate) {
-    return *Kitchen().slab[static_cast<std::size_t>(plate)]->Child(0)->GetComponent<ProductManager>();
-  }
-  FryingPanDetails& Pan(int slot) {
-    return *Kitchen().fryingPan[static_cast<std::size_t>(slot)]->GetComponent<FryingPanDetails>();
-  }
-  void Cook(int main) {
-    Tap(Kitchen().RawTray(main));
-    driver.Wait(8);
-  }
   // A plate of tofu with noodles on plate 0.
   void MakeTofuWithNoodles() {
     Tap(Kitchen().PlateStack());
     Cook(0);
     Drag("Tofu", "Plate0");
     Drag(Kitchen().SideTray(2), "Plate0");
-  }
-  static void SetStoredLevel(int applianceRow, int level) {
-    UpgradeManager::applianceUpgradePerCity[kCity]
-        .applianceUpgrade[static_cast<std::size_t>(applianceRow)]
-        .upgradeLevel = level;
   }
 };
 
