@@ -11,7 +11,6 @@
 
 #include "kitchen/pan_plate_scene.h"
 #include "platform/node.h"
-#include "platform/particle_system.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
 
@@ -45,8 +44,5 @@ void BuildAsianCooker(AsianSceneParts& parts, platform::Node& range);
 // kitchen is drawn by the shared locked-place drawing.
 void DrawLockedPlace(AsianSceneParts& parts, platform::Node& place, int order);
 
-// The cooker's and the griddle's effects.
-void AsianSteam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp);
-void AsianSizzle(platform::ParticleSystem& fx);
 
 }  // namespace kalvette

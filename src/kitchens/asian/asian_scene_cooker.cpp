@@ -21,8 +21,9 @@ void BuildAsianCooker(AsianSceneParts& parts, platform::Node& range) {
   cooker.panScale = 0.5f;
   cooker.panStems = {std::string(art::kTofuPan), std::string(art::kFishPan), std::string(art::kSteakPan)};
   cooker.body = art::kAutoCooker;
-  cooker.sizzle = AsianSizzle;
-  cooker.steamLook = AsianSteam;
+  // Its belts' woks sizzle and steam as the range's do.
+  cooker.sizzle = pan_plate_scene::PanSizzle;
+  cooker.steamLook = pan_plate_scene::PanSteam;
   cooker.effectsHidden = false;
   cooker.menu = &AsianCookerMenu();
   pan_plate_scene::BuildCooker(parts.manager, parts.kitchen, range, parts.Art(), cooker);

@@ -13,31 +13,6 @@ namespace kalvette {
 using namespace scene_kit;
 namespace art = asian_art;
 
-// Wisps rising off a cooked main while it waits.
-void AsianSteam(platform::ParticleSystem& fx, std::shared_ptr<platform::Sprite> wisp) {
-  fx.sprite = std::move(wisp);
-  fx.rateOverTime = 2.5f;
-  fx.startLifetime = {1.0f, 1.4f};
-  fx.startSpeed = {0.35f, 0.55f};
-  fx.startSize = {0.3f, 0.45f};
-  fx.spread = 12;
-  fx.radius = 0.18f;
-  fx.colorOverLifetime = {
-      {0, platform::Color{1, 1, 1, 0}}, {0.25f, platform::Color{1, 1, 1, 0.85f}}, {1, platform::Color{1, 1, 1, 0}}};
-}
-
-// Spits of hot oil around a main while it stir-fries.
-void AsianSizzle(platform::ParticleSystem& fx) {
-  fx.rateOverTime = 8;
-  fx.startLifetime = {0.25f, 0.45f};
-  fx.startSpeed = {0.15f, 0.35f};
-  fx.startSize = {0.05f, 0.1f};
-  fx.startColor = {platform::Color{1, 0.96f, 0.8f, 0.9f}, platform::Color{1, 1, 1, 0.9f}};
-  fx.spread = 180;
-  fx.radius = 0.38f;
-  fx.colorOverLifetime = {{0, platform::Color{1, 1, 1, 1}}, {1, platform::Color{1, 1, 1, 0}}};
-}
-
 namespace {
 
 // The burners stand 80 apart.
