@@ -80,8 +80,8 @@ class AutoCookerManager : public platform::Component {
   AutoCookerPan autoCookerPan;
   // What the cooker stands in place of (the hob), put away while the cooker is out.
   platform::Ref<platform::Node> standsOn;
-  // Another street's cooker: what it makes and its pans. TODO(kitchens/asian): the Asian, breakfast
-  // and space streets hand theirs in with their kitchens; the Alpine roller is a cooker of its own.
+  // Another street's cooker: what it makes and its pans. The pan-and-plate streets hand theirs in
+  // with their kitchens; the Alpine roller is a cooker of its own.
   const CookerMenu* menu = nullptr;
   std::vector<CookerLine> lines;
 

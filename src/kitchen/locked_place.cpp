@@ -55,6 +55,12 @@ void LockedLook::DimNew() {
 platform::Node& LockedPlace(platform::Node& place, const std::string& name, glm::vec3 local, int order,
                             float badgeSide) {
   platform::Node& lock = scene_kit::Child(place, name, local);
+  DrawLock(lock, order, badgeSide);
+  return lock;
+}
+
+void DrawLock(platform::Node& lock, int order, float badgeSide) {
+  const platform::Node& place = lock.Parent() ? *lock.Parent() : lock;
   std::shared_ptr<platform::SpriteSheet> icons = kit::BundleSheet(kBadgeBundle);
   std::shared_ptr<platform::Sprite> badge = icons ? icons->Find(kBadgeSprite) : nullptr;
   scene_kit::Picture(lock, badge, order);
@@ -63,7 +69,6 @@ platform::Node& LockedPlace(platform::Node& place, const std::string& name, glm:
   const float side = badge && badge->size.x > 0 ? badgeSide / badge->size.x : 1;
   lock.SetLocalScale({side / std::max(placeScale.x, 0.01f), side / std::max(placeScale.y, 0.01f), 1});
   lock.AddComponent<LockedLook>();
-  return lock;
 }
 
 void LockedStandIn::Update() {

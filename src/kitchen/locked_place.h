@@ -53,6 +53,8 @@ class LockedLook : public platform::Component {
 // that size in reference pixels.
 platform::Node& LockedPlace(platform::Node& place, const std::string& name, glm::vec3 local, int order,
                             float badgeSide = 30);
+// The same lock drawn on a node a builder already made under its place.
+void DrawLock(platform::Node& lock, int order, float badgeSide = 30);
 
 // For a place the kitchen hides while it is locked (a pan past the griddle's
 // capacity, a plate past the bar's): its picture, dimmed under the badge,

@@ -176,14 +176,14 @@ TapRules PanPlateKitchen::Taps() {
                        const int level = EffectiveLevel(IngredientRow(roles().sides[k].ingredientRow));
                        if (platform::Node* piece = At(sidePieces[static_cast<std::size_t>(k)], level)) {
                          HoldCopy(*piece, "", false, false);
-                         Play(SoundState::SFX_PICK2);
+                         Play(roles().sounds.sidePick[static_cast<std::size_t>(k)]);
                        }
                      }});
   }
   auto cooked = [this](platform::Node& main) {
     HoldItself(main, true);
     if (OnSlot(main) && main.Parent()->ChildCount() > 1) main.Parent()->Child(1)->SetActive(false);
-    Play(SoundState::SFX_PICK2);
+    Play(roles().sounds.mainPick);
   };
   for (const PanPlateMain& main : roles().mains) {
     rules.push_back({.name = Named(main.name), .during = TapLessons(T::cookedMain), .action = cooked});
@@ -193,7 +193,7 @@ TapRules PanPlateKitchen::Taps() {
                      .during = TapLessons(T::burntMain),
                      .action = [this](platform::Node& burnt) {
                        HoldItself(burnt, false);
-                       Play(SoundState::SFX_PICK2);
+                       Play(roles().sounds.mainPick);
                      }});
   }
   rules.push_back({.name = Containing("DustBin"), .during = TapLessons(T::dustBin), .action = [this](platform::Node&) {
@@ -277,8 +277,13 @@ bool PanPlateKitchen::LayPlate(platform::Node& stack) {
     }
     dish->canPutIngredients = true;
     const bool chefPrice = roles().chefPlatePriceThree && Global::isSuperChefGameMode;
-    dish->productPrice = chefPrice ? kChefPlatePrice : dish->rules ? dish->rules->BasePrice(*dish) : 0;
-    Play(SoundState::SFX_PLATE_PUT_DOWN);
+    // A laid plate shows the plate look row's price, also where food on it reprices the dish from a base of its own.
+    const Row lookRow = ApplianceRow(roles().plateLookRow);
+    const int laid = roles().dishBasePrice ? street_rows::CapacityAt(street().City(), lookRow, StoredLevel(lookRow))
+                     : dish->rules               ? dish->rules->BasePrice(*dish)
+                                                 : 0;
+    dish->productPrice = chefPrice ? kChefPlatePrice : laid;
+    Play(roles().sounds.plateLay);
     OnPlateChanged(i);
     OnPlateLaid(i, true);
     return true;
@@ -306,7 +311,7 @@ void PanPlateKitchen::HoldAppetizer(platform::Node& piece) {
   copy.SetLocalScale({s, s, copy.LocalScale().z});
   scaleX = scaleY = s;
   if (platform::Node* place = piece.Parent()) SetPicture(*place, false);
-  Play(SoundState::SFX_PLATE_PICK_UP);
+  Play(roles().sounds.appetizerPick);
 }
 
 // --- drops ---
@@ -484,19 +489,20 @@ void PanPlateKitchen::RecordPlates() {
     });
   }
   if (roles().dishesMadeList) {
+    const char end = roles().dishListSeparator;
     std::string list = roles().dishesMadeList->Get();
     for (const auto& p : slab) {
       ProductManager* dish = DishOf(p.Get());
       if (!dish || dish->productID == -1) continue;
-      const std::string entry = std::to_string(dish->productID) + "|";
+      const std::string entry = std::to_string(dish->productID) + end;
       // Whole entries only: "1|" must not be found inside "41|".
-      if (("|" + list).find("|" + entry) == std::string::npos) list += entry;
+      if ((end + list).find(end + entry) == std::string::npos) list += entry;
     }
     roles().dishesMadeList->Set(list);
     // The street's own count, so that another street's dishes never overwrite it.
-    if (roles().dishesMadeCount) {
-      roles().dishesMadeCount->Set(static_cast<int>(std::count(list.begin(), list.end(), '|')));
-    }
+    const int made = static_cast<int>(std::count(list.begin(), list.end(), end));
+    if (roles().dishesMadeCount) roles().dishesMadeCount->Set(made);
+    if (roles().dishesMadePlainCount) roles().dishesMadePlainCount->Set(made);
   }
   if (tableTop && !*tableTop) *tableTop = TableTopOfDifferentDishes();
   // Each street's missions read the street's own count above; the table-top flag is the

@@ -58,6 +58,14 @@ struct PanPlateLeftovers {
   bool warmer = true;  // a main kept in the warmer
 };
 
+// What the hand sounds like as it picks things up and lays a plate.
+struct PanPlateSounds {
+  SoundState plateLay = SoundState::SFX_PLATE_PUT_DOWN;
+  SoundState mainPick = SoundState::SFX_PICK2;  // a cooked or burnt main taken from its pan
+  std::array<SoundState, 3> sidePick{SoundState::SFX_PICK2, SoundState::SFX_PICK2, SoundState::SFX_PICK2};
+  SoundState appetizerPick = SoundState::SFX_PLATE_PICK_UP;
+};
+
 struct PanPlateRoles {
   // The dishes of each main, in this order within the main: alone, with side
   // 0, side 1, side 2, sides 0+1, 0+2, 1+2, all three. A street's ids need not
@@ -70,6 +78,12 @@ struct PanPlateRoles {
   SoundState panStartSound = SoundState::SFX_BOILING;  // a pan as it starts
   // A tap on a raw tray, a main put in the warmer and a main put straight back.
   SoundState keepSound = SoundState::SFX_MEX_COSTER;
+  PanPlateSounds sounds;
+  // A side added to a dish.
+  SoundState onPlateSound = SoundState::SFX_ON_PLATE;
+  // What a dish's price starts from once food is on it; none: what a laid
+  // plate is priced, the plate look row's capacity.
+  std::optional<int> dishBasePrice;
   int plateRow = 0;      // appliance row: how many plates are in play
   int plateLookRow = 3;  // appliance row: the plate's look, its capacity the plate's base price
   int warmerRow = 4;     // appliance row: warmer slots
@@ -113,9 +127,13 @@ struct PanPlateRoles {
   bool* mainDishMadeFlag = nullptr;
   // The missions are looked at after a plate changed only until the table-top flag is set.
   bool checkMissionsOnlyTillTableTop = false;
-  // The street's list of every dish ever made ("39|41|"), and its count.
+  // The street's list of every dish ever made ("39|41|"), and its count,
+  // stored scrambled or, for a street whose count was always plain, as is.
   const Stored<Text>* dishesMadeList = nullptr;
   const Stored<ScrambledA>* dishesMadeCount = nullptr;
+  const Stored<Int>* dishesMadePlainCount = nullptr;
+  // What follows each id in the stored list.
+  char dishListSeparator = '|';
 
   int DishCount() const { return 24; }
   // The dish id for a main and the sides on the plate, or -1.

@@ -93,7 +93,7 @@ bool PanPlateRules::Place(ProductManager& dish, int id) const {
   } else {
     // A side's copy is used up by the plate.
     ProductManager::added = true;
-    ProductManager::Sound(SoundState::SFX_ON_PLATE);
+    ProductManager::Sound(roles_.onPlateSound);
   }
   dish.Add(id);
   dish.ShowLayer(id);
@@ -101,6 +101,7 @@ bool PanPlateRules::Place(ProductManager& dish, int id) const {
 }
 
 int PanPlateRules::BasePrice(const ProductManager&) const {
+  if (roles_.dishBasePrice) return *roles_.dishBasePrice;
   const Row row = ApplianceRow(roles_.plateLookRow);
   return street_rows::CapacityAt(city_, row, street_rows::StoredLevel(city_, row));
 }

@@ -1,23 +1,73 @@
-// The asian street's levels and their result, as the level and result screens ask.
-
 #include "kitchens/asian/asian_street.h"
-#include "analytics/analytics_event_name.h"
+
+#include "customers/customer_street.h"
+#include "kitchen/pan_plate_rules.h"
+#include "kitchen/products.h"
+#include "kitchens/asian/asian_art_names.h"
+#include "kitchens/asian/asian_kitchen_manager.h"
+#include "kitchens/asian/asian_order_icons.h"
+#include "kitchens/asian/asian_product_ids.h"
+#include "kitchens/asian/asian_scene.h"
+#include "kitchens/asian/asian_serve_profile.h"
+#include "platform/node.h"
+#include "state/stored_desserts.h"
+#include "state/stored_unlocks.h"
 
 namespace kalvette {
 
-namespace {
+Kitchen& AsianStreet::AddKitchen(platform::Node& node) const {
+  return node.AddComponent<AsianKitchenManager>(*this);
+}
 
-constexpr AnalyticsEventName kCompleted[] = {street_completed_oriental_street};
+void AsianStreet::BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const {
+  BuildAsianKitchen(scene, kitchen);
+}
 
-// The screen ratios where this kitchen is framed unlike most.
-constexpr FramingRow kFramingRows[] = {{"2.05", 5.5f}};
-const KitchenFraming kFraming{.rows = kFramingRows};
+std::string AsianStreet::BackdropArt() const { return std::string(asian_art::kBundle); }
+std::string_view AsianStreet::KitchenArt() const { return asian_art::kBundle; }
 
-}  // namespace
+int AsianStreet::FirstProduct() const { return AsianProductIds::first; }
+int AsianStreet::ProductCount() const { return AsianProductIds::count; }
 
-const StreetLevels& AsianStreet::Levels() const {
-  static const StreetLevels kLevels{.framing = &kFraming, .completedReports = kCompleted};
-  return kLevels;
+ProductKind AsianStreet::KindOf(int productId) const {
+  switch (productId) {
+    case AsianProductIds::greenTea:
+      return ProductKind::mainBeverage;
+    case AsianProductIds::dumpling:
+      return ProductKind::appetizer;
+    case AsianProductIds::pudding:
+      return ProductKind::dessert;
+    default:
+      return ProductKind::dish;
+  }
+}
+
+const ServeProfile& AsianStreet::Serves() const { return AsianServeProfile(); }
+
+std::shared_ptr<const PlateRules> AsianStreet::Plates() const {
+  static const auto rules = std::make_shared<const PanPlateRules>(kCity, AsianKitchenManager::Roles());
+  return rules;
+}
+
+const UnlockTable& AsianStreet::Unlocks() const {
+  using K = AsianKitchenManager;
+  // The dumplings bring two new things to serve, and so do the fish and the steak.
+  static const UnlockTable table{UnlockPolicy::storeByLevel,
+                                 {
+                                     UnlockFlag(ProductRow(K::dumplingRow), Global::DumplingUnlocked, 2),
+                                     UnlockFlag(IngredientRow(K::fishRow), Global::FishUnlocked, 2),
+                                     UnlockFlag(IngredientRow(K::steakRow), Global::SteakUnlocked, 2),
+                                     UnlockFlag(IngredientRow(K::soyGravyRow), Global::SoyGravy),
+                                     UnlockFlag(ProductRow(K::puddingRow), Global::AsianPuddingUnlocked),
+                                 }};
+  return table;
+}
+
+const OrderIconLayout* AsianStreet::OrderIcons() const { return &AsianOrderIcons(); }
+
+const CustomerStreet& AsianStreet::Customers() const {
+  static const CustomerStreet customers = AsianCustomerStreet();
+  return customers;
 }
 
 }  // namespace kalvette

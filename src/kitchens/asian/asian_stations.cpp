@@ -1,0 +1,45 @@
+#include "kitchens/asian/asian_stations.h"
+
+#include "kitchen/products.h"
+#include "kitchens/asian/asian_kitchen_manager.h"
+#include "kitchens/asian/asian_product_ids.h"
+#include "kitchens/asian/asian_sounds.h"
+#include "kitchens/asian/asian_street.h"
+#include "state/stored_desserts.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette {
+
+using K = AsianKitchenManager;
+
+// A pot starts pouring with the espresso machine's hiss.
+DrinkRow AsianTeaRow() {
+  return {.applianceRow = K::teaPots,
+          .productRow = K::teaRow,
+          .productId = AsianProductIds::greenTea,
+          .xp = &Products::asianGreenTeaXP,
+          .startSounds = {SoundState::SFX_EXPRESSO_START}};
+}
+
+const DessertRules& AsianPudding() {
+  static const DessertRules rules{.city = AsianStreet::kCity,
+                                  .productId = AsianProductIds::pudding,
+                                  .unlocked = Global::AsianPuddingUnlocked,
+                                  .stock = Global::AsianPuddingCount,
+                                  .productRow = K::puddingRow,
+                                  .xp = &Products::asianPuddingXP};
+  return rules;
+}
+
+// The steamer is a pot with no door: it boils while the batch cooks.
+const BatchProduct& AsianDumplings() {
+  static const BatchProduct batch{.id = AsianProductIds::dumpling,
+                                  .xp = &Products::asianDumplingXP,
+                                  .applianceRow = K::dumplingSteamer,
+                                  .productRow = K::dumplingRow,
+                                  .cookingSound = AsianSound::SFX_ASIAN_DUMPLING_BOILING,
+                                  .openTop = true};
+  return batch;
+}
+
+}  // namespace kalvette
