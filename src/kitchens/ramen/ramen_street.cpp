@@ -3,6 +3,7 @@
 #include "kitchens/ramen/ramen_street.h"
 #include "analytics/analytics_event_name.h"
 #include "analytics/swrve_manager.h"
+#include "kitchens/ramen/ramen_plate_rules.h"
 
 namespace kalvette {
 
@@ -16,6 +17,11 @@ const StreetLevels& RamenStreet::Levels() const {
   static const StreetLevels kLevels{.dessertRefill = DessertRefillGate::kUnlockedNotZero,
                                     .completedReports = kCompleted};
   return kLevels;
+}
+
+std::shared_ptr<const PlateRules> RamenStreet::Plates() const {
+  static const auto rules = std::make_shared<const RamenPlateRules>();
+  return rules;
 }
 
 bool RamenStreet::SwitchedOn() const {

@@ -23,6 +23,8 @@ class RamenStreet : public PlannedStreet {
   // Opened by live operations: the street is there only while its switch is on.
   bool SwitchedOn() const override;
   const SupportGrants* Grants() const override;  // ramen_support.cpp
+  const StreetMissions* Missions() const override;  // ramen_missions.cpp
+  std::shared_ptr<const PlateRules> Plates() const override;
 };
 
 }  // namespace kalvette
