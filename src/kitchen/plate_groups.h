@@ -4,7 +4,12 @@
 // ids and tell the kinds apart by id range. A street lists its groups once;
 // its touch rules, drop rules and bot read the same table.
 
+#include <functional>
+#include <optional>
 #include <span>
+#include <vector>
+
+#include "shell/sound_id.h"
 
 namespace kalvette {
 
@@ -23,5 +28,42 @@ inline const PlateGroup* GroupOf(std::span<const PlateGroup> groups, int id) {
   }
   return nullptr;
 }
+
+// A sound a place of one kind makes when it takes one ingredient.
+struct IdSound {
+  int ingredient;
+  SoundState sound;
+};
+
+// What a place of one kind takes, what it costs before anything is on it and
+// how it sounds when it takes something.
+struct GroupRule {
+  int kind;
+  // Whether a place holding `holds` (set out or not) takes the ingredient;
+  // an ingredient already held is refused before this is asked.
+  std::function<bool(const std::vector<int>& holds, bool setOut, int ingredient)> takes;
+  // The appliance row whose preparation time at its stored level is the
+  // place's base price; none for a place that starts at nothing.
+  std::optional<int> baseRow;
+  // The sound of a take: the ingredient's own, else the kind's, else none.
+  std::vector<IdSound> sounds;
+  std::optional<SoundState> sound;
+};
+
+// A street's places and the rules of their kinds, with the city whose rows
+// price them.
+struct GroupRules {
+  std::span<const PlateGroup> groups;
+  std::span<const GroupRule> rules;
+  int city = 0;
+
+  const GroupRule* RuleFor(int plateId) const;
+  // Whether the place with this plate id would take the ingredient now.
+  bool Takes(int plateId, const std::vector<int>& holds, bool setOut, int ingredient) const;
+  // The base price of the place at its row's stored level; 0 without a row.
+  int BasePrice(int plateId) const;
+  // The sound of the place taking the ingredient.
+  std::optional<SoundState> TakeSound(int plateId, int ingredient) const;
+};
 
 }  // namespace kalvette

@@ -10,7 +10,7 @@
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/products.h"
-#include "kitchens/barbecue/bbq_batch_cooker.h"
+#include "appliances/plate_batch_cooker.h"
 #include "kitchens/barbecue/bbq_lessons.h"
 #include "kitchens/barbecue/bbq_plate_rules.h"
 #include "kitchens/barbecue/bbq_rows.h"
@@ -164,7 +164,7 @@ void BBQKitchenManager::ShowUnlocked(int levelNo) {
   const bool autoOven = mac && UsesAutoOven();
   if (platform::Node* oven = macNCheeseOven.Get()) oven->SetActive(mac);
   if (platform::Node* oven = macNCheeseAutoOven.Get()) oven->SetActive(autoOven);
-  if (BbqBatchCooker* cooker = MacNCheeseManager.Get()) cooker->automatic = autoOven;
+  if (PlateBatchCooker* cooker = MacNCheeseManager.Get()) cooker->automatic = autoOven;
   if (platform::Node* fryer = cornDogFryer.Get()) fryer->SetActive(Global::BBQCornDogUnlock.Get() != 0);
 }
 
@@ -199,7 +199,7 @@ void BBQKitchenManager::PrepareStations() {
     ProductManager* dish = place ? DishOf(*place) : nullptr;
     if (!dish) continue;
     dish->node().SetActive(true);
-    dish->productPrice = BbqPlateRules::PlaceBasePrice(place->GetComponent<PlateDetails>()->ID);
+    dish->productPrice = PlaceRules().BasePrice(place->GetComponent<PlateDetails>()->ID);
     dish->canPutIngredients = true;
   }
   BeverageManager* taps = BeverageManager::instance();
@@ -213,7 +213,7 @@ void BBQKitchenManager::PrepareStations() {
     }
   }
   ShowPieStand();
-  for (BbqBatchCooker* cooker : {MacNCheeseManager.Get(), cornDogManager.Get()}) {
+  for (PlateBatchCooker* cooker : {MacNCheeseManager.Get(), cornDogManager.Get()}) {
     if (!cooker) continue;
     const bool unlocked = cooker->node().ActiveSelf();
     for (int i = 0; i < static_cast<int>(cooker->plates.size()); ++i) {
@@ -243,7 +243,7 @@ void BBQKitchenManager::StartPreparingMainBeverage() {
     }
   }
   // The automatic oven bakes from the start; the chef challenge keeps to the manual one.
-  if (BbqBatchCooker* oven = MacNCheeseManager.Get(); oven && oven->automatic) oven->StartNow();
+  if (PlateBatchCooker* oven = MacNCheeseManager.Get(); oven && oven->automatic) oven->StartNow();
 }
 
 void BBQKitchenManager::ResetStations() {
@@ -264,7 +264,7 @@ void BBQKitchenManager::ResetStations() {
     if (auto* details = pan->GetComponent<FryingPanDetails>()) details->ResetAfterPuttingInRightPlace();
     if (pan->ChildCount() > 0) pan->Child(0)->SetActive(false);
   }
-  for (BbqBatchCooker* cooker : {MacNCheeseManager.Get(), cornDogManager.Get()}) {
+  for (PlateBatchCooker* cooker : {MacNCheeseManager.Get(), cornDogManager.Get()}) {
     if (cooker) cooker->Clear();
   }
   if (BeverageManager* taps = BeverageManager::instance()) {
@@ -323,7 +323,7 @@ void BBQKitchenManager::TidyPlaces() {
         // A tray served or emptied stands ready again at its base price.
         dish->node().SetActive(true);
         dish->canPutIngredients = true;
-        dish->productPrice = BbqPlateRules::PlaceBasePrice(details->ID);
+        dish->productPrice = PlaceRules().BasePrice(details->ID);
         details->isEmpty = false;
       } else if (details->isEmpty && dish->node().ActiveSelf()) {
         // A served or binned main plate goes back on the stack.
@@ -332,7 +332,7 @@ void BBQKitchenManager::TidyPlaces() {
     }
   };
   tidy(slab);
-  for (BbqBatchCooker* cooker : {MacNCheeseManager.Get(), cornDogManager.Get()}) {
+  for (PlateBatchCooker* cooker : {MacNCheeseManager.Get(), cornDogManager.Get()}) {
     if (!cooker) continue;
     bool emptied = false;
     for (auto& ref : cooker->plates) {

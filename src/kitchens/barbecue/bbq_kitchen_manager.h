@@ -13,7 +13,7 @@
 namespace kalvette {
 
 class PanCooking;
-class BbqBatchCooker;
+class PlateBatchCooker;
 
 class BBQKitchenManager : public Kitchen {
  public:
@@ -34,7 +34,7 @@ class BBQKitchenManager : public Kitchen {
   NodeList mashedPotato, hushPuppies, bakedBeans, bread, grilledCorn, grilledZuchhini;
   NodeList cottonCandy, lollipop, mugs, caps;
   platform::Ref<platform::Node> macNCheeseOven, macNCheeseAutoOven, cornDogFryer;
-  platform::Ref<BbqBatchCooker> MacNCheeseManager, cornDogManager;
+  platform::Ref<PlateBatchCooker> MacNCheeseManager, cornDogManager;
   // Pictures that follow a row's level: a station's body, a plate, a tray.
   struct LevelLook {
     platform::Ref<platform::SpriteRenderer> picture;

@@ -2,27 +2,20 @@
 
 #include <algorithm>
 
-#include "appliances/pan_cooking_rows.h"
-#include "kitchen/plate_details.h"
-#include "kitchen/product_manager.h"
 #include "kitchens/barbecue/bbq_rows.h"
+#include "kitchens/barbecue/bbq_sounds.h"
 
-namespace kalvette {
-
-using namespace bbq;
+namespace kalvette::bbq {
 
 namespace {
 
 bool Has(const std::vector<int>& holds, int id) { return std::ranges::find(holds, id) != holds.end(); }
 
-int PlateIdOf(const ProductManager& dish) {
-  const PlateDetails* plate = dish.Plate();
-  return plate ? plate->ID : -1;
-}
+constexpr int Kind(Place p) { return static_cast<int>(p); }
 
 }  // namespace
 
-const std::vector<std::vector<int>>& BbqPlateRules::ProductIngredients() {
+const std::vector<std::vector<int>>& ProductIngredients() {
   static const std::vector<std::vector<int>> table = {{
       {41},              // 216 pork chop
       {42},              // 217 mashed potato
@@ -57,52 +50,47 @@ const std::vector<std::vector<int>>& BbqPlateRules::ProductIngredients() {
   return table;
 }
 
-int BbqPlateRules::TemplateCount() const { return kProductCount; }
-int BbqPlateRules::FirstProduct() const { return kFirstProduct; }
-
-bool BbqPlateRules::Takes(int plateId, const std::vector<int>& holds, bool setOut, int id) {
-  const PlateGroup* group = GroupOf(kPlaces, plateId);
-  if (!group || Has(holds, id)) return false;
-  switch (static_cast<bbq::Place>(group->kind)) {
-    case bbq::Place::mainPlate:
-      if (!setOut) return false;
-      if (id == kGrilledCorn || id == kZucchini) return !Has(holds, kGrilledCorn) && !Has(holds, kZucchini);
-      return id == kPorkChop || id == kBread;
-    case bbq::Place::sideTray:
-      return id == kMashedPotato || id == kHushPuppies || id == kBakedBeans || id == kBread;
-    case bbq::Place::macPlate:
-      return (id == kMacCheese && holds.empty()) || (id == kRootBeer && Has(holds, kMacCheese));
-    case bbq::Place::cornDogPlate:
-      return (id == kCornDog && holds.empty()) || (id == kZucchini && Has(holds, kCornDog));
-  }
-  return false;
+const GroupRules& PlaceRules() {
+  static const std::vector<GroupRule> rules = {
+      {.kind = Kind(Place::mainPlate),
+       .takes =
+           [](const std::vector<int>& holds, bool setOut, int id) {
+             if (!setOut) return false;
+             if (id == kGrilledCorn || id == kZucchini) return !Has(holds, kGrilledCorn) && !Has(holds, kZucchini);
+             return id == kPorkChop || id == kBread;
+           },
+       .baseRow = kPlateLook,
+       .sound = BbqSound::SFX_BBQ_ITEM_ON_PLATE},
+      {.kind = Kind(Place::sideTray),
+       .takes = [](const std::vector<int>&, bool,
+                   int id) { return id == kMashedPotato || id == kHushPuppies || id == kBakedBeans || id == kBread; },
+       .baseRow = kSideTrays,
+       .sound = BbqSound::SFX_BBQ_ITEM_ON_PLATE},
+      {.kind = Kind(Place::macPlate),
+       .takes =
+           [](const std::vector<int>& holds, bool, int id) {
+             return (id == kMacCheese && holds.empty()) || (id == kRootBeer && Has(holds, kMacCheese));
+           },
+       .sound = BbqSound::SFX_BBQ_ITEM_ON_PLATE},
+      {.kind = Kind(Place::cornDogPlate),
+       .takes = [](const std::vector<int>& holds, bool,
+                   int id) { return (id == kCornDog && holds.empty()) || (id == kZucchini && Has(holds, kCornDog)); },
+       .sound = BbqSound::SFX_BBQ_ITEM_ON_PLATE},
+  };
+  static const GroupRules places{.groups = kPlaces, .rules = rules, .city = kCity};
+  return places;
 }
 
-bool BbqPlateRules::Place(ProductManager& dish, int id) const {
-  // The add is decided here and nowhere else, so a refused offer never reads
-  // as taken from an earlier drop.
-  ProductManager::added = false;
-  if (!Takes(PlateIdOf(dish), dish.ingredientIDs, dish.canPutIngredients, id)) return false;
-  dish.Add(id);
-  dish.ShowLayer(id);
-  ProductManager::added = true;
-  return true;
+std::shared_ptr<const GroupPlateRules> PlateRules() {
+  static const auto rules = std::make_shared<const GroupPlateRules>(GroupPlateTable{
+      .places = PlaceRules(),
+      .recipes = &ProductIngredients(),
+      .firstProduct = kFirstProduct,
+      .productCount = kProductCount,
+      .firstIngredient = kPorkChop,
+      .lastIngredient = kCornDog,
+  });
+  return rules;
 }
 
-int BbqPlateRules::PlaceBasePrice(int plateId) {
-  const PlateGroup* group = GroupOf(kPlaces, plateId);
-  if (!group) return 0;
-  const auto kind = static_cast<bbq::Place>(group->kind);
-  if (kind != bbq::Place::mainPlate && kind != bbq::Place::sideTray) return 0;
-  const ApplianceUpgrade* row = rows::Appliance(kind == bbq::Place::mainPlate ? kPlateLook : kSideTrays, kCity);
-  return row ? rows::At(row->preprationTime, row->upgradeLevel) : 0;
-}
-
-int BbqPlateRules::BasePrice(const ProductManager& dish) const { return PlaceBasePrice(PlateIdOf(dish)); }
-
-std::optional<int> BbqPlateRules::PriceRow(int id) const {
-  if (id < kPorkChop || id > kCornDog) return std::nullopt;
-  return RowOf(id);
-}
-
-}  // namespace kalvette
+}  // namespace kalvette::bbq

@@ -6,6 +6,7 @@
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking_rows.h"
+#include "appliances/plate_batch_cooker.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_counter.h"
 #include "kitchen/kitchen_scene_kit.h"
@@ -16,8 +17,8 @@
 #include "kitchen/product_mover.h"
 #include "kitchen/products.h"
 #include "kitchen/street.h"
-#include "kitchens/barbecue/bbq_batch_cooker.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
+#include "kitchens/barbecue/bbq_lessons.h"
 #include "kitchens/barbecue/bbq_plate_rules.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/barbecue/bbq_stations.h"
@@ -185,7 +186,7 @@ void BuildGrill(Parts& parts) {
 // The tubs of sides along the back counter; a touch copies a portion.
 void BuildTubs(Parts& parts) {
   struct Tub {
-    NodeList BBQKitchenManager::* list;
+    NodeList BBQKitchenManager::*list;
     const char* name;
     int id;
     const char* sprite;
@@ -216,7 +217,7 @@ void BuildShelf(Parts& parts) {
   Node& shelf = Child(parts.kitchen, "Shelf", At(1200, 490, -0.9f));
   Picture(shelf, "shelf", kFurniture);
   struct Item {
-    NodeList BBQKitchenManager::* list;
+    NodeList BBQKitchenManager::*list;
     const char* name;
     int product;
     int row;
@@ -289,17 +290,19 @@ void BuildRootBeer(Parts& parts) {
 }
 
 // An oven or fryer: the body the player taps and its plates beside it.
-BbqBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, glm::vec3 at, const char* dishName,
-                           int firstId, int ingredient, int row, const char* food, const char* topping, int toppingId,
-                           const char* toppingName) {
+PlateBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, glm::vec3 at, const char* dishName,
+                             int firstId, int ingredient, int row, const char* food, const char* topping, int toppingId,
+                             const char* toppingName) {
   Node& appliance = Child(parts.kitchen, name, at);
   parts.manager.levelLooks.push_back(
       {platform::Ref(&Picture(appliance, Level(body, 0), kStation)), ApplianceRow(row), Levels(body)});
   appliance.SetLocalScale(glm::vec3(0.8f));
   Touchable(appliance, {130, 110});
-  auto& cooker = appliance.AddComponent<BbqBatchCooker>();
+  auto& cooker = appliance.AddComponent<PlateBatchCooker>();
   cooker.ingredient = ingredient;
   cooker.applianceRow = row;
+  cooker.city = parts.manager.street().City();
+  cooker.onReady = bbq_lessons::BatchReady;
   Node& light = Child(appliance, "Busy", {Px(48), Px(40), -0.02f});
   Picture(light, "busyLight", kStation + 1);
   light.SetActive(false);
@@ -414,7 +417,7 @@ void BuildCounter(Parts& parts) {
   plan.coinPile = Sprite("coinPile");
   plan.coinOrder = kCoin;
   auto dishes = [&parts] {
-    return BuildProductTemplates(parts.kitchen, kFirstProduct, BbqPlateRules::ProductIngredients(), DressDish);
+    return BuildProductTemplates(parts.kitchen, kFirstProduct, ProductIngredients(), DressDish);
   };
   BuildKitchenCounter(parts.kitchen, parts.manager, plan, dishes, Sprite);
 }

@@ -39,10 +39,7 @@ ProductKind BbqStreet::KindOf(int productId) const {
 
 const ServeProfile& BbqStreet::Serves() const { return BbqServeProfile(); }
 
-std::shared_ptr<const PlateRules> BbqStreet::Plates() const {
-  static const auto rules = std::make_shared<const BbqPlateRules>();
-  return rules;
-}
+std::shared_ptr<const kalvette::PlateRules> BbqStreet::Plates() const { return bbq::PlateRules(); }
 
 const UnlockTable& BbqStreet::Unlocks() const {
   // This street's unlocks add nothing to the count of items unlocked. Root

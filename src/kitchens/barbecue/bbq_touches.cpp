@@ -8,7 +8,7 @@
 #include "kitchen/ingredient_details.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
-#include "kitchens/barbecue/bbq_batch_cooker.h"
+#include "appliances/plate_batch_cooker.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "kitchens/barbecue/bbq_lessons.h"
 #include "kitchens/barbecue/bbq_plate_rules.h"
@@ -90,7 +90,7 @@ void BBQKitchenManager::SetOutPlate() {
     dish->node().SetActive(true);
     Picture(dish->node(), true);
     dish->canPutIngredients = true;
-    dish->productPrice = BbqPlateRules::PlaceBasePrice(details->ID);
+    dish->productPrice = PlaceRules().BasePrice(details->ID);
     Play(SoundState::SFX_ASIAN_PLATE_PICK);
     bbq_lessons::PlateSetOut();
     return;
@@ -150,7 +150,7 @@ TapRules BBQKitchenManager::Taps() {
        .during = During({tapOnOven}),
        .action =
            [this](platform::Node&) {
-             if (BbqBatchCooker* oven = MacNCheeseManager.Get()) oven->StartNow();
+             if (PlateBatchCooker* oven = MacNCheeseManager.Get()) oven->StartNow();
            },
        .lesson = [](platform::Node&) { bbq_lessons::BatchStarted(); },
        .anyInput = true},
@@ -158,7 +158,7 @@ TapRules BBQKitchenManager::Taps() {
        .during = During({tapOnCornDogFryer}),
        .action =
            [this](platform::Node&) {
-             if (BbqBatchCooker* fryer = cornDogManager.Get()) fryer->StartNow();
+             if (PlateBatchCooker* fryer = cornDogManager.Get()) fryer->StartNow();
            },
        .lesson = [](platform::Node&) { bbq_lessons::BatchStarted(); },
        .anyInput = true},
@@ -271,7 +271,7 @@ void BBQKitchenManager::HoverPlace(platform::Node& place, platform::Node& held) 
   auto* details = place.GetComponent<PlateDetails>();
   const int id = held.GetComponent<ProductManager>() ? -1 : IngredientOf(held);
   if (!dish || !details || !dish->node().ActiveSelf() || id < 0 ||
-      !BbqPlateRules::Takes(details->ID, dish->ingredientIDs, dish->canPutIngredients, id))
+      !PlaceRules().Takes(details->ID, dish->ingredientIDs, dish->canPutIngredients, id))
     return;
   // The mac and cheese plates swell a little more under the root beer than plates and trays do.
   const float grown = platesOrignalScale + (IsMacCheesePlate(details->ID) ? kMacCheeseGrowth : look.plateGrowth);

@@ -40,7 +40,7 @@ std::map<int, int> OpensAt() {
   for (const json& row : balance.at("Product_ID"))
     product[row.at("product_id").get<int>()] = row.at("product_unlocklevel").get<int>();
   std::map<int, int> opens;
-  const auto& recipes = BbqPlateRules::ProductIngredients();
+  const auto& recipes = bbq::ProductIngredients();
   for (int k = 0; k < static_cast<int>(recipes.size()); ++k) {
     const int id = bbq::kFirstProduct + k;
     if (recipes[static_cast<std::size_t>(k)].front() >= 0) {

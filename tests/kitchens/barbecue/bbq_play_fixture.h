@@ -13,7 +13,7 @@
 #include "customers/move_customer.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
-#include "kitchens/barbecue/bbq_batch_cooker.h"
+#include "appliances/plate_batch_cooker.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "kitchens/barbecue/bbq_serve_profile.h"
 #include "kitchens/street_play_fixture.h"

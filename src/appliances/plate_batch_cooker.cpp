@@ -1,12 +1,11 @@
-#include "kitchens/barbecue/bbq_batch_cooker.h"
+#include "appliances/plate_batch_cooker.h"
 
 #include <algorithm>
 
 #include "appliances/pan_cooking_rows.h"
+#include "kitchen/kitchen.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
-#include "kitchens/barbecue/bbq_lessons.h"
-#include "kitchens/barbecue/bbq_rows.h"
 #include "platform/node.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
@@ -22,13 +21,21 @@ bool Empty(const platform::Node& dish) {
 
 }  // namespace
 
-int BbqBatchCooker::InUse() const {
-  const ApplianceUpgrade* row = rows::Appliance(applianceRow, bbq::kCity);
-  const int capacity = row ? rows::At(row->capacity, rows::Shown(row)) : 0;
+int PlateBatchCooker::InUse() const {
+  const ApplianceUpgrade* row = rows::Appliance(applianceRow, city);
+  int capacity = row ? rows::At(row->capacity, rows::Shown(row)) : 0;
+  if (automatic && automaticCapacity) capacity = *automaticCapacity;
   return std::min(capacity, static_cast<int>(plates.size()));
 }
 
-bool BbqBatchCooker::AnyEmpty() const {
+int PlateBatchCooker::Seconds() const {
+  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (automatic && automaticSeconds) return *automaticSeconds;
+  const ApplianceUpgrade* row = rows::Appliance(applianceRow, city);
+  return row ? rows::At(row->preprationTime, rows::Shown(row)) : 0;
+}
+
+bool PlateBatchCooker::AnyEmpty() const {
   for (int i = 0; i < InUse(); ++i) {
     const platform::Node* dish = plates[static_cast<std::size_t>(i)].Get();
     if (dish && Empty(*dish)) return true;
@@ -36,18 +43,22 @@ bool BbqBatchCooker::AnyEmpty() const {
   return false;
 }
 
-void BbqBatchCooker::StartNow() {
+void PlateBatchCooker::Light(bool busy) {
+  if (busyLight) busyLight->SetActive(busy);
+  if (idleLight) idleLight->SetActive(!busy);
+}
+
+void PlateBatchCooker::StartNow() {
   if (busy_ || !AnyEmpty()) return;
   busy_ = true;
-  if (busyLight) busyLight->SetActive(true);
+  Light(true);
+  if (startSound) Kitchen::Play(*startSound);
+  if (onStarted) onStarted();
   StartRoutine(Cook());
 }
 
-platform::Routine BbqBatchCooker::Cook() {
-  const ApplianceUpgrade* row = rows::Appliance(applianceRow, bbq::kCity);
-  const int seconds = Global::isSuperChefGameMode ? Global::superChefModeCookingTime
-                                                  : (row ? rows::At(row->preprationTime, rows::Shown(row)) : 0);
-  co_await platform::Seconds(static_cast<double>(seconds));
+platform::Routine PlateBatchCooker::Cook() {
+  co_await platform::Seconds(static_cast<double>(Seconds()));
   for (int i = 0; i < InUse(); ++i) {
     platform::Node* dish = plates[static_cast<std::size_t>(i)].Get();
     if (!dish || !Empty(*dish)) continue;
@@ -59,15 +70,16 @@ platform::Routine BbqBatchCooker::Cook() {
     if (PlateDetails* plate = manager->Plate()) plate->isEmpty = false;
   }
   busy_ = false;
-  if (busyLight) busyLight->SetActive(false);
-  bbq_lessons::BatchReady();
+  Light(false);
+  if (readySound) Kitchen::Play(*readySound);
+  if (onReady) onReady();
   if (automatic) StartNow();
 }
 
-void BbqBatchCooker::Clear() {
+void PlateBatchCooker::Clear() {
   StopAllRoutines();
   busy_ = false;
-  if (busyLight) busyLight->SetActive(false);
+  Light(false);
   for (auto& ref : plates) {
     platform::Node* dish = ref.Get();
     if (!dish) continue;

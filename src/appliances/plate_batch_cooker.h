@@ -1,0 +1,51 @@
+#pragma once
+// An appliance that cooks for its plates in batches (an oven, a fryer, a
+// steamer): a tap starts one batch, which after the appliance's cooking time
+// fills every empty plate in use. The automatic form starts the next batch by
+// itself whenever a plate is empty. A batch already cooking ignores taps.
+
+#include <functional>
+#include <optional>
+
+#include "kitchen/kitchen_records.h"
+#include "platform/component.h"
+#include "platform/routine.h"
+#include "shell/sound_id.h"
+
+namespace kalvette {
+
+class PlateBatchCooker : public platform::Component {
+ public:
+  NodeList plates;  // the dishes; each sits on a holder carrying its PlateDetails
+  int ingredient = 0;
+  int applianceRow = 0;
+  int city = 0;  // the street whose appliance row it reads; the scene sets it from its street
+  bool automatic = false;
+  // The automatic form may cook more plates, or faster, than the row says.
+  std::optional<int> automaticCapacity;
+  std::optional<int> automaticSeconds;
+  // Lit while a batch cooks; the idle light, when there is one, while none does.
+  platform::Ref<platform::Node> busyLight;
+  platform::Ref<platform::Node> idleLight;
+  std::optional<SoundState> startSound;
+  std::optional<SoundState> readySound;
+  std::function<void()> onStarted;
+  std::function<void()> onReady;
+
+  bool Busy() const { return busy_; }
+  // Starts a batch unless one is cooking or no plate in use is empty.
+  void StartNow();
+  // The plates in use, from the appliance row's capacity.
+  int InUse() const;
+  // Empties every plate and stops the batch (a level left or retried).
+  void Clear();
+
+ private:
+  platform::Routine Cook();
+  bool AnyEmpty() const;
+  int Seconds() const;
+  void Light(bool busy);
+  bool busy_ = false;
+};
+
+}  // namespace kalvette

@@ -1,0 +1,69 @@
+#include "kitchen/group_plate_rules.h"
+
+#include <algorithm>
+
+#include "appliances/pan_cooking_rows.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+
+namespace kalvette {
+
+namespace {
+
+int PlateIdOf(const ProductManager& dish) {
+  const PlateDetails* plate = dish.Plate();
+  return plate ? plate->ID : -1;
+}
+
+}  // namespace
+
+const GroupRule* GroupRules::RuleFor(int plateId) const {
+  const PlateGroup* group = GroupOf(groups, plateId);
+  if (!group) return nullptr;
+  for (const GroupRule& rule : rules) {
+    if (rule.kind == group->kind) return &rule;
+  }
+  return nullptr;
+}
+
+bool GroupRules::Takes(int plateId, const std::vector<int>& holds, bool setOut, int ingredient) const {
+  const GroupRule* rule = RuleFor(plateId);
+  if (!rule || !rule->takes || std::ranges::find(holds, ingredient) != holds.end()) return false;
+  return rule->takes(holds, setOut, ingredient);
+}
+
+int GroupRules::BasePrice(int plateId) const {
+  const GroupRule* rule = RuleFor(plateId);
+  if (!rule || !rule->baseRow) return 0;
+  const ApplianceUpgrade* row = rows::Appliance(*rule->baseRow, city);
+  return row ? rows::At(row->preprationTime, row->upgradeLevel) : 0;
+}
+
+std::optional<SoundState> GroupRules::TakeSound(int plateId, int ingredient) const {
+  const GroupRule* rule = RuleFor(plateId);
+  if (!rule) return std::nullopt;
+  for (const IdSound& s : rule->sounds) {
+    if (s.ingredient == ingredient) return s.sound;
+  }
+  return rule->sound;
+}
+
+bool GroupPlateRules::Place(ProductManager& dish, int id) const {
+  // The add is decided here and nowhere else, so a refused offer never reads
+  // as taken from an earlier drop.
+  ProductManager::added = false;
+  if (!table_.places.Takes(PlateIdOf(dish), dish.ingredientIDs, dish.canPutIngredients, id)) return false;
+  dish.Add(id);
+  dish.ShowLayer(id);
+  ProductManager::added = true;
+  return true;
+}
+
+int GroupPlateRules::BasePrice(const ProductManager& dish) const { return table_.places.BasePrice(PlateIdOf(dish)); }
+
+std::optional<int> GroupPlateRules::PriceRow(int id) const {
+  if (id < table_.firstIngredient || id > table_.lastIngredient) return std::nullopt;
+  return id - table_.firstIngredient;
+}
+
+}  // namespace kalvette
