@@ -6,34 +6,31 @@
 // its takoyaki from the maker and then nori. Bowls start from the broth's
 // price, trays from their own base price.
 
+#include <memory>
 #include <vector>
 
-#include "kitchen/plate_rules.h"
+#include "kitchen/group_plate_rules.h"
 
-namespace kalvette {
+namespace kalvette::ramen {
 
-namespace ramen {
 // Raised when the ingredient a lesson step asks for lands on its place; the
 // release that dropped it reads it to move the lesson on, and clears it.
 inline bool ingredientSetOnPlate = false;
-}  // namespace ramen
 
-class RamenPlateRules : public PlateRules {
+// What each product is made of, from product 675 on; -1 for what no plate builds.
+const std::vector<std::vector<int>>& ProductIngredients();
+// The places' kinds and what each takes; a place is "set out" when its dish
+// shows (a bowl the broth pot filled, a plate its appliance filled).
+const GroupRules& PlaceRules();
+std::shared_ptr<const PlateRules> Plates();
+
+// The shared rules, but the appliances' own fillings (gyoza, takoyaki) are
+// not a player's drop, a plate's topping shows as its first layer, and a
+// lesson's ingredient landing tells the lesson.
+class RamenPlateRules : public GroupPlateRules {
  public:
+  using GroupPlateRules::GroupPlateRules;
   bool Place(ProductManager& dish, int ingredientId) const override;
-  int BasePrice(const ProductManager& dish) const override;
-  std::optional<int> PriceRow(int ingredientId) const override;
-  int TemplateCount() const override;
-  const std::vector<std::vector<int>>& Recipes() const override { return ProductIngredients(); }
-  int FirstProduct() const override;
-
-  // What each product is made of, from product 675 on; -1 for what no plate builds.
-  static const std::vector<std::vector<int>>& ProductIngredients();
-  // Whether the place with this plate id would take the ingredient now; a
-  // shown dish is one the broth pot or its appliance has filled.
-  static bool Takes(int plateId, const std::vector<int>& holds, bool shown, int ingredientId);
-  // The base price of a bowl or side tray at the row's stored level; 0 elsewhere.
-  static int PlaceBasePrice(int plateId);
 };
 
-}  // namespace kalvette
+}  // namespace kalvette::ramen

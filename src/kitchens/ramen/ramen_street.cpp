@@ -20,8 +20,7 @@ const StreetLevels& RamenStreet::Levels() const {
 }
 
 std::shared_ptr<const PlateRules> RamenStreet::Plates() const {
-  static const auto rules = std::make_shared<const RamenPlateRules>();
-  return rules;
+  return ramen::Plates();
 }
 
 bool RamenStreet::SwitchedOn() const {

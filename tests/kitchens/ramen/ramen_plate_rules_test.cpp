@@ -64,7 +64,7 @@ class RamenPlateRulesTest : public EngineTest {
     return Dish(place).ingredientIDs.size() > before;
   }
 
-  std::shared_ptr<const PlateRules> rules = std::make_shared<RamenPlateRules>();
+  std::shared_ptr<const PlateRules> rules = ramen::Plates();
   std::vector<platform::Ref<ProductManager>> dishes;
 };
 
@@ -140,11 +140,11 @@ TEST_F(RamenPlateRulesTest, BowlsAndTraysStartFromTheirRowsAndTheAppliancePlates
     const ApplianceUpgrade* r = rows::Appliance(row, kCity);
     return r->preprationTime[static_cast<std::size_t>(r->upgradeLevel)];
   };
-  EXPECT_EQ(RamenPlateRules::PlaceBasePrice(0), base(kBrothPot));
-  EXPECT_EQ(RamenPlateRules::PlaceBasePrice(3), base(kBrothPot));
-  EXPECT_EQ(RamenPlateRules::PlaceBasePrice(5), base(kSideTrays));
-  EXPECT_EQ(RamenPlateRules::PlaceBasePrice(6), 0);
-  EXPECT_EQ(RamenPlateRules::PlaceBasePrice(11), 0);
+  EXPECT_EQ(PlaceRules().BasePrice(0), base(kBrothPot));
+  EXPECT_EQ(PlaceRules().BasePrice(3), base(kBrothPot));
+  EXPECT_EQ(PlaceRules().BasePrice(5), base(kSideTrays));
+  EXPECT_EQ(PlaceRules().BasePrice(6), 0);
+  EXPECT_EQ(PlaceRules().BasePrice(11), 0);
 }
 
 }  // namespace
