@@ -122,11 +122,12 @@ inline constexpr std::string_view kCounter = "counter";
 inline constexpr std::string_view kKitchenTop = "kitchenTop";
 
 // --- The exterior: its backdrop and its eleven items, each the prefix, the
-// item's name and a level digit ("ramenExt_lantern_2").
+// item's name and a level digit ("ramenExt_lantern_2"). The names are the
+// balance document's, in its order.
 inline constexpr std::string_view kExteriorBackdrop = "ramenExteriorStreet";
 inline constexpr std::string_view kExteriorPrefix = "ramenExt_";
 inline constexpr std::string_view kExteriorItems[11] = {
-    "sign", "lantern", "noren", "neon", "vending", "bicycle", "umbrella", "bench", "plant", "menuBoard", "catFigure",
+    "lantern", "noren", "awning", "bench", "sign", "bonsai", "toriiGate", "umbrella", "catStatue", "planter", "windChime",
 };
 
 // --- The customers: one row of the people sheet, ten people, each the

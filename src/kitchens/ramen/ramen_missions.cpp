@@ -47,7 +47,7 @@ int ExteriorsAtTop() {
 // with three stars; a star beyond them counts for nothing.
 std::function<int()> ThreeStarLevels(int mission) {
   return [mission] {
-    const auto* m = NewMissionManager::Find(kCity, mission);
+    const auto* m = NewMissionManager::Find(kCity, mission - 1);  // by index, from 0
     if (!m) return 0;
     const int levels = Global::totalLevelsPerCity[kCity];
     const int first = kCity * levels;

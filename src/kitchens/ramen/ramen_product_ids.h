@@ -39,12 +39,6 @@ struct RamenProductIds {
   static constexpr int Ramen_KawaiiPlushies = 702;
   static constexpr int Ramen_JapaneseFan = 703;
 
-  static constexpr int Ramen_Mochi_BasePrice = 60;
-  static constexpr int Ramen_Mochi_XP = 8;
-  static constexpr int Ramen_ChocolateStick_XP = 3;
-  static constexpr int Ramen_KitsuneMask_XP = 3;
-  static constexpr int Ramen_KawaiiPlushies_XP = 3;
-  static constexpr int Ramen_JapaneseFan_XP = 3;
 };
 
 }  // namespace kalvette

@@ -1,0 +1,351 @@
+// The ramen kitchen's set-up for a level: what is unlocked shows, the bowl
+// stations, trays, pans and taps in use open, and a level left behind empties.
+
+#include "kitchens/ramen/ramen_kitchen_manager.h"
+
+#include <algorithm>
+
+#include "appliances/dessert_stand.h"
+#include "appliances/drink_dispenser.h"
+#include "appliances/frying_pan_details.h"
+#include "appliances/pan_cooking_rows.h"
+#include "appliances/plate_batch_cooker.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/ramen/ramen_plate_rules.h"
+#include "kitchens/ramen/ramen_rows.h"
+#include "kitchens/ramen/ramen_sounds.h"
+#include "missions/mission_system_manager.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "shell/sound_state.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
+#include "state/stored_street_counters.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette {
+
+using namespace ramen;
+
+namespace {
+
+platform::Node* At(const NodeList& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(index)].Get();
+}
+
+void Show(const NodeList& list, int index, bool on = true) {
+  if (platform::Node* n = At(list, index)) n->SetActive(on);
+}
+
+// Shows entry `level` of a by-level list and hides the others.
+void ShowOnly(const NodeList& list, int level, bool on = true) {
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
+}
+
+void Opaque(platform::Node& node) {
+  if (auto* r = node.GetComponent<platform::SpriteRenderer>()) r->color = platform::Color::White();
+}
+
+ProductManager* DishOf(platform::Node& place) {
+  return place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
+}
+
+bool Unlocked(const Stored<ScrambledA>& flag) { return flag.Get() != 0; }
+
+// The rush of customers the street's mission counts: four served inside
+// eight seconds of the first.
+constexpr double kCustomerRushSeconds = 8;
+
+}  // namespace
+
+RamenStreetKitchenManager* RamenStreetKitchenManager::instance() {
+  return platform::Instance<RamenStreetKitchenManager>::Get();
+}
+
+void RamenStreetKitchenManager::Awake() {
+  Kitchen::Awake();
+  if (!platform::Instance<RamenStreetKitchenManager>::Get()) platform::Instance<RamenStreetKitchenManager>::Set(this);
+  look.heldOrder = 22;
+  look.refillButtonName = "RefillMochiButton";
+  look.coinLessonPiles = 2;
+  platesOrignalScale = 1;
+  maxScaledSizeOfDeliveryItem = 0.15f;
+  scaleOnDrag = 1.15f;
+}
+
+bool RamenStreetKitchenManager::UsesAutoOven() {
+  return Global::isAutoOvenEnabledForRamen.Get() && !Global::isSuperChefGameMode;
+}
+
+std::string RamenStreetKitchenManager::RawNoodles() const {
+  return "NoodlesRaw_" + std::to_string(EffectiveLevel(IngredientRow(RowOf(kNoodles))));
+}
+
+std::string RamenStreetKitchenManager::Side(const char* prefix, int ingredient) const {
+  return prefix + std::to_string(EffectiveLevel(IngredientRow(RowOf(ingredient))));
+}
+
+std::string RamenStreetKitchenManager::Merch(const char* prefix, int productRow) const {
+  return prefix + std::to_string(EffectiveLevel(ProductRow(productRow)));
+}
+
+bool RamenStreetKitchenManager::IsOwnItem(const platform::Node& held) const {
+  return held.name == "Noodles_Cooked" || held.name == "Noodles_Burnt";
+}
+
+int RamenStreetKitchenManager::HowManyPansAreFilled() const {
+  int busy = 0;
+  for (const auto& ref : fryingPan) {
+    const platform::Node* pan = ref.Get();
+    const auto* details = pan ? pan->GetComponent<FryingPanDetails>() : nullptr;
+    if (pan && pan->ActiveInHierarchy() && details && !details->isEmpty && details->isUnlocked) ++busy;
+  }
+  return busy;
+}
+
+// Each level's stored rush counter starts from nothing, so that a rush left
+// open by a level or a game ended early never counts into the next one.
+void RamenStreetKitchenManager::OnLevelStart() {
+  Global::noOfCustomerServerdInRamenStreetIn8Secs.Set(0);
+  rushPending_ = false;
+  ingredientSetOnPlate = false;
+}
+
+void RamenStreetKitchenManager::CountCustomer() {
+  const int served = Global::noOfCustomerServerdInRamenStreetIn8Secs.Get();
+  if (served == 0 && !rushPending_) {
+    rushPending_ = true;
+    StartRoutine(CustomerRushAfter());
+  }
+  Global::noOfCustomerServerdInRamenStreetIn8Secs.Set(served + 1);
+}
+
+platform::Routine RamenStreetKitchenManager::CustomerRushAfter() {
+  co_await platform::Seconds(kCustomerRushSeconds);
+  rushPending_ = false;
+  MissionSystemManager::CheckTimedServe("Serve4CustomerIn8SecondsRamenStreet");
+}
+
+void RamenStreetKitchenManager::ShowUnlocked(int levelNo) {
+  (void)levelNo;
+  ShowOnly(rawNoodles, EffectiveLevel(IngredientRow(RowOf(kNoodles))));
+  struct Source {
+    NodeList* list;
+    int ingredient;
+    bool unlocked;
+  };
+  const Source sides[] = {
+      {&onigiri, kOnigiri, true},
+      {&eggRolls, kEggRolls, true},
+      {&boiledEgg, kBoiledEgg, Unlocked(Global::RamenBoiledEggUnlock)},
+      {&nori, kNori, Unlocked(Global::RamenNoriUnlock)},
+      {&katsu, kKatsu, Unlocked(Global::RamenKatsuUnlock)},
+      {&soySauce, kSoySauce, Unlocked(Global::RamenSoySauceUnlock)},
+  };
+  for (const Source& s : sides) ShowOnly(*s.list, EffectiveLevel(IngredientRow(RowOf(s.ingredient))), s.unlocked);
+  struct Merchandise {
+    NodeList* list;
+    int row;
+    bool unlocked;
+  };
+  const Merchandise merch[] = {
+      {&kawaiiPlushies, kKawaiiRow, true},
+      {&chocolateSticks, kChocolateSticksRow, Unlocked(Global::RamenChocolatesticksUnlock)},
+      {&kitsuneMask, kKitsuneMaskRow, Unlocked(Global::RamenKitsuneMaskUnlock)},
+      {&japaneseFan, kFanRow, Unlocked(Global::RamenJapaneseFanUnlock)},
+  };
+  for (const Merchandise& m : merch) {
+    ShowOnly(*m.list, EffectiveLevel(ProductRow(m.row)), m.unlocked);
+    // The display is priced at the row's bought level, also in the chef challenge.
+    for (auto& ref : *m.list) {
+      if (auto* product = ref ? ref->GetComponent<ProductDetails>() : nullptr)
+        product->price = rows::PriceAtStored(rows::Product(m.row, kCity));
+    }
+  }
+
+  // The gyoza oven: the automatic one when it is owned and switched on, else the manual one.
+  const bool gyoza = Unlocked(Global::RamenGyozaUnlock);
+  const bool autoOven = gyoza && UsesAutoOven();
+  if (platform::Node* oven = gyozaOven.Get()) oven->SetActive(gyoza);
+  if (platform::Node* oven = gyozaAutoOven.Get()) oven->SetActive(autoOven);
+  if (PlateBatchCooker* cooker = gyozaManager.Get()) cooker->automatic = autoOven;
+  if (platform::Node* maker = takoyakiFryer.Get()) maker->SetActive(Unlocked(Global::RamenTakoyakiUnlock));
+}
+
+void RamenStreetKitchenManager::PrepareStations() {
+  for (const LevelLook& l : levelLooks) {
+    const int level = EffectiveLevel(l.row);
+    if (l.picture && level >= 0 && level < static_cast<int>(l.sprites.size()))
+      l.picture->sprite = l.sprites[static_cast<std::size_t>(level)];
+  }
+  const auto open = [this](NodeList& places, NodeList& locks, Row row) {
+    const int usable = Capacity(row);
+    for (int i = 0; i < static_cast<int>(places.size()); ++i) {
+      platform::Node* place = At(places, i);
+      if (!place) continue;
+      place->SetActive(i < usable);
+      Opaque(*place);
+      Show(locks, i, i >= usable);
+    }
+  };
+  open(bowls, slabLock, ApplianceRow(kBowls));
+  open(tray, trayLock, ApplianceRow(kSideTrays));
+  open(fryingPan, fryingPanLock, ApplianceRow(kNoodlePans));
+  for (auto& ref : fryingPan) {
+    if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
+      pan->isUnlocked = true;
+      if (!pan->cooking) pan->cooking = PanRules();
+    }
+  }
+  // A tray stands ready at its base price, its dish shown by the first side.
+  for (auto& ref : tray) {
+    platform::Node* place = ref.Get();
+    ProductManager* dish = place ? DishOf(*place) : nullptr;
+    if (!dish) continue;
+    dish->productPrice = PlaceRules().BasePrice(place->GetComponent<PlateDetails>()->ID);
+    dish->canPutIngredients = true;
+  }
+  BeverageManager* taps = BeverageManager::instance();
+  const bool tea = Unlocked(Global::RamenKombuchaTeaUnlock);
+  if (taps) taps->node().SetActive(tea);
+  if (taps && tea) {
+    const int spouts = std::min(Capacity(ApplianceRow(kKombuchaTaps)), taps->SpoutCount());
+    for (int i = 0; i < spouts; ++i) {
+      if (platform::Node* stand = taps->colaDispencer[static_cast<std::size_t>(i)]->node().Parent())
+        stand->SetActive(true);
+      taps->SetMainBeverageDispenser(i);
+    }
+  }
+  ShowMochiStand();
+  for (PlateBatchCooker* cooker : {gyozaManager.Get(), takoyakiManager.Get()}) {
+    if (!cooker) continue;
+    const bool unlocked = cooker->node().ActiveSelf();
+    for (int i = 0; i < static_cast<int>(cooker->plates.size()); ++i) {
+      platform::Node* dish = At(cooker->plates, i);
+      if (dish && dish->Parent()) dish->Parent()->SetActive(unlocked && i < cooker->InUse());
+    }
+  }
+}
+
+void RamenStreetKitchenManager::ShowMochiStand() {
+  SpecialItem2* mochi = SpecialItem2::instance();
+  if (!mochi) return;
+  // The chef challenge plays without the dessert stand.
+  const bool shown = Unlocked(Global::RamenMochiUnlock) && !Global::isSuperChefGameMode;
+  mochi->node().SetActive(shown);
+  for (const auto& mark : mochi->shadowObj)
+    if (mark && !shown) mark->SetActive(false);
+  if (shown) mochi->Fill();
+}
+
+void RamenStreetKitchenManager::StartPreparingMainBeverage() {
+  if (BeverageManager* taps = BeverageManager::instance()) {
+    for (int i = 0; i < taps->SpoutCount(); ++i) {
+      platform::Node* stand = taps->colaDispencer[static_cast<std::size_t>(i)]->node().Parent();
+      if (stand && stand->ActiveSelf()) taps->StartNow(i);
+    }
+  }
+  // The broth pot simmers through the level.
+  Play(RamenSound::SFX_BROTHPOT_HEATING);
+  if (PlateBatchCooker* oven = gyozaManager.Get(); oven && oven->automatic) RestartAutoOven();
+}
+
+void RamenStreetKitchenManager::RestartAutoOven() {
+  PlateBatchCooker* oven = gyozaManager.Get();
+  if (!oven || !oven->automatic) return;
+  oven->StartNow();
+  if (platform::Node* steam = gyozaAutoParticle.Get()) steam->SetActive(oven->Busy());
+}
+
+void RamenStreetKitchenManager::ResetStations() {
+  Global::noOfCustomersGaveTipInALevel = 0;
+  for (auto& ref : slab) {
+    platform::Node* place = ref.Get();
+    ProductManager* dish = place ? DishOf(*place) : nullptr;
+    if (!dish) continue;
+    dish->Reset();
+    if (auto* details = place->GetComponent<PlateDetails>()) details->isEmpty = true;
+    dish->node().SetActive(false);
+    Opaque(*place);
+  }
+  for (auto& ref : fryingPan) {
+    platform::Node* pan = ref.Get();
+    if (!pan) continue;
+    if (auto* details = pan->GetComponent<FryingPanDetails>()) details->ResetAfterPuttingInRightPlace();
+    if (pan->ChildCount() > 0) pan->Child(0)->SetActive(false);
+  }
+  for (PlateBatchCooker* cooker : {gyozaManager.Get(), takoyakiManager.Get()}) {
+    if (cooker) cooker->Clear();
+  }
+  if (platform::Node* steam = gyozaAutoParticle.Get()) steam->SetActive(false);
+  if (BeverageManager* taps = BeverageManager::instance()) {
+    for (int i = 0; i < taps->SpoutCount(); ++i) {
+      if (auto& cup = taps->colaDispencer[static_cast<std::size_t>(i)]) cup->node().SetActive(false);
+      if (static_cast<std::size_t>(i) < taps->colaDrop.size()) {
+        if (auto& drop = taps->colaDrop[static_cast<std::size_t>(i)]) drop->node().SetActive(false);
+      }
+    }
+  }
+}
+
+void RamenStreetKitchenManager::Update() { TidyPlaces(); }
+
+// A bowl or tray dish taken back clatters; merchandise and the mochi have their own sounds.
+std::optional<SoundState> RamenStreetKitchenManager::PutDownSound(const platform::Node& held) const {
+  if (held.GetComponent<ProductManager>()) {
+    const bool appliancePlate =
+        held.name.find("Gyoza_Plate") != std::string::npos || held.name.find("Takoyaki_Plate") != std::string::npos;
+    return appliancePlate ? std::optional(RamenSound::SFX_GYOZA_PICK_DROP) : std::optional(SoundState::SFX_SOUP_RETURN);
+  }
+  const auto* product = held.GetComponent<ProductDetails>();
+  if (!product) return std::nullopt;
+  if (product->ID == kMochi || (IsMerchandise(product->ID) && product->ID != kJapaneseFan))
+    return SoundState::SFX_SELECT_APPETIZER;
+  return std::nullopt;
+}
+
+void RamenStreetKitchenManager::TidyPlaces() {
+  const platform::Node* lent = itemSelected.Get();
+  for (auto& ref : slab) {
+    platform::Node* place = ref.Get();
+    ProductManager* dish = place ? DishOf(*place) : nullptr;
+    auto* details = place ? place->GetComponent<PlateDetails>() : nullptr;
+    if (!dish || !details || &dish->node() == lent || !dish->IsBare()) continue;
+    const PlateGroup* group = GroupOf(kPlaces, details->ID);
+    if (!group || group->kind != static_cast<int>(Place::sideTray) || dish->productPrice > 0) continue;
+    // A tray served or emptied stands ready again at its base price.
+    dish->canPutIngredients = true;
+    dish->productPrice = PlaceRules().BasePrice(details->ID);
+  }
+  for (PlateBatchCooker* cooker : {gyozaManager.Get(), takoyakiManager.Get()}) {
+    if (!cooker) continue;
+    bool emptied = false;
+    for (auto& ref : cooker->plates) {
+      platform::Node* dish = ref.Get();
+      auto* manager = dish ? dish->GetComponent<ProductManager>() : nullptr;
+      if (!manager || dish == lent || !dish->ActiveSelf() || !manager->IsBare()) continue;
+      dish->SetActive(false);
+      emptied = true;
+    }
+    if (emptied && cooker == gyozaManager.Get()) RestartAutoOven();
+  }
+}
+
+}  // namespace kalvette
+
+namespace kalvette {
+
+// The end of every release. Busy noodle pans count for no mission here: the
+// nine-pans mission is the Asian street's own, met by its own pans.
+void RamenStreetKitchenManager::AfterDrop(bool fromGlide) {
+  (void)fromGlide;
+  // TODO(kitchens/ramen): the lessons' steps a landed or returned item moves on.
+  ramen::ingredientSetOnPlate = false;
+}
+
+}  // namespace kalvette
