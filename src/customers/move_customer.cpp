@@ -6,6 +6,7 @@
 #include "customers/customer_id.h"
 #include "customers/customer_spawn_handler.h"
 #include "customers/customer_street.h"
+#include "kitchen/kitchen.h"
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/coin_value.h"
@@ -311,6 +312,9 @@ void MoveCustomer::Exit() {
   CustomerHandler* handler = CustomerHandler::instance();
   if (handler && (Global::isSuperChefGameMode || Global::isQuilloEventGameMode)) handler->AppendReplacementCustomer();
   node().SetActive(false);
+  // A street may count the customers who leave (a run served in their order).
+  if (Kitchen* kitchen = Kitchen::Current())
+    kitchen->OnCustomerLeft(customerID, !customerDetail.empty() && Live().isServed);
   CustomerSpawnHandler* places = CustomerSpawnHandler::instance();
   if (doFree) {
     doFree = false;

@@ -46,6 +46,12 @@ struct KitchenLook {
   float glideArrival = 0.5f;
   // Coin piles left on the counters that start the collect-them-all lesson.
   int coinLessonPiles = 3;
+  // Whether that lesson may start in the chef challenge too.
+  bool coinLessonInChef = true;
+  // How much a customer grows under an item it would take: at the first
+  // three places, and further along the counter.
+  float customerGrowthNear = 0.005f;
+  float customerGrowthFar = 0.015f;
   // The share of the screen's height a held item rides above the finger, in
   // hundredths; most kitchens halve it on a tablet.
   int liftPercent = 7;
@@ -170,7 +176,8 @@ class Kitchen : public platform::Component, public HeldItem {
 
   // --- hooks a street may answer (lessons, missions) ---
   virtual void OnItemServed(int productId) {}
-  virtual void OnCustomerDone(platform::Node& customer) {}
+  // A customer walked out of the street: served, or not (lost for patience).
+  virtual void OnCustomerLeft(int customerId, bool served) {}
   virtual void OnCoinCollected(int amount) {}
   virtual void OnPlateChanged(int plate) {}
   virtual void OnReleased(platform::Node* hit) {}  // a touch ended with nothing held

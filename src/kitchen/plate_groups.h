@@ -48,6 +48,9 @@ struct GroupRule {
   // The sound of a take: the ingredient's own, else the kind's, else none.
   std::vector<IdSound> sounds;
   std::optional<SoundState> sound;
+  // A place that stands ready again at its base price once emptied (a side
+  // tray); any other goes back on its stack.
+  bool restocks = false;
 };
 
 // A street's places and the rules of their kinds, with the city whose rows

@@ -22,13 +22,13 @@ void ShowChild(platform::Node* parent, const char* name, bool on) {
   if (platform::Node* child = parent->Find(name)) child->SetActive(on);
 }
 
-// Customers at the first three places grow a little less than those nearer the front.
-float Growth(const std::string& name) {
+// Customers at the first three places may grow less than those further along.
+float Growth(const KitchenLook& look, const std::string& name) {
   static const char* const kNear[] = {"Customer1", "Customer2", "Customer3"};
   for (const char* n : kNear) {
-    if (name == n) return 0.005f;
+    if (name == n) return look.customerGrowthNear;
   }
-  return 0.015f;
+  return look.customerGrowthFar;
 }
 
 int PlaceOf(const std::string& name) {
@@ -85,7 +85,7 @@ void Kitchen::HoverCustomer(platform::Node& over, platform::Node& held) {
     const int place = PlaceOf(over.name);
     if (scaledObj.isScaleCustomer && place >= 0 && place < static_cast<int>(scaleCustomers.size())) {
       const ScaleCustomers& entry = scaleCustomers[static_cast<std::size_t>(place)];
-      const float g = Growth(over.name);
+      const float g = Growth(look, over.name);
       if (platform::Node* c = entry.customerobj.Get()) {
         c->SetLocalScale({entry.originalScaleX + g, entry.originalScaleY + g, 1});
         customerScaledObj = entry.customerobj;

@@ -13,7 +13,7 @@ namespace kalvette {
 
 class UnloadGlobal {
  public:
-  static const std::array<std::string_view, 602> allKeys;
+  static const std::array<std::string_view, 603> allKeys;
   static const std::array<std::string_view, 161> allKeys1;
 
   // What other features know of the profile's shape; empty ones delete

@@ -10,7 +10,7 @@ namespace kalvette {
 // and desserts, first-time reports, statistics, automatic cookers, then every
 // further street's unlocks, counters and guides, the challenge and holiday
 // keys, the star-collection event and the events' guides.
-const std::array<std::string_view, 602> UnloadGlobal::allKeys = {
+const std::array<std::string_view, 603> UnloadGlobal::allKeys = {
     "IsAllDataPushedToPB",
     "BubbleteaunlockonboardingDone",
     "isLowPayoutQuestBucket",
@@ -321,6 +321,7 @@ const std::array<std::string_view, 602> UnloadGlobal::allKeys = {
     "SoyGravy",
     "ServeDumplingDishes",
     "NoOfMainDishesServedInAsianStreat",
+    "NoOfCustomersServedInAsiaStreat",
     "NoOfAsianPuddingServed",
     "NoOfAsianFishServed",
     "NoOfAsianSoyGravyServed",

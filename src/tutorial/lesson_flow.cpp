@@ -86,6 +86,44 @@ bool Swap(int from, int to) {
   return true;
 }
 
+bool SwapKeeping(int from, int to) {
+  if (!Swap(from, to)) return false;
+  Guide()->previousBoardingID = from;
+  return true;
+}
+
+void BackToPick(std::span<const DragStep> steps) {
+  OnBoarding* guide = Guide();
+  if (!guide) return;
+  for (const DragStep& s : steps) {
+    if (!Showing(s.drop)) continue;
+    const int back = guide->previousBoardingID == defaultID ? s.pick : guide->previousBoardingID;
+    guide->HideInGameOnBoarding(static_cast<InGameBoardingIDs>(s.drop));
+    guide->DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(back));
+    guide->previousBoardingID = defaultID;
+    return;
+  }
+}
+
+void ResumeCustomerClock() {
+  OnBoarding* guide = Guide();
+  if (!guide) return;
+  RestartClockAfterCustomer(*guide);
+  guide->disableTimer = false;
+}
+
+void FinishLesson(int step, const Stored<Flag>& done) {
+  OnBoarding* guide = Guide();
+  if (!guide) return;
+  done.Set(true);
+  guide->onBoardingPlaying = false;
+  guide->spawnSecondCustomerForOnBoarding = false;
+  guide->previousBoardingID = defaultID;
+  ResumeCustomerClock();
+  EnableBin();
+  guide->HideInGameOnBoarding(static_cast<InGameBoardingIDs>(step));
+}
+
 bool SwapLater(int from, int to, double delay) {
   if (!Showing(from)) return false;
   OnBoarding& guide = *Guide();
@@ -195,7 +233,7 @@ int ShownCount(const char* name) {
 void CoinsWaiting(Kitchen& kitchen, int piles) {
   OnBoarding* guide = Guide();
   if (!guide || piles != kitchen.look.coinLessonPiles || Global::isCollectAllCoinsOnBoardingDone.Get() ||
-      guide->onBoardingPlaying)
+      guide->onBoardingPlaying || (Global::isSuperChefGameMode && !kitchen.look.coinLessonInChef))
     return;
   guide->onBoardingPlaying = true;
   guide->disableTimer = true;

@@ -2,6 +2,10 @@
 // What the kitchens tell the tutorial: the player did the thing a step asked
 // for. Each call does nothing unless the step it answers is the one showing.
 
+#include <span>
+
+#include "state/stored.h"
+
 namespace kalvette {
 class Kitchen;
 }
@@ -14,6 +18,23 @@ bool Showing(int step);
 bool Swap(int from, int to);
 // The same, with the next step shown after delay seconds of real time.
 bool SwapLater(int from, int to, double delay);
+// Moves on as Swap does and remembers `from` as the step a held item that
+// goes back unused returns to.
+bool SwapKeeping(int from, int to);
+
+// A drag step of a lesson and the step that asks to pick its item up.
+struct DragStep {
+  int drop;
+  int pick;
+};
+// A held item went back unused during one of these drag steps: the step kept
+// by SwapKeeping shows again, else the drag's own pick step.
+void BackToPick(std::span<const DragStep> steps);
+// The level clock runs on from 2 s after the lesson customer came.
+void ResumeCustomerClock();
+// The lesson on `step` is over and `done` is stored: the kitchen, the bin and
+// the clock are the player's again.
+void FinishLesson(int step, const Stored<Flag>& done);
 
 // A plate or a drink reached its customer.
 void Served();

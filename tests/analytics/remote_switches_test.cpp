@@ -81,9 +81,10 @@ TEST_F(RemoteSwitchesTest, TheSandboxKeepsUnbuiltFeaturesOffAndEditsCount) {
   RateusManager::CoinRewardOnRate = 7;
   SwrveManager& live = Read();
 
-  // The sandbox's own switches: features not built yet are off.
-  EXPECT_FALSE(live.RamenEnabled());
-  EXPECT_EQ(Global::unlockCityExperienceLevel[15], 2000);
+  // The sandbox's own switches: features not built yet are off; the ramen
+  // street is built, so it opens at its own player level.
+  EXPECT_TRUE(live.RamenEnabled());
+  EXPECT_EQ(Global::unlockCityExperienceLevel[15], 36);
   EXPECT_TRUE(live.TacoEnabled()) << "the taco street is offered whatever its switch says";
   // The built ones are on: a fresh player plays the demo and gets daily quests.
   EXPECT_TRUE(Global::isDemoLevelEnabled);
@@ -101,9 +102,17 @@ TEST_F(RemoteSwitchesTest, TheSandboxKeepsUnbuiltFeaturesOffAndEditsCount) {
   EXPECT_TRUE(Global::isNewLevelData);
 
   // Read once a run: a later change is not taken.
-  Assign({{Id::RamenStreet, {{"ramen_street", "ON"}}}});
+  Assign({{Id::RamenStreet, {{"ramen_street", "OFF"}}}});
   live.CheckAnyABTestingEnabled();
+  EXPECT_TRUE(live.RamenEnabled());
+}
+
+// Switched off, the ramen street is out of every player's reach.
+TEST_F(RemoteSwitchesTest, TheRamenStreetSwitchedOffCannotBeReached) {
+  Assign({{Id::RamenStreet, {{"ramen_street", "OFF"}}}});
+  SwrveManager& live = Read();
   EXPECT_FALSE(live.RamenEnabled());
+  EXPECT_EQ(Global::unlockCityExperienceLevel[15], 2000);
 }
 
 TEST_F(RemoteSwitchesTest, AnAssignedExperimentRegistersThePlayersBucket) {

@@ -40,14 +40,15 @@ TEST_F(LiveOpsTest, SwitchFileStartsWithEveryFeatureStillToBuildOffAndIsReadBack
   EXPECT_EQ(file["resources"]["RamenStreet"]["id"], kRamenStreet);
 
   json assigned = Resources();
-  EXPECT_EQ(assigned[kRamenStreet]["ramen_street"], "OFF");
-  // The built features are on: the demo, the daily quests, and the weekly cook-off with its trigger time.
+  // The built features are on: the ramen street, the demo, the daily quests, and the weekly cook-off with its
+  // trigger time.
+  EXPECT_EQ(assigned[kRamenStreet]["ramen_street"], "ON");
   EXPECT_EQ(assigned[kDemoLevel]["demo_level"], "ON");
   EXPECT_EQ(assigned[kDailyQuests]["DailyQuestVariant"], "ON");
   const std::string cookOff = "a0443384-c771-40b7-9e7c-96c0c87a05be";
   EXPECT_EQ(assigned[cookOff]["carnival_challenge"], "ON");
   EXPECT_TRUE(assigned[cookOff].contains("challenge_trigger_time"));
-  const std::set<std::string> built = {"carnival_challenge", "demo_level", "DailyQuestVariant"};
+  const std::set<std::string> built = {"carnival_challenge", "demo_level", "DailyQuestVariant", "ramen_street"};
   for (const auto& [id, attributes] : assigned.items()) {
     for (const auto& [name, value] : attributes.items()) {
       if (built.contains(name)) continue;
@@ -59,15 +60,15 @@ TEST_F(LiveOpsTest, SwitchFileStartsWithEveryFeatureStillToBuildOffAndIsReadBack
 
   // An edit counts at once; what it leaves out keeps the defaults.
   ASSERT_TRUE(platform::WriteFileAtomic(folder / SwitchFile::kFileName, fmt::format(R"({{"resources": {{
-      "Ramen": {{"id": "{}", "attributes": {{"ramen_street": "ON"}}}}}}}})",
+      "Ramen": {{"id": "{}", "attributes": {{"ramen_street": "OFF"}}}}}}}})",
                                                                                     kRamenStreet)));
   assigned = Resources();
-  EXPECT_EQ(assigned[kRamenStreet]["ramen_street"], "ON");
+  EXPECT_EQ(assigned[kRamenStreet]["ramen_street"], "OFF");
   EXPECT_EQ(assigned[kDemoLevel]["demo_level"], "ON");
 
   // A damaged file keeps the last good reading, and is not overwritten.
   ASSERT_TRUE(platform::WriteFileAtomic(folder / SwitchFile::kFileName, "{\"resources\": {"));
-  EXPECT_EQ(Resources()[kRamenStreet]["ramen_street"], "ON");
+  EXPECT_EQ(Resources()[kRamenStreet]["ramen_street"], "OFF");
   EXPECT_EQ(platform::ReadFile(folder / SwitchFile::kFileName).value(), platform::ToBytes("{\"resources\": {"));
 }
 

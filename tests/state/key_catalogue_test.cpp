@@ -127,6 +127,16 @@ TEST_F(KeyCatalogueTest, BothStreetsDishListsGoWithTheProgress) {
   }
 }
 
+// The Asian street counts its customers under a key of its own beside its
+// main dishes; a fresh start finds neither count left over.
+TEST_F(KeyCatalogueTest, AsianCustomerAndMainDishCountsGoWithTheProgress) {
+  Global::NoOfCustomersServedInAsiaStreat.Set(5);
+  Global::NoOfMainDishesServedInAsianStreat.Set(7);
+  UnloadGlobal::ResetAllPlayerPrefData();
+  EXPECT_EQ(Global::NoOfCustomersServedInAsiaStreat.Get(), 0);
+  EXPECT_EQ(Global::NoOfMainDishesServedInAsianStreat.Get(), 0);
+}
+
 TEST_F(KeyCatalogueTest, RunsOnAnEmptyStore) {
   UnloadGlobal::ResetAllPlayerPrefData();
   UnloadGlobal::DeleteAllDailyQuestRelatedKeys();

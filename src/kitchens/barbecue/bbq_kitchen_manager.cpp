@@ -6,11 +6,11 @@
 #include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
+#include "appliances/plate_batch_cooker.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/products.h"
-#include "appliances/plate_batch_cooker.h"
 #include "kitchens/barbecue/bbq_lessons.h"
 #include "kitchens/barbecue/bbq_plate_rules.h"
 #include "kitchens/barbecue/bbq_rows.h"
@@ -46,10 +46,6 @@ void ShowOnly(const NodeList& list, int level, bool on = true) {
   for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
 }
 
-void Opaque(platform::Node& node) {
-  if (auto* r = node.GetComponent<platform::SpriteRenderer>()) r->color = platform::Color::White();
-}
-
 ProductManager* DishOf(platform::Node& place) {
   return place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
 }
@@ -58,6 +54,8 @@ ProductManager* DishOf(platform::Node& place) {
 constexpr int kPansForMission = 9;
 
 }  // namespace
+
+BBQKitchenManager::BBQKitchenManager(const Street& street) : PlateGroupKitchen(street, PlaceRules()) {}
 
 BBQKitchenManager* BBQKitchenManager::instance() { return platform::Instance<BBQKitchenManager>::Get(); }
 
@@ -70,6 +68,8 @@ void BBQKitchenManager::Awake() {
   platesOrignalScale = 1;
   // Two coin piles left on the counters are enough for the collect-them-all lesson here.
   look.coinLessonPiles = 2;
+  // A customer who would take the held item stands out the same at every place.
+  look.customerGrowthNear = look.customerGrowthFar = 0.035f;
   // The street's timed challenges: serves inside a window opened by the first
   // one; when it closes its mission check looks at the count and either
   // completes the mission or starts the count over.
@@ -88,11 +88,7 @@ void BBQKitchenManager::Awake() {
       {{kCd, kCdGz}, &Global::noOfBBQCornDogsServe3In6Seconds, 6, "CheckNoOfBBQCornDogsServe3In6Seconds"},
       {{kMc, kRbMc}, &Global::noOfBBQMac_N_CheeseServe3In6Seconds, 6, "CheckNoOfBBQMac_N_CheeseServe3In6Seconds"},
   };
-  for (const Rule& c : rules) {
-    const std::string_view check = c.check;
-    challenges_.push_back(
-        {c.products, &Window(*c.counter, c.seconds, [check] { MissionSystemManager::CheckTimedServe(check); })});
-  }
+  for (const Rule& c : rules) AddChallenge(c.products, *c.counter, c.seconds, c.check);
 }
 
 bool BBQKitchenManager::UsesAutoOven() { return Global::isAutoOvenEnabledForBBQ.Get() && !Global::isSuperChefGameMode; }
@@ -111,22 +107,6 @@ std::string BBQKitchenManager::Merch(const char* prefix, int productRow) const {
 
 bool BBQKitchenManager::IsOwnItem(const platform::Node& held) const {
   return held.name == "PorkChops_Cooked" || held.name.find("PorkChops_Burnt") != std::string::npos;
-}
-
-void BBQKitchenManager::CountChallenges(int productId) {
-  for (const Challenge& c : challenges_) {
-    if (std::ranges::find(c.products, productId) != c.products.end()) c.window->Count(*this);
-  }
-}
-
-int BBQKitchenManager::HowManyPansAreFilled() const {
-  int busy = 0;
-  for (const auto& ref : fryingPan) {
-    const platform::Node* pan = ref.Get();
-    const auto* details = pan ? pan->GetComponent<FryingPanDetails>() : nullptr;
-    if (pan && pan->ActiveInHierarchy() && details && !details->isEmpty && details->isUnlocked) ++busy;
-  }
-  return busy;
 }
 
 void BBQKitchenManager::ShowUnlocked(int levelNo) {
@@ -169,24 +149,10 @@ void BBQKitchenManager::ShowUnlocked(int levelNo) {
 }
 
 void BBQKitchenManager::PrepareStations() {
-  for (const LevelLook& look : levelLooks) {
-    const int level = EffectiveLevel(look.row);
-    if (look.picture && level >= 0 && level < static_cast<int>(look.sprites.size()))
-      look.picture->sprite = look.sprites[static_cast<std::size_t>(level)];
-  }
-  const auto open = [this](NodeList& places, NodeList& locks, Row row) {
-    const int usable = Capacity(row);
-    for (int i = 0; i < static_cast<int>(places.size()); ++i) {
-      platform::Node* place = At(places, i);
-      if (!place) continue;
-      place->SetActive(i < usable);
-      Opaque(*place);
-      Show(locks, i, i >= usable);
-    }
-  };
-  open(mainPlates, slabLock, ApplianceRow(kPlates));
-  open(tray, trayLock, ApplianceRow(kSideTrays));
-  open(fryingPan, fryingPanLock, ApplianceRow(kGrillPans));
+  ApplyLevelLooks();
+  OpenPlaces(mainPlates, slabLock, ApplianceRow(kPlates));
+  OpenPlaces(tray, trayLock, ApplianceRow(kSideTrays));
+  OpenPlaces(fryingPan, fryingPanLock, ApplianceRow(kGrillPans));
   for (auto& ref : fryingPan) {
     if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
       pan->isUnlocked = true;
@@ -212,7 +178,7 @@ void BBQKitchenManager::PrepareStations() {
       taps->SetMainBeverageDispenser(i);
     }
   }
-  ShowPieStand();
+  ShowDessertStand(Global::BBQKeyLimePieUnlock.Get() != 0);
   for (PlateBatchCooker* cooker : {MacNCheeseManager.Get(), cornDogManager.Get()}) {
     if (!cooker) continue;
     const bool unlocked = cooker->node().ActiveSelf();
@@ -221,18 +187,6 @@ void BBQKitchenManager::PrepareStations() {
       if (dish && dish->Parent()) dish->Parent()->SetActive(unlocked && i < cooker->InUse());
     }
   }
-}
-
-void BBQKitchenManager::ShowPieStand() {
-  SpecialItem2* pies = SpecialItem2::instance();
-  if (!pies) return;
-  // The chef challenge plays without the dessert stand.
-  const bool shown = Global::BBQKeyLimePieUnlock.Get() != 0 && !Global::isSuperChefGameMode;
-  pies->node().SetActive(shown);
-  for (const auto& mark : pies->shadowObj)
-    if (mark && !shown) mark->SetActive(false);
-  if (shown) pies->Fill();
-  // An empty stand is refilled through the level screen's plus and its offer.
 }
 
 void BBQKitchenManager::StartPreparingMainBeverage() {
@@ -246,36 +200,9 @@ void BBQKitchenManager::StartPreparingMainBeverage() {
   if (PlateBatchCooker* oven = MacNCheeseManager.Get(); oven && oven->automatic) oven->StartNow();
 }
 
-void BBQKitchenManager::ResetStations() {
-  {
-    for (auto& ref : slab) {
-      platform::Node* place = ref.Get();
-      ProductManager* dish = place ? DishOf(*place) : nullptr;
-      if (!dish) continue;
-      dish->Reset();
-      if (auto* details = place->GetComponent<PlateDetails>()) details->isEmpty = true;
-      dish->node().SetActive(false);
-      Opaque(*place);
-    }
-  }
-  for (auto& ref : fryingPan) {
-    platform::Node* pan = ref.Get();
-    if (!pan) continue;
-    if (auto* details = pan->GetComponent<FryingPanDetails>()) details->ResetAfterPuttingInRightPlace();
-    if (pan->ChildCount() > 0) pan->Child(0)->SetActive(false);
-  }
-  for (PlateBatchCooker* cooker : {MacNCheeseManager.Get(), cornDogManager.Get()}) {
-    if (cooker) cooker->Clear();
-  }
-  if (BeverageManager* taps = BeverageManager::instance()) {
-    for (int i = 0; i < taps->SpoutCount(); ++i) {
-      if (auto& cup = taps->colaDispencer[static_cast<std::size_t>(i)]) cup->node().SetActive(false);
-      if (static_cast<std::size_t>(i) < taps->colaDrop.size()) {
-        if (auto& drop = taps->colaDrop[static_cast<std::size_t>(i)]) drop->node().SetActive(false);
-      }
-    }
-  }
-}
+void BBQKitchenManager::ResetStations() { ResetPlaces(fryingPan); }
+
+std::vector<PlateBatchCooker*> BBQKitchenManager::Cookers() { return {MacNCheeseManager.Get(), cornDogManager.Get()}; }
 
 void BBQKitchenManager::Update() { TidyPlaces(); }
 
@@ -305,44 +232,6 @@ std::optional<SoundState> BBQKitchenManager::PutDownSound(const platform::Node& 
       return BbqSound::SFX_MUG_RETURN;
     default:
       return std::nullopt;
-  }
-}
-
-void BBQKitchenManager::TidyPlaces() {
-  const platform::Node* lent = itemSelected.Get();
-  auto tidy = [&](NodeList& places) {
-    for (auto& ref : places) {
-      platform::Node* place = ref.Get();
-      ProductManager* dish = place ? DishOf(*place) : nullptr;
-      auto* details = place ? place->GetComponent<PlateDetails>() : nullptr;
-      if (!dish || !details || &dish->node() == lent) continue;
-      const PlateGroup* group = GroupOf(kPlaces, details->ID);
-      if (!group || !dish->IsBare() || (dish->productPrice > 0 && group->kind == static_cast<int>(Place::sideTray)))
-        continue;
-      if (group->kind == static_cast<int>(Place::sideTray)) {
-        // A tray served or emptied stands ready again at its base price.
-        dish->node().SetActive(true);
-        dish->canPutIngredients = true;
-        dish->productPrice = PlaceRules().BasePrice(details->ID);
-        details->isEmpty = false;
-      } else if (details->isEmpty && dish->node().ActiveSelf()) {
-        // A served or binned main plate goes back on the stack.
-        dish->node().SetActive(false);
-      }
-    }
-  };
-  tidy(slab);
-  for (PlateBatchCooker* cooker : {MacNCheeseManager.Get(), cornDogManager.Get()}) {
-    if (!cooker) continue;
-    bool emptied = false;
-    for (auto& ref : cooker->plates) {
-      platform::Node* dish = ref.Get();
-      auto* manager = dish ? dish->GetComponent<ProductManager>() : nullptr;
-      if (!manager || dish == lent || !dish->ActiveSelf() || !manager->IsBare()) continue;
-      dish->SetActive(false);
-      emptied = true;
-    }
-    if (emptied && cooker->automatic) cooker->StartNow();
   }
 }
 

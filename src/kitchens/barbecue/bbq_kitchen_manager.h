@@ -8,16 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "kitchen/kitchen.h"
+#include "kitchen/plate_group_kitchen.h"
 
 namespace kalvette {
 
 class PanCooking;
 class PlateBatchCooker;
 
-class BBQKitchenManager : public Kitchen {
+class BBQKitchenManager : public PlateGroupKitchen {
  public:
-  explicit BBQKitchenManager(const Street& street) : Kitchen(street) {}
+  explicit BBQKitchenManager(const Street& street);
   static BBQKitchenManager* instance();
 
   // --- scene references ---
@@ -35,13 +35,6 @@ class BBQKitchenManager : public Kitchen {
   NodeList cottonCandy, lollipop, mugs, caps;
   platform::Ref<platform::Node> macNCheeseOven, macNCheeseAutoOven, cornDogFryer;
   platform::Ref<PlateBatchCooker> MacNCheeseManager, cornDogManager;
-  // Pictures that follow a row's level: a station's body, a plate, a tray.
-  struct LevelLook {
-    platform::Ref<platform::SpriteRenderer> picture;
-    Row row;
-    SpriteList sprites;
-  };
-  std::vector<LevelLook> levelLooks;
   SpriteList porkChopsSpritesRaw, porkChopsSpritesCooked, porkChopsSpritesBurnt, rootBeerDeliverySprite;
 
   // Whether the owned automatic oven bakes instead of the manual one. The chef
@@ -75,39 +68,23 @@ class BBQKitchenManager : public Kitchen {
   // How the bubble's icons grow under an item that meets them (bbq_delivery_preview.cpp).
   const LayoutPreview* IconPreview() const override;
 
-  // A serve counts for the street's timed challenges (three root beers in six seconds ...).
-  void CountChallenges(int productId);
-
   // The number of grill pans cooking or holding a chop.
-  int HowManyPansAreFilled() const;
+  int HowManyPansAreFilled() const { return PlateGroupKitchen::HowManyPansAreFilled(fryingPan); }
   // A tap on the raw chops: the first free pan in use starts grilling.
   void StartGrill();
   // A tap on the plate stack: the next empty plate in use is set out.
   void SetOutPlate();
 
+ protected:
+  void OnLanded(int ingredient, bool ownItem) override;
+  float HoverGrowth(int plateId) const override;
+  std::vector<PlateBatchCooker*> Cookers() override;
+
  private:
   const PanCooking* PanRules();
   std::shared_ptr<PanCooking> panRules_;
-  struct Challenge {
-    std::vector<int> products;
-    TimedWindow* window;
-  };
-  std::vector<Challenge> challenges_;
-  void CollectCoins(platform::Node& pile);
-  void HoldSide(platform::Node& source);
-  void HoldMerch(platform::Node& display);
-  // A touch on a plate or side tray picks up the dish on it, if any.
-  void PickPlace(platform::Node& place);
   // A touch on the pie stand picks up its next slice.
   void HoldPie(platform::Node& stand);
-  // Drops on a serving place: its dish takes the held ingredient, or it goes home.
-  DropTarget PlaceTarget(NameTest name, bool viaParent);
-  DropResult PutOn(platform::Node& place, platform::Node& held, bool fromGlide);
-  // A place that would take the held item grows under it.
-  void HoverPlace(platform::Node& place, platform::Node& held);
-  // Serving places that lost their dish to a serve or the bin are tidied.
-  void TidyPlaces();
-  void ShowPieStand();
   // The busy pans, looked at each time the finger lifts.
   void AfterRelease();
 };

@@ -138,31 +138,6 @@ std::vector<StepRow> BatchRows() {
   return rows;
 }
 
-// A served lesson dish lets the level clock run on from 2 s after its
-// customer came.
-void ResumeClock(OnBoarding& guide) {
-  if (CustomerHandler* customers = CustomerHandler::instance()) {
-    customers->startTime = static_cast<float>(platform::Time::time() - guide.timeBeforeOnBoarding - 2);
-  }
-  guide.disableTimer = false;
-}
-
-// The lesson is over: the kitchen, the bin and the clock are the player's again.
-void Finish(OnBoarding& guide, int step, const Stored<Flag>& done) {
-  done.Set(true);
-  guide.onBoardingPlaying = false;
-  guide.spawnSecondCustomerForOnBoarding = false;
-  guide.previousBoardingID = defaultID;
-  ResumeClock(guide);
-  if (Kitchen* kitchen = Kitchen::Current()) kitchen->EnableDustBinCollider();
-  guide.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(step));
-}
-
-// Shows the next step and remembers the one a failed drag comes back to.
-void SwapKeeping(int from, int to) {
-  if (OnBoarding* guide = OnBoarding::Instance(); guide && lessons::Swap(from, to)) guide->previousBoardingID = from;
-}
-
 // Moves on from whichever of the steps shows now.
 void SwapFirst(std::initializer_list<std::pair<int, int>> moves) {
   for (const auto& [from, to] : moves) {
@@ -171,9 +146,9 @@ void SwapFirst(std::initializer_list<std::pair<int, int>> moves) {
 }
 
 // The drag steps, each with the step that asks to pick the item up.
-constexpr std::pair<int, int> kDrops[] = {{dragMashPotatoToPlate, tapOnMashPotato},
-                                          {rootBeerOnThePlate, tapOnRootBeer},
-                                          {dragGrilledPotatoOnCornDogPlate, tapOnGrilledPotatos}};
+constexpr lessons::DragStep kDrops[] = {{dragMashPotatoToPlate, tapOnMashPotato},
+                                        {rootBeerOnThePlate, tapOnRootBeer},
+                                        {dragGrilledPotatoOnCornDogPlate, tapOnGrilledPotatos}};
 
 StepRow GrilledCornRow() {
   StepRow row{.id = grilledCornIntro,
@@ -216,11 +191,11 @@ void AddSteps() {
 }
 
 void SideTaken() {
-  SwapKeeping(tapOnMashPotato, dragMashPotatoToPlate);
-  SwapKeeping(tapOnGrilledPotatos, dragGrilledPotatoOnCornDogPlate);
+  lessons::SwapKeeping(tapOnMashPotato, dragMashPotatoToPlate);
+  lessons::SwapKeeping(tapOnGrilledPotatos, dragGrilledPotatoOnCornDogPlate);
 }
 
-void RootBeerTaken() { SwapKeeping(tapOnRootBeer, rootBeerOnThePlate); }
+void RootBeerTaken() { lessons::SwapKeeping(tapOnRootBeer, rootBeerOnThePlate); }
 
 void Landed() {
   SwapFirst({{dragMashPotatoToPlate, serveMashPotatoToCustomer},
@@ -232,7 +207,7 @@ void ChopOnGrill() { lessons::Swap(tapOnPorkChop, porkChopCooking); }
 
 void ChopGrilled() { lessons::Swap(porkChopCooking, tapOnPlate); }
 
-void PlateSetOut() { SwapKeeping(tapOnPlate, dragPorkChopOnPlate); }
+void PlateSetOut() { lessons::SwapKeeping(tapOnPlate, dragPorkChopOnPlate); }
 
 void ChopPlated() { lessons::Swap(dragPorkChopOnPlate, servePorkChopToCustomer); }
 
@@ -247,31 +222,20 @@ void Served(int productId) {
   if (!guide) return;
   if (productId == bbq::kMp && lessons::Showing(serveMashPotatoToCustomer)) {
     // The lesson goes on: the pork-chop customer may come in.
-    ResumeClock(*guide);
+    lessons::ResumeCustomerClock();
     guide->spawnSecondCustomerForOnBoarding = true;
     guide->HideInGameOnBoarding(serveMashPotatoToCustomer);
     guide->currentBoardingID = defaultID;
   } else if (productId == bbq::kPc && lessons::Showing(servePorkChopToCustomer)) {
-    Finish(*guide, servePorkChopToCustomer, Global::isMashPotatoOnBoardingDone);
+    lessons::FinishLesson(servePorkChopToCustomer, Global::isMashPotatoOnBoardingDone);
   } else if (productId == bbq::kRbMc && lessons::Showing(serveRootBeerToCustomer)) {
-    Finish(*guide, serveRootBeerToCustomer, Global::isMacNCheeseOnBoardingDone);
+    lessons::FinishLesson(serveRootBeerToCustomer, Global::isMacNCheeseOnBoardingDone);
   } else if (productId == bbq::kCdGz && lessons::Showing(serveCornDogToCustomer)) {
-    Finish(*guide, serveCornDogToCustomer, Global::isCornDogOnBoardingDone);
+    lessons::FinishLesson(serveCornDogToCustomer, Global::isCornDogOnBoardingDone);
   }
 }
 
-void ReturnedUnused() {
-  OnBoarding* guide = OnBoarding::Instance();
-  if (!guide) return;
-  for (const auto& [drop, pick] : kDrops) {
-    if (!lessons::Showing(drop)) continue;
-    const int back = guide->previousBoardingID == defaultID ? pick : guide->previousBoardingID;
-    guide->HideInGameOnBoarding(static_cast<InGameBoardingIDs>(drop));
-    guide->DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(back));
-    guide->previousBoardingID = defaultID;
-    return;
-  }
-}
+void ReturnedUnused() { lessons::BackToPick(kDrops); }
 
 }  // namespace bbq_lessons
 

@@ -65,7 +65,8 @@ const GroupRules& PlaceRules() {
        .takes = [](const std::vector<int>&, bool,
                    int id) { return id == kMashedPotato || id == kHushPuppies || id == kBakedBeans || id == kBread; },
        .baseRow = kSideTrays,
-       .sound = BbqSound::SFX_BBQ_ITEM_ON_PLATE},
+       .sound = BbqSound::SFX_BBQ_ITEM_ON_PLATE,
+       .restocks = true},
       {.kind = Kind(Place::macPlate),
        .takes =
            [](const std::vector<int>& holds, bool, int id) {
