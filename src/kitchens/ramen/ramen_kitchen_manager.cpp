@@ -33,22 +33,14 @@ using namespace ramen;
 
 namespace {
 
-platform::Node* At(const NodeList& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].Get();
-}
-
 void Show(const NodeList& list, int index, bool on = true) {
-  if (platform::Node* n = At(list, index)) n->SetActive(on);
+  if (index >= 0 && index < static_cast<int>(list.size()))
+    if (platform::Node* n = list[static_cast<std::size_t>(index)].Get()) n->SetActive(on);
 }
 
 // Shows entry `level` of a by-level list and hides the others.
 void ShowOnly(const NodeList& list, int level, bool on = true) {
   for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
-}
-
-void Opaque(platform::Node& node) {
-  if (auto* r = node.GetComponent<platform::SpriteRenderer>()) r->color = platform::Color::White();
 }
 
 ProductManager* DishOf(platform::Node& place) {
@@ -62,6 +54,9 @@ bool Unlocked(const Stored<ScrambledA>& flag) { return flag.Get() != 0; }
 constexpr double kCustomerRushSeconds = 8;
 
 }  // namespace
+
+RamenStreetKitchenManager::RamenStreetKitchenManager(const Street& street)
+    : PlateGroupKitchen(street, PlaceRules()) {}
 
 RamenStreetKitchenManager* RamenStreetKitchenManager::instance() {
   return platform::Instance<RamenStreetKitchenManager>::Get();
@@ -96,16 +91,6 @@ std::string RamenStreetKitchenManager::Merch(const char* prefix, int productRow)
 
 bool RamenStreetKitchenManager::IsOwnItem(const platform::Node& held) const {
   return held.name == "Noodles_Cooked" || held.name == "Noodles_Burnt";
-}
-
-int RamenStreetKitchenManager::HowManyPansAreFilled() const {
-  int busy = 0;
-  for (const auto& ref : fryingPan) {
-    const platform::Node* pan = ref.Get();
-    const auto* details = pan ? pan->GetComponent<FryingPanDetails>() : nullptr;
-    if (pan && pan->ActiveInHierarchy() && details && !details->isEmpty && details->isUnlocked) ++busy;
-  }
-  return busy;
 }
 
 // Each level's stored rush counter starts from nothing, so that a rush left
@@ -178,35 +163,22 @@ void RamenStreetKitchenManager::ShowUnlocked(int levelNo) {
 }
 
 void RamenStreetKitchenManager::PrepareStations() {
-  for (const LevelLook& l : levelLooks) {
-    const int level = EffectiveLevel(l.row);
-    if (l.picture && level >= 0 && level < static_cast<int>(l.sprites.size()))
-      l.picture->sprite = l.sprites[static_cast<std::size_t>(level)];
-  }
-  const auto open = [this](NodeList& places, NodeList& locks, Row row) {
-    const int usable = Capacity(row);
-    for (int i = 0; i < static_cast<int>(places.size()); ++i) {
-      platform::Node* place = At(places, i);
-      if (!place) continue;
-      place->SetActive(i < usable);
-      Opaque(*place);
-      Show(locks, i, i >= usable);
-    }
-  };
-  open(bowls, slabLock, ApplianceRow(kBowls));
-  open(tray, trayLock, ApplianceRow(kSideTrays));
-  open(fryingPan, fryingPanLock, ApplianceRow(kNoodlePans));
+  ApplyLevelLooks();
+  OpenPlaces(bowls, slabLock, ApplianceRow(kBowls));
+  OpenPlaces(tray, trayLock, ApplianceRow(kSideTrays));
+  OpenPlaces(fryingPan, fryingPanLock, ApplianceRow(kNoodlePans));
   for (auto& ref : fryingPan) {
     if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
       pan->isUnlocked = true;
       if (!pan->cooking) pan->cooking = PanRules();
     }
   }
-  // A tray stands ready at its base price, its dish shown by the first side.
+  // A tray in use stands ready at its base price.
   for (auto& ref : tray) {
     platform::Node* place = ref.Get();
     ProductManager* dish = place ? DishOf(*place) : nullptr;
     if (!dish) continue;
+    dish->node().SetActive(true);
     dish->productPrice = PlaceRules().BasePrice(place->GetComponent<PlateDetails>()->ID);
     dish->canPutIngredients = true;
   }
@@ -221,26 +193,15 @@ void RamenStreetKitchenManager::PrepareStations() {
       taps->SetMainBeverageDispenser(i);
     }
   }
-  ShowMochiStand();
+  ShowDessertStand(Unlocked(Global::RamenMochiUnlock));
   for (PlateBatchCooker* cooker : {gyozaManager.Get(), takoyakiManager.Get()}) {
     if (!cooker) continue;
     const bool unlocked = cooker->node().ActiveSelf();
     for (int i = 0; i < static_cast<int>(cooker->plates.size()); ++i) {
-      platform::Node* dish = At(cooker->plates, i);
+      platform::Node* dish = cooker->plates[static_cast<std::size_t>(i)].Get();
       if (dish && dish->Parent()) dish->Parent()->SetActive(unlocked && i < cooker->InUse());
     }
   }
-}
-
-void RamenStreetKitchenManager::ShowMochiStand() {
-  SpecialItem2* mochi = SpecialItem2::instance();
-  if (!mochi) return;
-  // The chef challenge plays without the dessert stand.
-  const bool shown = Unlocked(Global::RamenMochiUnlock) && !Global::isSuperChefGameMode;
-  mochi->node().SetActive(shown);
-  for (const auto& mark : mochi->shadowObj)
-    if (mark && !shown) mark->SetActive(false);
-  if (shown) mochi->Fill();
 }
 
 void RamenStreetKitchenManager::StartPreparingMainBeverage() {
@@ -259,41 +220,24 @@ void RamenStreetKitchenManager::RestartAutoOven() {
   PlateBatchCooker* oven = gyozaManager.Get();
   if (!oven || !oven->automatic) return;
   oven->StartNow();
-  if (platform::Node* steam = gyozaAutoParticle.Get()) steam->SetActive(oven->Busy());
 }
 
 void RamenStreetKitchenManager::ResetStations() {
   Global::noOfCustomersGaveTipInALevel = 0;
-  for (auto& ref : slab) {
-    platform::Node* place = ref.Get();
-    ProductManager* dish = place ? DishOf(*place) : nullptr;
-    if (!dish) continue;
-    dish->Reset();
-    if (auto* details = place->GetComponent<PlateDetails>()) details->isEmpty = true;
-    dish->node().SetActive(false);
-    Opaque(*place);
-  }
-  for (auto& ref : fryingPan) {
-    platform::Node* pan = ref.Get();
-    if (!pan) continue;
-    if (auto* details = pan->GetComponent<FryingPanDetails>()) details->ResetAfterPuttingInRightPlace();
-    if (pan->ChildCount() > 0) pan->Child(0)->SetActive(false);
-  }
-  for (PlateBatchCooker* cooker : {gyozaManager.Get(), takoyakiManager.Get()}) {
-    if (cooker) cooker->Clear();
-  }
+  ResetPlaces(fryingPan);
   if (platform::Node* steam = gyozaAutoParticle.Get()) steam->SetActive(false);
-  if (BeverageManager* taps = BeverageManager::instance()) {
-    for (int i = 0; i < taps->SpoutCount(); ++i) {
-      if (auto& cup = taps->colaDispencer[static_cast<std::size_t>(i)]) cup->node().SetActive(false);
-      if (static_cast<std::size_t>(i) < taps->colaDrop.size()) {
-        if (auto& drop = taps->colaDrop[static_cast<std::size_t>(i)]) drop->node().SetActive(false);
-      }
-    }
-  }
 }
 
-void RamenStreetKitchenManager::Update() { TidyPlaces(); }
+std::vector<PlateBatchCooker*> RamenStreetKitchenManager::Cookers() { return {gyozaManager.Get(), takoyakiManager.Get()}; }
+
+void RamenStreetKitchenManager::Update() {
+  TidyPlaces();
+  // The automatic oven's sizzle shows while it cooks.
+  if (platform::Node* steam = gyozaAutoParticle.Get()) {
+    const PlateBatchCooker* oven = gyozaManager.Get();
+    steam->SetActive(oven && oven->automatic && oven->Busy());
+  }
+}
 
 // A bowl or tray dish taken back clatters; merchandise and the mochi have their own sounds.
 std::optional<SoundState> RamenStreetKitchenManager::PutDownSound(const platform::Node& held) const {
@@ -307,33 +251,6 @@ std::optional<SoundState> RamenStreetKitchenManager::PutDownSound(const platform
   if (product->ID == kMochi || (IsMerchandise(product->ID) && product->ID != kJapaneseFan))
     return SoundState::SFX_SELECT_APPETIZER;
   return std::nullopt;
-}
-
-void RamenStreetKitchenManager::TidyPlaces() {
-  const platform::Node* lent = itemSelected.Get();
-  for (auto& ref : slab) {
-    platform::Node* place = ref.Get();
-    ProductManager* dish = place ? DishOf(*place) : nullptr;
-    auto* details = place ? place->GetComponent<PlateDetails>() : nullptr;
-    if (!dish || !details || &dish->node() == lent || !dish->IsBare()) continue;
-    const PlateGroup* group = GroupOf(kPlaces, details->ID);
-    if (!group || group->kind != static_cast<int>(Place::sideTray) || dish->productPrice > 0) continue;
-    // A tray served or emptied stands ready again at its base price.
-    dish->canPutIngredients = true;
-    dish->productPrice = PlaceRules().BasePrice(details->ID);
-  }
-  for (PlateBatchCooker* cooker : {gyozaManager.Get(), takoyakiManager.Get()}) {
-    if (!cooker) continue;
-    bool emptied = false;
-    for (auto& ref : cooker->plates) {
-      platform::Node* dish = ref.Get();
-      auto* manager = dish ? dish->GetComponent<ProductManager>() : nullptr;
-      if (!manager || dish == lent || !dish->ActiveSelf() || !manager->IsBare()) continue;
-      dish->SetActive(false);
-      emptied = true;
-    }
-    if (emptied && cooker == gyozaManager.Get()) RestartAutoOven();
-  }
 }
 
 }  // namespace kalvette

@@ -8,16 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "kitchen/kitchen.h"
+#include "kitchen/plate_group_kitchen.h"
 
 namespace kalvette {
 
 class PanCooking;
 class PlateBatchCooker;
 
-class RamenStreetKitchenManager : public Kitchen {
+class RamenStreetKitchenManager : public PlateGroupKitchen {
  public:
-  explicit RamenStreetKitchenManager(const Street& street) : Kitchen(street) {}
+  explicit RamenStreetKitchenManager(const Street& street);
   static RamenStreetKitchenManager* instance();
 
   // --- scene references ---
@@ -34,12 +34,6 @@ class RamenStreetKitchenManager : public Kitchen {
   platform::Ref<platform::Node> brothPot, gyozaOven, gyozaAutoOven, takoyakiFryer;
   platform::Ref<platform::Node> gyozaAutoParticle;
   platform::Ref<PlateBatchCooker> gyozaManager, takoyakiManager;
-  struct LevelLook {
-    platform::Ref<platform::SpriteRenderer> picture;
-    Row row;
-    SpriteList sprites;
-  };
-  std::vector<LevelLook> levelLooks;
   SpriteList noodlesSpritesRaw, noodlesSpritesCooked, noodlesSpritesBurnt, ramenBowlSoupSprites;
   SpriteList kombuchaTeaDeliverySprite;
 
@@ -76,27 +70,20 @@ class RamenStreetKitchenManager : public Kitchen {
   void CountCustomer();
 
   // The number of noodle pans boiling or holding noodles.
-  int HowManyPansAreFilled() const;
+  int HowManyPansAreFilled() const { return PlateGroupKitchen::HowManyPansAreFilled(fryingPan); }
   // A tap on the raw noodles: the first free pan in use starts boiling.
   void StartNoodles();
   // A tap on the broth pot: the next empty bowl in use is filled with broth.
   void PourBroth();
 
+ protected:
+  float HoverGrowth(int plateId) const override;
+  std::vector<PlateBatchCooker*> Cookers() override;
+
  private:
   const PanCooking* PanRules();
   std::shared_ptr<PanCooking> panRules_;
-  void HoldSide(platform::Node& source);
-  void HoldMerch(platform::Node& display);
-  void PickPlace(platform::Node& place);
   void HoldMochi(platform::Node& stand);
-  DropTarget PlaceTarget(NameTest name);
-  // Where a drop on this hit lands: nori goes onto a takoyaki plate and tea
-  // onto a gyoza plate through the layer hit, others on the place hit.
-  platform::Node* PlaceFor(platform::Node& hit, const platform::Node& held) const;
-  DropResult PutOn(platform::Node& place, platform::Node& held, bool fromGlide);
-  void HoverPlace(platform::Node& place, platform::Node& held);
-  void TidyPlaces();
-  void ShowMochiStand();
   platform::Routine CustomerRushAfter();
   bool rushPending_ = false;
 };

@@ -121,7 +121,8 @@ const GroupRules& PlaceRules() {
        .sounds = {{kOnigiri, SFX_ONIGIRI_ON_SIDEPLATE},
                   {kEggRolls, SFX_EGGROLL_ON_SIDEPLATE},
                   {kKatsu, SFX_SIDEPLATES_ADDING_KATSU},
-                  {kSoySauce, SFX_SOYSAUCE_ON_SIDEPLATE}}},
+                  {kSoySauce, SFX_SOYSAUCE_ON_SIDEPLATE}},
+       .restocks = true},
       {.kind = Kind(Place::gyozaPlate),
        .takes = [](const std::vector<int>&, bool filled,
                    int id) { return id == kGyoza || (id == kKombuchaTea && filled); }},
@@ -160,7 +161,6 @@ bool RamenPlateRules::Place(ProductManager& dish, int id) const {
   } else {
     ShowLayers(object, id);
   }
-  if (const std::optional<SoundState> sound = Places().TakeSound(plateId, id)) ProductManager::Sound(*sound);
   for (const LessonLanding& l : kLessonLandings) {
     if (l.place == *place && l.id == id && lessons::Showing(l.step)) ingredientSetOnPlate = true;
   }

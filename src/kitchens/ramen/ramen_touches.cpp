@@ -36,19 +36,6 @@ ProductManager* DishOf(platform::Node& place) {
   return place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
 }
 
-int IngredientOf(const platform::Node& held) {
-  const auto* tag = held.GetComponent<IngredientDetails>();
-  return tag ? tag->ID : -1;
-}
-
-int PlateIdOf(const platform::Node& node) {
-  const auto* details = node.GetComponent<PlateDetails>();
-  return details ? details->ID : -1;
-}
-
-void Picture(platform::Node& node, bool on) {
-  if (auto* r = node.GetComponent<platform::SpriteRenderer>()) r->SetEnabled(on);
-}
 
 constexpr float kGyozaGrowth = 0.15f;
 
@@ -63,19 +50,8 @@ void RamenStreetKitchenManager::StartNoodles() {
   wrongDelivery = false;
   // The tap is heard whether a pan is free or not.
   Play(RamenSound::SFX_NOODLES_TAP);
-  const int usable = std::min(Capacity(ApplianceRow(kNoodlePans)), static_cast<int>(fryingPan.size()));
-  for (int i = 0; i < usable; ++i) {
-    platform::Node* pan = fryingPan[static_cast<std::size_t>(i)].Get();
-    auto* details = pan ? pan->GetComponent<FryingPanDetails>() : nullptr;
-    if (!pan || !pan->ActiveInHierarchy() || !details || !details->isEmpty || !details->isUnlocked) continue;
-    if (!details->cooking) details->cooking = PanRules();
-    details->StartPan("Noodles_Cooking");
-    if (auto* r = details->Item().GetComponent<platform::SpriteRenderer>()) {
-      const int level = EffectiveLevel(IngredientRow(RowOf(kNoodles)));
-      if (level < static_cast<int>(noodlesSpritesRaw.size())) r->sprite = noodlesSpritesRaw[level];
-    }
-    return;
-  }
+  const Row noodles = IngredientRow(RowOf(kNoodles));
+  StartPan(fryingPan, ApplianceRow(kNoodlePans), "Noodles_Cooking", noodlesSpritesRaw, noodles, PanRules());
 }
 
 // The broth is priced, and poured, at the level the pot was bought to.
@@ -90,7 +66,7 @@ void RamenStreetKitchenManager::PourBroth() {
     details->isEmpty = false;
     dish->Reset();
     dish->node().SetActive(true);
-    Picture(dish->node(), true);
+    SetPicture(dish->node(), true);
     const int level = StoredLevel(ApplianceRow(kBrothPot));
     if (auto* r = dish->node().GetComponent<platform::SpriteRenderer>();
         r && level >= 0 && level < static_cast<int>(ramenBowlSoupSprites.size()))
@@ -100,18 +76,6 @@ void RamenStreetKitchenManager::PourBroth() {
     Play(RamenSound::SFX_BROTHPOT_TAP);
     return;
   }
-}
-
-void RamenStreetKitchenManager::HoldSide(platform::Node& source) {
-  HoldCopy(source, "", false, false);
-  Play(SoundState::SFX_PICK1);
-}
-
-void RamenStreetKitchenManager::HoldMerch(platform::Node& display) {
-  HoldCopy(display, "", false, true);
-  // The display stays on its shelf while its copy is in the hand.
-  Picture(display, true);
-  Play(SoundState::SFX_ASIAN_ADD_ON);
 }
 
 void RamenStreetKitchenManager::HoldMochi(platform::Node& stand) {
@@ -124,29 +88,25 @@ void RamenStreetKitchenManager::HoldMochi(platform::Node& stand) {
   Play(SoundState::SFX_SELECT_APPETIZER);
 }
 
-// A bowl's pick-up rattles even when it holds nothing to pick.
-void RamenStreetKitchenManager::PickPlace(platform::Node& place) {
-  ProductManager* dish = DishOf(place);
-  const bool bowl = place.name.find("Bowl") != std::string::npos;
-  if (bowl && !(place.ChildCount() > 1 && place.Child(1)->ActiveSelf())) Play(SoundState::SFX_ASIAN_PLATE_PICK);
-  if (!dish || !dish->node().ActiveSelf() || dish->IsBare()) return;
-  SelectItemFromSlab(dish->node());
-}
-
 TapRules RamenStreetKitchenManager::Taps() {
   auto side = [this](const NodeList& list, int ingredient) {
     return [this, &list, ingredient](platform::Node&) {
-      if (platform::Node* s = Source(list, EffectiveLevel(IngredientRow(RowOf(ingredient))))) HoldSide(*s);
+      if (platform::Node* s = Source(list, EffectiveLevel(IngredientRow(RowOf(ingredient)))))
+        HoldSide(*s, SoundState::SFX_PICK1);
     };
   };
-  auto merch = [this](platform::Node& display) { HoldMerch(display); };
+  auto merch = [this](platform::Node& display) { HoldMerch(display, SoundState::SFX_ASIAN_ADD_ON); };
   auto appliancePlate = [this](const char* name) {
-    return [this, name](platform::Node& dish) {
-      HoldCopy(dish, name, true, true);
-      dish.SetActive(false);
-      Play(RamenSound::SFX_GYOZA_PICK_DROP);
-    };
+    return [this, name](platform::Node& dish) { HoldAppliancePlate(dish, name, RamenSound::SFX_GYOZA_PICK_DROP); };
   };
+  // A bowl's pick-up rattles unless its bowl already left; a tray's is quiet.
+  auto pickBowl = [this](platform::Node& station) {
+    const bool left = station.ChildCount() > 1 && station.Child(1)->ActiveSelf();
+    if (!left) Play(SoundState::SFX_ASIAN_PLATE_PICK);
+    if (ProductManager* dish = DishOf(station); dish && dish->node().ActiveSelf() && !dish->IsBare())
+      SelectItemFromSlab(dish->node());
+  };
+  static constexpr const char* kFlyingPlaces[] = {"C1", "C2", "C3"};
   return {
       {.name = Named("Gyoza_Oven"),
        .during = During({gyozaPanIntro}),
@@ -168,19 +128,7 @@ TapRules RamenStreetKitchenManager::Taps() {
        .anyInput = true},
       {.name = Named("Coin_Gold"),
        .during = AnyLesson(),
-       .action =
-           [this](platform::Node& pile) {
-             if (GenerateCollectableCoins* icons = GenerateCollectableCoins::instance()) {
-               icons->isMenuHUD = false;
-               const std::string place = pile.Parent() ? pile.Parent()->name : "";
-               platform::Node* target = targetPosForCollectable.Get();
-               if (target && (place == "C1" || place == "C2" || place == "C3"))
-                 icons->GenerateCoinsInGame(10, pile.Position() * platform::kReferencePixelsPerUnit,
-                                            target->Position() * platform::kReferencePixelsPerUnit);
-             }
-             Play(SoundState::SFX_COIN_PICK);
-             if (CustomerSpawnHandler* places = CustomerSpawnHandler::instance()) places->CollectPile(pile);
-           },
+       .action = [this](platform::Node& pile) { CollectCoins(pile, kFlyingPlaces); },
        .anyInput = true},
       {.name = Named("Broth Pot"), .during = During({tapOnBrothPot}), .action = [this](platform::Node&) { PourBroth(); }},
       {.name = Named("Noodles_Cooked"),
@@ -227,115 +175,45 @@ TapRules RamenStreetKitchenManager::Taps() {
        .during = NoLesson(),
        .when = [] { return Global::RamenMochiCount.Get() != 0; },
        .action = [this](platform::Node& stand) { HoldMochi(stand); }},
-      {.name = Containing("Bowl"),
-       .during = During({serveRamenToCustomer}),
-       .action = [this](platform::Node& p) { PickPlace(p); }},
+      {.name = Containing("Bowl"), .during = During({serveRamenToCustomer}), .action = pickBowl},
       {.name = Containing("Plate"),
        .during = During({serveOnigiri}),
-       .action = [this](platform::Node& p) { PickPlace(p); }},
+       .action =
+           [this](platform::Node& p) {
+             if (ProductManager* dish = DishOf(p); dish && dish->node().ActiveSelf() && !dish->IsBare())
+               SelectItemFromSlab(dish->node());
+           }},
   };
 }
 
 // --- drops ---
 
+// An appliance's plate and a bowl's or tray's dish are reached through their
+// place; a cup or a dish in the hand is taken by no place but a gyoza plate's
+// tea, so it glides home.
 DropTargets RamenStreetKitchenManager::Drops() {
-  return {PlaceTarget(Containing("Takoyaki_Plate")), PlaceTarget(Containing("Gyoza_Plate")),
-          PlaceTarget(Containing("Bowl")),           PlaceTarget(Containing("Plate")),
-          PlaceTarget(Containing("Item", "SpecialItem")), CustomerTarget(),
+  return {PlaceTarget(Containing("Takoyaki_Plate"), true),
+          PlaceTarget(Containing("Gyoza_Plate"), true),
+          PlaceTarget(Containing("Bowl"), false),
+          PlaceTarget(Containing("Plate"), false),
+          PlaceTarget(Containing("Item", "SpecialItem"), true),
+          CustomerTarget(),
           DustBinTarget()};
 }
 
-platform::Node* RamenStreetKitchenManager::PlaceFor(platform::Node& hit, const platform::Node& held) const {
-  // A dish on a place is reached through it; an appliance's plate is its place's dish.
-  platform::Node* place = hit.GetComponent<PlateDetails>() ? &hit : hit.Parent();
-  if (!place || !place->GetComponent<PlateDetails>()) return nullptr;
-  const int plateId = PlateIdOf(*place);
+// A gyoza plate swells a little more under the tea than bowls and trays do;
+// a takoyaki plate keeps its size.
+float RamenStreetKitchenManager::HoverGrowth(int plateId) const {
   const PlateGroup* group = GroupOf(kPlaces, plateId);
-  if (!group) return nullptr;
-  const int id = IngredientOf(held);
-  const auto kind = static_cast<ramen::Place>(group->kind);
-  // A cup or a dish from a place goes to a customer, or the tea onto a gyoza plate.
-  if (itemSelected) return id == kKombuchaTea && kind == ramen::Place::gyozaPlate ? place : nullptr;
-  if (kind == ramen::Place::takoyakiPlate) return id == kNori ? place : nullptr;
-  return place;
-}
-
-DropTarget RamenStreetKitchenManager::PlaceTarget(NameTest name) {
-  return {.name = std::move(name),
-          .hover =
-              [this](platform::Node& hit, platform::Node& held, bool) {
-                if (platform::Node* place = PlaceFor(hit, held)) HoverPlace(*place, held);
-              },
-          .drop =
-              [this](platform::Node& hit, platform::Node& held) {
-                platform::Node* place = PlaceFor(hit, held);
-                return place ? PutOn(*place, held, false) : DropResult::back;
-              },
-          .arrive =
-              [this](platform::Node& hit, platform::Node& held) {
-                if (platform::Node* place = PlaceFor(hit, held)) PutOn(*place, held, true);
-              }};
-}
-
-void RamenStreetKitchenManager::HoverPlace(platform::Node& place, platform::Node& held) {
-  RestPlates();
-  ProductManager* dish = DishOf(place);
-  const int plateId = PlateIdOf(place);
-  const int id = held.GetComponent<ProductManager>() ? -1 : IngredientOf(held);
-  if (!dish || id < 0 || !PlaceRules().Takes(plateId, dish->ingredientIDs, dish->node().ActiveSelf(), id)) return;
-  const auto kind = static_cast<ramen::Place>(GroupOf(kPlaces, plateId)->kind);
-  if (kind == ramen::Place::takoyakiPlate) return;  // never rescaled
-  // Every place rests at one scale (the scene draws each kind at its own
-  // size); a gyoza plate swells a little more under the tea than bowls and trays.
-  const float grown = platesOrignalScale + (kind == ramen::Place::gyozaPlate ? kGyozaGrowth : look.plateGrowth);
-  place.SetLocalScale({grown, grown, place.LocalScale().z});
-  scaledPlatformPlate = platform::Ref<platform::Node>(&place);
-}
-
-DropResult RamenStreetKitchenManager::PutOn(platform::Node& place, platform::Node& held, bool fromGlide) {
-  ProductManager* dish = DishOf(place);
-  const int id = held.GetComponent<ProductManager>() ? -1 : IngredientOf(held);
-  bool taken = false;
-  if (dish && id >= 0) {
-    // Taken or not is this drop's own result, never a flag an earlier drop left.
-    const std::size_t before = dish->ingredientIDs.size();
-    dish->SetPlateItems(id);
-    taken = dish->ingredientIDs.size() > before;
+  if (!group) return look.plateGrowth;
+  switch (static_cast<ramen::Place>(group->kind)) {
+    case ramen::Place::gyozaPlate:
+      return kGyozaGrowth;
+    case ramen::Place::takoyakiPlate:
+      return 0;
+    default:
+      return look.plateGrowth;
   }
-  ProductManager::added = false;
-  if (!taken) {
-    if (!fromGlide) return DropResult::back;
-    EnableItem();
-    resetSelected1();
-    return DropResult::stays;
-  }
-  if (IsOwnItem(held)) {
-    // The noodles leave their pan, which is free for the next ones.
-    if (HoldHome* home =
-            dynamic_cast<HoldHome*>(held.Parent() ? held.Parent()->GetComponent<FryingPanDetails>() : nullptr))
-      home->Taken();
-    held.SetPosition(itemPos);
-    held.SetLocalScale({scaleX, scaleY, held.LocalScale().z});
-    held.SetActive(false);
-    scaleX = scaleY = 0;
-    doScale = true;
-    selectedObject = {};
-    return DropResult::taken;
-  }
-  if (platform::Node* cup = itemSelected.Get()) {
-    // A tea put on the gyoza: its cup goes back under the tap, and nothing
-    // is left in the hand for a customer to be served from.
-    BeverageManager* taps = BeverageManager::instance();
-    auto* spout = cup->GetComponent<BeverageDispenser>();
-    cup->SetActive(true);
-    Picture(*cup, true);
-    if (taps && spout) taps->ResetAfterRightDelivery(spout->ID);
-    itemSelected = {};
-    isItemSelected = false;
-    canMatchWithCustomers = false;
-  }
-  DestroySelected();
-  return DropResult::taken;
 }
 
 }  // namespace kalvette
