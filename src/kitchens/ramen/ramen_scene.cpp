@@ -131,8 +131,10 @@ void BuildBowls(Parts& parts) {
     Node& dish = Child(station, "Item", {0, 0, -0.02f});
     Picture(dish, Level(art::kBroth, 0), kFood);
     Dish(parts, dish);
-    Node& bowl = Child(dish, "BowlImage", {0, 0, -0.001f});
-    Picture(bowl, Level(art::kBowl, 0), kFood);
+    // The bowl stands under its broth, the food above both.
+    Node& bowl = Child(dish, "BowlImage", {0, 0, 0.001f});
+    parts.manager.levelLooks.push_back(
+        {platform::Ref(&Picture(bowl, Level(art::kBowl, 0), kFood - 1)), ApplianceRow(kBowls), Levels(art::kBowl)});
     bowl.AddComponent<IngredientDetails>().ID = -1;
     for (const LayerSpot& l : kBowlLayers) Layer(dish, l.name, l.id, l.sprite, l.at, l.order);
     dish.SetActive(false);

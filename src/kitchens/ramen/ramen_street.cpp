@@ -73,6 +73,7 @@ const UnlockTable& RamenStreet::Unlocks() const {
 }
 
 std::string_view RamenStreet::KitchenArt() const { return ramen_art::kBundle; }
+std::string RamenStreet::BackdropArt() const { return std::string(ramen_art::kBundle); }
 
 bool RamenStreet::SwitchedOn() const {
   SwrveManager* swrve = SwrveManager::Existing();

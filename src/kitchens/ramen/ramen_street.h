@@ -29,6 +29,8 @@ class RamenStreet : public Street {
   const OrderIconLayout* OrderIcons() const override;
   const CustomerStreet& Customers() const override;  // ramen_customers.cpp
   std::string Tune() const override { return "ramen_theme"; }
+  // The bar draws its own backdrop, noren and counter from its art.
+  std::string BackdropArt() const override;
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;

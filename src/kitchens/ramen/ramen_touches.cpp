@@ -67,6 +67,8 @@ void RamenStreetKitchenManager::PourBroth() {
     dish->Reset();
     dish->node().SetActive(true);
     SetPicture(dish->node(), true);
+    // An emptied dish hides its layers; the bowl itself stands under the broth again.
+    if (platform::Node* bowl = dish->node().Find("BowlImage")) bowl->SetActive(true);
     const int level = StoredLevel(ApplianceRow(kBrothPot));
     if (auto* r = dish->node().GetComponent<platform::SpriteRenderer>();
         r && level >= 0 && level < static_cast<int>(ramenBowlSoupSprites.size()))
