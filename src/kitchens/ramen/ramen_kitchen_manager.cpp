@@ -13,6 +13,7 @@
 #include "kitchen/plate_details.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/ramen/ramen_lessons.h"
 #include "kitchens/ramen/ramen_plate_rules.h"
 #include "kitchens/ramen/ramen_rows.h"
 #include "kitchens/ramen/ramen_sounds.h"
@@ -64,6 +65,7 @@ RamenStreetKitchenManager* RamenStreetKitchenManager::instance() {
 
 void RamenStreetKitchenManager::Awake() {
   Kitchen::Awake();
+  ramen_lessons::AddSteps();
   if (!platform::Instance<RamenStreetKitchenManager>::Get()) platform::Instance<RamenStreetKitchenManager>::Set(this);
   look.heldOrder = 22;
   look.refillButtonName = "RefillMochiButton";
@@ -260,9 +262,16 @@ namespace kalvette {
 // The end of every release. Busy noodle pans count for no mission here: the
 // nine-pans mission is the Asian street's own, met by its own pans.
 void RamenStreetKitchenManager::AfterDrop(bool fromGlide) {
-  (void)fromGlide;
-  // TODO(kitchens/ramen): the lessons' steps a landed or returned item moves on.
-  ramen::ingredientSetOnPlate = false;
+  // An item refused by a place glides home; at its end the lesson asks for it again.
+  if (fromGlide) ramen_lessons::ReturnedUnused();
 }
+
+void RamenStreetKitchenManager::LessonReturnSwap() {
+  if (shouldMove) ramen_lessons::ReturnedUnused();
+}
+
+void RamenStreetKitchenManager::OnLanded(int, bool) { ramen_lessons::Landed(); }
+
+void RamenStreetKitchenManager::OnPlayStarted() { ramen_lessons::LevelStarted(); }
 
 }  // namespace kalvette

@@ -59,6 +59,8 @@ class RamenStreetKitchenManager : public PlateGroupKitchen {
   void OwnItemBack(platform::Node& held, bool atOnce) override;
   void StartPreparingMainBeverage() override;
   void OnLevelStart() override;
+  void OnPlayStarted() override;  // its lessons that come with a level
+  void LessonReturnSwap() override;
   void AfterDrop(bool fromGlide) override;
   std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
   void Awake() override;
@@ -78,6 +80,7 @@ class RamenStreetKitchenManager : public PlateGroupKitchen {
 
  protected:
   float HoverGrowth(int plateId) const override;
+  void OnLanded(int ingredient, bool ownItem) override;
   std::vector<PlateBatchCooker*> Cookers() override;
 
  private:

@@ -7,7 +7,9 @@
 #include "customers/order_icon_layout.h"
 #include "kitchens/ramen/ramen_art_names.h"
 #include "kitchens/ramen/ramen_rows.h"
+#include "kitchens/ramen/ramen_step_ids.h"
 #include "kitchens/ramen/ramen_street.h"
+#include "state/stored_guides.h"
 #include "startup/upgrade_manager.h"
 
 namespace kalvette {
@@ -50,7 +52,13 @@ const OrderIconLayout* RamenStreet::OrderIcons() const {
                      const int level = std::min(PlainLevel(UpgradeTable::kProduct, kMochiRow), 2);
                      Paint(icon, pictures, std::string(ramen_art::kMochiDelivery) + std::to_string(level));
                    }}};
-    // TODO(kitchens/ramen): the lessons the first onigiri, ramen, gyoza and takoyaki orders start.
+    // The first onigiri and the first ramen are one lesson with one flag.
+    l.lessons = {
+        {.productId = kOg, .done = &Global::isRamenStreetLevel1OnBoardingDone, .stepIndex = ramenStreetFirstCusmtomer},
+        {.productId = kNo, .done = &Global::isRamenStreetLevel1OnBoardingDone, .stepIndex = ramenIntro},
+        {.productId = kKtGy, .done = &Global::isRamenStreetLevel11OnBoardingDone, .stepIndex = gyozaPanIntro},
+        {.productId = kTyNr, .done = &Global::isRamenStreetLevel27OnBoardingDone, .stepIndex = takoyakiIntro},
+    };
     return l;
   }();
   return &layout;

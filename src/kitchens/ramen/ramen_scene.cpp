@@ -23,6 +23,7 @@
 #include "kitchen/street.h"
 #include "kitchens/ramen/ramen_art_names.h"
 #include "kitchens/ramen/ramen_kitchen_manager.h"
+#include "kitchens/ramen/ramen_lessons.h"
 #include "kitchens/ramen/ramen_plate_rules.h"
 #include "kitchens/ramen/ramen_rows.h"
 #include "kitchens/ramen/ramen_sounds.h"
@@ -321,6 +322,7 @@ PlateBatchCooker& BuildBatch(Parts& parts, const char* name, std::string_view bo
   cooker.ingredient = ingredient;
   cooker.applianceRow = row;
   cooker.city = kCity;
+  cooker.onReady = ramen_lessons::BatchReady;
   Node& busy = Child(appliance, "Busy", {Px(48), Px(40), -0.02f});
   Picture(busy, art::kLampBusy, kStation + 1);
   busy.SetActive(false);

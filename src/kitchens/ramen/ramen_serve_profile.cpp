@@ -4,6 +4,7 @@
 #include "kitchen/play_reporter.h"
 #include "kitchen/serve_give_backs.h"
 #include "kitchens/ramen/ramen_kitchen_manager.h"
+#include "kitchens/ramen/ramen_lessons.h"
 #include "kitchens/ramen/ramen_rows.h"
 #include "missions/mission_system_manager.h"
 #include "shell/sound_state.h"
@@ -44,6 +45,7 @@ ServeProfile Make() {
   dish.sound = SoundState::SFX_FOOD_DELIVERY;
   dish.completed = CustomerDone;
   dish.counted = [](const ServeReport& r) {
+    ramen_lessons::Served(r.productId);
     if (IsBowl(r.productId)) Raise(Global::NoOfRamenServed);
     // Gyoza with its tea is a drink served as well.
     if (r.productId == kKtGy) DrinkOnPlateServed();

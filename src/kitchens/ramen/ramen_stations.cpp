@@ -6,6 +6,7 @@
 #include "kitchen/ingredients.h"
 #include "kitchen/products.h"
 #include "kitchens/ramen/ramen_kitchen_manager.h"
+#include "kitchens/ramen/ramen_lessons.h"
 #include "kitchens/ramen/ramen_rows.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
@@ -51,6 +52,7 @@ bool NoodlePanCooking::Cook(FryingPanDetails& pan) const {
   Record(pan, false);
   pan.Item().name = "Noodles_Cooked";
   Kitchen::Play(RamenSound::SFX_NOODLES_COOKING_COMPLETE);
+  ramen_lessons::NoodlesBoiled();
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/ramen/ramen_kitchen_manager.h"
+#include "kitchens/ramen/ramen_lessons.h"
 #include "kitchens/ramen/ramen_plate_rules.h"
 #include "kitchens/ramen/ramen_rows.h"
 #include "kitchens/ramen/ramen_sounds.h"
@@ -51,7 +52,8 @@ void RamenStreetKitchenManager::StartNoodles() {
   // The tap is heard whether a pan is free or not.
   Play(RamenSound::SFX_NOODLES_TAP);
   const Row noodles = IngredientRow(RowOf(kNoodles));
-  StartPan(fryingPan, ApplianceRow(kNoodlePans), "Noodles_Cooking", noodlesSpritesRaw, noodles, PanRules());
+  if (StartPan(fryingPan, ApplianceRow(kNoodlePans), "Noodles_Cooking", noodlesSpritesRaw, noodles, PanRules()))
+    ramen_lessons::NoodlesStarted();
 }
 
 // The broth is priced, and poured, at the level the pot was bought to.
@@ -76,6 +78,7 @@ void RamenStreetKitchenManager::PourBroth() {
     dish->canPutIngredients = true;
     dish->productPrice = PlaceRules().BasePrice(details->ID);
     Play(RamenSound::SFX_BROTHPOT_TAP);
+    ramen_lessons::BrothPoured();
     return;
   }
 }
@@ -116,6 +119,7 @@ TapRules RamenStreetKitchenManager::Taps() {
            [this](platform::Node&) {
              if (PlateBatchCooker* oven = gyozaManager.Get(); oven && !oven->automatic) oven->StartNow();
            },
+       .lesson = [](platform::Node&) { ramen_lessons::GyozaOvenStarted(); },
        .anyInput = true},
       {.name = Named("Takoyaki_Maker"),
        .during = During({takoyakiIntro}),
@@ -123,6 +127,7 @@ TapRules RamenStreetKitchenManager::Taps() {
            [this](platform::Node&) {
              if (PlateBatchCooker* maker = takoyakiManager.Get()) maker->StartNow();
            },
+       .lesson = [](platform::Node&) { ramen_lessons::TakoyakiStarted(); },
        .anyInput = true},
       {.name = Named(RawNoodles()),
        .during = During({tapOnNoodles}),
@@ -139,7 +144,8 @@ TapRules RamenStreetKitchenManager::Taps() {
            [this](platform::Node& noodles) {
              HoldItself(noodles, true);
              Play(SoundState::SFX_ASIAN_ADD_ON);
-           }},
+           },
+       .lesson = [](platform::Node&) { ramen_lessons::NoodlesTaken(); }},
       {.name = Named("Noodles_Burnt"),
        .during = NoLesson(),
        .action =
@@ -147,12 +153,18 @@ TapRules RamenStreetKitchenManager::Taps() {
              HoldItself(noodles, false);
              Play(SoundState::SFX_ASIAN_ADD_ON);
            }},
-      {.name = Named(Side("Onigiri_", kOnigiri)), .during = During({dragOnigiri}), .action = side(onigiri, kOnigiri)},
+      {.name = Named(Side("Onigiri_", kOnigiri)),
+       .during = During({dragOnigiri}),
+       .action = side(onigiri, kOnigiri),
+       .lesson = [](platform::Node&) { ramen_lessons::OnigiriTaken(); }},
       {.name = Named(Side("EggRolls_", kEggRolls)), .during = NoLesson(), .action = side(eggRolls, kEggRolls)},
       {.name = Named(Side("SoySauce_", kSoySauce)), .during = NoLesson(), .action = side(soySauce, kSoySauce)},
       {.name = Named(Side("Katsu_", kKatsu)), .during = NoLesson(), .action = side(katsu, kKatsu)},
       {.name = Named(Side("BoiledEgg_", kBoiledEgg)), .during = NoLesson(), .action = side(boiledEgg, kBoiledEgg)},
-      {.name = Named(Side("Nori_", kNori)), .during = During({grabNori}), .action = side(nori, kNori)},
+      {.name = Named(Side("Nori_", kNori)),
+       .during = During({grabNori}),
+       .action = side(nori, kNori),
+       .lesson = [](platform::Node&) { ramen_lessons::NoriTaken(); }},
       {.name = Named(Merch("KawaiiPlushies_", kKawaiiRow)), .during = NoLesson(), .action = merch},
       {.name = Named(Merch("ChocolateSticks_", kChocolateSticksRow)), .during = NoLesson(), .action = merch},
       {.name = Named(Merch("KitsuneMask_", kKitsuneMaskRow)), .during = NoLesson(), .action = merch},
@@ -164,7 +176,8 @@ TapRules RamenStreetKitchenManager::Taps() {
            [this](platform::Node& cup) {
              HoldCopy(cup, "Main Beverage", true, true);
              Play(RamenSound::SFX_BEVERAGE_PICK_DROP);
-           }},
+           },
+       .lesson = [](platform::Node&) { ramen_lessons::TeaTaken(); }},
       // The appliances' plates hold "Plate" too: they are told apart before the trays.
       {.name = Containing("Takoyaki_Plate"),
        .during = During({serveTakoyakiNoriToCustomer}),

@@ -36,8 +36,10 @@ class RamenPlayTest : public StreetPlayTest {
   }
 
   // Level `number` with one customer who comes at once and orders `order`; with
-  // `later`, a second one comes a minute in, so the level is still on meanwhile.
-  void PlayLevel(int number, const std::string& order, bool later = false) {
+  // `later`, a second one comes `laterAt` seconds in and orders `next`, so the
+  // level is still on meanwhile.
+  void PlayLevel(int number, const std::string& order, bool later = false, const std::string& next = "676",
+                 int laterAt = 60) {
     Global::levelNumber = number;
     Global::cityID = kCity;
     Global::isGamePlayState = true;
@@ -45,7 +47,7 @@ class RamenPlayTest : public StreetPlayTest {
     driver.Frames(2);
     driver.Wait(1.2);
     LevelData::level = {{"0", std::to_string(std::count(order.begin(), order.end(), '|') + 1), "90", "0", order}};
-    if (later) LevelData::level.push_back({"1", "1", "90", "60", "676"});
+    if (later) LevelData::level.push_back({"1", "1", "90", std::to_string(laterAt), next});
     LevelData::maxCustomer = static_cast<int>(LevelData::level.size());
     driver.Wait(3.3);
     ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
