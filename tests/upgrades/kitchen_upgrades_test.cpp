@@ -439,7 +439,7 @@ TEST_F(KitchenUpgradeTest, EveryCardsPictureIsLargeAndClearOfItsTexts) {
         Menu().changeState(StateID::MainMenuState, false);
         driver.Wait(0.3);
       }
-      EXPECT_EQ(streets, 7);  // every street built so far: the five, the diner and the space street
+      EXPECT_EQ(streets, 8);  // every street built so far: the five, the diner, the space street and the ramen bar
     }
     Localization::SetLanguage("English");
   }

@@ -26,6 +26,7 @@ class RamenStreet : public Street {
   std::shared_ptr<const PlateRules> Plates() const override;
   const StreetMissions* Missions() const override;  // ramen_missions.cpp
   const StreetExterior* Exterior() const override;  // ramen_exterior.cpp
+  const StreetCards* Cards() const override;        // ramen_upgrade_cards.cpp
   const OrderIconLayout* OrderIcons() const override;
   const CustomerStreet& Customers() const override;  // ramen_customers.cpp
   std::string Tune() const override { return "ramen_theme"; }
