@@ -5,6 +5,7 @@
 
 #include "kitchens/ramen/ramen_play_fixture.h"
 #include "appliances/plate_batch_cooker.h"
+#include "kitchen/plate_details.h"
 #include "kitchens/ramen/ramen_plate_rules.h"
 #include "kitchens/ramen/ramen_rows.h"
 #include "state/level_counters.h"
@@ -85,6 +86,46 @@ TEST_F(RamenPlayTest, TheStoredRushCounterStartsEachLevelAtNought) {
   Global::noOfCustomerServerdInRamenStreetIn8Secs.Set(3);
   PlayLevel(3, "676");
   EXPECT_EQ(Global::noOfCustomerServerdInRamenStreetIn8Secs.Get(), 0);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// Touches and drops tell the places apart by name: trays hold "Plate", bowls
+// "Bowl", and the gyoza and takoyaki plates hold "Plate" too, so their own
+// names come first and their places hold neither word.
+TEST_F(RamenPlayTest, PlacesAreNamedSoTouchesTellThemApart) {
+  PlayLevel(3, "676");
+  const auto contains = [](const std::string& name, const char* part) { return name.find(part) != std::string::npos; };
+  int seen[4] = {};
+  for (const auto& ref : Kitchen().slab) {
+    const platform::Node& place = *ref;
+    const int id = place.GetComponent<PlateDetails>()->ID;
+    const std::string dish = place.Child(0)->name;
+    SCOPED_TRACE(place.name);
+    switch (static_cast<ramen::Place>(GroupOf(kPlaces, id)->kind)) {
+      case ramen::Place::bowl:
+        EXPECT_TRUE(contains(place.name, "Bowl") && !contains(place.name, "Plate"));
+        break;
+      case ramen::Place::sideTray:
+        EXPECT_TRUE(contains(place.name, "Plate") && !contains(place.name, "Bowl"));
+        EXPECT_FALSE(contains(place.name, "Gyoza") || contains(place.name, "Takoyaki"));
+        break;
+      case ramen::Place::gyozaPlate:
+      case ramen::Place::takoyakiPlate:
+        EXPECT_TRUE(dish == "Gyoza_Plate" || dish == "Takoyaki_Plate") << dish;
+        EXPECT_FALSE(contains(place.name, "Plate") || contains(place.name, "Bowl"));
+        break;
+    }
+    ++seen[GroupOf(kPlaces, id)->kind];
+  }
+  EXPECT_EQ(seen[0], 4);
+  EXPECT_EQ(seen[1], 2);
+  EXPECT_EQ(seen[2], 3);
+  EXPECT_EQ(seen[3], 3);
 }
 
 }  // namespace
