@@ -154,7 +154,10 @@ bool RamenPlateRules::Place(ProductManager& dish, int id) const {
   if (!place || id < 0 || !Places().Takes(plateId, dish.ingredientIDs, object.ActiveSelf(), id)) return false;
   dish.Add(id);
   object.SetActive(true);  // a side tray's first side shows the tray's dish
-  if (IsFilling(*place, id)) return true;
+  if (IsFilling(*place, id)) {
+    ShowLayers(object, id);
+    return true;
+  }
   ProductManager::added = true;
   if (ShowsFirstChild(*place, id)) {
     if (object.ChildCount() > 0) object.Child(0)->SetActive(true);

@@ -89,9 +89,12 @@ ProductManager& Dish(Parts& parts, Node& dish) {
   return manager;
 }
 
-Node& Place(Parts& parts, const std::string& name, glm::vec3 at, int id) {
+// A serving place; `look` (a stem) is its picture by the row's level, when it has one.
+Node& Place(Parts& parts, const std::string& name, glm::vec3 at, int id, std::string_view look = {},
+            Row row = ApplianceRow(0)) {
   Node& place = Child(parts.kitchen, name, at);
-  Picture(place, "", kFurniture);
+  platform::SpriteRenderer& picture = Picture(place, look.empty() ? "" : Level(look, 0), kFurniture);
+  if (!look.empty()) parts.manager.levelLooks.push_back({platform::Ref(&picture), row, Levels(look)});
   auto& details = place.AddComponent<PlateDetails>();
   details.ID = id;
   details.isEmpty = true;
@@ -125,9 +128,8 @@ constexpr LayerSpot kTrayLayers[] = {
 // Four bowl stations on the counter; the broth pot fills the next empty one.
 void BuildBowls(Parts& parts) {
   for (int id = 0; id < 4; ++id) {
-    Node& station = Place(parts, "Bowl " + std::to_string(id), At(300 + 120 * static_cast<float>(id), 640), id);
-    parts.manager.levelLooks.push_back({platform::Ref(&Picture(station, Level(art::kBowlStation, 0), kFurniture)),
-                                        ApplianceRow(kBowls), Levels(art::kBowlStation)});
+    Node& station = Place(parts, "Bowl " + std::to_string(id), At(300 + 120 * static_cast<float>(id), 640), id,
+                          art::kBowlStation, ApplianceRow(kBowls));
     Touchable(station, {116, 96});
     Node& dish = Child(station, "Item", {0, 0, -0.02f});
     Picture(dish, Level(art::kBroth, 0), kFood);
@@ -149,12 +151,12 @@ void BuildBowls(Parts& parts) {
 // Two side trays, always ready at their base price; the first side shows the dish.
 void BuildTrays(Parts& parts) {
   for (int i = 0; i < 2; ++i) {
-    Node& tray = Place(parts, "Side Plate " + std::to_string(i), At(810 + 150 * static_cast<float>(i), 640), 4 + i);
+    // The tray itself is the place's picture: an emptied dish hides its own.
+    Node& tray = Place(parts, "Side Plate " + std::to_string(i), At(810 + 150 * static_cast<float>(i), 640), 4 + i,
+                       i == 0 ? art::kTrayLeft : art::kTrayRight, ApplianceRow(kSideTrays));
     Touchable(tray, {140, 100});
     Node& dish = Child(tray, "Item", {0, 0, -0.02f});
-    const std::string_view stem = i == 0 ? art::kTrayLeft : art::kTrayRight;
-    parts.manager.levelLooks.push_back(
-        {platform::Ref(&Picture(dish, Level(stem, 0), kFood)), ApplianceRow(kSideTrays), Levels(stem)});
+    Picture(dish, "", kFood);
     Dish(parts, dish);
     for (const LayerSpot& l : kTrayLayers) Layer(dish, l.name, l.id, l.sprite, l.at, l.order);
     dish.SetActive(false);
@@ -331,12 +333,14 @@ PlateBatchCooker& BuildBatch(Parts& parts, const char* name, std::string_view bo
     Node& spot = Place(parts, std::string(name) + " Spot " + std::to_string(i),
                        at + glm::vec3{Px(100 + 78 * static_cast<float>(i)), -Px(6), 0}, firstId + i);
     Node& dish = Child(spot, dishName, {0, 0, -0.02f});
-    Picture(dish, Level(food, 0), kFood);
+    Picture(dish, "", kFood);
     Touchable(dish, {76, 66});
     Dish(parts, dish);
-    // The topping (the tea beside the gyoza, the nori over the takoyaki) is the plate's first layer.
+    // The topping (the tea beside the gyoza, the nori over the takoyaki) is
+    // the plate's first layer; the food the appliance lays on it the next.
     Layer(dish, toppingName, toppingId, Level(topping, 0), ingredient == kGyoza ? glm::vec2{30, -8} : glm::vec2{0, -10},
           kLayer + 1);
+    Layer(dish, ingredient == kGyoza ? "Gyoza" : "Takoyaki", ingredient, Level(food, 0), {0, 0}, kLayer);
     dish.SetActive(false);
     spot.SetActive(false);
     cooker.plates.emplace_back(&dish);
