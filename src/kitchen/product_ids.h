@@ -518,37 +518,7 @@ struct ProductIds {
 
   // Ids 648 to 674 are the space street's block, kept in its folder.
 
-  // Ramen street street, ids 675 to 703.
-  static constexpr int City_16_First_Product = 675;
-  static constexpr int Ramen_No = 675;
-  static constexpr int Ramen_Og = 676;
-  static constexpr int Ramen_Er = 677;
-  static constexpr int Ramen_Ty = 678;
-  static constexpr int Ramen_Kt = 679;
-  static constexpr int Ramen_Gy = 680;
-  static constexpr int Ramen_NoBe = 681;
-  static constexpr int Ramen_NoNr = 682;
-  static constexpr int Ramen_NoKat = 683;
-  static constexpr int Ramen_OgEr = 684;
-  static constexpr int Ramen_OgSs = 685;
-  static constexpr int Ramen_OgKat = 686;
-  static constexpr int Ramen_ErSs = 687;
-  static constexpr int Ramen_ErKat = 688;
-  static constexpr int Ramen_KatSs = 689;
-  static constexpr int Ramen_TyNr = 690;
-  static constexpr int Ramen_KtGy = 691;
-  static constexpr int Ramen_NoNrKat = 692;
-  static constexpr int Ramen_NoBeKat = 693;
-  static constexpr int Ramen_OgErSs = 694;
-  static constexpr int Ramen_OgErKat = 695;
-  static constexpr int Ramen_OgSsKat = 696;
-  static constexpr int Ramen_ErSsKat = 697;
-  static constexpr int Ramen_OgErSsKat = 698;
-  static constexpr int Ramen_Mochi = 699;
-  static constexpr int Ramen_ChocolateSticks = 700;
-  static constexpr int Ramen_KitusneMask = 701;
-  static constexpr int Ramen_KawaiiPlushies = 702;
-  static constexpr int Ramen_JapaneseFan = 703;
+  // Ids 675 to 703 are the ramen street's block, kept in its folder.
 
   // Taco street, ids 704 to 728.
   static constexpr int City_17_First_Product = 704;

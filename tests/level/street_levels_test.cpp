@@ -39,7 +39,7 @@ TEST(StreetLevels, EachStreetKeepsItsArtNamesAndRefillRule) {
       {12, "alpine", "", Gate::kUnlockedNotZero},
       {13, "tapas", "", Gate::kUnlockedNotZero},
       {14, "space", "space", Gate::kUnlockedNotZero},
-      {15, "ramen", "", Gate::kUnlockedNotZero},
+      {15, "ramen", "ramen", Gate::kUnlockedNotZero},
       {16, "taco", "", Gate::kStocked},
   };
   for (const Case& c : cases) {

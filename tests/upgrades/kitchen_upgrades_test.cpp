@@ -439,7 +439,8 @@ TEST_F(KitchenUpgradeTest, EveryCardsPictureIsLargeAndClearOfItsTexts) {
         Menu().changeState(StateID::MainMenuState, false);
         driver.Wait(0.3);
       }
-      EXPECT_EQ(streets, 8);  // every street built so far: the five, the noodle house, the diner and the space street
+      EXPECT_EQ(streets, 9);  // every street built so far: the five, the noodle house, the diner, the space street and
+                              // the ramen bar
     }
     Localization::SetLanguage("English");
   }

@@ -1,0 +1,277 @@
+// The ramen kitchen's set-up for a level: what is unlocked shows, the bowl
+// stations, trays, pans and taps in use open, and a level left behind empties.
+
+#include "kitchens/ramen/ramen_kitchen_manager.h"
+
+#include <algorithm>
+
+#include "appliances/dessert_stand.h"
+#include "appliances/drink_dispenser.h"
+#include "appliances/frying_pan_details.h"
+#include "appliances/pan_cooking_rows.h"
+#include "appliances/plate_batch_cooker.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/ramen/ramen_lessons.h"
+#include "kitchens/ramen/ramen_plate_rules.h"
+#include "kitchens/ramen/ramen_rows.h"
+#include "kitchens/ramen/ramen_sounds.h"
+#include "missions/mission_system_manager.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "shell/sound_state.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
+#include "state/stored_street_counters.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette {
+
+using namespace ramen;
+
+namespace {
+
+void Show(const NodeList& list, int index, bool on = true) {
+  if (index >= 0 && index < static_cast<int>(list.size()))
+    if (platform::Node* n = list[static_cast<std::size_t>(index)].Get()) n->SetActive(on);
+}
+
+// Shows entry `level` of a by-level list and hides the others.
+void ShowOnly(const NodeList& list, int level, bool on = true) {
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
+}
+
+ProductManager* DishOf(platform::Node& place) {
+  return place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
+}
+
+bool Unlocked(const Stored<ScrambledA>& flag) { return flag.Get() != 0; }
+
+// The rush of customers the street's mission counts: four served inside
+// eight seconds of the first.
+constexpr double kCustomerRushSeconds = 8;
+
+}  // namespace
+
+RamenStreetKitchenManager::RamenStreetKitchenManager(const Street& street)
+    : PlateGroupKitchen(street, PlaceRules()) {}
+
+RamenStreetKitchenManager* RamenStreetKitchenManager::instance() {
+  return platform::Instance<RamenStreetKitchenManager>::Get();
+}
+
+void RamenStreetKitchenManager::Awake() {
+  Kitchen::Awake();
+  ramen_lessons::AddSteps();
+  if (!platform::Instance<RamenStreetKitchenManager>::Get()) platform::Instance<RamenStreetKitchenManager>::Set(this);
+  look.heldOrder = 22;
+  look.refillButtonName = "RefillMochiButton";
+  look.coinLessonPiles = 2;
+  platesOrignalScale = 1;
+  maxScaledSizeOfDeliveryItem = 0.15f;
+  scaleOnDrag = 1.15f;
+}
+
+bool RamenStreetKitchenManager::UsesAutoOven() {
+  return Global::isAutoOvenEnabledForRamen.Get() && !Global::isSuperChefGameMode;
+}
+
+std::string RamenStreetKitchenManager::RawNoodles() const {
+  return "NoodlesRaw_" + std::to_string(EffectiveLevel(IngredientRow(RowOf(kNoodles))));
+}
+
+std::string RamenStreetKitchenManager::Side(const char* prefix, int ingredient) const {
+  return prefix + std::to_string(EffectiveLevel(IngredientRow(RowOf(ingredient))));
+}
+
+std::string RamenStreetKitchenManager::Merch(const char* prefix, int productRow) const {
+  return prefix + std::to_string(EffectiveLevel(ProductRow(productRow)));
+}
+
+bool RamenStreetKitchenManager::IsOwnItem(const platform::Node& held) const {
+  return held.name == "Noodles_Cooked" || held.name == "Noodles_Burnt";
+}
+
+// Each level's stored rush counter starts from nothing, so that a rush left
+// open by a level or a game ended early never counts into the next one.
+void RamenStreetKitchenManager::OnLevelStart() {
+  Global::noOfCustomerServerdInRamenStreetIn8Secs.Set(0);
+  rushPending_ = false;
+  ingredientSetOnPlate = false;
+}
+
+void RamenStreetKitchenManager::CountCustomer() {
+  const int served = Global::noOfCustomerServerdInRamenStreetIn8Secs.Get();
+  if (served == 0 && !rushPending_) {
+    rushPending_ = true;
+    StartRoutine(CustomerRushAfter());
+  }
+  Global::noOfCustomerServerdInRamenStreetIn8Secs.Set(served + 1);
+}
+
+platform::Routine RamenStreetKitchenManager::CustomerRushAfter() {
+  co_await platform::Seconds(kCustomerRushSeconds);
+  rushPending_ = false;
+  MissionSystemManager::CheckTimedServe("Serve4CustomerIn8SecondsRamenStreet");
+}
+
+void RamenStreetKitchenManager::ShowUnlocked(int levelNo) {
+  (void)levelNo;
+  ShowOnly(rawNoodles, EffectiveLevel(IngredientRow(RowOf(kNoodles))));
+  struct Source {
+    NodeList* list;
+    int ingredient;
+    bool unlocked;
+  };
+  const Source sides[] = {
+      {&onigiri, kOnigiri, true},
+      {&eggRolls, kEggRolls, true},
+      {&boiledEgg, kBoiledEgg, Unlocked(Global::RamenBoiledEggUnlock)},
+      {&nori, kNori, Unlocked(Global::RamenNoriUnlock)},
+      {&katsu, kKatsu, Unlocked(Global::RamenKatsuUnlock)},
+      {&soySauce, kSoySauce, Unlocked(Global::RamenSoySauceUnlock)},
+  };
+  for (const Source& s : sides) ShowOnly(*s.list, EffectiveLevel(IngredientRow(RowOf(s.ingredient))), s.unlocked);
+  struct Merchandise {
+    NodeList* list;
+    int row;
+    bool unlocked;
+  };
+  const Merchandise merch[] = {
+      {&kawaiiPlushies, kKawaiiRow, true},
+      {&chocolateSticks, kChocolateSticksRow, Unlocked(Global::RamenChocolatesticksUnlock)},
+      {&kitsuneMask, kKitsuneMaskRow, Unlocked(Global::RamenKitsuneMaskUnlock)},
+      {&japaneseFan, kFanRow, Unlocked(Global::RamenJapaneseFanUnlock)},
+  };
+  for (const Merchandise& m : merch) {
+    ShowOnly(*m.list, EffectiveLevel(ProductRow(m.row)), m.unlocked);
+    // The display is priced at the row's bought level, also in the chef challenge.
+    for (auto& ref : *m.list) {
+      if (auto* product = ref ? ref->GetComponent<ProductDetails>() : nullptr)
+        product->price = rows::PriceAtStored(rows::Product(m.row, kCity));
+    }
+  }
+
+  // The gyoza oven: the automatic one when it is owned and switched on, else the manual one.
+  const bool gyoza = Unlocked(Global::RamenGyozaUnlock);
+  const bool autoOven = gyoza && UsesAutoOven();
+  if (platform::Node* oven = gyozaOven.Get()) oven->SetActive(gyoza);
+  if (platform::Node* oven = gyozaAutoOven.Get()) oven->SetActive(autoOven);
+  if (PlateBatchCooker* cooker = gyozaManager.Get()) cooker->automatic = autoOven;
+  if (platform::Node* maker = takoyakiFryer.Get()) maker->SetActive(Unlocked(Global::RamenTakoyakiUnlock));
+}
+
+void RamenStreetKitchenManager::PrepareStations() {
+  ApplyLevelLooks();
+  OpenPlaces(bowls, slabLock, ApplianceRow(kBowls));
+  OpenPlaces(tray, trayLock, ApplianceRow(kSideTrays));
+  OpenPlaces(fryingPan, fryingPanLock, ApplianceRow(kNoodlePans));
+  for (auto& ref : fryingPan) {
+    if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
+      pan->isUnlocked = true;
+      if (!pan->cooking) pan->cooking = PanRules();
+    }
+  }
+  // A tray in use stands ready at its base price.
+  for (auto& ref : tray) {
+    platform::Node* place = ref.Get();
+    ProductManager* dish = place ? DishOf(*place) : nullptr;
+    if (!dish) continue;
+    dish->node().SetActive(true);
+    dish->productPrice = PlaceRules().BasePrice(place->GetComponent<PlateDetails>()->ID);
+    dish->canPutIngredients = true;
+  }
+  BeverageManager* taps = BeverageManager::instance();
+  const bool tea = Unlocked(Global::RamenKombuchaTeaUnlock);
+  if (taps) taps->node().SetActive(tea);
+  if (taps && tea) {
+    const int spouts = std::min(Capacity(ApplianceRow(kKombuchaTaps)), taps->SpoutCount());
+    for (int i = 0; i < spouts; ++i) {
+      if (platform::Node* stand = taps->colaDispencer[static_cast<std::size_t>(i)]->node().Parent())
+        stand->SetActive(true);
+      taps->SetMainBeverageDispenser(i);
+    }
+  }
+  ShowDessertStand(Unlocked(Global::RamenMochiUnlock));
+  for (PlateBatchCooker* cooker : {gyozaManager.Get(), takoyakiManager.Get()}) {
+    if (!cooker) continue;
+    const bool unlocked = cooker->node().ActiveSelf();
+    for (int i = 0; i < static_cast<int>(cooker->plates.size()); ++i) {
+      platform::Node* dish = cooker->plates[static_cast<std::size_t>(i)].Get();
+      if (dish && dish->Parent()) dish->Parent()->SetActive(unlocked && i < cooker->InUse());
+    }
+  }
+}
+
+void RamenStreetKitchenManager::StartPreparingMainBeverage() {
+  if (BeverageManager* taps = BeverageManager::instance()) {
+    for (int i = 0; i < taps->SpoutCount(); ++i) {
+      platform::Node* stand = taps->colaDispencer[static_cast<std::size_t>(i)]->node().Parent();
+      if (stand && stand->ActiveSelf()) taps->StartNow(i);
+    }
+  }
+  // The broth pot simmers through the level.
+  Play(RamenSound::SFX_BROTHPOT_HEATING);
+  if (PlateBatchCooker* oven = gyozaManager.Get(); oven && oven->automatic) RestartAutoOven();
+}
+
+void RamenStreetKitchenManager::RestartAutoOven() {
+  PlateBatchCooker* oven = gyozaManager.Get();
+  if (!oven || !oven->automatic) return;
+  oven->StartNow();
+}
+
+void RamenStreetKitchenManager::ResetStations() {
+  Global::noOfCustomersGaveTipInALevel = 0;
+  ResetPlaces(fryingPan);
+  if (platform::Node* steam = gyozaAutoParticle.Get()) steam->SetActive(false);
+}
+
+std::vector<PlateBatchCooker*> RamenStreetKitchenManager::Cookers() { return {gyozaManager.Get(), takoyakiManager.Get()}; }
+
+void RamenStreetKitchenManager::Update() {
+  TidyPlaces();
+  // The automatic oven's sizzle shows while it cooks.
+  if (platform::Node* steam = gyozaAutoParticle.Get()) {
+    const PlateBatchCooker* oven = gyozaManager.Get();
+    steam->SetActive(oven && oven->automatic && oven->Busy());
+  }
+}
+
+// A bowl or tray dish taken back clatters; merchandise and the mochi have their own sounds.
+std::optional<SoundState> RamenStreetKitchenManager::PutDownSound(const platform::Node& held) const {
+  if (held.GetComponent<ProductManager>()) {
+    const bool appliancePlate =
+        held.name.find("Gyoza_Plate") != std::string::npos || held.name.find("Takoyaki_Plate") != std::string::npos;
+    return appliancePlate ? std::optional(RamenSound::SFX_GYOZA_PICK_DROP) : std::optional(SoundState::SFX_SOUP_RETURN);
+  }
+  const auto* product = held.GetComponent<ProductDetails>();
+  if (!product) return std::nullopt;
+  if (product->ID == kMochi || (IsMerchandise(product->ID) && product->ID != kJapaneseFan))
+    return SoundState::SFX_SELECT_APPETIZER;
+  return std::nullopt;
+}
+
+}  // namespace kalvette
+
+namespace kalvette {
+
+// The end of every release. Busy noodle pans count for no mission here: the
+// nine-pans mission is the Asian street's own, met by its own pans.
+void RamenStreetKitchenManager::AfterDrop(bool fromGlide) {
+  // An item refused by a place glides home; at its end the lesson asks for it again.
+  if (fromGlide) ramen_lessons::ReturnedUnused();
+}
+
+void RamenStreetKitchenManager::LessonReturnSwap() {
+  if (shouldMove) ramen_lessons::ReturnedUnused();
+}
+
+void RamenStreetKitchenManager::OnLanded(int, bool) { ramen_lessons::Landed(); }
+
+void RamenStreetKitchenManager::OnPlayStarted() { ramen_lessons::LevelStarted(); }
+
+}  // namespace kalvette

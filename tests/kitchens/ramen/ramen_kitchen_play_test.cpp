@@ -1,0 +1,132 @@
+// The ramen kitchen played by touches: a bowl of ramen and a tray of sides
+// made and served, what the street counts for its serves (and what it leaves
+// to the Asian street), the tea put on gyoza, and the rush counter a level
+// starts from.
+
+#include "kitchens/ramen/ramen_play_fixture.h"
+#include "appliances/plate_batch_cooker.h"
+#include "kitchen/plate_details.h"
+#include "kitchens/ramen/ramen_plate_rules.h"
+#include "kitchens/ramen/ramen_rows.h"
+#include "state/level_counters.h"
+#include "state/stored_counters.h"
+#include "state/stored_progress.h"
+#include "state/stored_street_counters.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::testing {
+namespace {
+
+using namespace ramen;
+
+TEST_F(RamenPlayTest, ABowlOfRamenIsFilledWithBrothTakesItsNoodlesAndIsServed) {
+  PlayLevel(3, "675");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  // Noodles go into no bowl until the broth pot has filled one.
+  BoilNoodles();
+  Drag("Noodles_Cooked", "Bowl 0");
+  EXPECT_TRUE(Dish(0).IsBare());
+  Tap("Broth Pot");
+  ASSERT_TRUE(Dish(0).node().ActiveSelf()) << "the broth pot filled no bowl";
+  Drag("Noodles_Cooked", "Bowl 0");
+  EXPECT_EQ(Dish(0).productID, 675);
+  Drag("Bowl 0", customer->name);
+  EXPECT_FALSE(StillOrdering(*customer));
+  EXPECT_EQ(Global::NoOfRamenServed.Get(), 1);
+  EXPECT_EQ(Global::noOfCustomerServerdInRamenStreetIn8Secs.Get(), 1);
+  driver.Wait(0.5);
+  EXPECT_FALSE(Dish(0).node().ActiveSelf()) << "the served bowl goes back on the stack";
+}
+
+// A ramen customer served their tray and a plushie leaves every Asian
+// counter as it was: each street counts its own play.
+TEST_F(RamenPlayTest, ServingHereMovesNoOtherStreetsCounters) {
+  Global::NoOfCustomersServedInAsiaStreat.Set(7);
+  Global::NoOfMainDishesServedInAsianStreat.Set(5);
+  PlayLevel(3, "676|702");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Drag(Kitchen().Side("Onigiri_", kOnigiri), "Side Plate 0");
+  Drag("Side Plate 0", customer->name);
+  Drag(Kitchen().Merch("KawaiiPlushies_", kKawaiiRow), customer->name);
+  EXPECT_FALSE(StillOrdering(*customer));
+  EXPECT_EQ(Global::NoOfCustomersServedInAsiaStreat.Get(), 7);
+  EXPECT_EQ(Global::NoOfMainDishesServedInAsianStreat.Get(), 5);
+  EXPECT_FALSE(Global::IsAsianNinePanAreUsedOnce.Get());
+  driver.Wait(0.5);
+  EXPECT_TRUE(Dish(4).node().ActiveSelf()) << "the served tray stands ready again";
+  EXPECT_EQ(Dish(4).productPrice, PlaceRules().BasePrice(4));
+  EXPECT_TRUE(Dish(4).IsBare());
+}
+
+// Tea put on the gyoza leaves nothing in the hand: a tap on a customer
+// waiting for tea afterwards serves nothing.
+TEST_F(RamenPlayTest, TeaPutOnGyozaLeavesNothingToServe) {
+  for (const auto* flag : {&Global::RamenKombuchaTeaUnlock, &Global::RamenGyozaUnlock}) flag->Set(1);
+  PlayLevel(12, "679", true);
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Tap("Gyoza_Oven");
+  driver.Wait(14);
+  ASSERT_TRUE(driver.Find("Gyoza_Plate")) << "the oven made no gyoza";
+  Drag("Main Beverage", "Gyoza_Plate");
+  const ProductManager& gyoza = *Kitchen().gyozaManager->plates[0]->GetComponent<ProductManager>();
+  EXPECT_EQ(gyoza.productID, kKtGy);
+  EXPECT_FALSE(Kitchen().isItemSelected);
+  EXPECT_FALSE(Kitchen().canMatchWithCustomers);
+  Tap(customer->name);
+  EXPECT_TRUE(StillOrdering(*customer)) << "a tea was served from an empty hand";
+  EXPECT_EQ(Global::NoOfKobuchaTeaServed.Get(), 0);
+}
+
+// A rush left open by a level that ended (or a game closed) counts nothing
+// into the next level: the stored counter starts every level at nought.
+TEST_F(RamenPlayTest, TheStoredRushCounterStartsEachLevelAtNought) {
+  Global::noOfCustomerServerdInRamenStreetIn8Secs.Set(3);
+  PlayLevel(3, "676");
+  EXPECT_EQ(Global::noOfCustomerServerdInRamenStreetIn8Secs.Get(), 0);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// Touches and drops tell the places apart by name: trays hold "Plate", bowls
+// "Bowl", and the gyoza and takoyaki plates hold "Plate" too, so their own
+// names come first and their places hold neither word.
+TEST_F(RamenPlayTest, PlacesAreNamedSoTouchesTellThemApart) {
+  PlayLevel(3, "676");
+  const auto contains = [](const std::string& name, const char* part) { return name.find(part) != std::string::npos; };
+  int seen[4] = {};
+  for (const auto& ref : Kitchen().slab) {
+    const platform::Node& place = *ref;
+    const int id = place.GetComponent<PlateDetails>()->ID;
+    const std::string dish = place.Child(0)->name;
+    SCOPED_TRACE(place.name);
+    switch (static_cast<ramen::Place>(GroupOf(kPlaces, id)->kind)) {
+      case ramen::Place::bowl:
+        EXPECT_TRUE(contains(place.name, "Bowl") && !contains(place.name, "Plate"));
+        break;
+      case ramen::Place::sideTray:
+        EXPECT_TRUE(contains(place.name, "Plate") && !contains(place.name, "Bowl"));
+        EXPECT_FALSE(contains(place.name, "Gyoza") || contains(place.name, "Takoyaki"));
+        break;
+      case ramen::Place::gyozaPlate:
+      case ramen::Place::takoyakiPlate:
+        EXPECT_TRUE(dish == "Gyoza_Plate" || dish == "Takoyaki_Plate") << dish;
+        EXPECT_FALSE(contains(place.name, "Plate") || contains(place.name, "Bowl"));
+        break;
+    }
+    ++seen[GroupOf(kPlaces, id)->kind];
+  }
+  EXPECT_EQ(seen[0], 4);
+  EXPECT_EQ(seen[1], 2);
+  EXPECT_EQ(seen[2], 3);
+  EXPECT_EQ(seen[3], 3);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
