@@ -38,13 +38,14 @@ constexpr int kBlink = 0;
 // Where the parts sit on a character, in world units from its feet: the bubble
 // at its left with its tail at the face, the bar down the bubble's left edge,
 // the dessert's bubble joined to the right of the order bubble, level with the
-// top of a one-dish bubble, its edge meeting the tip of the order bubble's tail
-// (never over the order bubble itself) and its tail down at the same head, so
-// the two read as one customer's order; the dessert's own bar runs down its
-// left edge like every other bubble's, just right of the seam.
+// top of a one-dish bubble, its left end tucked behind the order bubble's edge
+// (drawn under it, so the order bubble's tail lies across the seam) and its
+// tail down at the same head: a gap between the two read as a stray bubble
+// between two customers. The dessert's own bar runs down its left edge like
+// every other bubble's, just right of the seam.
 constexpr glm::vec3 kBubble{-1.8f, 3.0f, -0.1f};
 constexpr glm::vec3 kDessert{-0.3f, 3.8f, -0.1f};
-constexpr glm::vec3 kDessertBar{kDessert.x - 0.36f, kDessert.y - 0.45f, -0.15f};
+constexpr glm::vec3 kDessertBar{kDessert.x - 0.43f, kDessert.y - 0.45f, -0.15f};
 // The dessert reads at the size of the dishes in the order bubble.
 constexpr float kDessertScale = 0.9f;
 constexpr glm::vec3 kBar{-2.65f, 2.05f, -0.15f};
@@ -150,7 +151,7 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
   for (int i = 0; i < 3; ++i) Part(marks, "Item pos" + std::to_string(i + 1), kItemMarks[static_cast<size_t>(i)]);
   // The dessert's bubble shows and hides with its node, while a dessert is asked for.
   Node& dessert = Part(root, "Special Item Pos", kDessert);
-  Picture(dessert, art, "dessertBubble", 1);
+  Picture(dessert, art, "dessertBubble", 0);  // under the order bubble, over the body
   dessert.SetActive(false);
 
   Node& barFrame = Part(root, "WaitingBar", kBar);

@@ -56,11 +56,22 @@ platform::Node& StarMark(platform::Node& marks, int index) {
   return lit.node();
 }
 
+// The shift that keeps a star of the given side on the bar: the top star's target is the bar's end,
+// and centred there half of it would hang past the frame.
+float InsideBar(float at, float barWidth, float side) {
+  const float x = at * barWidth;
+  const float lo = side / 2, hi = barWidth - side / 2;
+  if (hi < lo) return 0;
+  return std::clamp(x, lo, hi) - x;
+}
+
 }  // namespace
 
 // The marks sit where each star's target falls along the bar.
 void CoinBarMarks::LateUpdate() {
   const auto& t = LevelData::levelTarget;
+  auto* own = node().GetComponent<platform::UiRect>();
+  const float barWidth = own ? own->Size().x : 0;
   const int goal = CoinBarGoal(t[2], ServerDataHandler::OpenDemoLevel(), Global::cityID);
   for (std::size_t i = 0; i < marks.size() && i < t.size(); ++i) {
     platform::UiRect* mark = marks[i].Get();
@@ -71,7 +82,7 @@ void CoinBarMarks::LateUpdate() {
     mark->node().SetActive(goal <= 0 || t[i] <= goal);
     mark->anchorMin = mark->anchorMax = {at, 0.5f};
     mark->pivot = {0.5f, 0.5f};
-    mark->anchoredPosition = {0, 0};
+    mark->anchoredPosition = {InsideBar(at, barWidth, mark->sizeDelta.x), 0};
   }
 }
 

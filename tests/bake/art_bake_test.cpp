@@ -41,7 +41,8 @@ PageSize PngSize(const std::string& png) {
 
 class ArtBake : public BakeTest {
  protected:
-  // Every sprite lies on its page with its gutter, and no two overlap.
+  // Every sprite lies on its page with its gutter, and any two keep their gutters and a clear pixel
+  // between them: a sprite drawn small takes in a texel past its gutter, which must not be a neighbour's.
   void ExpectPacked(const Json& atlas) const {
     std::vector<PageSize> pages;
     for (const auto& name : atlas["pages"])
@@ -58,10 +59,10 @@ class ArtBake : public BakeTest {
       for (size_t j = i + 1; j < sprites.size(); ++j) {
         const Json& b = sprites[j];
         if (a["page"] != b["page"]) continue;
-        bool apart = a["x"].get<int>() + a["w"].get<int>() + 2 <= b["x"].get<int>() ||
-                     b["x"].get<int>() + b["w"].get<int>() + 2 <= a["x"].get<int>() ||
-                     a["y"].get<int>() + a["h"].get<int>() + 2 <= b["y"].get<int>() ||
-                     b["y"].get<int>() + b["h"].get<int>() + 2 <= a["y"].get<int>();
+        bool apart = a["x"].get<int>() + a["w"].get<int>() + 3 <= b["x"].get<int>() ||
+                     b["x"].get<int>() + b["w"].get<int>() + 3 <= a["x"].get<int>() ||
+                     a["y"].get<int>() + a["h"].get<int>() + 3 <= b["y"].get<int>() ||
+                     b["y"].get<int>() + b["h"].get<int>() + 3 <= a["y"].get<int>();
         EXPECT_TRUE(apart) << "sprites " << i << " and " << j << " overlap or share a gutter";
       }
     }

@@ -194,10 +194,14 @@ TEST_F(Characters, TheDessertShowsInItsOwnBubbleJoinedToTheOrderWithAnUprightBar
   // bubble's tail, so the pair reads as one order and not two customers'.
   const Across oneAcross = DrawnAcross(order, *one);
   EXPECT_LT(across.left, oneAcross.right) << "the dessert's bubble joins its own order bubble";
-  // It meets the order bubble at the tip of that bubble's tail (the last
-  // sixteenth of its frame) and never lies over the bubble's body.
+  // Only its end tucks under the order bubble's right edge, drawn beneath it,
+  // so the order bubble's outline and tail lie across the seam and its dishes
+  // stay clear.
   const float tail = (oneAcross.right - oneAcross.left) / 8.75f;
-  EXPECT_GT(across.left, oneAcross.right - tail) << "the dessert's bubble joins its own order bubble, not covers it";
+  EXPECT_GT(across.left, oneAcross.right - 3 * tail) << "the dessert's bubble joins its own order bubble, not covers it";
+  auto* orderPicture = order.GetComponent<platform::SpriteRenderer>();
+  ASSERT_TRUE(orderPicture);
+  EXPECT_LT(picture->sortingOrder, orderPicture->sortingOrder) << "the seam is the order bubble's own edge";
   const Across drawnBar = DrawnAcross(fill, bar);
   EXPECT_GT(drawnBar.left, oneAcross.right) << "the dessert's bar is clear of the seam between the bubbles";
   EXPECT_LE(drawnBar.right, across.right) << "the bar stays inside the dessert's bubble";

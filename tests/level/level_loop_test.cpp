@@ -87,6 +87,23 @@ TEST_F(LevelTest, TheBarMarksOnlyTheStarsItCanReach) {
   ServerDataHandler::SetOpenDemoLevel(false);
 }
 
+TEST_F(LevelTest, EveryStarMarkSitsOnTheBarAndTheLowerOnesAtTheirTargets) {
+  StartPlaying();
+  LevelData::levelTarget = {60, 100, 150};
+  driver.Frames(1);
+  // The marks lie on a layer that fills the bar.
+  auto* bar = Level().goldStar[0]->Parent()->Parent()->GetComponent<platform::UiRect>();
+  ASSERT_NE(bar, nullptr);
+  const glm::vec4 b = bar->ScreenRect();
+  const float targets[] = {60.f / 150, 100.f / 150, 1};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const glm::vec4 m = Level().goldStar[i]->Parent()->GetComponent<platform::UiRect>()->ScreenRect();
+    EXPECT_GE(m.x, b.x - 0.5f) << "star " << i + 1;
+    EXPECT_LE(m.x + m.z, b.x + b.z + 0.5f) << "star " << i + 1 << " hangs past the bar's end";
+    if (i < 2) EXPECT_NEAR(m.x + m.z / 2, b.x + targets[i] * b.z, 0.5f) << "star " << i + 1 << " left its target";
+  }
+}
+
 TEST_F(LevelTest, RunningOutOfTimePaysTheLevelOnceAndOpensTheResultScreen) {
   StartPlaying(7);
   GameManager::SetTC(100);

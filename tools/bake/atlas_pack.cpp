@@ -20,7 +20,10 @@ std::vector<stbrp_rect> TryPage(const std::vector<Sprite>& sprites, const std::v
   std::vector<stbrp_rect> rects;
   for (int index : todo) {
     const PixelRect& t = sprites[static_cast<size_t>(index)].trim;
-    rects.push_back({.id = index, .w = t.w + 2 * kGutter, .h = t.h + 2 * kGutter, .x = 0, .y = 0, .was_packed = 0});
+    // A sprite as wide or tall as the page has no neighbour on that side, so it goes without the spacing.
+    auto spaced = [side](int n) { return std::max(n + 2 * kGutter, std::min(n + 2 * kGutter + kSpacing, side)); };
+    const int w = spaced(t.w), h = spaced(t.h);
+    rects.push_back({.id = index, .w = w, .h = h, .x = 0, .y = 0, .was_packed = 0});
   }
   stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
   return rects;

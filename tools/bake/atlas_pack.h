@@ -1,7 +1,10 @@
 #pragma once
 // Packs trimmed sprites into as few atlas pages as will hold them, each page
 // as small as it can be. Every sprite keeps a transparent 1 px gutter on all
-// sides so filtering at its edges never picks up a neighbour.
+// sides so filtering at its edges never picks up a neighbour, and one clear
+// pixel more between gutters: a sprite drawn at two thirds may take in a texel
+// past its own gutter, which must not be the next sprite's extruded edge (a
+// thin dark line over a customer's head was a bubble's outline).
 
 #include <vector>
 
@@ -11,6 +14,7 @@ namespace bake {
 
 constexpr int kMaxPageSide = 2048;
 constexpr int kGutter = 1;
+constexpr int kSpacing = 1;  // clear pixels right of and below each gutter
 
 struct Placement {
   int page = 0;

@@ -73,7 +73,7 @@ struct Parts {
 // Where the root beer served with a mac and cheese stands: beside the skillet
 // rather than behind it, its foot level with the skillet's so the pair reads as
 // one row in the bubble, not a mug pushed up into its corner.
-constexpr glm::vec2 kDrinkBeside{30, 2};
+constexpr glm::vec2 kDrinkBeside{56, 2};  // clear of the skillet's rim
 // Where each part lies on a main plate, as the counter and the order bubble
 // both draw it: the bread leans behind the chop and the cob lies beside it,
 // all inside the plate's well rather than out on its rim.
