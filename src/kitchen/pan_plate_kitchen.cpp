@@ -280,8 +280,8 @@ bool PanPlateKitchen::LayPlate(platform::Node& stack) {
     // A laid plate shows the plate look row's price, also where food on it reprices the dish from a base of its own.
     const Row lookRow = ApplianceRow(roles().plateLookRow);
     const int laid = roles().dishBasePrice ? street_rows::CapacityAt(street().City(), lookRow, StoredLevel(lookRow))
-                     : dish->rules               ? dish->rules->BasePrice(*dish)
-                                                 : 0;
+                     : dish->rules         ? dish->rules->BasePrice(*dish)
+                                           : 0;
     dish->productPrice = chefPrice ? kChefPlatePrice : laid;
     Play(roles().sounds.plateLay);
     OnPlateChanged(i);

@@ -2,7 +2,6 @@
 
 #include "level/in_game_state.h"
 
-#include "store/mini_store_script.h"
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
@@ -30,6 +29,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/stored_settings.h"
+#include "store/mini_store_script.h"
 #include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 

@@ -1,8 +1,8 @@
 #include "map/level_selection.h"
 
 #include "level/play_mode.h"
-#include "store/mini_store_script.h"
 #include "map/level_map_scroll.h"
+#include "store/mini_store_script.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@ namespace kalvette {
 class UnloadGlobal {
  public:
   static const std::array<std::string_view, 603> allKeys;
-  static const std::array<std::string_view, 161> allKeys1;
+  static const std::array<std::string_view, 162> allKeys1;
 
   // What other features know of the profile's shape; empty ones delete
   // nothing of theirs.

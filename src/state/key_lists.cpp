@@ -621,7 +621,7 @@ const std::array<std::string_view, 603> UnloadGlobal::allKeys = {
 // statistics, holiday offers, quest and save-dialog flags, dessert refills,
 // permissions, starter pack, party bus, demo, daily quests and the recipe
 // counter.
-const std::array<std::string_view, 161> UnloadGlobal::allKeys1 = {
+const std::array<std::string_view, 162> UnloadGlobal::allKeys1 = {
     "TC",
     "TG",
     "TB",
@@ -715,6 +715,7 @@ const std::array<std::string_view, 161> UnloadGlobal::allKeys1 = {
     "refilledOnceCupcake",
     "refilledOnceCakePop",
     "refilledOnceFortuneCookies",
+    "refilledOnceRamenMochi",
     "cherryBakewellTarts",
     "isGrantedWriteExternalStoragePermission",
     "isDenyWriteExternalStoragePermission",

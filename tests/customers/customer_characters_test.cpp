@@ -198,7 +198,8 @@ TEST_F(Characters, TheDessertShowsInItsOwnBubbleJoinedToTheOrderWithAnUprightBar
   // so the order bubble's outline and tail lie across the seam and its dishes
   // stay clear.
   const float tail = (oneAcross.right - oneAcross.left) / 8.75f;
-  EXPECT_GT(across.left, oneAcross.right - 3 * tail) << "the dessert's bubble joins its own order bubble, not covers it";
+  EXPECT_GT(across.left, oneAcross.right - 3 * tail)
+      << "the dessert's bubble joins its own order bubble, not covers it";
   auto* orderPicture = order.GetComponent<platform::SpriteRenderer>();
   ASSERT_TRUE(orderPicture);
   EXPECT_LT(picture->sortingOrder, orderPicture->sortingOrder) << "the seam is the order bubble's own edge";

@@ -92,11 +92,10 @@ std::vector<ShotPlan> AsianShots() {
          }
          if (!Tap(d, "Appetizer_Raw", error)) return false;
          d.Wait(8);
-         if (!DragOnto(d, "Tofu", "Plate0", error) ||
-             !DragOnto(d, "Fish", "Plate1", error) || !DragOnto(d, "Steak", "Plate2", error) ||
-             !DragOnto(d, k.SideTray(0), "Plate0", error) || !DragOnto(d, k.SideTray(1), "Plate0", error) ||
-             !DragOnto(d, k.SideTray(2), "Plate0", error) || !DragOnto(d, k.SideTray(2), "Plate1", error) ||
-             !DragOnto(d, k.SideTray(1), "Plate2", error))
+         if (!DragOnto(d, "Tofu", "Plate0", error) || !DragOnto(d, "Fish", "Plate1", error) ||
+             !DragOnto(d, "Steak", "Plate2", error) || !DragOnto(d, k.SideTray(0), "Plate0", error) ||
+             !DragOnto(d, k.SideTray(1), "Plate0", error) || !DragOnto(d, k.SideTray(2), "Plate0", error) ||
+             !DragOnto(d, k.SideTray(2), "Plate1", error) || !DragOnto(d, k.SideTray(1), "Plate2", error))
            return false;
          d.Wait(1.5);
          return true;

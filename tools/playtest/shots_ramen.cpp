@@ -87,7 +87,8 @@ std::vector<ShotPlan> RamenShots() {
          }
          if (!Tap(d, "Gyoza_Oven", error) || !Tap(d, "Takoyaki_Maker", error)) return false;
          d.Wait(3);
-         if (!DragOnto(d, "Noodles_Cooked", "Bowl 0", error) || !DragOnto(d, k.Side("BoiledEgg_", 117), "Bowl 0", error) ||
+         if (!DragOnto(d, "Noodles_Cooked", "Bowl 0", error) ||
+             !DragOnto(d, k.Side("BoiledEgg_", 117), "Bowl 0", error) ||
              !DragOnto(d, "Noodles_Cooked", "Bowl 1", error) || !DragOnto(d, k.Side("Nori_", 119), "Bowl 1", error) ||
              !DragOnto(d, k.Side("Katsu_", 121), "Bowl 1", error))
            return false;
@@ -96,7 +97,8 @@ std::vector<ShotPlan> RamenShots() {
              !DragOnto(d, k.Side("EggRolls_", 116), "Side Plate 1", error))
            return false;
          d.Wait(6);
-         if (!DragOnto(d, "Main Beverage", "Gyoza_Plate", error) || !DragOnto(d, k.Side("Nori_", 119), "Takoyaki_Plate", error))
+         if (!DragOnto(d, "Main Beverage", "Gyoza_Plate", error) ||
+             !DragOnto(d, k.Side("Nori_", 119), "Takoyaki_Plate", error))
            return false;
          d.Wait(1.5);
          return true;

@@ -35,9 +35,9 @@ inline constexpr std::string_view kSteakInPan = "steak";
 inline constexpr std::string_view kAutoCooker = "autoCookerAsian";
 
 // --- raw food the cook taps: trays by level ---
-inline constexpr std::string_view kTofuTray = "tofuBlock_";    // white blocks in a wooden box
-inline constexpr std::string_view kFishTray = "fishTray_";     // fillets on ice
-inline constexpr std::string_view kSteakTray = "steakTray_";   // sliced beef on a board
+inline constexpr std::string_view kTofuTray = "tofuBlock_";     // white blocks in a wooden box
+inline constexpr std::string_view kFishTray = "fishTray_";      // fillets on ice
+inline constexpr std::string_view kSteakTray = "steakTray_";    // sliced beef on a board
 inline constexpr std::string_view kBokChoyTub = "bokChoyTub_";  // the side tubs
 inline constexpr std::string_view kSoyGravyTub = "soyGravyPot_";
 inline constexpr std::string_view kNoodlesTub = "noodlesBasket_";
@@ -76,7 +76,7 @@ inline constexpr std::string_view kDumplingBasket = "dumplingBasket";
 
 // --- the pudding stand ---
 inline constexpr std::string_view kPuddingStand = "puddingStand";
-inline constexpr std::string_view kPudding = "Pudding_";                // the pieces on the stand, levels 0 to 2
+inline constexpr std::string_view kPudding = "Pudding_";                 // the pieces on the stand, levels 0 to 2
 inline constexpr std::string_view kPuddingDelivery = "PuddingUpgrade_";  // in the hand and in the bubble
 inline constexpr std::string_view kPuddingShadow = "PuddingShadow";
 
@@ -90,8 +90,8 @@ inline constexpr std::string_view kExteriorPrefix = "asianExt_";       // + item
 inline constexpr std::string_view kExteriorTitlePrefix = "extAsian_";  // text key: + item
 // In the order of the street's exterior rows.
 inline constexpr std::string_view kExteriorItems[14] = {
-    "lantern", "bonsai", "awning", "bench", "sign",  "umbrella", "windChime",
-    "planter", "bambooFence", "koiPond", "gong", "fan", "teaSet", "pagoda",
+    "lantern", "bonsai",      "awning",  "bench", "sign", "umbrella", "windChime",
+    "planter", "bambooFence", "koiPond", "gong",  "fan",  "teaSet",   "pagoda",
 };
 
 // --- the noodle house's ten customers: a row of the customers' sheet ---
@@ -102,16 +102,16 @@ struct CastName {
   bool glasses, kid, woman;
 };
 inline constexpr CastName kCast[10] = {
-    {"Police_Traffic_", false, false, false},        // a traffic officer in white gloves on his lunch break
-    {"Grand_Mother_Bun_", true, false, true},        // hair in a bun with a pin, round glasses
-    {"Construction_Welder_", false, false, false},   // welder's cap and a towel round the neck
-    {"Office_Salaryman_", true, false, false},       // dark suit, lanyard, square glasses
-    {"Skating_Schoolboy_", false, true, false},      // a kid in a sailor-collar uniform on a skateboard
-    {"Artist_Calligrapher_", false, false, true},    // ink brush behind the ear, a long smock
-    {"Student_", true, true, true},                  // a schoolgirl with a backpack and big glasses
-    {"Chef_Off_Duty_", false, false, true},          // a head scarf and a cook's jacket
-    {"Fisherman_", false, false, false},             // a rain hat and rubber boots from the market
-    {"Tourist_", false, false, true},                // a sun hat and a camera round her neck
+    {"Police_Traffic_", false, false, false},           // a traffic officer in white gloves on his lunch break
+    {"Grand_Mother_Bun_", true, false, true},           // hair in a bun with a pin, round glasses
+    {"Construction_Scaffolder_", false, false, false},  // a green hard hat over a towel, a safety vest
+    {"Office_Salaryman_", true, false, false},          // dark suit, lanyard, square glasses
+    {"Skating_Schoolboy_", false, true, false},         // a kid in a sailor-collar uniform on a skateboard
+    {"Artist_Calligrapher_", false, false, true},       // ink brush behind the ear, a long smock
+    {"Reader_Girl_", true, true, true},                 // a schoolgirl with braids, a backpack and big glasses
+    {"Chef_Off_Duty_", false, false, true},             // a head scarf and a cook's jacket
+    {"Fisherman_", false, false, false},                // a rain hat and rubber boots from the market
+    {"Sightseer_", false, false, true},                 // a sun hat and a camera round her neck
 };
 
 }  // namespace kalvette::asian_art

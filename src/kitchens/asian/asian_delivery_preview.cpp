@@ -15,10 +15,8 @@ bool IsPlate(int productId) { return AsianProductIds::IsPlate(productId); }
 
 const LayoutPreview& Preview() {
   using Ids = AsianProductIds;
-  static const LayoutPreview preview{AsianOrderIcons(),
-                                     {{Ids::greenTea, IconGrowth::capped}, {Ids::dumpling, IconGrowth::capped}},
-                                     &IsPlate,
-                                     false};
+  static const LayoutPreview preview{
+      AsianOrderIcons(), {{Ids::greenTea, IconGrowth::capped}, {Ids::dumpling, IconGrowth::capped}}, &IsPlate, false};
   return preview;
 }
 

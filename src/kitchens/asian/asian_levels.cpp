@@ -1,7 +1,7 @@
 // The asian street's levels and their result, as the level and result screens ask.
 
-#include "kitchens/asian/asian_street.h"
 #include "analytics/analytics_event_name.h"
+#include "kitchens/asian/asian_street.h"
 
 namespace kalvette {
 

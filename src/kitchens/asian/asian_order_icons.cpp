@@ -23,7 +23,7 @@ using K = AsianKitchenManager;
 namespace art = asian_art;
 
 // The bubble's picture of each ingredient, by role: mains first, then sides.
-constexpr std::string_view kLayerPictures[6] = {art::kTofuLayer,     art::kFishLayer,      art::kSteakLayer,
+constexpr std::string_view kLayerPictures[6] = {art::kTofuLayer,    art::kFishLayer,     art::kSteakLayer,
                                                 art::kBokChoyLayer, art::kSoyGravyLayer, art::kNoodlesLayer};
 
 // LevelPicture adds "_" and the level to a stem given without its underscore.

@@ -24,7 +24,7 @@ std::string S(std::string_view v) { return std::string(v); }
 void FillPictures(AsianSceneParts& parts) {
   AsianKitchenManager& m = parts.manager;
   kit::Pictures pictures;
-  pictures.layers = {S(art::kTofuLayer),    S(art::kFishLayer),      S(art::kSteakLayer),
+  pictures.layers = {S(art::kTofuLayer),    S(art::kFishLayer),     S(art::kSteakLayer),
                      S(art::kBokChoyLayer), S(art::kSoyGravyLayer), S(art::kNoodlesLayer)};
   pictures.mains = {S(art::kTofuInPan), S(art::kFishInPan), S(art::kSteakInPan)};  // "tofuRaw_" and so on
   pictures.plate = S(art::kPlate);

@@ -44,5 +44,4 @@ void BuildAsianCooker(AsianSceneParts& parts, platform::Node& range);
 // kitchen is drawn by the shared locked-place drawing.
 void DrawLockedPlace(AsianSceneParts& parts, platform::Node& place, int order);
 
-
 }  // namespace kalvette

@@ -15,9 +15,7 @@
 
 namespace kalvette {
 
-Kitchen& AsianStreet::AddKitchen(platform::Node& node) const {
-  return node.AddComponent<AsianKitchenManager>(*this);
-}
+Kitchen& AsianStreet::AddKitchen(platform::Node& node) const { return node.AddComponent<AsianKitchenManager>(*this); }
 
 void AsianStreet::BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const {
   BuildAsianKitchen(scene, kitchen);

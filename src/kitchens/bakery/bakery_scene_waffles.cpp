@@ -18,10 +18,10 @@ namespace kalvette::bakery_scene {
 namespace {
 
 constexpr float kIronX = 1144, kIronY = 468;
-constexpr float kJugDx = 92;                   // the jug and its whisk stay inside the 1280 screen
-constexpr float kBoardDx = 30, kBoardDy = 12;  // under the iron and the jug together
+constexpr float kJugDx = 92;                       // the jug and its whisk stay inside the 1280 screen
+constexpr float kBoardDx = 30, kBoardDy = 12;      // under the iron and the jug together
 constexpr float kPlateXs[4] = {-79, -21, 37, 95};  // clear of the last oven, inside the 1280 screen
-constexpr float kPlateDy = 104;  // below the ovens' feet, above the bin's lid
+constexpr float kPlateDy = 104;                    // below the ovens' feet, above the bin's lid
 constexpr int kLevels = 4;
 
 const BatchProduct& WaffleBatch() {

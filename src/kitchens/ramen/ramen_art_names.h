@@ -127,7 +127,8 @@ inline constexpr std::string_view kKitchenTop = "kitchenTop";
 inline constexpr std::string_view kExteriorBackdrop = "ramenExteriorStreet";
 inline constexpr std::string_view kExteriorPrefix = "ramenExt_";
 inline constexpr std::string_view kExteriorItems[11] = {
-    "lantern", "noren", "awning", "bench", "sign", "bonsai", "toriiGate", "umbrella", "catStatue", "planter", "windChime",
+    "lantern",   "noren",    "awning",    "bench",   "sign",      "bonsai",
+    "toriiGate", "umbrella", "catStatue", "planter", "windChime",
 };
 
 // --- The customers: one row of the people sheet, ten people, each the
@@ -137,23 +138,24 @@ inline constexpr CustomerLook kCast[10] = {
     {"Police_Night_Patrol_"},
     {"Grand_Mother_Kimono_", true, false, true},
     {"Construction_Rain_Cape_"},
-    {"Office_Salaryman_", true},
+    {"Office_Night_Shift_", true},
     {"Skating_Schoolkid_", false, true},
     {"Artist_Manga_", false, false, true},
     {"Student_Girl_", false, true, true},
     {"Taxi_Driver_"},
     {"Musician_Night_", false, false, true},
-    {"Fisherman_"},
+    {"Dock_Worker_"},
 };
 
 // --- Text keys the street's screens ask for (its own text file): the upgrade
 // cards' titles, and the exterior items' titles as the prefix "extRamen_"
 // followed by the item's name.
 inline constexpr std::string_view kCardTitles[] = {
-    "upgNoodlePans",   "upgBowlStations", "upgBrothPot",   "upgSideTrays",    "upgKombuchaTaps", "upgGyozaOven",
-    "upgTakoyakiMaker", "upgNoodles",     "upgOnigiri",    "upgEggRolls",     "upgBoiledEgg",    "upgKombuchaTea",
-    "upgNori",         "upgGyoza",        "upgKatsu",      "upgSoySauce",     "upgTakoyaki",     "upgMochi",
-    "upgChocolateSticks", "upgKitsuneMask", "upgKawaiiPlushies", "upgJapaneseFan",
+    "upgNoodlePans",     "upgBowlStations",  "upgBrothPot", "upgSideTrays",       "upgKombuchaTaps",
+    "upgGyozaOven",      "upgTakoyakiMaker", "upgNoodles",  "upgOnigiri",         "upgEggRolls",
+    "upgBoiledEgg",      "upgKombuchaTea",   "upgNori",     "upgGyoza",           "upgKatsu",
+    "upgSoySauce",       "upgTakoyaki",      "upgMochi",    "upgChocolateSticks", "upgKitsuneMask",
+    "upgKawaiiPlushies", "upgJapaneseFan",
 };
 inline constexpr std::string_view kExteriorTitlePrefix = "extRamen_";
 

@@ -56,8 +56,7 @@ constexpr double kCustomerRushSeconds = 8;
 
 }  // namespace
 
-RamenStreetKitchenManager::RamenStreetKitchenManager(const Street& street)
-    : PlateGroupKitchen(street, PlaceRules()) {}
+RamenStreetKitchenManager::RamenStreetKitchenManager(const Street& street) : PlateGroupKitchen(street, PlaceRules()) {}
 
 RamenStreetKitchenManager* RamenStreetKitchenManager::instance() {
   return platform::Instance<RamenStreetKitchenManager>::Get();
@@ -230,7 +229,9 @@ void RamenStreetKitchenManager::ResetStations() {
   if (platform::Node* steam = gyozaAutoParticle.Get()) steam->SetActive(false);
 }
 
-std::vector<PlateBatchCooker*> RamenStreetKitchenManager::Cookers() { return {gyozaManager.Get(), takoyakiManager.Get()}; }
+std::vector<PlateBatchCooker*> RamenStreetKitchenManager::Cookers() {
+  return {gyozaManager.Get(), takoyakiManager.Get()};
+}
 
 void RamenStreetKitchenManager::Update() {
   TidyPlaces();

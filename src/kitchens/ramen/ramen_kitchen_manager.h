@@ -23,9 +23,9 @@ class RamenStreetKitchenManager : public PlateGroupKitchen {
   // --- scene references ---
   // The kitchen's slab list holds every serving place in plate id order: the
   // bowl stations, the side trays, then the gyoza and takoyaki plates' places.
-  NodeList bowls;                       // plate ids 0 to 3; child 0 is the bowl
-  NodeList tray;                        // the side trays (plate ids 4, 5)
-  NodeList fryingPan;                   // the noodle pans
+  NodeList bowls;      // plate ids 0 to 3; child 0 is the bowl
+  NodeList tray;       // the side trays (plate ids 4, 5)
+  NodeList fryingPan;  // the noodle pans
   NodeList slabLock, trayLock, fryingPanLock;
   NodeList rawNoodles;  // the raw noodles' basket, by level
   // The toppings' and sides' tubs and the merchandise on display, by level.

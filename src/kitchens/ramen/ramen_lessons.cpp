@@ -112,36 +112,26 @@ void AddBatchRows(std::vector<StepRow>& rows, const BatchSteps& s) {
       {.id = s.serve, .text = s.serveText, .pose = Pose::cheer, .hand = Drag(dish, aims::WaitingCustomer())});
 }
 
-constexpr BatchSteps kGyozaLesson{gyozaPanIntro,
-                            waitForGyozaPanToCook,
-                            canPlaceKombuchaTeaOnGyoza,
-                            grabKombuchaTea,
-                            placeKombuchaTea,
-                            serveGyozaKombuchaTeaToCustomer,
-                            "ramenGuideGyozaPan",
-                            "ramenGuideGyozaCooks",
-                            "ramenGuideTeaOnGyoza",
-                            "ramenGuideGrabTea",
-                            "ramenGuidePlaceTea",
-                            "ramenGuideServeGyoza",
-                            "Gyoza_Oven",
-                            "Main Beverage",
-                            "Gyoza_Plate"};
+constexpr BatchSteps kGyozaLesson{gyozaPanIntro,        waitForGyozaPanToCook,  canPlaceKombuchaTeaOnGyoza,
+                                  grabKombuchaTea,      placeKombuchaTea,       serveGyozaKombuchaTeaToCustomer,
+                                  "ramenGuideGyozaPan", "ramenGuideGyozaCooks", "ramenGuideTeaOnGyoza",
+                                  "ramenGuideGrabTea",  "ramenGuidePlaceTea",   "ramenGuideServeGyoza",
+                                  "Gyoza_Oven",         "Main Beverage",        "Gyoza_Plate"};
 constexpr BatchSteps kTakoyakiLesson{takoyakiIntro,
-                               waitForTakoyakiToCook,
-                               addNoriToTakoyaki,
-                               grabNori,
-                               placeNori,
-                               serveTakoyakiNoriToCustomer,
-                               "ramenGuideTakoyaki",
-                               "ramenGuideTakoyakiCooks",
-                               "ramenGuideNoriOnTakoyaki",
-                               "ramenGuideGrabNori",
-                               "ramenGuidePlaceNori",
-                               "ramenGuideServeTakoyaki",
-                               "Takoyaki_Maker",
-                               "Nori_",
-                               "Takoyaki_Plate"};
+                                     waitForTakoyakiToCook,
+                                     addNoriToTakoyaki,
+                                     grabNori,
+                                     placeNori,
+                                     serveTakoyakiNoriToCustomer,
+                                     "ramenGuideTakoyaki",
+                                     "ramenGuideTakoyakiCooks",
+                                     "ramenGuideNoriOnTakoyaki",
+                                     "ramenGuideGrabNori",
+                                     "ramenGuidePlaceNori",
+                                     "ramenGuideServeTakoyaki",
+                                     "Takoyaki_Maker",
+                                     "Nori_",
+                                     "Takoyaki_Plate"};
 
 // Boiled eggs are news, not a lesson: the level runs while it shows.
 StepRow BoiledEggRow() {
@@ -178,8 +168,7 @@ int UnlockLevel(int ingredientRow) {
   const auto& all = UpgradeManager::ingredientUpgardePerCity;
   if (kCity >= static_cast<int>(all.size())) return -1;
   const auto& rows = all[kCity].ingredientUpgrade;
-  return ingredientRow < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(ingredientRow)].unlockLevel
-                                                        : -1;
+  return ingredientRow < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(ingredientRow)].unlockLevel : -1;
 }
 
 }  // namespace

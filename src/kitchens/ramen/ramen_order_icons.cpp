@@ -9,8 +9,8 @@
 #include "kitchens/ramen/ramen_rows.h"
 #include "kitchens/ramen/ramen_step_ids.h"
 #include "kitchens/ramen/ramen_street.h"
-#include "state/stored_guides.h"
 #include "startup/upgrade_manager.h"
+#include "state/stored_guides.h"
 
 namespace kalvette {
 
@@ -31,10 +31,9 @@ const OrderIconLayout* RamenStreet::OrderIcons() const {
     l.y = {0.764f, -0.025f, -0.775f};
     constexpr float kBowl = 0.7f, kTray = 0.35f, kTakoyaki = 0.45f, kGyozaOrTea = 0.6f;
     l.rules = {
-        Icon(675, 675, kBowl),       Icon(676, 677, kTray),       Icon(678, 678, kTakoyaki),
-        Icon(679, 680, kGyozaOrTea), Icon(681, 683, kBowl),       Icon(684, 689, kTray),
-        Icon(690, 690, kTakoyaki),   Icon(691, 691, kGyozaOrTea), Icon(692, 693, kBowl),
-        Icon(694, 698, kTray),       Icon(700, 700, 0.6f),        Icon(701, 701, 0.55f),
+        Icon(675, 675, kBowl), Icon(676, 677, kTray), Icon(678, 678, kTakoyaki), Icon(679, 680, kGyozaOrTea),
+        Icon(681, 683, kBowl), Icon(684, 689, kTray), Icon(690, 690, kTakoyaki), Icon(691, 691, kGyozaOrTea),
+        Icon(692, 693, kBowl), Icon(694, 698, kTray), Icon(700, 700, 0.6f),      Icon(701, 701, 0.55f),
         Icon(703, 703, 0.6f),
     };
     // The plushies' first look is a small toy, drawn larger to read as one.

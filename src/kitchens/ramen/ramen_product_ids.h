@@ -38,7 +38,6 @@ struct RamenProductIds {
   static constexpr int Ramen_KitusneMask = 701;
   static constexpr int Ramen_KawaiiPlushies = 702;
   static constexpr int Ramen_JapaneseFan = 703;
-
 };
 
 }  // namespace kalvette

@@ -31,7 +31,7 @@ constexpr int RowOf(int ingredient) { return ingredient - kNoodles; }
 enum ApplianceRowNo : int {
   kNoodlePans = 0,
   kBowls = 1,
-  kBrothPot = 2,  // its per-level "preparation time" is the broth's price, a bowl's base
+  kBrothPot = 2,   // its per-level "preparation time" is the broth's price, a bowl's base
   kSideTrays = 3,  // likewise a tray's base price
   kKombuchaTaps = 4,
   kGyozaOven = 5,

@@ -206,7 +206,7 @@ void BuildRange(Parts& parts) {
 // The tubs of toppings and sides along the pass; a touch copies a portion.
 void BuildTubs(Parts& parts) {
   struct Tub {
-    NodeList RamenStreetKitchenManager::*list;
+    NodeList RamenStreetKitchenManager::* list;
     const char* name;
     int id;
     std::string_view tub, piece;
@@ -217,8 +217,7 @@ void BuildTubs(Parts& parts) {
       {&RamenStreetKitchenManager::eggRolls, "EggRolls_", kEggRolls, art::kEggRollsTub, art::kEggRolls, 720, 450},
       {&RamenStreetKitchenManager::soySauce, "SoySauce_", kSoySauce, art::kSoySauceTub, art::kSoySauce, 800, 450},
       {&RamenStreetKitchenManager::katsu, "Katsu_", kKatsu, art::kKatsuTub, art::kKatsu, 880, 450},
-      {&RamenStreetKitchenManager::boiledEgg, "BoiledEgg_", kBoiledEgg, art::kBoiledEggTub, art::kBoiledEgg, 960,
-       450},
+      {&RamenStreetKitchenManager::boiledEgg, "BoiledEgg_", kBoiledEgg, art::kBoiledEggTub, art::kBoiledEgg, 960, 450},
       {&RamenStreetKitchenManager::nori, "Nori_", kNori, art::kNoriTub, art::kNori, 1040, 450},
   };
   for (const Tub& t : tubs) {
@@ -238,7 +237,7 @@ void BuildShelf(Parts& parts) {
   Node& shelf = Child(parts.kitchen, "Shelf", At(1200, 490, -0.9f));
   Picture(shelf, "", kFurniture);
   struct Item {
-    NodeList RamenStreetKitchenManager::*list;
+    NodeList RamenStreetKitchenManager::* list;
     const char* name;
     int product;
     int row;
@@ -312,9 +311,9 @@ void BuildKombucha(Parts& parts) {
 }
 
 // The gyoza oven or the takoyaki maker: the body the player taps and its plates beside it.
-PlateBatchCooker& BuildBatch(Parts& parts, const char* name, std::string_view body, glm::vec3 at,
-                             const char* dishName, int firstId, int ingredient, int row, std::string_view food,
-                             std::string_view topping, int toppingId, const char* toppingName) {
+PlateBatchCooker& BuildBatch(Parts& parts, const char* name, std::string_view body, glm::vec3 at, const char* dishName,
+                             int firstId, int ingredient, int row, std::string_view food, std::string_view topping,
+                             int toppingId, const char* toppingName) {
   Node& appliance = Child(parts.kitchen, name, at);
   parts.manager.levelLooks.push_back(
       {platform::Ref(&Picture(appliance, Level(body, 0), kStation)), ApplianceRow(row), Levels(body)});
@@ -365,8 +364,8 @@ void BuildAppliances(Parts& parts) {
   Picture(sizzle, art::kGyozaSizzle, kStation + 2);
   sizzle.SetActive(false);
   parts.manager.gyozaAutoParticle = platform::Ref(&sizzle);
-  auto& maker = BuildBatch(parts, "Takoyaki_Maker", art::kTakoyakiMaker, At(660, 545), "Takoyaki_Plate", 9,
-                           kTakoyaki, kTakoyakiMaker, art::kTakoyakiPlate, art::kNoriOnTakoyaki, kNori, "Nori");
+  auto& maker = BuildBatch(parts, "Takoyaki_Maker", art::kTakoyakiMaker, At(660, 545), "Takoyaki_Plate", 9, kTakoyaki,
+                           kTakoyakiMaker, art::kTakoyakiPlate, art::kNoriOnTakoyaki, kNori, "Nori");
   maker.startSound = RamenSound::SFX_TAKOYAKI_FRYING;
   maker.readySound = RamenSound::SFX_TAKOYAKI_FRYING_COMPLETE;
   Node& ready = Child(maker.node(), "Ready", {Px(48), Px(20), -0.02f});
@@ -413,23 +412,24 @@ void BuildBin(Parts& parts) {
 // A product as the order bubble shows it: a bowl or tray with its parts, or one picture.
 void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
   if (recipe.front() < 0) {
-    const std::string_view alone = id == kKt ? art::kKombuchaDelivery
-                                   : id == kMochi ? art::kMochiDelivery
+    const std::string_view alone = id == kKt                ? art::kKombuchaDelivery
+                                   : id == kMochi           ? art::kMochiDelivery
                                    : id == kChocolateSticks ? art::kChocolateSticks
-                                   : id == kKitsuneMask ? art::kKitsuneMask
-                                   : id == kKawaiiPlushies ? art::kKawaiiPlushies
-                                                           : art::kJapaneseFan;
+                                   : id == kKitsuneMask     ? art::kKitsuneMask
+                                   : id == kKawaiiPlushies  ? art::kKawaiiPlushies
+                                                            : art::kJapaneseFan;
     Picture(icon, Level(alone, 0), kFood);
     return;
   }
-  const std::string base = recipe.front() == kNoodles                       ? Level(art::kBowl, 0)
-                                : recipe.back() == kTakoyaki                     ? Level(art::kTakoyakiPlate, 0)
-                                : recipe.front() == kKombuchaTea || recipe.back() == kGyoza ? Level(art::kGyozaPlate, 0)
-                                                                                 : Level(art::kTrayLeft, 0);
+  const std::string base = recipe.front() == kNoodles                                  ? Level(art::kBowl, 0)
+                           : recipe.back() == kTakoyaki                                ? Level(art::kTakoyakiPlate, 0)
+                           : recipe.front() == kKombuchaTea || recipe.back() == kGyoza ? Level(art::kGyozaPlate, 0)
+                                                                                       : Level(art::kTrayLeft, 0);
   Picture(icon, base, kFood);
   const bool bowl = recipe.front() == kNoodles;
   for (int part : recipe) {
-    for (const LayerSpot& l : bowl ? std::span<const LayerSpot>(kBowlLayers) : std::span<const LayerSpot>(kTrayLayers)) {
+    for (const LayerSpot& l :
+         bowl ? std::span<const LayerSpot>(kBowlLayers) : std::span<const LayerSpot>(kTrayLayers)) {
       if (l.id != part) continue;
       Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(l.at.x), -Px(l.at.y), -0.01f});
       Picture(layer, l.sprite, l.order + 1);

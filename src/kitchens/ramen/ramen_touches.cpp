@@ -37,7 +37,6 @@ ProductManager* DishOf(platform::Node& place) {
   return place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
 }
 
-
 constexpr float kGyozaGrowth = 0.15f;
 
 }  // namespace
@@ -137,7 +136,9 @@ TapRules RamenStreetKitchenManager::Taps() {
        .during = AnyLesson(),
        .action = [this](platform::Node& pile) { CollectCoins(pile, kFlyingPlaces); },
        .anyInput = true},
-      {.name = Named("Broth Pot"), .during = During({tapOnBrothPot}), .action = [this](platform::Node&) { PourBroth(); }},
+      {.name = Named("Broth Pot"),
+       .during = During({tapOnBrothPot}),
+       .action = [this](platform::Node&) { PourBroth(); }},
       {.name = Named("Noodles_Cooked"),
        .during = During({dragNoodles}),
        .action =

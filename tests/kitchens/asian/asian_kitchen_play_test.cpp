@@ -209,8 +209,8 @@ TEST_F(AsianPlayTest, EveryDishMadeIsListedOnceAndCounted) {
   const Case cases[] = {
       {"", "189,192,", 2},
       {"194,", "194,189,192,", 3},
-      {"192,189,", "192,189,", 2},         // made before
-      {"1192,", "1192,189,192,", 3},       // a whole entry, not part of one
+      {"192,189,", "192,189,", 2},    // made before
+      {"1192,", "1192,189,192,", 3},  // a whole entry, not part of one
       {thirteen, thirteen + "189,192,", 15},
   };
   for (const Case& c : cases) {

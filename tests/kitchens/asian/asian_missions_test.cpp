@@ -71,7 +71,9 @@ struct Case {
 };
 
 TEST_F(AsianMissionsTest, EachMissionCompletesAtItsGoalAndNotBefore) {
-  const Step counter = [](int target, bool reach) { Appliances()[K::counter].upgradeLevel = reach ? target : target - 1; };
+  const Step counter = [](int target, bool reach) {
+    Appliances()[K::counter].upgradeLevel = reach ? target : target - 1;
+  };
   const Step menuLevels = [](int target, bool reach) {
     int left = reach ? target : target - 1;
     Spread(Ingredients(), left);

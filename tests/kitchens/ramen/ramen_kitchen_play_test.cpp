@@ -3,10 +3,10 @@
 // to the Asian street), the tea put on gyoza, and the rush counter a level
 // starts from.
 
-#include "kitchens/ramen/ramen_play_fixture.h"
 #include "appliances/plate_batch_cooker.h"
 #include "kitchen/plate_details.h"
 #include "kitchens/ramen/ramen_plate_rules.h"
+#include "kitchens/ramen/ramen_play_fixture.h"
 #include "kitchens/ramen/ramen_rows.h"
 #include "state/level_counters.h"
 #include "state/stored_counters.h"

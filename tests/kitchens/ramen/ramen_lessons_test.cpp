@@ -67,8 +67,8 @@ TEST_F(RamenLessonTest, TheFirstOnigiriAndThenRamenArePlayedByFollowingTheHand) 
   EXPECT_EQ(Kitchen().HowManyPansAreFilled(), 0) << "a pan boiled noodles during the onigiri step";
 
   const std::vector<int> steps = FollowHand(Global::isRamenStreetLevel1OnBoardingDone);
-  const std::vector<int> expected{dragOnigiri,  releaseOnigiri,       serveOnigiri,  ramenIntro,
-                                  tapOnNoodles, waitForNoodlesToBoil, tapOnBrothPot, dragNoodles,
+  const std::vector<int> expected{dragOnigiri,    releaseOnigiri,       serveOnigiri,  ramenIntro,
+                                  tapOnNoodles,   waitForNoodlesToBoil, tapOnBrothPot, dragNoodles,
                                   releaseNoodles, serveRamenToCustomer};
   EXPECT_EQ(steps, expected);
   const OnBoarding& guide = *OnBoarding::Instance();

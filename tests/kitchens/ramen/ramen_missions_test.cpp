@@ -71,8 +71,7 @@ TEST_F(RamenMissionTest, EveryCountedMissionCompletesAtItsTargetAndNotBefore) {
       {9, [] { Decorate(2, 1); }, [] { Decorate(2, 2); }, 1},
       {10, [] { Buy(Kind::kIngredient, 3, 1); }, [] { Buy(Kind::kIngredient, 3, 2); }, 1},
       {12, [] { Buy(Kind::kAppliance, ramen::kGyozaOven, 1); }, [] { Buy(Kind::kAppliance, ramen::kGyozaOven, 2); }, 1},
-      {14,
-       [] { Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet.Set(4); },
+      {14, [] { Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet.Set(4); },
        [] { Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet.Set(5); }, 4},
       {15,
        [] {
@@ -80,9 +79,20 @@ TEST_F(RamenMissionTest, EveryCountedMissionCompletesAtItsTargetAndNotBefore) {
          Buy(Kind::kAppliance, ramen::kTakoyakiMaker, 0);
        },
        [] { Buy(Kind::kAppliance, ramen::kTakoyakiMaker, 1); }, appliances - 1},
-      {16, [] { DecorateFirst(3, 1); Decorate(4, 1); Decorate(5, 1); }, [] { Decorate(6, 1); }, 5},
+      {16,
+       [] {
+         DecorateFirst(3, 1);
+         Decorate(4, 1);
+         Decorate(5, 1);
+       },
+       [] { Decorate(6, 1); }, 5},
       // Three stars on level 11 count for neither three-star mission's first levels.
-      {17, [] { for (int l = 0; l < 9; ++l) ThreeStars(l); ThreeStars(11); }, [] { ThreeStars(9); }, 9},
+      {17,
+       [] {
+         for (int l = 0; l < 9; ++l) ThreeStars(l);
+         ThreeStars(11);
+       },
+       [] { ThreeStars(9); }, 9},
       {18, [] { DecorateFirst(decorations - 1, 3); }, [] { Decorate(decorations - 1, 3); }, decorations - 1},
       {19,
        [] {
@@ -90,7 +100,11 @@ TEST_F(RamenMissionTest, EveryCountedMissionCompletesAtItsTargetAndNotBefore) {
          Buy(Kind::kAppliance, ramen::kTakoyakiMaker, 2);
        },
        [] { Buy(Kind::kAppliance, ramen::kTakoyakiMaker, 3); }, appliances - 1},
-      {20, [] { for (int l = 0; l < 24; ++l) ThreeStars(l); }, [] { ThreeStars(24); }, 24},
+      {20,
+       [] {
+         for (int l = 0; l < 24; ++l) ThreeStars(l);
+       },
+       [] { ThreeStars(24); }, 24},
   };
   for (const Case& c : cases) {
     c.short_();
