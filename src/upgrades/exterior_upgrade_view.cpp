@@ -399,6 +399,7 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
     n.statusIcon = &kit::AddIcon(status.node(), "Icon", kit::Icon::kCoin, 24, kLeft, {0, 0});
     n.status = &kit::AddLabel(status.node(), "Label", "", kit::TextRole::kSmall, {24, 0, 0, 0});
     n.status->style.shrinkToFit = true;
+    n.status->style.minSize = 14;  // a narrow card holds a five-digit price beside its coin
 
     // The wide part, shown on the chosen card.
     platform::Node& wide =
