@@ -173,7 +173,7 @@ void BuildGuideTalksInto(platform::Scene& scene) {
       kit::AddButton(bubble.node(), "TalkNext", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {200, 76}},
                      kit::at::kBottom, {0, 18});
   TitleLinks::LocalizeLabel(*next.label, "ok");
-  platform::UiRect& corner = kit::AddRect(bubble.node(), "PageCount", kit::at::kTopRight, {-70, -34}, {90, 36});
+  platform::UiRect& corner = kit::AddRect(bubble.node(), "PageCount", kit::at::kBottomRight, {-80, 56}, {90, 36});
   platform::UiLabel& count = kit::AddLabel(corner.node(), "Text", "", kit::TextRole::kSmall);
   count.style.color = kit::ink::kOutline;
   count.style.alignment = platform::UiAlign::kRight;
