@@ -65,6 +65,7 @@ const bool added = AddStreetPlay({
     // CI: its first level, the mac and cheese one, a late one, and an idle player.
     .ci = {{.levels = {1, 11, 27}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {27}, .upgrades = {Upgrades::max}, .idle = true}},
+    .campaign = true,
 });
 
 }  // namespace

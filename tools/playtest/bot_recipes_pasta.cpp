@@ -59,6 +59,7 @@ const bool added = AddStreetPlay({
     .ci = {{.levels = {0, 1, 12, 20}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.mode = "challenge", .levels = {3}, .upgrades = {Upgrades::max}},
            {.levels = {20}, .upgrades = {Upgrades::max}, .idle = true}},
+    .campaign = true,
 });
 
 }  // namespace

@@ -55,6 +55,7 @@ const bool added = AddStreetPlay({
     // truffle's first level (23), and an idle player.
     .ci = {{.levels = {1, 3, 13, 23, 30}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {20}, .upgrades = {Upgrades::max}, .idle = true}},
+    .campaign = true,
 });
 
 }  // namespace

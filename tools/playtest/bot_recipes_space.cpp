@@ -33,6 +33,7 @@ const bool added = AddStreetPlay({
     .ci = {{.levels = {1, 12, 28}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {6}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {20}, .upgrades = {Upgrades::max}, .idle = true}},
+    .campaign = true,
 });
 
 }  // namespace

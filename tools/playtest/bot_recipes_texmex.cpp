@@ -31,6 +31,7 @@ const bool added = AddStreetPlay({
     .ci = {{.levels = {1, 9, 33}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {6}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {20}, .upgrades = {Upgrades::max}, .idle = true}},
+    .campaign = true,
 });
 
 }  // namespace

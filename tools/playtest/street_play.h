@@ -27,7 +27,9 @@ struct StreetPlay {
   bool demo = false;
   std::vector<CiLevels> ci;
   // Whether the campaign plays it, in the order the city map opens the streets.
-  bool campaign = true;
+  // A street joins only once a fresh player is known to afford it from what the
+  // streets before it pay.
+  bool campaign = false;
 };
 
 // Adds a street's play. It returns true so that a street's file can add itself
