@@ -81,13 +81,13 @@ TEST(LevelsRunner, DoingNothingEarnsNoStarAndEachRunPrintsOneLineInOrder) {
 
 TEST(LevelsRunner, ARunThatCannotBePlayedSaysWhyAndFailsTheWhole) {
   std::ostringstream out;
-  // The waffle street's kitchen is not built yet.
-  LevelsOptions options{.streets = {8}, .mode = "city", .levels = {1}, .upgrades = {Upgrades::none}, .jobs = 1};
+  // No street plays in city 17, so the bot has nothing to play there.
+  LevelsOptions options{.streets = {17}, .mode = "city", .levels = {1}, .upgrades = {Upgrades::none}, .jobs = 1};
   EXPECT_FALSE(playtest::RunLevels(options, {}, out));
   const auto lines = Lines(out.str());
   ASSERT_EQ(lines.size(), 1u) << out.str();
-  EXPECT_EQ(lines[0]["street"], 8);
-  EXPECT_NE(lines[0].value("error", "").find("street 8"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[0]["street"], 17);
+  EXPECT_NE(lines[0].value("error", "").find("street 17"), std::string::npos) << lines[0];
 }
 
 }  // namespace
