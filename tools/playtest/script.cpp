@@ -6,6 +6,8 @@
 #include <map>
 
 #include "playtest/bot.h"
+#include "level/game_manager.h"
+#include "level/player_experience.h"
 #include "playtest/level_open.h"
 #include "state/run_context.h"
 
@@ -110,6 +112,27 @@ const std::map<std::string, Step>& Steps() {
           return true;
         }}},
       {"shot", {1, 1, [](Driver& d, const Args& a, std::ostream&, std::string* e) { return d.Shot(a[0], e); }}},
+      // player LEVEL [COINS [GEMS]]: the account is at this player level, with these coins and gems more, so a
+      // street that opens late can be reached on the city map (and then in the real window).
+      {"player",
+       {1, 3,
+        [](Driver& d, const Args& a, std::ostream& out, std::string* e) {
+          char* end = nullptr;
+          const long level = std::strtol(a[0].c_str(), &end, 10);
+          if (*end != 0 || level < 1 || level > 100) return (*e = "player: not a player level: " + a[0], false);
+          const long coins = a.size() > 1 ? std::strtol(a[1].c_str(), &end, 10) : 0;
+          if (a.size() > 1 && (*end != 0 || coins < 0)) return (*e = "player: not a number of coins: " + a[1], false);
+          const long gems = a.size() > 2 ? std::strtol(a[2].c_str(), &end, 10) : 0;
+          if (a.size() > 2 && (*end != 0 || gems < 0)) return (*e = "player: not a number of gems: " + a[2], false);
+          kalvette::PlayerExperience::SetPL(static_cast<int>(level));
+          kalvette::PlayerExperience::SetPX(0);
+          kalvette::PlayerExperience::CalculatePlayerExperience();
+          if (coins > 0) kalvette::GameManager::AddTC(static_cast<int>(coins));
+          if (gems > 0) kalvette::GameManager::AddTG(static_cast<int>(gems));
+          d.Frames(2);
+          out << fmt::format("player: level {}\n", kalvette::PlayerExperience::PL());
+          return true;
+        }}},
       {"pref",
        {1, 2,
         [](Driver& d, const Args& a, std::ostream& out, std::string*) {
