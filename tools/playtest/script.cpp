@@ -5,9 +5,9 @@
 #include <functional>
 #include <map>
 
-#include "playtest/bot.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "playtest/bot.h"
 #include "playtest/level_open.h"
 #include "state/run_context.h"
 
