@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
@@ -18,6 +19,24 @@ namespace {
 
 constexpr float kDessertDelay = 5;     // seconds before a dessert order may show
 constexpr float kDessertPatience = 8;  // seconds the dessert's own bar lasts
+
+// Draws the icon at `order`, and the layers on it just as far forward, so a
+// dish keeps what lies on it in front: raising the plate alone would hide its food.
+void RaiseIcon(platform::Node& icon, int order) {
+  auto* renderer = icon.GetComponent<platform::SpriteRenderer>();
+  if (!renderer) return;
+  const int by = order - renderer->sortingOrder;
+  renderer->sortingOrder = order;
+  std::vector<platform::Node*> below{&icon};
+  while (!below.empty()) {
+    platform::Node* node = below.back();
+    below.pop_back();
+    for (const auto& child : node->Children()) {
+      if (auto* layer = child->GetComponent<platform::SpriteRenderer>()) layer->sortingOrder += by;
+      below.push_back(child.get());
+    }
+  }
+}
 
 // A street that cannot hand a dessert over never asks for it, or the customer
 // would wait for it to the end of the level.
@@ -116,8 +135,7 @@ void CustomerHandler::GetOrder(int customerToCome, int availableCustomer) {
     icon.SetRotation(source.Rotation());
     if (rule->scale) icon.SetLocalScale({*rule->scale, *rule->scale, 1});
     if (rule->dress) rule->dress(icon, orderPictures);
-    if (auto* renderer = icon.GetComponent<platform::SpriteRenderer>(); renderer && rule->sortingOrder)
-      renderer->sortingOrder = *rule->sortingOrder;
+    if (rule->sortingOrder) RaiseIcon(icon, *rule->sortingOrder);
     icon.name = std::to_string(id);
     Place(icon, character, *rule, *layout, anchor, slot);
     if (rule->repaint && layout->repaint) layout->repaint(icon, orderPictures);

@@ -128,5 +128,24 @@ TEST_F(RamenPlayTest, PlacesAreNamedSoTouchesTellThemApart) {
   EXPECT_EQ(seen[3], 3);
 }
 
+// The bubble draws a tray in front of the customer's patience bar; what lies
+// on the tray is drawn in front of the tray, or the order reads as an empty tray.
+TEST_F(RamenPlayTest, AnOrderedTrayShowsItsFoodInFrontOfIt) {
+  PlayLevel(3, "676");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  platform::Node* icon = customer->Find("676");
+  ASSERT_TRUE(icon) << "no onigiri order in the bubble";
+  const int tray = icon->GetComponent<platform::SpriteRenderer>()->sortingOrder;
+  int layers = 0;
+  for (const auto& child : icon->Children()) {
+    const auto* layer = child->GetComponent<platform::SpriteRenderer>();
+    if (!layer) continue;
+    ++layers;
+    EXPECT_GT(layer->sortingOrder, tray) << child->name;
+  }
+  EXPECT_GT(layers, 0) << "the tray shows nothing on it";
+}
+
 }  // namespace
 }  // namespace kalvette::testing
