@@ -1,6 +1,10 @@
 #include "kitchens/bubbletea/bubbletea_kitchen_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
 #include "kitchen/ingredient_details.h"
+
 #include "kitchen/street.h"
 #include "kitchens/bubbletea/boba_steamer.h"
 #include "kitchens/bubbletea/bubbletea_step_ids.h"
@@ -8,6 +12,7 @@
 #include "kitchens/bubbletea/pretzel_oven_maker.h"
 #include "missions/timed_checks.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_state.h"
 #include "state/global_tables.h"
@@ -237,6 +242,56 @@ void BubbleTeaKitchenManager::StartPretzelOven() {
   }
 }
 
+// --- picking up ---
+
+int BubbleTeaKitchenManager::PortionOf(const std::string& name) {
+  const auto at = name.find_first_of("123");
+  return at == std::string::npos ? -1 : name[at] - '1';
+}
+
+void BubbleTeaKitchenManager::PickBobaPortion(platform::Node& portion) {
+  platform::Node& copy = HoldCopy(portion, "", true, true);
+  // An ingredient for a glass, not something a customer takes.
+  isItemSelected = false;
+  canMatchWithCustomers = false;
+  if (BobaSteamer* steamer = Steamer(); steamer && steamer->bobaPicker) {
+    if (auto* renderer = copy.GetComponent<platform::SpriteRenderer>()) renderer->sprite = steamer->bobaPicker;
+  }
+  Play(SoundState::SFX_TOPPING_PICK);
+  if (StepShowing(DragBobaToGlass)) SwapStep(DragBobaToGlass, WhiledragingBoba);
+}
+
+void BubbleTeaKitchenManager::PickJuice(platform::Node& jug) {
+  platform::Node& copy = HoldCopy(jug, "", true, true);
+  isItemSelected = false;
+  canMatchWithCustomers = false;
+  ingredientobject = jug;
+  // The jugs on the left pour to the right and those on the right to the left.
+  static constexpr const char* kMirrored[] = {"Taro_Lavender_Juice", "Mango_PassionFruit_Juice", "Lime_Matcha_Juice"};
+  const bool mirrored = std::ranges::any_of(kMirrored, [&](const char* n) { return jug.name == n; });
+  copy.SetLocalScale({mirrored ? -1.f : 1.f, 1, 1});
+  SetPicture(copy, true);
+  if (jug.ChildCount() > 0) jug.Child(0)->SetActive(false);
+  Play(SoundState::SFX_TOPPING_PICK);
+  if (StepShowing(DragLimemtchaOnGlass) && jug.name == "Lime_Matcha_Juice")
+    SwapStep(DragLimemtchaOnGlass, PlaceLimematchaOnGlass);
+}
+
+void BubbleTeaKitchenManager::AfterDrop(bool fromGlide) {
+  if (Holding()) return;
+  ingredientobject = {};
+  // A jug back from the finger shows its juice again, however it came home.
+  JuiceMaker* blenders = JuiceMaker::instance();
+  if (!blenders) return;
+  for (const JuiceMakerClass& blender : blenders->juiceMakers) {
+    const platform::Node* body = blender.juiceMaker.Get();
+    const auto* details = body ? body->GetComponent<JuiceDetails>() : nullptr;
+    platform::Node* jug = blender.juiceMakerJuice.Get();
+    if (details && details->isItemReady && jug && jug->ActiveSelf() && jug->ChildCount() > 0)
+      jug->Child(0)->SetActive(true);
+  }
+}
+
 // --- level ---
 
 void BubbleTeaKitchenManager::PrepareStations() {
@@ -283,6 +338,22 @@ TapRules BubbleTeaKitchenManager::Taps() {
                          Play(SoundState::SFX_CANDYFLOSS_MAKER_TAP);  // busy or not
                        },
                    .anyInput = false});
+  rules.push_back({.name = Containing("Boba_"),
+                   .during = During({DragBobaToGlass}),
+                   .when = [this] { return Steamer() != nullptr; },
+                   .action = [this](platform::Node& portion) { PickBobaPortion(portion); }});
+  for (const char* jug : {"Blueberry_blackberry_Juice", "Taro_Lavender_Juice", "Coconut_Vanila_Juice",
+                          "Mango_PassionFruit_Juice", "Lime_Matcha_Juice", "Strawberry_Raspberry_Juice"}) {
+    const bool lime = std::string_view(jug) == "Lime_Matcha_Juice";
+    rules.push_back({.name = Named(jug),
+                     .during = During(lime ? std::vector<int>{DragLimemtchaOnGlass} : std::vector<int>{}),
+                     .when = [] { return true; },
+                     .action =
+                         [this](platform::Node& hit) {
+                           const auto* body = hit.Parent() ? hit.Parent()->GetComponent<JuiceDetails>() : nullptr;
+                           if (body && body->isItemReady) PickJuice(hit);
+                         }});
+  }
   const auto startTray = [this](platform::Node& tray) {
     const auto* details = tray.GetComponent<IngredientDetails>();
     const int blender = details ? JuiceMaker::BlenderOf(details->ID) : -1;

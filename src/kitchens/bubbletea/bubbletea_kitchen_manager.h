@@ -9,6 +9,8 @@
 // one is used; the chef challenge plays with the hand steamer.
 // TODO(kitchens/bubbletea): glasses, stands, serving.
 
+#include <string>
+
 #include "kitchen/kitchen.h"
 #include "platform/routine.h"
 
@@ -49,12 +51,19 @@ class BubbleTeaKitchenManager : public Kitchen {
   void Checktimerlight(float LightTime);
   // A portion put in a glass or thrown away.
   void BobaPortionUsed(int portion);
+  // The portion a name picks by its first digit 1, 2 or 3; -1 for none.
+  static int PortionOf(const std::string& name);
+  // The portion in the hand, its copy in the steamer's carried look.
+  void PickBobaPortion(platform::Node& portion);
 
   // --- the blenders ---
   // The trays' names at their ingredient rows' levels, as a tap finds them.
   std::string FlavourTray(int blender) const;
   // Starts blender id when it is idle; a tap while it starts, blends or holds a jug does nothing.
   void StartBlender(int id);
+  // The jug of a blender holding a juice, in the hand; the blender stays taken until it is used.
+  void PickJuice(platform::Node& jug);
+  platform::Ref<platform::Node> ingredientobject;  // the jug a held juice came from
   platform::Routine AnimnateInregrdientPicker(platform::Ref<platform::Node> ingriedient, int id);
 
   // --- the pretzel oven ---
@@ -68,6 +77,7 @@ class BubbleTeaKitchenManager : public Kitchen {
   void OnPlayStarted() override;
   void PrepareStations() override;
   void ResetStations() override;
+  void AfterDrop(bool fromGlide) override;
 
  private:
   BobaSteamer* Steamer() const;

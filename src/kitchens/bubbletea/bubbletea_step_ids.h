@@ -9,9 +9,11 @@ enum BubbleTeaStep : int {
   WaitForLimeJuice = 220,
   TapOnglass = 221,
   DragLimemtchaOnGlass = 222,
+  PlaceLimematchaOnGlass = 223,
   TapAndHoldOnBoba = 225,
   WhileHolding = 226,
   DragBobaToGlass = 227,
+  WhiledragingBoba = 228,
   TapOnPretzelOven = 232,
 };
 

@@ -32,6 +32,7 @@
 #include "platform/services.h"
 #include "platform/sprite_renderer.h"
 #include "platform/temp_folder.h"
+#include "platform/ui_label.h"
 #include "startup/upgrade_manager.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
@@ -42,7 +43,7 @@ namespace kalvette::testing {
 namespace {
 
 constexpr int kCity = 10;
-const glm::vec2 kSteamer{0, 0}, kAway{4, -2};
+const glm::vec2 kSteamer{0, 0}, kAway{4, -2}, kBin{5, 3};
 // The flavour trays along the bottom, in blender order; their ingredient ids.
 constexpr int kTrayIds[JuiceMaker::kBlenders] = {82, 79, 83, 78, 77, 80};
 // Named for their rows' levels: lime and matcha stands at level 2, the others at 0.
@@ -56,6 +57,9 @@ class CounterStreet : public BubbleTeaStreet {
   bool HasKitchen() const override { return true; }
 };
 
+constexpr const char* kJugNames[JuiceMaker::kBlenders] = {"Blueberry_blackberry_Juice", "Coconut_Vanila_Juice",
+                                                          "Strawberry_Raspberry_Juice", "Taro_Lavender_Juice",
+                                                          "Lime_Matcha_Juice",          "Mango_PassionFruit_Juice"};
 glm::vec2 Tray(int blender) { return {-5.f + 2 * blender, -3}; }
 // Ingredient row r of the street costs 10 r + level + 1 coins.
 int JuicePrice(int row, int level) { return 10 * row + level + 1; }
@@ -164,7 +168,7 @@ class BubbleTeaCounter : public EngineTest {
         platform::Node& body = s.CreateNode("Blender" + n, &bar);
         body.AddComponent<JuiceDetails>().ID = b;
         blender.juiceMaker = body;
-        platform::Node& jug = Touchable(s, "Jug" + n, {Tray(b) + glm::vec2{0, 2}, -2}, &body);
+        platform::Node& jug = Touchable(s, kJugNames[b], {Tray(b) + glm::vec2{0, 1.2f}, -2}, &body);
         jug.AddComponent<IngredientDetails>();
         s.CreateNode("Juice", &jug).AddComponent<platform::SpriteRenderer>();
         jug.SetActive(false);
@@ -177,6 +181,13 @@ class BubbleTeaCounter : public EngineTest {
         blender.redLight = s.CreateNode("Busy" + n, &body);
         blender.greenLight = s.CreateNode("Idle" + n, &body);
       }
+
+      platform::Node& bin = Touchable(s, "DustBin", {kBin, -2});
+      s.CreateNode("open", &bin);
+      s.CreateNode("close", &bin);
+      kitchen->dustbin = bin;
+      kitchen->scoreDeduction = s.CreateNode("Deduction").AddComponent<platform::UiLabel>();
+      kitchen->offsetY = 0;  // the held item rides under the finger
 
       platform::Node& ovenNode = Touchable(s, "Pretzel Oven Maker", {-4, 0, -2});
       oven = &ovenNode.AddComponent<PretzelOvenMaker>();
@@ -243,6 +254,15 @@ class BubbleTeaCounter : public EngineTest {
     return n;
   }
   JuiceMaker* blenders = nullptr;
+  // Drags from one point to another in a few frames and lets go there.
+  void Drag(glm::vec2 from, glm::vec2 to) {
+    Press(from);
+    for (int i = 1; i <= 4; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / 4));
+    Release(to);
+  }
+  glm::vec2 Jug(int b) { return Tray(b) + glm::vec2{0, 1.2f}; }
+  glm::vec2 Portion(int i) { return {-3.f + i, 2}; }
+  std::string Charged() const { return kitchen->scoreDeduction->text; }
   void Tap(glm::vec2 at) {
     Press(at);
     Release(at);
@@ -435,6 +455,58 @@ TEST_F(BubbleTeaCounter, ATrayTapBlendsOneJugOfItsFlavourAndTheBlenderWaitsForIt
   EXPECT_TRUE(Blender(lime).juiceMakerJuiceEmpty->ActiveSelf());
   Tap(Tray(lime));
   EXPECT_TRUE(Until([&] { return blenders->Blending(lime); }, 2)) << "idle again, it starts";
+}
+
+TEST_F(BubbleTeaCounter, AJugCarriedOffGoesHomeWithItsJuiceAndTheBinFreesItsBlender) {
+  Open();
+  const int taro = 3;
+  Tap(Tray(taro));
+  ASSERT_TRUE(Until([&] { return JugReady(taro); }, 5));
+  Press(Jug(taro));
+  ASSERT_TRUE(kitchen->Holding());
+  EXPECT_FALSE(JuiceShown(taro)) << "one juice: the one in the hand";
+  for (int i = 1; i <= 4; ++i) MoveTo(Jug(taro) + (kAway - Jug(taro)) * (i / 4.f));
+  Release(kAway);
+  ASSERT_TRUE(Until([&] { return !kitchen->Holding(); }));
+  EXPECT_TRUE(JuiceShown(taro)) << "back home, the jug shows its juice";
+  EXPECT_TRUE(JugReady(taro));
+
+  Press(Jug(taro));
+  ASSERT_TRUE(kitchen->Holding());
+  EXPECT_FALSE(kitchen->canMatchWithCustomers) << "a juice is poured, not served";
+  EXPECT_LT(kitchen->selectedObject->LocalScale().x, 0) << "the taro jug pours the other way";
+  for (int i = 1; i <= 4; ++i) MoveTo(Jug(taro) + (kBin - Jug(taro)) * (i / 4.f));
+  Release(kBin);
+  EXPECT_FALSE(kitchen->Holding());
+  EXPECT_EQ(Charged(), "-" + std::to_string(JuicePrice(2, 0))) << "the flavour's price";
+  EXPECT_TRUE(blenders->isjuiceMakersReady[taro]);
+  EXPECT_FALSE(JugReady(taro));
+  EXPECT_TRUE(Blender(taro).juiceMakerJuiceEmpty->ActiveSelf());
+  Tap(Tray(taro));
+  EXPECT_TRUE(Until([&] { return blenders->Blending(taro); }, 2)) << "the blender is free again";
+}
+
+TEST_F(BubbleTeaCounter, ABinnedPortionIsMadeAgainAndRestartsAStoppedAutomaticSteamer) {
+  Global::isAutoCookerEnabledForBubbleTea.Set(true);
+  Open();
+  ASSERT_TRUE(Until([this] { return Portions() == 3 && !kitchen->AutoSteaming(); }));
+  Drag(Portion(1), kBin);
+  EXPECT_FALSE(kitchen->Holding());
+  EXPECT_EQ(Charged(), "-3");
+  EXPECT_EQ(Portions(), 2);
+  EXPECT_TRUE(kitchen->AutoSteaming());
+  ASSERT_TRUE(Until([this] { return Portions() == 3; }, 3));
+  EXPECT_TRUE(steamer->PortionShown(1)) << "the steamer fills the slot it emptied";
+  // Carried off and let go over nothing, the portion goes home.
+  Press(Portion(0));
+  ASSERT_TRUE(kitchen->Holding());
+  EXPECT_FALSE(kitchen->canMatchWithCustomers) << "boba goes into a glass, not to a customer";
+  for (int i = 1; i <= 4; ++i) MoveTo(Portion(0) + (kAway - Portion(0)) * (i / 4.f));
+  Release(kAway);
+  ASSERT_TRUE(Until([&] { return !kitchen->Holding(); }));
+  EXPECT_EQ(Portions(), 3);
+  EXPECT_TRUE(steamer->boba[0]->GetComponent<platform::SpriteRenderer>()->Enabled());
+  Global::isAutoCookerEnabledForBubbleTea.Set(false);
 }
 
 TEST_F(BubbleTeaCounter, TheLevelsResetLeavesEveryBlenderIdleAndItsJugEmpty) {
