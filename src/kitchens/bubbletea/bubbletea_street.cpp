@@ -2,6 +2,7 @@
 
 #include "kitchens/bubbletea/bubbletea_street.h"
 #include "analytics/analytics_event_name.h"
+#include "kitchens/bubbletea/bubbletea_serve_profile.h"
 
 namespace kalvette {
 
@@ -10,6 +11,8 @@ namespace {
 constexpr AnalyticsEventName kCompleted[] = {street_completed_bubble_tea_street};
 
 }  // namespace
+
+const ServeProfile& BubbleTeaStreet::Serves() const { return BubbleTeaServeProfile(); }
 
 const StreetLevels& BubbleTeaStreet::Levels() const {
   static const StreetLevels kLevels{.dessertRefill = DessertRefillGate::kUnlockedNotZero,

@@ -20,6 +20,7 @@ class BubbleTeaStreet : public PlannedStreet {
   const StreetLevels& Levels() const override;  // bubbletea_street.cpp
   std::string_view ArtFolder() const override { return "bubble_tea"; }
   const SupportGrants* Grants() const override;  // bubbletea_support.cpp
+  const ServeProfile& Serves() const override;   // bubbletea_street.cpp
 };
 
 }  // namespace kalvette

@@ -1,0 +1,87 @@
+#pragma once
+// The bubble tea street's kitchen. What is built so far: its six blenders,
+// started by a tap on a flavour's tray, its pretzel oven, and its boba steamer:
+// by hand the player presses and holds it, and while the finger stays down it
+// steams, lighting its lamps, and makes a portion each time the steaming time
+// is reached; lifting the finger (anywhere), or the window losing focus,
+// stops it and loses the progress toward the next portion. The automatic
+// steamer runs by itself until three portions are out and starts again when
+// one is used; the chef challenge plays with the hand steamer.
+// TODO(kitchens/bubbletea): glasses, stands, serving.
+
+#include <string>
+
+#include "kitchen/kitchen.h"
+#include "platform/routine.h"
+
+namespace kalvette {
+
+class BobaSteamer;
+
+class BubbleTeaKitchenManager : public Kitchen {
+ public:
+  enum ApplianceRowNo { blendersRow = 0, glassesRow = 1, tableTopRow = 2, steamerRow = 3, pretzelOvenRow = 4 };
+  static constexpr double kTick = 0.5;     // seconds between two steps of the steamer
+  static constexpr float kAutoTarget = 1;  // seconds a portion takes in the automatic steamer
+
+  explicit BubbleTeaKitchenManager(const Street& street) : Kitchen(street) {}
+  static BubbleTeaKitchenManager* instance();
+
+  // --- the steamer's state, kept across scenes ---
+  static inline bool istapOnBobaSteamer = false;
+  static inline float bobaSteamerTimer = 0;
+  static inline float targetBobaSteamer = 0;
+  static inline float bobatimerForLight = 0;
+  float bobaTimerCounter = 0;  // portions made without lifting the finger
+
+  // Whether the automatic steamer plays: bought and switched on, and never in
+  // the chef challenge, which is played by hand.
+  static bool AutoSteamerOn();
+  // The hand steamer's seconds per portion.
+  float HandSteamerTarget() const;
+
+  // --- the steamer ---
+  void PressBobaSteamer();  // a press on the steamer, held until the kitchen ends it
+  void StartBobaSteamer();  // one step of the hand steamer
+  void StopAndresetSteamer();
+  void StartAutomaticallyBobaSteamer();  // starts the automatic steamer when it is stopped
+  void StartBobaSteamerAutocooker();     // one step of the automatic steamer
+  void StopAndresetSteamerAutocooker();
+  bool AutoSteaming() const { return autoSteaming_; }
+  void Checktimerlight(float LightTime);
+  // A portion put in a glass or thrown away.
+  void BobaPortionUsed(int portion);
+  // The portion a name picks by its first digit 1, 2 or 3; -1 for none.
+  static int PortionOf(const std::string& name);
+  // The portion in the hand, its copy in the steamer's carried look.
+  void PickBobaPortion(platform::Node& portion);
+
+  // --- the blenders ---
+  // The trays' names at their ingredient rows' levels, as a tap finds them.
+  std::string FlavourTray(int blender) const;
+  // Starts blender id when it is idle; a tap while it starts, blends or holds a jug does nothing.
+  void StartBlender(int id);
+  // The jug of a blender holding a juice, in the hand; the blender stays taken until it is used.
+  void PickJuice(platform::Node& jug);
+  platform::Ref<platform::Node> ingredientobject;  // the jug a held juice came from
+  platform::Routine AnimnateInregrdientPicker(platform::Ref<platform::Node> ingriedient, int id);
+
+  // --- the pretzel oven ---
+  platform::Ref<platform::Node> pretzelOvenMaker;  // shown once the pretzel is unlocked
+  void StartPretzelOven();
+
+  // --- the street's tables and hooks ---
+  void Awake() override;
+  TapRules Taps() override;
+  DropTargets Drops() override;
+  void OnPlayStarted() override;
+  void PrepareStations() override;
+  void ResetStations() override;
+  void AfterDrop(bool fromGlide) override;
+
+ private:
+  BobaSteamer* Steamer() const;
+  bool autoSteaming_ = false;
+};
+
+}  // namespace kalvette
