@@ -7,6 +7,7 @@
 #include "kitchens/icecream/icecream_menu.h"
 #include "platform/particle_system.h"
 #include "platform/scene.h"
+#include "platform/world.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_state.h"
 
@@ -205,8 +206,12 @@ void IcecreamMakers::Overflow(int index, ProductManager& cone) { Ruin(index, con
 
 platform::Routine IcecreamMakers::ClaculateTimeAfterIcecreammade(int index) {
   const auto at = static_cast<std::size_t>(index);
+  // Each step is due 0.3 s after the last one was due, not after the frame it
+  // ran in, so the steps keep the game clock's pace.
+  double due = platform::Time::time();
   while (currentPreparationsTimeIcecreams[at] >= icecreemMakerPreparationtime) {
-    co_await platform::Seconds(kTick);
+    due += kTick;
+    co_await platform::Until([due] { return platform::Time::time() >= due - 1e-6; });
     ProductManager* cone = Cone(index);
     if (!cone) break;
     if (cone->didOverflowicecream) {

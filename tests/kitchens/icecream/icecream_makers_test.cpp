@@ -17,6 +17,7 @@
 #include "level/game_manager.h"
 #include "platform/collider.h"
 #include "platform/sprite_renderer.h"
+#include "platform/world.h"
 #include "shell/menu_fixture.h"
 #include "shell/sound_state.h"
 #include "state/stored_street_counters.h"
@@ -179,8 +180,8 @@ TEST_F(IcecreamMakersTest, AReadyConeLeftStandingMeltsAfterTwentySeconds) {
   EXPECT_FALSE(Makers().isicecreamOnOff[0]);
   EXPECT_TRUE(Makers().makers[0].lightOff->Enabled());
   driver.Wait(15.5);
-  EXPECT_FALSE(Melting(0)) << "no melting before 16 s";
-  ASSERT_TRUE(WaitFor([&] { return Melting(0); }, 1.5));
+  EXPECT_FALSE(Melting(0)) << "no melting before 16 s" << Stood(0);
+  ASSERT_TRUE(WaitFor([&] { return Melting(0); }, 1.5)) << Stood(0) << " " << Poured(0);
   EXPECT_FALSE(Makers().Ruined(0));
   ASSERT_TRUE(WaitFor([&] { return Makers().Ruined(0); }, 5));
   EXPECT_GE(Stood(0), 20.f);
@@ -202,6 +203,7 @@ TEST_F(IcecreamMakersTest, SwitchingOffAndOnAtReadyIsNotReadyTwice) {
   EXPECT_EQ(Heard(), (std::vector<std::string>{"ready 2"}));
   TapMaker(2);  // off, so that it does not overflow first
   driver.Wait(9);
+  EXPECT_GT(Stood(2), 8.f);
   EXPECT_LT(Stood(2), 10.5f) << "one melt routine, one step every 0.3 s";
   EXPECT_FALSE(Makers().Ruined(2));
 }
@@ -248,11 +250,17 @@ TEST_F(IcecreamMakersTest, AFocusLossInterruptsNothing) {
   TapMaker(1);
   driver.Wait(1.5);
   Focus(false);
+  const float atLoss = Poured(1);
   driver.Wait(3);
   Focus(true);
+  driver.Wait(3);
+  EXPECT_EQ(Poured(1), atLoss) << "the level stands still behind its pause menu";
+  EXPECT_FALSE(Makers().Ready(1));
+  Tap("Pause_Resume");
   ASSERT_TRUE(WaitFor([&] { return Makers().Ready(1); }, 10));
   EXPECT_EQ(Heard(), (std::vector<std::string>{"ready 1"}));
   EXPECT_EQ(Cone(1).productID, ProductIds::R);
+  EXPECT_TRUE(Makers().isicecreamOnOff[1]) << "still on after the pause";
 }
 
 // A served or thrown cone leaves its maker clean: counters at nought, a

@@ -13,7 +13,13 @@
 #include "kitchens/icecream/icecream_menu.h"
 #include "kitchens/icecream/icecream_product_ids.h"
 #include "kitchens/street_play_fixture.h"
+#include "missions/goal_rule.h"
+#include "missions/mission_table.h"
+#include "missions/new_mission_manager.h"
 #include "startup/config_response.h"
+#include "startup/upgrade_manager.h"
+#include "state/session_state.h"
+#include "state/stored_street_counters.h"
 
 namespace kalvette::testing {
 namespace {
@@ -72,15 +78,71 @@ class IcecreamUnlocks : public StreetPlayTest {};
 
 TEST_F(IcecreamUnlocks, EveryItemCountsOnceAndTheFridgeOpensByTheThirdLevel) {
   ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-  const Street* street = Street::Of(9);
-  ASSERT_TRUE(street);
-  const auto& rows = street->Unlocks().rows;
+  const auto& rows = Street::At(9).Unlocks().rows;
   ASSERT_EQ(rows.size(), 11u);
   for (const UnlockRow& row : rows) {
     const bool fridge = row.row == ApplianceRow(fridgeRow);
     EXPECT_EQ(row.counts, fridge ? 0 : 1);
   }
   EXPECT_LE(street_rows::UnlockLevel(9, ApplianceRow(fridgeRow)), 3);
+}
+
+// Each mission the street's counters or upgrade rows complete, one step short
+// of its target and then at it, by the street's own table.
+TEST_F(IcecreamUnlocks, EachMissionCompletesAtItsLastStepAndNotBefore) {
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  NewMissionManager::LoadAllmission();
+  auto m = [](int mission) -> NewMissionManager::MissionUI& { return *NewMissionManager::Find(9, mission - 1); };
+  auto& appliances = UpgradeManager::applianceUpgradePerCity[9].applianceUpgrade;
+  auto& ingredients = UpgradeManager::ingredientUpgardePerCity[9].ingredientUpgrade;
+  auto& products = UpgradeManager::productUpgradePerCity[9].productUpgrade;
+  auto counter = [&m](int mission, const auto& stored) {
+    return std::pair<std::function<void()>, std::function<void()>>{
+        [&, mission] { stored.Set(m(mission).targetProgress - 1); },
+        [&, mission] { stored.Set(m(mission).targetProgress); }};
+  };
+  // One pass of the mission's rows over a fresh goal at the document's target.
+  const StreetMissions& table = *Street::At(9).Missions();
+  auto completes = [&](int mission) {
+    GoalState goal{.target = m(mission).targetProgress};
+    for (const MissionCase& row : table.cases) {
+      if (row.mission != mission) continue;
+      if (row.target)
+        if (auto target = row.target()) goal.target = *target;
+      Evaluate(row.rule, goal, row.value());
+    }
+    return goal.done;
+  };
+  struct Case {
+    int mission;
+    std::pair<std::function<void()>, std::function<void()>> steps;
+  };
+  const Case cases[] = {
+      {1, counter(1, Global::NoOfCandyFlossIceCreamServed)},
+      {3, counter(3, Global::NoOfIceCreamSmoothiesServed)},
+      {5, counter(5, Global::NoOfIceCreamsSmoothieInTheRecycleBin)},
+      {12, counter(12, Global::NoOfIceCreamsServedInIceCreamStreet)},
+      {22, counter(22, Global::NoOfIceCreamsCandyPopsServed)},
+      {2,
+       {[&] { appliances[makersRow].upgradeLevel = m(2).targetProgress - 1; },
+        [&] { appliances[makersRow].upgradeLevel = m(2).targetProgress; }}},
+      {10,
+       {[&] { appliances[flossMakerRow].upgradeLevel = appliances[flossMakerRow].maxUpgradeLevel - 1; },
+        [&] { appliances[flossMakerRow].upgradeLevel = appliances[flossMakerRow].maxUpgradeLevel; }}},
+      {6,
+       {[&] { ingredients[lavenderRow].upgradeLevel = ingredients[raspberryRow].upgradeLevel = 1; },
+        [&] { ingredients[caramelRow].upgradeLevel = 1; }}},
+      {14,
+       {[&] { products[spearmintRow].upgradeLevel = products[roseRow].upgradeLevel = 1; },
+        [&] { products[forestBerryRow].upgradeLevel = 1; }}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(NewMissionManager::Find(9, c.mission - 1)) << "mission " << c.mission;
+    c.steps.first();
+    EXPECT_FALSE(completes(c.mission)) << "mission " << c.mission << " one short";
+    c.steps.second();
+    EXPECT_TRUE(completes(c.mission)) << "mission " << c.mission;
+  }
 }
 
 }  // namespace
