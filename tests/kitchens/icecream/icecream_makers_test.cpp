@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "kitchen/ingredient_details.h"
 #include "kitchen/product_ids.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/heard_sounds.h"
+#include "kitchens/icecream/candy_floss_maker.h"
 #include "kitchens/icecream/icecream_makers.h"
 #include "kitchens/icecream/icecream_menu.h"
 #include "kitchens/icecream/icecream_rushes.h"
@@ -20,6 +23,8 @@
 #include "platform/world.h"
 #include "shell/menu_fixture.h"
 #include "shell/sound_state.h"
+#include "startup/config_response.h"
+#include "state/stored_cookers.h"
 #include "state/stored_street_counters.h"
 
 namespace kalvette::testing {
@@ -85,6 +90,20 @@ class IcecreamMakersTest : public ShellTest {
       parts.lightOff =
           platform::Ref<platform::SpriteRenderer>(&s.CreateNode("Off", &slot).AddComponent<platform::SpriteRenderer>());
     }
+    auto& floss = s.CreateNode("CandyFlossMaker").AddComponent<CandyFlossMaker>();
+    floss.spinning = platform::Ref<platform::Node>(&s.CreateNode("Spinning", &floss.node()));
+    floss.spinning->SetActive(false);
+    floss.candyFlossRedLight = platform::Ref<platform::Node>(&s.CreateNode("Red", &floss.node()));
+    floss.candyFlossGreenLight = platform::Ref<platform::Node>(&s.CreateNode("Green", &floss.node()));
+    for (int i = 0; i < 5; ++i) {
+      platform::Node& place = s.CreateNode("FlossCone_" + std::to_string(i), &floss.node());
+      place.AddComponent<platform::SpriteRenderer>();
+      place.AddComponent<IngredientDetails>();
+      s.CreateNode("Floss", &place).AddComponent<platform::BoxCollider>().SetEnabled(false);
+      place.SetActive(false);
+      floss.candyFlossCone.push_back(platform::Ref<platform::Node>(&place));
+    }
+    floss_ = platform::Ref<CandyFlossMaker>(&floss);
     makers_ = platform::Ref<IcecreamMakers>(&makers);
     heard_ = platform::Ref<HeardMakers>(&heard);
   }
@@ -112,7 +131,18 @@ class IcecreamMakersTest : public ShellTest {
     return done();
   }
 
+  int Cones() {
+    int n = 0;
+    for (const auto& place : floss_->candyFlossCone) n += place->ActiveSelf() ? 1 : 0;
+    return n;
+  }
+  void TapFloss() {
+    CandyFlossMaker::startCandyFlossMaker = true;
+    floss_->StartNow();
+  }
+
   platform::Ref<IcecreamMakers> makers_;
+  platform::Ref<CandyFlossMaker> floss_;
   platform::Ref<HeardMakers> heard_;
 };
 
@@ -314,6 +344,47 @@ TEST_F(IcecreamMakersTest, TheSmoothieWindowCountsFromItsFirstSmoothie) {
   EXPECT_EQ(rushes.smoothiesInWindow, 1);
   rushes.Close();
   EXPECT_EQ(Global::NoOf3SmoothiesIn15SecInIceCream.Get(), 0);
+}
+
+// A batch spins for the machine's time, then tops the empty places up to its
+// capacity; a second tap while it spins starts nothing.
+TEST_F(IcecreamMakersTest, ACandyFlossBatchFillsOnlyTheEmptyPlaces) {
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  const int capacity = CandyFlossMaker::Capacity();
+  const double seconds = CandyFlossMaker::Seconds();
+  ASSERT_GE(capacity, 2);
+  TapFloss();
+  TapFloss();
+  EXPECT_TRUE(floss_->candyFlossRedLight->ActiveSelf());
+  EXPECT_FALSE(floss_->candyFlossGreenLight->ActiveSelf());
+  driver.Wait(seconds);
+  EXPECT_EQ(Cones(), 0) << "still spinning";
+  ASSERT_TRUE(WaitFor([&] { return floss_->canStartCandyFloss; }, 1));
+  EXPECT_EQ(Cones(), capacity) << "one batch, for two taps";
+  EXPECT_TRUE(floss_->candyFlossGreenLight->ActiveSelf());
+  platform::Node& first = *floss_->candyFlossCone[0];
+  EXPECT_EQ(first.GetComponent<IngredientDetails>()->ID, icecream::kCandyFlossCone);
+  EXPECT_TRUE(first.Child(0)->GetComponent<platform::BoxCollider>()->Enabled()) << "the cone can be taken";
+
+  // One cone taken: the next batch adds its capacity again, the place taken
+  // first, and leaves the cone still there alone.
+  first.SetActive(false);
+  TapFloss();
+  ASSERT_TRUE(WaitFor([&] { return floss_->canStartCandyFloss; }, seconds + 2));
+  EXPECT_EQ(Cones(), std::min(2 * capacity - 1, 5));
+  EXPECT_TRUE(first.ActiveSelf()) << "the first empty place is filled first";
+}
+
+TEST_F(IcecreamMakersTest, TheAutomaticCandyFlossMakerSpinsThreeSecondsForThreeCones) {
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  Global::isAutoCookerEnabledForIceCream.Set(true);
+  EXPECT_EQ(CandyFlossMaker::Capacity(), 3);
+  TapFloss();
+  driver.Wait(3.2);
+  EXPECT_EQ(Cones(), 0);
+  ASSERT_TRUE(WaitFor([&] { return floss_->canStartCandyFloss; }, 0.5));
+  EXPECT_EQ(Cones(), 3);
+  Global::isAutoCookerEnabledForIceCream.Set(false);
 }
 
 }  // namespace
