@@ -76,31 +76,31 @@ void CakePopBack(platform::Node& piece) {
 
 ServeProfile Build() {
   ServeProfile p;
-  ServeKindProfile cone;
-  cone.kind = ProductKind::dish;
-  for (const icecream::Cone& c : icecream::Cones()) cone.ids.push_back(c.id);
-  cone.quest = QuestType::Dishes;
-  cone.sound = SoundState::SFX_FOOD_DELIVERY;
-  cone.counted = ConeCounted;
-  cone.giveBack = ConeBack;
-
-  ServeKindProfile smoothie;
-  smoothie.kind = ProductKind::mainBeverage;
-  smoothie.ids = {icecream::kSpearmintSmoothie, icecream::kRoseSmoothie, icecream::kForestBerrySmoothie};
-  smoothie.quest = QuestType::Beverages;
-  smoothie.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
-  smoothie.counted = SmoothieCounted;
-  smoothie.giveBack = SmoothieBack;
-
-  ServeKindProfile cakePop;
-  cakePop.kind = ProductKind::dessert;
-  cakePop.ids = {icecream::kCakePop};
-  cakePop.quest = QuestType::SpecialItems;
-  cakePop.sound = SoundState::SFX_SELECT_APPETIZER;
-  cakePop.counted = [](const ServeReport& r) {
-    if (r.accepted) Raise(Global::NoOfIceCreamsCandyPopsServed);
-  };
-  cakePop.giveBack = CakePopBack;
+  std::vector<int> cones;
+  for (const icecream::Cone& c : icecream::Cones()) cones.push_back(c.id);
+  const ServeKindProfile cone{.kind = ProductKind::dish,
+                              .ids = std::move(cones),
+                              .quest = QuestType::Dishes,
+                              .sound = SoundState::SFX_FOOD_DELIVERY,
+                              .counted = ConeCounted,
+                              .giveBack = ConeBack};
+  const ServeKindProfile smoothie{
+      .kind = ProductKind::mainBeverage,
+      .ids = {icecream::kSpearmintSmoothie, icecream::kRoseSmoothie, icecream::kForestBerrySmoothie},
+      .quest = QuestType::Beverages,
+      .sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
+      .counted = SmoothieCounted,
+      .giveBack = SmoothieBack};
+  // Only a cake pop the customer still waited for counts.
+  const ServeKindProfile cakePop{.kind = ProductKind::dessert,
+                                 .ids = {icecream::kCakePop},
+                                 .quest = QuestType::SpecialItems,
+                                 .sound = SoundState::SFX_SELECT_APPETIZER,
+                                 .counted =
+                                     [](const ServeReport& r) {
+                                       if (r.accepted) Raise(Global::NoOfIceCreamsCandyPopsServed);
+                                     },
+                                 .giveBack = CakePopBack};
 
   // The street's customers count in its own play only: no other street's counter rises here.
   p.kinds = {cone, smoothie, cakePop};
