@@ -18,7 +18,6 @@
 #include "missions/new_mission_manager.h"
 #include "startup/config_response.h"
 #include "startup/upgrade_manager.h"
-#include "state/session_state.h"
 #include "state/stored_street_counters.h"
 
 namespace kalvette::testing {
