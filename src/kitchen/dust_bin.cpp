@@ -75,13 +75,12 @@ bool ThrowAway(const BinSite& site, const ServeProfile& profile) {
   report.accepted = false;
   platform::Node* held = site.hand.selectedObject.Get();
   const DiscardRule* rule = nullptr;
-  if (held) {
+  if (held) rule = profile.DiscardFor(*held);
+  // An item the bin has no rule for stays in the hand: no sound, no charge.
+  if (rule) {
     // TODO(events): the chef challenge takes a like for each thing thrown away.
     site.hand.wrongDelivery = false;
     ProductManager::Sound(SoundState::SFX_DUST_BIN_DUMP);
-    rule = profile.DiscardFor(*held);
-  }
-  if (rule) {
     const int cost = rule->price ? rule->price(*held, site.hand.itemSelected.Get()) : 0;
     GameManager* level = GameManager::instance();
     report.accepted = true;

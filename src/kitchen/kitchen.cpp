@@ -42,7 +42,15 @@ void Kitchen::Awake() {
 
 void Kitchen::OnEnable() { MenuSystem::OnUpdate.Add(*this, &Kitchen::KitchenUpdate); }
 
-void Kitchen::OnDisable() { MenuSystem::OnUpdate.Remove(*this, &Kitchen::KitchenUpdate); }
+void Kitchen::OnDisable() {
+  MenuSystem::OnUpdate.Remove(*this, &Kitchen::KitchenUpdate);
+  press.End();
+}
+
+// A window that loses focus may never see the finger lift.
+void Kitchen::OnApplicationFocus(bool focused) {
+  if (!focused) press.End();
+}
 
 void Kitchen::Start() {
   AddBinDeduction(*this);

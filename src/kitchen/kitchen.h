@@ -17,6 +17,7 @@
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/kitchen_records.h"
 #include "kitchen/kitchen_timed_window.h"
+#include "kitchen/press_hold.h"
 #include "kitchen/touch_rules.h"
 #include "platform/collider.h"
 #include "platform/component.h"
@@ -120,6 +121,7 @@ class Kitchen : public platform::Component, public HeldItem {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
+  void OnApplicationFocus(bool focused) override;
 
   // --- set-up for a level ---
   void CheckForItemUnlocking(int levelNo);
@@ -225,6 +227,9 @@ class Kitchen : public platform::Component, public HeldItem {
   virtual const LayoutPreview* IconPreview() const { return nullptr; }
 
   // --- holding, for the streets' tap rules ---
+  // A button pressed and held (a steamer); the kitchen ends it with the
+  // finger's lift anywhere, a focus loss, its level reset or its switching off.
+  PressHold press;
   // The touched object itself; it goes back to where it is now.
   void HoldItself(platform::Node& item, bool toFinger);
   // A copy of source; with hideSource its source stays hidden until the hold

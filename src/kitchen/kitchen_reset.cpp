@@ -26,6 +26,7 @@ platform::BoxCollider* BinCollider(const platform::Ref<platform::Node>& bin) {
 }  // namespace
 
 void Kitchen::ResetProgress() {
+  press.End();
   for (const auto& plate : slab) {
     platform::Node* p = plate.Get();
     if (!p || p->ChildCount() == 0) continue;

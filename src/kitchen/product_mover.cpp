@@ -29,6 +29,8 @@ void ProductMover::OnMouseDrag() {
 }
 
 void ProductMover::OnMouseUp() {
+  // A held button stops with the lift even when a screen now covers the kitchen.
+  if (Kitchen* held = kitchen ? kitchen.Get() : Kitchen::Current()) held->press.End();
   if (Kitchen* k = Target()) k->OnMouseUpCustom();
 }
 

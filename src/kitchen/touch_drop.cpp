@@ -27,6 +27,7 @@ void ShowChild(platform::Node* parent, const char* name, bool on) {
 }  // namespace
 
 void Kitchen::OnMouseUpCustom() {
+  press.End();  // the finger lifted, on the held button or off it
   ShowChild(dustbin.Get(), "close", true);
   ShowChild(dustbin.Get(), "open", false);
   Global::isTapped = false;

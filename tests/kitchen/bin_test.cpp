@@ -6,9 +6,11 @@
 #include "kitchen/dust_bin.h"
 #include "kitchen/kitchen_fixture.h"
 #include "kitchen/play_reporter.h"
+#include "kitchens/heard_sounds.h"
 #include "kitchens/pasta/pasta_serve_profile.h"
 #include "level/game_manager.h"
 #include "platform/collider.h"
+#include "shell/sound_manager_setup.h"
 #include "state/level_counters.h"
 
 namespace kalvette::testing {
@@ -24,6 +26,7 @@ class DustBin : public KitchenTest {
     reporter = kitchen.AddComponent<PlayReporter>();
     reporter->profile = &PastaServeProfile();
     label = scene.CreateNode("Deduction").AddComponent<platform::UiLabel>();
+    AddSoundManager(scene.CreateNode("SoundManager"));
     Global::discardDishesIntoDustbinInALevel = 0;
     Global::isDishDumpInDustbinWhileEarningZero = false;
   }
@@ -137,6 +140,7 @@ TEST_F(DustBin, NothingEarnedYetIsNoted) {
 }
 
 TEST_F(DustBin, AnythingElseStaysInTheHandAndCostsNothing) {
+  HeardSounds heard;
   platform::Node& odd = Make("Coin_Gold");
   hand.selectedObject = odd;
   hand.wrongDelivery = true;
@@ -145,10 +149,18 @@ TEST_F(DustBin, AnythingElseStaysInTheHandAndCostsNothing) {
   EXPECT_TRUE(hand.Holding());
   EXPECT_EQ(level->coinsLost, 0);
   EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 0);
-  EXPECT_FALSE(hand.wrongDelivery) << "the dump sound played all the same";
+  EXPECT_TRUE(hand.wrongDelivery) << "it glides home with its put-down sound";
+  EXPECT_FALSE(heard.Heard(SoundState::SFX_DUST_BIN_DUMP)) << "nothing was thrown away";
   // A sauce of a level the kitchen does not show is not this kitchen's.
   hand.selectedObject = Make("Ingredient1_Burn3");
   EXPECT_FALSE(Throw());
+  EXPECT_FALSE(heard.Heard(SoundState::SFX_DUST_BIN_DUMP));
+  // What the bin knows sounds as it goes.
+  platform::Node& basil = Make("Ingredient6_0(Clone)");
+  basil.AddComponent<IngredientDetails>().ID = 6;
+  hand.selectedObject = basil;
+  EXPECT_TRUE(Throw());
+  EXPECT_TRUE(heard.Heard(SoundState::SFX_DUST_BIN_DUMP));
 }
 
 }  // namespace
