@@ -1,7 +1,7 @@
 #pragma once
-// The ice cream street (city 9) as the shared code sees it. Its kitchen is
-// not built yet; the map shows it as coming soon.
-// TODO(kitchens/icecream): the kitchen, its scene and its tables.
+// The ice cream street (city 9) as the shared code sees it. Its makers, menu,
+// serving and unlocks are here; the map still shows it as coming soon.
+// TODO(kitchens/icecream): the kitchen controller, its scene, art and lessons.
 
 #include "kitchen/planned_street.h"
 
@@ -21,6 +21,10 @@ class IcecreamStreet : public PlannedStreet {
   const StreetLevels& Levels() const override;  // icecream_street.cpp
   std::string_view ArtFolder() const override { return "ice_cream"; }
   const SupportGrants* Grants() const override;  // icecream_support.cpp
+  const UnlockTable& Unlocks() const override;   // icecream_unlocks.cpp
+  const ServeProfile& Serves() const override;
+  ProductKind KindOf(int productId) const override;
+  const StreetMissions* Missions() const override;  // icecream_missions.cpp
 };
 
 }  // namespace kalvette
