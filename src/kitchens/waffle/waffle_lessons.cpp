@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "kitchen/kitchen.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/waffle/waffle_kitchen_manager.h"
 #include "kitchens/waffle/waffle_product_ids.h"
 #include "kitchens/waffle/waffle_step_ids.h"
 #include "kitchens/waffle/waffle_street.h"
@@ -123,7 +126,26 @@ std::vector<StepRow> IceCreamDishRows() {
   rows.push_back({.id = DragBlueberrySyrup, .text = "guideWaffleBlueberrySyrup", .hand = Drag(blueberry, Board())});
   rows.push_back(
       {.id = DragBlueberrySyrupOnTable, .text = "guideWaffleBlueberrySyrup", .hand = Drag(blueberry, Board())});
-  rows.push_back({.id = DragIceCreamDishToCustomer, .text = "guideWaffleIceCreamPlate", .hand = Tap(Plates())});
+  // One step sets out a plate, puts the dish on it and serves it: the hand
+  // shows whichever of the three comes next.
+  auto laid = [] {
+    WaffleKitchenManager* kitchen = WaffleKitchenManager::instance();
+    if (!kitchen || kitchen->slab.empty() || !kitchen->slab[0]) return false;
+    auto* details = kitchen->slab[0]->GetComponent<PlateDetails>();
+    return details && !details->isEmpty;
+  };
+  auto stacked = [] {
+    WaffleKitchenManager* kitchen = WaffleKitchenManager::instance();
+    return kitchen && kitchen->Board() && !kitchen->Board()->IsBare();
+  };
+  const NodeFinder from = [laid, stacked, plates = Plates(), board = Board(), dish = PlateWithDish()] {
+    if (!laid()) return plates();
+    return stacked() ? board() : dish();
+  };
+  const NodeFinder to = [laid, stacked, plate = aims::Named("Plate0"), customer = Customer()] {
+    return !laid() || stacked() ? plate() : customer();
+  };
+  rows.push_back({.id = DragIceCreamDishToCustomer, .text = "guideWaffleIceCreamPlate", .hand = Drag(from, to)});
   return rows;
 }
 

@@ -64,7 +64,7 @@ struct Layer {
 };
 constexpr Layer kLayers[] = {
     {kWaffleBake, "waffleLayer", 0},
-    {kIceCream, "iceCreamLayer", 10},
+    {kIceCream, "iceCreamLayer", 16},
     {kChocolateSyrup, "chocolateSyrupLayer", 6},
     {kBlueberrySyrup, "blueberrySyrupLayer", 6},
     {kMapleSyrup, "mapleSyrupLayer", 6},
@@ -192,7 +192,7 @@ void Maker(Parts& parts) {
 }
 
 void Board(Parts& parts) {
-  platform::Node& board = Child(parts.kitchen, "Work Board", At(540, 512, -0.9f));
+  platform::Node& board = Child(parts.kitchen, "Work Board", At(522, 512, -0.9f));
   Picture(board, parts.Sprite("workBoard"), kFurniture);
   platform::Node& stack = Child(board, "WaffleSlab", {0, Px(4), -0.1f});
   Picture(stack, nullptr, kPlate).SetEnabled(false);

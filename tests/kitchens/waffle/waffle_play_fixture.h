@@ -32,12 +32,12 @@ class WafflePlayTest : public StreetPlayTest {
   }
 
   // Level `level` of the street with one customer who comes at once and orders `order`.
-  void PlayLevel(int level, const std::string& order, int customers = 1) {
+  void PlayLevel(int level, const std::string& order, int customers = 1, bool lessonsDone = true) {
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     for (const Stored<Flag>* done :
          {&Global::isLevel_1_OnboardingInWaffleStreetDone, &Global::isLevel_15_OnboardingInWaffleStreetDone,
           &Global::isLevel_25_OnboardingInWaffleStreetDone}) {
-      done->Set(true);
+      done->Set(lessonsDone);
     }
     Global::cityID = WaffleStreet::kCity;
     Global::levelNumber = level;
