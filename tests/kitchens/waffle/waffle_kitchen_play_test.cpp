@@ -11,6 +11,7 @@
 #include "kitchen/plate_details.h"
 #include "kitchens/waffle/waffle_play_fixture.h"
 #include "kitchens/waffle/waffle_product_ids.h"
+#include "level/game_manager.h"
 #include "platform/collider.h"
 #include "state/level_counters.h"
 #include "state/stored_unlocks.h"
@@ -126,6 +127,32 @@ TEST_F(WafflePlayTest, TheOnePlateMarkIsClearedOnceFruitGoesOnAnotherPlate) {
   EXPECT_FALSE(Global::isLevelCompleteUsingOneTableTop);
   Dish(0).Reset();
   Kitchen().slab[0]->GetComponent<PlateDetails>()->ResetPlate();
+}
+
+// The bin takes whatever the hand can hold here, each at its own price, and
+// gives the source back what it lent.
+TEST_F(WafflePlayTest, TheBinTakesEachHeldThingAtItsPriceAndTheMakerGivesUpItsTopWaffle) {
+  PlayLevel(2, "272");
+  BakeABatch();
+  const int batch = Maker().Waffles();
+  ASSERT_GE(batch, 2);
+  GameManager::coinsCollected = 100;
+  Drag(TopWaffle(), "DustBin");
+  driver.Frames(2);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(Maker().Waffles(), batch - 1);
+  EXPECT_TRUE(Takeable(*Maker().waffleStack[static_cast<std::size_t>(batch - 2)]));
+  EXPECT_LT(GameManager::coinsCollected, 100) << "a waffle thrown away costs its price";
+  // A stack lifted from the board and thrown away leaves the board empty and shown.
+  Drag(TopWaffle(), "WaffleSlab");
+  ASSERT_FALSE(Board().IsBare());
+  Drag(Kitchen().waffleSlab->Path(), "DustBin");
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_TRUE(Board().IsBare());
+  EXPECT_TRUE(Kitchen().waffleSlab->ActiveSelf());
+  // A ladle of syrup goes, and the jug stays.
+  Drag(Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow)), "DustBin");
+  EXPECT_FALSE(Kitchen().Holding());
 }
 
 }  // namespace
