@@ -32,7 +32,7 @@ TEST(StreetLevels, EachStreetKeepsItsArtNamesAndRefillRule) {
       {5, "asian", "asian", Gate::kStocked},
       {6, "", "", Gate::kStocked},
       {7, "breakfast", "breakfast", Gate::kUnlockedIsOne},
-      {8, "waffle", "", Gate::kNever},
+      {8, "waffle", "waffle", Gate::kNever},
       {9, "ice_cream", "", Gate::kUnlockedNotZero},
       {10, "bubble_tea", "", Gate::kUnlockedNotZero},
       {11, "fish_and_chips", "", Gate::kUnlockedNotZero},

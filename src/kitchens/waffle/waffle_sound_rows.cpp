@@ -1,4 +1,5 @@
-// How the shared kitchen sounds play in the waffle street.
+// How the shared kitchen sounds play in the waffle street. The lid of its
+// iron claps with the shared lid effect (78).
 
 #include "kitchens/waffle/waffle_street.h"
 #include "shell/sound_state.h"

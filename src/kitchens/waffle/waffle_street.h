@@ -1,11 +1,9 @@
 #pragma once
-// The waffle street (city 8) as the shared code sees it. Its kitchen is
-// not built yet; the map shows it as coming soon.
-// TODO(kitchens/waffle): the kitchen, its scene and its tables.
+// The waffle street (city 8) as the shared code sees it.
 
 #include <array>
 
-#include "kitchen/planned_street.h"
+#include "kitchen/street.h"
 
 namespace kalvette {
 
@@ -13,9 +11,36 @@ namespace kalvette {
 // always was.
 inline constexpr AnalyticsEventName street_completed_waffle_street{190};
 
-class WaffleStreet : public PlannedStreet {
+struct CustomerStreet;
+struct OrderIconLayout;
+
+class WaffleStreet : public Street {
  public:
-  WaffleStreet() : PlannedStreet(8) {}
+  static constexpr int kCity = 8;
+  int City() const override { return kCity; }
+  // The kitchen is built, but the street stays "coming soon" on the map until
+  // the tools can play its two-step dishes (stacked on the board, then
+  // plated) and its exterior and people are drawn; its own tests open it.
+  // TODO(kitchens/waffle): the bot's board-then-plate recipes, the exterior,
+  // the street's ten people, its lessons and missions; then open it for good.
+  static inline bool kitchenOpen = false;
+  bool HasKitchen() const override { return kitchenOpen; }
+  void Join() const override;
+  Kitchen& AddKitchen(platform::Node& node) const override;
+  void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
+  int FirstProduct() const override;
+  int ProductCount() const override;
+  ProductKind KindOf(int productId) const override;
+  const UnlockTable& Unlocks() const override;
+  const ServeProfile& Serves() const override;
+  std::shared_ptr<const PlateRules> Plates() const override;
+  const OrderIconLayout* OrderIcons() const override;  // waffle_order_icons.cpp
+  const CustomerStreet& Customers() const override;    // waffle_customers.cpp
+  void ArmLevelLessons() const override;               // waffle_lessons.cpp
+  std::string Tune() const override { return "waffle_theme"; }
+  std::string BackdropArt() const override;
+  std::string_view KitchenArt() const override;
+  const StreetMissions* Missions() const override;  // waffle_missions.cpp
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
@@ -25,7 +50,7 @@ class WaffleStreet : public PlannedStreet {
 };
 
 // Where the order icons stand in a customer's bubble, by slot, in the
-// bubble's units (a layout of the street's own once its kitchen is built).
+// bubble's units.
 inline constexpr std::array<float, 3> kWaffleBubbleY = {0.82f, -0.025f, -0.82f};
 
 }  // namespace kalvette

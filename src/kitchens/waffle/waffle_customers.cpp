@@ -1,0 +1,47 @@
+// Who comes to the waffle parlour on the boardwalk: a beat officer on a
+// bicycle, a grandmother with her knitting, a crane driver, an office worker
+// on her coffee break, a kid on roller skates, a chalk artist, and four of
+// the seaside's own.
+
+#include "customers/customer_street.h"
+#include "kitchens/waffle/waffle_product_ids.h"
+#include "kitchens/waffle/waffle_street.h"
+#include "state/stored_desserts.h"
+#include "state/stored_guides.h"
+
+namespace kalvette {
+
+namespace {
+
+constexpr CustomerLook kCast[10] = {
+    {"Police_Bike_Patrol_"},
+    {"Grand_Mother_Knitter_", true, false, true},
+    {"Construction_Crane_Driver_"},
+    {"Office_Coffee_Break_", true, false, true},
+    {"Skating_Roller_Kid_", false, true, true},
+    {"Artist_Chalk_Painter_"},
+    {"Beach_Lifeguard_", false, false, true},
+    {"Sailor_Captain_", true},
+    {"Scout_Boy_", false, true},
+    {"Ice_Cream_Fan_Teen_", false, false, true},
+};
+
+}  // namespace
+
+const CustomerStreet& WaffleStreet::Customers() const {
+  static const CustomerStreet customers = [] {
+    CustomerStreet street;
+    for (const CustomerLook& look : kCast) street.cast.push_back(look);
+    street.dessertUnlocked = [] { return Global::CupCakeUnlocked.Get() != 0 && Global::CupCakeCount.Get() > 0; };
+    street.pickDessert = [] { return waffle_ids::kCupCake; };
+    street.lessonsDone = [] {
+      return Global::isLevel_1_OnboardingInWaffleStreetDone.Get() &&
+             Global::isLevel_15_OnboardingInWaffleStreetDone.Get() &&
+             Global::isLevel_25_OnboardingInWaffleStreetDone.Get();
+    };
+    return street;
+  }();
+  return customers;
+}
+
+}  // namespace kalvette

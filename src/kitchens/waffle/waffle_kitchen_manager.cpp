@@ -1,0 +1,203 @@
+#include "kitchens/waffle/waffle_kitchen_manager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "appliances/dessert_stand.h"
+#include "appliances/drink_dispenser.h"
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchen/street.h"
+#include "kitchens/waffle/waffle_lessons.h"
+#include "kitchens/waffle/waffle_maker.h"
+#include "kitchens/waffle/waffle_product_ids.h"
+#include "platform/collider.h"
+#include "platform/scene.h"
+#include "platform/sprite_renderer.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/stored_desserts.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette {
+
+namespace {
+
+platform::Node* At(const NodeList& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(index)].Get();
+}
+
+void ShowOnly(const NodeList& list, int level, bool available) {
+  for (int l = 0; l < static_cast<int>(list.size()); ++l)
+    if (platform::Node* n = At(list, l)) n->SetActive(available && l == level);
+}
+
+std::shared_ptr<platform::Sprite> SpriteAt(const SpriteList& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(index)];
+}
+
+void Collider(platform::Node& node, bool on) {
+  if (auto* box = node.GetComponent<platform::BoxCollider>()) box->SetEnabled(on);
+}
+
+}  // namespace
+
+WaffleKitchenManager* WaffleKitchenManager::instance() { return platform::Instance<WaffleKitchenManager>::Get(); }
+
+void WaffleKitchenManager::Awake() {
+  Kitchen::Awake();
+  if (!platform::Instance<WaffleKitchenManager>::Get()) platform::Instance<WaffleKitchenManager>::Set(this);
+  platesOrignalScale = 1;
+}
+
+std::string WaffleKitchenManager::Supply(const char* prefix, Row row) const {
+  return prefix + std::to_string(EffectiveLevel(row));
+}
+
+bool WaffleKitchenManager::Available(int row) const {
+  switch (row) {
+    case strawberryRow:
+      return Global::StrawberryUnlock.Get() != 0;
+    case blackberryRow:
+      return Global::BlackberryUnlock.Get() != 0;
+    case strawberrySyrupRow:
+      return Global::WaffleStrawberrySyrupUnlock.Get() != 0;
+    case mapleSyrupRow:
+      return Global::WaffleMapleSyrupUnlock.Get() != 0;
+    case iceCreamRow:
+      return Global::IceCreanUnlock.Get() != 0;
+    case blueberrySyrupRow:
+      return Global::WaffleBlueBerrySyrupUnlock.Get() != 0;
+    default:
+      return true;
+  }
+}
+
+bool WaffleKitchenManager::ShakeAvailable(int row) const {
+  if (row == vanillaShakeRow) return Global::VanilaMilkShakeUnlock.Get() != 0;
+  if (row == chocolateShakeRow) return Global::ChocolateMilkShakeUnlock.Get() != 0;
+  return false;
+}
+
+ProductManager* WaffleKitchenManager::Board() const {
+  return waffleSlab ? waffleSlab->GetComponent<ProductManager>() : nullptr;
+}
+
+// --- level set-up ---
+
+void WaffleKitchenManager::ShowUnlocked(int) {
+  struct Supplies {
+    const NodeList* list;
+    int row;
+  };
+  const Supplies supplies[] = {{&chocolateSyrup, chocolateSyrupRow},
+                               {&banana, bananaRow},
+                               {&strawberry, strawberryRow},
+                               {&blackberry, blackberryRow},
+                               {&strawberrySyrup, strawberrySyrupRow},
+                               {&mapleSyrup, mapleSyrupRow},
+                               {&iceCream, iceCreamRow},
+                               {&blueberrySyrup, blueberrySyrupRow}};
+  for (const Supplies& s : supplies) ShowOnly(*s.list, EffectiveLevel(IngredientRow(s.row)), Available(s.row));
+  ShowOnly(vanillaShake, EffectiveLevel(ProductRow(vanillaShakeRow)), ShakeAvailable(vanillaShakeRow));
+  ShowOnly(chocolateShake, EffectiveLevel(ProductRow(chocolateShakeRow)), ShakeAvailable(chocolateShakeRow));
+  ShowOnly(plateChunk, EffectiveLevel(ApplianceRow(platesRow)), true);
+  // The glasses carry their price and experience at the stored level.
+  for (auto [list, row] : {std::pair{&vanillaShake, vanillaShakeRow}, std::pair{&chocolateShake, chocolateShakeRow}}) {
+    for (const auto& glass : *list) {
+      if (auto* record = glass ? glass->GetComponent<ProductDetails>() : nullptr) {
+        record->price = street_rows::PriceAt(street().City(), ProductRow(row), StoredLevel(ProductRow(row)));
+      }
+    }
+  }
+  // No cupcakes in the chef challenge.
+  if (platform::Node* stand = cupcakeStand.Get()) {
+    stand->SetActive(!Global::isSuperChefGameMode);
+    Collider(*stand, Global::CupCakeUnlocked.Get() != 0 && Global::CupCakeCount.Get() >= 1);
+  }
+  if (SpecialItem2* stand = SpecialItem2::instance(); stand && Global::CupCakeUnlocked.Get() != 0) stand->Fill();
+}
+
+void WaffleKitchenManager::OnDessertRefilled() {
+  if (platform::Node* stand = cupcakeStand.Get()) Collider(*stand, Global::CupCakeCount.Get() >= 1);
+}
+
+void WaffleKitchenManager::PrepareStations() {
+  // Each level's rushes start from nothing.
+  Global::noOfWaffleStreetWaffleServe3In3Seconds = 0;
+  Global::noOfRedVelvetHotChocolateServe3In3Seconds = 0;
+  Global::noOfWaffleMade3In7Seconds = 0;
+  Global::isLevelCompleteUsingOneTableTop = false;
+  previousPlateID = -1;
+  RestPlates();
+  const auto [begin, end] = InUse({slab, ApplianceRow(platePlacesRow), 0});
+  for (int i = 0; i < static_cast<int>(slab.size()); ++i) {
+    platform::Node* plate = At(slab, i);
+    if (!plate) continue;
+    const bool open = i >= begin && i < end;
+    plate->SetActive(true);
+    if (platform::Node* lock = At(slabLock, i)) lock->SetActive(!open);
+    if (auto* r = plate->GetComponent<platform::SpriteRenderer>())
+      r->color = platform::Color{1, 1, 1, open ? 1 : 0.55f};
+    Collider(*plate, open);
+  }
+}
+
+void WaffleKitchenManager::ResetStations() {
+  if (ProductManager* board = Board()) board->Reset();
+  if (platform::Node* board = waffleSlab.Get()) board->SetActive(true);
+  if (WaffleMaker* maker = WaffleMaker::instance()) maker->Clear();
+}
+
+void WaffleKitchenManager::StartPreparingMainBeverage() {
+  BeverageManager* machine = BeverageManager::instance();
+  if (!machine) return;
+  const int cups = std::min(Capacity(ApplianceRow(drinkMachines)), machine->SpoutCount());
+  for (int i = 0; i < cups; ++i) {
+    if (platform::Node* spout = machine->colaDispencer[static_cast<std::size_t>(i)]->node().Parent())
+      spout->SetActive(true);
+    machine->SetMainBeverageDispenser(i);
+  }
+}
+
+// A stack lifted from the board and sent home shows on the board again.
+void WaffleKitchenManager::OnSourceReturned(platform::Node& source) {
+  if (&source == waffleSlab.Get()) source.SetActive(true);
+}
+
+// Called also when a held item was used up; only one on its way home asks again.
+void WaffleKitchenManager::LessonReturnSwap() {
+  if (shouldMove) waffle_lessons::ReturnedUnused();
+}
+
+// --- hooks ---
+
+void WaffleKitchenManager::PickUpScale(platform::Node& held) {
+  const std::string& name = held.name;
+  auto has = [&name](const char* part) { return name.find(part) != std::string::npos; };
+  const float z = held.LocalScale().z;
+  if (has("Slab")) {
+    held.SetLocalScale({0.9f, 0.9f, 0.9f});
+  } else if (has("Syrup_") || has("Banana_") || has("StrawBerry_") || has("Blackberry_") || has("Waffle") ||
+             name == "Item" || name == "Item(Clone)" || has("SpecialItem2")) {
+    // kept as drawn
+  } else if (has("Main Beverage")) {
+    held.SetLocalScale({0.9f, 0.9f, 1});
+  } else {
+    held.SetLocalScale({held.LocalScale().x * 1.15f, held.LocalScale().y * 1.15f, z});
+  }
+}
+
+void WaffleKitchenManager::HeldPicture(platform::Node& held) {
+  auto set = [&held](std::shared_ptr<platform::Sprite> sprite) {
+    if (auto* r = held.GetComponent<platform::SpriteRenderer>(); r && sprite) r->sprite = std::move(sprite);
+  };
+  if (held.GetComponent<ProductManager>()) return;
+  if (held.name == "Main Beverage")
+    set(SpriteAt(hotChocolateDeliverySprite, EffectiveLevel(ProductRow(hotChocolateRow))));
+  if (held.name == "SpecialItem2") set(SpriteAt(cupCakeDeliverySprite, StoredLevel(ProductRow(cupCakeRow))));
+}
+
+}  // namespace kalvette

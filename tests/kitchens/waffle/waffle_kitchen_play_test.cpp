@@ -1,0 +1,159 @@
+// The waffle parlour played in its own "City9" scene by touches: the maker's
+// batches, the stack built on the board and plated, fruit on the plate, the
+// serve, and where a held item goes when it is let go over nothing.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "customers/customer_handler.h"
+#include "kitchen/ingredient_details.h"
+#include "kitchen/plate_details.h"
+#include "kitchens/waffle/waffle_play_fixture.h"
+#include "kitchens/waffle/waffle_product_ids.h"
+#include "level/game_manager.h"
+#include "platform/collider.h"
+#include "state/level_counters.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::testing {
+namespace {
+
+bool Takeable(platform::Node& slot) {
+  auto* box = slot.GetComponent<platform::BoxCollider>();
+  return slot.ActiveSelf() && box && box->Enabled();
+}
+
+TEST_F(WafflePlayTest, APressBakesOneBatchWhoseTopWaffleAloneCanBeTaken) {
+  PlayLevel(2, "272");
+  BakeABatch();
+  const int batch = Maker().Waffles();
+  ASSERT_GE(batch, 1);
+  for (int i = 0; i < batch; ++i) {
+    EXPECT_EQ(Takeable(*Maker().waffleStack[static_cast<std::size_t>(i)]), i == batch - 1) << "slot " << i;
+  }
+  // The top waffle laid on the board leaves the maker; the one below is the top now.
+  Drag(TopWaffle(), "WaffleSlab");
+  EXPECT_TRUE(Board().Holds(kWaffleBake));
+  EXPECT_EQ(Maker().Waffles(), batch - 1);
+  if (batch > 1) {
+    platform::Node& below = *Maker().waffleStack[static_cast<std::size_t>(batch - 2)];
+    EXPECT_TRUE(Takeable(below));
+    EXPECT_EQ(below.GetComponent<IngredientDetails>()->ID, kWaffleBake);
+  }
+}
+
+TEST_F(WafflePlayTest, ASecondPressWhileTheBatchBakesStartsNothingAndAReleaseOffTheMakerStillStartsIt) {
+  PlayLevel(2, "272");
+  // Pressed on the maker and let go away from it: the press already closed the lid.
+  std::string error;
+  const auto maker = driver.Centre("WaffleMaker", &error);
+  ASSERT_TRUE(maker) << error;
+  DragPoints(*maker, {640, 130});
+  driver.Frames(2);
+  EXPECT_FALSE(Maker().canStartWaffle) << "the press did not start a batch";
+  EXPECT_TRUE(Maker().lidClosed->ActiveSelf());
+  Tap("WaffleMaker");
+  for (int frame = 0; frame < 60 * 30 && Maker().Waffles() == 0; ++frame) driver.Frames(1);
+  EXPECT_GT(Maker().Waffles(), 0);
+  // The press made while it baked started no second batch, then or after.
+  driver.Wait(1);
+  EXPECT_TRUE(Maker().canStartWaffle);
+  EXPECT_TRUE(Maker().lidOpen->ActiveSelf());
+}
+
+TEST_F(WafflePlayTest, AWaffleLetGoOverNothingGoesBackToTheMakerStillTakeable) {
+  PlayLevel(2, "272");
+  BakeABatch();
+  const int batch = Maker().Waffles();
+  const std::string top = TopWaffle();
+  DragToPoint(top, {640, 130});
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(Maker().Waffles(), batch);
+  EXPECT_TRUE(Takeable(*Maker().waffleStack[static_cast<std::size_t>(batch - 1)]));
+  EXPECT_TRUE(Board().IsBare());
+}
+
+TEST_F(WafflePlayTest, AStackBuiltOnTheBoardAndPlatedWithFruitIsServedAsItsDish) {
+  Global::StrawberryUnlock.Set(1);
+  PlayLevel(3, "274");
+  BakeABatch();
+  Drag(TopWaffle(), "WaffleSlab");
+  Drag(Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow)), "WaffleSlab");
+  EXPECT_EQ(Board().ingredientIDs, (std::vector<int>{kWaffleBake, kChocolateSyrup}));
+  // A second syrup is refused and goes home.
+  Drag(Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow)), "WaffleSlab");
+  EXPECT_EQ(Board().ingredientIDs.size(), 2u);
+  EXPECT_FALSE(Kitchen().Holding());
+  // Fruit is not laid on the board, only on the plate.
+  Drag(Supply("StrawBerry_", IngredientRow(K::strawberryRow)), "WaffleSlab");
+  EXPECT_FALSE(Board().Holds(kStrawberry));
+
+  Tap(Supply("PlateChunk_", ApplianceRow(K::platesRow)));
+  EXPECT_FALSE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
+  Drag(Kitchen().waffleSlab->Path(), Kitchen().slab[0]->Path());
+  EXPECT_TRUE(Board().IsBare()) << "the stack left the board";
+  EXPECT_EQ(Dish(0).productID, 272);
+  Drag(Supply("StrawBerry_", IngredientRow(K::strawberryRow)), Kitchen().slab[0]->Path());
+  EXPECT_EQ(Dish(0).productID, 274);
+
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Drag(Kitchen().slab[0]->Path() + "/Item", customer->Path());
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_EQ(Dish(0).productID, -1);
+  EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
+}
+
+TEST_F(WafflePlayTest, TheOnePlateMarkIsClearedOnceFruitGoesOnAnotherPlate) {
+  PlayLevel(10, "273");
+  struct Put {
+    int plate;
+    bool onePlate;
+  };
+  // Each plate holds a plated stack first; then banana goes on plate 0, 0 again, then 1.
+  for (int plate : {0, 1}) {
+    BakeABatch();
+    Drag(TopWaffle(), "WaffleSlab");
+    Drag(Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow)), "WaffleSlab");
+    Tap(Supply("PlateChunk_", ApplianceRow(K::platesRow)));
+    Drag(Kitchen().waffleSlab->Path(), Kitchen().slab[static_cast<std::size_t>(plate)]->Path());
+    ASSERT_EQ(Dish(plate).productID, 272) << "plate " << plate;
+  }
+  Drag(Supply("Banana_", IngredientRow(K::bananaRow)), Kitchen().slab[0]->Path());
+  EXPECT_TRUE(Global::isLevelCompleteUsingOneTableTop);
+  Drag(Supply("Banana_", IngredientRow(K::bananaRow)), Kitchen().slab[1]->Path());
+  EXPECT_FALSE(Global::isLevelCompleteUsingOneTableTop);
+  Dish(0).Reset();
+  Kitchen().slab[0]->GetComponent<PlateDetails>()->ResetPlate();
+}
+
+// The bin takes whatever the hand can hold here, each at its own price, and
+// gives the source back what it lent.
+TEST_F(WafflePlayTest, TheBinTakesEachHeldThingAtItsPriceAndTheMakerGivesUpItsTopWaffle) {
+  PlayLevel(2, "272");
+  BakeABatch();
+  const int batch = Maker().Waffles();
+  ASSERT_GE(batch, 2);
+  GameManager::coinsCollected = 100;
+  Drag(TopWaffle(), "DustBin");
+  driver.Frames(2);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(Maker().Waffles(), batch - 1);
+  EXPECT_TRUE(Takeable(*Maker().waffleStack[static_cast<std::size_t>(batch - 2)]));
+  EXPECT_LT(GameManager::coinsCollected, 100) << "a waffle thrown away costs its price";
+  // A stack lifted from the board and thrown away leaves the board empty and shown.
+  Drag(TopWaffle(), "WaffleSlab");
+  ASSERT_FALSE(Board().IsBare());
+  Drag(Kitchen().waffleSlab->Path(), "DustBin");
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_TRUE(Board().IsBare());
+  EXPECT_TRUE(Kitchen().waffleSlab->ActiveSelf());
+  // A ladle of syrup goes, and the jug stays.
+  Drag(Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow)), "DustBin");
+  EXPECT_FALSE(Kitchen().Holding());
+}
+
+}  // namespace
+}  // namespace kalvette::testing

@@ -1,0 +1,98 @@
+// The waffle street's lessons played by doing only what the hand shows: the
+// first waffle on level 1, the waffle with ice cream on level 15 and the ice
+// cream dish on level 25, each ending with its stored flag set, the dish
+// served and the game running again.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "customers/customer_handler.h"
+#include "kitchens/waffle/waffle_play_fixture.h"
+#include "kitchens/waffle/waffle_step_ids.h"
+#include "platform/world.h"
+#include "state/stored_unlocks.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette::testing {
+namespace {
+
+class WaffleLessonTest : public WafflePlayTest {
+ protected:
+  // Follows the hand (or taps anywhere when the step asks for it) until the
+  // flag is set; gives the steps it acted or waited on, in order.
+  std::vector<int> FollowHand(const Stored<Flag>& done) {
+    std::vector<int> seen;
+    for (int turn = 0; turn < 160 && !done.Get(); ++turn) {
+      OnBoarding& guide = *OnBoarding::Instance();
+      GuideFigure& figure = *GuideFigure::Instance();
+      const int step = guide.currentBoardingID;
+      if (guide.onBoardingPlaying && step != defaultID && (seen.empty() || seen.back() != step)) seen.push_back(step);
+      if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
+        DragAt(hand->from, hand->to);
+        driver.Wait(1);
+      } else if (hand && hand->kind == HandKind::tap) {
+        TapAt(hand->from);
+      } else if (figure.WantsAnyTap()) {
+        TapAt(figure.AnyTapPoint());
+      } else {
+        driver.Wait(0.5);
+      }
+    }
+    return seen;
+  }
+  void TapAt(glm::vec2 at) {
+    driver.TouchAt(at, true);
+    driver.TouchAt(at, false);
+    driver.Wait(1);
+  }
+};
+
+TEST_F(WaffleLessonTest, EachLessonIsPassedByFollowingTheHand) {
+  struct Case {
+    const char* name;
+    int level;
+    const char* order;
+    const Stored<Flag>& done;
+    std::vector<int> steps;
+  };
+  const Case cases[] = {
+      {"first waffle",
+       1,
+       "272",
+       Global::isLevel_1_OnboardingInWaffleStreetDone,
+       {FirstCustomerInWaffleStreet, TapOnWaffleMaker, WaitForWaffleToCook, DragWaffleToTable, DragChocolateSyrup,
+        WaffleIsReady, TapOnWafflePlate, DragWaffleToPlate, ServeWaffleToCustomer}},
+      {"waffle with ice cream",
+       15,
+       "360",
+       Global::isLevel_15_OnboardingInWaffleStreetDone,
+       {TapOnIceCream_Level15, PrepareSomeWaffle_Level15, WaitWaffleForCooking_Level15, DragWaffleOnTable_Level15,
+        DragStrawberySyrupOnTable_Level15, DishReady_level15, TapOnPlateChuck_level15, DragWaffleToPlate_level15,
+        ServeWaffleToCustomer_level15}},
+      {"ice cream dish",
+       25,
+       "312",
+       Global::isLevel_25_OnboardingInWaffleStreetDone,
+       {TapOnIceCreamAgain, DragBlueberrySyrup, DragIceCreamDishToCustomer}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayLevel(c.level, c.order, 2, false);  // a second customer keeps the level open
+    for (const Case& other : cases) {
+      if (&other != &c) other.done.Set(true);
+    }
+    ASSERT_TRUE(Customer()) << "nobody came to the counter";
+    const std::vector<int> seen = FollowHand(c.done);
+    EXPECT_EQ(seen, c.steps);
+    EXPECT_TRUE(c.done.Get());
+    EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying) << "the lesson still holds the game";
+    EXPECT_FALSE(OnBoarding::Instance()->disableTimer);
+    EXPECT_EQ(platform::Time::timeScale(), 1.0);
+    EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the lesson's dish was not served";
+  }
+}
+
+}  // namespace
+}  // namespace kalvette::testing
