@@ -2,6 +2,7 @@
 
 #include "kitchens/fishandchips/fishandchips_street.h"
 #include "analytics/analytics_event_name.h"
+#include "kitchens/fishandchips/fishandchips_serve_profile.h"
 
 namespace kalvette {
 
@@ -16,5 +17,7 @@ const StreetLevels& FishAndChipsStreet::Levels() const {
                                     .completedReports = kCompleted};
   return kLevels;
 }
+
+const ServeProfile& FishAndChipsStreet::Serves() const { return FishAndChipsServeProfile(); }
 
 }  // namespace kalvette
