@@ -101,14 +101,18 @@ bool BusyKitchen(Driver& d, int level, std::string* error) {
   if (!Playing(d, 30, kBusy, error)) return false;
   const std::string l = std::to_string(level);
   for (int i = 0; i < 3; ++i) {
-    if (!Tap(d, "Sausage Maker", error) || !Tap(d, "PlateChunk", error)) return false;
+    if (!Tap(d, "PlateChunk", error)) return false;
   }
   if (!Tap(d, "RostiTray_" + l, error) || !Tap(d, "Potato Oven", error)) return false;
   if (!DragOnto(d, "PretzelBun_" + l, "Plate 0", error) || !DragOnto(d, "PretzelBun_" + l, "Plate 1", error))
     return false;
   if (!DragOnto(d, "Ketchup_" + l, "Plate 1", error) || !DragOnto(d, "Sauerkraut_" + l, "Plate 0", error))
     return false;
-  d.Wait(7);
+  for (int i = 0; i < 3; ++i) {
+    if (!Tap(d, "Sausage Maker", error)) return false;
+  }
+  // Until the first bratwurst is done, not so long that it burns.
+  if (!d.Until("Sausage_Cooked", 10, error)) return false;
   if (!DragOnto(d, "Sausage_Cooked", "Plate 0", error)) return false;
   if (!DragOnto(d, "Mustard_" + l, "Plate 0", error) || !DragOnto(d, "Curry sauce_" + l, "Plate 1", error))
     return false;

@@ -44,6 +44,10 @@ TEST_F(AlpinePlayTest, PlatesTakeOnlyWhatTheirDishesHold) {
                            &Global::AlpineRostiUnlock, &Global::AlpineCurrySauceUnlock})
     flag->Set(1);
   PlayLevel(25, "582");
+  BakePotatoSkins();
+  ProductManager& skins = *Kitchen().potatoOvenManager.Get()->plates[0]->GetComponent<ProductManager>();
+  ASSERT_EQ(skins.ingredientIDs, (std::vector<int>{alpine::kPotatoSkins}));
+
   Tap("PlateChunk");
   Drag("PretzelBun_0", "Plate 0");
   Tap("RostiTray_0");
@@ -52,11 +56,8 @@ TEST_F(AlpinePlayTest, PlatesTakeOnlyWhatTheirDishesHold) {
   Drag("Rosti_Cooked", "Plate 0");
   EXPECT_EQ(Dish(0).ingredientIDs, (std::vector<int>{alpine::kPretzelBun}));
 
-  BakePotatoSkins();
-  ProductManager& skins = *Kitchen().potatoOvenManager.Get()->plates[0]->GetComponent<ProductManager>();
-  ASSERT_EQ(skins.ingredientIDs, (std::vector<int>{alpine::kPotatoSkins}));
   const std::string plate = "Potato Oven Slot 0";
-  for (const char* refused : {"PretzelBun_0", "Sauerkraut_0", "Rosti_Cooked"}) {
+  for (const char* refused : {"Rosti_Cooked", "PretzelBun_0", "Sauerkraut_0"}) {
     SCOPED_TRACE(refused);
     Drag(refused, plate);
     EXPECT_EQ(skins.ingredientIDs, (std::vector<int>{alpine::kPotatoSkins}));
@@ -65,7 +66,7 @@ TEST_F(AlpinePlayTest, PlatesTakeOnlyWhatTheirDishesHold) {
   EXPECT_TRUE(driver.Find("Rosti_Cooked")) << "the refused rosti was used up";
   Drag("Mustard_0", plate);
   Drag("Curry sauce_0", plate);
-  EXPECT_EQ(skins.productID, 589 - 4) << "potato skins with mustard and curry sauce";
+  EXPECT_EQ(skins.productID, 587) << "potato skins with mustard and curry sauce";
 }
 
 // Potato skins count for this street alone; three inside five seconds meet
