@@ -106,8 +106,7 @@ bool BusyKitchen(Driver& d, int level, std::string* error) {
   if (!Tap(d, "RostiTray_" + l, error) || !Tap(d, "Potato Oven", error)) return false;
   if (!DragOnto(d, "PretzelBun_" + l, "Plate 0", error) || !DragOnto(d, "PretzelBun_" + l, "Plate 1", error))
     return false;
-  if (!DragOnto(d, "Ketchup_" + l, "Plate 1", error) || !DragOnto(d, "Sauerkraut_" + l, "Plate 0", error))
-    return false;
+  if (!DragOnto(d, "Ketchup_" + l, "Plate 1", error) || !DragOnto(d, "Sauerkraut_" + l, "Plate 0", error)) return false;
   for (int i = 0; i < 3; ++i) {
     if (!Tap(d, "Sausage Maker", error)) return false;
   }

@@ -25,9 +25,9 @@ class AlpineKitchenManager : public PlateGroupKitchen {
   // The kitchen's slab list holds every serving place in plate id order: the
   // slabs' plates, then the potato oven's plates.
   platform::Ref<platform::Node> plateStack;
-  NodeList plates;                  // plate ids 0 to 3
-  NodeList potatoPlate;             // the oven's dishes
-  NodeList fryingPan, rostiPan;     // the bratwurst pans and the rosti pans
+  NodeList plates;               // plate ids 0 to 3
+  NodeList potatoPlate;          // the oven's dishes
+  NodeList fryingPan, rostiPan;  // the bratwurst pans and the rosti pans
   NodeList slabLock, fryingPanLock, rostiPanLock;
   // The ingredients' sources and the counter's glass and pot, by level.
   NodeList pretzelBun, ketchup, mustard, curry, sauerkraut, rosti, cheese, schorle, fondue;

@@ -40,9 +40,9 @@ std::vector<int> Sorted(std::vector<int> v) {
 const std::vector<std::vector<int>>& ProductIngredients() {
   static const std::vector<std::vector<int>> table = [] {
     // Ketchup, mustard, sauerkraut, curry: each ending of the rosti and pretzel blocks.
-    static const std::vector<std::vector<int>> kFour = {
-        {},        {0},       {1},       {2},       {3},       {0, 1},    {0, 2},       {0, 3},
-        {1, 2},    {1, 3},    {2, 3},    {0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3},    {0, 1, 2, 3}};
+    static const std::vector<std::vector<int>> kFour = {{},        {0},       {1},       {2},         {3},    {0, 1},
+                                                        {0, 2},    {0, 3},    {1, 2},    {1, 3},      {2, 3}, {0, 1, 2},
+                                                        {0, 1, 3}, {0, 2, 3}, {1, 2, 3}, {0, 1, 2, 3}};
     // Ketchup, mustard, curry: the potato skins' endings.
     static const std::vector<std::vector<int>> kThree = {{}, {0}, {1}, {2}, {0, 1}, {1, 2}, {0, 2}, {0, 1, 2}};
     std::vector<std::vector<int>> t;

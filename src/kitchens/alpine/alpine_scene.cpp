@@ -177,8 +177,8 @@ void BuildCooking(Parts& parts) {
   BuildPans(parts, "Rosti", 560, "Rosti", "rostiPan_", m.rostiPan, m.rostiPanLock, kRostiPans, m.redLightForRostiPan,
             m.greenLightForRostiPan);
   Node& maker = Child(parts.kitchen, "Sausage Maker", At(72, 450));
-  m.levelLooks.push_back(
-      {platform::Ref(&Picture(maker, "sausageMaker_0", kStation)), ApplianceRow(kSausageMaker), Levels("sausageMaker_")});
+  m.levelLooks.push_back({platform::Ref(&Picture(maker, "sausageMaker_0", kStation)), ApplianceRow(kSausageMaker),
+                          Levels("sausageMaker_")});
   Touchable(maker, {110, 110});
   m.sausageMaker = platform::Ref(&maker);
   Node& cooker = Child(parts.kitchen, "Sausage Maker Auto", At(72, 450));
@@ -342,7 +342,8 @@ void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
   const bool skins = MadeOn(recipe.front()) == Place::potatoPlate;
   Picture(icon, skins ? "potatoPlate" : "plate_0", kFood);
   for (int part : recipe) {
-    for (const LayerLook& l : skins ? std::span<const LayerLook>(kSkinsLayers) : std::span<const LayerLook>(kPlateLayers)) {
+    for (const LayerLook& l :
+         skins ? std::span<const LayerLook>(kSkinsLayers) : std::span<const LayerLook>(kPlateLayers)) {
       if (l.id != part) continue;
       Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(l.at.x), -Px(l.at.y), -0.01f});
       Picture(layer, l.sprite, l.order);

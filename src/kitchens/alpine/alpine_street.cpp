@@ -23,9 +23,7 @@ int AlpineStreet::City() const { return kCity; }
 int AlpineStreet::FirstProduct() const { return kFirstProduct; }
 int AlpineStreet::ProductCount() const { return kProductCount; }
 
-Kitchen& AlpineStreet::AddKitchen(platform::Node& node) const {
-  return node.AddComponent<AlpineKitchenManager>(*this);
-}
+Kitchen& AlpineStreet::AddKitchen(platform::Node& node) const { return node.AddComponent<AlpineKitchenManager>(*this); }
 
 void AlpineStreet::BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const {
   BuildAlpineKitchen(scene, kitchen);

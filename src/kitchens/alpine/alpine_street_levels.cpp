@@ -1,7 +1,7 @@
 // The alpine street's levels and their result, as the level and result screens ask.
 
-#include "kitchens/alpine/alpine_street.h"
 #include "analytics/analytics_event_name.h"
+#include "kitchens/alpine/alpine_street.h"
 
 namespace kalvette {
 

@@ -90,9 +90,9 @@ TapRules AlpineKitchenManager::Taps() {
              HoldItself(item, true);
              Play(SoundState::SFX_ASIAN_ADD_ON);
            }},
-      {.name = Containing("_Burnt"), .during = NoLesson(), .action = [this](platform::Node& item) {
-         HoldItself(item, false);
-       }},
+      {.name = Containing("_Burnt"),
+       .during = NoLesson(),
+       .action = [this](platform::Node& item) { HoldItself(item, false); }},
       {.name = Named(Source("PretzelBun_", kPretzelBun)),
        .during = NoLesson(),
        .action = source(pretzelBun, kPretzelBun, SoundState::SFX_PICK1)},

@@ -2,8 +2,8 @@
 // bratwurst cooked and laid in a pretzel bun, sauces on top, potato skins
 // from the oven, the street's own counters and its rushes.
 
-#include "kitchens/alpine/alpine_play_fixture.h"
 #include "kitchens/alpine/alpine_plate_rules.h"
+#include "kitchens/alpine/alpine_play_fixture.h"
 #include "missions/new_mission_manager.h"
 
 namespace kalvette::testing {
@@ -120,14 +120,14 @@ TEST(AlpineRecipes, EveryPlatedProductIsItsOwnSetOfParts) {
     int id;
     std::vector<int> parts;
   };
-  for (const Case& c : {Case{550, {96}}, Case{551, {93, 96}}, Case{565, {93, 94, 95, 96, 98}},
-                        Case{566, {90, 91}}, Case{567, {90, 91, 93}}, Case{573, {90, 91, 93, 98}},
-                        Case{582, {92}}, Case{586, {92, 93, 94}}, Case{587, {92, 94, 98}},
-                        Case{589, {92, 93, 94, 98}}, Case{591, {-1}}}) {
+  for (const Case& c : {Case{550, {96}}, Case{551, {93, 96}}, Case{565, {93, 94, 95, 96, 98}}, Case{566, {90, 91}},
+                        Case{567, {90, 91, 93}}, Case{573, {90, 91, 93, 98}}, Case{582, {92}}, Case{586, {92, 93, 94}},
+                        Case{587, {92, 94, 98}}, Case{589, {92, 93, 94, 98}}, Case{591, {-1}}}) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(recipes[static_cast<std::size_t>(c.id - alpine::kFirstProduct)], c.parts);
   }
-  std::vector<std::vector<int>> plated(recipes.begin(), recipes.begin() + (alpine::kLastPotS - alpine::kFirstProduct + 1));
+  std::vector<std::vector<int>> plated(recipes.begin(),
+                                       recipes.begin() + (alpine::kLastPotS - alpine::kFirstProduct + 1));
   std::ranges::sort(plated);
   EXPECT_EQ(std::ranges::adjacent_find(plated), plated.end()) << "two products share their parts";
 }
