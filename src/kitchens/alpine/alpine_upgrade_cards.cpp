@@ -20,12 +20,12 @@ StreetCards MakeCards() {
       {Kind::kAppliance, kBratwurstPans, "upgAlpineBratwurstPans", "fryPan_"},
       {Kind::kAppliance, kSausageMaker, "upgAlpineSausageMaker", "sausageMaker_"},
       {Kind::kAppliance, kSlabs, "upgAlpineSlabs", "plateStack_"},
-      // An empty plate's price is the row's capacity.
+      // An empty plate's price is the row's capacity; its time column holds the same.
       {.kind = Kind::kAppliance,
        .row = kPlateLook,
        .title = "upgAlpinePlates",
        .picture = "plate_",
-       .capacityIsPrice = true},
+       .timeIsPrice = true},
       {.kind = Kind::kAppliance,
        .row = kPotatoOven,
        .title = "upgAlpinePotatoOven",
