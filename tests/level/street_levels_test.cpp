@@ -36,7 +36,7 @@ TEST(StreetLevels, EachStreetKeepsItsArtNamesAndRefillRule) {
       {9, "ice_cream", "", Gate::kUnlockedNotZero},
       {10, "bubble_tea", "", Gate::kUnlockedNotZero},
       {11, "fish_and_chips", "", Gate::kUnlockedNotZero},
-      {12, "alpine", "", Gate::kUnlockedNotZero},
+      {12, "alpine", "alpine", Gate::kUnlockedNotZero},
       {13, "tapas", "", Gate::kUnlockedNotZero},
       {14, "space", "space", Gate::kUnlockedNotZero},
       {15, "ramen", "ramen", Gate::kUnlockedNotZero},

@@ -13,14 +13,14 @@ const SupportGrants* AlpineStreet::Grants() const {
   static const SupportGrants kGrants = {
       .items =
           {
-              {Grant(Global::AlpineShorleUnlock), GrantRow::kP, 0, 2},
-              {Grant(Global::AlpineFondueUnlock), GrantRow::kP, 1, 2},
-              {Grant(Global::AlpineBlackForestCakeUnlocked), GrantRow::kP, 2, 2},
-              {Grant(Global::AlpineMustardSauceUnlock), GrantRow::kI, 4, 2},
-              {Grant(Global::AlpineSauerkrautUnlock), GrantRow::kI, 5, 2},
-              {Grant(Global::AlpineRostiUnlock), GrantRow::kI, 6, 2},
-              {Grant(Global::AlpineCheeseUnlock), GrantRow::kI, 7, 2},
-              {Grant(Global::AlpineCurrySauceUnlock), GrantRow::kI, 8, 2},
+              {Grant(Global::AlpineShorleUnlock), GrantRow::kP, 0, 1},
+              {Grant(Global::AlpineFondueUnlock), GrantRow::kP, 1, 1},
+              {Grant(Global::AlpineBlackForestCakeUnlocked), GrantRow::kP, 2, 1},
+              {Grant(Global::AlpineMustardSauceUnlock), GrantRow::kI, 4, 1},
+              {Grant(Global::AlpineSauerkrautUnlock), GrantRow::kI, 5, 1},
+              {Grant(Global::AlpineRostiUnlock), GrantRow::kI, 6, 1},
+              {Grant(Global::AlpineCheeseUnlock), GrantRow::kI, 7, 1},
+              {Grant(Global::AlpineCurrySauceUnlock), GrantRow::kI, 8, 1},
           },
   };
   return &kGrants;

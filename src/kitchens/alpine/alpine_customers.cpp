@@ -1,0 +1,37 @@
+// How the Alpine street's customers differ: a mountain village's crowd of a
+// mountain guide, a ski patroller, a yodeller and a grandmother in her felt
+// hat; the black forest cake is their dessert, asked for only while the
+// stand has slices to give.
+
+#include "customers/customer_street.h"
+#include "kitchens/alpine/alpine_rows.h"
+#include "kitchens/alpine/alpine_street.h"
+#include "state/stored_desserts.h"
+
+namespace kalvette {
+
+CustomerStreet AlpineCustomerStreet() {
+  CustomerStreet street;
+  // The first six names keep the kinds the daily quests count (officer,
+  // grandmother, builder, office worker, skater, artist).
+  street.cast = {{"Police_Ski_Patrol_"},
+                 {"Grand_Mother_Felt_Hat_", true, false, true},
+                 {"Construction_Woodcutter_"},
+                 {"Office_Innkeeper_", true, false, true},
+                 {"Skating_Snowboarder_", false, true},
+                 {"Artist_Woodcarver_", true},
+                 {"Pigtails_Girl_", false, true, true},
+                 {"Mountain_Guide_"},
+                 {"Yodeller_"},
+                 {"Cheesemaker_", false, false, true}};
+  // The level has no refill for an empty stand, so nobody waits for a slice that cannot come.
+  street.dessertUnlocked = [] {
+    return Global::AlpineBlackForestCakeUnlocked.Get() != 0 && Global::AlpineBlackForestCakeCount.Get() > 0;
+  };
+  street.pickDessert = [] { return static_cast<int>(alpine::kBlackForest); };
+  // TODO(kitchens/alpine): the street's lessons; until they come, none holds the patience bars.
+  street.lessonsDone = [] { return true; };
+  return street;
+}
+
+}  // namespace kalvette

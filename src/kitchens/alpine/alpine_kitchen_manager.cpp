@@ -1,0 +1,248 @@
+// The Alpine kitchen's set-up for a level: what is unlocked shows, the slabs,
+// pans and oven plates in use open, the induction lights follow the pans, and
+// a level left behind empties.
+
+#include "kitchens/alpine/alpine_kitchen_manager.h"
+
+#include "appliances/dessert_stand.h"
+#include "appliances/frying_pan_details.h"
+#include "appliances/plate_batch_cooker.h"
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/alpine/alpine_lessons.h"
+#include "kitchens/alpine/alpine_plate_rules.h"
+#include "kitchens/alpine/alpine_rows.h"
+#include "kitchens/alpine/alpine_stations.h"
+#include "missions/mission_system_manager.h"
+#include "platform/scene.h"
+#include "shell/sound_state.h"
+#include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
+#include "state/stored_street_counters.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette {
+
+using namespace alpine;
+
+namespace {
+
+platform::Node* At(const NodeList& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(index)].Get();
+}
+
+void Show(const NodeList& list, int index, bool on = true) {
+  if (platform::Node* n = At(list, index)) n->SetActive(on);
+}
+
+// Shows entry `level` of a by-level list and hides the others.
+void ShowOnly(const NodeList& list, int level, bool on = true) {
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
+}
+
+void Light(const platform::Ref<platform::Node>& light, bool on) {
+  if (platform::Node* n = light.Get()) n->SetActive(on);
+}
+
+bool On(const Stored<ScrambledA>& flag) { return flag.Get() != 0; }
+
+}  // namespace
+
+AlpineKitchenManager::AlpineKitchenManager(const Street& street) : PlateGroupKitchen(street, PlaceRules()) {}
+
+AlpineKitchenManager* AlpineKitchenManager::instance() { return platform::Instance<AlpineKitchenManager>::Get(); }
+
+void AlpineKitchenManager::Awake() {
+  Kitchen::Awake();
+  alpine_lessons::AddSteps();
+  if (!platform::Instance<AlpineKitchenManager>::Get()) platform::Instance<AlpineKitchenManager>::Set(this);
+  look.heldOrder = 20;
+  look.refillButtonName = "RefillBlackForestButton";
+  platesOrignalScale = 0.86f;
+}
+
+const PanCooking* AlpineKitchenManager::SausageRules() {
+  if (!sausageRules_) sausageRules_ = std::make_shared<AlpinePanCooking>(*this, "Sausage", kSausage, kBratwurstPans);
+  return sausageRules_.get();
+}
+
+const PanCooking* AlpineKitchenManager::RostiRules() {
+  if (!rostiRules_) rostiRules_ = std::make_shared<AlpinePanCooking>(*this, "Rosti", kRosti, kRostiPans);
+  return rostiRules_.get();
+}
+
+std::string AlpineKitchenManager::Source(const char* prefix, int ingredient) const {
+  return prefix + std::to_string(EffectiveLevel(IngredientRow(RowOf(ingredient))));
+}
+
+std::string AlpineKitchenManager::Counter(const char* prefix, int productRow) const {
+  return prefix + std::to_string(EffectiveLevel(ProductRow(productRow)));
+}
+
+bool AlpineKitchenManager::IsOwnItem(const platform::Node& held) const {
+  for (const char* stem : {"Sausage_", "Rosti_"}) {
+    if (held.name == std::string(stem) + "Cooked" || held.name == std::string(stem) + "Burnt") return true;
+  }
+  return false;
+}
+
+void AlpineKitchenManager::ShowUnlocked(int levelNo) {
+  (void)levelNo;
+  struct Source {
+    NodeList* list;
+    int ingredient;
+    bool unlocked;
+  };
+  const Source sources[] = {
+      {&pretzelBun, kPretzelBun, true},
+      {&ketchup, kKetchup, true},
+      {&mustard, kMustard, On(Global::AlpineMustardSauceUnlock)},
+      {&sauerkraut, kSauerkraut, On(Global::AlpineSauerkrautUnlock)},
+      {&rosti, kRosti, On(Global::AlpineRostiUnlock)},
+      {&cheese, kCheese, On(Global::AlpineCheeseUnlock)},
+      {&curry, kCurry, On(Global::AlpineCurrySauceUnlock)},
+  };
+  for (const Source& s : sources) ShowOnly(*s.list, EffectiveLevel(IngredientRow(RowOf(s.ingredient))), s.unlocked);
+  ShowOnly(schorle, EffectiveLevel(ProductRow(kSchorleRow)), On(Global::AlpineShorleUnlock));
+  ShowOnly(fondue, EffectiveLevel(ProductRow(kFondueRow)), On(Global::AlpineFondueUnlock));
+  // The automatic cooker stands where the sausage maker was once it is switched on.
+  const bool automatic = Global::isAutoCookerEnabledForAlpine.Get();
+  if (platform::Node* maker = sausageMaker.Get()) maker->SetActive(!automatic);
+  if (platform::Node* cooker = autoCooker.Get()) cooker->SetActive(automatic);
+}
+
+void AlpineKitchenManager::PrepareStations() {
+  ApplyLevelLooks();
+  OpenPlaces(plates, slabLock, ApplianceRow(kSlabs));
+  OpenPlaces(fryingPan, fryingPanLock, ApplianceRow(kBratwurstPans));
+  const bool rostiOpen = On(Global::AlpineRostiUnlock);
+  OpenPlaces(rostiPan, rostiPanLock, ApplianceRow(kRostiPans));
+  for (auto& ref : rostiPan) {
+    if (ref && !rostiOpen) ref->SetActive(false);
+  }
+  for (auto& ref : fryingPan) {
+    if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
+      pan->isUnlocked = true;
+      if (!pan->cooking) pan->cooking = SausageRules();
+    }
+  }
+  for (auto& ref : rostiPan) {
+    if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
+      pan->isUnlocked = rostiOpen;
+      if (!pan->cooking) pan->cooking = RostiRules();
+    }
+  }
+  ShowDessertStand(On(Global::AlpineBlackForestCakeUnlocked));
+  if (PlateBatchCooker* oven = potatoOvenManager.Get()) {
+    for (int i = 0; i < static_cast<int>(oven->plates.size()); ++i) {
+      platform::Node* dish = At(oven->plates, i);
+      if (dish && dish->Parent()) dish->Parent()->SetActive(i < oven->InUse());
+    }
+  }
+  SwitchInductionLights();
+}
+
+// The oven bakes by the player's tap; nothing of this kitchen starts by itself.
+void AlpineKitchenManager::StartPreparingMainBeverage() {}
+
+void AlpineKitchenManager::ResetStations() {
+  // A rosti left in its pan would greet the next level half burnt: both groups start empty.
+  ResetPlaces(fryingPan);
+  for (auto& ref : rostiPan) {
+    platform::Node* pan = ref.Get();
+    if (!pan) continue;
+    if (auto* details = pan->GetComponent<FryingPanDetails>()) details->ResetAfterPuttingInRightPlace();
+    if (pan->ChildCount() > 0) pan->Child(0)->SetActive(false);
+  }
+}
+
+std::vector<PlateBatchCooker*> AlpineKitchenManager::Cookers() { return {potatoOvenManager.Get()}; }
+
+namespace {
+constexpr double kPotatoRushSeconds = 5;
+constexpr int kPotatoRushCount = 3;
+constexpr double kDepartureRushSeconds = 7;
+}  // namespace
+
+// Each level's rush counters start from nothing, so that a rush left open by
+// a level left early never counts into the next one.
+void AlpineKitchenManager::OnLevelStart() {
+  potatoSkinsInWindow_ = 0;
+  ++potatoWindow_;
+  ++departureWindow_;
+  departurePending_ = false;
+  Global::NoOfCustomersServedIn7SecondsAlpine.Set(0);
+}
+
+void AlpineKitchenManager::CountPotatoSkins() {
+  if (potatoSkinsInWindow_ == 0) StartRoutine(PotatoSkinsWindow(++potatoWindow_));
+  if (++potatoSkinsInWindow_ < kPotatoRushCount) return;
+  ++potatoWindow_;  // the open window's own check no longer acts
+  potatoSkinsInWindow_ = 0;
+  MissionSystemManager::CheckTimedServe("Serve3PotSIn5Seconds");
+}
+
+platform::Routine AlpineKitchenManager::PotatoSkinsWindow(int window) {
+  co_await platform::Seconds(kPotatoRushSeconds);
+  if (window == potatoWindow_) potatoSkinsInWindow_ = 0;
+}
+
+void AlpineKitchenManager::CountDeparture() {
+  const int served = Global::NoOfCustomersServedIn7SecondsAlpine.Get();
+  if (served == 0 && !departurePending_) {
+    departurePending_ = true;
+    StartRoutine(DepartureWindow(++departureWindow_));
+  }
+  Global::NoOfCustomersServedIn7SecondsAlpine.Set(served + 1);
+}
+
+platform::Routine AlpineKitchenManager::DepartureWindow(int window) {
+  co_await platform::Seconds(kDepartureRushSeconds);
+  if (window != departureWindow_) co_return;
+  departurePending_ = false;
+  MissionSystemManager::CheckTimedServe("Serve4ClientsIn7SecondsInAlpine");
+}
+
+bool AlpineKitchenManager::AllEmpty(const NodeList& pans) {
+  for (const auto& ref : pans) {
+    const auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr;
+    if (pan && !pan->isEmpty) return false;
+  }
+  return true;
+}
+
+// Green means that no pan of the group holds anything.
+void AlpineKitchenManager::SwitchInductionLights() {
+  const bool sausagesIdle = AllEmpty(fryingPan);
+  Light(redLightForBratwurstPan, !sausagesIdle);
+  Light(greenLightForBratwurstPan, sausagesIdle);
+  const bool rostiIdle = AllEmpty(rostiPan);
+  Light(redLightForRostiPan, !rostiIdle);
+  Light(greenLightForRostiPan, rostiIdle);
+}
+
+void AlpineKitchenManager::Update() {
+  TidyPlaces();
+  SwitchInductionLights();
+}
+
+// A plate taken back rattles; the glass, the pot and the cake each have their own sound.
+std::optional<SoundState> AlpineKitchenManager::PutDownSound(const platform::Node& held) const {
+  if (held.GetComponent<ProductManager>())
+    return held.name.find("PotatoPlate") != std::string::npos ? std::nullopt
+                                                              : std::optional(SoundState::SFX_SOUP_RETURN);
+  const auto* product = held.GetComponent<ProductDetails>();
+  if (!product) return std::nullopt;
+  switch (product->ID) {
+    case kBlackForest:
+      return SoundState::SFX_SELECT_APPETIZER;
+    case kSho:
+    case kFon:
+      return SoundState::SFX_PICK1;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace kalvette

@@ -1,0 +1,388 @@
+#include "kitchens/alpine/alpine_scene.h"
+
+#include <span>
+#include <string>
+
+#include "appliances/dessert_stand.h"
+#include "appliances/frying_pan_details.h"
+#include "appliances/pan_cooking_rows.h"
+#include "appliances/plate_batch_cooker.h"
+#include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen_counter.h"
+#include "kitchen/kitchen_scene_kit.h"
+#include "kitchen/locked_place.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchen/products.h"
+#include "kitchen/street.h"
+#include "kitchens/alpine/alpine_kitchen_manager.h"
+#include "kitchens/alpine/alpine_plate_rules.h"
+#include "kitchens/alpine/alpine_rows.h"
+#include "kitchens/alpine/alpine_stations.h"
+#include "platform/collider.h"
+#include "platform/log.h"
+#include "platform/sprite_renderer.h"
+#include "shell/sound_state.h"
+
+namespace kalvette {
+namespace {
+
+using namespace alpine;
+using platform::Node;
+
+constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
+enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
+
+using scene_kit::Child;
+using scene_kit::Px;
+
+std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
+  // The bundle arrives with the street's download; it is looked up each time.
+  const std::shared_ptr<platform::SpriteSheet> art = scene_kit::LoadArt("bundles/alpine.kvb");
+  return art ? art->Find(name) : nullptr;
+}
+
+glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
+
+platform::SpriteRenderer& Picture(Node& node, std::string_view sprite, int order) {
+  return scene_kit::Picture(node, sprite.empty() ? nullptr : Sprite(sprite), order);
+}
+
+void Touchable(Node& node, glm::vec2 pixels) { scene_kit::Touchable(node, {Px(pixels.x), Px(pixels.y)}); }
+
+std::string Level(std::string_view stem, int level) { return std::string(stem) + std::to_string(level); }
+
+// A station's four looks, one per upgrade level.
+SpriteList Levels(std::string_view stem) {
+  SpriteList list;
+  for (int level = 0; level < 4; ++level) list.push_back(Sprite(Level(stem, level)));
+  return list;
+}
+
+struct Parts {
+  platform::Scene& scene;
+  Node& kitchen;
+  AlpineKitchenManager& manager;
+};
+
+// Where each part lies on a plate, as the slab and the order bubble both draw
+// it: the bun or the rosti in the middle, the sauerkraut heaped at the left,
+// the sauces as zigzags across the top.
+struct LayerLook {
+  int id;
+  const char* name;
+  const char* sprite;
+  glm::vec2 at;
+  int order;
+};
+constexpr LayerLook kPlateLayers[] = {
+    {kPretzelBun, "PretzelBun", "bunOnPlate", {4, 2}, kLayer},
+    {kRosti, "Rosti", "rostiOnPlate", {4, 0}, kLayer},
+    {kSausage, "Sausage", "sausageOnPlate", {4, -2}, kLayer + 1},
+    {kSauerkraut, "Sauerkraut", "sauerkrautOnPlate", {-34, 8}, kLayer + 2},
+    {kKetchup, "Ketchup", "ketchupOnPlate", {-6, -10}, kLayer + 3},
+    {kMustard, "Mustard", "mustardOnPlate", {8, -6}, kLayer + 3},
+    {kCurry, "Curry", "curryOnPlate", {20, -12}, kLayer + 3},
+};
+constexpr LayerLook kSkinsLayers[] = {
+    {kPotatoSkins, "PotatoSkins", "skinsOnPlate", {0, 0}, kLayer},
+    {kKetchup, "Ketchup", "ketchupOnSkins", {-16, -8}, kLayer + 1},
+    {kMustard, "Mustard", "mustardOnSkins", {0, -12}, kLayer + 1},
+    {kCurry, "Curry", "curryOnSkins", {16, -8}, kLayer + 1},
+};
+
+void Layer(Node& dish, const LayerLook& l) {
+  Node& part = Child(dish, l.name, {Px(l.at.x), -Px(l.at.y), -0.001f * static_cast<float>(l.order)});
+  Picture(part, l.sprite, l.order);
+  part.AddComponent<IngredientDetails>().ID = l.id;
+  part.SetActive(false);
+}
+
+ProductManager& Dish(Parts& parts, Node& dish) {
+  auto& manager = dish.AddComponent<ProductManager>();
+  manager.item = platform::Ref(&dish);
+  manager.rules = parts.manager.street().Plates();
+  return manager;
+}
+
+Node& Place(Parts& parts, Node& parent, const std::string& name, glm::vec3 at, int id, std::string_view spot) {
+  Node& place = Child(parent, name, at);
+  Picture(place, spot, kFurniture);
+  auto& details = place.AddComponent<PlateDetails>();
+  details.ID = id;
+  details.isEmpty = true;
+  details.isUnlocked = true;
+  parts.manager.slab.emplace_back(&place);
+  return place;
+}
+
+// Four serving slabs on the board, their plates set out from the stack beside them.
+void BuildPlates(Parts& parts) {
+  Node& stack = Child(parts.kitchen, "PlateChunk", At(510, 655));
+  parts.manager.levelLooks.push_back(
+      {platform::Ref(&Picture(stack, "plateStack_0", kStation)), ApplianceRow(kPlateLook), Levels("plateStack_")});
+  Touchable(stack, {100, 90});
+  parts.manager.plateStack = platform::Ref(&stack);
+  for (int id = 0; id < 4; ++id) {
+    Node& plate = Place(parts, parts.kitchen, "Plate " + std::to_string(id),
+                        At(632 + 124 * static_cast<float>(id), 655), id, "slab");
+    Touchable(plate, {120, 96});
+    Node& dish = Child(plate, "Item", {0, 0, -0.02f});
+    parts.manager.levelLooks.push_back(
+        {platform::Ref(&Picture(dish, "plate_0", kFood)), ApplianceRow(kPlateLook), Levels("plate_")});
+    Dish(parts, dish);
+    for (const LayerLook& l : kPlateLayers) Layer(dish, l);
+    dish.SetActive(false);
+    Node& lock = LockedPlace(plate, "Lock", {0, 0, -0.05f}, kLock);
+    parts.manager.slabLock.emplace_back(&lock);
+    parts.manager.plates.emplace_back(&plate);
+  }
+}
+
+// One group of induction pans on its hob, with the hob's red and green lamps.
+void BuildPans(Parts& parts, const char* group, float y, const char* stem, const char* panSprite, NodeList& pans,
+               NodeList& locks, int row, platform::Ref<Node>& red, platform::Ref<Node>& green) {
+  Node& hob = Child(parts.kitchen, std::string(group) + " Hob", At(288, y, -0.9f));
+  Picture(hob, "hob", kFurniture);
+  for (int i = 0; i < 4; ++i) {
+    Node& pan =
+        Child(parts.kitchen, std::string(group) + " Pan " + std::to_string(i), At(175 + 75 * static_cast<float>(i), y));
+    parts.manager.levelLooks.push_back(
+        {platform::Ref(&Picture(pan, Level(panSprite, 0), kStation)), ApplianceRow(kBratwurstPans), Levels(panSprite)});
+    auto& details = pan.AddComponent<FryingPanDetails>();
+    details.ID = i;
+    Node& food = Child(pan, std::string(stem) + "_Empty", {0, Px(2), -0.02f});
+    Picture(food, "", kFood);
+    Touchable(food, {70, 60});
+    food.SetActive(false);
+    Node& lock = LockedPlace(pan, "Lock", {0, 0, -0.05f}, kLock, 24);
+    locks.emplace_back(&lock);
+    pans.emplace_back(&pan);
+    LockedStandInFor(hob, pan, Sprite(Level(panSprite, 0)), kStation, 24);
+  }
+  (void)row;
+  Node& r = Child(hob, "Red Light", {Px(-150), Px(30), -0.02f});
+  Picture(r, "lampRed", kStation + 1);
+  red = platform::Ref(&r);
+  Node& g = Child(hob, "Green Light", {Px(-150), Px(30), -0.03f});
+  Picture(g, "lampGreen", kStation + 1);
+  green = platform::Ref(&g);
+}
+
+void BuildCooking(Parts& parts) {
+  AlpineKitchenManager& m = parts.manager;
+  BuildPans(parts, "Bratwurst", 455, "Sausage", "fryPan_", m.fryingPan, m.fryingPanLock, kBratwurstPans,
+            m.redLightForBratwurstPan, m.greenLightForBratwurstPan);
+  BuildPans(parts, "Rosti", 560, "Rosti", "rostiPan_", m.rostiPan, m.rostiPanLock, kRostiPans, m.redLightForRostiPan,
+            m.greenLightForRostiPan);
+  Node& maker = Child(parts.kitchen, "Sausage Maker", At(72, 450));
+  m.levelLooks.push_back({platform::Ref(&Picture(maker, "sausageMaker_0", kStation)), ApplianceRow(kSausageMaker),
+                          Levels("sausageMaker_")});
+  Touchable(maker, {110, 110});
+  m.sausageMaker = platform::Ref(&maker);
+  Node& cooker = Child(parts.kitchen, "Sausage Maker Auto", At(72, 450));
+  Picture(cooker, "sausageMakerAuto", kStation);
+  Touchable(cooker, {110, 110});
+  cooker.name = "Sausage Maker";
+  cooker.SetActive(false);
+  m.autoCooker = platform::Ref(&cooker);
+  for (int level = 0; level < 4; ++level) {
+    Node& tray = Child(parts.kitchen, Level("RostiTray_", level), At(72, 565));
+    Picture(tray, Level("rostiTray_", level), kStation);
+    Touchable(tray, {110, 90});
+    tray.SetActive(false);
+    m.rosti.emplace_back(&tray);
+  }
+  m.sausageSpritesRaw = Levels("sausageRaw_");
+  m.sausageSpritesCooked = Levels("sausageCooked_");
+  m.sausageSpritesBurnt = Levels("sausageBurnt_");
+  m.rostiSpritesRaw = Levels("rostiRaw_");
+  m.rostiSpritesCooked = Levels("rostiCooked_");
+  m.rostiSpritesBurnt = Levels("rostiBurnt_");
+}
+
+// The buns' basket, the sauce bottles and the sauerkraut crock along the back
+// of the board; a touch copies a portion.
+void BuildSources(Parts& parts) {
+  struct Tub {
+    NodeList AlpineKitchenManager::* list;
+    const char* name;
+    int id;
+    const char* sprite;
+    float x;
+    glm::vec2 touch;
+  };
+  const Tub tubs[] = {
+      {&AlpineKitchenManager::pretzelBun, "PretzelBun_", kPretzelBun, "bunBasket_", 500, {90, 70}},
+      {&AlpineKitchenManager::ketchup, "Ketchup_", kKetchup, "ketchupBottle_", 578, {56, 90}},
+      {&AlpineKitchenManager::mustard, "Mustard_", kMustard, "mustardBottle_", 640, {56, 90}},
+      {&AlpineKitchenManager::curry, "Curry sauce_", kCurry, "curryBottle_", 702, {56, 90}},
+      {&AlpineKitchenManager::sauerkraut, "Sauerkraut_", kSauerkraut, "sauerkrautCrock_", 782, {80, 80}},
+      {&AlpineKitchenManager::cheese, "Emmental cheese_", kCheese, "cheeseBoard_", 870, {86, 70}},
+  };
+  for (const Tub& t : tubs) {
+    for (int level = 0; level < 4; ++level) {
+      Node& tub = Child(parts.kitchen, Level(t.name, level), At(t.x, 455));
+      Picture(tub, Level(t.sprite, level), kStation);
+      // The cheese board stands for the melted cheese the rosti pans will take.
+      // TODO(kitchens/alpine): cheese melted onto a rosti in its pan.
+      if (t.id != kCheese) Touchable(tub, t.touch);
+      tub.AddComponent<IngredientDetails>().ID = t.id;
+      tub.SetActive(false);
+      (parts.manager.*t.list).emplace_back(&tub);
+    }
+  }
+}
+
+// The schorle glass and the fondue pot stand on the counter; a touch hands a
+// copy and they stay where they are.
+void BuildCounterItems(Parts& parts) {
+  struct Item {
+    NodeList AlpineKitchenManager::* list;
+    const char* name;
+    int product;
+    int row;
+    const char* sprite;
+    int* xp;
+    float x;
+  };
+  const Item items[] = {
+      {&AlpineKitchenManager::schorle, "Schorle_", kSho, kSchorleRow, "schorle_", &Products::SchorleXP, 975},
+      {&AlpineKitchenManager::fondue, "Chocolate fondue_", kFon, kFondueRow, "fondue_", &Products::CocolateFondueXP,
+       1070},
+  };
+  for (const Item& it : items) {
+    for (int level = 0; level < 4; ++level) {
+      Node& item = Child(parts.kitchen, Level(it.name, level), At(it.x, 455));
+      Picture(item, Level(it.sprite, level), kStation);
+      Touchable(item, {80, 90});
+      auto& product = item.AddComponent<ProductDetails>();
+      product.ID = it.product;
+      product.price = rows::PriceAtStored(rows::Product(it.row, kCity));
+      product.XP = *it.xp;
+      item.SetActive(false);
+      (parts.manager.*it.list).emplace_back(&item);
+    }
+  }
+}
+
+// The potato oven: the body the player taps and its four plates beside it.
+void BuildOven(Parts& parts) {
+  Node& oven = Child(parts.kitchen, "Potato Oven", At(515, 555));
+  parts.manager.levelLooks.push_back(
+      {platform::Ref(&Picture(oven, "potatoOven_0", kStation)), ApplianceRow(kPotatoOven), Levels("potatoOven_")});
+  Touchable(oven, {120, 100});
+  auto& cooker = oven.AddComponent<PlateBatchCooker>();
+  cooker.ingredient = kPotatoSkins;
+  cooker.applianceRow = kPotatoOven;
+  cooker.city = kCity;
+  cooker.startSound = SoundState::SFX_OVEN;
+  cooker.readySound = SoundState::SFX_ITEM_READY;
+  Node& light = Child(oven, "Busy", {Px(40), Px(34), -0.02f});
+  Picture(light, "ovenGlow", kStation + 1);
+  light.SetActive(false);
+  cooker.busyLight = platform::Ref(&light);
+  for (int i = 0; i < 4; ++i) {
+    Node& slot = Place(parts, parts.kitchen, "Potato Oven Slot " + std::to_string(i),
+                       At(612 + 74 * static_cast<float>(i), 560), 4 + i, "slotSpot");
+    Node& dish = Child(slot, "PotatoPlate", {0, 0, -0.02f});
+    Picture(dish, "potatoPlate", kFood);
+    Touchable(dish, {72, 64});
+    Dish(parts, dish);
+    for (const LayerLook& l : kSkinsLayers) Layer(dish, l);
+    dish.SetActive(false);
+    slot.SetActive(false);
+    cooker.plates.emplace_back(&dish);
+  }
+  parts.manager.potatoOvenManager = platform::Ref(&cooker);
+  parts.manager.potatoOven = platform::Ref(&oven);
+}
+
+// The cake stand: two rows of four slices of black forest cake.
+void BuildCakeStand(Parts& parts) {
+  Node& marks = Child(parts.kitchen, "Cake Marks", At(1030, 560, -0.9f));
+  Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(1030, 560));
+  Picture(stand, "cakeStand", kStation);
+  Touchable(stand, {170, 80});
+  auto& cakes = stand.AddComponent<SpecialItem2>();
+  cakes.rules = &AlpineBlackForestCake();
+  for (int level = 0; level < 4; ++level)
+    cakes.specialItem2UpgradeSprites.push_back({std::vector(8, Sprite(Level("blackForest_", std::min(level, 2))))});
+  for (int place = 0; place < 8; ++place) {
+    const glm::vec3 local{Px(-54 + 36 * static_cast<float>(place % 4)), Px(place < 4 ? 12.f : -10.f), -0.02f};
+    Node& piece = Child(stand, "Black Forest " + std::to_string(place), local);
+    cakes.specialItem2SpriteRenderer.emplace_back(&Picture(piece, "", kFood + place / 4));
+    piece.AddComponent<ProductDetails>();
+    piece.SetLocalScale(glm::vec3(0.6f));
+    piece.SetActive(false);
+    Node& mark = Child(marks, "Cake Mark " + std::to_string(place), local + glm::vec3{0, -Px(8), 0});
+    Picture(mark, "slotSpot", kFood - 1).node().SetLocalScale(glm::vec3(0.5f));
+    mark.SetActive(false);
+    cakes.shadowObj.emplace_back(&mark);
+  }
+}
+
+void BuildBin(Parts& parts) {
+  Node& bin = Child(parts.kitchen, "DustBin", At(1200, 645));
+  Touchable(bin, {90, 110});
+  Picture(Child(bin, "close"), "binClosed", kStation);
+  Node& open = Child(bin, "open");
+  Picture(open, "binOpen", kStation);
+  open.SetActive(false);
+  parts.manager.dustbin = platform::Ref(&bin);
+}
+
+// A product as the order bubble shows it: a plate with its parts, or one picture.
+void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
+  if (recipe.front() < 0) {
+    Picture(icon, id == kSho ? "schorle_0" : id == kFon ? "fondue_0" : "blackForest_0", kFood);
+    return;
+  }
+  const bool skins = MadeOn(recipe.front()) == Place::potatoPlate;
+  Picture(icon, skins ? "potatoPlate" : "plate_0", kFood);
+  for (int part : recipe) {
+    for (const LayerLook& l :
+         skins ? std::span<const LayerLook>(kSkinsLayers) : std::span<const LayerLook>(kPlateLayers)) {
+      if (l.id != part) continue;
+      Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(l.at.x), -Px(l.at.y), -0.01f});
+      Picture(layer, l.sprite, l.order);
+    }
+  }
+}
+
+void BuildCounter(Parts& parts) {
+  CounterPlan plan;  // the places stand where the first street's do
+  plan.coinPile = Sprite("coinPile");
+  plan.coinOrder = kCoin;
+  auto dishes = [&parts] {
+    return BuildProductTemplates(parts.kitchen, kFirstProduct, ProductIngredients(), DressDish);
+  };
+  BuildKitchenCounter(parts.kitchen, parts.manager, plan, dishes, Sprite);
+}
+
+// The chalet, its awning, counter and worktop come from the street's sheet
+// through the level's backdrop; the kitchen adds what catches stray touches.
+void BuildChalet(Parts& parts) { scene_kit::CatchAll(parts.kitchen, kCatchAllZ); }
+
+}  // namespace
+
+void BuildAlpineKitchen(platform::Scene& scene, Node& kitchen) {
+  auto* manager = kitchen.GetComponent<AlpineKitchenManager>();
+  if (!manager) {
+    platform::LogError("The Alpine kitchen was built on {} without its controller", kitchen.name);
+    return;
+  }
+  Parts parts{scene, kitchen, *manager};
+  BuildChalet(parts);
+  BuildPlates(parts);
+  BuildCooking(parts);
+  BuildSources(parts);
+  BuildCounterItems(parts);
+  BuildOven(parts);
+  BuildCakeStand(parts);
+  BuildBin(parts);
+  BuildCounter(parts);
+}
+
+}  // namespace kalvette

@@ -1,0 +1,38 @@
+#pragma once
+// What the Alpine street's induction pans cook, and its black forest cake.
+
+#include <string>
+
+#include "appliances/dessert_stand.h"
+#include "appliances/pan_cooking.h"
+#include "kitchen/kitchen_levels.h"
+#include "kitchen/kitchen_records.h"
+
+namespace kalvette {
+
+class AlpineKitchenManager;
+
+// A pan of one group cooks its food from "<stem>_Cooking" to "<stem>_Cooked",
+// then burns to "<stem>_Burnt": the bratwurst in its pans, the rosti in its own.
+class AlpinePanCooking : public PanCooking {
+ public:
+  AlpinePanCooking(const AlpineKitchenManager& kitchen, std::string stem, int ingredient, int applianceRow)
+      : kitchen_(kitchen), stem_(std::move(stem)), ingredient_(ingredient), row_(applianceRow) {}
+  int PreparationSeconds(const FryingPanDetails& pan) const override;
+  bool Cook(FryingPanDetails& pan) const override;
+  bool WaitingMayStep(const FryingPanDetails&) const override { return true; }
+  bool WaitingCounts() const override;
+  bool Burn(FryingPanDetails& pan) const override;
+  std::optional<SoundState> StartSound() const override { return SoundState::SFX_FRY_BREAKFAST; }
+
+ private:
+  const AlpineKitchenManager& kitchen_;
+  std::string stem_;
+  int ingredient_;
+  int row_;
+};
+
+// The black forest cake, the street's dessert, from its stored stock.
+const DessertRules& AlpineBlackForestCake();
+
+}  // namespace kalvette

@@ -1,0 +1,145 @@
+// What a touch-down does in the Alpine kitchen, and where a held item may be
+// dropped.
+
+#include "appliances/dessert_stand.h"
+#include "appliances/frying_pan_details.h"
+#include "appliances/plate_batch_cooker.h"
+#include "kitchen/ingredient_details.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/alpine/alpine_kitchen_manager.h"
+#include "kitchens/alpine/alpine_lessons.h"
+#include "kitchens/alpine/alpine_plate_rules.h"
+#include "kitchens/alpine/alpine_rows.h"
+#include "kitchens/alpine/alpine_stations.h"
+#include "platform/scene.h"
+#include "shell/sound_state.h"
+#include "state/stored_desserts.h"
+
+namespace kalvette {
+
+using namespace alpine;
+
+namespace {
+
+platform::Node* LevelItem(const NodeList& list, int level) {
+  if (level < 0 || level >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(level)].Get();
+}
+
+// Only the first three places fly coin icons to the counter.
+constexpr const char* kCoinPlaces[] = {"C1", "C2", "C3"};
+
+}  // namespace
+
+void AlpineKitchenManager::StartSausage() {
+  if (StartPan(fryingPan, ApplianceRow(kBratwurstPans), "Sausage_Cooking", sausageSpritesRaw,
+               IngredientRow(RowOf(kSausage)), SausageRules()))
+    Play(SoundState::SFX_MEX_COSTER);
+}
+
+void AlpineKitchenManager::StartRosti() {
+  if (StartPan(rostiPan, ApplianceRow(kRostiPans), "Rosti_Cooking", rostiSpritesRaw, IngredientRow(RowOf(kRosti)),
+               RostiRules()))
+    Play(SoundState::SFX_PICK1);
+}
+
+void AlpineKitchenManager::SetOutPlate() {
+  if (SetOutFirst(plates, ApplianceRow(kSlabs))) Play(SoundState::SFX_ASIAN_PLATE_PICK);
+}
+
+TapRules AlpineKitchenManager::Taps() {
+  auto source = [this](const NodeList& list, int ingredient, SoundState sound) {
+    return [this, &list, ingredient, sound](platform::Node&) {
+      if (platform::Node* s = LevelItem(list, EffectiveLevel(IngredientRow(RowOf(ingredient))))) HoldSide(*s, sound);
+    };
+  };
+  auto counter = [this](platform::Node& display) { HoldMerch(display, SoundState::SFX_PICK1); };
+  return {
+      {.name = Named("Sausage Maker"),
+       .during = NoLesson(),
+       .action = [this](platform::Node&) { StartSausage(); },
+       .anyInput = true},
+      {.name = Named(Source("RostiTray_", kRosti)),
+       .during = NoLesson(),
+       .action = [this](platform::Node&) { StartRosti(); },
+       .anyInput = true},
+      {.name = Named("Potato Oven"),
+       .during = NoLesson(),
+       .action =
+           [this](platform::Node&) {
+             if (PlateBatchCooker* oven = potatoOvenManager.Get()) oven->StartNow();
+           },
+       .anyInput = true},
+      {.name = Named("Coin_Gold"),
+       .during = NoLesson(),
+       .action = [this](platform::Node& p) { CollectCoins(p, kCoinPlaces); },
+       .anyInput = true},
+      {.name = Named("PlateChunk"), .during = NoLesson(), .action = [this](platform::Node&) { SetOutPlate(); }},
+      {.name = Named("Sausage_Cooked"),
+       .during = NoLesson(),
+       .action =
+           [this](platform::Node& item) {
+             HoldItself(item, true);
+             Play(SoundState::SFX_ASIAN_ADD_ON);
+           }},
+      {.name = Named("Rosti_Cooked"),
+       .during = NoLesson(),
+       .action =
+           [this](platform::Node& item) {
+             HoldItself(item, true);
+             Play(SoundState::SFX_ASIAN_ADD_ON);
+           }},
+      {.name = Containing("_Burnt"),
+       .during = NoLesson(),
+       .action = [this](platform::Node& item) { HoldItself(item, false); }},
+      {.name = Named(Source("PretzelBun_", kPretzelBun)),
+       .during = NoLesson(),
+       .action = source(pretzelBun, kPretzelBun, SoundState::SFX_PICK1)},
+      {.name = Named(Source("Ketchup_", kKetchup)),
+       .during = NoLesson(),
+       .action = source(ketchup, kKetchup, SoundState::SFX_ASIAN_ADD_ON)},
+      {.name = Named(Source("Mustard_", kMustard)),
+       .during = NoLesson(),
+       .action = source(mustard, kMustard, SoundState::SFX_ASIAN_ADD_ON)},
+      {.name = Named(Source("Curry sauce_", kCurry)),
+       .during = NoLesson(),
+       .action = source(curry, kCurry, SoundState::SFX_ASIAN_ADD_ON)},
+      {.name = Named(Source("Sauerkraut_", kSauerkraut)),
+       .during = NoLesson(),
+       .action = source(sauerkraut, kSauerkraut, SoundState::SFX_ASIAN_ADD_ON)},
+      {.name = Named(Counter("Schorle_", kSchorleRow)), .during = NoLesson(), .action = counter},
+      {.name = Named(Counter("Chocolate fondue_", kFondueRow)), .during = NoLesson(), .action = counter},
+      {.name = Containing("DustBin"), .during = NoLesson(), .action = [this](platform::Node&) { HandleDustBin(); }},
+      {.name = Containing("PotatoPlate"),
+       .during = NoLesson(),
+       .action = [this](platform::Node& dish) { HoldAppliancePlate(dish, "PotatoPlate", SoundState::SFX_PICK1); }},
+      CustomerTap(),
+      {.name = Named("SpecialItem Parent"),
+       .during = NoLesson(),
+       .when = [] { return Global::AlpineBlackForestCakeCount.Get() != 0; },
+       .action = [this](platform::Node& stand) { HoldCake(stand); }},
+      {.name = Containing("Plate", "PlateChunk"),
+       .during = NoLesson(),
+       .action = [this](platform::Node& p) { PickPlace(p, SoundState::SFX_ASIAN_PLATE_PICK); }},
+  };
+}
+
+void AlpineKitchenManager::HoldCake(platform::Node& stand) {
+  SpecialItem2* cakes = stand.GetComponent<SpecialItem2>();
+  if (!cakes || cakes->Places() == 0) return;
+  const int index = std::clamp(cakes->Places() - Global::AlpineBlackForestCakeCount.Get(), 0, cakes->Places() - 1);
+  HoldStandPiece(cakes->specialItem2SpriteRenderer[static_cast<std::size_t>(index)]->node(), cakes, index);
+  const auto mark = static_cast<std::size_t>(index);
+  if (mark + 1 < cakes->shadowObj.size() && cakes->shadowObj[mark + 1]) cakes->shadowObj[mark + 1]->SetActive(true);
+  Play(SoundState::SFX_SELECT_APPETIZER);
+}
+
+// --- drops ---
+
+DropTargets AlpineKitchenManager::Drops() {
+  return {PlaceTarget(Containing("PotatoPlate"), true), PlaceTarget(Containing("Plate", "PlateChunk"), false),
+          CustomerTarget(), DustBinTarget()};
+}
+
+}  // namespace kalvette

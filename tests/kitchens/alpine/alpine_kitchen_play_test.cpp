@@ -1,0 +1,136 @@
+// An Alpine level played in the game's own "City13" scene by touches alone:
+// bratwurst cooked and laid in a pretzel bun, sauces on top, potato skins
+// from the oven, the street's own counters and its rushes.
+
+#include "kitchens/alpine/alpine_plate_rules.h"
+#include "kitchens/alpine/alpine_play_fixture.h"
+#include "missions/new_mission_manager.h"
+
+namespace kalvette::testing {
+namespace {
+
+TEST_F(AlpinePlayTest, ABratwurstGoesInItsBunAndIsServedWithKetchup) {
+  PlayLevel(1, "567");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  CookSausage();
+  // No plate is out yet, and then no bun on it: the bratwurst stays in its pan.
+  Drag("Sausage_Cooked", "Plate 0");
+  EXPECT_FALSE(Pan(0).isEmpty);
+  Tap("PlateChunk");
+  Drag("Sausage_Cooked", "Plate 0");
+  EXPECT_FALSE(Pan(0).isEmpty) << "a bratwurst lay on a plate without its bun";
+  EXPECT_TRUE(Pan(0).Item().ActiveSelf()) << "the refused bratwurst vanished";
+
+  Drag("PretzelBun_0", "Plate 0");
+  Drag("Sausage_Cooked", "Plate 0");
+  EXPECT_TRUE(Pan(0).isEmpty);
+  Drag("Ketchup_0", "Plate 0");
+  EXPECT_EQ(Dish(0).productID, alpine::kPreKet);
+  // The plate's base price is its row's capacity at level 0; then its parts.
+  EXPECT_EQ(Dish(0).productPrice, 2 + 10 + 10 + 8);
+
+  Drag("Plate 0", customer->Path());
+  CustomerDetail& served = *CustomerHandler::instance()->customerDetails[0];
+  EXPECT_TRUE(served.isServed);
+  EXPECT_EQ(served.tipAmount, 4);
+  EXPECT_FALSE(Kitchen().slab[0]->Child(0)->ActiveSelf()) << "the plate stayed out after the serve";
+}
+
+// A rosti never shares a plate with a bun, and the potato-skins plate takes
+// its three sauces only, and only on the skins.
+TEST_F(AlpinePlayTest, PlatesTakeOnlyWhatTheirDishesHold) {
+  for (const auto* flag : {&Global::AlpineMustardSauceUnlock, &Global::AlpineSauerkrautUnlock,
+                           &Global::AlpineRostiUnlock, &Global::AlpineCurrySauceUnlock})
+    flag->Set(1);
+  PlayLevel(25, "582");
+  BakePotatoSkins();
+  ProductManager& skins = *Kitchen().potatoOvenManager.Get()->plates[0]->GetComponent<ProductManager>();
+  ASSERT_EQ(skins.ingredientIDs, (std::vector<int>{alpine::kPotatoSkins}));
+
+  Tap("PlateChunk");
+  Drag("PretzelBun_0", "Plate 0");
+  Tap("RostiTray_0");
+  for (int frame = 0; frame < 20 * 60 && !driver.Find("Rosti_Cooked"); ++frame) driver.Frames(1);
+  ASSERT_TRUE(driver.Find("Rosti_Cooked"));
+  Drag("Rosti_Cooked", "Plate 0");
+  EXPECT_EQ(Dish(0).ingredientIDs, (std::vector<int>{alpine::kPretzelBun}));
+
+  const std::string plate = "Potato Oven Slot 0";
+  for (const char* refused : {"Rosti_Cooked", "PretzelBun_0", "Sauerkraut_0"}) {
+    SCOPED_TRACE(refused);
+    Drag(refused, plate);
+    EXPECT_EQ(skins.ingredientIDs, (std::vector<int>{alpine::kPotatoSkins}));
+    EXPECT_FALSE(Kitchen().Holding());
+  }
+  EXPECT_TRUE(driver.Find("Rosti_Cooked")) << "the refused rosti was used up";
+  Drag("Mustard_0", plate);
+  Drag("Curry sauce_0", plate);
+  EXPECT_EQ(skins.productID, 587) << "potato skins with mustard and curry sauce";
+}
+
+// Potato skins count for this street alone; three inside five seconds meet
+// the rush, two and then a third after the window closed start over.
+TEST_F(AlpinePlayTest, PotatoSkinsCountForTheStreetAndItsRush) {
+  PlayLevel(9, "582");
+  AlpineKitchenManager& k = Kitchen();
+  const int served = Global::NoOfPotSServed.Get();
+  k.CountPotatoSkins();
+  k.CountPotatoSkins();
+  EXPECT_EQ(k.PotatoSkinsInWindow(), 2);
+  driver.Wait(5.5);
+  EXPECT_EQ(k.PotatoSkinsInWindow(), 0) << "the window did not close";
+  k.CountPotatoSkins();
+  EXPECT_EQ(k.PotatoSkinsInWindow(), 1) << "the late plate did not open a new window";
+  k.CountPotatoSkins();
+  k.CountPotatoSkins();
+  EXPECT_EQ(k.PotatoSkinsInWindow(), 0) << "the third plate completes the rush at once";
+
+  BakePotatoSkins();
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Drag("Potato Oven Slot 0/PotatoPlate", customer->Path());
+  EXPECT_EQ(Global::NoOfPotSServed.Get(), served + 1);
+  EXPECT_EQ(Global::NoOfBBQPorkChopServed.Get(), 0) << "another street's record moved";
+  EXPECT_EQ(Global::NoOfCustomersServedIn7SecondsAlpine.Get(), 1) << "the leaving customer opened the rush";
+}
+
+// Each item the street unlocks counts once towards the items unlocked.
+TEST_F(AlpinePlayTest, EachUnlockedItemCountsOnce) {
+  PlayLevel(1, "567");
+  const int before = Global::totalNumberOfItemsUnlocked.Get();
+  Kitchen().CheckForItemUnlocking(5);  // the schorle at 3 and the mustard at 5
+  EXPECT_EQ(Global::AlpineShorleUnlock.Get(), 1);
+  EXPECT_EQ(Global::AlpineMustardSauceUnlock.Get(), 1);
+  EXPECT_EQ(Global::AlpineRostiUnlock.Get(), 0);
+  EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), before + 2);
+  Kitchen().CheckForItemUnlocking(5);
+  EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), before + 2) << "an item counted twice";
+  // The cheese stands ready no later than the rosti it melts on.
+  Kitchen().CheckForItemUnlocking(12);
+  EXPECT_EQ(Global::AlpineRostiUnlock.Get(), 1);
+  EXPECT_EQ(Global::AlpineCheeseUnlock.Get(), 1);
+}
+
+// The product block: every plated id is made of what its name says.
+TEST(AlpineRecipes, EveryPlatedProductIsItsOwnSetOfParts) {
+  const auto& recipes = alpine::ProductIngredients();
+  ASSERT_EQ(static_cast<int>(recipes.size()), alpine::kProductCount);
+  struct Case {
+    int id;
+    std::vector<int> parts;
+  };
+  for (const Case& c : {Case{550, {96}}, Case{551, {93, 96}}, Case{565, {93, 94, 95, 96, 98}}, Case{566, {90, 91}},
+                        Case{567, {90, 91, 93}}, Case{573, {90, 91, 93, 98}}, Case{582, {92}}, Case{586, {92, 93, 94}},
+                        Case{587, {92, 94, 98}}, Case{589, {92, 93, 94, 98}}, Case{591, {-1}}}) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(recipes[static_cast<std::size_t>(c.id - alpine::kFirstProduct)], c.parts);
+  }
+  std::vector<std::vector<int>> plated(recipes.begin(),
+                                       recipes.begin() + (alpine::kLastPotS - alpine::kFirstProduct + 1));
+  std::ranges::sort(plated);
+  EXPECT_EQ(std::ranges::adjacent_find(plated), plated.end()) << "two products share their parts";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
