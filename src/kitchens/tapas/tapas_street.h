@@ -23,6 +23,8 @@ class TapasStreet : public Street {
   const ServeProfile& Serves() const override;
   std::shared_ptr<const PlateRules> Plates() const override;
   const StreetExterior* Exterior() const override;  // tapas_exterior.cpp
+  const StreetMissions* Missions() const override;  // tapas_missions.cpp
+  const StreetCards* Cards() const override;        // tapas_upgrade_cards.cpp
   const OrderIconLayout* OrderIcons() const override;
   const CustomerStreet& Customers() const override;
   std::string Tune() const override { return "tapas_theme"; }
