@@ -39,8 +39,9 @@ class TapasPlayTest : public StreetPlayTest {
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
   }
 
-  // Level `number` with one customer who comes at once and orders `order`.
-  void PlayLevel(int number, const std::string& order) {
+  // Level `number` with one customer who comes at once and orders `order`;
+  // with `later`, a second one comes a minute in, so the level is still on meanwhile.
+  void PlayLevel(int number, const std::string& order, bool later = false) {
     Global::levelNumber = number;
     Global::cityID = kCity;
     Global::isGamePlayState = true;
@@ -48,7 +49,8 @@ class TapasPlayTest : public StreetPlayTest {
     driver.Frames(2);
     driver.Wait(1.2);
     LevelData::level = {{"0", std::to_string(std::count(order.begin(), order.end(), '|') + 1), "90", "0", order}};
-    LevelData::maxCustomer = 1;
+    if (later) LevelData::level.push_back({"1", "1", "90", "60", "593"});
+    LevelData::maxCustomer = static_cast<int>(LevelData::level.size());
     driver.Wait(3.3);
     ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
         << "the level did not start";
@@ -186,7 +188,7 @@ TEST_F(TapasPlayTest, TheTimedWindowsStartEachLevelAtZeroAndOpenAgain) {
   TapasKitchenManager::customersIn8Seconds = 3;
   TapasKitchenManager::bechamelCroquettesIn5Seconds = 2;
   Global::noOfCustomerServedIn3Seconds = 2;
-  PlayLevel(3, "593");
+  PlayLevel(3, "593", true);
   EXPECT_EQ(TapasKitchenManager::customersIn8Seconds, 0);
   EXPECT_EQ(TapasKitchenManager::bechamelCroquettesIn5Seconds, 0);
   EXPECT_EQ(Global::noOfCustomerServedIn3Seconds, 0);
