@@ -82,11 +82,11 @@ std::vector<ShotPlan> TapasShots() {
          if (!Tap(d, "Croquette Fryer", error)) return false;
          d.Wait(6);
          using namespace kalvette::tapas;
-         if (!DragOnto(d, "Chorizo", "Tapas Plate 0", error) || !DragOnto(d, "PadronPepper", "Tapas Plate 0", error) ||
+         if (!DragOnto(d, "Calamari", "Tapas Plate 1", error) ||
+             !DragOnto(d, "PatatasBravas", "Tapas Plate 1", error) || !DragOnto(d, "Chorizo", "Tapas Plate 0", error) ||
+             !DragOnto(d, "PadronPepper", "Tapas Plate 0", error) ||
              !DragOnto(d, k.Bowl("ChilliAioli_", kChilliAioli), "Tapas Plate 0", error) ||
-             !DragOnto(d, "Calamari", "Tapas Plate 1", error) ||
              !DragOnto(d, k.Bowl("LemonSlice_", kLemonSlice), "Tapas Plate 1", error) ||
-             !DragOnto(d, "PatatasBravas", "Tapas Plate 1", error) ||
              !DragOnto(d, k.Bowl("MarinatedOlive_", kMarinatedOlive), "Tapas Plate 2", error))
            return false;
          d.Wait(5);

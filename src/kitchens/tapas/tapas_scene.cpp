@@ -206,7 +206,7 @@ void BuildFrescas(Parts& parts) {
   for (int f = 0; f < 4; ++f) {
     const Fresca& fresca = kFrescas[static_cast<std::size_t>(f)];
     const std::string art = fresca.art;
-    Node& body = Child(parts.kitchen, art + " Dispenser", At(905 + 88 * static_cast<float>(f), 440));
+    Node& body = Child(parts.kitchen, art + " Dispenser", At(905 + 88 * static_cast<float>(f), 468));
     parts.manager.levelLooks.push_back({platform::Ref(&Picture(body, Level(art + "Dispenser_", 0), kStation)),
                                         ApplianceRow(fresca.applianceRow), Levels(art + "Dispenser_")});
     auto& machine = body.AddComponent<BeverageManager>();
