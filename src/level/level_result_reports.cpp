@@ -117,7 +117,7 @@ void EveryResultCounters(int city, bool countersOpen) {
   } else if (countersOpen) {
     Raise(Global::noOfLevelsClearedWithTipFromAllCustomers);
   }
-  // TODO(kitchens/tapas): the tapas, ramen and taco streets' counters of levels with no guest lost.
+  // TODO(kitchens/taco): the ramen and taco streets' counters of levels with no guest lost.
   (void)city;
 }
 

@@ -37,7 +37,7 @@ TEST(StreetLevels, EachStreetKeepsItsArtNamesAndRefillRule) {
       {10, "bubble_tea", "", Gate::kUnlockedNotZero},
       {11, "fish_and_chips", "", Gate::kUnlockedNotZero},
       {12, "alpine", "alpine", Gate::kUnlockedNotZero},
-      {13, "tapas", "", Gate::kUnlockedNotZero},
+      {13, "tapas", "tapas", Gate::kUnlockedNotZero},
       {14, "space", "space", Gate::kUnlockedNotZero},
       {15, "ramen", "ramen", Gate::kUnlockedNotZero},
       {16, "taco", "", Gate::kStocked},

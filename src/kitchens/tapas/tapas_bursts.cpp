@@ -1,16 +1,17 @@
-// The street's burst missions: served so many within a few seconds.
+// The street's burst missions: served so many within a few seconds. Each
+// counts this level's serves in the kitchen's own window.
 
+#include "kitchens/tapas/tapas_kitchen_manager.h"
 #include "kitchens/tapas/tapas_street.h"
 #include "missions/burst_missions.h"
-#include "state/stored_street_counters.h"
 
 namespace kalvette {
 
 const std::vector<BurstMission>* TapasStreet::Bursts() const {
   static const std::vector<BurstMission> rows = {
-      {"Serve4CustomerIn8SecondsTapas", 13, BurstKind::kStored, StoredCount(Global::noOfCustomerServerdInTapasIn8Secs)},
+      {"Serve4CustomerIn8SecondsTapas", 13, BurstKind::kStored, LiveCount(TapasKitchenManager::customersIn8Seconds)},
       {"Server4CroquetteWithBechamelSauceIn5Secs", 12, BurstKind::kStored,
-       StoredCount(Global::noOfCroquetteServerdWithBechamelSauce)},
+       LiveCount(TapasKitchenManager::bechamelCroquettesIn5Seconds)},
   };
   return &rows;
 }

@@ -1,9 +1,118 @@
-// The tapas street's levels and their result, as the level and result screens ask.
+// The tapas street's descriptor: its kitchen, products, unlocks, bubbles,
+// people, levels and missions about a whole level.
 
 #include "kitchens/tapas/tapas_street.h"
+
+#include <algorithm>
+
 #include "analytics/analytics_event_name.h"
+#include "customers/customer_street.h"
+#include "customers/order_icon_layout.h"
+#include "kitchen/kitchen.h"
+#include "kitchens/tapas/tapas_kitchen_manager.h"
+#include "kitchens/tapas/tapas_plate_rules.h"
+#include "kitchens/tapas/tapas_rows.h"
+#include "kitchens/tapas/tapas_scene.h"
+#include "kitchens/tapas/tapas_serve_profile.h"
+#include "platform/node.h"
+#include "state/stored_counters.h"
+#include "state/stored_desserts.h"
+#include "state/stored_unlocks.h"
 
 namespace kalvette {
+
+using namespace tapas;
+
+int TapasStreet::City() const { return kCity; }
+int TapasStreet::FirstProduct() const { return kFirstProduct; }
+int TapasStreet::ProductCount() const { return kProductCount; }
+
+Kitchen& TapasStreet::AddKitchen(platform::Node& node) const { return node.AddComponent<TapasKitchenManager>(*this); }
+
+void TapasStreet::BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const {
+  BuildTapasKitchen(scene, kitchen);
+}
+
+ProductKind TapasStreet::KindOf(int productId) const {
+  if (IsFresca(productId)) return ProductKind::mainBeverage;
+  if (productId == kCake) return ProductKind::dessert;
+  return ProductKind::dish;
+}
+
+const ServeProfile& TapasStreet::Serves() const { return TapasServeProfile(); }
+
+std::shared_ptr<const kalvette::PlateRules> TapasStreet::Plates() const { return tapas::PlateRules(); }
+
+const UnlockTable& TapasStreet::Unlocks() const {
+  // In the order the kitchen looks at them; each adds what it always added
+  // to the count of items unlocked (a main or an appliance two, the rest one).
+  static const UnlockTable table{
+      UnlockPolicy::storeByLevel,
+      {
+          UnlockFlag(IngredientRow(RowOf(kLemonSlice)), Global::IsTapasLemonSliceUnlock, 1),
+          UnlockFlag(ProductRow(kPineappleRow), Global::IsTapasPineappleFrescaUnlock, 1),
+          UnlockFlag(IngredientRow(RowOf(kChorizo)), Global::IsTapasChorizoUnlock, 2),
+          UnlockFlag(ProductRow(kTamarindRow), Global::IsTapasTamarindFrescaUnlock, 1),
+          UnlockFlag(ProductRow(kWatermelonRow), Global::IsTapasWatermelonFrescaUnlock, 1),
+          UnlockFlag(IngredientRow(RowOf(kPadronPeppers)), Global::IsTapasPadronPepperUnlock, 1),
+          UnlockFlag(IngredientRow(RowOf(kChilliAioli)), Global::IsTapasChilliAioliUnlock, 1),
+          UnlockFlag(IngredientRow(RowOf(kCroquette)), Global::IsTapasCroquetteUnlock, 2),
+          UnlockFlag(IngredientRow(RowOf(kBechamelSauce)), Global::IsTapasBechamelSauceUnlock, 2),
+          UnlockFlag(ProductRow(kCakeRow), Global::IsTapasTresLechesCakeUnlock, 1),
+      }};
+  return table;
+}
+
+const OrderIconLayout& TapasOrderIcons() {
+  static const OrderIconLayout layout = [] {
+    OrderIconLayout l;
+    l.firstProduct = kFirstProduct;
+    l.y = {0.764f, -0.025f, -0.775f};
+    l.rules = {
+        {.firstId = kCalamariAlone, .lastId = kCrBs, .scale = 0.55f, .dx = -0.2f},
+        {.firstId = kCucumberFresca, .lastId = kWatermelonFresca, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9},
+    };
+    l.desserts = {{.productId = kCake,
+                   .templateIndex = kCake - kFirstProduct,
+                   .name = "SpecialItem2",
+                   .shrink = 0.1f,
+                   .dress = [](platform::Node& icon, const OrderPictures& pictures) {
+                     const int level = std::min(PlainLevel(UpgradeTable::kProduct, kCakeRow), 2);
+                     Paint(icon, pictures, LevelPicture("tresLeches", level));
+                   }}};
+    return l;
+  }();
+  return layout;
+}
+
+const OrderIconLayout* TapasStreet::OrderIcons() const { return &TapasOrderIcons(); }
+
+const CustomerStreet& TapasStreet::Customers() const {
+  static const CustomerStreet customers = [] {
+    CustomerStreet street;
+    // An evening crowd at a tapas bar. The first six names keep the kinds the
+    // daily quests count (officer, grandmother, builder, office worker,
+    // skater, artist).
+    street.cast = {{"Police_Guardia_"},
+                   {"Grand_Mother_Mantilla_", true, false, true},
+                   {"Construction_Tiler_"},
+                   {"Office_Notary_", true},
+                   {"Skating_Plaza_Kid_", false, true},
+                   {"Artist_Flamenco_", false, false, true},
+                   {"Fan_Girl_", false, true, true},
+                   {"Guitarist_"},
+                   {"Fisherwoman_", true, false, true},
+                   {"Waiter_Off_Duty_"}};
+    // The level has no refill for an empty stand, so nobody waits for a slice that cannot come.
+    street.dessertUnlocked = [] {
+      return Global::IsTapasTresLechesCakeUnlock.Get() != 0 && Global::TapasTresLechesCakeCount.Get() > 0;
+    };
+    street.pickDessert = [] { return static_cast<int>(kCake); };
+    street.lessonsDone = [] { return true; };
+    return street;
+  }();
+  return customers;
+}
 
 namespace {
 
@@ -13,7 +122,8 @@ constexpr AnalyticsEventName kCompleted[] = {street_completed_tapas_street};
 
 const StreetLevels& TapasStreet::Levels() const {
   static const StreetLevels kLevels{.dessertRefill = DessertRefillGate::kUnlockedNotZero,
-                                    .completedReports = kCompleted};
+                                    .completedReports = kCompleted,
+                                    .noLossRun = &Global::noOfLevelsClearedWithoutLosingCustomerTapas};
   return kLevels;
 }
 

@@ -1,0 +1,244 @@
+// The tapas kitchen's set-up for a level: what is unlocked shows, the plates,
+// pans and dispensers in use open, and a level left behind empties.
+
+#include "kitchens/tapas/tapas_kitchen_manager.h"
+
+#include "appliances/dessert_stand.h"
+#include "appliances/drink_dispenser.h"
+#include "appliances/frying_pan_details.h"
+#include "appliances/plate_batch_cooker.h"
+#include "kitchen/kitchen_timed_window.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/tapas/tapas_plate_rules.h"
+#include "kitchens/tapas/tapas_stations.h"
+#include "missions/mission_system_manager.h"
+#include "platform/scene.h"
+#include "shell/sound_state.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
+#include "state/stored_street_counters.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette {
+
+using namespace tapas;
+
+namespace {
+
+platform::Node* At(const NodeList& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(index)].Get();
+}
+
+void Show(const NodeList& list, int index, bool on = true) {
+  if (platform::Node* n = At(list, index)) n->SetActive(on);
+}
+
+// Shows entry `level` of a by-level list and hides the others.
+void ShowOnly(const NodeList& list, int level, bool on = true) {
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
+}
+
+ProductManager* DishOf(platform::Node& place) {
+  return place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
+}
+
+bool GroupUnlocked(int group) {
+  switch (kPanGroups[static_cast<std::size_t>(group)].ingredient) {
+    case kChorizo:
+      return Global::IsTapasChorizoUnlock.Get() != 0;
+    case kPadronPeppers:
+      return Global::IsTapasPadronPepperUnlock.Get() != 0;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+TapasKitchenManager::TapasKitchenManager(const Street& street) : PlateGroupKitchen(street, PlaceRules()) {}
+
+TapasKitchenManager* TapasKitchenManager::instance() { return platform::Instance<TapasKitchenManager>::Get(); }
+
+void TapasKitchenManager::Awake() {
+  Kitchen::Awake();
+  if (!platform::Instance<TapasKitchenManager>::Get()) platform::Instance<TapasKitchenManager>::Set(this);
+  look.heldOrder = 20;
+  look.refillButtonName = "TresLechesCakeRefillButton";
+  platesOrignalScale = 1;
+  look.coinLessonPiles = 3;
+  look.customerGrowthNear = look.customerGrowthFar = 0.035f;
+  AddChallenge({kCrBs}, bechamelCroquettesIn5Seconds, 5, "Server4CroquetteWithBechamelSauceIn5Secs");
+  customersIn8Seconds_ = &Window(customersIn8Seconds, 8, [] {
+    MissionSystemManager::CheckTimedServe("Serve4CustomerIn8SecondsTapas");
+    // Whatever the check found, the next serve opens a new window.
+    customersIn8Seconds = 0;
+  });
+}
+
+void TapasKitchenManager::CountCustomerServed() {
+  if (customersIn8Seconds_) customersIn8Seconds_->Count(*this);
+}
+
+bool TapasKitchenManager::UsesAutoFryer() {
+  return Global::isAutoCookerEnabledForTapas.Get() && !Global::isSuperChefGameMode;
+}
+
+std::string TapasKitchenManager::Bowl(const char* prefix, int ingredient) const {
+  return prefix + std::to_string(EffectiveLevel(IngredientRow(RowOf(ingredient))));
+}
+
+std::string TapasKitchenManager::RawTray(int group) const {
+  const PanGroup& g = kPanGroups[static_cast<std::size_t>(group)];
+  return std::string(g.name) + "Raw_" + std::to_string(EffectiveLevel(IngredientRow(RowOf(g.ingredient))));
+}
+
+bool TapasKitchenManager::FrescaOpen(int fresca) {
+  switch (fresca) {
+    case 1:
+      return Global::IsTapasPineappleFrescaUnlock.Get() != 0;
+    case 2:
+      return Global::IsTapasTamarindFrescaUnlock.Get() != 0;
+    case 3:
+      return Global::IsTapasWatermelonFrescaUnlock.Get() != 0;
+    default:
+      return true;
+  }
+}
+
+bool TapasKitchenManager::IsOwnItem(const platform::Node& held) const {
+  for (const PanGroup& g : kPanGroups) {
+    if (held.name == g.name || held.name == std::string(g.name) + "_Burnt") return true;
+  }
+  return false;
+}
+
+void TapasKitchenManager::ShowUnlocked(int levelNo) {
+  (void)levelNo;
+  for (int g = 0; g < 4; ++g) {
+    const PanGroup& group = kPanGroups[static_cast<std::size_t>(g)];
+    ShowOnly(rawTrays[static_cast<std::size_t>(g)], EffectiveLevel(IngredientRow(RowOf(group.ingredient))),
+             GroupUnlocked(g));
+  }
+  struct Source {
+    NodeList* list;
+    int ingredient;
+    bool unlocked;
+  };
+  const Source bowls[] = {
+      {&marinatedOlive, kMarinatedOlive, true},
+      {&lemonSlice, kLemonSlice, Global::IsTapasLemonSliceUnlock.Get() != 0},
+      {&chilliAioli, kChilliAioli, Global::IsTapasChilliAioliUnlock.Get() != 0},
+      {&bechamelSauce, kBechamelSauce, Global::IsTapasBechamelSauceUnlock.Get() != 0},
+  };
+  for (const Source& s : bowls) ShowOnly(*s.list, EffectiveLevel(IngredientRow(RowOf(s.ingredient))), s.unlocked);
+
+  // The fryer: the automatic one when it is owned and switched on, else the
+  // hand-worked one, which the chef challenge always plays with.
+  const bool croquettes = Global::IsTapasCroquetteUnlock.Get() != 0;
+  const bool autoFryer = croquettes && UsesAutoFryer();
+  if (platform::Node* fryer = croquetteFryer.Get()) fryer->SetActive(croquettes);
+  if (platform::Node* fryer = croquetteAutoFryer.Get()) fryer->SetActive(autoFryer);
+  if (PlateBatchCooker* cooker = croquetteFyerManager.Get()) cooker->automatic = autoFryer;
+}
+
+void TapasKitchenManager::PrepareStations() {
+  ApplyLevelLooks();
+  // A level starts every timed window over.
+  customersIn8Seconds = 0;
+  bechamelCroquettesIn5Seconds = 0;
+  OpenPlaces(servingPlates, slabLock, ApplianceRow(kServingPlates));
+  for (int g = 0; g < 4; ++g) {
+    const auto at = static_cast<std::size_t>(g);
+    const PanGroup& group = kPanGroups[at];
+    if (GroupUnlocked(g)) {
+      OpenPlaces(pans[at], panLocks[at], ApplianceRow(group.applianceRow));
+    } else {
+      for (auto& ref : pans[at])
+        if (ref) ref->SetActive(false);
+      for (auto& ref : panLocks[at])
+        if (ref) ref->SetActive(false);
+    }
+    for (auto& ref : pans[at]) {
+      if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
+        pan->isUnlocked = true;
+        if (!pan->cooking) pan->cooking = PanRules(g);
+      }
+    }
+  }
+  // The serving plates stand ready, empty, to take a main and its sides.
+  for (auto& ref : servingPlates) {
+    platform::Node* place = ref.Get();
+    ProductManager* dish = place ? DishOf(*place) : nullptr;
+    if (!dish) continue;
+    dish->node().SetActive(true);
+    dish->productPrice = PlaceRules().BasePrice(place->GetComponent<PlateDetails>()->ID);
+    dish->canPutIngredients = true;
+  }
+  for (int f = 0; f < 4; ++f) {
+    BeverageManager* dispenser = frescas[static_cast<std::size_t>(f)].Get();
+    if (!dispenser) continue;
+    const bool open = FrescaOpen(f);
+    dispenser->node().SetActive(open);
+    if (!open || dispenser->SpoutCount() == 0) continue;
+    if (platform::Node* stand = dispenser->colaDispencer[0]->node().Parent()) stand->SetActive(true);
+    dispenser->SetMainBeverageDispenser(0);
+  }
+  ShowDessertStand(Global::IsTapasTresLechesCakeUnlock.Get() != 0);
+  if (PlateBatchCooker* cooker = croquetteFyerManager.Get()) {
+    const bool unlocked = cooker->node().ActiveSelf();
+    for (int i = 0; i < static_cast<int>(cooker->plates.size()); ++i) {
+      platform::Node* dish = At(cooker->plates, i);
+      if (dish && dish->Parent()) dish->Parent()->SetActive(unlocked && i < cooker->InUse());
+    }
+  }
+}
+
+void TapasKitchenManager::StartPreparingMainBeverage() {
+  for (int f = 0; f < 4; ++f) {
+    BeverageManager* dispenser = frescas[static_cast<std::size_t>(f)].Get();
+    if (!dispenser || !dispenser->node().ActiveSelf() || dispenser->SpoutCount() == 0) continue;
+    platform::Node* stand = dispenser->colaDispencer[0]->node().Parent();
+    if (stand && stand->ActiveSelf()) dispenser->StartNow(0);
+  }
+  // The automatic fryer fries from the start; the chef challenge keeps to the hand-worked one.
+  if (PlateBatchCooker* fryer = croquetteFyerManager.Get(); fryer && fryer->automatic) fryer->StartNow();
+}
+
+void TapasKitchenManager::ResetStations() {
+  ResetPlaces(fryingPan);
+  // Every dispenser's cup goes back empty, not only the first machine's.
+  for (auto& ref : frescas) {
+    BeverageManager* dispenser = ref.Get();
+    if (!dispenser) continue;
+    for (int i = 0; i < dispenser->SpoutCount(); ++i) {
+      const auto spout = static_cast<std::size_t>(i);
+      if (auto& cup = dispenser->colaDispencer[spout]) cup->node().SetActive(false);
+      if (spout < dispenser->colaDrop.size())
+        if (auto& drop = dispenser->colaDrop[spout]) drop->node().SetActive(false);
+    }
+  }
+}
+
+std::vector<PlateBatchCooker*> TapasKitchenManager::Cookers() { return {croquetteFyerManager.Get()}; }
+
+void TapasKitchenManager::Update() { TidyPlaces(); }
+
+// A plate dish taken back rattles; a croquette goes back quietly, the cake has its own sound.
+std::optional<SoundState> TapasKitchenManager::PutDownSound(const platform::Node& held) const {
+  if (held.GetComponent<ProductManager>()) {
+    return held.name.find("CroquettePlate") != std::string::npos ? std::nullopt
+                                                                 : std::optional(SoundState::SFX_PLATE_PUT_DOWN);
+  }
+  const auto* product = held.GetComponent<ProductDetails>();
+  if (!product) return std::nullopt;
+  if (product->ID == kCake) return SoundState::SFX_SELECT_APPETIZER;
+  if (IsFresca(product->ID)) return SoundState::SFX_GLASS_RETURN;
+  return std::nullopt;
+}
+
+}  // namespace kalvette

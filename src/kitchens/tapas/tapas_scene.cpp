@@ -1,0 +1,375 @@
+#include "kitchens/tapas/tapas_scene.h"
+
+#include <string>
+
+#include "appliances/dessert_stand.h"
+#include "appliances/drink_dispenser.h"
+#include "appliances/frying_pan_details.h"
+#include "appliances/plate_batch_cooker.h"
+#include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen_counter.h"
+#include "kitchen/kitchen_scene_kit.h"
+#include "kitchen/locked_place.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchen/street.h"
+#include "kitchens/tapas/tapas_kitchen_manager.h"
+#include "kitchens/tapas/tapas_plate_rules.h"
+#include "kitchens/tapas/tapas_rows.h"
+#include "kitchens/tapas/tapas_stations.h"
+#include "platform/collider.h"
+#include "platform/log.h"
+#include "platform/particle_system.h"
+#include "platform/sprite_renderer.h"
+#include "shell/widgets/sprites.h"
+
+namespace kalvette {
+namespace {
+
+using namespace tapas;
+using platform::Node;
+
+constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
+enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
+
+using scene_kit::Child;
+using scene_kit::Px;
+
+constexpr std::string_view kBundle = "tapas";
+
+std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
+  const std::shared_ptr<platform::SpriteSheet> sheet = kit::BundleSheet(kBundle);
+  return sheet ? sheet->Find(name) : nullptr;
+}
+
+glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
+
+platform::SpriteRenderer& Picture(Node& node, std::string_view sprite, int order) {
+  return scene_kit::Picture(node, sprite.empty() ? nullptr : Sprite(sprite), order);
+}
+
+void Touchable(Node& node, glm::vec2 pixels) { scene_kit::Touchable(node, {Px(pixels.x), Px(pixels.y)}); }
+
+std::string Level(std::string_view stem, int level) { return std::string(stem) + std::to_string(level); }
+
+// A station's four looks, one per upgrade level.
+SpriteList Levels(std::string_view stem) {
+  SpriteList list;
+  for (int level = 0; level < 4; ++level) list.push_back(Sprite(Level(stem, level)));
+  return list;
+}
+
+struct Parts {
+  platform::Scene& scene;
+  Node& kitchen;
+  TapasKitchenManager& manager;
+};
+
+// Where each part lies on a serving plate, as the counter and the bubble both
+// draw it: the main in the middle, the fried side to its left, the olives at
+// the back, the lemon at the right and the aioli in its little dish in front.
+struct LayerLook {
+  int id;
+  const char* name;  // the layer's object name; the sauces' names are what the bin and the hints read
+  const char* sprite;
+  glm::vec2 at;
+  int order;
+};
+constexpr LayerLook kPlateLayers[] = {
+    {kCalamari, "Calamari", "calamariOnPlate", {4, 2}, kLayer + 1},
+    {kChorizo, "Chorizo", "chorizoOnPlate", {4, 2}, kLayer + 1},
+    {kPatatasBravas, "PatatasBravas", "bravasOnPlate", {-34, 0}, kLayer + 2},
+    {kPadronPeppers, "PadronPepper", "padronOnPlate", {-34, 0}, kLayer + 2},
+    {kMarinatedOlive, "MarinatedOlive", "oliveOnPlate", {-6, -22}, kLayer},
+    {kLemonSlice, "LemonSlice", "lemonOnPlate", {38, -4}, kLayer + 3},
+    {kChilliAioli, "ChilliAioli", "aioliOnPlate", {22, 20}, kLayer + 4},
+};
+constexpr LayerLook kCroquetteLayers[] = {
+    {kCroquette, "Croquette", "croquettesOnPlate", {0, 0}, kLayer},
+    {kBechamelSauce, "BechamelSauce", "bechamelOnCroquettes", {0, -6}, kLayer + 1},
+};
+
+void Layer(Node& dish, const LayerLook& l) {
+  Node& part = Child(dish, l.name, {Px(l.at.x), -Px(l.at.y), -0.001f * static_cast<float>(l.order)});
+  Picture(part, l.sprite, l.order);
+  part.AddComponent<IngredientDetails>().ID = l.id;
+  part.SetActive(false);
+}
+
+ProductManager& Dish(Parts& parts, Node& dish) {
+  auto& manager = dish.AddComponent<ProductManager>();
+  manager.item = platform::Ref(&dish);
+  manager.rules = parts.manager.street().Plates();
+  return manager;
+}
+
+Node& Place(Parts& parts, Node& parent, const std::string& name, glm::vec3 at, int id, std::string_view spot) {
+  Node& place = Child(parent, name, at);
+  Picture(place, spot, kFurniture);
+  auto& details = place.AddComponent<PlateDetails>();
+  details.ID = id;
+  details.isEmpty = true;
+  details.isUnlocked = true;
+  parts.manager.slab.emplace_back(&place);
+  return place;
+}
+
+// Four serving plates along the front of the counter, ready for a main.
+void BuildPlates(Parts& parts) {
+  for (int id = 0; id < 4; ++id) {
+    Node& plate = Place(parts, parts.kitchen, "Tapas Plate " + std::to_string(id),
+                        At(300 + 128 * static_cast<float>(id), 645), id, "plateSpot");
+    Touchable(plate, {124, 96});
+    Node& dish = Child(plate, "Item", {0, 0, -0.02f});
+    parts.manager.levelLooks.push_back(
+        {platform::Ref(&Picture(dish, "plate_0", kFood)), ApplianceRow(kServingPlates), Levels("plate_")});
+    Dish(parts, dish);
+    for (const LayerLook& l : kPlateLayers) Layer(dish, l);
+    Node& lock = LockedPlace(plate, "Lock", {0, 0, -0.05f}, kLock);
+    parts.manager.slabLock.emplace_back(&lock);
+    parts.manager.servingPlates.emplace_back(&plate);
+  }
+}
+
+// The range: four groups of three pans over the burners, each group's raw
+// tray in front of it.
+void BuildPans(Parts& parts) {
+  Node& range = Child(parts.kitchen, "Range", At(420, 452, -0.9f));
+  Picture(range, "range", kFurniture);
+  for (int g = 0; g < 4; ++g) {
+    const auto at = static_cast<std::size_t>(g);
+    const PanGroup& group = kPanGroups[at];
+    const float x0 = 92 + 196 * static_cast<float>(g);
+    for (int i = 0; i < kPansPerGroup; ++i) {
+      const int id = g * kPansPerGroup + i;
+      Node& pan = Child(parts.kitchen, "Pan " + std::to_string(id), At(x0 + 62 * static_cast<float>(i), 450));
+      parts.manager.levelLooks.push_back(
+          {platform::Ref(&Picture(pan, "pan_0", kStation)), ApplianceRow(group.applianceRow), Levels("pan_")});
+      auto& details = pan.AddComponent<FryingPanDetails>();
+      details.ID = id;
+      Node& tapa = Child(pan, std::string(group.name) + "_Empty", {0, Px(2), -0.02f});
+      Picture(tapa, Level(std::string(group.art) + "InPan_", 0), kFood);
+      Touchable(tapa, {60, 54});
+      tapa.SetActive(false);
+      Node& lock = LockedPlace(pan, "Lock", {0, 0, -0.05f}, kLock, 20);
+      parts.manager.panLocks[at].emplace_back(&lock);
+      parts.manager.pans[at].emplace_back(&pan);
+      parts.manager.fryingPan.emplace_back(&pan);
+      LockedStandInFor(range, pan, Sprite("pan_0"), kStation, 20);
+    }
+    for (int level = 0; level < 4; ++level) {
+      Node& raw = Child(parts.kitchen, Level(std::string(group.name) + "Raw_", level), At(x0 + 62, 540));
+      Picture(raw, Level(std::string(group.art) + "Raw_", level), kStation);
+      Touchable(raw, {120, 70});
+      raw.SetActive(false);
+      parts.manager.rawTrays[at].emplace_back(&raw);
+    }
+    parts.manager.rawSprites[at] = Levels(std::string(group.art) + "InPan_");
+    parts.manager.cookedSprites[at] = Levels(std::string(group.art) + "Cooked_");
+    parts.manager.burntSprites[at] = Levels(std::string(group.art) + "Burnt_");
+  }
+}
+
+// The bowls: olives and lemon at the left of the plates, aioli and bechamel
+// at their right; a touch copies a portion.
+void BuildBowls(Parts& parts) {
+  struct Bowl {
+    NodeList TapasKitchenManager::* list;
+    const char* name;
+    int id;
+    const char* sprite;
+    float x, y;
+  };
+  const Bowl bowls[] = {
+      {&TapasKitchenManager::marinatedOlive, "MarinatedOlive_", kMarinatedOlive, "oliveBowl", 95, 640},
+      {&TapasKitchenManager::lemonSlice, "LemonSlice_", kLemonSlice, "lemonBowl", 190, 655},
+      {&TapasKitchenManager::chilliAioli, "ChilliAioli_", kChilliAioli, "aioliBowl", 820, 650},
+      {&TapasKitchenManager::bechamelSauce, "BechamelSauce_", kBechamelSauce, "bechamelBowl", 910, 650},
+  };
+  for (const Bowl& b : bowls) {
+    for (int level = 0; level < 4; ++level) {
+      Node& bowl = Child(parts.kitchen, Level(b.name, level), At(b.x, b.y));
+      Picture(bowl, Level(std::string(b.sprite) + "_", level), kStation);
+      Touchable(bowl, {88, 70});
+      bowl.AddComponent<IngredientDetails>().ID = b.id;
+      bowl.SetActive(false);
+      (parts.manager.*b.list).emplace_back(&bowl);
+    }
+  }
+}
+
+// Four fresca dispensers along the back wall, each glass jar with its own tap and cup.
+void BuildFrescas(Parts& parts) {
+  static const FrescaFilling kFillings[] = {FrescaFilling(kFrescas[0]), FrescaFilling(kFrescas[1]),
+                                            FrescaFilling(kFrescas[2]), FrescaFilling(kFrescas[3])};
+  for (int f = 0; f < 4; ++f) {
+    const Fresca& fresca = kFrescas[static_cast<std::size_t>(f)];
+    const std::string art = fresca.art;
+    Node& body = Child(parts.kitchen, art + " Dispenser", At(905 + 88 * static_cast<float>(f), 468));
+    parts.manager.levelLooks.push_back({platform::Ref(&Picture(body, Level(art + "Dispenser_", 0), kStation)),
+                                        ApplianceRow(fresca.applianceRow), Levels(art + "Dispenser_")});
+    auto& machine = body.AddComponent<BeverageManager>();
+    machine.filling = &kFillings[f];
+    for (int level = 0; level < 4; ++level)
+      machine.colaSprites.push_back({{Sprite("cupEmpty"), Sprite(Level(art + "Cup_", level))}});
+    Node& stand = Child(body, "Spout0", {0, -Px(30), -0.05f});
+    Node& cup = Child(stand, "Fresca Cup", {0, 0, -0.01f});
+    auto& picture = Picture(cup, "cupEmpty", kFood);
+    cup.AddComponent<BeverageDispenser>().ID = 0;
+    auto& record = cup.AddComponent<ProductDetails>();
+    Touchable(cup, {40, 56});
+    Node& drop = Child(stand, "Pour", {0, Px(26), -0.02f});
+    auto& stream = drop.AddComponent<platform::ParticleSystem>();
+    stream.sortingOrder = kFood + 1;
+    stream.rateOverTime = 18;
+    stream.startLifetime = {0.2f, 0.3f};
+    stream.startSpeed = {0.5f, 0.8f};
+    stream.startSize = {0.04f, 0.06f};
+    stream.spread = 5;
+    drop.SetActive(false);
+    machine.colaDispencer.emplace_back(cup.GetComponent<BeverageDispenser>());
+    machine.productDetails.emplace_back(&record);
+    machine.spriteRanderer.emplace_back(&picture);
+    machine.colaDrop.emplace_back(&stream);
+    machine.pos.push_back(cup.Position());
+    stand.SetActive(false);
+    body.SetActive(false);
+    parts.manager.frescas[static_cast<std::size_t>(f)] = platform::Ref(&machine);
+  }
+}
+
+// The croquette fryer and its four plates beside it; the automatic fryer stands over the hand-worked one.
+void BuildFryer(Parts& parts) {
+  const glm::vec3 at = At(870, 556);
+  Node& appliance = Child(parts.kitchen, "Croquette Fryer", at);
+  parts.manager.levelLooks.push_back(
+      {platform::Ref(&Picture(appliance, "fryer_0", kStation)), ApplianceRow(kCroquetteFryer), Levels("fryer_")});
+  Touchable(appliance, {110, 90});
+  auto& cooker = appliance.AddComponent<PlateBatchCooker>();
+  cooker.ingredient = kCroquette;
+  cooker.applianceRow = kCroquetteFryer;
+  cooker.city = parts.manager.street().City();
+  cooker.startSound = SoundState::SFX_CHICKEN_WINGS_FRYING;
+  cooker.readySound = SoundState::SFX_ITEM_PREPARED;
+  Node& light = Child(appliance, "Busy", {Px(40), Px(34), -0.02f});
+  Picture(light, "busyLight", kStation + 1);
+  light.SetActive(false);
+  cooker.busyLight = platform::Ref(&light);
+  for (int i = 0; i < kCroquettePlates; ++i) {
+    const glm::vec3 slotAt = at + glm::vec3{Px(86 + 70 * static_cast<float>(i)), -Px(4), 0};
+    Node& slot = Place(parts, parts.kitchen, "Croquette Slot " + std::to_string(i), slotAt, kFirstCroquettePlate + i,
+                       "slotSpot");
+    Node& dish = Child(slot, "CroquettePlate", {0, 0, -0.02f});
+    Picture(dish, "croquettePlate", kFood);
+    Touchable(dish, {68, 60});
+    Dish(parts, dish);
+    for (const LayerLook& l : kCroquetteLayers) Layer(dish, l);
+    dish.SetActive(false);
+    slot.SetActive(false);
+    cooker.plates.emplace_back(&dish);
+  }
+  appliance.SetActive(false);
+  parts.manager.croquetteFyerManager = platform::Ref(&cooker);
+  parts.manager.croquetteFryer = platform::Ref(&appliance);
+  Node& autoFryer = Child(appliance, "Auto Fryer", {0, 0, -0.01f});
+  Picture(autoFryer, "fryerAuto", kStation + 1);
+  autoFryer.SetActive(false);
+  parts.manager.croquetteAutoFryer = platform::Ref(&autoFryer);
+}
+
+// The tres leches stand at the counter's right: two rows of four slices.
+void BuildCakeStand(Parts& parts) {
+  Node& marks = Child(parts.kitchen, "Cake Marks", At(1060, 655, -0.9f));
+  Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(1060, 655));
+  Picture(stand, "cakeStand", kStation);
+  Touchable(stand, {170, 80});
+  auto& cakes = stand.AddComponent<SpecialItem2>();
+  cakes.rules = &TapasTresLechesCake();
+  for (int level = 0; level < 4; ++level)
+    cakes.specialItem2UpgradeSprites.push_back({std::vector(8, Sprite(Level("tresLeches_", std::min(level, 2))))});
+  for (int place = 0; place < 8; ++place) {
+    const glm::vec3 local{Px(-54 + 36 * static_cast<float>(place % 4)), Px(place < 4 ? 12.f : -10.f), -0.02f};
+    Node& piece = Child(stand, "Tres Leches " + std::to_string(place), local);
+    cakes.specialItem2SpriteRenderer.emplace_back(&Picture(piece, "", kFood + place / 4));
+    piece.AddComponent<ProductDetails>();
+    piece.SetLocalScale(glm::vec3(0.6f));
+    piece.SetActive(false);
+    Node& mark = Child(marks, "Cake Mark " + std::to_string(place), local + glm::vec3{0, -Px(8), 0});
+    Picture(mark, "slotSpot", kFood - 1).node().SetLocalScale(glm::vec3(0.5f));
+    mark.SetActive(false);
+    cakes.shadowObj.emplace_back(&mark);
+  }
+}
+
+void BuildBin(Parts& parts) {
+  Node& bin = Child(parts.kitchen, "DustBin", At(1215, 650));
+  Touchable(bin, {90, 110});
+  Picture(Child(bin, "close"), "binClosed", kStation);
+  Node& open = Child(bin, "open");
+  Picture(open, "binOpen", kStation);
+  open.SetActive(false);
+  parts.manager.dustbin = platform::Ref(&bin);
+}
+
+// A product as the order bubble shows it: a plate with its parts, the
+// croquettes on their plate, or one picture.
+void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
+  if (recipe.empty() || recipe.front() < 0) {
+    if (IsFresca(id)) {
+      Picture(icon, Level(std::string(kFrescas[static_cast<std::size_t>(id - kCucumberFresca)].art) + "Cup_", 0),
+              kFood);
+    } else {
+      Picture(icon, "tresLeches_0", kFood);
+    }
+    return;
+  }
+  const bool croquettes = recipe.back() == kCroquette;
+  Picture(icon, croquettes ? "croquettePlate" : "plate_0", kFood);
+  for (int part : recipe) {
+    for (const auto& layers :
+         {std::span<const LayerLook>(kPlateLayers), std::span<const LayerLook>(kCroquetteLayers)}) {
+      for (const LayerLook& l : layers) {
+        if (l.id != part) continue;
+        Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(l.at.x), -Px(l.at.y), -0.01f});
+        Picture(layer, l.sprite, l.order);
+      }
+    }
+  }
+}
+
+void BuildCounter(Parts& parts) {
+  CounterPlan plan;  // the places stand where the first street's do
+  plan.coinPile = Sprite("coinPile");
+  plan.coinOrder = kCoin;
+  auto dishes = [&parts] {
+    return BuildProductTemplates(parts.kitchen, kFirstProduct, ProductIngredients(), DressDish);
+  };
+  BuildKitchenCounter(parts.kitchen, parts.manager, plan, dishes, Sprite);
+}
+
+// The bar's wall, awning, counter and worktop come from the street's sheet
+// (the level lays them out); the kitchen adds the catch-all behind its stations.
+void BuildBar(Parts& parts) { scene_kit::CatchAll(parts.kitchen, kCatchAllZ); }
+
+}  // namespace
+
+void BuildTapasKitchen(platform::Scene& scene, Node& kitchen) {
+  auto* manager = kitchen.GetComponent<TapasKitchenManager>();
+  if (!manager) {
+    platform::LogError("The tapas kitchen was built on {} without its controller", kitchen.name);
+    return;
+  }
+  Parts parts{scene, kitchen, *manager};
+  BuildBar(parts);
+  BuildPlates(parts);
+  BuildPans(parts);
+  BuildBowls(parts);
+  BuildFrescas(parts);
+  BuildFryer(parts);
+  BuildCakeStand(parts);
+  BuildBin(parts);
+  BuildCounter(parts);
+}
+
+}  // namespace kalvette

@@ -1,0 +1,118 @@
+#include "kitchens/tapas/tapas_stations.h"
+
+#include <algorithm>
+
+#include "appliances/drink_dispenser.h"
+#include "appliances/frying_pan_details.h"
+#include "appliances/pan_cooking_rows.h"
+#include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen.h"
+#include "kitchen/products.h"
+#include "kitchens/tapas/tapas_kitchen_manager.h"
+#include "state/global_tables.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_desserts.h"
+
+namespace kalvette {
+
+using namespace tapas;
+
+namespace {
+
+std::shared_ptr<platform::Sprite> ByLevel(const SpriteList& list, int level) {
+  if (list.empty()) return nullptr;
+  return list[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(list.size()) - 1))];
+}
+
+void Record(FryingPanDetails& pan, int ingredient, bool burnt) {
+  auto* record = pan.Item().GetComponent<IngredientDetails>();
+  if (!record) record = &pan.Item().AddComponent<IngredientDetails>();
+  record->ID = burnt ? -1 : ingredient;
+  record->price = rows::PriceAtStored(rows::Ingredient(RowOf(ingredient), kCity));
+}
+
+void Picture(FryingPanDetails& pan, std::shared_ptr<platform::Sprite> sprite) {
+  if (auto* r = pan.Item().GetComponent<platform::SpriteRenderer>()) r->sprite = std::move(sprite);
+}
+
+int TapaLevel(int ingredient) {
+  const Kitchen* kitchen = Kitchen::Current();
+  return kitchen ? kitchen->EffectiveLevel(IngredientRow(RowOf(ingredient))) : 0;
+}
+
+}  // namespace
+
+int TapaPanCooking::PreparationSeconds(const FryingPanDetails&) const {
+  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  const ApplianceUpgrade* pans = rows::Appliance(group_.applianceRow, kCity);
+  return pans ? rows::At(pans->preprationTime, pans->upgradeLevel) : 0;
+}
+
+bool TapaPanCooking::Cook(FryingPanDetails& pan) const {
+  if (pan.Item().name != std::string(group_.name) + "_Cooking") return false;
+  Picture(pan, ByLevel(cooked_, TapaLevel(group_.ingredient)));
+  Record(pan, group_.ingredient, false);
+  pan.Item().name = group_.name;
+  return true;
+}
+
+bool TapaPanCooking::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
+
+bool TapaPanCooking::Burn(FryingPanDetails& pan) const {
+  if (pan.Item().name != group_.name) return false;
+  Picture(pan, ByLevel(burnt_, TapaLevel(group_.ingredient)));
+  Record(pan, group_.ingredient, true);
+  pan.Item().name = std::string(group_.name) + "_Burnt";
+  return true;
+}
+
+namespace {
+
+const int* FrescaXp(int product) {
+  switch (product) {
+    case kCucumberFresca:
+      return &Products::cucumberFrescaXP;
+    case kPineappleFresca:
+      return &Products::pineappleFrescaXP;
+    case kTamarindFresca:
+      return &Products::tamarindFrescaXP;
+    default:
+      return &Products::watermelonFrescaXP;
+  }
+}
+
+}  // namespace
+
+FrescaFilling::FrescaFilling(const Fresca& fresca)
+    : RowDrinkFilling(DrinkRow{.applianceRow = fresca.applianceRow,
+                               .productRow = fresca.productRow,
+                               .productId = fresca.product,
+                               .xp = FrescaXp(fresca.product)}),
+      fresca_(fresca) {}
+
+void FrescaFilling::AfterReady(BeverageManager& machine, int slot) const {
+  if (slot < 0 || slot >= machine.SpoutCount()) return;
+  std::string name = fresca_.art;
+  if (!name.empty()) name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  machine.colaDispencer[static_cast<std::size_t>(slot)]->node().name = "Main Beverage " + name;
+}
+
+int FrescaFilling::FillSeconds() const {
+  const int seconds = RowDrinkFilling::FillSeconds();
+  if (!Global::isSuperChefGameMode) TapasKitchenManager::clipLength = seconds;
+  return seconds;
+}
+
+const DessertRules& TapasTresLechesCake() {
+  static const DessertRules rules{.city = kCity,
+                                  .productId = kCake,
+                                  .unlocked = Global::IsTapasTresLechesCakeUnlock,
+                                  .stock = Global::TapasTresLechesCakeCount,
+                                  .productRow = kCakeRow,
+                                  .xp = &Products::tresLechesCakeXP,
+                                  .shadows = DessertShadows::kMarker};
+  return rules;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,206 @@
+// A tapas level played in the game's own "City14" scene by touches alone:
+// tapas fried and plated, frescas from their own dispensers, croquettes from
+// the fryer, orders served and tipped, and the street's timed windows.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "appliances/drink_dispenser.h"
+#include "appliances/frying_pan_details.h"
+#include "appliances/plate_batch_cooker.h"
+#include "customers/customer_handler.h"
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/street_play_fixture.h"
+#include "kitchens/tapas/tapas_kitchen_manager.h"
+#include "kitchens/tapas/tapas_plate_rules.h"
+#include "kitchens/tapas/tapas_rows.h"
+#include "kitchens/tapas/tapas_serve_profile.h"
+#include "level/game_manager.h"
+#include "platform/scene.h"
+#include "startup/config_response.h"
+#include "startup/level_data.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/stored_cookers.h"
+#include "state/stored_street_counters.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::testing {
+namespace {
+
+using namespace tapas;
+
+class TapasPlayTest : public StreetPlayTest {
+ protected:
+  void SetUp() override {
+    StreetPlayTest::SetUp();
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  }
+
+  // Level `number` with one customer who comes at once and orders `order`;
+  // with `later`, a second one comes a minute in, so the level is still on meanwhile.
+  void PlayLevel(int number, const std::string& order, bool later = false) {
+    Global::levelNumber = number;
+    Global::cityID = kCity;
+    Global::isGamePlayState = true;
+    platform::SceneManager::Load("City14");
+    driver.Frames(2);
+    driver.Wait(1.2);
+    LevelData::level = {{"0", std::to_string(std::count(order.begin(), order.end(), '|') + 1), "90", "0", order}};
+    if (later) LevelData::level.push_back({"1", "1", "90", "60", "593"});
+    LevelData::maxCustomer = static_cast<int>(LevelData::level.size());
+    driver.Wait(3.3);
+    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
+        << "the level did not start";
+    ASSERT_TRUE(TapasKitchenManager::instance());
+  }
+
+  TapasKitchenManager& Kitchen() { return *TapasKitchenManager::instance(); }
+  ProductManager& Dish(int place) {
+    return *Kitchen().slab[static_cast<std::size_t>(place)]->Child(0)->GetComponent<ProductManager>();
+  }
+  // Fries one portion in the group's first free pan and waits, by frames, until it is cooked.
+  void Fry(int group) {
+    Tap(Kitchen().RawTray(group));
+    std::string error;
+    ASSERT_TRUE(driver.Until(kPanGroups[static_cast<std::size_t>(group)].name, 20, &error)) << error;
+  }
+  void Until(const std::string& node) {
+    std::string error;
+    ASSERT_TRUE(driver.Until(node, 20, &error)) << error;
+  }
+};
+
+// The menu: a serving plate names its dish by the set on it, and refuses
+// a second main or bravas beside padron peppers.
+TEST(TapasPlateRules, APlateTakesOneMainAndOneFriedSide) {
+  const GroupRules& places = PlaceRules();
+  struct Case {
+    std::vector<int> holds;
+    int offered;
+    bool taken;
+  };
+  const Case cases[] = {
+      {{}, kCalamari, true},
+      {{kCalamari}, kChorizo, false},
+      {{kCalamari}, kPatatasBravas, true},
+      {{kCalamari, kPatatasBravas}, kPadronPeppers, false},
+      {{kChorizo, kMarinatedOlive}, kChilliAioli, true},
+      {{kChorizo}, kBechamelSauce, false},
+      {{}, kCroquette, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(places.Takes(0, c.holds, true, c.offered), c.taken) << c.offered;
+  EXPECT_TRUE(places.Takes(kFirstCroquettePlate, {kCroquette}, true, kBechamelSauce));
+  EXPECT_FALSE(places.Takes(kFirstCroquettePlate, {kCroquette, kBechamelSauce}, true, kBechamelSauce));
+  // Every plate dish of the menu is one main with its sides, named once.
+  const auto& recipes = ProductIngredients();
+  for (int id = kCalamariAlone; id < kCr; ++id) {
+    const auto& r = recipes[static_cast<std::size_t>(id - kFirstProduct)];
+    EXPECT_EQ(std::count(r.begin(), r.end(), id < kChorizoAlone ? kCalamari : kChorizo), 1) << id;
+    EXPECT_EQ(std::count(recipes.begin(), recipes.end(), r), 1) << id;
+  }
+}
+
+TEST(TapasTips, ATipGrowsWithTheOrderAndAFrescaLastPaysMore) {
+  EXPECT_EQ(TapasTip(593, 1), 12);
+  EXPECT_EQ(TapasTip(641, 2), 22);
+  EXPECT_EQ(TapasTip(617, 3), 30);
+  EXPECT_EQ(TapasTip(643, 1), 15);
+  EXPECT_EQ(TapasTip(646, 2), 28);
+  EXPECT_EQ(TapasTip(644, 3), 39);
+}
+
+TEST_F(TapasPlayTest, CalamariWithOlivesIsPlatedServedAndTipped) {
+  PlayLevel(3, "594");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Fry(0);
+  Drag(Kitchen().Bowl("MarinatedOlive_", kMarinatedOlive), "Tapas Plate 0");
+  Drag("Calamari", "Tapas Plate 0");
+  EXPECT_EQ(Dish(0).productID, 594);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_TRUE(Kitchen().pans[0][0]->GetComponent<FryingPanDetails>()->isEmpty)
+      << "the plated calamari stayed in its pan";
+  // A second calamari is refused and goes back into its pan.
+  Fry(0);
+  Drag("Calamari", "Tapas Plate 0");
+  EXPECT_TRUE(driver.Find("Calamari")) << "a refused calamari vanished";
+  EXPECT_EQ(Dish(0).productID, 594);
+
+  Drag("Tapas Plate 0", customer->name);
+  CustomerDetail& served = *CustomerHandler::instance()->customerDetails[0];
+  EXPECT_TRUE(served.isServed);
+  EXPECT_EQ(served.tipAmount, 12) << "one item: 1 x (13 - 1)";
+  EXPECT_EQ(Kitchen().customersIn8Seconds, 1);
+  // The plate stands ready for the next dish.
+  driver.Wait(0.2);
+  EXPECT_TRUE(Dish(0).node().ActiveSelf());
+  EXPECT_EQ(Dish(0).productID, -1);
+}
+
+// Each dispenser pours its own fresca; a plate and then a fresca complete
+// the order with the fresca's larger tip.
+TEST_F(TapasPlayTest, EachDispenserPoursItsOwnFrescaAndAFrescaLastPaysItsTip) {
+  Global::IsTapasPineappleFrescaUnlock.Set(1);
+  PlayLevel(8, "593|644");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Until("Main Beverage Cucumber");
+  Until("Main Beverage Pineapple");
+  EXPECT_EQ(driver.Find("Main Beverage Cucumber")->GetComponent<ProductDetails>()->ID, kCucumberFresca);
+  EXPECT_EQ(driver.Find("Main Beverage Pineapple")->GetComponent<ProductDetails>()->ID, kPineappleFresca);
+  EXPECT_GT(TapasKitchenManager::clipLength, 0) << "the filling sound has no length";
+
+  Fry(0);
+  Drag("Calamari", "Tapas Plate 0");
+  Drag("Tapas Plate 0", customer->name);
+  CustomerDetail& detail = *CustomerHandler::instance()->customerDetails[0];
+  EXPECT_FALSE(detail.isServed);
+  // The wrong fresca is refused; the right one completes the order.
+  Drag("Main Beverage Cucumber", customer->name);
+  EXPECT_FALSE(detail.isServed);
+  Drag("Main Beverage Pineapple", customer->name);
+  EXPECT_TRUE(detail.isServed);
+  EXPECT_EQ(detail.tipAmount, 28) << "two items, a fresca last: 2 x (16 - 2)";
+}
+
+// With the automatic fryer owned, the chef challenge still shows the
+// hand-worked fryer, and a tap on it fries croquettes.
+TEST_F(TapasPlayTest, TheChefChallengeFriesCroquettesEvenWithTheAutomaticFryerOwned) {
+  Global::IsTapasCroquetteUnlock.Set(1);
+  Global::isAutoCookerEnabledForTapas.Set(true);
+  Global::isSuperChefGameMode = true;
+  PlayLevel(28, "641");
+  ASSERT_TRUE(Kitchen().croquetteFryer->ActiveInHierarchy());
+  EXPECT_FALSE(Kitchen().croquetteAutoFryer->ActiveSelf());
+  EXPECT_FALSE(Kitchen().croquetteFyerManager->automatic);
+  Tap("Croquette Fryer");
+  for (int frame = 0; frame < 30 * 60 && Dish(kFirstCroquettePlate).productID != kCr; ++frame) driver.Frames(1);
+  EXPECT_EQ(Dish(kFirstCroquettePlate).productID, kCr) << "the fryer fried nothing";
+  Global::isSuperChefGameMode = false;
+}
+
+// The street's timed windows start every level at 0, whatever an earlier
+// level or an earlier run of the game left in them, and the eight-second one starts over after its check.
+TEST_F(TapasPlayTest, TheTimedWindowsStartEachLevelAtZeroAndOpenAgain) {
+  TapasKitchenManager::customersIn8Seconds = 3;
+  TapasKitchenManager::bechamelCroquettesIn5Seconds = 2;
+  Global::noOfCustomerServedIn3Seconds = 2;
+  PlayLevel(3, "593", true);
+  EXPECT_EQ(TapasKitchenManager::customersIn8Seconds, 0);
+  EXPECT_EQ(TapasKitchenManager::bechamelCroquettesIn5Seconds, 0);
+  EXPECT_EQ(Global::noOfCustomerServedIn3Seconds, 0);
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Fry(0);
+  Drag("Calamari", "Tapas Plate 0");
+  Drag("Tapas Plate 0", customer->name);
+  EXPECT_EQ(TapasKitchenManager::customersIn8Seconds, 1);
+  for (int frame = 0; frame < 12 * 60 && TapasKitchenManager::customersIn8Seconds != 0; ++frame) driver.Frames(1);
+  EXPECT_EQ(TapasKitchenManager::customersIn8Seconds, 0) << "the window never closed";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
