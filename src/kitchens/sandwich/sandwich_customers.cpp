@@ -16,7 +16,7 @@ constexpr CustomerLook kCast[10] = {
     {"Police_Traffic_Officer_", false, false, true},
     {"Grand_Mother_Shopping_Cart_", true, false, true},
     {"Construction_Steelworker_"},
-    {"Office_Commuter_", true, false, true},
+    {"Office_Trench_Coat_", true, false, true},
     {"Skating_Cap_Kid_", false, true},
     {"Artist_Street_Painter_"},
     {"Newsboy_Kid_", false, true},

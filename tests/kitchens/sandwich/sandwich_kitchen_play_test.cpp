@@ -23,14 +23,14 @@ TEST_F(SandwichPlayTest, ASandwichGoesFromItsPlateToAGrillAndIsServedToasted) {
   Drag(Tray("Ingredient_Cheese_", kCheese), "Plate 0");
   EXPECT_TRUE(Plate(0).IsBare()) << "cheese went on a plate before its bread";
   Build({{"Ingredient_Cheese_", kCheese}});
-  ASSERT_EQ(Plate(0).productID, Products::BC);
+  ASSERT_EQ(Plate(0).productID, ProductIds::BC);
   // A raw sandwich is no order's sandwich.
   Drag("Plate 0", customer->name);
   EXPECT_TRUE(StillOrdering());
   Drag("Plate 0", "Pan_0");
   EXPECT_TRUE(Plate(0).IsBare()) << "the plate was not freed for the next sandwich";
   EXPECT_FALSE(Grill(0).isEmpty);
-  EXPECT_EQ(OnGrill(0).productID, Products::BC);
+  EXPECT_EQ(OnGrill(0).productID, ProductIds::BC);
   ASSERT_TRUE(ToastedOn(0));
   Drag("Pan_0/Item", customer->name);
   EXPECT_FALSE(StillOrdering());
@@ -49,7 +49,7 @@ TEST_F(SandwichPlayTest, AToastedSandwichMovesToAFreePlateAndABurntOneOnlyToTheB
   Drag("Plate 0", "Pan_0");
   ASSERT_TRUE(ToastedOn(0));
   Drag("Pan_0/Item", "Plate 1");
-  EXPECT_EQ(Plate(1).productID, Products::BCT);
+  EXPECT_EQ(Plate(1).productID, ProductIds::BCT);
   EXPECT_TRUE(Plate(1).isItemPrepared);
   EXPECT_TRUE(Grill(0).isEmpty);
   // A toasted sandwich never goes back on a grill.
@@ -66,8 +66,8 @@ TEST_F(SandwichPlayTest, AToastedSandwichMovesToAFreePlateAndABurntOneOnlyToTheB
   ASSERT_FALSE(OnGrill(0).isItemPrepared) << "the sandwich never burnt";
   EXPECT_TRUE(OnGrill(0).isSandwichBurned);
   EXPECT_FALSE(Grill(0).isItemBurnt) << "a burnt sandwich counts for the burnt-meal minute";
-  Drag("Pan_0/Item", "Plate 2");
-  EXPECT_TRUE(Plate(2).IsBare()) << "a burnt sandwich went on a plate";
+  Drag("Pan_0/Item", "Plate 1");
+  EXPECT_TRUE(Plate(1).IsBare()) << "a burnt sandwich went on a plate";
   Drag("Pan_0/Item", "DustBin");
   EXPECT_TRUE(Grill(0).isEmpty);
   EXPECT_FALSE(Kitchen().Holding());
@@ -106,7 +106,7 @@ TEST_F(SandwichPlayTest, TheChefChallengeUsesEveryPlateItShows) {
   Drag("Plate 0", "Pan_0");
   ASSERT_TRUE(ToastedOn(0));
   Drag("Pan_0/Item", "Plate 3");
-  EXPECT_EQ(Plate(3).productID, Products::BC) << "plate 3 refused while the challenge shows it";
+  EXPECT_EQ(Plate(3).productID, ProductIds::BC) << "plate 3 refused while the challenge shows it";
 }
 
 }  // namespace

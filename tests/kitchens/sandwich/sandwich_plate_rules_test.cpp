@@ -35,10 +35,10 @@ TEST(SandwichRecipes, EverySandwichIsBreadAndAtLeastOneOfCheeseTomatoOrHam) {
     int product;
   };
   const Case cases[] = {
-      {{kBread, kCheese}, Products::BC},
-      {{kBread, kTomato}, Products::BT},
-      {{kBread, kCheese, kAvocado}, Products::BCA},
-      {{kBread, kCheese, kAvocado, kTomato, kLettuce, kHam, kOnion}, Products::BCHTAOL},
+      {{kBread, kCheese}, ProductIds::BC},
+      {{kBread, kTomato}, ProductIds::BT},
+      {{kBread, kCheese, kAvocado}, ProductIds::BCA},
+      {{kBread, kCheese, kAvocado, kTomato, kLettuce, kHam, kOnion}, ProductIds::BCHTAOL},
       {{kBread}, -1},
       {{kBread, kAvocado, kOnion}, -1},
   };
@@ -47,10 +47,10 @@ TEST(SandwichRecipes, EverySandwichIsBreadAndAtLeastOneOfCheeseTomatoOrHam) {
     std::ranges::sort(sorted);
     EXPECT_EQ(ProductOf(sorted), c.product);
   }
-  EXPECT_TRUE(HasCheese(Products::BC));
-  EXPECT_TRUE(HasCheese(Products::BCHTAOL));
-  EXPECT_FALSE(HasCheese(Products::BHTAOL));
-  EXPECT_FALSE(HasCheese(Products::Cola));
+  EXPECT_TRUE(HasCheese(ProductIds::BC));
+  EXPECT_TRUE(HasCheese(ProductIds::BCHTAOL));
+  EXPECT_FALSE(HasCheese(ProductIds::BHTAOL));
+  EXPECT_FALSE(HasCheese(ProductIds::Cola));
 }
 
 class SandwichPlateTest : public ::testing::Test {
@@ -79,12 +79,12 @@ TEST_F(SandwichPlateTest, BreadComesFirstAndEachToppingOnce) {
   Put(kCheese);
   Put(kCheese);
   EXPECT_EQ(dish->ingredientIDs, (std::vector<int>{kBread, kCheese}));
-  EXPECT_EQ(dish->productID, Products::BC);
+  EXPECT_EQ(dish->productID, ProductIds::BC);
   EXPECT_EQ(dish->spriteName, "28,29,");
   // Toasted, it takes nothing more.
   dish->isItemPrepared = true;
   Put(kHam);
-  EXPECT_EQ(dish->productID, Products::BC);
+  EXPECT_EQ(dish->productID, ProductIds::BC);
   EXPECT_EQ(dish->ingredientIDs.size(), 2u);
 }
 
@@ -92,11 +92,11 @@ TEST_F(SandwichPlateTest, BreadComesFirstAndEachToppingOnce) {
 // serving as nothing, never as the sandwich it made before.
 TEST_F(SandwichPlateTest, FillingsThatMakeNothingServeAsNothing) {
   for (int id : {kBread, kHam, kTomato, kAvocado}) Put(id);
-  ASSERT_EQ(dish->productID, Products::BHTA);
+  ASSERT_EQ(dish->productID, ProductIds::BHTA);
   Put(kOnion);  // bread, ham, tomato, avocado and onion is not on the menu
   EXPECT_EQ(dish->productID, -1);
   Put(kLettuce);
-  EXPECT_EQ(dish->productID, Products::BHTAOL);
+  EXPECT_EQ(dish->productID, ProductIds::BHTAOL);
 }
 
 }  // namespace
