@@ -28,6 +28,7 @@
 #include "platform/collider.h"
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
+#include "shell/widgets/sprites.h"
 #include "state/stored_desserts.h"
 
 namespace kalvette {
@@ -41,9 +42,11 @@ using scene_kit::Px;
 constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
 enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
 
+// The street's art arrives with the city; until it has, the kitchen stands
+// without pictures but plays all the same.
 std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
-  static const std::shared_ptr<platform::SpriteSheet> art = scene_kit::LoadArt("bundles/sandwich.kvb");
-  return art ? art->Find(name) : nullptr;
+  const std::shared_ptr<platform::SpriteSheet> sheet = kit::BundleSheet("sandwich");
+  return sheet ? sheet->Find(name) : nullptr;
 }
 
 glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }

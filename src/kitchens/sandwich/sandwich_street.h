@@ -39,7 +39,9 @@ class SandwichStreet : public Street {
   const std::vector<SharedChecks::Row>* LevelChecks() const override;
   void AddSounds(StreetSounds& sounds) const override;
   const StreetLevels& Levels() const override;  // sandwich_street.cpp
+  // The deli's art is downloaded with the city, under this name.
   std::string_view ArtFolder() const override { return "sandwich"; }
+  std::string_view KitchenArt() const override { return "sandwich"; }
   const SupportGrants* Grants() const override;  // sandwich_support.cpp
 };
 
