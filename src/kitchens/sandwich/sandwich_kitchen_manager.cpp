@@ -125,7 +125,17 @@ void SandwichKitchenManager::ShowUnlocked(int levelNo) {
       {&onion, kOnion, Unlocked(Global::SandwichOnionUnlocked)},
   };
   for (const Source& s : trays) ShowOnly(*s.list, EffectiveLevel(IngredientRow(RowOf(s.ingredient))), s.unlocked);
-  if (platform::Node* pot = soupPot.Get()) pot->SetActive(Unlocked(Global::SoupUnlocked));
+  const bool soup = Unlocked(Global::SoupUnlocked);
+  if (platform::Node* pot = soupPot.Get()) pot->SetActive(soup);
+  ShowOnly(soupLadles, EffectiveLevel(ProductRow(kSoupRow)), soup);
+  // The bowls past the pot's capacity stand covered.
+  const int bowls = Capacity(ApplianceRow(kSoupPot));
+  for (int i = 0; i < static_cast<int>(soupBowls.size()); ++i) {
+    platform::Node* place = soupBowls[static_cast<std::size_t>(i)].Get();
+    if (!place) continue;
+    place->SetActive(soup);
+    if (platform::Node* cover = place->Find("Cover")) cover->SetActive(i >= bowls);
+  }
 }
 
 void SandwichKitchenManager::PrepareStations() {

@@ -32,6 +32,8 @@ class SandwichKitchenManager : public PlateGroupKitchen {
   platform::Ref<platform::Node> fryingPanParentObj;  // the grill body
   platform::Ref<platform::Node> soupPot;
   platform::Ref<PotatoWedgesManager> soupManager;
+  NodeList soupLadles;  // the pot's touch target, by level
+  NodeList soupBowls;   // the bowls' places in front of the pot
   SandwichLooks looks;
   platform::Color normalColor = platform::Color::White();
   std::shared_ptr<platform::Sprite> basePlateSprite;

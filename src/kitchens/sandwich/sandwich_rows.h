@@ -61,7 +61,7 @@ inline constexpr std::array<LayerRow, 8> kLayers = {{
 
 // How high each layer stands on the one below it, and how far it sits to
 // the right, in reference pixels, by child index.
-inline constexpr std::array<float, 8> kLayerRise = {11, 6, 6, 7, 6, 7, 6, 0};
+inline constexpr std::array<float, 8> kLayerRise = {15, 9, 9, 10, 9, 10, 10, 0};
 inline constexpr std::array<float, 8> kLayerShift = {0, 0, 0, 0, 0, 0, 0, 0};
 
 }  // namespace kalvette::sandwich

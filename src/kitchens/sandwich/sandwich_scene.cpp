@@ -165,7 +165,7 @@ void BuildGrills(Parts& parts) {
     details.ID = i;
     details.panCollider = platform::Ref(&box);
     details.cooking = parts.manager.GrillRules();
-    Node& item = Child(grill, "Item", {0, Px(2), -0.02f});
+    Node& item = Child(grill, "Item", {0, -Px(12), -0.02f});
     Picture(item, "", kFood).SetEnabled(false);
     scene_kit::Touchable(item, {Px(74), Px(70)}).SetEnabled(false);  // on while it holds a sandwich
     Dish(parts, item).rules = parts.manager.street().Plates();
@@ -293,6 +293,7 @@ void BuildSoup(Parts& parts) {
     pot.appetizerUpgrade.push_back({std::vector(4, Sprite(soup)), soup, {}});
     Node& ladle = Child(body, "Appetizer_Raw", {0, Px(4), -0.1f});
     pot.raw.emplace_back(&Picture(ladle, "", kStation + 1));
+    parts.manager.soupLadles.emplace_back(&ladle);
     Touchable(ladle, {110, 90});
     ladle.SetActive(false);
   }
@@ -308,6 +309,7 @@ void BuildSoup(Parts& parts) {
     bowl.AddComponent<ProductDetails>().ID = -1;
     bowl.SetActive(false);
     pot.potatoWedges.emplace_back(&bowl);
+    parts.manager.soupBowls.emplace_back(&holder);
     holder.SetActive(false);
   }
   parts.manager.soupPot = platform::Ref(&body);
