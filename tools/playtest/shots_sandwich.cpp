@@ -71,8 +71,7 @@ std::vector<ShotPlan> SandwichShots() {
          if (!Build(d, "Plate 0", {{"Ingredient_Cheese_", sw::kCheese}}, error)) return false;
          if (!DragOnto(d, "Plate 0", "Pan_0", error)) return false;
          d.Wait(1);
-         if (!Build(d, "Plate 0", {{"Ingredient_Cheese_", sw::kCheese}, {"Ingredient_Avocado_", sw::kAvocado}},
-                    error))
+         if (!Build(d, "Plate 0", {{"Ingredient_Cheese_", sw::kCheese}, {"Ingredient_Avocado_", sw::kAvocado}}, error))
            return false;
          d.Wait(1);
          return true;

@@ -61,9 +61,7 @@ constexpr int kCoinRunPiles = 4;
 
 SandwichKitchenManager::SandwichKitchenManager(const Street& street) : PlateGroupKitchen(street, PlaceRules()) {}
 
-SandwichKitchenManager* SandwichKitchenManager::instance() {
-  return platform::Instance<SandwichKitchenManager>::Get();
-}
+SandwichKitchenManager* SandwichKitchenManager::instance() { return platform::Instance<SandwichKitchenManager>::Get(); }
 
 void SandwichKitchenManager::Awake() {
   Kitchen::Awake();
@@ -89,14 +87,22 @@ std::string SandwichKitchenManager::Tray(const char* prefix, int ingredient) con
 
 const NodeList* SandwichKitchenManager::TrayList(int ingredient) const {
   switch (ingredient) {
-    case kBread: return &bread;
-    case kCheese: return &cheese;
-    case kAvocado: return &avocado;
-    case kTomato: return &tomato;
-    case kLettuce: return &lettuce;
-    case kHam: return &ham;
-    case kOnion: return &onion;
-    default: return nullptr;
+    case kBread:
+      return &bread;
+    case kCheese:
+      return &cheese;
+    case kAvocado:
+      return &avocado;
+    case kTomato:
+      return &tomato;
+    case kLettuce:
+      return &lettuce;
+    case kHam:
+      return &ham;
+    case kOnion:
+      return &onion;
+    default:
+      return nullptr;
   }
 }
 

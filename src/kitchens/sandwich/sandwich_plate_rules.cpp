@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen_scene_kit.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
-#include "kitchen/kitchen_scene_kit.h"
 #include "kitchens/sandwich/sandwich_rows.h"
 #include "kitchens/sandwich/sandwich_sounds.h"
 
@@ -16,24 +16,32 @@ namespace {
 
 // The sandwiches are named by the letters of what is in them, in product id order.
 constexpr std::string_view kNames[] = {
-    "BC",     "BT",     "BH",     "BCO",    "BCT",    "BCH",    "BCL",     "BCA",     "BHO",     "BHT",    "BHA",
-    "BHL",    "BTO",    "BTA",    "BTL",    "BCHT",   "BCHA",   "BCHO",    "BCHL",    "BCAO",    "BCAL",   "BCOL",
-    "BCTA",   "BCTO",   "BCTL",   "BTAO",   "BTAL",   "BTOL",   "BHTA",    "BHTO",    "BHTL",    "BHAO",   "BHAL",
-    "BHOL",   "BCAOL",  "BTAOL",  "BHAOL",  "BCHTA",  "BCHTO",  "BCHTL",   "BCTAO",   "BCTAL",   "BCTOL",  "BCHAO",
-    "BCHAL",  "BCHOL",  "BCTAOL", "BCHTAO", "BCHTAL", "BCHTOL", "BHTAOL",  "BCHAOL",  "BCHTAOL",
+    "BC",    "BT",    "BH",     "BCO",    "BCT",    "BCH",    "BCL",    "BCA",    "BHO",     "BHT",   "BHA",
+    "BHL",   "BTO",   "BTA",    "BTL",    "BCHT",   "BCHA",   "BCHO",   "BCHL",   "BCAO",    "BCAL",  "BCOL",
+    "BCTA",  "BCTO",  "BCTL",   "BTAO",   "BTAL",   "BTOL",   "BHTA",   "BHTO",   "BHTL",    "BHAO",  "BHAL",
+    "BHOL",  "BCAOL", "BTAOL",  "BHAOL",  "BCHTA",  "BCHTO",  "BCHTL",  "BCTAO",  "BCTAL",   "BCTOL", "BCHAO",
+    "BCHAL", "BCHOL", "BCTAOL", "BCHTAO", "BCHTAL", "BCHTOL", "BHTAOL", "BCHAOL", "BCHTAOL",
 };
 static_assert(std::size(kNames) == kLastSandwich - kFirstProduct + 1);
 
 int IdOfLetter(char c) {
   switch (c) {
-    case 'B': return kBread;
-    case 'C': return kCheese;
-    case 'A': return kAvocado;
-    case 'T': return kTomato;
-    case 'L': return kLettuce;
-    case 'H': return kHam;
-    case 'O': return kOnion;
-    default: return -1;
+    case 'B':
+      return kBread;
+    case 'C':
+      return kCheese;
+    case 'A':
+      return kAvocado;
+    case 'T':
+      return kTomato;
+    case 'L':
+      return kLettuce;
+    case 'H':
+      return kHam;
+    case 'O':
+      return kOnion;
+    default:
+      return -1;
   }
 }
 

@@ -10,9 +10,9 @@
 namespace kalvette::sandwich {
 
 inline constexpr int kCity = 4;
-inline constexpr int kFirstProduct = ProductIds::BC;             // 133
+inline constexpr int kFirstProduct = ProductIds::BC;                 // 133
 inline constexpr int kProductCount = ProductIds::Cookies - 133 + 1;  // 133 to 188
-inline constexpr int kLastSandwich = ProductIds::BCHTAOL;       // 185
+inline constexpr int kLastSandwich = ProductIds::BCHTAOL;            // 185
 
 // Ingredient ids; the ingredient row of an id is the id less 28.
 enum Ingredient : int {

@@ -65,7 +65,9 @@ SpriteList Levels(std::string_view stem, int count = 4) {
   return list;
 }
 
-SpriteList Same(std::string_view name, int count = 4) { return SpriteList(static_cast<std::size_t>(count), Sprite(name)); }
+SpriteList Same(std::string_view name, int count = 4) {
+  return SpriteList(static_cast<std::size_t>(count), Sprite(name));
+}
 
 struct Parts {
   platform::Scene& scene;
@@ -231,14 +233,15 @@ const RowDrinkFilling& Cola() {
 // The soda fountain at the left: four taps over the drip tray.
 void BuildCola(Parts& parts) {
   Node& body = Child(parts.kitchen, "Cola Machine", At(100, 470));
-  parts.manager.levelLooks.push_back({platform::Ref(&Picture(body, "colaMachine_0", kStation)),
-                                      ApplianceRow(kColaMachine), Levels("colaMachine_")});
+  parts.manager.levelLooks.push_back(
+      {platform::Ref(&Picture(body, "colaMachine_0", kStation)), ApplianceRow(kColaMachine), Levels("colaMachine_")});
   auto& machine = body.AddComponent<BeverageManager>();
   machine.filling = &Cola();
   for (int level = 0; level < 4; ++level)
     machine.colaSprites.push_back({{Sprite("colaCupEmpty"), Sprite(Level("ColaGlasses_", level))}});
   for (int spout = 0; spout < 4; ++spout) {
-    Node& stand = Child(body, "Spout" + std::to_string(spout), {Px(-54 + 36 * static_cast<float>(spout)), -Px(30), -0.05f});
+    Node& stand =
+        Child(body, "Spout" + std::to_string(spout), {Px(-54 + 36 * static_cast<float>(spout)), -Px(30), -0.05f});
     Node& cup = Child(stand, "Main Beverage", {0, 0, -0.01f});
     auto& picture = Picture(cup, "colaCupEmpty", kFood);
     cup.AddComponent<BeverageDispenser>().ID = spout;
@@ -299,8 +302,7 @@ void BuildSoup(Parts& parts) {
   }
   const glm::vec2 bowls[4] = {{835, 566}, {925, 566}, {835, 648}, {925, 648}};
   for (int i = 0; i < 4; ++i) {
-    Node& holder = Child(body, "Soup Bowl " + std::to_string(i),
-                         {Px(bowls[i].x - 880), -Px(bowls[i].y - 462), -0.05f});
+    Node& holder = Child(body, "Soup Bowl " + std::to_string(i), {Px(bowls[i].x - 880), -Px(bowls[i].y - 462), -0.05f});
     Picture(holder, "soupBowlSpot", kFurniture);
     LockedPlace(holder, "Cover", {0, 0, -0.05f}, kLock, 22);
     Node& bowl = Child(holder, "Appetizer" + std::to_string(i), {0, Px(2), -0.02f});

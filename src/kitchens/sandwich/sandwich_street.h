@@ -26,11 +26,11 @@ class SandwichStreet : public Street {
   const UnlockTable& Unlocks() const override;
   const ServeProfile& Serves() const override;
   std::shared_ptr<const PlateRules> Plates() const override;
-  const StreetMissions* Missions() const override;   // sandwich_missions.cpp
-  const StreetExterior* Exterior() const override;   // sandwich_exterior.cpp
-  const StreetCards* Cards() const override;         // sandwich_upgrade_cards.cpp
+  const StreetMissions* Missions() const override;     // sandwich_missions.cpp
+  const StreetExterior* Exterior() const override;     // sandwich_exterior.cpp
+  const StreetCards* Cards() const override;           // sandwich_upgrade_cards.cpp
   const OrderIconLayout* OrderIcons() const override;  // sandwich_order_icons.cpp
-  const CustomerStreet& Customers() const override;  // sandwich_customers.cpp
+  const CustomerStreet& Customers() const override;    // sandwich_customers.cpp
   std::string Tune() const override { return "sandwich_theme"; }
   // The deli draws its own avenue, awning and counter from its art.
   std::string BackdropArt() const override { return "sandwich"; }

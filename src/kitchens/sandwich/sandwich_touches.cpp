@@ -8,6 +8,7 @@
 #include "appliances/frying_pan_details.h"
 #include "appliances/potato_wedges_manager.h"
 #include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen_scene_kit.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/sandwich/sandwich_kitchen_manager.h"
@@ -21,7 +22,6 @@
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
-#include "kitchen/kitchen_scene_kit.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -109,7 +109,8 @@ void SandwichKitchenManager::HoldCookie(platform::Node& stand) {
   const int index = std::clamp(cookies->Places() - Global::CookiesCount.Get(), 0, cookies->Places() - 1);
   HoldStandPiece(cookies->specialItem2SpriteRenderer[static_cast<std::size_t>(index)]->node(), cookies, index);
   const auto mark = static_cast<std::size_t>(index);
-  if (mark + 1 < cookies->shadowObj.size() && cookies->shadowObj[mark + 1]) cookies->shadowObj[mark + 1]->SetActive(true);
+  if (mark + 1 < cookies->shadowObj.size() && cookies->shadowObj[mark + 1])
+    cookies->shadowObj[mark + 1]->SetActive(true);
   Play(SoundState::SFX_SELECT_APPETIZER);
 }
 
@@ -130,9 +131,9 @@ TapRules SandwichKitchenManager::Taps() {
              CountCoinPile();
            },
        .anyInput = true},
-      {.name = Named(Tray("Ingredient_Bread_", kBread)), .during = NoLesson(), .action = [this](platform::Node&) {
-         PutBread();
-       }},
+      {.name = Named(Tray("Ingredient_Bread_", kBread)),
+       .during = NoLesson(),
+       .action = [this](platform::Node&) { PutBread(); }},
       {.name = Named(Tray("Ingredient_Cheese_", kCheese)), .during = NoLesson(), .action = topping(kCheese)},
       {.name = Named(Tray("Ingredient_Avocado_", kAvocado)), .during = NoLesson(), .action = topping(kAvocado)},
       {.name = Named(Tray("Ingredient_Tomato_", kTomato)), .during = NoLesson(), .action = topping(kTomato)},
@@ -217,9 +218,8 @@ DropResult SandwichKitchenManager::OntoPlate(platform::Node& plate, platform::No
   FryingPanDetails* pan = source ? GrillOf(*source) : nullptr;
   // In the chef challenge every plate it shows is in use: the capacity is the mode's.
   const bool inUse = details && details->ID < Capacity(ApplianceRow(kPlates));
-  if (!IsSandwichCopy(held) || TutorialStepRunning() || !source || !pan || !dish || !details ||
-      !details->isUnlocked || !dish->IsBare() || !sandwich->isItemPrepared || sandwich->productID == -1 || !inUse ||
-      &dish->node() == source) {
+  if (!IsSandwichCopy(held) || TutorialStepRunning() || !source || !pan || !dish || !details || !details->isUnlocked ||
+      !dish->IsBare() || !sandwich->isItemPrepared || sandwich->productID == -1 || !inUse || &dish->node() == source) {
     if (!fromGlide) return DropResult::back;
     EnableItem();
     resetSelected1();
@@ -266,8 +266,7 @@ DropTargets SandwichKitchenManager::Drops() {
                        [this](platform::Node& hit, platform::Node& held, bool) {
                          if (!held.GetComponent<ProductManager>()) HoverPlace(hit, held);
                        },
-                   .drop = [this](platform::Node& hit,
-                                  platform::Node& held) { return OntoPlate(hit, held, false); },
+                   .drop = [this](platform::Node& hit, platform::Node& held) { return OntoPlate(hit, held, false); },
                    .arrive = [this](platform::Node& hit, platform::Node& held) { OntoPlate(hit, held, true); }};
   // The grill's toasted sandwich lies over its grill: a drop on it is a drop on the grill.
   DropTarget onGrill{.name = Named("Item"),
