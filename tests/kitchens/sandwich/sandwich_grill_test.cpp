@@ -52,5 +52,16 @@ TEST_F(SandwichPlayTest, GrillsLeftEmptyFiveSecondsInARowRaiseTheLevelsFlag) {
   EXPECT_TRUE(Global::isGrillEmptyFor5Sec);
 }
 
+// A press on the cookie refill button is forgotten when the finger lifts,
+// so no later release over the button opens the offer by itself.
+TEST_F(SandwichPlayTest, ThePressOnTheRefillButtonEndsWithItsRelease) {
+  PlayLevel(3, "133");
+  ASSERT_TRUE(Customer());
+  EXPECT_EQ(Kitchen().look.refillButtonName, "RefillCookiesButton");
+  Kitchen().isRefillButtonPressed = true;
+  Tap(Tray("Ingredient_Bread_", kBread));
+  EXPECT_FALSE(Kitchen().isRefillButtonPressed);
+}
+
 }  // namespace
 }  // namespace kalvette::testing
