@@ -162,16 +162,19 @@ void FryingPanDetails::MarkBurnt() {
   Animate(fryingAnimation, false);
   StopAndHide(friedParticle);
   Show(burntParticle, true);
-  isItemBurnt = true;
-  burntTime = Now();
-  burntTimeCounterInSec = 0;
+  // A street whose burnt food does not count for the burnt-meal minute leaves its clock alone.
+  if (!cooking || cooking->CountsBurntMinute()) {
+    isItemBurnt = true;
+    burntTime = Now();
+    burntTimeCounterInSec = 0;
+  }
   if (GameManager::canGoInside) {
     Global::totalNoOfDishesBurned.Add();
     Global::isDishBurned = true;
     Global::noOfLevelClearedWithoutBurningDishInARow.Set(0);
   }
   GPAchievementManager::CheckGPAchievement(GPAchievementID::burn100Dishes);
-  PlaySound(SoundState::SFX_BURNT);
+  PlaySound(cooking ? cooking->BurntSound() : SoundState::SFX_BURNT);
   if (burntParticle) burntParticle->Play();
 }
 

@@ -28,7 +28,7 @@ TEST(StreetLevels, EachStreetKeepsItsArtNamesAndRefillRule) {
       {1, "", "", Gate::kStocked},
       {2, "tex_mex", "texmex", Gate::kStocked},
       {3, "bakery", "bakery", Gate::kStocked},
-      {4, "sandwich", "", Gate::kStocked},
+      {4, "sandwich", "sandwich", Gate::kStocked},
       {5, "asian", "asian", Gate::kStocked},
       {6, "", "", Gate::kStocked},
       {7, "breakfast", "breakfast", Gate::kUnlockedIsOne},

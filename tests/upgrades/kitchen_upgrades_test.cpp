@@ -439,8 +439,8 @@ TEST_F(KitchenUpgradeTest, EveryCardsPictureIsLargeAndClearOfItsTexts) {
         Menu().changeState(StateID::MainMenuState, false);
         driver.Wait(0.3);
       }
-      EXPECT_EQ(streets, 11);  // every street built so far: the five, the noodle house, the diner, the space street,
-                               // the ramen bar, the Alpine chalet and the tapas bar
+      EXPECT_EQ(streets, 12);  // every street built so far: the five, the noodle house, the diner, the space street,
+                               // the ramen bar, the Alpine chalet, the tapas bar and the deli
     }
     Localization::SetLanguage("English");
   }

@@ -1,0 +1,113 @@
+// The sandwich kitchen played by touches: a sandwich built on its plate,
+// toasted on a grill and served from it or from a plate it was moved to; a
+// burnt one refused and binned; one cola serving one glass of an order; and
+// the chef challenge's plates.
+
+#include "appliances/drink_dispenser.h"
+#include "kitchen/plate_details.h"
+#include "kitchens/sandwich/sandwich_play_fixture.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/stored_street_counters.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::testing {
+namespace {
+
+using namespace sandwich;
+
+TEST_F(SandwichPlayTest, ASandwichGoesFromItsPlateToAGrillAndIsServedToasted) {
+  PlayLevel(1, "133");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Drag(Tray("Ingredient_Cheese_", kCheese), "Plate 0");
+  EXPECT_TRUE(Plate(0).IsBare()) << "cheese went on a plate before its bread";
+  Build({{"Ingredient_Cheese_", kCheese}});
+  ASSERT_EQ(Plate(0).productID, ProductIds::BC);
+  // A raw sandwich is no order's sandwich.
+  Drag("Plate 0", customer->name);
+  EXPECT_TRUE(StillOrdering());
+  Drag("Plate 0", "Pan_0");
+  EXPECT_TRUE(Plate(0).IsBare()) << "the plate was not freed for the next sandwich";
+  EXPECT_FALSE(Grill(0).isEmpty);
+  EXPECT_EQ(OnGrill(0).productID, ProductIds::BC);
+  ASSERT_TRUE(ToastedOn(0));
+  Drag("Pan_0/Item", customer->name);
+  EXPECT_FALSE(StillOrdering());
+  EXPECT_TRUE(Grill(0).isEmpty) << "the grill keeps a served sandwich";
+  EXPECT_EQ(OnGrill(0).productID, -1);
+  EXPECT_EQ(Global::NoOfMainDishesServedInSandwichStreet.Get(), 1);
+  EXPECT_EQ(Global::NoOfSandwichWithCheesServedInSandwichStreet.Get(), 1);
+}
+
+TEST_F(SandwichPlayTest, AToastedSandwichMovesToAFreePlateAndABurntOneOnlyToTheBin) {
+  Global::SandwichTomatoUnlocked.Set(1);
+  PlayLevel(5, "137");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Build({{"Ingredient_Cheese_", kCheese}, {"Ingredient_Tomato_", kTomato}});
+  Drag("Plate 0", "Pan_0");
+  ASSERT_TRUE(ToastedOn(0));
+  Drag("Pan_0/Item", "Plate 1");
+  EXPECT_EQ(Plate(1).productID, ProductIds::BCT);
+  EXPECT_TRUE(Plate(1).isItemPrepared);
+  EXPECT_TRUE(Grill(0).isEmpty);
+  // A toasted sandwich never goes back on a grill.
+  Drag("Plate 1", "Pan_0 (1)");
+  EXPECT_TRUE(Grill(1).isEmpty);
+  Drag("Plate 1", customer->name);
+  EXPECT_FALSE(StillOrdering());
+
+  // The next one is left to burn: no customer takes it, the bin does.
+  Build({{"Ingredient_Cheese_", kCheese}});
+  Drag("Plate 0", "Pan_0");
+  ASSERT_TRUE(ToastedOn(0));
+  for (int second = 0; second < 60 && OnGrill(0).isItemPrepared; ++second) driver.Wait(1);
+  ASSERT_FALSE(OnGrill(0).isItemPrepared) << "the sandwich never burnt";
+  EXPECT_TRUE(OnGrill(0).isSandwichBurned);
+  EXPECT_FALSE(Grill(0).isItemBurnt) << "a burnt sandwich counts for the burnt-meal minute";
+  Drag("Pan_0/Item", "Plate 1");
+  EXPECT_TRUE(Plate(1).IsBare()) << "a burnt sandwich went on a plate";
+  Drag("Pan_0/Item", "DustBin");
+  EXPECT_TRUE(Grill(0).isEmpty);
+  EXPECT_FALSE(Kitchen().Holding());
+}
+
+// One glass of cola is one glass of the order: a customer who ordered two
+// is still owed the second.
+TEST_F(SandwichPlayTest, OneColaServesOneGlassOfAnOrder) {
+  PlayLevel(3, "186|186");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  for (int second = 0; second < 20 && !driver.Find("Cola Machine/Spout0/Main Beverage"); ++second) driver.Wait(1);
+  auto* machine = BeverageManager::instance();
+  ASSERT_TRUE(machine);
+  for (int second = 0; second < 20 && machine->productDetails[0]->ID != kCola; ++second) driver.Wait(1);
+  ASSERT_EQ(machine->productDetails[0]->ID, kCola) << "the cola machine filled no glass";
+  Drag("Cola Machine/Spout0/Main Beverage", customer->name);
+  ASSERT_FALSE(CustomerHandler::instance()->customerDetails.empty());
+  EXPECT_EQ(CustomerHandler::instance()->customerDetails[0]->numberOfItemOrdered, 1);
+  EXPECT_TRUE(StillOrdering());
+  EXPECT_EQ(Global::totalNoOfDrinksServedInSandwichStreet.Get(), 1);
+}
+
+// The chef challenge plays every plate it shows: a toasted sandwich goes on
+// one past the player's own plates.
+TEST_F(SandwichPlayTest, TheChefChallengeUsesEveryPlateItShows) {
+  Global::isSuperChefGameMode = true;
+  struct Back {
+    ~Back() { Global::isSuperChefGameMode = false; }
+  } back;
+  PlayLevel(3, "133");
+  ASSERT_TRUE(Customer());
+  ASSERT_EQ(Kitchen().StoredLevel(ApplianceRow(kPlates)), 0) << "the player owns two plates";
+  ASSERT_EQ(Kitchen().Capacity(ApplianceRow(kPlates)), 4);
+  Build({{"Ingredient_Cheese_", kCheese}});
+  Drag("Plate 0", "Pan_0");
+  ASSERT_TRUE(ToastedOn(0));
+  Drag("Pan_0/Item", "Plate 3");
+  EXPECT_EQ(Plate(3).productID, ProductIds::BC) << "plate 3 refused while the challenge shows it";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
