@@ -377,6 +377,7 @@ DropTarget PanPlateKitchen::PlateTarget() {
   };
 }
 
+// Sizes only: a hover never gives an empty plate's dish a picture.
 void PanPlateKitchen::HoverPlate(platform::Node& plate, platform::Node& held) {
   auto* tag = held.GetComponent<IngredientDetails>();
   ProductManager* dish = DishOf(&plate);

@@ -124,6 +124,8 @@ DropTarget PlateGroupKitchen::PlaceTarget(NameTest name, bool viaParent) {
                                   platform::Node& held) { PutOn(PlaceFor(hit, held, viaParent), held, true); }};
 }
 
+// A hover changes sizes and nothing else: what a plate's dish shows is for the
+// drop to decide, so an empty plate never takes a picture from what it stands on.
 void PlateGroupKitchen::HoverPlace(platform::Node& place, platform::Node& held) {
   RestPlates();
   // Judged by what the held item is, not by its name, so it holds at every upgrade level.
