@@ -1,18 +1,35 @@
 // The taco street, as the bot makes it: shells from the automatic cooker
 // laid on a plate set out from the stack, the toppings dragged on; chips and
 // empanadas from their appliances, a dip on the chips; the flan straight to
-// the customer. The bot's touches cannot lay a tortilla on a maker, so it
-// plays with the automatic cooker switched on.
+// the customer. The bot's table cannot lay a tortilla on a maker, so it
+// plays as a player who owns the automatic cooker and has switched it on.
 
+#include "kitchens/taco/taco_kitchen_manager.h"
 #include "kitchens/taco/taco_rows.h"
+#include "platform/node.h"
 #include "playtest/bot_recipes.h"
 #include "playtest/street_play.h"
+#include "state/run_context.h"
 #include "state/stored_cookers.h"
 
 namespace playtest {
 
-const BotRecipes& TacoRecipes() {
+namespace {
+
+// The level opened on a fresh profile, before the bot's first look: the
+// cooker is switched on and the kitchen shown and started with it.
+void SwitchOnTheCooker() {
+  if (kalvette::Global::IsAutoCookerEnabledForTacoStreet.Get()) return;
   kalvette::Global::IsAutoCookerEnabledForTacoStreet.Set(true);
+  if (kalvette::TacoKitchenManager* kitchen = kalvette::TacoKitchenManager::instance()) {
+    kitchen->ShowUnlocked(kalvette::Global::levelNumber);
+    kitchen->StartPreparingMainBeverage();
+  }
+}
+
+}  // namespace
+
+const BotRecipes& TacoRecipes() {
   const std::string plate = "Taco Plate *", stack = "TacoPlatesChunk";
   const std::string chips = "Chips_Maker Spot *", oven = "Empanada_Oven Spot *";
   static const BotRecipes recipes = [&] {
@@ -31,6 +48,11 @@ const BotRecipes& TacoRecipes() {
             },
         .ready = {{728, {.pick = "SpecialItem Parent"}}},
         .spoilt = {"Taco_Burned", "BowlTaco_Burned"},
+        .spoiltItem =
+            [](const platform::Node&) {
+              SwitchOnTheCooker();
+              return false;
+            },
     };
     const std::vector<std::vector<int>> tops = {{},    {125},      {126},      {127},      {128},
                                                 {130}, {125, 128}, {126, 128}, {127, 128}, {128, 130}};

@@ -72,8 +72,7 @@ std::vector<ShotPlan> TacoShots() {
          kalvette::Global::IsAutoCookerEnabledForTacoStreet.Set(false);
          if (!Playing(d, 3, kEarly, error)) return false;
          TacoKitchenManager& k = *TacoKitchenManager::instance();
-         if (!StartMaker(d, k, "HardShellTacoMaker 0", error) || !StartMaker(d, k, "HardShellTacoMaker 1", error))
-           return false;
+         if (!StartMaker(d, k, "HardShellTacoMaker 0", error)) return false;
          if (!Tap(d, "TacoPlatesChunk", error) || !Tap(d, "Chips_Maker", error)) return false;
          d.Wait(8);
          if (!DragOnto(d, "HardTacoCooked", "Taco Plate 0", error) ||
@@ -95,12 +94,12 @@ std::vector<ShotPlan> TacoShots() {
          for (int i = 0; i < 3; ++i)
            if (!Tap(d, "TacoPlatesChunk", error)) return false;
          if (!Tap(d, "Chips_Maker", error) || !Tap(d, "Empanada_Oven", error)) return false;
-         d.Wait(4);
-         if (!DragOnto(d, "HardTacoCooked", "Taco Plate 0", error) ||
+         d.Wait(2.5);
+         if (!DragOnto(d, "BowlTacoCooked", "Taco Plate 1", error) ||
+             !DragOnto(d, k.Source("Cheese_", 126), "Taco Plate 1", error) ||
+             !DragOnto(d, "HardTacoCooked", "Taco Plate 0", error) ||
              !DragOnto(d, k.Source("MexicanRice_", 128), "Taco Plate 0", error) ||
              !DragOnto(d, k.Source("Guacamole_", 125), "Taco Plate 0", error) ||
-             !DragOnto(d, "BowlTacoCooked", "Taco Plate 1", error) ||
-             !DragOnto(d, k.Source("Cheese_", 126), "Taco Plate 1", error) ||
              !DragOnto(d, "HardTacoCooked", "Taco Plate 2", error) ||
              !DragOnto(d, k.Source("Salsa_", 127), "Taco Plate 2", error))
            return false;

@@ -60,6 +60,7 @@ inline constexpr std::string_view kRiceLayer = "riceLayer_";
 // in their little cups beside the chips, the empanada plate.
 inline constexpr std::string_view kPlateStack = "plateStack_";
 inline constexpr std::string_view kTacoPlate = "tacoPlate_";
+inline constexpr std::string_view kPlateRing = "plateRing";
 inline constexpr std::string_view kChipsBasket = "chipsBasket_";
 inline constexpr std::string_view kChips = "chips_";
 inline constexpr std::string_view kGuacamoleCup = "guacamoleCup";

@@ -50,6 +50,7 @@ int TacoCooking::Level() const {
 }
 
 void TacoCooking::SetUp() {
+  setUp_ = true;
   cookerState = e_cookerState::empty;
   if (automaticInScene) {
     typeOfCooker = e_TacoCookerState::autoCooker;

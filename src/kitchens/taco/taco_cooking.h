@@ -39,7 +39,9 @@ class TacoCooking : public platform::Component, public HoldHome {
   // switched on, and never in the chef challenge.
   static bool AutoCookerInUse();
 
-  void Start() override { SetUp(); }
+  void Start() override {
+    if (!setUp_) SetUp();
+  }
   void OnDestroy() override { StopTimers(); }
   void Update() override;
 
@@ -48,8 +50,12 @@ class TacoCooking : public platform::Component, public HoldHome {
   bool IsAuto() const { return typeOfCooker == e_TacoCookerState::autoCooker; }
   // A raw tortilla laid on an empty maker; false when the maker is not empty.
   bool Fill();
-  // The level start's call on the automatic cooker.
-  void StartCooking() { cooking(); }
+  // The level start's call on the automatic cooker, set up first if its
+  // first frame has not come yet.
+  void StartCooking() {
+    if (!setUp_) SetUp();
+    cooking();
+  }
   // One pass: a filled maker (or an empty automatic cooker) starts cooking.
   void cooking();
   void cookingTimer();
@@ -71,7 +77,7 @@ class TacoCooking : public platform::Component, public HoldHome {
 
  private:
   void Light(bool busy);
-  bool cookingSubscribed_ = false, burnSubscribed_ = false, sliding_ = false;
+  bool cookingSubscribed_ = false, burnSubscribed_ = false, sliding_ = false, setUp_ = false;
 };
 
 }  // namespace kalvette

@@ -24,6 +24,7 @@
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
@@ -150,6 +151,12 @@ void TacoKitchenManager::OnLevelStart() {
   Global::TotalNoOfGlucamoleServedin5Second = 0;
   Global::noOfCustomersGaveTipInALevel = 0;
   rushPending_ = false;
+  // The lessons of the tortilla tray and the makers cannot be played while
+  // the automatic cooker stands in for them: they count as done.
+  if (UsesAutoCooker()) {
+    Global::isTacoStreetLevel1TacoOnBoardingDone.Set(true);
+    Global::tacoLevel7OnBoardingDone.Set(true);
+  }
 }
 
 void TacoKitchenManager::CountCustomer() {

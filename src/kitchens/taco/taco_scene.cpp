@@ -136,6 +136,8 @@ void BuildPlates(Parts& parts) {
     Dish(parts, dish);
     for (const LayerSpot& l : kTacoLayers) Layer(dish, l.name, l.id, l.sprite, l.at, l.order);
     dish.SetActive(false);
+    // An empty place is a faint ring on the worktop.
+    Picture(Child(place, "Ring", {0, 0, 0.01f}), art::kPlateRing, kFurniture);
     Node& lock = LockedPlace(place, "Lock", {0, 0, -0.05f}, kLock);
     parts.manager.slabLock.emplace_back(&lock);
     parts.manager.tacoPlates.emplace_back(&place);
@@ -302,12 +304,12 @@ PlateBatchCooker& BuildBatch(Parts& parts, const char* name, std::string_view bo
     Node& spot = Place(parts, std::string(name) + " Spot " + std::to_string(i),
                        at + glm::vec3{Px(-70 + 70 * static_cast<float>(i)), -Px(92), 0}, firstId + i);
     Node& dish = Child(spot, dishName, {0, 0, -0.02f});
-    Picture(dish, chips ? Level(art::kChipsBasket, 0) : art::kEmpanadaPlate, kFood);
-    if (chips)
-      parts.manager.levelLooks.push_back({platform::Ref(dish.GetComponent<platform::SpriteRenderer>()),
-                                          ApplianceRow(kChipsBasket), Levels(art::kChipsBasket)});
+    Picture(dish, "", kFood);
     Touchable(dish, {68, 60});
     Dish(parts, dish);
+    // The basket or the plate comes with what the appliance lays in it.
+    Layer(dish, chips ? "Basket" : "Plate", ingredient, chips ? Level(art::kChipsBasket, 0) : art::kEmpanadaPlate,
+          {0, 4}, kFood);
     if (chips) {
       for (const LayerSpot& l : kChipsLayers) Layer(dish, l.name, l.id, l.sprite, l.at, l.order);
     } else {

@@ -39,7 +39,7 @@ TEST_F(TacoPlayTest, AShellCooksAndBurnsByTheLevelTimersBeatsAcrossAPauseAndADou
 
   // Held in the hand the shell does not burn; let go over nothing, it goes
   // home and burns on from where it stopped.
-  platform::Node* shell = driver.Find("HardTacoCooked");
+  const platform::Node* shell = driver.Find("HardTacoCooked");
   ASSERT_TRUE(shell && shell->ActiveInHierarchy());
   std::string error;
   const auto centre = driver.Centre("HardTacoCooked", &error);
@@ -78,7 +78,7 @@ TEST_F(TacoPlayTest, AShellCooksAndBurnsByTheLevelTimersBeatsAcrossAPauseAndADou
 }
 
 TEST_F(TacoPlayTest, ToppingsMakeTheirDishOrNoneAndTheDishIsServed) {
-  PlayLevel(3, "705");
+  PlayLevel(10, "705");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
   Drag(Tortilla(), "HardShellTacoMaker 0");
@@ -148,6 +148,24 @@ TEST_F(TacoPlayTest, TheAutomaticCookerTakesOverAndNoCookerCountsOnPastTheLevel)
   driver.Wait(4);
   EXPECT_EQ(hard.cTime, left);
   for (TacoCooking* c : Kitchen().Makers()) EXPECT_NE(c->cookerState, State::burnt);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// A level left with its windows open (the scene gone before their checks)
+// never carries their counts into the next one; the stored keys stay.
+TEST_F(TacoPlayTest, TheRushCountersStartEachLevelAtNought) {
+  Global::NoOfCustomersServedIn7SecondsTaco.Set(3);
+  Global::TotalNoOfGlucamoleServedin5Second = 2;
+  Global::noOfCustomersGaveTipInALevel = 4;
+  PlayLevel(1, "705");
+  EXPECT_EQ(Global::NoOfCustomersServedIn7SecondsTaco.Get(), 0);
+  EXPECT_EQ(Global::TotalNoOfGlucamoleServedin5Second, 0);
+  EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, 0);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ class TacoPlayTest : public StreetPlayTest {
     return *Kitchen().slab[static_cast<std::size_t>(place)]->Child(0)->GetComponent<ProductManager>();
   }
   TacoCooking& Maker(const std::string& name) {
-    platform::Node* node = driver.Find(name);
+    const platform::Node* node = driver.Find(name);
     EXPECT_TRUE(node) << name;
     return *node->GetComponent<TacoCooking>();
   }
