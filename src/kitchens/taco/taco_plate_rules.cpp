@@ -112,7 +112,7 @@ std::shared_ptr<const PlateRules> Plates() {
       .firstProduct = kFirstProduct,
       .productCount = kProductCount,
       .firstIngredient = kPlainTortilla,
-      .lastIngredient = kRefriedBeans,
+      .lastIngredient = kBowlShell,
   });
   return rules;
 }

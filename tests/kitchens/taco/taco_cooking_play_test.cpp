@@ -134,7 +134,12 @@ TEST_F(TacoPlayTest, TheAutomaticCookerTakesOverAndNoCookerCountsOnPastTheLevel)
   TacoCooking& hard = *sides.front();
   ASSERT_TRUE(hard.IsAuto() && hard.IsHardShell());
   ASSERT_TRUE(FramesUntil([&] { return hard.cookerState == State::cooked; }, 60 * 8));
-  ASSERT_TRUE(FramesUntil([&] { return hard.cookedObjectRef->LocalPosition() == hard.autoCookerEndPos; }, 60 * 4));
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        return hard.cookedObjectRef->ActiveInHierarchy() &&
+               hard.cookedObjectRef->LocalPosition() == hard.autoCookerEndPos;
+      },
+      60 * 4));
   driver.Wait(Global::dishBurnTime + 1.5);
   EXPECT_EQ(hard.cookerState, State::cooked) << "the automatic cooker's shell never burns";
   Tap("TacoPlatesChunk");
