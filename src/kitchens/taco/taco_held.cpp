@@ -6,6 +6,8 @@
 
 #include "kitchen/product_manager.h"
 #include "kitchens/taco/taco_kitchen_manager.h"
+#include "kitchens/taco/taco_rows.h"
+#include "platform/sprite_renderer.h"
 
 namespace kalvette {
 
@@ -37,6 +39,19 @@ void TacoKitchenManager::HeldSortingOrder(platform::Node& held) {
     for (const LayerOrder& l : kOnPlate)
       if (child->name == l.layer) order = l.order;
     SetOrder(*child, order);
+  }
+}
+
+// A copy of a tray or a tub is the portion taken from it.
+void TacoKitchenManager::HeldPicture(platform::Node& held) {
+  if (held.GetComponent<ProductManager>()) return;
+  for (const HeldLook& look : heldLooks) {
+    if (!held.name.starts_with(look.prefix)) continue;
+    const int level = EffectiveLevel(IngredientRow(look.ingredient - taco::kPlainTortilla));
+    auto* r = held.GetComponent<platform::SpriteRenderer>();
+    if (r && level >= 0 && level < static_cast<int>(look.sprites.size()) && look.sprites[level])
+      r->sprite = look.sprites[static_cast<std::size_t>(level)];
+    return;
   }
 }
 

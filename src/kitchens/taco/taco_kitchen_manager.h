@@ -31,6 +31,13 @@ class TacoKitchenManager : public PlateGroupKitchen {
   NodeList plainTortilla, guacamole, cheese, salsa, refriedBeans, mexicanRice;
   platform::Ref<platform::Node> plateStack, chipsMaker, empanadaOven;
   platform::Ref<PlateBatchCooker> chipsManager, empanadaManager;
+  // What a copy of a source shows in the hand, by level: a tortilla, a scoop.
+  struct HeldLook {
+    std::string prefix;
+    int ingredient;
+    SpriteList sprites;
+  };
+  std::vector<HeldLook> heldLooks;
 
   // Which cookers the kitchen uses: the automatic one when it is owned and
   // switched on outside the chef challenge, else the makers.
@@ -49,6 +56,7 @@ class TacoKitchenManager : public PlateGroupKitchen {
   void PrepareStations() override;
   void ResetStations() override;
   void PickUpScale(platform::Node&) override {}
+  void HeldPicture(platform::Node& held) override;
   void HeldSortingOrder(platform::Node& held) override;
   void OwnItemBack(platform::Node& held, bool atOnce) override;
   void StartPreparingMainBeverage() override;

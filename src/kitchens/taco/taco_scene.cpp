@@ -209,6 +209,7 @@ void BuildMakers(Parts& parts) {
     }
   }
   // The tortilla tray before the makers.
+  parts.manager.heldLooks.push_back({"PlainTortilla_", kPlainTortilla, Levels(art::kTortilla)});
   for (int level = 0; level < 4; ++level) {
     Node& tray = Child(parts.kitchen, Level("PlainTortilla_", level), At(80, 650));
     Picture(tray, Level(art::kTortillaTray, level), kStation);
@@ -260,17 +261,18 @@ void BuildTubs(Parts& parts) {
     NodeList TacoKitchenManager::* list;
     const char* name;
     int id;
-    std::string_view tub;
+    std::string_view tub, portion;
     float x;
   };
   const Tub tubs[] = {
-      {&TacoKitchenManager::guacamole, "Guacamole_", kGuacamole, art::kGuacamoleTub, 420},
-      {&TacoKitchenManager::salsa, "Salsa_", kSalsa, art::kSalsaTub, 500},
-      {&TacoKitchenManager::refriedBeans, "RefriedBeans_", kRefriedBeans, art::kBeansTub, 580},
-      {&TacoKitchenManager::cheese, "Cheese_", kCheese, art::kCheeseTray, 660},
-      {&TacoKitchenManager::mexicanRice, "MexicanRice_", kMexicanRice, art::kRiceMaker, 755},
+      {&TacoKitchenManager::guacamole, "Guacamole_", kGuacamole, art::kGuacamoleTub, art::kGuacamole, 420},
+      {&TacoKitchenManager::salsa, "Salsa_", kSalsa, art::kSalsaTub, art::kSalsa, 500},
+      {&TacoKitchenManager::refriedBeans, "RefriedBeans_", kRefriedBeans, art::kBeansTub, art::kBeans, 580},
+      {&TacoKitchenManager::cheese, "Cheese_", kCheese, art::kCheeseTray, art::kCheese, 660},
+      {&TacoKitchenManager::mexicanRice, "MexicanRice_", kMexicanRice, art::kRiceMaker, art::kRice, 755},
   };
   for (const Tub& t : tubs) {
+    parts.manager.heldLooks.push_back({t.name, t.id, Levels(t.portion)});
     for (int level = 0; level < 4; ++level) {
       Node& tub = Child(parts.kitchen, Level(t.name, level), At(t.x, 460));
       Picture(tub, Level(t.tub, level), kStation);
