@@ -439,8 +439,8 @@ TEST_F(KitchenUpgradeTest, EveryCardsPictureIsLargeAndClearOfItsTexts) {
         Menu().changeState(StateID::MainMenuState, false);
         driver.Wait(0.3);
       }
-      EXPECT_EQ(streets, 9);  // every street built so far: the five, the noodle house, the diner, the space street and
-                              // the ramen bar
+      EXPECT_EQ(streets, 10);  // every street built so far: the five, the noodle house, the diner, the space street,
+                               // the ramen bar and the taco stand
     }
     Localization::SetLanguage("English");
   }

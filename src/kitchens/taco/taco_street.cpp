@@ -28,7 +28,8 @@ const KitchenFraming kFraming{.rows = kFramingRows};
 }  // namespace
 
 const StreetLevels& TacoStreet::Levels() const {
-  static const StreetLevels kLevels{.dessertRefill = DessertRefillGate::kUnlockedNotZero, .framing = &kFraming};
+  // The flan stand offers its refill as soon as it is empty.
+  static const StreetLevels kLevels{.dessertRefill = DessertRefillGate::kStocked, .framing = &kFraming};
   return kLevels;
 }
 
