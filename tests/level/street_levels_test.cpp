@@ -40,7 +40,7 @@ TEST(StreetLevels, EachStreetKeepsItsArtNamesAndRefillRule) {
       {13, "tapas", "tapas", Gate::kUnlockedNotZero},
       {14, "space", "space", Gate::kUnlockedNotZero},
       {15, "ramen", "ramen", Gate::kUnlockedNotZero},
-      {16, "taco", "", Gate::kStocked},
+      {16, "taco", "taco", Gate::kStocked},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "city " << c.city);

@@ -1,22 +1,38 @@
 #pragma once
-// The taco street (city 16) as the shared code sees it. Its kitchen is
-// not built yet; the map shows it as coming soon.
-// TODO(kitchens/taco): the kitchen, its scene and its tables.
+// The taco street (city 16) as the shared code sees it.
 
-#include <array>
-
-#include "kitchen/planned_street.h"
+#include "kitchen/street.h"
 
 namespace kalvette {
 
-class TacoStreet : public PlannedStreet {
+struct OrderIconLayout;
+
+class TacoStreet : public Street {
  public:
-  TacoStreet() : PlannedStreet(16) {}
+  static constexpr int kCity = 16;
+  int City() const override { return kCity; }
+  const StreetLevels& Levels() const override;  // taco_street.cpp
+  Kitchen& AddKitchen(platform::Node& node) const override;
+  void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
+  int FirstProduct() const override;
+  int ProductCount() const override;
+  ProductKind KindOf(int productId) const override;
+  const UnlockTable& Unlocks() const override;
+  const ServeProfile& Serves() const override;
+  std::shared_ptr<const PlateRules> Plates() const override;
+  const StreetMissions* Missions() const override;  // taco_missions.cpp
+  const StreetExterior* Exterior() const override;  // taco_exterior.cpp
+  const StreetCards* Cards() const override;        // taco_upgrade_cards.cpp
+  const OrderIconLayout* OrderIcons() const override;
+  const CustomerStreet& Customers() const override;  // taco_customers.cpp
+  std::string Tune() const override { return "taco_theme"; }
+  // The stand draws its own backdrop, awning and counter from its art.
+  std::string BackdropArt() const override;
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
-  const StreetLevels& Levels() const override;  // taco_street.cpp
   std::string_view ArtFolder() const override { return "taco"; }
+  std::string_view KitchenArt() const override;
   // Opened by live operations: the street is there only while its switch is on.
   bool SwitchedOn() const override;
   void LevelRetried() const override;
@@ -25,10 +41,5 @@ class TacoStreet : public PlannedStreet {
   bool RestsEveryBubble() const override { return true; }
   const SupportGrants* Grants() const override;  // taco_support.cpp
 };
-
-// Where the order icons stand in a customer's bubble, by slot, in the
-// bubble's units (a layout of the street's own once its kitchen is built).
-inline constexpr std::array<float, 3> kTacoBubbleX = {-1.618f, -1.605001f, -1.65f};
-inline constexpr std::array<float, 3> kTacoBubbleY = {1.56f, 0.7f, -0.169f};
 
 }  // namespace kalvette

@@ -1,0 +1,300 @@
+// The taco kitchen's set-up for a level: what is unlocked shows, the plates,
+// makers and appliances in use open, and a level left behind empties and
+// stops its cookers.
+
+#include "kitchens/taco/taco_kitchen_manager.h"
+
+#include <algorithm>
+
+#include "appliances/dessert_stand.h"
+#include "appliances/pan_cooking_rows.h"
+#include "appliances/plate_batch_cooker.h"
+#include "kitchen/plate_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/taco/taco_cooking.h"
+#include "kitchens/taco/taco_plate_rules.h"
+#include "kitchens/taco/taco_rows.h"
+#include "kitchens/taco/taco_sounds.h"
+#include "missions/mission_system_manager.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/sprite_renderer.h"
+#include "shell/sound_state.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
+#include "state/stored_guides.h"
+#include "state/stored_progress.h"
+#include "state/stored_street_counters.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette {
+
+using namespace taco;
+
+namespace {
+
+void Show(const NodeList& list, int index, bool on = true) {
+  if (index >= 0 && index < static_cast<int>(list.size()))
+    if (platform::Node* n = list[static_cast<std::size_t>(index)].Get()) n->SetActive(on);
+}
+
+// Shows entry `level` of a by-level list and hides the others.
+void ShowOnly(const NodeList& list, int level, bool on = true) {
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
+}
+
+// The rush of customers the street's mission counts: four served inside
+// seven seconds of the first.
+constexpr double kCustomerRushSeconds = 7;
+
+// What each level's play unlocks, in the order the street lists them: the
+// flag is stored once the level reaches the row's unlock level.
+struct UnlockRow {
+  const Stored<ScrambledA>* flag;
+  Row row;
+};
+const UnlockRow kUnlocks[] = {
+    {&Global::TacoFlanUnlocked, ProductRow(kFlanRow)},
+    {&Global::TacoPlainTortillaUnlocked, IngredientRow(RowOf(kPlainTortilla))},
+    {&Global::TacoGuacamoleUnlocked, IngredientRow(RowOf(kGuacamole))},
+    {&Global::TacoCheeseUnlocked, IngredientRow(RowOf(kCheese))},
+    {&Global::TacoSalsaUnlocked, IngredientRow(RowOf(kSalsa))},
+    {&Global::TacoMexicanRiceUnlocked, IngredientRow(RowOf(kMexicanRice))},
+    {&Global::TacoEmpanadaUnlocked, IngredientRow(RowOf(kEmpanada))},
+    {&Global::TacoRefriedBeansUnlocked, IngredientRow(RowOf(kRefriedBeans))},
+    {&Global::TacoHardShellTacoMakerUnlocked, ApplianceRow(kHardShellMakers)},
+    {&Global::TacoChipsMakerUnlocked, ApplianceRow(kChipsMaker)},
+    {&Global::TacoBowlMakerUnlocked, ApplianceRow(kBowlMakers)},
+    {&Global::TacoMexicanaRiceMakerUnlocked, ApplianceRow(kRiceMaker)},
+    {&Global::TacoEmpanadaOvenUnlocked, ApplianceRow(kEmpanadaOven)},
+    {&Global::TacoTableTopPlatesUnlocked, ApplianceRow(kTableTopPlates)},
+};
+
+int UnlockLevelOf(Row row) {
+  switch (row.kind) {
+    case RowKind::ingredient:
+      if (const auto* r = rows::Ingredient(row.index, kCity)) return r->unlockLevel;
+      break;
+    case RowKind::appliance:
+      if (const auto* r = rows::Appliance(row.index, kCity)) return r->unlockLevel;
+      break;
+    case RowKind::product:
+      if (const auto* r = rows::Product(row.index, kCity)) return r->unlockLevel;
+      break;
+  }
+  return 1;
+}
+
+TacoCooking* CookerOf(const platform::Ref<platform::Node>& ref) {
+  return ref ? ref->GetComponent<TacoCooking>() : nullptr;
+}
+
+}  // namespace
+
+TacoKitchenManager::TacoKitchenManager(const Street& street) : PlateGroupKitchen(street, PlaceRules()) {}
+
+TacoKitchenManager* TacoKitchenManager::instance() { return platform::Instance<TacoKitchenManager>::Get(); }
+
+void TacoKitchenManager::Awake() {
+  Kitchen::Awake();
+  if (!platform::Instance<TacoKitchenManager>::Get()) platform::Instance<TacoKitchenManager>::Set(this);
+  look.heldOrder = 22;
+  look.refillButtonName = "RefillFlanButton";
+  look.coinLessonPiles = 3;
+  platesOrignalScale = 1;
+  maxScaledSizeOfDeliveryItem = 0.15f;
+  scaleOnDrag = 1.15f;
+  Global::isTapped = false;
+}
+
+void TacoKitchenManager::OnDestroy() {
+  // The cookers count on the level timer's beat; none may count on after the kitchen.
+  for (TacoCooking* c : Makers()) c->StopTimers();
+  if (platform::Instance<TacoKitchenManager>::Get() == this) platform::Instance<TacoKitchenManager>::Set(nullptr);
+}
+
+bool TacoKitchenManager::UsesAutoCooker() { return TacoCooking::AutoCookerInUse(); }
+
+std::vector<TacoCooking*> TacoKitchenManager::Makers() const {
+  std::vector<TacoCooking*> all;
+  for (const NodeList* list : {&appliance_HardShellTacoMaker, &appliance_BowlTacoMaker})
+    for (const auto& ref : *list)
+      if (TacoCooking* c = CookerOf(ref)) all.push_back(c);
+  if (platform::Node* cooker = autoCooker.Get())
+    for (const auto& child : cooker->Children())
+      if (auto* c = child->GetComponent<TacoCooking>()) all.push_back(c);
+  return all;
+}
+
+std::vector<TacoCooking*> TacoKitchenManager::CookersInUse() const {
+  std::vector<TacoCooking*> used;
+  for (TacoCooking* c : Makers())
+    if (c->automaticInScene == UsesAutoCooker()) used.push_back(c);
+  return used;
+}
+
+std::string TacoKitchenManager::Source(const char* prefix, int ingredient) const {
+  return prefix + std::to_string(EffectiveLevel(IngredientRow(RowOf(ingredient))));
+}
+
+bool TacoKitchenManager::IsOwnItem(const platform::Node& held) const {
+  return held.name == "HardTacoCooked" || held.name == "BowlTacoCooked" || held.name == "Taco_Burned" ||
+         held.name == "BowlTaco_Burned";
+}
+
+// Each level's window counters start from nothing, so that a count left
+// open by a level or a game ended early never runs into the next one.
+void TacoKitchenManager::OnLevelStart() {
+  Global::NoOfCustomersServedIn7SecondsTaco.Set(0);
+  Global::TotalNoOfGlucamoleServedin5Second = 0;
+  Global::noOfCustomersGaveTipInALevel = 0;
+  rushPending_ = false;
+  // The lessons of the tortilla tray and the makers cannot be played while
+  // the automatic cooker stands in for them: they count as done.
+  if (UsesAutoCooker()) {
+    Global::isTacoStreetLevel1TacoOnBoardingDone.Set(true);
+    Global::tacoLevel7OnBoardingDone.Set(true);
+  }
+}
+
+void TacoKitchenManager::CountCustomer() {
+  const int served = Global::NoOfCustomersServedIn7SecondsTaco.Get();
+  if (served == 0 && !rushPending_) {
+    rushPending_ = true;
+    StartRoutine(CustomerRushAfter());
+  }
+  Global::NoOfCustomersServedIn7SecondsTaco.Set(served + 1);
+}
+
+platform::Routine TacoKitchenManager::CustomerRushAfter() {
+  co_await platform::Seconds(kCustomerRushSeconds);
+  rushPending_ = false;
+  MissionSystemManager::CheckTimedServe("Serve4CustomerIn7SecondsTaco");
+}
+
+void TacoKitchenManager::ShowUnlocked(int levelNo) {
+  // The stored flags are set by the street's unlock table; in the chef
+  // challenge everything up to the reference level is lent for the level.
+  if (Global::isSuperChefGameMode) levelNo = Global::referenceLevelForSuperChef;
+  auto open = [levelNo](const UnlockRow& u) {
+    return Global::isSuperChefGameMode ? levelNo >= UnlockLevelOf(u.row) : u.flag->Get() != 0;
+  };
+  auto unlocked = [&](const Stored<ScrambledA>& flag) {
+    for (const UnlockRow& u : kUnlocks)
+      if (u.flag == &flag) return open(u);
+    return false;
+  };
+  const bool makers = !UsesAutoCooker();
+  if (platform::Node* p = tacoMaker_FryingPanParentObj.Get()) p->SetActive(makers);
+  if (platform::Node* a = autoCooker.Get()) a->SetActive(!makers);
+  ShowOnly(plainTortilla, EffectiveLevel(IngredientRow(RowOf(kPlainTortilla))),
+           makers && unlocked(Global::TacoPlainTortillaUnlocked));
+  struct Tub {
+    NodeList* list;
+    int ingredient;
+    bool on;
+  };
+  const bool rice = unlocked(Global::TacoMexicanRiceUnlocked) && unlocked(Global::TacoMexicanaRiceMakerUnlocked);
+  const Tub tubs[] = {
+      {&guacamole, kGuacamole, unlocked(Global::TacoGuacamoleUnlocked)},
+      {&cheese, kCheese, unlocked(Global::TacoCheeseUnlocked)},
+      {&salsa, kSalsa, unlocked(Global::TacoSalsaUnlocked)},
+      {&refriedBeans, kRefriedBeans, unlocked(Global::TacoRefriedBeansUnlocked)},
+      {&mexicanRice, kMexicanRice, rice},
+  };
+  for (const Tub& t : tubs) ShowOnly(*t.list, EffectiveLevel(IngredientRow(RowOf(t.ingredient))), t.on);
+  if (platform::Node* stack = plateStack.Get()) stack->SetActive(unlocked(Global::TacoTableTopPlatesUnlocked));
+  if (platform::Node* chips = chipsMaker.Get()) chips->SetActive(unlocked(Global::TacoChipsMakerUnlocked));
+  if (platform::Node* oven = empanadaOven.Get())
+    oven->SetActive(unlocked(Global::TacoEmpanadaOvenUnlocked) && unlocked(Global::TacoEmpanadaUnlocked));
+  const bool hard = unlocked(Global::TacoHardShellTacoMakerUnlocked);
+  const bool bowl = unlocked(Global::TacoBowlMakerUnlocked);
+  const int hardCount = Capacity(ApplianceRow(kHardShellMakers));
+  const int bowlCount = Capacity(ApplianceRow(kBowlMakers));
+  for (int i = 0; i < static_cast<int>(appliance_HardShellTacoMaker.size()); ++i)
+    Show(appliance_HardShellTacoMaker, i, hard && i < hardCount);
+  for (int i = 0; i < static_cast<int>(appliance_BowlTacoMaker.size()); ++i)
+    Show(appliance_BowlTacoMaker, i, bowl && i < bowlCount);
+  if (platform::Node* a = autoCooker.Get()) {
+    // The automatic cooker's bowl side waits for the bowls like the makers do.
+    for (const auto& child : a->Children())
+      if (auto* c = child->GetComponent<TacoCooking>(); c && !c->IsHardShell()) child->SetActive(bowl);
+  }
+}
+
+void TacoKitchenManager::PrepareStations() {
+  ApplyLevelLooks();
+  OpenPlaces(tacoPlates, slabLock, ApplianceRow(kServingSpots));
+  ShowDessertStand(Global::TacoFlanUnlocked.Get() != 0);
+  for (PlateBatchCooker* cooker : Cookers()) {
+    if (!cooker) continue;
+    const bool unlocked = cooker->node().ActiveSelf();
+    for (int i = 0; i < static_cast<int>(cooker->plates.size()); ++i) {
+      platform::Node* dish = cooker->plates[static_cast<std::size_t>(i)].Get();
+      if (dish && dish->Parent()) dish->Parent()->SetActive(unlocked && i < cooker->InUse());
+    }
+  }
+}
+
+// The level has begun: the automatic cooker starts its first shells.
+void TacoKitchenManager::StartPreparingMainBeverage() {
+  if (!UsesAutoCooker()) return;
+  for (TacoCooking* c : CookersInUse())
+    if (c->node().ActiveInHierarchy()) c->StartCooking();
+}
+
+// The result screen is up: no cooker counts on, whichever set is in use.
+void TacoKitchenManager::OnLevelOver() {
+  for (TacoCooking* c : Makers()) c->StopTimers();
+}
+
+void TacoKitchenManager::ResetStations() { ResetProgress(); }
+
+void TacoKitchenManager::ResetProgress() {
+  Global::noOfCustomersGaveTipInALevel = 0;
+  Global::NoOfCustomersServedIn7SecondsTaco.Set(0);
+  Global::TotalNoOfGlucamoleServedin5Second = 0;
+  rushPending_ = false;
+  for (auto& ref : slab) {
+    platform::Node* place = ref.Get();
+    ProductManager* dish = place && place->ChildCount() > 0 ? place->Child(0)->GetComponent<ProductManager>() : nullptr;
+    if (dish) {
+      dish->Reset();
+      dish->productID = -1;
+    }
+    if (auto* r = place ? place->GetComponent<platform::SpriteRenderer>() : nullptr) r->color = {1, 1, 1, 1};
+  }
+  for (TacoCooking* c : Makers()) c->StopTimers();
+  for (PlateBatchCooker* cooker : Cookers())
+    if (cooker) cooker->Clear();
+  lentShell_ = {};
+}
+
+std::vector<PlateBatchCooker*> TacoKitchenManager::Cookers() { return {chipsManager.Get(), empanadaManager.Get()}; }
+
+void TacoKitchenManager::Update() { TidyPlaces(); }
+
+// A plate taken back clatters; the shells and appliance plates have their own sounds.
+std::optional<SoundState> TacoKitchenManager::PutDownSound(const platform::Node& held) const {
+  if (held.GetComponent<ProductManager>()) {
+    if (held.name.find("NachoItem") != std::string::npos) return SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+    if (held.name.find("Empanada_Plate") != std::string::npos) return SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+    return SoundState::SFX_PLATE_PUT_DOWN;
+  }
+  if (held.name == "HardTacoCooked" || held.name == "Taco_Burned") return TacoSound::SFX_HARD_SHELL_TACO_DROP;
+  if (held.name == "BowlTacoCooked" || held.name == "BowlTaco_Burned") return TacoSound::SFX_BOWL_SHELL_TACO_DROP;
+  return std::nullopt;
+}
+
+// A shell laid on a plate leaves its cooker empty for the next tortilla.
+void TacoKitchenManager::OnLanded(int, bool ownItem) {
+  if (!ownItem) return;
+  if (platform::Node* shell = lentShell_.Get())
+    if (auto* cooker = shell->Parent() ? shell->Parent()->GetComponent<TacoCooking>() : nullptr)
+      cooker->ResetAppliance();
+  lentShell_ = {};
+}
+
+}  // namespace kalvette

@@ -1,0 +1,177 @@
+// The taco street played by touch: shells cooked on the makers by the level
+// timer's beats, held, burnt and rescued; plates that take them, toppings
+// that make a dish or none; the automatic cooker and the level's end.
+
+#include "kitchens/taco/taco_play_fixture.h"
+#include "state/level_counters.h"
+#include "state/stored_street_counters.h"
+
+namespace kalvette::testing {
+namespace {
+
+using State = TacoCooking::e_cookerState;
+
+TEST_F(TacoPlayTest, AShellCooksAndBurnsByTheLevelTimersBeatsAcrossAPauseAndADoubleSpeed) {
+  PlayLevel(3, "705");
+  TacoCooking& maker = Maker("HardShellTacoMaker 0");
+  Tap("HardShellTacoMaker 0");
+  EXPECT_EQ(maker.cookerState, State::empty) << "an empty maker does not start";
+  Drag(Tortilla(), "HardShellTacoMaker 0");
+  ASSERT_EQ(maker.cookerState, State::raw_ready);
+  Drag(Tortilla(), "HardShellTacoMaker 0");
+  EXPECT_EQ(maker.cookerState, State::raw_ready) << "a filled maker takes no second tortilla";
+  Tap("HardShellTacoMaker 0");
+  ASSERT_EQ(maker.cookerState, State::cooking);
+  const int left = maker.cTime;
+  ASSERT_GT(left, 1);
+
+  // Paused, the beat stands still and so does the shell.
+  platform::Time::SetTimeScale(0);
+  driver.Frames(60 * 4);
+  EXPECT_EQ(maker.cTime, left);
+  EXPECT_EQ(maker.cookerState, State::cooking);
+  // At double speed it counts the same beats, only sooner.
+  platform::Time::SetTimeScale(2);
+  ASSERT_TRUE(FramesUntil([&] { return maker.cookerState == State::cooked; }));
+  EXPECT_LE(maker.cTime, 0);
+  EXPECT_EQ(maker.bTime, Global::dishBurnTime);
+  platform::Time::SetTimeScale(1);
+
+  // Held in the hand the shell does not burn; let go over nothing, it goes
+  // home and burns on from where it stopped.
+  const platform::Node* shell = driver.Find("HardTacoCooked");
+  ASSERT_TRUE(shell && shell->ActiveInHierarchy());
+  std::string error;
+  const auto centre = driver.Centre("HardTacoCooked", &error);
+  ASSERT_TRUE(centre) << error;
+  const glm::vec2 from = *centre;
+  driver.TouchAt(from, true);
+  platform::Input::FeedPointerMove(from + glm::vec2{0, -40});
+  driver.Frames(60 * 3);
+  EXPECT_TRUE(maker.isInHand);
+  EXPECT_EQ(maker.bTime, Global::dishBurnTime) << "it burnt in the hand";
+  driver.TouchAt({640, 130}, false);
+  driver.Wait(1);
+  EXPECT_FALSE(maker.isInHand);
+  ASSERT_TRUE(FramesUntil([&] { return maker.bTime < Global::dishBurnTime; }, 60 * 3));
+  EXPECT_EQ(maker.cookerState, State::cooked);
+
+  // Rescued onto a plate before it burns: the plate holds a hard shell, the
+  // maker is empty again and no burn beat reaches it any more.
+  Tap("TacoPlatesChunk");
+  Drag("HardTacoCooked", Kitchen().slab[0]->name);
+  EXPECT_EQ(Dish(0).ingredientIDs, std::vector<int>{taco::kHardShell});
+  EXPECT_EQ(Dish(0).productID, taco::kHst);
+  EXPECT_EQ(maker.cookerState, State::empty);
+  driver.Wait(Global::dishBurnTime + 1.5);
+  EXPECT_EQ(maker.cookerState, State::empty);
+
+  // A second shell left alone burns on its beat and goes in the bin.
+  Drag(Tortilla(), "HardShellTacoMaker 0");
+  Tap("HardShellTacoMaker 0");
+  ASSERT_TRUE(FramesUntil([&] { return maker.cookerState == State::burnt; }));
+  ASSERT_TRUE(driver.Find("Taco_Burned"));
+  Drag("Taco_Burned", Kitchen().slab[1]->name);
+  EXPECT_EQ(maker.cookerState, State::burnt) << "no plate takes a burnt shell";
+  Drag("Taco_Burned", "DustBin");
+  EXPECT_EQ(maker.cookerState, State::empty);
+}
+
+TEST_F(TacoPlayTest, ToppingsMakeTheirDishOrNoneAndTheDishIsServed) {
+  PlayLevel(10, "705");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Drag(Tortilla(), "HardShellTacoMaker 0");
+  Tap("HardShellTacoMaker 0");
+  Drag(Tortilla(), "HardShellTacoMaker 0");
+  Tap("TacoPlatesChunk");
+  Tap("TacoPlatesChunk");
+  const std::string guacamole = Kitchen().Source("Guacamole_", taco::kGuacamole);
+  const std::string cheese = Kitchen().Source("Cheese_", taco::kCheese);
+  Drag(guacamole, Kitchen().slab[0]->name);
+  EXPECT_TRUE(Dish(0).IsBare()) << "a topping waits for its shell";
+  ASSERT_TRUE(FramesUntil([&] { return Maker("HardShellTacoMaker 0").cookerState == State::cooked; }));
+  Drag("HardTacoCooked", Kitchen().slab[0]->name);
+  Drag(guacamole, Kitchen().slab[0]->name);
+  EXPECT_EQ(Dish(0).productID, taco::kHstG);
+  // Salsa on guacamole is refused; cheese is taken, and a taco with both
+  // is on nobody's menu: it is no longer the guacamole taco.
+  Drag(Kitchen().Source("Salsa_", taco::kSalsa), Kitchen().slab[0]->name);
+  EXPECT_EQ(Dish(0).ingredientIDs.size(), 2u);
+  Drag(cheese, Kitchen().slab[0]->name);
+  EXPECT_EQ(Dish(0).ingredientIDs.size(), 3u);
+  EXPECT_EQ(Dish(0).productID, -1);
+  Drag(Kitchen().slab[0]->name, customer->name);
+  EXPECT_FALSE(CustomerHandler::instance()->customerDetails[0]->isServed) << "cheese and guacamole served as 705";
+
+  // The right one is served and counts for the street.
+  Drag(Kitchen().slab[0]->name, "DustBin");
+  Tap("TacoPlatesChunk");
+  Drag(Tortilla(), "HardShellTacoMaker 0");
+  Tap("HardShellTacoMaker 0");
+  ASSERT_TRUE(FramesUntil([&] { return Maker("HardShellTacoMaker 0").cookerState == State::cooked; }));
+  int plate = -1;
+  for (int i = 0; i < taco::kTacoPlates && plate < 0; ++i)
+    if (Dish(i).node().ActiveSelf() && Dish(i).IsBare()) plate = i;
+  ASSERT_GE(plate, 0);
+  Drag("HardTacoCooked", Kitchen().slab[static_cast<std::size_t>(plate)]->name);
+  Drag(guacamole, Kitchen().slab[static_cast<std::size_t>(plate)]->name);
+  ASSERT_EQ(Dish(plate).productID, taco::kHstG);
+  const int hardShells = Global::NoOfHardShellserved.Get();
+  Drag(Kitchen().slab[static_cast<std::size_t>(plate)]->name, customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_EQ(Global::NoOfHardShellserved.Get(), hardShells + 1);
+}
+
+TEST_F(TacoPlayTest, TheAutomaticCookerTakesOverAndNoCookerCountsOnPastTheLevel) {
+  Global::IsAutoCookerEnabledForTacoStreet.Set(true);
+  PlayLevel(3, "705");
+  EXPECT_FALSE(Kitchen().tacoMaker_FryingPanParentObj->ActiveInHierarchy());
+  EXPECT_TRUE(Kitchen().autoCooker->ActiveInHierarchy());
+  EXPECT_FALSE(driver.Find(Tortilla())) << "the tortilla tray stands by the makers only";
+  std::vector<TacoCooking*> sides = Kitchen().CookersInUse();
+  ASSERT_FALSE(sides.empty());
+  TacoCooking& hard = *sides.front();
+  ASSERT_TRUE(hard.IsAuto() && hard.IsHardShell());
+  ASSERT_TRUE(FramesUntil([&] { return hard.cookerState == State::cooked; }, 60 * 8));
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        return hard.cookedObjectRef->ActiveInHierarchy() &&
+               hard.cookedObjectRef->LocalPosition() == hard.autoCookerEndPos;
+      },
+      60 * 4));
+  driver.Wait(Global::dishBurnTime + 1.5);
+  EXPECT_EQ(hard.cookerState, State::cooked) << "the automatic cooker's shell never burns";
+  Tap("TacoPlatesChunk");
+  Drag("HardTacoCooked", Kitchen().slab[0]->name);
+  EXPECT_EQ(Dish(0).productID, taco::kHst);
+  EXPECT_EQ(hard.cookerState, State::cooking) << "the next shell starts at once";
+
+  // The level ends: whichever cookers are in use, none counts another beat.
+  Kitchen().OnLevelOver();
+  const int left = hard.cTime;
+  driver.Wait(4);
+  EXPECT_EQ(hard.cTime, left);
+  for (TacoCooking* c : Kitchen().Makers()) EXPECT_NE(c->cookerState, State::burnt);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// A level left with its windows open (the scene gone before their checks)
+// never carries their counts into the next one; the stored keys stay.
+TEST_F(TacoPlayTest, TheRushCountersStartEachLevelAtNought) {
+  Global::NoOfCustomersServedIn7SecondsTaco.Set(3);
+  Global::TotalNoOfGlucamoleServedin5Second = 2;
+  Global::noOfCustomersGaveTipInALevel = 4;
+  PlayLevel(1, "705");
+  EXPECT_EQ(Global::NoOfCustomersServedIn7SecondsTaco.Get(), 0);
+  EXPECT_EQ(Global::TotalNoOfGlucamoleServedin5Second, 0);
+  EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, 0);
+}
+
+}  // namespace
+}  // namespace kalvette::testing

@@ -1,0 +1,90 @@
+// The taco street, as the bot makes it: shells from the automatic cooker
+// laid on a plate set out from the stack, the toppings dragged on; chips and
+// empanadas from their appliances, a dip on the chips; the flan straight to
+// the customer. The bot's table cannot lay a tortilla on a maker, so it
+// plays as a player who owns the automatic cooker and has switched it on.
+
+#include "kitchens/taco/taco_kitchen_manager.h"
+#include "kitchens/taco/taco_rows.h"
+#include "platform/node.h"
+#include "playtest/bot_recipes.h"
+#include "playtest/street_play.h"
+#include "state/run_context.h"
+#include "state/stored_cookers.h"
+
+namespace playtest {
+
+namespace {
+
+// The level opened on a fresh profile, before the bot's first look: the
+// cooker is switched on and the kitchen shown and started with it.
+void SwitchOnTheCooker() {
+  if (kalvette::Global::IsAutoCookerEnabledForTacoStreet.Get()) return;
+  kalvette::Global::IsAutoCookerEnabledForTacoStreet.Set(true);
+  if (kalvette::TacoKitchenManager* kitchen = kalvette::TacoKitchenManager::instance()) {
+    kitchen->ShowUnlocked(kalvette::Global::levelNumber);
+    kitchen->StartPreparingMainBeverage();
+  }
+}
+
+}  // namespace
+
+const BotRecipes& TacoRecipes() {
+  const std::string plate = "Taco Plate *", stack = "TacoPlatesChunk";
+  const std::string chips = "Chips_Maker Spot *", oven = "Empanada_Oven Spot *";
+  static const BotRecipes recipes = [&] {
+    BotRecipes r{
+        .ingredients =
+            {
+                {132, {.pick = "HardTacoCooked"}},
+                {133, {.pick = "BowlTacoCooked"}},
+                {125, {.pick = "Guacamole_#"}},
+                {126, {.pick = "Cheese_#"}},
+                {127, {.pick = "Salsa_#"}},
+                {128, {.pick = "MexicanRice_#"}},
+                {130, {.pick = "RefriedBeans_#"}},
+                {131, {.start = "Chips_Maker", .makeSeconds = 10}},
+                {129, {.start = "Empanada_Oven", .makeSeconds = 12}},
+            },
+        .ready = {{728, {.pick = "SpecialItem Parent"}}},
+        .spoilt = {"Taco_Burned", "BowlTaco_Burned"},
+        .spoiltItem =
+            [](const platform::Node&) {
+              SwitchOnTheCooker();
+              return false;
+            },
+    };
+    const std::vector<std::vector<int>> tops = {{},    {125},      {126},      {127},      {128},
+                                                {130}, {125, 128}, {126, 128}, {127, 128}, {128, 130}};
+    int item = 704;
+    for (int shell : {132, 133}) {
+      for (const auto& top : tops) {
+        std::vector<int> parts = {shell};
+        parts.insert(parts.end(), top.begin(), top.end());
+        r.dishes.push_back({.item = item++, .parts = parts, .plate = plate, .setOut = stack});
+      }
+    }
+    r.dishes.push_back({.item = 724, .parts = {131, 125}, .plate = chips});
+    r.dishes.push_back({.item = 725, .parts = {131, 127}, .plate = chips});
+    r.dishes.push_back({.item = 726, .parts = {131, 130}, .plate = chips});
+    r.dishes.push_back({.item = 727, .parts = {129}, .plate = oven});
+    return r;
+  }();
+  return recipes;
+}
+
+namespace {
+
+const bool added = AddStreetPlay({
+    .city = kalvette::taco::kCity,
+    .recipes = TacoRecipes,
+    // CI: its first level, the bowl one, the empanada one, and an idle player.
+    .ci = {{.levels = {1, 7, 18}, .upgrades = {Upgrades::expected, Upgrades::max}},
+           {.levels = {18}, .upgrades = {Upgrades::max}, .idle = true}},
+    // The street opens only while live operations switch it on.
+    .campaign = false,
+});
+
+}  // namespace
+
+}  // namespace playtest
