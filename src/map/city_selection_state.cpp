@@ -257,8 +257,10 @@ void CitySelectionState::CheckCities() {
     SetText(card.totalLevelsText,
             std::to_string(counts.levelsWithStars) + "/" + std::to_string(MapTables::LevelsIn(c)));
     const int needed = Global::unlockCityExperienceLevel[c];
-    SetText(card.lockText, level >= needed ? TitleLinks::Localize("forSale")
-                                           : TitleLinks::Localize("mapLevelShort") + " " + std::to_string(needed));
+    // A street whose kitchen is not built sells nothing, whatever the player's level.
+    SetText(card.lockText, !Street::Of(c)    ? TitleLinks::Localize("mapComingSoonTitle")
+                           : level >= needed ? TitleLinks::Localize("forSale")
+                                             : TitleLinks::Localize("mapLevelShort") + " " + std::to_string(needed));
     SetShown(card.cityHighlight, c == Global::LatestUnlockedCityID.Get());
     SetShown(card.challangeButton,
              WeeklyChallenge::IsOpen(c) && !WeeklyChallenge::BoughtIn(c) && Global::isCarnivalChallengeOn);

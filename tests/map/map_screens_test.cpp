@@ -3,6 +3,7 @@
 
 #include "channel/plugin_activity.h"
 #include "channel/plugin_halvorn.h"
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
@@ -413,6 +414,26 @@ TEST_F(MapScreens, ALockedStreetsPopupSaysWhichLevelUnlocksIt) {
   CitySelectionState& map = *CitySelectionState::instance();
   ASSERT_TRUE(Shown(map.cityUnlockInfoObjects.cityLockedPopUp));
   EXPECT_EQ(map.cityUnlockInfoObjects.unlockInfoText->text, "Reach player level 4\n to unlock");
+}
+
+// A street still being built says so on its card, even to a player past its level: "For sale!"
+// would offer what its popup then refuses.
+TEST_F(MapScreens, AStreetStillBeingBuiltSaysSoOnItsCardAtAnyLevel) {
+  Start("MainMenu");
+  Localization::SetLanguage("English");
+  driver.Wait(1.0);
+  ASSERT_EQ(Current(), StateID::CitySelectionState);
+  CitySelectionState& map = *CitySelectionState::instance();
+  int planned = -1;
+  for (int c = 0; c < static_cast<int>(map.cities.size()) && planned < 0; ++c)
+    if (!Street::Of(c)) planned = c;
+  if (planned < 0) GTEST_SKIP() << "every street has its kitchen";
+  for (int level : {1, 60}) {
+    PlayerExperience::SetPL(level);
+    map.CheckCities();
+    EXPECT_EQ(map.cities[static_cast<std::size_t>(planned)].lockText->text, "Coming soon") << "player level " << level;
+  }
+  EXPECT_EQ(map.cities[0].lockText->text, "For sale!") << "a built street past its level is for sale";
 }
 
 TEST_F(MapScreens, TwoChallengesInSuccessiveWindowsAreEachEnteredWonAndPaidOnce) {
