@@ -84,7 +84,7 @@ void Kitchen::SelectItemFromSlab(platform::Node& dish) {
   canMatchWithCustomers = true;
   SetPicture(copy, true);
   auto* renderer = copy.GetComponent<platform::SpriteRenderer>();
-  if (renderer && renderer->sprite) Play(SoundState::SFX_PLATE_PICK_UP);
+  if (renderer && renderer->sprite) Play(look.platePick.value_or(SoundState::SFX_PLATE_PICK_UP));
 }
 
 void Kitchen::resetSelected() {

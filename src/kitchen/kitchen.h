@@ -58,6 +58,8 @@ struct KitchenLook {
   int liftPercent = 7;
   bool tabletHalvesLift = true;
   std::string refillButtonName = "CheeseCakeRefillButton";
+  // The sound of a plated dish lifted from its slab; none: the shared pick-up.
+  std::optional<SoundState> platePick;
 };
 
 // A list of stations of one kind (plates, pans, dispensers, slots) with the

@@ -9,6 +9,8 @@
 #include "kitchens/asian/asian_kitchen_manager.h"
 #include "kitchens/asian/asian_scene.h"
 #include "kitchens/asian/asian_stations.h"
+#include "platform/particle_system.h"
+#include "platform/sprite_renderer.h"
 
 namespace kalvette {
 
@@ -23,6 +25,36 @@ constexpr float kGlassXs[4] = {50, 92, 134, 176};  // under the pots' spouts, an
 constexpr float kPuddingScale = 0.8f;
 
 std::string S(std::string_view v) { return std::string(v); }
+
+// The tea runs from the pot's spout down into the glass; a full glass
+// steams, and so does the pot's lid above it.
+void DressPot(AsianSceneParts& parts, platform::Node& spout) {
+  if (platform::Node* pour = spout.Find("Pour"))
+    if (auto* stream = pour->GetComponent<platform::ParticleSystem>()) {
+      pour->SetLocalPosition({Px(23), Px(76), -0.1f});
+      stream->rateOverTime = 30;
+      stream->startLifetime = 0.3f;
+      stream->startSpeed = 1.45f;
+      stream->startSize = {0.05f, 0.07f};
+      stream->direction = {-0.45f, -0.89f};
+      stream->spread = 2;
+    }
+  platform::Node* glassSteam = spout.Find("Frost");
+  auto* steam = glassSteam ? glassSteam->GetComponent<platform::ParticleSystem>() : nullptr;
+  if (!steam) return;
+  kit::PanSteam(*steam, parts.Art().Sprite(art::kSteam));
+  steam->playOnAwake = true;
+  steam->rateOverTime = 2;
+  steam->startSize = {0.16f, 0.26f};
+  steam->radius = 0.06f;
+  platform::ParticleSystem& lid = Effect(*glassSteam, "Pot Steam", {-Px(15), Px(51), 0}, 20);
+  kit::PanSteam(lid, parts.Art().Sprite(art::kSteam));
+  lid.playOnAwake = true;
+  lid.rateOverTime = 1.5f;
+  lid.startSize = {0.14f, 0.22f};
+  lid.radius = 0.04f;
+  lid.node().SetActive(true);  // it shows whenever the glass's steam does
+}
 
 void BuildTeaPots(AsianSceneParts& parts, platform::Node& root) {
   kit::Dispensers pots;
@@ -40,15 +72,16 @@ void BuildTeaPots(AsianSceneParts& parts, platform::Node& root) {
   pots.pour = {platform::Color::Hex(0x9bbf4a), platform::Color::Hex(0xc7dc7a)};
   pots.filling = &root.GetComponent<AsianStationRules>()->tea;
   platform::Node& stand = kit::BuildDispensers(parts.manager, root, parts.Art(), pots);
-  // Each spout is an iron pot over its glass, shown with its spout; the
-  // kitchen gives it the picture of the pots' level.
+  // Each spout is an iron pot over its glass, its spout turned to the glass;
+  // the kitchen gives it the picture of the pots' level.
   for (int i = 0; i < 4; ++i) {
     platform::Node* spout = stand.Find("Spout" + std::to_string(i));
     if (!spout) continue;
     platform::Node& pot = Child(*spout, "Tea Pot", {-Px(10), Px(62), -0.02f});
     pot.SetLocalScale(glm::vec3(0.7f));
-    Picture(pot, parts.Level(art::kTeaPot, 0), 5);
+    Picture(pot, parts.Level(art::kTeaPot, 0), 5).flipX = true;
     parts.manager.teaPotObj.emplace_back(&pot);
+    DressPot(parts, *spout);
   }
   parts.manager.teaPotSprites = parts.Art().Levels(art::kTeaPot);
 }

@@ -1,10 +1,12 @@
 #include "kitchens/asian/asian_stations.h"
 
+#include "appliances/drink_dispenser.h"
 #include "kitchen/products.h"
 #include "kitchens/asian/asian_kitchen_manager.h"
 #include "kitchens/asian/asian_product_ids.h"
 #include "kitchens/asian/asian_sounds.h"
 #include "kitchens/asian/asian_street.h"
+#include "platform/particle_system.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 
@@ -29,6 +31,14 @@ const DessertRules& AsianPudding() {
                                   .productRow = K::puddingRow,
                                   .xp = &Products::asianPuddingXP};
   return rules;
+}
+
+void AsianTeaFilling::AfterReady(BeverageManager& machine, int slot) const {
+  const auto at = static_cast<std::size_t>(slot);
+  if (slot < 0 || at >= machine.steamParticle.size() || !machine.steamParticle[at]) return;
+  platform::ParticleSystem& steam = *machine.steamParticle[at];
+  steam.node().SetActive(true);
+  steam.Play();
 }
 
 // The steamer is a pot with no door: it boils while the batch cooks.

@@ -12,10 +12,17 @@ namespace kalvette {
 // The pots' green tea.
 DrinkRow AsianTeaRow();
 
+// The pots' tea: a full glass steams, and its pot with it.
+class AsianTeaFilling : public RowDrinkFilling {
+ public:
+  using RowDrinkFilling::RowDrinkFilling;
+  void AfterReady(BeverageManager& machine, int slot) const override;
+};
+
 // Kept on the stations' root, so it lives as long as the pots that read it.
 class AsianStationRules : public platform::Component {
  public:
-  RowDrinkFilling tea{AsianTeaRow()};
+  AsianTeaFilling tea{AsianTeaRow()};
 };
 
 const DessertRules& AsianPudding();

@@ -82,6 +82,7 @@ class RamenStreetKitchenManager : public PlateGroupKitchen {
   float HoverGrowth(int plateId) const override;
   void OnLanded(int ingredient, bool ownItem) override;
   std::vector<PlateBatchCooker*> Cookers() override;
+  const LayoutPreview* IconPreview() const override;  // ramen_delivery_preview.cpp
 
  private:
   const PanCooking* PanRules();

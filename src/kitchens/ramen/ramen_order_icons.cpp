@@ -10,6 +10,7 @@
 #include "kitchens/ramen/ramen_step_ids.h"
 #include "kitchens/ramen/ramen_street.h"
 #include "startup/upgrade_manager.h"
+#include "state/run_context.h"
 #include "state/stored_guides.h"
 
 namespace kalvette {
@@ -22,10 +23,16 @@ OrderIconRule Icon(int first, int last, float scale) {
   return {.firstId = first, .lastId = last, .scale = scale, .dx = -0.2f};
 }
 
+// The plushies' first look is a small toy, drawn larger to read as one;
+// outside the chef challenge the bubble keeps it at that size.
+float PlushiesScale() {
+  return PlainLevel(UpgradeTable::kProduct, kKawaiiRow) == 0 && !Global::isSuperChefGameMode ? 0.65f : 0.45f;
+}
+
 }  // namespace
 
 const OrderIconLayout* RamenStreet::OrderIcons() const {
-  static const OrderIconLayout layout = [] {
+  static OrderIconLayout layout = [] {
     OrderIconLayout l;
     l.firstProduct = kFirstProduct;
     l.y = {0.764f, -0.025f, -0.775f};
@@ -36,12 +43,7 @@ const OrderIconLayout* RamenStreet::OrderIcons() const {
         Icon(692, 693, kBowl), Icon(694, 698, kTray), Icon(700, 700, 0.6f),      Icon(701, 701, 0.55f),
         Icon(703, 703, 0.6f),
     };
-    // The plushies' first look is a small toy, drawn larger to read as one.
-    OrderIconRule plushies = Icon(702, 702, 0.45f);
-    plushies.dress = [](platform::Node& icon, const OrderPictures&) {
-      if (PlainLevel(UpgradeTable::kProduct, kKawaiiRow) == 0) icon.SetLocalScale(glm::vec3(0.65f));
-    };
-    l.rules.push_back(plushies);
+    l.rules.push_back(Icon(702, 702, 0.45f));
     for (OrderIconRule& r : l.rules) r.sortingOrder = 9;
     l.desserts = {{.productId = kMochi,
                    .templateIndex = kMochi - kFirstProduct,
@@ -60,6 +62,9 @@ const OrderIconLayout* RamenStreet::OrderIcons() const {
     };
     return l;
   }();
+  // Its size follows the plushies' stored level, which a level cannot change.
+  for (OrderIconRule& r : layout.rules)
+    if (r.firstId == kKawaiiPlushies) r.scale = PlushiesScale();
   return &layout;
 }
 

@@ -5,6 +5,7 @@
 
 #include "kitchens/ramen/ramen_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "appliances/dessert_stand.h"
@@ -426,6 +427,15 @@ void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
                            : recipe.front() == kKombuchaTea || recipe.back() == kGyoza ? Level(art::kGyozaPlate, 0)
                                                                                        : Level(art::kTrayLeft, 0);
   Picture(icon, base, kFood);
+  // The batch plates carry their topping where the appliance lays it: the
+  // nori over the takoyaki, the tea cup beside the gyoza.
+  const auto has = [&recipe](int part) { return std::find(recipe.begin(), recipe.end(), part) != recipe.end(); };
+  if (recipe.back() == kTakoyaki && has(kNori))
+    Picture(Child(icon, "Layer" + std::to_string(kNori), {0, Px(10), -0.01f}), Level(art::kNoriOnTakoyaki, 0),
+            kLayer + 2);
+  if (recipe.back() == kGyoza && has(kKombuchaTea))
+    Picture(Child(icon, "Layer" + std::to_string(kKombuchaTea), {Px(30), Px(8), -0.01f}),
+            Level(art::kKombuchaDelivery, 0), kLayer + 2);
   const bool bowl = recipe.front() == kNoodles;
   for (int part : recipe) {
     for (const LayerSpot& l :

@@ -7,6 +7,7 @@
 #include "kitchens/ramen/ramen_lessons.h"
 #include "kitchens/ramen/ramen_rows.h"
 #include "missions/mission_system_manager.h"
+#include "quests/custom_quest_manager.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/stored_counters.h"
@@ -35,6 +36,25 @@ void CustomerDone(const ServeReport& r) {
   TipEveryCustomer(r, Global::isCollectTipFromEveryCustomerInRamenStreet);
 }
 
+// Of the customer quests the street keeps only the angry customers: served
+// a dish, they count once the quests are open to the player; served the tea,
+// only after the quests' lesson as well. The shop's goods never count.
+void AngryCustomer(const ServeReport& r, bool open) {
+  if (!r.angry || !open) return;
+  CustomQuestManager::totalNoOfAngryCustServed += 1;
+  if (TimedQuestHere()) CustomQuestManager::totalNoOfAngryCustServedInLoc += 1;
+}
+
+void DishCustomerDone(const ServeReport& r) {
+  CustomerDone(r);
+  AngryCustomer(r, TimedQuestsOpen());
+}
+
+void TeaCustomerDone(const ServeReport& r) {
+  CustomerDone(r);
+  AngryCustomer(r, TimedQuestsCount());
+}
+
 void KombuchaRush() { MissionSystemManager::CheckTimedServe("CheckNoOframenGyozaServe3In6Seconds"); }
 
 ServeProfile Make() {
@@ -43,7 +63,7 @@ ServeProfile Make() {
   dish.kind = ProductKind::dish;
   dish.quest = QuestType::Dishes;
   dish.sound = SoundState::SFX_FOOD_DELIVERY;
-  dish.completed = CustomerDone;
+  dish.completed = DishCustomerDone;
   dish.counted = [](const ServeReport& r) {
     ramen_lessons::Served(r.productId);
     if (IsBowl(r.productId)) Raise(Global::NoOfRamenServed);
@@ -63,7 +83,7 @@ ServeProfile Make() {
     Raise(Global::totalNoOfDrinksServed);
     Raise(Global::NoOfKobuchaTeaServed);
   };
-  tea.completed = CustomerDone;
+  tea.completed = TeaCustomerDone;
   // The street's three-in-six rush counts its kombucha teas, under the name
   // its mission always had.
   tea.windows = {{&Global::noOframenGyozaServe3In6Seconds, 6, KombuchaRush}};
@@ -86,6 +106,8 @@ ServeProfile Make() {
   mochi.giveBack = DessertPieceBack;
   p.kinds = {dish, tea, sticks, merch, mochi};
   p.tip = 4;
+  // The timed quests' counters are the street's own (above), not the shared set.
+  p.countsTimedQuests = false;
 
   p.discards = GroupDiscards({
       .city = kCity,

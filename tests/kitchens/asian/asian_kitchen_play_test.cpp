@@ -20,6 +20,7 @@
 #include "kitchens/pan_plate_play_fixture.h"
 #include "missions/new_mission_manager.h"
 #include "platform/scene.h"
+#include "shell/sound_state.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
@@ -82,7 +83,9 @@ TEST_F(AsianPlayTest, ATofuPlateWithNoodlesIsServedAndCountsOneCustomerAndOneMai
   // Food on the plate prices the dish from seven coins.
   EXPECT_EQ(Dish(0).productPrice, 7 + food[K::tofuRow].price[0] + food[K::noodlesRow].price[0]);
 
+  sounds.Forget();
   Drag("Plate0", customer->name);
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_ASIAN_PLATE_PICK)) << "the plate left its slab in silence";
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   // The two counts are kept apart: one customer, one main dish.
   EXPECT_EQ(Global::NoOfCustomersServedInAsiaStreat.Get(), 1);
@@ -116,9 +119,16 @@ TEST_F(AsianPlayTest, GreenTeaServesItsCustomerAndOpensTheTeaRush) {
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
   driver.Wait(7);
-  ASSERT_TRUE(driver.Find("Main Beverage")) << "no tea was poured";
-  Drag(driver.Find("Main Beverage")->Path(), customer->name);
+  const platform::Node* glass = driver.Find("Main Beverage");
+  ASSERT_TRUE(glass) << "no tea was poured";
+  // A full glass steams, and its pot's lid with it, until the glass is served.
+  const platform::Node* steam = glass->Parent()->Find("Frost");
+  ASSERT_TRUE(steam && steam->Find("Pot Steam"));
+  EXPECT_TRUE(steam->ActiveSelf()) << "the full glass does not steam";
+  EXPECT_TRUE(steam->Find("Pot Steam")->ActiveInHierarchy()) << "the pot does not steam";
+  Drag(glass->Path(), customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_FALSE(steam->ActiveSelf()) << "the glass being filled again still steams";
   EXPECT_EQ(Global::noOfGreenTeaServedIn8Seconds, 1);
   EXPECT_EQ(Global::NoOfCustomersServedInAsiaStreat.Get(), 1);
   EXPECT_EQ(Global::NoOfMainDishesServedInAsianStreat.Get(), 0) << "tea is no main dish";
