@@ -102,6 +102,12 @@ struct Bot::Scene {
   std::vector<Thing> spoilt;
   std::vector<Customer> customers;
   std::vector<Plate> plates;
+  // The work board, when the street has one in sight.
+  struct Board {
+    glm::vec2 at;
+    std::vector<int> holds;  // ingredient ids, ascending
+  };
+  std::optional<Board> board;
   bool holding = false;
   float lift = 0;  // screen pixels a held item rides above the finger
 
@@ -233,6 +239,7 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
   // Plates on their way to a wanted dish get their next part.
   std::map<int, int> neededFromStart;  // ingredient id -> portions still to come
   std::vector<int> unplaced;
+  std::vector<const BotDish*> boardDishes;  // wanted dishes to be stacked on the board first
   for (int item : wanted) {
     const BotDish& dish = *dishOf(item);
     auto plate = std::ranges::find_if(scene.plates, [&](const Scene::Plate& p) {
@@ -243,6 +250,11 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
       return first == p.holds;
     });
     if (plate == scene.plates.end()) {
+      if (dish.onBoard > 0) {
+        boardDishes.push_back(&dish);
+        for (int id : dish.parts) ++neededFromStart[id];
+        continue;
+      }
       unplaced.push_back(item);
       // A first part that is made (a chop on the grill) is started like the others.
       const BotSource* base = ingredient(dish.parts.front());
@@ -301,6 +313,50 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
       bases.push_back({fmt::format("tap {} with {} plates free", t->name, freePlates), false, t->at});
     }
   }
+  // The board serves one dish at a time: the first wanted one whose first
+  // parts it holds gets its next part, and a finished stack goes onto a free
+  // plate; a stack nobody wants makes room in the bin.
+  if (scene.board && !boardDishes.empty()) {
+    const Scene::Board& board = *scene.board;
+    auto onItsWay = [&](const BotDish& d) {
+      if (board.holds.size() > d.onBoard) return false;
+      std::vector<int> first(d.parts.begin(), d.parts.begin() + static_cast<long>(board.holds.size()));
+      std::ranges::sort(first);
+      return first == board.holds;
+    };
+    auto on = std::ranges::find_if(boardDishes, [&](const BotDish* d) { return onItsWay(*d); });
+    if (on == boardDishes.end()) {
+      if (const Scene::Thing* bin = scene.Find(recipes_.bin))
+        chores.push_back({"bin the board's stack", true, board.at, bin->at});
+    } else if (const BotDish& dish = **on; board.holds.size() < dish.onBoard) {
+      const int next = dish.parts[board.holds.size()];
+      for (std::size_t k = 0; k < board.holds.size(); ++k) --neededFromStart[dish.parts[k]];
+      const BotSource* source = ingredient(next);
+      if (const Scene::Thing* t = source ? scene.Find(source->pick, source->avoid) : nullptr) {
+        if (source->tap) {
+          build.push_back({fmt::format("tap {} for the board holding {}", t->name, board.holds.size()), false, t->at});
+        } else {
+          build.push_back(
+              {fmt::format("put {} on the board holding {}", t->name, board.holds.size()), true, t->at, board.at});
+        }
+      }
+    } else {
+      for (std::size_t k = 0; k < board.holds.size(); ++k) --neededFromStart[dish.parts[k]];
+      auto free = [&](bool laid) {
+        return std::ranges::find_if(scene.plates, [&](const Scene::Plate& p) {
+          const bool usable = p.ready && (dish.setOut.empty() || p.laid);
+          return p.holds.empty() && usable == laid && fits(p, dish) && !platesUsed.contains(p.index);
+        });
+      };
+      if (auto plate = free(true); plate != scene.plates.end()) {
+        bases.push_back(
+            {fmt::format("put the board's stack on free plate {}", plate->index), true, board.at, plate->at});
+      } else if (!dish.setOut.empty() && free(false) != scene.plates.end()) {
+        if (const Scene::Thing* stack = scene.Find(dish.setOut))
+          bases.push_back({"set out a plate from " + stack->name, false, stack->at});
+      }
+    }
+  }
   // What takes time to make is started as soon as it is known to be wanted.
   for (const auto& [id, count] : neededFromStart) {
     const BotSource* source = ingredient(id);
@@ -318,7 +374,7 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
     for (const Scene::Thing& t : scene.spoilt) {
       chores.push_back({fmt::format("bin {} at {:.0f},{:.0f}", t.name, t.at.x, t.at.y), true, t.at, bin->at});
     }
-    if (!freePlate && !unplaced.empty()) {
+    if (!freePlate && (!unplaced.empty() || !boardDishes.empty())) {
       for (const auto& p : scene.plates) {
         if (!platesUsed.contains(p.index) && !p.holds.empty())
           chores.push_back({fmt::format("bin plate {}", p.index), true, p.at, bin->at});
@@ -376,6 +432,14 @@ Bot::Scene Bot::Look() const {
     if (view.rect.z <= 0 || view.rect.w <= 0) continue;
     scene.things.push_back({node->name, CentreOf(view), view.touchable});
     if (!view.touchable) continue;
+    if (!recipes_.board.empty() && NameMatches(node->name, recipes_.board)) {
+      if (auto* stack = node->GetComponent<kalvette::ProductManager>()) {
+        std::vector<int> holds = stack->ingredientIDs;
+        std::ranges::sort(holds);
+        scene.board = Scene::Board{CentreOf(view), std::move(holds)};
+      }
+      continue;
+    }
     if (recipes_.spoiltItem && recipes_.spoiltItem(*node)) {
       scene.spoilt.push_back({node->name, CentreOf(view), true});
       continue;

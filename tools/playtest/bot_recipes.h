@@ -4,6 +4,7 @@
 // level ("Ingredient0_#") and '*' for anything, so a table holds for every
 // upgrade level. The bot knows nothing else of a street.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ struct BotDish {
   std::string cookIn;
   std::string plate;   // the plates it is built on; empty: any
   std::string setOut;  // tapped to make a plate ready for its first part; empty: plates are ready
+  // How many of its first parts are stacked on the recipes' work board before
+  // the stack is dragged onto a plate as one; 0: built on the plate.
+  std::size_t onBoard = 0;
 };
 
 // An item picked up ready (a drink, a side, a dessert) and dropped on the customer.
@@ -54,6 +58,8 @@ struct BotRecipes {
   // Spoilt items the name does not tell (a burnt dish in an oven).
   std::function<bool(const platform::Node&)> spoiltItem;
   std::string bin = "DustBin";
+  // The work board dishes with parts `onBoard` are stacked on; empty: none.
+  std::string board;
   std::string coins = "Coin_Gold";  // the piles customers leave, tapped to collect
 };
 

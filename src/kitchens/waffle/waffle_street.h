@@ -41,6 +41,8 @@ class WaffleStreet : public Street {
   std::string BackdropArt() const override;
   std::string_view KitchenArt() const override;
   const StreetMissions* Missions() const override;  // waffle_missions.cpp
+  const StreetCards* Cards() const override;        // waffle_upgrade_cards.cpp
+  const StreetExterior* Exterior() const override;  // waffle_exterior.cpp
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
