@@ -18,6 +18,7 @@ struct GroupPlateTable {
   int productCount = 0;
   int firstIngredient = 0;  // its ingredient row is 0
   int lastIngredient = -1;  // inclusive; ids past it add no price
+  DishResetLook resetLook = DishResetLook::kHideLayers;
 };
 
 class GroupPlateRules : public PlateRules {
@@ -30,6 +31,7 @@ class GroupPlateRules : public PlateRules {
   int TemplateCount() const override { return table_.productCount; }
   const std::vector<std::vector<int>>& Recipes() const override { return *table_.recipes; }
   int FirstProduct() const override { return table_.firstProduct; }
+  DishResetLook ResetLook() const override { return table_.resetLook; }
 
   const GroupRules& Places() const { return table_.places; }
 

@@ -28,6 +28,7 @@ struct HeldSauce {
 enum class DishResetLook {
   kHideLayers,        // renderer off, every layer hidden (the pasta street)
   kHideNestedLayers,  // as above, and the parts inside each layer too (a layer that groups parts)
+  kKeepPicture,       // every layer hidden; the dish's own picture is its plate, which stays
 };
 
 class PlateRules {

@@ -114,6 +114,10 @@ void ProductManager::Reset() {
       if (item)
         for (const auto& child : item->Children()) child->SetActive(false);
       break;
+    case DishResetLook::kKeepPicture:
+      if (item)
+        for (const auto& child : item->Children()) child->SetActive(false);
+      break;
     case DishResetLook::kHideNestedLayers:
       if (spriteRender) spriteRender->SetEnabled(false);
       if (item)

@@ -106,6 +106,8 @@ std::shared_ptr<const GroupPlateRules> PlateRules() {
       .productCount = kProductCount,
       .firstIngredient = kCalamari,
       .lastIngredient = kCroquette,
+      // The serving plate is the dish's own picture: emptied, it stays on the counter.
+      .resetLook = DishResetLook::kKeepPicture,
   });
   return rules;
 }

@@ -134,10 +134,14 @@ TEST_F(TapasPlayTest, CalamariWithOlivesIsPlatedServedAndTipped) {
   EXPECT_TRUE(served.isServed);
   EXPECT_EQ(served.tipAmount, 12) << "one item: 1 x (13 - 1)";
   EXPECT_EQ(Kitchen().customersIn8Seconds, 1);
-  // The plate stands ready for the next dish.
+  // The plate stands ready for the next dish, and is still drawn: the plate is the dish's own picture.
   driver.Wait(0.2);
   EXPECT_TRUE(Dish(0).node().ActiveSelf());
   EXPECT_EQ(Dish(0).productID, -1);
+  const auto* plate = Dish(0).node().GetComponent<platform::SpriteRenderer>();
+  ASSERT_TRUE(plate);
+  EXPECT_TRUE(plate->Enabled()) << "the served plate left an empty place on the counter";
+  for (const auto& layer : Dish(0).node().Children()) EXPECT_FALSE(layer->ActiveSelf()) << layer->name;
 }
 
 // Each dispenser pours its own fresca; a plate and then a fresca complete
