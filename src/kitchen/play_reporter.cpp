@@ -128,7 +128,8 @@ void PlayReporter::Quests(const ServeReport& r) {
   if (!r.kind) return;
   if ((r.kind->kind == ProductKind::mainBeverage || r.kind->kind == ProductKind::sideBeverage))
     add(Q::totalDrinksServed, Q::totalDrinksServedInLoc, timed);
-  DailyQuestManager::OnEventForQuest(r.kind->quest, QuestSubType::None, -1, -1);
+  // A kind that feeds no daily quest (a shop's goods) sends no event at all.
+  if (r.kind->quest != QuestType::none) DailyQuestManager::OnEventForQuest(r.kind->quest, QuestSubType::None, -1, -1);
 }
 
 void PlayReporter::TipsEvent(const ServeReport& r) {

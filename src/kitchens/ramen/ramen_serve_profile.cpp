@@ -91,7 +91,7 @@ ServeProfile Make() {
   ServeKindProfile sticks;
   sticks.kind = ProductKind::merchandise;
   sticks.ids = {kChocolateSticks};
-  sticks.quest = QuestType::Dishes;
+  sticks.quest = QuestType::none;  // the shop's goods feed no daily quest
   sticks.sound = SoundState::SFX_SELECT_APPETIZER;
   sticks.giveBack = ShowAgain;  // the display never left its shelf
   sticks.completed = CustomerDone;

@@ -14,6 +14,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "quests/custom_quest_manager.h"
+#include "quests/daily_quest_manager.h"
 #include "shell/connectivity.h"
 #include "state/stored_guides.h"
 #include "state/vx_data.h"
@@ -108,6 +109,35 @@ TEST_F(RamenQuests, TheTeaAloneCountsNoQuestDrink) {
   plate.productId = kKtGy;
   reporter.Report(plate);
   EXPECT_EQ(Q::totalDrinksServed, 1);
+}
+
+// The shop's goods are handed over without a word to the daily quests; a
+// dish served beside them counts for the dishes quest as everywhere.
+TEST_F(RamenQuests, TheShopsGoodsFeedNoDailyQuest) {
+  VX_Data::SetInt(std::string(DailyQuestManager::kEligibleKey), 1);
+  Global::isDailyQuestGeneralOnBoardingDone.Set(true);
+  DailyQuest dishes;
+  dishes.mDailyQuestType = QuestType::Dishes;
+  dishes.m_iTarget = 10;
+  dishes.m_iQuestID = 1;
+  dishes.m_bIsLocked = false;
+  DailyQuestManager::list_DailyQuest = {dishes};
+  platform::Node& node = platform::CreateNode("Reporter");
+  PlayReporter& reporter = node.AddComponent<PlayReporter>();
+  reporter.profile = &RamenServeProfile();
+  const auto hand = [&](int productId) {
+    ServeReport item;
+    item.what = ServeReport::What::kItem;
+    item.kind = RamenServeProfile().For(productId) ? RamenServeProfile().For(productId)
+                                                   : RamenServeProfile().Of(ProductKind::dish);
+    item.productId = productId;
+    reporter.Report(item);
+  };
+  for (int goods : {kChocolateSticks, kKitsuneMask, kKawaiiPlushies, kJapaneseFan}) hand(goods);
+  EXPECT_EQ(DailyQuestManager::list_DailyQuest[0].m_iProgression, 0);
+  hand(kNo);
+  EXPECT_EQ(DailyQuestManager::list_DailyQuest[0].m_iProgression, 1);
+  DailyQuestManager::list_DailyQuest.clear();
 }
 
 TEST_F(RamenPlayTest, TheBatchPlatesOrderedShowTheirToppings) {
