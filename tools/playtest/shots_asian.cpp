@@ -5,7 +5,6 @@
 
 #include "kitchens/asian/asian_kitchen_manager.h"
 #include "kitchens/asian/asian_street.h"
-#include "level/game_manager.h"
 #include "platform/scene.h"
 #include "playtest/exterior_shots.h"
 #include "playtest/level_shots.h"
@@ -37,23 +36,13 @@ void UnlockEverything() {
 
 bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers,
              std::string* error) {
-  kalvette::Global::levelNumber = number;
-  if (!EnterLevel(d, false, error, kCity)) return false;
-  d.Wait(1.2);
-  kalvette::LevelData::level = customers;
-  kalvette::LevelData::maxCustomer = static_cast<int>(customers.size());
-  d.Wait(3.3);
-  kalvette::GameManager* level = kalvette::GameManager::instance();
-  if (level && level->node().ActiveInHierarchy() && AsianKitchenManager::instance()) return true;
-  if (error) *error = "the Asian level did not start";
+  if (!PlayingLevel(d, number, &customers, error, kCity)) return false;
+  if (AsianKitchenManager::instance()) return true;
+  if (error) *error = "the Asian level has no kitchen";
   return false;
 }
 
-bool Tap(Driver& d, const std::string& node, std::string* error) {
-  if (!d.Tap(node, error)) return false;
-  d.Wait(0.3);
-  return true;
-}
+bool Tap(Driver& d, const std::string& node, std::string* error) { return TapAndWait(d, node, error); }
 
 // id, item count, patience, arrival second, order.
 const std::vector<kalvette::LevelData::CustomerRow> kEarly = {

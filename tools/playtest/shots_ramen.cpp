@@ -3,7 +3,6 @@
 
 #include "kitchens/ramen/ramen_kitchen_manager.h"
 #include "kitchens/ramen/ramen_street.h"
-#include "level/game_manager.h"
 #include "playtest/exterior_shots.h"
 #include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
@@ -23,23 +22,13 @@ constexpr int kCity = kalvette::RamenStreet::kCity;
 // A level of the street entered, the goal panel gone and these customers let in.
 bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers,
              std::string* error) {
-  kalvette::Global::levelNumber = number;
-  if (!EnterLevel(d, false, error, kCity)) return false;
-  d.Wait(1.2);
-  kalvette::LevelData::level = customers;
-  kalvette::LevelData::maxCustomer = static_cast<int>(customers.size());
-  d.Wait(3.3);
-  kalvette::GameManager* level = kalvette::GameManager::instance();
-  if (level && level->node().ActiveInHierarchy() && RamenStreetKitchenManager::instance()) return true;
-  if (error) *error = "the ramen street level did not start";
+  if (!PlayingLevel(d, number, &customers, error, kCity)) return false;
+  if (RamenStreetKitchenManager::instance()) return true;
+  if (error) *error = "the ramen street level has no kitchen";
   return false;
 }
 
-bool Tap(Driver& d, const std::string& node, std::string* error) {
-  if (!d.Tap(node, error)) return false;
-  d.Wait(0.3);
-  return true;
-}
+bool Tap(Driver& d, const std::string& node, std::string* error) { return TapAndWait(d, node, error); }
 
 void LessonsDone() {
   for (const auto* flag :
