@@ -107,9 +107,9 @@ bool BusyKitchen(Driver& d, int level, std::string* error) {
   if (!DragOnto(d, "PretzelBun_" + l, "Plate 0", error) || !DragOnto(d, "PretzelBun_" + l, "Plate 1", error))
     return false;
   if (!DragOnto(d, "Ketchup_" + l, "Plate 1", error) || !DragOnto(d, "Sauerkraut_" + l, "Plate 0", error)) return false;
-  for (int i = 0; i < 3; ++i) {
-    if (!Tap(d, "Sausage Maker", error)) return false;
-  }
+  if (!Tap(d, "Switch_1", error)) return false;
+  if (!d.Until("SausageRaw_1", 10, error) || !Tap(d, "SausageRaw_1", error)) return false;
+  if (!Tap(d, "Switch_1", error)) return false;
   // Until the first bratwurst is done, not so long that it burns.
   if (!d.Until("Sausage_Cooked", 10, error)) return false;
   if (!DragOnto(d, "Sausage_Cooked", "Plate 0", error)) return false;
@@ -129,7 +129,7 @@ std::vector<ShotPlan> AlpineShots() {
        [](Driver& d, std::string* error) {
          SetLevels(0);
          if (!Playing(d, 3, kEarly, error)) return false;
-         if (!Tap(d, "Sausage Maker", error) || !Tap(d, "PlateChunk", error)) return false;
+         if (!Tap(d, "Switch_1", error) || !Tap(d, "PlateChunk", error)) return false;
          if (!DragOnto(d, "PretzelBun_0", "Plate 0", error)) return false;
          d.Wait(6);
          return true;
