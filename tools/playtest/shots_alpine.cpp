@@ -103,16 +103,20 @@ bool BusyKitchen(Driver& d, int level, std::string* error) {
   for (int i = 0; i < 3; ++i) {
     if (!Tap(d, "PlateChunk", error)) return false;
   }
-  if (!Tap(d, "RostiTray_" + l, error) || !Tap(d, "Potato Oven", error)) return false;
+  if (!Tap(d, "Potato Oven", error)) return false;
   if (!DragOnto(d, "PretzelBun_" + l, "Plate 0", error) || !DragOnto(d, "PretzelBun_" + l, "Plate 1", error))
     return false;
   if (!DragOnto(d, "Ketchup_" + l, "Plate 1", error) || !DragOnto(d, "Sauerkraut_" + l, "Plate 0", error)) return false;
   if (!Tap(d, "Switch_1", error)) return false;
   if (!d.Until("SausageRaw_1", 10, error) || !Tap(d, "SausageRaw_1", error)) return false;
-  if (!Tap(d, "Switch_1", error)) return false;
+  if (!Tap(d, "Switch_1", error) || !Tap(d, "RostiTray_" + l, error)) return false;
   // Until the first bratwurst is done, not so long that it burns.
   if (!d.Until("Sausage_Cooked", 10, error)) return false;
   if (!DragOnto(d, "Sausage_Cooked", "Plate 0", error)) return false;
+  // The second bratwurst waits on the maker's front for a pan.
+  if (!d.Until("SausageRaw_1", 10, error)) return false;
+  // The rosti waiting in its pan takes its cheese.
+  if (!d.Until("Rosti_Cooked", 10, error) || !DragOnto(d, "Emmental cheese_" + l, "Rosti_Cooked", error)) return false;
   if (!DragOnto(d, "Mustard_" + l, "Plate 0", error) || !DragOnto(d, "Curry sauce_" + l, "Plate 1", error))
     return false;
   d.Wait(1);

@@ -207,9 +207,11 @@ void BuildSausageMaker(Parts& parts) {
     Picture(red, "lampRed", kStation + 1).node().SetLocalScale(glm::vec3(0.6f));
     red.SetActive(false);
     unit.redLight = platform::Ref(&red);
-    Node& raw = Child(maker, "SausageRaw_" + number, {Px(-40 + 40 * static_cast<float>(i)), Px(76), -0.05f});
-    Picture(raw, "sausageRaw_0", kFood + 2).node().SetLocalScale(glm::vec3(0.7f));
-    Touchable(raw, {60, 36});
+    // A finished link lies across the maker's front, one row per unit.
+    Node& raw = Child(maker, "SausageRaw_" + number, {0, Px(16 - 22 * static_cast<float>(i)), -0.05f});
+    Picture(raw, "sausageRaw_0", kFood + 2);
+    raw.SetLocalScale(glm::vec3(0.85f));
+    Touchable(raw, {76, 26});
     raw.SetActive(false);
     unit.sausage = platform::Ref(&raw);
   }
