@@ -184,6 +184,12 @@ void BuildSausageMaker(Parts& parts) {
   auto& units = maker.AddComponent<SausageMaker>();
   units.sausageSprite = Levels("sausageRaw_");
   m.sausageMakerUnits = platform::Ref(&units);
+  for (int k = 0; k < 2; ++k) {
+    Node& roller = Child(maker, "Roller " + std::to_string(k), {0, Px(44), -0.01f});
+    Picture(roller, k == 0 ? "makerRollerA" : "makerRollerB", kStation + 1);
+    roller.SetActive(k == 0);
+    units.roller[static_cast<std::size_t>(k)] = platform::Ref(&roller);
+  }
   for (int i = 0; i < SausageMaker::kUnits; ++i) {
     const std::string number = std::to_string(i + 1);
     const float x = Px(-34 + 34 * static_cast<float>(i));

@@ -22,10 +22,22 @@ TEST_F(AlpinePlayTest, EachSausageMakerUnitMakesOneBratwurstAtATime) {
   EXPECT_TRUE(driver.Find("Switch_2"));
   EXPECT_FALSE(driver.Find("Switch_3")) << "a unit beyond the maker's capacity can be switched on";
 
+  // The roller stands still while no unit works, and turns while one does.
+  auto rollerTurns = [&] {
+    bool first = false, second = false;
+    for (int frame = 0; frame < 30; ++frame) {
+      driver.Frames(1);
+      first = first || maker.roller[0]->ActiveSelf();
+      second = second || maker.roller[1]->ActiveSelf();
+    }
+    return first && second;
+  };
+  EXPECT_FALSE(rollerTurns());
   Tap("Switch_1");
   EXPECT_TRUE(maker.sausageUnit[0].isWorking);
   EXPECT_TRUE(maker.sausageUnit[0].redLight->ActiveSelf());
   EXPECT_FALSE(driver.Find("Switch_1")) << "a working unit's switch still takes a touch";
+  EXPECT_TRUE(rollerTurns());
   ASSERT_TRUE(WaitFor("SausageRaw_1"));
   EXPECT_FALSE(maker.sausageUnit[0].isWorking);
   EXPECT_TRUE(maker.sausageUnit[0].greenlight->ActiveSelf());
