@@ -11,6 +11,7 @@
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 
 namespace playtest {
@@ -139,6 +140,15 @@ std::vector<ShotPlan> AlpineShots() {
          return true;
        }},
       {"alpine_level_busy_none", [](Driver& d, std::string* error) { return BusyKitchen(d, 0, error); }},
+      // The first bratwurst's lesson opens as its customer orders.
+      {"alpine_lesson_first",
+       [](Driver& d, std::string* error) {
+         SetLevels(0);
+         kalvette::Global::TeachBratwurstDone.Set(false);
+         if (!Playing(d, 1, {{"0", "1", "90", "0", "567"}}, error)) return false;
+         d.Wait(3);
+         return true;
+       }},
       {"alpine_level_play_max", [](Driver& d, std::string* error) { return BusyKitchen(d, 3, error); }},
       StreetLevelMap("alpine_level_map", kCity, 9),
       FullyDressedExterior("alpine_exterior_max", kCity),
