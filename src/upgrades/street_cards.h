@@ -32,12 +32,29 @@ struct UpgradeCard {
   bool fasterNote = false;         // an appliance whose card says "Faster" at every level but the first
 };
 
+// A dessert's stored stock, under whichever scrambling its key has always
+// been saved with.
+struct DessertStock {
+  const Stored<ScrambledB>* b = nullptr;
+  const Stored<ScrambledA>* a = nullptr;
+  DessertStock() = default;
+  DessertStock(const Stored<ScrambledB>* stock) : b(stock) {}  // NOLINT: either key reads as a stock
+  DessertStock(const Stored<ScrambledA>* stock) : a(stock) {}  // NOLINT
+  int Get() const { return b ? b->Get() : a ? a->Get() : 0; }
+  void Set(int count) const {
+    if (b) b->Set(count);
+    if (a) a->Set(count);
+  }
+  explicit operator bool() const { return a || b; }
+  const DessertStock* operator->() const { return this; }
+};
+
 // The dessert: unlocked early for the gems of its row's level 0, refilled to
 // a full stand for the gems of its refill table at the row's level.
 struct StreetDessert {
   int row = 0;  // product row
   const Stored<ScrambledA>* unlockedFlag = nullptr;
-  const Stored<ScrambledB>* stock = nullptr;
+  DessertStock stock;
   const std::vector<int>* refillCost = nullptr;
   int fullStock = 8;
   std::string refilledOnceKey;  // stored flag set by the first refill

@@ -363,8 +363,20 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
     if (!source || source->start.empty()) continue;
     const int coming = scene.Count(source->pick) + making(*source);
     if (coming >= count) continue;
+    if (const Scene::Thing* f = source->feed.empty() ? nullptr : scene.Find(source->feed)) {
+      starts.push_back({"feed " + f->name, false, f->at, {}, source->start});
+      continue;
+    }
     if (const Scene::Thing* s = scene.Find(source->start))
       starts.push_back({fmt::format("start {} with {} coming", s->name, coming), false, s->at, {}, source->start});
+  }
+  // A made item that wants its topping before it is picked gets it.
+  for (const BotIngredient& i : recipes_.ingredients) {
+    if (i.source.topping.empty() || (!i.source.toppingShows.empty() && scene.Count(i.source.toppingShows) > 0))
+      continue;
+    const Scene::Thing* on = scene.Find(i.source.toppingOn);
+    const Scene::Thing* topping = on ? scene.Find(i.source.topping) : nullptr;
+    if (topping) starts.push_back({"put " + topping->name + " on " + on->name, true, topping->at, on->at});
   }
   // Chores: coins, spoilt food, and plates nobody wants when every plate is taken.
   if (const Scene::Thing* bin = scene.Find(recipes_.bin)) {

@@ -23,6 +23,10 @@ struct BotSource {
   std::string start;      // tapped to make one when none is ready (a raw sauce tray); empty: always there
   std::string making;     // what a started one looks like until it is ready; empty: not shown
   float makeSeconds = 0;  // how long a start takes, when nothing shows it
+  std::string feed;       // what a start made, tapped to put it to cook (a raw link from its maker)
+  // A made one that wants `topping` dragged onto it before it is picked (cheese on a rosti).
+  std::string topping, toppingOn;
+  std::string toppingShows;  // a topping on its way (melting); no other is added while one shows
 };
 
 // A dish built on a plate, one ingredient after the other.

@@ -1,5 +1,5 @@
 // The Alpine street, as the bot makes it: a plate set out from the stack, a
-// pretzel bun and then a bratwurst from its pan, or a rosti from its own pan,
+// pretzel bun and then a bratwurst from its pan, or a cheese-topped rosti from its own pan,
 // the sauces and sauerkraut on top; potato skins from the oven, sauced on
 // their plates; the schorle, the fondue and the cake straight to the customer.
 
@@ -18,13 +18,22 @@ const BotRecipes& AlpineRecipes() {
   static const BotRecipes recipes{
       .ingredients =
           {
-              {90, {.pick = "Sausage_Cooked", .start = "Sausage Maker", .making = "Sausage_Cooking"}},
+              // A unit's switch makes a raw bratwurst, which a tap sends into a pan.
+              {90,
+               {.pick = "Sausage_Cooked", .start = "Switch_*", .making = "Sausage_Cooking", .feed = "SausageRaw_#"}},
               {91, {.pick = "PretzelBun_#"}},
               {92, {.start = "Potato Oven", .makeSeconds = 10}},
               {93, {.pick = "Ketchup_#"}},
               {94, {.pick = "Mustard_#"}},
               {95, {.pick = "Sauerkraut_#"}},
-              {96, {.pick = "Rosti_Cooked", .start = "RostiTray_#", .making = "Rosti_Cooking"}},
+              // The rosti takes its cheese in the pan before it is plated.
+              {96,
+               {.pick = "Rosti_Ready",
+                .start = "RostiTray_#",
+                .making = "Rosti_Cook*",
+                .topping = "Emmental cheese_#",
+                .toppingOn = "Rosti_Cooked",
+                .toppingShows = "Melting Cheese"}},
               {98, {.pick = "Curry sauce_#"}},
           },
       .dishes = PlateGroupDishes({

@@ -11,6 +11,7 @@
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 
 namespace playtest {
@@ -103,16 +104,20 @@ bool BusyKitchen(Driver& d, int level, std::string* error) {
   for (int i = 0; i < 3; ++i) {
     if (!Tap(d, "PlateChunk", error)) return false;
   }
-  if (!Tap(d, "RostiTray_" + l, error) || !Tap(d, "Potato Oven", error)) return false;
+  if (!Tap(d, "Potato Oven", error)) return false;
   if (!DragOnto(d, "PretzelBun_" + l, "Plate 0", error) || !DragOnto(d, "PretzelBun_" + l, "Plate 1", error))
     return false;
   if (!DragOnto(d, "Ketchup_" + l, "Plate 1", error) || !DragOnto(d, "Sauerkraut_" + l, "Plate 0", error)) return false;
-  for (int i = 0; i < 3; ++i) {
-    if (!Tap(d, "Sausage Maker", error)) return false;
-  }
+  if (!Tap(d, "Switch_1", error)) return false;
+  if (!d.Until("SausageRaw_1", 10, error) || !Tap(d, "SausageRaw_1", error)) return false;
+  if (!Tap(d, "Switch_1", error) || !Tap(d, "RostiTray_" + l, error)) return false;
   // Until the first bratwurst is done, not so long that it burns.
   if (!d.Until("Sausage_Cooked", 10, error)) return false;
   if (!DragOnto(d, "Sausage_Cooked", "Plate 0", error)) return false;
+  // The second bratwurst waits on the maker's front for a pan.
+  if (!d.Until("SausageRaw_1", 10, error)) return false;
+  // The rosti waiting in its pan takes its cheese.
+  if (!d.Until("Rosti_Cooked", 10, error) || !DragOnto(d, "Emmental cheese_" + l, "Rosti_Cooked", error)) return false;
   if (!DragOnto(d, "Mustard_" + l, "Plate 0", error) || !DragOnto(d, "Curry sauce_" + l, "Plate 1", error))
     return false;
   d.Wait(1);
@@ -129,12 +134,21 @@ std::vector<ShotPlan> AlpineShots() {
        [](Driver& d, std::string* error) {
          SetLevels(0);
          if (!Playing(d, 3, kEarly, error)) return false;
-         if (!Tap(d, "Sausage Maker", error) || !Tap(d, "PlateChunk", error)) return false;
+         if (!Tap(d, "Switch_1", error) || !Tap(d, "PlateChunk", error)) return false;
          if (!DragOnto(d, "PretzelBun_0", "Plate 0", error)) return false;
          d.Wait(6);
          return true;
        }},
       {"alpine_level_busy_none", [](Driver& d, std::string* error) { return BusyKitchen(d, 0, error); }},
+      // The first bratwurst's lesson opens as its customer orders.
+      {"alpine_lesson_first",
+       [](Driver& d, std::string* error) {
+         SetLevels(0);
+         kalvette::Global::TeachBratwurstDone.Set(false);
+         if (!Playing(d, 1, {{"0", "1", "90", "0", "567"}}, error)) return false;
+         d.Wait(3);
+         return true;
+       }},
       {"alpine_level_play_max", [](Driver& d, std::string* error) { return BusyKitchen(d, 3, error); }},
       StreetLevelMap("alpine_level_map", kCity, 9),
       FullyDressedExterior("alpine_exterior_max", kCity),

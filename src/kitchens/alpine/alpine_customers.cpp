@@ -7,6 +7,7 @@
 #include "kitchens/alpine/alpine_rows.h"
 #include "kitchens/alpine/alpine_street.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 
 namespace kalvette {
 
@@ -29,8 +30,7 @@ CustomerStreet AlpineCustomerStreet() {
     return Global::AlpineBlackForestCakeUnlocked.Get() != 0 && Global::AlpineBlackForestCakeCount.Get() > 0;
   };
   street.pickDessert = [] { return static_cast<int>(alpine::kBlackForest); };
-  // TODO(kitchens/alpine): the street's lessons; until they come, none holds the patience bars.
-  street.lessonsDone = [] { return true; };
+  street.lessonsDone = [] { return Global::TeachBratwurstDone.Get() && Global::TeachRostiDone.Get(); };
   return street;
 }
 

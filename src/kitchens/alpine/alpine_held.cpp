@@ -3,6 +3,7 @@
 
 #include "kitchen/ingredient_details.h"
 #include "kitchens/alpine/alpine_kitchen_manager.h"
+#include "kitchens/alpine/alpine_lessons.h"
 #include "kitchens/alpine/alpine_rows.h"
 
 namespace kalvette {
@@ -42,6 +43,9 @@ void AlpineKitchenManager::HeldSortingOrder(platform::Node& held) {
   }
 }
 
-void AlpineKitchenManager::OwnItemBack(platform::Node& held, bool) { SetOrder(held, kResting); }
+void AlpineKitchenManager::OwnItemBack(platform::Node& held, bool) {
+  SetOrder(held, kResting);
+  alpine_lessons::ReturnedUnused();
+}
 
 }  // namespace kalvette

@@ -4,6 +4,7 @@
 
 #include "kitchens/alpine/alpine_kitchen_manager.h"
 
+#include "appliances/cheese_melt.h"
 #include "appliances/dessert_stand.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/plate_batch_cooker.h"
@@ -12,6 +13,7 @@
 #include "kitchens/alpine/alpine_lessons.h"
 #include "kitchens/alpine/alpine_plate_rules.h"
 #include "kitchens/alpine/alpine_rows.h"
+#include "kitchens/alpine/alpine_sausage_maker.h"
 #include "kitchens/alpine/alpine_stations.h"
 #include "missions/mission_system_manager.h"
 #include "platform/scene.h"
@@ -81,8 +83,8 @@ std::string AlpineKitchenManager::Counter(const char* prefix, int productRow) co
 }
 
 bool AlpineKitchenManager::IsOwnItem(const platform::Node& held) const {
-  for (const char* stem : {"Sausage_", "Rosti_"}) {
-    if (held.name == std::string(stem) + "Cooked" || held.name == std::string(stem) + "Burnt") return true;
+  for (const char* name : {"Sausage_Cooked", "Sausage_Burnt", "Rosti_Ready", "Rosti_Burnt"}) {
+    if (held.name == name) return true;
   }
   return false;
 }
@@ -131,8 +133,10 @@ void AlpineKitchenManager::PrepareStations() {
     if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
       pan->isUnlocked = rostiOpen;
       if (!pan->cooking) pan->cooking = RostiRules();
+      if (auto* melt = ref->GetComponent<CheeseMelt>()) melt->melted = [this, pan] { CheeseMeltedInto(*pan); };
     }
   }
+  if (SausageMaker* maker = sausageMakerUnits.Get()) maker->ChangeSpriteAccordingToUpgrade();
   ShowDessertStand(On(Global::AlpineBlackForestCakeUnlocked));
   if (PlateBatchCooker* oven = potatoOvenManager.Get()) {
     for (int i = 0; i < static_cast<int>(oven->plates.size()); ++i) {
@@ -146,9 +150,31 @@ void AlpineKitchenManager::PrepareStations() {
 // The oven bakes by the player's tap; nothing of this kitchen starts by itself.
 void AlpineKitchenManager::StartPreparingMainBeverage() {}
 
+// The melted cheese makes the rosti ready to be plated.
+void AlpineKitchenManager::CheeseMeltedInto(FryingPanDetails& pan) {
+  platform::Node& rosti = pan.Item();
+  rosti.name = "Rosti_Ready";
+  const int level = EffectiveLevel(IngredientRow(RowOf(kRosti)));
+  if (auto* r = rosti.GetComponent<platform::SpriteRenderer>(); r && !rostiSpritesReady.empty())
+    r->sprite = rostiSpritesReady[static_cast<std::size_t>(
+        std::clamp(level, 0, static_cast<int>(rostiSpritesReady.size()) - 1))];
+  alpine_lessons::CheeseMelted();
+}
+
+void AlpineKitchenManager::LessonReturnSwap() {
+  if (shouldMove) alpine_lessons::ReturnedUnused();
+}
+
+void AlpineKitchenManager::AfterDrop(bool fromGlide) {
+  if (fromGlide) alpine_lessons::ReturnedUnused();
+}
+
+void AlpineKitchenManager::OnLanded(int ingredient, bool) { alpine_lessons::Landed(ingredient); }
+
 void AlpineKitchenManager::ResetStations() {
   // A rosti left in its pan would greet the next level half burnt: both groups start empty.
   ResetPlaces(fryingPan);
+  if (SausageMaker* maker = sausageMakerUnits.Get()) maker->ResetUnits();
   for (auto& ref : rostiPan) {
     platform::Node* pan = ref.Get();
     if (!pan) continue;

@@ -13,8 +13,10 @@
 
 namespace kalvette {
 
+class FryingPanDetails;
 class PanCooking;
 class PlateBatchCooker;
+class SausageMaker;
 
 class AlpineKitchenManager : public PlateGroupKitchen {
  public:
@@ -37,6 +39,8 @@ class AlpineKitchenManager : public PlateGroupKitchen {
   platform::Ref<PlateBatchCooker> potatoOvenManager;
   SpriteList sausageSpritesRaw, sausageSpritesCooked, sausageSpritesBurnt;
   SpriteList rostiSpritesRaw, rostiSpritesCooked, rostiSpritesBurnt;
+  SpriteList rostiSpritesReady;  // with its cheese melted in
+  platform::Ref<SausageMaker> sausageMakerUnits;
 
   // Sources are named by their own row's level.
   std::string Source(const char* prefix, int ingredient) const;
@@ -54,6 +58,8 @@ class AlpineKitchenManager : public PlateGroupKitchen {
   void PickUpScale(platform::Node&) override {}
   void HeldSortingOrder(platform::Node& held) override;
   void OwnItemBack(platform::Node& held, bool atOnce) override;
+  void LessonReturnSwap() override;
+  void AfterDrop(bool fromGlide) override;
   void StartPreparingMainBeverage() override;
   std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
   void Awake() override;
@@ -61,8 +67,13 @@ class AlpineKitchenManager : public PlateGroupKitchen {
   // How the bubble's icons grow under an item that meets them (alpine_delivery_preview.cpp).
   const LayoutPreview* IconPreview() const override;
 
-  // A tap on the sausage maker: the first free bratwurst pan in use starts.
+  // A tap on the automatic cooker: the first free bratwurst pan in use starts.
   void StartSausage();
+  // A tap on a unit's finished bratwurst (0 to 2): it goes into the first free
+  // pan in use, and stays with its unit when every pan is busy.
+  void CookRawSausage(int unit);
+  // Cheese dropped on a cooked rosti in its pan melts into it.
+  DropTarget CheeseTarget();
   // A tap on the rosti tray: the first free rosti pan in use starts.
   void StartRosti();
   // A tap on the plate stack: the next empty plate in use is set out.
@@ -81,6 +92,7 @@ class AlpineKitchenManager : public PlateGroupKitchen {
 
  protected:
   float HoverGrowth(int) const override { return look.plateGrowth; }
+  void OnLanded(int ingredient, bool ownItem) override;
   std::vector<PlateBatchCooker*> Cookers() override;
 
  private:
@@ -97,6 +109,7 @@ class AlpineKitchenManager : public PlateGroupKitchen {
   int departureWindow_ = 0;
   bool departurePending_ = false;
   void SwitchInductionLights();
+  void CheeseMeltedInto(FryingPanDetails& pan);
 };
 
 }  // namespace kalvette

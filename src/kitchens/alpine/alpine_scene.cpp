@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "appliances/cheese_melt.h"
 #include "appliances/dessert_stand.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking_rows.h"
@@ -19,6 +20,7 @@
 #include "kitchens/alpine/alpine_kitchen_manager.h"
 #include "kitchens/alpine/alpine_plate_rules.h"
 #include "kitchens/alpine/alpine_rows.h"
+#include "kitchens/alpine/alpine_sausage_maker.h"
 #include "kitchens/alpine/alpine_stations.h"
 #include "platform/collider.h"
 #include "platform/log.h"
@@ -170,17 +172,72 @@ void BuildPans(Parts& parts, const char* group, float y, const char* stem, const
   green = platform::Ref(&g);
 }
 
+// The sausage maker: its body, and three units along its front, each with
+// its switch, its two lamps and the place its raw bratwurst comes out. Only
+// the switches and the finished bratwursts take a touch.
+void BuildSausageMaker(Parts& parts) {
+  AlpineKitchenManager& m = parts.manager;
+  Node& maker = Child(parts.kitchen, "Sausage Maker", At(72, 450));
+  m.levelLooks.push_back({platform::Ref(&Picture(maker, "sausageMaker_0", kStation)), ApplianceRow(kSausageMaker),
+                          Levels("sausageMaker_")});
+  m.sausageMaker = platform::Ref(&maker);
+  auto& units = maker.AddComponent<SausageMaker>();
+  units.sausageSprite = Levels("sausageRaw_");
+  m.sausageMakerUnits = platform::Ref(&units);
+  for (int k = 0; k < 2; ++k) {
+    Node& roller = Child(maker, "Roller " + std::to_string(k), {0, Px(44), -0.01f});
+    Picture(roller, k == 0 ? "makerRollerA" : "makerRollerB", kStation + 1);
+    roller.SetActive(k == 0);
+    units.roller[static_cast<std::size_t>(k)] = platform::Ref(&roller);
+  }
+  for (int i = 0; i < SausageMaker::kUnits; ++i) {
+    const std::string number = std::to_string(i + 1);
+    const float x = Px(-34 + 34 * static_cast<float>(i));
+    SausageMakerUnit& unit = units.sausageUnit[static_cast<std::size_t>(i)];
+    Node& body = Child(maker, "Unit " + number, {x, 0, -0.01f});
+    unit.sausageMaker = platform::Ref(&body);
+    Node& off = Child(body, "Switch Off", {0, -Px(62), -0.01f});
+    Picture(off, "makerSwitchOff", kStation + 1);
+    unit.sausageMakerSwitchOFF = platform::Ref(&off);
+    Node& on = Child(body, "Switch On", {0, -Px(62), -0.01f});
+    Picture(on, "makerSwitchOn", kStation + 1);
+    on.SetActive(false);
+    unit.sausageMakerSwitchON = platform::Ref(&on);
+    Node& area = Child(body, "Switch_" + number, {0, -Px(62), -0.03f});
+    Touchable(area, {32, 36});
+    unit.sausageSwitchCollider = platform::Ref(&area);
+    Node& green = Child(body, "Green Lamp", {0, -Px(38), -0.01f});
+    Picture(green, "lampGreen", kStation + 1).node().SetLocalScale(glm::vec3(0.6f));
+    unit.greenlight = platform::Ref(&green);
+    Node& red = Child(body, "Red Lamp", {0, -Px(38), -0.02f});
+    Picture(red, "lampRed", kStation + 1).node().SetLocalScale(glm::vec3(0.6f));
+    red.SetActive(false);
+    unit.redLight = platform::Ref(&red);
+    // A finished link lies across the maker's front, one row per unit.
+    Node& raw = Child(maker, "SausageRaw_" + number, {0, Px(16 - 22 * static_cast<float>(i)), -0.05f});
+    Picture(raw, "sausageRaw_0", kFood + 2);
+    raw.SetLocalScale(glm::vec3(0.85f));
+    Touchable(raw, {76, 26});
+    raw.SetActive(false);
+    unit.sausage = platform::Ref(&raw);
+  }
+}
+
 void BuildCooking(Parts& parts) {
   AlpineKitchenManager& m = parts.manager;
   BuildPans(parts, "Bratwurst", 455, "Sausage", "fryPan_", m.fryingPan, m.fryingPanLock, kBratwurstPans,
             m.redLightForBratwurstPan, m.greenLightForBratwurstPan);
   BuildPans(parts, "Rosti", 560, "Rosti", "rostiPan_", m.rostiPan, m.rostiPanLock, kRostiPans, m.redLightForRostiPan,
             m.greenLightForRostiPan);
-  Node& maker = Child(parts.kitchen, "Sausage Maker", At(72, 450));
-  m.levelLooks.push_back({platform::Ref(&Picture(maker, "sausageMaker_0", kStation)), ApplianceRow(kSausageMaker),
-                          Levels("sausageMaker_")});
-  Touchable(maker, {110, 110});
-  m.sausageMaker = platform::Ref(&maker);
+  // Cheese laid on a cooked rosti melts into it in its pan.
+  for (auto& ref : m.rostiPan) {
+    Node& pan = *ref;
+    Node& slice = Child(pan, "Melting Cheese", {0, Px(4), -0.04f});
+    Picture(slice, "cheeseMelting", kFood + 1);
+    slice.SetActive(false);
+    pan.AddComponent<CheeseMelt>().cheese = platform::Ref(&slice);
+  }
+  BuildSausageMaker(parts);
   Node& cooker = Child(parts.kitchen, "Sausage Maker Auto", At(72, 450));
   Picture(cooker, "sausageMakerAuto", kStation);
   Touchable(cooker, {110, 110});
@@ -200,6 +257,7 @@ void BuildCooking(Parts& parts) {
   m.rostiSpritesRaw = Levels("rostiRaw_");
   m.rostiSpritesCooked = Levels("rostiCooked_");
   m.rostiSpritesBurnt = Levels("rostiBurnt_");
+  m.rostiSpritesReady = Levels("rostiReady_");
 }
 
 // The buns' basket, the sauce bottles and the sauerkraut crock along the back
@@ -225,9 +283,7 @@ void BuildSources(Parts& parts) {
     for (int level = 0; level < 4; ++level) {
       Node& tub = Child(parts.kitchen, Level(t.name, level), At(t.x, 455));
       Picture(tub, Level(t.sprite, level), kStation);
-      // The cheese board stands for the melted cheese the rosti pans will take.
-      // TODO(kitchens/alpine): cheese melted onto a rosti in its pan.
-      if (t.id != kCheese) Touchable(tub, t.touch);
+      Touchable(tub, t.touch);
       tub.AddComponent<IngredientDetails>().ID = t.id;
       tub.SetActive(false);
       (parts.manager.*t.list).emplace_back(&tub);

@@ -5,7 +5,6 @@
 #include "kitchen/play_reporter.h"
 #include "kitchen/serve_give_backs.h"
 #include "kitchens/alpine/alpine_kitchen_manager.h"
-#include "kitchens/alpine/alpine_lessons.h"
 #include "kitchens/alpine/alpine_rows.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
@@ -40,7 +39,6 @@ ServeProfile Make() {
   dish.quest = QuestType::Dishes;
   dish.sound = SoundState::SFX_FOOD_DELIVERY;
   dish.counted = [](const ServeReport& r) {
-    alpine_lessons::Served(r.productId);
     if (IsPotatoSkins(r.productId)) {
       Global::NoOfPotSServed.Set(Global::NoOfPotSServed.Get() + 1);
       if (AlpineKitchenManager* kitchen = Here()) kitchen->CountPotatoSkins();
@@ -84,7 +82,7 @@ ServeProfile Make() {
       .firstIngredient = kSausage,
       .panItems = {"Sausage_Cooked", "Sausage_Burnt"},
       .panIngredient = kSausage,
-      .sidePrefixes = {"PretzelBun_", "Ketchup_", "Mustard_", "Curry sauce_", "Sauerkraut_"},
+      .sidePrefixes = {"PretzelBun_", "Ketchup_", "Mustard_", "Curry sauce_", "Sauerkraut_", "Emmental cheese_"},
       .appliancePlates = {"PotatoPlate"},
       .firstMerch = kFon,
       .lastMerch = kSho,
@@ -92,7 +90,7 @@ ServeProfile Make() {
   const std::vector<DiscardRule> rosti = GroupDiscards({
       .city = kCity,
       .firstIngredient = kSausage,
-      .panItems = {"Rosti_Cooked", "Rosti_Burnt"},
+      .panItems = {"Rosti_Ready", "Rosti_Burnt"},
       .panIngredient = kRosti,
   });
   p.discards.insert(p.discards.begin(), rosti.begin(), rosti.begin() + 1);

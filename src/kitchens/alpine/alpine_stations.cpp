@@ -1,5 +1,6 @@
 #include "kitchens/alpine/alpine_stations.h"
 
+#include "appliances/cheese_melt.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking_rows.h"
 #include "kitchen/ingredient_details.h"
@@ -34,6 +35,10 @@ void Picture(FryingPanDetails& pan, std::shared_ptr<platform::Sprite> sprite) {
   if (auto* r = pan.Item().GetComponent<platform::SpriteRenderer>()) r->sprite = std::move(sprite);
 }
 
+void StopMelt(FryingPanDetails& pan) {
+  if (auto* melt = pan.node().GetComponent<CheeseMelt>()) melt->StopMeltingCheese();
+}
+
 }  // namespace
 
 int AlpinePanCooking::PreparationSeconds(const FryingPanDetails&) const {
@@ -54,14 +59,19 @@ bool AlpinePanCooking::Cook(FryingPanDetails& pan) const {
 
 bool AlpinePanCooking::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
 
+// A rosti burns with or without its cheese; cheese still melting goes with it.
 bool AlpinePanCooking::Burn(FryingPanDetails& pan) const {
-  if (pan.Item().name != stem_ + "_Cooked") return false;
+  const std::string& name = pan.Item().name;
+  if (name != stem_ + "_Cooked" && name != stem_ + "_Ready") return false;
+  StopMelt(pan);
   const SpriteList& burnt = ingredient_ == kRosti ? kitchen_.rostiSpritesBurnt : kitchen_.sausageSpritesBurnt;
   Picture(pan, ByLevel(burnt, kitchen_.EffectiveLevel(IngredientRow(RowOf(ingredient_)))));
   Record(pan, ingredient_, true);
   pan.Item().name = stem_ + "_Burnt";
   return true;
 }
+
+void AlpinePanCooking::ClearItem(FryingPanDetails& pan) const { StopMelt(pan); }
 
 const DessertRules& AlpineBlackForestCake() {
   static const DessertRules rules{.city = kCity,

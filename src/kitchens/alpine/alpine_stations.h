@@ -13,7 +13,8 @@ namespace kalvette {
 class AlpineKitchenManager;
 
 // A pan of one group cooks its food from "<stem>_Cooking" to "<stem>_Cooked",
-// then burns to "<stem>_Burnt": the bratwurst in its pans, the rosti in its own.
+// then burns to "<stem>_Burnt": the bratwurst in its pans, the rosti in its
+// own, where cheese melted on it first makes it "Rosti_Ready".
 class AlpinePanCooking : public PanCooking {
  public:
   AlpinePanCooking(const AlpineKitchenManager& kitchen, std::string stem, int ingredient, int applianceRow)
@@ -24,6 +25,7 @@ class AlpinePanCooking : public PanCooking {
   bool WaitingCounts() const override;
   bool Burn(FryingPanDetails& pan) const override;
   std::optional<SoundState> StartSound() const override { return SoundState::SFX_FRY_BREAKFAST; }
+  void ClearItem(FryingPanDetails& pan) const override;
 
  private:
   const AlpineKitchenManager& kitchen_;

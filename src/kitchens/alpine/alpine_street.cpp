@@ -7,12 +7,14 @@
 #include "kitchen/kitchen.h"
 #include "kitchen/product_details.h"
 #include "kitchens/alpine/alpine_kitchen_manager.h"
+#include "kitchens/alpine/alpine_lessons.h"
 #include "kitchens/alpine/alpine_plate_rules.h"
 #include "kitchens/alpine/alpine_rows.h"
 #include "kitchens/alpine/alpine_scene.h"
 #include "kitchens/alpine/alpine_serve_profile.h"
 #include "platform/node.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette {
@@ -81,6 +83,14 @@ const OrderIconLayout& AlpineOrderIcons() {
         {.firstId = kFon, .lastId = kSho, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9},
     };
     l.repaint = LayOnTheKitchensPlate;
+    // The bratwurst is taught on the first level, the rosti on the level it opens.
+    l.lessons = {
+        {.productId = kPreKet,
+         .done = &Global::TeachBratwurstDone,
+         .stepIndex = HelloWillTeachHowToMakeBratwurst,
+         .onlyOnLevel = 1},
+        {.productId = kRos, .done = &Global::TeachRostiDone, .stepIndex = YouHaveUnlockedRosti, .onlyOnLevel = 12},
+    };
     l.desserts = {{.productId = kBlackForest,
                    .templateIndex = kBlackForest - kFirstProduct,
                    .name = "SpecialItem2",

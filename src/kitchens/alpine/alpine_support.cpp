@@ -5,6 +5,7 @@
 #include "kitchens/alpine/alpine_street.h"
 #include "services/support_grants.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette {
@@ -21,6 +22,11 @@ const SupportGrants* AlpineStreet::Grants() const {
               {Grant(Global::AlpineRostiUnlock), GrantRow::kI, 6, 1},
               {Grant(Global::AlpineCheeseUnlock), GrantRow::kI, 7, 1},
               {Grant(Global::AlpineCurrySauceUnlock), GrantRow::kI, 8, 1},
+          },
+      .steps =
+          {
+              {1, {Global::TeachBratwurstDone}},
+              {12, {Global::TeachRostiDone}},
           },
   };
   return &kGrants;

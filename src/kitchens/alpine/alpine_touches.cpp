@@ -1,6 +1,7 @@
 // What a touch-down does in the Alpine kitchen, and where a held item may be
 // dropped.
 
+#include "appliances/cheese_melt.h"
 #include "appliances/dessert_stand.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/plate_batch_cooker.h"
@@ -11,10 +12,12 @@
 #include "kitchens/alpine/alpine_lessons.h"
 #include "kitchens/alpine/alpine_plate_rules.h"
 #include "kitchens/alpine/alpine_rows.h"
+#include "kitchens/alpine/alpine_sausage_maker.h"
 #include "kitchens/alpine/alpine_stations.h"
 #include "platform/scene.h"
 #include "shell/sound_state.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 
 namespace kalvette {
 
@@ -38,20 +41,51 @@ void AlpineKitchenManager::StartSausage() {
     Play(SoundState::SFX_MEX_COSTER);
 }
 
+void AlpineKitchenManager::CookRawSausage(int unit) {
+  SausageMaker* maker = sausageMakerUnits.Get();
+  if (!maker || !maker->Holding(unit)) return;
+  Play(SoundState::SFX_PICK2);
+  Play(SoundState::SFX_MEX_COSTER);
+  if (!StartPan(fryingPan, ApplianceRow(kBratwurstPans), "Sausage_Cooking", sausageSpritesRaw,
+                IngredientRow(RowOf(kSausage)), SausageRules()))
+    return;  // every pan is busy: the bratwurst waits at its unit
+  maker->Take(unit);
+  alpine_lessons::PanStarted(kSausage);
+}
+
 void AlpineKitchenManager::StartRosti() {
-  if (StartPan(rostiPan, ApplianceRow(kRostiPans), "Rosti_Cooking", rostiSpritesRaw, IngredientRow(RowOf(kRosti)),
-               RostiRules()))
-    Play(SoundState::SFX_PICK1);
+  if (!StartPan(rostiPan, ApplianceRow(kRostiPans), "Rosti_Cooking", rostiSpritesRaw, IngredientRow(RowOf(kRosti)),
+                RostiRules()))
+    return;
+  Play(SoundState::SFX_PICK1);
+  alpine_lessons::PanStarted(kRosti);
 }
 
 void AlpineKitchenManager::SetOutPlate() {
-  if (SetOutFirst(plates, ApplianceRow(kSlabs))) Play(SoundState::SFX_ASIAN_PLATE_PICK);
+  if (!SetOutFirst(plates, ApplianceRow(kSlabs))) return;
+  Play(SoundState::SFX_ASIAN_PLATE_PICK);
+  alpine_lessons::PlateSetOut();
 }
+
+namespace {
+
+// The unit a switch or a raw bratwurst belongs to, by the number in its name (1 to 3).
+int UnitNumber(const platform::Node& hit) {
+  for (char c : hit.name) {
+    if (c >= '1' && c <= '3') return c - '0';
+  }
+  return 0;
+}
+
+}  // namespace
 
 TapRules AlpineKitchenManager::Taps() {
   auto source = [this](const NodeList& list, int ingredient, SoundState sound) {
     return [this, &list, ingredient, sound](platform::Node&) {
-      if (platform::Node* s = LevelItem(list, EffectiveLevel(IngredientRow(RowOf(ingredient))))) HoldSide(*s, sound);
+      if (platform::Node* s = LevelItem(list, EffectiveLevel(IngredientRow(RowOf(ingredient))))) {
+        HoldSide(*s, sound);
+        alpine_lessons::Taken(ingredient);
+      }
     };
   };
   auto counter = [this](platform::Node& display) { HoldMerch(display, SoundState::SFX_PICK1); };
@@ -60,8 +94,19 @@ TapRules AlpineKitchenManager::Taps() {
        .during = NoLesson(),
        .action = [this](platform::Node&) { StartSausage(); },
        .anyInput = true},
+      {.name = Containing("SausageRaw_"),
+       .during = During({SausageIsNowReadyTapToCook}),
+       .action = [this](platform::Node& raw) { CookRawSausage(UnitNumber(raw) - 1); },
+       .anyInput = true},
+      {.name = Containing("Switch_"),
+       .during = During({WeWillNeedToPrepareSausage}),
+       .action =
+           [this](platform::Node& sw) {
+             if (SausageMaker* maker = sausageMakerUnits.Get()) maker->StartSausageUnit(UnitNumber(sw));
+             alpine_lessons::SwitchPressed();
+           }},
       {.name = Named(Source("RostiTray_", kRosti)),
-       .during = NoLesson(),
+       .during = During({TapaOnGratedPotatoToStartCooking}),
        .action = [this](platform::Node&) { StartRosti(); },
        .anyInput = true},
       {.name = Named("Potato Oven"),
@@ -75,15 +120,19 @@ TapRules AlpineKitchenManager::Taps() {
        .during = NoLesson(),
        .action = [this](platform::Node& p) { CollectCoins(p, kCoinPlaces); },
        .anyInput = true},
-      {.name = Named("PlateChunk"), .during = NoLesson(), .action = [this](platform::Node&) { SetOutPlate(); }},
+      {.name = Named("PlateChunk"),
+       .during = During({TapHereOnPlate, PlacePlateHere}),
+       .action = [this](platform::Node&) { SetOutPlate(); }},
       {.name = Named("Sausage_Cooked"),
-       .during = NoLesson(),
+       .during = During({TakeSausageFromPan}),
        .action =
            [this](platform::Node& item) {
              HoldItself(item, true);
              Play(SoundState::SFX_ASIAN_ADD_ON);
+             alpine_lessons::Taken(kSausage);
            }},
-      {.name = Named("Rosti_Cooked"),
+      // A rosti leaves its pan only once its cheese has melted in.
+      {.name = Named("Rosti_Ready"),
        .during = NoLesson(),
        .action =
            [this](platform::Node& item) {
@@ -94,10 +143,10 @@ TapRules AlpineKitchenManager::Taps() {
        .during = NoLesson(),
        .action = [this](platform::Node& item) { HoldItself(item, false); }},
       {.name = Named(Source("PretzelBun_", kPretzelBun)),
-       .during = NoLesson(),
+       .during = During({TapHereToTakeOnePretzelBun}),
        .action = source(pretzelBun, kPretzelBun, SoundState::SFX_PICK1)},
       {.name = Named(Source("Ketchup_", kKetchup)),
-       .during = NoLesson(),
+       .during = During({CustomerAlsoWantsKetchup}),
        .action = source(ketchup, kKetchup, SoundState::SFX_ASIAN_ADD_ON)},
       {.name = Named(Source("Mustard_", kMustard)),
        .during = NoLesson(),
@@ -108,6 +157,9 @@ TapRules AlpineKitchenManager::Taps() {
       {.name = Named(Source("Sauerkraut_", kSauerkraut)),
        .during = NoLesson(),
        .action = source(sauerkraut, kSauerkraut, SoundState::SFX_ASIAN_ADD_ON)},
+      {.name = Named(Source("Emmental cheese_", kCheese)),
+       .during = During({GratedPotatoIsReadyNowWeCanPutCheese}),
+       .action = source(cheese, kCheese, SoundState::SFX_PICK2)},
       {.name = Named(Counter("Schorle_", kSchorleRow)), .during = NoLesson(), .action = counter},
       {.name = Named(Counter("Chocolate fondue_", kFondueRow)), .during = NoLesson(), .action = counter},
       {.name = Containing("DustBin"), .during = NoLesson(), .action = [this](platform::Node&) { HandleDustBin(); }},
@@ -138,8 +190,39 @@ void AlpineKitchenManager::HoldCake(platform::Node& stand) {
 // --- drops ---
 
 DropTargets AlpineKitchenManager::Drops() {
-  return {PlaceTarget(Containing("PotatoPlate"), true), PlaceTarget(Containing("Plate", "PlateChunk"), false),
-          CustomerTarget(), DustBinTarget()};
+  return {CheeseTarget(), PlaceTarget(Containing("PotatoPlate"), true),
+          PlaceTarget(Containing("Plate", "PlateChunk"), false), CustomerTarget(), DustBinTarget()};
+}
+
+namespace {
+
+bool IsCheese(const platform::Node& held) {
+  const auto* details = held.GetComponent<IngredientDetails>();
+  return details && details->ID == kCheese;
+}
+
+CheeseMelt* MeltOf(platform::Node& rosti) {
+  platform::Node* pan = rosti.Parent();
+  return pan ? pan->GetComponent<CheeseMelt>() : nullptr;
+}
+
+}  // namespace
+
+// Cheese goes only on a cooked rosti still in its pan; anything else dropped
+// there, or cheese dropped anywhere else, goes back.
+DropTarget AlpineKitchenManager::CheeseTarget() {
+  return {.name = Named("Rosti_Cooked"),
+          .accepts = [](platform::Node& rosti, platform::Node& held) { return IsCheese(held) && MeltOf(rosti); },
+          .drop =
+              [this](platform::Node& rosti, platform::Node& held) {
+                CheeseMelt* melt = MeltOf(rosti);
+                if (!IsCheese(held) || !melt) return DropResult::back;
+                const auto* picture = rosti.GetComponent<platform::SpriteRenderer>();
+                melt->MeltCheese(nullptr, picture ? picture->sortingOrder : 0);
+                DestroySelected();
+                Play(SoundState::SFX_POUR_SAUCE);
+                return DropResult::stays;
+              }};
 }
 
 }  // namespace kalvette

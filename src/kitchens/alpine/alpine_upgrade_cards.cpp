@@ -3,6 +3,7 @@
 
 #include "kitchens/alpine/alpine_rows.h"
 #include "kitchens/alpine/alpine_street.h"
+#include "startup/upgrade_manager.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 #include "upgrades/street_cards.h"
@@ -53,10 +54,19 @@ StreetCards MakeCards() {
        .picture = "blackForest_",
        .cap = 2,
        .drawnLevels = 3,
-       .unlocked = UnlockedWhen(Global::AlpineBlackForestCakeUnlocked)},
+       .unlocked = UnlockedWhen(Global::AlpineBlackForestCakeUnlocked),
+       .dessert = true},
   };
-  // TODO(kitchens/alpine): the cake's early unlock and refill for gems, and the
-  // automatic cooker's offer, once the upgrade screen takes this street's stock key.
+  // The cake: unlocked early for gems, and its empty stand refilled for gems.
+  s.dessert = StreetDessert{.row = kCakeRow,
+                            .unlockedFlag = &Global::AlpineBlackForestCakeUnlocked,
+                            .stock = &Global::AlpineBlackForestCakeCount,
+                            .refillCost = &UpgradeManager::refillCostBlackForestCake,
+                            .fullStock = UpgradeManager::maxBlackForestCake,
+                            .refilledOnceKey = "refilledOnceBlackForestCake",
+                            .reportName = "Loc13_BlackForestCake",
+                            .spendTail = ".black_forest_cake.during_gameplay"};
+  // TODO(kitchens/alpine): the automatic cooker's offer on this screen.
   return s;
 }
 

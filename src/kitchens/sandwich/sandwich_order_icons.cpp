@@ -19,7 +19,7 @@ const OrderIconLayout* SandwichStreet::OrderIcons() const {
     l.firstProduct = kFirstProduct;
     l.y = {kSandwichBubbleY[0], kSandwichBubbleY[1], kSandwichBubbleY[2]};
     l.rules = {
-        {.firstId = kFirstProduct, .lastId = kLastSandwich, .scale = 0.62f, .dx = -0.2f, .sortingOrder = 9},
+        {.firstId = kFirstProduct, .lastId = kLastSandwich, .scale = 0.58f, .dx = -0.2f, .sortingOrder = 9},
         {.firstId = kCola, .lastId = kCola, .scale = 0.6f, .dx = -0.2f, .sortingOrder = 9},
         {.firstId = kSoup, .lastId = kSoup, .scale = 0.6f, .dx = -0.2f, .sortingOrder = 9},
     };

@@ -48,7 +48,8 @@ class SandwichStreet : public Street {
 CustomerStreet SandwichCustomerStreet();
 
 // Where the order icons stand in a customer's bubble, by slot, in the
-// bubble's units.
-inline constexpr std::array<float, 3> kSandwichBubbleY = {0.764f, -0.05f, -0.9f};
+// bubble's units. A sandwich stands taller than most dishes: the first sits
+// low enough that its top bread stays inside the bubble.
+inline constexpr std::array<float, 3> kSandwichBubbleY = {0.48f, -0.16f, -0.9f};
 
 }  // namespace kalvette

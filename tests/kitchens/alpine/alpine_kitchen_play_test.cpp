@@ -41,7 +41,7 @@ TEST_F(AlpinePlayTest, ABratwurstGoesInItsBunAndIsServedWithKetchup) {
 // its three sauces only, and only on the skins.
 TEST_F(AlpinePlayTest, PlatesTakeOnlyWhatTheirDishesHold) {
   for (const auto* flag : {&Global::AlpineMustardSauceUnlock, &Global::AlpineSauerkrautUnlock,
-                           &Global::AlpineRostiUnlock, &Global::AlpineCurrySauceUnlock})
+                           &Global::AlpineRostiUnlock, &Global::AlpineCheeseUnlock, &Global::AlpineCurrySauceUnlock})
     flag->Set(1);
   PlayLevel(25, "582");
   BakePotatoSkins();
@@ -50,20 +50,18 @@ TEST_F(AlpinePlayTest, PlatesTakeOnlyWhatTheirDishesHold) {
 
   Tap("PlateChunk");
   Drag("PretzelBun_0", "Plate 0");
-  Tap("RostiTray_0");
-  for (int frame = 0; frame < 20 * 60 && !driver.Find("Rosti_Cooked"); ++frame) driver.Frames(1);
-  ASSERT_TRUE(driver.Find("Rosti_Cooked"));
-  Drag("Rosti_Cooked", "Plate 0");
+  CookRosti();
+  Drag("Rosti_Ready", "Plate 0");
   EXPECT_EQ(Dish(0).ingredientIDs, (std::vector<int>{alpine::kPretzelBun}));
 
   const std::string plate = "Potato Oven Slot 0";
-  for (const char* refused : {"Rosti_Cooked", "PretzelBun_0", "Sauerkraut_0"}) {
+  for (const char* refused : {"Rosti_Ready", "PretzelBun_0", "Sauerkraut_0", "Emmental cheese_0"}) {
     SCOPED_TRACE(refused);
     Drag(refused, plate);
     EXPECT_EQ(skins.ingredientIDs, (std::vector<int>{alpine::kPotatoSkins}));
     EXPECT_FALSE(Kitchen().Holding());
   }
-  EXPECT_TRUE(driver.Find("Rosti_Cooked")) << "the refused rosti was used up";
+  EXPECT_TRUE(driver.Find("Rosti_Ready")) << "the refused rosti was used up";
   Drag("Mustard_0", plate);
   Drag("Curry sauce_0", plate);
   EXPECT_EQ(skins.productID, 587) << "potato skins with mustard and curry sauce";

@@ -21,6 +21,7 @@
 #include "startup/upgrade_manager.h"
 #include "state/stored_counters.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
 
@@ -36,8 +37,11 @@ class AlpinePlayTest : public StreetPlayTest {
   }
 
   // Level `number` with one customer who comes at once and orders `order`; a
-  // second comes a minute in, so the level is still on meanwhile.
-  void PlayLevel(int number, const std::string& order) {
+  // second comes a minute in, so the level is still on meanwhile. The
+  // street's lessons are taken unless asked for.
+  void PlayLevel(int number, const std::string& order, bool lessonsDone = true) {
+    Global::TeachBratwurstDone.Set(lessonsDone);
+    Global::TeachRostiDone.Set(lessonsDone);
     Global::levelNumber = number;
     Global::cityID = kCity;
     Global::isGamePlayState = true;
@@ -64,11 +68,25 @@ class AlpinePlayTest : public StreetPlayTest {
   FryingPanDetails& Pan(int i) {
     return *Kitchen().fryingPan[static_cast<std::size_t>(i)]->GetComponent<FryingPanDetails>();
   }
-  // Waits on the pan, not on a clock: a bratwurst is ready when its pan says so.
+  // Waits until `name` shows, on frames with a generous bound, never on a clock.
+  bool WaitFor(const std::string& name, int seconds = 20) {
+    for (int frame = 0; frame < seconds * 60 && !driver.Find(name); ++frame) driver.Frames(1);
+    return driver.Find(name) != nullptr;
+  }
+  // The first unit makes a raw bratwurst, a tap sends it into a pan, and the
+  // pan says when it is done.
   void CookSausage() {
-    Tap("Sausage Maker");
-    for (int frame = 0; frame < 20 * 60 && !driver.Find("Sausage_Cooked"); ++frame) driver.Frames(1);
-    ASSERT_TRUE(driver.Find("Sausage_Cooked")) << "the bratwurst did not cook";
+    Tap("Switch_1");
+    ASSERT_TRUE(WaitFor("SausageRaw_1")) << "the sausage maker made nothing";
+    Tap("SausageRaw_1");
+    ASSERT_TRUE(WaitFor("Sausage_Cooked")) << "the bratwurst did not cook";
+  }
+  // A rosti cooked, its cheese dropped on it and melted in.
+  void CookRosti() {
+    Tap("RostiTray_0");
+    ASSERT_TRUE(WaitFor("Rosti_Cooked")) << "the rosti did not cook";
+    Drag("Emmental cheese_0", "Rosti_Cooked");
+    ASSERT_TRUE(WaitFor("Rosti_Ready", 5)) << "the cheese did not melt";
   }
   void BakePotatoSkins() {
     Tap("Potato Oven");
