@@ -23,6 +23,10 @@ struct BotSource {
   std::string start;      // tapped to make one when none is ready (a raw sauce tray); empty: always there
   std::string making;     // what a started one looks like until it is ready; empty: not shown
   float makeSeconds = 0;  // how long a start takes, when nothing shows it
+  // A start that must be filled first (a tortilla on an empty maker): `load` is
+  // dragged onto a free `start`, which then shows `loaded` until it is tapped.
+  std::string load;
+  std::string loaded;
 };
 
 // A dish built on a plate, one ingredient after the other.
