@@ -22,8 +22,17 @@ namespace {
 using kalvette::TacoKitchenManager;
 constexpr int kCity = kalvette::TacoStreet::kCity;
 
-bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers,
-             std::string* error) {
+void Lessons(bool done) {
+  using namespace kalvette::Global;
+  for (const auto* flag :
+       {&isTacoStreetLevel1TacoOnBoardingDone, &isTacoStreetLevel1ChipsOnBoardingDone, &tacoLevel7OnBoardingDone,
+        &isTacoStreetLevel14MexicanRiceOnBoardingDone, &tacoLevel18OnBoardingDone})
+    flag->Set(done);
+}
+
+bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers, std::string* error,
+             bool lessonsDone = true) {
+  Lessons(lessonsDone);
   kalvette::Global::levelNumber = number;
   if (!EnterLevel(d, false, error, kCity)) return false;
   d.Wait(1.2);
@@ -116,6 +125,17 @@ std::vector<ShotPlan> TacoShots() {
          if (!Playing(d, 20, kBusy, error)) return false;
          if (!Tap(d, "TacoPlatesChunk", error)) return false;
          d.Wait(5);
+         return true;
+       }},
+      {"taco_lesson",
+       [](Driver& d, std::string* error) {
+         // The first lesson: its hello tapped away, the hand leads a tortilla to the maker.
+         kalvette::Global::IsAutoCookerEnabledForTacoStreet.Set(false);
+         if (!Playing(d, 1, {{"0", "1", "90", "0", "705"}, {"1", "1", "90", "4", "724"}}, error, false)) return false;
+         d.Wait(5);
+         d.TouchAt({640, 360}, true);
+         d.TouchAt({640, 360}, false);
+         d.Wait(1.5);
          return true;
        }},
       StreetLevelMap("taco_level_map", kCity, 7),
