@@ -42,8 +42,24 @@ HandAim Tap(NodeFinder at) { return {HandKind::tap, std::move(at), {}}; }
 HandAim Drag(NodeFinder from, NodeFinder to) { return {HandKind::drag, std::move(from), std::move(to)}; }
 
 NodeFinder Tortilla() { return aims::Named("PlainTortilla_"); }
-NodeFinder HardMaker() { return aims::Named("HardShellTacoMaker"); }
-NodeFinder BowlMaker() { return aims::Named("BowlTacoMaker"); }
+
+// The first shown maker of that kind in that state: an empty one to fill, a
+// filled one to start.
+NodeFinder MakerIn(bool bowl, TacoCooking::e_cookerState state) {
+  return [bowl, state]() -> platform::Node* {
+    TacoKitchenManager* kitchen = TacoKitchenManager::instance();
+    if (!kitchen) return nullptr;
+    for (const auto& ref : bowl ? kitchen->appliance_BowlTacoMaker : kitchen->appliance_HardShellTacoMaker) {
+      platform::Node* maker = ref.Get();
+      auto* cooker = maker && maker->ActiveInHierarchy() ? maker->GetComponent<TacoCooking>() : nullptr;
+      if (cooker && cooker->cookerState == state) return maker;
+    }
+    return nullptr;
+  };
+}
+NodeFinder HardMaker() { return MakerIn(false, TacoCooking::e_cookerState::empty); }
+NodeFinder BowlMaker() { return MakerIn(true, TacoCooking::e_cookerState::empty); }
+NodeFinder FilledMaker(bool bowl) { return MakerIn(bowl, TacoCooking::e_cookerState::raw_ready); }
 NodeFinder Guacamole() { return aims::Named("Guacamole_"); }
 NodeFinder Chips() { return aims::Named("NachoItem"); }
 NodeFinder Customer() { return aims::WaitingCustomer(); }
@@ -92,13 +108,21 @@ StepRow WaitRow(int id, const char* text) {
   return {.id = id, .text = text, .advance = StepAdvance::hourglass, .pose = Pose::think};
 }
 
-// The hard-shell makers take no touch while the bowl maker is taught.
+// The hard-shell makers take no touch while the bowl maker is taught; after
+// it, those that stand empty or filled take touches again (a busy maker
+// keeps its own switched off until its shell is taken).
 void HardMakersTouchable(bool on) {
   TacoKitchenManager* kitchen = TacoKitchenManager::instance();
   if (!kitchen) return;
-  for (const auto& ref : kitchen->appliance_HardShellTacoMaker)
-    if (platform::Node* maker = ref.Get())
-      if (auto* box = maker->GetComponent<platform::Collider>()) box->SetEnabled(on);
+  for (const auto& ref : kitchen->appliance_HardShellTacoMaker) {
+    platform::Node* maker = ref.Get();
+    auto* box = maker ? maker->GetComponent<platform::Collider>() : nullptr;
+    auto* cooker = maker ? maker->GetComponent<TacoCooking>() : nullptr;
+    if (!box || !cooker) continue;
+    const bool idle = cooker->cookerState == TacoCooking::e_cookerState::empty ||
+                      cooker->cookerState == TacoCooking::e_cookerState::raw_ready;
+    if (!on || idle) box->SetEnabled(on);
+  }
 }
 
 // A lesson that ends with its last tap wait: the kitchen is the player's again.
@@ -116,7 +140,7 @@ std::vector<StepRow> FirstLevelRows() {
   rows.push_back(TapOnRow(LetsStartCookingTaco, "tacoGuideHello", DragPlainTortilla));
   rows.push_back({.id = DragPlainTortilla, .text = "tacoGuideTortilla", .hand = Drag(Tortilla(), HardMaker())});
   rows.push_back({.id = ReleasePlainTortilla, .text = "tacoGuideTortilla", .hand = Drag(Tortilla(), HardMaker())});
-  rows.push_back({.id = TapOnHardShellTacoMaker, .text = "tacoGuideTapMaker", .hand = Tap(HardMaker())});
+  rows.push_back({.id = TapOnHardShellTacoMaker, .text = "tacoGuideTapMaker", .hand = Tap(FilledMaker(false))});
   rows.push_back(WaitRow(WaitFortacoToBeReady, "tacoGuideShellCooks"));
   rows.push_back({.id = TapOnPlates, .text = "tacoGuidePlate", .hand = Tap(aims::Named("TacoPlatesChunk"))});
   rows.push_back({.id = DragTacoOnPlate, .text = "tacoGuideShellOnPlate", .hand = Drag(GoldenShell(), SetOutPlate())});
@@ -162,7 +186,7 @@ std::vector<StepRow> BowlRows() {
   rows.push_back({.id = dragPlainTortillaOnBowlTacoMakerAgain,
                   .text = "tacoGuideBowlTortilla",
                   .hand = Drag(Tortilla(), BowlMaker())});
-  rows.push_back({.id = tapOnBowlTacoMaker, .text = "tacoGuideBowlTap", .hand = Tap(BowlMaker())});
+  rows.push_back({.id = tapOnBowlTacoMaker, .text = "tacoGuideBowlTap", .hand = Tap(FilledMaker(true))});
   StepRow end = EndingRow(tacoBowlMakerEnding, "tacoGuideBowlEnd", Global::tacoLevel7OnBoardingDone);
   end.hide = [](OnBoarding& g) {
     NotSkippable(g);

@@ -167,5 +167,24 @@ TEST_F(TacoLessonTest, ATortillaLetGoElsewhereAsksForItselfAgain) {
   EXPECT_EQ(Maker("HardShellTacoMaker 0").cookerState, TacoCooking::e_cookerState::raw_ready);
 }
 
+// While the bowl maker is taught the hard-shell makers take neither a
+// tortilla nor a tap; the tortilla goes home and the step asks for it again.
+TEST_F(TacoLessonTest, TheBowlLessonKeepsTheHardShellMakersShut) {
+  Global::TacoBowlMakerUnlocked.Set(1);
+  PlayLessonLevel(7, {"714"}, {&Global::tacoLevel7OnBoardingDone});
+  ASSERT_TRUE(Customer());
+  driver.Wait(1.5);
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, customerOrderedBowlTaco);
+  TapAt({640, 360});
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, dragPlainTortillaOnBowlTacoMaker);
+  Drag(Tortilla(), "HardShellTacoMaker 0");
+  EXPECT_EQ(Maker("HardShellTacoMaker 0").cookerState, TacoCooking::e_cookerState::empty);
+  EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, dragPlainTortillaOnBowlTacoMaker);
+  EXPECT_FALSE(Kitchen().Holding());
+  Drag(Tortilla(), "BowlTacoMaker 0");
+  EXPECT_EQ(Maker("BowlTacoMaker 0").cookerState, TacoCooking::e_cookerState::raw_ready);
+  EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnBowlTacoMaker);
+}
+
 }  // namespace
 }  // namespace kalvette::testing
