@@ -377,6 +377,10 @@ bool LoadOpen(bool bowl) {
   return bowl ? lessons::Showing(dragPlainTortillaOnBowlTacoMakerAgain) : lessons::Showing(ReleasePlainTortilla);
 }
 
+bool ChipsMakerOpen() {
+  return Chef() || Global::tacoSecondCustomerCame.Get() || Global::isTacoStreetLevel1ChipsOnBoardingDone.Get();
+}
+
 bool RicePotStep() { return lessons::Showing(TapOnRiceCookerToStartCooking); }
 
 }  // namespace kalvette::taco_lessons

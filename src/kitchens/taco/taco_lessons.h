@@ -43,6 +43,9 @@ void Served(int productId);
 bool LoadOpen(bool bowl);
 // Whether a touch on a maker of this kind may do anything while a step shows.
 bool MakerOpen(bool bowl);
+// Whether the chips maker may be started: on the first level not before the
+// chips customer came.
+bool ChipsMakerOpen();
 // Whether a step that leaves the rice pot's touch to the lesson shows.
 bool RicePotStep();
 

@@ -90,6 +90,7 @@ TapRules TacoKitchenManager::Taps() {
   return {
       {.name = Named("Chips_Maker"),
        .during = During({TapOnChipsMaker}),
+       .when = taco_lessons::ChipsMakerOpen,
        .action =
            [this](platform::Node&) {
              if (PlateBatchCooker* maker = chipsManager.Get()) maker->StartNow();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "appliances/plate_batch_cooker.h"
 #include "customers/customer_handler.h"
 #include "kitchens/taco/taco_play_fixture.h"
 #include "kitchens/taco/taco_step_ids.h"
@@ -154,8 +155,9 @@ TEST_F(TacoLessonTest, ATortillaLetGoElsewhereAsksForItselfAgain) {
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, LetsStartCookingTaco);
   TapAt({640, 360});
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, DragPlainTortilla);
-  // A touch the step does not ask for does nothing.
+  // A touch the step does not ask for does nothing: the chips wait for their customer.
   Tap("Chips_Maker");
+  EXPECT_FALSE(Kitchen().chipsManager->Busy());
   EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, DragPlainTortilla);
   DragToPoint(Tortilla(), {640, 130});
   driver.Wait(1);
@@ -184,6 +186,20 @@ TEST_F(TacoLessonTest, TheBowlLessonKeepsTheHardShellMakersShut) {
   Drag(Tortilla(), "BowlTacoMaker 0");
   EXPECT_EQ(Maker("BowlTacoMaker 0").cookerState, TacoCooking::e_cookerState::raw_ready);
   EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnBowlTacoMaker);
+}
+
+// With the automatic cooker the taco lesson is skipped, but the chips still
+// wait for their lesson's customer: the maker does not start before.
+TEST_F(TacoLessonTest, TheChipsMakerWaitsForTheChipsCustomerOnTheFirstLevel) {
+  Global::IsAutoCookerEnabledForTacoStreet.Set(true);
+  PlayLessonLevel(1, {"705", "724"},
+                  {&Global::isTacoStreetLevel1TacoOnBoardingDone, &Global::isTacoStreetLevel1ChipsOnBoardingDone});
+  ASSERT_TRUE(Customer());
+  driver.Wait(1.5);
+  EXPECT_TRUE(Global::isTacoStreetLevel1TacoOnBoardingDone.Get());
+  EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying) << "a maker lesson started beside the automatic cooker";
+  Tap("Chips_Maker");
+  EXPECT_FALSE(Kitchen().chipsManager->Busy());
 }
 
 }  // namespace
