@@ -126,12 +126,9 @@ void HardMakersTouchable(bool on) {
 }
 
 // A lesson that ends with its last tap wait: the kitchen is the player's again.
-StepRow EndingRow(int id, const char* text, const Stored<Flag>& done, std::function<void()> after = {}) {
+StepRow EndingRow(int id, const char* text, const Stored<Flag>& done) {
   StepRow row = TapOnRow(id, text, defaultID, Pose::cheer);
-  row.advanced = [id, &done, after](OnBoarding&) {
-    lessons::FinishLesson(id, done);
-    if (after) after();
-  };
+  row.advanced = [id, &done](OnBoarding&) { lessons::FinishLesson(id, done); };
   return row;
 }
 
