@@ -138,6 +138,24 @@ std::vector<ShotPlan> TacoShots() {
          d.Wait(1.5);
          return true;
        }},
+      {"taco_lesson_rice",
+       [](Driver& d, std::string* error) {
+         // The rice lesson's end: the rice laid on a plate, waiting for its shell.
+         kalvette::Global::IsAutoCookerEnabledForTacoStreet.Set(false);
+         UnlockAll();
+         if (!Playing(d, 14, {{"0", "1", "90", "0", "708"}}, error, true)) return false;
+         kalvette::Global::isTacoStreetLevel14MexicanRiceOnBoardingDone.Set(false);
+         d.Wait(4);
+         d.TouchAt({640, 360}, true);
+         d.TouchAt({640, 360}, false);
+         d.Wait(1.5);
+         TacoKitchenManager& k = *TacoKitchenManager::instance();
+         const std::string rice = k.Source("MexicanRice_", 128);
+         if (!Tap(d, rice, error) || !Tap(d, "TacoPlatesChunk", error) || !DragOnto(d, rice, "Taco Plate 0", error))
+           return false;
+         d.Wait(1);
+         return true;
+       }},
       StreetLevelMap("taco_level_map", kCity, 7),
       HalfDressedExterior("taco_exterior", kCity),
       FullyDressedExterior("taco_exterior_max", kCity),
