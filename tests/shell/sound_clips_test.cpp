@@ -96,7 +96,8 @@ TEST_F(SoundClipTable, AStreetsOwnClipsJoinTheTableInSlotsOfTheirOwn) {
   EXPECT_EQ(SoundClips::SlotSound(first + 3), "coin");
   EXPECT_EQ(SoundClips::SlotSound(12), "tap") << "the shared slot keeps its sound";
   const auto clips = SoundClips::LoadSlots();
-  ASSERT_EQ(clips.size(), static_cast<std::size_t>(first + 4));
+  // The streets' own clips may reach further than these.
+  ASSERT_GE(clips.size(), static_cast<std::size_t>(first + 4));
   EXPECT_EQ(clips[static_cast<std::size_t>(first + 1)], SoundClips::Load("ding"));
   EXPECT_EQ(clips[static_cast<std::size_t>(first)], nullptr) << "a slot no street took stays empty";
   EXPECT_EQ(clips[static_cast<std::size_t>(first + 3)], SoundClips::Load("coin"));

@@ -367,6 +367,21 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
       starts.push_back({"feed " + f->name, false, f->at, {}, source->start});
       continue;
     }
+    if (!source->load.empty()) {
+      // A cooker that is filled before it is started: a filled one is tapped,
+      // else what fills it is dragged onto a free one.
+      auto filled = std::ranges::find_if(
+          scene.things, [&](const Scene::Thing& t) { return !t.touchable && NameMatches(t.name, source->loaded); });
+      const Scene::Thing* free = scene.Find(source->start);
+      const Scene::Thing* load = scene.Find(source->load);
+      if (filled != scene.things.end()) {
+        starts.push_back({"start the filled " + filled->name, false, filled->at});
+      } else if (free && load) {
+        starts.push_back(
+            {fmt::format("fill {} with {} ({} coming)", free->name, load->name, coming), true, load->at, free->at});
+      }
+      continue;
+    }
     if (const Scene::Thing* s = scene.Find(source->start))
       starts.push_back({fmt::format("start {} with {} coming", s->name, coming), false, s->at, {}, source->start});
   }

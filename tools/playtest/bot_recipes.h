@@ -27,6 +27,10 @@ struct BotSource {
   // A made one that wants `topping` dragged onto it before it is picked (cheese on a rosti).
   std::string topping, toppingOn;
   std::string toppingShows;  // a topping on its way (melting); no other is added while one shows
+  // A start that must be filled first (a tortilla on an empty maker): `load` is
+  // dragged onto a free `start`, which then shows `loaded` until it is tapped.
+  std::string load;
+  std::string loaded;
 };
 
 // A dish built on a plate, one ingredient after the other.

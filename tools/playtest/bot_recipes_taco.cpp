@@ -1,33 +1,14 @@
-// The taco street, as the bot makes it: shells from the automatic cooker
-// laid on a plate set out from the stack, the toppings dragged on; chips and
-// empanadas from their appliances, a dip on the chips; the flan straight to
-// the customer. The bot's table cannot lay a tortilla on a maker, so it
-// plays as a player who owns the automatic cooker and has switched it on.
+// The taco street, as the bot makes it: a tortilla laid on a free maker and
+// the maker started, the golden shell laid on a plate set out from the stack
+// and the toppings dragged on; chips and empanadas from their appliances, a
+// dip on the chips; the flan straight to the customer. With the automatic
+// cooker in use the makers are gone and its shells are taken as they come.
 
-#include "kitchens/taco/taco_kitchen_manager.h"
 #include "kitchens/taco/taco_rows.h"
-#include "platform/node.h"
 #include "playtest/bot_recipes.h"
 #include "playtest/street_play.h"
-#include "state/run_context.h"
-#include "state/stored_cookers.h"
 
 namespace playtest {
-
-namespace {
-
-// The level opened on a fresh profile, before the bot's first look: the
-// cooker is switched on and the kitchen shown and started with it.
-void SwitchOnTheCooker() {
-  if (kalvette::Global::IsAutoCookerEnabledForTacoStreet.Get()) return;
-  kalvette::Global::IsAutoCookerEnabledForTacoStreet.Set(true);
-  if (kalvette::TacoKitchenManager* kitchen = kalvette::TacoKitchenManager::instance()) {
-    kitchen->ShowUnlocked(kalvette::Global::levelNumber);
-    kitchen->StartPreparingMainBeverage();
-  }
-}
-
-}  // namespace
 
 const BotRecipes& TacoRecipes() {
   const std::string plate = "Taco Plate *", stack = "TacoPlatesChunk";
@@ -36,8 +17,18 @@ const BotRecipes& TacoRecipes() {
     BotRecipes r{
         .ingredients =
             {
-                {132, {.pick = "HardTacoCooked"}},
-                {133, {.pick = "BowlTacoCooked"}},
+                {132,
+                 {.pick = "HardTacoCooked",
+                  .start = "HardShellTacoMaker *",
+                  .making = "TacoCooking",
+                  .load = "PlainTortilla_#",
+                  .loaded = "TortillaRaw"}},
+                {133,
+                 {.pick = "BowlTacoCooked",
+                  .start = "BowlTacoMaker *",
+                  .making = "BowlTacoCooking",
+                  .load = "PlainTortilla_#",
+                  .loaded = "TortillaRaw"}},
                 {125, {.pick = "Guacamole_#"}},
                 {126, {.pick = "Cheese_#"}},
                 {127, {.pick = "Salsa_#"}},
@@ -48,11 +39,6 @@ const BotRecipes& TacoRecipes() {
             },
         .ready = {{728, {.pick = "SpecialItem Parent"}}},
         .spoilt = {"Taco_Burned", "BowlTaco_Burned"},
-        .spoiltItem =
-            [](const platform::Node&) {
-              SwitchOnTheCooker();
-              return false;
-            },
     };
     const std::vector<std::vector<int>> tops = {{},    {125},      {126},      {127},      {128},
                                                 {130}, {125, 128}, {126, 128}, {127, 128}, {128, 130}};

@@ -22,8 +22,17 @@ namespace {
 using kalvette::TacoKitchenManager;
 constexpr int kCity = kalvette::TacoStreet::kCity;
 
-bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers,
-             std::string* error) {
+void Lessons(bool done) {
+  using namespace kalvette::Global;
+  for (const auto* flag :
+       {&isTacoStreetLevel1TacoOnBoardingDone, &isTacoStreetLevel1ChipsOnBoardingDone, &tacoLevel7OnBoardingDone,
+        &isTacoStreetLevel14MexicanRiceOnBoardingDone, &tacoLevel18OnBoardingDone})
+    flag->Set(done);
+}
+
+bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::CustomerRow>& customers, std::string* error,
+             bool lessonsDone = true) {
+  Lessons(lessonsDone);
   kalvette::Global::levelNumber = number;
   if (!EnterLevel(d, false, error, kCity)) return false;
   d.Wait(1.2);
@@ -116,6 +125,35 @@ std::vector<ShotPlan> TacoShots() {
          if (!Playing(d, 20, kBusy, error)) return false;
          if (!Tap(d, "TacoPlatesChunk", error)) return false;
          d.Wait(5);
+         return true;
+       }},
+      {"taco_lesson",
+       [](Driver& d, std::string* error) {
+         // The first lesson: its hello tapped away, the hand leads a tortilla to the maker.
+         kalvette::Global::IsAutoCookerEnabledForTacoStreet.Set(false);
+         if (!Playing(d, 1, {{"0", "1", "90", "0", "705"}, {"1", "1", "90", "4", "724"}}, error, false)) return false;
+         d.Wait(5);
+         d.TouchAt({640, 360}, true);
+         d.TouchAt({640, 360}, false);
+         d.Wait(1.5);
+         return true;
+       }},
+      {"taco_lesson_rice",
+       [](Driver& d, std::string* error) {
+         // The rice lesson's end: the rice laid on a plate, waiting for its shell.
+         kalvette::Global::IsAutoCookerEnabledForTacoStreet.Set(false);
+         UnlockAll();
+         if (!Playing(d, 14, {{"0", "1", "90", "0", "708"}}, error, true)) return false;
+         kalvette::Global::isTacoStreetLevel14MexicanRiceOnBoardingDone.Set(false);
+         d.Wait(4);
+         d.TouchAt({640, 360}, true);
+         d.TouchAt({640, 360}, false);
+         d.Wait(1.5);
+         TacoKitchenManager& k = *TacoKitchenManager::instance();
+         const std::string rice = k.Source("MexicanRice_", 128);
+         if (!Tap(d, rice, error) || !Tap(d, "TacoPlatesChunk", error) || !DragOnto(d, rice, "Taco Plate 0", error))
+           return false;
+         d.Wait(1);
          return true;
        }},
       StreetLevelMap("taco_level_map", kCity, 7),

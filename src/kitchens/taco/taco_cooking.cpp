@@ -4,6 +4,7 @@
 
 #include "appliances/pan_cooking_rows.h"
 #include "kitchen/kitchen.h"
+#include "kitchens/taco/taco_lessons.h"
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_sounds.h"
 #include "level/game_play_timer.h"
@@ -126,6 +127,7 @@ void TacoCooking::cookingTimer() {
     Light(false);
     if (!Global::isNoBurnBoosterOn) StartBurning();
     Kitchen::Play(SoundState::SFX_ITEM_PREPARED);
+    if (IsHardShell()) taco_lessons::ShellReady();
     return;
   }
   if (Global::isSuperChefGameMode) return;

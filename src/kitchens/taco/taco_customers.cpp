@@ -4,6 +4,7 @@
 
 #include "customers/customer_street.h"
 #include "kitchens/taco/taco_art_names.h"
+#include "kitchens/taco/taco_lessons.h"
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_street.h"
 #include "state/stored_desserts.h"
@@ -17,8 +18,7 @@ const CustomerStreet& TacoStreet::Customers() const {
     // Nobody waits for a flan the stand has none of.
     street.dessertUnlocked = [] { return Global::TacoFlanUnlocked.Get() != 0 && Global::TacoFlanCount.Get() > 0; };
     street.pickDessert = [] { return static_cast<int>(taco::kFlan); };
-    // TODO(kitchens/taco): the stand's lessons; until they come, no lesson holds the patience bars.
-    street.lessonsDone = [] { return true; };
+    street.lessonsDone = taco_lessons::AllDone;
     return street;
   }();
   return customers;

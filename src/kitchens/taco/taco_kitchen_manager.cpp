@@ -12,6 +12,7 @@
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/taco/taco_cooking.h"
+#include "kitchens/taco/taco_lessons.h"
 #include "kitchens/taco/taco_plate_rules.h"
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_sounds.h"
@@ -99,6 +100,7 @@ TacoKitchenManager* TacoKitchenManager::instance() { return platform::Instance<T
 
 void TacoKitchenManager::Awake() {
   Kitchen::Awake();
+  taco_lessons::AddSteps();
   if (!platform::Instance<TacoKitchenManager>::Get()) platform::Instance<TacoKitchenManager>::Set(this);
   look.heldOrder = 22;
   look.refillButtonName = "RefillFlanButton";
@@ -289,12 +291,18 @@ std::optional<SoundState> TacoKitchenManager::PutDownSound(const platform::Node&
 }
 
 // A shell laid on a plate leaves its cooker empty for the next tortilla.
-void TacoKitchenManager::OnLanded(int, bool ownItem) {
+void TacoKitchenManager::OnLanded(int ingredient, bool ownItem) {
+  taco_lessons::Landed(ingredient);
   if (!ownItem) return;
   if (platform::Node* shell = lentShell_.Get())
     if (auto* cooker = shell->Parent() ? shell->Parent()->GetComponent<TacoCooking>() : nullptr)
       cooker->ResetAppliance();
   lentShell_ = {};
+}
+
+// A release is over: a lesson's drop step still showing asks for its item again.
+void TacoKitchenManager::AfterDrop(bool fromGlide) {
+  if (!fromGlide) taco_lessons::ReleaseEnded();
 }
 
 }  // namespace kalvette

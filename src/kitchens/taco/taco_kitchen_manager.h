@@ -74,6 +74,7 @@ class TacoKitchenManager : public PlateGroupKitchen {
 
  protected:
   void OnLanded(int ingredient, bool ownItem) override;
+  void AfterDrop(bool fromGlide) override;
   std::vector<PlateBatchCooker*> Cookers() override;
 
  private:

@@ -6,6 +6,7 @@
 
 #include "customers/order_icon_layout.h"
 #include "kitchens/taco/taco_art_names.h"
+#include "kitchens/taco/taco_lessons.h"
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_street.h"
 #include "startup/upgrade_manager.h"
@@ -37,6 +38,7 @@ const OrderIconLayout* TacoStreet::OrderIcons() const {
                      const int level = std::min(PlainLevel(UpgradeTable::kProduct, kFlanRow), 2);
                      Paint(icon, pictures, std::string(taco_art::kFlan) + std::to_string(level));
                    }}};
+    l.lessons = taco_lessons::OrderLessons();
     return l;
   }();
   return &layout;

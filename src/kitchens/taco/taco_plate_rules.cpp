@@ -81,9 +81,11 @@ const GroupRules& PlaceRules() {
            [](const std::vector<int>& holds, bool setOut, int id) {
              if (!setOut) return false;
              if (id == kHardShell || id == kBowlShell) return !HasShell(holds);
+             // Rice may wait on the plate for its shell (the rice lesson plates it first).
+             if (id == kMexicanRice) return !Has(holds, kMexicanRice);
              if (!HasShell(holds)) return false;
              if (IsDip(id)) return !HasDip(holds);
-             return id == kCheese || id == kMexicanRice;
+             return id == kCheese;
            },
        .sounds = {{kHardShell, SFX_HARD_SHELL_TACO_DROP},
                   {kBowlShell, SFX_BOWL_SHELL_TACO_DROP},

@@ -22,6 +22,7 @@
 #include "kitchens/taco/taco_art_names.h"
 #include "kitchens/taco/taco_cooking.h"
 #include "kitchens/taco/taco_kitchen_manager.h"
+#include "kitchens/taco/taco_lessons.h"
 #include "kitchens/taco/taco_plate_rules.h"
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_sounds.h"
@@ -330,6 +331,7 @@ void BuildAppliances(Parts& parts) {
       BuildBatch(parts, "Chips_Maker", art::kChipsMaker, At(910, 450), "NachoItem", 4, kChips, kChipsMaker, true);
   chips.startSound = TacoSound::SFX_TORTILA_CHIPS_MAKER_TACO_COOKING;
   chips.readySound = TacoSound::SFX_TORTILA_CHIPS_MAKER_TACO_COMPLETE;
+  chips.onReady = taco_lessons::ChipsReady;
   parts.manager.chipsManager = platform::Ref(&chips);
   parts.manager.chipsMaker = platform::Ref(&chips.node());
   auto& oven = BuildBatch(parts, "Empanada_Oven", art::kEmpanadaOven, At(1130, 450), "Empanada_Plate", 7, kEmpanada,

@@ -9,6 +9,7 @@
 #include "kitchen/serve_give_backs.h"
 #include "kitchens/taco/taco_cooking.h"
 #include "kitchens/taco/taco_kitchen_manager.h"
+#include "kitchens/taco/taco_lessons.h"
 #include "kitchens/taco/taco_rows.h"
 #include "missions/mission_system_manager.h"
 #include "shell/sound_state.h"
@@ -57,6 +58,7 @@ ServeProfile Make() {
   dish.sound = SoundState::SFX_FOOD_DELIVERY;
   dish.completed = CustomerDone;
   dish.counted = [](const ServeReport& r) {
+    taco_lessons::Served(r.productId);
     if (IsHardShell(r.productId)) Raise(Global::NoOfHardShellserved);
     if (IsBowl(r.productId)) Raise(Global::NoOfBowlTacoserved);
     if (r.productId == kChpG) Raise(Global::NoOfGlucomoleAndChipsServed);

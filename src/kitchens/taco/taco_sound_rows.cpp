@@ -11,6 +11,13 @@ namespace kalvette {
 
 namespace {
 
+// The stand's own clips, in its slots past the shared table.
+constexpr int kShellFry = 210;     // a shell crisping in its maker (loop)
+constexpr int kShellCrunch = 211;  // a crisp shell picked up or laid down
+constexpr int kTortillaPat = 212;  // a soft tortilla handled
+constexpr int kDipDollop = 213;    // guacamole, salsa or beans spooned on
+constexpr int kChipsTumble = 214;  // chips out of the fryer
+
 bool RiceCookerLessonShowing() {
   const OnBoarding* guide = OnBoarding::Instance();
   return guide && guide->onBoardingPlaying && guide->currentBoardingID == TapOnRiceCookerToStartCooking;
@@ -28,24 +35,29 @@ void TacoStreet::AddSounds(StreetSounds& sounds) const {
       {SoundState::SFX_CORN_DOG_FRY, {.city = city, .volume = 0.4f, .pitch = 1.6f}},
       {SoundState::SFX_WAFFLE_COOK, {.city = city, .volume = 0.5f, .pitch = 1.6f}},
   };
-  // Most last as long as the clip before theirs in the table.
+  sounds.clips = {{kShellFry, "taco_shell_fry"},
+                  {kShellCrunch, "taco_shell_crunch"},
+                  {kTortillaPat, "taco_tortilla_pat"},
+                  {kDipDollop, "taco_dip_dollop"},
+                  {kChipsTumble, "taco_chips_tumble"}};
+  // Most of the shared ones last as long as the clip before theirs in the table.
   sounds.oneShots = {
-      {TacoSound::SFX_PLAINTORILLA_TACO_PICK, {.slot = 20, .waitSlot = 19}},
-      {TacoSound::SFX_PLAINTORILLA_TACO_DROP, {.slot = 80, .waitSlot = 79}},
-      {TacoSound::SFX_HARD_SHELL_TACO_PICK, {.slot = 20, .waitSlot = 19}},
-      {TacoSound::SFX_HARD_SHELL_TACO_DROP, {.slot = 80, .waitSlot = 79}},
-      {TacoSound::SFX_BOWL_SHELL_TACO_PICK, {.slot = 20, .waitSlot = 19}},
-      {TacoSound::SFX_BOWL_SHELL_TACO_DROP, {.slot = 80, .waitSlot = 79}},
+      {TacoSound::SFX_PLAINTORILLA_TACO_PICK, {.slot = kTortillaPat, .volume = 0.7f}},
+      {TacoSound::SFX_PLAINTORILLA_TACO_DROP, {.slot = kTortillaPat}},
+      {TacoSound::SFX_HARD_SHELL_TACO_PICK, {.slot = kShellCrunch, .volume = 0.8f}},
+      {TacoSound::SFX_HARD_SHELL_TACO_DROP, {.slot = kShellCrunch}},
+      {TacoSound::SFX_BOWL_SHELL_TACO_PICK, {.slot = kShellCrunch, .volume = 0.8f}},
+      {TacoSound::SFX_BOWL_SHELL_TACO_DROP, {.slot = kShellCrunch}},
       {TacoSound::SFX_MEXICAN_RICEMAKER_TACO_COOKING_COMPLETE, {.slot = 7, .waitSlot = 6}},
       {TacoSound::SFX_MEXICAN_RICE_TACO_DROP, {.slot = 9, .waitSlot = 8}},
-      {TacoSound::SFX_TORTILA_CHIPS_MAKER_TACO_COMPLETE, {.slot = 7, .waitSlot = 6}},
+      {TacoSound::SFX_TORTILA_CHIPS_MAKER_TACO_COMPLETE, {.slot = kChipsTumble}},
       {TacoSound::SFX_EMPANANDA_OVEN_TACO_PICK, {.slot = 30, .waitSlot = 29}},
       {TacoSound::SFX_GLUCOMOLE_TACO_PICK, {.slot = 30, .waitSlot = 29}},
-      {TacoSound::SFX_GLUCOMOLE_TACO_DROP, {.slot = 9, .waitSlot = 8}},
+      {TacoSound::SFX_GLUCOMOLE_TACO_DROP, {.slot = kDipDollop}},
       {TacoSound::SFX_SALSA_TACO_PICK, {.slot = 30, .waitSlot = 29}},
-      {TacoSound::SFX_SALSA_TACO_DROP, {.slot = 9, .waitSlot = 8}},
+      {TacoSound::SFX_SALSA_TACO_DROP, {.slot = kDipDollop}},
       {TacoSound::SFX_REFRIED_BEANS_TACO_PICK, {.slot = 30, .waitSlot = 29}},
-      {TacoSound::SFX_REFRIED_BEANS_TACO_DROP, {.slot = 9, .waitSlot = 8}},
+      {TacoSound::SFX_REFRIED_BEANS_TACO_DROP, {.slot = kDipDollop, .volume = 0.9f}},
       {TacoSound::SFX_CHEESE_TACO_TAP, {.slot = 52, .waitSlot = 51}},
       {TacoSound::SFX_CHEESE_TACO_PICK, {.slot = 14, .waitSlot = 13}},
       {TacoSound::SFX_CHEESE_TACO_DROP, {.slot = 20, .waitSlot = 19}},
@@ -56,8 +68,8 @@ void TacoStreet::AddSounds(StreetSounds& sounds) const {
   // While the rice maker's lesson shows, its loop is a short one in any street.
   sounds.loops = {
       {TacoSound::SFX_HARD_SHELL_TACOMAKER_COOKING,
-       {.slot = 112,
-        .tones = {{.city = city, .volume = 0.5f, .pitch = 0.6f}},
+       {.slot = kShellFry,
+        .tones = {{.city = city, .volume = 0.6f, .pitch = 1}},
         .times = {{.cities = {city}, .value = 0}},
         .recordsHost = true}},
       {TacoSound::SFX_MEXICAN_RICEMAKER_TACO_COOKING,

@@ -8,9 +8,11 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/taco/taco_cooking.h"
 #include "kitchens/taco/taco_kitchen_manager.h"
+#include "kitchens/taco/taco_lessons.h"
 #include "kitchens/taco/taco_plate_rules.h"
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_sounds.h"
+#include "kitchens/taco/taco_step_ids.h"
 #include "platform/scene.h"
 #include "shell/sound_state.h"
 #include "state/stored_desserts.h"
@@ -37,13 +39,14 @@ TacoCooking* CookerAt(platform::Node& hit) {
 
 void TacoKitchenManager::TapMaker(platform::Node& maker) {
   TacoCooking* cooker = CookerAt(maker);
-  if (!cooker || cooker->IsAuto()) return;
+  if (!cooker || cooker->IsAuto() || !taco_lessons::MakerOpen(!cooker->IsHardShell())) return;
   switch (cooker->cookerState) {
     case TacoCooking::e_cookerState::empty:
       Play(TacoSound::SFX_NEGATIVECOOKER_TACO);
       break;
     case TacoCooking::e_cookerState::raw_ready:
       cooker->cooking();
+      taco_lessons::MakerStarted(!cooker->IsHardShell());
       break;
     default:
       break;
@@ -86,44 +89,54 @@ TapRules TacoKitchenManager::Taps() {
   static constexpr const char* kFlyingPlaces[] = {"C1", "C2", "C3"};
   return {
       {.name = Named("Chips_Maker"),
-       .during = NoLesson(),
+       .during = During({TapOnChipsMaker}),
+       .when = taco_lessons::ChipsMakerOpen,
        .action =
            [this](platform::Node&) {
              if (PlateBatchCooker* maker = chipsManager.Get()) maker->StartNow();
            },
+       .lesson = [](platform::Node&) { taco_lessons::ChipsStarted(); },
        .anyInput = true},
       {.name = Named("Empanada_Oven"),
-       .during = NoLesson(),
+       .during = During({customerEmpanadaIntro}),
        .action =
            [this](platform::Node&) {
              if (PlateBatchCooker* oven = empanadaOven ? empanadaManager.Get() : nullptr) oven->StartNow();
            },
+       .lesson = [](platform::Node&) { taco_lessons::EmpanadaOvenStarted(); },
        .anyInput = true},
       {.name = Named("Coin_Gold"),
        .during = AnyLesson(),
        .action = [this](platform::Node& pile) { CollectCoins(pile, kFlyingPlaces); },
+       .lesson = [](platform::Node&) { taco_lessons::CoinsCollected(); },
        .anyInput = true},
       {.name = Named("TacoPlatesChunk"),
-       .during = NoLesson(),
+       .during = During({TapOnPlates, TapOnPlates2}),
        .action =
            [this](platform::Node&) {
              if (SetOutFirst(tacoPlates, ApplianceRow(kServingSpots))) Play(SoundState::SFX_PLATE_PUT_DOWN);
            },
+       .lesson = [](platform::Node&) { taco_lessons::PlateSetOut(); },
        .anyInput = true},
-      {.name = Named("HardTacoCooked"), .during = NoLesson(), .action = shell(true)},
+      {.name = Named("HardTacoCooked"),
+       .during = During({DragTacoOnPlate}),
+       .action = shell(true),
+       .lesson = [](platform::Node&) { taco_lessons::ShellTaken(); }},
       {.name = Named("BowlTacoCooked"), .during = NoLesson(), .action = shell(true)},
       {.name = Named("Taco_Burned"), .during = NoLesson(), .action = shell(false)},
       {.name = Named("BowlTaco_Burned"), .during = NoLesson(), .action = shell(false)},
       {.name = Containing("TacoMaker"),
-       .during = NoLesson(),
+       .during = During({TapOnHardShellTacoMaker, tapOnBowlTacoMaker}),
        .action = [this](platform::Node& maker) { TapMaker(maker); },
        .anyInput = true},
       {.name = Named(Source("PlainTortilla_", kPlainTortilla)),
-       .during = NoLesson(),
-       .action = side(plainTortilla, kPlainTortilla, TacoSound::SFX_PLAINTORILLA_TACO_PICK)},
+       .during = During({DragPlainTortilla, dragPlainTortillaOnBowlTacoMaker}),
+       .action = side(plainTortilla, kPlainTortilla, TacoSound::SFX_PLAINTORILLA_TACO_PICK),
+       .lesson = [](platform::Node&) { taco_lessons::TortillaTaken(); }},
       {.name = Named(Source("Guacamole_", kGuacamole)),
-       .during = NoLesson(),
-       .action = side(guacamole, kGuacamole, TacoSound::SFX_GLUCOMOLE_TACO_PICK)},
+       .during = During({TapOnGuacamole, DragGuacamoleOnChips}),
+       .action = side(guacamole, kGuacamole, TacoSound::SFX_GLUCOMOLE_TACO_PICK),
+       .lesson = [](platform::Node&) { taco_lessons::GuacamoleTaken(); }},
       {.name = Named(Source("Salsa_", kSalsa)),
        .during = NoLesson(),
        .action = side(salsa, kSalsa, TacoSound::SFX_SALSA_TACO_PICK)},
@@ -134,11 +147,16 @@ TapRules TacoKitchenManager::Taps() {
        .during = NoLesson(),
        .action = side(cheese, kCheese, TacoSound::SFX_CHEESE_TACO_PICK)},
       {.name = Named(Source("MexicanRice_", kMexicanRice)),
-       .during = NoLesson(),
-       .action = side(mexicanRice, kMexicanRice, SoundState::SFX_PICK1)},
+       .during = During({TapOnRiceCookerToStartCooking, DragMexicanRiceOnPlate}),
+       .action =
+           [take = side(mexicanRice, kMexicanRice, SoundState::SFX_PICK1)](platform::Node& pot) {
+             // The lesson's first touch on the pot only shows it is full.
+             if (!taco_lessons::RicePotStep()) take(pot);
+           },
+       .lesson = [](platform::Node&) { taco_lessons::RiceTouched(); }},
       {.name = Containing("DustBin"), .during = NoLesson(), .action = [this](platform::Node&) { HandleDustBin(); }},
       {.name = Named("NachoItem"),
-       .during = NoLesson(),
+       .during = During({ChipsIsReadyToServe}),
        .action = appliancePlate("NachoItem", SoundState::SFX_SELECT_APPETIZER)},
       {.name = Named("Empanada_Plate"),
        .during = NoLesson(),
@@ -149,7 +167,7 @@ TapRules TacoKitchenManager::Taps() {
        .when = [] { return Global::TacoFlanCount.Get() != 0; },
        .action = [this](platform::Node& stand) { HoldFlan(stand); }},
       {.name = Containing("Taco Plate"),
-       .during = NoLesson(),
+       .during = During({TacoIsReadyToServe}),
        .action = [this](platform::Node& p) { PickPlace(p, SoundState::SFX_PLATE_PICK_UP); }},
   };
 }
@@ -160,8 +178,11 @@ TapRules TacoKitchenManager::Taps() {
 DropTarget TacoKitchenManager::MakerTarget() {
   return {.name = Containing("TacoMaker"), .drop = [this](platform::Node& hit, platform::Node& held) {
             TacoCooking* cooker = CookerAt(hit);
-            if (!cooker || held.name.find("Tortilla") == std::string::npos || !cooker->Fill()) return DropResult::back;
+            if (!cooker || held.name.find("Tortilla") == std::string::npos) return DropResult::back;
+            const bool bowl = !cooker->IsHardShell();
+            if (!taco_lessons::LoadOpen(bowl) || !cooker->Fill()) return DropResult::back;
             DestroySelected();
+            taco_lessons::TortillaLoaded(bowl);
             return DropResult::taken;
           }};
 }

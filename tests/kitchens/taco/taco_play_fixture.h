@@ -23,6 +23,7 @@
 #include "startup/level_data.h"
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
+#include "state/stored_guides.h"
 
 namespace kalvette::testing {
 
@@ -40,8 +41,14 @@ class TacoPlayTest : public StreetPlayTest {
     StreetPlayTest::TearDown();
   }
 
-  // Level `number` with one customer who comes at once and orders `order`.
+  // Level `number` with one customer who comes at once and orders `order`;
+  // the street's lessons are behind the player.
   void PlayLevel(int number, const std::string& order) {
+    for (const Stored<Flag>* done :
+         {&Global::isTacoStreetLevel1TacoOnBoardingDone, &Global::isTacoStreetLevel1ChipsOnBoardingDone,
+          &Global::tacoLevel7OnBoardingDone, &Global::isTacoStreetLevel14MexicanRiceOnBoardingDone,
+          &Global::tacoLevel18OnBoardingDone})
+      done->Set(true);
     Global::levelNumber = number;
     Global::cityID = kCity;
     Global::isGamePlayState = true;
