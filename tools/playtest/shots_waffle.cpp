@@ -99,9 +99,7 @@ std::vector<ShotPlan> WaffleShots() {
   };
 }
 
-// Pictured once the street opens on the map.
-// TODO(kitchens/waffle): drop the switch with the street's own.
-const bool added = kalvette::WaffleStreet::kitchenOpen && AddStreetShots(kCity, WaffleShots);
+const bool added = AddStreetShots(kCity, WaffleShots);
 
 }  // namespace
 }  // namespace playtest
