@@ -141,7 +141,7 @@ void WaffleKitchenManager::ShowDomes() {
     if (auto* r = dome->GetComponent<platform::SpriteRenderer>(); r && SpriteAt(domeBaseSprite, level))
       r->sprite = SpriteAt(domeBaseSprite, level);
     if (platform::Node* lid = At(domeLid, i)) {
-      lid->SetActive(i < open);
+      lid->SetActive(unlocked);
       if (auto* r = lid->GetComponent<platform::SpriteRenderer>(); r && SpriteAt(domeLidSprite, level))
         r->sprite = SpriteAt(domeLidSprite, level);
     }

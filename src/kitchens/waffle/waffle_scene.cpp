@@ -250,8 +250,8 @@ void Domes(Parts& parts) {
     platform::Node& dome = Child(parts.kitchen, "Storage" + std::to_string(id), At(kXs[id], kY));
     Picture(dome, parts.Sprite("domeBase_0"), kPlate - 1);
     Touchable(dome, {96, 56});
-    platform::Node& kept = Child(dome, "Cooked Ingredients", {0, Px(12), -0.02f});
-    kept.SetLocalScale(glm::vec3(0.42f));
+    platform::Node& kept = Child(dome, "Cooked Ingredients", {0, Px(16), -0.02f});
+    kept.SetLocalScale(glm::vec3(0.55f));
     Picture(kept, nullptr, kPlate).SetEnabled(false);
     auto& manager = kept.AddComponent<ProductManager>();
     manager.item = platform::Ref(&kept);
