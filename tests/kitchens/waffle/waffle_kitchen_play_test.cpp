@@ -179,6 +179,13 @@ TEST_F(WafflePlayTest, AFinishedStackWaitsUnderADomeAndIsPlatedFromThere) {
   Drag(Kitchen().waffleSlab->Path(), dome0);
   EXPECT_EQ(Kept(0).ingredientIDs, (std::vector<int>{kWaffleBake, kChocolateSyrup}));
   EXPECT_TRUE(Board().IsBare()) << "the stack left the board";
+  // Lifted and let go over nothing, the kept stack comes back under its dome.
+  DragToPoint(dome0, {640, 130});
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(Kept(0).ingredientIDs.size(), 2u);
+  EXPECT_TRUE(Kept(0).node().ActiveSelf()) << "the dome shows empty";
+  EXPECT_TRUE(Board().IsBare());
   // The dome is taken: the next stack stays on the board.
   Drag(TopWaffle(), "WaffleSlab");
   Drag(syrup, "WaffleSlab");
