@@ -21,6 +21,7 @@ ShotPlan WaffleInPlay(std::string name, int number, bool top, std::function<bool
   return {std::move(name), [number, top, act](Driver& d, std::string* error) {
             kalvette::ConfigResponse::LoadBalanceDocument();
             for (const auto* done : {&kalvette::Global::isLevel_1_OnboardingInWaffleStreetDone,
+                                     &kalvette::Global::isLevel_5_OnboardingInWaffleStreetDone,
                                      &kalvette::Global::isLevel_15_OnboardingInWaffleStreetDone,
                                      &kalvette::Global::isLevel_25_OnboardingInWaffleStreetDone})
               done->Set(true);
@@ -48,7 +49,8 @@ ShotPlan WaffleInPlay(std::string name, int number, bool top, std::function<bool
 bool PlateWaffle(Driver& d, const std::string& syrup, const std::string& plate, const std::vector<std::string>& fruit,
                  const std::string& level, std::string* error) {
   if (!d.Tap("WaffleMaker", error)) return false;
-  d.Wait(9);
+  if (!d.Until("Waffle_0", 20, error)) return false;
+  d.Wait(0.3);
   if (!DragOnto(d, "Waffle_2", "WaffleSlab", error) && !DragOnto(d, "Waffle_1", "WaffleSlab", error) &&
       !DragOnto(d, "Waffle_0", "WaffleSlab", error))
     return false;
@@ -79,7 +81,7 @@ std::vector<ShotPlan> WaffleShots() {
                    }),
       WaffleInPlay("waffle_level_play_max", 36, true,
                    [](Driver& d, std::string* error) {
-                     // Ice cream and a waffle on the board, and plated waffles with their fruit.
+                     // Plated waffles with their fruit, an ice cream dish, and a stack under a dome.
                      if (!PlateWaffle(d, "StrawberrySyrup_", "Plate0", {"Banana_", "StrawBerry_"}, "3", error))
                        return false;
                      if (!d.Tap("IceCream_3", error)) return false;
@@ -88,7 +90,12 @@ std::vector<ShotPlan> WaffleShots() {
                      if (!d.Tap("PlateChunk_3", error)) return false;
                      d.Wait(0.3);
                      if (!DragOnto(d, "WaffleSlab", "Plate1", error)) return false;
-                     return DragOnto(d, "Blackberry_3", "Plate1", error);
+                     if (!DragOnto(d, "Blackberry_3", "Plate1", error)) return false;
+                     // The next waffle of the batch kept under a dome.
+                     if (!DragOnto(d, "Waffle_1", "WaffleSlab", error) && !DragOnto(d, "Waffle_0", "WaffleSlab", error))
+                       return false;
+                     if (!DragOnto(d, "MapleSyrup_3", "WaffleSlab", error)) return false;
+                     return DragOnto(d, "WaffleSlab", "Storage0", error);
                    }),
       OnUpgrades("waffle_upgrade_appliances", kalvette::StateID::UpgradeMenuState,
                  [](Driver&) { kalvette::Global::cityID = kCity; }),
@@ -99,9 +106,7 @@ std::vector<ShotPlan> WaffleShots() {
   };
 }
 
-// Pictured once the street opens on the map.
-// TODO(kitchens/waffle): drop the switch with the street's own.
-const bool added = kalvette::WaffleStreet::kitchenOpen && AddStreetShots(kCity, WaffleShots);
+const bool added = AddStreetShots(kCity, WaffleShots);
 
 }  // namespace
 }  // namespace playtest

@@ -14,9 +14,11 @@
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
+#include "state/city_arrays.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette {
@@ -85,6 +87,11 @@ ProductManager* WaffleKitchenManager::Board() const {
   return waffleSlab ? waffleSlab->GetComponent<ProductManager>() : nullptr;
 }
 
+ProductManager* WaffleKitchenManager::Kept(int dome) const {
+  platform::Node* d = At(domes, dome);
+  return d && d->ChildCount() > 0 ? d->Child(0)->GetComponent<ProductManager>() : nullptr;
+}
+
 // --- level set-up ---
 
 void WaffleKitchenManager::ShowUnlocked(int) {
@@ -118,6 +125,33 @@ void WaffleKitchenManager::ShowUnlocked(int) {
     Collider(*stand, Global::CupCakeUnlocked.Get() != 0 && Global::CupCakeCount.Get() >= 1);
   }
   if (SpecialItem2* stand = SpecialItem2::instance(); stand && Global::CupCakeUnlocked.Get() != 0) stand->Fill();
+  ShowDomes();
+}
+
+// Once the domes come, the row's capacity says how many are open; the rest
+// stand locked. Every dome starts the level empty.
+void WaffleKitchenManager::ShowDomes() {
+  const bool unlocked = Global::WaffleDomePlateUnlocked.Get() != 0;
+  const int level = EffectiveLevel(ApplianceRow(storageRow));
+  const int open = unlocked ? Capacity(ApplianceRow(storageRow)) : 0;
+  for (int i = 0; i < static_cast<int>(domes.size()); ++i) {
+    platform::Node* dome = At(domes, i);
+    if (!dome) continue;
+    dome->SetActive(unlocked);
+    if (auto* r = dome->GetComponent<platform::SpriteRenderer>(); r && SpriteAt(domeBaseSprite, level))
+      r->sprite = SpriteAt(domeBaseSprite, level);
+    if (platform::Node* lid = At(domeLid, i)) {
+      lid->SetActive(unlocked);
+      if (auto* r = lid->GetComponent<platform::SpriteRenderer>(); r && SpriteAt(domeLidSprite, level))
+        r->sprite = SpriteAt(domeLidSprite, level);
+    }
+    if (platform::Node* lock = At(domeLock, i)) lock->SetActive(i >= open);
+    Collider(*dome, i < open);
+    if (ProductManager* kept = Kept(i)) {
+      kept->Reset();
+      kept->node().SetActive(true);
+    }
+  }
 }
 
 void WaffleKitchenManager::OnDessertRefilled() {
@@ -149,6 +183,12 @@ void WaffleKitchenManager::ResetStations() {
   if (ProductManager* board = Board()) board->Reset();
   if (platform::Node* board = waffleSlab.Get()) board->SetActive(true);
   if (WaffleMaker* maker = WaffleMaker::instance()) maker->Clear();
+  for (int i = 0; i < static_cast<int>(domes.size()); ++i) {
+    if (ProductManager* kept = Kept(i)) {
+      kept->Reset();
+      kept->node().SetActive(true);
+    }
+  }
 }
 
 void WaffleKitchenManager::StartPreparingMainBeverage() {
@@ -164,7 +204,18 @@ void WaffleKitchenManager::StartPreparingMainBeverage() {
 
 // A stack lifted from the board and sent home shows on the board again.
 void WaffleKitchenManager::OnSourceReturned(platform::Node& source) {
-  if (&source == waffleSlab.Get()) source.SetActive(true);
+  const platform::Node* parent = source.Parent();
+  if (&source == waffleSlab.Get() || (parent && parent->name.find("Storage") != std::string::npos))
+    source.SetActive(true);
+}
+
+// The domes are shown once, on the first level they stand in the kitchen.
+void WaffleKitchenManager::OnPlayStarted() {
+  const auto city = static_cast<std::size_t>(street().City());
+  const int opened = city < Global::latestLevelUnlocked.size() ? Global::latestLevelUnlocked[city] : 0;
+  if (Global::isSuperChefGameMode || opened > 5 || Global::isLevel_5_OnboardingInWaffleStreetDone.Get()) return;
+  if (Global::levelNumber < UnlockLevel(ApplianceRow(storageRow))) return;
+  waffle_lessons::ShowDomes();
 }
 
 // Called also when a held item was used up; only one on its way home asks again.

@@ -46,6 +46,11 @@ class WaffleKitchenManager : public Kitchen {
   NodeList vanillaShake, chocolateShake;
   platform::Ref<platform::Node> cupcakeStand;
   SpriteList hotChocolateDeliverySprite, cupCakeDeliverySprite;
+  // The glass domes over the plates, "Storage0" to "Storage3": a finished
+  // stack is kept under one until a plate is free. Child 0 of each is the
+  // kept stack; each has a lock cover and a lid, drawn by the row's level.
+  NodeList domes, domeLock, domeLid;
+  SpriteList domeBaseSprite, domeLidSprite;
 
   // The first plate place a fruit went on, for the one-plate mission; -1 until then.
   int previousPlateID = -1;
@@ -57,6 +62,8 @@ class WaffleKitchenManager : public Kitchen {
 
   // The board's stack, and whether a held item would go on it.
   ProductManager* Board() const;
+  // The stack kept under dome `dome`; none past the domes.
+  ProductManager* Kept(int dome) const;
 
   // --- the street's tables and hooks ---
   TapRules Taps() override;
@@ -71,20 +78,28 @@ class WaffleKitchenManager : public Kitchen {
   void StartPreparingMainBeverage() override;
   void OnSourceReturned(platform::Node& source) override;
   void LessonReturnSwap() override;
+  void OnPlayStarted() override;
 
  private:
   void HoldSupply(const NodeList& list, Row row, SoundState sound);
   void HoldShake(const NodeList& list, Row row);
   void HoldWaffle(platform::Node& waffle);
   void HoldStack();
+  void HoldKept(platform::Node& dome);
   void HoldCupcake(platform::Node& stand);
   void PutPlateBase(platform::Node& chunk);
   void AddIceCream();
   DropTarget BoardTarget();
   DropTarget PlateTarget();
+  DropTarget DomeTarget();
   DropResult OntoBoard();
   DropResult OntoPlate(platform::Node& plate);
-  // The held copy was used up: a waffle leaves its maker slot, a stack leaves the board.
+  DropResult UnderDome(platform::Node& dome);
+  void ShowDomes();
+  // The stack the held copy was lifted from: the board's or a dome's.
+  ProductManager* HeldStack() const;
+  // The held copy was used up: a waffle leaves its maker slot, a stack leaves
+  // the board or the dome it came from.
   void UsedUp(platform::Node& held);
 };
 

@@ -10,6 +10,7 @@
 #include "kitchens/waffle/waffle_product_ids.h"
 #include "kitchens/waffle/waffle_step_ids.h"
 #include "kitchens/waffle/waffle_street.h"
+#include "level/play_mode.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "tutorial/lesson_aims.h"
@@ -151,12 +152,43 @@ std::vector<StepRow> IceCreamDishRows() {
 
 void End(int step, const Stored<Flag>& done) { lessons::FinishLesson(step, done); }
 
+// The domes are announced with the clock held until the tap.
+StepRow DomeRow() {
+  StepRow row{.id = DomePlate,
+              .text = "guideWaffleDomes",
+              .advance = StepAdvance::tapGame,
+              .screen = StepScreen::level,
+              .pose = Pose::cheer};
+  row.show = [](OnBoarding& g) {
+    g.disableTimer = true;
+    Global::isTapped = false;
+    g.onBoardingIsSkippable = true;
+  };
+  row.advanced = [](OnBoarding& g) {
+    g.HideInGameOnBoarding(DomePlate);
+    g.disableTimer = false;
+    g.onBoardingPlaying = false;
+    Global::isLevel_5_OnboardingInWaffleStreetDone.Set(true);
+    if (Kitchen* kitchen = Kitchen::Current()) kitchen->EnableDustBinCollider();
+  };
+  row.hide = [](OnBoarding& g) { g.onBoardingIsSkippable = false; };
+  return row;
+}
+
 }  // namespace
 
 void AddSteps() {
   StepTable::Add(FirstWaffleRows());
   StepTable::Add(IceCreamWaffleRows());
   StepTable::Add(IceCreamDishRows());
+  StepTable::Add({DomeRow()});
+}
+
+void ShowDomes() {
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide || guide->onBoardingPlaying || !PlayMode::Current().StreetLessons()) return;
+  guide->onBoardingPlaying = true;
+  guide->DisplayInGameOnBoarding(DomePlate);
 }
 
 void MakerStarted() {

@@ -28,5 +28,7 @@ void StackPlated();
 void ReturnedUnused();
 // A plated dish reached its customer.
 void DishServed(int productId);
+// The level started with the domes new in the kitchen: the guide shows them once.
+void ShowDomes();
 
 }  // namespace kalvette::waffle_lessons

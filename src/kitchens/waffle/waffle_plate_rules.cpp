@@ -110,4 +110,14 @@ bool WafflePlateRules::StackOntoPlate(ProductManager& plate, const ProductManage
   return true;
 }
 
+bool WafflePlateRules::StackUnderDome(ProductManager& kept, const ProductManager& stack) {
+  if (!kept.IsBare() || !HoldsSyrup(stack)) return false;
+  for (int id : stack.ingredientIDs) {
+    kept.Add(id);
+    kept.ShowLayer(id);
+  }
+  PriceStack(kept);
+  return true;
+}
+
 }  // namespace kalvette

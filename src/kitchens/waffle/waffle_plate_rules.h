@@ -32,6 +32,9 @@ class WafflePlateRules : public PlateRules {
   // A stack lifted from the board onto a plate: it must hold a syrup and the
   // plate must not hold one already. False when the plate refused it.
   static bool StackOntoPlate(ProductManager& plate, const ProductManager& stack);
+  // A finished stack (one with a syrup) kept under an empty dome. False
+  // when the dome refused it.
+  static bool StackUnderDome(ProductManager& kept, const ProductManager& stack);
   // The stack's price and experience, from its ids.
   static void PriceStack(ProductManager& stack);
 };

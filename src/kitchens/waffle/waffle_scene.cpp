@@ -1,8 +1,9 @@
 // The waffle parlour put together. From the left: the red velvet machine
 // with its cups and the cupcake stand under it; the waffle iron; the work
-// board where stacks are built; the plate places and the clean plates; the
-// row of syrup bottles, fruit bowls and the ice-cream tub along the front;
-// the milkshake glasses and the dust bin on the right.
+// board where stacks are built; the plate places with the glass domes over
+// them, and the clean plates; the row of syrup bottles, fruit bowls and the
+// ice-cream tub along the front; the milkshake glasses and the dust bin on
+// the right.
 
 #include "kitchens/waffle/waffle_scene.h"
 
@@ -236,6 +237,36 @@ void Plates(Parts& parts) {
   }
 }
 
+// Four glass domes on a slim shelf over the plates: a finished stack waits
+// under one, shrunk to fit, until a plate is free.
+void Domes(Parts& parts) {
+  constexpr float kXs[4] = {708, 822, 936, 1050};
+  constexpr float kY = 436;
+  for (int level = 0; level < kLevels; ++level) {
+    parts.manager.domeBaseSprite.push_back(parts.Sprite("domeBase_" + std::to_string(level)));
+    parts.manager.domeLidSprite.push_back(parts.Sprite("domeLid_" + std::to_string(level)));
+  }
+  for (int id = 0; id < 4; ++id) {
+    platform::Node& dome = Child(parts.kitchen, "Storage" + std::to_string(id), At(kXs[id], kY));
+    Picture(dome, parts.Sprite("domeBase_0"), kPlate - 1);
+    Touchable(dome, {96, 56});
+    platform::Node& kept = Child(dome, "Cooked Ingredients", {0, Px(16), -0.02f});
+    kept.SetLocalScale(glm::vec3(0.55f));
+    Picture(kept, nullptr, kPlate).SetEnabled(false);
+    auto& manager = kept.AddComponent<ProductManager>();
+    manager.item = platform::Ref(&kept);
+    manager.rules = parts.manager.street().Plates();
+    DishLayers(parts, kept, false);
+    platform::Node& lid = Child(dome, "Lid", {0, Px(28), -0.04f});
+    Picture(lid, parts.Sprite("domeLid_0"), kFood + 9);
+    platform::Node& lock = LockedPlace(dome, "Lock", {0, Px(20), -0.05f}, kLock, 24);
+    parts.manager.domeLid.emplace_back(&lid);
+    parts.manager.domeLock.emplace_back(&lock);
+    parts.manager.domes.emplace_back(&dome);
+    dome.SetActive(false);
+  }
+}
+
 struct Supply {
   NodeList WaffleKitchenManager::* list;
   const char* name;     // before the level
@@ -365,6 +396,7 @@ void BuildWaffleKitchen(platform::Scene& scene, platform::Node& kitchen) {
   Maker(parts);
   Board(parts);
   Plates(parts);
+  Domes(parts);
   Supplies(parts);
   Shakes(parts);
   Bin(parts);

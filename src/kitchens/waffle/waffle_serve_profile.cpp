@@ -70,7 +70,7 @@ void WaffleBack(platform::Node& slot) {
   if (WaffleMaker* maker = WaffleMaker::instance()) maker->Reset(slot.name);
 }
 
-// A stack thrown away leaves the board empty.
+// A stack thrown away leaves the board or its dome empty.
 void BoardBack(platform::Node& board) {
   if (auto* stack = board.GetComponent<ProductManager>()) stack->Reset();
   board.SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
-// The waffle street's guide steps: the first waffle (level 1), the waffle
-// with ice cream (level 15) and the ice cream dish (level 25). Their numbers
+// The waffle street's guide steps: the first waffle (level 1), the domes
+// (from level 5), the waffle with ice cream (level 15) and the ice cream dish
+// (level 25). Their numbers
 // are a block of the guide's step numbers that stays the same for good.
 
 #include "tutorial/step_ids.h"
@@ -23,6 +24,7 @@ inline constexpr InGameBoardingIDs TapOnIceCreamAgain{180};
 inline constexpr InGameBoardingIDs DragBlueberrySyrup{181};
 inline constexpr InGameBoardingIDs DragBlueberrySyrupOnTable{182};
 inline constexpr InGameBoardingIDs DragIceCreamDishToCustomer{183};
+inline constexpr InGameBoardingIDs DomePlate{184};
 inline constexpr InGameBoardingIDs TapOnIceCream_Level15{185};
 inline constexpr InGameBoardingIDs PrepareSomeWaffle_Level15{186};
 inline constexpr InGameBoardingIDs WaitWaffleForCooking_Level15{187};

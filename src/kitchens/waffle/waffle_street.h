@@ -18,13 +18,7 @@ class WaffleStreet : public Street {
  public:
   static constexpr int kCity = 8;
   int City() const override { return kCity; }
-  // The kitchen is built, but the street stays "coming soon" on the map until
-  // the tools can play its two-step dishes (stacked on the board, then
-  // plated) and its exterior and people are drawn; its own tests open it.
-  // TODO(kitchens/waffle): the bot's board-then-plate recipes, the exterior,
-  // the street's ten people, its lessons and missions; then open it for good.
-  static inline bool kitchenOpen = false;
-  bool HasKitchen() const override { return kitchenOpen; }
+  bool HasKitchen() const override { return true; }
   void Join() const override;
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;

@@ -12,12 +12,14 @@
 #include "kitchens/waffle/waffle_plate_rules.h"
 #include "kitchens/waffle/waffle_product_ids.h"
 #include "kitchens/waffle/waffle_step_ids.h"
+#include "missions/mission_system_manager.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
 #include "state/stored_street_counters.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
@@ -87,6 +89,10 @@ TapRules WaffleKitchenManager::Taps() {
        .when = [this] { return !Holding() && Board() && !Board()->IsBare(); },
        .action = [this](platform::Node&) { HoldStack(); },
        .lesson = [](platform::Node&) { waffle_lessons::StackTaken(); }},
+      {.name = Containing("Storage"),
+       .during = NoLesson(),
+       .when = [this] { return !Holding(); },
+       .action = [this](platform::Node& dome) { HoldKept(dome); }},
       {.name = Named(Supply("PlateChunk_", ApplianceRow(platesRow))),
        .during = During({DragIceCreamDishToCustomer, TapOnWafflePlate, TapOnPlateChuck_level15}),
        .action = [this](platform::Node& chunk) { PutPlateBase(chunk); },
@@ -179,6 +185,22 @@ void WaffleKitchenManager::HoldStack() {
   Play(SoundState::SFX_PICK_WAFFLE_ICECREAM);
 }
 
+// A stack kept under a dome is lifted like the board's; the dome shows
+// empty until the stack lands somewhere or comes back.
+void WaffleKitchenManager::HoldKept(platform::Node& dome) {
+  ProductManager* kept = dome.ChildCount() > 0 ? dome.Child(0)->GetComponent<ProductManager>() : nullptr;
+  if (!kept || kept->IsBare()) return;
+  platform::Node& stack = kept->node();
+  platform::Node& copy = HoldCopy(stack, "Slab(Clone)", false, false);
+  copy.SetActive(true);
+  scaleX = scaleY = copy.LocalScale().x;
+  itemSelected = platform::Ref<platform::Node>(&stack);
+  stack.SetActive(false);
+  isItemSelected = true;
+  canMatchWithCustomers = false;
+  Play(SoundState::SFX_PICK_WAFFLE_ICECREAM);
+}
+
 void WaffleKitchenManager::HoldCupcake(platform::Node& stand) {
   if (stand.ChildCount() == 0) return;
   const int index = std::clamp(stand.ChildCount() - Global::CupCakeCount.Get(), 0, stand.ChildCount() - 1);
@@ -223,7 +245,9 @@ void WaffleKitchenManager::AddIceCream() {
 
 // --- drop targets ---
 
-DropTargets WaffleKitchenManager::Drops() { return {BoardTarget(), PlateTarget(), CustomerTarget(), DustBinTarget()}; }
+DropTargets WaffleKitchenManager::Drops() {
+  return {BoardTarget(), PlateTarget(), DomeTarget(), CustomerTarget(), DustBinTarget()};
+}
 
 DropTarget WaffleKitchenManager::BoardTarget() {
   return {.name = Containing("Slab"), .drop = [this](platform::Node&, platform::Node&) { return OntoBoard(); }};
@@ -234,12 +258,26 @@ DropTarget WaffleKitchenManager::PlateTarget() {
           .drop = [this](platform::Node& plate, platform::Node&) { return OntoPlate(plate); }};
 }
 
+DropTarget WaffleKitchenManager::DomeTarget() {
+  return {.name = Containing("Storage"),
+          .drop = [this](platform::Node& dome, platform::Node&) { return UnderDome(dome); }};
+}
+
+ProductManager* WaffleKitchenManager::HeldStack() const {
+  platform::Node* source = itemSelected.Get();
+  ProductManager* stack = source ? source->GetComponent<ProductManager>() : nullptr;
+  return stack ? stack : Board();
+}
+
 void WaffleKitchenManager::UsedUp(platform::Node& held) {
   const std::string name = held.name;
   const bool fromMaker = name.find("Waffle_") != std::string::npos;
   const bool stack = name.find("Slab") != std::string::npos;
   if (stack) {
-    if (ProductManager* board = Board()) board->Reset();
+    if (ProductManager* source = HeldStack()) {
+      source->Reset();
+      source->node().SetActive(true);
+    }
     if (platform::Node* board = waffleSlab.Get()) board->SetActive(true);
     itemSelected = {};
     isItemSelected = false;
@@ -274,7 +312,7 @@ DropResult WaffleKitchenManager::OntoPlate(platform::Node& plate) {
   auto* details = plate.GetComponent<PlateDetails>();
   if (!held || !dish || !details) return DropResult::back;
   if (NameHas(*held, "Slab")) {
-    ProductManager* stack = Board();
+    ProductManager* stack = HeldStack();
     if (!stack || !WafflePlateRules::StackOntoPlate(*dish, *stack)) return DropResult::back;
     Play(SoundState::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE);
     UsedUp(*held);
@@ -296,6 +334,29 @@ DropResult WaffleKitchenManager::OntoPlate(platform::Node& plate) {
   Play(SoundState::SFX_TOPPING_ON_PLATE);
   DestroySelected();
   OnPlateChanged(details->ID);
+  return DropResult::stays;
+}
+
+// Only a finished stack (with its syrup) is kept, one to a dome, and never
+// while a guide step plays. Once every dome holds a waffle the mission hears.
+DropResult WaffleKitchenManager::UnderDome(platform::Node& dome) {
+  platform::Node* held = selectedObject.Get();
+  ProductManager* kept = dome.ChildCount() > 0 ? dome.Child(0)->GetComponent<ProductManager>() : nullptr;
+  if (TutorialStepRunning() || !held || !kept || !NameHas(*held, "Slab")) return DropResult::back;
+  ProductManager* stack = HeldStack();
+  if (!stack || stack == kept || !WafflePlateRules::StackUnderDome(*kept, *stack)) return DropResult::back;
+  kept->node().SetActive(true);
+  Play(SoundState::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE);
+  UsedUp(*held);
+  bool full = !domes.empty();
+  for (std::size_t i = 0; i < domes.size() && full; ++i) {
+    ProductManager* k = Kept(static_cast<int>(i));
+    full = k && k->node().ActiveSelf() && k->Holds(kWaffleBake);
+  }
+  if (full) {
+    Global::isAlldoomFilled = true;
+    MissionSystemManager::CheckMissions();
+  }
   return DropResult::stays;
 }
 

@@ -1,5 +1,5 @@
 // The waffle parlour's kitchen upgrade screen: its hot chocolate machine,
-// waffle maker, plates and plate places; its waffles, syrups, fruit and ice
+// waffle maker, plates, plate places and glass domes; its waffles, syrups, fruit and ice
 // cream; the red velvet hot chocolate, the two milkshakes, and the cupcake
 // as its dessert.
 
@@ -24,6 +24,8 @@ StreetCards MakeCards() {
       {Kind::kAppliance, K::waffleMakerRow, "upgWaffleMaker", "waffle_"},
       {Kind::kAppliance, K::platesRow, "upgWafflePlates", "plate_"},
       {Kind::kAppliance, K::platePlacesRow, "upgWafflePlatePlaces", "plate_"},
+      {Kind::kAppliance, K::storageRow, "upgWaffleDomePlates", "domeLid_", 3, 4,
+       UnlockedWhen(Global::WaffleDomePlateUnlocked)},
       {Kind::kIngredient, K::waffleRow, "upgWaffleWaffles", "waffle_"},
       {Kind::kIngredient, K::chocolateSyrupRow, "upgWaffleChocolateSyrup", "chocolateSyrupBottle_"},
       {Kind::kIngredient, K::bananaRow, "upgWaffleBanana", "bananaBowl_"},
@@ -47,7 +49,6 @@ StreetCards MakeCards() {
       {Kind::kProduct, K::chocolateShakeRow, "upgWaffleChocolateShake", "chocolateShake_", 3, 4,
        UnlockedWhen(Global::ChocolateMilkShakeUnlock)},
   };
-  // TODO(kitchens/waffle): the dome plates' card, once the plates keep a dish under their dome.
   s.dessert = StreetDessert{.row = K::cupCakeRow,
                             .unlockedFlag = &Global::CupCakeUnlocked,
                             .stock = &Global::CupCakeCount,

@@ -1,6 +1,7 @@
 // The waffle parlour played in its own "City9" scene by touches: the maker's
 // batches, the stack built on the board and plated, fruit on the plate, the
-// serve, and where a held item goes when it is let go over nothing.
+// domes that keep a finished stack, the serve, and where a held item goes
+// when it is let go over nothing.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "kitchens/waffle/waffle_product_ids.h"
 #include "level/game_manager.h"
 #include "platform/collider.h"
+#include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
 #include "state/stored_unlocks.h"
 
@@ -153,6 +155,82 @@ TEST_F(WafflePlayTest, TheBinTakesEachHeldThingAtItsPriceAndTheMakerGivesUpItsTo
   // A ladle of syrup goes, and the jug stays.
   Drag(Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow)), "DustBin");
   EXPECT_FALSE(Kitchen().Holding());
+}
+
+// A stack with its syrup waits under an open dome and is plated from there;
+// a stack with no syrup yet, or one more for a dome that is taken, stays on
+// the board. Before the row is upgraded one dome is open and three locked.
+TEST_F(WafflePlayTest, AFinishedStackWaitsUnderADomeAndIsPlatedFromThere) {
+  Global::WaffleDomePlateUnlocked.Set(1);
+  PlayLevel(6, "272");
+  ASSERT_TRUE(Kitchen().domes[0]->ActiveInHierarchy()) << "no domes in the kitchen";
+  for (int dome = 0; dome < 4; ++dome)
+    EXPECT_EQ(Kitchen().domeLock[static_cast<std::size_t>(dome)]->ActiveSelf(), dome > 0) << "dome " << dome;
+  const std::string dome0 = Kitchen().domes[0]->Path();
+  const std::string syrup = Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow));
+  BakeABatch();
+  Drag(TopWaffle(), "WaffleSlab");
+  Drag(Kitchen().waffleSlab->Path(), dome0);
+  EXPECT_TRUE(Kept(0).IsBare()) << "a stack without its syrup was kept";
+  EXPECT_TRUE(Board().Holds(kWaffleBake));
+  EXPECT_TRUE(Kitchen().waffleSlab->ActiveSelf());
+
+  Drag(syrup, "WaffleSlab");
+  Drag(Kitchen().waffleSlab->Path(), dome0);
+  EXPECT_EQ(Kept(0).ingredientIDs, (std::vector<int>{kWaffleBake, kChocolateSyrup}));
+  EXPECT_TRUE(Board().IsBare()) << "the stack left the board";
+  // Lifted and let go over nothing, the kept stack comes back under its dome.
+  DragToPoint(dome0, {640, 130});
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(Kept(0).ingredientIDs.size(), 2u);
+  EXPECT_TRUE(Kept(0).node().ActiveSelf()) << "the dome shows empty";
+  EXPECT_TRUE(Board().IsBare());
+  // The dome is taken: the next stack stays on the board.
+  Drag(TopWaffle(), "WaffleSlab");
+  Drag(syrup, "WaffleSlab");
+  Drag(Kitchen().waffleSlab->Path(), dome0);
+  EXPECT_EQ(Board().ingredientIDs.size(), 2u);
+  EXPECT_EQ(Kept(0).ingredientIDs.size(), 2u);
+  // A locked dome keeps nothing.
+  Drag(Kitchen().waffleSlab->Path(), Kitchen().domes[1]->Path());
+  EXPECT_TRUE(Kept(1).IsBare());
+  EXPECT_EQ(Board().ingredientIDs.size(), 2u);
+
+  Tap(Supply("PlateChunk_", ApplianceRow(K::platesRow)));
+  Drag(dome0, Kitchen().slab[0]->Path());
+  EXPECT_EQ(Dish(0).productID, 272);
+  EXPECT_TRUE(Kept(0).IsBare()) << "the plated stack is still under its dome";
+  EXPECT_FALSE(Global::isAlldoomFilled) << "three domes are still locked";
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Drag(Kitchen().slab[0]->Path() + "/Item", customer->Path());
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+}
+
+// With the row at its top all four domes open; the mission hears only once
+// the fourth holds a waffle. A kept stack thrown away leaves its dome empty.
+TEST_F(WafflePlayTest, EveryDomeFilledIsToldOnceTheLastTakesItsStack) {
+  Global::WaffleDomePlateUnlocked.Set(1);
+  PlayLevel(6, "272");
+  auto& rows = UpgradeManager::applianceUpgradePerCity[WaffleStreet::kCity].applianceUpgrade;
+  rows[K::storageRow].upgradeLevel = 3;
+  Kitchen().ShowUnlocked(6);
+  const std::string syrup = Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow));
+  for (int dome = 0; dome < 4; ++dome) {
+    SCOPED_TRACE(::testing::Message() << "dome " << dome);
+    EXPECT_FALSE(Kitchen().domeLock[static_cast<std::size_t>(dome)]->ActiveSelf());
+    if (Maker().Waffles() == 0) BakeABatch();
+    Drag(TopWaffle(), "WaffleSlab");
+    Drag(syrup, "WaffleSlab");
+    Drag(Kitchen().waffleSlab->Path(), Kitchen().domes[static_cast<std::size_t>(dome)]->Path());
+    ASSERT_TRUE(Kept(dome).Holds(kWaffleBake));
+    EXPECT_EQ(Global::isAlldoomFilled, dome == 3);
+  }
+  Drag(Kitchen().domes[2]->Path(), "DustBin");
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_TRUE(Kept(2).IsBare());
+  rows[K::storageRow].upgradeLevel = 0;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The waffle street's lessons played by doing only what the hand shows: the
-// first waffle on level 1, the waffle with ice cream on level 15 and the ice
-// cream dish on level 25, each ending with its stored flag set, the dish
-// served and the game running again.
+// first waffle on level 1, the domes shown on level 5, the waffle with ice
+// cream on level 15 and the ice cream dish on level 25, each ending with its
+// stored flag set, the dish served and the game running again.
 
 #include <gtest/gtest.h>
 
@@ -56,6 +56,7 @@ TEST_F(WaffleLessonTest, EachLessonIsPassedByFollowingTheHand) {
     const char* order;
     const Stored<Flag>& done;
     std::vector<int> steps;
+    bool serves = true;
   };
   const Case cases[] = {
       {"first waffle",
@@ -76,6 +77,7 @@ TEST_F(WaffleLessonTest, EachLessonIsPassedByFollowingTheHand) {
        "312",
        Global::isLevel_25_OnboardingInWaffleStreetDone,
        {TapOnIceCreamAgain, DragBlueberrySyrup, DragIceCreamDishToCustomer}},
+      {"domes", 5, "272", Global::isLevel_5_OnboardingInWaffleStreetDone, {DomePlate}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -90,7 +92,8 @@ TEST_F(WaffleLessonTest, EachLessonIsPassedByFollowingTheHand) {
     EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying) << "the lesson still holds the game";
     EXPECT_FALSE(OnBoarding::Instance()->disableTimer);
     EXPECT_EQ(platform::Time::timeScale(), 1.0);
-    EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the lesson's dish was not served";
+    if (c.serves)
+      EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the lesson's dish was not served";
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // A waffle street level played in its "City9" scene: one customer (or more)
-// who orders what the case asks for, with the street's lessons done. The
-// street is opened for the test and closed again after it.
+// who orders what the case asks for, with the street's lessons done.
 
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "platform/scene.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
+#include "state/city_arrays.h"
 #include "state/stored_guides.h"
 
 namespace kalvette::testing {
@@ -22,23 +22,17 @@ class WafflePlayTest : public StreetPlayTest {
  protected:
   using K = WaffleKitchenManager;
 
-  void SetUp() override {
-    StreetPlayTest::SetUp();
-    WaffleStreet::kitchenOpen = true;
-  }
-  void TearDown() override {
-    WaffleStreet::kitchenOpen = false;
-    StreetPlayTest::TearDown();
-  }
-
   // Level `level` of the street with one customer who comes at once and orders `order`.
   void PlayLevel(int level, const std::string& order, int customers = 1, bool lessonsDone = true) {
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     for (const Stored<Flag>* done :
-         {&Global::isLevel_1_OnboardingInWaffleStreetDone, &Global::isLevel_15_OnboardingInWaffleStreetDone,
-          &Global::isLevel_25_OnboardingInWaffleStreetDone}) {
+         {&Global::isLevel_1_OnboardingInWaffleStreetDone, &Global::isLevel_5_OnboardingInWaffleStreetDone,
+          &Global::isLevel_15_OnboardingInWaffleStreetDone, &Global::isLevel_25_OnboardingInWaffleStreetDone}) {
       done->Set(lessonsDone);
     }
+    // A level is played once the map has opened it.
+    Global::latestLevelUnlocked[WaffleStreet::kCity] = level;
+    Global::SaveCityDetails();
     Global::cityID = WaffleStreet::kCity;
     Global::levelNumber = level;
     Global::isGamePlayState = true;
@@ -58,6 +52,7 @@ class WafflePlayTest : public StreetPlayTest {
   K& Kitchen() { return *K::instance(); }
   WaffleMaker& Maker() { return *WaffleMaker::instance(); }
   ProductManager& Board() { return *Kitchen().Board(); }
+  ProductManager& Kept(int dome) { return *Kitchen().Kept(dome); }
   ProductManager& Dish(int plate) {
     return *Kitchen().slab[static_cast<std::size_t>(plate)]->Child(0)->GetComponent<ProductManager>();
   }
