@@ -5,7 +5,6 @@
 
 #include "kitchens/fishandchips/fishandchips_plate_rules.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
-#include "kitchens/fishandchips/fishandchips_street.h"
 #include "playtest/bot_recipes.h"
 #include "playtest/bot_recipes_plate_groups.h"
 #include "playtest/street_play.h"
@@ -53,15 +52,14 @@ const BotRecipes& FishAndChipsRecipes() {
 
 namespace {
 
-const bool added = kalvette::FishAndChipsStreet::kitchenOpen &&
-                   AddStreetPlay({
-                       .city = kCity,
-                       .recipes = FishAndChipsRecipes,
-                       // CI: its first level, the chips one, the crumpet one, and an idle player.
-                       .ci = {{.levels = {1, 6, 13}, .upgrades = {Upgrades::expected, Upgrades::max}},
-                              {.levels = {13}, .upgrades = {Upgrades::max}, .idle = true}},
-                       .campaign = false,
-                   });
+const bool added = AddStreetPlay({
+    .city = kCity,
+    .recipes = FishAndChipsRecipes,
+    // CI: its first level, the chips one, the crumpet one, and an idle player.
+    .ci = {{.levels = {1, 6, 9}, .upgrades = {Upgrades::expected, Upgrades::max}},
+           {.levels = {9}, .upgrades = {Upgrades::max}, .idle = true}},
+    .campaign = false,
+});
 
 }  // namespace
 

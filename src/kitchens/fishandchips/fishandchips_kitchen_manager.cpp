@@ -113,6 +113,7 @@ void FishAndChipsKitchenManager::ShowUnlocked(int levelNo) {
     pan->SetActive(true);
     const bool crumpets = On(Global::FishAndChipsCrumpetUnlock);
     SetPicture(*pan, crumpets);
+    if (platform::Node* lamps = crumpetLamps.Get()) lamps->SetActive(crumpets);
     for (const auto& child : pan->Children()) {
       if (child->name == "Crumpetpan") Touchable(child.get(), crumpets);
     }

@@ -36,6 +36,7 @@ class FishAndChipsKitchenManager : public PlateGroupKitchen {
   NodeList ketchupChunk, mustardChunk, mushyBeansChunk;         // each pot's portion, by level
   NodeList mushybeansOnBowlSpoon;                               // the spoon in the pea pot, by level
   platform::Ref<platform::Node> deepFryer, crumpetPan;
+  platform::Ref<platform::Node> crumpetLamps;  // the pan's busy and free lamps
   platform::Ref<HandCutChipsFryer> chipsFryer;
   platform::Ref<CrumpetPanmaker> crumpetPanmaker;
   platform::Ref<BeverageManager> ciderTaps;

@@ -81,11 +81,11 @@ struct LayerLook {
   int order;
 };
 constexpr LayerLook kPlateLayers[] = {
-    {kChips, "Hcp", "ChipsOnPlate_", true, {-22, -14}, kLayer},
-    {kMushyBeans, "Mbns", "MushyPeasOnPlate_", true, {24, -12}, kLayer},
-    {kCod, "Cod", "CODFish_Cooked_", true, {0, 6}, kLayer + 1},
-    {kKetchup, "Kp", "KetchUpSauceOnplate_Picker", false, {-20, 24}, kLayer + 2},
-    {kMustard, "Md", "MustardSauceOnplate_Picker", false, {18, 26}, kLayer + 2},
+    {kChips, "Hcp", "ChipsOnPlate_", true, {-24, -10}, kLayer},
+    {kMushyBeans, "Mbns", "MushyPeasOnPlate_", true, {24, -10}, kLayer},
+    {kCod, "Cod", "CODFish_Cooked_", true, {0, 4}, kLayer + 1},
+    {kKetchup, "Kp", "KetchUpSauceOnplate_Picker", false, {-18, 12}, kLayer + 2},
+    {kMustard, "Md", "MustardSauceOnplate_Picker", false, {18, 13}, kLayer + 2},
 };
 
 std::string LayerSprite(const LayerLook& l, int level) {
@@ -221,7 +221,7 @@ void BuildSides(Parts& parts) {
 
 // The chips fryer in the middle of the front, with three paper cones beside it.
 void BuildChipsFryer(Parts& parts) {
-  Node& body = Child(parts.kitchen, "DeepFryer", At(560, 600));
+  Node& body = Child(parts.kitchen, "DeepFryer", At(545, 600));
   auto& fryer = body.AddComponent<HandCutChipsFryer>();
   fryer.deepFryerParent = platform::Ref(&Picture(body, "Fryer_Empty_0", kStation));
   Touchable(body, {132, 104});
@@ -229,7 +229,7 @@ void BuildChipsFryer(Parts& parts) {
   const FindPicture find = [](std::string_view name) { return Sprite(name); };
   fryer.AssignSprites(find);
   for (int i = 0; i < kChipsSlots; ++i) {
-    const glm::vec3 at = At(660 + 58 * static_cast<float>(i), 606);
+    const glm::vec3 at = At(640 + 52 * static_cast<float>(i), 606);
     Node& tissue = Child(parts.kitchen, "Tissue " + std::to_string(i), at + glm::vec3{0, -Px(22), 0.01f});
     Picture(tissue, "ChipsPaper", kStation + 1);
     tissue.SetActive(false);
@@ -249,7 +249,8 @@ void BuildChipsFryer(Parts& parts) {
 
 // The crumpet pan: a griddle with three rings and a lamp that says whether it bakes.
 void BuildCrumpetPan(Parts& parts) {
-  Node& body = Child(parts.kitchen, "CrumpetPan", At(900, 604));
+  Node& body = Child(parts.kitchen, "CrumpetPan", At(895, 596));
+  body.SetLocalScale(glm::vec3(0.85f));
   auto& pan = body.AddComponent<CrumpetPanmaker>();
   pan.crumpetPan = platform::Ref(&Picture(body, "CrumpetPan_0", kStation));
   const FindPicture find = [](std::string_view name) { return Sprite(name); };
@@ -263,17 +264,20 @@ void BuildCrumpetPan(Parts& parts) {
     pan.crumpetBatterRaw.emplace_back(&batter);
   }
   for (int i = 0; i < kCrumpetPlaces; ++i) {
-    Node& crumpet = Child(body, "Crumpet_" + std::to_string(i), {Px(-50 + 50 * static_cast<float>(i)), Px(4), -0.03f});
+    Node& crumpet = Child(body, "Crumpet_" + std::to_string(i), {Px(-80 + 80 * static_cast<float>(i)), -Px(4), -0.03f});
     Picture(crumpet, "Crumpet_0", kFood + 1);
     crumpet.AddComponent<ProductDetails>();
     Touchable(crumpet, {88, 64});
-    crumpet.SetLocalScale(glm::vec3(0.5f));
+    crumpet.SetLocalScale(glm::vec3(0.6f));
     crumpet.SetActive(false);
     pan.slots.emplace_back(&crumpet);
   }
-  Node& red = Child(body, "RedLight", {Px(72), Px(34), -0.02f});
+  // The lamps stand on a holder of their own, hidden with the pan while it is locked.
+  Node& lamps = Child(body, "Lamps", {Px(112), Px(30), -0.02f});
+  parts.manager.crumpetLamps = platform::Ref(&lamps);
+  Node& red = Child(lamps, "RedLight");
   Picture(red, "lampRed", kStation + 1);
-  Node& green = Child(body, "GreenLight", {Px(72), Px(34), -0.02f});
+  Node& green = Child(lamps, "GreenLight");
   Picture(green, "lampGreen", kStation + 1);
   red.SetActive(false);
   pan.RedLight = platform::Ref(&red);
@@ -320,8 +324,8 @@ void BuildCider(Parts& parts) {
 
 // The cherry tarts on a cake stand at the right: two rows of four slices.
 void BuildTartStand(Parts& parts) {
-  Node& marks = Child(parts.kitchen, "Tart Marks", At(1062, 656, -0.9f));
-  Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(1062, 656));
+  Node& marks = Child(parts.kitchen, "Tart Marks", At(1095, 664, -0.9f));
+  Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(1095, 664));
   Picture(stand, "TartStand", kStation);
   Touchable(stand, {176, 84});
   auto& tarts = stand.AddComponent<SpecialItem2>();
@@ -343,7 +347,7 @@ void BuildTartStand(Parts& parts) {
 }
 
 void BuildBin(Parts& parts) {
-  Node& bin = Child(parts.kitchen, "DustBin", At(1215, 650));
+  Node& bin = Child(parts.kitchen, "DustBin", At(1232, 650));
   Touchable(bin, {90, 110});
   Picture(Child(bin, "close"), "binClosed", kStation);
   Node& open = Child(bin, "open");

@@ -99,16 +99,16 @@ const CustomerStreet& FishAndChipsStreet::Customers() const {
     // A seafront crowd at a chip shop. The first six names keep the kinds the
     // daily quests count (officer, grandmother, builder, office worker,
     // skater, artist).
-    street.cast = {{"Police_Harbour_"},
-                   {"Grand_Mother_Knitter_", true, false, true},
-                   {"Construction_Docker_"},
-                   {"Office_Clerk_", true},
+    street.cast = {{"Police_Coastguard_"},
+                   {"Grand_Mother_Headscarf_", true, false, true},
+                   {"Construction_Pier_Painter_"},
+                   {"Office_Bowler_Hat_", true},
                    {"Skating_Pier_Kid_", false, true},
-                   {"Artist_Painter_", false, false, true},
-                   {"Fisherman_"},
-                   {"Lifeguard_"},
-                   {"Bucket_Spade_Girl_", false, true, true},
-                   {"Ferry_Captain_", true}};
+                   {"Artist_Seascape_", false, false, true},
+                   {"Bucket_Spade_Kid_", false, true, true},
+                   {"Surfer_"},
+                   {"Trawlerman_"},
+                   {"Flat_Cap_Pensioner_"}};
     street.dessertUnlocked = [] {
       return Global::FishAndChipsCherryTratUnlock.Get() != 0 && Global::FishAndChipsCherryTratCount.Get() > 0;
     };

@@ -13,11 +13,6 @@ inline constexpr AnalyticsEventName street_completed_fish_n_chips_street{193};
 
 class FishAndChipsStreet : public Street {
  public:
-  // The kitchen is built; the street stays "coming soon" on the map until
-  // its levels, people and exterior are ready. Its own tests open it.
-  // TODO(kitchens/fishandchips): open it for good.
-  static inline bool kitchenOpen = false;
-  bool HasKitchen() const override { return kitchenOpen; }
   int City() const override;
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
@@ -41,6 +36,7 @@ class FishAndChipsStreet : public Street {
   const SupportGrants* Grants() const override;     // fishandchips_support.cpp
   const StreetMissions* Missions() const override;  // fishandchips_missions.cpp
   const StreetCards* Cards() const override;        // fishandchips_upgrade_cards.cpp
+  const StreetExterior* Exterior() const override;  // fishandchips_exterior.cpp
 };
 
 // How the street's orders show in a customer's bubble.

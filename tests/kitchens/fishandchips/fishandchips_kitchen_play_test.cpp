@@ -14,7 +14,6 @@
 #include "kitchens/fishandchips/fishandchips_kitchen_manager.h"
 #include "kitchens/fishandchips/fishandchips_plate_rules.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
-#include "kitchens/fishandchips/fishandchips_street.h"
 #include "kitchens/street_play_fixture.h"
 #include "level/game_manager.h"
 #include "platform/scene.h"
@@ -33,12 +32,7 @@ class FishAndChipsPlayTest : public StreetPlayTest {
  protected:
   void SetUp() override {
     StreetPlayTest::SetUp();
-    FishAndChipsStreet::kitchenOpen = true;
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-  }
-  void TearDown() override {
-    FishAndChipsStreet::kitchenOpen = false;
-    StreetPlayTest::TearDown();
   }
 
   // Level `number` with one customer who comes at once and orders `order`.
