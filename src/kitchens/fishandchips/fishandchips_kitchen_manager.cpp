@@ -10,6 +10,7 @@
 #include "kitchen/ingredient_details.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/fishandchips/fishandchips_lessons.h"
 #include "kitchens/fishandchips/fishandchips_plate_rules.h"
 #include "kitchens/fishandchips/fishandchips_stations.h"
 #include "platform/collider.h"
@@ -61,6 +62,7 @@ FishAndChipsKitchenManager* FishAndChipsKitchenManager::instance() {
 
 void FishAndChipsKitchenManager::Awake() {
   Kitchen::Awake();
+  fishandchips_lessons::AddSteps();
   if (!platform::Instance<FishAndChipsKitchenManager>::Get()) platform::Instance<FishAndChipsKitchenManager>::Set(this);
   look.heldOrder = 20;
   look.refillButtonName = "CherryTartRefillButton";

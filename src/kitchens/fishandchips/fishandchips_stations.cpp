@@ -8,6 +8,7 @@
 #include "kitchen/ingredients.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/products.h"
+#include "kitchens/fishandchips/fishandchips_lessons.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
 #include "platform/sprite_renderer.h"
 #include "state/global_tables.h"
@@ -58,6 +59,8 @@ bool CodPanCooking::Cook(FryingPanDetails& pan) const {
   pan.Item().name = kCooked;
   return true;
 }
+
+void CodPanCooking::AfterCooked(FryingPanDetails&) const { fishandchips_lessons::CodFried(); }
 
 bool CodPanCooking::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
 

@@ -17,6 +17,7 @@ class CodPanCooking : public PanCooking {
   CodPanCooking(SpriteList cooked, SpriteList burnt) : cooked_(std::move(cooked)), burnt_(std::move(burnt)) {}
   int PreparationSeconds(const FryingPanDetails& pan) const override;
   bool Cook(FryingPanDetails& pan) const override;
+  void AfterCooked(FryingPanDetails& pan) const override;
   bool WaitingMayStep(const FryingPanDetails&) const override { return true; }
   bool WaitingCounts() const override;
   bool Burn(FryingPanDetails& pan) const override;

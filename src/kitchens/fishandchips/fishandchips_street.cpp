@@ -14,8 +14,10 @@
 #include "kitchens/fishandchips/fishandchips_rows.h"
 #include "kitchens/fishandchips/fishandchips_scene.h"
 #include "kitchens/fishandchips/fishandchips_serve_profile.h"
+#include "kitchens/fishandchips/fishandchips_step_ids.h"
 #include "platform/node.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette {
@@ -86,6 +88,11 @@ const OrderIconLayout& FishAndChipsOrderIcons() {
                      const int level = std::min(PlainLevel(UpgradeTable::kProduct, Rows::kCherryTart), 2);
                      Paint(icon, pictures, LevelPicture("CherryTart", level));
                    }}};
+    // The first level's first cod is the street's lesson.
+    l.lessons = {{.productId = kCodAlone,
+                  .done = &Global::Islevel_1_FishAndOnboardingDone,
+                  .stepIndex = FirstCustomerFishAndChips,
+                  .onlyOnLevel = 1}};
     return l;
   }();
   return layout;
@@ -113,7 +120,7 @@ const CustomerStreet& FishAndChipsStreet::Customers() const {
       return Global::FishAndChipsCherryTratUnlock.Get() != 0 && Global::FishAndChipsCherryTratCount.Get() > 0;
     };
     street.pickDessert = [] { return static_cast<int>(kTart); };
-    street.lessonsDone = [] { return true; };
+    street.lessonsDone = [] { return Global::Islevel_1_FishAndOnboardingDone.Get(); };
     return street;
   }();
   return customers;

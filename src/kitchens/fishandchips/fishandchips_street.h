@@ -24,10 +24,12 @@ class FishAndChipsStreet : public Street {
   std::shared_ptr<const PlateRules> Plates() const override;
   const OrderIconLayout* OrderIcons() const override;
   const CustomerStreet& Customers() const override;
+  std::string Tune() const override { return "fishandchips_theme"; }
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
   const StreetLevels& Levels() const override;  // fishandchips_street.cpp
+  void ArmLevelLessons() const override;        // fishandchips_lessons.cpp
   std::string_view ArtFolder() const override { return "fish_and_chips"; }
   std::string_view KitchenArt() const override { return "fish_and_chips"; }
   std::string BackdropArt() const override { return "fish_and_chips"; }

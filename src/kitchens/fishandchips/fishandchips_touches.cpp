@@ -9,7 +9,9 @@
 #include "kitchen/ingredient_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/fishandchips/fishandchips_kitchen_manager.h"
+#include "kitchens/fishandchips/fishandchips_lessons.h"
 #include "kitchens/fishandchips/fishandchips_plate_rules.h"
+#include "kitchens/fishandchips/fishandchips_step_ids.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
 #include "state/stored_desserts.h"
@@ -44,6 +46,7 @@ void FishAndChipsKitchenManager::DipCod() {
     if (platform::Node* cod = Source(beerBatterCodRaw, i); cod && !cod->ActiveSelf()) cod->SetActive(true);
     Play(SoundState::SFX_PICK2);
   }
+  fishandchips_lessons::CodDipped();
 }
 
 bool FishAndChipsKitchenManager::FryCod() {
@@ -59,6 +62,7 @@ bool FishAndChipsKitchenManager::FryCod() {
                                    IngredientRow(Rows::kCod), CodRules()))
     return false;
   first->SetActive(false);
+  fishandchips_lessons::CodInPan();
   return true;
 }
 
@@ -67,6 +71,8 @@ void FishAndChipsKitchenManager::SetOutPlate() {
     dish->productPrice = EmptyPlatePrice();
     Play(SoundState::SFX_PLATE_PUT_DOWN);
   }
+  // The lesson goes on whether or not a plate was free.
+  fishandchips_lessons::PlateSetOut();
 }
 
 void FishAndChipsKitchenManager::TakeChips(platform::Node& portion) {
@@ -107,6 +113,7 @@ void FishAndChipsKitchenManager::ChipsUsed() {
 
 void FishAndChipsKitchenManager::OnLanded(int ingredient, bool ownItem) {
   if (!ownItem && ingredient == kChips) ChipsUsed();
+  if (ownItem && ingredient == kCod) fishandchips_lessons::CodPlated();
 }
 
 void FishAndChipsKitchenManager::HoldCrumpet(platform::Node& crumpet) {
@@ -133,7 +140,7 @@ TapRules FishAndChipsKitchenManager::Taps() {
   };
   TapRules rules;
   rules.push_back({.name = Containing(kBattered),
-                   .during = NoLesson(),
+                   .during = During({TapOnbeerBatter}),
                    .action = [this](platform::Node&) { FryCod(); },
                    .anyInput = true});
   rules.push_back({.name = Named("Coin_Gold"),
@@ -143,10 +150,11 @@ TapRules FishAndChipsKitchenManager::Taps() {
   rules.push_back({.name = Containing("Plate", "PlateChunk"),
                    .during = NoLesson(),
                    .action = [this](platform::Node& p) { PickPlace(p, SoundState::SFX_PLATE_PICK_UP); }});
+  rules.push_back({.name = Named(PlateStack()),
+                   .during = During({TapOnPlateFishAndChips}),
+                   .action = [this](platform::Node&) { SetOutPlate(); }});
   rules.push_back(
-      {.name = Named(PlateStack()), .during = NoLesson(), .action = [this](platform::Node&) { SetOutPlate(); }});
-  rules.push_back(
-      {.name = Containing("CodChunk_"), .during = NoLesson(), .action = [this](platform::Node&) { DipCod(); }});
+      {.name = Containing("CodChunk_"), .during = During({TapOnCod}), .action = [this](platform::Node&) { DipCod(); }});
   rules.push_back(
       {.name = Named(Pot("Ketchup_", kKetchup)), .during = NoLesson(), .action = pot(ketchupChunk, kKetchup)});
   rules.push_back(
@@ -154,7 +162,9 @@ TapRules FishAndChipsKitchenManager::Taps() {
   rules.push_back({.name = Named(Pot("MushyBeans_", kMushyBeans)),
                    .during = NoLesson(),
                    .action = pot(mushyBeansChunk, kMushyBeans)});
-  rules.push_back({.name = Named(kCooked), .during = NoLesson(), .action = [this](platform::Node& cod) {
+  rules.push_back({.name = Named(kCooked),
+                   .during = During({DragCodToPlateAndServeItToCustomer}),
+                   .action = [this](platform::Node& cod) {
                      HoldItself(cod, true);
                      Play(SoundState::SFX_PICK1);
                    }});

@@ -14,6 +14,7 @@
 #include "kitchens/fishandchips/fishandchips_kitchen_manager.h"
 #include "kitchens/fishandchips/fishandchips_plate_rules.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
+#include "kitchens/fishandchips/fishandchips_step_ids.h"
 #include "kitchens/street_play_fixture.h"
 #include "level/game_manager.h"
 #include "platform/scene.h"
@@ -21,7 +22,10 @@
 #include "startup/level_data.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
 namespace {
@@ -66,6 +70,34 @@ class FishAndChipsPlayTest : public StreetPlayTest {
     Tap(std::string(kBattered) + " 0");
     Until(kCooked);
   }
+  void TapAt(glm::vec2 at) {
+    driver.TouchAt(at, true);
+    driver.TouchAt(at, false);
+    driver.Wait(1);
+  }
+  // Follows the guide's hand (or taps anywhere when the step asks for it)
+  // until the lesson is done; gives the steps met, in order.
+  std::vector<int> FollowHand() {
+    std::vector<int> seen;
+    for (int turn = 0; turn < 120 && !Global::Islevel_1_FishAndOnboardingDone.Get(); ++turn) {
+      const OnBoarding& guide = *OnBoarding::Instance();
+      if (guide.onBoardingPlaying && guide.currentBoardingID != defaultID &&
+          (seen.empty() || seen.back() != guide.currentBoardingID))
+        seen.push_back(guide.currentBoardingID);
+      GuideFigure& figure = *GuideFigure::Instance();
+      if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
+        DragPoints(hand->from, hand->to + glm::vec2{0, Kitchen().offsetY});
+        driver.Wait(1);
+      } else if (hand && hand->kind == HandKind::tap) {
+        TapAt(hand->from);
+      } else if (figure.WantsAnyTap()) {
+        TapAt(figure.AnyTapPoint());
+      } else {
+        driver.Wait(0.5);
+      }
+    }
+    return seen;
+  }
 };
 
 // The menu: a plate takes the cod and each side once, in any order, and
@@ -90,11 +122,11 @@ TEST(FishAndChipsPlateRules, APlateTakesEachPartOnceAndNamesItsDish) {
 }
 
 TEST_F(FishAndChipsPlayTest, CodIsBatteredFriedPlatedServedAndTipped) {
-  PlayLevel(1, "531");
+  PlayLevel(2, "531");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
-  // The first level shows one batter tray; a tap on the raw cod fills it.
-  EXPECT_TRUE(Kitchen().beerBatterlock[1]->ActiveSelf()) << "a second batter tray is open on level 1";
+  // With the trays at their first level one batter tray is open; a tap on the raw cod fills it.
+  EXPECT_TRUE(Kitchen().beerBatterlock[1]->ActiveSelf()) << "a second batter tray is open";
   FryCod();
   EXPECT_EQ(Kitchen().BatteredCod(), 0) << "the battered cod stayed in its tray";
   // The cod goes nowhere until a plate is set out from the stack.
@@ -118,6 +150,31 @@ TEST_F(FishAndChipsPlayTest, CodIsBatteredFriedPlatedServedAndTipped) {
   driver.Wait(0.2);
   EXPECT_FALSE(Dish(0).node().ActiveSelf());
   EXPECT_EQ(Dish(0).productID, -1);
+}
+
+// The first level's first cod is taught step by step: dipped, fried, laid on
+// a plate from the stack; a touch the step does not ask for does nothing, and
+// once the cod is on the plate the kitchen is the player's again.
+TEST_F(FishAndChipsPlayTest, TheFirstCodIsTaughtByFollowingTheHand) {
+  Global::Islevel_1_FishAndOnboardingDone.Set(false);
+  PlayLevel(1, "531");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  driver.Wait(1.5);
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, FirstCustomerFishAndChips);
+  TapAt(GuideFigure::Instance()->AnyTapPoint());
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, TapOnCod);
+  Tap(Kitchen().PlateStack());
+  EXPECT_FALSE(Dish(0).node().ActiveSelf()) << "a plate was set out during the raw cod step";
+  const std::vector<int> steps = FollowHand();
+  const std::vector<int> expected{TapOnCod, TapOnbeerBatter, WaitForFryCod, TapOnPlateFishAndChips,
+                                  DragCodToPlateAndServeItToCustomer};
+  EXPECT_EQ(steps, expected);
+  ASSERT_TRUE(Global::Islevel_1_FishAndOnboardingDone.Get());
+  EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying) << "the lesson still holds the game";
+  EXPECT_EQ(Dish(0).productID, kCodAlone);
+  Drag("FishPlate 0", customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
 }
 
 // Chips from the fryer go on the plate beside the cod; their cone is then
