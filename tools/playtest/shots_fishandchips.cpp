@@ -4,11 +4,14 @@
 #include "kitchens/fishandchips/fishandchips_kitchen_manager.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
 #include "level/game_manager.h"
+#include "platform/scene.h"
 #include "playtest/exterior_shots.h"
 #include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
 #include "playtest/shots.h"
+#include "shell/menu_system.h"
 #include "startup/level_data.h"
+#include "startup/upgrade_manager.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
@@ -45,6 +48,31 @@ bool Tap(Driver& d, const std::string& node, std::string* error) {
 bool Fry(Driver& d, std::string* error) {
   FishAndChipsKitchenManager& k = *FishAndChipsKitchenManager::instance();
   return Tap(d, k.CodTray(), error) && Tap(d, std::string(kalvette::fishandchips::kBattered) + " 0", error);
+}
+
+// The kitchen upgrade screen with every item of the street open, on its
+// appliances' tab or its ingredients' tab.
+bool OnUpgrades(Driver& d, int tab, std::string* error) {
+  platform::SceneManager::Load("MainMenu");
+  d.Frames(2);
+  d.Wait(0.5);
+  UpgradesAt(kCity, 1);
+  kalvette::Global::cityID = kCity;
+  kalvette::GameManager::SetTC(2500);
+  kalvette::GameManager::SetTG(12);
+  for (const auto* flag :
+       {&kalvette::Global::FishAndChipsCrumpetUnlock, &kalvette::Global::FishAndChipsCherryTratUnlock,
+        &kalvette::Global::FishAndChipsMustardUnlock, &kalvette::Global::FishAndChipsMushyBeansUnlock,
+        &kalvette::Global::FishAndChipsHandCutChipsUnlock})
+    flag->Set(1);
+  kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
+  kalvette::UpgradeManager::UpdateUpgradeLevelProduct();
+  kalvette::UpgradeManager::UpdateUpgradeLevelAppliance();
+  kalvette::MenuSystem::instance()->changeState(kalvette::StateID::UpgradeMenuState, true);
+  d.Wait(0.5);
+  if (tab == 1 && !d.Tap("UpgradeTab1", error)) return false;
+  d.Wait(0.6);
+  return true;
 }
 
 // id, item count, patience, arrival second, order.
@@ -98,6 +126,8 @@ std::vector<ShotPlan> FishAndChipsShots() {
          d.Wait(1);
          return true;
        }},
+      {"fishandchips_upgrade_appliances", [](Driver& d, std::string* error) { return OnUpgrades(d, 0, error); }},
+      {"fishandchips_upgrade_ingredients", [](Driver& d, std::string* error) { return OnUpgrades(d, 1, error); }},
       StreetLevelMap("fishandchips_level_map", kCity, 7),
       HalfDressedExterior("fishandchips_exterior", kCity),
       FullyDressedExterior("fishandchips_exterior_max", kCity),

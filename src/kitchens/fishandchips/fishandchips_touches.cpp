@@ -132,10 +132,13 @@ void FishAndChipsKitchenManager::HoldTart(platform::Node& stand) {
 }
 
 TapRules FishAndChipsKitchenManager::Taps() {
+  // A sauce bottle in the hand tips over to pour; the pea pot tilts towards the plate.
   auto pot = [this](const NodeList& list, int ingredient) {
     return [this, &list, ingredient](platform::Node&) {
-      if (platform::Node* s = Source(list, EffectiveLevel(IngredientRow(RowOf(ingredient)))))
-        HoldSide(*s, SoundState::SFX_PICK1);
+      platform::Node* s = Source(list, EffectiveLevel(IngredientRow(RowOf(ingredient))));
+      if (!s) return;
+      HoldSide(*s, SoundState::SFX_PICK1);
+      if (platform::Node* held = selectedObject.Get()) held->SetLocalEulerZ(ingredient == kMushyBeans ? -54.f : -150.f);
     };
   };
   TapRules rules;
