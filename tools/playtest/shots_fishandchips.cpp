@@ -102,7 +102,7 @@ std::vector<ShotPlan> FishAndChipsShots() {
          for (const auto* flag :
               {&kalvette::Global::FishAndChipsCrumpetUnlock, &kalvette::Global::FishAndChipsCherryTratUnlock,
                &kalvette::Global::FishAndChipsMustardUnlock, &kalvette::Global::FishAndChipsMushyBeansUnlock,
-               &kalvette::Global::FishAndChipsHandCutChipsUnlock})
+               &kalvette::Global::FishAndChipsHandCutChipsUnlock, &kalvette::Global::FishAndChipsFoodWarmerUnlock})
            flag->Set(1);
          kalvette::Global::FishAndChipsCherryTratCount.Set(8);
          if (!Playing(d, 34, kBusy, error)) return false;
@@ -121,7 +121,7 @@ std::vector<ShotPlan> FishAndChipsShots() {
          }
          d.Wait(7);
          if (!DragOnto(d, "HandCutChips_0", "FishPlate 1", error) || !DragOnto(d, kCooked, "FishPlate 0", error) ||
-             !DragOnto(d, kCooked, "FishPlate 1", error))
+             !DragOnto(d, kCooked, "FishPlate 1", error) || !DragOnto(d, kCooked, "Storage 0", error))
            return false;
          d.Wait(1);
          return true;

@@ -8,6 +8,7 @@
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "kitchen/ingredient_details.h"
+#include "kitchen/plate_pouring.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/fishandchips/fishandchips_lessons.h"
@@ -110,6 +111,11 @@ void FishAndChipsKitchenManager::ShowUnlocked(int levelNo) {
   ShowOnly(mushybeansOnBowlSpoon, EffectiveLevel(IngredientRow(Rows::kMushyBeans)), peas);
   ShowOnly(codChunk, EffectiveLevel(IngredientRow(Rows::kCod)));
   ShowOnly(plateChunk, EffectiveLevel(ApplianceRow(Rows::kPlateStack)));
+  // The food warmer: as many places as its level holds, once it is unlocked.
+  const bool warmer = On(Global::FishAndChipsFoodWarmerUnlock);
+  if (platform::Node* body = foodWarmer.Get()) body->SetActive(warmer);
+  const int places = Capacity(ApplianceRow(Rows::kFoodWarmer));
+  for (int i = 0; i < static_cast<int>(storage.size()); ++i) Show(storage, i, warmer && i < places);
   Touchable(deepFryer.Get(), On(Global::FishAndChipsHandCutChipsUnlock));
   if (platform::Node* pan = crumpetPan.Get()) {
     pan->SetActive(true);
@@ -189,13 +195,26 @@ void FishAndChipsKitchenManager::ResetStations() {
       if (tissue) tissue->SetActive(false);
   }
   if (CrumpetPanmaker* pan = crumpetPanmaker.Get()) pan->EmptyAll();
+  for (auto& ref : storage) {
+    platform::Node* place = ref.Get();
+    if (place && place->ChildCount() > 0) FreeWarmerSlot(*place->Child(0));
+  }
   heldChips_ = -1;
+  warmCod_ = {};
 }
 
 void FishAndChipsKitchenManager::Update() {
   TidyPlaces();
   // A chips portion that went home unused shows in its cone again.
   if (heldChips_ >= 0 && !Holding()) ChipsBack();
+  if (!Holding()) warmCod_ = {};
+  // A warmer place glows while it keeps a cod.
+  for (auto& ref : storage) {
+    platform::Node* place = ref.Get();
+    if (!place || place->ChildCount() < 2) continue;
+    const bool keeps = place->Child(0)->ActiveSelf();
+    if (place->Child(1)->ActiveSelf() != keeps) place->Child(1)->SetActive(keeps);
+  }
 }
 
 void FishAndChipsKitchenManager::PickUpScale(platform::Node& held) {

@@ -37,6 +37,7 @@ class FishAndChipsKitchenManager : public PlateGroupKitchen {
   NodeList mushybeansOnBowlSpoon;                               // the spoon in the pea pot, by level
   platform::Ref<platform::Node> deepFryer, crumpetPan;
   platform::Ref<platform::Node> crumpetLamps;  // the pan's busy and free lamps
+  platform::Ref<platform::Node> foodWarmer;    // its places are the kitchen's storage list
   platform::Ref<HandCutChipsFryer> chipsFryer;
   platform::Ref<CrumpetPanmaker> crumpetPanmaker;
   platform::Ref<BeverageManager> ciderTaps;
@@ -73,11 +74,15 @@ class FishAndChipsKitchenManager : public PlateGroupKitchen {
   void SetOutPlate();
   // The chips portion in the hand was used up (on a plate, in the bin).
   void ChipsUsed();
+  // A cooked cod dropped on a free warmer place waits there without burning.
+  DropResult KeepWarm(platform::Node& place, platform::Node& held, bool fromGlide);
 
  private:
   const PanCooking* CodRules();
   std::shared_ptr<PanCooking> codRules_;
-  int heldChips_ = -1;  // the fryer slot whose portion is in the hand
+  int heldChips_ = -1;                     // the fryer slot whose portion is in the hand
+  platform::Ref<platform::Node> warmCod_;  // the cod in the hand came from this warmer place's item
+  DropTarget WarmerTarget();
   void TakeChips(platform::Node& portion);
   void ChipsBack();
   void HoldCrumpet(platform::Node& crumpet);

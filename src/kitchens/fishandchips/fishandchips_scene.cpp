@@ -204,7 +204,7 @@ void BuildSides(Parts& parts) {
   const Pot pots[] = {
       {&FishAndChipsKitchenManager::ketchupChunk, "Ketchup_", kKetchup, "Ketchup_", 178},
       {&FishAndChipsKitchenManager::mustardChunk, "Mustard_", kMustard, "MustardSauce_", 250},
-      {&FishAndChipsKitchenManager::mushyBeansChunk, "MushyBeans_", kMushyBeans, "MushyPeasPot_", 338},
+      {&FishAndChipsKitchenManager::mushyBeansChunk, "MushyBeans_", kMushyBeans, "MushyPeasPot_", 326},
   };
   for (const Pot& p : pots) {
     for (int level = 0; level < 4; ++level) {
@@ -346,6 +346,30 @@ void BuildTartStand(Parts& parts) {
   }
 }
 
+// The food warmer at the front of the range: a glass cabinet with four
+// heated places, two by two, where a fried cod waits without burning.
+void BuildWarmer(Parts& parts) {
+  Node& body = Child(parts.kitchen, "FoodWarmer", At(420, 652));
+  Picture(body, "FoodWarmer", kStation);
+  for (int i = 0; i < kWarmerPlaces; ++i) {
+    const glm::vec3 local{Px(-23 + 46 * static_cast<float>(i % 2)), Px(i < 2 ? 14.f : -18.f), -0.02f};
+    Node& place = Child(body, "Storage " + std::to_string(i), local);
+    Touchable(place, {46, 32});
+    Node& cod = Child(place, kWarmerEmpty, {0, 0, -0.01f});
+    Picture(cod, "", kFood + i / 2);
+    Touchable(cod, {46, 32});
+    cod.AddComponent<IngredientDetails>().ID = -1;
+    cod.SetLocalScale(glm::vec3(0.46f));
+    cod.SetActive(false);
+    Node& glow = Child(place, "Warm", {0, -Px(6), 0.005f});
+    Picture(glow, "warmGlow", kStation + 1);
+    glow.SetActive(false);
+    parts.manager.storage.emplace_back(&place);
+  }
+  body.SetActive(false);
+  parts.manager.foodWarmer = platform::Ref(&body);
+}
+
 void BuildBin(Parts& parts) {
   Node& bin = Child(parts.kitchen, "DustBin", At(1232, 650));
   Touchable(bin, {90, 110});
@@ -401,6 +425,7 @@ void BuildFishAndChipsKitchen(platform::Scene& scene, Node& kitchen) {
   BuildCrumpetPan(parts);
   BuildCider(parts);
   BuildTartStand(parts);
+  BuildWarmer(parts);
   BuildBin(parts);
   BuildCounter(parts);
 }

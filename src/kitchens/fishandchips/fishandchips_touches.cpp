@@ -7,6 +7,8 @@
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "kitchen/ingredient_details.h"
+#include "kitchen/ingredients.h"
+#include "kitchen/plate_pouring.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/fishandchips/fishandchips_kitchen_manager.h"
 #include "kitchens/fishandchips/fishandchips_lessons.h"
@@ -113,7 +115,11 @@ void FishAndChipsKitchenManager::ChipsUsed() {
 
 void FishAndChipsKitchenManager::OnLanded(int ingredient, bool ownItem) {
   if (!ownItem && ingredient == kChips) ChipsUsed();
-  if (ownItem && ingredient == kCod) fishandchips_lessons::CodPlated();
+  if (ownItem && ingredient == kCod) {
+    // A cod taken from the warmer leaves its place free.
+    if (platform::Node* cod = std::exchange(warmCod_, {}).Get()) FreeWarmerSlot(*cod);
+    fishandchips_lessons::CodPlated();
+  }
 }
 
 void FishAndChipsKitchenManager::HoldCrumpet(platform::Node& crumpet) {
@@ -168,7 +174,9 @@ TapRules FishAndChipsKitchenManager::Taps() {
   rules.push_back({.name = Named(kCooked),
                    .during = During({DragCodToPlateAndServeItToCustomer}),
                    .action = [this](platform::Node& cod) {
+                     const bool warm = cod.Parent() && cod.Parent()->name.find("Storage") != std::string::npos;
                      HoldItself(cod, true);
+                     warmCod_ = warm ? platform::Ref<platform::Node>(&cod) : platform::Ref<platform::Node>();
                      Play(SoundState::SFX_PICK1);
                    }});
   rules.push_back({.name = Containing("HandCutChips_"),
@@ -216,7 +224,56 @@ DropTargets FishAndChipsKitchenManager::Drops() {
       if (chips && !Holding()) ChipsUsed();
     };
   }
-  return {PlaceTarget(Containing("Plate", "PlateChunk"), false), CustomerTarget(), bin};
+  return {PlaceTarget(Containing("Plate", "PlateChunk"), false), WarmerTarget(), CustomerTarget(), bin};
+}
+
+DropTarget FishAndChipsKitchenManager::WarmerTarget() {
+  return {.name = Containing("Storage"),
+          .drop = [this](platform::Node& place, platform::Node& held) { return KeepWarm(place, held, false); },
+          .arrive = [this](platform::Node& place, platform::Node& held) { KeepWarm(place, held, true); }};
+}
+
+DropResult FishAndChipsKitchenManager::KeepWarm(platform::Node& place, platform::Node& held, bool fromGlide) {
+  platform::Node* kept = place.ChildCount() > 0 ? place.Child(0) : nullptr;
+  if (held.name != kCooked || !kept || kept->ActiveSelf() || &held == kept) {
+    if (!fromGlide) return DropResult::back;
+    EnableItem();
+    if (IsOwnItem(held)) {
+      resetSelected1();
+    } else {
+      DestroySelected();
+    }
+    return DropResult::stays;
+  }
+  if (auto* box = place.GetComponent<platform::BoxCollider>()) box->SetEnabled(false);
+  kept->SetActive(true);
+  kept->name = kCooked;
+  auto* tag = kept->GetComponent<IngredientDetails>();
+  if (!tag) tag = &kept->AddComponent<IngredientDetails>();
+  const auto* from = held.GetComponent<IngredientDetails>();
+  tag->ID = kCod;
+  tag->price = from ? from->price : 0;
+  tag->XP = Ingredients::IngredientXP[kCod];
+  auto* picture = held.GetComponent<platform::SpriteRenderer>();
+  if (auto* keptPicture = kept->GetComponent<platform::SpriteRenderer>(); keptPicture && picture)
+    keptPicture->sprite = picture->sprite;
+  // Where the cod came from is free again: its pan, or the place it was kept in.
+  if (auto* pan = held.Parent() ? held.Parent()->GetComponent<FryingPanDetails>() : nullptr) {
+    pan->ResetAfterPuttingInRightPlace();
+    held.SetPosition(itemPos);
+    held.SetLocalScale({scaleX, scaleY, held.LocalScale().z});
+    held.SetActive(false);
+  } else {
+    held.SetPosition(itemPos);
+    held.SetLocalScale({scaleX, scaleY, held.LocalScale().z});
+    FreeWarmerSlot(held);
+  }
+  warmCod_ = {};
+  scaleX = scaleY = 0;
+  doScale = true;
+  selectedObject = {};
+  Play(SoundState::SFX_MEX_COSTER);
+  return DropResult::taken;
 }
 
 // --- the held item ---

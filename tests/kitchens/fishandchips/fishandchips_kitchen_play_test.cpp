@@ -17,6 +17,7 @@
 #include "kitchens/fishandchips/fishandchips_step_ids.h"
 #include "kitchens/street_play_fixture.h"
 #include "level/game_manager.h"
+#include "platform/collider.h"
 #include "platform/scene.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
@@ -175,6 +176,33 @@ TEST_F(FishAndChipsPlayTest, TheFirstCodIsTaughtByFollowingTheHand) {
   EXPECT_EQ(Dish(0).productID, kCodAlone);
   Drag("FishPlate 0", customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+}
+
+// A fried cod kept in the food warmer does not burn there, frees its pan,
+// and leaves the warmer place free once it is laid on a plate.
+TEST_F(FishAndChipsPlayTest, TheFoodWarmerKeepsACodWithoutBurningIt) {
+  Global::FishAndChipsFoodWarmerUnlock.Set(1);
+  PlayLevel(4, "531");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  ASSERT_TRUE(Kitchen().foodWarmer->ActiveSelf());
+  platform::Node& place = *Kitchen().storage[0];
+  ASSERT_TRUE(place.ActiveSelf());
+  EXPECT_FALSE(Kitchen().storage[1]->ActiveSelf()) << "the warmer's first level has one place";
+  FryCod();
+  Drag(kCooked, place.name);
+  EXPECT_TRUE(Kitchen().fryingPan[0]->GetComponent<FryingPanDetails>()->isEmpty) << "the kept cod stayed in its pan";
+  ASSERT_TRUE(place.Child(0)->ActiveSelf());
+  EXPECT_EQ(place.Child(0)->name, kCooked);
+  // A second cod left in its pan burns; the kept one is still fine.
+  FryCod();
+  Until(kBurnt, 60);
+  EXPECT_EQ(place.Child(0)->name, kCooked) << "the warmer burnt its cod";
+  Tap(Kitchen().PlateStack());
+  Drag(kCooked, "FishPlate 0");
+  EXPECT_EQ(Dish(0).productID, kCodAlone);
+  EXPECT_FALSE(place.Child(0)->ActiveSelf()) << "the warmer place still holds the plated cod";
+  EXPECT_TRUE(place.GetComponent<platform::BoxCollider>()->Enabled()) << "the freed place takes no cod";
 }
 
 // Chips from the fryer go on the plate beside the cod; their cone is then
