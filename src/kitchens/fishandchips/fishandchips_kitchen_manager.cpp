@@ -4,6 +4,8 @@
 
 #include "kitchens/fishandchips/fishandchips_kitchen_manager.h"
 
+#include <utility>
+
 #include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
@@ -201,13 +203,17 @@ void FishAndChipsKitchenManager::ResetStations() {
   }
   heldChips_ = -1;
   warmCod_ = {};
+  if (platform::Node* pot = std::exchange(heldSide_, {}).Get()) SetPicture(*pot, true);
 }
 
 void FishAndChipsKitchenManager::Update() {
   TidyPlaces();
   // A chips portion that went home unused shows in its cone again.
   if (heldChips_ >= 0 && !Holding()) ChipsBack();
-  if (!Holding()) warmCod_ = {};
+  if (!Holding()) {
+    warmCod_ = {};
+    if (platform::Node* pot = std::exchange(heldSide_, {}).Get()) SetPicture(*pot, true);
+  }
   // A warmer place glows while it keeps a cod.
   for (auto& ref : storage) {
     platform::Node* place = ref.Get();

@@ -80,8 +80,9 @@ class FishAndChipsKitchenManager : public PlateGroupKitchen {
  private:
   const PanCooking* CodRules();
   std::shared_ptr<PanCooking> codRules_;
-  int heldChips_ = -1;                     // the fryer slot whose portion is in the hand
-  platform::Ref<platform::Node> warmCod_;  // the cod in the hand came from this warmer place's item
+  int heldChips_ = -1;                      // the fryer slot whose portion is in the hand
+  platform::Ref<platform::Node> warmCod_;   // the cod in the hand came from this warmer place's item
+  platform::Ref<platform::Node> heldSide_;  // the pot whose copy is in the hand
   DropTarget WarmerTarget();
   void TakeChips(platform::Node& portion);
   void ChipsBack();

@@ -145,6 +145,9 @@ TapRules FishAndChipsKitchenManager::Taps() {
       if (!s) return;
       HoldSide(*s, SoundState::SFX_PICK1);
       if (platform::Node* held = selectedObject.Get()) held->SetLocalEulerZ(ingredient == kMushyBeans ? -54.f : -150.f);
+      // The pot on the shelf is in the hand: its place stays empty until the hold ends.
+      SetPicture(*s, false);
+      heldSide_ = platform::Ref<platform::Node>(s);
     };
   };
   TapRules rules;
