@@ -126,7 +126,6 @@ std::vector<ShotPlan> FishAndChipsShots() {
          d.Wait(1);
          return true;
        }},
-      {"fishandchips_upgrade_appliances", [](Driver& d, std::string* error) { return OnUpgrades(d, 0, error); }},
       {"fishandchips_upgrade_ingredients", [](Driver& d, std::string* error) { return OnUpgrades(d, 1, error); }},
       StreetLevelMap("fishandchips_level_map", kCity, 7),
       HalfDressedExterior("fishandchips_exterior", kCity),
