@@ -35,7 +35,7 @@ TEST(StreetLevels, EachStreetKeepsItsArtNamesAndRefillRule) {
       {8, "waffle", "waffle", Gate::kNever},
       {9, "ice_cream", "", Gate::kUnlockedNotZero},
       {10, "bubble_tea", "", Gate::kUnlockedNotZero},
-      {11, "fish_and_chips", "", Gate::kUnlockedNotZero},
+      {11, "fish_and_chips", "fish_and_chips", Gate::kUnlockedNotZero},
       {12, "alpine", "alpine", Gate::kUnlockedNotZero},
       {13, "tapas", "tapas", Gate::kUnlockedNotZero},
       {14, "space", "space", Gate::kUnlockedNotZero},

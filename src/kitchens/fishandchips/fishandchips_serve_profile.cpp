@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "kitchen/group_discards.h"
 #include "kitchen/pan_plate_serving.h"
 #include "kitchen/play_reporter.h"
+#include "kitchen/product_details.h"
 #include "kitchen/product_ids.h"
 #include "kitchens/fishandchips/fishandchips_fryers.h"
+#include "kitchens/fishandchips/fishandchips_rows.h"
 #include "missions/mission_system_manager.h"
 #include "platform/node.h"
 #include "shell/sound_state.h"
@@ -34,6 +37,28 @@ void CrumpetBack(platform::Node& crumpet) {
     return;
   }
   pan->UseUp(static_cast<int>(at - pan->slots.begin()));
+}
+
+// What the bin takes: cod from a pan or the warmer, a sauce, peas or chips
+// in the hand, a crumpet, a glass of cider, a slice of tart and a plated dish.
+std::vector<DiscardRule> Discards() {
+  std::vector<DiscardRule> rules = GroupDiscards({
+      .city = fishandchips::kCity,
+      .firstIngredient = fishandchips::kKetchup,
+      .panItems = {fishandchips::kCooked, fishandchips::kBurnt},
+      .panIngredient = fishandchips::kCod,
+      .sidePrefixes = {"Ketchup_", "Mustard_", "MushyBeans_", "HandCutChips_"},
+  });
+  const DiscardRule crumpet{.kind = DiscardKind::ready,
+                            .takes = [](const platform::Node& h) { return h.name == "Crumpet"; },
+                            .price =
+                                [](const platform::Node& h, const platform::Node*) {
+                                  const auto* product = h.GetComponent<ProductDetails>();
+                                  return product ? product->price : 0;
+                                },
+                            .giveBack = CrumpetBack};
+  rules.insert(rules.begin(), crumpet);
+  return rules;
 }
 
 ServeProfile Build() {
@@ -76,6 +101,7 @@ ServeProfile Build() {
   // Every customer served with more than half their patience left tips the
   // same four coins, whatever they ordered last.
   p.tip = 4;
+  p.discards = Discards();
   p.servedAchievements = {8, 12, 15};  // customers served: first, 700, 1500
   p.tipAchievements = {3, 10, 27};     // tips 1000 and 3000; 20000 coins earned
   return p;

@@ -1,0 +1,255 @@
+// A fish-and-chips level played in the game's own "City12" scene by touches
+// alone: cod battered, fried and plated with its sides, chips from the fryer,
+// crumpets from the pan and cider from the taps, orders served and tipped.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "appliances/drink_dispenser.h"
+#include "appliances/frying_pan_details.h"
+#include "customers/customer_handler.h"
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/fishandchips/fishandchips_kitchen_manager.h"
+#include "kitchens/fishandchips/fishandchips_plate_rules.h"
+#include "kitchens/fishandchips/fishandchips_rows.h"
+#include "kitchens/fishandchips/fishandchips_step_ids.h"
+#include "kitchens/street_play_fixture.h"
+#include "level/game_manager.h"
+#include "platform/collider.h"
+#include "platform/scene.h"
+#include "startup/config_response.h"
+#include "startup/level_data.h"
+#include "state/run_context.h"
+#include "state/stored_desserts.h"
+#include "state/stored_guides.h"
+#include "state/stored_unlocks.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette::testing {
+namespace {
+
+using namespace fishandchips;
+
+class FishAndChipsPlayTest : public StreetPlayTest {
+ protected:
+  void SetUp() override {
+    StreetPlayTest::SetUp();
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  }
+
+  // Level `number` with one customer who comes at once and orders `order`.
+  void PlayLevel(int number, const std::string& order) {
+    Global::levelNumber = number;
+    Global::cityID = kCity;
+    Global::isGamePlayState = true;
+    platform::SceneManager::Load("City12");
+    driver.Frames(2);
+    driver.Wait(1.2);
+    LevelData::level = {{"0", std::to_string(std::count(order.begin(), order.end(), '|') + 1), "90", "0", order}};
+    LevelData::maxCustomer = 1;
+    driver.Wait(3.3);
+    ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
+        << "the level did not start";
+    ASSERT_TRUE(FishAndChipsKitchenManager::instance());
+  }
+
+  FishAndChipsKitchenManager& Kitchen() { return *FishAndChipsKitchenManager::instance(); }
+  ProductManager& Dish(int place) {
+    return *Kitchen().slab[static_cast<std::size_t>(place)]->Child(0)->GetComponent<ProductManager>();
+  }
+  void Until(const std::string& node, double seconds = 20) {
+    std::string error;
+    ASSERT_TRUE(driver.Until(node, seconds, &error)) << error;
+  }
+  // Dips a cod in the batter, fries it and waits, by frames, until it is cooked.
+  void FryCod() {
+    Tap(Kitchen().CodTray());
+    Until(std::string(kBattered) + " 0", 2);
+    Tap(std::string(kBattered) + " 0");
+    Until(kCooked);
+  }
+  void TapAt(glm::vec2 at) {
+    driver.TouchAt(at, true);
+    driver.TouchAt(at, false);
+    driver.Wait(1);
+  }
+  // Follows the guide's hand (or taps anywhere when the step asks for it)
+  // until the lesson is done; gives the steps met, in order.
+  std::vector<int> FollowHand() {
+    std::vector<int> seen;
+    for (int turn = 0; turn < 120 && !Global::Islevel_1_FishAndOnboardingDone.Get(); ++turn) {
+      const OnBoarding& guide = *OnBoarding::Instance();
+      if (guide.onBoardingPlaying && guide.currentBoardingID != defaultID &&
+          (seen.empty() || seen.back() != guide.currentBoardingID))
+        seen.push_back(guide.currentBoardingID);
+      GuideFigure& figure = *GuideFigure::Instance();
+      if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
+        DragPoints(hand->from, hand->to + glm::vec2{0, Kitchen().offsetY});
+        driver.Wait(1);
+      } else if (hand && hand->kind == HandKind::tap) {
+        TapAt(hand->from);
+      } else if (figure.WantsAnyTap()) {
+        TapAt(figure.AnyTapPoint());
+      } else {
+        driver.Wait(0.5);
+      }
+    }
+    return seen;
+  }
+};
+
+// The menu: a plate takes the cod and each side once, in any order, and
+// what lies on it names one of the sixteen cod plates.
+TEST(FishAndChipsPlateRules, APlateTakesEachPartOnceAndNamesItsDish) {
+  const GroupRules& places = PlaceRules();
+  EXPECT_TRUE(places.Takes(0, {}, true, kCod));
+  EXPECT_TRUE(places.Takes(0, {kKetchup}, true, kCod)) << "a side first, then the cod";
+  EXPECT_FALSE(places.Takes(0, {kCod}, true, kCod));
+  EXPECT_FALSE(places.Takes(0, {}, false, kKetchup)) << "no plate set out yet";
+  EXPECT_FALSE(places.Takes(0, {}, true, 90));
+  const auto& recipes = ProductIngredients();
+  ASSERT_EQ(static_cast<int>(recipes.size()), kProductCount);
+  for (int id = kCodAlone; id <= kCodLast; ++id) {
+    const auto& r = recipes[static_cast<std::size_t>(id - kFirstProduct)];
+    EXPECT_EQ(std::count(r.begin(), r.end(), kCod), 1) << id;
+    EXPECT_EQ(std::count(recipes.begin(), recipes.end(), r), 1) << id;
+  }
+  // Spot checks of the names: Kp ketchup, Hcp chips, Md mustard, Mbns mushy peas.
+  EXPECT_EQ(recipes[ProductIds::CodKpHcp - kFirstProduct], (std::vector<int>{kKetchup, kCod, kChips}));
+  EXPECT_EQ(recipes[ProductIds::CodMdMbns - kFirstProduct], (std::vector<int>{kCod, kMustard, kMushyBeans}));
+}
+
+TEST_F(FishAndChipsPlayTest, CodIsBatteredFriedPlatedServedAndTipped) {
+  PlayLevel(2, "531");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  // With the trays at their first level one batter tray is open; a tap on the raw cod fills it.
+  EXPECT_TRUE(Kitchen().beerBatterlock[1]->ActiveSelf()) << "a second batter tray is open";
+  FryCod();
+  EXPECT_EQ(Kitchen().BatteredCod(), 0) << "the battered cod stayed in its tray";
+  // The cod goes nowhere until a plate is set out from the stack.
+  Drag(kCooked, "FishPlate 0");
+  EXPECT_TRUE(driver.Find(kCooked)) << "a cod dropped on an empty place vanished";
+  Tap(Kitchen().PlateStack());
+  EXPECT_TRUE(Dish(0).node().ActiveSelf());
+  const int plate = Dish(0).productPrice;
+  EXPECT_GT(plate, 0) << "an empty plate costs the stack's price";
+  Drag(kCooked, "FishPlate 0");
+  EXPECT_EQ(Dish(0).productID, kCodAlone);
+  EXPECT_GT(Dish(0).productPrice, plate);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_TRUE(Kitchen().fryingPan[0]->GetComponent<FryingPanDetails>()->isEmpty) << "the plated cod stayed in its pan";
+
+  Drag("FishPlate 0", customer->name);
+  CustomerDetail& served = *CustomerHandler::instance()->customerDetails[0];
+  EXPECT_TRUE(served.isServed);
+  EXPECT_EQ(served.tipAmount, 4);
+  // The served plate goes back on the stack: the place is empty again.
+  driver.Wait(0.2);
+  EXPECT_FALSE(Dish(0).node().ActiveSelf());
+  EXPECT_EQ(Dish(0).productID, -1);
+}
+
+// The first level's first cod is taught step by step: dipped, fried, laid on
+// a plate from the stack; a touch the step does not ask for does nothing, and
+// once the cod is on the plate the kitchen is the player's again.
+TEST_F(FishAndChipsPlayTest, TheFirstCodIsTaughtByFollowingTheHand) {
+  Global::Islevel_1_FishAndOnboardingDone.Set(false);
+  PlayLevel(1, "531");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  driver.Wait(1.5);
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, FirstCustomerFishAndChips);
+  TapAt(GuideFigure::Instance()->AnyTapPoint());
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, TapOnCod);
+  Tap(Kitchen().PlateStack());
+  EXPECT_FALSE(Dish(0).node().ActiveSelf()) << "a plate was set out during the raw cod step";
+  const std::vector<int> steps = FollowHand();
+  const std::vector<int> expected{TapOnCod, TapOnbeerBatter, WaitForFryCod, TapOnPlateFishAndChips,
+                                  DragCodToPlateAndServeItToCustomer};
+  EXPECT_EQ(steps, expected);
+  ASSERT_TRUE(Global::Islevel_1_FishAndOnboardingDone.Get());
+  EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying) << "the lesson still holds the game";
+  EXPECT_EQ(Dish(0).productID, kCodAlone);
+  Drag("FishPlate 0", customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+}
+
+// A fried cod kept in the food warmer does not burn there, frees its pan,
+// and leaves the warmer place free once it is laid on a plate.
+TEST_F(FishAndChipsPlayTest, TheFoodWarmerKeepsACodWithoutBurningIt) {
+  Global::FishAndChipsFoodWarmerUnlock.Set(1);
+  PlayLevel(4, "531");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  ASSERT_TRUE(Kitchen().foodWarmer->ActiveSelf());
+  platform::Node& place = *Kitchen().storage[0];
+  ASSERT_TRUE(place.ActiveSelf());
+  EXPECT_FALSE(Kitchen().storage[1]->ActiveSelf()) << "the warmer's first level has one place";
+  FryCod();
+  Drag(kCooked, place.name);
+  EXPECT_TRUE(Kitchen().fryingPan[0]->GetComponent<FryingPanDetails>()->isEmpty) << "the kept cod stayed in its pan";
+  ASSERT_TRUE(place.Child(0)->ActiveSelf());
+  EXPECT_EQ(place.Child(0)->name, kCooked);
+  // A second cod left in its pan burns; the kept one is still fine.
+  FryCod();
+  Until(kBurnt, 60);
+  EXPECT_EQ(place.Child(0)->name, kCooked) << "the warmer burnt its cod";
+  Tap(Kitchen().PlateStack());
+  Drag(kCooked, "FishPlate 0");
+  EXPECT_EQ(Dish(0).productID, kCodAlone);
+  EXPECT_FALSE(place.Child(0)->ActiveSelf()) << "the warmer place still holds the plated cod";
+  EXPECT_TRUE(place.GetComponent<platform::BoxCollider>()->Enabled()) << "the freed place takes no cod";
+}
+
+// Chips from the fryer go on the plate beside the cod; their cone is then
+// empty for the next batch. Chips thrown away leave their cone empty too.
+TEST_F(FishAndChipsPlayTest, ChipsFromTheFryerMakeCodAndChips) {
+  Global::FishAndChipsHandCutChipsUnlock.Set(1);
+  PlayLevel(6, "533");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  HandCutChipsFryer& fryer = *Kitchen().chipsFryer;
+  Tap("DeepFryer");
+  EXPECT_TRUE(fryer.Busy());
+  Until("HandCutChips_1", 30);
+  ASSERT_TRUE(fryer.IsReady(0));
+  Tap(Kitchen().PlateStack());
+  Drag("HandCutChips_0", "FishPlate 0");
+  EXPECT_TRUE(fryer.IsEmpty(0)) << "the used chips stayed in their cone";
+  EXPECT_FALSE(fryer.handCutChipsTissue[0]->ActiveSelf());
+  Drag("HandCutChips_1", "DustBin");
+  EXPECT_TRUE(fryer.IsEmpty(1)) << "binned chips came back";
+  FryCod();
+  Drag(kCooked, "FishPlate 0");
+  EXPECT_EQ(Dish(0).productID, ProductIds::CodHcp);
+  Drag("FishPlate 0", customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+}
+
+// A crumpet from the pan and a glass of cider complete one order.
+TEST_F(FishAndChipsPlayTest, ACrumpetAndACiderAreServedAsTheyAre) {
+  Global::FishAndChipsCrumpetUnlock.Set(1);
+  PlayLevel(13, "547|548");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  CrumpetPanmaker& pan = *Kitchen().crumpetPanmaker;
+  Tap("Crumpetpan");
+  EXPECT_TRUE(pan.Busy());
+  Until("Crumpet_0", 30);
+  Until("Main Beverage");
+  EXPECT_EQ(driver.Find("Main Beverage")->GetComponent<ProductDetails>()->ID, kCider);
+  Drag("Crumpet_0", customer->name);
+  CustomerDetail& detail = *CustomerHandler::instance()->customerDetails[0];
+  EXPECT_FALSE(detail.isServed);
+  EXPECT_TRUE(pan.IsEmpty(0)) << "the served crumpet stayed on the pan";
+  Drag("Main Beverage", customer->name);
+  EXPECT_TRUE(detail.isServed);
+  EXPECT_EQ(detail.tipAmount, 4) << "a crumpet customer pays the same tip";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
