@@ -73,6 +73,7 @@ std::vector<ShotPlan> TapasShots() {
                &kalvette::Global::IsTapasChilliAioliUnlock, &kalvette::Global::IsTapasCroquetteUnlock,
                &kalvette::Global::IsTapasBechamelSauceUnlock, &kalvette::Global::IsTapasTresLechesCakeUnlock})
            flag->Set(1);
+         kalvette::Global::isTapasFoodWormerUnlocked.Set(true);
          kalvette::Global::TapasTresLechesCakeCount.Set(8);
          if (!Playing(d, 34, kBusy, error)) return false;
          TapasKitchenManager& k = *TapasKitchenManager::instance();

@@ -9,6 +9,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/tapas/tapas_kitchen_manager.h"
 #include "kitchens/tapas/tapas_stations.h"
+#include "kitchens/tapas/tapas_warmer.h"
 #include "shell/sound_state.h"
 #include "state/stored_desserts.h"
 
@@ -121,8 +122,8 @@ void TapasKitchenManager::HoldCake(platform::Node& stand) {
 // --- drops ---
 
 DropTargets TapasKitchenManager::Drops() {
-  return {PlaceTarget(Containing("CroquettePlate"), true), PlaceTarget(Containing("Tapas Plate"), false),
-          CustomerTarget(), DustBinTarget()};
+  return {PlaceTarget(Containing("CroquettePlate"), true), FreeingSlot(PlaceTarget(Containing("Tapas Plate"), false)),
+          CustomerTarget(), WarmerTarget(), DustBinTarget()};
 }
 
 // --- the held item ---
@@ -157,6 +158,7 @@ int LayerOrder(int id) {
 }
 
 constexpr int kResting = 6;  // a tapa lying in its pan
+constexpr int kKept = 9;     // a tapa in the warmer, behind its glass front
 
 }  // namespace
 
@@ -170,7 +172,8 @@ void TapasKitchenManager::HeldSortingOrder(platform::Node& held) {
 
 void TapasKitchenManager::OwnItemBack(platform::Node& held, bool atOnce) {
   (void)atOnce;
-  SetOrder(held, kResting);
+  const platform::Node* home = held.Parent();
+  SetOrder(held, home && home->GetComponent<TapasWarmerSlot>() ? kKept : kResting);
 }
 
 }  // namespace kalvette
