@@ -1,5 +1,5 @@
 // Pictures of the tapas bar: an early level with a plate under way, a busy
-// one with every row bought, the level map and the exterior.
+// one with every row bought and tapas kept in the warmer, the level map and the exterior.
 
 #include "kitchens/tapas/tapas_kitchen_manager.h"
 #include "kitchens/tapas/tapas_rows.h"
@@ -90,6 +90,10 @@ std::vector<ShotPlan> TapasShots() {
              !DragOnto(d, k.Bowl("LemonSlice_", kLemonSlice), "Tapas Plate 1", error) ||
              !DragOnto(d, k.Bowl("MarinatedOlive_", kMarinatedOlive), "Tapas Plate 2", error))
            return false;
+         // A fresh calamari and chorizo fried and kept in the warmer.
+         if (!Tap(d, k.RawTray(0), error) || !Tap(d, k.RawTray(2), error)) return false;
+         d.Wait(4.5);
+         if (!DragOnto(d, "Calamari", "Storage0", error) || !DragOnto(d, "Chorizo", "Storage3", error)) return false;
          d.Wait(5);
          if (!DragOnto(d, k.Bowl("BechamelSauce_", kBechamelSauce), "CroquettePlate", error)) return false;
          d.Wait(1.5);

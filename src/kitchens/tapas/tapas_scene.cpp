@@ -322,11 +322,11 @@ void BuildWarmer(Parts& parts) {
     details.ID = i;
     details.isUnlocked = true;
     slot.AddComponent<TapasWarmerSlot>();
-    Node& kept = Child(slot, "Cooked Ingredients", {0, 0, -0.02f});
-    kept.SetLocalScale(glm::vec3(0.7f));
+    Node& kept = Child(slot, "Cooked Ingredients", {0, Px(4), -0.02f});
+    kept.SetLocalScale(glm::vec3(0.85f));
     Picture(kept, "", kKeptOrder);
     kept.AddComponent<IngredientDetails>().ID = -1;
-    Touchable(kept, {74, 54});
+    Touchable(kept, {54, 40});
     kept.SetActive(false);
     Node& steam = Child(slot, "Steam", {0, Px(16), -0.03f});
     Picture(steam, "warmerSteam", kKeptOrder + 1);
