@@ -1,5 +1,6 @@
 // Pictures of the tapas bar: an early level with a plate under way, a busy
-// one with every row bought and tapas kept in the warmer, the level map and the exterior.
+// one with every row bought and tapas kept in the warmer, its appliances'
+// upgrade cards, the level map and the exterior.
 
 #include "kitchens/tapas/tapas_kitchen_manager.h"
 #include "kitchens/tapas/tapas_rows.h"
@@ -8,6 +9,7 @@
 #include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
 #include "playtest/shots.h"
+#include "shell/menu_system.h"
 #include "startup/level_data.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
@@ -33,6 +35,18 @@ bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::Custo
   if (level && level->node().ActiveInHierarchy() && TapasKitchenManager::instance()) return true;
   if (error) *error = "the tapas street level did not start";
   return false;
+}
+
+// Every item of the street unlocked, the food warmer too.
+void UnlockAll() {
+  for (const auto* flag :
+       {&kalvette::Global::IsTapasLemonSliceUnlock, &kalvette::Global::IsTapasPineappleFrescaUnlock,
+        &kalvette::Global::IsTapasChorizoUnlock, &kalvette::Global::IsTapasTamarindFrescaUnlock,
+        &kalvette::Global::IsTapasWatermelonFrescaUnlock, &kalvette::Global::IsTapasPadronPepperUnlock,
+        &kalvette::Global::IsTapasChilliAioliUnlock, &kalvette::Global::IsTapasCroquetteUnlock,
+        &kalvette::Global::IsTapasBechamelSauceUnlock, &kalvette::Global::IsTapasTresLechesCakeUnlock})
+    flag->Set(1);
+  kalvette::Global::isTapasFoodWormerUnlocked.Set(true);
 }
 
 bool Tap(Driver& d, const std::string& node, std::string* error) {
@@ -66,14 +80,7 @@ std::vector<ShotPlan> TapasShots() {
       {"tapas_level_play_max",
        [](Driver& d, std::string* error) {
          UpgradesAt(kCity, 3);
-         for (const auto* flag :
-              {&kalvette::Global::IsTapasLemonSliceUnlock, &kalvette::Global::IsTapasPineappleFrescaUnlock,
-               &kalvette::Global::IsTapasChorizoUnlock, &kalvette::Global::IsTapasTamarindFrescaUnlock,
-               &kalvette::Global::IsTapasWatermelonFrescaUnlock, &kalvette::Global::IsTapasPadronPepperUnlock,
-               &kalvette::Global::IsTapasChilliAioliUnlock, &kalvette::Global::IsTapasCroquetteUnlock,
-               &kalvette::Global::IsTapasBechamelSauceUnlock, &kalvette::Global::IsTapasTresLechesCakeUnlock})
-           flag->Set(1);
-         kalvette::Global::isTapasFoodWormerUnlocked.Set(true);
+         UnlockAll();
          kalvette::Global::TapasTresLechesCakeCount.Set(8);
          if (!Playing(d, 34, kBusy, error)) return false;
          TapasKitchenManager& k = *TapasKitchenManager::instance();
@@ -99,6 +106,11 @@ std::vector<ShotPlan> TapasShots() {
          d.Wait(1.5);
          return true;
        }},
+      OnUpgrades("tapas_upgrade_appliances", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) {
+                   kalvette::Global::cityID = kCity;
+                   UnlockAll();
+                 }),
       StreetLevelMap("tapas_level_map", kCity, 7),
       HalfDressedExterior("tapas_exterior", kCity),
       FullyDressedExterior("tapas_exterior_max", kCity),
