@@ -307,7 +307,6 @@ void BuildCakeStand(Parts& parts) {
 // place is not yet bought. A kept tapa sits behind its pane with steam over it.
 constexpr glm::vec2 kWarmerAt = {1030, 646};
 constexpr glm::vec2 kWarmerPlaces[] = {{-32, -23}, {32, -23}, {-32, 21}, {32, 21}};
-constexpr int kKeptOrder = 9;
 
 void BuildWarmer(Parts& parts) {
   Node& warmer = Child(parts.kitchen, "Food Warmer", At(kWarmerAt.x, kWarmerAt.y, -0.95f));
@@ -324,12 +323,12 @@ void BuildWarmer(Parts& parts) {
     slot.AddComponent<TapasWarmerSlot>();
     Node& kept = Child(slot, "Cooked Ingredients", {0, Px(4), -0.02f});
     kept.SetLocalScale(glm::vec3(0.85f));
-    Picture(kept, "", kKeptOrder);
+    Picture(kept, "", kWarmerKeptOrder);
     kept.AddComponent<IngredientDetails>().ID = -1;
     Touchable(kept, {54, 40});
     kept.SetActive(false);
     Node& steam = Child(slot, "Steam", {0, Px(16), -0.03f});
-    Picture(steam, "warmerSteam", kKeptOrder + 1);
+    Picture(steam, "warmerSteam", kWarmerKeptOrder + 1);
     steam.SetActive(false);
     slot.SetActive(false);  // shown up to the warmer's capacity
     parts.manager.storage.emplace_back(&slot);

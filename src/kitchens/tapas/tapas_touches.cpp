@@ -163,7 +163,6 @@ int LayerOrder(int id) {
 }
 
 constexpr int kResting = 6;  // a tapa lying in its pan
-constexpr int kKept = 9;     // a tapa in the warmer, behind its glass front
 
 }  // namespace
 
@@ -178,7 +177,7 @@ void TapasKitchenManager::HeldSortingOrder(platform::Node& held) {
 void TapasKitchenManager::OwnItemBack(platform::Node& held, bool atOnce) {
   (void)atOnce;
   const platform::Node* home = held.Parent();
-  SetOrder(held, home && home->GetComponent<TapasWarmerSlot>() ? kKept : kResting);
+  SetOrder(held, home && home->GetComponent<TapasWarmerSlot>() ? kWarmerKeptOrder : kResting);
 }
 
 }  // namespace kalvette

@@ -102,8 +102,10 @@ DropResult TapasKitchenManager::KeepWarm(platform::Node& slot, platform::Node& h
                 ? Ingredients::IngredientXP[static_cast<std::size_t>(tapa->ingredient)]
                 : 0;
   auto* heldPicture = held.GetComponent<platform::SpriteRenderer>();
-  if (auto* keptPicture = kept.GetComponent<platform::SpriteRenderer>())
+  if (auto* keptPicture = kept.GetComponent<platform::SpriteRenderer>()) {
     keptPicture->sprite = heldPicture ? heldPicture->sprite : nullptr;
+    keptPicture->sortingOrder = kWarmerKeptOrder;  // it may last have been drawn in the hand
+  }
   Steam(slot, true);
   Play(SoundState::SFX_MEX_COSTER);
 

@@ -7,6 +7,9 @@
 
 namespace kalvette {
 
+// Where a kept tapa draws: in front of the warmer's glass, under the steam.
+inline constexpr int kWarmerKeptOrder = 9;
+
 // One place of the warmer. Its first child is the tapa kept there (hidden and
 // named "Cooked Ingredients" while the place is empty), its second the steam
 // over a kept tapa.
