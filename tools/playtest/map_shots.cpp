@@ -142,6 +142,7 @@ void StreetProgress(int city, int won) {
   K::ConfigResponse::LoadBalanceDocument();  // the street's unlock levels, for the item markers
   for (int i = 0; i < won; ++i)
     K::Global::starsAchievedPerLevel[static_cast<std::size_t>(city) * 40 + static_cast<std::size_t>(i)] = 1 + i % 3;
+  K::Global::SaveStarsAchievedPerLevel();  // the level map reads them from the store, as the first streets' do
   // What those wins unlocked is unlocked, so only the items ahead are marked.
   if (const K::Street* street = K::Street::Of(city)) {
     for (const K::UnlockRow& row : street->Unlocks().rows) {

@@ -1,5 +1,6 @@
 // Pictures of the tapas bar: an early level with a plate under way, a busy
-// one with every row bought, the level map and the exterior.
+// one with every row bought and tapas kept in the warmer, its appliances'
+// upgrade cards, the level map and the exterior.
 
 #include "kitchens/tapas/tapas_kitchen_manager.h"
 #include "kitchens/tapas/tapas_rows.h"
@@ -8,6 +9,7 @@
 #include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
 #include "playtest/shots.h"
+#include "shell/menu_system.h"
 #include "startup/level_data.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
@@ -33,6 +35,18 @@ bool Playing(Driver& d, int number, const std::vector<kalvette::LevelData::Custo
   if (level && level->node().ActiveInHierarchy() && TapasKitchenManager::instance()) return true;
   if (error) *error = "the tapas street level did not start";
   return false;
+}
+
+// Every item of the street unlocked, the food warmer too.
+void UnlockAll() {
+  for (const auto* flag :
+       {&kalvette::Global::IsTapasLemonSliceUnlock, &kalvette::Global::IsTapasPineappleFrescaUnlock,
+        &kalvette::Global::IsTapasChorizoUnlock, &kalvette::Global::IsTapasTamarindFrescaUnlock,
+        &kalvette::Global::IsTapasWatermelonFrescaUnlock, &kalvette::Global::IsTapasPadronPepperUnlock,
+        &kalvette::Global::IsTapasChilliAioliUnlock, &kalvette::Global::IsTapasCroquetteUnlock,
+        &kalvette::Global::IsTapasBechamelSauceUnlock, &kalvette::Global::IsTapasTresLechesCakeUnlock})
+    flag->Set(1);
+  kalvette::Global::isTapasFoodWormerUnlocked.Set(true);
 }
 
 bool Tap(Driver& d, const std::string& node, std::string* error) {
@@ -66,13 +80,7 @@ std::vector<ShotPlan> TapasShots() {
       {"tapas_level_play_max",
        [](Driver& d, std::string* error) {
          UpgradesAt(kCity, 3);
-         for (const auto* flag :
-              {&kalvette::Global::IsTapasLemonSliceUnlock, &kalvette::Global::IsTapasPineappleFrescaUnlock,
-               &kalvette::Global::IsTapasChorizoUnlock, &kalvette::Global::IsTapasTamarindFrescaUnlock,
-               &kalvette::Global::IsTapasWatermelonFrescaUnlock, &kalvette::Global::IsTapasPadronPepperUnlock,
-               &kalvette::Global::IsTapasChilliAioliUnlock, &kalvette::Global::IsTapasCroquetteUnlock,
-               &kalvette::Global::IsTapasBechamelSauceUnlock, &kalvette::Global::IsTapasTresLechesCakeUnlock})
-           flag->Set(1);
+         UnlockAll();
          kalvette::Global::TapasTresLechesCakeCount.Set(8);
          if (!Playing(d, 34, kBusy, error)) return false;
          TapasKitchenManager& k = *TapasKitchenManager::instance();
@@ -89,11 +97,20 @@ std::vector<ShotPlan> TapasShots() {
              !DragOnto(d, k.Bowl("LemonSlice_", kLemonSlice), "Tapas Plate 1", error) ||
              !DragOnto(d, k.Bowl("MarinatedOlive_", kMarinatedOlive), "Tapas Plate 2", error))
            return false;
+         // A fresh calamari and chorizo fried and kept in the warmer.
+         if (!Tap(d, k.RawTray(0), error) || !Tap(d, k.RawTray(2), error)) return false;
+         d.Wait(4.5);
+         if (!DragOnto(d, "Calamari", "Storage0", error) || !DragOnto(d, "Chorizo", "Storage3", error)) return false;
          d.Wait(5);
          if (!DragOnto(d, k.Bowl("BechamelSauce_", kBechamelSauce), "CroquettePlate", error)) return false;
          d.Wait(1.5);
          return true;
        }},
+      OnUpgrades("tapas_upgrade_appliances", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) {
+                   kalvette::Global::cityID = kCity;
+                   UnlockAll();
+                 }),
       StreetLevelMap("tapas_level_map", kCity, 7),
       HalfDressedExterior("tapas_exterior", kCity),
       FullyDressedExterior("tapas_exterior_max", kCity),

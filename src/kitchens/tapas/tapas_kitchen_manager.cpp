@@ -144,6 +144,7 @@ void TapasKitchenManager::ShowUnlocked(int levelNo) {
   if (platform::Node* fryer = croquetteFryer.Get()) fryer->SetActive(croquettes);
   if (platform::Node* fryer = croquetteAutoFryer.Get()) fryer->SetActive(autoFryer);
   if (PlateBatchCooker* cooker = croquetteFyerManager.Get()) cooker->automatic = autoFryer;
+  ShowWarmer();
 }
 
 void TapasKitchenManager::PrepareStations() {
@@ -211,6 +212,8 @@ void TapasKitchenManager::StartPreparingMainBeverage() {
 
 void TapasKitchenManager::ResetStations() {
   ResetPlaces(fryingPan);
+  // No tapa waits in the warmer for the next level.
+  EmptyWarmer();
   // Every dispenser's cup goes back empty, not only the first machine's.
   for (auto& ref : frescas) {
     BeverageManager* dispenser = ref.Get();

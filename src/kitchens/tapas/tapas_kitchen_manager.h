@@ -46,6 +46,11 @@ class TapasKitchenManager : public PlateGroupKitchen {
   std::array<platform::Ref<BeverageManager>, 4> frescas;
   platform::Ref<platform::Node> croquetteFryer, croquetteAutoFryer;
   platform::Ref<PlateBatchCooker> croquetteFyerManager;
+  // The food warmer's case; its places are the kitchen's storage list. Its
+  // picture follows how many places it has, not its level.
+  platform::Ref<platform::Node> foodWarmer;
+  platform::Ref<platform::SpriteRenderer> foodWarmerSpriteRendrer;
+  SpriteList foodWarmerSprites;
 
   // Whether the owned automatic fryer cooks instead of the hand-worked one. The
   // chef challenge plays with the hand-worked fryer, which the player starts.
@@ -55,6 +60,8 @@ class TapasKitchenManager : public PlateGroupKitchen {
   std::string RawTray(int group) const;
   // Whether a fresca's dispenser is in service this level.
   static bool FrescaOpen(int fresca);
+  // Whether the food warmer stands in the kitchen; never in the chef challenge.
+  static bool WarmerOpen();
 
   // --- the street's tables and hooks ---
   TapRules Taps() override;
@@ -77,6 +84,9 @@ class TapasKitchenManager : public PlateGroupKitchen {
   void StartPan(int group);
   // A customer's order completed: it counts in the eight-second window.
   void CountCustomerServed();
+  // A cooked tapa dropped on a free warmer place is kept there; anything else
+  // goes back. `fromGlide` when it arrived there at the end of its glide home.
+  DropResult KeepWarm(platform::Node& slot, platform::Node& held, bool fromGlide);
 
   int PansFilled() const { return PlateGroupKitchen::HowManyPansAreFilled(fryingPan); }
 
@@ -88,6 +98,11 @@ class TapasKitchenManager : public PlateGroupKitchen {
   std::array<std::shared_ptr<PanCooking>, 4> panRules_;
   TimedWindow* customersIn8Seconds_ = nullptr;
   void HoldCake(platform::Node& stand);
+  void ShowWarmer();
+  void EmptyWarmer();
+  DropTarget WarmerTarget();
+  // A plate target that also frees the warmer place a tapa came from once the plate takes it.
+  DropTarget FreeingSlot(DropTarget target);
 };
 
 }  // namespace kalvette

@@ -18,6 +18,7 @@
 #include "kitchens/tapas/tapas_plate_rules.h"
 #include "kitchens/tapas/tapas_rows.h"
 #include "kitchens/tapas/tapas_stations.h"
+#include "kitchens/tapas/tapas_warmer.h"
 #include "platform/collider.h"
 #include "platform/log.h"
 #include "platform/particle_system.h"
@@ -280,8 +281,8 @@ void BuildFryer(Parts& parts) {
 
 // The tres leches stand at the counter's right: two rows of four slices.
 void BuildCakeStand(Parts& parts) {
-  Node& marks = Child(parts.kitchen, "Cake Marks", At(1060, 655, -0.9f));
-  Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(1060, 655));
+  Node& marks = Child(parts.kitchen, "Cake Marks", At(1182, 655, -0.9f));
+  Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(1182, 655));
   Picture(stand, "cakeStand", kStation);
   Touchable(stand, {170, 80});
   auto& cakes = stand.AddComponent<SpecialItem2>();
@@ -302,9 +303,42 @@ void BuildCakeStand(Parts& parts) {
   }
 }
 
+// The food warmer: a glass case of four places in two rows, shuttered where a
+// place is not yet bought. A kept tapa sits behind its pane with steam over it.
+constexpr glm::vec2 kWarmerAt = {1030, 646};
+constexpr glm::vec2 kWarmerPlaces[] = {{-32, -23}, {32, -23}, {-32, 21}, {32, 21}};
+
+void BuildWarmer(Parts& parts) {
+  Node& warmer = Child(parts.kitchen, "Food Warmer", At(kWarmerAt.x, kWarmerAt.y, -0.95f));
+  parts.manager.foodWarmer = platform::Ref(&warmer);
+  parts.manager.foodWarmerSpriteRendrer = platform::Ref(&Picture(warmer, "warmer_0", kStation));
+  parts.manager.foodWarmerSprites = Levels("warmer_");
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec2 place = kWarmerPlaces[i];
+    Node& slot = Child(warmer, "Storage" + std::to_string(i), {Px(place.x), -Px(place.y), -0.05f});
+    Touchable(slot, {52, 38});
+    auto& details = slot.AddComponent<StorageDetails>();
+    details.ID = i;
+    details.isUnlocked = true;
+    slot.AddComponent<TapasWarmerSlot>();
+    Node& kept = Child(slot, "Cooked Ingredients", {0, Px(4), -0.02f});
+    kept.SetLocalScale(glm::vec3(0.85f));
+    Picture(kept, "", kWarmerKeptOrder);
+    kept.AddComponent<IngredientDetails>().ID = -1;
+    Touchable(kept, {54, 40});
+    kept.SetActive(false);
+    Node& steam = Child(slot, "Steam", {0, Px(16), -0.03f});
+    Picture(steam, "warmerSteam", kWarmerKeptOrder + 1);
+    steam.SetActive(false);
+    slot.SetActive(false);  // shown up to the warmer's capacity
+    parts.manager.storage.emplace_back(&slot);
+  }
+  warmer.SetActive(false);
+}
+
 void BuildBin(Parts& parts) {
-  Node& bin = Child(parts.kitchen, "DustBin", At(1215, 650));
-  Touchable(bin, {90, 110});
+  Node& bin = Child(parts.kitchen, "DustBin", At(1243, 562));
+  Touchable(bin, {72, 100});
   Picture(Child(bin, "close"), "binClosed", kStation);
   Node& open = Child(bin, "open");
   Picture(open, "binOpen", kStation);
@@ -368,6 +402,7 @@ void BuildTapasKitchen(platform::Scene& scene, Node& kitchen) {
   BuildFrescas(parts);
   BuildFryer(parts);
   BuildCakeStand(parts);
+  BuildWarmer(parts);
   BuildBin(parts);
   BuildCounter(parts);
 }

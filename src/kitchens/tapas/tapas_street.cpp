@@ -59,6 +59,8 @@ const UnlockTable& TapasStreet::Unlocks() const {
           UnlockFlag(IngredientRow(RowOf(kCroquette)), Global::IsTapasCroquetteUnlock, 2),
           UnlockFlag(IngredientRow(RowOf(kBechamelSauce)), Global::IsTapasBechamelSauceUnlock, 2),
           UnlockFlag(ProductRow(kCakeRow), Global::IsTapasTresLechesCakeUnlock, 1),
+          // The food warmer is an appliance the counter does not count.
+          UnlockFlag(ApplianceRow(kFoodWarmer), Global::isTapasFoodWormerUnlocked, 0),
       }};
   return table;
 }

@@ -9,6 +9,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/tapas/tapas_kitchen_manager.h"
 #include "kitchens/tapas/tapas_stations.h"
+#include "kitchens/tapas/tapas_warmer.h"
 #include "shell/sound_state.h"
 #include "state/stored_desserts.h"
 
@@ -47,7 +48,7 @@ TapRules TapasKitchenManager::Taps() {
   auto bowl = [this](const NodeList& list, int ingredient) {
     return [this, &list, ingredient](platform::Node&) {
       platform::Node* s = Source(list, EffectiveLevel(IngredientRow(RowOf(ingredient))));
-      if (s) HoldSide(*s, SoundState::SFX_PICK1);
+      if (s) HoldSide(*s, SoundState::SFX_PICK2);
     };
   };
   TapRules rules;
@@ -71,11 +72,13 @@ TapRules TapasKitchenManager::Taps() {
   for (const PanGroup& g : kPanGroups) {
     rules.push_back({.name = Named(g.name), .during = NoLesson(), .action = [this](platform::Node& tapa) {
                        HoldItself(tapa, true);
-                       Play(SoundState::SFX_PICK1);
+                       Play(SoundState::SFX_PICK2);
                      }});
-    rules.push_back({.name = Named(std::string(g.name) + "_Burnt"),
-                     .during = NoLesson(),
-                     .action = [this](platform::Node& tapa) { HoldItself(tapa, false); }});
+    rules.push_back(
+        {.name = Named(std::string(g.name) + "_Burnt"), .during = NoLesson(), .action = [this](platform::Node& tapa) {
+           HoldItself(tapa, false);
+           Play(SoundState::SFX_PICK2);
+         }});
   }
   rules.push_back({.name = Named(Bowl("MarinatedOlive_", kMarinatedOlive)),
                    .during = NoLesson(),
@@ -95,15 +98,18 @@ TapRules TapasKitchenManager::Taps() {
                      Play(SoundState::SFX_MAIN_BEVERAGE_SELECT);
                    }});
   rules.push_back({.name = Containing("CroquettePlate"), .during = NoLesson(), .action = [this](platform::Node& dish) {
-                     HoldAppliancePlate(dish, "CroquettePlate", SoundState::SFX_SELECT_APPETIZER);
+                     HoldAppliancePlate(dish, "CroquettePlate", SoundState::SFX_PLATE_PICK_UP);
                    }});
   rules.push_back(CustomerTap());
   rules.push_back({.name = Named("SpecialItem Parent"),
                    .during = NoLesson(),
                    .when = [] { return Global::TapasTresLechesCakeCount.Get() != 0; },
                    .action = [this](platform::Node& stand) { HoldCake(stand); }});
+  // A plate with a dish on it gives up the dish, with the plate's own sound;
+  // an empty plate stays put and silent.
   rules.push_back({.name = Containing("Tapas Plate"), .during = NoLesson(), .action = [this](platform::Node& p) {
-                     PickPlace(p, SoundState::SFX_ASIAN_PLATE_PICK);
+                     ProductManager* dish = p.ChildCount() > 0 ? p.Child(0)->GetComponent<ProductManager>() : nullptr;
+                     if (dish && dish->node().ActiveSelf() && !dish->IsBare()) SelectItemFromSlab(dish->node());
                    }});
   return rules;
 }
@@ -121,8 +127,8 @@ void TapasKitchenManager::HoldCake(platform::Node& stand) {
 // --- drops ---
 
 DropTargets TapasKitchenManager::Drops() {
-  return {PlaceTarget(Containing("CroquettePlate"), true), PlaceTarget(Containing("Tapas Plate"), false),
-          CustomerTarget(), DustBinTarget()};
+  return {PlaceTarget(Containing("CroquettePlate"), true), FreeingSlot(PlaceTarget(Containing("Tapas Plate"), false)),
+          CustomerTarget(), WarmerTarget(), DustBinTarget()};
 }
 
 // --- the held item ---
@@ -170,7 +176,8 @@ void TapasKitchenManager::HeldSortingOrder(platform::Node& held) {
 
 void TapasKitchenManager::OwnItemBack(platform::Node& held, bool atOnce) {
   (void)atOnce;
-  SetOrder(held, kResting);
+  const platform::Node* home = held.Parent();
+  SetOrder(held, home && home->GetComponent<TapasWarmerSlot>() ? kWarmerKeptOrder : kResting);
 }
 
 }  // namespace kalvette

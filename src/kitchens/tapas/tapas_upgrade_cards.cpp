@@ -1,5 +1,5 @@
 // The tapas street's kitchen upgrade screen: its pans, plates, fresca
-// dispensers and croquette fryer, its ingredients, frescas and cake, and the
+// dispensers, croquette fryer and food warmer, its ingredients, frescas and cake, and the
 // automatic fryer that takes over the croquette fryer.
 
 #include "kitchens/tapas/tapas_rows.h"
@@ -39,6 +39,8 @@ StreetCards MakeCards() {
        .picture = "fryer_",
        .unlocked = UnlockedWhen(Global::IsTapasCroquetteUnlock),
        .fasterNote = true},
+      {Kind::kAppliance, kFoodWarmer, "upgTapasFoodWarmer", "warmer_", 3, 4,
+       UnlockedWhen(Global::isTapasFoodWormerUnlocked)},
       {Kind::kIngredient, RowOf(kCalamari), "upgTapasCalamari", "calamariCooked_"},
       {Kind::kIngredient, RowOf(kPatatasBravas), "upgTapasBravas", "bravasCooked_"},
       {Kind::kIngredient, RowOf(kMarinatedOlive), "upgTapasOlives", "oliveBowl_"},

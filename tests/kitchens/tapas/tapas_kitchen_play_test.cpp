@@ -12,6 +12,7 @@
 #include "customers/customer_handler.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/heard_sounds.h"
 #include "kitchens/street_play_fixture.h"
 #include "kitchens/tapas/tapas_kitchen_manager.h"
 #include "kitchens/tapas/tapas_plate_rules.h"
@@ -71,6 +72,8 @@ class TapasPlayTest : public StreetPlayTest {
     std::string error;
     ASSERT_TRUE(driver.Until(node, 20, &error)) << error;
   }
+
+  HeardSounds sounds;
 };
 
 // The menu: a serving plate names its dish by the set on it, and refuses
@@ -110,6 +113,44 @@ TEST(TapasTips, ATipGrowsWithTheOrderAndAFrescaLastPaysMore) {
   EXPECT_EQ(TapasTip(643, 1), 15);
   EXPECT_EQ(TapasTip(646, 2), 28);
   EXPECT_EQ(TapasTip(644, 3), 39);
+}
+
+// What a touch picks up sounds as its kind: a fried tapa (done or burnt) and
+// a bowl's portion lightly, a plated dish like a plate, once; an empty plate
+// gives nothing and says nothing.
+TEST_F(TapasPlayTest, EachPickUpMakesItsKindsSound) {
+  PlayLevel(3, "594");
+  Fry(0);
+  Drag("Calamari", "Tapas Plate 0");
+  Tap(Kitchen().RawTray(0));
+  Until("Pan 0/Calamari");
+  struct Case {
+    std::string node;
+    SoundState sound;
+    int times;
+  };
+  const Case cases[] = {
+      {"Pan 0/Calamari", SoundState::SFX_PICK2, 1},
+      {Kitchen().Bowl("MarinatedOlive_", kMarinatedOlive), SoundState::SFX_PICK2, 1},
+      {"Tapas Plate 0", SoundState::SFX_PLATE_PICK_UP, 1},
+      {"Tapas Plate 1", SoundState::SFX_PLATE_PICK_UP, 0},
+  };
+  for (const Case& c : cases) {
+    sounds.Forget();
+    std::string error;
+    ASSERT_TRUE(driver.Press(c.node, &error)) << error;
+    EXPECT_EQ(sounds.Count(c.sound), c.times) << c.node;
+    EXPECT_FALSE(sounds.Heard(SoundState::SFX_PICK1)) << c.node;
+    EXPECT_EQ(Kitchen().Holding(), c.times > 0) << c.node;
+    ASSERT_TRUE(driver.Release(&error)) << error;
+    driver.Wait(1.5);
+  }
+  std::string error;
+  ASSERT_TRUE(driver.Until("Calamari_Burnt", 60, &error)) << error;
+  sounds.Forget();
+  ASSERT_TRUE(driver.Press("Calamari_Burnt", &error)) << error;
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_PICK2)) << "a burnt tapa was lifted without a sound";
+  ASSERT_TRUE(driver.Release(&error)) << error;
 }
 
 TEST_F(TapasPlayTest, CalamariWithOlivesIsPlatedServedAndTipped) {
