@@ -58,6 +58,7 @@ TEST_F(LevelMapLessons, ALevelUpWaitingBehindTheLessonLeavesTheStopWorking) {
   Global::levelNumber = 0;
   FollowHand();
   EXPECT_EQ(Global::levelNumber, 2) << "the stop the hand points at starts its level";
+  Global::isPlayerLevelUp.Set(false);
 }
 
 // The road's two first words, on a wide, a squarer and a very wide screen: the
