@@ -40,6 +40,7 @@
 #include "state/stored_session.h"
 #include "state/stored_unlocks.h"
 #include "title/main_menu_state.h"
+#include "title/owed_level_up.h"
 #include "tutorial/city_map_lessons.h"
 
 namespace kalvette {
@@ -459,7 +460,7 @@ void CitySelectionState::OnClickCloseCityNotUnlockedPopUp() {
 }
 
 void CitySelectionState::ChangeCity(int city) {
-  if (Global::isPlayerLevelUp.Get()) return Refused();
+  if (LevelUpOnShow()) return Refused();
   if (MenuSystem::isBackDisabled) return;
   MenuSystem* menu = MenuSystem::instance();
   if (!menu) return;

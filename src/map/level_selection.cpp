@@ -50,6 +50,7 @@
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "title/main_menu_state.h"
+#include "title/owed_level_up.h"
 #include "tutorial/first_screen_lessons.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/screen_lessons.h"
@@ -274,9 +275,7 @@ void LevelSelection::OnBack() {
   DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
   if (quests && (quests->isUIActive || Shown(quests->go_UnClaimedQuestUI))) return;
   Tap();
-  const bool levelUp = title && (Global::isPlayerLevelUp.Get() || Shown(title->playerLevelUpScreen) ||
-                                 Shown(title->newCityUnlockLevelUpScreen));
-  if (levelUp) return title->DisableLevelUpScreen();
+  if (title && LevelUpOnShow()) return title->DisableLevelUpScreen();
   LeaveToCityMap();
 }
 
@@ -318,7 +317,8 @@ void LevelSelection::OnClickLevelSelectionEvents(int index) {
   }
   const bool guided = TutorialStepRunning();
   if (guided && !RowOpenDuringLesson()) return;
-  if (Global::isPlayerLevelUp.Get()) return Refused();
+  // A level-up refuses the row only while its popup is in view; one still waiting holds no tap.
+  if (LevelUpOnShow()) return Refused();
   if (MainMenuState* title = MainMenuState::instance()) {
     if (Shown(title->notificationPopUp)) title->DisplayNotificationPopUp(false, "", "");
     if (Shown(title->textPopUp)) title->DisplayTextPopUp(false, "", false, 0);
@@ -459,7 +459,7 @@ bool LevelSelection::StartLevel(int levelNo, bool viaCurtain) {
   }
   if (!demo && (levelNo < 0 || (viaCurtain && MenuSystem::isBackDisabled))) return false;
   // Nothing is written for a level that cannot start: a locked one, or one past the board.
-  if (!CityProgress::IsOpen(city, board, levelNo) || Global::isPlayerLevelUp.Get()) {
+  if (!CityProgress::IsOpen(city, board, levelNo) || LevelUpOnShow()) {
     Refused();
     return false;
   }

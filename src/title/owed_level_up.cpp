@@ -27,10 +27,15 @@ bool Announces(StateID screen) {
 
 }  // namespace
 
+bool LevelUpOnShow() {
+  MainMenuState* title = MainMenuState::instance();
+  return title && (Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen));
+}
+
 void ShowOwedLevelUp(StateID screen) {
   if (!Global::isPlayerLevelUp.Get() || !Announces(screen)) return;
   MainMenuState* title = MainMenuState::instance();
-  if (!title || Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen)) return;
+  if (!title || LevelUpOnShow()) return;
   if (TutorialStepRunning() || lessons::LevelUpMustWait() || MenuSystem::isBackDisabled || Global::isShowingDailyReward)
     return;
   title->StartRoutine(title->ShowPlayerLevelUp());

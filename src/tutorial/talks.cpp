@@ -4,6 +4,7 @@
 #include "startup/level_data.h"
 #include "state/player_prefs_x.h"
 #include "tutorial/level_reselection.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette::lessons {
 
@@ -19,6 +20,9 @@ void FirstDisappointedCustomer(float barHeight, bool leaving) {
   if (!talks || leaving || barHeight < 0.25f || barHeight >= 0.5f || PlayerPrefsX::GetBool(kPatienceSeen, false)) {
     return;
   }
+  // One lesson at a time: while the guide's step or another talk is on screen the talk waits, and a
+  // customer still low on patience once it has gone opens it then.
+  if (TutorialStepRunning() || talks->IsOpen()) return;
   PlayerPrefsX::SetBool(kPatienceSeen, true);
   platform::Time::SetTimeScale(0);
   talks->GuideTheOptimization(0);

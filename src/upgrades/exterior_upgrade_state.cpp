@@ -17,6 +17,7 @@
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "title/main_menu_state.h"
+#include "title/owed_level_up.h"
 #include "tutorial/first_screen_lessons.h"
 #include "tutorial/on_boarding.h"
 
@@ -24,7 +25,8 @@ namespace kalvette {
 
 namespace {
 
-bool LevelUpPending() { return Global::isPlayerLevelUp.Get(); }
+// A level-up holds the screen's buttons only while its popup is in view.
+bool LevelUpPending() { return Global::isPlayerLevelUp.Get() && LevelUpOnShow(); }
 
 int ItemCount(int city) {
   if (city < 0 || city >= static_cast<int>(UpgradeManager::exteriorUpgradePerCity.size())) return 0;

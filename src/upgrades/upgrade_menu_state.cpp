@@ -20,6 +20,7 @@
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "title/main_menu_state.h"
+#include "title/owed_level_up.h"
 #include "tutorial/first_screen_lessons.h"
 #include "tutorial/on_boarding.h"
 #include "upgrades/cooker_offer.h"
@@ -31,7 +32,8 @@ namespace {
 
 constexpr double kCountdownStep = 0.2;
 
-bool LevelUpPending() { return Global::isPlayerLevelUp.Get(); }
+// A level-up holds the screen's buttons only while its popup is in view.
+bool LevelUpPending() { return Global::isPlayerLevelUp.Get() && LevelUpOnShow(); }
 
 }  // namespace
 

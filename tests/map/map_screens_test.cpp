@@ -197,11 +197,13 @@ TEST_F(MapScreens, TheButtonRowReportsItsUpgradeScreensAndRefusesWhileALevelUpIs
       platform::CreateNode("PluginHalvorn").AddComponent<PluginHalvorn>();
       PluginHalvorn::_plugin = &channel;
       Global::isPlayerLevelUp.Set(owed);
+      // An owed level-up shows at once, and the popup in view takes the tap.
+      if (owed) driver.Frames(2);
       Tap(c.button);
       driver.Wait(0.5);
       PluginHalvorn::_plugin = nullptr;
       if (owed) {
-        EXPECT_EQ(Current(), StateID::LevelSelectionState) << "refused while the level-up is owed";
+        EXPECT_EQ(Current(), StateID::LevelSelectionState) << "refused while the level-up popup is in view";
         EXPECT_TRUE(channel.calls.empty());
         continue;
       }

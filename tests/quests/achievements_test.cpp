@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "level/player_experience.h"
 #include "platform/world.h"
 #include "quests/goals_fixture.h"
 #include "startup/server_data_handler.h"
@@ -38,6 +39,18 @@ TEST_F(AchievementsTest, TheShippedDocumentGivesEveryIdItsRow) {
   A(Id::serveACustomers).currentProgress = 7;
   ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
   EXPECT_EQ(A(Id::serveACustomers).currentProgress, 7);
+}
+
+// What a slip wins pays a few coins and less experience than the first level-up asks: no mistake buys a
+// player level and the coins that come with it.
+TEST_F(AchievementsTest, ASlipPaysLessThanAPlayerLevel) {
+  const int firstLevel = PlayerExperience::Curve().target.at(0);
+  for (Id id : {Id::throwAwayFood, Id::leaveBurntMeal, Id::discard10DishesIntoTheRecycleBinInOneLevel,
+                Id::loseALevel3TimesInARow, Id::lose50Customers, Id::burn100Dishes}) {
+    SCOPED_TRACE(static_cast<int>(id));
+    EXPECT_LT(A(id).xp, firstLevel);
+    EXPECT_LE(A(id).coins, 100);
+  }
 }
 
 // Each case sets a figure, tests one achievement and says where it stands.

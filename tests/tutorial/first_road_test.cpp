@@ -190,6 +190,11 @@ TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoThroughTheFirstClaimToLevel
   for (int frame = 0; frame < 40 * 60 && Screen() != StateID::InGameState; ++frame) driver.Frames(1);
   ASSERT_EQ(Screen(), StateID::InGameState) << "level 1 opens";
   EXPECT_FALSE(ServerDataHandler::OpenDemoLevel());
+  // Its goal card comes up once the curtain is open, so it is read before the level starts.
+  const platform::Node* card = InGameState::instance()->levelGoalDisplay.Get();
+  for (int frame = 0; frame < 10 * 60 && !card->ActiveInHierarchy(); ++frame) driver.Frames(1);
+  ASSERT_TRUE(card->ActiveInHierarchy()) << "the goal card shows";
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "not behind the curtain";
   PlayWithBot();
   EXPECT_NE(OnBoarding::Instance()->currentBoardingID, firstCustomerCameMsg);
 

@@ -12,6 +12,7 @@
 #include "startup/level_data.h"
 #include "state/player_prefs_x.h"
 #include "tutorial/level_reselection.h"
+#include "tutorial/on_boarding.h"
 #include "tutorial/talks.h"
 
 namespace kalvette::testing {
@@ -93,6 +94,29 @@ TEST_F(GuideTalks, PatienceAndExperienceTalksOpenOncePerPlayer) {
   EXPECT_EQ(ReadToTheEnd(), 2);
   lessons::UpgradeGaveExperience();
   EXPECT_FALSE(talks->IsOpen());
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+}
+
+// Lessons come one at a time: a customer turning impatient under the guide's step or another talk opens
+// nothing, and the patience talk comes once the screen is clear again.
+TEST_F(GuideTalks, ThePatienceTalkWaitsForAStepOrATalkOnScreen) {
+  auto& guide = platform::SceneManager::ActiveScene()->CreateNode("OnBoarding").AddComponent<OnBoarding>();
+  driver.Frames(1);
+  guide.onBoardingPlaying = true;
+  lessons::FirstDisappointedCustomer(0.4f, false);
+  EXPECT_FALSE(talks->IsOpen()) << "not over the guide's step";
+  guide.onBoardingPlaying = false;
+
+  LevelData::levelTarget = {100, 200, 1500};
+  lessons::ResultBelowThreeStars(10);
+  ASSERT_TRUE(talks->IsOpen());
+  lessons::FirstDisappointedCustomer(0.4f, false);
+  EXPECT_EQ(ReadToTheEnd(), 2) << "the open talk keeps its own pages";
+  EXPECT_FALSE(PlayerPrefsX::GetBool("OpenDemoBoot", false)) << "the patience talk is still to come";
+
+  lessons::FirstDisappointedCustomer(0.3f, false);
+  ASSERT_TRUE(talks->IsOpen());
+  EXPECT_EQ(ReadToTheEnd(), 5);
   EXPECT_EQ(platform::Time::timeScale(), 1);
 }
 

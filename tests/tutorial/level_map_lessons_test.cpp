@@ -9,6 +9,9 @@
 #include "platform/inspect.h"
 #include "platform/scene.h"
 #include "platform/ui_rect.h"
+#include "state/run_context.h"
+#include "state/stored_progress.h"
+#include "title/owed_level_up.h"
 #include "tutorial/level_map_fixture.h"
 
 namespace kalvette::testing {
@@ -41,6 +44,21 @@ TEST_F(LevelMapLessons, AfterTheFirstWinTheHandPointsAtTheSecondStop) {
   EXPECT_TRUE(Global::isWelcomingOnBoardingDone.Get()) << "the first stop is known by now";
   FollowHand();
   EXPECT_TRUE(Global::isLetsStartCookingOnBoardingDone.Get());
+}
+
+// A level-up owed while the hand points at the second stop waits for the lesson; until its popup is in
+// view it holds no tap, so the stop the hand shows starts its level.
+TEST_F(LevelMapLessons, ALevelUpWaitingBehindTheLessonLeavesTheStopWorking) {
+  Global::starsAchievedPerLevel[0] = 2;
+  OpenLevelMap();
+  ASSERT_EQ(Step(), LevelSelectionTapLevel2);
+  Global::isPlayerLevelUp.Set(true);
+  driver.Frames(2);
+  ASSERT_FALSE(LevelUpOnShow()) << "the lesson holds the popup back";
+  Global::levelNumber = 0;
+  FollowHand();
+  EXPECT_EQ(Global::levelNumber, 2) << "the stop the hand points at starts its level";
+  Global::isPlayerLevelUp.Set(false);
 }
 
 // The road's two first words, on a wide, a squarer and a very wide screen: the

@@ -6,6 +6,7 @@
 
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
+#include "state/session_state.h"
 #include "state/stored_upgrades.h"
 #include "upgrades/upgrade_fixture.h"
 #include "upgrades/upgrade_purchase.h"
@@ -153,6 +154,29 @@ TEST_F(ExteriorUpgradeTest, ALevelUpThatOpensAStreetShowsOverTheTruckAndFreesIts
   Tap("ExtCard_1");
   Tap("ExtCard_1/Detail/BuyButton");
   EXPECT_TRUE(PastaItem(1).installing) << "the card answers once the popup is collected";
+}
+
+// A level-up that must wait (here behind the daily reward) holds no tap while its popup is not in view:
+// the cards and the way back work, and the popup shows on top once nothing holds it.
+TEST_F(ExteriorUpgradeTest, AWaitingLevelUpHoldsNoTapUntilItsPopupIsInView) {
+  Wallet(5000, 50);
+  Open(StateID::ExteriorUpgradeState);
+  Global::isShowingDailyReward = true;
+  Global::isPlayerLevelUp.Set(true);
+  driver.Wait(0.6);
+  MainMenuState& title = *MainMenuState::instance();
+  EXPECT_FALSE(title.playerLevelUpScreen->ActiveInHierarchy());
+  EXPECT_FALSE(title.newCityUnlockLevelUpScreen->ActiveInHierarchy());
+  Tap("ExtCard_1");
+  Tap("ExtCard_1/Detail/BuyButton");
+  EXPECT_TRUE(PastaItem(1).installing) << "a popup not on show must not hold the card";
+  Global::isShowingDailyReward = false;
+  driver.Wait(0.6);
+  EXPECT_TRUE(title.playerLevelUpScreen->ActiveInHierarchy() || title.newCityUnlockLevelUpScreen->ActiveInHierarchy())
+      << driver.Tree();
+  Tap("CollectButton");
+  driver.Wait(0.5);
+  EXPECT_FALSE(Global::isPlayerLevelUp.Get());
 }
 
 // A count takes its language's plural form on the card: the speakers' next level brings one guest more.
