@@ -1,4 +1,4 @@
-// Who comes to the ice cream parlour at the fairground: an officer on her
+// Who comes to the ice cream parlour at the fairground: an officer on his
 // rounds of the rides, a grandmother with her parasol, a sign painter, an
 // office worker on his lunch walk, a kid on a scooter, a balloon artist, and
 // four of the fairground's own.

@@ -105,6 +105,21 @@ ProductManager& ConeHolder(Parts& parts, platform::Node& slot, int scoopFlavour)
   return holder;
 }
 
+constexpr platform::Color kFlavourColours[kMakers] = {
+    {0.79f, 0.70f, 0.93f, 1}, {0.96f, 0.54f, 0.66f, 1}, {0.91f, 0.72f, 0.44f, 1}, {0.66f, 0.83f, 0.54f, 1}};
+
+// A short stream falling straight down.
+void Pour(platform::ParticleSystem& fx, platform::Color colour, float size, float rate) {
+  fx.direction = {0, -1};
+  fx.spread = 4;
+  fx.startSpeed = {1.4f, 1.7f};
+  fx.startLifetime = {0.3f, 0.4f};
+  fx.startSize = {size, size * 1.3f};
+  fx.startColor = colour;
+  fx.rateOverTime = rate;
+  fx.colorOverLifetime = {{0, platform::Color{1, 1, 1, 1}}, {1, platform::Color{1, 1, 1, 0.4f}}};
+}
+
 void Lamps(Parts& parts, platform::Node& parent, glm::vec3 local, platform::Ref<platform::SpriteRenderer>& on,
            platform::Ref<platform::SpriteRenderer>& off) {
   platform::Node& green = Child(parent, "Light On", local);
@@ -141,12 +156,20 @@ void Makers(Parts& parts) {
     Touchable(head, {90, 76});
     head.AddComponent<IcecreamMakerDetails>().ID = i;
     Lamps(parts, head, {Px(30), Px(14), -0.05f}, m.lightOn, m.lightOff);
-    platform::ParticleSystem& stream = scene_kit::Effect(slot, "Stream", {0, Px(70), -0.2f}, kScoop + 1);
+    // The soft-serve falls from the nozzle in a thin ribbon of its flavour; a
+    // maker without a cone drips, and a ruined cone runs down its sides.
+    platform::ParticleSystem& stream = scene_kit::Effect(slot, "Stream", {0, Px(96), -0.2f}, kScoop + 1);
+    Pour(stream, kFlavourColours[i], 0.09f, 36);
     stream.node().SetActive(false);
     platform::ParticleSystem& drip = scene_kit::Effect(stream.node(), "ice drop", {0, -Px(20), 0}, kScoop + 1);
+    Pour(drip, kFlavourColours[i], 0.06f, 3);
     drip.node().SetActive(false);
     m.stream = platform::Ref(&stream.node());
-    platform::ParticleSystem& melt = scene_kit::Effect(slot, "Melt", {0, Px(10), -0.25f}, kTopping + 6);
+    platform::ParticleSystem& melt = scene_kit::Effect(slot, "Melt", {0, Px(16), -0.25f}, kTopping + 6);
+    Pour(melt, kFlavourColours[i], 0.07f, 6);
+    melt.startSpeed = {0.2f, 0.4f};
+    melt.spread = 70;
+    melt.radius = 0.3f;
     melt.node().SetActive(false);
     m.melt = platform::Ref(&melt.node());
     platform::Node& ready = Child(slot, "Ready", {Px(36), Px(56), -0.3f});
@@ -264,6 +287,8 @@ void Smoothies(Parts& parts) {
       parts.manager.smoothiDispneser.push_back(parts.Sprite("SmoothieDispenser_" + Lv(level) + "_" + Lv(shown)));
   auto& rules = body.AddComponent<IcecreamStationRules>();
   const char* glasses[3] = {"SpearmintGlass_", "RaspberryRoseGlass_", "ForestBerryGlass_"};
+  constexpr platform::Color kSmoothieColours[3] = {
+      {0.66f, 0.91f, 0.78f, 1}, {0.96f, 0.63f, 0.72f, 1}, {0.48f, 0.23f, 0.54f, 1}};
   for (int s = 0; s < 3; ++s) {
     platform::Node& machine = Child(parts.kitchen, "Main Bevrage Dispenser " + Lv(s), At(kXs[s], 470, -1.0f));
     Touchable(machine, {56, 80});
@@ -285,7 +310,9 @@ void Smoothies(Parts& parts) {
     cup.AddComponent<BeverageDispenser>().ID = 0;
     auto& record = cup.AddComponent<ProductDetails>();
     Touchable(cup, {50, 80});
-    auto& pour = scene_kit::Effect(stand, "Stream", {0, Px(30), -0.04f}, kCone + 1);
+    auto& pour = scene_kit::Effect(stand, "Stream", {0, Px(44), -0.04f}, kCone + 1);
+    Pour(pour, kSmoothieColours[s], 0.05f, 24);
+    pour.startLifetime = {0.25f, 0.3f};
     pour.node().SetActive(false);
     auto& steam = scene_kit::Effect(stand, "Cup Steam", {0, Px(30), -0.1f}, kCone + 1);
     steam.node().SetActive(false);
