@@ -12,9 +12,11 @@
 #include "kitchen/product_manager.h"
 #include "kitchen/street.h"
 #include "kitchens/icecream/candy_floss_maker.h"
+#include "kitchens/icecream/icecream_lessons.h"
 #include "kitchens/icecream/icecream_menu.h"
 #include "kitchens/icecream/icecream_product_ids.h"
 #include "kitchens/icecream/icecream_rushes.h"
+#include "kitchens/icecream/icecream_step_ids.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
@@ -23,6 +25,8 @@
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/lesson_flow.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
@@ -216,6 +220,7 @@ void IcecreamKitchenManager::PrepareStations() {
     if (machine && SmoothieOpen(s) && machine->SpoutCount() > 0) machine->SetMainBeverageDispenser(0);
   }
   CandyFlossMaker::startCandyFlossMaker = true;
+  if (m) m->lessonHoldsLavender = icecream_lessons::FirstConeLevel();
 }
 
 void IcecreamKitchenManager::StartPreparingMainBeverage() {
@@ -263,6 +268,12 @@ void IcecreamKitchenManager::ResetStations() {
 }
 
 void IcecreamKitchenManager::Update() {
+  OnBoarding* guide = OnBoarding::Instance();
+  if (IcecreamMakers* m = makers.Get()) m->lessonShowing = guide && guide->onBoardingPlaying;
+  if (CandyFlossMaker* floss = flossMaker.Get(); floss && lessons::Showing(WaitForCandyFloss)) {
+    for (const auto& cone : floss->candyFlossCone)
+      if (cone && cone->ActiveSelf()) icecream_lessons::FlossReady();
+  }
   platform::Node* held = selectedObject.Get();
   if (!held) return;
   if (held->name == "Item(Clone)" || held->name == "Item") {
@@ -294,6 +305,12 @@ void IcecreamKitchenManager::ScoopReady(int maker) {
   IcecreamMakers* m = makers.Get();
   ProductManager* cone = m ? m->Cone(maker) : nullptr;
   if (cone && !cone->matched) cone->productID = -1;
+  if (maker == 0) icecream_lessons::ScoopReady();
+}
+
+// Called also when a held item was used up; only one on its way home asks again.
+void IcecreamKitchenManager::LessonReturnSwap() {
+  if (shouldMove) icecream_lessons::ReturnedUnused();
 }
 
 }  // namespace kalvette

@@ -80,6 +80,7 @@ class IcecreamKitchenManager : public Kitchen, public IcecreamMakerWatcher {
   void OnLevelOver() override;
   void OnDessertRefilled() override;
   void OnSourceReturned(platform::Node& source) override;
+  void LessonReturnSwap() override;
 
   // --- the makers' side ---
   void ScoopReady(int maker) override;
@@ -103,6 +104,8 @@ class IcecreamKitchenManager : public Kitchen, public IcecreamMakerWatcher {
   // The held cone left its holder for another: the old holder empties.
   void ConeMoved();
   int HeldTopping(const platform::Node& held) const;
+  // A lesson step holds the kitchen.
+  static bool InLesson();
 };
 
 // Empties a cone holder: every part hidden, the empty cone's picture ready for

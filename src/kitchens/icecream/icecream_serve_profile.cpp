@@ -10,6 +10,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/icecream/candy_floss_maker.h"
 #include "kitchens/icecream/icecream_kitchen_manager.h"
+#include "kitchens/icecream/icecream_lessons.h"
 #include "kitchens/icecream/icecream_makers.h"
 #include "kitchens/icecream/icecream_menu.h"
 #include "kitchens/icecream/icecream_plate_rules.h"
@@ -59,6 +60,7 @@ void ConeCounted(const ServeReport& r) {
   Raise(Global::NoOfCandyFlossIceCreamServed);
   if (platform::Component* owner = WindowOwner()) IcecreamRushes::Of().ConeServed(*owner, r.productId);
   MissionSystemManager::CheckMissions();
+  icecream_lessons::ConeServed(r.productId);
 }
 
 void SmoothieCounted(const ServeReport&) {

@@ -10,7 +10,9 @@
 #include "kitchens/icecream/icecream_plate_rules.h"
 #include "kitchens/icecream/icecream_scene.h"
 #include "kitchens/icecream/icecream_serve_profile.h"
+#include "kitchens/icecream/icecream_step_ids.h"
 #include "platform/node.h"
+#include "state/stored_progress.h"
 
 namespace kalvette {
 
@@ -65,6 +67,10 @@ const OrderIconLayout* IcecreamStreet::OrderIcons() const {
          .sortingOrder = 9},
         {.firstId = kFirstProduct, .lastId = kCakePop - 1, .scale = 0.6f, .dx = -0.2f, .dy = -0.12f},
     };
+    l.lessons = {{.productId = kFirstProduct,
+                  .done = &Global::IsLevel1_IceCreamStreetOnboardinDone,
+                  .stepIndex = WelcomeToTheFloatingIslands,
+                  .onlyOnLevel = 1}};
     l.desserts = {
         {.productId = kCakePop, .templateIndex = kCakePop - kFirstProduct, .name = "SpecialItem2", .shrink = 0.1f}};
     return l;

@@ -23,8 +23,8 @@ class IcecreamStreet : public Street {
   // The kitchen plays, but the map keeps the street "coming soon" until its
   // levels are tuned and its people and exterior are drawn; its own tests
   // open it.
-  // TODO(kitchens/icecream): the bot's pour-then-top recipes, the exterior,
-  // the street's ten people and its lessons; then open it for good.
+  // TODO(kitchens/icecream): the bot's pour-then-top recipes (a maker is
+  // switched on and off by taps) and the levels tuned with it; then open it for good.
   static inline bool kitchenOpen = false;
 
   int City() const override { return kCity; }
@@ -48,6 +48,8 @@ class IcecreamStreet : public Street {
   std::string_view KitchenArt() const override { return kIcecreamArt; }
   std::string BackdropArt() const override { return kIcecreamArt; }
   const SupportGrants* Grants() const override;     // icecream_support.cpp
+  void Join() const override;                       // icecream_lessons.cpp
+  void StartLevelLessons() const override;          // icecream_lessons.cpp
   const StreetMissions* Missions() const override;  // icecream_missions.cpp
   const StreetCards* Cards() const override;        // icecream_upgrade_cards.cpp
   const StreetExterior* Exterior() const override;  // icecream_exterior.cpp

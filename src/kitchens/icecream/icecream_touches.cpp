@@ -11,13 +11,16 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/icecream/candy_floss_maker.h"
 #include "kitchens/icecream/icecream_kitchen_manager.h"
+#include "kitchens/icecream/icecream_lessons.h"
 #include "kitchens/icecream/icecream_plate_rules.h"
 #include "kitchens/icecream/icecream_product_ids.h"
+#include "kitchens/icecream/icecream_step_ids.h"
 #include "platform/particle_system.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
@@ -69,16 +72,29 @@ TapRules IcecreamKitchenManager::Taps() {
            },
        .anyInput = true},
       {.name = Named("CandyFlossMaker"),
-       .during = NoLesson(),
+       .during = During({TapOnTheCandyFlossIceCreamMaker, WaitForCandyFloss}),
        .when = [] { return !Global::isAutoCookerEnabledForIceCream.Get(); },
        .action = [this](platform::Node&) { TapFlossMaker(); },
+       .lesson = [](platform::Node&) { icecream_lessons::FlossMakerTouched(); },
        .anyInput = true},
+      // During the first cone's lesson only the first maker answers.
       {.name = Named("IceCreamMaker"),
-       .during = NoLesson(),
+       .during = During({TapOnTheIceCreamMakerButtonStart, TapOnTheIceCreamMakerButtonStop}),
        .action =
            [this](platform::Node& head) {
              auto* details = head.GetComponent<IcecreamMakerDetails>();
-             if (IcecreamMakers* m = makers.Get(); m && details) m->TapMaker(details->ID);
+             if (!details || (InLesson() && details->ID != 0)) return;
+             if (IcecreamMakers* m = makers.Get()) m->TapMaker(details->ID);
+           },
+       .lesson =
+           [this](platform::Node& head) {
+             auto* details = head.GetComponent<IcecreamMakerDetails>();
+             IcecreamMakers* m = makers.Get();
+             if (!details || details->ID != 0 || !m) return;
+             if (m->isicecreamOnOff[0])
+               icecream_lessons::MakerOn();
+             else
+               icecream_lessons::MakerOff();
            },
        .anyInput = true},
       {.name = Named("Coin_Gold"),
@@ -87,7 +103,7 @@ TapRules IcecreamKitchenManager::Taps() {
        .anyInput = true},
       // A cone under a maker is taken only while its maker is off.
       {.name = Containing("Slot"),
-       .during = NoLesson(),
+       .during = During({ServeIceCreamToCustomer}),
        .action =
            [this](platform::Node& slot) {
              ProductManager* cone = ConeIn(slot);
@@ -107,14 +123,20 @@ TapRules IcecreamKitchenManager::Taps() {
              if (cone && HasCone(*cone)) HoldCone(slot);
            }},
       {.name = Containing("CandyFlawsCone_"),
-       .during = NoLesson(),
-       .action = [this](platform::Node& touched) { HoldFlossCone(touched); }},
+       .during = During({TapOnCandyFlossWafer}),
+       .action = [this](platform::Node& touched) { HoldFlossCone(touched); },
+       .lesson = [](platform::Node&) { icecream_lessons::ConeTaken(); }},
   };
   for (int t = 0; t < kTrays; ++t) {
+    const bool sourPatch = t == sourPatchTray;
     rules.push_back({.name = Named(TrayName(t)),
-                     .during = NoLesson(),
+                     .during = sourPatch ? During({PickTheSourPatch}) : NoLesson(),
                      .when = [this, t] { return TrayOpen(t); },
-                     .action = [this, t](platform::Node&) { HoldTopping(t); }});
+                     .action = [this, t](platform::Node&) { HoldTopping(t); },
+                     .lesson =
+                         [sourPatch](platform::Node&) {
+                           if (sourPatch) icecream_lessons::SourPatchTaken();
+                         }});
   }
   rules.push_back(
       {.name = Containing("DustBin"), .during = AnyLesson(), .action = [this](platform::Node&) { HandleDustBin(); }});
@@ -353,12 +375,15 @@ DropResult IcecreamKitchenManager::OntoSlot(platform::Node& slot, platform::Node
     ConeMoved();
     return DropResult::taken;
   }
+  // During the first cone's lesson only the first maker's slot takes the cone and the topping.
+  const bool lessonSlot = !InLesson() || slot.name == "Slot1";
   if (HeldTopping(held) >= 0) {
-    if (!HasCone(*into) || !AddTopping(*into, held)) return DropResult::back;
+    if (!HasCone(*into) || !lessonSlot || !AddTopping(*into, held)) return DropResult::back;
+    icecream_lessons::SourPatchOn();
     return DropResult::taken;
   }
   if (IsFlossCopy(held)) {
-    if (HasCone(*into) || pouring) {
+    if (HasCone(*into) || pouring || !lessonSlot) {
       RestartAutoFloss();
       return DropResult::back;
     }
@@ -367,10 +392,16 @@ DropResult IcecreamKitchenManager::OntoSlot(platform::Node& slot, platform::Node
     if (parts.coneStands) parts.coneStands->SetActive(true);
     Play(SoundState::SFX_ICECREAM_PLACEMENT);
     FlossConeUsed(held);
+    icecream_lessons::ConeSet();
     RestartAutoFloss();
     return DropResult::taken;
   }
   return DropResult::back;
+}
+
+bool IcecreamKitchenManager::InLesson() {
+  OnBoarding* guide = OnBoarding::Instance();
+  return guide && guide->onBoardingPlaying;
 }
 
 }  // namespace kalvette

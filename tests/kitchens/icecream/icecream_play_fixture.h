@@ -16,6 +16,7 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/player_prefs_x.h"
+#include "state/stored_guides.h"
 #include "state/stored_progress.h"
 
 namespace kalvette::testing {
@@ -34,9 +35,10 @@ class IcecreamPlayTest : public StreetPlayTest {
   }
 
   // Level `level` of the street with customers who come at once and order `order`.
-  void PlayLevel(int level, const std::string& order, int customers = 1) {
+  void PlayLevel(int level, const std::string& order, int customers = 1, bool lessonsDone = true) {
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-    Global::IsLevel1_IceCreamStreetOnboardinDone.Set(true);
+    Global::IsLevel1_IceCreamStreetOnboardinDone.Set(lessonsDone);
+    Global::IsIceCreamStreetFridgeOnboardingDone.Set(lessonsDone);
     // The talk about a customer's patience has been given: long waits here stop nothing.
     PlayerPrefsX::SetBool("OpenDemoBoot", true);
     Global::cityID = IcecreamStreet::kCity;
