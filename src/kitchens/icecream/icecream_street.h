@@ -39,6 +39,7 @@ class IcecreamStreet : public Street {
   const UnlockTable& Unlocks() const override;  // icecream_unlocks.cpp
   const OrderIconLayout* OrderIcons() const override;
   const CustomerStreet& Customers() const override;  // icecream_customers.cpp
+  std::string Tune() const override { return "icecream_theme"; }
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   std::string_view QuestTextKey(std::string_view key) const override;
