@@ -173,6 +173,20 @@ void IcecreamKitchenManager::ShowUnlocked(int) {
     const int level = EffectiveLevel(ApplianceRow(smoothieMachineRow));
     if (auto sprite = SpriteAt(smoothiDispneser, level + 4 * (shown - 1)); open && sprite) body->sprite = sprite;
   }
+  // Every cone, fresh in the rack or under a maker or in the freezer, shows the cone row's level.
+  if (auto cone = SpriteAt(candyFlossConeSprite, EffectiveLevel(IngredientRow(coneRow)))) {
+    if (CandyFlossMaker* floss = flossMaker.Get()) {
+      floss->coneSprite = cone;
+      for (const auto& place : floss->candyFlossCone)
+        if (auto* r = place ? place->GetComponent<platform::SpriteRenderer>() : nullptr) r->sprite = cone;
+    }
+    for (const NodeList* slots : {&makerSlots, &fridgeSlots}) {
+      for (const auto& slot : *slots) {
+        platform::Node* picture = slot ? slot->Find("Item/WaffleCone/Cone") : nullptr;
+        if (auto* r = picture ? picture->GetComponent<platform::SpriteRenderer>() : nullptr) r->sprite = cone;
+      }
+    }
+  }
   if (platform::SpriteRenderer* base = candyFlossMakerBase.Get()) {
     const bool automatic = Global::isAutoCookerEnabledForIceCream.Get();
     auto sprite = automatic ? candyFlossmakerAutocooker

@@ -46,6 +46,7 @@ class IcecreamKitchenManager : public Kitchen, public IcecreamMakerWatcher {
   std::array<SpriteList, 3> smoothieSprites;  // the full glass, by level
   SpriteList cakepopDeliverySprite;
   SpriteList candyFlossMakerSprite;
+  SpriteList candyFlossConeSprite;  // the cone, by the cone row's level
   std::shared_ptr<platform::Sprite> candyFlossmakerAutocooker;
   platform::Ref<platform::SpriteRenderer> candyFlossMakerBase;
 

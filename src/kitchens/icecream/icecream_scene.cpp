@@ -188,6 +188,8 @@ void FlossMaker(Parts& parts) {
   for (int level = 0; level < kLevels; ++level)
     parts.manager.candyFlossMakerSprite.push_back(parts.Sprite("CandyFlossMaker_" + Lv(level)));
   parts.manager.candyFlossmakerAutocooker = parts.Sprite("AutoCandyFlossmaker");
+  for (int level = 0; level < kLevels; ++level)
+    parts.manager.candyFlossConeSprite.push_back(parts.Sprite("WaffleCones_" + Lv(level)));
   Touchable(body, {170, 150});
   auto& maker = body.AddComponent<CandyFlossMaker>();
   parts.manager.flossMaker = platform::Ref(&maker);
