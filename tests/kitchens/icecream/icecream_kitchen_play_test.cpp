@@ -7,8 +7,10 @@
 
 #include <string>
 
+#include "appliances/drink_dispenser.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
+#include "kitchen/plate_rules.h"
 #include "kitchen/product_ids.h"
 #include "kitchens/icecream/icecream_play_fixture.h"
 #include "kitchens/icecream/icecream_product_ids.h"
@@ -88,7 +90,8 @@ TEST_F(IcecreamPlayTest, AConeLeftPouringOverflowsAndOneLeftStandingMelts) {
   Drag(SlotPath(1), "DustBin");
   EXPECT_FALSE(K::HasCone(ConeOn(1)));
   EXPECT_FALSE(Makers().Ruined(1));
-  EXPECT_LT(GameManager::coinsLost + GameManager::coinsCollected, 101);
+  driver.Frames(2);
+  EXPECT_LT(GameManager::coinsCollected, 100) << "the ruined cone cost nothing";
 
   // Poured to ready and switched off, the cone melts twenty seconds later.
   PourACone(0);
@@ -188,6 +191,55 @@ TEST_F(IcecreamPlayTest, ToppingsStopAtThreeAndAnUnknownSetIsNoCone) {
   EXPECT_EQ(ConeOn(0).productID, -1) << "the cone passed for one of the menu";
   Drag(Tray(K::sourPatchTray), SlotPath(0));
   EXPECT_FALSE(ConeOn(0).Holds(kSourPatch)) << "a fourth topping went on";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// The bin takes whatever the hand can hold here, each at its own price, and
+// gives its source back: a fresh cone leaves the rack, a cone leaves its
+// maker clean, a glass goes back to be filled again.
+TEST_F(IcecreamPlayTest, TheBinTakesEachHeldThingAtItsPrice) {
+  Global::SpearmintSmoothieUnlock.Set(1);
+  PlayLevel(6, std::to_string(ProductIds::L), 2);
+  auto binned = [&](const std::string& from) {
+    GameManager::coinsCollected = 100;
+    Drag(from, "DustBin");
+    driver.Frames(2);
+    EXPECT_FALSE(Kitchen().Holding()) << from << " stayed in the hand";
+    return 100 - GameManager::coinsCollected;
+  };
+  SpinFloss();
+  const int flossCones = [&] {
+    int n = 0;
+    for (const auto& cone : Floss().candyFlossCone) n += cone && cone->ActiveSelf();
+    return n;
+  }();
+  EXPECT_EQ(binned(FlossCone()), IngredientRowPrice(coneRow));
+  int left = 0;
+  for (const auto& cone : Floss().candyFlossCone) left += cone && cone->ActiveSelf();
+  EXPECT_EQ(left, flossCones - 1) << "the binned cone is still in the rack";
+
+  EXPECT_EQ(binned(Tray(K::sourPatchTray)), IngredientRowPrice(sourPatchRow));
+
+  PourACone(0);
+  const int conePrice = ConeOn(0).productPrice;
+  EXPECT_GT(conePrice, 0);
+  EXPECT_EQ(binned(SlotPath(0)), conePrice);
+  EXPECT_FALSE(K::HasCone(ConeOn(0)));
+  EXPECT_EQ(Makers().currentPreparationsTimeIcecreams[0], 0.f);
+
+  BeverageManager& spearmint = *Kitchen().smoothies[0];
+  for (int frame = 0; frame < 60 * 30 && !spearmint.IsReady(0); ++frame) driver.Frames(1);
+  ASSERT_TRUE(spearmint.IsReady(0)) << "the spearmint glass never filled";
+  const int smoothies = Global::NoOfIceCreamsSmoothieInTheRecycleBin.Get();
+  const int price = spearmint.productDetails[0]->price;
+  EXPECT_EQ(binned(spearmint.colaDispencer[0]->node().Path()), price);
+  EXPECT_EQ(Global::NoOfIceCreamsSmoothieInTheRecycleBin.Get(), smoothies + 1);
+  EXPECT_FALSE(spearmint.IsReady(0)) << "the glass did not go back to be filled";
 }
 
 }  // namespace
