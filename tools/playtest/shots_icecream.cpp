@@ -1,8 +1,9 @@
 // Pictures of the ice cream parlour: cones under the makers, one pouring, one
 // topped and one kept in the freezer, a busy counter with and without every
-// row bought, the upgrade screens and the level map.
+// row bought, the upgrade screens, the level map and the parlour's outside.
 
 #include "kitchens/icecream/icecream_street.h"
+#include "playtest/exterior_shots.h"
 #include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
 #include "startup/config_response.h"
@@ -83,6 +84,8 @@ std::vector<ShotPlan> IcecreamShots() {
           "icecream_upgrade_ingredients", kalvette::StateID::UpgradeMenuState,
           [](Driver&) { kalvette::Global::cityID = kCity; }, [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
       StreetLevelMap("icecream_level_map", kCity, 5),
+      HalfDressedExterior("icecream_exterior", kCity),
+      FullyDressedExterior("icecream_exterior_max", kCity),
   };
 }
 
