@@ -233,13 +233,43 @@ TEST_F(IcecreamPlayTest, TheBinTakesEachHeldThingAtItsPrice) {
   EXPECT_EQ(Makers().currentPreparationsTimeIcecreams[0], 0.f);
 
   BeverageManager& spearmint = *Kitchen().smoothies[0];
-  for (int frame = 0; frame < 60 * 30 && !spearmint.IsReady(0); ++frame) driver.Frames(1);
-  ASSERT_TRUE(spearmint.IsReady(0)) << "the spearmint glass never filled";
+  // A glass is the spearmint smoothie once it is full.
+  auto full = [&] { return spearmint.productDetails[0]->ID == ProductIds::SpearmintSmoothie; };
+  for (int frame = 0; frame < 60 * 30 && !full(); ++frame) driver.Frames(1);
+  ASSERT_TRUE(full()) << "the spearmint glass never filled";
   const int smoothies = Global::NoOfIceCreamsSmoothieInTheRecycleBin.Get();
   const int price = spearmint.productDetails[0]->price;
   EXPECT_EQ(binned(spearmint.colaDispencer[0]->node().Path()), price);
   EXPECT_EQ(Global::NoOfIceCreamsSmoothieInTheRecycleBin.Get(), smoothies + 1);
   EXPECT_FALSE(spearmint.IsReady(0)) << "the glass did not go back to be filled";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// A full glass is handed over as it is, counts as a smoothie of this street,
+// and its machine fills the next one.
+TEST_F(IcecreamPlayTest, ASmoothieIsServedAndItsGlassFillsAgain) {
+  Global::SpearmintSmoothieUnlock.Set(1);
+  PlayLevel(6, std::to_string(ProductIds::SpearmintSmoothie), 2);
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  BeverageManager& spearmint = *Kitchen().smoothies[0];
+  auto full = [&] { return spearmint.productDetails[0]->ID == ProductIds::SpearmintSmoothie; };
+  for (int frame = 0; frame < 60 * 30 && !full(); ++frame) driver.Frames(1);
+  ASSERT_TRUE(full()) << "the spearmint glass never filled";
+  EXPECT_FALSE(Kitchen().smoothies[1]->node().ActiveSelf()) << "the rose smoothie is still locked";
+  driver.Wait(1);
+  const int smoothies = Global::NoOfIceCreamSmoothiesServed.Get();
+  Drag(spearmint.colaDispencer[0]->node().Path(), customer->Path());
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_EQ(Global::NoOfIceCreamSmoothiesServed.Get(), smoothies + 1);
+  EXPECT_FALSE(full()) << "the served glass is still full";
+  for (int frame = 0; frame < 60 * 30 && !full(); ++frame) driver.Frames(1);
+  EXPECT_TRUE(full()) << "the machine did not fill the next glass";
 }
 
 }  // namespace
