@@ -91,7 +91,7 @@ std::vector<ShotPlan> IcecreamShots() {
 
 // Pictured once the street opens on the map.
 // TODO(kitchens/icecream): drop the switch with the street's own.
-const bool added = kalvette::IcecreamStreet::kitchenOpen && AddStreetShots(kCity, IcecreamShots);
+const bool added = AddStreetShots(kCity, IcecreamShots);
 
 }  // namespace
 }  // namespace playtest

@@ -20,15 +20,8 @@ class IcecreamStreet : public Street {
   static constexpr int kCity = 9;
   static constexpr int kFirstProduct = 372;
   static constexpr int kProductCount = 104;  // 372 to 475
-  // The kitchen plays, but the map keeps the street "coming soon" until its
-  // levels are tuned and its people and exterior are drawn; its own tests
-  // open it.
-  // TODO(kitchens/icecream): the bot's pour-then-top recipes (a maker is
-  // switched on and off by taps) and the levels tuned with it; then open it for good.
-  static inline bool kitchenOpen = false;
-
   int City() const override { return kCity; }
-  bool HasKitchen() const override { return kitchenOpen; }
+  bool HasKitchen() const override { return true; }
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override { return kFirstProduct; }

@@ -1,7 +1,7 @@
 #pragma once
 // An ice cream street level played in its "City10" scene by touches: one
 // customer (or more) who orders what the case asks for, with the street's
-// lesson done. The street is opened for the test and closed again after it.
+// lesson done.
 
 #include <string>
 
@@ -24,15 +24,6 @@ namespace kalvette::testing {
 class IcecreamPlayTest : public StreetPlayTest {
  protected:
   using K = IcecreamKitchenManager;
-
-  void SetUp() override {
-    StreetPlayTest::SetUp();
-    IcecreamStreet::kitchenOpen = true;
-  }
-  void TearDown() override {
-    IcecreamStreet::kitchenOpen = false;
-    StreetPlayTest::TearDown();
-  }
 
   // Level `level` of the street with customers who come at once and order `order`.
   void PlayLevel(int level, const std::string& order, int customers = 1, bool lessonsDone = true) {
