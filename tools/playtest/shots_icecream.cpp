@@ -89,8 +89,6 @@ std::vector<ShotPlan> IcecreamShots() {
   };
 }
 
-// Pictured once the street opens on the map.
-// TODO(kitchens/icecream): drop the switch with the street's own.
 const bool added = AddStreetShots(kCity, IcecreamShots);
 
 }  // namespace
