@@ -73,6 +73,7 @@ struct Bot::Scene {
     std::string name;
     glm::vec2 at;
     bool touchable;
+    const platform::Node* node = nullptr;
   };
   struct Customer {
     int number;  // the customer's record number
@@ -89,6 +90,11 @@ struct Bot::Scene {
     std::string name;
     bool ready = true;  // its dish shows, so it takes a first part
     bool laid = false;  // the plate takes ingredients
+    // The plate's own switch, when a part of it is switched on and off.
+    const BotSource* switcher = nullptr;
+    glm::vec2 switchAt{0};
+    bool on = false;    // switched on
+    bool made = false;  // its ready mark shows
   };
   // A dish cooking or cooked away from the plates (in an oven).
   struct Cooking {
@@ -112,9 +118,10 @@ struct Bot::Scene {
   float lift = 0;  // screen pixels a held item rides above the finger
 
   const Thing* Find(const std::string& pattern, const std::string& avoid = "") const {
+    const bool byPath = pattern.find('/') != std::string::npos;
     for (const Thing& t : things) {
-      if (t.touchable && NameMatches(t.name, pattern) && (avoid.empty() || t.name.find(avoid) == std::string::npos))
-        return &t;
+      const bool matches = byPath ? t.node && NameMatches(t.node->Path(), pattern) : NameMatches(t.name, pattern);
+      if (t.touchable && matches && (avoid.empty() || t.name.find(avoid) == std::string::npos)) return &t;
     }
     return nullptr;
   }
@@ -214,6 +221,7 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
             scene.plates, [&](const Scene::Plate& p) { return !platesUsed.contains(p.index) && isComplete(p, *dish); });
         if (plate != scene.plates.end()) {
           platesUsed.insert(plate->index);
+          if (plate->on) continue;  // switched off first, below
           if (dish->cookIn.empty() || plate->prepared) {
             serve.push_back(
                 {fmt::format("serve plate {} to customer {}", plate->index, c->number), true, plate->at, c->at});
@@ -267,6 +275,12 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
     const int next = dish.parts[plate->holds.size()];
     const BotSource* source = ingredient(next);
     if (!source) continue;
+    if (plate->on) continue;  // switched off first, below
+    if (!source->switchOn.empty()) {
+      if (plate->switcher && plate->switcher->switchOn == source->switchOn && !plate->made)
+        build.push_back({fmt::format("switch on plate {}", plate->index), false, plate->switchAt});
+      continue;
+    }
     if (const Scene::Thing* t = scene.Find(source->pick, source->avoid)) {
       if (source->tap) {
         build.push_back({fmt::format("tap {} for plate {}", t->name, plate->index), false, t->at});
@@ -413,6 +427,29 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
       chores.insert(chores.begin(), {fmt::format("collect coins at {:.0f},{:.0f}", t.at.x, t.at.y), false, t.at});
   }
 
+  // A plate switched on is switched off once its part is made, before anything else.
+  for (const Scene::Plate& p : scene.plates) {
+    if (p.on && p.made) serve.insert(serve.begin(), {fmt::format("switch off plate {}", p.index), false, p.switchAt});
+  }
+  // The street's own plates are each of one kind: a wanted dish whose kind
+  // has no free plate makes room in the bin, though plates of other kinds are free.
+  if (const Scene::Thing* bin = recipes_.plates ? scene.Find(recipes_.bin) : nullptr) {
+    std::set<int> binned;
+    for (int item : unplaced) {
+      const BotDish& dish = *dishOf(item);
+      if (dish.plate.empty()) continue;
+      const bool free = std::ranges::any_of(scene.plates, [&](const Scene::Plate& p) {
+        return p.holds.empty() && fits(p, dish) && !platesUsed.contains(p.index);
+      });
+      if (free) continue;
+      for (const auto& p : scene.plates) {
+        if (fits(p, dish) && !p.on && !platesUsed.contains(p.index) && !p.holds.empty() &&
+            binned.insert(p.index).second)
+          chores.push_back({fmt::format("bin plate {} for its kind", p.index), true, p.at, bin->at});
+      }
+    }
+  }
+
   std::vector<Action> all;
   for (auto* group : {&serve, &starts, &build, &bases, &chores}) all.insert(all.end(), group->begin(), group->end());
   return all;
@@ -457,7 +494,7 @@ Bot::Scene Bot::Look() const {
   for (auto& [node, view] : platform::inspect::VisibleNodes()) {
     if (!view.visible && !view.touchable) continue;
     if (view.rect.z <= 0 || view.rect.w <= 0) continue;
-    scene.things.push_back({node->name, CentreOf(view), view.touchable});
+    scene.things.push_back({node->name, CentreOf(view), view.touchable, node});
     if (!view.touchable) continue;
     if (!recipes_.board.empty() && NameMatches(node->name, recipes_.board)) {
       if (auto* stack = node->GetComponent<kalvette::ProductManager>()) {
@@ -468,7 +505,7 @@ Bot::Scene Bot::Look() const {
       continue;
     }
     if (recipes_.spoiltItem && recipes_.spoiltItem(*node)) {
-      scene.spoilt.push_back({node->name, CentreOf(view), true});
+      scene.spoilt.push_back({node->name, CentreOf(view), true, node});
       continue;
     }
     // A dish that can be touched away from the plates is cooking or cooked.
@@ -516,6 +553,35 @@ Bot::Scene Bot::Look() const {
       std::ranges::sort(holds);
       scene.plates.push_back({i, CentreOf(view), holds, dish->productID, dish->isItemPrepared, plate->name,
                               plate->Child(0)->ActiveSelf(), dish->canPutIngredients});
+    }
+  }
+  // The street's own plates, each with the switch of its machine.
+  if (recipes_.plates) {
+    constexpr int kOwnPlates = 100;  // their numbers, clear of the slab's
+    int index = kOwnPlates;
+    for (platform::Node* plate : recipes_.plates()) {
+      const int i = index++;
+      if (!plate || !plate->ActiveInHierarchy() || plate->ChildCount() == 0) continue;
+      auto* dish = plate->Child(0)->GetComponent<kalvette::ProductManager>();
+      const auto view = platform::inspect::Inspect(*plate);
+      if (!dish || view.rect.z <= 0) continue;
+      std::vector<int> holds = dish->ingredientIDs;
+      std::ranges::sort(holds);
+      Scene::Plate p{i, CentreOf(view), holds, dish->productID, dish->isItemPrepared, plate->name};
+      auto shows = [&](const std::string& name) {
+        platform::Node* mark = name.empty() ? nullptr : plate->FindDeep(name);
+        return mark && mark->ActiveInHierarchy() && platform::inspect::Inspect(*mark).visible;
+      };
+      for (const BotIngredient& g : recipes_.ingredients) {
+        platform::Node* head = g.source.switchOn.empty() ? nullptr : plate->FindDeep(g.source.switchOn);
+        if (!head || !head->ActiveInHierarchy()) continue;
+        p.switcher = &g.source;
+        p.switchAt = CentreOf(platform::inspect::Inspect(*head));
+        p.on = shows(g.source.switchedOn);
+        p.made = shows(g.source.switchReady);
+        break;
+      }
+      scene.plates.push_back(std::move(p));
     }
   }
   return scene;

@@ -31,6 +31,12 @@ struct BotSource {
   // dragged onto a free `start`, which then shows `loaded` until it is tapped.
   std::string load;
   std::string loaded;
+  // A part the plate's own machine makes: its switch (a child of the plate) is
+  // tapped on, left until the ready mark shows, and tapped off again; a plate
+  // is neither served nor topped while it is on.
+  std::string switchOn;     // the plate's child tapped to switch it; empty: not switched
+  std::string switchedOn;   // the plate's child shown while it is on
+  std::string switchReady;  // the plate's child shown once the part is made
 };
 
 // A dish built on a plate, one ingredient after the other.
@@ -69,6 +75,10 @@ struct BotRecipes {
   // The work board dishes with parts `onBoard` are stacked on; empty: none.
   std::string board;
   std::string coins = "Coin_Gold";  // the piles customers leave, tapped to collect
+  // Plates the kitchen keeps apart from its slab (a cone holder under each
+  // machine); child 0 of each is its dish. A pattern holding '/' is matched
+  // against a thing's whole path, so two things of one name can be told apart.
+  std::function<std::vector<platform::Node*>()> plates;
 };
 
 // The recipes a street's own file added (see street_play.h); none when the bot cannot play it.

@@ -1,9 +1,18 @@
-// The icecream street's levels and their result, as the level and result screens ask.
+// The ice cream street's kitchen, products, bubbles and levels, as shared code asks.
 
 #include "kitchens/icecream/icecream_street.h"
+
 #include "analytics/analytics_event_name.h"
+#include "customers/order_icon_layout.h"
+#include "kitchen/street_levels.h"
+#include "kitchens/icecream/icecream_kitchen_manager.h"
 #include "kitchens/icecream/icecream_menu.h"
+#include "kitchens/icecream/icecream_plate_rules.h"
+#include "kitchens/icecream/icecream_scene.h"
 #include "kitchens/icecream/icecream_serve_profile.h"
+#include "kitchens/icecream/icecream_step_ids.h"
+#include "platform/node.h"
+#include "state/stored_progress.h"
 
 namespace kalvette {
 
@@ -12,6 +21,19 @@ namespace {
 constexpr AnalyticsEventName kCompleted[] = {street_completed_icecream_street};
 
 }  // namespace
+
+Kitchen& IcecreamStreet::AddKitchen(platform::Node& node) const {
+  return node.AddComponent<IcecreamKitchenManager>(*this);
+}
+
+void IcecreamStreet::BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const {
+  BuildIcecreamKitchen(scene, kitchen);
+}
+
+std::shared_ptr<const PlateRules> IcecreamStreet::Plates() const {
+  static const auto rules = std::make_shared<const IcecreamConeRules>();
+  return rules;
+}
 
 const StreetLevels& IcecreamStreet::Levels() const {
   static const StreetLevels kLevels{.dessertRefill = DessertRefillGate::kUnlockedNotZero,
@@ -25,6 +47,35 @@ ProductKind IcecreamStreet::KindOf(int productId) const {
   if (icecream::IsSmoothie(productId)) return ProductKind::mainBeverage;
   if (productId == icecream::kCakePop) return ProductKind::dessert;
   return ProductKind::dish;
+}
+
+// A cone stands tall in the bubble; the glasses and the cake pop a little smaller.
+// The first rule that fits wins, so the glasses come before the cones around them.
+const OrderIconLayout* IcecreamStreet::OrderIcons() const {
+  static const OrderIconLayout layout = [] {
+    using namespace icecream;
+    OrderIconLayout l;
+    l.firstProduct = kFirstProduct;
+    l.y = {0.78f, -0.02f, -0.8f};
+    l.rules = {
+        {.firstId = kSpearmintSmoothie, .lastId = kSpearmintSmoothie, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9},
+        {.firstId = kRoseSmoothie, .lastId = kRoseSmoothie, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9},
+        {.firstId = kForestBerrySmoothie,
+         .lastId = kForestBerrySmoothie,
+         .scale = 0.7f,
+         .dx = -0.2f,
+         .sortingOrder = 9},
+        {.firstId = kFirstProduct, .lastId = kCakePop - 1, .scale = 0.6f, .dx = -0.2f, .dy = -0.12f},
+    };
+    l.lessons = {{.productId = kFirstProduct,
+                  .done = &Global::IsLevel1_IceCreamStreetOnboardinDone,
+                  .stepIndex = WelcomeToTheFloatingIslands,
+                  .onlyOnLevel = 1}};
+    l.desserts = {
+        {.productId = kCakePop, .templateIndex = kCakePop - kFirstProduct, .name = "SpecialItem2", .shrink = 0.1f}};
+    return l;
+  }();
+  return &layout;
 }
 
 }  // namespace kalvette

@@ -1,0 +1,63 @@
+// The ice cream parlour's kitchen upgrade screen: its soft-serve machine,
+// candy-floss maker, freezer and smoothie dispenser; its cones, flavours and
+// toppings; the three smoothies, and the cake pop as its dessert.
+
+#include "kitchens/icecream/icecream_product_ids.h"
+#include "kitchens/icecream/icecream_street.h"
+#include "state/stored_desserts.h"
+#include "state/stored_unlocks.h"
+#include "upgrades/street_cards.h"
+
+namespace kalvette {
+
+namespace {
+
+using Kind = Global::KitchenUpgradeKind;
+using namespace icecream;
+
+StreetCards MakeCards() {
+  StreetCards s;
+  s.cards = {
+      {Kind::kAppliance, makersRow, "upgIcecreamMakers", "IcecreamMachine_2_"},
+      {Kind::kAppliance, flossMakerRow, "upgIcecreamFlossMaker", "CandyFlossMaker_"},
+      {Kind::kAppliance, fridgeRow, "upgIcecreamFreezer", "freezerCard_", 3, 4,
+       UnlockedWhen(Global::fridgeUnlockedForIceCream)},
+      {Kind::kAppliance, smoothieMachineRow, "upgIcecreamSmoothieDispenser", "smoothieDispenserCard_", 3, 4,
+       UnlockedWhen(Global::SpearmintSmoothieUnlock)},
+      {Kind::kIngredient, coneRow, "upgIcecreamCones", "WaffleCones_"},
+      {Kind::kIngredient, lavenderRow, "upgIcecreamLavender", "lavenderCard_"},
+      {Kind::kIngredient, raspberryRow, "upgIcecreamRaspberry", "raspberryCard_"},
+      {Kind::kIngredient, caramelRow, "upgIcecreamCaramel", "caramelCard_", 3, 4,
+       UnlockedWhen(Global::CaramalIcecreamUnlock)},
+      {Kind::kIngredient, matchaRow, "upgIcecreamMatcha", "matchaCard_", 3, 4,
+       UnlockedWhen(Global::MatchaIcecreamUnlock)},
+      {Kind::kIngredient, sourPatchRow, "upgIcecreamSourPatch", "SourPatchPicker_"},
+      {Kind::kIngredient, toffeePopcornRow, "upgIcecreamToffeePopcorn", "ToffePopcornPicker_", 3, 4,
+       UnlockedWhen(Global::ToffeePopcornUnlock)},
+      {Kind::kIngredient, waferCigarRow, "upgIcecreamWaferCigar", "WaferCigarPicker_", 3, 4,
+       UnlockedWhen(Global::WaferCigarUnlock)},
+      {Kind::kIngredient, chocolateCandyRow, "upgIcecreamChocolateCandy", "ChocolateCandyPicker_", 3, 4,
+       UnlockedWhen(Global::ChocolateCandyUnlock)},
+      {Kind::kIngredient, crystalizedFlowerRow, "upgIcecreamCrystalizedFlower", "CrystalizedFlowerPicker_", 3, 4,
+       UnlockedWhen(Global::CrystalizedFlowerUnlock)},
+      {Kind::kProduct, cakePopRow, "upgIcecreamCakePop", "FantasyCakePops_", 3, 4, UnlockedWhen(Global::CakePopUnlock)},
+      {Kind::kProduct, spearmintRow, "upgIcecreamSpearmint", "SpearmintGlass_", 3, 4,
+       UnlockedWhen(Global::SpearmintSmoothieUnlock)},
+      {Kind::kProduct, roseRow, "upgIcecreamRose", "RaspberryRoseGlass_", 3, 4,
+       UnlockedWhen(Global::RoseSmoothieUnlock)},
+      {Kind::kProduct, forestBerryRow, "upgIcecreamForestBerry", "ForestBerryGlass_", 3, 4,
+       UnlockedWhen(Global::ForestBerrySmoothieUnlock)},
+  };
+  // The cake pop stand keeps no stock of the kind the refill offer sells, so it has no refill card.
+  // TODO(kitchens/icecream): the cake pop's refill, once its stand's count can be sold.
+  return s;
+}
+
+}  // namespace
+
+const StreetCards* IcecreamStreet::Cards() const {
+  static const StreetCards cards = MakeCards();
+  return &cards;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,91 @@
+// The ice cream street's lessons played by doing only what the hand shows:
+// the first cone on level 1, ending with its stored flag set, the cone served
+// and the game running again; and the freezer's word on level 3, which lets
+// the level run.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "customers/customer_handler.h"
+#include "kitchen/product_ids.h"
+#include "kitchens/icecream/icecream_play_fixture.h"
+#include "kitchens/icecream/icecream_step_ids.h"
+#include "platform/world.h"
+#include "state/stored_guides.h"
+#include "state/stored_unlocks.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette::testing {
+namespace {
+
+class IcecreamLessonTest : public IcecreamPlayTest {
+ protected:
+  // Follows the hand (or taps anywhere when the step asks for it) until the
+  // flag is set; gives the steps it acted or waited on, in order.
+  std::vector<int> FollowHand(const Stored<Flag>& done) {
+    std::vector<int> seen;
+    for (int turn = 0; turn < 200 && !done.Get(); ++turn) {
+      OnBoarding& guide = *OnBoarding::Instance();
+      GuideFigure& figure = *GuideFigure::Instance();
+      const int step = guide.currentBoardingID;
+      if (guide.onBoardingPlaying && step != defaultID && (seen.empty() || seen.back() != step)) seen.push_back(step);
+      if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
+        DragAt(hand->from, hand->to);
+        driver.Wait(1);
+      } else if (hand && hand->kind == HandKind::tap) {
+        TapAt(hand->from);
+      } else if (figure.WantsAnyTap()) {
+        TapAt(figure.AnyTapPoint());
+      } else {
+        driver.Wait(0.5);
+      }
+    }
+    return seen;
+  }
+  void TapAt(glm::vec2 at) {
+    driver.TouchAt(at, true);
+    driver.TouchAt(at, false);
+    driver.Wait(1);
+  }
+};
+
+TEST_F(IcecreamLessonTest, TheFirstConeIsMadeByFollowingTheHand) {
+  PlayLevel(1, std::to_string(ProductIds::LSp), 2, false);  // a second customer keeps the level open
+  ASSERT_TRUE(Customer()) << "nobody came to the counter";
+  const std::vector<int> seen = FollowHand(Global::IsLevel1_IceCreamStreetOnboardinDone);
+  EXPECT_EQ(seen, (std::vector<int>{WelcomeToTheFloatingIslands, TapOnTheCandyFlossIceCreamMaker, WaitForCandyFloss,
+                                    TapOnCandyFlossWafer, TapOnTheIceCreamMakerButtonStart,
+                                    TapOnTheIceCreamMakerButtonStop, ShowIceCreamOverflowMsg, ShowIceCreamMeltMsg,
+                                    AddSourPatch, PickTheSourPatch, ServeIceCreamToCustomer}));
+  EXPECT_TRUE(Global::IsLevel1_IceCreamStreetOnboardinDone.Get());
+  EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying) << "the lesson still holds the game";
+  EXPECT_FALSE(OnBoarding::Instance()->disableTimer);
+  EXPECT_EQ(platform::Time::timeScale(), 1.0);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the lesson's cone was not served";
+  // The lesson held the lavender cone at ready and let nothing melt it.
+  EXPECT_FALSE(Makers().Ruined(0));
+}
+
+TEST_F(IcecreamLessonTest, TheFreezerIsShownOnTheThirdLevelAndTheLevelRuns) {
+  Global::IsLevel1_IceCreamStreetOnboardinDone.Set(true);
+  Global::fridgeUnlockedForIceCream.Set(1);
+  PlayLevel(3, std::to_string(ProductIds::RSp), 2, false);
+  Global::IsLevel1_IceCreamStreetOnboardinDone.Set(true);
+  OnBoarding& guide = *OnBoarding::Instance();
+  EXPECT_EQ(guide.currentBoardingID, ShowFridgeOnboarding);
+  EXPECT_FALSE(guide.onBoardingPlaying) << "the freezer's word holds the level";
+  GuideFigure& figure = *GuideFigure::Instance();
+  for (int turn = 0; turn < 20 && !Global::IsIceCreamStreetFridgeOnboardingDone.Get(); ++turn) {
+    if (figure.WantsAnyTap()) {
+      driver.TouchAt(figure.AnyTapPoint(), true);
+      driver.TouchAt(figure.AnyTapPoint(), false);
+    }
+    driver.Wait(1);
+  }
+  EXPECT_TRUE(Global::IsIceCreamStreetFridgeOnboardingDone.Get());
+}
+
+}  // namespace
+}  // namespace kalvette::testing
