@@ -102,7 +102,11 @@ std::vector<ShotPlan> BakeryShots() {
           false, true),
       BakeryInPlay("bakery_level_play_max", 36, true,
                    [](Driver& d, std::string* error) {
-                     // A busy counter: every plate holds a cake, each with its own toppings.
+                     // A busy counter: every plate holds a cake, each with its own toppings;
+                     // a waffle waits on its plate and the iron is shut on the next one.
+                     if (!d.Tap("Appetizer_Raw", error)) return false;
+                     d.Wait(12);
+                     if (!d.Tap("Appetizer_Raw", error)) return false;
                      return DressCakes(
                          d,
                          {"Ingredient_CakeBaseSquare_3", "Ingredient_CakeBaseSquare_3", "Ingredient_CakeBaseSquare_3",

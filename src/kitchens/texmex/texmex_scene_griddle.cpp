@@ -33,7 +33,9 @@ void BuildTexMexGriddle(TexMexSceneParts& parts) {
   comales.panOrder = kPanOrder;
   pan_plate_scene::BuildPans(parts.manager, parts.kitchen, {parts.art}, comales);
   // A pan past the griddle's capacity stays hidden: its place shows it locked.
-  for (const auto& pan : parts.manager.fryingPan) LockedStandInFor(body, *pan, parts.Level("pan_", 0), kPanOrder, 26);
+  // Up to nine comales can be locked at once, so their badges stay small: the
+  // dimmed pans already say it, and a full grid of big padlocks buries the griddle.
+  for (const auto& pan : parts.manager.fryingPan) LockedStandInFor(body, *pan, parts.Level("pan_", 0), kPanOrder, 16);
   BuildTexMexCooker(parts, body);
 }
 
