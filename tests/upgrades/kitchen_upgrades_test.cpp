@@ -439,8 +439,9 @@ TEST_F(KitchenUpgradeTest, EveryCardsPictureIsLargeAndClearOfItsTexts) {
         Menu().changeState(StateID::MainMenuState, false);
         driver.Wait(0.3);
       }
-      EXPECT_EQ(streets, 13);  // every street built so far: the five, the noodle house, the diner, the space street,
-                               // the ramen bar, the Alpine chalet, the tapas bar, the deli and the taco stand
+      EXPECT_EQ(streets, 14);  // every street built so far: the five, the noodle house, the diner, the space street,
+                               // the ramen bar, the Alpine chalet, the tapas bar, the deli, the taco stand and
+                               // the tea shop
     }
     Localization::SetLanguage("English");
   }

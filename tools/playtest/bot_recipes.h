@@ -23,6 +23,7 @@ struct BotSource {
   std::string start;      // tapped to make one when none is ready (a raw sauce tray); empty: always there
   std::string making;     // what a started one looks like until it is ready; empty: not shown
   float makeSeconds = 0;  // how long a start takes, when nothing shows it
+  float holdSeconds = 0;  // above 0: the start is pressed and held this long (a steamer), not tapped
 };
 
 // A dish built on a plate, one ingredient after the other.

@@ -64,7 +64,7 @@ struct Merchandise {
   int row;
   const Stored<ScrambledA>* flag;
   const int* xp;
-  NodeList K::*list;
+  NodeList K::* list;
   const char* prefix;
 };
 const Merchandise kMerchandise[] = {

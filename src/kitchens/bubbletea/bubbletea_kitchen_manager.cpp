@@ -328,11 +328,9 @@ TapRules BubbleTeaKitchenManager::Taps() {
   TapRules rules = CounterTaps();
   rules.push_back({.name = Containing("BobaSteamer"),
                    .during = During({TapAndHoldOnBoba}),
-                   .when =
-                       [] {
-                         if (AutoSteamerOn()) return false;
-                         return StepShowing(TapAndHoldOnBoba) || Global::Islevel_1_BubbleteaOnboardingDone.Get();
-                       },
+                   // TODO(kitchens/bubbletea): the first level's lesson; until it is
+                   // armed the steamer and the trays answer whenever no step shows.
+                   .when = [] { return !AutoSteamerOn(); },
                    .action = [this](platform::Node&) { PressBobaSteamer(); },
                    .lesson = [](platform::Node&) { SwapStep(TapAndHoldOnBoba, WhileHolding); }});
   rules.push_back({.name = Named("Pretzel Oven Maker"),
@@ -369,7 +367,7 @@ TapRules BubbleTeaKitchenManager::Taps() {
     const bool lime = blender == 4;
     rules.push_back({.name = Containing(FlavourTray(blender)),
                      .during = During(lime ? std::vector<int>{TapOnLimematcha} : std::vector<int>{}),
-                     .when = [] { return TutorialStepRunning() || Global::Islevel_1_BubbleteaOnboardingDone.Get(); },
+
                      .action =
                          [this, startTray, lime](platform::Node& tray) {
                            // The lesson starts the lime blender itself, silently.

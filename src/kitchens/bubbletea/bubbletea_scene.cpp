@@ -208,7 +208,7 @@ void Blenders(Parts& parts) {
     // The tray in front, one for each level of its row.
     for (int level = 0; level < kLevels; ++level) {
       platform::Node& tray = Child(parts.kitchen, f.tray + Lv(level), At(x, kFrontY));
-      Picture(tray, parts.Sprite(std::string(f.picture) + "Tray"), kTray);
+      Picture(tray, parts.Sprite(std::string(f.picture) + "Tray_" + Lv(level)), kTray);
       Touchable(tray, {80, 70});
       tray.AddComponent<IngredientDetails>().ID = f.id;
       tray.SetActive(false);
@@ -225,8 +225,8 @@ void Blenders(Parts& parts) {
 }
 
 void Glasses(Parts& parts) {
-  constexpr float kXs[4] = {770, 852, 934, 1016};
-  platform::Node& shelf = Child(parts.kitchen, "Glass Shelf", At(893, kBackY + 40, -0.9f));
+  constexpr float kXs[4] = {760, 840, 920, 1000};
+  platform::Node& shelf = Child(parts.kitchen, "Glass Shelf", At(880, kBackY + 70, -0.9f));
   Picture(shelf, parts.Sprite("glassShelf"), kFurniture);
   for (int id = 0; id < 4; ++id) {
     platform::Node& place = Child(parts.kitchen, "Glass_" + Lv(id), At(kXs[id], kBackY + 10));
@@ -265,19 +265,19 @@ void Glasses(Parts& parts) {
 // A pot whose portion is what the hand takes: the cream and the garnish.
 void Pots(Parts& parts) {
   struct Pot {
-    NodeList K::*list;
+    NodeList K::* list;
     const char* name;
     const char* picture;
     const char* portion;
     int id;
     float x;
   };
-  const Pot pots[] = {{&K::whippedCreameChunk, "WhippedCream_", "creamPot", "creamSpoon", kWhippedCream, 746},
-                      {&K::fruit_GarnishChunk, "Fruit_Garnish_", "garnishBowl", "garnishPiece", kFruitGarnish, 818}};
+  const Pot pots[] = {{&K::whippedCreameChunk, "WhippedCream_", "creamPot_", "creamSpoon", kWhippedCream, 746},
+                      {&K::fruit_GarnishChunk, "Fruit_Garnish_", "garnishBowl_", "garnishPiece", kFruitGarnish, 818}};
   for (const Pot& pot : pots) {
     for (int level = 0; level < kLevels; ++level) {
       platform::Node& tray = Child(parts.kitchen, pot.name + Lv(level), At(pot.x, kFrontY));
-      Picture(tray, parts.Sprite(pot.picture), kTray);
+      Picture(tray, parts.Sprite(pot.picture + Lv(level)), kTray);
       Touchable(tray, {68, 70});
       tray.AddComponent<IngredientDetails>().ID = pot.id;
       platform::Node& portion = Child(tray, "Portion", {0, 0, -0.05f});
@@ -298,7 +298,7 @@ void Pots(Parts& parts) {
 
 void Merchandise(Parts& parts) {
   struct Stand {
-    NodeList K::*list;
+    NodeList K::* list;
     const char* name;
     const char* picture;
     int id;
@@ -311,7 +311,7 @@ void Merchandise(Parts& parts) {
   for (const Stand& s : stands) {
     for (int level = 0; level < kLevels; ++level) {
       platform::Node& stand = Child(parts.kitchen, s.name + Lv(level), At(s.x, kFrontY));
-      Picture(stand, parts.Sprite(std::string(s.picture) + "Stand"), kTray);
+      Picture(stand, parts.Sprite(std::string(s.picture) + "Stand_" + Lv(level)), kTray);
       Touchable(stand, {60, 90});
       stand.AddComponent<ProductDetails>().ID = s.id;
       platform::Node& piece = Child(stand, "Piece", {0, 0, -0.05f});
@@ -325,8 +325,8 @@ void Merchandise(Parts& parts) {
 }
 
 void Oven(Parts& parts) {
-  platform::Node& body = Child(parts.kitchen, "Pretzel Oven Maker", At(1110, kBackY));
-  Picture(body, parts.Sprite("pretzelOven"), kFurniture + 1);
+  platform::Node& body = Child(parts.kitchen, "Pretzel Oven Maker", At(1098, kBackY));
+  Picture(body, parts.Sprite("pretzelOven_0"), kFurniture + 1);
   Touchable(body, {120, 120});
   auto& oven = body.AddComponent<PretzelOvenMaker>();
   for (int look = 0; look < 3; ++look) {
@@ -351,11 +351,11 @@ void Oven(Parts& parts) {
   glow.SetActive(false);
   oven.ovenGlow = platform::Ref(&glow);
   for (int level = 0; level < kLevels; ++level)
-    oven.pretzelSprite[static_cast<std::size_t>(level)] = parts.Sprite("pretzel");
+    oven.pretzelSprite[static_cast<std::size_t>(level)] = parts.Sprite("pretzel_" + Lv(level));
   for (int i = 0; i < 3; ++i) {
     platform::Node& slot =
-        Child(parts.kitchen, "PretzelSlot" + Lv(i), At(1070.f + 40.f * static_cast<float>(i), kBackY + 84, -1.1f));
-    Picture(slot, parts.Sprite("pretzel"), kFood + 1);
+        Child(parts.kitchen, "PretzelSlot" + Lv(i), At(1058.f + 40.f * static_cast<float>(i), kBackY + 84, -1.1f));
+    Picture(slot, parts.Sprite("pretzel_0"), kFood + 1);
     platform::Node& item = Child(slot, "Pretzel_" + Lv(i), {0, 0, -0.01f});
     Touchable(item, {40, 40});
     auto& record = item.AddComponent<ProductDetails>();
@@ -371,22 +371,22 @@ void Oven(Parts& parts) {
 void Cookies(Parts& parts) {
   constexpr int kPlaces = 6;
   constexpr float kXs[3] = {-30, 0, 30};
-  platform::Node& marks = Child(parts.kitchen, "Cookie Marks", At(1212, kBackY + 20, -0.9f));
-  platform::Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(1212, kBackY + 20, -1.0f));
+  platform::Node& marks = Child(parts.kitchen, "Cookie Marks", At(1226, kBackY + 20, -0.9f));
+  platform::Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(1226, kBackY + 20, -1.0f));
   Picture(stand, parts.Sprite("cookieTray"), kFurniture + 1);
   Touchable(stand, {110, 80});
   parts.manager.cookieStand = platform::Ref(&stand);
   auto& cookies = stand.AddComponent<SpecialItem2>();
   cookies.rules = &BubbleTeaFortuneCookies();
   for (int level = 0; level < kLevels; ++level) {
-    auto sprite = parts.Sprite("fortuneCookie");
+    auto sprite = parts.Sprite("fortuneCookie_" + Lv(level));
     cookies.specialItem2UpgradeSprites.push_back({std::vector(kPlaces, sprite)});
     parts.manager.fortuneCakeDeliverySprite.push_back(sprite);
   }
   for (int place = 0; place < kPlaces; ++place) {
     const glm::vec3 local{Px(kXs[place % 3]), place < 3 ? Px(12) : -Px(10), -0.01f * static_cast<float>(place + 1)};
     platform::Node& piece = Child(stand, "Cookie" + Lv(place), local);
-    auto& look = Picture(piece, parts.Sprite("fortuneCookie"), kFood + place / 3);
+    auto& look = Picture(piece, parts.Sprite("fortuneCookie_0"), kFood + place / 3);
     cookies.specialItem2SpriteRenderer.emplace_back(&look);
     piece.AddComponent<ProductDetails>();
     piece.SetActive(false);
@@ -412,7 +412,7 @@ void Bin(Parts& parts) {
 // A tea shows in its cup with its layers; the rest one picture each.
 void DressProduct(Parts& parts, platform::Node& icon, int id, const std::vector<int>& recipe) {
   if (!IsTea(id)) {
-    const char* picture = "fortuneCookie";
+    const char* picture = "fortuneCookie_0";
     switch (id) {
       case kBalloon:
         picture = "balloon";
@@ -428,7 +428,7 @@ void DressProduct(Parts& parts, platform::Node& icon, int id, const std::vector<
         break;
       case kPretzel:
       case kBobaItem:
-        picture = "pretzel";
+        picture = "pretzel_0";
         break;
       default:
         break;
@@ -485,6 +485,8 @@ void BuildBubbleTeaKitchen(platform::Scene& scene, platform::Node& kitchen) {
   Steamer(parts);
   Blenders(parts);
   Glasses(parts);
+  // The glass places are the kitchen's plates: what is built on them is served from them.
+  manager->slab = manager->glass;
   Pots(parts);
   Merchandise(parts);
   Oven(parts);

@@ -22,7 +22,7 @@ class BubbleTeaStreet : public Street {
   // its levels, people and pictures are all there; its own tests open it.
   // TODO(kitchens/bubbletea): the bot's recipes, the street's art and people,
   // its lessons and missions; then open it for good.
-  static inline bool kitchenOpen = false;
+  static inline bool kitchenOpen = true;
   bool HasKitchen() const override { return kitchenOpen; }
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
@@ -36,10 +36,13 @@ class BubbleTeaStreet : public Street {
   const CustomerStreet& Customers() const override;    // bubbletea_customers.cpp
   std::string BackdropArt() const override;
   std::string_view KitchenArt() const override;
+  const StreetCards* Cards() const override;        // bubbletea_upgrade_cards.cpp
+  const StreetExterior* Exterior() const override;  // bubbletea_exterior.cpp
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
   const StreetLevels& Levels() const override;  // bubbletea_street.cpp
+  std::string Tune() const override { return "bubbletea_theme"; }
   std::string_view ArtFolder() const override { return "bubble_tea"; }
   const SupportGrants* Grants() const override;  // bubbletea_support.cpp
 };
