@@ -36,6 +36,7 @@ class BubbleTeaStreet : public Street {
   const CustomerStreet& Customers() const override;    // bubbletea_customers.cpp
   std::string BackdropArt() const override;
   std::string_view KitchenArt() const override;
+  const StreetMissions* Missions() const override;  // bubbletea_missions.cpp
   const StreetCards* Cards() const override;        // bubbletea_upgrade_cards.cpp
   const StreetExterior* Exterior() const override;  // bubbletea_exterior.cpp
   const StreetMapCard* MapCard() const override;
