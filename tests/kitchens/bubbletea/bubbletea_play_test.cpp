@@ -15,6 +15,7 @@
 #include "kitchens/bubbletea/bubbletea_product_ids.h"
 #include "kitchens/bubbletea/pretzel_oven_maker.h"
 #include "level/game_manager.h"
+#include "platform/camera.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
 
@@ -27,6 +28,7 @@ constexpr int kLime = 4, kTaro = 3;
 TEST_F(BubbleTeaPlayTest, ATeaBlendedSteamedAndToppedIsServedWithItsTip) {
   PlayLevel(3, "480");
   const int served = Global::NoOfBubbleTeaServed.Get();
+  const int texMex = Global::NoOfCustomersServedInTexMex.Get();
   Blend(kLime);
   Tap(Supply("GlassChunk_", ApplianceRow(K::glassesRow)));
   ASSERT_FALSE(Kitchen().glass[0]->GetComponent<PlateDetails>()->isEmpty) << "no cup was set out";
@@ -49,6 +51,7 @@ TEST_F(BubbleTeaPlayTest, ATeaBlendedSteamedAndToppedIsServedWithItsTip) {
   EXPECT_TRUE(record.isServed);
   EXPECT_EQ(record.tipAmount, 4) << "a tea served at once is tipped";
   EXPECT_EQ(Global::NoOfBubbleTeaServed.Get(), served + 1);
+  EXPECT_EQ(Global::NoOfCustomersServedInTexMex.Get(), texMex) << "another street's count is its own";
   EXPECT_EQ(Cup(0).productID, -1);
   EXPECT_TRUE(Kitchen().glass[0]->GetComponent<PlateDetails>()->isEmpty);
 }
@@ -77,6 +80,40 @@ TEST_F(BubbleTeaPlayTest, ACupTakesOneJuiceThenEachToppingOnce) {
   EXPECT_EQ(Cup(0).productID, 477);
 }
 
+// A jug let go over nothing glides home; caught again on its way and let go
+// over a cup, it is still one jug with one juice: a cup that holds another
+// flavour refuses it, and an empty cup takes it at most once.
+TEST_F(BubbleTeaPlayTest, AJugCaughtOnItsWayHomeIsStillOneJugWithOneJuice) {
+  PlayLevel(3, "476");
+  Tap(Supply("GlassChunk_", ApplianceRow(K::glassesRow)));
+  Tap(Supply("GlassChunk_", ApplianceRow(K::glassesRow)));
+  Blend(kTaro);
+  Drag(Jug(kTaro), Place(0));
+  ASSERT_EQ(Cup(0).ingredientIDs, (std::vector<int>{kTaroLavender}));
+  Blend(kLime);
+  // Let go over nothing, then caught a few frames into the glide and let go over a cup.
+  auto catchOnItsWay = [&](int place) {
+    DragToPoint(Jug(kLime), {640, 130});
+    driver.Frames(3);
+    platform::Node* held = Kitchen().selectedObject.Get();
+    ASSERT_TRUE(held) << "the jug went home at once";
+    const glm::vec2 at = platform::Camera::Main()->WorldToScreenPoint(held->Position());
+    std::string error;
+    const auto cup = driver.Centre(Place(place), &error);
+    ASSERT_TRUE(cup) << error;
+    DragPoints(at, *cup + glm::vec2{0, Kitchen().offsetY});
+    driver.Wait(1.5);
+    EXPECT_FALSE(Kitchen().Holding());
+  };
+  catchOnItsWay(0);
+  EXPECT_EQ(Cup(0).ingredientIDs, (std::vector<int>{kTaroLavender})) << "a cup with two flavours";
+  EXPECT_TRUE(JuiceWaits(kLime)) << "the refused jug is home and full";
+  catchOnItsWay(1);
+  const bool poured = Cup(1).Holds(kLimeMatcha);
+  EXPECT_NE(poured, JuiceWaits(kLime)) << "the juice is in the cup or in its jug, never both nor neither";
+  EXPECT_LE(Cup(1).ingredientIDs.size(), 1u);
+}
+
 TEST_F(BubbleTeaPlayTest, MerchandiseAndAPretzelAreHandedOverWholeForTheLargerTip) {
   Global::BubbleTeaBalloonUnlock.Set(1);
   Global::BubbleTeaPretzelUnlock.Set(1);
@@ -99,7 +136,8 @@ TEST_F(BubbleTeaPlayTest, MerchandiseAndAPretzelAreHandedOverWholeForTheLargerTi
   EXPECT_EQ(GameManager::coinsCollected, 100 - price);
   EXPECT_EQ(oven.ReadyPretzels(), ready - 1);
 
-  // The balloon is handed over whole, and its stand stays.
+  // The balloon is handed over whole, and its stand stays; another street's count is left alone.
+  const int asian = Global::NoOfCustomersServedInAsiaStreat.Get();
   platform::Node* customer = WaitingCustomer();
   ASSERT_TRUE(customer);
   const std::string balloon = Supply("Baloon_", ProductRow(K::balloonRow));
@@ -108,6 +146,7 @@ TEST_F(BubbleTeaPlayTest, MerchandiseAndAPretzelAreHandedOverWholeForTheLargerTi
   EXPECT_TRUE(record.isServed);
   EXPECT_EQ(record.tipAmount, 10);
   EXPECT_TRUE(driver.Find(balloon)) << "the stand stays on the counter";
+  EXPECT_EQ(Global::NoOfCustomersServedInAsiaStreat.Get(), asian);
 }
 
 // Each thing the hand can hold here has its price in the bin, and what it
