@@ -34,7 +34,7 @@ TEST(StreetLevels, EachStreetKeepsItsArtNamesAndRefillRule) {
       {7, "breakfast", "breakfast", Gate::kUnlockedIsOne},
       {8, "waffle", "waffle", Gate::kNever},
       {9, "ice_cream", "ice_cream", Gate::kUnlockedNotZero},
-      {10, "bubble_tea", "", Gate::kUnlockedNotZero},
+      {10, "bubble_tea", "bubble_tea", Gate::kUnlockedNotZero},
       {11, "fish_and_chips", "fish_and_chips", Gate::kUnlockedNotZero},
       {12, "alpine", "alpine", Gate::kUnlockedNotZero},
       {13, "tapas", "tapas", Gate::kUnlockedNotZero},

@@ -439,9 +439,9 @@ TEST_F(KitchenUpgradeTest, EveryCardsPictureIsLargeAndClearOfItsTexts) {
         Menu().changeState(StateID::MainMenuState, false);
         driver.Wait(0.3);
       }
-      EXPECT_EQ(streets, 16);  // every street built so far: the five, the noodle house, the diner, the space street,
-                               // the ramen bar, the chippy, the Alpine chalet, the tapas bar, the deli, the taco
-                               // stand, the waffle parlour and the ice cream parlour
+      EXPECT_EQ(streets, 17);  // every street: the five, the noodle house, the diner, the space street, the ramen
+                               // bar, the chippy, the Alpine chalet, the tapas bar, the deli, the taco stand, the
+                               // waffle parlour, the ice cream parlour and the tea shop
     }
     Localization::SetLanguage("English");
   }

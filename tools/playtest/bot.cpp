@@ -136,6 +136,7 @@ struct Bot::Action {
   bool drag = false;
   glm::vec2 from{0}, to{0};
   std::string start;  // a start pattern, remembered when tapped
+  float hold = 0;     // seconds the start is held down; 0: a tap
 };
 
 Bot::Bot(Driver& driver, const BotRecipes& recipes, BotPace pace) : driver_(driver), recipes_(recipes), pace_(pace) {}
@@ -165,6 +166,10 @@ void Bot::Perform(const Action& action) {
   if (!action.start.empty()) started_[action.start].push_back(Now());
   if (action.drag) {
     Drag(action.from, action.to + glm::vec2{0, lift_});
+  } else if (action.hold > 0) {
+    driver_.TouchAt(action.from, true);
+    driver_.Wait(action.hold);
+    driver_.TouchAt(action.from, false);
   } else {
     Tap(action.from);
   }
@@ -397,7 +402,12 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
       continue;
     }
     if (const Scene::Thing* s = scene.Find(source->start))
-      starts.push_back({fmt::format("start {} with {} coming", s->name, coming), false, s->at, {}, source->start});
+      starts.push_back({fmt::format("start {} with {} coming", s->name, coming),
+                        false,
+                        s->at,
+                        {},
+                        source->start,
+                        source->holdSeconds});
   }
   // A made item that wants its topping before it is picked gets it.
   for (const BotIngredient& i : recipes_.ingredients) {

@@ -51,6 +51,7 @@ BubbleTeaKitchenManager* BubbleTeaKitchenManager::instance() {
 void BubbleTeaKitchenManager::Awake() {
   Kitchen::Awake();
   if (!platform::Instance<BubbleTeaKitchenManager>::Get()) platform::Instance<BubbleTeaKitchenManager>::Set(this);
+  platesOrignalScale = 1;
 }
 
 bool BubbleTeaKitchenManager::AutoSteamerOn() {
@@ -280,6 +281,8 @@ void BubbleTeaKitchenManager::PickJuice(platform::Node& jug) {
 void BubbleTeaKitchenManager::AfterDrop(bool fromGlide) {
   if (Holding()) return;
   ingredientobject = {};
+  // The cream spoon is back on its pot whenever no cream is in the hand.
+  if (platform::Node* spoon = whipperedcreamSpoonOnIcecream.Get()) spoon->SetActive(true);
   // A jug back from the finger shows its juice again, however it came home.
   JuiceMaker* blenders = JuiceMaker::instance();
   if (!blenders) return;
@@ -295,6 +298,7 @@ void BubbleTeaKitchenManager::AfterDrop(bool fromGlide) {
 // --- level ---
 
 void BubbleTeaKitchenManager::PrepareStations() {
+  PrepareCounter();
   if (platform::Node* oven = pretzelOvenMaker.Get()) oven->SetActive(Global::BubbleTeaPretzelUnlock.Get() != 0);
   bobaSteamerTimer = 0;
   if (!AutoSteamerOn()) targetBobaSteamer = HandSteamerTarget();
@@ -309,6 +313,7 @@ void BubbleTeaKitchenManager::OnPlayStarted() {
 }
 
 void BubbleTeaKitchenManager::ResetStations() {
+  ResetCounter();
   StopAndresetSteamer();
   StopAndresetSteamerAutocooker();
   istapOnBobaSteamer = false;
@@ -320,14 +325,12 @@ void BubbleTeaKitchenManager::ResetStations() {
 // --- tables ---
 
 TapRules BubbleTeaKitchenManager::Taps() {
-  TapRules rules;
+  TapRules rules = CounterTaps();
   rules.push_back({.name = Containing("BobaSteamer"),
                    .during = During({TapAndHoldOnBoba}),
-                   .when =
-                       [] {
-                         if (AutoSteamerOn()) return false;
-                         return StepShowing(TapAndHoldOnBoba) || Global::Islevel_1_BubbleteaOnboardingDone.Get();
-                       },
+                   // TODO(kitchens/bubbletea): the first level's lesson; until it is
+                   // armed the steamer and the trays answer whenever no step shows.
+                   .when = [] { return !AutoSteamerOn(); },
                    .action = [this](platform::Node&) { PressBobaSteamer(); },
                    .lesson = [](platform::Node&) { SwapStep(TapAndHoldOnBoba, WhileHolding); }});
   rules.push_back({.name = Named("Pretzel Oven Maker"),
@@ -364,7 +367,7 @@ TapRules BubbleTeaKitchenManager::Taps() {
     const bool lime = blender == 4;
     rules.push_back({.name = Containing(FlavourTray(blender)),
                      .during = During(lime ? std::vector<int>{TapOnLimematcha} : std::vector<int>{}),
-                     .when = [] { return TutorialStepRunning() || Global::Islevel_1_BubbleteaOnboardingDone.Get(); },
+
                      .action =
                          [this, startTray, lime](platform::Node& tray) {
                            // The lesson starts the lime blender itself, silently.
@@ -379,6 +382,6 @@ TapRules BubbleTeaKitchenManager::Taps() {
   return rules;
 }
 
-DropTargets BubbleTeaKitchenManager::Drops() { return {CustomerTarget(), DustBinTarget()}; }
+DropTargets BubbleTeaKitchenManager::Drops() { return {GlassTarget(), CustomerTarget(), DustBinTarget()}; }
 
 }  // namespace kalvette

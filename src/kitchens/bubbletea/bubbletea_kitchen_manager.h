@@ -7,20 +7,39 @@
 // stops it and loses the progress toward the next portion. The automatic
 // steamer runs by itself until three portions are out and starts again when
 // one is used; the chef challenge plays with the hand steamer.
-// TODO(kitchens/bubbletea): glasses, stands, serving.
+//
+// A tea is built in a cup set out on one of the counter's glass places: a
+// jug of juice poured in, then boba, whipped cream and fruit garnish, and the
+// cup handed over. Merchandise from its stands, pretzels from the oven and
+// fortune cookies from their stand are handed over whole.
 
 #include <string>
 
 #include "kitchen/kitchen.h"
+#include "kitchen/kitchen_records.h"
 #include "platform/routine.h"
 
 namespace kalvette {
 
 class BobaSteamer;
+class ProductManager;
 
 class BubbleTeaKitchenManager : public Kitchen {
  public:
   enum ApplianceRowNo { blendersRow = 0, glassesRow = 1, tableTopRow = 2, steamerRow = 3, pretzelOvenRow = 4 };
+  // An ingredient's row is its id less 76.
+  enum IngredientRowNo {
+    whippedCreamRow = 0,
+    limeMatchaRow = 1,
+    taroLavenderRow = 2,
+    coconutVanillaRow = 3,
+    mangoPassionFruitRow = 4,
+    fruitGarnishRow = 5,
+    blueberryBlackberryRow = 6,
+    strawberryRaspberryRow = 7
+  };
+  enum ProductRowNo { balloonRow = 0, cupsRow = 1, lollipopRow = 2, pretzelRow = 3, popcornRow = 4, cookiesRow = 5 };
+  static constexpr int kLevels = 4;
   static constexpr double kTick = 0.5;     // seconds between two steps of the steamer
   static constexpr float kAutoTarget = 1;  // seconds a portion takes in the automatic steamer
 
@@ -70,6 +89,31 @@ class BubbleTeaKitchenManager : public Kitchen {
   platform::Ref<platform::Node> pretzelOvenMaker;  // shown once the pretzel is unlocked
   void StartPretzelOven();
 
+  // --- the counter ---
+  NodeList glass;                                              // the glass places; child 0 of each is its cup "Item"
+  NodeList glassShadow;                                        // one a place, shown while it holds a cup
+  NodeList glassChunk;                                         // the stack of cups, by the glasses row's level
+  NodeList fruit_GarnishChunk, whippedCreameChunk;             // by their rows' levels; child "Portion" is taken
+  NodeList baloonChunk, cupChunk, lolipopChunk, popcornChunk;  // the merchandise stands, by level
+  NodeList ingredientlockobj;                                  // lock covers by blender, 6 for the garnish
+  NodeList tableTopLockobj;                                    // lock covers over the glass places
+  NodeList flavourTrays;                                       // every flavour tray at every level
+  platform::Ref<platform::Node> refillSpecialItem;
+  platform::Ref<platform::Node> cookieStand;  // the fortune-cookie stand, "SpecialItem Parent"
+  platform::Ref<platform::Node> whipperedcreamSpoonOnIcecream;
+  SpriteList glassEmptySprite, glassfilledSprite, fortuneCakeDeliverySprite;
+
+  // The name a supply carries at its row's current level ("WhippedCream_2").
+  std::string Supply(const char* prefix, Row row) const;
+  // Whether a blender's flavour, the garnish or an item of merchandise is open.
+  static bool FlavourOpen(int blender);
+  static bool GarnishOpen();
+  static bool MerchandiseOpen(int productRow);
+  // The cup of glass place `place`; null past the places.
+  ProductManager* Cup(int place) const;
+  // Sets an empty cup on the first free place in use; false when none is free.
+  bool SetOutCup();
+
   // --- the street's tables and hooks ---
   void Awake() override;
   TapRules Taps() override;
@@ -78,9 +122,24 @@ class BubbleTeaKitchenManager : public Kitchen {
   void PrepareStations() override;
   void ResetStations() override;
   void AfterDrop(bool fromGlide) override;
+  void ShowUnlocked(int levelNo) override;
+  void PickUpScale(platform::Node& held) override;
+  void HeldPicture(platform::Node& held) override;
+  void OnSourceReturned(platform::Node& source) override;
+  void OnDessertRefilled() override;
 
  private:
   BobaSteamer* Steamer() const;
+  DropTarget GlassTarget();
+  DropResult IntoCup(platform::Node& place);
+  void HoldPortion(const NodeList& list, Row row);
+  void HoldMerchandise(const NodeList& list, int productRow);
+  void HoldPretzel(platform::Node& pretzel);
+  void HoldCookie(platform::Node& stand);
+  void TakeCup(platform::Node& place);
+  TapRules CounterTaps();
+  void PrepareCounter();
+  void ResetCounter();
   bool autoSteaming_ = false;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
-// The bubble tea street (city 10) as the shared code sees it. Its kitchen is
-// not built yet; the map shows it as coming soon.
-// TODO(kitchens/bubbletea): the kitchen, its scene and its tables.
+// The bubble tea street (city 10) as the shared code sees it.
 
-#include "kitchen/planned_street.h"
+#include <array>
+
+#include "kitchen/street.h"
 
 namespace kalvette {
 
@@ -11,16 +11,45 @@ namespace kalvette {
 // always was.
 inline constexpr AnalyticsEventName street_completed_bubble_tea_street{192};
 
-class BubbleTeaStreet : public PlannedStreet {
+struct CustomerStreet;
+struct OrderIconLayout;
+
+class BubbleTeaStreet : public Street {
  public:
-  BubbleTeaStreet() : PlannedStreet(10) {}
+  static constexpr int kCity = 10;
+  int City() const override { return kCity; }
+  // The kitchen plays, but the street stays "coming soon" on the map until
+  // its levels, people and pictures are all there; its own tests open it.
+  // TODO(kitchens/bubbletea): the bot's recipes, the street's art and people,
+  // its lessons and missions; then open it for good.
+  static inline bool kitchenOpen = true;
+  bool HasKitchen() const override { return kitchenOpen; }
+  Kitchen& AddKitchen(platform::Node& node) const override;
+  void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
+  int FirstProduct() const override;
+  int ProductCount() const override;
+  ProductKind KindOf(int productId) const override;
+  const UnlockTable& Unlocks() const override;
+  const ServeProfile& Serves() const override;  // bubbletea_street.cpp
+  std::shared_ptr<const PlateRules> Plates() const override;
+  const OrderIconLayout* OrderIcons() const override;  // bubbletea_customers.cpp
+  const CustomerStreet& Customers() const override;    // bubbletea_customers.cpp
+  std::string BackdropArt() const override;
+  std::string_view KitchenArt() const override;
+  const StreetMissions* Missions() const override;  // bubbletea_missions.cpp
+  const StreetCards* Cards() const override;        // bubbletea_upgrade_cards.cpp
+  const StreetExterior* Exterior() const override;  // bubbletea_exterior.cpp
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;
   const StreetLevels& Levels() const override;  // bubbletea_street.cpp
+  std::string Tune() const override { return "bubbletea_theme"; }
   std::string_view ArtFolder() const override { return "bubble_tea"; }
   const SupportGrants* Grants() const override;  // bubbletea_support.cpp
-  const ServeProfile& Serves() const override;   // bubbletea_street.cpp
 };
+
+// Where the order icons stand in a customer's bubble, by slot, in the
+// bubble's units.
+inline constexpr std::array<float, 3> kBubbleTeaBubbleY = {0.82f, -0.025f, -0.82f};
 
 }  // namespace kalvette

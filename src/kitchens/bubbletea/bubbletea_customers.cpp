@@ -1,0 +1,70 @@
+// Who comes to the bubble tea shop in the night market: an officer on the
+// market beat, a grandmother back from mahjong, a bamboo scaffolder, an office
+// worker on her late shift, a kid on a scooter, a calligrapher, and four of
+// the market's own: a lantern seller, a student gamer, a schoolgirl and a
+// courier.
+// How their orders show: a tea large in its cup, the rest a little smaller.
+
+#include "customers/customer_street.h"
+#include "customers/order_icon_layout.h"
+#include "kitchens/bubbletea/bubbletea_product_ids.h"
+#include "kitchens/bubbletea/bubbletea_street.h"
+#include "state/stored_desserts.h"
+#include "state/stored_guides.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette {
+
+namespace {
+
+constexpr CustomerLook kCast[10] = {
+    {"Police_Market_Patrol_"},
+    {"Grand_Mother_Mahjong_", true, false, true},
+    {"Construction_Bamboo_Scaffolder_"},
+    {"Office_Late_Shift_", true, false, true},
+    {"Skating_Scooter_Kid_", false, true},
+    {"Artist_Brush_Calligrapher_"},
+    {"Market_Lantern_Seller_", false, false, true},
+    {"Student_Gamer_", true},
+    {"School_Girl_", false, true, true},
+    {"Courier_Rider_"},
+};
+
+}  // namespace
+
+const CustomerStreet& BubbleTeaStreet::Customers() const {
+  static const CustomerStreet customers = [] {
+    CustomerStreet street;
+    for (const CustomerLook& look : kCast) street.cast.push_back(look);
+    street.dessertUnlocked = [] {
+      return Global::BubbleTeaFortuneCookiesUnlock.Get() != 0 && Global::BubbleTeaFortuneCookiesCount.Get() > 0;
+    };
+    street.pickDessert = [] { return bubbletea_ids::kFortuneCookies; };
+    street.lessonsDone = [] {
+      return Global::Islevel_1_BubbleteaOnboardingDone.Get() && Global::Islevel_18_BubbleteaOnboardingDone.Get();
+    };
+    return street;
+  }();
+  return customers;
+}
+
+const OrderIconLayout* BubbleTeaStreet::OrderIcons() const {
+  static const OrderIconLayout layout = [] {
+    using namespace bubbletea_ids;
+    OrderIconLayout l;
+    l.firstProduct = kFirstProduct;
+    l.y = kBubbleTeaBubbleY;
+    l.rules = {
+        {.firstId = kFirstProduct, .lastId = kLastTea, .scale = 0.6f, .dx = -0.2f},
+        {.firstId = kBalloon, .lastId = kPretzel, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9},
+    };
+    l.desserts = {{.productId = kFortuneCookies,
+                   .templateIndex = kFortuneCookies - kFirstProduct,
+                   .name = "SpecialItem2",
+                   .shrink = 0.1f}};
+    return l;
+  }();
+  return &layout;
+}
+
+}  // namespace kalvette

@@ -1,0 +1,99 @@
+// Pictures of the bubble tea shop: a tea built in its cup with pearls and
+// cream, a busy counter with and without every row bought, the upgrade
+// screens and the level map.
+
+#include "kitchens/bubbletea/bubbletea_street.h"
+#include "playtest/level_shots.h"
+#include "playtest/map_shots.h"
+#include "startup/config_response.h"
+#include "startup/level_data.h"
+#include "state/run_context.h"
+#include "state/stored_guides.h"
+#include "state/stored_unlocks.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kCity = kalvette::BubbleTeaStreet::kCity;
+
+// A bubble tea level started with a counter of customers: early with the
+// first teas, or late with every row at its top level.
+ShotPlan TeaInPlay(std::string name, int number, bool top, std::function<bool(Driver&, std::string*)> act) {
+  return {std::move(name), [number, top, act](Driver& d, std::string* error) {
+            kalvette::ConfigResponse::LoadBalanceDocument();
+            kalvette::Global::Islevel_1_BubbleteaOnboardingDone.Set(true);
+            kalvette::Global::Islevel_18_BubbleteaOnboardingDone.Set(true);
+            if (top) TopUpgrades(kCity);
+            kalvette::Global::levelNumber = number;
+            if (!EnterLevel(d, false, error, kCity)) return false;
+            d.Wait(1.2);
+            const std::vector<kalvette::LevelData::CustomerRow> early = {
+                {"0", "1", "90", "0", "480"}, {"1", "2", "90", "0", "478|484"}, {"2", "1", "90", "1", "477"}};
+            const std::vector<kalvette::LevelData::CustomerRow> busy = {{"0", "2", "90", "0", "483|524"},
+                                                                        {"1", "1", "90", "0", "515"},
+                                                                        {"2", "2", "90", "1", "507|528"},
+                                                                        {"3", "2", "90", "1", "522|526"}};
+            kalvette::LevelData::level = top ? busy : early;
+            kalvette::LevelData::maxCustomer = static_cast<int>(kalvette::LevelData::level.size());
+            d.Wait(3.3);
+            if (act && !act(d, error)) return false;
+            d.Wait(0.5);
+            return true;
+          }};
+}
+
+// A cup set out on the glass place named, a flavour's juice poured in, a
+// portion of boba steamed by holding the steamer, and the toppings named.
+bool BuildTea(Driver& d, const std::string& tray, const std::string& jug, const std::string& place,
+              const std::vector<std::string>& toppings, const std::string& level, std::string* error) {
+  if (!d.Tap(tray + level, error)) return false;
+  if (!d.Tap("GlassChunk_" + level, error)) return false;
+  d.Wait(7);
+  if (!DragOnto(d, jug, place, error)) return false;
+  if (!d.Press("BobaSteamer", error)) return false;
+  d.Wait(4.6);
+  if (!d.Release(error)) return false;
+  if (!DragOnto(d, "Boba_1", place, error)) return false;
+  for (const std::string& t : toppings) {
+    if (!DragOnto(d, t + level, place, error)) return false;
+  }
+  return true;
+}
+
+std::vector<ShotPlan> BubbleTeaShots() {
+  return {
+      TeaInPlay("bubbletea_level_play_0", 5, false,
+                [](Driver& d, std::string* error) {
+                  // Lime and matcha with pearls and cream, and taro on the next place.
+                  if (!BuildTea(d, "Lime_Matcha_", "Lime_Matcha_Juice", "Glass_0", {"WhippedCream_"}, "0", error))
+                    return false;
+                  if (!d.Tap("Taro_Lavender_0", error)) return false;
+                  if (!d.Tap("GlassChunk_0", error)) return false;
+                  d.Wait(7);
+                  return DragOnto(d, "Taro_Lavender_Juice", "Glass_1", error);
+                }),
+      TeaInPlay("bubbletea_level_busy_none", 36, false,
+                [](Driver& d, std::string*) {
+                  d.Wait(6);
+                  return true;
+                }),
+      TeaInPlay("bubbletea_level_play_max", 36, true,
+                [](Driver& d, std::string* error) {
+                  // Every flavour bought: berries with the lot, and a pretzel batch in the oven.
+                  if (!d.Tap("Pretzel Oven Maker", error)) return false;
+                  return BuildTea(d, "Blueberry_Blackberry_", "Blueberry_blackberry_Juice", "Glass_0",
+                                  {"WhippedCream_", "Fruit_Garnish_"}, "3", error);
+                }),
+      OnUpgrades("bubbletea_upgrade_appliances", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) { kalvette::Global::cityID = kCity; }),
+      OnUpgrades(
+          "bubbletea_upgrade_ingredients", kalvette::StateID::UpgradeMenuState,
+          [](Driver&) { kalvette::Global::cityID = kCity; }, [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
+      StreetLevelMap("bubbletea_level_map", kCity, 5),
+  };
+}
+
+const bool added = AddStreetShots(kCity, BubbleTeaShots);
+
+}  // namespace
+}  // namespace playtest
