@@ -22,7 +22,7 @@ constexpr CustomerLook kCast[10] = {
     {"Grand_Mother_Mahjong_", true, false, true},
     {"Construction_Bamboo_Scaffolder_"},
     {"Office_Late_Shift_", true, false, true},
-    {"Skating_Scooter_Kid_", false, true},
+    {"Skating_Night_Scooter_", false, true},
     {"Artist_Brush_Calligrapher_"},
     {"Market_Lantern_Seller_", false, false, true},
     {"Student_Gamer_", true},
