@@ -126,7 +126,8 @@ TEST(LocalizedData, CountedTextsTakeThePluralFormOfEachLanguage) {
       {"mission1_3Info", "Russian", 5, "Подай 5 пицц за 10 секунд."},
       {"mission6_13Info", "German", 1, "Schaffe 1 Level, ohne einen Gast zu verlieren."},
       {"achDesc19", "English", 1, "Spend 1 coin."},
-      // Newer streets: three Russian forms, all six Arabic ones, and "first level" where a count of one reads on its own.
+      // Newer streets: three Russian forms, all six Arabic ones, and "first level",
+      // where a count of one reads on its own.
       {"mission8_6Info", "Russian", 1, "Подай 1 вафлю за 3 секунды."},
       {"mission8_6Info", "Russian", 3, "Подай 3 вафли за 3 секунды."},
       {"mission8_6Info", "Russian", 5, "Подай 5 вафель за 3 секунды."},
