@@ -126,6 +126,25 @@ TEST(LocalizedData, CountedTextsTakeThePluralFormOfEachLanguage) {
       {"mission1_3Info", "Russian", 5, "Подай 5 пицц за 10 секунд."},
       {"mission6_13Info", "German", 1, "Schaffe 1 Level, ohne einen Gast zu verlieren."},
       {"achDesc19", "English", 1, "Spend 1 coin."},
+      // Newer streets: three Russian forms, all six Arabic ones, and "first level",
+      // where a count of one reads on its own.
+      {"mission8_6Info", "Russian", 1, "Подай 1 вафлю за 3 секунды."},
+      {"mission8_6Info", "Russian", 3, "Подай 3 вафли за 3 секунды."},
+      {"mission8_6Info", "Russian", 5, "Подай 5 вафель за 3 секунды."},
+      {"mission12_16Info", "Arabic", 0, "اخدم 0 زبون خلال 7 ثوانٍ."},
+      {"mission12_16Info", "Arabic", 1, "اخدم زبونًا واحدًا خلال 7 ثوانٍ."},
+      {"mission12_16Info", "Arabic", 2, "اخدم زبونين خلال 7 ثوانٍ."},
+      {"mission12_16Info", "Arabic", 3, "اخدم 3 زبائن خلال 7 ثوانٍ."},
+      {"mission12_16Info", "Arabic", 11, "اخدم 11 زبونًا خلال 7 ثوانٍ."},
+      {"mission12_16Info", "Arabic", 100, "اخدم 100 زبون خلال 7 ثوانٍ."},
+      {"mission12_1Info", "English", 1, "Serve potato skins 1 time."},
+      {"mission12_1Info", "English", 2, "Serve potato skins 2 times."},
+      {"mission12_14Info", "English", 1, "Win the street's first level with three stars."},
+      {"mission12_14Info", "English", 2, "Win the street's first 2 levels with three stars."},
+      {"mission12_14Info", "French", 0, "Gagne les 0 premiers niveaux de la rue avec trois étoiles."},
+      {"mission12_19Info", "Russian", 1, "Пройди первый уровень улицы на три звезды."},
+      {"mission12_19Info", "Russian", 21, "Пройди первые 21 уровень улицы на три звезды."},
+      {"mission8_16Info", "Arabic", 2, "اخبز قطعتَي وافل."},
   };
   for (const Case& c : cases) EXPECT_EQ(text(c.key, c.language, c.count), c.says) << c.key << " " << c.language;
   for (const auto& [key, texts] : table.texts) {
