@@ -216,9 +216,11 @@ void Blenders(Parts& parts) {
     }
   }
   // Locks over the flavours not open yet, by blender; entry 6 is the garnish's.
+  // Each lock stands on a place of its own: a lock dims every picture beside
+  // it under its parent, and under the kitchen itself that is the whole shop.
   for (int b = 0; b < JuiceMaker::kBlenders; ++b) {
-    platform::Node& lock =
-        LockedPlace(parts.kitchen, "Flavour Lock " + Lv(b), At(kBlenderX[b], kFrontY - 70, -1.2f), kLock);
+    platform::Node& place = Child(parts.kitchen, "Flavour Place " + Lv(b), At(kBlenderX[b], kFrontY - 70, -1.2f));
+    platform::Node& lock = LockedPlace(place, "Flavour Lock " + Lv(b), {0, 0, 0}, kLock);
     lock.SetActive(false);
     parts.manager.ingredientlockobj.emplace_back(&lock);
   }
@@ -291,7 +293,8 @@ void Pots(Parts& parts) {
   platform::Node& spoon = Child(parts.kitchen, "Cream Spoon", At(746, kFrontY - 26, -1.1f));
   Picture(spoon, parts.Sprite("creamSpoon"), kTray + 1);
   parts.manager.whipperedcreamSpoonOnIcecream = platform::Ref(&spoon);
-  platform::Node& lock = LockedPlace(parts.kitchen, "Garnish Lock", At(818, kFrontY, -1.2f), kLock);
+  platform::Node& place = Child(parts.kitchen, "Garnish Place", At(818, kFrontY, -1.2f));
+  platform::Node& lock = LockedPlace(place, "Garnish Lock", {0, 0, 0}, kLock);
   lock.SetActive(false);
   parts.manager.ingredientlockobj.emplace_back(&lock);
 }

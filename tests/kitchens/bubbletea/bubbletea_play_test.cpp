@@ -16,6 +16,7 @@
 #include "kitchens/bubbletea/pretzel_oven_maker.h"
 #include "level/game_manager.h"
 #include "platform/camera.h"
+#include "platform/sprite_renderer.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
 
@@ -54,6 +55,24 @@ TEST_F(BubbleTeaPlayTest, ATeaBlendedSteamedAndToppedIsServedWithItsTip) {
   EXPECT_EQ(Global::NoOfCustomersServedInTexMex.Get(), texMex) << "another street's count is its own";
   EXPECT_EQ(Cup(0).productID, -1);
   EXPECT_TRUE(Kitchen().glass[0]->GetComponent<PlateDetails>()->isEmpty);
+}
+
+// On an early level most flavours are still locked: their padlocks show, and
+// the shop around them keeps its colours, however long the level runs.
+TEST_F(BubbleTeaPlayTest, TheLockedFlavoursLeaveTheRestOfTheShopInItsColours) {
+  PlayLevel(3, "480");
+  platform::Node* customer = WaitingCustomer();
+  ASSERT_TRUE(customer);
+  driver.Wait(2);
+  const platform::Node* steamer = driver.Find("BobaSteamer");
+  ASSERT_TRUE(steamer);
+  for (const platform::Node* node : {static_cast<const platform::Node*>(customer), steamer}) {
+    for (const platform::SpriteRenderer* r :
+         const_cast<platform::Node*>(node)->GetComponentsInChildren<platform::SpriteRenderer>(false)) {
+      if (r->node().Path().find("WaitingBar") != std::string::npos) continue;  // the patience bar has its colour
+      EXPECT_GT(r->color.r + r->color.g + r->color.b, 2.9f) << r->node().Path() << " is dimmed";
+    }
+  }
 }
 
 // One flavour to a cup, toppings only on juice and each once; a jug that is
