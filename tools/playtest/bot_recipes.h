@@ -37,7 +37,7 @@ struct BotSource {
   std::string switchOn;     // the plate's child tapped to switch it; empty: not switched
   std::string switchedOn;   // the plate's child shown while it is on
   std::string switchReady;  // the plate's child shown once the part is made
-  float holdSeconds = 0;  // above 0: the start is pressed and held this long (a steamer), not tapped
+  float holdSeconds = 0;    // above 0: the start is pressed and held this long (a steamer), not tapped
 };
 
 // A dish built on a plate, one ingredient after the other.
