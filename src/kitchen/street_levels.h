@@ -50,6 +50,8 @@ struct StreetLevels {
   std::span<const AnalyticsEventName> completedReports;
   // Counts the street's won levels in a row with no customer lost; none: the counter most streets share.
   const Stored<ScrambledB>* noLossRun = nullptr;
+  // Counts the street's levels ended, won or lost, with no customer lost; none: no such counter.
+  const Stored<ScrambledB>* noLossEnds = nullptr;
   // Appliance rows left out of the kitchen's upgrade figures (rows the screen does not sell).
   std::span<const int> uncountedAppliances;
 };

@@ -117,8 +117,9 @@ void EveryResultCounters(int city, bool countersOpen) {
   } else if (countersOpen) {
     Raise(Global::noOfLevelsClearedWithTipFromAllCustomers);
   }
-  // TODO(kitchens/taco): the ramen and taco streets' counters of levels with no guest lost.
-  (void)city;
+  // A few streets also count every level that ends, won or lost, with nobody gone unserved.
+  const Stored<ScrambledB>* ends = Street::At(city).Levels().noLossEnds;
+  if (ends && !Global::isCustomerLost && countersOpen) Raise(*ends);
 }
 
 // The attribution reports of the street's last level, as its descriptor names them.

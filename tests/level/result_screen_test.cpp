@@ -426,6 +426,36 @@ TEST_F(ResultTest, StreaksStartOverOnlineAfterFiveWinsOrTwoLossesAndKeepGrowingO
   Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
+// The tapas bar, the ramen bar and the taco stand count every level that ends,
+// won or lost, with nobody gone unserved, each in its own counter; a won one
+// also counts in the counter the other streets share. Nothing counts while the
+// level's counters are closed or once a customer has gone.
+TEST_F(ResultTest, ThreeStreetsCountEveryLevelEndedWithNobodyLostInTheirOwnCounter) {
+  const Stored<ScrambledB>* const own[] = {&Global::noOfLevelsClearedWithoutLosingCustomerTapas,
+                                           &Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet,
+                                           &Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyTacoStreet};
+  const int cities[] = {13, 15, 16};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(cities[i]);
+    for (const auto* counter : own) counter->Set(0);
+    Global::noOfLevelsClearedWithoutLosingCustomerConsecutively.Set(0);
+    Global::isCustomerLost = false;
+    ResultReports::EveryResultCounters(cities[i], true);
+    ResultReports::EveryResultCounters(cities[i], false);
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(own[j]->Get(), i == j ? 1 : 0);
+    ResultReports::WonCounters(cities[i], true);
+    EXPECT_EQ(own[i]->Get(), 1) << "a won level is counted once";
+    EXPECT_EQ(Global::noOfLevelsClearedWithoutLosingCustomerConsecutively.Get(), 1);
+    Global::isCustomerLost = true;
+    ResultReports::EveryResultCounters(cities[i], true);
+    EXPECT_EQ(own[i]->Get(), 1) << "a level with a customer lost";
+  }
+  for (const auto* counter : own) counter->Set(0);
+  Global::isCustomerLost = false;
+  ResultReports::EveryResultCounters(0, true);
+  for (const auto* counter : own) EXPECT_EQ(counter->Get(), 0) << "another street raised one";
+}
+
 TEST_F(ResultTest, AResultRaisesTheGoalCountersOnceEvenWhenTheScreenIsEnteredAgain) {
   MissionSystemManager::missionRelatedToLevelsInPerInGameSession = true;
   Global::isCustomerLost = false;

@@ -18,10 +18,8 @@ class BubbleTeaStreet : public Street {
  public:
   static constexpr int kCity = 10;
   int City() const override { return kCity; }
-  // The kitchen plays, but the street stays "coming soon" on the map until
-  // its levels, people and pictures are all there; its own tests open it.
-  // TODO(kitchens/bubbletea): the bot's recipes, the street's art and people,
-  // its lessons and missions; then open it for good.
+  // Tests may close the street to see the map's "coming soon" card.
+  // TODO(kitchens/bubbletea): the first level's and the pretzel oven's lessons.
   static inline bool kitchenOpen = true;
   bool HasKitchen() const override { return kitchenOpen; }
   Kitchen& AddKitchen(platform::Node& node) const override;

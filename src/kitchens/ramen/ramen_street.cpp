@@ -12,6 +12,7 @@
 #include "kitchens/ramen/ramen_scene.h"
 #include "kitchens/ramen/ramen_serve_profile.h"
 #include "platform/node.h"
+#include "state/stored_counters.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 
@@ -27,7 +28,8 @@ constexpr AnalyticsEventName kCompleted[] = {street_completed_ramen_street};
 
 const StreetLevels& RamenStreet::Levels() const {
   static const StreetLevels kLevels{.dessertRefill = DessertRefillGate::kUnlockedNotZero,
-                                    .completedReports = kCompleted};
+                                    .completedReports = kCompleted,
+                                    .noLossEnds = &Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet};
   return kLevels;
 }
 

@@ -11,6 +11,7 @@
 #include "kitchens/taco/taco_scene.h"
 #include "kitchens/taco/taco_serve_profile.h"
 #include "platform/node.h"
+#include "state/stored_counters.h"
 #include "state/stored_desserts.h"
 #include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
@@ -29,7 +30,10 @@ const KitchenFraming kFraming{.rows = kFramingRows};
 
 const StreetLevels& TacoStreet::Levels() const {
   // The flan stand offers its refill as soon as it is empty.
-  static const StreetLevels kLevels{.dessertRefill = DessertRefillGate::kStocked, .framing = &kFraming};
+  static const StreetLevels kLevels{
+      .dessertRefill = DessertRefillGate::kStocked,
+      .framing = &kFraming,
+      .noLossEnds = &Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyTacoStreet};
   return kLevels;
 }
 

@@ -125,7 +125,7 @@ constexpr AnalyticsEventName kCompleted[] = {street_completed_tapas_street};
 const StreetLevels& TapasStreet::Levels() const {
   static const StreetLevels kLevels{.dessertRefill = DessertRefillGate::kUnlockedNotZero,
                                     .completedReports = kCompleted,
-                                    .noLossRun = &Global::noOfLevelsClearedWithoutLosingCustomerTapas};
+                                    .noLossEnds = &Global::noOfLevelsClearedWithoutLosingCustomerTapas};
   return kLevels;
 }
 
