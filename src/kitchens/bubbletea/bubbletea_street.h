@@ -18,10 +18,6 @@ class BubbleTeaStreet : public Street {
  public:
   static constexpr int kCity = 10;
   int City() const override { return kCity; }
-  // Tests may close the street to see the map's "coming soon" card.
-  // TODO(kitchens/bubbletea): the first level's and the pretzel oven's lessons.
-  static inline bool kitchenOpen = true;
-  bool HasKitchen() const override { return kitchenOpen; }
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override;

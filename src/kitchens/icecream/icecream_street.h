@@ -21,7 +21,6 @@ class IcecreamStreet : public Street {
   static constexpr int kFirstProduct = 372;
   static constexpr int kProductCount = 104;  // 372 to 475
   int City() const override { return kCity; }
-  bool HasKitchen() const override { return true; }
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   int FirstProduct() const override { return kFirstProduct; }

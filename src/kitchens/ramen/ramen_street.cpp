@@ -27,9 +27,10 @@ constexpr AnalyticsEventName kCompleted[] = {street_completed_ramen_street};
 }  // namespace
 
 const StreetLevels& RamenStreet::Levels() const {
-  static const StreetLevels kLevels{.dessertRefill = DessertRefillGate::kUnlockedNotZero,
-                                    .completedReports = kCompleted,
-                                    .noLossEnds = &Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet};
+  static const StreetLevels kLevels{
+      .dessertRefill = DessertRefillGate::kUnlockedNotZero,
+      .completedReports = kCompleted,
+      .noLossEnds = &Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet};
   return kLevels;
 }
 

@@ -18,7 +18,6 @@ class WaffleStreet : public Street {
  public:
   static constexpr int kCity = 8;
   int City() const override { return kCity; }
-  bool HasKitchen() const override { return true; }
   void Join() const override;
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;

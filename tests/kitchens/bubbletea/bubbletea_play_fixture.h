@@ -25,15 +25,6 @@ class BubbleTeaPlayTest : public StreetPlayTest {
  protected:
   using K = BubbleTeaKitchenManager;
 
-  void SetUp() override {
-    StreetPlayTest::SetUp();
-    BubbleTeaStreet::kitchenOpen = true;
-  }
-  void TearDown() override {
-    BubbleTeaStreet::kitchenOpen = false;
-    StreetPlayTest::TearDown();
-  }
-
   // Level `level` of the street with customers who come at once and order `order`.
   void PlayLevel(int level, const std::string& order, int customers = 1) {
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
