@@ -374,8 +374,8 @@ void Oven(Parts& parts) {
 void Cookies(Parts& parts) {
   constexpr int kPlaces = 6;
   constexpr float kXs[3] = {-30, 0, 30};
-  platform::Node& marks = Child(parts.kitchen, "Cookie Marks", At(1226, kBackY + 20, -0.9f));
-  platform::Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(1226, kBackY + 20, -1.0f));
+  platform::Node& marks = Child(parts.kitchen, "Cookie Marks", At(1216, kBackY + 20, -0.9f));
+  platform::Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(1216, kBackY + 20, -1.0f));
   Picture(stand, parts.Sprite("cookieTray"), kFurniture + 1);
   Touchable(stand, {110, 80});
   parts.manager.cookieStand = platform::Ref(&stand);
