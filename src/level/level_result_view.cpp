@@ -4,7 +4,6 @@
 
 #include "level/level_result_state.h"
 #include "platform/ui_layout.h"
-#include "platform/ui_selectable.h"
 #include "quests/achievements_state.h"
 #include "quests/goals_button.h"
 #include "shell/localization.h"
@@ -28,8 +27,6 @@ constexpr float kBonusStatusWidth = 140;
 constexpr float kValueWidth = 100;     // room for a four-digit amount, clear of the info button
 constexpr float kHelpScale = 0.7f;     // the info button sits within a row's height
 constexpr float kBonusBubbleY = -188;  // over the tips and customers rows, just above the bonus line
-// The row comes up where the kitchen's trays were: a finger still playing must not press it unseen.
-constexpr float kRowSettleSeconds = 0.4f;
 
 struct StarSlot {
   float x, y, side;
@@ -189,9 +186,8 @@ void AddExits(LevelResultState& result, platform::Node& window) {
   });
   result.resultScreenNextButton = &go.button;
   AddDoubleEarnings(result, row.node());
-  for (platform::UiSelectable* button : row.node().GetComponentsInChildren<platform::UiSelectable>(true)) {
-    button->settleSeconds = kRowSettleSeconds;
-  }
+  // The row comes up where the kitchen's trays were: a finger still playing must not press it unseen.
+  kit::SettleButtons(row.node());
   row.node().SetActive(false);
   result.buttonsParent = &row.node();
 }

@@ -8,8 +8,10 @@
 
 namespace platform {
 
+bool UiSelectable::Settled() const { return Time::realtimeSinceStartup() - shownAt_ >= settleSeconds; }
+
 void UiSelectable::OnPointerDown(const UiPointerEvent& e) {
-  armed_ = Time::realtimeSinceStartup() - shownAt_ >= settleSeconds;
+  armed_ = Settled();
   if (!armed_) return;
   held_ = true;
   over_ = true;

@@ -24,6 +24,9 @@ class UiSelectable : public Component, public UiPressHandler {
   // appears under a busy finger must not take the taps meant for the last one.
   float settleSeconds = 0;
 
+  // In view long enough for a press to count.
+  bool Settled() const;
+
   // Showing pressed: held down and still over it.
   bool Pressed() const { return held_ && over_ && interactable; }
 

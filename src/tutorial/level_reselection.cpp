@@ -181,6 +181,8 @@ void BuildGuideTalksInto(platform::Scene& scene) {
   next.button.onClick.Add(talks, [owner] {
     if (owner) owner->PressFromButton();
   });
+  // A talk can open as the player taps on: its first page waits to be seen.
+  kit::SettleButtons(page.node());
   page.node().SetActive(false);
   talks.page = &page.node();
   talks.message = &text;

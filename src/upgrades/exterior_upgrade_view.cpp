@@ -462,6 +462,8 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
     if (owner) owner->OnClickNextButton();
   });
 
+  // The screen opens as a level's result or the map is left, often under a busy finger.
+  kit::SettleButtons(root);
   screen.exteriorUpgradeScreen = &root;
   screen.redraw = [view] { Redraw(*view); };
   screen.ticked = [view](int item, const InstallState& state) {

@@ -483,17 +483,25 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
   }
   kit::ShowWithParent(popup.node, false);
 
+  // The screen opens as a level's result or the map is left, often under a busy finger.
+  kit::SettleButtons(root);
   screen.upgradeScreen = &root;
   screen.cookerPopup = &popup.node;
   screen.cookerPopupTimer = &clock.label;
   screen.cookerPopupClock = &clock.node;
   UpgradeMenuState* self = &screen;
-  screen.redraw = [view, self] {
-    if (view->builtFor != Global::cityID) Populate(*view, *self);
+  screen.redraw = [view, self, screenRoot = &root] {
+    if (view->builtFor != Global::cityID) {
+      Populate(*view, *self);
+      kit::SettleButtons(*screenRoot);
+    }
     Redraw(*view);
   };
-  screen.showTab = [view, self](int t) {
-    if (view->builtFor != Global::cityID) Populate(*view, *self);
+  screen.showTab = [view, self, screenRoot = &root](int t) {
+    if (view->builtFor != Global::cityID) {
+      Populate(*view, *self);
+      kit::SettleButtons(*screenRoot);
+    }
     view->tabs->Select(t, false);
     for (int i = 0; i < 2; ++i) view->grids[i]->SetActive(i == t);
     Redraw(*view);

@@ -343,7 +343,7 @@ TEST_F(ResultTest, TheButtonsTakeNoTapMeantForTheKitchen) {
   ASSERT_TRUE(Visible("Result_Next")) << driver.Tree();
   for (const char* button : {"Result_Goals", "Result_Next", "Result_Home"}) {
     SCOPED_TRACE(button);
-    Tap(button);
+    ASSERT_TRUE(driver.TapAtOnce(button, nullptr));
     driver.Frames(1);
     EXPECT_EQ(Current(), StateID::LevelResultState);
   }

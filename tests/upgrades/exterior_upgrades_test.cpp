@@ -99,7 +99,8 @@ TEST_F(ExteriorUpgradeTest, ADoubleTapStartsOneInstall) {
   Open(StateID::ExteriorUpgradeState);
   Tap("ExtCard_1");
   Tap("ExtCard_1/Detail/BuyButton");
-  Tap("ExtCard_1/Detail/Install/FinishButton");  // the same finger bouncing onto the button that took its place
+  // The same finger bouncing onto the button that took its place.
+  ASSERT_TRUE(driver.TapAtOnce("ExtCard_1/Detail/Install/FinishButton", nullptr));
   EXPECT_TRUE(PastaItem(1).installing);
   EXPECT_EQ(GameManager::TC(), 5000 - 320);
   EXPECT_EQ(GameManager::TG(), 50);

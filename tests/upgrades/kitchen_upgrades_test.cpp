@@ -13,6 +13,7 @@
 #include "platform/ui_rect.h"
 #include "quests/custom_achievements_manager.h"
 #include "quests/daily_quest_manager.h"
+#include "shell/widgets/button.h"
 #include "shell/widgets/nodes.h"
 #include "state/analytics_context.h"
 #include "state/key_catalogue.h"
@@ -93,6 +94,19 @@ TEST_F(KitchenUpgradeTest, ADoubleTapBuysOneLevel) {
   driver.Wait(0.5);
   Tap("UpgCard_A1/BuyButton");  // a new tap, once the first has settled
   EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(1)), 2);
+}
+
+TEST_F(KitchenUpgradeTest, ATapAsTheScreenOpensBuysNothingAndTheNextOneBuys) {
+  // A finger still busy with the last screen must not buy on this one.
+  Wallet(5000, 10);
+  Menu().changeState(StateID::UpgradeMenuState, true);
+  driver.Wait(0.1);
+  ASSERT_TRUE(driver.TapAtOnce("UpgCard_A1/BuyButton", nullptr));
+  EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(1)), 0);
+  EXPECT_EQ(GameManager::TC(), 5000);
+  driver.Wait(kit::kScreenSettleSeconds);
+  Tap("UpgCard_A1/BuyButton");
+  EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(1)), 1);
 }
 
 TEST_F(KitchenUpgradeTest, OpeningTheGameWithTheCoffeeMachineUpgradedChargesNothing) {

@@ -77,7 +77,7 @@ void StreetExteriorTest::BuyAndFinish(int city, int item, const std::string& nam
   const std::string card = "ExtCard_" + std::to_string(item);
   Tap(card);
   Tap(card + "/Detail/BuyButton");
-  Tap(card + "/Detail/Install/FinishButton");  // a bounce of the same finger buys nothing more
+  ASSERT_TRUE(driver.TapAtOnce(card + "/Detail/Install/FinishButton", nullptr));  // a bounce buys nothing more
   EXPECT_EQ(GameManager::TC(), 100);
   EXPECT_EQ(GameManager::TG(), 10);
   EXPECT_NE(driver.Pref(Global::ExteriorRecordKey(city, item)).find("\"isUpgradeStarted\":true"), std::string::npos);

@@ -15,6 +15,7 @@
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/ui_selectable.h"
 #include "shell/localization.h"
 #include "shell/localization_languages.h"
 #include "shell/text_language_store.h"
@@ -165,11 +166,28 @@ void Driver::TouchAt(glm::vec2 point, bool pressed) {
 }
 
 bool Driver::Tap(const std::string& node, std::string* error) {
+  WaitUntilSettled(node);
+  return TapAtOnce(node, error);
+}
+
+bool Driver::TapAtOnce(const std::string& node, std::string* error) {
   auto c = Centre(node, error);
   if (!c) return false;
   TouchAt(*c, true);
   TouchAt(*c, false);
   return true;
+}
+
+// A player taps a button once it has come into view; a screen that waits a moment
+// before its buttons count (one that opens under a busy finger) is waited for.
+void Driver::WaitUntilSettled(const std::string& node) {
+  constexpr int kMostFrames = 120;
+  for (int i = 0; i < kMostFrames; ++i) {
+    const platform::Node* n = Find(node);
+    const auto* button = n ? n->GetComponent<platform::UiSelectable>() : nullptr;
+    if (!button || button->Settled()) return;
+    Frames(1);
+  }
 }
 
 bool Driver::Press(const std::string& node, std::string* error) {

@@ -44,7 +44,10 @@ class Driver {
   ~Driver();
 
   // --- steps; each returns false with an error text when it cannot be done ---
+  // A tap once the button has settled in view, as a player's eye allows.
   bool Tap(const std::string& node, std::string* error);
+  // A press and release at once: a finger still busy with the last screen.
+  bool TapAtOnce(const std::string& node, std::string* error);
   bool Drag(const std::string& from, const std::string& to, std::string* error);
   // A quick finger from one point of the screen to another.
   void DragBetween(glm::vec2 from, glm::vec2 to);
@@ -54,6 +57,7 @@ class Driver {
   void Focus(bool focused);
   void TouchAt(glm::vec2 point, bool pressed);
   void Wait(double seconds);
+  void WaitUntilSettled(const std::string& node);
   bool Until(const std::string& node, double timeoutSeconds, std::string* error);
   std::string Tree();
   bool Shot(const std::filesystem::path& file, std::string* error);

@@ -9,6 +9,7 @@
 #include "level/player_experience.h"
 #include "playtest/bot.h"
 #include "playtest/level_open.h"
+#include "services/cust_support.h"
 #include "state/run_context.h"
 
 namespace playtest {
@@ -127,6 +128,9 @@ const std::map<std::string, Step>& Steps() {
           kalvette::PlayerExperience::SetPL(static_cast<int>(level));
           kalvette::PlayerExperience::SetPX(0);
           kalvette::PlayerExperience::CalculatePlayerExperience();
+          // A player past level 1 is past the first-run demo, as a support grant of that level leaves them;
+          // a demo flag left standing would make every level tap wait for the demo's own start.
+          if (level >= 2) kalvette::CustSupport::CompleteDemo();
           if (coins > 0) kalvette::GameManager::AddTC(static_cast<int>(coins));
           if (gems > 0) kalvette::GameManager::AddTG(static_cast<int>(gems));
           d.Frames(2);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/node.h"
+#include "platform/ui_selectable.h"
 #include "shell/widgets/nodes.h"
 #include "shell/widgets/sprites.h"
 
@@ -81,6 +82,12 @@ Button AddButton(platform::Node& parent, std::string name, const ButtonSpec& spe
     label = &AddLabel(node, "Label", spec.text, TextRole::kButton, {left, kRimAndShadow - 2, 24, 10});
   }
   return {node, button, face, label, icon};
+}
+
+void SettleButtons(platform::Node& root, float seconds) {
+  for (platform::UiSelectable* button : root.GetComponentsInChildren<platform::UiSelectable>(true)) {
+    button->settleSeconds = seconds;
+  }
 }
 
 Button AddCloseButton(platform::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 position) {

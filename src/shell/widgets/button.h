@@ -56,4 +56,10 @@ class ButtonFace : public platform::Component {
 
 void SetButtonKind(const Button& b, ButtonKind kind);
 
+// A screen that can open under a busy finger: every button and toggle below
+// `root` (those made later too, when called again) takes presses only once it
+// has been in view for this long, so taps meant for the last screen do nothing here.
+inline constexpr float kScreenSettleSeconds = 0.4f;
+void SettleButtons(platform::Node& root, float seconds = kScreenSettleSeconds);
+
 }  // namespace kalvette::kit
