@@ -179,6 +179,10 @@ void AddRows(Table& table, int city, const StreetSounds& street) {
   for (SoundState id : street.otherClips) {
     if (OneShotEffect* once = Find(table.oneShots, id)) once->altCities.push_back(city);
   }
+  for (const auto& [id, slot] : street.ownClipsFor) {
+    if (OneShotEffect* once = Find(table.oneShots, id)) once->streetSlots.emplace_back(city, slot);
+    if (LoopEffect* loop = Find(table.loops, id)) loop->streetSlots.emplace_back(city, slot);
+  }
 }
 
 std::unique_ptr<Table> Build() {

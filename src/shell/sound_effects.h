@@ -4,6 +4,7 @@
 // does what a row says; nothing else about a sound lives in code.
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "shell/sound_id.h"
@@ -35,6 +36,8 @@ struct OneShotEffect {
   std::vector<int> altCities;
   bool purchasePitch = false;        // an octave up while the manager asks for it
   std::optional<CityTone> cityTone;  // set after the removal is scheduled; elsewhere 1 and 1
+  // {city, slot}: a street's own clip played there in place of slot, for as long as itself.
+  std::vector<std::pair<int, int>> streetSlots;
 };
 
 // How long a looping kitchen sound lasts in one street (or in every street
@@ -64,6 +67,8 @@ struct LoopEffect {
   std::vector<LoopTime> times;    // no match: removed on the next frame
   bool endlessElsewhere = false;  // no match: plays until the list is cleared
   bool recordsHost = false;       // the kitchen keeps a hold of the host object
+  // {city, slot}: a street's own clip looped there in place of slot.
+  std::vector<std::pair<int, int>> streetSlots;
 };
 
 struct SoundEffect {

@@ -58,6 +58,12 @@ void SoundManager::PlaySFX(SoundState id) {
 void SoundManager::PlayOneShot(const OneShotEffect& effect) {
   int city = Global::cityID;
   int slot = effect.altSlot >= 0 && Contains(effect.altCities, city) ? effect.altSlot : effect.slot;
+  int waitSlot = effect.waitSlot;
+  if (auto own = std::ranges::find(effect.streetSlots, city, &std::pair<int, int>::first);
+      own != effect.streetSlots.end()) {
+    slot = own->second;
+    waitSlot = -1;
+  }
   Clip clip = ClipAt(slot);
   if (!clip) return;
   AudioSource& source = NewSource(effect.listed);
@@ -66,7 +72,7 @@ void SoundManager::PlayOneShot(const OneShotEffect& effect) {
   source.PlayOneShot(clip);
   if (effect.purchasePitch) source.pitch = purchasePitch ? 2 : 1;
   // Some sounds last as long as a neighbouring slot's clip rather than their own.
-  Clip timing = effect.waitSlot >= 0 ? ClipAt(effect.waitSlot) : clip;
+  Clip timing = waitSlot >= 0 ? ClipAt(waitSlot) : clip;
   StartRoutine(RemoveAudioSourceFromList(static_cast<float>(LengthOf(timing ? timing : clip)), Source(source)));
   if (effect.cityTone) {
     bool here = effect.cityTone->city == city;
@@ -76,7 +82,8 @@ void SoundManager::PlayOneShot(const OneShotEffect& effect) {
 }
 
 void SoundManager::PlayLoop(const LoopEffect& effect) {
-  Clip clip = ClipAt(effect.slot);
+  auto own = std::ranges::find(effect.streetSlots, Global::cityID, &std::pair<int, int>::first);
+  Clip clip = ClipAt(own != effect.streetSlots.end() ? own->second : effect.slot);
   if (!clip) return;
   AudioSource& source = NewSource(true);
   if (effect.recordsHost) refAudioSource = platform::Ref<platform::Node>(&node());

@@ -40,6 +40,9 @@ struct StreetSounds {
   std::vector<std::pair<SoundState, CityTone>> tones;
   // Shared one-shots that play their other clip in the street.
   std::vector<SoundState> otherClips;
+  // Effects that are not its own (shared, or another street's) that play one
+  // of its own `clips` slots while the street is played.
+  std::vector<std::pair<SoundState, int>> ownClipsFor;
 
   // What the street's descriptor says of its sound: the tune its levels play
   // (empty: the kitchen tune), the ambience loop the service starts, and the

@@ -488,6 +488,16 @@ std::optional<Bot::Action> Bot::LessonAction() {
     a.drag = hand->kind == kalvette::HandKind::drag;
     a.from = hand->from;
     a.to = hand->to;
+    // A lesson's tap on something the recipes press and hold (a steamer) is held as long.
+    if (!a.drag) {
+      for (const Scene::Thing& t : Look().things) {
+        if (glm::distance(t.at, a.from) > 1) continue;
+        for (const BotIngredient& i : recipes_.ingredients)
+          if (i.source.holdSeconds > 0 && NameMatches(t.name, i.source.start)) a.hold = i.source.holdSeconds;
+        for (const BotReady& r : recipes_.ready)
+          if (r.source.holdSeconds > 0 && NameMatches(t.name, r.source.start)) a.hold = r.source.holdSeconds;
+      }
+    }
     return a;
   }
   if (figure->WantsAnyTap()) {

@@ -1,8 +1,12 @@
 // Pictures of the bubble tea shop: a tea built in its cup with pearls and
-// cream, a busy counter with and without every row bought, the upgrade
-// screens and the level map.
+// cream, a busy counter with and without every row bought, its lessons, the
+// upgrade screens and the level map.
 
+#include <optional>
+
+#include "kitchens/bubbletea/bubbletea_step_ids.h"
 #include "kitchens/bubbletea/bubbletea_street.h"
+#include "platform/input.h"
 #include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
 #include "startup/config_response.h"
@@ -10,6 +14,8 @@
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
 
 namespace playtest {
 namespace {
@@ -60,6 +66,61 @@ bool BuildTea(Driver& d, const std::string& tray, const std::string& jug, const 
   return true;
 }
 
+// Does what the guide's hand shows, a drag, a tap, a press held until the
+// steamer's step moves on, or a tap anywhere, until `step` shows.
+bool FollowHandTo(Driver& d, int step, std::string* error) {
+  for (int turn = 0; turn < 80; ++turn) {
+    const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+    const kalvette::GuideFigure* figure = kalvette::GuideFigure::Instance();
+    if (!guide || !figure) break;
+    const int now = guide->currentBoardingID;
+    if (now == step) {
+      d.Wait(1);  // the hand on its way
+      return true;
+    }
+    const auto hand = figure->Pointer();
+    if (hand && hand->kind == kalvette::HandKind::drag) {
+      d.TouchAt(hand->from, true);
+      for (int i = 1; i <= 12; ++i) {
+        platform::Input::FeedPointerMove(hand->from + (hand->to - hand->from) * (static_cast<float>(i) / 12));
+        d.Frames(1);
+      }
+      d.TouchAt(hand->to, false);
+    } else if (hand || figure->WantsAnyTap()) {
+      const glm::vec2 at = hand ? hand->from : figure->AnyTapPoint();
+      d.TouchAt(at, true);
+      if (now == kalvette::TapAndHoldOnBoba) {
+        d.Frames(2);
+        for (int frame = 0; frame < 60 * 20 && guide->currentBoardingID == kalvette::WhileHolding; ++frame) {
+          if (step == kalvette::WhileHolding) return true;
+          d.Frames(1);
+        }
+      }
+      d.TouchAt(at, false);
+    }
+    d.Wait(1);
+  }
+  if (error) *error = "the lesson did not reach step " + std::to_string(step);
+  return false;
+}
+
+// A lesson's step on its level: the first tea's on level 1, the oven's on 18.
+ShotPlan LessonInPlay(std::string name, int step) {
+  return {std::move(name), [step](Driver& d, std::string* error) {
+            const bool oven = step == kalvette::TapOnPretzelOven;
+            kalvette::ConfigResponse::LoadBalanceDocument();
+            kalvette::Global::Islevel_1_BubbleteaOnboardingDone.Set(oven);
+            kalvette::Global::Islevel_18_BubbleteaOnboardingDone.Set(!oven);
+            kalvette::Global::levelNumber = oven ? 18 : 1;
+            if (!EnterLevel(d, false, error, kCity)) return false;
+            d.Wait(1.2);
+            kalvette::LevelData::level = {{"0", "1", "90", "0", oven ? "528" : "480"}, {"1", "1", "90", "40", "476"}};
+            kalvette::LevelData::maxCustomer = 2;
+            d.Wait(3.3);
+            return FollowHandTo(d, step, error);
+          }};
+}
+
 std::vector<ShotPlan> BubbleTeaShots() {
   return {
       TeaInPlay("bubbletea_level_play_0", 5, false,
@@ -84,6 +145,11 @@ std::vector<ShotPlan> BubbleTeaShots() {
                   return BuildTea(d, "Blueberry_Blackberry_", "Blueberry_blackberry_Juice", "Glass_0",
                                   {"WhippedCream_", "Fruit_Garnish_"}, "3", error);
                 }),
+      LessonInPlay("bubbletea_lesson_hello", kalvette::LetsmakeBubbleTea),
+      LessonInPlay("bubbletea_lesson_pour", kalvette::DragLimemtchaOnGlass),
+      LessonInPlay("bubbletea_lesson_holding", kalvette::WhileHolding),
+      LessonInPlay("bubbletea_lesson_serve", kalvette::ServerLimeTeaToCustomer),
+      LessonInPlay("bubbletea_lesson_oven", kalvette::TapOnPretzelOven),
       OnUpgrades("bubbletea_upgrade_appliances", kalvette::StateID::UpgradeMenuState,
                  [](Driver&) { kalvette::Global::cityID = kCity; }),
       OnUpgrades(

@@ -16,6 +16,7 @@
 #include "kitchen/street.h"
 #include "kitchens/bubbletea/boba_steamer.h"
 #include "kitchens/bubbletea/bubbletea_kitchen_manager.h"
+#include "kitchens/bubbletea/bubbletea_lessons.h"
 #include "kitchens/bubbletea/bubbletea_product_ids.h"
 #include "kitchens/bubbletea/bubbletea_step_ids.h"
 #include "kitchens/bubbletea/juice_maker.h"
@@ -53,6 +54,13 @@ void Collider(platform::Node& node, bool on) {
 }
 
 bool NameHas(const platform::Node& n, const char* part) { return n.name.find(part) != std::string::npos; }
+
+void SwapStep(int from, int to) {
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide || guide->currentBoardingID != from) return;
+  guide->HideInGameOnBoarding(static_cast<InGameBoardingIDs>(from));
+  guide->DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(to));
+}
 
 bool HasPicture(const platform::Node& n) {
   const auto* r = n.GetComponent<platform::SpriteRenderer>();
@@ -316,19 +324,13 @@ TapRules K::CounterTaps() {
        .action = [this](platform::Node& pile) { CollectCoinPile(pile); },
        .anyInput = true},
       {.name = Containing("Glass", "GlassChunk"),
-       .during = NoLesson(),
+       .during = During({ServerLimeTeaToCustomer}),
        .action = [this](platform::Node& place) { TakeCup(place); }},
       {.name = Containing(Supply("GlassChunk_", ApplianceRow(glassesRow))),
        .during = During({TapOnglass}),
        .when = [this] { return !Holding(); },
        .action = [this](platform::Node&) { SetOutCup(); },
-       .lesson =
-           [](platform::Node&) {
-             OnBoarding* guide = OnBoarding::Instance();
-             if (!guide) return;
-             guide->HideInGameOnBoarding(static_cast<InGameBoardingIDs>(TapOnglass));
-             guide->DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(DragLimemtchaOnGlass));
-           }},
+       .lesson = [](platform::Node&) { SwapStep(TapOnglass, DragLimemtchaOnGlass); }},
       merchandise(kMerchandise[2]),
       merchandise(kMerchandise[0]),
       merchandise(kMerchandise[1]),
@@ -342,13 +344,14 @@ TapRules K::CounterTaps() {
        .when = [this] { return GarnishOpen() && !Holding(); },
        .action = [this](platform::Node&) { HoldPortion(fruit_GarnishChunk, IngredientRow(fruitGarnishRow)); }},
       {.name = Named(Supply("WhippedCream_", IngredientRow(whippedCreamRow))),
-       .during = NoLesson(),
+       .during = During({DragWhippedcream}),
        .when = [this] { return !Holding(); },
        .action =
            [this](platform::Node&) {
              HoldPortion(whippedCreameChunk, IngredientRow(whippedCreamRow));
              if (platform::Node* spoon = whipperedcreamSpoonOnIcecream.Get()) spoon->SetActive(false);
-           }},
+           },
+       .lesson = [](platform::Node&) { SwapStep(DragWhippedcream, PlaceWhippedCream); }},
       CustomerTap(),
       {.name = Named("SpecialItem Parent"),
        .during = NoLesson(),
@@ -370,6 +373,10 @@ DropResult K::IntoCup(platform::Node& place) {
   ProductManager* cup = place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
   auto* tag = held ? held->GetComponent<IngredientDetails>() : nullptr;
   if (!held || !cup || !tag || isItemSelected || !cup->node().ActiveSelf()) return DropResult::back;
+  // While the lesson shows, a cup takes only what its drop steps ask for.
+  if (TutorialStepRunning() && !bubbletea_lessons::Showing(PlaceLimematchaOnGlass) &&
+      !bubbletea_lessons::Showing(WhiledragingBoba) && !bubbletea_lessons::Showing(PlaceWhippedCream))
+    return DropResult::back;
   // A jug pours only into a cup set out and still empty.
   if (NameHas(*held, "_Juice") && cup->isjuicefilled) return DropResult::back;
   ProductManager::added = false;
@@ -394,8 +401,13 @@ DropResult K::IntoCup(platform::Node& place) {
   } else if (platform::Node* spoon = whipperedcreamSpoonOnIcecream.Get()) {
     spoon->SetActive(true);
   }
+  const bool juice = NameHas(*held, "_Juice");
   DestroySelected();
   if (auto* details = place.GetComponent<PlateDetails>()) OnPlateChanged(details->ID);
+  if (juice)
+    bubbletea_lessons::JuicePoured();
+  else
+    bubbletea_lessons::ToppingAdded();
   return DropResult::stays;
 }
 

@@ -8,6 +8,7 @@
 #include "customers/customer_street.h"
 #include "customers/order_icon_layout.h"
 #include "kitchens/bubbletea/bubbletea_product_ids.h"
+#include "kitchens/bubbletea/bubbletea_step_ids.h"
 #include "kitchens/bubbletea/bubbletea_street.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
@@ -62,6 +63,10 @@ const OrderIconLayout* BubbleTeaStreet::OrderIcons() const {
                    .templateIndex = kFortuneCookies - kFirstProduct,
                    .name = "SpecialItem2",
                    .shrink = 0.1f}};
+    // The first lime matcha tea ordered, on whichever level, is the street's lesson.
+    l.lessons = {{.productId = kLimeBobaCream,
+                  .done = &Global::Islevel_1_BubbleteaOnboardingDone,
+                  .stepIndex = LetsmakeBubbleTea}};
     return l;
   }();
   return &layout;

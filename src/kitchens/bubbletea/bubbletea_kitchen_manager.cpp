@@ -7,6 +7,7 @@
 
 #include "kitchen/street.h"
 #include "kitchens/bubbletea/boba_steamer.h"
+#include "kitchens/bubbletea/bubbletea_lessons.h"
 #include "kitchens/bubbletea/bubbletea_step_ids.h"
 #include "kitchens/bubbletea/juice_maker.h"
 #include "kitchens/bubbletea/pretzel_oven_maker.h"
@@ -326,13 +327,13 @@ void BubbleTeaKitchenManager::ResetStations() {
 
 TapRules BubbleTeaKitchenManager::Taps() {
   TapRules rules = CounterTaps();
-  rules.push_back({.name = Containing("BobaSteamer"),
-                   .during = During({TapAndHoldOnBoba}),
-                   // TODO(kitchens/bubbletea): the first level's lesson; until it is
-                   // armed the steamer and the trays answer whenever no step shows.
-                   .when = [] { return !AutoSteamerOn(); },
-                   .action = [this](platform::Node&) { PressBobaSteamer(); },
-                   .lesson = [](platform::Node&) { SwapStep(TapAndHoldOnBoba, WhileHolding); }});
+  rules.push_back(
+      {.name = Containing("BobaSteamer"),
+       .during = During({TapAndHoldOnBoba}),
+       // Until the first tea is learnt the steamer answers only its own step.
+       .when = [] { return !AutoSteamerOn() && (bubbletea_lessons::FirstTeaDone() || StepShowing(TapAndHoldOnBoba)); },
+       .action = [this](platform::Node&) { PressBobaSteamer(); },
+       .lesson = [](platform::Node&) { SwapStep(TapAndHoldOnBoba, WhileHolding); }});
   rules.push_back({.name = Named("Pretzel Oven Maker"),
                    .during = During({TapOnPretzelOven}),
                    .action =
@@ -365,23 +366,29 @@ TapRules BubbleTeaKitchenManager::Taps() {
   };
   for (int blender = 0; blender < JuiceMaker::kBlenders; ++blender) {
     const bool lime = blender == 4;
-    rules.push_back({.name = Containing(FlavourTray(blender)),
-                     .during = During(lime ? std::vector<int>{TapOnLimematcha} : std::vector<int>{}),
+    rules.push_back(
+        {.name = Containing(FlavourTray(blender)),
+         .during = During(lime ? std::vector<int>{TapOnLimematcha} : std::vector<int>{}),
+         // Until the first tea is learnt the trays answer only the lime tray's step.
+         .when = [lime] { return bubbletea_lessons::FirstTeaDone() || (lime && StepShowing(TapOnLimematcha)); },
 
-                     .action =
-                         [this, startTray, lime](platform::Node& tray) {
-                           // The lesson starts the lime blender itself, silently.
-                           if (TutorialStepRunning()) {
-                             if (lime) StartBlender(4);
-                             return;
-                           }
-                           startTray(tray);
-                         },
-                     .lesson = [](platform::Node&) { SwapStep(TapOnLimematcha, WaitForLimeJuice); }});
+         .action =
+             [this, startTray, lime](platform::Node& tray) {
+               // The lesson starts the lime blender itself, silently.
+               if (TutorialStepRunning()) {
+                 if (lime) StartBlender(4);
+                 return;
+               }
+               startTray(tray);
+             },
+         .lesson = [](platform::Node&) { SwapStep(TapOnLimematcha, WaitForLimeJuice); }});
   }
   return rules;
 }
 
 DropTargets BubbleTeaKitchenManager::Drops() { return {GlassTarget(), CustomerTarget(), DustBinTarget()}; }
+
+// A held item back unused: the lesson asks for it to be picked up again.
+void BubbleTeaKitchenManager::LessonReturnSwap() { bubbletea_lessons::ReturnedUnused(); }
 
 }  // namespace kalvette

@@ -127,6 +127,7 @@ class BubbleTeaKitchenManager : public Kitchen {
   void HeldPicture(platform::Node& held) override;
   void OnSourceReturned(platform::Node& source) override;
   void OnDessertRefilled() override;
+  void LessonReturnSwap() override;
 
  private:
   BobaSteamer* Steamer() const;

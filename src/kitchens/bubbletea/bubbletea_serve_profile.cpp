@@ -17,6 +17,7 @@
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/bubbletea/bubbletea_kitchen_manager.h"
+#include "kitchens/bubbletea/bubbletea_lessons.h"
 #include "kitchens/bubbletea/bubbletea_plate_rules.h"
 #include "kitchens/bubbletea/bubbletea_product_ids.h"
 #include "kitchens/bubbletea/juice_maker.h"
@@ -144,6 +145,7 @@ ServeProfile Build() {
   tea.checksTipAchievements = false;
   tea.counted = [](const ServeReport& r) {
     if (IsTea(r.productId)) Raise(Global::NoOfBubbleTeaServed);
+    bubbletea_lessons::TeaServed(r.productId);
   };
   tea.windows = {{&Global::noOfServe3BubbleTeasIn5Seconds, 5, TeaRush, TakesTea}};
 

@@ -40,6 +40,9 @@ class BubbleTeaStreet : public Street {
   std::string Tune() const override { return "bubbletea_theme"; }
   std::string_view ArtFolder() const override { return "bubble_tea"; }
   const SupportGrants* Grants() const override;  // bubbletea_support.cpp
+  void Join() const override;                    // bubbletea_lessons.cpp
+  void ArmLevelLessons() const override;         // bubbletea_lessons.cpp
+  void StartLevelLessons() const override;       // bubbletea_lessons.cpp
 };
 
 // Where the order icons stand in a customer's bubble, by slot, in the

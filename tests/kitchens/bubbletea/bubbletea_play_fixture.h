@@ -1,6 +1,7 @@
 #pragma once
 // A bubble tea street level played in its "City11" scene: one customer (or
-// more) who orders what the case asks for, with the street's lessons done.
+// more) who orders what the case asks for, with the street's lessons done
+// unless the case asks for them.
 // The street is opened for the test and closed again after it.
 
 #include <string>
@@ -26,10 +27,10 @@ class BubbleTeaPlayTest : public StreetPlayTest {
   using K = BubbleTeaKitchenManager;
 
   // Level `level` of the street with customers who come at once and order `order`.
-  void PlayLevel(int level, const std::string& order, int customers = 1) {
+  void PlayLevel(int level, const std::string& order, int customers = 1, bool lessonsDone = true) {
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-    Global::Islevel_1_BubbleteaOnboardingDone.Set(true);
-    Global::Islevel_18_BubbleteaOnboardingDone.Set(true);
+    Global::Islevel_1_BubbleteaOnboardingDone.Set(lessonsDone);
+    Global::Islevel_18_BubbleteaOnboardingDone.Set(lessonsDone);
     Global::isAutoCookerEnabledForBubbleTea.Set(false);
     Global::cityID = BubbleTeaStreet::kCity;
     Global::levelNumber = level;
