@@ -10,7 +10,7 @@
 #include "kitchens/bubbletea/bubbletea_kitchen_manager.h"
 #include "kitchens/bubbletea/bubbletea_street.h"
 #include "missions/mission_table.h"
-#include "startup/upgrade_manager.h"
+#include "missions/street_upgrade_rows.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_street_counters.h"
@@ -21,63 +21,15 @@ namespace {
 constexpr std::size_t kStreet = BubbleTeaStreet::kCity;
 using K = BubbleTeaKitchenManager;
 
-// The street's entry of an upgrade table, empty when the table has none.
-template <typename Entry, typename Row>
-const std::vector<Row>& RowsOf(const std::vector<Entry>& table, std::vector<Row> Entry::* rows) {
-  static const std::vector<Row> none;
-  return kStreet < table.size() ? table[kStreet].*rows : none;
-}
-
-const std::vector<ApplianceUpgrade>& Appliances() {
-  return RowsOf(UpgradeManager::applianceUpgradePerCity, &ApplianceUpgradePerCity::applianceUpgrade);
-}
-const std::vector<IngredientUpgrade>& Ingredients() {
-  return RowsOf(UpgradeManager::ingredientUpgardePerCity, &IngredientUpgardePerCity::ingredientUpgrade);
-}
-const std::vector<ProductUpgrade>& Products() {
-  return RowsOf(UpgradeManager::productUpgradePerCity, &ProductUpgradePerCity::productUpgrade);
-}
-const std::vector<InteriorUpgrade>& Exterior() {
-  return RowsOf(UpgradeManager::exteriorUpgradePerCity, &ExteriorUpgradePerCity::interiorUpgrade);
-}
-
-template <typename Row>
-const Row* RowAt(const std::vector<Row>& rows, int row) {
-  return row >= 0 && row < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(row)] : nullptr;
-}
-template <typename Row>
-int LevelAt(const std::vector<Row>& rows, int row) {
-  const Row* r = RowAt(rows, row);
-  return r ? r->upgradeLevel : 0;
-}
-template <typename Row>
-[[maybe_unused]] std::function<std::optional<int>()> TopOf(const std::vector<Row>& (*rows)(), int row) {
-  return [rows, row]() -> std::optional<int> {
-    const Row* r = RowAt(rows(), row);
-    return r ? std::optional<int>(r->maxUpgradeLevel) : std::nullopt;
-  };
-}
-template <typename Row>
-int Above(const std::vector<Row>& rows, int level) {
-  int n = 0;
-  for (const Row& r : rows) n += r.upgradeLevel > level ? 1 : 0;
-  return n;
-}
-template <typename Row>
-int AtTop(const std::vector<Row>& rows) {
-  int n = 0;
-  for (const Row& r : rows) n += r.upgradeLevel >= r.maxUpgradeLevel ? 1 : 0;
-  return n;
-}
-
-template <typename C>
-std::function<int()> Count(const C& counter) {
-  if constexpr (requires { counter.Get(); }) {
-    return [&counter] { return static_cast<int>(counter.Get()); };
-  } else {
-    return [&counter] { return static_cast<int>(counter); };
-  }
-}
+constexpr auto& Appliances = street_rows::Appliances<kStreet>;
+constexpr auto& Ingredients = street_rows::Ingredients<kStreet>;
+constexpr auto& Products = street_rows::Products<kStreet>;
+constexpr auto& Exterior = street_rows::Exterior<kStreet>;
+using street_rows::Above;
+using street_rows::AtTop;
+using street_rows::Count;
+using street_rows::LevelAt;
+using street_rows::RowAt;
 
 // The flavour rows the flavour missions count: every tea flavour, not the
 // cream or the garnish.
