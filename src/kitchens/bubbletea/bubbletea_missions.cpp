@@ -19,17 +19,8 @@ namespace kalvette {
 namespace {
 
 constexpr std::size_t kStreet = BubbleTeaStreet::kCity;
+using namespace street_rows;
 using K = BubbleTeaKitchenManager;
-
-constexpr auto& Appliances = street_rows::Appliances<kStreet>;
-constexpr auto& Ingredients = street_rows::Ingredients<kStreet>;
-constexpr auto& Products = street_rows::Products<kStreet>;
-constexpr auto& Exterior = street_rows::Exterior<kStreet>;
-using street_rows::Above;
-using street_rows::AtTop;
-using street_rows::Count;
-using street_rows::LevelAt;
-using street_rows::RowAt;
 
 // The flavour rows the flavour missions count: every tea flavour, not the
 // cream or the garnish.
@@ -39,14 +30,14 @@ constexpr std::array<int, 6> kFlavourRows = {K::limeMatchaRow,          K::taroL
 
 int FlavoursUpgraded() {
   int n = 0;
-  for (int row : kFlavourRows) n += LevelAt(Ingredients(), row) > 0 ? 1 : 0;
+  for (int row : kFlavourRows) n += LevelAt(Ingredients<kStreet>(), row) > 0 ? 1 : 0;
   return n;
 }
 
 int FlavoursAtTop() {
   int n = 0;
   for (int row : kFlavourRows) {
-    const IngredientUpgrade* r = RowAt(Ingredients(), row);
+    const IngredientUpgrade* r = RowAt(Ingredients<kStreet>(), row);
     n += r && r->upgradeLevel >= r->maxUpgradeLevel ? 1 : 0;
   }
   return n;
@@ -54,7 +45,8 @@ int FlavoursAtTop() {
 
 int ExteriorAtTop() {
   int n = 0;
-  for (const InteriorUpgrade& r : Exterior()) n += r.upgradeLevel > 0 && r.upgradeLevel >= r.maxUpgradeLevel ? 1 : 0;
+  for (const InteriorUpgrade& r : Exterior<kStreet>())
+    n += r.upgradeLevel > 0 && r.upgradeLevel >= r.maxUpgradeLevel ? 1 : 0;
   return n;
 }
 
@@ -64,23 +56,23 @@ StreetMissions Build() {
   StreetMissions table;
   table.cases = {
       {1, FlagRule(), [] { return FlavoursUpgraded() > 0 ? 1 : 0; }, {}},
-      {3, firstUpgrade, [] { return LevelAt(Appliances(), K::tableTopRow); }, {}},
-      {4, firstUpgrade, [] { return LevelAt(Appliances(), K::steamerRow); }, {}},
-      {6, firstUpgrade, [] { return LevelAt(Appliances(), K::blendersRow); }, {}},
+      {3, firstUpgrade, [] { return LevelAt(Appliances<kStreet>(), K::tableTopRow); }, {}},
+      {4, firstUpgrade, [] { return LevelAt(Appliances<kStreet>(), K::steamerRow); }, {}},
+      {6, firstUpgrade, [] { return LevelAt(Appliances<kStreet>(), K::blendersRow); }, {}},
       {7, counted, Count(Global::NoOfBubbleTeaServed), {}},
-      {8, firstUpgrade, [] { return LevelAt(Appliances(), K::pretzelOvenRow); }, {}},
+      {8, firstUpgrade, [] { return LevelAt(Appliances<kStreet>(), K::pretzelOvenRow); }, {}},
       {9, counted, FlavoursUpgraded, {}},
-      {10, counted, [] { return Above(Exterior(), 0); }, {}},
-      {11, counted, [] { return LevelAt(Ingredients(), K::whippedCreamRow); }, {}},
-      {12, counted, [] { return LevelAt(Ingredients(), K::fruitGarnishRow); }, {}},
-      {13, counted, [] { return LevelAt(Appliances(), K::blendersRow); }, {}},
+      {10, counted, [] { return Above(Exterior<kStreet>(), 0); }, {}},
+      {11, counted, [] { return LevelAt(Ingredients<kStreet>(), K::whippedCreamRow); }, {}},
+      {12, counted, [] { return LevelAt(Ingredients<kStreet>(), K::fruitGarnishRow); }, {}},
+      {13, counted, [] { return LevelAt(Appliances<kStreet>(), K::blendersRow); }, {}},
       {14, counted, FlavoursAtTop, {}},
-      {15, counted, [] { return LevelAt(Appliances(), K::pretzelOvenRow); }, {}},
+      {15, counted, [] { return LevelAt(Appliances<kStreet>(), K::pretzelOvenRow); }, {}},
       {16, counted, Count(Global::NoOfBubbleTeaServed), {}},
-      {17, counted, [] { return LevelAt(Products(), K::pretzelRow); }, {}},
+      {17, counted, [] { return LevelAt(Products<kStreet>(), K::pretzelRow); }, {}},
       {18, counted, Count(Global::NoOfBubbleTeaFortuneCookiesServed), {}},
-      {19, counted, [] { return AtTop(Appliances()); }, {}, true},
-      {20, counted, ExteriorAtTop, [] { return std::optional<int>(static_cast<int>(Exterior().size())); }},
+      {19, counted, [] { return AtTop(Appliances<kStreet>()); }, {}, true},
+      {20, counted, ExteriorAtTop, [] { return std::optional<int>(static_cast<int>(Exterior<kStreet>().size())); }},
   };
   return table;
 }

@@ -18,17 +18,8 @@ namespace kalvette {
 namespace {
 
 constexpr std::size_t kStreet = WaffleStreet::kCity;
+using namespace street_rows;
 using K = WaffleKitchenManager;
-
-constexpr auto& Appliances = street_rows::Appliances<kStreet>;
-constexpr auto& Ingredients = street_rows::Ingredients<kStreet>;
-constexpr auto& Products = street_rows::Products<kStreet>;
-constexpr auto& Exterior = street_rows::Exterior<kStreet>;
-using street_rows::Above;
-using street_rows::AtTop;
-using street_rows::Count;
-using street_rows::LevelAt;
-using street_rows::TopOf;
 
 constexpr std::array<std::string_view, 3> kSyrups = {"Chocolate Syrup", "Strawberry Syrup", "Blueberry Syrup"};
 bool IsNamedSyrup(const IngredientUpgrade& row) {
@@ -38,21 +29,22 @@ bool IsNamedSyrup(const IngredientUpgrade& row) {
 }
 
 int SyrupUpgraded() {
-  for (const IngredientUpgrade& row : Ingredients())
+  for (const IngredientUpgrade& row : Ingredients<kStreet>())
     if (IsNamedSyrup(row) && row.upgradeLevel > 0) return 1;
   return 0;
 }
 
 int SyrupsAtTop() {
   int n = 0;
-  for (const IngredientUpgrade& row : Ingredients()) n += IsNamedSyrup(row) && row.upgradeLevel >= row.maxUpgradeLevel;
+  for (const IngredientUpgrade& row : Ingredients<kStreet>())
+    n += IsNamedSyrup(row) && row.upgradeLevel >= row.maxUpgradeLevel;
   return n;
 }
 
-int ExteriorItemsBought() { return Above(Exterior(), 0); }
+int ExteriorItemsBought() { return Above(Exterior<kStreet>(), 0); }
 
 int ExteriorToyUpgraded() {
-  for (const InteriorUpgrade& row : Exterior()) {
+  for (const InteriorUpgrade& row : Exterior<kStreet>()) {
     if ((row.name == "basketballHoop" || row.name == "flowerPot" || row.name == "newspaperRack" ||
          row.name == "pogoStick") &&
         row.upgradeLevel > 1)
@@ -61,8 +53,12 @@ int ExteriorToyUpgraded() {
   return 0;
 }
 
-int EveryRowAtTop() { return AtTop(Appliances()) + AtTop(Ingredients()) + AtTop(Products()); }
-int RowCount() { return static_cast<int>(Appliances().size() + Ingredients().size() + Products().size()); }
+int EveryRowAtTop() {
+  return AtTop(Appliances<kStreet>()) + AtTop(Ingredients<kStreet>()) + AtTop(Products<kStreet>());
+}
+int RowCount() {
+  return static_cast<int>(Appliances<kStreet>().size() + Ingredients<kStreet>().size() + Products<kStreet>().size());
+}
 
 StreetMissions Build() {
   const GoalRule strict = Strict(CountedRule());
@@ -73,19 +69,22 @@ StreetMissions Build() {
       {2, strict, Count(Global::NoOfIceCreamDishesMade), {}},
       // Only the level-10 plate mission: the kitchen clears the mark once a second plate is used.
       {3, strictFlag, [] { return Global::isLevelCompleteUsingOneTableTop && Global::levelNumber == 10 ? 1 : 0; }, {}},
-      {4, strict, ExteriorItemsBought, [] { return std::optional<int>(static_cast<int>(Exterior().size())); }},
-      {5, strict, [] { return LevelAt(Appliances(), K::platePlacesRow); }, TopOf(&Appliances, K::platePlacesRow)},
+      {4, strict, ExteriorItemsBought, [] { return std::optional<int>(static_cast<int>(Exterior<kStreet>().size())); }},
+      {5, strict, [] { return LevelAt(Appliances<kStreet>(), K::platePlacesRow); },
+       TopOf(&Appliances<kStreet>, K::platePlacesRow)},
       {7, strictFlag, ExteriorToyUpgraded, {}},
-      {8, strict, [] { return LevelAt(Ingredients(), K::waffleRow); }, TopOf(&Ingredients, K::waffleRow)},
+      {8, strict, [] { return LevelAt(Ingredients<kStreet>(), K::waffleRow); },
+       TopOf(&Ingredients<kStreet>, K::waffleRow)},
       {9, strict, Count(Global::NoOfVanillaShakesServed), {}},
-      {12, strict, [] { return LevelAt(Appliances(), K::storageRow); }, TopOf(&Appliances, K::storageRow)},
+      {12, strict, [] { return LevelAt(Appliances<kStreet>(), K::storageRow); },
+       TopOf(&Appliances<kStreet>, K::storageRow)},
       {13, FlagRule(), Count(Global::isAlldoomFilled), {}},
       {14, AtLeast(3, strict), SyrupsAtTop, [] { return std::optional<int>(3); }},
       {15, strict, Count(Global::NoOfCupCakesServed), {}},
       {16, strict, Count(Global::NoOfWafflesMade), {}},
       {17, strict, Count(Global::NoOfWafflesMade), {}},
       {18, strict, EveryRowAtTop, [] { return std::optional<int>(RowCount()); }},
-      {19, strict, [] { return AtTop(Exterior()); }, {}},
+      {19, strict, [] { return AtTop(Exterior<kStreet>()); }, {}},
   };
   return table;
 }
