@@ -28,7 +28,7 @@ struct MissionCase {
 };
 
 template <int City>
-struct StreetMissions {
+struct StreetMissionSteps {
   using Kind = KitchenUpgradeKind;
 
   static const NewMissionManager::MissionUI& Mission(int number) { return *NewMissionManager::Find(City, number - 1); }

@@ -23,7 +23,7 @@ namespace kalvette::testing {
 namespace {
 using namespace alpine;
 
-class AlpineMissionTest : public StreetPlayTest, public StreetMissions<kCity> {
+class AlpineMissionTest : public StreetPlayTest, public StreetMissionSteps<kCity> {
  protected:
   void SetUp() override {
     StreetPlayTest::SetUp();

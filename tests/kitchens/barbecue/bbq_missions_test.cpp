@@ -14,7 +14,7 @@
 namespace kalvette::testing {
 namespace {
 
-class BbqMissionTest : public BbqPlayTest, public StreetMissions<kCity> {
+class BbqMissionTest : public BbqPlayTest, public StreetMissionSteps<kCity> {
  protected:
   void SetUp() override {
     BbqPlayTest::SetUp();

@@ -20,7 +20,7 @@ namespace kalvette::testing {
 namespace {
 constexpr int kCity = ramen::kCity;
 
-class RamenMissionTest : public StreetPlayTest, public StreetMissions<kCity> {
+class RamenMissionTest : public StreetPlayTest, public StreetMissionSteps<kCity> {
  protected:
   void SetUp() override {
     StreetPlayTest::SetUp();

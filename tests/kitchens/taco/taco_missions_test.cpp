@@ -21,7 +21,7 @@ namespace kalvette::testing {
 namespace {
 using namespace taco;
 
-class TacoMissionTest : public StreetPlayTest, public StreetMissions<kCity> {
+class TacoMissionTest : public StreetPlayTest, public StreetMissionSteps<kCity> {
  protected:
   void SetUp() override {
     StreetPlayTest::SetUp();

@@ -21,7 +21,7 @@ namespace kalvette::testing {
 namespace {
 using namespace tapas;
 
-class TapasMissionTest : public StreetPlayTest, public StreetMissions<kCity> {
+class TapasMissionTest : public StreetPlayTest, public StreetMissionSteps<kCity> {
  protected:
   void SetUp() override {
     StreetPlayTest::SetUp();
