@@ -78,8 +78,8 @@ SpecialItem2& Art::DessertStand(Node& kitchen, float x, float y, const DessertRu
                                 const DessertStandLook& look, int standOrder, int foodOrder) const {
   using scene_kit::Child;
   using scene_kit::Px;
-  Node& marks = Child(kitchen, std::string(look.name) + " Marks", scene_kit::At(x, y, -0.9f));
-  Node& stand = Child(kitchen, "SpecialItem Parent", scene_kit::At(x, y, -1.0f));
+  Node& marks = Child(kitchen, std::string(look.name) + " Marks", At(x, y, -0.9f));
+  Node& stand = Child(kitchen, "SpecialItem Parent", At(x, y));
   Picture(stand, look.stand, standOrder);
   Touchable(stand, look.touch);
   auto& desserts = stand.AddComponent<SpecialItem2>();

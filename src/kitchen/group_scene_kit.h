@@ -14,6 +14,8 @@
 #include "kitchen/kitchen_counter.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/kitchen_records.h"
+#include "kitchen/kitchen_scene_kit.h"
+#include "platform/log.h"
 #include "platform/node.h"
 #include "platform/particle_system.h"
 #include "platform/sprite.h"
@@ -29,6 +31,29 @@ class SpecialItem2;
 struct DessertRules;
 
 namespace group_scene {
+
+// The depths and drawing orders the plate-group kitchens lay their stations out by.
+inline constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
+enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
+
+// A point of the reference layout, at the stations' depth unless told.
+inline glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
+
+// What a street's builders hand on: the scene, the kitchen's node and its controller.
+template <typename Manager>
+struct KitchenParts {
+  platform::Scene& scene;
+  platform::Node& kitchen;
+  Manager& manager;
+};
+
+// The kitchen node's controller; null, with the reason logged, when it has none.
+template <typename Manager>
+Manager* Controller(platform::Node& kitchen, std::string_view street) {
+  auto* manager = kitchen.GetComponent<Manager>();
+  if (!manager) platform::LogError("The {} kitchen was built on {} without its controller", street, kitchen.name);
+  return manager;
+}
 
 // A picture's name for a level: the stem followed by the level's digit.
 std::string Level(std::string_view stem, int level);

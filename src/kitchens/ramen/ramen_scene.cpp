@@ -41,9 +41,7 @@ namespace {
 using namespace ramen;
 namespace art = ramen_art;
 using platform::Node;
-
-constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
-enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
+using namespace group_scene;
 
 using scene_kit::Child;
 using scene_kit::Px;
@@ -56,17 +54,8 @@ std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
 }
 
 constexpr group_scene::Art kArt{&Sprite};
-using group_scene::LayerSpot;
-using group_scene::Level;
-using group_scene::Touchable;
 
-glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
-
-struct Parts {
-  platform::Scene& scene;
-  Node& kitchen;
-  RamenStreetKitchenManager& manager;
-};
+using Parts = group_scene::KitchenParts<RamenStreetKitchenManager>;
 
 // Where each part lies in a bowl and on a tray, as the counter and the order
 // bubble both draw it.
@@ -372,11 +361,8 @@ void BuildBar(Parts& parts) {
 }  // namespace
 
 void BuildRamenKitchen(platform::Scene& scene, Node& kitchen) {
-  auto* manager = kitchen.GetComponent<RamenStreetKitchenManager>();
-  if (!manager) {
-    platform::LogError("The ramen kitchen was built on {} without its controller", kitchen.name);
-    return;
-  }
+  auto* manager = group_scene::Controller<RamenStreetKitchenManager>(kitchen, "ramen");
+  if (!manager) return;
   Parts parts{scene, kitchen, *manager};
   BuildBar(parts);
   BuildBowls(parts);
