@@ -39,9 +39,7 @@ namespace {
 using namespace taco;
 namespace art = taco_art;
 using platform::Node;
-
-constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
-enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
+using namespace group_scene;
 
 using scene_kit::Child;
 using scene_kit::Px;
@@ -54,17 +52,8 @@ std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
 }
 
 constexpr group_scene::Art kArt{&Sprite};
-using group_scene::LayerSpot;
-using group_scene::Level;
-using group_scene::Touchable;
 
-glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
-
-struct Parts {
-  platform::Scene& scene;
-  Node& kitchen;
-  TacoKitchenManager& manager;
-};
+using Parts = group_scene::KitchenParts<TacoKitchenManager>;
 
 // Where each part lies on a taco plate, as the counter and the order bubble
 // both draw it: the shell first, the toppings heaped in it.
@@ -335,11 +324,8 @@ void BuildCounter(Parts& parts) {
 }  // namespace
 
 void BuildTacoKitchen(platform::Scene& scene, Node& kitchen) {
-  auto* manager = kitchen.GetComponent<TacoKitchenManager>();
-  if (!manager) {
-    platform::LogError("The taco kitchen was built on {} without its controller", kitchen.name);
-    return;
-  }
+  auto* manager = group_scene::Controller<TacoKitchenManager>(kitchen, "taco");
+  if (!manager) return;
   Parts parts{scene, kitchen, *manager};
   scene_kit::CatchAll(kitchen, kCatchAllZ);
   BuildPlates(parts);
