@@ -31,9 +31,7 @@ namespace {
 
 using namespace tapas;
 using platform::Node;
-
-constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
-enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
+using namespace group_scene;
 
 using scene_kit::Child;
 using scene_kit::Px;
@@ -46,16 +44,8 @@ std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
 }
 
 constexpr group_scene::Art kArt{&Sprite};
-using group_scene::Level;
-using group_scene::Touchable;
 
-glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
-
-struct Parts {
-  platform::Scene& scene;
-  Node& kitchen;
-  TapasKitchenManager& manager;
-};
+using Parts = group_scene::KitchenParts<TapasKitchenManager>;
 
 // Where each part lies on a serving plate, as the counter and the bubble both
 // draw it: the main in the middle, the fried side to its left, the olives at
@@ -297,11 +287,8 @@ void BuildBar(Parts& parts) { scene_kit::CatchAll(parts.kitchen, kCatchAllZ); }
 }  // namespace
 
 void BuildTapasKitchen(platform::Scene& scene, Node& kitchen) {
-  auto* manager = kitchen.GetComponent<TapasKitchenManager>();
-  if (!manager) {
-    platform::LogError("The tapas kitchen was built on {} without its controller", kitchen.name);
-    return;
-  }
+  auto* manager = group_scene::Controller<TapasKitchenManager>(kitchen, "tapas");
+  if (!manager) return;
   Parts parts{scene, kitchen, *manager};
   BuildBar(parts);
   BuildPlates(parts);
