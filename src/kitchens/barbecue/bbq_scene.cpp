@@ -35,9 +35,7 @@ namespace {
 
 using namespace bbq;
 using platform::Node;
-
-constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
-enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
+using namespace group_scene;
 
 using scene_kit::Child;
 using scene_kit::Px;
@@ -48,16 +46,8 @@ std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
 }
 
 constexpr group_scene::Art kArt{&Sprite};
-using group_scene::Level;
-using group_scene::Touchable;
 
-glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
-
-struct Parts {
-  platform::Scene& scene;
-  Node& kitchen;
-  BBQKitchenManager& manager;
-};
+using Parts = group_scene::KitchenParts<BBQKitchenManager>;
 
 // A layer of a dish: hidden until its ingredient is put on.
 // Where the root beer served with a mac and cheese stands: beside the skillet
@@ -379,11 +369,8 @@ void BuildYard(Parts& parts) {
 }  // namespace
 
 void BuildBbqKitchen(platform::Scene& scene, Node& kitchen) {
-  auto* manager = kitchen.GetComponent<BBQKitchenManager>();
-  if (!manager) {
-    platform::LogError("The barbecue kitchen was built on {} without its controller", kitchen.name);
-    return;
-  }
+  auto* manager = group_scene::Controller<BBQKitchenManager>(kitchen, "barbecue");
+  if (!manager) return;
   Parts parts{scene, kitchen, *manager};
   BuildYard(parts);
   BuildPlates(parts);
