@@ -33,9 +33,7 @@ namespace {
 
 using namespace alpine;
 using platform::Node;
-
-constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
-enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
+using namespace group_scene;
 
 using scene_kit::Child;
 using scene_kit::Px;
@@ -47,16 +45,8 @@ std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
 }
 
 constexpr group_scene::Art kArt{&Sprite};
-using group_scene::Level;
-using group_scene::Touchable;
 
-glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
-
-struct Parts {
-  platform::Scene& scene;
-  Node& kitchen;
-  AlpineKitchenManager& manager;
-};
+using Parts = group_scene::KitchenParts<AlpineKitchenManager>;
 
 // Where each part lies on a plate, as the slab and the order bubble both draw
 // it: the bun or the rosti in the middle, the sauerkraut heaped at the left,
@@ -349,11 +339,8 @@ void BuildChalet(Parts& parts) { scene_kit::CatchAll(parts.kitchen, kCatchAllZ);
 }  // namespace
 
 void BuildAlpineKitchen(platform::Scene& scene, Node& kitchen) {
-  auto* manager = kitchen.GetComponent<AlpineKitchenManager>();
-  if (!manager) {
-    platform::LogError("The Alpine kitchen was built on {} without its controller", kitchen.name);
-    return;
-  }
+  auto* manager = group_scene::Controller<AlpineKitchenManager>(kitchen, "Alpine");
+  if (!manager) return;
   Parts parts{scene, kitchen, *manager};
   BuildChalet(parts);
   BuildPlates(parts);
