@@ -32,9 +32,7 @@ namespace {
 using namespace fishandchips;
 namespace Rows = FishAndChipsRows;
 using platform::Node;
-
-constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
-enum Order : int { kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
+using namespace group_scene;
 
 using scene_kit::Child;
 using scene_kit::Px;
@@ -47,15 +45,8 @@ std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
 }
 
 constexpr group_scene::Art kArt{&Sprite};
-using group_scene::Level;
-using group_scene::Touchable;
 
-glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
-struct Parts {
-  platform::Scene& scene;
-  Node& kitchen;
-  FishAndChipsKitchenManager& manager;
-};
+using Parts = group_scene::KitchenParts<FishAndChipsKitchenManager>;
 
 // Where each part lies on a plate, as the counter and the bubble both draw
 // it: the cod across the middle, the chips in their cone at the back left,
@@ -348,11 +339,8 @@ void BuildCounter(Parts& parts) {
 }  // namespace
 
 void BuildFishAndChipsKitchen(platform::Scene& scene, Node& kitchen) {
-  auto* manager = kitchen.GetComponent<FishAndChipsKitchenManager>();
-  if (!manager) {
-    platform::LogError("The fish-and-chips kitchen was built on {} without its controller", kitchen.name);
-    return;
-  }
+  auto* manager = group_scene::Controller<FishAndChipsKitchenManager>(kitchen, "fish-and-chips");
+  if (!manager) return;
   Parts parts{scene, kitchen, *manager};
   // The shop's wall, awning, counter and worktop come from the street's sheet
   // (the level lays them out); the kitchen adds the catch-all behind its stations.
