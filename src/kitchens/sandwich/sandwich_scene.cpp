@@ -37,11 +37,9 @@ namespace {
 
 using namespace sandwich;
 using platform::Node;
+using namespace group_scene;
 using scene_kit::Child;
 using scene_kit::Px;
-
-constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
-enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
 
 // The street's art arrives with the city; until it has, the kitchen stands
 // without pictures but plays all the same.
@@ -51,16 +49,8 @@ std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
 }
 
 constexpr group_scene::Art kArt{&Sprite};
-using group_scene::Level;
-using group_scene::Touchable;
 
-glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
-
-struct Parts {
-  platform::Scene& scene;
-  Node& kitchen;
-  SandwichKitchenManager& manager;
-};
+using Parts = group_scene::KitchenParts<SandwichKitchenManager>;
 
 void FillLooks(SandwichLooks& looks);
 
@@ -341,11 +331,8 @@ void BuildBlock(Parts& parts) {
 }  // namespace
 
 void BuildSandwichKitchen(platform::Scene& scene, Node& kitchen) {
-  auto* manager = kitchen.GetComponent<SandwichKitchenManager>();
-  if (!manager) {
-    platform::LogError("The sandwich kitchen was built on {} without its controller", kitchen.name);
-    return;
-  }
+  auto* manager = group_scene::Controller<SandwichKitchenManager>(kitchen, "sandwich");
+  if (!manager) return;
   Parts parts{scene, kitchen, *manager};
   manager->looks = Looks();
   manager->basePlateSprite = Sprite("EmptyPlate");
