@@ -7,8 +7,8 @@
 
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_street.h"
+#include "missions/mission_rows.h"
 #include "missions/mission_table.h"
-#include "missions/street_upgrade_rows.h"
 #include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
 #include "state/stored_progress.h"
@@ -18,7 +18,7 @@ namespace kalvette {
 namespace {
 
 constexpr std::size_t kStreet = 3;
-using namespace street_rows;
+using namespace mission_rows;
 using K = BakeryKitchenManager;
 
 template <typename Row>
@@ -37,7 +37,7 @@ int Levels(const std::vector<Row>& rows) {
 
 // Every appliance upgraded once is remembered for the rest of the run.
 int EveryApplianceUpgraded() {
-  const auto& rows = Appliances<kStreet>();
+  const auto& rows = CityAppliances<kStreet>();
   if (!rows.empty() && Upgraded(rows) >= static_cast<int>(rows.size())) Global::isEveryBakeryAppUpgrdToLv1 = true;
   return Global::isEveryBakeryAppUpgrdToLv1 ? 1 : 0;
 }
@@ -50,9 +50,9 @@ StreetMissions Build() {
   StreetMissions table;
   table.cases = {
       {1, ReachOnly(FlagRule()), EveryApplianceUpgraded, {}},
-      {1, AtLeast(INT_MAX, strict), [] { return Upgraded(Appliances<kStreet>()); }, {}},  // the progress only
-      {3, AtLeast(2, strict), [] { return LevelAt(Appliances<kStreet>(), K::drinkMachines); }, {}},
-      {6, strict, [] { return LevelAt(Ingredients<kStreet>(), K::butterCreamRow); }, {}},
+      {1, AtLeast(INT_MAX, strict), [] { return Upgraded(CityAppliances<kStreet>()); }, {}},  // the progress only
+      {3, AtLeast(2, strict), [] { return LevelAt(CityAppliances<kStreet>(), K::drinkMachines); }, {}},
+      {6, strict, [] { return LevelAt(CityIngredients<kStreet>(), K::butterCreamRow); }, {}},
       {7, reached, Count(Global::noOfKidServedInALevel), {}},
       {8, strictFlag, Count(Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInCity4), {}},
       {9, strict, Count(Global::totalNoOfWaffleServed), {}},
@@ -62,14 +62,14 @@ StreetMissions Build() {
       {14,
        open,
        [] {
-         return (LevelAt(Ingredients<kStreet>(), K::squareBaseRow) > 0 ? 1 : 0) +
-                (LevelAt(Ingredients<kStreet>(), K::roundBaseRow) > 0 ? 1 : 0);
+         return (LevelAt(CityIngredients<kStreet>(), K::squareBaseRow) > 0 ? 1 : 0) +
+                (LevelAt(CityIngredients<kStreet>(), K::roundBaseRow) > 0 ? 1 : 0);
        },
        {}},
       {15, reached, Count(Global::RepetALevelRightAfterPlayingIt), {}},
       {16, strictFlag, Count(Global::isdifferentCakeOnTableTop), {}},
-      {17, open, [] { return Levels(Ingredients<kStreet>()) + Levels(Products<kStreet>()); }, {}},
-      {18, open, [] { return Upgraded(Exterior<kStreet>()); }, {}},
+      {17, open, [] { return Levels(CityIngredients<kStreet>()) + Levels(CityProducts<kStreet>()); }, {}},
+      {18, open, [] { return Upgraded(CityExterior<kStreet>()); }, {}},
       {19, open, Count(Global::noOfCakeServedWithCherry), {}},
   };
   return table;

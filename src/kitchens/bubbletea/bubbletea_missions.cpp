@@ -9,8 +9,8 @@
 
 #include "kitchens/bubbletea/bubbletea_kitchen_manager.h"
 #include "kitchens/bubbletea/bubbletea_street.h"
+#include "missions/mission_rows.h"
 #include "missions/mission_table.h"
-#include "missions/street_upgrade_rows.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_street_counters.h"
@@ -19,7 +19,7 @@ namespace kalvette {
 namespace {
 
 constexpr std::size_t kStreet = BubbleTeaStreet::kCity;
-using namespace street_rows;
+using namespace mission_rows;
 using K = BubbleTeaKitchenManager;
 
 // The flavour rows the flavour missions count: every tea flavour, not the
@@ -30,14 +30,14 @@ constexpr std::array<int, 6> kFlavourRows = {K::limeMatchaRow,          K::taroL
 
 int FlavoursUpgraded() {
   int n = 0;
-  for (int row : kFlavourRows) n += LevelAt(Ingredients<kStreet>(), row) > 0 ? 1 : 0;
+  for (int row : kFlavourRows) n += LevelAt(CityIngredients<kStreet>(), row) > 0 ? 1 : 0;
   return n;
 }
 
 int FlavoursAtTop() {
   int n = 0;
   for (int row : kFlavourRows) {
-    const IngredientUpgrade* r = RowAt(Ingredients<kStreet>(), row);
+    const IngredientUpgrade* r = RowAt(CityIngredients<kStreet>(), row);
     n += r && r->upgradeLevel >= r->maxUpgradeLevel ? 1 : 0;
   }
   return n;
@@ -45,7 +45,7 @@ int FlavoursAtTop() {
 
 int ExteriorAtTop() {
   int n = 0;
-  for (const InteriorUpgrade& r : Exterior<kStreet>())
+  for (const InteriorUpgrade& r : CityExterior<kStreet>())
     n += r.upgradeLevel > 0 && r.upgradeLevel >= r.maxUpgradeLevel ? 1 : 0;
   return n;
 }
@@ -56,23 +56,23 @@ StreetMissions Build() {
   StreetMissions table;
   table.cases = {
       {1, FlagRule(), [] { return FlavoursUpgraded() > 0 ? 1 : 0; }, {}},
-      {3, firstUpgrade, [] { return LevelAt(Appliances<kStreet>(), K::tableTopRow); }, {}},
-      {4, firstUpgrade, [] { return LevelAt(Appliances<kStreet>(), K::steamerRow); }, {}},
-      {6, firstUpgrade, [] { return LevelAt(Appliances<kStreet>(), K::blendersRow); }, {}},
+      {3, firstUpgrade, [] { return LevelAt(CityAppliances<kStreet>(), K::tableTopRow); }, {}},
+      {4, firstUpgrade, [] { return LevelAt(CityAppliances<kStreet>(), K::steamerRow); }, {}},
+      {6, firstUpgrade, [] { return LevelAt(CityAppliances<kStreet>(), K::blendersRow); }, {}},
       {7, counted, Count(Global::NoOfBubbleTeaServed), {}},
-      {8, firstUpgrade, [] { return LevelAt(Appliances<kStreet>(), K::pretzelOvenRow); }, {}},
+      {8, firstUpgrade, [] { return LevelAt(CityAppliances<kStreet>(), K::pretzelOvenRow); }, {}},
       {9, counted, FlavoursUpgraded, {}},
-      {10, counted, [] { return Above(Exterior<kStreet>(), 0); }, {}},
-      {11, counted, [] { return LevelAt(Ingredients<kStreet>(), K::whippedCreamRow); }, {}},
-      {12, counted, [] { return LevelAt(Ingredients<kStreet>(), K::fruitGarnishRow); }, {}},
-      {13, counted, [] { return LevelAt(Appliances<kStreet>(), K::blendersRow); }, {}},
+      {10, counted, [] { return RowsAbove(CityExterior<kStreet>(), 0); }, {}},
+      {11, counted, [] { return LevelAt(CityIngredients<kStreet>(), K::whippedCreamRow); }, {}},
+      {12, counted, [] { return LevelAt(CityIngredients<kStreet>(), K::fruitGarnishRow); }, {}},
+      {13, counted, [] { return LevelAt(CityAppliances<kStreet>(), K::blendersRow); }, {}},
       {14, counted, FlavoursAtTop, {}},
-      {15, counted, [] { return LevelAt(Appliances<kStreet>(), K::pretzelOvenRow); }, {}},
+      {15, counted, [] { return LevelAt(CityAppliances<kStreet>(), K::pretzelOvenRow); }, {}},
       {16, counted, Count(Global::NoOfBubbleTeaServed), {}},
-      {17, counted, [] { return LevelAt(Products<kStreet>(), K::pretzelRow); }, {}},
+      {17, counted, [] { return LevelAt(CityProducts<kStreet>(), K::pretzelRow); }, {}},
       {18, counted, Count(Global::NoOfBubbleTeaFortuneCookiesServed), {}},
-      {19, counted, [] { return AtTop(Appliances<kStreet>()); }, {}, true},
-      {20, counted, ExteriorAtTop, [] { return std::optional<int>(static_cast<int>(Exterior<kStreet>().size())); }},
+      {19, counted, [] { return RowsAtTop(CityAppliances<kStreet>()); }, {}, true},
+      {20, counted, ExteriorAtTop, [] { return std::optional<int>(static_cast<int>(CityExterior<kStreet>().size())); }},
   };
   return table;
 }

@@ -8,8 +8,8 @@
 
 #include "kitchens/waffle/waffle_kitchen_manager.h"
 #include "kitchens/waffle/waffle_street.h"
+#include "missions/mission_rows.h"
 #include "missions/mission_table.h"
-#include "missions/street_upgrade_rows.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_street_counters.h"
@@ -18,7 +18,7 @@ namespace kalvette {
 namespace {
 
 constexpr std::size_t kStreet = WaffleStreet::kCity;
-using namespace street_rows;
+using namespace mission_rows;
 using K = WaffleKitchenManager;
 
 constexpr std::array<std::string_view, 3> kSyrups = {"Chocolate Syrup", "Strawberry Syrup", "Blueberry Syrup"};
@@ -29,22 +29,22 @@ bool IsNamedSyrup(const IngredientUpgrade& row) {
 }
 
 int SyrupUpgraded() {
-  for (const IngredientUpgrade& row : Ingredients<kStreet>())
+  for (const IngredientUpgrade& row : CityIngredients<kStreet>())
     if (IsNamedSyrup(row) && row.upgradeLevel > 0) return 1;
   return 0;
 }
 
 int SyrupsAtTop() {
   int n = 0;
-  for (const IngredientUpgrade& row : Ingredients<kStreet>())
+  for (const IngredientUpgrade& row : CityIngredients<kStreet>())
     n += IsNamedSyrup(row) && row.upgradeLevel >= row.maxUpgradeLevel;
   return n;
 }
 
-int ExteriorItemsBought() { return Above(Exterior<kStreet>(), 0); }
+int ExteriorItemsBought() { return RowsAbove(CityExterior<kStreet>(), 0); }
 
 int ExteriorToyUpgraded() {
-  for (const InteriorUpgrade& row : Exterior<kStreet>()) {
+  for (const InteriorUpgrade& row : CityExterior<kStreet>()) {
     if ((row.name == "basketballHoop" || row.name == "flowerPot" || row.name == "newspaperRack" ||
          row.name == "pogoStick") &&
         row.upgradeLevel > 1)
@@ -54,10 +54,12 @@ int ExteriorToyUpgraded() {
 }
 
 int EveryRowAtTop() {
-  return AtTop(Appliances<kStreet>()) + AtTop(Ingredients<kStreet>()) + AtTop(Products<kStreet>());
+  return RowsAtTop(CityAppliances<kStreet>()) + RowsAtTop(CityIngredients<kStreet>()) +
+         RowsAtTop(CityProducts<kStreet>());
 }
 int RowCount() {
-  return static_cast<int>(Appliances<kStreet>().size() + Ingredients<kStreet>().size() + Products<kStreet>().size());
+  return static_cast<int>(CityAppliances<kStreet>().size() + CityIngredients<kStreet>().size() +
+                          CityProducts<kStreet>().size());
 }
 
 StreetMissions Build() {
@@ -69,22 +71,23 @@ StreetMissions Build() {
       {2, strict, Count(Global::NoOfIceCreamDishesMade), {}},
       // Only the level-10 plate mission: the kitchen clears the mark once a second plate is used.
       {3, strictFlag, [] { return Global::isLevelCompleteUsingOneTableTop && Global::levelNumber == 10 ? 1 : 0; }, {}},
-      {4, strict, ExteriorItemsBought, [] { return std::optional<int>(static_cast<int>(Exterior<kStreet>().size())); }},
-      {5, strict, [] { return LevelAt(Appliances<kStreet>(), K::platePlacesRow); },
-       TopOf(&Appliances<kStreet>, K::platePlacesRow)},
+      {4, strict, ExteriorItemsBought,
+       [] { return std::optional<int>(static_cast<int>(CityExterior<kStreet>().size())); }},
+      {5, strict, [] { return LevelAt(CityAppliances<kStreet>(), K::platePlacesRow); },
+       TopOf(&CityAppliances<kStreet>, K::platePlacesRow)},
       {7, strictFlag, ExteriorToyUpgraded, {}},
-      {8, strict, [] { return LevelAt(Ingredients<kStreet>(), K::waffleRow); },
-       TopOf(&Ingredients<kStreet>, K::waffleRow)},
+      {8, strict, [] { return LevelAt(CityIngredients<kStreet>(), K::waffleRow); },
+       TopOf(&CityIngredients<kStreet>, K::waffleRow)},
       {9, strict, Count(Global::NoOfVanillaShakesServed), {}},
-      {12, strict, [] { return LevelAt(Appliances<kStreet>(), K::storageRow); },
-       TopOf(&Appliances<kStreet>, K::storageRow)},
+      {12, strict, [] { return LevelAt(CityAppliances<kStreet>(), K::storageRow); },
+       TopOf(&CityAppliances<kStreet>, K::storageRow)},
       {13, FlagRule(), Count(Global::isAlldoomFilled), {}},
       {14, AtLeast(3, strict), SyrupsAtTop, [] { return std::optional<int>(3); }},
       {15, strict, Count(Global::NoOfCupCakesServed), {}},
       {16, strict, Count(Global::NoOfWafflesMade), {}},
       {17, strict, Count(Global::NoOfWafflesMade), {}},
       {18, strict, EveryRowAtTop, [] { return std::optional<int>(RowCount()); }},
-      {19, strict, [] { return AtTop(Exterior<kStreet>()); }, {}},
+      {19, strict, [] { return RowsAtTop(CityExterior<kStreet>()); }, {}},
   };
   return table;
 }
