@@ -103,6 +103,13 @@ std::function<int()> ProductLevel(int city, int row);
 int TipSteps(int city, std::optional<int> stopAt = std::nullopt);
 // How many decorations the street has; none when its catalogue lacks them.
 std::optional<int> ExteriorItems(int city);
+// How many appliance rows the street has; none when its catalogue lacks them.
+std::optional<int> ApplianceRows(int city);
+// Decorations put up and raised to their top level.
+int ExteriorsAtTop(int city);
+// Of the street's first levels, as many as the mission's target (the mission
+// numbered from 1), those won with three stars; a star beyond them counts for nothing.
+std::function<int()> ThreeStarLevels(int city, int mission);
 
 template <typename Kind>
 std::function<int()> Count(const Stored<Kind>& counter) {
