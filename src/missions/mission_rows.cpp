@@ -1,6 +1,10 @@
 #include "missions/mission_rows.h"
 
+#include <algorithm>
+
 #include "missions/new_mission_manager.h"
+#include "state/city_arrays.h"
+#include "state/global_tables.h"
 
 namespace kalvette::mission_rows {
 
@@ -61,6 +65,33 @@ std::function<int()> LevelReaches(std::function<int()> level, int city, int miss
   return [level = std::move(level), city, mission] {
     const auto* m = NewMissionManager::Find(city, mission - 1);
     return m && level() >= m->targetProgress ? 1 : 0;
+  };
+}
+
+std::optional<int> ApplianceRows(int city) {
+  const auto* list = Appliances(city);
+  return list ? std::optional<int>(static_cast<int>(list->size())) : std::nullopt;
+}
+
+int ExteriorsAtTop(int city) {
+  int n = 0;
+  if (const auto* items = Exterior(city))
+    for (const InteriorUpgrade& r : *items) n += r.upgradeLevel > 0 && r.upgradeLevel >= r.maxUpgradeLevel ? 1 : 0;
+  return n;
+}
+
+std::function<int()> ThreeStarLevels(int city, int mission) {
+  return [city, mission] {
+    const auto* m = NewMissionManager::Find(city, mission - 1);  // by index, from 0
+    if (!m) return 0;
+    const int levels = Global::totalLevelsPerCity[static_cast<std::size_t>(city)];
+    const int first = city * levels;
+    int n = 0;
+    for (int i = 0; i < std::min(m->targetProgress, levels); ++i) {
+      const auto at = static_cast<std::size_t>(first + i);
+      n += at < Global::starsAchievedPerLevel.size() && Global::starsAchievedPerLevel[at] > 2 ? 1 : 0;
+    }
+    return n;
   };
 }
 

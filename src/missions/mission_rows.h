@@ -46,6 +46,54 @@ int RowsAtTop(const std::vector<Row>* rows) {
   return n;
 }
 
+// The same rows by reference, for the tables that walk them: a street's rows
+// of a table, empty where the catalogue lacks them, and the readers above.
+template <typename Row>
+const std::vector<Row>& OrNone(const std::vector<Row>* rows) {
+  static const std::vector<Row> none;
+  return rows ? *rows : none;
+}
+template <int City>
+const std::vector<ApplianceUpgrade>& CityAppliances() {
+  return OrNone(Appliances(City));
+}
+template <int City>
+const std::vector<IngredientUpgrade>& CityIngredients() {
+  return OrNone(Ingredients(City));
+}
+template <int City>
+const std::vector<ProductUpgrade>& CityProducts() {
+  return OrNone(Products(City));
+}
+template <int City>
+const std::vector<InteriorUpgrade>& CityExterior() {
+  return OrNone(Exterior(City));
+}
+template <typename Row>
+const Row* RowAt(const std::vector<Row>& rows, int row) {
+  return row >= 0 && row < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(row)] : nullptr;
+}
+template <typename Row>
+int LevelAt(const std::vector<Row>& rows, int row) {
+  return LevelAt(&rows, row);
+}
+template <typename Row>
+int RowsAbove(const std::vector<Row>& rows, int level) {
+  return RowsAbove(&rows, level);
+}
+template <typename Row>
+int RowsAtTop(const std::vector<Row>& rows) {
+  return RowsAtTop(&rows);
+}
+// A row's top level, read when the mission asks; none when the row is missing.
+template <typename Row>
+std::function<std::optional<int>()> TopOf(const std::vector<Row>& (*rows)(), int row) {
+  return [rows, row]() -> std::optional<int> {
+    const Row* r = RowAt(rows(), row);
+    return r ? std::optional<int>(r->maxUpgradeLevel) : std::nullopt;
+  };
+}
+
 std::function<int()> ApplianceLevel(int city, int row);
 std::function<int()> IngredientLevel(int city, int row);
 std::function<int()> ProductLevel(int city, int row);
@@ -55,10 +103,26 @@ std::function<int()> ProductLevel(int city, int row);
 int TipSteps(int city, std::optional<int> stopAt = std::nullopt);
 // How many decorations the street has; none when its catalogue lacks them.
 std::optional<int> ExteriorItems(int city);
+// How many appliance rows the street has; none when its catalogue lacks them.
+std::optional<int> ApplianceRows(int city);
+// Decorations put up and raised to their top level.
+int ExteriorsAtTop(int city);
+// Of the street's first levels, as many as the mission's target (the mission
+// numbered from 1), those won with three stars; a star beyond them counts for nothing.
+std::function<int()> ThreeStarLevels(int city, int mission);
 
 template <typename Kind>
 std::function<int()> Count(const Stored<Kind>& counter) {
   return [&counter] { return counter.Get(); };
+}
+// Any other counter or flag: one with its own Get(), or a plain number.
+template <typename C>
+std::function<int()> Count(const C& counter) {
+  if constexpr (requires { counter.Get(); }) {
+    return [&counter] { return static_cast<int>(counter.Get()); };
+  } else {
+    return [&counter] { return static_cast<int>(counter); };
+  }
 }
 std::function<int()> Holds(const bool& flag);
 

@@ -38,13 +38,6 @@ std::optional<int> MaxOfAppliance(int row) {
 
 int ExteriorsUpgraded() { return rows::RowsUpgraded(rows::Exterior(kCity)); }
 
-int ExteriorsAtTop() {
-  int n = 0;
-  if (const auto* items = rows::Exterior(kCity))
-    for (const InteriorUpgrade& r : *items) n += r.upgradeLevel > 0 && r.upgradeLevel >= r.maxUpgradeLevel ? 1 : 0;
-  return n;
-}
-
 int BigDecorationsAtTop() {
   const auto* items = rows::Exterior(kCity);
   int n = 0;
@@ -60,23 +53,6 @@ int BigDecorationsAtTop() {
 int KitchenRowsAtTop() {
   return rows::RowsAtTop(rows::Appliances(kCity)) + rows::RowsAtTop(rows::Ingredients(kCity)) +
          rows::RowsAtTop(rows::Products(kCity));
-}
-
-// Of the street's first levels, as many as the mission's target, those won
-// with three stars; a star beyond them counts for nothing.
-std::function<int()> ThreeStarLevels(int mission) {
-  return [mission] {
-    const auto* m = NewMissionManager::Find(kCity, mission - 1);  // by index, from 0
-    if (!m) return 0;
-    const int levels = Global::totalLevelsPerCity[kCity];
-    const int first = kCity * levels;
-    int n = 0;
-    for (int i = 0; i < std::min(m->targetProgress, levels); ++i) {
-      const auto at = static_cast<std::size_t>(first + i);
-      n += at < Global::starsAchievedPerLevel.size() && Global::starsAchievedPerLevel[at] > 2 ? 1 : 0;
-    }
-    return n;
-  };
 }
 
 StreetMissions Build() {
@@ -96,11 +72,11 @@ StreetMissions Build() {
       {10, strict, ApplianceLevel(kPotatoOven), [] { return MaxOfAppliance(kPotatoOven); }},
       {12, strict, ApplianceLevel(kBratwurstPans), [] { return MaxOfAppliance(kBratwurstPans); }},
       {13, strict, ApplianceLevel(kRostiPans), [] { return MaxOfAppliance(kRostiPans); }},
-      {14, strict, ThreeStarLevels(14), {}},
+      {14, strict, rows::ThreeStarLevels(kCity, 14), {}},
       {15, strict, Count(Global::NoOfBlackForestCakeServed), {}},
-      {17, strict, ExteriorsAtTop, [] { return rows::ExteriorItems(kCity); }},
+      {17, strict, [] { return rows::ExteriorsAtTop(kCity); }, [] { return rows::ExteriorItems(kCity); }},
       {18, strict, KitchenRowsAtTop, {}},
-      {19, strict, ThreeStarLevels(19), {}},
+      {19, strict, rows::ThreeStarLevels(kCity, 19), {}},
   };
   return table;
 }

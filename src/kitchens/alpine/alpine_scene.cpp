@@ -8,6 +8,7 @@
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking_rows.h"
 #include "appliances/plate_batch_cooker.h"
+#include "kitchen/group_scene_kit.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_counter.h"
 #include "kitchen/kitchen_scene_kit.h"
@@ -32,9 +33,7 @@ namespace {
 
 using namespace alpine;
 using platform::Node;
-
-constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
-enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
+using namespace group_scene;
 
 using scene_kit::Child;
 using scene_kit::Px;
@@ -45,28 +44,9 @@ std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
   return art ? art->Find(name) : nullptr;
 }
 
-glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
+constexpr group_scene::Art kArt{&Sprite};
 
-platform::SpriteRenderer& Picture(Node& node, std::string_view sprite, int order) {
-  return scene_kit::Picture(node, sprite.empty() ? nullptr : Sprite(sprite), order);
-}
-
-void Touchable(Node& node, glm::vec2 pixels) { scene_kit::Touchable(node, {Px(pixels.x), Px(pixels.y)}); }
-
-std::string Level(std::string_view stem, int level) { return std::string(stem) + std::to_string(level); }
-
-// A station's four looks, one per upgrade level.
-SpriteList Levels(std::string_view stem) {
-  SpriteList list;
-  for (int level = 0; level < 4; ++level) list.push_back(Sprite(Level(stem, level)));
-  return list;
-}
-
-struct Parts {
-  platform::Scene& scene;
-  Node& kitchen;
-  AlpineKitchenManager& manager;
-};
+using Parts = group_scene::KitchenParts<AlpineKitchenManager>;
 
 // Where each part lies on a plate, as the slab and the order bubble both draw
 // it: the bun or the rosti in the middle, the sauerkraut heaped at the left,
@@ -94,47 +74,20 @@ constexpr LayerLook kSkinsLayers[] = {
     {kCurry, "Curry", "curryOnSkins", {16, -8}, kLayer + 1},
 };
 
-void Layer(Node& dish, const LayerLook& l) {
-  Node& part = Child(dish, l.name, {Px(l.at.x), -Px(l.at.y), -0.001f * static_cast<float>(l.order)});
-  Picture(part, l.sprite, l.order);
-  part.AddComponent<IngredientDetails>().ID = l.id;
-  part.SetActive(false);
-}
-
-ProductManager& Dish(Parts& parts, Node& dish) {
-  auto& manager = dish.AddComponent<ProductManager>();
-  manager.item = platform::Ref(&dish);
-  manager.rules = parts.manager.street().Plates();
-  return manager;
-}
-
-Node& Place(Parts& parts, Node& parent, const std::string& name, glm::vec3 at, int id, std::string_view spot) {
-  Node& place = Child(parent, name, at);
-  Picture(place, spot, kFurniture);
-  auto& details = place.AddComponent<PlateDetails>();
-  details.ID = id;
-  details.isEmpty = true;
-  details.isUnlocked = true;
-  parts.manager.slab.emplace_back(&place);
-  return place;
-}
-
 // Four serving slabs on the board, their plates set out from the stack beside them.
 void BuildPlates(Parts& parts) {
   Node& stack = Child(parts.kitchen, "PlateChunk", At(510, 655));
-  parts.manager.levelLooks.push_back(
-      {platform::Ref(&Picture(stack, "plateStack_0", kStation)), ApplianceRow(kPlateLook), Levels("plateStack_")});
+  kArt.LevelPicture(parts.manager, stack, "plateStack_", kStation, ApplianceRow(kPlateLook));
   Touchable(stack, {100, 90});
   parts.manager.plateStack = platform::Ref(&stack);
   for (int id = 0; id < 4; ++id) {
-    Node& plate = Place(parts, parts.kitchen, "Plate " + std::to_string(id),
-                        At(632 + 124 * static_cast<float>(id), 655), id, "slab");
+    Node& plate = kArt.Place(parts.manager, parts.kitchen, "Plate " + std::to_string(id),
+                             At(632 + 124 * static_cast<float>(id), 655), id, "slab", kFurniture);
     Touchable(plate, {120, 96});
     Node& dish = Child(plate, "Item", {0, 0, -0.02f});
-    parts.manager.levelLooks.push_back(
-        {platform::Ref(&Picture(dish, "plate_0", kFood)), ApplianceRow(kPlateLook), Levels("plate_")});
-    Dish(parts, dish);
-    for (const LayerLook& l : kPlateLayers) Layer(dish, l);
+    kArt.LevelPicture(parts.manager, dish, "plate_", kFood, ApplianceRow(kPlateLook));
+    group_scene::Dish(parts.manager, dish);
+    for (const LayerLook& l : kPlateLayers) kArt.Layer(dish, l.name, l.id, l.sprite, l.at, l.order);
     dish.SetActive(false);
     Node& lock = LockedPlace(plate, "Lock", {0, 0, -0.05f}, kLock);
     parts.manager.slabLock.emplace_back(&lock);
@@ -146,16 +99,15 @@ void BuildPlates(Parts& parts) {
 void BuildPans(Parts& parts, const char* group, float y, const char* stem, const char* panSprite, NodeList& pans,
                NodeList& locks, int row, platform::Ref<Node>& red, platform::Ref<Node>& green) {
   Node& hob = Child(parts.kitchen, std::string(group) + " Hob", At(288, y, -0.9f));
-  Picture(hob, "hob", kFurniture);
+  kArt.Picture(hob, "hob", kFurniture);
   for (int i = 0; i < 4; ++i) {
     Node& pan =
         Child(parts.kitchen, std::string(group) + " Pan " + std::to_string(i), At(175 + 75 * static_cast<float>(i), y));
-    parts.manager.levelLooks.push_back(
-        {platform::Ref(&Picture(pan, Level(panSprite, 0), kStation)), ApplianceRow(kBratwurstPans), Levels(panSprite)});
+    kArt.LevelPicture(parts.manager, pan, panSprite, kStation, ApplianceRow(kBratwurstPans));
     auto& details = pan.AddComponent<FryingPanDetails>();
     details.ID = i;
     Node& food = Child(pan, std::string(stem) + "_Empty", {0, Px(2), -0.02f});
-    Picture(food, "", kFood);
+    kArt.Picture(food, "", kFood);
     Touchable(food, {70, 60});
     food.SetActive(false);
     Node& lock = LockedPlace(pan, "Lock", {0, 0, -0.05f}, kLock, 24);
@@ -165,10 +117,10 @@ void BuildPans(Parts& parts, const char* group, float y, const char* stem, const
   }
   (void)row;
   Node& r = Child(hob, "Red Light", {Px(-150), Px(30), -0.02f});
-  Picture(r, "lampRed", kStation + 1);
+  kArt.Picture(r, "lampRed", kStation + 1);
   red = platform::Ref(&r);
   Node& g = Child(hob, "Green Light", {Px(-150), Px(30), -0.03f});
-  Picture(g, "lampGreen", kStation + 1);
+  kArt.Picture(g, "lampGreen", kStation + 1);
   green = platform::Ref(&g);
 }
 
@@ -178,15 +130,14 @@ void BuildPans(Parts& parts, const char* group, float y, const char* stem, const
 void BuildSausageMaker(Parts& parts) {
   AlpineKitchenManager& m = parts.manager;
   Node& maker = Child(parts.kitchen, "Sausage Maker", At(72, 450));
-  m.levelLooks.push_back({platform::Ref(&Picture(maker, "sausageMaker_0", kStation)), ApplianceRow(kSausageMaker),
-                          Levels("sausageMaker_")});
+  kArt.LevelPicture(m, maker, "sausageMaker_", kStation, ApplianceRow(kSausageMaker));
   m.sausageMaker = platform::Ref(&maker);
   auto& units = maker.AddComponent<SausageMaker>();
-  units.sausageSprite = Levels("sausageRaw_");
+  units.sausageSprite = kArt.Levels("sausageRaw_");
   m.sausageMakerUnits = platform::Ref(&units);
   for (int k = 0; k < 2; ++k) {
     Node& roller = Child(maker, "Roller " + std::to_string(k), {0, Px(44), -0.01f});
-    Picture(roller, k == 0 ? "makerRollerA" : "makerRollerB", kStation + 1);
+    kArt.Picture(roller, k == 0 ? "makerRollerA" : "makerRollerB", kStation + 1);
     roller.SetActive(k == 0);
     units.roller[static_cast<std::size_t>(k)] = platform::Ref(&roller);
   }
@@ -197,25 +148,25 @@ void BuildSausageMaker(Parts& parts) {
     Node& body = Child(maker, "Unit " + number, {x, 0, -0.01f});
     unit.sausageMaker = platform::Ref(&body);
     Node& off = Child(body, "Switch Off", {0, -Px(62), -0.01f});
-    Picture(off, "makerSwitchOff", kStation + 1);
+    kArt.Picture(off, "makerSwitchOff", kStation + 1);
     unit.sausageMakerSwitchOFF = platform::Ref(&off);
     Node& on = Child(body, "Switch On", {0, -Px(62), -0.01f});
-    Picture(on, "makerSwitchOn", kStation + 1);
+    kArt.Picture(on, "makerSwitchOn", kStation + 1);
     on.SetActive(false);
     unit.sausageMakerSwitchON = platform::Ref(&on);
     Node& area = Child(body, "Switch_" + number, {0, -Px(62), -0.03f});
     Touchable(area, {32, 36});
     unit.sausageSwitchCollider = platform::Ref(&area);
     Node& green = Child(body, "Green Lamp", {0, -Px(38), -0.01f});
-    Picture(green, "lampGreen", kStation + 1).node().SetLocalScale(glm::vec3(0.6f));
+    kArt.Picture(green, "lampGreen", kStation + 1).node().SetLocalScale(glm::vec3(0.6f));
     unit.greenlight = platform::Ref(&green);
     Node& red = Child(body, "Red Lamp", {0, -Px(38), -0.02f});
-    Picture(red, "lampRed", kStation + 1).node().SetLocalScale(glm::vec3(0.6f));
+    kArt.Picture(red, "lampRed", kStation + 1).node().SetLocalScale(glm::vec3(0.6f));
     red.SetActive(false);
     unit.redLight = platform::Ref(&red);
     // A finished link lies across the maker's front, one row per unit.
     Node& raw = Child(maker, "SausageRaw_" + number, {0, Px(16 - 22 * static_cast<float>(i)), -0.05f});
-    Picture(raw, "sausageRaw_0", kFood + 2);
+    kArt.Picture(raw, "sausageRaw_0", kFood + 2);
     raw.SetLocalScale(glm::vec3(0.85f));
     Touchable(raw, {76, 26});
     raw.SetActive(false);
@@ -233,31 +184,31 @@ void BuildCooking(Parts& parts) {
   for (auto& ref : m.rostiPan) {
     Node& pan = *ref;
     Node& slice = Child(pan, "Melting Cheese", {0, Px(4), -0.04f});
-    Picture(slice, "cheeseMelting", kFood + 1);
+    kArt.Picture(slice, "cheeseMelting", kFood + 1);
     slice.SetActive(false);
     pan.AddComponent<CheeseMelt>().cheese = platform::Ref(&slice);
   }
   BuildSausageMaker(parts);
   Node& cooker = Child(parts.kitchen, "Sausage Maker Auto", At(72, 450));
-  Picture(cooker, "sausageMakerAuto", kStation);
+  kArt.Picture(cooker, "sausageMakerAuto", kStation);
   Touchable(cooker, {110, 110});
   cooker.name = "Sausage Maker";
   cooker.SetActive(false);
   m.autoCooker = platform::Ref(&cooker);
   for (int level = 0; level < 4; ++level) {
     Node& tray = Child(parts.kitchen, Level("RostiTray_", level), At(72, 565));
-    Picture(tray, Level("rostiTray_", level), kStation);
+    kArt.Picture(tray, Level("rostiTray_", level), kStation);
     Touchable(tray, {110, 90});
     tray.SetActive(false);
     m.rosti.emplace_back(&tray);
   }
-  m.sausageSpritesRaw = Levels("sausageRaw_");
-  m.sausageSpritesCooked = Levels("sausageCooked_");
-  m.sausageSpritesBurnt = Levels("sausageBurnt_");
-  m.rostiSpritesRaw = Levels("rostiRaw_");
-  m.rostiSpritesCooked = Levels("rostiCooked_");
-  m.rostiSpritesBurnt = Levels("rostiBurnt_");
-  m.rostiSpritesReady = Levels("rostiReady_");
+  m.sausageSpritesRaw = kArt.Levels("sausageRaw_");
+  m.sausageSpritesCooked = kArt.Levels("sausageCooked_");
+  m.sausageSpritesBurnt = kArt.Levels("sausageBurnt_");
+  m.rostiSpritesRaw = kArt.Levels("rostiRaw_");
+  m.rostiSpritesCooked = kArt.Levels("rostiCooked_");
+  m.rostiSpritesBurnt = kArt.Levels("rostiBurnt_");
+  m.rostiSpritesReady = kArt.Levels("rostiReady_");
 }
 
 // The buns' basket, the sauce bottles and the sauerkraut crock along the back
@@ -279,16 +230,8 @@ void BuildSources(Parts& parts) {
       {&AlpineKitchenManager::sauerkraut, "Sauerkraut_", kSauerkraut, "sauerkrautCrock_", 782, {80, 80}},
       {&AlpineKitchenManager::cheese, "Emmental cheese_", kCheese, "cheeseBoard_", 870, {86, 70}},
   };
-  for (const Tub& t : tubs) {
-    for (int level = 0; level < 4; ++level) {
-      Node& tub = Child(parts.kitchen, Level(t.name, level), At(t.x, 455));
-      Picture(tub, Level(t.sprite, level), kStation);
-      Touchable(tub, t.touch);
-      tub.AddComponent<IngredientDetails>().ID = t.id;
-      tub.SetActive(false);
-      (parts.manager.*t.list).emplace_back(&tub);
-    }
-  }
+  for (const Tub& t : tubs)
+    kArt.Tubs(parts.kitchen, parts.manager.*t.list, t.name, t.id, t.sprite, At(t.x, 455), t.touch, kStation);
 }
 
 // The schorle glass and the fondue pot stand on the counter; a touch hands a
@@ -311,7 +254,7 @@ void BuildCounterItems(Parts& parts) {
   for (const Item& it : items) {
     for (int level = 0; level < 4; ++level) {
       Node& item = Child(parts.kitchen, Level(it.name, level), At(it.x, 455));
-      Picture(item, Level(it.sprite, level), kStation);
+      kArt.Picture(item, Level(it.sprite, level), kStation);
       Touchable(item, {80, 90});
       auto& product = item.AddComponent<ProductDetails>();
       product.ID = it.product;
@@ -326,8 +269,7 @@ void BuildCounterItems(Parts& parts) {
 // The potato oven: the body the player taps and its four plates beside it.
 void BuildOven(Parts& parts) {
   Node& oven = Child(parts.kitchen, "Potato Oven", At(515, 555));
-  parts.manager.levelLooks.push_back(
-      {platform::Ref(&Picture(oven, "potatoOven_0", kStation)), ApplianceRow(kPotatoOven), Levels("potatoOven_")});
+  kArt.LevelPicture(parts.manager, oven, "potatoOven_", kStation, ApplianceRow(kPotatoOven));
   Touchable(oven, {120, 100});
   auto& cooker = oven.AddComponent<PlateBatchCooker>();
   cooker.ingredient = kPotatoSkins;
@@ -336,17 +278,17 @@ void BuildOven(Parts& parts) {
   cooker.startSound = SoundState::SFX_OVEN;
   cooker.readySound = SoundState::SFX_ITEM_READY;
   Node& light = Child(oven, "Busy", {Px(40), Px(34), -0.02f});
-  Picture(light, "ovenGlow", kStation + 1);
+  kArt.Picture(light, "ovenGlow", kStation + 1);
   light.SetActive(false);
   cooker.busyLight = platform::Ref(&light);
   for (int i = 0; i < 4; ++i) {
-    Node& slot = Place(parts, parts.kitchen, "Potato Oven Slot " + std::to_string(i),
-                       At(612 + 74 * static_cast<float>(i), 560), 4 + i, "slotSpot");
+    Node& slot = kArt.Place(parts.manager, parts.kitchen, "Potato Oven Slot " + std::to_string(i),
+                            At(612 + 74 * static_cast<float>(i), 560), 4 + i, "slotSpot", kFurniture);
     Node& dish = Child(slot, "PotatoPlate", {0, 0, -0.02f});
-    Picture(dish, "potatoPlate", kFood);
+    kArt.Picture(dish, "potatoPlate", kFood);
     Touchable(dish, {72, 64});
-    Dish(parts, dish);
-    for (const LayerLook& l : kSkinsLayers) Layer(dish, l);
+    group_scene::Dish(parts.manager, dish);
+    for (const LayerLook& l : kSkinsLayers) kArt.Layer(dish, l.name, l.id, l.sprite, l.at, l.order);
     dish.SetActive(false);
     slot.SetActive(false);
     cooker.plates.emplace_back(&dish);
@@ -357,64 +299,37 @@ void BuildOven(Parts& parts) {
 
 // The cake stand: two rows of four slices of black forest cake.
 void BuildCakeStand(Parts& parts) {
-  Node& marks = Child(parts.kitchen, "Cake Marks", At(1030, 560, -0.9f));
-  Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(1030, 560));
-  Picture(stand, "cakeStand", kStation);
-  Touchable(stand, {170, 80});
-  auto& cakes = stand.AddComponent<SpecialItem2>();
-  cakes.rules = &AlpineBlackForestCake();
-  for (int level = 0; level < 4; ++level)
-    cakes.specialItem2UpgradeSprites.push_back({std::vector(8, Sprite(Level("blackForest_", std::min(level, 2))))});
-  for (int place = 0; place < 8; ++place) {
-    const glm::vec3 local{Px(-54 + 36 * static_cast<float>(place % 4)), Px(place < 4 ? 12.f : -10.f), -0.02f};
-    Node& piece = Child(stand, "Black Forest " + std::to_string(place), local);
-    cakes.specialItem2SpriteRenderer.emplace_back(&Picture(piece, "", kFood + place / 4));
-    piece.AddComponent<ProductDetails>();
-    piece.SetLocalScale(glm::vec3(0.6f));
-    piece.SetActive(false);
-    Node& mark = Child(marks, "Cake Mark " + std::to_string(place), local + glm::vec3{0, -Px(8), 0});
-    Picture(mark, "slotSpot", kFood - 1).node().SetLocalScale(glm::vec3(0.5f));
-    mark.SetActive(false);
-    cakes.shadowObj.emplace_back(&mark);
-  }
+  static constexpr group_scene::DessertStandLook kLook{
+      "Cake", "Black Forest", "cakeStand", {170, 80}, "blackForest_", "slotSpot", -54, 36, 12, -10};
+  kArt.DessertStand(parts.kitchen, 1030, 560, AlpineBlackForestCake(), kLook, kStation, kFood);
 }
 
 void BuildBin(Parts& parts) {
-  Node& bin = Child(parts.kitchen, "DustBin", At(1200, 645));
-  Touchable(bin, {90, 110});
-  Picture(Child(bin, "close"), "binClosed", kStation);
-  Node& open = Child(bin, "open");
-  Picture(open, "binOpen", kStation);
-  open.SetActive(false);
-  parts.manager.dustbin = platform::Ref(&bin);
+  parts.manager.dustbin =
+      platform::Ref(&kArt.Bin(parts.kitchen, At(1200, 645), {90, 110}, "binClosed", "binOpen", kStation));
 }
 
 // A product as the order bubble shows it: a plate with its parts, or one picture.
 void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
   if (recipe.front() < 0) {
-    Picture(icon, id == kSho ? "schorle_0" : id == kFon ? "fondue_0" : "blackForest_0", kFood);
+    kArt.Picture(icon, id == kSho ? "schorle_0" : id == kFon ? "fondue_0" : "blackForest_0", kFood);
     return;
   }
   const bool skins = MadeOn(recipe.front()) == Place::potatoPlate;
-  Picture(icon, skins ? "potatoPlate" : "plate_0", kFood);
+  kArt.Picture(icon, skins ? "potatoPlate" : "plate_0", kFood);
   for (int part : recipe) {
     for (const LayerLook& l :
          skins ? std::span<const LayerLook>(kSkinsLayers) : std::span<const LayerLook>(kPlateLayers)) {
       if (l.id != part) continue;
       Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(l.at.x), -Px(l.at.y), -0.01f});
-      Picture(layer, l.sprite, l.order);
+      kArt.Picture(layer, l.sprite, l.order);
     }
   }
 }
 
 void BuildCounter(Parts& parts) {
-  CounterPlan plan;  // the places stand where the first street's do
-  plan.coinPile = Sprite("coinPile");
-  plan.coinOrder = kCoin;
-  auto dishes = [&parts] {
-    return BuildProductTemplates(parts.kitchen, kFirstProduct, ProductIngredients(), DressDish);
-  };
-  BuildKitchenCounter(parts.kitchen, parts.manager, plan, dishes, Sprite);
+  // The places stand where the first street's do.
+  kArt.Counter(parts.kitchen, parts.manager, "coinPile", kCoin, kFirstProduct, ProductIngredients(), DressDish);
 }
 
 // The chalet, its awning, counter and worktop come from the street's sheet
@@ -424,11 +339,8 @@ void BuildChalet(Parts& parts) { scene_kit::CatchAll(parts.kitchen, kCatchAllZ);
 }  // namespace
 
 void BuildAlpineKitchen(platform::Scene& scene, Node& kitchen) {
-  auto* manager = kitchen.GetComponent<AlpineKitchenManager>();
-  if (!manager) {
-    platform::LogError("The Alpine kitchen was built on {} without its controller", kitchen.name);
-    return;
-  }
+  auto* manager = group_scene::Controller<AlpineKitchenManager>(kitchen, "Alpine");
+  if (!manager) return;
   Parts parts{scene, kitchen, *manager};
   BuildChalet(parts);
   BuildPlates(parts);

@@ -3,6 +3,7 @@
 #include "appliances/cheese_melt.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking_rows.h"
+#include "kitchen/group_pan_steps.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/products.h"
 #include "kitchens/alpine/alpine_kitchen_manager.h"
@@ -19,22 +20,6 @@ using namespace alpine;
 
 namespace {
 
-std::shared_ptr<platform::Sprite> ByLevel(const SpriteList& list, int level) {
-  if (list.empty()) return nullptr;
-  return list[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(list.size()) - 1))];
-}
-
-void Record(FryingPanDetails& pan, int ingredient, bool burnt) {
-  auto* record = pan.Item().GetComponent<IngredientDetails>();
-  if (!record) record = &pan.Item().AddComponent<IngredientDetails>();
-  record->ID = burnt ? -1 : ingredient;
-  record->price = rows::PriceAtStored(rows::Ingredient(RowOf(ingredient), kCity));
-}
-
-void Picture(FryingPanDetails& pan, std::shared_ptr<platform::Sprite> sprite) {
-  if (auto* r = pan.Item().GetComponent<platform::SpriteRenderer>()) r->sprite = std::move(sprite);
-}
-
 void StopMelt(FryingPanDetails& pan) {
   if (auto* melt = pan.node().GetComponent<CheeseMelt>()) melt->StopMeltingCheese();
 }
@@ -42,22 +27,20 @@ void StopMelt(FryingPanDetails& pan) {
 }  // namespace
 
 int AlpinePanCooking::PreparationSeconds(const FryingPanDetails&) const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
-  const ApplianceUpgrade* pans = rows::Appliance(row_, kCity);
-  return pans ? rows::At(pans->preprationTime, pans->upgradeLevel) : 0;
+  return group_pans::StationSeconds(row_, kCity);
 }
 
 bool AlpinePanCooking::Cook(FryingPanDetails& pan) const {
   if (pan.Item().name != stem_ + "_Cooking") return false;
   const SpriteList& cooked = ingredient_ == kRosti ? kitchen_.rostiSpritesCooked : kitchen_.sausageSpritesCooked;
-  Picture(pan, ByLevel(cooked, kitchen_.EffectiveLevel(IngredientRow(RowOf(ingredient_)))));
-  Record(pan, ingredient_, false);
+  group_pans::Show(pan, group_pans::ByLevel(cooked, kitchen_.EffectiveLevel(IngredientRow(RowOf(ingredient_)))));
+  group_pans::Record(pan, ingredient_, RowOf(ingredient_), kCity, false);
   pan.Item().name = stem_ + "_Cooked";
   alpine_lessons::Cooked(ingredient_);
   return true;
 }
 
-bool AlpinePanCooking::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
+bool AlpinePanCooking::WaitingCounts() const { return group_pans::WaitingCounts(); }
 
 // A rosti burns with or without its cheese; cheese still melting goes with it.
 bool AlpinePanCooking::Burn(FryingPanDetails& pan) const {
@@ -65,8 +48,8 @@ bool AlpinePanCooking::Burn(FryingPanDetails& pan) const {
   if (name != stem_ + "_Cooked" && name != stem_ + "_Ready") return false;
   StopMelt(pan);
   const SpriteList& burnt = ingredient_ == kRosti ? kitchen_.rostiSpritesBurnt : kitchen_.sausageSpritesBurnt;
-  Picture(pan, ByLevel(burnt, kitchen_.EffectiveLevel(IngredientRow(RowOf(ingredient_)))));
-  Record(pan, ingredient_, true);
+  group_pans::Show(pan, group_pans::ByLevel(burnt, kitchen_.EffectiveLevel(IngredientRow(RowOf(ingredient_)))));
+  group_pans::Record(pan, ingredient_, RowOf(ingredient_), kCity, true);
   pan.Item().name = stem_ + "_Burnt";
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_street.h"
+#include "missions/mission_rows.h"
 #include "missions/mission_table.h"
 #include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
@@ -17,32 +18,8 @@ namespace kalvette {
 namespace {
 
 constexpr std::size_t kStreet = 3;
+using namespace mission_rows;
 using K = BakeryKitchenManager;
-
-// The street's entry of an upgrade table, empty when the table has none.
-template <typename Entry, typename Row>
-const std::vector<Row>& RowsOf(const std::vector<Entry>& table, std::vector<Row> Entry::* rows) {
-  static const std::vector<Row> none;
-  return kStreet < table.size() ? table[kStreet].*rows : none;
-}
-
-const std::vector<ApplianceUpgrade>& Appliances() {
-  return RowsOf(UpgradeManager::applianceUpgradePerCity, &ApplianceUpgradePerCity::applianceUpgrade);
-}
-const std::vector<IngredientUpgrade>& Ingredients() {
-  return RowsOf(UpgradeManager::ingredientUpgardePerCity, &IngredientUpgardePerCity::ingredientUpgrade);
-}
-const std::vector<ProductUpgrade>& Products() {
-  return RowsOf(UpgradeManager::productUpgradePerCity, &ProductUpgradePerCity::productUpgrade);
-}
-const std::vector<InteriorUpgrade>& Exterior() {
-  return RowsOf(UpgradeManager::exteriorUpgradePerCity, &ExteriorUpgradePerCity::interiorUpgrade);
-}
-
-template <typename Row>
-int LevelAt(const std::vector<Row>& rows, int row) {
-  return row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)].upgradeLevel : 0;
-}
 
 template <typename Row>
 int Upgraded(const std::vector<Row>& rows) {
@@ -58,18 +35,9 @@ int Levels(const std::vector<Row>& rows) {
   return n;
 }
 
-template <typename C>
-std::function<int()> Count(const C& counter) {
-  if constexpr (requires { counter.Get(); }) {
-    return [&counter] { return static_cast<int>(counter.Get()); };
-  } else {
-    return [&counter] { return static_cast<int>(counter); };
-  }
-}
-
 // Every appliance upgraded once is remembered for the rest of the run.
 int EveryApplianceUpgraded() {
-  const auto& rows = Appliances();
+  const auto& rows = CityAppliances<kStreet>();
   if (!rows.empty() && Upgraded(rows) >= static_cast<int>(rows.size())) Global::isEveryBakeryAppUpgrdToLv1 = true;
   return Global::isEveryBakeryAppUpgrdToLv1 ? 1 : 0;
 }
@@ -82,9 +50,9 @@ StreetMissions Build() {
   StreetMissions table;
   table.cases = {
       {1, ReachOnly(FlagRule()), EveryApplianceUpgraded, {}},
-      {1, AtLeast(INT_MAX, strict), [] { return Upgraded(Appliances()); }, {}},  // the progress only
-      {3, AtLeast(2, strict), [] { return LevelAt(Appliances(), K::drinkMachines); }, {}},
-      {6, strict, [] { return LevelAt(Ingredients(), K::butterCreamRow); }, {}},
+      {1, AtLeast(INT_MAX, strict), [] { return Upgraded(CityAppliances<kStreet>()); }, {}},  // the progress only
+      {3, AtLeast(2, strict), [] { return LevelAt(CityAppliances<kStreet>(), K::drinkMachines); }, {}},
+      {6, strict, [] { return LevelAt(CityIngredients<kStreet>(), K::butterCreamRow); }, {}},
       {7, reached, Count(Global::noOfKidServedInALevel), {}},
       {8, strictFlag, Count(Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInCity4), {}},
       {9, strict, Count(Global::totalNoOfWaffleServed), {}},
@@ -94,14 +62,14 @@ StreetMissions Build() {
       {14,
        open,
        [] {
-         return (LevelAt(Ingredients(), K::squareBaseRow) > 0 ? 1 : 0) +
-                (LevelAt(Ingredients(), K::roundBaseRow) > 0 ? 1 : 0);
+         return (LevelAt(CityIngredients<kStreet>(), K::squareBaseRow) > 0 ? 1 : 0) +
+                (LevelAt(CityIngredients<kStreet>(), K::roundBaseRow) > 0 ? 1 : 0);
        },
        {}},
       {15, reached, Count(Global::RepetALevelRightAfterPlayingIt), {}},
       {16, strictFlag, Count(Global::isdifferentCakeOnTableTop), {}},
-      {17, open, [] { return Levels(Ingredients()) + Levels(Products()); }, {}},
-      {18, open, [] { return Upgraded(Exterior()); }, {}},
+      {17, open, [] { return Levels(CityIngredients<kStreet>()) + Levels(CityProducts<kStreet>()); }, {}},
+      {18, open, [] { return Upgraded(CityExterior<kStreet>()); }, {}},
       {19, open, Count(Global::noOfCakeServedWithCherry), {}},
   };
   return table;

@@ -2,6 +2,7 @@
 
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking_rows.h"
+#include "kitchen/group_pan_steps.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/products.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
@@ -20,54 +21,34 @@ namespace {
 
 constexpr int kChopRow = RowOf(kPorkChop);
 
-std::shared_ptr<platform::Sprite> ByLevel(const SpriteList& list, int level) {
-  if (list.empty()) return nullptr;
-  return list[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(list.size()) - 1))];
-}
-
-void Record(FryingPanDetails& pan, bool burnt) {
-  auto* record = pan.Item().GetComponent<IngredientDetails>();
-  if (!record) record = &pan.Item().AddComponent<IngredientDetails>();
-  record->ID = burnt ? -1 : kPorkChop;
-  record->price = rows::PriceAtStored(rows::Ingredient(kChopRow, kCity));
-}
-
-void Picture(FryingPanDetails& pan, std::shared_ptr<platform::Sprite> sprite) {
-  if (auto* r = pan.Item().GetComponent<platform::SpriteRenderer>()) r->sprite = std::move(sprite);
-}
-
 }  // namespace
 
 int BbqPanCooking::PreparationSeconds(const FryingPanDetails&) const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
-  const ApplianceUpgrade* grill = rows::Appliance(kGrillPans, kCity);
-  return grill ? rows::At(grill->preprationTime, grill->upgradeLevel) : 0;
+  return group_pans::StationSeconds(kGrillPans, kCity);
 }
 
 bool BbqPanCooking::Cook(FryingPanDetails& pan) const {
   if (pan.Item().name != "PorkChops_Cooking") return false;
-  Picture(pan, ByLevel(kitchen_.porkChopsSpritesCooked, kitchen_.EffectiveLevel(IngredientRow(kChopRow))));
-  Record(pan, false);
+  group_pans::Show(
+      pan, group_pans::ByLevel(kitchen_.porkChopsSpritesCooked, kitchen_.EffectiveLevel(IngredientRow(kChopRow))));
+  group_pans::Record(pan, kPorkChop, kChopRow, kCity, false);
   pan.Item().name = "PorkChops_Cooked";
   bbq_lessons::ChopGrilled();
   return true;
 }
 
-bool BbqPanCooking::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
+bool BbqPanCooking::WaitingCounts() const { return group_pans::WaitingCounts(); }
 
 bool BbqPanCooking::Burn(FryingPanDetails& pan) const {
   if (pan.Item().name != "PorkChops_Cooked") return false;
-  Picture(pan, ByLevel(kitchen_.porkChopsSpritesBurnt, kitchen_.EffectiveLevel(IngredientRow(kChopRow))));
-  Record(pan, true);
+  group_pans::Show(
+      pan, group_pans::ByLevel(kitchen_.porkChopsSpritesBurnt, kitchen_.EffectiveLevel(IngredientRow(kChopRow))));
+  group_pans::Record(pan, kPorkChop, kChopRow, kCity, true);
   pan.Item().name = "PorkChops_Burnt";
   return true;
 }
 
-int RootBeerFilling::FillSeconds() const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
-  const ApplianceUpgrade* taps = rows::Appliance(kRootBeerTaps, kCity);
-  return taps ? rows::At(taps->preprationTime, taps->upgradeLevel) : 0;
-}
+int RootBeerFilling::FillSeconds() const { return group_pans::StationSeconds(kRootBeerTaps, kCity); }
 
 int RootBeerFilling::DrinkLevel() const { return rows::Shown(rows::Ingredient(RowOf(kRootBeer), kCity)); }
 

@@ -6,6 +6,7 @@
 #include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
+#include "kitchen/group_scene_kit.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_counter.h"
 #include "kitchen/kitchen_scene_kit.h"
@@ -31,9 +32,7 @@ namespace {
 using namespace fishandchips;
 namespace Rows = FishAndChipsRows;
 using platform::Node;
-
-constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
-enum Order : int { kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
+using namespace group_scene;
 
 using scene_kit::Child;
 using scene_kit::Px;
@@ -45,29 +44,9 @@ std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
   return sheet ? sheet->Find(name) : nullptr;
 }
 
-glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
+constexpr group_scene::Art kArt{&Sprite};
 
-platform::SpriteRenderer& Picture(Node& node, std::string_view sprite, int order) {
-  return scene_kit::Picture(node, sprite.empty() ? nullptr : Sprite(sprite), order);
-}
-
-void Touchable(Node& node, glm::vec2 pixels) { scene_kit::Touchable(node, {Px(pixels.x), Px(pixels.y)}); }
-
-std::string Level(std::string_view stem, int level) { return std::string(stem) + std::to_string(level); }
-
-// A station's four looks, one per upgrade level.
-SpriteList Levels(std::string_view stem) {
-  SpriteList list;
-  for (int level = 0; level < 4; ++level) list.push_back(Sprite(Level(stem, level)));
-  return list;
-}
-SpriteList Same(std::string_view name) { return SpriteList(4, Sprite(name)); }
-
-struct Parts {
-  platform::Scene& scene;
-  Node& kitchen;
-  FishAndChipsKitchenManager& manager;
-};
+using Parts = group_scene::KitchenParts<FishAndChipsKitchenManager>;
 
 // Where each part lies on a plate, as the counter and the bubble both draw
 // it: the cod across the middle, the chips in their cone at the back left,
@@ -96,11 +75,11 @@ Row LayerRow(int id) { return IngredientRow(RowOf(id)); }
 
 void Layer(Parts& parts, Node& dish, const LayerLook& l) {
   Node& part = Child(dish, l.name, {Px(l.at.x), -Px(l.at.y), -0.001f * static_cast<float>(l.order)});
-  auto& picture = Picture(part, LayerSprite(l, 0), l.order);
+  auto& picture = kArt.Picture(part, LayerSprite(l, 0), l.order);
   parts.manager.levelLooks.push_back(
-      {platform::Ref(&picture), LayerRow(l.id), l.byLevel ? Levels(l.stem) : Same(l.stem)});
+      {platform::Ref(&picture), LayerRow(l.id), l.byLevel ? kArt.Levels(l.stem) : kArt.Same(l.stem)});
   part.AddComponent<IngredientDetails>().ID = l.id;
-  if (l.id == kCod) Picture(Child(part, "Shadow", {0, -Px(4), 0.0005f}), "CODOnPlate_Shadow", l.order - 1);
+  if (l.id == kCod) kArt.Picture(Child(part, "Shadow", {0, -Px(4), 0.0005f}), "CODOnPlate_Shadow", l.order - 1);
   part.SetActive(false);
 }
 
@@ -108,7 +87,7 @@ void Layer(Parts& parts, Node& dish, const LayerLook& l) {
 void BuildPlates(Parts& parts) {
   for (int id = 0; id < kServingPlaceCount; ++id) {
     Node& plate = Child(parts.kitchen, "FishPlate " + std::to_string(id), At(548 + 104 * static_cast<float>(id), 470));
-    Picture(plate, "plateSpot", kFurniture);
+    kArt.Picture(plate, "plateSpot", kFurniture);
     auto& details = plate.AddComponent<PlateDetails>();
     details.ID = id;
     details.isEmpty = true;
@@ -116,8 +95,7 @@ void BuildPlates(Parts& parts) {
     Touchable(plate, {100, 84});
     parts.manager.slab.emplace_back(&plate);
     Node& dish = Child(plate, "Item", {0, 0, -0.02f});
-    parts.manager.levelLooks.push_back(
-        {platform::Ref(&Picture(dish, "Plate_0", kFood)), ApplianceRow(Rows::kPlateStack), Levels("Plate_")});
+    kArt.LevelPicture(parts.manager, dish, "Plate_", kFood, ApplianceRow(Rows::kPlateStack));
     auto& manager = dish.AddComponent<ProductManager>();
     manager.item = platform::Ref(&dish);
     manager.rules = parts.manager.street().Plates();
@@ -134,12 +112,12 @@ void BuildPlates(Parts& parts) {
 // battered cod is found before the tray it was dipped from.
 void BuildRange(Parts& parts) {
   Node& range = Child(parts.kitchen, "Range", At(258, 505, -0.9f));
-  Picture(range, "range", kFurniture);
+  kArt.Picture(range, "range", kFurniture);
   for (int t = 0; t < kBatterTrays; ++t) {
     Node& tray = Child(parts.kitchen, "BeerBatter " + std::to_string(t), At(168 + 90 * static_cast<float>(t), 562));
-    Picture(tray, "BatterTray_0", kStation);
+    kArt.Picture(tray, "BatterTray_0", kStation);
     Node& cod = Child(tray, std::string(kBattered) + " " + std::to_string(t), {0, 0, -0.02f});
-    Picture(cod, "BatterTrayCod_0", kFood);
+    kArt.Picture(cod, "BatterTrayCod_0", kFood);
     Touchable(cod, {84, 64});
     cod.SetActive(false);
     Node& lock = LockedPlace(tray, "Lock", {0, 0, -0.05f}, kLock, 22);
@@ -159,19 +137,18 @@ void BuildRange(Parts& parts) {
   }
   for (int level = 0; level < 4; ++level) {
     Node& tray = Child(parts.kitchen, Level("CodChunk_", level), At(78, 562));
-    Picture(tray, Level("CodChunk_", level), kStation);
+    kArt.Picture(tray, Level("CodChunk_", level), kStation);
     Touchable(tray, {84, 70});
     tray.SetActive(false);
     parts.manager.codChunk.emplace_back(&tray);
   }
   for (int i = 0; i < kPans; ++i) {
     Node& pan = Child(parts.kitchen, "Cod Pan " + std::to_string(i), At(78 + 90 * static_cast<float>(i), 452));
-    parts.manager.levelLooks.push_back(
-        {platform::Ref(&Picture(pan, "Skillet_0", kStation)), ApplianceRow(Rows::kCodPans), Levels("Skillet_")});
+    kArt.LevelPicture(parts.manager, pan, "Skillet_", kStation, ApplianceRow(Rows::kCodPans));
     auto& details = pan.AddComponent<FryingPanDetails>();
     details.ID = i;
     Node& cod = Child(pan, "Cod_Empty", {0, Px(2), -0.02f});
-    Picture(cod, "CodRaw_0", kFood);
+    kArt.Picture(cod, "CodRaw_0", kFood);
     Touchable(cod, {80, 56});
     cod.SetActive(false);
     Node& lock = LockedPlace(pan, "Lock", {0, 0, -0.05f}, kLock, 22);
@@ -179,9 +156,9 @@ void BuildRange(Parts& parts) {
     parts.manager.fryingPan.emplace_back(&pan);
     LockedStandInFor(range, pan, Sprite("Skillet_0"), kStation, 22);
   }
-  parts.manager.rawCodSprites = Levels("CodRaw_");
-  parts.manager.cookedCodSprites = Levels("CodFried_");
-  parts.manager.burntCodSprites = Levels("CodBurnt_");
+  parts.manager.rawCodSprites = kArt.Levels("CodRaw_");
+  parts.manager.cookedCodSprites = kArt.Levels("CodFried_");
+  parts.manager.burntCodSprites = kArt.Levels("CodBurnt_");
 }
 
 // The plate stack and the sauce caddy along the front at the left: ketchup
@@ -189,7 +166,7 @@ void BuildRange(Parts& parts) {
 void BuildSides(Parts& parts) {
   for (int level = 0; level < 4; ++level) {
     Node& stack = Child(parts.kitchen, Level("PlateChunk_", level), At(80, 662));
-    Picture(stack, Level("PlateChunk_", level), kStation);
+    kArt.Picture(stack, Level("PlateChunk_", level), kStation);
     Touchable(stack, {96, 80});
     stack.SetActive(false);
     parts.manager.plateChunk.emplace_back(&stack);
@@ -209,7 +186,7 @@ void BuildSides(Parts& parts) {
   for (const Pot& p : pots) {
     for (int level = 0; level < 4; ++level) {
       Node& pot = Child(parts.kitchen, Level(p.name, level), At(p.x, 660));
-      Picture(pot, Level(p.sprite, level), kStation);
+      kArt.Picture(pot, Level(p.sprite, level), kStation);
       Touchable(pot, {p.id == kMushyBeans ? 92.f : 60.f, 90});
       auto& record = pot.AddComponent<IngredientDetails>();
       record.ID = p.id;
@@ -223,7 +200,7 @@ void BuildSides(Parts& parts) {
 void BuildChipsFryer(Parts& parts) {
   Node& body = Child(parts.kitchen, "DeepFryer", At(545, 600));
   auto& fryer = body.AddComponent<HandCutChipsFryer>();
-  fryer.deepFryerParent = platform::Ref(&Picture(body, "Fryer_Empty_0", kStation));
+  fryer.deepFryerParent = platform::Ref(&kArt.Picture(body, "Fryer_Empty_0", kStation));
   Touchable(body, {132, 104});
   fryer.fryerParticle = platform::Ref(&scene_kit::Effect(body, "Frying", {0, Px(30), -0.03f}, kFood + 1));
   const FindPicture find = [](std::string_view name) { return Sprite(name); };
@@ -231,13 +208,13 @@ void BuildChipsFryer(Parts& parts) {
   for (int i = 0; i < kChipsSlots; ++i) {
     const glm::vec3 at = At(640 + 52 * static_cast<float>(i), 606);
     Node& tissue = Child(parts.kitchen, "Tissue " + std::to_string(i), at + glm::vec3{0, -Px(22), 0.01f});
-    Picture(tissue, "ChipsPaper", kStation + 1);
+    kArt.Picture(tissue, "ChipsPaper", kStation + 1);
     tissue.SetActive(false);
     fryer.handCutChipsTissue.emplace_back(&tissue);
     Node& slot = Child(parts.kitchen, "ChipsSlot " + std::to_string(i), at);
-    Picture(slot, "PotatoChips_0", kFood);
+    kArt.Picture(slot, "PotatoChips_0", kFood);
     Node& portion = Child(slot, "HandCutChips_" + std::to_string(i), {0, 0, -0.01f});
-    Picture(portion, "PotatoChips_0", kFood);
+    kArt.Picture(portion, "PotatoChips_0", kFood);
     Touchable(portion, {56, 80});
     portion.AddComponent<IngredientDetails>().ID = kChips;
     slot.SetActive(false);
@@ -252,20 +229,20 @@ void BuildCrumpetPan(Parts& parts) {
   Node& body = Child(parts.kitchen, "CrumpetPan", At(895, 596));
   body.SetLocalScale(glm::vec3(0.85f));
   auto& pan = body.AddComponent<CrumpetPanmaker>();
-  pan.crumpetPan = platform::Ref(&Picture(body, "CrumpetPan_0", kStation));
+  pan.crumpetPan = platform::Ref(&kArt.Picture(body, "CrumpetPan_0", kStation));
   const FindPicture find = [](std::string_view name) { return Sprite(name); };
   pan.AssignSprites(find);
   Node& touch = Child(body, "Crumpetpan", {0, 0, -0.01f});
   Touchable(touch, {170, 96});
   for (int n = 0; n < kCrumpetPlaces; ++n) {
     Node& batter = Child(body, "Batter " + std::to_string(n), {0, 0, -0.02f});
-    Picture(batter, Level("CrumpetBatter_", n), kFood);
+    kArt.Picture(batter, Level("CrumpetBatter_", n), kFood);
     batter.SetActive(false);
     pan.crumpetBatterRaw.emplace_back(&batter);
   }
   for (int i = 0; i < kCrumpetPlaces; ++i) {
     Node& crumpet = Child(body, "Crumpet_" + std::to_string(i), {Px(-80 + 80 * static_cast<float>(i)), -Px(4), -0.03f});
-    Picture(crumpet, "Crumpet_0", kFood + 1);
+    kArt.Picture(crumpet, "Crumpet_0", kFood + 1);
     crumpet.AddComponent<ProductDetails>();
     Touchable(crumpet, {88, 64});
     crumpet.SetLocalScale(glm::vec3(0.6f));
@@ -276,9 +253,9 @@ void BuildCrumpetPan(Parts& parts) {
   Node& lamps = Child(body, "Lamps", {Px(112), Px(30), -0.02f});
   parts.manager.crumpetLamps = platform::Ref(&lamps);
   Node& red = Child(lamps, "RedLight");
-  Picture(red, "lampRed", kStation + 1);
+  kArt.Picture(red, "lampRed", kStation + 1);
   Node& green = Child(lamps, "GreenLight");
-  Picture(green, "lampGreen", kStation + 1);
+  kArt.Picture(green, "lampGreen", kStation + 1);
   red.SetActive(false);
   pan.RedLight = platform::Ref(&red);
   pan.GreenLight = platform::Ref(&green);
@@ -290,79 +267,42 @@ void BuildCrumpetPan(Parts& parts) {
 // taps, a dimpled glass under each.
 void BuildCider(Parts& parts) {
   Node& body = Child(parts.kitchen, "Cider Taps", At(1130, 470));
-  parts.manager.levelLooks.push_back(
-      {platform::Ref(&Picture(body, "CiderTap_0", kStation)), ApplianceRow(Rows::kCiderTaps), Levels("CiderTap_")});
+  kArt.LevelPicture(parts.manager, body, "CiderTap_", kStation, ApplianceRow(Rows::kCiderTaps));
   auto& machine = body.AddComponent<BeverageManager>();
   machine.filling = &FishAndChipsCider();
   for (int level = 0; level < 4; ++level)
     machine.colaSprites.push_back({{Sprite("GlassEmpty"), Sprite(Level("CiderGlass_", level))}});
   for (int i = 0; i < kCiderTaps; ++i) {
     Node& stand = Child(body, "Spout" + std::to_string(i), {Px(-81 + 54 * static_cast<float>(i)), -Px(26), -0.05f});
-    Node& glass = Child(stand, "Cider Glass", {0, 0, -0.01f});
-    auto& picture = Picture(glass, "GlassEmpty", kFood);
-    glass.AddComponent<BeverageDispenser>().ID = i;
-    auto& record = glass.AddComponent<ProductDetails>();
-    Touchable(glass, {46, 64});
-    Node& drop = Child(stand, "Pour", {0, Px(34), -0.02f});
-    auto& stream = drop.AddComponent<platform::ParticleSystem>();
-    stream.sortingOrder = kFood + 1;
-    stream.rateOverTime = 18;
-    stream.startLifetime = {0.2f, 0.3f};
-    stream.startSpeed = {0.5f, 0.8f};
-    stream.startSize = {0.04f, 0.06f};
-    stream.spread = 5;
-    drop.SetActive(false);
-    machine.colaDispencer.emplace_back(glass.GetComponent<BeverageDispenser>());
-    machine.productDetails.emplace_back(&record);
-    machine.spriteRanderer.emplace_back(&picture);
-    machine.colaDrop.emplace_back(&stream);
-    machine.pos.push_back(glass.Position());
-    stand.SetActive(false);
+    kArt.Spout(machine, stand, i, {"Cider Glass", "GlassEmpty", {46, 64}, 34, 18}, kFood);
   }
   parts.manager.ciderTaps = platform::Ref(&machine);
 }
 
 // The cherry tarts on a cake stand at the right: two rows of four slices.
 void BuildTartStand(Parts& parts) {
-  Node& marks = Child(parts.kitchen, "Tart Marks", At(1095, 664, -0.9f));
-  Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(1095, 664));
-  Picture(stand, "TartStand", kStation);
-  Touchable(stand, {176, 84});
-  auto& tarts = stand.AddComponent<SpecialItem2>();
-  tarts.rules = &FishAndChipsCherryTart();
-  for (int level = 0; level < 4; ++level)
-    tarts.specialItem2UpgradeSprites.push_back({std::vector(8, Sprite(Level("CherryTart_", std::min(level, 2))))});
-  for (int place = 0; place < 8; ++place) {
-    const glm::vec3 local{Px(-57 + 38 * static_cast<float>(place % 4)), Px(place < 4 ? 12.f : -10.f), -0.02f};
-    Node& piece = Child(stand, "Cherry Tart " + std::to_string(place), local);
-    tarts.specialItem2SpriteRenderer.emplace_back(&Picture(piece, "", kFood + place / 4));
-    piece.AddComponent<ProductDetails>();
-    piece.SetLocalScale(glm::vec3(0.6f));
-    piece.SetActive(false);
-    Node& mark = Child(marks, "Tart Mark " + std::to_string(place), local + glm::vec3{0, -Px(8), 0});
-    Picture(mark, "slotSpot", kFood - 1).node().SetLocalScale(glm::vec3(0.5f));
-    mark.SetActive(false);
-    tarts.shadowObj.emplace_back(&mark);
-  }
+  static constexpr group_scene::DessertStandLook kLook{"Tart",     "Cherry Tart", "TartStand", {176, 84}, "CherryTart_",
+                                                       "slotSpot", -57,           38,          12,        -10};
+  kArt.DessertStand(parts.kitchen, 1095, 664, FishAndChipsCherryTart(), kLook, kStation, kFood);
 }
 
 // The food warmer at the front of the range: a glass cabinet with four
 // heated places, two by two, where a fried cod waits without burning.
 void BuildWarmer(Parts& parts) {
   Node& body = Child(parts.kitchen, "FoodWarmer", At(420, 652));
-  Picture(body, "FoodWarmer", kStation);
+  kArt.Picture(body, "FoodWarmer", kStation);
   for (int i = 0; i < kWarmerPlaces; ++i) {
     const glm::vec3 local{Px(-23 + 46 * static_cast<float>(i % 2)), Px(i < 2 ? 14.f : -18.f), -0.02f};
     Node& place = Child(body, "Storage " + std::to_string(i), local);
     Touchable(place, {46, 32});
     Node& cod = Child(place, kWarmerEmpty, {0, 0, -0.01f});
-    Picture(cod, "", kFood + i / 2);
+    kArt.Picture(cod, "", kFood + i / 2);
     Touchable(cod, {46, 32});
     cod.AddComponent<IngredientDetails>().ID = -1;
     cod.SetLocalScale(glm::vec3(0.46f));
     cod.SetActive(false);
     Node& glow = Child(place, "Warm", {0, -Px(6), 0.005f});
-    Picture(glow, "warmGlow", kStation + 1);
+    kArt.Picture(glow, "warmGlow", kStation + 1);
     glow.SetActive(false);
     parts.manager.storage.emplace_back(&place);
   }
@@ -371,49 +311,36 @@ void BuildWarmer(Parts& parts) {
 }
 
 void BuildBin(Parts& parts) {
-  Node& bin = Child(parts.kitchen, "DustBin", At(1232, 650));
-  Touchable(bin, {90, 110});
-  Picture(Child(bin, "close"), "binClosed", kStation);
-  Node& open = Child(bin, "open");
-  Picture(open, "binOpen", kStation);
-  open.SetActive(false);
-  parts.manager.dustbin = platform::Ref(&bin);
+  parts.manager.dustbin =
+      platform::Ref(&kArt.Bin(parts.kitchen, At(1232, 650), {90, 110}, "binClosed", "binOpen", kStation));
 }
 
 // A product as the order bubble shows it: a plate with its parts, or one picture.
 void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
   if (recipe.empty() || recipe.front() < 0) {
-    Picture(icon, id == kCrumpet ? "Crumpet_0" : id == kCider ? "CiderGlass_0" : "CherryTart_0", kFood);
+    kArt.Picture(icon, id == kCrumpet ? "Crumpet_0" : id == kCider ? "CiderGlass_0" : "CherryTart_0", kFood);
     return;
   }
-  Picture(icon, "Plate_0", kFood);
+  kArt.Picture(icon, "Plate_0", kFood);
   for (int part : recipe) {
     for (const LayerLook& l : kPlateLayers) {
       if (l.id != part) continue;
       Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(l.at.x), -Px(l.at.y), -0.001f * l.order});
-      Picture(layer, LayerSprite(l, 0), l.order);
+      kArt.Picture(layer, LayerSprite(l, 0), l.order);
     }
   }
 }
 
 void BuildCounter(Parts& parts) {
-  CounterPlan plan;  // the places stand where the first street's do
-  plan.coinPile = Sprite("coinPile");
-  plan.coinOrder = kCoin;
-  auto dishes = [&parts] {
-    return BuildProductTemplates(parts.kitchen, kFirstProduct, ProductIngredients(), DressDish);
-  };
-  BuildKitchenCounter(parts.kitchen, parts.manager, plan, dishes, Sprite);
+  // The places stand where the first street's do.
+  kArt.Counter(parts.kitchen, parts.manager, "coinPile", kCoin, kFirstProduct, ProductIngredients(), DressDish);
 }
 
 }  // namespace
 
 void BuildFishAndChipsKitchen(platform::Scene& scene, Node& kitchen) {
-  auto* manager = kitchen.GetComponent<FishAndChipsKitchenManager>();
-  if (!manager) {
-    platform::LogError("The fish-and-chips kitchen was built on {} without its controller", kitchen.name);
-    return;
-  }
+  auto* manager = group_scene::Controller<FishAndChipsKitchenManager>(kitchen, "fish-and-chips");
+  if (!manager) return;
   Parts parts{scene, kitchen, *manager};
   // The shop's wall, awning, counter and worktop come from the street's sheet
   // (the level lays them out); the kitchen adds the catch-all behind its stations.

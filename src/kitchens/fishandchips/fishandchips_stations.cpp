@@ -4,6 +4,7 @@
 
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking_rows.h"
+#include "kitchen/group_pan_steps.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/ingredients.h"
 #include "kitchen/kitchen.h"
@@ -22,39 +23,27 @@ using namespace fishandchips;
 
 namespace {
 
-std::shared_ptr<platform::Sprite> ByLevel(const SpriteList& list, int level) {
-  if (list.empty()) return nullptr;
-  return list[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(list.size()) - 1))];
-}
-
 int CodLevel() {
   const Kitchen* kitchen = Kitchen::Current();
   return kitchen ? kitchen->EffectiveLevel(IngredientRow(FishAndChipsRows::kCod)) : 0;
 }
 
 void Record(FryingPanDetails& pan, bool burnt) {
-  auto* record = pan.Item().GetComponent<IngredientDetails>();
-  if (!record) record = &pan.Item().AddComponent<IngredientDetails>();
+  IngredientDetails* record = &group_pans::RecordOf(pan);
   record->ID = burnt ? -1 : static_cast<int>(kCod);
   record->price = burnt ? 0 : rows::PriceAtStored(rows::Ingredient(FishAndChipsRows::kCod, kCity));
   record->XP = burnt ? 0 : Ingredients::IngredientXP[kCod];
 }
 
-void Picture(FryingPanDetails& pan, std::shared_ptr<platform::Sprite> sprite) {
-  if (auto* r = pan.Item().GetComponent<platform::SpriteRenderer>()) r->sprite = std::move(sprite);
-}
-
 }  // namespace
 
 int CodPanCooking::PreparationSeconds(const FryingPanDetails&) const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
-  const ApplianceUpgrade* pans = rows::Appliance(FishAndChipsRows::kCodPans, kCity);
-  return pans ? rows::At(pans->preprationTime, pans->upgradeLevel) : 0;
+  return group_pans::StationSeconds(FishAndChipsRows::kCodPans, kCity);
 }
 
 bool CodPanCooking::Cook(FryingPanDetails& pan) const {
   if (pan.Item().name != kCooking) return false;
-  Picture(pan, ByLevel(cooked_, CodLevel()));
+  group_pans::Show(pan, group_pans::ByLevel(cooked_, CodLevel()));
   Record(pan, false);
   pan.Item().name = kCooked;
   return true;
@@ -62,11 +51,11 @@ bool CodPanCooking::Cook(FryingPanDetails& pan) const {
 
 void CodPanCooking::AfterCooked(FryingPanDetails&) const { fishandchips_lessons::CodFried(); }
 
-bool CodPanCooking::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
+bool CodPanCooking::WaitingCounts() const { return group_pans::WaitingCounts(); }
 
 bool CodPanCooking::Burn(FryingPanDetails& pan) const {
   if (pan.Item().name != kCooked) return false;
-  Picture(pan, ByLevel(burnt_, CodLevel()));
+  group_pans::Show(pan, group_pans::ByLevel(burnt_, CodLevel()));
   Record(pan, true);
   pan.Item().name = kBurnt;
   return true;

@@ -31,35 +31,6 @@ constexpr int kExteriorItem2 = 2;
 
 std::function<int()> ApplianceLevel(int row) { return rows::ApplianceLevel(kCity, row); }
 
-std::optional<int> ApplianceRows() {
-  const auto* list = rows::Appliances(kCity);
-  return list ? std::optional<int>(static_cast<int>(list->size())) : std::nullopt;
-}
-
-int ExteriorsAtTop() {
-  int n = 0;
-  if (const auto* items = rows::Exterior(kCity))
-    for (const InteriorUpgrade& r : *items) n += r.upgradeLevel > 0 && r.upgradeLevel >= r.maxUpgradeLevel ? 1 : 0;
-  return n;
-}
-
-// Of the street's first levels, as many as the mission's target, those won
-// with three stars; a star beyond them counts for nothing.
-std::function<int()> ThreeStarLevels(int mission) {
-  return [mission] {
-    const auto* m = NewMissionManager::Find(kCity, mission - 1);  // by index, from 0
-    if (!m) return 0;
-    const int levels = Global::totalLevelsPerCity[kCity];
-    const int first = kCity * levels;
-    int n = 0;
-    for (int i = 0; i < std::min(m->targetProgress, levels); ++i) {
-      const auto at = static_cast<std::size_t>(first + i);
-      n += at < Global::starsAchievedPerLevel.size() && Global::starsAchievedPerLevel[at] > 2 ? 1 : 0;
-    }
-    return n;
-  };
-}
-
 StreetMissions Build() {
   const GoalRule counted = CountedRule();
   const GoalRule strict = Strict(CountedRule());
@@ -79,12 +50,14 @@ StreetMissions Build() {
       // 11 and 13 are quick-serve bursts, checked when their windows close.
       {12, counted, ApplianceLevel(kGyozaOven), {}},
       {14, strict, Count(Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet), {}},
-      {15, counted, [] { return rows::RowsUpgraded(rows::Appliances(kCity)); }, ApplianceRows, true},
+      {15, counted, [] { return rows::RowsUpgraded(rows::Appliances(kCity)); },
+       [] { return rows::ApplianceRows(kCity); }, true},
       {16, strict, [] { return rows::RowsUpgraded(rows::Exterior(kCity)); }, {}},
-      {17, open, ThreeStarLevels(17), {}},
-      {18, strict, ExteriorsAtTop, [] { return rows::ExteriorItems(kCity); }},
-      {19, counted, [] { return rows::RowsAtTop(rows::Appliances(kCity)); }, ApplianceRows, true},
-      {20, open, ThreeStarLevels(20), {}},
+      {17, open, rows::ThreeStarLevels(kCity, 17), {}},
+      {18, strict, [] { return rows::ExteriorsAtTop(kCity); }, [] { return rows::ExteriorItems(kCity); }},
+      {19, counted, [] { return rows::RowsAtTop(rows::Appliances(kCity)); }, [] { return rows::ApplianceRows(kCity); },
+       true},
+      {20, open, rows::ThreeStarLevels(kCity, 20), {}},
   };
   return table;
 }

@@ -2,6 +2,7 @@
 
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking_rows.h"
+#include "kitchen/group_pan_steps.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/ingredients.h"
 #include "kitchen/products.h"
@@ -21,56 +22,35 @@ namespace {
 
 constexpr int kNoodleRow = RowOf(kNoodles);
 
-std::shared_ptr<platform::Sprite> ByLevel(const SpriteList& list, int level) {
-  if (list.empty()) return nullptr;
-  return list[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(list.size()) - 1))];
-}
-
-// Burnt noodles carry no ingredient: no bowl takes them.
-void Record(FryingPanDetails& pan, bool burnt) {
-  auto* record = pan.Item().GetComponent<IngredientDetails>();
-  if (!record) record = &pan.Item().AddComponent<IngredientDetails>();
-  record->ID = burnt ? -1 : kNoodles;
-  record->price = rows::PriceAtStored(rows::Ingredient(kNoodleRow, kCity));
-}
-
-void Picture(FryingPanDetails& pan, std::shared_ptr<platform::Sprite> sprite) {
-  if (auto* r = pan.Item().GetComponent<platform::SpriteRenderer>()) r->sprite = std::move(sprite);
-}
-
 }  // namespace
 
 int NoodlePanCooking::PreparationSeconds(const FryingPanDetails&) const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
-  const ApplianceUpgrade* pans = rows::Appliance(kNoodlePans, kCity);
-  return pans ? rows::At(pans->preprationTime, pans->upgradeLevel) : 0;
+  return group_pans::StationSeconds(kNoodlePans, kCity);
 }
 
 bool NoodlePanCooking::Cook(FryingPanDetails& pan) const {
   if (pan.Item().name != "Noodles_Cooking") return false;
-  Picture(pan, ByLevel(kitchen_.noodlesSpritesCooked, kitchen_.EffectiveLevel(IngredientRow(kNoodleRow))));
-  Record(pan, false);
+  group_pans::Show(
+      pan, group_pans::ByLevel(kitchen_.noodlesSpritesCooked, kitchen_.EffectiveLevel(IngredientRow(kNoodleRow))));
+  group_pans::Record(pan, kNoodles, kNoodleRow, kCity, false);
   pan.Item().name = "Noodles_Cooked";
   Kitchen::Play(RamenSound::SFX_NOODLES_COOKING_COMPLETE);
   ramen_lessons::NoodlesBoiled();
   return true;
 }
 
-bool NoodlePanCooking::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
+bool NoodlePanCooking::WaitingCounts() const { return group_pans::WaitingCounts(); }
 
 bool NoodlePanCooking::Burn(FryingPanDetails& pan) const {
   if (pan.Item().name != "Noodles_Cooked") return false;
-  Picture(pan, ByLevel(kitchen_.noodlesSpritesBurnt, kitchen_.EffectiveLevel(IngredientRow(kNoodleRow))));
-  Record(pan, true);
+  group_pans::Show(
+      pan, group_pans::ByLevel(kitchen_.noodlesSpritesBurnt, kitchen_.EffectiveLevel(IngredientRow(kNoodleRow))));
+  group_pans::Record(pan, kNoodles, kNoodleRow, kCity, true);
   pan.Item().name = "Noodles_Burnt";
   return true;
 }
 
-int KombuchaFilling::FillSeconds() const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
-  const ApplianceUpgrade* taps = rows::Appliance(kKombuchaTaps, kCity);
-  return taps ? rows::At(taps->preprationTime, taps->upgradeLevel) : 0;
-}
+int KombuchaFilling::FillSeconds() const { return group_pans::StationSeconds(kKombuchaTaps, kCity); }
 
 int KombuchaFilling::DrinkLevel() const { return rows::Shown(rows::Ingredient(RowOf(kKombuchaTea), kCity)); }
 

@@ -12,6 +12,7 @@
 #include "appliances/frying_pan_details.h"
 #include "appliances/potato_wedges_manager.h"
 #include "appliances/row_drink_filling.h"
+#include "kitchen/group_scene_kit.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_counter.h"
 #include "kitchen/kitchen_scene_kit.h"
@@ -36,11 +37,9 @@ namespace {
 
 using namespace sandwich;
 using platform::Node;
+using namespace group_scene;
 using scene_kit::Child;
 using scene_kit::Px;
-
-constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
-enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
 
 // The street's art arrives with the city; until it has, the kitchen stands
 // without pictures but plays all the same.
@@ -49,31 +48,9 @@ std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
   return sheet ? sheet->Find(name) : nullptr;
 }
 
-glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
+constexpr group_scene::Art kArt{&Sprite};
 
-platform::SpriteRenderer& Picture(Node& node, std::string_view sprite, int order) {
-  return scene_kit::Picture(node, sprite.empty() ? nullptr : Sprite(sprite), order);
-}
-
-void Touchable(Node& node, glm::vec2 pixels) { scene_kit::Touchable(node, {Px(pixels.x), Px(pixels.y)}); }
-
-std::string Level(std::string_view stem, int level) { return std::string(stem) + std::to_string(level); }
-
-SpriteList Levels(std::string_view stem, int count = 4) {
-  SpriteList list;
-  for (int level = 0; level < count; ++level) list.push_back(Sprite(Level(stem, level)));
-  return list;
-}
-
-SpriteList Same(std::string_view name, int count = 4) {
-  return SpriteList(static_cast<std::size_t>(count), Sprite(name));
-}
-
-struct Parts {
-  platform::Scene& scene;
-  Node& kitchen;
-  SandwichKitchenManager& manager;
-};
+using Parts = group_scene::KitchenParts<SandwichKitchenManager>;
 
 void FillLooks(SandwichLooks& looks);
 
@@ -104,9 +81,9 @@ void FillLooks(SandwichLooks& looks) {
       {"RawBread_Down_", "GrilledBread_Down_", "BurnedBread_Down", true},
   };
   for (std::size_t j = 0; j < 8; ++j) {
-    looks.raw[j] = names[j].byLevel ? Levels(names[j].raw) : Same(names[j].raw);
-    looks.toasted[j] = names[j].byLevel ? Levels(names[j].toasted) : Same(names[j].toasted);
-    looks.burnt[j] = Same(names[j].burnt);
+    looks.raw[j] = names[j].byLevel ? kArt.Levels(names[j].raw) : kArt.Same(names[j].raw);
+    looks.toasted[j] = names[j].byLevel ? kArt.Levels(names[j].toasted) : kArt.Same(names[j].toasted);
+    looks.burnt[j] = kArt.Same(names[j].burnt);
   }
 }
 
@@ -121,27 +98,19 @@ void Layers(Node& sandwich, const SandwichLooks& looks, int firstOrder) {
   }
 }
 
-ProductManager& Dish(Parts& parts, Node& dish) {
-  auto& manager = dish.AddComponent<ProductManager>();
-  manager.item = platform::Ref(&dish);
-  manager.rules = parts.manager.street().Plates();
-  return manager;
-}
-
 // Four plates on the butcher block; the first three full size, the fourth a little smaller.
 void BuildPlates(Parts& parts) {
   for (int id = 0; id < 4; ++id) {
     Node& place = Child(parts.kitchen, "Plate " + std::to_string(id), At(290 + 130 * static_cast<float>(id), 566));
-    platform::SpriteRenderer& look = Picture(place, "plate_0", kFurniture);
-    parts.manager.levelLooks.push_back({platform::Ref(&look), ApplianceRow(kPlates), Levels("plate_")});
+    kArt.LevelPicture(parts.manager, place, "plate_", kFurniture, ApplianceRow(kPlates));
     Touchable(place, {118, 84});
     auto& details = place.AddComponent<PlateDetails>();
     details.ID = id;
     details.isEmpty = true;
     details.isUnlocked = true;
     Node& item = Child(place, "Item", {0, Px(4), -0.02f});
-    Picture(item, "", kFood);
-    Dish(parts, item);
+    kArt.Picture(item, "", kFood);
+    group_scene::Dish(parts.manager, item);
     Layers(item, parts.manager.looks, kLayer);
     item.SetActive(false);
     Node& lock = LockedPlace(place, "Lock", {0, 0, -0.05f}, kLock);
@@ -155,22 +124,21 @@ void BuildPlates(Parts& parts) {
 // grill's name holds "Pan_0", which the drop table reads.
 void BuildGrills(Parts& parts) {
   Node& body = Child(parts.kitchen, "Grill Bank", At(540, 462, -0.9f));
-  platform::SpriteRenderer& look = Picture(body, "Grill_0", kFurniture);
-  parts.manager.levelLooks.push_back({platform::Ref(&look), ApplianceRow(kGrills), Levels("Grill_")});
+  kArt.LevelPicture(parts.manager, body, "Grill_", kFurniture, ApplianceRow(kGrills));
   parts.manager.fryingPanParentObj = platform::Ref(&body);
   for (int i = 0; i < 5; ++i) {
     const std::string name = i == 0 ? "Pan_0" : "Pan_0 (" + std::to_string(i) + ")";
     Node& grill = Child(parts.kitchen, name, At(380 + 80 * static_cast<float>(i), 466));
-    Picture(grill, "grillPlate", kStation);
+    kArt.Picture(grill, "grillPlate", kStation);
     auto& box = scene_kit::Touchable(grill, {Px(74), Px(70)});
     auto& details = grill.AddComponent<FryingPanDetails>();
     details.ID = i;
     details.panCollider = platform::Ref(&box);
     details.cooking = parts.manager.GrillRules();
     Node& item = Child(grill, "Item", {0, -Px(12), -0.02f});
-    Picture(item, "", kFood).SetEnabled(false);
+    kArt.Picture(item, "", kFood).SetEnabled(false);
     scene_kit::Touchable(item, {Px(74), Px(70)}).SetEnabled(false);  // on while it holds a sandwich
-    Dish(parts, item).rules = parts.manager.street().Plates();
+    group_scene::Dish(parts.manager, item).rules = parts.manager.street().Plates();
     Layers(item, parts.manager.looks, kLayer);
     item.SetActive(false);
     auto& smoke = scene_kit::Effect(grill, "Sizzle", {0, Px(20), -0.05f}, kFood + 10);
@@ -211,7 +179,7 @@ void BuildTrays(Parts& parts) {
   for (const Tray& t : trays) {
     for (int level = 0; level < 4; ++level) {
       Node& tray = Child(parts.kitchen, Level(t.name, level), At(x, 664));
-      Picture(tray, Level(t.picture, level), kStation);
+      kArt.Picture(tray, Level(t.picture, level), kStation);
       Touchable(tray, {92, 72});
       tray.AddComponent<IngredientDetails>().ID = t.id;
       tray.SetActive(false);
@@ -233,8 +201,7 @@ const RowDrinkFilling& Cola() {
 // The soda fountain at the left: four taps over the drip tray.
 void BuildCola(Parts& parts) {
   Node& body = Child(parts.kitchen, "Cola Machine", At(100, 470));
-  parts.manager.levelLooks.push_back(
-      {platform::Ref(&Picture(body, "colaMachine_0", kStation)), ApplianceRow(kColaMachine), Levels("colaMachine_")});
+  kArt.LevelPicture(parts.manager, body, "colaMachine_", kStation, ApplianceRow(kColaMachine));
   auto& machine = body.AddComponent<BeverageManager>();
   machine.filling = &Cola();
   for (int level = 0; level < 4; ++level)
@@ -242,29 +209,16 @@ void BuildCola(Parts& parts) {
   for (int spout = 0; spout < 4; ++spout) {
     Node& stand =
         Child(body, "Spout" + std::to_string(spout), {Px(-54 + 36 * static_cast<float>(spout)), -Px(30), -0.05f});
-    Node& cup = Child(stand, "Main Beverage", {0, 0, -0.01f});
-    auto& picture = Picture(cup, "colaCupEmpty", kFood);
-    cup.AddComponent<BeverageDispenser>().ID = spout;
-    auto& record = cup.AddComponent<ProductDetails>();
-    Touchable(cup, {36, 52});
-    Node& drop = Child(stand, "Pour", {0, Px(26), -0.02f});
-    auto& stream = drop.AddComponent<platform::ParticleSystem>();
-    stream.sortingOrder = kFood + 1;
-    stream.rateOverTime = 20;
-    stream.startLifetime = {0.2f, 0.3f};
-    stream.startSpeed = {0.5f, 0.8f};
-    stream.startSize = {0.04f, 0.06f};
-    stream.spread = 5;
-    stream.startColor = {platform::Color{0.35f, 0.16f, 0.08f, 1}, platform::Color{0.45f, 0.22f, 0.1f, 1}};
-    drop.SetActive(false);
-    machine.colaDispencer.emplace_back(cup.GetComponent<BeverageDispenser>());
-    machine.productDetails.emplace_back(&record);
-    machine.spriteRanderer.emplace_back(&picture);
-    machine.colaDrop.emplace_back(&stream);
-    machine.pos.push_back(cup.Position());
-    stand.SetActive(false);
+    kArt.Spout(machine, stand, spout,
+               {"Main Beverage",
+                "colaCupEmpty",
+                {36, 52},
+                26,
+                20,
+                {platform::Color{0.35f, 0.16f, 0.08f, 1}, platform::Color{0.45f, 0.22f, 0.1f, 1}}},
+               kFood);
   }
-  parts.manager.colaDeliverySprite = Levels("ColaGlasses_");
+  parts.manager.colaDeliverySprite = kArt.Levels("ColaGlasses_");
 }
 
 const BatchProduct& SoupBatch() {
@@ -282,7 +236,7 @@ const BatchProduct& SoupBatch() {
 void BuildSoup(Parts& parts) {
   Node& body = Child(parts.kitchen, "Soup Pot", At(880, 462));
   body.SetActive(false);  // the pot wakes with its fields in place
-  auto& look = Picture(body, "soupPot_0", kStation);
+  auto& look = kArt.Picture(body, "soupPot_0", kStation);
   auto& pot = body.AddComponent<PotatoWedgesManager>();
   pot.product = &SoupBatch();
   pot.fryer = platform::Ref(&look);
@@ -295,7 +249,7 @@ void BuildSoup(Parts& parts) {
     const std::string soup = Level("Soup_", level);
     pot.appetizerUpgrade.push_back({std::vector(4, Sprite(soup)), soup, {}});
     Node& ladle = Child(body, "Appetizer_Raw", {0, Px(4), -0.1f});
-    pot.raw.emplace_back(&Picture(ladle, "", kStation + 1));
+    pot.raw.emplace_back(&kArt.Picture(ladle, "", kStation + 1));
     parts.manager.soupLadles.emplace_back(&ladle);
     Touchable(ladle, {110, 90});
     ladle.SetActive(false);
@@ -303,10 +257,10 @@ void BuildSoup(Parts& parts) {
   const glm::vec2 bowls[4] = {{835, 566}, {925, 566}, {835, 648}, {925, 648}};
   for (int i = 0; i < 4; ++i) {
     Node& holder = Child(body, "Soup Bowl " + std::to_string(i), {Px(bowls[i].x - 880), -Px(bowls[i].y - 462), -0.05f});
-    Picture(holder, "soupBowlSpot", kFurniture);
+    kArt.Picture(holder, "soupBowlSpot", kFurniture);
     LockedPlace(holder, "Cover", {0, 0, -0.05f}, kLock, 22);
     Node& bowl = Child(holder, "Appetizer" + std::to_string(i), {0, Px(2), -0.02f});
-    Picture(bowl, "Soup_0", kFood);
+    kArt.Picture(bowl, "Soup_0", kFood);
     Touchable(bowl, {80, 66});
     bowl.AddComponent<ProductDetails>().ID = -1;
     bowl.SetActive(false);
@@ -332,37 +286,15 @@ const DessertRules& Cookies() {
 
 // The cookie stand: a glass-lidded tray of eight in two rows.
 void BuildCookies(Parts& parts) {
-  Node& marks = Child(parts.kitchen, "Cookie Marks", At(1070, 470, -0.9f));
-  Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(1070, 470));
-  Picture(stand, "cookieStand", kStation);
-  Touchable(stand, {170, 90});
-  auto& cookies = stand.AddComponent<SpecialItem2>();
-  cookies.rules = &Cookies();
-  for (int level = 0; level < 4; ++level)
-    cookies.specialItem2UpgradeSprites.push_back({std::vector(8, Sprite(Level("Cookie_", std::min(level, 2))))});
-  for (int place = 0; place < 8; ++place) {
-    const glm::vec3 local{Px(-57 + 38 * static_cast<float>(place % 4)), Px(place < 4 ? 14.f : -12.f), -0.02f};
-    Node& piece = Child(stand, "Cookie " + std::to_string(place), local);
-    cookies.specialItem2SpriteRenderer.emplace_back(&Picture(piece, "", kFood + place / 4));
-    piece.AddComponent<ProductDetails>();
-    piece.SetLocalScale(glm::vec3(0.6f));
-    piece.SetActive(false);
-    Node& mark = Child(marks, "Cookie Mark " + std::to_string(place), local + glm::vec3{0, -Px(8), 0});
-    Picture(mark, "cookieShadow", kFood - 1).node().SetLocalScale(glm::vec3(0.5f));
-    mark.SetActive(false);
-    cookies.shadowObj.emplace_back(&mark);
-  }
-  parts.manager.cookiesDeliverySprite = Levels("Cookie_", 3);
+  static constexpr group_scene::DessertStandLook kLook{
+      "Cookie", "Cookie", "cookieStand", {170, 90}, "Cookie_", "cookieShadow", -57, 38, 14, -12};
+  kArt.DessertStand(parts.kitchen, 1070, 470, Cookies(), kLook, kStation, kFood);
+  parts.manager.cookiesDeliverySprite = kArt.Levels("Cookie_", 3);
 }
 
 void BuildBin(Parts& parts) {
-  Node& bin = Child(parts.kitchen, "DustBin", At(1200, 640));
-  Touchable(bin, {96, 120});
-  Picture(Child(bin, "close"), "dustbin", kStation);
-  Node& open = Child(bin, "open");
-  Picture(open, "dustbinOpen", kStation);
-  open.SetActive(false);
-  parts.manager.dustbin = platform::Ref(&bin);
+  parts.manager.dustbin =
+      platform::Ref(&kArt.Bin(parts.kitchen, At(1200, 640), {96, 120}, "dustbin", "dustbinOpen", kStation));
 }
 
 // A product as the order bubble shows it: a sandwich on its plate built of
@@ -370,10 +302,10 @@ void BuildBin(Parts& parts) {
 void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
   if (recipe.front() < 0) {
     const std::string alone = id == kCola ? "ColaGlasses_0" : id == kSoup ? "Soup_0" : "Cookie_0";
-    Picture(icon, alone, kFood);
+    kArt.Picture(icon, alone, kFood);
     return;
   }
-  Picture(icon, "EmptyPlate", kFood);
+  kArt.Picture(icon, "EmptyPlate", kFood);
   Node& sandwich = Child(icon, "Sandwich", {0, Px(6), -0.01f});
   for (std::size_t j = 0; j < kLayers.size(); ++j) {
     Node& layer = Child(sandwich, kLayers[j].name, {0, 0, -0.001f * static_cast<float>(8 - j)});
@@ -387,29 +319,20 @@ void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
 }
 
 void BuildCounter(Parts& parts) {
-  CounterPlan plan;
-  plan.coinPile = Sprite("coinPile");
-  plan.coinOrder = kCoin;
-  auto dishes = [&parts] {
-    return BuildProductTemplates(parts.kitchen, kFirstProduct, ProductIngredients(), DressDish);
-  };
-  BuildKitchenCounter(parts.kitchen, parts.manager, plan, dishes, Sprite);
+  kArt.Counter(parts.kitchen, parts.manager, "coinPile", kCoin, kFirstProduct, ProductIngredients(), DressDish);
 }
 
 void BuildBlock(Parts& parts) {
   Node& block = Child(parts.kitchen, "Butcher Block", At(480, 610, -0.5f));
-  Picture(block, "butcherBlock", kBack + 1);
+  kArt.Picture(block, "butcherBlock", kBack + 1);
   scene_kit::CatchAll(parts.kitchen, kCatchAllZ);
 }
 
 }  // namespace
 
 void BuildSandwichKitchen(platform::Scene& scene, Node& kitchen) {
-  auto* manager = kitchen.GetComponent<SandwichKitchenManager>();
-  if (!manager) {
-    platform::LogError("The sandwich kitchen was built on {} without its controller", kitchen.name);
-    return;
-  }
+  auto* manager = group_scene::Controller<SandwichKitchenManager>(kitchen, "sandwich");
+  if (!manager) return;
   Parts parts{scene, kitchen, *manager};
   manager->looks = Looks();
   manager->basePlateSprite = Sprite("EmptyPlate");

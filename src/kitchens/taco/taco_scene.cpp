@@ -10,6 +10,7 @@
 
 #include "appliances/dessert_stand.h"
 #include "appliances/plate_batch_cooker.h"
+#include "kitchen/group_scene_kit.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_counter.h"
 #include "kitchen/kitchen_scene_kit.h"
@@ -38,9 +39,7 @@ namespace {
 using namespace taco;
 namespace art = taco_art;
 using platform::Node;
-
-constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
-enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
+using namespace group_scene;
 
 using scene_kit::Child;
 using scene_kit::Px;
@@ -52,64 +51,12 @@ std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
   return sheet ? sheet->Find(name) : nullptr;
 }
 
-glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
+constexpr group_scene::Art kArt{&Sprite};
 
-platform::SpriteRenderer& Picture(Node& node, std::string_view sprite, int order) {
-  return scene_kit::Picture(node, sprite.empty() ? nullptr : Sprite(sprite), order);
-}
-
-void Touchable(Node& node, glm::vec2 pixels) { scene_kit::Touchable(node, {Px(pixels.x), Px(pixels.y)}); }
-
-std::string Level(std::string_view stem, int level) { return std::string(stem) + std::to_string(level); }
-
-SpriteList Levels(std::string_view stem) {
-  SpriteList list;
-  for (int level = 0; level < 4; ++level) list.push_back(Sprite(Level(stem, level)));
-  return list;
-}
-
-struct Parts {
-  platform::Scene& scene;
-  Node& kitchen;
-  TacoKitchenManager& manager;
-};
-
-void Layer(Node& dish, const char* name, int id, std::string_view sprite, glm::vec2 offset, int order) {
-  Node& part = Child(dish, name, {Px(offset.x), -Px(offset.y), -0.001f * static_cast<float>(order)});
-  Picture(part, sprite, order);
-  part.AddComponent<IngredientDetails>().ID = id;
-  part.SetActive(false);
-}
-
-ProductManager& Dish(Parts& parts, Node& dish) {
-  auto& manager = dish.AddComponent<ProductManager>();
-  manager.item = platform::Ref(&dish);
-  manager.rules = parts.manager.street().Plates();
-  return manager;
-}
-
-Node& Place(Parts& parts, const std::string& name, glm::vec3 at, int id, std::string_view look = {},
-            Row row = ApplianceRow(0)) {
-  Node& place = Child(parts.kitchen, name, at);
-  platform::SpriteRenderer& picture = Picture(place, look.empty() ? "" : Level(look, 0), kFurniture);
-  if (!look.empty()) parts.manager.levelLooks.push_back({platform::Ref(&picture), row, Levels(look)});
-  auto& details = place.AddComponent<PlateDetails>();
-  details.ID = id;
-  details.isEmpty = true;
-  details.isUnlocked = true;
-  parts.manager.slab.emplace_back(&place);
-  return place;
-}
+using Parts = group_scene::KitchenParts<TacoKitchenManager>;
 
 // Where each part lies on a taco plate, as the counter and the order bubble
 // both draw it: the shell first, the toppings heaped in it.
-struct LayerSpot {
-  const char* name;
-  int id;
-  std::string_view sprite;
-  glm::vec2 at;
-  int order;
-};
 constexpr LayerSpot kTacoLayers[] = {
     {"HardShellTaco", kHardShell, "hardShell_0", {0, 4}, kLayer},
     {"BowlTaco", kBowlShell, "bowlShell_0", {0, 4}, kLayer},
@@ -129,30 +76,29 @@ constexpr LayerSpot kChipsLayers[] = {
 // Four taco plates along the front of the counter, set out from the stack.
 void BuildPlates(Parts& parts) {
   for (int id = 0; id < kTacoPlates; ++id) {
-    Node& place = Place(parts, "Taco Plate " + std::to_string(id), At(310 + 115 * static_cast<float>(id), 650), id);
+    Node& place = kArt.Place(parts.manager, parts.kitchen, "Taco Plate " + std::to_string(id),
+                             At(310 + 115 * static_cast<float>(id), 650), id, {}, kFurniture);
     Touchable(place, {94, 80});
     Node& dish = Child(place, "Item", {0, 0, -0.02f});
-    parts.manager.levelLooks.push_back({platform::Ref(&Picture(dish, Level(art::kTacoPlate, 0), kFood)),
-                                        ApplianceRow(kTableTopPlates), Levels(art::kTacoPlate)});
-    Dish(parts, dish);
-    for (const LayerSpot& l : kTacoLayers) Layer(dish, l.name, l.id, l.sprite, l.at, l.order);
+    kArt.LevelPicture(parts.manager, dish, art::kTacoPlate, kFood, ApplianceRow(kTableTopPlates));
+    group_scene::Dish(parts.manager, dish);
+    for (const LayerSpot& l : kTacoLayers) kArt.Layer(dish, l);
     dish.SetActive(false);
     // An empty place is a faint ring on the worktop.
-    Picture(Child(place, "Ring", {0, 0, 0.01f}), art::kPlateRing, kFurniture);
+    kArt.Picture(Child(place, "Ring", {0, 0, 0.01f}), art::kPlateRing, kFurniture);
     Node& lock = LockedPlace(place, "Lock", {0, 0, -0.05f}, kLock);
     parts.manager.slabLock.emplace_back(&lock);
     parts.manager.tacoPlates.emplace_back(&place);
   }
   Node& stack = Child(parts.kitchen, "TacoPlatesChunk", At(190, 650));
-  parts.manager.levelLooks.push_back({platform::Ref(&Picture(stack, Level(art::kPlateStack, 0), kStation)),
-                                      ApplianceRow(kTableTopPlates), Levels(art::kPlateStack)});
+  kArt.LevelPicture(parts.manager, stack, art::kPlateStack, kStation, ApplianceRow(kTableTopPlates));
   Touchable(stack, {90, 80});
   parts.manager.plateStack = platform::Ref(&stack);
 }
 
 Node& Lamp(Node& maker, const char* name, std::string_view sprite, glm::vec2 at, int level) {
   Node& lamp = Child(maker, std::string(name) + std::to_string(level), {Px(at.x), -Px(at.y), -0.03f});
-  Picture(lamp, sprite, kStation + 2);
+  kArt.Picture(lamp, sprite, kStation + 2);
   lamp.SetActive(false);
   return lamp;
 }
@@ -160,7 +106,7 @@ Node& Lamp(Node& maker, const char* name, std::string_view sprite, glm::vec2 at,
 // A part of a maker: a picture shown in one state of the cooker.
 Node& MakerPart(Node& maker, const std::string& name, std::string_view sprite, int order, bool touch) {
   Node& part = Child(maker, name, {0, Px(2), -0.02f});
-  Picture(part, sprite, order);
+  kArt.Picture(part, sprite, order);
   if (touch) Touchable(part, {70, 56});
   part.SetActive(false);
   return part;
@@ -177,8 +123,7 @@ void BuildMakers(Parts& parts) {
       const std::string name = (hard ? "HardShellTacoMaker " : "BowlTacoMaker ") + std::to_string(i);
       Node& maker = Child(parent, name, At(70 + 78 * static_cast<float>(i), hard ? 450 : 540));
       const std::string_view body = hard ? art::kHardShellMaker : art::kBowlMakerOpen;
-      parts.manager.levelLooks.push_back({platform::Ref(&Picture(maker, Level(body, 0), kStation)),
-                                          ApplianceRow(hard ? kHardShellMakers : kBowlMakers), Levels(body)});
+      kArt.LevelPicture(parts.manager, maker, body, kStation, ApplianceRow(hard ? kHardShellMakers : kBowlMakers));
       Touchable(maker, {74, 70});
       auto& cooker = maker.AddComponent<TacoCooking>();
       cooker.tacoCookerID = hard ? i : 4 + i;
@@ -189,7 +134,7 @@ void BuildMakers(Parts& parts) {
       } else {
         Node& closed = MakerPart(maker, "BowlTacoCooking", Level(art::kBowlMakerClosed, 0), kStation + 1, false);
         parts.manager.levelLooks.push_back({platform::Ref(closed.GetComponent<platform::SpriteRenderer>()),
-                                            ApplianceRow(kBowlMakers), Levels(art::kBowlMakerClosed)});
+                                            ApplianceRow(kBowlMakers), kArt.Levels(art::kBowlMakerClosed)});
         cooker.cookingObjectRef = platform::Ref(&closed);
       }
       Node& cooked = MakerPart(maker, hard ? "HardTacoCooked" : "BowlTacoCooked",
@@ -210,10 +155,10 @@ void BuildMakers(Parts& parts) {
     }
   }
   // The tortilla tray before the makers.
-  parts.manager.heldLooks.push_back({"PlainTortilla_", kPlainTortilla, Levels(art::kTortilla)});
+  parts.manager.heldLooks.push_back({"PlainTortilla_", kPlainTortilla, kArt.Levels(art::kTortilla)});
   for (int level = 0; level < 4; ++level) {
     Node& tray = Child(parts.kitchen, Level("PlainTortilla_", level), At(80, 650));
-    Picture(tray, Level(art::kTortillaTray, level), kStation);
+    kArt.Picture(tray, Level(art::kTortillaTray, level), kStation);
     Touchable(tray, {110, 80});
     auto& tag = tray.AddComponent<IngredientDetails>();
     tag.ID = kPlainTortilla;
@@ -226,10 +171,10 @@ void BuildMakers(Parts& parts) {
 // laying its shell on a little chute where it is picked up.
 void BuildAutoCooker(Parts& parts) {
   Node& machine = Child(parts.kitchen, "AutoCooker", At(190, 520));
-  Picture(machine, art::kAutoCooker, kStation);
+  kArt.Picture(machine, art::kAutoCooker, kStation);
   parts.manager.autoCooker = platform::Ref(&machine);
   Node& rollers = Child(machine, "Rollers", {0, Px(30), -0.01f});
-  Picture(rollers, art::kAutoRollers, kStation + 1);
+  kArt.Picture(rollers, art::kAutoRollers, kStation + 1);
   rollers.SetActive(false);
   for (int side = 0; side < 2; ++side) {
     const bool hard = side == 0;
@@ -243,7 +188,7 @@ void BuildAutoCooker(Parts& parts) {
     cooker.autoCookerMoveSpeed = 3;
     cooker.autoAnimator = platform::Ref(&rollers);
     Node& shell = Child(cookerNode, hard ? "HardTacoCooked" : "BowlTacoCooked", cooker.autoCookerEndPos);
-    Picture(shell, Level(hard ? art::kHardShell : art::kBowlShell, 0), kFood);
+    kArt.Picture(shell, Level(hard ? art::kHardShell : art::kBowlShell, 0), kFood);
     Touchable(shell, {70, 56});
     shell.AddComponent<IngredientDetails>().ID = hard ? kHardShell : kBowlShell;
     shell.SetActive(false);
@@ -273,15 +218,8 @@ void BuildTubs(Parts& parts) {
       {&TacoKitchenManager::mexicanRice, "MexicanRice_", kMexicanRice, art::kRiceMaker, art::kRice, 755},
   };
   for (const Tub& t : tubs) {
-    parts.manager.heldLooks.push_back({t.name, t.id, Levels(t.portion)});
-    for (int level = 0; level < 4; ++level) {
-      Node& tub = Child(parts.kitchen, Level(t.name, level), At(t.x, 460));
-      Picture(tub, Level(t.tub, level), kStation);
-      Touchable(tub, {76, 76});
-      tub.AddComponent<IngredientDetails>().ID = t.id;
-      tub.SetActive(false);
-      (parts.manager.*t.list).emplace_back(&tub);
-    }
+    parts.manager.heldLooks.push_back({t.name, t.id, kArt.Levels(t.portion)});
+    kArt.Tubs(parts.kitchen, parts.manager.*t.list, t.name, t.id, t.tub, At(t.x, 460), {76, 76}, kStation);
   }
 }
 
@@ -289,34 +227,34 @@ void BuildTubs(Parts& parts) {
 PlateBatchCooker& BuildBatch(Parts& parts, const char* name, std::string_view body, glm::vec3 at, const char* dishName,
                              int firstId, int ingredient, int row, bool chips) {
   Node& appliance = Child(parts.kitchen, name, at);
-  parts.manager.levelLooks.push_back(
-      {platform::Ref(&Picture(appliance, Level(body, 0), kStation)), ApplianceRow(row), Levels(body)});
+  kArt.LevelPicture(parts.manager, appliance, body, kStation, ApplianceRow(row));
   Touchable(appliance, {120, 100});
   auto& cooker = appliance.AddComponent<PlateBatchCooker>();
   cooker.ingredient = ingredient;
   cooker.applianceRow = row;
   cooker.city = kCity;
   Node& busy = Child(appliance, "Busy", {Px(44), Px(36), -0.02f});
-  Picture(busy, art::kLampBusy, kStation + 1);
+  kArt.Picture(busy, art::kLampBusy, kStation + 1);
   busy.SetActive(false);
   cooker.busyLight = platform::Ref(&busy);
   Node& ready = Child(appliance, "Ready", {Px(44), Px(16), -0.02f});
-  Picture(ready, art::kLampReady, kStation + 1);
+  kArt.Picture(ready, art::kLampReady, kStation + 1);
   cooker.idleLight = platform::Ref(&ready);
   for (int i = 0; i < 3; ++i) {
-    Node& spot = Place(parts, std::string(name) + " Spot " + std::to_string(i),
-                       at + glm::vec3{Px(-70 + 70 * static_cast<float>(i)), -Px(92), 0}, firstId + i);
+    Node& spot =
+        kArt.Place(parts.manager, parts.kitchen, std::string(name) + " Spot " + std::to_string(i),
+                   at + glm::vec3{Px(-70 + 70 * static_cast<float>(i)), -Px(92), 0}, firstId + i, {}, kFurniture);
     Node& dish = Child(spot, dishName, {0, 0, -0.02f});
-    Picture(dish, "", kFood);
+    kArt.Picture(dish, "", kFood);
     Touchable(dish, {68, 60});
-    Dish(parts, dish);
+    group_scene::Dish(parts.manager, dish);
     // The basket or the plate comes with what the appliance lays in it.
-    Layer(dish, chips ? "Basket" : "Plate", ingredient, chips ? Level(art::kChipsBasket, 0) : art::kEmpanadaPlate,
-          {0, 4}, kFood);
+    kArt.Layer(dish, chips ? "Basket" : "Plate", ingredient, chips ? Level(art::kChipsBasket, 0) : art::kEmpanadaPlate,
+               {0, 4}, kFood);
     if (chips) {
-      for (const LayerSpot& l : kChipsLayers) Layer(dish, l.name, l.id, l.sprite, l.at, l.order);
+      for (const LayerSpot& l : kChipsLayers) kArt.Layer(dish, l);
     } else {
-      Layer(dish, "Empanada", kEmpanada, Level(art::kEmpanada, 0), {0, 0}, kLayer);
+      kArt.Layer(dish, "Empanada", kEmpanada, Level(art::kEmpanada, 0), {0, 0}, kLayer);
     }
     dish.SetActive(false);
     spot.SetActive(false);
@@ -344,81 +282,50 @@ void BuildAppliances(Parts& parts) {
 
 // The flan stand before the chips: two rows of four flans.
 void BuildFlanStand(Parts& parts) {
-  Node& marks = Child(parts.kitchen, "Flan Marks", At(960, 655, -0.9f));
-  Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(960, 655));
-  Picture(stand, art::kFlanStand, kStation);
-  Touchable(stand, {170, 80});
-  auto& flan = stand.AddComponent<SpecialItem2>();
-  flan.rules = &TacoFlan();
-  for (int level = 0; level < 4; ++level)
-    flan.specialItem2UpgradeSprites.push_back({std::vector(8, Sprite(Level(art::kFlan, std::min(level, 2))))});
-  for (int place = 0; place < 8; ++place) {
-    const glm::vec3 local{Px(-54 + 36 * static_cast<float>(place % 4)), Px(place < 4 ? 14.f : -8.f), -0.02f};
-    Node& piece = Child(stand, "Flan " + std::to_string(place), local);
-    flan.specialItem2SpriteRenderer.emplace_back(&Picture(piece, "", kFood + place / 4));
-    piece.AddComponent<ProductDetails>();
-    piece.SetLocalScale(glm::vec3(0.6f));
-    piece.SetActive(false);
-    Node& mark = Child(marks, "Flan Mark " + std::to_string(place), local + glm::vec3{0, -Px(8), 0});
-    Picture(mark, art::kFlanShadow, kFood - 1).node().SetLocalScale(glm::vec3(0.5f));
-    mark.SetActive(false);
-    flan.shadowObj.emplace_back(&mark);
-  }
+  static constexpr group_scene::DessertStandLook kLook{
+      "Flan", "Flan", art::kFlanStand, {170, 80}, art::kFlan, art::kFlanShadow, -54, 36, 14, -8};
+  kArt.DessertStand(parts.kitchen, 960, 655, TacoFlan(), kLook, kStation, kFood);
 }
 
 void BuildBin(Parts& parts) {
-  Node& bin = Child(parts.kitchen, "DustBin", At(1210, 650));
-  Touchable(bin, {90, 110});
-  Picture(Child(bin, "close"), art::kDustbin, kStation);
-  Node& open = Child(bin, "open");
-  Picture(open, art::kDustbin, kStation);
-  open.SetActive(false);
-  parts.manager.dustbin = platform::Ref(&bin);
+  parts.manager.dustbin =
+      platform::Ref(&kArt.Bin(parts.kitchen, At(1210, 650), {90, 110}, art::kDustbin, art::kDustbin, kStation));
 }
 
 // A product as the order bubble shows it: a plate with its shell and
 // toppings, a basket of chips with its dip, an empanada, a flan.
 void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
   if (recipe.front() < 0) {
-    Picture(icon, Level(art::kFlan, 0), kFood);
+    kArt.Picture(icon, Level(art::kFlan, 0), kFood);
     return;
   }
   if (id == kEmpanadaDish) {
-    Picture(icon, art::kEmpanadaPlate, kFood);
+    kArt.Picture(icon, art::kEmpanadaPlate, kFood);
     Node& layer = Child(icon, "Layer" + std::to_string(kEmpanada), {0, 0, -0.01f});
-    Picture(layer, Level(art::kEmpanada, 0), kLayer + 1);
+    kArt.Picture(layer, Level(art::kEmpanada, 0), kLayer + 1);
     return;
   }
   const bool chips = IsChips(id);
-  Picture(icon, chips ? Level(art::kChipsBasket, 0) : Level(art::kTacoPlate, 0), kFood);
+  kArt.Picture(icon, chips ? Level(art::kChipsBasket, 0) : Level(art::kTacoPlate, 0), kFood);
   for (int part : recipe) {
     for (const LayerSpot& l :
          chips ? std::span<const LayerSpot>(kChipsLayers) : std::span<const LayerSpot>(kTacoLayers)) {
       if (l.id != part) continue;
       Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(l.at.x), -Px(l.at.y), -0.01f});
-      Picture(layer, l.sprite, l.order + 1);
+      kArt.Picture(layer, l.sprite, l.order + 1);
     }
   }
 }
 
 void BuildCounter(Parts& parts) {
-  CounterPlan plan;
-  plan.coinPile = Sprite(art::kCoinPile);
-  plan.coinOrder = kCoin;
-  auto dishes = [&parts] {
-    return BuildProductTemplates(parts.kitchen, kFirstProduct, ProductIngredients(), DressDish);
-  };
-  BuildKitchenCounter(parts.kitchen, parts.manager, plan, dishes, Sprite);
+  kArt.Counter(parts.kitchen, parts.manager, art::kCoinPile, kCoin, kFirstProduct, ProductIngredients(), DressDish);
 }
 
 }  // namespace
 
 void BuildTacoKitchen(platform::Scene& scene, Node& kitchen) {
-  auto* manager = kitchen.GetComponent<TacoKitchenManager>();
-  if (!manager) {
-    platform::LogError("The taco kitchen was built on {} without its controller", kitchen.name);
-    return;
-  }
+  auto* manager = group_scene::Controller<TacoKitchenManager>(kitchen, "taco");
+  if (!manager) return;
   Parts parts{scene, kitchen, *manager};
   scene_kit::CatchAll(kitchen, kCatchAllZ);
   BuildPlates(parts);

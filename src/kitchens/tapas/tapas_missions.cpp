@@ -29,40 +29,11 @@ using rows::Holds;
 std::function<int()> ApplianceLevel(int row) { return rows::ApplianceLevel(kCity, row); }
 std::function<int()> IngredientLevel(int ingredient) { return rows::IngredientLevel(kCity, RowOf(ingredient)); }
 
-std::optional<int> ApplianceRows() {
-  const auto* list = rows::Appliances(kCity);
-  return list ? std::optional<int>(static_cast<int>(list->size())) : std::nullopt;
-}
-
 // The olives' top level stands in for the document's target.
 std::optional<int> OlivesTop() {
   const auto* list = rows::Ingredients(kCity);
   const auto at = static_cast<std::size_t>(RowOf(kMarinatedOlive));
   return list && at < list->size() ? std::optional<int>((*list)[at].maxUpgradeLevel) : std::nullopt;
-}
-
-int ExteriorsAtTop() {
-  int n = 0;
-  if (const auto* items = rows::Exterior(kCity))
-    for (const InteriorUpgrade& r : *items) n += r.upgradeLevel > 0 && r.upgradeLevel >= r.maxUpgradeLevel ? 1 : 0;
-  return n;
-}
-
-// Of the street's first levels, as many as the mission's target, those won
-// with three stars; a star beyond them counts for nothing.
-std::function<int()> ThreeStarLevels(int mission) {
-  return [mission] {
-    const auto* m = NewMissionManager::Find(kCity, mission - 1);  // by index, from 0
-    if (!m) return 0;
-    const int levels = Global::totalLevelsPerCity[kCity];
-    const int first = kCity * levels;
-    int n = 0;
-    for (int i = 0; i < std::min(m->targetProgress, levels); ++i) {
-      const auto at = static_cast<std::size_t>(first + i);
-      n += at < Global::starsAchievedPerLevel.size() && Global::starsAchievedPerLevel[at] > 2 ? 1 : 0;
-    }
-    return n;
-  };
 }
 
 StreetMissions Build() {
@@ -77,7 +48,8 @@ StreetMissions Build() {
       {3, ReachOnly(counted), IngredientLevel(kMarinatedOlive), {}},
       {4, open, Count(Global::NoOfCucumberFrescaServed), {}},
       {5, strict, noLoss, {}},
-      {6, counted, [] { return rows::RowsUpgraded(rows::Appliances(kCity)); }, ApplianceRows, true},
+      {6, counted, [] { return rows::RowsUpgraded(rows::Appliances(kCity)); },
+       [] { return rows::ApplianceRows(kCity); }, true},
       {7, strict, IngredientLevel(kPatatasBravas), {}},
       {8, strict, noLoss, {}},
       {9, strict, ApplianceLevel(kPineappleDispenser), {}},
@@ -87,10 +59,11 @@ StreetMissions Build() {
       {14, strict, IngredientLevel(kMarinatedOlive), OlivesTop},
       {15, strict, IngredientLevel(kLemonSlice), {}},
       {16, strict, IngredientLevel(kChilliAioli), {}},
-      {17, open, ThreeStarLevels(17), {}},
-      {18, strict, ExteriorsAtTop, [] { return rows::ExteriorItems(kCity); }},
-      {19, counted, [] { return rows::RowsAtTop(rows::Appliances(kCity)); }, ApplianceRows, true},
-      {20, open, ThreeStarLevels(20), {}},
+      {17, open, rows::ThreeStarLevels(kCity, 17), {}},
+      {18, strict, [] { return rows::ExteriorsAtTop(kCity); }, [] { return rows::ExteriorItems(kCity); }},
+      {19, counted, [] { return rows::RowsAtTop(rows::Appliances(kCity)); }, [] { return rows::ApplianceRows(kCity); },
+       true},
+      {20, open, rows::ThreeStarLevels(kCity, 20), {}},
   };
   return table;
 }

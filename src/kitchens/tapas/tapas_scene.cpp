@@ -6,6 +6,7 @@
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/plate_batch_cooker.h"
+#include "kitchen/group_scene_kit.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_counter.h"
 #include "kitchen/kitchen_scene_kit.h"
@@ -30,9 +31,7 @@ namespace {
 
 using namespace tapas;
 using platform::Node;
-
-constexpr float kStationZ = -1.0f, kCatchAllZ = -0.1f;
-enum Order : int { kBack = 0, kFurniture = 2, kStation = 4, kFood = 6, kLayer = 7, kLock = 12, kCoin = 6 };
+using namespace group_scene;
 
 using scene_kit::Child;
 using scene_kit::Px;
@@ -44,28 +43,9 @@ std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
   return sheet ? sheet->Find(name) : nullptr;
 }
 
-glm::vec3 At(float x, float y, float z = kStationZ) { return scene_kit::At(x, y, z); }
+constexpr group_scene::Art kArt{&Sprite};
 
-platform::SpriteRenderer& Picture(Node& node, std::string_view sprite, int order) {
-  return scene_kit::Picture(node, sprite.empty() ? nullptr : Sprite(sprite), order);
-}
-
-void Touchable(Node& node, glm::vec2 pixels) { scene_kit::Touchable(node, {Px(pixels.x), Px(pixels.y)}); }
-
-std::string Level(std::string_view stem, int level) { return std::string(stem) + std::to_string(level); }
-
-// A station's four looks, one per upgrade level.
-SpriteList Levels(std::string_view stem) {
-  SpriteList list;
-  for (int level = 0; level < 4; ++level) list.push_back(Sprite(Level(stem, level)));
-  return list;
-}
-
-struct Parts {
-  platform::Scene& scene;
-  Node& kitchen;
-  TapasKitchenManager& manager;
-};
+using Parts = group_scene::KitchenParts<TapasKitchenManager>;
 
 // Where each part lies on a serving plate, as the counter and the bubble both
 // draw it: the main in the middle, the fried side to its left, the olives at
@@ -91,42 +71,16 @@ constexpr LayerLook kCroquetteLayers[] = {
     {kBechamelSauce, "BechamelSauce", "bechamelOnCroquettes", {0, -6}, kLayer + 1},
 };
 
-void Layer(Node& dish, const LayerLook& l) {
-  Node& part = Child(dish, l.name, {Px(l.at.x), -Px(l.at.y), -0.001f * static_cast<float>(l.order)});
-  Picture(part, l.sprite, l.order);
-  part.AddComponent<IngredientDetails>().ID = l.id;
-  part.SetActive(false);
-}
-
-ProductManager& Dish(Parts& parts, Node& dish) {
-  auto& manager = dish.AddComponent<ProductManager>();
-  manager.item = platform::Ref(&dish);
-  manager.rules = parts.manager.street().Plates();
-  return manager;
-}
-
-Node& Place(Parts& parts, Node& parent, const std::string& name, glm::vec3 at, int id, std::string_view spot) {
-  Node& place = Child(parent, name, at);
-  Picture(place, spot, kFurniture);
-  auto& details = place.AddComponent<PlateDetails>();
-  details.ID = id;
-  details.isEmpty = true;
-  details.isUnlocked = true;
-  parts.manager.slab.emplace_back(&place);
-  return place;
-}
-
 // Four serving plates along the front of the counter, ready for a main.
 void BuildPlates(Parts& parts) {
   for (int id = 0; id < 4; ++id) {
-    Node& plate = Place(parts, parts.kitchen, "Tapas Plate " + std::to_string(id),
-                        At(300 + 128 * static_cast<float>(id), 645), id, "plateSpot");
+    Node& plate = kArt.Place(parts.manager, parts.kitchen, "Tapas Plate " + std::to_string(id),
+                             At(300 + 128 * static_cast<float>(id), 645), id, "plateSpot", kFurniture);
     Touchable(plate, {124, 96});
     Node& dish = Child(plate, "Item", {0, 0, -0.02f});
-    parts.manager.levelLooks.push_back(
-        {platform::Ref(&Picture(dish, "plate_0", kFood)), ApplianceRow(kServingPlates), Levels("plate_")});
-    Dish(parts, dish);
-    for (const LayerLook& l : kPlateLayers) Layer(dish, l);
+    kArt.LevelPicture(parts.manager, dish, "plate_", kFood, ApplianceRow(kServingPlates));
+    group_scene::Dish(parts.manager, dish);
+    for (const LayerLook& l : kPlateLayers) kArt.Layer(dish, l.name, l.id, l.sprite, l.at, l.order);
     Node& lock = LockedPlace(plate, "Lock", {0, 0, -0.05f}, kLock);
     parts.manager.slabLock.emplace_back(&lock);
     parts.manager.servingPlates.emplace_back(&plate);
@@ -137,7 +91,7 @@ void BuildPlates(Parts& parts) {
 // tray in front of it.
 void BuildPans(Parts& parts) {
   Node& range = Child(parts.kitchen, "Range", At(420, 452, -0.9f));
-  Picture(range, "range", kFurniture);
+  kArt.Picture(range, "range", kFurniture);
   for (int g = 0; g < 4; ++g) {
     const auto at = static_cast<std::size_t>(g);
     const PanGroup& group = kPanGroups[at];
@@ -145,12 +99,11 @@ void BuildPans(Parts& parts) {
     for (int i = 0; i < kPansPerGroup; ++i) {
       const int id = g * kPansPerGroup + i;
       Node& pan = Child(parts.kitchen, "Pan " + std::to_string(id), At(x0 + 62 * static_cast<float>(i), 450));
-      parts.manager.levelLooks.push_back(
-          {platform::Ref(&Picture(pan, "pan_0", kStation)), ApplianceRow(group.applianceRow), Levels("pan_")});
+      kArt.LevelPicture(parts.manager, pan, "pan_", kStation, ApplianceRow(group.applianceRow));
       auto& details = pan.AddComponent<FryingPanDetails>();
       details.ID = id;
       Node& tapa = Child(pan, std::string(group.name) + "_Empty", {0, Px(2), -0.02f});
-      Picture(tapa, Level(std::string(group.art) + "InPan_", 0), kFood);
+      kArt.Picture(tapa, Level(std::string(group.art) + "InPan_", 0), kFood);
       Touchable(tapa, {60, 54});
       tapa.SetActive(false);
       Node& lock = LockedPlace(pan, "Lock", {0, 0, -0.05f}, kLock, 20);
@@ -161,14 +114,14 @@ void BuildPans(Parts& parts) {
     }
     for (int level = 0; level < 4; ++level) {
       Node& raw = Child(parts.kitchen, Level(std::string(group.name) + "Raw_", level), At(x0 + 62, 540));
-      Picture(raw, Level(std::string(group.art) + "Raw_", level), kStation);
+      kArt.Picture(raw, Level(std::string(group.art) + "Raw_", level), kStation);
       Touchable(raw, {120, 70});
       raw.SetActive(false);
       parts.manager.rawTrays[at].emplace_back(&raw);
     }
-    parts.manager.rawSprites[at] = Levels(std::string(group.art) + "InPan_");
-    parts.manager.cookedSprites[at] = Levels(std::string(group.art) + "Cooked_");
-    parts.manager.burntSprites[at] = Levels(std::string(group.art) + "Burnt_");
+    parts.manager.rawSprites[at] = kArt.Levels(std::string(group.art) + "InPan_");
+    parts.manager.cookedSprites[at] = kArt.Levels(std::string(group.art) + "Cooked_");
+    parts.manager.burntSprites[at] = kArt.Levels(std::string(group.art) + "Burnt_");
   }
 }
 
@@ -188,16 +141,9 @@ void BuildBowls(Parts& parts) {
       {&TapasKitchenManager::chilliAioli, "ChilliAioli_", kChilliAioli, "aioliBowl", 820, 650},
       {&TapasKitchenManager::bechamelSauce, "BechamelSauce_", kBechamelSauce, "bechamelBowl", 910, 650},
   };
-  for (const Bowl& b : bowls) {
-    for (int level = 0; level < 4; ++level) {
-      Node& bowl = Child(parts.kitchen, Level(b.name, level), At(b.x, b.y));
-      Picture(bowl, Level(std::string(b.sprite) + "_", level), kStation);
-      Touchable(bowl, {88, 70});
-      bowl.AddComponent<IngredientDetails>().ID = b.id;
-      bowl.SetActive(false);
-      (parts.manager.*b.list).emplace_back(&bowl);
-    }
-  }
+  for (const Bowl& b : bowls)
+    kArt.Tubs(parts.kitchen, parts.manager.*b.list, b.name, b.id, std::string(b.sprite) + "_", At(b.x, b.y), {88, 70},
+              kStation);
 }
 
 // Four fresca dispensers along the back wall, each glass jar with its own tap and cup.
@@ -208,33 +154,13 @@ void BuildFrescas(Parts& parts) {
     const Fresca& fresca = kFrescas[static_cast<std::size_t>(f)];
     const std::string art = fresca.art;
     Node& body = Child(parts.kitchen, art + " Dispenser", At(905 + 88 * static_cast<float>(f), 468));
-    parts.manager.levelLooks.push_back({platform::Ref(&Picture(body, Level(art + "Dispenser_", 0), kStation)),
-                                        ApplianceRow(fresca.applianceRow), Levels(art + "Dispenser_")});
+    kArt.LevelPicture(parts.manager, body, art + "Dispenser_", kStation, ApplianceRow(fresca.applianceRow));
     auto& machine = body.AddComponent<BeverageManager>();
     machine.filling = &kFillings[f];
     for (int level = 0; level < 4; ++level)
       machine.colaSprites.push_back({{Sprite("cupEmpty"), Sprite(Level(art + "Cup_", level))}});
     Node& stand = Child(body, "Spout0", {0, -Px(30), -0.05f});
-    Node& cup = Child(stand, "Fresca Cup", {0, 0, -0.01f});
-    auto& picture = Picture(cup, "cupEmpty", kFood);
-    cup.AddComponent<BeverageDispenser>().ID = 0;
-    auto& record = cup.AddComponent<ProductDetails>();
-    Touchable(cup, {40, 56});
-    Node& drop = Child(stand, "Pour", {0, Px(26), -0.02f});
-    auto& stream = drop.AddComponent<platform::ParticleSystem>();
-    stream.sortingOrder = kFood + 1;
-    stream.rateOverTime = 18;
-    stream.startLifetime = {0.2f, 0.3f};
-    stream.startSpeed = {0.5f, 0.8f};
-    stream.startSize = {0.04f, 0.06f};
-    stream.spread = 5;
-    drop.SetActive(false);
-    machine.colaDispencer.emplace_back(cup.GetComponent<BeverageDispenser>());
-    machine.productDetails.emplace_back(&record);
-    machine.spriteRanderer.emplace_back(&picture);
-    machine.colaDrop.emplace_back(&stream);
-    machine.pos.push_back(cup.Position());
-    stand.SetActive(false);
+    kArt.Spout(machine, stand, 0, {"Fresca Cup", "cupEmpty", {40, 56}, 26, 18}, kFood);
     body.SetActive(false);
     parts.manager.frescas[static_cast<std::size_t>(f)] = platform::Ref(&machine);
   }
@@ -244,8 +170,7 @@ void BuildFrescas(Parts& parts) {
 void BuildFryer(Parts& parts) {
   const glm::vec3 at = At(870, 556);
   Node& appliance = Child(parts.kitchen, "Croquette Fryer", at);
-  parts.manager.levelLooks.push_back(
-      {platform::Ref(&Picture(appliance, "fryer_0", kStation)), ApplianceRow(kCroquetteFryer), Levels("fryer_")});
+  kArt.LevelPicture(parts.manager, appliance, "fryer_", kStation, ApplianceRow(kCroquetteFryer));
   Touchable(appliance, {110, 90});
   auto& cooker = appliance.AddComponent<PlateBatchCooker>();
   cooker.ingredient = kCroquette;
@@ -254,18 +179,18 @@ void BuildFryer(Parts& parts) {
   cooker.startSound = SoundState::SFX_CHICKEN_WINGS_FRYING;
   cooker.readySound = SoundState::SFX_ITEM_PREPARED;
   Node& light = Child(appliance, "Busy", {Px(40), Px(34), -0.02f});
-  Picture(light, "busyLight", kStation + 1);
+  kArt.Picture(light, "busyLight", kStation + 1);
   light.SetActive(false);
   cooker.busyLight = platform::Ref(&light);
   for (int i = 0; i < kCroquettePlates; ++i) {
     const glm::vec3 slotAt = at + glm::vec3{Px(86 + 70 * static_cast<float>(i)), -Px(4), 0};
-    Node& slot = Place(parts, parts.kitchen, "Croquette Slot " + std::to_string(i), slotAt, kFirstCroquettePlate + i,
-                       "slotSpot");
+    Node& slot = kArt.Place(parts.manager, parts.kitchen, "Croquette Slot " + std::to_string(i), slotAt,
+                            kFirstCroquettePlate + i, "slotSpot", kFurniture);
     Node& dish = Child(slot, "CroquettePlate", {0, 0, -0.02f});
-    Picture(dish, "croquettePlate", kFood);
+    kArt.Picture(dish, "croquettePlate", kFood);
     Touchable(dish, {68, 60});
-    Dish(parts, dish);
-    for (const LayerLook& l : kCroquetteLayers) Layer(dish, l);
+    group_scene::Dish(parts.manager, dish);
+    for (const LayerLook& l : kCroquetteLayers) kArt.Layer(dish, l.name, l.id, l.sprite, l.at, l.order);
     dish.SetActive(false);
     slot.SetActive(false);
     cooker.plates.emplace_back(&dish);
@@ -274,33 +199,16 @@ void BuildFryer(Parts& parts) {
   parts.manager.croquetteFyerManager = platform::Ref(&cooker);
   parts.manager.croquetteFryer = platform::Ref(&appliance);
   Node& autoFryer = Child(appliance, "Auto Fryer", {0, 0, -0.01f});
-  Picture(autoFryer, "fryerAuto", kStation + 1);
+  kArt.Picture(autoFryer, "fryerAuto", kStation + 1);
   autoFryer.SetActive(false);
   parts.manager.croquetteAutoFryer = platform::Ref(&autoFryer);
 }
 
 // The tres leches stand at the counter's right: two rows of four slices.
 void BuildCakeStand(Parts& parts) {
-  Node& marks = Child(parts.kitchen, "Cake Marks", At(1182, 655, -0.9f));
-  Node& stand = Child(parts.kitchen, "SpecialItem Parent", At(1182, 655));
-  Picture(stand, "cakeStand", kStation);
-  Touchable(stand, {170, 80});
-  auto& cakes = stand.AddComponent<SpecialItem2>();
-  cakes.rules = &TapasTresLechesCake();
-  for (int level = 0; level < 4; ++level)
-    cakes.specialItem2UpgradeSprites.push_back({std::vector(8, Sprite(Level("tresLeches_", std::min(level, 2))))});
-  for (int place = 0; place < 8; ++place) {
-    const glm::vec3 local{Px(-54 + 36 * static_cast<float>(place % 4)), Px(place < 4 ? 12.f : -10.f), -0.02f};
-    Node& piece = Child(stand, "Tres Leches " + std::to_string(place), local);
-    cakes.specialItem2SpriteRenderer.emplace_back(&Picture(piece, "", kFood + place / 4));
-    piece.AddComponent<ProductDetails>();
-    piece.SetLocalScale(glm::vec3(0.6f));
-    piece.SetActive(false);
-    Node& mark = Child(marks, "Cake Mark " + std::to_string(place), local + glm::vec3{0, -Px(8), 0});
-    Picture(mark, "slotSpot", kFood - 1).node().SetLocalScale(glm::vec3(0.5f));
-    mark.SetActive(false);
-    cakes.shadowObj.emplace_back(&mark);
-  }
+  static constexpr group_scene::DessertStandLook kLook{"Cake",     "Tres Leches", "cakeStand", {170, 80}, "tresLeches_",
+                                                       "slotSpot", -54,           36,          12,        -10};
+  kArt.DessertStand(parts.kitchen, 1182, 655, TapasTresLechesCake(), kLook, kStation, kFood);
 }
 
 // The food warmer: a glass case of four places in two rows, shuttered where a
@@ -311,8 +219,8 @@ constexpr glm::vec2 kWarmerPlaces[] = {{-32, -23}, {32, -23}, {-32, 21}, {32, 21
 void BuildWarmer(Parts& parts) {
   Node& warmer = Child(parts.kitchen, "Food Warmer", At(kWarmerAt.x, kWarmerAt.y, -0.95f));
   parts.manager.foodWarmer = platform::Ref(&warmer);
-  parts.manager.foodWarmerSpriteRendrer = platform::Ref(&Picture(warmer, "warmer_0", kStation));
-  parts.manager.foodWarmerSprites = Levels("warmer_");
+  parts.manager.foodWarmerSpriteRendrer = platform::Ref(&kArt.Picture(warmer, "warmer_0", kStation));
+  parts.manager.foodWarmerSprites = kArt.Levels("warmer_");
   for (int i = 0; i < 4; ++i) {
     const glm::vec2 place = kWarmerPlaces[i];
     Node& slot = Child(warmer, "Storage" + std::to_string(i), {Px(place.x), -Px(place.y), -0.05f});
@@ -323,12 +231,12 @@ void BuildWarmer(Parts& parts) {
     slot.AddComponent<TapasWarmerSlot>();
     Node& kept = Child(slot, "Cooked Ingredients", {0, Px(4), -0.02f});
     kept.SetLocalScale(glm::vec3(0.85f));
-    Picture(kept, "", kWarmerKeptOrder);
+    kArt.Picture(kept, "", kWarmerKeptOrder);
     kept.AddComponent<IngredientDetails>().ID = -1;
     Touchable(kept, {54, 40});
     kept.SetActive(false);
     Node& steam = Child(slot, "Steam", {0, Px(16), -0.03f});
-    Picture(steam, "warmerSteam", kWarmerKeptOrder + 1);
+    kArt.Picture(steam, "warmerSteam", kWarmerKeptOrder + 1);
     steam.SetActive(false);
     slot.SetActive(false);  // shown up to the warmer's capacity
     parts.manager.storage.emplace_back(&slot);
@@ -337,13 +245,8 @@ void BuildWarmer(Parts& parts) {
 }
 
 void BuildBin(Parts& parts) {
-  Node& bin = Child(parts.kitchen, "DustBin", At(1243, 562));
-  Touchable(bin, {72, 100});
-  Picture(Child(bin, "close"), "binClosed", kStation);
-  Node& open = Child(bin, "open");
-  Picture(open, "binOpen", kStation);
-  open.SetActive(false);
-  parts.manager.dustbin = platform::Ref(&bin);
+  parts.manager.dustbin =
+      platform::Ref(&kArt.Bin(parts.kitchen, At(1243, 562), {72, 100}, "binClosed", "binOpen", kStation));
 }
 
 // A product as the order bubble shows it: a plate with its parts, the
@@ -351,35 +254,30 @@ void BuildBin(Parts& parts) {
 void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
   if (recipe.empty() || recipe.front() < 0) {
     if (IsFresca(id)) {
-      Picture(icon, Level(std::string(kFrescas[static_cast<std::size_t>(id - kCucumberFresca)].art) + "Cup_", 0),
-              kFood);
+      kArt.Picture(icon, Level(std::string(kFrescas[static_cast<std::size_t>(id - kCucumberFresca)].art) + "Cup_", 0),
+                   kFood);
     } else {
-      Picture(icon, "tresLeches_0", kFood);
+      kArt.Picture(icon, "tresLeches_0", kFood);
     }
     return;
   }
   const bool croquettes = recipe.back() == kCroquette;
-  Picture(icon, croquettes ? "croquettePlate" : "plate_0", kFood);
+  kArt.Picture(icon, croquettes ? "croquettePlate" : "plate_0", kFood);
   for (int part : recipe) {
     for (const auto& layers :
          {std::span<const LayerLook>(kPlateLayers), std::span<const LayerLook>(kCroquetteLayers)}) {
       for (const LayerLook& l : layers) {
         if (l.id != part) continue;
         Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(l.at.x), -Px(l.at.y), -0.01f});
-        Picture(layer, l.sprite, l.order);
+        kArt.Picture(layer, l.sprite, l.order);
       }
     }
   }
 }
 
 void BuildCounter(Parts& parts) {
-  CounterPlan plan;  // the places stand where the first street's do
-  plan.coinPile = Sprite("coinPile");
-  plan.coinOrder = kCoin;
-  auto dishes = [&parts] {
-    return BuildProductTemplates(parts.kitchen, kFirstProduct, ProductIngredients(), DressDish);
-  };
-  BuildKitchenCounter(parts.kitchen, parts.manager, plan, dishes, Sprite);
+  // The places stand where the first street's do.
+  kArt.Counter(parts.kitchen, parts.manager, "coinPile", kCoin, kFirstProduct, ProductIngredients(), DressDish);
 }
 
 // The bar's wall, awning, counter and worktop come from the street's sheet
@@ -389,11 +287,8 @@ void BuildBar(Parts& parts) { scene_kit::CatchAll(parts.kitchen, kCatchAllZ); }
 }  // namespace
 
 void BuildTapasKitchen(platform::Scene& scene, Node& kitchen) {
-  auto* manager = kitchen.GetComponent<TapasKitchenManager>();
-  if (!manager) {
-    platform::LogError("The tapas kitchen was built on {} without its controller", kitchen.name);
-    return;
-  }
+  auto* manager = group_scene::Controller<TapasKitchenManager>(kitchen, "tapas");
+  if (!manager) return;
   Parts parts{scene, kitchen, *manager};
   BuildBar(parts);
   BuildPlates(parts);

@@ -5,6 +5,7 @@
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking_rows.h"
+#include "kitchen/group_pan_steps.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/products.h"
@@ -20,22 +21,6 @@ using namespace tapas;
 
 namespace {
 
-std::shared_ptr<platform::Sprite> ByLevel(const SpriteList& list, int level) {
-  if (list.empty()) return nullptr;
-  return list[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(list.size()) - 1))];
-}
-
-void Record(FryingPanDetails& pan, int ingredient, bool burnt) {
-  auto* record = pan.Item().GetComponent<IngredientDetails>();
-  if (!record) record = &pan.Item().AddComponent<IngredientDetails>();
-  record->ID = burnt ? -1 : ingredient;
-  record->price = rows::PriceAtStored(rows::Ingredient(RowOf(ingredient), kCity));
-}
-
-void Picture(FryingPanDetails& pan, std::shared_ptr<platform::Sprite> sprite) {
-  if (auto* r = pan.Item().GetComponent<platform::SpriteRenderer>()) r->sprite = std::move(sprite);
-}
-
 int TapaLevel(int ingredient) {
   const Kitchen* kitchen = Kitchen::Current();
   return kitchen ? kitchen->EffectiveLevel(IngredientRow(RowOf(ingredient))) : 0;
@@ -44,25 +29,23 @@ int TapaLevel(int ingredient) {
 }  // namespace
 
 int TapaPanCooking::PreparationSeconds(const FryingPanDetails&) const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
-  const ApplianceUpgrade* pans = rows::Appliance(group_.applianceRow, kCity);
-  return pans ? rows::At(pans->preprationTime, pans->upgradeLevel) : 0;
+  return group_pans::StationSeconds(group_.applianceRow, kCity);
 }
 
 bool TapaPanCooking::Cook(FryingPanDetails& pan) const {
   if (pan.Item().name != std::string(group_.name) + "_Cooking") return false;
-  Picture(pan, ByLevel(cooked_, TapaLevel(group_.ingredient)));
-  Record(pan, group_.ingredient, false);
+  group_pans::Show(pan, group_pans::ByLevel(cooked_, TapaLevel(group_.ingredient)));
+  group_pans::Record(pan, group_.ingredient, RowOf(group_.ingredient), kCity, false);
   pan.Item().name = group_.name;
   return true;
 }
 
-bool TapaPanCooking::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
+bool TapaPanCooking::WaitingCounts() const { return group_pans::WaitingCounts(); }
 
 bool TapaPanCooking::Burn(FryingPanDetails& pan) const {
   if (pan.Item().name != group_.name) return false;
-  Picture(pan, ByLevel(burnt_, TapaLevel(group_.ingredient)));
-  Record(pan, group_.ingredient, true);
+  group_pans::Show(pan, group_pans::ByLevel(burnt_, TapaLevel(group_.ingredient)));
+  group_pans::Record(pan, group_.ingredient, RowOf(group_.ingredient), kCity, true);
   pan.Item().name = std::string(group_.name) + "_Burnt";
   return true;
 }

@@ -8,8 +8,8 @@
 
 #include "kitchens/waffle/waffle_kitchen_manager.h"
 #include "kitchens/waffle/waffle_street.h"
+#include "missions/mission_rows.h"
 #include "missions/mission_table.h"
-#include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_street_counters.h"
@@ -18,65 +18,8 @@ namespace kalvette {
 namespace {
 
 constexpr std::size_t kStreet = WaffleStreet::kCity;
+using namespace mission_rows;
 using K = WaffleKitchenManager;
-
-// The street's entry of an upgrade table, empty when the table has none.
-template <typename Entry, typename Row>
-const std::vector<Row>& RowsOf(const std::vector<Entry>& table, std::vector<Row> Entry::* rows) {
-  static const std::vector<Row> none;
-  return kStreet < table.size() ? table[kStreet].*rows : none;
-}
-
-const std::vector<ApplianceUpgrade>& Appliances() {
-  return RowsOf(UpgradeManager::applianceUpgradePerCity, &ApplianceUpgradePerCity::applianceUpgrade);
-}
-const std::vector<IngredientUpgrade>& Ingredients() {
-  return RowsOf(UpgradeManager::ingredientUpgardePerCity, &IngredientUpgardePerCity::ingredientUpgrade);
-}
-const std::vector<ProductUpgrade>& Products() {
-  return RowsOf(UpgradeManager::productUpgradePerCity, &ProductUpgradePerCity::productUpgrade);
-}
-const std::vector<InteriorUpgrade>& Exterior() {
-  return RowsOf(UpgradeManager::exteriorUpgradePerCity, &ExteriorUpgradePerCity::interiorUpgrade);
-}
-
-template <typename Row>
-const Row* RowAt(const std::vector<Row>& rows, int row) {
-  return row >= 0 && row < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(row)] : nullptr;
-}
-template <typename Row>
-int LevelAt(const std::vector<Row>& rows, int row) {
-  const Row* r = RowAt(rows, row);
-  return r ? r->upgradeLevel : 0;
-}
-template <typename Row>
-std::function<std::optional<int>()> TopOf(const std::vector<Row>& (*rows)(), int row) {
-  return [rows, row]() -> std::optional<int> {
-    const Row* r = RowAt(rows(), row);
-    return r ? std::optional<int>(r->maxUpgradeLevel) : std::nullopt;
-  };
-}
-template <typename Row>
-int Above(const std::vector<Row>& rows, int level) {
-  int n = 0;
-  for (const Row& r : rows) n += r.upgradeLevel > level ? 1 : 0;
-  return n;
-}
-template <typename Row>
-int AtTop(const std::vector<Row>& rows) {
-  int n = 0;
-  for (const Row& r : rows) n += r.upgradeLevel >= r.maxUpgradeLevel ? 1 : 0;
-  return n;
-}
-
-template <typename C>
-std::function<int()> Count(const C& counter) {
-  if constexpr (requires { counter.Get(); }) {
-    return [&counter] { return static_cast<int>(counter.Get()); };
-  } else {
-    return [&counter] { return static_cast<int>(counter); };
-  }
-}
 
 constexpr std::array<std::string_view, 3> kSyrups = {"Chocolate Syrup", "Strawberry Syrup", "Blueberry Syrup"};
 bool IsNamedSyrup(const IngredientUpgrade& row) {
@@ -86,21 +29,22 @@ bool IsNamedSyrup(const IngredientUpgrade& row) {
 }
 
 int SyrupUpgraded() {
-  for (const IngredientUpgrade& row : Ingredients())
+  for (const IngredientUpgrade& row : CityIngredients<kStreet>())
     if (IsNamedSyrup(row) && row.upgradeLevel > 0) return 1;
   return 0;
 }
 
 int SyrupsAtTop() {
   int n = 0;
-  for (const IngredientUpgrade& row : Ingredients()) n += IsNamedSyrup(row) && row.upgradeLevel >= row.maxUpgradeLevel;
+  for (const IngredientUpgrade& row : CityIngredients<kStreet>())
+    n += IsNamedSyrup(row) && row.upgradeLevel >= row.maxUpgradeLevel;
   return n;
 }
 
-int ExteriorItemsBought() { return Above(Exterior(), 0); }
+int ExteriorItemsBought() { return RowsAbove(CityExterior<kStreet>(), 0); }
 
 int ExteriorToyUpgraded() {
-  for (const InteriorUpgrade& row : Exterior()) {
+  for (const InteriorUpgrade& row : CityExterior<kStreet>()) {
     if ((row.name == "basketballHoop" || row.name == "flowerPot" || row.name == "newspaperRack" ||
          row.name == "pogoStick") &&
         row.upgradeLevel > 1)
@@ -109,8 +53,14 @@ int ExteriorToyUpgraded() {
   return 0;
 }
 
-int EveryRowAtTop() { return AtTop(Appliances()) + AtTop(Ingredients()) + AtTop(Products()); }
-int RowCount() { return static_cast<int>(Appliances().size() + Ingredients().size() + Products().size()); }
+int EveryRowAtTop() {
+  return RowsAtTop(CityAppliances<kStreet>()) + RowsAtTop(CityIngredients<kStreet>()) +
+         RowsAtTop(CityProducts<kStreet>());
+}
+int RowCount() {
+  return static_cast<int>(CityAppliances<kStreet>().size() + CityIngredients<kStreet>().size() +
+                          CityProducts<kStreet>().size());
+}
 
 StreetMissions Build() {
   const GoalRule strict = Strict(CountedRule());
@@ -121,19 +71,23 @@ StreetMissions Build() {
       {2, strict, Count(Global::NoOfIceCreamDishesMade), {}},
       // Only the level-10 plate mission: the kitchen clears the mark once a second plate is used.
       {3, strictFlag, [] { return Global::isLevelCompleteUsingOneTableTop && Global::levelNumber == 10 ? 1 : 0; }, {}},
-      {4, strict, ExteriorItemsBought, [] { return std::optional<int>(static_cast<int>(Exterior().size())); }},
-      {5, strict, [] { return LevelAt(Appliances(), K::platePlacesRow); }, TopOf(&Appliances, K::platePlacesRow)},
+      {4, strict, ExteriorItemsBought,
+       [] { return std::optional<int>(static_cast<int>(CityExterior<kStreet>().size())); }},
+      {5, strict, [] { return LevelAt(CityAppliances<kStreet>(), K::platePlacesRow); },
+       TopOf(&CityAppliances<kStreet>, K::platePlacesRow)},
       {7, strictFlag, ExteriorToyUpgraded, {}},
-      {8, strict, [] { return LevelAt(Ingredients(), K::waffleRow); }, TopOf(&Ingredients, K::waffleRow)},
+      {8, strict, [] { return LevelAt(CityIngredients<kStreet>(), K::waffleRow); },
+       TopOf(&CityIngredients<kStreet>, K::waffleRow)},
       {9, strict, Count(Global::NoOfVanillaShakesServed), {}},
-      {12, strict, [] { return LevelAt(Appliances(), K::storageRow); }, TopOf(&Appliances, K::storageRow)},
+      {12, strict, [] { return LevelAt(CityAppliances<kStreet>(), K::storageRow); },
+       TopOf(&CityAppliances<kStreet>, K::storageRow)},
       {13, FlagRule(), Count(Global::isAlldoomFilled), {}},
       {14, AtLeast(3, strict), SyrupsAtTop, [] { return std::optional<int>(3); }},
       {15, strict, Count(Global::NoOfCupCakesServed), {}},
       {16, strict, Count(Global::NoOfWafflesMade), {}},
       {17, strict, Count(Global::NoOfWafflesMade), {}},
       {18, strict, EveryRowAtTop, [] { return std::optional<int>(RowCount()); }},
-      {19, strict, [] { return AtTop(Exterior()); }, {}},
+      {19, strict, [] { return RowsAtTop(CityExterior<kStreet>()); }, {}},
   };
   return table;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "kitchens/alpine/alpine_rows.h"
+#include "kitchens/street_missions_fixture.h"
 #include "kitchens/street_play_fixture.h"
 #include "missions/mission_rows.h"
 #include "missions/mission_system_manager.h"
@@ -20,11 +21,9 @@
 
 namespace kalvette::testing {
 namespace {
-
-using Kind = KitchenUpgradeKind;
 using namespace alpine;
 
-class AlpineMissionTest : public StreetPlayTest {
+class AlpineMissionTest : public StreetPlayTest, public StreetMissionSteps<kCity> {
  protected:
   void SetUp() override {
     StreetPlayTest::SetUp();
@@ -33,21 +32,12 @@ class AlpineMissionTest : public StreetPlayTest {
     ASSERT_TRUE(NewMissionManager::Find(kCity, 18)) << "the street's missions were not loaded";
   }
 
-  static const NewMissionManager::MissionUI& Mission(int number) { return *NewMissionManager::Find(kCity, number - 1); }
-
-  static void Buy(Kind kind, int row, int level) {
-    *UpgradeManager::StoredLevel(kind, kCity, row) = level;
-    UpgradeManager::UpdateUpgradeLevelIngredients();
-    UpgradeManager::UpdateUpgradeLevelProduct();
-    UpgradeManager::UpdateUpgradeLevelAppliance();
-  }
   // Every row of a kind bought to its own top level.
   template <typename Row>
   static void BuyAllToTop(Kind kind, const std::vector<Row>* rows) {
     ASSERT_TRUE(rows);
     for (std::size_t row = 0; row < rows->size(); ++row) Buy(kind, static_cast<int>(row), (*rows)[row].maxUpgradeLevel);
   }
-  static void Decorate(int item, int level) { UpgradeManager::Exterior(kCity, item)->upgradeLevel = level; }
   // Levels won with a star and every customer served, as the result screen sees them.
   static void WinServingEveryone(int firstLevel, int lastLevel) {
     for (int level = firstLevel; level <= lastLevel; ++level) {
@@ -56,17 +46,9 @@ class AlpineMissionTest : public StreetPlayTest {
       SharedChecks::AtLevelResult(kCity, level, 3);
     }
   }
-  // The street's first levels, as many as given, won with three stars.
-  static void ThreeStars(int levels) {
-    for (int i = 0; i < levels; ++i)
-      Global::starsAchievedPerLevel[static_cast<std::size_t>(kCity * Global::totalLevelsPerCity[kCity] + i)] = 3;
-  }
 };
 
-struct Case {
-  int mission;
-  std::function<void()> short_, reach;
-};
+using Case = MissionCase;
 
 TEST_F(AlpineMissionTest, EveryMissionCompletesAtItsTargetAndNotBefore) {
   const Case cases[] = {
@@ -96,7 +78,7 @@ TEST_F(AlpineMissionTest, EveryMissionCompletesAtItsTargetAndNotBefore) {
       {11, [] {}, [] { MissionSystemManager::CheckTimedServe("Serve3PotSIn5Seconds"); }},
       {12, [] { Buy(Kind::kAppliance, kBratwurstPans, 2); }, [] { Buy(Kind::kAppliance, kBratwurstPans, 3); }},
       {13, [] { Buy(Kind::kAppliance, kRostiPans, 2); }, [] { Buy(Kind::kAppliance, kRostiPans, 3); }},
-      {14, [] { ThreeStars(9); }, [] { ThreeStars(10); }},
+      {14, [] { ThreeStarsFirst(9); }, [] { ThreeStarsFirst(10); }},
       {15, [] { Global::NoOfBlackForestCakeServed.Set(39); }, [] { Global::NoOfBlackForestCakeServed.Set(40); }},
       {16,
        [] {
@@ -121,16 +103,9 @@ TEST_F(AlpineMissionTest, EveryMissionCompletesAtItsTargetAndNotBefore) {
          Buy(Kind::kAppliance, kSlabs, 2);
        },
        [] { Buy(Kind::kAppliance, kSlabs, 3); }},
-      {19, [] { ThreeStars(24); }, [] { ThreeStars(25); }},
+      {19, [] { ThreeStarsFirst(24); }, [] { ThreeStarsFirst(25); }},
   };
-  for (const Case& c : cases) {
-    c.short_();
-    MissionSystemManager::CheckMissions();
-    EXPECT_FALSE(Mission(c.mission).isUnlocked) << "mission " << c.mission << " one short";
-    c.reach();
-    MissionSystemManager::CheckMissions();
-    EXPECT_TRUE(Mission(c.mission).isUnlocked) << "mission " << c.mission;
-  }
+  ExpectEachCompletesAtItsTarget(cases);
 }
 
 // A customer lost ends the run: four levels won before it do not count.

@@ -6,6 +6,7 @@
 
 #include "kitchens/barbecue/bbq_play_fixture.h"
 #include "kitchens/barbecue/bbq_rows.h"
+#include "kitchens/street_missions_fixture.h"
 #include "missions/mission_system_manager.h"
 #include "missions/new_mission_manager.h"
 #include "state/stored_counters.h"
@@ -13,9 +14,7 @@
 namespace kalvette::testing {
 namespace {
 
-using Kind = KitchenUpgradeKind;
-
-class BbqMissionTest : public BbqPlayTest {
+class BbqMissionTest : public BbqPlayTest, public StreetMissionSteps<kCity> {
  protected:
   void SetUp() override {
     BbqPlayTest::SetUp();
@@ -24,30 +23,10 @@ class BbqMissionTest : public BbqPlayTest {
     ASSERT_TRUE(NewMissionManager::Find(kCity, 19)) << "the street's missions were not loaded";
   }
 
-  static const NewMissionManager::MissionUI& Mission(int number) { return *NewMissionManager::Find(kCity, number - 1); }
-
-  static void Buy(Kind kind, int row, int level) {
-    *UpgradeManager::StoredLevel(kind, kCity, row) = level;
-    UpgradeManager::UpdateUpgradeLevelIngredients();
-    UpgradeManager::UpdateUpgradeLevelProduct();
-    UpgradeManager::UpdateUpgradeLevelAppliance();
-  }
-  static void BuyAll(Kind kind, int level) {
-    for (int row = 0; UpgradeManager::StoredLevel(kind, kCity, row); ++row) Buy(kind, row, level);
-  }
-  static void Decorate(int item, int level) { UpgradeManager::Exterior(kCity, item)->upgradeLevel = level; }
-  static void DecorateFirst(int items, int level) {
-    for (int i = 0; i < items; ++i) Decorate(i, level);
-  }
   static void Chops(int n) { Global::NoOfBBQPorkChopServed.Set(n); }
 };
 
-// What brings a mission one short of its target, and what then completes it.
-struct Case {
-  int mission;
-  std::function<void()> short_, reach;
-  int shortProgress;
-};
+using Case = MissionCase;
 
 TEST_F(BbqMissionTest, EveryCountedMissionCompletesAtItsTargetAndNotBefore) {
   const int appliances = 7;
@@ -97,15 +76,7 @@ TEST_F(BbqMissionTest, EveryCountedMissionCompletesAtItsTargetAndNotBefore) {
        [] { Buy(Kind::kAppliance, 5, 3); }, appliances - 1},
       {20, [] { DecorateFirst(3, 3); }, [] { Decorate(11, 3); }, 4},
   };
-  for (const Case& c : cases) {
-    c.short_();
-    MissionSystemManager::CheckMissions();
-    EXPECT_FALSE(Mission(c.mission).isUnlocked) << "mission " << c.mission << " one short";
-    EXPECT_EQ(Mission(c.mission).currentProgress, c.shortProgress) << "mission " << c.mission;
-    c.reach();
-    MissionSystemManager::CheckMissions();
-    EXPECT_TRUE(Mission(c.mission).isUnlocked) << "mission " << c.mission;
-  }
+  ExpectEachCompletesAtItsTarget(cases);
   // The appliance missions ask for every appliance the street has, whatever the document says.
   EXPECT_EQ(Mission(5).targetProgress, appliances);
   EXPECT_EQ(Mission(19).targetProgress, appliances);

@@ -7,6 +7,7 @@
 
 #include "kitchens/bubbletea/bubbletea_kitchen_manager.h"
 #include "kitchens/bubbletea/bubbletea_street.h"
+#include "kitchens/street_missions_fixture.h"
 #include "kitchens/street_play_fixture.h"
 #include "missions/mission_system_manager.h"
 #include "missions/new_mission_manager.h"
@@ -17,13 +18,11 @@
 
 namespace kalvette::testing {
 namespace {
-
-using Kind = KitchenUpgradeKind;
 using K = BubbleTeaKitchenManager;
 constexpr int kCity = BubbleTeaStreet::kCity;
 constexpr int kDecorations = 11;
 
-class BubbleTeaMissionTest : public StreetPlayTest {
+class BubbleTeaMissionTest : public StreetPlayTest, public StreetMissionSteps<kCity> {
  protected:
   void SetUp() override {
     StreetPlayTest::SetUp();
@@ -32,16 +31,6 @@ class BubbleTeaMissionTest : public StreetPlayTest {
     ASSERT_TRUE(NewMissionManager::Find(kCity, 19)) << "the street's missions were not loaded";
   }
 
-  static const NewMissionManager::MissionUI& Mission(int number) { return *NewMissionManager::Find(kCity, number - 1); }
-
-  static void Buy(Kind kind, int row, int level) {
-    *UpgradeManager::StoredLevel(kind, kCity, row) = level;
-    UpgradeManager::UpdateUpgradeLevelIngredients();
-    UpgradeManager::UpdateUpgradeLevelProduct();
-    UpgradeManager::UpdateUpgradeLevelAppliance();
-  }
-  static void Decorate(int item, int level) { UpgradeManager::Exterior(kCity, item)->upgradeLevel = level; }
-
   // The rush's window closes with so many teas served in it.
   static void RushCloses(int teas) {
     Global::noOfServe3BubbleTeasIn5Seconds = teas;
@@ -49,10 +38,7 @@ class BubbleTeaMissionTest : public StreetPlayTest {
   }
 };
 
-struct Case {
-  int mission;
-  std::function<void()> short_, reach;
-};
+using Case = MissionCase;
 
 TEST_F(BubbleTeaMissionTest, EveryMissionCompletesAtItsTargetAndNotBefore) {
   const Case cases[] = {
@@ -113,14 +99,7 @@ TEST_F(BubbleTeaMissionTest, EveryMissionCompletesAtItsTargetAndNotBefore) {
        },
        [] { Decorate(0, 3); }},
   };
-  for (const Case& c : cases) {
-    c.short_();
-    MissionSystemManager::CheckMissions();
-    EXPECT_FALSE(Mission(c.mission).isUnlocked) << "mission " << c.mission << " one short";
-    c.reach();
-    MissionSystemManager::CheckMissions();
-    EXPECT_TRUE(Mission(c.mission).isUnlocked) << "mission " << c.mission;
-  }
+  ExpectEachCompletesAtItsTarget(cases);
 }
 
 }  // namespace

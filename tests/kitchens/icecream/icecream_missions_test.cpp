@@ -8,6 +8,7 @@
 #include "kitchens/icecream/icecream_product_ids.h"
 #include "kitchens/icecream/icecream_rushes.h"
 #include "kitchens/icecream/icecream_street.h"
+#include "kitchens/street_missions_fixture.h"
 #include "kitchens/street_play_fixture.h"
 #include "missions/mission_system_manager.h"
 #include "missions/new_mission_manager.h"
@@ -17,12 +18,10 @@
 
 namespace kalvette::testing {
 namespace {
-
-using Kind = KitchenUpgradeKind;
 using namespace icecream;
 constexpr int kCity = IcecreamStreet::kCity;
 
-class IcecreamMissionTest : public StreetPlayTest {
+class IcecreamMissionTest : public StreetPlayTest, public StreetMissionSteps<kCity> {
  protected:
   void SetUp() override {
     StreetPlayTest::SetUp();
@@ -31,15 +30,6 @@ class IcecreamMissionTest : public StreetPlayTest {
     ASSERT_TRUE(NewMissionManager::Find(kCity, 23)) << "the street's missions were not loaded";
   }
 
-  static const NewMissionManager::MissionUI& Mission(int number) { return *NewMissionManager::Find(kCity, number - 1); }
-
-  static void Buy(Kind kind, int row, int level) {
-    *UpgradeManager::StoredLevel(kind, kCity, row) = level;
-    UpgradeManager::UpdateUpgradeLevelIngredients();
-    UpgradeManager::UpdateUpgradeLevelProduct();
-    UpgradeManager::UpdateUpgradeLevelAppliance();
-  }
-  static void Decorate(int item, int level) { UpgradeManager::Exterior(kCity, item)->upgradeLevel = level; }
   static void DecorateAll(int level) {
     for (int item = 0; item < 12; ++item) Decorate(item, level);
   }
@@ -55,10 +45,7 @@ class IcecreamMissionTest : public StreetPlayTest {
   }
 };
 
-struct Case {
-  int mission;
-  std::function<void()> short_, reach;
-};
+using Case = MissionCase;
 
 TEST_F(IcecreamMissionTest, EveryMissionCompletesAtItsTargetAndNotBefore) {
   const Case cases[] = {
@@ -134,14 +121,7 @@ TEST_F(IcecreamMissionTest, EveryMissionCompletesAtItsTargetAndNotBefore) {
        },
        [] { Decorate(1, 3); }},
   };
-  for (const Case& c : cases) {
-    c.short_();
-    MissionSystemManager::CheckMissions();
-    EXPECT_FALSE(Mission(c.mission).isUnlocked) << "mission " << c.mission << " one short";
-    c.reach();
-    MissionSystemManager::CheckMissions();
-    EXPECT_TRUE(Mission(c.mission).isUnlocked) << "mission " << c.mission;
-  }
+  ExpectEachCompletesAtItsTarget(cases);
 }
 
 }  // namespace

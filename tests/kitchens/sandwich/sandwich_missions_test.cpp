@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "kitchens/sandwich/sandwich_rows.h"
+#include "kitchens/street_missions_fixture.h"
 #include "kitchens/street_play_fixture.h"
 #include "missions/mission_system_manager.h"
 #include "missions/new_mission_manager.h"
@@ -16,11 +17,9 @@
 
 namespace kalvette::testing {
 namespace {
-
-using Kind = KitchenUpgradeKind;
 using namespace sandwich;
 
-class SandwichMissionTest : public StreetPlayTest {
+class SandwichMissionTest : public StreetPlayTest, public StreetMissionSteps<kCity> {
  protected:
   void SetUp() override {
     StreetPlayTest::SetUp();
@@ -28,25 +27,9 @@ class SandwichMissionTest : public StreetPlayTest {
     Global::cityID = kCity;
     ASSERT_TRUE(NewMissionManager::Find(kCity, 19)) << "the street's missions were not loaded";
   }
-
-  static const NewMissionManager::MissionUI& Mission(int number) { return *NewMissionManager::Find(kCity, number - 1); }
-
-  static void Buy(Kind kind, int row, int level) {
-    *UpgradeManager::StoredLevel(kind, kCity, row) = level;
-    UpgradeManager::UpdateUpgradeLevelIngredients();
-    UpgradeManager::UpdateUpgradeLevelProduct();
-    UpgradeManager::UpdateUpgradeLevelAppliance();
-  }
-  static void BuyAll(Kind kind, int level) {
-    for (int row = 0; UpgradeManager::StoredLevel(kind, kCity, row); ++row) Buy(kind, row, level);
-  }
-  static void Decorate(int item, int level) { UpgradeManager::Exterior(kCity, item)->upgradeLevel = level; }
 };
 
-struct Case {
-  int mission;
-  std::function<void()> short_, reach;
-};
+using Case = MissionCase;
 
 TEST_F(SandwichMissionTest, EveryMissionCompletesAtItsTargetAndNotBefore) {
   const Case cases[] = {
@@ -86,14 +69,7 @@ TEST_F(SandwichMissionTest, EveryMissionCompletesAtItsTargetAndNotBefore) {
        },
        [] { Decorate(10, 3); }},
   };
-  for (const Case& c : cases) {
-    c.short_();
-    MissionSystemManager::CheckMissions();
-    EXPECT_FALSE(Mission(c.mission).isUnlocked) << "mission " << c.mission << " one short";
-    c.reach();
-    MissionSystemManager::CheckMissions();
-    EXPECT_TRUE(Mission(c.mission).isUnlocked) << "mission " << c.mission;
-  }
+  ExpectEachCompletesAtItsTarget(cases);
 }
 
 // The bench's mission is also met by the sign raised as far.

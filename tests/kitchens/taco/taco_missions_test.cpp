@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "kitchens/street_missions_fixture.h"
 #include "kitchens/street_play_fixture.h"
 #include "kitchens/taco/taco_rows.h"
 #include "missions/mission_system_manager.h"
@@ -18,11 +19,9 @@
 
 namespace kalvette::testing {
 namespace {
-
-using Kind = KitchenUpgradeKind;
 using namespace taco;
 
-class TacoMissionTest : public StreetPlayTest {
+class TacoMissionTest : public StreetPlayTest, public StreetMissionSteps<kCity> {
  protected:
   void SetUp() override {
     StreetPlayTest::SetUp();
@@ -30,30 +29,9 @@ class TacoMissionTest : public StreetPlayTest {
     Global::cityID = kCity;
     ASSERT_TRUE(NewMissionManager::Find(kCity, 19)) << "the street's missions were not loaded";
   }
-
-  static const NewMissionManager::MissionUI& Mission(int number) { return *NewMissionManager::Find(kCity, number - 1); }
-
-  static void Buy(Kind kind, int row, int level) {
-    *UpgradeManager::StoredLevel(kind, kCity, row) = level;
-    UpgradeManager::UpdateUpgradeLevelIngredients();
-    UpgradeManager::UpdateUpgradeLevelProduct();
-    UpgradeManager::UpdateUpgradeLevelAppliance();
-  }
-  static void BuyAll(Kind kind, int level) {
-    for (int row = 0; UpgradeManager::StoredLevel(kind, kCity, row); ++row) Buy(kind, row, level);
-  }
-  static void Decorate(int item, int level) { UpgradeManager::Exterior(kCity, item)->upgradeLevel = level; }
-  // The street's first levels, as many as given, won with three stars.
-  static void ThreeStars(int levels) {
-    for (int i = 0; i < levels; ++i)
-      Global::starsAchievedPerLevel[static_cast<std::size_t>(kCity * Global::totalLevelsPerCity[kCity] + i)] = 3;
-  }
 };
 
-struct Case {
-  int mission;
-  std::function<void()> short_, reach;
-};
+using Case = MissionCase;
 
 TEST_F(TacoMissionTest, EveryMissionCompletesAtItsTargetAndNotBefore) {
   const Case cases[] = {
@@ -113,21 +91,14 @@ TEST_F(TacoMissionTest, EveryMissionCompletesAtItsTargetAndNotBefore) {
          Decorate(10, 2);
        },
        [] { Decorate(10, 3); }},
-      {20, [] { ThreeStars(14); }, [] { ThreeStars(15); }},
+      {20, [] { ThreeStarsFirst(14); }, [] { ThreeStarsFirst(15); }},
   };
-  for (const Case& c : cases) {
-    c.short_();
-    MissionSystemManager::CheckMissions();
-    EXPECT_FALSE(Mission(c.mission).isUnlocked) << "mission " << c.mission << " one short";
-    c.reach();
-    MissionSystemManager::CheckMissions();
-    EXPECT_TRUE(Mission(c.mission).isUnlocked) << "mission " << c.mission;
-  }
+  ExpectEachCompletesAtItsTarget(cases);
 }
 
 // A three-star win past the street's first fifteen levels counts for nothing.
 TEST_F(TacoMissionTest, ThreeStarsPastTheFirstLevelsDoNotCount) {
-  ThreeStars(14);
+  ThreeStarsFirst(14);
   Global::starsAchievedPerLevel[static_cast<std::size_t>(kCity * Global::totalLevelsPerCity[kCity] + 20)] = 3;
   MissionSystemManager::CheckMissions();
   EXPECT_FALSE(Mission(20).isUnlocked);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "kitchens/street_missions_fixture.h"
 #include "kitchens/street_play_fixture.h"
 #include "kitchens/tapas/tapas_kitchen_manager.h"
 #include "kitchens/tapas/tapas_rows.h"
@@ -18,11 +19,9 @@
 
 namespace kalvette::testing {
 namespace {
-
-using Kind = KitchenUpgradeKind;
 using namespace tapas;
 
-class TapasMissionTest : public StreetPlayTest {
+class TapasMissionTest : public StreetPlayTest, public StreetMissionSteps<kCity> {
  protected:
   void SetUp() override {
     StreetPlayTest::SetUp();
@@ -31,30 +30,9 @@ class TapasMissionTest : public StreetPlayTest {
     Global::isCollectTipFromEveryCustomerInTapas = false;
     ASSERT_TRUE(NewMissionManager::Find(kCity, 19)) << "the street's missions were not loaded";
   }
-
-  static const NewMissionManager::MissionUI& Mission(int number) { return *NewMissionManager::Find(kCity, number - 1); }
-
-  static void Buy(Kind kind, int row, int level) {
-    *UpgradeManager::StoredLevel(kind, kCity, row) = level;
-    UpgradeManager::UpdateUpgradeLevelIngredients();
-    UpgradeManager::UpdateUpgradeLevelProduct();
-    UpgradeManager::UpdateUpgradeLevelAppliance();
-  }
-  static void BuyAll(Kind kind, int level) {
-    for (int row = 0; UpgradeManager::StoredLevel(kind, kCity, row); ++row) Buy(kind, row, level);
-  }
-  static void Decorate(int item, int level) { UpgradeManager::Exterior(kCity, item)->upgradeLevel = level; }
-  static void DecorateFirst(int items, int level) {
-    for (int i = 0; i < items; ++i) Decorate(i, level);
-  }
-  static void ThreeStars(int level) { Global::starsAchievedPerLevel[static_cast<std::size_t>(kCity * 40 + level)] = 3; }
 };
 
-struct Case {
-  int mission;
-  std::function<void()> short_, reach;
-  int shortProgress;
-};
+using Case = MissionCase;
 
 TEST_F(TapasMissionTest, EveryCountedMissionCompletesAtItsTargetAndNotBefore) {
   const int appliances = 12;
@@ -87,10 +65,10 @@ TEST_F(TapasMissionTest, EveryCountedMissionCompletesAtItsTargetAndNotBefore) {
       // Three stars on level 11 count for neither three-star mission's first levels.
       {17,
        [] {
-         for (int l = 0; l < 9; ++l) ThreeStars(l);
-         ThreeStars(11);
+         for (int l = 0; l < 9; ++l) ThreeStarsAt(l);
+         ThreeStarsAt(11);
        },
-       [] { ThreeStars(9); }, 9},
+       [] { ThreeStarsAt(9); }, 9},
       {18, [] { DecorateFirst(decorations - 1, 3); }, [] { Decorate(decorations - 1, 3); }, decorations - 1},
       {19,
        [] {
@@ -100,19 +78,11 @@ TEST_F(TapasMissionTest, EveryCountedMissionCompletesAtItsTargetAndNotBefore) {
        [] { Buy(Kind::kAppliance, kCroquetteFryer, 3); }, appliances - 1},
       {20,
        [] {
-         for (int l = 0; l < 24; ++l) ThreeStars(l);
+         for (int l = 0; l < 24; ++l) ThreeStarsAt(l);
        },
-       [] { ThreeStars(24); }, 24},
+       [] { ThreeStarsAt(24); }, 24},
   };
-  for (const Case& c : cases) {
-    c.short_();
-    MissionSystemManager::CheckMissions();
-    EXPECT_FALSE(Mission(c.mission).isUnlocked) << "mission " << c.mission << " one short";
-    EXPECT_EQ(Mission(c.mission).currentProgress, c.shortProgress) << "mission " << c.mission;
-    c.reach();
-    MissionSystemManager::CheckMissions();
-    EXPECT_TRUE(Mission(c.mission).isUnlocked) << "mission " << c.mission;
-  }
+  ExpectEachCompletesAtItsTarget(cases);
   EXPECT_EQ(Mission(6).targetProgress, appliances);
   EXPECT_EQ(Mission(19).targetProgress, appliances);
   EXPECT_EQ(Mission(18).targetProgress, decorations);
