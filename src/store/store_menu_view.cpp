@@ -28,7 +28,7 @@ using kit::at::kTopRight;
 // Over the upgrade screens it can be opened from, under the menu HUD and the popups.
 constexpr int kSortOrder = 42;
 constexpr glm::vec2 kPanelSize{1100, 510};
-constexpr glm::vec2 kTabSize{196, 72};
+constexpr glm::vec2 kTabSize{178, 72};
 constexpr glm::vec2 kCardSize{162, 392};
 constexpr glm::vec2 kCardGap{16, 0};
 constexpr glm::vec2 kRowSize{980, 120};
@@ -157,60 +157,69 @@ platform::Node& AddOfferTile(platform::Node& templates, std::string name, bool c
   stack.timerGroup = RefTo(timer.node());
   // The picture of what it pays.
   std::string_view art = coins && gems ? "StoreOfferCombo" : gems ? "StoreGemPack4" : "StoreCoinPack4";
-  Picture(tile, "Picture", art, kTop, {0, -48}, {130, 86});
-  float y = gems && coins ? 120 : 98;
+  Picture(tile, "Picture", art, kTop, {0, -40}, {124, 64});
+  // One row per currency: the usual amount struck through, what the offer pays, and its badge.
+  float y = gems && coins ? 124 : 98;
   auto amountRow = [&](const char* rowName, bool gem, platform::Ref<platform::UiLabel>& amount,
                        platform::Ref<platform::UiLabel>& bonusAmount,
                        std::array<platform::Ref<platform::Node>, 2>& badges) {
-    platform::UiRect& row = kit::AddRect(tile, rowName, kBottom, {0, y}, {146, 44});
-    kit::AddIcon(row.node(), "Icon", gem ? kit::Icon::kGem : kit::Icon::kCoin, 28, kLeft, {0, 0});
-    platform::UiRect& was = kit::AddRect(row.node(), "Amount", kTopLeft, {30, 2}, {70, 26});
-    platform::UiLabel& plain = kit::AddLabel(was.node(), "Text", "", kit::TextRole::kSmall);
-    plain.style.size = 18;
+    platform::UiRect& row = kit::AddRect(tile, rowName, kBottom, {0, y}, {146, 40});
+    kit::AddIcon(row.node(), "Icon", gem ? kit::Icon::kGem : kit::Icon::kCoin, 28, kLeft, {2, 0});
+    platform::UiRect& was = kit::AddRect(row.node(), "Amount", kTopLeft, {32, 2}, {66, 20});
+    platform::UiLabel& plain = kit::AddLabel(was.node(), "Text", "", kit::TextRole::kSmall, {}, true);
+    plain.style.size = 14;
     plain.style.shrinkToFit = true;
     plain.style.wrap = false;
-    plain.style.color = platform::Color::Hex(0x8a6a55);
     Picture(was.node(), "Struck", "StoreStrike", kCenter, {0, 0}, {60, 6});
     amount = RefTo(plain);
-    platform::UiRect& now = kit::AddRect(row.node(), "Bonus", kBottomLeft, {30, -4}, {80, 30});
-    platform::UiLabel& big = kit::AddLabel(now.node(), "Text", "", kit::TextRole::kCounter);
+    platform::UiRect& now = kit::AddRect(row.node(), "Bonus", kBottomLeft, {32, -2}, {76, 26});
+    platform::UiLabel& big = kit::AddLabel(now.node(), "Text", "", kit::TextRole::kCounter, {}, true);
+    big.style.size = 22;
     big.style.shrinkToFit = true;
     big.style.wrap = false;
     bonusAmount = RefTo(big);
     for (int b = 0; b < 2; ++b) {
-      platform::UiRect& badge = kit::AddRect(row.node(), b == 0 ? "Double" : "Triple", kRight, {6, 0}, {40, 30});
+      platform::UiRect& badge = kit::AddRect(row.node(), b == 0 ? "Double" : "Triple", kRight, {4, 0}, {40, 30});
       kit::AddImage(badge.node(), b == 0 ? "StoreBadgeDouble" : "StoreBadgeTriple").raycastTarget = false;
       badge.node().SetActive(false);
       badges[static_cast<std::size_t>(b)] = RefTo(badge.node());
     }
-    y -= 44;
+    y -= 40;
   };
   if (coins) {
     amountRow("Coins", false, stack.coinAmountText, stack.coinBonusAmountText, stack.coinMultiplierObjects);
   }
   if (gems) amountRow("Gems", true, stack.gemAmountText, stack.gemBonusAmountText, stack.gemMultiplierObjects);
-  // The extra share of a percent offer, over the picture's foot.
-  platform::UiRect& extra = kit::AddRect(tile, "Extra", kTop, {0, -120}, {120, 26});
+  // The extra share of a percent offer, on a ribbon across the picture's foot.
+  // The ribbon and its words are one node, shown and hidden together.
+  platform::UiRect& extra = kit::AddRect(tile, "Extra", kTop, {0, -90}, {128, 26});
   kit::AddImage(extra.node(), "StoreRibbonRed").raycastTarget = false;
-  platform::UiLabel& extraText = kit::AddLabel(extra.node(), "Text", "", kit::TextRole::kSmall, {10, 4, 10, 3}, true);
+  platform::UiLabel& extraText = extra.node().AddComponent<platform::UiLabel>();
+  extraText.style = kit::TextStyle(kit::TextRole::kSmall, true);
+  extraText.style.size = 16;
   extraText.style.shrinkToFit = true;
   extraText.style.wrap = false;
   stack.bonusText = RefTo(extraText);
   extra.node().SetActive(false);
-  // Purchases left, as "3/5".
-  platform::UiRect& limit = kit::AddRect(tile, "Limit", kBottom, {0, 54}, {96, 28});
-  platform::UiRect& count = kit::AddRect(limit.node(), "Left", kLeft, {0, 0}, {48, 28});
-  platform::UiLabel& countText = kit::AddLabel(count.node(), "Text", "", kit::TextRole::kSmall);
+  // Purchases left, as "3/5", on a dark pill.
+  platform::UiRect& limit = kit::AddRect(tile, "Limit", kBottom, {0, 62}, {84, 22});
+  kit::AddImage(limit.node(), "StoreTimerStrip").raycastTarget = false;
+  platform::UiRect& count = kit::AddRect(limit.node(), "Left", kLeft, {4, 0}, {38, 22});
+  platform::UiLabel& countText = kit::AddLabel(count.node(), "Text", "", kit::TextRole::kSmall, {}, true);
+  countText.style.size = 16;
   countText.style.alignment = platform::UiAlign::kRight;
   stack.offerLimit = RefTo(countText);
-  platform::UiRect& most = kit::AddRect(limit.node(), "Max", kRight, {0, 0}, {48, 28});
-  platform::UiLabel& maxText = kit::AddLabel(most.node(), "Text", "", kit::TextRole::kSmall);
+  platform::UiRect& most = kit::AddRect(limit.node(), "Max", kRight, {-4, 0}, {38, 22});
+  platform::UiLabel& maxText = kit::AddLabel(most.node(), "Text", "", kit::TextRole::kSmall, {}, true);
+  maxText.style.size = 16;
   maxText.style.alignment = platform::UiAlign::kLeft;
   stack.offerLimitMax = RefTo(maxText);
   limit.node().SetActive(false);
   stack.limit = RefTo(limit.node());
+  // A full-sized button, drawn at three quarters: the tile itself is drawn larger.
   kit::Button buy =
-      kit::AddButton(tile, "Buy", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {132, 46}}, kBottom, {0, 6});
+      kit::AddButton(tile, "Buy", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {160, 64}}, kBottom, {0, 4});
+  buy.node.SetLocalScale(glm::vec3(0.75f, 0.75f, 1));
   if (buy.label) {
     buy.label->style.shrinkToFit = true;
     stack.buyPrice = RefTo(*buy.label);
@@ -255,15 +264,25 @@ FreePacks AddFreeRow(platform::Node& menu, StoreMenuState& store, int row, const
   FreePacks pack;
   platform::UiRect& box = kit::AddRect(menu, "FreeRow" + std::to_string(row), kCenter, {0, y}, kRowSize);
   kit::AddImage(box.node(), "PriceTag");
-  Text(box.node(), "Task", textKey, kit::TextRole::kHeading, kLeft, {40, 0}, {380, 90});
-  kit::AddIcon(box.node(), "Coin", kit::Icon::kCoin, 40, kCenter, {-20, 0});
+  Picture(box.node(), "Picture", row == StoreMenuState::kFollowRow ? "StoreIconNews" : "StoreIconLike", kLeft, {44, 0},
+          {64, 64});
+  Text(box.node(), "Task", textKey, kit::TextRole::kHeading, kLeft, {116, 0}, {330, 90});
+  // What the row pays: a coin and a gem pill side by side.
+  platform::UiRect& reward = kit::AddRect(box.node(), "Reward", kCenter, {84, 0}, {232, 56});
+  kit::AddImage(reward.node(), "StoreTimerStrip").raycastTarget = false;
+  kit::AddIcon(reward.node(), "Coin", kit::Icon::kCoin, 38, kLeft, {8, 0});
   pack.freePackCoinRewardText =
-      RefTo(Text(box.node(), "Coins", "", kit::TextRole::kCounter, kCenter, {50, 0}, {90, 48}));
-  kit::AddIcon(box.node(), "Gem", kit::Icon::kGem, 40, kCenter, {120, 0});
+      RefTo(Text(reward.node(), "Coins", "", kit::TextRole::kCounter, kLeft, {48, 0}, {80, 44}));
+  kit::AddIcon(reward.node(), "Gem", kit::Icon::kGem, 38, kLeft, {126, 0});
   pack.freePackGemRewardText =
-      RefTo(Text(box.node(), "Gems", "", kit::TextRole::kCounter, kCenter, {180, 0}, {70, 48}));
+      RefTo(Text(reward.node(), "Gems", "", kit::TextRole::kCounter, kLeft, {166, 0}, {60, 44}));
+  for (platform::UiLabel* amount : {pack.freePackCoinRewardText.Get(), pack.freePackGemRewardText.Get()}) {
+    amount->style = kit::TextStyle(kit::TextRole::kCounter, true);
+    amount->style.alignment = platform::UiAlign::kLeft;
+    amount->style.shrinkToFit = true;
+  }
   kit::Button go = kit::AddButton(box.node(), "Button", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {190, 70}},
-                                  kRight, {-110, 0});
+                                  kRight, {-64, 0});
   if (platform::UiLabel* label = go.node.GetComponentInChildren<platform::UiLabel>()) {
     label->style.shrinkToFit = true;
     TitleLinks::LocalizeLabel(*label, buttonKey);
@@ -274,14 +293,14 @@ FreePacks AddFreeRow(platform::Node& menu, StoreMenuState& store, int row, const
   });
   pack.freePackButton = RefTo(go.node);
   kit::Button done = kit::AddButton(
-      box.node(), "Done", {.kind = kit::ButtonKind::kUnavailable, .text = " ", .size = {190, 70}}, kRight, {-110, 0});
+      box.node(), "Done", {.kind = kit::ButtonKind::kUnavailable, .text = " ", .size = {190, 70}}, kRight, {-64, 0});
   if (platform::UiLabel* label = done.node.GetComponentInChildren<platform::UiLabel>()) {
     label->style.shrinkToFit = true;
     TitleLinks::LocalizeLabel(*label, "storeDone");
   }
   done.node.SetActive(false);
   pack.inactiveButton = RefTo(done.node);
-  platform::UiImage& tick = kit::AddIcon(box.node(), "Tick", kit::Icon::kStar, 44, kRight, {-20, 0});
+  platform::UiImage& tick = kit::AddIcon(box.node(), "Tick", kit::Icon::kStar, 44, kRight, {-12, 0});
   tick.node().SetActive(false);
   pack.freePackTaskTick = RefTo(tick.node());
   return pack;
@@ -329,7 +348,7 @@ void BuildStoreMenuView(platform::Scene& scene, StoreMenuState& store, MenuSyste
   title.style.shrinkToFit = true;
   title.style.wrap = false;
   TitleLinks::LocalizeLabel(title, "storeTitle");
-  kit::Tabs tabs = kit::AddTabs(panel.node, "StoreTabs", {"", "", "", ""}, kTop, {120, 8}, kTabSize);
+  kit::Tabs tabs = kit::AddTabs(panel.node, "StoreTabs", {"", "", "", ""}, kTop, {96, 8}, kTabSize);
   static constexpr const char* kTabKeys[] = {"storeCoinsTab", "storeGemsTab", "storeFreeTab", "storeOffersTab"};
   static constexpr const char* kTabIcons[] = {"IconCoin", "IconGem", "StoreIconGift", "StoreIconTag"};
   for (std::size_t t = 0; t < tabs.labels.size(); ++t) {
