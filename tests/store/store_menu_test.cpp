@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "map/city_selection_state.h"
 #include "platform/inspect.h"
 #include "platform/scene.h"
 #include "playtest/shots.h"
@@ -22,6 +23,7 @@
 #include "store/purchase_catalogue.h"
 #include "store/server_iap_handler.h"
 #include "store/store_menu_state.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {
@@ -145,6 +147,30 @@ TEST_F(StoreMenu, PublishedOffersBringTheOffersTabAndTheirTilesBuyThroughThePlat
   Tap("Slot1/ComboOffer(Clone)/Buy");
   EXPECT_EQ(IAPMenuUIElements::skuToBuy, "spring_combo");
   EXPECT_TRUE(elements.isOperationTimerStart);
+}
+
+// A shortage message on the city map offers the way to the store, on the tab of what ran short.
+TEST_F(StoreMenu, TheMapsShortageMessageOpensTheStoreOnTheTabOfWhatRanShort) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  ASSERT_EQ(Current(), StateID::CitySelectionState);
+  CitySelectionState::instance()->ChallengeShortage(false);
+  driver.Wait(0.3);
+  Tap("TextPopUp/Window/Content/StoreOkButton");
+  driver.Wait(0.5);
+  ASSERT_EQ(Current(), StateID::StoreMenuState);
+  EXPECT_TRUE(Visible("GemPackMenu/GemPack1"));
+  EXPECT_FALSE(Visible("StoreOkButton"));
+  driver.Back();
+  driver.Wait(0.5);
+  // Closed with its OK, the message takes its store button with it.
+  CitySelectionState::instance()->ChallengeShortage(true);
+  driver.Wait(0.3);
+  Tap("TextPopUp/Window/Content/OkButton0");
+  driver.Wait(0.3);
+  MainMenuState::instance()->DisplayTextPopUp(true, "Hello", true, 0);
+  driver.Wait(0.3);
+  EXPECT_FALSE(Visible("StoreOkButton"));
 }
 
 // Every text of the offers tab fits its box in every language.

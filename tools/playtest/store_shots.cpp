@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "map/city_selection_state.h"
 #include "platform/scene.h"
 #include "save/pending_feature_values.h"
 #include "shell/menu_system.h"
@@ -104,6 +105,25 @@ ShotPlan Store(std::string name, bool street, int tab, std::function<void()> bef
           }};
 }
 
+// The city map's shortage message, with its way to the store.
+ShotPlan Shortage() {
+  return {"store_shortage", [](Driver& d, std::string* error) {
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.6);
+            K::CitySelectionState* map = K::CitySelectionState::instance();
+            if (!map) {
+              if (error) *error = "no city map";
+              return false;
+            }
+            map->ChallengeShortage(false);
+            d.Wait(0.5);
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> StoreShots() {
@@ -114,6 +134,7 @@ std::vector<ShotPlan> StoreShots() {
       Store("store_free_followed", false, 2, [] { K::save::pending::isTwitterFollowed.Set(true); }),
       Store("store_over_street", true, 1),
       Store("store_offers", false, 3, {}, {}, true),
+      Shortage(),
       Store("store_pay_input", false, 2, {},
             [] {
               K::MenuPay* pay = K::MenuPay::instance();
