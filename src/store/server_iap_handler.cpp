@@ -1,6 +1,9 @@
 #include "store/server_iap_handler.h"
 
+#include "platform/files.h"
 #include "platform/log.h"
+#include "platform/resources.h"
+#include "save/pending_feature_values.h"
 #include "shell/localization.h"
 #include "shell/localization_server.h"
 #include "state/vx_data.h"
@@ -118,6 +121,38 @@ Json ServerIAPHandler::Localized(Json document) {
   LocalizeSection(document, "autoPopupData", {"Title", "SubTitle", "ButtonText", "EndingInText"});
   LocalizeSection(document, "offerData", {"offerEndPopup"});
   return document;
+}
+
+bool ServerIAPHandler::WriteFilesToLocal(const std::string& val, const std::vector<std::uint8_t>& data) {
+  const std::pair<const std::string*, platform::Status> writes[] = {
+      {&serverControlDataLocalPath, platform::WriteFileAtomic(serverControlDataLocalPath, std::string_view(val))},
+      {&serverControlAssetBundleLocalPath,
+       platform::WriteFileAtomic(serverControlAssetBundleLocalPath, platform::ByteView(data.data(), data.size()))},
+      {&serverControlLocalizationLocalPath,
+       platform::WriteFileAtomic(serverControlLocalizationLocalPath, std::string_view(serverControlLocalizationData))},
+  };
+  for (const auto& [path, written] : writes) {
+    if (!written.Ok()) {
+      platform::LogError("WriteFilesToLocal=====================+{}: {}", *path, written.Error());
+      return false;
+    }
+  }
+  serverControlFileLocalVersion.Set(serverControlFileLiveVersion);
+  save::pending::OfferBuyCount.Set(0);
+  return true;
+}
+
+void ServerIAPHandler::LoadFromDevice() {
+  auto text = [](const std::string& path, std::string_view shipped) {
+    if (std::optional<platform::Bytes> bytes = platform::ReadFile(path))
+      return std::string(bytes->begin(), bytes->end());
+    return platform::Resources::ReadText(shipped).value_or("");
+  };
+  serverControlJSONData = text(serverControlDataLocalPath, "ServerControlData_Android");
+  serverControlFullJSON = serverControlJSONData;
+  serverControlLocalizationData = text(serverControlLocalizationLocalPath, "ServerControlLocalizedData");
+  if (!serverControlLocalizationData.empty()) ServerControlLocalization::LoadCSV(serverControlLocalizationData);
+  isDownloadDone = true;
 }
 
 std::vector<std::string> ServerIAPHandler::GetSKUs(const Json& node, const std::vector<std::string>& keys) {

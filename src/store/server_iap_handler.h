@@ -11,6 +11,7 @@
 // the store's readers (GetData). The component also hosts the routines of
 // the offer cascade that must outlive a scene.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -73,6 +74,14 @@ class ServerIAPHandler : public platform::Component {
   void BuyConsumable(std::string_view) {}
   // Starts a localisation pass unless one was started.
   void LocalizeData();
+  // The store texts as loaded.
+  std::string serverControlLocalizationData;
+  // Keeps a downloaded configuration on the device: the document, the art and the texts, with
+  // the live version as the stored one; the summer offer's purchases start again from 0.
+  bool WriteFilesToLocal(const std::string& val, const std::vector<std::uint8_t>& data);
+  // Loads the device copies, or the copies shipped with the game where the device has none.
+  // TODO(offers): the art of the device copy; the store's readers go without its sprites.
+  void LoadFromDevice();
   // Product names of the sections `keys` of the document's first two members.
   std::vector<std::string> GetSKUs(const Json& node, const std::vector<std::string>& keys);
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include "platform/engine_fixture.h"
 #include "platform/services.h"
+
+#include "platform/temp_folder.h"
+#include "save/pending_feature_values.h"
 #include "shell/localization_server.h"
+#include "state/vx_data.h"
 #include "store/server_iap_handler.h"
 
 namespace kalvette::testing {
@@ -80,6 +85,27 @@ TEST_F(StoreConfiguration, ALoadedDocumentIsLocalisedAndHandedOverAfterEachScene
   ServerIAPHandler::serverControlJSONData.reset();
   ServerIAPHandler::serverControlLocalizedJSON.reset();
   ServerIAPHandler::isRunning = false;
+}
+
+// A configuration kept on the device is what the next load reads, under the version it came with.
+TEST_F(StoreConfiguration, TheDeviceCopiesAreWhatTheNextLoadReads) {
+  platform::testing::TempFolder folder;
+  platform::Services::SetDataFolder(folder.Path());
+  VX_Data::UseAnonymousAccount();
+  ServerIAPHandler::serverControlFileLiveVersion = "4";
+  save::pending::OfferBuyCount.Set(3);
+  auto& handler = platform::CreateNode("ServerIAPHandler").AddComponent<ServerIAPHandler>();
+  std::filesystem::create_directories(VX_Data::GetMyPath());
+  handler.serverControlLocalizationData = "KEY|English\nofferEnds|Ends soon\n";
+  ASSERT_TRUE(handler.WriteFilesToLocal(R"({"offerData":[]})", {1, 2, 3}));
+  EXPECT_EQ(ServerIAPHandler::serverControlFileLocalVersion.Get(), "4");
+  EXPECT_EQ(save::pending::OfferBuyCount.Get(), 0);
+  ServerIAPHandler::serverControlJSONData.reset();
+  handler.LoadFromDevice();
+  EXPECT_EQ(ServerIAPHandler::serverControlJSONData, R"({"offerData":[]})");
+  EXPECT_TRUE(handler.isDownloadDone);
+  ServerIAPHandler::serverControlJSONData.reset();
+  ServerIAPHandler::serverControlFullJSON.reset();
 }
 
 }  // namespace
