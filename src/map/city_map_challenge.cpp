@@ -179,8 +179,18 @@ void CitySelectionState::ChallengeShortage(bool coinsShort) {
     title->DisplayTextPopUp(
         true, TitleLinks::Localize(coinsShort ? "challengeNotEnoughCoins" : "challengeNotEnoughGems"), true, 0);
   }
-  // TODO(store): the popup's store button opens StoreMenuState on the storeID tab; the store is not built yet.
+  SetShown(storeOkButton, true);
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+}
+
+void CitySelectionState::OnStoreClick() {
+  if (Global::isPlayerLevelUp.Get()) return TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+  SetShown(storeOkButton, false);
+  if (MainMenuState* title = MainMenuState::instance()) {
+    title->isNotEnoughCurrencyPitch = true;
+    title->DisplayTextPopUp(false, "", false, 0);
+  }
+  TitleLinks::OpenStore(storeID);
 }
 
 void CitySelectionState::CarnivalShortcut() {

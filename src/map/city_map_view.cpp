@@ -12,6 +12,7 @@
 #include "quests/goals_button.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/kit.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 namespace {
@@ -358,10 +359,29 @@ void AddChallengePopups(platform::Scene& scene, CitySelectionState& s) {
   c.announcement = RefTo(soon.node);
 }
 
+// The shortage message's way to the store: a button beside its OK, on the shared text popup.
+void AddStoreOkButton(CitySelectionState& s) {
+  // The title screen sits on the screen machine's object beside the map.
+  MainMenuState* title = s.node().GetComponent<MainMenuState>();
+  platform::Node* content = title && title->textPopUp ? title->textPopUp->FindDeep("Content") : nullptr;
+  if (!content) return;
+  kit::Button store = kit::AddButton(*content, "StoreOkButton",
+                                     {.kind = kit::ButtonKind::kGo, .text = " ", .icon = "IconGem", .size = {150, 0}},
+                                     kBottom, {212, -6});
+  if (store.label) {
+    store.label->style.shrinkToFit = true;
+    TitleLinks::LocalizeLabel(*store.label, "storeTitle");
+  }
+  Bind(s, store.button, &CitySelectionState::OnStoreClick);
+  s.storeOkButton = RefTo(store.node);
+  store.node.SetActive(false);
+}
+
 }  // namespace
 
 void BuildCityMapInto(platform::Scene& scene, CitySelectionState& map) {
   AddMap(scene, map);
+  AddStoreOkButton(map);
   if (platform::Node* screen = map.CityMapScreenCanvas ? map.CityMapScreenCanvas->FindDeep("CityMapScreen") : nullptr)
     BuildDailyQuestPanel(scene, *screen);
   AddStatScreen(scene, map);

@@ -171,6 +171,9 @@ class CitySelectionState : public MenuState {
 
   int exitValue = 0;  // 1 after a first back press that closed nothing
   int storeID = 0;    // the store tab a shortage message points to
+  // Shown with a shortage message: opens the store on the storeID tab.
+  platform::Ref<platform::Node> storeOkButton;
+  void OnStoreClick();
 
   // --- the screen machine ---
   void Awake() override;

@@ -5,13 +5,24 @@
 // "-1"), so the configuration stays unloaded, no address is built, and the
 // offer cascade waits for a next session. The splash waits for the
 // component before it loads the menu scene.
+//
+// Once a document is loaded, a localisation pass writes a copy of it in the
+// player's language, and after every later scene load the copy is handed to
+// the store's readers (GetData). The component also hosts the routines of
+// the offer cascade that must outlive a scene.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/component.h"
+#include "platform/event.h"
+#include "platform/routine.h"
 #include "platform/scene.h"
 #include "state/stored.h"
 
@@ -19,6 +30,7 @@ namespace kalvette {
 
 class ServerIAPHandler : public platform::Component {
  public:
+  using Json = nlohmann::json;
   static ServerIAPHandler* Instance() { return platform::Instance<ServerIAPHandler>::Get(); }
 
   static constexpr std::string_view kNoLiveVersion = "-1";
@@ -26,20 +38,75 @@ class ServerIAPHandler : public platform::Component {
   static constexpr Stored<Text> serverControlFileLocalVersion{"ServerControlVersion", "1.0.0"};
   // The cascade does nothing in a run that found another live version than the stored one.
   static inline bool checkOfferInNextSession = false;
+  // The document as loaded (its text fields hold keys of the store texts), as read from the
+  // device, and in the player's language.
   static inline std::optional<std::string> serverControlJSONData;
+  static inline std::optional<std::string> serverControlFullJSON;
+  static inline std::optional<std::string> serverControlLocalizedJSON;
+  // A localisation pass has been started; the settings screen clears it before asking again.
+  static inline bool isRunning = false;
+  static inline bool callOnce = true;
 
-  // Built only when a live version is known.
+  // The document's sections and the texts its localisation replaces.
+  static constexpr std::string_view kSections[] = {"iapMSData",       "miniStoreTitle", "iapCoinsData", "iapGemsData",
+                                                   "iapSlotTextData", "offerData",      "autoPopupData"};
+
+  // The three device copies, and the download addresses (built only when a live version is known).
+  std::string serverControlDataLocalPath;
+  std::string serverControlAssetBundleLocalPath;
+  std::string serverControlLocalizationLocalPath;
   std::optional<std::string> serverControlDataLivePath;
+  std::optional<std::string> serverControlAssetBundleLivePath;
+  std::optional<std::string> serverControlLocalizationLivePath;
   std::map<std::string, float> originalPriceInUsd;
   std::map<std::string, std::string> popupIdsForMonetizationSwrve;
+  std::vector<std::string> skus;
+  bool isDownloadDone = false;
+
+  // The localised document, handed over after each scene load once a pass has completed.
+  platform::Event<const Json&> GetData;
 
   void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
   // Asks for the version check again; with no live version there is nothing to fetch.
   void StartCustom();
   void BuyConsumable(std::string_view) {}
+  // Starts a localisation pass unless one was started.
+  void LocalizeData();
+  // The store texts as loaded.
+  std::string serverControlLocalizationData;
+  // Keeps a downloaded configuration on the device: the document, the art and the texts, with
+  // the live version as the stored one; the summer offer's purchases start again from 0.
+  bool WriteFilesToLocal(const std::string& val, const std::vector<std::uint8_t>& data);
+  // Loads the device copies, or the copies shipped with the game where the device has none.
+  // TODO(offers): the art of the device copy; the store's readers go without its sprites.
+  void LoadFromDevice();
+  // Product names of the sections `keys` of the document's first two members.
+  std::vector<std::string> GetSKUs(const Json& node, const std::vector<std::string>& keys);
 
-  // The document's address for a live version, under the storage base.
+  // The document as loaded and as localised, parsed anew; none while absent or unreadable.
+  static std::optional<Json> RawDocument();
+  static std::optional<Json> LocalizedDocument();
+  // The localised copy of a raw document: the texts its sections name, in the store texts' language.
+  static Json Localized(Json document);
+
+  // The cascade's periodic check lives here, across scene loads; a new one replaces the old.
+  void StartCascadeCheck(platform::Routine check);
+  void StopCascadeCheck();
+
+  // The addresses of a live version, under the storage base.
   static std::string DocumentAddress(std::string_view base, std::string_view version);
+  static std::string ArtAddress(std::string_view base, std::string_view version);
+  static std::string TextsAddress(std::string_view base, std::string_view version);
+
+ private:
+  platform::Routine StartLocalize();
+  platform::Routine InvokeGetDataMethod();
+  std::optional<platform::RoutineId> cascadeCheck_;
+  std::optional<platform::RoutineId> delivery_;
+  bool localized_ = false;
+  int loadsSeen_ = 0;
 };
 
 }  // namespace kalvette

@@ -1,8 +1,11 @@
 #include "store/store_menu_state.h"
 
+#include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
 #include "level/game_manager.h"
+#include "level/pause_menu_state.h"
 #include "level/player_experience.h"
+#include "offers/pitch_system.h"
 #include "platform/browser.h"
 #include "platform/input.h"
 #include "platform/scene.h"
@@ -15,13 +18,21 @@
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_state.h"
+#include "startup/offer_sheet.h"
+#include "startup/session_handler.h"
 #include "state/analytics_context.h"
+#include "state/date_text.h"
+#include "state/game_clock.h"
+#include "state/remote_switches.h"
+#include "state/session_state.h"
 #include "state/stored_counters.h"
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
+#include "store/iap_menu_ui_elements.h"
 #include "store/in_app_purchase_script.h"
 #include "store/purchase_catalogue.h"
+#include "store/purchaser.h"
 #include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 
@@ -59,14 +70,28 @@ bool TapStillPlaying() {
 
 StoreMenuState* StoreMenuState::instance() { return platform::Instance<StoreMenuState>::Get(); }
 
+std::string CountdownText(platform::TimeSpan span) {
+  return std::to_string(span.Days()) + "d:" + std::to_string(span.Hours()) + "h:" + std::to_string(span.Minutes()) +
+         "m";
+}
+
 void StoreMenuState::Awake() {
   stateID = StateID::StoreMenuState;
   SetEnabled(false);
+  if (iapScreen) {
+    if (auto* elements = iapScreen->GetComponent<IAPMenuUIElements>()) iAPMenuUIElements = elements;
+  }
   SetFreePackValues();
 }
 
 void StoreMenuState::Update() {
   if (platform::Input::BackPressed()) OnBack();
+  // The store over a paused level: the tiles' countdowns move once a real second.
+  if (platform::Time::timeScale() == 0 && platform::Time::realtimeSinceStartup() - unscaleTime >= 1) {
+    unscaleTime = platform::Time::realtimeSinceStartup();
+    ++tick;
+    WriteStackTimers(true);
+  }
 }
 
 void StoreMenuState::OnClickStoreState() {
@@ -74,24 +99,68 @@ void StoreMenuState::OnClickStoreState() {
   MenuSystem* menu = MenuSystem::instance();
   if (!menu) return;
   const StateID current = menu->CurrentStateID();
-  if (TutorialStepRunning() || MenuSystem::isBackDisabled) return;
-  if (current == StateID::StoreMenuState) return;
+  if ((TutorialStepRunning() && current != StateID::LevelResultState) || MenuSystem::isBackDisabled) return;
+  // TODO(events): over the chef challenge's and the recipe book's popups the store's canvas sorts above them.
   if (current == StateID::InGameState) platform::Time::SetTimeScale(0);
-  menu->changeState(StateID::StoreMenuState, true);
-  isHudTapped = true;
+  if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
+    analytics->SendAdjustCustomEvents(AnalyticsEventName::iap_store_screen_shown, std::nullopt, true);
+  }
+  if (TutorialStepRunning() && current != StateID::PauseMenuState) return;
+  if (current != StateID::StoreMenuState) {
+    menu->changeState(StateID::StoreMenuState, true);
+    isHudTapped = true;
+  }
+  if (MainMenuState* title = MainMenuState::instance()) {
+    if (Shown(title->notificationPopUp)) {
+      SetShown(title->notificationPopUp, false);
+      if (title->notificationText) title->notificationText->text.clear();
+      if (title->notificationTitleText) title->notificationTitleText->text.clear();
+    }
+    if (Shown(title->textPopUp)) {
+      SetShown(title->textPopUp, false);
+      if (title->popupText) title->popupText->text.clear();
+    }
+  }
 }
 
 void StoreMenuState::OnClickChooseInApp(int buttonIndex) {
-  if (TutorialStepRunning() || MenuSystem::isBackDisabled) return;
-  if (buttonIndex < 0 || buttonIndex >= kTabs) return;
+  if (!Purchaser::IsInitialized()) Purchaser::InitializePurchasing();
+  MenuSystem* menu = MenuSystem::instance();
+  const bool onResult = menu && menu->CurrentStateID() == StateID::LevelResultState;
+  if ((TutorialStepRunning() && !onResult) || MenuSystem::isBackDisabled) return;
   PlayTap();
-  static constexpr const char* kPitch[] = {"Store Coin Tab", "Store Gem Tab", nullptr, "Store Offer Tab"};
-  static constexpr const char* kScreenTab[] = {"GCTab", "PCTab", "FreeTab", "StoreOfferTab"};
-  if (kPitch[buttonIndex]) Global::pitchID = kPitch[buttonIndex];
-  Global::newScreenTab = kScreenTab[buttonIndex];
-  ShowTab(buttonIndex);
-  if (buttonIndex == 2) CheckFreePacksAvailibility();
+  const std::string from = Global::invokedFromState + "_" + Global::ctaSource;
+  switch (buttonIndex) {
+    case 0:
+    case 1: {
+      const bool gems = buttonIndex == 1;
+      Global::pitchID = gems ? "Store Gem Tab" : "Store Coin Tab";
+      if (!TutorialStepRunning()) Global::newScreenTab = gems ? "PCTab" : "GCTab";
+      Global::ctaSource = from + (gems ? "ExtraPC" : "ExtraGC");
+      // TODO(offers): while a holiday offer runs the pitch is "Direct Purchase From Store" or "... Plus Button With
+      // Tag".
+      break;
+    }
+    case 2:
+      Global::newScreenTab = "FreeTab";
+      Global::ctaSource = from + "FreeTab";
+      break;
+    case 3:
+      Global::pitchID = Global::isSpecialOfferStarterPackAutoPitch ? "Auto Popup Pitch" : "Store Offer Tab";
+      Global::isSpecialOfferStarterPackAutoPitch = false;
+      Global::newScreenTab = "StoreOfferTab";
+      Global::ctaSource = from + "StoreOfferTab";
+      break;
+    default:
+      break;
+  }
+  if (buttonIndex >= 0 && buttonIndex < kTabs) {
+    ShowTab(buttonIndex);
+    if (buttonIndex == 2) CheckFreePacksAvailibility();
+  }
   isHudTapped = false;
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::store_screen_shown);
+  Global::ctaSource.clear();
 }
 
 void StoreMenuState::ShowTab(int tab) {
@@ -102,28 +171,87 @@ void StoreMenuState::ShowTab(int tab) {
 }
 
 void StoreMenuState::OnEnter() {
+  StopCountdowns();
+  if (SessionHandler::IsOfferAvailable()) allOfferTimer_ = StartRoutine(StartAllOfferTimer());
+  // TODO(offers): the summer offer's countdown while its days run.
+  offerStackTimer_ = StartRoutine(StartOfferStackTimer());
   CheckTwitterFollowed();
   InAppPurchaseScript::SetTypeOfPayer();
+  // TODO(offers): the Thanksgiving and Cyber Monday popups give way to the store; the offer wall and the free-coin
+  // video are asked for here.
+  const bool pitch =
+      PitchSystem::IsOfferAvailable() && (Global::isOfferEnableFromServer || Global::isStarterPackSwitchOn);
+  if (pitch) {
+    isTimerRunning = true;
+    StartRoutine(StartOfferTimer());
+  }
   SetEnabled(true);
   SetShownWithParent(iapScreen, true);
   if (menuHUD && !Shown(menuHUD)) SetShownWithParent(menuHUD, true);
-  if (backID == StateID::InGameState) {
-    platform::Time::SetTimeScale(0);
-    SoundLink::MuteAllSFXFromList(true);
+  switch (backID) {
+    case StateID::CitySelectionState:
+    case StateID::LevelSelectionState:
+    case StateID::ExteriorUpgradeState:
+      break;
+    case StateID::InGameState:
+      platform::Time::SetTimeScale(0);
+      SoundLink::MuteAllSFXFromList(true);
+      break;
+    case StateID::PauseMenuState:
+    case StateID::LevelResultState:
+    case StateID::SuperChefUIState:
+    case StateID::QuilloEventUIState:
+      break;
+    default:
+      Global::invokedFromState = std::string(StateIDName(backID));
+      break;
+  }
+  if (MainMenuState* title = MainMenuState::instance()) {
+    if (Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen)) {
+      title->DisableLevelUpScreen();
+    } else if (Global::isPlayerLevelUp.Get()) {
+      StartRoutine(title->ShowPlayerLevelUp());
+    }
   }
   WritePackAmounts();
   CheckFreePacksAvailibility();
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  if (PauseMenuState::isGamePause) SoundLink::MuteAllSFXFromList(true);
+  if (IAPMenuUIElements* elements = iAPMenuUIElements.Get()) {
+    // The pitch runs its starter countdown until it ends.
+    const bool started = pitch && !PitchSystem::IsStarterPackTimerEnded();
+    SetShown(elements->coinTabOfferEnds, pitch && started);
+    SetShown(elements->gemTabOfferEnds, pitch && started);
+    SetShown(elements->starterPackExtraCoinLabel, pitch && started);
+    SetShown(elements->starterPackExtraGemLabel, pitch && started);
+    for (auto* labels : {&elements->offerPackExtraCoinLabel, &elements->offerPackExtraGemLabel}) {
+      for (std::size_t i = 0; i < labels->size() && i < 2; ++i) SetShown((*labels)[i], pitch && !started);
+    }
+    // TODO(offers): the holiday decorations and the Thanksgiving and Cyber Monday badges on the packs.
+  }
+  // The offers tab is there only while the cascade shows a tile.
+  const bool offers = iAPMenuUIElements && iAPMenuUIElements->ShownSlots() > 0;
+  SetShown(offersTab, offers);
   ShowTab(0);
 }
 
 void StoreMenuState::OnExit() {
+  StopCountdowns();
   SetEnabled(false);
   SetShownWithParent(iapScreen, false);
+  if (MainMenuState* title = MainMenuState::instance()) title->isNotEnoughCurrencyPitch = false;
   if (backID == StateID::InGameState) {
+    // TODO(level): the booster popup keeps the game paused when it is showing.
     platform::Time::SetTimeScale(1);
     if (Global::isSfxOn.Get()) SoundLink::MuteAllSFXFromList(false);
   }
+}
+
+void StoreMenuState::StopCountdowns() {
+  if (allOfferTimer_) StopRoutine(*allOfferTimer_);
+  if (offerStackTimer_) StopRoutine(*offerStackTimer_);
+  allOfferTimer_.reset();
+  offerStackTimer_.reset();
 }
 
 void StoreMenuState::OnStoreClose() {
@@ -137,9 +265,125 @@ void StoreMenuState::OnStoreClose() {
 void StoreMenuState::OnBack() {
   MainMenuState* title = MainMenuState::instance();
   if (title && Shown(title->notificationPopUp)) return title->DisableNotificationPopUp();
+  if (title && Shown(title->textPopUp)) return title->DisableTextPopUp();
+  if (title && (Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen))) {
+    return title->DisableLevelUpScreen();
+  }
+  if (Shown(invitePopUp)) return SetInvitePopUp(false);
   PlayTap();
   Global::dismissType = "device_back";
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(backID, backID == StateID::UpgradeMenuState);
+}
+
+void StoreMenuState::SetInvitePopUp(bool isShow) {
+  SetShown(invitePopUp, isShow);
+  if (!isShow) PlayTap();
+}
+
+// ---------------------------------------------------------------------------
+// The countdowns.
+
+platform::Routine StoreMenuState::StartOfferTimer() {
+  const bool pausedAtStart = platform::Time::timeScale() == 0;
+  if (pausedAtStart) {
+    unscaleTime = platform::Time::realtimeSinceStartup();
+    if (!isTimerRunning || preTick >= tick) co_return;
+  }
+  while (true) {
+    const std::string trigger = Global::OfferTriggerTime.Get();
+    if (!trigger.empty()) {
+      isTimerRunning = true;
+      const bool deviceClock = pausedAtStart
+                                   ? (!PitchSystem::IsStarterPackTimerEnded() &&
+                                      InAppPurchaseScript::typeOfPayer == InAppPurchaseScript::TypeOfPayer::NonPayer) ||
+                                         !Online()
+                                   : !(PitchSystem::IsStarterPackTimerEnded() && Online());
+      const platform::DateTime now = deviceClock ? Global::GameNow() : SessionHandler::CurrentTimeFromServer();
+      const platform::TimeSpan left = platform::TimeSpan(0, 96, 0, 0) - (now - Global::ConvertDate(trigger));
+      if (IAPMenuUIElements* elements = iAPMenuUIElements.Get()) {
+        if (elements->iapCoinTabTimerText) elements->iapCoinTabTimerText->text = CountdownText(left);
+        if (elements->iapGemTabTimerText) elements->iapGemTabTimerText->text = CountdownText(left);
+        if (left.Days() < 1 && left.Hours() < 1 && left.Minutes() < 1 && left.Seconds() < 1) {
+          SetShown(elements->coinTabOfferEnds, false);
+          SetShown(elements->gemTabOfferEnds, false);
+        }
+      }
+    }
+    if (pausedAtStart) {
+      co_await platform::EndOfFrame();
+      preTick = tick;
+    } else {
+      if (!isTimerRunning) co_return;
+      co_await platform::Seconds(1);
+    }
+  }
+}
+
+platform::Routine StoreMenuState::StartAllOfferTimer() {
+  while (true) {
+    const platform::DateTime trigger = Global::ConvertDate(Global::currentOfferTriggerDate);
+    if (trigger.IsUnset()) co_return;
+    const ServerDataConfigHandler& config = ServerDataConfigHandler::Current();
+    const auto payer = InAppPurchaseScript::typeOfPayer;
+    platform::DateTime end = platform::DateTime::MinValue();
+    if (payer == InAppPurchaseScript::TypeOfPayer::Payer && !config.payerData.empty()) {
+      end = trigger.AddDays(config.payerData[0].numberOfDaysOfferValid);
+    } else if (payer == InAppPurchaseScript::TypeOfPayer::NonPayer && !config.nonPayerData.empty()) {
+      end = trigger.AddDays(config.nonPayerData[0].numberOfDaysOfferValid);
+    }
+    const platform::DateTime now = SessionHandler::CurrentTimeFromServer();
+    platform::TimeSpan left = end - now;
+    if (payer == InAppPurchaseScript::TypeOfPayer::NonPayer) {
+      const platform::DateTime starter = Global::ConvertDate(ServerDataConfigHandler::NewStarterPackStartTime.Get());
+      const platform::TimeSpan starterLeft = starter.AddDays(3) - now;
+      if (!starter.IsUnset() && starterLeft.TotalMilliseconds() > 0 && starterLeft <= platform::TimeSpan(3, 0, 0, 0)) {
+        left = starterLeft;
+      }
+    }
+    IAPMenuUIElements* elements = iAPMenuUIElements.Get();
+    if (!elements) co_return;
+    for (const auto& stack : elements->offerStackList) {
+      if (!stack) co_return;
+      if (stack->timerText) stack->timerText->text = CountdownText(left);
+    }
+    co_await platform::Seconds(1);
+  }
+}
+
+platform::Routine StoreMenuState::StartOfferStackTimer() {
+  while (true) {
+    IAPMenuUIElements* elements = iAPMenuUIElements.Get();
+    if (!elements) co_return;
+    for (std::size_t i = 0; i < elements->offerStackElements.size(); ++i) {
+      const auto& stack = elements->offerStackElements[i];
+      if (!stack || i >= elements->offerStackElementData.size()) co_return;
+      const OfferStackElement& entry = elements->offerStackElementData[i];
+      const bool timed = entry.showTimer == "true" || entry.showTimer == "True";
+      const platform::DateTime end =
+          timed ? Global::ConvertDate(entry.startDate).AddDays(WholeNumber(entry.validDays).value_or(0))
+                : platform::DateTime::MinValue();
+      if (stack->timerText) stack->timerText->text = CountdownText(end - SessionHandler::CurrentTimeFromServer());
+    }
+    co_await platform::Seconds(1);
+  }
+}
+
+void StoreMenuState::WriteStackTimers(bool paused) {
+  IAPMenuUIElements* elements = iAPMenuUIElements.Get();
+  if (!elements) return;
+  for (std::size_t i = 0; i < elements->offerStackElements.size(); ++i) {
+    const auto& stack = elements->offerStackElements[i];
+    if (!stack || i >= elements->offerStackElementData.size()) return;
+    const OfferStackElement& entry = elements->offerStackElementData[i];
+    platform::DateTime end = platform::DateTime::MinValue();
+    if (entry.showTimer == "true" || entry.showTimer == "True") {
+      // Paused, the end date is read first; otherwise the start and the length.
+      end = paused && entry.endDate.find("-1") == std::string::npos
+                ? Global::ConvertDate(entry.endDate)
+                : Global::ConvertDate(entry.startDate).AddDays(WholeNumber(entry.validDays).value_or(0));
+    }
+    if (stack->timerText) stack->timerText->text = CountdownText(end - SessionHandler::CurrentTimeFromServer());
+  }
 }
 
 void StoreMenuState::OnClickCoinPack(int button) {

@@ -1,12 +1,17 @@
 #pragma once
-// The store screen: coin packs, gem packs and the free rewards, in a panel
-// over the screen the player came from, which it returns to when closed.
-// The coin and gem cards pay through the purchase controller; the free tab
-// pays the follow reward once.
+// The store screen: coin packs, gem packs, the free rewards and the offers,
+// in a panel over the screen the player came from, which it returns to when
+// closed. The coin and gem cards pay through the purchase controller; the
+// free tab pays the follow reward once; the offers tab shows the offer
+// cascade's tiles and is offered only while it has some. While open the
+// store runs the offers' countdowns, from real time when the game is paused.
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/dates.h"
 #include "platform/node.h"
 #include "platform/routine.h"
 #include "platform/ui_button.h"
@@ -24,6 +29,12 @@ struct FreePacks {
   platform::Ref<platform::UiLabel> freePackCoinRewardText;
   platform::Ref<platform::UiLabel> freePackGemRewardText;
 };
+
+class IAPMenuUIElements;
+
+// A countdown as the store shows it: days, hours and minutes ("2d:5h:7m"),
+// negative once the end has passed.
+std::string CountdownText(platform::TimeSpan span);
 
 class StoreMenuState : public MenuState {
  public:
@@ -46,6 +57,8 @@ class StoreMenuState : public MenuState {
   // Chooses tab 0 (coins), 1 (gems), 2 (free) or 3 (offers).
   void OnClickChooseInApp(int buttonIndex);
   void OnStoreClose();
+  // Hides or shows the invite popup of the free tab.
+  void SetInvitePopUp(bool isShow);
   void OnClickCoinPack(int button);
   void OnClickGemPack(int button);
 
@@ -62,11 +75,25 @@ class StoreMenuState : public MenuState {
   std::array<int, 6> freePackGemValues{10, 5, 0, 5, 5, 0};
   std::vector<FreePacks> freePacks;
 
+  // --- the offer countdowns ---
+  bool isTimerRunning = false;
+  int tick = 0;
+  int preTick = -1;
+  double unscaleTime = 0;
+  platform::Routine StartOfferTimer();
+  platform::Routine StartAllOfferTimer();
+  platform::Routine StartOfferStackTimer();
+  // Writes each cascade tile's countdown, as the store does once a real second while paused.
+  void WriteStackTimers(bool paused);
+
   // --- scene references ---
   platform::Ref<platform::Node> iapScreen;  // the panel
   platform::Ref<platform::Node> menuHUD;
   std::array<platform::Ref<platform::Node>, kTabs> tabMenus;  // the contents of each tab
   platform::Ref<kit::TabGroup> tabGroup;                      // shows which tab is chosen
+  platform::Ref<platform::Node> offersTab;                    // the offers tab's button
+  platform::Ref<platform::Node> invitePopUp;
+  platform::Ref<IAPMenuUIElements> iAPMenuUIElements;
   std::vector<platform::Ref<platform::UiLabel>> coinValueText;
   std::vector<platform::Ref<platform::UiLabel>> gemValueText;
   bool isHudTapped = false;
@@ -76,7 +103,9 @@ class StoreMenuState : public MenuState {
   void PayFollowReward();
   void ShowTab(int tab);
   void WritePackAmounts();
-  double timeScaleBefore_ = 1;
+  void StopCountdowns();
+  std::optional<platform::RoutineId> allOfferTimer_;
+  std::optional<platform::RoutineId> offerStackTimer_;
 };
 
 }  // namespace kalvette

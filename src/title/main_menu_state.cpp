@@ -300,7 +300,10 @@ void MainMenuState::DisableTextPopUp() {
   DisplayTextPopUp(false, "", false, 0);
   // TODO(offers): on the map, when PitchSystem's timer is over: CitySelectionState's street-finished
   // popup, then PitchSystem::CheckOfferPackTriggerCondition.
-  // TODO(store): off the city map, hide the upgrade screens' store OK buttons.
+  // The map's way to the store closes with its message.
+  CitySelectionState* map = CitySelectionState::instance();
+  if (map && map->storeOkButton) map->storeOkButton->SetActive(false);
+  // TODO(upgrades): off the city map, hide the upgrade screens' store OK buttons; they have none yet.
   if (TitleLinks::CurrentScreen() == StateID::InGameState) {
     platform::Time::SetTimeScale(1);
     SoundManager* sound = SoundManager::Instance();

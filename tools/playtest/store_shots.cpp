@@ -1,13 +1,18 @@
 #include "playtest/store_shots.h"
 
+#include <nlohmann/json.hpp>
+
+#include "map/city_selection_state.h"
 #include "platform/scene.h"
 #include "save/pending_feature_values.h"
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "state/run_context.h"
 #include "state/stored_session.h"
+#include "store/iap_menu_ui_elements.h"
 #include "store/menu_pay.h"
 #include "store/mini_store_script.h"
+#include "store/server_iap_handler.h"
 #include "store/store_menu_state.h"
 
 namespace playtest {
@@ -32,10 +37,50 @@ bool OpenStore(Driver& d, std::string* error) {
   return false;
 }
 
+// Three offers as the server would publish them: coins, a bonus pack of both, and gems.
+void PublishOffers() {
+  auto offer = [](std::string id, std::string type, std::string price, std::string coins, std::string gems,
+                  std::string coinTimes, std::string gemTimes, std::string percent) {
+    return nlohmann::json{{"id", id},
+                          {"priority", "0"},
+                          {"minLevel", "0"},
+                          {"maxCount", "3"},
+                          {"startDate", "-1"},
+                          {"endDate", "-1"},
+                          {"validDays", "5"},
+                          {"frequency", "-1"},
+                          {"type", type},
+                          {"popUpId", "-1"},
+                          {"showPopUp", "false"},
+                          {"skuName", id},
+                          {"price", price},
+                          {"coinRewarded", coins},
+                          {"gemRewarded", gems},
+                          {"offerCoinMultipier", coinTimes},
+                          {"offerGemMultipier", gemTimes},
+                          {"offerCoinRewarded", "0"},
+                          {"offerGemRewarded", "0"},
+                          {"offerPercent", percent},
+                          {"showCount", "true"},
+                          {"showTimer", "true"}};
+  };
+  nlohmann::json document = {{"offerData",
+                              {offer("shot_coins", "coin", "$1.99", "5000", "0", "2", "1", "0"),
+                               offer("shot_combo", "gemAndCoin", "$9.99", "20000", "200", "3", "2", "0"),
+                               offer("shot_bonus", "bonus", "$4.99", "8000", "80", "1", "1", "30"),
+                               offer("shot_gems", "gem", "$2.99", "0", "60", "1", "2", "0")}}};
+  K::IAPMenuUIElements::elementDataList.list.clear();
+  K::ServerIAPHandler::checkOfferInNextSession = false;
+  if (K::IAPMenuUIElements* store = K::IAPMenuUIElements::instance()) {
+    store->prevFinalList = nlohmann::json::array();
+    store->CheckCascadeData(&document);
+  }
+}
+
 // The store over the city map, or over a street's level map, on tab `tab`.
 ShotPlan Store(std::string name, bool street, int tab, std::function<void()> before = {},
-               std::function<void()> after = {}) {
-  return {std::move(name), [street, tab, before, after](Driver& d, std::string* error) {
+               std::function<void()> after = {}, bool offers = false) {
+  return {std::move(name), [street, tab, before, after, offers](Driver& d, std::string* error) {
             K::ConfigResponse::LoadBalanceDocument();
             if (before) before();
             K::MenuSystem::ResetRunStatics();
@@ -51,10 +96,30 @@ ShotPlan Store(std::string name, bool street, int tab, std::function<void()> bef
               platform::SceneManager::Load("MainMenu");
               d.Wait(1.6);
             }
+            if (offers) PublishOffers();
             if (!OpenStore(d, error)) return false;
             K::StoreMenuState::instance()->OnClickChooseInApp(tab);
             if (after) after();
             d.Wait(0.4);
+            return true;
+          }};
+}
+
+// The city map's shortage message, with its way to the store.
+ShotPlan Shortage() {
+  return {"store_shortage", [](Driver& d, std::string* error) {
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.6);
+            K::CitySelectionState* map = K::CitySelectionState::instance();
+            if (!map) {
+              if (error) *error = "no city map";
+              return false;
+            }
+            map->ChallengeShortage(false);
+            d.Wait(0.5);
             return true;
           }};
 }
@@ -68,6 +133,8 @@ std::vector<ShotPlan> StoreShots() {
       Store("store_free", false, 2),
       Store("store_free_followed", false, 2, [] { K::save::pending::isTwitterFollowed.Set(true); }),
       Store("store_over_street", true, 1),
+      Store("store_offers", false, 3, {}, {}, true),
+      Shortage(),
       Store("store_pay_input", false, 2, {},
             [] {
               K::MenuPay* pay = K::MenuPay::instance();

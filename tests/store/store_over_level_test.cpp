@@ -1,0 +1,69 @@
+// The store opened over a running level: the game stands still under it, the
+// offer tiles' countdowns still move once a real second, and closing it lets
+// the level run on.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "level/level_fixture.h"
+#include "platform/world.h"
+#include "shell/main_menu_links.h"
+#include "store/iap_menu_ui_elements.h"
+#include "store/server_iap_handler.h"
+
+namespace kalvette::testing {
+namespace {
+
+class StoreOverLevel : public LevelTest {
+ protected:
+  void TearDown() override {
+    IAPMenuUIElements::elementDataList.list.clear();
+    LevelTest::TearDown();
+  }
+};
+
+TEST_F(StoreOverLevel, TheLevelStandsStillUnderTheStoreWhileTheOfferCountdownsRunInRealTime) {
+  StartPlaying();
+  // An offer that ends in two days, though its own days would run a week.
+  nlohmann::json offer = {{"id", "deal"},
+                          {"priority", "0"},
+                          {"minLevel", "0"},
+                          {"maxCount", "3"},
+                          {"startDate", "-1"},
+                          {"endDate", "2027-01-09 12:00:00"},
+                          {"validDays", "7"},
+                          {"frequency", "-1"},
+                          {"type", "coin"},
+                          {"popUpId", "-1"},
+                          {"showPopUp", "false"},
+                          {"skuName", "deal"},
+                          {"price", "$1.99"},
+                          {"coinRewarded", "10"},
+                          {"gemRewarded", "0"},
+                          {"offerCoinMultipier", "2"},
+                          {"offerGemMultipier", "1"},
+                          {"offerCoinRewarded", "0"},
+                          {"offerGemRewarded", "0"},
+                          {"offerPercent", "0"},
+                          {"showCount", "false"},
+                          {"showTimer", "true"}};
+  nlohmann::json document = {{"offerData", nlohmann::json::array({offer})}};
+  ServerIAPHandler::checkOfferInNextSession = false;
+  IAPMenuUIElements::instance()->CheckCascadeData(&document);
+  TitleLinks::OpenStore(0);
+  driver.Frames(2);
+  ASSERT_EQ(Current(), StateID::StoreMenuState);
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+  OfferStack& tile = *IAPMenuUIElements::instance()->offerStackElements.at(0);
+  // The scaled countdown would show the offer's own days ("6d:"); paused, the store reads its end date.
+  for (int frame = 0; frame < 60 * 3 && tile.timerText->text.substr(0, 3) != "1d:"; ++frame) driver.Frames(1);
+  EXPECT_EQ(tile.timerText->text.substr(0, 3), "1d:") << tile.timerText->text;
+  driver.Back();
+  driver.Frames(2);
+  EXPECT_EQ(Current(), StateID::InGameState);
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+}
+
+}  // namespace
+}  // namespace kalvette::testing
