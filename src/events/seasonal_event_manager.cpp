@@ -246,7 +246,8 @@ SeasonalEventManager::BuyIn SeasonalEventManager::OnClickParticipate2() {
 }
 
 bool SeasonalEventManager::ClaimSeasonalReward(int levelNumber) {
-  if (levelNumber <= 0 || levelNumber % totalseasonalEventLevelsPerCity != 0) return false;
+  constexpr int kSeries = totalseasonalEventLevelsPerCity;
+  if (levelNumber <= 0 || levelNumber % kSeries != 0) return false;
   if (!isSeasonalEventRunning || Global::isSeasonalEventRewardClaimed.Get()) return false;
   // The flag and the reward land in the same storage commit at the end of the frame.
   Global::isSeasonalEventRewardClaimed.Set(true);

@@ -13,6 +13,7 @@
 #include "level/generate_collectable_coins.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
+#include "map/map_tables.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/world.h"
@@ -51,8 +52,6 @@ StarCollectEventSystem* StarCollectEventSystem::live_ = nullptr;
 namespace {
 
 constexpr double kSecondsPerDay = 86400;
-// The levels the service may switch off: they hold no stars to earn while it does.
-constexpr std::size_t kRamenLevels = 15;
 
 bool Shown(const platform::Ref<platform::Node>& n) {
   const platform::Node* node = n.Get();
@@ -110,10 +109,10 @@ std::string Shortest(double value) {
 }
 
 // The days, hours and minutes left of a time span, each part toward zero.
-struct Parts {
+struct TimeLeft {
   long long days, hours, minutes, seconds;
 };
-Parts Split(double seconds) {
+TimeLeft Apart(double seconds) {
   const auto whole = static_cast<long long>(seconds);
   return {whole / 86400, whole % 86400 / 3600, whole % 3600 / 60, whole % 60};
 }
@@ -301,7 +300,7 @@ void StarCollectEventSystem::LevelBeatItsBest(int stars) {
 int StarCollectEventSystem::StarsRemainToCollect() {
   int slots = Global::totalCitiesImplemented * Global::kLevelsPerCity + 30;
   const SwrveManager* live = SwrveManager::Existing();
-  if (live && !live->RamenEnabled()) slots -= Global::totalLevelsPerCity[kRamenLevels];
+  if (live) slots -= live->LevelsSwitchedOff();
   int remain = 0;
   for (int i = 0; i < slots && i < Global::kLevelStars; ++i) {
     remain += 3 - std::clamp(Global::starsAchievedPerLevel[static_cast<std::size_t>(i)], 0, 3);
@@ -399,7 +398,7 @@ void StarCollectEventSystem::StartTimer() {
 }
 
 std::string StarCollectEventSystem::JarTimerText(double secondsLeft) {
-  const Parts p = Split(std::max(secondsLeft, 0.0));
+  const TimeLeft p = Apart(std::max(secondsLeft, 0.0));
   return std::to_string(p.days) + "d " + std::to_string(p.hours) + "h";
 }
 
@@ -407,7 +406,7 @@ void StarCollectEventSystem::WriteTimers(double secondsLeft) {
   const std::string jar = JarTimerText(secondsLeft);
   SetText(txtJarButtonTimer, jar);
   SetText(txtJarButtonTimerLevelResult, jar);
-  const Parts p = Split(std::max(secondsLeft, 0.0));
+  const TimeLeft p = Apart(std::max(secondsLeft, 0.0));
   std::string panel = Localization::Get("starEventTimer");
   auto put = [&panel](std::string_view token, long long value) {
     if (auto at = panel.find(token); at != std::string::npos) panel.replace(at, token.size(), std::to_string(value));
@@ -418,12 +417,17 @@ void StarCollectEventSystem::WriteTimers(double secondsLeft) {
   SetText(txtEventTimer, panel);
 }
 
+double StarCollectEventSystem::SecondsLeft() {
+  const std::string start = pending::StarCollectEventStartTime.Get();
+  if (start.empty()) return 0;
+  return Global::starCollectEventDurationDay.Get() * kSecondsPerDay -
+         (Now() - Global::ConvertDate(start)).TotalSeconds();
+}
+
 platform::Routine StarCollectEventSystem::EventTimer() {
   if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
   while (isTimerRunning_ && !pending::StarCollectEventStartTime.Get().empty()) {
-    const platform::DateTime started = Global::ConvertDate(pending::StarCollectEventStartTime.Get());
-    const double remaining =
-        Global::starCollectEventDurationDay.Get() * kSecondsPerDay - (Now() - started).TotalSeconds();
+    const double remaining = SecondsLeft();
     CheckStateForButtonDisplay();
     WriteTimers(remaining);
     // TODO(events): the last day's opening also waits while a chef event runs for the player.
@@ -686,6 +690,7 @@ platform::Routine StarCollectEventSystem::ShowStarCollectPopUp(double wait) {
       !challengeBoard) {
     UpdateLocalizationTexts();
     HaulJar();
+    WriteTimers(SecondsLeft());
     ShowParent(starCollectScreen, true);
     AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::star_haul_screen_shown);
   }
@@ -761,12 +766,15 @@ void StarCollectEventSystem::CheckStateForButtonDisplay() {
                              !CitySelectionState::isPlayButtonClicked;
       if (!challenge) {
         result = s == StateID::LevelResultState;
-        jar = questsClosed && s != StateID::PauseMenuState && s != StateID::InGameState;
+        // On the result screen its own jar stands in for the HUD's, which would sit on its buttons.
+        jar =
+            questsClosed && s != StateID::PauseMenuState && s != StateID::InGameState && s != StateID::LevelResultState;
       }
     }
     if (Global::ParticipatedEventVersionNumber.Get() == Global::starCollectEventVersion.Get()) jar = result = false;
   }
   const bool ready = RunInProgress() && eventFileDownloaded && eventAssetDownloaded;
+  if (ready) WriteTimers(SecondsLeft());
   ShowParent(jarButtonGroup, jar && ready);
   Show(jarObjectLevelResult, result && ready);
 }
@@ -820,7 +828,7 @@ void StarCollectEventSystem::OnPlayButtonTapped() {
   // The street last played when it still has stars to earn, else the first open one that has.
   auto starsLeft = [](int city) {
     if (city < 0 || city >= Global::totalNumberOfCities) return false;
-    if (city > 0 && !Global::citiesUnlocked[static_cast<std::size_t>(city)]) return false;
+    if (!MapTables::Look(city).openFromStart && !Global::citiesUnlocked[static_cast<std::size_t>(city)]) return false;
     for (int i = 0; i < Global::kLevelsPerCity; ++i) {
       if (Global::starsAchievedPerLevel[static_cast<std::size_t>(city * Global::kLevelsPerCity + i)] < 3) return true;
     }

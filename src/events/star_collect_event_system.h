@@ -109,6 +109,8 @@ class StarCollectEventSystem : public platform::Component {
 
   // The countdown's text for what is left of the run ("3d 5h").
   static std::string JarTimerText(double secondsLeft);
+  // What is left of the run in progress, by the game clock.
+  static double SecondsLeft();
   // The milestone band and fill of a jar count (menu jar rules); nullopt leaves the jar as it is.
   static std::optional<float> MenuJarFill(int stars);
   // The result jar's fill and label, by its own rules.

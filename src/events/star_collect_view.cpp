@@ -4,6 +4,7 @@
 
 #include "events/star_collect_event_system.h"
 #include "events/star_event_anim.h"
+#include "platform/ui_align.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
 #include "platform/ui_image.h"
@@ -72,17 +73,18 @@ kit::Popup Panel(platform::Scene& scene, std::string name, std::string titleKey,
 
 void AddJarButton(platform::Scene& scene, StarCollectEventSystem& s) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_StarHaulButton", kStarHaulButtonSortOrder);
-  platform::UiRect& group = kit::AddRect(canvas.node(), "StarHaulJarButton", kTopRight, {-24, -236}, {120, 150});
-  platform::UiRect& face = kit::AddRect(group.node(), "Button", kTop, {0, 0}, {120, 120});
-  Art(face.node(), "Badge", "StarHaulButton", kCenter, {0, 0}, {112, 112});
-  s.imgJarFill = RefTo(Jar(face.node(), "Jar", kCenter, {0, 4}, 92));
+  // Along the bottom edge, under the lower row of streets and clear of the map's own buttons.
+  platform::UiRect& group = kit::AddRect(canvas.node(), "StarHaulJarButton", kBottom, {210, 6}, {230, 100});
+  platform::UiRect& pill = kit::AddRect(group.node(), "TimerPill", kLeft, {70, -10}, {150, 40});
+  kit::AddImage(pill.node(), "Toast");
+  s.txtJarButtonTimer = RefTo(kit::AddLabel(pill.node(), "Timer", "", kit::TextRole::kSmall, {34, 2, 8, 2}, true));
+  platform::UiRect& face = kit::AddRect(group.node(), "Button", kLeft, {0, 0}, {100, 100});
+  Art(face.node(), "Badge", "StarHaulButton", kCenter, {0, 0}, {100, 100});
+  s.imgJarFill = RefTo(Jar(face.node(), "Jar", kCenter, {0, 3}, 80));
   platform::UiImage& hit = face.node().AddComponent<platform::UiImage>();
   hit.color = platform::Color::Hex(0xffffff, 0.f);
   hit.raycastTarget = true;
   Bind(s, face.node().AddComponent<platform::UiButton>(), &StarCollectEventSystem::OnJarButtonTapped);
-  platform::UiRect& pill = kit::AddRect(group.node(), "TimerPill", kBottom, {0, 0}, {120, 36});
-  kit::AddImage(pill.node(), "Toast");
-  s.txtJarButtonTimer = RefTo(kit::AddLabel(pill.node(), "Timer", "", kit::TextRole::kSmall, {8, 2, 8, 2}, true));
   // The group's canvas shows and hides with it.
   s.jarButtonGroup = RefTo(group.node());
   canvas.node().SetActive(false);
@@ -97,7 +99,7 @@ void AddHaulPanel(platform::Scene& scene, StarCollectEventSystem& s) {
   Art(page, "Banner", "StarHaulBanner", kTop, {0, -10}, {760, 150}).type = platform::UiImageType::kSliced;
   s.imgJarFillStarCollectScreen = RefTo(Jar(page, "Jar", kTopLeft, {80, -6}, 160));
   Text(page, "Intro", "starEventPopupDesc", kit::TextRole::kBody, kTop, {70, -26}, {520, 84}, true);
-  s.txtEventTimer = RefTo(Text(page, "Timer", "", kit::TextRole::kSmall, kTop, {70, -112}, {520, 36}, true));
+  s.txtEventTimer = RefTo(Text(page, "Timer", "", kit::TextRole::kSmall, kTop, {70, -106}, {520, 44}, true));
 
   // Three milestone bars, each with its gem reward and its tick.
   constexpr float kBarWidth = 236;
@@ -119,13 +121,14 @@ void AddHaulPanel(platform::Scene& scene, StarCollectEventSystem& s) {
     tick.node().SetActive(false);
     s.milestoneTicks[static_cast<std::size_t>(k)] = RefTo(tick.node());
   }
-  s.txtTotalStarsInProgressBar =
-      RefTo(Text(page, "Total", "", kit::TextRole::kHeading, kTopLeft, {22, -300}, {200, 44}));
-  kit::AddIcon(page, "TotalStar", kit::Icon::kStar, 40, kTopLeft, {224, -302});
-  s.txtNextRewardDesc = RefTo(Text(page, "NextReward", "", kit::TextRole::kBody, kTopLeft, {270, -300}, {480, 44}));
+  kit::AddIcon(page, "TotalStar", kit::Icon::kStar, 44, kTopLeft, {22, -284});
+  platform::UiLabel& total = Text(page, "Total", "", kit::TextRole::kHeading, kTopLeft, {72, -284}, {130, 44});
+  total.style.alignment = platform::UiAlign::kLeft;
+  s.txtTotalStarsInProgressBar = RefTo(total);
+  s.txtNextRewardDesc = RefTo(Text(page, "NextReward", "", kit::TextRole::kBody, kTopLeft, {210, -284}, {560, 44}));
 
   kit::Button info =
-      kit::AddButton(page, "InfoButton", {.kind = kit::ButtonKind::kOther, .icon = "?"}, kBottomLeft, {22, 14});
+      kit::AddButton(page, "InfoButton", {.kind = kit::ButtonKind::kOther, .icon = "GlyphInfo"}, kBottomLeft, {22, 14});
   Bind(s, info.button, &StarCollectEventSystem::OnInfoButtonTapped);
   kit::Button play = kit::AddButton(page, "PlayButton", {.kind = kit::ButtonKind::kGo, .text = " "}, kBottom, {0, 14});
   if (play.label) TitleLinks::LocalizeLabel(*play.label, "starEventPlay");
@@ -142,14 +145,14 @@ void AddHaulPanel(platform::Scene& scene, StarCollectEventSystem& s) {
 }
 
 void AddRewardPanel(platform::Scene& scene, StarCollectEventSystem& s) {
-  kit::Popup popup = Panel(scene, "StarHaulReward", "starEventRewardTitle", {600, 440});
+  kit::Popup popup = Panel(scene, "StarHaulReward", "starEventRewardTitle", {640, 500});
   if (popup.close) popup.close->node().SetActive(false);  // the reward is claimed, not dismissed
   s.rewardScreen = RefTo(popup.node);
   platform::Node& page = popup.content;
-  Jar(page, "Jar", kTop, {-110, -16}, 150).fillAmount = 1;
-  kit::AddIcon(page, "Gem", kit::Icon::kGem, 72, kTop, {70, -60});
-  s.txtRewardGemsToClaim = RefTo(Text(page, "Gems", "", kit::TextRole::kTitle, kTop, {70, -120}, {200, 60}));
-  Text(page, "Text", "starEventRewardDesc", kit::TextRole::kBody, kTop, {0, -180}, {520, 70});
+  Jar(page, "Jar", kTop, {-100, -8}, 140).fillAmount = 1;
+  kit::AddIcon(page, "Gem", kit::Icon::kGem, 72, kTop, {80, -30});
+  s.txtRewardGemsToClaim = RefTo(Text(page, "Gems", "", kit::TextRole::kTitle, kTop, {80, -100}, {200, 56}));
+  Text(page, "Text", "starEventRewardDesc", kit::TextRole::kBody, kTop, {0, -156}, {560, 72});
   kit::Button claim =
       kit::AddButton(page, "ClaimButton", {.kind = kit::ButtonKind::kGo, .text = " "}, kBottom, {0, 18});
   if (claim.label) TitleLinks::LocalizeLabel(*claim.label, "starEventClaim");
@@ -158,20 +161,21 @@ void AddRewardPanel(platform::Scene& scene, StarCollectEventSystem& s) {
 }
 
 void AddEndPanel(platform::Scene& scene, StarCollectEventSystem& s) {
-  kit::Popup popup = Panel(scene, "StarHaulEnd", "starEventEndTitle", {640, 480});
+  kit::Popup popup = Panel(scene, "StarHaulEnd", "starEventEndTitle", {680, 540});
   s.eventEndScreen = RefTo(popup.node);
   Bind(s, *popup.close, &StarCollectEventSystem::OnEventEndScreenCloseButtonTapped);
   platform::Node& page = popup.content;
-  Art(page, "Trophy", "StarHaulTrophy", kTopLeft, {40, -20}, {160, 180});
-  platform::UiRect& stars = kit::AddRect(page, "Stars", kTopLeft, {240, -40}, {320, 56});
-  kit::AddIcon(stars.node(), "Icon", kit::Icon::kStar, 48, kLeft, {0, 0});
-  s.txtEventEndStarsCollected =
-      RefTo(Text(stars.node(), "Count", "", kit::TextRole::kHeading, kLeft, {60, 0}, {240, 50}));
-  platform::UiRect& gems = kit::AddRect(page, "Gems", kTopLeft, {240, -110}, {320, 56});
-  kit::AddIcon(gems.node(), "Icon", kit::Icon::kGem, 48, kLeft, {0, 0});
-  s.txtEventEndGemsCollected =
-      RefTo(Text(gems.node(), "Count", "", kit::TextRole::kHeading, kLeft, {60, 0}, {240, 50}));
-  s.txtEventEndDesc = RefTo(Text(page, "Text", "", kit::TextRole::kBody, kTop, {0, -220}, {560, 80}));
+  Art(page, "Trophy", "StarHaulTrophy", kTopLeft, {60, -10}, {136, 154});
+  auto count = [&](std::string name, kit::Icon icon, float y) {
+    platform::UiRect& row = kit::AddRect(page, std::move(name), kTopLeft, {250, y}, {320, 56});
+    kit::AddIcon(row.node(), "Icon", icon, 48, kLeft, {0, 0});
+    platform::UiLabel& label = Text(row.node(), "Count", "", kit::TextRole::kHeading, kLeft, {64, 0}, {250, 50});
+    label.style.alignment = platform::UiAlign::kLeft;
+    return RefTo(label);
+  };
+  s.txtEventEndStarsCollected = count("Stars", kit::Icon::kStar, -30);
+  s.txtEventEndGemsCollected = count("Gems", kit::Icon::kGem, -96);
+  s.txtEventEndDesc = RefTo(Text(page, "Text", "", kit::TextRole::kBody, kTop, {0, -172}, {600, 76}));
   kit::Button ok = kit::AddButton(page, "OkButton", {.kind = kit::ButtonKind::kGo, .text = " "}, kBottom, {0, 18});
   if (ok.label) TitleLinks::LocalizeLabel(*ok.label, "starEventOk");
   Bind(s, ok.button, &StarCollectEventSystem::OnEventEndScreenCloseButtonTapped);
@@ -182,8 +186,8 @@ void AddResultJar(platform::Scene& scene, StarCollectEventSystem& s) {
   platform::UiRect& area = kit::AddFill(canvas.node(), "Area");
   platform::UiRect& group = kit::AddRect(area.node(), "StarHaulResultJar", kLeft, {60, 40}, {170, 280});
   kit::AddImage(group.node(), "Toast");
-  Text(group.node(), "Title", "starEventTitle", kit::TextRole::kSmall, kTop, {0, -8}, {156, 34}, true);
-  platform::UiImage& fill = Jar(group.node(), "Jar", kTop, {0, -44}, 150);
+  Text(group.node(), "Title", "starEventTitle", kit::TextRole::kSmall, kTop, {0, -4}, {160, 44}, true);
+  platform::UiImage& fill = Jar(group.node(), "Jar", kTop, {0, -48}, 146);
   s.imgJarFillLevelResult = RefTo(fill);
   s.txtJarButtonAnimationText =
       RefTo(Text(group.node(), "Count", "", kit::TextRole::kCounter, kBottom, {-36, 44}, {70, 40}, true));
@@ -208,7 +212,7 @@ void AddResultJar(platform::Scene& scene, StarCollectEventSystem& s) {
 
   // The stars that fly into the jar, from where the result screen shows its three.
   StarEventAnim& anim = canvas.node().AddComponent<StarEventAnim>();
-  constexpr glm::vec2 kFrom[3] = {{-110, 150}, {0, 175}, {110, 150}};
+  constexpr glm::vec2 kFrom[3] = {{-140, 75}, {0, 82}, {140, 75}};
   for (int i = 0; i < 3; ++i) {
     platform::UiRect& star =
         kit::AddRect(area.node(), "FlyingStar" + std::to_string(i + 1), kCenter, kFrom[i], {80, 80});
@@ -217,7 +221,7 @@ void AddResultJar(platform::Scene& scene, StarCollectEventSystem& s) {
     anim.starObjects[static_cast<std::size_t>(i)] = RefTo(star.node());
   }
   // The jar's place, in the same frame as the stars: the area's centre-anchored coordinates.
-  platform::UiRect& target = kit::AddRect(area.node(), "StarDestination", kCenter, {-640 + 60 + 85, 40 - 30}, {1, 1});
+  platform::UiRect& target = kit::AddRect(area.node(), "StarDestination", kCenter, {-640 + 60 + 85, 55}, {1, 1});
   anim.starDestinationPos = RefTo(target.node());
   canvas.node().SetActive(true);
 }
