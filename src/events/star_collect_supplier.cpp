@@ -35,6 +35,26 @@ void CheckAgain() {
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
 }
 
+// One file of the asked version, kept by its writer when it reads; one request at a time.
+void Fetch(bool& requested, const Stored<Int>& asked, std::string_view name, std::string_view what,
+           bool (*keep)(std::string_view)) {
+  if (requested) return;
+  requested = true;
+  const int version = asked.Get();
+  auto request = platform::HttpRequest::Get(Address(version, name));
+  request.maxRedirects = 0;
+  platform::Services::Http().Send(std::move(request), [&requested, &asked, version, what = std::string(what),
+                                                       keep](const platform::HttpReply& reply) {
+    requested = false;
+    if (!reply.ok) {
+      platform::LogWarning("Star haul: the {} did not download ({})", what, reply.error);
+      return;
+    }
+    if (version != asked.Get()) return;  // a newer one is asked for meanwhile
+    if (keep(reply.body)) CheckAgain();
+  });
+}
+
 }  // namespace
 
 void ResetRunStatics() {
@@ -64,35 +84,13 @@ void TakeConfiguration(const ResourceReader& plain) {
 
 void FetchMissing() {
   if (storageHost.empty() || !MenuSystem::CheckInternetConnection()) return;
-  if (!StarCollectEventSystem::eventFileDownloaded && !fileRequested) {
-    fileRequested = true;
-    const int version = Global::starCollectEventFileVersion.Get();
-    auto request = platform::HttpRequest::Get(Address(version, "EventData.txt"));
-    request.maxRedirects = 0;
-    platform::Services::Http().Send(std::move(request), [version](const platform::HttpReply& reply) {
-      fileRequested = false;
-      if (!reply.ok) {
-        platform::LogWarning("Star haul: the data file did not download ({})", reply.error);
-        return;
-      }
-      if (version != Global::starCollectEventFileVersion.Get()) return;  // a newer one is asked for meanwhile
-      if (StarCollectEventSystem::WriteFilesToLocal(reply.body)) CheckAgain();
-    });
+  if (!StarCollectEventSystem::eventFileDownloaded) {
+    Fetch(fileRequested, Global::starCollectEventFileVersion, "EventData.txt", "data file",
+          &StarCollectEventSystem::WriteFilesToLocal);
   }
-  if (!StarCollectEventSystem::eventAssetDownloaded && !bundleRequested) {
-    bundleRequested = true;
-    const int version = Global::starCollectEventAssetVersion.Get();
-    auto request = platform::HttpRequest::Get(Address(version, "starcollectbundle"));
-    request.maxRedirects = 0;
-    platform::Services::Http().Send(std::move(request), [version](const platform::HttpReply& reply) {
-      bundleRequested = false;
-      if (!reply.ok) {
-        platform::LogWarning("Star haul: the art bundle did not download ({})", reply.error);
-        return;
-      }
-      if (version != Global::starCollectEventAssetVersion.Get()) return;
-      if (StarCollectEventSystem::WriteAssetBundleToLocal(reply.body)) CheckAgain();
-    });
+  if (!StarCollectEventSystem::eventAssetDownloaded) {
+    Fetch(bundleRequested, Global::starCollectEventAssetVersion, "starcollectbundle", "art bundle",
+          &StarCollectEventSystem::WriteAssetBundleToLocal);
   }
 }
 

@@ -387,7 +387,9 @@ void LevelResultState::WonBranch() {
   Global::totalNoOfTimesLevelFailed.Set(0);
   // The challenge's reward for its whole series is paid on the level map the last win leads to.
   if (ChallengePlay()) ResultRules::OpenNextChallengeLevel(Global::cityID, Global::challangeLevelNumber);
-  if (TicketMode()) return;  // TODO(events): the seasonal event's series and its reward
+  // TODO(events): the seasonal event's series; its last level won pays through
+  // SeasonalEventManager::ClaimSeasonalReward.
+  if (TicketMode()) return;
   ResultRules::OpenNextLevel(Global::cityID, Global::levelNumber);
   ResultReports::WonCounters(Global::cityID, MissionSystemManager::missionRelatedToLevelsInPerInGameSession);
 }

@@ -207,20 +207,25 @@ TEST_F(StarHaulMapTest, TwoEditionsRunOnceEachAndEveryMilestonePaysOnce) {
 }
 
 TEST_F(StarHaulMapTest, ARunStartsOnlyWithTwoDaysLeftAndLastsItsOwnDays) {
+  const sandbox::EventEdition e = sandbox::StarCollectionEdition(GameNow());
   struct Case {
-    double daysBeforeEnd;
+    const char* when;
+    platform::DateTime at;
     bool starts;
   };
-  for (const Case c : {Case{1.9, false}, Case{2.0, true}}) {
-    SCOPED_TRACE(c.daysBeforeEnd);
+  const Case cases[] = {
+      {"between two editions, the next one still ahead", e.end.AddDays(2), false},
+      {"1.9 days before the end", e.end.AddSeconds(-1.9 * 86400), false},
+      {"2.0 days before the end", e.end.AddSeconds(-2.0 * 86400), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
     driver.Stop();
     ResetRun();
     ResetHaul();
     Start("MainMenu");
-    const sandbox::EventEdition e = sandbox::StarCollectionEdition(GameNow());
-    const platform::DateTime at = e.end.AddSeconds(-c.daysBeforeEnd * 86400);
-    platform::Services::SetClock(std::make_shared<platform::FixedClock>(at));
-    OpenMap(at);
+    platform::Services::SetClock(std::make_shared<platform::FixedClock>(c.at));
+    OpenMap(c.at);
     EXPECT_EQ(pending::IsStarCollectEventTimerStarted.Get(), c.starts);
     EXPECT_EQ(HaulShown(), c.starts);
   }
@@ -259,6 +264,14 @@ TEST_F(StarHaulMapTest, FilesCountOnlyOnceTheyAreOnTheDeviceAndRead) {
   StarCollectEventSystem::StartProcess();
   EXPECT_FALSE(StarCollectEventSystem::eventFileDownloaded);
   EXPECT_FALSE(StarCollectEventSystem::eventAssetDownloaded);
+  // The game fetches both again from the stand-in's file storage.
+  StarCollectSupplier::FetchMissing();
+  for (int frame = 0; frame < 600; ++frame) {
+    if (StarCollectEventSystem::eventFileDownloaded && StarCollectEventSystem::eventAssetDownloaded) break;
+    driver.Frames(1);
+  }
+  EXPECT_TRUE(StarCollectEventSystem::eventFileDownloaded);
+  EXPECT_TRUE(StarCollectEventSystem::eventAssetDownloaded);
   OpenMap(GameNow());
   EXPECT_TRUE(HaulShown()) << "fetched again, the run starts";
 }
