@@ -206,6 +206,20 @@ TEST_F(StarHaulMapTest, TwoEditionsRunOnceEachAndEveryMilestonePaysOnce) {
   EXPECT_EQ(pending::EventGemsCollected.Get(), 0);
 }
 
+TEST_F(StarHaulMapTest, TheStandInAloneOpensTheHaul) {
+  // Nothing handed over by the test: the game reads the switch and the edition from the stand-in's
+  // resources and fetches both files from its file storage.
+  Start("MainMenu");
+  SwrveManager::GetInstance()->CheckAnyABTestingEnabled();  // as the game clock's start asks
+  driver.Wait(1.0);
+  Menu().changeState(StateID::CareerState, false);
+  driver.Wait(0.3);
+  Menu().changeState(StateID::CitySelectionState, false);
+  WaitFor("StarHaulPanel/Window/CloseButton");
+  EXPECT_EQ(Global::starCollectEventVersion.Get(), sandbox::StarCollectionEdition(GameNow()).version);
+  EXPECT_EQ(Global::starCollectEventDurationDay.Get(), sandbox::kStarCollectionRunDays);
+}
+
 TEST_F(StarHaulMapTest, ARunStartsOnlyWithTwoDaysLeftAndLastsItsOwnDays) {
   const sandbox::EventEdition e = sandbox::StarCollectionEdition(GameNow());
   struct Case {
