@@ -41,6 +41,8 @@ class SwrveManager : public platform::Component {
   bool RamenEnabled() const { return _ramenEnabled; }
   bool TacoEnabled() const { return _tacoEnabled; }
   bool IsStarCollectEventOn() const { return _isStarCollectEventOn; }
+  // The level slots of the streets the service keeps closed: no stars to earn there.
+  int LevelsSwitchedOff() const;
 
   // --- reports; none of them fails toward the caller ---
   void LogEvent(std::string_view name, const std::optional<LiveOpsPayload>& payload = std::nullopt);

@@ -277,4 +277,9 @@ void SwrveManager::DownloadABTestingRebalancingDataAfterSessionHandlerFinishes()
   if (download && MenuSystem::CheckInternetConnection()) download->CheckForDownloadingUpgradeData();
 }
 
+int SwrveManager::LevelsSwitchedOff() const {
+  return (_ramenEnabled ? 0 : Global::totalLevelsPerCity[kRamenCity]) +
+         (_tacoEnabled ? 0 : Global::totalLevelsPerCity[kTacoCity]);
+}
+
 }  // namespace kalvette

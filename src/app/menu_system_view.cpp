@@ -3,6 +3,8 @@
 #include "app/shell_links.h"
 
 #include "events/quillo_event_ui_state.h"
+#include "events/seasonal_event_manager.h"
+#include "events/star_collect_view.h"
 #include "events/super_chef_ui_state.h"
 #include "level/in_game_state.h"
 #include "level/level_result_state.h"
@@ -151,6 +153,8 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   // city map or straight into the street.
   object.AddComponent<UpgradeManager>().watchOnly = kind == ShellSceneKind::kStreet;
   BuildRewardIconsView(scene);
+  BuildStarCollectInto(scene, kind == ShellSceneKind::kStreet);
+  if (kind == ShellSceneKind::kMenu) scene.CreateNode("SeasonalEventManager").AddComponent<SeasonalEventManager>();
   BuildConnectionLostPopUp(scene, menu);
   BuildCloudCurtain(scene, menu);
   // The settings panel's closed curtain, shown while a reset runs, is the curtain's still.

@@ -12,6 +12,7 @@
 #include "app/storage_notice.h"
 #include "channel/account_server.h"
 #include "channel/plugin_messages.h"
+#include "events/star_collect_supplier.h"
 #include "level/xp_tables.h"
 #include "missions/new_mission_manager.h"
 #include "platform/browser.h"
@@ -30,6 +31,7 @@
 #include "quests/timed_quest_document.h"
 #include "sandbox/quest_documents.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/star_collect_files.h"
 #include "sandbox/stored_bundles.h"
 #include "save/cipher_keys.h"
 #include "save/save_file.h"
@@ -108,6 +110,16 @@ void StoreStreetArt(const std::filesystem::path& filesDir) {
   }
 }
 
+// The local file storage serves the star haul's document and art for the calendar's editions.
+void StoreStarHaulFiles(const std::filesystem::path& filesDir) {
+  auto built = platform::Resources::Find("bundles/star_haul.kvb");
+  if (!built) return platform::LogWarning("the star haul's art was not built");
+  const platform::DateTime now = platform::Services::Clock().LocalNow();
+  if (platform::Status s = sandbox::StoreStarCollectFiles(filesDir, *built, now); !s) {
+    platform::LogWarning("the star haul's files cannot be served: {}", s.Error());
+  }
+}
+
 // The local file storage starts with the built-in experience tables as version 1.
 void StoreXpTables(const std::filesystem::path& filesDir) {
   const std::filesystem::path file = filesDir / XpDocumentPath(1);
@@ -166,6 +178,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
     r.serverUrl = *url;
     StoreStreetArt(data / "sandbox" / "files");
     StoreXpTables(data / "sandbox" / "files");
+    StoreStarHaulFiles(data / "sandbox" / "files");
     const std::string quests = platform::Resources::ReadText(DailyQuestServerHandler::kShippedResource).value_or("");
     if (platform::Status s = sandbox::StoreQuestDocuments(data / "sandbox" / "files", quests); !s)
       platform::LogWarning("the quest documents cannot be served: {}", s.Error());
@@ -181,6 +194,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   XpRebalancing::storageHost = r.serverUrl;
   DailyQuestServerHandler::storageHost = r.serverUrl;
   QuestHandler::storageHost = r.serverUrl;
+  StarCollectSupplier::storageHost = r.serverUrl;
   std::string site = options.settings.Get("publisherSite");
   if (site.empty()) site = r.serverUrl;
   ScriptLocalize::openPublisherPage = [site](std::string_view path) {

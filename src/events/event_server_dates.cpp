@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "analytics/swrve_constants.h"
+#include "events/seasonal_event_manager.h"
+#include "events/star_collect_supplier.h"
 #include "state/stored_events.h"
 
 namespace kalvette {
@@ -32,6 +34,8 @@ void TakeEventDates(const ResourceReader& plain) {
   TakeNumber(plain, Id::SuperChefMaster, kVersion, Global::superChefVersionFromServer);
   TakeText(plain, Id::QuilloEventMaster, kStartDate, Global::QuilloEventStartDateFromServer);
   TakeText(plain, Id::QuilloEventMaster, kEndDate, Global::QuilloEventEndDateFromServer);
+  StarCollectSupplier::TakeConfiguration(plain);
+  SeasonalEventManager::TakeDates(plain);
 }
 
 }  // namespace kalvette

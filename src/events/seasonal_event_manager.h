@@ -1,17 +1,113 @@
 #pragma once
-// The seasonal participation event. TODO(events): the event and its stored
-// "EventParticipated" flag; it is switched off, so nobody took part and none runs.
+// The seasonal participation event of the city map: announced three days
+// before its start date, joined with a buy-in of coins and gems, then open for
+// at most five days per player and never past its final end date; clearing
+// the series' last level pays its reward, after which everything resets.
+//
+// The live-operations service names each edition's start ("eventStartDate")
+// and final end ("seasonalFinalEndDate"). A new start date is a new edition:
+// it opens the end date to be taken again and clears the last edition's
+// claimed reward, so every edition can run.
+//
+// TODO(events): the seasonal levels in city 1, the map's seasonal buttons,
+// popups and countdown texts; until they come nothing offers the buy-in, so no
+// player takes part.
+
+#include "events/event_server_dates.h"
+#include "platform/component.h"
+#include "platform/dates.h"
+#include "platform/routine.h"
+#include "state/stored.h"
 
 namespace kalvette {
 
-class SeasonalEventManager {
+namespace seasonal_attributes {
+// The resource that carries the seasonal event's dates.
+inline constexpr std::string_view kResource = "5b1f7c3e-2a64-4d0b-9a51-6c2f0e8d4b17";
+inline constexpr std::string_view kSwitch = "seasonal_event";
+inline constexpr std::string_view kStartDate = "eventStartDate";
+inline constexpr std::string_view kFinalEndDate = "seasonalFinalEndDate";
+}  // namespace seasonal_attributes
+
+namespace Global {
+// clang-format off: one stored value, one line.
+inline constexpr Stored<Text> eventStartDate{"eventStartDate", ""};
+inline constexpr Stored<Text> seasonalEventStartDate{"seasonalEventStartDate", ""};
+inline constexpr Stored<Text> seasonalEventEndDate{"seasonalEventEndDate", ""};
+inline constexpr Stored<Text> seasonalFinalEndDateText{"seasonalFinalEndDate", ""};
+inline constexpr Stored<Text> EventEndDate{"EventEndDate", ""};
+inline constexpr Stored<Text> EventParticipationDate{"EventParticipationDate", ""};
+inline constexpr Stored<Flag> EventParticipated{"EventParticipated", false};
+inline constexpr Stored<Flag> isEventEndedPopUpShown{"isEventEndedPopUpShown", false};
+inline constexpr Stored<Flag> isSeasonalEventTimerEnded{"isSeasonalEventTimerEnded", false};
+inline constexpr Stored<Flag> IsSeasonalEventSeen{"IsSeasonalEventSeen", false};
+inline constexpr Stored<Flag> ShouldFetchTriggerTime{"ShouldFetchTriggerTime", true};
+inline constexpr Stored<Flag> EndDateCalculatedOnce{"EndDateCalculatedOnce", false};
+inline constexpr Stored<Flag> ShownSeasonalEventAnnouncementPopUp{"ShownSeasonalEventAnnouncementPopUp", false};
+inline constexpr Stored<Flag> seasonalEventAnnouncementEnded{"seasonalEventAnnouncementEnded", false};
+// The start date of the last edition the service named, kept past the reset so a new one is told apart.
+inline constexpr Stored<Text> seasonalEventEditionStart{"seasonalEventEditionStart", ""};
+// clang-format on
+}  // namespace Global
+
+class SeasonalEventManager : public platform::Component {
  public:
-  static SeasonalEventManager* instance() { return nullptr; }
-  static bool EventParticipated() { return false; }
+  static SeasonalEventManager* instance();
+
+  static constexpr int totalseasonalEventLevelsPerCity = 15;
+  static constexpr int kCoinCost = 16500, kGemCost = 14, kCoinReward = 30000, kGemReward = 30;
+  static constexpr int kPlayerDays = 5;
+  static constexpr std::string_view kDefaultFinalEnd = "2017-12-26 14:00:00";
+
   static inline bool isSeasonalEventRunning = false;
+  static inline bool isSeasonalEventTriggerRunning = false;
+  static inline bool canEventAccouncementBeShown = false;
+  static inline bool isConflictsWithChallenge = false;
+  static inline bool UpdateSenarioConflits = false;
   static inline int IsSeasonalEventClicked = 0;
-  // The work the manager does when its scene starts (timers, announcement, trigger).
-  void RunStartUpWork() {}
+  static inline bool isEventEnded = false;
+  static void ResetRunStatics();
+
+  static bool EventParticipated() { return Global::EventParticipated.Get(); }
+  // The dates as read: an empty text is the zero date; the final end falls back to its default.
+  static platform::DateTime StartDate();
+  static platform::DateTime PlayerEndDate();
+  static platform::DateTime FinalEndDate();
+  static void SetFinalEndDate(platform::DateTime date);
+
+  // The service's dates for the edition it names; a new start date is a new edition.
+  static void TakeDates(const ResourceReader& plain);
+
+  // The city map's entry, the scene's start and the online check.
+  void EvaluateSeasonalEvent();
+  void RunStartUpWork() { EvaluateSeasonalEvent(); }
+  void CalculateTime();
+  void CheckForSeasonalEventAnnouncement();
+  void CheckForseasonalEventTrigger();
+
+  // Whether the player may buy in (city 1 passed its last product level).
+  static bool Eligible();
+  enum class BuyIn { kJoined, kNotEligible, kNotEnoughCoins, kNotEnoughGems };
+  BuyIn OnClickParticipate2();
+  // The series' last level won while the event runs: pays the reward once, then resets.
+  static bool ClaimSeasonalReward(int levelNumber);
+  // The end popup's due: shows nothing yet, and resets.
+  void ShowOfferEndedFunction();
+  static void ResetSeasonalVariable();
+
+  bool canShowAnnouncementTimerForSeasonalEvent = false;
+  bool showTimerForSeasonalEvent = false;
+  bool isSeasonalEventTimerRunning = false;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  static platform::DateTime Now();
+  platform::Routine AnnouncementCountdown();
+  platform::Routine EventCountdown();
+  static SeasonalEventManager* live_;
 };
 
 }  // namespace kalvette

@@ -1,7 +1,9 @@
 #include "events/star_collect_data_file.h"
 
 #include <charconv>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/bytes.h"
 #include "platform/files.h"
@@ -53,6 +55,8 @@ bool StoreStarCollectData(std::string_view text) {
     platform::LogWarning("Star collection: the downloaded data file does not read; it is fetched again");
     return false;
   }
+  std::error_code ec;
+  std::filesystem::create_directories(DataFile().parent_path(), ec);
   if (platform::Status written = platform::WriteFileAtomic(DataFile(), text); !written) {
     platform::LogWarning("Star collection: cannot keep the data file: {}", written.Error());
     return false;

@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
+#include "events/star_collect_event_system.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
@@ -169,6 +170,10 @@ void LevelResultState::OnEnter() {
                              ? Global::starsAchievedPerLevel[levelIndex]
                              : 0;
   Record();
+  // Only a street level's new best feeds the star haul's jar.
+  if (first && !isLevelFailed && PlayMode::Current().Is(PlayModeKind::kCity) && starAchieved > bestBefore) {
+    StarCollectEventSystem::LevelBeatItsBest(starAchieved - bestBefore);
+  }
   if (isLevelFailed) {
     FailedBranch();
   } else {
@@ -187,6 +192,7 @@ void LevelResultState::OnEnter() {
          .levelNumber = TicketMode() ? Global::challangeLevelNumber : GameManager::levelNumber});
   }
   AchievementHooks::ScreenEntered();
+  if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
   Show30GemsReward();
   Street::Here().ResultShown();
   // A quest won in this level is the moment to learn its claim (after a level-up, when that closes),
@@ -381,7 +387,9 @@ void LevelResultState::WonBranch() {
   Global::totalNoOfTimesLevelFailed.Set(0);
   // The challenge's reward for its whole series is paid on the level map the last win leads to.
   if (ChallengePlay()) ResultRules::OpenNextChallengeLevel(Global::cityID, Global::challangeLevelNumber);
-  if (TicketMode()) return;  // TODO(events): the seasonal event's series and its reward
+  // TODO(events): the seasonal event's series; its last level won pays through
+  // SeasonalEventManager::ClaimSeasonalReward.
+  if (TicketMode()) return;
   ResultRules::OpenNextLevel(Global::cityID, Global::levelNumber);
   ResultReports::WonCounters(Global::cityID, MissionSystemManager::missionRelatedToLevelsInPerInGameSession);
 }
@@ -426,6 +434,7 @@ void LevelResultState::OnExit() {
 }
 
 void LevelResultState::OnBack() {
+  if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance(); stars && stars->HandleBack()) return;
   // TODO(offers): the starter pack popup closes first.
   if (lessons::ResultBackTaken()) return;
   if (Global::isPlayerLevelUp.Get()) {

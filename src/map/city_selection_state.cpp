@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "analytics/analytics_manager.h"
+#include "events/seasonal_event_manager.h"
+#include "events/star_collect_event_system.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
@@ -128,6 +130,9 @@ void CitySelectionState::OnEnter() {
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   DailyQuestManager::SetQuestDataOnGameStart();
   AchievementHooks::CityMapEntered();
+  if (SeasonalEventManager* seasonal = SeasonalEventManager::instance()) seasonal->EvaluateSeasonalEvent();
+  StarCollectEventSystem::TakePendingStars();
+  if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
   DailyQuestManager::showQuestUIOnRefresh.Add(*this, &CitySelectionState::ShowQuestUIOnRefresh);
   Invoke(&CitySelectionState::OpenQuestsOnEntering, 0.25);
 }
@@ -186,6 +191,7 @@ void CitySelectionState::ShowPopup(platform::Ref<platform::Node>& popup, bool sh
 
 bool CitySelectionState::HandleBack() {
   if (MenuSystem::isBackDisabled) return true;
+  if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance(); stars && stars->HandleBack()) return true;
   MainMenuState* title = MainMenuState::instance();
   struct Entry {
     bool open;

@@ -1,5 +1,6 @@
 #include "map/level_selection.h"
 
+#include "events/star_collect_event_system.h"
 #include "level/play_mode.h"
 #include "map/level_map_scroll.h"
 #include "store/mini_store_script.h"
@@ -171,7 +172,9 @@ void LevelSelection::OnEnter() {
   DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
   if (quests && !TutorialStepRunning()) quests->EnableDailyQuest();
   if (quests && quests->isUIActive) SetShownWithParent(levelSelectScreen, false);
-  // TODO(events): the star-collect event's sprites and trigger, and the chef events' tool tips.
+  StarCollectEventSystem::TakePendingStars();
+  if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
+  // TODO(events): the chef events' tool tips.
 }
 
 // The stars and truck positions of the board shown, as stored.
@@ -262,7 +265,7 @@ void LevelSelection::OnBack() {
   // TODO(offers): the advertisement's next-video notice closes here once the placements exist.
   if (MenuSystem::isBackDisabled) return;
   if (MiniStoreScript* mini = MiniStoreScript::instance(); mini && mini->IsOpen()) return mini->DisableMiniStore();
-  // TODO(events): the star-collect event's screens close here once the event exists.
+  if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance(); stars && stars->HandleBack()) return;
   if (Shown(challengeRewardPopup)) return ClaimChallangeReward();
   // TODO(offers): the starter pack's popup and the holiday offers' popups close here.
   // TODO(events): the seasonal event's reward is claimed here.

@@ -122,6 +122,8 @@ const std::map<std::string, std::string> kStillNaming = {
     {"src/quests/gp_achievement_manager.h", "achievement ids"},
     {"src/quests/custom_achievements_manager.h", "achievement ids"},
     {"src/quests/goals_rows.cpp", "achievement ids"},
+    // a timed event's own street
+    {"src/events/seasonal_event_manager.cpp", "the seasonal event's levels are the pizza street's"},
 };
 
 std::string FileOf(const std::string& line) { return line.substr(0, line.find(':')); }

@@ -48,7 +48,11 @@ TEST_F(LiveOpsTest, SwitchFileStartsWithEveryFeatureStillToBuildOffAndIsReadBack
   const std::string cookOff = "a0443384-c771-40b7-9e7c-96c0c87a05be";
   EXPECT_EQ(assigned[cookOff]["carnival_challenge"], "ON");
   EXPECT_TRUE(assigned[cookOff].contains("challenge_trigger_time"));
-  const std::set<std::string> built = {"carnival_challenge", "demo_level", "DailyQuestVariant", "ramen_street"};
+  // The star haul, and the resource that names the seasonal event's dates.
+  EXPECT_EQ(assigned["3cc1029d-e817-4ac8-b95f-ba2f6f448a73"]["star_collect_event"], "ON");
+  EXPECT_EQ(assigned["5b1f7c3e-2a64-4d0b-9a51-6c2f0e8d4b17"]["seasonal_event"], "ON");
+  const std::set<std::string> built = {"carnival_challenge", "demo_level",         "DailyQuestVariant",
+                                       "ramen_street",       "star_collect_event", "seasonal_event"};
   for (const auto& [id, attributes] : assigned.items()) {
     for (const auto& [name, value] : attributes.items()) {
       if (built.contains(name)) continue;

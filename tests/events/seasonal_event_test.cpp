@@ -1,0 +1,133 @@
+// The seasonal event's manager: the stand-in's calendar names each edition's
+// dates, the buy-in sets the player's own end, the reward is paid once, and a
+// finished edition gives way to the next one.
+
+#include "events/seasonal_event_manager.h"
+#include "level/game_manager.h"
+#include "platform/clock.h"
+#include "platform/services.h"
+#include "sandbox/event_calendar.h"
+#include "shell/menu_fixture.h"
+#include "state/city_arrays.h"
+#include "state/date_text.h"
+#include "state/global_tables.h"
+#include "state/stored_events.h"
+
+namespace kalvette::testing {
+namespace {
+
+ResourceReader Calendar(platform::DateTime now) {
+  auto attributes = sandbox::CalendarAttributes("seasonal_event", now);
+  return [attributes](std::string_view, std::string_view name) {
+    for (const auto& [key, value] : attributes)
+      if (key == name) return value;
+    return std::string();
+  };
+}
+
+class SeasonalEventTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    SeasonalEventManager::ResetRunStatics();
+    Start("MainMenu");
+    clock = std::make_shared<platform::FixedClock>(edition.start.AddDays(1));
+    platform::Services::SetClock(clock);
+    Global::latestLevelUnlocked[1] = Global::Lfirebase_allproductUnlockedIncity[1] + 1;
+  }
+  void TearDown() override {
+    Global::latestLevelUnlocked = Global::Filled(1);
+    SeasonalEventManager::ResetRunStatics();
+    ShellTest::TearDown();
+  }
+  SeasonalEventManager& Manager() { return *SeasonalEventManager::instance(); }
+  void Evaluate() {
+    Manager().EvaluateSeasonalEvent();
+    driver.Wait(0.2);
+  }
+  void Fund(int coins, int gems) {
+    GameManager::SetTC(coins);
+    GameManager::SetTG(gems);
+  }
+
+  const sandbox::EventEdition edition = sandbox::SeasonalEdition(platform::DateTime::Utc(2027, 3, 1));
+  std::shared_ptr<platform::FixedClock> clock;
+};
+
+TEST_F(SeasonalEventTest, EachEditionRunsAndPaysItsRewardOnce) {
+  ASSERT_NE(SeasonalEventManager::instance(), nullptr);
+  SeasonalEventManager::TakeDates(Calendar(clock->Now()));
+  Evaluate();
+  ASSERT_TRUE(SeasonalEventManager::isSeasonalEventRunning);
+
+  Fund(20000, 20);
+  ASSERT_EQ(Manager().OnClickParticipate2(), SeasonalEventManager::BuyIn::kJoined);
+  EXPECT_EQ(GameManager::TC(), 20000 - 16500);
+  EXPECT_EQ(GameManager::TG(), 20 - 14);
+  EXPECT_EQ(SeasonalEventManager::PlayerEndDate(), clock->Now().AddDays(5)) << "five days from the buy-in";
+
+  EXPECT_FALSE(SeasonalEventManager::ClaimSeasonalReward(14)) << "only the series' last level pays";
+  ASSERT_TRUE(SeasonalEventManager::ClaimSeasonalReward(15));
+  EXPECT_EQ(GameManager::TC(), 3500 + 30000);
+  EXPECT_EQ(GameManager::TG(), 6 + 30);
+  EXPECT_FALSE(SeasonalEventManager::ClaimSeasonalReward(15)) << "paid once";
+  EXPECT_TRUE(Global::eventStartDate.Get().empty()) << "everything resets after the reward";
+  EXPECT_FALSE(Global::ShouldFetchTriggerTime.Get());
+
+  // The service names the same edition again: it stays finished.
+  SeasonalEventManager::TakeDates(Calendar(clock->Now()));
+  Evaluate();
+  EXPECT_FALSE(SeasonalEventManager::isSeasonalEventRunning);
+  EXPECT_TRUE(Global::eventStartDate.Get().empty());
+
+  // The next edition's start date clears both flags, and it runs.
+  const sandbox::EventEdition next = sandbox::SeasonalEdition(edition.end.AddDays(1));
+  ASSERT_GT(next.start, edition.start);
+  clock->Set(next.start.AddHours(2));
+  SeasonalEventManager::TakeDates(Calendar(clock->Now()));
+  EXPECT_TRUE(Global::ShouldFetchTriggerTime.Get());
+  EXPECT_FALSE(Global::isSeasonalEventRewardClaimed.Get());
+  Evaluate();
+  EXPECT_TRUE(SeasonalEventManager::isSeasonalEventRunning);
+  Fund(20000, 20);
+  ASSERT_EQ(Manager().OnClickParticipate2(), SeasonalEventManager::BuyIn::kJoined);
+  EXPECT_TRUE(SeasonalEventManager::ClaimSeasonalReward(15));
+}
+
+TEST_F(SeasonalEventTest, TheBuyInNeedsTheStreetAndTheCurrencies) {
+  SeasonalEventManager::TakeDates(Calendar(clock->Now()));
+  Evaluate();
+  struct Case {
+    int latest, coins, gems;
+    SeasonalEventManager::BuyIn answer;
+  };
+  const int gate = Global::Lfirebase_allproductUnlockedIncity[1];
+  const Case cases[] = {
+      {gate, 20000, 20, SeasonalEventManager::BuyIn::kNotEligible},
+      {gate + 1, 16499, 14, SeasonalEventManager::BuyIn::kNotEnoughCoins},
+      {gate + 1, 16500, 13, SeasonalEventManager::BuyIn::kNotEnoughGems},
+  };
+  for (const Case& c : cases) {
+    Global::latestLevelUnlocked[1] = c.latest;
+    Fund(c.coins, c.gems);
+    EXPECT_EQ(Manager().OnClickParticipate2(), c.answer);
+    EXPECT_EQ(GameManager::TC(), c.coins) << "nothing is taken";
+    EXPECT_FALSE(SeasonalEventManager::EventParticipated());
+  }
+  // Two days before the final end, the player's own end is the final end.
+  Global::latestLevelUnlocked[1] = gate + 1;
+  clock->Set(SeasonalEventManager::FinalEndDate().AddDays(-2));
+  Fund(16500, 14);
+  ASSERT_EQ(Manager().OnClickParticipate2(), SeasonalEventManager::BuyIn::kJoined);
+  EXPECT_EQ(SeasonalEventManager::PlayerEndDate(), SeasonalEventManager::FinalEndDate());
+
+  // Once the player's time runs out the next look ends the event and resets it.
+  clock->Set(SeasonalEventManager::FinalEndDate().AddMinutes(1));
+  driver.Wait(1.5);  // the countdown's next second sees the end
+  Evaluate();
+  EXPECT_FALSE(SeasonalEventManager::EventParticipated());
+  EXPECT_FALSE(SeasonalEventManager::isSeasonalEventRunning);
+}
+
+}  // namespace
+}  // namespace kalvette::testing

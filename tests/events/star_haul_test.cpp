@@ -1,0 +1,343 @@
+// The star haul through the player's door: the stand-in's calendar names each
+// edition and serves its two files, the city map opens the haul, milestones are
+// claimed by tapping, a level's new stars fly into the jar on the result
+// screen, and a restart keeps every count and pays nothing twice.
+
+#include <filesystem>
+
+#include "analytics/swrve_manager.h"
+#include "events/star_collect_event_system.h"
+#include "events/star_collect_stored.h"
+#include "events/star_collect_supplier.h"
+#include "level/game_manager.h"
+#include "level/result_fixture.h"
+#include "platform/bytes.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/resources.h"
+#include "platform/services.h"
+#include "sandbox/event_calendar.h"
+#include "sandbox/star_collect_files.h"
+#include "save/pending_feature_values.h"
+#include "shell/menu_fixture.h"
+#include "state/date_text.h"
+#include "state/stored_events.h"
+#include "state/stored_progress.h"
+#include "state/vx_data.h"
+
+namespace kalvette::testing {
+namespace {
+
+namespace pending = save::pending;
+
+// The stand-in's resource for the star haul at `now`, read as the game reads resources.
+ResourceReader Calendar(platform::DateTime now) {
+  auto attributes = sandbox::CalendarAttributes("star_collect_event", now);
+  return [attributes](std::string_view, std::string_view name) {
+    for (const auto& [key, value] : attributes)
+      if (key == name) return value;
+    return std::string();
+  };
+}
+
+std::string Bundle() {
+  auto built = platform::Resources::Find("bundles/star_haul.kvb");
+  EXPECT_TRUE(built);
+  std::optional<platform::Bytes> bytes = built ? platform::ReadFile(*built) : std::nullopt;
+  return bytes ? platform::ToText(*bytes) : std::string();
+}
+
+platform::DateTime GameNow() { return *platform::DateTime::Parse("2027-01-07T12:00:00"); }
+
+void ResetHaul() {
+  StarCollectEventSystem::ResetRunStatics();
+  StarCollectSupplier::ResetRunStatics();
+}
+
+// What the stand-in hands the game for the edition running at `now`: its six values and its two files.
+void ServeEdition(platform::DateTime now) {
+  StarCollectSupplier::TakeConfiguration(Calendar(now));
+  if (!StarCollectEventSystem::eventFileDownloaded) {
+    ASSERT_TRUE(StarCollectEventSystem::WriteFilesToLocal(sandbox::StarCollectDocument()));
+  }
+  if (!StarCollectEventSystem::eventAssetDownloaded) {
+    ASSERT_TRUE(StarCollectEventSystem::WriteAssetBundleToLocal(Bundle()));
+  }
+}
+
+void SwitchOn() {
+  SwrveManager* live = SwrveManager::GetInstance();
+  live->_isStarCollectEventOn = true;
+  live->starCollectEventNumbers = StarCollectEventNumbers::variant_a;
+}
+
+class StarHaulMapTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ResetHaul();
+    Global::starsAchievedPerLevel = {};
+    Global::starsAchievedPerLevel[7] = 1;  // past the first street's eighth level: eligible
+    registerExtra = [] { Global::IsDemoLevelCompleted.Set(true); };
+  }
+  void TearDown() override {
+    Global::starsAchievedPerLevel = {};
+    ShellTest::TearDown();
+    ResetHaul();
+    if (!profile.empty()) std::filesystem::remove_all(profile);
+  }
+  // Enters the city map with the edition of `now` served, and waits for the haul panel (or not).
+  void OpenMap(platform::DateTime now) {
+    SwitchOn();
+    ServeEdition(now);
+    Menu().changeState(StateID::CareerState, false);
+    driver.Wait(0.3);
+    Menu().changeState(StateID::CitySelectionState, false);
+    driver.Wait(3.0);
+  }
+  // The game on a profile of the test's own, which a restart keeps.
+  void StartKept() {
+    if (profile.empty()) {
+      profile = std::filesystem::temp_directory_path() /
+                ("star-haul-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+      std::filesystem::remove_all(profile);
+    }
+    playtest::DriverOptions options;
+    options.firstScene = "MainMenu";
+    options.profile = profile;
+    options.now = "2027-01-07T12:00:00";
+    options.registerMoreScenes = [extra = registerExtra] {
+      RegisterShellScenes();
+      StoreProgressArrays();
+      if (extra) extra();
+    };
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+    driver.Wait(0.3);
+  }
+  void RestartKept() {
+    driver.Stop();
+    ResetRun();
+    ResetHaul();
+    FreshProcess();
+    Global::starsAchievedPerLevel[7] = 1;
+    StartKept();
+  }
+  std::filesystem::path profile;
+  bool HaulShown() { return Visible("StarHaulPanel/Window"); }
+  bool RewardShown() { return Visible("StarHaulReward/Window"); }
+  bool EndShown() { return Visible("StarHaulEnd/Window"); }
+  void WaitFor(const std::string& node) {
+    std::string error;
+    ASSERT_TRUE(driver.Until(node, 10, &error)) << error << "\n" << driver.Tree();
+  }
+  // Stars landing in the jar, then the reward panel that the count reaches.
+  void AddStars(int stars) {
+    StarCollectEventSystem::UpdateStars(stars);
+    driver.Wait(2.5);
+  }
+};
+
+TEST_F(StarHaulMapTest, TwoEditionsRunOnceEachAndEveryMilestonePaysOnce) {
+  StartKept();
+  const int edition = sandbox::StarCollectionEdition(GameNow()).version;
+  OpenMap(GameNow());
+  ASSERT_TRUE(HaulShown()) << driver.Tree();
+  EXPECT_TRUE(pending::IsStarCollectEventTimerStarted.Get());
+  EXPECT_EQ(pending::CurrenctStarCollectEventVersionNum.Get(), edition);
+  Tap("StarHaulPanel/Window/CloseButton");
+  driver.Wait(0.5);
+  EXPECT_FALSE(HaulShown());
+
+  // Variant A: 3, 6 and 9 stars pay 5, 10 and 25 gems, each once.
+  const int gems = GameManager::TG();
+  AddStars(2);
+  EXPECT_FALSE(RewardShown()) << "two stars reach no mark";
+  AddStars(1);
+  WaitFor("StarHaulReward/Window/Content/ClaimButton");
+  Tap("StarHaulReward/Window/Content/ClaimButton");
+  driver.Wait(0.5);
+  EXPECT_EQ(GameManager::TG(), gems + 5);
+  EXPECT_TRUE(pending::Milestone1RewardCollected.Get());
+  EXPECT_FALSE(RewardShown());
+
+  // A restart loses nothing and pays nothing again.
+  RestartKept();
+  OpenMap(GameNow());
+  EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 3);
+  EXPECT_EQ(GameManager::TG(), gems + 5);
+  EXPECT_FALSE(RewardShown());
+  if (HaulShown()) Tap("StarHaulPanel/Window/CloseButton");
+
+  AddStars(3);
+  WaitFor("StarHaulReward/Window/Content/ClaimButton");
+  driver.Back();  // the back key claims as the button does
+  driver.Wait(0.5);
+  EXPECT_EQ(GameManager::TG(), gems + 15);
+  AddStars(5);
+  EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 9) << "the jar stops at the last mark";
+  WaitFor("StarHaulReward/Window/Content/ClaimButton");
+  Tap("StarHaulReward/Window/Content/ClaimButton");
+  WaitFor("StarHaulEnd/Window/Content/OkButton");
+  EXPECT_EQ(GameManager::TG(), gems + 40);
+  EXPECT_EQ(pending::EventGemsCollected.Get(), 40);
+  EXPECT_EQ(Global::ParticipatedEventVersionNumber.Get(), edition) << "the third claim ends the run";
+  EXPECT_FALSE(pending::IsStarCollectEventTimerStarted.Get());
+  Tap("StarHaulEnd/Window/Content/OkButton");
+  driver.Wait(0.5);
+  EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 0);
+
+  // The same edition never runs twice.
+  OpenMap(GameNow());
+  EXPECT_FALSE(HaulShown());
+  EXPECT_FALSE(Visible("StarHaulJarButton"));
+
+  // The next month's edition starts a fresh run with an empty jar once its files are in.
+  const platform::DateTime next = GameNow().AddDays(28);
+  RestartKept();
+  platform::Services::SetClock(std::make_shared<platform::FixedClock>(next));
+  StarCollectSupplier::TakeConfiguration(Calendar(next));
+  EXPECT_FALSE(StarCollectEventSystem::eventFileDownloaded) << "a new version's file is not on the device yet";
+  OpenMap(next);
+  ASSERT_TRUE(HaulShown()) << driver.Tree();
+  EXPECT_EQ(pending::CurrenctStarCollectEventVersionNum.Get(), edition + 1);
+  EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 0);
+  EXPECT_EQ(pending::EventGemsCollected.Get(), 0);
+}
+
+TEST_F(StarHaulMapTest, TheStandInAloneOpensTheHaul) {
+  // Nothing handed over by the test: the game reads the switch and the edition from the stand-in's
+  // resources and fetches both files from its file storage.
+  Start("MainMenu");
+  SwrveManager::GetInstance()->CheckAnyABTestingEnabled();  // as the game clock's start asks
+  driver.Wait(1.0);
+  Menu().changeState(StateID::CareerState, false);
+  driver.Wait(0.3);
+  Menu().changeState(StateID::CitySelectionState, false);
+  WaitFor("StarHaulPanel/Window/CloseButton");
+  EXPECT_EQ(Global::starCollectEventVersion.Get(), sandbox::StarCollectionEdition(GameNow()).version);
+  EXPECT_EQ(Global::starCollectEventDurationDay.Get(), sandbox::kStarCollectionRunDays);
+}
+
+TEST_F(StarHaulMapTest, ARunStartsOnlyWithTwoDaysLeftAndLastsItsOwnDays) {
+  const sandbox::EventEdition e = sandbox::StarCollectionEdition(GameNow());
+  struct Case {
+    const char* when;
+    platform::DateTime at;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"between two editions, the next one still ahead", e.end.AddDays(2), false},
+      {"1.9 days before the end", e.end.AddSeconds(-1.9 * 86400), false},
+      {"2.0 days before the end", e.end.AddSeconds(-2.0 * 86400), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    driver.Stop();
+    ResetRun();
+    ResetHaul();
+    Start("MainMenu");
+    platform::Services::SetClock(std::make_shared<platform::FixedClock>(c.at));
+    OpenMap(c.at);
+    EXPECT_EQ(pending::IsStarCollectEventTimerStarted.Get(), c.starts);
+    EXPECT_EQ(HaulShown(), c.starts);
+  }
+  // Started with two days left, the run's seven days go on past the server's end date.
+  auto clock = std::make_shared<platform::FixedClock>(
+      Global::ConvertDate(pending::StarCollectEventStartTime.Get()).AddDays(6.5));
+  platform::Services::SetClock(clock);
+  OpenMap(clock->Now());
+  EXPECT_TRUE(pending::IsStarCollectEventTimerStarted.Get());
+  // Its last second passes on the city map: the run ends and the end panel opens.
+  clock->Set(Global::ConvertDate(pending::StarCollectEventStartTime.Get()).AddDays(7));
+  driver.Wait(3.0);
+  EXPECT_FALSE(pending::IsStarCollectEventTimerStarted.Get());
+  EXPECT_TRUE(pending::IsStarCollectEventTimerEnded.Get());
+  EXPECT_TRUE(EndShown());
+}
+
+TEST_F(StarHaulMapTest, FilesCountOnlyOnceTheyAreOnTheDeviceAndRead) {
+  Start("MainMenu");
+  SwitchOn();
+  StarCollectSupplier::TakeConfiguration(Calendar(GameNow()));
+  ASSERT_FALSE(StarCollectEventSystem::eventFileDownloaded);
+  ASSERT_FALSE(StarCollectEventSystem::eventAssetDownloaded);
+
+  EXPECT_FALSE(StarCollectEventSystem::WriteAssetBundleToLocal("not a bundle"));
+  EXPECT_EQ(Global::starCollectEventAssetVersion_Saved.Get(), -1) << "a bundle that does not open is not kept";
+  EXPECT_FALSE(StarCollectEventSystem::WriteFilesToLocal("{"));
+  EXPECT_EQ(Global::starCollectEventFileVersion_Saved.Get(), -1);
+
+  // Stored versions whose files are gone count as missing: they are fetched again.
+  ServeEdition(GameNow());
+  ASSERT_TRUE(StarCollectEventSystem::eventFileDownloaded && StarCollectEventSystem::eventAssetDownloaded);
+  std::filesystem::remove(VX_Data::GetMyPath() / "EventData.txt");
+  std::filesystem::remove(VX_Data::GetMyPath() / "eventAssetBundle");
+  ResetHaul();
+  StarCollectEventSystem::StartProcess();
+  EXPECT_FALSE(StarCollectEventSystem::eventFileDownloaded);
+  EXPECT_FALSE(StarCollectEventSystem::eventAssetDownloaded);
+  // The game fetches both again from the stand-in's file storage.
+  StarCollectSupplier::FetchMissing();
+  for (int frame = 0; frame < 600; ++frame) {
+    if (StarCollectEventSystem::eventFileDownloaded && StarCollectEventSystem::eventAssetDownloaded) break;
+    driver.Frames(1);
+  }
+  EXPECT_TRUE(StarCollectEventSystem::eventFileDownloaded);
+  EXPECT_TRUE(StarCollectEventSystem::eventAssetDownloaded);
+  OpenMap(GameNow());
+  EXPECT_TRUE(HaulShown()) << "fetched again, the run starts";
+}
+
+class StarHaulResultTest : public ResultTest {
+ protected:
+  void SetUp() override {
+    ResetHaul();
+    ResultTest::SetUp();
+    SwitchOn();
+    ServeEdition(GameNow());
+    // A run in progress, as a restored one is.
+    pending::IsStarCollectEventTimerStarted.Set(true);
+    pending::StarCollectEventStartTime.Set(Global::DateText(GameNow()));
+    pending::CurrenctStarCollectEventVersionNum.Set(Global::starCollectEventVersion.Get());
+    pending::EventStarsCollected.Set(1);
+  }
+  void TearDown() override {
+    ResultTest::TearDown();
+    ResetHaul();
+  }
+};
+
+TEST_F(StarHaulResultTest, ALevelsNewStarsFlyIntoTheJarOneByOne) {
+  EndLevel(5, 3, 0.5);
+  EXPECT_EQ(Global::TempTotalStarsCollected.Get(), 4) << "the total the stars in flight will reach";
+  EXPECT_TRUE(Visible("StarHaulResultJar"));
+  // Each star leaves 2 s after the result asks (star 1 and star 3 0.3 s and 0.6 s later) and flies 1 s.
+  driver.Wait(2.2);
+  EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 1) << "nothing has landed yet";
+  driver.Wait(0.45);
+  EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 2);
+  driver.Wait(0.3);
+  EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 3);
+  driver.Wait(0.5);
+  EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 4);
+
+  // The same level again without a better result adds nothing.
+  EndLevel(5, 3, 4.0);
+  EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 4);
+}
+
+TEST_F(StarHaulResultTest, StarsCutShortByLeavingTheResultStillCountOnce) {
+  EndLevel(6, 2, 0.5);
+  Menu().changeState(StateID::LevelSelectionState, false);
+  driver.Wait(4.0);
+  EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 3);
+  EXPECT_EQ(Global::TempTotalStarsCollected.Get(), 0);
+  Menu().changeState(StateID::CitySelectionState, false);
+  driver.Wait(1.0);
+  EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 3) << "counted once";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
