@@ -11,7 +11,9 @@
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/routine.h"
+#include "state/stored.h"
 #include "store/pack_requested.h"
+#include "store/purchase_catalogue.h"
 
 namespace kalvette {
 
@@ -41,6 +43,9 @@ class InAppPurchaseScript : public platform::Component {
   static inline std::optional<std::string> offerName;
   static inline std::optional<std::string> errorCode;
   static inline std::string tapItemSKU;
+  static inline std::optional<std::string> product_id;
+  // When a receipt's second check began (unscaled seconds); -1: none running.
+  static inline double adjustDoubleVerificationProcessStartTime = -1;
   std::vector<platform::Ref<platform::Node>> offerStackList;  // the objects of the store's offer stack
   platform::Ref<platform::Node> loadingScreen;                // the holiday offer's purchase loading screen
 
@@ -62,6 +67,13 @@ class InAppPurchaseScript : public platform::Component {
   static constexpr int operationTimeOutValue = 30;
   void PurchaseLocationOffered();
   void PurchaseSuperchefTickets(int index);
+  // A store-list offer: its product goes to the platform store.
+  void PurchaseOfferIapOfIapMenuUiElement(const std::string& sku);
+  // The platform store's answers; nothing calls them while it is never ready.
+  void purchaseSucceededEvent(const std::string& sku, const std::string& receipt, bool isLocationPurchased);
+  void purchaseFailedEvent(int errorCode, const std::string& errorMessage);
+  // Written false as a purchase starts or is confirmed, true on a success; nothing reads it.
+  static constexpr Stored<Flag> added{"Added", false};
   int tick = 0;
 
   // A tap on a coin or gem pack: marks it and asks the plug-in to charge it.
@@ -83,6 +95,12 @@ class InAppPurchaseScript : public platform::Component {
   // The pack a confirmed coin or gem payment of `index` grants now, if any.
   static std::optional<PackRequested> CoinPackFor(int index);
   static std::optional<PackRequested> GemPackFor(int index);
+  // The coins and gems the grant of a pack adds, when the pack has amounts of its own.
+  static std::optional<PurchaseValue> AddedBy(PackRequested pack);
+  // The coins (gems for a gem order) an order of that kind and pack index is granted.
+  static int OrderAmount(int kind, int index);
+  // The grant restores an earlier order: its note says so. Every grant clears it.
+  static inline bool isTransactionPending = false;
 
  private:
   platform::Routine CoinItemPurchaseEventTriggered(int index);

@@ -12,7 +12,8 @@ class Purchaser {
  public:
   static inline bool isInitialising = false;
   static bool IsInitialized() { return false; }
-  static void InitializePurchasing() { isInitialising = true; }
+  // Gets ready once between two of the purchase controller's time-outs, and only online.
+  static void InitializePurchasing();
   static void BuyConsumable(std::string_view) {}
 };
 

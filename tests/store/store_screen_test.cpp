@@ -26,6 +26,7 @@
 #include "store/mini_store_script.h"
 #include "store/purchase_catalogue.h"
 #include "store/store_menu_state.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {
@@ -76,13 +77,20 @@ TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) 
   const int coins = GameManager::TC();
   const int gems = GameManager::TG();
   OpenStore();
-  Partner().SetPaymentSheet({.answer = Answer::kCancel});
+  // The partner's sheet: cancelled, then failed, then paid.
+  for (const char* answer : {"SheetCancel", "SheetFail"}) {
+    Tap("CoinPack2/Footer/Buy");
+    Answered(0.5);
+    EXPECT_TRUE(Partner().Sheet().has_value());
+    Tap(answer);
+    Answered(4);
+    EXPECT_FALSE(Partner().Sheet().has_value());
+    EXPECT_EQ(GameManager::TC(), coins) << answer;
+    if (Visible("BuyFail/OK")) Tap("BuyFail/OK");
+  }
   Tap("CoinPack2/Footer/Buy");
-  Answered(4);
-  EXPECT_EQ(GameManager::TC(), coins);
-
-  Partner().SetPaymentSheet({.answer = Answer::kPay});
-  Tap("CoinPack2/Footer/Buy");
+  Answered(0.5);
+  Tap("SheetPay");
   Answered(5);
   EXPECT_EQ(GameManager::TC(), coins + 3000);
   EXPECT_EQ(PayOrders::pending.Get(), "null");
@@ -91,6 +99,8 @@ TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) 
   Tap("StoreTabs/Tab1");
   driver.Wait(0.3);
   Tap("GemPack6/Footer/Buy");  // the sixth card passes pack 6
+  Answered(0.5);
+  Tap("SheetPay");
   Answered(5);
   EXPECT_EQ(GameManager::TG(), gems + 900);
   Tap("Succeed/OK");
@@ -156,10 +166,13 @@ namespace {
 // number is typed and the server says it is paid to this account.
 TEST_F(StoreScreen, TheOrderScreenGrantsOnlyThePendingOrderTypedByItsOwnNumberOnce) {
   StartFromBoot();
-  Partner().SetPaymentSheet({.answer = Answer::kKill});
+  // Paid, and the game closed before the partner's answer arrived.
+  Partner().SetPaymentSheet({.answer = Answer::kKill, .waitForTap = true});
   OpenStore();
   Tap("StoreTabs/Tab1");
   Tap("GemPack1/Footer/Buy");
+  Answered(0.5);
+  Tap("SheetPay");
   Answered(1);
   const std::string order = Partner().LastOrderId();
   ASSERT_TRUE(PayOrders::Pending().has_value());
@@ -211,13 +224,20 @@ TEST_F(StoreScreen, AMiniStorePackIsGrantedOnceAndFinishesItsOwnOrder) {
   MiniStoreScript& mini = *MiniStoreScript::instance();
   mini.DisplayMiniStore();
   driver.Wait(0.4);
-  Partner().SetPaymentSheet({.answer = Answer::kFail});
-  Tap("firstOffer/Footer/Buy");
-  Answered(4);
-  EXPECT_FALSE(mini.gemItem);
+  // A failed and a cancelled payment leave no mark: a stray success grants nothing.
+  for (const char* answer : {"SheetFail", "SheetCancel"}) {
+    Tap("secondOffer/Footer/Buy");
+    Answered(0.5);
+    Tap(answer);
+    Answered(4);
+    EXPECT_FALSE(mini.gemItem) << answer;
+    if (Visible("BuyFail/OK")) Tap("BuyFail/OK");
+  }
+  PluginHalvorn::Instance()->PurchaseSuccessCallBack("a stray success");
   EXPECT_EQ(GameManager::TC(), coins);
-  Partner().SetPaymentSheet({.answer = Answer::kPay});
   Tap("firstOffer/Footer/Buy");
+  Answered(0.5);
+  Tap("SheetPay");
   Answered(25);
   EXPECT_EQ(GameManager::TC(), coins + 5000);
   EXPECT_EQ(GameManager::TG(), gems + 50);
@@ -232,7 +252,7 @@ TEST_F(StoreScreen, AMiniStorePackIsGrantedOnceAndFinishesItsOwnOrder) {
 namespace kalvette::testing {
 namespace {
 
-// Every text of the store, the order panel and the mini store fits its box in every language.
+// Every text of the store, the order panel, the mini store and the partner's sheets fits its box in every language.
 TEST_F(StoreScreen, TheStoresTextsFitInEveryLanguage) {
   for (std::string_view language : kLanguageNames) {
     SCOPED_TRACE(std::string(language));
@@ -254,6 +274,14 @@ TEST_F(StoreScreen, TheStoresTextsFitInEveryLanguage) {
           MenuPay::instance()->OnClickUpLose();
           MiniStoreScript::instance()->DisplayMiniStore();
         },
+        // The partner's payment sheet over the mini store, then its video placeholder.
+        [] { Runtime::LocalSandbox()->Plugin().Call("Purchase", R"(["combo_pack_cms_1"])"); },
+        [] {
+          sandbox::ChannelPlugin& partner = Runtime::LocalSandbox()->Plugin();
+          partner.Decide(Answer::kCancel);
+          partner.SetVideoPolls(100000);
+          partner.Call("ActiveRewardVideo");
+        },
     };
     for (const auto& show : views) {
       platform::inspect::TakeProblems();
@@ -264,6 +292,57 @@ TEST_F(StoreScreen, TheStoresTextsFitInEveryLanguage) {
     Localization::SetLanguage("English");
     driver.Stop();
     ResetRun();
+  }
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// What each kind of pack adds and what its thank-you note quotes: the note
+// quotes the advertised amount, which for these packs is less than they add.
+TEST_F(StoreScreen, TheGrantAddsEachPacksAmountsAndItsNoteQuotesTheAdvertisedPart) {
+  StartFromBoot();
+  Global::oldLanguageSelected.Set("English");  // the new account's language, kept by the saves
+  Localization::SetLanguage("English");
+  InAppPurchaseScript& store = *InAppPurchaseScript::instance();
+  MainMenuState& title = *MainMenuState::instance();
+  const PurchaseValue combo = PurchaseCatalogue::Coin(5), starter = PurchaseCatalogue::Coin(7);
+  struct Case {
+    PackRequested pack;
+    int coins, gems;
+    bool noted;
+    int quotedCoins, quotedGems;
+    int offersBought;
+  };
+  auto note = [](int coins, int gems) {
+    std::string text = Localization::Get("tyForPurchasing");
+    if (coins) text += " " + std::to_string(coins) + " " + Localization::Get("coins");
+    if (coins && gems) text += " &";
+    if (gems) text += " " + std::to_string(gems) + " " + Localization::Get("gems");
+    return text;
+  };
+  const Case cases[] = {
+      {PackRequested::coinpack3, PurchaseCatalogue::Coin(2).coins, 0, false, 0, 0, 0},
+      {PackRequested::combopack1, combo.coins * 2, combo.gems * 2, true, combo.coins, combo.gems, 0},
+      {PackRequested::starter_coin_pack1, starter.coins, starter.gems, true, starter.coins / 2, 0, 0},
+      {PackRequested::combo_pack_pu_anniversary_offer, 300000, 2250, true, 200000, 1500, 1},
+      {PackRequested::quilloEvent_ticket_pack2, 0, 0, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(PackName(c.pack)));
+    title.DisableNotificationPopUp();
+    const int coins = GameManager::TC(), gems = GameManager::TG();
+    const int offers = save::pending::OfferBuyCount.Get();
+    store.UpdateCoinsAndGoldAfterAnim(c.pack);
+    EXPECT_EQ(GameManager::TC() - coins, c.coins);
+    EXPECT_EQ(GameManager::TG() - gems, c.gems);
+    EXPECT_EQ(save::pending::OfferBuyCount.Get() - offers, c.offersBought);
+    EXPECT_EQ(title.notificationPopUp->ActiveSelf(), c.noted);
+    if (c.noted) EXPECT_EQ(title.notificationText->text, note(c.quotedCoins, c.quotedGems));
+    EXPECT_EQ(store.packRequested, PackRequested::Default);
   }
 }
 
