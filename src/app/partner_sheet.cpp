@@ -5,6 +5,7 @@
 #include "platform/scene.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
+#include "platform/ui_rect.h"
 #include "sandbox/channel_plugin.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/kit.h"
@@ -21,6 +22,7 @@ using Answer = sandbox::PaymentSheet::Answer;
 
 // Over everything the game shows, its notices too.
 constexpr int kSortOrder = 950;
+constexpr float kRowY = -24;  // the pack's contents, under the sheet's top edge
 
 // Thousands grouped with commas.
 std::string Grouped(int value) {
@@ -76,8 +78,9 @@ class PartnerSheets : public platform::Component {
     if (product) product->text = open.product;
     // One row sits in the middle; two share the line.
     const bool both = !month && contents.coins > 0 && contents.gems > 0;
-    if (coinRow) coinRow->SetLocalPosition({both ? -120.f : 0.f, 40, 0});
-    if (gemRow) gemRow->SetLocalPosition({both ? 120.f : 0.f, 40, 0});
+    for (auto [row, x] : {std::pair{&coinRow, -120.f}, std::pair{&gemRow, 120.f}})
+      if (platform::UiRect* rect = *row ? (*row)->GetComponent<platform::UiRect>() : nullptr)
+        rect->anchoredPosition = {both ? x : 0.f, kRowY};
   }
   std::optional<sandbox::OpenPayment> shown_;
 };
@@ -88,7 +91,7 @@ platform::Ref<PartnerSheets>& Sheets() {
 }
 
 platform::Node& Row(platform::Node& content, std::string name, kit::Icon icon, platform::Ref<platform::UiLabel>& text) {
-  platform::UiRect& row = kit::AddRect(content, std::move(name), kTop, {0, 40}, {220, 56});
+  platform::UiRect& row = kit::AddRect(content, std::move(name), kTop, {0, kRowY}, {220, 56});
   kit::AddIcon(row.node(), "Icon", icon, 52, kit::at::kLeft, {8, 0});
   platform::UiRect& box = kit::AddRect(row.node(), "Amount", kit::at::kLeft, {68, 0}, {150, 56});
   text = platform::Ref<platform::UiLabel>(&kit::AddLabel(box.node(), "Text", "0", kit::TextRole::kCounter));
@@ -109,19 +112,19 @@ void AddAnswer(platform::Node& parent, PartnerSheets& sheets, const char* name, 
 }
 
 void BuildPayment(platform::Node& root, PartnerSheets& sheets) {
-  kit::Popup popup = kit::AddPopup(root, "PaymentSheet", {.title = " ", .size = {640, 430}, .closeButton = false});
+  kit::Popup popup = kit::AddPopup(root, "PaymentSheet", {.title = " ", .size = {640, 480}, .closeButton = false});
   TitleLinks::LocalizeLabel(popup.title, "partnerPayTitle");
   platform::Node& content = popup.content;
   sheets.coinRow = &Row(content, "Coins", kit::Icon::kCoin, sheets.coins);
   sheets.gemRow = &Row(content, "Gems", kit::Icon::kGem, sheets.gems);
-  platform::UiRect& month = kit::AddRect(content, "MonthCard", kTop, {0, 40}, {440, 56});
+  platform::UiRect& month = kit::AddRect(content, "MonthCard", kTop, {0, kRowY}, {440, 56});
   TitleLinks::LocalizeLabel(kit::AddLabel(month.node(), "Text", "", kit::TextRole::kHeading), "partnerMonthCard");
   sheets.monthRow = &month.node();
-  platform::UiRect& product = kit::AddRect(content, "Product", kTop, {0, -30}, {520, 36});
+  platform::UiRect& product = kit::AddRect(content, "Product", kTop, {0, -92}, {520, 36});
   sheets.product = platform::Ref<platform::UiLabel>(&kit::AddLabel(product.node(), "Text", "", kit::TextRole::kSmall));
-  platform::UiRect& note = kit::AddRect(content, "Note", kTop, {0, -72}, {540, 60});
+  platform::UiRect& note = kit::AddRect(content, "Note", kTop, {0, -134}, {540, 56});
   TitleLinks::LocalizeLabel(kit::AddLabel(note.node(), "Text", "", kit::TextRole::kBody), "partnerPayNote");
-  platform::UiRect& buttons = kit::AddRect(content, "Answers", kBottom, {0, 50}, {580, 70});
+  platform::UiRect& buttons = kit::AddRect(content, "Answers", kBottom, {0, 26}, {580, 70});
   AddAnswer(buttons.node(), sheets, "SheetCancel", "partnerCancel", kit::ButtonKind::kOther, -190, Answer::kCancel);
   AddAnswer(buttons.node(), sheets, "SheetFail", "partnerFail", kit::ButtonKind::kClose, 0, Answer::kFail);
   AddAnswer(buttons.node(), sheets, "SheetPay", "partnerPay", kit::ButtonKind::kGo, 190, Answer::kPay);
@@ -129,11 +132,11 @@ void BuildPayment(platform::Node& root, PartnerSheets& sheets) {
 }
 
 void BuildVideo(platform::Node& root, PartnerSheets& sheets) {
-  kit::Popup popup = kit::AddPopup(root, "VideoSheet", {.title = " ", .size = {560, 320}, .closeButton = false});
+  kit::Popup popup = kit::AddPopup(root, "VideoSheet", {.title = " ", .size = {560, 340}, .closeButton = false});
   TitleLinks::LocalizeLabel(popup.title, "partnerVideoTitle");
-  platform::UiRect& line = kit::AddRect(popup.content, "Text", kTop, {0, -40}, {480, 80});
+  platform::UiRect& line = kit::AddRect(popup.content, "Text", kTop, {0, -20}, {480, 100});
   TitleLinks::LocalizeLabel(kit::AddLabel(line.node(), "Text", "", kit::TextRole::kBody), "partnerVideoText");
-  kit::ProgressBar bar = kit::AddProgressBar(popup.content, "Progress", kBottom, {0, 70}, {400, 40}, true);
+  kit::ProgressBar bar = kit::AddProgressBar(popup.content, "Progress", kBottom, {0, 36}, {400, 40}, true);
   bar.label.text.clear();
   sheets.videoFill = &bar.fill;
   sheets.video = &popup.node;
