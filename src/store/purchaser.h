@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace kalvette {
 
 class Purchaser {
@@ -15,6 +17,11 @@ class Purchaser {
   // Gets ready once between two of the purchase controller's time-outs, and only online.
   static void InitializePurchasing();
   static void BuyConsumable(std::string_view) {}
+  // The store configuration's packs: the coin and gem sections become the
+  // packs the purchase controller grants, and the mini store takes its
+  // texts. A document without the mini store's section changes nothing;
+  // false when the document's packs do not read (nothing is changed then).
+  static bool GetDataForLocalisedStrings(const nlohmann::json& document);
 };
 
 }  // namespace kalvette

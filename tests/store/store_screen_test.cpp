@@ -1,7 +1,9 @@
 // The store as a player reaches it: from the city map's store button, through
 // the partner's stand-in payment sheet, back to where it was opened.
 
+#include <cctype>
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <thread>
 #include "app/runtime.h"
 #include "channel/pay_orders.h"
@@ -25,6 +27,7 @@
 #include "store/menu_pay.h"
 #include "store/mini_store_script.h"
 #include "store/purchase_catalogue.h"
+#include "store/purchaser.h"
 #include "store/store_menu_state.h"
 #include "title/main_menu_state.h"
 
@@ -344,6 +347,57 @@ TEST_F(StoreScreen, TheGrantAddsEachPacksAmountsAndItsNoteQuotesTheAdvertisedPar
     if (c.noted) EXPECT_EQ(title.notificationText->text, note(c.quotedCoins, c.quotedGems));
     EXPECT_EQ(store.packRequested, PackRequested::Default);
   }
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// The store configuration, when one arrives, names what the packs hold: the
+// combo pack holds both currencies in both tables, every other pack its own,
+// and the mini store's two packs are their base times the multiplier plus the
+// extra. A document without the mini store's section changes nothing.
+TEST_F(StoreScreen, TheStoreConfigurationNamesWhatThePacksHold) {
+  StartFromBoot();
+  auto pack = [](const char* amount, int base, int multiplier, int extra) {
+    return nlohmann::json{{amount, std::to_string(base)},
+                          {"offerMultipier", multiplier},
+                          {std::string("offer") + static_cast<char>(std::toupper(amount[0])) + (amount + 1), extra}};
+  };
+  nlohmann::json coins = nlohmann::json::array(), gems = nlohmann::json::array();
+  for (int b = 0; b < 7; ++b) {
+    coins.push_back(b == 2 ? pack("coinRewarded", 500, 2, 0) : pack("coinRewarded", b == 5 ? 1000 : 100, 1, 0));
+    gems.push_back(pack("gemRewarded", b == 5 ? 50 : 10, 1, 0));
+  }
+  nlohmann::json mini = pack("coinRewarded", 100, 2, 50);
+  mini.update(pack("gemRewarded", 5, 2, 1));
+  mini["titleKey"] = "Small box";
+  const nlohmann::json document{
+      {"iapCoinsData", coins},
+      {"iapGemsData", gems},
+      {"iapMSData", {mini, mini}},
+      {"miniStoreTitle", {{{"Title", "Short of gems?"}, {"Description", "d"}, {"OfferInfo", "i"}}}}};
+  const PurchaseValue before = PurchaseCatalogue::Coin(2);
+  EXPECT_TRUE(Purchaser::GetDataForLocalisedStrings(nlohmann::json{{"iapCoinsData", coins}}));
+  EXPECT_EQ(PurchaseCatalogue::Coin(2).coins, before.coins);
+
+  ASSERT_TRUE(Purchaser::GetDataForLocalisedStrings(document));
+  EXPECT_EQ(PurchaseCatalogue::Coin(5).coins, 1000);
+  EXPECT_EQ(PurchaseCatalogue::Coin(5).gems, 50);
+  EXPECT_EQ(PurchaseCatalogue::Gem(5).coins, 1000);
+  EXPECT_EQ(PurchaseCatalogue::Gem(5).gems, 50);
+  EXPECT_EQ(PurchaseCatalogue::Coin(2).coins, 1000);
+  EXPECT_EQ(PurchaseCatalogue::Coin(2).gems, 0);
+  EXPECT_EQ(MiniStoreScript::coinsOne, 250);
+  EXPECT_EQ(MiniStoreScript::gemsOne, 11);
+  EXPECT_EQ(MiniStoreScript::instance()->coinOneText->text, "250");
+
+  nlohmann::json broken = document;
+  broken["iapCoinsData"][3]["coinRewarded"] = "lots";
+  EXPECT_FALSE(Purchaser::GetDataForLocalisedStrings(broken));
+  EXPECT_EQ(PurchaseCatalogue::Coin(2).coins, 1000);
 }
 
 }  // namespace
