@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "analytics/analytics_manager.h"
 #include "channel/pay_orders.h"
 #include "channel/plugin_halvorn.h"
@@ -24,6 +26,7 @@
 #include "store/mini_store_script.h"
 #include "store/purchase_catalogue.h"
 #include "store/purchaser.h"
+#include "store/server_iap_handler.h"
 #include "title/main_menu_state.h"
 
 namespace kalvette {
@@ -319,8 +322,33 @@ platform::Routine InAppPurchaseScript::GrantConfirmed(int kind, int index, std::
   } else {
     platform::LogWarning("a paid {} pack {} grants nothing now; the order is kept", kind == 1 ? "coin" : "gem", index);
   }
+  DescribeLastPurchase();
   tapItemSKU = productSKU.value_or("");
   SendPurchaseEvents();
+  iAPClickedWhenOfferAvailable = PitchSystem::IsOfferAvailable();
+  Purchaser::BuyConsumable(productSKU.value_or(""));
+}
+
+// The reports' view of the last platform-store product: its live-operations
+// popup, its price in dollars, and what it holds.
+void InAppPurchaseScript::DescribeLastPurchase() {
+  const std::string sku = productSKU.value_or("");
+  ServerIAPHandler* configuration = ServerIAPHandler::Instance();
+  offerName = "null";
+  usdPrice = "0";
+  if (configuration) {
+    auto popup = configuration->popupIdsForMonetizationSwrve.find(sku);
+    if (popup != configuration->popupIdsForMonetizationSwrve.end() && popup->second != "-1") offerName = popup->second;
+    auto price = configuration->originalPriceInUsd.find(sku);
+    if (price != configuration->originalPriceInUsd.end()) usdPrice = fmt::format("{}", price->second);
+  }
+  if (coinsForSwrve != 0 && gemsForSwrve != 0) {
+    skuContent = "combo";
+  } else if (coinsForSwrve != 0) {
+    skuContent = "coins";
+  } else if (gemsForSwrve != 0) {
+    skuContent = "gems";
+  }
 }
 
 // --- the platform store's buy paths and their time-out ---

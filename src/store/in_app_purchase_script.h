@@ -4,6 +4,7 @@
 // marks the order finished. It lives on the bridge's kept object, so a
 // payment confirmed while the player moves between screens still finds it.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ class InAppPurchaseScript : public platform::Component {
   static inline std::optional<std::string> offerName;
   static inline std::optional<std::string> errorCode;
   static inline std::string tapItemSKU;
+  static inline std::int64_t coinsForSwrve = 0, gemsForSwrve = 0;
+  // The starter pack's pitch was on offer when the last pack was confirmed.
+  bool iAPClickedWhenOfferAvailable = false;
   static inline std::optional<std::string> product_id;
   // When a receipt's second check began (unscaled seconds); -1: none running.
   static inline double adjustDoubleVerificationProcessStartTime = -1;
@@ -108,6 +112,7 @@ class InAppPurchaseScript : public platform::Component {
   platform::Routine GrantConfirmed(int kind, int index, std::optional<PackRequested> pack);
   void Confirmed(int kind, int index);
   bool StartOperation();
+  void DescribeLastPurchase();
   void OperationTimedOut();
   bool hasFocus_ = true;
   double unscaleTime_ = 0;
