@@ -34,6 +34,7 @@
 #include "save/cloud_data_manager.h"
 #include "save/save_file.h"
 #include "save/save_moments.h"
+#include "shell/menu_system.h"
 #include "state/remote_switches.h"
 #include "state/vx_data.h"
 
@@ -201,9 +202,16 @@ class Shopper {
     wanted_ = random_() % 2 == 0;
   }
 
-  // One visit to the store when one is due and the store button is there; false otherwise.
+  // One visit to the store when one is due and the player is on a map, where
+  // the store button or the wallet's counters open it; false otherwise.
   bool Shop() {
-    if (!wanted_ || !d_.Find("StoreButton") || !Tap("StoreButton")) return false;
+    if (!wanted_) return false;
+    kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
+    const kalvette::StateID screen = menu ? menu->CurrentStateID() : kalvette::StateID::NullStateID;
+    if (screen != kalvette::StateID::CitySelectionState && screen != kalvette::StateID::LevelSelectionState)
+      return false;
+    const char* door = d_.Find("StoreButton") ? "StoreButton" : random_() % 2 ? "Treasury/Gems" : "Treasury/Coins";
+    if (!Tap(door)) return false;
     wanted_ = false;
     d_.Wait(0.6);
     const bool gems = random_() % 2 == 1;
@@ -239,8 +247,10 @@ class Shopper {
 // The partner's orders agree with the device: every order delivered to the
 // server was granted here, every order granted here was paid, and the paid
 // ones granted nowhere yet are still owed (the partner hands them back at a
-// later login). The device's pending order is settled first.
-void CheckOrders(Driver& d, const DriverOptions& options, int fd) {
+// later login). The device's pending order is settled first. A damaged file
+// may have cost the device its last grants, and their ids with them: then
+// only what was granted is checked.
+void CheckOrders(Driver& d, const DriverOptions& options, int fd, bool harmed) {
   for (int i = 0; i < 60 && kalvette::PayOrders::Pending(); ++i) Settle(d, 0.25);
   Settle(d, 2);  // the delivery reports
   auto book = sandbox::OrderBook::Open(options.profile / "sandbox" / "orders.db");
@@ -256,7 +266,7 @@ void CheckOrders(Driver& d, const DriverOptions& options, int fd) {
     const bool here = granted.contains(order.orderId);
     if (order.state == sandbox::OrderState::kDelivered) {
       ++delivered;
-      if (!here) Fail(fd, fmt::format("the order {} was delivered but never granted", order.orderId));
+      if (!here && !harmed) Fail(fd, fmt::format("the order {} was delivered but never granted", order.orderId));
     }
     if (order.state == sandbox::OrderState::kPaid && !here) ++owed;
     if (order.state == sandbox::OrderState::kPaid || order.state == sandbox::OrderState::kDelivered)
@@ -275,7 +285,7 @@ struct Nowhere : std::streambuf {
 
 // One life of the game: start, check, then play until killed.
 [[noreturn]] void Child(DriverOptions options, int fd, bool checkOnly, std::optional<SaveMoment> stopAt,
-                        std::uint32_t shopSeed) {
+                        std::uint32_t shopSeed, bool harmedBefore) {
   // The start goes to the title, where the checks are made, without the demo level first.
   kalvette::Global::isDemoLevelEnabled = false;
   aim = stopAt;
@@ -323,7 +333,7 @@ struct Nowhere : std::streambuf {
   aim.reset();
   Say(fd, "ready");
   if (checkOnly) {
-    CheckOrders(d, options, fd);
+    CheckOrders(d, options, fd, harmedBefore);
     d.Stop();
     std::_Exit(0);
   }
@@ -449,7 +459,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeFds[0]);
-      Child(options, pipeFds[1], checkOnly, stopAt, shopSeed);
+      Child(options, pipeFds[1], checkOnly, stopAt, shopSeed, figures.harmed > 0);
     }
     ::close(pipeFds[1]);
     ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
