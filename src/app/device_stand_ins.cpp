@@ -58,6 +58,8 @@ std::string ArgumentsJson(const std::vector<NativeValue>& args) {
 }  // namespace
 
 void ConnectDeviceStandIns(sandbox::Sandbox& sandbox) {
+  // The partner's payment sheet waits for the player's tap, as the partner's own would.
+  sandbox.Plugin().SetPaymentSheet({.waitForTap = true});
   PluginActivity::Install(std::string(PluginHalvorn::kActivityClass),
                           std::make_unique<SandboxPluginActivity>(sandbox.Plugin()));
   SocialPlatform::Install(std::make_unique<SandboxSocialPlatform>(sandbox.Services()));

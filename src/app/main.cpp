@@ -8,6 +8,7 @@
 #include "channel/splash_screen_view.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "sandbox/sandbox.h"
 #include "shell/sound_clips.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     platform::Engine::Shutdown();
     return 1;
   }
+  // A rewarded video's stand-in plays for about two seconds before it pays.
+  if (sandbox::Sandbox* local = kalvette::Runtime::LocalSandbox()) local->Plugin().SetVideoPolls(120);
   int rc = platform::Engine::RunWindowed();
   kalvette::Runtime::Shutdown();
   platform::Engine::Shutdown();

@@ -9,6 +9,7 @@
 
 #include "analytics/live_ops_client.h"
 #include "app/device_stand_ins.h"
+#include "app/partner_sheet.h"
 #include "app/storage_notice.h"
 #include "channel/account_server.h"
 #include "channel/plugin_messages.h"
@@ -76,6 +77,10 @@ void InstallFrameHooks() {
   // Web replies arrive between frames, never in the middle of one.
   world.AddPhaseHook(FramePhase::kBeforeUpdate, [] { platform::Services::Http().Poll(); }, -1500);
   PluginMessages::InstallFrameHook();  // The plug-in's messages, between frames too.
+  // The stand-in partner's payment sheet and video placeholder, over every screen.
+  world.AddPhaseHook(FramePhase::kBeforeUpdate, [] {
+    if (R().sandbox) ShowPartnerSheets(R().sandbox->Plugin());
+  });
   // One transaction a frame: a kill never leaves half a purchase on disk.
   world.AddPhaseHook(
       FramePhase::kEndOfFrame,

@@ -85,7 +85,11 @@ void PluginHalvorn::PurchaseMonth(std::string_view productId) {
   CallPlugin("PurchaseMonth", {std::string()});
 }
 
-void PluginHalvorn::ActiveRewardVideo() { CallPlugin("ActiveRewardVideo"); }
+void PluginHalvorn::ActiveRewardVideo() { ActiveRewardVideo(RewardVideo::kGemVideo); }
+void PluginHalvorn::ActiveRewardVideo(RewardVideo placement) {
+  videoAsked_ = placement;
+  CallPlugin("ActiveRewardVideo");
+}
 void PluginHalvorn::ActiveBanner() { CallPlugin("ActiveBanner"); }
 void PluginHalvorn::ActiveInterstitial() { CallPlugin("ActiveInterstitial"); }
 void PluginHalvorn::ActiveNative() { CallPlugin("ActiveNative"); }

@@ -18,6 +18,7 @@
 namespace kalvette {
 
 class PluginActivity;
+struct PayOrder;
 
 enum class GameChannels : int { MiGu = 0, HuaWei = 1, OPPO = 2 };
 
@@ -47,6 +48,11 @@ class PluginHalvorn : public platform::Component {
   // The order whose grant is under way: another answer about it grants nothing more.
   std::string orderInGrant;
   int coin = 0, gem = 0, coinorgem = 0;  // packs last granted
+  int comboOrder = -1;                   // a mini store order found again with no mini store in the scene
+
+  // Who asked for the rewarded video the plug-in is showing: its answer pays
+  // that request alone. The gem video has no placement of its own.
+  enum class RewardVideo { kNone, kGemVideo, kLevelDouble, kDailyRefresh };
 
   // The plug-in's activity, found once at start-up; none: every call does nothing.
   static inline PluginActivity* _plugin = nullptr;
@@ -66,6 +72,7 @@ class PluginHalvorn : public platform::Component {
   void Purchase(std::string_view productId);
   void PurchaseMonth(std::string_view productId);
   void ActiveRewardVideo();
+  void ActiveRewardVideo(RewardVideo placement);
   void ActiveBanner();
   void ActiveInterstitial();
   void ActiveNative();
@@ -134,6 +141,11 @@ class PluginHalvorn : public platform::Component {
   // stored order of that pack is finished and its id kept, and the server
   // is told the order has been delivered.
   void FinishPaidOrder(int kind, int index, int amount);
+  // Tells the server again that an order granted before has been delivered.
+  void ReportDelivered(const PayOrder& order);
+  // Marks the pack of a stored order as the payment the next success grants;
+  // false when nothing here can grant it.
+  bool MarkOrder(int kind, int pack);
 
   // --- the account ---
   // After the splash has signed the account in: the account lookup on a
@@ -170,7 +182,7 @@ class PluginHalvorn : public platform::Component {
   platform::Routine PollPayResult();
   platform::Routine TrustedPayment(std::string message);
   platform::Routine PayTongJi(std::string orderNumber, std::string account, int kind, int amount);
-  void MarkOrder(int kind, int pack);
+  RewardVideo videoAsked_ = RewardVideo::kNone;
 };
 
 // The bridge's object in a scene (the splash builds it first); a second one

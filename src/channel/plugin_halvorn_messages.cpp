@@ -1,5 +1,7 @@
 // The plug-in's messages: what the bridge does with each.
 
+#include <utility>
+
 #include "channel/channel_keys.h"
 #include "channel/plugin_halvorn.h"
 #include "level/level_result_state.h"
@@ -72,6 +74,10 @@ void PluginHalvorn::PurchaseSuccessCallBack(std::string_view text) {
     coinorgem = mini->buycoinorgems;
     mini->BuyCoinOrGems(coinorgem);
     return;  // A combo pack is no first recharge.
+  } else if (comboOrder >= 0) {
+    coinorgem = std::exchange(comboOrder, -1);
+    MiniStoreScript::PurchaseSuccess(coinorgem, MiniStoreScript::kSkus[coinorgem]);
+    return;
   } else {
     return;
   }
@@ -86,14 +92,16 @@ void PluginHalvorn::PurchaseFailedCallBack(std::string_view text) {
   if (MiniStoreScript* mini = MiniStoreScript::instance()) mini->gemItem = false;
 }
 
-// A watched video pays the request it answers, once: the first placement
-// still waiting. With none waiting it pays nothing.
-// TODO(channel): the coin, gem and lucky-draw placements' rewarded advertisements, ahead of the level result.
+// A watched video pays the request it answers, once: the placement that
+// asked for the video last, while its request still waits. A second message
+// for the same video, or one nobody asked for, pays nothing.
+// TODO(channel): the coin, gem, lucky-draw and sign-in placements and the gem video.
 void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) {
   platform::LogInfo("advertisement shown: {}", text);
-  if (LevelResultState::locks) {
+  const RewardVideo asked = std::exchange(videoAsked_, RewardVideo::kNone);
+  if (asked == RewardVideo::kLevelDouble && LevelResultState::locks) {
     LevelResultState::PayDoubleEarnings();
-  } else if (DailyQuestUIHandler::daily) {
+  } else if (asked == RewardVideo::kDailyRefresh && DailyQuestUIHandler::daily) {
     if (DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance()) {
       quests->RefreshedDailyAdvertising();
     } else {
@@ -106,6 +114,7 @@ void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) {
 // paid by a later video that another screen asked for.
 void PluginHalvorn::AdShowError(std::string_view text) {
   platform::LogInfo("advertisement not shown: {}", text);
+  videoAsked_ = RewardVideo::kNone;
   LevelResultState::locks = false;
   DailyQuestUIHandler::daily = false;
 }

@@ -39,9 +39,10 @@ void Result(bool success) {
 }
 
 // Refusals that mean the order will never be paid to this account: no such
-// order, another account's, or one delivered already. Any other refusal
-// (the partner has not settled it yet) keeps the record for a later query.
-bool NeverPaid(std::string_view code) { return code == "404" || code == "403" || code == "409"; }
+// order, another account's, one delivered already, or one whose payment
+// failed. Any other refusal (the partner has not settled it yet) keeps the
+// record for a later query.
+bool NeverPaid(std::string_view code) { return code == "404" || code == "403" || code == "409" || code == "410"; }
 
 std::optional<int> Digits(std::string_view text) {
   int value = 0;
@@ -65,6 +66,8 @@ std::optional<PayOrder> GrantableOrder(std::string_view address) {
   if (PayOrders::WasGranted(order->orderId)) {
     platform::LogWarning("order {} was granted before: the record is dropped", order->orderId);
     PayOrders::ClearPending();
+    // The partner handed it back because it never heard of the delivery: it is told again.
+    if (PluginHalvorn* bridge = PluginHalvorn::Instance()) bridge->ReportDelivered(*order);
     return std::nullopt;
   }
   return order;
@@ -139,20 +142,26 @@ void PluginHalvorn::GetHuaWeiBuDanData(std::string_view text) {
   Result(true);
 }
 
-void PluginHalvorn::MarkOrder(int kind, int pack) {
+bool PluginHalvorn::MarkOrder(int kind, int pack) {
+  comboOrder = -1;
+  InAppPurchaseScript* store = InAppPurchaseScript::instance();
   if (kind == PayOrder::kCombo) {
+    if (pack != 0 && pack != 1) return false;
+    if (store) store->ClearMarks();
     if (MiniStoreScript* mini = MiniStoreScript::instance()) {
       mini->gemItem = true;
       mini->buycoinorgems = pack;
+    } else {
+      comboOrder = pack;  // found again where no mini store is open: granted all the same
     }
-    return;
+    return true;
   }
-  InAppPurchaseScript* store = InAppPurchaseScript::instance();
-  if (!store) return;
+  if (!store) return false;
   store->coins = kind == PayOrder::kCoins;
   store->gems = kind == PayOrder::kGems;
   if (store->coins) store->buycoins = pack;
   if (store->gems) store->buygems = pack;
+  return store->coins || store->gems;
 }
 
 bool PluginHalvorn::ReadAndroidPayID() {
@@ -225,8 +234,8 @@ platform::Routine PluginHalvorn::GetPlayerPayInquire(std::string query, bool fai
     }
     // The record, not the last tap, names what was paid for.
     Result(true);
+    if (!MarkOrder(order->Kind(), order->PackIndex())) co_return;
     orderInGrant = order->orderId;
-    MarkOrder(order->Kind(), order->PackIndex());
     PurchaseSuccessCallBack(playerPayMsg);
     iPlayerPayResult = 1;
     co_return;
@@ -251,7 +260,15 @@ void PluginHalvorn::FinishPaidOrder(int kind, int index, int amount) {
   PayOrders::AddGranted(order->orderId);
   PayOrders::ClearPending();
   orderInGrant.clear();
-  StartRoutine(PayTongJi(order->orderId, order->channelUid, kind, amount));
+  // A mini store pack is reported by its coins.
+  StartRoutine(PayTongJi(order->orderId, order->channelUid, kind == PayOrder::kGems ? 2 : 1, amount));
+}
+
+void PluginHalvorn::ReportDelivered(const PayOrder& order) {
+  const int kind = order.Kind();
+  if (kind != PayOrder::kCoins && kind != PayOrder::kGems && kind != PayOrder::kCombo) return;
+  const int amount = InAppPurchaseScript::OrderAmount(kind, order.PackIndex());
+  StartRoutine(PayTongJi(order.orderId, order.channelUid, kind == PayOrder::kGems ? 2 : 1, amount));
 }
 
 void PluginHalvorn::SendPayTongJi(std::string_view text) {
@@ -283,6 +300,7 @@ void PluginHalvorn::GetPlayerPayFail(std::string_view text) {
   platform::LogInfo("purchase failed: {}", text);
   Layer(&MenuPay::OpenBuyFailLayer);
   if (InAppPurchaseScript* store = InAppPurchaseScript::instance()) store->ClearMarks();
+  if (MiniStoreScript* mini = MiniStoreScript::instance()) mini->gemItem = false;
 }
 
 void PluginHalvorn::SendPayTongJiHW(std::string_view text) {

@@ -1,8 +1,11 @@
 #include "level/generate_collectable_coins.h"
 
+#include "store/in_app_purchase_script.h"
+
 #include "level/reward_icons.h"
 #include "level/rewards_in_flight.h"
 #include "missions/new_mission_manager.h"
+#include "platform/log.h"
 #include "platform/sprite.h"
 #include "platform/ui_canvas.h"
 #include "platform/ui_rect.h"
@@ -11,6 +14,7 @@
 #include "state/run_context.h"
 #include "state/session_state.h"
 #include "state/stored_progress.h"
+#include "store/in_app_purchase_script.h"
 #include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 
@@ -206,7 +210,6 @@ platform::Routine GenerateCollectableCoins::FlagOffAtEndOfFrame(platform::Ref<pl
 
 void GenerateCollectableCoins::Arrived(MoveCollectable& icon) {
   // An icon does not know whether it carries coins or gems: gems take the coin counter's flag.
-  // TODO(store): a purchase's icon drives the counters the purchase names and hands over to its grant.
   const platform::Ref<platform::Animator>& counter =
       !isMenuHUD ? inGameHUDCoinAnimator : (icon.isXP ? inMenuHUDXPAnimator : inMenuHUDCoinAnimator);
   const char* flag = isMenuHUD && icon.isXP ? "XPAnim" : "CoinAnim";
@@ -216,6 +219,14 @@ void GenerateCollectableCoins::Arrived(MoveCollectable& icon) {
   // The reward is paid whichever HUD a later request has switched the spawner to.
   if (icon.heldReward > 0) RewardsInFlight::Pay(icon.heldReward);
   icon.heldReward = 0;
+  // A purchase's flight hands over to its grant as its first flight lands; the grant then ends the purchase.
+  if (InAppPurchaseScript* store = InAppPurchaseScript::instance(); store && store->isInApp && isMenuHUD) {
+    try {
+      store->UpdateCoinsAndGoldAfterAnim(store->packRequested);
+    } catch (const std::exception& error) {
+      platform::LogWarning("the grant of pack {} failed: {}", PackName(store->packRequested), error.what());
+    }
+  }
   MainMenuState* title = MainMenuState::instance();
   if (title) title->UpdateTreasury();
   if (icon.isXP && title && Global::isPlayerLevelUp.Get() && !TutorialStepRunning()) {

@@ -247,7 +247,7 @@ void LevelResultState::asdas() {
   locks = true;
   channel->Data_Event("qv_adbutton");
   channel->Data_Event("qv_doubled");
-  channel->ActiveRewardVideo();
+  channel->ActiveRewardVideo(PluginHalvorn::RewardVideo::kLevelDouble);
 }
 
 void LevelResultState::PayDoubleEarnings() {

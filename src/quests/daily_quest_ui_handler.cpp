@@ -232,7 +232,7 @@ void DailyQuestUIHandler::RefreshedDaily() {
   if (PluginHalvorn* channel = PluginHalvorn::Instance()) {
     channel->Data_Event("fc_adbutton");
     channel->Data_Event("fc_refresh");
-    channel->ActiveRewardVideo();
+    channel->ActiveRewardVideo(PluginHalvorn::RewardVideo::kDailyRefresh);
   }
 }
 

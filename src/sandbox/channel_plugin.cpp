@@ -74,6 +74,8 @@ bool ChannelPlugin::Call(std::string_view method, std::string_view argsJson) {
 }
 
 std::optional<PluginMessage> ChannelPlugin::Poll() {
+  // The video's placeholder plays to its end, then says it was watched.
+  if (videoLeft_ > 0 && --videoLeft_ == 0) Send("AdShowSuccessCallBack", "placeholder advertisement watched");
   for (auto& [wait, message] : held_) --wait;
   while (!held_.empty() && held_.front().first <= 0) {
     queue_.push_back(std::move(held_.front().second));
@@ -105,6 +107,21 @@ void ChannelPlugin::Send(std::string name, std::string payload) {
 void ChannelPlugin::Login(std::string_view, const std::vector<std::string>&) {
   Send("LoginSuccessCallBack", accountId_);
   Send("EnterNextScene", accountId_);
+  HandBackUndelivered();
+}
+
+// An order paid while the game was closing, or whose delivery the game never
+// reported, is handed to the game again as its pending record; the game's
+// start asks the server about it.
+void ChannelPlugin::HandBackUndelivered() {
+  if (!orders_) return;
+  auto orders = orders_->OfAccount(accountId_);
+  if (!orders) return SandboxError("plug-in login: {}", orders.Error());
+  for (const OrderRecord& order : *orders) {
+    if (order.state != OrderState::kPaid || order.kind == 3) continue;
+    Send("SavePlayerPayData", fmt::format("{}/{}/{}/{}", order.orderId, accountId_, order.kind, order.pack));
+    return;
+  }
 }
 
 void ChannelPlugin::Consent(std::string_view, const std::vector<std::string>&) { Send("QuickSDK_Yes"); }
@@ -147,31 +164,48 @@ void ChannelPlugin::TakePayment(std::string_view method, const std::vector<std::
     SandboxWarning("plug-in Purchase({}): no such product", product);
     return SendLater("PurchaseFailedCallBack", "failed: no such product");
   }
-  Answer(pack->first, pack->second, product);
+  OpenOrAnswer(pack->first, pack->second, product);
 }
 
 // The month card's product is the partner's own.
 void ChannelPlugin::TakeMonthPayment(std::string_view method, const std::vector<std::string>& args) {
   if (!orders_) return RefusePayment(method, args);
-  Answer(3, 0, "MonthCard");
+  OpenOrAnswer(3, 0, "MonthCard");
 }
 
-void ChannelPlugin::Answer(int kind, int pack, std::string_view product) {
+void ChannelPlugin::OpenOrAnswer(int kind, int pack, std::string_view product) {
+  if (!sheet_.waitForTap) return Answer(kind, pack, product, sheet_.answer);
+  // One sheet at a time: a purchase asked for over an open sheet replaces it, and the first is cancelled.
+  if (open_) SendLater("PurchaseFailedCallBack", "cancelled");
+  open_ = OpenPayment{std::string(product), kind, pack};
+}
+
+bool ChannelPlugin::Decide(PaymentSheet::Answer answer) {
+  if (!open_) return false;
+  OpenPayment payment = std::move(*open_);
+  open_.reset();
   using A = PaymentSheet::Answer;
-  const bool paid = sheet_.answer == A::kPay || sheet_.answer == A::kKill;
+  if (answer == A::kPay) answer = sheet_.answer == A::kKill ? A::kKill : A::kPay;
+  Answer(payment.kind, payment.pack, payment.product, answer);
+  return true;
+}
+
+void ChannelPlugin::Answer(int kind, int pack, std::string_view product, PaymentSheet::Answer answer) {
+  using A = PaymentSheet::Answer;
+  const bool paid = answer == A::kPay || answer == A::kKill;
   auto order = orders_->Create(accountId_, product, kind, pack, paid ? OrderState::kPaid : OrderState::kFailed);
   if (!order) {
     SandboxError("plug-in payment: {}", order.Error());
     return SendLater("PurchaseFailedCallBack", "failed: the partner could not record the order");
   }
   lastOrderId_ = order->orderId;
-  if (sheet_.answer == A::kCancel) return SendLater("PurchaseFailedCallBack", "cancelled");
-  if (sheet_.answer == A::kFail) return SendLater("PurchaseFailedCallBack", "failed: the payment was declined");
+  if (answer == A::kCancel) return SendLater("PurchaseFailedCallBack", "cancelled");
+  if (answer == A::kFail) return SendLater("PurchaseFailedCallBack", "failed: the payment was declined");
   const std::string message = kind == 3 ? std::string("MonthCard") : std::to_string(pack);
   const std::string record = fmt::format("{}/{}/{}/{}", order->orderId, accountId_, kind, message);
   SendLater(kind == 3 ? "SavePlayerPayMonthData" : "SavePlayerPayData", record);
   // Closed before the answer: the order is paid and stored, and nothing more arrives.
-  if (sheet_.answer == A::kKill) return;
+  if (answer == A::kKill) return;
   SendLater("GetPlayerPayResult", fmt::format("{}/api/order/getByMG?orderId={}&channelUid={};{}", serverUrl_,
                                               order->orderId, accountId_, message));
 }
@@ -181,9 +215,12 @@ void ChannelPlugin::SendLater(std::string name, std::string payload) {
   held_.push_back({sheet_.delayPolls, {std::move(name), std::move(payload)}});
 }
 
-// A short stand-in for a rewarded video, always watched to the end.
+// A short stand-in for a rewarded video, always watched to the end. A video
+// asked for while one plays is the same video: it answers once.
 void ChannelPlugin::PlayPlaceholderAd(std::string_view, const std::vector<std::string>&) {
-  Send("AdShowSuccessCallBack", "placeholder advertisement watched");
+  if (videoLeft_ > 0) return;
+  if (videoPolls_ <= 0) return Send("AdShowSuccessCallBack", "placeholder advertisement watched");
+  videoLeft_ = videoPolls_;
 }
 
 void ChannelPlugin::RefuseAd(std::string_view, const std::vector<std::string>&) {

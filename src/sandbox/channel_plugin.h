@@ -3,12 +3,15 @@
 // name with its arguments as a JSON array of texts; it answers with messages,
 // each a name and one text, that wait in a queue until the game takes them
 // between frames. It logs in at once with a stable account id, shows no
-// advertisement and never quits the game. Its payment sheet takes no money:
-// it answers each purchase as it is set to (paid, cancelled, failed, or paid
-// with the game closed before the answer arrives), records the order with
-// the partner server's order book, and then tells the game what the
-// partner's plug-in would. Without an order book every purchase comes back
-// cancelled. Main thread only.
+// advertisement but a short placeholder for a rewarded video, and never
+// quits the game. Its payment sheet takes no money: it stays open until the
+// player taps pay, cancel or fail (or, set so, answers by itself: paid,
+// cancelled, failed, or paid with the game closed before the answer
+// arrives), records the order with the partner server's order book, and
+// then tells the game what the partner's plug-in would. At each login it
+// hands the game again the oldest paid order the game has not reported
+// delivered. Without an order book every purchase comes back cancelled.
+// Main thread only.
 
 #include <cstddef>
 #include <deque>
@@ -30,6 +33,16 @@ struct PaymentSheet {
   Answer answer = Answer::kPay;
   // The answer's messages wait this many polls before the game sees them.
   int delayPolls = 0;
+  // The sheet shows and waits for the player's tap (Decide); `answer` is
+  // then only what a tap on pay does (kPay, or kKill for a test).
+  bool waitForTap = false;
+};
+
+// A purchase the sheet shows, waiting for the player.
+struct OpenPayment {
+  std::string product;
+  int kind = 0;  // 1 coins, 2 gems, 3 month card, 4 a mini store pack
+  int pack = 0;
 };
 
 struct PluginMessage {
@@ -58,6 +71,17 @@ class ChannelPlugin {
   // Where orders are recorded and what the game's order queries address.
   void AttachOrders(OrderBook* orders, std::string serverUrl);
   void SetPaymentSheet(PaymentSheet sheet) { sheet_ = sheet; }
+  // The purchase the sheet is showing, if any.
+  const std::optional<OpenPayment>& Sheet() const { return open_; }
+  // The player's tap on the open sheet: pay (as the sheet is set to), cancel
+  // or fail; false when no sheet is open.
+  bool Decide(PaymentSheet::Answer answer);
+
+  // How many polls a rewarded video's placeholder plays before it answers
+  // (0: at once); and whether one is playing, with the polls it has left.
+  void SetVideoPolls(int polls) { videoPolls_ = polls; }
+  int VideoPolls() const { return videoPolls_; }
+  int VideoPollsLeft() const { return videoLeft_; }
   // The id of the last order the sheet took, paid or not.
   const std::string& LastOrderId() const { return lastOrderId_; }
 
@@ -80,7 +104,9 @@ class ChannelPlugin {
   void RefusePayment(std::string_view, const std::vector<std::string>&);
   void TakePayment(std::string_view, const std::vector<std::string>&);
   void TakeMonthPayment(std::string_view, const std::vector<std::string>&);
-  void Answer(int kind, int pack, std::string_view product);
+  void Answer(int kind, int pack, std::string_view product, PaymentSheet::Answer answer);
+  void OpenOrAnswer(int kind, int pack, std::string_view product);
+  void HandBackUndelivered();
   void SendLater(std::string name, std::string payload);
   void PlayPlaceholderAd(std::string_view, const std::vector<std::string>&);
   void RefuseAd(std::string_view, const std::vector<std::string>&);
@@ -95,6 +121,9 @@ class ChannelPlugin {
   std::string serverUrl_;
   PaymentSheet sheet_;
   std::string lastOrderId_;
+  std::optional<OpenPayment> open_;
+  int videoPolls_ = 0;
+  int videoLeft_ = 0;
   // Messages held back by the sheet's delay, each with the polls it still waits.
   std::deque<std::pair<int, PluginMessage>> held_;
 };

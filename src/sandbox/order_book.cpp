@@ -145,4 +145,19 @@ platform::Result<OrderTotals> OrderBook::Totals(std::string_view account) {
   }
 }
 
+platform::Result<std::vector<OrderRecord>> OrderBook::OfAccount(std::string_view account) {
+  std::lock_guard lock(mutex_);
+  try {
+    SQLite::Statement get(*db_,
+                          "SELECT order_id, account, product, kind, pack, state, coins, gems FROM orders"
+                          " WHERE account = ? ORDER BY created_ms, rowid");
+    get.bind(1, std::string(account));
+    std::vector<OrderRecord> orders;
+    while (get.executeStep()) orders.push_back(Read(get));
+    return orders;
+  } catch (const std::exception& e) {
+    return platform::Result<std::vector<OrderRecord>>::Failure(std::string("listing orders: ") + e.what());
+  }
+}
+
 }  // namespace sandbox

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/result.h"
 
@@ -55,6 +56,8 @@ class OrderBook {
   platform::Result<bool> Deliver(std::string_view orderId, std::string_view account, std::int64_t coins,
                                  std::int64_t gems);
   platform::Result<OrderTotals> Totals(std::string_view account);
+  // Every order of the account, oldest first.
+  platform::Result<std::vector<OrderRecord>> OfAccount(std::string_view account);
 
  private:
   explicit OrderBook(std::unique_ptr<SQLite::Database> db);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "analytics/analytics_manager.h"
 #include "channel/pay_orders.h"
 #include "channel/plugin_halvorn.h"
@@ -11,6 +13,8 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "save/pending_feature_values.h"
+#include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/sound_state.h"
@@ -22,6 +26,7 @@
 #include "store/mini_store_script.h"
 #include "store/purchase_catalogue.h"
 #include "store/purchaser.h"
+#include "store/server_iap_handler.h"
 #include "title/main_menu_state.h"
 
 namespace kalvette {
@@ -158,6 +163,57 @@ std::optional<Amounts> BaseAmounts(P pack) {
   return std::nullopt;
 }
 
+// The anniversary packs hold fixed amounts; the thank-you note quotes less than they add.
+struct Anniversary {
+  PurchaseValue added;
+  int percent;
+  PurchaseValue quoted;
+};
+std::optional<Anniversary> AnniversaryPack(P pack) {
+  static constexpr Anniversary kPacks[] = {
+      {{30000, 0}, 200, {15000, 0}},     {{70000, 0}, 200, {35000, 0}}, {{200000, 0}, 200, {100000, 0}},
+      {{3000000, 0}, 300, {2000000, 0}}, {{0, 120}, 100, {0, 60}},      {{0, 600}, 100, {0, 300}},
+      {{0, 250}, 100, {0, 125}},         {{0, 15000}, 100, {0, 10000}}, {{300000, 2250}, 300, {200000, 1500}},
+  };
+  const int v = static_cast<int>(pack) - static_cast<int>(P::coin_pack2_npu_anniversary_offer);
+  if (v < 0 || v >= static_cast<int>(std::size(kPacks))) return std::nullopt;
+  return kPacks[v];
+}
+
+// What the thank-you note quotes for a pack; nothing for the packs that show none.
+std::optional<PurchaseValue> Quoted(P pack, const Amounts& amounts) {
+  const PurchaseValue& v = amounts.value;
+  switch (pack) {
+    case P::combopack1:
+      return v;
+    case P::easterOffer_comboPack:
+      return PurchaseValue{v.coins * 2, v.gems * 2};
+    case P::starter_coin_pack1:
+    case P::offer_coin_pack1:
+    case P::offer_coin_pack2:
+      return PurchaseValue{v.coins / 2, 0};
+    case P::starter_gem_pack1:
+    case P::offer_gem_pack1:
+    case P::offer_gem_pack2:
+      return PurchaseValue{0, v.gems / 2};
+    default:
+      return std::nullopt;
+  }
+}
+
+void ThankYou(PurchaseValue quoted) {
+  MainMenuState* title = MainMenuState::instance();
+  if (!title) return;
+  std::string text = Localization::Get("tyForPurchasing");
+  const std::string heading =
+      Localization::Get(InAppPurchaseScript::isTransactionPending ? "purchaseRestored" : "awesome");
+  if (InAppPurchaseScript::isTransactionPending) text = Localization::Get("purchaseRestoredDesc");
+  if (quoted.coins != 0) text += " " + std::to_string(quoted.coins) + " " + Localization::Get("coins");
+  if (quoted.coins != 0 && quoted.gems != 0) text += " &";
+  if (quoted.gems != 0) text += " " + std::to_string(quoted.gems) + " " + Localization::Get("gems");
+  title->DisplayNotificationPopUp(true, heading, text);
+}
+
 void SendPurchaseEvents() {
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::iap_gp_transaction_initated);
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::iap_dia_iap_tapped);
@@ -231,6 +287,7 @@ void InAppPurchaseScript::BuyGems(int itemIndex) {
 void InAppPurchaseScript::Confirmed(int kind, int index) {
   (void)index;
   if (itemIndexToBuy == -1) SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  added.Set(false);
   itemIndexToBuy = -1;
   itemToBuy = ItemToBuy::None;
   if (kind == 1) coins = false;
@@ -265,8 +322,33 @@ platform::Routine InAppPurchaseScript::GrantConfirmed(int kind, int index, std::
   } else {
     platform::LogWarning("a paid {} pack {} grants nothing now; the order is kept", kind == 1 ? "coin" : "gem", index);
   }
+  DescribeLastPurchase();
   tapItemSKU = productSKU.value_or("");
   SendPurchaseEvents();
+  iAPClickedWhenOfferAvailable = PitchSystem::IsOfferAvailable();
+  Purchaser::BuyConsumable(productSKU.value_or(""));
+}
+
+// The reports' view of the last platform-store product: its live-operations
+// popup, its price in dollars, and what it holds.
+void InAppPurchaseScript::DescribeLastPurchase() {
+  const std::string sku = productSKU.value_or("");
+  ServerIAPHandler* configuration = ServerIAPHandler::Instance();
+  offerName = "null";
+  usdPrice = "0";
+  if (configuration) {
+    auto popup = configuration->popupIdsForMonetizationSwrve.find(sku);
+    if (popup != configuration->popupIdsForMonetizationSwrve.end() && popup->second != "-1") offerName = popup->second;
+    auto price = configuration->originalPriceInUsd.find(sku);
+    if (price != configuration->originalPriceInUsd.end()) usdPrice = fmt::format("{}", price->second);
+  }
+  if (coinsForSwrve != 0 && gemsForSwrve != 0) {
+    skuContent = "combo";
+  } else if (coinsForSwrve != 0) {
+    skuContent = "coins";
+  } else if (gemsForSwrve != 0) {
+    skuContent = "gems";
+  }
 }
 
 // --- the platform store's buy paths and their time-out ---
@@ -298,8 +380,85 @@ void InAppPurchaseScript::PurchaseSuperchefTickets(int index) {
   Purchaser::InitializePurchasing();
 }
 
+void InAppPurchaseScript::PurchaseOfferIapOfIapMenuUiElement(const std::string& sku) {
+  productSKU = sku;
+  // TODO(offers): the store list's wanted product is forgotten here.
+  SendPurchaseEvents();
+  Purchaser::BuyConsumable(sku);
+}
+
+namespace {
+
+// Where the purchase was made, for the reports.
+std::string ScreenOfPurchase(std::string_view prefix) {
+  MenuSystem* menu = MenuSystem::instance();
+  const StateID screen = menu ? menu->CurrentStateID() : StateID::NullStateID;
+  if (screen == StateID::CitySelectionState) return std::string(prefix) + "City Select";
+  if (screen == StateID::StoreMenuState) return std::string(prefix) + "Store";
+  platform::Scene* scene = platform::SceneManager::ActiveScene();
+  if (scene && scene->name.starts_with("City")) return std::string(prefix) + "Level Select";
+  return Global::pitchID;
+}
+
+constexpr std::string_view kTicketSkus[] = {"ticket_pack1", "ticket_pack2", "ticket_pack3"};
+
+}  // namespace
+
+void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const std::string&, bool isLocationPurchased) {
+  tapItemSKU = sku;
+  added.Set(true);
+  Global::sourceType = "IAP Purchase";
+  Global::sourceName = "SKU_" + sku;
+  SoundLink::PlaySFX(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
+  // TODO(events): the celebrity-chef event's ticket purchases name their own pitch.
+  Global::pitchID = isLocationPurchased ? std::string("Location Buy") : ScreenOfPurchase("");
+  auto context = [] {
+    Global::gcSourced = "0";
+    Global::pcSourced = "0";
+    Global::gcSourcedDouble = 0;
+    Global::pcSourcedDouble = 0;
+    Global::offerID = "null";
+    Global::pitchResult = "null";
+  };
+  if (sku == "location_purchase_non_payer" || sku == "location_purchase_payer") {
+    isInApp = true;
+    context();
+    packRequested = PackRequested::location_purchase;
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::restaurant_unlock_bought);
+    // TODO(offers): the city-unlock offer unlocks the city here.
+    return;
+  }
+  for (std::size_t i = 0; i < std::size(kTicketSkus); ++i) {
+    if (sku != kTicketSkus[i]) continue;
+    context();
+    packRequested = static_cast<PackRequested>(static_cast<int>(PackRequested::quilloEvent_ticket_pack1) + i);
+    // TODO(events): the celebrity-chef event adds the pack's tickets here.
+    return;
+  }
+}
+
+void InAppPurchaseScript::purchaseFailedEvent(int code, const std::string& errorMessage) {
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+  errorCode = std::to_string(code);
+  isOperationTimerStart = false;
+  if (loadingScreen) loadingScreen->SetActive(false);
+  Global::pitchID = ScreenOfPurchase("Starter Pack ");
+  // TODO(offers): a failed purchase from the starter pack's pitch is reported as that pitch's result.
+  AnalyticsManager::SendAnalyticsEvent(errorMessage == "UserCancelled"
+                                           ? AnalyticsEventName::iap_dia_transaction_user_cancelled
+                                           : AnalyticsEventName::iap_dia_transaction_failed);
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_process_concluded);
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::iap_gp_transaction_failed);
+}
+
 // One second a frame at most, and none while the game is in the background.
 void InAppPurchaseScript::Update() {
+  // A receipt's second check that never answered is only reported.
+  if (adjustDoubleVerificationProcessStartTime >= 0 &&
+      platform::Time::unscaledTime() - adjustDoubleVerificationProcessStartTime >= 30) {
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::iap_dia_double_verification_no_response);
+    adjustDoubleVerificationProcessStartTime = -1;
+  }
   if (!hasFocus_ || !isOperationTimerStart) return;
   const double now = platform::Time::unscaledTime();
   if (now - unscaleTime_ < 1) return;
@@ -321,23 +480,48 @@ void InAppPurchaseScript::OperationTimedOut() {
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_process_concluded);
 }
 
+std::optional<PurchaseValue> InAppPurchaseScript::AddedBy(PackRequested pack) {
+  if (std::optional<Anniversary> fixed = AnniversaryPack(pack)) return fixed->added;
+  std::optional<Amounts> amounts = BaseAmounts(pack);
+  if (!amounts) return std::nullopt;
+  return PurchaseValue{amounts->value.coins * amounts->times, amounts->value.gems * amounts->times};
+}
+
+int InAppPurchaseScript::OrderAmount(int kind, int index) {
+  std::optional<PackRequested> pack;
+  if (kind == 1) pack = CoinPackFor(index);
+  if (kind == 2) pack = GemPackFor(index);
+  if (kind == 4) pack = index == 0 ? PackRequested::combo_pack_cms_5 : PackRequested::combo_pack_cms_10;
+  std::optional<PurchaseValue> added = pack ? AddedBy(*pack) : std::nullopt;
+  if (!added) return 0;
+  return kind == 2 ? added->gems : added->coins;
+}
+
 void InAppPurchaseScript::UpdateCoinsAndGoldAfterAnim(PackRequested requestID) {
   if (loadingScreen) loadingScreen->SetActive(false);
   std::optional<Amounts> amounts = BaseAmounts(requestID);
   const bool fromCatalogue = static_cast<int>(requestID) <= static_cast<int>(PackRequested::easterOffer_comboPack);
   const bool values = !PurchaseCatalogue::coinPacks.empty() && !PurchaseCatalogue::gemPacks.empty();
   if (amounts && fromCatalogue && !values) throw std::runtime_error("the pack values have not been read");
-  if (amounts) {
-    // TODO(offers): the holiday, weekend and anniversary bonuses; with every offer off only the base is paid.
-    const int coinsAdded = amounts->value.coins * amounts->times;
-    const int gemsAdded = amounts->value.gems * amounts->times;
-    Global::totalCoinsEarnedThroughoutTheGame.Set(Global::totalCoinsEarnedThroughoutTheGame.Get() + coinsAdded);
-    Global::totalGemsEarnedThroughoutTheGame.Set(Global::totalGemsEarnedThroughoutTheGame.Get() + gemsAdded);
-    GameManager::AddTC(coinsAdded);
-    GameManager::AddTG(gemsAdded);
+  const std::optional<Anniversary> anniversary = AnniversaryPack(requestID);
+  if (std::optional<PurchaseValue> added = AddedBy(requestID)) {
+    // TODO(offers): the holiday and weekend bonuses and the periodic, cascade and cycling packs; with every
+    // offer off only the base is paid.
+    Global::totalCoinsEarnedThroughoutTheGame.Set(Global::totalCoinsEarnedThroughoutTheGame.Get() + added->coins);
+    Global::totalGemsEarnedThroughoutTheGame.Set(Global::totalGemsEarnedThroughoutTheGame.Get() + added->gems);
+    GameManager::AddTC(added->coins);
+    GameManager::AddTG(added->gems);
+    if (anniversary) {
+      offerPercent = anniversary->percent;
+      save::pending::OfferBuyCount.Set(save::pending::OfferBuyCount.Get() + 1);
+      ThankYou(anniversary->quoted);
+    } else if (std::optional<PurchaseValue> quoted = Quoted(requestID, *amounts)) {
+      ThankYou(*quoted);
+    }
     PlayerExperience::IncreaseXPForSourceAndSync();
   }
   SetTypeOfPayer();
+  isTransactionPending = false;
   isInApp = false;
   packRequested = PackRequested::Default;
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();

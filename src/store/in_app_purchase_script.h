@@ -4,6 +4,7 @@
 // marks the order finished. It lives on the bridge's kept object, so a
 // payment confirmed while the player moves between screens still finds it.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/routine.h"
+#include "state/stored.h"
 #include "store/pack_requested.h"
+#include "store/purchase_catalogue.h"
 
 namespace kalvette {
 
@@ -41,6 +44,12 @@ class InAppPurchaseScript : public platform::Component {
   static inline std::optional<std::string> offerName;
   static inline std::optional<std::string> errorCode;
   static inline std::string tapItemSKU;
+  static inline std::int64_t coinsForSwrve = 0, gemsForSwrve = 0;
+  // The starter pack's pitch was on offer when the last pack was confirmed.
+  bool iAPClickedWhenOfferAvailable = false;
+  static inline std::optional<std::string> product_id;
+  // When a receipt's second check began (unscaled seconds); -1: none running.
+  static inline double adjustDoubleVerificationProcessStartTime = -1;
   std::vector<platform::Ref<platform::Node>> offerStackList;  // the objects of the store's offer stack
   platform::Ref<platform::Node> loadingScreen;                // the holiday offer's purchase loading screen
 
@@ -62,6 +71,13 @@ class InAppPurchaseScript : public platform::Component {
   static constexpr int operationTimeOutValue = 30;
   void PurchaseLocationOffered();
   void PurchaseSuperchefTickets(int index);
+  // A store-list offer: its product goes to the platform store.
+  void PurchaseOfferIapOfIapMenuUiElement(const std::string& sku);
+  // The platform store's answers; nothing calls them while it is never ready.
+  void purchaseSucceededEvent(const std::string& sku, const std::string& receipt, bool isLocationPurchased);
+  void purchaseFailedEvent(int errorCode, const std::string& errorMessage);
+  // Written false as a purchase starts or is confirmed, true on a success; nothing reads it.
+  static constexpr Stored<Flag> added{"Added", false};
   int tick = 0;
 
   // A tap on a coin or gem pack: marks it and asks the plug-in to charge it.
@@ -83,6 +99,12 @@ class InAppPurchaseScript : public platform::Component {
   // The pack a confirmed coin or gem payment of `index` grants now, if any.
   static std::optional<PackRequested> CoinPackFor(int index);
   static std::optional<PackRequested> GemPackFor(int index);
+  // The coins and gems the grant of a pack adds, when the pack has amounts of its own.
+  static std::optional<PurchaseValue> AddedBy(PackRequested pack);
+  // The coins (gems for a gem order) an order of that kind and pack index is granted.
+  static int OrderAmount(int kind, int index);
+  // The grant restores an earlier order: its note says so. Every grant clears it.
+  static inline bool isTransactionPending = false;
 
  private:
   platform::Routine CoinItemPurchaseEventTriggered(int index);
@@ -90,6 +112,7 @@ class InAppPurchaseScript : public platform::Component {
   platform::Routine GrantConfirmed(int kind, int index, std::optional<PackRequested> pack);
   void Confirmed(int kind, int index);
   bool StartOperation();
+  void DescribeLastPurchase();
   void OperationTimedOut();
   bool hasFocus_ = true;
   double unscaleTime_ = 0;

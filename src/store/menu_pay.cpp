@@ -116,15 +116,13 @@ platform::Routine MenuPay::CheckTypedOrder(std::string typed) {
     StopLayer(false);
     co_return;
   }
-  // The record may have been settled while the server answered.
+  // The record may have been settled while the server answered, or the
+  // order checks may be granting it already: it is granted once.
   std::optional<PayOrder> still = PayOrders::Pending();
-  if (!still || still->orderId != order->orderId || !bridge) co_return;
-  InAppPurchaseScript* store = InAppPurchaseScript::instance();
-  if (!store) co_return;
-  store->coins = still->Kind() == PayOrder::kCoins;
-  store->gems = still->Kind() == PayOrder::kGems;
-  if (store->coins) store->buycoins = still->PackIndex();
-  if (store->gems) store->buygems = still->PackIndex();
+  if (!still || still->orderId != order->orderId || !bridge || PayOrders::WasGranted(still->orderId)) co_return;
+  if (bridge->orderInGrant == still->orderId) co_return;
+  bridge->orderInGrant = still->orderId;
+  bridge->MarkOrder(still->Kind(), still->PackIndex());
   bridge->PurchaseSuccessCallBack("0");
   co_await platform::NextFrame();
   StopLayer(true);

@@ -6,14 +6,22 @@
 
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace kalvette {
 
 class Purchaser {
  public:
   static inline bool isInitialising = false;
   static bool IsInitialized() { return false; }
-  static void InitializePurchasing() { isInitialising = true; }
+  // Gets ready once between two of the purchase controller's time-outs, and only online.
+  static void InitializePurchasing();
   static void BuyConsumable(std::string_view) {}
+  // The store configuration's packs: the coin and gem sections become the
+  // packs the purchase controller grants, and the mini store takes its
+  // texts. A document without the mini store's section changes nothing;
+  // false when the document's packs do not read (nothing is changed then).
+  static bool GetDataForLocalisedStrings(const nlohmann::json& document);
 };
 
 }  // namespace kalvette

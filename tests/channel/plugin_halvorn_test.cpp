@@ -193,8 +193,9 @@ namespace kalvette::testing {
 namespace {
 
 // Each advertisement answer settles the request it answers: a failed video
-// leaves nothing waiting for a later video to pay.
-TEST_F(ChannelTest, AFailedVideoLeavesNoRequestForTheNextVideoToPay) {
+// leaves nothing waiting for a later video to pay, and a watched one pays
+// the placement that asked for it.
+TEST_F(ChannelTest, EachVideoAnswerPaysTheRequestItAnswersOnce) {
   PluginHalvorn& bridge = StartSplash();
   for (const char* failure : {"AdShowFailedCallBack", "AdShowError"}) {
     SCOPED_TRACE(failure);
@@ -206,6 +207,20 @@ TEST_F(ChannelTest, AFailedVideoLeavesNoRequestForTheNextVideoToPay) {
   }
   bridge.AdShowSuccessCallBack("watched, asked by no one");  // pays nothing, throws nothing
   EXPECT_FALSE(DailyQuestUIHandler::daily);
+
+  // Two placements waiting: the answer pays the one whose request it answers, and only once.
+  LevelResultState::locks = true;
+  DailyQuestUIHandler::daily = true;
+  bridge.ActiveRewardVideo(PluginHalvorn::RewardVideo::kDailyRefresh);
+  bridge.AdShowSuccessCallBack("watched");
+  EXPECT_FALSE(DailyQuestUIHandler::daily);
+  EXPECT_TRUE(LevelResultState::locks) << "the level's double was not what this video answered";
+  bridge.AdShowSuccessCallBack("the same video again");
+  EXPECT_TRUE(LevelResultState::locks);
+  bridge.ActiveRewardVideo();  // the gem video, which has no reward here yet
+  bridge.AdShowSuccessCallBack("watched");
+  EXPECT_TRUE(LevelResultState::locks);
+  LevelResultState::locks = false;
 }
 
 }  // namespace

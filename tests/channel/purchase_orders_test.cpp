@@ -193,6 +193,35 @@ TEST_F(PurchaseOrdersTest, AnOrderTheServerHasNotSettledOrAGrantThatFailedIsKept
   EXPECT_EQ(PayOrders::pending.Get(), "null");
 }
 
+// The partner hands an order back at a login when the game's delivery
+// report never reached it: the game grants it no second time and reports it
+// again. A record of a payment that failed goes at its first answer.
+TEST_F(PurchaseOrdersTest, AnOrderHandedBackAfterItsGrantIsReportedAgainAndNotPaidTwice) {
+  partner->SetPaymentSheet({.answer = Answer::kPay});
+  Store().PurchaseCoinItem(4);
+  WaitForOrders();
+  ASSERT_EQ(GameManager::TC(), 5000);
+  const std::string order = partner->LastOrderId();
+  ASSERT_TRUE(server->Orders().SetState(order, sandbox::OrderState::kPaid));  // the report was lost
+  partner->Call("GameLogin");
+  for (const sandbox::PluginMessage& m : partner->TakeAll())
+    if (m.name == "SavePlayerPayData") bridge->SavePlayerPayData(m.payload);
+  ASSERT_EQ(PayOrders::Pending()->orderId, order);
+  Restart();
+  EXPECT_EQ(GameManager::TC(), 5000);
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
+  EXPECT_EQ(ServerState(order), sandbox::OrderState::kDelivered);
+
+  partner->SetPaymentSheet({.answer = Answer::kFail});
+  Store().PurchaseCoinItem(4);
+  WaitForOrders();
+  bridge->SavePlayerPayData(partner->LastOrderId() + "/" + kAccount + "/1/4");
+  bridge->ReadAndroidPayID();
+  Settled();
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
+  EXPECT_EQ(GameManager::TC(), 5000);
+}
+
 TEST_F(PurchaseOrdersTest, ForgedReplayedAndOtherAccountsOrdersAreRefused) {
   partner->SetPaymentSheet({.answer = Answer::kPay});
   Store().PurchaseCoinItem(0);

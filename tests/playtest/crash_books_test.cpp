@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,34 @@ TEST(CrashLedger, AnExteriorItemIsPaidAsItsInstallStartsAndRisesAsItEnds) {
   Standing twice = done;
   twice.upgrades[kExterior] = 2;
   EXPECT_NE(playtest::Unexplained(installing, twice, running, Doing::kOther), "");
+}
+
+// A bought pack pays exactly what it holds, in the frame its order joins
+// the granted ones, and only for the order the device held.
+TEST(CrashLedger, APackPaysWhatItHoldsForTheHeldOrderOnce) {
+  LedgerFacts held = Facts();
+  held.grantedOrders = {"KV1"};
+  held.pendingOrder = LedgerFacts::PendingOrder{"KV2", {3000, 0}};
+  const std::set<std::string> before = {"KV1"}, granted = {"KV1", "KV2"};
+  const std::set<std::string> other = {"KV1", "KV9"}, dropped = {"KV2"};
+  struct Case {
+    const char* what;
+    const std::set<std::string>* after;
+    int coins;
+    bool addsUp;
+  };
+  const Case cases[] = {
+      {"the held order, its pack", &granted, 3000, true},
+      {"the held order, twice its pack", &granted, 6000, false},
+      {"the pack with no order granted", &before, 3000, false},
+      {"another order than the held one", &other, 3000, false},
+      {"a granted order forgotten", &dropped, 3000, false},
+  };
+  for (const Case& c : cases) {
+    Standing after = Start();
+    after.coins += c.coins;
+    EXPECT_EQ(playtest::Unexplained(Start(), after, held, Doing::kOther, c.after).empty(), c.addsUp) << c.what;
+  }
 }
 
 TEST(CrashStanding, ItsLineReadsBackTheSame) {

@@ -112,6 +112,65 @@ TEST_F(OrderServerTest, AnOrderIsPaidOnlyToItsOwnAccountAndOnlyUntilItIsDelivere
   EXPECT_EQ(data["jbAmount"], 3000);
 }
 
+// The sheet as the player meets it: it waits for a tap, one purchase at a
+// time; and each login hands the game back the oldest order it paid for and
+// never heard delivered.
+TEST_F(OrderServerTest, TheSheetWaitsForATapAndALoginHandsBackAPaidOrderNotDelivered) {
+  auto names = [this] {
+    std::vector<std::string> out;
+    for (const PluginMessage& m : plugin.TakeAll()) out.push_back(m.name);
+    return out;
+  };
+  using Names = std::vector<std::string>;
+  plugin.SetPaymentSheet({.waitForTap = true});
+  plugin.Call("Purchase", R"(["Pellacott.coins3"])");
+  EXPECT_EQ(names(), Names{});
+  ASSERT_TRUE(plugin.Sheet().has_value());
+  EXPECT_EQ(plugin.Sheet()->kind, 1);
+  EXPECT_EQ(plugin.Sheet()->pack, 3);
+  plugin.Call("Purchase", R"(["combo_pack_cms_1"])");  // over the open sheet: the first is cancelled
+  EXPECT_EQ(names(), Names{"PurchaseFailedCallBack"});
+  EXPECT_EQ(plugin.Sheet()->kind, 4);
+  EXPECT_TRUE(plugin.Decide(Answer::kCancel));
+  EXPECT_FALSE(plugin.Decide(Answer::kPay)) << "no sheet is open";
+  EXPECT_EQ(names(), Names{"PurchaseFailedCallBack"});
+
+  plugin.Call("Purchase", R"(["Pellacott.gems6"])");
+  plugin.Decide(Answer::kPay);
+  EXPECT_EQ(names(), (Names{"SavePlayerPayData", "GetPlayerPayResult"}));
+  const std::string first = plugin.LastOrderId();
+  plugin.SetPaymentSheet({.answer = Answer::kKill, .waitForTap = true});
+  plugin.Call("Purchase", R"(["Pellacott.coins1"])");
+  plugin.Decide(Answer::kPay);
+  EXPECT_EQ(names(), Names{"SavePlayerPayData"});
+  const std::string second = plugin.LastOrderId();
+
+  for (const std::string& owed : {first, second}) {
+    plugin.Call("GameLogin");
+    const Messages sent = plugin.TakeAll();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2].name, "SavePlayerPayData");
+    EXPECT_TRUE(sent[2].payload.starts_with(owed + "/123456789/")) << sent[2].payload;
+    EXPECT_EQ(Deliver(owed, "123456789"), "000");
+  }
+  plugin.Call("GameLogin");
+  EXPECT_EQ(names(), (Names{"LoginSuccessCallBack", "EnterNextScene"}));
+}
+
+// A rewarded video's placeholder plays its polls and then answers, once.
+TEST_F(OrderServerTest, AVideoPlaceholderAnswersOnceWhenItEnds) {
+  plugin.SetVideoPolls(3);
+  plugin.Call("ActiveRewardVideo");
+  plugin.Call("ActiveRewardVideo");  // the same video
+  std::vector<std::optional<PluginMessage>> polls;
+  for (int i = 0; i < 5; ++i) polls.push_back(plugin.Poll());
+  EXPECT_EQ(polls[0], std::nullopt);
+  EXPECT_EQ(polls[1], std::nullopt);
+  EXPECT_EQ(polls[2], (PluginMessage{"AdShowSuccessCallBack", "placeholder advertisement watched"}));
+  EXPECT_EQ(polls[3], std::nullopt);
+  EXPECT_EQ(plugin.VideoPollsLeft(), 0);
+}
+
 TEST_F(OrderServerTest, OrdersOutliveTheServer) {
   plugin.SetPaymentSheet({.answer = Answer::kKill});
   plugin.Call("Purchase", R"(["Pellacott.gems0"])");

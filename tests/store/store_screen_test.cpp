@@ -1,7 +1,9 @@
 // The store as a player reaches it: from the city map's store button, through
 // the partner's stand-in payment sheet, back to where it was opened.
 
+#include <cctype>
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <thread>
 #include "app/runtime.h"
 #include "channel/pay_orders.h"
@@ -25,7 +27,9 @@
 #include "store/menu_pay.h"
 #include "store/mini_store_script.h"
 #include "store/purchase_catalogue.h"
+#include "store/purchaser.h"
 #include "store/store_menu_state.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {
@@ -76,13 +80,20 @@ TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) 
   const int coins = GameManager::TC();
   const int gems = GameManager::TG();
   OpenStore();
-  Partner().SetPaymentSheet({.answer = Answer::kCancel});
+  // The partner's sheet: cancelled, then failed, then paid.
+  for (const char* answer : {"SheetCancel", "SheetFail"}) {
+    Tap("CoinPack2/Footer/Buy");
+    Answered(0.5);
+    EXPECT_TRUE(Partner().Sheet().has_value());
+    Tap(answer);
+    Answered(4);
+    EXPECT_FALSE(Partner().Sheet().has_value());
+    EXPECT_EQ(GameManager::TC(), coins) << answer;
+    if (Visible("BuyFail/OK")) Tap("BuyFail/OK");
+  }
   Tap("CoinPack2/Footer/Buy");
-  Answered(4);
-  EXPECT_EQ(GameManager::TC(), coins);
-
-  Partner().SetPaymentSheet({.answer = Answer::kPay});
-  Tap("CoinPack2/Footer/Buy");
+  Answered(0.5);
+  Tap("SheetPay");
   Answered(5);
   EXPECT_EQ(GameManager::TC(), coins + 3000);
   EXPECT_EQ(PayOrders::pending.Get(), "null");
@@ -91,6 +102,8 @@ TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) 
   Tap("StoreTabs/Tab1");
   driver.Wait(0.3);
   Tap("GemPack6/Footer/Buy");  // the sixth card passes pack 6
+  Answered(0.5);
+  Tap("SheetPay");
   Answered(5);
   EXPECT_EQ(GameManager::TG(), gems + 900);
   Tap("Succeed/OK");
@@ -156,10 +169,13 @@ namespace {
 // number is typed and the server says it is paid to this account.
 TEST_F(StoreScreen, TheOrderScreenGrantsOnlyThePendingOrderTypedByItsOwnNumberOnce) {
   StartFromBoot();
-  Partner().SetPaymentSheet({.answer = Answer::kKill});
+  // Paid, and the game closed before the partner's answer arrived.
+  Partner().SetPaymentSheet({.answer = Answer::kKill, .waitForTap = true});
   OpenStore();
   Tap("StoreTabs/Tab1");
   Tap("GemPack1/Footer/Buy");
+  Answered(0.5);
+  Tap("SheetPay");
   Answered(1);
   const std::string order = Partner().LastOrderId();
   ASSERT_TRUE(PayOrders::Pending().has_value());
@@ -211,13 +227,20 @@ TEST_F(StoreScreen, AMiniStorePackIsGrantedOnceAndFinishesItsOwnOrder) {
   MiniStoreScript& mini = *MiniStoreScript::instance();
   mini.DisplayMiniStore();
   driver.Wait(0.4);
-  Partner().SetPaymentSheet({.answer = Answer::kFail});
-  Tap("firstOffer/Footer/Buy");
-  Answered(4);
-  EXPECT_FALSE(mini.gemItem);
+  // A failed and a cancelled payment leave no mark: a stray success grants nothing.
+  for (const char* answer : {"SheetFail", "SheetCancel"}) {
+    Tap("secondOffer/Footer/Buy");
+    Answered(0.5);
+    Tap(answer);
+    Answered(4);
+    EXPECT_FALSE(mini.gemItem) << answer;
+    if (Visible("BuyFail/OK")) Tap("BuyFail/OK");
+  }
+  PluginHalvorn::Instance()->PurchaseSuccessCallBack("a stray success");
   EXPECT_EQ(GameManager::TC(), coins);
-  Partner().SetPaymentSheet({.answer = Answer::kPay});
   Tap("firstOffer/Footer/Buy");
+  Answered(0.5);
+  Tap("SheetPay");
   Answered(25);
   EXPECT_EQ(GameManager::TC(), coins + 5000);
   EXPECT_EQ(GameManager::TG(), gems + 50);
@@ -232,7 +255,7 @@ TEST_F(StoreScreen, AMiniStorePackIsGrantedOnceAndFinishesItsOwnOrder) {
 namespace kalvette::testing {
 namespace {
 
-// Every text of the store, the order panel and the mini store fits its box in every language.
+// Every text of the store, the order panel, the mini store and the partner's sheets fits its box in every language.
 TEST_F(StoreScreen, TheStoresTextsFitInEveryLanguage) {
   for (std::string_view language : kLanguageNames) {
     SCOPED_TRACE(std::string(language));
@@ -254,6 +277,14 @@ TEST_F(StoreScreen, TheStoresTextsFitInEveryLanguage) {
           MenuPay::instance()->OnClickUpLose();
           MiniStoreScript::instance()->DisplayMiniStore();
         },
+        // The partner's payment sheet over the mini store, then its video placeholder.
+        [] { Runtime::LocalSandbox()->Plugin().Call("Purchase", R"(["combo_pack_cms_1"])"); },
+        [] {
+          sandbox::ChannelPlugin& partner = Runtime::LocalSandbox()->Plugin();
+          partner.Decide(Answer::kCancel);
+          partner.SetVideoPolls(100000);
+          partner.Call("ActiveRewardVideo");
+        },
     };
     for (const auto& show : views) {
       platform::inspect::TakeProblems();
@@ -265,6 +296,108 @@ TEST_F(StoreScreen, TheStoresTextsFitInEveryLanguage) {
     driver.Stop();
     ResetRun();
   }
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// What each kind of pack adds and what its thank-you note quotes: the note
+// quotes the advertised amount, which for these packs is less than they add.
+TEST_F(StoreScreen, TheGrantAddsEachPacksAmountsAndItsNoteQuotesTheAdvertisedPart) {
+  StartFromBoot();
+  Global::oldLanguageSelected.Set("English");  // the new account's language, kept by the saves
+  Localization::SetLanguage("English");
+  InAppPurchaseScript& store = *InAppPurchaseScript::instance();
+  MainMenuState& title = *MainMenuState::instance();
+  const PurchaseValue combo = PurchaseCatalogue::Coin(5), starter = PurchaseCatalogue::Coin(7);
+  struct Case {
+    PackRequested pack;
+    int coins, gems;
+    bool noted;
+    int quotedCoins, quotedGems;
+    int offersBought;
+  };
+  auto note = [](int coins, int gems) {
+    std::string text = Localization::Get("tyForPurchasing");
+    if (coins) text += " " + std::to_string(coins) + " " + Localization::Get("coins");
+    if (coins && gems) text += " &";
+    if (gems) text += " " + std::to_string(gems) + " " + Localization::Get("gems");
+    return text;
+  };
+  const Case cases[] = {
+      {PackRequested::coinpack3, PurchaseCatalogue::Coin(2).coins, 0, false, 0, 0, 0},
+      {PackRequested::combopack1, combo.coins * 2, combo.gems * 2, true, combo.coins, combo.gems, 0},
+      {PackRequested::starter_coin_pack1, starter.coins, starter.gems, true, starter.coins / 2, 0, 0},
+      {PackRequested::combo_pack_pu_anniversary_offer, 300000, 2250, true, 200000, 1500, 1},
+      {PackRequested::quilloEvent_ticket_pack2, 0, 0, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(PackName(c.pack)));
+    title.DisableNotificationPopUp();
+    const int coins = GameManager::TC(), gems = GameManager::TG();
+    const int offers = save::pending::OfferBuyCount.Get();
+    store.UpdateCoinsAndGoldAfterAnim(c.pack);
+    EXPECT_EQ(GameManager::TC() - coins, c.coins);
+    EXPECT_EQ(GameManager::TG() - gems, c.gems);
+    EXPECT_EQ(save::pending::OfferBuyCount.Get() - offers, c.offersBought);
+    EXPECT_EQ(title.notificationPopUp->ActiveSelf(), c.noted);
+    if (c.noted) EXPECT_EQ(title.notificationText->text, note(c.quotedCoins, c.quotedGems));
+    EXPECT_EQ(store.packRequested, PackRequested::Default);
+  }
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// The store configuration, when one arrives, names what the packs hold: the
+// combo pack holds both currencies in both tables, every other pack its own,
+// and the mini store's two packs are their base times the multiplier plus the
+// extra. A document without the mini store's section changes nothing.
+TEST_F(StoreScreen, TheStoreConfigurationNamesWhatThePacksHold) {
+  StartFromBoot();
+  auto pack = [](const char* amount, int base, int multiplier, int extra) {
+    return nlohmann::json{{amount, std::to_string(base)},
+                          {"offerMultipier", multiplier},
+                          {std::string("offer") + static_cast<char>(std::toupper(amount[0])) + (amount + 1), extra}};
+  };
+  nlohmann::json coins = nlohmann::json::array(), gems = nlohmann::json::array();
+  for (int b = 0; b < 7; ++b) {
+    coins.push_back(b == 2 ? pack("coinRewarded", 500, 2, 0) : pack("coinRewarded", b == 5 ? 1000 : 100, 1, 0));
+    gems.push_back(pack("gemRewarded", b == 5 ? 50 : 10, 1, 0));
+  }
+  nlohmann::json mini = pack("coinRewarded", 100, 2, 50);
+  mini.update(pack("gemRewarded", 5, 2, 1));
+  mini["titleKey"] = "Small box";
+  const nlohmann::json document{
+      {"iapCoinsData", coins},
+      {"iapGemsData", gems},
+      {"iapMSData", {mini, mini}},
+      {"miniStoreTitle", {{{"Title", "Short of gems?"}, {"Description", "d"}, {"OfferInfo", "i"}}}}};
+  const PurchaseValue before = PurchaseCatalogue::Coin(2);
+  EXPECT_TRUE(Purchaser::GetDataForLocalisedStrings(nlohmann::json{{"iapCoinsData", coins}}));
+  EXPECT_EQ(PurchaseCatalogue::Coin(2).coins, before.coins);
+
+  ASSERT_TRUE(Purchaser::GetDataForLocalisedStrings(document));
+  EXPECT_EQ(PurchaseCatalogue::Coin(5).coins, 1000);
+  EXPECT_EQ(PurchaseCatalogue::Coin(5).gems, 50);
+  EXPECT_EQ(PurchaseCatalogue::Gem(5).coins, 1000);
+  EXPECT_EQ(PurchaseCatalogue::Gem(5).gems, 50);
+  EXPECT_EQ(PurchaseCatalogue::Coin(2).coins, 1000);
+  EXPECT_EQ(PurchaseCatalogue::Coin(2).gems, 0);
+  EXPECT_EQ(MiniStoreScript::coinsOne, 250);
+  EXPECT_EQ(MiniStoreScript::gemsOne, 11);
+  EXPECT_EQ(MiniStoreScript::instance()->coinOneText->text, "250");
+
+  nlohmann::json broken = document;
+  broken["iapCoinsData"][3]["coinRewarded"] = "lots";
+  EXPECT_FALSE(Purchaser::GetDataForLocalisedStrings(broken));
+  EXPECT_EQ(PurchaseCatalogue::Coin(2).coins, 1000);
 }
 
 }  // namespace

@@ -12,21 +12,29 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
 
+#include "app/runtime.h"
+#include "channel/pay_orders.h"
 #include "platform/scene.h"
+#include "platform/services.h"
 #include "platform/world.h"
 #include "playtest/campaign.h"
 #include "playtest/crash_history.h"
 #include "playtest/crash_ledger.h"
 #include "playtest/crash_standing.h"
 #include "sandbox/account_store.h"
+#include "sandbox/channel_plugin.h"
+#include "sandbox/order_book.h"
+#include "sandbox/sandbox.h"
 #include "save/cloud_data_manager.h"
 #include "save/save_file.h"
 #include "save/save_moments.h"
+#include "shell/menu_system.h"
 #include "state/remote_switches.h"
 #include "state/vx_data.h"
 
@@ -58,6 +66,7 @@ void StopAtTheAim(SaveMoment moment) {
 
 // Where the player is, for where the kills land.
 std::string PlaceOf(const std::string& touch) {
+  if (touch.starts_with("shop")) return "the store";
   if (touch == "level" || touch == "settled" || touch.starts_with("lesson")) return "a level";
   if (touch.find("Upg") != std::string::npos || touch.find("BuyButton") != std::string::npos) return "the upgrades";
   if (touch.find("Goals") != std::string::npos || touch.find("Claim") != std::string::npos) return "the goals";
@@ -95,7 +104,8 @@ class FrameBooks {
     } else if (now != *last_) {
       // In play every change must add up. In the start a change may also come
       // from a copy being restored or applied, which the parent knows.
-      if (std::string bad = Unexplained(*last_, now, facts_, audit_ ? doing_ : Doing::kOther); !bad.empty()) {
+      const std::set<std::string> granted = GrantedOrdersNow();
+      if (std::string bad = Unexplained(*last_, now, facts_, audit_ ? doing_ : Doing::kOther, &granted); !bad.empty()) {
         if (audit_) {
           Say(fd_, fmt::format("error {} (the last touch: {})", bad, touch_));
           std::_Exit(3);
@@ -170,13 +180,112 @@ void CheckServerCopy(Driver& d, const DriverOptions& options, int fd) {
   Say(fd, "server " + copy->Text());
 }
 
+// Game time in quarter seconds, each step waiting in real time for the
+// answers of the requests it sent (the local servers answer in real time).
+void Settle(Driver& d, double seconds) {
+  for (double passed = 0; passed < seconds; passed += 0.25) {
+    d.Wait(0.25);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (platform::Services::Http().InFlight() > 0 && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      d.Frames(1);
+    }
+  }
+}
+
+// Once in some lives, from the city map, the player buys a pack in the
+// store: pays on the partner's sheet, or cancels, or lets the payment fail,
+// and waits for the pack. Kills land before, during and after the grant.
+class Shopper {
+ public:
+  Shopper(Driver& d, FrameBooks& books, std::uint32_t seed) : d_(d), books_(books), random_(seed) {
+    wanted_ = random_() % 2 == 0;
+  }
+
+  // One visit to the store when one is due and the player is on a map, where
+  // the store button or the wallet's counters open it; false otherwise.
+  bool Shop() {
+    if (!wanted_) return false;
+    kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
+    const kalvette::StateID screen = menu ? menu->CurrentStateID() : kalvette::StateID::NullStateID;
+    if (screen != kalvette::StateID::CitySelectionState && screen != kalvette::StateID::LevelSelectionState)
+      return false;
+    const char* door = d_.Find("StoreButton") ? "StoreButton" : random_() % 2 ? "Treasury/Gems" : "Treasury/Coins";
+    if (!Tap(door)) return false;
+    wanted_ = false;
+    d_.Wait(0.6);
+    const bool gems = random_() % 2 == 1;
+    Tap(gems ? "StoreTabs/Tab1" : "StoreTabs/Tab0");
+    d_.Wait(0.3);
+    // The six packs of the tab; the sheet opens over the store.
+    if (Tap(fmt::format("{}{}/Footer/Buy", gems ? "GemPack" : "CoinPack", 1 + random_() % 6))) {
+      Settle(d_, 0.5);
+      const unsigned pick = random_() % 10;
+      Tap(pick < 7 ? "SheetPay" : pick < 9 ? "SheetCancel" : "SheetFail");
+      // The answer, the order's check with the server, and the grant.
+      for (int i = 0; i < 40 && kalvette::PayOrders::Pending(); ++i) Settle(d_, 0.25);
+      Settle(d_, 0.5);
+    }
+    for (const char* ok : {"Succeed/OK", "UpLose/OK", "BuyFail/OK"}) Tap(ok);
+    Tap("StorePanel/CloseButton");
+    d_.Wait(0.5);
+    return true;
+  }
+
+ private:
+  bool Tap(const std::string& what) {
+    if (!d_.Find(what)) return false;
+    books_.Touched("shop " + what);
+    return d_.Tap(what, nullptr);
+  }
+  Driver& d_;
+  FrameBooks& books_;
+  std::mt19937 random_;
+  bool wanted_ = false;
+};
+
+// The partner's orders agree with the device: every order delivered to the
+// server was granted here, every order granted here was paid, and the paid
+// ones granted nowhere yet are still owed (the partner hands them back at a
+// later login). The device's pending order is settled first. A damaged file
+// may have cost the device its last grants, and their ids with them: then
+// only what was granted is checked.
+void CheckOrders(Driver& d, const DriverOptions& options, int fd, bool harmed) {
+  for (int i = 0; i < 60 && kalvette::PayOrders::Pending(); ++i) Settle(d, 0.25);
+  Settle(d, 2);  // the delivery reports
+  auto book = sandbox::OrderBook::Open(options.profile / "sandbox" / "orders.db");
+  if (!book) Fail(fd, "the partner's orders cannot be read: " + book.Error());
+  sandbox::Sandbox* local = kalvette::Runtime::LocalSandbox();
+  if (!local) Fail(fd, "no local partner");
+  auto orders = (*book)->OfAccount(local->Plugin().AccountId());
+  if (!orders) Fail(fd, "the partner's orders cannot be read: " + orders.Error());
+  const std::set<std::string> granted = GrantedOrdersNow();
+  std::set<std::string> paid;
+  int owed = 0, delivered = 0;
+  for (const sandbox::OrderRecord& order : *orders) {
+    const bool here = granted.contains(order.orderId);
+    if (order.state == sandbox::OrderState::kDelivered) {
+      ++delivered;
+      if (!here && !harmed) Fail(fd, fmt::format("the order {} was delivered but never granted", order.orderId));
+    }
+    if (order.state == sandbox::OrderState::kPaid && !here) ++owed;
+    if (order.state == sandbox::OrderState::kPaid || order.state == sandbox::OrderState::kDelivered)
+      paid.insert(order.orderId);
+  }
+  for (const std::string& id : granted)
+    if (!paid.contains(id)) Fail(fd, fmt::format("the order {} was granted but never paid", id));
+  Say(fd, fmt::format("orders {} orders paid, {} granted ({} reported delivered), {} owed", paid.size(), granted.size(),
+                      delivered, owed));
+}
+
 // A stream that keeps nothing: the player's level lines are not wanted here.
 struct Nowhere : std::streambuf {
   int overflow(int c) override { return c; }
 };
 
 // One life of the game: start, check, then play until killed.
-[[noreturn]] void Child(DriverOptions options, int fd, bool checkOnly, std::optional<SaveMoment> stopAt) {
+[[noreturn]] void Child(DriverOptions options, int fd, bool checkOnly, std::optional<SaveMoment> stopAt,
+                        std::uint32_t shopSeed, bool harmedBefore) {
   // The start goes to the title, where the checks are made, without the demo level first.
   kalvette::Global::isDemoLevelEnabled = false;
   aim = stopAt;
@@ -224,6 +333,7 @@ struct Nowhere : std::streambuf {
   aim.reset();
   Say(fd, "ready");
   if (checkOnly) {
+    CheckOrders(d, options, fd, harmedBefore);
     d.Stop();
     std::_Exit(0);
   }
@@ -235,8 +345,10 @@ struct Nowhere : std::streambuf {
     books.Touched(what);
     if (what == "settled") Say(fd, "settled");
   };
+  Shopper shopper(d, books, shopSeed);
   for (;;) {
     if (std::string stuck = player.Stuck(); !stuck.empty()) Fail(fd, "the player is stuck: " + stuck);
+    if (shopper.Shop()) continue;
     if (!player.Step()) d.Frames(1);
   }
 }
@@ -282,6 +394,7 @@ namespace {
 // The figures of a run, printed as it goes and at its end.
 struct Figures {
   int harmed = 0, earlyKills = 0, levels = 0;
+  std::string orders;  // the partner's orders against the device's, at the end
   int aimed[std::size(kAims)] = {};
   std::map<std::string, int> killsAt;
 
@@ -339,13 +452,14 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     // And some come within a few frames of a change of the standing: a
     // purchase, a claim, a level's pay.
     const bool afterAChange = !checkOnly && !killEarly && random() % 3 == 0;
+    const std::uint32_t shopSeed = static_cast<std::uint32_t>(random());
     history.BeginLife(harm != Harm::kNone);
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return 2;
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeFds[0]);
-      Child(options, pipeFds[1], checkOnly, stopAt);
+      Child(options, pipeFds[1], checkOnly, stopAt, shopSeed, figures.harmed > 0);
     }
     ::close(pipeFds[1]);
     ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
@@ -396,6 +510,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
         ++figures.aimed[std::stoi(rest)];
       }
       if (word == "error") fail(rest);
+      if (word == "orders") figures.orders = rest;
     };
     auto readLines = [&] {
       char buffer[4096];
@@ -460,6 +575,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
   out << fmt::format("{} rounds: every start passed its checks; {}\n", rounds, figures.Line(history));
   for (std::size_t i = 0; i < std::size(kAims); ++i)
     out << fmt::format("  {} kills aimed at {}\n", figures.aimed[i], kAimNames[i]);
+  if (!figures.orders.empty()) out << "  " << figures.orders << "\n";
   return 0;
 }
 

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "channel/pay_orders.h"
 #include "level/player_experience.h"
 #include "missions/new_mission_manager.h"
 #include "startup/upgrade_manager.h"
 #include "startup/upgrade_rows.h"
 #include "state/run_context.h"
+#include "store/in_app_purchase_script.h"
 
 namespace playtest {
 namespace {
@@ -80,13 +82,49 @@ LedgerFacts FactsNow() {
     const int index = level < n ? level - 1 : last;
     facts.levelUp[level] = {at(curve.rewardedCoins, index), at(curve.rewardedGolds, index)};
   }
+  facts.grantedOrders = GrantedOrdersNow();
+  if (std::optional<kalvette::PayOrder> order = kalvette::PayOrders::Pending()) {
+    const int pack = order->PackIndex();
+    std::optional<kalvette::PurchaseValue> holds;
+    if (order->Kind() == kalvette::PayOrder::kCoins) {
+      if (auto p = kalvette::InAppPurchaseScript::CoinPackFor(pack)) holds = kalvette::InAppPurchaseScript::AddedBy(*p);
+    } else if (order->Kind() == kalvette::PayOrder::kGems) {
+      if (auto p = kalvette::InAppPurchaseScript::GemPackFor(pack)) holds = kalvette::InAppPurchaseScript::AddedBy(*p);
+    } else if (order->Kind() == kalvette::PayOrder::kCombo && (pack == 0 || pack == 1)) {
+      holds = kalvette::InAppPurchaseScript::AddedBy(pack == 0 ? kalvette::PackRequested::combo_pack_cms_5
+                                                               : kalvette::PackRequested::combo_pack_cms_10);
+    }
+    if (holds) facts.pendingOrder = LedgerFacts::PendingOrder{order->orderId, {holds->coins, holds->gems}};
+  }
   return facts;
 }
 
-std::string Unexplained(const Standing& before, const Standing& after, const LedgerFacts& facts, Doing doing) {
+std::set<std::string> GrantedOrdersNow() {
+  std::set<std::string> ids;
+  for (std::string& id : kalvette::PayOrders::SplitString(kalvette::PayOrders::granted.Get(), ';'))
+    if (!id.empty()) ids.insert(std::move(id));
+  return ids;
+}
+
+std::string Unexplained(const Standing& before, const Standing& after, const LedgerFacts& facts, Doing doing,
+                        const std::set<std::string>* grantedAfter) {
   Amounts paidFor, paidOut;
   std::string what;
   bool exact = false;  // a purchase or a claim is its own frame's whole change of the wallet
+  if (grantedAfter) {
+    for (const std::string& id : facts.grantedOrders)
+      if (!grantedAfter->contains(id)) return fmt::format("the granted order {} left the list", id);
+    for (const std::string& id : *grantedAfter) {
+      if (facts.grantedOrders.contains(id)) continue;
+      if (!facts.pendingOrder || facts.pendingOrder->id != id)
+        return fmt::format("the order {} was granted while it was not the order the device held", id);
+      exact = true;
+      paidOut.coins += facts.pendingOrder->holds.coins;
+      paidOut.gems += facts.pendingOrder->holds.gems;
+      what += fmt::format("the order {} for {} coins and {} gems; ", id, facts.pendingOrder->holds.coins,
+                          facts.pendingOrder->holds.gems);
+    }
+  }
   for (const auto& [row, level] : before.upgrades) {
     auto now = after.upgrades.find(row);
     if (now == after.upgrades.end() || now->second < level)

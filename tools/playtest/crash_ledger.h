@@ -9,9 +9,13 @@
 // paid twice, a purchase refunded while its upgrade is kept, or a payment
 // stored a frame apart from its mark shows in the very frame it happens.
 // An exterior item is paid for when its install starts and rises, free or for
-// the gems that finish it at once, when the install ends.
+// the gems that finish it at once, when the install ends. A pack bought in
+// the store pays exactly what it holds, in the frame its order joins the
+// list of granted orders, and only for the order the device held pending.
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "playtest/crash_standing.h"
@@ -35,12 +39,23 @@ struct LedgerFacts {
   std::map<std::string, int> instantGems;    // exterior row installing -> the gems that finish it now
   std::map<std::string, int> missionCoins;   // mission key -> the coins its claim pays
   std::map<int, Amounts> levelUp;            // player level -> what leaving it pays
+  std::set<std::string> grantedOrders;       // the ids of the orders granted so far
+  struct PendingOrder {
+    std::string id;
+    Amounts holds;  // what its pack grants
+  };
+  std::optional<PendingOrder> pendingOrder;  // the paid order the device holds, not granted yet
 };
+
+// The ids of the orders the device has granted, as it stores them.
+std::set<std::string> GrantedOrdersNow();
 
 // The facts of the live game for the rows of the street being played.
 LedgerFacts FactsNow();
 
 // Why the change from `before` to `after` does not add up; empty when it does.
-std::string Unexplained(const Standing& before, const Standing& after, const LedgerFacts& facts, Doing doing);
+// `grantedAfter`: the granted orders' ids after the change (none given: no order was granted).
+std::string Unexplained(const Standing& before, const Standing& after, const LedgerFacts& facts, Doing doing,
+                        const std::set<std::string>* grantedAfter = nullptr);
 
 }  // namespace playtest

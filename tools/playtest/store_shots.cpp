@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/runtime.h"
 #include "map/city_selection_state.h"
 #include "platform/scene.h"
+#include "sandbox/channel_plugin.h"
+#include "sandbox/sandbox.h"
 #include "save/pending_feature_values.h"
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
@@ -19,6 +22,8 @@ namespace playtest {
 namespace {
 
 namespace K = kalvette;
+
+sandbox::ChannelPlugin& Partner() { return K::Runtime::LocalSandbox()->Plugin(); }
 
 bool OpenStore(Driver& d, std::string* error) {
   K::StoreMenuState* store = K::StoreMenuState::instance();
@@ -150,6 +155,20 @@ std::vector<ShotPlan> StoreShots() {
       Store("store_pay_waiting", false, 0, {}, [] { K::MenuPay::instance()->OpenLayer(); }),
       Store("store_pay_succeeded", false, 0, {}, [] { K::MenuPay::instance()->StopLayer(true); }),
       Store("store_pay_failed", false, 0, {}, [] { K::MenuPay::instance()->StopLayer(false); }),
+      // The partner's own sheets over the store and the mini store.
+      Store("store_sheet_coins", false, 0, {}, [] { Partner().Call("Purchase", R"(["Pellacott.coins1"])"); }),
+      Store("store_sheet_combo", true, 0, {},
+            [] {
+              K::MenuSystem::instance()->changeState(K::StateID::LevelSelectionState, false);
+              K::MiniStoreScript::instance()->DisplayMiniStore();
+              Partner().Call("Purchase", R"(["combo_pack_cms_1"])");
+            }),
+      Store("store_sheet_video", false, 2, {},
+            [] {
+              Partner().SetVideoPolls(100000);
+              Partner().Call("ActiveRewardVideo");
+              for (int i = 0; i < 40000; ++i) Partner().Poll();
+            }),
   };
 }
 
