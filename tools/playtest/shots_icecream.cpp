@@ -9,6 +9,7 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/run_context.h"
+#include "state/stored_desserts.h"
 #include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
 
@@ -83,6 +84,14 @@ std::vector<ShotPlan> IcecreamShots() {
       OnUpgrades(
           "icecream_upgrade_ingredients", kalvette::StateID::UpgradeMenuState,
           [](Driver&) { kalvette::Global::cityID = kCity; }, [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
+      OnUpgrades(
+          "icecream_upgrade_refill", kalvette::StateID::UpgradeMenuState,
+          [](Driver&) {
+            kalvette::Global::cityID = kCity;
+            kalvette::Global::CakePopUnlock.Set(1);
+            kalvette::Global::CakePopCount.Set(0);
+          },
+          [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
       StreetLevelMap("icecream_level_map", kCity, 5),
       HalfDressedExterior("icecream_exterior", kCity),
       FullyDressedExterior("icecream_exterior_max", kCity),
