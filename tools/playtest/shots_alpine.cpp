@@ -9,6 +9,7 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
+#include "state/city_arrays.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
@@ -128,6 +129,13 @@ std::vector<ShotPlan> AlpineShots() {
   return {
       {"alpine_upgrade_appliances", [](Driver& d, std::string* error) { return OnUpgrades(d, 0, error); }},
       {"alpine_upgrade_ingredients", [](Driver& d, std::string* error) { return OnUpgrades(d, 1, error); }},
+      // The first 28 levels starred open the automatic cooker's offer.
+      {"alpine_upgrade_cooker",
+       [](Driver& d, std::string* error) {
+         const auto first = static_cast<std::size_t>(kCity * kalvette::Global::totalLevelsPerCity[kCity]);
+         for (std::size_t i = 0; i < 28; ++i) kalvette::Global::starsAchievedPerLevel[first + i] = 2;
+         return OnUpgrades(d, 0, error);
+       }},
       {"alpine_exterior",
        [](Driver& d, std::string* error) { return OnUpgrades(d, 0, error, kalvette::StateID::ExteriorUpgradeState); }},
       {"alpine_level_play_0",
