@@ -17,6 +17,7 @@
 #include "kitchens/fishandchips/fishandchips_step_ids.h"
 #include "kitchens/street_play_fixture.h"
 #include "level/game_manager.h"
+#include "level/in_game_state.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "startup/config_response.h"
@@ -249,6 +250,24 @@ TEST_F(FishAndChipsPlayTest, ACrumpetAndACiderAreServedAsTheyAre) {
   Drag("Main Beverage", customer->name);
   EXPECT_TRUE(detail.isServed);
   EXPECT_EQ(detail.tipAmount, 4) << "a crumpet customer pays the same tip";
+}
+
+// An empty cherry tart stand shows the level screen's plus; its offer costs
+// the tart's price at its level, and the refill fills the stand again.
+TEST_F(FishAndChipsPlayTest, AnEmptyTartStandOffersARefill) {
+  Global::FishAndChipsCherryTratUnlock.Set(1);
+  Global::FishAndChipsCherryTratCount.Set(0);
+  PlayLevel(4, "531");
+  ExpectTheEmptyStandsRefillOffer();
+  GameManager::SetTG(100);
+  Tap("RefillSpecialItem2");
+  ASSERT_TRUE(InGameState::instance()->refillButtonGemCostText);
+  EXPECT_EQ(InGameState::instance()->refillButtonGemCostText->text, "3");
+  Tap("RefillButton");
+  EXPECT_EQ(Global::FishAndChipsCherryTratCount.Get(), 8);
+  EXPECT_EQ(GameManager::TG(), 97);
+  EXPECT_EQ(driver.Pref("cherryBakewellTarts"), "1");
+  EXPECT_FALSE(driver.Find("RefillSpecialItem2"));
 }
 
 }  // namespace
