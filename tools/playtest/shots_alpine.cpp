@@ -68,12 +68,15 @@ bool Tap(Driver& d, const std::string& name, std::string* error) {
   return true;
 }
 
-bool OnUpgrades(Driver& d, int tab, std::string* error,
-                kalvette::StateID screen = kalvette::StateID::UpgradeMenuState) {
+bool OnUpgrades(Driver& d, int tab, std::string* error, kalvette::StateID screen = kalvette::StateID::UpgradeMenuState,
+                int starredLevels = 0) {
   platform::SceneManager::Load("MainMenu");
   d.Frames(2);
   d.Wait(0.5);
   SetLevels(0);
+  const auto first = static_cast<std::size_t>(kCity * kalvette::Global::totalLevelsPerCity[kCity]);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(starredLevels); ++i)
+    kalvette::Global::starsAchievedPerLevel[first + i] = 2;
   kalvette::Global::cityID = kCity;
   kalvette::GameManager::SetTC(2500);
   kalvette::GameManager::SetTG(12);
@@ -131,11 +134,7 @@ std::vector<ShotPlan> AlpineShots() {
       {"alpine_upgrade_ingredients", [](Driver& d, std::string* error) { return OnUpgrades(d, 1, error); }},
       // The first 28 levels starred open the automatic cooker's offer.
       {"alpine_upgrade_cooker",
-       [](Driver& d, std::string* error) {
-         const auto first = static_cast<std::size_t>(kCity * kalvette::Global::totalLevelsPerCity[kCity]);
-         for (std::size_t i = 0; i < 28; ++i) kalvette::Global::starsAchievedPerLevel[first + i] = 2;
-         return OnUpgrades(d, 0, error);
-       }},
+       [](Driver& d, std::string* error) { return OnUpgrades(d, 0, error, kalvette::StateID::UpgradeMenuState, 28); }},
       {"alpine_exterior",
        [](Driver& d, std::string* error) { return OnUpgrades(d, 0, error, kalvette::StateID::ExteriorUpgradeState); }},
       {"alpine_level_play_0",
