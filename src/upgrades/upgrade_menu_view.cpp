@@ -85,6 +85,8 @@ struct ViewState {
   platform::Node* badges[2] = {nullptr, nullptr};
   kit::TabGroup* tabs = nullptr;
   platform::UiLabel* cookerTimer = nullptr;
+  platform::UiImage* cookerPopupPicture = nullptr;  // the offer's popup, drawn for the street shown
+  platform::UiLabel* cookerPopupPrice = nullptr;
   int builtFor = -1;
 };
 
@@ -114,8 +116,9 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
       kit::AddRect(card.node, "Xp", kTopRight, {-kFace + 4, -kBandTop}, {kBandSide - kFace + 4, kBand}).node(), "Label",
       "", kit::TextRole::kSmall, {}, true);
   xp.style.shrinkToFit = true;
-  xp.style.wrap = true;  // "+24" over "XP"
-  xp.style.minSize = 12;
+  // "+24" over "XP", each on a line of its own: a long figure shrinks, it never breaks.
+  xp.style.wrap = false;
+  xp.style.minSize = 10;
   platform::UiLabel& effect =
       kit::AddLabel(kit::AddRect(card.node, "Effect", kTop, {0, -62}, {kCardSize.x - 2 * kFace, kBandTop - 62}).node(),
                     "Label", "", kit::TextRole::kSmall);
@@ -137,6 +140,13 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
   kit::Button buy = SmallButton(card.node, "BuyButton", kit::ButtonKind::kGo, "IconCoin");
   kit::Button unlock = SmallButton(card.node, "UnlockButton", kit::ButtonKind::kGo, "IconGem");
   kit::Button refill = SmallButton(card.node, "RefillButton", kit::ButtonKind::kOther, "IconGem");
+  // A five-digit price beside the gem part shrinks to stay on its button.
+  for (platform::UiLabel* price : {buy.label, unlock.label, refill.label}) {
+    if (!price) continue;
+    price->style.shrinkToFit = true;
+    price->style.wrap = false;
+    price->style.minSize = 14;
+  }
   platform::UiRect& extra = kit::AddRect(buy.node, "GemPart", kRight, {-12, 8}, {66, 32});
   kit::AddImage(extra.node(), "BadgePill");
   kit::AddIcon(extra.node(), "Icon", kit::Icon::kGem, 28, kLeft, {2, 0});
@@ -168,12 +178,15 @@ void ShowPrice(CardNodes& n, const UpgradePrice& price) {
   SetLabel(*n.buy.label, PriceText(price));
   const bool both = coins && price.gems > 0;
   n.extraGems.SetActive(both);
-  // The coins make room for the gem part beside them, and move up to the coin icon so that four
-  // digits still fit between the two.
+  // The gem part is as wide as its digits; the coins make room for it and move up to the coin
+  // icon, and five digits shrink a little to fit between the two.
+  const std::string gems = std::to_string(price.gems);
+  const float gemWidth = gems.size() > 1 ? 66.f : 54.f;
+  if (auto* part = n.extraGems.GetComponent<platform::UiRect>()) part->sizeDelta.x = gemWidth;
   if (auto* rect = n.buy.label->node().GetComponent<platform::UiRect>()) {
-    rect->Stretch(both ? 58 : 72, 26, both ? 78 : 24, 10);
+    rect->Stretch(both ? 56 : 72, 26, both ? 12 + gemWidth : 24, 10);
   }
-  n.extraGemsLabel.text = std::to_string(price.gems);
+  n.extraGemsLabel.text = gems;
 }
 
 void DrawPips(CardNodes& n, int level, int cap) {
@@ -214,7 +227,7 @@ void DrawCard(CardNodes& n, const UpgradeCard& card, const StreetCards& street) 
   n.faster.SetActive(buying && f.faster);
   if (buying) {
     ShowPrice(n, f.price);
-    n.xp.text = fmt::format("+{} XP", f.price.xp);
+    n.xp.text = fmt::format("+{}\nXP", f.price.xp);
     kit::SetButtonKind(n.buy, f.affordable ? kit::ButtonKind::kGo : kit::ButtonKind::kUnavailable);
   }
   std::string effect;
@@ -257,7 +270,7 @@ void DrawCooker(ViewState& v, const StreetCooker& c) {
   if (v.cookerTimer) v.cookerTimer->text = timer;
   if (!owned) {
     ShowPrice(n, {0, c.gems, c.xp});
-    n.xp.text = fmt::format("+{} XP", c.xp);
+    n.xp.text = fmt::format("+{}\nXP", c.xp);
     const bool lit = GameManager::TG() >= c.gems;
     kit::SetButtonKind(n.buy, lit ? kit::ButtonKind::kGo : kit::ButtonKind::kUnavailable);
     kit::SetCardSelected(n.card, lit);
@@ -336,6 +349,11 @@ void Redraw(ViewState& v) {
     } else {
       n.card.node.SetActive(false);
     }
+  }
+  // The menu scene serves every street, so the offer's popup shows the cooker of the street at hand.
+  if (street && street->cooker && v.cookerPopupPicture && v.cookerPopupPrice) {
+    kit::SetSprite(*v.cookerPopupPicture, street->cooker->picture, Street::At(Global::cityID).KitchenArt());
+    v.cookerPopupPrice->text = std::to_string(street->cooker->gems);
   }
   if (v.cooker) {
     if (street && street->cooker) {
@@ -472,6 +490,8 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
       popup.content, "BuyButton", {.kind = kit::ButtonKind::kGo, .text = " ", .icon = "IconGem", .size = {220, 88}},
       kBottomRight, {-16, 8});
   if (street && street->cooker) popupBuy.label->text = std::to_string(street->cooker->gems);
+  view->cookerPopupPicture = &cookerImage;
+  view->cookerPopupPrice = popupBuy.label;
   popupBuy.button.onClick.Add(screen, [owner] {
     if (owner) owner->OnBuyCooker();
   });

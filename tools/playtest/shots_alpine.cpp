@@ -9,6 +9,7 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
+#include "state/city_arrays.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
@@ -67,12 +68,15 @@ bool Tap(Driver& d, const std::string& name, std::string* error) {
   return true;
 }
 
-bool OnUpgrades(Driver& d, int tab, std::string* error,
-                kalvette::StateID screen = kalvette::StateID::UpgradeMenuState) {
+bool OnUpgrades(Driver& d, int tab, std::string* error, kalvette::StateID screen = kalvette::StateID::UpgradeMenuState,
+                int starredLevels = 0) {
   platform::SceneManager::Load("MainMenu");
   d.Frames(2);
   d.Wait(0.5);
   SetLevels(0);
+  const auto first = static_cast<std::size_t>(kCity * kalvette::Global::totalLevelsPerCity[kCity]);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(starredLevels); ++i)
+    kalvette::Global::starsAchievedPerLevel[first + i] = 2;
   kalvette::Global::cityID = kCity;
   kalvette::GameManager::SetTC(2500);
   kalvette::GameManager::SetTG(12);
@@ -128,6 +132,9 @@ std::vector<ShotPlan> AlpineShots() {
   return {
       {"alpine_upgrade_appliances", [](Driver& d, std::string* error) { return OnUpgrades(d, 0, error); }},
       {"alpine_upgrade_ingredients", [](Driver& d, std::string* error) { return OnUpgrades(d, 1, error); }},
+      // The first 28 levels starred open the automatic cooker's offer.
+      {"alpine_upgrade_cooker",
+       [](Driver& d, std::string* error) { return OnUpgrades(d, 0, error, kalvette::StateID::UpgradeMenuState, 28); }},
       {"alpine_exterior",
        [](Driver& d, std::string* error) { return OnUpgrades(d, 0, error, kalvette::StateID::ExteriorUpgradeState); }},
       {"alpine_level_play_0",

@@ -65,6 +65,7 @@ bool OnUpgrades(Driver& d, int tab, std::string* error) {
         &kalvette::Global::FishAndChipsMustardUnlock, &kalvette::Global::FishAndChipsMushyBeansUnlock,
         &kalvette::Global::FishAndChipsHandCutChipsUnlock})
     flag->Set(1);
+  kalvette::Global::FishAndChipsCherryTratCount.Set(0);  // the tart's card offers its refill
   kalvette::UpgradeManager::UpdateUpgradeLevelIngredients();
   kalvette::UpgradeManager::UpdateUpgradeLevelProduct();
   kalvette::UpgradeManager::UpdateUpgradeLevelAppliance();
@@ -126,6 +127,7 @@ std::vector<ShotPlan> FishAndChipsShots() {
          d.Wait(1);
          return true;
        }},
+      {"fishandchips_upgrade_appliances", [](Driver& d, std::string* error) { return OnUpgrades(d, 0, error); }},
       {"fishandchips_upgrade_ingredients", [](Driver& d, std::string* error) { return OnUpgrades(d, 1, error); }},
       StreetLevelMap("fishandchips_level_map", kCity, 7),
       HalfDressedExterior("fishandchips_exterior", kCity),

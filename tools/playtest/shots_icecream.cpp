@@ -9,6 +9,7 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/run_context.h"
+#include "state/stored_desserts.h"
 #include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
 
@@ -62,8 +63,28 @@ bool PourAndTop(Driver& d, const std::string& level, std::string* error) {
   return DragOnto(d, "SourPatch_" + level, "Slot1", error);
 }
 
+// The first level's lesson, followed to the step that asks for the maker to be switched off.
+bool LessonToMakerOff(Driver& d, std::string* error) {
+  kalvette::ConfigResponse::LoadBalanceDocument();
+  kalvette::Global::IsLevel1_IceCreamStreetOnboardinDone.Set(false);
+  kalvette::Global::levelNumber = 1;
+  if (!EnterLevel(d, false, error, kCity)) return false;
+  d.Wait(1.2);
+  kalvette::LevelData::level = {{"0", "1", "90", "0", "372"}};
+  kalvette::LevelData::maxCustomer = 1;
+  d.Wait(8);
+  if (!d.Tap("CandyFlossMaker", error)) return false;  // the welcome goes at a tap
+  d.Wait(1);
+  if (!d.Tap("CandyFlossMaker", error)) return false;
+  d.Wait(11);
+  if (!ConeUnder(d, "Slot1", error) || !d.Tap("Slot1/IceCreamMaker", error)) return false;
+  d.Wait(7);
+  return true;
+}
+
 std::vector<ShotPlan> IcecreamShots() {
   return {
+      {"icecream_lesson_maker_off", LessonToMakerOff},
       IcecreamInPlay("icecream_level_play_0", 5, false,
                      [](Driver& d, std::string* error) { return PourAndTop(d, "0", error); }),
       IcecreamInPlay("icecream_level_busy_none", 36, false,
@@ -83,6 +104,14 @@ std::vector<ShotPlan> IcecreamShots() {
       OnUpgrades(
           "icecream_upgrade_ingredients", kalvette::StateID::UpgradeMenuState,
           [](Driver&) { kalvette::Global::cityID = kCity; }, [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
+      OnUpgrades(
+          "icecream_upgrade_refill", kalvette::StateID::UpgradeMenuState,
+          [](Driver&) {
+            kalvette::Global::cityID = kCity;
+            kalvette::Global::CakePopUnlock.Set(1);
+            kalvette::Global::CakePopCount.Set(0);
+          },
+          [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
       StreetLevelMap("icecream_level_map", kCity, 5),
       HalfDressedExterior("icecream_exterior", kCity),
       FullyDressedExterior("icecream_exterior_max", kCity),

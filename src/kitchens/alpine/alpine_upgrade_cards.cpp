@@ -1,9 +1,11 @@
 // The Alpine street's kitchen upgrade screen: its six appliances, nine
-// ingredients, the schorle, the fondue and the black forest cake.
+// ingredients, the schorle, the fondue and the black forest cake, and the
+// automatic cooker offered in the sausage maker's place.
 
 #include "kitchens/alpine/alpine_rows.h"
 #include "kitchens/alpine/alpine_street.h"
 #include "startup/upgrade_manager.h"
+#include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 #include "upgrades/street_cards.h"
@@ -66,7 +68,20 @@ StreetCards MakeCards() {
                             .refilledOnceKey = "refilledOnceBlackForestCake",
                             .reportName = "Loc13_BlackForestCake",
                             .spendTail = ".black_forest_cake.during_gameplay"};
-  // TODO(kitchens/alpine): the automatic cooker's offer on this screen.
+  // The automatic cooker makes the bratwurst in the sausage maker's place.
+  const Global::AutoCooker* cooker = Global::AutoCookerOf(kCity);
+  s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForAlpine,
+                          .purchased = &Global::isAutoCookerPurchasedForAlpine,
+                          .enabled = &Global::isAutoCookerEnabledForAlpine,
+                          .offerEnded = &Global::isAutoCookerPurchasedTimerEndAlpine,
+                          .starredLevelsNeeded = cooker ? cooker->threshold : 28,
+                          .gems = cooker ? cooker->gemPrice : 30,
+                          .xp = cooker ? cooker->experience : 600,
+                          .startDateKey = "startDateAutoCookerAvailableForAlpine",
+                          .replacedRows = {kSausageMaker},
+                          .picture = "sausageMakerAuto",
+                          .reportName = "Loc13_AutoCooker",
+                          .ctaSource = "AutoCookerAlpine_"};
   return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kitchen/kitchen.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
 #include "kitchens/fishandchips/fishandchips_step_ids.h"
 #include "kitchens/fishandchips/fishandchips_street.h"
@@ -68,6 +69,16 @@ void PlateSetOut() { lessons::Swap(TapOnPlateFishAndChips, DragCodToPlateAndServ
 void CodPlated() {
   if (Global::levelNumber != 1) return;
   lessons::FinishLesson(DragCodToPlateAndServeItToCustomer, Global::Islevel_1_FishAndOnboardingDone);
+}
+
+void CoinsCollected() {
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide || !guide->onBoardingPlaying) return;
+  guide->HideInGameOnBoarding(firstEarningMsg);
+  guide->onBoardingPlaying = false;
+  guide->spawnSecondCustomerForOnBoarding = true;
+  if (Kitchen* kitchen = Kitchen::Current()) kitchen->EnableDustBinCollider();
+  lessons::ResumeCustomerClock();  // two seconds after the lesson customer came
 }
 
 }  // namespace fishandchips_lessons

@@ -13,5 +13,7 @@ void CodFried();
 void PlateSetOut();
 // A cod was laid on a plate.
 void CodPlated();
+// A coin pile was collected: a step showing then ends, and the level runs on.
+void CoinsCollected();
 
 }  // namespace kalvette::fishandchips_lessons

@@ -155,9 +155,14 @@ TapRules FishAndChipsKitchenManager::Taps() {
                    .during = During({TapOnbeerBatter}),
                    .action = [this](platform::Node&) { FryCod(); },
                    .anyInput = true});
+  // Coins are taken with no step showing, or while the first earning is pointed out.
   rules.push_back({.name = Named("Coin_Gold"),
-                   .during = NoLesson(),
-                   .action = [this](platform::Node& p) { CollectCoins(p, kCoinPlaces); },
+                   .during = During({firstEarningMsg}),
+                   .action =
+                       [this](platform::Node& p) {
+                         CollectCoins(p, kCoinPlaces);
+                         fishandchips_lessons::CoinsCollected();
+                       },
                    .anyInput = true});
   rules.push_back({.name = Containing("Plate", "PlateChunk"),
                    .during = NoLesson(),

@@ -1,9 +1,11 @@
 // The fish-and-chips street's kitchen upgrade screen: its cider taps, plates,
 // pans, batter trays, chips fryer and crumpet pan, its sauces, cod, chips and
-// peas, and its cider, crumpets and cherry tart.
+// peas, and its cider, crumpets and cherry tart, whose empty stand is filled
+// again for gems.
 
 #include "kitchens/fishandchips/fishandchips_rows.h"
 #include "kitchens/fishandchips/fishandchips_street.h"
+#include "startup/upgrade_manager.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 #include "upgrades/street_cards.h"
@@ -61,8 +63,18 @@ StreetCards MakeCards() {
        .picture = "CherryTart_",
        .cap = 2,
        .drawnLevels = 3,
-       .unlocked = UnlockedWhen(Global::FishAndChipsCherryTratUnlock)},
+       .unlocked = UnlockedWhen(Global::FishAndChipsCherryTratUnlock),
+       .dessert = true},
   };
+  // The cherry tart: unlocked early for gems, and its empty stand filled again for gems.
+  s.dessert = StreetDessert{.row = Rows::kCherryTart,
+                            .unlockedFlag = &Global::FishAndChipsCherryTratUnlock,
+                            .stock = &Global::FishAndChipsCherryTratCount,
+                            .refillCost = &UpgradeManager::refillCostCherryTrat,
+                            .fullStock = UpgradeManager::maxCountCherryTrat,
+                            .refilledOnceKey = "cherryBakewellTarts",
+                            .reportName = "Loc12_CherryTart",
+                            .spendTail = ".cherry_tart.during_gameplay"};
   return s;
 }
 

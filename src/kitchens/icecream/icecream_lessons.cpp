@@ -65,7 +65,8 @@ std::vector<StepRow> FirstConeRows() {
   rows.push_back(
       {.id = DropTheWaferConeOnTheSlot, .text = "guideIcecreamConeToSlot", .hand = Drag(FlossCone(), FirstSlot())});
   rows.push_back({.id = TapOnTheIceCreamMakerButtonStart, .text = "guideIcecreamMakerOn", .hand = Tap(FirstMaker())});
-  rows.push_back({.id = TapOnTheIceCreamMakerButtonStop, .text = "guideIcecreamMakerOff", .hand = Tap(FirstMaker())});
+  rows.push_back(
+      {.id = TapOnTheIceCreamMakerButtonStop, .text = "guideIcecreamMakerOffNow", .hand = Tap(FirstMaker())});
   rows.push_back(Announcement(ShowIceCreamOverflowMsg, "guideIcecreamOverflow", ShowIceCreamMeltMsg));
   rows.push_back(Announcement(ShowIceCreamMeltMsg, "guideIcecreamMelt", AddSourPatch));
   rows.push_back(Announcement(AddSourPatch, "guideIcecreamToppings", PickTheSourPatch));

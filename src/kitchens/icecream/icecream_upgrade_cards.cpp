@@ -4,6 +4,7 @@
 
 #include "kitchens/icecream/icecream_product_ids.h"
 #include "kitchens/icecream/icecream_street.h"
+#include "startup/upgrade_manager.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 #include "upgrades/street_cards.h"
@@ -40,7 +41,14 @@ StreetCards MakeCards() {
        UnlockedWhen(Global::ChocolateCandyUnlock)},
       {Kind::kIngredient, crystalizedFlowerRow, "upgIcecreamCrystalizedFlower", "CrystalizedFlowerPicker_", 3, 4,
        UnlockedWhen(Global::CrystalizedFlowerUnlock)},
-      {Kind::kProduct, cakePopRow, "upgIcecreamCakePop", "FantasyCakePops_", 3, 4, UnlockedWhen(Global::CakePopUnlock)},
+      // The cake pop's card stops at level 2, as every street's dessert does.
+      {.kind = Kind::kProduct,
+       .row = cakePopRow,
+       .title = "upgIcecreamCakePop",
+       .picture = "FantasyCakePops_",
+       .cap = 2,
+       .unlocked = UnlockedWhen(Global::CakePopUnlock),
+       .dessert = true},
       {Kind::kProduct, spearmintRow, "upgIcecreamSpearmint", "SpearmintGlass_", 3, 4,
        UnlockedWhen(Global::SpearmintSmoothieUnlock)},
       {Kind::kProduct, roseRow, "upgIcecreamRose", "RaspberryRoseGlass_", 3, 4,
@@ -48,8 +56,15 @@ StreetCards MakeCards() {
       {Kind::kProduct, forestBerryRow, "upgIcecreamForestBerry", "ForestBerryGlass_", 3, 4,
        UnlockedWhen(Global::ForestBerrySmoothieUnlock)},
   };
-  // The cake pop stand keeps no stock of the kind the refill offer sells, so it has no refill card.
-  // TODO(kitchens/icecream): the cake pop's refill, once its stand's count can be sold.
+  // The cake pops: unlocked early for gems, and their empty stand filled again for gems.
+  s.dessert = StreetDessert{.row = cakePopRow,
+                            .unlockedFlag = &Global::CakePopUnlock,
+                            .stock = &Global::CakePopCount,
+                            .refillCost = &UpgradeManager::refillCostCakePop,
+                            .fullStock = UpgradeManager::maxCountCakePop,
+                            .refilledOnceKey = "refilledOnceCakePop",
+                            .reportName = "Loc10_CakePop",
+                            .spendTail = ".cake_pop.during_gameplay"};
   return s;
 }
 

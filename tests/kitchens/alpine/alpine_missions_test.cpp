@@ -11,6 +11,7 @@
 #include "missions/mission_system_manager.h"
 #include "missions/new_mission_manager.h"
 #include "missions/shared_checks.h"
+#include "shell/localization.h"
 #include "startup/config_response.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
@@ -118,6 +119,21 @@ TEST_F(AlpineMissionTest, ALostCustomerStartsTheRunAgain) {
   EXPECT_FALSE(Mission(7).isUnlocked);
   WinServingEveryone(10, 10);
   EXPECT_TRUE(Mission(7).isUnlocked);
+}
+
+// The run mission asks, in every language, for the five levels its check counts.
+TEST_F(AlpineMissionTest, TheRunMissionAsksForTheFiveLevelsItCounts) {
+  EXPECT_EQ(Mission(7).targetProgress, 5);
+  for (const char* language : {"English", "German", "Russian", "Japanese", "Chinese"}) {
+    Localization::SetLanguage(language);
+    NewMissionManager::LocalizeTexts(kCity);
+    EXPECT_NE(Mission(7).description.find('5'), std::string::npos) << language << ": " << Mission(7).description;
+    EXPECT_EQ(Mission(7).description.find('3'), std::string::npos) << language << ": " << Mission(7).description;
+  }
+  Localization::SetLanguage("English");
+  WinServingEveryone(1, 3);
+  EXPECT_EQ(Mission(7).currentProgress, 3);
+  EXPECT_FALSE(Mission(7).isUnlocked);
 }
 
 // Only the big decorations count for their mission: two small ones at the top do not.

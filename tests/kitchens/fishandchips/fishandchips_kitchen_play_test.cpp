@@ -17,8 +17,10 @@
 #include "kitchens/fishandchips/fishandchips_step_ids.h"
 #include "kitchens/street_play_fixture.h"
 #include "level/game_manager.h"
+#include "level/in_game_state.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
+#include "platform/world.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/run_context.h"
@@ -163,6 +165,9 @@ TEST_F(FishAndChipsPlayTest, TheFirstCodIsTaughtByFollowingTheHand) {
   ASSERT_TRUE(customer);
   driver.Wait(1.5);
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, FirstCustomerFishAndChips);
+  auto bin = [this] { return Kitchen().dustbin->GetComponent<platform::BoxCollider>()->Enabled(); };
+  EXPECT_FALSE(bin()) << "the bin takes things while the lesson holds the game";
+  EXPECT_TRUE(OnBoarding::Instance()->disableTimer);
   TapAt(GuideFigure::Instance()->AnyTapPoint());
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, TapOnCod);
   Tap(Kitchen().PlateStack());
@@ -174,6 +179,12 @@ TEST_F(FishAndChipsPlayTest, TheFirstCodIsTaughtByFollowingTheHand) {
   ASSERT_TRUE(Global::Islevel_1_FishAndOnboardingDone.Get());
   EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying) << "the lesson still holds the game";
   EXPECT_EQ(Dish(0).productID, kCodAlone);
+  // The bin opens again and the level's clock runs from two seconds after the lesson customer came.
+  EXPECT_TRUE(bin());
+  EXPECT_FALSE(OnBoarding::Instance()->disableTimer);
+  const double elapsed = platform::Time::time() - CustomerHandler::instance()->startTime;
+  EXPECT_GE(elapsed, 2.0);
+  EXPECT_LT(elapsed, 2.0 + 2.5) << "the clock kept the lesson's length";
   Drag("FishPlate 0", customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
 }
@@ -249,6 +260,24 @@ TEST_F(FishAndChipsPlayTest, ACrumpetAndACiderAreServedAsTheyAre) {
   Drag("Main Beverage", customer->name);
   EXPECT_TRUE(detail.isServed);
   EXPECT_EQ(detail.tipAmount, 4) << "a crumpet customer pays the same tip";
+}
+
+// An empty cherry tart stand shows the level screen's plus; its offer costs
+// the tart's price at its level, and the refill fills the stand again.
+TEST_F(FishAndChipsPlayTest, AnEmptyTartStandOffersARefill) {
+  Global::FishAndChipsCherryTratUnlock.Set(1);
+  Global::FishAndChipsCherryTratCount.Set(0);
+  PlayLevel(4, "531");
+  ExpectTheEmptyStandsRefillOffer();
+  GameManager::SetTG(100);
+  Tap("RefillSpecialItem2");
+  ASSERT_TRUE(InGameState::instance()->refillButtonGemCostText);
+  EXPECT_EQ(InGameState::instance()->refillButtonGemCostText->text, "3");
+  Tap("RefillButton");
+  EXPECT_EQ(Global::FishAndChipsCherryTratCount.Get(), 8);
+  EXPECT_EQ(GameManager::TG(), 97);
+  EXPECT_EQ(driver.Pref("cherryBakewellTarts"), "1");
+  EXPECT_FALSE(driver.Find("RefillSpecialItem2"));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "kitchen/product_ids.h"
 #include "kitchens/icecream/icecream_play_fixture.h"
 #include "kitchens/icecream/icecream_step_ids.h"
+#include "platform/scene.h"
 #include "platform/world.h"
+#include "startup/level_data.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "tutorial/guide_figure.h"
@@ -66,6 +68,33 @@ TEST_F(IcecreamLessonTest, TheFirstConeIsMadeByFollowingTheHand) {
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the lesson's cone was not served";
   // The lesson held the lavender cone at ready and let nothing melt it.
   EXPECT_FALSE(Makers().Ruined(0));
+}
+
+// A player who spins cones before the first customer has ordered still
+// gets through the lesson by following the hand.
+TEST_F(IcecreamLessonTest, ConesSpunBeforeTheLessonDoNotStopIt) {
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  Global::IsLevel1_IceCreamStreetOnboardinDone.Set(false);
+  PlayerPrefsX::SetBool("OpenDemoBoot", true);
+  Global::cityID = IcecreamStreet::kCity;
+  Global::levelNumber = 1;
+  Global::isGamePlayState = true;
+  platform::SceneManager::Load("City10");
+  driver.Frames(2);
+  driver.Wait(1.2);
+  LevelData::level = {{"0", "1", "90", "6", std::to_string(ProductIds::LSp)},
+                      {"1", "1", "90", "85", std::to_string(ProductIds::L)}};
+  LevelData::maxCustomer = 2;
+  LevelData::levelTarget[0] = 5;
+  driver.Wait(3.3);
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, defaultID) << "the lesson began before its customer came";
+  Tap("CandyFlossMaker");
+  driver.Wait(14);
+  ASSERT_TRUE(FlossConeShows());
+  FollowHand(Global::IsLevel1_IceCreamStreetOnboardinDone);
+  EXPECT_TRUE(Global::IsLevel1_IceCreamStreetOnboardinDone.Get())
+      << "the lesson got stuck at " << OnBoarding::Instance()->currentBoardingID;
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
 }
 
 TEST_F(IcecreamLessonTest, TheFreezerIsShownOnTheThirdLevelAndTheLevelRuns) {
