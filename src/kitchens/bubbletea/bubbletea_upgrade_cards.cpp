@@ -71,7 +71,7 @@ StreetCards MakeCards() {
                           .startDateKey = "startDateAutoCookerAvailableForBubbleTea",
                           .replacedRows = {K::steamerRow},
                           .picture = "steamerAuto",
-                          .reportName = "Loc11_AutoSteamer",
+                          .reportName = "Loc11_AutoCooker",
                           .ctaSource = "AutoCookerBubbleTea_"};
   return s;
 }

@@ -82,7 +82,7 @@ StreetCards MakeCards() {
                           .startDateKey = "startDateAutoCookerAvailableForTapas",
                           .replacedRows = {kCroquetteFryer},
                           .picture = "fryerAuto",
-                          .reportName = "Loc14_AutoFryer",
+                          .reportName = "Loc14_AutoCooker",
                           .ctaSource = "AutoFryerTapas_"};
   return s;
 }
