@@ -359,6 +359,25 @@ void AddChallengePopups(platform::Scene& scene, CitySelectionState& s) {
   c.announcement = RefTo(soon.node);
 }
 
+// While the store button shows, the popup's OK steps aside to its left, so both fit in its width.
+class BesideOk : public platform::Component {
+ public:
+  platform::Ref<platform::UiRect> ok;
+  void OnEnable() override {
+    if (platform::UiRect* r = ok.Get()) {
+      home_ = r->anchoredPosition.x;
+      r->anchoredPosition.x = home_ + kOkAside;
+    }
+  }
+  void OnDisable() override {
+    if (platform::UiRect* r = ok.Get()) r->anchoredPosition.x = home_;
+  }
+
+ private:
+  static constexpr float kOkAside = -112;
+  float home_ = 0;
+};
+
 // The shortage message's way to the store: a button beside its OK, on the shared text popup.
 void AddStoreOkButton(CitySelectionState& s) {
   // The title screen sits on the screen machine's object beside the map.
@@ -366,13 +385,15 @@ void AddStoreOkButton(CitySelectionState& s) {
   platform::Node* content = title && title->textPopUp ? title->textPopUp->FindDeep("Content") : nullptr;
   if (!content) return;
   kit::Button store = kit::AddButton(*content, "StoreOkButton",
-                                     {.kind = kit::ButtonKind::kGo, .text = " ", .icon = "IconGem", .size = {150, 0}},
-                                     kBottom, {212, -6});
+                                     {.kind = kit::ButtonKind::kGo, .text = " ", .size = {200, 0}}, kBottom, {118, -6});
   if (store.label) {
     store.label->style.shrinkToFit = true;
     TitleLinks::LocalizeLabel(*store.label, "storeTitle");
   }
   Bind(s, store.button, &CitySelectionState::OnStoreClick);
+  if (!title->textPopUpOkButtons.empty() && title->textPopUpOkButtons[0]) {
+    store.node.AddComponent<BesideOk>().ok = title->textPopUpOkButtons[0]->GetComponent<platform::UiRect>();
+  }
   s.storeOkButton = RefTo(store.node);
   store.node.SetActive(false);
 }

@@ -111,8 +111,8 @@ void MiniStoreScript::Update() {
   const double now = platform::Time::time();
   if (now < nextRoll_) return;
   nextRoll_ = now + kRollSeconds;
-  coinorgemNumber = platform::GameRandom().Range(1, 626);
-  coinorgemNumber_1 = platform::GameRandom().Range(1, 4);
+  coinorgemNumber = rolls_.Range(1, 626);
+  coinorgemNumber_1 = rolls_.Range(1, 4);
   SetText(coin_1, std::to_string(coinorgemNumber));
   SetText(gem_1, std::to_string(coinorgemNumber_1));
 }

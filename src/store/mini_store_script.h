@@ -11,6 +11,7 @@
 
 #include "platform/component.h"
 #include "platform/node.h"
+#include "platform/random.h"
 #include "platform/ui_image.h"
 #include "platform/ui_label.h"
 
@@ -66,6 +67,9 @@ class MiniStoreScript : public platform::Component {
   void ShowAmounts();
   void RestoreLevel();
   double nextRoll_ = 0;
+  // The video reward's amounts come from a stream of their own: a mini store in the scene must
+  // never change what a level draws (its customers and their orders).
+  platform::Random rolls_;
 };
 
 }  // namespace kalvette
