@@ -19,6 +19,7 @@
 #include "map/level_selection.h"
 #include "missions/new_mission_manager.h"
 #include "offers/casino_state.h"
+#include "offers/daily_reward_view.h"
 #include "offers/slot_machine_state.h"
 #include "quests/achievements_state.h"
 #include "quests/daily_quest_toast.h"
@@ -129,6 +130,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   map->menuHUD = MenuHudOf(scene);
   if (platform::Node* hud = map->menuHUD.Get()) PointAtNextRewardRow(*hud, menu);
   if (kind == ShellSceneKind::kMenu) BuildCityMapInto(scene, *map);
+  if (kind == ShellSceneKind::kMenu) BuildDailyRewardView(scene);
   if (kind == ShellSceneKind::kStreet) BuildDailyQuestToast(scene);
   if (levelMap) {
     BuildLevelMapInto(scene, *levelMap);

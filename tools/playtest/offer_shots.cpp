@@ -1,0 +1,69 @@
+#include "playtest/offer_shots.h"
+
+#include "level/game_manager.h"
+#include "level/player_experience.h"
+#include "map/city_selection_state.h"
+#include "offers/daily_reward_system.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "shell/menu_system.h"
+#include "startup/config_response.h"
+#include "startup/session_handler.h"
+#include "state/date_text.h"
+#include "state/run_context.h"
+#include "state/stored_guides.h"
+
+namespace playtest {
+namespace {
+
+namespace K = kalvette;
+
+// The calendar reached on `day`: the day before was day - 1, taken; the map's entry moves it on.
+ShotPlan CalendarOn(std::string name, int day) {
+  return {std::move(name), [day](Driver& d, std::string* error) {
+            K::PlayerExperience::SetPL(8);
+            K::GameManager::SetTC(5400);
+            K::GameManager::SetTG(35);
+            K::Global::isWelcomingOnBoardingDone.Set(true);
+            K::ConfigResponse::LoadBalanceDocument();
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.2);
+            K::SessionHandler* clock = K::SessionHandler::instance();
+            K::DailyRewardSystem* calendar = K::DailyRewardSystem::instance();
+            if (!clock || !calendar) {
+              if (error) *error = "the menu scene has no game clock or no daily reward";
+              return false;
+            }
+            if (clock->currentTimeFromServer.IsUnset()) clock->currentTimeFromServer = platform::Services::Clock().LocalNow();
+            const platform::DateTime now = clock->currentTimeFromServer;
+            using Calendar = K::DailyRewardSystem;
+            Calendar::dateInitialized.Set(K::Global::DateText(now.AddDays(-day)));
+            Calendar::userCurrentDayInGame.Set(day - 1);
+            Calendar::SetLastTimeUserArrived(now.AddDays(-1));
+            Calendar::isRewardClaimed.Set(true);
+            Calendar::isGoingOnlineFirstTime.Set(false);
+            calendar->rewardRecieved = false;
+            calendar->StartCustom();
+            d.Wait(0.8);
+            if (!calendar->PopupShown()) {
+              if (error) *error = "the daily reward did not show";
+              return false;
+            }
+            return true;
+          }};
+}
+
+}  // namespace
+
+std::vector<ShotPlan> OfferShots() {
+  return {
+      CalendarOn("offers_daily_reward_day1", 1),
+      CalendarOn("offers_daily_reward_gem_day", 10),
+      CalendarOn("offers_daily_reward_day28", 28),
+  };
+}
+
+}  // namespace playtest
