@@ -15,8 +15,8 @@ using kit::at::kTopRight;
 
 constexpr int kSortOrder = 95;  // over the map's own popups, under the reward popups
 constexpr int kColumns = 7;
-constexpr glm::vec2 kCard{112, 100};
-constexpr glm::vec2 kGap{12, 10};
+constexpr glm::vec2 kCard{112, 88};
+constexpr glm::vec2 kGap{12, 8};
 
 }  // namespace
 
@@ -31,7 +31,7 @@ DailyRewardSystem& BuildDailyRewardView(platform::Scene& scene) {
   calendar.gemGreay = kit::FindSprite("DailyGemGrey");
 
   const float width = kColumns * kCard.x + (kColumns - 1) * kGap.x;
-  platform::UiRect& grid = kit::AddRect(popup.content, "Days", kTop, {0, -14}, {width, 4 * kCard.y + 3 * kGap.y});
+  platform::UiRect& grid = kit::AddRect(popup.content, "Days", kTop, {0, -12}, {width, 4 * kCard.y + 3 * kGap.y});
   for (int r = 0; r < 4; ++r) {
     platform::UiRect& row = kit::AddRect(grid.node(), "Row" + std::to_string(r + 1), kTopLeft,
                                          {0, -r * (kCard.y + kGap.y)}, {width, kCard.y});
@@ -50,24 +50,24 @@ DailyRewardSystem& BuildDailyRewardView(platform::Scene& scene) {
       number.text = std::to_string(day);
       const bool gems = DailyRewardSystem::IsGemDay(day);
       platform::UiImage& picture =
-          kit::AddIcon(card.node(), "Picture", gems ? kit::Icon::kGem : kit::Icon::kCoin, 46, kCenter, {0, 8});
+          kit::AddIcon(card.node(), "Picture", gems ? kit::Icon::kGem : kit::Icon::kCoin, 40, kCenter, {0, 6});
       kit::SetSprite(picture, gems ? "DailyGemGrey" : "DailyCoinGrey");
       calendar.rewardImage[i] = mapview::RefTo(picture);
       platform::UiLabel& amount =
-          mapview::Text(card.node(), "Amount", "", kit::TextRole::kCounter, kBottom, {0, 4}, {100, 30});
+          mapview::Text(card.node(), "Amount", "", kit::TextRole::kCounter, kBottom, {0, 2}, {100, 28});
       amount.style.alignment = platform::UiAlign::kCenter;
       calendar.rewardValueText[i] = mapview::RefTo(amount);
       platform::UiImage& lock = kit::AddIcon(card.node(), "Lock", kit::Icon::kLock, 26, kTopRight, {-4, -4});
       calendar.dailyRewardUI[i].lockImage = mapview::RefTo(lock.node());
-      platform::UiRect& tick = kit::AddRect(card.node(), "Taken", kCenter, {0, 8}, {52, 52});
+      platform::UiRect& tick = kit::AddRect(card.node(), "Taken", kCenter, {0, 6}, {46, 46});
       kit::AddImage(tick.node(), "DailyTick");
       calendar.dailyRewardUI[i].claimedImage = mapview::RefTo(tick.node());
       lit.node().SetActive(false);
       tick.node().SetActive(false);
     }
   }
-  mapview::Text(popup.content, "ComeBack", "dailyRewardComeBack", kit::TextRole::kSmall, kBottom, {0, 84}, {720, 30});
-  kit::Button collect = mapview::Go(popup.content, "CollectButton", "dailyRewardCollect", kBottom, {0, 12});
+  mapview::Text(popup.content, "ComeBack", "dailyRewardComeBack", kit::TextRole::kSmall, kBottom, {0, 94}, {760, 40});
+  kit::Button collect = mapview::Go(popup.content, "CollectButton", "dailyRewardCollect", kBottom, {0, 8});
   mapview::Bind(calendar, collect.button, &DailyRewardSystem::OnClickCloseButton);
   return calendar;
 }
