@@ -37,7 +37,8 @@ ShotPlan CalendarOn(std::string name, int day) {
               if (error) *error = "the menu scene has no game clock or no daily reward";
               return false;
             }
-            if (clock->currentTimeFromServer.IsUnset()) clock->currentTimeFromServer = platform::Services::Clock().LocalNow();
+            if (clock->currentTimeFromServer.IsUnset())
+              clock->currentTimeFromServer = platform::Services::Clock().LocalNow();
             const platform::DateTime now = clock->currentTimeFromServer;
             using Calendar = K::DailyRewardSystem;
             Calendar::dateInitialized.Set(K::Global::DateText(now.AddDays(-day)));
