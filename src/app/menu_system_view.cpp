@@ -20,6 +20,7 @@
 #include "missions/new_mission_manager.h"
 #include "offers/casino_state.h"
 #include "offers/daily_reward_view.h"
+#include "offers/party_bus_view.h"
 #include "offers/slot_machine_state.h"
 #include "quests/achievements_state.h"
 #include "quests/daily_quest_toast.h"
@@ -104,7 +105,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     store = &AddScreen<StoreMenuState>(object, states);
     goals = &AddScreen<AchievementsState>(object, states);
     object.AddComponent<NewMissionManager>();  // the city map and the goals show the missions
-    AddScreen<SlotMachineState>(object, states);
+    BuildPartyBusView(scene, AddScreen<SlotMachineState>(object, states));
     career = &AddScreen<CareerState>(object, states);
     AddScreen<CasinoState>(object, states);
   } else {

@@ -3,6 +3,7 @@
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
+#include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -57,6 +58,38 @@ ShotPlan CalendarOn(std::string name, int day) {
           }};
 }
 
+// The party-bus screen opened from the city map, after `setUp` put the bus where the picture wants it.
+ShotPlan PartyBusOn(std::string name, std::function<void()> setUp, bool send = false) {
+  return {std::move(name), [setUp, send](Driver& d, std::string* error) {
+            K::PlayerExperience::SetPL(9);
+            K::GameManager::SetTC(5400);
+            K::GameManager::SetTG(12);
+            K::Global::isWelcomingOnBoardingDone.Set(true);
+            if (setUp) setUp();
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.2);
+            K::MenuSystem* menu = K::MenuSystem::instance();
+            if (!menu) {
+              if (error) *error = "the menu scene did not open";
+              return false;
+            }
+            if (K::SessionHandler* clock = K::SessionHandler::instance();
+                clock && clock->currentTimeFromServer.IsUnset()) {
+              clock->currentTimeFromServer = platform::Services::Clock().LocalNow();
+            }
+            menu->changeState(K::StateID::SlotMachineState, false);
+            d.Wait(0.6);
+            if (send) {
+              if (!d.Tap("ParticipateButton", error)) return false;
+              d.Wait(1.5);
+            }
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> OfferShots() {
@@ -64,6 +97,14 @@ std::vector<ShotPlan> OfferShots() {
       CalendarOn("offers_daily_reward_day1", 1),
       CalendarOn("offers_daily_reward_gem_day", 10),
       CalendarOn("offers_daily_reward_day28", 28),
+      PartyBusOn("offers_party_bus_home", {}),
+      PartyBusOn("offers_party_bus_away", {}, true),
+      PartyBusOn("offers_party_bus_back",
+                 [] {
+                   K::CoinToGemConverter::SetCanClaimConvertedReward(true);
+                   K::CoinToGemConverter::SetSeenAnimationOnClaim(true);
+                 }),
+      PartyBusOn("offers_party_bus_cap", [] { K::GameManager::SetTG(40); }),
   };
 }
 
