@@ -20,6 +20,7 @@
 #include "missions/new_mission_manager.h"
 #include "offers/casino_state.h"
 #include "offers/daily_reward_view.h"
+#include "offers/gift_bag_view.h"
 #include "offers/party_bus_view.h"
 #include "offers/slot_machine_state.h"
 #include "quests/achievements_state.h"
@@ -131,7 +132,10 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   map->menuHUD = MenuHudOf(scene);
   if (platform::Node* hud = map->menuHUD.Get()) PointAtNextRewardRow(*hud, menu);
   if (kind == ShellSceneKind::kMenu) BuildCityMapInto(scene, *map);
-  if (kind == ShellSceneKind::kMenu) BuildDailyRewardView(scene);
+  if (kind == ShellSceneKind::kMenu) {
+    BuildDailyRewardView(scene);
+    BuildGiftBagView(scene);
+  }
   if (kind == ShellSceneKind::kStreet) BuildDailyQuestToast(scene);
   if (levelMap) {
     BuildLevelMapInto(scene, *levelMap);

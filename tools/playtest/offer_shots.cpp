@@ -5,8 +5,10 @@
 #include "map/city_selection_state.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
+#include "offers/gift_bag.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/ui_input_field.h"
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "startup/session_handler.h"
@@ -90,6 +92,30 @@ ShotPlan PartyBusOn(std::string name, std::function<void()> setUp, bool send = f
           }};
 }
 
+// The gift code popup with `code` typed and confirmed (none: just opened).
+ShotPlan GiftCodeWith(std::string name, std::string code) {
+  return {std::move(name), [code](Driver& d, std::string* error) {
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.2);
+            K::GiftBag* bag = K::GiftBag::instance();
+            if (!bag || !bag->inputName) {
+              if (error) *error = "the menu scene has no gift code popup";
+              return false;
+            }
+            bag->Gift_bag();
+            d.Wait(0.4);
+            if (!code.empty()) {
+              bag->inputName->SetText(code);
+              if (!d.Tap("ConfirmButton", error)) return false;
+            }
+            d.Wait(0.4);
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> OfferShots() {
@@ -105,6 +131,9 @@ std::vector<ShotPlan> OfferShots() {
                    K::CoinToGemConverter::SetSeenAnimationOnClaim(true);
                  }),
       PartyBusOn("offers_party_bus_cap", [] { K::GameManager::SetTG(40); }),
+      GiftCodeWith("offers_gift_code", ""),
+      GiftCodeWith("offers_gift_code_wrong", "pancakes"),
+      GiftCodeWith("offers_gift_code_reward", std::string(K::GiftBag::kDefaultGiftCode)),
   };
 }
 
