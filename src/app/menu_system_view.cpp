@@ -21,6 +21,7 @@
 #include "offers/casino_state.h"
 #include "offers/daily_reward_view.h"
 #include "offers/gift_bag_view.h"
+#include "offers/lucky_draw_view.h"
 #include "offers/party_bus_view.h"
 #include "offers/slot_machine_state.h"
 #include "quests/achievements_state.h"
@@ -135,6 +136,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   if (kind == ShellSceneKind::kMenu) {
     BuildDailyRewardView(scene);
     BuildGiftBagView(scene);
+    BuildLuckyDrawView(scene);
   }
   if (kind == ShellSceneKind::kStreet) BuildDailyQuestToast(scene);
   if (levelMap) {

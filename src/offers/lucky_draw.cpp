@@ -106,7 +106,25 @@ void LuckyDraw::ShowDrawButtons() {
   SetShown(gray_draw_Button, !offered || !DrawLeft());
 }
 
-void LuckyDraw::Roulette() { SetShown(Roulette_draw, true); }
+void LuckyDraw::Refresh() {
+  RefreshCounters();
+  ShowDrawButtons();
+}
+
+void LuckyDraw::Roulette() {
+  Refresh();
+  SetShown(Roulette_draw, true);
+}
+
+void LuckyDraw::ClaimShown() {
+  if (Weight_value <= 0 && !chehsizyiyuiu) {
+    Award_10();
+  } else if (shownFactor_ == 2) {
+    DoubleAwardInterface();
+  } else {
+    AnInterface();
+  }
+}
 
 void LuckyDraw::close() {
   if (isRotate) return;
@@ -174,6 +192,7 @@ void LuckyDraw::Update() {
   settleStart_ = platform::Time::time();
   isRotate = false;
   SetShown(Began_to_draw_Button, false);
+  SetShown(gray_draw_Button, false);  // the claim buttons take the draw's place
   SetShown(Receive_button, true);
   SetShown(Double_receive_button, true);
 }

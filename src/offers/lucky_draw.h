@@ -83,6 +83,10 @@ class LuckyDraw : public platform::Component {
   void DoubleReceiveButton();
   void DoubleAwardInterface();
   void Award_10();
+  // The result panel's claim: the bonus, the doubled prize or the prize, whichever it shows.
+  void ClaimShown();
+  // The counters and the draw buttons as the store has them.
+  void Refresh();
 
   // The prize the current result shows (doubled after a doubled claim's video).
   int ShownPrize() const;

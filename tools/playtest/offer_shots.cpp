@@ -6,6 +6,7 @@
 #include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
 #include "offers/gift_bag.h"
+#include "offers/lucky_draw.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/ui_input_field.h"
@@ -116,6 +117,32 @@ ShotPlan GiftCodeWith(std::string name, std::string code) {
           }};
 }
 
+// The lucky draw's wheel opened, spun onto `weight` when it is not 0, and its prize shown.
+ShotPlan WheelOn(std::string name, int weight) {
+  return {std::move(name), [weight](Driver& d, std::string* error) {
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.2);
+            K::LuckyDraw* wheel = K::LuckyDraw::instance();
+            if (!wheel) {
+              if (error) *error = "the menu scene has no lucky draw";
+              return false;
+            }
+            wheel->Roulette();
+            d.Wait(0.4);
+            if (weight > 0) {
+              K::LuckyDraw::draw = true;  // as the watched video's answer finds it
+              wheel->SetTimeWithWeight(weight);
+              d.Wait(wheel->ContinuousTime + 5.5);
+              wheel->ReceiveButton();
+              d.Wait(0.4);
+            }
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> OfferShots() {
@@ -131,6 +158,8 @@ std::vector<ShotPlan> OfferShots() {
                    K::CoinToGemConverter::SetSeenAnimationOnClaim(true);
                  }),
       PartyBusOn("offers_party_bus_cap", [] { K::GameManager::SetTG(40); }),
+      WheelOn("offers_lucky_draw", 0),
+      WheelOn("offers_lucky_draw_gems", 65),
       GiftCodeWith("offers_gift_code", ""),
       GiftCodeWith("offers_gift_code_wrong", "pancakes"),
       GiftCodeWith("offers_gift_code_reward", std::string(K::GiftBag::kDefaultGiftCode)),
