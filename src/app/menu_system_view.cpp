@@ -19,6 +19,7 @@
 #include "map/level_selection.h"
 #include "missions/new_mission_manager.h"
 #include "offers/casino_state.h"
+#include "offers/casino_view.h"
 #include "offers/daily_reward_view.h"
 #include "offers/gift_bag_view.h"
 #include "offers/lucky_draw_view.h"
@@ -109,7 +110,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     object.AddComponent<NewMissionManager>();  // the city map and the goals show the missions
     BuildPartyBusView(scene, AddScreen<SlotMachineState>(object, states));
     career = &AddScreen<CareerState>(object, states);
-    AddScreen<CasinoState>(object, states);
+    BuildCasinoView(scene, AddScreen<CasinoState>(object, states));
   } else {
     AddScreen<InGameState>(object, states);
     pause = &AddScreen<PauseMenuState>(object, states);

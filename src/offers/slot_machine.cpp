@@ -8,6 +8,7 @@
 #include "offers/offer_labels.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/ui_rect.h"
 #include "save/cloud_data_manager.h"
 #include "shell/localization.h"
 #include "shell/menu_system_link_sound.h"
@@ -61,7 +62,12 @@ SlotMachine* SlotMachine::instance() { return platform::Instance<SlotMachine>::G
 
 void SlotMachine::Awake() {
   platform::Instance<SlotMachine>::Set(this);
-  for (int a = 0; a < kLines; ++a) lineList[static_cast<std::size_t>(a)].idx = a;
+  // The reels stand apart at rest, so the win row shows no combination before a spin.
+  for (int a = 0; a < kLines; ++a) {
+    Line& line = lineList[static_cast<std::size_t>(a)];
+    line.idx = a;
+    std::rotate(line.items.begin(), line.items.begin() + 2 * a, line.items.end());
+  }
   SetProbabilityValues();
 }
 
@@ -160,8 +166,13 @@ void SlotMachine::PlaceCells() {
       const auto& cell =
           cells[static_cast<std::size_t>(l)][static_cast<std::size_t>(line.items[static_cast<std::size_t>(place)])];
       if (!cell) continue;
-      glm::vec3 p = cell->LocalPosition();
-      cell->SetLocalPosition({p.x, (2 - place) * cellHeight, p.z});
+      const float y = static_cast<float>(2 - place) * cellHeight;
+      if (auto* rect = cell->GetComponent<platform::UiRect>()) {
+        rect->anchoredPosition.y = y;
+      } else {
+        glm::vec3 p = cell->LocalPosition();
+        cell->SetLocalPosition({p.x, y, p.z});
+      }
       cell->SetActive(place >= 1 && place <= 3);
     }
   }

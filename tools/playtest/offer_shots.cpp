@@ -143,6 +143,33 @@ ShotPlan WheelOn(std::string name, int weight) {
           }};
 }
 
+// The casino, switched on for the picture, with `bets` bets of 100 coins played out by the bet button.
+ShotPlan CasinoOn(std::string name, int coins, int bets) {
+  return {std::move(name), [coins, bets](Driver& d, std::string* error) {
+            K::PlayerExperience::SetPL(9);
+            K::GameManager::SetTC(coins);
+            K::GameManager::SetTG(12);
+            K::Global::isWelcomingOnBoardingDone.Set(true);
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.2);
+            K::MenuSystem* menu = K::MenuSystem::instance();
+            if (!menu) {
+              if (error) *error = "the menu scene did not open";
+              return false;
+            }
+            menu->changeState(K::StateID::CasinoState, false);
+            d.Wait(0.6);
+            for (int i = 0; i < bets; ++i) {
+              if (!d.Tap("Bet100", error)) return false;
+              d.Wait(i + 1 < bets ? 6.0 : 3.6);
+            }
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> OfferShots() {
@@ -158,6 +185,9 @@ std::vector<ShotPlan> OfferShots() {
                    K::CoinToGemConverter::SetSeenAnimationOnClaim(true);
                  }),
       PartyBusOn("offers_party_bus_cap", [] { K::GameManager::SetTG(40); }),
+      CasinoOn("offers_casino", 5400, 0),
+      CasinoOn("offers_casino_first_spin", 5400, 1),
+      CasinoOn("offers_casino_not_enough", 50, 1),
       WheelOn("offers_lucky_draw", 0),
       WheelOn("offers_lucky_draw_gems", 65),
       GiftCodeWith("offers_gift_code", ""),
