@@ -21,6 +21,11 @@
 #include "map/level_selection.h"
 #include "missions/new_mission_manager.h"
 #include "offers/casino_state.h"
+#include "offers/casino_view.h"
+#include "offers/daily_reward_view.h"
+#include "offers/gift_bag_view.h"
+#include "offers/lucky_draw_view.h"
+#include "offers/party_bus_view.h"
 #include "offers/slot_machine_state.h"
 #include "quests/achievements_state.h"
 #include "quests/daily_quest_toast.h"
@@ -105,9 +110,9 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     store = &AddScreen<StoreMenuState>(object, states);
     goals = &AddScreen<AchievementsState>(object, states);
     object.AddComponent<NewMissionManager>();  // the city map and the goals show the missions
-    AddScreen<SlotMachineState>(object, states);
+    BuildPartyBusView(scene, AddScreen<SlotMachineState>(object, states));
     career = &AddScreen<CareerState>(object, states);
-    AddScreen<CasinoState>(object, states);
+    BuildCasinoView(scene, AddScreen<CasinoState>(object, states));
   } else {
     AddScreen<InGameState>(object, states);
     pause = &AddScreen<PauseMenuState>(object, states);
@@ -131,6 +136,11 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   map->menuHUD = MenuHudOf(scene);
   if (platform::Node* hud = map->menuHUD.Get()) PointAtNextRewardRow(*hud, menu);
   if (kind == ShellSceneKind::kMenu) BuildCityMapInto(scene, *map);
+  if (kind == ShellSceneKind::kMenu) {
+    BuildDailyRewardView(scene);
+    BuildGiftBagView(scene);
+    BuildLuckyDrawView(scene);
+  }
   if (kind == ShellSceneKind::kStreet) BuildDailyQuestToast(scene);
   if (levelMap) {
     BuildLevelMapInto(scene, *levelMap);

@@ -16,6 +16,7 @@
 #include "events/star_collect_supplier.h"
 #include "level/xp_tables.h"
 #include "missions/new_mission_manager.h"
+#include "offers/gift_bag.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -164,6 +165,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   r.serverUrl.clear();
   LiveOpsClient::settings = {.appId = options.settings.Get("liveOpsAppId"),
                              .apiKey = options.settings.Get("liveOpsApiKey")};
+  GiftBag::validCode = options.settings.Get("giftCode");
   Connectivity::SetReachability(options.offline ? NetworkReachability::NotReachable
                                                 : NetworkReachability::ReachableViaLocalAreaNetwork);
   if (!options.offline) r.serverUrl = options.settings.server;

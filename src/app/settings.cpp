@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include "analytics/live_ops_keys.h"
+#include "offers/gift_bag.h"
 #include "sandbox/shared_secret.h"
 #include "save/cipher_keys.h"
 
@@ -24,6 +25,7 @@ const std::map<std::string, std::string>& Settings::Defaults() {
       {"serverSecret", std::string(sandbox::kDefaultSharedSecret)},
       {"liveOpsAppId", std::string(kDefaultLiveOpsAppId)},
       {"liveOpsApiKey", std::string(kDefaultLiveOpsApiKey)},
+      {"giftCode", std::string(GiftBag::kDefaultGiftCode)},
   };
   return defaults;
 }

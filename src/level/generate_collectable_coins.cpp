@@ -5,6 +5,7 @@
 #include "level/reward_icons.h"
 #include "level/rewards_in_flight.h"
 #include "missions/new_mission_manager.h"
+#include "offers/daily_reward_system.h"
 #include "platform/log.h"
 #include "platform/sprite.h"
 #include "platform/ui_canvas.h"
@@ -232,7 +233,10 @@ void GenerateCollectableCoins::Arrived(MoveCollectable& icon) {
   if (icon.isXP && title && Global::isPlayerLevelUp.Get() && !TutorialStepRunning()) {
     title->StartRoutine(title->ShowPlayerLevelUp());
   }
-  // TODO(offers): a landing that ends the daily reward's collection closes its popup.
+  if (DailyRewardSystem* calendar = DailyRewardSystem::instance()) {
+    calendar->UpdateDailyRewardRecieved();
+    calendar->DisablePopup();
+  }
 }
 
 }  // namespace kalvette

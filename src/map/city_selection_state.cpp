@@ -12,6 +12,7 @@
 #include "map/map_tables.h"
 #include "map/upgrade_marks.h"
 #include "map/weekly_challenge.h"
+#include "offers/daily_reward_system.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -135,6 +136,11 @@ void CitySelectionState::OnEnter() {
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
   DailyQuestManager::showQuestUIOnRefresh.Add(*this, &CitySelectionState::ShowQuestUIOnRefresh);
   Invoke(&CitySelectionState::OpenQuestsOnEntering, 0.25);
+  // The daily reward calendar, online and once per entry until its day is collected.
+  if (DailyRewardSystem* calendar = DailyRewardSystem::instance();
+      calendar && MenuSystem::CheckInternetConnection() && !calendar->rewardRecieved) {
+    calendar->StartCustom();
+  }
 }
 
 // A level-up settled at start-up, or one whose popup the player quit on, is
@@ -198,7 +204,9 @@ bool CitySelectionState::HandleBack() {
     std::function<void()> close;
   };
   DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
+  DailyRewardSystem* calendar = DailyRewardSystem::instance();
   const Entry entries[] = {
+      {calendar && calendar->PopupShown(), [calendar] { calendar->ClaimAmount(); }},
       {quests && (quests->isUIActive || Shown(quests->go_UnClaimedQuestUI)), [quests] { quests->OnBack(); }},
       {Shown(challenge.reward), [this] { ClickOnChallengeRewardPopUp(); }},
       {Shown(rewards.customerSupportPopup), [this] { DisableCustomerSupportPopup(); }},

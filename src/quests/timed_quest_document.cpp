@@ -5,6 +5,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "offers/daily_reward_system.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -198,8 +199,8 @@ void QuestHandler::ReadGameData() {
 }
 
 void QuestHandler::ReadGameDataFromServer() {
-  // TODO(offers): the daily reward's own reading of the player's last arrival.
-  const std::string arrivedText = VX_Data::GetString("LastTimeUserArrived");
+  // The day the daily reward calendar last moved.
+  const std::string arrivedText = DailyRewardSystem::lastTimeUserArrivedText.Get();
   platform::DateTime arrived = Global::ConvertDate(arrivedText);
   if (arrivedText.empty() || arrived.IsUnset()) arrived = Global::GameNow();
   const double days = (Global::GameNow() - arrived).TotalDays();

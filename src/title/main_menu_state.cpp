@@ -9,6 +9,8 @@
 #include "map/city_banner.h"
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
+#include "offers/casino_state.h"
+#include "offers/slot_machine_state.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -26,6 +28,7 @@
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/session_resets.h"
+#include "state/session_state.h"
 #include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
@@ -326,7 +329,15 @@ void MainMenuState::UpdateTreasury() {
       SetText(refillPopupTotalGolds, std::to_string(TitleLinks::Gems()));
     }
   }
-  // TODO(offers): the slot machine's and the casino's coinText and gemText while either is current.
+  const StateID screen = TitleLinks::CurrentScreen();
+  if (SlotMachineState* bus = SlotMachineState::instance(); bus && screen == StateID::SlotMachineState) {
+    SetText(bus->coinText, std::to_string(TitleLinks::Coins()));
+    SetText(bus->gemText, std::to_string(TitleLinks::Gems()));
+  }
+  if (CasinoState* casino = CasinoState::instance(); casino && screen == StateID::CasinoState) {
+    SetText(casino->coinText, std::to_string(TitleLinks::Coins()));
+    SetText(casino->gemText, std::to_string(TitleLinks::Gems()));
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -342,9 +353,10 @@ bool MainMenuState::NewCityDue() const {
 }
 
 platform::Routine MainMenuState::ShowPlayerLevelUp() {
-  // TODO(offers): not over the daily reward on the map either.
-  // The exterior lesson's purchase finishes first; its last step shows the popup.
-  if (Shown(playerLevelUpScreen) || Shown(newCityUnlockLevelUpScreen) || lessons::LevelUpMustWait()) co_return;
+  // The exterior lesson's purchase finishes first; its last step shows the popup. Not over the daily reward.
+  if (Global::isShowingDailyReward || Shown(playerLevelUpScreen) || Shown(newCityUnlockLevelUpScreen) ||
+      lessons::LevelUpMustWait())
+    co_return;
   if (MainMenuState* shared = instance()) shared->xForLooping = 0;
   DisplayTextPopUp(false, "", false, 0);
   DisplayNotificationPopUp(false, "", "");

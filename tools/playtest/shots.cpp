@@ -3,6 +3,7 @@
 #include "playtest/goals_shots.h"
 #include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
+#include "playtest/offer_shots.h"
 #include "playtest/quest_shots.h"
 #include "playtest/star_haul_shots.h"
 #include "playtest/store_shots.h"
@@ -836,7 +837,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, Joined(Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()), StoreShots()), StarHaulShots()));
+  }, Joined(Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()), Joined(StoreShots(), OfferShots())), StarHaulShots()));
   return plans;
 }
 

@@ -1,0 +1,122 @@
+#include "offers/slot_machine_state.h"
+
+#include "level/game_manager.h"
+#include "level/player_experience.h"
+#include "offers/coin_to_gem_converter.h"
+#include "offers/offer_labels.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_link_sound.h"
+#include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
+#include "state/stored_guides.h"
+#include "title/main_menu_state.h"
+#include "tutorial/on_boarding.h"
+
+namespace kalvette {
+
+namespace {
+
+using SoundLink::Sound;
+
+bool GuideStepPlays() {
+  const OnBoarding* guide = OnBoarding::Instance();
+  return guide && guide->onBoardingPlaying;
+}
+
+}  // namespace
+
+SlotMachineState* SlotMachineState::instance() { return platform::Instance<SlotMachineState>::Get(); }
+
+void SlotMachineState::Awake() {
+  platform::Instance<SlotMachineState>::Set(this);
+  stateID = StateID::SlotMachineState;
+  SetEnabled(false);
+}
+
+void SlotMachineState::OnDestroy() {
+  if (instance() == this) platform::Instance<SlotMachineState>::Set(nullptr);
+}
+
+void SlotMachineState::Update() {
+  if (platform::Input::BackPressed()) OnBack();
+}
+
+void SlotMachineState::OnEnter() {
+  SoundLink::StopBGSound();
+  SoundLink::PlayBGSound(CoinToGemConverter::IsCoolDownPeriodOn() ? Sound::PARTY_BUS_SEA_AMBIENCE
+                                                                  : Sound::BG_PARTY_SOUND);
+  // TODO(offers): the Thanksgiving and Cyber Monday offers' trigger checks, once those offers exist.
+  SetShownWithParent(cityMapScreen, false);
+  SetEnabled(true);
+  SetShown(slotMachineUI, true);
+  SetShown(hUD, true);
+  if (Global::IsPartyBusOnBoardingDone.Get()) SetShown(backButton, true);
+  UpdateHUD();
+  SetShown(mainHUD, false);
+  if (coinToGemConverter) coinToGemConverter->OnEnableCustom();
+}
+
+void SlotMachineState::OnExit() {
+  SetShownWithParent(cityMapScreen, true);
+  SetEnabled(false);
+  SoundLink::StopBGSound();
+  SoundLink::PlayBGSound(Sound::BG_MUSIC_MAIN);
+  SetShown(slotMachineUI, false);
+  SetShown(hUD, false);
+  if (Global::IsPartyBusOnBoardingDone.Get()) SetShown(backButton, false);
+  SetShown(mainHUD, true);
+  SetShown(textPopUp, false);
+}
+
+void SlotMachineState::OnBack() {
+  if (MainMenuState* menu = MainMenuState::instance(); menu && Shown(menu->notificationPopUp)) {
+    menu->DisableNotificationPopUp();
+    return;
+  }
+  if (GuideStepPlays()) return;
+  if (coinToGemConverter && Shown(coinToGemConverter->errorPopUp)) {
+    CloseErrorPopUp();
+    return;
+  }
+  if (Shown(textPopUp)) {
+    OnCloseTextPopUp();
+    return;
+  }
+  SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::CitySelectionState, true);
+  if (coinToGemConverter) coinToGemConverter->OnEnableCustom();
+}
+
+void SlotMachineState::UpdateHUD() {
+  const int target = PlayerExperience::Target();
+  if (hUDPlayerXpProgressBar && target > 0) {
+    hUDPlayerXpProgressBar->fillAmount = static_cast<float>(PlayerExperience::PX()) / static_cast<float>(target);
+  }
+  offers::SetLabel(hUDPlayerXpLevel, std::to_string(PlayerExperience::PL()));
+  offers::SetLabel(hUDPlayerXpCurrentProgress, std::to_string(PlayerExperience::PX()) + " / " + std::to_string(target));
+  offers::SetLabel(coinText, std::to_string(GameManager::TC()));
+  offers::SetLabel(gemText, std::to_string(GameManager::TG()));
+  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+}
+
+void SlotMachineState::OnCloseTextPopUp() {
+  if (!Shown(textPopUp)) return;
+  SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
+  SetShown(textPopUp, false);
+  // TODO(offers): the dated offers' pitch for a lack of currency, once those offers exist.
+}
+
+void SlotMachineState::OnClickStoreState() {
+  if (GuideStepPlays()) return;
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::StoreMenuState, true);
+}
+
+void SlotMachineState::CloseErrorPopUp() {
+  if (!coinToGemConverter || !Shown(coinToGemConverter->errorPopUp)) return;
+  SetShown(coinToGemConverter->errorPopUp, false);
+  SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
+}
+
+}  // namespace kalvette

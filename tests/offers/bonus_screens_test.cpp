@@ -1,0 +1,87 @@
+// The bonus screens as a player drives them, in the menu scene: the party bus
+// sent, back and claimed by touches, and the daily reward collected on the map.
+
+#include "level/game_manager.h"
+#include "offers/coin_to_gem_converter.h"
+#include "offers/daily_reward_system.h"
+#include "shell/menu_fixture.h"
+#include "startup/config_response.h"
+#include "startup/session_handler.h"
+#include "state/date_text.h"
+#include "state/session_state.h"
+#include "state/stored_guides.h"
+
+namespace kalvette::testing {
+namespace {
+
+class BonusScreens : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    Global::isWelcomingOnBoardingDone.Set(true);
+  }
+  // The game clock's raw reading.
+  void At(platform::DateTime when) { SessionHandler::instance()->currentTimeFromServer = when; }
+  static inline const platform::DateTime kNow = platform::DateTime::Utc(2027, 1, 7, 12, 0);
+};
+
+TEST_F(BonusScreens, ThePartyBusIsSentComesBackAndIsClaimedByTouches) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  ASSERT_EQ(Current(), StateID::CitySelectionState);
+  At(kNow);
+  GameManager::SetTG(12);
+  Menu().changeState(StateID::SlotMachineState, false);
+  driver.Wait(0.5);
+  Tap("ParticipateButton");
+  driver.Wait(1.5);
+  ASSERT_TRUE(CoinToGemConverter::IsCoolDownPeriodOn());
+  EXPECT_TRUE(Visible("Trip")) << "the bus is away";
+  EXPECT_FALSE(Visible("ParticipateButton"));
+  CoinToGemConverter* bus = CoinToGemConverter::instance();
+  ASSERT_NE(bus, nullptr);
+  const int payout = bus->gemsOffered;
+
+  At(kNow.AddHours(bus->cooldownDurationInHrs).AddSeconds(2));
+  for (int i = 0; i < 10 && !CoinToGemConverter::CanClaimConvertedReward(); ++i) driver.Wait(0.5);
+  ASSERT_TRUE(CoinToGemConverter::CanClaimConvertedReward());
+  driver.Wait(0.5);
+  Tap("ClaimButton");
+  EXPECT_EQ(GameManager::TG(), 12 + payout);
+  EXPECT_EQ(CoinToGemConverter::StatusName(), "bus_idle");
+  driver.Wait(1.5);
+  EXPECT_TRUE(Visible("ParticipateButton")) << "home again";
+  Tap("PartyBusBack");
+  driver.Wait(0.5);
+  EXPECT_EQ(Current(), StateID::CitySelectionState);
+  EXPECT_EQ(GameManager::TG(), 12 + payout);
+}
+
+TEST_F(BonusScreens, TheNextDaysRewardIsPaidOnTheMapAndCollectedByItsButton) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  ASSERT_EQ(Current(), StateID::CitySelectionState);
+  ConfigResponse::LoadBalanceDocument();
+  // Yesterday was the calendar's first day.
+  At(kNow);
+  DailyRewardSystem::dateInitialized.Set(Global::DateText(kNow.AddDays(-1)));
+  DailyRewardSystem::SetLastTimeUserArrived(kNow.AddDays(-1));
+  const int coins = GameManager::TC();
+  // Back on the map: its entry moves the calendar on.
+  Menu().changeState(StateID::SlotMachineState, false);
+  driver.Wait(0.5);
+  Tap("PartyBusBack");
+  driver.Wait(0.8);
+  ASSERT_TRUE(Visible("DailyRewardPopUp/Window")) << driver.Tree();
+  EXPECT_EQ(DailyRewardSystem::userCurrentDayInGame.Get(), 1);
+  const int paid = GameManager::TC() - coins;
+  EXPECT_GT(paid, 0) << "day 1 pays coins when it comes";
+  Tap("CollectButton");
+  driver.Wait(1.0);
+  EXPECT_FALSE(Visible("DailyRewardPopUp/Window"));
+  EXPECT_FALSE(Global::isShowingDailyReward);
+  EXPECT_EQ(GameManager::TC() - coins, paid) << "collecting pays nothing more";
+}
+
+}  // namespace
+}  // namespace kalvette::testing

@@ -1,0 +1,199 @@
+#include "playtest/offer_shots.h"
+
+#include "level/game_manager.h"
+#include "level/player_experience.h"
+#include "map/city_selection_state.h"
+#include "offers/coin_to_gem_converter.h"
+#include "offers/daily_reward_system.h"
+#include "offers/gift_bag.h"
+#include "offers/lucky_draw.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/ui_input_field.h"
+#include "shell/menu_system.h"
+#include "startup/config_response.h"
+#include "startup/session_handler.h"
+#include "state/date_text.h"
+#include "state/run_context.h"
+#include "state/stored_guides.h"
+
+namespace playtest {
+namespace {
+
+namespace K = kalvette;
+
+// The calendar reached on `day`: the day before was day - 1, taken; the map's entry moves it on.
+ShotPlan CalendarOn(std::string name, int day) {
+  return {std::move(name), [day](Driver& d, std::string* error) {
+            K::PlayerExperience::SetPL(8);
+            K::GameManager::SetTC(5400);
+            K::GameManager::SetTG(35);
+            K::Global::isWelcomingOnBoardingDone.Set(true);
+            K::ConfigResponse::LoadBalanceDocument();
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.2);
+            K::SessionHandler* clock = K::SessionHandler::instance();
+            K::DailyRewardSystem* calendar = K::DailyRewardSystem::instance();
+            if (!clock || !calendar) {
+              if (error) *error = "the menu scene has no game clock or no daily reward";
+              return false;
+            }
+            if (clock->currentTimeFromServer.IsUnset())
+              clock->currentTimeFromServer = platform::Services::Clock().LocalNow();
+            const platform::DateTime now = clock->currentTimeFromServer;
+            using Calendar = K::DailyRewardSystem;
+            Calendar::dateInitialized.Set(K::Global::DateText(now.AddDays(-day)));
+            Calendar::userCurrentDayInGame.Set(day - 1);
+            Calendar::SetLastTimeUserArrived(now.AddDays(-1));
+            Calendar::isRewardClaimed.Set(true);
+            Calendar::isGoingOnlineFirstTime.Set(false);
+            calendar->rewardRecieved = false;
+            calendar->StartCustom();
+            d.Wait(0.8);
+            if (!calendar->PopupShown()) {
+              if (error) *error = "the daily reward did not show";
+              return false;
+            }
+            return true;
+          }};
+}
+
+// The party-bus screen opened from the city map, after `setUp` put the bus where the picture wants it.
+ShotPlan PartyBusOn(std::string name, std::function<void()> setUp, bool send = false) {
+  return {std::move(name), [setUp, send](Driver& d, std::string* error) {
+            K::PlayerExperience::SetPL(9);
+            K::GameManager::SetTC(5400);
+            K::GameManager::SetTG(12);
+            K::Global::isWelcomingOnBoardingDone.Set(true);
+            if (setUp) setUp();
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.2);
+            K::MenuSystem* menu = K::MenuSystem::instance();
+            if (!menu) {
+              if (error) *error = "the menu scene did not open";
+              return false;
+            }
+            if (K::SessionHandler* clock = K::SessionHandler::instance();
+                clock && clock->currentTimeFromServer.IsUnset()) {
+              clock->currentTimeFromServer = platform::Services::Clock().LocalNow();
+            }
+            menu->changeState(K::StateID::SlotMachineState, false);
+            d.Wait(0.6);
+            if (send) {
+              if (!d.Tap("ParticipateButton", error)) return false;
+              d.Wait(1.5);
+            }
+            return true;
+          }};
+}
+
+// The gift code popup with `code` typed and confirmed (none: just opened).
+ShotPlan GiftCodeWith(std::string name, std::string code) {
+  return {std::move(name), [code](Driver& d, std::string* error) {
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.2);
+            K::GiftBag* bag = K::GiftBag::instance();
+            if (!bag || !bag->inputName) {
+              if (error) *error = "the menu scene has no gift code popup";
+              return false;
+            }
+            bag->Gift_bag();
+            d.Wait(0.4);
+            if (!code.empty()) {
+              bag->inputName->SetText(code);
+              if (!d.Tap("ConfirmButton", error)) return false;
+            }
+            d.Wait(0.4);
+            return true;
+          }};
+}
+
+// The lucky draw's wheel opened, spun onto `weight` when it is not 0, and its prize shown.
+ShotPlan WheelOn(std::string name, int weight) {
+  return {std::move(name), [weight](Driver& d, std::string* error) {
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.2);
+            K::LuckyDraw* wheel = K::LuckyDraw::instance();
+            if (!wheel) {
+              if (error) *error = "the menu scene has no lucky draw";
+              return false;
+            }
+            wheel->Roulette();
+            d.Wait(0.4);
+            if (weight > 0) {
+              K::LuckyDraw::draw = true;  // as the watched video's answer finds it
+              wheel->SetTimeWithWeight(weight);
+              d.Wait(wheel->ContinuousTime + 5.5);
+              wheel->ReceiveButton();
+              d.Wait(0.4);
+            }
+            return true;
+          }};
+}
+
+// The casino, switched on for the picture, with `bets` bets of 100 coins played out by the bet button.
+ShotPlan CasinoOn(std::string name, int coins, int bets) {
+  return {std::move(name), [coins, bets](Driver& d, std::string* error) {
+            K::PlayerExperience::SetPL(9);
+            K::GameManager::SetTC(coins);
+            K::GameManager::SetTG(12);
+            K::Global::isWelcomingOnBoardingDone.Set(true);
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.2);
+            K::MenuSystem* menu = K::MenuSystem::instance();
+            if (!menu) {
+              if (error) *error = "the menu scene did not open";
+              return false;
+            }
+            menu->changeState(K::StateID::CasinoState, false);
+            d.Wait(0.6);
+            for (int i = 0; i < bets; ++i) {
+              if (!d.Tap("Bet100", error)) return false;
+              d.Wait(i + 1 < bets ? 6.0 : 3.6);
+            }
+            return true;
+          }};
+}
+
+}  // namespace
+
+std::vector<ShotPlan> OfferShots() {
+  return {
+      CalendarOn("offers_daily_reward_day1", 1),
+      CalendarOn("offers_daily_reward_gem_day", 10),
+      CalendarOn("offers_daily_reward_day28", 28),
+      PartyBusOn("offers_party_bus_home", {}),
+      PartyBusOn("offers_party_bus_away", {}, true),
+      PartyBusOn("offers_party_bus_back",
+                 [] {
+                   K::CoinToGemConverter::SetCanClaimConvertedReward(true);
+                   K::CoinToGemConverter::SetSeenAnimationOnClaim(true);
+                 }),
+      PartyBusOn("offers_party_bus_cap", [] { K::GameManager::SetTG(40); }),
+      CasinoOn("offers_casino", 5400, 0),
+      CasinoOn("offers_casino_first_spin", 5400, 1),
+      CasinoOn("offers_casino_not_enough", 50, 1),
+      WheelOn("offers_lucky_draw", 0),
+      WheelOn("offers_lucky_draw_gems", 65),
+      GiftCodeWith("offers_gift_code", ""),
+      GiftCodeWith("offers_gift_code_wrong", "pancakes"),
+      GiftCodeWith("offers_gift_code_reward", std::string(K::GiftBag::kDefaultGiftCode)),
+  };
+}
+
+}  // namespace playtest
