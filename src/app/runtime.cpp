@@ -12,6 +12,7 @@
 #include "app/storage_notice.h"
 #include "channel/account_server.h"
 #include "channel/plugin_messages.h"
+#include "events/super_chef_master.h"
 #include "level/xp_tables.h"
 #include "missions/new_mission_manager.h"
 #include "platform/browser.h"
@@ -28,6 +29,7 @@
 #include "quests/daily_quest_document.h"
 #include "quests/gp_achievement_manager.h"
 #include "quests/timed_quest_document.h"
+#include "sandbox/chef_challenge_documents.h"
 #include "sandbox/quest_documents.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/stored_bundles.h"
@@ -169,6 +171,10 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
     const std::string quests = platform::Resources::ReadText(DailyQuestServerHandler::kShippedResource).value_or("");
     if (platform::Status s = sandbox::StoreQuestDocuments(data / "sandbox" / "files", quests); !s)
       platform::LogWarning("the quest documents cannot be served: {}", s.Error());
+    const std::string chefLevels = platform::Resources::ReadText("levels/SuperChef.json").value_or("");
+    const std::string chefRows = platform::Resources::ReadText("data/SuperChefVarientData.json").value_or("");
+    if (platform::Status s = sandbox::StoreChefChallengeDocuments(data / "sandbox" / "files", chefLevels, chefRows); !s)
+      platform::LogWarning("the chef challenge's documents cannot be served: {}", s.Error());
   }
   ConnectDeviceStandIns(*r.sandbox);
   while (!r.serverUrl.empty() && r.serverUrl.back() == '/') r.serverUrl.pop_back();
@@ -181,6 +187,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   XpRebalancing::storageHost = r.serverUrl;
   DailyQuestServerHandler::storageHost = r.serverUrl;
   QuestHandler::storageHost = r.serverUrl;
+  SuperChefMaster::storageHost = r.serverUrl;
   std::string site = options.settings.Get("publisherSite");
   if (site.empty()) site = r.serverUrl;
   ScriptLocalize::openPublisherPage = [site](std::string_view path) {

@@ -8,6 +8,7 @@
 #include "kitchens/alpine/alpine_kitchen_manager.h"
 #include "kitchens/alpine/alpine_lessons.h"
 #include "kitchens/alpine/alpine_rows.h"
+#include "level/play_mode.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
@@ -42,7 +43,7 @@ void StopMelt(FryingPanDetails& pan) {
 }  // namespace
 
 int AlpinePanCooking::PreparationSeconds(const FryingPanDetails&) const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   const ApplianceUpgrade* pans = rows::Appliance(row_, kCity);
   return pans ? rows::At(pans->preprationTime, pans->upgradeLevel) : 0;
 }
@@ -57,7 +58,9 @@ bool AlpinePanCooking::Cook(FryingPanDetails& pan) const {
   return true;
 }
 
-bool AlpinePanCooking::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
+bool AlpinePanCooking::WaitingCounts() const {
+  return !PlayMode::Current().ChefKitchen() && !Global::isNoBurnBoosterOn;
+}
 
 // A rosti burns with or without its cheese; cheese still melting goes with it.
 bool AlpinePanCooking::Burn(FryingPanDetails& pan) const {

@@ -7,6 +7,7 @@
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "kitchens/barbecue/bbq_lessons.h"
 #include "kitchens/barbecue/bbq_rows.h"
+#include "level/play_mode.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
@@ -39,7 +40,7 @@ void Picture(FryingPanDetails& pan, std::shared_ptr<platform::Sprite> sprite) {
 }  // namespace
 
 int BbqPanCooking::PreparationSeconds(const FryingPanDetails&) const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   const ApplianceUpgrade* grill = rows::Appliance(kGrillPans, kCity);
   return grill ? rows::At(grill->preprationTime, grill->upgradeLevel) : 0;
 }
@@ -53,7 +54,7 @@ bool BbqPanCooking::Cook(FryingPanDetails& pan) const {
   return true;
 }
 
-bool BbqPanCooking::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
+bool BbqPanCooking::WaitingCounts() const { return !PlayMode::Current().ChefKitchen() && !Global::isNoBurnBoosterOn; }
 
 bool BbqPanCooking::Burn(FryingPanDetails& pan) const {
   if (pan.Item().name != "PorkChops_Cooked") return false;
@@ -64,7 +65,7 @@ bool BbqPanCooking::Burn(FryingPanDetails& pan) const {
 }
 
 int RootBeerFilling::FillSeconds() const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   const ApplianceUpgrade* taps = rows::Appliance(kRootBeerTaps, kCity);
   return taps ? rows::At(taps->preprationTime, taps->upgradeLevel) : 0;
 }

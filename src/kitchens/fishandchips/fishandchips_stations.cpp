@@ -10,6 +10,7 @@
 #include "kitchen/products.h"
 #include "kitchens/fishandchips/fishandchips_lessons.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
+#include "level/play_mode.h"
 #include "platform/sprite_renderer.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
@@ -47,7 +48,7 @@ void Picture(FryingPanDetails& pan, std::shared_ptr<platform::Sprite> sprite) {
 }  // namespace
 
 int CodPanCooking::PreparationSeconds(const FryingPanDetails&) const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   const ApplianceUpgrade* pans = rows::Appliance(FishAndChipsRows::kCodPans, kCity);
   return pans ? rows::At(pans->preprationTime, pans->upgradeLevel) : 0;
 }
@@ -62,7 +63,7 @@ bool CodPanCooking::Cook(FryingPanDetails& pan) const {
 
 void CodPanCooking::AfterCooked(FryingPanDetails&) const { fishandchips_lessons::CodFried(); }
 
-bool CodPanCooking::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
+bool CodPanCooking::WaitingCounts() const { return !PlayMode::Current().ChefKitchen() && !Global::isNoBurnBoosterOn; }
 
 bool CodPanCooking::Burn(FryingPanDetails& pan) const {
   if (pan.Item().name != kCooked) return false;

@@ -8,6 +8,7 @@
 #include "kitchens/ramen/ramen_kitchen_manager.h"
 #include "kitchens/ramen/ramen_lessons.h"
 #include "kitchens/ramen/ramen_rows.h"
+#include "level/play_mode.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
@@ -41,7 +42,7 @@ void Picture(FryingPanDetails& pan, std::shared_ptr<platform::Sprite> sprite) {
 }  // namespace
 
 int NoodlePanCooking::PreparationSeconds(const FryingPanDetails&) const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   const ApplianceUpgrade* pans = rows::Appliance(kNoodlePans, kCity);
   return pans ? rows::At(pans->preprationTime, pans->upgradeLevel) : 0;
 }
@@ -56,7 +57,9 @@ bool NoodlePanCooking::Cook(FryingPanDetails& pan) const {
   return true;
 }
 
-bool NoodlePanCooking::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
+bool NoodlePanCooking::WaitingCounts() const {
+  return !PlayMode::Current().ChefKitchen() && !Global::isNoBurnBoosterOn;
+}
 
 bool NoodlePanCooking::Burn(FryingPanDetails& pan) const {
   if (pan.Item().name != "Noodles_Cooked") return false;
@@ -67,7 +70,7 @@ bool NoodlePanCooking::Burn(FryingPanDetails& pan) const {
 }
 
 int KombuchaFilling::FillSeconds() const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   const ApplianceUpgrade* taps = rows::Appliance(kKombuchaTaps, kCity);
   return taps ? rows::At(taps->preprationTime, taps->upgradeLevel) : 0;
 }

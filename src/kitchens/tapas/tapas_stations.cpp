@@ -9,6 +9,7 @@
 #include "kitchen/kitchen.h"
 #include "kitchen/products.h"
 #include "kitchens/tapas/tapas_kitchen_manager.h"
+#include "level/play_mode.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
@@ -44,7 +45,7 @@ int TapaLevel(int ingredient) {
 }  // namespace
 
 int TapaPanCooking::PreparationSeconds(const FryingPanDetails&) const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   const ApplianceUpgrade* pans = rows::Appliance(group_.applianceRow, kCity);
   return pans ? rows::At(pans->preprationTime, pans->upgradeLevel) : 0;
 }
@@ -57,7 +58,7 @@ bool TapaPanCooking::Cook(FryingPanDetails& pan) const {
   return true;
 }
 
-bool TapaPanCooking::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
+bool TapaPanCooking::WaitingCounts() const { return !PlayMode::Current().ChefKitchen() && !Global::isNoBurnBoosterOn; }
 
 bool TapaPanCooking::Burn(FryingPanDetails& pan) const {
   if (pan.Item().name != group_.name) return false;
@@ -100,7 +101,7 @@ void FrescaFilling::AfterReady(BeverageManager& machine, int slot) const {
 
 int FrescaFilling::FillSeconds() const {
   const int seconds = RowDrinkFilling::FillSeconds();
-  if (!Global::isSuperChefGameMode) TapasKitchenManager::clipLength = seconds;
+  if (!PlayMode::Current().ChefKitchen()) TapasKitchenManager::clipLength = seconds;
   return seconds;
 }
 
