@@ -476,8 +476,7 @@ platform::UiLabel& TicketCount(platform::Node& parent, glm::vec2 anchor, glm::ve
 void AddLauncher(platform::Node& screen, platform::Component& owner, SuperChefUIHandler& ui) {
   kit::Button b = kit::AddButton(screen, "ChefChallengeButton", {.kind = kit::ButtonKind::kOther, .size = {120, 120}},
                                  at::kBottomLeft, {14, 34});
-  b.face.color.a = 0;
-  Picture(b.node, "Hat", "ChefHat", at::kCenter, {0, 8}, {104, 104});
+  Picture(b.node, "Hat", "ChefHat", at::kCenter, {0, 6}, {88, 88});
   platform::UiRect& pill = kit::AddRect(b.node, "TimerPill", at::kBottom, {0, -22}, {150, 40});
   kit::AddImage(pill.node(), "Toast");
   ui.CityMapScreenSuperChefTimerText =
@@ -578,13 +577,13 @@ void AddLevelStartPopup(platform::Scene& scene, platform::Component& owner, Supe
 }
 
 void AddEndPopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
-  kit::Popup p = mapview::PopupOn(scene, "SuperChefEndPopUp", "chefEventOver", {640, 460}, kSortOrder + 2);
+  kit::Popup p = mapview::PopupOn(scene, "SuperChefEndPopUp", "chefEventOver", {640, 540}, kSortOrder + 2);
   Close(p, owner, 3);
   platform::Node& page = p.content;
   Picture(page, "Hat", "ChefHat", at::kTop, {0, -4}, {120, 120});
   ui.superChefEndPopUpLikeText =
-      RefTo(IconRow(page, "Likes", "ChefLike", "", at::kCenter, {-20, -10}, {220, 60}, kit::TextRole::kCounter));
-  platform::UiRect& gems = kit::AddRect(page, "Gems", at::kCenter, {-20, -80}, {220, 60});
+      RefTo(IconRow(page, "Likes", "ChefLike", "", at::kCenter, {-10, 20}, {220, 60}, kit::TextRole::kCounter));
+  platform::UiRect& gems = kit::AddRect(page, "Gems", at::kCenter, {-10, -50}, {220, 60});
   kit::AddIcon(gems.node(), "Icon", kit::Icon::kGem, 56, at::kLeft, {2, 0});
   platform::UiLabel& gemText = Text(gems.node(), "Text", "", kit::TextRole::kCounter, at::kLeft, {70, 0}, {150, 60});
   gemText.style.alignment = platform::UiAlign::kLeft;

@@ -40,15 +40,17 @@ TEST_F(LiveOpsTest, SwitchFileStartsWithEveryFeatureStillToBuildOffAndIsReadBack
   EXPECT_EQ(file["resources"]["RamenStreet"]["id"], kRamenStreet);
 
   json assigned = Resources();
-  // The built features are on: the ramen street, the demo, the daily quests, and the weekly cook-off with its
-  // trigger time.
+  // The built features are on: the ramen street, the demo, the daily quests, the weekly cook-off with its
+  // trigger time, and the chef challenge.
   EXPECT_EQ(assigned[kRamenStreet]["ramen_street"], "ON");
   EXPECT_EQ(assigned[kDemoLevel]["demo_level"], "ON");
   EXPECT_EQ(assigned[kDailyQuests]["DailyQuestVariant"], "ON");
   const std::string cookOff = "a0443384-c771-40b7-9e7c-96c0c87a05be";
   EXPECT_EQ(assigned[cookOff]["carnival_challenge"], "ON");
   EXPECT_TRUE(assigned[cookOff].contains("challenge_trigger_time"));
-  const std::set<std::string> built = {"carnival_challenge", "demo_level", "DailyQuestVariant", "ramen_street"};
+  EXPECT_EQ(assigned["f6d2b489-3582-461d-a8ed-177e6714c485"]["super_chef_master"], "true");
+  const std::set<std::string> built = {"carnival_challenge", "demo_level", "DailyQuestVariant", "ramen_street",
+                                       "super_chef_master"};
   for (const auto& [id, attributes] : assigned.items()) {
     for (const auto& [name, value] : attributes.items()) {
       if (built.contains(name)) continue;
