@@ -409,7 +409,8 @@ platform::UiLabel& IconRow(platform::Node& parent, std::string name, std::string
   kit::SetSprite(icon.node().AddComponent<platform::UiImage>(), sprite, "events");
   platform::UiLabel& label =
       Text(row.node(), "Text", std::move(key), role, at::kLeft, {size.y + 10, 0}, {size.x - size.y - 10, size.y});
-  label.style.alignment = platform::UiAlign::kLeft;
+  // A number reads the same way in every language; a sentence follows the language's side.
+  label.style.alignment = role == kit::TextRole::kCounter ? platform::UiAlign::kCenter : platform::UiAlign::kLeft;
   return label;
 }
 
@@ -445,14 +446,17 @@ LadderView AddLadder(platform::Node& page, glm::vec2 position) {
   platform::Node& n = box.node();
   for (int k = 0; k < 3; ++k) {
     v.dots[static_cast<std::size_t>(k)] = RefTo(Picture(n, "Dot" + std::to_string(k + 1), "ChefDotUnlit", at::kTopLeft,
-                                                        {150.f + 150.f * static_cast<float>(k), 0}, {36, 36}));
+                                                        {110.f + 120.f * static_cast<float>(k), 0}, {36, 36}));
   }
   Picture(n, "LikeIcon", "ChefLike", at::kTopLeft, {0, -40}, {56, 56});
-  kit::ProgressBar bar = kit::AddProgressBar(n, "Bar", at::kTopLeft, {66, -48}, {390, 40});
+  kit::ProgressBar bar = kit::AddProgressBar(n, "Bar", at::kTopLeft, {66, -48}, {300, 40});
   v.bar = RefTo(bar.fill);
   v.progress = RefTo(bar.label);
-  platform::UiRect& reward = kit::AddRect(n, "NextReward", at::kTopRight, {0, -30}, {156, 76});
-  Text(reward.node(), "Heading", "nextReward", kit::TextRole::kSmall, at::kTop, {0, 0}, {156, 28});
+  platform::UiRect& reward = kit::AddRect(n, "NextReward", at::kTopRight, {0, -36}, {246, 84});
+  platform::UiLabel& heading =
+      Text(reward.node(), "Heading", "nextReward", kit::TextRole::kSmall, at::kTop, {0, 0}, {246, 38});
+  heading.style.wrap = false;  // one line, shrunk to fit
+  heading.style.minSize = 14;
   kit::AddIcon(reward.node(), "Gem", kit::Icon::kGem, 34, at::kBottomLeft, {24, 4});
   v.next = RefTo(Text(reward.node(), "Gems", "", kit::TextRole::kCounter, at::kBottomRight, {-16, 2}, {70, 40}));
   platform::UiRect& earned = kit::AddRect(n, "GemsEarned", at::kBottom, {0, 6}, {460, 44});
@@ -460,7 +464,7 @@ LadderView AddLadder(platform::Node& page, glm::vec2 position) {
       platform::UiAlign::kRight;
   kit::AddIcon(earned.node(), "Gem", kit::Icon::kGem, 34, at::kLeft, {270, 0});
   platform::UiLabel& gems = Text(earned.node(), "Gems", "", kit::TextRole::kCounter, at::kLeft, {310, 0}, {150, 40});
-  gems.style.alignment = platform::UiAlign::kLeft;
+  gems.style.alignment = platform::UiAlign::kCenter;
   v.gems = RefTo(gems);
   return v;
 }
@@ -526,8 +530,8 @@ void AddMainPopup(platform::Scene& scene, platform::Component& owner, SuperChefU
   ui.superChefLikesProgressBarImage = ladder.bar;
   ui.superChefMainDots = ladder.dots;
   ui.superChefMainTotalTicketsCountText = RefTo(TicketCount(page, at::kBottomLeft, {30, 26}));
-  kit::Button info =
-      kit::AddButton(page, "Info", {.kind = kit::ButtonKind::kOther, .text = "?"}, at::kBottom, {-60, 20});
+  kit::Button info = kit::AddButton(page, "Info", {.kind = kit::ButtonKind::kOther, .text = "?", .size = {120, 80}},
+                                    at::kBottom, {0, 20});
   OnClick(info.button, owner, [](SuperChefUIHandler& h) { h.TapOnInfoButton(); });
   kit::Button play = mapview::Go(page, "Play", "chefPlay", at::kBottomRight, {-24, 20});
   OnClick(play.button, owner, [](SuperChefUIHandler& h) { h.TapOnGOTOLevelSelectionButton(); });
