@@ -457,8 +457,8 @@ LadderView AddLadder(platform::Node& page, glm::vec2 position) {
       Text(reward.node(), "Heading", "nextReward", kit::TextRole::kSmall, at::kTop, {0, 0}, {246, 38});
   heading.style.wrap = false;  // one line, shrunk to fit
   heading.style.minSize = 14;
-  kit::AddIcon(reward.node(), "Gem", kit::Icon::kGem, 34, at::kBottomLeft, {24, 4});
-  v.next = RefTo(Text(reward.node(), "Gems", "", kit::TextRole::kCounter, at::kBottomRight, {-16, 2}, {70, 40}));
+  kit::AddIcon(reward.node(), "Gem", kit::Icon::kGem, 34, at::kBottom, {-36, 4});
+  v.next = RefTo(Text(reward.node(), "Gems", "", kit::TextRole::kCounter, at::kBottom, {24, 2}, {70, 40}));
   platform::UiRect& earned = kit::AddRect(n, "GemsEarned", at::kBottom, {0, 6}, {460, 44});
   Text(earned.node(), "Heading", "gemsEarned", kit::TextRole::kBody, at::kLeft, {0, 0}, {260, 40}).style.alignment =
       platform::UiAlign::kRight;
