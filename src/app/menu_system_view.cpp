@@ -5,6 +5,8 @@
 #include "events/quillo_event_ui_state.h"
 #include "events/seasonal_event_manager.h"
 #include "events/star_collect_view.h"
+#include "events/super_chef_master.h"
+#include "events/super_chef_screens.h"
 #include "events/super_chef_ui_state.h"
 #include "level/in_game_state.h"
 #include "level/level_result_state.h"
@@ -30,6 +32,7 @@
 #include "quests/achievements_state.h"
 #include "quests/daily_quest_toast.h"
 #include "quests/goals_view.h"
+#include "services/download_manager.h"
 #include "services/setting_script.h"
 #include "shell/cloud_curtain_view.h"
 #include "shell/connectivity_popup_view.h"
@@ -125,6 +128,9 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     goals = &AddScreen<AchievementsState>(object, states);
   }
   AddScreen<SuperChefUIState>(object, states);
+  SuperChefMaster& chef = object.AddComponent<SuperChefMaster>();  // the chef challenge, in every menu and street scene
+  // The event's documents come through the scene's download queue.
+  if (kind == ShellSceneKind::kMenu && !object.GetComponent<DownloadManager>()) object.AddComponent<DownloadManager>();
   AddScreen<QuilloEventUIState>(object, states);
 
   AddStreetArt(scene, object, title, map);
@@ -150,6 +156,10 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     career->MenuHudCanvas = map->menuHUD;
     BuildCareerInto(scene, *career);
   }
+  platform::Node* mapScreen = kind == ShellSceneKind::kMenu && map->CityMapScreenCanvas
+                                  ? map->CityMapScreenCanvas->FindDeep("CityMapScreen")
+                                  : nullptr;
+  BuildChefChallengeScreens(scene, chef, mapScreen);
   if (pause) BuildPauseMenuView(scene, *pause, menu);
   if (result) BuildLevelResultView(scene, *result);
   BuildUpgradeMenuView(scene, *upgrades, menu);

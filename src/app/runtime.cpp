@@ -14,6 +14,7 @@
 #include "channel/account_server.h"
 #include "channel/plugin_messages.h"
 #include "events/star_collect_supplier.h"
+#include "events/super_chef_master.h"
 #include "level/xp_tables.h"
 #include "missions/new_mission_manager.h"
 #include "offers/gift_bag.h"
@@ -31,6 +32,7 @@
 #include "quests/daily_quest_document.h"
 #include "quests/gp_achievement_manager.h"
 #include "quests/timed_quest_document.h"
+#include "sandbox/chef_challenge_documents.h"
 #include "sandbox/quest_documents.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/star_collect_files.h"
@@ -189,6 +191,10 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
     const std::string quests = platform::Resources::ReadText(DailyQuestServerHandler::kShippedResource).value_or("");
     if (platform::Status s = sandbox::StoreQuestDocuments(data / "sandbox" / "files", quests); !s)
       platform::LogWarning("the quest documents cannot be served: {}", s.Error());
+    const std::string chefLevels = platform::Resources::ReadText("levels/SuperChef.json").value_or("");
+    const std::string chefRows = platform::Resources::ReadText("data/SuperChefVarientData.json").value_or("");
+    if (platform::Status s = sandbox::StoreChefChallengeDocuments(data / "sandbox" / "files", chefLevels, chefRows); !s)
+      platform::LogWarning("the chef challenge's documents cannot be served: {}", s.Error());
   }
   ConnectDeviceStandIns(*r.sandbox);
   while (!r.serverUrl.empty() && r.serverUrl.back() == '/') r.serverUrl.pop_back();
@@ -202,6 +208,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   DailyQuestServerHandler::storageHost = r.serverUrl;
   QuestHandler::storageHost = r.serverUrl;
   StarCollectSupplier::storageHost = r.serverUrl;
+  SuperChefMaster::storageHost = r.serverUrl;
   std::string site = options.settings.Get("publisherSite");
   if (site.empty()) site = r.serverUrl;
   ScriptLocalize::openPublisherPage = [site](std::string_view path) {

@@ -1,6 +1,7 @@
 #include "appliances/batch_fryer.h"
 
 #include "appliances/pan_cooking_rows.h"
+#include "level/play_mode.h"
 #include "platform/sprite_renderer.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"
@@ -36,7 +37,7 @@ int BatchFryer::Capacity() const {
 }
 
 double BatchFryer::Seconds() const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   const ApplianceUpgrade* row = rows::Appliance(rules.applianceRow);
   return row ? rows::At(row->preprationTime, rows::Shown(row)) : 0;
 }

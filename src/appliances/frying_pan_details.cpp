@@ -8,6 +8,7 @@
 #include "appliances/appliance_steps.h"
 #include "appliances/pan_cooking.h"
 #include "level/game_manager.h"
+#include "level/play_mode.h"
 #include "platform/world.h"
 #include "quests/custom_achievements_manager.h"
 #include "quests/gp_achievement_manager.h"
@@ -65,10 +66,7 @@ void FryingPanDetails::ParseDishBurnTime(const std::string& jsonString) {
   Global::dishBurnTime = WholeNumber(document.at("BurnTime").at(0).at("ingredient_burntime"));
 }
 
-int FryingPanDetails::LevelBurnTime() {
-  if (Global::isQuilloEventGameMode) return Global::quilloEventModeBurnTime;
-  return Global::isSuperChefGameMode ? Global::superChefModeBurnTime : Global::normalModeBurnTime;
-}
+int FryingPanDetails::LevelBurnTime() { return PlayMode::Current().BurnTime(); }
 
 platform::Node& FryingPanDetails::Item() const { return *node().Child(0); }
 
@@ -114,7 +112,7 @@ void FryingPanDetails::FryingPanDetailsUpdate() {
 
 // A burnt dish left a whole minute earns an achievement, once a run.
 void FryingPanDetails::CountBurntMinute() {
-  if (Global::isSuperChefGameMode || Global::isQuilloEventGameMode || Global::leaveBurntMealMoreThanAMinute) return;
+  if (PlayMode::Current().IsChefEvent() || Global::leaveBurntMealMoreThanAMinute) return;
   if (!isItemBurnt || isIngredientInHand || burntTime == 0 || TutorialStepRunning()) return;
   if (Now() < burntTime + 1) return;
   burntTime = Now();

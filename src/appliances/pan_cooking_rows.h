@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "level/play_mode.h"
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
 
@@ -46,7 +47,7 @@ int Stored(const Row* row) {
 // The level pictures and times use: the top one in the chef challenge.
 template <typename Row>
 int Shown(const Row* row) {
-  return Global::isSuperChefGameMode ? kTopLevel : std::clamp(Stored(row), 0, kTopLevel);
+  return PlayMode::Current().ChefKitchen() ? kTopLevel : std::clamp(Stored(row), 0, kTopLevel);
 }
 
 template <typename Row>

@@ -6,16 +6,19 @@
 #include "kitchen/ingredients.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/pan_plate_kitchen.h"
+#include "level/play_mode.h"
 #include "platform/sprite_renderer.h"
 #include "state/run_context.h"
 
 namespace kalvette {
 
-bool PanPlateCookerMenu::Enabled() const { return enabled_.Get() && (options_.inChef || !Global::isSuperChefGameMode); }
+bool PanPlateCookerMenu::Enabled() const {
+  return enabled_.Get() && (options_.inChef || !PlayMode::Current().ChefKitchen());
+}
 
 void PanPlateCookerMenu::Cook(platform::Node& item, int line) const {
   const PanPlateMain& main = roles_.mains[static_cast<std::size_t>(line)];
-  const bool top = options_.chefTopLevel && Global::isSuperChefGameMode;
+  const bool top = options_.chefTopLevel && PlayMode::Current().ChefKitchen();
   const int level = top ? kTopLevel : rows::Stored(rows::Ingredient(main.ingredientRow));
   auto* kitchen = dynamic_cast<PanPlateKitchen*>(Kitchen::Current());
   if (auto* picture = item.GetComponent<platform::SpriteRenderer>(); picture && kitchen && kitchen->cooking) {

@@ -3,6 +3,7 @@
 #include "appliances/pan_cooking_rows.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/ingredients.h"
+#include "level/play_mode.h"
 #include "state/global_tables.h"
 #include "state/session_state.h"
 
@@ -30,7 +31,7 @@ void PanPlateCooking::Start(FryingPanDetails& pan) const {
 }
 
 int PanPlateCooking::PreparationSeconds(const FryingPanDetails& pan) const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   const ApplianceUpgrade* pans = rows::Appliance(roles_.mains[static_cast<std::size_t>(MainOf(pan))].panRow);
   return pans ? rows::At(pans->preprationTime, pans->upgradeLevel) : 0;
 }
@@ -53,7 +54,7 @@ bool PanPlateCooking::Cook(FryingPanDetails& pan) const {
   return true;
 }
 
-bool PanPlateCooking::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
+bool PanPlateCooking::WaitingCounts() const { return !PlayMode::Current().ChefKitchen() && !Global::isNoBurnBoosterOn; }
 
 bool PanPlateCooking::Burn(FryingPanDetails& pan) const {
   const int k = MainOf(pan);

@@ -3,6 +3,7 @@
 #include "appliances/appliance_steps.h"
 #include "kitchen/product_manager.h"
 #include "level/game_manager.h"
+#include "level/play_mode.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "quests/gp_achievement_manager.h"
@@ -62,7 +63,8 @@ void PizzaOven::OnDisable() { MenuSystem::OnUpdate.Remove(*this, &PizzaOven::Piz
 
 int PizzaOven::BakeSeconds() const {
   // Each street bakes fast in its own event: pizzas in the chef challenge, cakes in the recipe-book event.
-  const bool shortBake = mode == OvenMode::bakery ? Global::isQuilloEventGameMode : Global::isSuperChefGameMode;
+  const bool shortBake = mode == OvenMode::bakery ? PlayMode::Current().Is(PlayModeKind::kCelebrityChef)
+                                                  : PlayMode::Current().ChefKitchen();
   return shortBake ? Global::superChefModeCookingTime : preparationSeconds;
 }
 
@@ -145,7 +147,7 @@ bool PizzaOven::StepDue() const { return Now() >= startTime_ + 1; }
 bool PizzaOven::BurnCounts() const {
   if (isInHand || TimersHeld() || !LevelScreenShowing()) return false;
   if (mode == OvenMode::bakery) return !Global::isNoBurnBoosterOnForQuillo;
-  return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn;
+  return !PlayMode::Current().ChefKitchen() && !Global::isNoBurnBoosterOn;
 }
 
 void PizzaOven::PizzaOvenUpdate() {

@@ -6,6 +6,7 @@
 #include "kitchen/kitchen.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
+#include "level/play_mode.h"
 #include "platform/node.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
@@ -29,7 +30,7 @@ int PlateBatchCooker::InUse() const {
 }
 
 int PlateBatchCooker::Seconds() const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   if (automatic && automaticSeconds) return *automaticSeconds;
   const ApplianceUpgrade* row = rows::Appliance(applianceRow, city);
   return row ? rows::At(row->preprationTime, rows::Shown(row)) : 0;

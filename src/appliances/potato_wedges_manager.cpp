@@ -3,6 +3,7 @@
 #include "appliances/pan_cooking_rows.h"
 #include "kitchen/product_details.h"
 #include "kitchen/products.h"
+#include "level/play_mode.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "shell/menu_system.h"
@@ -88,7 +89,7 @@ const BatchProduct& PotatoWedgesManager::Batch() const {
 
 int PotatoWedgesManager::Capacity() const {
   const ApplianceUpgrade* oven = rows::Appliance(Batch().applianceRow);
-  const int level = Global::isQuilloEventGameMode ? rows::kTopLevel : ApplianceLevel();
+  const int level = PlayMode::Current().Is(PlayModeKind::kCelebrityChef) ? rows::kTopLevel : ApplianceLevel();
   return oven ? rows::At(oven->capacity, level) : 0;
 }
 
@@ -146,8 +147,8 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
   if (!openTop) inside(true);
   InGameSound(Batch().cookingSound);
   const ApplianceUpgrade* oven = rows::Appliance(Batch().applianceRow);
-  const int seconds = Global::isSuperChefGameMode ? Global::superChefModeCookingTime
-                                                  : (oven ? rows::At(oven->preprationTime, level) : 0);
+  const int seconds = PlayMode::Current().ChefKitchen() ? Global::superChefModeCookingTime
+                                                        : (oven ? rows::At(oven->preprationTime, level) : 0);
   co_await platform::Seconds(seconds);
 
   if (!openTop) {
@@ -186,7 +187,7 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
   TrayTappable(true);
 
   OnBoarding* guide = OnBoarding::Instance();
-  if (!Global::isSuperChefGameMode && guide && guide->onBoardingPlaying && guide->orderedGarlicBreadFirstTime) {
+  if (!PlayMode::Current().ChefKitchen() && guide && guide->onBoardingPlaying && guide->orderedGarlicBreadFirstTime) {
     guide->HideInGameOnBoarding(waitTillGarlicBreaReadyMsg);
     guide->DisplayInGameOnBoarding(garlicBreadReadyMsg);
   }

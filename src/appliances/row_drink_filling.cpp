@@ -1,13 +1,14 @@
 #include "appliances/row_drink_filling.h"
 
 #include "appliances/pan_cooking_rows.h"
+#include "level/play_mode.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
 
 namespace kalvette {
 
 int RowDrinkFilling::FillSeconds() const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   const ApplianceUpgrade* dispensers = rows::Appliance(row_.applianceRow);
   return dispensers ? rows::At(dispensers->preprationTime, dispensers->upgradeLevel) : 0;
 }

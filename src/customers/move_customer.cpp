@@ -6,6 +6,7 @@
 #include "customers/customer_id.h"
 #include "customers/customer_spawn_handler.h"
 #include "customers/customer_street.h"
+#include "events/super_chef_master.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
@@ -186,7 +187,14 @@ void MoveCustomer::LeavePlace() {
     }
   } else if (live.billAmount == 0) {
     // Nothing to pay: the place is free once the character is out of sight.
-    // TODO(events): likes for a content customer in the event modes.
+    // In the chef challenge a customer served in full and still patient gives its likes, once.
+    if (PlayMode::Current().Is(PlayModeKind::kChefChallenge) && isSuperChefLikeCallbackEnabled &&
+        live.numberOfItemOrdered == 0 && BarHeight() > 0.5f) {
+      isSuperChefLikeCallbackEnabled = false;
+      if (SuperChefMaster* chef = SuperChefMaster::Instance())
+        chef->IncreaseLikeForFoodItemsServed(Global::likesGivenByCustomerInSuperChefMode);
+    }
+    // TODO(events): the celebrity-chef event's likes.
     doFree = true;
   }
 }

@@ -7,6 +7,7 @@
 #include "level/game_manager.h"
 #include "state/analytics_context.h"
 #include "state/session_state.h"
+#include "state/stored_desserts.h"
 #include "state/stored_events.h"
 #include "state/stored_offers.h"
 
@@ -48,7 +49,7 @@ const ChefEventConfig& ChefChallengeConfig() {
   static const ChefEventConfig kConfig{
       .likes = &Global::SuperChefEventLikesCollected,
       .tickets = &Global::SuperChefEventTicketsCollected,
-      .pastries = &Global::SuperChefNoOfTastyPastry,
+      .pastries = &Global::SuperChefTastyPastryCount,
       .runningVersion = &Global::SuperChefEventRunningVersion,
       .endedVersion = &Global::SuperChefEventEndedVersion,
       .endedForCheck = &Global::SuperChefEventEndedForCheck,
@@ -67,7 +68,7 @@ const ChefEventConfig& CelebrityChefConfig() {
   static const ChefEventConfig kConfig{
       .likes = &Global::QuilloEventLikesCollected,
       .tickets = &Global::QuilloEventTicketsCollected,
-      .pastries = &Global::QuilloEventNoOfTastyPastry,
+      .pastries = &Global::QuilloEventTastyPastryCount,
       .runningVersion = &Global::QuilloEventRunningVersion,
       .endedVersion = &Global::QuilloEventEndedVersion,
       .endedForCheck = &Global::QuilloEventEndedForCheck,

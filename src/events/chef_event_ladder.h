@@ -17,7 +17,7 @@ namespace kalvette {
 struct ChefEventConfig {
   const Stored<ScrambledA>* likes;
   const Stored<ScrambledA>* tickets;
-  const Stored<ScrambledA>* pastries;
+  const Stored<Int>* pastries;
   const Stored<ScrambledA>* runningVersion;
   const Stored<ScrambledA>* endedVersion;
   const Stored<Flag>* endedForCheck;

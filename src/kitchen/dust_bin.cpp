@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/super_chef_master.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/plate_details.h"
@@ -11,6 +12,7 @@
 #include "kitchen/serving.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
+#include "level/play_mode.h"
 #include "platform/collider.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_manager.h"
@@ -78,7 +80,10 @@ bool ThrowAway(const BinSite& site, const ServeProfile& profile) {
   if (held) rule = profile.DiscardFor(*held);
   // An item the bin has no rule for stays in the hand: no sound, no charge.
   if (rule) {
-    // TODO(events): the chef challenge takes a like for each thing thrown away.
+    // The chef challenge takes a like for each thing thrown away.
+    if (PlayMode::Current().Is(PlayModeKind::kChefChallenge)) {
+      if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->DecreaseLikeForFoodItemsThrown(1);
+    }
     site.hand.wrongDelivery = false;
     ProductManager::Sound(SoundState::SFX_DUST_BIN_DUMP);
     const int cost = rule->price ? rule->price(*held, site.hand.itemSelected.Get()) : 0;

@@ -5,6 +5,7 @@
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking_rows.h"
 #include "kitchen/ingredient_details.h"
+#include "level/play_mode.h"
 #include "platform/sprite_renderer.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
@@ -33,11 +34,11 @@ void Record(FryingPanDetails& pan, int ingredient, int ingredientRow, int city, 
 }
 
 int StationSeconds(int applianceRow, int city) {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   const ApplianceUpgrade* pans = rows::Appliance(applianceRow, city);
   return pans ? rows::At(pans->preprationTime, pans->upgradeLevel) : 0;
 }
 
-bool WaitingCounts() { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
+bool WaitingCounts() { return !PlayMode::Current().ChefKitchen() && !Global::isNoBurnBoosterOn; }
 
 }  // namespace kalvette::group_pans

@@ -20,6 +20,7 @@
 #include "kitchen/street.h"
 #include "level/coin_value.h"
 #include "level/generate_collectable_coins.h"
+#include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/collider.h"
 #include "platform/world.h"
@@ -276,7 +277,7 @@ bool PanPlateKitchen::LayPlate(platform::Node& stack) {
       }
     }
     dish->canPutIngredients = true;
-    const bool chefPrice = roles().chefPlatePriceThree && Global::isSuperChefGameMode;
+    const bool chefPrice = roles().chefPlatePriceThree && PlayMode::Current().ChefKitchen();
     // A laid plate shows the plate look row's price, also where food on it reprices the dish from a base of its own.
     const Row lookRow = ApplianceRow(roles().plateLookRow);
     const int laid = roles().dishBasePrice ? street_rows::CapacityAt(street().City(), lookRow, StoredLevel(lookRow))
@@ -617,7 +618,7 @@ void PanPlateKitchen::PrepareStations() {
   for (int k = 0; k < 3; ++k) {
     const PanPlateSide& s = roles().sides[static_cast<std::size_t>(k)];
     const int level = EffectiveLevel(IngredientRow(s.ingredientRow));
-    const bool shown = SideShown(k) || (roles().chefShowsLockedSets && Global::isSuperChefGameMode);
+    const bool shown = SideShown(k) || (roles().chefShowsLockedSets && PlayMode::Current().ChefKitchen());
     ShowOnly(sideTrays[static_cast<std::size_t>(k)], level, shown);
     ShowOnly(sidePieces[static_cast<std::size_t>(k)], level, shown);
   }
@@ -630,7 +631,8 @@ void PanPlateKitchen::PrepareStations() {
       machine->SetMainBeverageDispenser(i);
     }
   }
-  if (platform::Node* stand = dessertStand.Get()) stand->SetActive(DessertShown() && !Global::isSuperChefGameMode);
+  if (platform::Node* stand = dessertStand.Get())
+    stand->SetActive(DessertShown() && !PlayMode::Current().ChefKitchen());
   DressPlateLayers();
   ShowUnlocked(Global::levelNumber);
 }

@@ -10,6 +10,7 @@
 #include "appliances/plate_batch_cooker.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
+#include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/sprite_renderer.h"
 #include "state/run_context.h"
@@ -78,7 +79,7 @@ void PlateGroupKitchen::ShowDessertStand(bool unlocked) {
   SpecialItem2* stand = SpecialItem2::instance();
   if (!stand) return;
   // The chef challenge plays without the dessert stand.
-  const bool shown = unlocked && !Global::isSuperChefGameMode;
+  const bool shown = unlocked && !PlayMode::Current().ChefKitchen();
   stand->node().SetActive(shown);
   for (const auto& mark : stand->shadowObj)
     if (mark && !shown) mark->SetActive(false);

@@ -12,6 +12,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
+#include "level/play_mode.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/world.h"
@@ -128,8 +129,8 @@ void Serving::ServeItem(platform::Node& customer, platform::Node& delivered, pla
   auto* product = delivered.GetComponent<ProductDetails>();
   const int id = dish ? dish->productID : product->ID;
   // The chef challenge pays in likes, not coins or experience.
-  const int price = Global::isSuperChefGameMode ? 0 : (dish ? dish->productPrice : product->price);
-  const int xp = Global::isSuperChefGameMode ? 0 : (dish ? dish->XP : product->XP);
+  const int price = PlayMode::Current().ChefKitchen() ? 0 : (dish ? dish->productPrice : product->price);
+  const int xp = PlayMode::Current().ChefKitchen() ? 0 : (dish ? dish->XP : product->XP);
   Bill(*rec.live, *rec.loaded, price, xp);
   PlateDetails* plate = dish ? dish->Plate() : nullptr;
   if (plate) plate->ResetPlate();
@@ -242,8 +243,8 @@ void Serving::ServeDessert(platform::Node& customer, platform::Node& delivered, 
     order->isServed = true;
     rec.live->isServedSpecialItem = rec.loaded->isServedSpecialItem = true;
     if (who) DailyQuestManager::iCurrentCustomerServed = who->iCustomerDailyQuestID;
-    report.price = Global::isSuperChefGameMode ? 0 : product.price;
-    report.xp = Global::isSuperChefGameMode ? 0 : product.XP;
+    report.price = PlayMode::Current().ChefKitchen() ? 0 : product.price;
+    report.xp = PlayMode::Current().ChefKitchen() ? 0 : product.XP;
     Bill(*rec.live, *rec.loaded, report.price, report.xp);
     site->hand.wrongDelivery = false;
     if (kind.sound) Sound(*kind.sound);

@@ -4,6 +4,7 @@
 
 #include "customers/customer_street.h"
 #include "kitchen/planned_street.h"
+#include "level/play_mode.h"
 #include "shell/street_sounds.h"
 #include "state/run_context.h"
 
@@ -33,7 +34,7 @@ const CustomerStreet& Street::Customers() const {
   return kNobody;
 }
 
-bool Street::LiftsLevels() const { return Global::isSuperChefGameMode; }
+bool Street::LiftsLevels() const { return PlayMode::Current().ChefKitchen(); }
 
 void Street::Add(std::unique_ptr<Street> street) {
   const int city = street->City();

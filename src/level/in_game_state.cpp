@@ -2,6 +2,7 @@
 
 #include "level/in_game_state.h"
 
+#include "events/super_chef_master.h"
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
@@ -74,6 +75,14 @@ void InGameState::OnEnter() {
   EnableRefillPlusButton();
   ComputeSize();
   Global::isGrillEmptyFor5Sec = false;
+  if (mode.Is(PlayModeKind::kChefChallenge)) {
+    // Every event level starts with full lives and no likes.
+    Global::SuperChefLikesCollectedInLevel = 0;
+    if (SuperChefMaster* chef = SuperChefMaster::Instance()) {
+      chef->ResetStrikeSystem();
+      chef->superChefUIHandler.isSuperChefFailed = false;
+    }
+  }
 
   if (mode.Tickets()) {
     ShowChildren(StarHUD.Get(), false);

@@ -3,6 +3,7 @@
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
 #include "events/star_collect_event_system.h"
+#include "events/super_chef_master.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
@@ -107,7 +108,13 @@ void LevelResultState::Update() {
 
 void LevelResultState::OnEnter() {
   if (PlayMode::Current().Exit() == ResultExit::kEventScreen) {
-    // TODO(events): hand over to the chef challenge or recipe-book screen (once per result).
+    // The event's own result, once a level.
+    SuperChefMaster* chef = SuperChefMaster::Instance();
+    if (PlayMode::Current().Is(PlayModeKind::kChefChallenge) && chef && !allowSuperChefResultScreen) {
+      allowSuperChefResultScreen = true;
+      chef->superChefUIHandler.ShowLevelResultScreen(false);
+    }
+    // TODO(events): the recipe book's own result screen.
     return;
   }
   if (checkOnce && Global::isFeaturesActiveForPredictedNonPayerFromServer) CountSessionAttempt();
@@ -190,6 +197,10 @@ void LevelResultState::OnEnter() {
          .newStars = starAchieved - bestBefore,
          .customerLost = Global::isCustomerLost,
          .levelNumber = TicketMode() ? Global::challangeLevelNumber : GameManager::levelNumber});
+  }
+  // A street level cleared while the chef challenge runs earns its tickets.
+  if (first && !isLevelFailed && PlayMode::Current().Is(PlayModeKind::kCity)) {
+    if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->TicketsForClearedLevel();
   }
   AchievementHooks::ScreenEntered();
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();

@@ -222,6 +222,10 @@ void PauseMenuState::Restart() {
     SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
     return;
   }
+  RestartLevel();
+}
+
+void PauseMenuState::RestartLevel() {
   isGamePause = false;
   SetShownWithParent(pauseMenu, false);
   isMenuButtonClicked = true;
@@ -252,6 +256,10 @@ void PauseMenuState::LeaveToCityMap() {
     SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
     return;
   }
+  LeaveLevel();
+}
+
+void PauseMenuState::LeaveLevel() {
   SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
   isMenuButtonClicked = true;
   SessionBooks::ReportAbandonedLevel();

@@ -41,6 +41,11 @@ class PauseMenuState : public MenuState {
   // The settings panel opened from here has closed: the pause panel comes back.
   void ReturnFromSettings();
 
+  // Leaves the level for the city map without asking (an event asks first with its own popup).
+  void LeaveLevel();
+  // Plays the level again from its start without asking.
+  void RestartLevel();
+
  private:
   void ResumeLevel();
   bool EventsAllowResume() const;

@@ -49,6 +49,10 @@ class PlayMode {
 
   // Either chef event: lives and likes, kitchens at their top level, no coins.
   bool IsChefEvent() const { return Is(PlayModeKind::kChefChallenge) || Is(PlayModeKind::kCelebrityChef); }
+  // The chef challenge's kitchen: every appliance, ingredient and product at
+  // its top level, cooking in the event's short time, without the street's
+  // automatic machines (auto cookers, warmers, side stands) and without its lessons.
+  bool ChefKitchen() const { return Is(PlayModeKind::kChefChallenge); }
   // One ticket instead of three stars (the cook-off and the seasonal levels).
   bool Tickets() const { return Is(PlayModeKind::kChallenge) || Is(PlayModeKind::kSeasonal); }
   // The street's own lessons, missions button and first-level guide run.

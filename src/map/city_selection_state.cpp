@@ -5,8 +5,10 @@
 #include "analytics/analytics_manager.h"
 #include "events/seasonal_event_manager.h"
 #include "events/star_collect_event_system.h"
+#include "events/super_chef_master.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
+#include "level/play_mode.h"
 #include "level/player_experience.h"
 #include "map/city_progress.h"
 #include "map/map_tables.h"
@@ -121,6 +123,12 @@ void CitySelectionState::OnEnter() {
   CheckCities();
   CheckChallengeCompleted();
   ShowOnBoarding();
+  // The map is never inside an event level.
+  if (PlayMode::Current().IsChefEvent()) PlayMode::Enter(PlayModeKind::kCity);
+  if (SuperChefMaster* chef = SuperChefMaster::Instance()) {
+    chef->superChefUIHandler.tapped = false;
+    chef->CheckForSuperChefEvent();
+  }
   tourStarted_ = false;
   if (Global::cityID >= 0 && Global::cityID < MapTables::kStreets) {
     Global::allLevelComplete = Global::allLevelComplete || CityProgress::AllComplete(Global::cityID, false);

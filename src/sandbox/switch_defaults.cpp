@@ -25,7 +25,7 @@ std::span<const SwitchDefault> SwitchDefaults() {
       {"ResturantOffer", "076d427d-7c22-4a65-9b6a-4a1bd53330cd", "Event_Key", "var_restaurant_off"},
       {"QuilloEventMaster", "9443b44c-1880-4488-b95a-bcc530256926", "quillo_enabled", "FALSE"},
       {"ZBK_Feature", "e3a3fe66-bc2c-4088-9eda-aed9c16af159", "feature", "OFF"},
-      {"SuperChefMaster", "f6d2b489-3582-461d-a8ed-177e6714c485", "super_chef_master", "false"},
+      {"SuperChefMaster", "f6d2b489-3582-461d-a8ed-177e6714c485", "super_chef_master", "true"},
       {"DailyEarning", "d2573b4b-e351-4acd-8755-40afc58d2daa", "multiply_with", "DEFAULT"},
       {"RateUsMasterNew", "b1e6d610-9e76-4e07-a1fb-4f04b2ebc9cd", "rateus_type", "DEFAULT"},
       {"LevelRebalancingExperiment", "42555e93-5217-436f-9375-f173b28df6c5", "NewData", "false"},

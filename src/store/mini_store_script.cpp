@@ -8,6 +8,7 @@
 #include "channel/pay_orders.h"
 #include "channel/plugin_halvorn.h"
 #include "level/boost_ui_handler.h"
+#include "level/play_mode.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -133,7 +134,7 @@ void MiniStoreScript::DisplayMiniStore() {
 void MiniStoreScript::RestoreLevel() {
   MenuSystem* menu = MenuSystem::instance();
   if (!menu || menu->CurrentStateID() != StateID::InGameState) return;
-  if (Global::isSuperChefGameMode || Global::isQuilloEventGameMode) return;
+  if (PlayMode::Current().IsChefEvent()) return;
   BoostUIHandler* booster = BoostUIHandler::instance();
   if (!booster || !Shown(booster->BoostPopUp)) platform::Time::SetTimeScale(1);
   SoundLink::MuteAllSFXFromList(false);

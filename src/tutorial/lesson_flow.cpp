@@ -4,6 +4,7 @@
 #include "kitchen/kitchen.h"
 #include "kitchen/street.h"
 #include "level/in_game_state.h"
+#include "level/play_mode.h"
 #include "platform/inspect.h"
 #include "platform/world.h"
 #include "startup/server_data_handler.h"
@@ -233,7 +234,7 @@ int ShownCount(const char* name) {
 void CoinsWaiting(Kitchen& kitchen, int piles) {
   OnBoarding* guide = Guide();
   if (!guide || piles != kitchen.look.coinLessonPiles || Global::isCollectAllCoinsOnBoardingDone.Get() ||
-      guide->onBoardingPlaying || (Global::isSuperChefGameMode && !kitchen.look.coinLessonInChef))
+      guide->onBoardingPlaying || (PlayMode::Current().ChefKitchen() && !kitchen.look.coinLessonInChef))
     return;
   guide->onBoardingPlaying = true;
   guide->disableTimer = true;

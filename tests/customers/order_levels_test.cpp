@@ -70,7 +70,7 @@ TEST(PastaOrders, EveryOrderIsOneToThreeItemsTheKitchenCanMakeThen) {
   for (const char* name : {"SuperChef", "QuilloEvent"}) {
     const json file = Load(kBuilt / (std::string(name) + ".json"));
     const json& levels = file.at("City0").at(0);
-    for (int n = 1; n <= 20; ++n) {
+    for (int n = 1; n <= static_cast<int>(levels.size()); ++n) {
       const json& record = levels.at("Level" + std::to_string(n)).at(0);
       ExpectMakeable(record, record.at("ReferenceLevel").get<int>(), name + (" " + std::to_string(n)));
     }

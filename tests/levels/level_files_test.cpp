@@ -105,11 +105,13 @@ TEST(LevelFiles, EventFilesHoldEveryLevelTheGameAsksFor) {
     }
   }
   for (int n = 1; n <= 15; ++n) ExpectPlayable(seasonal["SeasonalEventLevel" + std::to_string(n)][0], 1, "seasonal");
-  for (const char* name : {"SuperChef", "QuilloEvent"}) {
+  // The chef challenge plays three levels (one per mode), the recipe book twenty.
+  for (const auto& [name, count] : {std::pair{"SuperChef", 3}, std::pair{"QuilloEvent", 20}}) {
     const json file = Load(name);
     for (int street = 0; street < 17; ++street) {
       const json& levels = file["City" + std::to_string(street)][0];
-      for (int n = 1; n <= 20; ++n) {
+      EXPECT_EQ(levels.size(), static_cast<std::size_t>(count)) << name;
+      for (int n = 1; n <= count; ++n) {
         const json& record = levels["Level" + std::to_string(n)][0];
         ExpectPlayable(record, street, std::string(name) + " city " + std::to_string(street));
         EXPECT_GE(record["ReferenceLevel"].get<int>(), 1);

@@ -40,8 +40,8 @@ TEST_F(LiveOpsTest, SwitchFileStartsWithEveryFeatureStillToBuildOffAndIsReadBack
   EXPECT_EQ(file["resources"]["RamenStreet"]["id"], kRamenStreet);
 
   json assigned = Resources();
-  // The built features are on: the ramen street, the demo, the daily quests, and the weekly cook-off with its
-  // trigger time.
+  // The built features are on: the ramen street, the demo, the daily quests, the weekly cook-off with its
+  // trigger time, and the chef challenge.
   EXPECT_EQ(assigned[kRamenStreet]["ramen_street"], "ON");
   EXPECT_EQ(assigned[kDemoLevel]["demo_level"], "ON");
   EXPECT_EQ(assigned[kDailyQuests]["DailyQuestVariant"], "ON");
@@ -51,8 +51,9 @@ TEST_F(LiveOpsTest, SwitchFileStartsWithEveryFeatureStillToBuildOffAndIsReadBack
   // The star haul, and the resource that names the seasonal event's dates.
   EXPECT_EQ(assigned["3cc1029d-e817-4ac8-b95f-ba2f6f448a73"]["star_collect_event"], "ON");
   EXPECT_EQ(assigned["5b1f7c3e-2a64-4d0b-9a51-6c2f0e8d4b17"]["seasonal_event"], "ON");
-  const std::set<std::string> built = {"carnival_challenge", "demo_level",         "DailyQuestVariant",
-                                       "ramen_street",       "star_collect_event", "seasonal_event"};
+  EXPECT_EQ(assigned["f6d2b489-3582-461d-a8ed-177e6714c485"]["super_chef_master"], "true");
+  const std::set<std::string> built = {"carnival_challenge", "demo_level",     "DailyQuestVariant", "ramen_street",
+                                       "star_collect_event", "seasonal_event", "super_chef_master"};
   for (const auto& [id, attributes] : assigned.items()) {
     for (const auto& [name, value] : attributes.items()) {
       if (built.contains(name)) continue;

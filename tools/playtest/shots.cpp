@@ -1,5 +1,6 @@
 #include "playtest/shots.h"
 
+#include "playtest/event_shots.h"
 #include "playtest/goals_shots.h"
 #include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
@@ -837,7 +838,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, Joined(Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()), Joined(StoreShots(), OfferShots())), StarHaulShots()));
+  }, Joined(Joined(Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()), Joined(StoreShots(), OfferShots())), StarHaulShots()), ChefChallengeShots()));
   return plans;
 }
 

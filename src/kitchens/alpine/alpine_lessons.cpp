@@ -6,6 +6,7 @@
 
 #include "kitchen/kitchen.h"
 #include "kitchens/alpine/alpine_rows.h"
+#include "level/play_mode.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "tutorial/lesson_aims.h"
@@ -90,7 +91,7 @@ std::vector<StepRow> RostiRows() {
   return rows;
 }
 
-bool Teaching(const Stored<Flag>& done) { return !Global::isSuperChefGameMode && !done.Get(); }
+bool Teaching(const Stored<Flag>& done) { return !PlayMode::Current().ChefKitchen() && !done.Get(); }
 
 constexpr lessons::DragStep kDrops[] = {{PlacePretzelBunHere, TapHereToTakeOnePretzelBun},
                                         {PlaceSausageHere, TakeSausageFromPan},
@@ -153,7 +154,7 @@ void Landed(int ingredient) {
 }
 
 void CheeseMelted() {
-  if (!Global::isSuperChefGameMode) lessons::Swap(PlaceCheeseHere, PlacePlateHere);
+  if (!PlayMode::Current().ChefKitchen()) lessons::Swap(PlaceCheeseHere, PlacePlateHere);
 }
 
 void ReturnedUnused() { lessons::BackToPick(kDrops); }

@@ -9,6 +9,7 @@
 #include "kitchens/alpine/alpine_kitchen_manager.h"
 #include "kitchens/alpine/alpine_lessons.h"
 #include "kitchens/alpine/alpine_rows.h"
+#include "level/play_mode.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
 #include "state/session_state.h"

@@ -16,6 +16,7 @@
 #include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/barbecue/bbq_sounds.h"
 #include "kitchens/barbecue/bbq_stations.h"
+#include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/scene.h"
 #include "shell/sound_state.h"
@@ -91,7 +92,9 @@ void BBQKitchenManager::Awake() {
   for (const Rule& c : rules) AddChallenge(c.products, *c.counter, c.seconds, c.check);
 }
 
-bool BBQKitchenManager::UsesAutoOven() { return Global::isAutoOvenEnabledForBBQ.Get() && !Global::isSuperChefGameMode; }
+bool BBQKitchenManager::UsesAutoOven() {
+  return Global::isAutoOvenEnabledForBBQ.Get() && !PlayMode::Current().ChefKitchen();
+}
 
 std::string BBQKitchenManager::RawChops() const {
   return "PorkChopsRaw_" + std::to_string(StoredLevel(IngredientRow(RowOf(kPorkChop))));

@@ -13,6 +13,7 @@
 #include "customers/move_customer.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "kitchens/barbecue/bbq_rows.h"
+#include "level/play_mode.h"
 #include "platform/world.h"
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
@@ -254,9 +255,7 @@ void BBQKitchenManager::AfterDrop(bool fromGlide) {
 }
 
 void BBQKitchenManager::OnPlayStarted() {
-  if (Global::cityID != kStreet || Global::isSuperChefGameMode || Global::isQuilloEventGameMode ||
-      ServerDataHandler::OpenDemoLevel())
-    return;
+  if (Global::cityID != kStreet || PlayMode::Current().IsChefEvent() || ServerDataHandler::OpenDemoLevel()) return;
   const int cornLevel = GrilledCornLevel();
   OnBoarding* guide = OnBoarding::Instance();
   if (!guide || Global::isGrilledCornOnBoardingDone.Get() || cornLevel < 0 || Global::levelNumber < cornLevel) return;

@@ -20,6 +20,7 @@
 #include "kitchens/bubbletea/bubbletea_product_ids.h"
 #include "kitchens/bubbletea/bubbletea_step_ids.h"
 #include "kitchens/bubbletea/juice_maker.h"
+#include "level/play_mode.h"
 #include "platform/collider.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
@@ -156,7 +157,7 @@ void K::ShowUnlocked(int) {
   }
   // No fortune cookies in the chef challenge.
   if (platform::Node* stand = cookieStand.Get()) {
-    stand->SetActive(!Global::isSuperChefGameMode);
+    stand->SetActive(!PlayMode::Current().ChefKitchen());
     Collider(*stand,
              Global::BubbleTeaFortuneCookiesUnlock.Get() != 0 && Global::BubbleTeaFortuneCookiesCount.Get() >= 1);
   }

@@ -11,6 +11,7 @@
 #include "kitchens/bubbletea/bubbletea_step_ids.h"
 #include "kitchens/bubbletea/juice_maker.h"
 #include "kitchens/bubbletea/pretzel_oven_maker.h"
+#include "level/play_mode.h"
 #include "missions/timed_checks.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
@@ -56,12 +57,12 @@ void BubbleTeaKitchenManager::Awake() {
 }
 
 bool BubbleTeaKitchenManager::AutoSteamerOn() {
-  return Global::isAutoCookerEnabledForBubbleTea.Get() && !Global::isSuperChefGameMode;
+  return Global::isAutoCookerEnabledForBubbleTea.Get() && !PlayMode::Current().ChefKitchen();
 }
 
 float BubbleTeaKitchenManager::HandSteamerTarget() const {
   const Row row = ApplianceRow(steamerRow);
-  const int level = Global::isSuperChefGameMode ? Global::superChefModeCookingTime : StoredLevel(row);
+  const int level = PlayMode::Current().ChefKitchen() ? Global::superChefModeCookingTime : StoredLevel(row);
   return static_cast<float>(street_rows::PreparationAt(street().City(), row, level));
 }
 

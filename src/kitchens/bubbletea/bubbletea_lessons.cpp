@@ -139,7 +139,7 @@ void TeaServed(int productId) {
 }
 
 void LevelStarted() {
-  if (Global::levelNumber != kOvenLevel || Global::isSuperChefGameMode ||
+  if (Global::levelNumber != kOvenLevel || PlayMode::Current().ChefKitchen() ||
       Global::Islevel_18_BubbleteaOnboardingDone.Get() || !PlayMode::Current().StreetLessons())
     return;
   OnBoarding* guide = OnBoarding::Instance();

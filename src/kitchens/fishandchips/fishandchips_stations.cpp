@@ -11,6 +11,7 @@
 #include "kitchen/products.h"
 #include "kitchens/fishandchips/fishandchips_lessons.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
+#include "level/play_mode.h"
 #include "platform/sprite_renderer.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"

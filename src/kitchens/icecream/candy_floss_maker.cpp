@@ -4,6 +4,7 @@
 #include "kitchen/ingredients.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchens/icecream/icecream_product_ids.h"
+#include "level/play_mode.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
@@ -45,13 +46,13 @@ void CandyFlossMaker::Start() { SetFryerOnOffLight(); }
 
 int CandyFlossMaker::Capacity() {
   if (Automatic()) return kAutoCones;
-  const int level = Global::isSuperChefGameMode ? kTopLevel : street_rows::StoredLevel(kCity, kMachine);
+  const int level = PlayMode::Current().ChefKitchen() ? kTopLevel : street_rows::StoredLevel(kCity, kMachine);
   return street_rows::CapacityAt(kCity, kMachine, level);
 }
 
 double CandyFlossMaker::Seconds() {
   if (Automatic()) return kAutoSeconds;
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   return street_rows::PreparationAt(kCity, kMachine, street_rows::StoredLevel(kCity, kMachine));
 }
 

@@ -17,6 +17,7 @@
 #include "kitchens/icecream/icecream_product_ids.h"
 #include "kitchens/icecream/icecream_rushes.h"
 #include "kitchens/icecream/icecream_step_ids.h"
+#include "level/play_mode.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
@@ -195,7 +196,7 @@ void IcecreamKitchenManager::ShowUnlocked(int) {
   }
   // No cake pops in the chef challenge; a locked or empty stand takes no touch.
   if (platform::Node* stand = cakePopStand.Get()) {
-    stand->SetActive(!Global::isSuperChefGameMode && Open(Global::CakePopUnlock));
+    stand->SetActive(!PlayMode::Current().ChefKitchen() && Open(Global::CakePopUnlock));
     if (auto* box = stand->GetComponent<platform::BoxCollider>())
       box->SetEnabled(Open(Global::CakePopUnlock) && Global::CakePopCount.Get() >= 1);
   }
@@ -213,7 +214,7 @@ void IcecreamKitchenManager::PrepareStations() {
   if (m) {
     m->watcher = platform::Ref<platform::Component>(this);
     m->icecreemMakerPreparationtime =
-        Global::isSuperChefGameMode
+        PlayMode::Current().ChefKitchen()
             ? static_cast<float>(Global::superChefModeCookingTime)
             : static_cast<float>(street_rows::PreparationAt(street().City(), ApplianceRow(makersRow),
                                                             StoredLevel(ApplianceRow(makersRow))));
@@ -246,7 +247,7 @@ void IcecreamKitchenManager::StartPreparingMainBeverage() {
 
 // The automatic candy-floss maker spins from the start, except in the chef challenge.
 void IcecreamKitchenManager::OnPlayStarted() {
-  if (Global::isAutoCookerEnabledForIceCream.Get() && !Global::isSuperChefGameMode) RestartAutoFloss();
+  if (Global::isAutoCookerEnabledForIceCream.Get() && !PlayMode::Current().ChefKitchen()) RestartAutoFloss();
 }
 
 void IcecreamKitchenManager::RestartAutoFloss() {

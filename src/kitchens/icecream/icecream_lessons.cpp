@@ -6,6 +6,7 @@
 #include "kitchen/product_ids.h"
 #include "kitchens/icecream/icecream_step_ids.h"
 #include "kitchens/icecream/icecream_street.h"
+#include "level/play_mode.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
@@ -153,7 +154,8 @@ void ConeServed(int productId) {
 }
 
 void LevelStarted() {
-  if (Global::levelNumber != 3 || Global::isSuperChefGameMode || Global::IsIceCreamStreetFridgeOnboardingDone.Get())
+  if (Global::levelNumber != 3 || PlayMode::Current().ChefKitchen() ||
+      Global::IsIceCreamStreetFridgeOnboardingDone.Get())
     return;
   if (OnBoarding* guide = OnBoarding::Instance()) guide->DisplayInGameOnBoarding(ShowFridgeOnboarding);
 }

@@ -4,6 +4,7 @@
 #include "kitchen/products.h"
 #include "kitchens/icecream/icecream_menu.h"
 #include "kitchens/icecream/icecream_product_ids.h"
+#include "level/play_mode.h"
 #include "state/global_tables.h"
 #include "state/stored_desserts.h"
 
@@ -18,7 +19,7 @@ IcecreamStationRules::IcecreamStationRules()
 
 // Every smoothie takes the dispenser's time.
 int SmoothieFilling::FillSeconds() const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   const ApplianceUpgrade* machine = rows::Appliance(smoothieMachineRow);
   return machine ? rows::At(machine->preprationTime, machine->upgradeLevel) : 0;
 }

@@ -12,6 +12,7 @@
 #include "kitchen/products.h"
 #include "kitchens/pasta/pasta_stations.h"
 #include "level/in_game_state.h"
+#include "level/play_mode.h"
 #include "platform/scene.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
@@ -28,7 +29,7 @@ namespace {
 // The automatic cooker replaces the pans, except in the chef challenge, which
 // always plays with the pans (the cooker's art keeps the stored levels and
 // would not match a challenge kitchen at the top level).
-bool UsesAutoCooker() { return Global::isAutoCookerEnabledForPasta.Get() && !Global::isSuperChefGameMode; }
+bool UsesAutoCooker() { return Global::isAutoCookerEnabledForPasta.Get() && !PlayMode::Current().ChefKitchen(); }
 
 void Show(const NodeList& list, int index, bool on = true) {
   if (index < 0 || index >= static_cast<int>(list.size())) return;
@@ -317,7 +318,7 @@ void KitchenManager::PrepareStations() {
     }
   }
   // The chef challenge plays without the dessert stand: the stand and its marks are put away.
-  if (SpecialItem2* stand = SpecialItem2::instance(); stand && Global::isSuperChefGameMode) {
+  if (SpecialItem2* stand = SpecialItem2::instance(); stand && PlayMode::Current().ChefKitchen()) {
     stand->node().SetActive(false);
     for (const auto& mark : stand->shadowObj) {
       if (mark) mark->SetActive(false);

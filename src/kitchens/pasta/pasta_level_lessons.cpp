@@ -4,6 +4,7 @@
 #include "kitchen/kitchen.h"
 #include "kitchens/pasta/pasta_step_ids.h"
 #include "kitchens/pasta/pasta_street.h"
+#include "level/play_mode.h"
 #include "startup/server_data_handler.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
@@ -24,7 +25,7 @@ bool CheesecakeNew() {
 
 void PastaStreet::StartLevelLessons() const {
   if (ServerDataHandler::OpenDemoLevel()) return;
-  if (Global::isSuperChefGameMode || Global::isQuilloEventGameMode) {
+  if (PlayMode::Current().IsChefEvent()) {
     if (Global::SideBeverage2Unlocked.Get() == 1 && !Global::isPeachTeaOnBoardingDone.Get())
       lessons::Announce(peachTeaUnlocked);
     return;

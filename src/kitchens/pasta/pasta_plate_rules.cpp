@@ -2,6 +2,7 @@
 
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
+#include "level/play_mode.h"
 #include "platform/node.h"
 #include "shell/sound_state.h"
 #include "startup/upgrade_manager.h"
@@ -60,7 +61,7 @@ bool PastaPlateRules::Place(ProductManager& dish, int id) const {
 }
 
 int ShownLevel(bool appliance, int row) {
-  if (Global::isSuperChefGameMode) return 3;
+  if (PlayMode::Current().ChefKitchen()) return 3;
   const auto city = static_cast<std::size_t>(Global::cityID);
   const auto at = static_cast<std::size_t>(row);
   if (appliance) {

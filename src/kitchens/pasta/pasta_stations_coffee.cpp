@@ -5,6 +5,7 @@
 #include "kitchen/products.h"
 #include "kitchens/pasta/pasta_reports.h"
 #include "kitchens/pasta/pasta_stations.h"
+#include "level/play_mode.h"
 #include "startup/server_data_handler.h"
 #include "state/global_tables.h"
 #include "state/stored_desserts.h"
@@ -17,7 +18,7 @@ int PastaCoffeeFilling::FillSeconds() const {
   const ApplianceUpgrade* machine = rows::Appliance(PastaRows::kCoffeeMachine);
   if (ServerDataHandler::OpenDemoLevel())
     return machine ? rows::At(machine->preprationTime, machine->maxUpgradeLevel) : 0;
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   return machine ? rows::At(machine->preprationTime, machine->upgradeLevel) : 0;
 }
 
@@ -36,7 +37,8 @@ void PastaCoffeeFilling::AfterReady(BeverageManager& machine, int slot) const {
     AnalyticsManager::SendAnalyticsEvent(PastaReport::ftue_l1_coffee_ready);
   }
   OnBoarding* guide = OnBoarding::Instance();
-  if (Global::isSuperChefGameMode || !guide || !guide->onBoardingPlaying || !guide->orderedCoffeeFirstTime) return;
+  if (PlayMode::Current().ChefKitchen() || !guide || !guide->onBoardingPlaying || !guide->orderedCoffeeFirstTime)
+    return;
   guide->HideInGameOnBoarding(customerWantsCoffeeMsg);
   guide->DisplayInGameOnBoarding(coffeeReadyTapAndHandOverMsg);
 }

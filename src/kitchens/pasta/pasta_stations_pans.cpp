@@ -13,6 +13,7 @@
 #include "kitchens/pasta/pasta_stations.h"
 #include "kitchens/pasta/pasta_step_ids.h"
 #include "level/game_manager.h"
+#include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/collider.h"
 #include "platform/world.h"
@@ -79,7 +80,8 @@ bool LessonPaused() {
 // lesson in the scene nothing is held, so play never freezes.
 void OfferBurntSauceLesson(const FryingPanDetails& pan) {
   OnBoarding* guide = Guide();
-  if (!guide || Global::isSuperChefGameMode || guide->onBoardingPlaying || Global::isBurnedPastaOnBoardingDone.Get()) {
+  if (!guide || PlayMode::Current().ChefKitchen() || guide->onBoardingPlaying ||
+      Global::isBurnedPastaOnBoardingDone.Get()) {
     return;
   }
   const auto& objects = guide->inGameOnBoardingObjs;
@@ -124,14 +126,14 @@ void PastaPanCooking::Start(FryingPanDetails& pan) const {
 
 int PastaPanCooking::PreparationSeconds(const FryingPanDetails& pan) const {
   if (SauceOf(pan) == Sauce::kWhite) {
-    if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+    if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
     const ApplianceUpgrade* pot = rows::Appliance(PastaRows::kWhiteSaucePan);
     return pot ? rows::At(pot->preprationTime, pot->upgradeLevel) : 0;
   }
   const ApplianceUpgrade* skillet = rows::Appliance(PastaRows::kRedSaucePan);
   if (ServerDataHandler::OpenDemoLevel())
     return skillet ? rows::At(skillet->preprationTime, skillet->maxUpgradeLevel) : 0;
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   return skillet ? rows::At(skillet->preprationTime, skillet->upgradeLevel) : 0;
 }
 
@@ -167,7 +169,7 @@ void PastaPanCooking::AfterCooked(FryingPanDetails& pan) const {
     Global::IsFTUECustomer01SauceWaitCompletedEventRegistered.Set(true);
   }
   OnBoarding* guide = Guide();
-  if (Global::isSuperChefGameMode || !guide || !guide->onBoardingPlaying) return;
+  if (PlayMode::Current().ChefKitchen() || !guide || !guide->onBoardingPlaying) return;
   if (red && guide->orderedPastaFirstTime) {
     AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_sauce_cooked);
     guide->HideInGameOnBoarding(sauceWillNeedSomeTimeMsg);
@@ -192,7 +194,7 @@ bool PastaPanCooking::WaitingMayStep(const FryingPanDetails& pan) const {
   return !LessonPaused();
 }
 
-bool PastaPanCooking::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
+bool PastaPanCooking::WaitingCounts() const { return !PlayMode::Current().ChefKitchen() && !Global::isNoBurnBoosterOn; }
 
 bool PastaPanCooking::Burn(FryingPanDetails& pan) const {
   for (Sauce sauce : {Sauce::kRed, Sauce::kWhite}) {

@@ -13,6 +13,7 @@
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
 #include "kitchens/pizza/pizza_reports.h"
+#include "level/play_mode.h"
 #include "platform/world.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -38,7 +39,7 @@ OnBoarding* Guide() { return OnBoarding::Instance(); }
 
 InGameBoardingIDs Id(int step) { return static_cast<InGameBoardingIDs>(step); }
 
-bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
+bool EventMode() { return PlayMode::Current().IsChefEvent(); }
 
 void Once(const Stored<Flag>& marker, Event event) {
   if (marker.Get()) return;

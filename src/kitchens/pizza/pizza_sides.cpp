@@ -10,6 +10,7 @@
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_lessons.h"
 #include "level/in_game_state.h"
+#include "level/play_mode.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
 #include "state/run_context.h"
@@ -71,7 +72,7 @@ void PizzaKitchenManager::ShowSides() {
   }
   platform::Node* stand = truffleStand.Get();
   if (!stand) return;
-  stand->SetActive(Global::ChocolateTruffleUnlocked.Get() != 0 && !Global::isSuperChefGameMode);
+  stand->SetActive(Global::ChocolateTruffleUnlocked.Get() != 0 && !PlayMode::Current().ChefKitchen());
   // A case left empty by the last level shows its badge from the start.
   if (InGameState* level = InGameState::instance(); level && stand->ActiveSelf()) level->EnableRefillPlusButton();
 }

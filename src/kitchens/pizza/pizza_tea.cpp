@@ -8,6 +8,7 @@
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_product_ids.h"
 #include "kitchens/pizza/pizza_scene.h"
+#include "level/play_mode.h"
 #include "platform/collider.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
@@ -19,12 +20,12 @@ namespace {
 using K = PizzaKitchenManager;
 constexpr int kCity = 1;
 
-int Level(Row row) { return Global::isSuperChefGameMode ? kTopLevel : street_rows::StoredLevel(kCity, row); }
+int Level(Row row) { return PlayMode::Current().ChefKitchen() ? kTopLevel : street_rows::StoredLevel(kCity, row); }
 
 class PizzaTeaFilling : public DrinkFilling {
  public:
   int FillSeconds() const override {
-    if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+    if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
     const Row urn = ApplianceRow(K::dispensersRow);
     return street_rows::PreparationAt(kCity, urn, Level(urn));
   }

@@ -17,6 +17,7 @@
 #include "kitchens/ramen/ramen_plate_rules.h"
 #include "kitchens/ramen/ramen_rows.h"
 #include "kitchens/ramen/ramen_sounds.h"
+#include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
@@ -75,7 +76,7 @@ void RamenStreetKitchenManager::Awake() {
 }
 
 bool RamenStreetKitchenManager::UsesAutoOven() {
-  return Global::isAutoOvenEnabledForRamen.Get() && !Global::isSuperChefGameMode;
+  return Global::isAutoOvenEnabledForRamen.Get() && !PlayMode::Current().ChefKitchen();
 }
 
 std::string RamenStreetKitchenManager::RawNoodles() const {

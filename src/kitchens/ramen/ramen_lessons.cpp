@@ -13,6 +13,7 @@
 #include "kitchens/ramen/ramen_plate_rules.h"
 #include "kitchens/ramen/ramen_rows.h"
 #include "kitchens/ramen/ramen_step_ids.h"
+#include "level/play_mode.h"
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
@@ -188,14 +189,14 @@ void AddSteps() {
 void OnigiriTaken() { lessons::SwapKeeping(dragOnigiri, releaseOnigiri); }
 void NoodlesStarted() { lessons::Swap(tapOnNoodles, waitForNoodlesToBoil); }
 void NoodlesBoiled() {
-  if (!Global::isSuperChefGameMode) lessons::Swap(waitForNoodlesToBoil, tapOnBrothPot);
+  if (!PlayMode::Current().ChefKitchen()) lessons::Swap(waitForNoodlesToBoil, tapOnBrothPot);
 }
 void BrothPoured() { lessons::SwapKeeping(tapOnBrothPot, dragNoodles); }
 void NoodlesTaken() { lessons::SwapKeeping(dragNoodles, releaseNoodles); }
 void GyozaOvenStarted() { lessons::Swap(gyozaPanIntro, waitForGyozaPanToCook); }
 void TakoyakiStarted() { lessons::Swap(takoyakiIntro, waitForTakoyakiToCook); }
 void BatchReady() {
-  if (Global::isSuperChefGameMode) return;
+  if (PlayMode::Current().ChefKitchen()) return;
   SwapFirst({{waitForGyozaPanToCook, canPlaceKombuchaTeaOnGyoza}, {waitForTakoyakiToCook, addNoriToTakoyaki}});
 }
 void TeaTaken() { lessons::SwapKeeping(grabKombuchaTea, placeKombuchaTea); }
@@ -214,7 +215,7 @@ void ReturnedUnused() { lessons::BackToPick(kDrops); }
 
 void Served(int productId) {
   OnBoarding* guide = OnBoarding::Instance();
-  if (!guide || Global::isSuperChefGameMode) return;
+  if (!guide || PlayMode::Current().ChefKitchen()) return;
   if (productId == kOg && lessons::Showing(serveOnigiri)) {
     // The lesson goes on: the ramen customer may come in.
     lessons::ResumeCustomerClock();
@@ -231,9 +232,7 @@ void Served(int productId) {
 }
 
 void LevelStarted() {
-  if (Global::cityID != kCity || Global::isSuperChefGameMode || Global::isQuilloEventGameMode ||
-      ServerDataHandler::OpenDemoLevel())
-    return;
+  if (Global::cityID != kCity || PlayMode::Current().IsChefEvent() || ServerDataHandler::OpenDemoLevel()) return;
   const int eggLevel = UnlockLevel(RowOf(kBoiledEgg));
   OnBoarding* guide = OnBoarding::Instance();
   if (!guide || Global::isRamenStreetLevel3OnBoardingDone.Get() || eggLevel < 0 || Global::levelNumber < eggLevel)

@@ -9,6 +9,7 @@
 #include "kitchens/ramen/ramen_rows.h"
 #include "kitchens/ramen/ramen_step_ids.h"
 #include "kitchens/ramen/ramen_street.h"
+#include "level/play_mode.h"
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
@@ -26,7 +27,7 @@ OrderIconRule Icon(int first, int last, float scale) {
 // The plushies' first look is a small toy, drawn larger to read as one;
 // outside the chef challenge the bubble keeps it at that size.
 float PlushiesScale() {
-  return PlainLevel(UpgradeTable::kProduct, kKawaiiRow) == 0 && !Global::isSuperChefGameMode ? 0.65f : 0.45f;
+  return PlainLevel(UpgradeTable::kProduct, kKawaiiRow) == 0 && !PlayMode::Current().ChefKitchen() ? 0.65f : 0.45f;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "kitchens/ramen/ramen_kitchen_manager.h"
 #include "kitchens/ramen/ramen_lessons.h"
 #include "kitchens/ramen/ramen_rows.h"
+#include "level/play_mode.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
 #include "state/session_state.h"

@@ -10,6 +10,7 @@
 #include "kitchens/sandwich/sandwich_kitchen_manager.h"
 #include "kitchens/sandwich/sandwich_plate_rules.h"
 #include "kitchens/sandwich/sandwich_rows.h"
+#include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/collider.h"
 #include "platform/sprite_renderer.h"
@@ -96,7 +97,7 @@ void StartSandwichGrill(FryingPanDetails& pan, const std::string& key, const San
 }
 
 int SandwichGrilling::PreparationSeconds(const FryingPanDetails&) const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   const ApplianceUpgrade* grills = rows::Appliance(kGrills, kCity);
   return grills ? rows::At(grills->preprationTime, grills->upgradeLevel) : 0;
 }
@@ -115,7 +116,9 @@ bool SandwichGrilling::Cook(FryingPanDetails& pan) const {
   return true;
 }
 
-bool SandwichGrilling::WaitingCounts() const { return !Global::isSuperChefGameMode && !Global::isNoBurnBoosterOn; }
+bool SandwichGrilling::WaitingCounts() const {
+  return !PlayMode::Current().ChefKitchen() && !Global::isNoBurnBoosterOn;
+}
 
 bool SandwichGrilling::Burn(FryingPanDetails& pan) const {
   auto* sandwich = pan.Item().GetComponent<ProductManager>();

@@ -8,6 +8,7 @@
 #include "kitchens/space/space_product_ids.h"
 #include "kitchens/space/space_step_ids.h"
 #include "kitchens/space/space_street.h"
+#include "level/play_mode.h"
 #include "platform/world.h"
 #include "shell/menu_system.h"
 #include "state/level_counters.h"
@@ -25,7 +26,7 @@ namespace {
 
 OnBoarding* Guide() { return OnBoarding::Instance(); }
 InGameBoardingIDs Id(int step) { return static_cast<InGameBoardingIDs>(step); }
-bool EventMode() { return Global::isSuperChefGameMode || Global::isQuilloEventGameMode; }
+bool EventMode() { return PlayMode::Current().IsChefEvent(); }
 
 HandAim Tap(NodeFinder at) { return {HandKind::tap, std::move(at), {}}; }
 HandAim Drag(NodeFinder from, NodeFinder to) { return {HandKind::drag, std::move(from), std::move(to)}; }
@@ -172,7 +173,7 @@ bool WarmerOpen() {
 void StarSteakTapped() { lessons::Swap(tapOnStarSteak, waitForStarSteakToCook); }
 
 void StarSteakCooked() {
-  if (!Global::isSuperChefGameMode) lessons::Swap(waitForStarSteakToCook, tapOnSpacePlate);
+  if (!PlayMode::Current().ChefKitchen()) lessons::Swap(waitForStarSteakToCook, tapOnSpacePlate);
 }
 
 void PlateLaid() { lessons::Swap(tapOnSpacePlate, dragStarSteakOnPlate); }

@@ -8,6 +8,7 @@
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_sounds.h"
 #include "level/game_play_timer.h"
+#include "level/play_mode.h"
 #include "platform/collider.h"
 #include "platform/node.h"
 #include "platform/world.h"
@@ -41,7 +42,7 @@ constexpr int kAutoCookingBeats = 3;
 }  // namespace
 
 bool TacoCooking::AutoCookerInUse() {
-  return Global::IsAutoCookerEnabledForTacoStreet.Get() && !Global::isSuperChefGameMode;
+  return Global::IsAutoCookerEnabledForTacoStreet.Get() && !PlayMode::Current().ChefKitchen();
 }
 
 int TacoCooking::Level() const {
@@ -66,8 +67,8 @@ void TacoCooking::SetUp() {
   cookingItem = tacoCookerID <= 3 ? e_cooking::hardShellTaco : e_cooking::bowltaco;
   const ApplianceUpgrade* row =
       rows::Appliance(IsHardShell() ? taco::kHardShellMakers : taco::kBowlMakers, taco::kCity);
-  cookingTime = Global::isSuperChefGameMode ? Global::superChefModeCookingTime
-                                            : (row ? rows::At(row->preprationTime, row->upgradeLevel) : 0);
+  cookingTime = PlayMode::Current().ChefKitchen() ? Global::superChefModeCookingTime
+                                                  : (row ? rows::At(row->preprationTime, row->upgradeLevel) : 0);
   for (int i = 0; i < static_cast<int>(greenLight.size()); ++i) ShowAt(greenLight, i, i == Level());
   for (int i = 0; i < static_cast<int>(redLight.size()); ++i) ShowAt(redLight, i, false);
   if (!IsHardShell()) Show(defaultObjRef, true);
@@ -130,7 +131,7 @@ void TacoCooking::cookingTimer() {
     if (IsHardShell()) taco_lessons::ShellReady();
     return;
   }
-  if (Global::isSuperChefGameMode) return;
+  if (PlayMode::Current().ChefKitchen()) return;
   Light(false);
   if (platform::Node* shell = cookedObjectRef.Get()) {
     shell->SetLocalPosition(autoCookerStartPos);

@@ -16,6 +16,7 @@
 #include "kitchens/taco/taco_plate_rules.h"
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_sounds.h"
+#include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
@@ -179,9 +180,9 @@ platform::Routine TacoKitchenManager::CustomerRushAfter() {
 void TacoKitchenManager::ShowUnlocked(int levelNo) {
   // The stored flags are set by the street's unlock table; in the chef
   // challenge everything up to the reference level is lent for the level.
-  if (Global::isSuperChefGameMode) levelNo = Global::referenceLevelForSuperChef;
+  if (PlayMode::Current().ChefKitchen()) levelNo = Global::referenceLevelForSuperChef;
   auto open = [levelNo](const UnlockRow& u) {
-    return Global::isSuperChefGameMode ? levelNo >= UnlockLevelOf(u.row) : u.flag->Get() != 0;
+    return PlayMode::Current().ChefKitchen() ? levelNo >= UnlockLevelOf(u.row) : u.flag->Get() != 0;
   };
   auto unlocked = [&](const Stored<ScrambledA>& flag) {
     for (const UnlockRow& u : kUnlocks)

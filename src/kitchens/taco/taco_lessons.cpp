@@ -16,6 +16,7 @@
 #include "kitchens/taco/taco_kitchen_manager.h"
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_step_ids.h"
+#include "level/play_mode.h"
 #include "platform/collider.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
@@ -244,7 +245,7 @@ constexpr std::pair<int, int> kDrops[] = {{ReleasePlainTortilla, DragPlainTortil
                                           {dragPlainTortillaOnBowlTacoMakerAgain, dragPlainTortillaOnBowlTacoMaker},
                                           {DragMexicanRiceOnPlate2, DragMexicanRiceOnPlate}};
 
-bool Chef() { return Global::isSuperChefGameMode; }
+bool Chef() { return PlayMode::Current().ChefKitchen(); }
 
 // A lesson that ends on something the player did: no step is current after it.
 void End(int step, const Stored<Flag>& done) {

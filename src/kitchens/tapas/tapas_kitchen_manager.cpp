@@ -13,6 +13,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/tapas/tapas_plate_rules.h"
 #include "kitchens/tapas/tapas_stations.h"
+#include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/scene.h"
 #include "shell/sound_state.h"
@@ -85,7 +86,7 @@ void TapasKitchenManager::CountCustomerServed() {
 }
 
 bool TapasKitchenManager::UsesAutoFryer() {
-  return Global::isAutoCookerEnabledForTapas.Get() && !Global::isSuperChefGameMode;
+  return Global::isAutoCookerEnabledForTapas.Get() && !PlayMode::Current().ChefKitchen();
 }
 
 std::string TapasKitchenManager::Bowl(const char* prefix, int ingredient) const {

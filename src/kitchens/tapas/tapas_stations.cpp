@@ -10,6 +10,7 @@
 #include "kitchen/kitchen.h"
 #include "kitchen/products.h"
 #include "kitchens/tapas/tapas_kitchen_manager.h"
+#include "level/play_mode.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
@@ -83,7 +84,7 @@ void FrescaFilling::AfterReady(BeverageManager& machine, int slot) const {
 
 int FrescaFilling::FillSeconds() const {
   const int seconds = RowDrinkFilling::FillSeconds();
-  if (!Global::isSuperChefGameMode) TapasKitchenManager::clipLength = seconds;
+  if (!PlayMode::Current().ChefKitchen()) TapasKitchenManager::clipLength = seconds;
   return seconds;
 }
 

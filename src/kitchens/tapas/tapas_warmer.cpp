@@ -12,6 +12,7 @@
 #include "kitchen/ingredients.h"
 #include "kitchen/plate_pouring.h"
 #include "kitchens/tapas/tapas_kitchen_manager.h"
+#include "level/play_mode.h"
 #include "platform/collider.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_manager.h"
@@ -55,7 +56,7 @@ void TapasWarmerSlot::Returned() {
 }
 
 bool TapasKitchenManager::WarmerOpen() {
-  return Global::isTapasFoodWormerUnlocked.Get() && !Global::isSuperChefGameMode;
+  return Global::isTapasFoodWormerUnlocked.Get() && !PlayMode::Current().ChefKitchen();
 }
 
 void TapasKitchenManager::ShowWarmer() {

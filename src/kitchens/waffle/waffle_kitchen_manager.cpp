@@ -11,6 +11,7 @@
 #include "kitchens/waffle/waffle_lessons.h"
 #include "kitchens/waffle/waffle_maker.h"
 #include "kitchens/waffle/waffle_product_ids.h"
+#include "level/play_mode.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
@@ -121,7 +122,7 @@ void WaffleKitchenManager::ShowUnlocked(int) {
   }
   // No cupcakes in the chef challenge.
   if (platform::Node* stand = cupcakeStand.Get()) {
-    stand->SetActive(!Global::isSuperChefGameMode);
+    stand->SetActive(!PlayMode::Current().ChefKitchen());
     Collider(*stand, Global::CupCakeUnlocked.Get() != 0 && Global::CupCakeCount.Get() >= 1);
   }
   if (SpecialItem2* stand = SpecialItem2::instance(); stand && Global::CupCakeUnlocked.Get() != 0) stand->Fill();
@@ -213,7 +214,7 @@ void WaffleKitchenManager::OnSourceReturned(platform::Node& source) {
 void WaffleKitchenManager::OnPlayStarted() {
   const auto city = static_cast<std::size_t>(street().City());
   const int opened = city < Global::latestLevelUnlocked.size() ? Global::latestLevelUnlocked[city] : 0;
-  if (Global::isSuperChefGameMode || opened > 5 || Global::isLevel_5_OnboardingInWaffleStreetDone.Get()) return;
+  if (PlayMode::Current().ChefKitchen() || opened > 5 || Global::isLevel_5_OnboardingInWaffleStreetDone.Get()) return;
   if (Global::levelNumber < UnlockLevel(ApplianceRow(storageRow))) return;
   waffle_lessons::ShowDomes();
 }

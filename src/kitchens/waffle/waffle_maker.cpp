@@ -9,6 +9,7 @@
 #include "kitchens/waffle/waffle_lessons.h"
 #include "kitchens/waffle/waffle_product_ids.h"
 #include "kitchens/waffle/waffle_sounds.h"
+#include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
@@ -111,8 +112,8 @@ platform::Routine WaffleMaker::PrepareWaffle() {
   const int capacity = Capacity();
   InGameSound(SoundState::SFX_WAFFLE_COOK);
   const ApplianceUpgrade* row = rows::Appliance(applianceRow);
-  const int seconds = Global::isSuperChefGameMode ? Global::superChefModeCookingTime
-                                                  : (row ? rows::At(row->preprationTime, rows::Stored(row)) : 0);
+  const int seconds = PlayMode::Current().ChefKitchen() ? Global::superChefModeCookingTime
+                                                        : (row ? rows::At(row->preprationTime, rows::Stored(row)) : 0);
   co_await platform::Seconds(seconds);
 
   // The first batch of a window opens it; those inside it add to it.

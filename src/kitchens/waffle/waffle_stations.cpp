@@ -4,6 +4,7 @@
 #include "kitchen/products.h"
 #include "kitchens/waffle/waffle_kitchen_manager.h"
 #include "kitchens/waffle/waffle_product_ids.h"
+#include "level/play_mode.h"
 #include "state/global_tables.h"
 #include "state/stored_desserts.h"
 
@@ -12,7 +13,7 @@ namespace kalvette {
 using K = WaffleKitchenManager;
 
 int WaffleCocoaFilling::FillSeconds() const {
-  if (Global::isSuperChefGameMode) return Global::superChefModeCookingTime;
+  if (PlayMode::Current().ChefKitchen()) return Global::superChefModeCookingTime;
   const ApplianceUpgrade* machine = rows::Appliance(K::drinkMachines);
   return machine ? rows::At(machine->preprationTime, machine->upgradeLevel) : 0;
 }

@@ -1,0 +1,713 @@
+// The chef challenge's screens: what they show and what their buttons do.
+
+#include "events/super_chef_screens.h"
+
+#include <fmt/format.h>
+
+#include "analytics/analytics_manager.h"
+#include "events/super_chef_master.h"
+#include "kitchen/street.h"
+#include "level/game_manager.h"
+#include "level/level_result_state.h"
+#include "level/pause_menu_state.h"
+#include "level/play_mode.h"
+#include "map/map_view_kit.h"
+#include "map/street_map_card.h"
+#include "platform/scene.h"
+#include "platform/world.h"
+#include "save/cloud_data_manager.h"
+#include "shell/main_menu_links.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_link_sound.h"
+#include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
+#include "shell/widgets/kit.h"
+#include "state/city_arrays.h"
+#include "state/level_counters.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_events.h"
+#include "state/stored_guides.h"
+#include "state/stored_session.h"
+
+namespace kalvette {
+
+namespace {
+
+using mapview::Text;
+namespace at = kit::at;
+
+constexpr int kSortOrder = 72;  // over the city map's popups, under the store
+
+void SetLabel(const platform::Ref<platform::UiLabel>& label, const std::string& text) {
+  if (platform::UiLabel* l = label.Get()) TitleLinks::Present(*l, text);
+}
+
+void ShowPopup(const platform::Ref<platform::Node>& popup, bool shown) { SetShownWithParent(popup, shown); }
+
+void Tap() { SoundLink::PlaySFX(SoundLink::Sound::SFX_BUTTON_TAP); }
+
+void SaveNow() {
+  if (CloudDataManager* save = CloudDataManager::Instance()) save->SaveAllDataToCloud();
+}
+
+int Tickets() { return Global::SuperChefEventTicketsCollected.Get(); }
+
+std::string Localized(std::string_view key) { return TitleLinks::Localize(key); }
+
+std::string Multiplier(int mode) { return std::to_string(mode + 1) + "x"; }
+
+int Mode() { return static_cast<int>(SuperChefMaster::e_superChefModeType); }
+
+template <typename T>
+platform::Ref<T> RefTo(T& t) {
+  return platform::Ref<T>(&t);
+}
+
+}  // namespace
+
+// --- what the controller shows ---
+
+void SuperChefUIHandler::ShowIcon(bool shown) const {
+  if (platform::Node* icon = superChefIcon.Get()) icon->SetActive(shown);
+}
+
+void SuperChefUIHandler::ShowTimer(const std::string& text) const {
+  SetLabel(CityMapScreenSuperChefTimerText, text);
+  SetLabel(superChefMainTimerText, text);
+}
+
+void SuperChefUIHandler::ShowEndPopUp(int likes, int gems) const {
+  SetLabel(superChefEndPopUpLikeText, std::to_string(likes));
+  SetLabel(superChefEndPopUpGemText, std::to_string(gems));
+  ShowPopup(superChefMainPopup, false);
+  ShowPopup(superChefLevelStartPopUp, false);
+  ShowPopup(superChefEndPopUp, true);
+}
+
+void SuperChefUIHandler::UpdateLifeCountInHUD(int lives) const { SetLabel(inGame_LifeCount, std::to_string(lives)); }
+
+// --- opening the event ---
+
+void SuperChefUIHandler::TapOnGetStart() {
+  if (!MenuSystem::CheckInternetConnection()) {
+    ShowPopup(superChefNoInternetPopUp, true);
+    return;
+  }
+  UpdateTicketCount();
+  UpdateUI();
+  if (Global::SuperChefGetStartedClicked.Get()) {
+    ShowPopup(superChefMainPopup, true);
+    SetCityImageOnSuperChefMainPopUp();
+    if (master) master->CheckForReward();
+    UpdateUI();
+    Tap();
+    return;
+  }
+  Global::SuperChefBoardingDone.Set(true);
+  TapOnInfoButton();
+}
+
+void SuperChefUIHandler::TapOnInfoButton() {
+  ShowPopup(superChefInfoPopUp, true);
+  Tap();
+}
+
+void SuperChefUIHandler::SetCityImageOnSuperChefMainPopUp() {
+  const StreetMapCard* card = Street::At(Global::superChefCityIDFromServer.Get()).MapCard();
+  SetLabel(superChefMainCityNameText, card ? Localized(card->nameKey) : std::string());
+}
+
+// The milestone being filled: its reward, the likes toward it, the gems so far, the bar and the dots.
+void SuperChefUIHandler::FillMilestones(const platform::Ref<platform::UiLabel>& next,
+                                        const platform::Ref<platform::UiLabel>& progress,
+                                        const platform::Ref<platform::UiLabel>& gems,
+                                        const platform::Ref<platform::UiImage>& bar,
+                                        const std::array<platform::Ref<platform::UiImage>, 3>& dots) const {
+  if (!master) return;
+  const ChefEventLadder ladder = master->Ladder();
+  const auto& m = master->values.milestones;
+  const int all = m[0].gems + m[1].gems + m[2].gems;
+  const int running = std::min(ladder.Running(), 3);
+  const int likes = Global::SuperChefEventLikesCollected.Get();
+  const int before = ladder.Threshold(running - 1);
+  const int need = m[static_cast<std::size_t>(running - 1)].likesRequired;
+  const int into = std::clamp(likes - before, 0, need);
+  SetLabel(next, std::to_string(m[static_cast<std::size_t>(running - 1)].gems));
+  SetLabel(progress, fmt::format("{}/{}", into, need));
+  SetLabel(gems, fmt::format("{}/{}", ladder.GemsCollected(), all));
+  if (platform::UiImage* fill = bar.Get()) fill->fillAmount = need > 0 ? static_cast<float>(into) / need : 1.f;
+  for (int k = 0; k < 3; ++k) {
+    if (platform::UiImage* dot = dots[static_cast<std::size_t>(k)].Get())
+      kit::SetSprite(*dot, ladder.Collected(k + 1) ? "ChefDotLit" : "ChefDotUnlit", "events");
+  }
+}
+
+void SuperChefUIHandler::UpdateUI() {
+  FillMilestones(superChefNextRewardGemsText, superChefNextRewardInText, superChefGemsRewardText,
+                 superChefLikesProgressBarImage, superChefLevelStartGreenDotImage);
+  FillMilestones({}, {}, {}, {}, superChefMainDots);
+}
+
+void SuperChefUIHandler::UpdateTicketCount() {
+  const std::string tickets = std::to_string(Tickets());
+  SetLabel(superChefMainTotalTicketsCountText, tickets);
+  SetLabel(superChefLevelStartTotalTicketsCountText, tickets);
+  SetLabel(inGame_Tickets, tickets);
+}
+
+// --- playing an event level ---
+
+int SuperChefUIHandler::ModeCost(int mode) const {
+  const int cost = SuperChefMaster::ticketsCostForPlaying[static_cast<std::size_t>(std::clamp(mode, 0, 2))];
+  return Global::isNoBurnBoosterOn ? cost + Global::noBurnCostSuperChefMode : cost;
+}
+
+void SuperChefUIHandler::TapOnGOTOLevelSelectionButton() {
+  Global::isNoBurnBoosterOn = false;
+  for (int k = 0; k < 3; ++k) SetLabel(modeTicketTexts[static_cast<std::size_t>(k)], std::to_string(ModeCost(k)));
+  SetShown(superChefLevelStartPopUpNoBurnPowerUpOffPanel, true);
+  SetLabel(noBurnCostText, "+" + std::to_string(Global::noBurnCostSuperChefMode));
+  UpdateTicketCount();
+  UpdateUI();
+  ShowPopup(superChefMainPopup, false);
+  ShowPopup(superChef_ResultScreen, false);
+  ShowPopup(superChefLevelStartPopUp, true);
+  Tap();
+}
+
+void SuperChefUIHandler::SetBurningPowerUp() {
+  if (tapped) return;
+  Tap();
+  Global::isNoBurnBoosterOn = !Global::isNoBurnBoosterOn;
+  SetShown(superChefLevelStartPopUpNoBurnPowerUpOffPanel, !Global::isNoBurnBoosterOn);
+  for (int k = 0; k < 3; ++k) SetLabel(modeTicketTexts[static_cast<std::size_t>(k)], std::to_string(ModeCost(k)));
+}
+
+void SuperChefUIHandler::Play(int mode) {
+  if (!MenuSystem::CheckInternetConnection()) {
+    Tap();
+    ShowPopup(superChefNoInternetPopUp, true);
+    return;
+  }
+  Global::SuperChefTicketPressDone.Set(true);
+  if (tapped) return;
+  const int cost = ModeCost(mode);
+  if (Tickets() < cost) {
+    // TODO(events): the ticket packs bought with gems; until they exist the level simply stays shut.
+    SoundLink::PlaySFX(SoundLink::Sound::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  Global::SuperChefEventTicketsCollected.Set(Tickets() - cost);
+  Global::superChef_Analytics_TicketsSpentOnALevel = cost;
+  tapped = true;
+  SuperChefMaster::e_superChefModeType = static_cast<SuperChefMaster::superChefModeType>(mode);
+  Global::superChefLevelNo.Set(mode + 1);
+  SuperChefStartLevel();
+  SaveNow();
+}
+
+void SuperChefUIHandler::SuperChefStartLevel() {
+  PlayMode::Enter(PlayModeKind::kChefChallenge);
+  Global::isGamePlayState = true;
+  Global::cityID = Global::superChefCityIDFromServer.Get();
+  audioPlayed = analyticsSent = false;
+  ShowPopup(superChefLevelStartPopUp, false);
+  MenuSystem* menu = MenuSystem::instance();
+  if (menu && menu->CurrentStateID() == StateID::CitySelectionState) {
+    // The curtain's end opens the event street straight into its level.
+    Global::loadLevelSelectionScreen = false;
+    Global::TempCityID.Set(Global::cityID);
+    menu->CloudStateTransition(0);
+    return;
+  }
+  ShowPopup(superChef_ResultScreen, false);
+  LevelResultState::allowSuperChefResultScreen = false;
+  Global::SuperChefLikesCollectedInLevel = 0;
+  if (LevelResultState* result = LevelResultState::instance()) result->Retry();
+}
+
+// --- the level's end ---
+
+void SuperChefUIHandler::ShowLevelResultPopUp() {
+  isSuperChefFailed = true;
+  platform::Time::SetTimeScale(1);
+  if (GameManager* level = GameManager::instance()) level->ShowResultSreen(level->customersWentForShowResult);
+}
+
+void SuperChefUIHandler::ShowLevelResultScreen(bool failed) {
+  const int mode = Mode();
+  const int likes = Global::SuperChefLikesCollectedInLevel;
+  const bool lost = isSuperChefFailed || failed;
+  if (!isSuperChefFailed) {
+    Global::SuperChefEventLikesCollected.Set(
+        SaturatingAdd(Global::SuperChefEventLikesCollected.Get(), likes * (mode + 1)));
+  }
+  if (master) master->CheckForReward();
+  SaveNow();
+  SetShown(superChef_LevelCleared, !lost);
+  SetShown(superChef_LevelFailed, lost);
+  SetLabel(superChef_LikesCollectedText, lost ? "0" : std::to_string(likes));
+  SetLabel(superChef_BonusXText, Multiplier(mode));
+  SetLabel(superChef_BonusValueText, lost ? "0" : std::to_string(likes * mode));
+  SetLabel(superChef_TotalLikesCollectedText, lost ? "0" : std::to_string(likes * (mode + 1)));
+  FillMilestones(superChef_NextGemRewardText, superChef_TotalLikesCollectedMilestone, superChef_GemsEarned,
+                 superChef_LevelResultFillImg, superChef_LevelResultGreenDotImage);
+  if (!audioPlayed) {
+    SoundLink::PlaySFX(lost ? SoundLink::Sound::SFX_GAMEOVER : SoundLink::Sound::SFX_CROWD_CHEER);
+    audioPlayed = true;
+  }
+  if (!analyticsSent) {
+    int* attempts[] = {&Global::superChef_Analytics_OneXAttempts, &Global::superChef_Analytics_TwoXAttempts,
+                       &Global::superChef_Analytics_ThreeXAttempts};
+    ++*attempts[std::clamp(mode, 0, 2)];
+    Global::superChef_Analytics_DifficultyLevel = std::string(mode == 0   ? "SuperChefModeType_1x"
+                                                              : mode == 1 ? "SuperChefModeType_2x"
+                                                                          : "SuperChefModeType_3x");
+    Global::superChef_Analytics_NoBurnStatus = std::string(Global::isNoBurnBoosterOn ? "NoBurn_True" : "NoBurn_False");
+    Global::superChef_Analytics_LevelResultStatus =
+        std::string(lost ? "SuperChef Level Failed" : "SuperChef Level Cleared");
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::superchef_level_complete);
+    analyticsSent = true;
+  }
+  tapped = false;
+  UpdateTicketCount();
+  // The event's result takes the player's taps at once; the street's own result is not shown.
+  MenuSystem::isBackDisabled = false;
+  ShowPopup(superChef_ResultScreen, true);
+}
+
+void SuperChefUIHandler::ShowNormalLevelTicketPopUp() {
+  if (Global::starsAchievedPerLevel[8] > 0) {
+    SetLabel(superChef_NormalLevelTicketPopUp_TicketCount,
+             "x" + std::to_string(Global::ticketsEarnedPlayingNormalLevels));
+    ShowPopup(superChef_NormalLevelTicketPopUp, true);
+  }
+  SaveNow();
+}
+
+bool SuperChefUIHandler::CheckForEventEnd() {
+  if (!master || Global::SuperChefEventLikesCollected.Get() < master->Ladder().Total()) return false;
+  master->ShowSuperChefEventEndPopUp();
+  return true;
+}
+
+void SuperChefUIHandler::SuperChefLevelResultNextButton() {
+  Tap();
+  if (!CheckForEventEnd()) TapOnGOTOLevelSelectionButton();
+}
+
+void SuperChefUIHandler::SuperChefLevelResultHomeButton() {
+  Tap();
+  ShowPopup(superChef_ResultScreen, false);
+  ShowPopup(superChefLevelStartPopUp, false);
+  Global::SuperChefLikesCollectedInLevel = 0;
+  LevelResultState::allowSuperChefResultScreen = false;
+  Global::noOfCustomersServedInCurrentLevel = 0;
+  Global::isGamePlayState = false;
+  Global::loadCitySelectionStateFromIngame = true;
+  if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
+}
+
+// One back press that closes an event popup must not also leave the pause screen.
+void SuperChefUIHandler::GuardPause() {
+  if (master) master->GuardPause();
+}
+
+void SuperChefUIHandler::SetLevelRestartPopUp() {
+  SetLabel(superChef_LevelRestartPopUp_TicketCount, std::to_string(Tickets()));
+  SetLabel(superChef_LevelRestartPopUp_Mode, Multiplier(Mode()));
+  SetLabel(superChef_LevelRestartPopUp_Cost, std::to_string(ModeCost(Mode())));
+  ShowPopup(superChef_LevelRestartPopUp, true);
+}
+
+void SuperChefUIHandler::LevelRestartWithMode() {
+  if (tapped) return;
+  const int cost = ModeCost(Mode());
+  if (Tickets() < cost) {
+    // TODO(events): the ticket packs bought with gems.
+    SoundLink::PlaySFX(SoundLink::Sound::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  Global::SuperChefEventTicketsCollected.Set(Tickets() - cost);
+  tapped = true;
+  ShowPopup(superChef_LevelRestartPopUp, false);
+  SaveNow();
+  Global::SuperChefLikesCollectedInLevel = 0;
+  LevelResultState::allowSuperChefResultScreen = false;
+  Global::noOfCustomersServedInCurrentLevel = 0;
+  if (PauseMenuState* pause = PauseMenuState::Instance()) pause->RestartLevel();
+}
+
+void SuperChefUIHandler::SetGotoMainMenuPopUp() { ShowPopup(superChef_LevelQuitPopUp, true); }
+
+// Leaves the event level; the tickets it cost stay spent.
+void SuperChefUIHandler::GoingToMainMenu() {
+  ShowPopup(superChef_LevelQuitPopUp, false);
+  SaveNow();
+  Global::SuperChefLikesCollectedInLevel = 0;
+  LevelResultState::allowSuperChefResultScreen = false;
+  Global::noOfCustomersServedInCurrentLevel = 0;
+  SetShown(inGameHud, false);
+  if (PauseMenuState* pause = PauseMenuState::Instance()) pause->LeaveLevel();
+}
+
+void SuperChefUIHandler::DisablePopUp(int number) {
+  MenuSystem* menu = MenuSystem::instance();
+  if (menu && menu->CurrentStateID() == StateID::StoreMenuState) return;
+  Tap();
+  switch (number) {
+    case 0:
+      ShowPopup(superChefMainPopup, false);
+      break;
+    case 1:
+      ShowPopup(superChefLevelStartPopUp, false);
+      Global::isNoBurnBoosterOn = false;
+      if (Shown(superChef_ResultScreen.Get())) break;
+      if (menu && menu->CurrentStateID() != StateID::CitySelectionState) SuperChefLevelResultHomeButton();
+      break;
+    case 3:
+      ShowIcon(false);
+      ShowPopup(superChefEndPopUp, false);
+      if (menu && menu->CurrentStateID() != StateID::CitySelectionState) SuperChefLevelResultHomeButton();
+      break;
+    case 4:
+      ShowPopup(superChefInfoPopUp, false);
+      if (!Global::SuperChefGetStartedClicked.Get()) {
+        Global::SuperChefGetStartedClicked.Set(true);
+        TapOnGetStart();
+      }
+      break;
+    case 6:
+      ShowPopup(superChef_LevelQuitPopUp, false);
+      GuardPause();
+      break;
+    case 7:
+      ShowPopup(superChef_LevelRestartPopUp, false);
+      GuardPause();
+      break;
+    case 8:
+      ShowPopup(superChef_NormalLevelTicketPopUp, false);
+      break;
+    case 9:
+      ShowPopup(superChefNoInternetPopUp, false);
+      break;
+    default:
+      break;
+  }
+}
+
+// --- the view ---
+
+namespace {
+
+// A row of an icon from the event's sheet and a text beside it.
+platform::UiLabel& IconRow(platform::Node& parent, std::string name, std::string_view sprite, std::string key,
+                           glm::vec2 anchor, glm::vec2 position, glm::vec2 size, kit::TextRole role) {
+  platform::UiRect& row = kit::AddRect(parent, std::move(name), anchor, position, size);
+  platform::UiRect& icon = kit::AddRect(row.node(), "Icon", at::kLeft, {0, 0}, {size.y, size.y});
+  kit::SetSprite(icon.node().AddComponent<platform::UiImage>(), sprite, "events");
+  platform::UiLabel& label =
+      Text(row.node(), "Text", std::move(key), role, at::kLeft, {size.y + 10, 0}, {size.x - size.y - 10, size.y});
+  // A number reads the same way in every language; a sentence follows the language's side.
+  label.style.alignment = role == kit::TextRole::kCounter ? platform::UiAlign::kCenter : platform::UiAlign::kLeft;
+  return label;
+}
+
+platform::UiImage& Picture(platform::Node& parent, std::string name, std::string_view sprite, glm::vec2 anchor,
+                           glm::vec2 position, glm::vec2 size) {
+  platform::UiRect& rect = kit::AddRect(parent, std::move(name), anchor, position, size);
+  platform::UiImage& image = rect.node().AddComponent<platform::UiImage>();
+  kit::SetSprite(image, sprite, "events");
+  return image;
+}
+
+template <typename Handler>
+void OnClick(platform::UiButton& button, platform::Component& owner, Handler handler) {
+  button.onClick.Add(owner, [handler] {
+    if (SuperChefMaster* master = SuperChefMaster::Instance()) handler(master->superChefUIHandler);
+  });
+}
+
+void Close(const kit::Popup& popup, platform::Component& owner, int number) {
+  if (popup.close) OnClick(*popup.close, owner, [number](SuperChefUIHandler& ui) { ui.DisablePopUp(number); });
+}
+
+// The milestone ladder: three dots over a bar of likes, the next reward and the gems so far.
+struct LadderView {
+  platform::Ref<platform::UiLabel> next, progress, gems;
+  platform::Ref<platform::UiImage> bar;
+  std::array<platform::Ref<platform::UiImage>, 3> dots;
+};
+
+LadderView AddLadder(platform::Node& page, glm::vec2 position) {
+  LadderView v;
+  platform::UiRect& box = kit::AddRect(page, "Ladder", at::kTop, position, {620, 170});
+  platform::Node& n = box.node();
+  for (int k = 0; k < 3; ++k) {
+    v.dots[static_cast<std::size_t>(k)] = RefTo(Picture(n, "Dot" + std::to_string(k + 1), "ChefDotUnlit", at::kTopLeft,
+                                                        {110.f + 120.f * static_cast<float>(k), 0}, {36, 36}));
+  }
+  Picture(n, "LikeIcon", "ChefLike", at::kTopLeft, {0, -40}, {56, 56});
+  kit::ProgressBar bar = kit::AddProgressBar(n, "Bar", at::kTopLeft, {66, -48}, {300, 40});
+  v.bar = RefTo(bar.fill);
+  v.progress = RefTo(bar.label);
+  platform::UiRect& reward = kit::AddRect(n, "NextReward", at::kTopRight, {0, -36}, {246, 84});
+  platform::UiLabel& heading =
+      Text(reward.node(), "Heading", "nextReward", kit::TextRole::kSmall, at::kTop, {0, 0}, {246, 38});
+  heading.style.wrap = false;  // one line, shrunk to fit
+  heading.style.minSize = 14;
+  kit::AddIcon(reward.node(), "Gem", kit::Icon::kGem, 34, at::kBottom, {-36, 4});
+  v.next = RefTo(Text(reward.node(), "Gems", "", kit::TextRole::kCounter, at::kBottom, {24, 2}, {70, 40}));
+  platform::UiRect& earned = kit::AddRect(n, "GemsEarned", at::kBottom, {0, 6}, {460, 44});
+  Text(earned.node(), "Heading", "gemsEarned", kit::TextRole::kBody, at::kLeft, {0, 0}, {260, 40}).style.alignment =
+      platform::UiAlign::kRight;
+  kit::AddIcon(earned.node(), "Gem", kit::Icon::kGem, 34, at::kLeft, {270, 0});
+  platform::UiLabel& gems = Text(earned.node(), "Gems", "", kit::TextRole::kCounter, at::kLeft, {310, 0}, {150, 40});
+  gems.style.alignment = platform::UiAlign::kCenter;
+  v.gems = RefTo(gems);
+  return v;
+}
+
+platform::UiLabel& TicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position) {
+  platform::UiRect& row = kit::AddRect(parent, "Tickets", anchor, position, {190, 56});
+  Picture(row.node(), "Icon", "ChefTicket", at::kLeft, {0, 0}, {56, 56});
+  platform::UiLabel& count = Text(row.node(), "Count", "", kit::TextRole::kCounter, at::kLeft, {62, 0}, {128, 48});
+  count.style.alignment = platform::UiAlign::kLeft;
+  return count;
+}
+
+void AddLauncher(platform::Node& screen, platform::Component& owner, SuperChefUIHandler& ui) {
+  kit::Button b = kit::AddButton(screen, "ChefChallengeButton", {.kind = kit::ButtonKind::kOther, .size = {120, 120}},
+                                 at::kBottomLeft, {14, 34});
+  Picture(b.node, "Hat", "ChefHat", at::kCenter, {0, 6}, {88, 88});
+  platform::UiRect& pill = kit::AddRect(b.node, "TimerPill", at::kBottom, {0, -22}, {150, 40});
+  kit::AddImage(pill.node(), "Toast");
+  ui.CityMapScreenSuperChefTimerText =
+      RefTo(Text(pill.node(), "Timer", "", kit::TextRole::kSmall, at::kCenter, {0, 0}, {136, 34}, true));
+  OnClick(b.button, owner, [](SuperChefUIHandler& h) { h.TapOnGetStart(); });
+  ui.superChefIcon = RefTo(b.node);
+  b.node.SetActive(false);
+}
+
+void AddInfoPopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
+  kit::Popup p = mapview::PopupOn(scene, "SuperChefInfoPopUp", "chefChallenge", {780, 540}, kSortOrder);
+  Close(p, owner, 4);
+  platform::Node& page = p.content;
+  Picture(page, "Hat", "ChefHat", at::kTopLeft, {16, -8}, {120, 120});
+  const struct {
+    const char* name;
+    const char* sprite;
+    const char* key;
+  } rows[] = {{"Tickets", "ChefTicket", "chefInfoTickets"},
+              {"Likes", "ChefLike", "chefInfoLikes"},
+              {"Lives", "ChefHeart", "chefInfoLives"}};
+  float y = -12;
+  for (const auto& r : rows) {
+    IconRow(page, r.name, r.sprite, r.key, at::kTopLeft, {150, y}, {540, 86}, kit::TextRole::kBody);
+    y -= 96;
+  }
+  kit::Button go = mapview::Go(page, "GetStarted", "chefGetStarted", at::kBottom, {0, 14});
+  OnClick(go.button, owner, [](SuperChefUIHandler& h) { h.DisablePopUp(4); });
+  ui.superChefInfoPopUp = RefTo(p.node);
+}
+
+void AddMainPopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
+  kit::Popup p = mapview::PopupOn(scene, "SuperChefMainPopup", "chefChallenge", {800, 580}, kSortOrder);
+  Close(p, owner, 0);
+  platform::Node& page = p.content;
+  Picture(page, "Banner", "ChefBanner", at::kTop, {0, 4}, {480, 96});
+  ui.superChefMainCityNameText =
+      RefTo(Text(page, "City", "", kit::TextRole::kHeading, at::kTop, {0, -18}, {360, 44}, true));
+  platform::UiRect& clock = kit::AddRect(page, "Clock", at::kTop, {0, -100}, {240, 44});
+  kit::AddIcon(clock.node(), "Icon", kit::Icon::kClock, 38, at::kLeft, {0, 0});
+  ui.superChefMainTimerText =
+      RefTo(Text(clock.node(), "Timer", "", kit::TextRole::kCounter, at::kLeft, {46, 0}, {190, 40}));
+  LadderView ladder = AddLadder(page, {0, -160});
+  ui.superChefNextRewardGemsText = ladder.next;
+  ui.superChefNextRewardInText = ladder.progress;
+  ui.superChefGemsRewardText = ladder.gems;
+  ui.superChefLikesProgressBarImage = ladder.bar;
+  ui.superChefMainDots = ladder.dots;
+  ui.superChefMainTotalTicketsCountText = RefTo(TicketCount(page, at::kBottomLeft, {30, 26}));
+  kit::Button info = kit::AddButton(page, "Info", {.kind = kit::ButtonKind::kOther, .text = "?", .size = {120, 80}},
+                                    at::kBottom, {0, 20});
+  OnClick(info.button, owner, [](SuperChefUIHandler& h) { h.TapOnInfoButton(); });
+  kit::Button play = mapview::Go(page, "Play", "chefPlay", at::kBottomRight, {-24, 20});
+  OnClick(play.button, owner, [](SuperChefUIHandler& h) { h.TapOnGOTOLevelSelectionButton(); });
+  ui.superChefMainPopup = RefTo(p.node);
+}
+
+void AddLevelStartPopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
+  kit::Popup p = mapview::PopupOn(scene, "SuperChefLevelStartPopUp", "chefChooseMode", {840, 540}, kSortOrder + 1);
+  Close(p, owner, 1);
+  platform::Node& page = p.content;
+  for (int k = 0; k < 3; ++k) {
+    ui.superChefLevelStartGreenDotImage[static_cast<std::size_t>(k)] =
+        RefTo(Picture(page, "Dot" + std::to_string(k + 1), "ChefDotUnlit", at::kTop,
+                      {-60.f + 60.f * static_cast<float>(k), -10}, {40, 40}));
+  }
+  for (int k = 0; k < 3; ++k) {
+    const float x = -240.f + 240.f * static_cast<float>(k);
+    platform::UiRect& card = kit::AddRect(page, "Mode" + std::to_string(k + 1), at::kCenter, {x, 26}, {210, 230});
+    kit::AddImage(card.node(), "Card");
+    Text(card.node(), "Level", "", kit::TextRole::kHeading, at::kTop, {0, -8}, {190, 44}).text = Multiplier(k);
+    Picture(card.node(), "Like", "ChefLike", at::kCenter, {-30, 22}, {52, 52});
+    Text(card.node(), "Times", "", kit::TextRole::kCounter, at::kCenter, {30, 22}, {70, 44}).text =
+        "x" + std::to_string(k + 1);
+    kit::Button play = kit::AddButton(
+        card.node(), "Play", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {180, 64}}, at::kBottom, {0, 14});
+    Picture(play.node, "Ticket", "ChefTicket", at::kLeft, {18, 2}, {44, 44});
+    ui.modeTicketTexts[static_cast<std::size_t>(k)] =
+        RefTo(Text(play.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-18, 2}, {96, 44}, true));
+    OnClick(play.button, owner, [k](SuperChefUIHandler& h) {
+      if (k == 0) h.PlayOneX_Button();
+      if (k == 1) h.PlayTwoX_Button();
+      if (k == 2) h.PlayThreeX_Button();
+    });
+  }
+  kit::Button noBurn = kit::AddButton(page, "NoBurn", {.kind = kit::ButtonKind::kOther, .text = " ", .size = {330, 70}},
+                                      at::kBottomLeft, {30, 20});
+  Picture(noBurn.node, "Icon", "ChefNoBurn", at::kLeft, {10, 2}, {54, 54});
+  Text(noBurn.node, "Label", "chefNoBurn", kit::TextRole::kButton, at::kLeft, {70, 2}, {150, 48}, true);
+  ui.noBurnCostText =
+      RefTo(Text(noBurn.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-52, 2}, {60, 44}, true));
+  Picture(noBurn.node, "On", "ChefDotLit", at::kRight, {-10, 2}, {38, 38});
+  platform::UiImage& off = Picture(noBurn.node, "Off", "ChefDotUnlit", at::kRight, {-10, 2}, {38, 38});
+  ui.superChefLevelStartPopUpNoBurnPowerUpOffPanel = RefTo(off.node());
+  OnClick(noBurn.button, owner, [](SuperChefUIHandler& h) { h.SetBurningPowerUp(); });
+  ui.superChefLevelStartTotalTicketsCountText = RefTo(TicketCount(page, at::kBottomRight, {-30, 26}));
+  ui.superChefLevelStartPopUp = RefTo(p.node);
+}
+
+void AddEndPopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
+  kit::Popup p = mapview::PopupOn(scene, "SuperChefEndPopUp", "chefEventOver", {640, 540}, kSortOrder + 2);
+  Close(p, owner, 3);
+  platform::Node& page = p.content;
+  Picture(page, "Hat", "ChefHat", at::kTop, {0, -4}, {120, 120});
+  ui.superChefEndPopUpLikeText =
+      RefTo(IconRow(page, "Likes", "ChefLike", "", at::kCenter, {-10, 20}, {220, 60}, kit::TextRole::kCounter));
+  platform::UiRect& gems = kit::AddRect(page, "Gems", at::kCenter, {-10, -50}, {220, 60});
+  kit::AddIcon(gems.node(), "Icon", kit::Icon::kGem, 56, at::kLeft, {2, 0});
+  platform::UiLabel& gemText = Text(gems.node(), "Text", "", kit::TextRole::kCounter, at::kLeft, {70, 0}, {150, 60});
+  gemText.style.alignment = platform::UiAlign::kLeft;
+  ui.superChefEndPopUpGemText = RefTo(gemText);
+  kit::Button ok = mapview::Go(page, "Ok", "chefHome", at::kBottom, {0, 14});
+  OnClick(ok.button, owner, [](SuperChefUIHandler& h) { h.DisablePopUp(3); });
+  ui.superChefEndPopUp = RefTo(p.node);
+}
+
+void AddNoInternetPopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
+  kit::Popup p = mapview::PopupOn(scene, "SuperChefNoInternetPopUp", "chefChallenge", {600, 340}, kSortOrder + 3);
+  Close(p, owner, 9);
+  Text(p.content, "Text", "chefNoInternet", kit::TextRole::kBody, at::kCenter, {0, 10}, {500, 160});
+  ui.superChefNoInternetPopUp = RefTo(p.node);
+}
+
+void AddHud(platform::Scene& scene, SuperChefUIHandler& ui) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_SuperChefHUD", 30);
+  // In place of the street's coin bar: an event level earns likes, not coins.
+  platform::UiRect& bar = kit::AddRect(canvas.node(), "SuperChefHUD", at::kTop, {0, -10}, {580, 72});
+  kit::AddImage(bar.node(), "Toast");
+  ui.inGame_LifeCount =
+      RefTo(IconRow(bar.node(), "Lives", "ChefHeart", "", at::kLeft, {24, 0}, {160, 54}, kit::TextRole::kCounter));
+  ui.inGame_Likes =
+      RefTo(IconRow(bar.node(), "Likes", "ChefLike", "", at::kLeft, {210, 0}, {160, 54}, kit::TextRole::kCounter));
+  ui.inGame_Tickets =
+      RefTo(IconRow(bar.node(), "Tickets", "ChefTicket", "", at::kLeft, {396, 0}, {160, 54}, kit::TextRole::kCounter));
+  ui.inGameHud = RefTo(canvas.node());
+  canvas.node().SetActive(PlayMode::Current().Is(PlayModeKind::kChefChallenge));
+}
+
+void AddResultPopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
+  kit::Popup p = mapview::PopupOn(scene, "SuperChefResultScreen", "chefChallenge", {820, 660}, kSortOrder, false);
+  platform::Node& page = p.content;
+  platform::UiLabel& cleared =
+      Text(page, "Cleared", "chefLevelCleared", kit::TextRole::kHeading, at::kTop, {0, -6}, {520, 48});
+  platform::UiLabel& failed =
+      Text(page, "Failed", "chefLevelFailed", kit::TextRole::kHeading, at::kTop, {0, -6}, {520, 48});
+  ui.superChef_LevelCleared = RefTo(cleared.node());
+  ui.superChef_LevelFailed = RefTo(failed.node());
+  auto line = [&](const char* name, const char* key, float y) -> platform::UiLabel& {
+    platform::UiRect& row = kit::AddRect(page, name, at::kTop, {0, y}, {520, 46});
+    Text(row.node(), "Heading", key, kit::TextRole::kBody, at::kLeft, {0, 0}, {300, 44}).style.alignment =
+        platform::UiAlign::kLeft;
+    platform::UiLabel& value = Text(row.node(), "Value", "", kit::TextRole::kCounter, at::kRight, {0, 0}, {160, 44});
+    value.style.alignment = platform::UiAlign::kRight;
+    return value;
+  };
+  ui.superChef_LikesCollectedText = RefTo(line("Likes", "chefLikes", -62));
+  ui.superChef_BonusValueText = RefTo(line("Bonus", "chefBonus", -110));
+  platform::Node* bonus = page.FindDeep("Bonus");
+  ui.superChef_BonusXText = RefTo(Text(*bonus, "Times", "", kit::TextRole::kCounter, at::kCenter, {60, 0}, {80, 44}));
+  ui.superChef_TotalLikesCollectedText = RefTo(line("Total", "chefTotal", -158));
+  LadderView ladder = AddLadder(page, {0, -214});
+  ui.superChef_NextGemRewardText = ladder.next;
+  ui.superChef_TotalLikesCollectedMilestone = ladder.progress;
+  ui.superChef_GemsEarned = ladder.gems;
+  ui.superChef_LevelResultFillImg = ladder.bar;
+  ui.superChef_LevelResultGreenDotImage = ladder.dots;
+  kit::Button home = mapview::Go(page, "Home", "chefHome", at::kBottomLeft, {40, 16}, kit::ButtonKind::kOther);
+  OnClick(home.button, owner, [](SuperChefUIHandler& h) { h.SuperChefLevelResultHomeButton(); });
+  kit::Button next = mapview::Go(page, "Next", "chefNext", at::kBottomRight, {-40, 16});
+  OnClick(next.button, owner, [](SuperChefUIHandler& h) { h.SuperChefLevelResultNextButton(); });
+  ui.superChef_ResultScreen = RefTo(p.node);
+}
+
+void AddPausePopups(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
+  kit::Popup restart = mapview::PopupOn(scene, "SuperChefLevelRestartPopUp", "chefRestart", {620, 420}, kSortOrder);
+  Close(restart, owner, 7);
+  ui.superChef_LevelRestartPopUp_TicketCount = RefTo(TicketCount(restart.content, at::kTop, {0, -10}));
+  kit::Button again = kit::AddButton(
+      restart.content, "Restart", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {280, 80}}, at::kBottom, {0, 24});
+  ui.superChef_LevelRestartPopUp_Mode =
+      RefTo(Text(again.node, "Mode", "", kit::TextRole::kButton, at::kLeft, {16, 2}, {70, 48}, true));
+  Picture(again.node, "Ticket", "ChefTicket", at::kCenter, {10, 2}, {48, 48});
+  ui.superChef_LevelRestartPopUp_Cost =
+      RefTo(Text(again.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-16, 2}, {90, 48}, true));
+  Text(restart.content, "Text", "chefRestartText", kit::TextRole::kBody, at::kCenter, {0, 10}, {520, 110});
+  OnClick(again.button, owner, [](SuperChefUIHandler& h) { h.LevelRestartWithMode(); });
+  ui.superChef_LevelRestartPopUp = RefTo(restart.node);
+
+  kit::Popup quit = mapview::PopupOn(scene, "SuperChefLevelQuitPopUp", "chefLeaveTitle", {620, 400}, kSortOrder);
+  Close(quit, owner, 6);
+  Text(quit.content, "Text", "chefLeaveText", kit::TextRole::kBody, at::kTop, {0, -20}, {520, 150});
+  kit::Button stay = mapview::Go(quit.content, "Stay", "chefStay", at::kBottomLeft, {40, 20});
+  OnClick(stay.button, owner, [](SuperChefUIHandler& h) { h.DisablePopUp(6); });
+  kit::Button leave =
+      mapview::Go(quit.content, "Leave", "chefLeave", at::kBottomRight, {-40, 20}, kit::ButtonKind::kClose);
+  OnClick(leave.button, owner, [](SuperChefUIHandler& h) { h.GoingToMainMenu(); });
+  ui.superChef_LevelQuitPopUp = RefTo(quit.node);
+}
+
+void AddTicketsEarnedPopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
+  kit::Popup p =
+      mapview::PopupOn(scene, "SuperChefNormalLevelTicketPopUp", "chefChallenge", {560, 380}, kSortOrder + 5);
+  Close(p, owner, 8);
+  Text(p.content, "Text", "chefTicketsEarned", kit::TextRole::kBody, at::kTop, {0, -14}, {480, 80});
+  Picture(p.content, "Ticket", "ChefTicket", at::kCenter, {-50, -20}, {96, 96});
+  ui.superChef_NormalLevelTicketPopUp_TicketCount =
+      RefTo(Text(p.content, "Count", "", kit::TextRole::kCounter, at::kCenter, {50, -20}, {110, 60}));
+  ui.superChef_NormalLevelTicketPopUp = RefTo(p.node);
+}
+
+}  // namespace
+
+void BuildChefChallengeScreens(platform::Scene& scene, SuperChefMaster& master, platform::Node* cityMapScreen) {
+  SuperChefUIHandler& ui = master.superChefUIHandler;
+  ui.master = &master;
+  if (cityMapScreen) AddLauncher(*cityMapScreen, master, ui);
+  if (!cityMapScreen) {
+    AddHud(scene, ui);
+    AddResultPopup(scene, master, ui);
+    AddPausePopups(scene, master, ui);
+    AddTicketsEarnedPopup(scene, master, ui);
+  }
+  AddInfoPopup(scene, master, ui);
+  AddMainPopup(scene, master, ui);
+  AddLevelStartPopup(scene, master, ui);
+  AddEndPopup(scene, master, ui);
+  AddNoInternetPopup(scene, master, ui);
+}
+
+}  // namespace kalvette

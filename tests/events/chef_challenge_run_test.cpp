@@ -1,0 +1,205 @@
+// The chef challenge as a player meets it: the game starts on a date, the
+// local server names the edition and serves its two documents, the city map's
+// launcher shows while a run is open, and a run is played by touches through
+// its three milestones, each paying its gems once.
+
+#include <chrono>
+#include <thread>
+
+#include "events/chef_event_variant.h"
+#include "events/super_chef_master.h"
+#include "level/game_manager.h"
+#include "level/play_mode.h"
+#include "platform/resources.h"
+#include "shell/menu_fixture.h"
+#include "shell/menu_system_nodes.h"
+#include "startup/road_fixture.h"
+#include "state/city_arrays.h"
+#include "state/session_state.h"
+#include "state/stored_events.h"
+#include "state/stored_guides.h"
+#include "state/stored_offers.h"
+
+namespace kalvette::testing {
+namespace {
+
+class ChefChallengeRun : public Road {
+ protected:
+  // The game started on `now` by a new player who has cleared the first street's ninth level, on the city map.
+  void OnMapAt(const std::string& now) {
+    driver.Stop();
+    ResetRun();
+    SuperChefMaster::eventRunning = false;
+    SuperChefMaster::SuperChefEventAutoPopup = false;
+    Start({.now = now});
+    AcceptAndSignIn();
+    Tap("GuestLogin");
+    ASSERT_TRUE(OnCityMap());
+    Global::starsAchievedPerLevel[8] = 1;
+    Global::SaveStarsAchievedPerLevel();
+    // The map's gate, as on its next opening; the documents come from the local server.
+    SuperChefMaster* chef = SuperChefMaster::Instance();
+    ASSERT_TRUE(chef);
+    chef->CheckForSuperChefEvent();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (chef->serverCheck && !SuperChefMaster::eventRunning && std::chrono::steady_clock::now() < until) {
+      driver.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    driver.Wait(1.2);
+  }
+  void Tap(const std::string& node) { TapWhenShown(driver, node, 20); }
+  StateID Screen() {
+    MenuSystem* menu = MenuSystem::instance();
+    return menu ? menu->CurrentStateID() : StateID::NullStateID;
+  }
+  template <typename Condition>
+  void WaitFor(Condition done, int frames = 1200) {
+    for (int i = 0; i < frames && !done(); ++i) driver.Frames(1);
+  }
+  bool LauncherShown() {
+    SuperChefMaster* chef = SuperChefMaster::Instance();
+    return chef && Shown(chef->superChefUIHandler.superChefIcon);
+  }
+  SuperChefUIHandler& Ui() { return SuperChefMaster::Instance()->superChefUIHandler; }
+  // The level in play ends with `likes` earned; the event's own result shows.
+  void EndLevelWith(int likes) {
+    WaitFor(
+        [&] {
+          GameManager* level = GameManager::instance();
+          return Screen() == StateID::InGameState && level && level->node().ActiveInHierarchy();
+        },
+        2400);
+    driver.Wait(1.0);
+    ASSERT_EQ(Screen(), StateID::InGameState) << driver.Tree();
+    ASSERT_TRUE(PlayMode::Current().Is(PlayModeKind::kChefChallenge));
+    Global::SuperChefLikesCollectedInLevel = likes;
+    GameManager::instance()->ShowResultSreen(GameManager::instance()->customersWentForShowResult);
+    WaitFor([&] { return Shown(Ui().superChef_ResultScreen); }, 2400);
+    ASSERT_TRUE(Shown(Ui().superChef_ResultScreen)) << driver.Tree();
+  }
+};
+
+// The calendar's first edition opens on 1 January 2026 for ten days; the next on the 15th.
+TEST_F(ChefChallengeRun, TheLauncherShowsOnlyWhileARunCanBeOpen) {
+  const struct {
+    const char* when;
+    const char* now;
+    bool shown;
+  } cases[] = {
+      {"inside the window", "2026-01-03T12:00:00", true},
+      {"in the window's last two days, with no run", "2026-01-10T12:00:00", false},
+      {"after the window, before the next edition", "2026-01-12T12:00:00", false},
+      {"inside the next edition", "2026-01-16T12:00:00", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    OnMapAt(c.now);
+    EXPECT_EQ(LauncherShown(), c.shown);
+    if (c.shown) {
+      EXPECT_FALSE(Ui().CityMapScreenSuperChefTimerText->text.empty()) << "the countdown runs";
+      EXPECT_EQ(Global::SuperChefEventRunningVersion.Get(), Global::superChefVersionFromServer.Get());
+    }
+  }
+}
+
+TEST_F(ChefChallengeRun, ARunPlayedByTouchesPaysEachMilestoneOnce) {
+  OnMapAt("2026-01-03T12:00:00");
+  ASSERT_TRUE(LauncherShown()) << driver.Tree();
+  SuperChefMaster& chef = *SuperChefMaster::Instance();
+  const auto m = chef.values.milestones;  // a copy: the map's controller goes with its scene
+  ASSERT_GT(m[0].likesRequired, 0) << "the balancing rows were read";
+  Tap("ChefChallengeButton");
+  Tap("GetStarted");  // the first opening explains the event
+  driver.Wait(0.3);
+  ASSERT_TRUE(Shown(Ui().superChefMainPopup));
+  Tap("SuperChefMainPopup/Window/Content/Play");
+  driver.Wait(0.3);
+  Tap("Mode1/Play");
+  EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), 100 - SuperChefMaster::ticketsCostForPlaying[0]);
+
+  // Past the first milestone at 1x.
+  const int paidBefore = Global::monetizedPCCollection.Get();
+  EndLevelWith(m[0].likesRequired + 1);
+  EXPECT_EQ(Global::monetizedPCCollection.Get(), paidBefore + m[0].gems) << "the first milestone's gems";
+  const int gemsBefore = GameManager::TG() - m[0].gems;
+  EXPECT_TRUE(Global::SuperChefMilestone1Collected.Get());
+
+  // Next, then 3x: enough for the other two in one go.
+  Tap("SuperChefResultScreen/Window/Content/Next");
+  driver.Wait(0.3);
+  Tap("Mode3/Play");
+  const int rest = m[1].likesRequired + m[2].likesRequired;
+  EndLevelWith((rest + 2) / 3);
+  const int all = m[0].gems + m[1].gems + m[2].gems;
+  EXPECT_EQ(GameManager::TG(), gemsBefore + all);
+  EXPECT_EQ(Global::monetizedPCCollection.Get(), paidBefore + all);
+
+  // The run is complete: Next shows its end, which pays nothing more.
+  Tap("SuperChefResultScreen/Window/Content/Next");
+  driver.Wait(0.3);
+  ASSERT_TRUE(Shown(Ui().superChefEndPopUp));
+  EXPECT_EQ(Ui().superChefEndPopUpGemText->text, std::to_string(all));
+  EXPECT_EQ(GameManager::TG(), gemsBefore + all);
+  EXPECT_EQ(Global::SuperChefEventEndedVersion.Get(), Global::SuperChefEventRunningVersion.Get());
+  EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), 100);
+  EXPECT_EQ(Global::SuperChefEventLikesCollected.Get(), 0);
+  Tap("SuperChefEndPopUp/Window/Content/Ok");
+  WaitFor([&] { return Screen() == StateID::CitySelectionState; }, 2400);
+  driver.Wait(0.5);
+  EXPECT_FALSE(LauncherShown()) << "the same edition does not run twice";
+  EXPECT_EQ(Global::monetizedPCCollection.Get(), paidBefore + all);
+  EXPECT_FALSE(PlayMode::Current().IsChefEvent());
+}
+
+// A run closed early (its own two days over) pays what its likes reached before it resets.
+TEST_F(ChefChallengeRun, ARunClosedByItsEndPaysWhatIsDueFirst) {
+  OnMapAt("2026-01-03T12:00:00");
+  ASSERT_TRUE(LauncherShown());
+  SuperChefMaster& chef = *SuperChefMaster::Instance();
+  const int gemsBefore = GameManager::TG();
+  Global::SuperChefEventLikesCollected.Set(chef.values.milestones[0].likesRequired);
+  chef.ShowSuperChefEventEndPopUp();
+  EXPECT_EQ(GameManager::TG(), gemsBefore + chef.values.milestones[0].gems);
+  EXPECT_EQ(Ui().superChefEndPopUpGemText->text, std::to_string(chef.values.milestones[0].gems));
+  EXPECT_FALSE(Global::SuperChefMilestone1Collected.Get()) << "the flags start the next run afresh";
+  chef.CheckForSuperChefEvent();
+  EXPECT_EQ(GameManager::TG(), gemsBefore + chef.values.milestones[0].gems) << "and nothing is paid twice";
+}
+
+TEST(ChefChallengeVariant, TheShippedRowsReadWholeAndABadValueStopsTheRead) {
+  const std::string shipped = platform::Resources::ReadText("data/SuperChefVarientData.json").value_or("");
+  ASSERT_FALSE(shipped.empty());
+  for (auto variant :
+       {PlayerSuperChefVarient::varient_a, PlayerSuperChefVarient::varient_b, PlayerSuperChefVarient::varient_c}) {
+    ChefChallengeValues v;
+    EXPECT_TRUE(ReadChefChallengeVariant(shipped, variant, v));
+    for (const Milestone& m : v.milestones) EXPECT_GT(m.likesRequired, 0);
+    EXPECT_LT(v.ticketCost[0], v.ticketCost[2]);
+    EXPECT_GT(v.likesPerCustomer, 0);
+  }
+  const struct {
+    const char* what;
+    const char* from;
+    const char* to;
+    bool likesRead;  // the milestones come before the first row's prices
+    bool cityRead;
+  } cases[] = {
+      {"a price that is no number", R"("TicketCost1x": "5")", R"("TicketCost1x": "five")", true, false},
+      {"a street the game does not have", R"("SuperChefCityID": "1")", R"("SuperChefCityID": "40")", true, false},
+      {"a milestone that is no number", R"("LikesRequired": "250")", R"("LikesRequired": "")", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string broken = shipped;
+    broken.replace(broken.find(c.from), std::string(c.from).size(), c.to);
+    ChefChallengeValues v;
+    v.city = 7;
+    EXPECT_FALSE(ReadChefChallengeVariant(broken, PlayerSuperChefVarient::varient_a, v));
+    EXPECT_EQ(v.milestones[2].likesRequired > 0, c.likesRead);
+    EXPECT_EQ(v.city != 7, c.cityRead) << "what comes after the bad value keeps what it held";
+  }
+}
+
+}  // namespace
+}  // namespace kalvette::testing

@@ -1,0 +1,132 @@
+#include "playtest/event_shots.h"
+
+#include <functional>
+
+#include "events/chef_event_variant.h"
+#include "events/super_chef_master.h"
+#include "level/game_manager.h"
+#include "level/play_mode.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "shell/menu_system.h"
+#include "startup/config_response.h"
+#include "state/city_arrays.h"
+#include "state/remote_switches.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_events.h"
+#include "state/stored_guides.h"
+#include "state/stored_session.h"
+
+namespace playtest {
+namespace {
+
+namespace K = kalvette;
+
+// A run under way: the balancing rows read, some likes toward the second milestone.
+void RunUnderWay(K::SuperChefMaster& chef) {
+  const std::string rows = platform::Resources::ReadText("data/SuperChefVarientData.json").value_or("");
+  K::ReadChefChallengeVariant(rows, K::PlayerSuperChefVarient::varient_a, chef.values);
+  K::SuperChefMaster::ticketsCostForPlaying = chef.values.ticketCost;
+  K::Global::noBurnCostSuperChefMode = chef.values.noBurnCost;
+  K::Global::superChefCityIDFromServer.Set(chef.values.city);
+  K::Global::SuperChefMilestone1Collected.Set(true);
+  K::Global::SuperChefEventLikesCollected.Set(chef.values.milestones[0].likesRequired + 120);
+  K::Global::SuperChefEventTicketsCollected.Set(85);
+  K::Global::SuperChefGetStartedClicked.Set(true);
+}
+
+bool OnMap(Driver& d, std::string* error) {
+  K::MenuSystem::ResetRunStatics();
+  K::Global::isGamePlayState = false;
+  K::PlayMode::Enter(K::PlayModeKind::kCity);
+  K::Global::loadCitySelectionState = true;
+  platform::SceneManager::Load("MainMenu");
+  d.Wait(1.6);
+  if (K::SuperChefMaster::Instance()) return true;
+  if (error) *error = "the city map has no chef challenge";
+  return false;
+}
+
+// A picture on the city map after `act` on the event's screens.
+ShotPlan OnCityMap(std::string name, std::function<void(K::SuperChefUIHandler&)> act) {
+  return {std::move(name), [act](Driver& d, std::string* error) {
+            if (!OnMap(d, error)) return false;
+            K::SuperChefMaster& chef = *K::SuperChefMaster::Instance();
+            RunUnderWay(chef);
+            K::SuperChefUIHandler& ui = chef.superChefUIHandler;
+            ui.ShowIcon(true);
+            ui.ShowTimer(K::SuperChefMaster::CountdownText(platform::TimeSpan(1, 14, 20, 5)));
+            if (act) act(ui);
+            d.Wait(0.6);
+            return true;
+          }};
+}
+
+// A picture in an event level of the event's street, after `act`.
+ShotPlan InLevel(std::string name, std::function<void(Driver&, K::SuperChefUIHandler&)> act) {
+  return {std::move(name), [act](Driver& d, std::string* error) {
+            if (!OnMap(d, error)) return false;
+            RunUnderWay(*K::SuperChefMaster::Instance());
+            K::ConfigResponse::LoadBalanceDocument();  // the kitchen's prices, as the start-up road leaves them
+            K::PlayMode::Enter(K::PlayModeKind::kChefChallenge);
+            K::Global::superChefLevelNo.Set(2);
+            K::SuperChefMaster::e_superChefModeType = K::SuperChefMaster::superChefModeType::SuperChefModeType_2x;
+            K::Global::isGamePlayState = true;
+            K::Global::cityID = K::Global::superChefCityIDFromServer.Get();
+            K::Global::TempCityID.Set(K::Global::cityID);
+            platform::SceneManager::Load("City" + std::to_string(K::Global::cityID + 1));
+            d.Wait(3.0);
+            K::SuperChefMaster* chef = K::SuperChefMaster::Instance();
+            if (!chef) {
+              if (error) *error = "the street has no chef challenge";
+              return false;
+            }
+            RunUnderWay(*chef);
+            K::Global::SuperChefLikesCollectedInLevel = 45;
+            if (act) act(d, chef->superChefUIHandler);
+            d.Wait(0.6);
+            return true;
+          }};
+}
+
+}  // namespace
+
+std::vector<ShotPlan> ChefChallengeShots() {
+  return {
+      OnCityMap("chef_launcher", {}),
+      OnCityMap("chef_info", [](K::SuperChefUIHandler& ui) { ui.TapOnInfoButton(); }),
+      OnCityMap("chef_main", [](K::SuperChefUIHandler& ui) { ui.TapOnGetStart(); }),
+      OnCityMap("chef_level_start", [](K::SuperChefUIHandler& ui) { ui.TapOnGOTOLevelSelectionButton(); }),
+      OnCityMap("chef_level_start_no_burn",
+                [](K::SuperChefUIHandler& ui) {
+                  ui.TapOnGOTOLevelSelectionButton();
+                  ui.SetBurningPowerUp();
+                }),
+      OnCityMap("chef_end", [](K::SuperChefUIHandler& ui) { ui.ShowEndPopUp(640, 30); }),
+      OnCityMap("chef_no_internet",
+                [](K::SuperChefUIHandler& ui) {
+                  if (platform::Node* p = ui.superChefNoInternetPopUp.Get()) {
+                    p->Parent()->SetActive(true);
+                    p->SetActive(true);
+                  }
+                }),
+      InLevel("chef_hud", {}),
+      InLevel("chef_result", [](Driver&, K::SuperChefUIHandler& ui) { ui.ShowLevelResultScreen(false); }),
+      InLevel("chef_result_failed",
+              [](Driver&, K::SuperChefUIHandler& ui) {
+                ui.isSuperChefFailed = true;
+                ui.ShowLevelResultScreen(true);
+              }),
+      InLevel("chef_quit", [](Driver&, K::SuperChefUIHandler& ui) { ui.SetGotoMainMenuPopUp(); }),
+      InLevel("chef_restart", [](Driver&, K::SuperChefUIHandler& ui) { ui.SetLevelRestartPopUp(); }),
+      InLevel("chef_tickets_earned",
+              [](Driver&, K::SuperChefUIHandler& ui) {
+                K::Global::ticketsEarnedPlayingNormalLevels = 3;
+                K::Global::starsAchievedPerLevel[8] = 1;
+                ui.ShowNormalLevelTicketPopUp();
+              }),
+  };
+}
+
+}  // namespace playtest
