@@ -15,7 +15,6 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "services/setting_script.h"
-#include "shell/arabic_shaper.h"
 #include "shell/localization.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_manager.h"
@@ -26,7 +25,6 @@
 #include "state/date_text.h"
 #include "state/session_state.h"
 #include "state/stored_offers.h"
-#include "state/stored_settings.h"
 
 namespace kalvette {
 namespace {
@@ -156,10 +154,11 @@ void RateusManager::OpenRewardPopup() {
   rewardPaid_ = GemRewardOnRate;
   std::string text;
   if (rewardPaid_ != 0) {
-    const bool arabic = Global::oldLanguageSelected.Get() == "Arabic";
+    // The labels lay out right-to-left text themselves; the Arabic table's
+    // token may come in either of its two written forms.
     text = Localization::Get("rateUsRewardDesc");
-    if (arabic) text = ArabicShaper::Shape(text);
-    text = ReplaceAll(std::move(text), arabic ? "[]N" : "[N]", std::to_string(rewardPaid_));
+    text = ReplaceAll(std::move(text), "[]N", std::to_string(rewardPaid_));
+    text = ReplaceAll(std::move(text), "[N]", std::to_string(rewardPaid_));
   }
   if (txtRewardDesc) txtRewardDesc->text = text;
   Invoke(&RateusManager::AddGemAfterSomeDelay, 0.5);
