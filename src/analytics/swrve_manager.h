@@ -137,6 +137,7 @@ class SwrveManager : public platform::Component {
 
   LiveOpsClient client_;
   bool readWanted_ = false;
+  int lastScreen_ = -1;  // the menu's screen at the last frame, for waiting support messages
 };
 
 }  // namespace kalvette

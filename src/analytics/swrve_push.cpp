@@ -82,7 +82,15 @@ void SwrveManager::MessageStep() {
     if (colliderObjectForIAM) colliderObjectForIAM->SetActive(false);
     iamClosedTime = -1;
   }
-  // A support message waiting for a calm screen that was already calm.
+  // A stored support message is looked at again whenever the player enters
+  // another screen, so one that came during a level (or an earlier run) is
+  // applied on the next calm one.
+  const MenuSystem* menus = MenuSystem::instance();
+  const int screen = menus ? static_cast<int>(menus->CurrentStateID()) : -1;
+  if (screen != lastScreen_) {
+    lastScreen_ = screen;
+    if (!Global::FirebaseMessage.Get().empty()) CustSupport::CheckSavePlayerLostData();
+  }
   if (CustSupport::canGo) CustSupport::SavePlayerLostData();
 }
 

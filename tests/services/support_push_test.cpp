@@ -88,8 +88,13 @@ TEST_F(SupportPush, AMessageWaitsWhileTheScreenIsBusy) {
   EXPECT_EQ(GameManager::TG(), gems);
   EXPECT_FALSE(Global::FirebaseMessage.Get().empty());
   MenuSystem::isBackDisabled = false;
-  CustSupport::SavePlayerLostData();  // as the next calm screen does on entry
+  Menu().changeState(StateID::CareerState, false);
+  driver.Wait(0.3);
+  EXPECT_EQ(GameManager::TG(), gems) << "the career screen is no calm screen";
+  Menu().changeState(StateID::CitySelectionState, false);
+  driver.Wait(0.3);
   EXPECT_EQ(GameManager::TG(), gems + 3);
+  EXPECT_TRUE(Global::FirebaseMessage.Get().empty());
 }
 
 TEST_F(SupportPush, ClearCompletesAchievementsWithoutClaimingThem) {
