@@ -1,4 +1,5 @@
 #include "map/city_selection_state.h"
+#include "services/pn_permission_manager.h"
 
 #include <cmath>
 
@@ -130,6 +131,7 @@ void CitySelectionState::OnEnter() {
   AchievementHooks::CityMapEntered();
   DailyQuestManager::showQuestUIOnRefresh.Add(*this, &CitySelectionState::ShowQuestUIOnRefresh);
   Invoke(&CitySelectionState::OpenQuestsOnEntering, 0.25);
+  if (PNPermissionManager* pn = PNPermissionManager::Instance()) pn->CheckPnPermissionPopup(false);
 }
 
 // A level-up settled at start-up, or one whose popup the player quit on, is
