@@ -61,6 +61,8 @@ void SwrveManager::Awake() {
   platform::SceneManager::DontDestroyOnLoad(*root);
   VX_Data::AddChildList(platform::Ref<platform::Object>(root));
   client_.FetchResources();
+  // The message layer is hidden shortly after start, as after a dismissal.
+  iamClosedTime = static_cast<float>(platform::Time::realtimeSinceStartup());
 }
 
 void SwrveManager::OnDestroy() {
@@ -78,6 +80,7 @@ bool SwrveManager::NoClockWillAsk() const { return !SessionHandler::instance() &
 void SwrveManager::Update() {
   if (Recorded().Get() != this) return;
   client_.Tick(platform::Time::realtimeSinceStartup());
+  MessageStep();
   if (isABTestingValuesAssigned) return;
   if (!readWanted_ && NoClockWillAsk()) readWanted_ = true;
   if (readWanted_ && client_.ResourceState() != LiveOpsClient::Resources::kWaiting) ReadSwitches();

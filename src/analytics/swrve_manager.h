@@ -12,10 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "analytics/deeplink_host.h"
 #include "analytics/live_ops_client.h"
 #include "analytics/swrve_variants.h"
 #include "analytics/user_properties.h"
 #include "platform/component.h"
+#include "platform/node.h"
 #include "state/records.h"
 
 namespace kalvette {
@@ -88,6 +90,35 @@ class SwrveManager : public platform::Component {
   RateUsVariantNew rateUsVariant = RateUsVariantNew::var_rate_us_old_flow;
   XpRebalancingVariant xpRebalancingVariant = XpRebalancingVariant::variant_a;
 
+  // --- in-app messages, pushes and links (swrve_push.cpp) ---
+  // The push data of a message: key to value, in the order it came.
+  using PushData = std::vector<std::pair<std::string, std::string>>;
+  // A link's query: name and value, in order.
+  using LinkQuery = std::vector<std::pair<std::string, std::string>>;
+  // The layer that keeps touches off the game while a message shows.
+  platform::Ref<platform::Node> colliderObjectForIAM;
+  float iamClosedTime = -1;
+  int doubleVerificationStatus = -1;
+  static inline bool pushOnce = true;
+
+  void OnShow();
+  void OnShowing() {}
+  void OnAction(std::string_view) {}
+  void OnDismiss();
+  void OnNotificationReceived(const PushData& push);
+  void OnOpenedFromPushNotification(const PushData& push);
+  bool IsIamEnabled() const;
+  void DisableIamCollider();
+  void EnableIamCollider();
+  // Parses a link; the game's own scheme only logs its query (returned),
+  // any other link goes to the platform's opener.
+  LinkQuery HandleDeeplink(std::string_view link);
+  void OpenScreen(DeeplinkHost target, const LinkQuery& query);
+  static void HandleCsPush(std::string_view payload);
+  static void HandleCarnivalChallengeCsPush(std::string_view payload);
+  // The store's double verification said `failed`; reported on the next frame.
+  void OnDoubleVerification(bool failed) { doubleVerificationStatus = failed ? 0 : 1; }
+
   // The client, for tests that look at what is queued.
   LiveOpsClient& Client() { return client_; }
 
@@ -99,6 +130,8 @@ class SwrveManager : public platform::Component {
 
  private:
   void Send(std::string record);
+  void MessageStep();
+  void HandlePush(const PushData& push);
   void ReadSwitches();
   // Without a game clock in the scene nobody asks for the switches, so they
   // are read once the screens are up (after sign-in).
@@ -106,6 +139,7 @@ class SwrveManager : public platform::Component {
 
   LiveOpsClient client_;
   bool readWanted_ = false;
+  int lastScreen_ = -1;  // the menu's screen at the last frame, for waiting support messages
 };
 
 }  // namespace kalvette

@@ -40,6 +40,7 @@
 #include "save/cipher_keys.h"
 #include "save/save_file.h"
 #include "save/store_restore.h"
+#include "services/notification_manager.h"
 #include "shell/connectivity.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
@@ -276,6 +277,7 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
   // The game clock lives from the first scene to the end of the run.
   SessionHandler::Ensure();
   platform::SceneManager::ActiveScene()->CreateNode("XpRebalancing").AddComponent<XpRebalancing>();
+  platform::SceneManager::ActiveScene()->CreateNode("NotificationManager").AddComponent<NotificationManager>();
   platform::SceneManager::Load(options.firstScene);
   return true;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "level/player_experience.h"
+#include "services/pn_permission_manager.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
@@ -53,6 +55,9 @@ int RaiseRecord(int levelIndex, int stars) {
   if (stars > old) {
     stored = stars;
     Global::SaveStarsAchievedPerLevel();
+    // A new best result arms the notification question for the next city map.
+    PNPermissionManager::checkForEvent = false;
+    if (PlayerExperience::PL() > 3) PNPermissionManager::checkForPnPermission = true;
   }
   return old;
 }

@@ -1,4 +1,5 @@
 #include "map/city_selection_state.h"
+#include "services/pn_permission_manager.h"
 
 #include <cmath>
 
@@ -149,6 +150,7 @@ void CitySelectionState::OnEnter() {
       calendar && MenuSystem::CheckInternetConnection() && !calendar->rewardRecieved) {
     calendar->StartCustom();
   }
+  if (PNPermissionManager* pn = PNPermissionManager::Instance()) pn->CheckPnPermissionPopup(false);
 }
 
 // A level-up settled at start-up, or one whose popup the player quit on, is

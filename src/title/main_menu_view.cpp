@@ -1,4 +1,5 @@
 #include "title/main_menu_view.h"
+#include "services/notice_view.h"
 #include "services/setting_script.h"
 
 #include "map/city_selection_state.h"
@@ -177,6 +178,7 @@ MainMenuState& BuildTitleInto(platform::Scene& scene, platform::Node& menuObject
   BindButtons(state, title, levelUp, city, text, note);
   // The settings panel opens over the title screen from its button.
   SettingScript& settings = BuildSettingsScreen(scene, menuObject);
+  BuildNoticePopups(scene, menuObject);
   hud.settings.node.SetActive(true);
   platform::Ref<SettingScript> panel = &settings;
   hud.settings.button.onClick.Add(settings, [panel] {

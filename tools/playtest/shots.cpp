@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <map>
 
+#include "analytics/swrve_manager.h"
 #include "channel/hint_net_error.h"
 #include "channel/splash_screen_manager.h"
 #include "kitchen/kitchen.h"
@@ -38,6 +39,8 @@
 #include "platform/world.h"
 #include "save/sync_popup.h"
 #include "save/upload_dialog.h"
+#include "services/pn_permission_manager.h"
+#include "services/rateus_manager.h"
 #include "services/setting_script.h"
 #include "shell/menu_system.h"
 #include "shell/text_presentation.h"
@@ -686,6 +689,40 @@ const std::vector<ShotPlan>& AllShots() {
                 popup.OnClickConfirm();
               }),
       // --- end of the settings screen and the save popups ---
+      // --- the device notices over the menus ---
+      OnTitle("notice_pn_permission",
+              [](kalvette::MainMenuState&, Driver&) {
+                if (auto* pn = kalvette::PNPermissionManager::Instance()) pn->ShowPnPermissionPopup();
+              }),
+      OnTitle("notice_pn_permission_again",
+              [](kalvette::MainMenuState&, Driver&) {
+                kalvette::Global::IsPnPermissionPopupShownOnce.Set(true);
+                if (auto* pn = kalvette::PNPermissionManager::Instance()) {
+                  pn->ShowPnPermissionPopup();
+                  pn->OnDontShowToggleValueChanged(true);
+                }
+              }),
+      OnTitle("notice_rate_us",
+              [](kalvette::MainMenuState&, Driver& d) {
+                if (auto* rate = kalvette::RateusManager::Instance()) {
+                  rate->OpenRateUsPopup();
+                  d.Wait(0.3);
+                  rate->SelectStars(3);
+                }
+              }),
+      OnTitle("notice_rate_us_reward",
+              [](kalvette::MainMenuState&, Driver& d) {
+                auto* rate = kalvette::RateusManager::Instance();
+                auto* live = kalvette::SwrveManager::GetInstance();
+                if (!rate || !live) return;
+                live->rateUsVariant = kalvette::RateUsVariantNew::var_rate_us_with_reward;
+                kalvette::RateusManager::GemRewardOnRate = 10;
+                rate->OpenRateUsPopup();
+                d.Wait(0.3);
+                rate->SelectStars(4);
+                d.Wait(0.3);
+                rate->OnSubmitButtonTap();
+              }),
       CityDownload("city_download", true, false),
       CityDownload("city_download_offline", false, false),
       CityDownload("city_download_retry", true, true),

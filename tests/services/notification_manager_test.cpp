@@ -1,0 +1,149 @@
+#include "services/notification_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "platform/clock.h"
+#include "platform/engine_fixture.h"
+#include "platform/services.h"
+#include "sandbox/native_bridge.h"
+#include "services/android_native.h"
+#include "services/native_classes.h"
+#include "services/setting_script.h"
+#include "state/analytics_context.h"
+#include "state/date_text.h"
+#include "state/global_tables.h"
+#include "state/stored_cookers.h"
+#include "state/stored_session.h"
+
+namespace kalvette {
+namespace {
+
+const platform::DateTime kNow = platform::DateTime::Utc(2027, 3, 3, 10, 0, 0);
+
+// The reminders go to the device stand-in, which keeps them instead of showing them.
+class NotificationTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    platform::Services::Reset();
+    clock = std::make_shared<platform::FixedClock>(kNow);
+    platform::Services::SetClock(clock);
+    NativeClasses::Install([this](std::string_view, std::string_view method, const std::vector<NativeValue>& args) {
+      nlohmann::json array = nlohmann::json::array();
+      for (const NativeValue& v : args) std::visit([&](const auto& x) { array.push_back(x); }, v);
+      return device.Call(method, array.dump());
+    });
+    Global::notificationType.reset();
+  }
+  void TearDown() override {
+    NativeClasses::Install(nullptr);
+    Global::notificationType.reset();
+    EngineTest::TearDown();
+    platform::Services::Reset();
+  }
+  NotificationManager& Start() {
+    NotificationManager* manager = nullptr;
+    LoadScene("Menu", [&](platform::Scene& scene) {
+      scene.CreateNode("AndroidNative").AddComponent<AndroidNative>();
+      manager = &scene.CreateNode("NotificationManager").AddComponent<NotificationManager>();
+    });
+    return *manager;
+  }
+  std::shared_ptr<platform::FixedClock> clock;
+  sandbox::NativeBridge device{"en_GB.UTF-8"};
+};
+
+TEST_F(NotificationTest, AReturnIsPutDownToTheReminderOfItsDayGap) {
+  struct Case {
+    platform::DateTime last;
+    const char* kind;  // nullptr: nothing is put down and the date stays
+  };
+  const Case cases[] = {
+      {platform::DateTime::Utc(2027, 2, 28, 9, 0, 0), nullptr},  // a month's turn counts as no gap
+      {platform::DateTime::Utc(2027, 3, 3, 1, 0, 0), nullptr},
+      {platform::DateTime::Utc(2027, 3, 2, 23, 0, 0), "Local_DailyRewardReady"},
+      {platform::DateTime::Utc(2027, 3, 1, 10, 0, 0), "Local_Nudge_1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.last.ToString());
+    Global::notificationType.reset();
+    Global::notificationStartDate.Set(Global::DateText(c.last));
+    NotificationManager& manager = Start();
+    EXPECT_EQ(Global::notificationType.value_or("none"), c.kind ? c.kind : "none");
+    EXPECT_EQ(Global::notificationStartDate.Get(), Global::DateText(c.kind ? kNow : c.last));
+    (void)manager;
+  }
+  // Longer gaps, checked on one manager at the end of a month.
+  const platform::DateTime late = platform::DateTime::Utc(2027, 3, 31, 10, 0, 0);
+  clock->Set(late);
+  NotificationManager& manager = Start();
+  for (auto [day, kind] : {std::pair{28, "Local_Nudge_3"},
+                           {24, "Local_Nudge_3"},
+                           {23, "Local_Nudge_7"},
+                           {16, "Local_Nudge_15"},
+                           {2, "Local_Nudge_15"},
+                           {1, "Local_Nudge_30"}}) {
+    SCOPED_TRACE(day);
+    Global::notificationStartDate.Set(Global::DateText(platform::DateTime::Utc(2027, 3, day, 8, 0, 0)));
+    manager.CalculateDifferenceInLaunchDate();
+    EXPECT_EQ(Global::notificationType.value_or(""), kind);
+    EXPECT_EQ(Global::notificationStartDate.Get(), Global::DateText(late));
+  }
+}
+
+TEST_F(NotificationTest, APendingUpgradeWinsOverTheDayGapAndIsPutDownOnceItIsDone) {
+  Global::notificationStartDate.Set(Global::DateText(kNow - platform::TimeSpan(3, 0, 0, 0)));
+  Global::upgradeNotificationTime.Set(4 * 86400);
+  NotificationManager& manager = Start();
+  EXPECT_FALSE(Global::notificationType.has_value()) << "three days is not the upgrade's four";
+
+  clock->Advance(platform::TimeSpan(1, 1, 0, 0));
+  manager.OnApplicationPause(false);
+  EXPECT_EQ(Global::notificationType.value_or(""), "Local_ExteriorUpgradeComplete");
+  EXPECT_EQ(Global::upgradeNotificationTime.Get(), 0);
+  EXPECT_EQ(Global::notificationStartDate.Get(), Global::DateText(clock->LocalNow()));
+}
+
+TEST_F(NotificationTest, PausingSchedulesTheUpgradeReminderOnTheDevice) {
+  NotificationManager& manager = Start();
+  manager.OnApplicationPause(true);
+  EXPECT_TRUE(device.Notifications().empty()) << "no upgrade runs";
+
+  Global::upgradeNotificationTime.Set(5400);
+  manager.OnApplicationPause(true);
+  ASSERT_EQ(device.Notifications().size(), 1u);
+  const sandbox::ScheduledNotification& n = device.Notifications()[0];
+  EXPECT_EQ(n.id, Global::upgradeDoneNotificationID1 +
+                      AndroidNative::instance()->notifIDOffset * static_cast<int>(SettingScript::languageSelected));
+  EXPECT_EQ(n.secondsFromNow, 5400);
+  EXPECT_EQ(n.name, "NotificationManager");
+  EXPECT_FALSE(n.title.empty());
+}
+
+TEST_F(NotificationTest, EachCookerOfferRunsOutThreeDaysAfterItsOwnStart) {
+  NotificationManager& manager = Start();
+  Global::isAutoCookerUnlockedForPasta.Set(true);
+  Global::isAutoCookerUnlockedForMaxicon.Set(true);
+  Text::Write("startDateAutoCookerTimer", Global::DateText(kNow - platform::TimeSpan(0, 71, 0, 0)));
+  Text::Write("startDateAutoCookerTimerTexMex", Global::DateText(kNow - platform::TimeSpan(0, 73, 0, 0)));
+  manager.OnApplicationPause(true);
+  EXPECT_TRUE(Global::isAutoCookerUnlockedForPasta.Get());
+  EXPECT_FALSE(Global::isAutoCookerUnlockedForMaxicon.Get());
+
+  clock->Advance(platform::TimeSpan(0, 2, 0, 0));
+  manager.OnApplicationPause(true);
+  EXPECT_FALSE(Global::isAutoCookerUnlockedForPasta.Get());
+}
+
+TEST(NotificationUnits, SecondsOfEachUnit) {
+  EXPECT_EQ(NotificationManager::ConvertTimeToSeconds(2, "Days"), 172800);
+  EXPECT_EQ(NotificationManager::ConvertTimeToSeconds(3, "Hours"), 10800);
+  EXPECT_EQ(NotificationManager::ConvertTimeToSeconds(4, "Minutes"), 240);
+  EXPECT_EQ(NotificationManager::ConvertTimeToSeconds(5, "Weeks"), 5);
+}
+
+}  // namespace
+}  // namespace kalvette
