@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
@@ -23,6 +24,9 @@
 #include "shell/offline_fixture.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
+#include "state/stored.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
 
@@ -38,6 +42,12 @@ inline Ink InkOf(const platform::Node& node) {
   const float top = at.y + (sprite.size.y * (1 - sprite.pivot.y) - sprite.trimOffset.y) * scale;
   return {left, left + sprite.trimSize.x * scale, top - sprite.trimSize.y * scale, top};
 }
+
+// How a lesson is followed by the hand (StreetPlayTest::FollowTheHand).
+struct HandRun {
+  int turns = 200;
+  bool waitAfterDrag = true;  // a second for what the drop starts
+};
 
 class StreetPlayTest : public OfflineGameTest {
  protected:
@@ -173,6 +183,36 @@ class StreetPlayTest : public OfflineGameTest {
   // Drags onto a node as far below it as the kitchen holds items, and waits a second.
   void Drag(const std::string& from, const std::string& to) {
     DragOnto(from, to, Kitchen::Current()->offsetY);
+    driver.Wait(1);
+  }
+
+  // Plays a lesson by doing only what the guide shows: the hand's drag or tap, a tap anywhere
+  // when the step asks for one, else a short wait; until `done` is set or the turns run out.
+  // Gives the steps it acted or waited on, in order.
+  std::vector<int> FollowTheHand(const Stored<Flag>& done, HandRun run = {}) {
+    std::vector<int> seen;
+    for (int turn = 0; turn < run.turns && !done.Get(); ++turn) {
+      const OnBoarding& guide = *OnBoarding::Instance();
+      GuideFigure& figure = *GuideFigure::Instance();
+      const int step = guide.currentBoardingID;
+      if (guide.onBoardingPlaying && step != defaultID && (seen.empty() || seen.back() != step)) seen.push_back(step);
+      if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
+        DragAt(hand->from, hand->to);
+        if (run.waitAfterDrag) driver.Wait(1);
+      } else if (hand && hand->kind == HandKind::tap) {
+        TapPoint(hand->from);
+      } else if (figure.WantsAnyTap()) {
+        TapPoint(figure.AnyTapPoint());
+      } else {
+        driver.Wait(0.5);
+      }
+    }
+    return seen;
+  }
+  // A tap on a point of the screen, and a second for what it starts.
+  void TapPoint(glm::vec2 at) {
+    driver.TouchAt(at, true);
+    driver.TouchAt(at, false);
     driver.Wait(1);
   }
 };

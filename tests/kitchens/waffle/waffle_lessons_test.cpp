@@ -20,33 +20,7 @@ namespace {
 
 class WaffleLessonTest : public WafflePlayTest {
  protected:
-  // Follows the hand (or taps anywhere when the step asks for it) until the
-  // flag is set; gives the steps it acted or waited on, in order.
-  std::vector<int> FollowHand(const Stored<Flag>& done) {
-    std::vector<int> seen;
-    for (int turn = 0; turn < 160 && !done.Get(); ++turn) {
-      OnBoarding& guide = *OnBoarding::Instance();
-      GuideFigure& figure = *GuideFigure::Instance();
-      const int step = guide.currentBoardingID;
-      if (guide.onBoardingPlaying && step != defaultID && (seen.empty() || seen.back() != step)) seen.push_back(step);
-      if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
-        DragAt(hand->from, hand->to);
-        driver.Wait(1);
-      } else if (hand && hand->kind == HandKind::tap) {
-        TapAt(hand->from);
-      } else if (figure.WantsAnyTap()) {
-        TapAt(figure.AnyTapPoint());
-      } else {
-        driver.Wait(0.5);
-      }
-    }
-    return seen;
-  }
-  void TapAt(glm::vec2 at) {
-    driver.TouchAt(at, true);
-    driver.TouchAt(at, false);
-    driver.Wait(1);
-  }
+  std::vector<int> FollowHand(const Stored<Flag>& done) { return FollowTheHand(done, {.turns = 160}); }
 };
 
 TEST_F(WaffleLessonTest, EachLessonIsPassedByFollowingTheHand) {
