@@ -278,7 +278,8 @@ void SuperChefUIHandler::ShowLevelResultScreen(bool failed) {
 }
 
 void SuperChefUIHandler::ShowNormalLevelTicketPopUp() {
-  if (Global::starsAchievedPerLevel[8] > 0) {
+  // A popup for no tickets would tell the player nothing (the event's values not read yet).
+  if (Global::starsAchievedPerLevel[8] > 0 && Global::ticketsEarnedPlayingNormalLevels > 0) {
     SetLabel(superChef_NormalLevelTicketPopUp_TicketCount,
              "x" + std::to_string(Global::ticketsEarnedPlayingNormalLevels));
     ShowPopup(superChef_NormalLevelTicketPopUp, true);

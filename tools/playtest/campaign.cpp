@@ -55,6 +55,7 @@ constexpr const char* kDismissals[] = {
     "InternetConnectionPopup/Window/Content/Button",
     "CityNotUnlockedPopUp/Window/Content/OkButton",
     "AllLevelsCompletedPopUp/Window/Content/OkButton",
+    "SuperChefNormalLevelTicketPopUp/Window/CloseButton",
 };
 
 struct Shown {
