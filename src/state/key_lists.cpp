@@ -715,7 +715,7 @@ const std::array<std::string_view, 162> UnloadGlobal::allKeys1 = {
     "refilledOnceCupcake",
     "refilledOnceCakePop",
     "refilledOnceFortuneCookies",
-    "refilledOnceRamenMochi",
+    "refilledOnceRamen_Mochi",
     "cherryBakewellTarts",
     "isGrantedWriteExternalStoragePermission",
     "isDenyWriteExternalStoragePermission",

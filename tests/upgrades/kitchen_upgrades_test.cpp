@@ -213,7 +213,12 @@ TEST_F(KitchenUpgradeTest, ARefillReportsTheStreetsDessertNamesAndSetsItsCatalog
   for (const Case& c :
        {Case{3, "refilledOnceDonuts", "Loc4_Donuts", "special_item.Baker's Street.donuts.during_gameplay"},
         Case{6, "refilledOnceBBQ_KeyLime", "Loc7_BBQKeyLimePie",
-             "special_item.BBQ Street.bbq_key_lime_pie.during_gameplay"}}) {
+             "special_item.BBQ Street.bbq_key_lime_pie.during_gameplay"},
+        Case{13, "refilledOnceTresLechesCake", "Loc14_TresLechesCake",
+             "special_item.Tapas Street.tres_leches_cake.during_gameplay"},
+        Case{15, "refilledOnceRamen_Mochi", "Loc16_RamenMochi",
+             "special_item.Ramen Street.ramen_mochi.during_gameplay"},
+        Case{16, "refilledOnceTaco_Flan", "Loc17_TacoFlan", "special_item.Taco Street.taco_flan.during_gameplay"}}) {
     const StreetCards* cards = Street::Of(c.city)->Cards();
     ASSERT_TRUE(cards && cards->dessert) << c.city;
     const StreetDessert& dessert = *cards->dessert;

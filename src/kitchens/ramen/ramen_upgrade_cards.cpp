@@ -77,7 +77,7 @@ StreetCards MakeCards() {
                             .stock = &Global::RamenMochiCount,
                             .refillCost = &UpgradeManager::refillCostRamen_Mochi,
                             .fullStock = 8,
-                            .refilledOnceKey = "refilledOnceRamenMochi",
+                            .refilledOnceKey = "refilledOnceRamen_Mochi",
                             .reportName = "Loc16_RamenMochi",
                             .spendTail = ".ramen_mochi.during_gameplay"};
   const Global::AutoCooker* oven = Global::AutoCookerOf(kCity);

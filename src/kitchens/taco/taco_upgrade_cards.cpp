@@ -57,7 +57,7 @@ StreetCards MakeCards() {
                             .stock = &Global::TacoFlanCount,
                             .refillCost = &UpgradeManager::refillCostTaco_Flan,
                             .fullStock = 8,
-                            .refilledOnceKey = "refilledOnceTacoFlan",
+                            .refilledOnceKey = "refilledOnceTaco_Flan",
                             .reportName = "Loc17_TacoFlan",
                             .spendTail = ".taco_flan.during_gameplay"};
   const Global::AutoCooker* cooker = Global::AutoCookerOf(kCity);

@@ -1,6 +1,7 @@
 // The tapas street's kitchen upgrade screen: its pans, plates, fresca
 // dispensers, croquette fryer and food warmer, its ingredients, frescas and cake, and the
-// automatic fryer that takes over the croquette fryer.
+// automatic fryer that takes over the croquette fryer; the cake's empty stand is
+// filled again for gems.
 
 #include "kitchens/tapas/tapas_rows.h"
 #include "kitchens/tapas/tapas_street.h"
@@ -69,8 +70,18 @@ StreetCards MakeCards() {
        .picture = "tresLeches_",
        .cap = 2,
        .drawnLevels = 3,
-       .unlocked = UnlockedWhen(Global::IsTapasTresLechesCakeUnlock)},
+       .unlocked = UnlockedWhen(Global::IsTapasTresLechesCakeUnlock),
+       .dessert = true},
   };
+  // The tres leches cake: unlocked early for gems, and its empty stand filled again for gems.
+  s.dessert = StreetDessert{.row = kCakeRow,
+                            .unlockedFlag = &Global::IsTapasTresLechesCakeUnlock,
+                            .stock = &Global::TapasTresLechesCakeCount,
+                            .refillCost = &UpgradeManager::refillCostTresLechesCake,
+                            .fullStock = UpgradeManager::maxTresLechesCake,
+                            .refilledOnceKey = "refilledOnceTresLechesCake",
+                            .reportName = "Loc14_TresLechesCake",
+                            .spendTail = ".tres_leches_cake.during_gameplay"};
   const Global::AutoCooker* fryer = Global::AutoCookerOf(kCity);
   s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForTapas,
                           .purchased = &Global::isAutoCookerPurchasedForTapas,

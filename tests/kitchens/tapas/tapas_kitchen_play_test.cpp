@@ -19,12 +19,14 @@
 #include "kitchens/tapas/tapas_rows.h"
 #include "kitchens/tapas/tapas_serve_profile.h"
 #include "level/game_manager.h"
+#include "level/in_game_state.h"
 #include "platform/scene.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
 
@@ -245,6 +247,24 @@ TEST_F(TapasPlayTest, TheTimedWindowsStartEachLevelAtZeroAndOpenAgain) {
   EXPECT_EQ(TapasKitchenManager::customersIn8Seconds, 1);
   for (int frame = 0; frame < 12 * 60 && TapasKitchenManager::customersIn8Seconds != 0; ++frame) driver.Frames(1);
   EXPECT_EQ(TapasKitchenManager::customersIn8Seconds, 0) << "the window never closed";
+}
+
+// An empty cake stand shows the level screen's plus; its offer costs the
+// cake's price at its level, and the refill fills the stand again.
+TEST_F(TapasPlayTest, AnEmptyCakeStandOffersARefill) {
+  Global::IsTapasTresLechesCakeUnlock.Set(1);
+  Global::TapasTresLechesCakeCount.Set(0);
+  PlayLevel(3, "593");
+  ExpectTheEmptyStandsRefillOffer();
+  GameManager::SetTG(100);
+  Tap("RefillSpecialItem2");
+  ASSERT_TRUE(InGameState::instance()->refillButtonGemCostText);
+  EXPECT_EQ(InGameState::instance()->refillButtonGemCostText->text, "1");
+  Tap("RefillButton");
+  EXPECT_EQ(Global::TapasTresLechesCakeCount.Get(), 8);
+  EXPECT_EQ(GameManager::TG(), 99);
+  EXPECT_EQ(driver.Pref("refilledOnceTresLechesCake"), "1");
+  EXPECT_FALSE(driver.Find("RefillSpecialItem2"));
 }
 
 }  // namespace
