@@ -63,6 +63,38 @@ Attempt Shrink(const FitRequest& request, float size, float minSize) {
   return best;
 }
 
+// A last line far shorter than the others reads as a word left behind ("You can
+// do" over "it!"). The text is wrapped narrower while it keeps its number of
+// lines, which evens the lines out; its height, and so its fit, stay the same.
+constexpr float kShortLastLine = 0.3f;
+constexpr int kBalanceSteps = 6;
+
+float LineWidth(PangoLayout* layout, int index) {
+  PangoRectangle logical;
+  pango_layout_line_get_extents(pango_layout_get_line_readonly(layout, index), nullptr, &logical);
+  return static_cast<float>(logical.width) / PANGO_SCALE;
+}
+
+void Balance(const FitRequest& request, Attempt& best) {
+  const int lines = best.metrics.lineCount;
+  if (!request.style.wrap || request.boxWidth <= 0 || lines < 2 || !best.fits) return;
+  if (LineWidth(best.layout.get(), lines - 1) >= kShortLastLine * best.metrics.textWidth) return;
+  float keeps = request.boxWidth, breaks = request.boxWidth / 2;
+  for (int i = 0; i < kBalanceSteps; ++i) {
+    const float middle = (keeps + breaks) / 2;
+    const FitRequest narrower{request.text, request.style, request.direction, middle, request.boxHeight};
+    if (narrower.At(best.metrics.fontSize).metrics.lineCount == lines) {
+      keeps = middle;
+    } else {
+      breaks = middle;
+    }
+  }
+  if (keeps >= request.boxWidth) return;
+  const FitRequest narrower{request.text, request.style, request.direction, keeps, request.boxHeight};
+  Attempt balanced = narrower.At(best.metrics.fontSize);
+  if (balanced.fits && balanced.metrics.lineCount == lines) best = std::move(balanced);
+}
+
 }  // namespace
 
 FittedLayout FitText(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight, float pixelScale,
@@ -76,6 +108,7 @@ FittedLayout FitText(std::string_view text, const TextStyle& style, float boxWid
   const FitRequest request{valid, style, ResolveDirection(valid, style.direction), width, height};
   Attempt best = request.At(size);
   if (!best.fits && shrinkToFit && smallest < size) best = Shrink(request, size, smallest);
+  Balance(request, best);
   best.metrics.clipped = !best.fits;
   SummariseGlyphs(best.layout.get(), best.metrics);
   return {std::move(best.layout), std::move(best.metrics), scale, std::max(width, 0.0f), std::max(height, 0.0f)};

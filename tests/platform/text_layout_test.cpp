@@ -26,6 +26,23 @@ const FitCase kFitCases[] = {
     {"OverflowsWithoutShrink", kSentence, false, 200, 60, false, false, true},
 };
 
+// A box that leaves one short word alone on the last line gets its lines
+// evened out instead, keeping the same number of lines.
+TEST(TextFit, NoShortWordIsLeftAloneOnTheLastLine) {
+  TextStyle style;
+  style.size = 32;
+  style.wrap = true;
+  style.align = TextAlign::kCentre;
+  const float firstLine = MeasureText("Happy customers pay more. You can do", style).textWidth;
+  const TextMetrics m = MeasureText("Happy customers pay more. You can do it!", style, firstLine + 4, 0);
+  EXPECT_EQ(m.lineCount, 2);
+  EXPECT_FALSE(m.clipped);
+  EXPECT_LT(m.textWidth, 0.8f * firstLine) << "the last line still holds one word";
+  // A last line of fair length is left as the box wraps it.
+  const TextMetrics fair = MeasureText(kSentence, style, 700, 0);
+  EXPECT_GT(fair.textWidth, 0.8f * 700);
+}
+
 TEST(TextFit, TextFitsItsBoxOrSaysItIsClipped) {
   constexpr float kSize = 48, kMin = 18;
   for (const FitCase& c : kFitCases) {
