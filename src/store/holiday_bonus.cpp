@@ -1,12 +1,14 @@
 #include "store/holiday_bonus.h"
 
 #include "level/player_experience.h"
+#include "platform/log.h"
 #include "shell/menu_system.h"
 #include "startup/session_handler.h"
 #include "state/date_text.h"
 #include "state/remote_switches.h"
 #include "state/stored_events.h"
 #include "state/stored_offers.h"
+#include "store/in_app_purchase_script.h"
 
 namespace kalvette::holiday {
 namespace {
@@ -40,6 +42,20 @@ bool IsTriggerConditionReachedForThanksGivingEvent() {
 bool IsTriggerConditionReachedForCyberMondayEvent() {
   return Live(Global::isCyberMondayEnabledOnServer, Global::IsCyberMondayOfferAutoShownOnce.Get(),
               Global::IsCyberMondayOfferOver.Get(), DaysSince(cyberMondayStartDate), 1);
+}
+
+void SetActiveOfferID() {
+  if (IsTriggerConditionReachedForThanksGivingEvent()) {
+    if (InAppPurchaseScript::typeOfPayer == InAppPurchaseScript::TypeOfPayer::NonPayer) {
+      const double d = DaysSince(kThanksGivingStartDate);
+      Global::ActiveOfferID.Set(d >= 2 ? 0 : d >= 1 ? 1 : 2);
+    } else {
+      Global::ActiveOfferID.Set(3);
+    }
+  } else if (IsTriggerConditionReachedForCyberMondayEvent()) {
+    Global::ActiveOfferID.Set(4);
+  }
+  platform::LogInfo("the holiday offer on sale: {}", Global::ActiveOfferID.Get());
 }
 
 }  // namespace kalvette::holiday

@@ -26,5 +26,9 @@ bool IsThanksgivingPopUpAutoShownOnce();
 // offline, still within it after a popup was shown.
 bool IsTriggerConditionReachedForThanksGivingEvent();
 bool IsTriggerConditionReachedForCyberMondayEvent();
+// Which pack the running offer doubles: for a non-payer the offer of the
+// Thanksgiving day (2 on the first, 1 on the second, 0 from the third), for a
+// payer the $20 pack (3), on Cyber Monday its own pack (4).
+void SetActiveOfferID();
 
 }  // namespace kalvette::holiday

@@ -180,6 +180,10 @@ void StoreMenuState::OnEnter() {
   offerStackTimer_ = StartRoutine(StartOfferStackTimer());
   CheckTwitterFollowed();
   InAppPurchaseScript::SetTypeOfPayer();
+  if (holiday::IsTriggerConditionReachedForThanksGivingEvent() && !Global::IsThanksGivingOfferCooldownPeriodOn.Get() &&
+      holiday::IsThanksgivingPopUpAutoShownOnce()) {
+    holiday::SetActiveOfferID();
+  }
   // TODO(offers): the Thanksgiving and Cyber Monday popups give way to the store; the offer wall and the free-coin
   // video are asked for here.
   const bool pitch =

@@ -108,12 +108,13 @@ TEST_F(PackBonus, APackBoughtByTouchesDuringThanksgivingPaysItsDoubleOnce) {
   const int entry = PurchaseCatalogue::Coin(1).coins;
   ASSERT_GT(entry, 0);
   SetNow(kThanksgivingDay2);
-  ThanksgivingRuns(1);
+  ThanksgivingRuns(2);  // the first day's offer, until the store looks at the clock
   MainMenuState::instance()->DisableNotificationPopUp();
   const int coins = GameManager::TC();
   Tap("StoreButton");
   driver.Wait(0.5);
   ASSERT_EQ(Current(), StateID::StoreMenuState);
+  EXPECT_EQ(Global::ActiveOfferID.Get(), 1);  // the second day's: the 3 dollar packs
   Tap("CoinPack2/Footer/Buy");
   Answered(0.5);
   Tap("SheetPay");
