@@ -34,6 +34,7 @@
 #include "store/purchase_catalogue.h"
 #include "store/purchaser.h"
 #include "store/server_iap_handler.h"
+#include "store/store_fixture.h"
 #include "title/main_menu_state.h"
 
 namespace kalvette::testing {
@@ -44,7 +45,7 @@ const platform::DateTime kThanksgivingDay2 = platform::DateTime::Utc(2017, 11, 2
 const platform::DateTime kCyberMonday = platform::DateTime::Utc(2017, 11, 22, 23, 0, 0);
 const platform::DateTime kLongAfter = platform::DateTime::Utc(2027, 1, 7, 12, 0, 0);
 
-class PackBonus : public ShellTest {
+class PackBonus : public StoreScreen {
  protected:
   void TearDown() override {
     InAppPurchaseScript::typeOfPayer = InAppPurchaseScript::TypeOfPayer::NonPayer;
@@ -54,33 +55,14 @@ class PackBonus : public ShellTest {
     ServerDataConfigHandler::Current().payerData.clear();
     ServerDataConfigHandler::Current().nonPayerData.clear();
     ServerIAPHandler::serverControlFullJSON.reset();
-    ShellTest::TearDown();
+    StoreScreen::TearDown();
   }
   void StartFromBoot() {
-    Start("MainMenu");
-    PurchaseCatalogue::Reset();
-    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-    driver.Wait(1.0);
-    ASSERT_EQ(Current(), StateID::CitySelectionState) << driver.Tree();
-    ASSERT_TRUE(VX_Data::SignIn(Partner().AccountId()));
-    AddPluginHalvorn(*platform::SceneManager::ActiveScene());
-    driver.Wait(0.1);
-    ASSERT_NE(PluginHalvorn::Instance(), nullptr);
+    StoreScreen::StartFromBoot();
     Global::oldLanguageSelected.Set("English");
     Localization::SetLanguage("English");
     PlayerExperience::SetPL(6);
   }
-  void Answered(double seconds) {
-    for (double passed = 0; passed < seconds; passed += 0.25) {
-      driver.Wait(0.25);
-      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-      while (platform::Services::Http().InFlight() > 0 && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        driver.Frames(1);
-      }
-    }
-  }
-  sandbox::ChannelPlugin& Partner() { return Runtime::LocalSandbox()->Plugin(); }
   static void SetNow(platform::DateTime now) {
     platform::Services::SetClock(std::make_shared<platform::FixedClock>(now));
   }
