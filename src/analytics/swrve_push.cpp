@@ -18,6 +18,7 @@
 #include "shell/menu_system.h"
 #include "state/run_context.h"
 #include "state/stored_account.h"
+#include "store/in_app_purchase_script.h"
 
 namespace kalvette {
 namespace {
@@ -68,7 +69,8 @@ void SwrveManager::MessageStep() {
     const int status = doubleVerificationStatus;
     doubleVerificationStatus = -1;
     using E = AnalyticsManager::AnalyticsEventName;
-    // TODO(store): the store's wait for the verification ends here once the store keeps one.
+    // The store stops waiting for the verification: its no-answer report is not due any more.
+    InAppPurchaseScript::adjustDoubleVerificationProcessStartTime = -1;
     if (status == 1) {
       AnalyticsManager::SendAnalyticsEvent(E::iap_gp_double_verification_succesful);
       AnalyticsManager::SendAnalyticsEvent(E::iap_dia_double_verification_succesful);

@@ -13,6 +13,7 @@
 #include "platform/ui_image.h"
 #include "platform/ui_rect.h"
 #include "platform/world.h"
+#include "save/pending_feature_values.h"
 #include "save/save_fields.h"
 #include "shell/localization.h"
 #include "shell/main_menu_links.h"
@@ -84,8 +85,6 @@ platform::DateTime EndOf(const Json& entry, bool startMustBeSet) {
   return Global::ConvertDate(start).AddDays(NumberOr(entry, "validDays", 0));
 }
 
-void SaveOfferData() { save::HeldRecord("OFFER_DATA")["list"] = IAPMenuUIElements::elementDataList.ToJson()["list"]; }
-
 void PlayTap() { TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP); }
 
 bool SfxPlaying() {
@@ -140,6 +139,8 @@ nlohmann::ordered_json IAPElementList::ToJson() const {
   }
   return {{"list", records}};
 }
+
+void IAPMenuUIElements::SaveOfferData() { save::HeldRecord("OFFER_DATA")["list"] = elementDataList.ToJson()["list"]; }
 
 IAPMenuUIElements* IAPMenuUIElements::instance() { return platform::Instance<IAPMenuUIElements>::Get(); }
 
@@ -692,8 +693,11 @@ void IAPMenuUIElements::SetOfferStackValues(OfferStack& stack, int offerIndex, i
 }
 
 void IAPMenuUIElements::SetEventUI() {
-  // TODO(offers): the summer offer's day; without the offer no day runs.
-  const int day = -1;
+  // TODO(offers): the summer offer's day and its store-only packs; without the offer no day runs.
+  SetEventUI(-1, 0);
+}
+
+void IAPMenuUIElements::SetEventUI(int day, int storeOnlyPacks) {
   if (day > 11) return;
   for (const platform::Ref<OfferStack>& stack : offerStackList) {
     if (!stack || Contains(stack->sku, "combo")) continue;
@@ -705,16 +709,41 @@ void IAPMenuUIElements::SetEventUI() {
   if (gridSpecialOfferPack && gridSpecialOfferPack->ChildCount() > 0) {
     fixed = gridSpecialOfferPack->Child(0)->GetComponentInChildren<OfferStack>(true);
   }
-  if (fixed) {
-    fixed->sku = "combo";
-    OfferStack::ShowBadges(fixed->coinMultiplierObjects, true, false);
-    OfferStack::ShowBadges(fixed->gemMultiplierObjects, true, false);
-    SetText(fixed->coinBonusAmountText, Grouped(200000));
-    SetText(fixed->gemBonusAmountText, Grouped(1500));
-    SetShown(fixed->timerGroup, false);
-    SetShown(fixed->limit, false);
+  auto relabel = [&](const char* sku, bool anniversary, int coins, int gems) {
+    if (fixed) {
+      fixed->sku = sku;
+      OfferStack::ShowBadges(fixed->coinMultiplierObjects, !anniversary, anniversary);
+      OfferStack::ShowBadges(fixed->gemMultiplierObjects, !anniversary, anniversary);
+      SetText(fixed->coinBonusAmountText, Grouped(coins));
+      SetText(fixed->gemBonusAmountText, Grouped(gems));
+      if (platform::Node* timer = fixed->node().Find("Timer")) timer->SetActive(anniversary);
+      SetShown(fixed->timerGroup, anniversary);
+      SetShown(fixed->limit, anniversary);
+    }
+    if (priceLabel.size() > 5) SetText(priceLabel[5], "$49.99");
+  };
+  if (day == -1) {
+    relabel("combo", false, 200000, 1500);
+    return;
   }
-  if (priceLabel.size() > 5) SetText(priceLabel[5], "$49.99");
+  platform::LogInfo("Offers available: {}", SessionHandler::IsOfferAvailable());
+  if (!MenuSystem::CheckInternetConnection()) return;
+  const int payer = static_cast<int>(InAppPurchaseScript::typeOfPayer);
+  if (payer < 0 || payer > 2) return;
+  if (payer != 0 && day > 4) {
+    relabel("combo_pack_pu_anniversary_offer", true, 300000, 2250);
+    if (fixed) {
+      SetText(fixed->offerLimit, std::to_string(10 - save::pending::OfferBuyCount.Get()));
+      offerStackList.emplace_back(fixed);
+    }
+  }
+  // The store-only packs, coin and gem by turns, keep their tile's own values.
+  const int n = std::clamp(storeOnlyPacks, 0, 4);
+  for (int i = 0; i < n; ++i) {
+    OfferStack* stack = PlaceTile(i % 2 == 1 ? specialOfferGemObject : specialOfferCoinObject, i + 1);
+    if (!stack) break;
+    offerStackList.emplace_back(stack);
+  }
 }
 
 void OfferStack::Start() {

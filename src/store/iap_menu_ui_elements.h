@@ -22,6 +22,7 @@
 #include "platform/dates.h"
 #include "platform/node.h"
 #include "platform/routine.h"
+#include "platform/ui_image.h"
 #include "platform/ui_label.h"
 #include "platform/ui_scroll_view.h"
 #include "startup/offer_sheet.h"
@@ -36,6 +37,18 @@ struct IAPElement {
   platform::Ref<platform::Node> element;
   platform::Ref<platform::Node> popularLabel;
   platform::Ref<platform::Node> offerReward;
+  // The pack's picture and its card; the store configuration's art may replace their sprites.
+  platform::Ref<platform::UiImage> coinOrGemImage;
+  platform::Ref<platform::UiImage> bg;
+};
+
+// One extra slot of the store list, whose words the store configuration writes.
+struct IAPExtraSlot {
+  platform::Ref<platform::UiImage> textImage;
+  platform::Ref<platform::UiImage> bgImage;
+  platform::Ref<platform::UiLabel> title;
+  platform::Ref<platform::UiLabel> subTitle;
+  platform::Ref<platform::UiLabel> buttonText;
 };
 
 // What the cascade keeps of one offer for the running game.
@@ -65,6 +78,7 @@ class IAPMenuUIElements : public platform::Component {
   std::vector<platform::Ref<platform::UiLabel>> gemValueText;
   std::vector<IAPElement> coinElements;
   std::vector<IAPElement> gemElements;
+  std::vector<IAPExtraSlot> elementExtraSlot;
   platform::Ref<platform::UiLabel> iapCoinTabTimerText;
   platform::Ref<platform::UiLabel> iapGemTabTimerText;
   platform::Ref<platform::Node> coinTabOfferEnds;
@@ -92,6 +106,8 @@ class IAPMenuUIElements : public platform::Component {
   // --- the cascade ---
   static constexpr Stored<Int> CascadePriority{"CascadePriorityVal", 0};
   static inline IAPElementList elementDataList;
+  // Keeps the offers' remaining purchases in the save.
+  static void SaveOfferData();
   static inline bool OfferShownOnce = false;
   static inline PopupDetails presentPopupDetails;  // the last offer popup opened
   static inline int launchTime = 1;
@@ -145,6 +161,8 @@ class IAPMenuUIElements : public platform::Component {
   void SetOfferUI();
   void SetOfferStackValues(OfferStack& stack, int offerIndex, int payerType);
   void SetEventUI();
+  // The same for a summer offer day (-1: none) whose record holds that many store-only packs.
+  void SetEventUI(int day, int storeOnlyPacks);
 
   void Awake() override;
   void Start() override;

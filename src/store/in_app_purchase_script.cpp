@@ -1,5 +1,6 @@
 #include "store/in_app_purchase_script.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -17,16 +18,24 @@
 #include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
+#include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
 #include "startup/google_play_services.h"
+#include "startup/offer_sheet.h"
+#include "startup/session_handler.h"
 #include "state/analytics_context.h"
+#include "state/date_text.h"
+#include "state/session_state.h"
 #include "state/stored_counters.h"
 #include "state/stored_events.h"
 #include "state/stored_offers.h"
+#include "store/holiday_bonus.h"
+#include "store/iap_menu_ui_elements.h"
 #include "store/mini_store_script.h"
 #include "store/purchase_catalogue.h"
 #include "store/purchaser.h"
 #include "store/server_iap_handler.h"
+#include "store/store_menu_state.h"
 #include "title/main_menu_state.h"
 
 namespace kalvette {
@@ -48,6 +57,8 @@ PitchState Pitch() {
 
 // TODO(offers): the holiday offer's day; -1 while the offer is off.
 int ChristmasOfferDay() { return -1; }
+// TODO(offers): the summer offer's day; -1 while the offer is off.
+int SummerOfferDay() { return -1; }
 
 bool NonPayer() { return InAppPurchaseScript::typeOfPayer == InAppPurchaseScript::TypeOfPayer::NonPayer; }
 
@@ -160,6 +171,9 @@ std::optional<Amounts> BaseAmounts(P pack) {
   constexpr int kHolidayEntries[] = {1, 2, 3, 4};
   if (v >= 21 && v <= 24) return Amounts{coin(kHolidayEntries[v - 21])};
   if (v >= 25 && v <= 28) return Amounts{gem(kHolidayEntries[v - 25])};
+  constexpr int kSummerEntries[] = {1, 2, 3, 4, 6};
+  if (v >= 29 && v <= 33) return Amounts{coin(kSummerEntries[v - 29])};
+  if (v >= 34 && v <= 38) return Amounts{gem(kSummerEntries[v - 34])};
   return std::nullopt;
 }
 
@@ -224,6 +238,10 @@ void SendPurchaseEvents() {
 
 InAppPurchaseScript* InAppPurchaseScript::instance() { return platform::Instance<InAppPurchaseScript>::Get(); }
 
+void InAppPurchaseScript::SetGameCurrencyValues() {
+  if (StoreMenuState* store = StoreMenuState::instance()) store->WritePackAmounts();
+}
+
 void InAppPurchaseScript::Awake() {
   if (!platform::Instance<InAppPurchaseScript>::Get()) platform::Instance<InAppPurchaseScript>::Set(this);
   isInApp = false;
@@ -234,8 +252,25 @@ void InAppPurchaseScript::ParseIAPData(const std::string& jsonString) { Purchase
 
 void InAppPurchaseScript::SetTypeOfPayer() {
   if (Global::IsThanksGivingOfferConvertedPayer.Get()) typeOfPayer = TypeOfPayer::OfferConvertedPayer;
-  // TODO(offers): the holiday offer's $20 limit for a converted payer.
-  if (!Global::Is20DollarIapPurchasedOnce.Get()) IsLimitOf20DollarPurchaseSet = true;
+  if (!Global::Is20DollarIapPurchasedOnce.Get()) SetLimitOf20DollarPurchase();
+}
+
+void InAppPurchaseScript::SetLimitOf20DollarPurchase() {
+  if (IsLimitOf20DollarPurchaseSet) return;
+  if (typeOfPayer == TypeOfPayer::OfferConvertedPayer) holiday::LimitFor20DollarIAPPurchase.Set(4);
+  IsLimitOf20DollarPurchaseSet = true;
+}
+
+void InAppPurchaseScript::SetOfferIDForThanksgivingAnalytics() {
+  if (holiday::IsTriggerConditionReachedForThanksGivingEvent() && holiday::IsThanksgivingPopUpAutoShownOnce()) {
+    if (typeOfPayer == TypeOfPayer::Payer) Global::offerID = "payer_20usd_double_payout_offer";
+    if (typeOfPayer == TypeOfPayer::OfferConvertedPayer)
+      Global::offerID = "offerconvertedpayer_20usd_double_payout_offer";
+  } else if (ChristmasOfferDay() == -1 && SummerOfferDay() == -1) {
+    Global::offerID = "null";
+  } else if (!NonPayer()) {
+    Global::offerID = "payer_20usd_double_payout_offer";
+  }
 }
 
 std::optional<PackRequested> InAppPurchaseScript::CoinPackFor(int index) {
@@ -497,30 +532,214 @@ int InAppPurchaseScript::OrderAmount(int kind, int index) {
   return kind == 2 ? added->gems : added->coins;
 }
 
+namespace {
+
+void AddToTotals(PurchaseValue v) {
+  Global::totalCoinsEarnedThroughoutTheGame.Set(Global::totalCoinsEarnedThroughoutTheGame.Get() + v.coins);
+  Global::totalGemsEarnedThroughoutTheGame.Set(Global::totalGemsEarnedThroughoutTheGame.Get() + v.gems);
+}
+
+void AddToWallet(PurchaseValue v) {
+  GameManager::AddTC(v.coins);
+  GameManager::AddTG(v.gems);
+}
+
+// The holiday doubling of a plain store pack: which offer number it answers and its analytics id.
+struct Doubling {
+  int offer;
+  const char* offerId;  // empty: set by the $20 rule
+};
+std::optional<Doubling> DoublingOf(P pack) {
+  switch (pack) {
+    case P::coinpack1:
+    case P::gempack1:
+      return Doubling{0, "nonpayer_1usd_double_payout_offer"};
+    case P::coinpack2:
+    case P::gempack2:
+      return Doubling{1, "nonpayer_3usd_double_payout_offer"};
+    case P::coinpack4:
+    case P::gempack4:
+      return Doubling{2, "nonpayer_10usd_double_payout_offer"};
+    case P::coinpack5:
+    case P::gempack5:
+      return Doubling{3, ""};
+    case P::coinpack6:
+    case P::gempack6:
+      return Doubling{4, "cybermonday_100usd_double_payout_offer"};
+    default:
+      return std::nullopt;
+  }
+}
+
+// Whether the running holiday offer pays the pack once more; its own state follows the payout.
+bool HolidayDoubles(P pack, IAPMenuUIElements* store) {
+  const std::optional<Doubling> doubling = DoublingOf(pack);
+  if (!doubling) return false;
+  const int active = Global::ActiveOfferID.Get();
+  if (doubling->offer == 4) {
+    if (!holiday::IsTriggerConditionReachedForCyberMondayEvent() || active != 4 ||
+        !Global::IsCyberMondayOfferAutoShownOnce.Get()) {
+      return false;
+    }
+    Global::offerID = doubling->offerId;
+    return true;
+  }
+  if (!holiday::IsTriggerConditionReachedForThanksGivingEvent() || active != doubling->offer ||
+      !holiday::IsThanksgivingPopUpAutoShownOnce() || Global::IsThanksGivingOfferCooldownPeriodOn.Get()) {
+    return false;
+  }
+  if (doubling->offer != 3) {
+    Global::offerID = doubling->offerId;
+    return true;
+  }
+  const int left = holiday::LimitFor20DollarIAPPurchase.Get();
+  if (left <= 0) return false;
+  InAppPurchaseScript::SetOfferIDForThanksgivingAnalytics();
+  holiday::LimitFor20DollarIAPPurchase.Set(left - 1);
+  Global::Is20DollarIapPurchasedOnce.Set(true);
+  if (left - 1 < 1) {
+    // The payers' double payouts are spent: the offer leaves the store.
+    // TODO(offers): the Thanksgiving popup, decorations, button, backdrop and HUD markers are hidden too.
+    if (store) {
+      for (const auto& label : store->coinPackExtraLabel) SetShown(label, false);
+      for (const auto& label : store->gemPackExtraLabel) SetShown(label, false);
+    }
+    if (pack == P::coinpack5) Global::IsThanksGivingOfferOver.Set(true);
+  }
+  return true;
+}
+
+// The periodic offers' rows of the offer sheet.
+const OfferData* PeriodicRow(P pack) {
+  const ServerDataConfigHandler& config = ServerDataConfigHandler::Current();
+  const int v = static_cast<int>(pack);
+  const std::vector<OfferData>& rows =
+      v <= static_cast<int>(P::npu_monthly_offer) ? config.nonPayerData : config.payerData;
+  int row = 0;
+  if (v >= static_cast<int>(P::pu_fortnightly_offer1)) row = (v - static_cast<int>(P::pu_fortnightly_offer1)) % 3;
+  return row < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(row)] : nullptr;
+}
+
+bool IsPeriodic(P pack) {
+  const int v = static_cast<int>(pack);
+  return v >= static_cast<int>(P::npu_starter_offer) && v <= static_cast<int>(P::pu_monthly_offer3);
+}
+
+// The thank-you note of a computed pack quotes the extras only.
+void ThankYouExtras(int coins, int gems) {
+  MainMenuState* title = MainMenuState::instance();
+  if (!title) return;
+  std::string text = Localization::Get("tyForPurchasing") + " ";
+  if (coins >= 1) text += std::to_string(coins) + " " + Localization::Get("coins");
+  if (coins >= 1 && gems >= 1) text += "&";
+  if (gems >= 1) text += std::to_string(gems) + " " + Localization::Get("gems");
+  title->DisplayNotificationPopUp(true, Localization::Get("awesome"), text);
+}
+
+float AsFloat(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+int AsInt(const std::string& text) { return WholeNumber(text).value_or(0); }
+
+}  // namespace
+
 void InAppPurchaseScript::UpdateCoinsAndGoldAfterAnim(PackRequested requestID) {
+  const bool nonPayer = NonPayer();
   if (loadingScreen) loadingScreen->SetActive(false);
+  IAPMenuUIElements* store = IAPMenuUIElements::instance();
   std::optional<Amounts> amounts = BaseAmounts(requestID);
   const bool fromCatalogue = static_cast<int>(requestID) <= static_cast<int>(PackRequested::easterOffer_comboPack);
   const bool values = !PurchaseCatalogue::coinPacks.empty() && !PurchaseCatalogue::gemPacks.empty();
   if (amounts && fromCatalogue && !values) throw std::runtime_error("the pack values have not been read");
   const std::optional<Anniversary> anniversary = AnniversaryPack(requestID);
   if (std::optional<PurchaseValue> added = AddedBy(requestID)) {
-    // TODO(offers): the holiday and weekend bonuses and the periodic, cascade and cycling packs; with every
-    // offer off only the base is paid.
-    Global::totalCoinsEarnedThroughoutTheGame.Set(Global::totalCoinsEarnedThroughoutTheGame.Get() + added->coins);
-    Global::totalGemsEarnedThroughoutTheGame.Set(Global::totalGemsEarnedThroughoutTheGame.Get() + added->gems);
-    GameManager::AddTC(added->coins);
-    GameManager::AddTG(added->gems);
+    // TODO(offers): the Christmas and summer offers' bonus on their own packs; with both offers off only the
+    // base is paid.
+    AddToTotals(*added);
+    AddToWallet(*added);
     if (anniversary) {
       offerPercent = anniversary->percent;
       save::pending::OfferBuyCount.Set(save::pending::OfferBuyCount.Get() + 1);
       ThankYou(anniversary->quoted);
+    } else if (HolidayDoubles(requestID, store)) {
+      AddToTotals(*added);
+      AddToWallet(*added);
+      const bool gemPack = static_cast<int>(requestID) >= static_cast<int>(P::gempack1);
+      ThankYou(gemPack ? PurchaseValue{0, added->gems} : PurchaseValue{added->coins, 0});
     } else if (std::optional<PurchaseValue> quoted = Quoted(requestID, *amounts)) {
       ThankYou(*quoted);
     }
     PlayerExperience::IncreaseXPForSourceAndSync();
+  } else if (IsPeriodic(requestID)) {
+    if (const OfferData* r = PeriodicRow(requestID)) {
+      if (requestID == P::npu_starter_offer && !Global::IsPeriodicOfferTerminatedEventSent.Get()) {
+        Global::IsPeriodicOfferTerminatedEventSent.Set(true);
+        Global::IsPeriodicOfferStartedEventSent.Set(false);
+        Global::offerNameForSpecialOffer = "install_starter_pack";
+      }
+      offerPercent = r->coin_multiplier;
+      const PurchaseValue paid{static_cast<int>(static_cast<long long>(r->coin_Amount) * r->coin_multiplier / 100),
+                               static_cast<int>(static_cast<long long>(r->gem_Amount) * r->gem_multiplier / 100)};
+      AddToWallet(paid);
+      AddToTotals(paid);
+      const bool nonPayerRow = static_cast<int>(requestID) <= static_cast<int>(P::npu_monthly_offer);
+      const PurchaseValue quoted{nonPayerRow ? paid.coins : paid.coins - r->coin_Amount, paid.gems - r->gem_Amount};
+      if (r->offerType == 0) ThankYou({quoted.coins, 0});
+      if (r->offerType == 1) ThankYou({0, quoted.gems});
+      if (r->offerType == 2 || r->offerType == 3) ThankYou(quoted);
+    } else {
+      platform::LogWarning("the offer sheet has no row for the periodic pack {}", static_cast<int>(requestID));
+    }
+    PlayerExperience::IncreaseXPForSourceAndSync();
+  } else if (requestID == P::cascade && purchasedElement) {
+    const OfferStackElement& t = *purchasedElement;
+    offerPercent = AsInt(t.offerPercent);
+    int coinsPaid = 0, gemsPaid = 0;
+    if (offerPercent != 0) {
+      const float c = AsFloat(t.coinRewarded), g = AsFloat(t.gemRewarded), p = AsFloat(t.offerPercent);
+      coinsPaid = static_cast<int>(c + p * (c / 100.f));
+      gemsPaid = static_cast<int>(g + p * (g / 100.f));
+    } else {
+      offerPercent = AsInt(t.offerCoinMultipier);
+      coinsPaid = AsInt(t.coinRewarded) * offerPercent;
+      gemsPaid = AsInt(t.gemRewarded) * AsInt(t.offerGemMultipier);
+    }
+    presentCascadeCoins = coinsPaid;
+    presentCascadeGems = gemsPaid;
+    presentCascadeSKU = t.skuName;
+    AddToWallet({coinsPaid, gemsPaid});
+    AddToTotals({coinsPaid, gemsPaid});
+    for (IAPElementData& e : IAPMenuUIElements::elementDataList.list) {
+      if (e.id != t.id) continue;
+      const int left = AsInt(e.maxCount) - 1;
+      Global::TotalOffersRemaining.Set(left);
+      Global::CurrentOfferID.Set(e.id);
+      e.maxCount = std::to_string(left);
+      IAPMenuUIElements::SaveOfferData();
+    }
+    ThankYouExtras(coinsPaid - AsInt(t.coinRewarded), gemsPaid - AsInt(t.gemRewarded));
+    purchasedElement.reset();
+    if (store) store->RecheckCascade();
+    PlayerExperience::IncreaseXPForSourceAndSync();
+  }
+  // TODO(offers): the cycling starter packs' grant from their cycle entry.
+  if (store) {
+    store->SetGrid();
+    store->ReArrangeIAPStack(IAPMenuUIElements::LayoutVariant());
+  }
+  // A non-payer who buys while a holiday offer runs becomes a converted payer.
+  if (nonPayer && holiday::IsTriggerConditionReachedForThanksGivingEvent() &&
+      holiday::IsThanksgivingPopUpAutoShownOnce()) {
+    Global::IsThanksGivingOfferConvertedPayer.Set(true);
+    Global::IsThanksGivingOfferCooldownPeriodOn.Set(true);
+    Global::ThanksGivingOfferCoolDownStartTime.Set(Global::DateText(SessionHandler::CurrentTimeFromServer()));
+    // TODO(offers): the open Thanksgiving popup and its backdrop close, and its button follows.
+  } else if (nonPayer && holiday::IsTriggerConditionReachedForCyberMondayEvent() &&
+             Global::IsCyberMondayOfferAutoShownOnce.Get()) {
+    Global::IsThanksGivingOfferConvertedPayer.Set(true);
   }
   SetTypeOfPayer();
+  if (std::optional<nlohmann::json> document = ServerIAPHandler::RawDocument()) {
+    ServerIAPHandler::serverControlJSONData = document->dump(3);
+  }
   isTransactionPending = false;
   isInApp = false;
   packRequested = PackRequested::Default;

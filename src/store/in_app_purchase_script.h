@@ -13,6 +13,7 @@
 #include "platform/node.h"
 #include "platform/routine.h"
 #include "state/stored.h"
+#include "store/offer_stack.h"
 #include "store/pack_requested.h"
 #include "store/purchase_catalogue.h"
 
@@ -28,6 +29,10 @@ class InAppPurchaseScript : public platform::Component {
   static inline TypeOfPayer typeOfPayer = TypeOfPayer::NonPayer;
   static void SetTypeOfPayer();
   static inline bool IsLimitOf20DollarPurchaseSet = false;
+  // Once a run, a converted payer starts with four double payouts of the $20 pack.
+  static void SetLimitOf20DollarPurchase();
+  // The analytics offer id of a doubled $20 purchase.
+  static void SetOfferIDForThanksgivingAnalytics();
 
   static InAppPurchaseScript* instance();
   static void ParseIAPData(const std::string& jsonString);
@@ -61,6 +66,11 @@ class InAppPurchaseScript : public platform::Component {
   PackRequested packRequested = PackRequested::Default;
   bool isInApp = false;
   int offerPercent = 0;
+  // The store-list offer tile being paid for, and what its grant paid.
+  std::optional<OfferStackElement> purchasedElement;
+  std::string presentCascadeSKU;
+  int presentCascadeCoins = 0;
+  int presentCascadeGems = 0;
 
   void Awake() override;
   // Counts the seconds of a store operation while the game has focus.
@@ -95,6 +105,8 @@ class InAppPurchaseScript : public platform::Component {
   // point and a save, then refreshes the counters. Throws when the pack's
   // values are missing, so the order stays for a later try.
   void UpdateCoinsAndGoldAfterAnim(PackRequested requestID);
+  // Writes the packs' amounts into the store's texts.
+  void SetGameCurrencyValues();
 
   // The pack a confirmed coin or gem payment of `index` grants now, if any.
   static std::optional<PackRequested> CoinPackFor(int index);

@@ -67,7 +67,8 @@ void MiniStoreScript::Awake() {
   if (!platform::Instance<MiniStoreScript>::Get()) platform::Instance<MiniStoreScript>::Set(this);
 }
 
-// TODO(offers): the store configuration's data event; without it the popup's own texts say what the packs hold.
+// Until a store configuration is delivered (through the store's back end),
+// the popup's own texts say what the packs hold.
 void MiniStoreScript::Start() { ReadAmountsFromTexts(); }
 
 void MiniStoreScript::ReadAmountsFromTexts() {

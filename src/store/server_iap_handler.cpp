@@ -7,6 +7,7 @@
 #include "shell/localization.h"
 #include "shell/localization_server.h"
 #include "state/vx_data.h"
+#include "store/purchaser.h"
 
 namespace kalvette {
 namespace {
@@ -54,6 +55,8 @@ void ServerIAPHandler::Awake() {
     serverControlLocalizationLivePath = TextsAddress("", serverControlFileLiveVersion);
   }
   loadsSeen_ = platform::SceneManager::LoadCount();
+  // The store's back end turns each delivery into the packs and the store's words and art.
+  GetData.Add(*this, [](const Json& document) { Purchaser::GetDataForLocalisedStrings(document, AssetBundleSprites); });
 }
 
 void ServerIAPHandler::OnDestroy() {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "platform/event.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/sprite.h"
 #include "state/stored.h"
 
 namespace kalvette {
@@ -46,6 +48,8 @@ class ServerIAPHandler : public platform::Component {
   // A localisation pass has been started; the settings screen clears it before asking again.
   static inline bool isRunning = false;
   static inline bool callOnce = true;
+  // The sprites of the configuration's art, gathered by each load; none in this edition.
+  static inline std::vector<std::shared_ptr<platform::Sprite>> AssetBundleSprites;
 
   // The document's sections and the texts its localisation replaces.
   static constexpr std::string_view kSections[] = {"iapMSData",       "miniStoreTitle", "iapCoinsData", "iapGemsData",

@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
+#include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/pause_menu_state.h"
 #include "level/player_experience.h"
@@ -26,9 +27,11 @@
 #include "state/remote_switches.h"
 #include "state/session_state.h"
 #include "state/stored_counters.h"
+#include "state/stored_events.h"
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
+#include "store/holiday_bonus.h"
 #include "store/iap_menu_ui_elements.h"
 #include "store/in_app_purchase_script.h"
 #include "store/purchase_catalogue.h"
@@ -177,6 +180,10 @@ void StoreMenuState::OnEnter() {
   offerStackTimer_ = StartRoutine(StartOfferStackTimer());
   CheckTwitterFollowed();
   InAppPurchaseScript::SetTypeOfPayer();
+  if (holiday::IsTriggerConditionReachedForThanksGivingEvent() && !Global::IsThanksGivingOfferCooldownPeriodOn.Get() &&
+      holiday::IsThanksgivingPopUpAutoShownOnce()) {
+    holiday::SetActiveOfferID();
+  }
   // TODO(offers): the Thanksgiving and Cyber Monday popups give way to the store; the offer wall and the free-coin
   // video are asked for here.
   const bool pitch =
@@ -227,12 +234,50 @@ void StoreMenuState::OnEnter() {
     for (auto* labels : {&elements->offerPackExtraCoinLabel, &elements->offerPackExtraGemLabel}) {
       for (std::size_t i = 0; i < labels->size() && i < 2; ++i) SetShown((*labels)[i], pitch && !started);
     }
-    // TODO(offers): the holiday decorations and the Thanksgiving and Cyber Monday badges on the packs.
+    ShowHolidayBadges(*elements);
   }
   // The offers tab is there only while the cascade shows a tile.
   const bool offers = iAPMenuUIElements && iAPMenuUIElements->ShownSlots() > 0;
   SetShown(offersTab, offers);
   ShowTab(0);
+}
+
+// The holiday offers' marks on the packs: the running doubled pack, or the
+// decoration alone while the offer cools down or has just ended.
+void StoreMenuState::ShowHolidayBadges(IAPMenuUIElements& elements) {
+  auto hideAll = [&] {
+    for (const auto& label : elements.coinPackExtraLabel) SetShown(label, false);
+    for (const auto& label : elements.gemPackExtraLabel) SetShown(label, false);
+  };
+  auto showEntry = [&](int i) {
+    if (i < 0) return;
+    const auto at = static_cast<std::size_t>(i);
+    if (at < elements.coinPackExtraLabel.size()) SetShown(elements.coinPackExtraLabel[at], true);
+    if (at < elements.gemPackExtraLabel.size()) SetShown(elements.gemPackExtraLabel[at], true);
+  };
+  const bool shown = holiday::IsThanksgivingPopUpAutoShownOnce();
+  const bool cooling = Global::IsThanksGivingOfferCooldownPeriodOn.Get();
+  if (holiday::IsTriggerConditionReachedForThanksGivingEvent() && !cooling && shown) {
+    SetShown(elements.thanksGivingDecoration, true);
+    hideAll();
+    if (holiday::LimitFor20DollarIAPPurchase.Get() > 0) {
+      const bool nonPayer = InAppPurchaseScript::typeOfPayer == InAppPurchaseScript::TypeOfPayer::NonPayer;
+      showEntry(nonPayer ? Global::ActiveOfferID.Get() : 3);
+    }
+  } else if (cooling && shown) {
+    SetShown(elements.thanksGivingDecoration, true);
+  } else if (shown && Global::IsThanksGivingOfferOver.Get()) {
+    const double d = holiday::DaysSince(holiday::kThanksGivingStartDate);
+    if (!(d > 0 && d < 4)) {
+      SetShown(elements.thanksGivingDecoration, false);
+    } else if (PlayerExperience::PL() > 3) {
+      SetShown(elements.thanksGivingDecoration, true);
+    }
+  }
+  if (holiday::IsTriggerConditionReachedForCyberMondayEvent() && Global::IsCyberMondayOfferAutoShownOnce.Get()) {
+    hideAll();
+    showEntry(4);
+  }
 }
 
 void StoreMenuState::OnExit() {
@@ -241,8 +286,9 @@ void StoreMenuState::OnExit() {
   SetShownWithParent(iapScreen, false);
   if (MainMenuState* title = MainMenuState::instance()) title->isNotEnoughCurrencyPitch = false;
   if (backID == StateID::InGameState) {
-    // TODO(level): the booster popup keeps the game paused when it is showing.
-    platform::Time::SetTimeScale(1);
+    // The booster popup keeps the game paused when the store closes over it.
+    BoostUIHandler* boosts = BoostUIHandler::instance();
+    if (!boosts || !boosts->BoostPopUp || !boosts->BoostPopUp->ActiveInHierarchy()) platform::Time::SetTimeScale(1);
     if (Global::isSfxOn.Get()) SoundLink::MuteAllSFXFromList(false);
   }
 }

@@ -97,12 +97,14 @@ class StoreMenuState : public MenuState {
   std::vector<platform::Ref<platform::UiLabel>> coinValueText;
   std::vector<platform::Ref<platform::UiLabel>> gemValueText;
   bool isHudTapped = false;
+  // The packs' amounts, as the purchase catalogue holds them now.
+  void WritePackAmounts();
 
  private:
   platform::Routine FreeReward(int buttonIndex);
   void PayFollowReward();
   void ShowTab(int tab);
-  void WritePackAmounts();
+  void ShowHolidayBadges(IAPMenuUIElements& elements);
   void StopCountdowns();
   std::optional<platform::RoutineId> allOfferTimer_;
   std::optional<platform::RoutineId> offerStackTimer_;

@@ -83,7 +83,8 @@ void AddPackCard(platform::Node& row, StoreMenuState& store, IAPMenuUIElements& 
   const std::string name = std::string(gems ? "GemPack" : "CoinPack") + std::to_string(slot + 1);
   platform::UiRect& rect = kit::AddRect(row, name, kCenter, {0, 0}, kCardSize);
   platform::Node& card = rect.node();
-  kit::AddImage(card, gems ? "StoreCardGem" : "StoreCardCoin").raycastTarget = false;
+  platform::UiImage& cardImage = kit::AddImage(card, gems ? "StoreCardGem" : "StoreCardCoin");
+  cardImage.raycastTarget = false;
   platform::UiRect& head = kit::AddRect(card, "Header", kTop, {0, -62}, {kCardSize.x - 24, 44});
   kit::AddIcon(head.node(), "Icon", gems ? kit::Icon::kGem : kit::Icon::kCoin, 32, kLeft, {0, 0});
   platform::UiLabel& amount = kit::AddLabel(head.node(), "Title", " ", kit::TextRole::kHeading, {34, 0, 0, 0});
@@ -94,9 +95,10 @@ void AddPackCard(platform::Node& row, StoreMenuState& store, IAPMenuUIElements& 
   (gems ? store.gemValueText : store.coinValueText).push_back(RefTo(amount));
   Picture(card, "Glow", gems ? "StoreGlowGem" : "StoreGlowCoin", kCenter, {0, 14}, {176, 160});
   // The art of every pack shares one frame, so the bigger packs fill more of it.
-  Picture(card, "Picture", (gems ? "StoreGemPack" : "StoreCoinPack") + std::to_string(slot + 1), kCenter, {0, 18},
-          {180, 120})
-      .preserveAspect = true;
+  platform::UiImage& picture =
+      Picture(card, "Picture", (gems ? "StoreGemPack" : "StoreCoinPack") + std::to_string(slot + 1), kCenter, {0, 18},
+              {180, 120});
+  picture.preserveAspect = true;
   platform::UiRect& footer = kit::AddRect(card, "Footer", kBottom, {0, 26}, {kCardSize.x - 20, 64});
   kit::Button buy =
       kit::AddButton(footer.node(), "Buy", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {kCardSize.x - 26, 62}},
@@ -108,6 +110,8 @@ void AddPackCard(platform::Node& row, StoreMenuState& store, IAPMenuUIElements& 
   }
   IAPElement item;
   item.element = RefTo(card);
+  item.coinOrGemImage = RefTo(picture);
+  item.bg = RefTo(cardImage);
   if (slot == kPopularSlot) item.popularLabel = RefTo(AddRibbon(card, "Popular", "storePopular", "StoreRibbonRed"));
   if (slot == kBestValueSlot) {
     item.offerReward = RefTo(AddRibbon(card, "BestValue", "storeBestValue", "StoreRibbonGreen"));

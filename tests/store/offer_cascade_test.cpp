@@ -14,11 +14,14 @@
 #include "platform/services.h"
 #include "platform/ui_label.h"
 #include "platform/ui_rect.h"
+#include "save/pending_feature_values.h"
 #include "save/save_fields.h"
 #include "shell/localization.h"
+#include "startup/offer_sheet.h"
 #include "state/date_text.h"
 #include "state/stored_offers.h"
 #include "store/iap_menu_ui_elements.h"
+#include "store/in_app_purchase_script.h"
 #include "store/server_iap_handler.h"
 #include "store/store_menu_state.h"
 
@@ -281,6 +284,78 @@ TEST_F(OfferCascade, TheStoreLayoutShowsOrHidesTheFirstTwoPacksOfEachKind) {
 TEST_F(OfferCascade, CountdownsReadInDaysHoursAndMinutesAndGoNegativeOncePast) {
   EXPECT_EQ(CountdownText(platform::TimeSpan(2, 5, 7, 30)), "2d:5h:7m");
   EXPECT_EQ(CountdownText(-platform::TimeSpan(0, 2, 5, 0)), "0d:-2h:-5m");
+}
+
+// The summer offer's store tiles: slot 0's fixed combo tile is relabelled for
+// the day, the store-only packs fill the next slots (four at most), and past
+// day 11 nothing changes.
+TEST_F(OfferCascade, TheSummerOfferRelabelsTheComboTileAndPlacesItsStoreOnlyPacks) {
+  platform::Node& grid = *store->gridSpecialOfferPack;
+  platform::CreateNode("Slot4", &grid).SetActive(false);
+  platform::Node& fixedTile = platform::Instantiate(Tile(), grid.Child(0));
+  fixedTile.SetActive(true);
+  OfferStack& fixed = *fixedTile.GetComponent<OfferStack>();
+  platform::Node& priceNode = platform::CreateNode("Prices", &store->node());
+  for (int i = 0; i < 6; ++i) {
+    store->priceLabel.emplace_back(&platform::CreateNode("Price", &priceNode).AddComponent<platform::UiLabel>());
+  }
+  struct Case {
+    const char* what;
+    int day;
+    InAppPurchaseScript::TypeOfPayer payer;
+    int bought, storeOnly;
+    std::string sku, coinBonus, gemBonus;
+    bool timer;
+    std::size_t stacks;
+  };
+  using T = InAppPurchaseScript::TypeOfPayer;
+  const Case cases[] = {
+      {"no summer offer", -1, T::Payer, 0, 3, "combo", "200,000", "1,500", false, 0},
+      {"day 3 for a payer: slot 0 as it was", 3, T::Payer, 0, 1, "combo", "200,000", "1,500", false, 1},
+      {"five store-only packs", 2, T::NonPayer, 0, 5, "combo", "200,000", "1,500", false, 4},
+      {"day 6 for a payer with 3 bought", 6, T::Payer, 3, 2, "combo_pack_pu_anniversary_offer", "300,000", "2,250",
+       true, 3},
+      {"day 12: nothing changes", 12, T::NonPayer, 3, 4, "combo_pack_pu_anniversary_offer", "300,000", "2,250", true,
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InAppPurchaseScript::typeOfPayer = c.payer;
+    save::pending::OfferBuyCount.Set(c.bought);
+    store->SetEventUI(c.day, c.storeOnly);
+    EXPECT_EQ(fixed.sku, c.sku);
+    EXPECT_EQ(fixed.coinBonusAmountText->text, c.coinBonus);
+    EXPECT_EQ(fixed.gemBonusAmountText->text, c.gemBonus);
+    EXPECT_EQ(fixed.timerGroup->ActiveSelf(), c.timer);
+    EXPECT_EQ(fixed.limit->ActiveSelf(), c.timer);
+    EXPECT_EQ(fixed.coinMultiplierObjects[1]->ActiveSelf(), c.timer);
+    if (c.timer) EXPECT_EQ(fixed.offerLimit->text, std::to_string(10 - c.bought));
+    EXPECT_EQ(store->priceLabel[5]->text, "$49.99");
+    EXPECT_EQ(store->offerStackList.size(), c.stacks);
+  }
+  InAppPurchaseScript::typeOfPayer = T::NonPayer;
+}
+
+// A combo-offer tile shows the sheet row's price, product, amounts, bonuses and badges.
+TEST_F(OfferCascade, AComboOfferTileFollowsItsSheetRow) {
+  OfferData row;
+  row.offer_DefaultPrice = "$4.99";
+  row.offer_Sku = "combo_pack_pu_fortnightly_offer1";
+  row.coin_IsEnabled = 1, row.coin_Amount = 1000, row.coin_multiplier = 300;
+  row.gem_IsEnabled = 1, row.gem_Amount = 30, row.gem_multiplier = 200;
+  ServerDataConfigHandler::Current().payerData = {row};
+  OfferStack& stack = *Tile().GetComponent<OfferStack>();
+  store->SetOfferStackValues(stack, 0, 2);
+  EXPECT_EQ(stack.buyPrice->text, "$4.99");
+  EXPECT_EQ(stack.sku, "combo_pack_pu_fortnightly_offer1");
+  EXPECT_EQ(stack.coinAmountText->text, "1000");
+  EXPECT_EQ(stack.coinBonusAmountText->text, "3000");
+  EXPECT_FALSE(stack.coinMultiplierObjects[0]->ActiveSelf());
+  EXPECT_TRUE(stack.coinMultiplierObjects[1]->ActiveSelf());
+  EXPECT_EQ(stack.gemBonusAmountText->text, "60");
+  EXPECT_TRUE(stack.gemMultiplierObjects[0]->ActiveSelf());
+  EXPECT_FALSE(stack.gemMultiplierObjects[1]->ActiveSelf());
+  ServerDataConfigHandler::Current().payerData.clear();
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "store/mini_store_script.h"
 #include "store/purchase_catalogue.h"
 #include "store/purchaser.h"
+#include "store/store_fixture.h"
 #include "store/store_menu_state.h"
 #include "title/main_menu_state.h"
 
@@ -35,45 +36,6 @@ namespace kalvette::testing {
 namespace {
 
 using Answer = sandbox::PaymentSheet::Answer;
-
-class StoreScreen : public ShellTest {
- protected:
-  // A fresh run knows nothing of an earlier test's purchases.
-  void TearDown() override {
-    InAppPurchaseScript::typeOfPayer = InAppPurchaseScript::TypeOfPayer::NonPayer;
-    ShellTest::TearDown();
-  }
-  // On the city map, signed in to the partner's account, with the bridge the splash leaves behind.
-  void StartFromBoot() {
-    Start("MainMenu");
-    PurchaseCatalogue::Reset();
-    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-    driver.Wait(1.0);
-    ASSERT_EQ(Current(), StateID::CitySelectionState) << driver.Tree();
-    ASSERT_TRUE(VX_Data::SignIn(Partner().AccountId()));
-    AddPluginHalvorn(*platform::SceneManager::ActiveScene());
-    driver.Wait(0.1);
-    ASSERT_NE(PluginHalvorn::Instance(), nullptr);
-  }
-  // Game time passes a quarter second at a time, and each step waits, in real
-  // time, for the answers of the requests it sent.
-  void Answered(double seconds) {
-    for (double passed = 0; passed < seconds; passed += 0.25) {
-      driver.Wait(0.25);
-      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-      while (platform::Services::Http().InFlight() > 0 && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        driver.Frames(1);
-      }
-    }
-  }
-  sandbox::ChannelPlugin& Partner() { return Runtime::LocalSandbox()->Plugin(); }
-  void OpenStore() {
-    Tap("StoreButton");
-    driver.Wait(0.5);
-    ASSERT_EQ(Current(), StateID::StoreMenuState);
-  }
-};
 
 TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) {
   StartFromBoot();
