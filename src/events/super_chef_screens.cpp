@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "analytics/analytics_manager.h"
+#include "events/chef_event_view.h"
 #include "events/super_chef_master.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
@@ -36,16 +37,9 @@ namespace {
 
 using mapview::Text;
 namespace at = kit::at;
+using namespace chef_view;
 
 constexpr int kSortOrder = 72;  // over the city map's popups, under the store
-
-void SetLabel(const platform::Ref<platform::UiLabel>& label, const std::string& text) {
-  if (platform::UiLabel* l = label.Get()) TitleLinks::Present(*l, text);
-}
-
-void ShowPopup(const platform::Ref<platform::Node>& popup, bool shown) { SetShownWithParent(popup, shown); }
-
-void Tap() { SoundLink::PlaySFX(SoundLink::Sound::SFX_BUTTON_TAP); }
 
 void SaveNow() {
   if (CloudDataManager* save = CloudDataManager::Instance()) save->SaveAllDataToCloud();
@@ -58,11 +52,6 @@ std::string Localized(std::string_view key) { return TitleLinks::Localize(key); 
 std::string Multiplier(int mode) { return std::to_string(mode + 1) + "x"; }
 
 int Mode() { return static_cast<int>(SuperChefMaster::e_superChefModeType); }
-
-template <typename T>
-platform::Ref<T> RefTo(T& t) {
-  return platform::Ref<T>(&t);
-}
 
 }  // namespace
 
@@ -402,27 +391,6 @@ void SuperChefUIHandler::DisablePopUp(int number) {
 
 namespace {
 
-// A row of an icon from the event's sheet and a text beside it.
-platform::UiLabel& IconRow(platform::Node& parent, std::string name, std::string_view sprite, std::string key,
-                           glm::vec2 anchor, glm::vec2 position, glm::vec2 size, kit::TextRole role) {
-  platform::UiRect& row = kit::AddRect(parent, std::move(name), anchor, position, size);
-  platform::UiRect& icon = kit::AddRect(row.node(), "Icon", at::kLeft, {0, 0}, {size.y, size.y});
-  kit::SetSprite(icon.node().AddComponent<platform::UiImage>(), sprite, "events");
-  platform::UiLabel& label =
-      Text(row.node(), "Text", std::move(key), role, at::kLeft, {size.y + 10, 0}, {size.x - size.y - 10, size.y});
-  // A number reads the same way in every language; a sentence follows the language's side.
-  label.style.alignment = role == kit::TextRole::kCounter ? platform::UiAlign::kCenter : platform::UiAlign::kLeft;
-  return label;
-}
-
-platform::UiImage& Picture(platform::Node& parent, std::string name, std::string_view sprite, glm::vec2 anchor,
-                           glm::vec2 position, glm::vec2 size) {
-  platform::UiRect& rect = kit::AddRect(parent, std::move(name), anchor, position, size);
-  platform::UiImage& image = rect.node().AddComponent<platform::UiImage>();
-  kit::SetSprite(image, sprite, "events");
-  return image;
-}
-
 template <typename Handler>
 void OnClick(platform::UiButton& button, platform::Component& owner, Handler handler) {
   button.onClick.Add(owner, [handler] {
@@ -468,14 +436,6 @@ LadderView AddLadder(platform::Node& page, glm::vec2 position) {
   gems.style.alignment = platform::UiAlign::kCenter;
   v.gems = RefTo(gems);
   return v;
-}
-
-platform::UiLabel& TicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position) {
-  platform::UiRect& row = kit::AddRect(parent, "Tickets", anchor, position, {190, 56});
-  Picture(row.node(), "Icon", "ChefTicket", at::kLeft, {0, 0}, {56, 56});
-  platform::UiLabel& count = Text(row.node(), "Count", "", kit::TextRole::kCounter, at::kLeft, {62, 0}, {128, 48});
-  count.style.alignment = platform::UiAlign::kLeft;
-  return count;
 }
 
 void AddLauncher(platform::Node& screen, platform::Component& owner, SuperChefUIHandler& ui) {
