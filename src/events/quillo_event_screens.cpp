@@ -174,7 +174,14 @@ int QuilloEventUIHandler::ModeCost(int mode) const {
 
 void QuilloEventUIHandler::TapOnGOTOLevelSelectionButton() {
   const int open = Global::QuilloEventLevelcompleted.Get();
-  for (int k = 0; k < 3; ++k) SetShown(levelLocks[static_cast<std::size_t>(k)], k + 1 > std::max(open, 1));
+  for (int k = 0; k < 3; ++k) {
+    const bool locked = k + 1 > std::max(open, 1);
+    SetShown(levelLocks[static_cast<std::size_t>(k)], locked);
+    // A closed level's button is gray; it still answers, to say what opens it.
+    if (platform::Node* button = levelButtons[static_cast<std::size_t>(k)].Get())
+      if (auto* face = button->GetComponent<kit::ButtonFace>())
+        face->SetKind(locked ? kit::ButtonKind::kUnavailable : kit::ButtonKind::kGo);
+  }
   if (Global::QuilloEventLikesCollected.Get() < 1) Global::QuilloEventLikesCollected.Set(0);
   QuilloEventMaster::e_quilloEventNoBurnPowerUp = QuilloEventMaster::quilloEventNoBurnPowerUp::OFF;
   Global::isNoBurnBoosterOnForQuillo = false;
@@ -527,9 +534,9 @@ LadderView AddLadder(platform::Node& page, glm::vec2 position) {
 }
 
 void AddLauncher(platform::Node& screen, platform::Component& owner, QuilloEventUIHandler& ui) {
-  // Beside the chef challenge's launcher, in the map's lower left corner.
+  // Above the chef challenge's launcher, in the map's lower left corner.
   kit::Button b = kit::AddButton(screen, "CelebrityChefButton", {.kind = kit::ButtonKind::kOther, .size = {120, 120}},
-                                 at::kBottomLeft, {150, 34});
+                                 at::kBottomLeft, {14, 180});
   Picture(b.node, "Star", "CelebLauncher", at::kCenter, {0, 6}, {96, 96});
   platform::UiRect& pill = kit::AddRect(b.node, "TimerPill", at::kBottom, {0, -22}, {150, 40});
   kit::AddImage(pill.node(), "Toast");
@@ -566,17 +573,20 @@ void AddMainPopup(platform::Scene& scene, platform::Component& owner, QuilloEven
   kit::Popup p = mapview::PopupOn(scene, "CelebChefMainPopup", "celebChef", {840, 600}, kSortOrder);
   Close(p, owner, 0);
   platform::Node& page = p.content;
-  Picture(page, "Banner", "CelebBanner", at::kTop, {0, 4}, {560, 112});
-  platform::UiRect& clock = kit::AddRect(page, "Clock", at::kTop, {-150, -118}, {240, 44});
-  kit::AddIcon(clock.node(), "Icon", kit::Icon::kClock, 38, at::kLeft, {0, 0});
-  ui.quilloEventMainTimerText =
-      RefTo(Text(clock.node(), "Timer", "", kit::TextRole::kCounter, at::kLeft, {46, 0}, {190, 40}));
-  platform::UiRect& week = kit::AddRect(page, "Week", at::kTop, {150, -118}, {240, 44});
-  Text(week.node(), "Heading", "celebWeek", kit::TextRole::kBody, at::kLeft, {0, 0}, {160, 40}).style.alignment =
-      platform::UiAlign::kRight;
+  // The marquee: the star chef, the week's number and what is left of it.
+  platform::UiImage& banner = Picture(page, "Banner", "CelebBanner", at::kTop, {40, 4}, {600, 116});
+  platform::Node& marquee = banner.node();
+  Picture(page, "Chef", "CelebLauncher", at::kTopLeft, {6, 6}, {124, 124});
+  platform::UiRect& week = kit::AddRect(marquee, "Week", at::kLeft, {70, 0}, {230, 48});
+  Text(week.node(), "Heading", "celebWeek", kit::TextRole::kHeading, at::kLeft, {0, 0}, {150, 46}, true)
+      .style.alignment = platform::UiAlign::kRight;
   ui.quilloRunningVersionInfo =
-      RefTo(Text(week.node(), "Number", "", kit::TextRole::kCounter, at::kLeft, {168, 0}, {72, 40}));
-  LadderView ladder = AddLadder(page, {0, -176});
+      RefTo(Text(week.node(), "Number", "", kit::TextRole::kHeading, at::kLeft, {158, 0}, {72, 46}, true));
+  platform::UiRect& clock = kit::AddRect(marquee, "Clock", at::kRight, {-60, 0}, {230, 48});
+  kit::AddIcon(clock.node(), "Icon", kit::Icon::kClock, 40, at::kLeft, {0, 0});
+  ui.quilloEventMainTimerText =
+      RefTo(Text(clock.node(), "Timer", "", kit::TextRole::kHeading, at::kLeft, {48, 0}, {180, 46}, true));
+  LadderView ladder = AddLadder(page, {0, -150});
   ui.quilloEventNextRewardGemsText = ladder.next;
   ui.quilloEventNextRewardInText = ladder.progress;
   ui.quilloEventRoundInfoText = ladder.round;
@@ -624,7 +634,8 @@ void AddLevelStartPopup(platform::Scene& scene, platform::Component& owner, Quil
   }
   platform::UiRect& hint = kit::AddRect(page, "ButtonPopUp", at::kTop, {0, -4}, {600, 56});
   kit::AddImage(hint.node(), "Toast");
-  ui.InfoTextForQuillo = RefTo(Text(hint.node(), "Text", "", kit::TextRole::kSmall, at::kCenter, {0, 0}, {580, 50}));
+  ui.InfoTextForQuillo =
+      RefTo(Text(hint.node(), "Text", "", kit::TextRole::kSmall, at::kCenter, {0, 0}, {580, 50}, true));
   ui.ButtonPopUp = RefTo(hint.node());
   hint.node().SetActive(false);
   kit::Button noBurn = kit::AddButton(page, "NoBurn", {.kind = kit::ButtonKind::kOther, .text = " ", .size = {330, 70}},
@@ -710,10 +721,11 @@ void AddRecipeBook(platform::Scene& scene, platform::Component& owner, CookBookH
     book.DisabledButton.push_back(RefTo(selected.node()));
     OnClick(tab.button, owner, [k](QuilloEventMaster& m) { m.cookBook.selectRecipe(k); });
   }
-  book.ItemImage = RefTo(Picture(page, "Picture", "CelebRecipeCroissant", at::kLeft, {50, 60}, {220, 220}));
-  book.Title = RefTo(Text(page, "Title", "", kit::TextRole::kHeading, at::kTop, {130, -84}, {480, 48}));
-  book.ItemDiscription = RefTo(Text(page, "About", "", kit::TextRole::kSmall, at::kLeft, {40, -100}, {260, 110}));
-  platform::UiLabel& text = Text(page, "RecipeText", "", kit::TextRole::kBody, at::kTop, {130, -140}, {480, 300});
+  // The left leaf: the dish and a line about it; the right one: its name and the recipe.
+  book.ItemImage = RefTo(Picture(page, "Picture", "CelebRecipeCroissant", at::kCenter, {-205, 60}, {200, 200}));
+  book.ItemDiscription = RefTo(Text(page, "About", "", kit::TextRole::kSmall, at::kCenter, {-205, -120}, {330, 90}));
+  book.Title = RefTo(Text(page, "Title", "", kit::TextRole::kHeading, at::kCenter, {190, 118}, {320, 52}));
+  platform::UiLabel& text = Text(page, "RecipeText", "", kit::TextRole::kBody, at::kCenter, {205, -44}, {350, 250});
   text.style.alignment = platform::UiAlign::kLeft;
   book.RecipeText = RefTo(text);
   book.ShowPageNumber = RefTo(Text(page, "Page", "", kit::TextRole::kSmall, at::kBottom, {0, 24}, {240, 40}));
@@ -745,6 +757,7 @@ void AddHud(platform::Scene& scene, QuilloEventUIHandler& ui) {
 void AddResultPopup(platform::Scene& scene, platform::Component& owner, QuilloEventUIHandler& ui) {
   kit::Popup p = mapview::PopupOn(scene, "CelebChefResultScreen", "celebChef", {840, 680}, kSortOrder, false);
   platform::Node& page = p.content;
+  Picture(page, "Chef", "CelebLauncher", at::kTopLeft, {16, -6}, {120, 120});
   ui.quilloEvent_LevelCleared =
       RefTo(Text(page, "Cleared", "chefLevelCleared", kit::TextRole::kHeading, at::kTop, {0, -6}, {520, 48}).node());
   ui.quilloEvent_LevelFailed =
