@@ -638,16 +638,10 @@ void AddLevelStartPopup(platform::Scene& scene, platform::Component& owner, Quil
       RefTo(Text(hint.node(), "Text", "", kit::TextRole::kSmall, at::kCenter, {0, 0}, {580, 50}, true));
   ui.ButtonPopUp = RefTo(hint.node());
   hint.node().SetActive(false);
-  kit::Button noBurn = kit::AddButton(page, "NoBurn", {.kind = kit::ButtonKind::kOther, .text = " ", .size = {330, 70}},
-                                      at::kBottomLeft, {30, 20});
-  Picture(noBurn.node, "Icon", "ChefNoBurn", at::kLeft, {10, 2}, {54, 54});
-  Text(noBurn.node, "Label", "chefNoBurn", kit::TextRole::kButton, at::kLeft, {70, 2}, {150, 48}, true);
-  ui.noBurnCostText =
-      RefTo(Text(noBurn.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-52, 2}, {60, 44}, true));
-  Picture(noBurn.node, "On", "ChefDotLit", at::kRight, {-10, 2}, {38, 38});
-  platform::UiImage& off = Picture(noBurn.node, "Off", "ChefDotUnlit", at::kRight, {-10, 2}, {38, 38});
-  ui.quilloEventLevelStartPopUpNoBurnPowerUpOffPanel = RefTo(off.node());
-  OnClick(noBurn.button, owner, [](QuilloEventMaster& m) { m.quilloEventUIHandler.SetBurningPowerUp(); });
+  chef_view::NoBurnView noBurn = chef_view::AddNoBurn(page);
+  ui.noBurnCostText = RefTo(noBurn.cost);
+  ui.quilloEventLevelStartPopUpNoBurnPowerUpOffPanel = RefTo(noBurn.off);
+  OnClick(noBurn.button.button, owner, [](QuilloEventMaster& m) { m.quilloEventUIHandler.SetBurningPowerUp(); });
   ui.quilloEventLevelStartTotalTicketsCountText = RefTo(TicketCount(page, at::kBottomRight, {-30, 26}));
   ui.quilloEventLevelStartPopUp = RefTo(p.node);
 }
@@ -680,26 +674,19 @@ void AddTicketShop(platform::Scene& scene, platform::Component& owner, QuilloEve
 }
 
 void AddEndPopup(platform::Scene& scene, platform::Component& owner, QuilloEventUIHandler& ui) {
-  kit::Popup p = mapview::PopupOn(scene, "CelebChefEndPopUp", "celebWeekOver", {660, 560}, kSortOrder + 2);
-  Close(p, owner, 3);
-  platform::Node& page = p.content;
-  Picture(page, "Star", "CelebLauncher", at::kTop, {0, -4}, {130, 130});
-  ui.quilloEventEndPopUpLikeText =
-      RefTo(IconRow(page, "Likes", "CelebHeartLike", "", at::kCenter, {-10, 10}, {220, 60}, kit::TextRole::kCounter));
-  platform::UiRect& gems = kit::AddRect(page, "Gems", at::kCenter, {-10, -60}, {220, 60});
-  kit::AddIcon(gems.node(), "Icon", kit::Icon::kGem, 56, at::kLeft, {2, 0});
-  platform::UiLabel& gemText = Text(gems.node(), "Text", "", kit::TextRole::kCounter, at::kLeft, {70, 0}, {150, 60});
-  gemText.style.alignment = platform::UiAlign::kLeft;
-  ui.quilloEventEndPopUpGemText = RefTo(gemText);
-  kit::Button ok = mapview::Go(page, "Ok", "chefHome", at::kBottom, {0, 14});
-  OnClick(ok.button, owner, [](QuilloEventMaster& m) { m.quilloEventUIHandler.DisablePopUp(3); });
-  ui.quilloEventEndPopUp = RefTo(p.node);
+  chef_view::EndView v = chef_view::AddEndPopup(scene, "CelebChefEndPopUp", "celebWeekOver", "CelebLauncher",
+                                                "CelebHeartLike", kSortOrder + 2);
+  Close(v.popup, owner, 3);
+  ui.quilloEventEndPopUpLikeText = RefTo(v.likes);
+  ui.quilloEventEndPopUpGemText = RefTo(v.gems);
+  OnClick(v.ok.button, owner, [](QuilloEventMaster& m) { m.quilloEventUIHandler.DisablePopUp(3); });
+  ui.quilloEventEndPopUp = RefTo(v.popup.node);
 }
 
 void AddNoInternetPopup(platform::Scene& scene, platform::Component& owner, QuilloEventUIHandler& ui) {
-  kit::Popup p = mapview::PopupOn(scene, "CelebChefNoInternetPopUp", "celebChef", {600, 340}, kSortOrder + 4);
+  kit::Popup p =
+      chef_view::AddNoInternetPopup(scene, "CelebChefNoInternetPopUp", "celebChef", "celebNoInternet", kSortOrder + 4);
   Close(p, owner, 9);
-  Text(p.content, "Text", "celebNoInternet", kit::TextRole::kBody, at::kCenter, {0, 10}, {500, 160});
   ui.quilloEventNoInternetPopUp = RefTo(p.node);
 }
 
@@ -741,17 +728,12 @@ void AddRecipeBook(platform::Scene& scene, platform::Component& owner, CookBookH
 }
 
 void AddHud(platform::Scene& scene, QuilloEventUIHandler& ui) {
-  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_Quillo_SuperChef", 30);
-  platform::UiRect& bar = kit::AddRect(canvas.node(), "CelebChefHUD", at::kTop, {0, -10}, {580, 72});
-  kit::AddImage(bar.node(), "Toast");
-  ui.inGame_LifeCount =
-      RefTo(IconRow(bar.node(), "Lives", "ChefHeart", "", at::kLeft, {24, 0}, {160, 54}, kit::TextRole::kCounter));
-  ui.inGame_Likes = RefTo(
-      IconRow(bar.node(), "Likes", "CelebHeartLike", "", at::kLeft, {210, 0}, {160, 54}, kit::TextRole::kCounter));
-  ui.inGame_Tickets =
-      RefTo(IconRow(bar.node(), "Tickets", "ChefTicket", "", at::kLeft, {396, 0}, {160, 54}, kit::TextRole::kCounter));
-  ui.inGameHud = RefTo(canvas.node());
-  canvas.node().SetActive(PlayMode::Current().Is(PlayModeKind::kCelebrityChef));
+  chef_view::HudView v = chef_view::AddHud(scene, "Canvas_Quillo_SuperChef", "CelebChefHUD", "CelebHeartLike");
+  ui.inGame_LifeCount = RefTo(v.lives);
+  ui.inGame_Likes = RefTo(v.likes);
+  ui.inGame_Tickets = RefTo(v.tickets);
+  ui.inGameHud = RefTo(v.canvas.node());
+  v.canvas.node().SetActive(PlayMode::Current().Is(PlayModeKind::kCelebrityChef));
 }
 
 void AddResultPopup(platform::Scene& scene, platform::Component& owner, QuilloEventUIHandler& ui) {
@@ -763,12 +745,7 @@ void AddResultPopup(platform::Scene& scene, platform::Component& owner, QuilloEv
   ui.quilloEvent_LevelFailed =
       RefTo(Text(page, "Failed", "chefLevelFailed", kit::TextRole::kHeading, at::kTop, {0, -6}, {520, 48}).node());
   auto line = [&](const char* name, const char* key, float y) -> platform::UiLabel& {
-    platform::UiRect& row = kit::AddRect(page, name, at::kTop, {0, y}, {540, 44});
-    Text(row.node(), "Heading", key, kit::TextRole::kBody, at::kLeft, {0, 0}, {300, 42}).style.alignment =
-        platform::UiAlign::kLeft;
-    platform::UiLabel& value = Text(row.node(), "Value", "", kit::TextRole::kCounter, at::kRight, {0, 0}, {160, 42});
-    value.style.alignment = platform::UiAlign::kRight;
-    return value;
+    return chef_view::ResultLine(page, name, key, y, 540);
   };
   ui.quilloEvent_CustomersServedText = RefTo(line("Served", "celebServed", -60));
   ui.quilloEvent_LikesCollectedText = RefTo(line("Likes", "chefLikes", -104));
@@ -789,39 +766,26 @@ void AddResultPopup(platform::Scene& scene, platform::Component& owner, QuilloEv
 }
 
 void AddPausePopups(platform::Scene& scene, platform::Component& owner, QuilloEventUIHandler& ui) {
-  kit::Popup restart = mapview::PopupOn(scene, "CelebChefLevelRestartPopUp", "chefRestart", {620, 420}, kSortOrder);
-  Close(restart, owner, 7);
-  ui.quilloEvent_LevelRestartPopUp_TicketCount = RefTo(TicketCount(restart.content, at::kTop, {0, -10}));
-  kit::Button again = kit::AddButton(
-      restart.content, "Restart", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {280, 80}}, at::kBottom, {0, 24});
-  ui.quilloEvent_LevelRestartPopUp_Mode =
-      RefTo(Text(again.node, "Mode", "", kit::TextRole::kButton, at::kLeft, {16, 2}, {70, 48}, true));
-  Picture(again.node, "Ticket", "ChefTicket", at::kCenter, {10, 2}, {48, 48});
-  ui.quilloEvent_LevelRestartPopUp_Cost =
-      RefTo(Text(again.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-16, 2}, {90, 48}, true));
-  Text(restart.content, "Text", "chefRestartText", kit::TextRole::kBody, at::kCenter, {0, 10}, {520, 110});
-  OnClick(again.button, owner, [](QuilloEventMaster& m) { m.quilloEventUIHandler.LevelRestartWithMode(); });
-  ui.quilloEvent_LevelRestartPopUp = RefTo(restart.node);
-
-  kit::Popup quit = mapview::PopupOn(scene, "CelebChefLevelQuitPopUp", "chefLeaveTitle", {620, 400}, kSortOrder);
-  Close(quit, owner, 6);
-  Text(quit.content, "Text", "chefLeaveText", kit::TextRole::kBody, at::kTop, {0, -20}, {520, 150});
-  kit::Button stay = mapview::Go(quit.content, "Stay", "chefStay", at::kBottomLeft, {40, 20});
-  OnClick(stay.button, owner, [](QuilloEventMaster& m) { m.quilloEventUIHandler.DisablePopUp(6); });
-  kit::Button leave =
-      mapview::Go(quit.content, "Leave", "chefLeave", at::kBottomRight, {-40, 20}, kit::ButtonKind::kClose);
-  OnClick(leave.button, owner, [](QuilloEventMaster& m) { m.quilloEventUIHandler.GoingToMainMenu(); });
-  ui.quilloEvent_LevelQuitPopUp = RefTo(quit.node);
+  chef_view::PauseView v =
+      chef_view::AddPausePopups(scene, "CelebChefLevelRestartPopUp", "CelebChefLevelQuitPopUp", kSortOrder);
+  Close(v.restart, owner, 7);
+  ui.quilloEvent_LevelRestartPopUp_TicketCount = RefTo(v.count);
+  ui.quilloEvent_LevelRestartPopUp_Mode = RefTo(v.mode);
+  ui.quilloEvent_LevelRestartPopUp_Cost = RefTo(v.cost);
+  OnClick(v.again.button, owner, [](QuilloEventMaster& m) { m.quilloEventUIHandler.LevelRestartWithMode(); });
+  ui.quilloEvent_LevelRestartPopUp = RefTo(v.restart.node);
+  Close(v.quit, owner, 6);
+  OnClick(v.stay.button, owner, [](QuilloEventMaster& m) { m.quilloEventUIHandler.DisablePopUp(6); });
+  OnClick(v.leave.button, owner, [](QuilloEventMaster& m) { m.quilloEventUIHandler.GoingToMainMenu(); });
+  ui.quilloEvent_LevelQuitPopUp = RefTo(v.quit.node);
 }
 
 void AddTicketsEarnedPopup(platform::Scene& scene, platform::Component& owner, QuilloEventUIHandler& ui) {
-  kit::Popup p = mapview::PopupOn(scene, "CelebChefNormalLevelTicketPopUp", "celebChef", {560, 380}, kSortOrder + 5);
-  Close(p, owner, 8);
-  Text(p.content, "Text", "chefTicketsEarned", kit::TextRole::kBody, at::kTop, {0, -14}, {480, 80});
-  Picture(p.content, "Ticket", "ChefTicket", at::kCenter, {-50, -20}, {96, 96});
-  ui.quilloEvent_NormalLevelTicketPopUp_TicketCount =
-      RefTo(Text(p.content, "Count", "", kit::TextRole::kCounter, at::kCenter, {50, -20}, {110, 60}));
-  ui.quilloEvent_NormalLevelTicketPopUp = RefTo(p.node);
+  chef_view::TicketsEarnedView v =
+      chef_view::AddTicketsEarnedPopup(scene, "CelebChefNormalLevelTicketPopUp", "celebChef", kSortOrder + 5);
+  Close(v.popup, owner, 8);
+  ui.quilloEvent_NormalLevelTicketPopUp_TicketCount = RefTo(v.count);
+  ui.quilloEvent_NormalLevelTicketPopUp = RefTo(v.popup.node);
 }
 
 }  // namespace

@@ -299,6 +299,7 @@ nlohmann::ordered_json PerCity(const std::vector<StreetPlan>& streets, Set set, 
             spec.menuLevel = std::max(spec.menuLevel, std::min(plan.levels, item->unlock));
           }
         }
+        spec.reference = spec.menuLevel;
       }
       levels["Level" + std::to_string(n)] = MakeLevel(plan, spec);
     }
