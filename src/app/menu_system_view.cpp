@@ -2,6 +2,8 @@
 
 #include "app/shell_links.h"
 
+#include "events/quillo_event_master.h"
+#include "events/quillo_event_screens.h"
 #include "events/quillo_event_ui_state.h"
 #include "events/seasonal_event_manager.h"
 #include "events/star_collect_view.h"
@@ -132,6 +134,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   // The event's documents come through the scene's download queue.
   if (kind == ShellSceneKind::kMenu && !object.GetComponent<DownloadManager>()) object.AddComponent<DownloadManager>();
   AddScreen<QuilloEventUIState>(object, states);
+  QuilloEventMaster& quillo = object.AddComponent<QuilloEventMaster>();  // the celebrity-chef event, likewise
 
   AddStreetArt(scene, object, title, map);
 
@@ -160,6 +163,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
                                   ? map->CityMapScreenCanvas->FindDeep("CityMapScreen")
                                   : nullptr;
   BuildChefChallengeScreens(scene, chef, mapScreen);
+  BuildCelebrityChefScreens(scene, quillo, mapScreen);
   if (pause) BuildPauseMenuView(scene, *pause, menu);
   if (result) BuildLevelResultView(scene, *result);
   BuildUpgradeMenuView(scene, *upgrades, menu);

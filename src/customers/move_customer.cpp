@@ -187,14 +187,12 @@ void MoveCustomer::LeavePlace() {
     }
   } else if (live.billAmount == 0) {
     // Nothing to pay: the place is free once the character is out of sight.
-    // In the chef challenge a customer served in full and still patient gives its likes, once.
-    if (PlayMode::Current().Is(PlayModeKind::kChefChallenge) && isSuperChefLikeCallbackEnabled &&
-        live.numberOfItemOrdered == 0 && BarHeight() > 0.5f) {
+    // In a chef event a customer served in full and still patient gives its likes, once.
+    if (PlayMode::Current().IsChefEvent() && isSuperChefLikeCallbackEnabled && live.numberOfItemOrdered == 0 &&
+        BarHeight() > 0.5f) {
       isSuperChefLikeCallbackEnabled = false;
-      if (SuperChefMaster* chef = SuperChefMaster::Instance())
-        chef->IncreaseLikeForFoodItemsServed(Global::likesGivenByCustomerInSuperChefMode);
+      PlayMode::Current().CustomerGaveLikes();
     }
-    // TODO(events): the celebrity-chef event's likes.
     doFree = true;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/outside_json.h"
@@ -41,22 +42,36 @@ std::string_view ChefChallengeVariantList(PlayerSuperChefVarient variant) {
   return "SuperChef_VarientA";
 }
 
-bool ReadChefChallengeVariant(std::string_view document, PlayerSuperChefVarient variant, ChefChallengeValues& v) {
+std::string_view CelebrityChefVariantList(PlayerQuilloEventVarient variant) {
+  switch (variant) {
+    case PlayerQuilloEventVarient::variant_b:
+      return "QuilloEvent_VarientB";
+    case PlayerQuilloEventVarient::variant_c:
+      return "QuilloEvent_VarientC";
+    case PlayerQuilloEventVarient::variant_a:
+      break;
+  }
+  return "QuilloEvent_VarientA";
+}
+
+template <std::size_t N>
+bool ReadChefEventVariant(std::string_view document, std::string_view listName, std::string_view cityField,
+                          ChefEventValues<N>& v) {
   const Json doc = platform::ParseOutsideJson(document);
   if (doc.is_discarded() || !doc.is_object()) return false;
-  auto list = doc.find(std::string(ChefChallengeVariantList(variant)));
-  if (list == doc.end() || !list->is_array() || list->size() < 3) return false;
+  auto list = doc.find(std::string(listName));
+  if (list == doc.end() || !list->is_array() || list->size() < N) return false;
   const Json& rows = *list;
 
   struct Take {
     std::size_t row;
-    const char* field;
+    std::string field;
     int* into;
   };
   std::vector<Take> order;
-  for (std::size_t k = 0; k < 3; ++k) order.push_back({k, "CoinReward", &v.milestoneCoins[k]});
-  for (std::size_t k = 0; k < 3; ++k) order.push_back({k, "GemsReward", &v.milestones[k].gems});
-  for (std::size_t k = 0; k < 3; ++k) order.push_back({k, "LikesRequired", &v.milestones[k].likesRequired});
+  for (std::size_t k = 0; k < N; ++k) order.push_back({k, "CoinReward", &v.milestoneCoins[k]});
+  for (std::size_t k = 0; k < N; ++k) order.push_back({k, "GemsReward", &v.milestones[k].gems});
+  for (std::size_t k = 0; k < N; ++k) order.push_back({k, "LikesRequired", &v.milestones[k].likesRequired});
   const Take firstRow[] = {
       {0, "TicketIAPGemCost1", &v.packGems[0]},
       {0, "TicketIAPGemCost2", &v.packGems[1]},
@@ -75,20 +90,31 @@ bool ReadChefChallengeVariant(std::string_view document, PlayerSuperChefVarient 
       {0, "ExtraLifeBoosterDuration", &v.extraLifeLives},
       {0, "TastyPastryDuration", &v.pastrySeconds},
       {0, "TicketsPerNormalLevel", &v.ticketsPerNormalLevel},
-      {0, "SuperChefCityID", &v.city},
   };
   order.insert(order.end(), std::begin(firstRow), std::end(firstRow));
+  if (!cityField.empty()) order.push_back({0, std::string(cityField), &v.city});
   for (const Take& take : order) {
-    std::optional<int> value = Number(rows, take.row, take.field);
+    std::optional<int> value = Number(rows, take.row, take.field.c_str());
     // A street the game does not have would send the event level nowhere.
     if (value && take.into == &v.city && (*value < 0 || *value >= kEventStreets)) value.reset();
     if (!value) {
-      platform::LogWarning("chef challenge: the variant's {} of row {} is not a number", take.field, take.row);
+      platform::LogWarning("chef event: the variant's {} of row {} is not a number", take.field, take.row);
       return false;
     }
     *take.into = *value;
   }
   return true;
+}
+
+template bool ReadChefEventVariant<3>(std::string_view, std::string_view, std::string_view, ChefEventValues<3>&);
+template bool ReadChefEventVariant<10>(std::string_view, std::string_view, std::string_view, ChefEventValues<10>&);
+
+bool ReadChefChallengeVariant(std::string_view document, PlayerSuperChefVarient variant, ChefChallengeValues& v) {
+  return ReadChefEventVariant(document, ChefChallengeVariantList(variant), "SuperChefCityID", v);
+}
+
+bool ReadCelebrityChefVariant(std::string_view document, PlayerQuilloEventVarient variant, CelebrityChefValues& v) {
+  return ReadChefEventVariant(document, CelebrityChefVariantList(variant), "", v);
 }
 
 }  // namespace kalvette

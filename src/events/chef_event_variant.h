@@ -1,10 +1,12 @@
 #pragma once
-// The chef challenge's balancing document: three lists of rows (one per
-// player variant), each row a set of decimal numbers written as text. The
-// first three rows give the milestones; the first row alone gives the prices,
-// lives, likes and the event's street.
+// The chef events' balancing documents: three lists of rows (one per player
+// variant), each row a set of decimal numbers written as text. The first rows
+// give the milestones, one row each; the first row alone gives the prices,
+// lives, likes and, for the chef challenge, the event's street. The chef
+// challenge reads three milestones, the celebrity-chef event ten.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "analytics/swrve_variants.h"
@@ -12,9 +14,11 @@
 
 namespace kalvette {
 
-struct ChefChallengeValues {
-  std::array<int, 3> milestoneCoins{};  // copied, never paid
-  std::array<Milestone, 3> milestones{};
+template <std::size_t N>
+struct ChefEventValues {
+  static constexpr std::size_t kMilestones = N;
+  std::array<int, N> milestoneCoins{};  // copied, never paid
+  std::array<Milestone, N> milestones{};
   std::array<int, 3> packGems{};           // the ticket packs' gem prices
   std::array<int, 3> packTickets{};        // and their tickets
   std::array<int, 3> ticketCost{1, 2, 3};  // to play 1x, 2x, 3x
@@ -29,13 +33,23 @@ struct ChefChallengeValues {
   int city = 0;
 };
 
+using ChefChallengeValues = ChefEventValues<3>;
+using CelebrityChefValues = ChefEventValues<10>;
+
 // The list a variant reads.
 std::string_view ChefChallengeVariantList(PlayerSuperChefVarient variant);
+std::string_view CelebrityChefVariantList(PlayerQuilloEventVarient variant);
 
-// Reads the variant's rows into `values`, in the document's order. The read
+// Reads the list's rows into `values`, in the document's order. The read
 // stops at the first value that is missing or not a decimal number (and at a
 // street outside the game's): what was read before it is kept, the rest keeps
-// what `values` held. False when the read stopped early.
+// what `values` held. False when the read stopped early. `cityField` names
+// the first row's street, or is empty when the event's street is fixed.
+template <std::size_t N>
+bool ReadChefEventVariant(std::string_view document, std::string_view list, std::string_view cityField,
+                          ChefEventValues<N>& values);
+
 bool ReadChefChallengeVariant(std::string_view document, PlayerSuperChefVarient variant, ChefChallengeValues& values);
+bool ReadCelebrityChefVariant(std::string_view document, PlayerQuilloEventVarient variant, CelebrityChefValues& values);
 
 }  // namespace kalvette

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "analytics/analytics_manager.h"
+#include "events/chef_event_view.h"
 #include "events/super_chef_master.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
@@ -36,16 +37,9 @@ namespace {
 
 using mapview::Text;
 namespace at = kit::at;
+using namespace chef_view;
 
 constexpr int kSortOrder = 72;  // over the city map's popups, under the store
-
-void SetLabel(const platform::Ref<platform::UiLabel>& label, const std::string& text) {
-  if (platform::UiLabel* l = label.Get()) TitleLinks::Present(*l, text);
-}
-
-void ShowPopup(const platform::Ref<platform::Node>& popup, bool shown) { SetShownWithParent(popup, shown); }
-
-void Tap() { SoundLink::PlaySFX(SoundLink::Sound::SFX_BUTTON_TAP); }
 
 void SaveNow() {
   if (CloudDataManager* save = CloudDataManager::Instance()) save->SaveAllDataToCloud();
@@ -58,11 +52,6 @@ std::string Localized(std::string_view key) { return TitleLinks::Localize(key); 
 std::string Multiplier(int mode) { return std::to_string(mode + 1) + "x"; }
 
 int Mode() { return static_cast<int>(SuperChefMaster::e_superChefModeType); }
-
-template <typename T>
-platform::Ref<T> RefTo(T& t) {
-  return platform::Ref<T>(&t);
-}
 
 }  // namespace
 
@@ -402,27 +391,6 @@ void SuperChefUIHandler::DisablePopUp(int number) {
 
 namespace {
 
-// A row of an icon from the event's sheet and a text beside it.
-platform::UiLabel& IconRow(platform::Node& parent, std::string name, std::string_view sprite, std::string key,
-                           glm::vec2 anchor, glm::vec2 position, glm::vec2 size, kit::TextRole role) {
-  platform::UiRect& row = kit::AddRect(parent, std::move(name), anchor, position, size);
-  platform::UiRect& icon = kit::AddRect(row.node(), "Icon", at::kLeft, {0, 0}, {size.y, size.y});
-  kit::SetSprite(icon.node().AddComponent<platform::UiImage>(), sprite, "events");
-  platform::UiLabel& label =
-      Text(row.node(), "Text", std::move(key), role, at::kLeft, {size.y + 10, 0}, {size.x - size.y - 10, size.y});
-  // A number reads the same way in every language; a sentence follows the language's side.
-  label.style.alignment = role == kit::TextRole::kCounter ? platform::UiAlign::kCenter : platform::UiAlign::kLeft;
-  return label;
-}
-
-platform::UiImage& Picture(platform::Node& parent, std::string name, std::string_view sprite, glm::vec2 anchor,
-                           glm::vec2 position, glm::vec2 size) {
-  platform::UiRect& rect = kit::AddRect(parent, std::move(name), anchor, position, size);
-  platform::UiImage& image = rect.node().AddComponent<platform::UiImage>();
-  kit::SetSprite(image, sprite, "events");
-  return image;
-}
-
 template <typename Handler>
 void OnClick(platform::UiButton& button, platform::Component& owner, Handler handler) {
   button.onClick.Add(owner, [handler] {
@@ -468,14 +436,6 @@ LadderView AddLadder(platform::Node& page, glm::vec2 position) {
   gems.style.alignment = platform::UiAlign::kCenter;
   v.gems = RefTo(gems);
   return v;
-}
-
-platform::UiLabel& TicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position) {
-  platform::UiRect& row = kit::AddRect(parent, "Tickets", anchor, position, {190, 56});
-  Picture(row.node(), "Icon", "ChefTicket", at::kLeft, {0, 0}, {56, 56});
-  platform::UiLabel& count = Text(row.node(), "Count", "", kit::TextRole::kCounter, at::kLeft, {62, 0}, {128, 48});
-  count.style.alignment = platform::UiAlign::kLeft;
-  return count;
 }
 
 void AddLauncher(platform::Node& screen, platform::Component& owner, SuperChefUIHandler& ui) {
@@ -567,57 +527,38 @@ void AddLevelStartPopup(platform::Scene& scene, platform::Component& owner, Supe
       if (k == 2) h.PlayThreeX_Button();
     });
   }
-  kit::Button noBurn = kit::AddButton(page, "NoBurn", {.kind = kit::ButtonKind::kOther, .text = " ", .size = {330, 70}},
-                                      at::kBottomLeft, {30, 20});
-  Picture(noBurn.node, "Icon", "ChefNoBurn", at::kLeft, {10, 2}, {54, 54});
-  Text(noBurn.node, "Label", "chefNoBurn", kit::TextRole::kButton, at::kLeft, {70, 2}, {150, 48}, true);
-  ui.noBurnCostText =
-      RefTo(Text(noBurn.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-52, 2}, {60, 44}, true));
-  Picture(noBurn.node, "On", "ChefDotLit", at::kRight, {-10, 2}, {38, 38});
-  platform::UiImage& off = Picture(noBurn.node, "Off", "ChefDotUnlit", at::kRight, {-10, 2}, {38, 38});
-  ui.superChefLevelStartPopUpNoBurnPowerUpOffPanel = RefTo(off.node());
-  OnClick(noBurn.button, owner, [](SuperChefUIHandler& h) { h.SetBurningPowerUp(); });
+  chef_view::NoBurnView noBurn = chef_view::AddNoBurn(page);
+  ui.noBurnCostText = RefTo(noBurn.cost);
+  ui.superChefLevelStartPopUpNoBurnPowerUpOffPanel = RefTo(noBurn.off);
+  OnClick(noBurn.button.button, owner, [](SuperChefUIHandler& h) { h.SetBurningPowerUp(); });
   ui.superChefLevelStartTotalTicketsCountText = RefTo(TicketCount(page, at::kBottomRight, {-30, 26}));
   ui.superChefLevelStartPopUp = RefTo(p.node);
 }
 
 void AddEndPopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
-  kit::Popup p = mapview::PopupOn(scene, "SuperChefEndPopUp", "chefEventOver", {640, 540}, kSortOrder + 2);
-  Close(p, owner, 3);
-  platform::Node& page = p.content;
-  Picture(page, "Hat", "ChefHat", at::kTop, {0, -4}, {120, 120});
-  ui.superChefEndPopUpLikeText =
-      RefTo(IconRow(page, "Likes", "ChefLike", "", at::kCenter, {-10, 20}, {220, 60}, kit::TextRole::kCounter));
-  platform::UiRect& gems = kit::AddRect(page, "Gems", at::kCenter, {-10, -50}, {220, 60});
-  kit::AddIcon(gems.node(), "Icon", kit::Icon::kGem, 56, at::kLeft, {2, 0});
-  platform::UiLabel& gemText = Text(gems.node(), "Text", "", kit::TextRole::kCounter, at::kLeft, {70, 0}, {150, 60});
-  gemText.style.alignment = platform::UiAlign::kLeft;
-  ui.superChefEndPopUpGemText = RefTo(gemText);
-  kit::Button ok = mapview::Go(page, "Ok", "chefHome", at::kBottom, {0, 14});
-  OnClick(ok.button, owner, [](SuperChefUIHandler& h) { h.DisablePopUp(3); });
-  ui.superChefEndPopUp = RefTo(p.node);
+  chef_view::EndView v =
+      chef_view::AddEndPopup(scene, "SuperChefEndPopUp", "chefEventOver", "ChefHat", "ChefLike", kSortOrder + 2);
+  Close(v.popup, owner, 3);
+  ui.superChefEndPopUpLikeText = RefTo(v.likes);
+  ui.superChefEndPopUpGemText = RefTo(v.gems);
+  OnClick(v.ok.button, owner, [](SuperChefUIHandler& h) { h.DisablePopUp(3); });
+  ui.superChefEndPopUp = RefTo(v.popup.node);
 }
 
 void AddNoInternetPopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
-  kit::Popup p = mapview::PopupOn(scene, "SuperChefNoInternetPopUp", "chefChallenge", {600, 340}, kSortOrder + 3);
+  kit::Popup p = chef_view::AddNoInternetPopup(scene, "SuperChefNoInternetPopUp", "chefChallenge", "chefNoInternet",
+                                               kSortOrder + 3);
   Close(p, owner, 9);
-  Text(p.content, "Text", "chefNoInternet", kit::TextRole::kBody, at::kCenter, {0, 10}, {500, 160});
   ui.superChefNoInternetPopUp = RefTo(p.node);
 }
 
 void AddHud(platform::Scene& scene, SuperChefUIHandler& ui) {
-  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_SuperChefHUD", 30);
-  // In place of the street's coin bar: an event level earns likes, not coins.
-  platform::UiRect& bar = kit::AddRect(canvas.node(), "SuperChefHUD", at::kTop, {0, -10}, {580, 72});
-  kit::AddImage(bar.node(), "Toast");
-  ui.inGame_LifeCount =
-      RefTo(IconRow(bar.node(), "Lives", "ChefHeart", "", at::kLeft, {24, 0}, {160, 54}, kit::TextRole::kCounter));
-  ui.inGame_Likes =
-      RefTo(IconRow(bar.node(), "Likes", "ChefLike", "", at::kLeft, {210, 0}, {160, 54}, kit::TextRole::kCounter));
-  ui.inGame_Tickets =
-      RefTo(IconRow(bar.node(), "Tickets", "ChefTicket", "", at::kLeft, {396, 0}, {160, 54}, kit::TextRole::kCounter));
-  ui.inGameHud = RefTo(canvas.node());
-  canvas.node().SetActive(PlayMode::Current().Is(PlayModeKind::kChefChallenge));
+  chef_view::HudView v = chef_view::AddHud(scene, "Canvas_SuperChefHUD", "SuperChefHUD", "ChefLike");
+  ui.inGame_LifeCount = RefTo(v.lives);
+  ui.inGame_Likes = RefTo(v.likes);
+  ui.inGame_Tickets = RefTo(v.tickets);
+  ui.inGameHud = RefTo(v.canvas.node());
+  v.canvas.node().SetActive(PlayMode::Current().Is(PlayModeKind::kChefChallenge));
 }
 
 void AddResultPopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
@@ -630,12 +571,7 @@ void AddResultPopup(platform::Scene& scene, platform::Component& owner, SuperChe
   ui.superChef_LevelCleared = RefTo(cleared.node());
   ui.superChef_LevelFailed = RefTo(failed.node());
   auto line = [&](const char* name, const char* key, float y) -> platform::UiLabel& {
-    platform::UiRect& row = kit::AddRect(page, name, at::kTop, {0, y}, {520, 46});
-    Text(row.node(), "Heading", key, kit::TextRole::kBody, at::kLeft, {0, 0}, {300, 44}).style.alignment =
-        platform::UiAlign::kLeft;
-    platform::UiLabel& value = Text(row.node(), "Value", "", kit::TextRole::kCounter, at::kRight, {0, 0}, {160, 44});
-    value.style.alignment = platform::UiAlign::kRight;
-    return value;
+    return chef_view::ResultLine(page, name, key, y, 520);
   };
   ui.superChef_LikesCollectedText = RefTo(line("Likes", "chefLikes", -62));
   ui.superChef_BonusValueText = RefTo(line("Bonus", "chefBonus", -110));
@@ -656,40 +592,26 @@ void AddResultPopup(platform::Scene& scene, platform::Component& owner, SuperChe
 }
 
 void AddPausePopups(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
-  kit::Popup restart = mapview::PopupOn(scene, "SuperChefLevelRestartPopUp", "chefRestart", {620, 420}, kSortOrder);
-  Close(restart, owner, 7);
-  ui.superChef_LevelRestartPopUp_TicketCount = RefTo(TicketCount(restart.content, at::kTop, {0, -10}));
-  kit::Button again = kit::AddButton(
-      restart.content, "Restart", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {280, 80}}, at::kBottom, {0, 24});
-  ui.superChef_LevelRestartPopUp_Mode =
-      RefTo(Text(again.node, "Mode", "", kit::TextRole::kButton, at::kLeft, {16, 2}, {70, 48}, true));
-  Picture(again.node, "Ticket", "ChefTicket", at::kCenter, {10, 2}, {48, 48});
-  ui.superChef_LevelRestartPopUp_Cost =
-      RefTo(Text(again.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-16, 2}, {90, 48}, true));
-  Text(restart.content, "Text", "chefRestartText", kit::TextRole::kBody, at::kCenter, {0, 10}, {520, 110});
-  OnClick(again.button, owner, [](SuperChefUIHandler& h) { h.LevelRestartWithMode(); });
-  ui.superChef_LevelRestartPopUp = RefTo(restart.node);
-
-  kit::Popup quit = mapview::PopupOn(scene, "SuperChefLevelQuitPopUp", "chefLeaveTitle", {620, 400}, kSortOrder);
-  Close(quit, owner, 6);
-  Text(quit.content, "Text", "chefLeaveText", kit::TextRole::kBody, at::kTop, {0, -20}, {520, 150});
-  kit::Button stay = mapview::Go(quit.content, "Stay", "chefStay", at::kBottomLeft, {40, 20});
-  OnClick(stay.button, owner, [](SuperChefUIHandler& h) { h.DisablePopUp(6); });
-  kit::Button leave =
-      mapview::Go(quit.content, "Leave", "chefLeave", at::kBottomRight, {-40, 20}, kit::ButtonKind::kClose);
-  OnClick(leave.button, owner, [](SuperChefUIHandler& h) { h.GoingToMainMenu(); });
-  ui.superChef_LevelQuitPopUp = RefTo(quit.node);
+  chef_view::PauseView v =
+      chef_view::AddPausePopups(scene, "SuperChefLevelRestartPopUp", "SuperChefLevelQuitPopUp", kSortOrder);
+  Close(v.restart, owner, 7);
+  ui.superChef_LevelRestartPopUp_TicketCount = RefTo(v.count);
+  ui.superChef_LevelRestartPopUp_Mode = RefTo(v.mode);
+  ui.superChef_LevelRestartPopUp_Cost = RefTo(v.cost);
+  OnClick(v.again.button, owner, [](SuperChefUIHandler& h) { h.LevelRestartWithMode(); });
+  ui.superChef_LevelRestartPopUp = RefTo(v.restart.node);
+  Close(v.quit, owner, 6);
+  OnClick(v.stay.button, owner, [](SuperChefUIHandler& h) { h.DisablePopUp(6); });
+  OnClick(v.leave.button, owner, [](SuperChefUIHandler& h) { h.GoingToMainMenu(); });
+  ui.superChef_LevelQuitPopUp = RefTo(v.quit.node);
 }
 
 void AddTicketsEarnedPopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
-  kit::Popup p =
-      mapview::PopupOn(scene, "SuperChefNormalLevelTicketPopUp", "chefChallenge", {560, 380}, kSortOrder + 5);
-  Close(p, owner, 8);
-  Text(p.content, "Text", "chefTicketsEarned", kit::TextRole::kBody, at::kTop, {0, -14}, {480, 80});
-  Picture(p.content, "Ticket", "ChefTicket", at::kCenter, {-50, -20}, {96, 96});
-  ui.superChef_NormalLevelTicketPopUp_TicketCount =
-      RefTo(Text(p.content, "Count", "", kit::TextRole::kCounter, at::kCenter, {50, -20}, {110, 60}));
-  ui.superChef_NormalLevelTicketPopUp = RefTo(p.node);
+  chef_view::TicketsEarnedView v =
+      chef_view::AddTicketsEarnedPopup(scene, "SuperChefNormalLevelTicketPopUp", "chefChallenge", kSortOrder + 5);
+  Close(v.popup, owner, 8);
+  ui.superChef_NormalLevelTicketPopUp_TicketCount = RefTo(v.count);
+  ui.superChef_NormalLevelTicketPopUp = RefTo(v.popup.node);
 }
 
 }  // namespace

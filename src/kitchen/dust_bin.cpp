@@ -80,10 +80,8 @@ bool ThrowAway(const BinSite& site, const ServeProfile& profile) {
   if (held) rule = profile.DiscardFor(*held);
   // An item the bin has no rule for stays in the hand: no sound, no charge.
   if (rule) {
-    // The chef challenge takes a like for each thing thrown away.
-    if (PlayMode::Current().Is(PlayModeKind::kChefChallenge)) {
-      if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->DecreaseLikeForFoodItemsThrown(1);
-    }
+    // A chef event takes a like for each thing thrown away.
+    PlayMode::Current().DishThrown();
     site.hand.wrongDelivery = false;
     ProductManager::Sound(SoundState::SFX_DUST_BIN_DUMP);
     const int cost = rule->price ? rule->price(*held, site.hand.itemSelected.Get()) : 0;

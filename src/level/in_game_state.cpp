@@ -75,14 +75,8 @@ void InGameState::OnEnter() {
   EnableRefillPlusButton();
   ComputeSize();
   Global::isGrillEmptyFor5Sec = false;
-  if (mode.Is(PlayModeKind::kChefChallenge)) {
-    // Every event level starts with full lives and no likes.
-    Global::SuperChefLikesCollectedInLevel = 0;
-    if (SuperChefMaster* chef = SuperChefMaster::Instance()) {
-      chef->ResetStrikeSystem();
-      chef->superChefUIHandler.isSuperChefFailed = false;
-    }
-  }
+  // Every event level starts with full lives and no likes.
+  mode.StartEventLevel();
 
   if (mode.Tickets()) {
     ShowChildren(StarHUD.Get(), false);

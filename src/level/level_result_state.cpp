@@ -109,12 +109,7 @@ void LevelResultState::Update() {
 void LevelResultState::OnEnter() {
   if (PlayMode::Current().Exit() == ResultExit::kEventScreen) {
     // The event's own result, once a level.
-    SuperChefMaster* chef = SuperChefMaster::Instance();
-    if (PlayMode::Current().Is(PlayModeKind::kChefChallenge) && chef && !allowSuperChefResultScreen) {
-      allowSuperChefResultScreen = true;
-      chef->superChefUIHandler.ShowLevelResultScreen(false);
-    }
-    // TODO(events): the recipe book's own result screen.
+    PlayMode::Current().ShowEventResult();
     return;
   }
   if (checkOnce && Global::isFeaturesActiveForPredictedNonPayerFromServer) CountSessionAttempt();
@@ -198,10 +193,8 @@ void LevelResultState::OnEnter() {
          .customerLost = Global::isCustomerLost,
          .levelNumber = TicketMode() ? Global::challangeLevelNumber : GameManager::levelNumber});
   }
-  // A street level cleared while the chef challenge runs earns its tickets.
-  if (first && !isLevelFailed && PlayMode::Current().Is(PlayModeKind::kCity)) {
-    if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->TicketsForClearedLevel();
-  }
+  // A street level cleared while a chef event runs earns its tickets.
+  if (first && !isLevelFailed && PlayMode::Current().Is(PlayModeKind::kCity)) PlayMode::StreetLevelCleared();
   AchievementHooks::ScreenEntered();
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
   Show30GemsReward();

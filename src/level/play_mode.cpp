@@ -4,10 +4,12 @@
 #include "events/seasonal_event_manager.h"
 #include "events/super_chef_master.h"
 #include "level/game_manager.h"
+#include "level/level_result_state.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
+#include "state/session_state.h"
 #include "state/stored_events.h"
 
 namespace kalvette {
@@ -159,6 +161,59 @@ bool PlayMode::ExtraLifeOfferShown() const {
 
 void PlayMode::ReleaseLauncherTap() const {
   WithChefEvent(kind_, [](auto& popups, auto&) { popups.tapped = false; });
+}
+
+void PlayMode::StartEventLevel() const {
+  if (Is(PlayModeKind::kChefChallenge)) {
+    Global::SuperChefLikesCollectedInLevel = 0;
+    if (SuperChefMaster* chef = SuperChefMaster::Instance()) {
+      chef->ResetStrikeSystem();
+      chef->superChefUIHandler.isSuperChefFailed = false;
+    }
+  } else if (Is(PlayModeKind::kCelebrityChef)) {
+    Global::quilloEventLikesCollectedInLevel = 0;
+    if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) {
+      quillo->ResetStrikeSystem();
+      quillo->quilloEventUIHandler.isquilloEventFailed = false;
+    }
+  }
+}
+
+void PlayMode::ShowEventResult() const {
+  if (Is(PlayModeKind::kChefChallenge) && !LevelResultState::allowSuperChefResultScreen) {
+    if (SuperChefMaster* chef = SuperChefMaster::Instance()) {
+      LevelResultState::allowSuperChefResultScreen = true;
+      chef->superChefUIHandler.ShowLevelResultScreen(false);
+    }
+  } else if (Is(PlayModeKind::kCelebrityChef) && !LevelResultState::allowQuilloEventResultScreen) {
+    if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) {
+      LevelResultState::allowQuilloEventResultScreen = true;
+      quillo->quilloEventUIHandler.ShowLevelResultScreen(false);
+    }
+  }
+}
+
+void PlayMode::CustomerGaveLikes() const {
+  if (Is(PlayModeKind::kChefChallenge)) {
+    if (SuperChefMaster* chef = SuperChefMaster::Instance())
+      chef->IncreaseLikeForFoodItemsServed(Global::likesGivenByCustomerInSuperChefMode);
+  } else if (Is(PlayModeKind::kCelebrityChef)) {
+    if (QuilloEventMaster* quillo = QuilloEventMaster::Instance())
+      quillo->IncreaseLikeForFoodItemsServedQuillo(Global::likesGivenByCustomerInQuilloEvent);
+  }
+}
+
+void PlayMode::DishThrown() const {
+  if (Is(PlayModeKind::kChefChallenge)) {
+    if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->DecreaseLikeForFoodItemsThrown(1);
+  } else if (Is(PlayModeKind::kCelebrityChef)) {
+    if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) quillo->DecreaseLikeForFoodItemsThrownQuillo(1);
+  }
+}
+
+void PlayMode::StreetLevelCleared() {
+  if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->TicketsForClearedLevel();
+  if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) quillo->TicketsForClearedLevel();
 }
 
 }  // namespace kalvette

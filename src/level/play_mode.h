@@ -86,6 +86,16 @@ class PlayMode {
   bool ExtraLifeOfferShown() const;
   // A level of the chef event is entered: its launcher may be tapped again afterwards.
   void ReleaseLauncherTap() const;
+  // A chef event level starts: full lives, no likes yet.
+  void StartEventLevel() const;
+  // The chef event's own result, once a level; the street's result is not shown.
+  void ShowEventResult() const;
+  // A customer served in full gives the chef event its likes.
+  void CustomerGaveLikes() const;
+  // A dish thrown away costs the chef event a like.
+  void DishThrown() const;
+  // A street level was cleared: each running chef event may give tickets for it.
+  static void StreetLevelCleared();
 
  private:
   PlayModeKind kind_;

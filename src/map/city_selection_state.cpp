@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analytics/analytics_manager.h"
+#include "events/quillo_event_master.h"
 #include "events/seasonal_event_manager.h"
 #include "events/star_collect_event_system.h"
 #include "events/super_chef_master.h"
@@ -129,6 +130,10 @@ void CitySelectionState::OnEnter() {
   if (SuperChefMaster* chef = SuperChefMaster::Instance()) {
     chef->superChefUIHandler.tapped = false;
     chef->CheckForSuperChefEvent();
+  }
+  if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) {
+    quillo->quilloEventUIHandler.tapped = false;
+    quillo->CheckForQuilloEvent();
   }
   tourStarted_ = false;
   if (Global::cityID >= 0 && Global::cityID < MapTables::kStreets) {

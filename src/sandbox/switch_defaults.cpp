@@ -23,7 +23,7 @@ std::span<const SwitchDefault> SwitchDefaults() {
       {"StarCollectEventMaster", "3cc1029d-e817-4ac8-b95f-ba2f6f448a73", "star_collect_event", "ON"},
       {"PnpMonetMaster", "413c7c55-b03a-4f5f-80f6-eed0aa62208a", "pnp_monet", "OFF"},
       {"ResturantOffer", "076d427d-7c22-4a65-9b6a-4a1bd53330cd", "Event_Key", "var_restaurant_off"},
-      {"QuilloEventMaster", "9443b44c-1880-4488-b95a-bcc530256926", "quillo_enabled", "FALSE"},
+      {"QuilloEventMaster", "9443b44c-1880-4488-b95a-bcc530256926", "quillo_enabled", "TRUE"},
       {"ZBK_Feature", "e3a3fe66-bc2c-4088-9eda-aed9c16af159", "feature", "OFF"},
       {"SuperChefMaster", "f6d2b489-3582-461d-a8ed-177e6714c485", "super_chef_master", "true"},
       {"DailyEarning", "d2573b4b-e351-4acd-8755-40afc58d2daa", "multiply_with", "DEFAULT"},

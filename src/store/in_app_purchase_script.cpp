@@ -8,6 +8,7 @@
 #include "analytics/analytics_manager.h"
 #include "channel/pay_orders.h"
 #include "channel/plugin_halvorn.h"
+#include "events/quillo_event_master.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "offers/pitch_system.h"
@@ -467,7 +468,8 @@ void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
     if (sku != kTicketSkus[i]) continue;
     context();
     packRequested = static_cast<PackRequested>(static_cast<int>(PackRequested::quilloEvent_ticket_pack1) + i);
-    // TODO(events): the celebrity-chef event adds the pack's tickets here.
+    if (QuilloEventMaster* quillo = QuilloEventMaster::Instance())
+      quillo->quilloEventUIHandler.GiveTicketAccToTicketPack(static_cast<int>(i) + 1);
     return;
   }
 }

@@ -124,6 +124,7 @@ const std::map<std::string, std::string> kStillNaming = {
     {"src/quests/goals_rows.cpp", "achievement ids"},
     // a timed event's own street
     {"src/events/seasonal_event_manager.cpp", "the seasonal event's levels are the pizza street's"},
+    {"src/events/quillo_event_master.h", "the celebrity-chef event's levels are the bakery's"},
 };
 
 std::string FileOf(const std::string& line) { return line.substr(0, line.find(':')); }

@@ -105,8 +105,8 @@ TEST(LevelFiles, EventFilesHoldEveryLevelTheGameAsksFor) {
     }
   }
   for (int n = 1; n <= 15; ++n) ExpectPlayable(seasonal["SeasonalEventLevel" + std::to_string(n)][0], 1, "seasonal");
-  // The chef challenge plays three levels (one per mode), the recipe book twenty.
-  for (const auto& [name, count] : {std::pair{"SuperChef", 3}, std::pair{"QuilloEvent", 20}}) {
+  // Both chef events play three levels, one per mode.
+  for (const auto& [name, count] : {std::pair{"SuperChef", 3}, std::pair{"QuilloEvent", 3}}) {
     const json file = Load(name);
     for (int street = 0; street < 17; ++street) {
       const json& levels = file["City" + std::to_string(street)][0];
@@ -118,6 +118,14 @@ TEST(LevelFiles, EventFilesHoldEveryLevelTheGameAsksFor) {
       }
     }
   }
+  // The bakery's event levels open on their planned first orders.
+  const json bakery = Load("QuilloEvent")["City3"][0];
+  const auto firstOrder = [&bakery](const char* level) {
+    const std::string c1 = bakery[level][0]["C1"].get<std::string>();
+    return c1.substr(c1.rfind(',') + 1);
+  };
+  EXPECT_EQ(firstOrder("Level1"), "66");
+  EXPECT_EQ(firstOrder("Level2"), "72");
 }
 
 class LevelTool : public ::testing::Test {

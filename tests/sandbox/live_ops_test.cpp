@@ -41,7 +41,7 @@ TEST_F(LiveOpsTest, SwitchFileStartsWithEveryFeatureStillToBuildOffAndIsReadBack
 
   json assigned = Resources();
   // The built features are on: the ramen street, the demo, the daily quests, the weekly cook-off with its
-  // trigger time, and the chef challenge.
+  // trigger time, and both chef events.
   EXPECT_EQ(assigned[kRamenStreet]["ramen_street"], "ON");
   EXPECT_EQ(assigned[kDemoLevel]["demo_level"], "ON");
   EXPECT_EQ(assigned[kDailyQuests]["DailyQuestVariant"], "ON");
@@ -52,8 +52,9 @@ TEST_F(LiveOpsTest, SwitchFileStartsWithEveryFeatureStillToBuildOffAndIsReadBack
   EXPECT_EQ(assigned["3cc1029d-e817-4ac8-b95f-ba2f6f448a73"]["star_collect_event"], "ON");
   EXPECT_EQ(assigned["5b1f7c3e-2a64-4d0b-9a51-6c2f0e8d4b17"]["seasonal_event"], "ON");
   EXPECT_EQ(assigned["f6d2b489-3582-461d-a8ed-177e6714c485"]["super_chef_master"], "true");
+  EXPECT_EQ(assigned["9443b44c-1880-4488-b95a-bcc530256926"]["quillo_enabled"], "TRUE");
   const std::set<std::string> built = {"carnival_challenge", "demo_level",     "DailyQuestVariant", "ramen_street",
-                                       "star_collect_event", "seasonal_event", "super_chef_master"};
+                                       "star_collect_event", "seasonal_event", "super_chef_master", "quillo_enabled"};
   for (const auto& [id, attributes] : assigned.items()) {
     for (const auto& [name, value] : attributes.items()) {
       if (built.contains(name)) continue;

@@ -284,8 +284,25 @@ nlohmann::ordered_json PerCity(const std::vector<StreetPlan>& streets, Set set, 
   LevelFile file = LevelFile::object();
   for (const StreetPlan& plan : streets) {
     nlohmann::ordered_json levels = nlohmann::ordered_json::object();
-    for (int n = 1; n <= count; ++n)
-      levels["Level" + std::to_string(n)] = MakeLevel(plan, EventSpec(plan, set, n, 5 + 2 * n, 6 + 2 * n));
+    for (int n = 1; n <= count; ++n) {
+      Spec spec = EventSpec(plan, set, n, 5 + 2 * n, 6 + 2 * n);
+      // The celebrity-chef event's levels may open on a given first order; its dishes join the menu.
+      auto lesson = std::ranges::find(plan.eventLessons, n, &Lesson::level);
+      if (set == Set::kRecipes && lesson != plan.eventLessons.end()) {
+        spec.lesson = &*lesson;
+        for (const auto& [customer, ids] : lesson->orders) {
+          for (int id : ids) {
+            auto item = std::ranges::find(plan.menu, id, &MenuItem::id);
+            if (item == plan.menu.end())
+              throw PlanError(
+                  fmt::format("{}:{}: event lesson {}: product {} is not on the menu", plan.file, lesson->line, n, id));
+            spec.menuLevel = std::max(spec.menuLevel, std::min(plan.levels, item->unlock));
+          }
+        }
+        spec.reference = spec.menuLevel;
+      }
+      levels["Level" + std::to_string(n)] = MakeLevel(plan, spec);
+    }
     file["City" + std::to_string(plan.street)] = nlohmann::ordered_json::array({levels});
   }
   return file;

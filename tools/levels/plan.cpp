@@ -184,10 +184,14 @@ StreetPlan ReadStreetPlan(const std::string& file, const std::string& text) {
     } else if (what == "lesson") {
       r.Need(3);
       plan.lessons.push_back(ReadLesson(r, line.words.size()));
+    } else if (what == "event-lesson") {
+      r.Need(3);
+      plan.eventLessons.push_back(ReadLesson(r, line.words.size()));
     } else {
-      r.Fail(fmt::format(
-          "'{}' is not a plan line (street, levels, item, curve, share, breathers, rushes, target, customers, lesson)",
-          what));
+      r.Fail(
+          fmt::format("'{}' is not a plan line (street, levels, item, curve, share, breathers, rushes, target, "
+                      "customers, lesson, event-lesson)",
+                      what));
     }
   }
   auto fail = [&](const std::string& why) { throw PlanError(fmt::format("{}: {}", file, why)); };

@@ -60,6 +60,7 @@ struct StreetPlan {
   std::map<int, int> targets;      // level -> its one-star target, given outright
   std::map<int, int> crowds;       // level -> its number of customers, given outright
   std::vector<Lesson> lessons;
+  std::vector<Lesson> eventLessons;  // the first orders of the celebrity-chef event's levels
 };
 
 struct EventsPlan {

@@ -56,6 +56,9 @@ constexpr const char* kDismissals[] = {
     "CityNotUnlockedPopUp/Window/Content/OkButton",
     "AllLevelsCompletedPopUp/Window/Content/OkButton",
     "SuperChefNormalLevelTicketPopUp/Window/CloseButton",
+    "CelebChefNormalLevelTicketPopUp/Window/CloseButton",
+    "CelebChefMainPopup/Window/CloseButton",
+    "CelebChefEndPopUp/Window/CloseButton",
 };
 
 struct Shown {

@@ -9,5 +9,7 @@
 namespace playtest {
 
 std::vector<ShotPlan> ChefChallengeShots();
+// The celebrity-chef event's: its launcher, popups and recipe book, and its level's HUD, result and pause popups.
+std::vector<ShotPlan> CelebrityChefShots();
 
 }  // namespace playtest

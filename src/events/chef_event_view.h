@@ -1,0 +1,88 @@
+#pragma once
+// The pieces both chef events' screens are made of: an icon with a text
+// beside it, a picture of the event sheet, the ticket count, and the way a
+// label or popup is set.
+
+#include <string>
+#include <string_view>
+
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/ui_canvas.h"
+#include "platform/ui_image.h"
+#include "platform/ui_label.h"
+#include "shell/widgets/kit.h"
+
+namespace kalvette::chef_view {
+
+void SetLabel(const platform::Ref<platform::UiLabel>& label, const std::string& text);
+void ShowPopup(const platform::Ref<platform::Node>& popup, bool shown);
+void Tap();
+
+template <typename T>
+platform::Ref<T> RefTo(T& t) {
+  return platform::Ref<T>(&t);
+}
+
+// A row of an icon from the event's sheet and a text beside it.
+platform::UiLabel& IconRow(platform::Node& parent, std::string name, std::string_view sprite, std::string key,
+                           glm::vec2 anchor, glm::vec2 position, glm::vec2 size, kit::TextRole role);
+platform::UiImage& Picture(platform::Node& parent, std::string name, std::string_view sprite, glm::vec2 anchor,
+                           glm::vec2 position, glm::vec2 size);
+// The event's ticket with the player's count beside it.
+platform::UiLabel& TicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position);
+
+// The popups and the HUD both events show alike; the caller names them,
+// binds their buttons and keeps the references it needs.
+struct EndView {
+  kit::Popup popup;
+  platform::UiLabel& likes;
+  platform::UiLabel& gems;
+  kit::Button ok;
+};
+EndView AddEndPopup(platform::Scene& scene, std::string name, std::string titleKey, std::string_view picture,
+                    std::string_view likeSprite, int sortOrder);
+
+kit::Popup AddNoInternetPopup(platform::Scene& scene, std::string name, std::string titleKey, std::string textKey,
+                              int sortOrder);
+
+struct TicketsEarnedView {
+  kit::Popup popup;
+  platform::UiLabel& count;
+};
+TicketsEarnedView AddTicketsEarnedPopup(platform::Scene& scene, std::string name, std::string titleKey, int sortOrder);
+
+// In place of the street's coin bar: an event level earns likes, not coins.
+struct HudView {
+  platform::UiCanvas& canvas;
+  platform::UiLabel& lives;
+  platform::UiLabel& likes;
+  platform::UiLabel& tickets;
+};
+HudView AddHud(platform::Scene& scene, std::string canvasName, std::string barName, std::string_view likeSprite);
+
+// The pause screen's restart (it pays again) and quit popups.
+struct PauseView {
+  kit::Popup restart;
+  platform::UiLabel& count;
+  platform::UiLabel& mode;
+  platform::UiLabel& cost;
+  kit::Button again;
+  kit::Popup quit;
+  kit::Button stay;
+  kit::Button leave;
+};
+PauseView AddPausePopups(platform::Scene& scene, std::string restartName, std::string quitName, int sortOrder);
+
+// The no-burn booster's switch on the level-start popup.
+struct NoBurnView {
+  kit::Button button;
+  platform::UiLabel& cost;
+  platform::Node& off;
+};
+NoBurnView AddNoBurn(platform::Node& page);
+
+// A row of the event's result: its heading on the left, its value on the right.
+platform::UiLabel& ResultLine(platform::Node& page, const char* name, const char* key, float y, float width);
+
+}  // namespace kalvette::chef_view

@@ -1,0 +1,244 @@
+// The celebrity-chef event as a player meets it: the game starts on a date,
+// the local server names the event's start, the city map's launcher shows
+// while the event runs, and a week is played by touches through its ten
+// milestones, each paying its gems once and the last winning the recipe.
+
+#include "events/celebrity_chef_calendar.h"
+#include "events/chef_event_variant.h"
+#include "events/quillo_event_master.h"
+#include "events/recipe_book.h"
+#include "level/game_manager.h"
+#include "level/play_mode.h"
+#include "platform/resources.h"
+#include "shell/menu_fixture.h"
+#include "shell/menu_system_nodes.h"
+#include "startup/road_fixture.h"
+#include "state/city_arrays.h"
+#include "state/session_state.h"
+#include "state/state_fixture.h"
+#include "state/stored_events.h"
+#include "state/stored_guides.h"
+#include "state/stored_offers.h"
+#include "state/stored_unlocks.h"
+
+namespace kalvette::testing {
+namespace {
+
+class CelebrityChefRun : public Road {
+ protected:
+  // The game started on `now` by a player who has cleared the first street's tenth level, on the city map.
+  void OnMapAt(const std::string& now) {
+    driver.Stop();
+    ResetRun();
+    QuilloEventMaster::eventRunning = false;
+    QuilloEventMaster::quilloEventAutoPopup = false;
+    Start({.now = now});
+    AcceptAndSignIn();
+    Tap("GuestLogin");
+    ASSERT_TRUE(OnCityMap());
+    Global::starsAchievedPerLevel[9] = 1;
+    Global::SaveStarsAchievedPerLevel();
+    // The map's gate, as on its next opening.
+    ASSERT_TRUE(QuilloEventMaster::Instance());
+    QuilloEventMaster::Instance()->CheckForQuilloEvent();
+    driver.Wait(1.2);
+  }
+  StateID Screen() {
+    MenuSystem* menu = MenuSystem::instance();
+    return menu ? menu->CurrentStateID() : StateID::NullStateID;
+  }
+  template <typename Condition>
+  void WaitFor(Condition done, int frames = 2400) {
+    for (int i = 0; i < frames && !done(); ++i) driver.Frames(1);
+  }
+  bool LauncherShown() {
+    QuilloEventMaster* quillo = QuilloEventMaster::Instance();
+    return quillo && Shown(quillo->quilloEventUIHandler.quilloEventIcon);
+  }
+  QuilloEventUIHandler& Ui() { return QuilloEventMaster::Instance()->quilloEventUIHandler; }
+  // The event level in play ends with `likes` earned; the event's own result shows.
+  void EndLevelWith(int likes) {
+    WaitFor([&] {
+      GameManager* level = GameManager::instance();
+      return Screen() == StateID::InGameState && level && level->node().ActiveInHierarchy();
+    });
+    driver.Wait(1.0);
+    ASSERT_EQ(Screen(), StateID::InGameState) << driver.Tree();
+    ASSERT_TRUE(PlayMode::Current().Is(PlayModeKind::kCelebrityChef));
+    EXPECT_EQ(Global::cityID, QuilloEventMaster::kEventCity) << "played in the bakery";
+    Global::quilloEventLikesCollectedInLevel = likes;
+    GameManager::instance()->ShowResultSreen(GameManager::instance()->customersWentForShowResult);
+    WaitFor([&] { return Shown(Ui().quilloEvent_ResultScreen); });
+    ASSERT_TRUE(Shown(Ui().quilloEvent_ResultScreen)) << driver.Tree();
+  }
+};
+
+// The server's one start date is Saturday 3 January 2026; weekly versions count on from it.
+TEST_F(CelebrityChefRun, TheLauncherShowsInsideTheWindowAndEachWeekIsANewVersion) {
+  const struct {
+    const char* when;
+    const char* now;
+    bool shown;
+    int version;
+  } cases[] = {
+      {"before the start", "2026-01-02T12:00:00", false, 0},
+      {"in the first week", "2026-01-05T12:00:00", true, 1},
+      {"in the third week", "2026-01-19T12:00:00", true, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    OnMapAt(c.now);
+    EXPECT_EQ(LauncherShown(), c.shown);
+    EXPECT_EQ(Global::QuilloEventRunningVersion.Get(), c.version);
+    if (c.shown) EXPECT_FALSE(Ui().CityMapScreenQuilloEventTimerText->text.empty()) << "the countdown runs";
+  }
+}
+
+TEST_F(CelebrityChefRun, AWeekPlayedByTouchesPaysEachMilestoneOnceAndWinsTheRecipe) {
+  OnMapAt("2026-01-05T12:00:00");
+  ASSERT_TRUE(LauncherShown()) << driver.Tree();
+  const auto m = QuilloEventMaster::Instance()->values.milestones;  // a copy: the controller goes with its scene
+  ASSERT_GT(m[0].likesRequired, 0) << "the balancing rows were read";
+  int all = 0, likesAll = 0;
+  for (const Milestone& milestone : m) {
+    all += milestone.gems;
+    likesAll += milestone.likesRequired;
+  }
+  Tap("CelebrityChefButton");
+  Tap("CelebChefInfoPopUp/Window/Content/GetStarted");  // the first opening explains the event
+  driver.Wait(0.3);
+  ASSERT_TRUE(Shown(Ui().quilloEventMainPopup));
+  Tap("CelebChefMainPopup/Window/Content/Play");
+  driver.Wait(0.3);
+  Tap("Level2/Play");  // still locked: nothing is spent
+  EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), 50);
+  EXPECT_TRUE(Shown(Ui().ButtonPopUp)) << "the lock says why";
+  Tap("Level1/Play");
+  EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), 50 - QuilloEventMaster::ticketsCostForPlaying[0]);
+
+  // Past the first milestone at 1x.
+  const int paidBefore = Global::monetizedPCCollection.Get();
+  EndLevelWith(m[0].likesRequired + 1);
+  EXPECT_EQ(Global::monetizedPCCollection.Get(), paidBefore + m[0].gems) << "the first milestone's gems";
+  const int gemsBefore = GameManager::TG() - m[0].gems;
+  EXPECT_TRUE(Global::QuilloEventMilestone1Collected.Get());
+  EXPECT_EQ(Global::QuilloEventLevelcompleted.Get(), 2) << "clearing 1x opens 2x";
+
+  // Next, then 2x: enough for the other nine in one go.
+  Tap("CelebChefResultScreen/Window/Content/Next");
+  driver.Wait(0.3);
+  Tap("Level2/Play");
+  EndLevelWith((likesAll - m[0].likesRequired + 1) / 2);
+  EXPECT_EQ(GameManager::TG(), gemsBefore + all);
+  EXPECT_EQ(Global::monetizedPCCollection.Get(), paidBefore + all);
+
+  // The week is complete: Next shows its end, which pays nothing more and wins the first period's recipe.
+  Tap("CelebChefResultScreen/Window/Content/Next");
+  driver.Wait(0.3);
+  ASSERT_TRUE(Shown(Ui().quilloEventEndPopUp));
+  EXPECT_EQ(Ui().quilloEventEndPopUpGemText->text, std::to_string(all));
+  EXPECT_EQ(GameManager::TG(), gemsBefore + all);
+  EXPECT_EQ(Global::QuilloEventRecipeUnlockNo.Get(), "100");
+  EXPECT_EQ(Global::QuilloEventEndedVersion.Get(), Global::QuilloEventRunningVersion.Get());
+  EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), 50);
+  EXPECT_EQ(Global::QuilloEventLikesCollected.Get(), 0);
+  Tap("CelebChefEndPopUp/Window/Content/Ok");
+  WaitFor([&] { return Screen() == StateID::CitySelectionState && LauncherShown() == false; });
+  driver.Wait(0.5);
+  EXPECT_FALSE(LauncherShown()) << "the same week does not run twice";
+  EXPECT_EQ(Global::monetizedPCCollection.Get(), paidBefore + all);
+  EXPECT_FALSE(PlayMode::Current().IsChefEvent());
+}
+
+// A week closed early (its own end reached) pays what its likes reached before it resets; once.
+TEST_F(CelebrityChefRun, AWeekClosedEarlyPaysWhatIsDueFirst) {
+  OnMapAt("2026-01-05T12:00:00");
+  ASSERT_TRUE(LauncherShown());
+  QuilloEventMaster& quillo = *QuilloEventMaster::Instance();
+  const auto& m = quillo.values.milestones;
+  const int gemsBefore = GameManager::TG();
+  Global::QuilloEventLikesCollected.Set(m[0].likesRequired + m[1].likesRequired);  // two reached, none settled
+  quillo.ShowQuilloEventEndPopUp();
+  EXPECT_EQ(GameManager::TG(), gemsBefore + m[0].gems + m[1].gems);
+  EXPECT_EQ(Ui().quilloEventEndPopUpGemText->text, std::to_string(m[0].gems + m[1].gems));
+  EXPECT_FALSE(Global::QuilloEventMilestone1Collected.Get()) << "the flags start the next week afresh";
+  EXPECT_EQ(Global::QuilloEventRecipeUnlockNo.Get(), "000") << "no recipe without all ten";
+  quillo.CheckForQuilloEvent();
+  quillo.ShowQuilloEventEndPopUp();
+  EXPECT_EQ(GameManager::TG(), gemsBefore + m[0].gems + m[1].gems) << "and nothing is paid twice";
+}
+
+class CelebrityChefState : public StateTest {};
+
+TEST_F(CelebrityChefState, ABadServerDateKeepsTheEventShutWithoutThrowing) {
+  for (const char* text : {"not a date", "", "2026-13-45 99:00:00"}) {
+    SCOPED_TRACE(text);
+    Global::QuilloEventStartDateFromServer.Set(text);
+    Global::QuilloEventEndDateFromServer.Set("2036-01-03 00:00:00");
+    EXPECT_NO_THROW(EXPECT_FALSE(CelebrityChefWindowOpen(Global::QuilloEventStartDateFromServer.Get(),
+                                                         Global::QuilloEventEndDateFromServer.Get(),
+                                                         platform::DateTime::Utc(2026, 2, 1))));
+    Global::IsQuilloEventEnabledFromSwrve = true;
+    Global::starsAchievedPerLevel[9] = 1;
+    EXPECT_NO_THROW(EXPECT_FALSE(QuilloEventMaster::IsQuilloEventActivatedForplayer()));
+  }
+}
+
+TEST(CelebrityChefVariant, TheShippedRowsReadWholeForEveryVariant) {
+  const std::string shipped = platform::Resources::ReadText(QuilloEventMaster::kVariantResource).value_or("");
+  ASSERT_FALSE(shipped.empty());
+  for (auto variant : {PlayerQuilloEventVarient::variant_a, PlayerQuilloEventVarient::variant_b,
+                       PlayerQuilloEventVarient::variant_c}) {
+    CelebrityChefValues v;
+    EXPECT_TRUE(ReadCelebrityChefVariant(shipped, variant, v));
+    for (const Milestone& m : v.milestones) {
+      EXPECT_GT(m.likesRequired, 0);
+      EXPECT_GT(m.gems, 0);
+    }
+    EXPECT_LT(v.ticketCost[0], v.ticketCost[2]);
+    EXPECT_GT(v.likesPerCustomer, 0);
+  }
+  // Nine rows are not a ladder of ten: the read fails and keeps what it held.
+  std::string shortList = shipped;
+  const std::size_t last = shortList.rfind(",\n    {");
+  shortList.erase(last, shortList.find('}', last) - last + 1);
+  CelebrityChefValues v;
+  EXPECT_FALSE(ReadCelebrityChefVariant(shortList, PlayerQuilloEventVarient::variant_c, v));
+  EXPECT_EQ(v.milestones[0].likesRequired, 0);
+}
+
+class RecipeBookTest : public StateTest {};
+
+TEST_F(RecipeBookTest, TheBookStopsAtItsLastRecipeAndShowsLockedPeriodsWithTheirDates) {
+  const platform::DateTime start = platform::DateTime::Utc(2026, 1, 3);
+  CookBookHandler book;
+  // Period 4: nothing unlocks, and the book opens on the last recipe rather than past it.
+  book.CheckunlockedRecipe(start, start.AddDays(3 * 28 + 1));
+  EXPECT_EQ(book.LastUnlockedRecipe, 2);
+  EXPECT_EQ(Global::QuilloEventRecipeUnlockNo.Get(), "000");
+  book.ShowCookBook(start, start.AddDays(3 * 28 + 1));
+  EXPECT_EQ(book.RecipePage, 2);
+  EXPECT_TRUE(book.mbItemLocked);
+  EXPECT_FALSE(book.NextShown()) << "nothing after the last recipe";
+  book.NextButtonEnable();
+  EXPECT_EQ(book.RecipePage, 2);
+
+  // Period 1 won: its recipe reads page by page, the "@" breaking lines.
+  book.CheckunlockedRecipe(start, start.AddDays(2));
+  EXPECT_EQ(Global::QuilloEventRecipeUnlockNo.Get(), "100");
+  book.ShowCookBook(start, start.AddDays(30));
+  EXPECT_EQ(book.RecipePage, 0);
+  EXPECT_FALSE(book.mbItemLocked);
+  EXPECT_FALSE(book.PreviousShown());
+  EXPECT_NE(book.PageText().find('\n'), std::string::npos);
+  EXPECT_EQ(book.PageCounter(), "Page 1 of 2");
+  book.NextButtonEnable();
+  EXPECT_EQ(book.PageNo, 1);
+  book.NextButtonEnable();  // past its last page: the next recipe, still locked in period 2
+  EXPECT_EQ(book.RecipePage, 1);
+  EXPECT_TRUE(book.mbItemLocked);
+  EXPECT_EQ(book.myEndDate, start.AddDays(56));
+}
+
+}  // namespace
+}  // namespace kalvette::testing
