@@ -22,6 +22,8 @@
 #include "map/level_map_view.h"
 #include "map/level_selection.h"
 #include "missions/new_mission_manager.h"
+#include "offers/ad_manager.h"
+#include "offers/ad_panels_view.h"
 #include "offers/casino_state.h"
 #include "offers/casino_view.h"
 #include "offers/daily_reward_view.h"
@@ -135,6 +137,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
 
   AddStreetArt(scene, object, title, map);
 
+  object.AddComponent<AdManager>();  // the placements of this scene
   MenuSystem& menu = object.AddComponent<MenuSystem>();
   menu.states = std::move(states);
   object.AddComponent<InternetChecker>();
@@ -146,6 +149,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     BuildDailyRewardView(scene);
     BuildGiftBagView(scene);
     BuildLuckyDrawView(scene);
+    BuildAdvertisingView(scene);
   }
   if (kind == ShellSceneKind::kStreet) BuildDailyQuestToast(scene);
   if (levelMap) {
@@ -159,6 +163,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   platform::Node* mapScreen = kind == ShellSceneKind::kMenu && map->CityMapScreenCanvas
                                   ? map->CityMapScreenCanvas->FindDeep("CityMapScreen")
                                   : nullptr;
+  if (mapScreen) BuildBonusLaunchers(*mapScreen);
   BuildChefChallengeScreens(scene, chef, mapScreen);
   if (pause) BuildPauseMenuView(scene, *pause, menu);
   if (result) BuildLevelResultView(scene, *result);

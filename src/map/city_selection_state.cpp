@@ -15,6 +15,7 @@
 #include "map/map_tables.h"
 #include "map/upgrade_marks.h"
 #include "map/weekly_challenge.h"
+#include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -584,5 +585,24 @@ void CitySelectionState::DisableAllLevelComplete() {
   }
   Global::allLevelComplete = false;
 }
+
+// The bus is back when its trip ended at or before the game clock's time: the
+// banner shows once for that trip.
+void CitySelectionState::CheckForConverterTimerEnd() {
+  SessionHandler* clock = SessionHandler::instance();
+  const platform::DateTime started = CoinToGemConverter::ConverterTimerStaredTime();
+  const bool back = clock && !clock->currentTimeFromServer.IsUnset() && started != platform::DateTime::MinValue() &&
+                    !started.IsUnset() && CoinToGemConverter::ConverterTimerEndTime() <= clock->currentTimeFromServer;
+  if (!back || CoinToGemConverter::SeenBannerKey.Get()) {
+    SetShown(partyBusBanner, false);
+    return;
+  }
+  SetShown(partyBusBanner, true);
+  CoinToGemConverter::SeenBannerKey.Set(true);
+  TitleLinks::PlaySFX(SoundState::SFX_BUS_START);
+  Invoke(&CitySelectionState::HidePartyBusBanner, 3);
+}
+
+void CitySelectionState::HidePartyBusBanner() { SetShown(partyBusBanner, false); }
 
 }  // namespace kalvette

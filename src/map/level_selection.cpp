@@ -3,6 +3,7 @@
 #include "events/star_collect_event_system.h"
 #include "level/play_mode.h"
 #include "map/level_map_scroll.h"
+#include "offers/ad_manager.h"
 #include "store/mini_store_script.h"
 
 #include <cmath>
@@ -108,7 +109,7 @@ void LevelSelection::OnEnter() {
     owed->StartRoutine(owed->ShowPlayerLevelUp());
   }
   if (canShow && CanShowInterstitial() && !Global::IsFirstAttemptInADay.Get()) {
-    // TODO(offers): the between-levels advertisement once the placements exist.
+    if (AdManager* ads = AdManager::instance()) ads->ShowInterStitial();
   }
   DailyQuestManager::SetQuestDataOnGameStart();
   DailyQuestManager::showQuestUIOnRefresh.Add(*this, &LevelSelection::ShowQuestUIOnRefresh);
@@ -262,7 +263,7 @@ void LevelSelection::OnBack() {
   CitySelectionState* cityMap = CitySelectionState::instance();
   if (cityMap && Shown(cityMap->challenge.over)) return cityMap->closeChallengeOverPopUp();
   if (OnFirstStreet() && Shown(locationDiscountPopUp)) return DisableLocationDiscountPopUp();
-  // TODO(offers): the advertisement's next-video notice closes here once the placements exist.
+  if (AdManager* ads = AdManager::instance(); ads && ads->NextAdPopupShown()) return ads->DisableCapTVAdPopup();
   if (MenuSystem::isBackDisabled) return;
   if (MiniStoreScript* mini = MiniStoreScript::instance(); mini && mini->IsOpen()) return mini->DisableMiniStore();
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance(); stars && stars->HandleBack()) return;

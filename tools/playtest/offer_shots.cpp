@@ -170,6 +170,26 @@ ShotPlan CasinoOn(std::string name, int coins, int bets) {
           }};
 }
 
+// The city map with its bonus launchers, after `taps` by name, each followed by `wait` seconds.
+ShotPlan MapLaunchers(std::string name, std::vector<std::string> taps, double wait = 0.6) {
+  return {std::move(name), [taps, wait](Driver& d, std::string* error) {
+            K::PlayerExperience::SetPL(9);
+            K::GameManager::SetTC(5400);
+            K::GameManager::SetTG(35);
+            K::Global::isWelcomingOnBoardingDone.Set(true);
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.2);
+            for (const std::string& tap : taps) {
+              if (!d.Tap(tap, error)) return false;
+              d.Wait(wait);
+            }
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> OfferShots() {
@@ -193,6 +213,11 @@ std::vector<ShotPlan> OfferShots() {
       GiftCodeWith("offers_gift_code", ""),
       GiftCodeWith("offers_gift_code_wrong", "pancakes"),
       GiftCodeWith("offers_gift_code_reward", std::string(K::GiftBag::kDefaultGiftCode)),
+      MapLaunchers("offers_ads_launchers", {}),
+      MapLaunchers("offers_ads_coin_offer", {"CoinOfferButton"}),
+      MapLaunchers("offers_ads_gem_offer", {"GemOfferButton"}),
+      MapLaunchers("offers_ads_gem_result", {"GemOfferButton", "GemWatchButton"}, 2.0),
+      MapLaunchers("offers_ads_gem_tv_wait", {"GemTvButton"}, 2.0),
   };
 }
 
