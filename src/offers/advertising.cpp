@@ -8,6 +8,7 @@
 #include "save/cloud_data_manager.h"
 #include "shell/menu_system_nodes.h"
 #include "store/mini_store_script.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 namespace {
@@ -111,6 +112,7 @@ void Advertising::CoinOrGemAdvertising() {
 void Advertising::RefreshHud() {
   offers::SetLabel(menuHudTotalCoins, std::to_string(GameManager::TC()));
   offers::SetLabel(menuHudTotalGolds, std::to_string(GameManager::TG()));
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
 }
 
 void Advertising::Save() {

@@ -11,6 +11,7 @@
 #include "shell/menu_system_nodes.h"
 #include "startup/session_handler.h"
 #include "state/date_text.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 namespace {
@@ -114,6 +115,7 @@ void Gem_Advertisement::Gem_AD_TV() {
 void Gem_Advertisement::Gem_AD_JL() {
   const int gems = GameManager::AddTG(kGemsPerVideo);
   offers::SetLabel(gem_txt, std::to_string(gems));
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   if (signNum <= kDailyLimit - 1) {
     Advertising_time.Set(Global::DateText(DeviceNow().AddMinutes(kWaitMinutes)));
     time_QuestResetTimer = Global::ConvertDate(Advertising_time.Get());
