@@ -589,11 +589,7 @@ void CitySelectionState::DisableAllLevelComplete() {
 // The bus is back when its trip ended at or before the game clock's time: the
 // banner shows once for that trip.
 void CitySelectionState::CheckForConverterTimerEnd() {
-  SessionHandler* clock = SessionHandler::instance();
-  const platform::DateTime started = CoinToGemConverter::ConverterTimerStaredTime();
-  const bool back = clock && !clock->currentTimeFromServer.IsUnset() && started != platform::DateTime::MinValue() &&
-                    !started.IsUnset() && CoinToGemConverter::ConverterTimerEndTime() <= clock->currentTimeFromServer;
-  if (!back || CoinToGemConverter::SeenBannerKey.Get()) {
+  if (!CoinToGemConverter::ReturnBannerDue(false)) {
     SetShown(partyBusBanner, false);
     return;
   }

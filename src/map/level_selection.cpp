@@ -4,6 +4,7 @@
 #include "level/play_mode.h"
 #include "map/level_map_scroll.h"
 #include "offers/ad_manager.h"
+#include "offers/coin_to_gem_converter.h"
 #include "store/mini_store_script.h"
 
 #include <cmath>
@@ -123,7 +124,7 @@ void LevelSelection::OnEnter() {
     AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::load_time_measurement);
   }
   SetToolTipValue();
-  // TODO(offers): the party bus banner once the coin-to-gem converter exists; until then none shows.
+  CheckForConverterTimerEnd();
   EnableOfferButton();
   PlayerExperience::CalculatePlayerExperience();
   InGameState::isPlayerPlaying = false;
@@ -544,5 +545,18 @@ void LevelSelection::DisableChallangeRewardPopup() {
   Global::isGamePlayState = false;
   if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
 }
+
+// The level map's twin of the city map's banner: only a trip that ended before now.
+void LevelSelection::CheckForConverterTimerEnd() {
+  if (!CoinToGemConverter::ReturnBannerDue(true)) {
+    SetShown(partyBusBanner, false);
+    return;
+  }
+  SetShown(partyBusBanner, true);
+  CoinToGemConverter::SeenBannerKey.Set(true);
+  Invoke(&LevelSelection::HidePartyBusBanner, 3);
+}
+
+void LevelSelection::HidePartyBusBanner() { SetShown(partyBusBanner, false); }
 
 }  // namespace kalvette

@@ -41,10 +41,10 @@ std::optional<platform::DateTime> ServerNow() {
   return clock->currentTimeFromServer;
 }
 
-struct Parts {
+struct Hms {
   int hours, minutes, seconds;
 };
-Parts PartsOf(platform::TimeSpan left) { return {left.Days() * 24 + left.Hours(), left.Minutes(), left.Seconds()}; }
+Hms HmsOf(platform::TimeSpan left) { return {left.Days() * 24 + left.Hours(), left.Minutes(), left.Seconds()}; }
 
 // The free spin's own chance, apart from the game's stream.
 platform::Random& SpinRolls() {
@@ -320,11 +320,11 @@ bool AdManager::NextAdPopupShown() const { return Shown(NextAdAvailablePopup); }
 // --- the cool-downs ---
 
 std::string AdManager::CappedTvText(platform::TimeSpan left) {
-  const Parts p = PartsOf(left);
+  const Hms p = HmsOf(left);
   return fmt::format("{:02}:{:02}:{:02}", p.hours, p.minutes, p.seconds);
 }
 std::string AdManager::CappedTvPopupText(platform::TimeSpan left) {
-  const Parts p = PartsOf(left);
+  const Hms p = HmsOf(left);
   return fmt::format("{:02}h:{:02}m:{:02}s", p.hours, p.minutes, p.seconds);
 }
 std::string AdManager::FreeSpinText(platform::TimeSpan left) { return CappedTvPopupText(left); }
@@ -346,7 +346,7 @@ void AdManager::CappedTvPass() {
       cappedTVTimer->text = timeRemainingForCappedTV;
       if (NextAdAvailablePopupTimerText) NextAdAvailablePopupTimerText->text = CappedTvPopupText(left);
     }
-    const Parts p = PartsOf(left);
+    const Hms p = HmsOf(left);
     if (p.seconds < 1 && p.minutes < 1 && p.hours < 1) {
       startTimeForCappedTVAdStr(ZeroDateText());
       SetShown(frame, true);
@@ -376,7 +376,7 @@ void AdManager::FreeSpinPass() {
     const platform::TimeSpan left =
         platform::TimeSpan::FromMinutes(coolDownTimerForFreeSpinInMin) - (clock - Global::ConvertDate(start));
     if (freeSpinTimer) freeSpinTimer->text = FreeSpinText(left);
-    const Parts p = PartsOf(left);
+    const Hms p = HmsOf(left);
     if (p.seconds < 1 && p.minutes < 1 && p.hours < 1) {
       startTimeForResetFreeSpinAdStr(ZeroDateText());
       isTimerStartedForCruseRoyalFreeSpin.Set(false);

@@ -103,6 +103,17 @@ Advertising& BuildAdvertisingView(platform::Scene& scene) {
   return panel;
 }
 
+platform::Node& AddPartyBusBanner(platform::Node& screen) {
+  platform::UiRect& banner = kit::AddRect(screen, "PartyBusBanner", kit::at::kTop, {0, -150}, {620, 96});
+  kit::AddImage(banner.node(), "Toast");
+  platform::UiRect& busPicture = kit::AddRect(banner.node(), "Bus", kit::at::kLeft, {16, 0}, {72, 72});
+  kit::AddImage(busPicture.node(), "IconPartyBus");
+  TitleLinks::LocalizeLabel(kit::AddLabel(banner.node(), "Text", "", kit::TextRole::kSmall, {100, 12, 24, 12}, true),
+                            "partyBusBackBanner");
+  banner.node().SetActive(false);
+  return banner.node();
+}
+
 void BuildBonusLaunchers(platform::Node& mapScreen) {
   // The party bus (the casino once it is switched on), then the wheel and the gift code,
   // in the bottom row after the store's button.
@@ -122,15 +133,8 @@ void BuildBonusLaunchers(platform::Node& mapScreen) {
     converter->cityMapTimerText = mapview::RefTo(busTime);
   }
 
-  // The notice of the bus's return, over the map's middle.
-  platform::UiRect& banner = kit::AddRect(mapScreen, "PartyBusBanner", kit::at::kTop, {0, -150}, {620, 96});
-  kit::AddImage(banner.node(), "Toast");
-  platform::UiRect& busPicture = kit::AddRect(banner.node(), "Bus", kit::at::kLeft, {16, 0}, {72, 72});
-  kit::AddImage(busPicture.node(), "IconPartyBus");
-  TitleLinks::LocalizeLabel(kit::AddLabel(banner.node(), "Text", "", kit::TextRole::kSmall, {100, 12, 24, 12}, true),
-                            "partyBusBackBanner");
-  banner.node().SetActive(false);
-  if (CitySelectionState* map = CitySelectionState::instance()) map->partyBusBanner = mapview::RefTo(banner.node());
+  platform::Node& banner = AddPartyBusBanner(mapScreen);
+  if (CitySelectionState* map = CitySelectionState::instance()) map->partyBusBanner = mapview::RefTo(banner);
 
   kit::Button wheel = Round(mapScreen, "LuckyDrawButton", "IconLuckyWheel", {642, 12});
   wheel.button.onClick.Add(wheel.button, [] {

@@ -14,5 +14,7 @@ Advertising& BuildAdvertisingView(platform::Scene& scene);
 // The launchers on the city map's screen: the party bus, the lucky draw, the
 // gift code, the two video offers and the gem TV.
 void BuildBonusLaunchers(platform::Node& mapScreen);
+// The notice of the party bus's return, hidden, over the top of a map's screen.
+platform::Node& AddPartyBusBanner(platform::Node& screen);
 
 }  // namespace kalvette

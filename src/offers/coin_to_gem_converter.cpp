@@ -70,6 +70,14 @@ void CoinToGemConverter::SetCanClaimConvertedReward(bool on) { pending::CanClaim
 platform::DateTime CoinToGemConverter::ConverterTimerStaredTime() {
   return Global::ConvertDate(pending::ConverterTimerStaredTime.Get());
 }
+bool CoinToGemConverter::ReturnBannerDue(bool strictlyAfter) {
+  const std::optional<platform::DateTime> now = ServerTime();
+  const platform::DateTime started = ConverterTimerStaredTime();
+  if (!now || started.IsUnset() || SeenBannerKey.Get()) return false;
+  const platform::DateTime end = ConverterTimerEndTime();
+  return strictlyAfter ? end < *now : end <= *now;
+}
+
 platform::DateTime CoinToGemConverter::ConverterTimerEndTime() {
   return Global::ConvertDate(pending::ConverterTimerEndTime.Get());
 }
