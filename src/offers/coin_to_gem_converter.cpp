@@ -72,8 +72,9 @@ platform::DateTime CoinToGemConverter::ConverterTimerStaredTime() {
 }
 bool CoinToGemConverter::ReturnBannerDue(bool strictlyAfter) {
   const std::optional<platform::DateTime> now = ServerTime();
-  const platform::DateTime started = ConverterTimerStaredTime();
-  if (!now || started.IsUnset() || SeenBannerKey.Get()) return false;
+  // No trip yet: nothing to read.
+  if (!now || pending::ConverterTimerStaredTime.Get().empty() || SeenBannerKey.Get()) return false;
+  if (ConverterTimerStaredTime().IsUnset()) return false;
   const platform::DateTime end = ConverterTimerEndTime();
   return strictlyAfter ? end < *now : end <= *now;
 }
