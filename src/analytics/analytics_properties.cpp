@@ -11,6 +11,7 @@
 #include "analytics/swrve_manager.h"
 #include "analytics/swrve_utility.h"
 #include "map/map_tables.h"
+#include "save/pending_feature_values.h"
 #include "services/setting_script.h"
 #include "shell/localization.h"
 #include "state/analytics_context.h"
@@ -55,7 +56,7 @@ void AnalyticsManager::SetAllSwrveUserProperties() {
   SendSwrveUserProperties(Property::wallet_gc, std::to_string(PlayerWallet::coins.Get()));
   SendSwrveUserProperties(Property::wallet_pc, std::to_string(PlayerWallet::gems.Get()));
   SendSwrveUserProperties(Property::total_revenue, fmt::format("{}", Global::totalUsdSpentOnIap.Get()));
-  // TODO(offers): total_ads_watched from AdManager's count of watched advertisements.
+  SendSwrveUserProperties(Property::total_ads_watched, std::to_string(save::pending::TotalAdsViewedCount.Get()));
   SendSwrveUserProperties(Property::total_offers_completed, std::to_string(Global::totalOffersCompleted.Get()));
   SendSwrveUserProperties(Property::xp_level, std::to_string(PlayerWallet::playerLevel.Get()));
   SetTotalLevelsClearedProperties();

@@ -9,6 +9,7 @@
 #include "analytics/swrve_manager.h"
 #include "events/seasonal_event_manager.h"
 #include "map/city_selection_state.h"
+#include "offers/ad_manager.h"
 #include "platform/browser.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -173,7 +174,7 @@ void SwrveManager::OpenScreen(DeeplinkHost target, const LinkQuery&) {
   constexpr int kStreets = 2, kFood = kStreets + 16, kExterior = kFood + kDeeplinkBlock,
                 kAchievements = kExterior + kDeeplinkBlock;
   if (target == DeeplinkHost::view_ad) {
-    // TODO(offers): the free-coins video; the advertisements are switched off.
+    if (AdManager* ads = AdManager::instance()) ads->ShowAdForFreeCoin();
     return;
   }
   if (t >= kStreets && t < kFood) {

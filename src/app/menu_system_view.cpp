@@ -24,6 +24,8 @@
 #include "map/level_map_view.h"
 #include "map/level_selection.h"
 #include "missions/new_mission_manager.h"
+#include "offers/ad_manager.h"
+#include "offers/ad_panels_view.h"
 #include "offers/casino_state.h"
 #include "offers/casino_view.h"
 #include "offers/daily_reward_view.h"
@@ -138,6 +140,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
 
   AddStreetArt(scene, object, title, map);
 
+  object.AddComponent<AdManager>();  // the placements of this scene
   MenuSystem& menu = object.AddComponent<MenuSystem>();
   menu.states = std::move(states);
   object.AddComponent<InternetChecker>();
@@ -149,6 +152,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     BuildDailyRewardView(scene);
     BuildGiftBagView(scene);
     BuildLuckyDrawView(scene);
+    BuildAdvertisingView(scene);
   }
   if (kind == ShellSceneKind::kStreet) BuildDailyQuestToast(scene);
   if (levelMap) {
@@ -162,6 +166,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   platform::Node* mapScreen = kind == ShellSceneKind::kMenu && map->CityMapScreenCanvas
                                   ? map->CityMapScreenCanvas->FindDeep("CityMapScreen")
                                   : nullptr;
+  if (mapScreen) BuildBonusLaunchers(*mapScreen);
   BuildChefChallengeScreens(scene, chef, mapScreen);
   BuildCelebrityChefScreens(scene, quillo, mapScreen);
   if (pause) BuildPauseMenuView(scene, *pause, menu);

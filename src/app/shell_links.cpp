@@ -259,12 +259,12 @@ void OnlineChecked(MenuSystem& menu, bool reachable) {
   AdManager* ads = AdManager::instance();
   if (!ads) return;
   ads->cappTVAdState = ads->CheckAdStatus(AdPlacement::Capped_TV);
-  // TODO(offers): the exterior speed-up check also needs the item to be installing (upgrade catalogue).
   if (menu.CurrentStateID() == StateID::LevelResultState && ads->isAdShownOnResultScreen) {
     ads->CheckAdStatus(AdPlacement::Level_Earning_Booster);
   } else if (menu.CurrentStateID() == StateID::StoreMenuState) {
     ads->CheckAdStatus(AdPlacement::Free_Coins);
-  } else if (menu.CurrentStateID() == StateID::ExteriorUpgradeState && AdManager::itemSelectedForExterior != -1) {
+  } else if (menu.CurrentStateID() == StateID::ExteriorUpgradeState && AdManager::itemSelectedForExterior != -1 &&
+             UpgradeManager::CalculateUpgradeRemainingTime(Global::cityID, AdManager::itemSelectedForExterior) != -1) {
     ads->CheckAdStatus(AdPlacement::Exterior_Upgrade_Speedup);
   }
 }

@@ -59,6 +59,10 @@ void PluginHalvorn::Awake() {
 // The plug-in decides what the back key does, in every scene.
 void PluginHalvorn::Update() {
   if (platform::Input::BackPressed()) ExitGame();
+  // A video that never answers ends its request, so a later video is not paid as it.
+  if (videoAsked_ != RewardVideo::kNone && platform::Time::unscaledTime() - videoAskedAt_ > videoTimeoutSeconds) {
+    AdShowError("no answer in time");
+  }
 }
 
 void PluginHalvorn::CallPlugin(std::string_view method, const std::vector<std::string>& args) {
@@ -87,7 +91,10 @@ void PluginHalvorn::PurchaseMonth(std::string_view productId) {
 
 void PluginHalvorn::ActiveRewardVideo() { ActiveRewardVideo(RewardVideo::kGemVideo); }
 void PluginHalvorn::ActiveRewardVideo(RewardVideo placement) {
+  // The request this one replaces will not be paid: its screen may ask again.
+  if (videoAsked_ != placement) DropRequest(videoAsked_);
   videoAsked_ = placement;
+  videoAskedAt_ = platform::Time::unscaledTime();
   CallPlugin("ActiveRewardVideo");
 }
 void PluginHalvorn::ActiveBanner() { CallPlugin("ActiveBanner"); }

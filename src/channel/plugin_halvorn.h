@@ -51,8 +51,22 @@ class PluginHalvorn : public platform::Component {
   int comboOrder = -1;                   // a mini store order found again with no mini store in the scene
 
   // Who asked for the rewarded video the plug-in is showing: its answer pays
-  // that request alone. The gem video has no placement of its own.
-  enum class RewardVideo { kNone, kGemVideo, kLevelDouble, kDailyRefresh };
+  // that request alone. A request ends with its answer, with a failure, when
+  // another request takes its place, or when no answer came in time.
+  enum class RewardVideo {
+    kNone,
+    kGemVideo,  // the gem TV, also what a request naming no placement is
+    kLevelDouble,
+    kDailyRefresh,
+    kCoinOffer,
+    kGemOffer,
+    kPreferentialOffer,
+    kLuckyDraw,
+    kLuckyDouble,
+  };
+  // How long a request waits for the plug-in's answer, in unscaled seconds.
+  static inline double videoTimeoutSeconds = 180;
+  RewardVideo VideoAsked() const { return videoAsked_; }
 
   // The plug-in's activity, found once at start-up; none: every call does nothing.
   static inline PluginActivity* _plugin = nullptr;
@@ -182,7 +196,10 @@ class PluginHalvorn : public platform::Component {
   platform::Routine PollPayResult();
   platform::Routine TrustedPayment(std::string message);
   platform::Routine PayTongJi(std::string orderNumber, std::string account, int kind, int amount);
+  // Ends the waiting request of `asked` without paying it.
+  static void DropRequest(RewardVideo asked);
   RewardVideo videoAsked_ = RewardVideo::kNone;
+  double videoAskedAt_ = 0;
 };
 
 // The bridge's object in a scene (the splash builds it first); a second one

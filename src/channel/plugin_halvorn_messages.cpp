@@ -5,6 +5,9 @@
 #include "channel/channel_keys.h"
 #include "channel/plugin_halvorn.h"
 #include "level/level_result_state.h"
+#include "offers/advertising.h"
+#include "offers/gem_advertisement.h"
+#include "offers/lucky_draw.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "quests/daily_quest_ui_handler.h"
@@ -95,18 +98,78 @@ void PluginHalvorn::PurchaseFailedCallBack(std::string_view text) {
 // A watched video pays the request it answers, once: the placement that
 // asked for the video last, while its request still waits. A second message
 // for the same video, or one nobody asked for, pays nothing.
-// TODO(channel): the coin, gem, lucky-draw and sign-in placements and the gem video.
 void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) {
   platform::LogInfo("advertisement shown: {}", text);
-  const RewardVideo asked = std::exchange(videoAsked_, RewardVideo::kNone);
-  if (asked == RewardVideo::kLevelDouble && LevelResultState::locks) {
+  using V = RewardVideo;
+  const RewardVideo asked = std::exchange(videoAsked_, V::kNone);
+  Advertising* panel = Advertising::Instance();
+  LuckyDraw* wheel = LuckyDraw::instance();
+  if (asked == V::kCoinOffer && Advertising::coinGG) {
+    if (panel) panel->CoinAdvertising();
+    Advertising::coinGG = false;
+  } else if (asked == V::kGemOffer && Advertising::gemGG) {
+    if (panel) panel->GemAdvertising();
+    Advertising::gemGG = false;
+  } else if (asked == V::kPreferentialOffer && Advertising::coinorgem) {
+    if (panel) panel->CoinOrGemAdvertising();
+    Advertising::coinorgem = false;
+  } else if (asked == V::kLevelDouble && LevelResultState::locks) {
     LevelResultState::PayDoubleEarnings();
-  } else if (asked == RewardVideo::kDailyRefresh && DailyQuestUIHandler::daily) {
+  } else if (asked == V::kDailyRefresh && DailyQuestUIHandler::daily) {
     if (DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance()) {
       quests->RefreshedDailyAdvertising();
     } else {
       DailyQuestUIHandler::daily = false;
     }
+  } else if (asked == V::kLuckyDraw && LuckyDraw::draw) {
+    if (wheel) {
+      wheel->SetTime();
+    } else {
+      LuckyDraw::draw = false;
+    }
+  } else if (asked == V::kLuckyDouble && LuckyDraw::doubleReceive) {
+    if (wheel) {
+      wheel->DoubleReceiveButton();
+    } else {
+      LuckyDraw::doubleReceive = false;
+    }
+  } else if (asked == V::kGemVideo) {
+    Gem_Advertisement* tv = Gem_Advertisement::Instance();
+    const int count = Gem_Advertisement::GetSignNum();
+    if (tv && count <= Gem_Advertisement::kDailyLimit) {
+      tv->signNum = count;
+      tv->Gem_AD_JL();
+    }
+  }
+}
+
+void PluginHalvorn::DropRequest(RewardVideo asked) {
+  using V = RewardVideo;
+  switch (asked) {
+    case V::kCoinOffer:
+      Advertising::coinGG = false;
+      break;
+    case V::kGemOffer:
+      Advertising::gemGG = false;
+      break;
+    case V::kPreferentialOffer:
+      Advertising::coinorgem = false;
+      break;
+    case V::kLevelDouble:
+      LevelResultState::locks = false;
+      break;
+    case V::kDailyRefresh:
+      DailyQuestUIHandler::daily = false;
+      break;
+    case V::kLuckyDraw:
+      LuckyDraw::VideoFailed();
+      break;
+    case V::kLuckyDouble:
+      LuckyDraw::VideoFailed();
+      break;
+    case V::kGemVideo:
+    case V::kNone:
+      break;
   }
 }
 
@@ -115,8 +178,10 @@ void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) {
 void PluginHalvorn::AdShowError(std::string_view text) {
   platform::LogInfo("advertisement not shown: {}", text);
   videoAsked_ = RewardVideo::kNone;
+  Advertising::ResetRunStatics();
   LevelResultState::locks = false;
   DailyQuestUIHandler::daily = false;
+  LuckyDraw::VideoFailed();
 }
 
 void PluginHalvorn::AdShowFailedCallBack(std::string_view text) {

@@ -6,6 +6,7 @@
 #include "analytics/analytics_manager.h"
 #include "kitchen/street.h"
 #include "map/city_selection_state.h"
+#include "offers/ad_manager.h"
 #include "quests/gp_achievement_manager.h"
 #include "shell/menu_system.h"
 #include "state/city_arrays.h"
@@ -52,7 +53,10 @@ void CheckPitchButtonState(int stars) {
 }
 
 void FirstWinMarkers(int city, int levelNumber) {
-  // TODO(offers): the level-earnings advertisement's status check, once per result.
+  if (AdManager* ads = AdManager::instance(); ads && !ads->isAdShownOnResultScreen) {
+    ads->isAdShownOnResultScreen = true;
+    ads->CheckAdStatus(AdPlacement::Level_Earning_Booster);
+  }
   if (!Global::IsFTUEFirstGameOverEventRegistered.Get()) {
     Global::IsFTUEFirstGameOverEventRegistered.Set(true);
     Send(AnalyticsEventName::ftue_l1_level1_cleared);

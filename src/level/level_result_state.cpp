@@ -14,6 +14,7 @@
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
 #include "missions/mission_system_manager.h"
+#include "offers/ad_manager.h"
 #include "platform/input.h"
 #include "quests/achievement_hooks.h"
 #include "quests/daily_quest_level_reports.h"
@@ -41,6 +42,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
+#include "state/stored_session.h"
 #include "state/stored_settings.h"
 #include "title/main_menu_state.h"
 #include "tutorial/lesson_flow.h"
@@ -217,8 +219,10 @@ void LevelResultState::OnEnter() {
 void LevelResultState::CountSessionAttempt() {
   checkOnce = false;
   ++Global::levelAttemptCountInSession;
-  // TODO(offers): the first attempt of a day asks the video placement for predicted non-payers
-  // (AdManager::CheckAdStatusForPNPVideoAds) once the placements are built.
+  // The first attempt of a day would ask for the predicted non-payers' video; the check refuses it always.
+  if (Global::IsFirstAttemptInADay.Get() && !AdManager::CheckAdStatusForPNPVideoAds()) {
+    if (AdManager* ads = AdManager::instance()) ads->ShowAdForPNP();
+  }
 }
 
 platform::Routine LevelResultState::PanelIn() {

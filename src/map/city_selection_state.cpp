@@ -16,6 +16,7 @@
 #include "map/map_tables.h"
 #include "map/upgrade_marks.h"
 #include "map/weekly_challenge.h"
+#include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -589,5 +590,20 @@ void CitySelectionState::DisableAllLevelComplete() {
   }
   Global::allLevelComplete = false;
 }
+
+// The bus is back when its trip ended at or before the game clock's time: the
+// banner shows once for that trip.
+void CitySelectionState::CheckForConverterTimerEnd() {
+  if (!CoinToGemConverter::ReturnBannerDue(false)) {
+    SetShown(partyBusBanner, false);
+    return;
+  }
+  SetShown(partyBusBanner, true);
+  CoinToGemConverter::SeenBannerKey.Set(true);
+  TitleLinks::PlaySFX(SoundState::SFX_BUS_START);
+  Invoke(&CitySelectionState::HidePartyBusBanner, 3);
+}
+
+void CitySelectionState::HidePartyBusBanner() { SetShown(partyBusBanner, false); }
 
 }  // namespace kalvette

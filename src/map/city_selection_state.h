@@ -160,6 +160,10 @@ class CitySelectionState : public MenuState {
   platform::Ref<platform::UiLabel> cityNotImplementedName;
   platform::Ref<platform::UiLabel> cityNotImplementedDesc;
   platform::Ref<platform::Node> pressAgainToExit;
+  // The notice that the party bus is back from its trip, once a trip.
+  platform::Ref<platform::Node> partyBusBanner;
+  void CheckForConverterTimerEnd();
+  void HidePartyBusBanner();
 
   // The welcome-back gift shows at most once a run.
   static inline bool isFifteenDayRewardChecked = false;

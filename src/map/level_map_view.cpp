@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "map/level_selection.h"
+#include "offers/ad_panels_view.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_scroll_view.h"
 #include "quests/achievements_state.h"
@@ -314,6 +315,9 @@ void BuildLevelMapInto(platform::Scene& scene, LevelSelection& levelMap) {
   AddRewardPopup(scene, levelMap);
   AddLocationDiscountPopup(scene, levelMap);
   DailyQuestUIHandler& quests = BuildStreetDailyQuestPanel(scene, levelMap);
+  if (platform::Node* board = levelMap.levelSelectScreen.Get()) {
+    levelMap.partyBusBanner = platform::Ref<platform::Node>(&AddPartyBusBanner(*board));
+  }
   // Its button takes its place in the row, after the round buttons.
   if (platform::Node* open = quests.go_DailyQuestSystem.Get()) {
     if (auto* rect = open->GetComponent<platform::UiRect>()) rect->anchoredPosition.x = kQuestButtonX;

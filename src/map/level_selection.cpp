@@ -3,6 +3,8 @@
 #include "events/star_collect_event_system.h"
 #include "level/play_mode.h"
 #include "map/level_map_scroll.h"
+#include "offers/ad_manager.h"
+#include "offers/coin_to_gem_converter.h"
 #include "store/mini_store_script.h"
 
 #include <cmath>
@@ -108,7 +110,7 @@ void LevelSelection::OnEnter() {
     owed->StartRoutine(owed->ShowPlayerLevelUp());
   }
   if (canShow && CanShowInterstitial() && !Global::IsFirstAttemptInADay.Get()) {
-    // TODO(offers): the between-levels advertisement once the placements exist.
+    if (AdManager* ads = AdManager::instance()) ads->ShowInterStitial();
   }
   DailyQuestManager::SetQuestDataOnGameStart();
   DailyQuestManager::showQuestUIOnRefresh.Add(*this, &LevelSelection::ShowQuestUIOnRefresh);
@@ -122,7 +124,7 @@ void LevelSelection::OnEnter() {
     AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::load_time_measurement);
   }
   SetToolTipValue();
-  // TODO(offers): the party bus banner once the coin-to-gem converter exists; until then none shows.
+  CheckForConverterTimerEnd();
   EnableOfferButton();
   PlayerExperience::CalculatePlayerExperience();
   InGameState::isPlayerPlaying = false;
@@ -262,7 +264,7 @@ void LevelSelection::OnBack() {
   CitySelectionState* cityMap = CitySelectionState::instance();
   if (cityMap && Shown(cityMap->challenge.over)) return cityMap->closeChallengeOverPopUp();
   if (OnFirstStreet() && Shown(locationDiscountPopUp)) return DisableLocationDiscountPopUp();
-  // TODO(offers): the advertisement's next-video notice closes here once the placements exist.
+  if (AdManager* ads = AdManager::instance(); ads && ads->NextAdPopupShown()) return ads->DisableCapTVAdPopup();
   if (MenuSystem::isBackDisabled) return;
   if (MiniStoreScript* mini = MiniStoreScript::instance(); mini && mini->IsOpen()) return mini->DisableMiniStore();
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance(); stars && stars->HandleBack()) return;
@@ -543,5 +545,18 @@ void LevelSelection::DisableChallangeRewardPopup() {
   Global::isGamePlayState = false;
   if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
 }
+
+// The level map's twin of the city map's banner: only a trip that ended before now.
+void LevelSelection::CheckForConverterTimerEnd() {
+  if (!CoinToGemConverter::ReturnBannerDue(true)) {
+    SetShown(partyBusBanner, false);
+    return;
+  }
+  SetShown(partyBusBanner, true);
+  CoinToGemConverter::SeenBannerKey.Set(true);
+  Invoke(&LevelSelection::HidePartyBusBanner, 3);
+}
+
+void LevelSelection::HidePartyBusBanner() { SetShown(partyBusBanner, false); }
 
 }  // namespace kalvette

@@ -61,7 +61,11 @@ class LevelSelection : public MenuState {
   platform::Ref<platform::Node> menuHUD;
   platform::Ref<platform::Node> levelSelectScreen;
   platform::Ref<platform::Node> levelSelectChallangeScreen;  // the same board, in the challenge's colours
-  platform::Ref<platform::Node> starGoalTip;                 // the stars toward a street's star goal
+  // The notice that the party bus is back, once a trip.
+  platform::Ref<platform::Node> partyBusBanner;
+  void CheckForConverterTimerEnd();
+  void HidePartyBusBanner();
+  platform::Ref<platform::Node> starGoalTip;  // the stars toward a street's star goal
   platform::Ref<platform::UiLabel> starGoalText;
   platform::Ref<platform::Node> gems30;
   platform::Ref<platform::Node> dailyQuestSystemScreen;  // the daily-quest panel, when the scene has one

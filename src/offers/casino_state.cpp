@@ -1,8 +1,10 @@
 #include "offers/casino_state.h"
+#include "offers/ad_manager.h"
 
 #include "analytics/analytics_manager.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "offers/bonus_hud.h"
 #include "offers/offer_labels.h"
 #include "offers/slot_machine.h"
 #include "platform/input.h"
@@ -62,7 +64,7 @@ void CasinoState::Update() {
 }
 
 void CasinoState::OnEnter() {
-  // TODO(offers): the advertisement placements' free-spin status check, once they exist.
+  if (AdManager* ads = AdManager::instance()) ads->CheckAdStatus(AdPlacement::Free_Spin);
   SetEnabled(true);
   SoundLink::StopBGSound();
   SoundLink::PlayBGSound(Sound::BG_PARTY_SOUND);
@@ -97,15 +99,7 @@ void CasinoState::OnBack() {
 }
 
 void CasinoState::UpdateHUD() {
-  const int target = PlayerExperience::Target();
-  if (hUDPlayerXpProgressBar && target > 0) {
-    hUDPlayerXpProgressBar->fillAmount = static_cast<float>(PlayerExperience::PX()) / static_cast<float>(target);
-  }
-  offers::SetLabel(hUDPlayerXpLevel, std::to_string(PlayerExperience::PL()));
-  offers::SetLabel(hUDPlayerXpCurrentProgress, std::to_string(PlayerExperience::PX()) + " / " + std::to_string(target));
-  offers::SetLabel(coinText, std::to_string(GameManager::TC()));
-  offers::SetLabel(gemText, std::to_string(GameManager::TG()));
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+  offers::RefreshBonusHud(hUDPlayerXpProgressBar, hUDPlayerXpLevel, hUDPlayerXpCurrentProgress, coinText, gemText);
   if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
 }
 

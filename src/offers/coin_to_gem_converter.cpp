@@ -6,6 +6,7 @@
 #include "analytics/analytics_manager.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "map/city_selection_state.h"
 #include "offers/ad_manager.h"
 #include "offers/offer_labels.h"
 #include "offers/slot_machine_state.h"
@@ -69,6 +70,15 @@ void CoinToGemConverter::SetCanClaimConvertedReward(bool on) { pending::CanClaim
 platform::DateTime CoinToGemConverter::ConverterTimerStaredTime() {
   return Global::ConvertDate(pending::ConverterTimerStaredTime.Get());
 }
+bool CoinToGemConverter::ReturnBannerDue(bool strictlyAfter) {
+  const std::optional<platform::DateTime> now = ServerTime();
+  // No trip yet: nothing to read.
+  if (!now || pending::ConverterTimerStaredTime.Get().empty() || SeenBannerKey.Get()) return false;
+  if (ConverterTimerStaredTime().IsUnset()) return false;
+  const platform::DateTime end = ConverterTimerEndTime();
+  return strictlyAfter ? end < *now : end <= *now;
+}
+
 platform::DateTime CoinToGemConverter::ConverterTimerEndTime() {
   return Global::ConvertDate(pending::ConverterTimerEndTime.Get());
 }
@@ -172,8 +182,9 @@ void CoinToGemConverter::OpenConverterPage() {
   SetShown(doubDeckerNPCCharacter, true);
   SetShown(doubleDeckerTripObject, false);
   SetShown(participateButton, true);
-  // TODO(offers): the party-bus advertisement; with no placements its button stays grey.
-  const bool adReady = false;
+  // Only a zero answer lights the advertisement's button; none is served in this edition.
+  AdManager* ads = AdManager::instance();
+  const bool adReady = ads && ads->CheckAdStatus(AdPlacement::Party_Bus) == AdStatus::available;
   SetShown(adButton_Gray, !adReady);
   SetShown(adButton_Green, adReady);
   SetShown(claimButton, false);
@@ -263,7 +274,7 @@ void CoinToGemConverter::StartClock() {
 void CoinToGemConverter::ConvertCoinsToGems() {
   if (MenuSystem::CheckInternetConnection()) {
     SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
-    // TODO(offers): AdManager::ShowAdForPartyBus once the placements exist; none is served.
+    if (AdManager* ads = AdManager::instance()) ads->ShowAdForPartyBus();
   } else {
     SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP_DISABLE);
     SetShown(errorPopUp, true);
@@ -327,7 +338,7 @@ bool CoinToGemConverter::CountdownStep() {
   offers::SetLabel(cityMapTimerText, MapTimerText(remaingTime));
   if (remaingTime.TotalMilliseconds() >= 1000) return false;
   offers::SetLabel(cooldownTimer, CountdownText({}));
-  // TODO(offers): the city map's banner for the returned bus (CitySelectionState::CheckForConverterTimerEnd).
+  if (CitySelectionState* map = CitySelectionState::instance()) map->CheckForConverterTimerEnd();
   offers::SetLabel(cityMapTimerText, MapTimerText(remaingTime));
   SetShown(doubDeckerNPCCharacter, false);
   isTimerRunning = false;

@@ -51,6 +51,9 @@ class CoinToGemConverter : public platform::Component {
   static void SetCanClaimConvertedReward(bool on);
   static platform::DateTime ConverterTimerStaredTime();
   static platform::DateTime ConverterTimerEndTime();
+  // A trip has ended by the game clock (at its end, or only after it when
+  // `strictlyAfter`) and its banner has not shown yet.
+  static bool ReturnBannerDue(bool strictlyAfter);
   static void SetSeenAnimationOnClaim(bool seen) { SeenAnimationOnClaimKey.Set(seen); }
   // "bus_idle", "bus_busy" or "bus_party_done_reward_ready"; empty for both flags set.
   static std::string StatusName();

@@ -44,8 +44,8 @@ void Report(std::string_view event) {
 void ReportAmount(int amount, std::string_view item) {
   if (PluginHalvorn* channel = PluginHalvorn::Instance()) channel->Data_UseItem(amount, item);
 }
-void AskForVideo() {
-  if (PluginHalvorn* channel = PluginHalvorn::Instance()) channel->ActiveRewardVideo();
+void AskForVideo(PluginHalvorn::RewardVideo placement) {
+  if (PluginHalvorn* channel = PluginHalvorn::Instance()) channel->ActiveRewardVideo(placement);
 }
 
 }  // namespace
@@ -75,9 +75,19 @@ float LuckyDraw::AngleOf(int wedge) {
   return wedge >= 0 && wedge < static_cast<int>(kWedges.size()) ? kWedges[static_cast<std::size_t>(wedge)].angle : 0;
 }
 
-// TODO(channel): the watched-video answer serves the wheel's two requests (`draw`, then
-// `doubleReceive`, by SetTime and DoubleReceiveButton); until it does the draw button stays hidden.
-bool LuckyDraw::VideosServeTheWheel() { return false; }
+// The channel's watched-video answer serves the wheel's two requests (`draw`
+// by SetTime, then `doubleReceive` by DoubleReceiveButton).
+bool LuckyDraw::VideosServeTheWheel() { return true; }
+
+// A video that did not play uses no draw; the claim buttons are offered again.
+void LuckyDraw::VideoFailed() {
+  draw = false;
+  if (doubleReceive) {
+    doubleReceive = false;
+    receive = false;
+    doubleButton = false;
+  }
+}
 
 void LuckyDraw::Awake() {
   platform::Instance<LuckyDraw>::Set(this);
@@ -146,7 +156,7 @@ void LuckyDraw::DrawButtonAdvertising() {
   if (DrawLeft() && !draw) {
     draw = true;
     Report(ChannelStatistics::kLuckyDrawAd);
-    AskForVideo();
+    AskForVideo(PluginHalvorn::RewardVideo::kLuckyDraw);
   }
   CheckBonus();
 }
@@ -258,7 +268,7 @@ void LuckyDraw::DoubleReceiveAdvertising() {
   doubleButton = true;
   doubleReceive = true;
   Report(ChannelStatistics::kDoubleDrawAd);
-  AskForVideo();
+  AskForVideo(PluginHalvorn::RewardVideo::kLuckyDouble);
 }
 
 void LuckyDraw::DoubleReceiveButton() {

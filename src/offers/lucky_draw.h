@@ -46,6 +46,8 @@ class LuckyDraw : public platform::Component {
   static bool PaysGems(int weight) { return weight >= 61; }
   // Whether the plug-in's watched-video answer serves the wheel's requests.
   static bool VideosServeTheWheel();
+  // The plug-in could not show the video asked for.
+  static void VideoFailed();
 
   // Scene data.
   platform::Ref<platform::Node> Roulette_draw;

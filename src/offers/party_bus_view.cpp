@@ -9,15 +9,7 @@
 namespace kalvette {
 namespace {
 
-using kit::at::kBottom;
-using kit::at::kBottomLeft;
-using kit::at::kBottomRight;
-using kit::at::kCenter;
-using kit::at::kLeft;
-using kit::at::kRight;
-using kit::at::kTop;
-using kit::at::kTopLeft;
-using kit::at::kTopRight;
+using namespace kit::at;  // the anchors
 
 constexpr int kSortOrder = 40;  // a screen of its own, under the menu HUD and the popups
 

@@ -2,6 +2,7 @@
 
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "offers/bonus_hud.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/offer_labels.h"
 #include "platform/input.h"
@@ -90,15 +91,7 @@ void SlotMachineState::OnBack() {
 }
 
 void SlotMachineState::UpdateHUD() {
-  const int target = PlayerExperience::Target();
-  if (hUDPlayerXpProgressBar && target > 0) {
-    hUDPlayerXpProgressBar->fillAmount = static_cast<float>(PlayerExperience::PX()) / static_cast<float>(target);
-  }
-  offers::SetLabel(hUDPlayerXpLevel, std::to_string(PlayerExperience::PL()));
-  offers::SetLabel(hUDPlayerXpCurrentProgress, std::to_string(PlayerExperience::PX()) + " / " + std::to_string(target));
-  offers::SetLabel(coinText, std::to_string(GameManager::TC()));
-  offers::SetLabel(gemText, std::to_string(GameManager::TG()));
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+  offers::RefreshBonusHud(hUDPlayerXpProgressBar, hUDPlayerXpLevel, hUDPlayerXpCurrentProgress, coinText, gemText);
 }
 
 void SlotMachineState::OnCloseTextPopUp() {

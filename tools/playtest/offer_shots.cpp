@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/ui_input_field.h"
+#include "save/pending_feature_values.h"
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "startup/session_handler.h"
@@ -170,6 +171,31 @@ ShotPlan CasinoOn(std::string name, int coins, int bets) {
           }};
 }
 
+// The city map with its bonus launchers, after `taps` by name, each followed by `wait` seconds.
+ShotPlan MapLaunchers(std::string name, std::vector<std::string> taps, double wait = 0.6,
+                      std::function<void()> then = {}) {
+  return {std::move(name), [taps, wait, then](Driver& d, std::string* error) {
+            K::PlayerExperience::SetPL(9);
+            K::GameManager::SetTC(5400);
+            K::GameManager::SetTG(35);
+            K::Global::isWelcomingOnBoardingDone.Set(true);
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(2.5);  // the curtain is open and takes no touches
+            for (const std::string& tap : taps) {
+              if (!d.Tap(tap, error)) return false;
+              d.Wait(wait);
+            }
+            if (then) {
+              then();
+              d.Wait(wait);
+            }
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> OfferShots() {
@@ -193,6 +219,28 @@ std::vector<ShotPlan> OfferShots() {
       GiftCodeWith("offers_gift_code", ""),
       GiftCodeWith("offers_gift_code_wrong", "pancakes"),
       GiftCodeWith("offers_gift_code_reward", std::string(K::GiftBag::kDefaultGiftCode)),
+      MapLaunchers("offers_ads_launchers", {}),
+      MapLaunchers("offers_ads_coin_offer", {"CoinOfferButton"}),
+      MapLaunchers("offers_ads_gem_offer", {"GemOfferButton"}),
+      MapLaunchers("offers_ads_gem_result", {"GemOfferButton", "GemWatchButton"}, 2.0),
+      MapLaunchers("offers_ads_gem_tv_wait", {"GemTvButton"}, 2.0),
+      MapLaunchers("offers_ads_open_bus", {"PartyBusButton"}),
+      MapLaunchers("offers_ads_open_wheel", {"LuckyDrawButton"}),
+      MapLaunchers("offers_ads_open_gift_code", {"GiftCodeButton"}),
+      MapLaunchers("offers_ads_bus_back_banner", {}, 0.6,
+                   [] {
+                     // A trip that ended an hour ago, its banner not seen yet.
+                     K::SessionHandler* clock = K::SessionHandler::instance();
+                     if (!clock) return;
+                     if (clock->currentTimeFromServer.IsUnset())
+                       clock->currentTimeFromServer = platform::Services::Clock().LocalNow();
+                     const platform::DateTime now = clock->currentTimeFromServer;
+                     K::save::pending::ConverterTimerStaredTime.Set(K::Global::DateText(now.AddHours(-5)));
+                     K::save::pending::ConverterTimerEndTime.Set(K::Global::DateText(now.AddHours(-1)));
+                     K::CoinToGemConverter::SeenBannerKey.Set(false);
+                     if (K::CitySelectionState* map = K::CitySelectionState::instance())
+                       map->CheckForConverterTimerEnd();
+                   }),
   };
 }
 
