@@ -16,6 +16,8 @@
 #include "map/upgrade_marks.h"
 #include "map/weekly_challenge.h"
 #include "offers/daily_reward_system.h"
+#include "offers/persistent_starter_pack_system.h"
+#include "offers/resturant_unlock_offer_script.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -215,8 +217,12 @@ bool CitySelectionState::HandleBack() {
   };
   DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
   DailyRewardSystem* calendar = DailyRewardSystem::instance();
+  PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance();
+  ResturantUnlockOfferScript* streetOffer = ResturantUnlockOfferScript::Instance();
   const Entry entries[] = {
       {calendar && calendar->PopupShown(), [calendar] { calendar->ClaimAmount(); }},
+      {pack && pack->PopupShown(), [pack] { pack->CloseOfferPopup(); }},
+      {streetOffer && streetOffer->PopupShown(), [streetOffer] { streetOffer->ClosePOPup(); }},
       {quests && (quests->isUIActive || Shown(quests->go_UnClaimedQuestUI)), [quests] { quests->OnBack(); }},
       {Shown(challenge.reward), [this] { ClickOnChallengeRewardPopUp(); }},
       {Shown(rewards.customerSupportPopup), [this] { DisableCustomerSupportPopup(); }},
@@ -465,11 +471,20 @@ void CitySelectionState::OnClickUnlockCityButton() {
   Global::allLevelComplete = false;
   WeeklyChallenge::ChooseCity();
   SetStatScreen(city);
+  RecheckStreetOffer();
+}
+
+// The street offer looks again at what to sell when a street was bought or could not be.
+void CitySelectionState::RecheckStreetOffer() {
+  if (platform::Node* holder = platform::FindNode("Canvas_ResturantOffer")) {
+    if (auto* offer = holder->GetComponentInChildren<ResturantUnlockOfferScript>(true)) offer->StartCheck();
+  }
 }
 
 void CitySelectionState::Shortage(bool coinsShort) {
   storeID = coinsShort ? 0 : 1;
   Refused();
+  RecheckStreetOffer();
   if (MainMenuState* title = MainMenuState::instance()) {
     title->DisplayTextPopUp(true, TitleLinks::Localize(coinsShort ? "notEnoughCoins" : "notEnoughGems"), true, 0);
   }

@@ -9,7 +9,9 @@
 #include "channel/plugin_halvorn.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "offers/persistent_starter_pack_system.h"
 #include "offers/pitch_system.h"
+#include "offers/resturant_unlock_offer_script.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -23,7 +25,9 @@
 #include "state/stored_counters.h"
 #include "state/stored_events.h"
 #include "state/stored_offers.h"
+#include "store/iap_menu_ui_elements.h"
 #include "store/mini_store_script.h"
+#include "store/offer_stack.h"
 #include "store/purchase_catalogue.h"
 #include "store/purchaser.h"
 #include "store/server_iap_handler.h"
@@ -425,7 +429,8 @@ void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
     context();
     packRequested = PackRequested::location_purchase;
     AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::restaurant_unlock_bought);
-    // TODO(offers): the city-unlock offer unlocks the city here.
+    if (ResturantUnlockOfferScript* offer = ResturantUnlockOfferScript::Instance())
+      offer->PurchaseSuccesfullUnlockCity();
     return;
   }
   for (std::size_t i = 0; i < std::size(kTicketSkus); ++i) {
@@ -475,7 +480,11 @@ void InAppPurchaseScript::OperationTimedOut() {
   itemIndexToBuy = -1;
   MiniStoreScript::valToBuy = -1;
   Purchaser::isInitialising = false;
-  // TODO(offers): the offer stack's, the store list's and the starter pack's wanted products are forgotten too.
+  OfferStack::skuToBuy.clear();
+  OfferStack::coinBonusAmount = 0;
+  OfferStack::gemBonusAmount = 0;
+  PersistentStarterPackSystem::skuToBuy.clear();
+  IAPMenuUIElements::skuToBuy.clear();
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_no_response);
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_process_concluded);
 }

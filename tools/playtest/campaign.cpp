@@ -56,6 +56,8 @@ constexpr const char* kDismissals[] = {
     "CityNotUnlockedPopUp/Window/Content/OkButton",
     "AllLevelsCompletedPopUp/Window/Content/OkButton",
     "SuperChefNormalLevelTicketPopUp/Window/CloseButton",
+    "StarterPackPopUp/Window/CloseButton",
+    "ResturantOfferPopUp/Window/CloseButton",
 };
 
 struct Shown {
