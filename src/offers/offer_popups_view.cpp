@@ -91,7 +91,8 @@ PersistentStarterPackSystem& BuildStarterPackView(platform::Scene& scene) {
 
   // The floating button, with its countdown beneath; shown through its holder.
   platform::UiCanvas& buttons = kit::AddCanvas(scene, "Canvas_StarterPackButton", kButtonOrder);
-  platform::UiRect& holder = kit::AddRect(buttons.node(), "StarterPackOfferHolder", kBottomRight, {-24, 16}, {132, 156});
+  platform::UiRect& holder =
+      kit::AddRect(buttons.node(), "StarterPackOfferHolder", kBottomRight, {-24, 16}, {132, 156});
   platform::UiRect& frame = kit::AddRect(holder.node(), "Frame", kTop, {0, 0}, {132, 156});
   kit::Button floaty = kit::AddButton(frame.node(), "StarterPackOfferButton",
                                       {.kind = kit::ButtonKind::kOther, .icon = "StarterPackFloaty"}, kTop, {0, 0});
@@ -150,19 +151,13 @@ ResturantUnlockOfferScript& BuildCityOfferView(platform::Scene& scene, platform:
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_ResturantOffer", kPopupOrder);
   ResturantUnlockOfferScript& offer = canvas.node().AddComponent<ResturantUnlockOfferScript>();
 
-  // The icon on the map: the street's shop with a golden key, and the time left.
+  // The icon on the map: a golden key, and the time left.
   platform::Node& iconParent = mapScreen ? *mapScreen : canvas.node();
-  platform::UiRect& icon = kit::AddRect(iconParent, "ResturantOfferIcon", kTopRight, {-166, -300}, {132, 150});
+  platform::UiRect& icon = kit::AddRect(iconParent, "ResturantOfferIcon", kTopRight, {-14, -92}, {132, 156});
   kit::Button open = kit::AddButton(icon.node(), "ResturantOfferButton",
                                     {.kind = kit::ButtonKind::kOther, .icon = "CityOfferKey"}, kTop, {0, 0});
   mapview::Bind(offer, open.button, &ResturantUnlockOfferScript::ShowPopUp);
-  for (int city = 0; city < MapTables::kStreets; ++city) {
-    platform::UiRect& shop = Picture(open.node, "Shop" + std::to_string(city), "StreetShop" + std::to_string(city),
-                                     kCenter, {-14, 14}, {70, 54});
-    shop.node().SetActive(false);
-    offer.cityImagesForIcon.push_back(RefTo(shop.node()));
-  }
-  platform::UiRect& strip = kit::AddRect(icon.node(), "Timer", kBottom, {0, 4}, {124, 30});
+  platform::UiRect& strip = kit::AddRect(icon.node(), "Timer", kTop, {0, -82}, {124, 30});
   kit::AddImage(strip.node(), "StoreTimerStrip").raycastTarget = false;
   platform::UiLabel& iconTimer = kit::AddLabel(strip.node(), "Text", "", kit::TextRole::kSmall, {8, 2, 8, 2}, true);
   iconTimer.style.shrinkToFit = true;

@@ -240,8 +240,8 @@ ShotPlan StreetOfferOn(std::string name, bool closed) {
             if (clock->currentTimeFromServer.IsUnset())
               clock->currentTimeFromServer = platform::Services::Clock().LocalNow();
             for (int city : {1, 6, 2, 14}) K::Global::citiesUnlocked[city] = true;
-            K::Global::starsAchievedPerLevel[560] = 3;
-            K::Global::LatestUnlockedCityID.Set(14);
+            K::Global::starsAchievedPerLevel[80] = 3;
+            K::Global::LatestUnlockedCityID.Set(2);
             // The store's price for the location, which this edition's store never localises.
             K::ResturantUnlockOfferScript::iapPriceForNonPayer = "$2.99";
             K::Global::IsResturantOfferEnabledFromSwrve.Set(true);
