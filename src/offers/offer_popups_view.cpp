@@ -55,7 +55,7 @@ PackCard AddPackCard(platform::Node& page, std::string name, std::string key, st
   Picture(card.node(), "Picture", picture, kTop, {0, best ? -64.f : -56.f},
           best ? glm::vec2{190, 160} : glm::vec2{150, 130});
   if (best) {
-    platform::UiRect& ribbon = kit::AddRect(card.node(), "Ribbon", kTop, {0, -4}, {232, 50});
+    platform::UiRect& ribbon = kit::AddRect(card.node(), "Ribbon", kTop, {0, 0}, {240, 58});
     kit::AddImage(ribbon.node(), "StoreRibbonRed").raycastTarget = false;
     platform::UiLabel& title = kit::AddLabel(ribbon.node(), "Text", "", kit::TextRole::kButton, {24, 6, 24, 10}, true);
     title.style.shrinkToFit = true;
@@ -98,9 +98,9 @@ PersistentStarterPackSystem& BuildStarterPackView(platform::Scene& scene) {
                                       {.kind = kit::ButtonKind::kOther, .icon = "StarterPackFloaty"}, kTop, {0, 0});
   pack.persistentStarterPackOfferButton = RefTo(floaty.node);
   mapview::Bind(pack, floaty.button, &PersistentStarterPackSystem::EnableOfferPopup);
-  platform::UiRect& tag = kit::AddRect(frame.node(), "Label", kTop, {0, -70}, {128, 38});
+  platform::UiRect& tag = kit::AddRect(frame.node(), "Label", kTop, {0, -64}, {136, 52});
   kit::AddImage(tag.node(), "StoreRibbonRed").raycastTarget = false;
-  platform::UiLabel& label = kit::AddLabel(tag.node(), "Text", "", kit::TextRole::kSmall, {14, 4, 14, 8}, true);
+  platform::UiLabel& label = kit::AddLabel(tag.node(), "Text", "", kit::TextRole::kSmall, {16, 2, 16, 4}, true);
   label.style.shrinkToFit = true;
   TitleLinks::LocalizeLabel(label, "bestDealOffer");
   pack.persistentStarterPackOfferButtonLabel = RefTo(label);
@@ -120,10 +120,10 @@ PersistentStarterPackSystem& BuildStarterPackView(platform::Scene& scene) {
   mapview::Bind(pack, *popup.close, &PersistentStarterPackSystem::CloseOfferPopup);
   platform::Node& page = popup.content;
   Line(page, "Subtitle", "starterPackSubtitle", kit::TextRole::kBody, kTop, {0, -6}, {760, 40}, 22);
-  platform::UiRect& clock = kit::AddRect(page, "Countdown", kBottom, {0, 8}, {320, 38});
+  platform::UiRect& clock = kit::AddRect(page, "Countdown", kBottom, {0, 6}, {340, 46});
   kit::AddImage(clock.node(), "StoreTimerStrip").raycastTarget = false;
   kit::AddIcon(clock.node(), "Clock", kit::Icon::kClock, 30, kLeft, {6, 0});
-  platform::UiLabel& timer = kit::AddLabel(clock.node(), "Text", "", kit::TextRole::kSmall, {40, 3, 10, 3}, true);
+  platform::UiLabel& timer = kit::AddLabel(clock.node(), "Text", "", kit::TextRole::kSmall, {42, 1, 10, 1}, true);
   timer.style.shrinkToFit = true;
   timer.style.wrap = false;
   pack.starterPackTimerText = RefTo(timer);
@@ -183,14 +183,14 @@ ResturantUnlockOfferScript& BuildCityOfferView(platform::Scene& scene, platform:
   Picture(stage.node(), "Key", "CityOfferKey", kCenter, {96, -82}, {96, 96});
   offer.cityNameText = RefTo(Line(page, "CityName", "", kit::TextRole::kHeading, kTop, {150, -16}, {380, 50}, 30));
   Line(page, "Body", "cityOfferBody", kit::TextRole::kBody, kTop, {150, -72}, {380, 90}, 22);
-  platform::UiRect& clock = kit::AddRect(page, "Countdown", kTop, {150, -170}, {220, 36});
+  platform::UiRect& clock = kit::AddRect(page, "Countdown", kTop, {150, -164}, {240, 46});
   kit::AddImage(clock.node(), "StoreTimerStrip").raycastTarget = false;
   kit::AddIcon(clock.node(), "Clock", kit::Icon::kClock, 30, kLeft, {6, 0});
-  platform::UiLabel& timer = kit::AddLabel(clock.node(), "Text", "", kit::TextRole::kSmall, {40, 3, 10, 3}, true);
+  platform::UiLabel& timer = kit::AddLabel(clock.node(), "Text", "", kit::TextRole::kSmall, {42, 1, 10, 1}, true);
   timer.style.shrinkToFit = true;
   timer.style.wrap = false;
   offer.timerText[1] = RefTo(timer);
-  Line(page, "Or", "cityOfferOr", kit::TextRole::kSmall, kTop, {150, -218}, {380, 32}, 20);
+  Line(page, "Or", "cityOfferOr", kit::TextRole::kSmall, kTop, {150, -212}, {380, 42}, 20);
   offer.cityUnlockCoins = RefTo(mapview::Amount(page, "Coins", kit::Icon::kCoin, kTop, {60, -262}));
   offer.cityUnlockGems = RefTo(mapview::Amount(page, "Gems", kit::Icon::kGem, kTop, {240, -262}));
   kit::Button buy = kit::AddButton(page, "BuyStreet", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {240, 80}},

@@ -102,7 +102,12 @@ std::string PackPopupCountdown(std::string pattern, platform::TimeSpan left, boo
   const std::string_view ss = rightToLeft ? "[]SS" : "[SS]";
   pattern = Replaced(std::move(pattern), hh, std::to_string(hours));
   pattern = Replaced(std::move(pattern), mm, std::to_string(left.Minutes()));
-  return Replaced(std::move(pattern), ss, std::to_string(left.Seconds()));
+  pattern = Replaced(std::move(pattern), ss, std::to_string(left.Seconds()));
+  if (!rightToLeft) return pattern;
+  // Shaping may keep the brackets round the placeholders as they were.
+  pattern = Replaced(std::move(pattern), "[HH]", std::to_string(hours));
+  pattern = Replaced(std::move(pattern), "[MM]", std::to_string(left.Minutes()));
+  return Replaced(std::move(pattern), "[SS]", std::to_string(left.Seconds()));
 }
 
 }  // namespace kalvette

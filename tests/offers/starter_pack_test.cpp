@@ -5,6 +5,7 @@
 #include "analytics/swrve_manager.h"
 #include "bonus_fixture.h"
 #include "offers/persistent_starter_pack_system.h"
+#include "platform/ui_button.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "services/progress_reset.h"
 #include "state/date_text.h"
@@ -209,6 +210,28 @@ TEST_F(StarterPack, TheAfterLevelPopupsOpenOnAClearScreenAndAfterLevelSixOnlyOnc
   Pack::checkAfterSixthLevel = true;
   Check();
   EXPECT_FALSE(pack->PopupShown()) << "level 6 pitches once per account";
+}
+
+TEST_F(StarterPack, APackTappedWaitsForTheStoreAndItsTimeOutGrantsNothing) {
+  At(platform::DateTime::Utc(2027, 3, 1, 9));
+  platform::CreateNode("Store").AddComponent<InAppPurchaseScript>();
+  auto& button = platform::CreateNode("CoinPack", popup).AddComponent<platform::UiButton>();
+  pack->btnCoinPack = platform::Ref<platform::UiButton>(&button);
+  Pack::IsPersistentStarterPackShownOnce.Set(true);
+  Check();
+  pack->EnableOfferPopup();
+  ASSERT_TRUE(pack->PopupShown());
+  const int coins = GameManager::TC();
+  button.onClick.Raise();
+  const std::string sku = (*pack->GetCycleDataBySku({}))[0].skuName;
+  EXPECT_EQ(Pack::skuToBuy, sku) << "the tap parks the pack for the store";
+  EXPECT_EQ(InAppPurchaseScript::productSKU, sku);
+  EXPECT_TRUE(InAppPurchaseScript::isOperationTimerStart);
+  EXPECT_TRUE(FramesUntil([] { return !InAppPurchaseScript::isOperationTimerStart; }, 60 * 40));
+  EXPECT_TRUE(Pack::skuToBuy.empty()) << "the store's time-out forgets the pack";
+  EXPECT_EQ(GameManager::TC(), coins);
+  EXPECT_FALSE(Pack::IsPurchasedPersistentStarterPack.Get());
+  EXPECT_TRUE(pack->isTimerRunning) << "the run goes on";
 }
 
 }  // namespace
