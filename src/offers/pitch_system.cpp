@@ -52,6 +52,8 @@ void Self::OnDestroy() {
 
 bool Self::SwitchOn() { return Global::isStarterPackSwitchOn || Global::isOfferEnableFromServer; }
 
+bool Self::PopupShown() const { return Shown(starterPack) || Shown(offerPopup); }
+
 bool Self::IsTriggerConditionReached() { return PlayerExperience::PL() > 2; }
 
 bool Self::IsChallengeEnabled() {

@@ -58,6 +58,8 @@ class PitchSystem : public platform::Component {
   void CheckOfferPackTriggerCondition();
   void EnableOfferPopup();
   void CloseOfferPopup();
+  // The starter or the periodic popup is open.
+  bool PopupShown() const;
   static bool IsTriggerConditionReached();
   static bool IsChallengeEnabled();
 

@@ -83,9 +83,17 @@ int Self::UpcomingCityToBeUnlocked() const {
 }
 
 bool Self::IsThisCityPlayed(int city) {
+  // The last three streets are looked up on ranges of their own, shifted from the level map's blocks.
+  struct Range {
+    int city, first, last;
+  };
+  static constexpr Range kShifted[] = {{14, 560, 589}, {15, 590, 629}, {16, 630, 669}};
   int first = city * 40, last = city * 40 + 39;
-  if (city == 14) first = 560, last = 589;
-  if (city == 15 || city == 16) first = city * 40 - 10, last = city * 40 + 29;
+  for (const Range& r : kShifted) {
+    if (r.city != city) continue;
+    first = r.first;
+    last = r.last;
+  }
   for (int i = std::max(first, 0); i <= last && i < static_cast<int>(Global::starsAchievedPerLevel.size()); ++i) {
     if (Global::starsAchievedPerLevel[i] > 0) return true;
   }

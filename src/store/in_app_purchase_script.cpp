@@ -448,7 +448,12 @@ void InAppPurchaseScript::purchaseFailedEvent(int code, const std::string& error
   isOperationTimerStart = false;
   if (loadingScreen) loadingScreen->SetActive(false);
   Global::pitchID = ScreenOfPurchase("Starter Pack ");
-  // TODO(offers): a failed purchase from the starter pack's pitch is reported as that pitch's result.
+  if (PitchSystem* pitch = PitchSystem::instance(); pitch && pitch->PopupShown()) {
+    Global::pitchResult = "Purchase Failed";
+    Global::offerID = "double";
+    Global::skuOfProduct = "null";
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::pitch_action_taken);
+  }
   AnalyticsManager::SendAnalyticsEvent(errorMessage == "UserCancelled"
                                            ? AnalyticsEventName::iap_dia_transaction_user_cancelled
                                            : AnalyticsEventName::iap_dia_transaction_failed);
