@@ -31,7 +31,9 @@
 #include "offers/daily_reward_view.h"
 #include "offers/gift_bag_view.h"
 #include "offers/lucky_draw_view.h"
+#include "offers/offer_popups_view.h"
 #include "offers/party_bus_view.h"
+#include "offers/pitch_system.h"
 #include "offers/slot_machine_state.h"
 #include "quests/achievements_state.h"
 #include "quests/daily_quest_toast.h"
@@ -153,7 +155,10 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     BuildGiftBagView(scene);
     BuildLuckyDrawView(scene);
     BuildAdvertisingView(scene);
+    BuildCityOfferView(scene, map->CityMapScreenCanvas ? map->CityMapScreenCanvas->FindDeep("CityMapScreen") : nullptr);
+    scene.CreateNode("PitchSystem").AddComponent<PitchSystem>();
   }
+  BuildStarterPackView(scene);
   if (kind == ShellSceneKind::kStreet) BuildDailyQuestToast(scene);
   if (levelMap) {
     BuildLevelMapInto(scene, *levelMap);

@@ -15,6 +15,7 @@
 #include "map/map_tables.h"
 #include "missions/mission_system_manager.h"
 #include "offers/ad_manager.h"
+#include "offers/persistent_starter_pack_system.h"
 #include "platform/input.h"
 #include "quests/achievement_hooks.h"
 #include "quests/daily_quest_level_reports.h"
@@ -205,7 +206,13 @@ void LevelResultState::OnEnter() {
   // once the street's prize is out of the way.
   if (!Global::isPlayerLevelUp.Get() && !Shown(city15RewardScreen))
     lessons::QuestUnlockedOnResult(lessons::AnyQuestUnlocked());
-  // TODO(offers): the rate-us prompt, the starter pack trigger and the event tickets after a result.
+  // TODO(offers): the rate-us prompt and the event tickets after a result.
+  // An ordinary level may surface the cycling starter pack.
+  if (!PlayMode::Current().IsChefEvent()) {
+    PersistentStarterPackSystem::shouldShowDailySurfacingPopup = true;
+    if (Global::levelNumber == 6) PersistentStarterPackSystem::checkAfterSixthLevel = true;
+  }
+  if (PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance()) pack->CheckPersistentOfferTrigger(1);
   // A second entry of the same result raises no counter twice.
   MissionSystemManager::missionRelatedToLevelsInPerInGameSession = false;
   if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
@@ -443,7 +450,10 @@ void LevelResultState::OnExit() {
 
 void LevelResultState::OnBack() {
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance(); stars && stars->HandleBack()) return;
-  // TODO(offers): the starter pack popup closes first.
+  if (PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance(); pack && pack->PopupShown()) {
+    pack->CloseOfferPopup();
+    return;
+  }
   if (lessons::ResultBackTaken()) return;
   if (Global::isPlayerLevelUp.Get()) {
     if (MainMenuState* title = MainMenuState::instance()) title->DisableLevelUpScreen();

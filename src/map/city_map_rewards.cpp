@@ -12,6 +12,7 @@
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
 #include "missions/mission_system_manager.h"
+#include "offers/pitch_system.h"
 #include "platform/services.h"
 #include "platform/ui_canvas.h"
 #include "platform/ui_rect.h"
@@ -350,7 +351,8 @@ void CitySelectionState::DisableCustomerSupportPopup() {
   ShowPopup(rewards.customerSupportPopup, false);
   SetShownWithParent(CityMapScreenCanvas, true);
   if (menu && menu->CurrentStateID() == StateID::CitySelectionState) {
-    // TODO(offers): the cruise guide and the offer pitch come first once those features exist.
+    // TODO(offers): the cruise guide comes first once it exists.
+    if (PitchSystem* pitch = PitchSystem::instance()) pitch->CheckOfferPackTriggerCondition();
     ShowLocationDiscount(MapTables::SaleStreet());
   }
 }

@@ -152,7 +152,6 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   };
   constexpr Launcher kLaunchers[] = {
       {"EventsButton", "IconStarLit", -120},  // TODO(events): the chef challenge, celebrity chef and seasonal boards
-      {"OfferButton", "IconCoin", -300},      // TODO(offers): the starter pack and the street offers
   };
   for (const Launcher& l : kLaunchers) {
     kit::Button b =

@@ -18,6 +18,8 @@
 #include "map/weekly_challenge.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
+#include "offers/persistent_starter_pack_system.h"
+#include "offers/resturant_unlock_offer_script.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -221,8 +223,12 @@ bool CitySelectionState::HandleBack() {
   };
   DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
   DailyRewardSystem* calendar = DailyRewardSystem::instance();
+  PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance();
+  ResturantUnlockOfferScript* streetOffer = ResturantUnlockOfferScript::Instance();
   const Entry entries[] = {
       {calendar && calendar->PopupShown(), [calendar] { calendar->ClaimAmount(); }},
+      {pack && pack->PopupShown(), [pack] { pack->CloseOfferPopup(); }},
+      {streetOffer && streetOffer->PopupShown(), [streetOffer] { streetOffer->ClosePOPup(); }},
       {quests && (quests->isUIActive || Shown(quests->go_UnClaimedQuestUI)), [quests] { quests->OnBack(); }},
       {Shown(challenge.reward), [this] { ClickOnChallengeRewardPopUp(); }},
       {Shown(rewards.customerSupportPopup), [this] { DisableCustomerSupportPopup(); }},
@@ -471,11 +477,20 @@ void CitySelectionState::OnClickUnlockCityButton() {
   Global::allLevelComplete = false;
   WeeklyChallenge::ChooseCity();
   SetStatScreen(city);
+  RecheckStreetOffer();
+}
+
+// The street offer looks again at what to sell when a street was bought or could not be.
+void CitySelectionState::RecheckStreetOffer() {
+  if (platform::Node* holder = platform::FindNode("Canvas_ResturantOffer")) {
+    if (auto* offer = holder->GetComponentInChildren<ResturantUnlockOfferScript>(true)) offer->StartCheck();
+  }
 }
 
 void CitySelectionState::Shortage(bool coinsShort) {
   storeID = coinsShort ? 0 : 1;
   Refused();
+  RecheckStreetOffer();
   if (MainMenuState* title = MainMenuState::instance()) {
     title->DisplayTextPopUp(true, TitleLinks::Localize(coinsShort ? "notEnoughCoins" : "notEnoughGems"), true, 0);
   }

@@ -255,7 +255,9 @@ class CitySelectionState : public MenuState {
   static std::string BonusTimerText(platform::TimeSpan remaining);
   static constexpr int kStatsEarningInfoStep = 86;  // the lesson that points at the bonus
 
-  void EnableOfferButton() {}  // TODO(offers): the starter offer button of the map
+  // Re-reads whether the starter offer runs; the offer's own button shows itself, so nothing changes here.
+  void EnableOfferButton() {}
+  void RecheckStreetOffer();
 
   // --- opening by itself ---
   // True when nothing lies over the map that the daily-quest panel would cover.

@@ -22,6 +22,7 @@
 #include "map/level_map_scroll.h"
 #include "map/map_tables.h"
 #include "map/weekly_challenge.h"
+#include "offers/persistent_starter_pack_system.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -153,7 +154,7 @@ void LevelSelection::OnEnter() {
   ShowUpgradeButtons();
   // The cook-off's time left is read from the clock each second (Update); the stored start is loaded here.
   Global::LoadChallangeTimer();
-  // TODO(offers): the starter pack may be pitched from here once pitches exist.
+  if (PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance()) pack->CheckPersistentOfferTrigger(1);
   ShowLocationDiscountPopUp(MapTables::SaleStreet());
   MenuSystem* menu = MenuSystem::instance();
   const bool onGoals = menu && menu->CurrentStateID() == StateID::AchievementState;
@@ -269,7 +270,9 @@ void LevelSelection::OnBack() {
   if (MiniStoreScript* mini = MiniStoreScript::instance(); mini && mini->IsOpen()) return mini->DisableMiniStore();
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance(); stars && stars->HandleBack()) return;
   if (Shown(challengeRewardPopup)) return ClaimChallangeReward();
-  // TODO(offers): the starter pack's popup and the holiday offers' popups close here.
+  if (PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance(); pack && pack->PopupShown())
+    return pack->CloseOfferPopup();
+  // TODO(offers): the holiday offers' popups close here.
   // TODO(events): the seasonal event's reward is claimed here.
   // The first street's first words wait for their tap, not for the key.
   if (lessons::MapHoldsBack()) return;

@@ -173,7 +173,8 @@ class LevelSelection : public MenuState {
   static void SortPlayerListAccordingToLevelReached(int levelReached, const FriendRef& player);
   void SetFriendPictures() {}  // the level map shows no friend pictures
 
-  void EnableOfferButton() {}  // TODO(offers): hide the offer button when no offer is available
+  // The level map keeps no offer button of its own: the starter pack's floating button shows and hides itself.
+  void EnableOfferButton() {}
 
  private:
   bool enteredOnce_ = false;

@@ -21,12 +21,14 @@
 #include "shell/sound_state.h"
 #include "startup/session_handler.h"
 #include "state/analytics_context.h"
+#include "state/city_arrays.h"
 #include "state/date_text.h"
 #include "state/session_state.h"
 #include "state/stored_counters.h"
 #include "state/stored_offers.h"
 #include "state/stored_session.h"
 #include "title/main_menu_state.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
@@ -162,7 +164,7 @@ void DailyRewardSystem::StartCustom() {
   if (showUI || !isRewardClaimed.Get()) {
     SetUI();
   }
-  // TODO(offers): PitchSystem::StartPitchTimer once the offer pitches exist.
+  if (PitchSystem* pitch = PitchSystem::instance()) pitch->StartPitchTimer();
 }
 
 void DailyRewardSystem::SetStartDate() {
@@ -369,7 +371,9 @@ void DailyRewardSystem::InvokeDisableDailyRewardPopup() {
 }
 
 void DailyRewardSystem::ShowOfferPopup() {
-  // TODO(offers): PitchSystem::canShowStarterPack once the offer pitches exist.
+  if (TutorialStepRunning()) return;
+  const int reached = Global::latestLevelUnlocked[0];
+  if (reached > 1 && (reached > 18 || Global::noOfDaysPlayerPlayed.Get() > 0)) PitchSystem::canShowStarterPack = true;
 }
 
 void DailyRewardSystem::ResetPosForArabic() {

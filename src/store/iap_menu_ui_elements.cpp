@@ -8,6 +8,7 @@
 #include "analytics/analytics_manager.h"
 #include "analytics/swrve_manager.h"
 #include "level/player_experience.h"
+#include "offers/persistent_starter_pack_system.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui_image.h"
@@ -106,8 +107,11 @@ void SetLabelShown(const platform::Ref<platform::UiLabel>& label, bool shown) {
   if (label) label->node().SetActive(shown);
 }
 
-// TODO(offers): the cycling starter pack; while it is missing no cascade popup is shown.
-bool StarterPackLetsPopupsOpen() { return false; }
+// The cycling starter pack keeps the cascade's popups away while it is on offer or counting down.
+bool StarterPackLetsPopupsOpen() {
+  PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance();
+  return pack && !PersistentStarterPackSystem::IsPersistentOfferAvailable.Get() && !pack->isTimerRunning;
+}
 
 }  // namespace
 
@@ -247,7 +251,17 @@ void IAPMenuUIElements::CheckCascadeData(const Json* document) {
   if (found == document->end()) return;
   if (!found->is_array() && !(found->is_string() && found->get<std::string>().empty())) return;
   Json offers = found->is_array() ? *found : Json::array();
-  // TODO(offers): the cycling starter pack takes over the offers while its timer runs.
+  // The cycling starter pack checks its run first, and takes over the offers while its timer runs.
+  if (PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance()) {
+    SwrveManager* live = SwrveManager::Existing();
+    if (live && live->starterPackType == StarterPackType::var_new_starter_pack) {
+      pack->CheckPersistentOfferTrigger(0);
+    } else {
+      pack->DestroyAllPersistentOfferStacks();
+      pack->DisableOffer();
+    }
+    if (pack->isTimerRunning) return;
+  }
   const int max = GetNoOfPriorities(offers);
   Json result = Json::array();
   for (int level = 0; level <= max; ++level) {

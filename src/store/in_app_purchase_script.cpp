@@ -11,7 +11,9 @@
 #include "events/quillo_event_master.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "offers/persistent_starter_pack_system.h"
 #include "offers/pitch_system.h"
+#include "offers/resturant_unlock_offer_script.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -33,6 +35,7 @@
 #include "store/holiday_bonus.h"
 #include "store/iap_menu_ui_elements.h"
 #include "store/mini_store_script.h"
+#include "store/offer_stack.h"
 #include "store/purchase_catalogue.h"
 #include "store/purchaser.h"
 #include "store/server_iap_handler.h"
@@ -461,7 +464,8 @@ void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
     context();
     packRequested = PackRequested::location_purchase;
     AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::restaurant_unlock_bought);
-    // TODO(offers): the city-unlock offer unlocks the city here.
+    if (ResturantUnlockOfferScript* offer = ResturantUnlockOfferScript::Instance())
+      offer->PurchaseSuccesfullUnlockCity();
     return;
   }
   for (std::size_t i = 0; i < std::size(kTicketSkus); ++i) {
@@ -480,7 +484,12 @@ void InAppPurchaseScript::purchaseFailedEvent(int code, const std::string& error
   isOperationTimerStart = false;
   if (loadingScreen) loadingScreen->SetActive(false);
   Global::pitchID = ScreenOfPurchase("Starter Pack ");
-  // TODO(offers): a failed purchase from the starter pack's pitch is reported as that pitch's result.
+  if (PitchSystem* pitch = PitchSystem::instance(); pitch && pitch->PopupShown()) {
+    Global::pitchResult = "Purchase Failed";
+    Global::offerID = "double";
+    Global::skuOfProduct = "null";
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::pitch_action_taken);
+  }
   AnalyticsManager::SendAnalyticsEvent(errorMessage == "UserCancelled"
                                            ? AnalyticsEventName::iap_dia_transaction_user_cancelled
                                            : AnalyticsEventName::iap_dia_transaction_failed);
@@ -512,7 +521,11 @@ void InAppPurchaseScript::OperationTimedOut() {
   itemIndexToBuy = -1;
   MiniStoreScript::valToBuy = -1;
   Purchaser::isInitialising = false;
-  // TODO(offers): the offer stack's, the store list's and the starter pack's wanted products are forgotten too.
+  OfferStack::skuToBuy.clear();
+  OfferStack::coinBonusAmount = 0;
+  OfferStack::gemBonusAmount = 0;
+  PersistentStarterPackSystem::skuToBuy.clear();
+  IAPMenuUIElements::skuToBuy.clear();
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_no_response);
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_process_concluded);
 }

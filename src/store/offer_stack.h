@@ -8,6 +8,7 @@
 
 #include "platform/component.h"
 #include "platform/node.h"
+#include "platform/routine.h"
 #include "platform/ui_button.h"
 #include "platform/ui_label.h"
 
@@ -35,6 +36,10 @@ class OfferStack : public platform::Component {
   platform::Ref<platform::UiButton> buyButton;
 
   void Start() override;
+  // Refreshes the percent badge whenever the tile shows.
+  void OnEnable() override;
+  // The tile's own buy button: a tap sound, then the purchase.
+  void PurchaseIAP();
 
   // The tile purchase waiting for the platform store; the time-out forgets it.
   static inline int gemBonusAmount = 0;
@@ -43,6 +48,9 @@ class OfferStack : public platform::Component {
 
   // Shows or hides one badge pair as a multiplier asks.
   static void ShowBadges(const std::array<platform::Ref<platform::Node>, 2>& badges, bool doubled, bool tripled);
+
+ private:
+  platform::Routine Purchase();
 };
 
 // A cascade entry as a tile reads it; a key the entry lacks leaves its field empty.

@@ -1,5 +1,6 @@
 #include "store/server_iap_handler.h"
 
+#include "offers/persistent_starter_pack_system.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -103,7 +104,7 @@ void ServerIAPHandler::LocalizeData() {
 }
 
 platform::Routine ServerIAPHandler::StartLocalize() {
-  // TODO(offers): the cycling starter pack localises its prices here.
+  if (PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance()) pack->SetLocalizedPrices();
   co_await platform::Until([] { return serverControlJSONData && *serverControlJSONData != "null"; });
   co_await platform::Until([] { return serverControlJSONData && !serverControlJSONData->empty(); });
   ServerControlLocalization::SetLanguage(Localization::language());

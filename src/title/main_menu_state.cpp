@@ -10,6 +10,8 @@
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
 #include "offers/casino_state.h"
+#include "offers/pitch_system.h"
+#include "offers/resturant_unlock_offer_script.h"
 #include "offers/slot_machine_state.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -301,8 +303,11 @@ void MainMenuState::DisableTextPopUp() {
   isNotEnoughCurrencyPitch = false;
   if (MainMenuState* shared = instance()) shared->xForLooping = 0;
   DisplayTextPopUp(false, "", false, 0);
-  // TODO(offers): on the map, when PitchSystem's timer is over: CitySelectionState's street-finished
-  // popup, then PitchSystem::CheckOfferPackTriggerCondition.
+  // On the map, once a pitch's countdown has run out: the street-finished popup, then the next pitch.
+  if (PitchSystem::isOfferTimerEnded && TitleLinks::CurrentScreen() == StateID::CitySelectionState) {
+    if (CitySelectionState* streets = CitySelectionState::instance()) streets->ShowAllLevelsCompletePopUp();
+    if (PitchSystem* pitch = PitchSystem::instance()) pitch->CheckOfferPackTriggerCondition();
+  }
   // The map's way to the store closes with its message.
   CitySelectionState* map = CitySelectionState::instance();
   if (map && map->storeOkButton) map->storeOkButton->SetActive(false);
@@ -441,7 +446,9 @@ void MainMenuState::DisableLevelUpScreen() {
 // Closing a popup over the map brings the map up to date (it happens twice per close; the map copes).
 void MainMenuState::RefreshCityMap() {
   if (TitleLinks::CurrentScreen() != StateID::CitySelectionState) return;
-  // TODO(offers): restart the city-unlock offer's check on "Canvas_ResturantOffer".
+  if (platform::Node* holder = platform::FindNode("Canvas_ResturantOffer")) {
+    if (auto* offer = holder->GetComponentInChildren<ResturantUnlockOfferScript>(true)) offer->StartCheck();
+  }
   if (CitySelectionState* map = CitySelectionState::instance()) map->CheckCities();
 }
 

@@ -59,6 +59,8 @@ constexpr const char* kDismissals[] = {
     "CelebChefNormalLevelTicketPopUp/Window/CloseButton",
     "CelebChefMainPopup/Window/CloseButton",
     "CelebChefEndPopUp/Window/CloseButton",
+    "StarterPackPopUp/Window/CloseButton",
+    "ResturantOfferPopUp/Window/CloseButton",
 };
 
 struct Shown {

@@ -1,3 +1,6 @@
+#include "analytics/swrve_manager.h"
+#include "offers/persistent_starter_pack_system.h"
+#include "offers/resturant_unlock_offer_script.h"
 #include "playtest/offer_shots.h"
 
 #include "level/game_manager.h"
@@ -14,9 +17,12 @@
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "startup/session_handler.h"
+#include "state/city_arrays.h"
 #include "state/date_text.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
+#include "state/stored_offers.h"
+#include "state/stored_unlocks.h"
 
 namespace playtest {
 namespace {
@@ -196,6 +202,87 @@ ShotPlan MapLaunchers(std::string name, std::vector<std::string> taps, double wa
           }};
 }
 
+// The city map with a starter-pack run `day` days old in `set`; its popup open unless `closed`.
+ShotPlan StarterPackOn(std::string name, int day, bool large, bool closed = false) {
+  return {std::move(name), [day, large, closed](Driver& d, std::string* error) {
+            K::PlayerExperience::SetPL(8);
+            K::GameManager::SetTC(5400);
+            K::GameManager::SetTG(35);
+            K::Global::isWelcomingOnBoardingDone.Set(true);
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.2);
+            K::SessionHandler* clock = K::SessionHandler::instance();
+            K::PersistentStarterPackSystem* pack = K::PersistentStarterPackSystem::instance();
+            K::SwrveManager* live = K::SwrveManager::Existing();
+            if (!clock || !pack || !live) {
+              if (error) *error = "the menu scene has no game clock, live values or starter pack";
+              return false;
+            }
+            if (clock->currentTimeFromServer.IsUnset())
+              clock->currentTimeFromServer = platform::Services::Clock().LocalNow();
+            // The picture stands in for the server's time, which this edition never takes.
+            K::SessionHandler::isServerTimeFetched = true;
+            live->starterPackType = K::StarterPackType::var_new_starter_pack;
+            live->starterPackSkuSet =
+                large ? K::StarterPackSkuSet::var_large_combo_pack : K::StarterPackSkuSet::var_escalating_combo_pack;
+            using Pack = K::PersistentStarterPackSystem;
+            const platform::DateTime now = clock->currentTimeFromServer;
+            Pack::PersistentStarterPackStartTime.Set(K::Global::DateText(now.AddDays(-day).AddHours(-3)));
+            Pack::PersistentStarterPackCycleNumber.Set(1);
+            Pack::IsPersistentStarterPackShownOnce.Set(true);
+            pack->StartPackTimer();
+            d.Wait(0.4);
+            if (!closed) pack->EnableOfferPopup();
+            d.Wait(0.8);
+            if (closed ? !pack->FloatingButtonShown() : !pack->PopupShown()) {
+              if (error) *error = "the starter pack did not show";
+              return false;
+            }
+            return true;
+          }};
+}
+
+// The street offer on the city map, priced, its popup open unless `closed`.
+ShotPlan StreetOfferOn(std::string name, bool closed) {
+  return {std::move(name), [closed](Driver& d, std::string* error) {
+            K::PlayerExperience::SetPL(12);
+            K::GameManager::SetTC(5400);
+            K::GameManager::SetTG(35);
+            K::Global::isWelcomingOnBoardingDone.Set(true);
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::loadCitySelectionState = true;
+            platform::SceneManager::Load("MainMenu");
+            d.Wait(1.2);
+            K::SessionHandler* clock = K::SessionHandler::instance();
+            K::ResturantUnlockOfferScript* offer = K::ResturantUnlockOfferScript::Instance();
+            if (!clock || !offer) {
+              if (error) *error = "the menu scene has no game clock or street offer";
+              return false;
+            }
+            if (clock->currentTimeFromServer.IsUnset())
+              clock->currentTimeFromServer = platform::Services::Clock().LocalNow();
+            for (int city : {1, 6, 2, 14}) K::Global::citiesUnlocked[city] = true;
+            K::Global::starsAchievedPerLevel[80] = 3;
+            K::Global::LatestUnlockedCityID.Set(2);
+            // The store's price for the location, which this edition's store never localises.
+            K::ResturantUnlockOfferScript::iapPriceForNonPayer = "$2.99";
+            K::Global::IsResturantOfferEnabledFromSwrve.Set(true);
+            offer->StartCheck();
+            d.Wait(1.2);
+            if (closed) offer->ClosePOPup();
+            d.Wait(0.4);
+            if (!offer->IconShown() || offer->PopupShown() == closed) {
+              if (error) *error = "the street offer did not show";
+              return false;
+            }
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> OfferShots() {
@@ -241,6 +328,11 @@ std::vector<ShotPlan> OfferShots() {
                      if (K::CitySelectionState* map = K::CitySelectionState::instance())
                        map->CheckForConverterTimerEnd();
                    }),
+      StarterPackOn("offers_starter_pack_day1", 0, false),
+      StarterPackOn("offers_starter_pack_large_day3", 2, true),
+      StarterPackOn("offers_starter_pack_button", 1, false, true),
+      StreetOfferOn("offers_street_offer", false),
+      StreetOfferOn("offers_street_offer_icon", true),
   };
 }
 
