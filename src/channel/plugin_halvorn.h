@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "channel/pay_orders.h"
 #include "platform/component.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
@@ -18,7 +19,6 @@
 namespace kalvette {
 
 class PluginActivity;
-struct PayOrder;
 
 enum class GameChannels : int { MiGu = 0, HuaWei = 1, OPPO = 2 };
 
@@ -52,7 +52,7 @@ class PluginHalvorn : public platform::Component {
 
   // Who asked for the rewarded video the plug-in is showing: its answer pays
   // that request alone. The gem video has no placement of its own.
-  enum class RewardVideo { kNone, kGemVideo, kLevelDouble, kDailyRefresh };
+  enum class RewardVideo { kNone, kGemVideo, kLevelDouble, kDailyRefresh, kSignInDouble };
 
   // The plug-in's activity, found once at start-up; none: every call does nothing.
   static inline PluginActivity* _plugin = nullptr;
@@ -181,8 +181,12 @@ class PluginHalvorn : public platform::Component {
   platform::Routine GetPlayerPayInquire(std::string query, bool failLayer);
   platform::Routine PollPayResult();
   platform::Routine TrustedPayment(std::string message);
+  platform::Routine GetPlayerPayMonthInquire(PayOrder order);
+  platform::Routine PayMonthCardPlayer(std::string orderId);
+  void ClearMonthOrder(std::string_view orderId);
   platform::Routine PayTongJi(std::string orderNumber, std::string account, int kind, int amount);
   RewardVideo videoAsked_ = RewardVideo::kNone;
+  bool monthCardInFlight_ = false;
 };
 
 // The bridge's object in a scene (the splash builds it first); a second one

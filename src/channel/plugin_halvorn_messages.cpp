@@ -4,6 +4,7 @@
 
 #include "channel/channel_keys.h"
 #include "channel/plugin_halvorn.h"
+#include "channel/sign_in.h"
 #include "level/level_result_state.h"
 #include "platform/log.h"
 #include "platform/services.h"
@@ -95,12 +96,18 @@ void PluginHalvorn::PurchaseFailedCallBack(std::string_view text) {
 // A watched video pays the request it answers, once: the placement that
 // asked for the video last, while its request still waits. A second message
 // for the same video, or one nobody asked for, pays nothing.
-// TODO(channel): the coin, gem, lucky-draw and sign-in placements and the gem video.
+// TODO(channel): the coin, gem and lucky-draw placements and the gem video.
 void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) {
   platform::LogInfo("advertisement shown: {}", text);
   const RewardVideo asked = std::exchange(videoAsked_, RewardVideo::kNone);
   if (asked == RewardVideo::kLevelDouble && LevelResultState::locks) {
     LevelResultState::PayDoubleEarnings();
+  } else if (asked == RewardVideo::kSignInDouble && SignIn::sign_in) {
+    if (SignIn* calendar = SignIn::instance.Get()) {
+      calendar->DoubleClickButton();
+    } else {
+      SignIn::sign_in = false;
+    }
   } else if (asked == RewardVideo::kDailyRefresh && DailyQuestUIHandler::daily) {
     if (DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance()) {
       quests->RefreshedDailyAdvertising();
@@ -115,6 +122,7 @@ void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) {
 void PluginHalvorn::AdShowError(std::string_view text) {
   platform::LogInfo("advertisement not shown: {}", text);
   videoAsked_ = RewardVideo::kNone;
+  SignIn::sign_in = false;
   LevelResultState::locks = false;
   DailyQuestUIHandler::daily = false;
 }
