@@ -26,9 +26,16 @@ kit::Button Icon(platform::Node& column, std::string name, std::string sprite, s
   kit::Button button =
       kit::AddButton(column, std::move(name), {.kind = kit::ButtonKind::kOther, .icon = sprite}, kTop, {0, y});
   platform::UiLabel& caption =
-      mapview::Text(button.node, "Caption", "", kit::TextRole::kSmall, kBottom, {0, -30}, {118, 30}, true);
+      mapview::Text(button.node, "Caption", "", kit::TextRole::kSmall, kBottom, {0, -40}, {156, 44}, true);
   TitleLinks::LocalizeLabel(caption, std::move(key));
   return button;
+}
+
+// A plain colour over the node; a dimmer takes the touches behind it.
+void Solid(platform::Node& node, platform::Color color, bool takesTouches) {
+  platform::UiImage& image = node.AddComponent<platform::UiImage>();
+  image.color = color;
+  image.raycastTarget = takesTouches;
 }
 
 platform::Ref<platform::Node> Hint(platform::Node& page, std::string name, std::string key) {
@@ -44,19 +51,19 @@ FirstPay& BuildFirstPay(platform::Scene& scene, platform::Node& holder, kit::But
   FirstPay& pay = holder.AddComponent<FirstPay>();
   pay.BtnAward = RefTo(icon.node);
   mapview::Bind(pay, icon.button, &FirstPay::ShowFirstPay);
-  kit::Popup popup = mapview::PopupOn(scene, "FirstPayLayer", "welfareFirstPayTitle", {620, 440}, kSortOrder);
+  kit::Popup popup = mapview::PopupOn(scene, "FirstPayLayer", "welfareFirstPayTitle", {620, 520}, kSortOrder);
   pay.FirstPayLayer = RefTo(*popup.node.Parent());
   popup.node.SetActive(true);
   pay.FirstPayLayer->SetActive(false);
   if (popup.close) mapview::Bind(pay, *popup.close, &FirstPay::OnClickClosePay);
   pay.ShowTitle =
-      RefTo(mapview::Text(popup.content, "ShowTitle", "", kit::TextRole::kHeading, kTop, {0, -16}, {520, 48}));
-  platform::UiRect& gift = kit::AddRect(popup.content, "Gift", kCenter, {0, 40}, {96, 96});
+      RefTo(mapview::Text(popup.content, "ShowTitle", "", kit::TextRole::kHeading, kTop, {0, -12}, {520, 44}));
+  platform::UiRect& gift = kit::AddRect(popup.content, "Gift", kTop, {0, -62}, {88, 88});
   kit::AddImage(gift.node(), "DailyGiftBox");
-  pay.ShowCons = RefTo(mapview::Amount(popup.content, "ShowCons", kit::Icon::kCoin, kCenter, {-110, -40}));
-  pay.ShowGems = RefTo(mapview::Amount(popup.content, "ShowGems", kit::Icon::kGem, kCenter, {110, -40}));
+  pay.ShowCons = RefTo(mapview::Amount(popup.content, "ShowCons", kit::Icon::kCoin, kTop, {-110, -166}));
+  pay.ShowGems = RefTo(mapview::Amount(popup.content, "ShowGems", kit::Icon::kGem, kTop, {110, -166}));
 
-  platform::UiRect& invite = kit::AddRect(popup.content, "PayChild", kBottom, {0, 10}, {560, 150});
+  platform::UiRect& invite = kit::AddRect(popup.content, "PayChild", kBottom, {0, 8}, {560, 150});
   mapview::Text(invite.node(), "Invite", "welfareFirstPayInvite", kit::TextRole::kSmall, kTop, {0, 0}, {540, 50});
   kit::Button jump = mapview::Go(invite.node(), "Jump", "storeBuy", kBottom, {0, 4});
   mapview::Bind(pay, jump.button, &FirstPay::OnClickJump);
@@ -79,8 +86,8 @@ MonthCardData& BuildMonthCard(platform::Scene& scene, platform::Node& holder, ki
   mapview::Bind(card, icon.button, &MonthCardData::OnClickOpenMonthLayer);
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_MonthCard", kSortOrder);
   platform::UiRect& root = kit::AddFill(canvas.node(), "MonthChild");
-  kit::AddImage(root.node(), "", true).color = {0, 0, 0, 0.55f};
-  platform::UiRect& panel = kit::AddRect(root.node(), "Panel", kCenter, {0, 0}, {640, 420});
+  Solid(root.node(), {0, 0, 0, 0.55f}, true);
+  platform::UiRect& panel = kit::AddRect(root.node(), "Panel", kCenter, {0, 0}, {540, 360});
   auto picture = [&](const char* name, glm::vec2 at) {
     platform::UiRect& rect = kit::AddRect(panel.node(), name, kCenter, at, {100, 60});
     platform::UiImage& image = rect.node().AddComponent<platform::UiImage>();
@@ -98,7 +105,7 @@ MonthCardData& BuildMonthCard(platform::Scene& scene, platform::Node& holder, ki
   mapview::Bind(card, buy, &MonthCardData::OnClickBuyMonth);
   card.MonthDay =
       RefTo(mapview::Text(panel.node(), "MonthDay", "", kit::TextRole::kHeading, kCenter, {130, 40}, {200, 90}, true));
-  kit::Button close = kit::AddCloseButton(panel.node(), "Close", kit::at::kTopRight, {-10, -10});
+  kit::Button close = kit::AddCloseButton(panel.node(), "Close", kit::at::kTopRight, {24, 24});
   mapview::Bind(card, close.button, &MonthCardData::OnClickCloseMonthLayer);
   card.MonthChild = RefTo(root.node());
   root.node().SetActive(false);
@@ -111,11 +118,12 @@ SignIn& BuildSignIn(platform::Scene& scene, platform::Node& holder, kit::Button 
   mapview::Bind(sign, icon.button, &SignIn::Sign);
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_SignIn", kSortOrder);
   platform::UiRect& root = kit::AddFill(canvas.node(), "SignInRoot");
-  kit::AddImage(root.node(), "", true).color = {0, 0, 0, 0.55f};
-  platform::UiRect& layer = kit::AddRect(root.node(), "SignInLayer", kCenter, {0, 10}, {560, 420});
+  Solid(root.node(), {0, 0, 0, 0.55f}, true);
+  // The server's day pictures, shown at about a third of their pixels, fill the panel.
+  platform::UiRect& layer = kit::AddRect(root.node(), "SignInLayer", kCenter, {0, 10}, {296, 222});
   platform::UiRect& picture = kit::AddRect(layer.node(), "Picture", kCenter, {0, 0}, {100, 100});
   sign.SignInPicture = RefTo(picture.node().AddComponent<platform::UiImage>());
-  kit::Button close = kit::AddCloseButton(layer.node(), "Close", kit::at::kTopRight, {0, 0});
+  kit::Button close = kit::AddCloseButton(layer.node(), "Close", kit::at::kTopRight, {28, 28});
   mapview::Bind(sign, close.button, &SignIn::OnClickCloseSignLayer);
   sign.SignInRoot = RefTo(root.node());
   sign.SignInLayer = RefTo(layer.node());
@@ -128,29 +136,29 @@ EamilData& BuildMailbox(platform::Scene& scene, platform::Node& holder, kit::But
   mail.EamilButton = RefTo(icon.node);
   mapview::Bind(mail, icon.button, &EamilData::OnClickOpenEmailLayer);
   platform::UiRect& dot = kit::AddRect(icon.node, "RedIcon", kit::at::kTopRight, {4, 4}, {26, 26});
-  kit::AddImage(dot.node(), "").color = {0.86f, 0.2f, 0.16f, 1};
+  kit::AddImage(dot.node(), "BadgeDot");
   dot.node().SetActive(false);
   mail.RedIcon = RefTo(dot.node());
 
-  kit::Popup popup = mapview::PopupOn(scene, "EamilLayer", "welfareMailTitle", {680, 480}, kSortOrder, false);
+  kit::Popup popup = mapview::PopupOn(scene, "EamilLayer", "welfareMailTitle", {680, 520}, kSortOrder, false);
   popup.node.SetActive(true);
   mail.EamilLayer = RefTo(*popup.node.Parent());
   kit::Button close = kit::AddCloseButton(popup.window, "Close", kit::at::kTopRight, {-6, -6});
   mapview::Bind(mail, close.button, &EamilData::OnClickClose);
 
   platform::UiRect& entry = kit::AddRect(popup.content, "BtnBetaTest", kTop, {0, -12}, {600, 96});
-  kit::AddImage(entry.node(), "ProgressFrame");
+  kit::AddImage(entry.node(), "Card");
   platform::UiRect& envelope = kit::AddRect(entry.node(), "Envelope", kLeft, {16, 0}, {64, 64});
   kit::AddImage(envelope.node(), "DailyGiftBox");
   platform::UiRect& red = kit::AddRect(entry.node(), "red", kLeft, {66, 24}, {22, 22});
-  kit::AddImage(red.node(), "").color = {0.86f, 0.2f, 0.16f, 1};
+  kit::AddImage(red.node(), "BadgeDot");
   mail.BtnBetaTest = RefTo(entry.node());
   mail.TextTop = RefTo(mapview::Text(entry.node(), "TextTop", "welfareMailHeading", kit::TextRole::kHeading, kLeft,
                                      {100, 0}, {480, 70}));
   mail.TextContent = RefTo(
       mapview::Text(popup.content, "TextContent", "welfareMailBody", kit::TextRole::kBody, kTop, {0, -120}, {600, 90}));
-  platform::UiLabel& coins = mapview::Amount(popup.content, "CoinSum", kit::Icon::kCoin, kCenter, {-110, -50});
-  platform::UiLabel& gems = mapview::Amount(popup.content, "GemSum", kit::Icon::kGem, kCenter, {110, -50});
+  platform::UiLabel& coins = mapview::Amount(popup.content, "CoinSum", kit::Icon::kCoin, kTop, {-110, -222});
+  platform::UiLabel& gems = mapview::Amount(popup.content, "GemSum", kit::Icon::kGem, kTop, {110, -222});
   mail.CoinSum = RefTo(coins);
   mail.GemSum = RefTo(gems);
   kit::Button yes = mapview::Go(popup.content, "BtnGetYes", "mapClaim", kBottom, {0, 14});
@@ -162,7 +170,7 @@ EamilData& BuildMailbox(platform::Scene& scene, platform::Node& holder, kit::But
   for (auto* part : {&yes.node, &no.node}) part->SetActive(false);
 
   platform::UiRect& mask = kit::AddFill(popup.content, "MaskLoad");
-  kit::AddImage(mask.node(), "", true).color = {1, 1, 1, 0.6f};
+  Solid(mask.node(), {1, 1, 1, 0.6f}, true);
   platform::UiRect& spinner = kit::AddRect(mask.node(), "Spinner", kCenter, {0, 0}, {100, 100});
   kit::AddImage(spinner.node(), "LoadingPan");
   mask.node().SetActive(false);
@@ -184,18 +192,21 @@ EamilData& BuildMailbox(platform::Scene& scene, platform::Node& holder, kit::But
 
 WelfarePanels BuildWelfareView(platform::Scene& scene) {
   if (!HintNetError::Instance()) BuildHintNetError(scene);
-  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_Welfare", 20);
-  platform::UiRect& column = kit::AddRect(canvas.node(), "WelfareIcons", kLeft, {20, -10}, {120, 520});
+  // The icons stand on the title screen, below its settings button, and go with it.
+  platform::Node* title = platform::FindNode("Canvas_MainMenu");
+  platform::Node* screen = title ? title->FindDeep("MainMenuScreen") : nullptr;
+  platform::Node& parent = screen ? *screen : kit::AddCanvas(scene, "Canvas_Welfare", 1).node();
+  platform::UiRect& column = kit::AddRect(parent, "WelfareIcons", kit::at::kTopRight, {-24, -100}, {120, 510});
   platform::Node& holder = scene.CreateNode("Welfare");
   WelfarePanels panels;
   panels.firstPay =
-      &BuildFirstPay(scene, holder, Icon(column.node(), "BtnAward", "DailyGiftBox", "welfareFirstPayIcon", 0));
+      &BuildFirstPay(scene, holder, Icon(column.node(), "BtnAward", "StoreIconGift", "welfareFirstPayIcon", 0));
   panels.monthCard =
-      &BuildMonthCard(scene, holder, Icon(column.node(), "BtnMonthAward", "DailyGiftBox", "partnerMonthCard", -130));
+      &BuildMonthCard(scene, holder, Icon(column.node(), "BtnMonthAward", "IconClock", "partnerMonthCard", -125));
   panels.signIn =
-      &BuildSignIn(scene, holder, Icon(column.node(), "SignInButton", "DailyGiftBox", "welfareSignInIcon", -260));
+      &BuildSignIn(scene, holder, Icon(column.node(), "SignInButton", "NoticeTick", "welfareSignInIcon", -250));
   panels.mailbox =
-      &BuildMailbox(scene, holder, Icon(column.node(), "EamilButton", "DailyGiftBox", "welfareMailTitle", -390));
+      &BuildMailbox(scene, holder, Icon(column.node(), "EamilButton", "NoticeBell", "welfareMailTitle", -375));
   panels.signIn->PayJio = panels.firstPay;
   return panels;
 }
