@@ -37,6 +37,7 @@
 #include "sandbox/sandbox.h"
 #include "sandbox/star_collect_files.h"
 #include "sandbox/stored_bundles.h"
+#include "sandbox/welfare_pictures.h"
 #include "save/cipher_keys.h"
 #include "save/save_file.h"
 #include "save/store_restore.h"
@@ -129,6 +130,15 @@ void StoreStarHaulFiles(const std::filesystem::path& filesDir) {
   }
 }
 
+// The local file storage serves the pictures of the partner's welfare panels.
+void StoreWelfarePictures(const std::filesystem::path& filesDir) {
+  auto built = platform::Resources::Find("bundles/welfare.kvb");
+  if (!built) return platform::LogWarning("the welfare pictures were not built");
+  if (platform::Status s = sandbox::StoreWelfarePictures(filesDir, *built); !s) {
+    platform::LogWarning("the welfare pictures cannot be served: {}", s.Error());
+  }
+}
+
 // The local file storage starts with the built-in experience tables as version 1.
 void StoreXpTables(const std::filesystem::path& filesDir) {
   const std::filesystem::path file = filesDir / XpDocumentPath(1);
@@ -189,6 +199,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
     StoreStreetArt(data / "sandbox" / "files");
     StoreXpTables(data / "sandbox" / "files");
     StoreStarHaulFiles(data / "sandbox" / "files");
+    StoreWelfarePictures(data / "sandbox" / "files");
     const std::string quests = platform::Resources::ReadText(DailyQuestServerHandler::kShippedResource).value_or("");
     if (platform::Status s = sandbox::StoreQuestDocuments(data / "sandbox" / "files", quests); !s)
       platform::LogWarning("the quest documents cannot be served: {}", s.Error());

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "channel/pay_orders.h"
 #include "platform/component.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
@@ -18,7 +19,6 @@
 namespace kalvette {
 
 class PluginActivity;
-struct PayOrder;
 
 enum class GameChannels : int { MiGu = 0, HuaWei = 1, OPPO = 2 };
 
@@ -63,6 +63,7 @@ class PluginHalvorn : public platform::Component {
     kPreferentialOffer,
     kLuckyDraw,
     kLuckyDouble,
+    kSignInDouble,
   };
   // How long a request waits for the plug-in's answer, in unscaled seconds.
   static inline double videoTimeoutSeconds = 180;
@@ -195,11 +196,15 @@ class PluginHalvorn : public platform::Component {
   platform::Routine GetPlayerPayInquire(std::string query, bool failLayer);
   platform::Routine PollPayResult();
   platform::Routine TrustedPayment(std::string message);
+  platform::Routine GetPlayerPayMonthInquire(PayOrder order);
+  platform::Routine PayMonthCardPlayer(std::string orderId);
+  void ClearMonthOrder(std::string_view orderId);
   platform::Routine PayTongJi(std::string orderNumber, std::string account, int kind, int amount);
   // Ends the waiting request of `asked` without paying it.
   static void DropRequest(RewardVideo asked);
   RewardVideo videoAsked_ = RewardVideo::kNone;
   double videoAskedAt_ = 0;
+  bool monthCardInFlight_ = false;
 };
 
 // The bridge's object in a scene (the splash builds it first); a second one

@@ -4,6 +4,7 @@
 
 #include "channel/channel_keys.h"
 #include "channel/plugin_halvorn.h"
+#include "channel/sign_in.h"
 #include "level/level_result_state.h"
 #include "offers/advertising.h"
 #include "offers/gem_advertisement.h"
@@ -115,6 +116,12 @@ void PluginHalvorn::AdShowSuccessCallBack(std::string_view text) {
     Advertising::coinorgem = false;
   } else if (asked == V::kLevelDouble && LevelResultState::locks) {
     LevelResultState::PayDoubleEarnings();
+  } else if (asked == V::kSignInDouble && SignIn::sign_in) {
+    if (SignIn* calendar = SignIn::instance.Get()) {
+      calendar->DoubleClickButton();
+    } else {
+      SignIn::sign_in = false;
+    }
   } else if (asked == V::kDailyRefresh && DailyQuestUIHandler::daily) {
     if (DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance()) {
       quests->RefreshedDailyAdvertising();
@@ -161,6 +168,9 @@ void PluginHalvorn::DropRequest(RewardVideo asked) {
     case V::kDailyRefresh:
       DailyQuestUIHandler::daily = false;
       break;
+    case V::kSignInDouble:
+      SignIn::sign_in = false;
+      break;
     case V::kLuckyDraw:
       LuckyDraw::VideoFailed();
       break;
@@ -179,6 +189,7 @@ void PluginHalvorn::AdShowError(std::string_view text) {
   platform::LogInfo("advertisement not shown: {}", text);
   videoAsked_ = RewardVideo::kNone;
   Advertising::ResetRunStatics();
+  SignIn::sign_in = false;
   LevelResultState::locks = false;
   DailyQuestUIHandler::daily = false;
   LuckyDraw::VideoFailed();

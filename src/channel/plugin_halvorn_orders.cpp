@@ -117,8 +117,8 @@ void PluginHalvorn::GetPlayerPayResultXM(std::string_view text) {
 platform::Routine PluginHalvorn::TrustedPayment(std::string message) {
   co_await platform::Seconds(0.5);
   if (message == kMonthCard) {
-    // TODO(channel): the month card's registration.
-    platform::LogInfo("month card paid: its registration is not built yet");
+    const std::vector<std::string> parts = PayOrders::SplitString(playerPayNumberXM, ';');
+    StartRoutine(PayMonthCardPlayer(parts[0]));
     co_return;
   }
   Result(true);
@@ -129,8 +129,8 @@ void PluginHalvorn::GetHuaWeiBuDanData(std::string_view text) {
   std::vector<std::string> parts = PayOrders::SplitString(text, '/');
   if (parts.size() < 2) return;
   if (parts[0] == "3" || parts[0] == kMonthCard) {
-    // TODO(channel): the month card's registration.
-    platform::LogInfo("month card found again: its registration is not built yet");
+    std::optional<PayOrder> month = PayOrders::Parse(PayOrders::pendingMonth.Get());
+    StartRoutine(PayMonthCardPlayer(month ? month->orderId : std::string()));
     return;
   }
   std::optional<int> pack = Digits(parts[1]);
@@ -170,8 +170,7 @@ bool PluginHalvorn::ReadAndroidPayID() {
   MarkOrder(order->Kind(), order->PackIndex());
   playerPayNumber = AccountServer::Url(PayOrders::QueryPath(*order, GameChannel)) + ";" + order->pack;
   if (order->Kind() == PayOrder::kMonthCard) {
-    // TODO(channel): the month card's query and registration.
-    platform::LogInfo("pending month card order: its registration is not built yet");
+    StartRoutine(GetPlayerPayMonthInquire(*order));
     return true;
   }
   StartRoutine(GetPlayerPayInquire(playerPayNumber, false));
@@ -179,8 +178,72 @@ bool PluginHalvorn::ReadAndroidPayID() {
 }
 
 bool PluginHalvorn::ReadAndroidPayMonthID() {
-  // TODO(channel): the month card's query and registration.
-  return PayOrders::Parse(PayOrders::pendingMonth.Get()).has_value();
+  std::optional<PayOrder> order = PayOrders::Parse(PayOrders::pendingMonth.Get());
+  if (!order) return false;
+  playerPayNumber = AccountServer::Url(PayOrders::QueryPath(*order, GameChannel)) + ";" + order->pack;
+  StartRoutine(GetPlayerPayMonthInquire(*order));
+  return true;
+}
+
+// A month card's order, asked about again: a paid one is registered, one
+// that will never be paid is dropped, and no answer keeps it.
+platform::Routine PluginHalvorn::GetPlayerPayMonthInquire(PayOrder order) {
+  if (order.channelUid != VX_Data::UserOldID()) {
+    platform::LogWarning("month card order {} belongs to another account: ignored", order.orderId);
+    co_return;
+  }
+  platform::HttpRequest request =
+      platform::HttpRequest::Get(AccountServer::Url(PayOrders::QueryPath(order, GameChannel)));
+  if (IsEncrypt) AccountServer::Sign(request);
+  std::shared_ptr<platform::HttpReply> reply = platform::Services::Http().Send(std::move(request));
+  co_await platform::Until([reply] { return reply->done; });
+  const ReplyOutcome outcome = ReadEnvelopeReply(*reply);
+  if (outcome == ReplyOutcome::kError) co_return;
+  if (outcome == ReplyOutcome::kPositive) {
+    StartRoutine(PayMonthCardPlayer(order.orderId));
+    co_return;
+  }
+  const std::optional<ReplyEnvelope> envelope = ParseEnvelope(reply->body);
+  if (envelope && NeverPaid(envelope->code)) {
+    Result(false);
+    ClearMonthOrder(order.orderId);
+  }
+}
+
+// The month card's registration: the server counts the card's days from
+// now on. Nothing is granted here; the days are claimed on the card's own
+// panel. The order number lets the server count one order once, so an
+// order registered again after a kill adds no days.
+platform::Routine PluginHalvorn::PayMonthCardPlayer(std::string orderId) {
+  if (monthCardInFlight_) co_return;
+  monthCardInFlight_ = true;
+  platform::HttpFields fields{{"number", VX_Data::UserID()}};
+  if (!orderId.empty()) fields.emplace_back("orderNumber", orderId);
+  platform::HttpRequest request = platform::HttpRequest::PostForm(AccountServer::Url(HttpMsg::PayMonthCard), fields);
+  AccountServer::Sign(request);
+  std::shared_ptr<platform::HttpReply> reply = platform::Services::Http().Send(std::move(request));
+  co_await platform::Until([reply] { return reply->done; });
+  monthCardInFlight_ = false;
+  if (!reply->ok) {
+    iPlayerPayResult = 4;
+    platform::LogInfo("month card registration: {}; the order is kept", DescribeFailure(*reply));
+    co_return;
+  }
+  RegisterFirstRecharge();
+  iPlayerPayResult = 1;
+  Result(true);
+  ClearMonthOrder(orderId);
+}
+
+// Drops the stored records of that month card order (either record, or any
+// month card record when the order is not named).
+void PluginHalvorn::ClearMonthOrder(std::string_view orderId) {
+  std::optional<PayOrder> pending = PayOrders::Pending();
+  if (pending && pending->Kind() == PayOrder::kMonthCard && (orderId.empty() || pending->orderId == orderId)) {
+    ChannelDeleteAndroidPayData();
+  }
+  std::optional<PayOrder> month = PayOrders::Parse(PayOrders::pendingMonth.Get());
+  if (month && (orderId.empty() || month->orderId == orderId)) PayOrders::pendingMonth.Set("null");
 }
 
 platform::Routine PluginHalvorn::PollPayResult() {
@@ -229,7 +292,7 @@ platform::Routine PluginHalvorn::GetPlayerPayInquire(std::string query, bool fai
     // Queries overlap while polling; the first paid answer grants, the others find it under way.
     if (orderInGrant == order->orderId) co_return;
     if (playerPayMsg == kMonthCard || order->Kind() == PayOrder::kMonthCard) {
-      platform::LogInfo("month card paid: its registration is not built yet");  // TODO(channel)
+      StartRoutine(PayMonthCardPlayer(order->orderId));
       co_return;
     }
     // The record, not the last tap, names what was paid for.

@@ -206,6 +206,8 @@ void ChannelPlugin::Answer(int kind, int pack, std::string_view product, Payment
   SendLater(kind == 3 ? "SavePlayerPayMonthData" : "SavePlayerPayData", record);
   // Closed before the answer: the order is paid and stored, and nothing more arrives.
   if (answer == A::kKill) return;
+  // The month card's payment the plug-in vouches for itself: the game asks no order query.
+  if (kind == 3) return SendLater("GetPlayerPayResultXM", fmt::format("{};{}", order->orderId, message));
   SendLater("GetPlayerPayResult", fmt::format("{}/api/order/getByMG?orderId={}&channelUid={};{}", serverUrl_,
                                               order->orderId, accountId_, message));
 }

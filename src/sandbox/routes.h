@@ -32,6 +32,8 @@ void AddLiveOpsRoutes(httplib::Server& http, ServerParts& parts);
 void AddPageRoutes(httplib::Server& http);
 void AddFaultRoutes(httplib::Server& http, ServerParts& parts);
 void AddOrderRoutes(httplib::Server& http, ServerParts& parts);
+class WelfareBook;
+void AddWelfareRoutes(httplib::Server& http, ServerParts& parts, WelfareBook& book);
 // Applies the fault switch around every route.
 void InstallFaults(httplib::Server& http, ServerParts& parts);
 // Fills the body of error replies that have none.

@@ -9,6 +9,7 @@
 
 #include "sandbox/routes.h"
 #include "sandbox/sandbox_log.h"
+#include "sandbox/welfare_book.h"
 
 namespace sandbox {
 namespace {
@@ -46,6 +47,7 @@ struct Server::Impl {
       : settings(std::move(s)),
         accounts(std::move(store)),
         orders(std::move(book)),
+        welfare(settings.dataDir / "welfare.json"),
         switches(settings.dataDir),
         analytics(settings.dataDir, settings.analyticsLogBytes),
         parts{settings, *accounts, switches, analytics, faults, *orders, [this](int ms) { Wait(ms); }} {}
@@ -58,6 +60,7 @@ struct Server::Impl {
   ServerSettings settings;
   std::unique_ptr<AccountStore> accounts;
   std::unique_ptr<OrderBook> orders;
+  WelfareBook welfare;
   SwitchFile switches;
   AnalyticsLog analytics;
   FaultSwitch faults;
@@ -100,6 +103,7 @@ platform::Result<std::unique_ptr<Server>> Server::Start(ServerSettings settings)
   AddFileRoutes(http, impl->parts);
   AddLiveOpsRoutes(http, impl->parts);
   AddOrderRoutes(http, impl->parts);
+  AddWelfareRoutes(http, impl->parts, impl->welfare);
   AddPageRoutes(http);
   if (impl->settings.faultRoutes) AddFaultRoutes(http, impl->parts);
 
@@ -130,6 +134,7 @@ const ServerSettings& Server::Settings() const { return impl_->settings; }
 FaultSwitch& Server::Faults() { return impl_->faults; }
 int Server::SavesStored() const { return impl_->accounts->Stored(); }
 OrderBook& Server::Orders() { return *impl_->orders; }
+WelfareBook& Server::Welfare() { return impl_->welfare; }
 
 void Server::Stop() {
   if (!impl_->listener.joinable()) return;

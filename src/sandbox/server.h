@@ -18,6 +18,10 @@ namespace sandbox {
 
 class OrderBook;
 
+class WelfareBook;
+// Where the welfare panels' pictures are kept below the file storage.
+std::filesystem::path WelfarePictureFolder(const std::filesystem::path& filesDir);
+
 struct ServerSettings {
   std::filesystem::path dataDir;                    // Accounts, switches and the analytics log; created when missing.
   std::filesystem::path filesDir;                   // The file storage; empty: dataDir / "files".
@@ -52,6 +56,8 @@ class Server {
   int SavesStored() const;
   // The partner's orders, which the plug-in's stand-in records as it takes payments.
   OrderBook& Orders();
+  // The partner's welfare records: first recharges, month cards, sign-ins, mailbox awards.
+  WelfareBook& Welfare();
 
   // Stops listening and waits for the requests in hand; later calls do nothing.
   void Stop();

@@ -1,6 +1,8 @@
 #include "store/store_menu_state.h"
 
 #include "analytics/analytics_manager.h"
+#include "channel/channel_keys.h"
+#include "channel/first_pay.h"
 #include "channel/plugin_halvorn.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
@@ -305,7 +307,10 @@ void StoreMenuState::OnStoreClose() {
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(backID, false);
   Global::offerID = "null";
   Global::pitchResult = "null";
-  // TODO(channel): the first-recharge welfare panel when the account has no first pay yet.
+  // The first-recharge reward is offered again while it is unclaimed.
+  if (!ChannelKeys::saveFirstPay.Exists()) {
+    if (FirstPay* firstPay = FirstPay::Instance()) firstPay->ShowFirstPay();
+  }
 }
 
 void StoreMenuState::OnBack() {

@@ -9,6 +9,7 @@
 #include "playtest/star_haul_shots.h"
 #include "playtest/store_shots.h"
 #include "playtest/tutorial_shots.h"
+#include "playtest/welfare_shots.h"
 
 #include <fmt/format.h>
 
@@ -875,7 +876,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, Joined(Joined(Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()), Joined(StoreShots(), OfferShots())), StarHaulShots()), Joined(ChefChallengeShots(), CelebrityChefShots())));
+  }, Joined(Joined(Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()), Joined(StoreShots(), OfferShots())), StarHaulShots()), Joined(Joined(ChefChallengeShots(), CelebrityChefShots()), WelfareShots())));
   return plans;
 }
 
