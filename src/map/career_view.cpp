@@ -191,9 +191,8 @@ void BuildCareerInto(platform::Scene& scene, CareerState& career) {
   kit::Button invite =
       mapview::Go(panel.content, "InviteButton", "careerInvite", kBottom, {0, 0}, kit::ButtonKind::kOther, {280, 80});
   Bind(career, invite.button, &CareerState::OnClickInviteFriends);
-  // Inviting needs the social login; without it the reward could never be earned.
-  // TODO(analytics): show the button once the social manager can sign in.
-  invite.node.SetActive(FacebookManager::instance() != nullptr);
+  // Inviting needs the social login; without a social network the reward could never be earned.
+  invite.node.SetActive(FacebookManager::Available());
   kit::Button close = kit::AddCloseButton(panel.node, "CloseButton", kit::at::kTopRight, {10, 10});
   Bind(career, close.button, &CareerState::OnClickClose);
   AddInvitePopup(scene, career);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analytics/facebook_manager.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
 #include "platform/ui_layout.h"
@@ -315,6 +316,11 @@ platform::Node& AddFreeMenu(platform::Node& content, StoreMenuState& store) {
       AddFreeRow(menu, store, StoreMenuState::kFollowRow, "storeFollowTask", "storeFollow", 110);
   store.freePacks[StoreMenuState::kLikeRow] =
       AddFreeRow(menu, store, StoreMenuState::kLikeRow, "storeLikeTask", "storeLike", -40);
+  // The social login's row, where the device has a social network.
+  if (FacebookManager::Available()) {
+    store.freePacks[StoreMenuState::kLoginRow] =
+        AddFreeRow(menu, store, StoreMenuState::kLoginRow, "storeLoginTask", "storeLogin", 260);
+  }
   // The way to an order whose goods did not arrive.
   platform::UiRect& pay = kit::AddRect(menu, "MissingGoods", kCenter, {0, -165}, {kRowSize.x, 80});
   Text(pay.node(), "Task", "payTitle", kit::TextRole::kBody, kLeft, {40, 0}, {560, 70});
