@@ -178,7 +178,7 @@ void FacebookManager::CheckFBLoginReward() {
     Notify(Localization::Get("awesome"), Localization::Get("youEarnForLogin") + "\n" + Localization::Get("youEarned") +
                                              " " + Number(coins) + " " + Localization::Get("coins") + ", " +
                                              Number(gems) + " " + Localization::Get("singleGem"));
-    // TODO(services): the settings screen's login-reward icons, hidden here once the screen has them.
+    // The settings screen shows no login-reward icons, so there are none to hide.
     if (!Global::seg_container[kLoggedInSegment]) {
       Global::seg_container[kLoggedInSegment] = true;
       Global::seg_temp_container[kLoggedInSegment] = true;
