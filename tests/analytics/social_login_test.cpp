@@ -85,11 +85,17 @@ TEST_F(SocialLogin, TheLoginPaysOnceAndBringsTheFriendsOntoTheirStreets) {
   EXPECT_EQ(FacebookManager::FriendsOfCity(2).size(), 1u);
   EXPECT_TRUE(FacebookManager::FriendsOfCity(3).empty());
 
-  // Logged out and in again: the friends come back, the reward does not.
-  Manager().OnClickConfirmFBLogout();
+  // Logged out from the settings, and in again: the friends come back, the reward does not.
+  MainMenuState::instance()->DisableNotificationPopUp();
+  Tap("SettingsButton");
+  driver.Frames(2);
+  Tap("Logout");
+  driver.Frames(2);
+  Tap("LogoutYes");
   driver.Frames(2);
   EXPECT_FALSE(Social().LoggedIn());
   EXPECT_FALSE(Loading());
+  EXPECT_FALSE(Visible("FBLogoutPopUp/Window"));
   EXPECT_TRUE(save::pending::launchedOnce.Get()) << "a logout changes nothing stored";
   EXPECT_EQ(social_keys::userId.Get(), "900100");
   Manager().CallFBLogin(0);
