@@ -1,16 +1,66 @@
 #pragma once
-// Social features. TODO(analytics): the social manager; no scene has one yet.
+// The game's side of the social network: the login buttons of the career
+// screen and the store, the one-time reward for logging in, the thank-you for
+// a liked page, the logout, and the friends who play, filed by the city they
+// are at. One component in the menu scene; without an installed network it
+// stays away and the login buttons are hidden.
+//
+// A login that the network never answers gives up after kLoginTimeoutSeconds:
+// the player is told, the loading screen goes and the buttons come back.
 
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "analytics/player_fb_data.h"
+#include "analytics/social_network.h"
+#include "platform/component.h"
+#include "platform/object.h"
+#include "platform/routine.h"
+#include "state/stored.h"
 
 namespace kalvette {
 
-class FacebookManager {
+namespace social_keys {
+// clang-format off: one stored value, one line.
+inline constexpr Stored<Text> myName{"myName", ""};
+inline constexpr Stored<Text> userId{"userId", "null"};
+inline constexpr Stored<Text> PreviousUserID{"PreviousUserID", "null"};
+inline constexpr Stored<Text> InvitationIDs{"InvitationIDs", ""};
+inline constexpr Stored<Flag> friendJoined{"FJ", false};
+// clang-format on
+}  // namespace social_keys
+
+class FacebookManager : public platform::Component {
  public:
-  static FacebookManager* instance() { return nullptr; }
-  void OnClickConfirmFBLogout() {}
+  static constexpr double kLoginTimeoutSeconds = 20;
+  static constexpr int kCitySlots = 24;
+  static constexpr int kNameLimit = 11;  // longer names are cut to 7 letters and "..."
+
+  // The one in the scene, or none.
+  static FacebookManager* instance() { return instance_.Get(); }
+  void Awake() override;
+  void OnDestroy() override;
+
+  // 0: the reward message follows the login; 1 and 2 pick the after-login actions.
+  int serviceID = 0;
+  bool isFBError = false;  // a login failed or timed out
+  // Hidden while a login is on its way, shown again when it ends either way.
+  std::vector<platform::Ref<platform::Node>> loginButtons;
+
+  static bool Available() { return SocialNetwork::Get() != nullptr; }
+  bool LoginPending() const { return loginPending_; }
+  bool IsLoggedIn() const;
+
+  void CallFBLogin(int service);
+  void CheckFBLoginReward();
+  void CheckFacebookLikedPopup();
+  void OnClickConfirmFBLogout();
+  void OnClickCancelFBLogout();
+  // The friends who play, from the network, filed by city.
+  void GetFriends();
+  static void SortFriendsAccordingToCity();
 
   // The invite reward from the balance document: friends to invite, and the
   // coins and gems it pays.
@@ -18,12 +68,31 @@ class FacebookManager {
   static inline int coinRewardedForInvite = 0;
   static inline int gemRewardedForInvite = 0;
 
+  // All friends, as the network reported them.
+  static inline FriendList playerLeaderBoardList{};
   // The friends of each city slot, slot 1 first: city c's friends are in slot c + 1.
-  // There is no social login, so every slot stays empty in play.
-  static constexpr int kCitySlots = 24;
   static inline std::array<FriendList, kCitySlots> cityFriends{};
   // The list of city c (slot c + 1); an empty list for a city without a slot.
   static const FriendList& FriendsOfCity(int city);
+  // Empties every list (a new run, or tests).
+  static void ClearFriends();
+  // "First Last", cut to 7 letters and "..." when longer than 11.
+  static std::string ShortName(const PlayerFbData& player);
+
+ private:
+  platform::Routine LoginRoutine(int service, int attempt);
+  platform::Routine CallAnalyticEvents();
+  platform::Routine LogoutRoutine();
+  void LoginAnswered(int attempt, std::optional<SocialIdentity> identity);
+  void EndLogin();
+  static void ShowLoading(bool shown);
+
+  static inline platform::Ref<FacebookManager> instance_;
+  bool loginPending_ = false;
+  int attempt_ = 0;
+  bool answered_ = false;
+  std::optional<SocialIdentity> identity_;
+  std::string accessToken_;  // this run's token, kept nowhere else
 };
 
 }  // namespace kalvette

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/social_network.h"
 #include "channel/plugin_activity.h"
 #include "channel/plugin_halvorn.h"
 #include "sandbox/sandbox.h"
+#include "services/desktop_notifications.h"
 #include "services/native_classes.h"
 #include "startup/social_platform.h"
 
@@ -49,10 +51,56 @@ class SandboxSocialPlatform : public SocialPlatform {
   sandbox::GameServices& services_;
 };
 
+// The social network's stand-in, answering a login on the frame after it was asked.
+class SandboxSocialNetwork : public SocialNetwork {
+ public:
+  explicit SandboxSocialNetwork(sandbox::SocialStandIn& social) : social_(social) {}
+  bool IsLoggedIn() const override { return social_.LoggedIn(); }
+  void LogIn(const std::vector<std::string>&, LoginDone done) override {
+    social_.LogIn([done = std::move(done)](std::optional<sandbox::SocialAccount> account) {
+      if (!account) return done(std::nullopt);
+      done(
+          SocialIdentity{account->userId, account->name, account->gender, account->accessToken, account->friendsCount});
+    });
+  }
+  void LogOut() override { social_.LogOut(); }
+  void Poll() override { social_.Poll(); }
+  std::vector<PlayerFbData> Friends() const override {
+    std::vector<PlayerFbData> friends;
+    for (const sandbox::SocialFriend& f : social_.Friends()) {
+      friends.push_back(
+          {f.id, f.firstName, f.lastName, f.pictureUrl, f.levelReached, f.playerLevel, f.totalStars, f.cityID});
+    }
+    return friends;
+  }
+
+ private:
+  sandbox::SocialStandIn& social_;
+};
+
 std::string ArgumentsJson(const std::vector<NativeValue>& args) {
   nlohmann::json array = nlohmann::json::array();
   for (const NativeValue& value : args) std::visit([&array](const auto& v) { array.push_back(v); }, value);
   return array.dump();
+}
+
+// The reminders also go to the desktop's own notification service, where one runs.
+void MirrorOnDesktop(std::string_view method, const std::vector<NativeValue>& args) {
+  auto text = [&args](std::size_t i) {
+    const std::string* s = i < args.size() ? std::get_if<std::string>(&args[i]) : nullptr;
+    return s ? *s : std::string();
+  };
+  auto number = [&args](std::size_t i) {
+    const int* n = i < args.size() ? std::get_if<int>(&args[i]) : nullptr;
+    return n ? *n : 0;
+  };
+  DesktopNotifications& desktop = DesktopNotifications::Get();
+  if (method == "setNotification")
+    desktop.Schedule(number(4), text(1), text(2), number(3));
+  else if (method == "cancelAllNotification")
+    desktop.CancelAll();
+  else if (method == "cancelPendingNotification")
+    desktop.Cancel(number(0));
 }
 
 }  // namespace
@@ -63,9 +111,11 @@ void ConnectDeviceStandIns(sandbox::Sandbox& sandbox) {
   PluginActivity::Install(std::string(PluginHalvorn::kActivityClass),
                           std::make_unique<SandboxPluginActivity>(sandbox.Plugin()));
   SocialPlatform::Install(std::make_unique<SandboxSocialPlatform>(sandbox.Services()));
+  SocialNetwork::Install(std::make_unique<SandboxSocialNetwork>(sandbox.Social()));
   // One stand-in answers for every native class.
   NativeClasses::Install(
       [&native = sandbox.Native()](std::string_view, std::string_view method, const std::vector<NativeValue>& args) {
+        MirrorOnDesktop(method, args);
         return native.Call(method, ArgumentsJson(args));
       });
 }
@@ -74,7 +124,9 @@ void DisconnectDeviceStandIns() {
   PluginActivity::Install(std::string(PluginHalvorn::kActivityClass), nullptr);
   PluginHalvorn::_plugin = nullptr;
   SocialPlatform::Install(nullptr);
+  SocialNetwork::Install(nullptr);
   NativeClasses::Install(nullptr);
+  DesktopNotifications::Get().CancelAll();
 }
 
 }  // namespace kalvette

@@ -1,6 +1,5 @@
 #include "map/career_view.h"
 
-#include "analytics/facebook_manager.h"
 #include "map/career_places.h"
 #include "map/career_state.h"
 #include "map/level_selection.h"
@@ -191,9 +190,9 @@ void BuildCareerInto(platform::Scene& scene, CareerState& career) {
   kit::Button invite =
       mapview::Go(panel.content, "InviteButton", "careerInvite", kBottom, {0, 0}, kit::ButtonKind::kOther, {280, 80});
   Bind(career, invite.button, &CareerState::OnClickInviteFriends);
-  // Inviting needs the social login; without it the reward could never be earned.
-  // TODO(analytics): show the button once the social manager can sign in.
-  invite.node.SetActive(FacebookManager::instance() != nullptr);
+  // No invitation is sent from the game, so the invite reward can never be earned: the
+  // button stays hidden even where the social login runs.
+  invite.node.SetActive(false);
   kit::Button close = kit::AddCloseButton(panel.node, "CloseButton", kit::at::kTopRight, {10, 10});
   Bind(career, close.button, &CareerState::OnClickClose);
   AddInvitePopup(scene, career);

@@ -32,6 +32,7 @@ platform::Result<std::string> Sandbox::Start(const std::filesystem::path& dataDi
   server_ = std::move(server);
   services_ = std::move(*services);
   native_ = std::make_unique<NativeBridge>();
+  social_ = std::make_unique<SocialStandIn>();
   plugin_ = std::make_unique<ChannelPlugin>(account);
   if (server_) plugin_->AttachOrders(&server_->Orders(), server_->BaseUrl());
   return server_ ? server_->BaseUrl() : std::string();

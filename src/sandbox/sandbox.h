@@ -19,6 +19,7 @@
 #include "sandbox/native_bridge.h"
 #include "sandbox/server.h"
 #include "sandbox/shared_secret.h"
+#include "sandbox/social_stand_in.h"
 
 namespace sandbox {
 
@@ -54,12 +55,14 @@ class Sandbox {
   ChannelPlugin& Plugin() { return *plugin_; }
   NativeBridge& Native() { return *native_; }
   GameServices& Services() { return *services_; }
+  SocialStandIn& Social() { return *social_; }
 
  private:
   std::unique_ptr<Server> server_;
   std::unique_ptr<ChannelPlugin> plugin_;
   std::unique_ptr<NativeBridge> native_;
   std::unique_ptr<GameServices> services_;
+  std::unique_ptr<SocialStandIn> social_;
 };
 
 }  // namespace sandbox

@@ -105,7 +105,8 @@ void AndroidNative::SendNotification(std::string_view name, std::string_view tit
                                      int secondsFromNow, int notificationId, std::string_view,
                                      std::string_view largeIconResource, std::string_view smallIconResource,
                                      std::string_view soundResource, std::string_view imagePath, bool vibrate) {
-  if (AndroidNative* native = instance()) native->CancelAllNotification();
+  // No cancelling here: the scheduler clears the old reminders once per pause,
+  // and a cancel before each one would leave only the last of them.
   const int id = notificationId + notifIDOffset * static_cast<int>(SettingScript::languageSelected);
   NativeClasses::CallStatic(
       kNotificationClass, "setNotification",

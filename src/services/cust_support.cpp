@@ -348,8 +348,11 @@ void CustSupport::SavePlayerLostData() {
   PlayerExperience::CalculatePlayerExperience();
   MenuSystem* menus = MenuSystem::instance();
   if (menus && menus->CurrentStateID() == StateID::CitySelectionState) {
-    // TODO(map): the city map's rebuild after a grant; it shows the new progress when next entered.
-    if (CitySelectionState* map = CitySelectionState::instance()) map->EnableCustomerSupportPopup();
+    // The streets' cards are rebuilt at once, so that the grant shows under the popup.
+    if (CitySelectionState* map = CitySelectionState::instance()) {
+      map->CheckCities();
+      map->EnableCustomerSupportPopup();
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics/facebook_manager.h"
 #include "platform/scene.h"
 #include "services/pn_permission_manager.h"
 #include "services/rateus_manager.h"
@@ -140,6 +141,8 @@ void BuildNoticePopups(platform::Scene& scene, platform::Node& menuObject) {
   platform::Node& canvas = kit::AddCanvas(scene, "Canvas_Notices", 85).node();
   auto& permission = menuObject.AddComponent<PNPermissionManager>();
   BuildPermissionPopup(canvas, permission);
+  // The social side of the menus, where the device has a social network.
+  if (FacebookManager::Available()) menuObject.AddComponent<FacebookManager>();
   auto& rate = menuObject.AddComponent<RateusManager>();
   BuildRateUsPopup(canvas, rate);
   BuildRateUsRewardPopup(canvas, rate);

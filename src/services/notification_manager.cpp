@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "services/android_native.h"
+#include "services/desktop_notifications.h"
 #include "startup/offer_sheet.h"
 #include "startup/session_handler.h"
 #include "startup/upgrade_manager.h"
@@ -87,8 +88,13 @@ void NotificationManager::OnApplicationFocus(bool focused) {
   CalculateDifferenceInLaunchDate();
 }
 
+void NotificationManager::Update() { DesktopNotifications::Get().ShowDue(); }
+
 void NotificationManager::SetNotifications() {
   if (SessionHandler::CurrentTimeFromServer().IsUnset()) return;
+  // Every pause schedules afresh: what an earlier pause left is cleared once,
+  // here, so that each reminder of this pause stands beside the others.
+  if (AndroidNative* native = AndroidNative::instance()) native->CancelAllNotification();
   SetNotificationAccordingToOverallPriority();
 }
 
@@ -181,8 +187,8 @@ void NotificationManager::ExteriorUpgradeKind() {
   }
 }
 
-// TODO(events): the seasonal event's start date; the event is switched off and has none (year 1).
-static platform::DateTime SeasonalEventStart() { return {}; }
+// Year 1 while no edition has been announced.
+static platform::DateTime SeasonalEventStart() { return SeasonalEventManager::StartDate(); }
 
 void NotificationManager::SeasonalEventKind() {
   const platform::DateTime start = SeasonalEventStart();

@@ -98,6 +98,8 @@ class NotificationManager : public platform::Component {
   void OnEnable() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
+  // Shows the desktop's reminders as they fall due (a desktop keeps no schedule of its own).
+  void Update() override;
 
  private:
   void SetNotificationAccordingToOverallPriority();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "analytics/analytics_manager.h"
+#include "analytics/facebook_manager.h"
 #include "channel/account_server.h"
 #include "channel/plugin_halvorn.h"
 #include "channel/policy_pages.h"
@@ -77,6 +78,10 @@ void SettingScript::OnEnable() {
   Show(resetConfirmScreen, false);
   Show(deleteProfilePopUp, false);
   Show(errorPopUpForNoInternet, false);
+  Show(fbLogoutPopUp, false);
+  if (MenuSystem* menu = MenuSystem::instance(); menu && fbLogoutPopUp) menu->fbLogoutPopUp = fbLogoutPopUp;
+  const FacebookManager* social = FacebookManager::instance();
+  Show(fbLogoutButton, social && social->IsLoggedIn());
   Show(settingScreen, true);
   if (bundleVersionCodeText) {
     const int code = ServerDataHandler::instance() ? ServerDataHandler::instance()->applicationCurrentVersionCode : 21;

@@ -30,6 +30,8 @@ class SettingScript : public platform::Component {
   bool isSettingShownFired = false;  // this screen's first opening was reported
   platform::Ref<platform::Node> settingScreen, resetConfirmScreen, deleteProfilePopUp, languageSelectionPopUp;
   platform::Ref<platform::Node> errorPopUpForNoInternet;
+  // The social logout: its button, shown while logged in, and its confirmation.
+  platform::Ref<platform::Node> fbLogoutButton, fbLogoutPopUp;
   platform::Ref<platform::Node> bgMusicOn, bgMusicOff, sfxOn, sfxOff;
   platform::Ref<platform::Node> closedClouds;  // the closed curtain, shown while a reset runs
   platform::Ref<platform::UiLabel> bundleVersionCodeText, currentLanguageText;

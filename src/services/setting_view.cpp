@@ -6,9 +6,11 @@
 
 #include <fmt/format.h>
 
+#include "analytics/facebook_manager.h"
 #include "platform/scene.h"
 #include "save/upload_dialog.h"
 #include "services/setting_script.h"
+#include "shell/menu_system.h"
 #include "shell/widgets/kit.h"
 #include "shell/widgets/reading_order.h"
 #include "startup/startup_widgets.h"
@@ -128,6 +130,16 @@ SettingScript& BuildSettingsScreen(platform::Scene& scene, platform::Node& menuO
   dot.RedHint = &kit::AddBadge(listen, "RedHint", 0, kTopRight, {-6, -6}).node;
   upload.redDot = &dot;
 
+  // The social logout, shown while the player is logged in.
+  kit::Button logout = Keyed(page, "Logout", "socialLogout", kit::ButtonKind::kOther, kTopLeft, {34, -238}, {170, 64});
+  startup_view::OnClick(logout, s, [] {
+    if (MenuSystem* menu = MenuSystem::instance()) {
+      if (platform::Node* popup = menu->fbLogoutPopUp.Get()) popup->SetActive(true);
+    }
+  });
+  logout.node.SetActive(false);
+  s.fbLogoutButton = &logout.node;
+
   Bind(Keyed(page, "ResetProgress", "settingsReset", kit::ButtonKind::kOther, kBottom, {-145, 24}, {270, 64}), s,
        [](SettingScript& self) { self.OnClickSettingEvents(0); });
   Bind(Keyed(page, "DeleteProfile", "settingsDelete", kit::ButtonKind::kOther, kBottom, {145, 24}, {270, 64}), s,
@@ -169,6 +181,18 @@ SettingScript& BuildSettingsScreen(platform::Scene& scene, platform::Node& menuO
   Bind(Keyed(offline, "Ok", "ok", kit::ButtonKind::kGo, kBottom, {0, 22}, {200, 64}), s,
        [](SettingScript& self) { self.CloseErrorPopUpForNoInternet(); });
   s.errorPopUpForNoInternet = &offlinePopup.node;
+
+  kit::Popup logoutPopup = Confirmation(canvas, "FBLogoutPopUp", "socialLogout", "socialLogoutText", {600, 380}, 110);
+  platform::Node& leave = logoutPopup.content;
+  kit::Button yes = Keyed(leave, "LogoutYes", "socialLogout", kit::ButtonKind::kGo, kBottom, {125, 20}, {220, 64});
+  startup_view::OnClick(yes, s, [] {
+    if (FacebookManager* social = FacebookManager::instance()) social->OnClickConfirmFBLogout();
+  });
+  kit::Button no = Keyed(leave, "LogoutNo", "no", kit::ButtonKind::kOther, kBottom, {-125, 20}, {220, 64});
+  startup_view::OnClick(no, s, [] {
+    if (FacebookManager* social = FacebookManager::instance()) social->OnClickCancelFBLogout();
+  });
+  s.fbLogoutPopUp = &logoutPopup.node;
 
   panel.node.SetActive(false);
   s.SetEnabled(false);

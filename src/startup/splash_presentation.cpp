@@ -185,8 +185,8 @@ void ServerDataHandler::DisableNotificationPopUp() {
 
 void ServerDataHandler::NavigateToPlayStore() {
   PlayTap();
-  // TODO(analytics): the social service's error flag; with no social login there is no error, so the store
-  // page opens. This edition has no store page of its own: the player goes on into the game instead.
+  // The splash has no social login of its own, so no social error brings the player back to it: the
+  // store page would open, and this edition has none, so the player goes on into the game instead.
   Show(notificationPopUp, false);
   SetFBUI();
 }

@@ -1,6 +1,7 @@
 #include "store/store_menu_state.h"
 
 #include "analytics/analytics_manager.h"
+#include "analytics/facebook_manager.h"
 #include "channel/channel_keys.h"
 #include "channel/first_pay.h"
 #include "channel/plugin_halvorn.h"
@@ -484,8 +485,11 @@ platform::Routine StoreMenuState::FreeReward(int buttonIndex) {
       }
       PayFollowReward();
       break;
+    case kLoginRow:
+      if (FacebookManager* social = FacebookManager::instance()) social->CallFBLogin(kLoginRow);
+      break;
     default:
-      break;  // TODO(analytics): the social login and the invitation rows
+      break;  // the invitation row pays only on the career screen
   }
 }
 
@@ -517,6 +521,10 @@ void StoreMenuState::CheckFreePacksAvailibility() {
   SetShown(freePacks[kLikeRow].freePackTaskTick, liked);
   SetShown(freePacks[kLikeRow].inactiveButton, liked);
   SetShown(freePacks[kLikeRow].freePackButton, !liked);
+  const bool loggedIn = pending::launchedOnce.Get();
+  SetShown(freePacks[kLoginRow].freePackTaskTick, loggedIn);
+  SetShown(freePacks[kLoginRow].inactiveButton, loggedIn);
+  SetShown(freePacks[kLoginRow].freePackButton, !loggedIn);
   const bool followed = pending::isTwitterFollowed.Get();
   SetShown(freePacks[kFollowRow].freePackTaskTick, followed);
   SetShown(freePacks[kFollowRow].inactiveButton, followed);

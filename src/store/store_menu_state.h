@@ -41,6 +41,7 @@ class StoreMenuState : public MenuState {
   static constexpr int kTabs = 4;
   // The coin and gem cards, in order, pass these pack indexes (5 is the mini store's combo pack).
   static constexpr std::array<int, 6> kPackButtons{0, 1, 2, 3, 4, 6};
+  static constexpr int kLoginRow = 0;
   static constexpr int kLikeRow = 3;
   static constexpr int kFollowRow = 4;
 

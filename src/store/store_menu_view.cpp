@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analytics/facebook_manager.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
 #include "platform/ui_layout.h"
@@ -264,12 +265,15 @@ platform::Node& AddOffersMenu(platform::Node& content, IAPMenuUIElements& elemen
 
 // A row of the free tab: what to do, what it pays, its button and the tick once done.
 FreePacks AddFreeRow(platform::Node& menu, StoreMenuState& store, int row, const char* textKey, const char* buttonKey,
-                     float y) {
+                     float y, float height = kRowSize.y) {
   FreePacks pack;
-  platform::UiRect& box = kit::AddRect(menu, "FreeRow" + std::to_string(row), kCenter, {0, y}, kRowSize);
+  platform::UiRect& box = kit::AddRect(menu, "FreeRow" + std::to_string(row), kCenter, {0, y}, {kRowSize.x, height});
   kit::AddImage(box.node(), "PriceTag");
-  Picture(box.node(), "Picture", row == StoreMenuState::kFollowRow ? "StoreIconNews" : "StoreIconLike", kLeft, {44, 0},
-          {64, 64});
+  Picture(box.node(), "Picture",
+          row == StoreMenuState::kFollowRow  ? "StoreIconNews"
+          : row == StoreMenuState::kLoginRow ? "StoreIconFriends"
+                                             : "StoreIconLike",
+          kLeft, {44, 0}, {64, 64});
   Text(box.node(), "Task", textKey, kit::TextRole::kHeading, kLeft, {116, 0}, {330, 90});
   // What the row pays: a coin and a gem pill side by side.
   platform::UiRect& reward = kit::AddRect(box.node(), "Reward", kCenter, {84, 0}, {232, 56});
@@ -315,12 +319,20 @@ platform::Node& AddFreeMenu(platform::Node& content, StoreMenuState& store) {
   // Rows 0 to 2 and 5 belong to the social and platform services, which are not in this
   // edition; they keep their places in the row list, without a view.
   store.freePacks.resize(6);
+  // With the social login's row the four rows stand a little closer.
+  const bool login = FacebookManager::Available();
+  const float height = login ? 108.0f : kRowSize.y;
+  if (login) {
+    store.freePacks[StoreMenuState::kLoginRow] =
+        AddFreeRow(menu, store, StoreMenuState::kLoginRow, "storeLoginTask", "storeLogin", 150, height);
+  }
   store.freePacks[StoreMenuState::kFollowRow] =
-      AddFreeRow(menu, store, StoreMenuState::kFollowRow, "storeFollowTask", "storeFollow", 110);
+      AddFreeRow(menu, store, StoreMenuState::kFollowRow, "storeFollowTask", "storeFollow", login ? 35 : 110, height);
   store.freePacks[StoreMenuState::kLikeRow] =
-      AddFreeRow(menu, store, StoreMenuState::kLikeRow, "storeLikeTask", "storeLike", -40);
+      AddFreeRow(menu, store, StoreMenuState::kLikeRow, "storeLikeTask", "storeLike", login ? -80 : -40, height);
   // The way to an order whose goods did not arrive.
-  platform::UiRect& pay = kit::AddRect(menu, "MissingGoods", kCenter, {0, -165}, {kRowSize.x, 80});
+  platform::UiRect& pay =
+      kit::AddRect(menu, "MissingGoods", kCenter, {0, login ? -182.0f : -165.0f}, {kRowSize.x, login ? 66.0f : 80.0f});
   Text(pay.node(), "Task", "payTitle", kit::TextRole::kBody, kLeft, {40, 0}, {560, 70});
   kit::Button open = kit::AddButton(
       pay.node(), "Button", {.kind = kit::ButtonKind::kOther, .text = " ", .size = {220, 70}}, kRight, {-30, 0});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/analytics_manager.h"
+#include "analytics/facebook_manager.h"
 #include "channel/plugin_halvorn.h"
 #include "level/level_result_state.h"
 #include "level/player_experience.h"
@@ -427,7 +428,7 @@ void MainMenuState::DisableLevelUpScreen() {
       AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_nonLinear_levelUp);
     }
     lessons::LevelUpClosed();
-    // TODO(analytics): on the city map, the social page-liked reward.
+    if (FacebookManager* social = FacebookManager::instance()) social->CheckFacebookLikedPopup();
   } else if (Shown(newCityUnlockLevelUpScreen)) {
     RefreshCityMap();
     Global::isPlayerLevelUp.Set(false);

@@ -56,13 +56,14 @@ TEST_F(NativeCallsTest, NotificationsAreRescheduledWithTheLanguagesIdRange) {
   SettingScript::languageSelected = Languages::kSpanish;  // index 3
   AndroidNative::instance()->SendNotification("daily", "title", "text", 3600, 5, "ignored", "big", "small", "ding", "",
                                               true);
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].method, "cancelAllNotification");
-  EXPECT_EQ(calls[1].cls, AndroidNative::kNotificationClass);
-  ASSERT_EQ(calls[1].args.size(), 12u);
-  EXPECT_EQ(std::get<int>(calls[1].args[4]), 95);
-  EXPECT_EQ(std::get<std::string>(calls[1].args[5]), AndroidNative::instance()->mainActivity);
-  EXPECT_EQ(std::get<int>(calls[1].args[11]), 0);
+  // One call: sending leaves the other reminders of the pause standing.
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].method, "setNotification");
+  EXPECT_EQ(calls[0].cls, AndroidNative::kNotificationClass);
+  ASSERT_EQ(calls[0].args.size(), 12u);
+  EXPECT_EQ(std::get<int>(calls[0].args[4]), 95);
+  EXPECT_EQ(std::get<std::string>(calls[0].args[5]), AndroidNative::instance()->mainActivity);
+  EXPECT_EQ(std::get<int>(calls[0].args[11]), 0);
 }
 
 TEST_F(NativeCallsTest, OnlyTheExactTextTrueEnablesNotifications) {

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "events/seasonal_event_manager.h"
 #include "platform/clock.h"
 #include "platform/engine_fixture.h"
 #include "platform/services.h"
 #include "sandbox/native_bridge.h"
 #include "services/android_native.h"
+#include "services/desktop_notifications.h"
 #include "services/native_classes.h"
 #include "services/setting_script.h"
 #include "state/analytics_context.h"
@@ -121,6 +125,55 @@ TEST_F(NotificationTest, PausingSchedulesTheUpgradeReminderOnTheDevice) {
   EXPECT_EQ(n.secondsFromNow, 5400);
   EXPECT_EQ(n.name, "NotificationManager");
   EXPECT_FALSE(n.title.empty());
+}
+
+TEST_F(NotificationTest, EveryReminderOfAPauseStandsAndTheNextPauseReplacesThem) {
+  NotificationManager& manager = Start();
+  device.Call("setNotification", R"(["old","t","m",60,7,"Main","","","","",true,0])");
+  Global::upgradeNotificationTime.Set(5400);
+  Global::seasonalEventStartDate.Set(Global::DateText(kNow + platform::TimeSpan(1, 0, 0, 0)));
+  manager.seasonalEventNotification = {
+      {"SeasonStart", "notifyUpgradeDoneTitle", "notifyUpgradeDoneText1", "", 40},
+      {"SeasonSecond", "notifyUpgradeDoneTitle", "notifyUpgradeDoneText2", "", 41},
+  };
+  manager.OnApplicationPause(true);
+  const int offset = AndroidNative::instance()->notifIDOffset * static_cast<int>(SettingScript::languageSelected);
+  std::vector<std::pair<int, int>> due;  // id, seconds
+  for (const sandbox::ScheduledNotification& n : device.Notifications()) due.emplace_back(n.id, n.secondsFromNow);
+  std::sort(due.begin(), due.end());
+  const std::vector<std::pair<int, int>> expected = {
+      {Global::upgradeDoneNotificationID1 + offset, 5400}, {40 + offset, 86400}, {41 + offset, 3 * 86400}};
+  EXPECT_EQ(due, expected) << "the earlier pause's reminder is gone, each of this pause's stands";
+
+  Global::upgradeNotificationTime.Set(0);
+  manager.OnApplicationPause(true);
+  EXPECT_EQ(device.Notifications().size(), 2u) << "the finished upgrade's reminder is not kept";
+  Global::seasonalEventStartDate.Set("");
+}
+
+TEST_F(NotificationTest, TheDesktopShowsEachReminderOnceWhenItFallsDue) {
+  DesktopNotifications& desktop = DesktopNotifications::Get();
+  std::vector<int> shown;
+  desktop.SetShower([&shown](const DesktopNotifications::Reminder& r) { shown.push_back(r.id); });
+  Start();
+  desktop.Schedule(2, "Upgrade", "done", 5400);
+  desktop.Schedule(40, "Season", "starts", 60);
+  desktop.Schedule(2, "Upgrade", "done", 7200);  // the same id replaces the earlier one
+  Frames(1);
+  EXPECT_TRUE(shown.empty());
+  clock->Advance(platform::TimeSpan(0, 0, 1, 0));
+  Frames(2);
+  EXPECT_EQ(shown, std::vector<int>{40});
+  clock->Advance(platform::TimeSpan(0, 2, 0, 0));
+  Frames(2);
+  EXPECT_EQ(shown, (std::vector<int>{40, 2}));
+  desktop.Schedule(5, "Bus", "back", 10);
+  desktop.CancelAll();
+  clock->Advance(platform::TimeSpan(0, 1, 0, 0));
+  Frames(2);
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(desktop.Pending().empty());
+  desktop.SetShower({});
 }
 
 TEST_F(NotificationTest, EachCookerOfferRunsOutThreeDaysAfterItsOwnStart) {

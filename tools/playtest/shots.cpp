@@ -17,6 +17,7 @@
 #include <map>
 
 #include "analytics/swrve_manager.h"
+#include "app/runtime.h"
 #include "channel/hint_net_error.h"
 #include "channel/splash_screen_manager.h"
 #include "kitchen/kitchen.h"
@@ -38,6 +39,7 @@
 #include "platform/ui_button.h"
 #include "platform/ui_rect.h"
 #include "platform/world.h"
+#include "sandbox/sandbox.h"
 #include "save/sync_popup.h"
 #include "save/upload_dialog.h"
 #include "services/pn_permission_manager.h"
@@ -653,6 +655,23 @@ const std::vector<ShotPlan>& AllShots() {
                 d.Tap("SettingsButton", nullptr);
                 d.Frames(2);
                 if (auto* s = platform::FindObjectOfType<kalvette::SettingScript>(true)) s->OnClickSettingEvents(4);
+              }),
+      // Logged in to the social network: the logout button and its confirmation.
+      OnTitle("settings_social_logged_in",
+              [](kalvette::MainMenuState&, Driver& d) {
+                sandbox::SocialStandIn& social = kalvette::Runtime::LocalSandbox()->Social();
+                social.LogIn([](std::optional<sandbox::SocialAccount>) {});
+                social.Poll();
+                d.Tap("SettingsButton", nullptr);
+              }),
+      OnTitle("settings_social_logout",
+              [](kalvette::MainMenuState&, Driver& d) {
+                sandbox::SocialStandIn& social = kalvette::Runtime::LocalSandbox()->Social();
+                social.LogIn([](std::optional<sandbox::SocialAccount>) {});
+                social.Poll();
+                d.Tap("SettingsButton", nullptr);
+                d.Frames(2);
+                d.Tap("Logout", nullptr);
               }),
       OnTitle("save_upload_running",
               [](kalvette::MainMenuState&, Driver&) {

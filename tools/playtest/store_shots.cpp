@@ -2,21 +2,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/facebook_manager.h"
 #include "app/runtime.h"
 #include "map/city_selection_state.h"
 #include "platform/scene.h"
 #include "sandbox/channel_plugin.h"
 #include "sandbox/sandbox.h"
 #include "save/pending_feature_values.h"
+#include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "state/run_context.h"
+#include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "store/iap_menu_ui_elements.h"
 #include "store/menu_pay.h"
 #include "store/mini_store_script.h"
 #include "store/server_iap_handler.h"
 #include "store/store_menu_state.h"
+#include "title/main_menu_state.h"
 
 namespace playtest {
 namespace {
@@ -168,6 +172,27 @@ std::vector<ShotPlan> StoreShots() {
               Partner().SetVideoPolls(100000);
               Partner().Call("ActiveRewardVideo");
               for (int i = 0; i < 40000; ++i) Partner().Poll();
+            }),
+      // The social login's row, its reward message, and what a login that never answers says.
+      Store(
+          "store_free_login_reward", false, 2, [] { K::save::pending::launchedOnce.Set(false); },
+          [] {
+            K::Runtime::LocalSandbox()->Social().SetAnswer(sandbox::SocialStandIn::Answer::kAccept);
+            if (K::FacebookManager* social = K::FacebookManager::instance()) social->CallFBLogin(0);
+          }),
+      Store("store_free_logged_in", false, 2, [] { K::save::pending::launchedOnce.Set(true); }),
+      Store(
+          "store_free_login_timeout", false, 2, [] { K::save::pending::launchedOnce.Set(false); },
+          [] {
+            K::MainMenuState::instance()->DisplayNotificationPopUp(true, K::Localization::Get("oops"),
+                                                                   K::Localization::Get("socialLoginTimedOut"));
+          }),
+      Store("store_free_page_liked", false, 2, {},
+            [] {
+              K::save::pending::isFBPageLiked.Set(true);
+              K::save::pending::fbLikePopShown.Set(false);
+              K::Global::isPlayerLevelUp.Set(false);
+              if (K::FacebookManager* social = K::FacebookManager::instance()) social->CheckFacebookLikedPopup();
             }),
   };
 }

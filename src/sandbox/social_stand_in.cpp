@@ -1,0 +1,57 @@
+#include "sandbox/social_stand_in.h"
+
+#include "sandbox/sandbox_log.h"
+
+namespace sandbox {
+
+// Friends along the first streets, a few sharing a street and one far ahead.
+SocialStandIn::SocialStandIn()
+    : friends_{
+          {"1001", "Mira", "Okafor", "", 4, 6, 11, 0},
+          {"1002", "Tomasz", "Lindqvist", "", 9, 9, 25, 0},
+          {"1003", "Ana", "Reyes", "", 4, 5, 10, 0},
+          {"1004", "Kenji", "Watanabe", "", 2, 12, 48, 1},
+          {"1005", "Leila", "Haddad", "", 15, 14, 60, 1},
+          {"1006", "Sam", "Ward", "", 7, 20, 95, 2},
+          {"1007", "Priya", "Raghunathan", "", 31, 27, 140, 0},
+      } {}
+
+void SocialStandIn::SetPictureBase(std::string base) { pictureBase_ = std::move(base); }
+
+void SocialStandIn::LogIn(LoginDone done) {
+  ++logins_;
+  SandboxInfo("social login asked ({})", answer_ == Answer::kAccept   ? "accepted"
+                                         : answer_ == Answer::kRefuse ? "refused"
+                                                                      : "never answered");
+  if (answer_ == Answer::kSilent) return;
+  waiting_.push_back(std::move(done));
+}
+
+void SocialStandIn::Poll() {
+  std::vector<LoginDone> due = std::move(waiting_);
+  waiting_.clear();
+  for (LoginDone& done : due) {
+    if (answer_ == Answer::kRefuse) {
+      done(std::nullopt);
+      continue;
+    }
+    loggedIn_ = true;
+    done(SocialAccount{"900100", "Kalvette Player", "unknown", "stand-in-token", static_cast<int>(friends_.size())});
+  }
+}
+
+void SocialStandIn::LogOut() {
+  loggedIn_ = false;
+  SandboxInfo("social logout");
+}
+
+std::vector<SocialFriend> SocialStandIn::Friends() const {
+  if (!loggedIn_) return {};
+  std::vector<SocialFriend> friends = friends_;
+  if (!pictureBase_.empty()) {
+    for (SocialFriend& f : friends) f.pictureUrl = pictureBase_ + "/social/picture/" + f.id + ".png";
+  }
+  return friends;
+}
+
+}  // namespace sandbox
