@@ -53,6 +53,7 @@ class HeadingBesideRibbon : public platform::Component {
 
 constexpr int kBoardSortOrder = 5;
 constexpr int kRewardSortOrder = 53;
+constexpr int kSeasonalRewardSortOrder = 53;  // as the challenge's, over the board
 constexpr float kTileWidth = 1280;
 constexpr float kBoardEnd = 420;  // ground beyond the last stop
 constexpr glm::vec2 kStopSize{96, 96};
@@ -178,6 +179,21 @@ void AddStarGoalTip(LevelSelection& s, platform::Node& screen, float top) {
   s.starGoalText = RefTo(count);
 }
 
+// While the chef challenge runs, a tip left of the heading says so: the event's hat and its name.
+// Narrow enough to stay clear of the heading on a 4:3 screen.
+void AddChefChallengeTip(LevelSelection& s, platform::Node& screen, float top) {
+  platform::UiRect& tip = kit::AddRect(screen, "SuperChefToolTip", kTopLeft, {16, top}, {196, 64});
+  kit::AddImage(tip.node(), "Toast", true);
+  platform::UiRect& hat = kit::AddRect(tip.node(), "Hat", kLeft, {6, 2}, {52, 52});
+  platform::UiImage& picture = hat.node().AddComponent<platform::UiImage>();
+  kit::SetSprite(picture, "ChefHat", "events");
+  picture.raycastTarget = false;
+  Text(tip.node(), "Name", "chefChallenge", kit::TextRole::kSmall, kLeft, {60, 2}, {128, 52}, true);
+  tip.node().SetActive(false);
+  s.superChefToolTip = RefTo(tip.node());
+  s.superChefToolTipCarnival = RefTo(tip.node());
+}
+
 void AddBoard(platform::Scene& scene, LevelSelection& s) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelSelect", kBoardSortOrder);
   platform::Node& screen = kit::AddFill(canvas.node(), "LevelSelectScreen").node();
@@ -225,6 +241,7 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   ribbon.node().SetActive(false);
   s.challengeBanner = RefTo(ribbon.node());
   AddStarGoalTip(s, screen, kHeadingTop);
+  AddChefChallengeTip(s, screen, kHeadingTop);
   head.node().AddComponent<HeadingBesideRibbon>().ribbons = {platform::Ref<platform::Node>(&ribbon.node()),
                                                              s.starGoalTip};
 
@@ -286,6 +303,32 @@ void AddRewardPopup(platform::Scene& scene, LevelSelection& s) {
   canvas.node().SetActive(false);
 }
 
+// The seasonal series' reward: the event's sweets around what the fifteen levels paid.
+void AddSeasonalRewardPopup(platform::Scene& scene, LevelSelection& s) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_SeasonalReward", kSeasonalRewardSortOrder);
+  kit::Popup popup = kit::AddPopup(canvas.node(), "SeasonalEventRewardPopup", {.title = " ", .size = {640, 500}});
+  TitleLinks::LocalizeLabel(popup.title, "seasonalRewardTitle");
+  Bind(s, *popup.close, &LevelSelection::ClaimSeasonalReward);
+  platform::UiRect& art = kit::AddRect(popup.content, "Lantern", kTop, {0, -4}, {120, 120});
+  kit::SetSprite(art.node().AddComponent<platform::UiImage>(), "SeasonalBadge", "events");
+  Text(popup.content, "Text", "seasonalRewardText", kit::TextRole::kBody, kTop, {0, -128}, {560, 70});
+  auto amount = [&](std::string name, kit::Icon icon, float x) -> platform::UiLabel& {
+    platform::UiRect& row = kit::AddRect(popup.content, std::move(name), kTop, {x, -210}, {200, 52});
+    kit::AddIcon(row.node(), "Icon", icon, 44, kLeft, {0, 0});
+    platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kLeft, {50, 0}, {150, 48});
+    label.style.alignment = platform::UiAlign::kCenter;  // a number reads the same way in every language
+    return label;
+  };
+  s.seasonalEventRewardCoinText = RefTo(amount("Coins", kit::Icon::kCoin, -120));
+  s.seasonalEventRewardGemText = RefTo(amount("Gems", kit::Icon::kGem, 120));
+  kit::Button collect =
+      kit::AddButton(popup.content, "CollectButton", {.kind = kit::ButtonKind::kGo, .text = " "}, kBottom, {0, 12});
+  TitleLinks::LocalizeLabel(*collect.label, "collect");
+  Bind(s, collect.button, &LevelSelection::ClaimSeasonalReward);
+  s.SeasonalEventRewardPopup = RefTo(popup.node);
+  canvas.node().SetActive(false);
+}
+
 // The first street's notice of the sale street's half price, with the time the sale has left.
 void AddLocationDiscountPopup(platform::Scene& scene, LevelSelection& s) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LocationDiscount", kRewardSortOrder);
@@ -312,6 +355,7 @@ void AddLocationDiscountPopup(platform::Scene& scene, LevelSelection& s) {
 void BuildLevelMapInto(platform::Scene& scene, LevelSelection& levelMap) {
   AddBoard(scene, levelMap);
   AddRewardPopup(scene, levelMap);
+  AddSeasonalRewardPopup(scene, levelMap);
   AddLocationDiscountPopup(scene, levelMap);
   DailyQuestUIHandler& quests = BuildStreetDailyQuestPanel(scene, levelMap);
   // Its button takes its place in the row, after the round buttons.

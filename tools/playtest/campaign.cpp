@@ -56,6 +56,8 @@ constexpr const char* kDismissals[] = {
     "CityNotUnlockedPopUp/Window/Content/OkButton",
     "AllLevelsCompletedPopUp/Window/Content/OkButton",
     "SuperChefNormalLevelTicketPopUp/Window/CloseButton",
+    "SeasonalEventEndPopUp/Window/Content/Ok",
+    "SeasonalEventRewardPopup/Window/Content/CollectButton",
 };
 
 struct Shown {

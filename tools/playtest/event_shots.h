@@ -9,5 +9,7 @@
 namespace playtest {
 
 std::vector<ShotPlan> ChefChallengeShots();
+// The seasonal event: its badge on the city map, its popups, its board and reward on the level map.
+std::vector<ShotPlan> SeasonalShots();
 
 }  // namespace playtest

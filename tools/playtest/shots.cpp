@@ -875,7 +875,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, Joined(Joined(Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()), Joined(StoreShots(), OfferShots())), StarHaulShots()), ChefChallengeShots()));
+  }, Joined(Joined(Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()), Joined(StoreShots(), OfferShots())), StarHaulShots()), Joined(ChefChallengeShots(), SeasonalShots())));
   return plans;
 }
 
