@@ -71,7 +71,7 @@ platform::UiLabel& ClockRow(platform::Node& page, const char* key, glm::vec2 pos
 }
 
 void AddAnnouncement(platform::Scene& scene, SeasonalEventManager& m) {
-  kit::Popup p = mapview::PopupOn(scene, "SeasonalAnnouncementPopUp", "seasonalEventName", {720, 540}, kSortOrder);
+  kit::Popup p = mapview::PopupOn(scene, "SeasonalAnnouncementPopUp", "seasonalEventName", {720, 600}, kSortOrder);
   if (p.close) OnClick(*p.close, m, &SeasonalEventManager::OnClickCloseAnnouncementPopUp1);
   platform::Node& page = p.content;
   Picture(page, "Night", "SeasonalNight", at::kTop, {0, -8}, {600, 150});

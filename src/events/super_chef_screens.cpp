@@ -811,16 +811,16 @@ void AddTicketShopPopup(platform::Scene& scene, platform::Component& owner, Supe
 // The extra-life offer: the lives it gives for its tickets, over the level.
 void AddExtraLifePopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
   kit::Popup p =
-      mapview::PopupOn(scene, "SuperChefExtraLifePurchasePopUp", "chefExtraLife", {680, 500}, kSortOrder + 3);
+      mapview::PopupOn(scene, "SuperChefExtraLifePurchasePopUp", "chefExtraLife", {680, 560}, kSortOrder + 3);
   Close(p, owner, 5);
   platform::Node& page = p.content;
   Picture(page, "Heart", "ChefExtraLife", at::kTop, {-70, -6}, {130, 130});
-  ui.extraLife_Count = RefTo(Text(page, "Lives", "", kit::TextRole::kHeading, at::kTop, {80, -40}, {130, 64}, true));
-  Text(page, "Text", "chefExtraLifeText", kit::TextRole::kBody, at::kCenter, {0, -6}, {580, 80});
+  ui.extraLife_Count = RefTo(Text(page, "Lives", "", kit::TextRole::kTitle, at::kTop, {70, -40}, {130, 64}, true));
+  Text(page, "Text", "chefExtraLifeText", kit::TextRole::kBody, at::kTop, {0, -148}, {580, 80});
   ui.extraLife_LikesCount =
-      RefTo(IconRow(page, "Likes", "ChefLike", "", at::kBottomLeft, {40, 112}, {200, 56}, kit::TextRole::kCounter));
+      RefTo(IconRow(page, "Likes", "ChefLike", "", at::kBottomLeft, {60, 116}, {180, 56}, kit::TextRole::kCounter));
   ui.extraLife_TicketsCount = RefTo(
-      IconRow(page, "Tickets", "ChefTicket", "", at::kBottomRight, {-40, 112}, {200, 56}, kit::TextRole::kCounter));
+      IconRow(page, "Tickets", "ChefTicket", "", at::kBottomRight, {-60, 116}, {180, 56}, kit::TextRole::kCounter));
   kit::Button buy = kit::AddButton(page, "Refill", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {240, 76}},
                                    at::kBottom, {0, 18});
   Picture(buy.node, "Ticket", "ChefTicket", at::kLeft, {24, 2}, {52, 52});

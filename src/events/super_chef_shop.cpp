@@ -55,6 +55,7 @@ void SuperChefTicketsBuying::UpdateUI() {
     SetLabel(costTexts[k], std::to_string(costForBuyingOption[k]));
     SetLabel(ticketTexts[k], std::to_string(ticketsForBuyingOption[k]) + " " + word);
   }
+  SetLabel(totalTickets, std::to_string(Global::SuperChefEventTicketsCollected.Get()));
   if (SuperChefMaster* master = SuperChefMaster::Instance()) master->superChefUIHandler.UpdateTicketCount();
 }
 

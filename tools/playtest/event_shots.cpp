@@ -178,21 +178,21 @@ ShotPlan SeasonalOnMap(std::string name, std::function<void()> before,
           }};
 }
 
-// The seasonal board of the pizza street's level map, with `won` levels won.
+// The seasonal board, as any street's level map shows it, with `won` levels won.
 ShotPlan SeasonalBoard(std::string name, int won, std::function<void(K::LevelSelection&)> act = {}) {
   return {std::move(name), [won, act](Driver& d, std::string* error) {
             SeasonalDates(-2, true);
             K::MenuSystem::ResetRunStatics();
             K::Global::isGamePlayState = false;
-            K::Global::cityID = 1;
-            K::Global::TempCityID.Set(1);
+            K::Global::cityID = 0;
+            K::Global::TempCityID.Set(0);
             K::Global::loadLevelSelectionScreen = true;
             for (int i = 0; i < 15; ++i)
               K::Global::starsAchievedPerSeasonalEvent[static_cast<std::size_t>(i)] = i < won ? 1 : 0;
             K::Global::SaveEventStarsAchievedPerLevel();
             K::Global::seasonalEventCurrentLevelNo = K::Global::seasonalEventNextLevelNo = won;
             K::Global::SaveEventCurrentLevelOfCities();
-            platform::SceneManager::Load(K::Street::At(1).SceneName());
+            platform::SceneManager::Load(K::Street::At(0).SceneName());
             d.Wait(0.2);
             // The city map found the edition open, and the badge's tap chose the series.
             K::SeasonalEventManager::isSeasonalEventRunning = true;
