@@ -53,7 +53,6 @@ class HeadingBesideRibbon : public platform::Component {
 
 constexpr int kBoardSortOrder = 5;
 constexpr int kRewardSortOrder = 53;
-constexpr int kSeasonalRewardSortOrder = 53;  // as the challenge's, over the board
 constexpr float kTileWidth = 1280;
 constexpr float kBoardEnd = 420;  // ground beyond the last stop
 constexpr glm::vec2 kStopSize{96, 96};
@@ -280,53 +279,76 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   canvas.node().SetActive(false);
 }
 
-void AddRewardPopup(platform::Scene& scene, LevelSelection& s) {
-  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelChallengeReward", kRewardSortOrder);
-  kit::Popup popup = kit::AddPopup(canvas.node(), "ChallengeRewardPopup", {.title = " ", .size = {600, 460}});
-  TitleLinks::LocalizeLabel(popup.title, "mapChallengeRewardTitle");
-  Bind(s, *popup.close, &LevelSelection::ClaimChallangeReward);
-  Text(popup.content, "Text", "mapChallengeRewardText", kit::TextRole::kBody, kTop, {0, -30}, {520, 80});
+// A series' reward popup: a text, the coins and gems it paid, and the collect button; `top` leaves room
+// over the text for a picture.
+struct RewardPopupSpec {
+  const char* canvas;
+  const char* name;
+  const char* titleKey;
+  const char* textKey;
+  glm::vec2 size;
+  float top;
+  void (LevelSelection::*claim)();
+};
+
+struct RewardPopupView {
+  kit::Popup popup;
+  platform::UiLabel& coins;
+  platform::UiLabel& gems;
+};
+
+RewardPopupView AddSeriesRewardPopup(platform::Scene& scene, LevelSelection& s, const RewardPopupSpec& spec) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, spec.canvas, kRewardSortOrder);
+  kit::Popup popup = kit::AddPopup(canvas.node(), spec.name, {.title = " ", .size = spec.size});
+  TitleLinks::LocalizeLabel(popup.title, spec.titleKey);
+  Bind(s, *popup.close, spec.claim);
+  Text(popup.content, "Text", spec.textKey, kit::TextRole::kBody, kTop, {0, -30 - spec.top}, {spec.size.x - 80, 80});
   auto amount = [&](std::string name, kit::Icon icon, float x) -> platform::UiLabel& {
-    platform::UiRect& row = kit::AddRect(popup.content, std::move(name), kTop, {x, -130}, {180, 52});
+    platform::UiRect& row = kit::AddRect(popup.content, std::move(name), kTop, {x, -130 - spec.top}, {180, 52});
     kit::AddIcon(row.node(), "Icon", icon, 44, kLeft, {0, 0});
     platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kLeft, {50, 0}, {130, 48});
     label.style.alignment = platform::UiAlign::kCenter;  // a number reads the same way in every language
     return label;
   };
-  s.challengeRewardCoinText = RefTo(amount("Coins", kit::Icon::kCoin, -110));
-  s.challengeRewardGemText = RefTo(amount("Gems", kit::Icon::kGem, 110));
+  platform::UiLabel& coins = amount("Coins", kit::Icon::kCoin, -110);
+  platform::UiLabel& gems = amount("Gems", kit::Icon::kGem, 110);
   kit::Button collect =
       kit::AddButton(popup.content, "CollectButton", {.kind = kit::ButtonKind::kGo, .text = " "}, kBottom, {0, 12});
   TitleLinks::LocalizeLabel(*collect.label, "collect");
-  Bind(s, collect.button, &LevelSelection::ClaimChallangeReward);
-  s.challengeRewardPopup = RefTo(popup.node);
+  Bind(s, collect.button, spec.claim);
   canvas.node().SetActive(false);
+  return {popup, coins, gems};
 }
 
-// The seasonal series' reward: the event's sweets around what the fifteen levels paid.
+void AddRewardPopup(platform::Scene& scene, LevelSelection& s) {
+  RewardPopupView v = AddSeriesRewardPopup(scene, s,
+                                           {"Canvas_LevelChallengeReward",
+                                            "ChallengeRewardPopup",
+                                            "mapChallengeRewardTitle",
+                                            "mapChallengeRewardText",
+                                            {600, 460},
+                                            0,
+                                            &LevelSelection::ClaimChallangeReward});
+  s.challengeRewardCoinText = RefTo(v.coins);
+  s.challengeRewardGemText = RefTo(v.gems);
+  s.challengeRewardPopup = RefTo(v.popup.node);
+}
+
+// The seasonal series' reward, under the event's lantern.
 void AddSeasonalRewardPopup(platform::Scene& scene, LevelSelection& s) {
-  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_SeasonalReward", kSeasonalRewardSortOrder);
-  kit::Popup popup = kit::AddPopup(canvas.node(), "SeasonalEventRewardPopup", {.title = " ", .size = {640, 500}});
-  TitleLinks::LocalizeLabel(popup.title, "seasonalRewardTitle");
-  Bind(s, *popup.close, &LevelSelection::ClaimSeasonalReward);
-  platform::UiRect& art = kit::AddRect(popup.content, "Lantern", kTop, {0, -4}, {120, 120});
+  RewardPopupView v = AddSeriesRewardPopup(scene, s,
+                                           {"Canvas_SeasonalReward",
+                                            "SeasonalEventRewardPopup",
+                                            "seasonalRewardTitle",
+                                            "seasonalRewardText",
+                                            {640, 500},
+                                            96,
+                                            &LevelSelection::ClaimSeasonalReward});
+  platform::UiRect& art = kit::AddRect(v.popup.content, "Lantern", kTop, {0, -4}, {120, 120});
   kit::SetSprite(art.node().AddComponent<platform::UiImage>(), "SeasonalBadge", "events");
-  Text(popup.content, "Text", "seasonalRewardText", kit::TextRole::kBody, kTop, {0, -128}, {560, 70});
-  auto amount = [&](std::string name, kit::Icon icon, float x) -> platform::UiLabel& {
-    platform::UiRect& row = kit::AddRect(popup.content, std::move(name), kTop, {x, -210}, {200, 52});
-    kit::AddIcon(row.node(), "Icon", icon, 44, kLeft, {0, 0});
-    platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kLeft, {50, 0}, {150, 48});
-    label.style.alignment = platform::UiAlign::kCenter;  // a number reads the same way in every language
-    return label;
-  };
-  s.seasonalEventRewardCoinText = RefTo(amount("Coins", kit::Icon::kCoin, -120));
-  s.seasonalEventRewardGemText = RefTo(amount("Gems", kit::Icon::kGem, 120));
-  kit::Button collect =
-      kit::AddButton(popup.content, "CollectButton", {.kind = kit::ButtonKind::kGo, .text = " "}, kBottom, {0, 12});
-  TitleLinks::LocalizeLabel(*collect.label, "collect");
-  Bind(s, collect.button, &LevelSelection::ClaimSeasonalReward);
-  s.SeasonalEventRewardPopup = RefTo(popup.node);
-  canvas.node().SetActive(false);
+  s.seasonalEventRewardCoinText = RefTo(v.coins);
+  s.seasonalEventRewardGemText = RefTo(v.gems);
+  s.SeasonalEventRewardPopup = RefTo(v.popup.node);
 }
 
 // The first street's notice of the sale street's half price, with the time the sale has left.
