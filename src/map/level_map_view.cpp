@@ -281,7 +281,7 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
 
 // A series' reward popup: a text, the coins and gems it paid, and the collect button; `top` leaves room
 // over the text for a picture.
-struct RewardPopupSpec {
+struct RewardPopupLook {
   const char* canvas;
   const char* name;
   const char* titleKey;
@@ -297,14 +297,14 @@ struct RewardPopupView {
   platform::UiLabel& gems;
 };
 
-RewardPopupView AddSeriesRewardPopup(platform::Scene& scene, LevelSelection& s, const RewardPopupSpec& spec) {
-  platform::UiCanvas& canvas = kit::AddCanvas(scene, spec.canvas, kRewardSortOrder);
-  kit::Popup popup = kit::AddPopup(canvas.node(), spec.name, {.title = " ", .size = spec.size});
-  TitleLinks::LocalizeLabel(popup.title, spec.titleKey);
-  Bind(s, *popup.close, spec.claim);
-  Text(popup.content, "Text", spec.textKey, kit::TextRole::kBody, kTop, {0, -30 - spec.top}, {spec.size.x - 80, 80});
+RewardPopupView AddSeriesRewardPopup(platform::Scene& scene, LevelSelection& s, const RewardPopupLook& look) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, look.canvas, kRewardSortOrder);
+  kit::Popup popup = kit::AddPopup(canvas.node(), look.name, {.title = " ", .size = look.size});
+  TitleLinks::LocalizeLabel(popup.title, look.titleKey);
+  Bind(s, *popup.close, look.claim);
+  Text(popup.content, "Text", look.textKey, kit::TextRole::kBody, kTop, {0, -30 - look.top}, {look.size.x - 80, 80});
   auto amount = [&](std::string name, kit::Icon icon, float x) -> platform::UiLabel& {
-    platform::UiRect& row = kit::AddRect(popup.content, std::move(name), kTop, {x, -130 - spec.top}, {180, 52});
+    platform::UiRect& row = kit::AddRect(popup.content, std::move(name), kTop, {x, -130 - look.top}, {180, 52});
     kit::AddIcon(row.node(), "Icon", icon, 44, kLeft, {0, 0});
     platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kLeft, {50, 0}, {130, 48});
     label.style.alignment = platform::UiAlign::kCenter;  // a number reads the same way in every language
@@ -315,7 +315,7 @@ RewardPopupView AddSeriesRewardPopup(platform::Scene& scene, LevelSelection& s, 
   kit::Button collect =
       kit::AddButton(popup.content, "CollectButton", {.kind = kit::ButtonKind::kGo, .text = " "}, kBottom, {0, 12});
   TitleLinks::LocalizeLabel(*collect.label, "collect");
-  Bind(s, collect.button, spec.claim);
+  Bind(s, collect.button, look.claim);
   canvas.node().SetActive(false);
   return {popup, coins, gems};
 }
