@@ -289,7 +289,7 @@ void LevelSelection::OnBack() {
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance(); stars && stars->HandleBack()) return;
   if (Shown(challengeRewardPopup)) return ClaimChallangeReward();
   // TODO(offers): the starter pack's popup and the holiday offers' popups close here.
-  if (Shown(SeasonalEventRewardPopup) && Global::cityID == 0) return ClaimSeasonalReward();
+  if (OnFirstStreet() && Shown(SeasonalEventRewardPopup)) return ClaimSeasonalReward();
   // The first street's first words wait for their tap, not for the key.
   if (lessons::MapHoldsBack()) return;
   MainMenuState* title = MainMenuState::instance();
