@@ -188,7 +188,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   object.AddComponent<UpgradeManager>().watchOnly = kind == ShellSceneKind::kStreet;
   BuildRewardIconsView(scene);
   BuildStarCollectInto(scene, kind == ShellSceneKind::kStreet);
-  if (kind == ShellSceneKind::kMenu) scene.CreateNode("SeasonalEventManager").AddComponent<SeasonalEventManager>();
+  if (kind == ShellSceneKind::kMenu) BuildSeasonalEventScreens(scene, mapScreen, nullptr);
   BuildConnectionLostPopUp(scene, menu);
   BuildCloudCurtain(scene, menu);
   // The settings panel's closed curtain, shown while a reset runs, is the curtain's still.

@@ -6,7 +6,12 @@
 #include "analytics/analytics_manager.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "map/city_selection_state.h"
 #include "platform/log.h"
+#include "shell/main_menu_links.h"
+#include "shell/menu_system_link_sound.h"
+#include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
 #include "startup/session_handler.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
@@ -14,6 +19,7 @@
 #include "state/global_tables.h"
 #include "state/session_state.h"
 #include "state/stored_events.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "title/main_menu_state.h"
 
@@ -36,6 +42,12 @@ platform::DateTime Read(const Stored<Text>& value) {
 void Write(const Stored<Text>& value, platform::DateTime date) {
   value.Set(Zero(date) ? std::string() : Global::DateText(date));
 }
+
+void SetLabel(const platform::Ref<platform::UiLabel>& label, const std::string& text) {
+  if (platform::UiLabel* l = label.Get()) TitleLinks::Present(*l, text);
+}
+
+void Tap() { SoundLink::PlaySFX(SoundLink::Sound::SFX_BUTTON_TAP); }
 
 bool AllDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -107,13 +119,25 @@ void SeasonalEventManager::TakeDates(const ResourceReader& plain) {
 
 // ---------------------------------------------------------------------------
 
+std::string SeasonalEventManager::CountdownText(platform::TimeSpan left) {
+  return std::to_string(left.Days()) + "d:" + std::to_string(left.Hours()) + "h:" + std::to_string(left.Minutes()) +
+         "m";
+}
+
+std::string SeasonalEventManager::TimeLeftText() {
+  const platform::DateTime end = EventParticipated() ? PlayerEndDate() : FinalEndDate();
+  const platform::TimeSpan left = end - Now();
+  return CountdownText(left.TotalSeconds() > 0 ? left : platform::TimeSpan{});
+}
+
 void SeasonalEventManager::EvaluateSeasonalEvent() {
-  // TODO(events): the announcement, participation and end popups of the map; the state is kept without them.
+  if (!Global::isPastaOnBoardingDone.Get()) return ShowBadges();
   CalculateTime();
   CheckForSeasonalEventAnnouncement();
   CheckForseasonalEventTrigger();
+  ShowBadges();
   if (EventParticipated()) {
-    if (isSeasonalEventRunning) return;
+    if (isSeasonalEventRunning) return SetSeasonaleventUI();
     if (!Global::isEventEndedPopUpShown.Get() && !Global::isSeasonalEventRewardClaimed.Get() &&
         Global::isSeasonalEventTimerEnded.Get()) {
       isEventEnded = true;
@@ -134,6 +158,10 @@ void SeasonalEventManager::CalculateTime() {
   const std::string end = Global::EventEndDate.Get();
   if (!end.empty()) Write(Global::seasonalEventEndDate, Global::ConvertDate(end));
   // TODO(events): the weekly cook-off's conflict with the announcement window moves the cook-off.
+  SetLabel(GemsRequired, std::to_string(kGemCost));
+  SetLabel(CoinsRequired, std::to_string(kCoinCost));
+  SetLabel(GemsReward, std::to_string(kGemReward));
+  SetLabel(CoinsReward, std::to_string(kCoinReward));
 }
 
 void SeasonalEventManager::CheckForSeasonalEventAnnouncement() {
@@ -150,13 +178,19 @@ void SeasonalEventManager::CheckForSeasonalEventAnnouncement() {
 }
 
 platform::Routine SeasonalEventManager::AnnouncementCountdown() {
+  ShowBadges();
   while (canShowAnnouncementTimerForSeasonalEvent) {
-    if ((StartDate() - Now()).TotalSeconds() < 1.0) {
+    const platform::TimeSpan left = StartDate() - Now();
+    SetLabel(announcementTimerText, CountdownText(left));
+    SetLabel(announcementButtonTimerText, CountdownText(left));
+    if (left.TotalSeconds() < 1.0) {
       showTimerForSeasonalEvent = true;
       isSeasonalEventTriggerRunning = false;
       Global::seasonalEventAnnouncementEnded.Set(true);
       canShowAnnouncementTimerForSeasonalEvent = false;
+      OnClickCloseAnnouncementPopUp1();
       CheckForseasonalEventTrigger();
+      ShowBadges();
       co_return;
     }
     co_await platform::Seconds(1.0);
@@ -183,22 +217,132 @@ void SeasonalEventManager::CheckForseasonalEventTrigger() {
 
 platform::Routine SeasonalEventManager::EventCountdown() {
   isSeasonalEventTimerRunning = true;
+  SetShown(seasonalEventAnnouncementPopUp, false);
   while (showTimerForSeasonalEvent && !canShowAnnouncementTimerForSeasonalEvent) {
     if (Global::isSeasonalEventRewardClaimed.Get()) {
       showTimerForSeasonalEvent = false;
       isSeasonalEventRunning = false;
     }
+    if (!EventParticipated()) ForParticipateButtonState();
+    ShowBadges();
+    WriteEventTimers();
     const platform::DateTime end = EventParticipated() ? PlayerEndDate() : FinalEndDate();
     if ((end - Now()).TotalSeconds() < 1.0) {
       Global::isSeasonalEventTimerEnded.Set(true);
       showTimerForSeasonalEvent = false;
       isConflictsWithChallenge = false;
       isSeasonalEventRunning = false;
+      if (Shown(HalloweenParticipatePopup.Get())) CloseButton();
+      ShowBadges();
       break;
     }
     co_await platform::Seconds(1.0);
   }
   isSeasonalEventTimerRunning = false;
+}
+
+void SeasonalEventManager::WriteEventTimers() {
+  const std::string left = TimeLeftText();
+  SetLabel(HaloweenPopUpTimerText, left);
+  SetLabel(seasonalEventTimerText, left);
+  SetLabel(joinedTimerText, left);
+}
+
+// The one badge the map shows: the announcement, the invitation, or the way in once joined.
+void SeasonalEventManager::ShowBadges() {
+  const bool onboarded = Global::isPastaOnBoardingDone.Get();
+  const bool announced = onboarded && canShowAnnouncementTimerForSeasonalEvent;
+  const bool open = onboarded && isSeasonalEventRunning && showTimerForSeasonalEvent;
+  SetShown(seasonalEventAnnouncementPopUp, announced && !open);
+  SetShown(HalloweenParticipateButton, open && !EventParticipated());
+  SetShown(HalloweenChallengeButton, open && EventParticipated());
+}
+
+void SeasonalEventManager::ShowMapCanvas(bool shown) { SetShownWithParent(CityMapCanvas, shown); }
+
+bool SeasonalEventManager::PopupShown() const {
+  return Shown(seasonalEventAnnouncementPopUp1.Get()) || Shown(HalloweenParticipatePopup.Get()) ||
+         Shown(EventEndPopUp.Get());
+}
+
+// --- the map's taps ---
+
+void SeasonalEventManager::SetAnnouncementPopUp() {
+  if (Global::ShownSeasonalEventAnnouncementPopUp.Get()) Tap();
+  SetShownWithParent(seasonalEventAnnouncementPopUp1, true);
+}
+
+void SeasonalEventManager::SetAnnouncementPopUpForButton() {
+  if (Global::ShownSeasonalEventAnnouncementPopUp.Get()) Tap();
+  Global::ShownSeasonalEventAnnouncementPopUp.Set(true);
+  SetShownWithParent(seasonalEventAnnouncementPopUp1, true);
+}
+
+void SeasonalEventManager::OnClickCloseAnnouncementPopUp() {
+  Tap();
+  SetShown(seasonalEventAnnouncementPopUp, false);
+}
+
+void SeasonalEventManager::OnClickCloseAnnouncementPopUp1() {
+  if (!Shown(seasonalEventAnnouncementPopUp1.Get())) return;
+  Tap();
+  SetShownWithParent(seasonalEventAnnouncementPopUp1, false);
+}
+
+void SeasonalEventManager::OnClickParticipate() {
+  Tap();
+  ForParticipateButtonState();
+  WriteEventTimers();
+  SetShownWithParent(HalloweenParticipatePopup, true);
+}
+
+void SeasonalEventManager::CloseButton() {
+  Tap();
+  SetShownWithParent(HalloweenParticipatePopup, false);
+}
+
+void SeasonalEventManager::ForParticipateButtonState() {
+  const bool eligible = Eligible();
+  SetShown(ParticipateEnable, eligible);
+  SetShown(ParticipateDisable, !eligible);
+  SetShown(Need18LevlsToClear, !eligible);
+}
+
+void SeasonalEventManager::TapParticipate() {
+  const BuyIn answer = OnClickParticipate2();
+  if (answer == BuyIn::kJoined) {
+    Tap();
+    SetShown(HalloweenParticipateButton, false);
+    SetSeasonaleventUI();
+    SetShownWithParent(HalloweenParticipatePopup, false);
+    ShowBadges();
+    if (CitySelectionState* map = CitySelectionState::instance()) map->SetStatScreen(static_cast<int>(kEventCity));
+    return;
+  }
+  SoundLink::PlaySFX(SoundLink::Sound::SFX_BUTTON_TAP_DISABLE);
+  if (answer == BuyIn::kNotEligible) return;
+  const bool coinsShort = answer == BuyIn::kNotEnoughCoins;
+  if (CitySelectionState* map = CitySelectionState::instance()) map->storeID = coinsShort ? 0 : 1;
+  if (MainMenuState* title = MainMenuState::instance()) {
+    title->xForLooping = 0;
+    title->DisplayTextPopUp(true, TitleLinks::Localize(coinsShort ? "notEnoughCoins" : "notEnoughGems"), true, 0);
+  }
+}
+
+void SeasonalEventManager::SetSeasonaleventUI() {
+  if (!isSeasonalEventRunning) return;
+  ShowBadges();
+}
+
+void SeasonalEventManager::OpenSeasonalLevels() {
+  if (!isSeasonalEventRunning || !EventParticipated()) return;
+  IsSeasonalEventClicked = 1;
+  if (CitySelectionState* map = CitySelectionState::instance()) map->SetStatScreen(static_cast<int>(kEventCity));
+}
+
+void SeasonalEventManager::CloseSeasonalEventEndPopup() {
+  Tap();
+  if (Shown(EventEndPopUp.Get())) SetShownWithParent(EventEndPopUp, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -257,11 +401,18 @@ bool SeasonalEventManager::ClaimSeasonalReward(int levelNumber) {
   return true;
 }
 
+// The edition is settled at once, so a game closed before the popup shows owes nothing; the popup follows.
 void SeasonalEventManager::ShowOfferEndedFunction() {
-  // TODO(events): the end popup itself; its due is settled here.
   Global::IsSeasonalEventSeen.Set(false);
   Global::isEventEndedPopUpShown.Set(true);
   ResetSeasonalVariable();
+  StartRoutine(ShowEndPopupSoon());
+}
+
+platform::Routine SeasonalEventManager::ShowEndPopupSoon() {
+  co_await platform::Seconds(0.5);
+  SetShownWithParent(EventEndPopUp, true);
+  ShowBadges();
 }
 
 void SeasonalEventManager::ResetSeasonalVariable() {

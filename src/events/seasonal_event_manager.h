@@ -9,14 +9,16 @@
 // it opens the end date to be taken again and clears the last edition's
 // claimed reward, so every edition can run.
 //
-// TODO(events): the seasonal levels in city 1, the map's seasonal buttons,
-// popups and countdown texts; until they come nothing offers the buy-in, so no
-// player takes part.
+// On the city map the event shows as a badge at the top right: the
+// announcement with its countdown to the start, then the invitation to join,
+// then (once joined) the way into the fifteen levels on the pizza street.
 
 #include "events/event_server_dates.h"
 #include "platform/component.h"
 #include "platform/dates.h"
 #include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/ui_label.h"
 #include "state/stored.h"
 
 namespace kalvette {
@@ -91,9 +93,50 @@ class SeasonalEventManager : public platform::Component {
   BuyIn OnClickParticipate2();
   // The series' last level won while the event runs: pays the reward once, then resets.
   static bool ClaimSeasonalReward(int levelNumber);
-  // The end popup's due: shows nothing yet, and resets.
+  // The end popup's due: shows it half a second later, and resets.
   void ShowOfferEndedFunction();
   static void ResetSeasonalVariable();
+
+  // The countdown text of a span: its days, hours and minutes, as "2d:5h:13m".
+  static std::string CountdownText(platform::TimeSpan left);
+  // What the player's window has left, as the level map's ribbon shows it.
+  static std::string TimeLeftText();
+
+  // --- the city map's pieces (set by the view; an empty one is skipped) ---
+  platform::Ref<platform::Node> CityMapCanvas;
+  platform::Ref<platform::Node> seasonalEventAnnouncementPopUp;   // the map's announcement badge
+  platform::Ref<platform::Node> seasonalEventAnnouncementPopUp1;  // the announcement itself
+  platform::Ref<platform::UiLabel> announcementTimerText;
+  platform::Ref<platform::UiLabel> announcementButtonTimerText;
+  platform::Ref<platform::Node> AnnouncementButton;
+  platform::Ref<platform::Node> HalloweenParticipatePopup;
+  platform::Ref<platform::Node> HalloweenParticipateButton;
+  platform::Ref<platform::Node> ParticipateEnable;
+  platform::Ref<platform::Node> ParticipateDisable;
+  platform::Ref<platform::Node> Need18LevlsToClear;
+  platform::Ref<platform::UiLabel> GemsRequired, CoinsRequired, GemsReward, CoinsReward;
+  platform::Ref<platform::Node> HalloweenChallengeButton;
+  platform::Ref<platform::UiLabel> HaloweenPopUpTimerText;
+  platform::Ref<platform::UiLabel> seasonalEventTimerText;
+  platform::Ref<platform::UiLabel> joinedTimerText;  // under the joined player's badge
+  platform::Ref<platform::Node> EventEndPopUp;
+
+  // The taps of the map's badges and popups.
+  void SetAnnouncementPopUp();
+  void SetAnnouncementPopUpForButton();
+  void OnClickCloseAnnouncementPopUp();
+  void OnClickCloseAnnouncementPopUp1();
+  void OnClickParticipate();
+  void CloseButton();
+  // The participation popup's button: the buy-in, with its refusals shown.
+  void TapParticipate();
+  void ForParticipateButtonState();
+  void SetSeasonaleventUI();
+  // The joined player's badge: the event's levels on the pizza street.
+  void OpenSeasonalLevels();
+  void CloseSeasonalEventEndPopup();
+  // Whether a popup of the event stands over the map.
+  bool PopupShown() const;
 
   bool canShowAnnouncementTimerForSeasonalEvent = false;
   bool showTimerForSeasonalEvent = false;
@@ -107,7 +150,15 @@ class SeasonalEventManager : public platform::Component {
   static platform::DateTime Now();
   platform::Routine AnnouncementCountdown();
   platform::Routine EventCountdown();
+  platform::Routine ShowEndPopupSoon();
+  void ShowMapCanvas(bool shown);
+  void WriteEventTimers();
+  void ShowBadges();
   static SeasonalEventManager* live_;
 };
+
+// Builds the event's badges on the city map's screen and its popups, with the manager.
+SeasonalEventManager& BuildSeasonalEventScreens(platform::Scene& scene, platform::Node* cityMapScreen,
+                                                platform::Node* cityMapCanvas);
 
 }  // namespace kalvette

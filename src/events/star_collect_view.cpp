@@ -101,12 +101,12 @@ void AddHaulPanel(platform::Scene& scene, StarCollectEventSystem& s) {
   Text(page, "Intro", "starEventPopupDesc", kit::TextRole::kBody, kTop, {70, -26}, {520, 84}, true);
   s.txtEventTimer = RefTo(Text(page, "Timer", "", kit::TextRole::kSmall, kTop, {70, -106}, {520, 44}, true));
 
-  // Three milestone bars, each with its gem reward and its tick.
-  constexpr float kBarWidth = 236;
+  // Three milestone bars, each with its gem reward and its tick, centred with a margin on either side.
+  constexpr float kBarWidth = 224;
+  constexpr float kBarGap = 18;
   for (int k = 0; k < 3; ++k) {
-    const float x = 22 + k * (kBarWidth + 16);
-    platform::UiRect& band =
-        kit::AddRect(page, "Milestone" + std::to_string(k + 1), kTopLeft, {x, -186}, {kBarWidth, 150});
+    const float x = static_cast<float>(k - 1) * (kBarWidth + kBarGap);
+    platform::UiRect& band = kit::AddRect(page, "Milestone" + std::to_string(k + 1), kTop, {x, -186}, {kBarWidth, 150});
     kit::ProgressBar bar = kit::AddProgressBar(band.node(), "Bar", kTop, {0, 0}, {kBarWidth, 36}, true);
     bar.label.node().SetActive(false);
     bar.fill.fillAmount = 0;
@@ -117,7 +117,7 @@ void AddHaulPanel(platform::Scene& scene, StarCollectEventSystem& s) {
     kit::AddIcon(ribbon.node(), "Gem", kit::Icon::kGem, 40, kLeft, {14, 0});
     s.gemRewardTexts[static_cast<std::size_t>(k)] =
         RefTo(Text(ribbon.node(), "Gems", "", kit::TextRole::kCounter, kRight, {-14, 0}, {120, 44}, true));
-    platform::UiImage& tick = Art(band.node(), "Tick", "StarHaulTick", kTopRight, {6, 14}, {48, 48});
+    platform::UiImage& tick = Art(band.node(), "Tick", "StarHaulTick", kTopRight, {-4, 14}, {48, 48});
     tick.node().SetActive(false);
     s.milestoneTicks[static_cast<std::size_t>(k)] = RefTo(tick.node());
   }

@@ -78,6 +78,8 @@ void SuperChefMaster::OnDestroy() {
 
 void SuperChefMaster::Start() {
   superChefUIHandler.master = this;
+  superchefparticlehandler.master_ = this;
+  superchefparticlehandler.ResetPool();
   if (!Global::isSuperChefEnabledFromSwrve) superChefUIHandler.ShowIcon(false);
   // A level scene takes the variant's numbers from the kept document.
   if (SuperChefMaster* first = Instance()) first->ReadVarientData();
@@ -200,6 +202,7 @@ void SuperChefMaster::ReadVarientData() {
   Global::noBurnCostSuperChefMode = values.noBurnCost;
   Global::ticketsEarnedPlayingNormalLevels = values.ticketsPerNormalLevel;
   Global::superChefCityIDFromServer.Set(values.city);
+  superChefTicketsBuying.TakeValues(values);
 }
 
 void SuperChefMaster::StartSuperChefEvent() {

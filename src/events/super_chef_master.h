@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "analytics/swrve_variants.h"
 #include "events/chef_challenge_gate.h"
@@ -33,7 +34,8 @@ class SuperChefUIHandler {
   bool tapped = false;  // a play was paid and its level is being opened
   bool audioPlayed = false;
   bool analyticsSent = false;
-  bool isSuperChefFailed = false;  // the level was lost by lives
+  bool isSuperChefFailed = false;          // the level was lost by lives
+  bool ticketCollectForSuperChef = false;  // tickets were just bought: their counter counts up
 
   platform::Ref<platform::Node> superChefIcon;
   platform::Ref<platform::UiLabel> CityMapScreenSuperChefTimerText;
@@ -112,8 +114,17 @@ class SuperChefUIHandler {
   platform::Ref<platform::UiLabel> superChef_LevelRestartPopUp_Cost;
   platform::Ref<platform::UiLabel> superChef_LevelRestartPopUp_Mode;
   platform::Ref<platform::Node> superChef_LevelQuitPopUp;
-  // TODO(events): the extra-life offer; until it exists, losing every life ends the level.
-  void ShowExtraLifePurchasePopUp() { ShowLevelResultPopUp(); }
+  // The ticket shop: opened when a play, a restart or the extra life is short of tickets.
+  void TapOnTicketsBuyButton();
+  platform::Ref<platform::Node> superChefTicketBuyingPopUp;
+  // The extra-life offer, made once a level when the last life is lost.
+  void ShowExtraLifePurchasePopUp();
+  void RefillExtraLife();
+  void CloseExtraLifePurchasePopUp(bool purchaseSuccessful);
+  platform::Ref<platform::UiLabel> extraLife_Count;
+  platform::Ref<platform::UiLabel> extraLife_TicketCost;
+  platform::Ref<platform::UiLabel> extraLife_TicketsCount;
+  platform::Ref<platform::UiLabel> extraLife_LikesCount;
   void ShowLevelResultPopUp();
   void ShowNormalLevelTicketPopUp();
   platform::Ref<platform::Node> superChef_NormalLevelTicketPopUp;
@@ -127,10 +138,45 @@ class SuperChefUIHandler {
                       const std::array<platform::Ref<platform::UiImage>, 3>& dots) const;
 };
 
+// The pastry booster's effects: a burst on its button, a trail to each
+// waiting customer, and a blast where a trail arrives (from a small pool:
+// with every blast still playing, a further one is skipped).
 class SuperChefParticleHandler {
  public:
-  // TODO(events): the pastry booster's blast at a customer.
-  void PlayCustomerBlastParticle(platform::Node&) {}
+  std::vector<platform::Ref<platform::Node>> tastryPastryPlayerParticle;  // the pool of blasts
+  platform::Ref<platform::Node> tastryPastryButtonClickParticle;
+  // Plays a free blast at the customer; false when every blast is still playing.
+  bool PlayCustomerBlastParticle(platform::Node& customer);
+  // Frees the pool (each blast also frees itself a second after it started).
+  void ResetPool();
+
+ private:
+  friend class SuperChefMaster;
+  SuperChefMaster* master_ = nullptr;
+};
+
+// The ticket shop's three packs, each a number of tickets for a number of gems.
+class SuperChefTicketsBuying {
+ public:
+  std::array<int, 3> costForBuyingOption{10, 25, 50};
+  std::array<int, 3> ticketsForBuyingOption{20, 60, 150};
+  std::array<platform::Ref<platform::UiLabel>, 3> costTexts;
+  std::array<platform::Ref<platform::UiLabel>, 3> ticketTexts;
+  std::array<platform::Ref<platform::Node>, 3> collectionStartPos;  // the packs' buttons
+  platform::Ref<platform::Node> collectionEndPos;                   // the ticket counter
+  platform::Ref<platform::UiLabel> totalTickets;
+
+  // The packs' prices and sizes from the player's variant (a pack the variant leaves at 0 keeps its own).
+  void TakeValues(const ChefChallengeValues& values);
+  void UpdateUI();
+  void BuyTicketForSuperChef(int option) { GiveTicketAccToTicketPackByGem(option); }
+  // Pays the pack's gems and adds its tickets; false when the option is not a pack or gems are short.
+  bool GiveTicketAccToTicketPackByGem(int option);
+  // Adds the pack's tickets without taking gems.
+  bool GiveTicketAccToTicketPack(int option);
+
+ private:
+  void Grant(std::size_t pack);
 };
 
 class SuperChefMaster : public platform::Component {
@@ -155,6 +201,7 @@ class SuperChefMaster : public platform::Component {
 
   // --- this scene's ---
   SuperChefUIHandler superChefUIHandler;
+  SuperChefTicketsBuying superChefTicketsBuying;
   SuperChefParticleHandler superchefparticlehandler;
   ChefChallengeValues values;  // the variant's numbers, or their defaults before a first read
   std::string filepath = "/Kalvette/Game+Config+Sheets/SuperChef/QA/SuperChef.txt";

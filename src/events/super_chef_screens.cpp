@@ -6,6 +6,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "events/chef_event_view.h"
+#include "customers/customer_handler.h"
 #include "events/super_chef_master.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
@@ -14,6 +15,7 @@
 #include "level/play_mode.h"
 #include "map/map_view_kit.h"
 #include "map/street_map_card.h"
+#include "platform/particle_system.h"
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "save/cloud_data_manager.h"
@@ -27,6 +29,7 @@
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
+#include "state/stored_desserts.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
@@ -52,6 +55,19 @@ std::string Localized(std::string_view key) { return TitleLinks::Localize(key); 
 std::string Multiplier(int mode) { return std::to_string(mode + 1) + "x"; }
 
 int Mode() { return static_cast<int>(SuperChefMaster::e_superChefModeType); }
+
+// Seconds the extra life pushes back the customers still to come.
+constexpr float kExtraLifeSeconds = 10;
+
+bool InLevel() {
+  MenuSystem* menu = MenuSystem::instance();
+  return menu && menu->CurrentStateID() == StateID::InGameState;
+}
+
+template <typename T>
+platform::Ref<T> RefTo(T& t) {
+  return platform::Ref<T>(&t);
+}
 
 }  // namespace
 
@@ -183,8 +199,7 @@ void SuperChefUIHandler::Play(int mode) {
   if (tapped) return;
   const int cost = ModeCost(mode);
   if (Tickets() < cost) {
-    // TODO(events): the ticket packs bought with gems; until they exist the level simply stays shut.
-    SoundLink::PlaySFX(SoundLink::Sound::SFX_BUTTON_TAP_DISABLE);
+    TapOnTicketsBuyButton();
     return;
   }
   Global::SuperChefEventTicketsCollected.Set(Tickets() - cost);
@@ -222,6 +237,70 @@ void SuperChefUIHandler::ShowLevelResultPopUp() {
   isSuperChefFailed = true;
   platform::Time::SetTimeScale(1);
   if (GameManager* level = GameManager::instance()) level->ShowResultSreen(level->customersWentForShowResult);
+}
+
+// --- the ticket shop and the extra life ---
+
+void SuperChefUIHandler::TapOnTicketsBuyButton() {
+  if (master) {
+    master->superChefTicketsBuying.TakeValues(master->values);
+    master->superChefTicketsBuying.UpdateUI();
+  }
+  // Over a level the game stands still while the shop is open.
+  if (PlayMode::Current().Is(PlayModeKind::kChefChallenge) && InLevel()) platform::Time::SetTimeScale(0);
+  ShowPopup(superChefTicketBuyingPopUp, true);
+  Tap();
+}
+
+void SuperChefUIHandler::ShowExtraLifePurchasePopUp() {
+  if (Shown(superChef_ExtraLifePurchasePopUp.Get())) return;
+  const int price = master ? master->values.extraLifeCost : 10;
+  const int lives = master ? master->values.extraLifeLives : 3;
+  SetLabel(extraLife_Count, "+" + std::to_string(lives));
+  SetLabel(extraLife_TicketCost, std::to_string(price));
+  SetLabel(extraLife_LikesCount, std::to_string(Global::SuperChefLikesCollectedInLevel));
+  SetLabel(extraLife_TicketsCount, std::to_string(Tickets()));
+  if (GameManager* level = GameManager::instance()) level->isInterruptable = false;
+  ShowPopup(superChef_ExtraLifePurchasePopUp, true);
+  platform::Time::SetTimeScale(0);
+}
+
+void SuperChefUIHandler::RefillExtraLife() {
+  if (!Shown(superChef_ExtraLifePurchasePopUp.Get())) return;
+  const int price = master ? master->values.extraLifeCost : 10;
+  if (Tickets() < price) {
+    TapOnTicketsBuyButton();
+    return;
+  }
+  // The customers' schedule gives the cook a few seconds' breath.
+  if (CustomerHandler* customers = CustomerHandler::instance()) {
+    customers->startTime += kExtraLifeSeconds;
+    if (customers->startTime <= 0) customers->startTime = 0;
+  }
+  // The offer comes with one pastry booster.
+  Global::SuperChefTastyPastryCount.Set(SaturatingAdd(Global::SuperChefTastyPastryCount.Get(), 1));
+  Global::SuperChefEventTicketsCollected.Set(Tickets() - price);
+  if (master) master->RefillStrikeSystemAfterPurchase(master->values.extraLifeLives);
+  SaveNow();
+  CloseExtraLifePurchasePopUp(true);
+  Tap();
+}
+
+void SuperChefUIHandler::CloseExtraLifePurchasePopUp(bool purchaseSuccessful) {
+  platform::Time::SetTimeScale(1);
+  if (GameManager* level = GameManager::instance()) level->isInterruptable = true;
+  ShowPopup(superChef_ExtraLifePurchasePopUp, false);
+  ShowPopup(superChefTicketBuyingPopUp, false);
+  if (purchaseSuccessful) {
+    Global::superChef_Analytics_TicketsSpentOnBooster = master ? master->values.extraLifeCost : 10;
+    Global::superChef_Analytics_DifficultyLevel = "SuperChefModeType_" + Multiplier(Mode());
+    Global::superChef_Analytics_NoBurnStatus = Global::isNoBurnBoosterOn ? "NoBurn_True" : "NoBurn_False";
+    Global::superChef_Analytics_BoosterName = "Extra Life Booster";
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::superchef_ingame_booster_used);
+  } else {
+    ShowLevelResultPopUp();
+  }
+  Tap();
 }
 
 void SuperChefUIHandler::ShowLevelResultScreen(bool failed) {
@@ -315,8 +394,7 @@ void SuperChefUIHandler::LevelRestartWithMode() {
   if (tapped) return;
   const int cost = ModeCost(Mode());
   if (Tickets() < cost) {
-    // TODO(events): the ticket packs bought with gems.
-    SoundLink::PlaySFX(SoundLink::Sound::SFX_BUTTON_TAP_DISABLE);
+    TapOnTicketsBuyButton();
     return;
   }
   Global::SuperChefEventTicketsCollected.Set(Tickets() - cost);
@@ -355,6 +433,18 @@ void SuperChefUIHandler::DisablePopUp(int number) {
       Global::isNoBurnBoosterOn = false;
       if (Shown(superChef_ResultScreen.Get())) break;
       if (menu && menu->CurrentStateID() != StateID::CitySelectionState) SuperChefLevelResultHomeButton();
+      break;
+    case 2:
+      ShowPopup(superChefTicketBuyingPopUp, false);
+      GuardPause();
+      if (Shown(superChef_ExtraLifePurchasePopUp.Get()) || Shown(superChef_LevelRestartPopUp.Get()) ||
+          Shown(superChef_ResultScreen.Get()))
+        break;
+      if (InLevel()) platform::Time::SetTimeScale(1);
+      break;
+    case 5:
+      GuardPause();
+      CloseExtraLifePurchasePopUp(false);
       break;
     case 3:
       ShowIcon(false);
@@ -614,6 +704,81 @@ void AddTicketsEarnedPopup(platform::Scene& scene, platform::Component& owner, S
   ui.superChef_NormalLevelTicketPopUp = RefTo(v.popup.node);
 }
 
+// The ticket shop: three packs side by side, the player's tickets under them.
+void AddTicketShopPopup(platform::Scene& scene, platform::Component& owner, SuperChefMaster& master) {
+  SuperChefTicketsBuying& shop = master.superChefTicketsBuying;
+  kit::Popup p = mapview::PopupOn(scene, "SuperChefTicketBuyingPopUp", "chefTickets", {860, 560}, kSortOrder + 4);
+  Close(p, owner, 2);
+  platform::Node& page = p.content;
+  constexpr std::array<const char*, 3> kPictures = {"ChefTicket", "ChefTicketStack", "ChefTicketPile"};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const float x = -250.f + 250.f * static_cast<float>(k);
+    platform::UiRect& card = kit::AddRect(page, "Pack" + std::to_string(k + 1), at::kCenter, {x, 30}, {226, 300});
+    kit::AddImage(card.node(), "Card");
+    Picture(card.node(), "Picture", kPictures[k], at::kTop, {0, -14}, {120, 120});
+    shop.ticketTexts[k] =
+        RefTo(Text(card.node(), "Tickets", "", kit::TextRole::kHeading, at::kCenter, {0, -8}, {206, 48}, true));
+    kit::Button buy = kit::AddButton(card.node(), "Buy", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {180, 70}},
+                                     at::kBottom, {0, 16});
+    kit::AddIcon(buy.node, "Gem", kit::Icon::kGem, 40, at::kLeft, {20, 2});
+    shop.costTexts[k] =
+        RefTo(Text(buy.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-18, 2}, {100, 48}, true));
+    shop.collectionStartPos[k] = RefTo(buy.node);
+    const int option = static_cast<int>(k) + 1;
+    OnClick(buy.button, owner, [option](SuperChefUIHandler& h) {
+      if (h.master) h.master->superChefTicketsBuying.BuyTicketForSuperChef(option);
+    });
+  }
+  platform::UiLabel& total = TicketCount(page, at::kBottom, {0, 22});
+  shop.totalTickets = RefTo(total);
+  shop.collectionEndPos = RefTo(total.node());
+  master.superChefUIHandler.superChefTicketBuyingPopUp = RefTo(p.node);
+}
+
+// The extra-life offer: the lives it gives for its tickets, over the level.
+void AddExtraLifePopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
+  kit::Popup p =
+      mapview::PopupOn(scene, "SuperChefExtraLifePurchasePopUp", "chefExtraLife", {680, 560}, kSortOrder + 3);
+  Close(p, owner, 5);
+  platform::Node& page = p.content;
+  Picture(page, "Heart", "ChefExtraLife", at::kTop, {-70, -6}, {130, 130});
+  ui.extraLife_Count = RefTo(Text(page, "Lives", "", kit::TextRole::kTitle, at::kTop, {70, -40}, {130, 64}, true));
+  Text(page, "Text", "chefExtraLifeText", kit::TextRole::kBody, at::kTop, {0, -148}, {580, 80});
+  ui.extraLife_LikesCount =
+      RefTo(IconRow(page, "Likes", "ChefLike", "", at::kBottomLeft, {60, 116}, {180, 56}, kit::TextRole::kCounter));
+  ui.extraLife_TicketsCount = RefTo(
+      IconRow(page, "Tickets", "ChefTicket", "", at::kBottomRight, {-60, 116}, {180, 56}, kit::TextRole::kCounter));
+  kit::Button buy = kit::AddButton(page, "Refill", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {240, 76}},
+                                   at::kBottom, {0, 18});
+  Picture(buy.node, "Ticket", "ChefTicket", at::kLeft, {24, 2}, {52, 52});
+  ui.extraLife_TicketCost =
+      RefTo(Text(buy.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-24, 2}, {130, 50}, true));
+  OnClick(buy.button, owner, [](SuperChefUIHandler& h) { h.RefillExtraLife(); });
+  ui.superChef_ExtraLifePurchasePopUp = RefTo(p.node);
+}
+
+// A small pool of blasts over the level, each played where a booster's trail lands.
+void AddBlastPool(platform::Scene& scene, SuperChefMaster& master) {
+  platform::Node& pool = scene.CreateNode("SuperChefBlasts");
+  for (int k = 0; k < 4; ++k) {
+    platform::Node& blast = scene.CreateNode("Blast" + std::to_string(k + 1), &pool);
+    auto& particles = blast.AddComponent<platform::ParticleSystem>();
+    particles.startLifetime = {0.5f};
+    particles.startSpeed = {2.5f};
+    particles.startSize = {0.3f};
+    particles.duration = 0.6f;
+    particles.looping = false;
+    particles.unscaledTime = true;
+    particles.rateOverTime = 0;
+    particles.bursts = {{.time = 0, .minCount = 16, .maxCount = 20}};
+    particles.spread = 180;
+    particles.startColor = {platform::Color{1.f, 0.8f, 0.35f, 1.f}};
+    particles.colorOverLifetime = {{0.f, platform::Color::White()}, {1.f, platform::Color{1, 1, 1, 0}}};
+    blast.SetActive(false);
+    master.superchefparticlehandler.tastryPastryPlayerParticle.emplace_back(&blast);
+  }
+}
+
 }  // namespace
 
 void BuildChefChallengeScreens(platform::Scene& scene, SuperChefMaster& master, platform::Node* cityMapScreen) {
@@ -625,7 +790,10 @@ void BuildChefChallengeScreens(platform::Scene& scene, SuperChefMaster& master, 
     AddResultPopup(scene, master, ui);
     AddPausePopups(scene, master, ui);
     AddTicketsEarnedPopup(scene, master, ui);
+    AddExtraLifePopup(scene, master, ui);
+    AddBlastPool(scene, master);
   }
+  AddTicketShopPopup(scene, master, master);
   AddInfoPopup(scene, master, ui);
   AddMainPopup(scene, master, ui);
   AddLevelStartPopup(scene, master, ui);

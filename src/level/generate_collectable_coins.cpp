@@ -72,7 +72,10 @@ platform::Node* GenerateCollectableCoins::GenerateGolds(int size, glm::vec3 star
 }
 
 platform::Node* GenerateCollectableCoins::GenerateTickets(int size, glm::vec3 startPos, glm::vec3 targetPos) {
-  return GenerateGolds(size, startPos, targetPos);
+  flyingTicket_ = superChefTicketObject.Get() != nullptr;
+  platform::Node* icon = GenerateGolds(size, startPos, targetPos);
+  flyingTicket_ = false;
+  return icon;
 }
 
 platform::Node* GenerateCollectableCoins::GenerateCoinsForAchievement(int size, glm::vec3 startPos, glm::vec3 targetPos,
@@ -121,7 +124,8 @@ platform::Node* GenerateCollectableCoins::IntializeObjs(int size, glm::vec3 star
   // A quest's reward is paid as its icon is made (an experience or level coin icon carries none).
   const bool questIcon = isQuest && questId >= 0 && !isXP && !isInGameCoin;
   if (questIcon) DailyQuestManager::CreditFromIcon(questId, isGold);
-  platform::Node* source = isXP           ? xpObj.Get()
+  platform::Node* source = flyingTicket_  ? superChefTicketObject.Get()
+                           : isXP         ? xpObj.Get()
                            : isGold       ? goldObj.Get()
                            : isInGameCoin ? coinObjInGame.Get()
                                           : coinObj.Get();
@@ -136,6 +140,7 @@ platform::Node* GenerateCollectableCoins::IntializeObjs(int size, glm::vec3 star
   if (!move) move = &icon.AddComponent<MoveCollectable>();
   icon.SetActive(true);
   move->isXP = isXP;
+  move->isTicket = flyingTicket_;
   // The gem icon carries no goal's reward.
   if (!isGold && !isInGameCoin) {
     if (isAchievement && id >= 0) move->achievementId = id;
@@ -214,6 +219,7 @@ void GenerateCollectableCoins::Arrived(MoveCollectable& icon) {
   const platform::Ref<platform::Animator>& counter =
       !isMenuHUD ? inGameHUDCoinAnimator : (icon.isXP ? inMenuHUDXPAnimator : inMenuHUDCoinAnimator);
   const char* flag = isMenuHUD && icon.isXP ? "XPAnim" : "CoinAnim";
+  if (icon.isTicket) return;  // the shop's own counter shows the tickets
   if (icon.isFirstCoinAdded) SetFlag(counter, flag, true);
   if (!icon.isLastCoinAdded) return;
   StartRoutine(FlagOffAtEndOfFrame(counter, flag));

@@ -50,7 +50,7 @@ class GenerateCollectableCoins : public platform::Component {
   platform::Node* GenerateCoinsInGame(int size, glm::vec3 startPos, glm::vec3 targetPos);
   platform::Node* GenerateXP(int size, glm::vec3 startPos, glm::vec3 targetPos);
   platform::Node* GenerateGolds(int size, glm::vec3 startPos, glm::vec3 targetPos);
-  // TODO(events): the chef challenge's ticket picture; until it exists a ticket flies as a gem.
+  // Animation only: the chef challenge's tickets fly with their own picture.
   platform::Node* GenerateTickets(int size, glm::vec3 startPos, glm::vec3 targetPos);
   // The icon lands and pays the achievement's coins, or its experience.
   platform::Node* GenerateCoinsForAchievement(int size, glm::vec3 startPos, glm::vec3 targetPos, int id);
@@ -83,6 +83,7 @@ class GenerateCollectableCoins : public platform::Component {
   void OnDestroy() override;
 
  private:
+  bool flyingTicket_ = false;  // the request in hand is a ticket's
   platform::Routine FlagOffAtEndOfFrame(platform::Ref<platform::Animator> counter, const char* flag);
   static std::optional<RewardsInFlight::Held> RewardOf(bool isXP, int achievementId, int setID, int missionID,
                                                        bool physics);

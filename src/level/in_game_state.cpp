@@ -18,6 +18,7 @@
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
+#include "shell/widgets/kit.h"
 #include "startup/server_data_handler.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
@@ -81,7 +82,20 @@ void InGameState::OnEnter() {
   if (mode.Tickets()) {
     ShowChildren(StarHUD.Get(), false);
     ShowFirstChild(TicketHUD, true);
-    // TODO(events): a seasonal level's tickets take the event's pictures.
+    // A seasonal level's ticket is the event's own, greyed until it is won; the challenge keeps its star.
+    const bool seasonal = mode.Is(PlayModeKind::kSeasonal);
+    for (platform::Node* slot : {goldTicketDisable.Get(), goldTicketEnable.Get()}) {
+      platform::UiImage* image = slot ? slot->GetComponent<platform::UiImage>() : nullptr;
+      if (!image) continue;
+      const bool lit = slot == goldTicketEnable.Get();
+      if (seasonal) {
+        kit::SetSprite(*image, "SeasonalTicket", "events");
+        image->color = lit ? platform::Color::White() : platform::Color{0.55f, 0.55f, 0.6f, 0.8f};
+      } else {
+        kit::SetSprite(*image, kit::IconSprite(lit ? kit::Icon::kStar : kit::Icon::kStarUnlit));
+        image->color = platform::Color::White();
+      }
+    }
   } else if (TicketHUD && TicketHUD->ChildCount() > 0 && TicketHUD->Child(0)->ActiveSelf()) {
     ShowFirstChild(TicketHUD, false);
   }

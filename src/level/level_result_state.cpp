@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
+#include "events/seasonal_event_manager.h"
 #include "events/star_collect_event_system.h"
 #include "events/super_chef_master.h"
 #include "kitchen/street.h"
@@ -39,12 +40,14 @@
 #include "state/stored_account.h"
 #include "state/stored_cookers.h"
 #include "state/stored_counters.h"
+#include "state/stored_events.h"
 #include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "state/stored_settings.h"
+#include "state/stored_unlocks.h"
 #include "title/main_menu_state.h"
 #include "tutorial/lesson_flow.h"
 #include "tutorial/screen_lessons.h"
@@ -328,7 +331,11 @@ void LevelResultState::Judge() {
 
 void LevelResultState::Record() {
   GameManager* level = GameManager::instance();
-  if (SeasonalPlay() || !level) return;  // TODO(events): the seasonal event's records
+  if (!level) return;
+  if (SeasonalPlay()) {
+    RecordSeasonal();
+    return;
+  }
   if (ChallengePlay()) {
     RecordChallenge();
     return;
@@ -356,6 +363,16 @@ void LevelResultState::RecordChallenge() {
     Global::levelNoForAnalytics.Set(GameManager::challangeLevelNumber);
     AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::swrve_Location_Completed);
   }
+}
+
+// The series' stars: one level's best, kept for the board.
+void LevelResultState::RecordSeasonal() {
+  const int index = Global::seasonalEventLevelNo - 1;
+  if (index < 0 || index >= Global::kSeasonalEventLevelStars) return;
+  int& best = Global::starsAchievedPerSeasonalEvent[static_cast<std::size_t>(index)];
+  if (starAchieved <= best) return;
+  best = starAchieved;
+  Global::SaveEventStarsAchievedPerLevel();
 }
 
 void LevelResultState::Headline() {
@@ -402,11 +419,23 @@ void LevelResultState::WonBranch() {
   Global::totalNoOfTimesLevelFailed.Set(0);
   // The challenge's reward for its whole series is paid on the level map the last win leads to.
   if (ChallengePlay()) ResultRules::OpenNextChallengeLevel(Global::cityID, Global::challangeLevelNumber);
-  // TODO(events): the seasonal event's series; its last level won pays through
-  // SeasonalEventManager::ClaimSeasonalReward.
+  if (SeasonalPlay()) SeasonalSeriesWon();
   if (TicketMode()) return;
   ResultRules::OpenNextLevel(Global::cityID, Global::levelNumber);
   ResultReports::WonCounters(Global::cityID, MissionSystemManager::missionRelatedToLevelsInPerInGameSession);
+}
+
+// A seasonal level won opens the next; the last one pays the series' reward once, and closes the edition.
+void LevelResultState::SeasonalSeriesWon() {
+  const int number = Global::seasonalEventLevelNo;
+  if (number >= Global::LatestSeasonalEventLevelUnlocked.Get() && number < Global::kSeasonalEventLevelStars) {
+    Global::LatestSeasonalEventLevelUnlocked.Set(number + 1);
+  }
+  if (number != SeasonalEventManager::totalseasonalEventLevelsPerCity) return;
+  // The completed flag and the reward land in the same storage commit at the end of the frame.
+  if (!SeasonalEventManager::ClaimSeasonalReward(number)) return;
+  Global::isSeasonalEventCompleted.Set(true);
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
 }
 
 void LevelResultState::ReportAttempt() {

@@ -121,6 +121,8 @@ class LevelResultState : public MenuState {
   void Judge();
   void Record();
   void RecordChallenge();
+  void RecordSeasonal();
+  void SeasonalSeriesWon();
   void Headline();
   void FailedBranch();
   void WonBranch();

@@ -18,8 +18,11 @@ namespace {
 
 bool InCity(int city) { return city >= 0 && city < Global::totalNumberOfCities; }
 
+// The series' levels, chosen through its badge; its last level's result stays in the mode after the
+// win has paid and closed the series, until the reward's popup is collected.
 bool SeasonalChosen() {
-  return SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1;
+  if (SeasonalEventManager::IsSeasonalEventClicked != 1) return false;
+  return SeasonalEventManager::isSeasonalEventRunning || Global::isSeasonalEventCompleted.Get();
 }
 
 int CityEntry(const Global::PerCity& table) { return InCity(Global::cityID) ? table[Global::cityID] : 0; }

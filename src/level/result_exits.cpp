@@ -57,9 +57,10 @@ void Change(StateID id) {
 bool LevelUpPending() { return Global::isPlayerLevelUp.Get(); }
 std::string StreetScene() { return "City" + std::to_string(Global::cityID + 1); }
 
+// The seasonal mode is reached only through a joined player's badge, and keeps the series' exit for the
+// last level's result after its win has closed the edition.
 bool ChallengeSeries() {
   return Global::isChallengeEnabled[Global::cityID] || PlayMode::Current().Is(PlayModeKind::kSeasonal);
-  // TODO(events): and the player takes part in the seasonal event (EventParticipated).
 }
 
 void ResetKitchen() {

@@ -82,6 +82,8 @@ GenerateCollectableCoins& BuildRewardIconsView(platform::Scene& scene) {
   spawner.goldObj = AddTemplate(shelf.node(), "GemIcon", kit::Icon::kGem);
   spawner.xpObj = AddTemplate(shelf.node(), "XpIcon", kit::Icon::kXp);
   spawner.superChefTicketObject = AddTemplate(shelf.node(), "TicketIcon", kit::Icon::kStar);
+  if (auto* ticket = spawner.superChefTicketObject->GetComponent<platform::UiImage>())
+    kit::SetSprite(*ticket, "ChefTicket", "events");
   BindMenuCounters(scene, spawner);
   return spawner;
 }

@@ -16,12 +16,14 @@ int Slot(int city, Board board, int index) {
 int LevelsOn(int city, Board board) {
   if (!MapTables::IsStreet(city)) return 0;
   if (board == Board::kNormal) return MapTables::LevelsIn(city);
+  if (board == Board::kSeasonal) return Global::kSeasonalEventLevelStars;
   // Only the streets that can hold a challenge have a block of challenge stars.
   return city <= Global::totalCitiesImplementedForChallengeMode ? MapTables::kChallengeLevels : 0;
 }
 
 int StarsOf(int city, Board board, int index) {
   if (index < 0 || index >= LevelsOn(city, board)) return 0;
+  if (board == Board::kSeasonal) return Global::starsAchievedPerSeasonalEvent.at(static_cast<std::size_t>(index));
   const int slot = Slot(city, board, index);
   return board == Board::kNormal ? Global::starsAchievedPerLevel.at(slot)
                                  : Global::starsAchievedPerChallangeLevel.at(slot);
@@ -58,9 +60,11 @@ bool AllComplete(int city, bool allThree) {
   return levels > 0 && (allThree ? counts.byStars[3] : counts.levelsWithStars) == levels;
 }
 
-int ChallengeLevelsWon(int city) {
+int ChallengeLevelsWon(int city) { return LevelsWon(city, Board::kChallenge); }
+
+int LevelsWon(int city, Board board) {
   int won = 0;
-  while (won < LevelsOn(city, Board::kChallenge) && StarsOf(city, Board::kChallenge, won) > 0) ++won;
+  while (won < LevelsOn(city, board) && StarsOf(city, board, won) > 0) ++won;
   return won;
 }
 

@@ -8,7 +8,9 @@
 
 namespace kalvette::CityProgress {
 
-enum class Board { kNormal, kChallenge };
+// The street's own levels, its weekly challenge's 15, or the seasonal event's 15
+// (one series for the whole game, shown on whichever street's map).
+enum class Board { kNormal, kChallenge, kSeasonal };
 
 struct Counts {
   int stars = 0;
@@ -29,5 +31,7 @@ int NextToPlay(int city, Board board);
 bool AllComplete(int city, bool allThree);
 // Challenge levels won in a row from the first, at most 15.
 int ChallengeLevelsWon(int city);
+// Levels of the board won in a row from the first.
+int LevelsWon(int city, Board board);
 
 }  // namespace kalvette::CityProgress

@@ -148,6 +148,8 @@ void CitySelectionState::OnEnter() {
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   DailyQuestManager::SetQuestDataOnGameStart();
   AchievementHooks::CityMapEntered();
+  // The seasonal levels are entered through the event's badge; the map's streets show their own boards.
+  SeasonalEventManager::IsSeasonalEventClicked = 0;
   if (SeasonalEventManager* seasonal = SeasonalEventManager::instance()) seasonal->EvaluateSeasonalEvent();
   StarCollectEventSystem::TakePendingStars();
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();

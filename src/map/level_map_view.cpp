@@ -179,6 +179,21 @@ void AddStarGoalTip(LevelSelection& s, platform::Node& screen, float top) {
   s.starGoalText = RefTo(count);
 }
 
+// While the chef challenge runs, a tip left of the heading says so: the event's hat and its name.
+// Narrow enough to stay clear of the heading on a 4:3 screen.
+void AddChefChallengeTip(LevelSelection& s, platform::Node& screen, float top) {
+  platform::UiRect& tip = kit::AddRect(screen, "SuperChefToolTip", kTopLeft, {16, top}, {196, 64});
+  kit::AddImage(tip.node(), "Toast", true);
+  platform::UiRect& hat = kit::AddRect(tip.node(), "Hat", kLeft, {6, 2}, {52, 52});
+  platform::UiImage& picture = hat.node().AddComponent<platform::UiImage>();
+  kit::SetSprite(picture, "ChefHat", "events");
+  picture.raycastTarget = false;
+  Text(tip.node(), "Name", "chefChallenge", kit::TextRole::kSmall, kLeft, {60, 2}, {128, 52}, true);
+  tip.node().SetActive(false);
+  s.superChefToolTip = RefTo(tip.node());
+  s.superChefToolTipCarnival = RefTo(tip.node());
+}
+
 void AddBoard(platform::Scene& scene, LevelSelection& s) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelSelect", kBoardSortOrder);
   platform::Node& screen = kit::AddFill(canvas.node(), "LevelSelectScreen").node();
@@ -226,6 +241,7 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   ribbon.node().SetActive(false);
   s.challengeBanner = RefTo(ribbon.node());
   AddStarGoalTip(s, screen, kHeadingTop);
+  AddChefChallengeTip(s, screen, kHeadingTop);
   head.node().AddComponent<HeadingBesideRibbon>().ribbons = {platform::Ref<platform::Node>(&ribbon.node()),
                                                              s.starGoalTip};
 
@@ -264,27 +280,76 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   canvas.node().SetActive(false);
 }
 
-void AddRewardPopup(platform::Scene& scene, LevelSelection& s) {
-  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelChallengeReward", kRewardSortOrder);
-  kit::Popup popup = kit::AddPopup(canvas.node(), "ChallengeRewardPopup", {.title = " ", .size = {600, 460}});
-  TitleLinks::LocalizeLabel(popup.title, "mapChallengeRewardTitle");
-  Bind(s, *popup.close, &LevelSelection::ClaimChallangeReward);
-  Text(popup.content, "Text", "mapChallengeRewardText", kit::TextRole::kBody, kTop, {0, -30}, {520, 80});
+// A series' reward popup: a text, the coins and gems it paid, and the collect button; `top` leaves room
+// over the text for a picture.
+struct RewardPopupLook {
+  const char* canvas;
+  const char* name;
+  const char* titleKey;
+  const char* textKey;
+  glm::vec2 size;
+  float top;
+  void (LevelSelection::*claim)();
+};
+
+struct RewardPopupView {
+  kit::Popup popup;
+  platform::UiLabel& coins;
+  platform::UiLabel& gems;
+};
+
+RewardPopupView AddSeriesRewardPopup(platform::Scene& scene, LevelSelection& s, const RewardPopupLook& look) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, look.canvas, kRewardSortOrder);
+  kit::Popup popup = kit::AddPopup(canvas.node(), look.name, {.title = " ", .size = look.size});
+  TitleLinks::LocalizeLabel(popup.title, look.titleKey);
+  Bind(s, *popup.close, look.claim);
+  Text(popup.content, "Text", look.textKey, kit::TextRole::kBody, kTop, {0, -30 - look.top}, {look.size.x - 80, 80});
   auto amount = [&](std::string name, kit::Icon icon, float x) -> platform::UiLabel& {
-    platform::UiRect& row = kit::AddRect(popup.content, std::move(name), kTop, {x, -130}, {180, 52});
+    platform::UiRect& row = kit::AddRect(popup.content, std::move(name), kTop, {x, -130 - look.top}, {180, 52});
     kit::AddIcon(row.node(), "Icon", icon, 44, kLeft, {0, 0});
     platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kLeft, {50, 0}, {130, 48});
     label.style.alignment = platform::UiAlign::kCenter;  // a number reads the same way in every language
     return label;
   };
-  s.challengeRewardCoinText = RefTo(amount("Coins", kit::Icon::kCoin, -110));
-  s.challengeRewardGemText = RefTo(amount("Gems", kit::Icon::kGem, 110));
+  platform::UiLabel& coins = amount("Coins", kit::Icon::kCoin, -110);
+  platform::UiLabel& gems = amount("Gems", kit::Icon::kGem, 110);
   kit::Button collect =
       kit::AddButton(popup.content, "CollectButton", {.kind = kit::ButtonKind::kGo, .text = " "}, kBottom, {0, 12});
   TitleLinks::LocalizeLabel(*collect.label, "collect");
-  Bind(s, collect.button, &LevelSelection::ClaimChallangeReward);
-  s.challengeRewardPopup = RefTo(popup.node);
+  Bind(s, collect.button, look.claim);
   canvas.node().SetActive(false);
+  return {popup, coins, gems};
+}
+
+void AddRewardPopup(platform::Scene& scene, LevelSelection& s) {
+  RewardPopupView v = AddSeriesRewardPopup(scene, s,
+                                           {"Canvas_LevelChallengeReward",
+                                            "ChallengeRewardPopup",
+                                            "mapChallengeRewardTitle",
+                                            "mapChallengeRewardText",
+                                            {600, 460},
+                                            0,
+                                            &LevelSelection::ClaimChallangeReward});
+  s.challengeRewardCoinText = RefTo(v.coins);
+  s.challengeRewardGemText = RefTo(v.gems);
+  s.challengeRewardPopup = RefTo(v.popup.node);
+}
+
+// The seasonal series' reward, under the event's lantern.
+void AddSeasonalRewardPopup(platform::Scene& scene, LevelSelection& s) {
+  RewardPopupView v = AddSeriesRewardPopup(scene, s,
+                                           {"Canvas_SeasonalReward",
+                                            "SeasonalEventRewardPopup",
+                                            "seasonalRewardTitle",
+                                            "seasonalRewardText",
+                                            {640, 500},
+                                            96,
+                                            &LevelSelection::ClaimSeasonalReward});
+  platform::UiRect& art = kit::AddRect(v.popup.content, "Lantern", kTop, {0, -4}, {120, 120});
+  kit::SetSprite(art.node().AddComponent<platform::UiImage>(), "SeasonalBadge", "events");
+  s.seasonalEventRewardCoinText = RefTo(v.coins);
+  s.seasonalEventRewardGemText = RefTo(v.gems);
+  s.SeasonalEventRewardPopup = RefTo(v.popup.node);
 }
 
 // The first street's notice of the sale street's half price, with the time the sale has left.
@@ -313,6 +378,7 @@ void AddLocationDiscountPopup(platform::Scene& scene, LevelSelection& s) {
 void BuildLevelMapInto(platform::Scene& scene, LevelSelection& levelMap) {
   AddBoard(scene, levelMap);
   AddRewardPopup(scene, levelMap);
+  AddSeasonalRewardPopup(scene, levelMap);
   AddLocationDiscountPopup(scene, levelMap);
   DailyQuestUIHandler& quests = BuildStreetDailyQuestPanel(scene, levelMap);
   if (platform::Node* board = levelMap.levelSelectScreen.Get()) {

@@ -1,6 +1,8 @@
 #include "map/level_selection.h"
 
+#include "events/seasonal_event_manager.h"
 #include "events/star_collect_event_system.h"
+#include "events/super_chef_master.h"
 #include "level/play_mode.h"
 #include "map/level_map_scroll.h"
 #include "offers/ad_manager.h"
@@ -49,6 +51,7 @@
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/stored_account.h"
+#include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
@@ -81,6 +84,13 @@ constexpr std::string_view kLockedFace = "LevelStopLocked";
 constexpr std::string_view kClearedFace = "LevelStopCleared";
 constexpr std::string_view kNextFace = "LevelStopNext";
 constexpr std::string_view kChallengeFace = "LevelStopChallenge";
+// The seasonal board's stops and the sweet under each, from the event's own sheet.
+constexpr std::string_view kSeasonalLockedFace = "SeasonalStopLocked";
+constexpr std::string_view kSeasonalNextFace = "SeasonalStopNext";
+constexpr std::string_view kSeasonalClearedFace = "SeasonalStopCleared";
+constexpr std::string_view kSeasonalCandyGrey = "SeasonalCandyGrey";
+constexpr std::string_view kSeasonalCandyCol = "SeasonalCandy";
+constexpr std::string_view kEventSheet = "events";
 
 // The road climbs and dips: each stop a little higher or lower than the last.
 // Its highest stop leaves the truck standing on it clear of the heading and the
@@ -92,6 +102,8 @@ constexpr float kFirstStopX = 190;
 }  // namespace
 
 Board LevelSelection::CurrentBoard() {
+  if (SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1)
+    return Board::kSeasonal;
   return WeeklyChallenge::BoardShown(Global::cityID) ? Board::kChallenge : Board::kNormal;
 }
 
@@ -136,6 +148,7 @@ void LevelSelection::OnEnter() {
   SetShownWithParent(menuHUD, true);
   ShowRowSettings(true);
   CheckChallengeCompleted();
+  if (Global::isSeasonalEventCompleted.Get()) StartRoutine(EnableSeasonalEventCompletedParticle());
   // The quest panel's screen follows the board's canvas by itself (and shows over the pause screen too).
   if (DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance(); quests && dailyQuestSystemScreen) {
     quests->enableInput();
@@ -177,12 +190,20 @@ void LevelSelection::OnEnter() {
   if (quests && quests->isUIActive) SetShownWithParent(levelSelectScreen, false);
   StarCollectEventSystem::TakePendingStars();
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
-  // TODO(events): the chef events' tool tips.
+  // The chef challenge's tips show while it is open for the player; nothing here hides them.
+  // TODO(events): the celebrity-chef event's own and shared tips, with its controller.
+  if (SuperChefMaster::Instance() && SuperChefMaster::IsSuperChefEventActive()) {
+    SetShown(superChefToolTip, true);
+    SetShown(superChefToolTipCarnival, true);
+  }
 }
 
 // The stars and truck positions of the board shown, as stored.
 void LevelSelection::LoadBoardProgress() {
-  if (CurrentBoard() == Board::kChallenge) {
+  if (CurrentBoard() == Board::kSeasonal) {
+    Global::LoadEventStarsAchievedPerLevel();
+    Global::LoadEventCurrentLevelOfCities();
+  } else if (CurrentBoard() == Board::kChallenge) {
     Global::LoadChallangeStarsAchievedPerLevel();
     Global::LoadChallangeCurrentLevelOfCities();
   } else {
@@ -242,6 +263,8 @@ void LevelSelection::OnExit() {
   ShowRowSettings(false);
   SetShownWithParent(levelSelectScreen, false);
   SetShownWithParent(levelSelectChallangeScreen, false);
+  // A reward left unclaimed shows again at the next visit.
+  SetShownWithParent(SeasonalEventRewardPopup, false);
 }
 
 void LevelSelection::Update() {
@@ -253,9 +276,7 @@ void LevelSelection::Update() {
     setOnce = false;
   }
   ShowUpgradeButtons();  // a lesson that points at them may start later
-  if (CurrentBoard() == Board::kChallenge && platform::Time::frameCount() % 60 == 0) {
-    SetText(levelSelectChallangerTimer, WeeklyChallenge::TimeLeftText(WeeklyChallenge::Now()));
-  }
+  if (CurrentBoard() != Board::kNormal && platform::Time::frameCount() % 60 == 0) ShowBoardTimer();
 }
 
 // The back key closes the first thing it finds open, in this order; on a bare
@@ -273,7 +294,7 @@ void LevelSelection::OnBack() {
   if (PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance(); pack && pack->PopupShown())
     return pack->CloseOfferPopup();
   // TODO(offers): the holiday offers' popups close here.
-  // TODO(events): the seasonal event's reward is claimed here.
+  if (OnFirstStreet() && Shown(SeasonalEventRewardPopup)) return ClaimSeasonalReward();
   // The first street's first words wait for their tap, not for the key.
   if (lessons::MapHoldsBack()) return;
   MainMenuState* title = MainMenuState::instance();
@@ -391,10 +412,13 @@ void LevelSelection::CheckLevelProgression() {
   const Board board = CurrentBoard();
   const int levels = CityProgress::LevelsOn(city, board);
   const int next = CityProgress::NextToPlay(city, board);
+  const bool seasonal = board == Board::kSeasonal;
   const bool challenge = board == Board::kChallenge;
-  SetText(heading, TitleLinks::Localize(MapTables::NameKey(city)) +
-                       (challenge ? " - " + TitleLinks::Localize("carnival1") : std::string()));
-  SetShown(challengeBanner, challenge);
+  const std::string series = seasonal    ? TitleLinks::Localize("seasonalEventName")
+                             : challenge ? TitleLinks::Localize("carnival1")
+                                         : std::string();
+  SetText(heading, TitleLinks::Localize(MapTables::NameKey(city)) + (series.empty() ? "" : " - " + series));
+  SetShown(challengeBanner, challenge || seasonal);
   for (int i = 0; i < static_cast<int>(levelDetails.size()); ++i) {
     LevelDetails& slot = levelDetails[i];
     const bool onBoard = i < levels;
@@ -402,6 +426,18 @@ void LevelSelection::CheckLevelProgression() {
     if (!onBoard) continue;
     const int stars = CityProgress::StarsOf(city, board, i);
     const bool open = CityProgress::IsOpen(city, board, i);
+    if (seasonal) {
+      // One sweet under each stop, coloured once the level is won.
+      std::string_view face = !open ? kSeasonalLockedFace : stars > 0 ? kSeasonalClearedFace : kSeasonalNextFace;
+      if (platform::UiImage* image = slot.face.Get()) kit::SetSprite(*image, face, kEventSheet);
+      for (int s = 0; s < 3; ++s) {
+        platform::UiImage* star = slot.starsAchieved[s].Get();
+        if (!star) continue;
+        star->node().SetActive(open && s == 1);
+        kit::SetSprite(*star, stars > 0 ? kSeasonalCandyCol : kSeasonalCandyGrey, kEventSheet);
+      }
+      continue;
+    }
     std::string_view face = !open ? kLockedFace : stars > 0 ? (challenge ? kChallengeFace : kClearedFace) : kNextFace;
     if (platform::UiImage* image = slot.face.Get()) kit::SetSprite(*image, face);
     for (int s = 0; s < 3; ++s) {
@@ -411,26 +447,38 @@ void LevelSelection::CheckLevelProgression() {
       }
     }
   }
-  SetItemUnlockUI(city, challenge);
+  SetItemUnlockUI(city, challenge || seasonal);
   DressBoard(city);
   if (platform::UiRect* glow = levelGlow.Get()) glow->anchoredPosition = SlotPosition(next);
   // The next level to play; a board with its first level still to win starts the truck there.
-  auto& current = challenge ? Global::challangeCurrentLevelNo : Global::currentLevelNo;
-  auto& upcoming = challenge ? Global::challangeNextLevelNo : Global::nextLevelNo;
+  int& current = seasonal    ? Global::seasonalEventCurrentLevelNo
+                 : challenge ? Global::challangeCurrentLevelNo[city]
+                             : Global::currentLevelNo[city];
+  int& upcoming = seasonal    ? Global::seasonalEventNextLevelNo
+                  : challenge ? Global::challangeNextLevelNo[city]
+                              : Global::nextLevelNo[city];
   if (CityProgress::StarsOf(city, board, next) == 0) {
-    upcoming[city] = next;
-    if (next == 0) current[city] = 0;
+    upcoming = next;
+    if (next == 0) current = 0;
   }
   PlaceTruck();
   ScrollTo(next);
-  if (challenge) SetText(levelSelectChallangerTimer, WeeklyChallenge::TimeLeftText(WeeklyChallenge::Now()));
+  ShowBoardTimer();
+}
+
+// The event board's ribbon: the time its series has left.
+void LevelSelection::ShowBoardTimer() {
+  const Board board = CurrentBoard();
+  if (board == Board::kChallenge)
+    SetText(levelSelectChallangerTimer, WeeklyChallenge::TimeLeftText(WeeklyChallenge::Now()));
+  if (board == Board::kSeasonal) SetText(levelSelectChallangerTimer, SeasonalEventManager::TimeLeftText());
 }
 
 void LevelSelection::ScrollTo(int index) {
   platform::UiRect* grid = scrollGrid.Get();
   if (!grid) return;
   const float width = grid->sizeDelta.x;
-  if (CurrentBoard() == Board::kChallenge) {
+  if (CurrentBoard() != Board::kNormal) {
     const float target = -(SlotPosition(index).x - 640);
     grid->anchoredPosition.x = std::clamp(target, std::min(0.f, 1280 - width), 0.f);
     return;
@@ -483,7 +531,9 @@ bool LevelSelection::StartLevel(int levelNo, bool viaCurtain) {
   Global::noOfCustomersServedInCurrentLevel = 0;
   Global::tipEarnedInCurrentLevel = 0;
   if (InGameState* screen = InGameState::instance(); screen && screen->bgOverlay) screen->bgOverlay->SetActive(true);
-  if (board == Board::kChallenge) {
+  if (board == Board::kSeasonal) {
+    Global::seasonalEventLevelNo = levelNo + 1;
+  } else if (board == Board::kChallenge) {
     Global::challangeLevelNumber = levelNo + 1;
     GameManager::challangeLevelNumber = levelNo + city * Global::totalChallengeLevelsPerCity[city];
   } else {
@@ -517,7 +567,7 @@ void LevelSelection::SelectLevel_1() {
   if (GameManager::score < LevelData::levelTarget[0]) return checkpoint();  // the level was not passed
   if (Gate_number.Get() < Global::levelNumber) Gate_number.Set(Global::levelNumber);
   const int next = ceshi + 1;
-  // The board ends at its last level: 15 in the challenge, 30 on the space street, 40 elsewhere.
+  // The board ends at its last level: 15 in the events, 30 on the space street, 40 elsewhere.
   if (next >= CityProgress::LevelsOn(Global::cityID, CurrentBoard())) return checkpoint();
   StartLevel(next, false);
 }
@@ -561,5 +611,41 @@ void LevelSelection::CheckForConverterTimerEnd() {
 }
 
 void LevelSelection::HidePartyBusBanner() { SetShown(partyBusBanner, false); }
+// ---------------------------------------------------------------------------
+// The seasonal series, won whole: a firework, then its reward's popup.
+
+// The firework plays once a scene; a popup left unclaimed comes back at the next visit without it.
+platform::Routine LevelSelection::EnableSeasonalEventCompletedParticle() {
+  co_await platform::Seconds(0.5);
+  if (!Global::isSeasonalEventCompleted.Get()) co_return;
+  if (!std::exchange(playParticleOnce, true)) {
+    TitleLinks::PlaySFX(SoundState::SFX_FIREWORK);
+    co_await platform::Seconds(3.0);
+  }
+  EnableSeasonalEventRewardPopup();
+}
+
+void LevelSelection::EnableSeasonalEventRewardPopup() {
+  if (!Global::isSeasonalEventCompleted.Get()) return;
+  SetText(seasonalEventRewardCoinText, std::to_string(Global::seasonalEventCoinRewarded));
+  SetText(seasonalEventRewardGemText, std::to_string(Global::seasonalEventGemRewarded));
+  SetShownWithParent(SeasonalEventRewardPopup, true);
+}
+
+// The reward was paid with the last win; the popup only closes the series.
+void LevelSelection::ClaimSeasonalReward() {
+  if (!Global::isSeasonalEventCompleted.Get()) return;
+  SeasonalEventManager::IsSeasonalEventClicked = 0;
+  Tap();
+  Global::isSeasonalEventCompleted.Set(false);
+  Invoke(&LevelSelection::DisableSeasonalRewardPopup, 0.5);
+}
+
+void LevelSelection::DisableSeasonalRewardPopup() {
+  SetShownWithParent(SeasonalEventRewardPopup, false);
+  Global::loadCitySelectionStateFromIngame = true;
+  Global::isGamePlayState = false;
+  if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
+}
 
 }  // namespace kalvette

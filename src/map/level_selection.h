@@ -90,6 +90,14 @@ class LevelSelection : public MenuState {
   platform::Ref<platform::Node> challengeRewardPopup;
   platform::Ref<platform::UiLabel> challengeRewardCoinText;
   platform::Ref<platform::UiLabel> challengeRewardGemText;
+  // The seasonal series' reward, shown after its firework once the fifteenth level is won.
+  platform::Ref<platform::Node> SeasonalEventRewardPopup;
+  platform::Ref<platform::UiLabel> seasonalEventRewardCoinText;
+  platform::Ref<platform::UiLabel> seasonalEventRewardGemText;
+  bool playParticleOnce = false;
+  // The chef challenge's tip, on the street's board and on the event board.
+  platform::Ref<platform::Node> superChefToolTip;
+  platform::Ref<platform::Node> superChefToolTipCarnival;
   platform::Ref<platform::Node> settingsButton;  // the row's; the head-up display's own hides meanwhile
   // The first street's notice of the sale street's half-price unlock, with the time it has left.
   platform::Ref<platform::Node> locationDiscountPopUp;
@@ -128,6 +136,12 @@ class LevelSelection : public MenuState {
   void DressBoard(int city);
   void CheckChallengeCompleted();
   void ClaimChallangeReward();
+  platform::Routine EnableSeasonalEventCompletedParticle();
+  void EnableSeasonalEventRewardPopup();
+  void ClaimSeasonalReward();
+  void DisableSeasonalRewardPopup();
+  // The event board's ribbon with its series' time left.
+  void ShowBoardTimer();
   // The row of buttons under the board, by index: 0 settings, 1 kitchen upgrades,
   // 2 nothing, 3 city map, 4 goals, 5 exterior upgrades.
   static constexpr int kRowSettings = 0, kRowKitchen = 1, kRowCityMap = 3, kRowGoals = 4, kRowExterior = 5;

@@ -39,18 +39,24 @@ constexpr double kAfterCurtain = 0.2;
 constexpr double kVanishing = 1.2;
 constexpr double kArriving = 0.1;
 
-// Where the truck stands on a board, and where it goes next.
+// Where the truck stands on a board, and where it goes next: per street, or
+// one pair for the seasonal event's series.
 struct TruckNumbers {
-  Global::CityArray<int>& current;
-  Global::CityArray<int>& next;
+  int& current;
+  int& next;
   void (*save)();
 };
 
-TruckNumbers NumbersOf(Board board) {
-  if (board == Board::kChallenge) {
-    return {Global::challangeCurrentLevelNo, Global::challangeNextLevelNo, &Global::SaveChallangeCurrentLevelOfCities};
+TruckNumbers NumbersOf(Board board, int city) {
+  if (board == Board::kSeasonal) {
+    return {Global::seasonalEventCurrentLevelNo, Global::seasonalEventNextLevelNo,
+            &Global::SaveEventCurrentLevelOfCities};
   }
-  return {Global::currentLevelNo, Global::nextLevelNo, &Global::SaveCurrentLevelOfCities};
+  if (board == Board::kChallenge) {
+    return {Global::challangeCurrentLevelNo[city], Global::challangeNextLevelNo[city],
+            &Global::SaveChallangeCurrentLevelOfCities};
+  }
+  return {Global::currentLevelNo[city], Global::nextLevelNo[city], &Global::SaveCurrentLevelOfCities};
 }
 
 bool NamesStop(int index, int levels) { return index >= 0 && index < levels; }
@@ -100,28 +106,28 @@ void LevelSelection::PlaceTruck() {
   const int city = Global::cityID;
   const Board board = CurrentBoard();
   const int levels = CityProgress::LevelsOn(city, board);
-  TruckNumbers n = NumbersOf(board);
+  TruckNumbers n = NumbersOf(board, city);
   TruckPuff* puff = teleportEffect.Get();
   auto hideAll = [&] {
     HideTruck();
     if (puff) puff->node().SetActive(false);
   };
   const bool everyLevelCleared = board == Board::kNormal ? CityProgress::Count(city).levelsWithStars == levels
-                                                         : CityProgress::ChallengeLevelsWon(city) == levels;
+                                                         : CityProgress::LevelsWon(city, board) == levels;
   if (levels > 0 && everyLevelCleared) {
     hideAll();
     const int past = board == Board::kNormal ? Global::totalLevelsPerCity[city] : levels;
-    n.current[city] = n.next[city] = past;
+    n.current = n.next = past;
     return;
   }
-  if (!NamesStop(n.current[city], levels)) return hideAll();
+  if (!NamesStop(n.current, levels)) return hideAll();
   // The truck always sets off from the level just before the next one.
-  if (n.current[city] != n.next[city] && n.next[city] > 0) n.current[city] = n.next[city] - 1;
-  ShowTruckAt(n.current[city], city);
+  if (n.current != n.next && n.next > 0) n.current = n.next - 1;
+  ShowTruckAt(n.current, city);
   if (platform::UiRect* rect = puff ? puff->node().GetComponent<platform::UiRect>() : nullptr) {
-    rect->anchoredPosition = PuffPosition(n.current[city], city);
+    rect->anchoredPosition = PuffPosition(n.current, city);
   }
-  if (n.current[city] != n.next[city]) StartRoutine(TruckTeleportEffect());
+  if (n.current != n.next) StartRoutine(TruckTeleportEffect());
 }
 
 platform::Routine LevelSelection::TruckTeleportEffect() {
@@ -142,14 +148,14 @@ platform::Routine LevelSelection::TruckTeleportEffect() {
   HideTruck();
   co_await platform::Seconds(kVanishing);
 
-  TruckNumbers n = NumbersOf(board);
-  n.current[city] = n.next[city];
+  TruckNumbers n = NumbersOf(board, city);
+  n.current = n.next;
   const int levels = CityProgress::LevelsOn(city, board);
-  const bool onBoard = NamesStop(n.current[city], levels);
+  const bool onBoard = NamesStop(n.current, levels);
   puff = teleportEffect.Get();
   if (puff && onBoard) {
     if (platform::UiRect* rect = puff->node().GetComponent<platform::UiRect>()) {
-      rect->anchoredPosition = PuffPosition(n.current[city], city);
+      rect->anchoredPosition = PuffPosition(n.current, city);
     }
     puff->node().SetActive(true);
     puff->Stop();
@@ -158,7 +164,7 @@ platform::Routine LevelSelection::TruckTeleportEffect() {
   }
   co_await platform::Seconds(kArriving);
 
-  if (onBoard) ShowTruckAt(n.current[city], city);
+  if (onBoard) ShowTruckAt(n.current, city);
   puff = teleportEffect.Get();
   co_await platform::Seconds(puff ? puff->duration : 0);
 
@@ -178,7 +184,7 @@ void LevelSelection::ParkTeleportEffect() {
   TruckPuff* puff = teleportEffect.Get();
   platform::UiRect* rect = puff ? puff->node().GetComponent<platform::UiRect>() : nullptr;
   if (!rect) return;
-  const int current = NumbersOf(board).current[city];
+  const int current = NumbersOf(board, city).current;
   const bool everyLevelCleared = board == Board::kNormal && CityProgress::Count(city).levelsWithStars == levels;
   if (everyLevelCleared || !NamesStop(current, levels)) return;
   rect->anchoredPosition = PuffPosition(current, city);

@@ -76,8 +76,9 @@ void BuildCloudCurtain(platform::Scene& scene, MenuSystem& menu) {
   platform::UiRect& truck = view::Rect(closed.node(), "LoadingTruck", {0.5f, 0.5f}, {0, 30}, {300, 190});
   menu.loadingTruckImage = &Art(truck.node(), "LoadingTruck", platform::Color::Hex(0xd9534f));
   menu.truckImages = menu.loadingTruckImage->sprite;
-  // TODO(events): the seasonal events' truck picture; the plain one stands in.
-  menu.SeasonaltruckImages = menu.truckImages;
+  // The festival truck drives the curtain into the seasonal event's levels.
+  std::shared_ptr<platform::Sprite> seasonal = view::Sprite("title", "LoadingTruckSeasonal");
+  menu.SeasonaltruckImages = seasonal ? seasonal : menu.truckImages;
   closed.node().SetActive(false);
 
   platform::UiRect& clouds = view::Fill(root, "CloudObject");

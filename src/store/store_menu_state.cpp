@@ -6,6 +6,7 @@
 #include "channel/first_pay.h"
 #include "channel/plugin_halvorn.h"
 #include "level/boost_ui_handler.h"
+#include "events/star_collect_event_system.h"
 #include "level/game_manager.h"
 #include "level/pause_menu_state.h"
 #include "level/player_experience.h"
@@ -214,6 +215,18 @@ void StoreMenuState::OnEnter() {
       break;
     default:
       Global::invokedFromState = std::string(StateIDName(backID));
+      break;
+  }
+  // Opened from a level, its result or an event's screen, the store may open the star haul's run.
+  switch (backID) {
+    case StateID::InGameState:
+    case StateID::PauseMenuState:
+    case StateID::LevelResultState:
+    case StateID::SuperChefUIState:
+    case StateID::QuilloEventUIState:
+      if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
+      break;
+    default:
       break;
   }
   if (MainMenuState* title = MainMenuState::instance()) {

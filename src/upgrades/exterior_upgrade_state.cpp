@@ -1,6 +1,7 @@
 #include "upgrades/exterior_upgrade_state.h"
 
 #include "analytics/analytics_manager.h"
+#include "events/star_collect_event_system.h"
 #include "map/city_selection_state.h"
 #include "platform/input.h"
 #include "platform/scene.h"
@@ -14,6 +15,7 @@
 #include "state/global_tables.h"
 #include "state/run_context.h"
 #include "state/stored_counters.h"
+#include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "title/main_menu_state.h"
@@ -100,6 +102,9 @@ void ExteriorUpgradeState::OnEnter() {
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::exterior_upgrade_screen_shown);
   if (redraw) redraw();
   lessons::ExteriorScreenOpened();
+  // Past its lesson the screen may open the star haul's run.
+  StarCollectEventSystem* stars = StarCollectEventSystem::Instance();
+  if (stars && Global::isExteriorUpgradeOnBoardingDone.Get()) stars->CheckTriggerCondition();
 }
 
 void ExteriorUpgradeState::OnExit() {

@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "appliances/dessert_stand.h"
+#include "events/star_collect_event_system.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
@@ -17,6 +18,7 @@
 #include "shell/widgets/nodes.h"
 #include "state/analytics_context.h"
 #include "state/run_context.h"
+#include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "title/main_menu_state.h"
@@ -88,6 +90,9 @@ void UpgradeMenuState::OnEnter() {
   StopRoutine(countdown_);
   if (cards && cards->cooker && CookerTimeLeft(*cards->cooker)) countdown_ = StartRoutine(CookerCountdown());
   lessons::UpgradeScreenOpened();
+  // Past its lesson the screen may open the star haul's run.
+  StarCollectEventSystem* stars = StarCollectEventSystem::Instance();
+  if (stars && Global::isUpgradeScreenOnBoardingDone.Get()) stars->CheckTriggerCondition();
 }
 
 void UpgradeMenuState::OnExit() {

@@ -11,14 +11,17 @@
 #include "level/game_manager.h"
 #include "level/play_mode.h"
 #include "platform/resources.h"
+#include "platform/world.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/road_fixture.h"
 #include "state/city_arrays.h"
 #include "state/session_state.h"
+#include "state/stored_desserts.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {
@@ -165,6 +168,92 @@ TEST_F(ChefChallengeRun, ARunClosedByItsEndPaysWhatIsDueFirst) {
   EXPECT_FALSE(Global::SuperChefMilestone1Collected.Get()) << "the flags start the next run afresh";
   chef.CheckForSuperChefEvent();
   EXPECT_EQ(GameManager::TG(), gemsBefore + chef.values.milestones[0].gems) << "and nothing is paid twice";
+}
+
+// Too few tickets to play opens the shop; a pack takes its gems once and adds its tickets once.
+TEST_F(ChefChallengeRun, ATicketPackIsPaidOnceAndShortGemsBuyNothing) {
+  OnMapAt("2026-01-03T12:00:00");
+  ASSERT_TRUE(LauncherShown()) << driver.Tree();
+  Global::SuperChefEventTicketsCollected.Set(0);
+  Tap("ChefChallengeButton");
+  Tap("GetStarted");
+  Tap("SuperChefMainPopup/Window/Content/Play");
+  driver.Wait(0.3);
+  Tap("Mode1/Play");
+  ASSERT_TRUE(Shown(Ui().superChefTicketBuyingPopUp)) << "no ticket to play: the shop opens";
+  EXPECT_EQ(Screen(), StateID::CitySelectionState) << "and no level starts";
+
+  SuperChefTicketsBuying& shop = SuperChefMaster::Instance()->superChefTicketsBuying;
+  const int price = shop.costForBuyingOption[1];
+  const int tickets = shop.ticketsForBuyingOption[1];
+  ASSERT_GT(price, 0);
+  EXPECT_EQ(shop.costTexts[1]->text, std::to_string(price));
+  GameManager::SetTG(price - 1);
+  Tap("SuperChefTicketBuyingPopUp/Window/Content/Pack2/Buy");
+  EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), 0) << "one gem short buys nothing";
+  EXPECT_EQ(GameManager::TG(), price - 1);
+  MainMenuState* title = MainMenuState::instance();
+  ASSERT_TRUE(title && Shown(title->textPopUp)) << "the player is told gems are short";
+  title->DisableTextPopUp();
+
+  GameManager::SetTG(price);
+  Tap("SuperChefTicketBuyingPopUp/Window/Content/Pack2/Buy");
+  EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets);
+  EXPECT_EQ(GameManager::TG(), 0);
+  EXPECT_EQ(shop.totalTickets->text, std::to_string(tickets));
+  if (Shown(title->textPopUp)) title->DisableTextPopUp();
+  Tap("SuperChefTicketBuyingPopUp/Window/Content/Pack2/Buy");
+  EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets) << "the gems are gone: no second pack";
+  for (int option : {0, 4}) {
+    GameManager::SetTG(1000);
+    EXPECT_FALSE(shop.GiveTicketAccToTicketPackByGem(option)) << option;
+    EXPECT_EQ(GameManager::TG(), 1000) << option;
+    EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets) << option;
+  }
+}
+
+// The last life lost offers more once a level: accepted, it costs its tickets and gives its lives.
+TEST_F(ChefChallengeRun, TheExtraLifeOfferGivesItsLivesOnceForItsPrice) {
+  OnMapAt("2026-01-03T12:00:00");
+  ASSERT_TRUE(LauncherShown()) << driver.Tree();
+  Tap("ChefChallengeButton");
+  Tap("GetStarted");
+  Tap("SuperChefMainPopup/Window/Content/Play");
+  driver.Wait(0.3);
+  Tap("Mode1/Play");
+  WaitFor(
+      [&] {
+        GameManager* level = GameManager::instance();
+        return Screen() == StateID::InGameState && level && level->node().ActiveInHierarchy();
+      },
+      2400);
+  driver.Wait(1.0);
+  ASSERT_EQ(Screen(), StateID::InGameState) << driver.Tree();
+  SuperChefMaster& chef = *SuperChefMaster::Instance();
+  const int price = chef.values.extraLifeCost;
+  const int extra = chef.values.extraLifeLives;
+  ASSERT_GT(extra, 0);
+  const int tickets = Global::SuperChefEventTicketsCollected.Get();
+  ASSERT_GE(tickets, price);
+  const int pastries = Global::SuperChefTastyPastryCount.Get();
+
+  while (chef.iLivesAvalaibleForSuperChefLevel > 0) PlayMode::Current().CustomerLeftWithoutLike();
+  ASSERT_TRUE(PlayMode::Current().ExtraLifeOfferShown()) << driver.Tree();
+  EXPECT_EQ(platform::Time::timeScale(), 0) << "the level waits for the answer";
+  EXPECT_EQ(Ui().extraLife_TicketCost->text, std::to_string(price));
+  Tap("SuperChefExtraLifePurchasePopUp/Window/Content/Refill");
+  EXPECT_FALSE(PlayMode::Current().ExtraLifeOfferShown());
+  EXPECT_EQ(chef.iLivesAvalaibleForSuperChefLevel, extra);
+  EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets - price);
+  EXPECT_EQ(Global::SuperChefTastyPastryCount.Get(), pastries + 1) << "a pastry booster comes with it";
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+
+  // Losing them all again ends the level: the offer is made once.
+  while (chef.iLivesAvalaibleForSuperChefLevel > 0) PlayMode::Current().CustomerLeftWithoutLike();
+  EXPECT_FALSE(PlayMode::Current().ExtraLifeOfferShown());
+  WaitFor([&] { return Shown(Ui().superChef_ResultScreen); }, 2400);
+  EXPECT_TRUE(Shown(Ui().superChef_LevelFailed));
+  EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets - price) << "nothing more is taken";
 }
 
 TEST(ChefChallengeVariant, TheShippedRowsReadWholeAndABadValueStopsTheRead) {

@@ -12,6 +12,7 @@
 #include "state/date_text.h"
 #include "state/global_tables.h"
 #include "state/stored_events.h"
+#include "state/stored_guides.h"
 
 namespace kalvette::testing {
 namespace {
@@ -34,6 +35,7 @@ class SeasonalEventTest : public ShellTest {
     clock = std::make_shared<platform::FixedClock>(edition.start.AddDays(1));
     platform::Services::SetClock(clock);
     Global::latestLevelUnlocked[1] = Global::Lfirebase_allproductUnlockedIncity[1] + 1;
+    Global::isPastaOnBoardingDone.Set(true);  // the event waits for the first lesson
   }
   void TearDown() override {
     Global::latestLevelUnlocked = Global::Filled(1);

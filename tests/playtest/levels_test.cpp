@@ -36,6 +36,8 @@ TEST(LevelsRunner, PlansEveryLevelOfTheStreetsTheBotCanPlay) {
       {{.streets = {2}, .mode = "city", .levels = {0}}, 0, "only the first street has a demo"},
       {{.streets = {0}, .mode = "challenge", .upgrades = {Upgrades::max}}, 15, "challenge levels run 1 to 15"},
       {{.streets = {14}, .mode = "city", .upgrades = {Upgrades::max}}, 30, "the space street plays 30 of its 40"},
+      {{.streets = {1}, .mode = "seasonal", .upgrades = {Upgrades::max}}, 15, "the seasonal feast's 15, on its street"},
+      {{.streets = {0}, .mode = "seasonal"}, 0, "and on no other street"},
   };
   for (const Case& c : cases) EXPECT_EQ(playtest::PlanRuns(c.options).size(), c.runs) << c.why;
   // With no street named, every street the tools play, one after the other.
@@ -50,7 +52,9 @@ TEST(LevelsRunner, PlansEveryLevelOfTheStreetsTheBotCanPlay) {
     const std::size_t demo = playtest::HasDemo(street) ? 1 : 0;
     // A street plays the levels its map card counts (the space street 30 of its board's 40).
     const std::size_t levels = static_cast<std::size_t>(playtest::PlayedLevels(street, 40));
-    EXPECT_EQ(playtest::PlanRuns({.streets = {street}}).size(), (demo + levels + 15) * 3) << "street " << street;
+    const std::size_t seasonal = street == 1 ? 15 : 0;
+    EXPECT_EQ(playtest::PlanRuns({.streets = {street}}).size(), (demo + levels + 15 + seasonal) * 3)
+        << "street " << street;
   }
   const auto runs = playtest::PlanRuns({.streets = {0}, .mode = "city", .levels = {3, 1}});
   ASSERT_EQ(runs.size(), 6u);

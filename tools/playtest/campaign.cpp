@@ -61,6 +61,8 @@ constexpr const char* kDismissals[] = {
     "CelebChefEndPopUp/Window/CloseButton",
     "StarterPackPopUp/Window/CloseButton",
     "ResturantOfferPopUp/Window/CloseButton",
+    "SeasonalEventEndPopUp/Window/Content/Ok",
+    "SeasonalEventRewardPopup/Window/Content/CollectButton",
 };
 
 struct Shown {

@@ -3,20 +3,27 @@
 #include <functional>
 
 #include "events/chef_event_variant.h"
+#include "events/seasonal_event_manager.h"
 #include "events/super_chef_master.h"
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/play_mode.h"
+#include "map/level_selection.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
+#include "startup/session_handler.h"
 #include "state/city_arrays.h"
+#include "state/date_text.h"
+#include "state/global_tables.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
+#include "state/stored_unlocks.h"
 
 namespace playtest {
 namespace {
@@ -104,6 +111,7 @@ std::vector<ShotPlan> ChefChallengeShots() {
                   ui.SetBurningPowerUp();
                 }),
       OnCityMap("chef_end", [](K::SuperChefUIHandler& ui) { ui.ShowEndPopUp(640, 30); }),
+      OnCityMap("chef_ticket_shop", [](K::SuperChefUIHandler& ui) { ui.TapOnTicketsBuyButton(); }),
       OnCityMap("chef_no_internet",
                 [](K::SuperChefUIHandler& ui) {
                   if (platform::Node* p = ui.superChefNoInternetPopUp.Get()) {
@@ -120,12 +128,114 @@ std::vector<ShotPlan> ChefChallengeShots() {
               }),
       InLevel("chef_quit", [](Driver&, K::SuperChefUIHandler& ui) { ui.SetGotoMainMenuPopUp(); }),
       InLevel("chef_restart", [](Driver&, K::SuperChefUIHandler& ui) { ui.SetLevelRestartPopUp(); }),
+      InLevel("chef_extra_life", [](Driver&, K::SuperChefUIHandler& ui) { ui.ShowExtraLifePurchasePopUp(); }),
+      InLevel("chef_ticket_shop_in_level", [](Driver&, K::SuperChefUIHandler& ui) { ui.TapOnTicketsBuyButton(); }),
       InLevel("chef_tickets_earned",
               [](Driver&, K::SuperChefUIHandler& ui) {
                 K::Global::ticketsEarnedPlayingNormalLevels = 3;
                 K::Global::starsAchievedPerLevel[8] = 1;
                 ui.ShowNormalLevelTicketPopUp();
               }),
+  };
+}
+
+namespace {
+
+// The seasonal edition as the service would name it: starting `startIn` days from now, ending 21 days later.
+void SeasonalDates(double startIn, bool joined, bool eligible = true) {
+  const platform::DateTime now = K::SessionHandler::CurrentTimeFromServer();
+  const platform::DateTime start = now.AddDays(startIn);
+  K::SeasonalEventManager::ResetRunStatics();
+  K::Global::isPastaOnBoardingDone.Set(true);
+  K::Global::eventStartDate.Set(K::Global::DateText(start));
+  K::SeasonalEventManager::SetFinalEndDate(start.AddDays(21));
+  K::Global::ShouldFetchTriggerTime.Set(true);
+  K::Global::EndDateCalculatedOnce.Set(joined);
+  K::Global::isSeasonalEventRewardClaimed.Set(false);
+  K::Global::EventParticipated.Set(joined);
+  if (joined) {
+    K::Global::seasonalEventEndDate.Set(K::Global::DateText(now.AddDays(3).AddHours(7)));
+    K::Global::EventEndDate.Set(K::Global::DateText(now.AddDays(3).AddHours(7)));
+  }
+  K::Global::latestLevelUnlocked[1] = K::Global::Lfirebase_allproductUnlockedIncity[1] + (eligible ? 1 : -10);
+}
+
+ShotPlan SeasonalOnMap(std::string name, std::function<void()> before,
+                       std::function<void(K::SeasonalEventManager&)> act) {
+  return {std::move(name), [before, act](Driver& d, std::string* error) {
+            if (!OnMap(d, error)) return false;
+            if (before) before();
+            K::SeasonalEventManager* m = K::SeasonalEventManager::instance();
+            if (!m) {
+              if (error) *error = "the city map has no seasonal event";
+              return false;
+            }
+            m->EvaluateSeasonalEvent();
+            d.Wait(1.2);
+            if (act) act(*m);
+            d.Wait(0.8);
+            return true;
+          }};
+}
+
+// The seasonal board, as any street's level map shows it, with `won` levels won.
+ShotPlan SeasonalBoard(std::string name, int won, std::function<void(K::LevelSelection&)> act = {}) {
+  return {std::move(name), [won, act](Driver& d, std::string* error) {
+            SeasonalDates(-2, true);
+            K::MenuSystem::ResetRunStatics();
+            K::Global::isGamePlayState = false;
+            K::Global::cityID = 0;
+            K::Global::TempCityID.Set(0);
+            K::Global::loadLevelSelectionScreen = true;
+            for (int i = 0; i < 15; ++i)
+              K::Global::starsAchievedPerSeasonalEvent[static_cast<std::size_t>(i)] = i < won ? 1 : 0;
+            K::Global::SaveEventStarsAchievedPerLevel();
+            K::Global::seasonalEventCurrentLevelNo = K::Global::seasonalEventNextLevelNo = won;
+            K::Global::SaveEventCurrentLevelOfCities();
+            platform::SceneManager::Load(K::Street::At(0).SceneName());
+            d.Wait(0.2);
+            // The city map found the edition open, and the badge's tap chose the series.
+            K::SeasonalEventManager::isSeasonalEventRunning = true;
+            K::SeasonalEventManager::IsSeasonalEventClicked = 1;
+            d.Wait(1.8);
+            K::MenuSystem* menu = K::MenuSystem::instance();
+            if (!menu || menu->CurrentStateID() != K::StateID::LevelSelectionState) {
+              if (error) *error = "the street did not open on its level map";
+              return false;
+            }
+            auto& board = *menu->node().GetComponent<K::LevelSelection>();
+            board.OnEnter();
+            if (act) act(board);
+            d.Wait(0.7);
+            return true;
+          }};
+}
+
+}  // namespace
+
+std::vector<ShotPlan> SeasonalShots() {
+  return {
+      SeasonalOnMap("seasonal_announced", [] { SeasonalDates(2.4, false); }, {}),
+      SeasonalOnMap(
+          "seasonal_announcement", [] { SeasonalDates(2.4, false); },
+          [](K::SeasonalEventManager& m) { m.SetAnnouncementPopUpForButton(); }),
+      SeasonalOnMap("seasonal_invited", [] { SeasonalDates(-1, false); }, {}),
+      SeasonalOnMap(
+          "seasonal_participate", [] { SeasonalDates(-1, false); },
+          [](K::SeasonalEventManager& m) { m.OnClickParticipate(); }),
+      SeasonalOnMap(
+          "seasonal_participate_locked", [] { SeasonalDates(-1, false, false); },
+          [](K::SeasonalEventManager& m) { m.OnClickParticipate(); }),
+      SeasonalOnMap("seasonal_joined", [] { SeasonalDates(-2, true); }, {}),
+      SeasonalOnMap(
+          "seasonal_end", [] { SeasonalDates(-30, false); },
+          [](K::SeasonalEventManager& m) { m.ShowOfferEndedFunction(); }),
+      SeasonalBoard("seasonal_board", 4),
+      SeasonalBoard("seasonal_reward", 0,
+                    [](K::LevelSelection& board) {
+                      K::Global::isSeasonalEventCompleted.Set(true);
+                      board.EnableSeasonalEventRewardPopup();
+                    }),
   };
 }
 

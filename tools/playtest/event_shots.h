@@ -11,5 +11,7 @@ namespace playtest {
 std::vector<ShotPlan> ChefChallengeShots();
 // The celebrity-chef event's: its launcher, popups and recipe book, and its level's HUD, result and pause popups.
 std::vector<ShotPlan> CelebrityChefShots();
+// The seasonal event: its badge on the city map, its popups, its board and reward on the level map.
+std::vector<ShotPlan> SeasonalShots();
 
 }  // namespace playtest

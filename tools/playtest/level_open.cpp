@@ -6,6 +6,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "events/seasonal_event_manager.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
@@ -166,6 +167,14 @@ int CoinsBefore(int street, int level) {
 }
 
 int ReferenceLevel(const LevelChoice& choice) {
+  if (choice.seasonal) {
+    static const nlohmann::json file = [] {
+      auto text = platform::Resources::ReadText(LevelResourceName("SeasonalEventData"));
+      return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+    }();
+    const nlohmann::json* record = Record(file, "SeasonalEventLevel" + std::to_string(choice.level));
+    return record ? std::max(1, record->value("ReferenceLevel", 1)) : 1;
+  }
   if (!choice.challenge) return choice.level;
   const int index = choice.street * kChallengesPerStreet + choice.level;
   static const nlohmann::json file = [] {
@@ -206,16 +215,20 @@ void SetUpgrades(int street, int level, Upgrades upgrades) {
   UpgradeManager::UpdateUpgradeLevelAppliance(street);
 }
 
+const char* ModeName(const LevelChoice& choice) {
+  return choice.seasonal ? "seasonal" : choice.challenge ? "challenge" : "city";
+}
+
 bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
-  const int top = choice.challenge ? kChallengesPerStreet : kLevelsPerStreet;
-  const int bottom = choice.challenge || !HasDemo(choice.street) ? 1 : 0;
+  const bool series = choice.challenge || choice.seasonal;
+  const int top = series ? kChallengesPerStreet : kLevelsPerStreet;
+  const int bottom = series || !HasDemo(choice.street) ? 1 : 0;
   if (!Street::Of(choice.street)) {
     *error = fmt::format("street {} has no kitchen yet", choice.street);
     return false;
   }
   if (choice.level < bottom || choice.level > top) {
-    *error = fmt::format("street {} has {} levels {} to {}", choice.street, choice.challenge ? "challenge" : "city",
-                         bottom, top);
+    *error = fmt::format("street {} has {} levels {} to {}", choice.street, ModeName(choice), bottom, top);
     return false;
   }
   if (!ConfigResponse::LoadBalanceDocument()) {
@@ -224,7 +237,7 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
   }
   for (const auto* lesson : kLessons) lesson->Set(true);
   for (const char* talk : {"OpenDemoBoot", "experience"}) PlayerPrefsX::SetBool(talk, true);
-  const bool demo = !choice.challenge && choice.level == 0;
+  const bool demo = !series && choice.level == 0;
   Global::IsDemoLevelCompleted.Set(!demo);
   ServerDataHandler::SetOpenDemoLevel(demo);
   SetUpgrades(choice.street, ReferenceLevel(choice), choice.upgrades);
@@ -237,7 +250,13 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
   Global::isChallengeEnabled[static_cast<std::size_t>(city)] = choice.challenge;
   Global::isChallangeUnlocked[static_cast<std::size_t>(city)] = choice.challenge;
   CitySelectionState::isPlayButtonClicked = false;
-  if (choice.challenge) {
+  // The seasonal series plays while its edition runs and its badge chose it.
+  SeasonalEventManager::isSeasonalEventRunning = choice.seasonal;
+  SeasonalEventManager::IsSeasonalEventClicked = choice.seasonal ? 1 : 0;
+  if (choice.seasonal) {
+    Global::seasonalEventLevelNo = choice.level;
+    Global::levelNumber = ReferenceLevel(choice);
+  } else if (choice.challenge) {
     Global::challangeLevelNumber = choice.level;
     GameManager::challangeLevelNumber = city * kChallengesPerStreet + choice.level;
     Global::levelNumber = ReferenceLevel(choice);
@@ -254,8 +273,7 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
     driver.Frames(1);
     if (frame > 2 && Running()) return true;
   }
-  *error = fmt::format("street {} {} level {} did not start within 15 s", city, choice.challenge ? "challenge" : "city",
-                       choice.level);
+  *error = fmt::format("street {} {} level {} did not start within 15 s", city, ModeName(choice), choice.level);
   return false;
 }
 

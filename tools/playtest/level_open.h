@@ -17,10 +17,15 @@ enum class Upgrades { none, expected, max };
 std::optional<Upgrades> UpgradesNamed(const std::string& name);
 const char* NameOf(Upgrades upgrades);
 
+struct LevelChoice;
+// "city", "challenge" or "seasonal".
+const char* ModeName(const LevelChoice& choice);
+
 struct LevelChoice {
   int street = 0;
   bool challenge = false;
-  int level = 1;  // city levels 1 to 40 (0: the demo), challenge levels 1 to 15
+  bool seasonal = false;  // the seasonal feast's series (on its street)
+  int level = 1;          // city levels 1 to 40 (0: the demo), challenge and seasonal levels 1 to 15
   Upgrades upgrades = Upgrades::none;
 };
 

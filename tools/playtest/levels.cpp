@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kCityLevels = 40;
 constexpr int kChallengeLevels = 15;
+constexpr int kSeasonalLevels = 15;
+constexpr int kSeasonalStreet = 1;  // the street the seasonal feast is played on
 
 struct Child {
   pid_t pid;
@@ -39,13 +41,23 @@ std::vector<LevelRun> PlanRuns(const LevelsOptions& options) {
   if (upgrades.empty()) upgrades = {Upgrades::none, Upgrades::expected, Upgrades::max};
   std::vector<LevelRun> runs;
   for (int street : streets) {
+    if (street == kSeasonalStreet && (options.mode == "all" || options.mode == "seasonal")) {
+      for (int level = 1; level <= kSeasonalLevels; ++level) {
+        if (!options.levels.empty() && std::ranges::find(options.levels, level) == options.levels.end()) continue;
+        for (Upgrades u : upgrades) {
+          LevelChoice choice{street, false, true, level, u};
+          runs.push_back({choice, options.idle});
+        }
+      }
+    }
     for (bool challenge : {false, true}) {
+      if (options.mode == "seasonal") continue;
       if (options.mode != "all" && (options.mode == "challenge") != challenge) continue;
       const int first = !challenge && HasDemo(street) ? 0 : 1;
       const int last = challenge ? kChallengeLevels : PlayedLevels(street, kCityLevels);
       for (int level = first; level <= last; ++level) {
         if (!options.levels.empty() && std::ranges::find(options.levels, level) == options.levels.end()) continue;
-        for (Upgrades u : upgrades) runs.push_back({{street, challenge, level, u}, options.idle});
+        for (Upgrades u : upgrades) runs.push_back({{street, challenge, false, level, u}, options.idle});
       }
     }
   }
@@ -55,7 +67,7 @@ std::vector<LevelRun> PlanRuns(const LevelsOptions& options) {
 std::string RunLine(const LevelRun& run, int coins, int stars, const std::string& error) {
   nlohmann::ordered_json line;
   line["street"] = run.choice.street;
-  line["mode"] = run.choice.challenge ? "challenge" : "city";
+  line["mode"] = ModeName(run.choice);
   line["level"] = run.choice.level;
   line["upgrades"] = NameOf(run.choice.upgrades);
   line["coins"] = coins;
@@ -108,8 +120,8 @@ std::vector<std::string> Misses(const std::vector<std::string>& lines) {
     if (idle && stars > 0) misses.push_back(where + ": doing nothing earned a star");
     if (idle) continue;
     if (upgrades == "expected" && stars < 1) misses.push_back(where + ": no star");
-    // A challenge is won or lost: it lights one star at most.
-    const int top = line.value("mode", "") == "challenge" ? 1 : 3;
+    // A challenge or seasonal level is won or lost: it lights one ticket at most.
+    const int top = line.value("mode", "") == "city" ? 3 : 1;
     if (upgrades == "max" && stars < top) misses.push_back(fmt::format("{}: {} stars, not {}", where, stars, top));
     if (upgrades == "none" && line.value("mode", "") == "city" && line.value("level", 0) >= kLateLevel) {
       auto& [runs, three] = lateNone[line.value("street", 0)];

@@ -895,7 +895,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, Joined(Joined(Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()), Joined(StoreShots(), OfferShots())), StarHaulShots()), Joined(Joined(ChefChallengeShots(), CelebrityChefShots()), WelfareShots())));
+  }, Joined(Joined(Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()), Joined(StoreShots(), OfferShots())), StarHaulShots()), Joined(Joined(Joined(ChefChallengeShots(), CelebrityChefShots()), WelfareShots()), SeasonalShots())));
   return plans;
 }
 

@@ -1,0 +1,134 @@
+// The chef challenge's ticket shop and the pastry booster's blasts.
+
+#include <algorithm>
+
+#include "analytics/analytics_manager.h"
+#include "events/super_chef_master.h"
+#include "level/game_manager.h"
+#include "level/generate_collectable_coins.h"
+#include "level/player_experience.h"
+#include "map/city_selection_state.h"
+#include "platform/particle_system.h"
+#include "platform/routine.h"
+#include "shell/main_menu_links.h"
+#include "shell/menu_system_link_sound.h"
+#include "shell/sound_state.h"
+#include "state/analytics_context.h"
+#include "state/session_state.h"
+#include "state/stored_events.h"
+#include "title/main_menu_state.h"
+
+namespace kalvette {
+
+namespace {
+
+// The ticket icons each pack would fly; the spawner flies one icon a request.
+constexpr std::array<int, 3> kIconsFlown = {1, 5, 10};
+// A blast plays for a second (real time) before its place in the pool is free again.
+constexpr double kBlastSeconds = 1.0;
+
+void SetLabel(const platform::Ref<platform::UiLabel>& label, const std::string& text) {
+  if (platform::UiLabel* l = label.Get()) TitleLinks::Present(*l, text);
+}
+
+platform::Routine FreeBlast(platform::Ref<platform::Node> blast) {
+  co_await platform::RealSeconds(kBlastSeconds);
+  if (platform::Node* b = blast.Get()) b->SetActive(false);
+}
+
+bool Pack(int option) { return option >= 1 && option <= 3; }
+
+}  // namespace
+
+// --- the ticket shop ---
+
+void SuperChefTicketsBuying::TakeValues(const ChefChallengeValues& values) {
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (values.packGems[k] > 0) costForBuyingOption[k] = values.packGems[k];
+    if (values.packTickets[k] > 0) ticketsForBuyingOption[k] = values.packTickets[k];
+  }
+}
+
+void SuperChefTicketsBuying::UpdateUI() {
+  const std::string word = TitleLinks::Localize("superChefTicket");
+  for (std::size_t k = 0; k < 3; ++k) {
+    SetLabel(costTexts[k], std::to_string(costForBuyingOption[k]));
+    SetLabel(ticketTexts[k], std::to_string(ticketsForBuyingOption[k]) + " " + word);
+  }
+  SetLabel(totalTickets, std::to_string(Global::SuperChefEventTicketsCollected.Get()));
+  if (SuperChefMaster* master = SuperChefMaster::Instance()) master->superChefUIHandler.UpdateTicketCount();
+}
+
+bool SuperChefTicketsBuying::GiveTicketAccToTicketPackByGem(int option) {
+  if (!Pack(option)) return false;
+  const auto pack = static_cast<std::size_t>(option - 1);
+  const int price = costForBuyingOption[pack];
+  if (GameManager::TG() < price) {
+    if (MainMenuState* title = MainMenuState::instance()) {
+      title->xForLooping = 0;
+      title->DisplayTextPopUp(true, TitleLinks::Localize("notEnoughGems"), true, 0);
+    }
+    if (CitySelectionState* map = CitySelectionState::instance()) map->storeID = 1;
+    SoundLink::PlaySFX(SoundLink::Sound::SFX_BUTTON_TAP_DISABLE);
+    return false;
+  }
+  // The gems and the tickets land in the same storage commit at the end of the frame.
+  GameManager::AddTG(-price);
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  Grant(pack);
+  Global::gcSunkDouble = 0;
+  Global::pcSunkDouble = price;
+  Global::gcSunk = "0";
+  Global::pcSunk = std::to_string(price);
+  Global::superChef_Analytics_NumberOfTicketsBought = ticketsForBuyingOption[pack];
+  Global::sinkType = "superchef_tickets";
+  Global::upgradeName = AnalyticsManager::GetCityNameBasedOnID(Global::superChefCityIDFromServer.Get());
+  Global::itemCurrentUpgradeLevel = 0;
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::currency_sunk);
+  return true;
+}
+
+bool SuperChefTicketsBuying::GiveTicketAccToTicketPack(int option) {
+  if (!Pack(option)) return false;
+  Grant(static_cast<std::size_t>(option - 1));
+  return true;
+}
+
+void SuperChefTicketsBuying::Grant(std::size_t pack) {
+  const int tickets = ticketsForBuyingOption[pack];
+  Global::SuperChefEventTicketsCollected.Set(SaturatingAdd(Global::SuperChefEventTicketsCollected.Get(), tickets));
+  SuperChefMaster* master = SuperChefMaster::Instance();
+  if (master) master->superChefUIHandler.ticketCollectForSuperChef = true;
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  if (icons && collectionStartPos[pack] && collectionEndPos) {
+    icons->GenerateTickets(kIconsFlown[pack], GenerateCollectableCoins::HolderPosition(collectionStartPos[pack].Get()),
+                           GenerateCollectableCoins::HolderPosition(collectionEndPos.Get()));
+  }
+  if (master) master->superChefUIHandler.UpdateTicketCount();
+  SetLabel(totalTickets, std::to_string(Global::SuperChefEventTicketsCollected.Get()));
+  SoundLink::PlaySFX(SoundLink::Sound::SFX_ITEM_PURCHASE_SUCCESS);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+}
+
+// --- the pastry booster's blasts ---
+
+bool SuperChefParticleHandler::PlayCustomerBlastParticle(platform::Node& customer) {
+  for (platform::Ref<platform::Node>& entry : tastryPastryPlayerParticle) {
+    platform::Node* blast = entry.Get();
+    if (!blast || blast->ActiveSelf()) continue;
+    blast->SetPosition(customer.Position());
+    blast->SetActive(true);
+    if (auto* particles = blast->GetComponent<platform::ParticleSystem>()) particles->Play();
+    if (master_) master_->StartRoutine(FreeBlast(entry));
+    return true;
+  }
+  return false;
+}
+
+void SuperChefParticleHandler::ResetPool() {
+  for (platform::Ref<platform::Node>& entry : tastryPastryPlayerParticle) {
+    if (platform::Node* blast = entry.Get()) blast->SetActive(false);
+  }
+}
+
+}  // namespace kalvette
