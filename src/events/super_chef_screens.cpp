@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "analytics/analytics_manager.h"
-#include "events/chef_event_view.h"
 #include "customers/customer_handler.h"
+#include "events/chef_event_view.h"
 #include "events/super_chef_master.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"

@@ -1,7 +1,7 @@
+#include "playtest/offer_shots.h"
 #include "analytics/swrve_manager.h"
 #include "offers/persistent_starter_pack_system.h"
 #include "offers/resturant_unlock_offer_script.h"
-#include "playtest/offer_shots.h"
 
 #include "level/game_manager.h"
 #include "level/player_experience.h"
