@@ -163,7 +163,9 @@ class WelfareTest : public ChannelTest {
   void Settle() {
     ASSERT_TRUE(FramesUntil([] { return platform::Services::Http().InFlight() == 0; }, 20));
     Frames(40);  // the sign-in's second picture comes half a second later
-    ASSERT_TRUE(FramesUntil([] { return platform::Services::Http().InFlight() == 0; }, 20));
+    // However slowly the pictures come, the sign-in's whole chain has ended.
+    ASSERT_TRUE(FramesUntil(
+        [this] { return platform::Services::Http().InFlight() == 0 && !(signIn && signIn->Running()); }, 20));
     Frames(2);
   }
   bool LoadingShown() {
