@@ -200,6 +200,11 @@ void WaffleKitchenManager::StartPreparingMainBeverage() {
     if (platform::Node* spout = machine->colaDispencer[static_cast<std::size_t>(i)]->node().Parent())
       spout->SetActive(true);
     machine->SetMainBeverageDispenser(i);
+    // The machine pours as the level starts, as every street's drinks do.
+    if (static_cast<std::size_t>(i) < machine->colaDrop.size()) {
+      if (auto& drop = machine->colaDrop[static_cast<std::size_t>(i)]) drop->node().SetActive(true);
+    }
+    machine->StartNow(i);
   }
 }
 

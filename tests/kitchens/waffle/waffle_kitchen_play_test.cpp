@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "appliances/drink_dispenser.h"
 #include "customers/customer_handler.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/plate_details.h"
@@ -231,6 +232,21 @@ TEST_F(WafflePlayTest, EveryDomeFilledIsToldOnceTheLastTakesItsStack) {
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_TRUE(Kept(2).IsBare());
   rows[K::storageRow].upgradeLevel = 0;
+}
+
+// The cocoa machine pours as the level starts; the full cup is handed over as it is.
+TEST_F(WafflePlayTest, TheCocoaMachinePoursAtTheStartAndItsCupIsServed) {
+  PlayLevel(3, std::to_string(waffle_ids::kHotChocolate));
+  auto full = [] {
+    BeverageManager* machine = BeverageManager::instance();
+    return machine && !machine->productDetails.empty() && machine->productDetails[0]->ID == waffle_ids::kHotChocolate;
+  };
+  for (int frame = 0; frame < 60 * 30 && !full(); ++frame) driver.Frames(1);
+  ASSERT_TRUE(full()) << "the cocoa cup never filled";
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Drag("Main Beverage", customer->Path());
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
 }
 
 }  // namespace
