@@ -236,8 +236,12 @@ ShotPlan StarterPackOn(std::string name, int day, bool large, bool closed = fals
             pack->StartPackTimer();
             d.Wait(0.4);
             if (!closed) pack->EnableOfferPopup();
+            // The floating button follows the pack's once-a-second check, which counts real time:
+            // on a slow machine it takes more frames to come.
+            auto shown = [pack, closed] { return closed ? pack->FloatingButtonShown() : pack->PopupShown(); };
             d.Wait(0.8);
-            if (closed ? !pack->FloatingButtonShown() : !pack->PopupShown()) {
+            for (int tries = 0; tries < 40 && !shown(); ++tries) d.Wait(0.25);
+            if (!shown()) {
               if (error) *error = "the starter pack did not show";
               return false;
             }
