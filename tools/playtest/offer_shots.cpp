@@ -240,6 +240,12 @@ ShotPlan StarterPackOn(std::string name, int day, bool large, bool closed = fals
             // on a slow machine it takes more frames to come.
             auto shown = [pack, closed] { return closed ? pack->FloatingButtonShown() : pack->PopupShown(); };
             d.Wait(0.8);
+            if (closed) {
+              // The picture is of the map with the button: an offer popup that opened by itself goes first.
+              if (pack->PopupShown()) pack->CloseOfferPopup();
+              K::ResturantUnlockOfferScript* street = K::ResturantUnlockOfferScript::Instance();
+              if (street && street->PopupShown()) street->ClosePOPup();
+            }
             for (int tries = 0; tries < 40 && !shown(); ++tries) d.Wait(0.25);
             if (!shown()) {
               if (error) *error = "the starter pack did not show";
