@@ -1,5 +1,7 @@
 #include "customers/customer_handler.h"
 
+#include <algorithm>
+
 #include "customers/customer_id.h"
 #include "kitchen/street.h"
 #include "platform/world.h"
@@ -14,6 +16,11 @@ void CustomerHandler::Awake() {
 
 // The handler's object is switched on as the level begins, so its first run is the clock's zero.
 void CustomerHandler::Start() { startTime = static_cast<float>(platform::Time::time()); }
+
+void CustomerHandler::ResumeClock(float start) {
+  const float now = static_cast<float>(platform::Time::time());
+  startTime = now - std::clamp(now - start, time, time + kMostAResumeTakes);
+}
 
 platform::Node* CustomerHandler::CharacterOf(int customerId) const {
   for (const auto& character : Customers) {

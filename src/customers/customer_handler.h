@@ -44,6 +44,12 @@ class CustomerHandler : public platform::Component {
   // The level begins: its customers from the level definition.
   void StartLevel() { LoadLevel(); }
   void LoadLevel();
+  // A lesson lets the level clock run again from `start`, but never so that it shows more time left
+  // than it did while the lesson held it, nor more than 2 s less: lessons mark their beginning in two
+  // ways (the game second or the lesson customer's second), and a mark left by another lesson once gave
+  // most of a minute back, or could take the whole level away.
+  static constexpr float kMostAResumeTakes = 2;
+  void ResumeClock(float start);
   // The guests and the seconds the street's exterior items add to every level, which the level
   // start adds to the level's own; the goal card shows them before it.
   static int ExtraCustomers();

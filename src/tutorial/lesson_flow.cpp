@@ -27,7 +27,7 @@ void EnableBin() {
 // The level clock starts again 2 s after the lesson customer came.
 void RestartClockAfterCustomer(const OnBoarding& guide) {
   if (CustomerHandler* customers = CustomerHandler::instance()) {
-    customers->startTime = static_cast<float>(platform::Time::time() - guide.timeBeforeOnBoarding - 2);
+    customers->ResumeClock(static_cast<float>(platform::Time::time() - guide.timeBeforeOnBoarding - 2));
   }
 }
 
@@ -182,7 +182,8 @@ void SauceBinned() {
   guide.burnedPastaFirstTime = false;
   guide.onBoardingPlaying = false;
   if (CustomerHandler* customers = CustomerHandler::instance()) {
-    customers->startTime += static_cast<float>(platform::Time::time() - guide.timeBeforeOnBoarding);
+    customers->ResumeClock(customers->startTime +
+                           static_cast<float>(platform::Time::time() - guide.timeBeforeOnBoarding));
   }
   guide.currentBoardingID = defaultID;
 }

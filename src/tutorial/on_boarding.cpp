@@ -39,7 +39,7 @@ bool OnGameTime(StepAdvance a) { return a == StepAdvance::tapGame; }
 
 void ShiftCustomerClock(const OnBoarding& guide) {
   if (CustomerHandler* customers = CustomerHandler::instance()) {
-    customers->startTime += static_cast<float>(Time::time() - guide.timeBeforeOnBoarding);
+    customers->ResumeClock(customers->startTime + static_cast<float>(Time::time() - guide.timeBeforeOnBoarding));
   }
 }
 

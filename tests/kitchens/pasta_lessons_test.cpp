@@ -22,6 +22,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "tutorial/guide_figure.h"
+#include "tutorial/lesson_flow.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_ids.h"
 
@@ -167,6 +168,61 @@ TEST_F(BurntSauceLessonTest, AFirstBurntWhiteSauceIsShownAndBinnedByTheHand) {
   EXPECT_TRUE(Global::isBurnedPastaOnBoardingDone.Get());
   EXPECT_FALSE(guide.onBoardingPlaying);
   EXPECT_FALSE(guide.disableTimer) << "the level clock runs again";
+}
+
+// A lesson that ends reads the mark its start left; a mark left by an earlier
+// lesson (the white sauce leaves 0, "two seconds into the level") once set the
+// clock back to nearly full. The clock now runs on from where it stood.
+TEST_F(BurntSauceLessonTest, AStaleLessonMarkGivesNoTimeBack) {
+  for (const Stored<Flag>* lesson :
+       {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isGarlicBreadOnBoardingDone,
+        &Global::isCollectAllCoinsOnBoardingDone, &Global::isWhitePastaOnBoardingDone,
+        &Global::isBurnedPastaOnBoardingDone, &Global::isBasilUnlockedOnBoardingDone,
+        &Global::isCheeseUnlockedOnBoardingDone, &Global::isOlivesUnlockedOnBoardingDone,
+        &Global::isCheeseCakeOnBoardingDone, &Global::isBruschettaOnBoardingDone, &Global::isPeachTeaOnBoardingDone}) {
+    lesson->Set(true);
+  }
+  OpenLevel("City1", 8, {{"0", "1", "90", "0", "0"}, {"200", "1", "90", "0", "0"}});
+  driver.Wait(20);
+  const float left = GameManager::instance()->timeRemaining;
+  OnBoarding::Instance()->timeBeforeOnBoarding = 0;
+  lessons::ResumeCustomerClock();
+  driver.Wait(1.5);
+  EXPECT_LE(GameManager::instance()->timeRemaining, left);
+  EXPECT_GT(GameManager::instance()->timeRemaining, left - 4.5f) << "the clock took more than the lesson's 2 s";
+}
+
+// An announcement read as a level starts hands the clock back where it stood,
+// never showing more time left than a moment before.
+TEST_F(BurntSauceLessonTest, TheClockRunsOnFromWhereItStoodAfterAnAnnouncement) {
+  for (const Stored<Flag>* lesson :
+       {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isGarlicBreadOnBoardingDone,
+        &Global::isCollectAllCoinsOnBoardingDone, &Global::isWhitePastaOnBoardingDone,
+        &Global::isBurnedPastaOnBoardingDone, &Global::isBasilUnlockedOnBoardingDone,
+        &Global::isOlivesUnlockedOnBoardingDone, &Global::isCheeseCakeOnBoardingDone,
+        &Global::isBruschettaOnBoardingDone, &Global::isPeachTeaOnBoardingDone}) {
+    lesson->Set(true);
+  }
+  Global::isCheeseUnlockedOnBoardingDone.Set(false);
+  Global::Ingredient2Unlocked.Set(1);
+  OpenLevel("City1", 7, {{"0", "1", "90", "0", "0"}, {"200", "1", "90", "0", "0"}});
+  OnBoarding& guide = *OnBoarding::Instance();
+  ASSERT_TRUE(guide.onBoardingPlaying) << "no announcement opened the level";
+  driver.Wait(8);
+  const float left = GameManager::instance()->timeRemaining;
+  for (int tap = 0; tap < 6 && guide.onBoardingPlaying; ++tap) {
+    if (GuideFigure::Instance()->WantsAnyTap()) {
+      const glm::vec2 at = GuideFigure::Instance()->AnyTapPoint();
+      driver.TouchAt(at, true);
+      driver.TouchAt(at, false);
+    } else if (const auto hand = GuideFigure::Instance()->Pointer()) {
+      driver.TouchAt(hand->from, true);
+      driver.TouchAt(hand->from, false);
+    }
+    driver.Wait(1);
+  }
+  ASSERT_FALSE(guide.onBoardingPlaying) << "the announcement did not end, at step " << guide.currentBoardingID;
+  EXPECT_LE(GameManager::instance()->timeRemaining, left) << "the clock showed more time left after the words";
 }
 
 }  // namespace

@@ -43,6 +43,27 @@ bool Ended() {
   return !level || !GameManager::canGoInside || level->allCustDone;
 }
 
+// The level's clock only runs down: the least it has shown, and whether it has since read more.
+class ClockWatch {
+ public:
+  // False once the clock reads more than half a second above its lowest.
+  bool Holds(std::string* error) {
+    GameManager* level = GameManager::instance();
+    if (!level) return true;
+    const float shown = level->timeRemaining;
+    if (shown <= 0) return true;  // not started yet, or run out
+    if (lowest_ && shown > *lowest_ + 0.5f) {
+      *error = "the level clock ran back from " + std::to_string(*lowest_) + " s to " + std::to_string(shown) + " s";
+      return false;
+    }
+    if (!lowest_ || shown < *lowest_) lowest_ = shown;
+    return true;
+  }
+
+ private:
+  std::optional<float> lowest_;
+};
+
 LevelOutcome Outcome() {
   GameManager* level = GameManager::instance();
   return {GameManager::coinsCollected, level ? level->noOfGoldAchieved : 0};
@@ -612,11 +633,13 @@ bool Bot::Play(LevelOutcome* outcome, std::string* error) {
   const int errorsBefore = driver_.Errors();
   double lastGesture = -1e9;
   int frame = 0;
+  ClockWatch clock;
   while (!Ended()) {
     if (Now() > limit) {
       *error = "the level did not end in time";
       return false;
     }
+    if (!clock.Holds(error)) return false;
     if (driver_.Errors() > errorsBefore) {
       *error = "the game logged an error while the bot played";
       return false;

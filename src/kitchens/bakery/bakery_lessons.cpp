@@ -65,7 +65,7 @@ void End(int step, const Stored<Flag>& done) {
   if (!guide) return;
   guide->HideInGameOnBoarding(static_cast<InGameBoardingIDs>(step));
   if (CustomerHandler* customers = CustomerHandler::instance()) {
-    customers->startTime = static_cast<float>(platform::Time::time() - guide->timeBeforeOnBoarding - 2);
+    customers->ResumeClock(static_cast<float>(platform::Time::time() - guide->timeBeforeOnBoarding - 2));
   }
   guide->disableTimer = false;
   guide->onBoardingPlaying = false;

@@ -102,7 +102,7 @@ StepRow OvenRow() {
   row.show = [](OnBoarding&) { Global::isTapped = false; };
   row.hide = [](OnBoarding& g) {
     if (CustomerHandler* customers = CustomerHandler::instance())
-      customers->startTime = static_cast<float>(platform::Time::time() - g.timeBeforeOnBoarding);
+      customers->ResumeClock(static_cast<float>(platform::Time::time() - g.timeBeforeOnBoarding));
     Global::Islevel_18_BubbleteaOnboardingDone.Set(true);
     g.disableTimer = false;
   };

@@ -18,7 +18,7 @@ void KitchenManager::CollectCoins(platform::Node& pile) {
     lesson->spawnSecondCustomerForOnBoarding = true;
     EnableDustBinCollider();
     if (CustomerHandler* customers = CustomerHandler::instance()) {
-      customers->startTime = static_cast<float>(platform::Time::time() - lesson->timeBeforeOnBoarding - 2);
+      customers->ResumeClock(static_cast<float>(platform::Time::time() - lesson->timeBeforeOnBoarding - 2));
     }
     lessons::CoinTapped();
   }

@@ -50,7 +50,7 @@ void Once(const Stored<Flag>& marker, Event event) {
 // The level clock runs again two seconds after the lesson customer came.
 void RestartClock(const OnBoarding& guide) {
   if (CustomerHandler* customers = CustomerHandler::instance()) {
-    customers->startTime = static_cast<float>(platform::Time::time() - guide.timeBeforeOnBoarding - 2);
+    customers->ResumeClock(static_cast<float>(platform::Time::time() - guide.timeBeforeOnBoarding - 2));
   }
 }
 

@@ -106,7 +106,7 @@ void Finish(OnBoarding& guide) {
   guide.previousBoardingID = defaultID;
   guide.currentBoardingID = defaultID;
   if (CustomerHandler* customers = CustomerHandler::instance()) {
-    customers->startTime = static_cast<float>(platform::Time::time() - guide.timeBeforeOnBoarding - 2);
+    customers->ResumeClock(static_cast<float>(platform::Time::time() - guide.timeBeforeOnBoarding - 2));
   }
   if (Kitchen* kitchen = Kitchen::Current()) kitchen->EnableDustBinCollider();
 }

@@ -9,6 +9,7 @@
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "customers/customer_handler.h"
+#include "customers/customer_spawn_handler.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/fishandchips/fishandchips_kitchen_manager.h"
@@ -187,6 +188,45 @@ TEST_F(FishAndChipsPlayTest, TheFirstCodIsTaughtByFollowingTheHand) {
   EXPECT_LT(elapsed, 2.0 + 2.5) << "the clock kept the lesson's length";
   Drag("FishPlate 0", customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+}
+
+// The level clock only ever runs down: coins taken long after the first
+// lesson leave it where it stood, though taking coins is one of the moments
+// a lesson may hand the clock back.
+TEST_F(FishAndChipsPlayTest, TheClockNeverRunsBackWhenTheFirstCoinsAreTaken) {
+  Global::Islevel_1_FishAndOnboardingDone.Set(false);
+  Global::levelNumber = 1;
+  Global::cityID = kCity;
+  Global::isGamePlayState = true;
+  platform::SceneManager::Load("City12");
+  driver.Frames(2);
+  driver.Wait(1.2);
+  // A second guest, due late, keeps the level open while the coins wait.
+  LevelData::level = {{"0", "1", "90", "0", "531"}, {"80", "1", "90", "0", "531"}};
+  LevelData::maxCustomer = 2;
+  driver.Wait(3.3);
+  ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy());
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  driver.Wait(1.5);
+  TapAt(GuideFigure::Instance()->AnyTapPoint());
+  FollowHand();
+  ASSERT_TRUE(Global::Islevel_1_FishAndOnboardingDone.Get());
+  customer = CustomerHandler::instance()->CharacterOf(0);
+  ASSERT_TRUE(customer);
+  Drag("FishPlate 0", customer->name);
+  platform::Node* pile = nullptr;
+  for (int frame = 0; frame < 10 * 60 && !pile; ++frame) {
+    for (const auto& p : CustomerSpawnHandler::instance()->coinObj)
+      if (p->ActiveSelf()) pile = p.Get();
+    driver.Frames(1);
+  }
+  ASSERT_TRUE(pile) << "no coins were left on the counter";
+  driver.Wait(12);
+  const float left = GameManager::instance()->timeRemaining;
+  Tap(pile->Path());
+  driver.Wait(1);
+  EXPECT_LE(GameManager::instance()->timeRemaining, left) << "taking the coins gave the clock time back";
 }
 
 // A fried cod kept in the food warmer does not burn there, frees its pan,
