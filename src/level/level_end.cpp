@@ -233,11 +233,12 @@ platform::Routine GameManager::EnableResultScreen() {
   Global::totalCoinsEarnedThroughoutTheGame.Set(Global::totalCoinsEarnedThroughoutTheGame.Get() + paid);
   ShowMenuCoins();
   if (LevelResultState* result = LevelResultState::instance(); result && result->bonusAmountLabel) {
-    // With no bonus paid the row names only the next bonus level: a coin beside no number looks broken.
+    // With no bonus paid the row names the next bonus level beside a lock, in place of the amount.
     result->bonusAmountLabel->node().SetActive(bonusAmount != 0);
     if (platform::Node* row = result->Bonus.Get()) {
       if (platform::Node* coin = row->Find("Icon")) coin->SetActive(bonusAmount != 0);
     }
+    if (platform::Node* lock = result->bonusLockImage.Get()) lock->SetActive(bonusAmount == 0);
     ShowResultAmount(&LevelResultState::bonusAmountLabel, bonusAmount);
   }
   ShowResultAmount(&LevelResultState::totalBalanceLabel, paid);

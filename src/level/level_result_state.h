@@ -55,6 +55,7 @@ class LevelResultState : public MenuState {
   platform::Ref<platform::UiLabel> tipsEarned;
   platform::Ref<platform::UiLabel> customersServed;
   platform::Ref<platform::UiLabel> bonusAmountLabel;
+  platform::Ref<platform::Node> bonusLockImage;          // shown in the amount's place when no bonus is paid
   platform::Ref<platform::UiLabel> bonusStatusLabel;     // the bonus level to clear next, or that all are
   platform::Ref<platform::UiLabel> bonusInfoPopupLabel;  // how the bonus is earned
   platform::Ref<platform::Node> bonusInfoPopup;          // the bubble holding it

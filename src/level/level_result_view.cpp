@@ -122,6 +122,10 @@ void AddRows(LevelResultState& result, platform::Node& page) {
     result.*(r.value) = &value;
     if (!bonus) continue;
     result.Bonus = &line.node();
+    // In the amount's place while this level pays no bonus: the bonus waits, locked, for the level named.
+    platform::UiImage& lock = kit::AddIcon(line.node(), "BonusLock", kit::Icon::kLock, 40, kRight, {-10, 0});
+    lock.node().SetActive(false);
+    result.bonusLockImage = &lock.node();
     platform::UiRect& status =
         kit::AddRect(line.node(), "Status", kLeft, {kBonusCaptionWidth + 16, 0}, {kBonusStatusWidth, kRowHeight});
     platform::UiLabel& note = kit::AddLabel(status.node(), "Text", "", kit::TextRole::kSmall);

@@ -182,10 +182,11 @@ TEST_F(PastaPlayTest, CoinsLeftOnTheCounterCountWhenTheLevelEnds) {
   EXPECT_EQ(result->scoreLabel->text, std::to_string(GameManager::coinsCollected - Global::tipEarnedInCurrentLevel));
   EXPECT_EQ(result->totalBalanceLabel->text, std::to_string(paid));
   EXPECT_EQ(result->bonusStatusLabel->text, Localization::Get("completedLvl") + " 1") << "level 1 pays the next bonus";
-  // Level 3 pays no bonus: its row shows neither an amount nor a coin for one.
+  // Level 3 pays no bonus: its row shows a lock in place of an amount and its coin.
   EXPECT_EQ(GameManager::instance()->bonusAmount, 0);
   EXPECT_FALSE(result->bonusAmountLabel->node().ActiveSelf());
   EXPECT_FALSE(result->Bonus->Find("Icon")->ActiveSelf());
+  EXPECT_TRUE(result->Bonus->Find("BonusLock")->ActiveSelf()) << "nothing says why the bonus row has no amount";
 }
 
 // A held dish rides above a finger so the finger does not hide it, and is
