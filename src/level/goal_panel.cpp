@@ -52,7 +52,6 @@ constexpr float kPanelHeldRealSeconds = 2.f;
 // The card waits for the curtain to have opened, however slowly a first frame came up, but not forever.
 constexpr double kCurtainWaitRealSeconds = 5;
 constexpr float kStartAfterClosing = 0.3f;
-constexpr int kFeastStreet = 1;  // the seasonal feast is cooked on the pizza street
 
 // "bundles/pizza.kvb" names the sheet "pizza".
 std::string SheetName(std::string bundle) {
@@ -131,11 +130,12 @@ void InGameState::Start() {
     SetShownWithParent(menu->cloudObject, false);
   }
   displayGoal = StartRoutine(DisplayLevelGoals(true, firstWait));
-  if (Global::cityID == kFeastStreet && PlayMode::Current().Is(PlayModeKind::kSeasonal)) DressStreetForFeast();
+  if (PlayMode::Current().Is(PlayModeKind::kSeasonal)) DressStreetForFeast();
 }
 
-// A feast level on the pizza street is played under the feast's night: the
-// street behind the counter and its wings take the feast's pictures.
+// A feast level is played under the feast's night where the street draws one
+// (the pizza street): the street behind the counter and its wings take the
+// feast's pictures.
 void InGameState::DressStreetForFeast() {
   const Street* street = Street::Current();
   auto sheet = street ? kit::BundleSheet(SheetName(street->BackdropArt())) : nullptr;
