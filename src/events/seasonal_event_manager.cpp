@@ -7,8 +7,10 @@
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
+#include "map/weekly_challenge.h"
 #include "platform/log.h"
 #include "shell/main_menu_links.h"
+#include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
@@ -157,12 +159,94 @@ void SeasonalEventManager::CalculateTime() {
   }
   const std::string end = Global::EventEndDate.Get();
   if (!end.empty()) Write(Global::seasonalEventEndDate, Global::ConvertDate(end));
-  // TODO(events): the weekly cook-off's conflict with the announcement window moves the cook-off.
+  CheckChallengeConflict();
   SetLabel(GemsRequired, std::to_string(kGemCost));
   SetLabel(CoinsRequired, std::to_string(kCoinCost));
   SetLabel(GemsReward, std::to_string(kGemReward));
   SetLabel(CoinsReward, std::to_string(kCoinReward));
 }
+
+namespace {
+
+int ChallengeCity() {
+  const int city = Global::cityIDForEnableChallenge.Get();
+  return city >= 0 && city < Global::totalNumberOfCities ? city : -1;
+}
+
+bool OnCityMap() {
+  const MenuSystem* menu = MenuSystem::instance();
+  return menu && menu->CurrentStateID() == StateID::CitySelectionState;
+}
+
+bool ChallengeRuns(int city) {
+  return city >= 0 && Global::isChallengeEnabled[city] && Global::isChallangeUnlocked[city];
+}
+
+}  // namespace
+
+// The weekly cook-off and the feast's announcement may not share the map. When the announcement's
+// first day falls within three days before to five days after the cook-off's trigger, a cook-off
+// the player joined holds the feast back; one not joined is called off and moves on.
+void SeasonalEventManager::CheckChallengeConflict() {
+  const std::string trigger = Global::ChallengeTriggerTime.Get();
+  const platform::DateTime start = StartDate();
+  if (trigger.empty() || Zero(start)) return;
+  const platform::DateTime t = Global::ConvertDate(trigger);
+  if (Zero(t)) return;
+  const platform::DateTime first = start.AddDays(-3);
+  if (first < t.AddDays(-3) || t.AddDays(5) < first) return;
+  const int city = ChallengeCity();
+  if (Now() <= t.AddDays(5)) {
+    isConflictsWithChallenge = true;
+    if (city < 0) return;
+    if (ChallengeRuns(city)) {
+      UpdateSenarioConflits = true;
+      return;
+    }
+    Global::isChallengeEnabled[city] = false;
+    Global::isChallangeUnlocked[city] = false;
+    Global::SaveChallengeCityDetails();
+    Global::cityIDForEnableChallenge.Set(-1);
+    CalculateNextChallengeTriggerDate();
+  } else if (ChallengeRuns(city) && OnCityMap()) {
+    WeeklyChallenge::End();
+    CalculateNextChallengeTriggerDate();
+  }
+}
+
+// The cook-off runs on a month's first and third Thursdays; one that gives way to the feast moves
+// from the first to the third, or from the third to the next month's first.
+void SeasonalEventManager::CalculateNextChallengeTriggerDate() {
+  const platform::DateTime t = Global::ConvertDate(Global::ChallengeTriggerTime.Get());
+  if (Zero(t)) return;
+  const platform::TimeSpan timeOfDay = t.TimeOfDay();
+  int thursdays = 0;
+  for (int day = 1; day <= t.Day(); ++day) {
+    if (platform::DateTime::Utc(t.Year(), t.Month(), day).DayOfWeek() == platform::DayOfWeek::kThursday) ++thursdays;
+  }
+  if (t.DayOfWeek() != platform::DayOfWeek::kThursday) return;
+  std::optional<platform::DateTime> next;
+  if (thursdays == 1) {
+    next = t.AddDays(14);
+  } else if (thursdays == 3) {
+    const platform::DateTime month = platform::DateTime::Utc(t.Year(), t.Month(), 1).AddMonths(1) + timeOfDay;
+    for (int i = 0; i < 10 && !next; ++i) {
+      if (month.AddDays(i).DayOfWeek() == platform::DayOfWeek::kThursday) next = month.AddDays(i);
+    }
+  }
+  if (!next) return;
+  Global::ChallengeTriggerTime.Set(Global::DateText(*next));
+  Global::challangeStartDate = next->Day();
+  Global::challangeStartMonth = next->Month();
+  Global::challangeStartYear = next->Year();
+  Global::challangeStartTime = std::string("2:0:0 PM");
+  Global::SaveTime();
+  Global::SaveYear();
+  Global::SaveMonth();
+  Global::SaveDate();
+}
+
+bool SeasonalEventManager::ConflictHold() { return isConflictsWithChallenge && UpdateSenarioConflits; }
 
 void SeasonalEventManager::CheckForSeasonalEventAnnouncement() {
   const platform::DateTime start = StartDate();
@@ -179,10 +263,18 @@ void SeasonalEventManager::CheckForSeasonalEventAnnouncement() {
 
 platform::Routine SeasonalEventManager::AnnouncementCountdown() {
   ShowBadges();
+  // A joined cook-off owns the clock: the feast shows no countdown of its own meanwhile.
+  if (isConflictsWithChallenge && ChallengeRuns(ChallengeCity())) {
+    if (platform::UiLabel* label = announcementTimerText.Get()) label->node().SetActive(false);
+  }
   while (canShowAnnouncementTimerForSeasonalEvent) {
     const platform::TimeSpan left = StartDate() - Now();
     SetLabel(announcementTimerText, CountdownText(left));
-    SetLabel(announcementButtonTimerText, CountdownText(left));
+    if (!isConflictsWithChallenge || ChallengeCity() < 0) {
+      SetLabel(announcementButtonTimerText, CountdownText(left));
+    } else if (ConflictHold()) {
+      SetLabel(announcementButtonTimerText, TitleLinks::Localize("comingSoon1"));
+    }
     if (left.TotalSeconds() < 1.0) {
       showTimerForSeasonalEvent = true;
       isSeasonalEventTriggerRunning = false;
@@ -219,6 +311,11 @@ platform::Routine SeasonalEventManager::EventCountdown() {
   isSeasonalEventTimerRunning = true;
   SetShown(seasonalEventAnnouncementPopUp, false);
   while (showTimerForSeasonalEvent && !canShowAnnouncementTimerForSeasonalEvent) {
+    if (ConflictHold()) {
+      ShowBadges();
+      SetLabel(announcementButtonTimerText, TitleLinks::Localize("comingSoon1"));
+      break;
+    }
     if (Global::isSeasonalEventRewardClaimed.Get()) {
       showTimerForSeasonalEvent = false;
       isSeasonalEventRunning = false;
@@ -252,8 +349,9 @@ void SeasonalEventManager::WriteEventTimers() {
 void SeasonalEventManager::ShowBadges() {
   const bool onboarded = Global::isPastaOnBoardingDone.Get();
   const bool announced = onboarded && canShowAnnouncementTimerForSeasonalEvent;
-  const bool open = onboarded && isSeasonalEventRunning && showTimerForSeasonalEvent;
-  SetShown(seasonalEventAnnouncementPopUp, announced && !open);
+  const bool hold = onboarded && ConflictHold() && (canShowAnnouncementTimerForSeasonalEvent || isSeasonalEventRunning);
+  const bool open = onboarded && isSeasonalEventRunning && showTimerForSeasonalEvent && !hold;
+  SetShown(seasonalEventAnnouncementPopUp, hold || (announced && !open));
   SetShown(HalloweenParticipateButton, open && !EventParticipated());
   SetShown(HalloweenChallengeButton, open && EventParticipated());
 }

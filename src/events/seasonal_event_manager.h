@@ -84,6 +84,11 @@ class SeasonalEventManager : public platform::Component {
   void EvaluateSeasonalEvent();
   void RunStartUpWork() { EvaluateSeasonalEvent(); }
   void CalculateTime();
+  // The weekly cook-off against the announcement window, and the cook-off's next Thursday.
+  void CheckChallengeConflict();
+  static void CalculateNextChallengeTriggerDate();
+  // A cook-off the player joined holds the feast back: its badge says it is coming soon.
+  static bool ConflictHold();
   void CheckForSeasonalEventAnnouncement();
   void CheckForseasonalEventTrigger();
 

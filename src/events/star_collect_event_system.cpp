@@ -7,8 +7,10 @@
 
 #include "analytics/analytics_manager.h"
 #include "analytics/swrve_manager.h"
+#include "events/quillo_event_master.h"
 #include "events/star_collect_stored.h"
 #include "events/star_event_anim.h"
+#include "events/super_chef_master.h"
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
 #include "level/player_experience.h"
@@ -311,6 +313,11 @@ int StarCollectEventSystem::StarsRemainToCollect() {
 // ---------------------------------------------------------------------------
 // The trigger and start checks.
 
+bool StarCollectEventSystem::ChefEventRunsForPlayer() {
+  const SuperChefMaster* chef = SuperChefMaster::Instance();
+  return (chef && chef->IsSuperchefActivatedForplayer()) || QuilloEventMaster::IsQuilloEventActivatedForplayer();
+}
+
 bool StarCollectEventSystem::OnMapScreen() const {
   const StateID s = Screen();
   return s == StateID::CitySelectionState || s == StateID::LevelSelectionState;
@@ -430,8 +437,8 @@ platform::Routine StarCollectEventSystem::EventTimer() {
     const double remaining = SecondsLeft();
     CheckStateForButtonDisplay();
     WriteTimers(remaining);
-    // TODO(events): the last day's opening also waits while a chef event runs for the player.
-    if (remaining < kSecondsPerDay && !isAutoPopupShownForLess1Day && OnMapScreen()) {
+    // On the last day the haul opens by itself once, unless a chef event has the player's attention.
+    if (remaining < kSecondsPerDay && !isAutoPopupShownForLess1Day && !ChefEventRunsForPlayer() && OnMapScreen()) {
       isAutoPopupShownForLess1Day = true;
       OnJarButtonTapped();
     }

@@ -144,6 +144,7 @@ class StarCollectEventSystem : public platform::Component {
   void ShowTicks();
   void WriteTimers(double secondsLeft);
   bool OnMapScreen() const;
+  static bool ChefEventRunsForPlayer();  // the chef challenge or the celebrity-chef week
 
   platform::RoutineId eventTimerCoroutine_, offerTimerCoroutine_, levelCompleteCoroutine_, rewardScreenPopupCoroutine_;
   bool isTimerRunning_ = false;

@@ -12,7 +12,9 @@
 #include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/sprite_renderer.h"
 #include "platform/ui_button.h"
 #include "platform/world.h"
 #include "shell/arabic_shaper.h"
@@ -22,6 +24,7 @@
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
 #include "shell/text_presentation.h"
+#include "shell/widgets/sprites.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
 #include "state/analytics_context.h"
@@ -49,6 +52,13 @@ constexpr float kPanelHeldRealSeconds = 2.f;
 // The card waits for the curtain to have opened, however slowly a first frame came up, but not forever.
 constexpr double kCurtainWaitRealSeconds = 5;
 constexpr float kStartAfterClosing = 0.3f;
+
+// "bundles/pizza.kvb" names the sheet "pizza".
+std::string SheetName(std::string bundle) {
+  if (bundle.starts_with("bundles/")) bundle.erase(0, 8);
+  if (bundle.ends_with(".kvb")) bundle.resize(bundle.size() - 4);
+  return bundle;
+}
 
 void Write(const platform::Ref<platform::UiLabel>& label, std::string_view text) {
   if (platform::UiLabel* l = label.Get()) PresentText(*l, text);
@@ -120,7 +130,32 @@ void InGameState::Start() {
     SetShownWithParent(menu->cloudObject, false);
   }
   displayGoal = StartRoutine(DisplayLevelGoals(true, firstWait));
-  // TODO(events): the pizza street's seasonal kitchen picture.
+  if (PlayMode::Current().Is(PlayModeKind::kSeasonal)) DressStreetForFeast();
+}
+
+// A feast level is played under the feast's night where the street draws one
+// (the pizza street): the street behind the counter and its wings take the
+// feast's pictures.
+void InGameState::DressStreetForFeast() {
+  const Street* street = Street::Current();
+  auto sheet = street ? kit::BundleSheet(SheetName(street->BackdropArt())) : nullptr;
+  if (!sheet) return;
+  // The street's pictures live in the street's scene, beside its level.
+  GameManager* level = GameManager::instance();
+  platform::Scene* scene = level ? level->node().GetScene() : nullptr;
+  if (!scene) return;
+  for (const auto& root : scene->Roots()) {
+    if (root->name != "GamePlay") continue;
+    for (const auto& child : root->Children()) {
+      auto* piece = child->GetComponent<platform::SpriteRenderer>();
+      if (!piece) continue;
+      const char* feast = child->name == "backdrop"       ? "backdropFeast"
+                          : child->name == "backdropWing" ? "backdropFeastWing"
+                                                          : nullptr;
+      if (!feast) continue;
+      if (std::shared_ptr<platform::Sprite> night = sheet->Find(feast)) piece->sprite = night;
+    }
+  }
 }
 
 void InGameState::WriteGoalLines() {

@@ -96,6 +96,7 @@ class InGameState : public MenuState {
 
  private:
   void WriteGoalLines();
+  void DressStreetForFeast();
   void WriteLabels();
   void StartLevel();
   void CountAttempt();

@@ -33,7 +33,7 @@ bool CitySelectionState::isAnyPopUpActiveForDailyQuest() const {
   const PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance();
   const ResturantUnlockOfferScript* streetOffer = ResturantUnlockOfferScript::Instance();
   if ((pack && pack->PopupShown()) || (streetOffer && streetOffer->PopupShown())) return false;
-  // TODO(events): the cruise's notice, once the cruise exists.
+  // TODO(events): the casino button's unlock notice (cruiseRoyaleInfoPopUp), once the map has that button.
   // The game asks for no push permission, so no permission popup can lie over the map.
   return !(Shown(stats.statScreen) || Shown(rewards.customerSupportPopup) || Shown(challenge.reward) ||
            Shown(challenge.over) || TutorialStepRunning() || (title && Shown(title->textPopUp)) ||
@@ -61,7 +61,7 @@ void CitySelectionState::OpenQuestsOnEntering() {
 }
 
 // The welcome on a first visit, which leads to the first street's card.
-// TODO(events): the cruise's step once its feature exists.
+// TODO(events): the casino button's guide (ShowCruiseRoyaleOnBoarding) once the map has that button.
 void CitySelectionState::ShowOnBoarding() { lessons::CityMapOpened(Global::isShowingDailyReward); }
 
 // A street's own tour of the map waits for a clear map: no popup over it and

@@ -351,7 +351,7 @@ void CitySelectionState::DisableCustomerSupportPopup() {
   ShowPopup(rewards.customerSupportPopup, false);
   SetShownWithParent(CityMapScreenCanvas, true);
   if (menu && menu->CurrentStateID() == StateID::CitySelectionState) {
-    // TODO(offers): the cruise guide comes first once it exists.
+    // TODO(offers): above player level 6 the casino button's guide comes first, once the map has that button.
     if (PitchSystem* pitch = PitchSystem::instance()) pitch->CheckOfferPackTriggerCondition();
     ShowLocationDiscount(MapTables::SaleStreet());
   }

@@ -6,6 +6,7 @@
 #include "level/game_manager.h"
 #include "platform/clock.h"
 #include "platform/services.h"
+#include "platform/ui_label.h"
 #include "sandbox/event_calendar.h"
 #include "shell/menu_fixture.h"
 #include "state/city_arrays.h"
@@ -129,6 +130,70 @@ TEST_F(SeasonalEventTest, TheBuyInNeedsTheStreetAndTheCurrencies) {
   Evaluate();
   EXPECT_FALSE(SeasonalEventManager::EventParticipated());
   EXPECT_FALSE(SeasonalEventManager::isSeasonalEventRunning);
+}
+
+// The weekly cook-off gives way to the feast on the first and third Thursdays it moves between.
+TEST(SeasonalCookOffMove, TheFirstThursdayMovesToTheThirdAndTheThirdToNextMonthsFirst) {
+  struct Case {
+    const char* trigger;
+    const char* next;
+  };
+  const Case cases[] = {
+      {"2027-01-07 14:00:00", "2027-01-21 14:00:00"},  // first Thursday
+      {"2027-01-21 14:00:00", "2027-02-04 14:00:00"},  // third Thursday
+      {"2027-01-14 14:00:00", "2027-01-14 14:00:00"},  // second: stays
+      {"2027-01-28 14:00:00", "2027-01-28 14:00:00"},  // fourth: stays
+  };
+  for (const Case& c : cases) {
+    Global::ChallengeTriggerTime.Set(c.trigger);
+    SeasonalEventManager::CalculateNextChallengeTriggerDate();
+    EXPECT_EQ(Global::ConvertDate(Global::ChallengeTriggerTime.Get()), Global::ConvertDate(c.next)) << c.trigger;
+  }
+  EXPECT_EQ(Global::challangeStartDate, 4);
+  EXPECT_EQ(Global::challangeStartMonth, 2);
+  Global::ChallengeTriggerTime.Set("");
+}
+
+TEST_F(SeasonalEventTest, ACookOffInTheAnnouncementWindowHoldsTheFeastOrGivesWay) {
+  // Announced: two days before the start, with a cook-off whose Thursday falls near the window's first day.
+  clock->Set(edition.start.AddDays(-2));
+  platform::DateTime thursday = edition.start.AddDays(-7);
+  while (thursday.DayOfWeek() != platform::DayOfWeek::kThursday) thursday = thursday.AddDays(1);
+  constexpr int kCity = 0;
+  struct Case {
+    const char* what;
+    bool joined;
+  };
+  for (const Case c :
+       {Case{"a cook-off the player joined holds the feast", true}, Case{"one not joined is called off", false}}) {
+    SCOPED_TRACE(c.what);
+    SeasonalEventManager::ResetRunStatics();
+    Global::ChallengeTriggerTime.Set(Global::DateText(thursday));
+    Global::cityIDForEnableChallenge.Set(kCity);
+    Global::isChallangeUnlocked[kCity] = true;
+    Global::isChallengeEnabled[kCity] = c.joined;
+    SeasonalEventManager::TakeDates(Calendar(clock->Now()));
+    Evaluate();
+    driver.Wait(1.2);
+    EXPECT_TRUE(SeasonalEventManager::isConflictsWithChallenge);
+    EXPECT_EQ(SeasonalEventManager::UpdateSenarioConflits, c.joined);
+    ASSERT_NE(Manager().AnnouncementButton.Get(), nullptr);
+    EXPECT_TRUE(Manager().AnnouncementButton.Get()->ActiveSelf());
+    const platform::UiLabel* timer = Manager().announcementButtonTimerText.Get();
+    ASSERT_NE(timer, nullptr);
+    if (c.joined) {
+      EXPECT_EQ(timer->text, "Coming soon!");
+      EXPECT_EQ(Global::cityIDForEnableChallenge.Get(), kCity) << "the joined cook-off goes on";
+    } else {
+      EXPECT_NE(timer->text, "Coming soon!") << "the feast counts down as usual";
+      EXPECT_EQ(Global::cityIDForEnableChallenge.Get(), -1);
+      EXPECT_FALSE(Global::isChallangeUnlocked[kCity]);
+    }
+  }
+  Global::isChallangeUnlocked = {};
+  Global::isChallengeEnabled = {};
+  Global::cityIDForEnableChallenge.Set(-1);
+  Global::ChallengeTriggerTime.Set("");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "save/pending_feature_values.h"
 #include "shell/menu_fixture.h"
 #include "state/date_text.h"
+#include "state/remote_switches.h"
 #include "state/stored_events.h"
 #include "state/stored_progress.h"
 #include "state/vx_data.h"
@@ -255,6 +256,41 @@ TEST_F(StarHaulMapTest, ARunStartsOnlyWithTwoDaysLeftAndLastsItsOwnDays) {
   EXPECT_FALSE(pending::IsStarCollectEventTimerStarted.Get());
   EXPECT_TRUE(pending::IsStarCollectEventTimerEnded.Get());
   EXPECT_TRUE(EndShown());
+}
+
+TEST_F(StarHaulMapTest, OnItsLastDayTheHaulOpensByItselfUnlessAChefEventRuns) {
+  const sandbox::EventEdition e = sandbox::StarCollectionEdition(GameNow());
+  for (const bool chefWeek : {false, true}) {
+    SCOPED_TRACE(chefWeek ? "a celebrity-chef week runs for the player" : "no chef event runs");
+    driver.Stop();
+    ResetRun();
+    ResetHaul();
+    Start("MainMenu");
+    auto clock = std::make_shared<platform::FixedClock>(e.end.AddDays(-2));
+    platform::Services::SetClock(clock);
+    OpenMap(clock->Now());
+    ASSERT_TRUE(HaulShown()) << driver.Tree();
+    Tap("StarHaulPanel/Window/CloseButton");
+    driver.Wait(0.5);
+    ASSERT_FALSE(HaulShown());
+    const platform::DateTime runStart = Global::ConvertDate(pending::StarCollectEventStartTime.Get());
+    if (chefWeek) {
+      Global::starsAchievedPerLevel[9] = 1;  // the week opens past the first street's tenth level
+      Global::IsQuilloEventEnabledFromSwrve = true;
+      Global::QuilloEventStartDateFromServer.Set(Global::DateText(runStart));
+      Global::QuilloEventEndDateFromServer.Set(Global::DateText(runStart.AddDays(14)));
+      Global::QuilloEventRunningVersion.Set(1);
+    }
+    // Half a day of the run's seven is left.
+    clock->Set(runStart.AddDays(6.5));
+    driver.Wait(2.0);
+    EXPECT_EQ(HaulShown(), !chefWeek);
+    EXPECT_TRUE(pending::IsStarCollectEventTimerStarted.Get()) << "the run goes on either way";
+  }
+  Global::IsQuilloEventEnabledFromSwrve = false;
+  Global::QuilloEventStartDateFromServer.Set("0001-01-01 00:00:00");
+  Global::QuilloEventEndDateFromServer.Set("0001-01-01 00:00:00");
+  Global::QuilloEventRunningVersion.Set(0);
 }
 
 TEST_F(StarHaulMapTest, FilesCountOnlyOnceTheyAreOnTheDeviceAndRead) {

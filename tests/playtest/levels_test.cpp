@@ -38,6 +38,8 @@ TEST(LevelsRunner, PlansEveryLevelOfTheStreetsTheBotCanPlay) {
       {{.streets = {14}, .mode = "city", .upgrades = {Upgrades::max}}, 30, "the space street plays 30 of its 40"},
       {{.streets = {1}, .mode = "seasonal", .upgrades = {Upgrades::max}}, 15, "the seasonal feast's 15, on its street"},
       {{.streets = {0}, .mode = "seasonal"}, 0, "and on no other street"},
+      {{.streets = {3}, .mode = "celebrity"}, 3 * 3, "the celebrity-chef week's 1x, 2x and 3x levels, in the bakery"},
+      {{.streets = {1}, .mode = "celebrity"}, 0, "and on no other street"},
   };
   for (const Case& c : cases) EXPECT_EQ(playtest::PlanRuns(c.options).size(), c.runs) << c.why;
   // With no street named, every street the tools play, one after the other.
@@ -53,7 +55,8 @@ TEST(LevelsRunner, PlansEveryLevelOfTheStreetsTheBotCanPlay) {
     // A street plays the levels its map card counts (the space street 30 of its board's 40).
     const std::size_t levels = static_cast<std::size_t>(playtest::PlayedLevels(street, 40));
     const std::size_t seasonal = street == 1 ? 15 : 0;
-    EXPECT_EQ(playtest::PlanRuns({.streets = {street}}).size(), (demo + levels + 15 + seasonal) * 3)
+    const std::size_t celebrity = street == 3 ? 3 : 0;
+    EXPECT_EQ(playtest::PlanRuns({.streets = {street}}).size(), (demo + levels + 15 + seasonal + celebrity) * 3)
         << "street " << street;
   }
   const auto runs = playtest::PlanRuns({.streets = {0}, .mode = "city", .levels = {3, 1}});

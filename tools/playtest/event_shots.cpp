@@ -11,6 +11,7 @@
 #include "map/level_selection.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "playtest/level_open.h"
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "startup/session_handler.h"
@@ -178,21 +179,26 @@ ShotPlan SeasonalOnMap(std::string name, std::function<void()> before,
           }};
 }
 
-// The seasonal board, as any street's level map shows it, with `won` levels won.
+constexpr int kFeastStreet = 1;  // the feast is cooked on the pizza street
+
+// The seasonal board on the pizza street's level map, with `won` levels won.
 ShotPlan SeasonalBoard(std::string name, int won, std::function<void(K::LevelSelection&)> act = {}) {
   return {std::move(name), [won, act](Driver& d, std::string* error) {
             SeasonalDates(-2, true);
+            // The kitchen's prices, as the start-up road leaves them: the pizza kitchen prices its
+            // dishes as its scene is built, under the level map.
+            K::ConfigResponse::LoadBalanceDocument();
             K::MenuSystem::ResetRunStatics();
             K::Global::isGamePlayState = false;
-            K::Global::cityID = 0;
-            K::Global::TempCityID.Set(0);
+            K::Global::cityID = kFeastStreet;
+            K::Global::TempCityID.Set(kFeastStreet);
             K::Global::loadLevelSelectionScreen = true;
             for (int i = 0; i < 15; ++i)
               K::Global::starsAchievedPerSeasonalEvent[static_cast<std::size_t>(i)] = i < won ? 1 : 0;
             K::Global::SaveEventStarsAchievedPerLevel();
             K::Global::seasonalEventCurrentLevelNo = K::Global::seasonalEventNextLevelNo = won;
             K::Global::SaveEventCurrentLevelOfCities();
-            platform::SceneManager::Load(K::Street::At(0).SceneName());
+            platform::SceneManager::Load(K::Street::At(kFeastStreet).SceneName());
             d.Wait(0.2);
             // The city map found the edition open, and the badge's tap chose the series.
             K::SeasonalEventManager::isSeasonalEventRunning = true;
@@ -231,6 +237,16 @@ std::vector<ShotPlan> SeasonalShots() {
           "seasonal_end", [] { SeasonalDates(-30, false); },
           [](K::SeasonalEventManager& m) { m.ShowOfferEndedFunction(); }),
       SeasonalBoard("seasonal_board", 4),
+      // A feast level in the pizza kitchen, under the feast's night.
+      {"seasonal_kitchen",
+       [](Driver& d, std::string* error) {
+         SeasonalDates(-2, true);
+         if (!OpenLevel(d, {.street = kFeastStreet, .seasonal = true, .level = 3, .upgrades = Upgrades::expected},
+                        error))
+           return false;
+         d.Wait(6.0);
+         return true;
+       }},
       SeasonalBoard("seasonal_reward", 0,
                     [](K::LevelSelection& board) {
                       K::Global::isSeasonalEventCompleted.Set(true);

@@ -6,10 +6,12 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "events/quillo_event_master.h"
 #include "events/seasonal_event_manager.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
+#include "level/play_mode.h"
 #include "map/city_selection_state.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -22,8 +24,10 @@
 #include "state/global_tables.h"
 #include "state/player_prefs_x.h"
 #include "state/run_context.h"
+#include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "state/stored_session.h"
 
 namespace playtest {
 namespace {
@@ -167,6 +171,15 @@ int CoinsBefore(int street, int level) {
 }
 
 int ReferenceLevel(const LevelChoice& choice) {
+  if (choice.celebrity) {
+    static const nlohmann::json file = [] {
+      auto text = platform::Resources::ReadText(LevelResourceName(level_files::kRecipeBook));
+      return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+    }();
+    const nlohmann::json* street = Record(file, "City" + std::to_string(choice.street));
+    const auto level = street ? street->find("Level" + std::to_string(choice.level)) : nlohmann::json::const_iterator();
+    return street && level != street->end() && level->is_object() ? std::max(1, level->value("ReferenceLevel", 1)) : 1;
+  }
   if (choice.seasonal) {
     static const nlohmann::json file = [] {
       auto text = platform::Resources::ReadText(LevelResourceName("SeasonalEventData"));
@@ -216,15 +229,20 @@ void SetUpgrades(int street, int level, Upgrades upgrades) {
 }
 
 const char* ModeName(const LevelChoice& choice) {
+  if (choice.celebrity) return "celebrity";
   return choice.seasonal ? "seasonal" : choice.challenge ? "challenge" : "city";
 }
 
 bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
-  const bool series = choice.challenge || choice.seasonal;
-  const int top = series ? kChallengesPerStreet : kLevelsPerStreet;
+  const bool series = choice.challenge || choice.seasonal || choice.celebrity;
+  const int top = choice.celebrity ? kCelebrityLevels : series ? kChallengesPerStreet : kLevelsPerStreet;
   const int bottom = series || !HasDemo(choice.street) ? 1 : 0;
   if (!Street::Of(choice.street)) {
     *error = fmt::format("street {} has no kitchen yet", choice.street);
+    return false;
+  }
+  if (choice.celebrity && choice.street != kCelebrityStreet) {
+    *error = fmt::format("the celebrity-chef week is played on street {}", kCelebrityStreet);
     return false;
   }
   if (choice.level < bottom || choice.level > top) {
@@ -245,15 +263,20 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
   const int city = choice.street;
   Global::cityID = city;
   Global::isGamePlayState = true;
-  Global::isSuperChefGameMode = false;
-  Global::isQuilloEventGameMode = false;
+  PlayMode::Enter(choice.celebrity ? PlayModeKind::kCelebrityChef : PlayModeKind::kCity);
   Global::isChallengeEnabled[static_cast<std::size_t>(city)] = choice.challenge;
   Global::isChallangeUnlocked[static_cast<std::size_t>(city)] = choice.challenge;
   CitySelectionState::isPlayButtonClicked = false;
   // The seasonal series plays while its edition runs and its badge chose it.
   SeasonalEventManager::isSeasonalEventRunning = choice.seasonal;
   SeasonalEventManager::IsSeasonalEventClicked = choice.seasonal ? 1 : 0;
-  if (choice.seasonal) {
+  if (choice.celebrity) {
+    // The week's level n is its n-times mode.
+    Global::QuilloEventLevelNo.Set(choice.level);
+    QuilloEventMaster::e_quilloEventModeType = static_cast<QuilloEventMaster::quilloEventModeType>(choice.level - 1);
+    Global::TempCityID.Set(city);
+    Global::levelNumber = ReferenceLevel(choice);
+  } else if (choice.seasonal) {
     Global::seasonalEventLevelNo = choice.level;
     Global::levelNumber = ReferenceLevel(choice);
   } else if (choice.challenge) {

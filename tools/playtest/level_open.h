@@ -18,7 +18,7 @@ std::optional<Upgrades> UpgradesNamed(const std::string& name);
 const char* NameOf(Upgrades upgrades);
 
 struct LevelChoice;
-// "city", "challenge" or "seasonal".
+// "city", "challenge", "seasonal" or "celebrity".
 const char* ModeName(const LevelChoice& choice);
 
 struct LevelChoice {
@@ -27,6 +27,7 @@ struct LevelChoice {
   bool seasonal = false;  // the seasonal feast's series (on its street)
   int level = 1;          // city levels 1 to 40 (0: the demo), challenge and seasonal levels 1 to 15
   Upgrades upgrades = Upgrades::none;
+  bool celebrity = false;  // the celebrity-chef week's levels 1 to 3 (1x, 2x, 3x) in the bakery
 };
 
 // Coins a player has earned before the level: the one-star targets of the
@@ -40,7 +41,11 @@ void SetUpgrades(int street, int level, Upgrades upgrades);
 // Loads the level and waits until it runs; false with an error text when it cannot.
 bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error);
 
-// The reference level of a challenge level (the city level whose menu it uses).
+// The celebrity-chef week's street and number of levels.
+inline constexpr int kCelebrityStreet = 3;
+inline constexpr int kCelebrityLevels = 3;
+
+// The reference level of an event level (the city level whose menu it uses).
 int ReferenceLevel(const LevelChoice& choice);
 
 }  // namespace playtest

@@ -8,8 +8,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "events/quillo_event_master.h"
 #include "playtest/bot.h"
 #include "playtest/street_play.h"
+#include "state/session_state.h"
 
 namespace playtest {
 namespace {
@@ -50,8 +52,17 @@ std::vector<LevelRun> PlanRuns(const LevelsOptions& options) {
         }
       }
     }
+    if (street == kCelebrityStreet && (options.mode == "all" || options.mode == "celebrity")) {
+      for (int level = 1; level <= kCelebrityLevels; ++level) {
+        if (!options.levels.empty() && std::ranges::find(options.levels, level) == options.levels.end()) continue;
+        for (Upgrades u : upgrades) {
+          LevelChoice choice{street, false, false, level, u, true};
+          runs.push_back({choice, options.idle});
+        }
+      }
+    }
     for (bool challenge : {false, true}) {
-      if (options.mode == "seasonal") continue;
+      if (options.mode == "seasonal" || options.mode == "celebrity") continue;
       if (options.mode != "all" && (options.mode == "challenge") != challenge) continue;
       const int first = !challenge && HasDemo(street) ? 0 : 1;
       const int last = challenge ? kChallengeLevels : PlayedLevels(street, kCityLevels);
@@ -96,6 +107,12 @@ bool PlayRun(const LevelRun& run, const DriverOptions& options, std::string* lin
   } else if (ok) {
     Bot bot(driver, *recipes);
     ok = bot.Play(&outcome, &error);
+  }
+  if (ok && run.choice.celebrity) {
+    // A chef week's level is won with lives to spare; its serves count in likes.
+    const kalvette::QuilloEventMaster* quillo = kalvette::QuilloEventMaster::Instance();
+    outcome.stars = quillo && !quillo->quilloEventUIHandler.isquilloEventFailed ? 1 : 0;
+    outcome.coins = kalvette::Global::quilloEventLikesCollectedInLevel;
   }
   if (ok && driver.Errors() > 0) {
     error = "the game logged an error";
