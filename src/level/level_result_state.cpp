@@ -175,6 +175,8 @@ void LevelResultState::OnEnter() {
   const bool countersOpen = MissionSystemManager::missionRelatedToLevelsInPerInGameSession;
   ResultReports::ThreeStarBookkeeping(starAchieved, Global::cityID, level ? GameManager::levelNumber : 0, countersOpen);
   ReportAttempt();
+  // Whether to ask for a rating is judged on the progress before this result unlocks anything.
+  DecideRateUs();
   // The level's best before this result: only stars above it count for the daily star quest.
   const auto levelIndex = static_cast<std::size_t>(level ? GameManager::levelNumber : -1);
   const int bestBefore = !TicketMode() && levelIndex < Global::starsAchievedPerLevel.size()
@@ -212,7 +214,6 @@ void LevelResultState::OnEnter() {
   // once the street's prize is out of the way.
   if (!Global::isPlayerLevelUp.Get() && !Shown(city15RewardScreen))
     lessons::QuestUnlockedOnResult(lessons::AnyQuestUnlocked());
-  DecideRateUs();
   OfferRateUs();
   // TODO(offers): the event tickets after a result.
   // An ordinary level may surface the cycling starter pack.
