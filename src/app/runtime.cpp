@@ -87,10 +87,17 @@ void InstallFrameHooks() {
     if (R().sandbox) ShowPartnerSheets(R().sandbox->Plugin());
   });
   // One transaction a frame: a kill never leaves half a purchase on disk.
+  // The frame's save document goes to its file only once that transaction
+  // is on disk, so the file never holds what the store may still lose.
+  save::SaveFileWriter::Get().FollowCommits(true);
   world.AddPhaseHook(
       FramePhase::kEndOfFrame,
       [] {
-        if (!platform::Services::Prefs().Commit()) NoteCommitFailed();
+        if (platform::Services::Prefs().Commit()) {
+          save::SaveFileWriter::Get().Committed();
+        } else {
+          NoteCommitFailed();
+        }
         ShowStorageNotice();
       },
       1000);
@@ -313,7 +320,10 @@ void ForgetPlayerRecords() {
 }  // namespace
 
 void Runtime::Shutdown() {
-  // The last local copy of the save reaches the disk before the game goes.
+  // The last local copy of the save reaches the disk before the game goes,
+  // after the store's last changes.
+  platform::Services::Prefs().Commit();
+  save::SaveFileWriter::Get().FollowCommits(false);
   CloudDataManager::FlushLocalCopy();
   platform::World::Reset();
   CloudDataManager::downloadSettled = false;

@@ -35,10 +35,12 @@
 #include "shell/shell_hooks.h"
 #include "startup/agreement_checker.h"
 #include "startup/game_bundles.h"
+#include "startup/offer_sheet.h"
 #include "startup/server_data_handler.h"
 #include "startup/session_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
+#include "state/date_text.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
 #include "state/stored_events.h"
@@ -142,6 +144,11 @@ void LinkScreens() {
   };
   ShellHooks::screenChanged = [] {
     if (AdManager* ads = AdManager::instance()) ads->cappTVAdState = ads->CheckAdStatus(AdPlacement::Capped_TV);
+  };
+  ShellHooks::guideStepPlaying = [] { return TutorialStepRunning(); };
+  ShellHooks::starterPackSecondsLeft = [] {
+    const platform::DateTime start = Global::ConvertDate(ServerDataConfigHandler::NewStarterPackStartTime.Get());
+    return (start.AddDays(3) - SessionHandler::CurrentTimeFromServer()).TotalSeconds();
   };
   ShellHooks::starterPackClosed = [] {
     CitySelectionState* map = CitySelectionState::instance();

@@ -200,6 +200,7 @@ class PluginHalvorn : public platform::Component {
   platform::Routine PayMonthCardPlayer(std::string orderId);
   void ClearMonthOrder(std::string_view orderId);
   platform::Routine PayTongJi(std::string orderNumber, std::string account, int kind, int amount);
+  platform::Routine ReportOnceStored(std::string orderNumber, std::string account, int kind, int amount);
   // Ends the waiting request of `asked` without paying it.
   static void DropRequest(RewardVideo asked);
   RewardVideo videoAsked_ = RewardVideo::kNone;

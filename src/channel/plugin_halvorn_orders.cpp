@@ -17,6 +17,7 @@
 #include "channel/plugin_halvorn.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "save/save_file.h"
 #include "state/vx_data.h"
 #include "store/in_app_purchase_script.h"
 #include "store/menu_pay.h"
@@ -324,7 +325,18 @@ void PluginHalvorn::FinishPaidOrder(int kind, int index, int amount) {
   PayOrders::ClearPending();
   orderInGrant.clear();
   // A mini store pack is reported by its coins.
-  StartRoutine(PayTongJi(order->orderId, order->channelUid, kind == PayOrder::kGems ? 2 : 1, amount));
+  StartRoutine(ReportOnceStored(order->orderId, order->channelUid, kind == PayOrder::kGems ? 2 : 1, amount));
+}
+
+// The server hears of a delivery only once the grant is in the device's store
+// and in the state file after it: a power cut before that leaves the order paid
+// and owed, so the partner hands it back; never delivered and forgotten.
+platform::Routine PluginHalvorn::ReportOnceStored(std::string orderNumber, std::string account, int kind, int amount) {
+  co_await platform::NextFrame();  // the grant's frame has been committed
+  save::SaveFileWriter& writer = save::SaveFileWriter::Get();
+  const std::uint64_t grantSaved = writer.Queued();
+  co_await platform::Until([&writer, grantSaved] { return writer.Written() >= grantSaved; });
+  co_await PayTongJi(std::move(orderNumber), std::move(account), kind, amount);
 }
 
 void PluginHalvorn::ReportDelivered(const PayOrder& order) {
@@ -366,9 +378,17 @@ void PluginHalvorn::GetPlayerPayFail(std::string_view text) {
   if (MiniStoreScript* mini = MiniStoreScript::instance()) mini->gemItem = false;
 }
 
+// That channel's purchase report: the purchase token and the product id, for
+// the server's books; its answer is not used.
 void PluginHalvorn::SendPayTongJiHW(std::string_view text) {
-  // TODO(channel): the purchase report of that channel.
-  platform::LogInfo("purchase report: {} bytes, not sent", text.size());
+  std::vector<std::string> parts = PayOrders::SplitString(text, ';');
+  const std::string token = parts.empty() ? std::string() : parts[0];
+  const std::string product = parts.size() > 1 ? parts[1] : std::string();
+  platform::HttpRequest request = platform::HttpRequest::Get(AccountServer::Url(fmt::format(
+      "{}number={}&purchaseToken={}&productId={}", HttpMsg::HWCheckPay, AccountServer::UrlEncode(VX_Data::UserOldID()),
+      AccountServer::UrlEncode(token), AccountServer::UrlEncode(product))));
+  if (IsEncrypt) AccountServer::Sign(request);
+  StartRoutine(AwaitReply(std::move(request), [](const platform::HttpReply&) {}));
 }
 
 }  // namespace kalvette

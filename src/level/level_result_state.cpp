@@ -1,6 +1,7 @@
 #include "level/level_result_state.h"
 
 #include "analytics/analytics_manager.h"
+#include "analytics/swrve_manager.h"
 #include "channel/plugin_halvorn.h"
 #include "events/seasonal_event_manager.h"
 #include "events/star_collect_event_system.h"
@@ -22,6 +23,7 @@
 #include "quests/daily_quest_level_reports.h"
 #include "quests/gp_achievement_manager.h"
 #include "save/cloud_data_manager.h"
+#include "services/rateus_manager.h"
 #include "shell/arabic_shaper.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
@@ -50,6 +52,7 @@
 #include "state/stored_unlocks.h"
 #include "title/main_menu_state.h"
 #include "tutorial/lesson_flow.h"
+#include "tutorial/on_boarding.h"
 #include "tutorial/screen_lessons.h"
 #include "tutorial/talks.h"
 
@@ -172,6 +175,8 @@ void LevelResultState::OnEnter() {
   const bool countersOpen = MissionSystemManager::missionRelatedToLevelsInPerInGameSession;
   ResultReports::ThreeStarBookkeeping(starAchieved, Global::cityID, level ? GameManager::levelNumber : 0, countersOpen);
   ReportAttempt();
+  // Whether to ask for a rating is judged on the progress before this result unlocks anything.
+  DecideRateUs();
   // The level's best before this result: only stars above it count for the daily star quest.
   const auto levelIndex = static_cast<std::size_t>(level ? GameManager::levelNumber : -1);
   const int bestBefore = !TicketMode() && levelIndex < Global::starsAchievedPerLevel.size()
@@ -209,7 +214,8 @@ void LevelResultState::OnEnter() {
   // once the street's prize is out of the way.
   if (!Global::isPlayerLevelUp.Get() && !Shown(city15RewardScreen))
     lessons::QuestUnlockedOnResult(lessons::AnyQuestUnlocked());
-  // TODO(offers): the rate-us prompt and the event tickets after a result.
+  OfferRateUs();
+  // TODO(offers): the event tickets after a result.
   // An ordinary level may surface the cycling starter pack.
   if (!PlayMode::Current().IsChefEvent()) {
     PersistentStarterPackSystem::shouldShowDailySurfacingPopup = true;
@@ -492,6 +498,53 @@ void LevelResultState::OnBack() {
     OnClickBonusHelp(0);
   }
   ExitInGame();
+}
+
+bool RateUsVariantOn() {
+  SwrveManager* swrve = SwrveManager::Existing();
+  return swrve && swrve->rateUsVariant != RateUsVariantNew::var_rate_us_old_flow;
+}
+
+namespace {
+
+int Cleared(std::span<const int> stars) {
+  return static_cast<int>(std::count_if(stars.begin(), stars.end(), [](int s) { return s > 0; }));
+}
+
+}  // namespace
+
+void LevelResultState::DecideRateUs() {
+  const bool won = !isLevelFailed;
+  const bool firstStreetLevelFive =
+      Global::cityID == 0 && Global::latestLevelUnlocked[0] == 5 && Global::levelNumber == 5;
+  if (RateUsVariantOn()) {
+    if (!Global::isRateEnabledFromServer || Global::IsUpdatedRateUsSelectedStarOnce.Get()) return;
+    const bool oldPlayer =
+        Cleared(Global::starsAchievedPerLevel) >= 10 && Cleared(Global::starsAchievedPerChallangeLevel) >= 2;
+    const int skips = Global::RateUsSkipButtonClicked.Get();
+    if ((!oldPlayer && skips == 1 && won) || (oldPlayer && skips == 0 && won) ||
+        (skips <= 1 && won && firstStreetLevelFive))
+      shouldrateuspopupShown = true;
+  } else if (!Global::IsRatingPopUpShown.Get() && Global::isRateEnabledFromServer && firstStreetLevelFive) {
+    shouldrateuspopupShown = true;  // won or failed alike
+  }
+}
+
+void LevelResultState::OfferRateUs() {
+  if (!shouldrateuspopupShown || TutorialStepRunning()) return;
+  ShowWithParent(menuHUD, false);
+  if (RateUsVariantOn()) {
+    shouldrateuspopupShown = false;
+    if (RateusManager* rate = RateusManager::Instance()) rate->OpenRateUsPopup();
+    return;
+  }
+  if (RateUspopup) {
+    ShowWithParent(RateUspopup, true);
+    Global::IsRatingPopUpShown.Set(true);
+    shouldrateuspopupShown = false;
+  }
+  if (SwrveManager* swrve = SwrveManager::Existing())
+    swrve->LogEvent(AnalyticsManager::GetSwrveEventName(AnalyticsEventName::swrve_star_rating_pitch_shown));
 }
 
 }  // namespace kalvette

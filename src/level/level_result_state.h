@@ -133,7 +133,18 @@ class LevelResultState : public MenuState {
   void Navigate(bool checkpoint);
   void GoToLevelMap();
   bool Refused();
+  bool AnswerOpenPopup();
+  // Whether the player is asked for a rating after this result, and the asking.
+  void DecideRateUs();
+  void OfferRateUs();
+
+ public:
+  // A rating is due; kept until the prompt shows.
+  static inline bool shouldrateuspopupShown = false;
 };
+
+// Whether the live-operations service gives the star-rating flow (else the older popup).
+bool RateUsVariantOn();
 
 // Writes an amount into one of the result screen's value texts; nothing when
 // the scene has no result screen.

@@ -16,6 +16,7 @@
 #include "offers/ad_manager.h"
 #include "save/cloud_data_manager.h"
 #include "services/progress_reset.h"
+#include "services/rateus_manager.h"
 #include "shell/cloud_transition.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
@@ -72,6 +73,33 @@ void UnlockItemsFor(int levelNumber) {
 
 }  // namespace
 
+// An open reward or rate-us popup is answered by the first press of an exit;
+// the next press leaves.
+bool LevelResultState::AnswerOpenPopup() {
+  MenuSystem* menu = MenuSystem::instance();
+  LevelSelection* levelMap = menu ? menu->node().GetComponent<LevelSelection>() : nullptr;
+  if (levelMap && Shown(levelMap->challengeRewardPopup)) {
+    levelMap->ClaimChallangeReward();
+    return true;
+  }
+  if (levelMap && Global::cityID == 0 && Shown(levelMap->SeasonalEventRewardPopup)) {
+    levelMap->ClaimSeasonalReward();
+    return true;
+  }
+  if (RateUsVariantOn()) {
+    RateusManager* rate = RateusManager::Instance();
+    if (rate && (Shown(rate->rateUsPopup) || Shown(rate->rateUsRewardPopup))) {
+      rate->OnSkipButtonTap();
+      return true;
+    }
+  } else if (Global::cityID == 0 && Shown(RateUspopup)) {
+    SetShownWithParent(RateUspopup, false);
+    SetShownWithParent(menuHUD, true);
+    return true;
+  }
+  return false;
+}
+
 bool LevelResultState::Refused() {
   if (!LevelUpPending()) return false;
   Play(SoundState::SFX_BUTTON_TAP_DISABLE);
@@ -92,7 +120,7 @@ bool LevelResultState::CloseLevel() {
   if (PlayMode::Current().Exit() == ResultExit::kEventScreen || MenuSystem::isBackDisabled) return false;
   if (AdManager* ads = AdManager::instance()) ads->isAdShownOnResultScreen = false;
   if (Refused()) return false;
-  // TODO(offers): an open reward or rate-us popup is answered first and ends the exit.
+  if (AnswerOpenPopup()) return false;
   if (SuccessSparkle* sparkle = levelSuccessParticle.Get(); sparkle && sparkle->IsPlaying()) sparkle->Stop();
   Global::tipEarnedInCurrentLevel = 0;
   ResetKitchen();

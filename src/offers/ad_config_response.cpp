@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "startup/server_data_handler.h"
 #include "state/vx_data.h"
 
 namespace kalvette {
@@ -41,7 +42,10 @@ void AdConfigResponse::ReadDataFromText() {
 void AdConfigResponse::OnException(std::string_view error) {
   result = error;
   // The offline road: the file the account has, or the shipped copy.
-  ReadDataFromText();
+  if (ServerDataHandler* splash = ServerDataHandler::instance())
+    splash->CallLoadOfflineAdConfig();
+  else
+    ReadDataFromText();
 }
 
 }  // namespace kalvette

@@ -18,6 +18,7 @@
 #include "state/remote_switches.h"
 #include "state/stored_offers.h"
 #include "state/stored_session.h"
+#include "store/iap_menu_ui_elements.h"
 #include "title/main_menu_state.h"
 
 namespace kalvette {
@@ -153,8 +154,16 @@ void Self::Tick() {
   HideOfferLabels();
 }
 
+// The store's marks of the pitch go with it: the tabs' offer-end notes and the packs' extra amounts.
 void Self::HideOfferLabels() {
-  // TODO(store): the store's offer-end and extra-amount labels hide with the pitch once the store has them.
+  IAPMenuUIElements* store = IAPMenuUIElements::instance();
+  if (!store) return;
+  for (const platform::Ref<platform::Node>* label :
+       {&store->coinTabOfferEnds, &store->gemTabOfferEnds, &store->starterPackExtraCoinLabel,
+        &store->starterPackExtraGemLabel})
+    SetShown(*label, false);
+  for (auto* list : {&store->offerPackExtraCoinLabel, &store->offerPackExtraGemLabel})
+    for (std::size_t i = 0; i < list->size() && i < 2; ++i) SetShown((*list)[i], false);
 }
 
 void Self::EnableOfferPopup() {

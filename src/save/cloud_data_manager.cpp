@@ -82,7 +82,7 @@ platform::Routine CloudDataManager::SaveAtEndOfFrame() {
   savePending_ = false;
   const int counter = CountBuild();
   std::string document = save::SaveDocument::Build(/*withDailyQuests=*/true);
-  save::SaveFileWriter::Get().Write(save::LocalSavePath(), document);
+  save::SaveFileWriter::Get().WriteAfterCommit(save::LocalSavePath(), document);
   Offer(std::move(document), counter);
 }
 
@@ -269,7 +269,7 @@ void CloudDataManager::ReplaceBothCopies() {
   resetAwaitingUpload.Set(true);
   const int counter = CountBuild();
   std::string document = save::SaveDocument::Build(/*withDailyQuests=*/true);
-  save::SaveFileWriter::Get().Write(save::LocalSavePath(), document);
+  save::SaveFileWriter::Get().WriteAfterCommit(save::LocalSavePath(), document);
   if (AccountServer::baseUrl.empty() || !downloadSettled) return;  // sent after the next download
   firstUpSave.Set(1);
   GooglePlayServices::isLoadCalled = false;

@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <new>
+#include <utility>
 
 #include "platform/files.h"
 #include "save/cipher_keys.h"
@@ -77,9 +78,50 @@ void SaveFileWriter::Write(std::filesystem::path path, std::string document) {
   {
     std::unique_lock lock(mutex_);
     waiting_.emplace(std::move(path), std::move(document));
+    waitingNumber_ = ++queued_;
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
   wake_.notify_one();
+}
+
+void SaveFileWriter::FollowCommits(bool on) {
+  std::optional<std::pair<std::filesystem::path, std::string>> release;
+  {
+    std::unique_lock lock(mutex_);
+    followCommits_ = on;
+    if (!on) release = std::exchange(held_, std::nullopt);
+  }
+  if (release) Write(std::move(release->first), std::move(release->second));
+}
+
+void SaveFileWriter::WriteAfterCommit(std::filesystem::path path, std::string document) {
+  {
+    std::unique_lock lock(mutex_);
+    if (followCommits_) {
+      held_.emplace(std::move(path), std::move(document));  // a newer one of the same frame replaces it
+      return;
+    }
+  }
+  Write(std::move(path), std::move(document));
+}
+
+void SaveFileWriter::Committed() {
+  std::optional<std::pair<std::filesystem::path, std::string>> release;
+  {
+    std::unique_lock lock(mutex_);
+    release = std::exchange(held_, std::nullopt);
+  }
+  if (release) Write(std::move(release->first), std::move(release->second));
+}
+
+std::uint64_t SaveFileWriter::Written() {
+  std::unique_lock lock(mutex_);
+  return written_;
+}
+
+std::uint64_t SaveFileWriter::Queued() {
+  std::unique_lock lock(mutex_);
+  return queued_;
 }
 
 void SaveFileWriter::Flush() {
@@ -99,12 +141,14 @@ void SaveFileWriter::Run() {
     if (!waiting_) return;  // stopping with nothing left to write
     auto [path, document] = std::move(*waiting_);
     waiting_.reset();
+    const std::uint64_t number = waitingNumber_;
     busy_ = true;
     lock.unlock();
     const bool failed = !WriteSaveFile(path, document);
     lock.lock();
     busy_ = false;
     lastFailed_ = failed;
+    written_ = number;  // a failed write is logged; nothing waits for a file that cannot be written
     if (!waiting_) idle_.notify_all();
   }
 }

@@ -9,6 +9,7 @@
 // that has not been started, and quitting waits for the last one.
 
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -38,8 +39,24 @@ class SaveFileWriter {
 
   // Queues the document for `path`; returns at once.
   void Write(std::filesystem::path path, std::string document);
-  // Waits until every queued document is written.
+  // While the device's store commits once a frame, a document built in a
+  // frame waits for that frame's commit: the file is never ahead of the
+  // store, so a power cut between the two cannot leave a grant in the file
+  // that the store forgot (its order would be granted again), nor the other
+  // way round. Off, a document is queued at once.
+  void FollowCommits(bool on);
+  // Queues the document now, or holds it until Committed() when commits are followed.
+  void WriteAfterCommit(std::filesystem::path path, std::string document);
+  // The store's commit of this frame reached the disk: the held document is queued.
+  void Committed();
+  // Waits until every queued document is written (a held one is not queued yet).
   void Flush();
+  // Each queued document has the next number. Written() is the number of the
+  // last one the writer has finished with (written, or its failure logged), so
+  // a caller can wait for everything queued up to now without blocking the
+  // frame: Written() >= Queued().
+  std::uint64_t Written();
+  std::uint64_t Queued();
   // Whether the last write failed (its error is logged).
   bool LastFailed();
 
@@ -52,8 +69,9 @@ class SaveFileWriter {
 
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
-  std::optional<std::pair<std::filesystem::path, std::string>> waiting_;
-  bool busy_ = false, stop_ = false, lastFailed_ = false;
+  std::optional<std::pair<std::filesystem::path, std::string>> waiting_, held_;
+  bool busy_ = false, stop_ = false, lastFailed_ = false, followCommits_ = false;
+  std::uint64_t queued_ = 0, written_ = 0, waitingNumber_ = 0;
   std::thread thread_;
 };
 

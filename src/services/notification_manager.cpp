@@ -82,9 +82,7 @@ void NotificationManager::OnApplicationPause(bool paused) {
 
 void NotificationManager::OnApplicationFocus(bool focused) {
   if (!focused) return;
-  if (CoinToGemConverter* converter = CoinToGemConverter::instance()) {
-    (void)converter;  // TODO(offers): the party bus's tap counter, reset here once the converter keeps one.
-  }
+  if (CoinToGemConverter* converter = CoinToGemConverter::instance()) converter->counter = 0;
   CalculateDifferenceInLaunchDate();
 }
 
@@ -211,9 +209,16 @@ void NotificationManager::ChineseNewYearKind() {
   if (!ChineseNewYearEvent::instance()) return;
 }
 
+// The bus comes back at the cool-down's end; two reminders follow, two hours apart.
 void NotificationManager::PartyBusKind() {
-  // TODO(offers): the converter's cool-down end; it is switched off and no cool-down runs.
   if (!CoinToGemConverter::IsCoolDownPeriodOn() || converterNotification.size() < 3) return;
+  const int seconds =
+      WholeSeconds(CoinToGemConverter::ConverterTimerEndTime() - SessionHandler::CurrentTimeFromServer());
+  for (int i = 0; i < 3; ++i) {
+    const ConverterNotification& entry = converterNotification[static_cast<std::size_t>(i)];
+    Send(entry.notificationTitle, entry.notificationMessage, seconds + i * 7200, Global::converterNotifationID + i,
+         "party_bus_notify_icon_small", "honk");
+  }
 }
 
 void NotificationManager::Send(std::string_view title, std::string_view message, int seconds, int id,

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/camera.h"
+#include "platform/dates.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -205,8 +208,43 @@ void MenuSystem::DeleteState(StateID id) {
   states.erase(found);
 }
 
+namespace {
+
+void PlaceAcross(const platform::Ref<platform::UiLabel>& label, float x) {
+  if (!label) return;
+  platform::Node& node = label->node();
+  glm::vec3 at = node.LocalPosition();
+  at.x = x;
+  node.SetLocalPosition(at);
+}
+
+}  // namespace
+
+void MenuSystem::EnableStarterPack() {
+  const StateID screen = CurrentStateID();
+  const bool guide = ShellHooks::guideStepPlaying && ShellHooks::guideStepPlaying();
+  if (screen != StateID::CitySelectionState && !(screen == StateID::LevelSelectionState && !guide)) return;
+  // Right-to-left, the countdown and its label swap sides.
+  const bool arabic = ShellHooks::chosenLanguage && ShellHooks::chosenLanguage() == Languages::kArabic;
+  PlaceAcross(starterPackTimer, arabic ? starterPackTimerPosArabic : starterPackTimerPos);
+  PlaceAcross(starterPackTimerText, arabic ? starterPackTimerTextPosArabic : starterPackTimerTextPos);
+  StopRoutineIn(starterPackTimerCoroutine);
+  starterPackTimerCoroutine = StartRoutine(RunStarterPackTimer());
+}
+
+// Once a second of game time, until the panel goes; past the three days it counts below zero.
+platform::Routine MenuSystem::RunStarterPackTimer() {
+  for (;;) {
+    if (starterPackTimer && ShellHooks::starterPackSecondsLeft) {
+      const platform::TimeSpan left = platform::TimeSpan::FromSeconds(ShellHooks::starterPackSecondsLeft());
+      starterPackTimer->text = fmt::format("{}d:{}h:{}m", left.Days(), left.Hours(), left.Minutes());
+    }
+    co_await platform::Seconds(1);
+  }
+}
+
 void MenuSystem::DisableStarterPack() {
-  // TODO(offers): stop the starter-pack countdown when it lands.
+  StopRoutineIn(starterPackTimerCoroutine);
   SetShownWithParent(starterPack, false);
   if (ShellHooks::starterPackClosed) ShellHooks::starterPackClosed();
 }

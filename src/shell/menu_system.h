@@ -60,6 +60,8 @@ class MenuSystem : public platform::Component {
   platform::Ref<platform::Node> nextRewardCoinPosition;
   platform::Ref<platform::Node> levelUpPopUp;
   platform::Ref<platform::Node> starterPack;
+  platform::Ref<platform::UiLabel> starterPackTimer;      // the old starter pack's countdown
+  platform::Ref<platform::UiLabel> starterPackTimerText;  // and its label
   platform::Ref<platform::Node> loadingScreen;
   platform::Ref<platform::Node> miniStoreOuterBG;
   platform::Ref<platform::Node> fbLogoutPopUp;
@@ -78,6 +80,7 @@ class MenuSystem : public platform::Component {
   int iTimerToRetry = 3;
   int iTimerToEnableRetry = 0;
   platform::RoutineId resetTimerCoroutine;
+  platform::RoutineId starterPackTimerCoroutine;
   // The focus-time checks.
   platform::RoutineId SpeedCheckCoroutine;
   platform::RoutineId OnlineCheckCoroutine;
@@ -92,6 +95,10 @@ class MenuSystem : public platform::Component {
   void onBackClicked();
   void AddState(MenuState& state);
   void DeleteState(StateID id);
+  // Places and runs the old starter pack's countdown on the city map, or on
+  // the level map while no guide step plays; the panel itself is not shown here.
+  void EnableStarterPack();
+  platform::Routine RunStarterPackTimer();
   void DisableStarterPack();
   void SoundCheck();
   // 0.35 of width-or-height match on screens whose ratio text holds a "2" in its first four characters,

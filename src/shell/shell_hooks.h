@@ -41,6 +41,11 @@ struct ShellHooks {
   static inline std::function<void()> screenChanged;
   // The starter pack was put away.
   static inline std::function<void()> starterPackClosed;
+  // The old starter pack's countdown on the maps: whether a guide step plays
+  // (the level map shows no countdown then), and the seconds left of the
+  // pack's three days on the server's clock.
+  static inline std::function<bool()> guideStepPlaying;
+  static inline std::function<double()> starterPackSecondsLeft;
   // The music and effect marks of the settings panel on the screen machine's object.
   static inline std::function<void(platform::Node& machine, bool music, bool effects)> soundMarks;
   // The screen machine starts in a street with a level to play: picks it and enters the level.

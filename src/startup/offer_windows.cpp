@@ -4,6 +4,7 @@
 
 #include "analytics/swrve_manager.h"
 #include "level/player_experience.h"
+#include "shell/menu_system.h"
 #include "startup/offer_sheet.h"
 #include "startup/session_handler.h"
 #include "state/date_text.h"
@@ -41,7 +42,7 @@ bool StarterPackWindow(const Handler& sheets) {
   if (!Handler::IsStarterPackShownOnce.Get()) {
     Handler::IsStarterPackShownOnce.Set(true);
     Handler::NewStarterPackStartTime.Set(Global::DateText(Clock()));
-    // TODO(offers): MenuSystem::EnableStarterPack shows the pack's timer on the city and level maps.
+    if (MenuSystem* menu = MenuSystem::instance()) menu->EnableStarterPack();
     Global::isSpecialOfferStarterPackAutoPitch = true;
     if (!Global::IsPeriodicOfferStartedEventSent.Get()) {
       Global::IsPeriodicOfferStartedEventSent.Set(true);

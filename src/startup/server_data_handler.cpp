@@ -8,7 +8,9 @@
 #include "customers/move_customer.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "offers/ad_config_response.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/ui_canvas.h"
@@ -153,6 +155,44 @@ platform::Routine ServerDataHandler::LoadOfflineGameData() {
     ChangeScene();
   }
   LoadOfflineLevelData();
+}
+
+// On the day of the last copy the copy is kept; otherwise a fetch is wanted
+// when online, and the shipped copy is made when not.
+void ServerDataHandler::CheckForAdLoadFromServer() {
+  const platform::DateTime now = platform::Services::Clock().Now();
+  const bool sameDay =
+      savedDate.Year() == now.Year() && savedDate.Month() == now.Month() && savedDate.Day() == now.Day();
+  if (sameDay && IsFileExists(kAdConfigFile)) return;
+  if (MenuSystem::CheckInternetConnection() && MenuSystem::isOnlinePlayer) {
+    isLoadAdFromServer = true;
+  } else {
+    CallLoadOfflineAdConfig();
+  }
+}
+
+void ServerDataHandler::checkToDownloadAdConfig() {
+  CheckForAdLoadFromServer();
+  if (IsFileExists(kAdConfigFile) && !isLoadAdFromServer) AdConfigResponse().ReadDataFromText();
+}
+
+void ServerDataHandler::LoadAdData() {
+  if (!MenuSystem::CheckInternetConnection()) AdConfigResponse().ReadDataFromText();
+}
+
+void ServerDataHandler::CallLoadOfflineAdConfig() { StartRoutine(LoadOfflineAdConfig()); }
+
+platform::Routine ServerDataHandler::LoadOfflineAdConfig() {
+  if (IsFileExists(kAdConfigFile) || IsAdDataLoaded()) {
+    AdConfigResponse().ReadDataFromText();
+    co_return;
+  }
+  const std::string shipped = platform::Resources::ReadText(AdConfigResponse::kShippedCopy).value_or("");
+  savedDate = platform::Services::Clock().Now();
+  StartupFlags::currentDay.Set(Global::DateText(savedDate));
+  co_await platform::Seconds(2);
+  AdConfigResponse().WriteAdDataIntoText(shipped);
+  if (IsFileExists(kAdConfigFile)) SetIsAdDataLoaded(true);
 }
 
 void ServerDataHandler::ChangeScene() {

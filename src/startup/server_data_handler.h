@@ -88,6 +88,13 @@ class ServerDataHandler : public platform::Component {
   void LoadData();
   platform::Routine LoadOfflineGameData();
   void CallLoadOfflineGameData();
+  // The advertisement configuration's copy in the account's folder; no step of
+  // the start calls these, a scene may.
+  void checkToDownloadAdConfig();
+  void CheckForAdLoadFromServer();
+  void LoadAdData();
+  void CallLoadOfflineAdConfig();
+  platform::Routine LoadOfflineAdConfig();
   // The city level file into Global::levelDataFromServer, from its encrypted copy (offline_level_data.cpp).
   static void LoadOfflineLevelData();
   void ChangeScene();

@@ -421,9 +421,13 @@ void InAppPurchaseScript::PurchaseSuperchefTickets(int index) {
 
 void InAppPurchaseScript::PurchaseOfferIapOfIapMenuUiElement(const std::string& sku) {
   productSKU = sku;
-  // TODO(offers): the store list's wanted product is forgotten here.
+  IAPMenuUIElements::skuToBuy.clear();
   SendPurchaseEvents();
-  Purchaser::BuyConsumable(sku);
+  try {
+    Purchaser::BuyConsumable(sku);
+  } catch (const std::exception& e) {
+    platform::LogWarning("the store list's purchase of {} stopped: {}", sku, e.what());
+  }
 }
 
 namespace {
@@ -654,7 +658,46 @@ void ThankYouExtras(int coins, int gems) {
 float AsFloat(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
 int AsInt(const std::string& text) { return WholeNumber(text).value_or(0); }
 
+bool IsCyclingStarter(P pack) {
+  const int v = static_cast<int>(pack);
+  return v >= static_cast<int>(P::starter_v3_coin_pack3) && v <= static_cast<int>(P::starter_v3_combo_pack_100);
+}
+
 }  // namespace
+
+// A cycling starter pack pays what its entry in the current table shows, and
+// ends the offer for good.
+void InAppPurchaseScript::GrantCyclingStarterPack(PackRequested requestID, IAPMenuUIElements* store) {
+  const std::string name(PackName(requestID));
+  PersistentStarterPackSystem* starter = PersistentStarterPackSystem::instance();
+  const std::vector<PersistentPackCycleData>* entries = starter ? starter->GetCycleDataBySku(name) : nullptr;
+  const PersistentPackCycleData* entry = nullptr;
+  if (entries) {
+    for (const PersistentPackCycleData& e : *entries)
+      if (e.skuName == name) entry = &e;
+  }
+  if (!entry) {
+    // A paid pack whose table has moved on is still owed: the order stays for the next start.
+    throw std::runtime_error(fmt::format("the starter pack {} is not in the current table", name));
+  }
+  const PersistentPackCycleData e = *entry;  // the offer's end below clears the table's tiles
+  offerPercent = AsInt(e.offerCoinMultipier);
+  const PurchaseValue paid{AsInt(e.coinDisplay), AsInt(e.gemDisplay)};
+  presentCascadeCoins = paid.coins;
+  presentCascadeGems = paid.gems;
+  presentCascadeSKU = purchasedElement ? purchasedElement->skuName : e.skuName;
+  AddToWallet(paid);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  AddToTotals(paid);
+  const std::string& id = purchasedElement ? purchasedElement->id : e.id;
+  for (const OfferStackElement& tile : starter->offerStackElementData)
+    if (tile.id == id) Global::CurrentOfferID.Set(tile.id);
+  ThankYouExtras(paid.coins - AsInt(e.coinRewarded), paid.gems - AsInt(e.gemRewarded));
+  purchasedElement.reset();
+  if (store) store->RecheckCascade();
+  PersistentStarterPackSystem::IsPurchasedPersistentStarterPack.Set(true);
+  starter->DisableOffer();
+}
 
 void InAppPurchaseScript::UpdateCoinsAndGoldAfterAnim(PackRequested requestID) {
   const bool nonPayer = NonPayer();
@@ -734,8 +777,9 @@ void InAppPurchaseScript::UpdateCoinsAndGoldAfterAnim(PackRequested requestID) {
     purchasedElement.reset();
     if (store) store->RecheckCascade();
     PlayerExperience::IncreaseXPForSourceAndSync();
+  } else if (IsCyclingStarter(requestID)) {
+    GrantCyclingStarterPack(requestID, store);
   }
-  // TODO(offers): the cycling starter packs' grant from their cycle entry.
   if (store) {
     store->SetGrid();
     store->ReArrangeIAPStack(IAPMenuUIElements::LayoutVariant());

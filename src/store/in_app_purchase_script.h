@@ -19,6 +19,8 @@
 
 namespace kalvette {
 
+class IAPMenuUIElements;
+
 class InAppPurchaseScript : public platform::Component {
  public:
   enum class TypeOfPayer : int { NonPayer = 0, OfferConvertedPayer = 1, Payer = 2 };
@@ -119,6 +121,7 @@ class InAppPurchaseScript : public platform::Component {
   static inline bool isTransactionPending = false;
 
  private:
+  void GrantCyclingStarterPack(PackRequested requestID, IAPMenuUIElements* store);
   platform::Routine CoinItemPurchaseEventTriggered(int index);
   platform::Routine GemItemPurchaseEventTriggered(int index);
   platform::Routine GrantConfirmed(int kind, int index, std::optional<PackRequested> pack);

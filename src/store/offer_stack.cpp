@@ -92,8 +92,8 @@ platform::Routine OfferStack::Purchase() {
     if (starter && pack) {
       pack->callingFromOfferStack = true;
       pack->BuyConsumable(sku);
-    } else {
-      // TODO(store): the configuration's own purchase once its back end is ready.
+    } else if (ServerIAPHandler* config = ServerIAPHandler::Instance()) {
+      config->BuyConsumable(sku);  // the configuration's buy does nothing in this edition
     }
     co_return;
   }

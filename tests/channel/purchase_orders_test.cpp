@@ -11,6 +11,7 @@
 #include "platform/app_events.h"
 #include "sandbox/channel_plugin.h"
 #include "sandbox/order_book.h"
+#include "save/cloud_data_manager.h"
 #include "shell/connectivity.h"
 #include "store/in_app_purchase_script.h"
 #include "store/purchase_catalogue.h"
@@ -71,8 +72,13 @@ class PurchaseOrdersTest : public ChannelTest {
   }
 
   InAppPurchaseScript& Store() { return *InAppPurchaseScript::instance(); }
+  // The delivery report waits for the state file that holds the grant.
   bool Settled() {
-    return FramesUntil([] { return platform::Services::Http().InFlight() == 0; }) && (Frames(10), true);
+    const auto quiet = [] {
+      CloudDataManager::FlushLocalCopy();
+      return platform::Services::Http().InFlight() == 0;
+    };
+    return FramesUntil(quiet) && (Frames(10), FramesUntil(quiet));
   }
   // Waits out the partner's polling (a query every 3 s, for 20 s).
   void WaitForOrders() {

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "analytics/player_wallet.h"
+#include "analytics/swrve_manager.h"
 #include "app/runtime.h"
 #include "channel/plugin_halvorn.h"
 #include "level/in_game_state.h"
@@ -26,6 +27,7 @@
 #include "state/session_state.h"
 #include "state/stored_counters.h"
 #include "state/stored_guides.h"
+#include "state/stored_offers.h"
 
 namespace kalvette::testing {
 namespace {
@@ -285,6 +287,27 @@ TEST_F(ResultTest, APendingLevelUpHoldsEveryExitWithTheRefusalSound) {
     EXPECT_EQ(SceneName(), "City1");
   }
   Global::isPlayerLevelUp.Set(false);
+}
+
+// With the star rating switched on, a won fifth level of the first street asks
+// for a rating; the first exit (the back key, the prompt covering the
+// buttons) skips the prompt, the next leaves.
+TEST_F(ResultTest, TheRatingPromptAfterAWinIsAnsweredBeforeTheExit) {
+  SwrveManager::GetInstance()->rateUsVariant = RateUsVariantNew::var_rate_us_no_reward;
+  Global::isRateEnabledFromServer = true;
+  Global::latestLevelUnlocked[0] = 5;
+  EndLevel(5, 2);
+  ASSERT_TRUE(Visible("RateUsPopup/Window/CloseButton"));
+  driver.Back();
+  driver.Wait(0.2);
+  EXPECT_EQ(Current(), StateID::LevelResultState);
+  EXPECT_FALSE(Visible("RateUsPopup/Window/CloseButton"));
+  EXPECT_EQ(Global::RateUsSkipButtonClicked.Get(), 1);
+  Tap("Result_Next");
+  EXPECT_NE(Current(), StateID::LevelResultState);
+
+  Global::isRateEnabledFromServer = false;
+  SwrveManager::GetInstance()->rateUsVariant = RateUsVariantNew::var_rate_us_old_flow;
 }
 
 // A lesson on screen when the experience landed held the level-up popup back:

@@ -4,12 +4,16 @@
 
 #include "analytics/swrve_manager.h"
 #include "bonus_fixture.h"
+#include "level/game_manager.h"
+#include "level/player_experience.h"
 #include "offers/persistent_starter_pack_system.h"
 #include "platform/ui_button.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "services/progress_reset.h"
 #include "state/date_text.h"
+#include "state/stored_counters.h"
 #include "store/in_app_purchase_script.h"
+#include "store/pack_requested.h"
 
 namespace kalvette::testing {
 namespace {
@@ -232,6 +236,47 @@ TEST_F(StarterPack, APackTappedWaitsForTheStoreAndItsTimeOutGrantsNothing) {
   EXPECT_EQ(GameManager::TC(), coins);
   EXPECT_FALSE(Pack::IsPurchasedPersistentStarterPack.Get());
   EXPECT_TRUE(pack->isTimerRunning) << "the run goes on";
+}
+
+// A confirmed cycling pack is granted by the store from the pack's entry in
+// the current table and ends the offer; a pack the table does not hold
+// throws, so the order behind it is kept rather than paid with nothing.
+TEST_F(StarterPack, TheStoreGrantPaysTheCycleEntryOnceAndEndsTheOffer) {
+  At(platform::DateTime::Utc(2027, 3, 1, 9));
+  auto& store = platform::CreateNode("Store").AddComponent<InAppPurchaseScript>();
+  Check();
+  ASSERT_TRUE(pack->isTimerRunning);
+  const PersistentPackCycleData entry = (*pack->GetCycleDataBySku({}))[2];
+  std::optional<PackRequested> request, elsewhere;
+  for (int v = static_cast<int>(PackRequested::starter_v3_coin_pack3);
+       v <= static_cast<int>(PackRequested::starter_v3_combo_pack_100); ++v) {
+    const auto p = static_cast<PackRequested>(v);
+    const auto& today = *pack->GetCycleDataBySku({});
+    const bool inTable =
+        std::any_of(today.begin(), today.end(), [&](const auto& e) { return e.skuName == PackName(p); });
+    if (PackName(p) == entry.skuName) request = p;
+    if (!inTable) elsewhere = p;
+  }
+  ASSERT_TRUE(request.has_value()) << entry.skuName;
+  ASSERT_TRUE(elsewhere.has_value());
+  const int before = GameManager::TC();
+  EXPECT_THROW(store.UpdateCoinsAndGoldAfterAnim(*elsewhere), std::runtime_error) << "not in today's table";
+  EXPECT_EQ(GameManager::TC(), before);
+  EXPECT_TRUE(pack->isTimerRunning);
+
+  const int coins = GameManager::TC(), gems = GameManager::TG(), experience = PlayerExperience::PX();
+  const int lifetimeCoins = Global::totalCoinsEarnedThroughoutTheGame.Get();
+
+  store.UpdateCoinsAndGoldAfterAnim(*request);
+  EXPECT_EQ(GameManager::TC(), coins + std::stoi(entry.coinDisplay));
+  EXPECT_EQ(GameManager::TG(), gems + std::stoi(entry.gemDisplay));
+  EXPECT_EQ(Global::totalCoinsEarnedThroughoutTheGame.Get(), lifetimeCoins + std::stoi(entry.coinDisplay));
+  EXPECT_EQ(PlayerExperience::PX(), experience + 1);
+  EXPECT_EQ(store.presentCascadeSKU, entry.skuName);
+  EXPECT_EQ(store.packRequested, PackRequested::Default);
+  EXPECT_TRUE(Pack::IsPurchasedPersistentStarterPack.Get());
+  EXPECT_FALSE(pack->isTimerRunning);
+  EXPECT_FALSE(Pack::IsPersistentOfferAvailable.Get());
 }
 
 }  // namespace

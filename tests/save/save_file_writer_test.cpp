@@ -42,5 +42,34 @@ TEST(SaveFileWriterFork, ACopyOfTheProcessWritesAndFlushesItsOwnSaves) {
   fs::remove_all(dir);
 }
 
+// While the store commits once a frame, a frame's document waits for that
+// commit: the file is never ahead of the store. A newer document of the same
+// frame replaces the held one; turning the following off lets it go.
+TEST(SaveFileWriterCommits, ADocumentWaitsForItsFramesCommit) {
+  const fs::path dir = fs::temp_directory_path() / ("kalvette-commit-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  save::SaveFileWriter& writer = save::SaveFileWriter::Get();
+  writer.FollowCommits(true);
+  writer.WriteAfterCommit(dir / "a.txt", "{\"DataInfo\":[1]}");
+  writer.WriteAfterCommit(dir / "a.txt", "{\"DataInfo\":[2]}");
+  writer.Flush();
+  EXPECT_FALSE(fs::exists(dir / "a.txt")) << "written before the commit";
+  const std::uint64_t before = writer.Queued();
+  writer.Committed();
+  writer.Flush();
+  EXPECT_EQ(save::ReadSaveFile(dir / "a.txt"), "{\"DataInfo\":[2]}");
+  EXPECT_EQ(writer.Queued(), before + 1) << "one document for the frame";
+  EXPECT_GE(writer.Written(), writer.Queued());
+
+  writer.WriteAfterCommit(dir / "b.txt", "{\"DataInfo\":[]}");
+  writer.FollowCommits(false);
+  writer.Flush();
+  EXPECT_TRUE(fs::exists(dir / "b.txt")) << "a held document goes when commits are no longer followed";
+  writer.WriteAfterCommit(dir / "c.txt", "{\"DataInfo\":[]}");
+  writer.Flush();
+  EXPECT_TRUE(fs::exists(dir / "c.txt"));
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace kalvette::testing

@@ -12,6 +12,7 @@
 #include "platform/engine_fixture.h"
 #include "platform/services.h"
 #include "sandbox/native_bridge.h"
+#include "save/pending_feature_values.h"
 #include "services/android_native.h"
 #include "services/desktop_notifications.h"
 #include "services/native_classes.h"
@@ -149,6 +150,28 @@ TEST_F(NotificationTest, EveryReminderOfAPauseStandsAndTheNextPauseReplacesThem)
   manager.OnApplicationPause(true);
   EXPECT_EQ(device.Notifications().size(), 2u) << "the finished upgrade's reminder is not kept";
   Global::seasonalEventStartDate.Set("");
+}
+
+// While the bus is out, its return and two later nudges are put down, two hours apart.
+TEST_F(NotificationTest, ThePartyBusRemindersFollowTheCoolDownsEnd) {
+  NotificationManager& manager = Start();
+  manager.converterNotification = {
+      {"BusBack", "t0", "m0", "", "7"}, {"Bus2", "t1", "m1", "", "8"}, {"Bus3", "t2", "m2", "", "9"}};
+  save::pending::ConverterTimerEndTime.Set(Global::DateText(kNow + platform::TimeSpan(0, 1, 0, 0)));
+  manager.OnApplicationPause(true);
+  EXPECT_TRUE(device.Notifications().empty()) << "no trip runs";
+
+  save::pending::IsCoolDownPeriodOn.Set(true);
+  manager.OnApplicationPause(true);
+  const int offset = AndroidNative::instance()->notifIDOffset * static_cast<int>(SettingScript::languageSelected);
+  std::vector<std::pair<int, int>> due;  // id, seconds
+  for (const sandbox::ScheduledNotification& n : device.Notifications()) due.emplace_back(n.id, n.secondsFromNow);
+  std::sort(due.begin(), due.end());
+  const std::vector<std::pair<int, int>> expected = {
+      {100 + offset, 3600}, {101 + offset, 10800}, {102 + offset, 18000}};
+  EXPECT_EQ(due, expected);
+  save::pending::IsCoolDownPeriodOn.Set(false);
+  save::pending::ConverterTimerEndTime.Set("");
 }
 
 TEST_F(NotificationTest, TheDesktopShowsEachReminderOnceWhenItFallsDue) {

@@ -63,6 +63,8 @@ constexpr const char* kDismissals[] = {
     "ResturantOfferPopUp/Window/CloseButton",
     "SeasonalEventEndPopUp/Window/Content/Ok",
     "SeasonalEventRewardPopup/Window/Content/CollectButton",
+    "RateUsPopup/Window/CloseButton",
+    "RateUsRewardPopup/Window/CloseButton",
 };
 
 struct Shown {
