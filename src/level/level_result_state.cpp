@@ -516,7 +516,7 @@ int Cleared(std::span<const int> stars) {
 void LevelResultState::DecideRateUs() {
   const bool won = !isLevelFailed;
   const bool firstStreetLevelFive =
-      Global::cityID == 0 && Global::latestLevelUnlocked[0] == 5 && Global::levelNumber == 5;
+      Street::Here().FirstRoad() && Global::latestLevelUnlocked[Global::cityID] == 5 && Global::levelNumber == 5;
   if (RateUsVariantOn()) {
     if (!Global::isRateEnabledFromServer || Global::IsUpdatedRateUsSelectedStarOnce.Get()) return;
     const bool oldPlayer =

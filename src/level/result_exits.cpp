@@ -82,7 +82,8 @@ bool LevelResultState::AnswerOpenPopup() {
     levelMap->ClaimChallangeReward();
     return true;
   }
-  if (levelMap && Global::cityID == 0 && Shown(levelMap->SeasonalEventRewardPopup)) {
+  // The seasonal reward popup only ever opens on the event's own street.
+  if (levelMap && Shown(levelMap->SeasonalEventRewardPopup)) {
     levelMap->ClaimSeasonalReward();
     return true;
   }
@@ -92,7 +93,7 @@ bool LevelResultState::AnswerOpenPopup() {
       rate->OnSkipButtonTap();
       return true;
     }
-  } else if (Global::cityID == 0 && Shown(RateUspopup)) {
+  } else if (Street::Here().FirstRoad() && Shown(RateUspopup)) {
     SetShownWithParent(RateUspopup, false);
     SetShownWithParent(menuHUD, true);
     return true;
