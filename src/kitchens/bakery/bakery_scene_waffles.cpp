@@ -78,10 +78,11 @@ void BuildWaffleIron(Parts& parts) {
     inside.SetActive(false);
     iron.rawAppetizer.emplace_back(&inside);
 
-    // A plate's first child covers it while the iron's level leaves it unused.
+    // A plate's first child covers it while the iron's level leaves it unused. The holder
+    // itself has no picture (the iron hides it under a filled place): the plate is a child.
     platform::Node& dish = Child(body, "Waffle Dish" + std::to_string(i), {Px(kPlateXs[i]), -Px(kPlateDy), -0.05f});
-    Picture(dish, parts.Sprite("wafflePlate"), kPlate);
     LockedPlace(dish, "Cover", {0, 0, -0.05f}, kLock, 20);
+    Picture(Child(dish, "Plate"), parts.Sprite("wafflePlate"), kPlate);
     platform::Node& waffle = Child(dish, "Appetizer" + std::to_string(i), {0, Px(6), -0.02f});
     Picture(waffle, parts.Sprite("waffle_0"), kCake);
     waffle.SetLocalScale(glm::vec3(0.8f));

@@ -91,7 +91,8 @@ platform::ParticleSystem& Effect(Node& parent, const std::string& name, glm::vec
 void Steam(platform::ParticleSystem& fx, const SpriteFinder& art) {
   fx.sprite = art("steam");
   fx.rateOverTime = 2.5f;
-  fx.startLifetime = {1.1f, 1.5f};
+  // Short-lived, so the wisps of the back row fade before the range's top edge.
+  fx.startLifetime = {0.8f, 1.05f};
   fx.startSpeed = {0.35f, 0.55f};
   fx.startSize = {0.35f, 0.5f};
   fx.spread = 12;
@@ -188,9 +189,10 @@ platform::Ref<FryingPanDetails> BuildPan(Node& hob, int id, const PastaStationRu
   details.burntParticle = platform::Ref<platform::ParticleSystem>(&smoke);
   details.flameParticle = platform::Ref<platform::ParticleSystem>(&flame);
 
-  // The timer rides on the pan itself: on a frying pan's long handle, on a
-  // pot's right-hand grip, never in the air over the hob.
-  auto& timer = Child(pan, "Timer", red ? glm::vec3{0.8f, -0.42f, -0.2f} : glm::vec3{0.66f, -0.18f, -0.2f})
+  // The timer rides on the pan itself, clipped to the front of its rim at the
+  // right: never in the air over the hob, and clear of the handle and the grip,
+  // so neither reads as a clock on a stick.
+  auto& timer = Child(pan, "Timer", red ? glm::vec3{0.5f, -0.3f, -0.2f} : glm::vec3{0.46f, -0.2f, -0.2f})
                     .AddComponent<PanTimer>();
   timer.Build(art("panTimerFace"), art("panTimerHand"), kLayer, 22);
   timer.pan = platform::Ref<FryingPanDetails>(&details);
