@@ -15,7 +15,7 @@ namespace kalvette {
 namespace {
 
 constexpr int kMessageSortOrder = 300;  // over every screen and popup of the game
-constexpr glm::vec2 kMessageSize{640, 400};
+constexpr glm::vec2 kMessageSize{600, 340};
 
 }  // namespace
 

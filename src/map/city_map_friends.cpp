@@ -19,12 +19,14 @@ using kit::at::kCenter;
 using mapview::RefTo;
 
 constexpr glm::vec2 kMarkerSize{64, 64};
-constexpr glm::vec2 kPlateSize{100, 34};
-constexpr float kFanOffset = 104;
-// The stack sits on a card's top-left corner, a little outside it.
-constexpr glm::vec2 kStackOnCard{-84, 104};
+constexpr glm::vec2 kPlateSize{124, 34};
+constexpr float kFanOffset = 128;
+// The stack sits on a card's top-right corner, a little outside it.
+constexpr glm::vec2 kStackOnCard{84, 92};
 // The three markers of a stack lean as a hand of cards does.
 constexpr float kLean[3] = {10, 5, 0};
+// and peek out from under the top one.
+constexpr float kPeek[3] = {-12, -6, 0};
 
 glm::vec3 Degrees(const glm::quat& q) { return {q.x, q.y, q.z}; }
 
@@ -144,13 +146,14 @@ void AddCityFriendMarkers(platform::Node& grid, CitySelectionState& s) {
     for (int k = 0; k < 3; ++k) {
       const int slot = 3 * city + k;
       platform::UiRect& marker = kit::AddRect(layer.node(), "Friend_" + std::to_string(slot), kBottomLeft,
-                                              glm::vec2{card.x, card.y} + kStackOnCard, kMarkerSize);
+                                              glm::vec2{card.x + kPeek[k], card.y} + kStackOnCard, kMarkerSize);
       marker.pivot = {0.5f, 0.5f};
       marker.node().SetLocalEulerZ(kLean[k]);
       platform::UiRect& plate = kit::AddRect(marker.node(), "Plate", kCenter, {0, -48}, kPlateSize);
       kit::AddImage(plate.node(), "FriendNamePlate");
       platform::UiLabel& name = mapview::Text(plate.node(), "Name", "", kit::TextRole::kSmall, kCenter, {0, 0},
-                                              kPlateSize - glm::vec2{12, 4});
+                                              kPlateSize - glm::vec2{10, 4});
+      name.style.wrap = false;  // a name is cut to fit one line before it comes here
       plate.node().SetActive(false);
       platform::UiRect& face = kit::AddFill(marker.node(), "Picture", {5, 5, 5, 5});
       platform::UiImage& picture = kit::AddImage(face.node(), "FriendPictureNone");
