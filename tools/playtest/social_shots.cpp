@@ -6,6 +6,7 @@
 #include "analytics/facebook_manager.h"
 #include "analytics/swrve_manager.h"
 #include "app/runtime.h"
+#include "map/career_state.h"
 #include "map/city_map_friends.h"
 #include "map/city_selection_state.h"
 #include "platform/scene.h"
@@ -13,6 +14,7 @@
 #include "sandbox/server.h"
 #include "sandbox/switch_file.h"
 #include "shell/menu_system.h"
+#include "state/city_arrays.h"
 #include "state/run_context.h"
 #include "title/main_menu_state.h"
 
@@ -60,6 +62,17 @@ std::vector<ShotPlan> SocialShots() {
       Social("social_map_friends_fanned",
              [](Driver&) {
                if (auto* sorter = K::FacebookFriendDisplaySorter::instance()) sorter->OnTapFbFriendPicture(2);
+             }),
+      // The career screen reads the same friends by the level they reached on the chosen street.
+      Social("social_career_friends",
+             [](Driver& d) {
+               K::Global::citiesUnlocked[1] = true;
+               K::CitySelectionState::instance()->OpenCareer();
+               d.Wait(0.6);
+               // The pizza street's card: its two friends at the levels they reached.
+               if (auto* career = K::MenuSystem::instance()->node().GetComponent<K::CareerState>())
+                 career->OnClickCityCard(1);
+               d.Wait(1.0);
              }),
       Social("social_map_friends_logged_out",
              [](Driver& d) {
