@@ -42,9 +42,9 @@ void FacebookManager::SetCityFriendsUI() {
   FbFriendUI* ui = MapMarkers();
   if (!ui) return;
   const int m = maxFriendsToBeShownPerCity;
-  for (int city = 0; city < kCitySlots; ++city) {
-    // The first street's corner belongs to the cook-off once it has opened.
-    if (city == 0 && Global::isChallangeUnlocked[0]) continue;
+  // The first street's corner belongs to the cook-off once it has opened there.
+  const int from = Global::isChallangeUnlocked.front() ? 1 : 0;
+  for (int city = from; city < kCitySlots; ++city) {
     const FriendList& friends = cityFriends[static_cast<std::size_t>(city)];
     const int n = static_cast<int>(friends.size());
     if (n <= m) {
@@ -62,7 +62,7 @@ void FacebookManager::SetCityFriendsUI() {
   }
 }
 
-int FacebookManager::GetMyrandomNum(int friendCount, int pick, int picksPerCity) {
+int FacebookManager::GetMyrandomNum(int friendCount, int pick, int picksEach) {
   for (int draw = 0; draw < friendCount; ++draw) {
     randomnum = random_.Range(0, friendCount);
     if (std::find(cityfriend.begin(), cityfriend.end(), randomnum) == cityfriend.end()) {
@@ -70,7 +70,7 @@ int FacebookManager::GetMyrandomNum(int friendCount, int pick, int picksPerCity)
       break;
     }
   }
-  if (pick + 1 == picksPerCity) cityfriend.clear();
+  if (pick + 1 == picksEach) cityfriend.clear();
   return randomnum;
 }
 

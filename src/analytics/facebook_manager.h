@@ -74,7 +74,7 @@ class FacebookManager : public platform::Component {
   void SetCityFriendsUI();
   // A friend index below `friendCount` not drawn yet for this city, when the
   // draws allow; after the city's last pick the drawn list starts again.
-  int GetMyrandomNum(int friendCount, int pick, int picksPerCity);
+  int GetMyrandomNum(int friendCount, int pick, int picksEach);
   // Loads a friend's picture and shows it with the name in the pick's slot.
   platform::Routine ConverUrlToTexture(std::string url, int pick, int city, int friendIndex);
 
