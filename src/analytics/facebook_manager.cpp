@@ -6,6 +6,8 @@
 #include "analytics/analytics_manager.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "map/career_state.h"
+#include "map/city_selection_state.h"
 #include "missions/mission_system_manager.h"
 #include "offers/ad_manager.h"
 #include "offers/daily_reward_system.h"
@@ -258,6 +260,10 @@ void FacebookManager::OnClickConfirmFBLogout() {
   if (MenuSystem* menu = MenuSystem::instance()) SetShown(menu->fbLogoutPopUp, false);
   if (SocialNetwork* network = SocialNetwork::Get()) network->LogOut();
   accessToken_.clear();
+  // The friends go with the account: off the maps and out of the career screen's lists.
+  ClearFriends();
+  CareerState::ClearPlayerLists();
+  if (CitySelectionState* map = CitySelectionState::instance()) map->HideFriendsUI();
   StartRoutine(LogoutRoutine());
 }
 
@@ -290,6 +296,9 @@ void FacebookManager::SortFriendsAccordingToCity() {
     if (!player || player->cityID < 0 || player->cityID >= kCitySlots) continue;
     cityFriends[static_cast<std::size_t>(player->cityID)].push_back(player);
   }
+  const StateID screen = CurrentScreen();
+  if (screen != StateID::CitySelectionState && screen != StateID::CareerState) return;
+  if (FacebookManager* manager = instance()) manager->SetCityFriendsUI();
 }
 
 const FriendList& FacebookManager::FriendsOfCity(int city) {

@@ -17,6 +17,7 @@
 #include "analytics/social_network.h"
 #include "platform/component.h"
 #include "platform/object.h"
+#include "platform/random.h"
 #include "platform/routine.h"
 #include "state/stored.h"
 
@@ -60,7 +61,22 @@ class FacebookManager : public platform::Component {
   void OnClickCancelFBLogout();
   // The friends who play, from the network, filed by city.
   void GetFriends();
+  // Files the friends by city; on the city map or the career screen the
+  // city map's markers are placed at once.
   static void SortFriendsAccordingToCity();
+
+  // --- the friends' markers on the city map (facebook_friends.cpp) ---
+  int maxFriendsToBeShownPerCity = 3;
+  std::vector<int> cityfriend;  // the friends drawn for the city being filled
+  static inline int randomnum = 0;
+  // Up to `maxFriendsToBeShownPerCity` friends of each city on its card; a
+  // city with more has them drawn at random.
+  void SetCityFriendsUI();
+  // A friend index below `friendCount` not drawn yet for this city, when the
+  // draws allow; after the city's last pick the drawn list starts again.
+  int GetMyrandomNum(int friendCount, int pick, int picksEach);
+  // Loads a friend's picture and shows it with the name in the pick's slot.
+  platform::Routine ConverUrlToTexture(std::string url, int pick, int city, int friendIndex);
 
   // The invite reward from the balance document: friends to invite, and the
   // coins and gems it pays.
@@ -88,6 +104,7 @@ class FacebookManager : public platform::Component {
   static void ShowLoading(bool shown);
 
   static inline platform::Ref<FacebookManager> instance_;
+  platform::Random random_;  // the markers' draws, apart from the game's own stream
   bool loginPending_ = false;
   int attempt_ = 0;
   bool answered_ = false;

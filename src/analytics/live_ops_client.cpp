@@ -81,6 +81,35 @@ void LiveOpsClient::OnResources(const platform::HttpReply& reply) {
   resourceState_ = Resources::kArrived;
 }
 
+void LiveOpsClient::FetchMessages(std::function<void(std::vector<InAppMessage>)> done) {
+  if (settings.baseUrl.empty() || (messageReply_ && !messageReply_->done)) return;
+  platform::HttpRequest request = platform::HttpRequest::Get(settings.baseUrl + "/liveops/messages");
+  request.headers = Headers();
+  request.timeoutSeconds = settings.resourceTimeoutSeconds;
+  request.maxReplyBytes = kMaxResourceBytes;
+  std::weak_ptr<bool> alive = alive_;
+  messageReply_ = platform::Services::Http().Send(
+      std::move(request), [alive, done = std::move(done)](const platform::HttpReply& reply) {
+        if (!alive.lock()) return;
+        std::vector<InAppMessage> messages;
+        const json parsed = reply.ok ? platform::ParseOutsideJson(reply.body) : json();
+        const auto list = parsed.is_object() ? parsed.find("messages") : parsed.end();
+        if (list != parsed.end() && list->is_array()) {
+          for (const json& m : *list) {
+            if (!m.is_object()) continue;
+            auto text = [&m](const char* key) {
+              const auto it = m.find(key);
+              return it != m.end() && it->is_string() ? it->get<std::string>() : std::string();
+            };
+            if (!text("id").empty()) messages.push_back({text("id"), text("title"), text("body")});
+          }
+        } else if (!reply.ok) {
+          platform::LogInfo("live operations: no in-app messages ({})", Why(reply));
+        }
+        done(std::move(messages));
+      });
+}
+
 std::string LiveOpsClient::Attribute(std::string_view resourceId, std::string_view attribute,
                                      std::string_view fallback) const {
   auto resource = assigned_.find(resourceId);

@@ -10,10 +10,12 @@
 // service that never answers cannot eat memory.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/http.h"
 
@@ -50,6 +52,16 @@ class LiveOpsClient {
   // The attribute of an assigned resource, or the fallback.
   std::string Attribute(std::string_view resourceId, std::string_view attribute, std::string_view fallback) const;
 
+  // An in-app message the service shows over the game, its words as sent.
+  struct InAppMessage {
+    std::string id;
+    std::string title;
+    std::string body;
+  };
+  // Asks which in-app messages are due; `done` hears them between frames
+  // (none on a failure, an unreadable answer or a request still in flight).
+  void FetchMessages(std::function<void(std::vector<InAppMessage>)> done);
+
   // Queues one record (a JSON object as text) for the next batch.
   void Queue(std::string recordJson);
   // Sends a batch when one is due; called once a frame with the real time.
@@ -70,6 +82,7 @@ class LiveOpsClient {
   bool asked_ = false;
   std::map<std::string, Attributes, std::less<>> assigned_;
   std::shared_ptr<platform::HttpReply> resourceReply_;
+  std::shared_ptr<platform::HttpReply> messageReply_;
 
   std::deque<std::string> queue_;
   std::deque<std::string> sending_;

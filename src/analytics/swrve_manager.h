@@ -18,6 +18,7 @@
 #include "analytics/user_properties.h"
 #include "platform/component.h"
 #include "platform/node.h"
+#include "platform/ui_label.h"
 #include "state/records.h"
 
 namespace kalvette {
@@ -114,6 +115,13 @@ class SwrveManager : public platform::Component {
   // any other link goes to the platform's opener.
   LinkQuery HandleDeeplink(std::string_view link);
   void OpenScreen(DeeplinkHost target, const LinkQuery& query);
+  // Asks the service which in-app messages are due and shows the first one
+  // not shown in this run (in_app_messages.cpp).
+  void CheckInAppMessages();
+  void ShowInAppMessage(const LiveOpsClient::InAppMessage& message);
+  // The message's close button: the message goes, its layer a moment later.
+  void CloseInAppMessage();
+  bool InAppMessageShown() const;
   static void HandleCsPush(std::string_view payload);
   static void HandleCarnivalChallengeCsPush(std::string_view payload);
   // The store's double verification said `failed`; reported on the next frame.
@@ -139,7 +147,11 @@ class SwrveManager : public platform::Component {
 
   LiveOpsClient client_;
   bool readWanted_ = false;
-  int lastScreen_ = -1;  // the menu's screen at the last frame, for waiting support messages
+  int lastScreen_ = -1;
+  platform::Ref<platform::Node> iamPopup_;
+  platform::Ref<platform::UiLabel> iamTitle_, iamBody_;
+  std::vector<std::string>
+      shownMessages_;  // this run's  // the menu's screen at the last frame, for waiting support messages
 };
 
 }  // namespace kalvette

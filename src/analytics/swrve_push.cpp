@@ -92,7 +92,9 @@ void SwrveManager::MessageStep() {
   const int screen = menus ? static_cast<int>(menus->CurrentStateID()) : -1;
   if (screen != lastScreen_) {
     lastScreen_ = screen;
-    if (!Global::FirebaseMessage.Get().empty()) CustSupport::CheckSavePlayerLostData();
+    if (menus) CustSupport::ScreenEntered(menus->CurrentStateID());
+    // The service's messages are looked for whenever the player comes back to the city map.
+    if (menus && menus->CurrentStateID() == StateID::CitySelectionState) CheckInAppMessages();
   }
   if (CustSupport::canGo) CustSupport::SavePlayerLostData();
 }

@@ -118,6 +118,12 @@ void ConnectDeviceStandIns(sandbox::Sandbox& sandbox) {
         MirrorOnDesktop(method, args);
         return native.Call(method, ArgumentsJson(args));
       });
+  NativeClasses::InstallInbox([&native = sandbox.Native()] {
+    std::vector<NativeClasses::Message> messages;
+    for (auto& [method, argument] : native.TakeMessagesToGame())
+      messages.push_back({std::move(method), std::move(argument)});
+    return messages;
+  });
 }
 
 void DisconnectDeviceStandIns() {
@@ -126,6 +132,7 @@ void DisconnectDeviceStandIns() {
   SocialPlatform::Install(nullptr);
   SocialNetwork::Install(nullptr);
   NativeClasses::Install(nullptr);
+  NativeClasses::InstallInbox(nullptr);
   DesktopNotifications::Get().CancelAll();
 }
 

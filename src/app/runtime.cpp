@@ -33,6 +33,7 @@
 #include "quests/gp_achievement_manager.h"
 #include "quests/timed_quest_document.h"
 #include "sandbox/chef_challenge_documents.h"
+#include "sandbox/file_storage.h"
 #include "sandbox/quest_documents.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/star_collect_files.h"
@@ -146,6 +147,17 @@ void StoreWelfarePictures(const std::filesystem::path& filesDir) {
   }
 }
 
+// The local file storage serves the social stand-in's friends' pictures.
+void StoreFriendPictures(sandbox::Sandbox& sandbox, const std::filesystem::path& filesDir, std::string base) {
+  auto built = platform::Resources::Find("bundles/social.kvb");
+  if (!built) return platform::LogWarning("the friends' pictures were not built");
+  const std::string folder = std::string(sandbox::kStoragePrefix.substr(1)) + "social";
+  if (platform::Status s = sandbox.Social().StorePictures(filesDir / folder, *built); !s)
+    return platform::LogWarning("the friends' pictures cannot be served: {}", s.Error());
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  sandbox.Social().SetPictureBase(base + std::string(sandbox::kStoragePrefix) + "social/");
+}
+
 // The local file storage starts with the built-in experience tables as version 1.
 void StoreXpTables(const std::filesystem::path& filesDir) {
   const std::filesystem::path file = filesDir / XpDocumentPath(1);
@@ -207,6 +219,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
     StoreXpTables(data / "sandbox" / "files");
     StoreStarHaulFiles(data / "sandbox" / "files");
     StoreWelfarePictures(data / "sandbox" / "files");
+    StoreFriendPictures(*r.sandbox, data / "sandbox" / "files", r.serverUrl);
     const std::string quests = platform::Resources::ReadText(DailyQuestServerHandler::kShippedResource).value_or("");
     if (platform::Status s = sandbox::StoreQuestDocuments(data / "sandbox" / "files", quests); !s)
       platform::LogWarning("the quest documents cannot be served: {}", s.Error());

@@ -10,6 +10,7 @@
 #include "level/in_game_state_view.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
+#include "services/receiver_for_ios.h"
 #include "shell/sound_manager_setup.h"
 #include "startup/agreement_view.h"
 #include "startup/game_bundles.h"
@@ -44,7 +45,11 @@ void RegisterScenes() {
   // The start-up road, in the order a start walks it; the last hands over to "MainMenu".
   platform::SceneManager::Register("SplashScreen", [](platform::Scene& s) { BuildSplashScreenScene(s); });
   platform::SceneManager::Register("AgreementScene", [](platform::Scene& s) { BuildAgreementScene(s); });
-  platform::SceneManager::Register("Splash", [](platform::Scene& s) { BuildSplashScene(s); });
+  platform::SceneManager::Register("Splash", [](platform::Scene& s) {
+    BuildSplashScene(s);
+    // The native side's receiver, made once; it outlives the splash.
+    if (!ReceiverForIOS::instance()) s.CreateNode("ReceiverForIOS").AddComponent<ReceiverForIOS>();
+  });
   platform::SceneManager::Register("MainMenu", [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kMenu); });
   RegisterStreets();
   // A street's scene: the shell, the kitchen's controller, the level, then the kitchen around them.

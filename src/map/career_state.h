@@ -33,10 +33,12 @@ struct CareerCityUI {
   platform::Ref<platform::UiRect> cityCardParent;  // where the glow goes
 };
 
-// The friends' pictures, one slot per level index.
+// The friends' pictures: on the career screen one slot per level index, on
+// the city map three per street (with a name each).
 struct FbFriendUI {
   platform::Ref<platform::Node> picParent;
   std::vector<platform::Ref<platform::UiImage>> profilePics;
+  std::vector<platform::Ref<platform::UiLabel>> name;
 };
 
 class CareerState : public MenuState {

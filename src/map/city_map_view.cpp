@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "map/city_map_friends.h"
 #include "map/city_map_rewards_view.h"
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
@@ -113,6 +114,7 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
     s.cities.back().node->GetComponent<platform::UiRect>()->pivot = {0.5f, 0.5f};
   }
   AddHotAirBalloon(grid.node(), s);
+  AddCityFriendMarkers(grid.node(), s);
   s.CityMapScreenCanvas = RefTo(canvas.node());
   s.gridPos = RefTo(grid);
   s.screenScroll = platform::Ref<platform::UiScrollView>(&scroll);

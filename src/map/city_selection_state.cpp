@@ -12,6 +12,7 @@
 #include "level/game_manager.h"
 #include "level/play_mode.h"
 #include "level/player_experience.h"
+#include "map/city_map_friends.h"
 #include "map/city_progress.h"
 #include "map/map_tables.h"
 #include "map/upgrade_marks.h"
@@ -161,6 +162,7 @@ void CitySelectionState::OnEnter() {
     calendar->StartCustom();
   }
   if (PNPermissionManager* pn = PNPermissionManager::Instance()) pn->CheckPnPermissionPopup(false);
+  SetFriendsUI();
 }
 
 // A level-up settled at start-up, or one whose popup the player quit on, is
@@ -172,6 +174,7 @@ void CitySelectionState::ShowLevelUpLeftPending() {
 }
 
 void CitySelectionState::OnExit() {
+  if (FacebookFriendDisplaySorter* friends = FacebookFriendDisplaySorter::instance()) friends->FoldIfFanned();
   DailyQuestManager::showQuestUIOnRefresh.Remove(*this, &CitySelectionState::ShowQuestUIOnRefresh);
   SetEnabled(false);
   CancelInvoke(&CitySelectionState::ResetExitValue);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "map/career_state.h"
 #include "platform/dates.h"
 #include "platform/node.h"
 #include "platform/object.h"
@@ -194,6 +195,13 @@ class CitySelectionState : public MenuState {
   // A street's tour of the map, once a visit, when the map is clear (city_map_guides.cpp).
   void CheckMapTours();
   void TellToursOfCity(int city);
+
+  // --- the friends on the cards (city_map_friends.cpp) ---
+  FbFriendUI fbFriendUI;
+  // Online with friends known: their markers are placed on the cards.
+  void SetFriendsUI();
+  // Hides every marker (the player logged out).
+  void HideFriendsUI();
 
   // --- the cards ---
   void CheckCities();

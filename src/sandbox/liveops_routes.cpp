@@ -73,6 +73,9 @@ void Records(const httplib::Request& req, httplib::Response& res, ServerParts& p
 void AddLiveOpsRoutes(httplib::Server& http, ServerParts& parts) {
   http.Get("/liveops/resources",
            [&parts](const httplib::Request& req, httplib::Response& res) { Resources(req, res, parts); });
+  http.Get("/liveops/messages", [&parts](const httplib::Request&, httplib::Response& res) {
+    res.set_content(parts.switches.InAppMessages(), "application/json");
+  });
   http.Post("/liveops/events",
             [&parts](const httplib::Request& req, httplib::Response& res) { Records(req, res, parts); });
 }

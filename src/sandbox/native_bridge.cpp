@@ -119,4 +119,15 @@ std::string NativeBridge::Logged(std::string_view method, const std::vector<std:
   return {};
 }
 
+void NativeBridge::SendToGame(std::string method, std::string argument) {
+  SandboxInfo("native message to the game: {}", method);
+  toGame_.emplace_back(std::move(method), std::move(argument));
+}
+
+std::vector<std::pair<std::string, std::string>> NativeBridge::TakeMessagesToGame() {
+  std::vector<std::pair<std::string, std::string>> taken = std::move(toGame_);
+  toGame_.clear();
+  return taken;
+}
+
 }  // namespace sandbox

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sandbox {
@@ -37,6 +38,12 @@ class NativeBridge {
   // The game asked to quit; the bridge leaves it to the game to do so.
   bool QuitRequested() const { return quitRequested_; }
 
+  // A message of the native side to the game's receiver (a method named, one
+  // text), handed over the next time the game looks.
+  void SendToGame(std::string method, std::string argument);
+  // What was sent since the last call, oldest first.
+  std::vector<std::pair<std::string, std::string>> TakeMessagesToGame();
+
  private:
   using Method = std::string (NativeBridge::*)(std::string_view method, const std::vector<std::string>& args);
   struct MethodRow {
@@ -60,6 +67,7 @@ class NativeBridge {
   std::vector<ScheduledNotification> notifications_;
   int launchNotification_ = -1;
   bool quitRequested_ = false;
+  std::vector<std::pair<std::string, std::string>> toGame_;
 };
 
 }  // namespace sandbox

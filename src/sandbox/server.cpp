@@ -135,6 +135,7 @@ FaultSwitch& Server::Faults() { return impl_->faults; }
 int Server::SavesStored() const { return impl_->accounts->Stored(); }
 OrderBook& Server::Orders() { return *impl_->orders; }
 WelfareBook& Server::Welfare() { return impl_->welfare; }
+SwitchFile& Server::Switches() { return impl_->switches; }
 
 void Server::Stop() {
   if (!impl_->listener.joinable()) return;

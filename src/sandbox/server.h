@@ -19,6 +19,7 @@ namespace sandbox {
 class OrderBook;
 
 class WelfareBook;
+class SwitchFile;
 // Where the welfare panels' pictures are kept below the file storage.
 std::filesystem::path WelfarePictureFolder(const std::filesystem::path& filesDir);
 
@@ -58,6 +59,8 @@ class Server {
   OrderBook& Orders();
   // The partner's welfare records: first recharges, month cards, sign-ins, mailbox awards.
   WelfareBook& Welfare();
+  // The remote switches, and the in-app message the service shows.
+  SwitchFile& Switches();
 
   // Stops listening and waits for the requests in hand; later calls do nothing.
   void Stop();

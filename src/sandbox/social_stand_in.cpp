@@ -1,6 +1,8 @@
 #include "sandbox/social_stand_in.h"
 
+#include "platform/sprite.h"
 #include "sandbox/sandbox_log.h"
+#include "sandbox/welfare_pictures.h"
 
 namespace sandbox {
 
@@ -17,6 +19,20 @@ SocialStandIn::SocialStandIn()
       } {}
 
 void SocialStandIn::SetPictureBase(std::string base) { pictureBase_ = std::move(base); }
+
+platform::Status SocialStandIn::StorePictures(const std::filesystem::path& folder,
+                                              const std::filesystem::path& bundle) const {
+  std::string error;
+  std::shared_ptr<platform::SpriteSheet> sheet = platform::SpriteSheet::Load(bundle.string(), &error);
+  if (!sheet) return platform::Status::Failure("the friends' art cannot be read: " + error);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return platform::Status::Failure("cannot create " + folder.string() + ": " + ec.message());
+  for (const SocialFriend& f : friends_) {
+    if (platform::Status s = CutSpriteToPng(*sheet, "FriendAvatar" + f.id, folder / (f.id + ".png")); !s) return s;
+  }
+  return platform::Status::Success();
+}
 
 void SocialStandIn::LogIn(LoginDone done) {
   ++logins_;
@@ -49,7 +65,7 @@ std::vector<SocialFriend> SocialStandIn::Friends() const {
   if (!loggedIn_) return {};
   std::vector<SocialFriend> friends = friends_;
   if (!pictureBase_.empty()) {
-    for (SocialFriend& f : friends) f.pictureUrl = pictureBase_ + "/social/picture/" + f.id + ".png";
+    for (SocialFriend& f : friends) f.pictureUrl = pictureBase_ + f.id + ".png";
   }
   return friends;
 }

@@ -4,10 +4,13 @@
 // game, each at a street and a level, so that the maps have someone to show.
 // Main thread only.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/result.h"
 
 namespace sandbox {
 
@@ -40,8 +43,11 @@ class SocialStandIn {
   // How the next logins are answered; a silent one is never answered.
   void SetAnswer(Answer answer) { answer_ = answer; }
   void SetFriends(std::vector<SocialFriend> friends) { friends_ = std::move(friends); }
-  // Where the friends' pictures are served: "<base>/social/picture/<id>.png".
+  // Where the friends' pictures are served: "<base><id>.png".
   void SetPictureBase(std::string base);
+  // Writes each friend's picture, cut from the social art `bundle`, as
+  // "<folder>/<id>.png" for the file storage to serve.
+  platform::Status StorePictures(const std::filesystem::path& folder, const std::filesystem::path& bundle) const;
 
   void LogIn(LoginDone done);
   // Hands over the answers due; a login is answered on the poll after it was asked.

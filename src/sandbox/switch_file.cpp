@@ -72,4 +72,19 @@ std::string SwitchFile::AssignedResources() {
   return lastGood_;
 }
 
+void SwitchFile::SetInAppMessage(std::string id, std::string title, std::string body) {
+  std::lock_guard lock(mutex_);
+  messages_ = json{{"messages", json::array({json{{"id", id}, {"title", title}, {"body", body}}})}}.dump();
+}
+
+void SwitchFile::ClearInAppMessages() {
+  std::lock_guard lock(mutex_);
+  messages_ = R"({"messages":[]})";
+}
+
+std::string SwitchFile::InAppMessages() {
+  std::lock_guard lock(mutex_);
+  return messages_;
+}
+
 }  // namespace sandbox

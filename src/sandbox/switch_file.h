@@ -27,10 +27,18 @@ class SwitchFile {
 
   std::filesystem::path File() const { return file_; }
 
+  // The in-app message the service shows the players, as JSON
+  // ({"messages": [{"id", "title", "body"}]}); none unless one is set, here
+  // in memory only.
+  void SetInAppMessage(std::string id, std::string title, std::string body);
+  void ClearInAppMessages();
+  std::string InAppMessages();
+
  private:
   std::mutex mutex_;
   std::filesystem::path file_;
   std::string lastGood_;
+  std::string messages_ = R"({"messages":[]})";
 };
 
 }  // namespace sandbox

@@ -39,6 +39,30 @@ constexpr Picture kPictures[] = {
 
 }  // namespace
 
+platform::Status CutSpriteToPng(const platform::SpriteSheet& sheet, std::string_view name,
+                                const std::filesystem::path& file) {
+  std::shared_ptr<platform::Sprite> sprite = sheet.Find(name);
+  if (!sprite || !sprite->texture) return platform::Status::Failure("no picture " + std::string(name));
+  const platform::Texture& page = *sprite->texture;
+  const std::uint8_t* pixels = page.Pixels();
+  if (!pixels) return platform::Status::Failure("the page of " + std::string(name) + " is broken");
+  const int x0 = static_cast<int>(sprite->texturePosition.x), y0 = static_cast<int>(sprite->texturePosition.y);
+  const int w = static_cast<int>(sprite->textureSize.x), h = static_cast<int>(sprite->textureSize.y);
+  if (w <= 0 || h <= 0 || x0 < 0 || y0 < 0 || x0 + w > page.Width() || y0 + h > page.Height()) {
+    return platform::Status::Failure("the picture " + std::string(name) + " lies off its page");
+  }
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = pixels + (static_cast<std::size_t>(y0 + y) * page.Width() + x0) * 4;
+    std::copy(row, row + static_cast<std::size_t>(w) * 4, rgba.begin() + static_cast<std::size_t>(y) * w * 4);
+  }
+  std::string error;
+  if (!platform::WritePng(file.string(), rgba, w, h, &error)) {
+    return platform::Status::Failure("cannot write " + file.string() + ": " + error);
+  }
+  return platform::Status::Success();
+}
+
 platform::Status StoreWelfarePictures(const std::filesystem::path& filesDir, const std::filesystem::path& bundle) {
   std::string error;
   std::shared_ptr<platform::SpriteSheet> sheet = platform::SpriteSheet::Load(bundle.string(), &error);
@@ -48,26 +72,8 @@ platform::Status StoreWelfarePictures(const std::filesystem::path& filesDir, con
   std::filesystem::create_directories(folder, ec);
   if (ec) return platform::Status::Failure("cannot create " + folder.string() + ": " + ec.message());
   for (const Picture& picture : kPictures) {
-    std::shared_ptr<platform::Sprite> sprite = sheet->Find(picture.sprite);
-    if (!sprite || !sprite->texture)
-      return platform::Status::Failure("no welfare picture " + std::string(picture.sprite));
-    const platform::Texture& page = *sprite->texture;
-    const std::uint8_t* pixels = page.Pixels();
-    if (!pixels) return platform::Status::Failure("the welfare art's page is broken");
-    const int x0 = static_cast<int>(sprite->texturePosition.x), y0 = static_cast<int>(sprite->texturePosition.y);
-    const int w = static_cast<int>(sprite->textureSize.x), h = static_cast<int>(sprite->textureSize.y);
-    if (w <= 0 || h <= 0 || x0 < 0 || y0 < 0 || x0 + w > page.Width() || y0 + h > page.Height()) {
-      return platform::Status::Failure("the welfare picture " + std::string(picture.sprite) + " lies off its page");
-    }
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-      const std::uint8_t* row = pixels + (static_cast<std::size_t>(y0 + y) * page.Width() + x0) * 4;
-      std::copy(row, row + static_cast<std::size_t>(w) * 4, rgba.begin() + static_cast<std::size_t>(y) * w * 4);
-    }
     const std::filesystem::path file = folder / (std::string(picture.file) + ".png");
-    if (!platform::WritePng(file.string(), rgba, w, h, &error)) {
-      return platform::Status::Failure("cannot write " + file.string() + ": " + error);
-    }
+    if (platform::Status s = CutSpriteToPng(*sheet, picture.sprite, file); !s) return s;
   }
   return platform::Status::Success();
 }

@@ -288,6 +288,24 @@ void CustSupport::CheckSavePlayerLostData() {
   if (CalmScreen()) canGo = true;
 }
 
+void CustSupport::ScreenEntered(StateID screen) {
+  switch (screen) {
+    case StateID::CitySelectionState:
+    case StateID::LevelSelectionState:
+    case StateID::UpgradeMenuState:
+    case StateID::ExteriorUpgradeState:
+      break;
+    default:
+      return;
+  }
+  if (!Global::FirebaseMessage.Get().empty()) {
+    CheckSavePlayerLostData();
+    if (canGo) SavePlayerLostData();
+  } else if (grantOnEntry && OnceTestRun) {
+    SavePlayerLostData();
+  }
+}
+
 bool CustSupport::FireBaseDataJosonSerializationStr(std::string_view key, std::string_view record) {
   if (key == "PUSH") {
     // An unreadable record grants nothing: its defaults would put the player back to level 1.

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/menu_state.h"
 #include "state/records.h"
 #include "state/stored.h"
 
@@ -62,11 +63,17 @@ class CustSupport {
   // Apply the stored message at the next frame.
   static inline bool canGo = false;
   static inline bool isCityUnlockedUsingCustomerSupport = false;
+  // Whether entering a calm screen gives the one-time grant. The playtest
+  // driver switches it off, so that its runs start from a known purse.
+  static inline bool grantOnEntry = true;
 
   // A message was stored: applied at once on a calm screen, else it waits.
   static void CheckSavePlayerLostData();
   // Applies the stored message, or gives the one-time grant when none waits.
   static void SavePlayerLostData();
+  // The player entered `screen`: on a calm one, the waiting message is
+  // applied, or with none waiting the one-time grant is given.
+  static void ScreenEntered(StateID screen);
   // One entry; false when its record could not be read (nothing is applied).
   static bool FireBaseDataJosonSerializationStr(std::string_view key, std::string_view record);
   static int Shuffle(int value);

@@ -8,6 +8,11 @@ NativeClasses::Caller& Installed() {
   return caller;
 }
 
+NativeClasses::Inbox& InstalledInbox() {
+  static NativeClasses::Inbox inbox;
+  return inbox;
+}
+
 }  // namespace
 
 bool NativeClasses::Available() { return static_cast<bool>(Installed()); }
@@ -18,5 +23,11 @@ std::string NativeClasses::CallStatic(std::string_view className, std::string_vi
 }
 
 void NativeClasses::Install(Caller caller) { Installed() = std::move(caller); }
+
+void NativeClasses::InstallInbox(Inbox inbox) { InstalledInbox() = std::move(inbox); }
+
+std::vector<NativeClasses::Message> NativeClasses::TakeMessages() {
+  return InstalledInbox() ? InstalledInbox()() : std::vector<Message>{};
+}
 
 }  // namespace kalvette

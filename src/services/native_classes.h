@@ -24,6 +24,17 @@ class NativeClasses {
   static std::string CallStatic(std::string_view className, std::string_view method,
                                 const std::vector<NativeValue>& args = {});
   static void Install(Caller caller);
+
+  // The native side's messages to the game: a method of a receiving object,
+  // named, with one text. They wait here until the receiver takes them.
+  struct Message {
+    std::string method;
+    std::string argument;
+  };
+  using Inbox = std::function<std::vector<Message>()>;
+  static void InstallInbox(Inbox inbox);
+  // The messages that arrived since the last call, oldest first.
+  static std::vector<Message> TakeMessages();
 };
 
 }  // namespace kalvette

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "analytics/swrve_manager.h"
 #include "channel/policy_pages.h"
 #include "platform/browser.h"
 #include "platform/engine.h"
@@ -65,8 +66,11 @@ const LinkLayout& LayoutFor(std::string_view language) {
 
 bool IsArabic() { return Global::oldLanguageSelected.Get() == "Arabic"; }
 
-// TODO(analytics): in-app messages of the live-operations service; none are shown yet.
-bool InAppMessagesEnabled() { return false; }
+// While an in-app message of the live-operations service shows, the back key is its own.
+bool InAppMessagesEnabled() {
+  const SwrveManager* live = SwrveManager::Existing();
+  return live && live->IsIamEnabled();
+}
 
 void Show(const platform::Ref<platform::Node>& n, bool show) {
   if (n) n->SetActive(show);

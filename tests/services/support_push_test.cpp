@@ -13,6 +13,7 @@
 #include "state/run_context.h"
 #include "state/stored_account.h"
 #include "state/stored_cookers.h"
+#include "state/stored_guides.h"
 
 namespace kalvette::testing {
 namespace {
@@ -27,6 +28,7 @@ class SupportPush : public ShellTest {
     CustSupport::OnceTestRun = false;  // the one-time grant is looked at on its own
   }
   void TearDown() override {
+    CustSupport::grantOnEntry = false;
     CustSupport::canGo = false;
     CustSupport::isCityUnlockedUsingCustomerSupport = false;
     SwrveManager::pushOnce = true;
@@ -154,6 +156,30 @@ TEST_F(SupportPush, LinksOfTheGameAreParsedAndTargetsOpenTheirScreen) {
   EXPECT_EQ(Global::cityID, 1);
   Live().OpenScreen(DeeplinkHost::missions_at_pizza_street, {});
   EXPECT_EQ(Global::cityID, 1) << "the mission targets open nothing";
+}
+
+TEST_F(SupportPush, TheFirstCalmScreenOfANewAccountGivesTheOneTimeGrantOnce) {
+  Live();
+  driver.Frames(2);
+  const int coins = GameManager::TC(), gems = GameManager::TG();
+  CustSupport::grantOnEntry = true;
+  CustSupport::OnceTestRun = true;
+  // A screen that is not calm gives nothing.
+  Menu().changeState(StateID::CareerState, true);
+  driver.Wait(0.2);
+  EXPECT_EQ(GameManager::TC(), coins);
+  Menu().changeState(StateID::CitySelectionState, true);
+  driver.Wait(0.2);
+  EXPECT_EQ(GameManager::TC(), coins + 100);
+  EXPECT_EQ(GameManager::TG(), gems + 10);
+  EXPECT_FALSE(CustSupport::OnceTestRun);
+  EXPECT_TRUE(Global::isUpgradeScreenOnBoardingDone.Get());
+  Global::cityID = 0;
+  Menu().changeState(StateID::CareerState, true);
+  driver.Wait(0.2);
+  Menu().changeState(StateID::CitySelectionState, true);
+  driver.Wait(0.2);
+  EXPECT_EQ(GameManager::TC(), coins + 100) << "once per account";
 }
 
 }  // namespace

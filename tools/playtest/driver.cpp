@@ -16,6 +16,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/ui_selectable.h"
+#include "services/cust_support.h"
 #include "shell/localization.h"
 #include "shell/localization_languages.h"
 #include "shell/text_language_store.h"
@@ -103,6 +104,7 @@ bool Driver::Start(const DriverOptions& options, std::string* error) {
     if (error) *error = "--language: not one of the game's 13 languages: " + options.language;
     return false;
   }
+  kalvette::CustSupport::grantOnEntry = options.firstStartGrant;
   if (!kalvette::Runtime::Boot(run, error)) return false;
   started_ = true;
   if (options.streetArtAtHand) HandInStreetArt();

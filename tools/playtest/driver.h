@@ -34,6 +34,9 @@ struct DriverOptions {
   // As on a device that downloaded them earlier: the kitchens find the street art this build baked.
   // Off for runs that test the download itself.
   bool streetArtAtHand = true;
+  // The one-time grant of a new account on its first calm screen. Off, so that
+  // runs start from a known purse; on for runs that look at the grant itself.
+  bool firstStartGrant = false;
 };
 
 class Driver {
