@@ -3,6 +3,7 @@
 #include "analytics/analytics_manager.h"
 #include "events/celebrity_chef_calendar.h"
 #include "events/chef_event_countdown.h"
+#include "events/chef_event_view.h"
 #include "level/play_mode.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -54,6 +55,16 @@ void QuilloEventMaster::OnDestroy() {
 void QuilloEventMaster::Start() {
   quilloEventUIHandler.master = this;
   quilloEventUIHandler.ShowIcon(false);
+  quilloEventparticlehandler.owner = this;
+  quilloEventparticlehandler.ResetPool();
+  ChefEventBoosters& boosters = quilloEventUIHandler.boosters;
+  boosters.config = &CelebrityChefBoosters();
+  boosters.owner = this;
+  boosters.effects = &quilloEventparticlehandler;
+  boosters.openTicketShop = [this] { quilloEventUIHandler.TapOnTicketsBuyButton(); };
+  boosters.addLives = [this](int lives) { RefillStrikeSystemAfterPurchase(lives); };
+  boosters.levelLost = [this] { quilloEventUIHandler.ShowLevelResultPopUp(); };
+  boosters.offerClosed = [this] { chef_view::ShowPopup(quilloEventUIHandler.quilloEventTicketBuyingPopUp, false); };
 }
 
 // The event level's HUD follows the likes and tickets as they change.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "analytics/swrve_variants.h"
+#include "events/chef_event_boosters.h"
 #include "events/chef_event_ladder.h"
 #include "events/chef_event_variant.h"
 #include "events/recipe_book.h"
@@ -70,7 +71,6 @@ class QuilloEventUIHandler {
   platform::Ref<platform::UiLabel> inGame_Likes;
   platform::Ref<platform::UiLabel> inGame_Tickets;
   platform::Ref<platform::Node> inGame_HeartBreakAnim;  // the heart breaking when a life is lost
-  platform::Ref<platform::Node> quilloEvent_ExtraLifePurchasePopUp;
   platform::Ref<platform::Node> quilloEvent_ResultScreen;
   platform::Ref<platform::Node> quilloEvent_LevelCleared;
   platform::Ref<platform::Node> quilloEvent_LevelFailed;
@@ -91,7 +91,9 @@ class QuilloEventUIHandler {
   platform::Ref<platform::Node> quilloEvent_LevelQuitPopUp;
   platform::Ref<platform::Node> quilloEvent_NormalLevelTicketPopUp;
   platform::Ref<platform::UiLabel> quilloEvent_NormalLevelTicketPopUp_TicketCount;
-  const platform::Ref<platform::Node>& ExtraLifePopUp() const { return quilloEvent_ExtraLifePurchasePopUp; }
+  // The extra life and the pastry, shared with the chef challenge.
+  ChefEventBoosters boosters;
+  const platform::Ref<platform::Node>& ExtraLifePopUp() const { return boosters.extraLifePopUp; }
 
   void ShowIcon(bool shown) const;
   void ShowTimer(const std::string& text) const;
@@ -127,8 +129,19 @@ class QuilloEventUIHandler {
   void LevelRestartWithMode();
   void SetGotoMainMenuPopUp();
   void GoingToMainMenu();
-  // TODO(events): the extra-life offer; until it exists, losing every life ends the level.
-  void ShowExtraLifePurchasePopUp() { ShowLevelResultPopUp(); }
+  // The extra-life offer, made once a level when the last life is lost.
+  void ShowExtraLifePurchasePopUp() { boosters.ShowExtraLifePurchasePopUp(); }
+  void RefillExtraLife() { boosters.RefillExtraLife(); }
+  void CloseExtraLifePurchasePopUp(bool purchaseSuccessful) {
+    boosters.CloseExtraLifePurchasePopUp(purchaseSuccessful);
+  }
+  // The pastry booster on the HUD.
+  void UpdateTimeInHUD(const std::string& text) { boosters.UpdateTimeInHUD(text); }
+  void OnTastryPastryButtonClick() { boosters.OnTastryPastryButtonClick(); }
+  void PlayTastryPastryAnimation(bool play) { boosters.PlayTastryPastryAnimation(play); }
+  void ShowTastryPastryRefillPopUp(bool show) { boosters.ShowTastryPastryRefillPopUp(show); }
+  void DisableTastryPartyBuyPopUp() { boosters.DisableTastryPartyBuyPopUp(); }
+  void RefillTastryPastry() { boosters.RefillTastryPastry(); }
   void ShowLevelResultPopUp();
   void ShowNormalLevelTicketPopUp();
 
@@ -139,11 +152,7 @@ class QuilloEventUIHandler {
                   const platform::Ref<platform::UiLabel>& round, const platform::Ref<platform::UiImage>& bar) const;
 };
 
-class QuilloEventParticleHandler {
- public:
-  // TODO(events): the pastry booster's blast at a customer.
-  void PlayCustomerBlastParticle(platform::Node&) {}
-};
+using QuilloEventParticleHandler = ChefEventParticleHandler;
 
 class QuilloEventMaster : public platform::Component {
  public:

@@ -456,6 +456,15 @@ void QuilloEventUIHandler::DisablePopUp(int number) {
     case 2:
       ShowPopup(quilloEventTicketBuyingPopUp, false);
       GuardPause();
+      // Over a level the game goes on, unless another of the event's popups still waits for an answer.
+      if (Shown(ExtraLifePopUp().Get()) || Shown(quilloEvent_LevelRestartPopUp.Get()) ||
+          Shown(quilloEvent_ResultScreen.Get()))
+        break;
+      if (Screen() == StateID::InGameState) platform::Time::SetTimeScale(1);
+      break;
+    case 5:
+      GuardPause();
+      CloseExtraLifePurchasePopUp(false);
       break;
     case 3:
       ShowIcon(false);
@@ -727,8 +736,14 @@ void AddRecipeBook(platform::Scene& scene, platform::Component& owner, CookBookH
   book._goCookbookPopup = RefTo(p.node);
 }
 
-void AddHud(platform::Scene& scene, QuilloEventUIHandler& ui) {
+ChefEventBoosters* LiveBoosters() {
+  QuilloEventMaster* master = QuilloEventMaster::Instance();
+  return master ? &master->quilloEventUIHandler.boosters : nullptr;
+}
+
+void AddHud(platform::Scene& scene, platform::Component& owner, QuilloEventUIHandler& ui) {
   chef_view::HudView v = chef_view::AddHud(scene, "Canvas_Quillo_SuperChef", "CelebChefHUD", "CelebHeartLike");
+  chef_view::AddPastryButton(v, "Quillo_TastryPastryPurchasePopUp", owner, ui.boosters, &LiveBoosters);
   ui.inGame_LifeCount = RefTo(v.lives);
   ui.inGame_Likes = RefTo(v.likes);
   ui.inGame_Tickets = RefTo(v.tickets);
@@ -795,10 +810,15 @@ void BuildCelebrityChefScreens(platform::Scene& scene, QuilloEventMaster& master
   ui.master = &master;
   if (cityMapScreen) AddLauncher(*cityMapScreen, master, ui);
   if (!cityMapScreen) {
-    AddHud(scene, ui);
+    AddHud(scene, master, ui);
     AddResultPopup(scene, master, ui);
     AddPausePopups(scene, master, ui);
     AddTicketsEarnedPopup(scene, master, ui);
+    Close(chef_view::AddExtraLifePopup(scene, "CelebChefExtraLifePurchasePopUp", "chefExtraLife", kSortOrder + 3,
+                                       "CelebHeartLike", master, ui.boosters, &LiveBoosters),
+          master, 5);
+    chef_view::AddBlastPool(scene, "CelebChefBlasts", master.quilloEventparticlehandler);
+    master.quilloEventparticlehandler.buttonWidget = ui.boosters.pastryButton;
   }
   AddInfoPopup(scene, master, ui);
   AddMainPopup(scene, master, ui);

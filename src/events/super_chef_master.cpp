@@ -4,6 +4,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "events/chef_event_countdown.h"
+#include "events/chef_event_view.h"
 #include "level/play_mode.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -78,8 +79,16 @@ void SuperChefMaster::OnDestroy() {
 
 void SuperChefMaster::Start() {
   superChefUIHandler.master = this;
-  superchefparticlehandler.master_ = this;
+  superchefparticlehandler.owner = this;
   superchefparticlehandler.ResetPool();
+  ChefEventBoosters& boosters = superChefUIHandler.boosters;
+  boosters.config = &ChefChallengeBoosters();
+  boosters.owner = this;
+  boosters.effects = &superchefparticlehandler;
+  boosters.openTicketShop = [this] { superChefUIHandler.TapOnTicketsBuyButton(); };
+  boosters.addLives = [this](int lives) { RefillStrikeSystemAfterPurchase(lives); };
+  boosters.levelLost = [this] { superChefUIHandler.ShowLevelResultPopUp(); };
+  boosters.offerClosed = [this] { chef_view::ShowPopup(superChefUIHandler.superChefTicketBuyingPopUp, false); };
   if (!Global::isSuperChefEnabledFromSwrve) superChefUIHandler.ShowIcon(false);
   // A level scene takes the variant's numbers from the kept document.
   if (SuperChefMaster* first = Instance()) first->ReadVarientData();

@@ -240,12 +240,15 @@ TEST_F(ChefChallengeRun, TheExtraLifeOfferGivesItsLivesOnceForItsPrice) {
   while (chef.iLivesAvalaibleForSuperChefLevel > 0) PlayMode::Current().CustomerLeftWithoutLike();
   ASSERT_TRUE(PlayMode::Current().ExtraLifeOfferShown()) << driver.Tree();
   EXPECT_EQ(platform::Time::timeScale(), 0) << "the level waits for the answer";
-  EXPECT_EQ(Ui().extraLife_TicketCost->text, std::to_string(price));
+  EXPECT_EQ(Ui().boosters.extraLife_TicketCost->text, std::to_string(price));
   Tap("SuperChefExtraLifePurchasePopUp/Window/Content/Refill");
   EXPECT_FALSE(PlayMode::Current().ExtraLifeOfferShown());
   EXPECT_EQ(chef.iLivesAvalaibleForSuperChefLevel, extra);
   EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets - price);
-  EXPECT_EQ(Global::SuperChefTastyPastryCount.Get(), pastries + 1) << "a pastry booster comes with it";
+  // Its pastry is used at once, since the pastry button works in the level.
+  EXPECT_EQ(Global::SuperChefTastyPastryCount.Get(), pastries);
+  EXPECT_TRUE(Ui().boosters.PastryRunning());
+  EXPECT_TRUE(Global::isTastryPastryEnabled) << "the customers hold their patience while it runs";
   EXPECT_EQ(platform::Time::timeScale(), 1);
 
   // Losing them all again ends the level: the offer is made once.
