@@ -814,7 +814,7 @@ void BuildCelebrityChefScreens(platform::Scene& scene, QuilloEventMaster& master
     AddResultPopup(scene, master, ui);
     AddPausePopups(scene, master, ui);
     AddTicketsEarnedPopup(scene, master, ui);
-    Close(chef_view::AddExtraLifePopup(scene, "CelebChefExtraLifePurchasePopUp", "chefExtraLife", kSortOrder + 3,
+    Close(chef_view::AddExtraLifePopup(scene, "CelebChefExtraLifePurchasePopUp", "chefExtraLife", kSortOrder + 2,
                                        "CelebHeartLike", master, ui.boosters, &LiveBoosters),
           master, 5);
     chef_view::AddBlastPool(scene, "CelebChefBlasts", master.quilloEventparticlehandler);
