@@ -201,7 +201,8 @@ void ChefEventBoosters::UpdateTimeInHUD(const std::string& text) {
 
 void ChefEventBoosters::UpdateTastryPastryCountInHUD() const {
   const int count = config ? config->pastries->Get() : 0;
-  SetLabel(pastryCount, std::to_string(count));
+  const std::string text = std::to_string(count);
+  if (!pastryCount || pastryCount->text != text) SetLabel(pastryCount, text);
   if (countObject) countObject->SetActive(count >= 1);
   if (plusButton) plusButton->SetActive(count < 1);
 }

@@ -84,7 +84,7 @@ class ChefEventBoosters {
   platform::Ref<platform::Node> countObject;
   platform::Ref<platform::Node> plusButton;
   platform::Ref<platform::UiLabel> pastryCount;
-  platform::Ref<platform::UiLabel> levelTimer;
+  platform::Ref<platform::UiLabel> levelTimer;  // empty: the street's own clock stands on the HUD
   platform::Ref<platform::Node> pastryRefillPopUp;
   platform::Ref<platform::UiLabel> pastryRefillCost;
 

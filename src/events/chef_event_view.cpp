@@ -81,7 +81,7 @@ TicketsEarnedView AddTicketsEarnedPopup(platform::Scene& scene, std::string name
 
 HudView AddHud(platform::Scene& scene, std::string canvasName, std::string barName, std::string_view likeSprite) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, std::move(canvasName), 30);
-  platform::UiRect& bar = kit::AddRect(canvas.node(), std::move(barName), at::kTop, {0, -10}, {766, 72});
+  platform::UiRect& bar = kit::AddRect(canvas.node(), std::move(barName), at::kTop, {0, -10}, {580, 72});
   kit::AddImage(bar.node(), "Toast");
   platform::UiLabel& lives =
       IconRow(bar.node(), "Lives", "ChefHeart", "", at::kLeft, {24, 0}, {160, 54}, kit::TextRole::kCounter);
@@ -89,9 +89,7 @@ HudView AddHud(platform::Scene& scene, std::string canvasName, std::string barNa
       IconRow(bar.node(), "Likes", likeSprite, "", at::kLeft, {210, 0}, {160, 54}, kit::TextRole::kCounter);
   platform::UiLabel& tickets =
       IconRow(bar.node(), "Tickets", "ChefTicket", "", at::kLeft, {396, 0}, {160, 54}, kit::TextRole::kCounter);
-  platform::UiLabel& clock =
-      IconRow(bar.node(), "Clock", "ChefClock", "", at::kLeft, {582, 0}, {170, 54}, kit::TextRole::kCounter);
-  return {canvas, lives, likes, tickets, clock, bar.node()};
+  return {canvas, lives, likes, tickets, bar.node()};
 }
 
 PauseView AddPausePopups(platform::Scene& scene, std::string restartName, std::string quitName, int sortOrder) {
@@ -184,7 +182,7 @@ void AddPastryButton(HudView& hud, std::string refillName, platform::Component& 
   // The refill sits beside the button over the level, which runs on: a touch of the kitchen closes it.
   platform::UiRect& refill =
       kit::AddRect(hud.canvas.node(), std::move(refillName), at::kTopRight, {-152, -96}, {440, 250});
-  kit::AddImage(refill.node(), "Toast");
+  kit::AddImage(refill.node(), "Card");
   Text(refill.node(), "Title", "chefPastryRefill", kit::TextRole::kHeading, at::kTop, {40, -12}, {340, 46});
   Picture(refill.node(), "Pastry", "ChefPastry", at::kTopLeft, {14, -10}, {64, 64});
   Text(refill.node(), "Text", "chefPastryRefillText", kit::TextRole::kBody, at::kCenter, {0, 8}, {400, 80});
@@ -196,7 +194,6 @@ void AddPastryButton(HudView& hud, std::string refillName, platform::Component& 
   OnTap(buy.button, owner, find, [](ChefEventBoosters& b) { b.RefillTastryPastry(); });
   refill.node().SetActive(false);
   boosters.pastryRefillPopUp = RefTo(refill.node());
-  boosters.levelTimer = RefTo(hud.clock);
   boosters.UpdateTastryPastryCountInHUD();
 }
 

@@ -60,7 +60,6 @@ struct HudView {
   platform::UiLabel& lives;
   platform::UiLabel& likes;
   platform::UiLabel& tickets;
-  platform::UiLabel& clock;  // the level's clock
   platform::Node& bar;
 };
 HudView AddHud(platform::Scene& scene, std::string canvasName, std::string barName, std::string_view likeSprite);
@@ -87,8 +86,8 @@ struct NoBurnView {
 NoBurnView AddNoBurn(platform::Node& page);
 
 // The boosters' pieces: the extra-life offer, the pastry's button on the HUD
-// (under the bar, with its count or a plus when none is left, the level's
-// clock beside it) with its refill popup, and the pool of blasts. `find`
+// (under the street's pause button, with its count or a plus when none is
+// left) with its refill beside it, and the pool of blasts. `find`
 // reaches the live event's boosters when a button is tapped.
 using BoostersOf = ChefEventBoosters* (*)();
 kit::Popup AddExtraLifePopup(platform::Scene& scene, std::string name, std::string titleKey, int sortOrder,

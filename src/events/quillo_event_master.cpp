@@ -86,6 +86,7 @@ void QuilloEventMaster::Update() {
   show(ui.inGame_Likes, Global::quilloEventLikesCollectedInLevel);
   show(ui.inGame_Tickets, Global::QuilloEventTicketsCollected.Get());
   show(ui.inGame_LifeCount, iLivesAvalaibleForQuilloEventLevel);
+  ui.boosters.UpdateTastryPastryCountInHUD();
 }
 
 ChefEventLadder QuilloEventMaster::Ladder() const {

@@ -113,6 +113,7 @@ void SuperChefMaster::Update() {
   show(ui.inGame_Likes, Global::SuperChefLikesCollectedInLevel);
   show(ui.inGame_Tickets, Global::SuperChefEventTicketsCollected.Get());
   show(ui.inGame_LifeCount, iLivesAvalaibleForSuperChefLevel);
+  ui.boosters.UpdateTastryPastryCountInHUD();
 }
 
 ChefEventLadder SuperChefMaster::Ladder() const {

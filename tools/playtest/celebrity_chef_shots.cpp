@@ -14,6 +14,7 @@
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
+#include "state/stored_desserts.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
@@ -138,6 +139,13 @@ std::vector<ShotPlan> CelebrityChefShots() {
               }),
       InLevel("celeb_quit", [](K::QuilloEventUIHandler& ui) { ui.SetGotoMainMenuPopUp(); }),
       InLevel("celeb_restart", [](K::QuilloEventUIHandler& ui) { ui.SetLevelRestartPopUp(); }),
+      InLevel("celeb_extra_life", [](K::QuilloEventUIHandler& ui) { ui.ShowExtraLifePurchasePopUp(); }),
+      InLevel("celeb_pastry_refill",
+              [](K::QuilloEventUIHandler& ui) {
+                K::Global::QuilloEventTastyPastryCount.Set(0);
+                ui.boosters.tastryPartyClickable = true;
+                ui.OnTastryPastryButtonClick();
+              }),
       InLevel("celeb_tickets_earned",
               [](K::QuilloEventUIHandler& ui) {
                 K::Global::quilloTicketsEarnedPlayingNormalLevels = 3;

@@ -20,6 +20,7 @@
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
+#include "state/stored_desserts.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
@@ -129,6 +130,12 @@ std::vector<ShotPlan> ChefChallengeShots() {
       InLevel("chef_quit", [](Driver&, K::SuperChefUIHandler& ui) { ui.SetGotoMainMenuPopUp(); }),
       InLevel("chef_restart", [](Driver&, K::SuperChefUIHandler& ui) { ui.SetLevelRestartPopUp(); }),
       InLevel("chef_extra_life", [](Driver&, K::SuperChefUIHandler& ui) { ui.ShowExtraLifePurchasePopUp(); }),
+      InLevel("chef_pastry_refill",
+              [](Driver&, K::SuperChefUIHandler& ui) {
+                K::Global::SuperChefTastyPastryCount.Set(0);
+                ui.boosters.tastryPartyClickable = true;
+                ui.OnTastryPastryButtonClick();
+              }),
       InLevel("chef_ticket_shop_in_level", [](Driver&, K::SuperChefUIHandler& ui) { ui.TapOnTicketsBuyButton(); }),
       InLevel("chef_tickets_earned",
               [](Driver&, K::SuperChefUIHandler& ui) {
