@@ -227,7 +227,14 @@ void SuperChefMaster::StartSuperChefEvent() {
   }
   if (Global::SuperChefBoardingDone.Get()) {
     superChefUIHandler.ShowIcon(true);
-    // TODO(events): the event's main popup opens by itself once a run of the game.
+    // The main popup opens by itself once a run of the game, over the city map, while a milestone is still to win.
+    MenuSystem* menu = MenuSystem::instance();
+    if (!SuperChefEventAutoPopup && !Global::SuperChefEventEndedForCheck.Get() && menu &&
+        menu->CurrentStateID() == StateID::CitySelectionState && !ladder.Collected(3) &&
+        Global::isSuperChefEnabledFromSwrve) {
+      SuperChefEventAutoPopup = true;
+      superChefUIHandler.TapOnGetStart();
+    }
   } else {
     StartSuperChefOnBoarding();
   }

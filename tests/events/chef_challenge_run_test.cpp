@@ -259,6 +259,23 @@ TEST_F(ChefChallengeRun, TheExtraLifeOfferGivesItsLivesOnceForItsPrice) {
   EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets - price) << "nothing more is taken";
 }
 
+// Once the introduction is behind the player, the main popup opens by itself over the map once a run of the game.
+TEST_F(ChefChallengeRun, TheMainPopupOpensByItselfOnceARunOfTheGame) {
+  OnMapAt("2026-01-03T12:00:00");
+  ASSERT_TRUE(LauncherShown()) << driver.Tree();
+  SuperChefMaster& chef = *SuperChefMaster::Instance();
+  Global::SuperChefBoardingDone.Set(true);
+  Global::SuperChefGetStartedClicked.Set(true);
+  SuperChefMaster::SuperChefEventAutoPopup = false;
+  chef.StartSuperChefEvent();
+  ASSERT_TRUE(Shown(Ui().superChefMainPopup));
+  Tap("SuperChefMainPopup/Window/CloseButton");
+  driver.Wait(0.3);
+  ASSERT_FALSE(Shown(Ui().superChefMainPopup));
+  chef.StartSuperChefEvent();  // the map's next opening
+  EXPECT_FALSE(Shown(Ui().superChefMainPopup)) << "once a run";
+}
+
 TEST(ChefChallengeVariant, TheShippedRowsReadWholeAndABadValueStopsTheRead) {
   const std::string shipped = platform::Resources::ReadText("data/SuperChefVarientData.json").value_or("");
   ASSERT_FALSE(shipped.empty());
