@@ -183,7 +183,7 @@ void ChefEventParticleHandler::ResetPool() {
 int ChefEventBoosters::Tickets() const { return config ? config->tickets->Get() : 0; }
 
 void ChefEventBoosters::LevelStarted() {
-  tastryPartyClickable = true;
+  tastryPartyClickable = false;  // until the goal panel has gone and the level runs
   iPrograssBarTimer = 0;
   if (config) *config->pastryRunning = false;
   if (owner && timer_) owner->StopRoutine(timer_);

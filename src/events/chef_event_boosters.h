@@ -96,7 +96,7 @@ class ChefEventBoosters {
     pastrySeconds = static_cast<float>(v.pastrySeconds);
   }
 
-  // A level of the event starts: the pastry button works, no pastry runs.
+  // A level of the event is entered: no pastry runs; the button works once the level starts.
   void LevelStarted();
   // The level's clock, every frame it runs; at "00:00" the pastry button stops working.
   void UpdateTimeInHUD(const std::string& text);

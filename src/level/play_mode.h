@@ -91,6 +91,10 @@ class PlayMode {
   void StartEventLevel() const;
   // The level's clock as the street's HUD shows it: the chef event's HUD shows it too.
   void EventClock(const std::string& text) const;
+  // The level has started: both chef events' pastry buttons work.
+  static void PastryButtonsWork();
+  // The lives a chef event's level gives.
+  static int EventLives(PlayMode mode);
   // A touch of the kitchen closes the chef event's pastry refill.
   void KitchenTouched() const;
   // A waiting customer's patience runs low: the pastry button beats.

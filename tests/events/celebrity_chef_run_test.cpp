@@ -90,6 +90,8 @@ class CelebrityChefRun : public Road {
     driver.Wait(1.0);
     ASSERT_EQ(Screen(), StateID::InGameState) << driver.Tree();
     ASSERT_TRUE(PlayMode::Current().Is(PlayModeKind::kCelebrityChef));
+    WaitFor([&] { return Ui().boosters.tastryPartyClickable; });
+    ASSERT_TRUE(Ui().boosters.tastryPartyClickable) << "the goal panel has gone and the level runs";
   }
   // The customers standing at the counter with their order placed.
   static std::vector<MoveCustomer*> Waiting() {

@@ -230,6 +230,7 @@ TEST_F(ChefChallengeRun, TheExtraLifeOfferGivesItsLivesOnceForItsPrice) {
   driver.Wait(1.0);
   ASSERT_EQ(Screen(), StateID::InGameState) << driver.Tree();
   SuperChefMaster& chef = *SuperChefMaster::Instance();
+  WaitFor([&] { return Ui().boosters.tastryPartyClickable; }, 2400);  // the goal panel has gone
   const int price = chef.values.extraLifeCost;
   const int extra = chef.values.extraLifeLives;
   ASSERT_GT(extra, 0);
