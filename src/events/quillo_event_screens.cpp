@@ -6,6 +6,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "events/celebrity_chef_calendar.h"
+#include "events/chef_event_level.h"
 #include "events/chef_event_view.h"
 #include "events/quillo_event_master.h"
 #include "kitchen/street.h"
@@ -411,33 +412,15 @@ void QuilloEventUIHandler::SetLevelRestartPopUp() {
 }
 
 void QuilloEventUIHandler::LevelRestartWithMode() {
-  if (tapped) return;
-  const int cost = ModeCost(Mode());
-  if (Tickets() < cost) {
-    TapOnTicketsBuyButton();
-    return;
-  }
-  Global::QuilloEventTicketsCollected.Set(Tickets() - cost);
-  tapped = true;
-  ShowPopup(quilloEvent_LevelRestartPopUp, false);
-  SaveNow();
-  Global::quilloEventLikesCollectedInLevel = 0;
-  LevelResultState::allowQuilloEventResultScreen = false;
-  Global::noOfCustomersServedInCurrentLevel = 0;
-  if (PauseMenuState* pause = PauseMenuState::Instance()) pause->RestartLevel();
+  RestartEventLevel(CelebrityChefLevel(), tapped, ModeCost(Mode()), quilloEvent_LevelRestartPopUp,
+                    [this] { TapOnTicketsBuyButton(); });
 }
 
 void QuilloEventUIHandler::SetGotoMainMenuPopUp() { ShowPopup(quilloEvent_LevelQuitPopUp, true); }
 
 // Leaves the event level; the tickets it cost stay spent.
 void QuilloEventUIHandler::GoingToMainMenu() {
-  ShowPopup(quilloEvent_LevelQuitPopUp, false);
-  SaveNow();
-  Global::quilloEventLikesCollectedInLevel = 0;
-  LevelResultState::allowQuilloEventResultScreen = false;
-  Global::noOfCustomersServedInCurrentLevel = 0;
-  SetShown(inGameHud, false);
-  if (PauseMenuState* pause = PauseMenuState::Instance()) pause->LeaveLevel();
+  LeaveEventLevel(CelebrityChefLevel(), quilloEvent_LevelQuitPopUp, inGameHud);
 }
 
 void QuilloEventUIHandler::DisablePopUp(int number) {

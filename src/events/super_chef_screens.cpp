@@ -6,6 +6,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "customers/customer_handler.h"
+#include "events/chef_event_level.h"
 #include "events/chef_event_view.h"
 #include "events/super_chef_master.h"
 #include "kitchen/street.h"
@@ -337,33 +338,15 @@ void SuperChefUIHandler::SetLevelRestartPopUp() {
 }
 
 void SuperChefUIHandler::LevelRestartWithMode() {
-  if (tapped) return;
-  const int cost = ModeCost(Mode());
-  if (Tickets() < cost) {
-    TapOnTicketsBuyButton();
-    return;
-  }
-  Global::SuperChefEventTicketsCollected.Set(Tickets() - cost);
-  tapped = true;
-  ShowPopup(superChef_LevelRestartPopUp, false);
-  SaveNow();
-  Global::SuperChefLikesCollectedInLevel = 0;
-  LevelResultState::allowSuperChefResultScreen = false;
-  Global::noOfCustomersServedInCurrentLevel = 0;
-  if (PauseMenuState* pause = PauseMenuState::Instance()) pause->RestartLevel();
+  RestartEventLevel(ChefChallengeLevel(), tapped, ModeCost(Mode()), superChef_LevelRestartPopUp,
+                    [this] { TapOnTicketsBuyButton(); });
 }
 
 void SuperChefUIHandler::SetGotoMainMenuPopUp() { ShowPopup(superChef_LevelQuitPopUp, true); }
 
 // Leaves the event level; the tickets it cost stay spent.
 void SuperChefUIHandler::GoingToMainMenu() {
-  ShowPopup(superChef_LevelQuitPopUp, false);
-  SaveNow();
-  Global::SuperChefLikesCollectedInLevel = 0;
-  LevelResultState::allowSuperChefResultScreen = false;
-  Global::noOfCustomersServedInCurrentLevel = 0;
-  SetShown(inGameHud, false);
-  if (PauseMenuState* pause = PauseMenuState::Instance()) pause->LeaveLevel();
+  LeaveEventLevel(ChefChallengeLevel(), superChef_LevelQuitPopUp, inGameHud);
 }
 
 void SuperChefUIHandler::DisablePopUp(int number) {
