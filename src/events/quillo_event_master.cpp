@@ -3,7 +3,7 @@
 #include "analytics/analytics_manager.h"
 #include "events/celebrity_chef_calendar.h"
 #include "events/chef_event_countdown.h"
-#include "events/chef_event_view.h"
+#include "events/chef_event_wiring.h"
 #include "level/play_mode.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -55,38 +55,14 @@ void QuilloEventMaster::OnDestroy() {
 void QuilloEventMaster::Start() {
   quilloEventUIHandler.master = this;
   quilloEventUIHandler.ShowIcon(false);
-  quilloEventparticlehandler.owner = this;
-  quilloEventparticlehandler.ResetPool();
-  ChefEventBoosters& boosters = quilloEventUIHandler.boosters;
-  boosters.config = &CelebrityChefBoosters();
-  boosters.owner = this;
-  boosters.effects = &quilloEventparticlehandler;
-  boosters.openTicketShop = [this] { quilloEventUIHandler.TapOnTicketsBuyButton(); };
-  boosters.addLives = [this](int lives) { RefillStrikeSystemAfterPurchase(lives); };
-  boosters.levelLost = [this] { quilloEventUIHandler.ShowLevelResultPopUp(); };
-  boosters.offerClosed = [this] { chef_view::ShowPopup(quilloEventUIHandler.quilloEventTicketBuyingPopUp, false); };
+  WireBoosters(*this, quilloEventUIHandler, CelebrityChefBoosters(), quilloEventparticlehandler,
+               &QuilloEventUIHandler::quilloEventTicketBuyingPopUp);
 }
 
 // The event level's HUD follows the likes and tickets as they change.
 void QuilloEventMaster::Update() {
-  QuilloEventUIHandler& ui = quilloEventUIHandler;
-  platform::Node* hud = ui.inGameHud.Get();
-  if (!hud) return;
-  MenuSystem* menu = MenuSystem::instance();
-  const bool shown =
-      PlayMode::Current().Is(PlayModeKind::kCelebrityChef) && menu && menu->CurrentStateID() == StateID::InGameState;
-  if (hud->ActiveSelf() != shown) hud->SetActive(shown);
-  if (!shown) return;
-  const auto show = [](const platform::Ref<platform::UiLabel>& label, int value) {
-    platform::UiLabel* l = label.Get();
-    if (!l) return;
-    std::string text = std::to_string(value);
-    if (l->text != text) l->text = std::move(text);
-  };
-  show(ui.inGame_Likes, Global::quilloEventLikesCollectedInLevel);
-  show(ui.inGame_Tickets, Global::QuilloEventTicketsCollected.Get());
-  show(ui.inGame_LifeCount, iLivesAvalaibleForQuilloEventLevel);
-  ui.boosters.UpdateTastryPastryCountInHUD();
+  FollowEventHud(quilloEventUIHandler, PlayModeKind::kCelebrityChef, Global::quilloEventLikesCollectedInLevel,
+                 Global::QuilloEventTicketsCollected.Get(), iLivesAvalaibleForQuilloEventLevel);
 }
 
 ChefEventLadder QuilloEventMaster::Ladder() const {

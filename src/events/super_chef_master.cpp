@@ -4,7 +4,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "events/chef_event_countdown.h"
-#include "events/chef_event_view.h"
+#include "events/chef_event_wiring.h"
 #include "level/play_mode.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -79,16 +79,8 @@ void SuperChefMaster::OnDestroy() {
 
 void SuperChefMaster::Start() {
   superChefUIHandler.master = this;
-  superchefparticlehandler.owner = this;
-  superchefparticlehandler.ResetPool();
-  ChefEventBoosters& boosters = superChefUIHandler.boosters;
-  boosters.config = &ChefChallengeBoosters();
-  boosters.owner = this;
-  boosters.effects = &superchefparticlehandler;
-  boosters.openTicketShop = [this] { superChefUIHandler.TapOnTicketsBuyButton(); };
-  boosters.addLives = [this](int lives) { RefillStrikeSystemAfterPurchase(lives); };
-  boosters.levelLost = [this] { superChefUIHandler.ShowLevelResultPopUp(); };
-  boosters.offerClosed = [this] { chef_view::ShowPopup(superChefUIHandler.superChefTicketBuyingPopUp, false); };
+  WireBoosters(*this, superChefUIHandler, ChefChallengeBoosters(), superchefparticlehandler,
+               &SuperChefUIHandler::superChefTicketBuyingPopUp);
   if (!Global::isSuperChefEnabledFromSwrve) superChefUIHandler.ShowIcon(false);
   // A level scene takes the variant's numbers from the kept document.
   if (SuperChefMaster* first = Instance()) first->ReadVarientData();
@@ -96,24 +88,8 @@ void SuperChefMaster::Start() {
 
 // The event level's HUD follows the likes and tickets as they change.
 void SuperChefMaster::Update() {
-  SuperChefUIHandler& ui = superChefUIHandler;
-  platform::Node* hud = ui.inGameHud.Get();
-  if (!hud) return;
-  MenuSystem* menu = MenuSystem::instance();
-  const bool shown =
-      PlayMode::Current().Is(PlayModeKind::kChefChallenge) && menu && menu->CurrentStateID() == StateID::InGameState;
-  if (hud->ActiveSelf() != shown) hud->SetActive(shown);
-  if (!shown) return;
-  const auto show = [](const platform::Ref<platform::UiLabel>& label, int value) {
-    platform::UiLabel* l = label.Get();
-    if (!l) return;
-    std::string text = std::to_string(value);
-    if (l->text != text) l->text = std::move(text);
-  };
-  show(ui.inGame_Likes, Global::SuperChefLikesCollectedInLevel);
-  show(ui.inGame_Tickets, Global::SuperChefEventTicketsCollected.Get());
-  show(ui.inGame_LifeCount, iLivesAvalaibleForSuperChefLevel);
-  ui.boosters.UpdateTastryPastryCountInHUD();
+  FollowEventHud(superChefUIHandler, PlayModeKind::kChefChallenge, Global::SuperChefLikesCollectedInLevel,
+                 Global::SuperChefEventTicketsCollected.Get(), iLivesAvalaibleForSuperChefLevel);
 }
 
 ChefEventLadder SuperChefMaster::Ladder() const {
