@@ -194,7 +194,7 @@ void GameManager::UpdateCoins(int coinsAmount) {
   const auto& t = LevelData::levelTarget;
   FillBar(coinsAmount, CoinBarGoal(t[2], ServerDataHandler::OpenDemoLevel(), Global::cityID));
   InGameState* screen = InGameState::instance();
-  auto writeGoal = [screen](platform::Ref<platform::UiLabel> InGameState::*label, int value) {
+  auto writeGoal = [screen](platform::Ref<platform::UiLabel> InGameState::* label, int value) {
     if (screen) Write(screen->*label, std::to_string(value));
   };
   if (coinsAmount >= t[2]) {

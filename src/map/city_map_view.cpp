@@ -189,8 +189,8 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   struct BarRow {
     const char* name;
     const char* key;
-    platform::Ref<platform::UiImage> StatScreen::*bar;
-    platform::Ref<platform::UiLabel> StatScreen::*text;
+    platform::Ref<platform::UiImage> StatScreen::* bar;
+    platform::Ref<platform::UiLabel> StatScreen::* text;
   };
   constexpr BarRow kBars[] = {{"Kitchen", "mapStatKitchen", &StatScreen::kitchenBar, &StatScreen::kitchenText},
                               {"Exterior", "mapStatExterior", &StatScreen::exteriorBar, &StatScreen::exteriorText}};
