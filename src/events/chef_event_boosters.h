@@ -5,6 +5,7 @@
 // event gives its own stored counts, prices and reports.
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -123,6 +124,26 @@ class ChefEventBoosters {
   platform::RoutineId timer_{};
   platform::RoutineId pulse_{};
   bool pulsing_ = false;
+};
+
+// The boosters as each event's screens offer them; both events' screen handlers are one of these.
+class ChefEventBoosterScreens {
+ public:
+  ChefEventBoosters boosters;
+  const platform::Ref<platform::Node>& ExtraLifePopUp() const { return boosters.extraLifePopUp; }
+  // The extra-life offer, made once a level when the last life is lost.
+  void ShowExtraLifePurchasePopUp() { boosters.ShowExtraLifePurchasePopUp(); }
+  void RefillExtraLife() { boosters.RefillExtraLife(); }
+  void CloseExtraLifePurchasePopUp(bool purchaseSuccessful) {
+    boosters.CloseExtraLifePurchasePopUp(purchaseSuccessful);
+  }
+  // The pastry on the HUD.
+  void UpdateTimeInHUD(const std::string& text) { boosters.UpdateTimeInHUD(text); }
+  void OnTastryPastryButtonClick() { boosters.OnTastryPastryButtonClick(); }
+  void PlayTastryPastryAnimation(bool play) { boosters.PlayTastryPastryAnimation(play); }
+  void ShowTastryPastryRefillPopUp(bool show) { boosters.ShowTastryPastryRefillPopUp(show); }
+  void DisableTastryPartyBuyPopUp() { boosters.DisableTastryPartyBuyPopUp(); }
+  void RefillTastryPastry() { boosters.RefillTastryPastry(); }
 };
 
 }  // namespace kalvette

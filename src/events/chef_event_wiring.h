@@ -9,6 +9,8 @@
 #include "events/chef_event_view.h"
 #include "level/play_mode.h"
 #include "shell/menu_system.h"
+#include "state/session_state.h"
+#include "state/stored.h"
 
 namespace kalvette {
 
@@ -46,6 +48,35 @@ void FollowEventHud(Ui& ui, PlayModeKind kind, int likes, int tickets, int lives
   show(ui.inGame_Tickets, tickets);
   show(ui.inGame_LifeCount, lives);
   ui.boosters.UpdateTastryPastryCountInHUD();
+}
+
+// The lives of an event level: full at its start; a customer who leaves without a like costs one;
+// the last one lost offers the extra life once, and after that ends the level.
+template <typename Ui>
+void RefillLives(Ui& ui, int& lives, bool& offerSeen, int total) {
+  Global::isTastryPastryEnabled = false;
+  offerSeen = false;
+  lives = total;
+  ui.UpdateLifeCountInHUD(lives);
+}
+
+template <typename Ui>
+void AddLives(Ui& ui, int& lives, int more) {
+  lives = SaturatingAdd(lives, more);
+  ui.UpdateLifeCountInHUD(lives);
+}
+
+template <typename Ui>
+void LoseLife(Ui& ui, int& lives, bool& offerSeen) {
+  if (lives < 1) return;
+  --lives;
+  ui.UpdateLifeCountInHUD(lives);
+  if (lives > 0) return;
+  if (offerSeen)
+    ui.ShowLevelResultPopUp();
+  else
+    ui.ShowExtraLifePurchasePopUp();
+  offerSeen = true;
 }
 
 }  // namespace kalvette

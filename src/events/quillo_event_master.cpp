@@ -240,27 +240,16 @@ void QuilloEventMaster::TicketsForClearedLevel() {
 }
 
 void QuilloEventMaster::ResetStrikeSystem() {
-  Global::isTastryPastryEnabled = false;
-  m_bIsExtraLifePopUpSeen = false;
-  iLivesAvalaibleForQuilloEventLevel = iTotalLivesForQuilloEvent;
-  quilloEventUIHandler.UpdateLifeCountInHUD(iLivesAvalaibleForQuilloEventLevel);
+  RefillLives(quilloEventUIHandler, iLivesAvalaibleForQuilloEventLevel, m_bIsExtraLifePopUpSeen,
+              iTotalLivesForQuilloEvent);
 }
 
 void QuilloEventMaster::RefillStrikeSystemAfterPurchase(int lives) {
-  iLivesAvalaibleForQuilloEventLevel = SaturatingAdd(iLivesAvalaibleForQuilloEventLevel, lives);
-  quilloEventUIHandler.UpdateLifeCountInHUD(iLivesAvalaibleForQuilloEventLevel);
+  AddLives(quilloEventUIHandler, iLivesAvalaibleForQuilloEventLevel, lives);
 }
 
 void QuilloEventMaster::onCustomerMovedWithoutGivingLikes() {
-  if (iLivesAvalaibleForQuilloEventLevel < 1) return;
-  --iLivesAvalaibleForQuilloEventLevel;
-  quilloEventUIHandler.UpdateLifeCountInHUD(iLivesAvalaibleForQuilloEventLevel);
-  if (iLivesAvalaibleForQuilloEventLevel > 0) return;
-  if (m_bIsExtraLifePopUpSeen)
-    quilloEventUIHandler.ShowLevelResultPopUp();
-  else
-    quilloEventUIHandler.ShowExtraLifePurchasePopUp();
-  m_bIsExtraLifePopUpSeen = true;
+  LoseLife(quilloEventUIHandler, iLivesAvalaibleForQuilloEventLevel, m_bIsExtraLifePopUpSeen);
 }
 
 }  // namespace kalvette

@@ -29,7 +29,7 @@ class QuilloEventMaster;
 // level-start, ticket shop, end and no-internet popups, and in an event level
 // the HUD, the event's result and the pause screen's restart and quit. The
 // view fills the references; an empty one is skipped.
-class QuilloEventUIHandler {
+class QuilloEventUIHandler : public ChefEventBoosterScreens {
  public:
   QuilloEventMaster* master = nullptr;
   bool tapped = false;  // a play was paid and its level is being opened
@@ -91,9 +91,6 @@ class QuilloEventUIHandler {
   platform::Ref<platform::Node> quilloEvent_LevelQuitPopUp;
   platform::Ref<platform::Node> quilloEvent_NormalLevelTicketPopUp;
   platform::Ref<platform::UiLabel> quilloEvent_NormalLevelTicketPopUp_TicketCount;
-  // The extra life and the pastry, shared with the chef challenge.
-  ChefEventBoosters boosters;
-  const platform::Ref<platform::Node>& ExtraLifePopUp() const { return boosters.extraLifePopUp; }
 
   void ShowIcon(bool shown) const;
   void ShowTimer(const std::string& text) const;
@@ -129,19 +126,6 @@ class QuilloEventUIHandler {
   void LevelRestartWithMode();
   void SetGotoMainMenuPopUp();
   void GoingToMainMenu();
-  // The extra-life offer, made once a level when the last life is lost.
-  void ShowExtraLifePurchasePopUp() { boosters.ShowExtraLifePurchasePopUp(); }
-  void RefillExtraLife() { boosters.RefillExtraLife(); }
-  void CloseExtraLifePurchasePopUp(bool purchaseSuccessful) {
-    boosters.CloseExtraLifePurchasePopUp(purchaseSuccessful);
-  }
-  // The pastry booster on the HUD.
-  void UpdateTimeInHUD(const std::string& text) { boosters.UpdateTimeInHUD(text); }
-  void OnTastryPastryButtonClick() { boosters.OnTastryPastryButtonClick(); }
-  void PlayTastryPastryAnimation(bool play) { boosters.PlayTastryPastryAnimation(play); }
-  void ShowTastryPastryRefillPopUp(bool show) { boosters.ShowTastryPastryRefillPopUp(show); }
-  void DisableTastryPartyBuyPopUp() { boosters.DisableTastryPartyBuyPopUp(); }
-  void RefillTastryPastry() { boosters.RefillTastryPastry(); }
   void ShowLevelResultPopUp();
   void ShowNormalLevelTicketPopUp();
 

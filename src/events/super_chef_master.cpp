@@ -310,27 +310,15 @@ void SuperChefMaster::TicketsForClearedLevel() {
 }
 
 void SuperChefMaster::ResetStrikeSystem() {
-  Global::isTastryPastryEnabled = false;
-  m_bIsExtraLifePopUpSeen = false;
-  iLivesAvalaibleForSuperChefLevel = iTotalLivesForSuperChef;
-  superChefUIHandler.UpdateLifeCountInHUD(iLivesAvalaibleForSuperChefLevel);
+  RefillLives(superChefUIHandler, iLivesAvalaibleForSuperChefLevel, m_bIsExtraLifePopUpSeen, iTotalLivesForSuperChef);
 }
 
 void SuperChefMaster::RefillStrikeSystemAfterPurchase(int lives) {
-  iLivesAvalaibleForSuperChefLevel = SaturatingAdd(iLivesAvalaibleForSuperChefLevel, lives);
-  superChefUIHandler.UpdateLifeCountInHUD(iLivesAvalaibleForSuperChefLevel);
+  AddLives(superChefUIHandler, iLivesAvalaibleForSuperChefLevel, lives);
 }
 
 void SuperChefMaster::onCustomerMovedWithoutGivingLikes() {
-  if (iLivesAvalaibleForSuperChefLevel < 1) return;
-  --iLivesAvalaibleForSuperChefLevel;
-  superChefUIHandler.UpdateLifeCountInHUD(iLivesAvalaibleForSuperChefLevel);
-  if (iLivesAvalaibleForSuperChefLevel > 0) return;
-  if (m_bIsExtraLifePopUpSeen)
-    superChefUIHandler.ShowLevelResultPopUp();
-  else
-    superChefUIHandler.ShowExtraLifePurchasePopUp();
-  m_bIsExtraLifePopUpSeen = true;
+  LoseLife(superChefUIHandler, iLivesAvalaibleForSuperChefLevel, m_bIsExtraLifePopUpSeen);
 }
 
 }  // namespace kalvette

@@ -29,7 +29,7 @@ class SuperChefMaster;
 // countdown, the info, main, level-start, end and no-internet popups, and in
 // an event level the HUD and the event's own result. The view fills the
 // references; an empty one is skipped, so the controller runs without them.
-class SuperChefUIHandler {
+class SuperChefUIHandler : public ChefEventBoosterScreens {
  public:
   SuperChefMaster* master = nullptr;
   bool tapped = false;  // a play was paid and its level is being opened
@@ -78,9 +78,6 @@ class SuperChefUIHandler {
   platform::Ref<platform::UiLabel> superChef_GemsEarned;
   platform::Ref<platform::UiImage> superChef_LevelResultFillImg;
   std::array<platform::Ref<platform::UiImage>, 3> superChef_LevelResultGreenDotImage;
-  // The extra life and the pastry, shared with the celebrity-chef event.
-  ChefEventBoosters boosters;
-  const platform::Ref<platform::Node>& ExtraLifePopUp() const { return boosters.extraLifePopUp; }
 
   void ShowIcon(bool shown) const;
   void ShowTimer(const std::string& text) const;
@@ -119,19 +116,6 @@ class SuperChefUIHandler {
   // The ticket shop: opened when a play, a restart or the extra life is short of tickets.
   void TapOnTicketsBuyButton();
   platform::Ref<platform::Node> superChefTicketBuyingPopUp;
-  // The extra-life offer, made once a level when the last life is lost.
-  void ShowExtraLifePurchasePopUp() { boosters.ShowExtraLifePurchasePopUp(); }
-  void RefillExtraLife() { boosters.RefillExtraLife(); }
-  void CloseExtraLifePurchasePopUp(bool purchaseSuccessful) {
-    boosters.CloseExtraLifePurchasePopUp(purchaseSuccessful);
-  }
-  // The pastry booster on the HUD.
-  void UpdateTimeInHUD(const std::string& text) { boosters.UpdateTimeInHUD(text); }
-  void OnTastryPastryButtonClick() { boosters.OnTastryPastryButtonClick(); }
-  void PlayTastryPastryAnimation(bool play) { boosters.PlayTastryPastryAnimation(play); }
-  void ShowTastryPastryRefillPopUp(bool show) { boosters.ShowTastryPastryRefillPopUp(show); }
-  void DisableTastryPartyBuyPopUp() { boosters.DisableTastryPartyBuyPopUp(); }
-  void RefillTastryPastry() { boosters.RefillTastryPastry(); }
   void ShowLevelResultPopUp();
   void ShowNormalLevelTicketPopUp();
   platform::Ref<platform::Node> superChef_NormalLevelTicketPopUp;
