@@ -58,8 +58,8 @@ class CelebrityChefRun : public Road {
     return quillo && Shown(quillo->quilloEventUIHandler.quilloEventIcon);
   }
   QuilloEventUIHandler& Ui() { return QuilloEventMaster::Instance()->quilloEventUIHandler; }
-  // The event level in play ends with `likes` earned; the event's own result shows.
-  void EndLevelWith(int likes) {
+  // An event level of the bakery is on screen.
+  void WaitForEventLevel() {
     WaitFor([&] {
       GameManager* level = GameManager::instance();
       return Screen() == StateID::InGameState && level && level->node().ActiveInHierarchy();
@@ -67,6 +67,10 @@ class CelebrityChefRun : public Road {
     driver.Wait(1.0);
     ASSERT_EQ(Screen(), StateID::InGameState) << driver.Tree();
     ASSERT_TRUE(PlayMode::Current().Is(PlayModeKind::kCelebrityChef));
+  }
+  // The event level in play ends with `likes` earned; the event's own result shows.
+  void EndLevelWith(int likes) {
+    WaitForEventLevel();
     EXPECT_EQ(Global::cityID, QuilloEventMaster::kEventCity) << "played in the bakery";
     Global::quilloEventLikesCollectedInLevel = likes;
     GameManager::instance()->ShowResultSreen(GameManager::instance()->customersWentForShowResult);
@@ -83,13 +87,7 @@ class CelebrityChefRun : public Road {
     Tap("CelebChefMainPopup/Window/Content/Play");
     driver.Wait(0.3);
     Tap("Level1/Play");
-    WaitFor([&] {
-      GameManager* level = GameManager::instance();
-      return Screen() == StateID::InGameState && level && level->node().ActiveInHierarchy();
-    });
-    driver.Wait(1.0);
-    ASSERT_EQ(Screen(), StateID::InGameState) << driver.Tree();
-    ASSERT_TRUE(PlayMode::Current().Is(PlayModeKind::kCelebrityChef));
+    WaitForEventLevel();
     WaitFor([&] { return Ui().boosters.tastryPartyClickable; });
     ASSERT_TRUE(Ui().boosters.tastryPartyClickable) << "the goal panel has gone and the level runs";
   }
