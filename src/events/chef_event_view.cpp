@@ -1,6 +1,8 @@
 #include "events/chef_event_view.h"
 
 #include "map/map_view_kit.h"
+#include "platform/particle_system.h"
+#include "platform/ui_button.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
@@ -87,7 +89,7 @@ HudView AddHud(platform::Scene& scene, std::string canvasName, std::string barNa
       IconRow(bar.node(), "Likes", likeSprite, "", at::kLeft, {210, 0}, {160, 54}, kit::TextRole::kCounter);
   platform::UiLabel& tickets =
       IconRow(bar.node(), "Tickets", "ChefTicket", "", at::kLeft, {396, 0}, {160, 54}, kit::TextRole::kCounter);
-  return {canvas, lives, likes, tickets};
+  return {canvas, lives, likes, tickets, bar.node()};
 }
 
 PauseView AddPausePopups(platform::Scene& scene, std::string restartName, std::string quitName, int sortOrder) {
@@ -126,6 +128,100 @@ platform::UiLabel& ResultLine(platform::Node& page, const char* name, const char
   platform::UiLabel& value = Text(row.node(), "Value", "", kit::TextRole::kCounter, at::kRight, {0, 0}, {160, 42});
   value.style.alignment = platform::UiAlign::kRight;
   return value;
+}
+
+namespace {
+
+void OnTap(platform::UiButton& button, platform::Component& owner, BoostersOf find, void (*act)(ChefEventBoosters&)) {
+  button.onClick.Add(owner, [find, act] {
+    if (ChefEventBoosters* b = find()) act(*b);
+  });
+}
+
+}  // namespace
+
+kit::Popup AddExtraLifePopup(platform::Scene& scene, std::string name, std::string titleKey, int sortOrder,
+                             std::string_view likeSprite, platform::Component& owner, ChefEventBoosters& boosters,
+                             BoostersOf find) {
+  kit::Popup p = mapview::PopupOn(scene, std::move(name), std::move(titleKey), {680, 560}, sortOrder);
+  platform::Node& page = p.content;
+  Picture(page, "Heart", "ChefExtraLife", at::kTop, {-70, -6}, {130, 130});
+  boosters.extraLife_Count =
+      RefTo(Text(page, "Lives", "", kit::TextRole::kTitle, at::kTop, {70, -40}, {130, 64}, true));
+  Text(page, "Text", "chefExtraLifeText", kit::TextRole::kBody, at::kTop, {0, -148}, {580, 80});
+  boosters.extraLife_LikesCount =
+      RefTo(IconRow(page, "Likes", likeSprite, "", at::kBottomLeft, {60, 116}, {180, 56}, kit::TextRole::kCounter));
+  boosters.extraLife_TicketsCount = RefTo(
+      IconRow(page, "Tickets", "ChefTicket", "", at::kBottomRight, {-60, 116}, {180, 56}, kit::TextRole::kCounter));
+  kit::Button buy = kit::AddButton(page, "Refill", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {240, 76}},
+                                   at::kBottom, {0, 18});
+  Picture(buy.node, "Ticket", "ChefTicket", at::kLeft, {24, 2}, {52, 52});
+  boosters.extraLife_TicketCost =
+      RefTo(Text(buy.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-24, 2}, {130, 50}, true));
+  OnTap(buy.button, owner, find, [](ChefEventBoosters& b) { b.RefillExtraLife(); });
+  boosters.extraLifePopUp = RefTo(p.node);
+  return p;
+}
+
+void AddPastryButton(HudView& hud, std::string refillName, platform::Component& owner, ChefEventBoosters& boosters,
+                     BoostersOf find) {
+  kit::Button pastry =
+      kit::AddButton(hud.canvas.node(), "PastryButton",
+                     {.kind = kit::ButtonKind::kOther, .text = " ", .size = {116, 116}}, at::kTopRight, {-24, -96});
+  Picture(pastry.node, "Pastry", "ChefPastry", at::kCenter, {0, 4}, {96, 96});
+  platform::UiImage& count = Picture(pastry.node, "Count", "ChefDotLit", at::kBottomRight, {8, -8}, {50, 50});
+  boosters.pastryCount =
+      RefTo(Text(count.node(), "Text", "", kit::TextRole::kCounter, at::kCenter, {0, 1}, {44, 40}, true));
+  platform::UiImage& plus = Picture(pastry.node, "Plus", "ChefDotLit", at::kBottomRight, {8, -8}, {50, 50});
+  Text(plus.node(), "Text", "", kit::TextRole::kCounter, at::kCenter, {0, 1}, {44, 40}, true).text = "+";
+  boosters.pastryButton = RefTo(pastry.node);
+  boosters.countObject = RefTo(count.node());
+  boosters.plusButton = RefTo(plus.node());
+  OnTap(pastry.button, owner, find, [](ChefEventBoosters& b) { b.OnTastryPastryButtonClick(); });
+
+  // The refill sits beside the button over the level, which runs on: a touch of the kitchen closes it.
+  platform::UiRect& refill =
+      kit::AddRect(hud.canvas.node(), std::move(refillName), at::kTopRight, {-152, -96}, {440, 250});
+  kit::AddImage(refill.node(), "Card");
+  Text(refill.node(), "Title", "chefPastryRefill", kit::TextRole::kHeading, at::kTop, {40, -12}, {340, 46});
+  Picture(refill.node(), "Pastry", "ChefPastry", at::kTopLeft, {14, -10}, {64, 64});
+  Text(refill.node(), "Text", "chefPastryRefillText", kit::TextRole::kBody, at::kCenter, {0, 8}, {400, 80});
+  kit::Button buy = kit::AddButton(
+      refill.node(), "Refill", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {220, 70}}, at::kBottom, {0, 14});
+  Picture(buy.node, "Ticket", "ChefTicket", at::kLeft, {22, 2}, {50, 50});
+  boosters.pastryRefillCost =
+      RefTo(Text(buy.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-22, 2}, {120, 48}, true));
+  OnTap(buy.button, owner, find, [](ChefEventBoosters& b) { b.RefillTastryPastry(); });
+  refill.node().SetActive(false);
+  boosters.pastryRefillPopUp = RefTo(refill.node());
+  boosters.UpdateTastryPastryCountInHUD();
+}
+
+void AddBlastPool(platform::Scene& scene, std::string name, ChefEventParticleHandler& effects) {
+  platform::Node& pool = scene.CreateNode(std::move(name));
+  auto dress = [](platform::Node& node, float size, int count, platform::Color color) {
+    auto& particles = node.AddComponent<platform::ParticleSystem>();
+    particles.startLifetime = {0.5f};
+    particles.startSpeed = {2.5f};
+    particles.startSize = {size};
+    particles.duration = 0.6f;
+    particles.looping = false;
+    particles.unscaledTime = true;
+    particles.rateOverTime = 0;
+    particles.bursts = {{.time = 0, .minCount = count, .maxCount = count + 4}};
+    particles.spread = 180;
+    particles.startColor = {color};
+    particles.colorOverLifetime = {{0.f, platform::Color::White()}, {1.f, platform::Color{1, 1, 1, 0}}};
+    node.SetActive(false);
+  };
+  for (int k = 0; k < 4; ++k) {
+    platform::Node& blast = scene.CreateNode("Blast" + std::to_string(k + 1), &pool);
+    dress(blast, 0.3f, 16, platform::Color{1.f, 0.8f, 0.35f, 1.f});
+    effects.tastryPastryPlayerParticle.emplace_back(&blast);
+  }
+  platform::Node& burst = scene.CreateNode("ButtonBurst", &pool);
+  dress(burst, 0.2f, 10, platform::Color{1.f, 0.95f, 0.7f, 1.f});
+  effects.tastryPastryButtonClickParticle = RefTo(burst);
 }
 
 }  // namespace kalvette::chef_view

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "events/chef_event_boosters.h"
+#include "platform/component.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/ui_canvas.h"
@@ -58,6 +60,7 @@ struct HudView {
   platform::UiLabel& lives;
   platform::UiLabel& likes;
   platform::UiLabel& tickets;
+  platform::Node& bar;
 };
 HudView AddHud(platform::Scene& scene, std::string canvasName, std::string barName, std::string_view likeSprite);
 
@@ -81,6 +84,18 @@ struct NoBurnView {
   platform::Node& off;
 };
 NoBurnView AddNoBurn(platform::Node& page);
+
+// The boosters' pieces: the extra-life offer, the pastry's button on the HUD
+// (under the street's pause button, with its count or a plus when none is
+// left) with its refill beside it, and the pool of blasts. `find`
+// reaches the live event's boosters when a button is tapped.
+using BoostersOf = ChefEventBoosters* (*)();
+kit::Popup AddExtraLifePopup(platform::Scene& scene, std::string name, std::string titleKey, int sortOrder,
+                             std::string_view likeSprite, platform::Component& owner, ChefEventBoosters& boosters,
+                             BoostersOf find);
+void AddPastryButton(HudView& hud, std::string refillName, platform::Component& owner, ChefEventBoosters& boosters,
+                     BoostersOf find);
+void AddBlastPool(platform::Scene& scene, std::string name, ChefEventParticleHandler& effects);
 
 // A row of the event's result: its heading on the left, its value on the right.
 platform::UiLabel& ResultLine(platform::Node& page, const char* name, const char* key, float y, float width);

@@ -3,6 +3,7 @@
 #include "analytics/analytics_manager.h"
 #include "events/celebrity_chef_calendar.h"
 #include "events/chef_event_countdown.h"
+#include "events/chef_event_wiring.h"
 #include "level/play_mode.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -54,27 +55,14 @@ void QuilloEventMaster::OnDestroy() {
 void QuilloEventMaster::Start() {
   quilloEventUIHandler.master = this;
   quilloEventUIHandler.ShowIcon(false);
+  WireBoosters(*this, quilloEventUIHandler, CelebrityChefBoosters(), quilloEventparticlehandler,
+               &QuilloEventUIHandler::quilloEventTicketBuyingPopUp);
 }
 
 // The event level's HUD follows the likes and tickets as they change.
 void QuilloEventMaster::Update() {
-  QuilloEventUIHandler& ui = quilloEventUIHandler;
-  platform::Node* hud = ui.inGameHud.Get();
-  if (!hud) return;
-  MenuSystem* menu = MenuSystem::instance();
-  const bool shown =
-      PlayMode::Current().Is(PlayModeKind::kCelebrityChef) && menu && menu->CurrentStateID() == StateID::InGameState;
-  if (hud->ActiveSelf() != shown) hud->SetActive(shown);
-  if (!shown) return;
-  const auto show = [](const platform::Ref<platform::UiLabel>& label, int value) {
-    platform::UiLabel* l = label.Get();
-    if (!l) return;
-    std::string text = std::to_string(value);
-    if (l->text != text) l->text = std::move(text);
-  };
-  show(ui.inGame_Likes, Global::quilloEventLikesCollectedInLevel);
-  show(ui.inGame_Tickets, Global::QuilloEventTicketsCollected.Get());
-  show(ui.inGame_LifeCount, iLivesAvalaibleForQuilloEventLevel);
+  FollowEventHud(quilloEventUIHandler, PlayModeKind::kCelebrityChef, Global::quilloEventLikesCollectedInLevel,
+                 Global::QuilloEventTicketsCollected.Get(), iLivesAvalaibleForQuilloEventLevel);
 }
 
 ChefEventLadder QuilloEventMaster::Ladder() const {
@@ -252,27 +240,16 @@ void QuilloEventMaster::TicketsForClearedLevel() {
 }
 
 void QuilloEventMaster::ResetStrikeSystem() {
-  Global::isTastryPastryEnabled = false;
-  m_bIsExtraLifePopUpSeen = false;
-  iLivesAvalaibleForQuilloEventLevel = iTotalLivesForQuilloEvent;
-  quilloEventUIHandler.UpdateLifeCountInHUD(iLivesAvalaibleForQuilloEventLevel);
+  RefillLives(quilloEventUIHandler, iLivesAvalaibleForQuilloEventLevel, m_bIsExtraLifePopUpSeen,
+              iTotalLivesForQuilloEvent);
 }
 
 void QuilloEventMaster::RefillStrikeSystemAfterPurchase(int lives) {
-  iLivesAvalaibleForQuilloEventLevel = SaturatingAdd(iLivesAvalaibleForQuilloEventLevel, lives);
-  quilloEventUIHandler.UpdateLifeCountInHUD(iLivesAvalaibleForQuilloEventLevel);
+  AddLives(quilloEventUIHandler, iLivesAvalaibleForQuilloEventLevel, lives);
 }
 
 void QuilloEventMaster::onCustomerMovedWithoutGivingLikes() {
-  if (iLivesAvalaibleForQuilloEventLevel < 1) return;
-  --iLivesAvalaibleForQuilloEventLevel;
-  quilloEventUIHandler.UpdateLifeCountInHUD(iLivesAvalaibleForQuilloEventLevel);
-  if (iLivesAvalaibleForQuilloEventLevel > 0) return;
-  if (m_bIsExtraLifePopUpSeen)
-    quilloEventUIHandler.ShowLevelResultPopUp();
-  else
-    quilloEventUIHandler.ShowExtraLifePurchasePopUp();
-  m_bIsExtraLifePopUpSeen = true;
+  LoseLife(quilloEventUIHandler, iLivesAvalaibleForQuilloEventLevel, m_bIsExtraLifePopUpSeen);
 }
 
 }  // namespace kalvette

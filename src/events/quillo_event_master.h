@@ -10,6 +10,7 @@
 #include <string>
 
 #include "analytics/swrve_variants.h"
+#include "events/chef_event_boosters.h"
 #include "events/chef_event_ladder.h"
 #include "events/chef_event_variant.h"
 #include "events/recipe_book.h"
@@ -28,7 +29,7 @@ class QuilloEventMaster;
 // level-start, ticket shop, end and no-internet popups, and in an event level
 // the HUD, the event's result and the pause screen's restart and quit. The
 // view fills the references; an empty one is skipped.
-class QuilloEventUIHandler {
+class QuilloEventUIHandler : public ChefEventBoosterScreens {
  public:
   QuilloEventMaster* master = nullptr;
   bool tapped = false;  // a play was paid and its level is being opened
@@ -70,7 +71,6 @@ class QuilloEventUIHandler {
   platform::Ref<platform::UiLabel> inGame_Likes;
   platform::Ref<platform::UiLabel> inGame_Tickets;
   platform::Ref<platform::Node> inGame_HeartBreakAnim;  // the heart breaking when a life is lost
-  platform::Ref<platform::Node> quilloEvent_ExtraLifePurchasePopUp;
   platform::Ref<platform::Node> quilloEvent_ResultScreen;
   platform::Ref<platform::Node> quilloEvent_LevelCleared;
   platform::Ref<platform::Node> quilloEvent_LevelFailed;
@@ -91,7 +91,6 @@ class QuilloEventUIHandler {
   platform::Ref<platform::Node> quilloEvent_LevelQuitPopUp;
   platform::Ref<platform::Node> quilloEvent_NormalLevelTicketPopUp;
   platform::Ref<platform::UiLabel> quilloEvent_NormalLevelTicketPopUp_TicketCount;
-  const platform::Ref<platform::Node>& ExtraLifePopUp() const { return quilloEvent_ExtraLifePurchasePopUp; }
 
   void ShowIcon(bool shown) const;
   void ShowTimer(const std::string& text) const;
@@ -127,8 +126,6 @@ class QuilloEventUIHandler {
   void LevelRestartWithMode();
   void SetGotoMainMenuPopUp();
   void GoingToMainMenu();
-  // TODO(events): the extra-life offer; until it exists, losing every life ends the level.
-  void ShowExtraLifePurchasePopUp() { ShowLevelResultPopUp(); }
   void ShowLevelResultPopUp();
   void ShowNormalLevelTicketPopUp();
 
@@ -139,11 +136,7 @@ class QuilloEventUIHandler {
                   const platform::Ref<platform::UiLabel>& round, const platform::Ref<platform::UiImage>& bar) const;
 };
 
-class QuilloEventParticleHandler {
- public:
-  // TODO(events): the pastry booster's blast at a customer.
-  void PlayCustomerBlastParticle(platform::Node&) {}
-};
+using QuilloEventParticleHandler = ChefEventParticleHandler;
 
 class QuilloEventMaster : public platform::Component {
  public:

@@ -6,6 +6,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "events/celebrity_chef_calendar.h"
+#include "events/chef_event_level.h"
 #include "events/chef_event_view.h"
 #include "events/quillo_event_master.h"
 #include "kitchen/street.h"
@@ -411,33 +412,15 @@ void QuilloEventUIHandler::SetLevelRestartPopUp() {
 }
 
 void QuilloEventUIHandler::LevelRestartWithMode() {
-  if (tapped) return;
-  const int cost = ModeCost(Mode());
-  if (Tickets() < cost) {
-    TapOnTicketsBuyButton();
-    return;
-  }
-  Global::QuilloEventTicketsCollected.Set(Tickets() - cost);
-  tapped = true;
-  ShowPopup(quilloEvent_LevelRestartPopUp, false);
-  SaveNow();
-  Global::quilloEventLikesCollectedInLevel = 0;
-  LevelResultState::allowQuilloEventResultScreen = false;
-  Global::noOfCustomersServedInCurrentLevel = 0;
-  if (PauseMenuState* pause = PauseMenuState::Instance()) pause->RestartLevel();
+  RestartEventLevel(CelebrityChefLevel(), tapped, ModeCost(Mode()), quilloEvent_LevelRestartPopUp,
+                    [this] { TapOnTicketsBuyButton(); });
 }
 
 void QuilloEventUIHandler::SetGotoMainMenuPopUp() { ShowPopup(quilloEvent_LevelQuitPopUp, true); }
 
 // Leaves the event level; the tickets it cost stay spent.
 void QuilloEventUIHandler::GoingToMainMenu() {
-  ShowPopup(quilloEvent_LevelQuitPopUp, false);
-  SaveNow();
-  Global::quilloEventLikesCollectedInLevel = 0;
-  LevelResultState::allowQuilloEventResultScreen = false;
-  Global::noOfCustomersServedInCurrentLevel = 0;
-  SetShown(inGameHud, false);
-  if (PauseMenuState* pause = PauseMenuState::Instance()) pause->LeaveLevel();
+  LeaveEventLevel(CelebrityChefLevel(), quilloEvent_LevelQuitPopUp, inGameHud);
 }
 
 void QuilloEventUIHandler::DisablePopUp(int number) {
@@ -456,6 +439,15 @@ void QuilloEventUIHandler::DisablePopUp(int number) {
     case 2:
       ShowPopup(quilloEventTicketBuyingPopUp, false);
       GuardPause();
+      // Over a level the game goes on, unless another of the event's popups still waits for an answer.
+      if (Shown(ExtraLifePopUp().Get()) || Shown(quilloEvent_LevelRestartPopUp.Get()) ||
+          Shown(quilloEvent_ResultScreen.Get()))
+        break;
+      if (Screen() == StateID::InGameState) platform::Time::SetTimeScale(1);
+      break;
+    case 5:
+      GuardPause();
+      CloseExtraLifePurchasePopUp(false);
       break;
     case 3:
       ShowIcon(false);
@@ -727,8 +719,14 @@ void AddRecipeBook(platform::Scene& scene, platform::Component& owner, CookBookH
   book._goCookbookPopup = RefTo(p.node);
 }
 
-void AddHud(platform::Scene& scene, QuilloEventUIHandler& ui) {
+ChefEventBoosters* LiveBoosters() {
+  QuilloEventMaster* master = QuilloEventMaster::Instance();
+  return master ? &master->quilloEventUIHandler.boosters : nullptr;
+}
+
+void AddHud(platform::Scene& scene, platform::Component& owner, QuilloEventUIHandler& ui) {
   chef_view::HudView v = chef_view::AddHud(scene, "Canvas_Quillo_SuperChef", "CelebChefHUD", "CelebHeartLike");
+  chef_view::AddPastryButton(v, "Quillo_TastryPastryPurchasePopUp", owner, ui.boosters, &LiveBoosters);
   ui.inGame_LifeCount = RefTo(v.lives);
   ui.inGame_Likes = RefTo(v.likes);
   ui.inGame_Tickets = RefTo(v.tickets);
@@ -795,10 +793,15 @@ void BuildCelebrityChefScreens(platform::Scene& scene, QuilloEventMaster& master
   ui.master = &master;
   if (cityMapScreen) AddLauncher(*cityMapScreen, master, ui);
   if (!cityMapScreen) {
-    AddHud(scene, ui);
+    AddHud(scene, master, ui);
     AddResultPopup(scene, master, ui);
     AddPausePopups(scene, master, ui);
     AddTicketsEarnedPopup(scene, master, ui);
+    Close(chef_view::AddExtraLifePopup(scene, "CelebChefExtraLifePurchasePopUp", "chefExtraLife", kSortOrder + 2,
+                                       "CelebHeartLike", master, ui.boosters, &LiveBoosters),
+          master, 5);
+    chef_view::AddBlastPool(scene, "CelebChefBlasts", master.quilloEventparticlehandler);
+    master.quilloEventparticlehandler.buttonWidget = ui.boosters.pastryButton;
   }
   AddInfoPopup(scene, master, ui);
   AddMainPopup(scene, master, ui);

@@ -1,13 +1,13 @@
 #pragma once
-// The celebrity-chef event screen. TODO(events): the screen itself; this is its place in the machine.
+// The celebrity-chef event's screen over its level.
 
-#include "shell/menu_state.h"
+#include "events/chef_event_screen_state.h"
 
 namespace kalvette {
 
-class QuilloEventUIState : public MenuState {
+class QuilloEventUIState : public ChefEventScreenState {
  public:
-  void Awake() override { stateID = StateID::QuilloEventUIState; }
+  void Awake() override { Register(StateID::QuilloEventUIState); }
 };
 
 }  // namespace kalvette

@@ -4,6 +4,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "events/chef_event_countdown.h"
+#include "events/chef_event_wiring.h"
 #include "level/play_mode.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -78,8 +79,8 @@ void SuperChefMaster::OnDestroy() {
 
 void SuperChefMaster::Start() {
   superChefUIHandler.master = this;
-  superchefparticlehandler.master_ = this;
-  superchefparticlehandler.ResetPool();
+  WireBoosters(*this, superChefUIHandler, ChefChallengeBoosters(), superchefparticlehandler,
+               &SuperChefUIHandler::superChefTicketBuyingPopUp);
   if (!Global::isSuperChefEnabledFromSwrve) superChefUIHandler.ShowIcon(false);
   // A level scene takes the variant's numbers from the kept document.
   if (SuperChefMaster* first = Instance()) first->ReadVarientData();
@@ -87,23 +88,8 @@ void SuperChefMaster::Start() {
 
 // The event level's HUD follows the likes and tickets as they change.
 void SuperChefMaster::Update() {
-  SuperChefUIHandler& ui = superChefUIHandler;
-  platform::Node* hud = ui.inGameHud.Get();
-  if (!hud) return;
-  MenuSystem* menu = MenuSystem::instance();
-  const bool shown =
-      PlayMode::Current().Is(PlayModeKind::kChefChallenge) && menu && menu->CurrentStateID() == StateID::InGameState;
-  if (hud->ActiveSelf() != shown) hud->SetActive(shown);
-  if (!shown) return;
-  const auto show = [](const platform::Ref<platform::UiLabel>& label, int value) {
-    platform::UiLabel* l = label.Get();
-    if (!l) return;
-    std::string text = std::to_string(value);
-    if (l->text != text) l->text = std::move(text);
-  };
-  show(ui.inGame_Likes, Global::SuperChefLikesCollectedInLevel);
-  show(ui.inGame_Tickets, Global::SuperChefEventTicketsCollected.Get());
-  show(ui.inGame_LifeCount, iLivesAvalaibleForSuperChefLevel);
+  FollowEventHud(superChefUIHandler, PlayModeKind::kChefChallenge, Global::SuperChefLikesCollectedInLevel,
+                 Global::SuperChefEventTicketsCollected.Get(), iLivesAvalaibleForSuperChefLevel);
 }
 
 ChefEventLadder SuperChefMaster::Ladder() const {
@@ -217,7 +203,14 @@ void SuperChefMaster::StartSuperChefEvent() {
   }
   if (Global::SuperChefBoardingDone.Get()) {
     superChefUIHandler.ShowIcon(true);
-    // TODO(events): the event's main popup opens by itself once a run of the game.
+    // The main popup opens by itself once a run of the game, over the city map, while a milestone is still to win.
+    MenuSystem* menu = MenuSystem::instance();
+    if (!SuperChefEventAutoPopup && !Global::SuperChefEventEndedForCheck.Get() && menu &&
+        menu->CurrentStateID() == StateID::CitySelectionState && !ladder.Collected(3) &&
+        Global::isSuperChefEnabledFromSwrve) {
+      SuperChefEventAutoPopup = true;
+      superChefUIHandler.TapOnGetStart();
+    }
   } else {
     StartSuperChefOnBoarding();
   }
@@ -317,27 +310,15 @@ void SuperChefMaster::TicketsForClearedLevel() {
 }
 
 void SuperChefMaster::ResetStrikeSystem() {
-  Global::isTastryPastryEnabled = false;
-  m_bIsExtraLifePopUpSeen = false;
-  iLivesAvalaibleForSuperChefLevel = iTotalLivesForSuperChef;
-  superChefUIHandler.UpdateLifeCountInHUD(iLivesAvalaibleForSuperChefLevel);
+  RefillLives(superChefUIHandler, iLivesAvalaibleForSuperChefLevel, m_bIsExtraLifePopUpSeen, iTotalLivesForSuperChef);
 }
 
 void SuperChefMaster::RefillStrikeSystemAfterPurchase(int lives) {
-  iLivesAvalaibleForSuperChefLevel = SaturatingAdd(iLivesAvalaibleForSuperChefLevel, lives);
-  superChefUIHandler.UpdateLifeCountInHUD(iLivesAvalaibleForSuperChefLevel);
+  AddLives(superChefUIHandler, iLivesAvalaibleForSuperChefLevel, lives);
 }
 
 void SuperChefMaster::onCustomerMovedWithoutGivingLikes() {
-  if (iLivesAvalaibleForSuperChefLevel < 1) return;
-  --iLivesAvalaibleForSuperChefLevel;
-  superChefUIHandler.UpdateLifeCountInHUD(iLivesAvalaibleForSuperChefLevel);
-  if (iLivesAvalaibleForSuperChefLevel > 0) return;
-  if (m_bIsExtraLifePopUpSeen)
-    superChefUIHandler.ShowLevelResultPopUp();
-  else
-    superChefUIHandler.ShowExtraLifePurchasePopUp();
-  m_bIsExtraLifePopUpSeen = true;
+  LoseLife(superChefUIHandler, iLivesAvalaibleForSuperChefLevel, m_bIsExtraLifePopUpSeen);
 }
 
 }  // namespace kalvette

@@ -11,6 +11,7 @@
 
 #include "analytics/swrve_variants.h"
 #include "events/chef_challenge_gate.h"
+#include "events/chef_event_boosters.h"
 #include "events/chef_event_ladder.h"
 #include "events/chef_event_variant.h"
 #include "platform/component.h"
@@ -28,7 +29,7 @@ class SuperChefMaster;
 // countdown, the info, main, level-start, end and no-internet popups, and in
 // an event level the HUD and the event's own result. The view fills the
 // references; an empty one is skipped, so the controller runs without them.
-class SuperChefUIHandler {
+class SuperChefUIHandler : public ChefEventBoosterScreens {
  public:
   SuperChefMaster* master = nullptr;
   bool tapped = false;  // a play was paid and its level is being opened
@@ -65,7 +66,6 @@ class SuperChefUIHandler {
   platform::Ref<platform::UiLabel> inGame_Likes;
   platform::Ref<platform::UiLabel> inGame_Tickets;
   platform::Ref<platform::Node> inGame_HeartBreakAnim;  // the heart breaking when a life is lost
-  platform::Ref<platform::Node> superChef_ExtraLifePurchasePopUp;
   platform::Ref<platform::Node> superChef_ResultScreen;
   platform::Ref<platform::Node> superChef_LevelCleared;
   platform::Ref<platform::Node> superChef_LevelFailed;
@@ -78,7 +78,6 @@ class SuperChefUIHandler {
   platform::Ref<platform::UiLabel> superChef_GemsEarned;
   platform::Ref<platform::UiImage> superChef_LevelResultFillImg;
   std::array<platform::Ref<platform::UiImage>, 3> superChef_LevelResultGreenDotImage;
-  const platform::Ref<platform::Node>& ExtraLifePopUp() const { return superChef_ExtraLifePurchasePopUp; }
 
   void ShowIcon(bool shown) const;
   void ShowTimer(const std::string& text) const;
@@ -117,14 +116,6 @@ class SuperChefUIHandler {
   // The ticket shop: opened when a play, a restart or the extra life is short of tickets.
   void TapOnTicketsBuyButton();
   platform::Ref<platform::Node> superChefTicketBuyingPopUp;
-  // The extra-life offer, made once a level when the last life is lost.
-  void ShowExtraLifePurchasePopUp();
-  void RefillExtraLife();
-  void CloseExtraLifePurchasePopUp(bool purchaseSuccessful);
-  platform::Ref<platform::UiLabel> extraLife_Count;
-  platform::Ref<platform::UiLabel> extraLife_TicketCost;
-  platform::Ref<platform::UiLabel> extraLife_TicketsCount;
-  platform::Ref<platform::UiLabel> extraLife_LikesCount;
   void ShowLevelResultPopUp();
   void ShowNormalLevelTicketPopUp();
   platform::Ref<platform::Node> superChef_NormalLevelTicketPopUp;
@@ -138,22 +129,7 @@ class SuperChefUIHandler {
                       const std::array<platform::Ref<platform::UiImage>, 3>& dots) const;
 };
 
-// The pastry booster's effects: a burst on its button, a trail to each
-// waiting customer, and a blast where a trail arrives (from a small pool:
-// with every blast still playing, a further one is skipped).
-class SuperChefParticleHandler {
- public:
-  std::vector<platform::Ref<platform::Node>> tastryPastryPlayerParticle;  // the pool of blasts
-  platform::Ref<platform::Node> tastryPastryButtonClickParticle;
-  // Plays a free blast at the customer; false when every blast is still playing.
-  bool PlayCustomerBlastParticle(platform::Node& customer);
-  // Frees the pool (each blast also frees itself a second after it started).
-  void ResetPool();
-
- private:
-  friend class SuperChefMaster;
-  SuperChefMaster* master_ = nullptr;
-};
+using SuperChefParticleHandler = ChefEventParticleHandler;
 
 // The ticket shop's three packs, each a number of tickets for a number of gems.
 class SuperChefTicketsBuying {

@@ -6,6 +6,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "customers/customer_handler.h"
+#include "events/chef_event_level.h"
 #include "events/chef_event_view.h"
 #include "events/super_chef_master.h"
 #include "kitchen/street.h"
@@ -55,9 +56,6 @@ std::string Localized(std::string_view key) { return TitleLinks::Localize(key); 
 std::string Multiplier(int mode) { return std::to_string(mode + 1) + "x"; }
 
 int Mode() { return static_cast<int>(SuperChefMaster::e_superChefModeType); }
-
-// Seconds the extra life pushes back the customers still to come.
-constexpr float kExtraLifeSeconds = 10;
 
 bool InLevel() {
   MenuSystem* menu = MenuSystem::instance();
@@ -252,57 +250,6 @@ void SuperChefUIHandler::TapOnTicketsBuyButton() {
   Tap();
 }
 
-void SuperChefUIHandler::ShowExtraLifePurchasePopUp() {
-  if (Shown(superChef_ExtraLifePurchasePopUp.Get())) return;
-  const int price = master ? master->values.extraLifeCost : 10;
-  const int lives = master ? master->values.extraLifeLives : 3;
-  SetLabel(extraLife_Count, "+" + std::to_string(lives));
-  SetLabel(extraLife_TicketCost, std::to_string(price));
-  SetLabel(extraLife_LikesCount, std::to_string(Global::SuperChefLikesCollectedInLevel));
-  SetLabel(extraLife_TicketsCount, std::to_string(Tickets()));
-  if (GameManager* level = GameManager::instance()) level->isInterruptable = false;
-  ShowPopup(superChef_ExtraLifePurchasePopUp, true);
-  platform::Time::SetTimeScale(0);
-}
-
-void SuperChefUIHandler::RefillExtraLife() {
-  if (!Shown(superChef_ExtraLifePurchasePopUp.Get())) return;
-  const int price = master ? master->values.extraLifeCost : 10;
-  if (Tickets() < price) {
-    TapOnTicketsBuyButton();
-    return;
-  }
-  // The customers' schedule gives the cook a few seconds' breath.
-  if (CustomerHandler* customers = CustomerHandler::instance()) {
-    customers->startTime += kExtraLifeSeconds;
-    if (customers->startTime <= 0) customers->startTime = 0;
-  }
-  // The offer comes with one pastry booster.
-  Global::SuperChefTastyPastryCount.Set(SaturatingAdd(Global::SuperChefTastyPastryCount.Get(), 1));
-  Global::SuperChefEventTicketsCollected.Set(Tickets() - price);
-  if (master) master->RefillStrikeSystemAfterPurchase(master->values.extraLifeLives);
-  SaveNow();
-  CloseExtraLifePurchasePopUp(true);
-  Tap();
-}
-
-void SuperChefUIHandler::CloseExtraLifePurchasePopUp(bool purchaseSuccessful) {
-  platform::Time::SetTimeScale(1);
-  if (GameManager* level = GameManager::instance()) level->isInterruptable = true;
-  ShowPopup(superChef_ExtraLifePurchasePopUp, false);
-  ShowPopup(superChefTicketBuyingPopUp, false);
-  if (purchaseSuccessful) {
-    Global::superChef_Analytics_TicketsSpentOnBooster = master ? master->values.extraLifeCost : 10;
-    Global::superChef_Analytics_DifficultyLevel = "SuperChefModeType_" + Multiplier(Mode());
-    Global::superChef_Analytics_NoBurnStatus = Global::isNoBurnBoosterOn ? "NoBurn_True" : "NoBurn_False";
-    Global::superChef_Analytics_BoosterName = "Extra Life Booster";
-    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::superchef_ingame_booster_used);
-  } else {
-    ShowLevelResultPopUp();
-  }
-  Tap();
-}
-
 void SuperChefUIHandler::ShowLevelResultScreen(bool failed) {
   const int mode = Mode();
   const int likes = Global::SuperChefLikesCollectedInLevel;
@@ -391,33 +338,15 @@ void SuperChefUIHandler::SetLevelRestartPopUp() {
 }
 
 void SuperChefUIHandler::LevelRestartWithMode() {
-  if (tapped) return;
-  const int cost = ModeCost(Mode());
-  if (Tickets() < cost) {
-    TapOnTicketsBuyButton();
-    return;
-  }
-  Global::SuperChefEventTicketsCollected.Set(Tickets() - cost);
-  tapped = true;
-  ShowPopup(superChef_LevelRestartPopUp, false);
-  SaveNow();
-  Global::SuperChefLikesCollectedInLevel = 0;
-  LevelResultState::allowSuperChefResultScreen = false;
-  Global::noOfCustomersServedInCurrentLevel = 0;
-  if (PauseMenuState* pause = PauseMenuState::Instance()) pause->RestartLevel();
+  RestartEventLevel(ChefChallengeLevel(), tapped, ModeCost(Mode()), superChef_LevelRestartPopUp,
+                    [this] { TapOnTicketsBuyButton(); });
 }
 
 void SuperChefUIHandler::SetGotoMainMenuPopUp() { ShowPopup(superChef_LevelQuitPopUp, true); }
 
 // Leaves the event level; the tickets it cost stay spent.
 void SuperChefUIHandler::GoingToMainMenu() {
-  ShowPopup(superChef_LevelQuitPopUp, false);
-  SaveNow();
-  Global::SuperChefLikesCollectedInLevel = 0;
-  LevelResultState::allowSuperChefResultScreen = false;
-  Global::noOfCustomersServedInCurrentLevel = 0;
-  SetShown(inGameHud, false);
-  if (PauseMenuState* pause = PauseMenuState::Instance()) pause->LeaveLevel();
+  LeaveEventLevel(ChefChallengeLevel(), superChef_LevelQuitPopUp, inGameHud);
 }
 
 void SuperChefUIHandler::DisablePopUp(int number) {
@@ -437,7 +366,7 @@ void SuperChefUIHandler::DisablePopUp(int number) {
     case 2:
       ShowPopup(superChefTicketBuyingPopUp, false);
       GuardPause();
-      if (Shown(superChef_ExtraLifePurchasePopUp.Get()) || Shown(superChef_LevelRestartPopUp.Get()) ||
+      if (Shown(ExtraLifePopUp().Get()) || Shown(superChef_LevelRestartPopUp.Get()) ||
           Shown(superChef_ResultScreen.Get()))
         break;
       if (InLevel()) platform::Time::SetTimeScale(1);
@@ -642,8 +571,11 @@ void AddNoInternetPopup(platform::Scene& scene, platform::Component& owner, Supe
   ui.superChefNoInternetPopUp = RefTo(p.node);
 }
 
-void AddHud(platform::Scene& scene, SuperChefUIHandler& ui) {
+ChefEventBoosters* LiveBoosters();
+
+void AddHud(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
   chef_view::HudView v = chef_view::AddHud(scene, "Canvas_SuperChefHUD", "SuperChefHUD", "ChefLike");
+  chef_view::AddPastryButton(v, "SuperChef_TastryPastryPurchasePopUp", owner, ui.boosters, &LiveBoosters);
   ui.inGame_LifeCount = RefTo(v.lives);
   ui.inGame_Likes = RefTo(v.likes);
   ui.inGame_Tickets = RefTo(v.tickets);
@@ -735,48 +667,9 @@ void AddTicketShopPopup(platform::Scene& scene, platform::Component& owner, Supe
   master.superChefUIHandler.superChefTicketBuyingPopUp = RefTo(p.node);
 }
 
-// The extra-life offer: the lives it gives for its tickets, over the level.
-void AddExtraLifePopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
-  kit::Popup p =
-      mapview::PopupOn(scene, "SuperChefExtraLifePurchasePopUp", "chefExtraLife", {680, 560}, kSortOrder + 3);
-  Close(p, owner, 5);
-  platform::Node& page = p.content;
-  Picture(page, "Heart", "ChefExtraLife", at::kTop, {-70, -6}, {130, 130});
-  ui.extraLife_Count = RefTo(Text(page, "Lives", "", kit::TextRole::kTitle, at::kTop, {70, -40}, {130, 64}, true));
-  Text(page, "Text", "chefExtraLifeText", kit::TextRole::kBody, at::kTop, {0, -148}, {580, 80});
-  ui.extraLife_LikesCount =
-      RefTo(IconRow(page, "Likes", "ChefLike", "", at::kBottomLeft, {60, 116}, {180, 56}, kit::TextRole::kCounter));
-  ui.extraLife_TicketsCount = RefTo(
-      IconRow(page, "Tickets", "ChefTicket", "", at::kBottomRight, {-60, 116}, {180, 56}, kit::TextRole::kCounter));
-  kit::Button buy = kit::AddButton(page, "Refill", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {240, 76}},
-                                   at::kBottom, {0, 18});
-  Picture(buy.node, "Ticket", "ChefTicket", at::kLeft, {24, 2}, {52, 52});
-  ui.extraLife_TicketCost =
-      RefTo(Text(buy.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-24, 2}, {130, 50}, true));
-  OnClick(buy.button, owner, [](SuperChefUIHandler& h) { h.RefillExtraLife(); });
-  ui.superChef_ExtraLifePurchasePopUp = RefTo(p.node);
-}
-
-// A small pool of blasts over the level, each played where a booster's trail lands.
-void AddBlastPool(platform::Scene& scene, SuperChefMaster& master) {
-  platform::Node& pool = scene.CreateNode("SuperChefBlasts");
-  for (int k = 0; k < 4; ++k) {
-    platform::Node& blast = scene.CreateNode("Blast" + std::to_string(k + 1), &pool);
-    auto& particles = blast.AddComponent<platform::ParticleSystem>();
-    particles.startLifetime = {0.5f};
-    particles.startSpeed = {2.5f};
-    particles.startSize = {0.3f};
-    particles.duration = 0.6f;
-    particles.looping = false;
-    particles.unscaledTime = true;
-    particles.rateOverTime = 0;
-    particles.bursts = {{.time = 0, .minCount = 16, .maxCount = 20}};
-    particles.spread = 180;
-    particles.startColor = {platform::Color{1.f, 0.8f, 0.35f, 1.f}};
-    particles.colorOverLifetime = {{0.f, platform::Color::White()}, {1.f, platform::Color{1, 1, 1, 0}}};
-    blast.SetActive(false);
-    master.superchefparticlehandler.tastryPastryPlayerParticle.emplace_back(&blast);
-  }
+ChefEventBoosters* LiveBoosters() {
+  SuperChefMaster* master = SuperChefMaster::Instance();
+  return master ? &master->superChefUIHandler.boosters : nullptr;
 }
 
 }  // namespace
@@ -786,12 +679,15 @@ void BuildChefChallengeScreens(platform::Scene& scene, SuperChefMaster& master, 
   ui.master = &master;
   if (cityMapScreen) AddLauncher(*cityMapScreen, master, ui);
   if (!cityMapScreen) {
-    AddHud(scene, ui);
+    AddHud(scene, master, ui);
     AddResultPopup(scene, master, ui);
     AddPausePopups(scene, master, ui);
     AddTicketsEarnedPopup(scene, master, ui);
-    AddExtraLifePopup(scene, master, ui);
-    AddBlastPool(scene, master);
+    Close(chef_view::AddExtraLifePopup(scene, "SuperChefExtraLifePurchasePopUp", "chefExtraLife", kSortOrder + 3,
+                                       "ChefLike", master, ui.boosters, &LiveBoosters),
+          master, 5);
+    chef_view::AddBlastPool(scene, "SuperChefBlasts", master.superchefparticlehandler);
+    master.superchefparticlehandler.buttonWidget = ui.boosters.pastryButton;
   }
   AddTicketShopPopup(scene, master, master);
   AddInfoPopup(scene, master, ui);

@@ -1,4 +1,4 @@
-// The chef challenge's ticket shop and the pastry booster's blasts.
+// The chef challenge's ticket shop.
 
 #include <algorithm>
 
@@ -24,16 +24,9 @@ namespace {
 
 // The ticket icons each pack would fly; the spawner flies one icon a request.
 constexpr std::array<int, 3> kIconsFlown = {1, 5, 10};
-// A blast plays for a second (real time) before its place in the pool is free again.
-constexpr double kBlastSeconds = 1.0;
 
 void SetLabel(const platform::Ref<platform::UiLabel>& label, const std::string& text) {
   if (platform::UiLabel* l = label.Get()) TitleLinks::Present(*l, text);
-}
-
-platform::Routine FreeBlast(platform::Ref<platform::Node> blast) {
-  co_await platform::RealSeconds(kBlastSeconds);
-  if (platform::Node* b = blast.Get()) b->SetActive(false);
 }
 
 bool Pack(int option) { return option >= 1 && option <= 3; }
@@ -108,27 +101,6 @@ void SuperChefTicketsBuying::Grant(std::size_t pack) {
   SetLabel(totalTickets, std::to_string(Global::SuperChefEventTicketsCollected.Get()));
   SoundLink::PlaySFX(SoundLink::Sound::SFX_ITEM_PURCHASE_SUCCESS);
   PlayerExperience::IncreaseXPForSourceAndSync();
-}
-
-// --- the pastry booster's blasts ---
-
-bool SuperChefParticleHandler::PlayCustomerBlastParticle(platform::Node& customer) {
-  for (platform::Ref<platform::Node>& entry : tastryPastryPlayerParticle) {
-    platform::Node* blast = entry.Get();
-    if (!blast || blast->ActiveSelf()) continue;
-    blast->SetPosition(customer.Position());
-    blast->SetActive(true);
-    if (auto* particles = blast->GetComponent<platform::ParticleSystem>()) particles->Play();
-    if (master_) master_->StartRoutine(FreeBlast(entry));
-    return true;
-  }
-  return false;
-}
-
-void SuperChefParticleHandler::ResetPool() {
-  for (platform::Ref<platform::Node>& entry : tastryPastryPlayerParticle) {
-    if (platform::Node* blast = entry.Get()) blast->SetActive(false);
-  }
 }
 
 }  // namespace kalvette

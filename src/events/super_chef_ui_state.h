@@ -1,13 +1,13 @@
 #pragma once
-// The chef challenge event screen. TODO(events): the screen itself; this is its place in the machine.
+// The chef challenge's screen over its level.
 
-#include "shell/menu_state.h"
+#include "events/chef_event_screen_state.h"
 
 namespace kalvette {
 
-class SuperChefUIState : public MenuState {
+class SuperChefUIState : public ChefEventScreenState {
  public:
-  void Awake() override { stateID = StateID::SuperChefUIState; }
+  void Awake() override { Register(StateID::SuperChefUIState); }
 };
 
 }  // namespace kalvette

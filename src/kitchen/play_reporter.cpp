@@ -42,7 +42,8 @@ void PlayReporter::Report(const ServeReport& r) {
   stage(Stage::kMissions, &PlayReporter::Missions);
   stage(Stage::kQuests, &PlayReporter::Quests);
   stage(Stage::kAchievements, &PlayReporter::Achievements);
-  // TODO(events): the event modes' reactions to a serve (likes, event points).
+  // The chef events react where a serve ends: a customer served in full gives its likes as it
+  // leaves, a dish in the bin costs one there; this stage only tells the listener.
   stage(Stage::kEvents, nullptr);
   stage(Stage::kAnalytics, &PlayReporter::Analytics);
 }

@@ -4,6 +4,7 @@
 #include "kitchen/kitchen.h"
 #include "kitchen/product_manager.h"
 #include "level/game_manager.h"
+#include "level/play_mode.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "state/run_context.h"
@@ -40,7 +41,7 @@ void Kitchen::OnMouseDownCustom() {
     const std::string name = hit->name;
     if (name == look.refillButtonName) isRefillButtonPressed = true;
     if (name == "BG Overlay") return;
-    // TODO(events): a touch outside the chef challenge's buy popup closes it.
+    PlayMode::Current().KitchenTouched();
     if (!CanGoInside() && name != "Coin_Gold") return;
     if (!Holding()) {
       mousePositionPressed = {touch.x, touch.y, scaleOffset};

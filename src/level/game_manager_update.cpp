@@ -139,7 +139,7 @@ void GameManager::CountDown() {
     preSec = 0;
   }
   Write(remainingTimeLabel, LevelClockText(n));
-  // TODO(events): the chef challenge's and recipe book's HUD clocks take the same text.
+  PlayMode::Current().EventClock(LevelClockText(n));
 }
 
 void GameManager::CountCustomers() {

@@ -178,7 +178,28 @@ void InGameState::WriteGoalLines() {
     }
     return;
   }
-  // TODO(events): the chef challenge and the recipe book state their goal in likes.
+  // The chef events ask for likes, with the lives the level gives.
+  const PlayMode mode = PlayMode::Current();
+  SetShown(superChefGoalObj, false);
+  SetShown(normalGoalCoinObj, true);
+  if (mode.Is(PlayModeKind::kChefChallenge) || mode.Is(PlayModeKind::kCelebrityChef)) {
+    std::string text = Localization::Get("superChefEarnLikesDecs");
+    if (const std::size_t at = text.find("[X]"); at != std::string::npos)
+      text.replace(at, 3, std::to_string(PlayMode::EventLives(mode)));
+    if (mode.Is(PlayModeKind::kChefChallenge)) {
+      Write(levelGoalEarnText, "");  // the panel's coin heading does not apply
+      Write(levelGoalText, "");
+      SetShown(superChefGoalObj, true);
+      SetShown(normalGoalCoinObj, false);
+      platform::Node* goal = superChefGoalObj.Get();
+      platform::Node* line = goal && goal->ChildCount() > 0 ? goal->Child(0) : nullptr;
+      if (auto* label = line ? line->GetComponentInChildren<platform::UiLabel>(true) : nullptr)
+        Write(platform::Ref<platform::UiLabel>(label), text);
+    } else {
+      Write(quilloLevelGoalText, text);
+    }
+    return;
+  }
   const GoalLines goals = GoalLinesFor(LevelData::levelTarget[0], Global::cityID);
   Write(levelGoalText, std::to_string(goals.oneStar));
   Write(levelGoalText_1, std::to_string(goals.twoStars));
@@ -195,7 +216,9 @@ void InGameState::WriteLabels() {
     Write(levelNoText, Localization::Get("tutorial"));
   } else {
     // PresentText shapes Arabic and turns the label's alignment for it.
-    Write(levelNoText, Localization::Get("level") + " " + LevelLabelNumber());
+    // The celebrity-chef event's level number stands on its own panel.
+    Write(PlayMode::Current().Is(PlayModeKind::kCelebrityChef) ? quilloLevelNoText : levelNoText,
+          Localization::Get("level") + " " + LevelLabelNumber());
   }
   // The HUD reads, behind the card, what the level will start with: the exterior's guests and their
   // seconds join the level's own at its start, and the clock must not jump there.
@@ -218,9 +241,20 @@ platform::Routine InGameState::DisplayLevelGoals(bool isDisplay, float waitTime)
     co_await platform::Until(
         [until] { return !MenuSystem::isBackDisabled || platform::Time::realtimeSinceStartup() >= until; });
   }
-  SetShown(levelGoalQuilloObj, false);
-  SetShown(levelGoalDisplay, isDisplay);
-  // TODO(events): the recipe book has a goal panel of its own.
+  if (PlayMode::Current().Is(PlayModeKind::kCelebrityChef)) {
+    // The celebrity-chef event shows its own panel, once.
+    if (!isShow && levelGoalQuilloObj) {
+      SetShown(levelGoalQuilloObj, true);
+      SetShown(levelGoalDisplay, false);
+      isShow = true;
+    }
+  } else {
+    if (levelGoalQuilloObj) {
+      SetShown(levelGoalQuilloObj, false);
+      SetShown(levelGoalDisplay, true);
+    }
+    SetShown(levelGoalDisplay, isDisplay);
+  }
   if (!isDisplay) {
     StartLevel();
     lessons::LevelStarted();
@@ -245,6 +279,7 @@ platform::Routine InGameState::PlayDisableLevelGoalAnimation(float delay) {
   if (counter < delay) {
     StartRoutine(PlayDisableLevelGoalAnimation(delay));
   } else {
+    if (PlayMode::Current().Is(PlayModeKind::kCelebrityChef)) SetShown(levelGoalQuilloObj, false);
     if (platform::Node* panel = levelGoalDisplay.Get()) {
       if (auto* animator = panel->GetComponent<platform::Animator>()) animator->SetTrigger("disable");
     }
@@ -258,7 +293,7 @@ platform::Routine InGameState::PlayDisableLevelGoalAnimation(float delay) {
 void InGameState::StartLevel() {
   SetShown(customerHandler, true);
   SetShown(gameManager, true);
-  // TODO(events): the chef challenge's and recipe book's party buttons become tappable.
+  PlayMode::PastryButtonsWork();
   if (CustomerHandler* customers = CustomerHandler::instance()) customers->StartLevel();
   // The street's drinks start with the level; an owned automatic oven starts by itself, and the
   // kitchen's own start follows in OnPlayStarted.

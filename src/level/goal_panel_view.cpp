@@ -75,6 +75,15 @@ void DemoGoalPicture(platform::UiLabel& firstGoal) {
   picture.node().SetActive(false);
 }
 
+// An event's goal: its like over the sentence that asks for likes (the sentence is the first child).
+platform::UiLabel& EventGoal(platform::Node& parent, std::string_view likeSprite) {
+  platform::UiRect& text = kit::AddRect(parent, "Text", kit::at::kBottom, {0, 6}, {430, 96});
+  platform::UiLabel& label = kit::AddLabel(text.node(), "Value", "", kit::TextRole::kBody);
+  platform::UiRect& like = kit::AddRect(parent, "Like", kit::at::kTop, {0, -4}, {96, 96});
+  kit::SetSprite(like.node().AddComponent<platform::UiImage>(), likeSprite, "events");
+  return label;
+}
+
 }  // namespace
 
 void BuildGoalPanel(platform::Scene& scene, InGameState& screen) {
@@ -100,14 +109,37 @@ void BuildGoalPanel(platform::Scene& scene, InGameState& screen) {
   platform::UiRect& earnRect = kit::AddRect(panel.content, "Earn", kit::at::kTop, {0, -70}, {440, 40});
   screen.levelGoalEarnText = &kit::AddLabel(earnRect.node(), "Text", "", kit::TextRole::kSmall);
 
-  screen.levelGoalText = &GoalRow(panel.content, 1, -112);
+  // The coin goals, and in their place in the chef challenge its goal in likes.
+  platform::UiRect& coins = kit::AddRect(panel.content, "CoinGoals", kit::at::kTop, {0, -112}, {440, 3 * kRowHeight});
+  coins.pivot = {0.5f, 1};
+  screen.levelGoalText = &GoalRow(coins.node(), 1, 0);
   DemoGoalPicture(*screen.levelGoalText);
-  screen.levelGoalText_1 = &GoalRow(panel.content, 2, -112 - kRowHeight);
-  screen.levelGoalText_2 = &GoalRow(panel.content, 3, -112 - 2 * kRowHeight);
+  screen.levelGoalText_1 = &GoalRow(coins.node(), 2, -kRowHeight);
+  screen.levelGoalText_2 = &GoalRow(coins.node(), 3, -2 * kRowHeight);
+  screen.normalGoalCoinObj = &coins.node();
+  platform::UiRect& likes = kit::AddRect(panel.content, "LikesGoal", kit::at::kTop, {0, -112}, {440, 3 * kRowHeight});
+  likes.pivot = {0.5f, 1};
+  EventGoal(likes.node(), "ChefLike");
+  screen.superChefGoalObj = &likes.node();
+  likes.node().SetActive(false);
   screen.levelNoText = &levelNo;
   screen.levelGoalDisplay = &panel.node;
   screen.bgOverlay = &overlay.node();
   panel.node.SetActive(false);
+
+  // The celebrity-chef event's own panel: its title, the level and the goal in likes.
+  kit::Panel quillo = kit::AddPanel(root, "LevelGoalQuillo", "", kPanelSize, kit::at::kCenter, {0, 0});
+  LocalizeLabel(quillo.title, "celebChef");
+  platform::UiRect& quilloLevel = kit::AddRect(quillo.content, "LevelNo", kit::at::kTop, {0, -14}, {440, 56});
+  platform::UiLabel& quilloLevelNo = kit::AddLabel(quilloLevel.node(), "Text", "", kit::TextRole::kTitle);
+  quilloLevelNo.style.color = kit::ink::kOutline;
+  platform::UiRect& quilloGoal =
+      kit::AddRect(quillo.content, "LikesGoal", kit::at::kTop, {0, -80}, {440, 3 * kRowHeight});
+  quilloGoal.pivot = {0.5f, 1};
+  screen.quilloLevelGoalText = &EventGoal(quilloGoal.node(), "CelebHeartLike");
+  screen.quilloLevelNoText = &quilloLevelNo;
+  screen.levelGoalQuilloObj = &quillo.node;
+  quillo.node.SetActive(false);
 }
 
 }  // namespace kalvette

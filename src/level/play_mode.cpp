@@ -172,14 +172,46 @@ void PlayMode::StartEventLevel() const {
     if (SuperChefMaster* chef = SuperChefMaster::Instance()) {
       chef->ResetStrikeSystem();
       chef->superChefUIHandler.isSuperChefFailed = false;
+      chef->superChefUIHandler.boosters.TakeValues(chef->values);
+      chef->superChefUIHandler.boosters.LevelStarted();
     }
   } else if (Is(PlayModeKind::kCelebrityChef)) {
     Global::quilloEventLikesCollectedInLevel = 0;
     if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) {
       quillo->ResetStrikeSystem();
       quillo->quilloEventUIHandler.isquilloEventFailed = false;
+      quillo->quilloEventUIHandler.boosters.TakeValues(quillo->values);
+      quillo->quilloEventUIHandler.boosters.LevelStarted();
     }
   }
+}
+
+void PlayMode::EventClock(const std::string& text) const {
+  WithChefEvent(kind_, [&text](auto& popups, auto&) { popups.boosters.UpdateTimeInHUD(text); });
+}
+
+void PlayMode::PastryButtonsWork() {
+  if (SuperChefMaster* chef = SuperChefMaster::Instance())
+    chef->superChefUIHandler.boosters.tastryPartyClickable = true;
+  if (QuilloEventMaster* quillo = QuilloEventMaster::Instance())
+    quillo->quilloEventUIHandler.boosters.tastryPartyClickable = true;
+}
+
+int PlayMode::EventLives(PlayMode mode) {
+  if (mode.Is(PlayModeKind::kChefChallenge)) {
+    SuperChefMaster* chef = SuperChefMaster::Instance();
+    return chef ? chef->iTotalLivesForSuperChef : 0;
+  }
+  QuilloEventMaster* quillo = QuilloEventMaster::Instance();
+  return quillo ? quillo->iTotalLivesForQuilloEvent : 0;
+}
+
+void PlayMode::KitchenTouched() const {
+  WithChefEvent(kind_, [](auto& popups, auto&) { popups.boosters.DisableTastryPartyBuyPopUp(); });
+}
+
+void PlayMode::PatienceLow() const {
+  WithChefEvent(kind_, [](auto& popups, auto&) { popups.boosters.PlayTastryPastryAnimation(true); });
 }
 
 void PlayMode::ShowEventResult() const {

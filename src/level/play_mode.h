@@ -8,6 +8,7 @@
 // context, the seasonal event's in its manager, the cook-off's in the city
 // arrays): the mode is read from them, in the order a level file is chosen.
 
+#include <string>
 #include <string_view>
 
 namespace kalvette {
@@ -86,8 +87,18 @@ class PlayMode {
   bool ExtraLifeOfferShown() const;
   // A level of the chef event is entered: its launcher may be tapped again afterwards.
   void ReleaseLauncherTap() const;
-  // A chef event level starts: full lives, no likes yet.
+  // A chef event level starts: full lives, no likes yet, the pastry button working.
   void StartEventLevel() const;
+  // The level's clock as the street's HUD shows it: the chef event's HUD shows it too.
+  void EventClock(const std::string& text) const;
+  // The level has started: both chef events' pastry buttons work.
+  static void PastryButtonsWork();
+  // The lives a chef event's level gives.
+  static int EventLives(PlayMode mode);
+  // A touch of the kitchen closes the chef event's pastry refill.
+  void KitchenTouched() const;
+  // A waiting customer's patience runs low: the pastry button beats.
+  void PatienceLow() const;
   // The chef event's own result, once a level; the street's result is not shown.
   void ShowEventResult() const;
   // A customer served in full gives the chef event its likes.

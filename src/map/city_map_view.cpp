@@ -146,21 +146,6 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   s.challenge.announcementButtonTimer->style = kit::TextStyle(kit::TextRole::kSmall, true);
   announce.node.SetActive(false);
 
-  // The launchers of features still to come stand in their places, switched off.
-  struct Launcher {
-    const char* name;
-    const char* icon;
-    float y;
-  };
-  constexpr Launcher kLaunchers[] = {
-      {"EventsButton", "IconStarLit", -120},  // TODO(events): the chef challenge, celebrity chef and seasonal boards
-  };
-  for (const Launcher& l : kLaunchers) {
-    kit::Button b =
-        kit::AddButton(screen, l.name, {.kind = kit::ButtonKind::kOther, .icon = l.icon}, kTopRight, {-20, l.y});
-    b.node.SetActive(false);
-  }
-
   platform::UiRect& hint = kit::AddRect(screen, "PressAgainToExit", kBottom, {0, 120}, {560, 70});
   kit::AddImage(hint.node(), "Toast");
   TitleLinks::LocalizeLabel(kit::AddLabel(hint.node(), "Text", "", kit::TextRole::kSmall, {30, 14, 30, 8}, true),

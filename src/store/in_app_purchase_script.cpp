@@ -1,6 +1,8 @@
 #include "store/in_app_purchase_script.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -453,8 +455,13 @@ void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
   Global::sourceType = "IAP Purchase";
   Global::sourceName = "SKU_" + sku;
   SoundLink::PlaySFX(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
-  // TODO(events): the celebrity-chef event's ticket purchases name their own pitch.
-  Global::pitchID = isLocationPurchased ? std::string("Location Buy") : ScreenOfPurchase("");
+  const bool ticketPack = std::find(std::begin(kTicketSkus), std::end(kTicketSkus), sku) != std::end(kTicketSkus);
+  if (isLocationPurchased)
+    Global::pitchID = std::string("Location Buy");
+  else if (ticketPack && QuilloEventMaster::IsQuilloEventActivatedForplayer())
+    Global::pitchID = std::string("QuilloEvent Ticket");
+  else
+    Global::pitchID = ScreenOfPurchase("");
   auto context = [] {
     Global::gcSourced = "0";
     Global::pcSourced = "0";

@@ -5,7 +5,9 @@
 #include "channel/channel_keys.h"
 #include "channel/first_pay.h"
 #include "channel/plugin_halvorn.h"
+#include "events/quillo_event_master.h"
 #include "events/star_collect_event_system.h"
+#include "events/super_chef_master.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/pause_menu_state.h"
@@ -14,6 +16,7 @@
 #include "platform/browser.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "platform/ui_canvas.h"
 #include "platform/world.h"
 #include "save/pending_feature_values.h"
 #include "shell/localization.h"
@@ -47,6 +50,9 @@ namespace kalvette {
 namespace {
 
 namespace pending = save::pending;
+
+// The store's canvas over a chef event's popups.
+constexpr int kOverChefEvents = 200;
 
 // The game's own page on the short-message network, opened by the follow row.
 constexpr const char* kFollowPage = "https://kalvette.example/follow";
@@ -107,7 +113,20 @@ void StoreMenuState::OnClickStoreState() {
   if (!menu) return;
   const StateID current = menu->CurrentStateID();
   if ((TutorialStepRunning() && current != StateID::LevelResultState) || MenuSystem::isBackDisabled) return;
-  // TODO(events): over the chef challenge's and the recipe book's popups the store's canvas sorts above them.
+  // Over a chef event's shop, restart or result the store's canvas goes on top of them.
+  const SuperChefMaster* chef = SuperChefMaster::Instance();
+  const QuilloEventMaster* quillo = QuilloEventMaster::Instance();
+  const bool overChefChallenge = chef && (Shown(chef->superChefUIHandler.superChefTicketBuyingPopUp) ||
+                                          Shown(chef->superChefUIHandler.superChef_LevelRestartPopUp) ||
+                                          Shown(chef->superChefUIHandler.superChef_ResultScreen));
+  const bool overCelebrityChef = quillo && (Shown(quillo->quilloEventUIHandler.quilloEventTicketBuyingPopUp) ||
+                                            Shown(quillo->quilloEventUIHandler.quilloEvent_LevelRestartPopUp) ||
+                                            Shown(quillo->quilloEventUIHandler.quilloEvent_ResultScreen));
+  if (overChefChallenge || overCelebrityChef) {
+    platform::Node* parent = iapScreen ? iapScreen->Parent() : nullptr;
+    if (auto* canvas = parent ? parent->GetComponent<platform::UiCanvas>() : nullptr)
+      canvas->sortOrder = kOverChefEvents;
+  }
   if (current == StateID::InGameState) platform::Time::SetTimeScale(0);
   if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
     analytics->SendAdjustCustomEvents(AnalyticsEventName::iap_store_screen_shown, std::nullopt, true);

@@ -3,6 +3,8 @@
 // while the event runs, and a week is played by touches through its ten
 // milestones, each paying its gems once and the last winning the recipe.
 
+#include "customers/customer_handler.h"
+#include "customers/move_customer.h"
 #include "events/celebrity_chef_calendar.h"
 #include "events/chef_event_variant.h"
 #include "events/quillo_event_master.h"
@@ -56,8 +58,8 @@ class CelebrityChefRun : public Road {
     return quillo && Shown(quillo->quilloEventUIHandler.quilloEventIcon);
   }
   QuilloEventUIHandler& Ui() { return QuilloEventMaster::Instance()->quilloEventUIHandler; }
-  // The event level in play ends with `likes` earned; the event's own result shows.
-  void EndLevelWith(int likes) {
+  // An event level of the bakery is on screen.
+  void WaitForEventLevel() {
     WaitFor([&] {
       GameManager* level = GameManager::instance();
       return Screen() == StateID::InGameState && level && level->node().ActiveInHierarchy();
@@ -65,11 +67,47 @@ class CelebrityChefRun : public Road {
     driver.Wait(1.0);
     ASSERT_EQ(Screen(), StateID::InGameState) << driver.Tree();
     ASSERT_TRUE(PlayMode::Current().Is(PlayModeKind::kCelebrityChef));
+  }
+  // The event level in play ends with `likes` earned; the event's own result shows.
+  void EndLevelWith(int likes) {
+    WaitForEventLevel();
     EXPECT_EQ(Global::cityID, QuilloEventMaster::kEventCity) << "played in the bakery";
     Global::quilloEventLikesCollectedInLevel = likes;
     GameManager::instance()->ShowResultSreen(GameManager::instance()->customersWentForShowResult);
     WaitFor([&] { return Shown(Ui().quilloEvent_ResultScreen); });
     ASSERT_TRUE(Shown(Ui().quilloEvent_ResultScreen)) << driver.Tree();
+  }
+  // The event's first level, opened by touches from the city map and running.
+  void InFirstLevel() {
+    OnMapAt("2026-01-05T12:00:00");
+    ASSERT_TRUE(LauncherShown()) << driver.Tree();
+    Tap("CelebrityChefButton");
+    Tap("CelebChefInfoPopUp/Window/Content/GetStarted");
+    driver.Wait(0.3);
+    Tap("CelebChefMainPopup/Window/Content/Play");
+    driver.Wait(0.3);
+    Tap("Level1/Play");
+    WaitForEventLevel();
+    WaitFor([&] { return Ui().boosters.tastryPartyClickable; });
+    ASSERT_TRUE(Ui().boosters.tastryPartyClickable) << "the goal panel has gone and the level runs";
+  }
+  // The customers standing at the counter with their order placed.
+  static std::vector<MoveCustomer*> Waiting() {
+    std::vector<MoveCustomer*> waiting;
+    CustomerHandler* customers = CustomerHandler::instance();
+    if (!customers) return waiting;
+    for (const auto& ref : customers->Customers) {
+      MoveCustomer* c = ref ? ref->GetComponent<MoveCustomer>() : nullptr;
+      if (c && ref->ActiveInHierarchy() && !c->isComing && !c->isGoing && !c->customerDetail.empty() &&
+          c->customerDetail.front()->isOrdered)
+        waiting.push_back(c);
+    }
+    return waiting;
+  }
+  static bool BlastPlaying(const ChefEventParticleHandler& effects) {
+    for (const auto& blast : effects.tastryPastryPlayerParticle)
+      if (blast && blast->ActiveSelf()) return true;
+    return false;
   }
 };
 
@@ -166,6 +204,97 @@ TEST_F(CelebrityChefRun, AWeekClosedEarlyPaysWhatIsDueFirst) {
   quillo.CheckForQuilloEvent();
   quillo.ShowQuilloEventEndPopUp();
   EXPECT_EQ(GameManager::TG(), gemsBefore + m[0].gems + m[1].gems) << "and nothing is paid twice";
+}
+
+// The pastry, used by a touch of its HUD button: every waiting customer gets its whole patience back,
+// a trail flies to each and blasts at it; with none left the button offers three for tickets.
+TEST_F(CelebrityChefRun, APastryGivesEveryWaitingCustomerItsPatienceBackAndBlastsAtThem) {
+  InFirstLevel();
+  QuilloEventMaster& quillo = *QuilloEventMaster::Instance();
+  ChefEventBoosters& boosters = Ui().boosters;
+  WaitFor([&] { return !Waiting().empty(); }, 60 * 60);
+  driver.Wait(2.0);  // their patience runs down a little
+  const std::vector<MoveCustomer*> waiting = Waiting();
+  ASSERT_FALSE(waiting.empty()) << driver.Tree();
+  CustomerHandler& customers = *CustomerHandler::instance();
+  const float schedule = customers.startTime;
+  const int pastries = Global::QuilloEventTastyPastryCount.Get();
+  ASSERT_GE(pastries, 1);
+  EXPECT_EQ(Ui().boosters.pastryCount->text, std::to_string(pastries));
+  const int trails = quillo.quilloEventparticlehandler.trailsMade;
+
+  Tap("Canvas_Quillo_SuperChef/PastryButton");
+  EXPECT_EQ(Global::QuilloEventTastyPastryCount.Get(), pastries - 1);
+  EXPECT_EQ(quillo.quilloEventparticlehandler.trailsMade - trails, static_cast<int>(waiting.size()));
+  EXPECT_FLOAT_EQ(customers.startTime, schedule + 5) << "the customers still to come wait 5 s more";
+  for (MoveCustomer* c : waiting) {
+    const float loaded = customers.customerDetailsForTotal[static_cast<std::size_t>(c->customerID)]->waitingTime;
+    EXPECT_FLOAT_EQ(c->customerDetail.front()->waitingTime, loaded);
+    EXPECT_FLOAT_EQ(c->waitingBar->LocalScale().y, 1.f);
+  }
+  EXPECT_TRUE(boosters.PastryRunning());
+  WaitFor([&] { return BlastPlaying(quillo.quilloEventparticlehandler); }, 600);
+  EXPECT_TRUE(BlastPlaying(quillo.quilloEventparticlehandler)) << "a trail reached its customer";
+  WaitFor([&] { return !boosters.PastryRunning(); }, 60 * 30);
+  EXPECT_FALSE(boosters.PastryRunning()) << "it lasts its seconds of play";
+
+  // None left: the button opens the refill, which sells three for its tickets.
+  Global::QuilloEventTastyPastryCount.Set(0);
+  boosters.UpdateTastryPastryCountInHUD();
+  EXPECT_TRUE(Shown(boosters.plusButton));
+  Tap("Canvas_Quillo_SuperChef/PastryButton");
+  ASSERT_TRUE(Shown(boosters.pastryRefillPopUp));
+  EXPECT_FALSE(boosters.PastryRunning()) << "nothing is used";
+  const int tickets = Global::QuilloEventTicketsCollected.Get();
+  ASSERT_GE(tickets, boosters.iTastryPastryRefillTicketCost);
+  Tap("Quillo_TastryPastryPurchasePopUp/Refill");
+  EXPECT_EQ(Global::QuilloEventTastyPastryCount.Get(), 3);
+  EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), tickets - boosters.iTastryPastryRefillTicketCost);
+  EXPECT_FALSE(Shown(boosters.pastryRefillPopUp));
+}
+
+// The last life lost offers more once a level; short of tickets the offer opens the shop and
+// takes nothing; bought, its lives come with a pastry used at once; a second loss ends the level.
+TEST_F(CelebrityChefRun, TheExtraLifeIsOfferedOnceALevelAndBoughtForItsTickets) {
+  InFirstLevel();
+  QuilloEventMaster& quillo = *QuilloEventMaster::Instance();
+  ChefEventBoosters& boosters = Ui().boosters;
+  const int price = boosters.iExtraLifeTicketCost;
+  const int extra = boosters.iExtraLifeRefillValue;
+  ASSERT_GT(extra, 0);
+  const int tickets = Global::QuilloEventTicketsCollected.Get();
+  ASSERT_GE(tickets, price);
+
+  while (quillo.iLivesAvalaibleForQuilloEventLevel > 0) PlayMode::Current().CustomerLeftWithoutLike();
+  ASSERT_TRUE(PlayMode::Current().ExtraLifeOfferShown()) << driver.Tree();
+  EXPECT_EQ(platform::Time::timeScale(), 0) << "the level waits for the answer";
+  EXPECT_EQ(boosters.extraLife_TicketCost->text, std::to_string(price));
+
+  Global::QuilloEventTicketsCollected.Set(price - 1);
+  Tap("CelebChefExtraLifePurchasePopUp/Window/Content/Refill");
+  EXPECT_TRUE(Shown(Ui().quilloEventTicketBuyingPopUp)) << "short of tickets: the shop";
+  EXPECT_TRUE(PlayMode::Current().ExtraLifeOfferShown());
+  EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), price - 1);
+  EXPECT_EQ(quillo.iLivesAvalaibleForQuilloEventLevel, 0);
+  Global::QuilloEventTicketsCollected.Set(tickets);
+  Tap("CelebChefTicketShop/Window/CloseButton");
+  EXPECT_TRUE(PlayMode::Current().ExtraLifeOfferShown()) << "the offer still waits";
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+
+  const int pastries = Global::QuilloEventTastyPastryCount.Get();
+  Tap("CelebChefExtraLifePurchasePopUp/Window/Content/Refill");
+  EXPECT_FALSE(PlayMode::Current().ExtraLifeOfferShown());
+  EXPECT_EQ(quillo.iLivesAvalaibleForQuilloEventLevel, extra);
+  EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), tickets - price);
+  EXPECT_EQ(Global::QuilloEventTastyPastryCount.Get(), pastries) << "its pastry is used at once";
+  EXPECT_TRUE(boosters.PastryRunning());
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+
+  while (quillo.iLivesAvalaibleForQuilloEventLevel > 0) PlayMode::Current().CustomerLeftWithoutLike();
+  EXPECT_FALSE(PlayMode::Current().ExtraLifeOfferShown()) << "offered once";
+  WaitFor([&] { return Shown(Ui().quilloEvent_ResultScreen); });
+  EXPECT_TRUE(Shown(Ui().quilloEvent_LevelFailed));
+  EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), tickets - price) << "nothing more is taken";
 }
 
 class CelebrityChefState : public StateTest {};

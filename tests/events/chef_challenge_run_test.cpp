@@ -230,6 +230,7 @@ TEST_F(ChefChallengeRun, TheExtraLifeOfferGivesItsLivesOnceForItsPrice) {
   driver.Wait(1.0);
   ASSERT_EQ(Screen(), StateID::InGameState) << driver.Tree();
   SuperChefMaster& chef = *SuperChefMaster::Instance();
+  WaitFor([&] { return Ui().boosters.tastryPartyClickable; }, 2400);  // the goal panel has gone
   const int price = chef.values.extraLifeCost;
   const int extra = chef.values.extraLifeLives;
   ASSERT_GT(extra, 0);
@@ -240,12 +241,15 @@ TEST_F(ChefChallengeRun, TheExtraLifeOfferGivesItsLivesOnceForItsPrice) {
   while (chef.iLivesAvalaibleForSuperChefLevel > 0) PlayMode::Current().CustomerLeftWithoutLike();
   ASSERT_TRUE(PlayMode::Current().ExtraLifeOfferShown()) << driver.Tree();
   EXPECT_EQ(platform::Time::timeScale(), 0) << "the level waits for the answer";
-  EXPECT_EQ(Ui().extraLife_TicketCost->text, std::to_string(price));
+  EXPECT_EQ(Ui().boosters.extraLife_TicketCost->text, std::to_string(price));
   Tap("SuperChefExtraLifePurchasePopUp/Window/Content/Refill");
   EXPECT_FALSE(PlayMode::Current().ExtraLifeOfferShown());
   EXPECT_EQ(chef.iLivesAvalaibleForSuperChefLevel, extra);
   EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets - price);
-  EXPECT_EQ(Global::SuperChefTastyPastryCount.Get(), pastries + 1) << "a pastry booster comes with it";
+  // Its pastry is used at once, since the pastry button works in the level.
+  EXPECT_EQ(Global::SuperChefTastyPastryCount.Get(), pastries);
+  EXPECT_TRUE(Ui().boosters.PastryRunning());
+  EXPECT_TRUE(Global::isTastryPastryEnabled) << "the customers hold their patience while it runs";
   EXPECT_EQ(platform::Time::timeScale(), 1);
 
   // Losing them all again ends the level: the offer is made once.
@@ -254,6 +258,23 @@ TEST_F(ChefChallengeRun, TheExtraLifeOfferGivesItsLivesOnceForItsPrice) {
   WaitFor([&] { return Shown(Ui().superChef_ResultScreen); }, 2400);
   EXPECT_TRUE(Shown(Ui().superChef_LevelFailed));
   EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets - price) << "nothing more is taken";
+}
+
+// Once the introduction is behind the player, the main popup opens by itself over the map once a run of the game.
+TEST_F(ChefChallengeRun, TheMainPopupOpensByItselfOnceARunOfTheGame) {
+  OnMapAt("2026-01-03T12:00:00");
+  ASSERT_TRUE(LauncherShown()) << driver.Tree();
+  SuperChefMaster& chef = *SuperChefMaster::Instance();
+  Global::SuperChefBoardingDone.Set(true);
+  Global::SuperChefGetStartedClicked.Set(true);
+  SuperChefMaster::SuperChefEventAutoPopup = false;
+  chef.StartSuperChefEvent();
+  ASSERT_TRUE(Shown(Ui().superChefMainPopup));
+  Tap("SuperChefMainPopup/Window/CloseButton");
+  driver.Wait(0.3);
+  ASSERT_FALSE(Shown(Ui().superChefMainPopup));
+  chef.StartSuperChefEvent();  // the map's next opening
+  EXPECT_FALSE(Shown(Ui().superChefMainPopup)) << "once a run";
 }
 
 TEST(ChefChallengeVariant, TheShippedRowsReadWholeAndABadValueStopsTheRead) {

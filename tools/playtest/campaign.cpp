@@ -56,6 +56,8 @@ constexpr const char* kDismissals[] = {
     "CityNotUnlockedPopUp/Window/Content/OkButton",
     "AllLevelsCompletedPopUp/Window/Content/OkButton",
     "SuperChefNormalLevelTicketPopUp/Window/CloseButton",
+    "SuperChefMainPopup/Window/CloseButton",
+    "SuperChefEndPopUp/Window/CloseButton",
     "CelebChefNormalLevelTicketPopUp/Window/CloseButton",
     "CelebChefMainPopup/Window/CloseButton",
     "CelebChefEndPopUp/Window/CloseButton",

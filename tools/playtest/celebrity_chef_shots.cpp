@@ -14,6 +14,7 @@
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
+#include "state/stored_desserts.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
@@ -65,8 +66,8 @@ ShotPlan OnCityMap(std::string name, std::function<void(K::QuilloEventMaster&)> 
           }};
 }
 
-ShotPlan InLevel(std::string name, std::function<void(K::QuilloEventUIHandler&)> act) {
-  return {std::move(name), [act](Driver& d, std::string* error) {
+ShotPlan InLevel(std::string name, std::function<void(K::QuilloEventUIHandler&)> act, double wait = 3.0) {
+  return {std::move(name), [act, wait](Driver& d, std::string* error) {
             if (!OnMap(d, error)) return false;
             WeekUnderWay(*K::QuilloEventMaster::Instance());
             K::ConfigResponse::LoadBalanceDocument();
@@ -78,7 +79,7 @@ ShotPlan InLevel(std::string name, std::function<void(K::QuilloEventUIHandler&)>
             K::Global::cityID = K::QuilloEventMaster::kEventCity;
             K::Global::TempCityID.Set(K::Global::cityID);
             platform::SceneManager::Load("City" + std::to_string(K::Global::cityID + 1));
-            d.Wait(3.0);
+            d.Wait(wait);
             K::QuilloEventMaster* quillo = K::QuilloEventMaster::Instance();
             if (!quillo) {
               if (error) *error = "the bakery has no celebrity-chef event";
@@ -130,6 +131,7 @@ std::vector<ShotPlan> CelebrityChefShots() {
                   q.cookBook.selectRecipe(1);
                 }),
       InLevel("celeb_hud", {}),
+      InLevel("celeb_goal", {}, 1.2),  // the event's own goal panel, before the level starts
       InLevel("celeb_result", [](K::QuilloEventUIHandler& ui) { ui.ShowLevelResultScreen(false); }),
       InLevel("celeb_result_failed",
               [](K::QuilloEventUIHandler& ui) {
@@ -138,6 +140,13 @@ std::vector<ShotPlan> CelebrityChefShots() {
               }),
       InLevel("celeb_quit", [](K::QuilloEventUIHandler& ui) { ui.SetGotoMainMenuPopUp(); }),
       InLevel("celeb_restart", [](K::QuilloEventUIHandler& ui) { ui.SetLevelRestartPopUp(); }),
+      InLevel("celeb_extra_life", [](K::QuilloEventUIHandler& ui) { ui.ShowExtraLifePurchasePopUp(); }),
+      InLevel("celeb_pastry_refill",
+              [](K::QuilloEventUIHandler& ui) {
+                K::Global::QuilloEventTastyPastryCount.Set(0);
+                ui.boosters.tastryPartyClickable = true;
+                ui.OnTastryPastryButtonClick();
+              }),
       InLevel("celeb_tickets_earned",
               [](K::QuilloEventUIHandler& ui) {
                 K::Global::quilloTicketsEarnedPlayingNormalLevels = 3;

@@ -21,6 +21,7 @@
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
+#include "state/stored_desserts.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
@@ -72,8 +73,8 @@ ShotPlan OnCityMap(std::string name, std::function<void(K::SuperChefUIHandler&)>
 }
 
 // A picture in an event level of the event's street, after `act`.
-ShotPlan InLevel(std::string name, std::function<void(Driver&, K::SuperChefUIHandler&)> act) {
-  return {std::move(name), [act](Driver& d, std::string* error) {
+ShotPlan InLevel(std::string name, std::function<void(Driver&, K::SuperChefUIHandler&)> act, double wait = 3.0) {
+  return {std::move(name), [act, wait](Driver& d, std::string* error) {
             if (!OnMap(d, error)) return false;
             RunUnderWay(*K::SuperChefMaster::Instance());
             K::ConfigResponse::LoadBalanceDocument();  // the kitchen's prices, as the start-up road leaves them
@@ -84,7 +85,7 @@ ShotPlan InLevel(std::string name, std::function<void(Driver&, K::SuperChefUIHan
             K::Global::cityID = K::Global::superChefCityIDFromServer.Get();
             K::Global::TempCityID.Set(K::Global::cityID);
             platform::SceneManager::Load("City" + std::to_string(K::Global::cityID + 1));
-            d.Wait(3.0);
+            d.Wait(wait);
             K::SuperChefMaster* chef = K::SuperChefMaster::Instance();
             if (!chef) {
               if (error) *error = "the street has no chef challenge";
@@ -121,6 +122,7 @@ std::vector<ShotPlan> ChefChallengeShots() {
                   }
                 }),
       InLevel("chef_hud", {}),
+      InLevel("chef_goal", {}, 1.2),  // the goal panel, before the level starts
       InLevel("chef_result", [](Driver&, K::SuperChefUIHandler& ui) { ui.ShowLevelResultScreen(false); }),
       InLevel("chef_result_failed",
               [](Driver&, K::SuperChefUIHandler& ui) {
@@ -130,6 +132,12 @@ std::vector<ShotPlan> ChefChallengeShots() {
       InLevel("chef_quit", [](Driver&, K::SuperChefUIHandler& ui) { ui.SetGotoMainMenuPopUp(); }),
       InLevel("chef_restart", [](Driver&, K::SuperChefUIHandler& ui) { ui.SetLevelRestartPopUp(); }),
       InLevel("chef_extra_life", [](Driver&, K::SuperChefUIHandler& ui) { ui.ShowExtraLifePurchasePopUp(); }),
+      InLevel("chef_pastry_refill",
+              [](Driver&, K::SuperChefUIHandler& ui) {
+                K::Global::SuperChefTastyPastryCount.Set(0);
+                ui.boosters.tastryPartyClickable = true;
+                ui.OnTastryPastryButtonClick();
+              }),
       InLevel("chef_ticket_shop_in_level", [](Driver&, K::SuperChefUIHandler& ui) { ui.TapOnTicketsBuyButton(); }),
       InLevel("chef_tickets_earned",
               [](Driver&, K::SuperChefUIHandler& ui) {
