@@ -6,6 +6,7 @@
 #include "app/runtime.h"
 #include "app/shell_links.h"
 #include "channel/splash_screen_view.h"
+#include "channel/welfare_view.h"
 #include "kitchen/street.h"
 #include "level/in_game_state_view.h"
 #include "platform/camera.h"
@@ -45,7 +46,11 @@ void RegisterScenes() {
   platform::SceneManager::Register("SplashScreen", [](platform::Scene& s) { BuildSplashScreenScene(s); });
   platform::SceneManager::Register("AgreementScene", [](platform::Scene& s) { BuildAgreementScene(s); });
   platform::SceneManager::Register("Splash", [](platform::Scene& s) { BuildSplashScene(s); });
-  platform::SceneManager::Register("MainMenu", [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kMenu); });
+  // The menu scene also carries the partner's welfare panels: their icons stand on the title screen.
+  platform::SceneManager::Register("MainMenu", [](platform::Scene& s) {
+    BuildShellScene(s, ShellSceneKind::kMenu);
+    BuildWelfareView(s);
+  });
   RegisterStreets();
   // A street's scene: the shell, the kitchen's controller, the level, then the kitchen around them.
   for (int city = 1; city <= 17; ++city) {

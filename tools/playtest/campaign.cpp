@@ -63,6 +63,11 @@ constexpr const char* kDismissals[] = {
     "ResturantOfferPopUp/Window/CloseButton",
     "SeasonalEventEndPopUp/Window/Content/Ok",
     "SeasonalEventRewardPopup/Window/Content/CollectButton",
+    "SignInRoot/SignInLayer/Close",
+    "FirstPayLayer/Window/CloseButton",
+    "ErrorLayer/Window/Content/Close",
+    "MonthChild/Panel/Close",
+    "EamilLayer/Window/Close",
 };
 
 struct Shown {

@@ -9,7 +9,6 @@
 #include "channel/http_msg.h"
 #include "channel/month_card_data.h"
 #include "channel/sign_in.h"
-#include "channel/welfare_view.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/ui_label.h"
@@ -33,8 +32,6 @@ bool OnTitle(Driver& d, std::string* error) {
   if (K::TitleLinks::CurrentScreen() != K::StateID::MainMenuState) {
     K::TitleLinks::ChangeScreen(K::StateID::MainMenuState);
   }
-  // The panels are not part of the menu scene yet: they are put into it here.
-  K::BuildWelfareView(*platform::SceneManager::ActiveScene());
   d.Wait(1.0);
   return true;
 }
