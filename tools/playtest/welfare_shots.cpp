@@ -21,6 +21,7 @@ namespace {
 
 namespace K = kalvette;
 
+// The menu scene on its city map, where the panels' icons stand.
 bool OnTitle(Driver& d, std::string* error) {
   platform::SceneManager::Load("MainMenu");
   d.Frames(2);
@@ -28,9 +29,9 @@ bool OnTitle(Driver& d, std::string* error) {
     if (error) *error = "the menu scene has no title screen";
     return false;
   }
-  d.Wait(0.5);
-  if (K::TitleLinks::CurrentScreen() != K::StateID::MainMenuState) {
-    K::TitleLinks::ChangeScreen(K::StateID::MainMenuState);
+  d.Wait(1.5);
+  if (K::TitleLinks::CurrentScreen() != K::StateID::CitySelectionState) {
+    K::TitleLinks::ChangeScreen(K::StateID::CitySelectionState);
   }
   d.Wait(1.0);
   return true;
