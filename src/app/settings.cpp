@@ -20,6 +20,9 @@ const std::map<std::string, std::string>& Settings::Defaults() {
       {"server", ""},
       {"connectivityPath", "/services/index.php"},
       {"publisherSite", ""},  // empty: the game server's own pages
+      // The save file's key and the signing text of the partner's server stay two
+      // values: the save files already on players' devices are enciphered with the
+      // first, and the partner's server checks requests against the second.
       {"saveFileKey", std::string(kDefaultSaveFileKey)},
       {"fileKey", std::string(kDefaultFileKey)},
       {"fileIv", std::string(kDefaultFileIv)},
