@@ -36,6 +36,7 @@ class WelfareMenu : public Road {
 };
 
 TEST_F(WelfareMenu, EachPanelOpensFromTheCityMapAndTheDaysSignInRunsOnce) {
+  welfareActivities = true;
   Start();
   AcceptAndSignIn();
   Tap("GuestLogin");

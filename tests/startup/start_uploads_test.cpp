@@ -10,7 +10,6 @@
 #include "level/game_manager.h"
 #include "platform/temp_folder.h"
 #include "sandbox/sandbox.h"
-#include "sandbox/welfare_book.h"
 #include "save/cloud_data_manager.h"
 #include "startup/road_fixture.h"
 
@@ -31,8 +30,6 @@ class StartUploads : public Road {
   // Up to the map, then a few seconds of standing there for late uploads.
   void StartToTheMap(bool first) {
     Start({.profile = profile});
-    // The partner's welfare activities are over: a first day's sign-in would pay and save once more.
-    Runtime::LocalSandbox()->GetServer().Welfare().SetActivityEnd(1);
     if (first) AcceptAndSignIn();
     Tap("GuestLogin");
     ASSERT_TRUE(OnCityMap());
