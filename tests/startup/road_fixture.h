@@ -74,7 +74,7 @@ class Road : public ::testing::Test {
   }
 
   playtest::Driver driver;
-  bool errorsExpected = false;  // a test of a failing disk: its errors are logged
+  bool errorsExpected = false;     // a test of a failing disk: its errors are logged
   bool welfareActivities = false;  // the partner's welfare activities run
 };
 
