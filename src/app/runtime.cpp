@@ -12,6 +12,7 @@
 #include "app/partner_sheet.h"
 #include "app/storage_notice.h"
 #include "channel/account_server.h"
+#include "channel/developer_panels.h"
 #include "channel/plugin_messages.h"
 #include "events/star_collect_supplier.h"
 #include "events/super_chef_master.h"
@@ -233,6 +234,14 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   LiveOpsClient::settings.baseUrl = r.serverUrl;
   AccountServer::baseUrl = r.serverUrl;
   AccountServer::sharedSecret = options.settings.Get("serverSecret");
+  DeveloperPanels::enabledBySetting = options.settings.Get("developerPanels") == "on";
+  DeveloperPanels::testAccount = options.settings.Get("testAccount");
+  DeveloperPanels::configBase = options.settings.Get("configService");
+  DeveloperPanels::configAppId = options.settings.Get("configAppId");
+  DeveloperPanels::configSecret = options.settings.Get("configSecret");
+  DeveloperPanels::configKey = options.settings.Get("configKey");
+  DeveloperPanels::testImageUrl = options.settings.Get("testImageUrl");
+  DeveloperPanels::localUrl = options.settings.Get("localImageUrl");
   if (options.offline) return true;
   Connectivity::SetCheckPageUrl(r.serverUrl + options.settings.Get("connectivityPath"));
   Game::bundleServer = r.serverUrl;

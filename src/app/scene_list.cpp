@@ -6,6 +6,7 @@
 #include "app/runtime.h"
 #include "app/shell_links.h"
 #include "channel/splash_screen_view.h"
+#include "channel/welfare_view.h"
 #include "kitchen/street.h"
 #include "level/in_game_state_view.h"
 #include "platform/camera.h"
@@ -50,7 +51,11 @@ void RegisterScenes() {
     // The native side's receiver, made once; it outlives the splash.
     if (!ReceiverForIOS::instance()) s.CreateNode("ReceiverForIOS").AddComponent<ReceiverForIOS>();
   });
-  platform::SceneManager::Register("MainMenu", [](platform::Scene& s) { BuildShellScene(s, ShellSceneKind::kMenu); });
+  // The menu scene also carries the partner's welfare panels, their icons on the city map.
+  platform::SceneManager::Register("MainMenu", [](platform::Scene& s) {
+    BuildShellScene(s, ShellSceneKind::kMenu);
+    BuildWelfareView(s);
+  });
   RegisterStreets();
   // A street's scene: the shell, the kitchen's controller, the level, then the kitchen around them.
   for (int city = 1; city <= 17; ++city) {

@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include "analytics/live_ops_keys.h"
+#include "channel/developer_panels.h"
 #include "offers/gift_bag.h"
 #include "sandbox/shared_secret.h"
 #include "save/cipher_keys.h"
@@ -19,6 +20,9 @@ const std::map<std::string, std::string>& Settings::Defaults() {
       {"server", ""},
       {"connectivityPath", "/services/index.php"},
       {"publisherSite", ""},  // empty: the game server's own pages
+      // The save file's key and the signing text of the partner's server stay two
+      // values: the save files already on players' devices are enciphered with the
+      // first, and the partner's server checks requests against the second.
       {"saveFileKey", std::string(kDefaultSaveFileKey)},
       {"fileKey", std::string(kDefaultFileKey)},
       {"fileIv", std::string(kDefaultFileIv)},
@@ -26,6 +30,16 @@ const std::map<std::string, std::string>& Settings::Defaults() {
       {"liveOpsAppId", std::string(kDefaultLiveOpsAppId)},
       {"liveOpsApiKey", std::string(kDefaultLiveOpsApiKey)},
       {"giftCode", std::string(GiftBag::kDefaultGiftCode)},
+      // The partner's test panels: "on" lets a player's build show them (a
+      // developer build always does); the account and outside service they probe.
+      {"developerPanels", "off"},
+      {"testAccount", std::string(DeveloperPanels::kDefaultTestAccount)},
+      {"configService", ""},
+      {"configAppId", ""},
+      {"configSecret", ""},
+      {"configKey", ""},
+      {"testImageUrl", ""},
+      {"localImageUrl", ""},
   };
   return defaults;
 }
@@ -61,10 +75,12 @@ std::string Unfit(const std::string& name, const std::string& value) {
   if (value.size() > kMostSettingBytes) return "is longer than " + std::to_string(kMostSettingBytes) + " bytes";
   for (unsigned char c : value)
     if (c < 0x20 || c == 0x7f) return "holds a control character";
-  const bool address = name == "server" || name == "publisherSite";
+  const bool address = name == "server" || name == "publisherSite" || name == "configService" ||
+                       name == "testImageUrl" || name == "localImageUrl";
   if (address && !value.empty() && !value.starts_with("http://") && !value.starts_with("https://"))
     return "must be an http:// or https:// address";
   if (name == "connectivityPath" && !value.starts_with("/")) return "must be a path starting with /";
+  if (name == "developerPanels" && value != "on" && value != "off") return "must be \"on\" or \"off\"";
   return {};
 }
 

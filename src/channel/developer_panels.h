@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/component.h"
@@ -28,7 +29,8 @@ struct DeveloperPanels {
   static inline bool enabledBySetting = false;
 
   // The account every probe uses.
-  static inline std::string testAccount = "Vorb2";
+  static constexpr std::string_view kDefaultTestAccount = "Vorb2";
+  static inline std::string testAccount{kDefaultTestAccount};
   // The outside configuration service: its address (ending in "/config/"),
   // application number, shared secret and key.
   static inline std::string configBase;

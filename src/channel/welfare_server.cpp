@@ -17,14 +17,28 @@
 #include "platform/ui_rect.h"
 #include "platform/world.h"
 #include "save/cloud_data_manager.h"
+#include "services/setting_script.h"
 #include "startup/google_play_services.h"
 #include "state/vx_data.h"
 
 namespace kalvette::Welfare {
 
+namespace {
+
+// The player's language as a standard language tag, in the order of the game's languages.
+std::string_view LanguageTag() {
+  constexpr std::string_view kTags[] = {"en", "zh", "de", "es", "fr", "id", "it", "ja", "ko", "pt", "ru", "ar", "hi"};
+  const auto index = static_cast<std::size_t>(SettingScript::languageSelected);
+  return index < std::size(kTags) ? kTags[index] : kTags[0];
+}
+
+}  // namespace
+
 platform::HttpRequest Post(std::string_view path, const platform::HttpFields& fields, bool sign) {
   platform::HttpRequest request = platform::HttpRequest::PostForm(AccountServer::Url(path), fields);
   request.timeoutSeconds = timeoutSeconds;
+  // The activities' texts that the panels show as sent come in the player's language where the server has it.
+  request.headers.emplace_back("Accept-Language", std::string(LanguageTag()));
   if (sign) AccountServer::Sign(request);
   return request;
 }

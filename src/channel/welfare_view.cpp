@@ -5,6 +5,7 @@
 #include "channel/hint_net_error.h"
 #include "channel/month_card_data.h"
 #include "channel/sign_in.h"
+#include "map/city_selection_state.h"
 #include "map/map_view_kit.h"
 #include "platform/ui_rect.h"
 #include "shell/main_menu_links.h"
@@ -21,14 +22,10 @@ using mapview::RefTo;
 
 constexpr int kSortOrder = 96;  // over the map, under the hints
 
-// A round icon of the left column, with its caption under it.
-kit::Button Icon(platform::Node& column, std::string name, std::string sprite, std::string key, float y) {
-  kit::Button button =
-      kit::AddButton(column, std::move(name), {.kind = kit::ButtonKind::kOther, .icon = sprite}, kTop, {0, y});
-  platform::UiLabel& caption =
-      mapview::Text(button.node, "Caption", "", kit::TextRole::kSmall, kBottom, {0, -40}, {156, 44}, true);
-  TitleLinks::LocalizeLabel(caption, std::move(key));
-  return button;
+// A round launcher of the column, as the map's other launchers are: an icon, no caption.
+kit::Button Icon(platform::Node& column, std::string name, std::string sprite, float y) {
+  return kit::AddButton(column, std::move(name), {.kind = kit::ButtonKind::kOther, .icon = std::move(sprite)}, kBottom,
+                        {0, y});
 }
 
 // A plain colour over the node; a dimmer takes the touches behind it.
@@ -192,21 +189,19 @@ EamilData& BuildMailbox(platform::Scene& scene, platform::Node& holder, kit::But
 
 WelfarePanels BuildWelfareView(platform::Scene& scene) {
   if (!HintNetError::Instance()) BuildHintNetError(scene);
-  // The icons stand on the title screen, below its settings button, and go with it.
-  platform::Node* title = platform::FindNode("Canvas_MainMenu");
-  platform::Node* screen = title ? title->FindDeep("MainMenuScreen") : nullptr;
+  // The icons stand on the city map, where the player arrives and stays: up its left
+  // edge, above the video offers and the gem TV. A scene without the map gets a canvas of their own.
+  CitySelectionState* map = CitySelectionState::instance();
+  platform::Node* screen =
+      map && map->CityMapScreenCanvas ? map->CityMapScreenCanvas->FindDeep("CityMapScreen") : nullptr;
   platform::Node& parent = screen ? *screen : kit::AddCanvas(scene, "Canvas_Welfare", 1).node();
-  platform::UiRect& column = kit::AddRect(parent, "WelfareIcons", kit::at::kTopRight, {-24, -100}, {120, 510});
+  platform::UiRect& column = kit::AddRect(parent, "WelfareIcons", kit::at::kBottomLeft, {20, 262}, {80, 320});
   platform::Node& holder = scene.CreateNode("Welfare");
   WelfarePanels panels;
-  panels.firstPay =
-      &BuildFirstPay(scene, holder, Icon(column.node(), "BtnAward", "StoreIconGift", "welfareFirstPayIcon", 0));
-  panels.monthCard =
-      &BuildMonthCard(scene, holder, Icon(column.node(), "BtnMonthAward", "IconClock", "partnerMonthCard", -125));
-  panels.signIn =
-      &BuildSignIn(scene, holder, Icon(column.node(), "SignInButton", "NoticeTick", "welfareSignInIcon", -250));
-  panels.mailbox =
-      &BuildMailbox(scene, holder, Icon(column.node(), "EamilButton", "NoticeBell", "welfareMailTitle", -375));
+  panels.firstPay = &BuildFirstPay(scene, holder, Icon(column.node(), "BtnAward", "StoreIconGift", 240));
+  panels.monthCard = &BuildMonthCard(scene, holder, Icon(column.node(), "BtnMonthAward", "IconClock", 160));
+  panels.signIn = &BuildSignIn(scene, holder, Icon(column.node(), "SignInButton", "NoticeTick", 80));
+  panels.mailbox = &BuildMailbox(scene, holder, Icon(column.node(), "EamilButton", "NoticeBell", 0));
   panels.signIn->PayJio = panels.firstPay;
   return panels;
 }

@@ -307,7 +307,43 @@ void LevelResultState::OnClickCitySelectionButton() {
   CitySelectionStateButton();
 }
 
+namespace {
+
+// The stars the level's bar has lit.
+int LitStars() {
+  int lit = 0;
+  if (GameManager* level = GameManager::instance()) {
+    for (const auto& star : level->goldStar) {
+      if (star && star->ActiveSelf()) ++lit;
+    }
+  }
+  return lit;
+}
+
+// A level left for the city map while paused: the attempt, with the coins and
+// the stars lit so far (a ticket level reports its own attempt, starless).
+void ReportAbandonedFromPause(int litStars) {
+  GameManager* level = GameManager::instance();
+  const int coins = level ? GameManager::coinsCollected : 0;
+  Global::gcSourced = std::to_string(coins);
+  Global::pcSourced = "0";
+  Global::gcSourcedDouble = coins;
+  Global::pcSourcedDouble = 0;
+  Global::earnedXP = Global::totalXPEarned.Get() - Global::earnedXP;
+  Global::earnedStars = 0;
+  if (PlayMode::Current().Tickets()) {
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsManager::AnalyticsEventName::challenge_level_attempt);
+    return;
+  }
+  Global::earnedStars = litStars;
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsManager::AnalyticsEventName::level_attempt);
+}
+
+}  // namespace
+
 void LevelResultState::CitySelectionStateButton() {
+  // Counted before the bar is cleared below, or the report would always say none.
+  const int litStars = LitStars();
   Global::noOfCustomersServedInCurrentLevel = 0;
   Global::tipEarnedInCurrentLevel = 0;
   playSound = false;
@@ -316,9 +352,7 @@ void LevelResultState::CitySelectionStateButton() {
   Play(SoundState::SFX_BUTTON_TAP);
   isSoundPlayed = false;
   MenuSystem* menu = MenuSystem::instance();
-  if (menu && menu->CurrentStateID() == StateID::PauseMenuState) {
-    // TODO(analytics): the abandoned level's report (level_attempt with the stars lit so far).
-  }
+  if (menu && menu->CurrentStateID() == StateID::PauseMenuState) ReportAbandonedFromPause(litStars);
   if (SoundManager* sound = SoundManager::Instance()) {
     sound->RemoveAllSFXFromList();
     sound->StopBGSound();

@@ -51,6 +51,7 @@ class Sandbox {
 
   // Valid after a successful Start; the server only when it runs.
   Server& GetServer() { return *server_; }
+  bool HasServer() const { return server_ != nullptr; }
   FaultSwitch& Faults() { return server_->Faults(); }
   ChannelPlugin& Plugin() { return *plugin_; }
   NativeBridge& Native() { return *native_; }

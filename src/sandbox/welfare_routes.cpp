@@ -8,6 +8,7 @@
 // already carries a body, which the game tells apart from no answer at all.
 // Requests that carry a signature must carry a valid one.
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -70,6 +71,28 @@ nlohmann::ordered_json Reward(std::string img, std::string_view name, std::strin
 // What each activity gives. The coins and gems of the seven days, coins first.
 constexpr std::string_view kSevenDays[7] = {"200;1", "300;1", "400;2", "500;2", "600;3", "800;3", "1000;5"};
 
+// The first recharge's title in the language the game asks for; the partner's own text otherwise.
+std::string FirstRechargeTitle(const httplib::Request& req) {
+  static const std::map<std::string, std::string, std::less<>> kTitles = {
+      {"en", "First top-up bonus"},
+      {"zh", std::string(kFirstRecharge)},
+      {"de", "Bonus für die erste Aufladung"},
+      {"es", "Bono de primera recarga"},
+      {"fr", "Bonus de première recharge"},
+      {"id", "Bonus isi ulang pertama"},
+      {"it", "Bonus prima ricarica"},
+      {"ja", "初回チャージ特典"},
+      {"ko", "첫 충전 보너스"},
+      {"pt", "Bônus da primeira recarga"},
+      {"ru", "Бонус за первое пополнение"},
+      {"ar", "مكافأة الشحن الأول"},
+      {"hi", "पहले टॉप-अप का बोनस"},
+  };
+  const std::string language = req.get_header_value("Accept-Language").substr(0, 2);
+  auto it = kTitles.find(language);
+  return it == kTitles.end() ? std::string(kFirstRecharge) : it->second;
+}
+
 void Setup(const httplib::Request& req, httplib::Response& res, Welfare& w) {
   if (!SignatureHolds(req, res, w)) return;
   const std::string type = req.get_param_value("type");
@@ -80,6 +103,7 @@ void Setup(const httplib::Request& req, httplib::Response& res, Welfare& w) {
                               {"startTime", std::to_string(now - kDayMs)},
                               {"endTime", std::to_string(w.book.ActivityEnd(now))}};
   if (type == kFirstRecharge) {
+    data["title"] = FirstRechargeTitle(req);
     data["price"] = "6";
     data["rewards"].push_back(Reward("", "2000", "2000"));
     data["rewards"].push_back(Reward("", "20", "20"));

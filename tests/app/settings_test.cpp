@@ -28,6 +28,8 @@ TEST(Settings, DamagedFilesAreNamedWithWhatIsWrong) {
       {R"({"server": "ftp://x"})", "http:// or https://"},
       {R"({"connectivityPath": "services"})", "starting with /"},
       {R"({"serverSecret": "a\nb"})", "control character"},
+      {R"({"developerPanels": "yes"})", "\"on\" or \"off\""},
+      {R"({"configService": "host:8080/config/"})", "http:// or https://"},
   };
   const std::string longName = R"({"server": "https://)" + std::string(3000, 'x') + R"("})";
   const std::string huge = R"({"server": "https://)" + std::string(200'000, 'x') + R"("})";
@@ -49,6 +51,9 @@ TEST(Settings, AMissingOptionalFileGivesTheShippedDefaults) {
   ASSERT_TRUE(s) << error;
   EXPECT_EQ(s->server, "");
   EXPECT_EQ(s->Get("saveFileKey").size(), 15u);
+  // The test panels stay out of a player's game unless the settings ask for them.
+  EXPECT_EQ(s->Get("developerPanels"), "off");
+  EXPECT_EQ(s->Get("testAccount"), "Vorb2");
   EXPECT_FALSE(LoadSettings("/nonexistent/settings.json", true, &error));
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui_rect.h"
 #include "sandbox/order_book.h"
 #include "sandbox/welfare_book.h"
+#include "services/setting_script.h"
 
 namespace kalvette::testing {
 namespace {
@@ -215,6 +216,17 @@ TEST_F(WelfareTest, FirstRechargeRewardIsClaimedOnceByTaps) {
   EXPECT_TRUE(Shown(firstPay->PayChild));
   EXPECT_FALSE(Shown(firstPay->GetAwardYes) || Shown(firstPay->GetAwardNo));
   EXPECT_FALSE(LoadingShown());
+  // The server's title is shown as sent; the stand-in sends it in the player's language.
+  const std::pair<Languages, std::string> titles[] = {{Languages::kEnglish, "First top-up bonus"},
+                                                      {Languages::kChinese, "首充福利"},
+                                                      {Languages::kRussian, "Бонус за первое пополнение"}};
+  for (const auto& [language, title] : titles) {
+    SettingScript::languageSelected = language;
+    firstPay->ShowFirstPay();
+    Settle();
+    EXPECT_EQ(firstPay->ShowTitle->text, title);
+  }
+  SettingScript::languageSelected = Languages::kEnglish;
 
   server->Welfare().Update("P1a", [](sandbox::WelfareRecord& r) { return r.firstRecharge = true; });
   StartMenu();

@@ -9,10 +9,12 @@
 #include "level/generate_collectable_coins.h"
 #include "level/level_end.h"
 #include "level/level_fixture.h"
+#include "level/level_result_state.h"
 #include "level/player_experience.h"
 #include "level/reward_icons.h"
 #include "shell/localization.h"
 #include "startup/server_data_handler.h"
+#include "state/analytics_context.h"
 #include "state/save_list.h"
 #include "state/stored_progress.h"
 
@@ -292,6 +294,37 @@ TEST_F(LevelTest, LeavingTheLevelResetsTheKitchen) {
   StartPlaying();
   Level().GoToMenu();
   EXPECT_EQ(CountingKitchen::resets, 2) << "leaving for the menu scene";
+  driver.Wait(0.2);
+}
+
+// The result screen's way to the city map, taken while the pause screen is up,
+// reports the attempt with the coins and stars of the level so far; from any
+// other screen it reports nothing.
+TEST_F(LevelTest, GoingToTheCityMapWhilePausedReportsTheAttemptSoFar) {
+  StartPlaying();
+  LevelData::levelTarget = {100, 122, 150};
+  GameManager::coinsCollected = 130;
+  driver.Frames(1);
+  ASSERT_EQ(StarsLit(), 2);
+  Tap("PauseButton");
+  driver.Wait(0.3);
+  ASSERT_EQ(Current(), StateID::PauseMenuState);
+  Global::earnedStars = -1;
+  Global::gcSourced = "null";
+  LevelResultState* result = MenuSystem::instance()->node().GetComponent<LevelResultState>();
+  ASSERT_TRUE(result);
+  result->CitySelectionStateButton();
+  EXPECT_EQ(Global::earnedStars, 2);
+  EXPECT_EQ(Global::gcSourced, "130");
+  EXPECT_EQ(Global::pcSourced, "0");
+  driver.Wait(0.2);
+
+  Restart("Boot");
+  ResetLevel();
+  StartPlaying();
+  Global::earnedStars = -1;
+  MenuSystem::instance()->node().GetComponent<LevelResultState>()->CitySelectionStateButton();
+  EXPECT_EQ(Global::earnedStars, -1) << "not paused: no report";
   driver.Wait(0.2);
 }
 

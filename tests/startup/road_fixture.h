@@ -8,8 +8,11 @@
 #include <string>
 #include <thread>
 
+#include "app/runtime.h"
 #include "platform/scene.h"
 #include "playtest/driver.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/welfare_book.h"
 #include "shell/menu_fixture.h"
 #include "startup/splash_curtain.h"
 #include "title/main_menu_state.h"
@@ -42,6 +45,10 @@ class Road : public ::testing::Test {
     kalvette::SplashCurtain::demoLevelReady = false;  // the demo's own road is the tutorial's test
     std::string error;
     ASSERT_TRUE(driver.Start(options, &error)) << error;
+    // The partner's welfare activities are over but where a test is about them: the
+    // day's sign-in would otherwise pay its coins and save as the map opens.
+    sandbox::Sandbox* local = kalvette::Runtime::LocalSandbox();
+    if (!welfareActivities && local && local->HasServer()) local->GetServer().Welfare().SetActivityEnd(1);
   }
   void TearDown() override {
     if (!errorsExpected) EXPECT_EQ(driver.Errors(), 0);
@@ -67,7 +74,8 @@ class Road : public ::testing::Test {
   }
 
   playtest::Driver driver;
-  bool errorsExpected = false;  // a test of a failing disk: its errors are logged
+  bool errorsExpected = false;     // a test of a failing disk: its errors are logged
+  bool welfareActivities = false;  // the partner's welfare activities run
 };
 
 }  // namespace kalvette::testing

@@ -67,6 +67,11 @@ constexpr const char* kDismissals[] = {
     "SeasonalEventRewardPopup/Window/Content/CollectButton",
     "RateUsPopup/Window/CloseButton",
     "RateUsRewardPopup/Window/CloseButton",
+    "SignInRoot/SignInLayer/Close",
+    "FirstPayLayer/Window/CloseButton",
+    "ErrorLayer/Window/Content/Close",
+    "MonthChild/Panel/Close",
+    "EamilLayer/Window/Close",
 };
 
 struct Shown {

@@ -41,6 +41,7 @@
 #include "platform/ui_rect.h"
 #include "platform/world.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/welfare_book.h"
 #include "save/sync_popup.h"
 #include "save/upload_dialog.h"
 #include "services/pn_permission_manager.h"
@@ -954,7 +955,18 @@ bool TakeShots(const DriverOptions& options, const std::filesystem::path& folder
     std::string error;
     DriverOptions fresh = options;
     fresh.profile.clear();  // every screen from a fresh start
-    if (!driver.Start(fresh, &error) || !plan.reach(driver, &error)) {
+    if (!driver.Start(fresh, &error)) {
+      out << fmt::format("{}: {}\n", plan.name, error);
+      ok = false;
+      continue;
+    }
+    // The partner's welfare activities run only in their own pictures: elsewhere the
+    // day's sign-in would open over the screen and pay its coins.
+    if (!plan.name.starts_with("welfare")) {
+      sandbox::Sandbox* local = kalvette::Runtime::LocalSandbox();
+      if (local && local->HasServer()) local->GetServer().Welfare().SetActivityEnd(1);
+    }
+    if (!plan.reach(driver, &error)) {
       out << fmt::format("{}: {}\n", plan.name, error);
       ok = false;
       continue;

@@ -9,7 +9,6 @@
 #include "channel/http_msg.h"
 #include "channel/month_card_data.h"
 #include "channel/sign_in.h"
-#include "channel/welfare_view.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/ui_label.h"
@@ -22,6 +21,7 @@ namespace {
 
 namespace K = kalvette;
 
+// The menu scene on its city map, where the panels' icons stand.
 bool OnTitle(Driver& d, std::string* error) {
   platform::SceneManager::Load("MainMenu");
   d.Frames(2);
@@ -29,12 +29,10 @@ bool OnTitle(Driver& d, std::string* error) {
     if (error) *error = "the menu scene has no title screen";
     return false;
   }
-  d.Wait(0.5);
-  if (K::TitleLinks::CurrentScreen() != K::StateID::MainMenuState) {
-    K::TitleLinks::ChangeScreen(K::StateID::MainMenuState);
+  d.Wait(1.5);
+  if (K::TitleLinks::CurrentScreen() != K::StateID::CitySelectionState) {
+    K::TitleLinks::ChangeScreen(K::StateID::CitySelectionState);
   }
-  // The panels are not part of the menu scene yet: they are put into it here.
-  K::BuildWelfareView(*platform::SceneManager::ActiveScene());
   d.Wait(1.0);
   return true;
 }
