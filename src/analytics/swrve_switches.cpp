@@ -189,6 +189,11 @@ class SwitchReader {
     Global::ZBK_Feature_Enabled.Set(0);
     QuilloEventMaster::enum_PlayerQuilloEventVarient = Variant(
         Switch(Id::QuilloEventVariantFinal, Attr::QuilloEventVariantFinal), PlayerQuilloEventVarient::variant_a);
+    // The dated offers: the service keeps each switch on around its window.
+    Global::isChristmasOfferEnabledOnServer = Plain(Id::ChristmasOffer, Attr::ChristmasOffer, "OFF") == "ON";
+    Global::isChineseOfferEnabledOnServer = Plain(Id::SummerOffer, Attr::SummerOffer, "OFF") == "ON";
+    Global::isThanksGivingEnabledOnServer = Plain(Id::ThanksGivingOffer, Attr::ThanksGivingOffer, "OFF") == "ON";
+    Global::isCyberMondayEnabledOnServer = Plain(Id::CyberMondayOffer, Attr::CyberMondayOffer, "OFF") == "ON";
     SuperChef();
     TakeEventDates([this](std::string_view id, std::string_view attribute) { return Plain(id, attribute, ""); });
   }
