@@ -18,6 +18,7 @@
 #include "map/weekly_challenge.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
+#include "offers/dated_offers.h"
 #include "offers/persistent_starter_pack_system.h"
 #include "offers/resturant_unlock_offer_script.h"
 #include "platform/engine.h"
@@ -153,6 +154,7 @@ void CitySelectionState::OnEnter() {
   if (SeasonalEventManager* seasonal = SeasonalEventManager::instance()) seasonal->EvaluateSeasonalEvent();
   StarCollectEventSystem::TakePendingStars();
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
+  dated_offers::Check();
   DailyQuestManager::showQuestUIOnRefresh.Add(*this, &CitySelectionState::ShowQuestUIOnRefresh);
   Invoke(&CitySelectionState::OpenQuestsOnEntering, 0.25);
   // The daily reward calendar, online and once per entry until its day is collected.
@@ -231,6 +233,7 @@ bool CitySelectionState::HandleBack() {
       {calendar && calendar->PopupShown(), [calendar] { calendar->ClaimAmount(); }},
       {pack && pack->PopupShown(), [pack] { pack->CloseOfferPopup(); }},
       {streetOffer && streetOffer->PopupShown(), [streetOffer] { streetOffer->ClosePOPup(); }},
+      {dated_offers::AnyPopupShown(), [] { dated_offers::CloseTopPopup(); }},
       {quests && (quests->isUIActive || Shown(quests->go_UnClaimedQuestUI)), [quests] { quests->OnBack(); }},
       {Shown(challenge.reward), [this] { ClickOnChallengeRewardPopUp(); }},
       {Shown(rewards.customerSupportPopup), [this] { DisableCustomerSupportPopup(); }},

@@ -61,6 +61,10 @@ constexpr const char* kDismissals[] = {
     "CelebChefEndPopUp/Window/CloseButton",
     "StarterPackPopUp/Window/CloseButton",
     "ResturantOfferPopUp/Window/CloseButton",
+    "ChristmasOfferPopUp/Window/CloseButton",
+    "ChristmasOfferEventEndPopup/Window/Content/OK",
+    "ChineseOfferPopUp/Window/CloseButton",
+    "ChineseOfferEventEndPopup/Window/Content/OK",
     "SeasonalEventEndPopUp/Window/Content/Ok",
     "SeasonalEventRewardPopup/Window/Content/CollectButton",
 };
