@@ -50,6 +50,7 @@ class ChineseNewYearEvent : public platform::Component {
   platform::Ref<platform::Node> menuHUDGemOffer;
   // The summer offer's own.
   platform::Ref<platform::Node> chineseOfferEventEndPopup;
+  platform::Ref<platform::UiLabel> chineseOfferEventEndMessage;  // the end popup's message
   platform::Ref<platform::UiLabel> chineseOfferPackCoinValue;
   platform::Ref<platform::UiLabel> chineseOfferPackGemValue;
   platform::Ref<platform::UiLabel> chineseOfferPackCoinPrice;

@@ -46,8 +46,8 @@ platform::Node& OfferButton(platform::Node& parent, std::string name, std::strin
   kit::Button button = kit::AddButton(holder.node(), "Button",
                                       {.kind = kit::ButtonKind::kOther, .icon = std::string(picture)}, kCenter, {0, 0});
   pressed = &button.button;
-  holder.node().SetActive(false);
-  return holder.node();
+  button.node.SetActive(false);
+  return button.node;
 }
 
 // One pack of the Christmas popup: its picture, the amount, the holiday amount on a ribbon, the price.
