@@ -160,8 +160,8 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     scene.CreateNode("PitchSystem").AddComponent<PitchSystem>();
     platform::Node* cityMapScreen =
         map->CityMapScreenCanvas ? map->CityMapScreenCanvas->FindDeep("CityMapScreen") : nullptr;
-    BuildChristmasOfferView(scene, cityMapScreen);
-    BuildSummerOfferView(scene, cityMapScreen);
+    ChristmasOffer& christmas = BuildChristmasOfferView(scene, cityMapScreen);
+    AddCounterOfferBadges(title, christmas, BuildSummerOfferView(scene, cityMapScreen));
   }
   BuildStarterPackView(scene);
   if (kind == ShellSceneKind::kStreet) BuildDailyQuestToast(scene);

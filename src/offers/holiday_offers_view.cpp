@@ -7,6 +7,7 @@
 #include "platform/ui_image.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/kit.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 namespace {
@@ -237,6 +238,24 @@ ChineseNewYearEvent& BuildSummerOfferView(platform::Scene& scene, platform::Node
     offer.chineseOfferButton = RefTo(*pressed);
   }
   return offer;
+}
+
+void AddCounterOfferBadges(MainMenuState& title, ChristmasOffer& christmas, ChineseNewYearEvent& summer) {
+  auto badge = [](const platform::Ref<platform::UiLabel>& counter) -> platform::Node* {
+    platform::Node* box = counter ? counter->node().Parent() : nullptr;
+    if (!box) return nullptr;
+    platform::UiRect& tag = kit::AddRect(*box, "OfferBadge", kBottom, {0, -46}, {136, 52});
+    kit::AddImage(tag.node(), "StoreRibbonRed").raycastTarget = false;
+    platform::UiLabel& label = kit::AddLabel(tag.node(), "Text", "", kit::TextRole::kSmall, {16, 2, 16, 4}, true);
+    label.style.shrinkToFit = true;
+    TitleLinks::LocalizeLabel(label, "bestDealOffer");
+    tag.node().SetActive(false);
+    return &tag.node();
+  };
+  platform::Node* coins = badge(title.menuHudTotalCoins);
+  platform::Node* gems = badge(title.menuHudTotalGolds);
+  if (coins) christmas.menuHUDCoinOffer = summer.menuHUDCoinOffer = RefTo(*coins);
+  if (gems) christmas.menuHUDGemOffer = summer.menuHUDGemOffer = RefTo(*gems);
 }
 
 }  // namespace kalvette

@@ -10,9 +10,12 @@ namespace kalvette {
 
 class ChristmasOffer;
 class ChineseNewYearEvent;
+class MainMenuState;
 
 // The buttons go on `mapScreen` when there is one.
 ChristmasOffer& BuildChristmasOfferView(platform::Scene& scene, platform::Node* mapScreen);
 ChineseNewYearEvent& BuildSummerOfferView(platform::Scene& scene, platform::Node* mapScreen);
+// The "Deal" tags under the coin and gem counters of the menu, which both offers light.
+void AddCounterOfferBadges(MainMenuState& title, ChristmasOffer& christmas, ChineseNewYearEvent& summer);
 
 }  // namespace kalvette

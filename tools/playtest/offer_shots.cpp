@@ -359,10 +359,12 @@ ShotPlan ChristmasOn(std::string name, int day, bool payer, Holiday what) {
             }
             K::InAppPurchaseScript::typeOfPayer = K::InAppPurchaseScript::TypeOfPayer::NonPayer;
             d.Wait(0.6);
-            const bool shown = what == Holiday::kOver    ? offer.OverPopupShown()
-                               : what == Holiday::kPopup ? offer.PopupShown()
-                                                         : offer.christmasOfferButton && !offer.PopupShown() &&
-                                                               offer.christmasOfferButton->ActiveInHierarchy();
+            const bool shown = what == Holiday::kOver ? offer.OverPopupShown()
+                               : what == Holiday::kPopup
+                                   ? offer.PopupShown()
+                                   : offer.christmasOfferButton && !offer.PopupShown() &&
+                                         offer.christmasOfferButton->ActiveInHierarchy() && offer.menuHUDCoinOffer &&
+                                         offer.menuHUDCoinOffer->ActiveInHierarchy();
             if (!shown && error) *error = "the Christmas offer did not show";
             return shown;
           }};
