@@ -117,23 +117,11 @@ int Self::GetOfferDay() {
 
 int Self::GetOfferID() {
   const int day = GetOfferDay();
-  if (day == -1) return -1;
-  const PayerType* row = RowFor(offerDay, day);
-  if (!row || row->offerPack.empty()) return -1;
-  return OfferIdOf(row->offerPack.front());
+  return FeaturedOfferId(offerDay, day, &Self::OfferIdOf);
 }
 
-void Self::PurchaseCoinItem() {
-  const int id = GetOfferID();
-  if (id != 2 && id != 4) return;
-  if (InAppPurchaseScript* store = InAppPurchaseScript::instance()) store->PurchaseCoinItem(id);
-}
-
-void Self::PurchaseGemItem() {
-  const int id = GetOfferID();
-  if (id != 2 && id != 4) return;
-  if (InAppPurchaseScript* store = InAppPurchaseScript::instance()) store->PurchaseGemItem(id);
-}
+void Self::PurchaseCoinItem() { BuyFeaturedPack(GetOfferID(), false); }
+void Self::PurchaseGemItem() { BuyFeaturedPack(GetOfferID(), true); }
 
 void Self::DisplayChristmasOfferPopUp() {
   MainMenuState* title = MainMenuState::instance();

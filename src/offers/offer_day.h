@@ -38,6 +38,11 @@ inline const PayerType* RowFor(const std::vector<OfferDay>& days, int day) {
   return row < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(row)] : nullptr;
 }
 
+// The store pack of the day's featured pack, by the offer's own mapping; -1 without a row or a pack.
+int FeaturedOfferId(const std::vector<OfferDay>& days, int day, int (*idOf)(PackRequested));
+// A popup's buy button: the coin or gem pack of that store index, for the ids 2 and 4 only.
+void BuyFeaturedPack(int id, bool gems);
+
 // The shipped tables: 21 Christmas days (12 December to 1 January) and 11
 // summer days.
 std::vector<OfferDay> ChristmasOfferDays();

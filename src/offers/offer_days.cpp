@@ -12,6 +12,24 @@ int ChristmasPercent(int day) { return day < 10 ? 50 : day < 17 ? 75 : 100; }
 
 }  // namespace
 
+int FeaturedOfferId(const std::vector<OfferDay>& days, int day, int (*idOf)(PackRequested)) {
+  if (day == -1) return -1;
+  const PayerType* row = RowFor(days, day);
+  if (!row || row->offerPack.empty()) return -1;
+  return idOf(row->offerPack.front());
+}
+
+void BuyFeaturedPack(int id, bool gems) {
+  if (id != 2 && id != 4) return;
+  InAppPurchaseScript* store = InAppPurchaseScript::instance();
+  if (!store) return;
+  if (gems) {
+    store->PurchaseGemItem(id);
+  } else {
+    store->PurchaseCoinItem(id);
+  }
+}
+
 std::vector<OfferDay> ChristmasOfferDays() {
   std::vector<OfferDay> days;
   for (int d = 0; d <= 20; ++d) {
