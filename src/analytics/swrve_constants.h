@@ -41,6 +41,10 @@ inline constexpr std::string_view SuperChefVariantFINAL = "-";
 inline constexpr std::string_view QuilloEventVariantFinal = "9ef4b90c-27c7-4244-be58-5b8eeea1d57d";
 inline constexpr std::string_view QuilloEventMaster = "9443b44c-1880-4488-b95a-bcc530256926";
 inline constexpr std::string_view ZBK_Feature = "e3a3fe66-bc2c-4088-9eda-aed9c16af159";
+inline constexpr std::string_view ChristmasOffer = "4a05c5a0-3fa0-46bc-aaf2-07fdebe38ac1";
+inline constexpr std::string_view SummerOffer = "b9866647-c34a-4d69-b25f-9e1846726860";
+inline constexpr std::string_view ThanksGivingOffer = "d2d31c39-57bc-403a-9224-7c43857aaad2";
+inline constexpr std::string_view CyberMondayOffer = "fa8b96b5-0b5d-42eb-ae1d-6399f9a80307";
 }  // namespace Id
 
 namespace ResourceAttribute {
@@ -75,6 +79,10 @@ inline constexpr std::string_view XpRebalancingVersionHandler = "version";
 inline constexpr std::string_view EventKey = "Event_Key";
 inline constexpr std::string_view Variant = "Variant";
 inline constexpr std::string_view ResturantOfferVarient = "Event_Key";
+inline constexpr std::string_view ChristmasOffer = "christmas_offer";
+inline constexpr std::string_view SummerOffer = "summer_offer";
+inline constexpr std::string_view ThanksGivingOffer = "thanksgiving_offer";
+inline constexpr std::string_view CyberMondayOffer = "cyber_monday_offer";
 inline constexpr std::string_view DailyEarning = "multiply_with";
 inline constexpr std::string_view SuperChefFINAL = "super_chef";
 inline constexpr std::string_view QuilloEventVariantFinal = "quillo_event_variant";

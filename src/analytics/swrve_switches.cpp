@@ -15,6 +15,7 @@
 #include "level/xp_tables.h"
 #include "map/weekly_challenge.h"
 #include "offers/coin_to_gem_converter.h"
+#include "offers/dated_offers.h"
 #include "platform/log.h"
 #include "quests/daily_quest_document.h"
 #include "services/rateus_manager.h"
@@ -189,6 +190,17 @@ class SwitchReader {
     Global::ZBK_Feature_Enabled.Set(0);
     QuilloEventMaster::enum_PlayerQuilloEventVarient = Variant(
         Switch(Id::QuilloEventVariantFinal, Attr::QuilloEventVariantFinal), PlayerQuilloEventVarient::variant_a);
+    // The dated offers: the service keeps each switch on around its window.
+    Global::isChristmasOfferEnabledOnServer = Plain(Id::ChristmasOffer, Attr::ChristmasOffer, "OFF") == "ON";
+    Global::isChineseOfferEnabledOnServer = Plain(Id::SummerOffer, Attr::SummerOffer, "OFF") == "ON";
+    Global::isThanksGivingEnabledOnServer = Plain(Id::ThanksGivingOffer, Attr::ThanksGivingOffer, "OFF") == "ON";
+    Global::isCyberMondayEnabledOnServer = Plain(Id::CyberMondayOffer, Attr::CyberMondayOffer, "OFF") == "ON";
+    // The switches come after the map has opened: a map on screen looks at the dated offers again.
+    if (Global::isChristmasOfferEnabledOnServer || Global::isChineseOfferEnabledOnServer) {
+      MenuSystem* menu = MenuSystem::instance();
+      const StateID screen = menu ? menu->CurrentStateID() : StateID::NullStateID;
+      if (screen == StateID::CitySelectionState || screen == StateID::LevelSelectionState) dated_offers::Check();
+    }
     SuperChef();
     TakeEventDates([this](std::string_view id, std::string_view attribute) { return Plain(id, attribute, ""); });
   }

@@ -30,6 +30,7 @@
 #include "offers/casino_view.h"
 #include "offers/daily_reward_view.h"
 #include "offers/gift_bag_view.h"
+#include "offers/holiday_offers_view.h"
 #include "offers/lucky_draw_view.h"
 #include "offers/offer_popups_view.h"
 #include "offers/party_bus_view.h"
@@ -157,6 +158,10 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     BuildAdvertisingView(scene);
     BuildCityOfferView(scene, map->CityMapScreenCanvas ? map->CityMapScreenCanvas->FindDeep("CityMapScreen") : nullptr);
     scene.CreateNode("PitchSystem").AddComponent<PitchSystem>();
+    platform::Node* cityMapScreen =
+        map->CityMapScreenCanvas ? map->CityMapScreenCanvas->FindDeep("CityMapScreen") : nullptr;
+    ChristmasOffer& christmas = BuildChristmasOfferView(scene, cityMapScreen);
+    AddCounterOfferBadges(title, christmas, BuildSummerOfferView(scene, cityMapScreen));
   }
   BuildStarterPackView(scene);
   if (kind == ShellSceneKind::kStreet) BuildDailyQuestToast(scene);

@@ -5,8 +5,11 @@
 
 #include "analytics/analytics_manager.h"
 #include "kitchen/street.h"
+#include "level/level_result_state.h"
 #include "map/city_selection_state.h"
 #include "offers/ad_manager.h"
+#include "offers/chinese_new_year_event.h"
+#include "platform/ui_button.h"
 #include "quests/gp_achievement_manager.h"
 #include "shell/menu_system.h"
 #include "state/city_arrays.h"
@@ -49,7 +52,18 @@ void CheckPitchButtonState(int stars) {
   if (kWinStreak.Get() < kWinsToPitch && kLoseStreak.Get() < kLossesToPitch) return;
   kWinStreak.Set(0);
   kLoseStreak.Set(0);
-  // TODO(offers): show the panel's "ChineseEventOfferButton" while the dated offer runs, opening its popup.
+  // While the summer offer runs, the panel's pitch button (when it has one) shows and opens it.
+  LevelResultState* result = LevelResultState::instance();
+  platform::Node* panel = result ? result->resultScreen.Get() : nullptr;
+  platform::Node* pitch = panel ? panel->FindDeep("ChineseEventOfferButton") : nullptr;
+  ChineseNewYearEvent* summer = ChineseNewYearEvent::instance();
+  if (!pitch || !summer || summer->GetOfferDay() == -1) return;
+  pitch->SetActive(true);
+  if (auto* button = pitch->GetComponent<platform::UiButton>()) {
+    button->onClick.Add(*summer, [] {
+      if (ChineseNewYearEvent* offer = ChineseNewYearEvent::instance()) offer->DisplayChineseOfferPopUp();
+    });
+  }
 }
 
 void FirstWinMarkers(int city, int levelNumber) {

@@ -7,6 +7,7 @@
 #include "kitchen/street.h"
 #include "map/street_map_card.h"
 
+#include "offers/dated_offers.h"
 #include "offers/persistent_starter_pack_system.h"
 #include "offers/resturant_unlock_offer_script.h"
 #include "quests/daily_quest_manager.h"
@@ -29,10 +30,11 @@ bool CitySelectionState::isAnyPopUpActiveForDailyQuest() const {
   MainMenuState* title = MainMenuState::instance();
   const Game* game = Game::instance();
   const bool downloading = game && game->downloadCityPopup && game->downloadCityPopup->IsShown();
-  // TODO(offers): the holiday offers' popups, once they exist.
   const PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance();
   const ResturantUnlockOfferScript* streetOffer = ResturantUnlockOfferScript::Instance();
-  if ((pack && pack->PopupShown()) || (streetOffer && streetOffer->PopupShown())) return false;
+  if ((pack && pack->PopupShown()) || (streetOffer && streetOffer->PopupShown()) || dated_offers::AnyPopupShown()) {
+    return false;
+  }
   // TODO(events): the casino button's unlock notice (cruiseRoyaleInfoPopUp), once the map has that button.
   // The game asks for no push permission, so no permission popup can lie over the map.
   return !(Shown(stats.statScreen) || Shown(rewards.customerSupportPopup) || Shown(challenge.reward) ||

@@ -19,6 +19,7 @@
 #include "map/weekly_challenge.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
+#include "offers/dated_offers.h"
 #include "offers/persistent_starter_pack_system.h"
 #include "offers/resturant_unlock_offer_script.h"
 #include "platform/engine.h"
@@ -154,6 +155,7 @@ void CitySelectionState::OnEnter() {
   if (SeasonalEventManager* seasonal = SeasonalEventManager::instance()) seasonal->EvaluateSeasonalEvent();
   StarCollectEventSystem::TakePendingStars();
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
+  dated_offers::Check();
   DailyQuestManager::showQuestUIOnRefresh.Add(*this, &CitySelectionState::ShowQuestUIOnRefresh);
   Invoke(&CitySelectionState::OpenQuestsOnEntering, 0.25);
   // The daily reward calendar, online and once per entry until its day is collected.
@@ -234,6 +236,7 @@ bool CitySelectionState::HandleBack() {
       {calendar && calendar->PopupShown(), [calendar] { calendar->ClaimAmount(); }},
       {pack && pack->PopupShown(), [pack] { pack->CloseOfferPopup(); }},
       {streetOffer && streetOffer->PopupShown(), [streetOffer] { streetOffer->ClosePOPup(); }},
+      {dated_offers::AnyPopupShown(), [] { dated_offers::CloseTopPopup(); }},
       {quests && (quests->isUIActive || Shown(quests->go_UnClaimedQuestUI)), [quests] { quests->OnBack(); }},
       {Shown(challenge.reward), [this] { ClickOnChallengeRewardPopUp(); }},
       {Shown(rewards.customerSupportPopup), [this] { DisableCustomerSupportPopup(); }},

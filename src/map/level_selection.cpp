@@ -7,6 +7,7 @@
 #include "map/level_map_scroll.h"
 #include "offers/ad_manager.h"
 #include "offers/coin_to_gem_converter.h"
+#include "offers/dated_offers.h"
 #include "store/mini_store_script.h"
 
 #include <cmath>
@@ -184,7 +185,7 @@ void LevelSelection::OnEnter() {
   lessons::LevelMapOpened();
   lessons::QuestMapOpened(Global::shouldActivateQuestForPlayer.Get());
   ShowUpgradeButtons();
-  // TODO(offers): the holiday offers' own popups, unless a lesson shows.
+  dated_offers::Check();
   DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
   if (quests && !TutorialStepRunning()) quests->EnableDailyQuest();
   if (quests && quests->isUIActive) SetShownWithParent(levelSelectScreen, false);
@@ -293,7 +294,7 @@ void LevelSelection::OnBack() {
   if (Shown(challengeRewardPopup)) return ClaimChallangeReward();
   if (PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance(); pack && pack->PopupShown())
     return pack->CloseOfferPopup();
-  // TODO(offers): the holiday offers' popups close here.
+  if (dated_offers::CloseTopPopup()) return;
   if (OnFirstStreet() && Shown(SeasonalEventRewardPopup)) return ClaimSeasonalReward();
   // The first street's first words wait for their tap, not for the key.
   if (lessons::MapHoldsBack()) return;

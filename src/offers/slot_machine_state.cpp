@@ -3,6 +3,8 @@
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "offers/bonus_hud.h"
+#include "offers/chinese_new_year_event.h"
+#include "offers/christmas_offer.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/offer_labels.h"
 #include "platform/input.h"
@@ -12,6 +14,7 @@
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
 #include "state/stored_guides.h"
+#include "store/holiday_bonus.h"
 #include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 
@@ -48,7 +51,11 @@ void SlotMachineState::OnEnter() {
   SoundLink::StopBGSound();
   SoundLink::PlayBGSound(CoinToGemConverter::IsCoolDownPeriodOn() ? Sound::PARTY_BUS_SEA_AMBIENCE
                                                                   : Sound::BG_PARTY_SOUND);
-  // TODO(offers): the Thanksgiving and Cyber Monday offers' trigger checks, once those offers exist.
+  // The holiday offers look at their day as the bus screen opens.
+  holiday::IsTriggerConditionReachedForThanksGivingEvent();
+  holiday::IsTriggerConditionReachedForCyberMondayEvent();
+  if (ChristmasOffer* christmas = ChristmasOffer::instance()) christmas->GetOfferDay();
+  if (ChineseNewYearEvent* summer = ChineseNewYearEvent::instance()) summer->GetOfferDay();
   SetShownWithParent(cityMapScreen, false);
   SetEnabled(true);
   SetShown(slotMachineUI, true);
@@ -98,7 +105,12 @@ void SlotMachineState::OnCloseTextPopUp() {
   if (!Shown(textPopUp)) return;
   SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
   SetShown(textPopUp, false);
-  // TODO(offers): the dated offers' pitch for a lack of currency, once those offers exist.
+  // A shortage hands over to a running dated offer, as on the title screen.
+  if (ChristmasOffer* christmas = ChristmasOffer::instance(); christmas && christmas->GetOfferDay() != -1) {
+    christmas->DisplayChristmasOfferPopUp();
+  } else if (ChineseNewYearEvent* summer = ChineseNewYearEvent::instance(); summer && summer->GetOfferDay() != -1) {
+    summer->DisplayChineseOfferPopUp();
+  }
 }
 
 void SlotMachineState::OnClickStoreState() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace sandbox {
 namespace {
@@ -34,6 +35,28 @@ EventEdition Periodic(DateTime first, int every, int open, DateTime now) {
 int MonthsBetween(DateTime from, DateTime to) { return (to.Year() - from.Year()) * 12 + to.Month() - from.Month(); }
 
 std::string Text(DateTime when) { return when.ToString(); }
+
+// The dated offers keep fixed windows; their switches stay on two weeks past
+// the end, so a player who comes back then hears that the offer is over.
+struct DatedOffer {
+  std::string_view attribute;
+  DateTime start;
+  double days;
+};
+constexpr int kDatedOfferAfterDays = 14;
+
+std::optional<DatedOffer> DatedOfferOf(std::string_view attribute) {
+  static const DatedOffer kOffers[] = {
+      {"christmas_offer", DateTime::Utc(2017, 12, 12, 11), 20},
+      {"summer_offer", DateTime::Utc(2018, 5, 18, 11), 10},
+      {"thanksgiving_offer", DateTime::Utc(2017, 11, 22, 11), 4},
+      {"cyber_monday_offer", DateTime::Utc(2017, 11, 22, 11), 6},
+  };
+  for (const DatedOffer& offer : kOffers) {
+    if (offer.attribute == attribute) return offer;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -86,6 +109,10 @@ std::vector<std::pair<std::string, std::string>> CalendarAttributes(std::string_
     return {{"event_file_version", version}, {"event_asset_version", version},
             {"event_version", version},      {"event_start_date", Text(e.start)},
             {"event_end_date", Text(e.end)}, {"event_duration_days", std::to_string(kStarCollectionRunDays)}};
+  }
+  if (std::optional<DatedOffer> offer = DatedOfferOf(switchAttribute)) {
+    const bool on = offer->start <= now && now <= offer->start.AddDays(offer->days + kDatedOfferAfterDays);
+    return {{std::string(switchAttribute), on ? "ON" : "OFF"}};
   }
   if (switchAttribute == "seasonal_event") {
     const EventEdition e = SeasonalEdition(now);

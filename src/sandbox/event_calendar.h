@@ -13,6 +13,9 @@
 //                    edition's number.
 //   seasonal event   every quarter, from the 10th of March, June, September and
 //                    December, 21 days to its final end.
+//   dated offers     the Christmas, summer, Thanksgiving and Cyber Monday
+//                    offers' switches read "ON" from the offer's fixed start
+//                    until two weeks after its end, "OFF" otherwise.
 //
 // Between two editions the service names the next one, whose start is still
 // ahead, so the game keeps the event hidden until it opens.

@@ -31,6 +31,10 @@ std::span<const SwitchDefault> SwitchDefaults() {
       {"LevelRebalancingExperiment", "42555e93-5217-436f-9375-f173b28df6c5", "NewData", "false"},
       {"XpRebalancing", "f6080210-5d0b-4c62-81eb-32255436ad87", "Variant", "DEFAULT"},
       {"XpRebalancingVersionHandler", "ff3ddc50-9e15-4205-a773-ac382696e9e9", "version", "DEFAULT"},
+      {"ChristmasOffer", "4a05c5a0-3fa0-46bc-aaf2-07fdebe38ac1", "christmas_offer", "OFF"},
+      {"SummerOffer", "b9866647-c34a-4d69-b25f-9e1846726860", "summer_offer", "OFF"},
+      {"ThanksGivingOffer", "d2d31c39-57bc-403a-9224-7c43857aaad2", "thanksgiving_offer", "OFF"},
+      {"CyberMondayOffer", "fa8b96b5-0b5d-42eb-ae1d-6399f9a80307", "cyber_monday_offer", "OFF"},
   };
   return kDefaults;
 }

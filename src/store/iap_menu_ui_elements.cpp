@@ -8,7 +8,9 @@
 #include "analytics/analytics_manager.h"
 #include "analytics/swrve_manager.h"
 #include "level/player_experience.h"
+#include "offers/chinese_new_year_event.h"
 #include "offers/persistent_starter_pack_system.h"
+#include "offers/server_auto_popup.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui_image.h"
@@ -17,6 +19,7 @@
 #include "save/pending_feature_values.h"
 #include "save/save_fields.h"
 #include "shell/localization.h"
+#include "shell/localization_server.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
@@ -34,6 +37,7 @@
 #include "store/mini_store_script.h"
 #include "store/purchaser.h"
 #include "store/server_iap_handler.h"
+#include "store/store_menu_state.h"
 #include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 
@@ -339,7 +343,15 @@ bool IAPMenuUIElements::ValidateList(Json& entries) {
     if (start <= now && now <= start.AddDays(windowDays) && days >= 0 && seen && remaining >= 1 && frequencyMatches) {
       ++count;
     }
-    // TODO(offers): a sold-out offer hides the summer offer's icon and the counters' offer badges.
+    // A sold-out offer takes the offer icon and the counters' badges away.
+    if (remaining < 1) {
+      ChineseNewYearEvent* summer = ChineseNewYearEvent::instance();
+      if (summer && summer->chineseOfferButton && summer->chineseOfferButton->node().ActiveSelf()) {
+        summer->chineseOfferButton->node().SetActive(false);
+        SetShown(summer->menuHUDCoinOffer, false);
+        SetShown(summer->menuHUDGemOffer, false);
+      }
+    }
   }
   return !entries.empty() && count == static_cast<int>(entries.size());
 }
@@ -361,7 +373,15 @@ void IAPMenuUIElements::MarkEnded(const Json& offers, const Json& result) {
   auto ended = std::find_if(offers.begin(), offers.end(),
                             [this](const Json& entry) { return JsonText(entry, "id") == isItemExpired; });
   if (ended == offers.end()) return;
-  // TODO(offers): the summer offer's end popup, with the store text of the entry's "offerEndPopup".
+  // An offer that ended with purchases left says so, once, on the summer offer's end popup.
+  const std::string endText = JsonText(*ended, "offerEndPopup");
+  ChineseNewYearEvent* summer = ChineseNewYearEvent::instance();
+  if (summer && !Contains(endText, "-1") && ChineseNewYearEvent::IsChineseEventOfferShownOnce.Get() &&
+      !ChineseNewYearEvent::ChineseOfferEventOverPopupShown.Get()) {
+    if (summer->chineseOfferEventEndMessage)
+      summer->chineseOfferEventEndMessage->text = ServerControlLocalization::Get(endText);
+    summer->EnableEventOverPopUp();
+  }
   SaveOfferData();
   isItemExpired.clear();
 }
@@ -555,8 +575,10 @@ void IAPMenuUIElements::ShowPopup(Json entry, const std::string& popupId) {
         if (Contains(JsonText(record, "startDate"), "-1")) record["startDate"] = JsonText(entry, "startDate");
         current = record;
         found = true;
-        // TODO(offers): the offer icon (its "iconImage", reopening on "showWhenIconClicked") and the
-        // counters' offer badges live on the summer offer, which no scene has yet.
+        if (!IsTrue(record, "showIcon")) continue;
+        ShowIcon(JsonText(record, "iconImage"), IsTrue(record, "showWhenIconClicked"));
+        const std::string id = JsonText(record, "id");
+        if (Contains(id, "Offer") || Contains(id, "offer")) ShowOfferBadges(true);
       }
     }
   }
@@ -580,11 +602,62 @@ void IAPMenuUIElements::ShowPopup(Json entry, const std::string& popupId) {
                          JsonText(current, "showOnLaunch"),
                          JsonText(current, "showIcon"),
                          JsonText(current, "showWhenIconClicked")};
-  // TODO(offers): the server auto popup opens with the record while the store is closed and no level runs.
+  MenuSystem* menu = MenuSystem::instance();
+  const bool inLevel = menu && menu->CurrentStateID() == StateID::InGameState;
+  ChineseNewYearEvent* summer = ChineseNewYearEvent::instance();
+  ServerAutoPopup* popup =
+      summer && summer->chineseOfferPopUp ? summer->chineseOfferPopUp->GetComponent<ServerAutoPopup>() : nullptr;
+  if (popup && !node().ActiveInHierarchy() && !inLevel)
+    popup->DisplayPopUp(current, &ServerIAPHandler::AssetBundleSprites);
+}
+
+void IAPMenuUIElements::ShowIcon(const std::string& sprite, bool reopen) {
+  ChineseNewYearEvent* summer = ChineseNewYearEvent::instance();
+  if (!summer || !summer->chineseOfferButton) return;
+  platform::UiButton& icon = *summer->chineseOfferButton;
+  // The store art's picture of that name; without the art (none is shipped) the icon keeps its own.
+  platform::UiImage* picture =
+      icon.node().ChildCount() > 1 ? icon.node().Child(1)->GetComponent<platform::UiImage>() : nullptr;
+  for (const auto& candidate : ServerIAPHandler::AssetBundleSprites) {
+    if (picture && candidate && candidate->name == sprite) {
+      picture->sprite = candidate;
+      break;
+    }
+  }
+  icon.onClick.RemoveAll(*this);
+  icon.node().SetActive(true);
+  if (reopen) {
+    icon.onClick.Add(*this, [this] {
+      PlayTap();
+      OfferShownOnce = false;
+      RecheckCascade();
+    });
+  } else {
+    icon.onClick.Add(*this, [] {
+      StoreMenuState* store = StoreMenuState::instance();
+      if (!store) return;
+      store->OnClickStoreState();
+      store->OnClickChooseInApp(3);
+    });
+  }
+}
+
+void IAPMenuUIElements::ShowOfferBadges(bool shown) {
+  if (ChineseNewYearEvent* summer = ChineseNewYearEvent::instance()) {
+    SetShown(summer->menuHUDCoinOffer, shown);
+    SetShown(summer->menuHUDGemOffer, shown);
+  }
 }
 
 void IAPMenuUIElements::ResetPopupData() {
-  // TODO(offers): closes the summer offer's popup, its icon and badges; without it nothing is shown to reset.
+  ChineseNewYearEvent* summer = ChineseNewYearEvent::instance();
+  if (!summer) return;
+  if (Shown(summer->chineseOfferPopUp)) {
+    if (auto* popup = summer->chineseOfferPopUp->GetComponent<ServerAutoPopup>()) popup->DisablePopup(false);
+  }
+  OfferShownOnce = false;
+  if (summer->chineseOfferButton) summer->chineseOfferButton->node().SetActive(false);
+  ShowOfferBadges(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -707,8 +780,19 @@ void IAPMenuUIElements::SetOfferStackValues(OfferStack& stack, int offerIndex, i
 }
 
 void IAPMenuUIElements::SetEventUI() {
-  // TODO(offers): the summer offer's day and its store-only packs; without the offer no day runs.
-  SetEventUI(-1, 0);
+  ChineseNewYearEvent* summer = ChineseNewYearEvent::instance();
+  const int day = summer ? summer->GetOfferDay() : -1;
+  int storeOnlyPacks = 0;
+  if (day >= 0 && day < static_cast<int>(summer->offerDay.size())) {
+    const std::vector<PayerType>& rows = summer->offerDay[static_cast<std::size_t>(day)].payerType;
+    // Payers count the day's store-only packs, non-payers its store-only values.
+    if (InAppPurchaseScript::typeOfPayer != InAppPurchaseScript::TypeOfPayer::NonPayer && !rows.empty()) {
+      storeOnlyPacks = static_cast<int>(rows[0].offerPackInStoreOnly.size());
+    } else if (rows.size() > 1) {
+      storeOnlyPacks = static_cast<int>(rows[1].storeOnlyOfferValue.size());
+    }
+  }
+  SetEventUI(day, storeOnlyPacks);
 }
 
 void IAPMenuUIElements::SetEventUI(int day, int storeOnlyPacks) {

@@ -142,6 +142,10 @@ class IAPMenuUIElements : public platform::Component {
   void CheckPopupData(const Json& result);
   void ShowPopup(Json entry, const std::string& popupId);
   void ResetPopupData();
+  // The offer icon with the store art's picture: a tap reopens the popup, or opens the store's offers tab.
+  void ShowIcon(const std::string& sprite, bool reopen);
+  // The counters' offer badges (and the party-bus screen's tags).
+  void ShowOfferBadges(bool shown);
   static bool isOfferShown(std::string_view id);
   static std::string OfferShownKey(std::string_view id);
 

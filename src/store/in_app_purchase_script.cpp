@@ -13,6 +13,8 @@
 #include "events/quillo_event_master.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "offers/chinese_new_year_event.h"
+#include "offers/christmas_offer.h"
 #include "offers/persistent_starter_pack_system.h"
 #include "offers/pitch_system.h"
 #include "offers/resturant_unlock_offer_script.h"
@@ -61,10 +63,15 @@ PitchState Pitch() {
   return {available && !timerEnded, available && timerEnded};
 }
 
-// TODO(offers): the holiday offer's day; -1 while the offer is off.
-int ChristmasOfferDay() { return -1; }
-// TODO(offers): the summer offer's day; -1 while the offer is off.
-int SummerOfferDay() { return -1; }
+// The dated offers' days; -1 while an offer is off or its scene has none.
+int ChristmasOfferDay() {
+  ChristmasOffer* offer = ChristmasOffer::instance();
+  return offer ? offer->GetOfferDay() : -1;
+}
+int SummerOfferDay() {
+  ChineseNewYearEvent* offer = ChineseNewYearEvent::instance();
+  return offer ? offer->GetOfferDay() : -1;
+}
 
 bool NonPayer() { return InAppPurchaseScript::typeOfPayer == InAppPurchaseScript::TypeOfPayer::NonPayer; }
 
@@ -635,6 +642,107 @@ bool HolidayDoubles(P pack, IAPMenuUIElements* store) {
   return true;
 }
 
+// The dated offers' own packs: the bonus of the day's row when its slot names the pack.
+enum class Slot { Pack, StoreOnly };
+enum class Who { NonPayer, Payer, Any };
+struct DatedBonus {
+  bool christmas;  // else the summer offer
+  Who who;
+  int minDay;
+  Slot slot;
+  int slotIndex;
+  Slot percentFrom;
+  int percentIndex;
+  const char* offerId;  // nullptr: the Thanksgiving analytics rule
+};
+
+std::vector<DatedBonus> DatedBonusesOf(P pack) {
+  using enum Slot;
+  switch (pack) {
+    case P::christmasOffer_coinpack2:
+      return {{true, Who::NonPayer, 10, StoreOnly, 0, StoreOnly, 0, "nonpayer_3usd_double_payout_offer"}};
+    case P::christmasOffer_coinpack3:
+      return {{true, Who::Payer, 17, StoreOnly, 2, StoreOnly, 2, "payer_5usd_double_payout_offer"},
+              {true, Who::NonPayer, 0, Pack, 0, Pack, 0, "nonpayer_5usd_double_payout_offer"}};
+    case P::christmasOffer_coinpack4:
+      return {{true, Who::Payer, 10, StoreOnly, 0, StoreOnly, 0, "payer_10usd_double_payout_offer"}};
+    case P::christmasOffer_coinpack5:
+      return {{true, Who::Payer, 0, Pack, 0, Pack, 0, nullptr}};
+    case P::christmasOffer_gempack2:
+      return {{true, Who::NonPayer, 10, StoreOnly, 1, StoreOnly, 1, "nonpayer_3usd_double_payout_offer"}};
+    case P::christmasOffer_gempack3:
+      return {{true, Who::Payer, 17, StoreOnly, 3, StoreOnly, 3, "payer_5usd_double_payout_offer"},
+              {true, Who::NonPayer, 0, Pack, 1, Pack, 1, "nonpayer_5usd_double_payout_offer"}};
+    case P::christmasOffer_gempack4:
+      return {{true, Who::Payer, 10, StoreOnly, 1, StoreOnly, 1, "payer_10usd_double_payout_offer"}};
+    case P::christmasOffer_gempack5:
+      return {{true, Who::Payer, 0, Pack, 1, Pack, 1, nullptr}};
+    case P::chineseOffer_coinPack2:
+      return {{false, Who::NonPayer, 3, StoreOnly, 0, StoreOnly, 0, "nonpayer_3usd_double_payout_offer"}};
+    case P::chineseOffer_coinPack3:
+      return {{false, Who::NonPayer, 0, StoreOnly, 0, Pack, 0, "nonpayer_5usd_double_payout_offer"}};
+    case P::chineseOffer_coinPack4:
+      return {{false, Who::Payer, 3, StoreOnly, 2, StoreOnly, 2, "payer_10usd_double_payout_offer"}};
+    case P::chineseOffer_coinPack5:
+      return {{false, Who::Any, 0, Pack, 0, Pack, 0, nullptr}};
+    case P::chineseOffer_coinPack6:
+      return {{false, Who::Payer, 0, StoreOnly, 0, StoreOnly, 0, nullptr}};
+    case P::chineseOffer_gemPack2:
+      return {{false, Who::NonPayer, 3, StoreOnly, 1, StoreOnly, 1, "nonpayer_3usd_double_payout_offer"}};
+    case P::chineseOffer_gemPack3:
+      return {{false, Who::NonPayer, 0, StoreOnly, 1, Pack, 1, "nonpayer_5usd_double_payout_offer"}};
+    case P::chineseOffer_gemPack4:
+      return {{false, Who::Payer, 3, StoreOnly, 3, StoreOnly, 3, "payer_10usd_double_payout_offer"}};
+    case P::chineseOffer_gemPack5:
+      return {{false, Who::Any, 0, Pack, 1, Pack, 1, nullptr}};
+    case P::chineseOffer_gemPack6:
+      return {{false, Who::Payer, 0, StoreOnly, 1, StoreOnly, 1, nullptr}};
+    default:
+      return {};
+  }
+}
+
+template <typename T>
+std::optional<T> At(const std::vector<T>& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return std::nullopt;
+  return list[static_cast<std::size_t>(index)];
+}
+
+// The bonus a dated pack earns today, if any; its offer id and counter follow it.
+std::optional<PurchaseValue> DatedOfferBonus(P pack, PurchaseValue base, int christmasDay, int summerDay) {
+  const bool nonPayer = NonPayer();
+  for (const DatedBonus& rule : DatedBonusesOf(pack)) {
+    const int day = rule.christmas ? christmasDay : summerDay;
+    if (day < 0 || day < rule.minDay) continue;
+    if ((rule.who == Who::NonPayer && !nonPayer) || (rule.who == Who::Payer && nonPayer)) continue;
+    const std::vector<OfferDay>* days = nullptr;
+    if (rule.christmas) {
+      if (ChristmasOffer* offer = ChristmasOffer::instance()) days = &offer->offerDay;
+    } else if (ChineseNewYearEvent* offer = ChineseNewYearEvent::instance()) {
+      days = &offer->offerDay;
+    }
+    const PayerType* row = days ? RowFor(*days, day) : nullptr;
+    if (!row) continue;
+    const std::optional<P> named =
+        At(rule.slot == Slot::Pack ? row->offerPack : row->offerPackInStoreOnly, rule.slotIndex);
+    if (named != pack) continue;
+    const std::optional<int> percent =
+        At(rule.percentFrom == Slot::Pack ? row->offerPercent : row->storeOnlyOfferPercent, rule.percentIndex);
+    if (!percent) continue;
+    if (rule.offerId) {
+      Global::offerID = rule.offerId;
+    } else {
+      InAppPurchaseScript::SetOfferIDForThanksgivingAnalytics();
+    }
+    const Stored<Int>& counter = rule.christmas ? ChristmasOffer::OfferBuyCounterDuringChristmas
+                                                : ChineseNewYearEvent::OfferBuyCounterDuringChineseEvent;
+    counter.Set(counter.Get() + 1);
+    return PurchaseValue{static_cast<int>(static_cast<long long>(base.coins) * *percent / 100),
+                         static_cast<int>(static_cast<long long>(base.gems) * *percent / 100)};
+  }
+  return std::nullopt;
+}
+
 // The periodic offers' rows of the offer sheet.
 const OfferData* PeriodicRow(P pack) {
   const ServerDataConfigHandler& config = ServerDataConfigHandler::Current();
@@ -715,12 +823,20 @@ void InAppPurchaseScript::UpdateCoinsAndGoldAfterAnim(PackRequested requestID) {
   const bool values = !PurchaseCatalogue::coinPacks.empty() && !PurchaseCatalogue::gemPacks.empty();
   if (amounts && fromCatalogue && !values) throw std::runtime_error("the pack values have not been read");
   const std::optional<Anniversary> anniversary = AnniversaryPack(requestID);
+  const int christmasDay = ChristmasOfferDay();
+  const int summerDay = SummerOfferDay();
   if (std::optional<PurchaseValue> added = AddedBy(requestID)) {
-    // TODO(offers): the Christmas and summer offers' bonus on their own packs; with both offers off only the
-    // base is paid.
     AddToTotals(*added);
     AddToWallet(*added);
-    if (anniversary) {
+    if (std::optional<PurchaseValue> bonus = DatedOfferBonus(requestID, *added, christmasDay, summerDay)) {
+      AddToWallet(*bonus);
+      AddToTotals(*bonus);
+      const int v = static_cast<int>(requestID);
+      const bool gemPack =
+          (v >= static_cast<int>(P::christmasOffer_gempack2) && v <= static_cast<int>(P::christmasOffer_gempack5)) ||
+          v >= static_cast<int>(P::chineseOffer_gemPack2);
+      ThankYou(gemPack ? PurchaseValue{0, bonus->gems} : PurchaseValue{bonus->coins, 0});
+    } else if (anniversary) {
       offerPercent = anniversary->percent;
       save::pending::OfferBuyCount.Set(save::pending::OfferBuyCount.Get() + 1);
       ThankYou(anniversary->quoted);

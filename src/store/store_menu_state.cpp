@@ -12,6 +12,8 @@
 #include "level/game_manager.h"
 #include "level/pause_menu_state.h"
 #include "level/player_experience.h"
+#include "offers/chinese_new_year_event.h"
+#include "offers/christmas_offer.h"
 #include "offers/pitch_system.h"
 #include "platform/browser.h"
 #include "platform/input.h"
@@ -82,6 +84,14 @@ bool TapStillPlaying() {
 }  // namespace
 
 StoreMenuState* StoreMenuState::instance() { return platform::Instance<StoreMenuState>::Get(); }
+
+// A holiday offer runs: a dated offer on one of its days. (Thanksgiving and Cyber Monday count while their
+// coin badge shows, and no screen shows it in this edition.)
+static bool HolidayOfferLive() {
+  ChristmasOffer* christmas = ChristmasOffer::instance();
+  ChineseNewYearEvent* summer = ChineseNewYearEvent::instance();
+  return (christmas && christmas->GetOfferDay() != -1) || (summer && summer->GetOfferDay() != -1);
+}
 
 std::string CountdownText(platform::TimeSpan span) {
   return std::to_string(span.Days()) + "d:" + std::to_string(span.Hours()) + "h:" + std::to_string(span.Minutes()) +
@@ -163,8 +173,12 @@ void StoreMenuState::OnClickChooseInApp(int buttonIndex) {
       Global::pitchID = gems ? "Store Gem Tab" : "Store Coin Tab";
       if (!TutorialStepRunning()) Global::newScreenTab = gems ? "PCTab" : "GCTab";
       Global::ctaSource = from + (gems ? "ExtraPC" : "ExtraGC");
-      // TODO(offers): while a holiday offer runs the pitch is "Direct Purchase From Store" or "... Plus Button With
-      // Tag".
+      if (HolidayOfferLive()) {
+        MainMenuState* title = MainMenuState::instance();
+        Global::pitchID = title && title->isNotEnoughCurrencyPitch ? "Direct Purchase From Store"
+                          : gems                                   ? "Gem Plus Button With Tag"
+                                                                   : "Coin Plus Button With Tag";
+      }
       break;
     }
     case 2:
@@ -199,7 +213,10 @@ void StoreMenuState::ShowTab(int tab) {
 void StoreMenuState::OnEnter() {
   StopCountdowns();
   if (SessionHandler::IsOfferAvailable()) allOfferTimer_ = StartRoutine(StartAllOfferTimer());
-  // TODO(offers): the summer offer's countdown while its days run.
+  if (ChristmasOffer* christmas = ChristmasOffer::instance()) christmas->GetOfferDay();
+  if (ChineseNewYearEvent* summer = ChineseNewYearEvent::instance(); summer && summer->GetOfferDay() != -1) {
+    summerTimer_ = StartRoutine(StartSummerOfferTimer());
+  }
   offerStackTimer_ = StartRoutine(StartOfferStackTimer());
   CheckTwitterFollowed();
   InAppPurchaseScript::SetTypeOfPayer();
@@ -331,8 +348,10 @@ void StoreMenuState::OnExit() {
 void StoreMenuState::StopCountdowns() {
   if (allOfferTimer_) StopRoutine(*allOfferTimer_);
   if (offerStackTimer_) StopRoutine(*offerStackTimer_);
+  if (summerTimer_) StopRoutine(*summerTimer_);
   allOfferTimer_.reset();
   offerStackTimer_.reset();
+  summerTimer_.reset();
 }
 
 void StoreMenuState::OnStoreClose() {
@@ -431,6 +450,19 @@ platform::Routine StoreMenuState::StartAllOfferTimer() {
       if (stack->timerText) stack->timerText->text = CountdownText(left);
     }
     co_await platform::Seconds(1);
+  }
+}
+
+platform::Routine StoreMenuState::StartSummerOfferTimer() {
+  const platform::DateTime end = Global::ConvertDate(ChineseNewYearEvent::endDateChineseEvent);
+  while (true) {
+    IAPMenuUIElements* elements = iAPMenuUIElements.Get();
+    if (!elements) co_return;
+    for (const auto& stack : elements->offerStackList) {
+      if (!stack) co_return;
+      if (stack->timerText) stack->timerText->text = CountdownText(end - SessionHandler::CurrentTimeFromServer());
+    }
+    co_await platform::RealSeconds(1);
   }
 }
 

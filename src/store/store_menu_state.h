@@ -84,6 +84,8 @@ class StoreMenuState : public MenuState {
   platform::Routine StartOfferTimer();
   platform::Routine StartAllOfferTimer();
   platform::Routine StartOfferStackTimer();
+  // The summer offer's end, counted down on every stack of the store list.
+  platform::Routine StartSummerOfferTimer();
   // Writes each cascade tile's countdown, as the store does once a real second while paused.
   void WriteStackTimers(bool paused);
 
@@ -109,6 +111,7 @@ class StoreMenuState : public MenuState {
   void StopCountdowns();
   std::optional<platform::RoutineId> allOfferTimer_;
   std::optional<platform::RoutineId> offerStackTimer_;
+  std::optional<platform::RoutineId> summerTimer_;
 };
 
 }  // namespace kalvette

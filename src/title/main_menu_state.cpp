@@ -11,6 +11,8 @@
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
 #include "offers/casino_state.h"
+#include "offers/chinese_new_year_event.h"
+#include "offers/christmas_offer.h"
 #include "offers/pitch_system.h"
 #include "offers/resturant_unlock_offer_script.h"
 #include "offers/slot_machine_state.h"
@@ -299,9 +301,21 @@ void MainMenuState::DisplayTextPopUp(bool show, const std::string& textToDisplay
 
 void MainMenuState::DisableTextPopUp() {
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
-  // TODO(offers): a shortage message hands over to a running holiday offer (ThanksGivingEvent, Cyber
-  // Monday, ChristmasOffer, ChineseNewYearEvent, in that order) and sets isNotEnoughCurrencyPitch.
+  // A shortage message hands over to the first running dated offer. The Thanksgiving and Cyber Monday
+  // offers have no popup of their own in this edition.
+  // TODO(offers): DisplayThanksGivingPopUp and DisplayCyberMondayPopUp, before the Christmas offer.
+  ChristmasOffer* christmas = ChristmasOffer::instance();
+  ChineseNewYearEvent* summer = ChineseNewYearEvent::instance();
   isNotEnoughCurrencyPitch = false;
+  if (popupText && IsNotEnoughText(popupText->text)) {
+    if (christmas && christmas->GetOfferDay() != -1) {
+      isNotEnoughCurrencyPitch = true;
+      christmas->DisplayChristmasOfferPopUp();
+    } else if (summer && summer->GetOfferDay() != -1) {
+      isNotEnoughCurrencyPitch = true;
+      summer->DisplayChineseOfferPopUp();
+    }
+  }
   if (MainMenuState* shared = instance()) shared->xForLooping = 0;
   DisplayTextPopUp(false, "", false, 0);
   // On the map, once a pitch's countdown has run out: the street-finished popup, then the next pitch.

@@ -1,8 +1,12 @@
 #include "playtest/offer_shots.h"
 #include "analytics/swrve_manager.h"
+#include "offers/chinese_new_year_event.h"
+#include "offers/christmas_offer.h"
 #include "offers/persistent_starter_pack_system.h"
 #include "offers/resturant_unlock_offer_script.h"
+#include "offers/server_auto_popup.h"
 
+#include <nlohmann/json.hpp>
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
@@ -14,15 +18,19 @@
 #include "platform/services.h"
 #include "platform/ui_input_field.h"
 #include "save/pending_feature_values.h"
+#include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "startup/session_handler.h"
 #include "state/city_arrays.h"
 #include "state/date_text.h"
+#include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/stored_unlocks.h"
+#include "store/iap_menu_ui_elements.h"
+#include "store/in_app_purchase_script.h"
 
 namespace playtest {
 namespace {
@@ -293,6 +301,113 @@ ShotPlan StreetOfferOn(std::string name, bool closed) {
           }};
 }
 
+// The menu scene on the city map at a level the dated offers take.
+bool HolidayMap(Driver& d, std::string* error) {
+  K::PlayerExperience::SetPL(12);
+  K::GameManager::SetTC(5400);
+  K::GameManager::SetTG(35);
+  K::Global::isWelcomingOnBoardingDone.Set(true);
+  K::MenuSystem::ResetRunStatics();
+  K::Global::isGamePlayState = false;
+  K::Global::loadCitySelectionState = true;
+  platform::SceneManager::Load("MainMenu");
+  d.Wait(1.2);
+  K::SessionHandler* clock = K::SessionHandler::instance();
+  if (!clock || !K::ChristmasOffer::instance() || !K::ChineseNewYearEvent::instance()) {
+    if (error) *error = "the menu scene has no game clock or dated offers";
+    return false;
+  }
+  if (clock->currentTimeFromServer.IsUnset()) clock->currentTimeFromServer = platform::Services::Clock().LocalNow();
+  // The packs' amounts, as the store reads them once a run.
+  if (!K::ConfigResponse::LoadBalanceDocument()) {
+    if (error) *error = "the balance document did not load";
+    return false;
+  }
+  return true;
+}
+
+// Runs `check` as if the server's clock read `when` and the offer's switch were on; both go
+// back afterwards, so the offers never open by themselves in another picture.
+template <typename F>
+void AsOn(platform::DateTime when, bool& serverSwitch, F check) {
+  K::SessionHandler* clock = K::SessionHandler::instance();
+  const platform::DateTime kept = clock->currentTimeFromServer;
+  clock->currentTimeFromServer = when;
+  serverSwitch = true;
+  check();
+  serverSwitch = false;
+  clock->currentTimeFromServer = kept;
+}
+
+enum class Holiday { kPopup, kButton, kOver };
+
+// The Christmas offer on day `day` of its window for a non-payer or a payer.
+ShotPlan ChristmasOn(std::string name, int day, bool payer, Holiday what) {
+  return {std::move(name), [day, payer, what](Driver& d, std::string* error) {
+            if (!HolidayMap(d, error)) return false;
+            K::ChristmasOffer& offer = *K::ChristmasOffer::instance();
+            K::InAppPurchaseScript::typeOfPayer =
+                payer ? K::InAppPurchaseScript::TypeOfPayer::Payer : K::InAppPurchaseScript::TypeOfPayer::NonPayer;
+            const platform::DateTime start = platform::DateTime::Utc(2017, 12, 12, 12);
+            if (what == Holiday::kOver) {
+              K::ChristmasOffer::IsChristmasOfferShownOnce.Set(true);
+              AsOn(platform::DateTime::Utc(2018, 1, 3, 12), K::Global::isChristmasOfferEnabledOnServer,
+                   [&offer] { offer.GetOfferDay(); });
+            } else {
+              AsOn(start.AddDays(day), K::Global::isChristmasOfferEnabledOnServer, [&offer] { offer.GetOfferDay(); });
+              if (what == Holiday::kButton) offer.DisableChristmasOfferPopUp();
+            }
+            K::InAppPurchaseScript::typeOfPayer = K::InAppPurchaseScript::TypeOfPayer::NonPayer;
+            d.Wait(0.6);
+            const bool shown = what == Holiday::kOver ? offer.OverPopupShown()
+                               : what == Holiday::kPopup
+                                   ? offer.PopupShown()
+                                   : offer.christmasOfferButton && !offer.PopupShown() &&
+                                         offer.christmasOfferButton->ActiveInHierarchy() && offer.menuHUDCoinOffer &&
+                                         offer.menuHUDCoinOffer->ActiveInHierarchy();
+            if (!shown && error) *error = "the Christmas offer did not show";
+            return shown;
+          }};
+}
+
+// The summer offer's data-made popup as the store configuration's record fills it, or its over popup.
+ShotPlan SummerOn(std::string name, bool over) {
+  return {std::move(name), [over](Driver& d, std::string* error) {
+            if (!HolidayMap(d, error)) return false;
+            K::ChineseNewYearEvent& offer = *K::ChineseNewYearEvent::instance();
+            K::ServerAutoPopup* popup = K::ServerAutoPopup::instance();
+            if (!popup) {
+              if (error) *error = "the menu scene has no offer popup";
+              return false;
+            }
+            if (over) {
+              offer.EnableEventOverPopUp();
+            } else {
+              K::IAPMenuUIElements::presentPopupDetails.startDate =
+                  K::Global::DateText(K::SessionHandler::instance()->currentTimeFromServer.IsUnset()
+                                          ? platform::Services::Clock().LocalNow()
+                                          : K::SessionHandler::instance()->currentTimeFromServer);
+              K::IAPMenuUIElements::presentPopupDetails.validDays = "3";
+              const nlohmann::json record = {{"Title", K::Localization::Get("summerOfferTitle")},
+                                             {"SubTitle", K::Localization::Get("summerOfferBody")},
+                                             {"ButtonText", K::Localization::Get("summerOfferGet")},
+                                             {"EndingInText", K::Localization::Get("offerEndsIn")},
+                                             {"CoinAmount", "60,000"},
+                                             {"GemAmount", "600"},
+                                             {"coinMultiplierShow", false},
+                                             {"gemMultiplierShow", false},
+                                             {"coinBonusShow", false},
+                                             {"gemBonusShow", false},
+                                             {"showTimer", true},
+                                             {"showDecorations", false}};
+              popup->DisplayPopUp(record, nullptr);
+            }
+            d.Wait(1.2);
+            const bool shown = over ? offer.OverPopupShown() : popup->node().ActiveInHierarchy();
+            if (!shown && error) *error = "the summer offer did not show";
+            return shown;
+          }};
+}
 }  // namespace
 
 std::vector<ShotPlan> OfferShots() {
@@ -343,6 +458,12 @@ std::vector<ShotPlan> OfferShots() {
       StarterPackOn("offers_starter_pack_button", 1, false, true),
       StreetOfferOn("offers_street_offer", false),
       StreetOfferOn("offers_street_offer_icon", true),
+      ChristmasOn("offers_christmas_popup", 3, false, Holiday::kPopup),
+      ChristmasOn("offers_christmas_payer_last_days", 18, true, Holiday::kPopup),
+      ChristmasOn("offers_christmas_button", 5, false, Holiday::kButton),
+      ChristmasOn("offers_christmas_over", 0, false, Holiday::kOver),
+      SummerOn("offers_summer_popup", false),
+      SummerOn("offers_summer_over", true),
   };
 }
 

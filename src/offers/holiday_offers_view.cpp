@@ -1,0 +1,261 @@
+#include "offers/holiday_offers_view.h"
+
+#include "map/map_view_kit.h"
+#include "offers/chinese_new_year_event.h"
+#include "offers/christmas_offer.h"
+#include "offers/server_auto_popup.h"
+#include "platform/ui_image.h"
+#include "shell/main_menu_links.h"
+#include "shell/widgets/kit.h"
+#include "title/main_menu_state.h"
+
+namespace kalvette {
+namespace {
+
+using kit::at::kBottom;
+using kit::at::kBottomLeft;
+using kit::at::kCenter;
+using kit::at::kLeft;
+using kit::at::kTop;
+using mapview::RefTo;
+
+constexpr int kPopupOrder = 96;  // as the other offer popups: over the screens, under the gift code
+
+platform::UiLabel& Line(platform::Node& parent, std::string name, std::string key, kit::TextRole role, glm::vec2 anchor,
+                        glm::vec2 position, glm::vec2 size, float textSize = 0, bool overPicture = false) {
+  platform::UiLabel& label =
+      mapview::Text(parent, std::move(name), std::move(key), role, anchor, position, size, overPicture);
+  if (textSize > 0) label.style.size = textSize;
+  label.style.shrinkToFit = true;
+  return label;
+}
+
+platform::UiImage& Picture(platform::Node& parent, std::string name, std::string_view sprite, glm::vec2 anchor,
+                           glm::vec2 position, glm::vec2 size) {
+  platform::UiRect& spot = kit::AddRect(parent, std::move(name), anchor, position, size);
+  platform::UiImage& image = kit::AddImage(spot.node(), sprite);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+// The round button of an offer on the map, in the left column above the
+// advertisement buttons.
+platform::Node& OfferButton(platform::Node& parent, std::string name, std::string_view picture, glm::vec2 position,
+                            platform::UiButton*& pressed) {
+  platform::UiRect& holder = kit::AddRect(parent, std::move(name), kBottomLeft, position, {76, 76});
+  kit::Button button = kit::AddButton(holder.node(), "Button",
+                                      {.kind = kit::ButtonKind::kOther, .icon = std::string(picture)}, kCenter, {0, 0});
+  pressed = &button.button;
+  button.node.SetActive(false);
+  return button.node;
+}
+
+// One pack of the Christmas popup: its picture, the amount, the holiday amount on a ribbon, the price.
+struct Card {
+  platform::UiLabel* value = nullptr;
+  platform::UiLabel* extra = nullptr;
+  platform::UiLabel* price = nullptr;
+  platform::UiButton* buy = nullptr;
+  platform::Node* loading = nullptr;
+};
+
+Card AddCard(platform::Node& page, std::string name, std::string_view picture, kit::Icon icon, float x) {
+  platform::UiRect& card = kit::AddRect(page, std::move(name), kCenter, {x, -20}, {300, 340});
+  kit::AddImage(card.node(), "StoreOfferTileBonus");
+  Card made;
+  platform::UiRect& ribbon = kit::AddRect(card.node(), "Ribbon", kTop, {0, 0}, {260, 56});
+  kit::AddImage(ribbon.node(), "StoreRibbonRed").raycastTarget = false;
+  kit::AddIcon(ribbon.node(), "Icon", icon, 32, kLeft, {26, 2});
+  platform::UiLabel& extra = kit::AddLabel(ribbon.node(), "Extra", "", kit::TextRole::kButton, {64, 6, 28, 10}, true);
+  extra.style.shrinkToFit = true;
+  made.extra = &extra;
+  Picture(card.node(), "Burst", "StarterPackBurst", kTop, {0, -40}, {210, 210});
+  Picture(card.node(), "Picture", picture, kTop, {0, -70}, {180, 150});
+  made.value = &mapview::Amount(card.node(), "Amount", icon, kBottom, {0, 96});
+  kit::Button buy = kit::AddButton(card.node(), "Buy", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {200, 70}},
+                                   kBottom, {0, 16});
+  made.buy = &buy.button;
+  if (buy.label) {
+    buy.label->style.shrinkToFit = true;
+    made.price = buy.label;
+  }
+  platform::UiRect& loading = kit::AddRect(buy.node, "Loading", kCenter, {0, 0}, {44, 44});
+  kit::AddIcon(loading.node(), "Clock", kit::Icon::kClock, 40, kCenter, {0, 0});
+  loading.node().SetActive(false);
+  made.loading = &loading.node();
+  return made;
+}
+
+// Snowflakes scattered behind the Christmas popups.
+void Snowfall(platform::Node& parent) {
+  const glm::vec2 flakes[] = {{-560, 250}, {-470, -210}, {-600, -20}, {520, 260},
+                              {600, 40},   {480, -240},  {-250, 320}, {260, -320}};
+  int i = 0;
+  for (glm::vec2 at : flakes) {
+    const float side = 40.f + static_cast<float>(i % 3) * 14.f;
+    Picture(parent, "Snowflake" + std::to_string(i++), "HolidaySnowflake", kCenter, at, {side, side});
+  }
+}
+
+// An over popup: the closed sign, what happened and an OK.
+kit::Popup OverPopup(platform::Node& canvas, std::string name, std::string titleKey) {
+  kit::Popup popup = kit::AddPopup(canvas, std::move(name), {.title = " ", .size = {640, 500}});
+  TitleLinks::LocalizeLabel(popup.title, std::move(titleKey));
+  platform::Node& page = popup.content;
+  Picture(page, "Sign", "HolidayOfferOver", kTop, {0, -8}, {220, 146});
+  Line(page, "Ended", "limitedOfferExpired", kit::TextRole::kHeading, kTop, {0, -166}, {540, 44}, 26);
+  Line(page, "Next", "whenNextOfferAvailable", kit::TextRole::kBody, kTop, {0, -214}, {540, 40}, 22);
+  return popup;
+}
+
+}  // namespace
+
+ChristmasOffer& BuildChristmasOfferView(platform::Scene& scene, platform::Node* mapScreen) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_ChristmasOffer", kPopupOrder);
+  ChristmasOffer& offer = canvas.node().AddComponent<ChristmasOffer>();
+
+  platform::UiRect& backdrop = kit::AddFill(canvas.node(), "ChristmasBG");
+  backdrop.node().SetActive(false);
+  offer.christmasBG = RefTo(backdrop.node());
+
+  kit::Popup popup = kit::AddPopup(canvas.node(), "ChristmasOfferPopUp", {.title = " ", .size = {820, 560}});
+  TitleLinks::LocalizeLabel(popup.title, "christmasOfferTitle");
+  mapview::Bind(offer, *popup.close, &ChristmasOffer::DisableChristmasOfferPopUp);
+  offer.christmasOfferPopUp = RefTo(popup.node);
+  Snowfall(popup.node);
+  platform::Node& page = popup.content;
+  Line(page, "Subtitle", "christmasOfferBody", kit::TextRole::kBody, kTop, {0, -6}, {680, 40}, 22);
+  Card coins = AddCard(page, "CoinPack", "StarterPackCoins", kit::Icon::kCoin, -180);
+  Card gems = AddCard(page, "GemPack", "StarterPackGems", kit::Icon::kGem, 180);
+  offer.christmasOfferPackCoinValue = RefTo(*coins.value);
+  offer.christmasOfferPackCoinExtraValue = RefTo(*coins.extra);
+  offer.christmasOfferPackGemValue = RefTo(*gems.value);
+  offer.christmasOfferPackGemExtraValue = RefTo(*gems.extra);
+  if (coins.price) offer.christmasOfferPackCoinPrice = RefTo(*coins.price);
+  if (gems.price) offer.christmasOfferPackGemPrice = RefTo(*gems.price);
+  offer.christmasPriceLoadingIndicator = {RefTo(*coins.loading), RefTo(*gems.loading)};
+  mapview::Bind(offer, *coins.buy, &ChristmasOffer::PurchaseCoinItem);
+  mapview::Bind(offer, *gems.buy, &ChristmasOffer::PurchaseGemItem);
+
+  // Two snowy firs stand either side of the window.
+  platform::UiRect& trees = kit::AddRect(popup.node, "ChristmasDecorations", kCenter, {0, -80}, {1160, 240});
+  Picture(trees.node(), "TreeLeft", "ChristmasTree", kLeft, {0, 0}, {160, 200});
+  Picture(trees.node(), "TreeRight", "ChristmasTree", kit::at::kRight, {0, 0}, {160, 200});
+  trees.node().SetActive(false);
+  offer.christmasEventDecorations = RefTo(trees.node());
+
+  kit::Popup over = OverPopup(canvas.node(), "ChristmasOfferEventEndPopup", "christmasOfferTitle");
+  mapview::Bind(offer, *over.close, &ChristmasOffer::DisableEventOverPopUp);
+  kit::Button ok = mapview::Go(over.content, "OK", "ok", kBottom, {0, 16}, kit::ButtonKind::kGo, {220, 80});
+  mapview::Bind(offer, ok.button, &ChristmasOffer::DisableEventOverPopUp);
+  offer.christmasOfferEventEndPopup = RefTo(over.node);
+
+  if (mapScreen) {
+    platform::UiButton* pressed = nullptr;
+    platform::Node& button = OfferButton(*mapScreen, "ChristmasOfferButton", "ChristmasOfferGift", {22, 282}, pressed);
+    mapview::Bind(offer, *pressed, &ChristmasOffer::DisplayChristmasOfferPopUp);
+    offer.christmasOfferButton = RefTo(button);
+  }
+  return offer;
+}
+
+ChineseNewYearEvent& BuildSummerOfferView(platform::Scene& scene, platform::Node* mapScreen) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_SummerOffer", kPopupOrder);
+  ChineseNewYearEvent& offer = canvas.node().AddComponent<ChineseNewYearEvent>();
+
+  platform::UiRect& backdrop = kit::AddFill(canvas.node(), "ChineseBG");
+  backdrop.node().SetActive(false);
+  offer.chineseBG = RefTo(backdrop.node());
+
+  // The data-made popup; until a record fills it, it reads as the summer sale.
+  kit::Popup popup = kit::AddPopup(canvas.node(), "ChineseOfferPopUp", {.title = " ", .size = {860, 600}});
+  TitleLinks::LocalizeLabel(popup.title, "summerOfferTitle");
+  ServerAutoPopup& data = popup.node.AddComponent<ServerAutoPopup>();
+  offer.chineseOfferPopUp = RefTo(popup.node);
+  data.title = RefTo(popup.title);
+  if (popup.close) data.closeButton = RefTo(*popup.close);
+  platform::Node& page = popup.content;
+  data.description =
+      RefTo(Line(page, "SubTitle", "summerOfferBody", kit::TextRole::kBody, kTop, {0, -6}, {680, 40}, 22));
+  Picture(page, "Sun", "SummerOfferSun", kTop, {0, -64}, {140, 140});
+  data.label = RefTo(Picture(page, "Label", "StarterPackBurst", kTop, {0, -40}, {0, 0}));
+
+  auto panel = [&page](std::string name, float x, std::string_view picture, kit::Icon icon,
+                       platform::Ref<platform::UiImage>& bg, platform::Ref<platform::UiImage>& image,
+                       platform::Ref<platform::UiImage>& multiplier, platform::Ref<platform::UiImage>& bonus,
+                       platform::Ref<platform::UiLabel>& amount) {
+    platform::UiRect& box = kit::AddRect(page, std::move(name), kTop, {x, -56}, {260, 210});
+    bg = RefTo(kit::AddImage(box.node(), "StoreOfferTileBonus"));
+    image = RefTo(Picture(box.node(), "Picture", picture, kTop, {0, -14}, {150, 120}));
+    multiplier = RefTo(Picture(box.node(), "Multiplier", "StoreRibbonRed", kit::at::kTopRight, {10, 10}, {90, 40}));
+    multiplier->node().SetActive(false);
+    bonus = RefTo(Picture(box.node(), "Bonus", "StarterPackBurst", kit::at::kTopLeft, {-10, 10}, {80, 80}));
+    bonus->node().SetActive(false);
+    amount = RefTo(mapview::Amount(box.node(), "Amount", icon, kBottom, {0, 20}));
+  };
+  panel("CoinPanel", -230, "StarterPackCoins", kit::Icon::kCoin, data.coinBG, data.coinImage, data.coinMultiplier,
+        data.coinBonus, data.coinAmount);
+  panel("GemPanel", 230, "StarterPackGems", kit::Icon::kGem, data.gemBG, data.gemImage, data.gemMultiplier,
+        data.gemBonus, data.gemAmount);
+  offer.chineseOfferPackCoinValue = data.coinAmount;
+  offer.chineseOfferPackGemValue = data.gemAmount;
+
+  platform::UiRect& clock = kit::AddRect(page, "Timer_", kTop, {0, -296}, {400, 44});
+  kit::AddImage(clock.node(), "StoreTimerStrip").raycastTarget = false;
+  kit::AddIcon(clock.node(), "Clock", kit::Icon::kClock, 30, kLeft, {6, 0});
+  data.endingInText =
+      RefTo(Line(clock.node(), "EndingIn", "offerEndsIn", kit::TextRole::kSmall, kLeft, {44, 0}, {160, 40}, 20, true));
+  platform::UiLabel& left =
+      Line(clock.node(), "Timer", "", kit::TextRole::kSmall, kit::at::kRight, {-10, 0}, {190, 40}, 20, true);
+  left.style.wrap = false;
+  data.timer = RefTo(left);
+  clock.node().SetActive(false);
+  data.Timer_ = RefTo(clock.node());
+
+  kit::Button get = mapview::Go(page, "Get", "summerOfferGet", kBottom, {0, 16}, kit::ButtonKind::kGo, {260, 80});
+  data.getButton = RefTo(get.button);
+  if (get.label) data.getText = RefTo(*get.label);
+
+  platform::UiRect& decorations = kit::AddFill(popup.node, "Decorations");
+  for (int i = 0; i < ServerAutoPopup::kDecorations; ++i) {
+    platform::UiRect& spot =
+        kit::AddRect(decorations.node(), "Decoration" + std::to_string(i), kCenter, {0, 0}, {0, 0});
+    spot.node().AddComponent<platform::UiImage>().raycastTarget = false;
+  }
+  decorations.node().SetActive(false);
+  data.Decorations = RefTo(decorations.node());
+
+  kit::Popup over = OverPopup(canvas.node(), "ChineseOfferEventEndPopup", "summerOfferTitle");
+  mapview::Bind(offer, *over.close, &ChineseNewYearEvent::DisableEventOverPopUp);
+  kit::Button ok = mapview::Go(over.content, "OK", "ok", kBottom, {0, 16}, kit::ButtonKind::kGo, {220, 80});
+  mapview::Bind(offer, ok.button, &ChineseNewYearEvent::DisableEventOverPopUp);
+  offer.chineseOfferEventEndPopup = RefTo(over.node);
+
+  if (mapScreen) {
+    platform::UiButton* pressed = nullptr;
+    OfferButton(*mapScreen, "ChineseOfferButton", "SummerOfferSun", {22, 367}, pressed);
+    offer.chineseOfferButton = RefTo(*pressed);
+  }
+  return offer;
+}
+
+void AddCounterOfferBadges(MainMenuState& title, ChristmasOffer& christmas, ChineseNewYearEvent& summer) {
+  auto badge = [](const platform::Ref<platform::UiLabel>& counter) -> platform::Node* {
+    platform::Node* box = counter ? counter->node().Parent() : nullptr;
+    if (!box) return nullptr;
+    platform::UiRect& tag = kit::AddRect(*box, "OfferBadge", kBottom, {0, -46}, {136, 52});
+    kit::AddImage(tag.node(), "StoreRibbonRed").raycastTarget = false;
+    platform::UiLabel& label = kit::AddLabel(tag.node(), "Text", "", kit::TextRole::kSmall, {16, 2, 16, 4}, true);
+    label.style.shrinkToFit = true;
+    TitleLinks::LocalizeLabel(label, "bestDealOffer");
+    tag.node().SetActive(false);
+    return &tag.node();
+  };
+  platform::Node* coins = badge(title.menuHudTotalCoins);
+  platform::Node* gems = badge(title.menuHudTotalGolds);
+  if (coins) christmas.menuHUDCoinOffer = summer.menuHUDCoinOffer = RefTo(*coins);
+  if (gems) christmas.menuHUDGemOffer = summer.menuHUDGemOffer = RefTo(*gems);
+}
+
+}  // namespace kalvette

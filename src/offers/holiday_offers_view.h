@@ -1,0 +1,21 @@
+#pragma once
+// The views of the dated offers: the Christmas popup with its fir trees, its
+// over popup and its button on the city map; the summer offer's data-made
+// popup, its over popup and its icon on the city map.
+
+#include "platform/node.h"
+#include "platform/scene.h"
+
+namespace kalvette {
+
+class ChristmasOffer;
+class ChineseNewYearEvent;
+class MainMenuState;
+
+// The buttons go on `mapScreen` when there is one.
+ChristmasOffer& BuildChristmasOfferView(platform::Scene& scene, platform::Node* mapScreen);
+ChineseNewYearEvent& BuildSummerOfferView(platform::Scene& scene, platform::Node* mapScreen);
+// The "Deal" tags under the coin and gem counters of the menu, which both offers light.
+void AddCounterOfferBadges(MainMenuState& title, ChristmasOffer& christmas, ChineseNewYearEvent& summer);
+
+}  // namespace kalvette
