@@ -23,6 +23,7 @@ struct CampaignOptions {
   int lastLevel = 40;    // of each street
   int maxAttempts = 3;   // lost on one level before the run counts as stuck
   bool verbose = false;  // every touch outside the levels on standard error
+  int eventLevels = 3;   // of each chef event, levels to win as the calendar serves it; 0: its popups are closed
 };
 
 // The same player a touch at a time, for a caller that runs the frames
