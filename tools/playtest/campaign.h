@@ -3,8 +3,10 @@
 // as a new player with no money to spend would. It follows the lessons, plays
 // each street's levels in order (again when one fails), claims the goals, buys
 // the cheapest kitchen upgrade it can afford (saving for the next street in the
-// second half of a street) and unlocks the next street from the city map. One
-// JSON line an attempt and a summary line a street; false when it gets stuck.
+// second half of a street) and unlocks the next street from the city map. A
+// chef event the calendar serves on the way is joined from its launcher and a
+// few of its levels are won. One JSON line an attempt and a summary line a
+// street; false when it gets stuck.
 
 #include <functional>
 #include <memory>
