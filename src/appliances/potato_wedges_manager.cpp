@@ -104,7 +104,7 @@ void PotatoWedgesManager::TrayTappable(bool on) {
 
 void PotatoWedgesManager::StartNow() {
   if (!ForThisStreet()) return;
-  if (Batch().unlocked && !Batch().unlocked->Get()) return;
+  if (Batch().unlocked && !Batch().unlocked->Get() && !(Batch().lent && Batch().lent())) return;
   const int capacity = Capacity();
   for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
     platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();

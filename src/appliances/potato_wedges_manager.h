@@ -52,6 +52,7 @@ struct BatchProduct {
   int id = 0;
   const int* xp = nullptr;
   const Stored<Flag>* unlocked = nullptr;  // none: a tap on the tray always starts a batch
+  bool (*lent)() = nullptr;                // an event level may open it for its length though not unlocked
   int applianceRow = 3;                    // its level times the batch, its capacity counts the slots
   int productRow = 1;                      // prices the pieces and chooses their look
   SoundState cookingSound = SoundState::SFX_OVEN;

@@ -169,6 +169,14 @@ void MoveCustomer::LeavePlace() {
   DropOrderIcons();
   DestroySpecialItem();
   CustomerDetail& live = Live();
+  // In a chef event a customer served in full and still patient gives its likes,
+  // once. The celebrity-chef week keeps the street's prices, so this cannot wait
+  // for a bill of nothing as the chef challenge's free dishes would allow.
+  if (PlayMode::Current().IsChefEvent() && isSuperChefLikeCallbackEnabled && live.numberOfItemOrdered == 0 &&
+      BarHeight() > 0.5f) {
+    isSuperChefLikeCallbackEnabled = false;
+    PlayMode::Current().CustomerGaveLikes();
+  }
   if (live.billAmount != 0 && !live.isCoinCollected) {
     pile->SetActive(true);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SoundState::SFX_COIN_DROP);
@@ -187,12 +195,6 @@ void MoveCustomer::LeavePlace() {
     }
   } else if (live.billAmount == 0) {
     // Nothing to pay: the place is free once the character is out of sight.
-    // In a chef event a customer served in full and still patient gives its likes, once.
-    if (PlayMode::Current().IsChefEvent() && isSuperChefLikeCallbackEnabled && live.numberOfItemOrdered == 0 &&
-        BarHeight() > 0.5f) {
-      isSuperChefLikeCallbackEnabled = false;
-      PlayMode::Current().CustomerGaveLikes();
-    }
     doFree = true;
   }
 }

@@ -86,6 +86,29 @@ TEST(LevelsRunner, DoingNothingEarnsNoStarAndEachRunPrintsOneLineInOrder) {
   }
 }
 
+// The celebrity-chef week's three bakery levels: the bot serves for likes and
+// keeps its lives, so it wins each at the first try; doing nothing loses every
+// life before the clock runs out and wins none.
+TEST(LevelsRunner, TheCelebrityChefWeekIsWonByPlayingAndLostByDoingNothing) {
+  for (const bool idle : {false, true}) {
+    std::ostringstream out;
+    LevelsOptions options{.streets = {3}, .mode = "celebrity", .upgrades = {Upgrades::none}, .jobs = 3, .idle = idle};
+    ASSERT_TRUE(playtest::RunLevels(options, {}, out)) << out.str();
+    const auto lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 3u) << out.str();
+    for (const auto& line : lines) {
+      EXPECT_EQ(line["mode"], "celebrity") << line;
+      if (idle) {
+        EXPECT_EQ(line["stars"], 0) << "doing nothing won: " << line;
+        EXPECT_EQ(line["coins"], 0) << "likes with nothing served: " << line;
+      } else {
+        EXPECT_EQ(line["stars"], 1) << "the bot lost its lives: " << line;
+        EXPECT_GE(line["coins"].get<int>(), 50) << "served customers gave too few likes: " << line;
+      }
+    }
+  }
+}
+
 TEST(LevelsRunner, ARunThatCannotBePlayedSaysWhyAndFailsTheWhole) {
   std::ostringstream out;
   // No street plays in city 17, so the bot has nothing to play there.

@@ -11,8 +11,11 @@
 #include <optional>
 #include <set>
 
+#include "events/quillo_event_master.h"
+#include "events/super_chef_master.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
+#include "level/play_mode.h"
 #include "level/player_experience.h"
 #include "map/city_progress.h"
 #include "platform/inspect.h"
@@ -23,6 +26,8 @@
 #include "startup/server_data_handler.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_events.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
@@ -76,6 +81,23 @@ constexpr const char* kDismissals[] = {
     "ErrorLayer/Window/Content/Close",
     "MonthChild/Panel/Close",
     "EamilLayer/Window/Close",
+};
+
+// The chef events a player meets on the city map: the launcher that opens the
+// event, the prefix of its popups' names and the name of its level cards.
+struct ChefEvent {
+  const char* name;
+  const char* launcher;
+  const char* popups;
+  const char* card;
+  const char* shop;
+  kalvette::PlayModeKind mode;
+};
+constexpr ChefEvent kChefEvents[] = {
+    {"chef challenge", "ChefChallengeButton", "SuperChef", "Mode", "SuperChefTicketBuyingPopUp",
+     kalvette::PlayModeKind::kChefChallenge},
+    {"celebrity chef", "CelebrityChefButton", "CelebChef", "Level", "CelebChefTicketShop",
+     kalvette::PlayModeKind::kCelebrityChef},
 };
 
 struct Shown {
@@ -177,6 +199,7 @@ class Campaign {
     return true;
   }
   int Attempts() const { return total_; }
+  const std::map<std::string, int>& EventWins() const { return eventWins_; }
   int MostAttempts() const { return most_; }
   double Seconds() const { return Now(); }
   const std::string& Stuck() const { return stuck_; }
@@ -184,7 +207,7 @@ class Campaign {
   // One touch, or false when there is nothing to touch yet.
   bool Step() {
     if (Now() < nextTouch_) return false;
-    const bool touched = Talk() || Level() || Lesson() || Dismiss() || Menus();
+    const bool touched = Talk() || Level() || Lesson() || Dismiss() || Events() || Menus();
     if (touched) nextTouch_ = Now() + kThinkTime;
     return touched;
   }
@@ -265,6 +288,7 @@ class Campaign {
                            error, guide ? guide->currentBoardingID : -1, last, driver_.Tree());
       return true;
     }
+    if (const ChefEvent* event = PlayedEvent()) return EventLevelEnded(*event, outcome);
     const int tries = ++attempts_[{city, level}];
     ++total_;
     most_ = std::max(most_, tries);
@@ -285,6 +309,95 @@ class Campaign {
       stuck_ = fmt::format("street {} level {}: no star in {} attempts", city, level, tries);
     }
     return true;
+  }
+
+  // The chef event whose level runs, if one does.
+  static const ChefEvent* PlayedEvent() {
+    const kalvette::PlayMode mode = kalvette::PlayMode::Current();
+    for (const ChefEvent& e : kChefEvents)
+      if (mode.Is(e.mode)) return &e;
+    return nullptr;
+  }
+  static bool EventLevelLost(const ChefEvent& e) {
+    if (e.mode == kalvette::PlayModeKind::kCelebrityChef) {
+      const kalvette::QuilloEventMaster* m = kalvette::QuilloEventMaster::Instance();
+      return !m || m->quilloEventUIHandler.isquilloEventFailed;
+    }
+    const kalvette::SuperChefMaster* m = kalvette::SuperChefMaster::Instance();
+    return !m || m->superChefUIHandler.isSuperChefFailed;
+  }
+  static int EventLevelNumber(const ChefEvent& e) {
+    return e.mode == kalvette::PlayModeKind::kCelebrityChef ? kalvette::Global::QuilloEventLevelNo.Get()
+                                                            : kalvette::Global::superChefLevelNo.Get();
+  }
+
+  // An event level is won with lives to spare; it is tried again, three times at most.
+  bool EventLevelEnded(const ChefEvent& e, const LevelOutcome& outcome) {
+    (void)outcome;
+    const int level = EventLevelNumber(e);
+    const bool won = !EventLevelLost(e);
+    const int tries = ++eventAttempts_[{e.name, level}];
+    ++total_;
+    most_ = std::max(most_, tries);
+    nlohmann::ordered_json line;
+    line["event"] = e.name;
+    line["level"] = level;
+    line["won"] = won;
+    line["likes"] = e.mode == kalvette::PlayModeKind::kCelebrityChef
+                        ? kalvette::Global::quilloEventLikesCollectedInLevel
+                        : kalvette::Global::SuperChefLikesCollectedInLevel;
+    line["gems"] = GameManager::TG();
+    line["attempt"] = tries;
+    out_ << line.dump() << "\n" << std::flush;
+    if (won) {
+      eventAttempts_.erase({e.name, level});
+      ++eventWins_[e.name];
+    } else if (tries >= options_.maxAttempts) {
+      stuck_ = fmt::format("the {}'s level {}: lost in {} attempts", e.name, level, tries);
+    }
+    return true;
+  }
+
+  // A chef event's main popup stays open while the event has levels to play: its play button is next.
+  bool Joining(const std::string& button) {
+    for (const ChefEvent& e : kChefEvents) {
+      if (button.rfind(std::string(e.popups) + "MainPopup/", 0) == 0 && eventWins_[e.name] < options_.eventLevels)
+        return true;
+    }
+    return false;
+  }
+
+  // With event levels to play, a chef event the calendar serves is joined from
+  // its launcher on the city map and its levels played one after the other,
+  // each back on the map by the result's home button; its milestones pay as
+  // the likes reach them. Without, its popups are closed as any other.
+  bool Events() {
+    for (const ChefEvent& e : kChefEvents) {
+      const std::string popups = e.popups;
+      if (TapShown(popups + "ResultScreen/Window/Content/Home")) return true;
+      if (FirstShown(std::string(e.shop) + "/Window/CloseButton")) {
+        // Out of tickets: a player with no money to spend leaves the event for now.
+        eventWins_[e.name] = std::max(eventWins_[e.name], options_.eventLevels);
+        return TapShown(std::string(e.shop) + "/Window/CloseButton");
+      }
+      if (eventWins_[e.name] >= options_.eventLevels) continue;
+      if (TapShown(popups + "InfoPopUp/Window/Content/GetStarted")) return true;
+      if (FirstShown(popups + "LevelStartPopUp/Window/CloseButton")) {
+        // The levels in turn, 1x, 2x and 3x; one still locked is played from the first.
+        const int next = eventWins_[e.name] % 3 + 1;
+        for (int level : {next, 1}) {
+          const std::string card = fmt::format("{}LevelStartPopUp/Window/Content/{}{}/", popups, e.card, level);
+          if (driver_.Find(card + "Lock") && FirstShown(card + "Lock")) continue;
+          if (TapShown(card + "Play")) return true;
+        }
+        return TapShown(popups + "LevelStartPopUp/Window/CloseButton");
+      }
+      if (TapShown(popups + "MainPopup/Window/Content/Play")) return true;
+    }
+    if (Screen() != StateID::CitySelectionState || FirstShown("StatPlayButton")) return false;
+    for (const ChefEvent& e : kChefEvents)
+      if (eventWins_[e.name] < options_.eventLevels && TapShown(e.launcher)) return true;
+    return false;
   }
 
   // Adds an attempt to its street's summary, and prints the summary when the street's last level is won.
@@ -355,6 +468,7 @@ class Campaign {
 
   bool Dismiss() {
     for (const char* button : kDismissals) {
+      if (Joining(button)) continue;
       if (TapShown(button)) return true;
     }
     return DailyQuests();
@@ -515,6 +629,8 @@ class Campaign {
   int goalsTab_ = 0, shopTab_ = 0;
   int lessonStep_ = -1;
   std::optional<double> lessonSince_;
+  std::map<std::pair<std::string, int>, int> eventAttempts_;  // (event, level) -> attempts since it was last won
+  std::map<std::string, int> eventWins_;
   double nextTouch_ = 0;
   long frames_ = 0;
   std::string lastTouch_;
@@ -561,6 +677,8 @@ bool RunCampaign(const DriverOptions& options, const CampaignOptions& campaign, 
   const bool ok = run.Run(&error);
   std::cerr << fmt::format("campaign: {} attempts, at most {} on one level, {:.0f} minutes of play\n", run.Attempts(),
                            run.MostAttempts(), run.Seconds() / 60);
+  for (const auto& [event, won] : run.EventWins())
+    std::cerr << fmt::format("campaign: the {}: {} levels won\n", event, won);
   if (!ok) std::cerr << "campaign: stuck: " << error << "\n";
   return ok;
 }

@@ -7,9 +7,11 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/bakery/bakery_lessons.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
+#include "level/play_mode.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
+#include "startup/level_data.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
@@ -76,7 +78,19 @@ std::string BakeryKitchenManager::Tray(int row) const {
   return kTrayNames[static_cast<std::size_t>(row)] + std::to_string(EffectiveLevel(IngredientRow(row)));
 }
 
+// A celebrity-chef level lends the kitchen what its reference level opens, for
+// that level only: a player who has not come that far in the street can still
+// make what its customers order, and the stored unlocks stay as they are.
+bool BakeryKitchenManager::LendsByReference() { return PlayMode::Current().Is(PlayModeKind::kCelebrityChef); }
+
+bool BakeryKitchenManager::Lent(Row row) const { return Global::referenceLevelForQuilloEvent >= UnlockLevel(row); }
+
+bool BakeryKitchenManager::WaffleOpen() const {
+  return LendsByReference() ? Lent(ProductRow(waffleRow)) : Global::isBakeryWaffleUnlocked.Get() != 0;
+}
+
 bool BakeryKitchenManager::Available(int row) const {
+  if (LendsByReference() && row != squareBaseRow && row != butterCreamRow) return Lent(IngredientRow(row));
   switch (row) {
     case roundBaseRow:
       return Global::BakeryRoundCakeBaseUnlocked.Get() != 0;
@@ -99,13 +113,16 @@ bool BakeryKitchenManager::Available(int row) const {
 
 void BakeryKitchenManager::ShowUnlocked(int levelNo) {
   (void)levelNo;
+  // The kitchen is laid out before the level screen reads the level: read it
+  // now for the reference level whose menu an event level lends.
+  if (LendsByReference()) LevelData::ReadFromFile();
   const NodeList* trays[] = {&squareCakeBase, &roundCakeBase, &butterCream, &glaze,
                              &strawberry,     &pineapple,     &cherry,      &kiwi};
   for (int row = 0; row < static_cast<int>(std::size(trays)); ++row) {
     const int level = EffectiveLevel(IngredientRow(row));
     for (int l = 0; l < static_cast<int>(trays[row]->size()); ++l) Show(*trays[row], l, Available(row) && l == level);
   }
-  if (Global::isBakeryWaffleUnlocked.Get()) {
+  if (WaffleOpen()) {
     Show(appetizerRaw, EffectiveLevel(ProductRow(waffleRow)));
     const int usable = Capacity(ApplianceRow(waffleIron));
     for (int i = 0; i < static_cast<int>(appetizerPlates.size()); ++i) {
@@ -190,6 +207,8 @@ void BakeryKitchenManager::StartPreparingMainBeverage() {
     if (platform::Node* spout = machine->colaDispencer[static_cast<std::size_t>(i)]->node().Parent())
       spout->SetActive(true);
     machine->SetMainBeverageDispenser(i);
+    // Every cup in use starts pouring with the level; a served one pours again.
+    machine->StartNow(i);
   }
 }
 

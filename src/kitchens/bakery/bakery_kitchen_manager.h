@@ -59,6 +59,10 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   // A tray's name: its ingredient's name and the row's level ("Glaze_2").
   std::string Tray(int row) const;
   bool Available(int row) const;  // the round base or a topping is unlocked
+  // In a celebrity-chef level: what the level's reference level opens, not what is stored.
+  static bool LendsByReference();
+  bool Lent(Row row) const;
+  bool WaffleOpen() const;
 
   // Refreshes which ovens bake: red while a cake bakes, green otherwise.
   void SetBakeryOvenOnOffLight();

@@ -28,6 +28,12 @@ const BatchProduct& WaffleBatch() {
   static const BatchProduct batch{.id = kWaffle,
                                   .xp = &Products::AppetizerXP,
                                   .unlocked = &Global::isBakeryWaffleUnlocked,
+                                  .lent =
+                                      [] {
+                                        const auto* kitchen = BakeryKitchenManager::instance();
+                                        return kitchen && BakeryKitchenManager::LendsByReference() &&
+                                               kitchen->WaffleOpen();
+                                      },
                                   .cookingSound = SoundState::SFX_WAFFLE_MAKER,
                                   .closeSound = BakerySound::SFX_WAFFLE_CLOSE,
                                   .openSound = std::nullopt};

@@ -10,6 +10,7 @@
 #include <regex>
 #include <string>
 
+#include "appliances/drink_dispenser.h"
 #include "appliances/pizza_oven.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
@@ -212,6 +213,12 @@ TEST_F(BakeryPlayTest, OnlyABakedCakeIsADishLeftBehind) {
   Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
   driver.Wait(Global::dishBurnTime + 1);
   ASSERT_TRUE(oven.IsBurnt());
+  // The cocoa poured with the level: its full cups are dishes too, until they are gone.
+  Kitchen().OnLevelOver();
+  EXPECT_TRUE(Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInCity4) << "full cups under the machine";
+  BeverageManager& machine = *BeverageManager::instance();
+  for (int i = 0; i < machine.SpoutCount(); ++i)
+    machine.colaDispencer[static_cast<std::size_t>(i)]->node().SetActive(false);
   Kitchen().OnLevelOver();
   EXPECT_FALSE(Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInCity4) << "a raw or a burnt cake";
 }
@@ -277,6 +284,19 @@ TEST_F(BakeryPlayTest, AWaffleFromTheIronIsServed) {
   Drag(waffle->Path(), customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the waffle was not served";
   EXPECT_FALSE(waffle->ActiveSelf());
+}
+
+// The cocoa machine pours its cups as the level starts; a filled cup is taken
+// to the customer who ordered hot chocolate.
+TEST_F(BakeryPlayTest, HotChocolatePoursWithTheLevelAndIsServed) {
+  PlayLevel(1, "130");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  BeverageManager& machine = *BeverageManager::instance();
+  for (int frame = 0; frame < 1200 && !machine.IsReady(0); ++frame) driver.Frames(1);
+  ASSERT_TRUE(machine.IsReady(0)) << "the first cup never filled";
+  Drag(machine.colaDispencer[0]->node().Path(), customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the hot chocolate was not served";
 }
 
 // A scoop is taken with its tub's spatula; once the hand is empty again both
