@@ -64,6 +64,17 @@ class ClockWatch {
   std::optional<float> lowest_;
 };
 
+// The event levels offer an extra life once every life is gone, and hold the game while the
+// offer shows; the bots let it go, which ends the level as lost.
+void DeclineExtraLife(Driver& driver) {
+  static constexpr const char* kOffers[] = {"SuperChefExtraLifePurchasePopUp/Window/CloseButton",
+                                            "CelebChefExtraLifePurchasePopUp/Window/CloseButton"};
+  for (const char* close : kOffers) {
+    std::string ignored;
+    if (driver.Find(close)) driver.TapAtOnce(close, &ignored);
+  }
+}
+
 LevelOutcome Outcome() {
   GameManager* level = GameManager::instance();
   return {GameManager::coinsCollected, level ? level->noOfGoldAchieved : 0};
@@ -648,6 +659,7 @@ bool Bot::Play(LevelOutcome* outcome, std::string* error) {
       driver_.Frames(1);
       continue;
     }
+    DeclineExtraLife(driver_);
     const double now = Now();
     // A held item rides above the finger from the first gesture on, the lesson's drags too.
     if (Kitchen* kitchen = Kitchen::Current()) lift_ = kitchen->offsetY;
@@ -703,6 +715,7 @@ bool PlayNothing(Driver& driver, LevelOutcome* outcome, std::string* error) {
       *error = "the level did not end in time";
       return false;
     }
+    DeclineExtraLife(driver);
     driver.Frames(30);
   }
   Settle(driver);
