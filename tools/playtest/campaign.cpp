@@ -51,6 +51,12 @@ constexpr double kSavedBy = 0.8;
 
 // Popups that stand in the way, and the button that clears each; the first one shown wins.
 constexpr const char* kDismissals[] = {
+    // The partner's welfare panels sort above every other screen: they go first.
+    "SignInRoot/SignInLayer/Close",
+    "FirstPayLayer/Window/CloseButton",
+    "ErrorLayer/Window/Content/Close",
+    "MonthChild/Panel/Close",
+    "EamilLayer/Window/Close",
     "PlayerLevelUpScreen/Window/Content/CollectButton",
     "NewCityUnlockLevelUpScreen/Window/Content/CollectButton",
     "WelcomeBackRewardPopUp/Window/Content/ClaimButton",
@@ -76,11 +82,6 @@ constexpr const char* kDismissals[] = {
     "SeasonalEventRewardPopup/Window/Content/CollectButton",
     "RateUsPopup/Window/CloseButton",
     "RateUsRewardPopup/Window/CloseButton",
-    "SignInRoot/SignInLayer/Close",
-    "FirstPayLayer/Window/CloseButton",
-    "ErrorLayer/Window/Content/Close",
-    "MonthChild/Panel/Close",
-    "EamilLayer/Window/Close",
 };
 
 // The chef events a player meets on the city map: the launcher that opens the
