@@ -84,7 +84,7 @@ struct DessertIconRule {
 struct OrderLesson {
   int productId = 0;
   const Stored<Flag>* done = nullptr;
-  bool OnBoarding::* lessonFlag = nullptr;
+  bool OnBoarding::*lessonFlag = nullptr;
   int stepIndex = 0;
   int onlyOnLevel = 0;  // 0: any level
   // The bin is held while the lesson shows only on a street that teaches the
@@ -103,6 +103,9 @@ struct OrderIconLayout {
   std::function<void(platform::Node& icon, const OrderPictures&)> repaint;
   std::vector<DessertIconRule> desserts;
   std::vector<OrderLesson> lessons;
+  // The first orders the celebrity-chef event teaches in this street's kitchen,
+  // in place of `lessons` (which the event never starts).
+  std::vector<OrderLesson> eventLessons;
 
   const OrderIconRule* RuleFor(int productId) const;
   const DessertIconRule* DessertFor(int productId) const;

@@ -33,6 +33,7 @@
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
@@ -110,6 +111,7 @@ void SuperChefUIHandler::TapOnGetStart() {
     return;
   }
   Global::SuperChefBoardingDone.Set(true);
+  if (OnBoarding* guide = OnBoarding::Instance()) guide->TappedOnSuperChefButtonForOnBoarding();
   TapOnInfoButton();
 }
 
@@ -179,10 +181,27 @@ void SuperChefUIHandler::TapOnGOTOLevelSelectionButton() {
   ShowPopup(superChef_ResultScreen, false);
   ShowPopup(superChefLevelStartPopUp, true);
   Tap();
+  // The popup's lessons: the no-burn booster first, then the ticket press;
+  // when the event is held in city 8, the ticket press alone.
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide) return;
+  if (Global::superChefCityIDFromServer.Get() == 8) {
+    if (platform::Node* noBurn = superChefLevelStartPopUpNoBurnPowerUpOffPanel.Get(); noBurn && noBurn->Parent())
+      noBurn->Parent()->SetActive(false);
+    if (!Global::SuperChefTicketPressDone.Get()) guide->DisplayInGameOnBoarding(superChefTicketpress);
+  } else if (!Global::SuperChefNoBurnOnBoardingDone.Get()) {
+    guide->DisplayInGameOnBoarding(superChefTapTap);
+  }
 }
 
 void SuperChefUIHandler::SetBurningPowerUp() {
   if (tapped) return;
+  if (OnBoarding* guide = OnBoarding::Instance()) {
+    if (!Global::SuperChefNoBurnOnBoardingDone.Get())
+      guide->TappedOnSuperChefNoBurnButtonForOnBoarding();
+    else if (!Global::SuperChefTicketPressDone.Get())
+      guide->TappedOnSuperChefTicketPressForOnBoarding();
+  }
   Tap();
   Global::isNoBurnBoosterOn = !Global::isNoBurnBoosterOn;
   SetShown(superChefLevelStartPopUpNoBurnPowerUpOffPanel, !Global::isNoBurnBoosterOn);
@@ -195,6 +214,8 @@ void SuperChefUIHandler::Play(int mode) {
     ShowPopup(superChefNoInternetPopUp, true);
     return;
   }
+  if (OnBoarding* guide = OnBoarding::Instance(); guide && !Global::SuperChefTicketPressDone.Get())
+    guide->TappedOnSuperChefTicketPressForOnBoarding();
   Global::SuperChefTicketPressDone.Set(true);
   if (tapped) return;
   const int cost = ModeCost(mode);
@@ -431,6 +452,8 @@ void SuperChefUIHandler::DisablePopUp(int number) {
     case 1:
       ShowPopup(superChefLevelStartPopUp, false);
       Global::isNoBurnBoosterOn = false;
+      if (OnBoarding* guide = OnBoarding::Instance(); guide && !Global::SuperChefTicketPressDone.Get())
+        guide->TappedOnSuperChefTicketPressForOnBoarding();
       if (Shown(superChef_ResultScreen.Get())) break;
       if (menu && menu->CurrentStateID() != StateID::CitySelectionState) SuperChefLevelResultHomeButton();
       break;
