@@ -84,7 +84,7 @@ struct DessertIconRule {
 struct OrderLesson {
   int productId = 0;
   const Stored<Flag>* done = nullptr;
-  bool OnBoarding::*lessonFlag = nullptr;
+  bool OnBoarding::* lessonFlag = nullptr;
   int stepIndex = 0;
   int onlyOnLevel = 0;  // 0: any level
   // The bin is held while the lesson shows only on a street that teaches the
