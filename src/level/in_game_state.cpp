@@ -2,6 +2,7 @@
 
 #include "level/in_game_state.h"
 
+#include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
@@ -126,7 +127,7 @@ void InGameState::OnEnter() {
   // A celebrity-chef level of the bakery waits for its lessons' customer: the
   // hearts and lives on the first, the glazed cake on the event's level 2.
   OnBoarding* guide = OnBoarding::Instance();
-  if (guide && mode.Is(PlayModeKind::kCelebrityChef) && Global::cityID == 3 &&
+  if (guide && mode.Is(PlayModeKind::kCelebrityChef) && Global::cityID == QuilloEventMaster::kEventCity &&
       (!Global::QuilloEventHeartLossBoardingDone.Get() ||
        (Global::QuilloEventLevelNo.Get() == 2 && !Global::isQuilloSecondOrderOnBoardingDone.Get()))) {
     guide->onBoardingPlaying = true;
