@@ -1,6 +1,7 @@
 #include "customers/move_customer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "customers/customer_handler.h"
 #include "customers/customer_id.h"
@@ -28,6 +29,7 @@
 #include "state/run_context.h"
 #include "state/session_state.h"
 #include "state/stored_counters.h"
+#include "state/stored_guides.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -302,9 +304,9 @@ void MoveCustomer::Arrive() {
     customerOrderedSpecialItem->front().spawnTime = Now() + 3;
     customerOrderedSpecialItem->front().waitingTime = 8;
   }
-  // TODO(events): the event modes' first-heart lesson.
   OnBoarding* lesson = OnBoarding::Instance();
   if (lesson && Street::Here().Customers().lessonsDone()) lesson->disableTimer = false;
+  ExplainLikesAndLives(lesson);
   // The rate is this customer's own even while a lesson holds the bar: once the
   // lesson lets go, the bar and the waiting time run out together.
   if (Live().waitingTime > 0) decreamentAmount = decreaseTimeBy / Live().waitingTime;
@@ -316,6 +318,20 @@ void MoveCustomer::Arrive() {
   }
   SetCustomerMood(CustomerMoods::NORMAL);
   if (waitingBar) HealthBarColor(*waitingBar);
+}
+
+// The first customer at the counter of a chef challenge's level, or the first
+// after the celebrity-chef event's first cake, starts the lesson of what a
+// customer gives and what an unhappy one costs.
+void MoveCustomer::ExplainLikesAndLives(OnBoarding* lesson) {
+  if (!lesson || lesson->currentBoardingID != defaultID) return;
+  const PlayMode mode = PlayMode::Current();
+  const bool challenge = mode.Is(PlayModeKind::kChefChallenge) && !Global::SuperChefHeartLossBoardingDone.Get();
+  const bool celebrity = mode.Is(PlayModeKind::kCelebrityChef) && Global::isQuilloFirstOrderOnBoardingDone.Get() &&
+                         !Global::QuilloEventHeartLossBoardingDone.Get();
+  if (!challenge && !celebrity) return;
+  if (celebrity) Global::disableTapForQuillo = false;
+  lesson->DisplayInGameOnBoarding(superChefLikeGainFtue1);
 }
 
 void MoveCustomer::Exit() {

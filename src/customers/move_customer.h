@@ -22,6 +22,8 @@
 
 namespace kalvette {
 
+class OnBoarding;
+
 class MoveCustomer : public platform::Component {
  public:
   static constexpr float kWalkSpeed = 4.5f;  // scene units a second
@@ -125,6 +127,7 @@ class MoveCustomer : public platform::Component {
   void PatienceTick();
   void ReachTarget();
   void Arrive();
+  void ExplainLikesAndLives(OnBoarding* lesson);
   void Exit();
   void DropOrderIcons();
   void SetSpriteLayer(std::string_view layer);

@@ -61,7 +61,8 @@ void MoveCustomer::HealthBarColor(platform::Node& bar) {
     Global::isCustomerWentSad = true;
     lessons::FirstDisappointedCustomer(h, isGoing);
   }
-  // TODO(events): the event modes' patience power-up lessons and pulse.
+  // TODO(events): the tasty-pastry lesson and the pulse of the event HUD's pastry button, once that button is
+  // there to end the lesson (the game stands still while it shows).
 }
 
 void MoveCustomer::ChangeCustomerMood(CustomerMoods mood) {

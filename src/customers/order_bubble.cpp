@@ -51,14 +51,17 @@ void MoveCustomer::EnableItemOrdered() {
   // A lesson needs the tutorial to end it: without one in the scene, starting
   // it would hold every customer's patience for good.
   OnBoarding* tutorial = OnBoarding::Instance();
-  const bool lessons = layout && tutorial && PlayMode::Current().StreetLessons();
-  // TODO(events): the celebrity-chef event's own first-order lessons (a street's event rows).
+  // The celebrity-chef event teaches its own first orders; the chef challenge none.
+  const PlayMode mode = PlayMode::Current();
+  const bool eventRows = mode.Is(PlayModeKind::kCelebrityChef);
+  const bool lessons = layout && tutorial && (mode.StreetLessons() || eventRows);
+  const std::vector<OrderLesson>* rows = layout ? (eventRows ? &layout->eventLessons : &layout->lessons) : nullptr;
 
   for (int i = character.ChildCount() - 1; i >= firstIcon; --i) {
     character.Child(i)->SetActive(true);
     if (!lessons) continue;
     // The check runs once per icon, as the lesson's own step expects.
-    for (const OrderLesson& lesson : layout->lessons) {
+    for (const OrderLesson& lesson : *rows) {
       if (!Applies(lesson, firstItem)) continue;
       tutorial->disableTimer = true;
       tutorial->onBoardingPlaying = true;

@@ -103,6 +103,9 @@ struct OrderIconLayout {
   std::function<void(platform::Node& icon, const OrderPictures&)> repaint;
   std::vector<DessertIconRule> desserts;
   std::vector<OrderLesson> lessons;
+  // The first orders the celebrity-chef event teaches in this street's kitchen,
+  // in place of `lessons` (which the event never starts).
+  std::vector<OrderLesson> eventLessons;
 
   const OrderIconRule* RuleFor(int productId) const;
   const DessertIconRule* DessertFor(int productId) const;

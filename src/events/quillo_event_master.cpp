@@ -19,6 +19,7 @@
 #include "state/stored_desserts.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
@@ -147,13 +148,22 @@ void QuilloEventMaster::StartQuilloEvent() {
       ui.TapOnGetStart();
     }
   } else {
-    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::quillo_ftue_start);
+    StartQuilloEventOnBoarding();
   }
   const platform::DateTime now = SessionHandler::CurrentTimeFromServer();
   if (Known(ServerStart()) && Known(now))
     Global::QuilloEventRunningVersion.Set(CelebrityChefVersion(ServerStart(), now));
   StartTimer();
   Save();
+}
+
+// The chef greets the player on the map, shows her recipe book and points at the event's icon.
+void QuilloEventMaster::StartQuilloEventOnBoarding() {
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::quillo_ftue_start);
+  quilloEventUIHandler.ShowIcon(true);
+  // Another lesson under way is not cut short: the event comes round again at its next check.
+  OnBoarding* guide = OnBoarding::Instance();
+  if (guide && guide->currentBoardingID == defaultID) guide->DisplayInGameOnBoarding(quilloHelloChef);
 }
 
 void QuilloEventMaster::StartTimer() {

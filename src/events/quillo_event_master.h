@@ -183,6 +183,7 @@ class QuilloEventMaster : public platform::Component {
   void CheckForQuilloEvent();
   static bool IsQuilloEventActivatedForplayer();
   void StartQuilloEvent();
+  void StartQuilloEventOnBoarding();
   void ReadVarientData();
 
   // Ends the running version: pays what is due, settles the recipe when all

@@ -36,6 +36,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
 #include "title/main_menu_state.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
@@ -103,6 +104,7 @@ void QuilloEventUIHandler::TapOnGetStart() {
   SetLabel(quilloRunningVersionInfo, std::to_string(CelebrityChefVersion(EventStart(), now)));
   if (!Global::QuilloEventGetStartedClicked.Get()) {
     Global::QuilloEventBoardingDone.Set(true);
+    if (OnBoarding* guide = OnBoarding::Instance()) guide->TappedOnQuilloEventButtonForOnBoarding();
     ShowPopup(quilloEventInfoPopUp, true);
   }
   Tap();
@@ -194,10 +196,20 @@ void QuilloEventUIHandler::TapOnGOTOLevelSelectionButton() {
   ShowPopup(quilloEvent_ResultScreen, false);
   ShowPopup(quilloEventLevelStartPopUp, true);
   Tap();
+  // The popup's lessons: the no-burn booster and the choice of a level, then
+  // the chef's reminder on later visits.
+  if (OnBoarding* guide = OnBoarding::Instance()) {
+    if (!Global::QuilloEventNoBurnOnBoardingDone.Get())
+      guide->DisplayInGameOnBoarding(quilloNoBurnIntro);
+    else if (guide->quilloObj.Get())
+      guide->DisplayInGameOnBoarding(QuilloReminder);
+  }
 }
 
 void QuilloEventUIHandler::SetBurningPowerUp() {
   if (tapped) return;
+  if (OnBoarding* guide = OnBoarding::Instance(); guide && !Global::QuilloEventNoBurnOnBoardingDone.Get())
+    guide->TappedOnQuilloEventNoBurnButtonForOnBoarding();
   Tap();
   Global::isNoBurnBoosterOnForQuillo = !Global::isNoBurnBoosterOnForQuillo;
   QuilloEventMaster::e_quilloEventNoBurnPowerUp = Global::isNoBurnBoosterOnForQuillo
@@ -224,6 +236,8 @@ void QuilloEventUIHandler::Play(int mode) {
     ShowPopup(quilloEventNoInternetPopUp, true);
     return;
   }
+  if (OnBoarding* guide = OnBoarding::Instance(); guide && !Global::QuilloEventTicketPressDone.Get())
+    guide->TappedOnQuilloEventevelToPlayButtonForOnBoarding();
   Global::QuilloEventTicketPressDone.Set(true);
   if (tapped) return;
   const int cost = ModeCost(mode);
@@ -262,6 +276,10 @@ void QuilloEventUIHandler::QuilloEventStartLevel() {
 // --- tickets ---
 
 void QuilloEventUIHandler::TapOnTicketsBuyButton() {
+  if (OnBoarding* guide = OnBoarding::Instance(); guide && !Global::QuilloEventTicketPressDone.Get() &&
+                                                  guide->currentBoardingID == quilloPickALevel2Begin &&
+                                                  guide->onBoardingPlaying)
+    guide->TappedOnQuilloEventevelToPlayButtonForOnBoarding();
   if (master) {
     for (std::size_t k = 0; k < 3; ++k) {
       SetLabel(quilloEventTicketBuyingCosts[k], std::to_string(master->values.packGems[k]));

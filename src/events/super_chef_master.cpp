@@ -24,6 +24,7 @@
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/vx_data.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
@@ -225,7 +226,10 @@ void SuperChefMaster::StartSuperChefEvent() {
 void SuperChefMaster::StartSuperChefOnBoarding() {
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::superchef_ftue_start);
   superChefUIHandler.ShowIcon(true);
-  // TODO(events): the guide's introduction of the event.
+  // The guide points at the event's icon; its tap ends the lesson and opens the event's info.
+  // Another lesson under way is not cut short: the event comes round again at its next check.
+  OnBoarding* guide = OnBoarding::Instance();
+  if (guide && guide->currentBoardingID == defaultID) guide->DisplayInGameOnBoarding(superChefIntro);
 }
 
 void SuperChefMaster::StartTimer() {

@@ -34,6 +34,7 @@
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
@@ -108,6 +109,7 @@ void SuperChefUIHandler::TapOnGetStart() {
     return;
   }
   Global::SuperChefBoardingDone.Set(true);
+  if (OnBoarding* guide = OnBoarding::Instance()) guide->TappedOnSuperChefButtonForOnBoarding();
   TapOnInfoButton();
 }
 
@@ -177,10 +179,27 @@ void SuperChefUIHandler::TapOnGOTOLevelSelectionButton() {
   ShowPopup(superChef_ResultScreen, false);
   ShowPopup(superChefLevelStartPopUp, true);
   Tap();
+  // The popup's lessons: the no-burn booster first, then the ticket press;
+  // when the event is held in city 8, the ticket press alone.
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide) return;
+  if (Global::superChefCityIDFromServer.Get() == 8) {
+    if (platform::Node* noBurn = superChefLevelStartPopUpNoBurnPowerUpOffPanel.Get(); noBurn && noBurn->Parent())
+      noBurn->Parent()->SetActive(false);
+    if (!Global::SuperChefTicketPressDone.Get()) guide->DisplayInGameOnBoarding(superChefTicketpress);
+  } else if (!Global::SuperChefNoBurnOnBoardingDone.Get()) {
+    guide->DisplayInGameOnBoarding(superChefTapTap);
+  }
 }
 
 void SuperChefUIHandler::SetBurningPowerUp() {
   if (tapped) return;
+  if (OnBoarding* guide = OnBoarding::Instance()) {
+    if (!Global::SuperChefNoBurnOnBoardingDone.Get())
+      guide->TappedOnSuperChefNoBurnButtonForOnBoarding();
+    else if (!Global::SuperChefTicketPressDone.Get())
+      guide->TappedOnSuperChefTicketPressForOnBoarding();
+  }
   Tap();
   Global::isNoBurnBoosterOn = !Global::isNoBurnBoosterOn;
   SetShown(superChefLevelStartPopUpNoBurnPowerUpOffPanel, !Global::isNoBurnBoosterOn);
@@ -193,6 +212,8 @@ void SuperChefUIHandler::Play(int mode) {
     ShowPopup(superChefNoInternetPopUp, true);
     return;
   }
+  if (OnBoarding* guide = OnBoarding::Instance(); guide && !Global::SuperChefTicketPressDone.Get())
+    guide->TappedOnSuperChefTicketPressForOnBoarding();
   Global::SuperChefTicketPressDone.Set(true);
   if (tapped) return;
   const int cost = ModeCost(mode);
@@ -360,6 +381,8 @@ void SuperChefUIHandler::DisablePopUp(int number) {
     case 1:
       ShowPopup(superChefLevelStartPopUp, false);
       Global::isNoBurnBoosterOn = false;
+      if (OnBoarding* guide = OnBoarding::Instance(); guide && !Global::SuperChefTicketPressDone.Get())
+        guide->TappedOnSuperChefTicketPressForOnBoarding();
       if (Shown(superChef_ResultScreen.Get())) break;
       if (menu && menu->CurrentStateID() != StateID::CitySelectionState) SuperChefLevelResultHomeButton();
       break;

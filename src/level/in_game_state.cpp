@@ -2,6 +2,7 @@
 
 #include "level/in_game_state.h"
 
+#include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
@@ -28,6 +29,7 @@
 #include "state/session_state.h"
 #include "state/stored.h"
 #include "state/stored_counters.h"
+#include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/stored_settings.h"
@@ -122,7 +124,14 @@ void InGameState::OnEnter() {
       SetShown(missionButton, false);
     }
   }
-  // TODO(events): the recipe book's lessons in the bakery street.
+  // A celebrity-chef level of the bakery waits for its lessons' customer: the
+  // hearts and lives on the first, the glazed cake on the event's level 2.
+  OnBoarding* guide = OnBoarding::Instance();
+  if (guide && mode.Is(PlayModeKind::kCelebrityChef) && Global::cityID == QuilloEventMaster::kEventCity &&
+      (!Global::QuilloEventHeartLossBoardingDone.Get() ||
+       (Global::QuilloEventLevelNo.Get() == 2 && !Global::isQuilloSecondOrderOnBoardingDone.Get()))) {
+    guide->onBoardingPlaying = true;
+  }
 }
 
 // The booster's popup keeps the map's HUD (gems, coins) up in place of the level's.

@@ -67,6 +67,15 @@ class OnBoarding : public platform::Component {
   void DisplayBurntSauceTutorial(int panId);
   void EnableCookbookIcon();
 
+  // The chef events' screens end their lessons: each hides its step whether
+  // it shows or not, and marks the lesson done.
+  void TappedOnSuperChefButtonForOnBoarding();
+  void TappedOnSuperChefNoBurnButtonForOnBoarding();
+  void TappedOnSuperChefTicketPressForOnBoarding();
+  void TappedOnQuilloEventButtonForOnBoarding();
+  void TappedOnQuilloEventNoBurnButtonForOnBoarding();
+  void TappedOnQuilloEventevelToPlayButtonForOnBoarding();
+
   // Activates or deactivates a guide panel (nothing for a panel the scene lacks).
   void SetPanel(int id, bool shown, bool withParent = false);
   bool PanelShown(int id) const;

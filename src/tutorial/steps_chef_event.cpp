@@ -1,15 +1,76 @@
-// Guide steps of the celebrity-chef event on the city map: the chef's
-// greeting, her welcome, the recipe book, and the reminder on the event's
-// level start. None of them runs out: each waits for a tap anywhere, which
-// the menu takes as its lesson tap.
+// Guide steps of the two chef events. On the city map: the chef challenge's
+// icon, and the celebrity chef's greeting, welcome, recipe book and icon. On
+// the events' level-start popups: the no-burn booster, the ticket press and
+// the choice of a level, and the reminder. In the events' levels: the likes
+// or hearts a customer gives and the lives an unhappy one costs. The chef's
+// words never run out: each waits for a tap anywhere, which the menu takes as
+// its lesson tap. The events' screens end the other steps through the
+// operations at the end of this file.
 
+#include "customers/customer_handler.h"
+#include "events/quillo_event_master.h"
+#include "events/super_chef_master.h"
+#include "level/play_mode.h"
+#include "platform/world.h"
+#include "shell/menu_system.h"
 #include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_events.h"
+#include "state/stored_guides.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/steps.h"
 
 namespace kalvette {
 
 namespace {
+
+bool CelebrityLevel() { return PlayMode::Current().Is(PlayModeKind::kCelebrityChef); }
+
+SuperChefUIHandler* ChallengeScreens() {
+  SuperChefMaster* master = SuperChefMaster::Instance();
+  return master ? &master->superChefUIHandler : nullptr;
+}
+
+QuilloEventUIHandler* CelebrityScreens() {
+  QuilloEventMaster* master = QuilloEventMaster::Instance();
+  return master ? &master->quilloEventUIHandler : nullptr;
+}
+
+// The node of an event screen the hand points at, when that screen is built.
+template <typename Screens, typename Pick>
+NodeFinder On(Screens* (*screens)(), Pick pick) {
+  return [screens, pick]() -> platform::Node* {
+    Screens* s = screens();
+    return s ? pick(*s) : nullptr;
+  };
+}
+
+HandAim TapAt(NodeFinder at) { return {HandKind::tap, std::move(at), {}}; }
+
+platform::Node* ParentOf(const platform::Ref<platform::Node>& ref) {
+  platform::Node* n = ref.Get();
+  return n ? n->Parent() : nullptr;
+}
+
+platform::Node* Under(const platform::Ref<platform::Node>& ref, std::string_view path) {
+  platform::Node* n = ref.Get();
+  return n ? n->FindDeep(path) : nullptr;
+}
+
+// The events hold their pause screen back while their lessons show.
+void AllowPause(bool allowed) {
+  if (SuperChefMaster* master = SuperChefMaster::Instance()) master->shoudShowPause = allowed;
+  if (QuilloEventMaster* master = QuilloEventMaster::Instance()) master->shoudShowPause = allowed;
+}
+
+// A lesson step that waits for the player on an event screen.
+StepAction Held(bool backOff) {
+  return [backOff](OnBoarding& g) {
+    Global::isTapped = false;
+    g.onBoardingPlaying = true;
+    if (backOff) MenuSystem::isBackDisabled = true;
+  };
+}
 
 StepRow ChefWord(int id, std::string text, int next) {
   StepRow row{.id = id,
@@ -34,7 +95,6 @@ std::vector<StepRow> ChefEventRows() {
   std::vector<StepRow> rows;
   rows.push_back(ChefWord(quilloHelloChef, "guideChefHello", QuilloWelcome2ZBK));
   rows.push_back(ChefWord(QuilloWelcome2ZBK, "guideChefWelcome", Quillocookbook));
-  // TODO(events): the step after the book points at the event's icon, which comes with the event's screen.
   StepRow book = ChefWord(Quillocookbook, "guideChefCookbook", QuilloTapOnMyIcon);
   const StepAction wordShow = book.show;
   book.show = [wordShow](OnBoarding& g) {
@@ -63,11 +123,212 @@ std::vector<StepRow> ChefEventRows() {
     if (platform::Node* chef = g.quilloObj.Get()) chef->SetActive(true);
   };
   rows.push_back(std::move(reminder));
+
+  StepRow icon{.id = QuilloTapOnMyIcon,
+               .text = "guideChefTapIcon",
+               .pose = Pose::point,
+               .hand = TapAt(On(&CelebrityScreens, [](QuilloEventUIHandler& s) { return s.quilloEventIcon.Get(); }))};
+  icon.show = [](OnBoarding& g) {
+    Held(false)(g);
+    g.onBoardingIsSkippable = true;
+    if (QuilloEventUIHandler* screens = CelebrityScreens()) screens->ShowIcon(true);
+  };
+  icon.hide = [](OnBoarding& g) {
+    g.onBoardingPlaying = false;
+    g.onBoardingIsSkippable = false;
+    if (QuilloEventUIHandler* screens = CelebrityScreens()) screens->TapOnQuilloInfoButton();
+  };
+  rows.push_back(std::move(icon));
+
+  StepRow noBurn{.id = quilloNoBurnIntro,
+                 .text = "guideEventNoBurn",
+                 .hand = TapAt(On(&CelebrityScreens, [](QuilloEventUIHandler& s) {
+                   return ParentOf(s.quilloEventLevelStartPopUpNoBurnPowerUpOffPanel);
+                 }))};
+  noBurn.show = Held(true);
+  noBurn.hide = [](OnBoarding& g) {
+    g.onBoardingPlaying = false;
+    MenuSystem::isBackDisabled = false;
+  };
+  rows.push_back(std::move(noBurn));
+
+  StepRow pick{.id = quilloPickALevel2Begin,
+               .text = "guideEventPickLevel",
+               .advance = StepAdvance::anyTap,
+               .hand = TapAt(On(&CelebrityScreens,
+                                [](QuilloEventUIHandler& s) { return Under(s.quilloEventLevelStartPopUp, "Level1"); })),
+               .passTouches = true};
+  pick.show = Held(true);
+  pick.advanced = [](OnBoarding& g) { g.TappedOnQuilloEventevelToPlayButtonForOnBoarding(); };
+  pick.hide = [](OnBoarding& g) { g.onBoardingPlaying = false; };
+  rows.push_back(std::move(pick));
+  return rows;
+}
+
+std::vector<StepRow> ChefChallengeRows() {
+  std::vector<StepRow> rows;
+  StepRow intro{.id = superChefIntro,
+                .text = "guideSuperChefIcon",
+                .pose = Pose::hello,
+                .hand = TapAt(On(&ChallengeScreens, [](SuperChefUIHandler& s) { return s.superChefIcon.Get(); }))};
+  intro.show = [](OnBoarding& g) {
+    Held(false)(g);
+    Global::playSuperChefGirlAnimator = true;
+    g.onBoardingIsSkippable = true;
+  };
+  intro.hide = [](OnBoarding& g) {
+    g.onBoardingPlaying = false;
+    g.onBoardingIsSkippable = false;
+    Global::playSuperChefGirlAnimator = false;
+    if (SuperChefUIHandler* screens = ChallengeScreens()) screens->TapOnInfoButton();
+  };
+  rows.push_back(std::move(intro));
+
+  StepRow noBurn{.id = superChefTapTap,
+                 .text = "guideEventNoBurn",
+                 .hand = TapAt(On(&ChallengeScreens, [](SuperChefUIHandler& s) {
+                   return ParentOf(s.superChefLevelStartPopUpNoBurnPowerUpOffPanel);
+                 }))};
+  noBurn.show = [](OnBoarding& g) {
+    Held(true)(g);
+    Global::playSuperChefGirlAnimator = true;
+  };
+  noBurn.hide = [](OnBoarding& g) {
+    g.onBoardingPlaying = false;
+    MenuSystem::isBackDisabled = false;
+    Global::playSuperChefGirlAnimator = false;
+  };
+  rows.push_back(std::move(noBurn));
+
+  StepRow press{.id = superChefTicketpress,
+                .text = "guideEventTicketPress",
+                .hand = TapAt(On(&ChallengeScreens,
+                                 [](SuperChefUIHandler& s) { return Under(s.superChefLevelStartPopUp, "Mode1"); }))};
+  press.show = [](OnBoarding& g) {
+    Held(false)(g);
+    g.onBoardingIsSkippable = true;
+  };
+  press.hide = [](OnBoarding& g) {
+    g.onBoardingPlaying = false;
+    g.onBoardingIsSkippable = false;
+  };
+  rows.push_back(std::move(press));
+
+  // In the events' levels: what a customer gives, then what an unhappy one
+  // costs. The level is held from the first of the two; the customers' clock
+  // skips the time they showed.
+  StepRow likes{.id = superChefLikeGainFtue1,
+                .text = "guideEventLikes",
+                .advance = StepAdvance::tapRealNoTimeout,
+                .screen = StepScreen::level,
+                .pose = Pose::cheer,
+                .next = superChefHeartLossFtue1,
+                .textFor = [] { return std::string(CelebrityLevel() ? "guideEventHearts" : "guideEventLikes"); }};
+  likes.show = [](OnBoarding& g) {
+    g.disableTimer = true;
+    Global::isTapped = false;
+    g.onBoardingIsSkippable = true;
+    g.onBoardingPlaying = true;
+    g.timeBeforeOnBoarding = platform::Time::time();
+    AllowPause(false);
+  };
+  likes.hide = [](OnBoarding&) { AllowPause(true); };
+  rows.push_back(std::move(likes));
+
+  StepRow lives{.id = superChefHeartLossFtue1,
+                .text = "guideEventLives",
+                .advance = StepAdvance::tapRealNoTimeout,
+                .screen = StepScreen::level,
+                .pose = Pose::sad};
+  lives.show = [](OnBoarding& g) {
+    g.disableTimer = true;
+    Global::isTapped = false;
+    g.onBoardingIsSkippable = true;
+    AllowPause(false);
+  };
+  lives.advanced = [](OnBoarding& g) {
+    g.HideInGameOnBoarding(superChefHeartLossFtue1);
+    (CelebrityLevel() ? Global::QuilloEventHeartLossBoardingDone : Global::SuperChefHeartLossBoardingDone).Set(true);
+  };
+  lives.hide = [](OnBoarding& g) {
+    g.disableTimer = false;
+    g.onBoardingIsSkippable = false;
+    if (CustomerHandler* customers = CustomerHandler::instance())
+      customers->startTime += static_cast<float>(platform::Time::time() - g.timeBeforeOnBoarding);
+    g.onBoardingPlaying = false;
+    g.currentBoardingID = defaultID;
+    AllowPause(true);
+  };
+  rows.push_back(std::move(lives));
+
+  // A customer's patience runs low: the game stops until the pastry is used.
+  StepRow pastry{.id = superChefTastryPastryIntro, .text = "guideEventPastry", .pose = Pose::point};
+  pastry.show = [](OnBoarding& g) {
+    AllowPause(false);
+    Global::isTapped = false;
+    g.onBoardingIsSkippable = false;
+    g.onBoardingPlaying = true;
+  };
+  pastry.hide = [](OnBoarding&) { AllowPause(true); };
+  rows.push_back(std::move(pastry));
   return rows;
 }
 
 }  // namespace
 
-void AddChefEventSteps() { StepTable::Add(ChefEventRows()); }
+void AddChefEventSteps() {
+  StepTable::Add(ChefEventRows());
+  StepTable::Add(ChefChallengeRows());
+}
+
+// --- the events' screens end their steps ---
+
+namespace {
+
+// Hides a step whether or not it shows; a step that was current is no longer.
+void Close(OnBoarding& g, InGameBoardingIDs id) {
+  g.HideInGameOnBoarding(id);
+  if (g.currentBoardingID == id) g.currentBoardingID = defaultID;
+}
+
+}  // namespace
+
+void OnBoarding::TappedOnSuperChefButtonForOnBoarding() {
+  Close(*this, superChefIntro);
+  Global::SuperChefBoardingDone.Set(true);
+  onBoardingPlaying = false;
+}
+
+void OnBoarding::TappedOnSuperChefNoBurnButtonForOnBoarding() {
+  Close(*this, superChefTapTap);
+  Global::SuperChefNoBurnOnBoardingDone.Set(true);
+  onBoardingPlaying = false;
+  if (!Global::SuperChefTicketPressDone.Get()) DisplayInGameOnBoarding(superChefTicketpress);
+}
+
+void OnBoarding::TappedOnSuperChefTicketPressForOnBoarding() {
+  Close(*this, superChefTicketpress);
+  Global::SuperChefTicketPressDone.Set(true);
+  onBoardingPlaying = false;
+}
+
+void OnBoarding::TappedOnQuilloEventButtonForOnBoarding() {
+  Close(*this, QuilloTapOnMyIcon);
+  Global::QuilloEventBoardingDone.Set(true);
+  onBoardingPlaying = false;
+}
+
+void OnBoarding::TappedOnQuilloEventNoBurnButtonForOnBoarding() {
+  Close(*this, quilloNoBurnIntro);
+  Global::QuilloEventNoBurnOnBoardingDone.Set(true);
+  if (!Global::QuilloEventTicketPressDone.Get()) DisplayInGameOnBoarding(quilloPickALevel2Begin);
+}
+
+void OnBoarding::TappedOnQuilloEventevelToPlayButtonForOnBoarding() {
+  Close(*this, quilloPickALevel2Begin);
+  onBoardingPlaying = false;
+  MenuSystem::isBackDisabled = false;
+  Global::QuilloEventTicketPressDone.Set(true);
+}
 
 }  // namespace kalvette

@@ -22,6 +22,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
 namespace {
@@ -29,7 +30,9 @@ namespace {
 class CelebrityChefRun : public Road {
  protected:
   // The game started on `now` by a player who has cleared the first street's tenth level, on the city map.
-  void OnMapAt(const std::string& now) {
+  // Unless `lessons`, the lessons of the event's popups and levels are behind
+  // the player; the chef's greeting on the map always comes first.
+  void OnMapAt(const std::string& now, bool lessons = false) {
     driver.Stop();
     ResetRun();
     QuilloEventMaster::eventRunning = false;
@@ -38,12 +41,27 @@ class CelebrityChefRun : public Road {
     AcceptAndSignIn();
     Tap("GuestLogin");
     ASSERT_TRUE(OnCityMap());
+    for (const Stored<Flag>* done :
+         {&Global::QuilloEventNoBurnOnBoardingDone, &Global::QuilloEventTicketPressDone,
+          &Global::QuilloEventHeartLossBoardingDone, &Global::isQuilloFirstOrderOnBoardingDone,
+          &Global::isQuilloSecondOrderOnBoardingDone})
+      done->Set(!lessons);
     Global::starsAchievedPerLevel[9] = 1;
     Global::SaveStarsAchievedPerLevel();
     // The map's gate, as on its next opening.
     ASSERT_TRUE(QuilloEventMaster::Instance());
     QuilloEventMaster::Instance()->CheckForQuilloEvent();
     driver.Wait(1.2);
+  }
+  int Step() { return OnBoarding::Instance() ? OnBoarding::Instance()->currentBoardingID : defaultID; }
+  // The chef's words on the map each wait for a tap anywhere; the last points at her icon.
+  void HearTheChefsGreeting() {
+    for (int id : {quilloHelloChef, QuilloWelcome2ZBK, Quillocookbook}) {
+      ASSERT_EQ(Step(), id) << driver.Tree();
+      driver.Wait(1.2);
+      Tap("Canvas_OnBoarding/TapAnywhere");
+    }
+    ASSERT_EQ(Step(), QuilloTapOnMyIcon);
   }
   StateID Screen() {
     MenuSystem* menu = MenuSystem::instance();
@@ -142,7 +160,10 @@ TEST_F(CelebrityChefRun, AWeekPlayedByTouchesPaysEachMilestoneOnceAndWinsTheReci
     all += milestone.gems;
     likesAll += milestone.likesRequired;
   }
+  HearTheChefsGreeting();
   Tap("CelebrityChefButton");
+  EXPECT_EQ(Step(), defaultID) << "the icon's tap ends the greeting";
+  EXPECT_TRUE(Global::QuilloEventBoardingDone.Get());
   Tap("CelebChefInfoPopUp/Window/Content/GetStarted");  // the first opening explains the event
   driver.Wait(0.3);
   ASSERT_TRUE(Shown(Ui().quilloEventMainPopup));

@@ -22,6 +22,8 @@
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "title/main_menu_state.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
 namespace {
@@ -29,7 +31,8 @@ namespace {
 class ChefChallengeRun : public Road {
  protected:
   // The game started on `now` by a new player who has cleared the first street's ninth level, on the city map.
-  void OnMapAt(const std::string& now) {
+  // Unless `lessons`, the event's lessons are behind the player.
+  void OnMapAt(const std::string& now, bool lessons = false) {
     driver.Stop();
     ResetRun();
     SuperChefMaster::eventRunning = false;
@@ -38,6 +41,9 @@ class ChefChallengeRun : public Road {
     AcceptAndSignIn();
     Tap("GuestLogin");
     ASSERT_TRUE(OnCityMap());
+    for (const Stored<Flag>* done : {&Global::SuperChefBoardingDone, &Global::SuperChefNoBurnOnBoardingDone,
+                                     &Global::SuperChefTicketPressDone, &Global::SuperChefHeartLossBoardingDone})
+      done->Set(!lessons);
     Global::starsAchievedPerLevel[8] = 1;
     Global::SaveStarsAchievedPerLevel();
     // The map's gate, as on its next opening; the documents come from the local server.
@@ -153,6 +159,53 @@ TEST_F(ChefChallengeRun, ARunPlayedByTouchesPaysEachMilestoneOnce) {
   EXPECT_FALSE(LauncherShown()) << "the same edition does not run twice";
   EXPECT_EQ(Global::monetizedPCCollection.Get(), paidBefore + all);
   EXPECT_FALSE(PlayMode::Current().IsChefEvent());
+}
+
+// The event's lessons by touches, each once: its icon on the map, the no-burn
+// booster and the ticket press on the level-start popup, then likes and lives
+// at the level's first customer.
+TEST_F(ChefChallengeRun, ItsLessonsComeInTheirOrderOnceEach) {
+  OnMapAt("2026-01-03T12:00:00", true);
+  OnBoarding* guide = OnBoarding::Instance();
+  ASSERT_TRUE(guide);
+  auto step = [] { return OnBoarding::Instance() ? OnBoarding::Instance()->currentBoardingID : defaultID; };
+  ASSERT_EQ(step(), superChefIntro) << driver.Tree();
+  Tap("ChefChallengeButton");
+  EXPECT_EQ(step(), defaultID);
+  EXPECT_TRUE(Global::SuperChefBoardingDone.Get());
+  Tap("GetStarted");
+  Tap("SuperChefMainPopup/Window/Content/Play");
+  driver.Wait(0.3);
+  if (Global::superChefCityIDFromServer.Get() != 8) {
+    ASSERT_EQ(step(), superChefTapTap);
+    EXPECT_TRUE(MenuSystem::isBackDisabled) << "the popup stays until the booster is tried";
+    Tap("NoBurn");
+    EXPECT_TRUE(Global::SuperChefNoBurnOnBoardingDone.Get());
+    EXPECT_FALSE(MenuSystem::isBackDisabled);
+  }
+  ASSERT_EQ(step(), superChefTicketpress);
+  Tap("Mode1/Play");
+  EXPECT_TRUE(Global::SuperChefTicketPressDone.Get());
+  EXPECT_NE(step(), superChefTicketpress);
+
+  WaitFor([&] { return step() == superChefLikeGainFtue1; }, 60 * 40);
+  ASSERT_EQ(step(), superChefLikeGainFtue1) << "the first customer brought no lesson";
+  ASSERT_TRUE(PlayMode::Current().Is(PlayModeKind::kChefChallenge));
+  for (int id : {superChefLikeGainFtue1, superChefHeartLossFtue1}) {
+    ASSERT_EQ(step(), id);
+    EXPECT_TRUE(OnBoarding::Instance()->disableTimer);
+    driver.Wait(1.2);
+    GuideFigure* figure = GuideFigure::Instance();
+    ASSERT_TRUE(figure && figure->WantsAnyTap());
+    driver.TouchAt(figure->AnyTapPoint(), true);
+    driver.TouchAt(figure->AnyTapPoint(), false);
+    driver.Wait(0.3);
+  }
+  EXPECT_EQ(step(), defaultID);
+  EXPECT_TRUE(Global::SuperChefHeartLossBoardingDone.Get());
+  EXPECT_FALSE(Global::QuilloEventHeartLossBoardingDone.Get());
+  EXPECT_FALSE(TutorialStepRunning());
+  EXPECT_FALSE(OnBoarding::Instance()->disableTimer);
 }
 
 // A run closed early (its own two days over) pays what its likes reached before it resets.

@@ -19,6 +19,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/on_boarding.h"
 
 namespace playtest {
 namespace {
@@ -38,6 +39,16 @@ void WeekUnderWay(K::QuilloEventMaster& quillo) {
   K::QuilloEventMaster::ticketsCostForPlaying = quillo.values.ticketCost;
   K::Global::noBurnCostQuilloEvent = quillo.values.noBurnCost;
   K::Global::QuilloEventRecipeUnlockNo.Set("100");
+  // The event's lessons are behind the player unless the picture is of one.
+  for (const auto* done : {&K::Global::QuilloEventNoBurnOnBoardingDone, &K::Global::QuilloEventTicketPressDone,
+                           &K::Global::QuilloEventHeartLossBoardingDone, &K::Global::isQuilloFirstOrderOnBoardingDone,
+                           &K::Global::isQuilloSecondOrderOnBoardingDone})
+    done->Set(true);
+}
+
+void ShowStep(int id) {
+  if (K::OnBoarding* guide = K::OnBoarding::Instance())
+    guide->DisplayInGameOnBoarding(static_cast<K::InGameBoardingIDs>(id));
 }
 
 bool OnMap(Driver& d, std::string* error) {
@@ -108,6 +119,22 @@ const platform::DateTime kInWeekOne = platform::DateTime::Utc(2026, 1, 6, 10);
 std::vector<ShotPlan> CelebrityChefShots() {
   return {
       OnCityMap("celeb_launcher", {}),
+      OnCityMap("celeb_lesson_icon", [](K::QuilloEventMaster&) { ShowStep(K::QuilloTapOnMyIcon); }),
+      OnCityMap("celeb_lesson_no_burn",
+                [](K::QuilloEventMaster& q) {
+                  K::Global::QuilloEventNoBurnOnBoardingDone.Set(false);
+                  K::Global::QuilloEventTicketPressDone.Set(false);
+                  q.quilloEventUIHandler.TapOnGOTOLevelSelectionButton();
+                }),
+      OnCityMap("celeb_lesson_pick",
+                [](K::QuilloEventMaster& q) {
+                  K::Global::QuilloEventNoBurnOnBoardingDone.Set(false);
+                  K::Global::QuilloEventTicketPressDone.Set(false);
+                  q.quilloEventUIHandler.TapOnGOTOLevelSelectionButton();
+                  q.quilloEventUIHandler.SetBurningPowerUp();
+                }),
+      InLevel("celeb_lesson_hearts", [](K::QuilloEventUIHandler&) { ShowStep(K::superChefLikeGainFtue1); }),
+      InLevel("celeb_lesson_raspberries", [](K::QuilloEventUIHandler&) { ShowStep(357); }),
       OnCityMap("celeb_info", [](K::QuilloEventMaster& q) { q.quilloEventUIHandler.TapOnQuilloInfoButton(); }),
       OnCityMap("celeb_main", [](K::QuilloEventMaster& q) { q.quilloEventUIHandler.TapOnGetStart(); }),
       OnCityMap("celeb_level_start",

@@ -26,6 +26,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/on_boarding.h"
 
 namespace playtest {
 namespace {
@@ -43,6 +44,15 @@ void RunUnderWay(K::SuperChefMaster& chef) {
   K::Global::SuperChefEventLikesCollected.Set(chef.values.milestones[0].likesRequired + 120);
   K::Global::SuperChefEventTicketsCollected.Set(85);
   K::Global::SuperChefGetStartedClicked.Set(true);
+  // The event's lessons are behind the player unless the picture is of one.
+  for (const auto* done : {&K::Global::SuperChefBoardingDone, &K::Global::SuperChefNoBurnOnBoardingDone,
+                           &K::Global::SuperChefTicketPressDone, &K::Global::SuperChefHeartLossBoardingDone})
+    done->Set(true);
+}
+
+void ShowStep(int id) {
+  if (K::OnBoarding* guide = K::OnBoarding::Instance())
+    guide->DisplayInGameOnBoarding(static_cast<K::InGameBoardingIDs>(id));
 }
 
 bool OnMap(Driver& d, std::string* error) {
@@ -104,6 +114,26 @@ ShotPlan InLevel(std::string name, std::function<void(Driver&, K::SuperChefUIHan
 std::vector<ShotPlan> ChefChallengeShots() {
   return {
       OnCityMap("chef_launcher", {}),
+      OnCityMap("chef_lesson_icon",
+                [](K::SuperChefUIHandler&) {
+                  K::Global::SuperChefBoardingDone.Set(false);
+                  ShowStep(K::superChefIntro);
+                }),
+      OnCityMap("chef_lesson_no_burn",
+                [](K::SuperChefUIHandler& ui) {
+                  K::Global::SuperChefNoBurnOnBoardingDone.Set(false);
+                  K::Global::SuperChefTicketPressDone.Set(false);
+                  ui.TapOnGOTOLevelSelectionButton();
+                }),
+      OnCityMap("chef_lesson_ticket",
+                [](K::SuperChefUIHandler& ui) {
+                  K::Global::SuperChefNoBurnOnBoardingDone.Set(false);
+                  K::Global::SuperChefTicketPressDone.Set(false);
+                  ui.TapOnGOTOLevelSelectionButton();
+                  ui.SetBurningPowerUp();
+                }),
+      InLevel("chef_lesson_likes", [](Driver&, K::SuperChefUIHandler&) { ShowStep(K::superChefLikeGainFtue1); }),
+      InLevel("chef_lesson_lives", [](Driver&, K::SuperChefUIHandler&) { ShowStep(K::superChefHeartLossFtue1); }),
       OnCityMap("chef_info", [](K::SuperChefUIHandler& ui) { ui.TapOnInfoButton(); }),
       OnCityMap("chef_main", [](K::SuperChefUIHandler& ui) { ui.TapOnGetStart(); }),
       OnCityMap("chef_level_start", [](K::SuperChefUIHandler& ui) { ui.TapOnGOTOLevelSelectionButton(); }),

@@ -78,19 +78,29 @@ std::string BakeryKitchenManager::Tray(int row) const {
   return kTrayNames[static_cast<std::size_t>(row)] + std::to_string(EffectiveLevel(IngredientRow(row)));
 }
 
-// A celebrity-chef level lends the kitchen what its reference level opens, for
-// that level only: a player who has not come that far in the street can still
-// make what its customers order, and the stored unlocks stay as they are.
-bool BakeryKitchenManager::LendsByReference() { return PlayMode::Current().Is(PlayModeKind::kCelebrityChef); }
+namespace {
 
-bool BakeryKitchenManager::Lent(Row row) const { return Global::referenceLevelForQuilloEvent >= UnlockLevel(row); }
+// The celebrity-chef event offers the bakery as its level's reference level
+// reaches, whatever the player has unlocked in the street, and stores nothing.
+bool EventLevel() { return PlayMode::Current().Is(PlayModeKind::kCelebrityChef); }
 
-bool BakeryKitchenManager::WaffleOpen() const {
-  return LendsByReference() ? Lent(ProductRow(waffleRow)) : Global::isBakeryWaffleUnlocked.Get() != 0;
+}  // namespace
+
+bool BakeryKitchenManager::WaffleAvailable() const {
+  if (EventLevel()) return Global::referenceLevelForQuilloEvent >= UnlockLevel(ProductRow(waffleRow));
+  return Global::isBakeryWaffleUnlocked.Get();
+}
+
+bool BakeryKitchenManager::DonutAvailable() const {
+  if (EventLevel()) return Global::referenceLevelForQuilloEvent >= UnlockLevel(ProductRow(donutRow));
+  return Global::DonutUnlocked.Get() != 0;
 }
 
 bool BakeryKitchenManager::Available(int row) const {
-  if (LendsByReference() && row != squareBaseRow && row != butterCreamRow) return Lent(IngredientRow(row));
+  if (EventLevel()) {
+    return row == squareBaseRow || row == butterCreamRow ||
+           Global::referenceLevelForQuilloEvent >= UnlockLevel(IngredientRow(row));
+  }
   switch (row) {
     case roundBaseRow:
       return Global::BakeryRoundCakeBaseUnlocked.Get() != 0;
@@ -113,16 +123,16 @@ bool BakeryKitchenManager::Available(int row) const {
 
 void BakeryKitchenManager::ShowUnlocked(int levelNo) {
   (void)levelNo;
-  // The kitchen is laid out before the level screen reads the level: read it
-  // now for the reference level whose menu an event level lends.
-  if (LendsByReference()) LevelData::ReadFromFile();
+  // The kitchen is set up before the level screen reads its level: an event
+  // level's reference level would still be the last level's.
+  if (EventLevel()) LevelData::ReadFromFile();
   const NodeList* trays[] = {&squareCakeBase, &roundCakeBase, &butterCream, &glaze,
                              &strawberry,     &pineapple,     &cherry,      &kiwi};
   for (int row = 0; row < static_cast<int>(std::size(trays)); ++row) {
     const int level = EffectiveLevel(IngredientRow(row));
     for (int l = 0; l < static_cast<int>(trays[row]->size()); ++l) Show(*trays[row], l, Available(row) && l == level);
   }
-  if (WaffleOpen()) {
+  if (WaffleAvailable()) {
     Show(appetizerRaw, EffectiveLevel(ProductRow(waffleRow)));
     const int usable = Capacity(ApplianceRow(waffleIron));
     for (int i = 0; i < static_cast<int>(appetizerPlates.size()); ++i) {
@@ -151,15 +161,22 @@ void BakeryKitchenManager::ShowUnlocked(int levelNo) {
       if (platform::Node* child = oven->Find(part)) child->SetActive(shown);
     }
   }
+  // The event's levels sell no donuts: their stand stays away.
+  if (EventLevel()) {
+    if (platform::Node* donuts = donutTray.Get()) Collider(*donuts, false);
+    if (SpecialItem2* stand = SpecialItem2::instance()) stand->node().SetActive(false);
+    return;
+  }
   // The stand filled itself before this level's unlocking; a donut just unlocked shows now.
-  if (SpecialItem2* stand = SpecialItem2::instance(); stand && Global::DonutUnlocked.Get() != 0) stand->Fill();
+  if (SpecialItem2* stand = SpecialItem2::instance(); stand && DonutAvailable()) stand->Fill();
   if (platform::Node* donuts = donutTray.Get()) {
-    Collider(*donuts, Global::DonutUnlocked.Get() != 0 && Global::DonutCount.Get() >= 1);
+    Collider(*donuts, DonutAvailable() && Global::DonutCount.Get() >= 1);
   }
 }
 
 // A stand that began the level empty answers taps again once it is refilled.
 void BakeryKitchenManager::OnDessertRefilled() {
+  if (EventLevel()) return;
   if (platform::Node* donuts = donutTray.Get()) Collider(*donuts, Global::DonutCount.Get() >= 1);
 }
 

@@ -59,10 +59,10 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   // A tray's name: its ingredient's name and the row's level ("Glaze_2").
   std::string Tray(int row) const;
   bool Available(int row) const;  // the round base or a topping is unlocked
-  // In a celebrity-chef level: what the level's reference level opens, not what is stored.
-  static bool LendsByReference();
-  bool Lent(Row row) const;
-  bool WaffleOpen() const;
+  // The waffle and the donut in this level: what the player owns in a street
+  // level, what the event's reference level reaches in a celebrity-chef level.
+  bool WaffleAvailable() const;
+  bool DonutAvailable() const;
 
   // Refreshes which ovens bake: red while a cake bakes, green otherwise.
   void SetBakeryOvenOnOffLight();

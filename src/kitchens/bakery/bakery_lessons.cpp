@@ -54,6 +54,10 @@ NodeFinder BakedCake() {
   return Oven([](PizzaOven& oven) { return oven.IsBaked() ? &oven.Item() : nullptr; });
 }
 
+// The celebrity-chef event plays the bakery's first two orders with these
+// same steps and ends them on its own flags.
+bool ChefEvent() { return PlayMode::Current().Is(PlayModeKind::kCelebrityChef); }
+
 void BinOff(OnBoarding&) {
   if (Kitchen* kitchen = Kitchen::Current()) kitchen->DisableDustBinCollider();
 }
@@ -108,10 +112,16 @@ std::vector<StepRow> FirstCakeRows() {
   base.show = BinOff;
   rows.push_back(std::move(base));
   AddCakeRows(rows, kFirstCake);
-  rows.push_back({.id = TapHereToMakeWaffels,
+  StepRow waffles{.id = TapHereToMakeWaffels,
                   .text = "guideWaffles",
                   .pose = Pose::cheer,
-                  .hand = Tap(aims::Named("Appetizer_Raw"))});
+                  .hand = Tap(aims::Named("Appetizer_Raw"))};
+  // In the event the kitchen takes no touch after the first cake until the
+  // next customer's hearts have been explained.
+  waffles.hide = [](OnBoarding&) {
+    if (ChefEvent() && !Global::QuilloEventHeartLossBoardingDone.Get()) Global::disableTapForQuillo = true;
+  };
+  rows.push_back(std::move(waffles));
   return rows;
 }
 
@@ -162,12 +172,24 @@ StepRow RaspberryRow() {
   return row;
 }
 
+// The celebrity-chef event's glazed cake ends with the same words while the
+// game runs on: the hand carries a raspberry to the cake, and the raspberry's
+// landing ends the lesson (the kitchen takes touches meanwhile).
+StepRow EventRaspberryRow() {
+  StepRow row{.id = kEventRaspberries,
+              .text = "guideRaspberries",
+              .pose = Pose::cheer,
+              .hand = Drag(aims::Named("Raspberry_"), aims::PlateWithDish())};
+  row.hide = [](OnBoarding& g) { g.SwitchOffBoardingAndStartLevel(); };
+  return row;
+}
+
 }  // namespace
 
 void AddSteps() {
   StepTable::Add(FirstCakeRows());
   StepTable::Add(GlazedCakeRows());
-  StepTable::Add({RaspberryRow()});
+  StepTable::Add({RaspberryRow(), EventRaspberryRow()});
 }
 
 void BaseSet() { MoveOn({{TapOnSquareBaseCake, TapOnButterCream}, {TapOnSquareBaseCakeAgain, TapOnButterCreamAgain}}); }
@@ -184,8 +206,23 @@ void LayerLanded(const ProductManager& cake) {
   if (cake.Holds(kButterCream)) {
     MoveOn({{DragOnButterCream, SelectTheButterCreamCake}, {DragOnButterCreamAgain, TapOnGlaze}});
   }
-  // TODO(events): in the celebrity-chef event the glaze leads to the meringue step instead.
-  if (cake.Holds(kGlaze)) MoveOn({{DragGlazeOnCake, SelectTheGlazedButterCreamCake}});
+  if (cake.Holds(kGlaze)) {
+    if (!ChefEvent()) {
+      MoveOn({{DragGlazeOnCake, SelectTheGlazedButterCreamCake}});
+    } else if (lessons::Showing(DragGlazeOnCake)) {
+      if (OnBoarding* guide = OnBoarding::Instance()) {
+        guide->HideInGameOnBoarding(DragGlazeOnCake);
+        if (!Global::isQuilloSecondOrderOnBoardingDone.Get()) guide->DisplayInGameOnBoarding(kEventRaspberries);
+      }
+    }
+  }
+  if (ChefEvent() && cake.Holds(kGlaze) && cake.Holds(kRaspberry) && lessons::Showing(kEventRaspberries))
+    End(kEventRaspberries, Global::isQuilloSecondOrderOnBoardingDone);
+}
+
+void RaspberryTaken() {
+  if (!ChefEvent() || !lessons::Showing(kEventRaspberries)) return;
+  if (Kitchen* kitchen = Kitchen::Current()) kitchen->EnableDustBinCollider();
 }
 
 void CakePicked() {
@@ -209,7 +246,9 @@ void CakeServed() {
 }
 
 void WafflesStarted() {
-  if (lessons::Showing(TapHereToMakeWaffels)) End(TapHereToMakeWaffels, Global::isBakerFirstOrderOnBoardingDone);
+  if (lessons::Showing(TapHereToMakeWaffels))
+    End(TapHereToMakeWaffels,
+        ChefEvent() ? Global::isQuilloFirstOrderOnBoardingDone : Global::isBakerFirstOrderOnBoardingDone);
 }
 
 void ReturnedUnused() {

@@ -19,6 +19,8 @@ void BaseSet();
 void CreamTaken(bool glaze);
 // A layer went onto a cake.
 void LayerLanded(const ProductManager& cake);
+// A raspberry was taken from its tray.
+void RaspberryTaken();
 // A dressed cake was picked up from its plate.
 void CakePicked();
 // The cake went into an oven.

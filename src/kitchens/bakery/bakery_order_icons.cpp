@@ -3,6 +3,7 @@
 
 #include "kitchen/ingredient_details.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
+#include "kitchens/bakery/bakery_product_ids.h"
 #include "state/stored_guides.h"
 #include "tutorial/step_ids.h"
 
@@ -49,14 +50,19 @@ OrderIconLayout Make() {
        .dress = DressDonut},
   };
   // The first plain square cake and the first glazed one start their lessons.
-  // TODO(events): in the celebrity-chef event the same cake lessons start on
-  // their own done flags (the first square cake, then the glazed cake with
-  // strawberries), end with the meringue step and no pause; the bubble arms no
-  // lesson in that mode until the event is built.
   layout.lessons = {
       {.productId = kFirstCake, .done = &Global::isBakerFirstOrderOnBoardingDone, .stepIndex = TapOnSquareBaseCake},
       {.productId = kFirstCake + 1,
        .done = &Global::isBakerGlazeButterCakeOnBoardingDone,
+       .stepIndex = CanAddGlazeOnCake},
+  };
+  // The celebrity-chef event teaches the same cakes on its own flags: the
+  // first square cake, then the glazed cake with raspberries, which the
+  // meringue step ends.
+  layout.eventLessons = {
+      {.productId = kFirstCake, .done = &Global::isQuilloFirstOrderOnBoardingDone, .stepIndex = TapOnSquareBaseCake},
+      {.productId = BakeryProductIds::SBcGSt,
+       .done = &Global::isQuilloSecondOrderOnBoardingDone,
        .stepIndex = CanAddGlazeOnCake},
   };
   return layout;

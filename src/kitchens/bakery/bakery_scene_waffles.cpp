@@ -11,6 +11,7 @@
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "kitchens/bakery/bakery_scene_build.h"
 #include "kitchens/bakery/bakery_sounds.h"
+#include "level/play_mode.h"
 #include "shell/sound_state.h"
 #include "state/stored_unlocks.h"
 
@@ -31,8 +32,8 @@ const BatchProduct& WaffleBatch() {
                                   .lent =
                                       [] {
                                         const auto* kitchen = BakeryKitchenManager::instance();
-                                        return kitchen && BakeryKitchenManager::LendsByReference() &&
-                                               kitchen->WaffleOpen();
+                                        return kitchen && PlayMode::Current().Is(PlayModeKind::kCelebrityChef) &&
+                                               kitchen->WaffleAvailable();
                                       },
                                   .cookingSound = SoundState::SFX_WAFFLE_MAKER,
                                   .closeSound = BakerySound::SFX_WAFFLE_CLOSE,

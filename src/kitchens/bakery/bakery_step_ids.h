@@ -29,5 +29,8 @@ inline constexpr InGameBoardingIDs WaitForCakeToBakeAgain{164};
 inline constexpr InGameBoardingIDs SelectCakeFromOvenAgain{165};
 inline constexpr InGameBoardingIDs DragCakeToCustomerAgain{166};
 inline constexpr InGameBoardingIDs WeCanAddMeringue{167};
+// The raspberries of the celebrity-chef event's glazed cake, shown as 167 but
+// ended by the raspberry on the cake rather than by a tap.
+inline constexpr InGameBoardingIDs kEventRaspberries{357};
 
 }  // namespace kalvette

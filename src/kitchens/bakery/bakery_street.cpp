@@ -48,18 +48,20 @@ std::shared_ptr<const PlateRules> BakeryStreet::Plates() const {
 const UnlockTable& BakeryStreet::Unlocks() const {
   using K = BakeryKitchenManager;
   // The waffle brings two new things to serve: the waffle and its iron.
-  static const UnlockTable table{UnlockPolicy::storeByLevel,
-                                 {
-                                     UnlockFlag(ProductRow(K::waffleRow), Global::isBakeryWaffleUnlocked, 2),
-                                     UnlockFlag(IngredientRow(K::roundBaseRow), Global::BakeryRoundCakeBaseUnlocked),
-                                     UnlockFlag(IngredientRow(K::glazeRow), Global::BakeryGlazeUnlocked),
-                                     UnlockFlag(IngredientRow(K::raspberryRow), Global::BakeryStrawberryUnlocked),
-                                     UnlockFlag(IngredientRow(K::orangeRow), Global::BakeryPineappleUnlocked),
-                                     UnlockFlag(IngredientRow(K::cherryRow), Global::BakeryCherryUnlocked),
-                                     UnlockFlag(IngredientRow(K::gemsRow), Global::BakeryKiwiUnlocked),
-                                     UnlockFlag(ProductRow(K::donutRow), Global::DonutUnlocked),
-                                 }};
-  return table;
+  static const std::vector<UnlockRow> rows{
+      UnlockFlag(ProductRow(K::waffleRow), Global::isBakeryWaffleUnlocked, 2),
+      UnlockFlag(IngredientRow(K::roundBaseRow), Global::BakeryRoundCakeBaseUnlocked),
+      UnlockFlag(IngredientRow(K::glazeRow), Global::BakeryGlazeUnlocked),
+      UnlockFlag(IngredientRow(K::raspberryRow), Global::BakeryStrawberryUnlocked),
+      UnlockFlag(IngredientRow(K::orangeRow), Global::BakeryPineappleUnlocked),
+      UnlockFlag(IngredientRow(K::cherryRow), Global::BakeryCherryUnlocked),
+      UnlockFlag(IngredientRow(K::gemsRow), Global::BakeryKiwiUnlocked),
+      UnlockFlag(ProductRow(K::donutRow), Global::DonutUnlocked),
+  };
+  static const UnlockTable table{UnlockPolicy::storeByLevel, rows};
+  // A celebrity-chef level unlocks by its reference level and writes no flag.
+  static const UnlockTable eventTable{UnlockPolicy::referenceOnly, rows};
+  return PlayMode::Current().Is(PlayModeKind::kCelebrityChef) ? eventTable : table;
 }
 
 const OrderIconLayout* BakeryStreet::OrderIcons() const { return &BakeryOrderIcons(); }

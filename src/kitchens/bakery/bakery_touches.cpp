@@ -13,6 +13,7 @@
 #include "kitchens/bakery/bakery_step_ids.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
+#include "state/run_context.h"
 #include "state/stored_desserts.h"
 #include "tutorial/step_ids.h"
 
@@ -32,6 +33,9 @@ ProductManager* CakeOn(platform::Node& plate) {
 }  // namespace
 
 TapRules BakeryKitchenManager::Taps() {
+  // After the celebrity-chef event's first cake the kitchen waits for the
+  // next customer's lesson on hearts.
+  if (Global::disableTapForQuillo) return {};
   auto topping = [this](int row, const NodeList& trays, LessonGate during = NoLesson()) {
     return TapRule{.name = Named(Tray(row)),
                    .during = std::move(during),
@@ -72,7 +76,11 @@ TapRules BakeryKitchenManager::Taps() {
       topping(butterCreamRow, butterCream,
               During({TapOnButterCream, DragOnButterCream, TapOnButterCreamAgain, DragOnButterCreamAgain})),
       topping(glazeRow, glaze, During({TapOnGlaze, DragGlazeOnCake})),
-      topping(raspberryRow, strawberry),
+      {.name = Named(Tray(raspberryRow)),
+       .during = During({WeCanAddMeringue, kEventRaspberries}),
+       .when = [this] { return Available(raspberryRow) && !Holding(); },
+       .action = [this](platform::Node&) { HoldTopping(raspberryRow, strawberry); },
+       .lesson = [](platform::Node&) { bakery_lessons::RaspberryTaken(); }},
       topping(cherryRow, cherry),
       topping(gemsRow, kiwi),
       topping(orangeRow, pineapple),

@@ -10,6 +10,7 @@
 #include "platform/ui_label.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_state.h"
+#include "state/stored_guides.h"
 
 namespace kalvette::testing {
 namespace {
@@ -134,6 +135,7 @@ TEST_F(BbqPlayTest, TheChefChallengeGrillsAndBakesEvenWithTheAutomaticOvenOwned)
   Global::BBQMacCheeseUnlock.Set(1);
   Global::isAutoOvenEnabledForBBQ.Set(true);
   Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
   PlayLevel(11, "216");
   Tap(Kitchen().RawChops());
   EXPECT_FALSE(Pan(0).isEmpty) << "the tap on the raw chops started no pan";

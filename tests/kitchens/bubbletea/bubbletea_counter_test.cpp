@@ -407,6 +407,7 @@ TEST_F(BubbleTeaCounter, TheAutomaticSteamerFillsItselfAndRestartsOnceAPortionIs
 TEST_F(BubbleTeaCounter, TheChefChallengePlaysTheHandSteamerEvenWithTheAutomaticOneOwned) {
   Global::isAutoCookerEnabledForBubbleTea.Set(true);
   Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
   Global::superChefModeCookingTime = 2;
   Open();
   EXPECT_FALSE(kitchen->AutoSteaming());

@@ -20,6 +20,7 @@
 #include "startup/upgrade_manager.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
+#include "state/stored_guides.h"
 
 namespace kalvette::testing {
 namespace {
@@ -213,6 +214,7 @@ TEST_F(FishAndChipsFryersTest, CrumpetsBakeUnderTheRedLampFromTheBatterOfTheirCo
 
 TEST_F(FishAndChipsFryersTest, TheChefChallengeCooksAtTheTopLevelButPricesAtThePlayersOwn) {
   Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
   Open({.chips = 1, .crumpet = 0}, {1, 1, 1, 3}, {1, 1, 1, 2});
   EXPECT_EQ(Name(fryer->deepFryerParent.Get()), "Fryer_Empty_3");
   EXPECT_EQ(Name(pan->crumpetPan.Get()), "CrumpetPan_1");

@@ -149,6 +149,7 @@ TEST_F(PizzaPlayTest, ABurntPizzaIsNoOrderAndTheBinTakesIt) {
 TEST_F(PizzaPlayTest, OpenOvensAndShelvesFollowTheLevels) {
   // The chef challenge reads every row at the top level: four ovens open, four slabs in use.
   Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
   PlayLevel("12");
   int open = 0;
   for (int i = 0; i < 4; ++i) open += Oven(i).isUnlocked ? 1 : 0;

@@ -175,6 +175,7 @@ TEST_F(PizzaLessonTest, TheOlivePizzaIsMadeByFollowingTheHand) {
 TEST_F(PizzaLessonTest, TheChefChallengeArmsNoLesson) {
   Global::PizzaOliveUnlocked.Set(1);
   Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
   PlayLevel(5, "13", "12");
   EXPECT_FALSE(Guide().onBoardingPlaying);
   std::string error;

@@ -8,6 +8,7 @@
 #include "kitchens/sandwich/sandwich_play_fixture.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
+#include "state/stored_guides.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
 
@@ -95,6 +96,7 @@ TEST_F(SandwichPlayTest, OneColaServesOneGlassOfAnOrder) {
 // one past the player's own plates.
 TEST_F(SandwichPlayTest, TheChefChallengeUsesEveryPlateItShows) {
   Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
   struct Back {
     ~Back() { Global::isSuperChefGameMode = false; }
   } back;

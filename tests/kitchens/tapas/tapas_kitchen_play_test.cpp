@@ -27,6 +27,7 @@
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
 
@@ -219,6 +220,7 @@ TEST_F(TapasPlayTest, TheChefChallengeFriesCroquettesEvenWithTheAutomaticFryerOw
   Global::IsTapasCroquetteUnlock.Set(1);
   Global::isAutoCookerEnabledForTapas.Set(true);
   Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
   PlayLevel(28, "641");
   ASSERT_TRUE(Kitchen().croquetteFryer->ActiveInHierarchy());
   EXPECT_FALSE(Kitchen().croquetteAutoFryer->ActiveSelf());

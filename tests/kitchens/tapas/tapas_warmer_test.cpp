@@ -20,6 +20,7 @@
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
@@ -98,6 +99,7 @@ TEST_F(TapasWarmerTest, TheWarmerOpensAtItsLevelWithThePlacesBought) {
 
   // The chef challenge plays without it.
   Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
   PlayLevel(28);
   EXPECT_FALSE(Kitchen().foodWarmer->ActiveSelf());
   Global::isSuperChefGameMode = false;

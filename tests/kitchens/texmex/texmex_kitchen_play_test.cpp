@@ -43,6 +43,7 @@
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
+#include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
 
@@ -455,6 +456,7 @@ TEST_F(TexMexPlayTest, TheOwnedCookerMakesEachMainAndStartsOverWhenItIsUsed) {
 TEST_F(TexMexPlayTest, TheChefChallengePlaysWithThePansEvenWithTheCookerOwned) {
   Global::isAutoCookerEnabledForMaxicon.Set(true);
   Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
   PlayLevel(3, "39");
   Global::isSuperChefGameMode = false;
   EXPECT_FALSE(Kitchen().autoCooker->ActiveInHierarchy());
