@@ -72,7 +72,7 @@ platform::Node* MenuHudOf(platform::Scene& scene) {
 // The screen machine moves the next level's reward row of the menu HUD (its place per language).
 void PointAtNextRewardRow(platform::Node& hud, MenuSystem& menu) {
   struct Link {
-    platform::Ref<platform::Node> MenuSystem::* field;
+    platform::Ref<platform::Node> MenuSystem::*field;
     const char* name;
   };
   static constexpr Link kLinks[] = {
@@ -107,6 +107,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   CitySelectionState* map = nullptr;
   LevelSelection* levelMap = nullptr;
   CareerState* career = nullptr;
+  CasinoState* casino = nullptr;
   UpgradeMenuState* upgrades = nullptr;
   ExteriorUpgradeState* exterior = nullptr;
   AchievementsState* goals = nullptr;
@@ -121,7 +122,8 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     object.AddComponent<NewMissionManager>();  // the city map and the goals show the missions
     BuildPartyBusView(scene, AddScreen<SlotMachineState>(object, states));
     career = &AddScreen<CareerState>(object, states);
-    BuildCasinoView(scene, AddScreen<CasinoState>(object, states));
+    casino = &AddScreen<CasinoState>(object, states);
+    BuildCasinoView(scene, *casino);
   } else {
     AddScreen<InGameState>(object, states);
     pause = &AddScreen<PauseMenuState>(object, states);
@@ -142,7 +144,8 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
 
   AddStreetArt(scene, object, title, map);
 
-  object.AddComponent<AdManager>();  // the placements of this scene
+  AdManager& ads = object.AddComponent<AdManager>();  // the placements of this scene
+  if (casino) ConnectCasinoFreeSpin(*casino, ads);
   MenuSystem& menu = object.AddComponent<MenuSystem>();
   menu.states = std::move(states);
   object.AddComponent<InternetChecker>();

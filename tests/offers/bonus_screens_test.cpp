@@ -2,6 +2,7 @@
 // sent, back and claimed by touches, and the daily reward collected on the map.
 
 #include "level/game_manager.h"
+#include "offers/ad_manager.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
 #include "shell/menu_fixture.h"
@@ -81,6 +82,33 @@ TEST_F(BonusScreens, TheNextDaysRewardIsPaidOnTheMapAndCollectedByItsButton) {
   EXPECT_FALSE(Visible("DailyRewardPopUp/Window"));
   EXPECT_FALSE(Global::isShowingDailyReward);
   EXPECT_EQ(GameManager::TC() - coins, paid) << "collecting pays nothing more";
+}
+
+// No video serves the free spin in this edition: its tap is taken once per
+// scene and spins nothing; the bets go on as before.
+TEST_F(BonusScreens, TheCasinosFreeSpinIsTakenOnceAndSpinsNothing) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  GameManager::SetTC(50);
+  Menu().changeState(StateID::CasinoState, false);
+  driver.Wait(0.6);
+  EXPECT_TRUE(Visible("FreeSpinButton"));
+  EXPECT_FALSE(Visible("FreeSpinGrey"));
+  AdManager* ads = AdManager::instance();
+  ASSERT_NE(ads, nullptr);
+  ASSERT_TRUE(ads->freeSpinEnabledButton && ads->freeSpinTimer && ads->freeSpinText);
+  Tap("FreeSpinButton");
+  EXPECT_TRUE(ads->isAdForFreeSpinClicked);
+  driver.Wait(3.5);
+  EXPECT_TRUE(ads->isAdForFreeSpinClicked) << "only a paid video frees the button again";
+  EXPECT_FALSE(AdManager::isTimerStartedForCruseRoyalFreeSpin.Get()) << "no cool-down without a paid video";
+  EXPECT_EQ(GameManager::TC(), 50);
+  EXPECT_TRUE(Visible("FreeSpinButton"));
+
+  Tap("Bet100");
+  driver.Wait(0.3);
+  EXPECT_TRUE(Visible("CasinoNotEnoughCoins/Window")) << "50 coins do not pay the bet";
+  EXPECT_EQ(GameManager::TC(), 50);
 }
 
 }  // namespace
