@@ -157,7 +157,6 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     BuildDailyRewardView(scene);
     BuildGiftBagView(scene);
     BuildLuckyDrawView(scene);
-    BuildAdvertisingView(scene);
     BuildCityOfferView(scene, map->CityMapScreenCanvas ? map->CityMapScreenCanvas->FindDeep("CityMapScreen") : nullptr);
     scene.CreateNode("PitchSystem").AddComponent<PitchSystem>();
   }
@@ -184,7 +183,10 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   BuildGoalsView(scene, *goals, menu);
   BuildStoreMenuView(scene, *store, menu);
   BuildMenuPayView(scene);
-  BuildMiniStoreView(scene);
+  MiniStoreScript& mini = BuildMiniStoreView(scene);
+  // The channel's reward panel, in every scene: the mini store offers its preferential video in a level too.
+  BuildAdvertisingView(scene);
+  AddPreferentialOffer(mini);
   // The menu and street scenes watch the exterior installs, so one whose time
   // passed while the game was closed finishes as the player comes back, on the
   // city map or straight into the street.
