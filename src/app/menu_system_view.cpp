@@ -72,7 +72,7 @@ platform::Node* MenuHudOf(platform::Scene& scene) {
 // The screen machine moves the next level's reward row of the menu HUD (its place per language).
 void PointAtNextRewardRow(platform::Node& hud, MenuSystem& menu) {
   struct Link {
-    platform::Ref<platform::Node> MenuSystem::*field;
+    platform::Ref<platform::Node> MenuSystem::* field;
     const char* name;
   };
   static constexpr Link kLinks[] = {
