@@ -108,6 +108,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   CitySelectionState* map = nullptr;
   LevelSelection* levelMap = nullptr;
   CareerState* career = nullptr;
+  CasinoState* casino = nullptr;
   UpgradeMenuState* upgrades = nullptr;
   ExteriorUpgradeState* exterior = nullptr;
   AchievementsState* goals = nullptr;
@@ -122,7 +123,8 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     object.AddComponent<NewMissionManager>();  // the city map and the goals show the missions
     BuildPartyBusView(scene, AddScreen<SlotMachineState>(object, states));
     career = &AddScreen<CareerState>(object, states);
-    BuildCasinoView(scene, AddScreen<CasinoState>(object, states));
+    casino = &AddScreen<CasinoState>(object, states);
+    BuildCasinoView(scene, *casino);
   } else {
     AddScreen<InGameState>(object, states);
     pause = &AddScreen<PauseMenuState>(object, states);
@@ -143,7 +145,8 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
 
   AddStreetArt(scene, object, title, map);
 
-  object.AddComponent<AdManager>();  // the placements of this scene
+  AdManager& ads = object.AddComponent<AdManager>();  // the placements of this scene
+  if (casino) ConnectCasinoFreeSpin(*casino, ads);
   MenuSystem& menu = object.AddComponent<MenuSystem>();
   menu.states = std::move(states);
   object.AddComponent<InternetChecker>();
@@ -155,7 +158,6 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     BuildDailyRewardView(scene);
     BuildGiftBagView(scene);
     BuildLuckyDrawView(scene);
-    BuildAdvertisingView(scene);
     BuildCityOfferView(scene, map->CityMapScreenCanvas ? map->CityMapScreenCanvas->FindDeep("CityMapScreen") : nullptr);
     scene.CreateNode("PitchSystem").AddComponent<PitchSystem>();
     platform::Node* cityMapScreen =
@@ -186,7 +188,10 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   BuildGoalsView(scene, *goals, menu);
   BuildStoreMenuView(scene, *store, menu);
   BuildMenuPayView(scene);
-  BuildMiniStoreView(scene);
+  MiniStoreScript& mini = BuildMiniStoreView(scene);
+  // The channel's reward panel, in every scene: the mini store offers its preferential video in a level too.
+  BuildAdvertisingView(scene);
+  AddPreferentialOffer(mini);
   // The menu and street scenes watch the exterior installs, so one whose time
   // passed while the game was closed finishes as the player comes back, on the
   // city map or straight into the street.

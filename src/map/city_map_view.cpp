@@ -364,27 +364,38 @@ class BesideOk : public platform::Component {
   float home_ = 0;
 };
 
-// The shortage message's way to the store: a button beside its OK, on the shared text popup.
 void AddStoreOkButton(CitySelectionState& s) {
   // The title screen sits on the screen machine's object beside the map.
-  MainMenuState* title = s.node().GetComponent<MainMenuState>();
+  if (platform::UiButton* store = mapview::AddShortageStoreButton(s.node(), "StoreOkButton", s.storeOkButton)) {
+    Bind(s, *store, &CitySelectionState::OnStoreClick);
+  }
+}
+
+}  // namespace
+
+namespace mapview {
+
+// The shortage message's way to the store: a button beside its OK, on the shared text popup.
+platform::UiButton* AddShortageStoreButton(platform::Node& screenObject, std::string name,
+                                           platform::Ref<platform::Node>& button) {
+  MainMenuState* title = screenObject.GetComponent<MainMenuState>();
   platform::Node* content = title && title->textPopUp ? title->textPopUp->FindDeep("Content") : nullptr;
-  if (!content) return;
-  kit::Button store = kit::AddButton(*content, "StoreOkButton",
+  if (!content) return nullptr;
+  kit::Button store = kit::AddButton(*content, std::move(name),
                                      {.kind = kit::ButtonKind::kGo, .text = " ", .size = {200, 0}}, kBottom, {118, -6});
   if (store.label) {
     store.label->style.shrinkToFit = true;
     TitleLinks::LocalizeLabel(*store.label, "storeTitle");
   }
-  Bind(s, store.button, &CitySelectionState::OnStoreClick);
   if (!title->textPopUpOkButtons.empty() && title->textPopUpOkButtons[0]) {
     store.node.AddComponent<BesideOk>().ok = title->textPopUpOkButtons[0]->GetComponent<platform::UiRect>();
   }
-  s.storeOkButton = RefTo(store.node);
+  button = RefTo(store.node);
   store.node.SetActive(false);
+  return &store.button;
 }
 
-}  // namespace
+}  // namespace mapview
 
 void BuildCityMapInto(platform::Scene& scene, CitySelectionState& map) {
   AddMap(scene, map);

@@ -32,6 +32,11 @@ platform::UiLabel& Text(platform::Node& parent, std::string name, std::string ke
 kit::Button Go(platform::Node& parent, std::string name, std::string key, glm::vec2 anchor, glm::vec2 position,
                kit::ButtonKind kind = kit::ButtonKind::kGo, glm::vec2 size = {240, 88});
 
+// The store button of the shared shortage message, beside its OK and hidden, for
+// the screen on `screenObject`; `button` keeps it. Null when the message is missing.
+platform::UiButton* AddShortageStoreButton(platform::Node& screenObject, std::string name,
+                                           platform::Ref<platform::Node>& button);
+
 // A popup on a canvas of its own (a popup is shown and hidden with its canvas).
 kit::Popup PopupOn(platform::Scene& scene, std::string name, std::string titleKey, glm::vec2 size, int sortOrder,
                    bool closeButton = true);

@@ -91,7 +91,12 @@ class AdManager : public platform::Component {
   platform::Ref<platform::UiLabel> cappedTVTimer;
   platform::Ref<platform::Node> NextAdAvailablePopup;
   platform::Ref<platform::UiLabel> NextAdAvailablePopupTimerText;
+  // The casino's free-spin buttons; no step of this edition changes what they show.
+  platform::Ref<platform::Node> freeSpinEnabledButton;
+  platform::Ref<platform::Node> freeSpinDisabledButton;
   platform::Ref<platform::UiLabel> freeSpinTimer;
+  platform::Ref<platform::UiLabel> freeSpinFreeText;
+  platform::Ref<platform::UiLabel> freeSpinText;
   platform::Ref<platform::Node> offerWallEnableButton;
   platform::Ref<platform::Node> offerWallDisableButton;
   SlotMachine* slotMachineManagerScript = nullptr;

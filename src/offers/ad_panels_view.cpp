@@ -11,6 +11,7 @@
 #include "shell/menu_system.h"
 #include "shell/widgets/kit.h"
 #include "state/stored_account.h"
+#include "store/mini_store_script.h"
 
 namespace kalvette {
 namespace {
@@ -101,6 +102,28 @@ Advertising& BuildAdvertisingView(platform::Scene& scene) {
   gems.node.SetActive(false);
   keepOut.node().SetActive(false);
   return panel;
+}
+
+void AddPreferentialOffer(MiniStoreScript& mini) {
+  platform::Node* popup = mini.node().ChildCount() > 0 ? mini.node().Child(0) : nullptr;
+  platform::Node* content = popup ? popup->FindDeep("Content") : nullptr;
+  if (!content) return;
+  platform::UiRect& strip = kit::AddRect(*content, "PreferentialOffer", kBottom, {0, 8}, {580, 84});
+  kit::AddImage(strip.node(), "Card");
+  mini.coin_1 = mapview::RefTo(mapview::Amount(strip.node(), "Coins", kit::Icon::kCoin, kit::at::kLeft, {8, 0}));
+  mini.gem_1 = mapview::RefTo(mapview::Amount(strip.node(), "Gems", kit::Icon::kGem, kit::at::kLeft, {160, 0}));
+  mini.coin_1->text = std::to_string(MiniStoreScript::coinorgemNumber);
+  mini.gem_1->text = std::to_string(MiniStoreScript::coinorgemNumber_1);
+  kit::Button watch =
+      kit::AddButton(strip.node(), "PreferentialWatchButton",
+                     {.kind = kit::ButtonKind::kGo, .text = " ", .size = {240, 72}}, kit::at::kRight, {-8, 0});
+  if (watch.label) {
+    watch.label->style.shrinkToFit = true;
+    TitleLinks::LocalizeLabel(*watch.label, "adWatchVideo");
+  }
+  watch.button.onClick.Add(watch.button, [] {
+    if (Advertising* panel = Advertising::Instance()) panel->CoinOrGemAdvertisingButton();
+  });
 }
 
 platform::Node& AddPartyBusBanner(platform::Node& screen) {

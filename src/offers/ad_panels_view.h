@@ -9,8 +9,12 @@
 namespace kalvette {
 
 class Advertising;
+class MiniStoreScript;
 
 Advertising& BuildAdvertisingView(platform::Scene& scene);
+// The preferential video reward at the foot of the mini store: its coin and gem
+// amounts, rolled by the mini store, and the button that asks for the video.
+void AddPreferentialOffer(MiniStoreScript& mini);
 // The launchers on the city map's screen: the party bus, the lucky draw, the
 // gift code, the two video offers and the gem TV.
 void BuildBonusLaunchers(platform::Node& mapScreen);

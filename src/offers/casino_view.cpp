@@ -1,6 +1,7 @@
 #include "offers/casino_view.h"
 
 #include "map/map_view_kit.h"
+#include "offers/ad_manager.h"
 #include "offers/casino_state.h"
 #include "offers/slot_machine.h"
 #include "shell/main_menu_links.h"
@@ -11,6 +12,7 @@ namespace {
 
 using kit::at::kBottom;
 using kit::at::kCenter;
+using kit::at::kRight;
 using kit::at::kTop;
 using kit::at::kTopLeft;
 
@@ -74,6 +76,26 @@ void BuildCasinoView(platform::Scene& scene, CasinoState& screen) {
     machine.betButtons[static_cast<std::size_t>(i)] = mapview::RefTo(bet.node);
   }
 
+  // The free spin for a video, beside the reels; its grey twin carries the cool-down.
+  platform::UiRect& free = kit::AddRect(page.content, "FreeSpin", kRight, {-2, 30}, {136, 250});
+  platform::UiRect& video = kit::AddRect(free.node(), "Video", kTop, {0, 0}, {72, 72});
+  kit::AddImage(video.node(), "IconCoinVideo");
+  mapview::Text(free.node(), "FreeSpinText", "casinoFreeSpin", kit::TextRole::kSmall, kTop, {0, -76}, {136, 56});
+  kit::Button lit = kit::AddButton(free.node(), "FreeSpinButton",
+                                   {.kind = kit::ButtonKind::kGo, .text = " ", .size = {136, 76}}, kBottom, {0, 20});
+  if (lit.label) {
+    lit.label->style.shrinkToFit = true;
+    TitleLinks::LocalizeLabel(*lit.label, "casinoFree");
+  }
+  lit.button.onClick.Add(lit.button, [] {
+    if (AdManager* ads = AdManager::instance()) ads->ShowAdForFreeSpin();
+  });
+  kit::Button grey =
+      kit::AddButton(free.node(), "FreeSpinGrey",
+                     {.kind = kit::ButtonKind::kUnavailable, .text = "-h:-m:-s", .size = {136, 76}}, kBottom, {0, 20});
+  if (grey.label) grey.label->style.shrinkToFit = true;
+  grey.node.SetActive(false);
+
   kit::Button back = kit::AddButton(screenRoot, "CasinoBack", {.kind = kit::ButtonKind::kOther, .icon = "GlyphBack"},
                                     kTopLeft, {14, -136});
   mapview::Bind(screen, back.button, &CasinoState::OnBack);
@@ -89,6 +111,23 @@ void BuildCasinoView(platform::Scene& scene, CasinoState& screen) {
   screen.textPopUp = mapview::RefTo(shortOf.node);
   if (platform::Node* own = shortOf.node.Parent()) own->SetActive(true);  // the popup alone shows and hides
   canvas.node().SetActive(false);
+}
+
+void ConnectCasinoFreeSpin(const CasinoState& screen, AdManager& ads) {
+  platform::Node* page = screen.slotMachineUI.Get();
+  platform::Node* free = page ? page->FindDeep("FreeSpin") : nullptr;
+  if (!free) return;
+  if (platform::Node* lit = free->FindDeep("FreeSpinButton")) {
+    ads.freeSpinEnabledButton = platform::Ref<platform::Node>(lit);
+    ads.freeSpinFreeText = lit->GetComponentInChildren<platform::UiLabel>(true);
+  }
+  if (platform::Node* grey = free->FindDeep("FreeSpinGrey")) {
+    ads.freeSpinDisabledButton = platform::Ref<platform::Node>(grey);
+    ads.freeSpinTimer = grey->GetComponentInChildren<platform::UiLabel>(true);
+  }
+  if (platform::Node* text = free->FindDeep("FreeSpinText")) {
+    ads.freeSpinText = text->GetComponentInChildren<platform::UiLabel>(true);
+  }
 }
 
 }  // namespace kalvette

@@ -37,7 +37,7 @@ platform::UiLabel& Amount(platform::Node& parent, std::string name, kit::Icon ic
 
 void AddPack(platform::Node& content, MiniStoreScript& mini, int pack) {
   kit::Card card = kit::AddCard(content, pack == 0 ? "firstOffer" : "secondOffer", " ", kCenter,
-                                {pack == 0 ? -140.f : 140.f, -30}, kCardSize);
+                                {pack == 0 ? -140.f : 140.f, 6}, kCardSize);
   card.picture.node().SetActive(false);
   platform::UiLabel& coins = Amount(card.node, "Coins", kit::Icon::kCoin, kPacks[pack].coins, 48);
   platform::UiLabel& gems = Amount(card.node, "Gems", kit::Icon::kGem, kPacks[pack].gems, 0);
@@ -61,8 +61,10 @@ MiniStoreScript& BuildMiniStoreView(platform::Scene& scene) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_MiniStore", kSortOrder);
   platform::Node& root = canvas.node();
   // The popup's panel is the first child; it brings its own dim.
-  kit::Popup popup = kit::AddPopup(root, "MiniStore", {.title = " ", .size = {640, 460}});
+  kit::Popup popup = kit::AddPopup(root, "MiniStore", {.title = " ", .size = {640, 520}});
   TitleLinks::LocalizeLabel(popup.title, "miniStoreTitle");
+  // A little low, clear of the reward line under the wallet.
+  if (auto* window = popup.window.GetComponent<platform::UiRect>()) window->anchoredPosition.y = -24;
   platform::UiRect& line = kit::AddRect(popup.content, "Description", kTop, {0, -10}, {560, 60});
   TitleLinks::LocalizeLabel(kit::AddLabel(line.node(), "Text", "", kit::TextRole::kBody), "miniStoreText");
   MiniStoreScript& mini = root.AddComponent<MiniStoreScript>();

@@ -40,6 +40,8 @@
 #include "state/stored_session.h"
 #include "state/stored_settings.h"
 #include "tutorial/first_screen_lessons.h"
+#include "upgrades/exterior_upgrade_state.h"
+#include "upgrades/upgrade_menu_state.h"
 
 namespace kalvette {
 namespace {
@@ -326,7 +328,13 @@ void MainMenuState::DisableTextPopUp() {
   // The map's way to the store closes with its message.
   CitySelectionState* map = CitySelectionState::instance();
   if (map && map->storeOkButton) map->storeOkButton->SetActive(false);
-  // TODO(upgrades): off the city map, hide the upgrade screens' store OK buttons; they have none yet.
+  // Off the map, so do the upgrade screens' ways to the store.
+  if (TitleLinks::CurrentScreen() != StateID::CitySelectionState) {
+    ExteriorUpgradeState* exterior = ExteriorUpgradeState::instance();
+    if (exterior && exterior->storeOkButton) exterior->storeOkButton->SetActive(false);
+    UpgradeMenuState* kitchen = UpgradeMenuState::instance();
+    if (kitchen && kitchen->storeOkButton) kitchen->storeOkButton->SetActive(false);
+  }
   if (TitleLinks::CurrentScreen() == StateID::InGameState) {
     platform::Time::SetTimeScale(1);
     SoundManager* sound = SoundManager::Instance();

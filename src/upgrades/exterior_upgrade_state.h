@@ -19,6 +19,9 @@ namespace kalvette {
 
 class ExteriorUpgradeState : public MenuState {
  public:
+  // The shortage message's way to the store, beside its OK; opens the store on the map's storeID tab.
+  platform::Ref<platform::Node> storeOkButton;
+  void OnStoreClick();
   static ExteriorUpgradeState* instance();
   static void Open();
   // Counts the speaker items owned over all streets, for their achievement.
@@ -55,6 +58,7 @@ class ExteriorUpgradeState : public MenuState {
   // Whether this tap repeats the last purchase of the same item too soon to be a new one.
   bool Guarded() const;
   void Answer(Spend spend);
+  void ShortOf(Spend spend);
 
   double lastPurchaseAt_ = -1;
   int lastPurchased_ = -1;

@@ -6,6 +6,7 @@
 #include "kitchen/street.h"
 #include "kitchen/street_exterior.h"
 #include "level/game_manager.h"
+#include "map/map_view_kit.h"
 #include "platform/ui_button.h"
 #include "shell/localization.h"
 #include "shell/main_menu_links.h"
@@ -478,6 +479,11 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
     // Shown again, the item pops onto the street in its new look.
     if (platform::UiImage* s = view->items[static_cast<std::size_t>(item)].street) s->node().SetActive(false);
   };
+  // The shortage message's way to the store.
+  if (platform::UiButton* store =
+          mapview::AddShortageStoreButton(screen.node(), "ExteriorStoreOkButton", screen.storeOkButton)) {
+    mapview::Bind(screen, *store, &ExteriorUpgradeState::OnStoreClick);
+  }
   kit::ShowWithParent(root, false);
 }
 

@@ -14,6 +14,7 @@
 #include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
+#include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
 #include "shell/widgets/nodes.h"
 #include "state/analytics_context.h"
@@ -166,6 +167,7 @@ void UpgradeMenuState::Answer(Spend spend) {
         title->xForLooping = 0;
         title->DisplayTextPopUp(true, Localization::Get(spend == Spend::kNoCoins ? "notEnoughCoins" : "notEnoughGems"),
                                 true, 0);
+        ShortOf(spend);
         Global::ctaSource = cta;
       }
       [[fallthrough]];
@@ -320,6 +322,22 @@ void UpgradeMenuState::OnClickTruckButton() {
   if (TutorialStepRunning()) return;
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::ExteriorUpgradeState, true);
+}
+
+void UpgradeMenuState::ShortOf(Spend spend) {
+  SetShown(storeOkButton, true);
+  if (CitySelectionState* map = CitySelectionState::instance()) map->storeID = spend == Spend::kNoCoins ? 0 : 1;
+}
+
+void UpgradeMenuState::OnStoreClick() {
+  if (Global::isPlayerLevelUp.Get()) return SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+  SetShown(storeOkButton, false);
+  if (MainMenuState* title = MainMenuState::instance()) {
+    title->isNotEnoughCurrencyPitch = true;
+    title->DisplayTextPopUp(false, "", false, 0);
+  }
+  const CitySelectionState* map = CitySelectionState::instance();
+  TitleLinks::OpenStore(map ? map->storeID : 0);
 }
 
 }  // namespace kalvette

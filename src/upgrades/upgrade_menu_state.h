@@ -25,6 +25,9 @@ struct UpgradeCard;
 
 class UpgradeMenuState : public MenuState {
  public:
+  // The shortage message's way to the store, beside its OK; opens the store on the map's storeID tab.
+  platform::Ref<platform::Node> storeOkButton;
+  void OnStoreClick();
   static UpgradeMenuState* instance();
   // Opens the screen from the current one, which the back button returns to.
   static void Open();
@@ -80,6 +83,7 @@ class UpgradeMenuState : public MenuState {
   // Whether this tap repeats the last purchase of the same item too soon to be a new one.
   bool Guarded(int item);
   void Answer(Spend spend);
+  void ShortOf(Spend spend);
   platform::Routine CookerCountdown();
   void Leave(StateID to);
 

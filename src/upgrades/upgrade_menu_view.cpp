@@ -7,6 +7,7 @@
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
+#include "map/map_view_kit.h"
 #include "platform/sprite.h"
 #include "platform/world.h"
 #include "shell/localization.h"
@@ -545,6 +546,11 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
     icons->GenerateXP(kXpIcons, card->xp.node().Position() * platform::kReferencePixelsPerUnit,
                       title->menuHudPlayerXpLevel->node().Position() * platform::kReferencePixelsPerUnit);
   };
+  // The shortage message's way to the store.
+  if (platform::UiButton* store =
+          mapview::AddShortageStoreButton(screen.node(), "UpgradeStoreOkButton", screen.storeOkButton)) {
+    mapview::Bind(screen, *store, &UpgradeMenuState::OnStoreClick);
+  }
   kit::ShowWithParent(root, false);
 }
 

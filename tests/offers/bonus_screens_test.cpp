@@ -1,7 +1,10 @@
 // The bonus screens as a player drives them, in the menu scene: the party bus
 // sent, back and claimed by touches, and the daily reward collected on the map.
 
+#include "channel/plugin_halvorn.h"
 #include "level/game_manager.h"
+#include "offers/ad_manager.h"
+#include "offers/advertising.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
 #include "shell/menu_fixture.h"
@@ -10,6 +13,7 @@
 #include "state/date_text.h"
 #include "state/session_state.h"
 #include "state/stored_guides.h"
+#include "store/mini_store_script.h"
 
 namespace kalvette::testing {
 namespace {
@@ -81,6 +85,68 @@ TEST_F(BonusScreens, TheNextDaysRewardIsPaidOnTheMapAndCollectedByItsButton) {
   EXPECT_FALSE(Visible("DailyRewardPopUp/Window"));
   EXPECT_FALSE(Global::isShowingDailyReward);
   EXPECT_EQ(GameManager::TC() - coins, paid) << "collecting pays nothing more";
+}
+
+// No video serves the free spin in this edition: its tap is taken once per
+// scene and spins nothing; the bets go on as before.
+TEST_F(BonusScreens, TheCasinosFreeSpinIsTakenOnceAndSpinsNothing) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  GameManager::SetTC(50);
+  Menu().changeState(StateID::CasinoState, false);
+  driver.Wait(0.6);
+  EXPECT_TRUE(Visible("FreeSpinButton"));
+  EXPECT_FALSE(Visible("FreeSpinGrey"));
+  AdManager* ads = AdManager::instance();
+  ASSERT_NE(ads, nullptr);
+  ASSERT_TRUE(ads->freeSpinEnabledButton && ads->freeSpinTimer && ads->freeSpinText);
+  Tap("FreeSpinButton");
+  EXPECT_TRUE(ads->isAdForFreeSpinClicked);
+  driver.Wait(3.5);
+  EXPECT_TRUE(ads->isAdForFreeSpinClicked) << "only a paid video frees the button again";
+  EXPECT_FALSE(AdManager::isTimerStartedForCruseRoyalFreeSpin.Get()) << "no cool-down without a paid video";
+  EXPECT_EQ(GameManager::TC(), 50);
+  EXPECT_TRUE(Visible("FreeSpinButton"));
+
+  Tap("Bet100");
+  driver.Wait(0.3);
+  EXPECT_TRUE(Visible("CasinoNotEnoughCoins/Window")) << "50 coins do not pay the bet";
+  EXPECT_EQ(GameManager::TC(), 50);
+}
+
+// The mini store's preferential video pays the amounts it shows, once, when the
+// watched video's result is collected.
+TEST_F(BonusScreens, TheMiniStoresPreferentialVideoPaysTheAmountsItShowsOnce) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  MiniStoreScript* mini = MiniStoreScript::instance();
+  ASSERT_NE(mini, nullptr);
+  mini->DisplayMiniStore();
+  driver.Wait(0.5);
+  const int coins = MiniStoreScript::coinorgemNumber, gems = MiniStoreScript::coinorgemNumber_1;
+  ASSERT_TRUE(coins >= 1 && coins <= 625 && gems >= 1 && gems <= 3) << coins << " " << gems;
+  EXPECT_EQ(mini->coin_1->text, std::to_string(coins));
+  EXPECT_EQ(mini->gem_1->text, std::to_string(gems));
+  GameManager::SetTC(10);
+  GameManager::SetTG(2);
+  // The channel's plug-in comes with the channel build; here the test stands in for it.
+  PluginHalvorn* channel = PluginHalvorn::Instance();
+  if (!channel) channel = &platform::CreateNode("PluginHalvorn").AddComponent<PluginHalvorn>();
+  Tap("PreferentialWatchButton");
+  EXPECT_TRUE(Advertising::coinorgem) << "the request waits for its video";
+  EXPECT_FALSE(Visible("CoinOrGemSettlement/Window")) << "nothing is paid before the video";
+
+  channel->AdShowSuccessCallBack("watched");
+  driver.Wait(0.5);
+  EXPECT_FALSE(Advertising::coinorgem);
+  ASSERT_TRUE(Visible("CoinOrGemSettlement/Window"));
+  Tap("CoinOrGemCollectButton");
+  EXPECT_EQ(GameManager::TC(), 10 + coins);
+  EXPECT_EQ(GameManager::TG(), 2 + gems);
+  driver.Wait(0.5);
+  EXPECT_FALSE(Visible("CoinOrGemSettlement/Window"));
+  EXPECT_FALSE(Visible("CoinOrGemCollectButton"));
+  EXPECT_EQ(GameManager::TC(), 10 + coins) << "a result pays once";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "map/city_selection_state.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
 #include "state/session_state.h"
@@ -92,6 +93,21 @@ TEST_F(ExteriorUpgradeTest, ShortOfMoneyNothingStartsOrFinishes) {
   EXPECT_TRUE(PastaItem(1).installing);
   EXPECT_EQ(GameManager::TG(), 1);
   EXPECT_TRUE(PopupSays("notEnoughGems"));
+}
+
+TEST_F(ExteriorUpgradeTest, TheShortageMessagesStoreButtonOpensTheStoreOnTheShortTab) {
+  Wallet(319, 5);
+  Open(StateID::ExteriorUpgradeState);
+  Tap("ExtCard_1");
+  Tap("ExtCard_1/Detail/BuyButton");
+  ASSERT_TRUE(PopupSays("notEnoughCoins"));
+  Tap("ExteriorStoreOkButton");
+  driver.Wait(0.5);
+  EXPECT_EQ(Current(), StateID::StoreMenuState);
+  EXPECT_EQ(CitySelectionState::instance()->storeID, 0);
+  EXPECT_FALSE(Visible("ExteriorStoreOkButton"));
+  EXPECT_FALSE(PopupSays("notEnoughCoins")) << "the message closes with the way to the store";
+  EXPECT_EQ(GameManager::TC(), 319);
 }
 
 TEST_F(ExteriorUpgradeTest, ADoubleTapStartsOneInstall) {

@@ -9,6 +9,7 @@
 #include "kitchen/street.h"
 #include "kitchens/heard_sounds.h"
 #include "level/generate_collectable_coins.h"
+#include "map/city_selection_state.h"
 #include "platform/ui_image.h"
 #include "platform/ui_rect.h"
 #include "quests/custom_achievements_manager.h"
@@ -79,7 +80,11 @@ TEST_F(KitchenUpgradeTest, TooLittleMoneyChangesNothingAndSaysWhichIsShort) {
     EXPECT_EQ(GameManager::TG(), c.gems);
     EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(2)), c.level);
     EXPECT_TRUE(PopupSays(c.message));
+    // Its way to the store points at the tab of what is short.
+    EXPECT_TRUE(Visible("UpgradeStoreOkButton"));
+    EXPECT_EQ(CitySelectionState::instance()->storeID, std::string(c.message) == "notEnoughCoins" ? 0 : 1);
     MainMenuState::instance()->DisableTextPopUp();
+    EXPECT_FALSE(Visible("UpgradeStoreOkButton"));
     Menu().changeState(StateID::LevelSelectionState, false);
   }
 }

@@ -31,8 +31,10 @@ void HandInDownloadedArt(int city) {
 }
 
 // The exterior screen of a street, its items at the levels `level` gives them, one card chosen.
-ShotPlan OnExterior(std::string name, int city, int (*level)(int item), int chosen) {
-  return {std::move(name), [city, level, chosen](Driver& d, std::string* error) {
+// With `coins` in the wallet and `buy`, its buy button is pressed too.
+ShotPlan OnExterior(std::string name, int city, int (*level)(int item), int chosen, int coins = 6000,
+                    bool buy = false) {
+  return {std::move(name), [city, level, chosen, coins, buy](Driver& d, std::string* error) {
             platform::SceneManager::Load("MainMenu");
             d.Frames(2);
             d.Wait(0.5);
@@ -40,7 +42,7 @@ ShotPlan OnExterior(std::string name, int city, int (*level)(int item), int chos
             K::Global::cityID = city;
             K::Global::isUpgradeScreenOnBoardingDone.Set(true);
             K::Global::isExteriorUpgradeOnBoardingDone.Set(true);
-            K::GameManager::SetTC(6000);
+            K::GameManager::SetTC(coins);
             K::GameManager::SetTG(30);
             HandInDownloadedArt(city);
             auto& rows = K::UpgradeManager::exteriorUpgradePerCity[static_cast<std::size_t>(city)].interiorUpgrade;
@@ -49,6 +51,10 @@ ShotPlan OnExterior(std::string name, int city, int (*level)(int item), int chos
             d.Wait(0.5);
             if (!d.Tap("ExtCard_" + std::to_string(chosen), error)) return false;
             d.Wait(0.6);
+            if (buy) {
+              if (!d.Tap("ExtCard_" + std::to_string(chosen) + "/Detail/BuyButton", error)) return false;
+              d.Wait(0.6);
+            }
             return true;
           }};
 }
@@ -62,5 +68,9 @@ int FullyDressed(int) { return 3; }
 ShotPlan HalfDressedExterior(std::string name, int city) { return OnExterior(std::move(name), city, HalfDressed, 1); }
 
 ShotPlan FullyDressedExterior(std::string name, int city) { return OnExterior(std::move(name), city, FullyDressed, 0); }
+
+ShotPlan ShortOfCoinsExterior(std::string name, int city) {
+  return OnExterior(std::move(name), city, [](int) { return 0; }, 1, 10, true);
+}
 
 }  // namespace playtest

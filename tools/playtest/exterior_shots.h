@@ -12,5 +12,7 @@ namespace playtest {
 ShotPlan HalfDressedExterior(std::string name, int city);
 // Every item at its top level; a card chosen.
 ShotPlan FullyDressedExterior(std::string name, int city);
+// Nothing bought yet and a buy pressed with too few coins: the shortage message.
+ShotPlan ShortOfCoinsExterior(std::string name, int city);
 
 }  // namespace playtest

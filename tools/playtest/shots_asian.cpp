@@ -115,6 +115,7 @@ std::vector<ShotPlan> AsianShots() {
       StreetLevelMap("asian_level_map", kCity, 7),
       HalfDressedExterior("asian_exterior", kCity),
       FullyDressedExterior("asian_exterior_max", kCity),
+      ShortOfCoinsExterior("asian_exterior_short", kCity),
   };
 }
 
