@@ -26,6 +26,7 @@
 #include "state/date_text.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
+#include "state/session_state.h"
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/stored_unlocks.h"
@@ -312,6 +313,13 @@ bool HolidayMap(Driver& d, std::string* error) {
   K::Global::loadCitySelectionState = true;
   platform::SceneManager::Load("MainMenu");
   d.Wait(1.2);
+  // A day's reward left showing by an earlier picture holds the dated offers back: it is taken first,
+  // and the mark that it shows, a run's own, goes with it as on a fresh start.
+  if (K::DailyRewardSystem* calendar = K::DailyRewardSystem::instance(); calendar && calendar->PopupShown()) {
+    calendar->OnClickCloseButton();
+    d.Wait(0.5);
+  }
+  K::Global::isShowingDailyReward = false;
   K::SessionHandler* clock = K::SessionHandler::instance();
   if (!clock || !K::ChristmasOffer::instance() || !K::ChineseNewYearEvent::instance()) {
     if (error) *error = "the menu scene has no game clock or dated offers";
