@@ -79,8 +79,9 @@ TEST_F(PastaKitchenLayoutTest, TheBreadTrayRestsOnTheOvenUnderTheMachine) {
   EXPECT_GT(t.bottom, o.top - (t.top - t.bottom) * 0.5f) << "the tray floats above the oven";
 }
 
-// Each pan's timer sits on its own pan, on the handle or grip, and not in the
-// air over the hob where it reads as belonging to the row above.
+// Each pan's timer sits on its own pan's front rim, across from the handle so
+// it never reads as a clock on a stick, and not in the air over the hob where
+// it reads as belonging to the row above.
 TEST_F(PastaKitchenLayoutTest, EachPanTimerSitsOnItsPan) {
   OpenFirstLevel();
   int pans = 0;
@@ -94,8 +95,8 @@ TEST_F(PastaKitchenLayoutTest, EachPanTimerSitsOnItsPan) {
         ++pans;
         const Ink ink = InkOf(pan);
         const glm::vec3 at = timer->Position();
-        EXPECT_GT(at.x, pan.Position().x) << pan.name << ": the timer rides the handle side of the pan";
-        EXPECT_LT(at.x, ink.right) << pan.name << ": the timer is off the pan's right end";
+        EXPECT_LT(at.x, pan.Position().x) << pan.name << ": the timer rides the handle side of the pan";
+        EXPECT_GT(at.x, ink.left) << pan.name << ": the timer is off the pan's left end";
         EXPECT_LT(at.y, pan.Position().y) << pan.name << ": the timer floats over the pan";
         EXPECT_GT(at.y, ink.bottom) << pan.name << ": the timer hangs under the pan";
         return true;

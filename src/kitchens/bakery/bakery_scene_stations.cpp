@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kMachineX = 112, kMachineY = 498;
 constexpr float kCupXs[4] = {-54, -18, 18, 54};
-constexpr float kCupY = 56;
+constexpr float kCupY = 50;  // the cups stand inside the machine's frame, clear of its corners
 constexpr float kStandX = 112, kStandY = 652;
 constexpr float kDonutXs[4] = {-60, -20, 20, 60};
 constexpr int kDonutPlaces = 8;

@@ -189,10 +189,10 @@ platform::Ref<FryingPanDetails> BuildPan(Node& hob, int id, const PastaStationRu
   details.burntParticle = platform::Ref<platform::ParticleSystem>(&smoke);
   details.flameParticle = platform::Ref<platform::ParticleSystem>(&flame);
 
-  // The timer rides on the pan itself, clipped to the front of its rim at the
-  // right: never in the air over the hob, and clear of the handle and the grip,
-  // so neither reads as a clock on a stick.
-  auto& timer = Child(pan, "Timer", red ? glm::vec3{0.5f, -0.3f, -0.2f} : glm::vec3{0.46f, -0.2f, -0.2f})
+  // The timer rides on the pan itself, clipped to the front of its rim left of
+  // the middle, across the pan from its handle: never in the air over the hob,
+  // and nowhere near a handle or a grip, so it never reads as a clock on a stick.
+  auto& timer = Child(pan, "Timer", red ? glm::vec3{-0.22f, -0.3f, -0.2f} : glm::vec3{-0.2f, -0.2f, -0.2f})
                     .AddComponent<PanTimer>();
   timer.Build(art("panTimerFace"), art("panTimerHand"), kLayer, 22);
   timer.pan = platform::Ref<FryingPanDetails>(&details);
