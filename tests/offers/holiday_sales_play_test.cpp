@@ -51,9 +51,12 @@ TEST_F(HolidaySalesPlay, OpensByItselfOnceOnTheLevelMapAndSaysOnceThatItIsOver) 
   ASSERT_TRUE(Sales().ThanksGivingShown());
   EXPECT_TRUE(Global::IsThanksGivingOfferAutoShownOnce.Get());
   EXPECT_EQ(Global::ActiveOfferID.Get(), 2) << "a non-payer's first day";
-  driver.Wait(3.0);
-  Tap("ThanksGivingOfferPopUp/Window/CloseButton");
-  driver.Wait(0.3);
+  // The level map holds touches while it settles: tap until the close button takes it.
+  for (int i = 0; i < 80 && Sales().ThanksGivingShown(); ++i) {
+    std::string error;
+    driver.Tap("ThanksGivingOfferPopUp/Window/CloseButton", &error);
+    driver.Wait(0.25);
+  }
   EXPECT_FALSE(Sales().ThanksGivingShown());
   EXPECT_EQ(Current(), StateID::LevelSelectionState);
   // A second opening the same day shows nothing more.
