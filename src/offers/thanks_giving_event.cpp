@@ -275,7 +275,9 @@ platform::Routine Self::PriceRoutine(bool cyberMonday) {
   const int pack = cyberMonday ? kCyberMondayPack : Global::ActiveOfferID.Get() == 4 ? -1 : PackOfActiveOffer();
   if (pack >= 0) {
     SetText(cyberMonday ? cyberMondayOfferPackCoinPrice : thanksGivingOfferPackCoinPrice, PriceLabel(pack));
-    SetText(cyberMonday ? cyberMondayOfferPackGemPrice : thanksGivingOfferPackGemPrice, PriceLabel(pack + 7));
+    // A store that lists one price per slot gives the gem pack the same one.
+    const std::string gemPrice = PriceLabel(pack + 7) != "null" ? PriceLabel(pack + 7) : PriceLabel(pack);
+    SetText(cyberMonday ? cyberMondayOfferPackGemPrice : thanksGivingOfferPackGemPrice, gemPrice);
   }
   ShowAll(cyberMonday ? cyberMondayPriceLoadingIndicator : thanksGivingPriceLoadingIndicator, false);
   price_.reset();
