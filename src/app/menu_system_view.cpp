@@ -163,7 +163,11 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     platform::Node* cityMapScreen =
         map->CityMapScreenCanvas ? map->CityMapScreenCanvas->FindDeep("CityMapScreen") : nullptr;
     ChristmasOffer& christmas = BuildChristmasOfferView(scene, cityMapScreen);
-    AddCounterOfferBadges(title, christmas, BuildSummerOfferView(scene, cityMapScreen));
+    ChineseNewYearEvent& summer = BuildSummerOfferView(scene, cityMapScreen);
+    AddCounterOfferBadges(title, christmas, summer, BuildHolidaySalesView(scene, cityMapScreen));
+  } else if (levelMap) {
+    // The holiday sales open by themselves on the level map.
+    BuildHolidaySalesView(scene, nullptr);
   }
   BuildStarterPackView(scene);
   if (kind == ShellSceneKind::kStreet) BuildDailyQuestToast(scene);

@@ -185,7 +185,7 @@ void LevelSelection::OnEnter() {
   lessons::LevelMapOpened();
   lessons::QuestMapOpened(Global::shouldActivateQuestForPlayer.Get());
   ShowUpgradeButtons();
-  dated_offers::Check();
+  dated_offers::LevelMapOpened();
   DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
   if (quests && !TutorialStepRunning()) quests->EnableDailyQuest();
   if (quests && quests->isUIActive) SetShownWithParent(levelSelectScreen, false);

@@ -2,6 +2,7 @@
 
 #include "offers/chinese_new_year_event.h"
 #include "offers/christmas_offer.h"
+#include "offers/thanks_giving_event.h"
 #include "shell/menu_system_nodes.h"
 #include "tutorial/on_boarding.h"
 
@@ -13,7 +14,14 @@ void Check() {
   if (ChineseNewYearEvent* summer = ChineseNewYearEvent::instance()) summer->GetOfferDay();
 }
 
+void LevelMapOpened() {
+  Check();
+  if (ThanksGivingEvent* holidays = ThanksGivingEvent::InScene()) holidays->AutoEnableAll();
+}
+
 bool AnyPopupShown() {
+  const ThanksGivingEvent* holidays = ThanksGivingEvent::InScene();
+  if (holidays && (holidays->ThanksGivingShown() || holidays->CyberMondayShown() || holidays->OverShown())) return true;
   const ChristmasOffer* christmas = ChristmasOffer::instance();
   const ChineseNewYearEvent* summer = ChineseNewYearEvent::instance();
   return (christmas && (christmas->PopupShown() || christmas->OverPopupShown())) ||
@@ -23,7 +31,14 @@ bool AnyPopupShown() {
 bool CloseTopPopup() {
   ChristmasOffer* christmas = ChristmasOffer::instance();
   ChineseNewYearEvent* summer = ChineseNewYearEvent::instance();
-  if (christmas && christmas->PopupShown()) {
+  ThanksGivingEvent* holidays = ThanksGivingEvent::InScene();
+  if (holidays && holidays->ThanksGivingShown()) {
+    holidays->DisableThanksGivingPopUp();
+  } else if (holidays && holidays->CyberMondayShown()) {
+    holidays->DisableCyberMondayPopUp();
+  } else if (holidays && holidays->OverShown()) {
+    holidays->DisableEventOverPopUp();
+  } else if (christmas && christmas->PopupShown()) {
     christmas->DisableChristmasOfferPopUp();
   } else if (christmas && christmas->OverPopupShown()) {
     christmas->DisableEventOverPopUp();

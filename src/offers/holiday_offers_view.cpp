@@ -4,6 +4,7 @@
 #include "offers/chinese_new_year_event.h"
 #include "offers/christmas_offer.h"
 #include "offers/server_auto_popup.h"
+#include "offers/thanks_giving_event.h"
 #include "platform/ui_image.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/kit.h"
@@ -109,7 +110,102 @@ kit::Popup OverPopup(platform::Node& canvas, std::string name, std::string title
   return popup;
 }
 
+// Maple leaves drifting behind the harvest sale's popup.
+void LeafFall(platform::Node& parent) {
+  const glm::vec2 leaves[] = {{-560, 240}, {-600, -60}, {-470, -230}, {540, 250}, {600, 10}, {470, -250}};
+  int i = 0;
+  for (glm::vec2 at : leaves) {
+    const float side = 46.f + static_cast<float>(i % 3) * 12.f;
+    Picture(parent, "Leaf" + std::to_string(i++), "AutumnLeaf", kCenter, at, {side, side});
+  }
+}
+
+// A sale popup of two packs, coins and gems, with their prices on the buy buttons.
+struct SalePopup {
+  kit::Popup popup;
+  Card coins;
+  Card gems;
+};
+
+SalePopup AddSalePopup(platform::Node& canvas, std::string name, std::string titleKey, std::string bodyKey,
+                       std::string_view picture) {
+  kit::Popup popup = kit::AddPopup(canvas, std::move(name), {.title = " ", .size = {820, 560}});
+  TitleLinks::LocalizeLabel(popup.title, std::move(titleKey));
+  platform::Node& page = popup.content;
+  Line(page, "Subtitle", std::move(bodyKey), kit::TextRole::kBody, kTop, {0, -6}, {560, 40}, 22);
+  Picture(page, "Badge", picture, kit::at::kTopRight, {-10, 0}, {64, 64});
+  return {popup, AddCard(page, "CoinPack", "StarterPackCoins", kit::Icon::kCoin, -180),
+          AddCard(page, "GemPack", "StarterPackGems", kit::Icon::kGem, 180)};
+}
+
 }  // namespace
+
+ThanksGivingEvent& BuildHolidaySalesView(platform::Scene& scene, platform::Node* mapScreen) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_HolidaySales", kPopupOrder);
+  ThanksGivingEvent& offer = canvas.node().AddComponent<ThanksGivingEvent>();
+  using T = ThanksGivingEvent;
+
+  platform::UiRect& backdrop = kit::AddFill(canvas.node(), "ThanksGivingBG");
+  backdrop.node().SetActive(false);
+  offer.thanksGivingBG = RefTo(backdrop.node());
+
+  SalePopup harvest = AddSalePopup(canvas.node(), "ThanksGivingOfferPopUp", "thanksgivingOfferTitle",
+                                   "thanksgivingOfferBody", "ThanksgivingOfferPie");
+  harvest.popup.node.SetActive(false);
+  mapview::Bind(offer, *harvest.popup.close, &T::DisableThanksGivingPopUp);
+  offer.thanksGivingOfferPopUp = RefTo(harvest.popup.node);
+  offer.thanksGivingOfferPackCoinValue = RefTo(*harvest.coins.value);
+  offer.thanksGivingOfferPackCoinExtraValue = RefTo(*harvest.coins.extra);
+  offer.thanksGivingOfferPackGemValue = RefTo(*harvest.gems.value);
+  offer.thanksGivingOfferPackGemExtraValue = RefTo(*harvest.gems.extra);
+  if (harvest.coins.price) offer.thanksGivingOfferPackCoinPrice = RefTo(*harvest.coins.price);
+  if (harvest.gems.price) offer.thanksGivingOfferPackGemPrice = RefTo(*harvest.gems.price);
+  offer.thanksGivingPriceLoadingIndicator = {RefTo(*harvest.coins.loading), RefTo(*harvest.gems.loading)};
+  mapview::Bind(offer, *harvest.coins.buy, &T::PurchaseCoinItem);
+  mapview::Bind(offer, *harvest.gems.buy, &T::PurchaseGemItem);
+  platform::UiRect& leaves = kit::AddRect(canvas.node(), "ThanksGivingDecorations", kCenter, {0, 0}, {1300, 700});
+  leaves.node().SetActive(false);
+  LeafFall(leaves.node());
+  offer.thanksGivingEventDecorations = RefTo(leaves.node());
+  // The leaves fall behind the window.
+  harvest.popup.node.SetAsLastSibling();
+
+  SalePopup oneDay = AddSalePopup(canvas.node(), "CyberMondayOfferPopUp", "cyberMondayOfferTitle",
+                                  "cyberMondayOfferBody", "CyberMondayOfferTag");
+  oneDay.popup.node.SetActive(false);
+  mapview::Bind(offer, *oneDay.popup.close, &T::DisableCyberMondayPopUp);
+  offer.cyberMondayOfferPopUp = RefTo(oneDay.popup.node);
+  offer.cyberMondayOfferPackCoinValue = RefTo(*oneDay.coins.value);
+  offer.cyberMondayOfferPackCoinExtraValue = RefTo(*oneDay.coins.extra);
+  offer.cyberMondayOfferPackGemValue = RefTo(*oneDay.gems.value);
+  offer.cyberMondayOfferPackGemExtraValue = RefTo(*oneDay.gems.extra);
+  if (oneDay.coins.price) offer.cyberMondayOfferPackCoinPrice = RefTo(*oneDay.coins.price);
+  if (oneDay.gems.price) offer.cyberMondayOfferPackGemPrice = RefTo(*oneDay.gems.price);
+  offer.cyberMondayPriceLoadingIndicator = {RefTo(*oneDay.coins.loading), RefTo(*oneDay.gems.loading)};
+  mapview::Bind(offer, *oneDay.coins.buy, &T::PurchaseCoinItem);
+  mapview::Bind(offer, *oneDay.gems.buy, &T::PurchaseGemItem);
+
+  kit::Popup over = OverPopup(canvas.node(), "ThanksGivingEventOverPopUp", "thanksgivingEventEndedTitle");
+  over.node.SetActive(false);
+  mapview::Bind(offer, *over.close, &T::DisableEventOverPopUp);
+  kit::Button ok = mapview::Go(over.content, "OK", "ok", kBottom, {0, 16}, kit::ButtonKind::kGo, {220, 80});
+  mapview::Bind(offer, ok.button, &T::DisableEventOverPopUp);
+  offer.eventOverPopUp = RefTo(over.node);
+  offer.eventOverPopUpTitle = RefTo(over.title);
+
+  if (mapScreen) {
+    platform::UiButton* pressed = nullptr;
+    platform::Node& button =
+        OfferButton(*mapScreen, "ThanksGivingOfferButton", "ThanksgivingOfferPie", {22, 452}, pressed);
+    mapview::Bind(offer, *pressed, &T::DisplayThanksGivingPopUp);
+    offer.thanksGivingOfferButton = RefTo(button);
+    platform::Node& oneDayButton =
+        OfferButton(*mapScreen, "CyberMondayOfferButton", "CyberMondayOfferTag", {22, 537}, pressed);
+    mapview::Bind(offer, *pressed, &T::DisplayCyberMondayPopUp);
+    offer.cyberMondayOfferButton = RefTo(oneDayButton);
+  }
+  return offer;
+}
 
 ChristmasOffer& BuildChristmasOfferView(platform::Scene& scene, platform::Node* mapScreen) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_ChristmasOffer", kPopupOrder);
@@ -240,7 +336,8 @@ ChineseNewYearEvent& BuildSummerOfferView(platform::Scene& scene, platform::Node
   return offer;
 }
 
-void AddCounterOfferBadges(MainMenuState& title, ChristmasOffer& christmas, ChineseNewYearEvent& summer) {
+void AddCounterOfferBadges(MainMenuState& title, ChristmasOffer& christmas, ChineseNewYearEvent& summer,
+                           ThanksGivingEvent& sales) {
   auto badge = [](const platform::Ref<platform::UiLabel>& counter) -> platform::Node* {
     platform::Node* box = counter ? counter->node().Parent() : nullptr;
     if (!box) return nullptr;
@@ -254,8 +351,8 @@ void AddCounterOfferBadges(MainMenuState& title, ChristmasOffer& christmas, Chin
   };
   platform::Node* coins = badge(title.menuHudTotalCoins);
   platform::Node* gems = badge(title.menuHudTotalGolds);
-  if (coins) christmas.menuHUDCoinOffer = summer.menuHUDCoinOffer = RefTo(*coins);
-  if (gems) christmas.menuHUDGemOffer = summer.menuHUDGemOffer = RefTo(*gems);
+  if (coins) christmas.menuHUDCoinOffer = summer.menuHUDCoinOffer = sales.menuHUDCoinOffer = RefTo(*coins);
+  if (gems) christmas.menuHUDGemOffer = summer.menuHUDGemOffer = sales.menuHUDGemOffer = RefTo(*gems);
 }
 
 }  // namespace kalvette

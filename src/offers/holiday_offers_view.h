@@ -11,11 +11,15 @@ namespace kalvette {
 class ChristmasOffer;
 class ChineseNewYearEvent;
 class MainMenuState;
+class ThanksGivingEvent;
 
 // The buttons go on `mapScreen` when there is one.
 ChristmasOffer& BuildChristmasOfferView(platform::Scene& scene, platform::Node* mapScreen);
 ChineseNewYearEvent& BuildSummerOfferView(platform::Scene& scene, platform::Node* mapScreen);
+// The harvest and one-day sales: their two popups, the over popup they share, their buttons.
+ThanksGivingEvent& BuildHolidaySalesView(platform::Scene& scene, platform::Node* mapScreen);
 // The "Deal" tags under the coin and gem counters of the menu, which both offers light.
-void AddCounterOfferBadges(MainMenuState& title, ChristmasOffer& christmas, ChineseNewYearEvent& summer);
+void AddCounterOfferBadges(MainMenuState& title, ChristmasOffer& christmas, ChineseNewYearEvent& summer,
+                           ThanksGivingEvent& sales);
 
 }  // namespace kalvette

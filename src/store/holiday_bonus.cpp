@@ -3,26 +3,61 @@
 #include "level/player_experience.h"
 #include "platform/log.h"
 #include "shell/menu_system.h"
+#include "shell/menu_system_nodes.h"
 #include "startup/session_handler.h"
 #include "state/date_text.h"
 #include "state/remote_switches.h"
 #include "state/stored_events.h"
 #include "state/stored_offers.h"
+#include "store/iap_menu_ui_elements.h"
 #include "store/in_app_purchase_script.h"
 
 namespace kalvette::holiday {
 namespace {
 
-// One offer's check. Closing the offer's objects and ending it for good when
-// its window is over belong to the offer's own screens.
-// TODO(offers): the Thanksgiving and Cyber Monday screens hide their objects and end the offer here.
-bool Live(bool switchedOn, bool shownOnce, bool over, double days, double length) {
-  if ((!switchedOn && !shownOnce) || over) return false;
+Screens& Held() {
+  static Screens screens;
+  return screens;
+}
+
+void Call(const std::function<void()>& f) {
+  if (f) f();
+}
+
+void HideStoreExtraLabels() {
+  IAPMenuUIElements* store = IAPMenuUIElements::instance();
+  if (!store) return;
+  for (const auto& label : store->coinPackExtraLabel) SetShown(label, false);
+  for (const auto& label : store->gemPackExtraLabel) SetShown(label, false);
+}
+
+void HideStoreDecoration() {
+  if (IAPMenuUIElements* store = IAPMenuUIElements::instance()) SetShown(store->thanksGivingDecoration, false);
+}
+
+// One offer's check. Once the window has passed, the first check online ends
+// the offer for good; a player who saw it is told it is over.
+bool Live(bool switchedOn, bool shownOnce, const Stored<Flag>& over, double days, double length, bool thanksGiving) {
+  if ((!switchedOn && !shownOnce) || over.Get()) return false;
   if (days > 0 && days < length) return PlayerExperience::PL() >= 4;
-  return !MenuSystem::CheckInternetConnection() && shownOnce && days < length;
+  const bool online = MenuSystem::CheckInternetConnection();
+  if (!online && shownOnce && days < length) return true;
+  // Cyber Monday leaves its objects to the Thanksgiving offer until that one is over.
+  if (!thanksGiving && !Global::IsThanksGivingOfferOver.Get()) return false;
+  Call(thanksGiving ? Held().closeThanksGiving : Held().closeCyberMonday);
+  HideStoreExtraLabels();
+  if (online && days >= length) over.Set(true);
+  if (shownOnce) {
+    if (Held().showOver) Held().showOver(thanksGiving ? "thanksgivingEventEndedTitle" : "cyberMondayEventEndedTitle");
+    if (thanksGiving) HideStoreDecoration();
+  }
+  return false;
 }
 
 }  // namespace
+
+void SetScreens(Screens screens) { Held() = std::move(screens); }
+const Screens& CurrentScreens() { return Held(); }
 
 double DaysSince(std::string_view start) {
   return (SessionHandler::CurrentTimeFromServer() - Global::ConvertDate(start)).TotalDays();
@@ -36,12 +71,12 @@ bool IsThanksgivingPopUpAutoShownOnce() {
 
 bool IsTriggerConditionReachedForThanksGivingEvent() {
   return Live(Global::isThanksGivingEnabledOnServer, IsThanksgivingPopUpAutoShownOnce(),
-              Global::IsThanksGivingOfferOver.Get(), DaysSince(kThanksGivingStartDate), 4);
+              Global::IsThanksGivingOfferOver, DaysSince(kThanksGivingStartDate), 4, true);
 }
 
 bool IsTriggerConditionReachedForCyberMondayEvent() {
   return Live(Global::isCyberMondayEnabledOnServer, Global::IsCyberMondayOfferAutoShownOnce.Get(),
-              Global::IsCyberMondayOfferOver.Get(), DaysSince(cyberMondayStartDate), 1);
+              Global::IsCyberMondayOfferOver, DaysSince(cyberMondayStartDate), 1, false);
 }
 
 void SetActiveOfferID() {

@@ -5,6 +5,7 @@
 // popup was shown earlier), and their dates are long past, so in this
 // edition the packs take no holiday bonus.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,19 @@ inline constexpr std::string_view kThanksGivingStartDate = "2017/11/22 11:00:00"
 inline std::string cyberMondayStartDate = "2017/11/22 11:00:00";
 // Double payouts left for the payers' $20 pack.
 inline constexpr Stored<Int> LimitFor20DollarIAPPurchase{"LimitFor20DollarIAPPurchase", 5};
+
+// What the offers' screens do when the checks or the pack grant change an
+// offer; empty while no scene holds them.
+struct Screens {
+  std::function<void()> closeThanksGiving;
+  std::function<void()> closeCyberMonday;
+  std::function<void(const char* titleKey)> showOver;
+  std::function<void()> thanksGivingConverted;
+  std::function<void()> thanksGivingSpent;
+  std::function<void()> updateThanksGivingButton;
+};
+void SetScreens(Screens screens);
+const Screens& CurrentScreens();
 
 // Days since the offer's start, as a fraction, on the game clock.
 double DaysSince(std::string_view start);

@@ -632,12 +632,12 @@ bool HolidayDoubles(P pack, IAPMenuUIElements* store) {
   Global::Is20DollarIapPurchasedOnce.Set(true);
   if (left - 1 < 1) {
     // The payers' double payouts are spent: the offer leaves the store.
-    // TODO(offers): the Thanksgiving popup, decorations, button, backdrop and HUD markers are hidden too.
     if (store) {
       for (const auto& label : store->coinPackExtraLabel) SetShown(label, false);
       for (const auto& label : store->gemPackExtraLabel) SetShown(label, false);
     }
     if (pack == P::coinpack5) Global::IsThanksGivingOfferOver.Set(true);
+    if (const auto& spent = holiday::CurrentScreens().thanksGivingSpent) spent();
   }
   return true;
 }
@@ -913,10 +913,11 @@ void InAppPurchaseScript::UpdateCoinsAndGoldAfterAnim(PackRequested requestID) {
     Global::IsThanksGivingOfferConvertedPayer.Set(true);
     Global::IsThanksGivingOfferCooldownPeriodOn.Set(true);
     Global::ThanksGivingOfferCoolDownStartTime.Set(Global::DateText(SessionHandler::CurrentTimeFromServer()));
-    // TODO(offers): the open Thanksgiving popup and its backdrop close, and its button follows.
+    if (const auto& converted = holiday::CurrentScreens().thanksGivingConverted) converted();
   } else if (nonPayer && holiday::IsTriggerConditionReachedForCyberMondayEvent() &&
              Global::IsCyberMondayOfferAutoShownOnce.Get()) {
     Global::IsThanksGivingOfferConvertedPayer.Set(true);
+    if (const auto& button = holiday::CurrentScreens().updateThanksGivingButton) button();
   }
   SetTypeOfPayer();
   if (std::optional<nlohmann::json> document = ServerIAPHandler::RawDocument()) {

@@ -15,6 +15,7 @@
 #include "offers/chinese_new_year_event.h"
 #include "offers/christmas_offer.h"
 #include "offers/pitch_system.h"
+#include "offers/thanks_giving_event.h"
 #include "platform/browser.h"
 #include "platform/input.h"
 #include "platform/scene.h"
@@ -224,8 +225,9 @@ void StoreMenuState::OnEnter() {
       holiday::IsThanksgivingPopUpAutoShownOnce()) {
     holiday::SetActiveOfferID();
   }
-  // TODO(offers): the Thanksgiving and Cyber Monday popups give way to the store; the offer wall and the free-coin
-  // video are asked for here.
+  // The holiday popups give way to the store.
+  if (ThanksGivingEvent* holidays = ThanksGivingEvent::InScene()) holidays->GiveWay();
+  // TODO(offers): the offer wall and the free-coin video are asked for here.
   const bool pitch =
       PitchSystem::IsOfferAvailable() && (Global::isOfferEnableFromServer || Global::isStarterPackSwitchOn);
   if (pitch) {

@@ -16,6 +16,7 @@
 #include "offers/pitch_system.h"
 #include "offers/resturant_unlock_offer_script.h"
 #include "offers/slot_machine_state.h"
+#include "offers/thanks_giving_event.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -34,11 +35,13 @@
 #include "state/run_context.h"
 #include "state/session_resets.h"
 #include "state/session_state.h"
+#include "state/stored_events.h"
 #include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "state/stored_settings.h"
+#include "store/holiday_bonus.h"
 #include "tutorial/first_screen_lessons.h"
 #include "upgrades/exterior_upgrade_state.h"
 #include "upgrades/upgrade_menu_state.h"
@@ -303,14 +306,20 @@ void MainMenuState::DisplayTextPopUp(bool show, const std::string& textToDisplay
 
 void MainMenuState::DisableTextPopUp() {
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
-  // A shortage message hands over to the first running dated offer. The Thanksgiving and Cyber Monday
-  // offers have no popup of their own in this edition.
-  // TODO(offers): DisplayThanksGivingPopUp and DisplayCyberMondayPopUp, before the Christmas offer.
+  // A shortage message hands over to the first running dated offer.
+  ThanksGivingEvent* holidays = ThanksGivingEvent::InScene();
   ChristmasOffer* christmas = ChristmasOffer::instance();
   ChineseNewYearEvent* summer = ChineseNewYearEvent::instance();
   isNotEnoughCurrencyPitch = false;
   if (popupText && IsNotEnoughText(popupText->text)) {
-    if (christmas && christmas->GetOfferDay() != -1) {
+    if (holidays && holiday::IsTriggerConditionReachedForThanksGivingEvent() &&
+        !Global::IsThanksGivingOfferCooldownPeriodOn.Get()) {
+      isNotEnoughCurrencyPitch = true;
+      holidays->DisplayThanksGivingPopUp();
+    } else if (holidays && holiday::IsTriggerConditionReachedForCyberMondayEvent()) {
+      isNotEnoughCurrencyPitch = true;
+      holidays->DisplayCyberMondayPopUp();
+    } else if (christmas && christmas->GetOfferDay() != -1) {
       isNotEnoughCurrencyPitch = true;
       christmas->DisplayChristmasOfferPopUp();
     } else if (summer && summer->GetOfferDay() != -1) {

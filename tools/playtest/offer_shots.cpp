@@ -5,6 +5,7 @@
 #include "offers/persistent_starter_pack_system.h"
 #include "offers/resturant_unlock_offer_script.h"
 #include "offers/server_auto_popup.h"
+#include "offers/thanks_giving_event.h"
 
 #include <nlohmann/json.hpp>
 #include "level/game_manager.h"
@@ -416,6 +417,32 @@ ShotPlan SummerOn(std::string name, bool over) {
             return shown;
           }};
 }
+// The harvest sale (or, with `oneDay`, the one-day sale) opened as the map opens it, or
+// the over popup they share.
+ShotPlan HolidaySaleOn(std::string name, bool oneDay, bool over) {
+  return {
+      std::move(name), [oneDay, over](Driver& d, std::string* error) {
+        if (!HolidayMap(d, error)) return false;
+        K::ThanksGivingEvent* sales = K::ThanksGivingEvent::InScene();
+        if (!sales) {
+          if (error) *error = "the menu scene has no holiday sales";
+          return false;
+        }
+        const platform::DateTime start = platform::DateTime::Utc(2017, 11, 22, 12);
+        if (over) {
+          sales->ShowEventOver(oneDay ? "cyberMondayEventEndedTitle" : "thanksgivingEventEndedTitle");
+        } else if (oneDay) {
+          AsOn(start, K::Global::isCyberMondayEnabledOnServer, [sales] { sales->DisplayCyberMondayPopUp(); });
+        } else {
+          AsOn(start, K::Global::isThanksGivingEnabledOnServer, [sales] { sales->DisplayThanksGivingPopUp(); });
+        }
+        d.Wait(0.6);
+        const bool shown = over ? sales->OverShown() : oneDay ? sales->CyberMondayShown() : sales->ThanksGivingShown();
+        if (!shown && error) *error = "the holiday sale did not show";
+        return shown;
+      }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> OfferShots() {
@@ -466,6 +493,8 @@ std::vector<ShotPlan> OfferShots() {
       StarterPackOn("offers_starter_pack_button", 1, false, true),
       StreetOfferOn("offers_street_offer", false),
       StreetOfferOn("offers_street_offer_icon", true),
+      HolidaySaleOn("offers_one_day_sale_popup", true, false),
+      HolidaySaleOn("offers_harvest_sale_over", false, true),
       ChristmasOn("offers_christmas_popup", 3, false, Holiday::kPopup),
       ChristmasOn("offers_christmas_payer_last_days", 18, true, Holiday::kPopup),
       ChristmasOn("offers_christmas_button", 5, false, Holiday::kButton),
