@@ -124,10 +124,10 @@ void InGameState::OnEnter() {
       SetShown(missionButton, false);
     }
   }
-  // A celebrity-chef level of the bakery waits for its lessons' customer: the
-  // hearts and lives on the first, the glazed cake on the event's level 2.
+  // A celebrity-chef level (always the bakery's) waits for its lessons' customer:
+  // the hearts and lives on the first, the glazed cake on the event's level 2.
   OnBoarding* guide = OnBoarding::Instance();
-  if (guide && mode.Is(PlayModeKind::kCelebrityChef) && Global::cityID == QuilloEventMaster::kEventCity &&
+  if (guide && mode.Is(PlayModeKind::kCelebrityChef) &&
       (!Global::QuilloEventHeartLossBoardingDone.Get() ||
        (Global::QuilloEventLevelNo.Get() == 2 && !Global::isQuilloSecondOrderOnBoardingDone.Get()))) {
     guide->onBoardingPlaying = true;

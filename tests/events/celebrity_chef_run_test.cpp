@@ -105,6 +105,7 @@ class CelebrityChefRun : public Road {
   void InFirstLevel() {
     OnMapAt("2026-01-05T12:00:00");
     ASSERT_TRUE(LauncherShown()) << driver.Tree();
+    HearTheChefsGreeting();
     Tap("CelebrityChefButton");
     Tap("CelebChefInfoPopUp/Window/Content/GetStarted");
     driver.Wait(0.3);
@@ -337,7 +338,9 @@ TEST_F(CelebrityChefRun, TheExtraLifeIsOfferedOnceALevelAndBoughtForItsTickets) 
   const int tickets = Global::QuilloEventTicketsCollected.Get();
   ASSERT_GE(tickets, price);
 
-  while (quillo.iLivesAvalaibleForQuilloEventLevel > 0) PlayMode::Current().CustomerLeftWithoutLike();
+  ASSERT_TRUE(PlayMode::Current().Is(PlayModeKind::kCelebrityChef));
+  for (int life = 0; life < 20 && quillo.iLivesAvalaibleForQuilloEventLevel > 0; ++life)
+    PlayMode::Current().CustomerLeftWithoutLike();
   ASSERT_TRUE(PlayMode::Current().ExtraLifeOfferShown()) << driver.Tree();
   EXPECT_EQ(platform::Time::timeScale(), 0) << "the level waits for the answer";
   EXPECT_EQ(boosters.extraLife_TicketCost->text, std::to_string(price));
@@ -362,7 +365,8 @@ TEST_F(CelebrityChefRun, TheExtraLifeIsOfferedOnceALevelAndBoughtForItsTickets) 
   EXPECT_TRUE(boosters.PastryRunning());
   EXPECT_EQ(platform::Time::timeScale(), 1);
 
-  while (quillo.iLivesAvalaibleForQuilloEventLevel > 0) PlayMode::Current().CustomerLeftWithoutLike();
+  for (int life = 0; life < 20 && quillo.iLivesAvalaibleForQuilloEventLevel > 0; ++life)
+    PlayMode::Current().CustomerLeftWithoutLike();
   EXPECT_FALSE(PlayMode::Current().ExtraLifeOfferShown()) << "offered once";
   WaitFor([&] { return Shown(Ui().quilloEvent_ResultScreen); });
   EXPECT_TRUE(Shown(Ui().quilloEvent_LevelFailed));

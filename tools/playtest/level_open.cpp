@@ -271,6 +271,11 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
   SeasonalEventManager::isSeasonalEventRunning = choice.seasonal;
   SeasonalEventManager::IsSeasonalEventClicked = choice.seasonal ? 1 : 0;
   if (choice.celebrity) {
+    // The runner plays the week's levels, not its lessons: a player who has learnt them.
+    for (const auto* learnt : {&Global::QuilloEventNoBurnOnBoardingDone, &Global::QuilloEventTicketPressDone,
+                               &Global::QuilloEventHeartLossBoardingDone, &Global::isQuilloFirstOrderOnBoardingDone,
+                               &Global::isQuilloSecondOrderOnBoardingDone})
+      learnt->Set(true);
     // The week's level n is its n-times mode.
     Global::QuilloEventLevelNo.Set(choice.level);
     QuilloEventMaster::e_quilloEventModeType = static_cast<QuilloEventMaster::quilloEventModeType>(choice.level - 1);
