@@ -7,8 +7,11 @@
 #include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
 #include "level/play_mode.h"
+#include "platform/world.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
+#include "state/stored_guides.h"
+#include "tutorial/on_boarding.h"
 #include "tutorial/talks.h"
 
 namespace kalvette {
@@ -42,6 +45,20 @@ constexpr std::array<BarBand, 4> kBands = {{
     {MoveCustomer::kNoExpression, CustomerMoods::NOEXPRESSION, 0},
 }};
 
+// The first disappointed customer of an event level stops the game and points at the HUD's pastry,
+// once per event; the pastry button ends the lesson. It waits while another lesson is on screen.
+void PastryLesson() {
+  const PlayMode mode = PlayMode::Current();
+  const Stored<Flag>* done = mode.Is(PlayModeKind::kChefChallenge)   ? &Global::SuperChefTastryPastryOnBoardingDone
+                             : mode.Is(PlayModeKind::kCelebrityChef) ? &Global::QuilloEventTastryPastryOnBoardingDone
+                                                                     : nullptr;
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!done || done->Get() || !guide || TutorialStepRunning()) return;
+  done->Set(true);
+  platform::Time::SetTimeScale(0);
+  guide->DisplayInGameOnBoarding(superChefTastryPastryIntro);
+}
+
 }  // namespace
 
 void MoveCustomer::HealthBarColor(platform::Node& bar) {
@@ -59,10 +76,12 @@ void MoveCustomer::HealthBarColor(platform::Node& bar) {
       fill->color = color[static_cast<size_t>(band.colour)];
   if (band.mood == CustomerMoods::DISAPPOINTED) {
     Global::isCustomerWentSad = true;
+    // The pastry's lesson goes first: the guide's talk waits while it shows.
+    PastryLesson();
     lessons::FirstDisappointedCustomer(h, isGoing);
+  } else if (band.mood == CustomerMoods::NOEXPRESSION) {
+    PlayMode::Current().PatienceLow();
   }
-  // TODO(events): the tasty-pastry lesson and the pulse of the event HUD's pastry button, once that button is
-  // there to end the lesson (the game stands still while it shows).
 }
 
 void MoveCustomer::ChangeCustomerMood(CustomerMoods mood) {

@@ -194,6 +194,34 @@ void AddChefChallengeTip(LevelSelection& s, platform::Node& screen, float top) {
   s.superChefToolTipCarnival = RefTo(tip.node());
 }
 
+// A tip row: the event's picture and its name.
+void AddTipRow(platform::Node& tip, const char* name, const char* sprite, const char* key, float y) {
+  platform::UiRect& row = kit::AddRect(tip, name, kTopLeft, {6, y}, {184, 56});
+  platform::UiRect& icon = kit::AddRect(row.node(), "Icon", kLeft, {0, 0}, {52, 52});
+  platform::UiImage& picture = icon.node().AddComponent<platform::UiImage>();
+  kit::SetSprite(picture, sprite, "events");
+  picture.raycastTarget = false;
+  Text(row.node(), "Name", key, kit::TextRole::kSmall, kLeft, {54, 0}, {128, 52}, true);
+}
+
+// While the celebrity chef visits, the same place says so; with the chef challenge open too, one tip names both.
+void AddCelebrityChefTips(LevelSelection& s, platform::Node& screen, float top) {
+  platform::UiRect& own = kit::AddRect(screen, "QuilloEventToolTip", kTopLeft, {16, top}, {196, 64});
+  kit::AddImage(own.node(), "Toast", true);
+  AddTipRow(own.node(), "Event", "CelebLauncher", "celebChef", -4);
+  own.node().SetActive(false);
+  s.quilloEventToolTip = RefTo(own.node());
+  s.quilloEventToolTipCarnival = RefTo(own.node());
+
+  platform::UiRect& both = kit::AddRect(screen, "QuilloEvent_SuperChefToolTip", kTopLeft, {16, top}, {196, 120});
+  kit::AddImage(both.node(), "Toast", true);
+  AddTipRow(both.node(), "ChefChallenge", "ChefHat", "chefChallenge", -4);
+  AddTipRow(both.node(), "CelebrityChef", "CelebLauncher", "celebChef", -60);
+  both.node().SetActive(false);
+  s.quilloEvent_SuperChefToolTip = RefTo(both.node());
+  s.quilloEvent_SuperChefToolTipCarnival = RefTo(both.node());
+}
+
 void AddBoard(platform::Scene& scene, LevelSelection& s) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelSelect", kBoardSortOrder);
   platform::Node& screen = kit::AddFill(canvas.node(), "LevelSelectScreen").node();
@@ -242,6 +270,7 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   s.challengeBanner = RefTo(ribbon.node());
   AddStarGoalTip(s, screen, kHeadingTop);
   AddChefChallengeTip(s, screen, kHeadingTop);
+  AddCelebrityChefTips(s, screen, kHeadingTop);
   head.node().AddComponent<HeadingBesideRibbon>().ribbons = {platform::Ref<platform::Node>(&ribbon.node()),
                                                              s.starGoalTip};
 

@@ -1,5 +1,6 @@
 #include "map/level_selection.h"
 
+#include "events/quillo_event_master.h"
 #include "events/seasonal_event_manager.h"
 #include "events/star_collect_event_system.h"
 #include "events/super_chef_master.h"
@@ -191,9 +192,23 @@ void LevelSelection::OnEnter() {
   if (quests && quests->isUIActive) SetShownWithParent(levelSelectScreen, false);
   StarCollectEventSystem::TakePendingStars();
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
-  // The chef challenge's tips show while it is open for the player; nothing here hides them.
-  // TODO(events): the celebrity-chef event's own and shared tips, with its controller.
-  if (SuperChefMaster::Instance() && SuperChefMaster::IsSuperChefEventActive()) {
+  ShowEventToolTips();
+}
+
+// The event tips, on both boards: each open event its own, both open one naming both. Nothing here hides a
+// tip, so a tip stays as the board left it otherwise.
+void LevelSelection::ShowEventToolTips() {
+  const bool chef = SuperChefMaster::Instance() && SuperChefMaster::IsSuperChefEventActive();
+  const bool celebrity = QuilloEventMaster::Instance() && Global::starsAchievedPerLevel[9] > 0 &&
+                         QuilloEventMaster::IsQuilloEventActivatedForplayer() &&
+                         Global::QuilloEventRunningVersion.Get() != Global::QuilloEventEndedVersion.Get();
+  if (chef && celebrity) {
+    SetShown(quilloEvent_SuperChefToolTip, true);
+    SetShown(quilloEvent_SuperChefToolTipCarnival, true);
+  } else if (celebrity) {
+    SetShown(quilloEventToolTip, true);
+    SetShown(quilloEventToolTipCarnival, true);
+  } else if (chef) {
     SetShown(superChefToolTip, true);
     SetShown(superChefToolTipCarnival, true);
   }

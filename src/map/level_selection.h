@@ -98,6 +98,11 @@ class LevelSelection : public MenuState {
   // The chef challenge's tip, on the street's board and on the event board.
   platform::Ref<platform::Node> superChefToolTip;
   platform::Ref<platform::Node> superChefToolTipCarnival;
+  // The celebrity-chef event's tip, and the one naming both events while both are open.
+  platform::Ref<platform::Node> quilloEventToolTip;
+  platform::Ref<platform::Node> quilloEventToolTipCarnival;
+  platform::Ref<platform::Node> quilloEvent_SuperChefToolTip;
+  platform::Ref<platform::Node> quilloEvent_SuperChefToolTipCarnival;
   platform::Ref<platform::Node> settingsButton;  // the row's; the head-up display's own hides meanwhile
   // The first street's notice of the sale street's half-price unlock, with the time it has left.
   platform::Ref<platform::Node> locationDiscountPopUp;
@@ -116,6 +121,7 @@ class LevelSelection : public MenuState {
   }
   void Start() override { SetToolTipValue(); }
   void OnEnter() override;
+  void ShowEventToolTips();
   void OnExit() override;
   void OnBack() override;
   void Update() override;

@@ -3,15 +3,21 @@
 // while the event runs, and a week is played by touches through its ten
 // milestones, each paying its gems once and the last winning the recipe.
 
+#include <chrono>
+#include <string_view>
+#include <thread>
+
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
 #include "events/celebrity_chef_calendar.h"
 #include "events/chef_event_variant.h"
 #include "events/quillo_event_master.h"
 #include "events/recipe_book.h"
+#include "events/super_chef_master.h"
 #include "level/game_manager.h"
 #include "level/play_mode.h"
 #include "platform/resources.h"
+#include "platform/scene.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/road_fixture.h"
@@ -44,7 +50,7 @@ class CelebrityChefRun : public Road {
     for (const Stored<Flag>* done :
          {&Global::QuilloEventNoBurnOnBoardingDone, &Global::QuilloEventTicketPressDone,
           &Global::QuilloEventHeartLossBoardingDone, &Global::isQuilloFirstOrderOnBoardingDone,
-          &Global::isQuilloSecondOrderOnBoardingDone})
+          &Global::isQuilloSecondOrderOnBoardingDone, &Global::QuilloEventTastryPastryOnBoardingDone})
       done->Set(!lessons);
     Global::starsAchievedPerLevel[9] = 1;
     Global::SaveStarsAchievedPerLevel();
@@ -149,6 +155,51 @@ TEST_F(CelebrityChefRun, TheLauncherShowsInsideTheWindowAndEachWeekIsANewVersion
     EXPECT_EQ(Global::QuilloEventRunningVersion.Get(), c.version);
     if (c.shown) EXPECT_FALSE(Ui().CityMapScreenQuilloEventTimerText->text.empty()) << "the countdown runs";
   }
+}
+
+// The level map's event tip names what is open: the chef challenge, the celebrity
+// chef, or one tip for both; with neither open no tip shows.
+TEST_F(CelebrityChefRun, TheLevelMapsTipNamesTheOpenEvents) {
+  struct Row {
+    const char* name;
+    const char* now;
+    bool challenge;
+    const char* shown;  // nullptr: no tip
+  };
+  const Row rows[] = {
+      {"neither", "2026-01-02T12:00:00", false, nullptr},
+      {"the challenge alone", "2026-01-02T12:00:00", true, "SuperChefToolTip"},
+      {"the celebrity chef alone", "2026-01-05T12:00:00", false, "QuilloEventToolTip"},
+      {"both", "2026-01-05T12:00:00", true, "QuilloEvent_SuperChefToolTip"},
+  };
+  const bool switchOn = Global::isSuperChefEnabledFromSwrve;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    OnMapAt(row.now);
+    Global::isSuperChefEnabledFromSwrve = row.challenge;
+    Global::starsAchievedPerLevel[8] = 1;
+    Global::SaveStarsAchievedPerLevel();
+    if (row.challenge && SuperChefMaster::Instance()) {
+      SuperChefMaster::Instance()->CheckForSuperChefEvent();
+      // The challenge's dates come from the local server: wait on its answer.
+      for (int i = 0; i < 10000 && !SuperChefMaster::IsSuperChefEventActive(); ++i) {
+        driver.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    }
+    ASSERT_EQ(SuperChefMaster::IsSuperChefEventActive(), row.challenge);
+    // Into the first street's level map, as its play button goes.
+    Global::cityID = 0;
+    Global::loadLevelSelectionScreen = true;
+    platform::SceneManager::Load("City1");
+    driver.Wait(1.5);
+    ASSERT_EQ(Screen(), StateID::LevelSelectionState);
+    for (const char* tip : {"SuperChefToolTip", "QuilloEventToolTip", "QuilloEvent_SuperChefToolTip"}) {
+      const bool expected = row.shown && std::string_view(row.shown) == tip;
+      EXPECT_EQ(driver.Find(tip) != nullptr, expected) << tip;
+    }
+  }
+  Global::isSuperChefEnabledFromSwrve = switchOn;
 }
 
 TEST_F(CelebrityChefRun, AWeekPlayedByTouchesPaysEachMilestoneOnceAndWinsTheRecipe) {

@@ -41,8 +41,9 @@ class ChefChallengeRun : public Road {
     AcceptAndSignIn();
     Tap("GuestLogin");
     ASSERT_TRUE(OnCityMap());
-    for (const Stored<Flag>* done : {&Global::SuperChefBoardingDone, &Global::SuperChefNoBurnOnBoardingDone,
-                                     &Global::SuperChefTicketPressDone, &Global::SuperChefHeartLossBoardingDone})
+    for (const Stored<Flag>* done :
+         {&Global::SuperChefBoardingDone, &Global::SuperChefNoBurnOnBoardingDone, &Global::SuperChefTicketPressDone,
+          &Global::SuperChefHeartLossBoardingDone, &Global::SuperChefTastryPastryOnBoardingDone})
       done->Set(!lessons);
     Global::starsAchievedPerLevel[8] = 1;
     Global::SaveStarsAchievedPerLevel();
@@ -206,6 +207,47 @@ TEST_F(ChefChallengeRun, ItsLessonsComeInTheirOrderOnceEach) {
   EXPECT_FALSE(Global::QuilloEventHeartLossBoardingDone.Get());
   EXPECT_FALSE(TutorialStepRunning());
   EXPECT_FALSE(OnBoarding::Instance()->disableTimer);
+}
+
+// A customer left waiting first makes the HUD's pastry pulse, then, turning disappointed, stops the game on
+// the pastry's lesson, once per event; touching the pastry ends the lesson with a free pastry and the game
+// goes on.
+TEST_F(ChefChallengeRun, AWaitingCustomerTeachesThePastryOnce) {
+  OnMapAt("2026-01-03T12:00:00");
+  ASSERT_TRUE(LauncherShown()) << driver.Tree();
+  Global::SuperChefTastryPastryOnBoardingDone.Set(false);
+  Tap("ChefChallengeButton");
+  Tap("GetStarted");
+  Tap("SuperChefMainPopup/Window/Content/Play");
+  driver.Wait(0.3);
+  Tap("Mode1/Play");
+  WaitFor([&] { return Screen() == StateID::InGameState && Ui().boosters.tastryPartyClickable; }, 2400);
+  ASSERT_TRUE(Ui().boosters.tastryPartyClickable) << driver.Tree();
+  auto step = [] { return OnBoarding::Instance() ? OnBoarding::Instance()->currentBoardingID : defaultID; };
+  bool pulsed = false;
+  WaitFor(
+      [&] {
+        if (step() != superChefTastryPastryIntro) pulsed = pulsed || Ui().boosters.Pulsing();
+        return step() == superChefTastryPastryIntro;
+      },
+      60 * 240);
+  ASSERT_EQ(step(), superChefTastryPastryIntro) << "no customer's wait brought the lesson";
+  EXPECT_TRUE(pulsed) << "the pastry pulses while a customer only begins to wait";
+  EXPECT_TRUE(Global::SuperChefTastryPastryOnBoardingDone.Get());
+  EXPECT_FALSE(Global::QuilloEventTastryPastryOnBoardingDone.Get());
+  EXPECT_EQ(platform::Time::timeScale(), 0) << "the game stands still while the lesson shows";
+  const int pastries = Global::SuperChefTastyPastryCount.Get();
+
+  Tap("Canvas_SuperChefHUD/PastryButton");
+  EXPECT_FALSE(TutorialStepRunning());
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+  EXPECT_TRUE(Ui().boosters.PastryRunning());
+  EXPECT_FALSE(Ui().boosters.Pulsing());
+  EXPECT_EQ(Global::SuperChefTastyPastryCount.Get(), pastries) << "the lesson's pastry costs nothing";
+
+  // Later customers turning disappointed bring no second lesson.
+  WaitFor([&] { return TutorialStepRunning() || Shown(Ui().superChef_ResultScreen); }, 60 * 120);
+  EXPECT_FALSE(TutorialStepRunning());
 }
 
 // A run closed early (its own two days over) pays what its likes reached before it resets.

@@ -112,6 +112,10 @@ ShotPlan OnLevelMap(std::string name, int city, std::function<void()> before,
           }};
 }
 
+void ShowTip(const platform::Ref<platform::Node>& tip) {
+  if (platform::Node* t = tip.Get()) t->SetActive(true);
+}
+
 // The truck already stands at the next level, as after the last visit's hop.
 void TruckArrived(int city, int next, int challengeNext = 0) {
   K::Global::currentLevelNo[city] = K::Global::nextLevelNo[city] = next;
@@ -381,6 +385,13 @@ std::vector<ShotPlan> MapShots() {
                    OpenChallenge(true, 15);
                    TruckArrived(0, 25, 14);
                  }),
+      // The event tips: the celebrity chef's own, then the one naming both chef events.
+      OnLevelMap(
+          "level_map_tip_celeb", 0, [] { SomeProgress(); },
+          [](K::LevelSelection& m) { ShowTip(m.quilloEventToolTip); }),
+      OnLevelMap(
+          "level_map_tip_both", 0, [] { SomeProgress(); },
+          [](K::LevelSelection& m) { ShowTip(m.quilloEvent_SuperChefToolTip); }),
   };
 }
 

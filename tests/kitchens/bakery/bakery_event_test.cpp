@@ -38,13 +38,13 @@ class BakeryEventTest : public BakeryPlayTest {
   }
   // The event's own level `level`, with its customers as shipped (the kitchen
   // reads the level's record as it is set up).
-  void PlayEventLevel(int level) {
+  void PlayEventLevel(int level, bool ownsWaffles = true) {
     Global::QuilloEventLevelNo.Set(level);
     for (const Stored<Flag>* done :
          {&Global::isBakerFirstOrderOnBoardingDone, &Global::isBakerGlazeButterCakeOnBoardingDone,
           &Global::IsMeringueForGarnishingOnBoardingDone})
       done->Set(false);
-    Global::isBakeryWaffleUnlocked.Set(true);  // every bakery player's from its first level
+    Global::isBakeryWaffleUnlocked.Set(ownsWaffles);  // every bakery player's from its first level
     Global::cityID = 3;
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     Global::levelNumber = level;
@@ -162,6 +162,24 @@ TEST_F(BakeryEventTest, TheKitchenOffersWhatTheReferenceLevelReaches) {
   auto* donuts = k.donutTray->GetComponent<platform::BoxCollider>();
   ASSERT_TRUE(donuts);
   EXPECT_FALSE(donuts->Enabled() && k.donutTray->ActiveInHierarchy()) << "the event sells no donuts";
+}
+
+// The waffle iron follows the event level, not the player's own flag: a player who
+// has not opened the waffles in the street bakes a batch in an event level whose
+// reference level opens them, and the street's flag stays as it was.
+TEST_F(BakeryEventTest, AnEventLevelThatOpensWafflesBakesThemForAnyPlayer) {
+  Global::isQuilloFirstOrderOnBoardingDone.Set(true);
+  Global::isQuilloSecondOrderOnBoardingDone.Set(true);
+  Global::QuilloEventHeartLossBoardingDone.Set(true);
+  PlayEventLevel(1, false);
+  K& k = Kitchen();
+  ASSERT_TRUE(k.WaffleAvailable()) << "the event's first level should open the waffles";
+  ASSERT_FALSE(Global::isBakeryWaffleUnlocked.Get());
+  Tap("Appetizer_Raw");
+  driver.Wait(12);
+  platform::Node* waffle = k.appetizerPlates[0]->Find("Appetizer0");
+  EXPECT_TRUE(waffle && waffle->ActiveSelf()) << "the iron baked nothing";
+  EXPECT_FALSE(Global::isBakeryWaffleUnlocked.Get()) << "the event wrote the street's flag";
 }
 
 }  // namespace
