@@ -156,6 +156,9 @@ TEST_F(PackBonus, EachHolidayDoublingPaysItsPackOnlyWhenAllItsConditionsHold) {
     Global::ActiveOfferID.Set(c.activeOffer);
     Global::IsThanksGivingOfferCooldownPeriodOn.Set(c.cooling);
     Global::IsThanksGivingOfferConvertedPayer.Set(false);
+    // A check made after a window has passed ends that offer for good: each case starts before.
+    Global::IsThanksGivingOfferOver.Set(false);
+    Global::IsCyberMondayOfferOver.Set(false);
     Global::offerID = "null";
     InAppPurchaseScript::typeOfPayer = c.payer;
     MainMenuState::instance()->DisableNotificationPopUp();

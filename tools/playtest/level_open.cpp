@@ -272,9 +272,10 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
   SeasonalEventManager::IsSeasonalEventClicked = choice.seasonal ? 1 : 0;
   if (choice.celebrity) {
     // The runner plays the week's levels, not its lessons: a player who has learnt them.
-    for (const auto* learnt : {&Global::QuilloEventNoBurnOnBoardingDone, &Global::QuilloEventTicketPressDone,
-                               &Global::QuilloEventHeartLossBoardingDone, &Global::isQuilloFirstOrderOnBoardingDone,
-                               &Global::isQuilloSecondOrderOnBoardingDone})
+    for (const auto* learnt :
+         {&Global::QuilloEventNoBurnOnBoardingDone, &Global::QuilloEventTicketPressDone,
+          &Global::QuilloEventHeartLossBoardingDone, &Global::isQuilloFirstOrderOnBoardingDone,
+          &Global::isQuilloSecondOrderOnBoardingDone, &Global::QuilloEventTastryPastryOnBoardingDone})
       learnt->Set(true);
     // The week's level n is its n-times mode.
     Global::QuilloEventLevelNo.Set(choice.level);
