@@ -196,24 +196,26 @@ void AddChefChallengeTip(LevelSelection& s, platform::Node& screen, float top) {
 
 // A tip row: the event's picture and its name.
 void AddTipRow(platform::Node& tip, const char* name, const char* sprite, const char* key, float y) {
-  platform::UiRect& row = kit::AddRect(tip, name, kTopLeft, {6, y}, {184, 56});
+  platform::UiRect& row = kit::AddRect(tip, name, kTopLeft, {6, y}, {206, 56});
   platform::UiRect& icon = kit::AddRect(row.node(), "Icon", kLeft, {0, 0}, {52, 52});
   platform::UiImage& picture = icon.node().AddComponent<platform::UiImage>();
   kit::SetSprite(picture, sprite, "events");
   picture.raycastTarget = false;
-  Text(row.node(), "Name", key, kit::TextRole::kSmall, kLeft, {54, 0}, {128, 52}, true);
+  Text(row.node(), "Name", key, kit::TextRole::kSmall, kLeft, {54, 0}, {150, 52}, true);
 }
 
 // While the celebrity chef visits, the same place says so; with the chef challenge open too, one tip names both.
 void AddCelebrityChefTips(LevelSelection& s, platform::Node& screen, float top) {
-  platform::UiRect& own = kit::AddRect(screen, "QuilloEventToolTip", kTopLeft, {16, top}, {196, 64});
+  // A little wider than the chef challenge's own tip: a name in the rows may need it (still clear of
+  // the heading on a 4:3 screen).
+  platform::UiRect& own = kit::AddRect(screen, "QuilloEventToolTip", kTopLeft, {16, top}, {218, 64});
   kit::AddImage(own.node(), "Toast", true);
   AddTipRow(own.node(), "Event", "CelebLauncher", "celebChef", -4);
   own.node().SetActive(false);
   s.quilloEventToolTip = RefTo(own.node());
   s.quilloEventToolTipCarnival = RefTo(own.node());
 
-  platform::UiRect& both = kit::AddRect(screen, "QuilloEvent_SuperChefToolTip", kTopLeft, {16, top}, {196, 120});
+  platform::UiRect& both = kit::AddRect(screen, "QuilloEvent_SuperChefToolTip", kTopLeft, {16, top}, {218, 120});
   kit::AddImage(both.node(), "Toast", true);
   AddTipRow(both.node(), "ChefChallenge", "ChefHat", "chefChallenge", -4);
   AddTipRow(both.node(), "CelebrityChef", "CelebLauncher", "celebChef", -60);

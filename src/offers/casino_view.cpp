@@ -77,12 +77,12 @@ void BuildCasinoView(platform::Scene& scene, CasinoState& screen) {
   }
 
   // The free spin for a video, beside the reels; its grey twin carries the cool-down.
-  platform::UiRect& free = kit::AddRect(page.content, "FreeSpin", kRight, {-2, 30}, {136, 250});
+  platform::UiRect& free = kit::AddRect(page.content, "FreeSpin", kRight, {-2, 30}, {152, 250});
   platform::UiRect& video = kit::AddRect(free.node(), "Video", kTop, {0, 0}, {72, 72});
   kit::AddImage(video.node(), "IconCoinVideo");
-  mapview::Text(free.node(), "FreeSpinText", "casinoFreeSpin", kit::TextRole::kSmall, kTop, {0, -76}, {136, 56});
+  mapview::Text(free.node(), "FreeSpinText", "casinoFreeSpin", kit::TextRole::kSmall, kTop, {0, -76}, {152, 56});
   kit::Button lit = kit::AddButton(free.node(), "FreeSpinButton",
-                                   {.kind = kit::ButtonKind::kGo, .text = " ", .size = {136, 76}}, kBottom, {0, 20});
+                                   {.kind = kit::ButtonKind::kGo, .text = " ", .size = {152, 76}}, kBottom, {0, 20});
   if (lit.label) {
     lit.label->style.shrinkToFit = true;
     TitleLinks::LocalizeLabel(*lit.label, "casinoFree");
@@ -92,7 +92,7 @@ void BuildCasinoView(platform::Scene& scene, CasinoState& screen) {
   });
   kit::Button grey =
       kit::AddButton(free.node(), "FreeSpinGrey",
-                     {.kind = kit::ButtonKind::kUnavailable, .text = "-h:-m:-s", .size = {136, 76}}, kBottom, {0, 20});
+                     {.kind = kit::ButtonKind::kUnavailable, .text = "-h:-m:-s", .size = {152, 76}}, kBottom, {0, 20});
   if (grey.label) grey.label->style.shrinkToFit = true;
   grey.node.SetActive(false);
 
