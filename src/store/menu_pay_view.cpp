@@ -44,7 +44,7 @@ kit::Button Labelled(platform::Node& parent, std::string name, std::string key, 
 platform::Node& AddLayer(platform::Node& content, MenuPay& pay, std::string name, std::string key,
                          void (MenuPay::*close)()) {
   platform::Node& layer = kit::AddFill(content, std::move(name)).node();
-  Text(layer, "Line", key, kit::TextRole::kHeading, kTop, {0, -40}, {440, 90});
+  Text(layer, "Line", key, kit::TextRole::kHeading, kTop, {0, -24}, {440, 90});
   if (close) {
     kit::Button ok = Labelled(layer, "OK", "ok", kBottom, {0, 16});
     platform::Ref<MenuPay> owner = &pay;
@@ -57,8 +57,9 @@ platform::Node& AddLayer(platform::Node& content, MenuPay& pay, std::string name
 }
 
 void AddLayers(platform::Node& root, MenuPay& pay) {
-  kit::Popup popup = kit::AddPopup(root, "PayLayers", {.title = " ", .size = {560, 340}, .closeButton = false});
-  TitleLinks::LocalizeLabel(popup.title, "payTitle");
+  kit::Popup popup = kit::AddPopup(root, "PayLayers", {.title = " ", .size = {560, 370}, .closeButton = false});
+  // These layers follow every purchase, not only an order typed in again, so their title names no missing goods.
+  TitleLinks::LocalizeLabel(popup.title, "payOrderTitle");
   pay.Mask = RefTo(popup.node);
   pay.Loading = RefTo(AddLayer(popup.content, pay, "Loading", "payWaiting", nullptr));
   pay.Succeed = RefTo(AddLayer(popup.content, pay, "Succeed", "paySucceeded", &MenuPay::OnClickSucceed));
