@@ -31,6 +31,7 @@
 #include "offers/daily_reward_view.h"
 #include "offers/gift_bag_view.h"
 #include "offers/holiday_offers_view.h"
+#include "offers/lucky_draw.h"
 #include "offers/lucky_draw_view.h"
 #include "offers/offer_popups_view.h"
 #include "offers/party_bus_view.h"
@@ -157,7 +158,10 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   if (kind == ShellSceneKind::kMenu) {
     BuildDailyRewardView(scene);
     BuildGiftBagView(scene);
-    BuildLuckyDrawView(scene);
+    // The wheel writes the wallet it pays into the menu's own counters, which the map shows.
+    LuckyDraw& draw = BuildLuckyDrawView(scene);
+    draw.DrawCoinTxt = title.menuHudTotalCoins;
+    draw.DrawGemTxt = title.menuHudTotalGolds;
     BuildCityOfferView(scene, map->CityMapScreenCanvas ? map->CityMapScreenCanvas->FindDeep("CityMapScreen") : nullptr);
     scene.CreateNode("PitchSystem").AddComponent<PitchSystem>();
     platform::Node* cityMapScreen =

@@ -5,6 +5,10 @@
 #include "app/menu_system_view.h"
 #include "app/runtime.h"
 #include "app/shell_links.h"
+#include "channel/eamil_data.h"
+#include "channel/first_pay.h"
+#include "channel/month_card_data.h"
+#include "channel/sign_in.h"
 #include "channel/splash_screen_view.h"
 #include "channel/welfare_view.h"
 #include "kitchen/street.h"
@@ -16,6 +20,7 @@
 #include "startup/agreement_view.h"
 #include "startup/game_bundles.h"
 #include "startup/splash_view.h"
+#include "title/main_menu_state.h"
 #include "tutorial/guide_figure.h"
 
 namespace kalvette {
@@ -29,6 +34,25 @@ void BuildShellScene(platform::Scene& scene, ShellSceneKind kind) {
   AddSoundManager(scene.CreateNode("SoundManager"));
   BuildShellInto(scene, kind);
   BuildTutorialInto(scene);
+}
+
+// A welfare claim writes the new wallet into the menu's counters, the ones the city map shows.
+void ShowWelfareGrantsOnTheMenuHud(platform::Scene& scene, const WelfarePanels& panels) {
+  // Found in the scene itself: the menu's own instance is set only once the scene runs.
+  MainMenuState* title = nullptr;
+  for (const auto& root : scene.Roots()) {
+    if (!title) title = root->GetComponentInChildren<MainMenuState>(true);
+  }
+  if (!title) return;
+  auto show = [title](auto* panel) {
+    if (!panel) return;
+    panel->mainmenuCons = title->menuHudTotalCoins;
+    panel->mainmenuGems = title->menuHudTotalGolds;
+  };
+  show(panels.firstPay);
+  show(panels.monthCard);
+  show(panels.signIn);
+  show(panels.mailbox);
 }
 
 }  // namespace
@@ -54,7 +78,7 @@ void RegisterScenes() {
   // The menu scene also carries the partner's welfare panels, their icons on the city map.
   platform::SceneManager::Register("MainMenu", [](platform::Scene& s) {
     BuildShellScene(s, ShellSceneKind::kMenu);
-    BuildWelfareView(s);
+    ShowWelfareGrantsOnTheMenuHud(s, BuildWelfareView(s));
   });
   RegisterStreets();
   // A street's scene: the shell, the kitchen's controller, the level, then the kitchen around them.

@@ -9,6 +9,7 @@
 #include "sandbox/welfare_book.h"
 #include "startup/road_fixture.h"
 #include "state/vx_data.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {
@@ -74,6 +75,33 @@ TEST_F(WelfareMenu, EachPanelOpensFromTheCityMapAndTheDaysSignInRunsOnce) {
   EXPECT_FALSE(Shown("SignInRoot/SignInLayer/Close"));
   EXPECT_EQ(GameManager::TC(), coinsBefore);
   EXPECT_EQ(Signed(), 1);
+}
+
+TEST_F(WelfareMenu, AFirstTopUpGiftClaimedShowsOnTheMapsCounters) {
+  welfareActivities = true;
+  Start();
+  AcceptAndSignIn();
+  Tap("GuestLogin");
+  ASSERT_TRUE(OnCityMap());
+  CloseSignIn();
+  // A player who has paid once: the stand-in holds the first recharge, the device its mark.
+  Runtime::LocalSandbox()->GetServer().Welfare().Update(VX_Data::UserID(), [](sandbox::WelfareRecord& r) {
+    r.firstRecharge = true;
+    return 0;
+  });
+  VX_Data::SetInt("PlayerFirstPaySucceed", 1);
+  const int coinsBefore = GameManager::TC();
+
+  Tap("WelfareIcons/BtnAward");
+  ASSERT_TRUE(Until("FirstPayLayer/Window/Content/GetAwardYes", 20));
+  Tap("FirstPayLayer/Window/Content/GetAwardYes");
+  ASSERT_TRUE(UntilTrue([] { return GameManager::TC() > 0 && VX_Data::HasKey("SaveFirstPay"); }));
+  EXPECT_GT(GameManager::TC(), coinsBefore);
+  // The wallet shown over the map is the one just paid into, with no other screen opened first.
+  const MainMenuState* title = MainMenuState::instance();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->menuHudTotalCoins->text, std::to_string(GameManager::TC()));
+  EXPECT_EQ(title->menuHudTotalGolds->text, std::to_string(GameManager::TG()));
 }
 
 }  // namespace
