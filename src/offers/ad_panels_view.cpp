@@ -19,6 +19,7 @@ namespace {
 using kit::at::kBottom;
 using kit::at::kBottomLeft;
 using kit::at::kCenter;
+using kit::at::kRight;
 using kit::at::kTop;
 
 constexpr int kSortOrder = 96;  // over the map, under the gift code and the wheel
@@ -47,11 +48,17 @@ kit::Button Round(platform::Node& parent, std::string name, std::string icon, gl
 }
 
 // A small dark pill over a launcher's top edge, for a time left.
-platform::UiLabel& TimerPill(platform::Node& button, std::string name, platform::Node** pill) {
-  platform::UiRect& spot = kit::AddRect(button, std::move(name), kTop, {0, 14}, {92, 30});
+// One line over the button: the bus's count-down can carry a fraction of a second, so it is wider and shrinks.
+platform::UiLabel& TimerPill(platform::Node& button, std::string name, platform::Node** pill, float width = 92,
+                             glm::vec2 anchor = kTop, glm::vec2 at = {0, 14}) {
+  platform::UiRect& spot = kit::AddRect(button, std::move(name), anchor, at, {width, 30});
   kit::AddImage(spot.node(), "Toast");
   platform::UiLabel& text = kit::AddLabel(spot.node(), "Text", "", kit::TextRole::kSmall, {6, 2, 6, 2}, true);
   text.style.alignment = platform::UiAlign::kCenter;
+  text.style.wrap = false;
+  text.style.shrinkToFit = true;
+  text.style.minSize = 12;
+  text.style.evenDigits = true;
   *pill = &spot.node();
   return text;
 }
@@ -148,7 +155,7 @@ void BuildBonusLaunchers(platform::Node& mapScreen) {
     }
   });
   platform::Node* busTimer = nullptr;
-  platform::UiLabel& busTime = TimerPill(bus.node, "Timer", &busTimer);
+  platform::UiLabel& busTime = TimerPill(bus.node, "Timer", &busTimer, 170);
   busTimer->SetActive(false);
   if (CoinToGemConverter* converter = CoinToGemConverter::instance()) {
     converter->cityMapTruckObject = mapview::RefTo(bus.node);
@@ -187,7 +194,8 @@ void BuildBonusLaunchers(platform::Node& mapScreen) {
       kit::AddButton(tvSpot.node(), "GemTvGrey", {.kind = kit::ButtonKind::kUnavailable, .icon = "IconGemTvGrey"},
                      kBottomLeft, {0, 0});
   platform::Node* pill = nullptr;
-  tv.GameCountTimeText = mapview::RefTo(TimerPill(grey.node, "Countdown", &pill));
+  // Beside the set, not over it: the column's next launcher stands right above.
+  tv.GameCountTimeText = mapview::RefTo(TimerPill(grey.node, "Countdown", &pill, 92, kRight, {60, 0}));
   tv.AD_TV = mapview::RefTo(lit.node);
   tv.AD_TV_GBJM = mapview::RefTo(grey.node);
   tv.count_Down = platform::Ref<platform::Node>(pill);
