@@ -254,17 +254,23 @@ TEST_F(AdsTest, PlacementsAnswerDefaultAndTheirFiguresFollowTheirRules) {
 }
 
 TEST_F(AdsTest, CappedTvCoolDownResumesInANewSceneAndEndsAtFourHours) {
-  At(platform::DateTime::Utc(2027, 1, 7, 12, 0, 0));
-  AdManager::isTimerStartedForCappedTV.Set(true);
-  AdManager::startTimeForCappedTVAdStr(Global::DateText(platform::DateTime::Utc(2027, 1, 7, 8, 0, 1)));
-  NewRun();
-  AdManager& ads = platform::CreateNode("Menu").AddComponent<AdManager>();
-  Frames(2);
-  EXPECT_TRUE(ads.isTimerRunningForCappedTV);
-  EXPECT_EQ(ads.timeRemainingForCappedTV, "00:00:01");
-  At(platform::DateTime::Utc(2027, 1, 7, 12, 0, 1));
-  ASSERT_TRUE(FramesUntil([] { return !AdManager::isTimerStartedForCappedTV.Get(); }, 60 * 3));
-  EXPECT_EQ(AdManager::startTimeForCappedTVAdStr(), AdManager::ZeroDateText());
+  // Within a day, and across midnight at a year's end.
+  const platform::DateTime ends[] = {platform::DateTime::Utc(2027, 1, 7, 12, 0, 0),
+                                     platform::DateTime::Utc(2028, 1, 1, 1, 0, 0)};
+  for (const platform::DateTime end : ends) {
+    SCOPED_TRACE(end.ToString());
+    At(end);
+    AdManager::isTimerStartedForCappedTV.Set(true);
+    AdManager::startTimeForCappedTVAdStr(Global::DateText(end - platform::TimeSpan(0, 3, 59, 59)));
+    NewRun();
+    AdManager& ads = platform::CreateNode("Menu").AddComponent<AdManager>();
+    Frames(2);
+    EXPECT_TRUE(ads.isTimerRunningForCappedTV);
+    EXPECT_EQ(ads.timeRemainingForCappedTV, "00:00:01");
+    At(end + platform::TimeSpan(0, 0, 0, 1));
+    ASSERT_TRUE(FramesUntil([] { return !AdManager::isTimerStartedForCappedTV.Get(); }, 60 * 3));
+    EXPECT_EQ(AdManager::startTimeForCappedTVAdStr(), AdManager::ZeroDateText());
+  }
 }
 
 TEST_F(AdsTest, OfferWallPaysGemsAndCountsEachOfferASecondLater) {
