@@ -493,6 +493,7 @@ std::vector<ShotPlan> OfferShots() {
       StarterPackOn("offers_starter_pack_button", 1, false, true),
       StreetOfferOn("offers_street_offer", false),
       StreetOfferOn("offers_street_offer_icon", true),
+      HolidaySaleOn("offers_harvest_sale_popup", false, false),
       HolidaySaleOn("offers_one_day_sale_popup", true, false),
       HolidaySaleOn("offers_harvest_sale_over", false, true),
       ChristmasOn("offers_christmas_popup", 3, false, Holiday::kPopup),
