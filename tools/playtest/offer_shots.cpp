@@ -341,11 +341,15 @@ template <typename F>
 void AsOn(platform::DateTime when, bool& serverSwitch, F check) {
   K::SessionHandler* clock = K::SessionHandler::instance();
   const platform::DateTime kept = clock->currentTimeFromServer;
+  const bool fetched = K::SessionHandler::isServerTimeFetched;
+  // The game clock reads the server's time only once it has been fetched.
+  K::SessionHandler::isServerTimeFetched = true;
   clock->currentTimeFromServer = when;
   serverSwitch = true;
   check();
   serverSwitch = false;
   clock->currentTimeFromServer = kept;
+  K::SessionHandler::isServerTimeFetched = fetched;
 }
 
 enum class Holiday { kPopup, kButton, kOver };
