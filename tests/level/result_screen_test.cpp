@@ -9,6 +9,7 @@
 #include "analytics/swrve_manager.h"
 #include "app/runtime.h"
 #include "channel/plugin_halvorn.h"
+#include "events/super_chef_master.h"
 #include "level/in_game_state.h"
 #include "level/level_end.h"
 #include "level/level_result_reports.h"
@@ -527,6 +528,9 @@ TEST_F(ResultTest, AWonStreetLevelEarnsTheChefChallengesTicketsOncePerResult) {
   }
   Global::isSuperChefEnabledFromSwrve = false;
   Global::ticketsEarnedPlayingNormalLevels = 0;
+  // The scene's check found the event running; the next test starts without it.
+  SuperChefMaster::eventRunning = false;
+  SuperChefMaster::SuperChefEventAutoPopup = false;
 }
 
 // A three-star level is listed for its street only when played from outside
