@@ -204,8 +204,6 @@ void LevelResultState::OnEnter() {
          .customerLost = Global::isCustomerLost,
          .levelNumber = TicketMode() ? Global::challangeLevelNumber : GameManager::levelNumber});
   }
-  // A street level cleared while a chef event runs earns its tickets.
-  if (first && !isLevelFailed && PlayMode::Current().Is(PlayModeKind::kCity)) PlayMode::StreetLevelCleared();
   AchievementHooks::ScreenEntered();
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
   Show30GemsReward();
@@ -215,13 +213,14 @@ void LevelResultState::OnEnter() {
   if (!Global::isPlayerLevelUp.Get() && !Shown(city15RewardScreen))
     lessons::QuestUnlockedOnResult(lessons::AnyQuestUnlocked());
   OfferRateUs();
-  // TODO(offers): the event tickets after a result.
   // An ordinary level may surface the cycling starter pack.
   if (!PlayMode::Current().IsChefEvent()) {
     PersistentStarterPackSystem::shouldShowDailySurfacingPopup = true;
     if (Global::levelNumber == 6) PersistentStarterPackSystem::checkAfterSixthLevel = true;
   }
   if (PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance()) pack->CheckPersistentOfferTrigger(1);
+  // The last step: a street level cleared while a chef event runs earns its tickets, once per result.
+  if (first && !isLevelFailed && PlayMode::Current().Is(PlayModeKind::kCity)) PlayMode::StreetLevelCleared();
   // A second entry of the same result raises no counter twice.
   MissionSystemManager::missionRelatedToLevelsInPerInGameSession = false;
   if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();

@@ -3,6 +3,7 @@
 #include "map/map_view_kit.h"
 #include "offers/chinese_new_year_event.h"
 #include "offers/christmas_offer.h"
+#include "offers/offer_view_parts.h"
 #include "offers/server_auto_popup.h"
 #include "offers/thanks_giving_event.h"
 #include "platform/ui_image.h"
@@ -19,26 +20,10 @@ using kit::at::kCenter;
 using kit::at::kLeft;
 using kit::at::kTop;
 using mapview::RefTo;
+using offerview::Line;
+using offerview::Picture;
 
 constexpr int kPopupOrder = 96;  // as the other offer popups: over the screens, under the gift code
-
-platform::UiLabel& Line(platform::Node& parent, std::string name, std::string key, kit::TextRole role, glm::vec2 anchor,
-                        glm::vec2 position, glm::vec2 size, float textSize = 0, bool overPicture = false) {
-  platform::UiLabel& label =
-      mapview::Text(parent, std::move(name), std::move(key), role, anchor, position, size, overPicture);
-  if (textSize > 0) label.style.size = textSize;
-  label.style.shrinkToFit = true;
-  return label;
-}
-
-platform::UiImage& Picture(platform::Node& parent, std::string name, std::string_view sprite, glm::vec2 anchor,
-                           glm::vec2 position, glm::vec2 size) {
-  platform::UiRect& spot = kit::AddRect(parent, std::move(name), anchor, position, size);
-  platform::UiImage& image = kit::AddImage(spot.node(), sprite);
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
 
 // The round button of an offer on the map, in the left column above the
 // advertisement buttons.
@@ -88,6 +73,26 @@ Card AddCard(platform::Node& page, std::string name, std::string_view picture, k
   return made;
 }
 
+// Where an offer keeps the texts and buttons of its coin and gem packs.
+struct PackSlots {
+  platform::Ref<platform::UiLabel>&coinValue, &coinExtra, &gemValue, &gemExtra, &coinPrice, &gemPrice;
+  std::vector<platform::Ref<platform::Node>>& loading;
+};
+
+// Hands the two cards to the offer and binds their buy buttons.
+template <typename Offer>
+void BindPacks(Offer& offer, const Card& coins, const Card& gems, PackSlots slots) {
+  slots.coinValue = RefTo(*coins.value);
+  slots.coinExtra = RefTo(*coins.extra);
+  slots.gemValue = RefTo(*gems.value);
+  slots.gemExtra = RefTo(*gems.extra);
+  if (coins.price) slots.coinPrice = RefTo(*coins.price);
+  if (gems.price) slots.gemPrice = RefTo(*gems.price);
+  slots.loading = {RefTo(*coins.loading), RefTo(*gems.loading)};
+  mapview::Bind(offer, *coins.buy, &Offer::PurchaseCoinItem);
+  mapview::Bind(offer, *gems.buy, &Offer::PurchaseGemItem);
+}
+
 // Snowflakes scattered behind the Christmas popups.
 void Snowfall(platform::Node& parent) {
   const glm::vec2 flakes[] = {{-560, 250}, {-470, -210}, {-600, -20}, {520, 260},
@@ -99,14 +104,19 @@ void Snowfall(platform::Node& parent) {
   }
 }
 
-// An over popup: the closed sign, what happened and an OK.
-kit::Popup OverPopup(platform::Node& canvas, std::string name, std::string titleKey) {
+// An over popup: the closed sign, what happened and an OK; the OK and the close both call `close`.
+template <typename Offer>
+kit::Popup OverPopup(platform::Node& canvas, std::string name, std::string titleKey, Offer& offer,
+                     void (Offer::*close)()) {
   kit::Popup popup = kit::AddPopup(canvas, std::move(name), {.title = " ", .size = {640, 500}});
   TitleLinks::LocalizeLabel(popup.title, std::move(titleKey));
   platform::Node& page = popup.content;
   Picture(page, "Sign", "HolidayOfferOver", kTop, {0, -8}, {220, 146});
   Line(page, "Ended", "limitedOfferExpired", kit::TextRole::kHeading, kTop, {0, -166}, {540, 44}, 26);
   Line(page, "Next", "whenNextOfferAvailable", kit::TextRole::kBody, kTop, {0, -214}, {540, 40}, 22);
+  mapview::Bind(offer, *popup.close, close);
+  kit::Button ok = mapview::Go(page, "OK", "ok", kBottom, {0, 16}, kit::ButtonKind::kGo, {220, 80});
+  mapview::Bind(offer, ok.button, close);
   return popup;
 }
 
@@ -154,15 +164,11 @@ ThanksGivingEvent& BuildHolidaySalesView(platform::Scene& scene, platform::Node*
   harvest.popup.node.SetActive(false);
   mapview::Bind(offer, *harvest.popup.close, &T::DisableThanksGivingPopUp);
   offer.thanksGivingOfferPopUp = RefTo(harvest.popup.node);
-  offer.thanksGivingOfferPackCoinValue = RefTo(*harvest.coins.value);
-  offer.thanksGivingOfferPackCoinExtraValue = RefTo(*harvest.coins.extra);
-  offer.thanksGivingOfferPackGemValue = RefTo(*harvest.gems.value);
-  offer.thanksGivingOfferPackGemExtraValue = RefTo(*harvest.gems.extra);
-  if (harvest.coins.price) offer.thanksGivingOfferPackCoinPrice = RefTo(*harvest.coins.price);
-  if (harvest.gems.price) offer.thanksGivingOfferPackGemPrice = RefTo(*harvest.gems.price);
-  offer.thanksGivingPriceLoadingIndicator = {RefTo(*harvest.coins.loading), RefTo(*harvest.gems.loading)};
-  mapview::Bind(offer, *harvest.coins.buy, &T::PurchaseCoinItem);
-  mapview::Bind(offer, *harvest.gems.buy, &T::PurchaseGemItem);
+  BindPacks(offer, harvest.coins, harvest.gems,
+            {offer.thanksGivingOfferPackCoinValue, offer.thanksGivingOfferPackCoinExtraValue,
+             offer.thanksGivingOfferPackGemValue, offer.thanksGivingOfferPackGemExtraValue,
+             offer.thanksGivingOfferPackCoinPrice, offer.thanksGivingOfferPackGemPrice,
+             offer.thanksGivingPriceLoadingIndicator});
   platform::UiRect& leaves = kit::AddRect(canvas.node(), "ThanksGivingDecorations", kCenter, {0, 0}, {1300, 700});
   leaves.node().SetActive(false);
   LeafFall(leaves.node());
@@ -175,21 +181,15 @@ ThanksGivingEvent& BuildHolidaySalesView(platform::Scene& scene, platform::Node*
   oneDay.popup.node.SetActive(false);
   mapview::Bind(offer, *oneDay.popup.close, &T::DisableCyberMondayPopUp);
   offer.cyberMondayOfferPopUp = RefTo(oneDay.popup.node);
-  offer.cyberMondayOfferPackCoinValue = RefTo(*oneDay.coins.value);
-  offer.cyberMondayOfferPackCoinExtraValue = RefTo(*oneDay.coins.extra);
-  offer.cyberMondayOfferPackGemValue = RefTo(*oneDay.gems.value);
-  offer.cyberMondayOfferPackGemExtraValue = RefTo(*oneDay.gems.extra);
-  if (oneDay.coins.price) offer.cyberMondayOfferPackCoinPrice = RefTo(*oneDay.coins.price);
-  if (oneDay.gems.price) offer.cyberMondayOfferPackGemPrice = RefTo(*oneDay.gems.price);
-  offer.cyberMondayPriceLoadingIndicator = {RefTo(*oneDay.coins.loading), RefTo(*oneDay.gems.loading)};
-  mapview::Bind(offer, *oneDay.coins.buy, &T::PurchaseCoinItem);
-  mapview::Bind(offer, *oneDay.gems.buy, &T::PurchaseGemItem);
+  BindPacks(
+      offer, oneDay.coins, oneDay.gems,
+      {offer.cyberMondayOfferPackCoinValue, offer.cyberMondayOfferPackCoinExtraValue,
+       offer.cyberMondayOfferPackGemValue, offer.cyberMondayOfferPackGemExtraValue, offer.cyberMondayOfferPackCoinPrice,
+       offer.cyberMondayOfferPackGemPrice, offer.cyberMondayPriceLoadingIndicator});
 
-  kit::Popup over = OverPopup(canvas.node(), "ThanksGivingEventOverPopUp", "thanksgivingEventEndedTitle");
+  kit::Popup over = OverPopup(canvas.node(), "ThanksGivingEventOverPopUp", "thanksgivingEventEndedTitle", offer,
+                              &T::DisableEventOverPopUp);
   over.node.SetActive(false);
-  mapview::Bind(offer, *over.close, &T::DisableEventOverPopUp);
-  kit::Button ok = mapview::Go(over.content, "OK", "ok", kBottom, {0, 16}, kit::ButtonKind::kGo, {220, 80});
-  mapview::Bind(offer, ok.button, &T::DisableEventOverPopUp);
   offer.eventOverPopUp = RefTo(over.node);
   offer.eventOverPopUpTitle = RefTo(over.title);
 
@@ -224,15 +224,10 @@ ChristmasOffer& BuildChristmasOfferView(platform::Scene& scene, platform::Node* 
   Line(page, "Subtitle", "christmasOfferBody", kit::TextRole::kBody, kTop, {0, -6}, {680, 40}, 22);
   Card coins = AddCard(page, "CoinPack", "StarterPackCoins", kit::Icon::kCoin, -180);
   Card gems = AddCard(page, "GemPack", "StarterPackGems", kit::Icon::kGem, 180);
-  offer.christmasOfferPackCoinValue = RefTo(*coins.value);
-  offer.christmasOfferPackCoinExtraValue = RefTo(*coins.extra);
-  offer.christmasOfferPackGemValue = RefTo(*gems.value);
-  offer.christmasOfferPackGemExtraValue = RefTo(*gems.extra);
-  if (coins.price) offer.christmasOfferPackCoinPrice = RefTo(*coins.price);
-  if (gems.price) offer.christmasOfferPackGemPrice = RefTo(*gems.price);
-  offer.christmasPriceLoadingIndicator = {RefTo(*coins.loading), RefTo(*gems.loading)};
-  mapview::Bind(offer, *coins.buy, &ChristmasOffer::PurchaseCoinItem);
-  mapview::Bind(offer, *gems.buy, &ChristmasOffer::PurchaseGemItem);
+  BindPacks(offer, coins, gems,
+            {offer.christmasOfferPackCoinValue, offer.christmasOfferPackCoinExtraValue,
+             offer.christmasOfferPackGemValue, offer.christmasOfferPackGemExtraValue, offer.christmasOfferPackCoinPrice,
+             offer.christmasOfferPackGemPrice, offer.christmasPriceLoadingIndicator});
 
   // Two snowy firs stand either side of the window.
   platform::UiRect& trees = kit::AddRect(popup.node, "ChristmasDecorations", kCenter, {0, -80}, {1160, 240});
@@ -241,10 +236,8 @@ ChristmasOffer& BuildChristmasOfferView(platform::Scene& scene, platform::Node* 
   trees.node().SetActive(false);
   offer.christmasEventDecorations = RefTo(trees.node());
 
-  kit::Popup over = OverPopup(canvas.node(), "ChristmasOfferEventEndPopup", "christmasOfferTitle");
-  mapview::Bind(offer, *over.close, &ChristmasOffer::DisableEventOverPopUp);
-  kit::Button ok = mapview::Go(over.content, "OK", "ok", kBottom, {0, 16}, kit::ButtonKind::kGo, {220, 80});
-  mapview::Bind(offer, ok.button, &ChristmasOffer::DisableEventOverPopUp);
+  kit::Popup over = OverPopup(canvas.node(), "ChristmasOfferEventEndPopup", "christmasOfferTitle", offer,
+                              &ChristmasOffer::DisableEventOverPopUp);
   offer.christmasOfferEventEndPopup = RefTo(over.node);
 
   if (mapScreen) {
@@ -322,10 +315,8 @@ ChineseNewYearEvent& BuildSummerOfferView(platform::Scene& scene, platform::Node
   decorations.node().SetActive(false);
   data.Decorations = RefTo(decorations.node());
 
-  kit::Popup over = OverPopup(canvas.node(), "ChineseOfferEventEndPopup", "summerOfferTitle");
-  mapview::Bind(offer, *over.close, &ChineseNewYearEvent::DisableEventOverPopUp);
-  kit::Button ok = mapview::Go(over.content, "OK", "ok", kBottom, {0, 16}, kit::ButtonKind::kGo, {220, 80});
-  mapview::Bind(offer, ok.button, &ChineseNewYearEvent::DisableEventOverPopUp);
+  kit::Popup over = OverPopup(canvas.node(), "ChineseOfferEventEndPopup", "summerOfferTitle", offer,
+                              &ChineseNewYearEvent::DisableEventOverPopUp);
   offer.chineseOfferEventEndPopup = RefTo(over.node);
 
   if (mapScreen) {

@@ -2,6 +2,7 @@
 
 #include "map/map_tables.h"
 #include "map/map_view_kit.h"
+#include "offers/offer_view_parts.h"
 #include "offers/persistent_starter_pack_system.h"
 #include "offers/resturant_unlock_offer_script.h"
 #include "shell/main_menu_links.h"
@@ -19,26 +20,11 @@ using kit::at::kRight;
 using kit::at::kTop;
 using kit::at::kTopRight;
 using mapview::RefTo;
+using offerview::Line;
+using offerview::Picture;
 
 constexpr int kPopupOrder = 96;   // over the screens and the map's own popups, under the gift code
 constexpr int kButtonOrder = 40;  // over the screens, under every popup
-
-platform::UiLabel& Line(platform::Node& parent, std::string name, std::string key, kit::TextRole role, glm::vec2 anchor,
-                        glm::vec2 position, glm::vec2 size, float textSize = 0) {
-  platform::UiLabel& label = mapview::Text(parent, std::move(name), std::move(key), role, anchor, position, size);
-  if (textSize > 0) label.style.size = textSize;
-  label.style.shrinkToFit = true;
-  return label;
-}
-
-platform::UiRect& Picture(platform::Node& parent, std::string name, std::string_view sprite, glm::vec2 anchor,
-                          glm::vec2 position, glm::vec2 size) {
-  platform::UiRect& spot = kit::AddRect(parent, std::move(name), anchor, position, size);
-  platform::UiImage& image = kit::AddImage(spot.node(), sprite);
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return spot;
-}
 
 // One pack of the popup: a card with its name, picture, amounts and price button.
 struct PackCard {
@@ -175,8 +161,8 @@ ResturantUnlockOfferScript& BuildCityOfferView(platform::Scene& scene, platform:
   platform::UiRect& stage = kit::AddRect(page, "Stage", kLeft, {24, 20}, {300, 300});
   Picture(stage.node(), "Burst", "StarterPackBurst", kCenter, {0, 0}, {300, 300});
   for (int city = 0; city < MapTables::kStreets; ++city) {
-    platform::UiRect& shop = Picture(stage.node(), "Shop" + std::to_string(city), "StreetShop" + std::to_string(city),
-                                     kCenter, {0, 10}, {230, 172});
+    platform::UiImage& shop = Picture(stage.node(), "Shop" + std::to_string(city), "StreetShop" + std::to_string(city),
+                                      kCenter, {0, 10}, {230, 172});
     shop.node().SetActive(false);
     offer.cityImagesForPopUp.push_back(RefTo(shop.node()));
   }

@@ -1,5 +1,6 @@
 #include "offers/thanks_giving_event.h"
 
+#include <limits>
 #include <string>
 
 #include "offers/christmas_offer.h"
@@ -173,31 +174,27 @@ void Self::AutoEnableThanksgivingOfferPopUp() {
   }
 }
 
-void Self::AutoEnableThanksgivingOfferPopUpAfter24Hours() {
+// A later automatic popup: once, on a day of the sale from `from` up to (not including) `until`.
+void Self::OpenAutoOnDays(double from, double until, bool& due, const Stored<Flag>& shownOnce) {
   const double d = holiday::DaysSince(holiday::kThanksGivingStartDate);
-  isShowThanksgivingPopUpAfter24Hours = d >= 1 && d < 2 && !Global::IsThanksGivingOfferAutoShownOnceAfter24Hours.Get();
-  if (!isShowThanksgivingPopUpAfter24Hours) return;
+  due = d >= from && d < until && !shownOnce.Get();
+  if (!due) return;
   if (!holiday::IsTriggerConditionReachedForThanksGivingEvent() || TutorialStepRunning()) return;
-  Global::IsThanksGivingOfferAutoShownOnceAfter24Hours.Set(true);
-  OpenAuto(&isShowThanksgivingPopUpAfter24Hours);
+  shownOnce.Set(true);
+  OpenAuto(&due);
+}
+
+void Self::AutoEnableThanksgivingOfferPopUpAfter24Hours() {
+  OpenAutoOnDays(1, 2, isShowThanksgivingPopUpAfter24Hours, Global::IsThanksGivingOfferAutoShownOnceAfter24Hours);
 }
 
 void Self::AutoEnableThanksgivingOfferPopUpAfter48Hours() {
-  const double d = holiday::DaysSince(holiday::kThanksGivingStartDate);
-  isShowThanksgivingPopUpAfter48Hours = d >= 2 && d < 3 && !Global::IsThanksGivingOfferAutoShownOnceAfter48Hours.Get();
-  if (!isShowThanksgivingPopUpAfter48Hours) return;
-  if (!holiday::IsTriggerConditionReachedForThanksGivingEvent() || TutorialStepRunning()) return;
-  Global::IsThanksGivingOfferAutoShownOnceAfter48Hours.Set(true);
-  OpenAuto(&isShowThanksgivingPopUpAfter48Hours);
+  OpenAutoOnDays(2, 3, isShowThanksgivingPopUpAfter48Hours, Global::IsThanksGivingOfferAutoShownOnceAfter48Hours);
 }
 
 void Self::AutoEnableThanksgivingOfferPopUpAfter72Hours() {
-  const double d = holiday::DaysSince(holiday::kThanksGivingStartDate);
-  isShowThanksgivingPopUpAfter72Hours = d >= 3 && !Global::IsThanksGivingOfferAutoShownOnceAfter72Hours.Get();
-  if (!isShowThanksgivingPopUpAfter72Hours) return;
-  if (!holiday::IsTriggerConditionReachedForThanksGivingEvent() || TutorialStepRunning()) return;
-  Global::IsThanksGivingOfferAutoShownOnceAfter72Hours.Set(true);
-  OpenAuto(&isShowThanksgivingPopUpAfter72Hours);
+  OpenAutoOnDays(3, std::numeric_limits<double>::infinity(), isShowThanksgivingPopUpAfter72Hours,
+                 Global::IsThanksGivingOfferAutoShownOnceAfter72Hours);
 }
 
 void Self::AutoEnableCyberMondayOfferPopUp() {

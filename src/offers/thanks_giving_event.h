@@ -14,6 +14,7 @@
 #include "platform/node.h"
 #include "platform/routine.h"
 #include "platform/ui_label.h"
+#include "state/stored.h"
 
 namespace kalvette {
 
@@ -99,6 +100,7 @@ class ThanksGivingEvent : public platform::Component {
 
  private:
   void OpenAuto(bool* flagSet);
+  void OpenAutoOnDays(double from, double until, bool& due, const Stored<Flag>& shownOnce);
   platform::Routine WatchThanksGiving();
   platform::Routine WatchCyberMonday();
   platform::Routine CoolDownRoutine();

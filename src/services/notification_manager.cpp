@@ -1,6 +1,7 @@
 #include "services/notification_manager.h"
 
 #include <exception>
+#include <vector>
 
 #include "events/seasonal_event_manager.h"
 #include "kitchen/street.h"
@@ -203,10 +204,31 @@ void NotificationManager::SeasonalEventKind() {
          "notify_icon_small", notificationSound);
 }
 
-// TODO(offers): the new-year event's start and its offer; the event is switched off, so nothing is due.
+// The new-year sale's reminders: its first three days, or, once its offer has been seen, two
+// late calls near its end. Only those still ahead are put down, each under the next free id.
 void NotificationManager::ChineseNewYearKind() {
   if (!ServerDataConfigHandler::IsStarterPackExpired.Get()) return;
-  if (!ChineseNewYearEvent::instance()) return;
+  struct Due {
+    std::size_t entry;
+    platform::TimeSpan after;
+  };
+  const std::vector<Due> plan =
+      ChineseNewYearEvent::IsChineseEventOfferShownOnce.Get()
+          ? std::vector<Due>{{3, platform::TimeSpan(8, 9, 0, 0)}, {6, platform::TimeSpan(7, 9, 0, 0)}}
+          : std::vector<Due>{{0, {}}, {1, platform::TimeSpan(1, 0, 0, 0)}, {2, platform::TimeSpan(2, 0, 0, 0)}};
+  const platform::DateTime start = Global::ConvertDate(ChineseNewYearEvent::startDateChineseEvent);
+  if (start.IsUnset()) return;
+  const platform::DateTime now = DeviceNow();
+  int id = Global::chineseNotificationStartID;
+  for (const Due& due : plan) {
+    // A record list shorter than the plan ends the reminders quietly.
+    if (due.entry >= EventReminderNotification.size()) return;
+    const platform::DateTime at = start + due.after;
+    if (!(at > now)) continue;
+    const SeasonalEventNotification& record = EventReminderNotification[due.entry];
+    Send(record.notificationTitle, record.notificationMessage, WholeSeconds(at - now), id++, "notify_icon_small",
+         notificationSound);
+  }
 }
 
 // The bus comes back at the cool-down's end; two reminders follow, two hours apart.

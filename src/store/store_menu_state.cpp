@@ -12,6 +12,7 @@
 #include "level/game_manager.h"
 #include "level/pause_menu_state.h"
 #include "level/player_experience.h"
+#include "offers/ad_manager.h"
 #include "offers/chinese_new_year_event.h"
 #include "offers/christmas_offer.h"
 #include "offers/pitch_system.h"
@@ -227,7 +228,12 @@ void StoreMenuState::OnEnter() {
   }
   // The holiday popups give way to the store.
   if (ThanksGivingEvent* holidays = ThanksGivingEvent::InScene()) holidays->GiveWay();
-  // TODO(offers): the offer wall and the free-coin video are asked for here.
+  // The offer wall's content is the service's own to fetch; the free-coin video is asked for its state.
+  if (AdManager* ads = AdManager::instance()) {
+    ads->CreateContent();
+    ads->RequestContent();
+    ads->CheckAdStatus(AdPlacement::Free_Coins);
+  }
   const bool pitch =
       PitchSystem::IsOfferAvailable() && (Global::isOfferEnableFromServer || Global::isStarterPackSwitchOn);
   if (pitch) {

@@ -3,6 +3,7 @@
 #include "analytics/analytics_manager.h"
 #include "events/star_collect_event_system.h"
 #include "map/city_selection_state.h"
+#include "offers/dated_offers.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -116,6 +117,8 @@ void ExteriorUpgradeState::OnExit() {
 void ExteriorUpgradeState::OnBack() {
   if (TutorialStepRunning()) return lessons::BackDuringLesson();
   if (MenuSystem::isBackDisabled) return;
+  // A holiday sale or dated offer opened over the screen closes first, as on the maps.
+  if (dated_offers::CloseTopPopup()) return;
   MainMenuState* title = MainMenuState::instance();
   if (title && title->CloseTopPopup()) return;
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);

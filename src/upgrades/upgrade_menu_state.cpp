@@ -8,6 +8,7 @@
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "map/city_selection_state.h"
+#include "offers/dated_offers.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -110,6 +111,8 @@ void UpgradeMenuState::OnBack() {
     CloseCookerPopup();
     return;
   }
+  // A holiday sale or dated offer opened over the screen closes first, as on the maps.
+  if (dated_offers::CloseTopPopup()) return;
   if (title && title->CloseTopPopup()) return;
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   Leave(StateID::LevelSelectionState);

@@ -9,6 +9,7 @@
 #include "analytics/swrve_manager.h"
 #include "app/runtime.h"
 #include "channel/plugin_halvorn.h"
+#include "events/super_chef_master.h"
 #include "level/in_game_state.h"
 #include "level/level_end.h"
 #include "level/level_result_reports.h"
@@ -22,10 +23,13 @@
 #include "shell/connectivity.h"
 #include "shell/localization.h"
 #include "startup/server_data_handler.h"
+#include "startup/session_handler.h"
+#include "state/date_text.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
 #include "state/stored_counters.h"
+#include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 
@@ -495,6 +499,38 @@ TEST_F(ResultTest, AResultRaisesTheGoalCountersOnceEvenWhenTheScreenIsEnteredAga
   EXPECT_EQ(Global::noOfLevelClearedConsecutivelyWith3Stars.Get(), 1);
   EXPECT_EQ(Global::allStarLevelsCountPerCity[0], 1);
   EXPECT_EQ(ResultReports::WinStreak(), 2) << "the streak counts every entry";
+}
+
+// While the chef challenge runs, a street level won by a player past the first street's ninth
+// level earns the event's tickets, once per result; a lost one earns none.
+TEST_F(ResultTest, AWonStreetLevelEarnsTheChefChallengesTicketsOncePerResult) {
+  const struct {
+    int stars;
+    int tickets;  // after the result
+  } cases[] = {{0, 10}, {2, 14}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stars);
+    Restart("City1");
+    // The event's window lies around the game clock.
+    const platform::DateTime now = SessionHandler::CurrentTimeFromServer();
+    Global::isSuperChefEnabledFromSwrve = true;
+    Global::superChefEventStartDateFromServer.Set(Global::DateText(now - platform::TimeSpan(1, 0, 0, 0)));
+    Global::superChefEventEndDateFromServer.Set(Global::DateText(now + platform::TimeSpan(9, 0, 0, 0)));
+    Global::superChefVersionFromServer.Set(3);
+    Global::ticketsEarnedPlayingNormalLevels = 4;
+    Global::SuperChefEventTicketsCollected.Set(10);
+    Global::starsAchievedPerLevel[8] = 1;
+    EndLevel(12, c.stars);
+    EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), c.tickets);
+    Menu().changeState(StateID::LevelSelectionState, false);
+    Menu().changeState(StateID::LevelResultState, false);
+    EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), c.tickets) << "a second entry earns nothing more";
+  }
+  Global::isSuperChefEnabledFromSwrve = false;
+  Global::ticketsEarnedPlayingNormalLevels = 0;
+  // The scene's check found the event running; the next test starts without it.
+  SuperChefMaster::eventRunning = false;
+  SuperChefMaster::SuperChefEventAutoPopup = false;
 }
 
 // A three-star level is listed for its street only when played from outside

@@ -18,6 +18,8 @@
 #include "offers/gem_advertisement.h"
 #include "offers/lucky_draw.h"
 #include "platform/files.h"
+#include "shell/connectivity.h"
+#include "state/analytics_context.h"
 #include "state/date_text.h"
 #include "state/remote_switches.h"
 #include "state/stored_offers.h"
@@ -254,17 +256,23 @@ TEST_F(AdsTest, PlacementsAnswerDefaultAndTheirFiguresFollowTheirRules) {
 }
 
 TEST_F(AdsTest, CappedTvCoolDownResumesInANewSceneAndEndsAtFourHours) {
-  At(platform::DateTime::Utc(2027, 1, 7, 12, 0, 0));
-  AdManager::isTimerStartedForCappedTV.Set(true);
-  AdManager::startTimeForCappedTVAdStr(Global::DateText(platform::DateTime::Utc(2027, 1, 7, 8, 0, 1)));
-  NewRun();
-  AdManager& ads = platform::CreateNode("Menu").AddComponent<AdManager>();
-  Frames(2);
-  EXPECT_TRUE(ads.isTimerRunningForCappedTV);
-  EXPECT_EQ(ads.timeRemainingForCappedTV, "00:00:01");
-  At(platform::DateTime::Utc(2027, 1, 7, 12, 0, 1));
-  ASSERT_TRUE(FramesUntil([] { return !AdManager::isTimerStartedForCappedTV.Get(); }, 60 * 3));
-  EXPECT_EQ(AdManager::startTimeForCappedTVAdStr(), AdManager::ZeroDateText());
+  // Within a day, and across midnight at a year's end.
+  const platform::DateTime ends[] = {platform::DateTime::Utc(2027, 1, 7, 12, 0, 0),
+                                     platform::DateTime::Utc(2028, 1, 1, 1, 0, 0)};
+  for (const platform::DateTime end : ends) {
+    SCOPED_TRACE(end.ToString());
+    At(end);
+    AdManager::isTimerStartedForCappedTV.Set(true);
+    AdManager::startTimeForCappedTVAdStr(Global::DateText(end - platform::TimeSpan(0, 3, 59, 59)));
+    NewRun();
+    AdManager& ads = platform::CreateNode("Menu").AddComponent<AdManager>();
+    Frames(2);
+    EXPECT_TRUE(ads.isTimerRunningForCappedTV);
+    EXPECT_EQ(ads.timeRemainingForCappedTV, "00:00:01");
+    At(end + platform::TimeSpan(0, 0, 0, 1));
+    ASSERT_TRUE(FramesUntil([] { return !AdManager::isTimerStartedForCappedTV.Get(); }, 60 * 3));
+    EXPECT_EQ(AdManager::startTimeForCappedTVAdStr(), AdManager::ZeroDateText());
+  }
 }
 
 TEST_F(AdsTest, OfferWallPaysGemsAndCountsEachOfferASecondLater) {
@@ -284,6 +292,41 @@ TEST_F(AdsTest, OfferWallPaysGemsAndCountsEachOfferASecondLater) {
   ads.HandlePlacementContentDismiss(true);
   EXPECT_TRUE(ads.offerWallDisableButton->ActiveSelf()) << "switched off, the wall shows its inactive button";
   EXPECT_FALSE(ads.offerWallEnableButton->ActiveSelf());
+}
+
+// No provider serves the free-coin video in this edition: the tap is heard and reported, and pays nothing.
+TEST_F(AdsTest, TheFreeCoinTapIsReportedAndPaysNothing) {
+  AdManager& ads = platform::CreateNode("Store").AddComponent<AdManager>();
+  const int coins = GameManager::TC();
+  ads.ShowAdForFreeCoin();
+  EXPECT_EQ(AdManager::adPlacement, AdPlacement::Free_Coins);
+  EXPECT_EQ(Global::pitchID, "Free Coins");
+  EXPECT_EQ(Global::sourceName, "IronSource");
+  Frames(60);
+  EXPECT_EQ(GameManager::TC(), coins);
+  EXPECT_EQ(plugin->videos, 0) << "the channel is not asked for this video";
+}
+
+// The wall's button lights when its content is ready only online and while the wall is switched on.
+TEST_F(AdsTest, TheOfferWallsButtonLightsOnlyOnlineAndSwitchedOn) {
+  const struct {
+    bool online, switchedOn, lit;
+  } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.online << c.switchedOn);
+    AdManager& ads = platform::CreateNode("Store").AddComponent<AdManager>();
+    ads.offerWallEnableButton = platform::Ref<platform::Node>(&platform::CreateNode("WallOn"));
+    ads.offerWallDisableButton = platform::Ref<platform::Node>(&platform::CreateNode("WallOff"));
+    ads.offerWallEnableButton->SetActive(false);
+    Connectivity::SetReachability(c.online ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                           : NetworkReachability::NotReachable);
+    Global::isOfferWallEnabledFromServer = c.switchedOn;
+    ads.HandlePlacementContentReady();
+    EXPECT_EQ(ads.offerWallEnableButton->ActiveSelf(), c.lit);
+    EXPECT_FALSE(ads.offerWallDisableButton->ActiveSelf());
+  }
+  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  Global::isOfferWallEnabledFromServer = false;
 }
 
 TEST_F(AdsTest, ConfigurationFileIsFilledFromTheShippedCopyOnce) {

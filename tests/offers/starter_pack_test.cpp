@@ -149,6 +149,32 @@ TEST_F(StarterPack, ARunMovesThroughItsThreeTablesEndsAndTheNextWaitsADay) {
   EXPECT_EQ(pack->persistentStarterPackCycle, Cycle::EscalateCycle2Day1) << "a later run takes the second tables";
 }
 
+// A run's days are whole days from its start, whatever the calendar does in between: runs
+// started before a month's end, a year's end and a leap day, one after the other.
+TEST_F(StarterPack, ARunOverAMonthsOrAYearsEndKeepsItsThreeDays) {
+  const platform::DateTime starts[] = {platform::DateTime::Utc(2027, 2, 27, 9),
+                                       platform::DateTime::Utc(2027, 12, 30, 9),
+                                       platform::DateTime::Utc(2028, 2, 28, 23)};
+  int run = 0;
+  for (const platform::DateTime start : starts) {
+    SCOPED_TRACE(start.ToString());
+    At(start);
+    Check();
+    ASSERT_TRUE(pack->isTimerRunning);
+    EXPECT_EQ(Pack::PersistentStarterPackCycleNumber.Get(), ++run);
+    Pass(platform::TimeSpan::FromHours(24));
+    EXPECT_EQ(pack->persistentStarterPackCycle, run == 1 ? Cycle::EscalateCycle1Day2 : Cycle::EscalateCycle2Day2);
+    Pass(platform::TimeSpan::FromHours(24));
+    EXPECT_EQ(pack->persistentStarterPackCycle, run == 1 ? Cycle::EscalateCycle1Day3 : Cycle::EscalateCycle2Day3);
+    Pass(platform::TimeSpan::FromHours(24));
+    EXPECT_FALSE(pack->isTimerRunning) << "three days end the run";
+    const platform::DateTime ended = Global::ConvertDate(Pack::PersistentStarterPackEndTime.Get());
+    EXPECT_FALSE(ended < start.AddDays(3)) << ended.ToString();
+    EXPECT_TRUE(ended < start.AddDays(3) + platform::TimeSpan(0, 0, 1, 0)) << ended.ToString();
+    EXPECT_EQ(Global::ConvertDate(Pack::NextPersistentStarterOfferDate.Get()), ended.AddDays(1));
+  }
+}
+
 TEST_F(StarterPack, NoRunStartsWithoutTheServersTimeOfflineOrForAnotherPackType) {
   At(platform::DateTime::Utc(2027, 3, 1, 9));
   SessionHandler::isServerTimeFetched = false;

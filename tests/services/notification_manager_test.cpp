@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "events/seasonal_event_manager.h"
+#include "offers/chinese_new_year_event.h"
 #include "platform/clock.h"
 #include "platform/engine_fixture.h"
 #include "platform/services.h"
@@ -17,6 +18,7 @@
 #include "services/desktop_notifications.h"
 #include "services/native_classes.h"
 #include "services/setting_script.h"
+#include "startup/offer_sheet.h"
 #include "state/analytics_context.h"
 #include "state/date_text.h"
 #include "state/global_tables.h"
@@ -172,6 +174,52 @@ TEST_F(NotificationTest, ThePartyBusRemindersFollowTheCoolDownsEnd) {
   EXPECT_EQ(due, expected);
   save::pending::IsCoolDownPeriodOn.Set(false);
   save::pending::ConverterTimerEndTime.Set("");
+}
+
+// The new-year sale's dates lie in the past in this edition; the clock is put back before them.
+TEST_F(NotificationTest, TheNewYearSaleRemindsOfItsFirstDaysOrOfItsEndOnceItsOfferWasSeen) {
+  NotificationManager& manager = Start();
+  for (int i = 0; i < 7; ++i) {
+    manager.EventReminderNotification.push_back(
+        {"NewYear" + std::to_string(i), "notifyUpgradeDoneTitle", "notifyUpgradeDoneText1", "", 900 + i});
+  }
+  const platform::DateTime start = platform::DateTime::Utc(2018, 5, 18, 11, 0, 0);
+  const int offset = AndroidNative::instance()->notifIDOffset * static_cast<int>(SettingScript::languageSelected);
+  struct Case {
+    platform::TimeSpan beforeStart;  // negative: after it
+    bool offerSeen;
+    std::vector<std::pair<int, int>> due;  // id, seconds
+  };
+  const int day = 86400;
+  const Case cases[] = {
+      {platform::TimeSpan(0, 1, 0, 0), false, {{60, 3600}, {61, day + 3600}, {62, 2 * day + 3600}}},
+      // A day and an hour in, only the third day's call is still ahead; it takes the first id.
+      {-platform::TimeSpan(1, 1, 0, 0), false, {{60, day - 3600}}},
+      // Once the offer was seen: eight days and nine hours, then seven days and nine hours.
+      {platform::TimeSpan(0, 0, 0, 0), true, {{60, 8 * day + 9 * 3600}, {61, 7 * day + 9 * 3600}}},
+      {-platform::TimeSpan(8, 0, 0, 0), true, {{60, 9 * 3600}}},
+      {-platform::TimeSpan(9, 0, 0, 0), true, {}},
+  };
+  ServerDataConfigHandler::IsStarterPackExpired.Set(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.beforeStart.TotalHours());
+    clock->Set(start - c.beforeStart);
+    ChineseNewYearEvent::IsChineseEventOfferShownOnce.Set(c.offerSeen);
+    manager.OnApplicationPause(true);
+    std::vector<std::pair<int, int>> due;
+    for (const sandbox::ScheduledNotification& n : device.Notifications())
+      due.emplace_back(n.id - offset, n.secondsFromNow);
+    std::vector<std::pair<int, int>> expected = c.due;
+    std::sort(due.begin(), due.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(due, expected);
+  }
+  // Until the starter pack has run out nothing of the sale is put down.
+  ServerDataConfigHandler::IsStarterPackExpired.Set(false);
+  clock->Set(start - platform::TimeSpan(0, 1, 0, 0));
+  manager.OnApplicationPause(true);
+  EXPECT_TRUE(device.Notifications().empty());
+  ChineseNewYearEvent::IsChineseEventOfferShownOnce.Set(false);
 }
 
 TEST_F(NotificationTest, TheDesktopShowsEachReminderOnceWhenItFallsDue) {

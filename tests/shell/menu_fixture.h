@@ -14,6 +14,7 @@
 #include "level/game_manager.h"
 #include "level/pause_menu_state.h"
 #include "map/level_selection.h"
+#include "offers/persistent_starter_pack_system.h"
 #include "platform/app_events.h"
 #include "platform/camera.h"
 #include "platform/log.h"
@@ -69,6 +70,9 @@ inline void ResetRun() {
   SettingScript::languageSelected = Languages::kEnglish;
   DailyQuestManager::isShowDailyQuestUIOnRefresh = false;
   DailyQuestManager::showQuestUIOnRefresh.Clear();
+  // A result's marks that the next screen may surface the starter pack.
+  PersistentStarterPackSystem::shouldShowDailySurfacingPopup = false;
+  PersistentStarterPackSystem::checkAfterSixthLevel = false;
   Global::cityID = 0;
   Global::isGamePlayState = false;
   Global::isSuperChefGameMode = false;

@@ -10,10 +10,12 @@
 #include "kitchens/heard_sounds.h"
 #include "level/generate_collectable_coins.h"
 #include "map/city_selection_state.h"
+#include "offers/thanks_giving_event.h"
 #include "platform/ui_image.h"
 #include "platform/ui_rect.h"
 #include "quests/custom_achievements_manager.h"
 #include "quests/daily_quest_manager.h"
+#include "shell/menu_system_nodes.h"
 #include "shell/widgets/button.h"
 #include "shell/widgets/nodes.h"
 #include "state/analytics_context.h"
@@ -343,6 +345,28 @@ TEST_F(KitchenUpgradeTest, TheBackKeyClosesTheLevelUpAndMessagesBeforeLeaving) {
   driver.Wait(0.1);
   EXPECT_FALSE(title->textPopUp->ActiveInHierarchy());
   EXPECT_EQ(Current(), StateID::UpgradeMenuState);
+}
+
+// A holiday sale opened over either upgrade screen is closed by the back key, which leaves the screen where it is.
+TEST_F(KitchenUpgradeTest, TheBackKeyClosesAHolidaySaleOverTheUpgradeScreensFirst) {
+  ThanksGivingEvent* sales = ThanksGivingEvent::InScene();
+  ASSERT_TRUE(sales);
+  const struct {
+    StateID screen;
+    bool oneDay;
+  } cases[] = {{StateID::UpgradeMenuState, false}, {StateID::ExteriorUpgradeState, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.screen));
+    Open(c.screen);
+    ASSERT_EQ(Current(), c.screen);
+    c.oneDay ? sales->DisplayCyberMondayPopUp() : sales->DisplayThanksGivingPopUp();
+    ASSERT_TRUE(c.oneDay ? sales->CyberMondayShown() : sales->ThanksGivingShown());
+    driver.Back();
+    driver.Wait(0.1);
+    EXPECT_FALSE(sales->ThanksGivingShown() || sales->CyberMondayShown());
+    EXPECT_FALSE(Shown(sales->thanksGivingBG)) << "the backdrop goes with its popup";
+    EXPECT_EQ(Current(), c.screen) << "the key was spent on the popup";
+  }
 }
 
 class CookerOfferTest : public UpgradeTest {

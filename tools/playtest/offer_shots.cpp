@@ -341,11 +341,15 @@ template <typename F>
 void AsOn(platform::DateTime when, bool& serverSwitch, F check) {
   K::SessionHandler* clock = K::SessionHandler::instance();
   const platform::DateTime kept = clock->currentTimeFromServer;
+  const bool fetched = K::SessionHandler::isServerTimeFetched;
+  // The game clock reads the server's time only once it has been fetched.
+  K::SessionHandler::isServerTimeFetched = true;
   clock->currentTimeFromServer = when;
   serverSwitch = true;
   check();
   serverSwitch = false;
   clock->currentTimeFromServer = kept;
+  K::SessionHandler::isServerTimeFetched = fetched;
 }
 
 enum class Holiday { kPopup, kButton, kOver };
@@ -493,6 +497,7 @@ std::vector<ShotPlan> OfferShots() {
       StarterPackOn("offers_starter_pack_button", 1, false, true),
       StreetOfferOn("offers_street_offer", false),
       StreetOfferOn("offers_street_offer_icon", true),
+      HolidaySaleOn("offers_harvest_sale_popup", false, false),
       HolidaySaleOn("offers_one_day_sale_popup", true, false),
       HolidaySaleOn("offers_harvest_sale_over", false, true),
       ChristmasOn("offers_christmas_popup", 3, false, Holiday::kPopup),
