@@ -25,8 +25,8 @@ using offerview::Picture;
 
 constexpr int kPopupOrder = 96;  // as the other offer popups: over the screens, under the gift code
 
-// The round button of an offer on the map, in the left column above the
-// advertisement buttons.
+// The round button of an offer on the map, in the bottom row after the gift code: the
+// left column is full with the advertisements and the partner's welfare icons.
 platform::Node& OfferButton(platform::Node& parent, std::string name, std::string_view picture, glm::vec2 position,
                             platform::UiButton*& pressed) {
   platform::UiRect& holder = kit::AddRect(parent, std::move(name), kBottomLeft, position, {76, 76});
@@ -196,11 +196,11 @@ ThanksGivingEvent& BuildHolidaySalesView(platform::Scene& scene, platform::Node*
   if (mapScreen) {
     platform::UiButton* pressed = nullptr;
     platform::Node& button =
-        OfferButton(*mapScreen, "ThanksGivingOfferButton", "ThanksgivingOfferPie", {22, 452}, pressed);
+        OfferButton(*mapScreen, "ThanksGivingOfferButton", "ThanksgivingOfferPie", {986, 12}, pressed);
     mapview::Bind(offer, *pressed, &T::DisplayThanksGivingPopUp);
     offer.thanksGivingOfferButton = RefTo(button);
     platform::Node& oneDayButton =
-        OfferButton(*mapScreen, "CyberMondayOfferButton", "CyberMondayOfferTag", {22, 537}, pressed);
+        OfferButton(*mapScreen, "CyberMondayOfferButton", "CyberMondayOfferTag", {1072, 12}, pressed);
     mapview::Bind(offer, *pressed, &T::DisplayCyberMondayPopUp);
     offer.cyberMondayOfferButton = RefTo(oneDayButton);
   }
@@ -242,7 +242,7 @@ ChristmasOffer& BuildChristmasOfferView(platform::Scene& scene, platform::Node* 
 
   if (mapScreen) {
     platform::UiButton* pressed = nullptr;
-    platform::Node& button = OfferButton(*mapScreen, "ChristmasOfferButton", "ChristmasOfferGift", {22, 282}, pressed);
+    platform::Node& button = OfferButton(*mapScreen, "ChristmasOfferButton", "ChristmasOfferGift", {814, 12}, pressed);
     mapview::Bind(offer, *pressed, &ChristmasOffer::DisplayChristmasOfferPopUp);
     offer.christmasOfferButton = RefTo(button);
   }
@@ -321,7 +321,7 @@ ChineseNewYearEvent& BuildSummerOfferView(platform::Scene& scene, platform::Node
 
   if (mapScreen) {
     platform::UiButton* pressed = nullptr;
-    OfferButton(*mapScreen, "ChineseOfferButton", "SummerOfferSun", {22, 367}, pressed);
+    OfferButton(*mapScreen, "ChineseOfferButton", "SummerOfferSun", {900, 12}, pressed);
     offer.chineseOfferButton = RefTo(*pressed);
   }
   return offer;
