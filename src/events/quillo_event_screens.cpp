@@ -578,7 +578,7 @@ void AddLevelStartPopup(platform::Scene& scene, platform::Component& owner, Quil
   kit::Popup p = mapview::PopupOn(scene, "CelebChefLevelStartPopUp", "chefChooseMode", {860, 560}, kSortOrder + 1);
   Close(p, owner, 1);
   platform::Node& page = p.content;
-  ui.levelStartChef = RefTo(Picture(page, "Chef", "CelebLauncher", at::kTopLeft, {4, 4}, {100, 100}).node());
+  ui.levelStartChef = RefTo(Picture(page, "Chef", "CelebLauncher", at::kBottom, {70, 10}, {90, 90}).node());
   const char* pictures[] = {"CelebRecipeCroissant", "CelebRecipeTart", "CelebRecipeCake"};
   for (int k = 0; k < 3; ++k) {
     const auto i = static_cast<std::size_t>(k);

@@ -43,21 +43,21 @@ void AddCasinoShip(platform::Node& grid, CitySelectionState& s) {
 
 void AddCasinoNotice(platform::Scene& scene, CitySelectionState& s) {
   CruiseRoyale& c = s.cruise;
-  kit::Popup popup = PopupOn(scene, "CruiseRoyaleInfoPopUp", "cruiseRoyale", {640, 520}, kNoticeSortOrder);
+  kit::Popup popup = PopupOn(scene, "CruiseRoyaleInfoPopUp", "cruiseRoyale", {640, 600}, kNoticeSortOrder);
   Bind(s, *popup.close, &CitySelectionState::OnClickCloseCruiseRoyale);
   c.cruiseRoyaleInfoPopUp = RefTo(popup.node);
   c.zbk_Feature_HeadingText = RefTo(popup.title);
-  platform::UiRect& picture = kit::AddRect(popup.content, "Picture", kTop, {0, -16}, {200, 150});
+  platform::UiRect& picture = kit::AddRect(popup.content, "Picture", kTop, {0, -12}, {180, 120});
   platform::UiImage& image = kit::AddImage(picture.node(), CitySelectionState::kColouredShip);
   image.preserveAspect = true;
   c.unlockImgForLevel7 = RefTo(image);
   // The ship's name under its picture, for the casino only.
   c.casinoTextForUnlockInfo = RefTo(
-      mapview::Text(picture.node(), "ShipName", "cruiseRoyale", kit::TextRole::kSmall, kBottom, {0, -30}, {240, 30}));
+      mapview::Text(picture.node(), "ShipName", "cruiseRoyale", kit::TextRole::kSmall, kBottom, {0, -40}, {300, 40}));
   c.zbk_Feature_BodyText =
-      RefTo(mapview::Text(popup.content, "Text", "cruiseRoyaleDesc", kit::TextRole::kBody, kTop, {0, -200}, {540, 84}));
+      RefTo(mapview::Text(popup.content, "Text", "cruiseRoyaleDesc", kit::TextRole::kBody, kTop, {0, -178}, {540, 90}));
   c.cruiseRoyaleUnlockInfo =
-      RefTo(mapview::Text(popup.content, "Needs", "", kit::TextRole::kBody, kBottom, {0, 104}, {540, 50}));
+      RefTo(mapview::Text(popup.content, "Needs", "", kit::TextRole::kBody, kBottom, {0, 106}, {540, 56}));
   kit::Button ok = Go(popup.content, "OkButton", "ok", kBottom, {0, 12});
   Bind(s, ok.button, &CitySelectionState::OnClickCloseCruiseRoyale);
 }

@@ -70,7 +70,7 @@ class CelebrityChefRun : public Road {
     ASSERT_EQ(Step(), QuilloTapOnMyIcon);
   }
   // Once the popup's lessons are behind the player, the level-start popup opens with
-  // the chef's reminder: she steps out of the popup's corner for the guide until a tap.
+  // the chef's reminder: she steps out of the popup for the guide until a tap.
   void HearTheReminder() {
     ASSERT_EQ(Step(), QuilloReminder) << driver.Tree();
     EXPECT_FALSE(Shown(Ui().levelStartChef));
