@@ -257,7 +257,7 @@ std::vector<ShotPlan> MapShots() {
             [] {
               K::Global::ZBK_Feature_Enabled.Set(1);
               K::Global::isCruiseRoyaleOnBoardingDone.Set(true);
-            K::Global::IsSpaceStreetTripOnBoardingDone.Set(true);
+              K::Global::IsSpaceStreetTripOnBoardingDone.Set(true);
               K::PlayerExperience::SetPL(K::Global::unlockCasinoExperienceLevel);
             },
             {}),
