@@ -49,6 +49,8 @@ class QuilloEventUIHandler : public ChefEventBoosterScreens {
   platform::Ref<platform::UiLabel> quilloEventRoundInfoText;
   platform::Ref<platform::Node> quilloEventInfoPopUp;
   platform::Ref<platform::Node> quilloEventLevelStartPopUp;
+  // The star chef beside the level-start popup's tickets; she steps aside while the guide reminds of her.
+  platform::Ref<platform::Node> levelStartChef;
   std::array<platform::Ref<platform::Node>, 3> levelButtons;  // green while open, gray while locked
   std::array<platform::Ref<platform::UiLabel>, 3> levelTicketTexts;
   std::array<platform::Ref<platform::Node>, 3> levelLocks;

@@ -54,8 +54,6 @@ void SaveNow() {
 
 int Tickets() { return Global::QuilloEventTicketsCollected.Get(); }
 
-std::string Multiplier(int mode) { return std::to_string(mode + 1) + "x"; }
-
 int Mode() { return static_cast<int>(QuilloEventMaster::e_quilloEventModeType); }
 
 StateID Screen() {
@@ -199,6 +197,7 @@ void QuilloEventUIHandler::TapOnGOTOLevelSelectionButton() {
   // The popup's lessons: the no-burn booster and the choice of a level, then
   // the chef's reminder on later visits.
   if (OnBoarding* guide = OnBoarding::Instance()) {
+    guide->quilloObj = levelStartChef;
     if (!Global::QuilloEventNoBurnOnBoardingDone.Get())
       guide->DisplayInGameOnBoarding(quilloNoBurnIntro);
     else if (guide->quilloObj.Get())
@@ -239,38 +238,18 @@ void QuilloEventUIHandler::Play(int mode) {
   if (OnBoarding* guide = OnBoarding::Instance(); guide && !Global::QuilloEventTicketPressDone.Get())
     guide->TappedOnQuilloEventevelToPlayButtonForOnBoarding();
   Global::QuilloEventTicketPressDone.Set(true);
-  if (tapped) return;
-  const int cost = ModeCost(mode);
-  if (Tickets() < cost) {
-    TapOnTicketsBuyButton();
-    return;
-  }
-  Global::QuilloEventTicketsCollected.Set(Tickets() - cost);
-  tapped = true;
+  if (!PayForEventLevel(CelebrityChefLevel(), tapped, ModeCost(mode), [this] { TapOnTicketsBuyButton(); })) return;
   QuilloEventMaster::e_quilloEventModeType = static_cast<QuilloEventMaster::quilloEventModeType>(mode);
   Global::QuilloEventLevelNo.Set(mode + 1);
   QuilloEventStartLevel();
   SaveNow();
 }
 
+// The event's levels are the bakery's.
 void QuilloEventUIHandler::QuilloEventStartLevel() {
-  PlayMode::Enter(PlayModeKind::kCelebrityChef);
-  Global::isGamePlayState = true;
-  Global::cityID = QuilloEventMaster::kEventCity;
   audioPlayed = analyticsSent = false;
-  ShowPopup(quilloEventLevelStartPopUp, false);
-  MenuSystem* menu = MenuSystem::instance();
-  if (menu && menu->CurrentStateID() == StateID::CitySelectionState) {
-    // The curtain's end opens the bakery straight into the event level.
-    Global::loadLevelSelectionScreen = false;
-    Global::TempCityID.Set(Global::cityID);
-    menu->CloudStateTransition(0);
-    return;
-  }
-  ShowPopup(quilloEvent_ResultScreen, false);
-  LevelResultState::allowQuilloEventResultScreen = false;
-  Global::quilloEventLikesCollectedInLevel = 0;
-  if (LevelResultState* result = LevelResultState::instance()) result->Retry();
+  StartEventLevel(CelebrityChefLevel(), PlayModeKind::kCelebrityChef, QuilloEventMaster::kEventCity,
+                  quilloEventLevelStartPopUp, quilloEvent_ResultScreen);
 }
 
 // --- tickets ---
@@ -337,11 +316,7 @@ void QuilloEventUIHandler::GiveTicketAccToTicketPack(int pack) {
 
 // --- the level's end ---
 
-void QuilloEventUIHandler::ShowLevelResultPopUp() {
-  isquilloEventFailed = true;
-  platform::Time::SetTimeScale(1);
-  if (GameManager* level = GameManager::instance()) level->ShowResultSreen(level->customersWentForShowResult);
-}
+void QuilloEventUIHandler::ShowLevelResultPopUp() { LoseEventLevel(isquilloEventFailed); }
 
 void QuilloEventUIHandler::ShowLevelResultScreen(bool failed) {
   const int mode = Mode();
@@ -359,18 +334,11 @@ void QuilloEventUIHandler::ShowLevelResultScreen(bool failed) {
   // The likes and the milestones they reach land in the same save.
   if (master) master->CheckForReward();
   SaveNow();
-  SetShown(quilloEvent_LevelCleared, !lost);
-  SetShown(quilloEvent_LevelFailed, lost);
-  SetLabel(quilloEvent_LikesCollectedText, lost ? "0" : std::to_string(likes));
-  SetLabel(quilloEvent_BonusXText, Multiplier(mode));
-  SetLabel(quilloEvent_BonusValueText, lost ? "0" : std::to_string(likes * mode));
-  SetLabel(quilloEvent_TotalLikesCollectedText, lost ? "0" : std::to_string(likes * (mode + 1)));
+  ShowResultRows({quilloEvent_LevelCleared, quilloEvent_LevelFailed, quilloEvent_LikesCollectedText,
+                  quilloEvent_BonusXText, quilloEvent_BonusValueText, quilloEvent_TotalLikesCollectedText},
+                 lost, likes, mode, audioPlayed);
   SetLabel(quilloEvent_CustomersServedText, std::to_string(Global::noOfCustomersServedInCurrentLevel));
   UpdateUI1();
-  if (!audioPlayed) {
-    SoundLink::PlaySFX(lost ? SoundLink::Sound::SFX_GAMEOVER : SoundLink::Sound::SFX_CROWD_CHEER);
-    audioPlayed = true;
-  }
   if (!analyticsSent) {
     int* attempts[] = {&Global::quilloEvent_Analytics_OneXAttempts, &Global::quilloEvent_Analytics_TwoXAttempts,
                        &Global::quilloEvent_Analytics_ThreeXAttempts};
@@ -378,9 +346,7 @@ void QuilloEventUIHandler::ShowLevelResultScreen(bool failed) {
     Global::quilloEvent_Analytics_TicketsSpentOnALevel = ModeCost(mode);
     Global::quilloEvent_Analytics_NoBurnStatus =
         std::string(Global::isNoBurnBoosterOnForQuillo ? "NoBurn_True" : "NoBurn_False");
-    Global::quilloEvent_Analytics_DifficultyLevel = std::string(mode == 0   ? "quilloEventModeType_1x"
-                                                                : mode == 1 ? "quilloEventModeType_2x"
-                                                                            : "quilloEventModeType_3x");
+    Global::quilloEvent_Analytics_DifficultyLevel = ModeTypeName("quilloEventModeType", mode);
     Global::quilloEvent_Analytics_LevelResultStatus =
         std::string(lost ? "quilloEvent Level Failed" : "quilloEvent Level Cleared");
     AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::quillo_level_complete);
@@ -407,15 +373,7 @@ void QuilloEventUIHandler::QuilloEventLevelResultNextButton() {
 }
 
 void QuilloEventUIHandler::QuilloEventLevelResultHomeButton() {
-  Tap();
-  ShowPopup(quilloEvent_ResultScreen, false);
-  ShowPopup(quilloEventLevelStartPopUp, false);
-  Global::quilloEventLikesCollectedInLevel = 0;
-  LevelResultState::allowQuilloEventResultScreen = false;
-  Global::noOfCustomersServedInCurrentLevel = 0;
-  Global::isGamePlayState = false;
-  Global::loadCitySelectionStateFromIngame = true;
-  if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
+  LeaveEventResult(CelebrityChefLevel(), quilloEvent_ResultScreen, quilloEventLevelStartPopUp);
 }
 
 void QuilloEventUIHandler::GuardPause() {
@@ -620,6 +578,7 @@ void AddLevelStartPopup(platform::Scene& scene, platform::Component& owner, Quil
   kit::Popup p = mapview::PopupOn(scene, "CelebChefLevelStartPopUp", "chefChooseMode", {860, 560}, kSortOrder + 1);
   Close(p, owner, 1);
   platform::Node& page = p.content;
+  ui.levelStartChef = RefTo(Picture(page, "Chef", "CelebLauncher", at::kBottom, {70, 10}, {90, 90}).node());
   const char* pictures[] = {"CelebRecipeCroissant", "CelebRecipeTart", "CelebRecipeCake"};
   for (int k = 0; k < 3; ++k) {
     const auto i = static_cast<std::size_t>(k);

@@ -54,8 +54,6 @@ int Tickets() { return Global::SuperChefEventTicketsCollected.Get(); }
 
 std::string Localized(std::string_view key) { return TitleLinks::Localize(key); }
 
-std::string Multiplier(int mode) { return std::to_string(mode + 1) + "x"; }
-
 int Mode() { return static_cast<int>(SuperChefMaster::e_superChefModeType); }
 
 bool InLevel() {
@@ -215,15 +213,9 @@ void SuperChefUIHandler::Play(int mode) {
   if (OnBoarding* guide = OnBoarding::Instance(); guide && !Global::SuperChefTicketPressDone.Get())
     guide->TappedOnSuperChefTicketPressForOnBoarding();
   Global::SuperChefTicketPressDone.Set(true);
-  if (tapped) return;
   const int cost = ModeCost(mode);
-  if (Tickets() < cost) {
-    TapOnTicketsBuyButton();
-    return;
-  }
-  Global::SuperChefEventTicketsCollected.Set(Tickets() - cost);
+  if (!PayForEventLevel(ChefChallengeLevel(), tapped, cost, [this] { TapOnTicketsBuyButton(); })) return;
   Global::superChef_Analytics_TicketsSpentOnALevel = cost;
-  tapped = true;
   SuperChefMaster::e_superChefModeType = static_cast<SuperChefMaster::superChefModeType>(mode);
   Global::superChefLevelNo.Set(mode + 1);
   SuperChefStartLevel();
@@ -231,32 +223,14 @@ void SuperChefUIHandler::Play(int mode) {
 }
 
 void SuperChefUIHandler::SuperChefStartLevel() {
-  PlayMode::Enter(PlayModeKind::kChefChallenge);
-  Global::isGamePlayState = true;
-  Global::cityID = Global::superChefCityIDFromServer.Get();
   audioPlayed = analyticsSent = false;
-  ShowPopup(superChefLevelStartPopUp, false);
-  MenuSystem* menu = MenuSystem::instance();
-  if (menu && menu->CurrentStateID() == StateID::CitySelectionState) {
-    // The curtain's end opens the event street straight into its level.
-    Global::loadLevelSelectionScreen = false;
-    Global::TempCityID.Set(Global::cityID);
-    menu->CloudStateTransition(0);
-    return;
-  }
-  ShowPopup(superChef_ResultScreen, false);
-  LevelResultState::allowSuperChefResultScreen = false;
-  Global::SuperChefLikesCollectedInLevel = 0;
-  if (LevelResultState* result = LevelResultState::instance()) result->Retry();
+  StartEventLevel(ChefChallengeLevel(), PlayModeKind::kChefChallenge, Global::superChefCityIDFromServer.Get(),
+                  superChefLevelStartPopUp, superChef_ResultScreen);
 }
 
 // --- the level's end ---
 
-void SuperChefUIHandler::ShowLevelResultPopUp() {
-  isSuperChefFailed = true;
-  platform::Time::SetTimeScale(1);
-  if (GameManager* level = GameManager::instance()) level->ShowResultSreen(level->customersWentForShowResult);
-}
+void SuperChefUIHandler::ShowLevelResultPopUp() { LoseEventLevel(isSuperChefFailed); }
 
 // --- the ticket shop and the extra life ---
 
@@ -281,25 +255,16 @@ void SuperChefUIHandler::ShowLevelResultScreen(bool failed) {
   }
   if (master) master->CheckForReward();
   SaveNow();
-  SetShown(superChef_LevelCleared, !lost);
-  SetShown(superChef_LevelFailed, lost);
-  SetLabel(superChef_LikesCollectedText, lost ? "0" : std::to_string(likes));
-  SetLabel(superChef_BonusXText, Multiplier(mode));
-  SetLabel(superChef_BonusValueText, lost ? "0" : std::to_string(likes * mode));
-  SetLabel(superChef_TotalLikesCollectedText, lost ? "0" : std::to_string(likes * (mode + 1)));
+  ShowResultRows({superChef_LevelCleared, superChef_LevelFailed, superChef_LikesCollectedText, superChef_BonusXText,
+                  superChef_BonusValueText, superChef_TotalLikesCollectedText},
+                 lost, likes, mode, audioPlayed);
   FillMilestones(superChef_NextGemRewardText, superChef_TotalLikesCollectedMilestone, superChef_GemsEarned,
                  superChef_LevelResultFillImg, superChef_LevelResultGreenDotImage);
-  if (!audioPlayed) {
-    SoundLink::PlaySFX(lost ? SoundLink::Sound::SFX_GAMEOVER : SoundLink::Sound::SFX_CROWD_CHEER);
-    audioPlayed = true;
-  }
   if (!analyticsSent) {
     int* attempts[] = {&Global::superChef_Analytics_OneXAttempts, &Global::superChef_Analytics_TwoXAttempts,
                        &Global::superChef_Analytics_ThreeXAttempts};
     ++*attempts[std::clamp(mode, 0, 2)];
-    Global::superChef_Analytics_DifficultyLevel = std::string(mode == 0   ? "SuperChefModeType_1x"
-                                                              : mode == 1 ? "SuperChefModeType_2x"
-                                                                          : "SuperChefModeType_3x");
+    Global::superChef_Analytics_DifficultyLevel = ModeTypeName("SuperChefModeType", mode);
     Global::superChef_Analytics_NoBurnStatus = std::string(Global::isNoBurnBoosterOn ? "NoBurn_True" : "NoBurn_False");
     Global::superChef_Analytics_LevelResultStatus =
         std::string(lost ? "SuperChef Level Failed" : "SuperChef Level Cleared");
@@ -335,15 +300,7 @@ void SuperChefUIHandler::SuperChefLevelResultNextButton() {
 }
 
 void SuperChefUIHandler::SuperChefLevelResultHomeButton() {
-  Tap();
-  ShowPopup(superChef_ResultScreen, false);
-  ShowPopup(superChefLevelStartPopUp, false);
-  Global::SuperChefLikesCollectedInLevel = 0;
-  LevelResultState::allowSuperChefResultScreen = false;
-  Global::noOfCustomersServedInCurrentLevel = 0;
-  Global::isGamePlayState = false;
-  Global::loadCitySelectionStateFromIngame = true;
-  if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
+  LeaveEventResult(ChefChallengeLevel(), superChef_ResultScreen, superChefLevelStartPopUp);
 }
 
 // One back press that closes an event popup must not also leave the pause screen.

@@ -35,12 +35,12 @@ bool CitySelectionState::isAnyPopUpActiveForDailyQuest() const {
   if ((pack && pack->PopupShown()) || (streetOffer && streetOffer->PopupShown()) || dated_offers::AnyPopupShown()) {
     return false;
   }
-  // TODO(events): the casino button's unlock notice (cruiseRoyaleInfoPopUp), once the map has that button.
   // The game asks for no push permission, so no permission popup can lie over the map.
   return !(Shown(stats.statScreen) || Shown(rewards.customerSupportPopup) || Shown(challenge.reward) ||
            Shown(challenge.over) || TutorialStepRunning() || (title && Shown(title->textPopUp)) ||
            Shown(challenge.participate) || Shown(stats.levelRewardPopUp) || Shown(cityNotUnlockedPopUp) ||
-           Shown(cityUnlockInfoObjects.cityLockedPopUp) || downloading || Global::isPlayerLevelUp.Get());
+           Shown(cityUnlockInfoObjects.cityLockedPopUp) || downloading || Shown(cruise.cruiseRoyaleInfoPopUp) ||
+           Global::isPlayerLevelUp.Get());
 }
 
 void CitySelectionState::ShowQuestUIOnRefresh() {
@@ -63,7 +63,6 @@ void CitySelectionState::OpenQuestsOnEntering() {
 }
 
 // The welcome on a first visit, which leads to the first street's card.
-// TODO(events): the casino button's guide (ShowCruiseRoyaleOnBoarding) once the map has that button.
 void CitySelectionState::ShowOnBoarding() { lessons::CityMapOpened(Global::isShowingDailyReward); }
 
 // A street's own tour of the map waits for a clear map: no popup over it and

@@ -351,7 +351,7 @@ void CitySelectionState::DisableCustomerSupportPopup() {
   ShowPopup(rewards.customerSupportPopup, false);
   SetShownWithParent(CityMapScreenCanvas, true);
   if (menu && menu->CurrentStateID() == StateID::CitySelectionState) {
-    // TODO(offers): above player level 6 the casino button's guide comes first, once the map has that button.
+    if (PlayerExperience::PL() > 6) ShowCruiseRoyaleOnBoarding();
     if (PitchSystem* pitch = PitchSystem::instance()) pitch->CheckOfferPackTriggerCondition();
     ShowLocationDiscount(MapTables::SaleStreet());
   }

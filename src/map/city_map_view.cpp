@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "map/city_map_casino_view.h"
 #include "map/city_map_friends.h"
 #include "map/city_map_rewards_view.h"
 #include "map/city_selection_state.h"
@@ -114,6 +115,7 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
     s.cities.back().node->GetComponent<platform::UiRect>()->pivot = {0.5f, 0.5f};
   }
   AddHotAirBalloon(grid.node(), s);
+  AddCasinoShip(grid.node(), s);
   AddCityFriendMarkers(grid.node(), s);
   s.CityMapScreenCanvas = RefTo(canvas.node());
   s.gridPos = RefTo(grid);
@@ -406,6 +408,7 @@ void BuildCityMapInto(platform::Scene& scene, CitySelectionState& map) {
   AddUnlockPopups(scene, map);
   AddChallengePopups(scene, map);
   AddRewardPopups(scene, map);
+  AddCasinoNotice(scene, map);
 }
 
 }  // namespace kalvette

@@ -2,6 +2,7 @@
 #include "services/pn_permission_manager.h"
 
 #include <cmath>
+#include <utility>
 
 #include "analytics/analytics_manager.h"
 #include "events/quillo_event_master.h"
@@ -130,6 +131,7 @@ void CitySelectionState::OnEnter() {
   CheckCities();
   CheckChallengeCompleted();
   ShowOnBoarding();
+  ShowCruiseRoyaleOnBoarding();
   // The map is never inside an event level.
   if (PlayMode::Current().IsChefEvent()) PlayMode::Enter(PlayModeKind::kCity);
   if (SuperChefMaster* chef = SuperChefMaster::Instance()) {
@@ -254,6 +256,7 @@ bool CitySelectionState::HandleBack() {
       {title && Shown(title->textPopUp), [title] { title->DisableTextPopUp(); }},
       {Shown(challenge.participate), [this] { closechallangeModepopup(); }},
       {Shown(stats.levelRewardPopUp), [this] { OnClickCloseHelpPopUp(); }},
+      {Shown(cruise.cruiseRoyaleInfoPopUp), [this] { OnClickCloseCruiseRoyale(); }},
       {Shown(stats.statScreen),
        [this] {
          Tap();
@@ -509,7 +512,7 @@ void CitySelectionState::OnClickCloseCityNotUnlockedPopUp() {
   ShowPopup(cityNotUnlockedPopUp, false);
   ShowPopup(cityUnlockInfoObjects.cityLockedPopUp, false);
   SetShownWithParent(CityMapScreenCanvas, true);
-  Global::allLevelComplete = false;
+  if (std::exchange(Global::allLevelComplete, false)) ShowCruiseRoyaleOnBoarding();
 }
 
 void CitySelectionState::ChangeCity(int city) {
@@ -612,6 +615,7 @@ void CitySelectionState::DisableAllLevelComplete() {
     Global::SaveCityDetails();
   }
   Global::allLevelComplete = false;
+  ShowCruiseRoyaleOnBoarding();
 }
 
 // The bus is back when its trip ended at or before the game clock's time: the

@@ -125,6 +125,21 @@ struct ChallengePopups {
   platform::Ref<platform::UiLabel> shortcutTimer;
 };
 
+// The casino's ship on the map, with its play and lock buttons and the notice
+// that tells what opens it. All of it stays hidden while the casino is switched off.
+struct CruiseRoyale {
+  platform::Ref<platform::Node> moorage;  // the ship and its two buttons
+  platform::Ref<platform::UiImage> cruiseRoyaleShipImage;
+  platform::Ref<platform::Node> casinoPlayButton;
+  platform::Ref<platform::Node> casinoLockButton;  // over the play button until the casino opens
+  platform::Ref<platform::Node> cruiseRoyaleInfoPopUp;
+  platform::Ref<platform::UiImage> unlockImgForLevel7;
+  platform::Ref<platform::UiLabel> casinoTextForUnlockInfo;
+  platform::Ref<platform::UiLabel> zbk_Feature_HeadingText;
+  platform::Ref<platform::UiLabel> zbk_Feature_BodyText;
+  platform::Ref<platform::UiLabel> cruiseRoyaleUnlockInfo;
+};
+
 class CitySelectionState : public MenuState {
  public:
   static CitySelectionState* instance() { return platform::Instance<CitySelectionState>::Get(); }
@@ -165,6 +180,17 @@ class CitySelectionState : public MenuState {
   platform::Ref<platform::Node> partyBusBanner;
   void CheckForConverterTimerEnd();
   void HidePartyBusBanner();
+
+  // --- the casino's ship (city_map_casino.cpp) ---
+  CruiseRoyale cruise;
+  static constexpr const char* kColouredShip = "CasinoShip";
+  static constexpr const char* kGreyShip = "CasinoShipGrey";
+  // The ship in colour and its play button open, once the player reached the casino's level;
+  // the first time, online, with the casino's guide pointing at the button.
+  void ShowCruiseRoyaleOnBoarding();
+  void OnClickCruiseRoyale();
+  void OnClickCruiseRoyaleInfo();
+  void OnClickCloseCruiseRoyale();
 
   // The welcome-back gift shows at most once a run.
   static inline bool isFifteenDayRewardChecked = false;

@@ -53,6 +53,7 @@ enum InGameBoardingIDs : int {
   statsOnBoarding = 85,
   statsEarningInfo = 86,
   buyExteriorUpgrades = 89,
+  takeATripOnCruiseRoyaleMsg = 121,
   YouWillGet3QuestsEveryday = 197,
   TapOnTheTrohpyToSeeYourQuests = 198,
   EachQuestBarShows = 199,

@@ -1,6 +1,7 @@
 // Guide steps of the city map: the welcome, the first street's card, its
-// statistics screen and the daily earnings bonus. What starts and ends them
-// is in city_map_lessons.cpp.
+// statistics screen, the daily earnings bonus and the casino's ship. What
+// starts and ends them is in city_map_lessons.cpp and, for the ship, in the
+// map's city_map_casino.cpp.
 
 #include "shell/menu_system.h"
 #include "state/run_context.h"
@@ -54,6 +55,19 @@ std::vector<StepRow> CityMapRows() {
     Global::isStatEarningInfoOnBoardingDone.Set(true);
   };
   rows.push_back(std::move(bonus));
+  // The casino's ship opened: the guide points at it until it is tapped, and the back key waits.
+  StepRow cruise{.id = takeATripOnCruiseRoyaleMsg, .text = "guideCruise", .pose = Pose::cheer};
+  cruise.hand = TapOn("CasinoPlayButton");
+  cruise.show = [](OnBoarding&) {
+    MenuSystem::isBackDisabled = true;
+    Global::playSuperChefGirlAnimator = true;
+  };
+  cruise.hide = [](OnBoarding&) {
+    MenuSystem::isBackDisabled = false;
+    Global::isCruiseRoyaleOnBoardingDone.Set(true);
+    Global::playSuperChefGirlAnimator = false;
+  };
+  rows.push_back(std::move(cruise));
   return rows;
 }
 

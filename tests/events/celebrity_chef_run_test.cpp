@@ -69,6 +69,16 @@ class CelebrityChefRun : public Road {
     }
     ASSERT_EQ(Step(), QuilloTapOnMyIcon);
   }
+  // Once the popup's lessons are behind the player, the level-start popup opens with
+  // the chef's reminder: she steps out of the popup for the guide until a tap.
+  void HearTheReminder() {
+    ASSERT_EQ(Step(), QuilloReminder) << driver.Tree();
+    EXPECT_FALSE(Shown(Ui().levelStartChef));
+    driver.Wait(1.2);
+    Tap("Canvas_OnBoarding/TapAnywhere");
+    EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying);
+    EXPECT_TRUE(Shown(Ui().levelStartChef));
+  }
   StateID Screen() {
     MenuSystem* menu = MenuSystem::instance();
     return menu ? menu->CurrentStateID() : StateID::NullStateID;
@@ -111,6 +121,7 @@ class CelebrityChefRun : public Road {
     driver.Wait(0.3);
     Tap("CelebChefMainPopup/Window/Content/Play");
     driver.Wait(0.3);
+    HearTheReminder();
     Tap("Level1/Play");
     WaitForEventLevel();
     WaitFor([&] { return Ui().boosters.tastryPartyClickable; });
@@ -146,13 +157,15 @@ TEST_F(CelebrityChefRun, TheLauncherShowsInsideTheWindowAndEachWeekIsANewVersion
   } cases[] = {
       {"before the start", "2026-01-02T12:00:00", false, 0},
       {"in the first week", "2026-01-05T12:00:00", true, 1},
+      {"in the second week", "2026-01-12T12:00:00", true, 2},
       {"in the third week", "2026-01-19T12:00:00", true, 3},
+      {"after the server's end date", "2036-02-04T12:00:00", false, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.when);
     OnMapAt(c.now);
     EXPECT_EQ(LauncherShown(), c.shown);
-    EXPECT_EQ(Global::QuilloEventRunningVersion.Get(), c.version);
+    if (c.version >= 0) EXPECT_EQ(Global::QuilloEventRunningVersion.Get(), c.version);
     if (c.shown) EXPECT_FALSE(Ui().CityMapScreenQuilloEventTimerText->text.empty()) << "the countdown runs";
   }
 }
@@ -221,6 +234,7 @@ TEST_F(CelebrityChefRun, AWeekPlayedByTouchesPaysEachMilestoneOnceAndWinsTheReci
   ASSERT_TRUE(Shown(Ui().quilloEventMainPopup));
   Tap("CelebChefMainPopup/Window/Content/Play");
   driver.Wait(0.3);
+  HearTheReminder();
   Tap("Level2/Play");  // still locked: nothing is spent
   EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), 50);
   EXPECT_TRUE(Shown(Ui().ButtonPopUp)) << "the lock says why";
@@ -238,6 +252,7 @@ TEST_F(CelebrityChefRun, AWeekPlayedByTouchesPaysEachMilestoneOnceAndWinsTheReci
   // Next, then 2x: enough for the other nine in one go.
   Tap("CelebChefResultScreen/Window/Content/Next");
   driver.Wait(0.3);
+  HearTheReminder();  // every opening of the popup
   Tap("Level2/Play");
   EndLevelWith((likesAll - m[0].likesRequired + 1) / 2);
   EXPECT_EQ(GameManager::TG(), gemsBefore + all);

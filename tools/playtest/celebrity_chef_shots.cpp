@@ -51,6 +51,13 @@ void ShowStep(int id) {
     guide->DisplayInGameOnBoarding(static_cast<K::InGameBoardingIDs>(id));
 }
 
+// The level-start popup as the player sees it once its lessons are behind them: the chef's reminder first.
+void OpenLevelStart(K::QuilloEventMaster& q, bool reminder) {
+  q.quilloEventUIHandler.TapOnGOTOLevelSelectionButton();
+  K::OnBoarding* guide = K::OnBoarding::Instance();
+  if (!reminder && guide) guide->HideInGameOnBoarding(K::QuilloReminder);
+}
+
 bool OnMap(Driver& d, std::string* error) {
   K::MenuSystem::ResetRunStatics();
   K::Global::isGamePlayState = false;
@@ -137,11 +144,11 @@ std::vector<ShotPlan> CelebrityChefShots() {
       InLevel("celeb_lesson_raspberries", [](K::QuilloEventUIHandler&) { ShowStep(357); }),
       OnCityMap("celeb_info", [](K::QuilloEventMaster& q) { q.quilloEventUIHandler.TapOnQuilloInfoButton(); }),
       OnCityMap("celeb_main", [](K::QuilloEventMaster& q) { q.quilloEventUIHandler.TapOnGetStart(); }),
-      OnCityMap("celeb_level_start",
-                [](K::QuilloEventMaster& q) { q.quilloEventUIHandler.TapOnGOTOLevelSelectionButton(); }),
+      OnCityMap("celeb_lesson_reminder", [](K::QuilloEventMaster& q) { OpenLevelStart(q, true); }),
+      OnCityMap("celeb_level_start", [](K::QuilloEventMaster& q) { OpenLevelStart(q, false); }),
       OnCityMap("celeb_level_locked",
                 [](K::QuilloEventMaster& q) {
-                  q.quilloEventUIHandler.TapOnGOTOLevelSelectionButton();
+                  OpenLevelStart(q, false);
                   q.quilloEventUIHandler.SetBurningPowerUp();
                   q.quilloEventUIHandler.PlayThreeX_Button();
                 }),

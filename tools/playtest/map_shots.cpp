@@ -19,8 +19,10 @@
 #include "startup/session_handler.h"
 #include "state/city_arrays.h"
 #include "state/date_text.h"
+#include "state/global_tables.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
+#include "state/stored_account.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
@@ -250,6 +252,18 @@ std::vector<ShotPlan> MapShots() {
             K::Global::ChallengeTriggerTime.Set(K::Global::DateText(K::WeeklyChallenge::Now().AddDays(1.5)));
           },
           [](K::CitySelectionState& m) { m.DisplayChallengePopUp(); }),
+      // The casino switched on: its ship open in colour at the left shore, and the padlock's notice.
+      OnMap("map_casino_ship",
+            [] {
+              K::Global::ZBK_Feature_Enabled.Set(1);
+              K::Global::isCruiseRoyaleOnBoardingDone.Set(true);
+              K::Global::IsSpaceStreetTripOnBoardingDone.Set(true);
+              K::PlayerExperience::SetPL(K::Global::unlockCasinoExperienceLevel);
+            },
+            {}),
+      OnMap(
+          "map_casino_notice", [] { K::Global::ZBK_Feature_Enabled.Set(1); },
+          [](K::CitySelectionState& m) { m.OnClickCruiseRoyaleInfo(); }),
       {"map_exit_hint",
        [](Driver& d, std::string* error) {
          if (!OnCityMap(d, error)) return false;

@@ -1,0 +1,114 @@
+// The casino's cruise ship on the city map. While the casino is switched off
+// (this edition) the ship, its buttons, its notice and its guide stay away and
+// the party bus's own button leads to the slot machine. Switched on, the ship
+// is grey with a padlock until the player reaches the casino's level; the
+// padlock tells what opens it, and the first time the ship opens, online, a
+// guide step points at its play button.
+
+#include "map/city_selection_state.h"
+
+#include <string>
+
+#include "level/player_experience.h"
+#include "platform/ui_scroll_view.h"
+#include "shell/main_menu_links.h"
+#include "shell/menu_state.h"
+#include "shell/menu_system.h"
+#include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
+#include "shell/widgets/sprites.h"
+#include "state/global_tables.h"
+#include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_account.h"
+#include "state/stored_guides.h"
+#include "state/stored_progress.h"
+#include "state/stored_session.h"
+#include "tutorial/on_boarding.h"
+#include "tutorial/step_ids.h"
+
+namespace kalvette {
+namespace {
+
+bool CasinoSwitchedOn() { return Global::ZBK_Feature_Enabled.Get() != 0; }
+
+bool CasinoLevelReached() { return PlayerExperience::PL() >= Global::unlockCasinoExperienceLevel; }
+
+// The guide scrolls the map back to its left shore, where the ship lies.
+constexpr float kShipScrollX = 0;
+
+void ShowLabel(const platform::Ref<platform::UiLabel>& label, const std::string& text) {
+  if (platform::UiLabel* l = label.Get()) TitleLinks::Present(*l, text);
+}
+
+void LocalizeTo(const platform::Ref<platform::UiLabel>& label, const char* key) {
+  if (platform::UiLabel* l = label.Get()) TitleLinks::LocalizeLabel(*l, key);
+}
+
+}  // namespace
+
+void CitySelectionState::ShowCruiseRoyaleOnBoarding() {
+  SetShown(cruise.moorage, CasinoSwitchedOn());
+  if (!CasinoSwitchedOn() || !CasinoLevelReached()) return;
+  const bool guided = Global::isCruiseRoyaleOnBoardingDone.Get();
+  const auto openShip = [this] {
+    if (platform::UiImage* ship = cruise.cruiseRoyaleShipImage.Get()) kit::SetSprite(*ship, kColouredShip);
+    SetShown(cruise.casinoPlayButton, true);
+    SetShown(cruise.casinoLockButton, false);
+  };
+  if (Global::allLevelComplete) {
+    if (guided) openShip();
+    return;
+  }
+  if (!guided) {
+    if (Global::isShowingDailyReward || Global::isPlayerLevelUp.Get() || !MenuSystem::CheckInternetConnection()) return;
+    openShip();
+    if (platform::UiScrollView* scroll = screenScroll.Get()) scroll->SetEnabled(false);
+    if (platform::UiRect* grid = gridPos.Get()) grid->anchoredPosition.x = kShipScrollX;
+    if (OnBoarding* guide = OnBoarding::Instance()) {
+      guide->DisplayInGameOnBoarding(takeATripOnCruiseRoyaleMsg);
+      guide->onBoardingPlaying = true;
+    }
+    return;
+  }
+  openShip();
+}
+
+void CitySelectionState::OnClickCruiseRoyale() {
+  const bool guided = Global::isCruiseRoyaleOnBoardingDone.Get();
+  if (MenuSystem::isBackDisabled && guided) return;
+  // Switched off, the map has no ship to tap: the party bus's button leads to the slot machine.
+  if (!CasinoSwitchedOn()) return;
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::CasinoState, false);
+  if (!guided) {
+    if (OnBoarding* guide = OnBoarding::Instance()) {
+      guide->HideInGameOnBoarding(takeATripOnCruiseRoyaleMsg);
+      guide->onBoardingPlaying = false;
+    }
+    if (platform::UiScrollView* scroll = screenScroll.Get()) scroll->SetEnabled(true);
+  }
+}
+
+void CitySelectionState::OnClickCruiseRoyaleInfo() {
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+  SetShownWithParent(cruise.cruiseRoyaleInfoPopUp, true);
+  SetShownWithParent(CityMapScreenCanvas, false);
+  const bool casino = CasinoSwitchedOn();
+  if (platform::UiImage* picture = cruise.unlockImgForLevel7.Get())
+    kit::SetSprite(*picture, casino ? kColouredShip : "IconPartyBus");
+  if (platform::UiLabel* caption = cruise.casinoTextForUnlockInfo.Get()) caption->SetEnabled(casino);
+  LocalizeTo(cruise.zbk_Feature_HeadingText, casino ? "cruiseRoyale" : "partyBus");
+  LocalizeTo(cruise.zbk_Feature_BodyText, casino ? "cruiseRoyaleDesc" : "partyBusDesc");
+  ShowLabel(cruise.cruiseRoyaleUnlockInfo, TitleLinks::Localize("reqExpLvl") + " " +
+                                               std::to_string(Global::unlockCasinoExperienceLevel) + " " +
+                                               TitleLinks::Localize("toUnlock"));
+}
+
+void CitySelectionState::OnClickCloseCruiseRoyale() {
+  SetShownWithParent(cruise.cruiseRoyaleInfoPopUp, false);
+  SetShownWithParent(CityMapScreenCanvas, true);
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
+}
+
+}  // namespace kalvette
