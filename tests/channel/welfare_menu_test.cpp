@@ -5,6 +5,7 @@
 
 #include "app/runtime.h"
 #include "channel/channel_keys.h"
+#include "channel/eamil_data.h"
 #include "channel/sign_in.h"
 #include "channel/welfare_server.h"
 #include "level/game_manager.h"
@@ -191,9 +192,9 @@ TEST_F(WelfareMenu, TheMailIsClaimedByItsButtonOnceWhateverTheServerAnswers) {
   EXPECT_EQ(GameManager::TC(), coins);
   // The late update lands while the game is killed; the next start pays it once.
   ASSERT_TRUE(UntilTrue([] { return MailReceived(); }));
+  Server().Faults().ClearAll();
   driver.Stop();
   Welfare::timeoutSeconds = 10;
-  Server().Faults().ClearAll();
   StartToTheMap(/*first=*/false);
   ASSERT_TRUE(UntilTrue([&] { return GameManager::TC() == coins + 900; }));
   EXPECT_EQ(GameManager::TG(), gems + 3);
@@ -219,7 +220,8 @@ TEST_F(WelfareMenu, AMailClaimedWithTwoTapsIsPaidOnceAndSurvivesAKill) {
   const int coins = GameManager::TC();
   Tap("WelfareIcons/EamilButton");
   ASSERT_TRUE(Until("EamilLayer/Window/Content/BtnGetYes", 20));
-  EXPECT_EQ(driver.Find("EamilLayer/Window/Content/CoinSum")->GetComponent<platform::UiLabel>()->text, "x900");
+  ASSERT_TRUE(EamilData::Instance() && EamilData::Instance()->CoinSum);
+  EXPECT_EQ(EamilData::Instance()->CoinSum->text, "x900");
   std::string error;
   ASSERT_TRUE(driver.Tap("EamilLayer/Window/Content/BtnGetYes", &error)) << error;
   driver.Frames(1);
