@@ -25,13 +25,15 @@ void Show(const std::vector<platform::Ref<platform::Node>>& list, std::size_t in
 
 }  // namespace
 
-bool DeveloperPanels::Allowed() {
-#ifndef NDEBUG
+bool DeveloperPanels::DeveloperBuild() {
+#ifdef KALVETTE_DEVELOPER_BUILD
   return true;
 #else
-  return enabledBySetting;
+  return false;
 #endif
 }
+
+bool DeveloperPanels::Allowed() { return DeveloperBuild() || enabledBySetting; }
 
 // --- the server probe ---
 

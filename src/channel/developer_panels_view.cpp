@@ -10,7 +10,6 @@ namespace {
 
 using kit::at::kCenter;
 using kit::at::kTop;
-using kit::at::kTopLeft;
 using mapview::RefTo;
 
 constexpr int kSortOrder = 120;  // over every panel of the scene: it is for the tester alone
@@ -39,9 +38,9 @@ DeveloperPanelsView BuildDeveloperPanels(platform::Scene& scene) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_DeveloperPanels", kSortOrder);
   kit::Popup popup = kit::AddPopup(canvas.node(), "DeveloperPanels", {.title = "DEV", .size = {860, 560}});
   kit::CloseOnClick(popup);
-  kit::Button open =
-      kit::AddButton(canvas.node(), "DeveloperPanelsButton",
-                     {.kind = kit::ButtonKind::kUnavailable, .text = "DEV", .size = {96, 56}}, kTopLeft, {300, -8});
+  kit::Button open = kit::AddButton(canvas.node(), "DeveloperPanelsButton",
+                                    {.kind = kit::ButtonKind::kUnavailable, .text = "DEV", .size = {96, 56}},
+                                    kit::at::kBottomRight, {-16, 12});
   platform::Node* page = &popup.content;
   platform::Node* shown = &popup.node;
   open.button.onClick.Add(open.button, [shown] { shown->SetActive(true); });
@@ -73,8 +72,11 @@ DeveloperPanelsView BuildDeveloperPanels(platform::Scene& scene) {
   platform::UiRect& dateBox = kit::AddRect(modes.node(), "DateTime", kit::at::kRight, {0, 0}, {270, 44});
   mode.dateTimeLabel = RefTo(kit::AddLabel(dateBox.node(), "Text", "", kit::TextRole::kHeading));
 
-  // The picture probe's image, filled from the test image's address when one is set.
-  platform::UiRect& picture = kit::AddRect(*page, "Picture", kCenter, {0, -150}, {96, 96});
+  // The picture probe's image in a frame, filled from the test image's address when one is set.
+  Heading(*page, "PictureHeading", "DeleteTest", {0, -8});
+  platform::UiRect& frame = kit::AddRect(*page, "PictureFrame", kCenter, {0, -90}, {120, 120});
+  kit::AddImage(frame.node(), "Card");
+  platform::UiRect& picture = kit::AddRect(frame.node(), "Picture", kCenter, {0, 0}, {96, 96});
   DeleteTest& pictures = picture.node().AddComponent<DeleteTest>();
   pictures.a = RefTo(picture.node().AddComponent<platform::UiImage>());
 

@@ -37,10 +37,8 @@ class DeveloperPanelsOnTheMap : public Road {
 
 TEST_F(DeveloperPanelsOnTheMap, OnlyTheSettingShowsThemAndTheExperienceButtonUploadsTheRecord) {
   StartToTheMap(/*first=*/true, /*panels=*/false);
-#ifdef NDEBUG
-  EXPECT_FALSE(DeveloperPanels::Allowed());
-  EXPECT_FALSE(Shown("DeveloperPanelsButton")) << "a player's game has no test panels";
-#endif
+  EXPECT_EQ(DeveloperPanels::Allowed(), DeveloperPanels::DeveloperBuild());
+  EXPECT_EQ(Shown("DeveloperPanelsButton"), DeveloperPanels::DeveloperBuild()) << "a player's game has no test panels";
   driver.Stop();
 
   StartToTheMap(/*first=*/false, /*panels=*/true);
