@@ -5,6 +5,7 @@
 #include "app/menu_system_view.h"
 #include "app/runtime.h"
 #include "app/shell_links.h"
+#include "channel/developer_panels_view.h"
 #include "channel/eamil_data.h"
 #include "channel/first_pay.h"
 #include "channel/month_card_data.h"
@@ -75,10 +76,12 @@ void RegisterScenes() {
     // The native side's receiver, made once; it outlives the splash.
     if (!ReceiverForIOS::instance()) s.CreateNode("ReceiverForIOS").AddComponent<ReceiverForIOS>();
   });
-  // The menu scene also carries the partner's welfare panels, their icons on the city map.
+  // The menu scene also carries the partner's welfare panels, their icons on the city map,
+  // and in a developer build (or with the setting) the test panels.
   platform::SceneManager::Register("MainMenu", [](platform::Scene& s) {
     BuildShellScene(s, ShellSceneKind::kMenu);
     ShowWelfareGrantsOnTheMenuHud(s, BuildWelfareView(s));
+    BuildDeveloperPanels(s);
   });
   RegisterStreets();
   // A street's scene: the shell, the kitchen's controller, the level, then the kitchen around them.

@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "platform/ui_label.h"
 #include "save/cloud_data_manager.h"
+#include "startup/google_play_services.h"
 #include "state/vx_data.h"
 
 namespace kalvette {
@@ -24,13 +25,15 @@ void Show(const std::vector<platform::Ref<platform::Node>>& list, std::size_t in
 
 }  // namespace
 
-bool DeveloperPanels::Allowed() {
-#ifndef NDEBUG
+bool DeveloperPanels::DeveloperBuild() {
+#ifdef KALVETTE_DEVELOPER_BUILD
   return true;
 #else
-  return enabledBySetting;
+  return false;
 #endif
 }
+
+bool DeveloperPanels::Allowed() { return DeveloperBuild() || enabledBySetting; }
 
 // --- the server probe ---
 
@@ -133,9 +136,12 @@ platform::Routine DeleteTest::DownLoadTexture(std::string address, int) {
 
 // --- the experience button ---
 
+// One experience point, and the player record with it sent to the account
+// server: the save document takes the record afresh from the live state as it
+// is built, and the upload gate is armed so that this save goes up too.
 void GameTestJio::Click0() {
   PlayerExperience::IncreaseXPForSourceAndSync();
-  // TODO(save): the player record's own upload.
+  GooglePlayServices::isLoadCalled = true;
   if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
 }
 

@@ -24,8 +24,10 @@ namespace kalvette {
 // The test setup's values. They are settings: the program puts them here at
 // start-up, and nothing of them is written to the log.
 struct DeveloperPanels {
-  // True in a developer build; otherwise only when the settings ask for the panels.
+  // True in a developer build (configured with KALVETTE_DEVELOPER_BUILD); otherwise only
+  // when the settings ask for the panels.
   static bool Allowed();
+  static bool DeveloperBuild();
   static inline bool enabledBySetting = false;
 
   // The account every probe uses.

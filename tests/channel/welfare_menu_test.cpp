@@ -1,10 +1,17 @@
 // The welfare panels in the game's own menu scene, reached by touches from the
 // city map against the local stand-in: the day's sign-in runs by itself once,
-// and each icon opens its panel, which its close button closes.
+// each icon opens its panel, which its close button closes, and each reward is
+// claimed by its button once, whatever the server answers, across a restart.
 
 #include "app/runtime.h"
+#include "channel/channel_keys.h"
+#include "channel/eamil_data.h"
 #include "channel/sign_in.h"
+#include "channel/welfare_server.h"
 #include "level/game_manager.h"
+#include "platform/temp_folder.h"
+#include "platform/ui_label.h"
+#include "sandbox/order_book.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/welfare_book.h"
 #include "startup/road_fixture.h"
@@ -16,6 +23,23 @@ namespace {
 
 class WelfareMenu : public Road {
  protected:
+  void TearDown() override {
+    Welfare::timeoutSeconds = 10;
+    Road::TearDown();
+  }
+  static sandbox::Server& Server() { return Runtime::LocalSandbox()->GetServer(); }
+  // Up to the city map; a first start passes the consent and the channel's login first.
+  void StartToTheMap(bool first) {
+    Start({.profile = profile});
+    if (first) AcceptAndSignIn();
+    Tap("GuestLogin");
+    ASSERT_TRUE(OnCityMap());
+  }
+  // Back to the map from elsewhere: the menu scene starts again and asks the server afresh.
+  void BackToTheMap() {
+    platform::SceneManager::Load("MainMenu");
+    ASSERT_TRUE(OnCityMap());
+  }
   bool Shown(const std::string& node) { return driver.Find(node) != nullptr; }
   static int Signed() { return Runtime::LocalSandbox()->GetServer().Welfare().Get(VX_Data::UserID()).signCount; }
   // Frames, in real time too, until the condition holds: the stand-in answers in real time.
@@ -28,6 +52,29 @@ class WelfareMenu : public Road {
     }
     return true;
   }
+  // A paid order of the channel's account: one unit of the mailbox's coins or gems.
+  static void Deliver(int kind) {
+    const std::string account = VX_Data::UserOldID();
+    auto order = Server().Orders().Create(account, "pack", kind, 0, sandbox::OrderState::kPaid);
+    ASSERT_TRUE(order);
+    ASSERT_TRUE(*Server().Orders().Deliver(order->orderId, account, kind == 1 ? 1000 : 0, kind == 2 ? 10 : 0));
+  }
+  static bool MailReceived() { return Server().Welfare().Get(VX_Data::UserOldID()).mailboxReceived; }
+  // Opens the mailbox from its icon and taps the claim once the mail shows it.
+  void ClaimMail() {
+    Tap("WelfareIcons/EamilButton");
+    Tap("EamilLayer/Window/Content/BtnGetYes");
+  }
+  void CloseMail() {
+    Tap("EamilLayer/Window/Close");
+    ASSERT_TRUE(UntilTrue([&] { return !Shown("EamilLayer/Window"); }, 5));
+  }
+  bool Settled(const std::string& node) {
+    return UntilTrue([&] { return !Shown("EamilLayer/Window/Content/MaskLoad") && Shown(node); });
+  }
+
+  platform::testing::TempFolder scratch;
+  std::filesystem::path profile = scratch.Path() / "welfare";
   void CloseSignIn() {
     // The picture may be closed once the signed day's picture stands.
     ASSERT_TRUE(UntilTrue([] { return SignIn::instance && SignIn::instance->isPoint; }));
@@ -77,31 +124,122 @@ TEST_F(WelfareMenu, EachPanelOpensFromTheCityMapAndTheDaysSignInRunsOnce) {
   EXPECT_EQ(Signed(), 1);
 }
 
-TEST_F(WelfareMenu, AFirstTopUpGiftClaimedShowsOnTheMapsCounters) {
+// The first recharge's gift and the month card's day, each claimed by its
+// button; a restart after the claims pays neither again.
+TEST_F(WelfareMenu, TheFirstRechargeGiftAndTheCardsDayAreClaimedByTheirButtonsOnce) {
   welfareActivities = true;
-  Start();
-  AcceptAndSignIn();
-  Tap("GuestLogin");
-  ASSERT_TRUE(OnCityMap());
+  StartToTheMap(/*first=*/true);
   CloseSignIn();
-  // A player who has paid once: the stand-in holds the first recharge, the device its mark.
-  Runtime::LocalSandbox()->GetServer().Welfare().Update(VX_Data::UserID(), [](sandbox::WelfareRecord& r) {
+  Server().Welfare().Update(VX_Data::UserID(), [](sandbox::WelfareRecord& r) {
     r.firstRecharge = true;
-    return 0;
+    r.monthDays = 5;
+    return true;
   });
-  VX_Data::SetInt("PlayerFirstPaySucceed", 1);
-  const int coinsBefore = GameManager::TC();
+  BackToTheMap();
+  const int coins = GameManager::TC(), gems = GameManager::TG();
 
   Tap("WelfareIcons/BtnAward");
-  ASSERT_TRUE(Until("FirstPayLayer/Window/Content/GetAwardYes", 20));
   Tap("FirstPayLayer/Window/Content/GetAwardYes");
-  ASSERT_TRUE(UntilTrue([] { return GameManager::TC() > 0 && VX_Data::HasKey("SaveFirstPay"); }));
-  EXPECT_GT(GameManager::TC(), coinsBefore);
+  ASSERT_TRUE(Until("FirstPayLayer/Window/Content/GetAwardNo", 20));
+  EXPECT_EQ(GameManager::TC(), coins + 2000);
+  EXPECT_EQ(GameManager::TG(), gems + 20);
+  EXPECT_TRUE(Server().Welfare().Get(VX_Data::UserID()).firstReceived);
   // The wallet shown over the map is the one just paid into, with no other screen opened first.
   const MainMenuState* title = MainMenuState::instance();
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->menuHudTotalCoins->text, std::to_string(GameManager::TC()));
   EXPECT_EQ(title->menuHudTotalGolds->text, std::to_string(GameManager::TG()));
+  Tap("FirstPayLayer/Window/CloseButton");
+  ASSERT_TRUE(UntilTrue([&] { return !Shown("FirstPayLayer/Window"); }, 5));
+
+  Tap("WelfareIcons/BtnMonthAward");
+  Tap("MonthChild/Panel/BtnGetAward");
+  ASSERT_TRUE(Until("MonthChild/Panel/BtnNoGet", 20));
+  EXPECT_EQ(GameManager::TC(), coins + 2300);
+  EXPECT_EQ(GameManager::TG(), gems + 25);
+  EXPECT_EQ(Server().Welfare().Get(VX_Data::UserID()).monthDays, 4);
+  Tap("MonthChild/Panel/Close");
+
+  driver.Stop();
+  StartToTheMap(/*first=*/false);
+  driver.Wait(2);
+  EXPECT_FALSE(Shown("WelfareIcons/BtnAward")) << "the gift is taken";
+  EXPECT_EQ(GameManager::TC(), coins + 2300);
+  EXPECT_EQ(GameManager::TG(), gems + 25);
+}
+
+// The mailbox pays half again the channel account's order units, once: a
+// refusal and a status update that times out pay nothing then; the update that
+// landed while the game was gone is paid at the next start, once.
+TEST_F(WelfareMenu, TheMailIsClaimedByItsButtonOnceWhateverTheServerAnswers) {
+  StartToTheMap(/*first=*/true);
+  EXPECT_FALSE(Shown("WelfareIcons/EamilButton")) << "no orders, no mailbox";
+  Deliver(1);
+  Deliver(2);
+  BackToTheMap();
+  ASSERT_TRUE(UntilTrue([&] { return Shown("WelfareIcons/EamilButton/RedIcon"); }));
+  const int coins = GameManager::TC(), gems = GameManager::TG();
+
+  // Refused: the claim's hint, nothing paid, the claim button still there.
+  Server().Faults().Set("/api/orderTotal/updateStauts", sandbox::Fault{.status = 500});
+  ClaimMail();
+  ASSERT_TRUE(Settled("EamilLayer/Window/Content/GetAwardError"));
+  EXPECT_EQ(GameManager::TC(), coins);
+  EXPECT_FALSE(MailReceived());
+  Tap("EamilLayer/Window/Content/GetAwardError");
+  EXPECT_TRUE(Shown("EamilLayer/Window/Content/BtnGetYes"));
+  CloseMail();
+
+  // No answer in time: the record, read again, says the server has not taken it yet.
+  Welfare::timeoutSeconds = 0.3;
+  Server().Faults().Set("/api/orderTotal/updateStauts", sandbox::Fault{.delayMs = 2000});
+  ClaimMail();
+  ASSERT_TRUE(Settled("EamilLayer/Window/Content/GetAwardError"));
+  EXPECT_EQ(GameManager::TC(), coins);
+  // The late update lands while the game is killed; the next start pays it once.
+  ASSERT_TRUE(UntilTrue([] { return MailReceived(); }));
+  Server().Faults().ClearAll();
+  driver.Stop();
+  Welfare::timeoutSeconds = 10;
+  StartToTheMap(/*first=*/false);
+  ASSERT_TRUE(UntilTrue([&] { return GameManager::TC() == coins + 900; }));
+  EXPECT_EQ(GameManager::TG(), gems + 3);
+  EXPECT_FALSE(ChannelKeys::mailboxClaim.Exists());
+  EXPECT_FALSE(Shown("WelfareIcons/EamilButton/RedIcon"));
+  // The mail shows the claimed button; a later start pays nothing more.
+  Tap("WelfareIcons/EamilButton");
+  ASSERT_TRUE(Until("EamilLayer/Window/Content/BtnGetNo", 20));
+  EXPECT_FALSE(Shown("EamilLayer/Window/Content/BtnGetYes"));
+  driver.Stop();
+  StartToTheMap(/*first=*/false);
+  driver.Wait(2);
+  EXPECT_EQ(GameManager::TC(), coins + 900);
+  EXPECT_EQ(GameManager::TG(), gems + 3);
+}
+
+// A claim the server takes at once is paid at once; a second tap while it is on
+// its way claims nothing more, and the game killed right after keeps the award.
+TEST_F(WelfareMenu, AMailClaimedWithTwoTapsIsPaidOnceAndSurvivesAKill) {
+  StartToTheMap(/*first=*/true);
+  Deliver(1);
+  BackToTheMap();
+  const int coins = GameManager::TC();
+  Tap("WelfareIcons/EamilButton");
+  ASSERT_TRUE(Until("EamilLayer/Window/Content/BtnGetYes", 20));
+  ASSERT_TRUE(EamilData::Instance() && EamilData::Instance()->CoinSum);
+  EXPECT_EQ(EamilData::Instance()->CoinSum->text, "x900");
+  std::string error;
+  ASSERT_TRUE(driver.Tap("EamilLayer/Window/Content/BtnGetYes", &error)) << error;
+  driver.Frames(1);
+  driver.Tap("EamilLayer/Window/Content/BtnGetYes", &error);  // under the mask by now, or a second claim
+  ASSERT_TRUE(Settled("EamilLayer/Window/Content/BtnGetNo"));
+  EXPECT_EQ(GameManager::TC(), coins + 900);
+  EXPECT_FALSE(Shown("WelfareIcons/EamilButton/RedIcon"));
+  EXPECT_TRUE(MailReceived());
+  driver.Stop();  // killed before anything else is saved
+  StartToTheMap(/*first=*/false);
+  driver.Wait(2);
+  EXPECT_EQ(GameManager::TC(), coins + 900);
 }
 
 }  // namespace

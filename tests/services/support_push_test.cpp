@@ -158,6 +158,19 @@ TEST_F(SupportPush, LinksOfTheGameAreParsedAndTargetsOpenTheirScreen) {
   EXPECT_EQ(Global::cityID, 1) << "the mission targets open nothing";
 }
 
+// A link's target taken from the city map goes the map's own way to the
+// street's kitchen upgrades, and the street's scene is where the upgrade screen opens.
+TEST_F(SupportPush, AFoodUpgradeLinkFromTheMapOpensTheStreetsUpgradeScreen) {
+  const std::optional<DeeplinkHost> target = DeeplinkByName("upgrade_food_at_pasta_street");
+  ASSERT_TRUE(target);
+  Live().OpenScreen(*target, Live().HandleDeeplink("zembrook://upgrade_food_at_pasta_street?from=push"));
+  EXPECT_EQ(Global::cityID, 0);
+  driver.Wait(4);
+  ASSERT_NE(platform::SceneManager::ActiveScene(), nullptr);
+  EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "City1");
+  EXPECT_EQ(Current(), StateID::UpgradeMenuState);
+}
+
 TEST_F(SupportPush, TheFirstCalmScreenOfANewAccountGivesTheOneTimeGrantOnce) {
   Live();
   driver.Frames(2);

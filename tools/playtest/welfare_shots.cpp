@@ -4,6 +4,7 @@
 
 #include "channel/account_server.h"
 #include "channel/channel_keys.h"
+#include "channel/developer_panels.h"
 #include "channel/eamil_data.h"
 #include "channel/first_pay.h"
 #include "channel/http_msg.h"
@@ -97,6 +98,22 @@ void MonthCard(Driver& d, bool claim) {
   d.Wait(1.0);
 }
 
+// The test panels as the setting puts them on the map, their page opened by
+// the corner button. The setting is the run's again before the picture is taken:
+// the scene was built with the panels, and the next picture's scene is not.
+ShotPlan DeveloperPanelsShot() {
+  return {"developer_panels", [](Driver& d, std::string* error) {
+            const bool before = K::DeveloperPanels::enabledBySetting;
+            K::DeveloperPanels::enabledBySetting = true;
+            const bool onTitle = OnTitle(d, error);
+            K::DeveloperPanels::enabledBySetting = before;
+            if (!onTitle) return false;
+            if (!d.Tap("DeveloperPanelsButton", error)) return false;
+            d.Wait(1.0);
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> WelfareShots() {
@@ -137,6 +154,7 @@ std::vector<ShotPlan> WelfareShots() {
                 MailWaiting(false);
                 if (K::EamilData* mail = K::EamilData::Instance()) Show(mail->GetAwardError, true);
               }),
+      DeveloperPanelsShot(),
   };
 }
 
