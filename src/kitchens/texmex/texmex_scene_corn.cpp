@@ -27,8 +27,8 @@ namespace {
 // them it read as a pot standing in the basket), and the basket rests on the
 // shelf rather than across its edge. Every tap target is a finger wide
 // (86 x 66 on the 1280 x 720 layout) and none reaches another.
-constexpr float kPotX = 1146, kPotY = 408, kPotScale = 0.42f;
-constexpr float kBasketX = 1146, kBasketY = 446, kBasketScale = 0.68f;
+constexpr float kPotX = 1146, kPotY = 406, kPotScale = 0.42f;
+constexpr float kBasketX = 1146, kBasketY = 444, kBasketScale = 0.68f;
 constexpr glm::vec2 kDishAt[5] = {{1234, 444}, {1146, 518}, {1234, 518}, {1146, 586}, {1234, 586}};
 constexpr float kDishScale = 0.8f, kCornScale = 0.8f;
 constexpr glm::vec2 kFinger = {86, 66};
