@@ -32,11 +32,13 @@ platform::Node& Slot(platform::Node& warmer, const Art& art, const Warmer& layou
   kept.AddComponent<IngredientDetails>().ID = -1;
   Touchable(kept, layout.slotBox / layout.keptScale);
   kept.SetActive(false);
-  auto& glow = Effect(slot, "Keep Warm", {0, Px(16), -0.2f}, 20);
+  // A faint wisp that rises off the plate and fades under the pane's arch:
+  // let out over the roof it read as a smudge on the case.
+  auto& glow = Effect(slot, "Keep Warm", {0, Px(2), -0.2f}, 20);
   glow.sprite = art.Sprite(layout.steam);
   glow.rateOverTime = 1.5f;
-  glow.startLifetime = {0.8f, 1.2f};
-  glow.startSpeed = {0.3f, 0.5f};
+  glow.startLifetime = {0.5f, 0.7f};
+  glow.startSpeed = {0.2f, 0.35f};
   glow.startSize = {0.2f, 0.3f};
   glow.colorOverLifetime = {
       {0, platform::Color{1, 1, 1, 0}}, {0.3f, platform::Color{1, 1, 1, 0.8f}}, {1, platform::Color{1, 1, 1, 0}}};

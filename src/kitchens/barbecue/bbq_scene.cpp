@@ -52,8 +52,10 @@ using Parts = group_scene::KitchenParts<BBQKitchenManager>;
 // A layer of a dish: hidden until its ingredient is put on.
 // Where the root beer served with a mac and cheese stands: beside the skillet
 // rather than behind it, its foot level with the skillet's so the pair reads as
-// one row in the bubble, not a mug pushed up into its corner.
-constexpr glm::vec2 kDrinkBeside{56, 2};  // clear of the skillet's rim
+// one row in the bubble, not a mug pushed up into its corner. In the bubble
+// the skillet steps left a little, so a gap shows between the two.
+constexpr glm::vec2 kDrinkBeside{60, 2};  // clear of the skillet's rim
+constexpr glm::vec2 kSkilletInBubble{-10, 0};
 // Where each part lies on a main plate, as the counter and the order bubble
 // both draw it: the bread leans behind the chop and the cob lies beside it,
 // all inside the plate's well rather than out on its rim.
@@ -173,7 +175,7 @@ void BuildShelf(Parts& parts) {
   };
   const Item items[] = {
       {&BBQKitchenManager::cottonCandy, "CottonCandy_", kCottonCandyItem, kCottonCandy, "cottonCandy",
-       &Products::bbqcottonCandyXP, 420},
+       &Products::bbqcottonCandyXP, 416},
       {&BBQKitchenManager::lollipop, "Lollipop_", kLollipopItem, kLollipop, "lollipop", &Products::bbqLollipopXP, 470},
       {&BBQKitchenManager::mugs, "Mug_", kMugItem, kMug, "mug", &Products::bbqMugXP, 520},
       {&BBQKitchenManager::caps, "Cap_", kCapItem, kCap, "cap", &Products::bbqcapXP, 570},
@@ -296,7 +298,7 @@ void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
       {kPorkChop, "chopOnPlate", kChopOnPlate},     {kGrilledCorn, "cornOnPlate", kSideOnPlate},
       {kZucchini, "zucchiniOnPlate", kSideOnPlate}, {kMashedPotato, "mashOnTray", {-30, -14}},
       {kHushPuppies, "hushOnTray", {30, -14}},      {kBakedBeans, "beansOnTray", {-30, 16}},
-      {kMacCheese, "macPlate_0", {0, 0}},           {kCornDog, "cornDogPlate_0", {0, 0}},
+      {kMacCheese, "macPlate_0", kSkilletInBubble}, {kCornDog, "cornDogPlate_0", {0, 0}},
       {kRootBeer, "mugFull_0", kDrinkBeside}};
   static constexpr const char* kAlone[] = {"mugFull_0", "keyLimePie_0",  "lollipop_0",
                                            "mug_0",     "cottonCandy_0", "cap_0"};

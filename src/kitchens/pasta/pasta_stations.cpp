@@ -29,6 +29,7 @@ constexpr float kHobX = 1000, kHobY = 495;
 constexpr float kPanColumns[4] = {865, 985, 1105, 1225};
 constexpr float kRedRowY = 445, kWhiteRowY = 540;
 constexpr float kPanScale = 0.62f;
+constexpr float kTimerScale = 0.8f;
 // The espresso machine on the worktop's left, below the counter's edge, its
 // cups under the group heads on the drip tray: offsets in reference pixels
 // from the machine's middle, as drawn on screen.
@@ -178,8 +179,13 @@ platform::Ref<FryingPanDetails> BuildPan(Node& hob, int id, const PastaStationRu
   details.panCollider = platform::Ref<platform::BoxCollider>(&box);
   auto& bubbles = Effect(pan, "Bubbles", {0, 0, -0.1f}, 13);
   Bubbles(bubbles);
-  auto& steam = Effect(pan, "Steam", {0, 0.5f, -0.1f}, 20);
+  auto& steam = Effect(pan, "Steam", {0, red ? 0.5f : 0.3f, -0.1f}, 20);
   Steam(steam, art);
+  if (!red) {
+    // The front pots' wisps fade low, before they reach the skillets behind.
+    steam.startLifetime = {0.55f, 0.7f};
+    steam.startSpeed = {0.3f, 0.45f};
+  }
   auto& smoke = Effect(pan, "Smoke", {0, 0.4f, -0.1f}, 21);
   Smoke(smoke);
   auto& flame = Effect(pan, "Flame", {0, -0.45f, 0.02f}, 9);
@@ -189,11 +195,13 @@ platform::Ref<FryingPanDetails> BuildPan(Node& hob, int id, const PastaStationRu
   details.burntParticle = platform::Ref<platform::ParticleSystem>(&smoke);
   details.flameParticle = platform::Ref<platform::ParticleSystem>(&flame);
 
-  // The timer rides on the pan itself, clipped to the front of its rim left of
-  // the middle, across the pan from its handle: never in the air over the hob,
-  // and nowhere near a handle or a grip, so it never reads as a clock on a stick.
-  auto& timer = Child(pan, "Timer", red ? glm::vec3{-0.22f, -0.3f, -0.2f} : glm::vec3{-0.2f, -0.2f, -0.2f})
-                    .AddComponent<PanTimer>();
+  // The timer rides on the pan itself, a small dial clipped to the front wall
+  // under the rim, left of the middle and across from the handle: over the
+  // food it hid what cooks, in the air over the hob it read as the row
+  // above's, and by a handle it read as a clock on a stick.
+  Node& dial = Child(pan, "Timer", red ? glm::vec3{-0.47f, -0.7f, -0.2f} : glm::vec3{-0.56f, -0.58f, -0.2f});
+  dial.SetLocalScale(glm::vec3(kTimerScale));
+  auto& timer = dial.AddComponent<PanTimer>();
   timer.Build(art("panTimerFace"), art("panTimerHand"), kLayer, 22);
   timer.pan = platform::Ref<FryingPanDetails>(&details);
   details.SetEnabled(false);  // an empty pan takes no frame
