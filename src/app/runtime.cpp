@@ -52,6 +52,7 @@
 #include "startup/server_data_handler.h"
 #include "startup/session_handler.h"
 #include "state/vx_data.h"
+#include "store/server_iap_handler.h"
 
 namespace kalvette {
 namespace {
@@ -250,6 +251,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   QuestHandler::storageHost = r.serverUrl;
   StarCollectSupplier::storageHost = r.serverUrl;
   SuperChefMaster::storageHost = r.serverUrl;
+  ServerIAPHandler::storageHost = r.serverUrl;
   std::string site = options.settings.Get("publisherSite");
   if (site.empty()) site = r.serverUrl;
   ScriptLocalize::openPublisherPage = [site](std::string_view path) {
