@@ -91,13 +91,18 @@ void InstallFrameHooks() {
   });
   // One transaction a frame: a kill never leaves half a purchase on disk.
   // The frame's save document goes to its file only once that transaction
-  // is on disk, so the file never holds what the store may still lose.
+  // is on disk, so the file never holds what the store may still lose. A
+  // plain commit may still lose its last frames to a power cut, while the
+  // file, once written, does not: so a frame with a document to write makes
+  // its commit proof against that first (or holds the document a frame more).
   save::SaveFileWriter::Get().FollowCommits(true);
   world.AddPhaseHook(
       FramePhase::kEndOfFrame,
       [] {
-        if (platform::Services::Prefs().Commit()) {
-          save::SaveFileWriter::Get().Committed();
+        platform::Preferences& prefs = platform::Services::Prefs();
+        save::SaveFileWriter& writer = save::SaveFileWriter::Get();
+        if (prefs.Commit()) {
+          if (!writer.Holding() || prefs.MakeDurable()) writer.Committed();
         } else {
           NoteCommitFailed();
         }
