@@ -483,7 +483,13 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       out << fmt::format("round {}: {}\n", round + 1, why);
       failed = true;
     };
+    int told = 0;  // lines of a failure's explanation (the screen, say) passed on
     auto take = [&](const std::string& line) {
+      constexpr int kToldAtMost = 120;
+      if (failed) {
+        if (told++ < kToldAtMost) out << "  " << line << "\n";
+        return;
+      }
       const auto space = line.find(' ');
       const std::string word = line.substr(0, space), rest = space == std::string::npos ? "" : line.substr(space + 1);
       const auto now = std::chrono::steady_clock::now();
