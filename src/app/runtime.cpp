@@ -52,6 +52,7 @@
 #include "startup/server_data_handler.h"
 #include "startup/session_handler.h"
 #include "state/vx_data.h"
+#include "store/server_iap_handler.h"
 
 namespace kalvette {
 namespace {
@@ -90,13 +91,18 @@ void InstallFrameHooks() {
   });
   // One transaction a frame: a kill never leaves half a purchase on disk.
   // The frame's save document goes to its file only once that transaction
-  // is on disk, so the file never holds what the store may still lose.
+  // is on disk, so the file never holds what the store may still lose. A
+  // plain commit may still lose its last frames to a power cut, while the
+  // file, once written, does not: so a frame with a document to write makes
+  // its commit proof against that first (or holds the document a frame more).
   save::SaveFileWriter::Get().FollowCommits(true);
   world.AddPhaseHook(
       FramePhase::kEndOfFrame,
       [] {
-        if (platform::Services::Prefs().Commit()) {
-          save::SaveFileWriter::Get().Committed();
+        platform::Preferences& prefs = platform::Services::Prefs();
+        save::SaveFileWriter& writer = save::SaveFileWriter::Get();
+        if (prefs.Commit()) {
+          if (!writer.Holding() || prefs.MakeDurable()) writer.Committed();
         } else {
           NoteCommitFailed();
         }
@@ -250,6 +256,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   QuestHandler::storageHost = r.serverUrl;
   StarCollectSupplier::storageHost = r.serverUrl;
   SuperChefMaster::storageHost = r.serverUrl;
+  ServerIAPHandler::storageHost = r.serverUrl;
   std::string site = options.settings.Get("publisherSite");
   if (site.empty()) site = r.serverUrl;
   ScriptLocalize::openPublisherPage = [site](std::string_view path) {

@@ -312,6 +312,17 @@ bool Preferences::WasRecovered() const { return impl_->recovered; }
 const fs::path& Preferences::SetAsidePath() const { return impl_->setAside; }
 const fs::path& Preferences::File() const { return impl_->file; }
 int Preferences::TransactionCount() const { return impl_->transactions; }
+bool Preferences::MakeDurable() {
+  Impl& s = *impl_;
+  if (s.file.empty()) return true;
+  if (!s.db) return false;
+  int logged = 0, copied = 0;
+  const int rc = sqlite3_wal_checkpoint_v2(s.db->getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &copied);
+  if (rc == SQLITE_OK) return true;
+  LogInfo("Preferences: the log could not be copied back now ({}); will retry", sqlite3_errstr(rc));
+  return false;
+}
+
 int Preferences::LogCopies() const { return impl_->checkpointer ? impl_->checkpointer->CopiesMade() : 0; }
 void Preferences::SetRowWrittenHookForTests(std::function<void()> hook) { impl_->rowHook = std::move(hook); }
 

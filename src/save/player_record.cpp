@@ -5,6 +5,10 @@
 
 #include "save/save_records.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "channel/pay_orders.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "level/rewards_in_flight.h"
@@ -20,6 +24,14 @@ using namespace Global;
 bool IsAnyText(const Json& v) { return v.is_string(); }
 bool IsAnyBool(const Json& v) { return v.is_boolean(); }
 bool IsAnyNumber(const Json& v) { return v.is_number(); }
+// Order ids, each followed by ";", of letters, digits, "-" and "_" only.
+bool IsOrderList(const Json& v) {
+  if (!v.is_string()) return false;
+  const std::string& text = v.get_ref<const std::string&>();
+  if (!text.empty() && text.back() != ';') return false;
+  return std::all_of(text.begin(), text.end(),
+                     [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == ';'; });
+}
 bool IsStar(const Json& v) { return IsInt(v) && v.get<int>() >= 0 && v.get<int>() <= 3; }
 
 // What play can reach. A copy beyond it was damaged or forged and is refused
@@ -211,6 +223,14 @@ Record Build() {
               InAppPurchaseScript::typeOfPayer = static_cast<InAppPurchaseScript::TypeOfPayer>(type);
           }),
       Kept("noOfPurchasesDonePB", 0, IsInt),
+      // The partner's orders granted here travel with the wallet they paid into:
+      // a store restored from a copy never grants one of them again. A copy only
+      // adds ids, so an older one cannot take back a grant made since.
+      {"PlayerPayList", [](const Json&) { return Json(PayOrders::granted.Get()); }, IsOrderList,
+       [](const Json& v) {
+         for (const std::string& id : PayOrders::SplitString(v.get_ref<const std::string&>(), ';'))
+           if (!id.empty()) PayOrders::AddGranted(id);
+       }},
   };
 }
 

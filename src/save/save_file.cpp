@@ -114,6 +114,11 @@ void SaveFileWriter::Committed() {
   if (release) Write(std::move(release->first), std::move(release->second));
 }
 
+bool SaveFileWriter::Holding() {
+  std::unique_lock lock(mutex_);
+  return held_.has_value();
+}
+
 std::uint64_t SaveFileWriter::Written() {
   std::unique_lock lock(mutex_);
   return written_;

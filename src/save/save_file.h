@@ -49,6 +49,8 @@ class SaveFileWriter {
   void WriteAfterCommit(std::filesystem::path path, std::string document);
   // The store's commit of this frame reached the disk: the held document is queued.
   void Committed();
+  // A document waits for this frame's commit.
+  bool Holding();
   // Waits until every queued document is written (a held one is not queued yet).
   void Flush();
   // Each queued document has the next number. Written() is the number of the

@@ -1,12 +1,17 @@
 #include "store/server_iap_handler.h"
 
+#include <filesystem>
 #include "offers/persistent_starter_pack_system.h"
+
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/services.h"
 #include "save/pending_feature_values.h"
 #include "shell/localization.h"
 #include "shell/localization_server.h"
+#include "shell/menu_system.h"
 #include "state/vx_data.h"
 #include "store/purchaser.h"
 
@@ -20,6 +25,19 @@ std::optional<Json> Parse(const std::optional<std::string>& text) {
   Json document = Json::parse(*text, nullptr, false);
   if (document.is_discarded()) return std::nullopt;
   return document;
+}
+
+// One file from the storage; the reply is complete once `done`.
+std::shared_ptr<platform::HttpReply> Fetch(const std::string& address) {
+  platform::HttpRequest request = platform::HttpRequest::Get(address);
+  request.maxRedirects = 0;
+  return platform::Services::Http().Send(std::move(request));
+}
+
+bool Arrived(const platform::HttpReply& reply, std::string_view what) {
+  if (reply.ok) return true;
+  platform::LogWarning("The store configuration's {} did not download ({})", what, reply.error);
+  return false;
 }
 
 // Replaces the named text fields of every entry (or of entry 0 only) by their store texts.
@@ -49,15 +67,15 @@ void ServerIAPHandler::Awake() {
   serverControlDataLocalPath = folder + "/ServerControlData.txt";
   serverControlAssetBundleLocalPath = folder + "/servercontrolassetbundle";
   serverControlLocalizationLocalPath = folder + "/ServerControlLocalizedData.txt";
-  // TODO(offers): the storage base of the configuration; no version is published in this edition.
   if (serverControlFileLiveVersion != kNoLiveVersion) {
-    serverControlDataLivePath = DocumentAddress("", serverControlFileLiveVersion);
-    serverControlAssetBundleLivePath = ArtAddress("", serverControlFileLiveVersion);
-    serverControlLocalizationLivePath = TextsAddress("", serverControlFileLiveVersion);
+    serverControlDataLivePath = DocumentAddress(storageHost, serverControlFileLiveVersion);
+    serverControlAssetBundleLivePath = ArtAddress(storageHost, serverControlFileLiveVersion);
+    serverControlLocalizationLivePath = TextsAddress(storageHost, serverControlFileLiveVersion);
   }
   loadsSeen_ = platform::SceneManager::LoadCount();
   // The store's back end turns each delivery into the packs and the store's words and art.
   GetData.Add(*this, [](const Json& document) { Purchaser::GetDataForLocalisedStrings(document, AssetBundleSprites); });
+  StartRoutine(StartProcess());
 }
 
 void ServerIAPHandler::OnDestroy() {
@@ -71,11 +89,66 @@ void ServerIAPHandler::StartCustom() {
   } else if (isDownloadDone) {
     return;
   }
-  if (serverControlFileLiveVersion == kNoLiveVersion ||
-      serverControlFileLiveVersion == serverControlFileLocalVersion.Get()) {
+  StartRoutine(StartProcess());
+}
+
+// A new live version is fetched when online; the version already kept is read from the device.
+platform::Routine ServerIAPHandler::StartProcess() {
+  if (serverControlFileLiveVersion != kNoLiveVersion && serverControlDataLivePath) {
+    if (serverControlFileLiveVersion == serverControlFileLocalVersion.Get()) {
+      if (!isDownloadDone) StartRoutine(DownloadData(serverControlDataLocalPath));
+    } else if (MenuSystem::CheckInternetConnection()) {
+      StartRoutine(DownloadData(*serverControlDataLivePath));
+    }
+  }
+  co_await platform::NextFrame();
+}
+
+platform::Routine ServerIAPHandler::DownloadData(std::string path) {
+  if (path == serverControlDataLocalPath) {
+    LoadFromDevice();
+    co_await platform::NextFrame();
+  } else {
+    co_await DownloadFromServer();
+  }
+}
+
+// The document, then its texts, then its art, one after the other.
+platform::Routine ServerIAPHandler::DownloadFromServer() {
+  isDownloadingFromServer = true;
+  std::shared_ptr<platform::HttpReply> document = Fetch(*serverControlDataLivePath);
+  co_await platform::Until([document] { return document->done; });
+  std::shared_ptr<platform::HttpReply> texts = Fetch(*serverControlLocalizationLivePath);
+  co_await platform::Until([texts] { return texts->done; });
+  if (!Arrived(*document, "document") || !Arrived(*texts, "texts")) {
+    LoadFromDevice();
+    co_return;
+  }
+  serverControlJSONData = document->body;
+  serverControlLocalizationData = texts->body;
+  ServerControlLocalization::LoadCSV(serverControlLocalizationData);
+  std::shared_ptr<platform::HttpReply> art = Fetch(*serverControlAssetBundleLivePath);
+  co_await platform::Until([art] { return art->done; });
+  isDownloadDone = true;
+  if (Arrived(*art, "art") && !art->body.empty()) {
+    AssetBundleData = art->body;
+    const auto& bytes = *AssetBundleData;
+    // Kept with the document and the texts, under the live version: the next run reads them here.
+    if (WriteFilesToLocal(document->body, std::vector<std::uint8_t>(bytes.begin(), bytes.end())))
+      TakeArt(serverControlAssetBundleLocalPath);
+  } else if (std::filesystem::exists(serverControlAssetBundleLocalPath)) {
+    TakeArt(serverControlAssetBundleLocalPath);
+  }
+}
+
+void ServerIAPHandler::TakeArt(const std::string& path) {
+  std::string error;
+  std::shared_ptr<platform::SpriteSheet> sheet = platform::SpriteSheet::Load(path, &error);
+  if (!sheet) {
+    platform::LogWarning("The store configuration's art does not read: {}", error);
     return;
   }
-  // TODO(offers): the download of the document, its texts and its art from the live addresses.
+  for (const auto& [name, sprite] : sheet->All()) AssetBundleSprites.push_back(sprite);
 }
 
 void ServerIAPHandler::Update() {
@@ -146,17 +219,26 @@ bool ServerIAPHandler::WriteFilesToLocal(const std::string& val, const std::vect
   return true;
 }
 
-void ServerIAPHandler::LoadFromDevice() {
-  auto text = [](const std::string& path, std::string_view shipped) {
-    if (std::optional<platform::Bytes> bytes = platform::ReadFile(path))
-      return std::string(bytes->begin(), bytes->end());
-    return platform::Resources::ReadText(shipped).value_or("");
+bool ServerIAPHandler::LoadFromDevice() {
+  // The device file when there is one (nothing when it does not read), else the shipped copy.
+  auto text = [](const std::string& path, std::string_view shipped) -> std::optional<std::string> {
+    if (!std::filesystem::exists(path)) return platform::Resources::ReadText(shipped).value_or("");
+    std::optional<platform::Bytes> bytes = platform::ReadFile(path);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
   };
-  serverControlJSONData = text(serverControlDataLocalPath, "ServerControlData_Android");
+  serverControlJSONData = text(serverControlDataLocalPath, "ServerControlData_Android").value_or("");
   serverControlFullJSON = serverControlJSONData;
-  serverControlLocalizationData = text(serverControlLocalizationLocalPath, "ServerControlLocalizedData");
+  std::optional<std::string> texts = text(serverControlLocalizationLocalPath, "ServerControlLocalizedData");
+  if (!texts) {
+    platform::LogWarning("The store configuration's texts do not read: {}", serverControlLocalizationLocalPath);
+    return false;
+  }
+  serverControlLocalizationData = std::move(*texts);
   if (!serverControlLocalizationData.empty()) ServerControlLocalization::LoadCSV(serverControlLocalizationData);
+  if (std::filesystem::exists(serverControlAssetBundleLocalPath)) TakeArt(serverControlAssetBundleLocalPath);
   isDownloadDone = true;
+  return true;
 }
 
 std::vector<std::string> ServerIAPHandler::GetSKUs(const Json& node, const std::vector<std::string>& keys) {

@@ -1,10 +1,15 @@
 #pragma once
 // The store's configuration, kept for the whole run: a document, its texts
-// and its art, fetched when a version other than the stored one is
-// published. Nothing publishes one in this edition (the live version stays
-// "-1"), so the configuration stays unloaded, no address is built, and the
-// offer cascade waits for a next session. The splash waits for the
-// component before it loads the menu scene.
+// and its art, fetched from the file storage when a version other than the
+// stored one is published. Nothing publishes one in this edition (the live
+// version stays "-1"), so the configuration stays unloaded, no address is
+// built, and the offer cascade waits for a next session. The splash waits
+// for the component before it loads the menu scene.
+//
+// A complete download is kept in the account's folder under its version, and
+// a later run that finds that version still live loads those copies instead.
+// A document or texts that do not download leave the run on the device copies
+// (or the ones shipped with the game): a failed fetch never blanks the store.
 //
 // Once a document is loaded, a localisation pass writes a copy of it in the
 // player's language, and after every later scene load the copy is handed to
@@ -36,6 +41,8 @@ class ServerIAPHandler : public platform::Component {
   static ServerIAPHandler* Instance() { return platform::Instance<ServerIAPHandler>::Get(); }
 
   static constexpr std::string_view kNoLiveVersion = "-1";
+  // The file storage's address the live paths start with.
+  static inline std::string storageHost;
   static inline std::string serverControlFileLiveVersion{kNoLiveVersion};
   static constexpr Stored<Text> serverControlFileLocalVersion{"ServerControlVersion", "1.0.0"};
   // The cascade does nothing in a run that found another live version than the stored one.
@@ -66,6 +73,9 @@ class ServerIAPHandler : public platform::Component {
   std::map<std::string, std::string> popupIdsForMonetizationSwrve;
   std::vector<std::string> skus;
   bool isDownloadDone = false;
+  bool isDownloadingFromServer = false;
+  // The bytes of the art downloaded in this run, if any.
+  std::optional<std::string> AssetBundleData;
 
   // The localised document, handed over after each scene load once a pass has completed.
   platform::Event<const Json&> GetData;
@@ -75,6 +85,8 @@ class ServerIAPHandler : public platform::Component {
   void OnDestroy() override;
   // Asks for the version check again; with no live version there is nothing to fetch.
   void StartCustom();
+  // The load: the device copies when `path` is the device document's path, the live ones otherwise.
+  platform::Routine DownloadData(std::string path);
   void BuyConsumable(std::string_view) {}
   // Starts a localisation pass unless one was started.
   void LocalizeData();
@@ -83,9 +95,10 @@ class ServerIAPHandler : public platform::Component {
   // Keeps a downloaded configuration on the device: the document, the art and the texts, with
   // the live version as the stored one; the summer offer's purchases start again from 0.
   bool WriteFilesToLocal(const std::string& val, const std::vector<std::uint8_t>& data);
-  // Loads the device copies, or the copies shipped with the game where the device has none.
-  // TODO(offers): the art of the device copy; the store's readers go without its sprites.
-  void LoadFromDevice();
+  // Loads the device copies, or the copies shipped with the game where the device has none;
+  // false when the texts file is there but cannot be read. Without a readable art file the
+  // store's readers go without its sprites.
+  bool LoadFromDevice();
   // Product names of the sections `keys` of the document's first two members.
   std::vector<std::string> GetSKUs(const Json& node, const std::vector<std::string>& keys);
 
@@ -105,6 +118,10 @@ class ServerIAPHandler : public platform::Component {
   static std::string TextsAddress(std::string_view base, std::string_view version);
 
  private:
+  platform::Routine StartProcess();
+  platform::Routine DownloadFromServer();
+  // Adds the sprites of the art bundle in that file, when it reads as one.
+  static void TakeArt(const std::string& path);
   platform::Routine StartLocalize();
   platform::Routine InvokeGetDataMethod();
   std::optional<platform::RoutineId> cascadeCheck_;

@@ -164,6 +164,25 @@ TEST_F(PreferencesTest, TheLogIsCopiedBackOffTheFrameAndAKillLosesNothing) {
   EXPECT_EQ(prefs.GetInt("Coins"), 5000);
 }
 
+// A power cut may take the unsynced end of the log; what was made durable
+// is in the file itself and stays, while a later plain commit may go.
+TEST_F(PreferencesTest, APowerCutAfterMakingDurableLosesOnlyLaterCommits) {
+  const int status = InChild([&] {
+    Preferences prefs(File());
+    prefs.SetInt("Gems", 900);
+    if (!prefs.Commit() || !prefs.MakeDurable()) _exit(1);
+    prefs.SetInt("Coins", 70);
+    if (!prefs.Commit()) _exit(1);
+    raise(SIGKILL);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "exit " << WEXITSTATUS(status);
+  std::filesystem::resize_file(folder / "prefs.db-wal", 0);  // the cut: nothing of the log reached the disk
+  Preferences prefs(File());
+  EXPECT_FALSE(prefs.WasRecovered());
+  EXPECT_EQ(prefs.GetInt("Gems"), 900);
+  EXPECT_EQ(prefs.GetInt("Coins"), 0);
+}
+
 TEST_F(PreferencesTest, AFailingCommitKeepsTheOldFileAndRetries) {
   Preferences prefs(File());
   prefs.SetInt("Coins", 100);

@@ -214,6 +214,7 @@ TEST(CrashHistory, TheStartMakesNothingNewAndADamagedFileCostsOnlyTheLastFrames)
   History h;
   h.BeginLife(false);
   const auto made = Play(h, History::kHarmMayLose + 10);
+  EXPECT_EQ(h.Ready(), "");
 
   History invented = h;
   invented.BeginLife(false);
@@ -221,6 +222,17 @@ TEST(CrashHistory, TheStartMakesNothingNewAndADamagedFileCostsOnlyTheLastFrames)
   invented.Committed();
   Play(invented, 1, 5000, "coins went 500 -> 5500");
   EXPECT_NE(invented.Ready(), "") << "a standing the start made up";
+
+  // A first start killed before the title leaves the profile's setup (its
+  // starting wallet) to the next start.
+  History unfinished;
+  unfinished.BeginLife(false);
+  const auto blank = Play(unfinished, 1);
+  unfinished.BeginLife(false);
+  EXPECT_EQ(unfinished.First(blank.back()), "");
+  unfinished.Committed();
+  Play(unfinished, 1, 200, "coins went 0 -> 200");
+  EXPECT_EQ(unfinished.Ready(), "");
 
   History levelUpDue = h;
   levelUpDue.BeginLife(false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "channel/pay_orders.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "platform/files.h"
@@ -43,7 +44,7 @@ TEST_F(SaveDocumentTest, HoldsItsBlocksInOrderWithTheRecordsOfEachStreet) {
         "RESTURANT_OFFER_DATA", "QUILLO_EVENT_DATA", "QUILLO_COOKBOOK_DATA"})
     expected.push_back(key);
   EXPECT_EQ(keys, expected);
-  EXPECT_EQ(doc["gameData"][0].size(), 103u);
+  EXPECT_EQ(doc["gameData"][0].size(), 104u);
   EXPECT_EQ(doc["gameData"][0]["starsInEachLevel"].size(), 960u);
   EXPECT_EQ(doc["City_11"][0].size(), 10u);
   EXPECT_EQ(doc["City_12"][0].size(), 15u);
@@ -68,6 +69,22 @@ TEST_F(SaveDocumentTest, AFreshDeviceGetsBackEverythingASaveHeld) {
   ASSERT_TRUE(SaveDocument::Read(held.dump()));
   SaveDocument::Read(held.dump())->Apply();
   EXPECT_EQ(Json::parse(SaveDocument::Build(false))["City_3"][0]["cityMissions"], held["City_3"][0]["cityMissions"]);
+}
+
+// The partner's granted orders travel with the wallet: a store restored from
+// a copy knows them and grants none again; a copy only adds ids, and a list
+// that is not order ids refuses the copy.
+TEST_F(SaveDocumentTest, TheGrantedOrdersTravelWithTheCopyAndACopyOnlyAddsThem) {
+  PayOrders::granted.Set("KV1;KV2;");
+  Json held = Json::parse(SaveDocument::Build(true));
+  FreshDevice();
+  PayOrders::granted.Set("KV3;");
+  SaveDocument::Read(held.dump())->Apply();
+  EXPECT_EQ(PayOrders::granted.Get(), "KV3;KV1;KV2;");
+  for (const char* bad : {"KV1;../KV2;", "KV1", "KV1;KV 2;"}) {
+    held["gameData"][0]["PlayerPayList"] = bad;
+    EXPECT_FALSE(SaveDocument::Read(held.dump())) << bad;
+  }
 }
 
 TEST_F(SaveDocumentTest, AchievementsTakenBeforeTheirTableIsReadArriveWithIt) {

@@ -23,6 +23,8 @@ class StoreConfiguration : public EngineTest {
   void TearDown() override {
     ServerIAPHandler::serverControlFileLiveVersion = std::string(ServerIAPHandler::kNoLiveVersion);
     ServerIAPHandler::checkOfferInNextSession = false;
+    ServerIAPHandler::serverControlJSONData.reset();
+    ServerIAPHandler::serverControlFullJSON.reset();
     EngineTest::TearDown();
     platform::Services::Reset();
   }

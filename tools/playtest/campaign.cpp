@@ -57,6 +57,10 @@ constexpr const char* kDismissals[] = {
     "ErrorLayer/Window/Content/Close",
     "MonthChild/Panel/Close",
     "EamilLayer/Window/Close",
+    // An order recovered at a start tells its outcome over whatever screen is up.
+    "PayLayers/Window/Content/Succeed/OK",
+    "PayLayers/Window/Content/UpLose/OK",
+    "PayLayers/Window/Content/BuyFail/OK",
     "PlayerLevelUpScreen/Window/Content/CollectButton",
     "NewCityUnlockLevelUpScreen/Window/Content/CollectButton",
     "WelcomeBackRewardPopUp/Window/Content/ClaimButton",

@@ -247,10 +247,11 @@ class Shopper {
 // The partner's orders agree with the device: every order delivered to the
 // server was granted here, every order granted here was paid, and the paid
 // ones granted nowhere yet are still owed (the partner hands them back at a
-// later login). The device's pending order is settled first. A damaged file
-// may have cost the device its last grants, and their ids with them: then
-// only what was granted is checked.
-void CheckOrders(Driver& d, const DriverOptions& options, int fd, bool harmed) {
+// later login). The device's pending order is settled first. This holds
+// after power cuts and damaged files too: a delivery is reported only once
+// its grant is safe on the disk, and the granted ids travel with the copy a
+// damaged store is restored from.
+void CheckOrders(Driver& d, const DriverOptions& options, int fd) {
   for (int i = 0; i < 60 && kalvette::PayOrders::Pending(); ++i) Settle(d, 0.25);
   Settle(d, 2);  // the delivery reports
   auto book = sandbox::OrderBook::Open(options.profile / "sandbox" / "orders.db");
@@ -266,7 +267,7 @@ void CheckOrders(Driver& d, const DriverOptions& options, int fd, bool harmed) {
     const bool here = granted.contains(order.orderId);
     if (order.state == sandbox::OrderState::kDelivered) {
       ++delivered;
-      if (!here && !harmed) Fail(fd, fmt::format("the order {} was delivered but never granted", order.orderId));
+      if (!here) Fail(fd, fmt::format("the order {} was delivered but never granted", order.orderId));
     }
     if (order.state == sandbox::OrderState::kPaid && !here) ++owed;
     if (order.state == sandbox::OrderState::kPaid || order.state == sandbox::OrderState::kDelivered)
@@ -285,7 +286,7 @@ struct Nowhere : std::streambuf {
 
 // One life of the game: start, check, then play until killed.
 [[noreturn]] void Child(DriverOptions options, int fd, bool checkOnly, std::optional<SaveMoment> stopAt,
-                        std::uint32_t shopSeed, bool harmedBefore) {
+                        std::uint32_t shopSeed) {
   // The start goes to the title, where the checks are made, without the demo level first.
   kalvette::Global::isDemoLevelEnabled = false;
   aim = stopAt;
@@ -333,7 +334,7 @@ struct Nowhere : std::streambuf {
   aim.reset();
   Say(fd, "ready");
   if (checkOnly) {
-    CheckOrders(d, options, fd, harmedBefore);
+    CheckOrders(d, options, fd);
     d.Stop();
     std::_Exit(0);
   }
@@ -452,17 +453,17 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     // And some come within a few frames of a change of the standing: a
     // purchase, a claim, a level's pay.
     const bool afterAChange = !checkOnly && !killEarly && random() % 3 == 0;
-    // Runs that harm the store buy nothing: their books do not yet follow every kill
-    // during a purchase (a granted frame can land uncounted). 0 means no shopping.
+    // Every life may shop, harmed or not: a purchase cut short by a power cut
+    // or a damaged page must still be granted exactly once. 0 means no shopping.
     const std::uint32_t drawn = static_cast<std::uint32_t>(random());
-    const std::uint32_t shopSeed = harmEvery > 0 ? 0 : (drawn == 0 ? 1 : drawn);
+    const std::uint32_t shopSeed = drawn == 0 ? 1 : drawn;
     history.BeginLife(harm != Harm::kNone);
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return 2;
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeFds[0]);
-      Child(options, pipeFds[1], checkOnly, stopAt, shopSeed, figures.harmed > 0);
+      Child(options, pipeFds[1], checkOnly, stopAt, shopSeed);
     }
     ::close(pipeFds[1]);
     ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
@@ -482,7 +483,13 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       out << fmt::format("round {}: {}\n", round + 1, why);
       failed = true;
     };
+    int told = 0;  // lines of a failure's explanation (the screen, say) passed on
     auto take = [&](const std::string& line) {
+      constexpr int kToldAtMost = 120;
+      if (failed) {
+        if (told++ < kToldAtMost) out << "  " << line << "\n";
+        return;
+      }
       const auto space = line.find(' ');
       const std::string word = line.substr(0, space), rest = space == std::string::npos ? "" : line.substr(space + 1);
       const auto now = std::chrono::steady_clock::now();

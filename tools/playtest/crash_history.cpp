@@ -10,7 +10,9 @@ void History::BeginLife(bool harmed) {
   harmed_ = harmed;
   starting_ = true;
   lifeBase_ = current_;
-  fresh_ = entries_.empty();
+  // Until a start has reached the title, the profile is still being set up
+  // (a first start killed early leaves the starting wallet still to come).
+  fresh_ = !everReady_;
   pendingAtKill_ = std::move(pending_);
   pending_.reset();
   madeInStart_.reset();
@@ -62,6 +64,7 @@ void History::Committed() {
 
 std::string History::Ready() {
   starting_ = false;
+  everReady_ = true;
   if (madeInStart_)
     return fmt::format("the start made a standing that no frame of play held: {}\n  made: {}", madeWhy_, *madeInStart_);
   const int least = harmed_ ? lifeBase_ - kHarmMayLose : lifeBase_;

@@ -48,7 +48,7 @@ class History {
   int current_ = -1;  // what the device holds
   int server_ = -1;   // what the server held when last looked at
   int lifeBase_ = -1;
-  bool harmed_ = false, starting_ = false, fresh_ = true;
+  bool harmed_ = false, starting_ = false, fresh_ = true, everReady_ = false;
   std::optional<std::string> pending_, pendingAtKill_, madeInStart_;
   std::string madeWhy_, unexplained_;
 };
