@@ -12,12 +12,14 @@
 #include <set>
 
 #include "events/quillo_event_master.h"
+#include "events/seasonal_event_manager.h"
 #include "events/super_chef_master.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/play_mode.h"
 #include "level/player_experience.h"
 #include "map/city_progress.h"
+#include "map/level_selection.h"
 #include "platform/inspect.h"
 #include "platform/world.h"
 #include "playtest/bot.h"
@@ -103,6 +105,14 @@ constexpr ChefEvent kChefEvents[] = {
     {"celebrity chef", "CelebrityChefButton", "CelebChef", "Level", "CelebChefTicketShop",
      kalvette::PlayModeKind::kCelebrityChef},
 };
+
+// The seasonal feast: fifteen levels on the pizza street, joined from its badge on the city map
+// with a buy-in, then entered from the joined player's badge each time.
+constexpr const char* kFeast = "seasonal feast";
+constexpr const char* kFeastInvite = "SeasonalParticipateButton";
+constexpr const char* kFeastBadge = "SeasonalPlayButton";
+constexpr const char* kFeastJoin = "SeasonalParticipatePopUp/Window/Content/Join";
+constexpr const char* kFeastClose = "SeasonalParticipatePopUp/Window/CloseButton";
 
 struct Shown {
   std::string path;
@@ -275,6 +285,8 @@ class Campaign {
       stuck_ = fmt::format("the bot has no recipes for street {}", city);
       return true;
     }
+    const bool feast = kalvette::PlayMode::Current().Is(kalvette::PlayModeKind::kSeasonal);
+    const int feastLevel = kalvette::Global::seasonalEventLevelNo;
     Bot bot(driver_, *recipes);
     LevelOutcome outcome;
     std::string error;
@@ -292,6 +304,8 @@ class Campaign {
                            error, guide ? guide->currentBoardingID : -1, last, driver_.Tree());
       return true;
     }
+    if (feast) return FeastLevelEnded(feastLevel, outcome);
+    feastWon_.reset();
     if (const ChefEvent* event = PlayedEvent()) return EventLevelEnded(*event, outcome);
     const int tries = ++attempts_[{city, level}];
     ++total_;
@@ -362,6 +376,57 @@ class Campaign {
     return true;
   }
 
+  // A feast level is won with its one ticket; the result's home button leads back to the city map and
+  // its badge, a lost one is played again.
+  bool FeastLevelEnded(int level, const LevelOutcome& outcome) {
+    const bool won = outcome.stars > 0;
+    const int tries = ++eventAttempts_[{kFeast, level}];
+    ++total_;
+    most_ = std::max(most_, tries);
+    nlohmann::ordered_json line;
+    line["event"] = kFeast;
+    line["level"] = level;
+    line["won"] = won;
+    line["coins"] = GameManager::TC();
+    line["gems"] = GameManager::TG();
+    line["attempt"] = tries;
+    out_ << line.dump() << "\n" << std::flush;
+    feastWon_ = won;
+    if (won) {
+      eventAttempts_.erase({kFeast, level});
+      ++eventWins_[kFeast];
+    } else if (tries >= options_.maxAttempts) {
+      stuck_ = fmt::format("the {}'s level {}: lost in {} attempts", kFeast, level, tries);
+    }
+    return true;
+  }
+
+  bool WantsFeast() { return eventWins_[kFeast] < options_.eventLevels; }
+
+  // The buy-in is paid from what the wallet holds beyond the savings for the next street, in coins and gems.
+  bool AffordsFeast() const {
+    using Feast = kalvette::SeasonalEventManager;
+    const int gemsKept =
+        street_ + 1 < options_.streets.size()
+            ? kalvette::Global::unlockCityGemsRequired[static_cast<std::size_t>(options_.streets[street_ + 1])]
+            : 0;
+    return GameManager::TC() - Reserve() >= Feast::kCoinCost && GameManager::TG() - gemsKept >= Feast::kGemCost;
+  }
+
+  // With feast levels to play, the badge of a joined player leads to them; the invitation is taken up when
+  // the wallet can spare the buy-in, and its popup is closed again while the pizza street is not far enough
+  // along (asked again after the next level).
+  bool Feast() {
+    if (FirstShown(kFeastClose)) {
+      if (WantsFeast() && TapShown(kFeastJoin)) return true;
+      feastDeclinedAt_ = total_;
+      return TapShown(kFeastClose);
+    }
+    if (Screen() != StateID::CitySelectionState || FirstShown("StatPlayButton") || !WantsFeast()) return false;
+    if (TapShown(kFeastBadge)) return true;
+    return feastDeclinedAt_ != total_ && AffordsFeast() && TapShown(kFeastInvite);
+  }
+
   // A chef event's main popup stays open while the event has levels to play: its play button is next.
   bool Joining(const std::string& button) {
     for (const ChefEvent& e : kChefEvents) {
@@ -398,6 +463,7 @@ class Campaign {
       }
       if (TapShown(popups + "MainPopup/Window/Content/Play")) return true;
     }
+    if (Feast()) return true;
     if (Screen() != StateID::CitySelectionState || FirstShown("StatPlayButton")) return false;
     for (const ChefEvent& e : kChefEvents)
       if (eventWins_[e.name] < options_.eventLevels && TapShown(e.launcher)) return true;
@@ -516,12 +582,16 @@ class Campaign {
   // Next when the level earned a star and the street goes on; the home button
   // after the street's last level; again when it failed.
   bool Result() {
+    if (feastWon_) return TapShown(*feastWon_ ? "Result_Home" : "Result_Retry");
     if (lastStars_ == 0) return TapShown("Result_Retry");
     if (kalvette::Global::levelNumber >= LastLevel(City())) return TapShown("Result_Home");
     return TapShown("Result_Next");
   }
 
   bool LevelMap() {
+    // The feast's board: its next level, or back to the map once enough are won.
+    if (kalvette::LevelSelection::CurrentBoard() == progress::Board::kSeasonal)
+      return TapShown(WantsFeast() ? "Truck" : "BackButton");
     if (kalvette::Global::cityID != City() || Done(City())) return TapShown("BackButton");
     // The goals when their badge says something waits there, and the kitchen,
     // once after each level; a touch that a popup or a lesson took first is
@@ -635,6 +705,8 @@ class Campaign {
   std::optional<double> lessonSince_;
   std::map<std::pair<std::string, int>, int> eventAttempts_;  // (event, level) -> attempts since it was last won
   std::map<std::string, int> eventWins_;
+  std::optional<bool> feastWon_;  // set while the result of a feast level shows
+  int feastDeclinedAt_ = -1;      // the attempts counted when the feast's popup was last closed unjoined
   double nextTouch_ = 0;
   long frames_ = 0;
   std::string lastTouch_;
