@@ -20,6 +20,7 @@
 
 #include "app/runtime.h"
 #include "channel/pay_orders.h"
+#include "level/play_mode.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/world.h"
@@ -91,7 +92,10 @@ class FrameBooks {
   void Touched(const std::string& what) {
     touch_ = what;
     doing_ = DoingOf(what);
-    if (const std::string place = PlaceOf(what); place != place_) Say(fd_, "at " + (place_ = place));
+    // An event's level (a chef event's or the feast's) is told apart from a street's.
+    std::string place = PlaceOf(what);
+    if (what == "level" && !kalvette::PlayMode::Current().Is(kalvette::PlayModeKind::kCity)) place = "an event level";
+    if (place != place_) Say(fd_, "at " + (place_ = place));
   }
 
  private:
