@@ -85,6 +85,11 @@ constexpr const char* kDismissals[] = {
     "ThanksGivingEventOverPopUp/Window/Content/OK",
     "SeasonalEventEndPopUp/Window/Content/Ok",
     "SeasonalEventRewardPopup/Window/Content/CollectButton",
+    // The star collection's popups open by themselves: its panel over the result when a run starts, its
+    // milestone's reward and its end.
+    "StarHaulReward/Window/Content/ClaimButton",
+    "StarHaulEnd/Window/Content/OkButton",
+    "StarHaulPanel/Window/CloseButton",
     "RateUsPopup/Window/CloseButton",
     "RateUsRewardPopup/Window/CloseButton",
 };
@@ -401,7 +406,16 @@ class Campaign {
     return true;
   }
 
-  bool WantsFeast() { return eventWins_[kFeast] < options_.eventLevels; }
+  bool WantsFeast() const {
+    auto won = eventWins_.find(kFeast);
+    return (won == eventWins_.end() ? 0 : won->second) < options_.eventLevels;
+  }
+
+  bool EventsWanted() {
+    for (const ChefEvent& e : kChefEvents)
+      if (eventWins_[e.name] < options_.eventLevels) return true;
+    return WantsFeast();
+  }
 
   // The buy-in is paid from what the wallet holds beyond the savings for the next street, in coins and gems.
   bool AffordsFeast() const {
@@ -410,7 +424,7 @@ class Campaign {
         street_ + 1 < options_.streets.size()
             ? kalvette::Global::unlockCityGemsRequired[static_cast<std::size_t>(options_.streets[street_ + 1])]
             : 0;
-    return GameManager::TC() - Reserve() >= Feast::kCoinCost && GameManager::TG() - gemsKept >= Feast::kGemCost;
+    return GameManager::TC() - StreetReserve() >= Feast::kCoinCost && GameManager::TG() - gemsKept >= Feast::kGemCost;
   }
 
   // With feast levels to play, the badge of a joined player leads to them; the invitation is taken up when
@@ -493,8 +507,17 @@ class Campaign {
     out_ << line.dump() << "\n" << std::flush;
   }
 
-  // The coins put by for the street after this one: a growing part of its price in the street's second half.
+  // The coins put by: for the feast's buy-in, from when the pizza street lets the player join a feast that runs
+  // until it is joined, and for the next street.
   int Reserve() const {
+    using Feast = kalvette::SeasonalEventManager;
+    const bool saving =
+        WantsFeast() && Feast::isSeasonalEventRunning && !Feast::EventParticipated() && Feast::Eligible();
+    return StreetReserve() + (saving ? Feast::kCoinCost : 0);
+  }
+
+  // The coins put by for the street after this one: a growing part of its price in the street's second half.
+  int StreetReserve() const {
     if (street_ + 1 >= options_.streets.size()) return 0;
     const int price =
         kalvette::Global::unlockCityCoinsRequired[static_cast<std::size_t>(options_.streets[street_ + 1])];
@@ -593,6 +616,10 @@ class Campaign {
     if (kalvette::LevelSelection::CurrentBoard() == progress::Board::kSeasonal)
       return TapShown(WantsFeast() ? "Truck" : "BackButton");
     if (kalvette::Global::cityID != City() || Done(City())) return TapShown("BackButton");
+    if (options_.eventsFirst && mapVisitAt_ != total_ && EventsWanted()) {
+      mapVisitAt_ = total_;
+      return TapShown("BackButton");
+    }
     // The goals when their badge says something waits there, and the kitchen,
     // once after each level; a touch that a popup or a lesson took first is
     // made again, a few times at most.
@@ -707,6 +734,7 @@ class Campaign {
   std::map<std::string, int> eventWins_;
   std::optional<bool> feastWon_;  // set while the result of a feast level shows
   int feastDeclinedAt_ = -1;      // the attempts counted when the feast's popup was last closed unjoined
+  int mapVisitAt_ = -1;           // the attempts counted when the level map last led back to the city map
   double nextTouch_ = 0;
   long frames_ = 0;
   std::string lastTouch_;

@@ -27,6 +27,9 @@ struct CampaignOptions {
   bool verbose = false;  // every touch outside the levels on standard error
   int eventLevels = 3;   // of each chef event and of the seasonal feast, levels to win as the calendar serves
                          // them; 0: their popups are closed
+  // Back to the city map once after each level while an event's levels are still wanted, for its launcher (the
+  // crash test's rounds that head for the events).
+  bool eventsFirst = false;
 };
 
 // The same player a touch at a time, for a caller that runs the frames

@@ -95,6 +95,7 @@ class FrameBooks {
     // An event's level (a chef event's or the feast's) is told apart from a street's.
     std::string place = PlaceOf(what);
     if (what == "level" && !kalvette::PlayMode::Current().Is(kalvette::PlayModeKind::kCity)) place = "an event level";
+    if (place == "an event level") Say(fd_, "event");
     if (place != place_) Say(fd_, "at " + (place_ = place));
   }
 
@@ -289,7 +290,7 @@ struct Nowhere : std::streambuf {
 
 // One life of the game: start, check, then play until killed.
 [[noreturn]] void Child(DriverOptions options, int fd, bool checkOnly, std::optional<SaveMoment> stopAt,
-                        std::uint32_t shopSeed, bool harmedBefore) {
+                        std::uint32_t shopSeed, bool harmedBefore, bool eventsFirst) {
   // The start goes to the title, where the checks are made, without the demo level first.
   kalvette::Global::isDemoLevelEnabled = false;
   aim = stopAt;
@@ -344,14 +345,18 @@ struct Nowhere : std::streambuf {
   books.Audit();
   Nowhere nowhere;
   std::ostream lines(&nowhere);
-  CampaignPlayer player(d, {}, lines);
+  CampaignPlayer player(d, {.eventsFirst = eventsFirst}, lines);
   player.onTouch = [&](const std::string& what) {
     books.Touched(what);
     if (what == "settled") Say(fd, "settled");
   };
   Shopper shopper(d, books, shopSeed);
   for (;;) {
-    if (std::string stuck = player.Stuck(); !stuck.empty()) Fail(fd, "the player is stuck: " + stuck);
+    if (std::string stuck = player.Stuck(); !stuck.empty()) {
+      // The screen's tree goes to standard error: the parent takes one line.
+      std::fprintf(stderr, "%s\n", stuck.c_str());
+      Fail(fd, "the player is stuck: " + stuck.substr(0, stuck.find('\n')));
+    }
     if (shopper.Shop()) continue;
     if (!player.Step()) d.Frames(1);
   }
@@ -397,7 +402,7 @@ namespace {
 
 // The figures of a run, printed as it goes and at its end.
 struct Figures {
-  int harmed = 0, earlyKills = 0, levels = 0;
+  int harmed = 0, earlyKills = 0, levels = 0, eventLevels = 0;
   std::string orders;  // the partner's orders against the device's, at the end
   int aimed[std::size(kAims)] = {};
   std::map<std::string, int> killsAt;
@@ -415,9 +420,10 @@ struct Figures {
     std::string where;
     for (const auto& [place, kills] : killsAt) where += fmt::format(", {} in {}", kills, place);
     return fmt::format(
-        "{} frames committed ({} held by the server), {} levels played, {} upgrade levels bought, {} missions "
-        "claimed, {}; kills: {} during a start{}; {} damaged files",
-        history.Frames(), history.ServerFrame() + 1, levels, purchases, claims, wallet, earlyKills, where, harmed);
+        "{} frames committed ({} held by the server), {} levels played ({} of them an event's), {} upgrade levels "
+        "bought, {} missions claimed, {}; kills: {} during a start{}; {} damaged files",
+        history.Frames(), history.ServerFrame() + 1, levels, eventLevels, purchases, claims, wallet, earlyKills, where,
+        harmed);
   }
 };
 
@@ -437,6 +443,12 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
   constexpr auto kHang = std::chrono::seconds(60);
   // A kill meant for just after a change of the standing waits this long for one.
   constexpr auto kChangeWait = std::chrono::seconds(30);
+  // The chef events open once the first street's opening levels are won: the first round that plays goes
+  // through them unkilled (in at most a few minutes), and from then on every other round heads for an
+  // event's launcher after each level.
+  constexpr int kWarmUpLevels = 12;
+  constexpr auto kWarmUpLimit = std::chrono::minutes(10);
+  bool warmedUp = false;
   // One start more than the rounds: the last one only checks what the last kill left.
   for (int round = 0; round <= rounds; ++round) {
     const bool checkOnly = round == rounds;
@@ -455,7 +467,10 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     }
     // And some come within a few frames of a change of the standing: a
     // purchase, a claim, a level's pay.
-    const bool afterAChange = !checkOnly && !killEarly && random() % 3 == 0;
+    const bool warmUp = !warmedUp && !checkOnly && !killEarly && !stopAt;
+    const bool eventsFirst = warmedUp && !checkOnly && random() % 2 == 0;
+    int warmLevels = 0;
+    const bool afterAChange = !checkOnly && !killEarly && !warmUp && random() % 3 == 0;
     // Runs that harm the store buy nothing: their books do not yet follow every kill
     // during a purchase (a granted frame can land uncounted). 0 means no shopping.
     const std::uint32_t drawn = static_cast<std::uint32_t>(random());
@@ -466,7 +481,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeFds[0]);
-      Child(options, pipeFds[1], checkOnly, stopAt, shopSeed, figures.harmed > 0);
+      Child(options, pipeFds[1], checkOnly, stopAt, shopSeed, figures.harmed > 0, eventsFirst);
     }
     ::close(pipeFds[1]);
     ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
@@ -508,10 +523,15 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       if (word == "ready") {
         ready = true;
         fail(history.Ready());
-        if (!killEarly && !checkOnly) killAt = now + (afterAChange ? kChangeWait : playFor);
+        if (!killEarly && !checkOnly && !warmUp) killAt = now + (afterAChange ? kChangeWait : playFor);
       }
       if (word == "at") place = rest;
       if (word == "settled") ++figures.levels;
+      if (word == "event") ++figures.eventLevels;
+      if (word == "settled" && warmUp && ++warmLevels == kWarmUpLevels) {
+        warmedUp = true;
+        killAt = now + playFor;
+      }
       if (word == "aimed") {
         aimed = true;
         ++figures.aimed[std::stoi(rest)];
@@ -537,6 +557,10 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       if (killAt && now >= *killAt) break;
       if ((!ready || checkOnly) && now - started >= kHang) {
         fail(fmt::format("the start hung for {} s", kHang.count()));
+        break;
+      }
+      if (warmUp && !warmedUp && now - started >= kWarmUpLimit) {
+        fail(fmt::format("the first {} levels took more than {} minutes", kWarmUpLevels, kWarmUpLimit.count()));
         break;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
