@@ -47,6 +47,13 @@ NodeFinder On(Screens* (*screens)(), Pick pick) {
 
 HandAim TapAt(NodeFinder at) { return {HandKind::tap, std::move(at), {}}; }
 
+// The pastry on the HUD of the event level being played.
+platform::Node* PastryOnHud() {
+  ChefEventBoosterScreens* screens = CelebrityLevel() ? static_cast<ChefEventBoosterScreens*>(CelebrityScreens())
+                                                      : static_cast<ChefEventBoosterScreens*>(ChallengeScreens());
+  return screens ? screens->boosters.pastryButton.Get() : nullptr;
+}
+
 platform::Node* ParentOf(const platform::Ref<platform::Node>& ref) {
   platform::Node* n = ref.Get();
   return n ? n->Parent() : nullptr;
@@ -262,7 +269,8 @@ std::vector<StepRow> ChefChallengeRows() {
   rows.push_back(std::move(lives));
 
   // A customer's patience runs low: the game stops until the pastry is used.
-  StepRow pastry{.id = superChefTastryPastryIntro, .text = "guideEventPastry", .pose = Pose::point};
+  StepRow pastry{
+      .id = superChefTastryPastryIntro, .text = "guideEventPastry", .pose = Pose::point, .hand = TapAt(PastryOnHud)};
   pastry.show = [](OnBoarding& g) {
     AllowPause(false);
     Global::isTapped = false;
