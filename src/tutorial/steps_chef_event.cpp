@@ -47,6 +47,15 @@ NodeFinder On(Screens* (*screens)(), Pick pick) {
 
 HandAim TapAt(NodeFinder at) { return {HandKind::tap, std::move(at), {}}; }
 
+// The level's clock stood still while a lesson showed: it goes on from where it stopped (once, however often
+// the lesson is hidden).
+void HoldClockFor(OnBoarding& g) {
+  const double now = platform::Time::time();
+  if (CustomerHandler* customers = CustomerHandler::instance())
+    customers->startTime += static_cast<float>(now - g.timeBeforeOnBoarding);
+  g.timeBeforeOnBoarding = now;
+}
+
 // The pastry on the HUD of the event level being played.
 platform::Node* PastryOnHud() {
   ChefEventBoosterScreens* screens = CelebrityLevel() ? static_cast<ChefEventBoosterScreens*>(CelebrityScreens())
@@ -239,7 +248,10 @@ std::vector<StepRow> ChefChallengeRows() {
     g.timeBeforeOnBoarding = platform::Time::time();
     AllowPause(false);
   };
-  likes.hide = [](OnBoarding&) { AllowPause(true); };
+  likes.hide = [](OnBoarding& g) {
+    HoldClockFor(g);
+    AllowPause(true);
+  };
   rows.push_back(std::move(likes));
 
   StepRow lives{.id = superChefHeartLossFtue1,
@@ -248,6 +260,8 @@ std::vector<StepRow> ChefChallengeRows() {
                 .screen = StepScreen::level,
                 .pose = Pose::sad};
   lives.show = [](OnBoarding& g) {
+    // It follows the likes' lesson or, when a restart came between them, shows on its own.
+    g.timeBeforeOnBoarding = platform::Time::time();
     g.disableTimer = true;
     Global::isTapped = false;
     g.onBoardingIsSkippable = true;
@@ -260,8 +274,7 @@ std::vector<StepRow> ChefChallengeRows() {
   lives.hide = [](OnBoarding& g) {
     g.disableTimer = false;
     g.onBoardingIsSkippable = false;
-    if (CustomerHandler* customers = CustomerHandler::instance())
-      customers->startTime += static_cast<float>(platform::Time::time() - g.timeBeforeOnBoarding);
+    HoldClockFor(g);
     g.onBoardingPlaying = false;
     g.currentBoardingID = defaultID;
     AllowPause(true);

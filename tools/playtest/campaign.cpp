@@ -90,6 +90,8 @@ constexpr const char* kDismissals[] = {
     "StarHaulReward/Window/Content/ClaimButton",
     "StarHaulEnd/Window/Content/OkButton",
     "StarHaulPanel/Window/CloseButton",
+    // A street's three-stars gift opens by itself over the result.
+    "City15RewardScreen/Window/Content/Claim",
     "RateUsPopup/Window/CloseButton",
     "RateUsRewardPopup/Window/CloseButton",
 };
