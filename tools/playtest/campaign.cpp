@@ -477,7 +477,12 @@ class Campaign {
         }
         return TapShown(popups + "LevelStartPopUp/Window/CloseButton");
       }
-      if (TapShown(popups + "MainPopup/Window/Content/Play")) return true;
+    }
+    // A main popup that opened by itself under another event's open popup waits for it.
+    for (const ChefEvent& e : kChefEvents) {
+      if (eventWins_[e.name] < options_.eventLevels &&
+          TapShown(std::string(e.popups) + "MainPopup/Window/Content/Play"))
+        return true;
     }
     if (Feast()) return true;
     if (Screen() != StateID::CitySelectionState || FirstShown("StatPlayButton")) return false;
@@ -513,8 +518,11 @@ class Campaign {
   // until it is joined, and for the next street.
   int Reserve() const {
     using Feast = kalvette::SeasonalEventManager;
-    const bool saving =
-        WantsFeast() && Feast::isSeasonalEventRunning && !Feast::EventParticipated() && Feast::Eligible();
+    // The pizza street's gate as its stat screen will judge it: the levels won there so far.
+    constexpr std::size_t kFeastStreet = 1;
+    const bool past = progress::Count(kFeastStreet).levelsWithStars + 1 >
+                      kalvette::Global::Lfirebase_allproductUnlockedIncity[kFeastStreet];
+    const bool saving = WantsFeast() && Feast::isSeasonalEventRunning && !Feast::EventParticipated() && past;
     return StreetReserve() + (saving ? Feast::kCoinCost : 0);
   }
 
