@@ -408,6 +408,11 @@ class Campaign {
     return true;
   }
 
+  static bool LessonShowing() {
+    const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+    return guide && guide->onBoardingPlaying && guide->currentBoardingID != kalvette::defaultID;
+  }
+
   bool WantsFeast() const {
     auto won = eventWins_.find(kFeast);
     return (won == eventWins_.end() ? 0 : won->second) < options_.eventLevels;
@@ -465,7 +470,12 @@ class Campaign {
         eventWins_[e.name] = std::max(eventWins_[e.name], options_.eventLevels);
         return TapShown(std::string(e.shop) + "/Window/CloseButton");
       }
-      if (eventWins_[e.name] >= options_.eventLevels) continue;
+      if (eventWins_[e.name] >= options_.eventLevels) {
+        // Done with this event: a level choice of it still open (from before a restart, or opened under another
+        // popup) is closed, once no lesson points into it.
+        if (!LessonShowing() && TapShown(popups + "LevelStartPopUp/Window/CloseButton")) return true;
+        continue;
+      }
       if (TapShown(popups + "InfoPopUp/Window/Content/GetStarted")) return true;
       if (FirstShown(popups + "LevelStartPopUp/Window/CloseButton")) {
         // The levels in turn, 1x, 2x and 3x; one still locked is played from the first.
