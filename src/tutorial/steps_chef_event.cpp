@@ -47,6 +47,22 @@ NodeFinder On(Screens* (*screens)(), Pick pick) {
 
 HandAim TapAt(NodeFinder at) { return {HandKind::tap, std::move(at), {}}; }
 
+// The level's clock stood still while a lesson showed: it goes on from where it stopped (once, however often
+// the lesson is hidden).
+void HoldClockFor(OnBoarding& g) {
+  const double now = platform::Time::time();
+  if (CustomerHandler* customers = CustomerHandler::instance())
+    customers->startTime += static_cast<float>(now - g.timeBeforeOnBoarding);
+  g.timeBeforeOnBoarding = now;
+}
+
+// The pastry on the HUD of the event level being played.
+platform::Node* PastryOnHud() {
+  ChefEventBoosterScreens* screens = CelebrityLevel() ? static_cast<ChefEventBoosterScreens*>(CelebrityScreens())
+                                                      : static_cast<ChefEventBoosterScreens*>(ChallengeScreens());
+  return screens ? screens->boosters.pastryButton.Get() : nullptr;
+}
+
 platform::Node* ParentOf(const platform::Ref<platform::Node>& ref) {
   platform::Node* n = ref.Get();
   return n ? n->Parent() : nullptr;
@@ -232,7 +248,10 @@ std::vector<StepRow> ChefChallengeRows() {
     g.timeBeforeOnBoarding = platform::Time::time();
     AllowPause(false);
   };
-  likes.hide = [](OnBoarding&) { AllowPause(true); };
+  likes.hide = [](OnBoarding& g) {
+    HoldClockFor(g);
+    AllowPause(true);
+  };
   rows.push_back(std::move(likes));
 
   StepRow lives{.id = superChefHeartLossFtue1,
@@ -241,6 +260,8 @@ std::vector<StepRow> ChefChallengeRows() {
                 .screen = StepScreen::level,
                 .pose = Pose::sad};
   lives.show = [](OnBoarding& g) {
+    // It follows the likes' lesson or, when a restart came between them, shows on its own.
+    g.timeBeforeOnBoarding = platform::Time::time();
     g.disableTimer = true;
     Global::isTapped = false;
     g.onBoardingIsSkippable = true;
@@ -253,8 +274,7 @@ std::vector<StepRow> ChefChallengeRows() {
   lives.hide = [](OnBoarding& g) {
     g.disableTimer = false;
     g.onBoardingIsSkippable = false;
-    if (CustomerHandler* customers = CustomerHandler::instance())
-      customers->startTime += static_cast<float>(platform::Time::time() - g.timeBeforeOnBoarding);
+    HoldClockFor(g);
     g.onBoardingPlaying = false;
     g.currentBoardingID = defaultID;
     AllowPause(true);
@@ -262,7 +282,8 @@ std::vector<StepRow> ChefChallengeRows() {
   rows.push_back(std::move(lives));
 
   // A customer's patience runs low: the game stops until the pastry is used.
-  StepRow pastry{.id = superChefTastryPastryIntro, .text = "guideEventPastry", .pose = Pose::point};
+  StepRow pastry{
+      .id = superChefTastryPastryIntro, .text = "guideEventPastry", .pose = Pose::point, .hand = TapAt(PastryOnHud)};
   pastry.show = [](OnBoarding& g) {
     AllowPause(false);
     Global::isTapped = false;

@@ -10,6 +10,7 @@
 #include "events/super_chef_master.h"
 #include "level/game_manager.h"
 #include "level/play_mode.h"
+#include "platform/inspect.h"
 #include "platform/resources.h"
 #include "platform/world.h"
 #include "shell/menu_fixture.h"
@@ -237,6 +238,15 @@ TEST_F(ChefChallengeRun, AWaitingCustomerTeachesThePastryOnce) {
   EXPECT_FALSE(Global::QuilloEventTastryPastryOnBoardingDone.Get());
   EXPECT_EQ(platform::Time::timeScale(), 0) << "the game stands still while the lesson shows";
   const int pastries = Global::SuperChefTastyPastryCount.Get();
+  // The hand points at the pastry the game waits for.
+  driver.Wait(0.5);
+  const GuideFigure* figure = GuideFigure::Instance();
+  const std::optional<HandPointer> hand = figure ? figure->Pointer() : std::nullopt;
+  ASSERT_TRUE(hand) << "the lesson shows no hand";
+  const glm::vec4 pastry = platform::inspect::Inspect(*Ui().boosters.pastryButton.Get()).rect;
+  EXPECT_TRUE(hand->from.x >= pastry.x && hand->from.x <= pastry.x + pastry.z && hand->from.y >= pastry.y &&
+              hand->from.y <= pastry.y + pastry.w)
+      << "the hand points at " << hand->from.x << "," << hand->from.y;
 
   Tap("Canvas_SuperChefHUD/PastryButton");
   EXPECT_FALSE(TutorialStepRunning());

@@ -54,6 +54,7 @@ constexpr const char* kClaim = "tap Canvas_Goals/GoalsScreen/MissionsPage/Missio
 constexpr const char* kAchievement = "tap Canvas_Goals/GoalsScreen/AchievementsPage/Achievement_2/Claim";
 constexpr const char* kUnlock = "tap CityLockedPopUp/Window/Content/UnlockButton";
 constexpr const char* kMenu = "tap MainMenuScreen/PlayButton";
+constexpr const char* kFeastJoin = "tap SeasonalParticipatePopUp/Window/Content/Join";
 
 TEST(CrashLedger, AFrameAddsUpOnlyToWhatThePlayerDid) {
   const FrameCase cases[] = {
@@ -79,6 +80,10 @@ TEST(CrashLedger, AFrameAddsUpOnlyToWhatThePlayerDid) {
       {"an achievement's reward", [](Standing& s) { s.coins += 40, s.gems += 2; }, kAchievement, true},
       {"a level-up's popup", [](Standing& s) { s.coins += 40; }, "tap PlayerLevelUpScreen/Window/Content/CollectButton",
        true},
+      {"the feast's buy-in", [](Standing& s) { s.coins -= 16500, s.gems -= 14; }, kFeastJoin, true},
+      {"the feast's buy-in charged twice", [](Standing& s) { s.coins -= 33000, s.gems -= 28; }, kFeastJoin, false},
+      {"the feast's buy-in short of its gems", [](Standing& s) { s.coins -= 16500; }, kFeastJoin, false},
+      {"the feast's join paying out", [](Standing& s) { s.coins += 30000, s.gems += 30; }, kFeastJoin, false},
   };
   for (const FrameCase& c : cases) {
     SCOPED_TRACE(c.what);

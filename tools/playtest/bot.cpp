@@ -52,6 +52,11 @@ class ClockWatch {
     if (!level) return true;
     const float shown = level->timeRemaining;
     if (shown <= 0) return true;  // not started yet, or run out
+    if (forgetting_ > 0) {
+      --forgetting_;
+      lowest_.reset();
+      return true;
+    }
     if (lowest_ && shown > *lowest_ + 0.5f) {
       *error = "the level clock ran back from " + std::to_string(*lowest_) + " s to " + std::to_string(shown) + " s";
       return false;
@@ -59,8 +64,13 @@ class ClockWatch {
     if (!lowest_ || shown < *lowest_) lowest_ = shown;
     return true;
   }
+  // A lesson's own tap may give the level time (the chef events' pastry holds back the customers to come):
+  // the clock is read afresh once the level has taken it in, a few frames later.
+  void Forget() { forgetting_ = kForgetFrames; }
 
  private:
+  static constexpr int kForgetFrames = 30;
+  int forgetting_ = 0;
   std::optional<float> lowest_;
 };
 
@@ -670,6 +680,7 @@ bool Bot::Play(LevelOutcome* outcome, std::string* error) {
         lastGesture = now;
         lessonSeen_.reset();
         Perform(*lesson);
+        clock.Forget();
       } else {
         driver_.Frames(1);
       }

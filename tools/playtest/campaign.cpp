@@ -12,12 +12,14 @@
 #include <set>
 
 #include "events/quillo_event_master.h"
+#include "events/seasonal_event_manager.h"
 #include "events/super_chef_master.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/play_mode.h"
 #include "level/player_experience.h"
 #include "map/city_progress.h"
+#include "map/level_selection.h"
 #include "platform/inspect.h"
 #include "platform/world.h"
 #include "playtest/bot.h"
@@ -87,6 +89,13 @@ constexpr const char* kDismissals[] = {
     "ThanksGivingEventOverPopUp/Window/Content/OK",
     "SeasonalEventEndPopUp/Window/Content/Ok",
     "SeasonalEventRewardPopup/Window/Content/CollectButton",
+    // The star collection's popups open by themselves: its panel over the result when a run starts, its
+    // milestone's reward and its end.
+    "StarHaulReward/Window/Content/ClaimButton",
+    "StarHaulEnd/Window/Content/OkButton",
+    "StarHaulPanel/Window/CloseButton",
+    // A street's three-stars gift opens by itself over the result.
+    "City15RewardScreen/Window/Content/Claim",
     "RateUsPopup/Window/CloseButton",
     "RateUsRewardPopup/Window/CloseButton",
 };
@@ -107,6 +116,14 @@ constexpr ChefEvent kChefEvents[] = {
     {"celebrity chef", "CelebrityChefButton", "CelebChef", "Level", "CelebChefTicketShop",
      kalvette::PlayModeKind::kCelebrityChef},
 };
+
+// The seasonal feast: fifteen levels on the pizza street, joined from its badge on the city map
+// with a buy-in, then entered from the joined player's badge each time.
+constexpr const char* kFeast = "seasonal feast";
+constexpr const char* kFeastInvite = "SeasonalParticipateButton";
+constexpr const char* kFeastBadge = "SeasonalPlayButton";
+constexpr const char* kFeastJoin = "SeasonalParticipatePopUp/Window/Content/Join";
+constexpr const char* kFeastClose = "SeasonalParticipatePopUp/Window/CloseButton";
 
 struct Shown {
   std::string path;
@@ -279,6 +296,8 @@ class Campaign {
       stuck_ = fmt::format("the bot has no recipes for street {}", city);
       return true;
     }
+    const bool feast = kalvette::PlayMode::Current().Is(kalvette::PlayModeKind::kSeasonal);
+    const int feastLevel = kalvette::Global::seasonalEventLevelNo;
     Bot bot(driver_, *recipes);
     LevelOutcome outcome;
     std::string error;
@@ -296,6 +315,8 @@ class Campaign {
                            error, guide ? guide->currentBoardingID : -1, last, driver_.Tree());
       return true;
     }
+    if (feast) return FeastLevelEnded(feastLevel, outcome);
+    feastWon_.reset();
     if (const ChefEvent* event = PlayedEvent()) return EventLevelEnded(*event, outcome);
     const int tries = ++attempts_[{city, level}];
     ++total_;
@@ -366,6 +387,71 @@ class Campaign {
     return true;
   }
 
+  // A feast level is won with its one ticket; the result's home button leads back to the city map and
+  // its badge, a lost one is played again.
+  bool FeastLevelEnded(int level, const LevelOutcome& outcome) {
+    const bool won = outcome.stars > 0;
+    const int tries = ++eventAttempts_[{kFeast, level}];
+    ++total_;
+    most_ = std::max(most_, tries);
+    nlohmann::ordered_json line;
+    line["event"] = kFeast;
+    line["level"] = level;
+    line["won"] = won;
+    line["coins"] = GameManager::TC();
+    line["gems"] = GameManager::TG();
+    line["attempt"] = tries;
+    out_ << line.dump() << "\n" << std::flush;
+    feastWon_ = won;
+    if (won) {
+      eventAttempts_.erase({kFeast, level});
+      ++eventWins_[kFeast];
+    } else if (tries >= options_.maxAttempts) {
+      stuck_ = fmt::format("the {}'s level {}: lost in {} attempts", kFeast, level, tries);
+    }
+    return true;
+  }
+
+  static bool LessonShowing() {
+    const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+    return guide && guide->onBoardingPlaying && guide->currentBoardingID != kalvette::defaultID;
+  }
+
+  bool WantsFeast() const {
+    auto won = eventWins_.find(kFeast);
+    return (won == eventWins_.end() ? 0 : won->second) < options_.eventLevels;
+  }
+
+  bool EventsWanted() {
+    for (const ChefEvent& e : kChefEvents)
+      if (eventWins_[e.name] < options_.eventLevels) return true;
+    return WantsFeast();
+  }
+
+  // The buy-in is paid from what the wallet holds beyond the savings for the next street, in coins and gems.
+  bool AffordsFeast() const {
+    using Feast = kalvette::SeasonalEventManager;
+    const int gemsKept =
+        street_ + 1 < options_.streets.size()
+            ? kalvette::Global::unlockCityGemsRequired[static_cast<std::size_t>(options_.streets[street_ + 1])]
+            : 0;
+    return GameManager::TC() - StreetReserve() >= Feast::kCoinCost && GameManager::TG() - gemsKept >= Feast::kGemCost;
+  }
+
+  // With feast levels to play, the badge of a joined player leads to them; the invitation is taken up when
+  // the wallet can spare the buy-in, and its popup is closed again while the pizza street is not far enough
+  // along (asked again after the next level).
+  bool Feast() {
+    if (FirstShown(kFeastClose)) {
+      if (WantsFeast() && TapShown(kFeastJoin)) return true;
+      feastDeclinedAt_ = total_;
+      return TapShown(kFeastClose);
+    }
+    if (Screen() != StateID::CitySelectionState || FirstShown("StatPlayButton") || !WantsFeast()) return false;
+    if (TapShown(kFeastBadge)) return true;
+    return feastDeclinedAt_ != total_ && AffordsFeast() && TapShown(kFeastInvite);
+  }
+
   // A chef event's main popup stays open while the event has levels to play: its play button is next.
   bool Joining(const std::string& button) {
     for (const ChefEvent& e : kChefEvents) {
@@ -388,7 +474,12 @@ class Campaign {
         eventWins_[e.name] = std::max(eventWins_[e.name], options_.eventLevels);
         return TapShown(std::string(e.shop) + "/Window/CloseButton");
       }
-      if (eventWins_[e.name] >= options_.eventLevels) continue;
+      if (eventWins_[e.name] >= options_.eventLevels) {
+        // Done with this event: a level choice of it still open (from before a restart, or opened under another
+        // popup) is closed, once no lesson points into it.
+        if (!LessonShowing() && TapShown(popups + "LevelStartPopUp/Window/CloseButton")) return true;
+        continue;
+      }
       if (TapShown(popups + "InfoPopUp/Window/Content/GetStarted")) return true;
       if (FirstShown(popups + "LevelStartPopUp/Window/CloseButton")) {
         // The levels in turn, 1x, 2x and 3x; one still locked is played from the first.
@@ -400,8 +491,14 @@ class Campaign {
         }
         return TapShown(popups + "LevelStartPopUp/Window/CloseButton");
       }
-      if (TapShown(popups + "MainPopup/Window/Content/Play")) return true;
     }
+    // A main popup that opened by itself under another event's open popup waits for it.
+    for (const ChefEvent& e : kChefEvents) {
+      if (eventWins_[e.name] < options_.eventLevels &&
+          TapShown(std::string(e.popups) + "MainPopup/Window/Content/Play"))
+        return true;
+    }
+    if (Feast()) return true;
     if (Screen() != StateID::CitySelectionState || FirstShown("StatPlayButton")) return false;
     for (const ChefEvent& e : kChefEvents)
       if (eventWins_[e.name] < options_.eventLevels && TapShown(e.launcher)) return true;
@@ -431,8 +528,20 @@ class Campaign {
     out_ << line.dump() << "\n" << std::flush;
   }
 
-  // The coins put by for the street after this one: a growing part of its price in the street's second half.
+  // The coins put by: for the feast's buy-in, from when the pizza street lets the player join a feast that runs
+  // until it is joined, and for the next street.
   int Reserve() const {
+    using Feast = kalvette::SeasonalEventManager;
+    // The pizza street's gate as its stat screen will judge it: the levels won there so far.
+    constexpr std::size_t kFeastStreet = 1;
+    const bool past = progress::Count(kFeastStreet).levelsWithStars + 1 >
+                      kalvette::Global::Lfirebase_allproductUnlockedIncity[kFeastStreet];
+    const bool saving = WantsFeast() && Feast::isSeasonalEventRunning && !Feast::EventParticipated() && past;
+    return StreetReserve() + (saving ? Feast::kCoinCost : 0);
+  }
+
+  // The coins put by for the street after this one: a growing part of its price in the street's second half.
+  int StreetReserve() const {
     if (street_ + 1 >= options_.streets.size()) return 0;
     const int price =
         kalvette::Global::unlockCityCoinsRequired[static_cast<std::size_t>(options_.streets[street_ + 1])];
@@ -520,13 +629,21 @@ class Campaign {
   // Next when the level earned a star and the street goes on; the home button
   // after the street's last level; again when it failed.
   bool Result() {
+    if (feastWon_) return TapShown(*feastWon_ ? "Result_Home" : "Result_Retry");
     if (lastStars_ == 0) return TapShown("Result_Retry");
     if (kalvette::Global::levelNumber >= LastLevel(City())) return TapShown("Result_Home");
     return TapShown("Result_Next");
   }
 
   bool LevelMap() {
+    // The feast's board: its next level, or back to the map once enough are won.
+    if (kalvette::LevelSelection::CurrentBoard() == progress::Board::kSeasonal)
+      return TapShown(WantsFeast() ? "Truck" : "BackButton");
     if (kalvette::Global::cityID != City() || Done(City())) return TapShown("BackButton");
+    if (options_.eventsFirst && mapVisitAt_ != total_ && EventsWanted()) {
+      mapVisitAt_ = total_;
+      return TapShown("BackButton");
+    }
     // The goals when their badge says something waits there, and the kitchen,
     // once after each level; a touch that a popup or a lesson took first is
     // made again, a few times at most.
@@ -639,6 +756,9 @@ class Campaign {
   std::optional<double> lessonSince_;
   std::map<std::pair<std::string, int>, int> eventAttempts_;  // (event, level) -> attempts since it was last won
   std::map<std::string, int> eventWins_;
+  std::optional<bool> feastWon_;  // set while the result of a feast level shows
+  int feastDeclinedAt_ = -1;      // the attempts counted when the feast's popup was last closed unjoined
+  int mapVisitAt_ = -1;           // the attempts counted when the level map last led back to the city map
   double nextTouch_ = 0;
   long frames_ = 0;
   std::string lastTouch_;

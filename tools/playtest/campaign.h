@@ -4,8 +4,8 @@
 // each street's levels in order (again when one fails), claims the goals, buys
 // the cheapest kitchen upgrade it can afford (saving for the next street in the
 // second half of a street) and unlocks the next street from the city map. A
-// chef event the calendar serves on the way is joined from its launcher and a
-// few of its levels are won. One JSON line an attempt and a summary line a
+// chef event or seasonal feast the calendar serves on the way is joined from its
+// launcher and a few of its levels are won. One JSON line an attempt and a summary line a
 // street; false when it gets stuck.
 
 #include <functional>
@@ -25,7 +25,11 @@ struct CampaignOptions {
   int lastLevel = 40;    // of each street
   int maxAttempts = 3;   // lost on one level before the run counts as stuck
   bool verbose = false;  // every touch outside the levels on standard error
-  int eventLevels = 3;   // of each chef event, levels to win as the calendar serves it; 0: its popups are closed
+  int eventLevels = 3;   // of each chef event and of the seasonal feast, levels to win as the calendar serves
+                         // them; 0: their popups are closed
+  // Back to the city map once after each level while an event's levels are still wanted, for its launcher (the
+  // crash test's rounds that head for the events).
+  bool eventsFirst = false;
 };
 
 // The same player a touch at a time, for a caller that runs the frames

@@ -20,6 +20,7 @@
 
 #include "app/runtime.h"
 #include "channel/pay_orders.h"
+#include "level/play_mode.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/world.h"
@@ -91,7 +92,11 @@ class FrameBooks {
   void Touched(const std::string& what) {
     touch_ = what;
     doing_ = DoingOf(what);
-    if (const std::string place = PlaceOf(what); place != place_) Say(fd_, "at " + (place_ = place));
+    // An event's level (a chef event's or the feast's) is told apart from a street's.
+    std::string place = PlaceOf(what);
+    if (what == "level" && !kalvette::PlayMode::Current().Is(kalvette::PlayModeKind::kCity)) place = "an event level";
+    if (place == "an event level") Say(fd_, "event");
+    if (place != place_) Say(fd_, "at " + (place_ = place));
   }
 
  private:
@@ -286,7 +291,7 @@ struct Nowhere : std::streambuf {
 
 // One life of the game: start, check, then play until killed.
 [[noreturn]] void Child(DriverOptions options, int fd, bool checkOnly, std::optional<SaveMoment> stopAt,
-                        std::uint32_t shopSeed) {
+                        std::uint32_t shopSeed, bool eventsFirst) {
   // The start goes to the title, where the checks are made, without the demo level first.
   kalvette::Global::isDemoLevelEnabled = false;
   aim = stopAt;
@@ -341,14 +346,18 @@ struct Nowhere : std::streambuf {
   books.Audit();
   Nowhere nowhere;
   std::ostream lines(&nowhere);
-  CampaignPlayer player(d, {}, lines);
+  CampaignPlayer player(d, {.eventsFirst = eventsFirst}, lines);
   player.onTouch = [&](const std::string& what) {
     books.Touched(what);
     if (what == "settled") Say(fd, "settled");
   };
   Shopper shopper(d, books, shopSeed);
   for (;;) {
-    if (std::string stuck = player.Stuck(); !stuck.empty()) Fail(fd, "the player is stuck: " + stuck);
+    if (std::string stuck = player.Stuck(); !stuck.empty()) {
+      // The screen's tree goes to standard error: the parent takes one line.
+      std::fprintf(stderr, "%s\n", stuck.c_str());
+      Fail(fd, "the player is stuck: " + stuck.substr(0, stuck.find('\n')));
+    }
     if (shopper.Shop()) continue;
     if (!player.Step()) d.Frames(1);
   }
@@ -394,7 +403,7 @@ namespace {
 
 // The figures of a run, printed as it goes and at its end.
 struct Figures {
-  int harmed = 0, earlyKills = 0, levels = 0;
+  int harmed = 0, earlyKills = 0, levels = 0, eventLevels = 0;
   std::string orders;  // the partner's orders against the device's, at the end
   int aimed[std::size(kAims)] = {};
   std::map<std::string, int> killsAt;
@@ -412,9 +421,10 @@ struct Figures {
     std::string where;
     for (const auto& [place, kills] : killsAt) where += fmt::format(", {} in {}", kills, place);
     return fmt::format(
-        "{} frames committed ({} held by the server), {} levels played, {} upgrade levels bought, {} missions "
-        "claimed, {}; kills: {} during a start{}; {} damaged files",
-        history.Frames(), history.ServerFrame() + 1, levels, purchases, claims, wallet, earlyKills, where, harmed);
+        "{} frames committed ({} held by the server), {} levels played ({} of them an event's), {} upgrade levels "
+        "bought, {} missions claimed, {}; kills: {} during a start{}; {} damaged files",
+        history.Frames(), history.ServerFrame() + 1, levels, eventLevels, purchases, claims, wallet, earlyKills, where,
+        harmed);
   }
 };
 
@@ -434,6 +444,12 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
   constexpr auto kHang = std::chrono::seconds(60);
   // A kill meant for just after a change of the standing waits this long for one.
   constexpr auto kChangeWait = std::chrono::seconds(30);
+  // The chef events open once the first street's opening levels are won: the first round that plays goes
+  // through them unkilled (in at most a few minutes), and from then on every other round heads for an
+  // event's launcher after each level.
+  constexpr int kWarmUpLevels = 12;
+  constexpr auto kWarmUpLimit = std::chrono::minutes(10);
+  bool warmedUp = false;
   // One start more than the rounds: the last one only checks what the last kill left.
   for (int round = 0; round <= rounds; ++round) {
     const bool checkOnly = round == rounds;
@@ -452,7 +468,10 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     }
     // And some come within a few frames of a change of the standing: a
     // purchase, a claim, a level's pay.
-    const bool afterAChange = !checkOnly && !killEarly && random() % 3 == 0;
+    const bool warmUp = !warmedUp && !checkOnly && !killEarly && !stopAt;
+    const bool eventsFirst = warmedUp && !checkOnly && random() % 2 == 0;
+    int warmLevels = 0;
+    const bool afterAChange = !checkOnly && !killEarly && !warmUp && random() % 3 == 0;
     // Every life may shop, harmed or not: a purchase cut short by a power cut
     // or a damaged page must still be granted exactly once. 0 means no shopping.
     const std::uint32_t drawn = static_cast<std::uint32_t>(random());
@@ -463,7 +482,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeFds[0]);
-      Child(options, pipeFds[1], checkOnly, stopAt, shopSeed);
+      Child(options, pipeFds[1], checkOnly, stopAt, shopSeed, eventsFirst);
     }
     ::close(pipeFds[1]);
     ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
@@ -511,10 +530,15 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       if (word == "ready") {
         ready = true;
         fail(history.Ready());
-        if (!killEarly && !checkOnly) killAt = now + (afterAChange ? kChangeWait : playFor);
+        if (!killEarly && !checkOnly && !warmUp) killAt = now + (afterAChange ? kChangeWait : playFor);
       }
       if (word == "at") place = rest;
       if (word == "settled") ++figures.levels;
+      if (word == "event") ++figures.eventLevels;
+      if (word == "settled" && warmUp && ++warmLevels == kWarmUpLevels) {
+        warmedUp = true;
+        killAt = now + playFor;
+      }
       if (word == "aimed") {
         aimed = true;
         ++figures.aimed[std::stoi(rest)];
@@ -540,6 +564,10 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       if (killAt && now >= *killAt) break;
       if ((!ready || checkOnly) && now - started >= kHang) {
         fail(fmt::format("the start hung for {} s", kHang.count()));
+        break;
+      }
+      if (warmUp && !warmedUp && now - started >= kWarmUpLimit) {
+        fail(fmt::format("the first {} levels took more than {} minutes", kWarmUpLevels, kWarmUpLimit.count()));
         break;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "channel/pay_orders.h"
+#include "events/seasonal_event_manager.h"
 #include "level/player_experience.h"
 #include "missions/new_mission_manager.h"
 #include "startup/upgrade_manager.h"
@@ -25,6 +26,7 @@ bool Allowed(int free, Doing doing) {
       return free >= 0;
     case Doing::kUnlock:
       return free <= 0;
+    case Doing::kFeastJoin:
     case Doing::kOther:
       break;
   }
@@ -39,6 +41,8 @@ const char* Name(Doing doing) {
       return "a reward's button";
     case Doing::kUnlock:
       return "a street's unlock";
+    case Doing::kFeastJoin:
+      return "the feast's join";
     case Doing::kOther:
       break;
   }
@@ -50,6 +54,7 @@ const char* Name(Doing doing) {
 Doing DoingOf(const std::string& touch) {
   if (touch == "level" || touch == "settled") return Doing::kLevel;
   if (touch.find("UnlockButton") != std::string::npos) return Doing::kUnlock;
+  if (touch.find("SeasonalParticipatePopUp/Window/Content/Join") != std::string::npos) return Doing::kFeastJoin;
   // A mission's claim pays in the frame that marks it, and nothing after.
   if (touch.find("/Mission_") != std::string::npos) return Doing::kOther;
   for (const char* pays : {"Claim", "Collect", "DailyBonus"})
@@ -189,6 +194,9 @@ std::string Unexplained(const Standing& before, const Standing& after, const Led
     freeGems = 0;
     what += fmt::format("an install finished at once for {} gems; ", instant);
   }
+  // The join's frame pays the buy-in; the frames after it, up to the next touch, pay nothing.
+  using Feast = kalvette::SeasonalEventManager;
+  if (doing == Doing::kFeastJoin && freeCoins == -Feast::kCoinCost && freeGems == -Feast::kGemCost) return {};
   if (exact ? freeCoins == 0 && freeGems == 0 : Allowed(freeCoins, doing) && Allowed(freeGems, doing)) return {};
   return fmt::format("coins went {} -> {} and gems {} -> {} after {}; {}that leaves {} coins and {} gems unexplained",
                      before.coins, after.coins, before.gems, after.gems, Name(doing), what, freeCoins, freeGems);

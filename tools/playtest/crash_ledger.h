@@ -12,6 +12,7 @@
 // the gems that finish it at once, when the install ends. A pack bought in
 // the store pays exactly what it holds, in the frame its order joins the
 // list of granted orders, and only for the order the device held pending.
+// The seasonal feast's join costs its buy-in exactly, once.
 
 #include <map>
 #include <optional>
@@ -23,7 +24,7 @@
 namespace playtest {
 
 // What the player's last touch was, as far as money goes.
-enum class Doing { kLevel, kReward, kUnlock, kOther };
+enum class Doing { kLevel, kReward, kUnlock, kFeastJoin, kOther };
 
 // The touch as the campaign's player tells it ("level", "tap <path>", ...).
 Doing DoingOf(const std::string& touch);

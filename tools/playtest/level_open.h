@@ -44,6 +44,9 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error);
 // The celebrity-chef week's street and number of levels.
 inline constexpr int kCelebrityStreet = 3;
 inline constexpr int kCelebrityLevels = 3;
+// The seasonal feast's street and number of levels.
+inline constexpr int kSeasonalStreet = 1;
+inline constexpr int kSeasonalLevels = 15;
 
 // The reference level of an event level (the city level whose menu it uses).
 int ReferenceLevel(const LevelChoice& choice);

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kCityLevels = 40;
 constexpr int kChallengeLevels = 15;
-constexpr int kSeasonalLevels = 15;
-constexpr int kSeasonalStreet = 1;  // the street the seasonal feast is played on
 
 struct Child {
   pid_t pid;

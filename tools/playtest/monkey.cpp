@@ -31,8 +31,9 @@ std::vector<glm::vec2> TouchableCentres() {
 }
 
 constexpr int kLevelsPerStreet = 40;
-constexpr float kOverTime = 60;   // level-clock seconds past the level's time before it counts as stuck
-constexpr int kHandFrames = 150;  // frames after a release by which the hand must be empty
+constexpr int kChallengeLevels = 15;  // of the weekly cook-off
+constexpr float kOverTime = 60;       // level-clock seconds past the level's time before it counts as stuck
+constexpr int kHandFrames = 150;      // frames after a release by which the hand must be empty
 
 // A street's levels in turn, with random upgrades, each opened afresh when the
 // one before has ended or was left.
@@ -57,18 +58,37 @@ class StreetLevels {
     }
     if (inLevel && idle_++ < 300) return true;  // the settlement and result screen get a few seconds
     idle_ = 0;
-    choice_.street = street_;
-    choice_.level = 1 + (next_++ % PlayedLevels(street_, kLevelsPerStreet));
-    choice_.upgrades = static_cast<Upgrades>(rng_() % 3);
+    choice_ = Next();
     return OpenLevel(driver, choice_, error);
   }
   const LevelChoice& Choice() const { return choice_; }
 
  private:
+  // Every third level is one of the street's event series in turn (the cook-off, and on their streets the
+  // seasonal feast and the celebrity-chef week), the others its own levels in order.
+  LevelChoice Next() {
+    LevelChoice c{.street = street_, .upgrades = static_cast<Upgrades>(rng_() % 3)};
+    const int turn = turn_++;
+    if (turn % 3 != 2) {
+      c.level = 1 + (next_++ % PlayedLevels(street_, kLevelsPerStreet));
+      return c;
+    }
+    std::vector<int> series = {kChallengeLevels};
+    if (street_ == kSeasonalStreet) series.push_back(kSeasonalLevels);
+    if (street_ == kCelebrityStreet) series.push_back(kCelebrityLevels);
+    const std::size_t which = static_cast<std::size_t>(turn / 3) % series.size();
+    c.challenge = which == 0;
+    c.seasonal = which > 0 && street_ == kSeasonalStreet;
+    c.celebrity = which > 0 && street_ == kCelebrityStreet;
+    c.level = 1 + static_cast<int>(rng_() % static_cast<unsigned>(series[which]));
+    return c;
+  }
+
   int street_;
   std::mt19937& rng_;
   LevelChoice choice_;
   int next_ = 0;
+  int turn_ = 0;
   int idle_ = 0;
 };
 
@@ -102,8 +122,8 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
   int errors = driver.Errors();
   StreetLevels levels(street, rng);
   auto fail = [&](const std::string& why) {
-    out << fmt::format("monkey: {} after {} frames with seed {} (street {} level {})\nlast steps:\n", why, done, seed,
-                       street, levels.Choice().level);
+    out << fmt::format("monkey: {} after {} frames with seed {} (street {} {} level {})\nlast steps:\n", why, done,
+                       seed, street, ModeName(levels.Choice()), levels.Choice().level);
     for (auto& s : recent) out << "  " << s << "\n";
     return false;
   };

@@ -59,8 +59,9 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
       ->check(CLI::PositiveNumber);
   campaign->add_flag("--verbose", c.campaign.verbose, "Every touch outside the levels on standard error");
   campaign
-      ->add_option("--event-levels", c.campaign.eventLevels,
-                   "Levels of each chef event to win on the way as the calendar serves it (0: none)")
+      ->add_option(
+          "--event-levels", c.campaign.eventLevels,
+          "Levels of each chef event and of the seasonal feast to win on the way as the calendar serves them (0: none)")
       ->check(CLI::NonNegativeNumber);
   auto* streets = app.add_subcommand("streets", "The streets the tools play, one a line");
   streets->add_flag("--ci", c.ci, "Instead, the arguments of each levels run CI makes of them, one run a line");
