@@ -46,6 +46,9 @@ void UnloadGlobal::ResetAllPlayerPrefData() {
   platform::LogWarning("UnloadGlobal: deleting the stored progress of account {}", VX_Data::UserID());
   for (std::string_view key : allKeys) Delete(key);
   for (std::string_view key : allKeys1) Delete(key);
+  // The seasonal edition its stored start date belonged to goes with that date, or a
+  // wiped profile would take the running edition for one already played and never join it.
+  Delete("seasonalEventEditionStart");
   // The steps run in this order, each after the one before.
   static constexpr void (*kChain[])() = {
       DeleteChalRemTimeForNotiInSec,

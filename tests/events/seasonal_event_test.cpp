@@ -12,6 +12,7 @@
 #include "state/city_arrays.h"
 #include "state/date_text.h"
 #include "state/global_tables.h"
+#include "state/key_catalogue.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 
@@ -95,6 +96,23 @@ TEST_F(SeasonalEventTest, EachEditionRunsAndPaysItsRewardOnce) {
   Fund(20000, 20);
   ASSERT_EQ(Manager().OnClickParticipate2(), SeasonalEventManager::BuyIn::kJoined);
   EXPECT_TRUE(SeasonalEventManager::ClaimSeasonalReward(15));
+}
+
+// A profile wiped after its first start (the demo's account gives way to the player's)
+// takes the running edition's dates again and can join it.
+TEST_F(SeasonalEventTest, AWipedProfileTakesTheRunningEditionAgain) {
+  SeasonalEventManager::TakeDates(Calendar(clock->Now()));
+  ASSERT_FALSE(Global::eventStartDate.Get().empty());
+  UnloadGlobal::ResetAllPlayerPrefData();
+  EXPECT_TRUE(Global::eventStartDate.Get().empty());
+  SeasonalEventManager::TakeDates(Calendar(clock->Now()));
+  EXPECT_FALSE(Global::eventStartDate.Get().empty());
+  Global::isPastaOnBoardingDone.Set(true);
+  Global::latestLevelUnlocked[1] = Global::Lfirebase_allproductUnlockedIncity[1] + 1;
+  Evaluate();
+  EXPECT_TRUE(SeasonalEventManager::isSeasonalEventRunning);
+  Fund(20000, 20);
+  EXPECT_EQ(Manager().OnClickParticipate2(), SeasonalEventManager::BuyIn::kJoined);
 }
 
 TEST_F(SeasonalEventTest, TheBuyInNeedsTheStreetAndTheCurrencies) {
