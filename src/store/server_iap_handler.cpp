@@ -12,6 +12,8 @@
 #include "shell/localization.h"
 #include "shell/localization_server.h"
 #include "shell/menu_system.h"
+#include "shell/text_presentation.h"
+#include "startup/server_data_handler.h"
 #include "state/vx_data.h"
 #include "store/purchaser.h"
 
@@ -117,7 +119,11 @@ platform::Routine ServerIAPHandler::DownloadData(std::string path) {
 platform::Routine ServerIAPHandler::DownloadFromServer() {
   isDownloadingFromServer = true;
   std::shared_ptr<platform::HttpReply> document = Fetch(*serverControlDataLivePath);
-  co_await platform::Until([document] { return document->done; });
+  // The splash screen's loading line stays up while the document comes.
+  while (!document->done) {
+    ChangeProgressText();
+    co_await platform::NextFrame();
+  }
   std::shared_ptr<platform::HttpReply> texts = Fetch(*serverControlLocalizationLivePath);
   co_await platform::Until([texts] { return texts->done; });
   if (!Arrived(*document, "document") || !Arrived(*texts, "texts")) {
@@ -130,6 +136,7 @@ platform::Routine ServerIAPHandler::DownloadFromServer() {
   std::shared_ptr<platform::HttpReply> art = Fetch(*serverControlAssetBundleLivePath);
   co_await platform::Until([art] { return art->done; });
   isDownloadDone = true;
+  TellSplash();
   if (Arrived(*art, "art") && !art->body.empty()) {
     AssetBundleData = art->body;
     const auto& bytes = *AssetBundleData;
@@ -238,7 +245,18 @@ bool ServerIAPHandler::LoadFromDevice() {
   if (!serverControlLocalizationData.empty()) ServerControlLocalization::LoadCSV(serverControlLocalizationData);
   if (std::filesystem::exists(serverControlAssetBundleLocalPath)) TakeArt(serverControlAssetBundleLocalPath);
   isDownloadDone = true;
+  TellSplash();
   return true;
+}
+
+void ServerIAPHandler::ChangeProgressText() {
+  ServerDataHandler* splash = ServerDataHandler::instance();
+  if (!splash || !splash->loadingText) return;
+  PresentText(*splash->loadingText, Localization::Get("loading"));
+}
+
+void ServerIAPHandler::TellSplash() {
+  if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->SetFBUI();
 }
 
 std::vector<std::string> ServerIAPHandler::GetSKUs(const Json& node, const std::vector<std::string>& keys) {

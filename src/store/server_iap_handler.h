@@ -99,6 +99,8 @@ class ServerIAPHandler : public platform::Component {
   // false when the texts file is there but cannot be read. Without a readable art file the
   // store's readers go without its sprites.
   bool LoadFromDevice();
+  // The splash screen's loading line, while a download runs (when the splash is there).
+  static void ChangeProgressText();
   // Product names of the sections `keys` of the document's first two members.
   std::vector<std::string> GetSKUs(const Json& node, const std::vector<std::string>& keys);
 
@@ -122,6 +124,8 @@ class ServerIAPHandler : public platform::Component {
   platform::Routine DownloadFromServer();
   // Adds the sprites of the art bundle in that file, when it reads as one.
   static void TakeArt(const std::string& path);
+  // A finished load lets the splash screen lay out its sign-in buttons (when it is there).
+  static void TellSplash();
   platform::Routine StartLocalize();
   platform::Routine InvokeGetDataMethod();
   std::optional<platform::RoutineId> cascadeCheck_;
