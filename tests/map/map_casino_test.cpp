@@ -1,5 +1,5 @@
 // The casino's ship on the city map, met through the player's door: switched
-// off it is nowhere; switched on it lies grey under a padlock that tells what
+// off it is nowhere and its guide points at the party bus; switched on it lies grey under a padlock that tells what
 // opens it, and once the player reaches the casino's level the guide points at
 // it the first time, online, and the ship leads into the casino.
 
@@ -15,6 +15,7 @@
 #include "state/stored_guides.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_ids.h"
+#include "tutorial/step_table.h"
 
 namespace kalvette::testing {
 namespace {
@@ -64,13 +65,44 @@ class CasinoShip : public Road {
   bool Visible(const std::string& node) { return driver.Find(node) != nullptr; }
 };
 
-TEST_F(CasinoShip, SwitchedOffNothingOfItShowsAtAnyLevel) {
-  OnMap(false, Global::unlockCasinoExperienceLevel);
+TEST_F(CasinoShip, SwitchedOffNoShipShowsAndBelowItsLevelNoGuide) {
+  OnMap(false, Global::unlockCasinoExperienceLevel - 1);
   EXPECT_FALSE(Visible("CruiseRoyale")) << driver.Tree();
   EXPECT_FALSE(Shown(Cruise().cruiseRoyaleInfoPopUp));
   EXPECT_NE(Step(), takeATripOnCruiseRoyaleMsg);
-  EXPECT_FALSE(Global::isCruiseRoyaleOnBoardingDone.Get());
   EXPECT_FALSE(MenuSystem::isBackDisabled);
+  // The bus tapped before the casino's level leaves the guide to come.
+  Tap("PartyBusButton");
+  driver.Wait(1.0);
+  EXPECT_EQ(Screen(), StateID::SlotMachineState);
+  EXPECT_FALSE(Global::isCruiseRoyaleOnBoardingDone.Get());
+}
+
+// With no ship, the casino's guide comes at its level all the same and points
+// at the party bus, whose button ends it on the way to the slot machine.
+TEST_F(CasinoShip, SwitchedOffAtItsLevelTheGuidePointsAtThePartyBusOnce) {
+  OnMap(false, Global::unlockCasinoExperienceLevel);
+  EXPECT_FALSE(Visible("CruiseRoyale")) << "still no ship";
+  ASSERT_EQ(Step(), takeATripOnCruiseRoyaleMsg) << driver.Tree();
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+  const StepRow* row = StepTable::Find(takeATripOnCruiseRoyaleMsg);
+  ASSERT_TRUE(row && row->hand.from);
+  platform::Node* aim = row->hand.from();
+  ASSERT_NE(aim, nullptr);
+  EXPECT_EQ(aim->name, "PartyBusButton");
+  EXPECT_EQ(row->textFor(), "guidePartyBus");
+  Tap("PartyBusButton");
+  driver.Wait(1.0);
+  EXPECT_EQ(Screen(), StateID::SlotMachineState);
+  EXPECT_TRUE(Global::isCruiseRoyaleOnBoardingDone.Get());
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  EXPECT_FALSE(GuideShown());
+
+  Tap("PartyBusBack");
+  driver.Wait(1.5);
+  ASSERT_EQ(Screen(), StateID::CitySelectionState);
+  EXPECT_FALSE(GuideShown()) << "the guide does not come again";
+  EXPECT_TRUE(CitySelectionState::instance()->screenScroll->Enabled());
 }
 
 TEST_F(CasinoShip, BelowItsLevelThePadlockTellsWhatOpensItAndTheBackKeyClosesTheNotice) {

@@ -81,6 +81,7 @@ constexpr const char* kDismissals[] = {
     "ThanksGivingOfferPopUp/Window/CloseButton",
     "CyberMondayOfferPopUp/Window/CloseButton",
     "ThanksGivingEventOverPopUp/Window/Content/OK",
+    "SeasonalAnnouncementPopUp/Window/Content/Ok",
     "SeasonalEventEndPopUp/Window/Content/Ok",
     "SeasonalEventRewardPopup/Window/Content/CollectButton",
     "RateUsPopup/Window/CloseButton",
