@@ -4,11 +4,14 @@
 // it the first time, online, and the ship leads into the casino.
 
 #include "level/player_experience.h"
+#include "offers/daily_reward_system.h"
 #include "map/city_selection_state.h"
 #include "shell/connectivity.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
+#include "startup/session_handler.h"
+#include "state/date_text.h"
 #include "startup/road_fixture.h"
 #include "state/global_tables.h"
 #include "state/stored_account.h"
@@ -149,6 +152,31 @@ TEST_F(CasinoShip, AtItsLevelTheGuideWaitsForTheNetworkThenLeadsIntoTheCasinoOnc
   EXPECT_FALSE(Shown(Cruise().casinoLockButton));
   EXPECT_TRUE(Shown(Cruise().casinoPlayButton));
   EXPECT_TRUE(CitySelectionState::instance()->screenScroll->Enabled());
+}
+
+// The guide never shows over the daily reward: collecting the day lets it start.
+TEST_F(CasinoShip, AtItsLevelTheGuideWaitsForTheDailyRewardToBeCollected) {
+  OnMap(true, Global::unlockCasinoExperienceLevel, false);  // offline: the guide waits
+  const platform::DateTime now = SessionHandler::instance()->currentTimeFromServer;
+  ASSERT_FALSE(now.IsUnset());
+  // Yesterday was the calendar's first day.
+  DailyRewardSystem::dateInitialized.Set(Global::DateText(now.AddDays(-1)));
+  DailyRewardSystem::SetLastTimeUserArrived(now.AddDays(-1));
+  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  ReenterMap();
+  ASSERT_TRUE(Visible("DailyRewardPopUp/Window")) << driver.Tree();
+  EXPECT_NE(Step(), takeATripOnCruiseRoyaleMsg) << "not over the daily reward";
+  EXPECT_TRUE(Shown(Cruise().casinoLockButton));
+
+  Tap("CollectButton");
+  driver.Wait(1.0);
+  EXPECT_FALSE(Visible("DailyRewardPopUp/Window"));
+  ASSERT_EQ(Step(), takeATripOnCruiseRoyaleMsg) << driver.Tree();
+  EXPECT_FALSE(Shown(Cruise().casinoLockButton));
+  Tap("CruiseRoyale/CasinoPlayButton");
+  driver.Wait(1.0);
+  EXPECT_EQ(Screen(), StateID::CasinoState);
+  EXPECT_TRUE(Global::isCruiseRoyaleOnBoardingDone.Get());
 }
 
 }  // namespace
