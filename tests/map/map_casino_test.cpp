@@ -4,15 +4,15 @@
 // it the first time, online, and the ship leads into the casino.
 
 #include "level/player_experience.h"
-#include "offers/daily_reward_system.h"
 #include "map/city_selection_state.h"
+#include "offers/daily_reward_system.h"
 #include "shell/connectivity.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
+#include "startup/road_fixture.h"
 #include "startup/session_handler.h"
 #include "state/date_text.h"
-#include "startup/road_fixture.h"
 #include "state/global_tables.h"
 #include "state/stored_account.h"
 #include "state/stored_guides.h"

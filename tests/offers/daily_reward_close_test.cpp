@@ -45,9 +45,7 @@ class DailyRewardClosing : public ShellTest {
     driver.Wait(0.8);
     ASSERT_EQ(Current(), StateID::CitySelectionState) << driver.Tree();
   }
-  int LevelUpsShown() {
-    return Visible("PlayerLevelUpScreen/Window") + Visible("NewCityUnlockLevelUpScreen/Window");
-  }
+  int LevelUpsShown() { return Visible("PlayerLevelUpScreen/Window") + Visible("NewCityUnlockLevelUpScreen/Window"); }
 };
 
 TEST_F(DailyRewardClosing, AHeldBackLevelUpShowsOnceTheRewardIsCollected) {
