@@ -506,6 +506,12 @@ class Campaign {
         return Claim();
       case StateID::ExteriorUpgradeState:
         return TapShown("ExteriorBack") || (driver_.Back(), true);
+      // The casino's guide leads here at its level (to the party bus while the casino is off).
+      case StateID::SlotMachineState:
+        return TapShown("PartyBusBack") || (driver_.Back(), true);
+      case StateID::CasinoState:
+        driver_.Back();
+        return true;
       default:
         // The consent (ticked once) and the login on the first start (as a guest on the demo's road).
         if (!ticked_ && TapShown("TickBox")) return ticked_ = true;
