@@ -1,10 +1,10 @@
 // The casino's cruise ship on the city map. While the casino is switched off
 // (this edition) the ship, its buttons and its notice stay away and the party
-// bus's own button leads to the slot machine; the guide then points at that
-// button instead. Switched on, the ship
-// is grey with a padlock until the player reaches the casino's level; the
-// padlock tells what opens it, and the first time the ship opens, online, a
-// guide step points at its play button.
+// bus's own button leads to the slot machine; at the casino's level the guide
+// points at that button instead. Switched on, the ship is grey with a padlock
+// until the player reaches the casino's level; the padlock tells what opens
+// it, and the first time the ship opens, online, a guide step points at its
+// play button.
 
 #include "map/city_selection_state.h"
 

@@ -352,6 +352,7 @@ void DailyRewardSystem::ClaimAmount() {
   MainMenuState::dontUpdateHUD = false;
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   isGoingOnlineFirstTime.Set(false);
+  if (!TutorialStepRunning() && MenuSystem::CheckInternetConnection()) ShowSeasonalAnnouncementOnce();
   if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
   if (day > kDays - 1) {
     RestartCalendar(ServerTime().value_or(platform::Services::Clock().LocalNow()));
