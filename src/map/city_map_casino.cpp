@@ -1,9 +1,10 @@
 // The casino's cruise ship on the city map. While the casino is switched off
-// (this edition) the ship, its buttons, its notice and its guide stay away and
-// the party bus's own button leads to the slot machine. Switched on, the ship
-// is grey with a padlock until the player reaches the casino's level; the
-// padlock tells what opens it, and the first time the ship opens, online, a
-// guide step points at its play button.
+// (this edition) the ship, its buttons and its notice stay away and the party
+// bus's own button leads to the slot machine; at the casino's level the guide
+// points at that button instead. Switched on, the ship is grey with a padlock
+// until the player reaches the casino's level; the padlock tells what opens
+// it, and the first time the ship opens, online, a guide step points at its
+// play button.
 
 #include "map/city_selection_state.h"
 
@@ -49,29 +50,60 @@ void LocalizeTo(const platform::Ref<platform::UiLabel>& label, const char* key) 
 
 void CitySelectionState::ShowCruiseRoyaleOnBoarding() {
   SetShown(cruise.moorage, CasinoSwitchedOn());
-  if (!CasinoSwitchedOn() || !CasinoLevelReached()) return;
+  if (!CasinoLevelReached()) return;
   const bool guided = Global::isCruiseRoyaleOnBoardingDone.Get();
   const auto openShip = [this] {
     if (platform::UiImage* ship = cruise.cruiseRoyaleShipImage.Get()) kit::SetSprite(*ship, kColouredShip);
     SetShown(cruise.casinoPlayButton, true);
     SetShown(cruise.casinoLockButton, false);
   };
+  // Switched off there is no ship: the guide comes all the same, once, and points at the party bus.
+  if (!CasinoSwitchedOn()) {
+    if (!guided && !Global::allLevelComplete && GuideMayStart()) {
+      SetShown(cruise.cruiseRoyalePlayButton, true);
+      StartCruiseRoyaleGuide();
+    }
+    return;
+  }
   if (Global::allLevelComplete) {
     if (guided) openShip();
     return;
   }
   if (!guided) {
-    if (Global::isShowingDailyReward || Global::isPlayerLevelUp.Get() || !MenuSystem::CheckInternetConnection()) return;
+    if (!GuideMayStart()) return;
     openShip();
-    if (platform::UiScrollView* scroll = screenScroll.Get()) scroll->SetEnabled(false);
-    if (platform::UiRect* grid = gridPos.Get()) grid->anchoredPosition.x = kShipScrollX;
-    if (OnBoarding* guide = OnBoarding::Instance()) {
-      guide->DisplayInGameOnBoarding(takeATripOnCruiseRoyaleMsg);
-      guide->onBoardingPlaying = true;
-    }
+    StartCruiseRoyaleGuide();
     return;
   }
   openShip();
+}
+
+// Not over the daily reward or a level-up still to show, only online, and not
+// again while it already shows.
+bool CitySelectionState::GuideMayStart() const {
+  if (Global::isShowingDailyReward || Global::isPlayerLevelUp.Get() || !MenuSystem::CheckInternetConnection()) {
+    return false;
+  }
+  const OnBoarding* guide = OnBoarding::Instance();
+  return !guide || !guide->onBoardingPlaying || guide->currentBoardingID != takeATripOnCruiseRoyaleMsg;
+}
+
+void CitySelectionState::StartCruiseRoyaleGuide() {
+  if (platform::UiScrollView* scroll = screenScroll.Get()) scroll->SetEnabled(false);
+  if (platform::UiRect* grid = gridPos.Get()) grid->anchoredPosition.x = kShipScrollX;
+  if (OnBoarding* guide = OnBoarding::Instance()) {
+    guide->DisplayInGameOnBoarding(takeATripOnCruiseRoyaleMsg);
+    guide->onBoardingPlaying = true;
+  }
+}
+
+// Only while the guide shows: the bus is there long before the casino's level.
+void CitySelectionState::EndCruiseRoyaleGuide() {
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide || !guide->onBoardingPlaying || guide->currentBoardingID != takeATripOnCruiseRoyaleMsg) return;
+  guide->HideInGameOnBoarding(takeATripOnCruiseRoyaleMsg);
+  guide->onBoardingPlaying = false;
+  if (platform::UiScrollView* scroll = screenScroll.Get()) scroll->SetEnabled(true);
 }
 
 void CitySelectionState::OnClickCruiseRoyale() {

@@ -131,7 +131,6 @@ void CitySelectionState::OnEnter() {
   CheckCities();
   CheckChallengeCompleted();
   ShowOnBoarding();
-  ShowCruiseRoyaleOnBoarding();
   // The map is never inside an event level.
   if (PlayMode::Current().IsChefEvent()) PlayMode::Enter(PlayModeKind::kCity);
   if (SuperChefMaster* chef = SuperChefMaster::Instance()) {
@@ -165,6 +164,8 @@ void CitySelectionState::OnEnter() {
       calendar && MenuSystem::CheckInternetConnection() && !calendar->rewardRecieved) {
     calendar->StartCustom();
   }
+  // After the calendar: its popup, once up, holds the casino's guide back until it is collected.
+  ShowCruiseRoyaleOnBoarding();
   if (PNPermissionManager* pn = PNPermissionManager::Instance()) pn->CheckPnPermissionPopup(false);
   SetFriendsUI();
 }

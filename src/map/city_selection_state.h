@@ -126,9 +126,11 @@ struct ChallengePopups {
 };
 
 // The casino's ship on the map, with its play and lock buttons and the notice
-// that tells what opens it. All of it stays hidden while the casino is switched off.
+// that tells what opens it. All of it stays hidden while the casino is switched
+// off; the party bus's button then takes the ship's place, guide and all.
 struct CruiseRoyale {
-  platform::Ref<platform::Node> moorage;  // the ship and its two buttons
+  platform::Ref<platform::Node> moorage;                 // the ship and its two buttons
+  platform::Ref<platform::Node> cruiseRoyalePlayButton;  // the party bus's button on the map
   platform::Ref<platform::UiImage> cruiseRoyaleShipImage;
   platform::Ref<platform::Node> casinoPlayButton;
   platform::Ref<platform::Node> casinoLockButton;  // over the play button until the casino opens
@@ -188,6 +190,12 @@ class CitySelectionState : public MenuState {
   // The ship in colour and its play button open, once the player reached the casino's level;
   // the first time, online, with the casino's guide pointing at the button.
   void ShowCruiseRoyaleOnBoarding();
+  // The welcome of a new player, on the first street's card (city_map_guides.cpp).
+  void ShowOnBoarding();
+  // The party bus's button was tapped while the casino is switched off: the guide, if it shows, ends.
+  void EndCruiseRoyaleGuide();
+  bool GuideMayStart() const;
+  void StartCruiseRoyaleGuide();
   void OnClickCruiseRoyale();
   void OnClickCruiseRoyaleInfo();
   void OnClickCloseCruiseRoyale();
@@ -314,8 +322,6 @@ class CitySelectionState : public MenuState {
   void CountDown();
   // A new quest day found on entering opens the panel, online.
   void OpenQuestsOnEntering();
-  // The welcome of a new player, on the first street's card.
-  void ShowOnBoarding();
 
   // One bonus countdown runs at a time: the shown street's.
   void RunBonusTimer(int city);

@@ -149,6 +149,7 @@ void BuildBonusLaunchers(platform::Node& mapScreen) {
   // in the bottom row after the store's button.
   kit::Button bus = Round(mapScreen, "PartyBusButton", "IconPartyBus", {556, 12});
   bus.button.onClick.Add(bus.button, [] {
+    if (CitySelectionState* map = CitySelectionState::instance()) map->EndCruiseRoyaleGuide();
     if (MenuSystem* menu = MenuSystem::instance()) {
       menu->changeState(Global::ZBK_Feature_Enabled.Get() == 1 ? StateID::CasinoState : StateID::SlotMachineState,
                         false);
@@ -164,7 +165,10 @@ void BuildBonusLaunchers(platform::Node& mapScreen) {
   }
 
   platform::Node& banner = AddPartyBusBanner(mapScreen);
-  if (CitySelectionState* map = CitySelectionState::instance()) map->partyBusBanner = mapview::RefTo(banner);
+  if (CitySelectionState* map = CitySelectionState::instance()) {
+    map->partyBusBanner = mapview::RefTo(banner);
+    map->cruise.cruiseRoyalePlayButton = mapview::RefTo(bus.node);
+  }
 
   kit::Button wheel = Round(mapScreen, "LuckyDrawButton", "IconLuckyWheel", {642, 12});
   wheel.button.onClick.Add(wheel.button, [] {

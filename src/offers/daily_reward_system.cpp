@@ -5,8 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/analytics_manager.h"
+#include "analytics/facebook_manager.h"
+#include "events/seasonal_event_manager.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "map/city_selection_state.h"
+#include "offers/dated_offers.h"
 #include "offers/offer_labels.h"
 #include "offers/pitch_system.h"
 #include "platform/log.h"
@@ -16,6 +20,7 @@
 #include "quests/gp_achievement_manager.h"
 #include "save/cloud_data_manager.h"
 #include "shell/localization.h"
+#include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
@@ -26,6 +31,7 @@
 #include "state/session_state.h"
 #include "state/stored_counters.h"
 #include "state/stored_offers.h"
+#include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
@@ -163,8 +169,9 @@ void DailyRewardSystem::StartCustom() {
   SetStartDate();
   if (showUI || !isRewardClaimed.Get()) {
     SetUI();
+  } else if (PitchSystem* pitch = PitchSystem::instance()) {
+    pitch->StartPitchTimer();
   }
-  if (PitchSystem* pitch = PitchSystem::instance()) pitch->StartPitchTimer();
 }
 
 void DailyRewardSystem::SetStartDate() {
@@ -286,7 +293,10 @@ void DailyRewardSystem::SetUI() {
   if (day < 1) {
     SetShownWithParent(dailyRewardPopUp, false);
     Global::isShowingDailyReward = false;
+    ShowMapGuides();
     ShowOfferPopup();
+    if (PitchSystem* pitch = PitchSystem::instance()) pitch->StartPitchTimer();
+    ShowSeasonalAnnouncementOnce();
     return;
   }
   const DailyRewardAmount a = AmountOfDay(day);
@@ -335,10 +345,14 @@ void DailyRewardSystem::ClaimAmount() {
     SetShown(slot.claimedImage, true);
     SetDayPicture(day, false);
   }
-  if (PitchSystem* pitch = PitchSystem::instance()) pitch->CheckOfferPackTriggerCondition();
+  if (PitchSystem* pitch = PitchSystem::instance()) {
+    pitch->CheckOfferPackTriggerCondition();
+    pitch->StartPitchTimer();
+  }
   MainMenuState::dontUpdateHUD = false;
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   isGoingOnlineFirstTime.Set(false);
+  if (!TutorialStepRunning() && MenuSystem::CheckInternetConnection()) ShowSeasonalAnnouncementOnce();
   if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
   if (day > kDays - 1) {
     RestartCalendar(ServerTime().value_or(platform::Services::Clock().LocalNow()));
@@ -364,10 +378,44 @@ void DailyRewardSystem::UpdateDailyRewardRecieved() {
   offers::SetLabel(menuHUDGold, std::to_string(currentTG));
 }
 
+// What the popup held back follows it: the map's guides, a level-up (or else
+// the like popup), the starter pack and, with no lesson step showing, the
+// dated offers' own popups and the seasonal event's ended popup.
 void DailyRewardSystem::InvokeDisableDailyRewardPopup() {
   SetShownWithParent(dailyRewardPopUp, false);
   Global::isShowingDailyReward = false;
+  ShowMapGuides();
+  if (Global::isPlayerLevelUp.Get()) {
+    // The routine stands down by itself when its popup already shows.
+    if (MainMenuState* title = MainMenuState::instance()) title->StartRoutine(title->ShowPlayerLevelUp());
+  } else if (FacebookManager* social = FacebookManager::instance()) {
+    social->CheckFacebookLikedPopup();
+  }
   ShowOfferPopup();
+  if (TutorialStepRunning()) return;
+  dated_offers::Check();
+  SeasonalEventManager* seasonal = SeasonalEventManager::instance();
+  if (seasonal && SeasonalEventManager::isEventEnded) seasonal->ShowOfferEndedFunction();
+}
+
+// The welcome and the casino's guide wait while the popup shows; each stands
+// down by itself when it already shows or is done.
+void DailyRewardSystem::ShowMapGuides() {
+  CitySelectionState* map = CitySelectionState::instance();
+  MenuSystem* menu = MenuSystem::instance();
+  if (!map || !menu || menu->CurrentStateID() != StateID::CitySelectionState) return;
+  map->ShowOnBoarding();
+  map->ShowCruiseRoyaleOnBoarding();
+}
+
+void DailyRewardSystem::ShowSeasonalAnnouncementOnce() {
+  SeasonalEventManager* seasonal = SeasonalEventManager::instance();
+  if (!seasonal || Global::ShownSeasonalEventAnnouncementPopUp.Get() ||
+      !SeasonalEventManager::canEventAccouncementBeShown) {
+    return;
+  }
+  Global::ShownSeasonalEventAnnouncementPopUp.Set(true);
+  seasonal->SetAnnouncementPopUp();
 }
 
 void DailyRewardSystem::ShowOfferPopup() {

@@ -137,6 +137,8 @@ class DailyRewardSystem : public platform::Component {
   void SetRewardValueText();
   void ShowCoinLerp(int day);
   void InvokeDisableDailyRewardPopup();
+  void ShowMapGuides();
+  void ShowSeasonalAnnouncementOnce();
   void SetDayPicture(int day, bool colored);
 };
 

@@ -6,6 +6,7 @@
 #include "shell/menu_system.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
+#include "state/stored_account.h"
 #include "state/stored_guides.h"
 #include "tutorial/lesson_aims.h"
 #include "tutorial/on_boarding.h"
@@ -18,6 +19,8 @@ namespace {
 HandAim TapOn(std::string name) { return {HandKind::tap, aims::Named(std::move(name)), {}}; }
 
 void ClearTap(OnBoarding&) { Global::isTapped = false; }
+
+bool CasinoSwitchedOn() { return Global::ZBK_Feature_Enabled.Get() != 0; }
 
 std::vector<StepRow> CityMapRows() {
   std::vector<StepRow> rows;
@@ -56,8 +59,11 @@ std::vector<StepRow> CityMapRows() {
   };
   rows.push_back(std::move(bonus));
   // The casino's ship opened: the guide points at it until it is tapped, and the back key waits.
+  // Switched off, the party bus's button stands in for the ship.
   StepRow cruise{.id = takeATripOnCruiseRoyaleMsg, .text = "guideCruise", .pose = Pose::cheer};
-  cruise.hand = TapOn("CasinoPlayButton");
+  cruise.textFor = [] { return std::string(CasinoSwitchedOn() ? "guideCruise" : "guidePartyBus"); };
+  cruise.hand = {
+      HandKind::tap, [] { return aims::Named(CasinoSwitchedOn() ? "CasinoPlayButton" : "PartyBusButton")(); }, {}};
   cruise.show = [](OnBoarding&) {
     MenuSystem::isBackDisabled = true;
     Global::playSuperChefGirlAnimator = true;

@@ -1,20 +1,24 @@
 // The casino's ship on the city map, met through the player's door: switched
-// off it is nowhere; switched on it lies grey under a padlock that tells what
+// off it is nowhere and its guide points at the party bus; switched on it lies grey under a padlock that tells what
 // opens it, and once the player reaches the casino's level the guide points at
 // it the first time, online, and the ship leads into the casino.
 
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
+#include "offers/daily_reward_system.h"
 #include "shell/connectivity.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/road_fixture.h"
+#include "startup/session_handler.h"
+#include "state/date_text.h"
 #include "state/global_tables.h"
 #include "state/stored_account.h"
 #include "state/stored_guides.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_ids.h"
+#include "tutorial/step_table.h"
 
 namespace kalvette::testing {
 namespace {
@@ -64,13 +68,44 @@ class CasinoShip : public Road {
   bool Visible(const std::string& node) { return driver.Find(node) != nullptr; }
 };
 
-TEST_F(CasinoShip, SwitchedOffNothingOfItShowsAtAnyLevel) {
-  OnMap(false, Global::unlockCasinoExperienceLevel);
+TEST_F(CasinoShip, SwitchedOffNoShipShowsAndBelowItsLevelNoGuide) {
+  OnMap(false, Global::unlockCasinoExperienceLevel - 1);
   EXPECT_FALSE(Visible("CruiseRoyale")) << driver.Tree();
   EXPECT_FALSE(Shown(Cruise().cruiseRoyaleInfoPopUp));
   EXPECT_NE(Step(), takeATripOnCruiseRoyaleMsg);
-  EXPECT_FALSE(Global::isCruiseRoyaleOnBoardingDone.Get());
   EXPECT_FALSE(MenuSystem::isBackDisabled);
+  // The bus tapped before the casino's level leaves the guide to come.
+  Tap("PartyBusButton");
+  driver.Wait(1.0);
+  EXPECT_EQ(Screen(), StateID::SlotMachineState);
+  EXPECT_FALSE(Global::isCruiseRoyaleOnBoardingDone.Get());
+}
+
+// With no ship, the casino's guide comes at its level all the same and points
+// at the party bus, whose button ends it on the way to the slot machine.
+TEST_F(CasinoShip, SwitchedOffAtItsLevelTheGuidePointsAtThePartyBusOnce) {
+  OnMap(false, Global::unlockCasinoExperienceLevel);
+  EXPECT_FALSE(Visible("CruiseRoyale")) << "still no ship";
+  ASSERT_EQ(Step(), takeATripOnCruiseRoyaleMsg) << driver.Tree();
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+  const StepRow* row = StepTable::Find(takeATripOnCruiseRoyaleMsg);
+  ASSERT_TRUE(row && row->hand.from);
+  platform::Node* aim = row->hand.from();
+  ASSERT_NE(aim, nullptr);
+  EXPECT_EQ(aim->name, "PartyBusButton");
+  EXPECT_EQ(row->textFor(), "guidePartyBus");
+  Tap("PartyBusButton");
+  driver.Wait(1.0);
+  EXPECT_EQ(Screen(), StateID::SlotMachineState);
+  EXPECT_TRUE(Global::isCruiseRoyaleOnBoardingDone.Get());
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  EXPECT_FALSE(GuideShown());
+
+  Tap("PartyBusBack");
+  driver.Wait(1.5);
+  ASSERT_EQ(Screen(), StateID::CitySelectionState);
+  EXPECT_FALSE(GuideShown()) << "the guide does not come again";
+  EXPECT_TRUE(CitySelectionState::instance()->screenScroll->Enabled());
 }
 
 TEST_F(CasinoShip, BelowItsLevelThePadlockTellsWhatOpensItAndTheBackKeyClosesTheNotice) {
@@ -117,6 +152,31 @@ TEST_F(CasinoShip, AtItsLevelTheGuideWaitsForTheNetworkThenLeadsIntoTheCasinoOnc
   EXPECT_FALSE(Shown(Cruise().casinoLockButton));
   EXPECT_TRUE(Shown(Cruise().casinoPlayButton));
   EXPECT_TRUE(CitySelectionState::instance()->screenScroll->Enabled());
+}
+
+// The guide never shows over the daily reward: collecting the day lets it start.
+TEST_F(CasinoShip, AtItsLevelTheGuideWaitsForTheDailyRewardToBeCollected) {
+  OnMap(true, Global::unlockCasinoExperienceLevel, false);  // offline: the guide waits
+  const platform::DateTime now = SessionHandler::instance()->currentTimeFromServer;
+  ASSERT_FALSE(now.IsUnset());
+  // Yesterday was the calendar's first day.
+  DailyRewardSystem::dateInitialized.Set(Global::DateText(now.AddDays(-1)));
+  DailyRewardSystem::SetLastTimeUserArrived(now.AddDays(-1));
+  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  ReenterMap();
+  ASSERT_TRUE(Visible("DailyRewardPopUp/Window")) << driver.Tree();
+  EXPECT_NE(Step(), takeATripOnCruiseRoyaleMsg) << "not over the daily reward";
+  EXPECT_TRUE(Shown(Cruise().casinoLockButton));
+
+  Tap("CollectButton");
+  driver.Wait(1.0);
+  EXPECT_FALSE(Visible("DailyRewardPopUp/Window"));
+  ASSERT_EQ(Step(), takeATripOnCruiseRoyaleMsg) << driver.Tree();
+  EXPECT_FALSE(Shown(Cruise().casinoLockButton));
+  Tap("CruiseRoyale/CasinoPlayButton");
+  driver.Wait(1.0);
+  EXPECT_EQ(Screen(), StateID::CasinoState);
+  EXPECT_TRUE(Global::isCruiseRoyaleOnBoardingDone.Get());
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ constexpr const char* kDismissals[] = {
     "ThanksGivingOfferPopUp/Window/CloseButton",
     "CyberMondayOfferPopUp/Window/CloseButton",
     "ThanksGivingEventOverPopUp/Window/Content/OK",
+    "SeasonalAnnouncementPopUp/Window/Content/Ok",
     "SeasonalEventEndPopUp/Window/Content/Ok",
     "SeasonalEventRewardPopup/Window/Content/CollectButton",
     // The star collection's popups open by themselves: its panel over the result when a run starts, its
@@ -618,6 +619,12 @@ class Campaign {
         return Claim();
       case StateID::ExteriorUpgradeState:
         return TapShown("ExteriorBack") || (driver_.Back(), true);
+      // The casino's guide leads here at its level (to the party bus while the casino is off).
+      case StateID::SlotMachineState:
+        return TapShown("PartyBusBack") || (driver_.Back(), true);
+      case StateID::CasinoState:
+        driver_.Back();
+        return true;
       default:
         // The consent (ticked once) and the login on the first start (as a guest on the demo's road).
         if (!ticked_ && TapShown("TickBox")) return ticked_ = true;

@@ -264,6 +264,14 @@ std::vector<ShotPlan> MapShots() {
       OnMap(
           "map_casino_notice", [] { K::Global::ZBK_Feature_Enabled.Set(1); },
           [](K::CitySelectionState& m) { m.OnClickCruiseRoyaleInfo(); }),
+      // Switched off, at the casino's level: its guide points at the party bus instead.
+      OnMap("map_casino_bus_guide",
+            [] {
+              K::Global::ZBK_Feature_Enabled.Set(0);
+              K::Global::IsSpaceStreetTripOnBoardingDone.Set(true);
+              K::PlayerExperience::SetPL(K::Global::unlockCasinoExperienceLevel);
+            },
+            {}),
       {"map_exit_hint",
        [](Driver& d, std::string* error) {
          if (!OnCityMap(d, error)) return false;
