@@ -161,8 +161,10 @@ bool CloudDataManager::WriteAllCloudDataToLocal(std::string_view document) {
 }
 
 void CloudDataManager::WriteToLocal(std::string_view document, std::function<void()> then) {
-  LoadedData = std::string(document);
-  Decide(std::string(document), std::move(then));
+  // Copied before LoadedData changes: the caller may hand in a view of LoadedData itself.
+  std::string copy(document);
+  LoadedData = copy;
+  Decide(copy, std::move(then));
 }
 
 void CloudDataManager::Decide(const std::string& document, std::function<void()> then) {

@@ -67,7 +67,8 @@ TEST_F(DeviceReceiver, NoCloudCopyArmsTheUploadAndACopyIsKeptForTheChoice) {
   const std::string copy = cloud->GetPlayerLocalSave();
   Send("ReceiverMethod", copy);
   EXPECT_EQ(cloud->LoadedData, copy);
-  EXPECT_FALSE(GooglePlayServices::isLoadCalled) << "a copy is applied by the save's own rule";
+  // The save's own rule decides: this copy is the device's, so the device keeps its state and sends it up.
+  EXPECT_TRUE(GooglePlayServices::isLoadCalled);
 }
 
 }  // namespace
