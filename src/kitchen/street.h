@@ -144,6 +144,8 @@ class Street {
   virtual void MarkLevelWon(int levelNumber) const { (void)levelNumber; }
   // The level is played again from the result screen, or left from the pause screen.
   virtual void LevelRetried() const {}
+  // The result screen's replay has put the kitchen back to its start (a refused replay never gets here).
+  virtual void LevelReplayed() const {}
   virtual void LevelAbandoned() const {}
   // A street that live operations opens is there only while its switch is on.
   virtual bool SwitchedOn() const { return true; }

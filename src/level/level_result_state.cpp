@@ -440,7 +440,23 @@ void LevelResultState::SeasonalSeriesWon() {
   // The completed flag and the reward land in the same storage commit at the end of the frame.
   if (!SeasonalEventManager::ClaimSeasonalReward(number)) return;
   Global::isSeasonalEventCompleted.Set(true);
+  PlayerExperience::IncreaseXPForSourceAndSync();
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  ReportSeasonalReward(SeasonalEventManager::kCoinReward, SeasonalEventManager::kGemReward);
+}
+
+// The series' reward is a currency source like any other grant.
+void LevelResultState::ReportSeasonalReward(int coins, int gems) {
+  Global::sourceType = "Seasonal Event Reward";
+  Global::gcSourced = std::to_string(coins);
+  Global::pcSourced = std::to_string(gems);
+  Global::gcSourcedDouble = coins;
+  Global::pcSourcedDouble = gems;
+  Global::monetizedGCCollection.Set(Global::monetizedGCCollection.Get() + coins);
+  Global::monetizedPCCollection.Set(Global::monetizedPCCollection.Get() + gems);
+  Global::sourceName = AnalyticsManager::GetCityNameBasedOnID(Global::cityID);
+  Global::offerID = Global::pitchResult = Global::pitchID = "null";
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
 }
 
 void LevelResultState::ReportAttempt() {

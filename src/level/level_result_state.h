@@ -124,6 +124,7 @@ class LevelResultState : public MenuState {
   void RecordChallenge();
   void RecordSeasonal();
   void SeasonalSeriesWon();
+  void ReportSeasonalReward(int coins, int gems);
   void Headline();
   void FailedBranch();
   void WonBranch();

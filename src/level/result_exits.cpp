@@ -260,6 +260,7 @@ void LevelResultState::Retry() {
   Global::tipEarnedInCurrentLevel = 0;
   if (GameManager* level = GameManager::instance()) level->ResetCoinLabel();
   ResetKitchen();
+  Street::Here().LevelReplayed();
   if (SoundManager* sound = SoundManager::Instance()) sound->RemoveAllSFXFromList();
   Play(SoundState::SFX_BUTTON_TAP);
   isLevelFailed = true;

@@ -16,6 +16,7 @@
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/road_fixture.h"
+#include "state/analytics_context.h"
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
@@ -164,6 +165,9 @@ TEST_F(SeasonalResultTest, EachWinIsKeptAndTheLastOnePaysTheSeriesOnce) {
   EXPECT_EQ(GameManager::TC(), coins + 30000);
   EXPECT_EQ(GameManager::TG(), gems + 30);
   EXPECT_TRUE(Global::isSeasonalEventCompleted.Get()) << "the level map's popup is due";
+  EXPECT_EQ(Global::sourceType.value_or(""), "Seasonal Event Reward") << "the reward is reported as sourced";
+  EXPECT_EQ(Global::gcSourced, "30000");
+  EXPECT_EQ(Global::pcSourced, "30");
   EXPECT_FALSE(SeasonalEventManager::EventParticipated()) << "the edition is closed";
   EXPECT_TRUE(PlayMode::Current().Is(PlayModeKind::kSeasonal)) << "the result still leaves as the series' does";
 

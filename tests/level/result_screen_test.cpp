@@ -344,6 +344,27 @@ TEST_F(ResultTest, RetryReloadsTheStreetIntoTheLevelAndHomeClosesTheCurtainForTh
   EXPECT_TRUE(MenuSystem::isBackDisabled);
 }
 
+// The bakery's replay mission counts each level played again from its result;
+// another street's replay and one refused for a pending level-up do not count.
+TEST_F(ResultTest, EveryBakeryReplayCountsForTheReplayMission) {
+  Global::RepetALevelRightAfterPlayingIt.Set(0);
+  struct Case {
+    int city;
+    bool levelUpPending;
+    int counted;
+  };
+  for (const Case c : {Case{0, false, 0}, Case{3, false, 1}, Case{3, false, 2}, Case{3, true, 2}}) {
+    SCOPED_TRACE(c.city);
+    EndLevel(2, 1);
+    Global::cityID = c.city;
+    Global::isPlayerLevelUp.Set(c.levelUpPending);
+    Tap("Result_Retry");
+    driver.Frames(3);
+    Global::isPlayerLevelUp.Set(false);
+    EXPECT_EQ(Global::RepetALevelRightAfterPlayingIt.Get(), c.counted);
+  }
+}
+
 TEST_F(ResultTest, ExitsWaitWhileThePanelIsStillComingIn) {
   EndLevel(2, 1, 0);
   Result().ExitInGame();

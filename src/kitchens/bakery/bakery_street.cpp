@@ -8,14 +8,21 @@
 #include "kitchens/bakery/bakery_scene.h"
 #include "kitchens/bakery/bakery_serve_profile.h"
 #include "level/play_mode.h"
+#include "missions/mission_system_manager.h"
 #include "platform/node.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
+#include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette {
 
 void BakeryStreet::Join() const { bakery_lessons::AddSteps(); }
+
+void BakeryStreet::LevelReplayed() const {
+  Global::RepetALevelRightAfterPlayingIt.Set(Global::RepetALevelRightAfterPlayingIt.Get() + 1);
+  MissionSystemManager::CheckMissions();
+}
 
 Kitchen& BakeryStreet::AddKitchen(platform::Node& node) const { return node.AddComponent<BakeryKitchenManager>(*this); }
 

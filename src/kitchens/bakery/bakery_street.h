@@ -43,6 +43,8 @@ class BakeryStreet : public Street {
   const std::vector<BurstMission>* Bursts() const override;
   const std::vector<SharedChecks::Row>* LevelChecks() const override;
   void AddSounds(StreetSounds& sounds) const override;
+  // A level played again right after it counts for the replay mission.
+  void LevelReplayed() const override;
   const SupportGrants* Grants() const override;  // bakery_support.cpp
 };
 
