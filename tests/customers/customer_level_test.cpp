@@ -9,6 +9,7 @@
 #include "customer_fixture.h"
 #include "customers/customer_id.h"
 #include "platform/random.h"
+#include "startup/server_data_handler.h"
 #include "state/stored_desserts.h"
 
 namespace kalvette::testing {
@@ -57,6 +58,16 @@ TEST_F(LevelCustomers, StarTargetsFollowTheOneStarTarget) {
     Begin();
     EXPECT_EQ(LevelData::levelTarget, (std::array<int, 3>{c.oneStar, c.twoStars, c.threeStars})) << "city " << c.city;
   }
+  // The demo's goals are fixed, and the pasta street still rounds its top one.
+  ServerDataHandler::SetOpenDemoLevel(true);
+  for (Case c : {Case{0, 20, 28, 50}, Case{1, 20, 28, 52}}) {
+    Global::cityID = c.city;
+    SetLevel({{"0", "1", "30", "0", "0"}}, c.oneStar);
+    Begin();
+    EXPECT_EQ(LevelData::levelTarget, (std::array<int, 3>{c.oneStar, c.twoStars, c.threeStars}))
+        << "demo, city " << c.city;
+  }
+  ServerDataHandler::SetOpenDemoLevel(false);
 }
 
 TEST_F(LevelCustomers, InteriorBonusesLengthenPatienceAndBringExtraCustomersAfterTheListedOnes) {
