@@ -30,7 +30,7 @@ const DessertRules& BakeryDonuts() {
                                   .unlocked = Global::DonutUnlocked,
                                   .stock = Global::DonutCount,
                                   .productRow = K::donutRow,
-                                  .xp = &Products::SpecialItem2_XP,
+                                  .xp = &Products::donutXP,
                                   .shadows = DessertShadows::kMarker};
   return rules;
 }
