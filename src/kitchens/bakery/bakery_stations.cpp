@@ -21,7 +21,7 @@ int BakeryCocoaFilling::FillSeconds() const {
 int BakeryCocoaFilling::DrinkLevel() const { return rows::Shown(rows::Product(K::hotChocolateRow)); }
 
 DrinkProduct BakeryCocoaFilling::Ready() const {
-  return {kHotChocolate, rows::PriceAtStored(rows::Product(K::hotChocolateRow)), Products::mainBeverageXP};
+  return {kHotChocolate, rows::PriceAtStored(rows::Product(K::hotChocolateRow)), Products::hotChocolateXP};
 }
 
 const DessertRules& BakeryDonuts() {

@@ -299,6 +299,7 @@ TEST_F(BakeryPlayTest, HotChocolatePoursWithTheLevelAndIsServed) {
   ASSERT_TRUE(machine.IsReady(0)) << "the first cup never filled";
   Drag(machine.colaDispencer[0]->node().Path(), customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the hot chocolate was not served";
+  EXPECT_EQ(CustomerHandler::instance()->customerDetails[0]->xp, Products::hotChocolateXP);
 }
 
 // A scoop is taken with its tub's spatula; once the hand is empty again both
