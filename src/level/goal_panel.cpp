@@ -95,13 +95,17 @@ std::string LevelLabelNumber() { return std::to_string(PlayMode::Current().Level
 
 }  // namespace
 
-GoalLines GoalLinesFor(int oneStarTarget, int city) {
-  int threeStars = oneStarTarget * 100 / 65;
-  const int twoStars = threeStars * 80 / 100;
+GoalLines RoundedTopGoal(GoalLines goals, int city) {
   // A street may round its top goal down to tens, but never to fewer coins than
   // two stars ask, nor the same: small targets keep it as it is.
-  if (Street::At(city).Levels().roundsTopGoal && threeStars / 10 * 10 > twoStars) threeStars = threeStars / 10 * 10;
-  return {oneStarTarget, twoStars, threeStars};
+  const int rounded = goals.threeStars / 10 * 10;
+  if (Street::At(city).Levels().roundsTopGoal && rounded > goals.twoStars) goals.threeStars = rounded;
+  return goals;
+}
+
+GoalLines GoalLinesFor(int oneStarTarget, int city) {
+  const int threeStars = oneStarTarget * 100 / 65;
+  return RoundedTopGoal({oneStarTarget, threeStars * 80 / 100, threeStars}, city);
 }
 
 void InGameState::Start() {

@@ -109,5 +109,7 @@ struct GoalLines {
   int oneStar, twoStars, threeStars;
 };
 GoalLines GoalLinesFor(int oneStarTarget, int city);
+// The street's rounding of the top goal, also for goals fixed in place of the rule.
+GoalLines RoundedTopGoal(GoalLines goals, int city);
 
 }  // namespace kalvette

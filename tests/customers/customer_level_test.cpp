@@ -6,9 +6,11 @@
 
 #include <algorithm>
 
+#include "app/runtime.h"
 #include "customer_fixture.h"
 #include "customers/customer_id.h"
 #include "platform/random.h"
+#include "startup/server_data_handler.h"
 #include "state/stored_desserts.h"
 
 namespace kalvette::testing {
@@ -57,6 +59,16 @@ TEST_F(LevelCustomers, StarTargetsFollowTheOneStarTarget) {
     Begin();
     EXPECT_EQ(LevelData::levelTarget, (std::array<int, 3>{c.oneStar, c.twoStars, c.threeStars})) << "city " << c.city;
   }
+  // The demo's goals are fixed, and the pasta street still rounds its top one.
+  ServerDataHandler::SetOpenDemoLevel(true);
+  for (Case c : {Case{0, 20, 28, 50}, Case{1, 20, 28, 52}}) {
+    Global::cityID = c.city;
+    SetLevel({{"0", "1", "30", "0", "0"}}, c.oneStar);
+    Begin();
+    EXPECT_EQ(LevelData::levelTarget, (std::array<int, 3>{c.oneStar, c.twoStars, c.threeStars}))
+        << "demo, city " << c.city;
+  }
+  ServerDataHandler::SetOpenDemoLevel(false);
 }
 
 TEST_F(LevelCustomers, InteriorBonusesLengthenPatienceAndBringExtraCustomersAfterTheListedOnes) {
@@ -115,6 +127,48 @@ TEST_F(LevelCustomers, OnlyCheeseCakeIsOrderedAsDessert) {
   SetLevel({rows[0], rows[1]});
   Begin();
   EXPECT_TRUE(desserts().empty()) << "two customers are too few for a dessert";
+}
+
+// Every street whose dessert is unlocked and stocked has it asked for, and the lesson customers of a
+// street's tutorial levels are left to their lesson's dish.
+TEST_F(LevelCustomers, EveryStreetWithAStockedDessertHasItOrdered) {
+  std::vector<LevelData::CustomerRow> rows;
+  for (int i = 0; i < 10; ++i) rows.push_back({std::to_string(i), "1", "30", std::to_string(i * 5), "0"});
+  RegisterStreets();
+  Global::levelNumber = 1;
+  for (const Global::Dessert& dessert : Global::kDesserts) {
+    if (dessert.city == 0 && dessert.productId == 10) continue;  // bruschetta is never asked for
+    SCOPED_TRACE(dessert.city);
+    Global::cityID = dessert.city;
+    dessert.unlocked.Set(1);
+    if (dessert.stock) dessert.stock->Set(5);
+    platform::GameRandom().Seed(3);
+    SetLevel(rows);
+    Begin();
+    int ordered = 0;
+    for (const auto& c : handler->customerDetails) {
+      if (!c->isOrderedSpecialItem) continue;
+      ++ordered;
+      EXPECT_EQ(c->specialItemID, dessert.productId);
+    }
+    EXPECT_TRUE(ordered == 2 || ordered == 3) << ordered;
+  }
+  // The first customer of the pizza street's first lesson, and the first two of the waffle parlour's and the
+  // barbecue's first levels, order no dessert.
+  struct Case {
+    int city, plain;
+  };
+  for (Case c : {Case{1, 1}, Case{8, 2}, Case{6, 2}}) {
+    SCOPED_TRACE(c.city);
+    Global::cityID = c.city;
+    for (int seed = 1; seed <= 12; ++seed) {
+      platform::GameRandom().Seed(static_cast<std::uint32_t>(seed));
+      SetLevel(rows);
+      Begin();
+      for (int i = 0; i < c.plain; ++i) EXPECT_FALSE(Live(i).isOrderedSpecialItem) << i;
+    }
+  }
+  Global::levelNumber = 0;
 }
 
 TEST_F(LevelCustomers, OwedCoinsCountBilledPilesNotYetCollected) {

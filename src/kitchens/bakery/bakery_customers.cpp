@@ -2,7 +2,11 @@
 // postwoman, a cyclist and a grandmother with her shopping basket.
 
 #include "customers/customer_street.h"
+#include "kitchens/bakery/bakery_plate_rules.h"
 #include "kitchens/bakery/bakery_street.h"
+#include "state/run_context.h"
+#include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 
 namespace kalvette {
 
@@ -20,6 +24,14 @@ CustomerStreet BakeryCustomerStreet() {
                  {"Florist_", false, false, true},
                  {"Postwoman_", true, false, true},
                  {"Cyclist_"}};
+  // Asked for only while the stand has donuts to give.
+  street.dessertUnlocked = [] { return Global::DonutUnlocked.Get() != 0 && Global::DonutCount.Get() > 0; };
+  street.pickDessert = [] { return static_cast<int>(kDonut); };
+  // The glaze lesson of level 4 keeps its first customer to the cake.
+  street.firstDessertCustomer = [] {
+    return Global::levelNumber == 4 && !Global::IsGlazeUnlockingOnBoardingDone.Get() ? 1 : 0;
+  };
+  street.lessonPlace = 1;
   return street;
 }
 

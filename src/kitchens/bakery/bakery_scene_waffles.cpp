@@ -27,7 +27,7 @@ constexpr int kLevels = 4;
 
 const BatchProduct& WaffleBatch() {
   static const BatchProduct batch{.id = kWaffle,
-                                  .xp = &Products::AppetizerXP,
+                                  .xp = &Products::waffleXP,
                                   .unlocked = &Global::isBakeryWaffleUnlocked,
                                   .lent =
                                       [] {

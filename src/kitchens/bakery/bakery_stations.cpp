@@ -21,7 +21,7 @@ int BakeryCocoaFilling::FillSeconds() const {
 int BakeryCocoaFilling::DrinkLevel() const { return rows::Shown(rows::Product(K::hotChocolateRow)); }
 
 DrinkProduct BakeryCocoaFilling::Ready() const {
-  return {kHotChocolate, rows::PriceAtStored(rows::Product(K::hotChocolateRow)), Products::mainBeverageXP};
+  return {kHotChocolate, rows::PriceAtStored(rows::Product(K::hotChocolateRow)), Products::hotChocolateXP};
 }
 
 const DessertRules& BakeryDonuts() {
@@ -30,7 +30,7 @@ const DessertRules& BakeryDonuts() {
                                   .unlocked = Global::DonutUnlocked,
                                   .stock = Global::DonutCount,
                                   .productRow = K::donutRow,
-                                  .xp = &Products::SpecialItem2_XP,
+                                  .xp = &Products::donutXP,
                                   .shadows = DessertShadows::kMarker};
   return rules;
 }

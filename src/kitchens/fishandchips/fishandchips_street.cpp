@@ -121,6 +121,7 @@ const CustomerStreet& FishAndChipsStreet::Customers() const {
     };
     street.pickDessert = [] { return static_cast<int>(kTart); };
     street.lessonsDone = [] { return Global::Islevel_1_FishAndOnboardingDone.Get(); };
+    street.lessonPlace = 1;
     return street;
   }();
   return customers;

@@ -36,6 +36,7 @@ const CustomerStreet& IcecreamStreet::Customers() const {
     street.dessertUnlocked = [] { return Global::CakePopUnlock.Get() != 0 && Global::CakePopCount.Get() > 0; };
     street.pickDessert = [] { return icecream::kCakePop; };
     street.lessonsDone = [] { return Global::IsLevel1_IceCreamStreetOnboardinDone.Get(); };
+    street.lessonPlace = 1;
     return street;
   }();
   return customers;

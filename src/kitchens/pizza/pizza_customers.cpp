@@ -9,6 +9,7 @@
 #include "kitchens/pizza/pizza_street.h"
 #include "state/level_counters.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 
 namespace kalvette {
 
@@ -31,6 +32,9 @@ CustomerStreet PizzaCustomerStreet() {
     ++Global::noOfChocolateTruffleOrderedInALevel;
     return static_cast<int>(PizzaProductIds::ChocolateTruffle);
   };
+  // The first pizza lesson's customer orders the pizza alone.
+  street.firstDessertCustomer = [] { return Global::isPizzaFirstOrderOnBoardingDone.Get() ? 0 : 1; };
+  street.lessonPlace = 1;
   return street;
 }
 

@@ -37,7 +37,7 @@ constexpr int kTrufflePlaces = 8;
 
 const BatchProduct& WingsBatch() {
   static const BatchProduct batch{.id = PizzaProductIds::ChickenWings,
-                                  .xp = &Products::AppetizerXP,
+                                  .xp = &Products::ChickenWingsXP,
                                   .unlocked = &Global::isChickenWingsUnlockedPizzaStreet,
                                   .applianceRow = K::fryerRow,
                                   .productRow = K::wingsRow,

@@ -5,7 +5,9 @@
 
 #include "customers/customer_street.h"
 #include "kitchens/space/space_art_names.h"
+#include "kitchens/space/space_product_ids.h"
 #include "kitchens/space/space_street.h"
+#include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 
 namespace kalvette {
@@ -14,6 +16,12 @@ CustomerStreet SpaceCustomerStreet() {
   CustomerStreet street;
   for (const CustomerLook& look : space_art::kCast) street.cast.push_back(look);
   street.lessonsDone = [] { return Global::IsSpaceStreetGamePlayBoardingDone.Get(); };
+  // Asked for only while the stand has churros to give.
+  street.dessertUnlocked = [] {
+    return Global::TessaractChurrosUnlocked.Get() != 0 && Global::TessaractChurrosCount.Get() > 0;
+  };
+  street.pickDessert = [] { return static_cast<int>(SpaceProductIds::tessaractChurros); };
+  street.lessonPlace = 1;
   return street;
 }
 

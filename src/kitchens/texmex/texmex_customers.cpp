@@ -2,7 +2,9 @@
 // a brass-band trumpeter, a sheriff's deputy and a grandmother in her shawl.
 
 #include "customers/customer_street.h"
+#include "kitchens/texmex/texmex_product_ids.h"
 #include "kitchens/texmex/texmex_street.h"
+#include "state/stored_desserts.h"
 
 namespace kalvette {
 
@@ -20,6 +22,9 @@ CustomerStreet TexMexCustomerStreet() {
                  {"Vaquera_", false, false, true},
                  {"Trader_", true, false, true},
                  {"Trumpeter_"}};
+  // Asked for only while the dish has churros to give.
+  street.dessertUnlocked = [] { return Global::ChurrosUnlocked.Get() != 0 && Global::ChurrosCount.Get() > 0; };
+  street.pickDessert = [] { return static_cast<int>(TexMexProductIds::churros); };
   return street;
 }
 

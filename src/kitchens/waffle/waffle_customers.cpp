@@ -6,8 +6,10 @@
 #include "customers/customer_street.h"
 #include "kitchens/waffle/waffle_product_ids.h"
 #include "kitchens/waffle/waffle_street.h"
+#include "state/run_context.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
+#include "state/stored_progress.h"
 
 namespace kalvette {
 
@@ -34,6 +36,12 @@ const CustomerStreet& WaffleStreet::Customers() const {
     for (const CustomerLook& look : kCast) street.cast.push_back(look);
     street.dessertUnlocked = [] { return Global::CupCakeUnlocked.Get() != 0 && Global::CupCakeCount.Get() > 0; };
     street.pickDessert = [] { return waffle_ids::kCupCake; };
+    // The first level's lesson customers order waffles alone; the flag is the one the parlour's first lesson shares
+    // with the ice-cream street.
+    street.firstDessertCustomer = [] {
+      return Global::levelNumber == 1 && !Global::IsLevel1_IceCreamStreetOnboardinDone.Get() ? 2 : 0;
+    };
+    street.lessonPlace = 1;
     street.lessonsDone = [] {
       return Global::isLevel_1_OnboardingInWaffleStreetDone.Get() &&
              Global::isLevel_15_OnboardingInWaffleStreetDone.Get() &&

@@ -19,6 +19,7 @@
 #include "kitchen/plate_details.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchen/products.h"
 #include "kitchen/street.h"
 #include "kitchens/waffle/waffle_kitchen_manager.h"
 #include "kitchens/waffle/waffle_maker.h"
@@ -329,7 +330,8 @@ void Shakes(Parts& parts) {
       Touchable(glass, {60, 100});
       auto& record = glass.AddComponent<ProductDetails>();
       record.ID = g.id;
-      record.XP = g.id == waffle_ids::kVanillaShake ? 10 : 10;
+      record.XP = g.id == waffle_ids::kVanillaShake ? Products::waffletValinal_MilkShakeXP
+                                                    : Products::waffletChocolate_MilkShakeXP;
       glass.SetActive(false);
       (parts.manager.*g.list).emplace_back(&glass);
     }

@@ -17,7 +17,9 @@
 #include "customers/move_customer.h"
 #include "customers/order_icon_layout.h"
 #include "kitchen/plate_details.h"
+#include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchen/products.h"
 #include "kitchens/bakery/bakery_kitchen_manager.h"
 #include "kitchens/bakery/bakery_play_fixture.h"
 #include "kitchens/bakery/bakery_sounds.h"
@@ -297,6 +299,7 @@ TEST_F(BakeryPlayTest, HotChocolatePoursWithTheLevelAndIsServed) {
   ASSERT_TRUE(machine.IsReady(0)) << "the first cup never filled";
   Drag(machine.colaDispencer[0]->node().Path(), customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the hot chocolate was not served";
+  EXPECT_EQ(CustomerHandler::instance()->customerDetails[0]->xp, Products::hotChocolateXP);
 }
 
 // A scoop is taken with its tub's spatula; once the hand is empty again both
@@ -370,6 +373,10 @@ TEST_F(BakeryPlayTest, AnEmptyDonutStandOffersARefill) {
   Tap("RefillButton");
   EXPECT_EQ(Global::DonutCount.Get(), 8);
   EXPECT_TRUE(Kitchen().donutTray->GetComponent<platform::BoxCollider>()->Enabled());
+  // Each donut carries the donut's own experience.
+  const auto pieces = Kitchen().donutTray->GetComponentsInChildren<ProductDetails>(true);
+  ASSERT_FALSE(pieces.empty());
+  for (const ProductDetails* piece : pieces) EXPECT_EQ(piece->XP, Products::donutXP);
 }
 
 TEST_F(BakeryPlayTest, TheBinChargesWhatWasThrownAndFreesTheCakesPlate) {

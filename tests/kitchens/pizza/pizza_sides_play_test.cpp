@@ -13,6 +13,7 @@
 #include "customers/customer_spawn_handler.h"
 #include "customers/move_customer.h"
 #include "kitchen/product_details.h"
+#include "kitchen/products.h"
 #include "kitchens/heard_sounds.h"
 #include "kitchens/pizza/pizza_play_fixture.h"
 #include "level/in_game_state.h"
@@ -60,6 +61,7 @@ TEST_F(PizzaSidesTest, WingsFriedAtATapAreServedAndTheirDishFriesAgain) {
   ASSERT_TRUE(Wings(1).ActiveSelf());
   EXPECT_FALSE(Wings(2).ActiveSelf()) << "a covered dish gets none";
   EXPECT_EQ(Wings(0).GetComponent<ProductDetails>()->ID, 24);
+  EXPECT_EQ(Wings(0).GetComponent<ProductDetails>()->XP, Products::ChickenWingsXP) << "the wings' own experience";
 
   Drag(Wings(0).Path(), customer->name);
   const CustomerDetail& record = *CustomerHandler::instance()->customerDetails[0];
