@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -23,13 +24,15 @@
 #include "platform/texture.h"
 #include "playtest/bot.h"
 #include "playtest/level_open.h"
+#include "playtest/street_play.h"
 #include "state/city_arrays.h"
 
 namespace bench {
 namespace {
 
-// The streets with kitchens, each at its top level with every row at its top look.
-constexpr int kStreets[] = {0, 1, 2, 3, 6};
+// A street's busiest level: the last its map card plays, with every row at its top look.
+constexpr int kBoardLevels = 40;
+int TopLevel(int street) { return playtest::PlayedLevels(street, kBoardLevels); }
 
 double ResidentMiB() {
   std::ifstream status("/proc/self/status");
@@ -41,6 +44,37 @@ double ResidentMiB() {
 }
 
 double MiB(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
+// Resident memory by what is mapped (a library, the heap, anonymous maps), in
+// MiB, largest first: which of the program's parts a climb is in.
+std::vector<std::pair<std::string, double>> ResidentByMapping(std::size_t count) {
+  std::ifstream smaps("/proc/self/smaps");
+  std::vector<std::pair<std::string, double>> parts;
+  std::string line, name;
+  while (std::getline(smaps, line)) {
+    if (line.empty()) continue;
+    if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+      // "start-end perms offset dev inode   path"; the path may be missing.
+      std::size_t field = 0, at = 0;
+      while (field < 5 && at != std::string::npos) {
+        at = line.find(' ', at);
+        if (at != std::string::npos) at = line.find_first_not_of(' ', at);
+        ++field;
+      }
+      name = at == std::string::npos ? "[anonymous]" : line.substr(at);
+      if (const auto slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
+      continue;
+    }
+    if (line.rfind("Rss:", 0) != 0) continue;
+    const double mib = std::stod(line.substr(4)) / 1024;
+    auto it = std::find_if(parts.begin(), parts.end(), [&](const auto& p) { return p.first == name; });
+    if (it == parts.end()) parts.emplace_back(name, mib);
+    else it->second += mib;
+  }
+  std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  if (parts.size() > count) parts.resize(count);
+  return parts;
+}
 
 double CpuSeconds() {
   rusage use{};
@@ -66,7 +100,7 @@ bool StartWindow(playtest::Driver& driver, const FiguresOptions& options, bool o
 
 bool OpenTop(playtest::Driver& driver, int street) {
   std::string error;
-  playtest::LevelChoice choice{.street = street, .level = 40, .upgrades = playtest::Upgrades::max};
+  playtest::LevelChoice choice{.street = street, .level = TopLevel(street), .upgrades = playtest::Upgrades::max};
   if (playtest::OpenLevel(driver, choice, &error)) return true;
   std::fprintf(stderr, "bench: street %d: %s\n", street, error.c_str());
   return false;
@@ -178,8 +212,8 @@ int RunFrames(const FiguresOptions& options) {
   std::vector<double> work;
   work.reserve(play.size());
   for (const FrameCost& f : play) work.push_back(f.Work());
-  std::printf("FRAMEMAX %.2f\n", Percentile(work, 1) * 1000);
-  std::fprintf(stderr, "street %d level 40 at the top looks, %s:\n", options.street,
+  std::printf("FRAMEMAX %.2f\nFRAMEP99 %.2f\n", Percentile(work, 1) * 1000, Percentile(work, 0.99) * 1000);
+  std::fprintf(stderr, "street %d level %d at the top looks, %s:\n", options.street, TopLevel(options.street),
                options.vsync ? "paced to the display" : "unpaced (the frame's own work)");
   ReportFrames("the opening, behind the curtain", opening);
   ReportFrames("in play to its end, the result and its save", play);
@@ -190,7 +224,23 @@ int RunFrames(const FiguresOptions& options) {
   return 0;
 }
 
+int RunStreets() {
+  std::printf("STREETS");
+  for (int street : playtest::PlayableStreets()) std::printf(" %d", street);
+  std::printf("\n");
+  for (int street : playtest::PlayableStreets())
+    std::fprintf(stderr, "street %d: busiest level %d\n", street, TopLevel(street));
+  return 0;
+}
+
 int RunMemory(const FiguresOptions& options) {
+  // Every street the bot plays, one after another, or the one asked for.
+  const std::vector<int> streets =
+      options.street < 0 ? playtest::PlayableStreets() : std::vector<int>{options.street};
+  if (streets.empty()) {
+    std::fprintf(stderr, "bench: no street to play\n");
+    return 1;
+  }
   playtest::Driver driver;
   if (!StartWindow(driver, options, true)) return 1;
   std::fprintf(stderr, "started: %.0f MiB\n", ResidentMiB());
@@ -200,25 +250,35 @@ int RunMemory(const FiguresOptions& options) {
   };
   std::vector<double> resident;
   for (int i = 0; i < options.levels; ++i) {
-    const int street = kStreets[i % std::size(kStreets)];
+    const int street = streets[static_cast<std::size_t>(i) % streets.size()];
     if (!OpenTop(driver, street) || !PlayOut(driver, street)) return 1;
     resident.push_back(ResidentMiB());
     const platform::Texture::Census pictures = platform::Texture::Count();
     std::fprintf(stderr,
-                 "level %d (street %d): %.0f MiB; %d pages on the device %.0f MiB, decoded %.0f MiB, their PNGs "
+                 "level %d (street %d level %d): %.0f MiB; %d pages on the device %.0f MiB, decoded %.0f MiB, their PNGs "
                  "%.0f MiB; sounds %.0f MiB\n",
-                 i + 1, street, resident.back(), pictures.onDevice, MiB(pictures.deviceBytes), MiB(pictures.pixelBytes),
+                 i + 1, street, TopLevel(street), resident.back(), pictures.onDevice, MiB(pictures.deviceBytes), MiB(pictures.pixelBytes),
                  MiB(pictures.sourceBytes), MiB(platform::AudioClip::DecodedBytes()));
     for (const auto& [name, bytes] : pictures.largest)
       std::fprintf(stderr, "  %s %.1f MiB\n", name.c_str(), MiB(bytes));
+    std::fprintf(stderr, "  resident by mapping:");
+    for (const auto& [name, mib] : ResidentByMapping(6)) std::fprintf(stderr, " %s %.1f;", name.c_str(), mib);
+    std::fprintf(stderr, "\n");
   }
   driver.afterFrame = nullptr;
   // Growth: the last round of streets against the first, once every street's pictures are in.
-  const std::size_t round = std::size(kStreets);
+  const std::size_t round = streets.size();
   double first = 0, last = 0;
   if (resident.size() >= 2 * round) {
     first = *std::max_element(resident.begin(), resident.begin() + static_cast<long>(round));
     last = *std::max_element(resident.end() - static_cast<long>(round), resident.end());
+  }
+  // Each street's largest, for the figures table.
+  for (int street : streets) {
+    double largest = 0;
+    for (std::size_t i = 0; i < resident.size(); ++i)
+      if (streets[i % streets.size()] == street) largest = std::max(largest, resident[i]);
+    std::fprintf(stderr, "street %d: at most %.0f MiB\n", street, largest);
   }
   std::printf("RSSMAX %.0f\nGROWTH %.0f\n", *std::max_element(resident.begin(), resident.end()), last - first);
   return 0;
