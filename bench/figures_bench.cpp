@@ -68,8 +68,10 @@ std::vector<std::pair<std::string, double>> ResidentByMapping(std::size_t count)
     if (line.rfind("Rss:", 0) != 0) continue;
     const double mib = std::stod(line.substr(4)) / 1024;
     auto it = std::find_if(parts.begin(), parts.end(), [&](const auto& p) { return p.first == name; });
-    if (it == parts.end()) parts.emplace_back(name, mib);
-    else it->second += mib;
+    if (it == parts.end())
+      parts.emplace_back(name, mib);
+    else
+      it->second += mib;
   }
   std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   if (parts.size() > count) parts.resize(count);
@@ -235,8 +237,7 @@ int RunStreets() {
 
 int RunMemory(const FiguresOptions& options) {
   // Every street the bot plays, one after another, or the one asked for.
-  const std::vector<int> streets =
-      options.street < 0 ? playtest::PlayableStreets() : std::vector<int>{options.street};
+  const std::vector<int> streets = options.street < 0 ? playtest::PlayableStreets() : std::vector<int>{options.street};
   if (streets.empty()) {
     std::fprintf(stderr, "bench: no street to play\n");
     return 1;
@@ -254,11 +255,12 @@ int RunMemory(const FiguresOptions& options) {
     if (!OpenTop(driver, street) || !PlayOut(driver, street)) return 1;
     resident.push_back(ResidentMiB());
     const platform::Texture::Census pictures = platform::Texture::Count();
-    std::fprintf(stderr,
-                 "level %d (street %d level %d): %.0f MiB; %d pages on the device %.0f MiB, decoded %.0f MiB, their PNGs "
-                 "%.0f MiB; sounds %.0f MiB\n",
-                 i + 1, street, TopLevel(street), resident.back(), pictures.onDevice, MiB(pictures.deviceBytes), MiB(pictures.pixelBytes),
-                 MiB(pictures.sourceBytes), MiB(platform::AudioClip::DecodedBytes()));
+    std::fprintf(
+        stderr,
+        "level %d (street %d level %d): %.0f MiB; %d pages on the device %.0f MiB, decoded %.0f MiB, their PNGs "
+        "%.0f MiB; sounds %.0f MiB\n",
+        i + 1, street, TopLevel(street), resident.back(), pictures.onDevice, MiB(pictures.deviceBytes),
+        MiB(pictures.pixelBytes), MiB(pictures.sourceBytes), MiB(platform::AudioClip::DecodedBytes()));
     for (const auto& [name, bytes] : pictures.largest)
       std::fprintf(stderr, "  %s %.1f MiB\n", name.c_str(), MiB(bytes));
     std::fprintf(stderr, "  resident by mapping:");
