@@ -78,6 +78,12 @@ std::vector<std::pair<std::string, double>> ResidentByMapping(std::size_t count)
   return parts;
 }
 
+void PrintResidentByMapping() {
+  std::fprintf(stderr, "  resident by mapping:");
+  for (const auto& [name, mib] : ResidentByMapping(6)) std::fprintf(stderr, " %s %.1f;", name.c_str(), mib);
+  std::fprintf(stderr, "\n");
+}
+
 double CpuSeconds() {
   rusage use{};
   getrusage(RUSAGE_SELF, &use);
@@ -244,7 +250,13 @@ int RunMemory(const FiguresOptions& options) {
   }
   playtest::Driver driver;
   if (!StartWindow(driver, options, true)) return 1;
-  std::fprintf(stderr, "started: %.0f MiB\n", ResidentMiB());
+  {
+    const platform::Texture::Census pictures = platform::Texture::Count();
+    std::fprintf(stderr, "started: %.0f MiB; %d pages on the device %.0f MiB, their PNGs %.0f MiB; sounds %.0f MiB\n",
+                 ResidentMiB(), pictures.onDevice, MiB(pictures.deviceBytes), MiB(pictures.sourceBytes),
+                 MiB(platform::AudioClip::DecodedBytes()));
+    PrintResidentByMapping();
+  }
   int frame = 0;
   driver.afterFrame = [&](double) {
     if (++frame % 10 == 0) platform::Engine::DrawNow();  // textures and buffers in use, as on screen
@@ -263,9 +275,7 @@ int RunMemory(const FiguresOptions& options) {
         MiB(pictures.pixelBytes), MiB(pictures.sourceBytes), MiB(platform::AudioClip::DecodedBytes()));
     for (const auto& [name, bytes] : pictures.largest)
       std::fprintf(stderr, "  %s %.1f MiB\n", name.c_str(), MiB(bytes));
-    std::fprintf(stderr, "  resident by mapping:");
-    for (const auto& [name, mib] : ResidentByMapping(6)) std::fprintf(stderr, " %s %.1f;", name.c_str(), mib);
-    std::fprintf(stderr, "\n");
+    PrintResidentByMapping();
   }
   driver.afterFrame = nullptr;
   // Growth: the last round of streets against the first, once every street's pictures are in.
