@@ -11,6 +11,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -91,6 +92,12 @@ double CpuSeconds() {
   return seconds(use.ru_utime) + seconds(use.ru_stime);
 }
 
+double MainThreadCpuSeconds() {
+  timespec cpu{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+  return static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) / 1e9;
+}
+
 double Seconds(std::chrono::steady_clock::time_point from) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
@@ -149,6 +156,9 @@ int RunFirstFrame(const FiguresOptions& options) {
 struct FrameCost {
   double rules = 0;
   platform::DrawTimes draw;
+  // The main thread's own CPU time over the frame, seconds: a frame far
+  // longer than this waited for a core (the machine's load), not on its work.
+  double mainCpu = 0;
   double Work() const { return rules + draw.build + draw.submit + draw.present; }
 };
 
@@ -183,8 +193,10 @@ void ReportSlowest(const std::vector<FrameCost>& frames, std::size_t count) {
             [&](std::size_t a, std::size_t b) { return frames[a].Work() > frames[b].Work(); });
   for (std::size_t k = 0; k < count && k < order.size(); ++k) {
     const FrameCost& f = frames[order[k]];
-    std::fprintf(stderr, "  frame %zu: %.2f ms = rules %.2f + list %.2f + driver %.2f + show %.2f\n", order[k],
-                 f.Work() * 1000, f.rules * 1000, f.draw.build * 1000, f.draw.submit * 1000, f.draw.present * 1000);
+    std::fprintf(
+        stderr, "  frame %zu: %.2f ms = rules %.2f + list %.2f + driver %.2f + show %.2f; the main thread's CPU %.2f\n",
+        order[k], f.Work() * 1000, f.rules * 1000, f.draw.build * 1000, f.draw.submit * 1000, f.draw.present * 1000,
+        f.mainCpu * 1000);
   }
 }
 
@@ -201,9 +213,12 @@ int RunFrames(const FiguresOptions& options) {
   std::vector<FrameCost>* into = &opening;
   std::vector<double> intervals;
   auto last = std::chrono::steady_clock::now();
+  double cpuBefore = MainThreadCpuSeconds();
   driver.afterFrame = [&](double rules) {
     platform::Engine::DrawNow();
-    into->push_back({rules, platform::Engine::LastDrawTimes()});
+    const double cpuNow = MainThreadCpuSeconds();
+    into->push_back({rules, platform::Engine::LastDrawTimes(), cpuNow - cpuBefore});
+    cpuBefore = cpuNow;
     const auto now = std::chrono::steady_clock::now();
     if (into == &play) intervals.push_back(std::chrono::duration<double>(now - last).count());
     last = now;
