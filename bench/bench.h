@@ -38,7 +38,7 @@ struct LevelOptions {
 
 // The player's figures, in a real window.
 struct FiguresOptions {
-  int street = 0;       // frames: the street whose level 40 is played
+  int street = 0;       // frames: the street whose busiest level is played; memory: -1, every street in turn
   int levels = 50;      // memory: levels played one after another, street after street
   double seconds = 20;  // idle: how long the game stays minimised
   bool vsync = false;   // frames: paced to the display, as the game is
@@ -51,6 +51,7 @@ int RunFirstFrame(const FiguresOptions& options);
 int RunFrames(const FiguresOptions& options);
 int RunMemory(const FiguresOptions& options);
 int RunIdle(const FiguresOptions& options);
+int RunStreets();
 int RunSave(const SaveOptions& options);
 int RunStep(const StepOptions& options);
 int RunLevel(const LevelOptions& options);

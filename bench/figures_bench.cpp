@@ -8,8 +8,10 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -23,13 +25,15 @@
 #include "platform/texture.h"
 #include "playtest/bot.h"
 #include "playtest/level_open.h"
+#include "playtest/street_play.h"
 #include "state/city_arrays.h"
 
 namespace bench {
 namespace {
 
-// The streets with kitchens, each at its top level with every row at its top look.
-constexpr int kStreets[] = {0, 1, 2, 3, 6};
+// A street's busiest level: the last its map card plays, with every row at its top look.
+constexpr int kBoardLevels = 40;
+int TopLevel(int street) { return playtest::PlayedLevels(street, kBoardLevels); }
 
 double ResidentMiB() {
   std::ifstream status("/proc/self/status");
@@ -42,11 +46,56 @@ double ResidentMiB() {
 
 double MiB(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
+// Resident memory by what is mapped (a library, the heap, anonymous maps), in
+// MiB, largest first: which of the program's parts a climb is in.
+std::vector<std::pair<std::string, double>> ResidentByMapping(std::size_t count) {
+  std::ifstream smaps("/proc/self/smaps");
+  std::vector<std::pair<std::string, double>> parts;
+  std::string line, name;
+  while (std::getline(smaps, line)) {
+    if (line.empty()) continue;
+    if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+      // "start-end perms offset dev inode   path"; the path may be missing.
+      std::size_t field = 0, at = 0;
+      while (field < 5 && at != std::string::npos) {
+        at = line.find(' ', at);
+        if (at != std::string::npos) at = line.find_first_not_of(' ', at);
+        ++field;
+      }
+      name = at == std::string::npos ? "[anonymous]" : line.substr(at);
+      if (const auto slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
+      continue;
+    }
+    if (line.rfind("Rss:", 0) != 0) continue;
+    const double mib = std::stod(line.substr(4)) / 1024;
+    auto it = std::find_if(parts.begin(), parts.end(), [&](const auto& p) { return p.first == name; });
+    if (it == parts.end())
+      parts.emplace_back(name, mib);
+    else
+      it->second += mib;
+  }
+  std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  if (parts.size() > count) parts.resize(count);
+  return parts;
+}
+
+void PrintResidentByMapping() {
+  std::fprintf(stderr, "  resident by mapping:");
+  for (const auto& [name, mib] : ResidentByMapping(6)) std::fprintf(stderr, " %s %.1f;", name.c_str(), mib);
+  std::fprintf(stderr, "\n");
+}
+
 double CpuSeconds() {
   rusage use{};
   getrusage(RUSAGE_SELF, &use);
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
   return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
+
+double MainThreadCpuSeconds() {
+  timespec cpu{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+  return static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) / 1e9;
 }
 
 double Seconds(std::chrono::steady_clock::time_point from) {
@@ -66,7 +115,7 @@ bool StartWindow(playtest::Driver& driver, const FiguresOptions& options, bool o
 
 bool OpenTop(playtest::Driver& driver, int street) {
   std::string error;
-  playtest::LevelChoice choice{.street = street, .level = 40, .upgrades = playtest::Upgrades::max};
+  playtest::LevelChoice choice{.street = street, .level = TopLevel(street), .upgrades = playtest::Upgrades::max};
   if (playtest::OpenLevel(driver, choice, &error)) return true;
   std::fprintf(stderr, "bench: street %d: %s\n", street, error.c_str());
   return false;
@@ -107,6 +156,9 @@ int RunFirstFrame(const FiguresOptions& options) {
 struct FrameCost {
   double rules = 0;
   platform::DrawTimes draw;
+  // The main thread's own CPU time over the frame, seconds: a frame far
+  // longer than this waited for a core (the machine's load), not on its work.
+  double mainCpu = 0;
   double Work() const { return rules + draw.build + draw.submit + draw.present; }
 };
 
@@ -141,8 +193,10 @@ void ReportSlowest(const std::vector<FrameCost>& frames, std::size_t count) {
             [&](std::size_t a, std::size_t b) { return frames[a].Work() > frames[b].Work(); });
   for (std::size_t k = 0; k < count && k < order.size(); ++k) {
     const FrameCost& f = frames[order[k]];
-    std::fprintf(stderr, "  frame %zu: %.2f ms = rules %.2f + list %.2f + driver %.2f + show %.2f\n", order[k],
-                 f.Work() * 1000, f.rules * 1000, f.draw.build * 1000, f.draw.submit * 1000, f.draw.present * 1000);
+    std::fprintf(
+        stderr, "  frame %zu: %.2f ms = rules %.2f + list %.2f + driver %.2f + show %.2f; the main thread's CPU %.2f\n",
+        order[k], f.Work() * 1000, f.rules * 1000, f.draw.build * 1000, f.draw.submit * 1000, f.draw.present * 1000,
+        f.mainCpu * 1000);
   }
 }
 
@@ -159,9 +213,12 @@ int RunFrames(const FiguresOptions& options) {
   std::vector<FrameCost>* into = &opening;
   std::vector<double> intervals;
   auto last = std::chrono::steady_clock::now();
+  double cpuBefore = MainThreadCpuSeconds();
   driver.afterFrame = [&](double rules) {
     platform::Engine::DrawNow();
-    into->push_back({rules, platform::Engine::LastDrawTimes()});
+    const double cpuNow = MainThreadCpuSeconds();
+    into->push_back({rules, platform::Engine::LastDrawTimes(), cpuNow - cpuBefore});
+    cpuBefore = cpuNow;
     const auto now = std::chrono::steady_clock::now();
     if (into == &play) intervals.push_back(std::chrono::duration<double>(now - last).count());
     last = now;
@@ -178,8 +235,8 @@ int RunFrames(const FiguresOptions& options) {
   std::vector<double> work;
   work.reserve(play.size());
   for (const FrameCost& f : play) work.push_back(f.Work());
-  std::printf("FRAMEMAX %.2f\n", Percentile(work, 1) * 1000);
-  std::fprintf(stderr, "street %d level 40 at the top looks, %s:\n", options.street,
+  std::printf("FRAMEMAX %.2f\nFRAMEP99 %.2f\n", Percentile(work, 1) * 1000, Percentile(work, 0.99) * 1000);
+  std::fprintf(stderr, "street %d level %d at the top looks, %s:\n", options.street, TopLevel(options.street),
                options.vsync ? "paced to the display" : "unpaced (the frame's own work)");
   ReportFrames("the opening, behind the curtain", opening);
   ReportFrames("in play to its end, the result and its save", play);
@@ -190,35 +247,65 @@ int RunFrames(const FiguresOptions& options) {
   return 0;
 }
 
+int RunStreets() {
+  std::printf("STREETS");
+  for (int street : playtest::PlayableStreets()) std::printf(" %d", street);
+  std::printf("\n");
+  for (int street : playtest::PlayableStreets())
+    std::fprintf(stderr, "street %d: busiest level %d\n", street, TopLevel(street));
+  return 0;
+}
+
 int RunMemory(const FiguresOptions& options) {
+  // Every street the bot plays, one after another, or the one asked for.
+  const std::vector<int> streets = options.street < 0 ? playtest::PlayableStreets() : std::vector<int>{options.street};
+  if (streets.empty()) {
+    std::fprintf(stderr, "bench: no street to play\n");
+    return 1;
+  }
   playtest::Driver driver;
   if (!StartWindow(driver, options, true)) return 1;
-  std::fprintf(stderr, "started: %.0f MiB\n", ResidentMiB());
+  {
+    const platform::Texture::Census pictures = platform::Texture::Count();
+    std::fprintf(stderr, "started: %.0f MiB; %d pages on the device %.0f MiB, their PNGs %.0f MiB; sounds %.0f MiB\n",
+                 ResidentMiB(), pictures.onDevice, MiB(pictures.deviceBytes), MiB(pictures.sourceBytes),
+                 MiB(platform::AudioClip::DecodedBytes()));
+    PrintResidentByMapping();
+  }
   int frame = 0;
   driver.afterFrame = [&](double) {
     if (++frame % 10 == 0) platform::Engine::DrawNow();  // textures and buffers in use, as on screen
   };
   std::vector<double> resident;
   for (int i = 0; i < options.levels; ++i) {
-    const int street = kStreets[i % std::size(kStreets)];
+    const int street = streets[static_cast<std::size_t>(i) % streets.size()];
     if (!OpenTop(driver, street) || !PlayOut(driver, street)) return 1;
     resident.push_back(ResidentMiB());
     const platform::Texture::Census pictures = platform::Texture::Count();
-    std::fprintf(stderr,
-                 "level %d (street %d): %.0f MiB; %d pages on the device %.0f MiB, decoded %.0f MiB, their PNGs "
-                 "%.0f MiB; sounds %.0f MiB\n",
-                 i + 1, street, resident.back(), pictures.onDevice, MiB(pictures.deviceBytes), MiB(pictures.pixelBytes),
-                 MiB(pictures.sourceBytes), MiB(platform::AudioClip::DecodedBytes()));
+    std::fprintf(
+        stderr,
+        "level %d (street %d level %d): %.0f MiB; %d pages on the device %.0f MiB, decoded %.0f MiB, their PNGs "
+        "%.0f MiB; sounds %.0f MiB\n",
+        i + 1, street, TopLevel(street), resident.back(), pictures.onDevice, MiB(pictures.deviceBytes),
+        MiB(pictures.pixelBytes), MiB(pictures.sourceBytes), MiB(platform::AudioClip::DecodedBytes()));
     for (const auto& [name, bytes] : pictures.largest)
       std::fprintf(stderr, "  %s %.1f MiB\n", name.c_str(), MiB(bytes));
+    PrintResidentByMapping();
   }
   driver.afterFrame = nullptr;
   // Growth: the last round of streets against the first, once every street's pictures are in.
-  const std::size_t round = std::size(kStreets);
+  const std::size_t round = streets.size();
   double first = 0, last = 0;
   if (resident.size() >= 2 * round) {
     first = *std::max_element(resident.begin(), resident.begin() + static_cast<long>(round));
     last = *std::max_element(resident.end() - static_cast<long>(round), resident.end());
+  }
+  // Each street's largest, for the figures table.
+  for (int street : streets) {
+    double largest = 0;
+    for (std::size_t i = 0; i < resident.size(); ++i)
+      if (streets[i % streets.size()] == street) largest = std::max(largest, resident[i]);
+    std::fprintf(stderr, "street %d: at most %.0f MiB\n", street, largest);
   }
   std::printf("RSSMAX %.0f\nGROWTH %.0f\n", *std::max_element(resident.begin(), resident.end()), last - first);
   return 0;

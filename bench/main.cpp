@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
   framesCommand->add_flag("--vsync", figures.vsync, "paced to the display, as the game is: frames take their interval");
   CLI::App* memoryCommand = app.add_subcommand("memory", "memory level after level, in a window");
   memoryCommand->add_option("--levels", figures.levels, "levels played")->check(CLI::Range(1, 1000));
+  int memoryStreet = -1;
+  memoryCommand->add_option("--street", memoryStreet, "only this street (default: every street in turn)")
+      ->check(CLI::Range(0, 16));
+  CLI::App* streetsCommand = app.add_subcommand("streets", "the streets the benches play and their busiest levels");
   CLI::App* idleCommand = app.add_subcommand("idle", "the share of a core taken while minimised in a level");
   idleCommand->add_option("--seconds", figures.seconds, "seconds minimised")->check(CLI::Range(1.0, 600.0));
 
@@ -78,7 +82,11 @@ int main(int argc, char** argv) {
   platform::Engine::PagesAsBaked(pagesAsBaked);
   if (firstCommand->parsed()) return bench::RunFirstFrame(figures);
   if (framesCommand->parsed()) return bench::RunFrames(figures);
-  if (memoryCommand->parsed()) return bench::RunMemory(figures);
+  if (memoryCommand->parsed()) {
+    figures.street = memoryStreet;
+    return bench::RunMemory(figures);
+  }
+  if (streetsCommand->parsed()) return bench::RunStreets();
   if (idleCommand->parsed()) return bench::RunIdle(figures);
   if (levelCommand->parsed()) return bench::RunLevel(level);
   if (spritesCommand->parsed()) return bench::RunSprites(sprites);

@@ -3,7 +3,9 @@
 // exterior item installed, missions and achievements in the document) is
 // saved once a frame, and the frames are timed. Enciphering and writing the
 // local copy run on the save's own thread; what the frame pays is building
-// the document and handing it over.
+// the document, the store's commit made durable (its log synced back into
+// the file, so the document is never ahead of the store) and handing the
+// document over, as the game's end of frame does.
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +22,7 @@
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "platform/engine.h"
+#include "platform/preferences.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/world.h"
@@ -98,6 +101,33 @@ double Percentile(std::vector<double> v, double p) {
   return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
 }
 
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// The game's end of frame: the frame's one commit, made durable first when a
+// save document waits for it, then the document goes to its writer.
+struct EndOfFrame {
+  std::vector<double> durableMs;  // frames that made their commit durable
+  int notNow = 0;                 // durable copies that could not finish then (the log in use)
+
+  void operator()() {
+    platform::Preferences& prefs = platform::Services::Prefs();
+    kalvette::save::SaveFileWriter& writer = kalvette::save::SaveFileWriter::Get();
+    if (!prefs.Commit()) return;
+    if (writer.Holding()) {
+      const Clock::time_point t = Clock::now();
+      const bool durable = prefs.MakeDurable();
+      durableMs.push_back(MsSince(t));
+      if (!durable) {
+        ++notNow;
+        return;  // the document waits for a later frame's commit
+      }
+    }
+    writer.Committed();
+  }
+};
+
 }  // namespace
 
 int RunSave(const SaveOptions& options) {
@@ -115,8 +145,9 @@ int RunSave(const SaveOptions& options) {
   for (int i = 0; i < 5; ++i) platform::Engine::StepFrame();
   FillProfile();
   kalvette::CloudDataManager* cloud = kalvette::CloudDataManager::Instance();
+  kalvette::save::SaveFileWriter::Get().FollowCommits(true);
+  EndOfFrame endOfFrame;
 
-  using Clock = std::chrono::steady_clock;
   std::vector<double> samples, cpu;
   std::size_t bytes = 0;
   long framesSwitchedOut = 0, faults = 0;
@@ -127,6 +158,7 @@ int RunSave(const SaveOptions& options) {
     Clock::time_point t = Clock::now();
     cloud->SaveAllDataToCloud();
     platform::Engine::StepFrame();
+    endOfFrame();
     const double wall = std::chrono::duration<double, std::milli>(Clock::now() - t).count();
     const ThreadUse after = Now();
     samples.push_back(wall);
@@ -142,6 +174,15 @@ int RunSave(const SaveOptions& options) {
                "%.1f page faults a frame\n",
                Percentile(cpu, 0.5), Percentile(cpu, 0.95), worstCpu, worstWall, cpuOfWorstWall, framesSwitchedOut,
                static_cast<double>(faults) / options.frames);
+  if (endOfFrame.durableMs.empty()) endOfFrame.durableMs.push_back(0);
+  std::fprintf(stderr,
+               "of it, the commit made durable (%zu frames): median %.3f ms, p95 %.3f ms, p99 %.3f ms, worst %.3f ms; "
+               "%d could not finish then and held their document a frame more\n",
+               endOfFrame.durableMs.size(), Percentile(endOfFrame.durableMs, 0.5),
+               Percentile(endOfFrame.durableMs, 0.95), Percentile(endOfFrame.durableMs, 0.99),
+               Percentile(endOfFrame.durableMs, 1.0), endOfFrame.notNow);
+  kalvette::save::SaveFileWriter::Get().Committed();
+  kalvette::save::SaveFileWriter::Get().FollowCommits(false);
   // Quitting waits for the last copy, as the game does.
   Clock::time_point flushStart = Clock::now();
   kalvette::CloudDataManager::FlushLocalCopy();
@@ -164,7 +205,7 @@ int RunSave(const SaveOptions& options) {
                Percentile(commits, 0.95), Percentile(commits, 1.0));
   const bool readable = !kalvette::save::ReadSaveFile(kalvette::save::LocalSavePath()).empty();
   const double p95 = Percentile(samples, 0.95), worst = Percentile(samples, 1.0);
-  std::printf("SAVE %.3f\n", p95);
+  std::printf("SAVE %.3f\nDURABLE %.3f\n", p95, Percentile(endOfFrame.durableMs, 0.95));
   std::fprintf(stderr,
                "a save of a %zu-byte document, %d frames: median %.3f ms, p95 %.3f ms, worst %.3f ms "
                "(the frame's budget: 4 ms); last copy on disk %.1f ms after quitting began%s\n",

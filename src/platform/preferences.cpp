@@ -317,8 +317,11 @@ bool Preferences::MakeDurable() {
   if (s.file.empty()) return true;
   if (!s.db) return false;
   int logged = 0, copied = 0;
-  const int rc = sqlite3_wal_checkpoint_v2(s.db->getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &copied);
-  if (rc == SQLITE_OK) return true;
+  // A full copy syncs the log, copies all of it and syncs the file; emptying
+  // the log as well cost the frame a third sync for nothing a power cut can
+  // take: the next commit starts the copied log over.
+  const int rc = sqlite3_wal_checkpoint_v2(s.db->getHandle(), nullptr, SQLITE_CHECKPOINT_FULL, &logged, &copied);
+  if (rc == SQLITE_OK && copied == logged) return true;
   LogInfo("Preferences: the log could not be copied back now ({}); will retry", sqlite3_errstr(rc));
   return false;
 }

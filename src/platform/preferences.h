@@ -52,7 +52,7 @@ class Preferences {
   // pending or all of it is on disk; false (and an error logged) otherwise.
   bool Commit();
   bool HasPendingChanges() const;
-  // Copies the log back into the file and empties it, synced, so that what is
+  // Copies the whole log back into the file, synced, so that what is
   // committed so far survives a power cut too (a plain commit may lose its
   // last few frames to one). False when the copy could not finish now (the
   // log was in use): the caller tries again after a later commit.

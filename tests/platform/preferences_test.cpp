@@ -183,6 +183,30 @@ TEST_F(PreferencesTest, APowerCutAfterMakingDurableLosesOnlyLaterCommits) {
   EXPECT_EQ(prefs.GetInt("Coins"), 0);
 }
 
+// The log is left in place once copied, and the commits after a durable copy
+// write it over from its start: a cut then still finds every durable value in
+// the file, each round's, and none of the plain commits after the last copy.
+TEST_F(PreferencesTest, DurableCopiesOverAReusedLogKeepEveryRound) {
+  const int status = InChild([&] {
+    Preferences prefs(File());
+    for (int round = 1; round <= 3; ++round) {
+      prefs.SetInt("Round" + std::to_string(round), round);
+      for (int filler = 0; filler < 20; ++filler) prefs.SetInt("Filler" + std::to_string(filler), round * 100);
+      if (!prefs.Commit() || !prefs.MakeDurable()) _exit(1);
+      prefs.SetInt("After", round);  // plain commits over the copied log
+      if (!prefs.Commit()) _exit(1);
+    }
+    raise(SIGKILL);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "exit " << WEXITSTATUS(status);
+  std::filesystem::resize_file(folder / "prefs.db-wal", 0);
+  Preferences prefs(File());
+  EXPECT_FALSE(prefs.WasRecovered());
+  for (int round = 1; round <= 3; ++round) EXPECT_EQ(prefs.GetInt("Round" + std::to_string(round)), round);
+  EXPECT_EQ(prefs.GetInt("Filler7"), 300);
+  EXPECT_EQ(prefs.GetInt("After"), 2) << "the last durable copy held the second round's plain commit";
+}
+
 TEST_F(PreferencesTest, AFailingCommitKeepsTheOldFileAndRetries) {
   Preferences prefs(File());
   prefs.SetInt("Coins", 100);
