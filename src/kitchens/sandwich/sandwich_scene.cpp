@@ -122,6 +122,20 @@ void BuildPlates(Parts& parts) {
 
 // The grill bank across the back: five grill plates under one hood. Each
 // grill's name holds "Pan_0", which the drop table reads.
+// The grill's puffs rise a hand's breadth and fade over the plate: left at the
+// particle defaults they lived five seconds and drifted up across the customers
+// and the top bar.
+void GrillPuffs(platform::ParticleSystem& fx, float rise, float size) {
+  fx.rateOverTime = 6;
+  fx.startLifetime = {0.9f, 1.3f};
+  fx.startSpeed = {rise * 0.7f, rise};
+  fx.startSize = {size * 0.7f, size};
+  fx.spread = 15;
+  fx.radius = Px(16);
+  fx.colorOverLifetime = {
+      {0, platform::Color{1, 1, 1, 0}}, {0.2f, platform::Color{1, 1, 1, 1}}, {1, platform::Color{1, 1, 1, 0}}};
+}
+
 void BuildGrills(Parts& parts) {
   Node& body = Child(parts.kitchen, "Grill Bank", At(540, 462, -0.9f));
   kArt.LevelPicture(parts.manager, body, "Grill_", kFurniture, ApplianceRow(kGrills));
@@ -142,12 +156,16 @@ void BuildGrills(Parts& parts) {
     Layers(item, parts.manager.looks, kLayer);
     item.SetActive(false);
     auto& smoke = scene_kit::Effect(grill, "Sizzle", {0, Px(20), -0.05f}, kFood + 10);
+    GrillPuffs(smoke, Px(30), Px(14));
     smoke.startColor = {platform::Color{1, 1, 1, 0.5f}, platform::Color{0.9f, 0.9f, 0.9f, 0.35f}};
     details.fryingParticle = platform::Ref(&smoke);
     auto& steam = scene_kit::Effect(grill, "Steam", {0, Px(24), -0.05f}, kFood + 10);
+    GrillPuffs(steam, Px(36), Px(22));
     steam.startColor = {platform::Color{1, 0.95f, 0.85f, 0.5f}, platform::Color{1, 1, 1, 0.3f}};
     details.friedParticle = platform::Ref(&steam);
     auto& burnt = scene_kit::Effect(grill, "Smoke", {0, Px(24), -0.05f}, kFood + 10);
+    GrillPuffs(burnt, Px(46), Px(32));
+    burnt.rateOverTime = 12;
     burnt.startColor = {platform::Color{0.25f, 0.25f, 0.25f, 0.7f}, platform::Color{0.4f, 0.4f, 0.4f, 0.5f}};
     details.burntParticle = platform::Ref(&burnt);
     Node& lock = LockedPlace(grill, "Lock", {0, 0, -0.05f}, kLock, 24);

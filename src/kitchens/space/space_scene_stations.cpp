@@ -78,10 +78,13 @@ kit::Appetizer GrillLayout(const kit::Art& pictures) {
 
 kit::DessertStand ChurrosLayout() {
   kit::DessertStand churros;
-  churros.at = {665, 652};
+  churros.at = {655, 652};
   churros.sprite = art::kChurrosStand;
   churros.pieceStem = art::kChurros;
-  for (float x : {-56, -40, -24, -8, 8, 24, 40, 56}) churros.pieces.push_back({x, 4});
+  // Four on each of the stand's two shelves, lower row first, so no cube hides another.
+  for (float y : {12, 70}) {
+    for (float x : {-48, -16, 16, 48}) churros.pieces.push_back({x, y});
+  }
   churros.rules = &SpaceChurros();
   return churros;
 }

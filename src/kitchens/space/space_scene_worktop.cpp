@@ -21,7 +21,7 @@ kit::Plates PlateLayout(const kit::Art& pictures) {
   kit::Plates plates;
   // The arc bows toward the cook: the end plates sit a little higher.
   plates.at = {{345, 458}, {455, 474}, {565, 480}, {675, 474}, {785, 458}};
-  plates.scale = 1.1f;
+  plates.scale = 1.0f;  // 110 apart: any larger and neighbours overlap
   plates.box = {0.9f, 0.66f};
   plates.spot = art::kPlateSpot;
   // The salad and rice behind, the main across the middle, the sauce under its front edge.

@@ -16,8 +16,8 @@ const OrderIconLayout* WaffleStreet::OrderIcons() const {
     l.firstProduct = kFirstProduct;
     l.y = kWaffleBubbleY;
     l.rules = {
-        {.firstId = kFirstProduct, .lastId = kHotChocolate - 1, .scale = 0.7f, .dx = -0.2f},
-        {.firstId = kHotChocolate, .lastId = kChocolateShake, .scale = 0.8f, .dx = -0.2f, .sortingOrder = 9},
+        {.firstId = kFirstProduct, .lastId = kHotChocolate - 1, .scale = 0.64f, .dx = -0.2f},
+        {.firstId = kHotChocolate, .lastId = kChocolateShake, .scale = 0.66f, .dx = -0.2f, .sortingOrder = 9},
     };
     l.desserts = {
         {.productId = kCupCake, .templateIndex = kCupCake - kFirstProduct, .name = "SpecialItem2", .shrink = 0.1f}};

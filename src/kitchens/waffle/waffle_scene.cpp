@@ -89,7 +89,8 @@ void DishLayers(Parts& parts, platform::Node& dish, bool withFruit) {
 
 // The red velvet machine pours into four cups.
 void Cocoa(Parts& parts) {
-  constexpr float kCupXs[4] = {-54, -18, 18, 54};
+  // 40 apart, a little left of the middle: each cup's handle points right, and closer they overlap.
+  constexpr float kCupXs[4] = {-62, -22, 18, 58};
   platform::Node& body = Child(parts.kitchen, "Cocoa Machine", At(112, 498));
   Picture(body, parts.Sprite("cocoaMachine"), kFurniture + 1);
   auto& machine = body.AddComponent<BeverageManager>();
