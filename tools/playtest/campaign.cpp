@@ -192,6 +192,9 @@ struct StreetSummary {
   int gems = 0;
   int mostCoins = 0;
   int playerLevel = 0;
+  // The first level after which the next street could be bought: its player level reached and its coins and
+  // gems in the wallet (-1: not on this street).
+  int nextOpenAt = -1;
 };
 
 class Campaign {
@@ -516,6 +519,7 @@ class Campaign {
     s.gems = GameManager::TG();
     s.mostCoins = std::max(s.mostCoins, s.coins);
     s.playerLevel = kalvette::PlayerExperience::PL();
+    if (s.nextOpenAt < 0 && stars > 0 && NextStreetOpen()) s.nextOpenAt = level;
     if (stars == 0 || level < LastLevel(City())) return;
     nlohmann::ordered_json line;
     line["summary"] = s.street;
@@ -526,19 +530,35 @@ class Campaign {
     line["gems"] = s.gems;
     line["mostCoins"] = s.mostCoins;
     line["playerLevel"] = s.playerLevel;
+    line["nextOpenAt"] = s.nextOpenAt;
     out_ << line.dump() << "\n" << std::flush;
   }
 
-  // The coins put by: for the feast's buy-in, from when the pizza street lets the player join a feast that runs
-  // until it is joined, and for the next street.
-  int Reserve() const {
+  // Whether the street after this one could be bought now: its player level reached, its price in the wallet.
+  bool NextStreetOpen() const {
+    if (street_ + 1 >= options_.streets.size()) return false;
+    const auto next = static_cast<std::size_t>(options_.streets[street_ + 1]);
+    return kalvette::PlayerExperience::PL() >= kalvette::Global::unlockCityExperienceLevel[next] &&
+           GameManager::TC() >= kalvette::Global::unlockCityCoinsRequired[next] &&
+           GameManager::TG() >= kalvette::Global::unlockCityGemsRequired[next];
+  }
+
+  // Whether the player may join the feast: it runs, is not joined yet and the pizza street is far enough along.
+  bool FeastOpen() const {
     using Feast = kalvette::SeasonalEventManager;
     // The pizza street's gate as its stat screen will judge it: the levels won there so far.
     constexpr std::size_t kFeastStreet = 1;
     const bool past = progress::Count(kFeastStreet).levelsWithStars + 1 >
                       kalvette::Global::Lfirebase_allproductUnlockedIncity[kFeastStreet];
-    const bool saving = WantsFeast() && Feast::isSeasonalEventRunning && !Feast::EventParticipated() && past;
-    return StreetReserve() + (saving ? Feast::kCoinCost : 0);
+    return WantsFeast() && Feast::isSeasonalEventRunning && !Feast::EventParticipated() && past;
+  }
+  // The feast is open and the wallet covers its buy-in beyond the savings for the next street.
+  bool FeastDue() const { return FeastOpen() && AffordsFeast(); }
+
+  // The coins put by: for the feast's buy-in, from when the pizza street lets the player join a feast that runs
+  // until it is joined, and for the next street.
+  int Reserve() const {
+    return StreetReserve() + (FeastOpen() ? kalvette::SeasonalEventManager::kCoinCost : 0);
   }
 
   // The coins put by for the street after this one: a growing part of its price in the street's second half.
@@ -647,7 +667,8 @@ class Campaign {
     if (kalvette::LevelSelection::CurrentBoard() == progress::Board::kSeasonal)
       return TapShown(WantsFeast() ? "Truck" : "BackButton");
     if (kalvette::Global::cityID != City() || Done(City())) return TapShown("BackButton");
-    if (options_.eventsFirst && mapVisitAt_ != total_ && EventsWanted()) {
+    // The feast's buy-in is paid on the city map: once the wallet spares it, back there after a level.
+    if ((FeastDue() || (options_.eventsFirst && EventsWanted())) && mapVisitAt_ != total_) {
       mapVisitAt_ = total_;
       return TapShown("BackButton");
     }
