@@ -557,9 +557,7 @@ class Campaign {
 
   // The coins put by: for the feast's buy-in, from when the pizza street lets the player join a feast that runs
   // until it is joined, and for the next street.
-  int Reserve() const {
-    return StreetReserve() + (FeastOpen() ? kalvette::SeasonalEventManager::kCoinCost : 0);
-  }
+  int Reserve() const { return StreetReserve() + (FeastOpen() ? kalvette::SeasonalEventManager::kCoinCost : 0); }
 
   // The coins put by for the street after this one: a growing part of its price in the street's second half.
   int StreetReserve() const {
