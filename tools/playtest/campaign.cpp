@@ -26,6 +26,7 @@
 #include "playtest/street_play.h"
 #include "shell/menu_system.h"
 #include "startup/server_data_handler.h"
+#include "startup/session_handler.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
@@ -550,7 +551,15 @@ class Campaign {
     constexpr std::size_t kFeastStreet = 1;
     const bool past = progress::Count(kFeastStreet).levelsWithStars + 1 >
                       kalvette::Global::Lfirebase_allproductUnlockedIncity[kFeastStreet];
-    return WantsFeast() && Feast::isSeasonalEventRunning && !Feast::EventParticipated() && past;
+    return WantsFeast() && (Feast::isSeasonalEventRunning || FeastOnCalendar()) && !Feast::EventParticipated() && past;
+  }
+  // The feast's dates as the calendar gave them: the manager's running flag is only raised while the city map
+  // shows, so a street's kitchen reads the dates.
+  static bool FeastOnCalendar() {
+    using Feast = kalvette::SeasonalEventManager;
+    const platform::DateTime start = Feast::StartDate();
+    const platform::DateTime now = kalvette::SessionHandler::CurrentTimeFromServer();
+    return start.Year() > 1 && start <= now && now < Feast::FinalEndDate();
   }
   // The feast is open and the wallet covers its buy-in beyond the savings for the next street.
   bool FeastDue() const { return FeastOpen() && AffordsFeast(); }
@@ -745,6 +754,10 @@ class Campaign {
   // when none is.
   bool Shop() {
     shopped_ = true;
+    if (options_.verbose && !shopTab_)
+      std::cerr << fmt::format("campaign: the feast: running {}, on the calendar {}, joined {}, open {}, reserve {}\n",
+                               kalvette::SeasonalEventManager::isSeasonalEventRunning, FeastOnCalendar(),
+                               kalvette::SeasonalEventManager::EventParticipated(), FeastOpen(), Reserve());
     std::optional<std::pair<int, Shown>> best;
     for (const Shown& buy : AllShown("BuyButton")) {
       if (buy.path.find("UpgCard_") == std::string::npos) continue;
