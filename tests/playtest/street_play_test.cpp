@@ -41,8 +41,23 @@ TEST(StreetPlay, TheCampaignTakesTheStreetsInTheOrderTheMapOpensThem) {
   EXPECT_TRUE(std::ranges::is_sorted(streets, {}, opensAt));
   for (int city : playtest::PlayableStreets()) {
     const bool played = std::ranges::find(streets, city) != streets.end();
-    EXPECT_EQ(played, playtest::PlayOf(city)->campaign) << "street " << city;
+    EXPECT_EQ(played, playtest::PlayOf(city)->campaign && opensAt(city) < 1000) << "street " << city;
   }
+}
+
+TEST(StreetPlay, TheCampaignSkipsAStreetLiveOperationsSwitchOff) {
+  // The ramen street's switch off moves its opening level out of reach.
+  constexpr int kRamen = 15;
+  int& opensAt = kalvette::Global::unlockCityExperienceLevel[static_cast<std::size_t>(kRamen)];
+  const int before = opensAt;
+  ASSERT_TRUE(playtest::PlayOf(kRamen) && playtest::PlayOf(kRamen)->campaign);
+  opensAt = 2000;
+  const std::vector<int> off = playtest::CampaignStreets();
+  opensAt = 36;
+  const std::vector<int> on = playtest::CampaignStreets();
+  opensAt = before;
+  EXPECT_EQ(std::ranges::count(off, kRamen), 0);
+  EXPECT_EQ(std::ranges::count(on, kRamen), 1);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ const bool added = AddStreetPlay({
     // CI: its first level, the first rosti, a late one, and an idle player.
     .ci = {{.levels = {1, 12, 30}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {30}, .upgrades = {Upgrades::max}, .idle = true}},
-    .campaign = false,
+    .campaign = true,
 });
 
 }  // namespace

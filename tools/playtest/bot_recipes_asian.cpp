@@ -34,9 +34,7 @@ const bool added = AddStreetPlay({
     // late one with the steak and the soy gravy; and an idle player.
     .ci = {{.levels = {1, 5, 8, 30}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {20}, .upgrades = {Upgrades::max}, .idle = true}},
-    // The city map opens the noodle house at player level 21, beyond where the streets the
-    // campaign plays before it end; it joins the campaign once they reach it.
-    .campaign = false,
+    .campaign = true,
 });
 
 }  // namespace

@@ -34,9 +34,7 @@ const bool added = AddStreetPlay({
     // late one; and an idle player.
     .ci = {{.levels = {1, 6, 16, 38}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {20}, .upgrades = {Upgrades::max}, .idle = true}},
-    // The city map opens the diner at player level 28, which the streets the campaign plays before it
-    // never reach (they end near 18); it joins the campaign once the streets between are built.
-    .campaign = false,
+    .campaign = true,
 });
 
 }  // namespace

@@ -74,6 +74,7 @@ const bool added = AddStreetPlay({
     // CI: early, middle and late levels, and an idle player.
     .ci = {{.levels = {1, 8, 15}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {10}, .upgrades = {Upgrades::max}, .idle = true}},
+    .campaign = true,
 });
 
 }  // namespace

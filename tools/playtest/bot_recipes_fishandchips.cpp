@@ -58,7 +58,7 @@ const bool added = AddStreetPlay({
     // CI: its first level, the chips one, the crumpet one, and an idle player.
     .ci = {{.levels = {1, 6, 9}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {9}, .upgrades = {Upgrades::max}, .idle = true}},
-    .campaign = false,
+    .campaign = true,
 });
 
 }  // namespace

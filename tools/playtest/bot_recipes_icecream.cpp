@@ -79,6 +79,7 @@ const bool added = AddStreetPlay({
     // CI: its first level, the caramel one, a late one, and an idle player.
     .ci = {{.levels = {1, 12, 33}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {20}, .upgrades = {Upgrades::max}, .idle = true}},
+    .campaign = true,
 });
 
 }  // namespace

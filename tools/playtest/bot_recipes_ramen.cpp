@@ -75,8 +75,8 @@ const bool added = AddStreetPlay({
     // CI: its first level, the gyoza one, the takoyaki one, and an idle player.
     .ci = {{.levels = {1, 11, 27}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {27}, .upgrades = {Upgrades::max}, .idle = true}},
-    // The street opens only while live operations switch it on.
-    .campaign = false,
+    // The street opens only while live operations switch it on; the campaign skips it while they do not.
+    .campaign = true,
 });
 
 }  // namespace

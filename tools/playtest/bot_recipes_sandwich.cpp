@@ -65,7 +65,7 @@ const bool added = AddStreetPlay({
     // CI: its first level, the soup one, a late one, and an idle player.
     .ci = {{.levels = {1, 7, 30}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {30}, .upgrades = {Upgrades::max}, .idle = true}},
-    .campaign = false,
+    .campaign = true,
 });
 
 }  // namespace

@@ -68,7 +68,7 @@ const bool added = AddStreetPlay({
     .ci = {{.levels = {1, 7, 18}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {18}, .upgrades = {Upgrades::max}, .idle = true}},
     // The street opens only while live operations switch it on.
-    .campaign = false,
+    .campaign = true,
 });
 
 }  // namespace

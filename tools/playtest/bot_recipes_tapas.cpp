@@ -72,7 +72,7 @@ const bool added = AddStreetPlay({
     // CI: its first level, the chorizo one, the croquette one, and an idle player.
     .ci = {{.levels = {1, 10, 28}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {28}, .upgrades = {Upgrades::max}, .idle = true}},
-    .campaign = false,
+    .campaign = true,
 });
 
 }  // namespace

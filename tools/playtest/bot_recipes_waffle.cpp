@@ -79,6 +79,7 @@ const bool added = AddStreetPlay({
     // CI: early, middle and late levels, and an idle player.
     .ci = {{.levels = {1, 15, 30}, .upgrades = {Upgrades::expected, Upgrades::max}},
            {.levels = {20}, .upgrades = {Upgrades::max}, .idle = true}},
+    .campaign = true,
 });
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "playtest/street_play.h"
 #include "shell/menu_system.h"
 #include "startup/server_data_handler.h"
+#include "startup/session_handler.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
@@ -192,6 +193,9 @@ struct StreetSummary {
   int gems = 0;
   int mostCoins = 0;
   int playerLevel = 0;
+  // The first level after which the next street could be bought: its player level reached and its coins and
+  // gems in the wallet (-1: not on this street).
+  int nextOpenAt = -1;
 };
 
 class Campaign {
@@ -516,6 +520,7 @@ class Campaign {
     s.gems = GameManager::TG();
     s.mostCoins = std::max(s.mostCoins, s.coins);
     s.playerLevel = kalvette::PlayerExperience::PL();
+    if (s.nextOpenAt < 0 && stars > 0 && NextStreetOpen()) s.nextOpenAt = level;
     if (stars == 0 || level < LastLevel(City())) return;
     nlohmann::ordered_json line;
     line["summary"] = s.street;
@@ -526,20 +531,42 @@ class Campaign {
     line["gems"] = s.gems;
     line["mostCoins"] = s.mostCoins;
     line["playerLevel"] = s.playerLevel;
+    line["nextOpenAt"] = s.nextOpenAt;
     out_ << line.dump() << "\n" << std::flush;
   }
 
-  // The coins put by: for the feast's buy-in, from when the pizza street lets the player join a feast that runs
-  // until it is joined, and for the next street.
-  int Reserve() const {
+  // Whether the street after this one could be bought now: its player level reached, its price in the wallet.
+  bool NextStreetOpen() const {
+    if (street_ + 1 >= options_.streets.size()) return false;
+    const auto next = static_cast<std::size_t>(options_.streets[street_ + 1]);
+    return kalvette::PlayerExperience::PL() >= kalvette::Global::unlockCityExperienceLevel[next] &&
+           GameManager::TC() >= kalvette::Global::unlockCityCoinsRequired[next] &&
+           GameManager::TG() >= kalvette::Global::unlockCityGemsRequired[next];
+  }
+
+  // Whether the player may join the feast: it runs, is not joined yet and the pizza street is far enough along.
+  bool FeastOpen() const {
     using Feast = kalvette::SeasonalEventManager;
     // The pizza street's gate as its stat screen will judge it: the levels won there so far.
     constexpr std::size_t kFeastStreet = 1;
     const bool past = progress::Count(kFeastStreet).levelsWithStars + 1 >
                       kalvette::Global::Lfirebase_allproductUnlockedIncity[kFeastStreet];
-    const bool saving = WantsFeast() && Feast::isSeasonalEventRunning && !Feast::EventParticipated() && past;
-    return StreetReserve() + (saving ? Feast::kCoinCost : 0);
+    return WantsFeast() && (Feast::isSeasonalEventRunning || FeastOnCalendar()) && !Feast::EventParticipated() && past;
   }
+  // The feast's dates as the calendar gave them: the manager's running flag is only raised while the city map
+  // shows, so a street's kitchen reads the dates.
+  static bool FeastOnCalendar() {
+    using Feast = kalvette::SeasonalEventManager;
+    const platform::DateTime start = Feast::StartDate();
+    const platform::DateTime now = kalvette::SessionHandler::CurrentTimeFromServer();
+    return start.Year() > 1 && start <= now && now < Feast::FinalEndDate();
+  }
+  // The feast is open and the wallet covers its buy-in beyond the savings for the next street.
+  bool FeastDue() const { return FeastOpen() && AffordsFeast(); }
+
+  // The coins put by: for the feast's buy-in, from when the pizza street lets the player join a feast that runs
+  // until it is joined, and for the next street.
+  int Reserve() const { return StreetReserve() + (FeastOpen() ? kalvette::SeasonalEventManager::kCoinCost : 0); }
 
   // The coins put by for the street after this one: a growing part of its price in the street's second half.
   int StreetReserve() const {
@@ -647,7 +674,8 @@ class Campaign {
     if (kalvette::LevelSelection::CurrentBoard() == progress::Board::kSeasonal)
       return TapShown(WantsFeast() ? "Truck" : "BackButton");
     if (kalvette::Global::cityID != City() || Done(City())) return TapShown("BackButton");
-    if (options_.eventsFirst && mapVisitAt_ != total_ && EventsWanted()) {
+    // The feast's buy-in is paid on the city map: once the wallet spares it, back there after a level.
+    if ((FeastDue() || (options_.eventsFirst && EventsWanted())) && mapVisitAt_ != total_) {
       mapVisitAt_ = total_;
       return TapShown("BackButton");
     }
@@ -726,6 +754,10 @@ class Campaign {
   // when none is.
   bool Shop() {
     shopped_ = true;
+    if (options_.verbose && !shopTab_)
+      std::cerr << fmt::format("campaign: the feast: running {}, on the calendar {}, joined {}, open {}, reserve {}\n",
+                               kalvette::SeasonalEventManager::isSeasonalEventRunning, FeastOnCalendar(),
+                               kalvette::SeasonalEventManager::EventParticipated(), FeastOpen(), Reserve());
     std::optional<std::pair<int, Shown>> best;
     for (const Shown& buy : AllShown("BuyButton")) {
       if (buy.path.find("UpgCard_") == std::string::npos) continue;

@@ -87,13 +87,15 @@ int PlayedLevels(int city, int boardLevels) {
 }
 
 std::vector<int> CampaignStreets() {
-  std::vector<int> streets;
-  for (int city : PlayableStreets()) {
-    if (PlayOf(city)->campaign) streets.push_back(city);
-  }
+  constexpr int kNeverOpens = 1000;
   const auto opensAt = [](int city) {
     return kalvette::Global::unlockCityExperienceLevel.at(static_cast<std::size_t>(city));
   };
+  std::vector<int> streets;
+  for (int city : PlayableStreets()) {
+    // A street that live operations switch off opens at a level no player reaches.
+    if (PlayOf(city)->campaign && opensAt(city) < kNeverOpens) streets.push_back(city);
+  }
   std::ranges::stable_sort(streets, {}, opensAt);
   return streets;
 }
