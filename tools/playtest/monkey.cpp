@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -141,6 +142,9 @@ class EventVisits {
     }
     return std::nullopt;
   }
+  static bool AnyShown(const Driver& driver) {
+    return std::ranges::any_of(kLaunchers, [&](const auto& l) { return driver.Find(l.second) != nullptr; });
+  }
   // "chef challenge 3, star collection 2; home 4 times", or "none".
   std::string Summary() const {
     std::string text;
@@ -179,13 +183,15 @@ std::string HeldAfter(Driver& driver) {
   return kitchen->Holding() ? kitchen->selectedObject->Path() : "";
 }
 
-// The city map afresh; its gates ask the server for the events again.
+// The city map afresh; its gates ask the server for the events again, and the
+// touches wait (up to 10 s) for a launcher to show, as a player's eye would.
 void GoHome(Driver& driver) {
   kalvette::MenuSystem::ResetRunStatics();
   kalvette::Global::isGamePlayState = false;
   kalvette::Global::loadCitySelectionState = true;
   platform::SceneManager::Load("MainMenu");
-  driver.Wait(3.0);
+  driver.Wait(1.0);
+  for (int i = 0; i < 45 && !EventVisits::AnyShown(driver); ++i) driver.Wait(0.2);
 }
 
 // A returning player on the city map, with the events the local server serves on the game's date: through
