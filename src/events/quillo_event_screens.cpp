@@ -409,6 +409,11 @@ void QuilloEventUIHandler::DisablePopUp(int number) {
       break;
     case 1:
       ShowPopup(quilloEventLevelStartPopUp, false);
+      // The popup's lessons go with it, unmarked: the no-burn one shows again next time.
+      if (OnBoarding* guide = OnBoarding::Instance()) {
+        for (InGameBoardingIDs step : {quilloNoBurnIntro, quilloPickALevel2Begin, QuilloReminder})
+          guide->PutOffStep(step);
+      }
       if (Global::isNoBurnBoosterOnForQuillo) SetBurningPowerUp();
       if (!Shown(quilloEvent_ResultScreen.Get()) && !onMap) QuilloEventLevelResultHomeButton();
       break;

@@ -338,8 +338,11 @@ void SuperChefUIHandler::DisablePopUp(int number) {
     case 1:
       ShowPopup(superChefLevelStartPopUp, false);
       Global::isNoBurnBoosterOn = false;
-      if (OnBoarding* guide = OnBoarding::Instance(); guide && !Global::SuperChefTicketPressDone.Get())
-        guide->TappedOnSuperChefTicketPressForOnBoarding();
+      if (OnBoarding* guide = OnBoarding::Instance()) {
+        // The booster's lesson is not left over the map; it is still due next time.
+        guide->PutOffStep(superChefTapTap);
+        if (!Global::SuperChefTicketPressDone.Get()) guide->TappedOnSuperChefTicketPressForOnBoarding();
+      }
       if (Shown(superChef_ResultScreen.Get())) break;
       if (menu && menu->CurrentStateID() != StateID::CitySelectionState) SuperChefLevelResultHomeButton();
       break;

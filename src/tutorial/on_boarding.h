@@ -75,6 +75,9 @@ class OnBoarding : public platform::Component {
   void TappedOnQuilloEventButtonForOnBoarding();
   void TappedOnQuilloEventNoBurnButtonForOnBoarding();
   void TappedOnQuilloEventevelToPlayButtonForOnBoarding();
+  // A popup that showed a step was closed under it: the step goes with it,
+  // unmarked, so that it shows again when the popup opens again.
+  void PutOffStep(InGameBoardingIDs id);
 
   // Activates or deactivates a guide panel (nothing for a panel the scene lacks).
   void SetPanel(int id, bool shown, bool withParent = false);

@@ -333,6 +333,10 @@ void OnBoarding::TappedOnSuperChefTicketPressForOnBoarding() {
   onBoardingPlaying = false;
 }
 
+void OnBoarding::PutOffStep(InGameBoardingIDs id) {
+  if (currentBoardingID == id) Close(*this, id);
+}
+
 void OnBoarding::TappedOnQuilloEventButtonForOnBoarding() {
   Close(*this, QuilloTapOnMyIcon);
   Global::QuilloEventBoardingDone.Set(true);

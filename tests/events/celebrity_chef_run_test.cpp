@@ -28,6 +28,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/guide_figure.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
@@ -274,6 +275,35 @@ TEST_F(CelebrityChefRun, AWeekPlayedByTouchesPaysEachMilestoneOnceAndWinsTheReci
   EXPECT_FALSE(LauncherShown()) << "the same week does not run twice";
   EXPECT_EQ(Global::monetizedPCCollection.Get(), paidBefore + all);
   EXPECT_FALSE(PlayMode::Current().IsChefEvent());
+}
+
+// Closing the level-start popup while its booster lesson shows takes the lesson
+// along, leaving the map free; the lesson comes back with the popup.
+TEST_F(CelebrityChefRun, ClosingTheLevelStartPopupTakesItsBoosterLessonAlong) {
+  OnMapAt("2026-01-05T12:00:00", true);
+  HearTheChefsGreeting();
+  auto openPopup = [&] {
+    Tap("CelebrityChefButton");
+    if (Shown(Ui().quilloEventInfoPopUp)) Tap("CelebChefInfoPopUp/Window/Content/GetStarted");
+    driver.Wait(0.3);
+    Tap("CelebChefMainPopup/Window/Content/Play");
+    driver.Wait(0.3);
+  };
+  openPopup();
+  ASSERT_EQ(Step(), quilloNoBurnIntro) << driver.Tree();
+  Tap("CelebChefLevelStartPopUp/Window/CloseButton");
+  driver.Wait(0.3);
+  EXPECT_FALSE(Shown(Ui().quilloEventLevelStartPopUp));
+  EXPECT_EQ(Step(), defaultID);
+  OnBoarding* guide = OnBoarding::Instance();
+  EXPECT_FALSE(Shown(guide->inGameOnBoardingObjs[quilloNoBurnIntro])) << "no lesson over the map";
+  EXPECT_FALSE(GuideFigure::Instance()->Pointer()) << "no hand over the map";
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  EXPECT_FALSE(guide->onBoardingPlaying);
+  EXPECT_FALSE(Global::QuilloEventNoBurnOnBoardingDone.Get());
+
+  openPopup();
+  EXPECT_EQ(Step(), quilloNoBurnIntro) << "the lesson is still due";
 }
 
 // A week closed early (its own end reached) pays what its likes reached before it resets; once.

@@ -210,6 +210,37 @@ TEST_F(ChefChallengeRun, ItsLessonsComeInTheirOrderOnceEach) {
   EXPECT_FALSE(OnBoarding::Instance()->disableTimer);
 }
 
+// Closing the level-start popup while its booster lesson shows takes the lesson
+// along, leaving the map free; the lesson comes back with the popup.
+TEST_F(ChefChallengeRun, ClosingTheLevelStartPopupTakesItsBoosterLessonAlong) {
+  OnMapAt("2026-01-03T12:00:00", true);
+  if (Global::superChefCityIDFromServer.Get() == 8) GTEST_SKIP() << "held in city 8, the popup has no booster lesson";
+  auto step = [] { return OnBoarding::Instance() ? OnBoarding::Instance()->currentBoardingID : defaultID; };
+  auto openPopup = [&] {
+    Tap("ChefChallengeButton");
+    if (!Global::SuperChefGetStartedClicked.Get()) Tap("GetStarted");
+    Tap("SuperChefMainPopup/Window/Content/Play");
+    driver.Wait(0.3);
+  };
+  openPopup();
+  ASSERT_EQ(step(), superChefTapTap) << driver.Tree();
+  Tap("SuperChefLevelStartPopUp/Window/CloseButton");
+  driver.Wait(0.3);
+  EXPECT_FALSE(Shown(Ui().superChefLevelStartPopUp));
+  EXPECT_EQ(step(), defaultID);
+  OnBoarding* guide = OnBoarding::Instance();
+  EXPECT_FALSE(Shown(guide->inGameOnBoardingObjs[superChefTapTap])) << "no lesson over the map";
+  EXPECT_FALSE(GuideFigure::Instance()->Pointer()) << "no hand over the map";
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  EXPECT_FALSE(guide->onBoardingPlaying);
+  EXPECT_FALSE(Global::SuperChefNoBurnOnBoardingDone.Get());
+
+  openPopup();
+  EXPECT_EQ(step(), superChefTapTap) << "the lesson is still due";
+  Tap("NoBurn");
+  EXPECT_TRUE(Global::SuperChefNoBurnOnBoardingDone.Get());
+}
+
 // A customer left waiting first makes the HUD's pastry pulse, then, turning disappointed, stops the game on
 // the pastry's lesson, once per event; touching the pastry ends the lesson with a free pastry and the game
 // goes on.

@@ -40,6 +40,8 @@ TEST(LevelsRunner, PlansEveryLevelOfTheStreetsTheBotCanPlay) {
       {{.streets = {0}, .mode = "seasonal"}, 0, "and on no other street"},
       {{.streets = {3}, .mode = "celebrity"}, 3 * 3, "the celebrity-chef week's 1x, 2x and 3x levels, in the bakery"},
       {{.streets = {1}, .mode = "celebrity"}, 0, "and on no other street"},
+      {{.streets = {1}, .mode = "chef-challenge"}, 3 * 3, "the chef challenge's 1x, 2x and 3x levels, on its street"},
+      {{.streets = {3}, .mode = "chef-challenge"}, 0, "and on no other street"},
   };
   for (const Case& c : cases) EXPECT_EQ(playtest::PlanRuns(c.options).size(), c.runs) << c.why;
   // With no street named, every street the tools play, one after the other.
@@ -56,7 +58,9 @@ TEST(LevelsRunner, PlansEveryLevelOfTheStreetsTheBotCanPlay) {
     const std::size_t levels = static_cast<std::size_t>(playtest::PlayedLevels(street, 40));
     const std::size_t seasonal = street == 1 ? 15 : 0;
     const std::size_t celebrity = street == 3 ? 3 : 0;
-    EXPECT_EQ(playtest::PlanRuns({.streets = {street}}).size(), (demo + levels + 15 + seasonal + celebrity) * 3)
+    const std::size_t chefChallenge = street == 1 ? 3 : 0;
+    EXPECT_EQ(playtest::PlanRuns({.streets = {street}}).size(),
+              (demo + levels + 15 + seasonal + celebrity + chefChallenge) * 3)
         << "street " << street;
   }
   const auto runs = playtest::PlanRuns({.streets = {0}, .mode = "city", .levels = {3, 1}});
@@ -86,27 +90,30 @@ TEST(LevelsRunner, DoingNothingEarnsNoStarAndEachRunPrintsOneLineInOrder) {
   }
 }
 
-// The celebrity-chef week's three bakery levels: the bot serves for likes and
-// keeps its lives, so it wins each at the first try; doing nothing loses every
-// life before the clock runs out and wins none.
-TEST(LevelsRunner, TheCelebrityChefWeekIsWonByPlayingAndLostByDoingNothing) {
-  for (const bool idle : {false, true}) {
-    std::ostringstream out;
-    LevelsOptions options{.streets = {3}, .mode = "celebrity", .upgrades = {Upgrades::none}, .jobs = 3, .idle = idle};
-    ASSERT_TRUE(playtest::RunLevels(options, {}, out)) << out.str();
-    const auto lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 3u) << out.str();
-    for (const auto& line : lines) {
-      EXPECT_EQ(line["mode"], "celebrity") << line;
-      if (idle) {
-        EXPECT_EQ(line["stars"], 0) << "doing nothing won: " << line;
-        EXPECT_EQ(line["coins"], 0) << "likes with nothing served: " << line;
-      } else {
-        EXPECT_EQ(line["stars"], 1) << "the bot lost its lives: " << line;
-        EXPECT_GE(line["coins"].get<int>(), 50) << "served customers gave too few likes: " << line;
+// The chef events' three levels each (the celebrity-chef week's in the bakery, the
+// chef challenge's on its street): the bot serves for likes and keeps its lives,
+// so it wins each at the first try; doing nothing loses every life before the
+// clock runs out and wins none.
+TEST(LevelsRunner, TheChefEventsAreWonByPlayingAndLostByDoingNothing) {
+  for (const auto& [mode, street] : {std::pair{"celebrity", 3}, std::pair{"chef-challenge", 1}})
+    for (const bool idle : {false, true}) {
+      SCOPED_TRACE(mode);
+      std::ostringstream out;
+      LevelsOptions options{.streets = {street}, .mode = mode, .upgrades = {Upgrades::none}, .jobs = 3, .idle = idle};
+      ASSERT_TRUE(playtest::RunLevels(options, {}, out)) << out.str();
+      const auto lines = Lines(out.str());
+      ASSERT_EQ(lines.size(), 3u) << out.str();
+      for (const auto& line : lines) {
+        EXPECT_EQ(line["mode"], mode) << line;
+        if (idle) {
+          EXPECT_EQ(line["stars"], 0) << "doing nothing won: " << line;
+          EXPECT_EQ(line["coins"], 0) << "likes with nothing served: " << line;
+        } else {
+          EXPECT_EQ(line["stars"], 1) << "the bot lost its lives: " << line;
+          EXPECT_GE(line["coins"].get<int>(), 50) << "served customers gave too few likes: " << line;
+        }
       }
     }
-  }
 }
 
 TEST(LevelsRunner, ARunThatCannotBePlayedSaysWhyAndFailsTheWhole) {

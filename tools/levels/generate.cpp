@@ -12,6 +12,7 @@ namespace {
 constexpr int kLevelsPerCity = 40;      // the city file's block of each street
 constexpr int kChallengesPerCity = 15;  // the challenge file's block of each street
 constexpr double kFirstArrival = 2.0;   // seconds before the first customer comes in
+constexpr int kChefChallengeLives = 5;  // a chef challenge level's lives, as its balancing rows give them
 
 // A small, fixed generator (the standard distributions differ between libraries).
 class Dice {
@@ -286,6 +287,9 @@ nlohmann::ordered_json PerCity(const std::vector<StreetPlan>& streets, Set set, 
     nlohmann::ordered_json levels = nlohmann::ordered_json::object();
     for (int n = 1; n <= count; ++n) {
       Spec spec = EventSpec(plan, set, n, 5 + 2 * n, 6 + 2 * n);
+      // A chef challenge level brings more customers than the event's lives, so that
+      // serving nobody loses it.
+      if (set == Set::kChef) spec.crowd = kChefChallengeLives + 1 + n;
       // The celebrity-chef event's levels may open on a given first order; its dishes join the menu.
       auto lesson = std::ranges::find(plan.eventLessons, n, &Lesson::level);
       if (set == Set::kRecipes && lesson != plan.eventLessons.end()) {

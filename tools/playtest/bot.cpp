@@ -91,10 +91,12 @@ LevelOutcome Outcome() {
 }
 
 // Waits out the settlement (leftover piles are counted in it).
-// A talk the result opens is read and closed by touch meanwhile.
+// A talk the result opens is read and closed by touch meanwhile, and an
+// extra life offered as the last customer left is declined: the level is lost.
 void Settle(Driver& driver) {
   const double end = Now() + kSettle;
   while (Now() < end) {
+    DeclineExtraLife(driver);
     kalvette::LevelReselection* talks = kalvette::LevelReselection::instance();
     if (platform::Node* next = talks ? talks->OpenButton() : nullptr) {
       const glm::vec2 at = CentreOf(platform::inspect::Inspect(*next));

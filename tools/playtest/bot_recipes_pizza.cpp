@@ -52,9 +52,10 @@ const bool added = AddStreetPlay({
     .city = kalvette::PizzaStreet::kCity,
     .recipes = PizzaRecipes,
     // CI: an early, a middle and a late level, the first wings order (3) and the
-    // truffle's first level (23), and an idle player.
+    // truffle's first level (23), and an idle player; and the chef challenge held here.
     .ci = {{.levels = {1, 3, 13, 23, 30}, .upgrades = {Upgrades::expected, Upgrades::max}},
-           {.levels = {20}, .upgrades = {Upgrades::max}, .idle = true}},
+           {.levels = {20}, .upgrades = {Upgrades::max}, .idle = true},
+           {.mode = "chef-challenge", .upgrades = {Upgrades::expected}}},
     .campaign = true,
 });
 

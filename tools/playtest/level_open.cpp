@@ -8,14 +8,19 @@
 
 #include "events/quillo_event_master.h"
 #include "events/seasonal_event_manager.h"
+#include "events/super_chef_master.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/play_mode.h"
 #include "map/city_selection_state.h"
+#include "platform/files.h"
+#include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "playtest/street_play.h"
+#include "save/cipher_keys.h"
+#include "save/ciphers.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
@@ -28,6 +33,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
+#include "state/vx_data.h"
 
 namespace playtest {
 namespace {
@@ -143,6 +149,15 @@ bool Running() {
          !screen->bgOverlay->ActiveSelf() && GameManager::canGoInside;
 }
 
+// The chef challenge's balancing rows (lives, likes a customer) as its download keeps them on the device;
+// the event's level reads them from there.
+void KeepChefChallengeRows() {
+  const std::string rows = platform::Resources::ReadText("data/SuperChefVarientData.json").value_or("");
+  const auto kept = RijndaleEnc().Encrypt(rows, CipherKeys::Current().fileKey);
+  if (!kept || !platform::WriteFileAtomic(VX_Data::GetMyPath() / SuperChefMaster::kVariantFile, *kept))
+    platform::LogError("playtest: the chef challenge's rows cannot be kept");
+}
+
 }  // namespace
 
 std::optional<Upgrades> UpgradesNamed(const std::string& name) {
@@ -171,14 +186,24 @@ int CoinsBefore(int street, int level) {
 }
 
 int ReferenceLevel(const LevelChoice& choice) {
-  if (choice.celebrity) {
-    static const nlohmann::json file = [] {
+  if (choice.celebrity || choice.chefChallenge) {
+    // Both chef events keep three levels a street, each on a city level's menu.
+    static const nlohmann::json recipeBook = [] {
       auto text = platform::Resources::ReadText(LevelResourceName(level_files::kRecipeBook));
       return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
     }();
+    static const nlohmann::json chefChallenge = [] {
+      auto text = platform::Resources::ReadText(LevelResourceName(level_files::kChefChallenge));
+      return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+    }();
+    const nlohmann::json& file = choice.celebrity ? recipeBook : chefChallenge;
     const nlohmann::json* street = Record(file, "City" + std::to_string(choice.street));
-    const auto level = street ? street->find("Level" + std::to_string(choice.level)) : nlohmann::json::const_iterator();
-    return street && level != street->end() && level->is_object() ? std::max(1, level->value("ReferenceLevel", 1)) : 1;
+    if (!street) return 1;
+    const auto level = street->find("Level" + std::to_string(choice.level));
+    if (level == street->end()) return 1;
+    // A level is a record of its own or a list holding one.
+    const nlohmann::json& record = level->is_array() && !level->empty() ? level->front() : *level;
+    return record.is_object() ? std::max(1, record.value("ReferenceLevel", 1)) : 1;
   }
   if (choice.seasonal) {
     static const nlohmann::json file = [] {
@@ -230,12 +255,14 @@ void SetUpgrades(int street, int level, Upgrades upgrades) {
 
 const char* ModeName(const LevelChoice& choice) {
   if (choice.celebrity) return "celebrity";
+  if (choice.chefChallenge) return "chef-challenge";
   return choice.seasonal ? "seasonal" : choice.challenge ? "challenge" : "city";
 }
 
 bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
-  const bool series = choice.challenge || choice.seasonal || choice.celebrity;
-  const int top = choice.celebrity ? kCelebrityLevels : series ? kChallengesPerStreet : kLevelsPerStreet;
+  const bool chefEvent = choice.celebrity || choice.chefChallenge;
+  const bool series = choice.challenge || choice.seasonal || chefEvent;
+  const int top = chefEvent ? kCelebrityLevels : series ? kChallengesPerStreet : kLevelsPerStreet;
   const int bottom = series || !HasDemo(choice.street) ? 1 : 0;
   if (!Street::Of(choice.street)) {
     *error = fmt::format("street {} has no kitchen yet", choice.street);
@@ -263,7 +290,9 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
   const int city = choice.street;
   Global::cityID = city;
   Global::isGamePlayState = true;
-  PlayMode::Enter(choice.celebrity ? PlayModeKind::kCelebrityChef : PlayModeKind::kCity);
+  PlayMode::Enter(choice.celebrity       ? PlayModeKind::kCelebrityChef
+                  : choice.chefChallenge ? PlayModeKind::kChefChallenge
+                                         : PlayModeKind::kCity);
   Global::isChallengeEnabled[static_cast<std::size_t>(city)] = choice.challenge;
   Global::isChallangeUnlocked[static_cast<std::size_t>(city)] = choice.challenge;
   CitySelectionState::isPlayButtonClicked = false;
@@ -280,6 +309,18 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
     // The week's level n is its n-times mode.
     Global::QuilloEventLevelNo.Set(choice.level);
     QuilloEventMaster::e_quilloEventModeType = static_cast<QuilloEventMaster::quilloEventModeType>(choice.level - 1);
+    Global::TempCityID.Set(city);
+    Global::levelNumber = ReferenceLevel(choice);
+  } else if (choice.chefChallenge) {
+    // As for the chef week: a player past the event's lessons, on the street the server named.
+    for (const auto* learnt :
+         {&Global::SuperChefBoardingDone, &Global::SuperChefNoBurnOnBoardingDone, &Global::SuperChefTicketPressDone,
+          &Global::SuperChefHeartLossBoardingDone, &Global::SuperChefTastryPastryOnBoardingDone})
+      learnt->Set(true);
+    KeepChefChallengeRows();
+    Global::superChefCityIDFromServer.Set(city);
+    Global::superChefLevelNo.Set(choice.level);
+    SuperChefMaster::e_superChefModeType = static_cast<SuperChefMaster::superChefModeType>(choice.level - 1);
     Global::TempCityID.Set(city);
     Global::levelNumber = ReferenceLevel(choice);
   } else if (choice.seasonal) {

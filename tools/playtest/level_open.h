@@ -18,7 +18,7 @@ std::optional<Upgrades> UpgradesNamed(const std::string& name);
 const char* NameOf(Upgrades upgrades);
 
 struct LevelChoice;
-// "city", "challenge", "seasonal" or "celebrity".
+// "city", "challenge", "seasonal", "celebrity" or "chef-challenge".
 const char* ModeName(const LevelChoice& choice);
 
 struct LevelChoice {
@@ -27,7 +27,8 @@ struct LevelChoice {
   bool seasonal = false;  // the seasonal feast's series (on its street)
   int level = 1;          // city levels 1 to 40 (0: the demo), challenge and seasonal levels 1 to 15
   Upgrades upgrades = Upgrades::none;
-  bool celebrity = false;  // the celebrity-chef week's levels 1 to 3 (1x, 2x, 3x) in the bakery
+  bool celebrity = false;      // the celebrity-chef week's levels 1 to 3 (1x, 2x, 3x) in the bakery
+  bool chefChallenge = false;  // the chef challenge's levels 1 to 3 (1x, 2x, 3x) on its street
 };
 
 // Coins a player has earned before the level: the one-star targets of the
@@ -44,6 +45,9 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error);
 // The celebrity-chef week's street and number of levels.
 inline constexpr int kCelebrityStreet = 3;
 inline constexpr int kCelebrityLevels = 3;
+// The street the shipped balancing rows hold the chef challenge on, and its number of levels.
+inline constexpr int kChefChallengeStreet = 1;
+inline constexpr int kChefChallengeLevels = 3;
 // The seasonal feast's street and number of levels.
 inline constexpr int kSeasonalStreet = 1;
 inline constexpr int kSeasonalLevels = 15;

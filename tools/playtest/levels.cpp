@@ -7,8 +7,10 @@
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "events/quillo_event_master.h"
+#include "events/super_chef_master.h"
 #include "playtest/bot.h"
 #include "playtest/street_play.h"
 #include "state/session_state.h"
@@ -50,17 +52,21 @@ std::vector<LevelRun> PlanRuns(const LevelsOptions& options) {
         }
       }
     }
-    if (street == kCelebrityStreet && (options.mode == "all" || options.mode == "celebrity")) {
+    // The chef events' three levels each (1x, 2x, 3x), on the street each is held on.
+    for (const auto& [mode, at, celebrity] :
+         {std::tuple{"celebrity", kCelebrityStreet, true}, std::tuple{"chef-challenge", kChefChallengeStreet, false}}) {
+      if (street != at || (options.mode != "all" && options.mode != mode)) continue;
       for (int level = 1; level <= kCelebrityLevels; ++level) {
         if (!options.levels.empty() && std::ranges::find(options.levels, level) == options.levels.end()) continue;
         for (Upgrades u : upgrades) {
-          LevelChoice choice{street, false, false, level, u, true};
+          LevelChoice choice{.street = street, .level = level, .upgrades = u};
+          (celebrity ? choice.celebrity : choice.chefChallenge) = true;
           runs.push_back({choice, options.idle});
         }
       }
     }
     for (bool challenge : {false, true}) {
-      if (options.mode == "seasonal" || options.mode == "celebrity") continue;
+      if (options.mode != "all" && options.mode != "city" && options.mode != "challenge") continue;
       if (options.mode != "all" && (options.mode == "challenge") != challenge) continue;
       const int first = !challenge && HasDemo(street) ? 0 : 1;
       const int last = challenge ? kChallengeLevels : PlayedLevels(street, kCityLevels);
@@ -107,10 +113,15 @@ bool PlayRun(const LevelRun& run, const DriverOptions& options, std::string* lin
     ok = bot.Play(&outcome, &error);
   }
   if (ok && run.choice.celebrity) {
-    // A chef week's level is won with lives to spare; its serves count in likes.
+    // A chef event's level is won with lives to spare; its serves count in likes.
     const kalvette::QuilloEventMaster* quillo = kalvette::QuilloEventMaster::Instance();
     outcome.stars = quillo && !quillo->quilloEventUIHandler.isquilloEventFailed ? 1 : 0;
     outcome.coins = kalvette::Global::quilloEventLikesCollectedInLevel;
+  }
+  if (ok && run.choice.chefChallenge) {
+    const kalvette::SuperChefMaster* chef = kalvette::SuperChefMaster::Instance();
+    outcome.stars = chef && !chef->superChefUIHandler.isSuperChefFailed ? 1 : 0;
+    outcome.coins = kalvette::Global::SuperChefLikesCollectedInLevel;
   }
   if (ok && driver.Errors() > 0) {
     error = "the game logged an error";
@@ -135,7 +146,7 @@ std::vector<std::string> Misses(const std::vector<std::string>& lines) {
     if (idle && stars > 0) misses.push_back(where + ": doing nothing earned a star");
     if (idle) continue;
     if (upgrades == "expected" && stars < 1) misses.push_back(where + ": no star");
-    // A challenge or seasonal level is won or lost: it lights one ticket at most.
+    // A challenge, seasonal or chef event level is won or lost: one ticket, or one win, at most.
     const int top = line.value("mode", "") == "city" ? 3 : 1;
     if (upgrades == "max" && stars < top) misses.push_back(fmt::format("{}: {} stars, not {}", where, stars, top));
     if (upgrades == "none" && line.value("mode", "") == "city" && line.value("level", 0) >= kLateLevel) {

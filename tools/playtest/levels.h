@@ -15,7 +15,7 @@ namespace playtest {
 
 struct LevelsOptions {
   std::vector<int> streets;        // empty: every street the tools play (see street_play.h)
-  std::string mode = "all";        // city, challenge, seasonal, celebrity or all
+  std::string mode = "all";        // city, challenge, seasonal, celebrity, chef-challenge or all
   std::vector<int> levels;         // empty: all of them
   std::vector<Upgrades> upgrades;  // empty: none, expected and max
   int jobs = 3;

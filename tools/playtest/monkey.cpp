@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <deque>
+#include <functional>
+#include <map>
+#include <optional>
 #include <random>
 
 #include "customers/customer_handler.h"
@@ -16,7 +20,13 @@
 #include "platform/world.h"
 #include "playtest/level_open.h"
 #include "playtest/street_play.h"
+#include "shell/menu_system.h"
 #include "startup/level_data.h"
+#include "state/city_arrays.h"
+#include "state/global_tables.h"
+#include "state/run_context.h"
+#include "state/stored_guides.h"
+#include "state/stored_progress.h"
 
 namespace playtest {
 namespace {
@@ -31,9 +41,10 @@ std::vector<glm::vec2> TouchableCentres() {
 }
 
 constexpr int kLevelsPerStreet = 40;
-constexpr int kChallengeLevels = 15;  // of the weekly cook-off
-constexpr float kOverTime = 60;       // level-clock seconds past the level's time before it counts as stuck
-constexpr int kHandFrames = 150;      // frames after a release by which the hand must be empty
+constexpr int kChallengeLevels = 15;       // of the weekly cook-off
+constexpr float kOverTime = 60;            // level-clock seconds past the level's time before it counts as stuck
+constexpr int kHandFrames = 150;           // frames after a release by which the hand must be empty
+constexpr std::size_t kOpenedLevels = 10;  // of the first street, cleared by the player who starts on the map
 
 // A street's levels in turn, with random upgrades, each opened afresh when the
 // one before has ended or was left.
@@ -65,7 +76,7 @@ class StreetLevels {
 
  private:
   // Every third level is one of the street's event series in turn (the cook-off, and on their streets the
-  // seasonal feast and the celebrity-chef week), the others its own levels in order.
+  // seasonal feast, the chef challenge and the celebrity-chef week), the others its own levels in order.
   LevelChoice Next() {
     LevelChoice c{.street = street_, .upgrades = static_cast<Upgrades>(rng_() % 3)};
     const int turn = turn_++;
@@ -73,14 +84,18 @@ class StreetLevels {
       c.level = 1 + (next_++ % PlayedLevels(street_, kLevelsPerStreet));
       return c;
     }
-    std::vector<int> series = {kChallengeLevels};
-    if (street_ == kSeasonalStreet) series.push_back(kSeasonalLevels);
-    if (street_ == kCelebrityStreet) series.push_back(kCelebrityLevels);
-    const std::size_t which = static_cast<std::size_t>(turn / 3) % series.size();
-    c.challenge = which == 0;
-    c.seasonal = which > 0 && street_ == kSeasonalStreet;
-    c.celebrity = which > 0 && street_ == kCelebrityStreet;
-    c.level = 1 + static_cast<int>(rng_() % static_cast<unsigned>(series[which]));
+    // Each series: how to mark the choice, and its number of levels.
+    struct Series {
+      bool LevelChoice::* mode;
+      int levels;
+    };
+    std::vector<Series> series = {{&LevelChoice::challenge, kChallengeLevels}};
+    if (street_ == kSeasonalStreet) series.push_back({&LevelChoice::seasonal, kSeasonalLevels});
+    if (street_ == kChefChallengeStreet) series.push_back({&LevelChoice::chefChallenge, kChefChallengeLevels});
+    if (street_ == kCelebrityStreet) series.push_back({&LevelChoice::celebrity, kCelebrityLevels});
+    const Series& which = series[static_cast<std::size_t>(turn / 3) % series.size()];
+    c.*which.mode = true;
+    c.level = 1 + static_cast<int>(rng_() % static_cast<unsigned>(which.levels));
     return c;
   }
 
@@ -92,6 +107,71 @@ class StreetLevels {
   int idle_ = 0;
 };
 
+// The event launchers: the chef challenge's, the celebrity-chef week's, the star
+// collection's jar and the seasonal feast's (its invitation, then its badge). Outside
+// a level, every so often one touch goes to a launcher that shows, in turn, so that
+// the random touches that follow land in the events' popups.
+class EventVisits {
+ public:
+  // How to go home to the city map; none: the visits wait for the map to come by itself.
+  std::function<void()> home_;
+  // Touches the next launcher that shows when one is due; the step it took, or nothing.
+  std::optional<std::string> Touch(Driver& driver, int frame) {
+    // The star collection's jar shows on the street maps and results too; none is touched inside a level.
+    const kalvette::StateID screen = Screen();
+    if (frame < next_) return std::nullopt;
+    // Wandered off where no launcher shows for long (a level retried again and again, an event's
+    // result over its level): home to the city map, as the pause screen's home button goes.
+    if (home_ && frame - touchedAt_ > kHomeAfter) {
+      touchedAt_ = frame;
+      ++homes_;
+      home_();
+      return std::string("home to the city map");
+    }
+    if (screen == kalvette::StateID::InGameState || screen == kalvette::StateID::PauseMenuState) return std::nullopt;
+    for (std::size_t k = 0; k < std::size(kLaunchers); ++k) {
+      const std::size_t at = (turn_ + k) % std::size(kLaunchers);
+      const auto& [name, launcher] = kLaunchers[at];
+      std::string ignored;
+      if (!driver.Find(launcher) || !driver.TapAtOnce(launcher, &ignored)) continue;
+      turn_ = at + 1;
+      next_ = frame + kEvery;
+      touchedAt_ = frame;
+      ++touched_[name];
+      return fmt::format("the {}'s launcher", name);
+    }
+    return std::nullopt;
+  }
+  static bool AnyShown(const Driver& driver) {
+    return std::ranges::any_of(kLaunchers, [&](const auto& l) { return driver.Find(l.second) != nullptr; });
+  }
+  // "chef challenge 3, star collection 2; home 4 times", or "none".
+  std::string Summary() const {
+    std::string text;
+    for (const auto& [name, count] : touched_) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, count);
+    if (text.empty()) text = "none";
+    return homes_ > 0 ? fmt::format("{}; home {} times", text, homes_) : text;
+  }
+
+ private:
+  static constexpr std::pair<const char*, const char*> kLaunchers[] = {
+      {"chef challenge", "ChefChallengeButton"},       {"celebrity chef", "CelebrityChefButton"},
+      {"star collection", "StarHaulJarButton/Button"}, {"seasonal feast", "SeasonalParticipateButton"},
+      {"seasonal feast", "SeasonalPlayButton"},
+  };
+  static constexpr int kEvery = 1800;       // frames between two launcher touches
+  static constexpr int kHomeAfter = 12000;  // frames with no launcher touched before going home
+  static kalvette::StateID Screen() {
+    kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
+    return menu ? menu->CurrentStateID() : kalvette::StateID::NullStateID;
+  }
+  std::size_t turn_ = 0;
+  int next_ = 0;
+  int touchedAt_ = 0;
+  int homes_ = 0;
+  std::map<std::string, int> touched_;
+};
+
 // Nothing stays in the hand once the finger is up and the glide home is
 // over; what does stay is named.
 std::string HeldAfter(Driver& driver) {
@@ -101,6 +181,45 @@ std::string HeldAfter(Driver& driver) {
   if (kalvette::PauseMenuState::isGamePause || platform::Time::timeScale() == 0) return "";
   for (int i = 0; i < kHandFrames && kitchen->Holding(); ++i) driver.Frames(1);
   return kitchen->Holding() ? kitchen->selectedObject->Path() : "";
+}
+
+// The city map afresh; its gates ask the server for the events again, and the
+// touches wait (up to 10 s) for a launcher to show, as a player's eye would.
+void GoHome(Driver& driver) {
+  kalvette::MenuSystem::ResetRunStatics();
+  kalvette::Global::isGamePlayState = false;
+  kalvette::Global::loadCitySelectionState = true;
+  platform::SceneManager::Load("MainMenu");
+  driver.Wait(1.0);
+  for (int i = 0; i < 45 && !EventVisits::AnyShown(driver); ++i) driver.Wait(0.2);
+}
+
+// A returning player on the city map, with the events the local server serves on the game's date: through
+// the start-up road by touches, then past the first street's tenth level (the events open to such a player)
+// and back on the map, whose gates ask the server afresh.
+bool StartOnMap(Driver& driver, std::string* error) {
+  // The road ends on the title, or for a new player in the demo level, which this player has played.
+  auto inMenu = [] {
+    platform::Scene* scene = platform::SceneManager::ActiveScene();
+    return scene && scene->name != "SplashScreen" && kalvette::MenuSystem::instance();
+  };
+  bool ticked = false;
+  for (int step = 0; step < 300 && !inMenu(); ++step) {
+    if (!ticked && driver.Find("TickBox") && driver.Find("Agree")) ticked = driver.Tap("TickBox", nullptr);
+    for (const char* button : {"Agree", "AllLoginBtn", "GuestLogin"})
+      if (driver.Find(button)) driver.Tap(button, nullptr);
+    driver.Wait(0.2);
+  }
+  if (!inMenu()) {
+    *error = "the start-up road did not reach the title";
+    return false;
+  }
+  kalvette::Global::IsDemoLevelCompleted.Set(true);
+  kalvette::Global::isPastaOnBoardingDone.Set(true);
+  for (std::size_t level = 0; level < kOpenedLevels; ++level) kalvette::Global::starsAchievedPerLevel[level] = 1;
+  kalvette::Global::SaveStarsAchievedPerLevel();
+  GoHome(driver);
+  return true;
 }
 
 }  // namespace
@@ -121,6 +240,17 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
   int done = 0;
   int errors = driver.Errors();
   StreetLevels levels(street, rng);
+  EventVisits visits;
+  // Odd seeds start on the city map as a returning player, where the events' launchers are;
+  // even ones as a new player at the start-up road.
+  if (street < 0 && seed % 2 == 1) {
+    std::string why;
+    if (!StartOnMap(driver, &why)) {
+      out << "monkey: " << why << "\n";
+      return false;
+    }
+    visits.home_ = [&driver] { GoHome(driver); };
+  }
   auto fail = [&](const std::string& why) {
     out << fmt::format("monkey: {} after {} frames with seed {} (street {} {} level {})\nlast steps:\n", why, done,
                        seed, street, ModeName(levels.Choice()), levels.Choice().level);
@@ -130,6 +260,11 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
   while (done < frames) {
     std::string why;
     if (!levels.Keep(driver, &why)) return fail(why);
+    if (auto launcher = visits.Touch(driver, done)) {
+      remember(*launcher);
+      done += 2;
+      continue;
+    }
     int kind = static_cast<int>(rng() % 20);
     if (kind < 12) {
       glm::vec2 p = randomPoint();
@@ -167,7 +302,8 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
     }
     if (driver.Errors() > errors) return fail("the game logged an error");
   }
-  out << fmt::format("monkey: {} frames with seed {}, no errors\n", done, seed);
+  out << fmt::format("monkey: {} frames with seed {}, no errors (event launchers touched: {})\n", done, seed,
+                     visits.Summary());
   return true;
 }
 

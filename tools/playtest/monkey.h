@@ -4,7 +4,8 @@
 // last steps, so the run can be repeated. Given a street, it plays that
 // street's levels one after the other (each opened with its lessons done) and
 // also fails when an item stays in the hand after the finger is lifted, or a
-// level runs on well past its time.
+// level runs on well past its time. Without one, odd seeds start on the city
+// map as a returning player and now and then touch the events' launchers.
 
 #include <cstdint>
 #include <ostream>

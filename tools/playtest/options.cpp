@@ -33,8 +33,8 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
   std::vector<std::string> upgrades;
   levels->add_option("--street", c.levels.streets, "Only these streets (default: every street the bot can play)")
       ->check(CLI::Range(0, 16));
-  levels->add_option("--mode", c.levels.mode, "city, challenge, seasonal, celebrity or all")
-      ->check(CLI::IsMember({"city", "challenge", "seasonal", "celebrity", "all"}));
+  levels->add_option("--mode", c.levels.mode, "city, challenge, seasonal, celebrity, chef-challenge or all")
+      ->check(CLI::IsMember({"city", "challenge", "seasonal", "celebrity", "chef-challenge", "all"}));
   levels->add_option("--level", c.levels.levels, "Only these level numbers")->check(CLI::Range(0, 40));
   levels->add_option("--upgrades", upgrades, "none, expected and/or max (default: all three)")
       ->check(CLI::IsMember({"none", "expected", "max"}));
