@@ -75,6 +75,26 @@ void PlateGroupKitchen::OpenPlaces(NodeList& places, NodeList& locks, Row row) {
   }
 }
 
+void PlateGroupKitchen::ArmPans(NodeList& pans, const PanCooking* rules, bool unlocked) {
+  for (auto& ref : pans) {
+    if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
+      pan->isUnlocked = unlocked;
+      if (!pan->cooking) pan->cooking = rules;
+    }
+  }
+}
+
+void PlateGroupKitchen::StandReady(NodeList& places) {
+  for (auto& ref : places) {
+    platform::Node* place = ref.Get();
+    ProductManager* dish = place ? DishOf(*place) : nullptr;
+    if (!dish) continue;
+    dish->node().SetActive(true);
+    dish->productPrice = places_->BasePrice(place->GetComponent<PlateDetails>()->ID);
+    dish->canPutIngredients = true;
+  }
+}
+
 void PlateGroupKitchen::ShowDessertStand(bool unlocked) {
   SpecialItem2* stand = SpecialItem2::instance();
   if (!stand) return;

@@ -123,16 +123,10 @@ void AlpineKitchenManager::PrepareStations() {
   for (auto& ref : rostiPan) {
     if (ref && !rostiOpen) ref->SetActive(false);
   }
-  for (auto& ref : fryingPan) {
-    if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
-      pan->isUnlocked = true;
-      if (!pan->cooking) pan->cooking = SausageRules();
-    }
-  }
+  ArmPans(fryingPan, SausageRules());
+  ArmPans(rostiPan, RostiRules(), rostiOpen);
   for (auto& ref : rostiPan) {
     if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
-      pan->isUnlocked = rostiOpen;
-      if (!pan->cooking) pan->cooking = RostiRules();
       if (auto* melt = ref->GetComponent<CheeseMelt>()) melt->melted = [this, pan] { CheeseMeltedInto(*pan); };
     }
   }

@@ -47,10 +47,6 @@ void ShowOnly(const NodeList& list, int level, bool on = true) {
   for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
 }
 
-ProductManager* DishOf(platform::Node& place) {
-  return place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
-}
-
 // Grill pans busy at once that meet the street's pans mission.
 constexpr int kPansForMission = 9;
 
@@ -156,21 +152,9 @@ void BBQKitchenManager::PrepareStations() {
   OpenPlaces(mainPlates, slabLock, ApplianceRow(kPlates));
   OpenPlaces(tray, trayLock, ApplianceRow(kSideTrays));
   OpenPlaces(fryingPan, fryingPanLock, ApplianceRow(kGrillPans));
-  for (auto& ref : fryingPan) {
-    if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
-      pan->isUnlocked = true;
-      if (!pan->cooking) pan->cooking = PanRules();
-    }
-  }
+  ArmPans(fryingPan, PanRules());
   // The trays stand ready with their base price; a main plate waits to be set out.
-  for (auto& ref : tray) {
-    platform::Node* place = ref.Get();
-    ProductManager* dish = place ? DishOf(*place) : nullptr;
-    if (!dish) continue;
-    dish->node().SetActive(true);
-    dish->productPrice = PlaceRules().BasePrice(place->GetComponent<PlateDetails>()->ID);
-    dish->canPutIngredients = true;
-  }
+  StandReady(tray);
   BeverageManager* taps = BeverageManager::instance();
   if (taps) taps->node().SetActive(Global::BBQRootBeerUnlock.Get() != 0);
   if (taps && Global::BBQRootBeerUnlock.Get() != 0) {

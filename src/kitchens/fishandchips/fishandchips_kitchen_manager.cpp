@@ -134,12 +134,7 @@ void FishAndChipsKitchenManager::PrepareStations() {
   ApplyLevelLooks();
   OpenPlaces(servingPlates, slabLock, ApplianceRow(Rows::kServingPlates));
   OpenPlaces(fryingPan, panLocks, ApplianceRow(Rows::kCodPans));
-  for (auto& ref : fryingPan) {
-    if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
-      pan->isUnlocked = true;
-      if (!pan->cooking) pan->cooking = CodRules();
-    }
-  }
+  ArmPans(fryingPan, CodRules());
   // The serving plates wait empty for a plate from the stack.
   for (auto& ref : servingPlates) {
     platform::Node* place = ref.Get();

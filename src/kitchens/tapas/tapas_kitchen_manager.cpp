@@ -44,10 +44,6 @@ void ShowOnly(const NodeList& list, int level, bool on = true) {
   for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
 }
 
-ProductManager* DishOf(platform::Node& place) {
-  return place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
-}
-
 bool GroupUnlocked(int group) {
   switch (kPanGroups[static_cast<std::size_t>(group)].ingredient) {
     case kChorizo:
@@ -165,22 +161,10 @@ void TapasKitchenManager::PrepareStations() {
       for (auto& ref : panLocks[at])
         if (ref) ref->SetActive(false);
     }
-    for (auto& ref : pans[at]) {
-      if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
-        pan->isUnlocked = true;
-        if (!pan->cooking) pan->cooking = PanRules(g);
-      }
-    }
+    ArmPans(pans[at], PanRules(g));
   }
   // The serving plates stand ready, empty, to take a main and its sides.
-  for (auto& ref : servingPlates) {
-    platform::Node* place = ref.Get();
-    ProductManager* dish = place ? DishOf(*place) : nullptr;
-    if (!dish) continue;
-    dish->node().SetActive(true);
-    dish->productPrice = PlaceRules().BasePrice(place->GetComponent<PlateDetails>()->ID);
-    dish->canPutIngredients = true;
-  }
+  StandReady(servingPlates);
   for (int f = 0; f < 4; ++f) {
     BeverageManager* dispenser = frescas[static_cast<std::size_t>(f)].Get();
     if (!dispenser) continue;
