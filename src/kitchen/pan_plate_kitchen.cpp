@@ -13,6 +13,7 @@
 #include "customers/move_customer.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/ingredients.h"
+#include "kitchen/node_lists.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/plate_pouring.h"
 #include "kitchen/product_details.h"
@@ -39,23 +40,9 @@ constexpr int kPlacesPerRow = 3;    // a laid plate's picture by place repeats e
 constexpr int kPlacedPictures = 6;  // and only the first two rows take one
 constexpr int kChefPlatePrice = 3;
 
-platform::Node* At(const NodeList& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].Get();
-}
-
 std::shared_ptr<platform::Sprite> At(const SpriteList& list, int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
   return list[static_cast<std::size_t>(index)];
-}
-
-void Show(const NodeList& list, int index, bool on = true) {
-  if (platform::Node* n = At(list, index)) n->SetActive(on);
-}
-
-// Only the entry of the current level shows.
-void ShowOnly(const NodeList& list, int level, bool on = true) {
-  for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
 }
 
 void SetSprite(platform::Node* node, std::shared_ptr<platform::Sprite> sprite) {

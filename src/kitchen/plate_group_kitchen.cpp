@@ -8,6 +8,7 @@
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/plate_batch_cooker.h"
+#include "kitchen/node_lists.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "level/play_mode.h"
@@ -18,11 +19,6 @@
 namespace kalvette {
 
 namespace {
-
-platform::Node* At(const NodeList& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].Get();
-}
 
 void Opaque(platform::Node& node) {
   if (auto* r = node.GetComponent<platform::SpriteRenderer>()) r->color = platform::Color::White();
