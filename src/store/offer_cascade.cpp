@@ -4,46 +4,23 @@
 #include "store/iap_menu_ui_elements.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <cmath>
 
-#include "analytics/analytics_manager.h"
 #include "analytics/swrve_manager.h"
 #include "level/player_experience.h"
 #include "offers/chinese_new_year_event.h"
 #include "offers/offer_popup_parts.h"
 #include "offers/persistent_starter_pack_system.h"
-#include "offers/server_auto_popup.h"
-#include "platform/log.h"
 #include "platform/scene.h"
-#include "platform/ui_image.h"
-#include "platform/ui_rect.h"
-#include "platform/world.h"
-#include "save/pending_feature_values.h"
-#include "save/save_fields.h"
-#include "shell/localization.h"
 #include "shell/localization_server.h"
-#include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
-#include "shell/sound_manager.h"
-#include "shell/sound_state.h"
 #include "startup/session_handler.h"
-#include "state/analytics_context.h"
 #include "state/date_text.h"
-#include "state/session_state.h"
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
-#include "state/stored_settings.h"
-#include "state/vx_data.h"
 #include "store/in_app_purchase_script.h"
-#include "store/mini_store_script.h"
-#include "store/purchaser.h"
 #include "store/server_iap_handler.h"
-#include "store/store_menu_state.h"
 #include "title/main_menu_state.h"
-#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 namespace {
