@@ -9,6 +9,7 @@
 #include "kitchens/breakfast/breakfast_product_ids.h"
 #include "kitchens/pizza/pizza_product_ids.h"
 #include "kitchens/space/space_product_ids.h"
+#include "kitchens/taco/taco_product_ids.h"
 #include "kitchens/texmex/texmex_product_ids.h"
 
 namespace kalvette {
@@ -33,8 +34,8 @@ TEST(ProductIds, BlocksRunInStreetOrderAndTheirStartsAnswerToEveryName) {
       {BreakfastProductIds::danishPastry, 271},
       {SpaceProductIds::kFirstProduct, SpaceProductIds::spaceKabab},
       {SpaceProductIds::tessaractChurros, 674},
-      {Products::City_17_First_Product, Products::Taco_Hst},
-      {Products::Taco_Flan, 728},
+      {TacoProductIds::City_17_First_Product, TacoProductIds::Taco_Hst},
+      {TacoProductIds::Taco_Flan, 728},
       {Products::City_18_First_Product, 729},
       {Ingredients::Ingredient_Taco_BowlTaco, 133},
       {Ingredients::tacoBase, 4},
