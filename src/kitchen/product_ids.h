@@ -88,35 +88,7 @@ struct ProductIds {
   static constexpr int Soup = 187;
   static constexpr int Cookies = 188;
 
-  // Asian street, ids 189 to 215.
-  static constexpr int City_6_First_Product = 189;
-  static constexpr int T = 189;
-  static constexpr int F = 190;
-  static constexpr int S = 191;
-  static constexpr int TN = 192;
-  static constexpr int TB = 193;
-  static constexpr int TSg = 194;
-  static constexpr int FN = 195;
-  static constexpr int FB = 196;
-  static constexpr int FSg = 197;
-  static constexpr int SN = 198;
-  static constexpr int SB = 199;
-  static constexpr int SSg = 200;
-  static constexpr int TSgN = 201;
-  static constexpr int TBN = 202;
-  static constexpr int TBSg = 203;
-  static constexpr int FSgN = 204;
-  static constexpr int FBN = 205;
-  static constexpr int FBSg = 206;
-  static constexpr int SSgN = 207;
-  static constexpr int SBN = 208;
-  static constexpr int SBSg = 209;
-  static constexpr int TBSgN = 210;
-  static constexpr int FBSgN = 211;
-  static constexpr int SBSgN = 212;
-  static constexpr int GreanTea = 213;
-  static constexpr int Dumpling = 214;
-  static constexpr int Pudding = 215;
+  // Ids 189 to 215: the Asian street's block, kept in its own folder.
 
   // Ids 216 to 244: the barbecue street's block, kept in its own folder.
 

@@ -5,6 +5,7 @@
 #include "analytics/facebook_manager.h"
 #include "kitchen/ingredients.h"
 #include "kitchen/products.h"
+#include "kitchens/asian/asian_product_ids.h"
 #include "kitchens/bakery/bakery_product_ids.h"
 #include "kitchens/breakfast/breakfast_product_ids.h"
 #include "kitchens/pizza/pizza_product_ids.h"
@@ -29,7 +30,8 @@ TEST(ProductIds, BlocksRunInStreetOrderAndTheirStartsAnswerToEveryName) {
       {BakeryProductIds::bakersStreetFirstProduct, 66},
       {Products::City5_FirstItem, 133},
       {Products::City_5_First_Product, Products::BC},
-      {Products::City_6_First_Product, Products::T},
+      {AsianProductIds::first, 189},
+      {AsianProductIds::pudding, 215},
       {BreakfastProductIds::first, 245},
       {BreakfastProductIds::danishPastry, 271},
       {SpaceProductIds::kFirstProduct, SpaceProductIds::spaceKabab},
