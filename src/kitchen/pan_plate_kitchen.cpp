@@ -747,4 +747,10 @@ void PanPlateKitchen::AfterDrop(bool) {
   if (platform::Node* refill = refillSpecialItem.Get(); refill && !refill->ActiveSelf()) refill->SetActive(true);
 }
 
+void PanPlateKitchen::PlaceCooker() {
+  const bool cooker = UsesCooker();
+  if (platform::Node* pans = fryingPanParentObj.Get()) pans->SetActive(!cooker);
+  if (platform::Node* body = autoCooker.Get(); body && cooker) body->SetActive(true);
+}
+
 }  // namespace kalvette
