@@ -1,3 +1,6 @@
+// The pan-and-plate kitchen in play: names, touches, drops, the records of
+// what was made and the hand. Its level set-up is pan_plate_setup.cpp.
+
 #include "kitchen/pan_plate_kitchen.h"
 
 #include <algorithm>
@@ -13,6 +16,8 @@
 #include "customers/move_customer.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/ingredients.h"
+#include "kitchen/node_lists.h"
+#include "kitchen/pan_plate_parts.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/plate_pouring.h"
 #include "kitchen/product_details.h"
@@ -31,36 +36,17 @@
 
 namespace kalvette {
 
+using pan_plate::At;
+using pan_plate::DishOf;
+using pan_plate::kPansPerMain;
+using pan_plate::SetSprite;
+
 namespace {
 
 constexpr int kHeldOrder = 14;
-constexpr int kPansPerMain = 4;
 constexpr int kPlacesPerRow = 3;    // a laid plate's picture by place repeats every three places
 constexpr int kPlacedPictures = 6;  // and only the first two rows take one
 constexpr int kChefPlatePrice = 3;
-
-platform::Node* At(const NodeList& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].Get();
-}
-
-std::shared_ptr<platform::Sprite> At(const SpriteList& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)];
-}
-
-void Show(const NodeList& list, int index, bool on = true) {
-  if (platform::Node* n = At(list, index)) n->SetActive(on);
-}
-
-// Only the entry of the current level shows.
-void ShowOnly(const NodeList& list, int level, bool on = true) {
-  for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
-}
-
-void SetSprite(platform::Node* node, std::shared_ptr<platform::Sprite> sprite) {
-  if (auto* r = node ? node->GetComponent<platform::SpriteRenderer>() : nullptr) r->sprite = std::move(sprite);
-}
 
 bool ShowsPicture(const platform::Node& node) {
   auto* r = node.GetComponent<platform::SpriteRenderer>();
@@ -78,10 +64,6 @@ HoldHome* HomeOf(const platform::Node& item) {
     if (auto* home = dynamic_cast<HoldHome*>(c.get())) return home;
   }
   return nullptr;
-}
-
-ProductManager* DishOf(const platform::Node* plate) {
-  return plate && plate->ChildCount() > 0 ? plate->Child(0)->GetComponent<ProductManager>() : nullptr;
 }
 
 }  // namespace
@@ -548,158 +530,6 @@ bool PanPlateKitchen::TableTopOfDifferentDishes() const {
   return !slab.empty() && static_cast<int>(dishes.size()) == static_cast<int>(slab.size());
 }
 
-// --- level set-up ---
-
-// The appliance and the tray at the appetizer's level; the places up to the
-// appliance's capacity are open, the rest show faded with their lock.
-void PanPlateKitchen::ShowAppetizer() {
-  if (roles().appetizerRow < 0) return;
-  const bool shown = AppetizerShown();
-  if (platform::Node* stand = appetizerStand.Get()) stand->SetActive(shown);
-  if (!shown) return;
-  const Row tray = ProductRow(roles().appetizerProductRow);
-  ShowOnly(appetizerRaw, roles().appetizerTrayStored ? StoredLevel(tray) : EffectiveLevel(tray));
-  const int usable = Capacity(ApplianceRow(roles().appetizerRow));
-  for (int i = 0; i < static_cast<int>(appetizerPlates.size()); ++i) {
-    platform::Node* place = At(appetizerPlates, i);
-    if (!place) continue;
-    place->SetActive(true);
-    const bool open = i < usable;
-    if (auto* r = place->GetComponent<platform::SpriteRenderer>()) {
-      r->SetEnabled(true);
-      r->color = platform::Color::White();
-      r->color.a = open ? 1.f : 100.f / 255.f;
-    }
-    if (place->ChildCount() > 0) place->Child(0)->SetActive(!open);
-  }
-}
-
-void PanPlateKitchen::ShowUnlocked(int) {
-  if (platform::Node* stand = dessertStand.Get()) {
-    if (auto* box = stand->GetComponent<platform::BoxCollider>())
-      box->SetEnabled(DessertShown() && DessertStock() >= 1);
-  }
-  const int slots = Capacity(ApplianceRow(roles().warmerRow));
-  for (int i = 0; i < slots; ++i) Show(storage, i);
-  if (slots > 0) {
-    if (auto* r = foodWarmerSpriteRendrer.Get()) r->sprite = At(foodWarmerSprites, slots - 1);
-  }
-  ShowAppetizer();
-}
-
-void PanPlateKitchen::PrepareStations() {
-  const StationList plates{slab, ApplianceRow(roles().plateRow)};
-  const auto [first, last] = InUse(plates);
-  for (int i = first; i < last; ++i) {
-    platform::Node* plate = At(slab, i);
-    if (!plate) continue;
-    plate->SetActive(true);
-    if (auto* r = plate->GetComponent<platform::SpriteRenderer>()) r->color = platform::Color::White();
-    Show(slabLock, i, false);
-  }
-  for (int k = 0; k < 3; ++k) {
-    const PanPlateMain& m = roles().mains[static_cast<std::size_t>(k)];
-    const bool shown = MainShown(k);
-    ShowOnly(rawTrays[static_cast<std::size_t>(k)], EffectiveLevel(IngredientRow(m.ingredientRow)),
-             shown && !UsesCooker());
-    const auto [begin, end] = PansOf(k);
-    for (int i = m.firstPan; i < m.firstPan + kPansPerMain; ++i) {
-      platform::Node* pan = At(fryingPan, i);
-      if (!pan) continue;
-      const bool open = shown && i >= begin && i < end;
-      pan->SetActive(open);
-      if (auto* details = pan->GetComponent<FryingPanDetails>()) {
-        details->isUnlocked = open;
-        if (!details->cooking) details->cooking = cooking.get();
-      }
-      SetSprite(pan, At(panSprites, EffectiveLevel(ApplianceRow(m.panRow))));
-    }
-  }
-  for (int k = 0; k < 3; ++k) {
-    const PanPlateSide& s = roles().sides[static_cast<std::size_t>(k)];
-    const int level = EffectiveLevel(IngredientRow(s.ingredientRow));
-    const bool shown = SideShown(k) || (roles().chefShowsLockedSets && PlayMode::Current().ChefKitchen());
-    ShowOnly(sideTrays[static_cast<std::size_t>(k)], level, shown);
-    ShowOnly(sidePieces[static_cast<std::size_t>(k)], level, shown);
-  }
-  ShowOnly(plateStacks, EffectiveLevel(ApplianceRow(roles().plateLookRow)));
-  if (BeverageManager* machine = BeverageManager::instance()) {
-    const int spouts = std::min(Capacity(ApplianceRow(roles().drinkRow)), machine->SpoutCount());
-    for (int i = 0; i < spouts; ++i) {
-      if (platform::Node* stand = machine->colaDispencer[static_cast<std::size_t>(i)]->node().Parent())
-        stand->SetActive(true);
-      machine->SetMainBeverageDispenser(i);
-    }
-  }
-  if (platform::Node* stand = dessertStand.Get())
-    stand->SetActive(DessertShown() && !PlayMode::Current().ChefKitchen());
-  DressPlateLayers();
-  ShowUnlocked(Global::levelNumber);
-}
-
-void PanPlateKitchen::DressPlateLayers() {
-  for (const auto& p : slab) {
-    ProductManager* dish = DishOf(p.Get());
-    if (!dish) continue;
-    for (const auto& layer : dish->node().Children()) {
-      auto* tag = layer->GetComponent<IngredientDetails>();
-      const int role = tag ? roles().RoleOf(tag->ID) : -1;
-      if (role < 0) continue;
-      const int level = EffectiveLevel(IngredientRow(roles().RowOf(tag->ID)));
-      SetSprite(layer.get(), At(layerSprites[static_cast<std::size_t>(role)], level));
-    }
-  }
-}
-
-void PanPlateKitchen::ResetStations() {
-  for (auto& pan : fryingPan) {
-    if (platform::Node* p = pan.Get(); p && p->ChildCount() > 0) p->Child(0)->SetActive(false);
-  }
-  for (auto& slot : storage) {
-    platform::Node* s = slot.Get();
-    if (!s || s->ChildCount() == 0) continue;
-    FreeWarmerSlot(*s->Child(0));
-  }
-  // No ready piece outlives the level: every place is empty for the next batch.
-  for (auto& place : appetizerPlates) {
-    platform::Node* p = place.Get();
-    if (!p || p->ChildCount() < 2) continue;
-    platform::Node& piece = *p->Child(1);
-    piece.SetActive(false);
-    if (auto* record = piece.GetComponent<ProductDetails>()) record->ID = -1;
-    SetPicture(*p, true);
-  }
-  for (auto& p : slab) {
-    if (auto* details = p ? p->GetComponent<PlateDetails>() : nullptr) details->isEmpty = true;
-    if (ProductManager* dish = DishOf(p.Get())) dish->Reset();
-  }
-  if (BeverageManager* machine = BeverageManager::instance()) {
-    for (int i = 0; i < machine->SpoutCount(); ++i) {
-      machine->colaDispencer[static_cast<std::size_t>(i)]->node().SetActive(false);
-      if (static_cast<std::size_t>(i) < machine->colaDrop.size()) {
-        if (auto& drop = machine->colaDrop[static_cast<std::size_t>(i)]) drop->node().SetActive(false);
-      }
-    }
-  }
-}
-
-void PanPlateKitchen::StartPreparingMainBeverage() {
-  BeverageManager* machine = BeverageManager::instance();
-  if (!machine) return;
-  for (int i = 0; i < machine->SpoutCount(); ++i) {
-    platform::Node& cup = machine->colaDispencer[static_cast<std::size_t>(i)]->node();
-    if (!cup.Parent() || !cup.Parent()->ActiveSelf()) continue;
-    if (static_cast<std::size_t>(i) < machine->colaDrop.size()) {
-      if (auto& drop = machine->colaDrop[static_cast<std::size_t>(i)]) drop->node().SetActive(true);
-    }
-    machine->StartNow(i);
-  }
-  // The level start also sets an owned cooker going.
-  if (UsesCooker()) {
-    if (AutoCookerManager* cooker = AutoCookerManager::instance()) cooker->StartBoth();
-  }
-}
-
 // --- the hand ---
 
 void PanPlateKitchen::PickUpScale(platform::Node& held) {
@@ -758,6 +588,12 @@ void PanPlateKitchen::AfterDrop(bool) {
   if (!DessertShown() || DessertStock() >= 1) return;
   // The last piece is gone: the refill button shows on the empty stand.
   if (platform::Node* refill = refillSpecialItem.Get(); refill && !refill->ActiveSelf()) refill->SetActive(true);
+}
+
+void PanPlateKitchen::PlaceCooker() {
+  const bool cooker = UsesCooker();
+  if (platform::Node* pans = fryingPanParentObj.Get()) pans->SetActive(!cooker);
+  if (platform::Node* body = autoCooker.Get(); body && cooker) body->SetActive(true);
 }
 
 }  // namespace kalvette

@@ -117,6 +117,9 @@ class PanPlateKitchen : public Kitchen {
   virtual bool AppetizerShown() const { return false; }
   // The street's automatic cooker makes the mains in place of the pans.
   virtual bool UsesCooker() const { return false; }
+  // As the kitchen wakes: the cooker's body shown in place of the pans while
+  // the street uses it, else the pans.
+  void PlaceCooker();
   virtual int DessertStock() const = 0;
   // A coin pile of this customer place was paid out.
   virtual void OnCoinPile(int place) {}

@@ -8,6 +8,7 @@
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/plate_batch_cooker.h"
+#include "kitchen/node_lists.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "level/play_mode.h"
@@ -18,11 +19,6 @@
 namespace kalvette {
 
 namespace {
-
-platform::Node* At(const NodeList& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].Get();
-}
 
 void Opaque(platform::Node& node) {
   if (auto* r = node.GetComponent<platform::SpriteRenderer>()) r->color = platform::Color::White();
@@ -72,6 +68,26 @@ void PlateGroupKitchen::OpenPlaces(NodeList& places, NodeList& locks, Row row) {
     place->SetActive(i < usable);
     Opaque(*place);
     if (platform::Node* lock = At(locks, i)) lock->SetActive(i >= usable);
+  }
+}
+
+void PlateGroupKitchen::ArmPans(NodeList& pans, const PanCooking* rules, bool unlocked) {
+  for (auto& ref : pans) {
+    if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
+      pan->isUnlocked = unlocked;
+      if (!pan->cooking) pan->cooking = rules;
+    }
+  }
+}
+
+void PlateGroupKitchen::StandReady(NodeList& places) {
+  for (auto& ref : places) {
+    platform::Node* place = ref.Get();
+    ProductManager* dish = place ? DishOf(*place) : nullptr;
+    if (!dish) continue;
+    dish->node().SetActive(true);
+    dish->productPrice = places_->BasePrice(place->GetComponent<PlateDetails>()->ID);
+    dish->canPutIngredients = true;
   }
 }
 

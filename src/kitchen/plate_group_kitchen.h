@@ -46,6 +46,12 @@ class PlateGroupKitchen : public Kitchen {
   void ApplyLevelLooks();
   // The places (or pans) in use shown, white, and their locks on the rest.
   void OpenPlaces(NodeList& places, NodeList& locks, Row row);
+  // The pans of a list cook by `rules` unless they have rules already, and
+  // take items only while `unlocked`.
+  static void ArmPans(NodeList& pans, const PanCooking* rules, bool unlocked = true);
+  // The dishes of places that always stand ready (trays, serving plates)
+  // shown, taking ingredients, at their base price.
+  void StandReady(NodeList& places);
   // The dessert stand, shown and filled when unlocked; never in the chef challenge.
   void ShowDessertStand(bool unlocked);
   // Every place emptied, the pans, batch appliances and drink cups cleared.

@@ -88,35 +88,7 @@ struct ProductIds {
   static constexpr int Soup = 187;
   static constexpr int Cookies = 188;
 
-  // Asian street, ids 189 to 215.
-  static constexpr int City_6_First_Product = 189;
-  static constexpr int T = 189;
-  static constexpr int F = 190;
-  static constexpr int S = 191;
-  static constexpr int TN = 192;
-  static constexpr int TB = 193;
-  static constexpr int TSg = 194;
-  static constexpr int FN = 195;
-  static constexpr int FB = 196;
-  static constexpr int FSg = 197;
-  static constexpr int SN = 198;
-  static constexpr int SB = 199;
-  static constexpr int SSg = 200;
-  static constexpr int TSgN = 201;
-  static constexpr int TBN = 202;
-  static constexpr int TBSg = 203;
-  static constexpr int FSgN = 204;
-  static constexpr int FBN = 205;
-  static constexpr int FBSg = 206;
-  static constexpr int SSgN = 207;
-  static constexpr int SBN = 208;
-  static constexpr int SBSg = 209;
-  static constexpr int TBSgN = 210;
-  static constexpr int FBSgN = 211;
-  static constexpr int SBSgN = 212;
-  static constexpr int GreanTea = 213;
-  static constexpr int Dumpling = 214;
-  static constexpr int Pudding = 215;
+  // Ids 189 to 215: the Asian street's block, kept in its own folder.
 
   // Ids 216 to 244: the barbecue street's block, kept in its own folder.
 
@@ -520,33 +492,7 @@ struct ProductIds {
 
   // Ids 675 to 703 are the ramen street's block, kept in its folder.
 
-  // Taco street, ids 704 to 728.
-  static constexpr int City_17_First_Product = 704;
-  static constexpr int Taco_Hst = 704;
-  static constexpr int Taco_HstG = 705;
-  static constexpr int Taco_HstC = 706;
-  static constexpr int Taco_HstS = 707;
-  static constexpr int Taco_HstMr = 708;
-  static constexpr int Taco_HstRb = 709;
-  static constexpr int Taco_HstGMr = 710;
-  static constexpr int Taco_HstCMr = 711;
-  static constexpr int Taco_HstSMr = 712;
-  static constexpr int Taco_HstMrRb = 713;
-  static constexpr int Taco_Bwlt = 714;
-  static constexpr int Taco_BwltG = 715;
-  static constexpr int Taco_BwltC = 716;
-  static constexpr int Taco_BwltS = 717;
-  static constexpr int Taco_BwltMr = 718;
-  static constexpr int Taco_BwltRb = 719;
-  static constexpr int Taco_BwltGMr = 720;
-  static constexpr int Taco_BwltCMr = 721;
-  static constexpr int Taco_BwltSMr = 722;
-  static constexpr int Taco_BwltMrRb = 723;
-  static constexpr int Taco_ChpG = 724;
-  static constexpr int Taco_ChpS = 725;
-  static constexpr int Taco_ChpRb = 726;
-  static constexpr int Taco_Empanada = 727;
-  static constexpr int Taco_Flan = 728;
+  // Ids 704 to 728 are the taco street's block, kept in its folder.
 
   // One past the last product.
   static constexpr int City_18_First_Product = 729;

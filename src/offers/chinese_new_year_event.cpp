@@ -2,19 +2,17 @@
 
 #include "level/player_experience.h"
 #include "offers/christmas_offer.h"
+#include "offers/offer_labels.h"
+#include "offers/offer_popup_parts.h"
 #include "offers/server_auto_popup.h"
 #include "platform/scene.h"
 #include "save/pending_feature_values.h"
 #include "shell/menu_system.h"
-#include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
-#include "shell/sound_state.h"
 #include "startup/offer_sheet.h"
-#include "startup/session_handler.h"
 #include "state/date_text.h"
 #include "state/remote_switches.h"
 #include "state/session_state.h"
-#include "store/iap_menu_ui_elements.h"
 #include "store/in_app_purchase_script.h"
 #include "store/mini_store_script.h"
 #include "tutorial/on_boarding.h"
@@ -24,10 +22,8 @@ namespace {
 
 using Self = ChineseNewYearEvent;
 
-platform::DateTime ServerClock() {
-  SessionHandler* clock = SessionHandler::instance();
-  return clock ? clock->currentTimeFromServer : platform::DateTime::MinValue();
-}
+using offers::ServerClock;
+using offers::StorePrice;
 
 bool OnAMap() {
   MenuSystem* menu = MenuSystem::instance();
@@ -38,16 +34,6 @@ bool OnAMap() {
 bool InMainMenuScene() {
   const platform::Scene* scene = platform::SceneManager::ActiveScene();
   return scene && scene->name == "MainMenu";
-}
-
-std::string PriceLabel(int id) {
-  IAPMenuUIElements* store = IAPMenuUIElements::instance();
-  if (!store || id < 0 || id >= static_cast<int>(store->priceLabel.size()) || !store->priceLabel[id]) return "null";
-  return store->priceLabel[static_cast<std::size_t>(id)]->text;
-}
-
-void SetText(const platform::Ref<platform::UiLabel>& label, const std::string& text) {
-  if (label) label->text = text;
 }
 
 }  // namespace
@@ -139,8 +125,8 @@ void Self::SetChineseOfferPopUpUI() {
     if (i >= v.size() || i >= p.size()) return 0;
     return static_cast<long long>(v[i]) * p[i] / 100;
   };
-  SetText(chineseOfferPackCoinValue, GroupedNumber(part(first)));
-  SetText(chineseOfferPackGemValue, GroupedNumber(part(first + 1)));
+  offers::SetLabel(chineseOfferPackCoinValue, GroupedNumber(part(first)));
+  offers::SetLabel(chineseOfferPackGemValue, GroupedNumber(part(first + 1)));
 }
 
 void Self::CheckIAPPriceLocalisedForChinese() {
@@ -151,28 +137,21 @@ void Self::CheckIAPPriceLocalisedForChinese() {
 platform::Routine Self::PriceRoutine(int id) {
   if (id == -1) co_return;
   for (const auto& indicator : chinesePriceLoadingIndicator) SetShown(indicator, true);
-  co_await platform::Until([id] { return PriceLabel(id) != "null"; });
+  co_await platform::Until([id] { return StorePrice(id) != "null"; });
   // Only the coin and gem packs of the store have a price of their own here.
   if (id == 2 || id == 4) {
-    SetText(chineseOfferPackCoinPrice, PriceLabel(id));
-    SetText(chineseOfferPackGemPrice, PriceLabel(id));
+    offers::SetLabel(chineseOfferPackCoinPrice, StorePrice(id));
+    offers::SetLabel(chineseOfferPackGemPrice, StorePrice(id));
     for (const auto& indicator : chinesePriceLoadingIndicator) SetShown(indicator, false);
   }
   price_.reset();
 }
 
 void Self::EnableEventOverPopUp() {
-  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
-  SetShown(chineseBG, true);
-  SetShown(chineseOfferEventEndPopup, true);
-  ChineseOfferEventOverPopupShown.Set(true);
+  offers::ShowOverPopup(chineseBG, chineseOfferEventEndPopup, ChineseOfferEventOverPopupShown);
 }
 
-void Self::DisableEventOverPopUp() {
-  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
-  SetShown(chineseBG, false);
-  SetShown(chineseOfferEventEndPopup, false);
-}
+void Self::DisableEventOverPopUp() { offers::HideOverPopup(chineseBG, chineseOfferEventEndPopup); }
 
 void Self::CheckOfferSKUs(int) { InAppPurchaseScript::SetTypeOfPayer(); }
 

@@ -1,18 +1,18 @@
 #include "offers/christmas_offer.h"
 
 #include "level/player_experience.h"
+#include "offers/offer_labels.h"
+#include "offers/offer_popup_parts.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
-#include "startup/session_handler.h"
 #include "state/analytics_context.h"
 #include "state/date_text.h"
 #include "state/game_clock.h"
 #include "state/remote_switches.h"
 #include "state/session_state.h"
-#include "store/iap_menu_ui_elements.h"
 #include "store/in_app_purchase_script.h"
 #include "title/main_menu_state.h"
 
@@ -21,11 +21,8 @@ namespace {
 
 using Self = ChristmasOffer;
 
-// The game clock's reading of the server's time; unset until one was taken.
-platform::DateTime ServerClock() {
-  SessionHandler* clock = SessionHandler::instance();
-  return clock ? clock->currentTimeFromServer : platform::DateTime::MinValue();
-}
+using offers::ServerClock;
+using offers::StorePrice;
 
 int DaysInMonth(int year, int month) {
   const platform::DateTime first = platform::DateTime::Utc(year, month, 1);
@@ -34,18 +31,8 @@ int DaysInMonth(int year, int month) {
   return static_cast<int>((next - first).TotalDays() + 0.5);
 }
 
-void SetText(const platform::Ref<platform::UiLabel>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 void ShowAll(const std::vector<platform::Ref<platform::Node>>& nodes, bool shown) {
   for (const auto& n : nodes) SetShown(n, shown);
-}
-
-std::string PriceLabel(int id) {
-  IAPMenuUIElements* store = IAPMenuUIElements::instance();
-  if (!store || id < 0 || id >= static_cast<int>(store->priceLabel.size()) || !store->priceLabel[id]) return "null";
-  return store->priceLabel[static_cast<std::size_t>(id)]->text;
 }
 
 }  // namespace
@@ -149,10 +136,10 @@ void Self::SetChristmasOfferPopUpUI() {
   if (id == -1) return;
   const PurchaseValue coins = PurchaseCatalogue::Coin(id);
   const PurchaseValue gems = PurchaseCatalogue::Gem(id);
-  SetText(christmasOfferPackCoinValue, GroupedNumber(coins.coins));
-  SetText(christmasOfferPackCoinExtraValue, GroupedNumber(coins.coins));
-  SetText(christmasOfferPackGemValue, GroupedNumber(gems.gems));
-  SetText(christmasOfferPackGemExtraValue, GroupedNumber(gems.gems));
+  offers::SetLabel(christmasOfferPackCoinValue, GroupedNumber(coins.coins));
+  offers::SetLabel(christmasOfferPackCoinExtraValue, GroupedNumber(coins.coins));
+  offers::SetLabel(christmasOfferPackGemValue, GroupedNumber(gems.gems));
+  offers::SetLabel(christmasOfferPackGemExtraValue, GroupedNumber(gems.gems));
   if (price_) StopRoutine(*price_);
   price_ = StartRoutine(PriceRoutine(id));
 }
@@ -160,26 +147,19 @@ void Self::SetChristmasOfferPopUpUI() {
 platform::Routine Self::PriceRoutine(int id) {
   ShowAll(christmasPriceLoadingIndicator, true);
   // The store's price texts read "null" until the partner has told the prices.
-  co_await platform::Until([id] { return PriceLabel(id) != "null"; });
-  const std::string price = PriceLabel(id);
-  SetText(christmasOfferPackCoinPrice, price);
-  SetText(christmasOfferPackGemPrice, price);
+  co_await platform::Until([id] { return StorePrice(id) != "null"; });
+  const std::string price = StorePrice(id);
+  offers::SetLabel(christmasOfferPackCoinPrice, price);
+  offers::SetLabel(christmasOfferPackGemPrice, price);
   ShowAll(christmasPriceLoadingIndicator, false);
   price_.reset();
 }
 
 void Self::EnableEventOverPopUp() {
-  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
-  SetShown(christmasBG, true);
-  SetShown(christmasOfferEventEndPopup, true);
-  ChristmasOfferEventOverPopupShown.Set(true);
+  offers::ShowOverPopup(christmasBG, christmasOfferEventEndPopup, ChristmasOfferEventOverPopupShown);
 }
 
-void Self::DisableEventOverPopUp() {
-  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
-  SetShown(christmasBG, false);
-  SetShown(christmasOfferEventEndPopup, false);
-}
+void Self::DisableEventOverPopUp() { offers::HideOverPopup(christmasBG, christmasOfferEventEndPopup); }
 
 void Self::CheckOfferSKUs(int) { InAppPurchaseScript::SetTypeOfPayer(); }
 

@@ -25,6 +25,18 @@ using offerview::Picture;
 
 constexpr int kPopupOrder = 96;  // as the other offer popups: over the screens, under the gift code
 
+// An offer's own canvas with the offer on it and its backdrop, hidden, handed to the offer.
+template <typename Offer>
+Offer& AddOfferCanvas(platform::Scene& scene, std::string name, std::string backdropName,
+                      platform::Ref<platform::Node> Offer::* backdrop) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, std::move(name), kPopupOrder);
+  Offer& offer = canvas.node().AddComponent<Offer>();
+  platform::UiRect& fill = kit::AddFill(canvas.node(), std::move(backdropName));
+  fill.node().SetActive(false);
+  offer.*backdrop = RefTo(fill.node());
+  return offer;
+}
+
 // The round button of an offer on the map, in the bottom row after the gift code: the
 // left column is full with the advertisements and the partner's welfare icons.
 platform::Node& OfferButton(platform::Node& parent, std::string name, std::string_view picture, glm::vec2 position,
@@ -137,13 +149,16 @@ struct SalePopup {
   Card gems;
 };
 
+// `badge` is the sale's picture in the corner, none when empty; the subtitle
+// leaves it room.
 SalePopup AddSalePopup(platform::Node& canvas, std::string name, std::string titleKey, std::string bodyKey,
-                       std::string_view picture) {
+                       std::string_view badge) {
   kit::Popup popup = kit::AddPopup(canvas, std::move(name), {.title = " ", .size = {820, 560}});
   TitleLinks::LocalizeLabel(popup.title, std::move(titleKey));
   platform::Node& page = popup.content;
-  Line(page, "Subtitle", std::move(bodyKey), kit::TextRole::kBody, kTop, {0, -6}, {560, 40}, 22);
-  Picture(page, "Badge", picture, kit::at::kTopRight, {-10, 0}, {64, 64});
+  const float subtitleWidth = badge.empty() ? 680 : 560;
+  Line(page, "Subtitle", std::move(bodyKey), kit::TextRole::kBody, kTop, {0, -6}, {subtitleWidth, 40}, 22);
+  if (!badge.empty()) Picture(page, "Badge", badge, kit::at::kTopRight, {-10, 0}, {64, 64});
   return {popup, AddCard(page, "CoinPack", "StarterPackCoins", kit::Icon::kCoin, -180),
           AddCard(page, "GemPack", "StarterPackGems", kit::Icon::kGem, 180)};
 }
@@ -151,16 +166,12 @@ SalePopup AddSalePopup(platform::Node& canvas, std::string name, std::string tit
 }  // namespace
 
 ThanksGivingEvent& BuildHolidaySalesView(platform::Scene& scene, platform::Node* mapScreen) {
-  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_HolidaySales", kPopupOrder);
-  ThanksGivingEvent& offer = canvas.node().AddComponent<ThanksGivingEvent>();
   using T = ThanksGivingEvent;
+  T& offer = AddOfferCanvas(scene, "Canvas_HolidaySales", "ThanksGivingBG", &T::thanksGivingBG);
+  platform::Node& canvas = offer.node();
 
-  platform::UiRect& backdrop = kit::AddFill(canvas.node(), "ThanksGivingBG");
-  backdrop.node().SetActive(false);
-  offer.thanksGivingBG = RefTo(backdrop.node());
-
-  SalePopup harvest = AddSalePopup(canvas.node(), "ThanksGivingOfferPopUp", "thanksgivingOfferTitle",
-                                   "thanksgivingOfferBody", "ThanksgivingOfferPie");
+  SalePopup harvest = AddSalePopup(canvas, "ThanksGivingOfferPopUp", "thanksgivingOfferTitle", "thanksgivingOfferBody",
+                                   "ThanksgivingOfferPie");
   harvest.popup.node.SetActive(false);
   mapview::Bind(offer, *harvest.popup.close, &T::DisableThanksGivingPopUp);
   offer.thanksGivingOfferPopUp = RefTo(harvest.popup.node);
@@ -169,15 +180,15 @@ ThanksGivingEvent& BuildHolidaySalesView(platform::Scene& scene, platform::Node*
              offer.thanksGivingOfferPackGemValue, offer.thanksGivingOfferPackGemExtraValue,
              offer.thanksGivingOfferPackCoinPrice, offer.thanksGivingOfferPackGemPrice,
              offer.thanksGivingPriceLoadingIndicator});
-  platform::UiRect& leaves = kit::AddRect(canvas.node(), "ThanksGivingDecorations", kCenter, {0, 0}, {1300, 700});
+  platform::UiRect& leaves = kit::AddRect(canvas, "ThanksGivingDecorations", kCenter, {0, 0}, {1300, 700});
   leaves.node().SetActive(false);
   LeafFall(leaves.node());
   offer.thanksGivingEventDecorations = RefTo(leaves.node());
   // The leaves fall behind the window.
   harvest.popup.node.SetAsLastSibling();
 
-  SalePopup oneDay = AddSalePopup(canvas.node(), "CyberMondayOfferPopUp", "cyberMondayOfferTitle",
-                                  "cyberMondayOfferBody", "CyberMondayOfferTag");
+  SalePopup oneDay = AddSalePopup(canvas, "CyberMondayOfferPopUp", "cyberMondayOfferTitle", "cyberMondayOfferBody",
+                                  "CyberMondayOfferTag");
   oneDay.popup.node.SetActive(false);
   mapview::Bind(offer, *oneDay.popup.close, &T::DisableCyberMondayPopUp);
   offer.cyberMondayOfferPopUp = RefTo(oneDay.popup.node);
@@ -187,8 +198,8 @@ ThanksGivingEvent& BuildHolidaySalesView(platform::Scene& scene, platform::Node*
        offer.cyberMondayOfferPackGemValue, offer.cyberMondayOfferPackGemExtraValue, offer.cyberMondayOfferPackCoinPrice,
        offer.cyberMondayOfferPackGemPrice, offer.cyberMondayPriceLoadingIndicator});
 
-  kit::Popup over = OverPopup(canvas.node(), "ThanksGivingEventOverPopUp", "thanksgivingEventEndedTitle", offer,
-                              &T::DisableEventOverPopUp);
+  kit::Popup over =
+      OverPopup(canvas, "ThanksGivingEventOverPopUp", "thanksgivingEventEndedTitle", offer, &T::DisableEventOverPopUp);
   over.node.SetActive(false);
   offer.eventOverPopUp = RefTo(over.node);
   offer.eventOverPopUpTitle = RefTo(over.title);
@@ -208,23 +219,15 @@ ThanksGivingEvent& BuildHolidaySalesView(platform::Scene& scene, platform::Node*
 }
 
 ChristmasOffer& BuildChristmasOfferView(platform::Scene& scene, platform::Node* mapScreen) {
-  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_ChristmasOffer", kPopupOrder);
-  ChristmasOffer& offer = canvas.node().AddComponent<ChristmasOffer>();
+  ChristmasOffer& offer = AddOfferCanvas(scene, "Canvas_ChristmasOffer", "ChristmasBG", &ChristmasOffer::christmasBG);
+  platform::Node& canvas = offer.node();
 
-  platform::UiRect& backdrop = kit::AddFill(canvas.node(), "ChristmasBG");
-  backdrop.node().SetActive(false);
-  offer.christmasBG = RefTo(backdrop.node());
-
-  kit::Popup popup = kit::AddPopup(canvas.node(), "ChristmasOfferPopUp", {.title = " ", .size = {820, 560}});
-  TitleLinks::LocalizeLabel(popup.title, "christmasOfferTitle");
+  SalePopup sale = AddSalePopup(canvas, "ChristmasOfferPopUp", "christmasOfferTitle", "christmasOfferBody", "");
+  kit::Popup& popup = sale.popup;
   mapview::Bind(offer, *popup.close, &ChristmasOffer::DisableChristmasOfferPopUp);
   offer.christmasOfferPopUp = RefTo(popup.node);
   Snowfall(popup.node);
-  platform::Node& page = popup.content;
-  Line(page, "Subtitle", "christmasOfferBody", kit::TextRole::kBody, kTop, {0, -6}, {680, 40}, 22);
-  Card coins = AddCard(page, "CoinPack", "StarterPackCoins", kit::Icon::kCoin, -180);
-  Card gems = AddCard(page, "GemPack", "StarterPackGems", kit::Icon::kGem, 180);
-  BindPacks(offer, coins, gems,
+  BindPacks(offer, sale.coins, sale.gems,
             {offer.christmasOfferPackCoinValue, offer.christmasOfferPackCoinExtraValue,
              offer.christmasOfferPackGemValue, offer.christmasOfferPackGemExtraValue, offer.christmasOfferPackCoinPrice,
              offer.christmasOfferPackGemPrice, offer.christmasPriceLoadingIndicator});
@@ -236,7 +239,7 @@ ChristmasOffer& BuildChristmasOfferView(platform::Scene& scene, platform::Node* 
   trees.node().SetActive(false);
   offer.christmasEventDecorations = RefTo(trees.node());
 
-  kit::Popup over = OverPopup(canvas.node(), "ChristmasOfferEventEndPopup", "christmasOfferTitle", offer,
+  kit::Popup over = OverPopup(canvas, "ChristmasOfferEventEndPopup", "christmasOfferTitle", offer,
                               &ChristmasOffer::DisableEventOverPopUp);
   offer.christmasOfferEventEndPopup = RefTo(over.node);
 
@@ -250,15 +253,12 @@ ChristmasOffer& BuildChristmasOfferView(platform::Scene& scene, platform::Node* 
 }
 
 ChineseNewYearEvent& BuildSummerOfferView(platform::Scene& scene, platform::Node* mapScreen) {
-  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_SummerOffer", kPopupOrder);
-  ChineseNewYearEvent& offer = canvas.node().AddComponent<ChineseNewYearEvent>();
-
-  platform::UiRect& backdrop = kit::AddFill(canvas.node(), "ChineseBG");
-  backdrop.node().SetActive(false);
-  offer.chineseBG = RefTo(backdrop.node());
+  ChineseNewYearEvent& offer =
+      AddOfferCanvas(scene, "Canvas_SummerOffer", "ChineseBG", &ChineseNewYearEvent::chineseBG);
+  platform::Node& canvas = offer.node();
 
   // The data-made popup; until a record fills it, it reads as the summer sale.
-  kit::Popup popup = kit::AddPopup(canvas.node(), "ChineseOfferPopUp", {.title = " ", .size = {860, 600}});
+  kit::Popup popup = kit::AddPopup(canvas, "ChineseOfferPopUp", {.title = " ", .size = {860, 600}});
   TitleLinks::LocalizeLabel(popup.title, "summerOfferTitle");
   ServerAutoPopup& data = popup.node.AddComponent<ServerAutoPopup>();
   offer.chineseOfferPopUp = RefTo(popup.node);
@@ -315,7 +315,7 @@ ChineseNewYearEvent& BuildSummerOfferView(platform::Scene& scene, platform::Node
   decorations.node().SetActive(false);
   data.Decorations = RefTo(decorations.node());
 
-  kit::Popup over = OverPopup(canvas.node(), "ChineseOfferEventEndPopup", "summerOfferTitle", offer,
+  kit::Popup over = OverPopup(canvas, "ChineseOfferEventEndPopup", "summerOfferTitle", offer,
                               &ChineseNewYearEvent::DisableEventOverPopUp);
   offer.chineseOfferEventEndPopup = RefTo(over.node);
 

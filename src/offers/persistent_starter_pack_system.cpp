@@ -7,6 +7,7 @@
 #include "analytics/swrve_manager.h"
 #include "level/game_manager.h"
 #include "map/city_selection_state.h"
+#include "offers/offer_popup_parts.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -39,10 +40,7 @@ namespace {
 
 using Self = PersistentStarterPackSystem;
 
-platform::DateTime ServerClock() {
-  SessionHandler* clock = SessionHandler::instance();
-  return clock ? clock->currentTimeFromServer : platform::DateTime::MinValue();
-}
+using offers::ServerClock;
 
 bool Online() { return MenuSystem::CheckInternetConnection(); }
 

@@ -4,6 +4,7 @@
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "offers/daily_reward_system.h"
+#include "offers/offer_popup_parts.h"
 #include "platform/world.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
@@ -28,10 +29,7 @@ namespace {
 using Self = PitchSystem;
 namespace pending = save::pending;
 
-platform::DateTime ServerClock() {
-  SessionHandler* clock = SessionHandler::instance();
-  return clock ? clock->currentTimeFromServer : platform::DateTime::MinValue();
-}
+using offers::ServerClock;
 
 bool Online() { return MenuSystem::CheckInternetConnection(); }
 

@@ -6,6 +6,7 @@
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
 #include "map/weekly_challenge.h"
+#include "offers/offer_popup_parts.h"
 #include "platform/scene.h"
 #include "save/cloud_data_manager.h"
 #include "services/cust_support.h"
@@ -34,10 +35,7 @@ constexpr int kWindowDays = 2;
 
 std::string ShownKey(int city) { return "isResturantOfferShownForCity" + std::to_string(city); }
 
-platform::DateTime ServerClock() {
-  SessionHandler* clock = SessionHandler::instance();
-  return clock ? clock->currentTimeFromServer : platform::DateTime::MinValue();
-}
+using offers::ServerClock;
 
 bool NonPayer() { return InAppPurchaseScript::typeOfPayer == InAppPurchaseScript::TypeOfPayer::NonPayer; }
 

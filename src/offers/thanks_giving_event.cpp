@@ -4,6 +4,8 @@
 #include <string>
 
 #include "offers/christmas_offer.h"
+#include "offers/offer_labels.h"
+#include "offers/offer_popup_parts.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "shell/localization.h"
@@ -34,22 +36,12 @@ using Payer = InAppPurchaseScript::TypeOfPayer;
 
 constexpr int kCyberMondayPack = 6;
 
-void SetText(const platform::Ref<platform::UiLabel>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 void ShowAll(const std::vector<platform::Ref<platform::Node>>& nodes, bool shown) {
   for (const auto& n : nodes) SetShown(n, shown);
 }
 
-// The store's price text of a pack (coins 0..6, then gems 7..13); "null" until the partner told it.
-std::string PriceLabel(int index) {
-  IAPMenuUIElements* store = IAPMenuUIElements::instance();
-  if (!store || index < 0 || index >= static_cast<int>(store->priceLabel.size()) || !store->priceLabel[index]) {
-    return "null";
-  }
-  return store->priceLabel[static_cast<std::size_t>(index)]->text;
-}
+// The store's price texts: coins 0..6, then gems 7..13.
+using offers::StorePrice;
 
 void HideStoreExtraLabels() {
   IAPMenuUIElements* store = IAPMenuUIElements::instance();
@@ -67,10 +59,10 @@ void FillValues(const platform::Ref<platform::UiLabel>& coins, const platform::R
                 int pack) {
   const std::string c = GroupedNumber(PurchaseCatalogue::Coin(pack).coins);
   const std::string g = GroupedNumber(PurchaseCatalogue::Gem(pack).gems);
-  SetText(coins, c);
-  SetText(coinsExtra, c);
-  SetText(gems, g);
-  SetText(gemsExtra, g);
+  offers::SetLabel(coins, c);
+  offers::SetLabel(coinsExtra, c);
+  offers::SetLabel(gems, g);
+  offers::SetLabel(gemsExtra, g);
 }
 
 }  // namespace
@@ -267,14 +259,14 @@ void Self::DisplayCyberMondayPopUp() {
 platform::Routine Self::PriceRoutine(bool cyberMonday) {
   ShowAll(cyberMonday ? cyberMondayPriceLoadingIndicator : thanksGivingPriceLoadingIndicator, true);
   const int probe = cyberMonday ? kCyberMondayPack : 0;
-  co_await platform::Until([probe] { return PriceLabel(probe) != "null"; });
+  co_await platform::Until([probe] { return StorePrice(probe) != "null"; });
   // The day may have moved on while the prices came in: the pack is chosen again.
   const int pack = cyberMonday ? kCyberMondayPack : Global::ActiveOfferID.Get() == 4 ? -1 : PackOfActiveOffer();
   if (pack >= 0) {
-    SetText(cyberMonday ? cyberMondayOfferPackCoinPrice : thanksGivingOfferPackCoinPrice, PriceLabel(pack));
+    offers::SetLabel(cyberMonday ? cyberMondayOfferPackCoinPrice : thanksGivingOfferPackCoinPrice, StorePrice(pack));
     // A store that lists one price per slot gives the gem pack the same one.
-    const std::string gemPrice = PriceLabel(pack + 7) != "null" ? PriceLabel(pack + 7) : PriceLabel(pack);
-    SetText(cyberMonday ? cyberMondayOfferPackGemPrice : thanksGivingOfferPackGemPrice, gemPrice);
+    const std::string gemPrice = StorePrice(pack + 7) != "null" ? StorePrice(pack + 7) : StorePrice(pack);
+    offers::SetLabel(cyberMonday ? cyberMondayOfferPackGemPrice : thanksGivingOfferPackGemPrice, gemPrice);
   }
   ShowAll(cyberMonday ? cyberMondayPriceLoadingIndicator : thanksGivingPriceLoadingIndicator, false);
   price_.reset();

@@ -5,10 +5,12 @@
 #include "analytics/facebook_manager.h"
 #include "kitchen/ingredients.h"
 #include "kitchen/products.h"
+#include "kitchens/asian/asian_product_ids.h"
 #include "kitchens/bakery/bakery_product_ids.h"
 #include "kitchens/breakfast/breakfast_product_ids.h"
 #include "kitchens/pizza/pizza_product_ids.h"
 #include "kitchens/space/space_product_ids.h"
+#include "kitchens/taco/taco_product_ids.h"
 #include "kitchens/texmex/texmex_product_ids.h"
 
 namespace kalvette {
@@ -28,13 +30,14 @@ TEST(ProductIds, BlocksRunInStreetOrderAndTheirStartsAnswerToEveryName) {
       {BakeryProductIds::bakersStreetFirstProduct, 66},
       {Products::City5_FirstItem, 133},
       {Products::City_5_First_Product, Products::BC},
-      {Products::City_6_First_Product, Products::T},
+      {AsianProductIds::first, 189},
+      {AsianProductIds::pudding, 215},
       {BreakfastProductIds::first, 245},
       {BreakfastProductIds::danishPastry, 271},
       {SpaceProductIds::kFirstProduct, SpaceProductIds::spaceKabab},
       {SpaceProductIds::tessaractChurros, 674},
-      {Products::City_17_First_Product, Products::Taco_Hst},
-      {Products::Taco_Flan, 728},
+      {TacoProductIds::City_17_First_Product, TacoProductIds::Taco_Hst},
+      {TacoProductIds::Taco_Flan, 728},
       {Products::City_18_First_Product, 729},
       {Ingredients::Ingredient_Taco_BowlTaco, 133},
       {Ingredients::tacoBase, 4},

@@ -71,11 +71,7 @@ bool OpenGoals(Driver& d, std::string* error) {
 }
 
 bool OnCityMap(Driver& d, std::string* error) {
-  K::MenuSystem::ResetRunStatics();
-  K::Global::isGamePlayState = false;
-  K::Global::loadCitySelectionState = true;
-  platform::SceneManager::Load("MainMenu");
-  d.Wait(1.6);
+  LoadCityMap(d, 1.6);
   return OpenGoals(d, error);
 }
 

@@ -69,11 +69,7 @@ void OpenChallenge(bool boughtIn, int won = 0) {
 }
 
 bool OnCityMap(Driver& d, std::string* error) {
-  K::MenuSystem::ResetRunStatics();
-  K::Global::isGamePlayState = false;
-  K::Global::loadCitySelectionState = true;
-  platform::SceneManager::Load("MainMenu");
-  d.Wait(1.6);
+  LoadCityMap(d, 1.6);
   if (K::MenuSystem::instance() && K::MenuSystem::instance()->CurrentStateID() == K::StateID::CitySelectionState) {
     return true;
   }

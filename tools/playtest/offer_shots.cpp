@@ -39,19 +39,20 @@ namespace {
 
 namespace K = kalvette;
 
+// A player past the welcome, at player level `level` with these coins and gems.
+void WelcomedPlayer(int level, int coins, int gems) {
+  K::PlayerExperience::SetPL(level);
+  K::GameManager::SetTC(coins);
+  K::GameManager::SetTG(gems);
+  K::Global::isWelcomingOnBoardingDone.Set(true);
+}
+
 // The calendar reached on `day`: the day before was day - 1, taken; the map's entry moves it on.
 ShotPlan CalendarOn(std::string name, int day) {
   return {std::move(name), [day](Driver& d, std::string* error) {
-            K::PlayerExperience::SetPL(8);
-            K::GameManager::SetTC(5400);
-            K::GameManager::SetTG(35);
-            K::Global::isWelcomingOnBoardingDone.Set(true);
+            WelcomedPlayer(8, 5400, 35);
             K::ConfigResponse::LoadBalanceDocument();
-            K::MenuSystem::ResetRunStatics();
-            K::Global::isGamePlayState = false;
-            K::Global::loadCitySelectionState = true;
-            platform::SceneManager::Load("MainMenu");
-            d.Wait(1.2);
+            LoadCityMap(d, 1.2);
             K::SessionHandler* clock = K::SessionHandler::instance();
             K::DailyRewardSystem* calendar = K::DailyRewardSystem::instance();
             if (!clock || !calendar) {
@@ -81,16 +82,9 @@ ShotPlan CalendarOn(std::string name, int day) {
 // The party-bus screen opened from the city map, after `setUp` put the bus where the picture wants it.
 ShotPlan PartyBusOn(std::string name, std::function<void()> setUp, bool send = false) {
   return {std::move(name), [setUp, send](Driver& d, std::string* error) {
-            K::PlayerExperience::SetPL(9);
-            K::GameManager::SetTC(5400);
-            K::GameManager::SetTG(12);
-            K::Global::isWelcomingOnBoardingDone.Set(true);
+            WelcomedPlayer(9, 5400, 12);
             if (setUp) setUp();
-            K::MenuSystem::ResetRunStatics();
-            K::Global::isGamePlayState = false;
-            K::Global::loadCitySelectionState = true;
-            platform::SceneManager::Load("MainMenu");
-            d.Wait(1.2);
+            LoadCityMap(d, 1.2);
             K::MenuSystem* menu = K::MenuSystem::instance();
             if (!menu) {
               if (error) *error = "the menu scene did not open";
@@ -113,11 +107,7 @@ ShotPlan PartyBusOn(std::string name, std::function<void()> setUp, bool send = f
 // The gift code popup with `code` typed and confirmed (none: just opened).
 ShotPlan GiftCodeWith(std::string name, std::string code) {
   return {std::move(name), [code](Driver& d, std::string* error) {
-            K::MenuSystem::ResetRunStatics();
-            K::Global::isGamePlayState = false;
-            K::Global::loadCitySelectionState = true;
-            platform::SceneManager::Load("MainMenu");
-            d.Wait(1.2);
+            LoadCityMap(d, 1.2);
             K::GiftBag* bag = K::GiftBag::instance();
             if (!bag || !bag->inputName) {
               if (error) *error = "the menu scene has no gift code popup";
@@ -137,11 +127,7 @@ ShotPlan GiftCodeWith(std::string name, std::string code) {
 // The lucky draw's wheel opened, spun onto `weight` when it is not 0, and its prize shown.
 ShotPlan WheelOn(std::string name, int weight) {
   return {std::move(name), [weight](Driver& d, std::string* error) {
-            K::MenuSystem::ResetRunStatics();
-            K::Global::isGamePlayState = false;
-            K::Global::loadCitySelectionState = true;
-            platform::SceneManager::Load("MainMenu");
-            d.Wait(1.2);
+            LoadCityMap(d, 1.2);
             K::LuckyDraw* wheel = K::LuckyDraw::instance();
             if (!wheel) {
               if (error) *error = "the menu scene has no lucky draw";
@@ -163,15 +149,8 @@ ShotPlan WheelOn(std::string name, int weight) {
 // The casino, switched on for the picture, with `bets` bets of 100 coins played out by the bet button.
 ShotPlan CasinoOn(std::string name, int coins, int bets) {
   return {std::move(name), [coins, bets](Driver& d, std::string* error) {
-            K::PlayerExperience::SetPL(9);
-            K::GameManager::SetTC(coins);
-            K::GameManager::SetTG(12);
-            K::Global::isWelcomingOnBoardingDone.Set(true);
-            K::MenuSystem::ResetRunStatics();
-            K::Global::isGamePlayState = false;
-            K::Global::loadCitySelectionState = true;
-            platform::SceneManager::Load("MainMenu");
-            d.Wait(1.2);
+            WelcomedPlayer(9, coins, 12);
+            LoadCityMap(d, 1.2);
             K::MenuSystem* menu = K::MenuSystem::instance();
             if (!menu) {
               if (error) *error = "the menu scene did not open";
@@ -191,15 +170,8 @@ ShotPlan CasinoOn(std::string name, int coins, int bets) {
 ShotPlan MapLaunchers(std::string name, std::vector<std::string> taps, double wait = 0.6,
                       std::function<void()> then = {}) {
   return {std::move(name), [taps, wait, then](Driver& d, std::string* error) {
-            K::PlayerExperience::SetPL(9);
-            K::GameManager::SetTC(5400);
-            K::GameManager::SetTG(35);
-            K::Global::isWelcomingOnBoardingDone.Set(true);
-            K::MenuSystem::ResetRunStatics();
-            K::Global::isGamePlayState = false;
-            K::Global::loadCitySelectionState = true;
-            platform::SceneManager::Load("MainMenu");
-            d.Wait(2.5);  // the curtain is open and takes no touches
+            WelcomedPlayer(9, 5400, 35);
+            LoadCityMap(d, 2.5);  // the curtain is open and takes no touches
             for (const std::string& tap : taps) {
               if (!d.Tap(tap, error)) return false;
               d.Wait(wait);
@@ -215,15 +187,8 @@ ShotPlan MapLaunchers(std::string name, std::vector<std::string> taps, double wa
 // The city map with a starter-pack run `day` days old in `set`; its popup open unless `closed`.
 ShotPlan StarterPackOn(std::string name, int day, bool large, bool closed = false) {
   return {std::move(name), [day, large, closed](Driver& d, std::string* error) {
-            K::PlayerExperience::SetPL(8);
-            K::GameManager::SetTC(5400);
-            K::GameManager::SetTG(35);
-            K::Global::isWelcomingOnBoardingDone.Set(true);
-            K::MenuSystem::ResetRunStatics();
-            K::Global::isGamePlayState = false;
-            K::Global::loadCitySelectionState = true;
-            platform::SceneManager::Load("MainMenu");
-            d.Wait(1.2);
+            WelcomedPlayer(8, 5400, 35);
+            LoadCityMap(d, 1.2);
             K::SessionHandler* clock = K::SessionHandler::instance();
             K::PersistentStarterPackSystem* pack = K::PersistentStarterPackSystem::instance();
             K::SwrveManager* live = K::SwrveManager::Existing();
@@ -268,15 +233,8 @@ ShotPlan StarterPackOn(std::string name, int day, bool large, bool closed = fals
 // The street offer on the city map, priced, its popup open unless `closed`.
 ShotPlan StreetOfferOn(std::string name, bool closed) {
   return {std::move(name), [closed](Driver& d, std::string* error) {
-            K::PlayerExperience::SetPL(12);
-            K::GameManager::SetTC(5400);
-            K::GameManager::SetTG(35);
-            K::Global::isWelcomingOnBoardingDone.Set(true);
-            K::MenuSystem::ResetRunStatics();
-            K::Global::isGamePlayState = false;
-            K::Global::loadCitySelectionState = true;
-            platform::SceneManager::Load("MainMenu");
-            d.Wait(1.2);
+            WelcomedPlayer(12, 5400, 35);
+            LoadCityMap(d, 1.2);
             K::SessionHandler* clock = K::SessionHandler::instance();
             K::ResturantUnlockOfferScript* offer = K::ResturantUnlockOfferScript::Instance();
             if (!clock || !offer) {
@@ -305,15 +263,8 @@ ShotPlan StreetOfferOn(std::string name, bool closed) {
 
 // The menu scene on the city map at a level the dated offers take.
 bool HolidayMap(Driver& d, std::string* error) {
-  K::PlayerExperience::SetPL(12);
-  K::GameManager::SetTC(5400);
-  K::GameManager::SetTG(35);
-  K::Global::isWelcomingOnBoardingDone.Set(true);
-  K::MenuSystem::ResetRunStatics();
-  K::Global::isGamePlayState = false;
-  K::Global::loadCitySelectionState = true;
-  platform::SceneManager::Load("MainMenu");
-  d.Wait(1.2);
+  WelcomedPlayer(12, 5400, 35);
+  LoadCityMap(d, 1.2);
   // A day's reward left showing by an earlier picture holds the dated offers back: it is taken first,
   // and the mark that it shows, a run's own, goes with it as on a fresh start.
   if (K::DailyRewardSystem* calendar = K::DailyRewardSystem::instance(); calendar && calendar->PopupShown()) {

@@ -192,6 +192,14 @@ ShotPlan InRoom(const std::string& name, std::function<void(platform::Scene&)> b
 
 }  // namespace
 
+void LoadCityMap(Driver& d, double seconds) {
+  kalvette::MenuSystem::ResetRunStatics();
+  kalvette::Global::isGamePlayState = false;
+  kalvette::Global::loadCitySelectionState = true;
+  platform::SceneManager::Load("MainMenu");
+  d.Wait(seconds);
+}
+
 bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::string* error) {
   auto start = d.Centre(from, error);
   auto target = d.Centre(to, error);

@@ -44,6 +44,10 @@ bool TakeShots(const DriverOptions& options, const std::filesystem::path& folder
 // below the target as a held item rides above the finger; false when either is not in sight.
 bool DragOnto(Driver& d, const std::string& from, const std::string& to, std::string* error);
 
+// The menu scene loaded afresh, to open on the city map, and `seconds` of
+// play for it to come up.
+void LoadCityMap(Driver& d, double seconds);
+
 // What is wrong on the current screen (clipped text, missing glyphs or sprites).
 std::vector<std::string> ScreenProblems();
 

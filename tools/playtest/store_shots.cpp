@@ -117,11 +117,7 @@ ShotPlan Store(std::string name, bool street, int tab, std::function<void()> bef
 // The city map's shortage message, with its way to the store.
 ShotPlan Shortage() {
   return {"store_shortage", [](Driver& d, std::string* error) {
-            K::MenuSystem::ResetRunStatics();
-            K::Global::isGamePlayState = false;
-            K::Global::loadCitySelectionState = true;
-            platform::SceneManager::Load("MainMenu");
-            d.Wait(1.6);
+            LoadCityMap(d, 1.6);
             K::CitySelectionState* map = K::CitySelectionState::instance();
             if (!map) {
               if (error) *error = "no city map";

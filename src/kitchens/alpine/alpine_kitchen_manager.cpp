@@ -8,6 +8,7 @@
 #include "appliances/dessert_stand.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/plate_batch_cooker.h"
+#include "kitchen/node_lists.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/alpine/alpine_lessons.h"
@@ -28,20 +29,6 @@ namespace kalvette {
 using namespace alpine;
 
 namespace {
-
-platform::Node* At(const NodeList& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].Get();
-}
-
-void Show(const NodeList& list, int index, bool on = true) {
-  if (platform::Node* n = At(list, index)) n->SetActive(on);
-}
-
-// Shows entry `level` of a by-level list and hides the others.
-void ShowOnly(const NodeList& list, int level, bool on = true) {
-  for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
-}
 
 void Light(const platform::Ref<platform::Node>& light, bool on) {
   if (platform::Node* n = light.Get()) n->SetActive(on);
@@ -123,16 +110,10 @@ void AlpineKitchenManager::PrepareStations() {
   for (auto& ref : rostiPan) {
     if (ref && !rostiOpen) ref->SetActive(false);
   }
-  for (auto& ref : fryingPan) {
-    if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
-      pan->isUnlocked = true;
-      if (!pan->cooking) pan->cooking = SausageRules();
-    }
-  }
+  ArmPans(fryingPan, SausageRules());
+  ArmPans(rostiPan, RostiRules(), rostiOpen);
   for (auto& ref : rostiPan) {
     if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
-      pan->isUnlocked = rostiOpen;
-      if (!pan->cooking) pan->cooking = RostiRules();
       if (auto* melt = ref->GetComponent<CheeseMelt>()) melt->melted = [this, pan] { CheeseMeltedInto(*pan); };
     }
   }

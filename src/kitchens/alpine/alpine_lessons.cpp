@@ -11,6 +11,7 @@
 #include "state/stored_guides.h"
 #include "tutorial/lesson_aims.h"
 #include "tutorial/lesson_flow.h"
+#include "tutorial/lesson_rows.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_table.h"
 
@@ -46,10 +47,6 @@ StepRow LastWord(int id, const char* text, const Stored<Flag>& done) {
   return row;
 }
 
-StepRow Waiting(int id, const char* text) {
-  return {.id = id, .text = text, .advance = StepAdvance::hourglass, .pose = Pose::think};
-}
-
 std::vector<StepRow> BratwurstRows() {
   const NodeFinder bun = aims::Named("PretzelBun_");
   const NodeFinder sausage = aims::Named("Sausage_Cooked");
@@ -58,10 +55,10 @@ std::vector<StepRow> BratwurstRows() {
   rows.push_back(Announcement(HelloWillTeachHowToMakeBratwurst, "alpineGuideHello", WeWillNeedToPrepareSausage,
                               Pose::hello, true));
   rows.push_back({.id = WeWillNeedToPrepareSausage, .text = "alpineGuideMaker", .hand = Tap(aims::Named("Switch_"))});
-  rows.push_back(Waiting(ItWillTakeAMoment, "alpineGuideMakerWait"));
+  rows.push_back(WaitRow(ItWillTakeAMoment, "alpineGuideMakerWait"));
   rows.push_back(
       {.id = SausageIsNowReadyTapToCook, .text = "alpineGuideToPan", .hand = Tap(aims::Named("SausageRaw_"))});
-  rows.push_back(Waiting(WaitUntilItIsRoasted, "alpineGuideRoasting"));
+  rows.push_back(WaitRow(WaitUntilItIsRoasted, "alpineGuideRoasting"));
   rows.push_back({.id = TapHereOnPlate, .text = "alpineGuidePlate", .hand = Tap(aims::Named("PlateChunk"))});
   rows.push_back({.id = TapHereToTakeOnePretzelBun, .text = "alpineGuideBun", .hand = Drag(bun, LessonPlate())});
   rows.push_back({.id = PlacePretzelBunHere, .text = "alpineGuideBun", .hand = Drag(bun, LessonPlate())});
@@ -82,7 +79,7 @@ std::vector<StepRow> RostiRows() {
   rows.push_back({.id = TapaOnGratedPotatoToStartCooking,
                   .text = "alpineGuideGratedPotato",
                   .hand = Tap(aims::Named("RostiTray_"))});
-  rows.push_back(Waiting(ItWillBeCookedInFewSeconds, "alpineGuideRostiWait"));
+  rows.push_back(WaitRow(ItWillBeCookedInFewSeconds, "alpineGuideRostiWait"));
   rows.push_back(
       {.id = GratedPotatoIsReadyNowWeCanPutCheese, .text = "alpineGuideCheese", .hand = Drag(cheese, rosti)});
   rows.push_back({.id = PlaceCheeseHere, .text = "alpineGuideCheese", .hand = Drag(cheese, rosti)});

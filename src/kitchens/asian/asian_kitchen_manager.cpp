@@ -101,9 +101,7 @@ void AsianKitchenManager::Awake() {
   if (!platform::Instance<AsianKitchenManager>::Get()) platform::Instance<AsianKitchenManager>::Set(this);
   // A plated dish leaves its slab with the street's own clink.
   look.platePick = SoundState::SFX_ASIAN_PLATE_PICK;
-  const bool cooker = UsesCooker();
-  if (platform::Node* pans = fryingPanParentObj.Get()) pans->SetActive(!cooker);
-  if (platform::Node* body = autoCooker.Get(); body && cooker) body->SetActive(true);
+  PlaceCooker();
 }
 
 bool AsianKitchenManager::MainShown(int main) const {

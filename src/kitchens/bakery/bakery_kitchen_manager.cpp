@@ -4,6 +4,7 @@
 
 #include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
+#include "kitchen/node_lists.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/bakery/bakery_lessons.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
@@ -20,15 +21,6 @@
 namespace kalvette {
 
 namespace {
-
-platform::Node* At(const NodeList& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].Get();
-}
-
-void Show(const NodeList& list, int index, bool on = true) {
-  if (platform::Node* n = At(list, index)) n->SetActive(on);
-}
 
 std::shared_ptr<platform::Sprite> SpriteAt(const SpriteList& list, int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;

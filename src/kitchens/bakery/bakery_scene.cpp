@@ -46,13 +46,6 @@ namespace {
 // The downloaded art, as the city map or the cache handed it in.
 std::shared_ptr<platform::SpriteSheet> BakeryArt() { return scene_kit::LoadArt("bakery"); }
 
-// A release over no station lands here, so the kitchen sends the item home
-// rather than leaving it in the hand. It is wider than any screen.
-void CatchAll(Parts& parts) {
-  platform::Node& box = Child(parts.kitchen, "Backdrop Catch", At(640, 360, kCatchAllZ));
-  Touchable(box, glm::vec2{60, 14} * platform::kReferencePixelsPerUnit);
-}
-
 }  // namespace
 }  // namespace bakery_scene
 
@@ -69,7 +62,7 @@ void BuildBakeryKitchen(platform::Scene& scene, platform::Node& kitchen) {
   BuildTrays(parts);
   BuildOvens(parts);
   BuildCounter(parts);
-  CatchAll(parts);
+  scene_kit::CatchAll(parts.kitchen, kCatchAllZ);
 }
 
 }  // namespace kalvette

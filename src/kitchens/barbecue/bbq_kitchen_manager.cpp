@@ -7,6 +7,7 @@
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/plate_batch_cooker.h"
+#include "kitchen/node_lists.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
@@ -32,24 +33,6 @@ namespace kalvette {
 using namespace bbq;
 
 namespace {
-
-platform::Node* At(const NodeList& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].Get();
-}
-
-void Show(const NodeList& list, int index, bool on = true) {
-  if (platform::Node* n = At(list, index)) n->SetActive(on);
-}
-
-// Shows entry `level` of a by-level list and hides the others.
-void ShowOnly(const NodeList& list, int level, bool on = true) {
-  for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
-}
-
-ProductManager* DishOf(platform::Node& place) {
-  return place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
-}
 
 // Grill pans busy at once that meet the street's pans mission.
 constexpr int kPansForMission = 9;
@@ -156,21 +139,9 @@ void BBQKitchenManager::PrepareStations() {
   OpenPlaces(mainPlates, slabLock, ApplianceRow(kPlates));
   OpenPlaces(tray, trayLock, ApplianceRow(kSideTrays));
   OpenPlaces(fryingPan, fryingPanLock, ApplianceRow(kGrillPans));
-  for (auto& ref : fryingPan) {
-    if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
-      pan->isUnlocked = true;
-      if (!pan->cooking) pan->cooking = PanRules();
-    }
-  }
+  ArmPans(fryingPan, PanRules());
   // The trays stand ready with their base price; a main plate waits to be set out.
-  for (auto& ref : tray) {
-    platform::Node* place = ref.Get();
-    ProductManager* dish = place ? DishOf(*place) : nullptr;
-    if (!dish) continue;
-    dish->node().SetActive(true);
-    dish->productPrice = PlaceRules().BasePrice(place->GetComponent<PlateDetails>()->ID);
-    dish->canPutIngredients = true;
-  }
+  StandReady(tray);
   BeverageManager* taps = BeverageManager::instance();
   if (taps) taps->node().SetActive(Global::BBQRootBeerUnlock.Get() != 0);
   if (taps && Global::BBQRootBeerUnlock.Get() != 0) {

@@ -21,6 +21,7 @@
 #include "state/stored_guides.h"
 #include "tutorial/lesson_aims.h"
 #include "tutorial/lesson_flow.h"
+#include "tutorial/lesson_rows.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_ids.h"
 #include "tutorial/step_table.h"
@@ -53,33 +54,17 @@ NodeFinder OrderBubble(int k) {
 
 std::vector<NodeFinder> OrderBubbles() { return {OrderBubble(0), OrderBubble(1), OrderBubble(2)}; }
 
-// A customer's order is told with the game held until a tap (or the back key).
-StepRow OrderRow(int id, const char* text, int next, Pose pose = Pose::hello) {
-  StepRow row{.id = id, .text = text, .advance = StepAdvance::tapGame, .screen = StepScreen::level, .next = next};
-  row.pose = pose;
-  row.show = [](OnBoarding& g) {
-    Global::isTapped = false;
-    g.onBoardingIsSkippable = true;
-  };
-  row.hide = [](OnBoarding& g) { g.onBoardingIsSkippable = false; };
-  return row;
-}
-
-StepRow WaitRow(int id, const char* text) {
-  return {.id = id, .text = text, .advance = StepAdvance::hourglass, .pose = Pose::think};
-}
-
 std::vector<StepRow> FirstDishRows() {
   const NodeFinder mash = aims::Named("MashedPotato_");
   const NodeFinder tray = aims::Named("Side Tray");
   const NodeFinder plate = aims::Named("Chop plate");
   const NodeFinder customer = aims::WaitingCustomer();
   std::vector<StepRow> rows;
-  rows.push_back(OrderRow(customerOrderMashPotato, "guideBbqMashOrder", tapOnMashPotato));
+  rows.push_back(HeldTapRow(customerOrderMashPotato, "guideBbqMashOrder", tapOnMashPotato));
   rows.push_back({.id = tapOnMashPotato, .text = "guideBbqMashTray", .hand = Drag(mash, tray)});
   rows.push_back({.id = dragMashPotatoToPlate, .text = "guideBbqMashTray", .hand = Drag(mash, tray)});
   rows.push_back({.id = serveMashPotatoToCustomer, .text = "guideBbqServe", .hand = Drag(tray, customer)});
-  rows.push_back(OrderRow(timeToBBQ, "guideBbqChopOrder", tapOnPorkChop));
+  rows.push_back(HeldTapRow(timeToBBQ, "guideBbqChopOrder", tapOnPorkChop));
   rows.push_back({.id = tapOnPorkChop, .text = "guideBbqChopGrill", .hand = Tap(aims::Named("PorkChopsRaw_"))});
   rows.push_back(WaitRow(porkChopCooking, "guideBbqChopWait"));
   rows.push_back({.id = tapOnPlate, .text = "guideBbqPlate", .hand = Tap(aims::Named("PorkChopsPlatesChunk"))});
@@ -101,10 +86,10 @@ struct BatchSteps {
 void AddBatchRows(std::vector<StepRow>& rows, const BatchSteps& s) {
   const NodeFinder topping = aims::Named(s.topping);
   const NodeFinder dish = aims::Named(s.dish);
-  rows.push_back(OrderRow(s.order, s.orderText, s.start));
+  rows.push_back(HeldTapRow(s.order, s.orderText, s.start));
   rows.push_back({.id = s.start, .text = s.startText, .hand = Tap(aims::Named(s.appliance))});
   rows.push_back(WaitRow(s.wait, s.waitText));
-  if (s.news != 0) rows.push_back(OrderRow(s.news, s.newsText, s.pick, Pose::cheer));
+  if (s.news != 0) rows.push_back(HeldTapRow(s.news, s.newsText, s.pick, Pose::cheer));
   rows.push_back({.id = s.pick, .text = s.toppingText, .hand = Drag(topping, dish)});
   rows.push_back({.id = s.drop, .text = s.toppingText, .hand = Drag(topping, dish)});
   rows.push_back(

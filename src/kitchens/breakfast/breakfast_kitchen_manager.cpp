@@ -97,9 +97,7 @@ void BreakfastKitchenManager::HeldSortingOrder(platform::Node& held) {
 void BreakfastKitchenManager::Awake() {
   PanPlateKitchen::Awake();
   if (!platform::Instance<BreakfastKitchenManager>::Get()) platform::Instance<BreakfastKitchenManager>::Set(this);
-  const bool cooker = UsesCooker();
-  if (platform::Node* pans = fryingPanParentObj.Get()) pans->SetActive(!cooker);
-  if (platform::Node* body = autoCooker.Get(); body && cooker) body->SetActive(true);
+  PlaceCooker();
 }
 
 bool BreakfastKitchenManager::MainShown(int main) const {

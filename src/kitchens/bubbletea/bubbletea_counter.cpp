@@ -9,6 +9,7 @@
 #include "appliances/dessert_stand.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_levels.h"
+#include "kitchen/node_lists.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
@@ -35,19 +36,9 @@ namespace {
 
 using K = BubbleTeaKitchenManager;
 
-platform::Node* At(const NodeList& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].Get();
-}
-
 std::shared_ptr<platform::Sprite> SpriteAt(const SpriteList& list, int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
   return list[static_cast<std::size_t>(index)];
-}
-
-void ShowOnly(const NodeList& list, int level, bool available) {
-  for (int l = 0; l < static_cast<int>(list.size()); ++l)
-    if (platform::Node* n = At(list, l)) n->SetActive(available && l == level);
 }
 
 void Collider(platform::Node& node, bool on) {

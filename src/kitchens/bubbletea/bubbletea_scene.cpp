@@ -459,12 +459,6 @@ void Counter(Parts& parts) {
   BuildKitchenCounter(parts.kitchen, parts.manager, plan, products, SheetPictures(parts.art));
 }
 
-// A release over no station lands here, so the kitchen sends the item home.
-void CatchAll(Parts& parts) {
-  platform::Node& box = Child(parts.kitchen, "Backdrop Catch", At(640, 360, kCatchAllZ));
-  Touchable(box, glm::vec2{60, 14} * platform::kReferencePixelsPerUnit);
-}
-
 }  // namespace
 
 const DessertRules& BubbleTeaFortuneCookies() {
@@ -496,7 +490,7 @@ void BuildBubbleTeaKitchen(platform::Scene& scene, platform::Node& kitchen) {
   Cookies(parts);
   Bin(parts);
   Counter(parts);
-  CatchAll(parts);
+  scene_kit::CatchAll(parts.kitchen, kCatchAllZ);
 }
 
 }  // namespace kalvette

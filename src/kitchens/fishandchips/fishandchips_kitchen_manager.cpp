@@ -10,6 +10,7 @@
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "kitchen/ingredient_details.h"
+#include "kitchen/node_lists.h"
 #include "kitchen/plate_pouring.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
@@ -29,20 +30,6 @@ using namespace fishandchips;
 namespace Rows = FishAndChipsRows;
 
 namespace {
-
-platform::Node* At(const NodeList& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].Get();
-}
-
-void Show(const NodeList& list, int index, bool on = true) {
-  if (platform::Node* n = At(list, index)) n->SetActive(on);
-}
-
-// Shows entry `level` of a by-level list and hides the others.
-void ShowOnly(const NodeList& list, int level, bool on = true) {
-  for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
-}
 
 // An appliance that stays in sight while locked, but takes touches only once open.
 void Touchable(platform::Node* node, bool on) {
@@ -134,12 +121,7 @@ void FishAndChipsKitchenManager::PrepareStations() {
   ApplyLevelLooks();
   OpenPlaces(servingPlates, slabLock, ApplianceRow(Rows::kServingPlates));
   OpenPlaces(fryingPan, panLocks, ApplianceRow(Rows::kCodPans));
-  for (auto& ref : fryingPan) {
-    if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
-      pan->isUnlocked = true;
-      if (!pan->cooking) pan->cooking = CodRules();
-    }
-  }
+  ArmPans(fryingPan, CodRules());
   // The serving plates wait empty for a plate from the stack.
   for (auto& ref : servingPlates) {
     platform::Node* place = ref.Get();

@@ -9,6 +9,7 @@
 #include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
 #include "kitchen/ingredient_details.h"
+#include "kitchen/node_lists.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/street.h"
 #include "kitchens/icecream/candy_floss_maker.h"
@@ -35,20 +36,10 @@ using namespace icecream;
 
 namespace {
 
-platform::Node* At(const NodeList& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].Get();
-}
-
 template <typename T>
 T SpriteAt(const std::vector<T>& list, int index) {
   if (list.empty()) return nullptr;
   return list[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
-}
-
-void ShowOnly(const NodeList& list, int level, bool on) {
-  for (int l = 0; l < static_cast<int>(list.size()); ++l)
-    if (platform::Node* n = At(list, l)) n->SetActive(on && l == level);
 }
 
 bool Open(const Stored<ScrambledA>& flag) { return flag.Get() != 0; }

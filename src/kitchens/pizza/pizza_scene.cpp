@@ -166,12 +166,6 @@ void BuildBin(PizzaSceneParts& parts) {
   parts.manager.dustbin = platform::Ref(&bin);
 }
 
-// A release over no station lands here, so the kitchen sends the item home.
-void CatchAll(PizzaSceneParts& parts) {
-  platform::Node& box = Child(parts.kitchen, "Backdrop Catch", At(640, 360, -0.1f));
-  Touchable(box, {60, 14});
-}
-
 }  // namespace
 }  // namespace pizza_scene
 
@@ -206,7 +200,7 @@ void BuildPizzaKitchen(platform::Scene& scene, platform::Node& kitchen) {
   BuildWingFryer(parts);
   BuildTruffleStand(parts);
   BuildPizzaCounter(parts);
-  CatchAll(parts);
+  scene_kit::CatchAll(parts.kitchen, -0.1f);
 }
 
 }  // namespace kalvette

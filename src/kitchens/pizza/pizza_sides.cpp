@@ -7,6 +7,7 @@
 
 #include "appliances/dessert_stand.h"
 #include "appliances/potato_wedges_manager.h"
+#include "kitchen/node_lists.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_lessons.h"
 #include "level/in_game_state.h"
@@ -20,11 +21,6 @@
 namespace kalvette {
 
 namespace {
-
-platform::Node* At(const NodeList& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].Get();
-}
 
 void Tint(platform::Node& node, float alpha) {
   if (auto* r = node.GetComponent<platform::SpriteRenderer>()) r->color = {1, 1, 1, alpha};

@@ -45,10 +45,6 @@ void ShowOnly(const NodeList& list, int level, bool on = true) {
   for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
 }
 
-ProductManager* DishOf(platform::Node& place) {
-  return place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
-}
-
 bool Unlocked(const Stored<ScrambledA>& flag) { return flag.Get() != 0; }
 
 // The rush of customers the street's mission counts: four served inside
@@ -169,21 +165,9 @@ void RamenStreetKitchenManager::PrepareStations() {
   OpenPlaces(bowls, slabLock, ApplianceRow(kBowls));
   OpenPlaces(tray, trayLock, ApplianceRow(kSideTrays));
   OpenPlaces(fryingPan, fryingPanLock, ApplianceRow(kNoodlePans));
-  for (auto& ref : fryingPan) {
-    if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
-      pan->isUnlocked = true;
-      if (!pan->cooking) pan->cooking = PanRules();
-    }
-  }
+  ArmPans(fryingPan, PanRules());
   // A tray in use stands ready at its base price.
-  for (auto& ref : tray) {
-    platform::Node* place = ref.Get();
-    ProductManager* dish = place ? DishOf(*place) : nullptr;
-    if (!dish) continue;
-    dish->node().SetActive(true);
-    dish->productPrice = PlaceRules().BasePrice(place->GetComponent<PlateDetails>()->ID);
-    dish->canPutIngredients = true;
-  }
+  StandReady(tray);
   BeverageManager* taps = BeverageManager::instance();
   const bool tea = Unlocked(Global::RamenKombuchaTeaUnlock);
   if (taps) taps->node().SetActive(tea);

@@ -20,6 +20,7 @@
 #include "state/stored_guides.h"
 #include "tutorial/lesson_aims.h"
 #include "tutorial/lesson_flow.h"
+#include "tutorial/lesson_rows.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_table.h"
 
@@ -48,33 +49,17 @@ NodeFinder OrderBubble(int k) {
   };
 }
 
-// A step told with the game held until a tap (or the back key).
-StepRow TapOnRow(int id, const char* text, int next, Pose pose = Pose::hello) {
-  StepRow row{.id = id, .text = text, .advance = StepAdvance::tapGame, .screen = StepScreen::level, .next = next};
-  row.pose = pose;
-  row.show = [](OnBoarding& g) {
-    Global::isTapped = false;
-    g.onBoardingIsSkippable = true;
-  };
-  row.hide = [](OnBoarding& g) { g.onBoardingIsSkippable = false; };
-  return row;
-}
-
-StepRow WaitRow(int id, const char* text) {
-  return {.id = id, .text = text, .advance = StepAdvance::hourglass, .pose = Pose::think};
-}
-
 std::vector<StepRow> FirstLevelRows() {
   const NodeFinder tray = aims::Named("Side Plate 0");
   const NodeFinder bowl = aims::Named("Bowl 0");
   const NodeFinder customer = aims::WaitingCustomer();
   std::vector<StepRow> rows;
-  rows.push_back(TapOnRow(ramenStreetFirstCusmtomer, "ramenGuideFirstCustomer", dragOnigiri));
+  rows.push_back(HeldTapRow(ramenStreetFirstCusmtomer, "ramenGuideFirstCustomer", dragOnigiri));
   rows.push_back({.id = dragOnigiri, .text = "ramenGuideDragOnigiri", .hand = Drag(aims::Named("Onigiri_"), tray)});
   rows.push_back(
       {.id = releaseOnigiri, .text = "ramenGuideReleaseOnigiri", .hand = Drag(aims::Named("Onigiri_"), tray)});
   rows.push_back({.id = serveOnigiri, .text = "ramenGuideServeOnigiri", .hand = Drag(tray, customer)});
-  rows.push_back(TapOnRow(ramenIntro, "ramenGuideIntro", tapOnNoodles));
+  rows.push_back(HeldTapRow(ramenIntro, "ramenGuideIntro", tapOnNoodles));
   rows.push_back({.id = tapOnNoodles, .text = "ramenGuideTapNoodles", .hand = Tap(aims::Named("NoodlesRaw_"))});
   rows.push_back(WaitRow(waitForNoodlesToBoil, "ramenGuideNoodlesBoil"));
   rows.push_back({.id = tapOnBrothPot, .text = "ramenGuideTapBrothPot", .hand = Tap(aims::Named("Broth Pot"))});
@@ -106,7 +91,7 @@ void AddBatchRows(std::vector<StepRow>& rows, const BatchSteps& s) {
   start.hide = [](OnBoarding& g) { g.onBoardingIsSkippable = false; };
   rows.push_back(start);
   rows.push_back(WaitRow(s.wait, s.waitText));
-  rows.push_back(TapOnRow(s.news, s.newsText, s.pick, Pose::cheer));
+  rows.push_back(HeldTapRow(s.news, s.newsText, s.pick, Pose::cheer));
   rows.push_back({.id = s.pick, .text = s.pickText, .hand = Drag(topping, dish)});
   rows.push_back({.id = s.drop, .text = s.dropText, .hand = Drag(topping, dish)});
   rows.push_back(

@@ -97,9 +97,7 @@ void SpaceStreetKitchenManager::HeldSortingOrder(platform::Node& held) {
 void SpaceStreetKitchenManager::Awake() {
   PanPlateKitchen::Awake();
   if (!platform::Instance<SpaceStreetKitchenManager>::Get()) platform::Instance<SpaceStreetKitchenManager>::Set(this);
-  const bool cooker = UsesCooker();
-  if (platform::Node* pans = fryingPanParentObj.Get()) pans->SetActive(!cooker);
-  if (platform::Node* body = autoCooker.Get(); body && cooker) body->SetActive(true);
+  PlaceCooker();
 }
 
 void SpaceStreetKitchenManager::OnLevelStart() {

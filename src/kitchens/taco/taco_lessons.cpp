@@ -23,6 +23,7 @@
 #include "state/stored_progress.h"
 #include "tutorial/lesson_aims.h"
 #include "tutorial/lesson_flow.h"
+#include "tutorial/lesson_rows.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_table.h"
 
@@ -115,19 +116,6 @@ void Skippable(OnBoarding& g) {
 }
 void NotSkippable(OnBoarding& g) { g.onBoardingIsSkippable = false; }
 
-// A step told with the game held until a tap (or the back key, or its time-out).
-StepRow TapOnRow(int id, const char* text, int next, Pose pose = Pose::hello) {
-  StepRow row{.id = id, .text = text, .advance = StepAdvance::tapGame, .screen = StepScreen::level, .next = next};
-  row.pose = pose;
-  row.show = Skippable;
-  row.hide = NotSkippable;
-  return row;
-}
-
-StepRow WaitRow(int id, const char* text) {
-  return {.id = id, .text = text, .advance = StepAdvance::hourglass, .pose = Pose::think};
-}
-
 // The hard-shell makers take no touch while the bowl maker is taught; after
 // it, those that stand empty or filled take touches again (a busy maker
 // keeps its own switched off until its shell is taken).
@@ -147,14 +135,14 @@ void HardMakersTouchable(bool on) {
 
 // A lesson that ends with its last tap wait: the kitchen is the player's again.
 StepRow EndingRow(int id, const char* text, const Stored<Flag>& done) {
-  StepRow row = TapOnRow(id, text, defaultID, Pose::cheer);
+  StepRow row = HeldTapRow(id, text, defaultID, Pose::cheer);
   row.advanced = [id, &done](OnBoarding&) { lessons::FinishLesson(id, done); };
   return row;
 }
 
 std::vector<StepRow> FirstLevelRows() {
   std::vector<StepRow> rows;
-  rows.push_back(TapOnRow(LetsStartCookingTaco, "tacoGuideHello", DragPlainTortilla));
+  rows.push_back(HeldTapRow(LetsStartCookingTaco, "tacoGuideHello", DragPlainTortilla));
   rows.push_back({.id = DragPlainTortilla, .text = "tacoGuideTortilla", .hand = Drag(Tortilla(), HardMaker())});
   rows.push_back({.id = ReleasePlainTortilla, .text = "tacoGuideTortilla", .hand = Drag(Tortilla(), HardMaker())});
   rows.push_back({.id = TapOnHardShellTacoMaker, .text = "tacoGuideTapMaker", .hand = Tap(FilledMaker(false))});
@@ -171,7 +159,7 @@ std::vector<StepRow> FirstLevelRows() {
   rows.push_back(
       {.id = CollectCoinsTaco, .text = "tacoGuideCoins", .pose = Pose::cheer, .hand = Tap(aims::CoinPile())});
 
-  StepRow chips = TapOnRow(LetsMakeSomeChips, "tacoGuideChipsHello", TapOnChipsMaker);
+  StepRow chips = HeldTapRow(LetsMakeSomeChips, "tacoGuideChipsHello", TapOnChipsMaker);
   // The second customer came: from now on the chips maker is the player's outside the lesson too.
   chips.show = [](OnBoarding& g) {
     Skippable(g);
@@ -180,7 +168,7 @@ std::vector<StepRow> FirstLevelRows() {
   rows.push_back(std::move(chips));
   rows.push_back({.id = TapOnChipsMaker, .text = "tacoGuideChipsMaker", .hand = Tap(aims::Named("Chips_Maker"))});
   rows.push_back(WaitRow(WaitForChipsToCook, "tacoGuideChipsCook"));
-  rows.push_back(TapOnRow(AddGuacamoleOnChips, "tacoGuideChipsReady", DragGuacamoleOnChips, Pose::cheer));
+  rows.push_back(HeldTapRow(AddGuacamoleOnChips, "tacoGuideChipsReady", DragGuacamoleOnChips, Pose::cheer));
   rows.push_back({.id = DragGuacamoleOnChips, .text = "tacoGuideChipsDip", .hand = Drag(Guacamole(), Chips())});
   rows.push_back({.id = ReleaseGuacamoleOnChips, .text = "tacoGuideChipsDip", .hand = Drag(Guacamole(), Chips())});
   rows.push_back({.id = ChipsIsReadyToServe,
@@ -192,7 +180,7 @@ std::vector<StepRow> FirstLevelRows() {
 
 std::vector<StepRow> BowlRows() {
   std::vector<StepRow> rows;
-  StepRow hello = TapOnRow(customerOrderedBowlTaco, "tacoGuideBowlHello", dragPlainTortillaOnBowlTacoMaker);
+  StepRow hello = HeldTapRow(customerOrderedBowlTaco, "tacoGuideBowlHello", dragPlainTortillaOnBowlTacoMaker);
   hello.show = [](OnBoarding& g) {
     Skippable(g);
     HardMakersTouchable(false);
@@ -216,7 +204,7 @@ std::vector<StepRow> BowlRows() {
 std::vector<StepRow> RiceRows() {
   const NodeFinder rice = aims::Named("MexicanRice_");
   std::vector<StepRow> rows;
-  rows.push_back(TapOnRow(LetsCookSomeMexicanRice, "tacoGuideRiceHello", TapOnRiceCookerToStartCooking));
+  rows.push_back(HeldTapRow(LetsCookSomeMexicanRice, "tacoGuideRiceHello", TapOnRiceCookerToStartCooking));
   rows.push_back({.id = TapOnRiceCookerToStartCooking, .text = "tacoGuideRicePot", .hand = Tap(rice)});
   rows.push_back({.id = TapOnPlates2, .text = "tacoGuidePlate", .hand = Tap(aims::Named("TacoPlatesChunk"))});
   rows.push_back({.id = DragMexicanRiceOnPlate, .text = "tacoGuideRiceOnPlate", .hand = Drag(rice, SetOutPlate())});

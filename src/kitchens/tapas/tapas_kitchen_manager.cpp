@@ -8,6 +8,7 @@
 #include "appliances/frying_pan_details.h"
 #include "appliances/plate_batch_cooker.h"
 #include "kitchen/kitchen_timed_window.h"
+#include "kitchen/node_lists.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
@@ -29,24 +30,6 @@ namespace kalvette {
 using namespace tapas;
 
 namespace {
-
-platform::Node* At(const NodeList& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].Get();
-}
-
-void Show(const NodeList& list, int index, bool on = true) {
-  if (platform::Node* n = At(list, index)) n->SetActive(on);
-}
-
-// Shows entry `level` of a by-level list and hides the others.
-void ShowOnly(const NodeList& list, int level, bool on = true) {
-  for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
-}
-
-ProductManager* DishOf(platform::Node& place) {
-  return place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
-}
 
 bool GroupUnlocked(int group) {
   switch (kPanGroups[static_cast<std::size_t>(group)].ingredient) {
@@ -165,22 +148,10 @@ void TapasKitchenManager::PrepareStations() {
       for (auto& ref : panLocks[at])
         if (ref) ref->SetActive(false);
     }
-    for (auto& ref : pans[at]) {
-      if (auto* pan = ref ? ref->GetComponent<FryingPanDetails>() : nullptr) {
-        pan->isUnlocked = true;
-        if (!pan->cooking) pan->cooking = PanRules(g);
-      }
-    }
+    ArmPans(pans[at], PanRules(g));
   }
   // The serving plates stand ready, empty, to take a main and its sides.
-  for (auto& ref : servingPlates) {
-    platform::Node* place = ref.Get();
-    ProductManager* dish = place ? DishOf(*place) : nullptr;
-    if (!dish) continue;
-    dish->node().SetActive(true);
-    dish->productPrice = PlaceRules().BasePrice(place->GetComponent<PlateDetails>()->ID);
-    dish->canPutIngredients = true;
-  }
+  StandReady(servingPlates);
   for (int f = 0; f < 4; ++f) {
     BeverageManager* dispenser = frescas[static_cast<std::size_t>(f)].Get();
     if (!dispenser) continue;

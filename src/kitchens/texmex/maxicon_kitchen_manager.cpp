@@ -67,9 +67,7 @@ void MaxiconKitchenManager::Awake() {
   PanPlateKitchen::Awake();
   Global::TexMexDishesMade();  // a figure an earlier build kept apart comes over before any dish is counted
   if (!platform::Instance<MaxiconKitchenManager>::Get()) platform::Instance<MaxiconKitchenManager>::Set(this);
-  const bool cooker = UsesCooker();
-  if (platform::Node* pans = fryingPanParentObj.Get()) pans->SetActive(!cooker);
-  if (platform::Node* body = autoCooker.Get(); body && cooker) body->SetActive(true);
+  PlaceCooker();
 }
 
 bool MaxiconKitchenManager::MainShown(int main) const {

@@ -5,6 +5,7 @@
 
 #include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
+#include "kitchen/node_lists.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/street.h"
@@ -25,16 +26,6 @@
 namespace kalvette {
 
 namespace {
-
-platform::Node* At(const NodeList& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].Get();
-}
-
-void ShowOnly(const NodeList& list, int level, bool available) {
-  for (int l = 0; l < static_cast<int>(list.size()); ++l)
-    if (platform::Node* n = At(list, l)) n->SetActive(available && l == level);
-}
 
 std::shared_ptr<platform::Sprite> SpriteAt(const SpriteList& list, int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
