@@ -27,7 +27,7 @@ namespace {
 // on the shelf under the roof. Every tap target is a finger wide (86 x 66 on
 // the 1280 x 720 layout) and none reaches another.
 constexpr float kPotX = 1168, kPotY = 432, kPotScale = 0.28f;
-constexpr float kBasketX = 1136, kBasketY = 448, kBasketScale = 0.5f;
+constexpr float kBasketX = 1136, kBasketY = 444, kBasketScale = 0.5f;
 constexpr glm::vec2 kDishAt[5] = {{1234, 444}, {1146, 518}, {1234, 518}, {1146, 586}, {1234, 586}};
 constexpr float kDishScale = 0.8f, kCornScale = 0.8f;
 constexpr glm::vec2 kFinger = {86, 66};
