@@ -18,6 +18,8 @@ namespace {
 constexpr float kMachineX = 112, kMachineY = 498;
 constexpr float kCupXs[4] = {-54, -18, 18, 54};
 constexpr float kCupY = 50;  // the cups stand inside the machine's frame, clear of its corners
+// Drawn a little small, so a mug's handle stops short of its neighbour; the touch keeps its size.
+constexpr float kCupScale = 0.84f;
 constexpr float kStandX = 112, kStandY = 652;
 constexpr float kDonutXs[4] = {-60, -20, 20, 60};
 constexpr int kDonutPlaces = 8;
@@ -40,11 +42,12 @@ void Cocoa(Parts& parts) {
   machine.greenLight = platform::Ref(&ready);
   for (int spout = 0; spout < 4; ++spout) {
     platform::Node& stand = Child(body, "Spout" + std::to_string(spout), {Px(kCupXs[spout]), -Px(kCupY), -0.05f});
+    stand.SetLocalScale(glm::vec3(kCupScale));
     platform::Node& cup = Child(stand, "Cocoa Cup", {0, 0, -0.05f});
     auto& picture = Picture(cup, parts.Sprite("cocoaCupEmpty_0"), kCake);
     cup.AddComponent<BeverageDispenser>().ID = spout;
     auto& record = cup.AddComponent<ProductDetails>();
-    Touchable(cup, {34, 48});
+    Touchable(cup, {34 / kCupScale, 48 / kCupScale});
     auto& pour = Child(stand, "Stream", {0, Px(22), -0.04f}).AddComponent<platform::ParticleSystem>();
     pour.node().SetActive(false);
     auto& steam = Child(stand, "Cup Steam", {0, Px(30), -0.1f}).AddComponent<platform::ParticleSystem>();

@@ -175,8 +175,9 @@ void BuildShelf(Parts& parts) {
   };
   const Item items[] = {
       {&BBQKitchenManager::cottonCandy, "CottonCandy_", kCottonCandyItem, kCottonCandy, "cottonCandy",
-       &Products::bbqcottonCandyXP, 416},
-      {&BBQKitchenManager::lollipop, "Lollipop_", kLollipopItem, kLollipop, "lollipop", &Products::bbqLollipopXP, 470},
+       &Products::bbqcottonCandyXP, 410},
+      // The lollipop stands clear of the candy floss cone and its stick ends above the mug.
+      {&BBQKitchenManager::lollipop, "Lollipop_", kLollipopItem, kLollipop, "lollipop", &Products::bbqLollipopXP, 462},
       {&BBQKitchenManager::mugs, "Mug_", kMugItem, kMug, "mug", &Products::bbqMugXP, 520},
       {&BBQKitchenManager::caps, "Cap_", kCapItem, kCap, "cap", &Products::bbqcapXP, 570},
   };
@@ -223,7 +224,9 @@ void BuildRootBeer(Parts& parts) {
   }
 }
 
-// An oven or fryer: the body the player taps and its plates beside it.
+// An oven or fryer: the body the player taps and its plates beside it, a
+// plate's width apart so the long corn-dog plates do not lie over each other.
+constexpr float kPlateStep = 86;
 PlateBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, glm::vec3 at, const char* dishName,
                              int firstId, int ingredient, int row, const char* food, const char* topping, int toppingId,
                              const char* toppingName) {
@@ -242,8 +245,8 @@ PlateBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, g
   cooker.busyLight = platform::Ref(&light);
   for (int i = 0; i < 3; ++i) {
     Node& slot = kArt.Place(parts.manager, parts.kitchen, std::string(name) + " Slot " + std::to_string(i),
-                            at + glm::vec3{Px(100 + 78 * static_cast<float>(i)), -Px(6), 0}, firstId + i, "slotSpot",
-                            kFurniture);
+                            at + glm::vec3{Px(100 + kPlateStep * static_cast<float>(i)), -Px(6), 0}, firstId + i,
+                            "slotSpot", kFurniture);
     Node& dish = Child(slot, dishName, {0, 0, -0.02f});
     kArt.Picture(dish, "", kFood);
     Touchable(dish, {76, 66});

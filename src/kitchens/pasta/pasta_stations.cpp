@@ -42,7 +42,7 @@ constexpr float kLampX = -84, kLampY = -40;
 constexpr float kStandX = 560, kStandY = 345;
 constexpr int kCakePlaces = 8;
 constexpr float kCakeXs[4] = {-82, -27, 27, 82};
-constexpr float kCakeScale = 0.75f;
+constexpr float kCakeScale = 0.62f;  // two rows that stand clear of each other on the tray
 // The bruschetta board beside it; it shows no piece (nothing takes one).
 constexpr float kBoardX = 700, kBoardY = 350;
 
@@ -264,7 +264,7 @@ platform::Ref<SpecialItem2> BuildCheesecake(Node& root, const SpriteFinder& art)
   }
   for (int place = 0; place < kCakePlaces; ++place) {
     // Two rows of four on the tray, the back row first.
-    glm::vec3 local = Offset(kCakeXs[place % 4], place < 4 ? -14.f : 4.f, 1);
+    glm::vec3 local = Offset(kCakeXs[place % 4], place < 4 ? -16.f : 8.f, 1);
     Node& piece = Child(stand, "Cheesecake" + std::to_string(place), local);
     cakes.specialItem2SpriteRenderer.emplace_back(&Picture(piece, nullptr, 12 + place / 4));
     piece.AddComponent<ProductDetails>();

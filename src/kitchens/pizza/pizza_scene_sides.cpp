@@ -105,7 +105,8 @@ void BuildWingFryer(PizzaSceneParts& parts) {
   }
   for (int i = 0; i < 5; ++i) {
     const auto fi = static_cast<float>(i);
-    platform::Node& inside = Child(body, "Frying Wing" + std::to_string(i), {Px(-10.f + 18.f * fi), Px(33), -0.1f});
+    // Spread along the whole oil well, so the five drumsticks in it stand apart.
+    platform::Node& inside = Child(body, "Frying Wing" + std::to_string(i), {Px(-56.f + 28.f * fi), Px(33), -0.1f});
     Picture(inside, parts.Sprite("wingFrying"), kInside);
     inside.SetActive(false);
     fryer.rawAppetizer.emplace_back(&inside);

@@ -21,14 +21,13 @@ using namespace scene_kit;
 namespace {
 
 // The elote cart at the right end of the stall, below the counter line: the
-// pot with its basket of raw cobs in front in the top left cell, the five
-// boards in the other cells of two columns. The pot stands back, small and
-// high enough that its foot ends where the basket's cobs begin (sunk into
-// them it read as a pot standing in the basket), and the basket rests on the
-// shelf rather than across its edge. Every tap target is a finger wide
-// (86 x 66 on the 1280 x 720 layout) and none reaches another.
-constexpr float kPotX = 1146, kPotY = 406, kPotScale = 0.42f;
-constexpr float kBasketX = 1146, kBasketY = 444, kBasketScale = 0.68f;
+// basket of raw cobs and the pot side by side in the top left cell, the five
+// boards in the other cells of two columns. Stacked, the pot stood on the
+// basket and its rim rose over the cart's roof; small and beside it, both sit
+// on the shelf under the roof. Every tap target is a finger wide (86 x 66 on
+// the 1280 x 720 layout) and none reaches another.
+constexpr float kPotX = 1168, kPotY = 432, kPotScale = 0.28f;
+constexpr float kBasketX = 1136, kBasketY = 444, kBasketScale = 0.5f;
 constexpr glm::vec2 kDishAt[5] = {{1234, 444}, {1146, 518}, {1234, 518}, {1146, 586}, {1234, 586}};
 constexpr float kDishScale = 0.8f, kCornScale = 0.8f;
 constexpr glm::vec2 kFinger = {86, 66};
