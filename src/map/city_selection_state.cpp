@@ -18,6 +18,7 @@
 #include "map/map_tables.h"
 #include "map/upgrade_marks.h"
 #include "map/weekly_challenge.h"
+#include "offers/ad_manager.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
 #include "offers/dated_offers.h"
@@ -52,14 +53,23 @@
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "state/stored_unlocks.h"
+#include "store/mini_store_script.h"
 #include "title/main_menu_state.h"
 #include "title/owed_level_up.h"
 #include "tutorial/city_map_lessons.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 namespace {
 
 void Tap() { TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP); }
+
+// A seasonal popup goes with its parent and gives the map its canvas back.
+void CloseSeasonalPopup(SeasonalEventManager& season, platform::Ref<platform::Node>& popup) {
+  SetShownWithParent(popup, false);
+  SetShownWithParent(season.CityMapCanvas, true);
+}
+
 void Refused() { TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE); }
 
 void SetText(const platform::Ref<platform::UiLabel>& label, std::string_view text) {
@@ -225,6 +235,13 @@ void CitySelectionState::ShowPopup(platform::Ref<platform::Node>& popup, bool sh
 
 bool CitySelectionState::HandleBack() {
   if (MenuSystem::isBackDisabled) return true;
+  if (AdManager* ads = AdManager::instance(); ads && ads->NextAdPopupShown()) return ads->DisableCapTVAdPopup(), true;
+  if (MiniStoreScript* mini = MiniStoreScript::instance(); mini && mini->IsOpen()) {
+    MainMenuState* title = MainMenuState::instance();
+    if (title && Shown(title->notificationPopUp)) return title->DisableNotificationPopUp(), true;
+    return mini->DisableMiniStore(), true;
+  }
+  if (CloseChefEventPopup()) return true;
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance(); stars && stars->HandleBack()) return true;
   MainMenuState* title = MainMenuState::instance();
   struct Entry {
@@ -235,6 +252,7 @@ bool CitySelectionState::HandleBack() {
   DailyRewardSystem* calendar = DailyRewardSystem::instance();
   PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance();
   ResturantUnlockOfferScript* streetOffer = ResturantUnlockOfferScript::Instance();
+  SeasonalEventManager* season = SeasonalEventManager::instance();
   const Entry entries[] = {
       {calendar && calendar->PopupShown(), [calendar] { calendar->ClaimAmount(); }},
       {pack && pack->PopupShown(), [pack] { pack->CloseOfferPopup(); }},
@@ -246,7 +264,14 @@ bool CitySelectionState::HandleBack() {
       // The gift is claimed; the press is used up so that it does not also ask to leave.
       {Shown(rewards.welcomeBackRewardPopUp), [this] { OnClickClaimWelcomeBackReward(); }},
       {Shown(challenge.announcement), [this] { CloseCarnivalAnnouncementPopup(); }},
+      {season && Shown(season->seasonalEventAnnouncementPopUp1),
+       [season] { CloseSeasonalPopup(*season, season->seasonalEventAnnouncementPopUp1); }},
+      {season && Shown(season->HalloweenParticipatePopup),
+       [season] { CloseSeasonalPopup(*season, season->HalloweenParticipatePopup); }},
+      {season && Shown(season->EventEndPopUp), [season] { CloseSeasonalPopup(*season, season->EventEndPopUp); }},
       {Shown(challenge.over), [this] { closeChallengeOverPopUp(); }},
+      // A lesson step on the map takes the key as its tap.
+      {TutorialStepRunning(), [] { Global::isTapped = true; }},
       {title && (Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen)),
        [title] {
          Tap();
