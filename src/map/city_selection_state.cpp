@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "analytics/analytics_manager.h"
+#include "analytics/user_properties.h"
 #include "events/quillo_event_master.h"
 #include "events/seasonal_event_manager.h"
 #include "events/star_collect_event_system.h"
@@ -31,6 +32,7 @@
 #include "quests/achievement_hooks.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
+#include "services/cust_support.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
@@ -40,6 +42,7 @@
 #include "shell/widgets/sprites.h"
 #include "startup/city_download_popup.h"
 #include "startup/game_bundles.h"
+#include "startup/google_play_services.h"
 #include "startup/session_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
@@ -499,6 +502,11 @@ void CitySelectionState::OnClickUnlockCityButton() {
   if (PlayerExperience::PL() < Global::unlockCityExperienceLevel[city]) return Refused();
   const auto [coins, gems] = UnlockPrice(city);
   if (GameManager::TC() < coins || GameManager::TG() < gems) return Shortage(GameManager::TC() < coins);
+  GooglePlayServices::isLoadCalled = true;  // the bought street goes up with the next save
+  int owned = 0;
+  for (int c = 0; c < Global::totalNumberOfCities; ++c) owned += Global::citiesUnlocked[c] ? 1 : 0;
+  AnalyticsManager::SendSwrveUserProperties(SwrveUserProperties::total_locations_bought, std::to_string(owned));
+  CustSupport::isCityUnlockedUsingCustomerSupport = false;
   Global::citiesUnlocked[city] = true;
   Global::LatestUnlockedCityID.Set(city);
   GameManager::SetTC(GameManager::TC() - coins);
@@ -506,6 +514,7 @@ void CitySelectionState::OnClickUnlockCityButton() {
   PlayerExperience::IncreaseXPForSourceAndSync();
   Global::totalCoinsSpent.Set(Global::totalCoinsSpent.Get() + coins);
   Global::totalGemsSpent.Set(Global::totalGemsSpent.Get() + gems);
+  ReportStreetBought(city, coins, gems);
   AchievementHooks::CityBought();
   Global::SaveCityDetails();
   CheckCities();
@@ -515,6 +524,18 @@ void CitySelectionState::OnClickUnlockCityButton() {
   WeeklyChallenge::ChooseCity();
   SetStatScreen(city);
   RecheckStreetOffer();
+}
+
+void CitySelectionState::ReportStreetBought(int city, int coins, int gems) {
+  Global::sinkType = "Location Unlock";
+  Global::pcSunk = std::to_string(gems);
+  Global::gcSunk = std::to_string(coins);
+  Global::gcSunkDouble = coins;
+  Global::pcSunkDouble = gems;
+  Global::upgradeName = MapTables::AnalyticsName(city);
+  Global::itemCurrentUpgradeLevel = 0;
+  Global::currencySunkNameForSwrve = "location_unlock." + AnalyticsManager::GetCityNameBasedOnID(city);
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::currency_sunk);
 }
 
 // The street offer looks again at what to sell when a street was bought or could not be.

@@ -301,6 +301,8 @@ class CitySelectionState : public MenuState {
 
   // Re-reads whether the starter offer runs; the offer's own button shows itself, so nothing changes here.
   void EnableOfferButton() {}
+  // The "Location Unlock" spend of a street bought on the map.
+  static void ReportStreetBought(int city, int coins, int gems);
   void RecheckStreetOffer();
 
   // --- opening by itself ---
