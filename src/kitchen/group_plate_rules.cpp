@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "appliances/pan_cooking_rows.h"
+#include "kitchen/kitchen_levels.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 
@@ -34,9 +34,14 @@ bool GroupRules::Takes(int plateId, const std::vector<int>& holds, bool setOut, 
 
 int GroupRules::BasePrice(int plateId) const {
   const GroupRule* rule = RuleFor(plateId);
-  if (!rule || !rule->baseRow) return 0;
-  const ApplianceUpgrade* row = rows::Appliance(*rule->baseRow, city);
-  return row ? rows::At(row->preprationTime, row->upgradeLevel) : 0;
+  if (!rule) return 0;
+  int price = 0;
+  for (const BaseTerm& term : rule->base) {
+    const int level = street_rows::StoredLevel(city, ApplianceRow(term.levelRow.value_or(term.row)));
+    price += term.entry == BaseTerm::Entry::capacity ? street_rows::CapacityAt(city, ApplianceRow(term.row), level)
+                                                     : street_rows::PreparationAt(city, ApplianceRow(term.row), level);
+  }
+  return price;
 }
 
 std::optional<SoundState> GroupRules::TakeSound(int plateId, int ingredient) const {

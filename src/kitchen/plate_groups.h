@@ -35,6 +35,20 @@ struct IdSound {
   SoundState sound;
 };
 
+// One term of a place's base price: an entry of an appliance row, read at the
+// stored level of that row or of another row the street names (a taco plate's
+// prices follow the plates' level).
+struct BaseTerm {
+  enum class Entry { capacity, preparation };
+  Entry entry;
+  int row;
+  std::optional<int> levelRow;
+
+  static BaseTerm Capacity(int row) { return {Entry::capacity, row, std::nullopt}; }
+  static BaseTerm Preparation(int row) { return {Entry::preparation, row, std::nullopt}; }
+  BaseTerm At(int rowForLevel) const { return {entry, row, rowForLevel}; }
+};
+
 // What a place of one kind takes, what it costs before anything is on it and
 // how it sounds when it takes something.
 struct GroupRule {
@@ -42,9 +56,9 @@ struct GroupRule {
   // Whether a place holding `holds` (set out or not) takes the ingredient;
   // an ingredient already held is refused before this is asked.
   std::function<bool(const std::vector<int>& holds, bool setOut, int ingredient)> takes;
-  // The appliance row whose preparation time at its stored level is the
-  // place's base price; none for a place that starts at nothing.
-  std::optional<int> baseRow;
+  // The terms whose sum is the place's base price; none for a place that
+  // starts at nothing.
+  std::vector<BaseTerm> base;
   // The sound of a take: the ingredient's own, else the kind's, else none.
   std::vector<IdSound> sounds;
   std::optional<SoundState> sound;
@@ -63,7 +77,7 @@ struct GroupRules {
   const GroupRule* RuleFor(int plateId) const;
   // Whether the place with this plate id would take the ingredient now.
   bool Takes(int plateId, const std::vector<int>& holds, bool setOut, int ingredient) const;
-  // The base price of the place at its row's stored level; 0 without a row.
+  // The base price of the place at its rows' stored levels; 0 without terms.
   int BasePrice(int plateId) const;
   // The sound of the place taking the ingredient.
   std::optional<SoundState> TakeSound(int plateId, int ingredient) const;

@@ -89,7 +89,7 @@ const GroupRules& PlaceRules() {
                  return false;
              }
            },
-       .baseRow = kPlateLook,
+       .base = {BaseTerm::Capacity(kPlateLook)},
        .sound = SoundState::SFX_PICK1},
       // The potato skins come from the oven; the plate takes only its sauces, on the skins.
       {.kind = Kind(Place::potatoPlate),
@@ -98,6 +98,7 @@ const GroupRules& PlaceRules() {
              if (id == kPotatoSkins) return holds.empty();
              return (id == kKetchup || id == kMustard || id == kCurry) && Has(holds, kPotatoSkins);
            },
+       .base = {BaseTerm::Capacity(kPlateLook)},
        .sound = SoundState::SFX_PICK1},
   };
   static const GroupRules places{.groups = kPlaces, .rules = rules, .city = kCity};

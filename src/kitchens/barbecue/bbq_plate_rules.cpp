@@ -59,12 +59,12 @@ const GroupRules& PlaceRules() {
              if (id == kGrilledCorn || id == kZucchini) return !Has(holds, kGrilledCorn) && !Has(holds, kZucchini);
              return id == kPorkChop || id == kBread;
            },
-       .baseRow = kPlateLook,
+       .base = {BaseTerm::Preparation(kPlateLook)},
        .sound = BbqSound::SFX_BBQ_ITEM_ON_PLATE},
       {.kind = Kind(Place::sideTray),
        .takes = [](const std::vector<int>&, bool,
                    int id) { return id == kMashedPotato || id == kHushPuppies || id == kBakedBeans || id == kBread; },
-       .baseRow = kSideTrays,
+       .base = {BaseTerm::Preparation(kSideTrays)},
        .sound = BbqSound::SFX_BBQ_ITEM_ON_PLATE,
        .restocks = true},
       {.kind = Kind(Place::macPlate),

@@ -111,13 +111,13 @@ const GroupRules& PlaceRules() {
              if (id == kNori) return !Has(holds, kBoiledEgg);
              return id == kNoodles || id == kKatsu;
            },
-       .baseRow = kBrothPot,
+       .base = {BaseTerm::Preparation(kBrothPot)},
        .sounds = {{kBoiledEgg, SFX_NOODLES_POT_ADDING_EGG}, {kNori, SFX_NOODLES_POT_ADDING_NORI}},
        .sound = SFX_NOODLES_POT_ADDING_KATSU},
       {.kind = Kind(Place::sideTray),
        .takes = [](const std::vector<int>&, bool,
                    int id) { return id == kOnigiri || id == kEggRolls || id == kKatsu || id == kSoySauce; },
-       .baseRow = kSideTrays,
+       .base = {BaseTerm::Preparation(kSideTrays)},
        .sounds = {{kOnigiri, SFX_ONIGIRI_ON_SIDEPLATE},
                   {kEggRolls, SFX_EGGROLL_ON_SIDEPLATE},
                   {kKatsu, SFX_SIDEPLATES_ADDING_KATSU},

@@ -87,6 +87,8 @@ const GroupRules& PlaceRules() {
              if (IsDip(id)) return !HasDip(holds);
              return id == kCheese;
            },
+       // The plate and its stand are priced together, at the plates' level.
+       .base = {BaseTerm::Capacity(kTableTopPlates), BaseTerm::Preparation(kServingSpots).At(kTableTopPlates)},
        .sounds = {{kHardShell, SFX_HARD_SHELL_TACO_DROP},
                   {kBowlShell, SFX_BOWL_SHELL_TACO_DROP},
                   {kGuacamole, SFX_GLUCOMOLE_TACO_DROP},
@@ -97,6 +99,7 @@ const GroupRules& PlaceRules() {
       {.kind = Kind(Place::chipsPlate),
        .takes = [](const std::vector<int>& holds, bool setOut,
                    int id) { return id == kChips || (setOut && IsDip(id) && !HasDip(holds) && Has(holds, kChips)); },
+       .base = {BaseTerm::Capacity(kChipsMaker)},
        .sounds = {{kGuacamole, SFX_GLUCOMOLE_TACO_DROP},
                   {kSalsa, SFX_SALSA_TACO_DROP},
                   {kRefriedBeans, SFX_REFRIED_BEANS_TACO_DROP}}},

@@ -84,7 +84,7 @@ const GroupRules& PlaceRules() {
                  return false;
              }
            },
-       .baseRow = kPlateArea,
+       .base = {BaseTerm::Capacity(kPlateArea)},
        .sound = SoundState::SFX_POUR_SAUCE,
        .restocks = true},
       {.kind = Kind(Place::croquettePlate),
@@ -92,6 +92,7 @@ const GroupRules& PlaceRules() {
            [](const std::vector<int>& holds, bool, int id) {
              return (id == kCroquette && holds.empty()) || (id == kBechamelSauce && Has(holds, kCroquette));
            },
+       .base = {BaseTerm::Capacity(kPlateArea)},
        .sound = SoundState::SFX_POUR_SAUCE},
   };
   static const GroupRules places{.groups = kPlaces, .rules = rules, .city = kCity};
