@@ -137,7 +137,7 @@ AfterPlacing PlaceOnPlate(const PlaceSite& site, platform::Node& plate, bool atG
     }
     // The pan, or the cooker's pan, lets go of its sauce and starts over.
     TellHome(*held, &HoldHome::Taken);
-    lessons::SaucePoured();
+    lessons::SaucePoured(!atGlideEnd);
   }
   dish->matched = false;
   return after;

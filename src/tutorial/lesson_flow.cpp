@@ -1,5 +1,6 @@
 #include "tutorial/lesson_flow.h"
 
+#include "analytics/analytics_manager.h"
 #include "customers/customer_handler.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/street.h"
@@ -147,8 +148,14 @@ void Served() {
   }
 }
 
-void SaucePoured() {
-  if (Swap(pourRedSauceHereMsg, pastaReadyToServeMsg)) return;
+void SaucePoured(bool dropped) {
+  const OnBoarding* lesson = Guide();
+  const bool firstPasta = lesson && lesson->orderedPastaFirstTime;
+  if (Swap(pourRedSauceHereMsg, pastaReadyToServeMsg)) {
+    // The first pasta's sauce mixed in by the player's own hand.
+    if (firstPasta && dropped) AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::ftue_l1_mix_done);
+    return;
+  }
   if (!Showing(pourWhiteSauceHere)) return;
   OnBoarding& guide = *Guide();
   guide.HideInGameOnBoarding(pourWhiteSauceHere);

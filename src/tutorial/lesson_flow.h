@@ -38,8 +38,9 @@ void FinishLesson(int step, const Stored<Flag>& done);
 
 // A plate or a drink reached its customer.
 void Served();
-// A sauce went onto the lesson's pasta.
-void SaucePoured();
+// A sauce went onto the lesson's pasta; `dropped` when the player let it go
+// over the plate, not when it arrived there at the end of a glide.
+void SaucePoured(bool dropped);
 // The burnt sauce went into the bin.
 void SauceBinned();
 // A held item went back unserved: the step that asks to pick it up shows again.
