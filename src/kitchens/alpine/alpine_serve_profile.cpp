@@ -96,7 +96,11 @@ ServeProfile Make() {
   p.discards.insert(p.discards.begin(), rosti.begin(), rosti.begin() + 1);
   p.servedAchievements = {8, 12, 15};  // customers served: first, 700, 1500
   p.tipAchievements = {3, 10, 27};     // tips 1000 and 3000; 20000 coins earned
-  p.reportNames = {"alpine_bratwurst"};
+  // Reports name the counter items and the cake; plates keep the last name, by product id.
+  p.reportNames.assign(kBlackForest + 1, "");
+  p.reportNames[kFon] = "ChocolateFondue";
+  p.reportNames[kSho] = "Schorle";
+  p.reportNames[kBlackForest] = "Blackforest";
   return p;
 }
 

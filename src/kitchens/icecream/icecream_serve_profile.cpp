@@ -178,6 +178,12 @@ ServeProfile Build() {
   p.discards = Discards();
   p.servedAchievements = {8, 12, 15};  // customers served: first, 700, 1500
   p.tipAchievements = {3, 10, 27};     // tips 1000 and 3000; 20000 coins earned
+  // Reports name the smoothies and the cake pop; cones keep the last name, by product id.
+  p.reportNames.assign(icecream::kCakePop + 1, "");
+  p.reportNames[icecream::kSpearmintSmoothie] = "Spearmint_Smoothie";
+  p.reportNames[icecream::kRoseSmoothie] = "Rose_Smoothie";
+  p.reportNames[icecream::kForestBerrySmoothie] = "forestBerry_Smoothie";
+  p.reportNames[icecream::kCakePop] = "cake_pop";
   return p;
 }
 
