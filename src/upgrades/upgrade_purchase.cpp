@@ -4,6 +4,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_halvorn.h"
+#include "kitchen/kitchen_levels.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
@@ -189,7 +190,8 @@ Spend RefillDessert(const StreetDessert& dessert, int city) {
   PlayerExperience::IncreaseXPForSourceAndSync();
   ReportSpend("Special Item Purchase During Gameplay", 0, gems,
               dessert.refillName.empty() ? dessert.reportName : dessert.refillName,
-              fmt::format("special_item.{}{}", AnalyticsManager::GetCityNameBasedOnID(city), dessert.spendTail), 0);
+              fmt::format("special_item.{}{}", AnalyticsManager::GetCityNameBasedOnID(city), dessert.spendTail),
+              street_rows::StoredLevel(city, ProductRow(dessert.row)));
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::special_item_purchased);
   Save();
   return Spend::kDone;

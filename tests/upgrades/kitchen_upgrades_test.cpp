@@ -18,6 +18,7 @@
 #include "shell/menu_system_nodes.h"
 #include "shell/widgets/button.h"
 #include "shell/widgets/nodes.h"
+#include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
 #include "state/key_catalogue.h"
 #include "state/stored_cookers.h"
@@ -211,7 +212,8 @@ TEST_F(KitchenUpgradeTest, AnEmptyDessertStandIsRefilledForItsLevelsPrice) {
   EXPECT_EQ(driver.Find("UpgCard_P5/RefillButton"), nullptr);
 }
 
-// Each street's refill sets its own catalogued flag and reports its own names.
+// Each street's refill sets its own catalogued flag and reports its own names
+// and the stand's level.
 TEST_F(KitchenUpgradeTest, ARefillReportsTheStreetsDessertNamesAndSetsItsCataloguedFlag) {
   struct Case {
     int city;
@@ -230,9 +232,13 @@ TEST_F(KitchenUpgradeTest, ARefillReportsTheStreetsDessertNamesAndSetsItsCatalog
     ASSERT_TRUE(cards && cards->dessert) << c.city;
     const StreetDessert& dessert = *cards->dessert;
     dessert.stock->Set(0);
+    UpgradeManager::productUpgradePerCity[static_cast<std::size_t>(c.city)]
+        .productUpgrade[static_cast<std::size_t>(dessert.row)]
+        .upgradeLevel = 1;
     Wallet(0, 50);
     Global::cityID = c.city;
     ASSERT_EQ(RefillDessert(dessert, c.city), Spend::kDone) << c.city;
+    EXPECT_EQ(Global::itemCurrentUpgradeLevel, 1) << c.city;
     EXPECT_EQ(driver.Pref(c.flag), "1") << c.city;
     EXPECT_EQ(Global::upgradeName, c.name);
     EXPECT_EQ(Global::currencySunkNameForSwrve, c.longName);
