@@ -81,6 +81,9 @@ struct PanPlateRoles {
   PanPlateSounds sounds;
   // A side added to a dish.
   SoundState onPlateSound = SoundState::SFX_ON_PLATE;
+  // A stored count that rises with every side shown on a plate, whether the
+  // dish is served or binned later; none on most streets.
+  const Stored<ScrambledA>* sidesPlated = nullptr;
   // What a dish's price starts from once food is on it; none: what a laid
   // plate is priced, the plate look row's capacity.
   std::optional<int> dishBasePrice;

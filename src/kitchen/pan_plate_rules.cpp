@@ -94,6 +94,7 @@ bool PanPlateRules::Place(ProductManager& dish, int id) const {
     // A side's copy is used up by the plate.
     ProductManager::added = true;
     ProductManager::Sound(roles_.onPlateSound);
+    if (roles_.sidesPlated) roles_.sidesPlated->Set(roles_.sidesPlated->Get() + 1);
   }
   dish.Add(id);
   dish.ShowLayer(id);

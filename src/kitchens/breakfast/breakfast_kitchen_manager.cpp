@@ -38,6 +38,8 @@ PanPlateRoles MakeRoles() {
       {"Toast_", 53, K::toastRow, "Tt"},
       {"Beans_", 56, K::beansRow, "Bn"},
   }};
+  // Pans set going and sides shown on plates both count as ingredients served.
+  r.sidesPlated = &Global::NoOfBreakfastIngredientsServed;
   r.drink = BreakfastProductIds::orangeJuice;
   r.appetizer = BreakfastProductIds::pancake;
   r.dessert = BreakfastProductIds::danishPastry;

@@ -63,6 +63,7 @@ TEST_F(BreakfastPlayTest, AnEggPlateWithTomatoesIsServedAndCountsAsABreakfastCus
   EXPECT_TRUE(Pan(0).isEmpty) << "the pan did not let go of the egg";
   Drag(Kitchen().SideTray(0), "Plate0");
   EXPECT_EQ(Dish(0).productID, Ids::EFt) << Dish(0).spriteName;
+  EXPECT_EQ(Global::NoOfBreakfastIngredientsServed.Get(), 2) << "the tomatoes shown on the plate count one more";
 
   Drag("Plate0", customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
