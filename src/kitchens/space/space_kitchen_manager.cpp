@@ -96,6 +96,7 @@ void SpaceStreetKitchenManager::HeldSortingOrder(platform::Node& held) {
 
 void SpaceStreetKitchenManager::Awake() {
   PanPlateKitchen::Awake();
+  look.customerGrowthNear = look.customerGrowthFar = 0.035f;  // every customer grows alike under a match
   if (!platform::Instance<SpaceStreetKitchenManager>::Get()) platform::Instance<SpaceStreetKitchenManager>::Set(this);
   PlaceCooker();
 }

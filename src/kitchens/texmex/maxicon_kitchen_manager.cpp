@@ -65,6 +65,7 @@ MaxiconKitchenManager* MaxiconKitchenManager::instance() { return platform::Inst
 
 void MaxiconKitchenManager::Awake() {
   PanPlateKitchen::Awake();
+  look.customerGrowthNear = look.customerGrowthFar = 0.035f;  // every customer grows alike under a match
   Global::TexMexDishesMade();  // a figure an earlier build kept apart comes over before any dish is counted
   if (!platform::Instance<MaxiconKitchenManager>::Get()) platform::Instance<MaxiconKitchenManager>::Set(this);
   PlaceCooker();
