@@ -59,6 +59,9 @@ void FishAndChipsKitchenManager::Awake() {
   platesOrignalScale = 1;
   look.coinLessonPiles = 3;
   look.customerGrowthNear = look.customerGrowthFar = 0.035f;
+  // Items glide all but onto their place, and a plate swells only a little under a held item.
+  look.glideArrival = 0.05f;
+  look.plateGrowth = 0.05f;
 }
 
 std::string FishAndChipsKitchenManager::PlateStack() const {
