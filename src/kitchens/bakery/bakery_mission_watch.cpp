@@ -58,7 +58,7 @@ void BakeryKitchenManager::CheckCakeDisplay() {
     if (box && !box->Enabled()) continue;  // behind its lock
     ++open;
     ProductManager* cake = CakeOf(plate);
-    if (!cake || cake->productID == -1) return;
+    if (!cake || cake->productID == -1 || !cake->isItemPrepared) return;  // a raw cake is no display
     cakes.insert(cake->productID);
   }
   if (open == 0 || static_cast<int>(cakes.size()) != open) return;

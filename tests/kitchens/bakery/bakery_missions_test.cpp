@@ -93,15 +93,6 @@ TEST_F(BakeryMissionTest, EachMissionCompletesAtItsLastStepAndNotBefore) {
          driver.Wait(11);
        },
        [&] { driver.Wait(Target(11) + 1); }},
-      // Four open plates at this level: two square, two round, each its own cake.
-      {16,
-       [&] {
-         Cake(0, {K::butterCreamRow}, false);
-         Cake(1, {K::butterCreamRow, K::glazeRow}, false);
-         Cake(3, {K::butterCreamRow}, true);
-         Cake(4, {K::butterCreamRow}, true);  // the same cake twice
-       },
-       [&] { Drag(Kitchen().Tray(K::glazeRow), "Plate4"); }},
       {1,
        [&] {
          for (int r = 0; r < 4; ++r) Level(appliances, r) = 1;
@@ -157,6 +148,7 @@ TEST_F(BakeryMissionTest, EachMissionCompletesAtItsLastStepAndNotBefore) {
       // A baked cake is left in the oven.
       {8, [&] { Drag(Kitchen().pizzaOven[0]->Item().Path(), "DustBin"); },
        [&] {
+         Cake(0, {K::butterCreamRow}, false);
          Drag("Plate0", Kitchen().pizzaOven[0]->node().Path());
          driver.Wait(Kitchen().pizzaOven[0]->BakeSeconds() + 0.5);
          Kitchen().OnLevelOver();
@@ -174,6 +166,35 @@ TEST_F(BakeryMissionTest, EachMissionCompletesAtItsLastStepAndNotBefore) {
   for (int never = 20; never <= 24; ++never) {
     if (NewMissionManager::Find(3, never - 1)) EXPECT_FALSE(M(never).isUnlocked) << never;
   }
+}
+
+// Four open plates at this level, two square and two round: the display is
+// complete once each holds its own baked cake, never while one is still raw.
+TEST_F(BakeryMissionTest, DifferentCakesOnEveryPlateCountOnlyOnceAllAreBaked) {
+  PlayLevel(7, "66", "150");
+  struct Plate {
+    int plate;
+    std::initializer_list<int> toppings;
+    bool round;
+  };
+  const Plate plates[] = {{0, {K::butterCreamRow}, false},
+                          {1, {K::butterCreamRow, K::glazeRow}, false},
+                          {3, {K::butterCreamRow}, true},
+                          {4, {K::butterCreamRow, K::glazeRow}, true}};
+  for (const Plate& p : plates) Cake(p.plate, p.toppings, p.round);
+  MissionSystemManager::CheckMissions();
+  EXPECT_FALSE(M(16).isUnlocked) << "four different raw cakes made a display";
+
+  PizzaOven& oven = *Kitchen().pizzaOven[0];
+  for (const Plate& p : plates) {
+    const std::string plate = "Plate" + std::to_string(p.plate);
+    Drag(plate, oven.node().Path());
+    driver.Wait(oven.BakeSeconds() + 0.5);
+    ASSERT_TRUE(oven.IsBaked()) << plate;
+    Drag(oven.Item().Path(), plate);
+  }
+  MissionSystemManager::CheckMissions();
+  EXPECT_TRUE(M(16).isUnlocked) << "four different baked cakes are a display";
 }
 
 // A level that ends with a rush window open must not keep the next level's
