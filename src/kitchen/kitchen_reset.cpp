@@ -33,6 +33,7 @@ void Kitchen::ResetProgress() {
     platform::Node& dish = *p->Child(0);
     if (auto* renderer = dish.GetComponent<platform::SpriteRenderer>()) renderer->sprite = nullptr;
     if (auto* manager = dish.GetComponent<ProductManager>()) {
+      manager->isItemPrepared = false;
       manager->productID = -1;
       manager->productPrice = 0;
       manager->XP = 0;
