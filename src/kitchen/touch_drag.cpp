@@ -2,6 +2,8 @@
 // lid opens, a target that would take it grows, a customer who would take it
 // grows with the matching order icon.
 
+#include <string_view>
+
 #include "kitchen/kitchen.h"
 #include "level/game_manager.h"
 #include "platform/input.h"
@@ -31,12 +33,16 @@ float Growth(const KitchenLook& look, const std::string& name) {
   return look.customerGrowthFar;
 }
 
+// "Customer<n>" stands at place n - 1; the caller checks the place exists.
 int PlaceOf(const std::string& name) {
-  static const char* const kNames[] = {"Customer1", "Customer2", "Customer3", "Customer4", "Customer5", "Customer6"};
-  for (int i = 0; i < 6; ++i) {
-    if (name == kNames[i]) return i;
+  constexpr std::string_view kPrefix = "Customer";
+  if (!name.starts_with(kPrefix) || name.size() == kPrefix.size() || name.size() > kPrefix.size() + 2) return -1;
+  int n = 0;
+  for (char c : name.substr(kPrefix.size())) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
   }
-  return -1;
+  return n - 1;
 }
 
 }  // namespace
