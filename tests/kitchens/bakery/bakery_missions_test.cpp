@@ -76,6 +76,8 @@ TEST_F(BakeryMissionTest, EachMissionCompletesAtItsLastStepAndNotBefore) {
     int mission;
     std::function<void()> shortOf, reach;
   };
+  // The trays keep the names of the levels the level opened with.
+  const std::string squareBase = Kitchen().Tray(K::squareBaseRow), cream = Kitchen().Tray(K::butterCreamRow);
   const Case cases[] = {
       // The touches first, while the trays carry the names of their levels.
       {10,
@@ -148,7 +150,8 @@ TEST_F(BakeryMissionTest, EachMissionCompletesAtItsLastStepAndNotBefore) {
       // A baked cake is left in the oven.
       {8, [&] { Drag(Kitchen().pizzaOven[0]->Item().Path(), "DustBin"); },
        [&] {
-         Cake(0, {K::butterCreamRow}, false);
+         Tap(squareBase);
+         Drag(cream, "Plate0");
          Drag("Plate0", Kitchen().pizzaOven[0]->node().Path());
          driver.Wait(Kitchen().pizzaOven[0]->BakeSeconds() + 0.5);
          Kitchen().OnLevelOver();
