@@ -5,6 +5,7 @@
 #include "kitchens/icecream/icecream_product_ids.h"
 #include "kitchens/icecream/icecream_street.h"
 #include "startup/upgrade_manager.h"
+#include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 #include "upgrades/street_cards.h"
@@ -65,6 +66,20 @@ StreetCards MakeCards() {
                             .refilledOnceKey = "refilledOnceCakePop",
                             .reportName = "Loc10_CakePop",
                             .spendTail = ".cake_pop.during_gameplay"};
+  // The automatic candy-floss maker spins cones in the candy-floss maker's place.
+  const Global::AutoCooker* cooker = Global::AutoCookerOf(IcecreamStreet::kCity);
+  s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForIceCream,
+                          .purchased = &Global::isAutoCookerPurchasedForIceCream,
+                          .enabled = &Global::isAutoCookerEnabledForIceCream,
+                          .offerEnded = &Global::isAutoCookerPurchasedTimerEndIceCream,
+                          .starredLevelsNeeded = cooker ? cooker->threshold : 28,
+                          .gems = cooker ? cooker->gemPrice : 30,
+                          .xp = cooker ? cooker->experience : 600,
+                          .startDateKey = "startDateAutoCookerAvailableForIceCream",
+                          .replacedRows = {flossMakerRow},
+                          .picture = "AutoCandyFlossmaker",
+                          .reportName = "Loc10_AutoCooker",
+                          .ctaSource = "AutoCookerIceCream_"};
   return s;
 }
 
