@@ -8,7 +8,10 @@
 #include "playtest/map_shots.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
+#include "state/city_arrays.h"
+#include "state/global_tables.h"
 #include "state/run_context.h"
+#include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
 #include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
@@ -82,6 +85,16 @@ bool LessonToMakerOff(Driver& d, std::string* error) {
   return true;
 }
 
+// The same level with the automatic candy-floss maker bought and switched on.
+ShotPlan WithCooker(ShotPlan plan) {
+  return {std::move(plan.name), [reach = std::move(plan.reach)](Driver& d, std::string* error) {
+            kalvette::Global::isAutoCookerUnlockedForIceCream.Set(true);
+            kalvette::Global::isAutoCookerPurchasedForIceCream.Set(true);
+            kalvette::Global::isAutoCookerEnabledForIceCream.Set(true);
+            return reach(d, error);
+          }};
+}
+
 std::vector<ShotPlan> IcecreamShots() {
   return {
       {"icecream_lesson_maker_off", LessonToMakerOff},
@@ -99,8 +112,28 @@ std::vector<ShotPlan> IcecreamShots() {
                        if (!DragOnto(d, "Slot1", "Fridge_0", error)) return false;
                        return DragOnto(d, "WaferCigar_3", "Fridge_0", error);
                      }),
+      // The automatic maker spins its cones in the candy-floss maker's place.
+      WithCooker(IcecreamInPlay("icecream_level_cooker", 12, false,
+                                [](Driver& d, std::string*) {
+                                  d.Wait(4);
+                                  return true;
+                                })),
       OnUpgrades("icecream_upgrade_appliances", kalvette::StateID::UpgradeMenuState,
                  [](Driver&) { kalvette::Global::cityID = kCity; }),
+      // The first 28 levels starred open the automatic candy-floss maker's offer.
+      OnUpgrades("icecream_upgrade_cooker", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) {
+                   kalvette::Global::cityID = kCity;
+                   const auto first = static_cast<std::size_t>(kCity * kalvette::Global::totalLevelsPerCity[kCity]);
+                   for (std::size_t i = 0; i < 28; ++i) kalvette::Global::starsAchievedPerLevel[first + i] = 2;
+                 }),
+      OnUpgrades("icecream_upgrade_cooker_owned", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) {
+                   kalvette::Global::cityID = kCity;
+                   kalvette::Global::isAutoCookerUnlockedForIceCream.Set(true);
+                   kalvette::Global::isAutoCookerPurchasedForIceCream.Set(true);
+                   kalvette::Global::isAutoCookerEnabledForIceCream.Set(true);
+                 }),
       OnUpgrades(
           "icecream_upgrade_ingredients", kalvette::StateID::UpgradeMenuState,
           [](Driver&) { kalvette::Global::cityID = kCity; }, [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
