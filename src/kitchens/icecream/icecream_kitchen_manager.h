@@ -82,6 +82,8 @@ class IcecreamKitchenManager : public Kitchen, public IcecreamMakerWatcher {
   void OnDessertRefilled() override;
   void OnSourceReturned(platform::Node& source) override;
   void LessonReturnSwap() override;
+  // How the bubble's icons grow under an item that meets them (icecream_delivery_preview.cpp).
+  const LayoutPreview* IconPreview() const override;
 
   // --- the makers' side ---
   void ScoopReady(int maker) override;

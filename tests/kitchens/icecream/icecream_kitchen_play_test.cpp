@@ -40,7 +40,11 @@ TEST_F(IcecreamPlayTest, AConePouredAndToppedIsServedAndTipped) {
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
   const int before = Global::NoOfIceCreamsServedInIceCreamStreet.Get();
-  Drag(SlotPath(0), customer->Path());
+  platform::Node* icon = customer->Find(std::to_string(ProductIds::LSp));
+  ASSERT_TRUE(icon);
+  const float rest = icon->LocalScale().x;
+  EXPECT_NEAR(LargestIconOnTheWay(SlotPath(0), *customer, *icon), rest * Kitchen().scaleOnDrag, 1e-4)
+      << "the cone's icon did not grow by the kitchen's factor under it";
   CustomerDetail& served = *CustomerHandler::instance()->customerDetails[0];
   EXPECT_TRUE(served.isServed);
   EXPECT_GT(served.tipAmount, 0);
@@ -264,7 +268,12 @@ TEST_F(IcecreamPlayTest, ASmoothieIsServedAndItsGlassFillsAgain) {
   EXPECT_FALSE(Kitchen().smoothies[1]->node().ActiveSelf()) << "the rose smoothie is still locked";
   driver.Wait(1);
   const int smoothies = Global::NoOfIceCreamSmoothiesServed.Get();
-  Drag(spearmint.colaDispencer[0]->node().Path(), customer->Path());
+  platform::Node* icon = customer->Find(std::to_string(ProductIds::SpearmintSmoothie));
+  ASSERT_TRUE(icon);
+  const float rest = icon->LocalScale().x;
+  const float largest = LargestIconOnTheWay(spearmint.colaDispencer[0]->node().Path(), *customer, *icon);
+  EXPECT_GT(largest, rest) << "the smoothie's icon did not grow under its glass";
+  EXPECT_LE(largest, rest + Kitchen().maxScaledSizeOfDeliveryItem + 1e-4f);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   EXPECT_EQ(Global::NoOfIceCreamSmoothiesServed.Get(), smoothies + 1);
   EXPECT_FALSE(full()) << "the served glass is still full";
