@@ -48,8 +48,7 @@ TEST_F(PlateBasePrices, EachPlaceStartsFromItsStreetsRowAtThatRowsStoredLevel) {
   // and ramen by their rows' preparation time.
   const Case cases[] = {
       {"tapas serving plate", tapas::PlaceRules, tapas::kCity, 0, tapas::kPlateArea, 2, 4},
-      {"tapas croquette plate", tapas::PlaceRules, tapas::kCity, tapas::kFirstCroquettePlate, tapas::kPlateArea, 2,
-       4},
+      {"tapas croquette plate", tapas::PlaceRules, tapas::kCity, tapas::kFirstCroquettePlate, tapas::kPlateArea, 2, 4},
       {"Alpine plate", alpine::PlaceRules, alpine::kCity, 0, alpine::kPlateLook, 2, 4},
       {"Alpine potato-skin plate", alpine::PlaceRules, alpine::kCity, 4, alpine::kPlateLook, 2, 4},
       {"taco plate", taco::PlaceRules, taco::kCity, 0, taco::kTableTopPlates, 2, 4},

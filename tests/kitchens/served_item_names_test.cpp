@@ -19,9 +19,8 @@ class ServedItemNames : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    LoadScene("Counter", [this](platform::Scene& scene) {
-      reporter = scene.CreateNode("Kitchen").AddComponent<PlayReporter>();
-    });
+    LoadScene("Counter",
+              [this](platform::Scene& scene) { reporter = scene.CreateNode("Kitchen").AddComponent<PlayReporter>(); });
   }
   platform::Ref<PlayReporter> reporter;
 };

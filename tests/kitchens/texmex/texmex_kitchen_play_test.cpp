@@ -112,14 +112,13 @@ TEST_F(TexMexPlayTest, ASmoothieIsServedAndItsGlassRefills) {
   const auto glass = driver.Centre(driver.Find("Main Beverage")->Path(), &error);
   const auto over = driver.Centre(customer->Path(), &error);
   ASSERT_TRUE(glass && over) << error;
-  DragPoints(*glass, *over + glm::vec2{0, Kitchen().offsetY},
-             [&, shown = platform::Ref<platform::Node>(icon)] {
-               if (shown) largest = std::max(largest, shown->LocalScale().x);
-               for (const auto& place : Kitchen().scaleCustomers) {
-                 if (platform::Node* figure = place.customerobj.Get())
-                   grown = std::max(grown, figure->LocalScale().x - place.originalScaleX);
-               }
-             });
+  DragPoints(*glass, *over + glm::vec2{0, Kitchen().offsetY}, [&, shown = platform::Ref<platform::Node>(icon)] {
+    if (shown) largest = std::max(largest, shown->LocalScale().x);
+    for (const auto& place : Kitchen().scaleCustomers) {
+      if (platform::Node* figure = place.customerobj.Get())
+        grown = std::max(grown, figure->LocalScale().x - place.originalScaleX);
+    }
+  });
   EXPECT_NEAR(largest, rest * Kitchen().scaleOnDrag, 1e-4) << "the smoothie's icon did not grow under the glass";
   EXPECT_NEAR(grown, 0.035f, 1e-4) << "the customer did not grow under the glass";
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
