@@ -23,6 +23,8 @@ class NoodlePanCooking : public PanCooking {
   bool WaitingCounts() const override;
   bool Burn(FryingPanDetails& pan) const override;
   std::optional<SoundState> StartSound() const override { return RamenSound::SFX_NOODLES_COOKING; }
+  // Cooked noodles ding once, the ready ding, in place of the pans' prepared chime.
+  SoundState CookedSound() const override { return SoundState::SFX_ITEM_READY; }
 
  private:
   const RamenStreetKitchenManager& kitchen_;
