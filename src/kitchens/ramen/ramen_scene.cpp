@@ -279,6 +279,7 @@ void BuildAppliances(Parts& parts) {
   oven.automaticSeconds = 3;
   oven.startSound = RamenSound::SFX_GYOZA_FRYING;
   oven.readySound = RamenSound::SFX_GYOZA_FRYING_COMPLETE;
+  oven.automaticTurnSound = RamenSound::SFX_GYOZA_AUTOCOOKER;
   parts.manager.gyozaManager = platform::Ref(&oven);
   parts.manager.gyozaOven = platform::Ref(&oven.node());
   Node& autoOven = Child(oven.node(), "Gyoza Auto Oven", {0, 0, -0.01f});
