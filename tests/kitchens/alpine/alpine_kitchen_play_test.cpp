@@ -4,16 +4,22 @@
 
 #include "kitchens/alpine/alpine_plate_rules.h"
 #include "kitchens/alpine/alpine_play_fixture.h"
+#include "kitchens/heard_sounds.h"
 #include "missions/new_mission_manager.h"
+#include "shell/sound_state.h"
 
 namespace kalvette::testing {
 namespace {
 
 TEST_F(AlpinePlayTest, ABratwurstGoesInItsBunAndIsServedWithKetchup) {
+  HeardSounds sounds;
   PlayLevel(1, "567");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
+  sounds.Forget();
   CookSausage();
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_CORN_DOG_FRY)) << "the bratwurst's pan did not sizzle";
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_FRY_BREAKFAST)) << "the breakfast street's pans";
   // No plate is out yet, and then no bun on it: the bratwurst stays in its pan.
   Drag("Sausage_Cooked", "Plate 0");
   EXPECT_FALSE(Pan(0).isEmpty);

@@ -16,12 +16,14 @@
 #include "kitchens/fishandchips/fishandchips_plate_rules.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
 #include "kitchens/fishandchips/fishandchips_step_ids.h"
+#include "kitchens/heard_sounds.h"
 #include "kitchens/street_play_fixture.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "shell/sound_state.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/run_context.h"
@@ -126,12 +128,15 @@ TEST(FishAndChipsPlateRules, APlateTakesEachPartOnceAndNamesItsDish) {
 }
 
 TEST_F(FishAndChipsPlayTest, CodIsBatteredFriedPlatedServedAndTipped) {
+  HeardSounds sounds;
   PlayLevel(2, "531");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
   // With the trays at their first level one batter tray is open; a tap on the raw cod fills it.
   EXPECT_TRUE(Kitchen().beerBatterlock[1]->ActiveSelf()) << "a second batter tray is open";
+  sounds.Forget();
   FryCod();
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_FRY_BREAKFAST)) << "the cod's pan did not sizzle";
   EXPECT_EQ(Kitchen().BatteredCod(), 0) << "the battered cod stayed in its tray";
   // The cod goes nowhere until a plate is set out from the stack.
   Drag(kCooked, "FishPlate 0");

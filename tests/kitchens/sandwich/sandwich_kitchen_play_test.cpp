@@ -5,7 +5,9 @@
 
 #include "appliances/drink_dispenser.h"
 #include "kitchen/plate_details.h"
+#include "kitchens/heard_sounds.h"
 #include "kitchens/sandwich/sandwich_play_fixture.h"
+#include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
@@ -77,6 +79,7 @@ TEST_F(SandwichPlayTest, AToastedSandwichMovesToAFreePlateAndABurntOneOnlyToTheB
 // One glass of cola is one glass of the order: a customer who ordered two
 // is still owed the second.
 TEST_F(SandwichPlayTest, OneColaServesOneGlassOfAnOrder) {
+  HeardSounds sounds;
   PlayLevel(3, "186|186");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
@@ -85,7 +88,11 @@ TEST_F(SandwichPlayTest, OneColaServesOneGlassOfAnOrder) {
   ASSERT_TRUE(machine);
   for (int second = 0; second < 20 && machine->productDetails[0]->ID != kCola; ++second) driver.Wait(1);
   ASSERT_EQ(machine->productDetails[0]->ID, kCola) << "the cola machine filled no glass";
+  sounds.Forget();
   Drag("Cola Machine/Spout0/Main Beverage", customer->name);
+  // The tap starts again with its hiss and the glass's fill.
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_EXPRESSO_START));
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_CUP_FILLING));
   ASSERT_FALSE(CustomerHandler::instance()->customerDetails.empty());
   EXPECT_EQ(CustomerHandler::instance()->customerDetails[0]->numberOfItemOrdered, 1);
   EXPECT_TRUE(StillOrdering());

@@ -99,6 +99,7 @@ TEST_F(TexMexPlayTest, ADishBuiltOnALaidPlateIsServed) {
 
 // The blender's glass is handed over as it is, and the blender fills it again.
 TEST_F(TexMexPlayTest, ASmoothieIsServedAndItsGlassRefills) {
+  HeardSounds sounds;
   PlayLevel(3, "63");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer) << "nobody came to the counter";
@@ -107,6 +108,7 @@ TEST_F(TexMexPlayTest, ASmoothieIsServedAndItsGlassRefills) {
   platform::Node* icon = customer->Find("63");
   ASSERT_TRUE(icon && icon->ActiveSelf());
   const float rest = icon->LocalScale().x;
+  sounds.Forget();
   EXPECT_NEAR(LargestIconOnTheWay(driver.Find("Main Beverage")->Path(), *customer, *icon), rest * Kitchen().scaleOnDrag,
               1e-4)
       << "the smoothie's icon did not grow under the glass";
@@ -114,6 +116,9 @@ TEST_F(TexMexPlayTest, ASmoothieIsServedAndItsGlassRefills) {
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_EQ(Global::noOfSmoothiesServedIn7Seconds, 1);
   EXPECT_EQ(Global::noOfQuesadillaServedIn4Seconds, 0);
+  // The blender starts again with the tap's hiss and the glass's fill.
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_EXPRESSO_START));
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_CUP_FILLING));
   driver.Wait(7);
   EXPECT_TRUE(driver.Find("Main Beverage")) << "the glass did not fill again";
 }
