@@ -57,6 +57,8 @@ void BubbleTeaKitchenManager::Awake() {
   Kitchen::Awake();
   if (!platform::Instance<BubbleTeaKitchenManager>::Get()) platform::Instance<BubbleTeaKitchenManager>::Set(this);
   platesOrignalScale = 1;
+  // Sent back, a held item settles once it is this close to where it was picked.
+  look.glideArrival = 0.2f;
 }
 
 bool BubbleTeaKitchenManager::AutoSteamerOn() {
