@@ -214,6 +214,43 @@ TEST_F(TapasPlayTest, EachDispenserPoursItsOwnFrescaAndAFrescaLastPaysItsTip) {
   EXPECT_EQ(detail.tipAmount, 28) << "two items, a fresca last: 2 x (16 - 2)";
 }
 
+// A plated tapa is handed over with the dish's sound, a croquette from its
+// fryer plate with the appetizer's.
+TEST_F(TapasPlayTest, ACroquetteIsHandedOverWithTheAppetizersSound) {
+  Global::IsTapasCroquetteUnlock.Set(1);
+  // The chef challenge's fryer is worked by hand.
+  Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);
+  PlayLevel(28, "593|641");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Fry(0);
+  Drag("Calamari", "Tapas Plate 0");
+  ASSERT_EQ(Dish(0).productID, 593);
+  Tap("Croquette Fryer");
+  for (int frame = 0; frame < 30 * 60 && Dish(kFirstCroquettePlate).productID != kCr; ++frame) driver.Frames(1);
+  ASSERT_EQ(Dish(kFirstCroquettePlate).productID, kCr) << "the fryer fried nothing";
+  struct Case {
+    std::string from;
+    SoundState heard, notHeard;
+  };
+  const Case cases[] = {
+      {"Tapas Plate 0", SoundState::SFX_FOOD_DELIVERY, SoundState::SFX_SELECT_APPETIZER},
+      {Kitchen().slab[kFirstCroquettePlate]->Path(), SoundState::SFX_SELECT_APPETIZER, SoundState::SFX_FOOD_DELIVERY},
+  };
+  const CustomerDetail& record = *CustomerHandler::instance()->customerDetails[0];
+  for (const Case& c : cases) {
+    const int open = record.numberOfItemOrdered;
+    sounds.Forget();
+    Drag(c.from, customer->name);
+    EXPECT_EQ(record.numberOfItemOrdered, open - 1) << c.from << " was not served";
+    EXPECT_EQ(sounds.Count(c.heard), 1) << c.from;
+    EXPECT_FALSE(sounds.Heard(c.notHeard)) << c.from;
+  }
+  EXPECT_TRUE(record.isServed);
+  Global::isSuperChefGameMode = false;
+}
+
 // With the automatic fryer owned, the chef challenge still shows the
 // hand-worked fryer, and a tap on it fries croquettes.
 TEST_F(TapasPlayTest, TheChefChallengeFriesCroquettesEvenWithTheAutomaticFryerOwned) {
