@@ -10,6 +10,7 @@
 #include "appliances/frying_pan_details.h"
 #include "appliances/plate_batch_cooker.h"
 #include "customers/customer_handler.h"
+#include "customers/customer_spawn_handler.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/heard_sounds.h"
@@ -19,6 +20,7 @@
 #include "kitchens/tapas/tapas_rows.h"
 #include "kitchens/tapas/tapas_serve_profile.h"
 #include "level/game_manager.h"
+#include "level/generate_collectable_coins.h"
 #include "level/in_game_state.h"
 #include "platform/scene.h"
 #include "startup/config_response.h"
@@ -249,6 +251,27 @@ TEST_F(TapasPlayTest, ACroquetteIsHandedOverWithTheAppetizersSound) {
   }
   EXPECT_TRUE(record.isServed);
   Global::isSuperChefGameMode = false;
+}
+
+// Each of the four counter places' coin piles flies its coins to the coin counter.
+TEST_F(TapasPlayTest, EveryCounterPlacesCoinPileFliesItsCoins) {
+  PlayLevel(3, "593");
+  GenerateCollectableCoins& icons = *GenerateCollectableCoins::instance();
+  const std::vector<platform::Ref<platform::Node>>& piles = CustomerSpawnHandler::instance()->coinObj;
+  ASSERT_EQ(piles.size(), 4u);
+  for (const auto& ref : piles) {
+    platform::Node& pile = *ref;
+    const std::string place = pile.Parent()->name;
+    driver.Wait(2);  // the last pile's coins have landed
+    const auto flying = icons.parentObj->ChildCount();
+    pile.SetActive(true);
+    // Through the kitchen's own touch table: a customer may stand in front of the pile.
+    const TapRules rules = Kitchen().Taps();
+    const TapRule* collect = FirstTap(rules, "Coin_Gold");
+    ASSERT_TRUE(collect && collect->action);
+    collect->action(pile);
+    EXPECT_GT(icons.parentObj->ChildCount(), flying) << place;
+  }
 }
 
 // With the automatic fryer owned, the chef challenge still shows the
