@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "appliances/drink_dispenser.h"
@@ -251,6 +252,42 @@ TEST_F(TapasPlayTest, ACroquetteIsHandedOverWithTheAppetizersSound) {
   }
   EXPECT_TRUE(record.isServed);
   Global::isSuperChefGameMode = false;
+}
+
+// A customer grows under a dish it would take, as any of the street's first
+// nine figures; the tenth is not among those that grow. The one who came
+// stands in for each figure in turn: its name and its entry among them.
+TEST_F(TapasPlayTest, EachOfTheFirstNineFiguresGrowsUnderADishItWouldTake) {
+  PlayLevel(3, "593");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Fry(0);
+  Drag("Calamari", "Tapas Plate 0");
+  ASSERT_EQ(Dish(0).productID, 593);
+  std::vector<ScaleCustomers>& figures = Kitchen().scaleCustomers;
+  ASSERT_GE(figures.size(), 10u);
+  const std::string own = customer->name;
+  struct Case {
+    int figure;
+    bool grows;
+  };
+  for (const Case c : {Case{2, true}, Case{7, true}, Case{9, true}, Case{10, false}}) {
+    const auto arrived =
+        std::ranges::find_if(figures, [&](const ScaleCustomers& e) { return e.customerobj.Get() == customer; });
+    ASSERT_NE(arrived, figures.end());
+    std::iter_swap(arrived, figures.begin() + (c.figure - 1));
+    customer->name = "Customer" + std::to_string(c.figure);
+    const float resting = customer->LocalScale().x;
+    float biggest = resting;
+    CarryPast("Tapas Plate 0", customer->name, [&] { biggest = std::max(biggest, customer->LocalScale().x); });
+    if (c.grows)
+      EXPECT_GT(biggest, resting + 1e-4f) << customer->name;
+    else
+      EXPECT_FLOAT_EQ(biggest, resting) << customer->name;
+    EXPECT_FLOAT_EQ(customer->LocalScale().x, resting) << customer->name << " stayed grown";
+    EXPECT_EQ(Dish(0).productID, 593) << "the dish was served";
+  }
+  customer->name = own;
 }
 
 // Each of the four counter places' coin piles flies its coins to the coin counter.
