@@ -2,6 +2,8 @@
 // lid opens, a target that would take it grows, a customer who would take it
 // grows with the matching order icon.
 
+#include <iterator>
+
 #include "kitchen/kitchen.h"
 #include "level/game_manager.h"
 #include "platform/input.h"
@@ -31,9 +33,11 @@ float Growth(const KitchenLook& look, const std::string& name) {
   return look.customerGrowthFar;
 }
 
+// The figure's entry among the customers that grow: "Customer1" to "Customer9".
 int PlaceOf(const std::string& name) {
-  static const char* const kNames[] = {"Customer1", "Customer2", "Customer3", "Customer4", "Customer5", "Customer6"};
-  for (int i = 0; i < 6; ++i) {
+  static const char* const kNames[] = {"Customer1", "Customer2", "Customer3", "Customer4", "Customer5",
+                                       "Customer6", "Customer7", "Customer8", "Customer9"};
+  for (int i = 0; i < static_cast<int>(std::size(kNames)); ++i) {
     if (name == kNames[i]) return i;
   }
   return -1;

@@ -128,6 +128,7 @@ class BubbleTeaKitchenManager : public Kitchen {
   void OnSourceReturned(platform::Node& source) override;
   void OnDessertRefilled() override;
   void LessonReturnSwap() override;
+  std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
 
  private:
   BobaSteamer* Steamer() const;

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/plate_batch_cooker.h"
 #include "customers/customer_handler.h"
+#include "customers/customer_spawn_handler.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/heard_sounds.h"
@@ -19,6 +21,7 @@
 #include "kitchens/tapas/tapas_rows.h"
 #include "kitchens/tapas/tapas_serve_profile.h"
 #include "level/game_manager.h"
+#include "level/generate_collectable_coins.h"
 #include "level/in_game_state.h"
 #include "platform/scene.h"
 #include "startup/config_response.h"
@@ -212,6 +215,100 @@ TEST_F(TapasPlayTest, EachDispenserPoursItsOwnFrescaAndAFrescaLastPaysItsTip) {
   Drag("Main Beverage Pineapple", customer->name);
   EXPECT_TRUE(detail.isServed);
   EXPECT_EQ(detail.tipAmount, 28) << "two items, a fresca last: 2 x (16 - 2)";
+}
+
+// A plated tapa is handed over with the dish's sound, a croquette from its
+// fryer plate with the appetizer's.
+TEST_F(TapasPlayTest, ACroquetteIsHandedOverWithTheAppetizersSound) {
+  Global::IsTapasCroquetteUnlock.Set(1);
+  // The chef challenge's fryer is worked by hand.
+  Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);
+  PlayLevel(28, "593|641");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Fry(0);
+  Drag("Calamari", "Tapas Plate 0");
+  ASSERT_EQ(Dish(0).productID, 593);
+  Tap("Croquette Fryer");
+  for (int frame = 0; frame < 30 * 60 && Dish(kFirstCroquettePlate).productID != kCr; ++frame) driver.Frames(1);
+  ASSERT_EQ(Dish(kFirstCroquettePlate).productID, kCr) << "the fryer fried nothing";
+  struct Case {
+    std::string from;
+    SoundState heard, notHeard;
+  };
+  const Case cases[] = {
+      {"Tapas Plate 0", SoundState::SFX_FOOD_DELIVERY, SoundState::SFX_SELECT_APPETIZER},
+      {Kitchen().slab[kFirstCroquettePlate]->Path(), SoundState::SFX_SELECT_APPETIZER, SoundState::SFX_FOOD_DELIVERY},
+  };
+  const CustomerDetail& record = *CustomerHandler::instance()->customerDetails[0];
+  for (const Case& c : cases) {
+    const int open = record.numberOfItemOrdered;
+    sounds.Forget();
+    Drag(c.from, customer->name);
+    EXPECT_EQ(record.numberOfItemOrdered, open - 1) << c.from << " was not served";
+    EXPECT_EQ(sounds.Count(c.heard), 1) << c.from;
+    EXPECT_FALSE(sounds.Heard(c.notHeard)) << c.from;
+  }
+  EXPECT_TRUE(record.isServed);
+  Global::isSuperChefGameMode = false;
+}
+
+// A customer grows under a dish it would take, as any of the street's first
+// nine figures; the tenth is not among those that grow. The one who came
+// stands in for each figure in turn: its name and its entry among them.
+TEST_F(TapasPlayTest, EachOfTheFirstNineFiguresGrowsUnderADishItWouldTake) {
+  PlayLevel(3, "593");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Fry(0);
+  Drag("Calamari", "Tapas Plate 0");
+  ASSERT_EQ(Dish(0).productID, 593);
+  std::vector<ScaleCustomers>& figures = Kitchen().scaleCustomers;
+  ASSERT_GE(figures.size(), 10u);
+  const std::string own = customer->name;
+  struct Case {
+    int figure;
+    bool grows;
+  };
+  for (const Case c : {Case{2, true}, Case{7, true}, Case{9, true}, Case{10, false}}) {
+    const auto arrived =
+        std::ranges::find_if(figures, [&](const ScaleCustomers& e) { return e.customerobj.Get() == customer; });
+    ASSERT_NE(arrived, figures.end());
+    std::iter_swap(arrived, figures.begin() + (c.figure - 1));
+    customer->name = "Customer" + std::to_string(c.figure);
+    const float resting = customer->LocalScale().x;
+    float biggest = resting;
+    CarryPast("Tapas Plate 0", customer->name, [&] { biggest = std::max(biggest, customer->LocalScale().x); });
+    if (c.grows)
+      EXPECT_GT(biggest, resting + 1e-4f) << customer->name;
+    else
+      EXPECT_FLOAT_EQ(biggest, resting) << customer->name;
+    EXPECT_FLOAT_EQ(customer->LocalScale().x, resting) << customer->name << " stayed grown";
+    EXPECT_EQ(Dish(0).productID, 593) << "the dish was served";
+  }
+  customer->name = own;
+}
+
+// Each of the four counter places' coin piles flies its coins to the coin counter.
+TEST_F(TapasPlayTest, EveryCounterPlacesCoinPileFliesItsCoins) {
+  PlayLevel(3, "593");
+  GenerateCollectableCoins& icons = *GenerateCollectableCoins::instance();
+  const std::vector<platform::Ref<platform::Node>>& piles = CustomerSpawnHandler::instance()->coinObj;
+  ASSERT_EQ(piles.size(), 4u);
+  for (const auto& ref : piles) {
+    platform::Node& pile = *ref;
+    const std::string place = pile.Parent()->name;
+    driver.Wait(2);  // the last pile's coins have landed
+    const auto flying = icons.parentObj->ChildCount();
+    pile.SetActive(true);
+    // Through the kitchen's own touch table: a customer may stand in front of the pile.
+    const TapRules rules = Kitchen().Taps();
+    const TapRule* collect = FirstTap(rules, "Coin_Gold");
+    ASSERT_TRUE(collect && collect->action);
+    collect->action(pile);
+    EXPECT_GT(icons.parentObj->ChildCount(), flying) << place;
+  }
 }
 
 // With the automatic fryer owned, the chef challenge still shows the
