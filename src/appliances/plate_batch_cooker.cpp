@@ -53,7 +53,8 @@ void PlateBatchCooker::StartNow() {
   if (busy_ || !AnyEmpty()) return;
   busy_ = true;
   Light(true);
-  if (startSound && !Turns()) Kitchen::Play(*startSound);
+  const std::optional<SoundState> sound = automatic && automaticStartSound ? automaticStartSound : startSound;
+  if (sound && !Turns()) Kitchen::Play(*sound);
   if (onStarted) onStarted();
   StartRoutine(Cook());
 }

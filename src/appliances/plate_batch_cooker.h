@@ -32,6 +32,9 @@ class PlateBatchCooker : public platform::Component {
   // An automatic form with a moving part starts quietly and plays this as the
   // part turns, for the batch's last second.
   std::optional<SoundState> automaticTurnSound;
+  // An automatic form that starts with a sound of its own (a hum in place of
+  // the hand-worked form's sizzle).
+  std::optional<SoundState> automaticStartSound;
   std::function<void()> onStarted;
   std::function<void()> onReady;
 

@@ -254,6 +254,41 @@ TEST_F(TapasPlayTest, ACroquetteIsHandedOverWithTheAppetizersSound) {
   Global::isSuperChefGameMode = false;
 }
 
+// A pan fries quietly once its tray's tap has sounded; the hand-worked
+// croquette fryer sizzles and the automatic one hums, and either dings with
+// the ready ding when its croquettes are done.
+TEST_F(TapasPlayTest, ThePansFryQuietlyAndEachFryerStartsWithItsOwnSoundAndDings) {
+  using S = SoundState;
+  Global::IsTapasCroquetteUnlock.Set(1);
+  struct Case {
+    bool automatic;
+    S start, notStart;
+  };
+  const Case cases[] = {{false, S::SFX_CHICKEN_WINGS_FRYING, S::SFX_OVEN}, {true, S::SFX_OVEN, S::SFX_CHICKEN_WINGS_FRYING}};
+  for (const Case& c : cases) {
+    Global::isAutoCookerEnabledForTapas.Set(c.automatic);
+    // The chef challenge's fryer is worked by hand.
+    Global::isSuperChefGameMode = !c.automatic;
+    Global::SuperChefHeartLossBoardingDone.Set(true);
+    sounds.Forget();
+    PlayLevel(28, "641");
+    if (!c.automatic) {
+      Tap(Kitchen().RawTray(0));
+      EXPECT_EQ(sounds.Count(S::SFX_MEX_COSTER), 1) << "the tray's tap";
+      EXPECT_FALSE(sounds.Heard(S::SFX_CHICKEN_WINGS_FRYING)) << "a pan sizzled as it started";
+      sounds.Forget();
+      Tap("Croquette Fryer");
+    }
+    EXPECT_EQ(sounds.Count(c.start), 1) << c.automatic;
+    EXPECT_FALSE(sounds.Heard(c.notStart)) << c.automatic;
+    for (int frame = 0; frame < 30 * 60 && Dish(kFirstCroquettePlate).productID != kCr; ++frame) driver.Frames(1);
+    ASSERT_EQ(Dish(kFirstCroquettePlate).productID, kCr) << "the fryer fried nothing";
+    EXPECT_GE(sounds.Count(S::SFX_ITEM_READY), 1) << c.automatic;
+    EXPECT_FALSE(sounds.Heard(S::SFX_ITEM_PREPARED)) << c.automatic;
+  }
+  Global::isSuperChefGameMode = false;
+}
+
 // A customer grows under a dish it would take, as any of the street's first
 // nine figures; the tenth is not among those that grow. The one who came
 // stands in for each figure in turn: its name and its entry among them.
