@@ -168,7 +168,7 @@ TapRules TacoKitchenManager::Taps() {
        .action = [this](platform::Node& stand) { HoldFlan(stand); }},
       {.name = Containing("Taco Plate"),
        .during = During({TacoIsReadyToServe}),
-       .action = [this](platform::Node& p) { PickPlace(p, SoundState::SFX_PLATE_PICK_UP); }},
+       .action = [this](platform::Node& p) { PickDish(p, SoundState::SFX_PLATE_PICK_UP); }},
   };
 }
 
