@@ -107,7 +107,7 @@ TEST_F(SandwichPlayTest, OneColaServesOneGlassOfAnOrder) {
 TEST_F(SandwichPlayTest, AToppingAnEmptyPlateAndAColaSentBackSoundAsTheirKind) {
   using S = SoundState;
   HeardSounds sounds;
-  PlayLevel(3, "186|186");
+  PlayLevel(3, "133");  // nobody orders the cola
   for (int second = 0; second < 20 && !driver.Find("Cola Machine/Spout0/Main Beverage"); ++second) driver.Wait(1);
   auto* machine = BeverageManager::instance();
   ASSERT_TRUE(machine);
