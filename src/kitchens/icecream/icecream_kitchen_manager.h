@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "kitchen/kitchen.h"
 #include "kitchens/icecream/icecream_makers.h"
@@ -82,6 +83,7 @@ class IcecreamKitchenManager : public Kitchen, public IcecreamMakerWatcher {
   void OnDessertRefilled() override;
   void OnSourceReturned(platform::Node& source) override;
   void LessonReturnSwap() override;
+  std::vector<SoundState> PutDownSounds(const platform::Node& held) const override;
 
   // --- the makers' side ---
   void ScoopReady(int maker) override;
