@@ -109,10 +109,10 @@ void PlateGroupKitchen::PickPlace(platform::Node& place, SoundState sound) {
   SelectItemFromSlab(dish->node());
 }
 
-void PlateGroupKitchen::PickDish(platform::Node& place, SoundState sound) {
+void PlateGroupKitchen::PickDish(platform::Node& place, std::optional<SoundState> sound) {
   ProductManager* dish = DishOf(place);
   if (!dish || !dish->node().ActiveSelf() || dish->IsBare()) return;
-  Play(sound);
+  if (sound) Play(*sound);
   SelectItemFromSlab(dish->node());
 }
 

@@ -178,7 +178,7 @@ TapRules SandwichKitchenManager::Taps() {
            }},
       {.name = Containing("Plate"),
        .during = NoLesson(),
-       .action = [this](platform::Node& p) { PickDish(p, SoundState::SFX_PLATE_PICK_UP); }},
+       .action = [this](platform::Node& p) { PickDish(p); }},
   };
 }
 
