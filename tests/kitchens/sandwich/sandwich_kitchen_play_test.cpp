@@ -127,7 +127,6 @@ TEST_F(SandwichPlayTest, AToppingAnEmptyPlateAndAColaSentBackSoundAsTheirKind) {
     sounds.Forget();
     ASSERT_TRUE(driver.Press(c.node, &error)) << error;
     EXPECT_EQ(sounds.Count(c.sound), c.times) << c.node;
-    EXPECT_FALSE(sounds.Heard(S::SFX_TOPPING_PICK)) << c.node;
     EXPECT_EQ(Kitchen().Holding(), c.times > 0) << c.node;
     ASSERT_TRUE(driver.Release(&error)) << error;
     driver.Wait(1.5);

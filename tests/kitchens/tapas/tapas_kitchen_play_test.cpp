@@ -276,15 +276,22 @@ TEST_F(TapasPlayTest, ThePansFryQuietlyAndEachFryerStartsWithItsOwnSoundAndDings
       Tap(Kitchen().RawTray(0));
       EXPECT_EQ(sounds.Count(S::SFX_MEX_COSTER), 1) << "the tray's tap";
       EXPECT_FALSE(sounds.Heard(S::SFX_CHICKEN_WINGS_FRYING)) << "a pan sizzled as it started";
+      Until(kPanGroups[0].name);  // the pan's own cooked chime is behind us
       sounds.Forget();
       Tap("Croquette Fryer");
     }
+    ASSERT_EQ(Kitchen().croquetteFyerManager->automatic, c.automatic);
+    EXPECT_TRUE(Kitchen().croquetteFyerManager->Busy()) << c.automatic;
     EXPECT_EQ(sounds.Count(c.start), 1) << c.automatic;
     EXPECT_FALSE(sounds.Heard(c.notStart)) << c.automatic;
-    for (int frame = 0; frame < 30 * 60 && Dish(kFirstCroquettePlate).productID != kCr; ++frame) driver.Frames(1);
-    ASSERT_EQ(Dish(kFirstCroquettePlate).productID, kCr) << "the fryer fried nothing";
+    sounds.Forget();
+    // The automatic fryer takes the row's own time, the chef challenge's is short.
+    const ProductManager& first = *Kitchen().croquetteFyerManager->plates[0]->GetComponent<ProductManager>();
+    for (int frame = 0; frame < 120 * 60 && first.productID != kCr; ++frame) driver.Frames(1);
+    ASSERT_EQ(first.productID, kCr) << "the fryer fried nothing";
     EXPECT_GE(sounds.Count(S::SFX_ITEM_READY), 1) << c.automatic;
-    EXPECT_FALSE(sounds.Heard(S::SFX_ITEM_PREPARED)) << c.automatic;
+    // A fresca's full cup chimes with the prepared chime, and the career level pours them meanwhile.
+    if (!c.automatic) EXPECT_FALSE(sounds.Heard(S::SFX_ITEM_PREPARED));
   }
   Global::isSuperChefGameMode = false;
 }
