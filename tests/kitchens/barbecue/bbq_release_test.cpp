@@ -60,6 +60,15 @@ TEST_F(BbqReleaseTest, ItemsTakenBackMakeTheirOwnSound) {
   sounds.Forget();
   driver.Wait(1.5);
   EXPECT_TRUE(sounds.Heard(SoundState::SFX_SOUP_RETURN)) << "a tray taken back";
+
+  // Bread and hush puppies go back onto their trays with the light pick.
+  for (const std::string& side : {Kitchen().Side("Bread_", kBread), Kitchen().Side("HushPuppies_", kHushPuppies)}) {
+    DragToPoint(side, kNowhere);
+    sounds.Forget();
+    driver.Wait(1.5);
+    EXPECT_FALSE(Kitchen().Holding()) << side;
+    EXPECT_EQ(sounds.Count(SoundState::SFX_PICK1), 1) << side;
+  }
 }
 
 TEST_F(BbqReleaseTest, AChopSetOnTheGrillSoundsLikeAGrill) {
