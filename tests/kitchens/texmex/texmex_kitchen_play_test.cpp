@@ -7,6 +7,7 @@
 
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "appliances/drink_dispenser.h"
@@ -294,6 +295,26 @@ TEST_F(TexMexPlayTest, AnItemLetGoOverNothingGoesHome) {
   EXPECT_EQ(main->name, "Quesadilla");
   EXPECT_NEAR(main->Position().x, pan.x, 0.05f);
   EXPECT_NEAR(main->Position().y, pan.y, 0.05f);
+}
+
+// A smoothie nobody takes goes home with the pour's sound before its
+// glass's clink.
+TEST_F(TexMexPlayTest, ASmoothieSentBackPoursAndClinks) {
+  HeardSounds sounds;
+  PlayLevel(3, "39");
+  driver.Wait(7);
+  ASSERT_TRUE(driver.Find("Main Beverage")) << "the smoothie was not poured";
+  std::string error;
+  const auto start = driver.Centre(driver.Find("Main Beverage")->Path(), &error);
+  ASSERT_TRUE(start) << error;
+  bool lifted = false;
+  DragPoints(*start, {640, 130}, [&] {
+    if (!std::exchange(lifted, true)) sounds.Forget();  // the pick-up's own sound is behind us
+  });
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(SoundState::SFX_MAIN_BEVERAGE_DELIVERY), 1);
+  EXPECT_GE(sounds.Count(SoundState::SFX_GLASS_RETURN), 1);
 }
 
 // The kitchen tells what was touched by parts of its name.
