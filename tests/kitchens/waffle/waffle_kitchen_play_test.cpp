@@ -302,9 +302,14 @@ TEST_F(WafflePlayTest, EachThingSentBackSettlesWithItsOwnSound) {
       {"Main Beverage", {S::SFX_MAIN_BEVERAGE_DELIVERY, S::SFX_GLASS_RETURN}},
       {Supply("VanilaMilkShake_", ProductRow(K::vanillaShakeRow)), {S::SFX_MILKSHAKE_RELEASE}},
       {"SpecialItem Parent", {S::SFX_SELECT_APPETIZER}},
+      {Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow)), {S::SFX_SYRUP_PICK}},
+      {Supply("StrawBerry_", IngredientRow(K::strawberryRow)), {S::SFX_SYRUP_PICK}},
   };
   sendBack(TopWaffle(), {S::SFX_PICK1});
   for (const Case& c : cases) sendBack(c.from, c.heard);
+  // A stack on the board lands back on it with the stack's own thud.
+  Drag(TopWaffle(), "WaffleSlab");
+  sendBack("WaffleSlab", {S::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE});
   // A plated dish back on its plate.
   Drag(TopWaffle(), "WaffleSlab");
   Drag(Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow)), "WaffleSlab");
