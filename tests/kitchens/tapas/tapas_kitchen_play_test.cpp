@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
@@ -252,6 +253,35 @@ TEST_F(TapasPlayTest, ACroquetteIsHandedOverWithTheAppetizersSound) {
   }
   EXPECT_TRUE(record.isServed);
   Global::isSuperChefGameMode = false;
+}
+
+// What is carried off and let go over nothing settles home with its kind's
+// sound: an olive back in its bowl with the light pick, a plated dish with
+// the plate's sound.
+TEST_F(TapasPlayTest, EachThingSentBackSettlesWithItsKindsSound) {
+  PlayLevel(3, "593");  // the customer wants calamari alone
+  Fry(0);
+  Drag("Calamari", "Tapas Plate 0");
+  struct Case {
+    std::string from;
+    SoundState sound;
+  };
+  const Case cases[] = {
+      {Kitchen().Bowl("MarinatedOlive_", kMarinatedOlive), SoundState::SFX_PICK1},
+      {"Tapas Plate 0", SoundState::SFX_PLATE_PUT_DOWN},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto start = driver.Centre(c.from, &error);
+    ASSERT_TRUE(start) << error;
+    bool lifted = false;
+    DragPoints(*start, {640, 130}, [&] {
+      if (!std::exchange(lifted, true)) sounds.Forget();  // the pick-up's own sound is behind us
+    });
+    driver.Wait(1.5);
+    EXPECT_FALSE(Kitchen().Holding()) << c.from;
+    EXPECT_EQ(sounds.Count(c.sound), 1) << c.from;
+  }
 }
 
 // A pan fries quietly once its tray's tap has sounded; the hand-worked
