@@ -409,4 +409,12 @@ std::optional<SoundState> BubbleTeaKitchenManager::PutDownSound(const platform::
   return std::nullopt;
 }
 
+// Fortune cookies go back onto their stand with the light pick before their own sound.
+std::vector<SoundState> BubbleTeaKitchenManager::PutDownSounds(const platform::Node& held) const {
+  const auto* product = held.GetComponent<ProductDetails>();
+  if (product && !held.GetComponent<IngredientDetails>() && product->ID == bubbletea_ids::kFortuneCookies)
+    return {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER};
+  return Kitchen::PutDownSounds(held);
+}
+
 }  // namespace kalvette

@@ -208,12 +208,12 @@ TEST_F(BubbleTeaPlayTest, ACupAndTheCookiesSentBackSettleWithTheirOwnSounds) {
   HeardSounds sounds;
   struct Case {
     std::string from;
-    int putDown, appetizer;  // times SFX_PLATE_PUT_DOWN and SFX_SELECT_APPETIZER are heard
+    int putDown, appetizer, pick;  // times SFX_PLATE_PUT_DOWN, SFX_SELECT_APPETIZER and SFX_PICK1 are heard
   };
   const Case cases[] = {
-      {Place(0) + "/Item", 1, 0},
-      {"SpecialItem Parent", 0, 1},
-      {Jug(kLime), 0, 0},
+      {Place(0) + "/Item", 1, 0, 0},
+      {"SpecialItem Parent", 0, 1, 1},  // back onto the stand with the light pick first
+      {Jug(kLime), 0, 0, 0},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -232,6 +232,7 @@ TEST_F(BubbleTeaPlayTest, ACupAndTheCookiesSentBackSettleWithTheirOwnSounds) {
     EXPECT_FALSE(Kitchen().Holding()) << c.from;
     EXPECT_EQ(sounds.Count(SoundState::SFX_PLATE_PUT_DOWN), c.putDown) << c.from;
     EXPECT_EQ(sounds.Count(SoundState::SFX_SELECT_APPETIZER), c.appetizer) << c.from;
+    EXPECT_EQ(sounds.Count(SoundState::SFX_PICK1), c.pick) << c.from;
   }
   EXPECT_FALSE(Kitchen().glass[0]->GetComponent<PlateDetails>()->isEmpty) << "the cup went back to its place";
   EXPECT_TRUE(JuiceWaits(kLime)) << "the jug went back to its blender";
