@@ -284,8 +284,8 @@ std::vector<SoundState> WaffleKitchenManager::PutDownSounds(const platform::Node
         return {SoundState::SFX_MILKSHAKE_RELEASE};
       case waffle_ids::kHotChocolate:
         return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN};
-      case waffle_ids::kCupCake:
-        return {SoundState::SFX_SELECT_APPETIZER};
+      case waffle_ids::kCupCake:  // back onto its stand with the light pick first
+        return {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER};
       default:
         return {};
     }

@@ -301,7 +301,7 @@ TEST_F(WafflePlayTest, EachThingSentBackSettlesWithItsOwnSound) {
   const Case cases[] = {
       {"Main Beverage", {S::SFX_MAIN_BEVERAGE_DELIVERY, S::SFX_GLASS_RETURN}},
       {Supply("VanilaMilkShake_", ProductRow(K::vanillaShakeRow)), {S::SFX_MILKSHAKE_RELEASE}},
-      {"SpecialItem Parent", {S::SFX_SELECT_APPETIZER}},
+      {"SpecialItem Parent", {S::SFX_PICK1, S::SFX_SELECT_APPETIZER}},
       {Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow)), {S::SFX_SYRUP_PICK}},
       {Supply("StrawBerry_", IngredientRow(K::strawberryRow)), {S::SFX_SYRUP_PICK}},
   };
