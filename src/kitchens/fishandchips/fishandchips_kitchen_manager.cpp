@@ -238,6 +238,8 @@ std::optional<SoundState> FishAndChipsKitchenManager::PutDownSound(const platfor
 std::vector<SoundState> FishAndChipsKitchenManager::PutDownSounds(const platform::Node& held) const {
   const auto* product = held.GetComponent<ProductDetails>();
   if (product && product->ID == kCider) return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN};
+  // A tart slice goes back onto its stand with the light pick before its own sound.
+  if (product && product->ID == kTart) return {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER};
   return Kitchen::PutDownSounds(held);
 }
 
