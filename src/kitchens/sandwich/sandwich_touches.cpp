@@ -176,9 +176,7 @@ TapRules SandwichKitchenManager::Taps() {
              if (sandwich && (sandwich->isItemPrepared || sandwich->isSandwichBurned) && GrillOf(item))
                SelectItemFromGrill(item);
            }},
-      {.name = Containing("Plate"),
-       .during = NoLesson(),
-       .action = [this](platform::Node& p) { PickDish(p); }},
+      {.name = Containing("Plate"), .during = NoLesson(), .action = [this](platform::Node& p) { PickDish(p); }},
   };
 }
 

@@ -294,7 +294,8 @@ TEST_F(TapasPlayTest, ThePansFryQuietlyAndEachFryerStartsWithItsOwnSoundAndDings
     bool automatic;
     S start, notStart;
   };
-  const Case cases[] = {{false, S::SFX_CHICKEN_WINGS_FRYING, S::SFX_OVEN}, {true, S::SFX_OVEN, S::SFX_CHICKEN_WINGS_FRYING}};
+  const Case cases[] = {{false, S::SFX_CHICKEN_WINGS_FRYING, S::SFX_OVEN},
+                        {true, S::SFX_OVEN, S::SFX_CHICKEN_WINGS_FRYING}};
   for (const Case& c : cases) {
     Global::isAutoCookerEnabledForTapas.Set(c.automatic);
     // The chef challenge's fryer is worked by hand.
