@@ -150,7 +150,7 @@ void FryingPanDetails::MarkCooked() {
   counter = 0;
   init = false;
   StopAndHide(fryingParticle);
-  if (LevelScreenShowing()) PlaySound(SoundState::SFX_ITEM_PREPARED);
+  if (LevelScreenShowing()) PlaySound(cooking ? cooking->CookedSound() : SoundState::SFX_ITEM_PREPARED);
   Animate(fryingAnimation, true);
   ShowAndPlay(friedParticle);
 }

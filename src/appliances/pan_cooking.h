@@ -41,6 +41,8 @@ class PanCooking {
   virtual bool HidesPanWhileHeld() const { return false; }
   // What the pan sounds like as it starts: a pot's boil unless the street's food sizzles or grills.
   virtual std::optional<SoundState> StartSound() const { return SoundState::SFX_BOILING; }
+  // What the pan plays on the level screen as its item is cooked.
+  virtual SoundState CookedSound() const { return SoundState::SFX_ITEM_PREPARED; }
   // What the pan sounds like as its item burns.
   virtual SoundState BurntSound() const { return SoundState::SFX_BURNT; }
   // Whether a burnt item left on the pan counts towards the burnt-meal minute.

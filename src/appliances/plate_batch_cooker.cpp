@@ -53,13 +53,24 @@ void PlateBatchCooker::StartNow() {
   if (busy_ || !AnyEmpty()) return;
   busy_ = true;
   Light(true);
-  if (startSound) Kitchen::Play(*startSound);
+  const std::optional<SoundState> sound = automatic && automaticStartSound ? automaticStartSound : startSound;
+  if (sound && !Turns()) Kitchen::Play(*sound);
   if (onStarted) onStarted();
   StartRoutine(Cook());
 }
 
+bool PlateBatchCooker::Turns() const { return automatic && automaticTurnSound.has_value(); }
+
 platform::Routine PlateBatchCooker::Cook() {
-  co_await platform::Seconds(static_cast<double>(Seconds()));
+  const auto seconds = static_cast<double>(Seconds());
+  if (Turns()) {
+    const double turn = std::min(1.0, seconds);
+    co_await platform::Seconds(seconds - turn);
+    Kitchen::Play(*automaticTurnSound);
+    co_await platform::Seconds(turn);
+  } else {
+    co_await platform::Seconds(seconds);
+  }
   for (int i = 0; i < InUse(); ++i) {
     platform::Node* dish = plates[static_cast<std::size_t>(i)].Get();
     if (!dish || !Empty(*dish)) continue;

@@ -29,6 +29,12 @@ class PlateBatchCooker : public platform::Component {
   platform::Ref<platform::Node> idleLight;
   std::optional<SoundState> startSound;
   std::optional<SoundState> readySound;
+  // An automatic form with a moving part starts quietly and plays this as the
+  // part turns, for the batch's last second.
+  std::optional<SoundState> automaticTurnSound;
+  // An automatic form that starts with a sound of its own (a hum in place of
+  // the hand-worked form's sizzle).
+  std::optional<SoundState> automaticStartSound;
   std::function<void()> onStarted;
   std::function<void()> onReady;
 
@@ -44,6 +50,7 @@ class PlateBatchCooker : public platform::Component {
   platform::Routine Cook();
   bool AnyEmpty() const;
   int Seconds() const;
+  bool Turns() const;
   void Light(bool busy);
   bool busy_ = false;
 };

@@ -211,6 +211,11 @@ class Kitchen : public platform::Component, public HeldItem {
   virtual void HeldSortingOrder(platform::Node& held);
   // The sound when a released item settles back home; none for no sound.
   virtual std::optional<SoundState> PutDownSound(const platform::Node& held) const { return std::nullopt; }
+  // Every sound of that settle, in order; most kinds make one, given above.
+  virtual std::vector<SoundState> PutDownSounds(const platform::Node& held) const {
+    if (std::optional<SoundState> one = PutDownSound(held)) return {*one};
+    return {};
+  }
   // The lesson's swap back to "ready to serve" when a copy returns unserved.
   virtual void LessonReturnSwap() {}
   // The held item's picture for its kind, set when a touch-down ends.

@@ -28,6 +28,7 @@
 #include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/collider.h"
+#include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
@@ -568,7 +569,11 @@ void PanPlateKitchen::HeldPicture(platform::Node& held) {
 }
 
 std::optional<SoundState> PanPlateKitchen::PutDownSound(const platform::Node& held) const {
-  if (held.GetComponent<ProductManager>()) return SoundState::SFX_PLATE_PUT_DOWN;
+  // A dish is set down with the plate's sound only when it was lifted with its plate's picture.
+  if (held.GetComponent<ProductManager>()) {
+    const auto* renderer = held.GetComponent<platform::SpriteRenderer>();
+    return renderer && renderer->sprite ? std::optional(SoundState::SFX_PLATE_PUT_DOWN) : std::nullopt;
+  }
   if (auto* product = held.GetComponent<ProductDetails>()) {
     if (product->ID == roles().drink) return SoundState::SFX_GLASS_RETURN;
     if (product->ID == roles().dessert) return SoundState::SFX_SELECT_APPETIZER;
@@ -578,6 +583,14 @@ std::optional<SoundState> PanPlateKitchen::PutDownSound(const platform::Node& he
     return SoundState::SFX_PICK1;
   }
   return std::nullopt;
+}
+
+// The drink is set down with the pour's sound before its glass's clink.
+std::vector<SoundState> PanPlateKitchen::PutDownSounds(const platform::Node& held) const {
+  const auto* product = held.GetComponent<ProductDetails>();
+  if (product && product->ID == roles().drink)
+    return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN};
+  return Kitchen::PutDownSounds(held);
 }
 
 void PanPlateKitchen::OwnItemBack(platform::Node&, bool atOnce) {

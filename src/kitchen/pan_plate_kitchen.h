@@ -88,6 +88,7 @@ class PanPlateKitchen : public Kitchen {
   void PickUpScale(platform::Node& held) override;
   void HeldPicture(platform::Node& held) override;
   std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
+  std::vector<SoundState> PutDownSounds(const platform::Node& held) const override;
   void StartPreparingMainBeverage() override;
   void AfterDrop(bool fromGlide) override;
   void OwnItemBack(platform::Node& held, bool atOnce) override;

@@ -78,6 +78,9 @@ class PlateGroupKitchen : public Kitchen {
   void HoldAppliancePlate(platform::Node& dish, const char* name, SoundState sound);
   // A touch on a place picks up the dish on it, if any.
   void PickPlace(platform::Node& place, SoundState sound);
+  // The same, but a bare place does nothing and says nothing; the dish lifted
+  // makes `sound`, if given, before the lift's own.
+  void PickDish(platform::Node& place, std::optional<SoundState> sound = std::nullopt);
 
   // --- drops ---
   // A drop on a serving place: its dish takes the held ingredient, or it goes home.

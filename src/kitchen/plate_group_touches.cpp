@@ -109,6 +109,13 @@ void PlateGroupKitchen::PickPlace(platform::Node& place, SoundState sound) {
   SelectItemFromSlab(dish->node());
 }
 
+void PlateGroupKitchen::PickDish(platform::Node& place, std::optional<SoundState> sound) {
+  ProductManager* dish = DishOf(place);
+  if (!dish || !dish->node().ActiveSelf() || dish->IsBare()) return;
+  if (sound) Play(*sound);
+  SelectItemFromSlab(dish->node());
+}
+
 platform::Node& PlateGroupKitchen::PlaceFor(platform::Node& hit, platform::Node&, bool viaParent) {
   return viaParent && hit.Parent() ? *hit.Parent() : hit;
 }

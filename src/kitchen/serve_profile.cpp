@@ -6,6 +6,12 @@ namespace kalvette {
 
 bool ServeKindProfile::Serves(int id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
+std::optional<SoundState> ServeKindProfile::SoundOf(int id) const {
+  for (const auto& [product, own] : soundById)
+    if (product == id) return own;
+  return sound;
+}
+
 const ServeKindProfile* ServeProfile::Match(int iconId, int deliveredId, bool isDish) const {
   if (iconId != deliveredId) return nullptr;
   for (const ServeKindProfile& k : kinds)

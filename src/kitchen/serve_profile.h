@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "quests/daily_quest_manager.h"
@@ -47,6 +48,8 @@ struct ServeKindProfile {
   std::vector<int> ids;  // products served this way (not used for dishes)
   QuestType quest = QuestType::Dishes;
   std::optional<SoundState> sound = SoundState::SFX_PLATE_PUT_DOWN;  // none: served in silence
+  // Products of this kind served with a sound of their own in place of it.
+  std::vector<std::pair<int, SoundState>> soundById;
   bool countsQuickServe = true;  // a customer completed within seconds of arriving counts
   // The fast-serve and angry-customer quests of a customer this kind
   // completes count for an eligible player who has not had the quests'
@@ -67,6 +70,7 @@ struct ServeKindProfile {
   std::function<void(platform::Node& source)> giveBack;
 
   bool Serves(int id) const;
+  std::optional<SoundState> SoundOf(int id) const;
 };
 
 // What the dust bin does with one kind of held item: what it costs and who

@@ -134,7 +134,7 @@ void Serving::ServeItem(platform::Node& customer, platform::Node& delivered, pla
   Bill(*rec.live, *rec.loaded, price, xp);
   PlateDetails* plate = dish ? dish->Plate() : nullptr;
   if (plate) plate->ResetPlate();
-  if (kind.sound) Sound(*kind.sound);
+  if (const std::optional<SoundState> sound = kind.SoundOf(id)) Sound(*sound);
 
   // The order: the item leaves the open list; patience comes back while
   // items remain, never above what the customer came in with.

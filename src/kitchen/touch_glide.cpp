@@ -35,8 +35,8 @@ void Kitchen::OnMouseUpCustom1() {
     icon->SetLocalScale({scaledObj.originalScale, scaledObj.originalScale, icon->LocalScale().z});
     scaledObj = {};
   }
-  std::optional<SoundState> sound;
-  if (platform::Node* held = selectedObject.Get()) sound = PutDownSound(*held);
+  std::vector<SoundState> sounds;
+  if (platform::Node* held = selectedObject.Get()) sounds = PutDownSounds(*held);
 
   platform::Node* result = resultScreen.Get();
   GameManager* game = GameManager::instance();
@@ -61,7 +61,8 @@ void Kitchen::OnMouseUpCustom1() {
   moved = false;
   matched = false;
   AfterDrop(true);
-  if (wrongDelivery && sound) Play(*sound);
+  if (wrongDelivery)
+    for (SoundState sound : sounds) Play(sound);
   EnablePlateParticle();
   wrongDelivery = true;
 }

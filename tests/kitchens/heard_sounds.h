@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/audio_source_output.h"
@@ -34,12 +35,20 @@ class HeardSounds : public platform::AudioSourceOutput {
     const SoundEffect& effect = SoundEffects::Of(id);
     if (effect.kind == EffectKind::kNothing) return 0;
     int slot = effect.slot;
+    // A street may play a clip of its own for the effect, as the sound manager does.
+    const std::vector<std::pair<int, int>>* own = nullptr;
     if (effect.oneShot) {
       const OneShotEffect& once = *effect.oneShot;
       const bool here = std::ranges::find(once.altCities, Global::cityID) != once.altCities.end();
       slot = once.altSlot >= 0 && here ? once.altSlot : once.slot;
+      own = &once.streetSlots;
     } else if (effect.loop) {
       slot = effect.loop->slot;
+      own = &effect.loop->streetSlots;
+    }
+    if (own) {
+      auto street = std::ranges::find(*own, Global::cityID, &std::pair<int, int>::first);
+      if (street != own->end()) slot = street->second;
     }
     const SoundManager* manager = SoundManager::Instance();
     const auto clip = manager && slot < static_cast<int>(manager->audioClips.size()) && manager->audioClips[slot]

@@ -18,6 +18,7 @@
 #include "kitchens/alpine/alpine_stations.h"
 #include "missions/mission_system_manager.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
@@ -234,22 +235,21 @@ void AlpineKitchenManager::Update() {
   SwitchInductionLights();
 }
 
-// A plate taken back rattles; the glass, the pot and the cake each have their own sound.
+// A dish lifted off its plate is set down on it again; a bratwurst or a
+// rosti goes back into its pan with the pan's sizzle; a cake slice goes back
+// onto its stand with the light pick. A schorle, a fondue pot and a
+// potato-skins plate go back quietly.
 std::optional<SoundState> AlpineKitchenManager::PutDownSound(const platform::Node& held) const {
-  if (held.GetComponent<ProductManager>())
-    return held.name.find("PotatoPlate") != std::string::npos ? std::nullopt
-                                                              : std::optional(SoundState::SFX_SOUP_RETURN);
-  const auto* product = held.GetComponent<ProductDetails>();
-  if (!product) return std::nullopt;
-  switch (product->ID) {
-    case kBlackForest:
-      return SoundState::SFX_SELECT_APPETIZER;
-    case kSho:
-    case kFon:
-      return SoundState::SFX_PICK1;
-    default:
-      return std::nullopt;
+  if (held.GetComponent<ProductManager>()) {
+    const auto* renderer = held.GetComponent<platform::SpriteRenderer>();
+    const bool plated = held.name.find("PotatoPlate") == std::string::npos && renderer && renderer->sprite;
+    return plated ? std::optional(SoundState::SFX_PLATE_PUT_DOWN) : std::nullopt;
   }
+  for (const char* panItem : {"Sausage_Cooked", "Rosti_Ready", "_Burnt"})
+    if (held.name.find(panItem) != std::string::npos) return SoundState::SFX_MEX_COSTER;
+  const auto* product = held.GetComponent<ProductDetails>();
+  if (product && product->ID == kBlackForest) return SoundState::SFX_PICK1;
+  return std::nullopt;
 }
 
 }  // namespace kalvette

@@ -24,7 +24,7 @@ class AlpinePanCooking : public PanCooking {
   bool WaitingMayStep(const FryingPanDetails&) const override { return true; }
   bool WaitingCounts() const override;
   bool Burn(FryingPanDetails& pan) const override;
-  std::optional<SoundState> StartSound() const override { return SoundState::SFX_FRY_BREAKFAST; }
+  std::optional<SoundState> StartSound() const override { return SoundState::SFX_CORN_DOG_FRY; }
   void ClearItem(FryingPanDetails& pan) const override;
 
  private:

@@ -54,16 +54,18 @@ void AlpineKitchenManager::CookRawSausage(int unit) {
 }
 
 void AlpineKitchenManager::StartRosti() {
+  // Grated potato goes into a pan as a bratwurst does, with the same sounds.
+  Play(SoundState::SFX_PICK2);
+  Play(SoundState::SFX_MEX_COSTER);
   if (!StartPan(rostiPan, ApplianceRow(kRostiPans), "Rosti_Cooking", rostiSpritesRaw, IngredientRow(RowOf(kRosti)),
                 RostiRules()))
     return;
-  Play(SoundState::SFX_PICK1);
   alpine_lessons::PanStarted(kRosti);
 }
 
 void AlpineKitchenManager::SetOutPlate() {
   if (!SetOutFirst(plates, ApplianceRow(kSlabs))) return;
-  Play(SoundState::SFX_ASIAN_PLATE_PICK);
+  Play(SoundState::SFX_PLATE_PUT_DOWN);
   alpine_lessons::PlateSetOut();
 }
 
@@ -88,7 +90,15 @@ TapRules AlpineKitchenManager::Taps() {
       }
     };
   };
-  auto counter = [this](platform::Node& display) { HoldMerch(display, SoundState::SFX_PICK1); };
+  auto counter = [this](platform::Node& display) { HoldMerch(display, SoundState::SFX_MILKSHAKE_PICK); };
+  // A bun, the sauerkraut and the cheese are each lifted with a double light pick.
+  auto twice = [this, source](const NodeList& list, int ingredient) {
+    return [this, take = source(list, ingredient, SoundState::SFX_PICK2)](platform::Node& tray) {
+      const bool held = Holding();
+      take(tray);
+      if (!held && Holding()) Play(SoundState::SFX_PICK2);
+    };
+  };
   return {
       {.name = Named("Sausage Maker"),
        .during = NoLesson(),
@@ -114,6 +124,7 @@ TapRules AlpineKitchenManager::Taps() {
        .action =
            [this](platform::Node&) {
              if (PlateBatchCooker* oven = potatoOvenManager.Get()) oven->StartNow();
+             Play(SoundState::SFX_CANDYFLOSS_MAKER_TAP);
            },
        .anyInput = true},
       {.name = Named("Coin_Gold"),
@@ -128,7 +139,7 @@ TapRules AlpineKitchenManager::Taps() {
        .action =
            [this](platform::Node& item) {
              HoldItself(item, true);
-             Play(SoundState::SFX_ASIAN_ADD_ON);
+             Play(SoundState::SFX_PICK2);
              alpine_lessons::Taken(kSausage);
            }},
       // A rosti leaves its pan only once its cheese has melted in.
@@ -137,29 +148,33 @@ TapRules AlpineKitchenManager::Taps() {
        .action =
            [this](platform::Node& item) {
              HoldItself(item, true);
-             Play(SoundState::SFX_ASIAN_ADD_ON);
+             Play(SoundState::SFX_PICK2);
            }},
       {.name = Containing("_Burnt"),
        .during = NoLesson(),
-       .action = [this](platform::Node& item) { HoldItself(item, false); }},
+       .action =
+           [this](platform::Node& item) {
+             HoldItself(item, false);
+             Play(SoundState::SFX_PICK2);
+           }},
       {.name = Named(Source("PretzelBun_", kPretzelBun)),
        .during = During({TapHereToTakeOnePretzelBun}),
-       .action = source(pretzelBun, kPretzelBun, SoundState::SFX_PICK1)},
+       .action = twice(pretzelBun, kPretzelBun)},
       {.name = Named(Source("Ketchup_", kKetchup)),
        .during = During({CustomerAlsoWantsKetchup}),
-       .action = source(ketchup, kKetchup, SoundState::SFX_ASIAN_ADD_ON)},
+       .action = source(ketchup, kKetchup, SoundState::SFX_PICK2)},
       {.name = Named(Source("Mustard_", kMustard)),
        .during = NoLesson(),
-       .action = source(mustard, kMustard, SoundState::SFX_ASIAN_ADD_ON)},
+       .action = source(mustard, kMustard, SoundState::SFX_PICK2)},
       {.name = Named(Source("Curry sauce_", kCurry)),
        .during = NoLesson(),
-       .action = source(curry, kCurry, SoundState::SFX_ASIAN_ADD_ON)},
+       .action = source(curry, kCurry, SoundState::SFX_PICK2)},
       {.name = Named(Source("Sauerkraut_", kSauerkraut)),
        .during = NoLesson(),
-       .action = source(sauerkraut, kSauerkraut, SoundState::SFX_ASIAN_ADD_ON)},
+       .action = twice(sauerkraut, kSauerkraut)},
       {.name = Named(Source("Emmental cheese_", kCheese)),
        .during = During({GratedPotatoIsReadyNowWeCanPutCheese}),
-       .action = source(cheese, kCheese, SoundState::SFX_PICK2)},
+       .action = twice(cheese, kCheese)},
       {.name = Named(Counter("Schorle_", kSchorleRow)), .during = NoLesson(), .action = counter},
       {.name = Named(Counter("Chocolate fondue_", kFondueRow)), .during = NoLesson(), .action = counter},
       {.name = Containing("DustBin"), .during = NoLesson(), .action = [this](platform::Node&) { HandleDustBin(); }},
@@ -173,7 +188,7 @@ TapRules AlpineKitchenManager::Taps() {
        .action = [this](platform::Node& stand) { HoldCake(stand); }},
       {.name = Containing("Plate", "PlateChunk"),
        .during = NoLesson(),
-       .action = [this](platform::Node& p) { PickPlace(p, SoundState::SFX_ASIAN_PLATE_PICK); }},
+       .action = [this](platform::Node& p) { PickDish(p); }},
   };
 }
 

@@ -4,7 +4,9 @@
 
 #include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
+#include "kitchen/ingredient_details.h"
 #include "kitchen/node_lists.h"
+#include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/bakery/bakery_lessons.h"
 #include "kitchens/bakery/bakery_plate_rules.h"
@@ -12,6 +14,7 @@
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
+#include "shell/sound_state.h"
 #include "startup/level_data.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -266,6 +269,36 @@ void BakeryKitchenManager::HeldPicture(platform::Node& held) {
     set(SpriteAt(hotChocolateDeliverySprite, EffectiveLevel(ProductRow(hotChocolateRow))));
   if (held.name == "Appetizer") set(SpriteAt(waffleDeliverySprite, EffectiveLevel(ProductRow(waffleRow))));
   if (held.name == "SpecialItem2") set(SpriteAt(donutDeliverySprite, EffectiveLevel(ProductRow(donutRow))));
+}
+
+// What a cake, a topping or a counter item sent back sounds like as it
+// settles: a plate cake lands on the wooden counter, a fruit or the gems go
+// back like an appetizer, the cocoa with the pour's sound, the donut like an
+// appetizer and the waffle like a plate. A cake from an oven, the cream and
+// the glaze go back quietly.
+std::optional<SoundState> BakeryKitchenManager::PutDownSound(const platform::Node& held) const {
+  if (held.GetComponent<ProductManager>()) {
+    const platform::Node* source = itemSelected.Get();
+    const platform::Node* place = source ? source->Parent() : nullptr;
+    const bool fromOven = place && place->GetComponent<PizzaOven>();
+    return fromOven ? std::nullopt : std::optional(SoundState::SFX_PLATE_ON_WOOD);
+  }
+  if (const auto* part = held.GetComponent<IngredientDetails>()) {
+    if (part->ID >= kRaspberry && part->ID <= kGems) return SoundState::SFX_SELECT_APPETIZER;
+    return std::nullopt;
+  }
+  const auto* product = held.GetComponent<ProductDetails>();
+  if (!product) return std::nullopt;
+  switch (product->ID) {
+    case kHotChocolate:
+      return SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+    case kDonut:
+      return SoundState::SFX_SELECT_APPETIZER;
+    case kWaffle:
+      return SoundState::SFX_PLATE_PUT_DOWN;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace kalvette

@@ -7,6 +7,7 @@
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/plate_batch_cooker.h"
+#include "kitchen/ingredient_details.h"
 #include "kitchen/node_lists.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_details.h"
@@ -193,6 +194,13 @@ std::optional<SoundState> BBQKitchenManager::PutDownSound(const platform::Node& 
     const bool appliancePlate =
         held.name.find("MacNCheesePlate") != std::string::npos || held.name.find("CornDogPlate") != std::string::npos;
     return appliancePlate ? std::nullopt : std::optional(SoundState::SFX_SOUP_RETURN);
+  }
+  // The root beer cup clinks back by its shadow; bread and hush puppies go
+  // back onto their trays with the light pick.
+  if (const auto* part = held.GetComponent<IngredientDetails>()) {
+    if (part->ID == kRootBeer) return SoundState::SFX_GLASS_RETURN;
+    if (part->ID == kBread || part->ID == kHushPuppies) return SoundState::SFX_PICK1;
+    return std::nullopt;
   }
   const auto* product = held.GetComponent<ProductDetails>();
   if (!product) return std::nullopt;

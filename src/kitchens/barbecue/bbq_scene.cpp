@@ -28,6 +28,7 @@
 #include "platform/log.h"
 #include "platform/sprite_bands.h"
 #include "platform/sprite_renderer.h"
+#include "shell/sound_state.h"
 #include "startup/upgrade_manager.h"
 
 namespace kalvette {
@@ -267,6 +268,9 @@ PlateBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, g
 void BuildAppliances(Parts& parts) {
   auto& oven = BuildBatch(parts, "Mac n cheese oven", "oven_", At(90, 545), "MacNCheesePlate", 6, kMacCheese, kMacOven,
                           "MacCheese", "mugFull_0", kRootBeer, "RootBeer");
+  // The oven hums and the fryer sizzles while they cook; each dings as its batch is ready.
+  oven.startSound = SoundState::SFX_OVEN;
+  oven.readySound = SoundState::SFX_ITEM_READY;
   parts.manager.MacNCheeseManager = platform::Ref(&oven);
   parts.manager.macNCheeseOven = platform::Ref(&oven.node());
   Node& autoOven = Child(oven.node(), "Auto Oven", {0, 0, -0.01f});
@@ -274,6 +278,8 @@ void BuildAppliances(Parts& parts) {
   parts.manager.macNCheeseAutoOven = platform::Ref(&autoOven);
   auto& fryer = BuildBatch(parts, "Corn Dog Fryer", "fryer_", At(660, 545), "CornDogPlate", 9, kCornDog, kCornDogFryer,
                            "CornDog", "zucchiniOnCornDog", kZucchini, "GrilledZucchini");
+  fryer.startSound = SoundState::SFX_CORN_DOG_FRY;
+  fryer.readySound = SoundState::SFX_ITEM_READY;
   parts.manager.cornDogManager = platform::Ref(&fryer);
   parts.manager.cornDogFryer = platform::Ref(&fryer.node());
 }

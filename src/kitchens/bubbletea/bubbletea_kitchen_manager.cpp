@@ -5,9 +5,12 @@
 #include <string_view>
 #include "kitchen/ingredient_details.h"
 
+#include "kitchen/product_details.h"
+#include "kitchen/product_manager.h"
 #include "kitchen/street.h"
 #include "kitchens/bubbletea/boba_steamer.h"
 #include "kitchens/bubbletea/bubbletea_lessons.h"
+#include "kitchens/bubbletea/bubbletea_product_ids.h"
 #include "kitchens/bubbletea/bubbletea_step_ids.h"
 #include "kitchens/bubbletea/juice_maker.h"
 #include "kitchens/bubbletea/pretzel_oven_maker.h"
@@ -54,6 +57,8 @@ void BubbleTeaKitchenManager::Awake() {
   Kitchen::Awake();
   if (!platform::Instance<BubbleTeaKitchenManager>::Get()) platform::Instance<BubbleTeaKitchenManager>::Set(this);
   platesOrignalScale = 1;
+  // Sent back, a held item settles once it is this close to where it was picked.
+  look.glideArrival = 0.2f;
 }
 
 bool BubbleTeaKitchenManager::AutoSteamerOn() {
@@ -391,5 +396,25 @@ DropTargets BubbleTeaKitchenManager::Drops() { return {GlassTarget(), CustomerTa
 
 // A held item back unused: the lesson asks for it to be picked up again.
 void BubbleTeaKitchenManager::LessonReturnSwap() { bubbletea_lessons::ReturnedUnused(); }
+
+// A cup with its tea set back on its place clinks down; the fortune cookies have their own sound.
+std::optional<SoundState> BubbleTeaKitchenManager::PutDownSound(const platform::Node& held) const {
+  if (held.GetComponent<ProductManager>()) {
+    const auto* renderer = held.GetComponent<platform::SpriteRenderer>();
+    return renderer && renderer->sprite ? std::optional(SoundState::SFX_PLATE_PUT_DOWN) : std::nullopt;
+  }
+  const auto* product = held.GetComponent<ProductDetails>();
+  if (product && !held.GetComponent<IngredientDetails>() && product->ID == bubbletea_ids::kFortuneCookies)
+    return SoundState::SFX_SELECT_APPETIZER;
+  return std::nullopt;
+}
+
+// Fortune cookies go back onto their stand with the light pick before their own sound.
+std::vector<SoundState> BubbleTeaKitchenManager::PutDownSounds(const platform::Node& held) const {
+  const auto* product = held.GetComponent<ProductDetails>();
+  if (product && !held.GetComponent<IngredientDetails>() && product->ID == bubbletea_ids::kFortuneCookies)
+    return {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER};
+  return Kitchen::PutDownSounds(held);
+}
 
 }  // namespace kalvette

@@ -14,6 +14,7 @@
 // fortune cookies from their stand are handed over whole.
 
 #include <string>
+#include <vector>
 
 #include "kitchen/kitchen.h"
 #include "kitchen/kitchen_records.h"
@@ -128,6 +129,8 @@ class BubbleTeaKitchenManager : public Kitchen {
   void OnSourceReturned(platform::Node& source) override;
   void OnDessertRefilled() override;
   void LessonReturnSwap() override;
+  std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
+  std::vector<SoundState> PutDownSounds(const platform::Node& held) const override;
 
  private:
   BobaSteamer* Steamer() const;

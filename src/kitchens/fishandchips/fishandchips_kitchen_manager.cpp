@@ -224,7 +224,7 @@ std::optional<SoundState> FishAndChipsKitchenManager::PutDownSound(const platfor
       case kTart:
         return SoundState::SFX_SELECT_APPETIZER;
       case kCider:
-        return SoundState::SFX_GLASS_RETURN;
+        return SoundState::SFX_GLASS_RETURN;  // after the pour's sound: PutDownSounds
       case kCrumpet:
         return SoundState::SFX_PLATE_PUT_DOWN;
       default:
@@ -235,6 +235,15 @@ std::optional<SoundState> FishAndChipsKitchenManager::PutDownSound(const platfor
     if (side->ID == kKetchup || side->ID == kMustard || side->ID == kMushyBeans) return SoundState::SFX_PICK1;
   }
   return std::nullopt;
+}
+
+// The cider glass is set down with the pour's sound before its clink.
+std::vector<SoundState> FishAndChipsKitchenManager::PutDownSounds(const platform::Node& held) const {
+  const auto* product = held.GetComponent<ProductDetails>();
+  if (product && product->ID == kCider) return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN};
+  // A tart slice goes back onto its stand with the light pick before its own sound.
+  if (product && product->ID == kTart) return {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER};
+  return Kitchen::PutDownSounds(held);
 }
 
 }  // namespace kalvette

@@ -62,6 +62,7 @@ class FishAndChipsKitchenManager : public PlateGroupKitchen {
   void OwnItemBack(platform::Node& held, bool atOnce) override;
   void StartPreparingMainBeverage() override;
   std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
+  std::vector<SoundState> PutDownSounds(const platform::Node& held) const override;
   void OnLanded(int ingredient, bool ownItem) override;
   void Awake() override;
   void Update() override;

@@ -21,7 +21,7 @@ class CodPanCooking : public PanCooking {
   bool WaitingMayStep(const FryingPanDetails&) const override { return true; }
   bool WaitingCounts() const override;
   bool Burn(FryingPanDetails& pan) const override;
-  std::optional<SoundState> StartSound() const override { return SoundState::SFX_CHICKEN_WINGS_FRYING; }
+  std::optional<SoundState> StartSound() const override { return SoundState::SFX_FRY_BREAKFAST; }
 
  private:
   SpriteList cooked_, burnt_;

@@ -124,7 +124,7 @@ void FishAndChipsKitchenManager::OnLanded(int ingredient, bool ownItem) {
 
 void FishAndChipsKitchenManager::HoldCrumpet(platform::Node& crumpet) {
   HoldCopy(crumpet, "Crumpet", true, true);
-  Play(SoundState::SFX_PICK1);
+  Play(SoundState::SFX_PLATE_PICK_UP);
 }
 
 void FishAndChipsKitchenManager::HoldTart(platform::Node& stand) {
@@ -134,7 +134,7 @@ void FishAndChipsKitchenManager::HoldTart(platform::Node& stand) {
   HoldStandPiece(tarts->specialItem2SpriteRenderer[static_cast<std::size_t>(index)]->node(), tarts, index);
   const auto mark = static_cast<std::size_t>(index);
   if (mark + 1 < tarts->shadowObj.size() && tarts->shadowObj[mark + 1]) tarts->shadowObj[mark + 1]->SetActive(true);
-  Play(SoundState::SFX_PICK1);
+  Play(SoundState::SFX_SELECT_APPETIZER);
 }
 
 TapRules FishAndChipsKitchenManager::Taps() {
@@ -143,7 +143,7 @@ TapRules FishAndChipsKitchenManager::Taps() {
     return [this, &list, ingredient](platform::Node&) {
       platform::Node* s = Source(list, EffectiveLevel(IngredientRow(RowOf(ingredient))));
       if (!s) return;
-      HoldSide(*s, SoundState::SFX_PICK1);
+      HoldSide(*s, SoundState::SFX_PICK2);
       if (platform::Node* held = selectedObject.Get()) held->SetLocalEulerZ(ingredient == kMushyBeans ? -54.f : -150.f);
       // The pot on the shelf is in the hand: its place stays empty until the hold ends.
       SetPicture(*s, false);
@@ -185,13 +185,14 @@ TapRules FishAndChipsKitchenManager::Taps() {
                      const bool warm = cod.Parent() && cod.Parent()->name.find("Storage") != std::string::npos;
                      HoldItself(cod, true);
                      warmCod_ = warm ? platform::Ref<platform::Node>(&cod) : platform::Ref<platform::Node>();
-                     Play(SoundState::SFX_PICK1);
+                     Play(SoundState::SFX_PICK2);
                    }});
   rules.push_back({.name = Containing("HandCutChips_"),
                    .during = NoLesson(),
                    .action = [this](platform::Node& portion) { TakeChips(portion); }});
   rules.push_back({.name = Containing(kBurnt), .during = NoLesson(), .action = [this](platform::Node& cod) {
                      HoldItself(cod, false);
+                     Play(SoundState::SFX_PICK2);
                    }});
   rules.push_back(
       {.name = Containing("DustBin"), .during = NoLesson(), .action = [this](platform::Node&) { HandleDustBin(); }});

@@ -27,6 +27,10 @@ void Sfx(SoundState id) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
 }
 
+// The maker's lid claps shut as the waffle iron's does; the effect is that
+// one's, and the shared table carries it.
+constexpr SoundState kLidShut{78};
+
 bool Automatic() { return Global::isAutoCookerEnabledForIceCream.Get(); }
 
 bool InLevel() {
@@ -62,6 +66,7 @@ void CandyFlossMaker::StartNow() {
   if (!Automatic()) Sfx(SoundState::SFX_CANDYFLOSS_MAKER_TAP);
   startCandyFlossMaker = false;
   canStartCandyFloss = false;
+  Sfx(kLidShut);
   StartRoutine(PrepareCandyFloss());
 }
 

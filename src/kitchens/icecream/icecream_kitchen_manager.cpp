@@ -10,6 +10,7 @@
 #include "appliances/drink_dispenser.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/node_lists.h"
+#include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/street.h"
 #include "kitchens/icecream/candy_floss_maker.h"
@@ -317,6 +318,16 @@ void IcecreamKitchenManager::ScoopReady(int maker) {
 // Called also when a held item was used up; only one on its way home asks again.
 void IcecreamKitchenManager::LessonReturnSwap() {
   if (shouldMove) icecream_lessons::ReturnedUnused();
+}
+
+// A smoothie sent back is set down with the pour's sound and its cup's
+// clink, a cake pop like an appetizer; a cone goes back onto its slot quietly.
+std::vector<SoundState> IcecreamKitchenManager::PutDownSounds(const platform::Node& held) const {
+  const auto* product = held.GetComponent<ProductDetails>();
+  if (!product) return {};
+  if (IsSmoothie(product->ID)) return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN};
+  if (product->ID == kCakePop) return {SoundState::SFX_SELECT_APPETIZER};
+  return {};
 }
 
 }  // namespace kalvette

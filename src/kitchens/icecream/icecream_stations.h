@@ -17,7 +17,7 @@ class SmoothieFilling : public DrinkFilling {
   int FillSeconds() const override;
   int DrinkLevel() const override;
   DrinkProduct Ready() const override;
-  std::vector<SoundState> StartSounds() const override { return {SoundState::SFX_CUP_FILLING}; }
+  std::vector<SoundState> StartSounds() const override { return {SoundState::SFX_SMOOTHI_FILLING}; }
 
  private:
   int id_, row_;

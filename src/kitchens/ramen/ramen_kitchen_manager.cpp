@@ -10,6 +10,7 @@
 #include "appliances/frying_pan_details.h"
 #include "appliances/pan_cooking_rows.h"
 #include "appliances/plate_batch_cooker.h"
+#include "kitchen/ingredient_details.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
@@ -227,18 +228,28 @@ void RamenStreetKitchenManager::Update() {
   }
 }
 
-// A bowl or tray dish taken back clatters; merchandise and the mochi have their own sounds.
-std::optional<SoundState> RamenStreetKitchenManager::PutDownSound(const platform::Node& held) const {
+// A bowl or tray dish lands back with the soup bowl's sound; a gyoza or
+// takoyaki plate goes back quietly. The kombucha cup clinks back by its
+// shadow, a katsu or egg-roll piece goes back onto its tray with the light
+// pick, and a mochi piece onto its stand before its appetizer sound; the
+// merchandise but the fan has that sound too.
+std::vector<SoundState> RamenStreetKitchenManager::PutDownSounds(const platform::Node& held) const {
   if (held.GetComponent<ProductManager>()) {
     const bool appliancePlate =
         held.name.find("Gyoza_Plate") != std::string::npos || held.name.find("Takoyaki_Plate") != std::string::npos;
-    return appliancePlate ? std::optional(RamenSound::SFX_GYOZA_PICK_DROP) : std::optional(SoundState::SFX_SOUP_RETURN);
+    if (appliancePlate) return {};
+    return {SoundState::SFX_SOUP_RETURN};
+  }
+  if (held.name == "Main Beverage") return {SoundState::SFX_GLASS_RETURN};
+  if (const auto* piece = held.GetComponent<IngredientDetails>()) {
+    if (piece->ID == kKatsu || piece->ID == kEggRolls) return {SoundState::SFX_PICK1};
+    return {};
   }
   const auto* product = held.GetComponent<ProductDetails>();
-  if (!product) return std::nullopt;
-  if (product->ID == kMochi || (IsMerchandise(product->ID) && product->ID != kJapaneseFan))
-    return SoundState::SFX_SELECT_APPETIZER;
-  return std::nullopt;
+  if (!product) return {};
+  if (product->ID == kMochi) return {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER};
+  if (IsMerchandise(product->ID) && product->ID != kJapaneseFan) return {SoundState::SFX_SELECT_APPETIZER};
+  return {};
 }
 
 }  // namespace kalvette

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kitchen/plate_group_kitchen.h"
 
@@ -62,7 +63,7 @@ class RamenStreetKitchenManager : public PlateGroupKitchen {
   void OnPlayStarted() override;  // its lessons that come with a level
   void LessonReturnSwap() override;
   void AfterDrop(bool fromGlide) override;
-  std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
+  std::vector<SoundState> PutDownSounds(const platform::Node& held) const override;
   void Awake() override;
   void Update() override;
 

@@ -33,6 +33,7 @@
 #include "platform/collider.h"
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
+#include "shell/sound_state.h"
 #include "shell/widgets/sprites.h"
 
 namespace kalvette {
@@ -278,7 +279,8 @@ void BuildAppliances(Parts& parts) {
   oven.automaticCapacity = 3;
   oven.automaticSeconds = 3;
   oven.startSound = RamenSound::SFX_GYOZA_FRYING;
-  oven.readySound = RamenSound::SFX_GYOZA_FRYING_COMPLETE;
+  oven.readySound = SoundState::SFX_ITEM_READY;
+  oven.automaticTurnSound = RamenSound::SFX_GYOZA_AUTOCOOKER;
   parts.manager.gyozaManager = platform::Ref(&oven);
   parts.manager.gyozaOven = platform::Ref(&oven.node());
   Node& autoOven = Child(oven.node(), "Gyoza Auto Oven", {0, 0, -0.01f});
@@ -290,8 +292,8 @@ void BuildAppliances(Parts& parts) {
   parts.manager.gyozaAutoParticle = platform::Ref(&sizzle);
   auto& maker = BuildBatch(parts, "Takoyaki_Maker", art::kTakoyakiMaker, At(660, 545), "Takoyaki_Plate", 9, kTakoyaki,
                            kTakoyakiMaker, art::kTakoyakiPlate, art::kNoriOnTakoyaki, kNori, "Nori");
-  maker.startSound = RamenSound::SFX_TAKOYAKI_FRYING;
-  maker.readySound = RamenSound::SFX_TAKOYAKI_FRYING_COMPLETE;
+  maker.startSound = SoundState::SFX_FRY_SANDWICH;
+  maker.readySound = SoundState::SFX_ITEM_READY;
   Node& ready = Child(maker.node(), "Ready", {Px(48), Px(20), -0.02f});
   kArt.Picture(ready, art::kLampReady, kStation + 1);
   maker.idleLight = platform::Ref(&ready);

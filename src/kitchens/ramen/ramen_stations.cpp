@@ -35,7 +35,6 @@ bool NoodlePanCooking::Cook(FryingPanDetails& pan) const {
       pan, group_pans::ByLevel(kitchen_.noodlesSpritesCooked, kitchen_.EffectiveLevel(IngredientRow(kNoodleRow))));
   group_pans::Record(pan, kNoodles, kNoodleRow, kCity, false);
   pan.Item().name = "Noodles_Cooked";
-  Kitchen::Play(RamenSound::SFX_NOODLES_COOKING_COMPLETE);
   ramen_lessons::NoodlesBoiled();
   return true;
 }

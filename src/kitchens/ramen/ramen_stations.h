@@ -23,6 +23,8 @@ class NoodlePanCooking : public PanCooking {
   bool WaitingCounts() const override;
   bool Burn(FryingPanDetails& pan) const override;
   std::optional<SoundState> StartSound() const override { return RamenSound::SFX_NOODLES_COOKING; }
+  // Cooked noodles ding once, the ready ding, in place of the pans' prepared chime.
+  SoundState CookedSound() const override { return SoundState::SFX_ITEM_READY; }
 
  private:
   const RamenStreetKitchenManager& kitchen_;
@@ -33,7 +35,10 @@ class KombuchaFilling : public DrinkFilling {
   int FillSeconds() const override;
   int DrinkLevel() const override;
   DrinkProduct Ready() const override;
-  std::vector<SoundState> StartSounds() const override { return {RamenSound::SFX_BEVERAGE_POURING}; }
+  // The tap's start and the cup's fill, then the kombucha's own pour.
+  std::vector<SoundState> StartSounds() const override {
+    return {SoundState::SFX_EXPRESSO_START, SoundState::SFX_CUP_FILLING, RamenSound::SFX_BEVERAGE_POURING};
+  }
   SoundState ReadySound() const override { return SoundState::SFX_ITEM_READY; }
 };
 

@@ -253,10 +253,13 @@ void SandwichKitchenManager::Update() {
   SettleGrills();
 }
 
-// A sandwich rattles back onto its plate; the cup, the bowl and the cookie have their own sounds.
+// A sandwich rattles back onto its plate; the cup clinks back by its shadow,
+// the soup bowl and the cookie have their own sounds.
 std::optional<SoundState> SandwichKitchenManager::PutDownSound(const platform::Node& held) const {
   if (held.GetComponent<ProductManager>()) return SoundState::SFX_PLATE_PUT_DOWN;
-  if (held.name == "Appetizer" || held.name == "SpecialItem2") return SoundState::SFX_SELECT_APPETIZER;
+  if (held.name == "Main Beverage") return SoundState::SFX_GLASS_RETURN;
+  if (held.name == "Appetizer") return SoundState::SFX_SOUP_RETURN;
+  if (held.name == "SpecialItem2") return SoundState::SFX_PICK1;
   return std::nullopt;
 }
 

@@ -25,7 +25,6 @@
 #include "kitchens/sandwich/sandwich_kitchen_manager.h"
 #include "kitchens/sandwich/sandwich_plate_rules.h"
 #include "kitchens/sandwich/sandwich_rows.h"
-#include "kitchens/sandwich/sandwich_sounds.h"
 #include "platform/collider.h"
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
@@ -208,11 +207,12 @@ void BuildTrays(Parts& parts) {
 }
 
 const RowDrinkFilling& Cola() {
-  static const RowDrinkFilling filling(DrinkRow{.applianceRow = kColaMachine,
-                                                .productRow = kColaRow,
-                                                .productId = kCola,
-                                                .xp = &Products::sandwichColaXP,
-                                                .startSounds = {SandwichSound::SFX_SANDWICH_BEVERAGE_FILLING}});
+  static const RowDrinkFilling filling(
+      DrinkRow{.applianceRow = kColaMachine,
+               .productRow = kColaRow,
+               .productId = kCola,
+               .xp = &Products::sandwichColaXP,
+               .startSounds = {SoundState::SFX_EXPRESSO_START, SoundState::SFX_CUP_FILLING}});
   return filling;
 }
 

@@ -118,7 +118,7 @@ TapRules SandwichKitchenManager::Taps() {
   auto topping = [this](int ingredient) {
     return [this, ingredient](platform::Node&) {
       if (platform::Node* s = Source(TrayList(ingredient), EffectiveLevel(IngredientRow(RowOf(ingredient)))))
-        HoldSide(*s, SoundState::SFX_TOPPING_PICK);
+        HoldSide(*s, SoundState::SFX_PICK2);
     };
   };
   static constexpr const char* kFlyingPlaces[] = {"C1", "C2", "C3"};
@@ -176,9 +176,7 @@ TapRules SandwichKitchenManager::Taps() {
              if (sandwich && (sandwich->isItemPrepared || sandwich->isSandwichBurned) && GrillOf(item))
                SelectItemFromGrill(item);
            }},
-      {.name = Containing("Plate"),
-       .during = NoLesson(),
-       .action = [this](platform::Node& p) { PickPlace(p, SoundState::SFX_PLATE_PICK_UP); }},
+      {.name = Containing("Plate"), .during = NoLesson(), .action = [this](platform::Node& p) { PickDish(p); }},
   };
 }
 

@@ -12,6 +12,7 @@
 #include "platform/collider.h"
 #include "platform/node.h"
 #include "platform/world.h"
+#include "shell/sound_manager.h"
 #include "shell/sound_state.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
@@ -211,6 +212,8 @@ void TacoCooking::StopTimers() {
 
 void TacoCooking::FinishTacoCookingForOnBoarding() {
   StopTimers();
+  // The shell is done at once: its cooking sound stops with it.
+  if (SoundManager* sound = SoundManager::Instance()) sound->RemoveAllSFXFromList();
   cookerState = e_cookerState::cooked;
   Show(cookedObjectRef, true);
   Show(burnedObjectRef, false);

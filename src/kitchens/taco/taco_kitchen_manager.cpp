@@ -9,11 +9,14 @@
 #include "appliances/dessert_stand.h"
 #include "appliances/pan_cooking_rows.h"
 #include "appliances/plate_batch_cooker.h"
+#include "kitchen/ingredient_details.h"
 #include "kitchen/plate_details.h"
+#include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/taco/taco_cooking.h"
 #include "kitchens/taco/taco_lessons.h"
 #include "kitchens/taco/taco_plate_rules.h"
+#include "kitchens/taco/taco_product_ids.h"
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_sounds.h"
 #include "level/play_mode.h"
@@ -279,16 +282,29 @@ std::vector<PlateBatchCooker*> TacoKitchenManager::Cookers() { return {chipsMana
 
 void TacoKitchenManager::Update() { TidyPlaces(); }
 
-// A plate taken back clatters; the shells and appliance plates have their own sounds.
-std::optional<SoundState> TacoKitchenManager::PutDownSound(const platform::Node& held) const {
+// A plated dish taken back lands with the soup bowl's sound; a chips plate
+// and the empanada plate go back with the pour's sound. Every taco, every
+// taco part (the shells and the tortilla too, all but the empanada) and the
+// flan settle with the appetizer's sound; a flan slice first pours back onto
+// its stand. A burnt shell goes back to its cooker without a sound.
+std::vector<SoundState> TacoKitchenManager::PutDownSounds(const platform::Node& held) const {
   if (held.GetComponent<ProductManager>()) {
-    if (held.name.find("NachoItem") != std::string::npos) return SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
-    if (held.name.find("Empanada_Plate") != std::string::npos) return SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
-    return SoundState::SFX_PLATE_PUT_DOWN;
+    if (held.name.find("NachoItem") != std::string::npos) return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY};
+    if (held.name.find("Empanada_Plate") != std::string::npos) return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY};
+    return {SoundState::SFX_SOUP_RETURN};
   }
-  if (held.name == "HardTacoCooked" || held.name == "Taco_Burned") return TacoSound::SFX_HARD_SHELL_TACO_DROP;
-  if (held.name == "BowlTacoCooked" || held.name == "BowlTaco_Burned") return TacoSound::SFX_BOWL_SHELL_TACO_DROP;
-  return std::nullopt;
+  if (const auto* part = held.GetComponent<IngredientDetails>()) {
+    if (part->ID >= kPlainTortilla && part->ID <= kBowlShell && part->ID != kEmpanada)
+      return {SoundState::SFX_SELECT_APPETIZER};
+    return {};
+  }
+  if (const auto* product = held.GetComponent<ProductDetails>()) {
+    if (product->ID == TacoProductIds::Taco_Flan)
+      return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_SELECT_APPETIZER};
+    if (product->ID >= TacoProductIds::City_17_First_Product && product->ID < TacoProductIds::Taco_Flan)
+      return {SoundState::SFX_SELECT_APPETIZER};
+  }
+  return {};
 }
 
 // A shell laid on a plate leaves its cooker empty for the next tortilla.

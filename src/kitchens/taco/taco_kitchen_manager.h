@@ -7,6 +7,7 @@
 // a held item may go.
 
 #include <string>
+#include <vector>
 
 #include "kitchen/plate_group_kitchen.h"
 
@@ -62,7 +63,7 @@ class TacoKitchenManager : public PlateGroupKitchen {
   void StartPreparingMainBeverage() override;
   void OnLevelStart() override;
   void OnLevelOver() override;
-  std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
+  std::vector<SoundState> PutDownSounds(const platform::Node& held) const override;
   void Awake() override;
   void Update() override;
   void OnDestroy() override;

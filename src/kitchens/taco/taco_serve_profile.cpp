@@ -56,6 +56,8 @@ ServeProfile Make() {
   dish.kind = ProductKind::dish;
   dish.quest = QuestType::Dishes;
   dish.sound = SoundState::SFX_FOOD_DELIVERY;
+  // The empanada is handed over as an appetizer is.
+  dish.soundById = {{TacoProductIds::Taco_Empanada, SoundState::SFX_SELECT_APPETIZER}};
   dish.completed = CustomerDone;
   dish.counted = [](const ServeReport& r) {
     taco_lessons::Served(r.productId);

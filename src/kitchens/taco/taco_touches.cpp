@@ -114,7 +114,7 @@ TapRules TacoKitchenManager::Taps() {
        .during = During({TapOnPlates, TapOnPlates2}),
        .action =
            [this](platform::Node&) {
-             if (SetOutFirst(tacoPlates, ApplianceRow(kServingSpots))) Play(SoundState::SFX_PLATE_PUT_DOWN);
+             if (SetOutFirst(tacoPlates, ApplianceRow(kServingSpots))) Play(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
            },
        .lesson = [](platform::Node&) { taco_lessons::PlateSetOut(); },
        .anyInput = true},
@@ -149,7 +149,7 @@ TapRules TacoKitchenManager::Taps() {
       {.name = Named(Source("MexicanRice_", kMexicanRice)),
        .during = During({TapOnRiceCookerToStartCooking, DragMexicanRiceOnPlate}),
        .action =
-           [take = side(mexicanRice, kMexicanRice, SoundState::SFX_PICK1)](platform::Node& pot) {
+           [take = side(mexicanRice, kMexicanRice, SoundState::SFX_PLATE_PICK_UP)](platform::Node& pot) {
              // The lesson's first touch on the pot only shows it is full.
              if (!taco_lessons::RicePotStep()) take(pot);
            },
@@ -157,7 +157,7 @@ TapRules TacoKitchenManager::Taps() {
       {.name = Containing("DustBin"), .during = NoLesson(), .action = [this](platform::Node&) { HandleDustBin(); }},
       {.name = Named("NachoItem"),
        .during = During({ChipsIsReadyToServe}),
-       .action = appliancePlate("NachoItem", SoundState::SFX_SELECT_APPETIZER)},
+       .action = appliancePlate("NachoItem", SoundState::SFX_PLATE_PICK_UP)},
       {.name = Named("Empanada_Plate"),
        .during = NoLesson(),
        .action = appliancePlate("Empanada_Plate", TacoSound::SFX_EMPANANDA_OVEN_TACO_PICK)},
@@ -168,7 +168,7 @@ TapRules TacoKitchenManager::Taps() {
        .action = [this](platform::Node& stand) { HoldFlan(stand); }},
       {.name = Containing("Taco Plate"),
        .during = During({TacoIsReadyToServe}),
-       .action = [this](platform::Node& p) { PickPlace(p, SoundState::SFX_PLATE_PICK_UP); }},
+       .action = [this](platform::Node& p) { PickDish(p, SoundState::SFX_PLATE_PICK_UP); }},
   };
 }
 

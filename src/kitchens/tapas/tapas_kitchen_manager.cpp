@@ -7,6 +7,7 @@
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/plate_batch_cooker.h"
+#include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_timed_window.h"
 #include "kitchen/node_lists.h"
 #include "kitchen/plate_details.h"
@@ -17,6 +18,7 @@
 #include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -203,17 +205,29 @@ std::vector<PlateBatchCooker*> TapasKitchenManager::Cookers() { return {croquett
 
 void TapasKitchenManager::Update() { TidyPlaces(); }
 
-// A plate dish taken back rattles; a croquette goes back quietly, the cake has its own sound.
-std::optional<SoundState> TapasKitchenManager::PutDownSound(const platform::Node& held) const {
+// A dish set down on its plate, and the croquettes, land with the plate's
+// sound; a fresca is set down with the pour's sound before its glass's
+// clink; a cake piece goes back onto its stand with the light pick before
+// its appetizer sound; the olives, lemon, aioli and bechamel go back to their
+// bowls with the light pick.
+std::vector<SoundState> TapasKitchenManager::PutDownSounds(const platform::Node& held) const {
   if (held.GetComponent<ProductManager>()) {
-    return held.name.find("CroquettePlate") != std::string::npos ? std::nullopt
-                                                                 : std::optional(SoundState::SFX_PLATE_PUT_DOWN);
+    const auto* renderer = held.GetComponent<platform::SpriteRenderer>();
+    const bool croquettes = held.name.find("CroquettePlate") != std::string::npos;
+    if (croquettes || (renderer && renderer->sprite)) return {SoundState::SFX_PLATE_PUT_DOWN};
+    return {};
+  }
+  if (const auto* part = held.GetComponent<IngredientDetails>()) {
+    const int id = part->ID;
+    if (id == kMarinatedOlive || id == kLemonSlice || id == kChilliAioli || id == kBechamelSauce)
+      return {SoundState::SFX_PICK1};
+    return {};
   }
   const auto* product = held.GetComponent<ProductDetails>();
-  if (!product) return std::nullopt;
-  if (product->ID == kCake) return SoundState::SFX_SELECT_APPETIZER;
-  if (IsFresca(product->ID)) return SoundState::SFX_GLASS_RETURN;
-  return std::nullopt;
+  if (!product) return {};
+  if (product->ID == kCake) return {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER};
+  if (IsFresca(product->ID)) return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN};
+  return {};
 }
 
 }  // namespace kalvette

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kitchen/plate_group_kitchen.h"
 #include "kitchens/tapas/tapas_rows.h"
@@ -75,7 +76,7 @@ class TapasKitchenManager : public PlateGroupKitchen {
   void HeldSortingOrder(platform::Node& held) override;
   void OwnItemBack(platform::Node& held, bool atOnce) override;
   void StartPreparingMainBeverage() override;
-  std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
+  std::vector<SoundState> PutDownSounds(const platform::Node& held) const override;
   void Awake() override;
   void Update() override;
   const LayoutPreview* IconPreview() const override;

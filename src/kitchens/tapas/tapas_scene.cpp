@@ -176,8 +176,10 @@ void BuildFryer(Parts& parts) {
   cooker.ingredient = kCroquette;
   cooker.applianceRow = kCroquetteFryer;
   cooker.city = parts.manager.street().City();
+  // The hand-worked fryer sizzles, the automatic one hums; both ding when the croquettes are ready.
   cooker.startSound = SoundState::SFX_CHICKEN_WINGS_FRYING;
-  cooker.readySound = SoundState::SFX_ITEM_PREPARED;
+  cooker.automaticStartSound = SoundState::SFX_OVEN;
+  cooker.readySound = SoundState::SFX_ITEM_READY;
   Node& light = Child(appliance, "Busy", {Px(40), Px(34), -0.02f});
   kArt.Picture(light, "busyLight", kStation + 1);
   light.SetActive(false);

@@ -64,6 +64,8 @@ ServeProfile Make() {
   dish.kind = ProductKind::dish;
   dish.quest = QuestType::Dishes;
   dish.sound = SoundState::SFX_FOOD_DELIVERY;
+  // A croquette is handed over from its fryer plate, with the appetizer's sound.
+  dish.soundById = {{kCr, SoundState::SFX_SELECT_APPETIZER}, {kCrBs, SoundState::SFX_SELECT_APPETIZER}};
   // The street's missions read these counters; they count tapas play only.
   dish.completed = Completed;
   dish.counted = [](const ServeReport& r) {

@@ -21,7 +21,8 @@ class TapaPanCooking : public PanCooking {
   bool WaitingMayStep(const FryingPanDetails&) const override { return true; }
   bool WaitingCounts() const override;
   bool Burn(FryingPanDetails& pan) const override;
-  std::optional<SoundState> StartSound() const override { return SoundState::SFX_CHICKEN_WINGS_FRYING; }
+  // The pans fry quietly: the tap that fills one has already made its sound.
+  std::optional<SoundState> StartSound() const override { return std::nullopt; }
 
  private:
   const tapas::PanGroup& group_;

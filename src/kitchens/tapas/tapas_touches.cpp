@@ -24,8 +24,8 @@ platform::Node* Source(const NodeList& list, int level) {
   return list[static_cast<std::size_t>(level)].Get();
 }
 
-// Only the first three places fly coin icons to the counter.
-constexpr const char* kCoinPlaces[] = {"C1", "C2", "C3"};
+// The coin piles of the four counter places fly their coin icons to the counter.
+constexpr const char* kCoinPlaces[] = {"C1", "C2", "C3", "C4"};
 
 }  // namespace
 

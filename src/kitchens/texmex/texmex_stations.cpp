@@ -12,7 +12,7 @@ DrinkRow TexMexSmoothieRow() {
           .productRow = MaxiconKitchenManager::smoothieRow,
           .productId = TexMexProductIds::strawberrySmoothie,
           .xp = &Products::smoothieXP,
-          .startSounds = {SoundState::SFX_CUP_FILLING}};
+          .startSounds = {SoundState::SFX_EXPRESSO_START, SoundState::SFX_CUP_FILLING}};
 }
 
 const DessertRules& TexMexChurros() {

@@ -5,6 +5,7 @@
 
 #include "appliances/dessert_stand.h"
 #include "appliances/drink_dispenser.h"
+#include "kitchen/ingredient_details.h"
 #include "kitchen/node_lists.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
@@ -246,6 +247,50 @@ void WaffleKitchenManager::HeldPicture(platform::Node& held) {
   if (held.name == "Main Beverage")
     set(SpriteAt(hotChocolateDeliverySprite, EffectiveLevel(ProductRow(hotChocolateRow))));
   if (held.name == "SpecialItem2") set(SpriteAt(cupCakeDeliverySprite, StoredLevel(ProductRow(cupCakeRow))));
+}
+
+// What a held item sent back sounds like as it settles: a stack thuds back
+// onto the board, a plated dish rattles, each drink and the cupcake have their
+// own sounds, and a supply goes back onto its tray.
+std::vector<SoundState> WaffleKitchenManager::PutDownSounds(const platform::Node& held) const {
+  if (held.GetComponent<ProductManager>()) {
+    if (held.name.find("Slab") != std::string::npos) return {SoundState::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE};
+    // A dish without a plate under it was never lifted with the plate's sound.
+    const auto* renderer = held.GetComponent<platform::SpriteRenderer>();
+    if (renderer && renderer->sprite) return {SoundState::SFX_PLATE_PUT_DOWN};
+    return {};
+  }
+  if (const auto* tag = held.GetComponent<IngredientDetails>()) {
+    switch (tag->ID) {
+      case kWaffleBake:
+      case kBlackberry:
+      case kIceCream:
+        return {SoundState::SFX_PICK1};
+      case kChocolateSyrup:
+      case kBanana:
+      case kStrawberry:
+      case kStrawberrySyrup:
+      case kMapleSyrup:
+      case kBlueberrySyrup:
+        return {SoundState::SFX_SYRUP_PICK};
+      default:
+        return {};
+    }
+  }
+  if (const auto* product = held.GetComponent<ProductDetails>()) {
+    switch (product->ID) {
+      case waffle_ids::kVanillaShake:
+      case waffle_ids::kChocolateShake:
+        return {SoundState::SFX_MILKSHAKE_RELEASE};
+      case waffle_ids::kHotChocolate:
+        return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN};
+      case waffle_ids::kCupCake:  // back onto its stand with the light pick first
+        return {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER};
+      default:
+        return {};
+    }
+  }
+  return {};
 }
 
 }  // namespace kalvette

@@ -6,6 +6,7 @@
 // object does what when touched and where a held item may go.
 
 #include <string>
+#include <vector>
 
 #include "kitchen/kitchen.h"
 
@@ -79,6 +80,7 @@ class WaffleKitchenManager : public Kitchen {
   void OnSourceReturned(platform::Node& source) override;
   void LessonReturnSwap() override;
   void OnPlayStarted() override;
+  std::vector<SoundState> PutDownSounds(const platform::Node& held) const override;
 
  private:
   void HoldSupply(const NodeList& list, Row row, SoundState sound);

@@ -127,6 +127,8 @@ ServeProfile Build() {
   dish.kind = ProductKind::dish;
   dish.quest = QuestType::Dishes;
   dish.sound = SoundState::SFX_FOOD_DELIVERY;
+  // The tip achievements count the drinks' tips only.
+  dish.checksTipAchievements = false;
   dish.counted = [](const ServeReport& r) { waffle_lessons::DishServed(r.productId); };
   dish.windows = {{&Global::noOfWaffleStreetWaffleServe3In3Seconds, 3, Rush<kWaffles>, TakesWaffle}};
 

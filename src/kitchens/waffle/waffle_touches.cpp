@@ -75,6 +75,11 @@ TapRules WaffleKitchenManager::Taps() {
        .during = NoLesson(),
        .action = [this](platform::Node& pile) { CollectCoinPile(pile); },
        .anyInput = true},
+      // A loose waffle only answers the touch with its sound.
+      {.name = Named("Waffle"),
+       .during = AnyLesson(),
+       .action = [](platform::Node&) { Play(SoundState::SFX_ASIAN_PLATE_PICK); },
+       .anyInput = true},
       {.name = Containing("Plate", "PlateChunk"),
        .during = During({DragIceCreamDishToCustomer, ServeWaffleToCustomer, ServeWaffleToCustomer_level15,
                          PlaceWaffleOnPlate, PlaceWaffleOnPlate_level15}),

@@ -2,18 +2,27 @@
 // bratwurst cooked and laid in a pretzel bun, sauces on top, potato skins
 // from the oven, the street's own counters and its rushes.
 
+#include <string>
+#include <utility>
+
 #include "kitchens/alpine/alpine_plate_rules.h"
 #include "kitchens/alpine/alpine_play_fixture.h"
+#include "kitchens/heard_sounds.h"
 #include "missions/new_mission_manager.h"
+#include "shell/sound_state.h"
 
 namespace kalvette::testing {
 namespace {
 
 TEST_F(AlpinePlayTest, ABratwurstGoesInItsBunAndIsServedWithKetchup) {
+  HeardSounds sounds;
   PlayLevel(1, "567");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
+  sounds.Forget();
   CookSausage();
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_CORN_DOG_FRY)) << "the bratwurst's pan did not sizzle";
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_FRY_BREAKFAST)) << "the breakfast street's pans";
   // No plate is out yet, and then no bun on it: the bratwurst stays in its pan.
   Drag("Sausage_Cooked", "Plate 0");
   EXPECT_FALSE(Pan(0).isEmpty);
@@ -35,6 +44,48 @@ TEST_F(AlpinePlayTest, ABratwurstGoesInItsBunAndIsServedWithKetchup) {
   EXPECT_TRUE(served.isServed);
   EXPECT_EQ(served.tipAmount, 4);
   EXPECT_FALSE(Kitchen().slab[0]->Child(0)->ActiveSelf()) << "the plate stayed out after the serve";
+}
+
+// Each touch sounds as its kind: a plate set out like a plate put down, a
+// bun lifted with two light picks and a sauce bottle with one, a cooked
+// bratwurst lifted with one; the bratwurst let go over nothing goes back
+// into its pan with the pan's sizzle.
+TEST_F(AlpinePlayTest, EachTouchSoundsAsItsKindAndABratwurstGoesBackIntoItsPan) {
+  using S = SoundState;
+  HeardSounds sounds;
+  PlayLevel(1, "567");
+  CookSausage();
+  struct Case {
+    std::string node;
+    S sound;
+    int times;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"PlateChunk", S::SFX_PLATE_PUT_DOWN, 1, false},
+      {"PretzelBun_0", S::SFX_PICK2, 2, true},
+      {"Ketchup_0", S::SFX_PICK2, 1, true},
+      {"Sausage_Cooked", S::SFX_PICK2, 1, true},
+  };
+  std::string error;
+  for (const Case& c : cases) {
+    sounds.Forget();
+    ASSERT_TRUE(driver.Press(c.node, &error)) << error;
+    EXPECT_EQ(sounds.Count(c.sound), c.times) << c.node;
+    EXPECT_EQ(Kitchen().Holding(), c.holds) << c.node;
+    ASSERT_TRUE(driver.Release(&error)) << error;
+    driver.Wait(1.5);
+  }
+  const auto start = driver.Centre("Sausage_Cooked", &error);
+  ASSERT_TRUE(start) << error;
+  bool lifted = false;
+  DragPoints(*start, {640, 130}, [&] {
+    if (!std::exchange(lifted, true)) sounds.Forget();  // the pick-up's own sound is behind us
+  });
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_FALSE(Pan(0).isEmpty) << "the bratwurst did not go back into its pan";
+  EXPECT_EQ(sounds.Count(S::SFX_MEX_COSTER), 1);
 }
 
 // A rosti never shares a plate with a bun, and the potato-skins plate takes

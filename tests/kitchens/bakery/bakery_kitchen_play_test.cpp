@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <regex>
 #include <string>
+#include <utility>
 
 #include "appliances/drink_dispenser.h"
 #include "appliances/pizza_oven.h"
@@ -300,6 +302,43 @@ TEST_F(BakeryPlayTest, HotChocolatePoursWithTheLevelAndIsServed) {
   Drag(machine.colaDispencer[0]->node().Path(), customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the hot chocolate was not served";
   EXPECT_EQ(CustomerHandler::instance()->customerDetails[0]->xp, Products::hotChocolateXP);
+}
+
+// Whatever is carried off and let go over nothing goes home and settles
+// with its kind's sound: a cake on its plate lands on the wooden counter, a
+// cup of cocoa with the pour's sound; the cream goes back quietly.
+TEST_F(BakeryPlayTest, EachThingSentBackSettlesWithItsKindsSound) {
+  using S = SoundState;
+  PlayLevel(1, "130");  // the customer takes only the cocoa
+  HeardSounds sounds;
+  BeverageManager& machine = *BeverageManager::instance();
+  for (int frame = 0; frame < 1200 && !machine.IsReady(0); ++frame) driver.Frames(1);
+  ASSERT_TRUE(machine.IsReady(0)) << "the first cup never filled";
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  ASSERT_EQ(Cake(0).ingredientIDs.size(), 1u);
+  struct Case {
+    std::string from;
+    std::optional<S> sound;
+  };
+  const Case cases[] = {
+      {"Plate0", S::SFX_PLATE_ON_WOOD},
+      {Kitchen().Tray(K::butterCreamRow), std::nullopt},
+      {machine.colaDispencer[0]->node().Path(), S::SFX_MAIN_BEVERAGE_DELIVERY},
+  };
+  const S kinds[] = {S::SFX_PLATE_ON_WOOD, S::SFX_MAIN_BEVERAGE_DELIVERY, S::SFX_SELECT_APPETIZER};
+  for (const Case& c : cases) {
+    std::string error;
+    const auto start = driver.Centre(c.from, &error);
+    ASSERT_TRUE(start) << error;
+    bool lifted = false;
+    DragPoints(*start, {640, 130}, [&] {
+      if (!std::exchange(lifted, true)) sounds.Forget();  // the pick-up's own sound is behind us
+    });
+    driver.Wait(1.5);
+    EXPECT_FALSE(Kitchen().Holding()) << c.from;
+    for (S kind : kinds)
+      EXPECT_EQ(sounds.Heard(kind), c.sound == kind) << c.from << " back, sound " << static_cast<int>(kind);
+  }
 }
 
 // A scoop is taken with its tub's spatula; once the hand is empty again both

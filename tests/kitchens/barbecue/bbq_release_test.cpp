@@ -1,8 +1,9 @@
 // What the barbecue kitchen does around a serve and a lifted finger: the
 // sounds of a chop set on the grill and of items handed over or taken back,
-// the drinks it counts, the busy grill pans a release looks at, and the coin
+// the oven and the fryer at work, the drinks it counts, the busy grill pans a release looks at, and the coin
 // lesson's two piles.
 
+#include "appliances/plate_batch_cooker.h"
 #include "kitchens/barbecue/bbq_play_fixture.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/barbecue/bbq_sounds.h"
@@ -59,6 +60,15 @@ TEST_F(BbqReleaseTest, ItemsTakenBackMakeTheirOwnSound) {
   sounds.Forget();
   driver.Wait(1.5);
   EXPECT_TRUE(sounds.Heard(SoundState::SFX_SOUP_RETURN)) << "a tray taken back";
+
+  // Bread and hush puppies go back onto their trays with the light pick.
+  for (const std::string& side : {Kitchen().Side("Bread_", kBread), Kitchen().Side("HushPuppies_", kHushPuppies)}) {
+    DragToPoint(side, kNowhere);
+    sounds.Forget();
+    driver.Wait(1.5);
+    EXPECT_FALSE(Kitchen().Holding()) << side;
+    EXPECT_EQ(sounds.Count(SoundState::SFX_PICK1), 1) << side;
+  }
 }
 
 TEST_F(BbqReleaseTest, AChopSetOnTheGrillSoundsLikeAGrill) {
@@ -68,6 +78,31 @@ TEST_F(BbqReleaseTest, AChopSetOnTheGrillSoundsLikeAGrill) {
   ASSERT_FALSE(Pan(0).isEmpty);
   EXPECT_TRUE(sounds.Heard(BbqSound::SFX_BBQ_CHICKEN_GRILLING));
   EXPECT_FALSE(sounds.Heard(SoundState::SFX_BOILING)) << "the pasta's pot";
+}
+
+// The oven hums and the fryer sizzles from the tap on; each dings once, when its batch is on the plates.
+TEST_F(BbqReleaseTest, TheOvenAndTheFryerSoundWhileTheyCookAndDingWhenReady) {
+  Global::BBQMacCheeseUnlock.Set(1);
+  Global::BBQCornDogUnlock.Set(1);
+  PlayLevel(11, "221", true);
+  struct Case {
+    const char* appliance;
+    PlateBatchCooker* cooker;
+    SoundState start;
+  };
+  const Case cases[] = {{"Mac n cheese oven", Kitchen().MacNCheeseManager.Get(), SoundState::SFX_OVEN},
+                        {"Corn Dog Fryer", Kitchen().cornDogManager.Get(), SoundState::SFX_CORN_DOG_FRY}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.cooker) << c.appliance;
+    sounds.Forget();
+    Tap(c.appliance);
+    ASSERT_TRUE(c.cooker->Busy()) << c.appliance << " did not start";
+    EXPECT_TRUE(sounds.Heard(c.start)) << c.appliance;
+    EXPECT_FALSE(sounds.Heard(SoundState::SFX_ITEM_READY)) << c.appliance << " rang before its batch cooked";
+    for (int i = 0; i < 40 && c.cooker->Busy(); ++i) driver.Wait(0.5);
+    ASSERT_FALSE(c.cooker->Busy()) << c.appliance << " never finished";
+    EXPECT_EQ(sounds.Count(SoundState::SFX_ITEM_READY), 1) << c.appliance;
+  }
 }
 
 TEST_F(BbqReleaseTest, ARootBeerInItsCupCountsAsADrinkServed) {

@@ -14,9 +14,12 @@
 #include "kitchens/bubbletea/bubbletea_play_fixture.h"
 #include "kitchens/bubbletea/bubbletea_product_ids.h"
 #include "kitchens/bubbletea/pretzel_oven_maker.h"
+#include "kitchens/heard_sounds.h"
 #include "level/game_manager.h"
 #include "platform/camera.h"
+#include "platform/input.h"
 #include "platform/sprite_renderer.h"
+#include "state/stored_desserts.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
 
@@ -191,6 +194,48 @@ TEST_F(BubbleTeaPlayTest, TheBinChargesEachHeldThingItsPrice) {
   }
   EXPECT_TRUE(Kitchen().glass[0]->GetComponent<PlateDetails>()->isEmpty) << "the thrown cup left its place";
   EXPECT_EQ(Steamer().PortionsShown(), 0);
+}
+
+// A cup set out and the fortune cookies, lifted and let go over nothing, go
+// home and settle with their own sounds; a jug goes home quietly.
+TEST_F(BubbleTeaPlayTest, ACupAndTheCookiesSentBackSettleWithTheirOwnSounds) {
+  Global::BubbleTeaFortuneCookiesUnlock.Set(1);
+  Global::BubbleTeaFortuneCookiesCount.Set(8);
+  PlayLevel(3, "480");
+  Blend(kLime);
+  Tap(Supply("GlassChunk_", ApplianceRow(K::glassesRow)));
+  ASSERT_FALSE(Kitchen().glass[0]->GetComponent<PlateDetails>()->isEmpty) << "no cup was set out";
+  HeardSounds sounds;
+  struct Case {
+    std::string from;
+    int putDown, appetizer, pick;  // times SFX_PLATE_PUT_DOWN, SFX_SELECT_APPETIZER and SFX_PICK1 are heard
+  };
+  const Case cases[] = {
+      {Place(0) + "/Item", 1, 0, 0},
+      {"SpecialItem Parent", 0, 1, 1},  // back onto the stand with the light pick first
+      {Jug(kLime), 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto start = driver.Centre(c.from, &error);
+    ASSERT_TRUE(start) << error;
+    driver.TouchAt(*start, true);
+    ASSERT_TRUE(Kitchen().Holding()) << c.from;
+    sounds.Forget();
+    const glm::vec2 end{640, 130};
+    for (int i = 1; i <= 12; ++i) {
+      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+      driver.Frames(1);
+    }
+    driver.TouchAt(end, false);
+    driver.Wait(1.5);
+    EXPECT_FALSE(Kitchen().Holding()) << c.from;
+    EXPECT_EQ(sounds.Count(SoundState::SFX_PLATE_PUT_DOWN), c.putDown) << c.from;
+    EXPECT_EQ(sounds.Count(SoundState::SFX_SELECT_APPETIZER), c.appetizer) << c.from;
+    EXPECT_EQ(sounds.Count(SoundState::SFX_PICK1), c.pick) << c.from;
+  }
+  EXPECT_FALSE(Kitchen().glass[0]->GetComponent<PlateDetails>()->isEmpty) << "the cup went back to its place";
+  EXPECT_TRUE(JuiceWaits(kLime)) << "the jug went back to its blender";
 }
 
 }  // namespace

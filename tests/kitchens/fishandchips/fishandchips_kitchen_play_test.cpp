@@ -16,12 +16,15 @@
 #include "kitchens/fishandchips/fishandchips_plate_rules.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
 #include "kitchens/fishandchips/fishandchips_step_ids.h"
+#include "kitchens/heard_sounds.h"
 #include "kitchens/street_play_fixture.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "platform/collider.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/world.h"
+#include "shell/sound_state.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/run_context.h"
@@ -126,12 +129,15 @@ TEST(FishAndChipsPlateRules, APlateTakesEachPartOnceAndNamesItsDish) {
 }
 
 TEST_F(FishAndChipsPlayTest, CodIsBatteredFriedPlatedServedAndTipped) {
+  HeardSounds sounds;
   PlayLevel(2, "531");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
   // With the trays at their first level one batter tray is open; a tap on the raw cod fills it.
   EXPECT_TRUE(Kitchen().beerBatterlock[1]->ActiveSelf()) << "a second batter tray is open";
+  sounds.Forget();
   FryCod();
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_FRY_BREAKFAST)) << "the cod's pan did not sizzle";
   EXPECT_EQ(Kitchen().BatteredCod(), 0) << "the battered cod stayed in its tray";
   // The cod goes nowhere until a plate is set out from the stack.
   Drag(kCooked, "FishPlate 0");
@@ -300,6 +306,56 @@ TEST_F(FishAndChipsPlayTest, ACrumpetAndACiderAreServedAsTheyAre) {
   Drag("Main Beverage", customer->name);
   EXPECT_TRUE(detail.isServed);
   EXPECT_EQ(detail.tipAmount, 4) << "a crumpet customer pays the same tip";
+}
+
+// What a touch lifts sounds as its kind; a cider glass sent back is set
+// down with the pour's sound before its clink.
+TEST_F(FishAndChipsPlayTest, EachPickUpMakesItsKindsSoundAndTheCiderSettlesWithTwo) {
+  using S = SoundState;
+  Global::FishAndChipsCrumpetUnlock.Set(1);
+  Global::FishAndChipsCherryTratUnlock.Set(1);
+  Global::FishAndChipsCherryTratCount.Set(8);
+  PlayLevel(13, "531");
+  HeardSounds sounds;
+  Tap("Crumpetpan");
+  Until("Crumpet_0", 30);
+  Until("Main Beverage");
+  FryCod();
+  struct Case {
+    std::string node;
+    S sound;
+  };
+  const Case cases[] = {
+      {Kitchen().Pot("Ketchup_", kKetchup), S::SFX_PICK2},
+      {kCooked, S::SFX_PICK2},
+      {"Crumpet_0", S::SFX_PLATE_PICK_UP},
+      {"SpecialItem Parent", S::SFX_SELECT_APPETIZER},
+  };
+  std::string error;
+  for (const Case& c : cases) {
+    sounds.Forget();
+    ASSERT_TRUE(driver.Press(c.node, &error)) << error;
+    EXPECT_TRUE(Kitchen().Holding()) << c.node;
+    EXPECT_EQ(sounds.Count(c.sound), 1) << c.node;
+    EXPECT_FALSE(sounds.Heard(S::SFX_PICK1)) << c.node;
+    ASSERT_TRUE(driver.Release(&error)) << error;
+    driver.Wait(1.5);
+  }
+  const auto start = driver.Centre("Main Beverage", &error);
+  ASSERT_TRUE(start) << error;
+  driver.TouchAt(*start, true);
+  ASSERT_TRUE(Kitchen().Holding());
+  sounds.Forget();
+  const glm::vec2 end{640, 130};
+  for (int i = 1; i <= 12; ++i) {
+    platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+    driver.Frames(1);
+  }
+  driver.TouchAt(end, false);
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(S::SFX_MAIN_BEVERAGE_DELIVERY), 1);
+  EXPECT_GE(sounds.Count(S::SFX_GLASS_RETURN), 1);
 }
 
 // An empty cherry tart stand shows the level screen's plus; its offer costs

@@ -6,15 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "appliances/drink_dispenser.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
 #include "kitchen/plate_rules.h"
 #include "kitchen/product_ids.h"
+#include "kitchens/heard_sounds.h"
 #include "kitchens/icecream/icecream_play_fixture.h"
 #include "kitchens/icecream/icecream_product_ids.h"
 #include "level/game_manager.h"
+#include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
@@ -279,6 +282,40 @@ TEST_F(IcecreamPlayTest, ASmoothieIsServedAndItsGlassFillsAgain) {
   EXPECT_FALSE(full()) << "the served glass is still full";
   for (int frame = 0; frame < 60 * 30 && !full(); ++frame) driver.Frames(1);
   EXPECT_TRUE(full()) << "the machine did not fill the next glass";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// The candy-floss maker sounds its tap and claps its lid as it starts; a
+// smoothie carried off and let go over nothing goes home with the pour's
+// sound and its glass's clink.
+TEST_F(IcecreamPlayTest, TheFlossMakerClapsItsLidAndASmoothieSentBackPoursAndClinks) {
+  using S = SoundState;
+  Global::SpearmintSmoothieUnlock.Set(1);
+  PlayLevel(6, std::to_string(ProductIds::L), 2);  // nobody orders the smoothie
+  HeardSounds sounds;
+  SpinFloss();
+  EXPECT_EQ(sounds.Count(S::SFX_CANDYFLOSS_MAKER_TAP), 1);
+  EXPECT_EQ(sounds.Count(SoundState{78}), 1) << "the lid's clap";
+  BeverageManager& spearmint = *Kitchen().smoothies[0];
+  auto full = [&] { return spearmint.productDetails[0]->ID == ProductIds::SpearmintSmoothie; };
+  for (int frame = 0; frame < 60 * 30 && !full(); ++frame) driver.Frames(1);
+  ASSERT_TRUE(full()) << "the spearmint glass never filled";
+  std::string error;
+  const auto start = driver.Centre(spearmint.colaDispencer[0]->node().Path(), &error);
+  ASSERT_TRUE(start) << error;
+  bool lifted = false;
+  DragPoints(*start, {640, 130}, [&] {
+    if (!std::exchange(lifted, true)) sounds.Forget();  // the pick-up's own sound is behind us
+  });
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(S::SFX_MAIN_BEVERAGE_DELIVERY), 1);
+  EXPECT_GE(sounds.Count(S::SFX_GLASS_RETURN), 1);
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 // burnt one refused and binned; one cola serving one glass of an order; and
 // the chef challenge's plates.
 
+#include <string>
+#include <utility>
+
 #include "appliances/drink_dispenser.h"
 #include "kitchen/plate_details.h"
+#include "kitchens/heard_sounds.h"
 #include "kitchens/sandwich/sandwich_play_fixture.h"
+#include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
@@ -77,6 +82,7 @@ TEST_F(SandwichPlayTest, AToastedSandwichMovesToAFreePlateAndABurntOneOnlyToTheB
 // One glass of cola is one glass of the order: a customer who ordered two
 // is still owed the second.
 TEST_F(SandwichPlayTest, OneColaServesOneGlassOfAnOrder) {
+  HeardSounds sounds;
   PlayLevel(3, "186|186");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
@@ -85,11 +91,56 @@ TEST_F(SandwichPlayTest, OneColaServesOneGlassOfAnOrder) {
   ASSERT_TRUE(machine);
   for (int second = 0; second < 20 && machine->productDetails[0]->ID != kCola; ++second) driver.Wait(1);
   ASSERT_EQ(machine->productDetails[0]->ID, kCola) << "the cola machine filled no glass";
+  sounds.Forget();
   Drag("Cola Machine/Spout0/Main Beverage", customer->name);
+  // The tap starts again with its hiss and the glass's fill.
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_EXPRESSO_START));
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_CUP_FILLING));
   ASSERT_FALSE(CustomerHandler::instance()->customerDetails.empty());
   EXPECT_EQ(CustomerHandler::instance()->customerDetails[0]->numberOfItemOrdered, 1);
   EXPECT_TRUE(StillOrdering());
   EXPECT_EQ(Global::totalNoOfDrinksServedInSandwichStreet.Get(), 1);
+}
+
+// A topping is lifted with the light pick and an empty plate says nothing;
+// a cola cup carried off and let go over nothing goes home with its clink.
+TEST_F(SandwichPlayTest, AToppingAnEmptyPlateAndAColaSentBackSoundAsTheirKind) {
+  using S = SoundState;
+  HeardSounds sounds;
+  PlayLevel(3, "133");  // nobody orders the cola
+  for (int second = 0; second < 20 && !driver.Find("Cola Machine/Spout0/Main Beverage"); ++second) driver.Wait(1);
+  auto* machine = BeverageManager::instance();
+  ASSERT_TRUE(machine);
+  for (int second = 0; second < 20 && machine->productDetails[0]->ID != kCola; ++second) driver.Wait(1);
+  ASSERT_EQ(machine->productDetails[0]->ID, kCola) << "the cola machine filled no glass";
+  struct Case {
+    std::string node;
+    S sound;
+    int times;
+  };
+  const Case cases[] = {
+      {Tray("Ingredient_Cheese_", kCheese), S::SFX_PICK2, 1},
+      {"Plate 1", S::SFX_PLATE_PICK_UP, 0},
+  };
+  std::string error;
+  for (const Case& c : cases) {
+    sounds.Forget();
+    ASSERT_TRUE(driver.Press(c.node, &error)) << error;
+    EXPECT_EQ(sounds.Count(c.sound), c.times) << c.node;
+    EXPECT_EQ(Kitchen().Holding(), c.times > 0) << c.node;
+    ASSERT_TRUE(driver.Release(&error)) << error;
+    driver.Wait(1.5);
+  }
+  const auto start = driver.Centre("Cola Machine/Spout0/Main Beverage", &error);
+  ASSERT_TRUE(start) << error;
+  bool lifted = false;
+  DragPoints(*start, {640, 130}, [&] {
+    if (!std::exchange(lifted, true)) sounds.Forget();  // the pick-up's own sound is behind us
+  });
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_GE(sounds.Count(S::SFX_GLASS_RETURN), 1);
+  EXPECT_FALSE(sounds.Heard(S::SFX_SELECT_APPETIZER));
 }
 
 // The chef challenge plays every plate it shows: a toasted sandwich goes on

@@ -2,7 +2,10 @@
 // timer's beats, held, burnt and rescued; plates that take them, toppings
 // that make a dish or none; the automatic cooker and the level's end.
 
+#include "kitchens/heard_sounds.h"
 #include "kitchens/taco/taco_play_fixture.h"
+#include "platform/input.h"
+#include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/stored_street_counters.h"
 
@@ -121,6 +124,46 @@ TEST_F(TacoPlayTest, ToppingsMakeTheirDishOrNoneAndTheDishIsServed) {
   Drag(Kitchen().slab[static_cast<std::size_t>(plate)]->name, customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   EXPECT_EQ(Global::NoOfHardShellserved.Get(), hardShells + 1);
+}
+
+// A plate set out from the pile lands with the pour's sound. Whatever is
+// carried off and let go over nothing goes home and settles with its kind's
+// sound: a plated dish as a soup bowl does, a taco part like an appetizer.
+TEST_F(TacoPlayTest, APlateSetOutAndEachThingSentBackSoundAsTheirKind) {
+  using S = SoundState;
+  PlayLevel(10, "705");
+  HeardSounds sounds;
+  Tap("TacoPlatesChunk");
+  EXPECT_EQ(sounds.Count(S::SFX_MAIN_BEVERAGE_DELIVERY), 1) << "the plate pile";
+  EXPECT_FALSE(sounds.Heard(S::SFX_PLATE_PUT_DOWN)) << "the plate pile";
+  Drag(Tortilla(), "HardShellTacoMaker 0");
+  Tap("HardShellTacoMaker 0");
+  ASSERT_TRUE(FramesUntil([&] { return Maker("HardShellTacoMaker 0").cookerState == State::cooked; }));
+  // Lifts `from`, forgets the pick-up's sound, carries it over nothing and
+  // lets go; settling home must then play `heard` and nothing else.
+  auto sendBack = [&](const std::string& from, S heard) {
+    std::string error;
+    const auto start = driver.Centre(from, &error);
+    ASSERT_TRUE(start) << error;
+    driver.TouchAt(*start, true);
+    ASSERT_TRUE(Kitchen().Holding()) << from;
+    sounds.Forget();
+    const glm::vec2 end{640, 130};
+    for (int i = 1; i <= 12; ++i) {
+      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+      driver.Frames(1);
+    }
+    driver.TouchAt(end, false);
+    driver.Wait(1.5);
+    EXPECT_FALSE(Kitchen().Holding()) << from;
+    EXPECT_EQ(sounds.Count(heard), 1) << from;
+    EXPECT_EQ(sounds.played.size(), 1u) << from;
+  };
+  sendBack(Kitchen().Source("Guacamole_", taco::kGuacamole), S::SFX_SELECT_APPETIZER);
+  sendBack("HardTacoCooked", S::SFX_SELECT_APPETIZER);
+  Drag("HardTacoCooked", Kitchen().slab[0]->name);
+  ASSERT_EQ(Dish(0).productID, taco::kHst);
+  sendBack(Kitchen().slab[0]->name, S::SFX_SOUP_RETURN);
 }
 
 TEST_F(TacoPlayTest, TheAutomaticCookerTakesOverAndNoCookerCountsOnPastTheLevel) {

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/plate_batch_cooker.h"
 #include "customers/customer_handler.h"
+#include "customers/customer_spawn_handler.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/heard_sounds.h"
@@ -19,6 +22,7 @@
 #include "kitchens/tapas/tapas_rows.h"
 #include "kitchens/tapas/tapas_serve_profile.h"
 #include "level/game_manager.h"
+#include "level/generate_collectable_coins.h"
 #include "level/in_game_state.h"
 #include "platform/scene.h"
 #include "startup/config_response.h"
@@ -212,6 +216,172 @@ TEST_F(TapasPlayTest, EachDispenserPoursItsOwnFrescaAndAFrescaLastPaysItsTip) {
   Drag("Main Beverage Pineapple", customer->name);
   EXPECT_TRUE(detail.isServed);
   EXPECT_EQ(detail.tipAmount, 28) << "two items, a fresca last: 2 x (16 - 2)";
+}
+
+// A plated tapa is handed over with the dish's sound, a croquette from its
+// fryer plate with the appetizer's.
+TEST_F(TapasPlayTest, ACroquetteIsHandedOverWithTheAppetizersSound) {
+  Global::IsTapasCroquetteUnlock.Set(1);
+  // The chef challenge's fryer is worked by hand.
+  Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);
+  PlayLevel(28, "593|641");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Fry(0);
+  Drag("Calamari", "Tapas Plate 0");
+  ASSERT_EQ(Dish(0).productID, 593);
+  Tap("Croquette Fryer");
+  for (int frame = 0; frame < 30 * 60 && Dish(kFirstCroquettePlate).productID != kCr; ++frame) driver.Frames(1);
+  ASSERT_EQ(Dish(kFirstCroquettePlate).productID, kCr) << "the fryer fried nothing";
+  struct Case {
+    std::string from;
+    SoundState heard, notHeard;
+  };
+  const Case cases[] = {
+      {"Tapas Plate 0", SoundState::SFX_FOOD_DELIVERY, SoundState::SFX_SELECT_APPETIZER},
+      {Kitchen().slab[kFirstCroquettePlate]->Path(), SoundState::SFX_SELECT_APPETIZER, SoundState::SFX_FOOD_DELIVERY},
+  };
+  const CustomerDetail& record = *CustomerHandler::instance()->customerDetails[0];
+  for (const Case& c : cases) {
+    const int open = record.numberOfItemOrdered;
+    sounds.Forget();
+    Drag(c.from, customer->name);
+    EXPECT_EQ(record.numberOfItemOrdered, open - 1) << c.from << " was not served";
+    EXPECT_EQ(sounds.Count(c.heard), 1) << c.from;
+    EXPECT_FALSE(sounds.Heard(c.notHeard)) << c.from;
+  }
+  EXPECT_TRUE(record.isServed);
+  Global::isSuperChefGameMode = false;
+}
+
+// What is carried off and let go over nothing settles home with its kind's
+// sound: an olive back in its bowl with the light pick, a plated dish with
+// the plate's sound.
+TEST_F(TapasPlayTest, EachThingSentBackSettlesWithItsKindsSound) {
+  PlayLevel(3, "593");  // the customer wants calamari alone
+  Fry(0);
+  Drag("Calamari", "Tapas Plate 0");
+  struct Case {
+    std::string from;
+    SoundState sound;
+  };
+  const Case cases[] = {
+      {Kitchen().Bowl("MarinatedOlive_", kMarinatedOlive), SoundState::SFX_PICK1},
+      {"Tapas Plate 0", SoundState::SFX_PLATE_PUT_DOWN},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto start = driver.Centre(c.from, &error);
+    ASSERT_TRUE(start) << error;
+    bool lifted = false;
+    DragPoints(*start, {640, 130}, [&] {
+      if (!std::exchange(lifted, true)) sounds.Forget();  // the pick-up's own sound is behind us
+    });
+    driver.Wait(1.5);
+    EXPECT_FALSE(Kitchen().Holding()) << c.from;
+    EXPECT_EQ(sounds.Count(c.sound), 1) << c.from;
+  }
+}
+
+// A pan fries quietly once its tray's tap has sounded; the hand-worked
+// croquette fryer sizzles and the automatic one hums, and either dings with
+// the ready ding when its croquettes are done.
+TEST_F(TapasPlayTest, ThePansFryQuietlyAndEachFryerStartsWithItsOwnSoundAndDings) {
+  using S = SoundState;
+  Global::IsTapasCroquetteUnlock.Set(1);
+  struct Case {
+    bool automatic;
+    S start, notStart;
+  };
+  const Case cases[] = {{false, S::SFX_CHICKEN_WINGS_FRYING, S::SFX_OVEN},
+                        {true, S::SFX_OVEN, S::SFX_CHICKEN_WINGS_FRYING}};
+  for (const Case& c : cases) {
+    Global::isAutoCookerEnabledForTapas.Set(c.automatic);
+    // The chef challenge's fryer is worked by hand.
+    Global::isSuperChefGameMode = !c.automatic;
+    Global::SuperChefHeartLossBoardingDone.Set(true);
+    sounds.Forget();
+    PlayLevel(28, "641");
+    if (!c.automatic) {
+      Tap(Kitchen().RawTray(0));
+      EXPECT_EQ(sounds.Count(S::SFX_MEX_COSTER), 1) << "the tray's tap";
+      EXPECT_FALSE(sounds.Heard(S::SFX_CHICKEN_WINGS_FRYING)) << "a pan sizzled as it started";
+      Until(kPanGroups[0].name);  // the pan's own cooked chime is behind us
+      sounds.Forget();
+      Tap("Croquette Fryer");
+    }
+    ASSERT_EQ(Kitchen().croquetteFyerManager->automatic, c.automatic);
+    EXPECT_TRUE(Kitchen().croquetteFyerManager->Busy()) << c.automatic;
+    EXPECT_EQ(sounds.Count(c.start), 1) << c.automatic;
+    EXPECT_FALSE(sounds.Heard(c.notStart)) << c.automatic;
+    sounds.Forget();
+    // The automatic fryer takes the row's own time, the chef challenge's is short.
+    const ProductManager& first = *Kitchen().croquetteFyerManager->plates[0]->GetComponent<ProductManager>();
+    for (int frame = 0; frame < 120 * 60 && first.productID != kCr; ++frame) driver.Frames(1);
+    ASSERT_EQ(first.productID, kCr) << "the fryer fried nothing";
+    EXPECT_GE(sounds.Count(S::SFX_ITEM_READY), 1) << c.automatic;
+    // A fresca's full cup chimes with the prepared chime, and the career level pours them meanwhile.
+    if (!c.automatic) EXPECT_FALSE(sounds.Heard(S::SFX_ITEM_PREPARED));
+  }
+  Global::isSuperChefGameMode = false;
+}
+
+// A customer grows under a dish it would take, as any of the street's first
+// nine figures; the tenth is not among those that grow. The one who came
+// stands in for each figure in turn: its name and its entry among them.
+TEST_F(TapasPlayTest, EachOfTheFirstNineFiguresGrowsUnderADishItWouldTake) {
+  PlayLevel(3, "593");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Fry(0);
+  Drag("Calamari", "Tapas Plate 0");
+  ASSERT_EQ(Dish(0).productID, 593);
+  std::vector<ScaleCustomers>& figures = Kitchen().scaleCustomers;
+  ASSERT_GE(figures.size(), 10u);
+  const std::string own = customer->name;
+  struct Case {
+    int figure;
+    bool grows;
+  };
+  for (const Case c : {Case{2, true}, Case{7, true}, Case{9, true}, Case{10, false}}) {
+    const auto arrived =
+        std::ranges::find_if(figures, [&](const ScaleCustomers& e) { return e.customerobj.Get() == customer; });
+    ASSERT_NE(arrived, figures.end());
+    std::iter_swap(arrived, figures.begin() + (c.figure - 1));
+    customer->name = "Customer" + std::to_string(c.figure);
+    const float resting = customer->LocalScale().x;
+    float biggest = resting;
+    CarryPast("Tapas Plate 0", customer->name, [&] { biggest = std::max(biggest, customer->LocalScale().x); });
+    if (c.grows)
+      EXPECT_GT(biggest, resting + 1e-4f) << customer->name;
+    else
+      EXPECT_FLOAT_EQ(biggest, resting) << customer->name;
+    EXPECT_FLOAT_EQ(customer->LocalScale().x, resting) << customer->name << " stayed grown";
+    EXPECT_EQ(Dish(0).productID, 593) << "the dish was served";
+  }
+  customer->name = own;
+}
+
+// Each of the four counter places' coin piles flies its coins to the coin counter.
+TEST_F(TapasPlayTest, EveryCounterPlacesCoinPileFliesItsCoins) {
+  PlayLevel(3, "593");
+  GenerateCollectableCoins& icons = *GenerateCollectableCoins::instance();
+  const std::vector<platform::Ref<platform::Node>>& piles = CustomerSpawnHandler::instance()->coinObj;
+  ASSERT_EQ(piles.size(), 4u);
+  for (const auto& ref : piles) {
+    platform::Node& pile = *ref;
+    const std::string place = pile.Parent()->name;
+    driver.Wait(2);  // the last pile's coins have landed
+    const auto flying = icons.parentObj->ChildCount();
+    pile.SetActive(true);
+    // Through the kitchen's own touch table: a customer may stand in front of the pile.
+    const TapRules rules = Kitchen().Taps();
+    const TapRule* collect = FirstTap(rules, "Coin_Gold");
+    ASSERT_TRUE(collect && collect->action);
+    collect->action(pile);
+    EXPECT_GT(icons.parentObj->ChildCount(), flying) << place;
+  }
 }
 
 // With the automatic fryer owned, the chef challenge still shows the

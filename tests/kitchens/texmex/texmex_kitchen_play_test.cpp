@@ -7,6 +7,7 @@
 
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "appliances/drink_dispenser.h"
@@ -99,6 +100,7 @@ TEST_F(TexMexPlayTest, ADishBuiltOnALaidPlateIsServed) {
 
 // The blender's glass is handed over as it is, and the blender fills it again.
 TEST_F(TexMexPlayTest, ASmoothieIsServedAndItsGlassRefills) {
+  HeardSounds sounds;
   PlayLevel(3, "63");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer) << "nobody came to the counter";
@@ -107,6 +109,7 @@ TEST_F(TexMexPlayTest, ASmoothieIsServedAndItsGlassRefills) {
   platform::Node* icon = customer->Find("63");
   ASSERT_TRUE(icon && icon->ActiveSelf());
   const float rest = icon->LocalScale().x;
+  sounds.Forget();
   float largest = 0, grown = 0;
   std::string error;
   const auto glass = driver.Centre(driver.Find("Main Beverage")->Path(), &error);
@@ -125,6 +128,9 @@ TEST_F(TexMexPlayTest, ASmoothieIsServedAndItsGlassRefills) {
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_EQ(Global::noOfSmoothiesServedIn7Seconds, 1);
   EXPECT_EQ(Global::noOfQuesadillaServedIn4Seconds, 0);
+  // The blender starts again with the tap's hiss and the glass's fill.
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_EXPRESSO_START));
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_CUP_FILLING));
   driver.Wait(7);
   EXPECT_TRUE(driver.Find("Main Beverage")) << "the glass did not fill again";
 }
@@ -300,6 +306,26 @@ TEST_F(TexMexPlayTest, AnItemLetGoOverNothingGoesHome) {
   EXPECT_EQ(main->name, "Quesadilla");
   EXPECT_NEAR(main->Position().x, pan.x, 0.05f);
   EXPECT_NEAR(main->Position().y, pan.y, 0.05f);
+}
+
+// A smoothie nobody takes goes home with the pour's sound before its
+// glass's clink.
+TEST_F(TexMexPlayTest, ASmoothieSentBackPoursAndClinks) {
+  HeardSounds sounds;
+  PlayLevel(3, "39");
+  driver.Wait(7);
+  ASSERT_TRUE(driver.Find("Main Beverage")) << "the smoothie was not poured";
+  std::string error;
+  const auto start = driver.Centre(driver.Find("Main Beverage")->Path(), &error);
+  ASSERT_TRUE(start) << error;
+  bool lifted = false;
+  DragPoints(*start, {640, 130}, [&] {
+    if (!std::exchange(lifted, true)) sounds.Forget();  // the pick-up's own sound is behind us
+  });
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(SoundState::SFX_MAIN_BEVERAGE_DELIVERY), 1);
+  EXPECT_GE(sounds.Count(SoundState::SFX_GLASS_RETURN), 1);
 }
 
 // The kitchen tells what was touched by parts of its name.

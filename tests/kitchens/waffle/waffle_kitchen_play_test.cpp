@@ -5,18 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "appliances/drink_dispenser.h"
 #include "customers/customer_handler.h"
 #include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen_scene_kit.h"
 #include "kitchen/plate_details.h"
+#include "kitchens/heard_sounds.h"
 #include "kitchens/waffle/waffle_play_fixture.h"
 #include "kitchens/waffle/waffle_product_ids.h"
 #include "level/game_manager.h"
 #include "platform/collider.h"
+#include "platform/input.h"
 #include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
+#include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
@@ -247,6 +253,78 @@ TEST_F(WafflePlayTest, TheCocoaMachinePoursAtTheStartAndItsCupIsServed) {
   ASSERT_TRUE(customer);
   Drag("Main Beverage", customer->Path());
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+}
+
+// Whatever is lifted and let go over nothing goes home and settles with the
+// sound of its kind, heard once the pick-up's own sound is behind it; a touch
+// on a loose waffle answers with its own sound.
+TEST_F(WafflePlayTest, EachThingSentBackSettlesWithItsOwnSound) {
+  Global::VanilaMilkShakeUnlock.Set(1);
+  Global::CupCakeUnlocked.Set(1);
+  Global::CupCakeCount.Set(8);
+  PlayLevel(3, "272");
+  auto cocoa = [] {
+    BeverageManager* machine = BeverageManager::instance();
+    return machine && !machine->productDetails.empty() && machine->productDetails[0]->ID == waffle_ids::kHotChocolate;
+  };
+  for (int frame = 0; frame < 60 * 30 && !cocoa(); ++frame) driver.Frames(1);
+  ASSERT_TRUE(cocoa()) << "the cocoa cup never filled";
+  BakeABatch();
+
+  HeardSounds sounds;
+  using S = SoundState;
+  // Lifts `from`, forgets the pick-up's sound, carries it over nothing and
+  // lets go; then what settling home played must be `heard`, each once.
+  auto sendBack = [&](const std::string& from, const std::vector<S>& heard) {
+    std::string error;
+    const auto start = driver.Centre(from, &error);
+    ASSERT_TRUE(start) << error;
+    driver.TouchAt(*start, true);
+    ASSERT_TRUE(Kitchen().Holding()) << from;
+    sounds.Forget();
+    const glm::vec2 end{640, 130};
+    for (int i = 1; i <= 12; ++i) {
+      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+      driver.Frames(1);
+    }
+    driver.TouchAt(end, false);
+    driver.Wait(1.5);
+    EXPECT_FALSE(Kitchen().Holding()) << from;
+    // Some of these sounds share a clip, so each is looked for, and nothing else is played.
+    for (S sound : heard) EXPECT_TRUE(sounds.Heard(sound)) << from << ": sound " << static_cast<int>(sound);
+    EXPECT_EQ(sounds.played.size(), heard.size()) << from;
+  };
+  struct Case {
+    std::string from;
+    std::vector<S> heard;
+  };
+  const Case cases[] = {
+      {"Main Beverage", {S::SFX_MAIN_BEVERAGE_DELIVERY, S::SFX_GLASS_RETURN}},
+      {Supply("VanilaMilkShake_", ProductRow(K::vanillaShakeRow)), {S::SFX_MILKSHAKE_RELEASE}},
+      {"SpecialItem Parent", {S::SFX_PICK1, S::SFX_SELECT_APPETIZER}},
+      {Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow)), {S::SFX_SYRUP_PICK}},
+      {Supply("StrawBerry_", IngredientRow(K::strawberryRow)), {S::SFX_SYRUP_PICK}},
+  };
+  sendBack(TopWaffle(), {S::SFX_PICK1});
+  for (const Case& c : cases) sendBack(c.from, c.heard);
+  // A stack on the board lands back on it with the stack's own thud.
+  Drag(TopWaffle(), "WaffleSlab");
+  sendBack("WaffleSlab", {S::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE});
+  // A plated dish back on its plate.
+  Drag(TopWaffle(), "WaffleSlab");
+  Drag(Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow)), "WaffleSlab");
+  ASSERT_EQ(Board().ingredientIDs, (std::vector<int>{kWaffleBake, kChocolateSyrup}));
+  Tap(Supply("PlateChunk_", ApplianceRow(K::platesRow)));
+  Drag(Kitchen().waffleSlab->Path(), Kitchen().slab[0]->Path());
+  ASSERT_EQ(Dish(0).productID, 272);
+  sendBack(Kitchen().slab[0]->Path() + "/Item", {S::SFX_PLATE_PUT_DOWN});
+
+  platform::Node& loose = scene_kit::Child(Kitchen().node(), "Waffle", scene_kit::At(640, 300, -2));
+  scene_kit::Touchable(loose, {1, 1});
+  sounds.Forget();
+  Tap("Waffle");
+  EXPECT_EQ(sounds.Count(S::SFX_ASIAN_PLATE_PICK), 1);
+  EXPECT_FALSE(Kitchen().Holding());
 }
 
 }  // namespace
