@@ -2,11 +2,7 @@
 // lid opens, a target that would take it grows, a customer who would take it
 // grows with the matching order icon.
 
-<<<<<<< HEAD
 #include <string_view>
-=======
-#include <iterator>
->>>>>>> s27-sounds
 
 #include "kitchen/kitchen.h"
 #include "level/game_manager.h"
@@ -37,7 +33,6 @@ float Growth(const KitchenLook& look, const std::string& name) {
   return look.customerGrowthFar;
 }
 
-<<<<<<< HEAD
 // "Customer<n>" stands at place n - 1; the caller checks the place exists.
 int PlaceOf(const std::string& name) {
   constexpr std::string_view kPrefix = "Customer";
@@ -46,14 +41,6 @@ int PlaceOf(const std::string& name) {
   for (char c : name.substr(kPrefix.size())) {
     if (c < '0' || c > '9') return -1;
     n = n * 10 + (c - '0');
-=======
-// The figure's entry among the customers that grow: "Customer1" to "Customer9".
-int PlaceOf(const std::string& name) {
-  static const char* const kNames[] = {"Customer1", "Customer2", "Customer3", "Customer4", "Customer5",
-                                       "Customer6", "Customer7", "Customer8", "Customer9"};
-  for (int i = 0; i < static_cast<int>(std::size(kNames)); ++i) {
-    if (name == kNames[i]) return i;
->>>>>>> s27-sounds
   }
   return n - 1;
 }

@@ -83,12 +83,9 @@ class IcecreamKitchenManager : public Kitchen, public IcecreamMakerWatcher {
   void OnDessertRefilled() override;
   void OnSourceReturned(platform::Node& source) override;
   void LessonReturnSwap() override;
-<<<<<<< HEAD
   // How the bubble's icons grow under an item that meets them (icecream_delivery_preview.cpp).
   const LayoutPreview* IconPreview() const override;
-=======
   std::vector<SoundState> PutDownSounds(const platform::Node& held) const override;
->>>>>>> s27-sounds
 
   // --- the makers' side ---
   void ScoopReady(int maker) override;
