@@ -81,14 +81,14 @@ std::string TapasKitchenManager::RawTray(int group) const {
   return std::string(g.name) + "Raw_" + std::to_string(EffectiveLevel(IngredientRow(RowOf(g.ingredient))));
 }
 
-bool TapasKitchenManager::FrescaOpen(int fresca) {
+bool TapasKitchenManager::FrescaOpen(int fresca) const {
   switch (fresca) {
     case 1:
-      return Global::IsTapasPineappleFrescaUnlock.Get() != 0;
+      return ItemUnlocked(Global::IsTapasPineappleFrescaUnlock);
     case 2:
-      return Global::IsTapasTamarindFrescaUnlock.Get() != 0;
+      return ItemUnlocked(Global::IsTapasTamarindFrescaUnlock);
     case 3:
-      return Global::IsTapasWatermelonFrescaUnlock.Get() != 0;
+      return ItemUnlocked(Global::IsTapasWatermelonFrescaUnlock);
     default:
       return true;
   }
@@ -161,7 +161,7 @@ void TapasKitchenManager::PrepareStations() {
     if (platform::Node* stand = dispenser->colaDispencer[0]->node().Parent()) stand->SetActive(true);
     dispenser->SetMainBeverageDispenser(0);
   }
-  ShowDessertStand(Global::IsTapasTresLechesCakeUnlock.Get() != 0);
+  ShowDessertStand(ItemUnlocked(Global::IsTapasTresLechesCakeUnlock));
   if (PlateBatchCooker* cooker = croquetteFyerManager.Get()) {
     const bool unlocked = cooker->node().ActiveSelf();
     for (int i = 0; i < static_cast<int>(cooker->plates.size()); ++i) {
