@@ -31,12 +31,12 @@ using namespace tapas;
 
 namespace {
 
-bool GroupUnlocked(int group) {
+bool GroupUnlocked(const Kitchen& kitchen, int group) {
   switch (kPanGroups[static_cast<std::size_t>(group)].ingredient) {
     case kChorizo:
-      return Global::IsTapasChorizoUnlock.Get() != 0;
+      return kitchen.ItemUnlocked(Global::IsTapasChorizoUnlock);
     case kPadronPeppers:
-      return Global::IsTapasPadronPepperUnlock.Get() != 0;
+      return kitchen.ItemUnlocked(Global::IsTapasPadronPepperUnlock);
     default:
       return true;
   }
@@ -106,7 +106,7 @@ void TapasKitchenManager::ShowUnlocked(int levelNo) {
   for (int g = 0; g < 4; ++g) {
     const PanGroup& group = kPanGroups[static_cast<std::size_t>(g)];
     ShowOnly(rawTrays[static_cast<std::size_t>(g)], EffectiveLevel(IngredientRow(RowOf(group.ingredient))),
-             GroupUnlocked(g));
+             GroupUnlocked(*this, g));
   }
   struct Source {
     NodeList* list;
@@ -115,15 +115,15 @@ void TapasKitchenManager::ShowUnlocked(int levelNo) {
   };
   const Source bowls[] = {
       {&marinatedOlive, kMarinatedOlive, true},
-      {&lemonSlice, kLemonSlice, Global::IsTapasLemonSliceUnlock.Get() != 0},
-      {&chilliAioli, kChilliAioli, Global::IsTapasChilliAioliUnlock.Get() != 0},
-      {&bechamelSauce, kBechamelSauce, Global::IsTapasBechamelSauceUnlock.Get() != 0},
+      {&lemonSlice, kLemonSlice, ItemUnlocked(Global::IsTapasLemonSliceUnlock)},
+      {&chilliAioli, kChilliAioli, ItemUnlocked(Global::IsTapasChilliAioliUnlock)},
+      {&bechamelSauce, kBechamelSauce, ItemUnlocked(Global::IsTapasBechamelSauceUnlock)},
   };
   for (const Source& s : bowls) ShowOnly(*s.list, EffectiveLevel(IngredientRow(RowOf(s.ingredient))), s.unlocked);
 
   // The fryer: the automatic one when it is owned and switched on, else the
   // hand-worked one, which the chef challenge always plays with.
-  const bool croquettes = Global::IsTapasCroquetteUnlock.Get() != 0;
+  const bool croquettes = ItemUnlocked(Global::IsTapasCroquetteUnlock);
   const bool autoFryer = croquettes && UsesAutoFryer();
   if (platform::Node* fryer = croquetteFryer.Get()) fryer->SetActive(croquettes);
   if (platform::Node* fryer = croquetteAutoFryer.Get()) fryer->SetActive(autoFryer);
@@ -140,7 +140,7 @@ void TapasKitchenManager::PrepareStations() {
   for (int g = 0; g < 4; ++g) {
     const auto at = static_cast<std::size_t>(g);
     const PanGroup& group = kPanGroups[at];
-    if (GroupUnlocked(g)) {
+    if (GroupUnlocked(*this, g)) {
       OpenPlaces(pans[at], panLocks[at], ApplianceRow(group.applianceRow));
     } else {
       for (auto& ref : pans[at])
