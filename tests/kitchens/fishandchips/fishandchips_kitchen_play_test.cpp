@@ -28,6 +28,7 @@
 #include "startup/level_data.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
+#include "state/session_state.h"
 #include "state/stored_counters.h"
 #include "state/stored_desserts.h"
 #include "state/stored_events.h"
@@ -392,6 +393,37 @@ TEST_F(FishAndChipsPlayTest, TheChefChallengeLendsItemsByItsReferenceLevelAndSto
   EXPECT_EQ(fryer->Enabled(), open(IngredientRow(R::kHandCutChips)));
   ASSERT_TRUE(Kitchen().crumpetLamps.Get());
   EXPECT_EQ(Kitchen().crumpetLamps->ActiveSelf(), open(ProductRow(R::kCrumpet)));
+}
+
+// The cod fryer burns in the chef challenge too, where the no-burn booster is
+// what saves it; outside the challenge a booster left set saves nothing.
+TEST_F(FishAndChipsPlayTest, TheNoBurnBoosterKeepsTheCodOnlyInTheChefChallenge) {
+  struct Case {
+    bool chef, booster, burns;
+  };
+  const Case cases[] = {{false, true, true}, {true, false, true}, {true, true, false}};
+  struct Chef {
+    ~Chef() {
+      Global::isSuperChefGameMode = false;
+      Global::isNoBurnBoosterOn = false;
+      Global::levelDataForSuperChef.clear();
+    }
+  } chef;
+  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
+  Global::superChefLevelNo.Set(1);
+  Global::levelDataForSuperChef = "{\"City" + std::to_string(kCity) +
+                                  "\":[{\"Level1\":[{\"ReferenceLevel\":5,\"SIZE\":1,\"TARGET\":10,"
+                                  "\"TIME\":90,\"C1\":\"0,1,90,0,531\"}]}]}";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.chef ? "chef challenge" : "city level") + (c.booster ? ", booster" : ""));
+    Global::isSuperChefGameMode = c.chef;
+    Global::isNoBurnBoosterOn = c.booster;
+    PlayLevel(5, "531");
+    FryCod();
+    std::string error;
+    EXPECT_EQ(driver.Until(kBurnt, 20, &error), c.burns) << error;
+    EXPECT_EQ(driver.Find(kCooked) != nullptr, !c.burns);
+  }
 }
 
 }  // namespace
