@@ -153,6 +153,8 @@ class Kitchen : public platform::Component, public HeldItem {
   // Dragged again during the glide, the item arrived over something; false
   // when that stops the settle step (a popup's overlay).
   bool ArriveHeld();
+  // Ends a glide home with the level stopped: the item is released where it belongs, nothing served.
+  void PutBackQuietly();
 
   // --- ends of a hold ---
   void resetSelected();   // back by the glide, or used up when a plate just took it
