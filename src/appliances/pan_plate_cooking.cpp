@@ -62,6 +62,8 @@ bool PanPlateCooking::Burn(FryingPanDetails& pan) const {
   platform::Node& item = pan.Item();
   if (item.name != main.name) return false;
   Dress(pan, looks[static_cast<std::size_t>(k)].burnt);
+  // A burnt main is no ingredient any plate takes; it keeps its price for the bin.
+  if (auto* record = item.GetComponent<IngredientDetails>()) record->ID = -1;
   item.name = BurntName(main);
   return true;
 }

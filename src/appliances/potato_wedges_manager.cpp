@@ -1,6 +1,7 @@
 #include "appliances/potato_wedges_manager.h"
 
 #include "appliances/pan_cooking_rows.h"
+#include "kitchen/kitchen.h"
 #include "kitchen/product_details.h"
 #include "kitchen/products.h"
 #include "level/play_mode.h"
@@ -82,6 +83,13 @@ void PotatoWedgesManager::Start() {
 // Only a street that names its product runs a batch.
 bool PotatoWedgesManager::ForThisStreet() const { return product != nullptr; }
 
+// The chef challenge lends the batch by its reference level, as the kitchen does.
+bool PotatoWedgesManager::Unlocked() const {
+  if (!Batch().unlocked) return true;
+  const Kitchen* kitchen = Kitchen::Current();
+  return kitchen ? kitchen->ItemUnlocked(*Batch().unlocked) : Batch().unlocked->Get();
+}
+
 const BatchProduct& PotatoWedgesManager::Batch() const {
   static const BatchProduct kNothing;
   return product ? *product : kNothing;
@@ -104,7 +112,7 @@ void PotatoWedgesManager::TrayTappable(bool on) {
 
 void PotatoWedgesManager::StartNow() {
   if (!ForThisStreet()) return;
-  if (Batch().unlocked && !Batch().unlocked->Get() && !(Batch().lent && Batch().lent())) return;
+  if (!Unlocked() && !(Batch().lent && Batch().lent())) return;
   const int capacity = Capacity();
   for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
     platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();

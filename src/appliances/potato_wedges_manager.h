@@ -102,6 +102,7 @@ class PotatoWedgesManager : public platform::Component {
   int ApplianceLevel() const;
   int ProductLevel() const;
   bool ForThisStreet() const;
+  bool Unlocked() const;  // the batch's item is open in this level
   const BatchProduct& Batch() const;
   bool OpenTop() const { return product && product->openTop; }
   void BodyLook(bool cooking, int level);

@@ -10,6 +10,7 @@
 #include "state/global_tables.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette::group_pans {
 
@@ -40,5 +41,15 @@ int StationSeconds(int applianceRow, int city) {
 }
 
 bool WaitingCounts() { return !PlayMode::Current().ChefKitchen() && !Global::isNoBurnBoosterOn; }
+
+bool WaitingCountsUnlessBoosted() { return !(PlayMode::Current().ChefKitchen() && Global::isNoBurnBoosterOn); }
+
+bool StepCurrent(std::initializer_list<InGameBoardingIDs> steps) {
+  const OnBoarding* guide = OnBoarding::Instance();
+  if (!guide) return false;
+  for (InGameBoardingIDs step : steps)
+    if (guide->currentBoardingID == static_cast<int>(step)) return true;
+  return false;
+}
 
 }  // namespace kalvette::group_pans

@@ -3,10 +3,12 @@
 // picture for the ingredient's level, the item's record, the pans' cooking
 // time and whether waiting burns. A street keeps its names, rows and lessons.
 
+#include <initializer_list>
 #include <memory>
 
 #include "kitchen/kitchen_records.h"
 #include "platform/sprite.h"
+#include "tutorial/step_ids.h"
 
 namespace kalvette {
 
@@ -28,6 +30,11 @@ void Record(FryingPanDetails& pan, int ingredient, int ingredientRow, int city, 
 int StationSeconds(int applianceRow, int city);
 // Whether waiting counts towards burning: not in the chef challenge, nor with the no-burn booster.
 bool WaitingCounts();
+// The fryers of some streets burn in the chef challenge too, and there the
+// no-burn booster is what keeps them from it; elsewhere they always burn.
+bool WaitingCountsUnlessBoosted();
+// Whether the tutorial step now current is one of these.
+bool StepCurrent(std::initializer_list<InGameBoardingIDs> steps);
 
 }  // namespace group_pans
 }  // namespace kalvette

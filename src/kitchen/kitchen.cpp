@@ -4,11 +4,13 @@
 
 #include "kitchen/bin_deduction.h"
 #include "kitchen/street.h"
+#include "level/play_mode.h"
 #include "level/player_experience.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "shell/menu_system.h"
+#include "startup/level_data.h"
 #include "state/run_context.h"
 #include "state/stored_counters.h"
 
@@ -66,6 +68,15 @@ void Kitchen::Start() {
 
 void Kitchen::CheckForItemUnlocking(int levelNo) {
   const UnlockTable& table = street().Unlocks();
+  // The chef challenge lends the street's items up to its reference level for
+  // the one level and stores nothing: the level number then is still the last
+  // ordinary level chosen, maybe on another street. The level screen reads the
+  // record later, so read it here for its reference level.
+  if (PlayMode::Current().ChefKitchen()) {
+    LevelData::ReadFromFile();
+    ShowUnlocked(Global::referenceLevelForSuperChef);
+    return;
+  }
   if (table.policy == UnlockPolicy::storeByLevel) {
     for (const UnlockRow& item : table.rows) {
       if (levelNo < UnlockLevel(item.row) || item.unlocked()) continue;
@@ -74,6 +85,13 @@ void Kitchen::CheckForItemUnlocking(int levelNo) {
     }
   }
   ShowUnlocked(levelNo);
+}
+
+bool Kitchen::ItemUnlocked(const void* flag, bool stored) const {
+  if (!PlayMode::Current().ChefKitchen()) return stored;
+  for (const UnlockRow& item : street().Unlocks().rows)
+    if (item.flag == flag) return Global::referenceLevelForSuperChef >= UnlockLevel(item.row);
+  return stored;
 }
 
 void Kitchen::StartGameplay() {

@@ -33,6 +33,8 @@ class UiLabel;
 namespace kalvette {
 
 class Street;
+template <typename Kind>
+class Stored;
 struct LayoutPreview;
 class SpecialItem2;
 
@@ -115,6 +117,13 @@ class Kitchen : public platform::Component, public HeldItem {
   int EffectiveLevel(Row row) const;  // the top level while the street lifts levels
   int Capacity(Row row) const;        // at the effective level
   int UnlockLevel(Row row) const;
+  // Whether an item of the street's unlock table is open in this level: its
+  // stored flag, or in the chef challenge whether the reference level reaches it.
+  template <typename Kind>
+  bool ItemUnlocked(const Stored<Kind>& flag) const {
+    return ItemUnlocked(&flag, static_cast<bool>(flag.Get()));
+  }
+  bool ItemUnlocked(const void* flag, bool stored) const;
   // The usable entries [begin, end) of a station list, never past its end.
   std::pair<int, int> InUse(const StationList& list) const;
 
@@ -144,6 +153,8 @@ class Kitchen : public platform::Component, public HeldItem {
   // Dragged again during the glide, the item arrived over something; false
   // when that stops the settle step (a popup's overlay).
   bool ArriveHeld();
+  // Ends a glide home with the level stopped: the item is released where it belongs, nothing served.
+  void PutBackQuietly();
 
   // --- ends of a hold ---
   void resetSelected();   // back by the glide, or used up when a plate just took it

@@ -79,11 +79,11 @@ void Street::RemoveAll() {
 }
 
 UnlockRow UnlockFlag(Row row, const Stored<Flag>& flag, int counts) {
-  return {row, [&flag] { return flag.Get(); }, [&flag] { flag.Set(true); }, counts};
+  return {row, [&flag] { return flag.Get(); }, [&flag] { flag.Set(true); }, counts, &flag};
 }
 
 UnlockRow UnlockFlag(Row row, const Stored<ScrambledA>& flag, int counts) {
-  return {row, [&flag] { return flag.Get() != 0; }, [&flag] { flag.Set(1); }, counts};
+  return {row, [&flag] { return flag.Get() != 0; }, [&flag] { flag.Set(1); }, counts, &flag};
 }
 
 }  // namespace kalvette

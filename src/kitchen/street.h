@@ -47,6 +47,7 @@ struct UnlockRow {
   std::function<bool()> unlocked;  // reads the stored flag
   std::function<void()> unlock;    // sets it
   int counts = 1;                  // added to the number of items unlocked
+  const void* flag = nullptr;      // the stored flag itself, so a kitchen can find its row
 };
 
 // A stored flag or whole number that marks an item unlocked (1 or true).

@@ -40,7 +40,13 @@ void Kitchen::OnMouseUpCustom1() {
 
   platform::Node* result = resultScreen.Get();
   GameManager* game = GameManager::instance();
-  if ((result && result->ActiveInHierarchy()) || (game && !GameManager::canGoInside)) return;
+  if ((result && result->ActiveInHierarchy()) || (game && !GameManager::canGoInside)) {
+    // The level has stopped (its end, or the offer of more time): nothing is
+    // served or sounded, but the item still goes home, or it would stay in
+    // the hand when the level goes on.
+    PutBackQuietly();
+    return;
+  }
 
   if (inputType == InputType::SelectAndPut) {
     if (!moved) {
@@ -65,6 +71,15 @@ void Kitchen::OnMouseUpCustom1() {
     for (SoundState sound : sounds) Play(sound);
   EnablePlateParticle();
   wrongDelivery = true;
+}
+
+void Kitchen::PutBackQuietly() {
+  if (Holding()) resetSelected1();
+  if (platform::Node* source = itemSelected.Get(); source && isItemSelected) OnSourceReturned(*source);
+  EnableItem();
+  canMatchWithCustomers = false;
+  moved = false;
+  matched = false;
 }
 
 bool Kitchen::ArriveHeld() {

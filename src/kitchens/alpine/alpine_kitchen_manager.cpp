@@ -35,8 +35,6 @@ void Light(const platform::Ref<platform::Node>& light, bool on) {
   if (platform::Node* n = light.Get()) n->SetActive(on);
 }
 
-bool On(const Stored<ScrambledA>& flag) { return flag.Get() != 0; }
-
 }  // namespace
 
 AlpineKitchenManager::AlpineKitchenManager(const Street& street) : PlateGroupKitchen(street, PlaceRules()) {}
@@ -87,15 +85,15 @@ void AlpineKitchenManager::ShowUnlocked(int levelNo) {
   const Source sources[] = {
       {&pretzelBun, kPretzelBun, true},
       {&ketchup, kKetchup, true},
-      {&mustard, kMustard, On(Global::AlpineMustardSauceUnlock)},
-      {&sauerkraut, kSauerkraut, On(Global::AlpineSauerkrautUnlock)},
-      {&rosti, kRosti, On(Global::AlpineRostiUnlock)},
-      {&cheese, kCheese, On(Global::AlpineCheeseUnlock)},
-      {&curry, kCurry, On(Global::AlpineCurrySauceUnlock)},
+      {&mustard, kMustard, ItemUnlocked(Global::AlpineMustardSauceUnlock)},
+      {&sauerkraut, kSauerkraut, ItemUnlocked(Global::AlpineSauerkrautUnlock)},
+      {&rosti, kRosti, ItemUnlocked(Global::AlpineRostiUnlock)},
+      {&cheese, kCheese, ItemUnlocked(Global::AlpineCheeseUnlock)},
+      {&curry, kCurry, ItemUnlocked(Global::AlpineCurrySauceUnlock)},
   };
   for (const Source& s : sources) ShowOnly(*s.list, EffectiveLevel(IngredientRow(RowOf(s.ingredient))), s.unlocked);
-  ShowOnly(schorle, EffectiveLevel(ProductRow(kSchorleRow)), On(Global::AlpineShorleUnlock));
-  ShowOnly(fondue, EffectiveLevel(ProductRow(kFondueRow)), On(Global::AlpineFondueUnlock));
+  ShowOnly(schorle, EffectiveLevel(ProductRow(kSchorleRow)), ItemUnlocked(Global::AlpineShorleUnlock));
+  ShowOnly(fondue, EffectiveLevel(ProductRow(kFondueRow)), ItemUnlocked(Global::AlpineFondueUnlock));
   // The automatic cooker stands where the sausage maker was once it is switched on.
   const bool automatic = Global::isAutoCookerEnabledForAlpine.Get();
   if (platform::Node* maker = sausageMaker.Get()) maker->SetActive(!automatic);
@@ -106,7 +104,7 @@ void AlpineKitchenManager::PrepareStations() {
   ApplyLevelLooks();
   OpenPlaces(plates, slabLock, ApplianceRow(kSlabs));
   OpenPlaces(fryingPan, fryingPanLock, ApplianceRow(kBratwurstPans));
-  const bool rostiOpen = On(Global::AlpineRostiUnlock);
+  const bool rostiOpen = ItemUnlocked(Global::AlpineRostiUnlock);
   OpenPlaces(rostiPan, rostiPanLock, ApplianceRow(kRostiPans));
   for (auto& ref : rostiPan) {
     if (ref && !rostiOpen) ref->SetActive(false);
@@ -119,7 +117,7 @@ void AlpineKitchenManager::PrepareStations() {
     }
   }
   if (SausageMaker* maker = sausageMakerUnits.Get()) maker->ChangeSpriteAccordingToUpgrade();
-  ShowDessertStand(On(Global::AlpineBlackForestCakeUnlocked));
+  ShowDessertStand(ItemUnlocked(Global::AlpineBlackForestCakeUnlocked));
   if (PlateBatchCooker* oven = potatoOvenManager.Get()) {
     for (int i = 0; i < static_cast<int>(oven->plates.size()); ++i) {
       platform::Node* dish = At(oven->plates, i);

@@ -14,6 +14,7 @@
 #include "state/run_context.h"
 #include "state/session_state.h"
 #include "state/stored_desserts.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
@@ -40,6 +41,8 @@ bool AlpinePanCooking::Cook(FryingPanDetails& pan) const {
   alpine_lessons::Cooked(ingredient_);
   return true;
 }
+
+bool AlpinePanCooking::WaitingMayStep(const FryingPanDetails&) const { return !TutorialStepRunning(); }
 
 bool AlpinePanCooking::WaitingCounts() const { return group_pans::WaitingCounts(); }
 

@@ -21,7 +21,8 @@ class AlpinePanCooking : public PanCooking {
       : kitchen_(kitchen), stem_(std::move(stem)), ingredient_(ingredient), row_(applianceRow) {}
   int PreparationSeconds(const FryingPanDetails& pan) const override;
   bool Cook(FryingPanDetails& pan) const override;
-  bool WaitingMayStep(const FryingPanDetails&) const override { return true; }
+  // Nothing waits towards burning while a lesson step shows.
+  bool WaitingMayStep(const FryingPanDetails&) const override;
   bool WaitingCounts() const override;
   bool Burn(FryingPanDetails& pan) const override;
   std::optional<SoundState> StartSound() const override { return SoundState::SFX_CORN_DOG_FRY; }

@@ -109,19 +109,19 @@ bool AsianKitchenManager::MainShown(int main) const {
     case 0:
       return true;
     case 1:
-      return Global::FishUnlocked.Get() != 0;
+      return ItemUnlocked(Global::FishUnlocked);
     case 2:
-      return Global::SteakUnlocked.Get() != 0;
+      return ItemUnlocked(Global::SteakUnlocked);
     default:
       return false;
   }
 }
 
-bool AsianKitchenManager::SideShown(int side) const { return side != 1 || Global::SoyGravy.Get() != 0; }
+bool AsianKitchenManager::SideShown(int side) const { return side != 1 || ItemUnlocked(Global::SoyGravy); }
 
-bool AsianKitchenManager::DessertShown() const { return Global::AsianPuddingUnlocked.Get() != 0; }
+bool AsianKitchenManager::DessertShown() const { return ItemUnlocked(Global::AsianPuddingUnlocked); }
 
-bool AsianKitchenManager::AppetizerShown() const { return Global::DumplingUnlocked.Get() != 0; }
+bool AsianKitchenManager::AppetizerShown() const { return ItemUnlocked(Global::DumplingUnlocked); }
 
 bool AsianKitchenManager::UsesCooker() const { return AsianCookerMenu().Enabled(); }
 

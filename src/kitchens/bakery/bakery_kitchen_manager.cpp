@@ -83,12 +83,12 @@ bool EventLevel() { return PlayMode::Current().Is(PlayModeKind::kCelebrityChef);
 
 bool BakeryKitchenManager::WaffleAvailable() const {
   if (EventLevel()) return Global::referenceLevelForQuilloEvent >= UnlockLevel(ProductRow(waffleRow));
-  return Global::isBakeryWaffleUnlocked.Get();
+  return ItemUnlocked(Global::isBakeryWaffleUnlocked);
 }
 
 bool BakeryKitchenManager::DonutAvailable() const {
   if (EventLevel()) return Global::referenceLevelForQuilloEvent >= UnlockLevel(ProductRow(donutRow));
-  return Global::DonutUnlocked.Get() != 0;
+  return ItemUnlocked(Global::DonutUnlocked);
 }
 
 bool BakeryKitchenManager::Available(int row) const {
@@ -98,17 +98,17 @@ bool BakeryKitchenManager::Available(int row) const {
   }
   switch (row) {
     case roundBaseRow:
-      return Global::BakeryRoundCakeBaseUnlocked.Get() != 0;
+      return ItemUnlocked(Global::BakeryRoundCakeBaseUnlocked);
     case glazeRow:
-      return Global::BakeryGlazeUnlocked.Get() != 0;
+      return ItemUnlocked(Global::BakeryGlazeUnlocked);
     case raspberryRow:
-      return Global::BakeryStrawberryUnlocked.Get() != 0;
+      return ItemUnlocked(Global::BakeryStrawberryUnlocked);
     case orangeRow:
-      return Global::BakeryPineappleUnlocked.Get() != 0;
+      return ItemUnlocked(Global::BakeryPineappleUnlocked);
     case cherryRow:
-      return Global::BakeryCherryUnlocked.Get() != 0;
+      return ItemUnlocked(Global::BakeryCherryUnlocked);
     case gemsRow:
-      return Global::BakeryKiwiUnlocked.Get() != 0;
+      return ItemUnlocked(Global::BakeryKiwiUnlocked);
     default:
       return true;
   }

@@ -107,10 +107,10 @@ void BBQKitchenManager::ShowUnlocked(int levelNo) {
   const Source sides[] = {
       {&mashedPotato, kMashedPotato, true},
       {&hushPuppies, kHushPuppies, true},
-      {&grilledCorn, kGrilledCorn, Global::BBQGrilledCornUnlock.Get() != 0},
-      {&grilledZuchhini, kZucchini, Global::BBQGrilledZucchiniUnlock.Get() != 0},
-      {&bread, kBread, Global::BBQBreadUnlock.Get() != 0},
-      {&bakedBeans, kBakedBeans, Global::BBQBakedBeansUnlock.Get() != 0},
+      {&grilledCorn, kGrilledCorn, ItemUnlocked(Global::BBQGrilledCornUnlock)},
+      {&grilledZuchhini, kZucchini, ItemUnlocked(Global::BBQGrilledZucchiniUnlock)},
+      {&bread, kBread, ItemUnlocked(Global::BBQBreadUnlock)},
+      {&bakedBeans, kBakedBeans, ItemUnlocked(Global::BBQBakedBeansUnlock)},
   };
   for (const Source& s : sides) ShowOnly(*s.list, EffectiveLevel(IngredientRow(RowOf(s.ingredient))), s.unlocked);
   struct Merchandise {
@@ -120,19 +120,19 @@ void BBQKitchenManager::ShowUnlocked(int levelNo) {
   };
   const Merchandise merch[] = {
       {&cottonCandy, kCottonCandy, true},
-      {&lollipop, kLollipop, Global::BBQLollipopUnlock.Get() != 0},
-      {&mugs, kMug, Global::BBQMugsUnlock.Get() != 0},
-      {&caps, kCap, Global::BBQCapsUnlock.Get() != 0},
+      {&lollipop, kLollipop, ItemUnlocked(Global::BBQLollipopUnlock)},
+      {&mugs, kMug, ItemUnlocked(Global::BBQMugsUnlock)},
+      {&caps, kCap, ItemUnlocked(Global::BBQCapsUnlock)},
   };
   for (const Merchandise& m : merch) ShowOnly(*m.list, EffectiveLevel(ProductRow(m.row)), m.unlocked);
 
   // The oven: the automatic one when it is owned and switched on, else the manual one.
-  const bool mac = Global::BBQMacCheeseUnlock.Get() != 0;
+  const bool mac = ItemUnlocked(Global::BBQMacCheeseUnlock);
   const bool autoOven = mac && UsesAutoOven();
   if (platform::Node* oven = macNCheeseOven.Get()) oven->SetActive(mac);
   if (platform::Node* oven = macNCheeseAutoOven.Get()) oven->SetActive(autoOven);
   if (PlateBatchCooker* cooker = MacNCheeseManager.Get()) cooker->automatic = autoOven;
-  if (platform::Node* fryer = cornDogFryer.Get()) fryer->SetActive(Global::BBQCornDogUnlock.Get() != 0);
+  if (platform::Node* fryer = cornDogFryer.Get()) fryer->SetActive(ItemUnlocked(Global::BBQCornDogUnlock));
 }
 
 void BBQKitchenManager::PrepareStations() {
@@ -144,8 +144,8 @@ void BBQKitchenManager::PrepareStations() {
   // The trays stand ready with their base price; a main plate waits to be set out.
   StandReady(tray);
   BeverageManager* taps = BeverageManager::instance();
-  if (taps) taps->node().SetActive(Global::BBQRootBeerUnlock.Get() != 0);
-  if (taps && Global::BBQRootBeerUnlock.Get() != 0) {
+  if (taps) taps->node().SetActive(ItemUnlocked(Global::BBQRootBeerUnlock));
+  if (taps && ItemUnlocked(Global::BBQRootBeerUnlock)) {
     const int spouts = std::min(Capacity(ApplianceRow(kRootBeerTaps)), taps->SpoutCount());
     for (int i = 0; i < spouts; ++i) {
       if (platform::Node* stand = taps->colaDispencer[static_cast<std::size_t>(i)]->node().Parent())
@@ -153,7 +153,7 @@ void BBQKitchenManager::PrepareStations() {
       taps->SetMainBeverageDispenser(i);
     }
   }
-  ShowDessertStand(Global::BBQKeyLimePieUnlock.Get() != 0);
+  ShowDessertStand(ItemUnlocked(Global::BBQKeyLimePieUnlock));
   for (PlateBatchCooker* cooker : {MacNCheeseManager.Get(), cornDogManager.Get()}) {
     if (!cooker) continue;
     const bool unlocked = cooker->node().ActiveSelf();

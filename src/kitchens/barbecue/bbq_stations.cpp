@@ -8,6 +8,7 @@
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "kitchens/barbecue/bbq_lessons.h"
 #include "kitchens/barbecue/bbq_rows.h"
+#include "kitchens/barbecue/bbq_step_ids.h"
 #include "level/play_mode.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
@@ -41,7 +42,8 @@ bool BbqPanCooking::Cook(FryingPanDetails& pan) const {
 bool BbqPanCooking::WaitingCounts() const { return group_pans::WaitingCounts(); }
 
 bool BbqPanCooking::Burn(FryingPanDetails& pan) const {
-  if (pan.Item().name != "PorkChops_Cooked") return false;
+  // The chop stays cooked while its lesson asks for it to be plated.
+  if (pan.Item().name != "PorkChops_Cooked" || group_pans::StepCurrent({tapOnPlate, dragPorkChopOnPlate})) return false;
   group_pans::Show(
       pan, group_pans::ByLevel(kitchen_.porkChopsSpritesBurnt, kitchen_.EffectiveLevel(IngredientRow(kChopRow))));
   group_pans::Record(pan, kPorkChop, kChopRow, kCity, true);

@@ -107,19 +107,19 @@ bool BreakfastKitchenManager::MainShown(int main) const {
     case 0:
       return true;
     case 1:
-      return Global::BaconUnlocked.Get() != 0;
+      return ItemUnlocked(Global::BaconUnlocked);
     case 2:
-      return Global::SausageUnlocked.Get() != 0;
+      return ItemUnlocked(Global::SausageUnlocked);
     default:
       return false;
   }
 }
 
-bool BreakfastKitchenManager::SideShown(int side) const { return side != 2 || Global::BakedBeanUnlocked.Get() != 0; }
+bool BreakfastKitchenManager::SideShown(int side) const { return side != 2 || ItemUnlocked(Global::BakedBeanUnlocked); }
 
 bool BreakfastKitchenManager::DessertShown() const { return Global::BreakfastDanishPastryUnlock.Get() == 1; }
 
-bool BreakfastKitchenManager::AppetizerShown() const { return Global::PancakeUnlocked.Get() != 0; }
+bool BreakfastKitchenManager::AppetizerShown() const { return ItemUnlocked(Global::PancakeUnlocked); }
 
 bool BreakfastKitchenManager::UsesCooker() const { return BreakfastCookerMenu().Enabled(); }
 

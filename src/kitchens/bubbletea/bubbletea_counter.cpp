@@ -78,26 +78,26 @@ const Merchandise kMerchandise[] = {
 
 std::string K::Supply(const char* prefix, Row row) const { return prefix + std::to_string(EffectiveLevel(row)); }
 
-bool K::FlavourOpen(int blender) {
+bool K::FlavourOpen(int blender) const {
   switch (blender) {
     case 0:
-      return Global::BubbleTeaBlackberryAndBlueberryUnlock.Get() != 0;
+      return ItemUnlocked(Global::BubbleTeaBlackberryAndBlueberryUnlock);
     case 1:
-      return Global::BubbleTeaCoconutAndVanillaUnlock.Get() != 0;
+      return ItemUnlocked(Global::BubbleTeaCoconutAndVanillaUnlock);
     case 2:
-      return Global::BubbleTeaStrawberryAndRaspberryUnlock.Get() != 0;
+      return ItemUnlocked(Global::BubbleTeaStrawberryAndRaspberryUnlock);
     case 5:
-      return Global::BubbleTeaMangoAndPassionFruitUnlock.Get() != 0;
+      return ItemUnlocked(Global::BubbleTeaMangoAndPassionFruitUnlock);
     default:
       return true;  // lime and matcha, taro and lavender
   }
 }
 
-bool K::GarnishOpen() { return Global::BubbleTeaFruitGarnishUnlock.Get() != 0; }
+bool K::GarnishOpen() const { return ItemUnlocked(Global::BubbleTeaFruitGarnishUnlock); }
 
-bool K::MerchandiseOpen(int productRow) {
+bool K::MerchandiseOpen(int productRow) const {
   for (const Merchandise& m : kMerchandise)
-    if (m.row == productRow) return m.flag->Get() != 0;
+    if (m.row == productRow) return ItemUnlocked(*m.flag);
   return false;
 }
 
@@ -132,7 +132,7 @@ void K::ShowUnlocked(int) {
   ShowOnly(glassChunk, EffectiveLevel(ApplianceRow(glassesRow)), true);
   // The merchandise carries its price and experience at the stored level.
   for (const Merchandise& m : kMerchandise) {
-    const bool open = m.flag->Get() != 0;
+    const bool open = ItemUnlocked(*m.flag);
     ShowOnly(this->*m.list, EffectiveLevel(ProductRow(m.row)), open);
     const int price = street_rows::PriceAt(street().City(), ProductRow(m.row), StoredLevel(ProductRow(m.row)));
     for (const auto& stand : this->*m.list) {
@@ -150,9 +150,9 @@ void K::ShowUnlocked(int) {
   if (platform::Node* stand = cookieStand.Get()) {
     stand->SetActive(!PlayMode::Current().ChefKitchen());
     Collider(*stand,
-             Global::BubbleTeaFortuneCookiesUnlock.Get() != 0 && Global::BubbleTeaFortuneCookiesCount.Get() >= 1);
+             ItemUnlocked(Global::BubbleTeaFortuneCookiesUnlock) && Global::BubbleTeaFortuneCookiesCount.Get() >= 1);
   }
-  if (SpecialItem2* stand = SpecialItem2::instance(); stand && Global::BubbleTeaFortuneCookiesUnlock.Get() != 0)
+  if (SpecialItem2* stand = SpecialItem2::instance(); stand && ItemUnlocked(Global::BubbleTeaFortuneCookiesUnlock))
     stand->Fill();
 }
 
@@ -307,7 +307,7 @@ TapRules K::CounterTaps() {
   auto merchandise = [this](const Merchandise& m) {
     return TapRule{.name = Named(Supply(m.prefix, ProductRow(m.row))),
                    .during = NoLesson(),
-                   .when = [this, &m] { return m.flag->Get() != 0 && !Holding(); },
+                   .when = [this, &m] { return ItemUnlocked(*m.flag) && !Holding(); },
                    .action = [this, &m](platform::Node&) { HoldMerchandise(this->*m.list, m.row); }};
   };
   TapRules rules = {

@@ -306,7 +306,7 @@ void BubbleTeaKitchenManager::AfterDrop(bool fromGlide) {
 
 void BubbleTeaKitchenManager::PrepareStations() {
   PrepareCounter();
-  if (platform::Node* oven = pretzelOvenMaker.Get()) oven->SetActive(Global::BubbleTeaPretzelUnlock.Get() != 0);
+  if (platform::Node* oven = pretzelOvenMaker.Get()) oven->SetActive(ItemUnlocked(Global::BubbleTeaPretzelUnlock));
   bobaSteamerTimer = 0;
   if (!AutoSteamerOn()) targetBobaSteamer = HandSteamerTarget();
   if (BobaSteamer* steamer = Steamer())

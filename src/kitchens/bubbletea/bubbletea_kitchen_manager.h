@@ -107,9 +107,9 @@ class BubbleTeaKitchenManager : public Kitchen {
   // The name a supply carries at its row's current level ("WhippedCream_2").
   std::string Supply(const char* prefix, Row row) const;
   // Whether a blender's flavour, the garnish or an item of merchandise is open.
-  static bool FlavourOpen(int blender);
-  static bool GarnishOpen();
-  static bool MerchandiseOpen(int productRow);
+  bool FlavourOpen(int blender) const;
+  bool GarnishOpen() const;
+  bool MerchandiseOpen(int productRow) const;
   // The cup of glass place `place`; null past the places.
   ProductManager* Cup(int place) const;
   // Sets an empty cup on the first free place in use; false when none is free.

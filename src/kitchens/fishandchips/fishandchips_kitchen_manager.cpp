@@ -39,8 +39,6 @@ void Touchable(platform::Node* node, bool on) {
   if (auto* box = node->GetComponent<platform::BoxCollider>()) box->SetEnabled(on);
 }
 
-bool On(const Stored<ScrambledA>& flag) { return flag.Get() != 0; }
-
 }  // namespace
 
 FishAndChipsKitchenManager::FishAndChipsKitchenManager(const Street& street)
@@ -95,8 +93,8 @@ bool FishAndChipsKitchenManager::IsOwnItem(const platform::Node& held) const {
 
 void FishAndChipsKitchenManager::ShowUnlocked(int levelNo) {
   (void)levelNo;
-  const bool mustard = On(Global::FishAndChipsMustardUnlock);
-  const bool peas = On(Global::FishAndChipsMushyBeansUnlock);
+  const bool mustard = ItemUnlocked(Global::FishAndChipsMustardUnlock);
+  const bool peas = ItemUnlocked(Global::FishAndChipsMushyBeansUnlock);
   ShowOnly(ketchupChunk, EffectiveLevel(IngredientRow(Rows::kKetchup)));
   ShowOnly(mustardChunk, EffectiveLevel(IngredientRow(Rows::kMustard)), mustard);
   ShowOnly(mushyBeansChunk, EffectiveLevel(IngredientRow(Rows::kMushyBeans)), peas);
@@ -104,14 +102,14 @@ void FishAndChipsKitchenManager::ShowUnlocked(int levelNo) {
   ShowOnly(codChunk, EffectiveLevel(IngredientRow(Rows::kCod)));
   ShowOnly(plateChunk, EffectiveLevel(ApplianceRow(Rows::kPlateStack)));
   // The food warmer: as many places as its level holds, once it is unlocked.
-  const bool warmer = On(Global::FishAndChipsFoodWarmerUnlock);
+  const bool warmer = ItemUnlocked(Global::FishAndChipsFoodWarmerUnlock);
   if (platform::Node* body = foodWarmer.Get()) body->SetActive(warmer);
   const int places = Capacity(ApplianceRow(Rows::kFoodWarmer));
   for (int i = 0; i < static_cast<int>(storage.size()); ++i) Show(storage, i, warmer && i < places);
-  Touchable(deepFryer.Get(), On(Global::FishAndChipsHandCutChipsUnlock));
+  Touchable(deepFryer.Get(), ItemUnlocked(Global::FishAndChipsHandCutChipsUnlock));
   if (platform::Node* pan = crumpetPan.Get()) {
     pan->SetActive(true);
-    const bool crumpets = On(Global::FishAndChipsCrumpetUnlock);
+    const bool crumpets = ItemUnlocked(Global::FishAndChipsCrumpetUnlock);
     SetPicture(*pan, crumpets);
     if (platform::Node* lamps = crumpetLamps.Get()) lamps->SetActive(crumpets);
     for (const auto& child : pan->Children()) {
@@ -160,7 +158,7 @@ void FishAndChipsKitchenManager::PrepareStations() {
       if (i < open) taps->SetMainBeverageDispenser(i);
     }
   }
-  ShowDessertStand(On(Global::FishAndChipsCherryTratUnlock));
+  ShowDessertStand(ItemUnlocked(Global::FishAndChipsCherryTratUnlock));
 }
 
 void FishAndChipsKitchenManager::StartPreparingMainBeverage() {

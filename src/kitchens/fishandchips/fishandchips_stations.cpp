@@ -17,6 +17,7 @@
 #include "state/run_context.h"
 #include "state/session_state.h"
 #include "state/stored_desserts.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
@@ -52,7 +53,9 @@ bool CodPanCooking::Cook(FryingPanDetails& pan) const {
 
 void CodPanCooking::AfterCooked(FryingPanDetails&) const { fishandchips_lessons::CodFried(); }
 
-bool CodPanCooking::WaitingCounts() const { return group_pans::WaitingCounts(); }
+bool CodPanCooking::WaitingMayStep(const FryingPanDetails&) const { return !TutorialStepRunning(); }
+
+bool CodPanCooking::WaitingCounts() const { return group_pans::WaitingCountsUnlessBoosted(); }
 
 bool CodPanCooking::Burn(FryingPanDetails& pan) const {
   if (pan.Item().name != kCooked) return false;

@@ -18,7 +18,8 @@ class CodPanCooking : public PanCooking {
   int PreparationSeconds(const FryingPanDetails& pan) const override;
   bool Cook(FryingPanDetails& pan) const override;
   void AfterCooked(FryingPanDetails& pan) const override;
-  bool WaitingMayStep(const FryingPanDetails&) const override { return true; }
+  // Nothing waits towards burning while a lesson step shows.
+  bool WaitingMayStep(const FryingPanDetails&) const override;
   bool WaitingCounts() const override;
   bool Burn(FryingPanDetails& pan) const override;
   std::optional<SoundState> StartSound() const override { return SoundState::SFX_FRY_BREAKFAST; }

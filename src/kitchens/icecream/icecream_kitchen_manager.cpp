@@ -43,8 +43,6 @@ T SpriteAt(const std::vector<T>& list, int index) {
   return list[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
 }
 
-bool Open(const Stored<ScrambledA>& flag) { return flag.Get() != 0; }
-
 constexpr int kTrayRow[IcecreamKitchenManager::kTrays] = {sourPatchRow, toffeePopcornRow, waferCigarRow,
                                                           chocolateCandyRow, crystalizedFlowerRow};
 constexpr int kTrayIngredient[IcecreamKitchenManager::kTrays] = {kSourPatch, kToffeePopcorn, kWaferCigar,
@@ -84,38 +82,38 @@ int IcecreamKitchenManager::TrayRow(int tray) { return kTrayRow[tray]; }
 bool IcecreamKitchenManager::TrayOpen(int tray) const {
   switch (tray) {
     case toffeePopcornTray:
-      return Open(Global::ToffeePopcornUnlock);
+      return ItemUnlocked(Global::ToffeePopcornUnlock);
     case waferCigarTray:
-      return Open(Global::WaferCigarUnlock);
+      return ItemUnlocked(Global::WaferCigarUnlock);
     case chocolateCandyTray:
-      return Open(Global::ChocolateCandyUnlock);
+      return ItemUnlocked(Global::ChocolateCandyUnlock);
     case crystalizedFlowerTray:
-      return Open(Global::CrystalizedFlowerUnlock);
+      return ItemUnlocked(Global::CrystalizedFlowerUnlock);
     default:
       return true;
   }
 }
 
-bool IcecreamKitchenManager::SmoothieOpen(int smoothie) {
-  if (!Open(Global::SpearmintSmoothieUnlock)) return false;
+bool IcecreamKitchenManager::SmoothieOpen(int smoothie) const {
+  if (!ItemUnlocked(Global::SpearmintSmoothieUnlock)) return false;
   switch (smoothie) {
     case 0:
       return true;
     case 1:
-      return Open(Global::RoseSmoothieUnlock) || Open(Global::ForestBerrySmoothieUnlock);
+      return ItemUnlocked(Global::RoseSmoothieUnlock) || ItemUnlocked(Global::ForestBerrySmoothieUnlock);
     default:
-      return Open(Global::ForestBerrySmoothieUnlock);
+      return ItemUnlocked(Global::ForestBerrySmoothieUnlock);
   }
 }
 
 // The matcha maker stands only beside the caramel one.
-int IcecreamKitchenManager::MakersShown() {
-  if (!Open(Global::CaramalIcecreamUnlock)) return 2;
-  return Open(Global::MatchaIcecreamUnlock) ? 4 : 3;
+int IcecreamKitchenManager::MakersShown() const {
+  if (!ItemUnlocked(Global::CaramalIcecreamUnlock)) return 2;
+  return ItemUnlocked(Global::MatchaIcecreamUnlock) ? 4 : 3;
 }
 
 int IcecreamKitchenManager::FridgeSlotsOpen() const {
-  if (!Open(Global::fridgeUnlockedForIceCream)) return 0;
+  if (!ItemUnlocked(Global::fridgeUnlockedForIceCream)) return 0;
   // The stored level, also in the chef challenge.
   return std::min(StoredLevel(ApplianceRow(fridgeRow)) + 1, static_cast<int>(fridgeSlots.size()));
 }
@@ -188,11 +186,11 @@ void IcecreamKitchenManager::ShowUnlocked(int) {
   }
   // No cake pops in the chef challenge; a locked or empty stand takes no touch.
   if (platform::Node* stand = cakePopStand.Get()) {
-    stand->SetActive(!PlayMode::Current().ChefKitchen() && Open(Global::CakePopUnlock));
+    stand->SetActive(!PlayMode::Current().ChefKitchen() && ItemUnlocked(Global::CakePopUnlock));
     if (auto* box = stand->GetComponent<platform::BoxCollider>())
-      box->SetEnabled(Open(Global::CakePopUnlock) && Global::CakePopCount.Get() >= 1);
+      box->SetEnabled(ItemUnlocked(Global::CakePopUnlock) && Global::CakePopCount.Get() >= 1);
   }
-  if (SpecialItem2* stand = SpecialItem2::instance(); stand && Open(Global::CakePopUnlock)) stand->Fill();
+  if (SpecialItem2* stand = SpecialItem2::instance(); stand && ItemUnlocked(Global::CakePopUnlock)) stand->Fill();
 }
 
 void IcecreamKitchenManager::OnDessertRefilled() {

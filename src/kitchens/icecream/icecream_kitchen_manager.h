@@ -56,9 +56,9 @@ class IcecreamKitchenManager : public Kitchen, public IcecreamMakerWatcher {
   static int TrayIngredient(int tray);
   static int TrayRow(int tray);
   bool TrayOpen(int tray) const;
-  static bool SmoothieOpen(int smoothie);
+  bool SmoothieOpen(int smoothie) const;
   // How many makers stand on the counter: two, then three with caramel and four with matcha.
-  static int MakersShown();
+  int MakersShown() const;
   // How many fridge slots are open; none while the fridge is locked.
   int FridgeSlotsOpen() const;
 

@@ -197,18 +197,18 @@ void KitchenManager::ShowUnlocked(int levelNo) {
   (void)levelNo;
   Show(ingredients0, EffectiveLevel(IngredientRow(redPasta)));
   Show(ingredients1_Raw, EffectiveLevel(IngredientRow(redSauceRow)));
-  if (Global::WhiteSaucePastaUnlocked.Get() != 0) {
+  if (ItemUnlocked(Global::WhiteSaucePastaUnlocked)) {
     Show(ingredients4, EffectiveLevel(IngredientRow(whitePasta)));
     Show(ingredients5_Raw, EffectiveLevel(IngredientRow(whiteSauceRow)));
   }
-  if (Global::isFoodWarmerUnlocked.Get()) {
+  if (ItemUnlocked(Global::isFoodWarmerUnlocked)) {
     const int slots = Capacity(ApplianceRow(foodWarmer));
     for (int i = 0; i < slots; ++i) Show(storage, i);
     if (slots > 0) {
       if (auto* r = foodWarmerSpriteRendrer.Get()) r->sprite = At(foodWarmerSprites, slots - 1);
     }
   }
-  if (Global::isAppetizerUnlocked.Get()) {
+  if (ItemUnlocked(Global::isAppetizerUnlocked)) {
     Show(appetizerRaw, EffectiveLevel(ProductRow(appetizerRow)));
     const int usable = Capacity(ApplianceRow(garlicOven));
     for (std::size_t i = 0; i < appetizerPlates.size(); ++i) {
@@ -262,7 +262,7 @@ void KitchenManager::PrepareStations() {
       }
     }
   };
-  const bool whiteOn = Global::WhiteSaucePastaUnlocked.Get() != 0;
+  const bool whiteOn = ItemUnlocked(Global::WhiteSaucePastaUnlocked);
   // A cheesecake bought since the kitchen was built takes its stand's padlock off.
   if (SpecialItem2* stand = SpecialItem2::instance()) {
     if (platform::Node* lock = stand->node().Find("Stand Lock")) lock->SetActive(!stand->Unlocked());
@@ -332,9 +332,9 @@ void KitchenManager::PrepareStations() {
       if (platform::Node* n = piece.Get()) n->SetActive(true);
     }
   };
-  chunks(sandwichCheeseChunk, Global::Ingredient2Unlocked.Get() != 0, cheeseRow);
-  chunks(sandwichLettuceChunk, Global::Ingredient3Unlocked.Get() != 0, oliveRow);
-  chunks(pastaBasilChunk, Global::isBasilUnlocked.Get(), basilRow);
+  chunks(sandwichCheeseChunk, ItemUnlocked(Global::Ingredient2Unlocked), cheeseRow);
+  chunks(sandwichLettuceChunk, ItemUnlocked(Global::Ingredient3Unlocked), oliveRow);
+  chunks(pastaBasilChunk, ItemUnlocked(Global::isBasilUnlocked), basilRow);
 }
 
 void KitchenManager::AfterDrop(bool fromGlide) {
@@ -361,7 +361,7 @@ void KitchenManager::ResetStations() {
   for (auto& pan : fryingPan) {
     if (platform::Node* p = pan.Get(); p && p->ChildCount() > 0) p->Child(0)->SetActive(false);
   }
-  if (Global::isAppetizerUnlocked.Get()) {
+  if (ItemUnlocked(Global::isAppetizerUnlocked)) {
     Show(appetizerRaw, EffectiveLevel(ProductRow(appetizerRow)));
     const int usable = Capacity(ApplianceRow(garlicOven));
     for (int i = 0; i < usable && i < static_cast<int>(appetizerPlates.size()); ++i) {

@@ -449,11 +449,12 @@ void PizzaKitchenManager::ShowUnlocked(int levelNo) {
   (void)levelNo;
   Show(roundPizzaBase, EffectiveLevel(IngredientRow(roundRow)));
   Show(pizzaCheese, EffectiveLevel(IngredientRow(cheeseRow)));
-  if (Global::PizzaBaseTriangleUnlocked.Get() != 0) Show(trianglePizzaBase, EffectiveLevel(IngredientRow(triangleRow)));
-  if (Global::PizzaBaseSquareUnlocked.Get() != 0) Show(suqarePizzaBase, EffectiveLevel(IngredientRow(squareRow)));
-  if (Global::PizzaOliveUnlocked.Get() != 0) Show(pizzaOlive, EffectiveLevel(IngredientRow(oliveRow)));
-  if (Global::PizzaPepperoniUnlocked.Get() != 0) Show(pizzaPepperoni, EffectiveLevel(IngredientRow(pepperoniRow)));
-  if (Global::PizzaJalapenoUnlocked.Get() != 0) Show(pizzaJalapeno, EffectiveLevel(IngredientRow(jalapenoRow)));
+  if (ItemUnlocked(Global::PizzaBaseTriangleUnlocked))
+    Show(trianglePizzaBase, EffectiveLevel(IngredientRow(triangleRow)));
+  if (ItemUnlocked(Global::PizzaBaseSquareUnlocked)) Show(suqarePizzaBase, EffectiveLevel(IngredientRow(squareRow)));
+  if (ItemUnlocked(Global::PizzaOliveUnlocked)) Show(pizzaOlive, EffectiveLevel(IngredientRow(oliveRow)));
+  if (ItemUnlocked(Global::PizzaPepperoniUnlocked)) Show(pizzaPepperoni, EffectiveLevel(IngredientRow(pepperoniRow)));
+  if (ItemUnlocked(Global::PizzaJalapenoUnlocked)) Show(pizzaJalapeno, EffectiveLevel(IngredientRow(jalapenoRow)));
   ShowSides();
   // The oven row's level plus one ovens are open.
   const int open = EffectiveLevel(ApplianceRow(ovensRow)) + 1;

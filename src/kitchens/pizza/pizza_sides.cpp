@@ -60,7 +60,7 @@ void PizzaKitchenManager::HoldTruffle() {
 
 // The fryer and the case show once unlocked; the basket wears the wings' level.
 void PizzaKitchenManager::ShowSides() {
-  const bool wings = Global::isChickenWingsUnlockedPizzaStreet.Get();
+  const bool wings = ItemUnlocked(Global::isChickenWingsUnlockedPizzaStreet);
   if (platform::Node* fryer = wingFryer.Get()) fryer->SetActive(wings);
   if (wings) {
     if (platform::Node* basket = At(appetizerRaw, EffectiveLevel(ProductRow(wingsRow)))) basket->SetActive(true);
@@ -68,7 +68,7 @@ void PizzaKitchenManager::ShowSides() {
   }
   platform::Node* stand = truffleStand.Get();
   if (!stand) return;
-  stand->SetActive(Global::ChocolateTruffleUnlocked.Get() != 0 && !PlayMode::Current().ChefKitchen());
+  stand->SetActive(ItemUnlocked(Global::ChocolateTruffleUnlocked) && !PlayMode::Current().ChefKitchen());
   // A case left empty by the last level shows its badge from the start.
   if (InGameState* level = InGameState::instance(); level && stand->ActiveSelf()) level->EnableRefillPlusButton();
 }

@@ -46,8 +46,6 @@ void ShowOnly(const NodeList& list, int level, bool on = true) {
   for (int i = 0; i < static_cast<int>(list.size()); ++i) Show(list, i, on && i == level);
 }
 
-bool Unlocked(const Stored<ScrambledA>& flag) { return flag.Get() != 0; }
-
 // The rush of customers the street's mission counts: four served inside
 // eight seconds of the first.
 constexpr double kCustomerRushSeconds = 8;
@@ -126,10 +124,10 @@ void RamenStreetKitchenManager::ShowUnlocked(int levelNo) {
   const Source sides[] = {
       {&onigiri, kOnigiri, true},
       {&eggRolls, kEggRolls, true},
-      {&boiledEgg, kBoiledEgg, Unlocked(Global::RamenBoiledEggUnlock)},
-      {&nori, kNori, Unlocked(Global::RamenNoriUnlock)},
-      {&katsu, kKatsu, Unlocked(Global::RamenKatsuUnlock)},
-      {&soySauce, kSoySauce, Unlocked(Global::RamenSoySauceUnlock)},
+      {&boiledEgg, kBoiledEgg, ItemUnlocked(Global::RamenBoiledEggUnlock)},
+      {&nori, kNori, ItemUnlocked(Global::RamenNoriUnlock)},
+      {&katsu, kKatsu, ItemUnlocked(Global::RamenKatsuUnlock)},
+      {&soySauce, kSoySauce, ItemUnlocked(Global::RamenSoySauceUnlock)},
   };
   for (const Source& s : sides) ShowOnly(*s.list, EffectiveLevel(IngredientRow(RowOf(s.ingredient))), s.unlocked);
   struct Merchandise {
@@ -139,9 +137,9 @@ void RamenStreetKitchenManager::ShowUnlocked(int levelNo) {
   };
   const Merchandise merch[] = {
       {&kawaiiPlushies, kKawaiiRow, true},
-      {&chocolateSticks, kChocolateSticksRow, Unlocked(Global::RamenChocolatesticksUnlock)},
-      {&kitsuneMask, kKitsuneMaskRow, Unlocked(Global::RamenKitsuneMaskUnlock)},
-      {&japaneseFan, kFanRow, Unlocked(Global::RamenJapaneseFanUnlock)},
+      {&chocolateSticks, kChocolateSticksRow, ItemUnlocked(Global::RamenChocolatesticksUnlock)},
+      {&kitsuneMask, kKitsuneMaskRow, ItemUnlocked(Global::RamenKitsuneMaskUnlock)},
+      {&japaneseFan, kFanRow, ItemUnlocked(Global::RamenJapaneseFanUnlock)},
   };
   for (const Merchandise& m : merch) {
     ShowOnly(*m.list, EffectiveLevel(ProductRow(m.row)), m.unlocked);
@@ -153,12 +151,12 @@ void RamenStreetKitchenManager::ShowUnlocked(int levelNo) {
   }
 
   // The gyoza oven: the automatic one when it is owned and switched on, else the manual one.
-  const bool gyoza = Unlocked(Global::RamenGyozaUnlock);
+  const bool gyoza = ItemUnlocked(Global::RamenGyozaUnlock);
   const bool autoOven = gyoza && UsesAutoOven();
   if (platform::Node* oven = gyozaOven.Get()) oven->SetActive(gyoza);
   if (platform::Node* oven = gyozaAutoOven.Get()) oven->SetActive(autoOven);
   if (PlateBatchCooker* cooker = gyozaManager.Get()) cooker->automatic = autoOven;
-  if (platform::Node* maker = takoyakiFryer.Get()) maker->SetActive(Unlocked(Global::RamenTakoyakiUnlock));
+  if (platform::Node* maker = takoyakiFryer.Get()) maker->SetActive(ItemUnlocked(Global::RamenTakoyakiUnlock));
 }
 
 void RamenStreetKitchenManager::PrepareStations() {
@@ -170,7 +168,7 @@ void RamenStreetKitchenManager::PrepareStations() {
   // A tray in use stands ready at its base price.
   StandReady(tray);
   BeverageManager* taps = BeverageManager::instance();
-  const bool tea = Unlocked(Global::RamenKombuchaTeaUnlock);
+  const bool tea = ItemUnlocked(Global::RamenKombuchaTeaUnlock);
   if (taps) taps->node().SetActive(tea);
   if (taps && tea) {
     const int spouts = std::min(Capacity(ApplianceRow(kKombuchaTaps)), taps->SpoutCount());
@@ -180,7 +178,7 @@ void RamenStreetKitchenManager::PrepareStations() {
       taps->SetMainBeverageDispenser(i);
     }
   }
-  ShowDessertStand(Unlocked(Global::RamenMochiUnlock));
+  ShowDessertStand(ItemUnlocked(Global::RamenMochiUnlock));
   for (PlateBatchCooker* cooker : {gyozaManager.Get(), takoyakiManager.Get()}) {
     if (!cooker) continue;
     const bool unlocked = cooker->node().ActiveSelf();

@@ -9,6 +9,7 @@
 #include "kitchens/ramen/ramen_kitchen_manager.h"
 #include "kitchens/ramen/ramen_lessons.h"
 #include "kitchens/ramen/ramen_rows.h"
+#include "kitchens/ramen/ramen_step_ids.h"
 #include "level/play_mode.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
@@ -39,10 +40,11 @@ bool NoodlePanCooking::Cook(FryingPanDetails& pan) const {
   return true;
 }
 
-bool NoodlePanCooking::WaitingCounts() const { return group_pans::WaitingCounts(); }
+bool NoodlePanCooking::WaitingCounts() const { return group_pans::WaitingCountsUnlessBoosted(); }
 
 bool NoodlePanCooking::Burn(FryingPanDetails& pan) const {
-  if (pan.Item().name != "Noodles_Cooked") return false;
+  // The noodles stay cooked while their lesson asks for the broth and the bowl.
+  if (pan.Item().name != "Noodles_Cooked" || group_pans::StepCurrent({tapOnBrothPot, dragNoodles})) return false;
   group_pans::Show(
       pan, group_pans::ByLevel(kitchen_.noodlesSpritesBurnt, kitchen_.EffectiveLevel(IngredientRow(kNoodleRow))));
   group_pans::Record(pan, kNoodles, kNoodleRow, kCity, true);

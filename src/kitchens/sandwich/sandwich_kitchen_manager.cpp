@@ -49,8 +49,6 @@ ProductManager* DishOf(platform::Node& place) {
   return place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
 }
 
-bool Unlocked(const Stored<ScrambledA>& flag) { return flag.Get() != 0; }
-
 // Every grill empty for this many whole seconds in a row raises the level's flag.
 constexpr int kEmptyGrillSeconds = 5;
 // Four coin piles inside this many seconds of the first meet the coins mission.
@@ -124,14 +122,14 @@ void SandwichKitchenManager::ShowUnlocked(int levelNo) {
   const Source trays[] = {
       {&bread, kBread, true},
       {&cheese, kCheese, true},
-      {&avocado, kAvocado, Unlocked(Global::SandwichAvocadoUnlocked)},
-      {&tomato, kTomato, Unlocked(Global::SandwichTomatoUnlocked)},
-      {&lettuce, kLettuce, Unlocked(Global::SandwichLettuceUnlocked)},
-      {&ham, kHam, Unlocked(Global::SandwichHamUnlocked)},
-      {&onion, kOnion, Unlocked(Global::SandwichOnionUnlocked)},
+      {&avocado, kAvocado, ItemUnlocked(Global::SandwichAvocadoUnlocked)},
+      {&tomato, kTomato, ItemUnlocked(Global::SandwichTomatoUnlocked)},
+      {&lettuce, kLettuce, ItemUnlocked(Global::SandwichLettuceUnlocked)},
+      {&ham, kHam, ItemUnlocked(Global::SandwichHamUnlocked)},
+      {&onion, kOnion, ItemUnlocked(Global::SandwichOnionUnlocked)},
   };
   for (const Source& s : trays) ShowOnly(*s.list, EffectiveLevel(IngredientRow(RowOf(s.ingredient))), s.unlocked);
-  const bool soup = Unlocked(Global::SoupUnlocked);
+  const bool soup = ItemUnlocked(Global::SoupUnlocked);
   if (platform::Node* pot = soupPot.Get()) pot->SetActive(soup);
   ShowOnly(soupLadles, EffectiveLevel(ProductRow(kSoupRow)), soup);
   // The bowls past the pot's capacity stand covered.
@@ -172,7 +170,7 @@ void SandwichKitchenManager::PrepareStations() {
     }
   }
   // Cookies are not played in the chef challenge.
-  ShowDessertStand(Unlocked(Global::CookiesUnlocked));
+  ShowDessertStand(ItemUnlocked(Global::CookiesUnlocked));
 }
 
 void SandwichKitchenManager::StartPreparingMainBeverage() {

@@ -125,23 +125,23 @@ bool SpaceStreetKitchenManager::MainShown(int main) const {
     case 0:
       return true;
     case 1:
-      return Global::GrilledSpaceCrabUnlocked.Get() != 0;
+      return ItemUnlocked(Global::GrilledSpaceCrabUnlocked);
     case 2:
-      return Global::AstroBurritoUnlocked.Get() != 0;
+      return ItemUnlocked(Global::AstroBurritoUnlocked);
     default:
       return false;
   }
 }
 
 bool SpaceStreetKitchenManager::SideShown(int side) const {
-  return side != 2 || Global::WhiteRiceWithChopStickUnlocked.Get() != 0;
+  return side != 2 || ItemUnlocked(Global::WhiteRiceWithChopStickUnlocked);
 }
 
 bool SpaceStreetKitchenManager::UsesCooker() const { return SpaceCookerMenu().Enabled(); }
 
-bool SpaceStreetKitchenManager::AppetizerShown() const { return Global::SpaceKababUnlocked.Get() != 0; }
+bool SpaceStreetKitchenManager::AppetizerShown() const { return ItemUnlocked(Global::SpaceKababUnlocked); }
 
-bool SpaceStreetKitchenManager::DessertShown() const { return Global::TessaractChurrosUnlocked.Get() != 0; }
+bool SpaceStreetKitchenManager::DessertShown() const { return ItemUnlocked(Global::TessaractChurrosUnlocked); }
 
 int SpaceStreetKitchenManager::DessertStock() const { return Global::TessaractChurrosCount.Get(); }
 

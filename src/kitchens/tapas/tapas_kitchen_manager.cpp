@@ -33,12 +33,12 @@ using namespace tapas;
 
 namespace {
 
-bool GroupUnlocked(int group) {
+bool GroupUnlocked(const Kitchen& kitchen, int group) {
   switch (kPanGroups[static_cast<std::size_t>(group)].ingredient) {
     case kChorizo:
-      return Global::IsTapasChorizoUnlock.Get() != 0;
+      return kitchen.ItemUnlocked(Global::IsTapasChorizoUnlock);
     case kPadronPeppers:
-      return Global::IsTapasPadronPepperUnlock.Get() != 0;
+      return kitchen.ItemUnlocked(Global::IsTapasPadronPepperUnlock);
     default:
       return true;
   }
@@ -83,14 +83,14 @@ std::string TapasKitchenManager::RawTray(int group) const {
   return std::string(g.name) + "Raw_" + std::to_string(EffectiveLevel(IngredientRow(RowOf(g.ingredient))));
 }
 
-bool TapasKitchenManager::FrescaOpen(int fresca) {
+bool TapasKitchenManager::FrescaOpen(int fresca) const {
   switch (fresca) {
     case 1:
-      return Global::IsTapasPineappleFrescaUnlock.Get() != 0;
+      return ItemUnlocked(Global::IsTapasPineappleFrescaUnlock);
     case 2:
-      return Global::IsTapasTamarindFrescaUnlock.Get() != 0;
+      return ItemUnlocked(Global::IsTapasTamarindFrescaUnlock);
     case 3:
-      return Global::IsTapasWatermelonFrescaUnlock.Get() != 0;
+      return ItemUnlocked(Global::IsTapasWatermelonFrescaUnlock);
     default:
       return true;
   }
@@ -108,7 +108,7 @@ void TapasKitchenManager::ShowUnlocked(int levelNo) {
   for (int g = 0; g < 4; ++g) {
     const PanGroup& group = kPanGroups[static_cast<std::size_t>(g)];
     ShowOnly(rawTrays[static_cast<std::size_t>(g)], EffectiveLevel(IngredientRow(RowOf(group.ingredient))),
-             GroupUnlocked(g));
+             GroupUnlocked(*this, g));
   }
   struct Source {
     NodeList* list;
@@ -117,15 +117,15 @@ void TapasKitchenManager::ShowUnlocked(int levelNo) {
   };
   const Source bowls[] = {
       {&marinatedOlive, kMarinatedOlive, true},
-      {&lemonSlice, kLemonSlice, Global::IsTapasLemonSliceUnlock.Get() != 0},
-      {&chilliAioli, kChilliAioli, Global::IsTapasChilliAioliUnlock.Get() != 0},
-      {&bechamelSauce, kBechamelSauce, Global::IsTapasBechamelSauceUnlock.Get() != 0},
+      {&lemonSlice, kLemonSlice, ItemUnlocked(Global::IsTapasLemonSliceUnlock)},
+      {&chilliAioli, kChilliAioli, ItemUnlocked(Global::IsTapasChilliAioliUnlock)},
+      {&bechamelSauce, kBechamelSauce, ItemUnlocked(Global::IsTapasBechamelSauceUnlock)},
   };
   for (const Source& s : bowls) ShowOnly(*s.list, EffectiveLevel(IngredientRow(RowOf(s.ingredient))), s.unlocked);
 
   // The fryer: the automatic one when it is owned and switched on, else the
   // hand-worked one, which the chef challenge always plays with.
-  const bool croquettes = Global::IsTapasCroquetteUnlock.Get() != 0;
+  const bool croquettes = ItemUnlocked(Global::IsTapasCroquetteUnlock);
   const bool autoFryer = croquettes && UsesAutoFryer();
   if (platform::Node* fryer = croquetteFryer.Get()) fryer->SetActive(croquettes);
   if (platform::Node* fryer = croquetteAutoFryer.Get()) fryer->SetActive(autoFryer);
@@ -142,7 +142,7 @@ void TapasKitchenManager::PrepareStations() {
   for (int g = 0; g < 4; ++g) {
     const auto at = static_cast<std::size_t>(g);
     const PanGroup& group = kPanGroups[at];
-    if (GroupUnlocked(g)) {
+    if (GroupUnlocked(*this, g)) {
       OpenPlaces(pans[at], panLocks[at], ApplianceRow(group.applianceRow));
     } else {
       for (auto& ref : pans[at])
@@ -163,7 +163,7 @@ void TapasKitchenManager::PrepareStations() {
     if (platform::Node* stand = dispenser->colaDispencer[0]->node().Parent()) stand->SetActive(true);
     dispenser->SetMainBeverageDispenser(0);
   }
-  ShowDessertStand(Global::IsTapasTresLechesCakeUnlock.Get() != 0);
+  ShowDessertStand(ItemUnlocked(Global::IsTapasTresLechesCakeUnlock));
   if (PlateBatchCooker* cooker = croquetteFyerManager.Get()) {
     const bool unlocked = cooker->node().ActiveSelf();
     for (int i = 0; i < static_cast<int>(cooker->plates.size()); ++i) {

@@ -60,7 +60,7 @@ class TapasKitchenManager : public PlateGroupKitchen {
   std::string Bowl(const char* prefix, int ingredient) const;
   std::string RawTray(int group) const;
   // Whether a fresca's dispenser is in service this level.
-  static bool FrescaOpen(int fresca);
+  bool FrescaOpen(int fresca) const;
   // Whether the food warmer stands in the kitchen; never in the chef challenge.
   static bool WarmerOpen();
 

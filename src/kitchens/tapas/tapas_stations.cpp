@@ -41,7 +41,7 @@ bool TapaPanCooking::Cook(FryingPanDetails& pan) const {
   return true;
 }
 
-bool TapaPanCooking::WaitingCounts() const { return group_pans::WaitingCounts(); }
+bool TapaPanCooking::WaitingCounts() const { return group_pans::WaitingCountsUnlessBoosted(); }
 
 bool TapaPanCooking::Burn(FryingPanDetails& pan) const {
   if (pan.Item().name != group_.name) return false;

@@ -76,21 +76,21 @@ bool MaxiconKitchenManager::MainShown(int main) const {
     case 0:
       return true;
     case 1:
-      return Global::ChickenSteakUnlocked.Get() != 0;
+      return ItemUnlocked(Global::ChickenSteakUnlocked);
     case 2:
-      return Global::ChimichangaUnlocked.Get() != 0;
+      return ItemUnlocked(Global::ChimichangaUnlocked);
     default:
       return false;
   }
 }
 
-bool MaxiconKitchenManager::SideShown(int side) const { return side != 2 || Global::RiceUnlocked.Get() != 0; }
+bool MaxiconKitchenManager::SideShown(int side) const { return side != 2 || ItemUnlocked(Global::RiceUnlocked); }
 
 bool MaxiconKitchenManager::UsesCooker() const { return TexMexCookerMenu().Enabled(); }
 
-bool MaxiconKitchenManager::AppetizerShown() const { return Global::CornUnlocked.Get() != 0; }
+bool MaxiconKitchenManager::AppetizerShown() const { return ItemUnlocked(Global::CornUnlocked); }
 
-bool MaxiconKitchenManager::DessertShown() const { return Global::ChurrosUnlocked.Get() != 0; }
+bool MaxiconKitchenManager::DessertShown() const { return ItemUnlocked(Global::ChurrosUnlocked); }
 
 int MaxiconKitchenManager::DessertStock() const { return Global::ChurrosCount.Get(); }
 

@@ -54,25 +54,25 @@ std::string WaffleKitchenManager::Supply(const char* prefix, Row row) const {
 bool WaffleKitchenManager::Available(int row) const {
   switch (row) {
     case strawberryRow:
-      return Global::StrawberryUnlock.Get() != 0;
+      return ItemUnlocked(Global::StrawberryUnlock);
     case blackberryRow:
-      return Global::BlackberryUnlock.Get() != 0;
+      return ItemUnlocked(Global::BlackberryUnlock);
     case strawberrySyrupRow:
-      return Global::WaffleStrawberrySyrupUnlock.Get() != 0;
+      return ItemUnlocked(Global::WaffleStrawberrySyrupUnlock);
     case mapleSyrupRow:
-      return Global::WaffleMapleSyrupUnlock.Get() != 0;
+      return ItemUnlocked(Global::WaffleMapleSyrupUnlock);
     case iceCreamRow:
-      return Global::IceCreanUnlock.Get() != 0;
+      return ItemUnlocked(Global::IceCreanUnlock);
     case blueberrySyrupRow:
-      return Global::WaffleBlueBerrySyrupUnlock.Get() != 0;
+      return ItemUnlocked(Global::WaffleBlueBerrySyrupUnlock);
     default:
       return true;
   }
 }
 
 bool WaffleKitchenManager::ShakeAvailable(int row) const {
-  if (row == vanillaShakeRow) return Global::VanilaMilkShakeUnlock.Get() != 0;
-  if (row == chocolateShakeRow) return Global::ChocolateMilkShakeUnlock.Get() != 0;
+  if (row == vanillaShakeRow) return ItemUnlocked(Global::VanilaMilkShakeUnlock);
+  if (row == chocolateShakeRow) return ItemUnlocked(Global::ChocolateMilkShakeUnlock);
   return false;
 }
 
@@ -115,16 +115,16 @@ void WaffleKitchenManager::ShowUnlocked(int) {
   // No cupcakes in the chef challenge.
   if (platform::Node* stand = cupcakeStand.Get()) {
     stand->SetActive(!PlayMode::Current().ChefKitchen());
-    Collider(*stand, Global::CupCakeUnlocked.Get() != 0 && Global::CupCakeCount.Get() >= 1);
+    Collider(*stand, ItemUnlocked(Global::CupCakeUnlocked) && Global::CupCakeCount.Get() >= 1);
   }
-  if (SpecialItem2* stand = SpecialItem2::instance(); stand && Global::CupCakeUnlocked.Get() != 0) stand->Fill();
+  if (SpecialItem2* stand = SpecialItem2::instance(); stand && ItemUnlocked(Global::CupCakeUnlocked)) stand->Fill();
   ShowDomes();
 }
 
 // Once the domes come, the row's capacity says how many are open; the rest
 // stand locked. Every dome starts the level empty.
 void WaffleKitchenManager::ShowDomes() {
-  const bool unlocked = Global::WaffleDomePlateUnlocked.Get() != 0;
+  const bool unlocked = ItemUnlocked(Global::WaffleDomePlateUnlocked);
   const int level = EffectiveLevel(ApplianceRow(storageRow));
   const int open = unlocked ? Capacity(ApplianceRow(storageRow)) : 0;
   for (int i = 0; i < static_cast<int>(domes.size()); ++i) {

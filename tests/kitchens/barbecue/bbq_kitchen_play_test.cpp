@@ -3,6 +3,7 @@
 // cheese, dishes served and thrown away.
 
 #include "appliances/drink_dispenser.h"
+#include "kitchen/kitchen_levels.h"
 #include "kitchens/barbecue/bbq_play_fixture.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
@@ -10,6 +11,9 @@
 #include "platform/ui_label.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_state.h"
+#include "state/remote_switches.h"
+#include "state/run_context.h"
+#include "state/stored_events.h"
 #include "state/stored_guides.h"
 
 namespace kalvette::testing {
@@ -132,10 +136,21 @@ TEST_F(BbqPlayTest, TheRootBeerMugsStandOnTheTap) {
 // The chef challenge shows every row at the top level; the raw chops, the
 // pans and the oven must follow what is shown, or nothing can be cooked.
 TEST_F(BbqPlayTest, TheChefChallengeGrillsAndBakesEvenWithTheAutomaticOvenOwned) {
-  Global::BBQMacCheeseUnlock.Set(1);
   Global::isAutoOvenEnabledForBBQ.Set(true);
+  struct Chef {
+    ~Chef() {
+      Global::isSuperChefGameMode = false;
+      Global::levelDataForSuperChef.clear();
+    }
+  } chef;
   Global::isSuperChefGameMode = true;
   Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
+  // The challenge's level lends the mac and cheese by its reference level.
+  Global::superChefLevelNo.Set(1);
+  const int reference = street_rows::UnlockLevel(kCity, IngredientRow(6));
+  Global::levelDataForSuperChef = "{\"City" + std::to_string(kCity) +
+                                  "\":[{\"Level1\":[{\"ReferenceLevel\":" + std::to_string(reference) +
+                                  ",\"SIZE\":1,\"TARGET\":10,\"TIME\":90," + "\"C1\":\"0,1,90,0,216\"}]}]}";
   PlayLevel(11, "216");
   Tap(Kitchen().RawChops());
   EXPECT_FALSE(Pan(0).isEmpty) << "the tap on the raw chops started no pan";

@@ -12,6 +12,7 @@
 
 #include "kitchens/barbecue/bbq_play_fixture.h"
 #include "kitchens/barbecue/bbq_step_ids.h"
+#include "state/global_tables.h"
 #include "state/stored_guides.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/on_boarding.h"
@@ -116,6 +117,33 @@ TEST_F(BbqLessonTest, TheFirstMashAndChopArePlayedByFollowingTheHand) {
   const auto& customers = CustomerHandler::instance()->customerDetails;
   ASSERT_EQ(customers.size(), 2u);
   EXPECT_TRUE(customers[0]->isServed && customers[1]->isServed) << "a lesson dish was not served";
+}
+
+// A grilled chop waits for the lesson's plate as long as the player takes:
+// it does not burn while the lesson asks for the plate.
+TEST_F(BbqLessonTest, TheLessonsChopDoesNotBurnWhileItAsksForThePlate) {
+  Global::isMashPotatoOnBoardingDone.Set(false);
+  PlayLevel(1, "217", true, "216", 5);
+  ASSERT_TRUE(Customer()) << "nobody came to the counter";
+  driver.Wait(1.5);
+  TapAt({640, 360});
+  const OnBoarding& guide = *OnBoarding::Instance();
+  for (int turn = 0; turn < 160 && guide.currentBoardingID != tapOnPlate; ++turn) {
+    GuideFigure& figure = *GuideFigure::Instance();
+    if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
+      DragPoints(hand->from, hand->to + glm::vec2{0, Kitchen().offsetY});
+      driver.Wait(1);
+    } else if (hand && hand->kind == HandKind::tap) {
+      TapAt(hand->from);
+    } else if (figure.WantsAnyTap()) {
+      TapAt(figure.AnyTapPoint());
+    } else {
+      driver.Wait(0.5);
+    }
+  }
+  ASSERT_EQ(guide.currentBoardingID, tapOnPlate);
+  driver.Wait(2.5 * Global::dishBurnTime);
+  EXPECT_EQ(Pan(0).Item().name, "PorkChops_Cooked") << "the chop burnt while the lesson asked for its plate";
 }
 
 // The oven's and the fryer's first dishes, each at the level it opens, with

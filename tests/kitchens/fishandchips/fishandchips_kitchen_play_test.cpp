@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
+#include "kitchen/kitchen_levels.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/fishandchips/fishandchips_kitchen_manager.h"
@@ -27,8 +29,12 @@
 #include "shell/sound_state.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
+#include "state/remote_switches.h"
 #include "state/run_context.h"
+#include "state/session_state.h"
+#include "state/stored_counters.h"
 #include "state/stored_desserts.h"
+#include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "tutorial/guide_figure.h"
@@ -374,6 +380,106 @@ TEST_F(FishAndChipsPlayTest, AnEmptyTartStandOffersARefill) {
   EXPECT_EQ(GameManager::TG(), 97);
   EXPECT_EQ(driver.Pref("cherryBakewellTarts"), "1");
   EXPECT_FALSE(driver.Find("RefillSpecialItem2"));
+}
+
+// A chef-challenge level on this street, entered while the last ordinary
+// level the player picked was level 30 of another street: the kitchen lends
+// the street's items up to the challenge's reference level and stores none of
+// them, nor raises the count of items unlocked.
+TEST_F(FishAndChipsPlayTest, TheChefChallengeLendsItemsByItsReferenceLevelAndStoresNone) {
+  namespace R = FishAndChipsRows;
+  struct Item {
+    const char* name;
+    Row row;
+    const Stored<ScrambledA>* flag;
+  };
+  const Item items[] = {
+      {"crumpet", ProductRow(R::kCrumpet), &Global::FishAndChipsCrumpetUnlock},
+      {"cherry tart", ProductRow(R::kCherryTart), &Global::FishAndChipsCherryTratUnlock},
+      {"mustard", IngredientRow(R::kMustard), &Global::FishAndChipsMustardUnlock},
+      {"mushy beans", IngredientRow(R::kMushyBeans), &Global::FishAndChipsMushyBeansUnlock},
+      {"hand-cut chips", IngredientRow(R::kHandCutChips), &Global::FishAndChipsHandCutChipsUnlock},
+      {"food warmer", ApplianceRow(R::kFoodWarmer), &Global::FishAndChipsFoodWarmerUnlock},
+  };
+  // A reference level that opens the first of the street's items and not the last.
+  int first = 1 << 30, last = 0;
+  for (const Item& item : items) {
+    first = std::min(first, street_rows::UnlockLevel(kCity, item.row));
+    last = std::max(last, street_rows::UnlockLevel(kCity, item.row));
+  }
+  ASSERT_LT(first, last) << "the street's items all unlock at one level";
+  const int reference = first;
+  ASSERT_LT(reference, 30);
+  for (const Item& item : items) item.flag->Set(0);  // the street is barely played
+  Global::totalNumberOfItemsUnlocked.Set(7);
+  struct Chef {
+    ~Chef() {
+      Global::isSuperChefGameMode = false;
+      Global::levelDataForSuperChef.clear();
+    }
+  } chef;
+  Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
+  Global::superChefLevelNo.Set(1);
+  Global::levelDataForSuperChef = "{\"City" + std::to_string(kCity) +
+                                  "\":[{\"Level1\":[{\"ReferenceLevel\":" + std::to_string(reference) +
+                                  ",\"SIZE\":1,\"TARGET\":10,\"TIME\":90," + "\"C1\":\"0,1,90,0,531\"}]}]}";
+  PlayLevel(30, "531");  // the level number is still the other street's
+  ASSERT_EQ(Global::referenceLevelForSuperChef, reference);
+
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.name);
+    EXPECT_EQ(item.flag->Get(), 0) << "a chef-challenge level stored an unlock";
+  }
+  EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), 7);
+
+  auto open = [&](Row row) { return reference >= street_rows::UnlockLevel(kCity, row); };
+  auto anyShown = [](const NodeList& list) {
+    for (const auto& n : list)
+      if (n.Get() && n.Get()->ActiveSelf()) return true;
+    return false;
+  };
+  EXPECT_EQ(anyShown(Kitchen().mustardChunk), open(IngredientRow(R::kMustard)));
+  EXPECT_EQ(anyShown(Kitchen().mushyBeansChunk), open(IngredientRow(R::kMushyBeans)));
+  ASSERT_TRUE(Kitchen().foodWarmer.Get());
+  EXPECT_EQ(Kitchen().foodWarmer->ActiveSelf(), open(ApplianceRow(R::kFoodWarmer)));
+  ASSERT_TRUE(Kitchen().deepFryer.Get());
+  auto* fryer = Kitchen().deepFryer->GetComponent<platform::BoxCollider>();
+  ASSERT_TRUE(fryer);
+  EXPECT_EQ(fryer->Enabled(), open(IngredientRow(R::kHandCutChips)));
+  ASSERT_TRUE(Kitchen().crumpetLamps.Get());
+  EXPECT_EQ(Kitchen().crumpetLamps->ActiveSelf(), open(ProductRow(R::kCrumpet)));
+}
+
+// The cod fryer burns in the chef challenge too, where the no-burn booster is
+// what saves it; outside the challenge a booster left set saves nothing.
+TEST_F(FishAndChipsPlayTest, TheNoBurnBoosterKeepsTheCodOnlyInTheChefChallenge) {
+  struct Case {
+    bool chef, booster, burns;
+  };
+  const Case cases[] = {{false, true, true}, {true, false, true}, {true, true, false}};
+  struct Chef {
+    ~Chef() {
+      Global::isSuperChefGameMode = false;
+      Global::isNoBurnBoosterOn = false;
+      Global::levelDataForSuperChef.clear();
+    }
+  } chef;
+  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
+  Global::superChefLevelNo.Set(1);
+  Global::levelDataForSuperChef = "{\"City" + std::to_string(kCity) +
+                                  "\":[{\"Level1\":[{\"ReferenceLevel\":5,\"SIZE\":1,\"TARGET\":10,"
+                                  "\"TIME\":90,\"C1\":\"0,1,90,0,531\"}]}]}";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.chef ? "chef challenge" : "city level") + (c.booster ? ", booster" : ""));
+    Global::isSuperChefGameMode = c.chef;
+    Global::isNoBurnBoosterOn = c.booster;
+    PlayLevel(5, "531");
+    FryCod();
+    std::string error;
+    EXPECT_EQ(driver.Until(kBurnt, 20, &error), c.burns) << error;
+    EXPECT_EQ(driver.Find(kCooked) != nullptr, !c.burns);
+  }
 }
 
 }  // namespace

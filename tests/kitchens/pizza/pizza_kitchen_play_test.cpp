@@ -20,6 +20,7 @@
 #include "kitchens/pizza/pizza_plate_rules.h"
 #include "kitchens/pizza/pizza_play_fixture.h"
 #include "kitchens/street_play_fixture.h"
+#include "level/boost_ui_handler.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
 #include "platform/input.h"
@@ -33,6 +34,7 @@
 #include "state/stored_counters.h"
 #include "state/stored_ftue.h"
 #include "state/stored_guides.h"
+#include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
@@ -186,6 +188,30 @@ TEST_F(PizzaPlayTest, APeachTeaPouredAtTheUrnIsServedAndTheTapFillsAgain) {
   EXPECT_GT(CustomerHandler::instance()->customerDetails[0]->billAmount, 0);
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_NE(glass.name, "Main Beverage") << "the tap starts the next glass";
+}
+
+// Time runs out while a glass let go over nothing glides home, and the player
+// takes the offer of more time: the glass lands home and leaves the hand, so
+// the kitchen takes taps again when the level goes on.
+TEST_F(PizzaPlayTest, AGlassGlidingHomeAsTimeRunsOutIsPutBackWhenMoreTimeIsTaken) {
+  PlayLevel("23");
+  BeverageManager& urn = *BeverageManager::instance();
+  platform::Node& glass = urn.colaDispencer[0]->node();
+  driver.Wait(7);
+  ASSERT_EQ(glass.name, "Main Beverage") << "a full glass";
+  GameManager::SetTB(1);
+  Global::isBoosterEnabledForUser.Set(true);
+  GameManager::coinsCollected = 0;
+  DragToPoint(glass.Path(), {640, 130});  // over the houses, where nothing takes it
+  ASSERT_TRUE(Kitchen().Holding()) << "the glass is on its way home";
+  LevelData::levelTimer = CustomerHandler::instance()->time + 0.02f;
+  driver.Frames(3);
+  ASSERT_TRUE(BoostUIHandler::instance()->BoostPopUp->ActiveSelf()) << "no offer of more time";
+  Tap("BoostOBuyButton");
+  driver.Wait(2);
+  ASSERT_TRUE(GameManager::canGoInside) << "the level did not go on";
+  EXPECT_FALSE(Kitchen().Holding()) << "the glass stayed in the hand";
+  EXPECT_EQ(glass.name, "Main Beverage") << "the full glass is not back on its tap";
 }
 
 // A glass, empty or full, stands on the urn's drip tray inside its outline, so

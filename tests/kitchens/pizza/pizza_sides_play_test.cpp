@@ -23,8 +23,12 @@
 #include "shell/sound_state.h"
 #include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
+#include "state/remote_switches.h"
+#include "state/run_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_desserts.h"
+#include "state/stored_events.h"
+#include "state/stored_guides.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
 
@@ -214,6 +218,30 @@ TEST_F(PizzaSidesTest, APlainTapOnTheEmptyCasesBadgeOpensTheRefillOffer) {
   EXPECT_FALSE(Offer()->ActiveSelf());
   EXPECT_TRUE(Badge());
   EXPECT_EQ(Global::ChocolateTruffleCount.Get(), 0);
+}
+
+// A chef-challenge level on a street the player has barely played lends the
+// wings by its reference level: the fryer fries them, and nothing is stored.
+TEST_F(PizzaSidesTest, TheChefChallengeFriesTheWingsItLendsAndStoresNoUnlock) {
+  Global::isChickenWingsUnlockedPizzaStreet.Set(false);
+  struct Chef {
+    ~Chef() {
+      Global::isSuperChefGameMode = false;
+      Global::levelDataForSuperChef.clear();
+    }
+  } chef;
+  Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
+  Global::superChefLevelNo.Set(1);
+  Global::levelDataForSuperChef =
+      R"({"City1":[{"Level1":[{"ReferenceLevel":7,"SIZE":1,"TARGET":10,"TIME":90,"C1":"0,1,90,0,24"}]}]})";
+  PlayLevel("24");
+  ASSERT_EQ(Global::referenceLevelForSuperChef, 7);
+  ASSERT_TRUE(driver.Find("Wing Fryer")) << "the reference level reaches the wings";
+  Tap("Appetizer_Raw");
+  driver.Wait(kFry);
+  EXPECT_TRUE(Wings(0).ActiveSelf()) << "the lent fryer fried nothing";
+  EXPECT_FALSE(Global::isChickenWingsUnlockedPizzaStreet.Get()) << "a chef-challenge level stored an unlock";
 }
 
 }  // namespace

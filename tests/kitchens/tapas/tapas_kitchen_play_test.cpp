@@ -13,6 +13,7 @@
 #include "appliances/plate_batch_cooker.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
+#include "kitchen/kitchen_levels.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/heard_sounds.h"
@@ -28,9 +29,11 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/level_counters.h"
+#include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
+#include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
@@ -387,18 +390,29 @@ TEST_F(TapasPlayTest, EveryCounterPlacesCoinPileFliesItsCoins) {
 // With the automatic fryer owned, the chef challenge still shows the
 // hand-worked fryer, and a tap on it fries croquettes.
 TEST_F(TapasPlayTest, TheChefChallengeFriesCroquettesEvenWithTheAutomaticFryerOwned) {
-  Global::IsTapasCroquetteUnlock.Set(1);
   Global::isAutoCookerEnabledForTapas.Set(true);
+  struct Chef {
+    ~Chef() {
+      Global::isSuperChefGameMode = false;
+      Global::levelDataForSuperChef.clear();
+    }
+  } chef;
   Global::isSuperChefGameMode = true;
   Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
+  // The challenge's level lends the croquettes by its reference level.
+  Global::superChefLevelNo.Set(1);
+  const int reference = street_rows::UnlockLevel(kCity, IngredientRow(RowOf(kCroquette)));
+  Global::levelDataForSuperChef = "{\"City" + std::to_string(kCity) +
+                                  "\":[{\"Level1\":[{\"ReferenceLevel\":" + std::to_string(reference) +
+                                  ",\"SIZE\":1,\"TARGET\":10,\"TIME\":90," + "\"C1\":\"0,1,90,0,641\"}]}]}";
   PlayLevel(28, "641");
+  EXPECT_EQ(Global::IsTapasCroquetteUnlock.Get(), 0) << "a chef-challenge level stored an unlock";
   ASSERT_TRUE(Kitchen().croquetteFryer->ActiveInHierarchy());
   EXPECT_FALSE(Kitchen().croquetteAutoFryer->ActiveSelf());
   EXPECT_FALSE(Kitchen().croquetteFyerManager->automatic);
   Tap("Croquette Fryer");
   for (int frame = 0; frame < 30 * 60 && Dish(kFirstCroquettePlate).productID != kCr; ++frame) driver.Frames(1);
   EXPECT_EQ(Dish(kFirstCroquettePlate).productID, kCr) << "the fryer fried nothing";
-  Global::isSuperChefGameMode = false;
 }
 
 // The street's timed windows start every level at 0, whatever an earlier
