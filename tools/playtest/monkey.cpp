@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <deque>
-#include <functional>
 #include <map>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "customers/customer_handler.h"
 #include "kitchen/kitchen.h"
@@ -113,21 +114,31 @@ class StreetLevels {
 // the random touches that follow land in the events' popups.
 class EventVisits {
  public:
-  // How to go home to the city map; none: the visits wait for the map to come by itself.
-  std::function<void()> home_;
-  // Touches the next launcher that shows when one is due; the step it took, or nothing.
-  std::optional<std::string> Touch(Driver& driver, int frame) {
-    // The star collection's jar shows on the street maps and results too; none is touched inside a level.
-    const kalvette::StateID screen = Screen();
+  // A step the visits took in place of a random one, and the frames it used.
+  struct Step {
+    std::string what;
+    int frames = 2;
+  };
+  // The player walks home to the city map when no launcher has been touched for long; off: the visits
+  // wait for the map to come by itself.
+  bool goesHome = false;
+
+  // Touches the next launcher that shows when one is due, or takes the next step home; the step, or nothing.
+  std::optional<Step> Touch(Driver& driver, int frame) {
+    if (homeward_) return StepHome(driver, frame);
     if (frame < next_) return std::nullopt;
     // Wandered off where no launcher shows for long (a level retried again and again, an event's
-    // result over its level): home to the city map, as the pause screen's home button goes.
-    if (home_ && frame - touchedAt_ > kHomeAfter) {
+    // result over its level): home to the city map, screen by screen as a player goes.
+    if (goesHome && frame - touchedAt_ > kHomeAfter) {
       touchedAt_ = frame;
-      ++homes_;
-      home_();
-      return std::string("home to the city map");
+      if (Screen() != kalvette::StateID::CitySelectionState) {
+        homeward_ = true;
+        steps_ = 0;
+        return StepHome(driver, frame);
+      }
     }
+    // The star collection's jar shows on the street maps and results too; none is touched inside a level.
+    const kalvette::StateID screen = Screen();
     if (screen == kalvette::StateID::InGameState || screen == kalvette::StateID::PauseMenuState) return std::nullopt;
     for (std::size_t k = 0; k < std::size(kLaunchers); ++k) {
       const std::size_t at = (turn_ + k) % std::size(kLaunchers);
@@ -138,19 +149,22 @@ class EventVisits {
       next_ = frame + kEvery;
       touchedAt_ = frame;
       ++touched_[name];
-      return fmt::format("the {}'s launcher", name);
+      ++total_;
+      return Step{fmt::format("the {}'s launcher", name)};
     }
     return std::nullopt;
   }
   static bool AnyShown(const Driver& driver) {
     return std::ranges::any_of(kLaunchers, [&](const auto& l) { return driver.Find(l.second) != nullptr; });
   }
-  // "chef challenge 3, star collection 2; home 4 times", or "none".
+  // "12 (chef challenge 3, star collection 9); home 4 times", or "none".
   std::string Summary() const {
-    std::string text;
-    for (const auto& [name, count] : touched_) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, count);
-    if (text.empty()) text = "none";
-    return homes_ > 0 ? fmt::format("{}; home {} times", text, homes_) : text;
+    std::string each;
+    for (const auto& [name, count] : touched_) each += fmt::format("{}{} {}", each.empty() ? "" : ", ", name, count);
+    std::string text = total_ > 0 ? fmt::format("{} ({})", total_, each) : "none";
+    if (homes_ > 0) text += fmt::format("; home {} times", homes_);
+    if (lost_ > 0) text += fmt::format(", {} times no way home", lost_);
+    return text;
   }
 
  private:
@@ -161,6 +175,68 @@ class EventVisits {
   };
   static constexpr int kEvery = 1800;       // frames between two launcher touches
   static constexpr int kHomeAfter = 12000;  // frames with no launcher touched before going home
+  static constexpr int kHomeSteps = 40;     // steps home before the way counts as lost
+  static constexpr int kStepFrames = 30;    // after a step home: the curtain and the next screen's opening
+
+  // The buttons a player takes towards the city map on each screen, the first shown of them: a level is
+  // paused and left (a chef event's level asks first), a result and the level map lead home, the title
+  // opens the map. Elsewhere, and every third step (a popup over the button takes the touch), the back key.
+  struct Way {
+    kalvette::StateID screen;
+    std::vector<const char*> buttons;
+  };
+  static const std::vector<Way>& WaysHome() {
+    using kalvette::StateID;
+    static const std::vector<Way> ways = {
+        {StateID::InGameState,
+         {"SuperChefLevelQuitPopUp/Window/Content/Leave", "CelebChefLevelQuitPopUp/Window/Content/Leave",
+          "PauseButton"}},
+        {StateID::PauseMenuState,
+         {"SuperChefLevelQuitPopUp/Window/Content/Leave", "CelebChefLevelQuitPopUp/Window/Content/Leave",
+          "ExitGame_Yes", "Pause_Home"}},
+        {StateID::LevelResultState,
+         {"SuperChefResultScreen/Window/Content/Home", "CelebChefResultScreen/Window/Content/Home", "Result_Home"}},
+        {StateID::LevelSelectionState, {"BackButton"}},
+        {StateID::MainMenuState, {"MainMenuScreen/PlayButton"}},
+    };
+    return ways;
+  }
+
+  std::optional<Step> StepHome(Driver& driver, int frame) {
+    const kalvette::StateID screen = Screen();
+    if (screen == kalvette::StateID::CitySelectionState) {
+      // Home: the map's gates ask the server for the events again, and the touches wait
+      // (up to 10 s) for a launcher to show, as a player's eye would.
+      homeward_ = false;
+      touchedAt_ = frame;
+      ++homes_;
+      int waited = 0;
+      for (; waited < 600 && !AnyShown(driver); waited += 12) driver.Frames(12);
+      return Step{"home on the city map", waited + 2};
+    }
+    if (++steps_ > kHomeSteps) {
+      homeward_ = false;
+      ++lost_;
+      return Step{fmt::format("no way home from screen {}", kalvette::StateIDName(screen))};
+    }
+    const std::string what = fmt::format("{}, on the way home", TakeWayHome(driver, screen));
+    driver.Frames(kStepFrames);
+    return Step{what, kStepFrames + 2};
+  }
+
+  // One step towards the city map from the screen; what was touched.
+  std::string TakeWayHome(Driver& driver, kalvette::StateID screen) const {
+    const auto way = std::ranges::find(WaysHome(), screen, &Way::screen);
+    if (way != WaysHome().end() && steps_ % 3 != 0) {
+      for (const char* button : way->buttons) {
+        std::string ignored;
+        if (driver.Find(button) && driver.TapAtOnce(button, &ignored)) return button;
+      }
+    }
+    driver.Back();
+    return "back";
+  }
+
   static kalvette::StateID Screen() {
     kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
     return menu ? menu->CurrentStateID() : kalvette::StateID::NullStateID;
@@ -168,7 +244,11 @@ class EventVisits {
   std::size_t turn_ = 0;
   int next_ = 0;
   int touchedAt_ = 0;
+  bool homeward_ = false;
+  int steps_ = 0;
   int homes_ = 0;
+  int lost_ = 0;
+  int total_ = 0;
   std::map<std::string, int> touched_;
 };
 
@@ -183,9 +263,9 @@ std::string HeldAfter(Driver& driver) {
   return kitchen->Holding() ? kitchen->selectedObject->Path() : "";
 }
 
-// The city map afresh; its gates ask the server for the events again, and the
-// touches wait (up to 10 s) for a launcher to show, as a player's eye would.
-void GoHome(Driver& driver) {
+// The city map afresh, as when a returning player starts the game again: its gates ask the server for
+// the events, and the touches wait (up to 10 s) for a launcher to show, as a player's eye would.
+void OpenMapAfresh(Driver& driver) {
   kalvette::MenuSystem::ResetRunStatics();
   kalvette::Global::isGamePlayState = false;
   kalvette::Global::loadCitySelectionState = true;
@@ -218,7 +298,7 @@ bool StartOnMap(Driver& driver, std::string* error) {
   kalvette::Global::isPastaOnBoardingDone.Set(true);
   for (std::size_t level = 0; level < kOpenedLevels; ++level) kalvette::Global::starsAchievedPerLevel[level] = 1;
   kalvette::Global::SaveStarsAchievedPerLevel();
-  GoHome(driver);
+  OpenMapAfresh(driver);
   return true;
 }
 
@@ -249,7 +329,7 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
       out << "monkey: " << why << "\n";
       return false;
     }
-    visits.home_ = [&driver] { GoHome(driver); };
+    visits.goesHome = true;
   }
   auto fail = [&](const std::string& why) {
     out << fmt::format("monkey: {} after {} frames with seed {} (street {} {} level {})\nlast steps:\n", why, done,
@@ -260,9 +340,10 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
   while (done < frames) {
     std::string why;
     if (!levels.Keep(driver, &why)) return fail(why);
-    if (auto launcher = visits.Touch(driver, done)) {
-      remember(*launcher);
-      done += 2;
+    if (auto visit = visits.Touch(driver, done)) {
+      remember(visit->what);
+      done += visit->frames;
+      if (driver.Errors() > errors) return fail("the game logged an error");
       continue;
     }
     int kind = static_cast<int>(rng() % 20);
