@@ -14,6 +14,7 @@
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
 #include "level/player_experience.h"
+#include "map/city_progress.h"
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
 #include "platform/files.h"
@@ -836,10 +837,8 @@ void StarCollectEventSystem::OnPlayButtonTapped() {
   auto starsLeft = [](int city) {
     if (city < 0 || city >= Global::totalNumberOfCities) return false;
     if (!MapTables::Look(city).openFromStart && !Global::citiesUnlocked[static_cast<std::size_t>(city)]) return false;
-    for (int i = 0; i < Global::kLevelsPerCity; ++i) {
-      if (Global::starsAchievedPerLevel[static_cast<std::size_t>(city * Global::kLevelsPerCity + i)] < 3) return true;
-    }
-    return false;
+    // Over the levels the street plays: the space street has fewer than the others.
+    return !CityProgress::AllComplete(city, true);
   };
   int city = Global::LatestPlayedCityID.Get();
   for (int c = 0; !starsLeft(city) && c <= Global::totalCitiesImplemented; ++c) city = c;

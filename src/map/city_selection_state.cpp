@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "analytics/analytics_manager.h"
+#include "analytics/user_properties.h"
 #include "events/quillo_event_master.h"
 #include "events/seasonal_event_manager.h"
 #include "events/star_collect_event_system.h"
@@ -18,6 +19,7 @@
 #include "map/map_tables.h"
 #include "map/upgrade_marks.h"
 #include "map/weekly_challenge.h"
+#include "offers/ad_manager.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
 #include "offers/dated_offers.h"
@@ -30,6 +32,7 @@
 #include "quests/achievement_hooks.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
+#include "services/cust_support.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
@@ -39,6 +42,7 @@
 #include "shell/widgets/sprites.h"
 #include "startup/city_download_popup.h"
 #include "startup/game_bundles.h"
+#include "startup/google_play_services.h"
 #include "startup/session_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
@@ -52,14 +56,23 @@
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
 #include "state/stored_unlocks.h"
+#include "store/mini_store_script.h"
 #include "title/main_menu_state.h"
 #include "title/owed_level_up.h"
 #include "tutorial/city_map_lessons.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 namespace {
 
 void Tap() { TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP); }
+
+// A seasonal popup goes with its parent and gives the map its canvas back.
+void CloseSeasonalPopup(SeasonalEventManager& season, platform::Ref<platform::Node>& popup) {
+  SetShownWithParent(popup, false);
+  SetShownWithParent(season.CityMapCanvas, true);
+}
+
 void Refused() { TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE); }
 
 void SetText(const platform::Ref<platform::UiLabel>& label, std::string_view text) {
@@ -225,6 +238,13 @@ void CitySelectionState::ShowPopup(platform::Ref<platform::Node>& popup, bool sh
 
 bool CitySelectionState::HandleBack() {
   if (MenuSystem::isBackDisabled) return true;
+  if (AdManager* ads = AdManager::instance(); ads && ads->NextAdPopupShown()) return ads->DisableCapTVAdPopup(), true;
+  if (MiniStoreScript* mini = MiniStoreScript::instance(); mini && mini->IsOpen()) {
+    MainMenuState* title = MainMenuState::instance();
+    if (title && Shown(title->notificationPopUp)) return title->DisableNotificationPopUp(), true;
+    return mini->DisableMiniStore(), true;
+  }
+  if (CloseChefEventPopup()) return true;
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance(); stars && stars->HandleBack()) return true;
   MainMenuState* title = MainMenuState::instance();
   struct Entry {
@@ -235,6 +255,7 @@ bool CitySelectionState::HandleBack() {
   DailyRewardSystem* calendar = DailyRewardSystem::instance();
   PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance();
   ResturantUnlockOfferScript* streetOffer = ResturantUnlockOfferScript::Instance();
+  SeasonalEventManager* season = SeasonalEventManager::instance();
   const Entry entries[] = {
       {calendar && calendar->PopupShown(), [calendar] { calendar->ClaimAmount(); }},
       {pack && pack->PopupShown(), [pack] { pack->CloseOfferPopup(); }},
@@ -246,7 +267,14 @@ bool CitySelectionState::HandleBack() {
       // The gift is claimed; the press is used up so that it does not also ask to leave.
       {Shown(rewards.welcomeBackRewardPopUp), [this] { OnClickClaimWelcomeBackReward(); }},
       {Shown(challenge.announcement), [this] { CloseCarnivalAnnouncementPopup(); }},
+      {season && Shown(season->seasonalEventAnnouncementPopUp1),
+       [season] { CloseSeasonalPopup(*season, season->seasonalEventAnnouncementPopUp1); }},
+      {season && Shown(season->HalloweenParticipatePopup),
+       [season] { CloseSeasonalPopup(*season, season->HalloweenParticipatePopup); }},
+      {season && Shown(season->EventEndPopUp), [season] { CloseSeasonalPopup(*season, season->EventEndPopUp); }},
       {Shown(challenge.over), [this] { closeChallengeOverPopUp(); }},
+      // A lesson step on the map takes the key as its tap.
+      {TutorialStepRunning(), [] { Global::isTapped = true; }},
       {title && (Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen)),
        [title] {
          Tap();
@@ -474,6 +502,11 @@ void CitySelectionState::OnClickUnlockCityButton() {
   if (PlayerExperience::PL() < Global::unlockCityExperienceLevel[city]) return Refused();
   const auto [coins, gems] = UnlockPrice(city);
   if (GameManager::TC() < coins || GameManager::TG() < gems) return Shortage(GameManager::TC() < coins);
+  GooglePlayServices::isLoadCalled = true;  // the bought street goes up with the next save
+  int owned = 0;
+  for (int c = 0; c < Global::totalNumberOfCities; ++c) owned += Global::citiesUnlocked[c] ? 1 : 0;
+  AnalyticsManager::SendSwrveUserProperties(SwrveUserProperties::total_locations_bought, std::to_string(owned));
+  CustSupport::isCityUnlockedUsingCustomerSupport = false;
   Global::citiesUnlocked[city] = true;
   Global::LatestUnlockedCityID.Set(city);
   GameManager::SetTC(GameManager::TC() - coins);
@@ -481,6 +514,7 @@ void CitySelectionState::OnClickUnlockCityButton() {
   PlayerExperience::IncreaseXPForSourceAndSync();
   Global::totalCoinsSpent.Set(Global::totalCoinsSpent.Get() + coins);
   Global::totalGemsSpent.Set(Global::totalGemsSpent.Get() + gems);
+  ReportStreetBought(city, coins, gems);
   AchievementHooks::CityBought();
   Global::SaveCityDetails();
   CheckCities();
@@ -490,6 +524,18 @@ void CitySelectionState::OnClickUnlockCityButton() {
   WeeklyChallenge::ChooseCity();
   SetStatScreen(city);
   RecheckStreetOffer();
+}
+
+void CitySelectionState::ReportStreetBought(int city, int coins, int gems) {
+  Global::sinkType = "Location Unlock";
+  Global::pcSunk = std::to_string(gems);
+  Global::gcSunk = std::to_string(coins);
+  Global::gcSunkDouble = coins;
+  Global::pcSunkDouble = gems;
+  Global::upgradeName = MapTables::AnalyticsName(city);
+  Global::itemCurrentUpgradeLevel = 0;
+  Global::currencySunkNameForSwrve = "location_unlock." + AnalyticsManager::GetCityNameBasedOnID(city);
+  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::currency_sunk);
 }
 
 // The street offer looks again at what to sell when a street was bought or could not be.

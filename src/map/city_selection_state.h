@@ -224,6 +224,8 @@ class CitySelectionState : public MenuState {
 
   // The back key: closes the first popup that is open; false when none was.
   bool HandleBack();
+  // The chef events' popups over the map, topmost first (city_map_event_back.cpp).
+  static bool CloseChefEventPopup();
   // True when no popup lies over the map.
   bool IsAnyPopUpActive() const;
   // A street's tour of the map, once a visit, when the map is clear (city_map_guides.cpp).
@@ -299,6 +301,8 @@ class CitySelectionState : public MenuState {
 
   // Re-reads whether the starter offer runs; the offer's own button shows itself, so nothing changes here.
   void EnableOfferButton() {}
+  // The "Location Unlock" spend of a street bought on the map.
+  static void ReportStreetBought(int city, int coins, int gems);
   void RecheckStreetOffer();
 
   // --- opening by itself ---

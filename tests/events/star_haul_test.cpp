@@ -11,6 +11,8 @@
 #include "events/star_collect_supplier.h"
 #include "level/game_manager.h"
 #include "level/result_fixture.h"
+#include "map/city_selection_state.h"
+#include "map/map_tables.h"
 #include "platform/bytes.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -20,10 +22,13 @@
 #include "sandbox/star_collect_files.h"
 #include "save/pending_feature_values.h"
 #include "shell/menu_fixture.h"
+#include "shell/menu_system_nodes.h"
+#include "state/city_arrays.h"
 #include "state/date_text.h"
 #include "state/remote_switches.h"
 #include "state/stored_events.h"
 #include "state/stored_progress.h"
+#include "state/stored_session.h"
 #include "state/vx_data.h"
 
 namespace kalvette::testing {
@@ -205,6 +210,41 @@ TEST_F(StarHaulMapTest, TwoEditionsRunOnceEachAndEveryMilestonePaysOnce) {
   EXPECT_EQ(pending::CurrenctStarCollectEventVersionNum.Get(), edition + 1);
   EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 0);
   EXPECT_EQ(pending::EventGemsCollected.Get(), 0);
+}
+
+// The panel's play button takes the player to a street with stars still to earn,
+// counted over the levels that street plays: the space street's thirty.
+TEST_F(StarHaulMapTest, ThePlayButtonCountsTheStreetsOwnLevels) {
+  Start("MainMenu");  // the streets' own boards are known once the game runs
+  int space = -1;
+  for (int c = 0; c < Global::totalNumberOfCities && space < 0; ++c)
+    if (MapTables::PlaysShortBoard(c)) space = c;
+  ASSERT_GE(space, 0);
+  for (int starsOnLastLevel : {3, 2}) {
+    SCOPED_TRACE(starsOnLastLevel);
+    driver.Stop();
+    ResetRun();
+    ResetHaul();
+    Global::citiesUnlocked = {};
+    Global::citiesUnlocked[0] = Global::citiesUnlocked[space] = true;
+    Global::starsAchievedPerLevel = {};
+    Global::starsAchievedPerLevel[7] = 1;  // the first street still has stars to earn
+    const int levels = MapTables::LevelsIn(space);
+    for (int i = 0; i < levels; ++i) Global::starsAchievedPerLevel[space * Global::kLevelsPerCity + i] = 3;
+    Global::starsAchievedPerLevel[space * Global::kLevelsPerCity + levels - 1] = starsOnLastLevel;
+    Start("MainMenu");
+    OpenMap(GameNow());
+    ASSERT_TRUE(HaulShown()) << driver.Tree();
+    Global::LatestPlayedCityID.Set(space);
+    Tap("StarHaulPanel/Window/Content/PlayButton");
+    driver.Wait(0.5);
+    CitySelectionState* map = CitySelectionState::instance();
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(Shown(map->stats.statScreen));
+    EXPECT_EQ(Global::cityID, starsOnLastLevel < 3 ? space : 0) << "a finished space street is passed over";
+  }
+  Global::citiesUnlocked = {};
+  Global::LatestPlayedCityID.Set(-1);
 }
 
 TEST_F(StarHaulMapTest, TheStandInAloneOpensTheHaul) {

@@ -1,6 +1,7 @@
 // The city map and the level map, driven as a player drives them: touches and
 // the back key, from the title to a level, through the weekly challenge.
 
+#include "analytics/analytics_manager.h"
 #include "channel/plugin_activity.h"
 #include "channel/plugin_halvorn.h"
 #include "kitchen/street.h"
@@ -12,10 +13,12 @@
 #include "platform/engine.h"
 #include "platform/services.h"
 #include "platform/temp_folder.h"
+#include "services/cust_support.h"
 #include "shell/localization.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/config_response.h"
+#include "startup/google_play_services.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
@@ -322,6 +325,30 @@ TEST_F(MapScreens, TheBarbecueStreetOnSaleIsBoughtForHalfItsPrice) {
   Global::citiesUnlocked[6] = false;
   Global::isDiscountAvailableForCity = false;
   Global::LocationDiscountStartTime.Set("");
+}
+
+// A street bought on the map goes up with the next save and is reported as
+// spent: the spend with its name, and the streets owned before it.
+TEST_F(MapScreens, AStreetBoughtOnTheMapArmsTheUploadAndReportsTheSpend) {
+  Global::citiesUnlocked[2] = false;
+  Start("MainMenu");
+  driver.Wait(1.0);
+  GooglePlayServices::isLoadCalled = false;
+  CustSupport::isCityUnlockedUsingCustomerSupport = true;
+  PlayerExperience::SetPL(Global::unlockCityExperienceLevel[2]);
+  const int coins = Global::unlockCityCoinsRequired[2], gems = Global::unlockCityGemsRequired[2];
+  GameManager::SetTC(coins);
+  GameManager::SetTG(gems);
+  Tap("City_3");
+  driver.Wait(0.5);
+  Tap("Content/UnlockButton");
+  ASSERT_TRUE(Global::citiesUnlocked[2]);
+  EXPECT_TRUE(GooglePlayServices::isLoadCalled);
+  EXPECT_FALSE(CustSupport::isCityUnlockedUsingCustomerSupport);
+  EXPECT_EQ(Global::sinkType, "Location Unlock");
+  EXPECT_EQ(Global::currencySunkNameForSwrve, "location_unlock." + AnalyticsManager::GetCityNameBasedOnID(2));
+  Global::citiesUnlocked[2] = false;
+  GooglePlayServices::isLoadCalled = false;
 }
 
 // The statistics screen's ways to the upgrade screens show while a level is

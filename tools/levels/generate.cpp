@@ -287,9 +287,9 @@ nlohmann::ordered_json PerCity(const std::vector<StreetPlan>& streets, Set set, 
     nlohmann::ordered_json levels = nlohmann::ordered_json::object();
     for (int n = 1; n <= count; ++n) {
       Spec spec = EventSpec(plan, set, n, 5 + 2 * n, 6 + 2 * n);
-      // A chef challenge level brings more customers than the event's lives, so that
-      // serving nobody loses it.
-      if (set == Set::kChef) spec.crowd = kChefChallengeLives + 1 + n;
+      // A chef challenge level brings one customer more than the event's lives, so that
+      // serving nobody loses it while a player who serves a couple of them keeps a life.
+      if (set == Set::kChef) spec.crowd = kChefChallengeLives + 1;
       // The celebrity-chef event's levels may open on a given first order; its dishes join the menu.
       auto lesson = std::ranges::find(plan.eventLessons, n, &Lesson::level);
       if (set == Set::kRecipes && lesson != plan.eventLessons.end()) {
