@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,15 @@
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/pause_menu_state.h"
+#include "level/player_experience.h"
+#include "level/play_mode.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "playtest/level_open.h"
 #include "playtest/street_play.h"
+#include "services/cust_support.h"
 #include "shell/menu_system.h"
 #include "startup/level_data.h"
 #include "state/city_arrays.h"
@@ -28,6 +32,8 @@
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
 
 namespace playtest {
 namespace {
@@ -46,6 +52,7 @@ constexpr int kChallengeLevels = 15;       // of the weekly cook-off
 constexpr float kOverTime = 60;            // level-clock seconds past the level's time before it counts as stuck
 constexpr int kHandFrames = 150;           // frames after a release by which the hand must be empty
 constexpr std::size_t kOpenedLevels = 10;  // of the first street, cleared by the player who starts on the map
+constexpr int kReturningLevel = 4;          // that player's level
 
 // A street's levels in turn, with random upgrades, each opened afresh when the
 // one before has ended or was left.
@@ -108,6 +115,29 @@ class StreetLevels {
   int idle_ = 0;
 };
 
+// The event launchers a player touches on the city map, by event: the chef challenge's, the celebrity-chef
+// week's, the star collection's jar and the seasonal feast's (its invitation, then its badge).
+constexpr std::pair<const char*, const char*> kLaunchers[] = {
+    {"chef challenge", "ChefChallengeButton"},       {"celebrity chef", "CelebrityChefButton"},
+    {"star collection", "StarHaulJarButton/Button"}, {"seasonal feast", "SeasonalParticipateButton"},
+    {"seasonal feast", "SeasonalPlayButton"},
+};
+
+bool AnyLauncherShown(const Driver& driver) {
+  return std::ranges::any_of(kLaunchers, [&](const auto& l) { return driver.Find(l.second) != nullptr; });
+}
+
+// The city map afresh, as when a returning player starts the game again: its gates ask the server for
+// the events, and the touches wait (up to 10 s) for a launcher to show, as a player's eye would.
+void OpenMapAfresh(Driver& driver) {
+  kalvette::MenuSystem::ResetRunStatics();
+  kalvette::Global::isGamePlayState = false;
+  kalvette::Global::loadCitySelectionState = true;
+  platform::SceneManager::Load("MainMenu");
+  driver.Wait(1.0);
+  for (int i = 0; i < 45 && !AnyLauncherShown(driver); ++i) driver.Wait(0.2);
+}
+
 // The event launchers: the chef challenge's, the celebrity-chef week's, the star
 // collection's jar and the seasonal feast's (its invitation, then its badge). Outside
 // a level, every so often one touch goes to a launcher that shows, in turn, so that
@@ -133,7 +163,7 @@ class EventVisits {
       touchedAt_ = frame;
       if (Screen() != kalvette::StateID::CitySelectionState) {
         homeward_ = true;
-        steps_ = 0;
+        steps_ = lessonSteps_ = 0;
         return StepHome(driver, frame);
       }
     }
@@ -154,28 +184,21 @@ class EventVisits {
     }
     return std::nullopt;
   }
-  static bool AnyShown(const Driver& driver) {
-    return std::ranges::any_of(kLaunchers, [&](const auto& l) { return driver.Find(l.second) != nullptr; });
-  }
   // "12 (chef challenge 3, star collection 9); home 4 times", or "none".
   std::string Summary() const {
     std::string each;
     for (const auto& [name, count] : touched_) each += fmt::format("{}{} {}", each.empty() ? "" : ", ", name, count);
     std::string text = total_ > 0 ? fmt::format("{} ({})", total_, each) : "none";
     if (homes_ > 0) text += fmt::format("; home {} times", homes_);
-    if (lost_ > 0) text += fmt::format(", {} times no way home", lost_);
+    if (restarts_ > 0) text += fmt::format(", {} times no way home and the game started again", restarts_);
     return text;
   }
 
  private:
-  static constexpr std::pair<const char*, const char*> kLaunchers[] = {
-      {"chef challenge", "ChefChallengeButton"},       {"celebrity chef", "CelebrityChefButton"},
-      {"star collection", "StarHaulJarButton/Button"}, {"seasonal feast", "SeasonalParticipateButton"},
-      {"seasonal feast", "SeasonalPlayButton"},
-  };
   static constexpr int kEvery = 1800;       // frames between two launcher touches
   static constexpr int kHomeAfter = 12000;  // frames with no launcher touched before going home
   static constexpr int kHomeSteps = 40;     // steps home before the way counts as lost
+  static constexpr int kLessonSteps = 400;  // lesson steps and waits in a level on one walk home before it is lost
   static constexpr int kStepFrames = 30;    // after a step home: the curtain and the next screen's opening
 
   // The buttons a player takes towards the city map on each screen, the first shown of them: a level is
@@ -211,17 +234,83 @@ class EventVisits {
       touchedAt_ = frame;
       ++homes_;
       int waited = 0;
-      for (; waited < 600 && !AnyShown(driver); waited += 12) driver.Frames(12);
+      for (; waited < 600 && !AnyLauncherShown(driver); waited += 12) driver.Frames(12);
       return Step{"home on the city map", waited + 2};
     }
-    if (++steps_ > kHomeSteps) {
-      homeward_ = false;
-      ++lost_;
-      return Step{fmt::format("no way home from screen {}", kalvette::StateIDName(screen))};
+    // A lesson holds the screen (inside a level it turns the pause and the back key off): its hand is
+    // followed, and the walk goes on once it lets go. One that never lets go (the touches before left its
+    // kitchen where its hand cannot lead on) is left as a player leaves it: the game is started again.
+    if (auto lesson = FollowLesson(driver)) {
+      if (++lessonSteps_ > kLessonSteps) return StartAgain(driver, frame, "a lesson that did not let go");
+      driver.Frames(kStepFrames);
+      return Step{*lesson + ", on the way home", kStepFrames + 2};
     }
+    // A level whose pause is off (the first levels' lessons keep it hidden between their steps) plays on
+    // to its end, watched, and its result leads home.
+    if (screen == kalvette::StateID::InGameState && !WayShown(driver, screen)) {
+      if (++lessonSteps_ > kLessonSteps) return StartAgain(driver, frame, "a level with its pause off");
+      driver.Frames(kStepFrames);
+      return Step{"the level played on, on the way home", kStepFrames + 2};
+    }
+    if (++steps_ > kHomeSteps)
+      return StartAgain(driver, frame, fmt::format("screen {}", kalvette::StateIDName(screen)));
     const std::string what = fmt::format("{}, on the way home", TakeWayHome(driver, screen));
     driver.Frames(kStepFrames);
     return Step{what, kStepFrames + 2};
+  }
+
+  static bool LessonShowing() {
+    const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+    return guide && guide->onBoardingPlaying && guide->currentBoardingID != kalvette::defaultID;
+  }
+
+  // No way home found from where the touches are: the game is closed and started again on the city map.
+  Step StartAgain(Driver& driver, int frame, const std::string& from) {
+    homeward_ = false;
+    touchedAt_ = frame;
+    ++restarts_;
+    int frames = 0;
+    auto counted = driver.afterFrame;
+    driver.afterFrame = [&](double seconds) {
+      ++frames;
+      if (counted) counted(seconds);
+    };
+    OpenMapAfresh(driver);
+    driver.afterFrame = counted;
+    return Step{fmt::format("no way home from {}: the game started again on the city map", from), frames + 2};
+  }
+
+  // The lesson step's hand followed (a touch or a drag), or its tap anywhere; nothing when no lesson shows.
+  static std::optional<std::string> FollowLesson(Driver& driver) {
+    const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+    const kalvette::GuideFigure* figure = kalvette::GuideFigure::Instance();
+    if (!figure || !LessonShowing()) return std::nullopt;
+    const std::string what = fmt::format("lesson step {}", guide->currentBoardingID);
+    if (auto hand = figure->Pointer()) {
+      if (hand->kind == kalvette::HandKind::drag) {
+        // A held item rides above the finger: the drop aims below the hand's target.
+        const kalvette::Kitchen* kitchen = kalvette::Kitchen::Current();
+        driver.DragBetween(hand->from, hand->to + glm::vec2{0, kitchen ? kitchen->offsetY : 0.f});
+        return what + ", its drag";
+      }
+      driver.TouchAt(hand->from, true);
+      driver.TouchAt(hand->from, false);
+      return what + ", its touch";
+    }
+    if (figure->WantsAnyTap()) {
+      driver.TouchAt(figure->AnyTapPoint(), true);
+      driver.TouchAt(figure->AnyTapPoint(), false);
+      return what + ", a tap anywhere";
+    }
+    // A step with neither (the hand still on its way, or the step playing by itself) is waited for.
+    return what + ", waited for";
+  }
+
+  // Whether one of the screen's buttons towards the city map shows.
+  static bool WayShown(const Driver& driver, kalvette::StateID screen) {
+    const auto way = std::ranges::find(WaysHome(), screen, &Way::screen);
+    return way != WaysHome().end() &&
+           std::ranges::any_of(way->buttons, [&](const char* button) { return driver.Find(button) != nullptr; });
   }
 
   // One step towards the city map from the screen; what was touched.
@@ -246,10 +335,59 @@ class EventVisits {
   int touchedAt_ = 0;
   bool homeward_ = false;
   int steps_ = 0;
+  int lessonSteps_ = 0;
   int homes_ = 0;
-  int lost_ = 0;
+  int restarts_ = 0;
   int total_ = 0;
   std::map<std::string, int> touched_;
+};
+
+// The event levels the touches opened: each time a level starts in an event's mode, its mode and number.
+class EventLevels {
+ public:
+  void Watch() {
+    kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
+    const bool inLevel = menu && menu->CurrentStateID() == kalvette::StateID::InGameState &&
+                         kalvette::GameManager::instance() != nullptr;
+    if (inLevel && !inLevel_) {
+      const kalvette::PlayMode mode = kalvette::PlayMode::Current();
+      if (const char* name = Name(mode.Kind())) {
+        ++played_[name];
+        levels_.insert({name, mode.LevelShown()});
+        ++total_;
+      }
+    }
+    inLevel_ = inLevel;
+  }
+  // "5 starts of 4 levels (chef challenge 2, seasonal feast 3)", or "none".
+  std::string Summary() const {
+    if (total_ == 0) return "none";
+    std::string each;
+    for (const auto& [name, count] : played_) each += fmt::format("{}{} {}", each.empty() ? "" : ", ", name, count);
+    return fmt::format("{} starts of {} levels ({})", total_, levels_.size(), each);
+  }
+
+ private:
+  static const char* Name(kalvette::PlayModeKind kind) {
+    using K = kalvette::PlayModeKind;
+    switch (kind) {
+      case K::kChallenge:
+        return "cook-off";
+      case K::kChefChallenge:
+        return "chef challenge";
+      case K::kCelebrityChef:
+        return "celebrity chef";
+      case K::kSeasonal:
+        return "seasonal feast";
+      case K::kCity:
+        return nullptr;
+    }
+    return nullptr;
+  }
+  bool inLevel_ = false;
+  int total_ = 0;
+  std::map<std::string, int> played_;
+  std::set<std::pair<std::string, int>> levels_;
 };
 
 // Nothing stays in the hand once the finger is up and the glide home is
@@ -261,17 +399,6 @@ std::string HeldAfter(Driver& driver) {
   if (kalvette::PauseMenuState::isGamePause || platform::Time::timeScale() == 0) return "";
   for (int i = 0; i < kHandFrames && kitchen->Holding(); ++i) driver.Frames(1);
   return kitchen->Holding() ? kitchen->selectedObject->Path() : "";
-}
-
-// The city map afresh, as when a returning player starts the game again: its gates ask the server for
-// the events, and the touches wait (up to 10 s) for a launcher to show, as a player's eye would.
-void OpenMapAfresh(Driver& driver) {
-  kalvette::MenuSystem::ResetRunStatics();
-  kalvette::Global::isGamePlayState = false;
-  kalvette::Global::loadCitySelectionState = true;
-  platform::SceneManager::Load("MainMenu");
-  driver.Wait(1.0);
-  for (int i = 0; i < 45 && !EventVisits::AnyShown(driver); ++i) driver.Wait(0.2);
 }
 
 // A returning player on the city map, with the events the local server serves on the game's date: through
@@ -298,6 +425,10 @@ bool StartOnMap(Driver& driver, std::string* error) {
   kalvette::Global::isPastaOnBoardingDone.Set(true);
   for (std::size_t level = 0; level < kOpenedLevels; ++level) kalvette::Global::starsAchievedPerLevel[level] = 1;
   kalvette::Global::SaveStarsAchievedPerLevel();
+  // The lessons of those levels are behind such a player, at the player level they reach, as the game's
+  // support restores them.
+  if (kalvette::PlayerExperience::PL() < kReturningLevel) kalvette::PlayerExperience::SetPL(kReturningLevel);
+  kalvette::CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(0, static_cast<int>(kOpenedLevels));
   OpenMapAfresh(driver);
   return true;
 }
@@ -321,6 +452,7 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
   int errors = driver.Errors();
   StreetLevels levels(street, rng);
   EventVisits visits;
+  EventLevels eventLevels;
   // Odd seeds start on the city map as a returning player, where the events' launchers are;
   // even ones as a new player at the start-up road.
   if (street < 0 && seed % 2 == 1) {
@@ -332,14 +464,18 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
     visits.goesHome = true;
   }
   auto fail = [&](const std::string& why) {
-    out << fmt::format("monkey: {} after {} frames with seed {} (street {} {} level {})\nlast steps:\n", why, done,
-                       seed, street, ModeName(levels.Choice()), levels.Choice().level);
+    out << fmt::format(
+        "monkey: {} after {} frames with seed {} (street {} {} level {}; launchers touched: {}; event levels: {})\n"
+        "last steps:\n",
+        why, done, seed, street, ModeName(levels.Choice()), levels.Choice().level, visits.Summary(),
+        eventLevels.Summary());
     for (auto& s : recent) out << "  " << s << "\n";
     return false;
   };
   while (done < frames) {
     std::string why;
     if (!levels.Keep(driver, &why)) return fail(why);
+    eventLevels.Watch();
     if (auto visit = visits.Touch(driver, done)) {
       remember(visit->what);
       done += visit->frames;
@@ -383,8 +519,8 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
     }
     if (driver.Errors() > errors) return fail("the game logged an error");
   }
-  out << fmt::format("monkey: {} frames with seed {}, no errors (event launchers touched: {})\n", done, seed,
-                     visits.Summary());
+  out << fmt::format("monkey: {} frames with seed {}, no errors (event launchers touched: {}; event levels: {})\n",
+                     done, seed, visits.Summary(), eventLevels.Summary());
   return true;
 }
 
