@@ -16,8 +16,10 @@
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/pause_menu_state.h"
-#include "level/player_experience.h"
 #include "level/play_mode.h"
+#include "level/player_experience.h"
+#include "map/city_progress.h"
+#include "map/level_selection.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/scene.h"
@@ -52,7 +54,7 @@ constexpr int kChallengeLevels = 15;       // of the weekly cook-off
 constexpr float kOverTime = 60;            // level-clock seconds past the level's time before it counts as stuck
 constexpr int kHandFrames = 150;           // frames after a release by which the hand must be empty
 constexpr std::size_t kOpenedLevels = 10;  // of the first street, cleared by the player who starts on the map
-constexpr int kReturningLevel = 4;          // that player's level
+constexpr int kReturningLevel = 4;         // that player's level
 
 // A street's levels in turn, with random upgrades, each opened afresh when the
 // one before has ended or was left.
@@ -127,9 +129,25 @@ bool AnyLauncherShown(const Driver& driver) {
   return std::ranges::any_of(kLaunchers, [&](const auto& l) { return driver.Find(l.second) != nullptr; });
 }
 
+// The progress of a returning player past the first street's tenth level, whom the events open to: put
+// back when the touches wiped it (the settings' reset) and the game is started again.
+void MakeReturning() {
+  if (kalvette::Global::starsAchievedPerLevel[kOpenedLevels - 1] > 0 && kalvette::Global::isPastaOnBoardingDone.Get())
+    return;
+  kalvette::Global::IsDemoLevelCompleted.Set(true);
+  kalvette::Global::isPastaOnBoardingDone.Set(true);
+  for (std::size_t level = 0; level < kOpenedLevels; ++level) kalvette::Global::starsAchievedPerLevel[level] = 1;
+  kalvette::Global::SaveStarsAchievedPerLevel();
+  // The lessons of those levels are behind such a player, at the player level they reach, as the game's
+  // support restores them.
+  if (kalvette::PlayerExperience::PL() < kReturningLevel) kalvette::PlayerExperience::SetPL(kReturningLevel);
+  kalvette::CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(0, static_cast<int>(kOpenedLevels));
+}
+
 // The city map afresh, as when a returning player starts the game again: its gates ask the server for
 // the events, and the touches wait (up to 10 s) for a launcher to show, as a player's eye would.
 void OpenMapAfresh(Driver& driver) {
+  MakeReturning();
   kalvette::MenuSystem::ResetRunStatics();
   kalvette::Global::isGamePlayState = false;
   kalvette::Global::loadCitySelectionState = true;
@@ -156,6 +174,9 @@ class EventVisits {
   // Touches the next launcher that shows when one is due, or takes the next step home; the step, or nothing.
   std::optional<Step> Touch(Driver& driver, int frame) {
     if (homeward_) return StepHome(driver, frame);
+    if (entrySteps_ > 0 && frame >= entryAt_) {
+      if (auto step = Enter(driver, frame)) return step;
+    }
     if (frame < next_) return std::nullopt;
     // Wandered off where no launcher shows for long (a level retried again and again, an event's
     // result over its level): home to the city map, screen by screen as a player goes.
@@ -174,9 +195,12 @@ class EventVisits {
       const std::size_t at = (turn_ + k) % std::size(kLaunchers);
       const auto& [name, launcher] = kLaunchers[at];
       std::string ignored;
-      if (!driver.Find(launcher) || !driver.TapAtOnce(launcher, &ignored)) continue;
+      if (!driver.Find(launcher) || !driver.Tap(launcher, &ignored)) continue;
       turn_ = at + 1;
       next_ = frame + kEvery;
+      entering_ = name;
+      entrySteps_ = kEntrySteps;
+      entryAt_ = frame + kEntryGap;
       touchedAt_ = frame;
       ++touched_[name];
       ++total_;
@@ -195,6 +219,41 @@ class EventVisits {
   }
 
  private:
+  // After a launcher, the event's way into its levels as a player takes it, the first button of it shown, one
+  // touch every so often between the random ones: the chef events' introduction, their main popup's play and
+  // the first level's card; the feast's join and its board's truck.
+  static constexpr std::pair<const char*, const char*> kEntries[] = {
+      {"chef challenge", "SuperChefInfoPopUp/Window/Content/GetStarted"},
+      {"chef challenge", "SuperChefMainPopup/Window/Content/Play"},
+      {"chef challenge", "SuperChefLevelStartPopUp/Window/Content/Mode1/Play"},
+      {"celebrity chef", "CelebChefInfoPopUp/Window/Content/GetStarted"},
+      {"celebrity chef", "CelebChefMainPopup/Window/Content/Play"},
+      {"celebrity chef", "CelebChefLevelStartPopUp/Window/Content/Level1/Play"},
+      {"seasonal feast", "SeasonalParticipatePopUp/Window/Content/Join"},
+      {"seasonal feast", "Canvas_LevelSelect/LevelSelectScreen/Board/Truck"},
+  };
+  static constexpr int kEntrySteps = 16;  // tries into an event after its launcher
+  static constexpr int kEntryGap = 20;    // frames between two of them
+
+  // The next touch on the way into the launched event, when one of its buttons shows.
+  std::optional<Step> Enter(Driver& driver, int frame) {
+    --entrySteps_;
+    entryAt_ = frame + kEntryGap;
+    // The event's own lesson (its first visit) points the way in.
+    if (auto lesson = FollowLesson(driver)) return Step{fmt::format("into the {}: {}", entering_, *lesson)};
+    for (const auto& [name, button] : kEntries) {
+      if (entering_ != name || !driver.Find(button)) continue;
+      // The truck leads into the feast's levels on its own board only.
+      if (std::string_view(button).ends_with("/Truck") &&
+          kalvette::LevelSelection::CurrentBoard() != kalvette::CityProgress::Board::kSeasonal)
+        continue;
+      std::string ignored;
+      if (!driver.Tap(button, &ignored)) continue;
+      return Step{fmt::format("into the {}: {}", name, button)};
+    }
+    return std::nullopt;
+  }
+
   static constexpr int kEvery = 1800;       // frames between two launcher touches
   static constexpr int kHomeAfter = 12000;  // frames with no launcher touched before going home
   static constexpr int kHomeSteps = 40;     // steps home before the way counts as lost
@@ -334,6 +393,9 @@ class EventVisits {
   int next_ = 0;
   int touchedAt_ = 0;
   bool homeward_ = false;
+  std::string entering_;  // the event whose launcher was touched last
+  int entrySteps_ = 0;
+  int entryAt_ = 0;
   int steps_ = 0;
   int lessonSteps_ = 0;
   int homes_ = 0;
@@ -421,14 +483,6 @@ bool StartOnMap(Driver& driver, std::string* error) {
     *error = "the start-up road did not reach the title";
     return false;
   }
-  kalvette::Global::IsDemoLevelCompleted.Set(true);
-  kalvette::Global::isPastaOnBoardingDone.Set(true);
-  for (std::size_t level = 0; level < kOpenedLevels; ++level) kalvette::Global::starsAchievedPerLevel[level] = 1;
-  kalvette::Global::SaveStarsAchievedPerLevel();
-  // The lessons of those levels are behind such a player, at the player level they reach, as the game's
-  // support restores them.
-  if (kalvette::PlayerExperience::PL() < kReturningLevel) kalvette::PlayerExperience::SetPL(kReturningLevel);
-  kalvette::CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(0, static_cast<int>(kOpenedLevels));
   OpenMapAfresh(driver);
   return true;
 }
