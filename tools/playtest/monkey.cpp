@@ -409,7 +409,9 @@ class EventLevels {
  public:
   void Watch() {
     kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
-    const bool inLevel = menu && menu->CurrentStateID() == kalvette::StateID::InGameState &&
+    // A pause and its popups stay inside the level: only a level opened afresh counts.
+    const kalvette::StateID screen = menu ? menu->CurrentStateID() : kalvette::StateID::NullStateID;
+    const bool inLevel = (screen == kalvette::StateID::InGameState || screen == kalvette::StateID::PauseMenuState) &&
                          kalvette::GameManager::instance() != nullptr;
     if (inLevel && !inLevel_) {
       const kalvette::PlayMode mode = kalvette::PlayMode::Current();
