@@ -41,7 +41,11 @@ constexpr std::string_view kCarriedAlways[] = {
     // Pending orders are paid for; a reset must not lose them.
     "SavePlayerPayData", "SavePlayerPayMonthData",
     // The account's own markers: its first upload and login, its first recharge, the save counters.
-    "FirstUpSave", "PlayerFirstLogin", "PlayerFirstPaySucceed", "SaveMyDataToLocal", "SaveMyDataToCloud", "FreeJinBi"};
+    "FirstUpSave", "PlayerFirstLogin", "PlayerFirstPaySucceed", "SaveMyDataToLocal", "SaveMyDataToCloud", "FreeJinBi",
+    // The seasonal event's dates as the service sent them this session: the service is asked once a start, so
+    // a profile wiped after that (the reset after the demo level) would not see a running edition until the
+    // game is started again. An edition the profile finished has its start cleared already, and stays cleared.
+    "eventStartDate", "seasonalFinalEndDate"};
 constexpr std::string_view kCarriedOnReset[] = {"Language",
                                                 "IsAgreementPopUpShown",
                                                 "StarterPackDailySurfacingShownDate",

@@ -3,6 +3,7 @@
 
 #include "channel/account_requests.h"
 #include "channel/channel_keys.h"
+#include "events/seasonal_event_manager.h"
 #include "platform/files.h"
 #include "save/cloud_data_manager.h"
 #include "save/save_document.h"
@@ -209,8 +210,15 @@ TEST_F(SaveSyncTest, TheResetClearsTheAccountKeepsItsOrdersAndReplacesBothCopies
   SaveAndSettle();
   VX_Data::SetString("SavePlayerPayData", "order-5/pellacott.gems3");
   Global::SessionCount.Set(12);
+  // The running seasonal edition's dates are the service's, not the account's: a wiped profile still sees it.
+  Global::eventStartDate.Set("2027-03-10 00:00:00");
+  Global::seasonalFinalEndDateText.Set("2027-03-31 00:00:00");
+  Global::EventParticipated.Set(true);
   ProgressReset::Run(ProgressReset::Kind::kReset);
   ASSERT_TRUE(FramesUntil([] { return !CloudDataManager::Instance()->UploadInFlight(); }));
+  EXPECT_EQ(Global::eventStartDate.Get(), "2027-03-10 00:00:00");
+  EXPECT_EQ(Global::seasonalFinalEndDateText.Get(), "2027-03-31 00:00:00");
+  EXPECT_FALSE(Global::EventParticipated.Get());
   EXPECT_EQ(GameManager::TC(), 0);
   EXPECT_EQ(PlayerExperience::PL(), 1);
   EXPECT_EQ(Global::starsAchievedPerLevel[0], 0);

@@ -4,22 +4,29 @@
 
 #include <algorithm>
 #include <deque>
-#include <functional>
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "customers/customer_handler.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/pause_menu_state.h"
+#include "level/play_mode.h"
+#include "level/player_experience.h"
+#include "map/city_progress.h"
+#include "map/level_selection.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "playtest/level_open.h"
 #include "playtest/street_play.h"
+#include "services/cust_support.h"
 #include "shell/menu_system.h"
 #include "startup/level_data.h"
 #include "state/city_arrays.h"
@@ -27,6 +34,8 @@
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "tutorial/guide_figure.h"
+#include "tutorial/on_boarding.h"
 
 namespace playtest {
 namespace {
@@ -45,6 +54,7 @@ constexpr int kChallengeLevels = 15;       // of the weekly cook-off
 constexpr float kOverTime = 60;            // level-clock seconds past the level's time before it counts as stuck
 constexpr int kHandFrames = 150;           // frames after a release by which the hand must be empty
 constexpr std::size_t kOpenedLevels = 10;  // of the first street, cleared by the player who starts on the map
+constexpr int kReturningLevel = 4;         // that player's level
 
 // A street's levels in turn, with random upgrades, each opened afresh when the
 // one before has ended or was left.
@@ -107,60 +117,274 @@ class StreetLevels {
   int idle_ = 0;
 };
 
+// The event launchers a player touches on the city map, by event: the chef challenge's, the celebrity-chef
+// week's, the star collection's jar and the seasonal feast's (its invitation, then its badge).
+constexpr std::pair<const char*, const char*> kLaunchers[] = {
+    {"chef challenge", "ChefChallengeButton"},       {"celebrity chef", "CelebrityChefButton"},
+    {"star collection", "StarHaulJarButton/Button"}, {"seasonal feast", "SeasonalParticipateButton"},
+    {"seasonal feast", "SeasonalPlayButton"},
+};
+
+bool AnyLauncherShown(const Driver& driver) {
+  return std::ranges::any_of(kLaunchers, [&](const auto& l) { return driver.Find(l.second) != nullptr; });
+}
+
+// The progress of a returning player past the first street's tenth level, whom the events open to: put
+// back when the touches wiped it (the settings' reset) and the game is started again.
+void MakeReturning() {
+  if (kalvette::Global::starsAchievedPerLevel[kOpenedLevels - 1] > 0 && kalvette::Global::isPastaOnBoardingDone.Get())
+    return;
+  kalvette::Global::IsDemoLevelCompleted.Set(true);
+  kalvette::Global::isPastaOnBoardingDone.Set(true);
+  for (std::size_t level = 0; level < kOpenedLevels; ++level) kalvette::Global::starsAchievedPerLevel[level] = 1;
+  kalvette::Global::SaveStarsAchievedPerLevel();
+  // The lessons of those levels are behind such a player, at the player level they reach, as the game's
+  // support restores them.
+  if (kalvette::PlayerExperience::PL() < kReturningLevel) kalvette::PlayerExperience::SetPL(kReturningLevel);
+  kalvette::CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(0, static_cast<int>(kOpenedLevels));
+}
+
+// The city map afresh, as when a returning player starts the game again: its gates ask the server for
+// the events, and the touches wait (up to 10 s) for a launcher to show, as a player's eye would.
+void OpenMapAfresh(Driver& driver) {
+  MakeReturning();
+  kalvette::MenuSystem::ResetRunStatics();
+  kalvette::Global::isGamePlayState = false;
+  kalvette::Global::loadCitySelectionState = true;
+  platform::SceneManager::Load("MainMenu");
+  driver.Wait(1.0);
+  for (int i = 0; i < 45 && !AnyLauncherShown(driver); ++i) driver.Wait(0.2);
+}
+
 // The event launchers: the chef challenge's, the celebrity-chef week's, the star
 // collection's jar and the seasonal feast's (its invitation, then its badge). Outside
 // a level, every so often one touch goes to a launcher that shows, in turn, so that
 // the random touches that follow land in the events' popups.
 class EventVisits {
  public:
-  // How to go home to the city map; none: the visits wait for the map to come by itself.
-  std::function<void()> home_;
-  // Touches the next launcher that shows when one is due; the step it took, or nothing.
-  std::optional<std::string> Touch(Driver& driver, int frame) {
-    // The star collection's jar shows on the street maps and results too; none is touched inside a level.
-    const kalvette::StateID screen = Screen();
+  // A step the visits took in place of a random one, and the frames it used.
+  struct Step {
+    std::string what;
+    int frames = 2;
+  };
+  // The player walks home to the city map when no launcher has been touched for long; off: the visits
+  // wait for the map to come by itself.
+  bool goesHome = false;
+
+  // Touches the next launcher that shows when one is due, or takes the next step home; the step, or nothing.
+  std::optional<Step> Touch(Driver& driver, int frame) {
+    if (homeward_) return StepHome(driver, frame);
+    if (entrySteps_ > 0 && frame >= entryAt_) {
+      if (auto step = Enter(driver, frame)) return step;
+    }
     if (frame < next_) return std::nullopt;
     // Wandered off where no launcher shows for long (a level retried again and again, an event's
-    // result over its level): home to the city map, as the pause screen's home button goes.
-    if (home_ && frame - touchedAt_ > kHomeAfter) {
+    // result over its level): home to the city map, screen by screen as a player goes.
+    if (goesHome && frame - touchedAt_ > kHomeAfter) {
       touchedAt_ = frame;
-      ++homes_;
-      home_();
-      return std::string("home to the city map");
+      if (Screen() != kalvette::StateID::CitySelectionState) {
+        homeward_ = true;
+        steps_ = lessonSteps_ = 0;
+        return StepHome(driver, frame);
+      }
     }
+    // The star collection's jar shows on the street maps and results too; none is touched inside a level.
+    const kalvette::StateID screen = Screen();
     if (screen == kalvette::StateID::InGameState || screen == kalvette::StateID::PauseMenuState) return std::nullopt;
     for (std::size_t k = 0; k < std::size(kLaunchers); ++k) {
       const std::size_t at = (turn_ + k) % std::size(kLaunchers);
       const auto& [name, launcher] = kLaunchers[at];
       std::string ignored;
-      if (!driver.Find(launcher) || !driver.TapAtOnce(launcher, &ignored)) continue;
+      if (!driver.Find(launcher) || !driver.Tap(launcher, &ignored)) continue;
       turn_ = at + 1;
       next_ = frame + kEvery;
+      entering_ = name;
+      entrySteps_ = kEntrySteps;
+      entryAt_ = frame + kEntryGap;
       touchedAt_ = frame;
       ++touched_[name];
-      return fmt::format("the {}'s launcher", name);
+      ++total_;
+      return Step{fmt::format("the {}'s launcher", name)};
     }
     return std::nullopt;
   }
-  static bool AnyShown(const Driver& driver) {
-    return std::ranges::any_of(kLaunchers, [&](const auto& l) { return driver.Find(l.second) != nullptr; });
-  }
-  // "chef challenge 3, star collection 2; home 4 times", or "none".
+  // "12 (chef challenge 3, star collection 9); home 4 times", or "none".
   std::string Summary() const {
-    std::string text;
-    for (const auto& [name, count] : touched_) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, count);
-    if (text.empty()) text = "none";
-    return homes_ > 0 ? fmt::format("{}; home {} times", text, homes_) : text;
+    std::string each;
+    for (const auto& [name, count] : touched_) each += fmt::format("{}{} {}", each.empty() ? "" : ", ", name, count);
+    std::string text = total_ > 0 ? fmt::format("{} ({})", total_, each) : "none";
+    if (homes_ > 0) text += fmt::format("; home {} times", homes_);
+    if (restarts_ > 0) text += fmt::format(", {} times no way home and the game started again", restarts_);
+    return text;
   }
 
  private:
-  static constexpr std::pair<const char*, const char*> kLaunchers[] = {
-      {"chef challenge", "ChefChallengeButton"},       {"celebrity chef", "CelebrityChefButton"},
-      {"star collection", "StarHaulJarButton/Button"}, {"seasonal feast", "SeasonalParticipateButton"},
-      {"seasonal feast", "SeasonalPlayButton"},
+  // After a launcher, the event's way into its levels as a player takes it, the first button of it shown, one
+  // touch every so often between the random ones: the chef events' introduction, their main popup's play and
+  // the first level's card; the feast's join and its board's truck.
+  static constexpr std::pair<const char*, const char*> kEntries[] = {
+      {"chef challenge", "SuperChefInfoPopUp/Window/Content/GetStarted"},
+      {"chef challenge", "SuperChefMainPopup/Window/Content/Play"},
+      {"chef challenge", "SuperChefLevelStartPopUp/Window/Content/Mode1/Play"},
+      {"celebrity chef", "CelebChefInfoPopUp/Window/Content/GetStarted"},
+      {"celebrity chef", "CelebChefMainPopup/Window/Content/Play"},
+      {"celebrity chef", "CelebChefLevelStartPopUp/Window/Content/Level1/Play"},
+      {"seasonal feast", "SeasonalParticipatePopUp/Window/Content/Join"},
+      {"seasonal feast", "Canvas_LevelSelect/LevelSelectScreen/Board/Truck"},
   };
+  static constexpr int kEntrySteps = 16;  // tries into an event after its launcher
+  static constexpr int kEntryGap = 20;    // frames between two of them
+
+  // The next touch on the way into the launched event, when one of its buttons shows.
+  std::optional<Step> Enter(Driver& driver, int frame) {
+    --entrySteps_;
+    entryAt_ = frame + kEntryGap;
+    // The event's own lesson (its first visit) points the way in.
+    if (auto lesson = FollowLesson(driver)) return Step{fmt::format("into the {}: {}", entering_, *lesson)};
+    for (const auto& [name, button] : kEntries) {
+      if (entering_ != name || !driver.Find(button)) continue;
+      // The truck leads into the feast's levels on its own board only.
+      if (std::string_view(button).ends_with("/Truck") &&
+          kalvette::LevelSelection::CurrentBoard() != kalvette::CityProgress::Board::kSeasonal)
+        continue;
+      std::string ignored;
+      if (!driver.Tap(button, &ignored)) continue;
+      return Step{fmt::format("into the {}: {}", name, button)};
+    }
+    return std::nullopt;
+  }
+
   static constexpr int kEvery = 1800;       // frames between two launcher touches
   static constexpr int kHomeAfter = 12000;  // frames with no launcher touched before going home
+  static constexpr int kHomeSteps = 40;     // steps home before the way counts as lost
+  static constexpr int kLessonSteps = 400;  // lesson steps and waits in a level on one walk home before it is lost
+  static constexpr int kStepFrames = 30;    // after a step home: the curtain and the next screen's opening
+
+  // The buttons a player takes towards the city map on each screen, the first shown of them: a level is
+  // paused and left (a chef event's level asks first), a result and the level map lead home, the title
+  // opens the map. Elsewhere, and every third step (a popup over the button takes the touch), the back key.
+  struct Way {
+    kalvette::StateID screen;
+    std::vector<const char*> buttons;
+  };
+  static const std::vector<Way>& WaysHome() {
+    using kalvette::StateID;
+    static const std::vector<Way> ways = {
+        {StateID::InGameState,
+         {"SuperChefLevelQuitPopUp/Window/Content/Leave", "CelebChefLevelQuitPopUp/Window/Content/Leave",
+          "PauseButton"}},
+        {StateID::PauseMenuState,
+         {"SuperChefLevelQuitPopUp/Window/Content/Leave", "CelebChefLevelQuitPopUp/Window/Content/Leave",
+          "ExitGame_Yes", "Pause_Home"}},
+        {StateID::LevelResultState,
+         {"SuperChefResultScreen/Window/Content/Home", "CelebChefResultScreen/Window/Content/Home", "Result_Home"}},
+        {StateID::LevelSelectionState, {"BackButton"}},
+        {StateID::MainMenuState, {"MainMenuScreen/PlayButton"}},
+    };
+    return ways;
+  }
+
+  std::optional<Step> StepHome(Driver& driver, int frame) {
+    const kalvette::StateID screen = Screen();
+    if (screen == kalvette::StateID::CitySelectionState) {
+      // Home: the map's gates ask the server for the events again, and the touches wait
+      // (up to 10 s) for a launcher to show, as a player's eye would.
+      homeward_ = false;
+      touchedAt_ = frame;
+      ++homes_;
+      int waited = 0;
+      for (; waited < 600 && !AnyLauncherShown(driver); waited += 12) driver.Frames(12);
+      return Step{"home on the city map", waited + 2};
+    }
+    // A lesson holds the screen (inside a level it turns the pause and the back key off): its hand is
+    // followed, and the walk goes on once it lets go. One that never lets go (the touches before left its
+    // kitchen where its hand cannot lead on) is left as a player leaves it: the game is started again.
+    if (auto lesson = FollowLesson(driver)) {
+      if (++lessonSteps_ > kLessonSteps) return StartAgain(driver, frame, "a lesson that did not let go");
+      driver.Frames(kStepFrames);
+      return Step{*lesson + ", on the way home", kStepFrames + 2};
+    }
+    // A level whose pause is off (the first levels' lessons keep it hidden between their steps) plays on
+    // to its end, watched, and its result leads home.
+    if (screen == kalvette::StateID::InGameState && !WayShown(driver, screen)) {
+      if (++lessonSteps_ > kLessonSteps) return StartAgain(driver, frame, "a level with its pause off");
+      driver.Frames(kStepFrames);
+      return Step{"the level played on, on the way home", kStepFrames + 2};
+    }
+    if (++steps_ > kHomeSteps)
+      return StartAgain(driver, frame, fmt::format("screen {}", kalvette::StateIDName(screen)));
+    const std::string what = fmt::format("{}, on the way home", TakeWayHome(driver, screen));
+    driver.Frames(kStepFrames);
+    return Step{what, kStepFrames + 2};
+  }
+
+  static bool LessonShowing() {
+    const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+    return guide && guide->onBoardingPlaying && guide->currentBoardingID != kalvette::defaultID;
+  }
+
+  // No way home found from where the touches are: the game is closed and started again on the city map.
+  Step StartAgain(Driver& driver, int frame, const std::string& from) {
+    homeward_ = false;
+    touchedAt_ = frame;
+    ++restarts_;
+    int frames = 0;
+    auto counted = driver.afterFrame;
+    driver.afterFrame = [&](double seconds) {
+      ++frames;
+      if (counted) counted(seconds);
+    };
+    OpenMapAfresh(driver);
+    driver.afterFrame = counted;
+    return Step{fmt::format("no way home from {}: the game started again on the city map", from), frames + 2};
+  }
+
+  // The lesson step's hand followed (a touch or a drag), or its tap anywhere; nothing when no lesson shows.
+  static std::optional<std::string> FollowLesson(Driver& driver) {
+    const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+    const kalvette::GuideFigure* figure = kalvette::GuideFigure::Instance();
+    if (!figure || !LessonShowing()) return std::nullopt;
+    const std::string what = fmt::format("lesson step {}", guide->currentBoardingID);
+    if (auto hand = figure->Pointer()) {
+      if (hand->kind == kalvette::HandKind::drag) {
+        // A held item rides above the finger: the drop aims below the hand's target.
+        const kalvette::Kitchen* kitchen = kalvette::Kitchen::Current();
+        driver.DragBetween(hand->from, hand->to + glm::vec2{0, kitchen ? kitchen->offsetY : 0.f});
+        return what + ", its drag";
+      }
+      driver.TouchAt(hand->from, true);
+      driver.TouchAt(hand->from, false);
+      return what + ", its touch";
+    }
+    if (figure->WantsAnyTap()) {
+      driver.TouchAt(figure->AnyTapPoint(), true);
+      driver.TouchAt(figure->AnyTapPoint(), false);
+      return what + ", a tap anywhere";
+    }
+    // A step with neither (the hand still on its way, or the step playing by itself) is waited for.
+    return what + ", waited for";
+  }
+
+  // Whether one of the screen's buttons towards the city map shows.
+  static bool WayShown(const Driver& driver, kalvette::StateID screen) {
+    const auto way = std::ranges::find(WaysHome(), screen, &Way::screen);
+    return way != WaysHome().end() &&
+           std::ranges::any_of(way->buttons, [&](const char* button) { return driver.Find(button) != nullptr; });
+  }
+
+  // One step towards the city map from the screen; what was touched.
+  std::string TakeWayHome(Driver& driver, kalvette::StateID screen) const {
+    const auto way = std::ranges::find(WaysHome(), screen, &Way::screen);
+    if (way != WaysHome().end() && steps_ % 3 != 0) {
+      for (const char* button : way->buttons) {
+        std::string ignored;
+        if (driver.Find(button) && driver.TapAtOnce(button, &ignored)) return button;
+      }
+    }
+    driver.Back();
+    return "back";
+  }
+
   static kalvette::StateID Screen() {
     kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
     return menu ? menu->CurrentStateID() : kalvette::StateID::NullStateID;
@@ -168,8 +392,66 @@ class EventVisits {
   std::size_t turn_ = 0;
   int next_ = 0;
   int touchedAt_ = 0;
+  bool homeward_ = false;
+  std::string entering_;  // the event whose launcher was touched last
+  int entrySteps_ = 0;
+  int entryAt_ = 0;
+  int steps_ = 0;
+  int lessonSteps_ = 0;
   int homes_ = 0;
+  int restarts_ = 0;
+  int total_ = 0;
   std::map<std::string, int> touched_;
+};
+
+// The event levels the touches opened: each time a level starts in an event's mode, its mode and number.
+class EventLevels {
+ public:
+  void Watch() {
+    kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
+    // A pause and its popups stay inside the level: only a level opened afresh counts.
+    const kalvette::StateID screen = menu ? menu->CurrentStateID() : kalvette::StateID::NullStateID;
+    const bool inLevel = (screen == kalvette::StateID::InGameState || screen == kalvette::StateID::PauseMenuState) &&
+                         kalvette::GameManager::instance() != nullptr;
+    if (inLevel && !inLevel_) {
+      const kalvette::PlayMode mode = kalvette::PlayMode::Current();
+      if (const char* name = Name(mode.Kind())) {
+        ++played_[name];
+        levels_.insert({name, mode.LevelShown()});
+        ++total_;
+      }
+    }
+    inLevel_ = inLevel;
+  }
+  // "5 starts of 4 levels (chef challenge 2, seasonal feast 3)", or "none".
+  std::string Summary() const {
+    if (total_ == 0) return "none";
+    std::string each;
+    for (const auto& [name, count] : played_) each += fmt::format("{}{} {}", each.empty() ? "" : ", ", name, count);
+    return fmt::format("{} starts of {} levels ({})", total_, levels_.size(), each);
+  }
+
+ private:
+  static const char* Name(kalvette::PlayModeKind kind) {
+    using K = kalvette::PlayModeKind;
+    switch (kind) {
+      case K::kChallenge:
+        return "cook-off";
+      case K::kChefChallenge:
+        return "chef challenge";
+      case K::kCelebrityChef:
+        return "celebrity chef";
+      case K::kSeasonal:
+        return "seasonal feast";
+      case K::kCity:
+        return nullptr;
+    }
+    return nullptr;
+  }
+  bool inLevel_ = false;
+  int total_ = 0;
+  std::map<std::string, int> played_;
+  std::set<std::pair<std::string, int>> levels_;
 };
 
 // Nothing stays in the hand once the finger is up and the glide home is
@@ -181,17 +463,6 @@ std::string HeldAfter(Driver& driver) {
   if (kalvette::PauseMenuState::isGamePause || platform::Time::timeScale() == 0) return "";
   for (int i = 0; i < kHandFrames && kitchen->Holding(); ++i) driver.Frames(1);
   return kitchen->Holding() ? kitchen->selectedObject->Path() : "";
-}
-
-// The city map afresh; its gates ask the server for the events again, and the
-// touches wait (up to 10 s) for a launcher to show, as a player's eye would.
-void GoHome(Driver& driver) {
-  kalvette::MenuSystem::ResetRunStatics();
-  kalvette::Global::isGamePlayState = false;
-  kalvette::Global::loadCitySelectionState = true;
-  platform::SceneManager::Load("MainMenu");
-  driver.Wait(1.0);
-  for (int i = 0; i < 45 && !EventVisits::AnyShown(driver); ++i) driver.Wait(0.2);
 }
 
 // A returning player on the city map, with the events the local server serves on the game's date: through
@@ -214,11 +485,7 @@ bool StartOnMap(Driver& driver, std::string* error) {
     *error = "the start-up road did not reach the title";
     return false;
   }
-  kalvette::Global::IsDemoLevelCompleted.Set(true);
-  kalvette::Global::isPastaOnBoardingDone.Set(true);
-  for (std::size_t level = 0; level < kOpenedLevels; ++level) kalvette::Global::starsAchievedPerLevel[level] = 1;
-  kalvette::Global::SaveStarsAchievedPerLevel();
-  GoHome(driver);
+  OpenMapAfresh(driver);
   return true;
 }
 
@@ -241,6 +508,7 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
   int errors = driver.Errors();
   StreetLevels levels(street, rng);
   EventVisits visits;
+  EventLevels eventLevels;
   // Odd seeds start on the city map as a returning player, where the events' launchers are;
   // even ones as a new player at the start-up road.
   if (street < 0 && seed % 2 == 1) {
@@ -249,20 +517,25 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
       out << "monkey: " << why << "\n";
       return false;
     }
-    visits.home_ = [&driver] { GoHome(driver); };
+    visits.goesHome = true;
   }
   auto fail = [&](const std::string& why) {
-    out << fmt::format("monkey: {} after {} frames with seed {} (street {} {} level {})\nlast steps:\n", why, done,
-                       seed, street, ModeName(levels.Choice()), levels.Choice().level);
+    out << fmt::format(
+        "monkey: {} after {} frames with seed {} (street {} {} level {}; launchers touched: {}; event levels: {})\n"
+        "last steps:\n",
+        why, done, seed, street, ModeName(levels.Choice()), levels.Choice().level, visits.Summary(),
+        eventLevels.Summary());
     for (auto& s : recent) out << "  " << s << "\n";
     return false;
   };
   while (done < frames) {
     std::string why;
     if (!levels.Keep(driver, &why)) return fail(why);
-    if (auto launcher = visits.Touch(driver, done)) {
-      remember(*launcher);
-      done += 2;
+    eventLevels.Watch();
+    if (auto visit = visits.Touch(driver, done)) {
+      remember(visit->what);
+      done += visit->frames;
+      if (driver.Errors() > errors) return fail("the game logged an error");
       continue;
     }
     int kind = static_cast<int>(rng() % 20);
@@ -302,8 +575,8 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
     }
     if (driver.Errors() > errors) return fail("the game logged an error");
   }
-  out << fmt::format("monkey: {} frames with seed {}, no errors (event launchers touched: {})\n", done, seed,
-                     visits.Summary());
+  out << fmt::format("monkey: {} frames with seed {}, no errors (event launchers touched: {}; event levels: {})\n",
+                     done, seed, visits.Summary(), eventLevels.Summary());
   return true;
 }
 
