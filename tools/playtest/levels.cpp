@@ -14,6 +14,7 @@
 #include "playtest/bot.h"
 #include "playtest/street_play.h"
 #include "state/session_state.h"
+#include "state/stored_counters.h"
 
 namespace playtest {
 namespace {
@@ -79,7 +80,7 @@ std::vector<LevelRun> PlanRuns(const LevelsOptions& options) {
   return runs;
 }
 
-std::string RunLine(const LevelRun& run, int coins, int stars, const std::string& error) {
+std::string RunLine(const LevelRun& run, int coins, int stars, int xp, const std::string& error) {
   nlohmann::ordered_json line;
   line["street"] = run.choice.street;
   line["mode"] = ModeName(run.choice);
@@ -87,6 +88,7 @@ std::string RunLine(const LevelRun& run, int coins, int stars, const std::string
   line["upgrades"] = NameOf(run.choice.upgrades);
   line["coins"] = coins;
   line["stars"] = stars;
+  line["xp"] = xp;
   if (run.idle) line["player"] = "idle";
   if (!error.empty()) line["error"] = error;
   return line.dump();
@@ -106,6 +108,8 @@ bool PlayRun(const LevelRun& run, const DriverOptions& options, std::string* lin
     ok = false;
   }
   ok = ok && OpenLevel(driver, run.choice, &error);
+  // The experience of the level: its served items, as the player's total counts them.
+  const int xpBefore = kalvette::Global::totalXPEarned.Get();
   if (ok && run.idle) {
     ok = PlayNothing(driver, &outcome, &error);
   } else if (ok) {
@@ -127,7 +131,7 @@ bool PlayRun(const LevelRun& run, const DriverOptions& options, std::string* lin
     error = "the game logged an error";
     ok = false;
   }
-  *line = RunLine(run, outcome.coins, outcome.stars, ok ? "" : error);
+  *line = RunLine(run, outcome.coins, outcome.stars, kalvette::Global::totalXPEarned.Get() - xpBefore, ok ? "" : error);
   return ok;
 }
 
@@ -204,7 +208,7 @@ bool RunLevels(const LevelsOptions& options, const DriverOptions& driver, std::o
     if (line.empty()) {
       const std::string why = WIFSIGNALED(status) ? fmt::format("the game stopped on signal {}", WTERMSIG(status))
                                                   : "the game ended with no result";
-      line = RunLine(runs[it->run], 0, 0, why);
+      line = RunLine(runs[it->run], 0, 0, 0, why);
       ok = false;
     }
     done[it->run] = {line, ok};
