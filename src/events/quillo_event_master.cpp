@@ -147,7 +147,11 @@ void QuilloEventMaster::StartQuilloEvent() {
         Global::QuilloEventRunningVersion.Get() != Global::QuilloEventEndedVersion.Get()) {
       quilloEventAutoPopup = true;
       StopRoutine(autoPopup_);
-      autoPopup_ = StartRoutine(OpenMainPopupWhenMapClear());
+      if (CityMapClear()) {
+        quilloEventUIHandler.TapOnGetStart();
+      } else {
+        autoPopup_ = StartRoutine(OpenMainPopupWhenMapClear());
+      }
     }
   } else {
     StartQuilloEventOnBoarding();

@@ -212,7 +212,11 @@ void SuperChefMaster::StartSuperChefEvent() {
         Global::isSuperChefEnabledFromSwrve) {
       SuperChefEventAutoPopup = true;
       StopRoutine(autoPopup_);
-      autoPopup_ = StartRoutine(OpenMainPopupWhenMapClear());
+      if (CityMapClear()) {
+        superChefUIHandler.TapOnGetStart();
+      } else {
+        autoPopup_ = StartRoutine(OpenMainPopupWhenMapClear());
+      }
     }
   } else {
     StartSuperChefOnBoarding();
