@@ -4,6 +4,7 @@
 #include "events/celebrity_chef_calendar.h"
 #include "events/chef_event_countdown.h"
 #include "events/chef_event_wiring.h"
+#include "events/event_popups.h"
 #include "level/play_mode.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -145,7 +146,12 @@ void QuilloEventMaster::StartQuilloEvent() {
         menu->CurrentStateID() == StateID::CitySelectionState &&
         Global::QuilloEventRunningVersion.Get() != Global::QuilloEventEndedVersion.Get()) {
       quilloEventAutoPopup = true;
-      ui.TapOnGetStart();
+      StopRoutine(autoPopup_);
+      if (CityMapClear()) {
+        quilloEventUIHandler.TapOnGetStart();
+      } else {
+        autoPopup_ = StartRoutine(OpenMainPopupWhenMapClear());
+      }
     }
   } else {
     StartQuilloEventOnBoarding();
@@ -155,6 +161,20 @@ void QuilloEventMaster::StartQuilloEvent() {
     Global::QuilloEventRunningVersion.Set(CelebrityChefVersion(ServerStart(), now));
   StartTimer();
   Save();
+}
+
+// Another popup may stand on the map: the main popup waits for it to close.
+platform::Routine QuilloEventMaster::OpenMainPopupWhenMapClear() {
+  co_await platform::Until([] {
+    MenuSystem* menu = MenuSystem::instance();
+    return CityMapClear() || !menu || menu->CurrentStateID() != StateID::CitySelectionState;
+  });
+  autoPopup_ = {};
+  if (CityMapClear()) {
+    quilloEventUIHandler.TapOnGetStart();
+  } else {
+    quilloEventAutoPopup = false;  // the map was left first: its next visit opens it
+  }
 }
 
 // The chef greets the player on the map, shows her recipe book and points at the event's icon.

@@ -212,10 +212,12 @@ class QuilloEventMaster : public platform::Component {
  private:
   platform::Routine ResetVariableToShowPause();
   platform::Routine QuilloEventTimer();
+  platform::Routine OpenMainPopupWhenMapClear();
   void StartTimer();
   void Save() const;
 
   platform::RoutineId timer_{};
+  platform::RoutineId autoPopup_{};  // the main popup waiting for a clear map
 };
 
 }  // namespace kalvette

@@ -7,6 +7,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "analytics/swrve_manager.h"
+#include "events/event_popups.h"
 #include "events/quillo_event_master.h"
 #include "events/star_collect_stored.h"
 #include "events/star_event_anim.h"
@@ -653,6 +654,8 @@ bool StarCollectEventSystem::ScreenFree() const {
   // Features still switched off (the daily reward, the holiday offers, the seasonal popups) show nothing.
   if (!Global::IsDemoLevelCompleted.Get()) return false;
   if (IsAnyPopupActive() || TutorialStepRunning()) return false;
+  // A chef event's popup opens by itself on the map too: a panel shown now would lie under its dim.
+  if (ChefEventPopupShown()) return false;
   if (MainMenuState* title = MainMenuState::instance()) {
     if (Shown(title->notificationPopUp) || Shown(title->textPopUp)) return false;
   }

@@ -5,6 +5,7 @@
 #include "analytics/analytics_manager.h"
 #include "events/chef_event_countdown.h"
 #include "events/chef_event_wiring.h"
+#include "events/event_popups.h"
 #include "level/play_mode.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -210,7 +211,12 @@ void SuperChefMaster::StartSuperChefEvent() {
         menu->CurrentStateID() == StateID::CitySelectionState && !ladder.Collected(3) &&
         Global::isSuperChefEnabledFromSwrve) {
       SuperChefEventAutoPopup = true;
-      superChefUIHandler.TapOnGetStart();
+      StopRoutine(autoPopup_);
+      if (CityMapClear()) {
+        superChefUIHandler.TapOnGetStart();
+      } else {
+        autoPopup_ = StartRoutine(OpenMainPopupWhenMapClear());
+      }
     }
   } else {
     StartSuperChefOnBoarding();
@@ -221,6 +227,20 @@ void SuperChefMaster::StartSuperChefEvent() {
   if (running <= 3) e_superChef_MilestoneRunning = static_cast<superChef_MilestoneRunning>(running - 1);
   StartTimer();
   Save();
+}
+
+// The files may come in while another popup stands on the map: the main popup waits for it to close.
+platform::Routine SuperChefMaster::OpenMainPopupWhenMapClear() {
+  co_await platform::Until([] {
+    MenuSystem* menu = MenuSystem::instance();
+    return CityMapClear() || !menu || menu->CurrentStateID() != StateID::CitySelectionState;
+  });
+  autoPopup_ = {};
+  if (CityMapClear()) {
+    superChefUIHandler.TapOnGetStart();
+  } else {
+    SuperChefEventAutoPopup = false;  // the map was left first: its next visit opens it
+  }
 }
 
 void SuperChefMaster::StartSuperChefOnBoarding() {

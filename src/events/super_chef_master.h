@@ -234,6 +234,7 @@ class SuperChefMaster : public platform::Component {
  private:
   platform::Routine ResetVariableToShowPause();
   platform::Routine CheckForFilesDownloaded();
+  platform::Routine OpenMainPopupWhenMapClear();
   platform::Routine SuperChefTimer();
   void StartTimer();
   void StartSuperChefOnBoarding();
@@ -241,6 +242,7 @@ class SuperChefMaster : public platform::Component {
 
   platform::RoutineId timer_{};
   platform::RoutineId waitForFiles_{};
+  platform::RoutineId autoPopup_{};  // the main popup waiting for a clear map
 };
 
 // The gate's view of the stored values and the server's clock.

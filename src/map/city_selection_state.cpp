@@ -146,14 +146,10 @@ void CitySelectionState::OnEnter() {
   ShowOnBoarding();
   // The map is never inside an event level.
   if (PlayMode::Current().IsChefEvent()) PlayMode::Enter(PlayModeKind::kCity);
-  if (SuperChefMaster* chef = SuperChefMaster::Instance()) {
-    chef->superChefUIHandler.tapped = false;
-    chef->CheckForSuperChefEvent();
-  }
-  if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) {
-    quillo->quilloEventUIHandler.tapped = false;
-    quillo->CheckForQuilloEvent();
-  }
+  if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->superChefUIHandler.tapped = false;
+  if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) quillo->quilloEventUIHandler.tapped = false;
+  if (chefEventChecks_) StopRoutine(chefEventChecks_);
+  chefEventChecks_ = StartRoutine(CheckChefEvents());
   tourStarted_ = false;
   if (Global::cityID >= 0 && Global::cityID < MapTables::kStreets) {
     Global::allLevelComplete = Global::allLevelComplete || CityProgress::AllComplete(Global::cityID, false);
@@ -199,6 +195,8 @@ void CitySelectionState::OnExit() {
   SetShown(pressAgainToExit, false);
   SetShownWithParent(CityMapScreenCanvas, false);
   if (Shown(allLevelsCompletedPopUp)) ShowPopup(allLevelsCompletedPopUp, false);
+  // A check still waiting belongs to this visit: its popup would open over the next screen.
+  if (chefEventChecks_) StopRoutine(std::exchange(chefEventChecks_, {}));
 }
 
 void CitySelectionState::Update() {

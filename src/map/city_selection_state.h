@@ -228,6 +228,8 @@ class CitySelectionState : public MenuState {
   static bool CloseChefEventPopup();
   // True when no popup lies over the map.
   bool IsAnyPopUpActive() const;
+  // The chef events' checks of a map visit, each once the map is clear (city_map_event_checks.cpp).
+  platform::Routine CheckChefEvents();
   // A street's tour of the map, once a visit, when the map is clear (city_map_guides.cpp).
   void CheckMapTours();
   void TellToursOfCity(int city);
@@ -334,7 +336,8 @@ class CitySelectionState : public MenuState {
   bool enteredOnce_ = false;  // the first entry of this scene's map shows a level-up left pending
   bool tourStarted_ = false;  // a street's map tour started on this visit
   platform::RoutineId bonusTimer_{};
-  platform::RoutineId statScreenWait_{};  // a stat panel waiting for its street's art
+  platform::RoutineId statScreenWait_{};   // a stat panel waiting for its street's art
+  platform::RoutineId chefEventChecks_{};  // this visit's chef event checks, still waiting
 };
 
 }  // namespace kalvette

@@ -403,9 +403,12 @@ TEST_F(ChefChallengeRun, TheMainPopupOpensByItselfOnceARunOfTheGame) {
   SuperChefMaster& chef = *SuperChefMaster::Instance();
   Global::SuperChefBoardingDone.Set(true);
   Global::SuperChefGetStartedClicked.Set(true);
+  // The run's first opening explained the event; the main popup waits for that popup to close.
+  if (Shown(Ui().superChefInfoPopUp)) Tap("SuperChefInfoPopUp/Window/CloseButton");
+  driver.Wait(0.3);
   SuperChefMaster::SuperChefEventAutoPopup = false;
   chef.StartSuperChefEvent();
-  ASSERT_TRUE(Shown(Ui().superChefMainPopup));
+  ASSERT_TRUE(Shown(Ui().superChefMainPopup)) << driver.Tree();
   Tap("SuperChefMainPopup/Window/CloseButton");
   driver.Wait(0.3);
   ASSERT_FALSE(Shown(Ui().superChefMainPopup));
