@@ -105,6 +105,7 @@ double Seconds(std::chrono::steady_clock::time_point from) {
 bool StartWindow(playtest::Driver& driver, const FiguresOptions& options, bool offline) {
   playtest::DriverOptions run;
   run.offline = offline;
+  run.storageAside = true;  // as the game starts
   run.window = true;
   run.size = {options.width, options.height};
   std::string error;

@@ -122,58 +122,83 @@ void InstallFrameHooks() {
   }
 }
 
-// The local file storage serves the street art this build baked.
-void StoreStreetArt(const std::filesystem::path& filesDir) {
-  std::vector<sandbox::StoredBundle> bundles;
+// What the local file storage serves, found on the main thread (the
+// resources, the clock and the stand-ins are the frame's), written aside.
+struct StorageFill {
+  std::filesystem::path filesDir;
+  std::vector<sandbox::StoredBundle> bundles;  // the street art this build baked
+  std::optional<std::filesystem::path> starHaul, welfare, social;
+  platform::DateTime now;
+  std::vector<sandbox::SocialFriend> friends;
+  std::filesystem::path xpFile;  // the built-in experience tables, version 1
+  std::string xpTables, quests, chefLevels, chefRows;
+};
+
+StorageFill FindStorageFill(sandbox::Sandbox& sandbox, const std::filesystem::path& filesDir) {
+  StorageFill f{.filesDir = filesDir};
   for (int city = 0; city < Game::kSlots; ++city) {
     if (!Game::HasBundle(city)) continue;
     auto built = platform::Resources::Find("bundles/streets/" + Game::StreetArtName(city) + ".kvb");
-    if (built) bundles.push_back({"Kalvette/Bundles/" + Game::BundleFileName(city), *built});
+    if (built) f.bundles.push_back({"Kalvette/Bundles/" + Game::BundleFileName(city), *built});
   }
-  if (platform::Status s = sandbox::StoreBundles(filesDir, bundles); !s) {
-    platform::LogWarning("the street art cannot be served: {}", s.Error());
-  }
-}
-
-// The local file storage serves the star haul's document and art for the calendar's editions.
-void StoreStarHaulFiles(const std::filesystem::path& filesDir) {
-  auto built = platform::Resources::Find("bundles/star_haul.kvb");
-  if (!built) return platform::LogWarning("the star haul's art was not built");
-  const platform::DateTime now = platform::Services::Clock().LocalNow();
-  if (platform::Status s = sandbox::StoreStarCollectFiles(filesDir, *built, now); !s) {
-    platform::LogWarning("the star haul's files cannot be served: {}", s.Error());
-  }
-}
-
-// The local file storage serves the pictures of the partner's welfare panels.
-void StoreWelfarePictures(const std::filesystem::path& filesDir) {
-  auto built = platform::Resources::Find("bundles/welfare.kvb");
-  if (!built) return platform::LogWarning("the welfare pictures were not built");
-  if (platform::Status s = sandbox::StoreWelfarePictures(filesDir, *built); !s) {
-    platform::LogWarning("the welfare pictures cannot be served: {}", s.Error());
-  }
-}
-
-// The local file storage serves the social stand-in's friends' pictures.
-void StoreFriendPictures(sandbox::Sandbox& sandbox, const std::filesystem::path& filesDir, std::string base) {
-  auto built = platform::Resources::Find("bundles/social.kvb");
-  if (!built) return platform::LogWarning("the friends' pictures were not built");
-  const std::string folder = std::string(sandbox::kStoragePrefix.substr(1)) + "social";
-  if (platform::Status s = sandbox.Social().StorePictures(filesDir / folder, *built); !s)
-    return platform::LogWarning("the friends' pictures cannot be served: {}", s.Error());
-  while (!base.empty() && base.back() == '/') base.pop_back();
-  sandbox.Social().SetPictureBase(base + std::string(sandbox::kStoragePrefix) + "social/");
+  f.starHaul = platform::Resources::Find("bundles/star_haul.kvb");
+  f.welfare = platform::Resources::Find("bundles/welfare.kvb");
+  f.social = platform::Resources::Find("bundles/social.kvb");
+  f.now = platform::Services::Clock().LocalNow();
+  f.friends = sandbox.Social().EveryFriend();
+  f.xpFile = filesDir / XpDocumentPath(1);
+  f.xpTables = BuiltInXpDocument();
+  f.quests = platform::Resources::ReadText(DailyQuestServerHandler::kShippedResource).value_or("");
+  f.chefLevels = platform::Resources::ReadText("levels/SuperChef.json").value_or("");
+  f.chefRows = platform::Resources::ReadText("data/SuperChefVarientData.json").value_or("");
+  return f;
 }
 
 // The local file storage starts with the built-in experience tables as version 1.
-void StoreXpTables(const std::filesystem::path& filesDir) {
-  const std::filesystem::path file = filesDir / XpDocumentPath(1);
+void StoreXpTables(const std::filesystem::path& file, std::string_view tables) {
   std::error_code ec;
   if (std::filesystem::exists(file, ec)) return;
   std::filesystem::create_directories(file.parent_path(), ec);
-  if (platform::Status s = platform::WriteFileAtomic(file, std::string_view(BuiltInXpDocument())); !s) {
+  if (platform::Status s = platform::WriteFileAtomic(file, tables); !s) {
     platform::LogWarning("the experience tables cannot be served: {}", s.Error());
   }
+}
+
+void Warn(const platform::Status& s, std::string_view what) {
+  if (!s) platform::LogWarning("{} cannot be served: {}", what, s.Error());
+}
+
+// Writes the storage's files; runs off the main thread, touching only what `f` holds.
+void FillStorage(const StorageFill& f) {
+  Warn(sandbox::StoreBundles(f.filesDir, f.bundles), "the street art");
+  StoreXpTables(f.xpFile, f.xpTables);
+  if (f.starHaul) {
+    Warn(sandbox::StoreStarCollectFiles(f.filesDir, *f.starHaul, f.now), "the star haul's files");
+  } else {
+    platform::LogWarning("the star haul's art was not built");
+  }
+  if (f.welfare) {
+    Warn(sandbox::StoreWelfarePictures(f.filesDir, *f.welfare), "the welfare pictures");
+  } else {
+    platform::LogWarning("the welfare pictures were not built");
+  }
+  if (f.social) {
+    const std::string folder = std::string(sandbox::kStoragePrefix.substr(1)) + "social";
+    Warn(sandbox::SocialStandIn::StorePictures(f.filesDir / folder, *f.social, f.friends), "the friends' pictures");
+  } else {
+    platform::LogWarning("the friends' pictures were not built");
+  }
+  Warn(sandbox::StoreQuestDocuments(f.filesDir, f.quests), "the quest documents");
+  Warn(sandbox::StoreChefChallengeDocuments(f.filesDir, f.chefLevels, f.chefRows), "the chef challenge's documents");
+}
+
+// The local file storage's files are written beside the first frames: a new
+// player's start would otherwise wait about a second for the disk and the
+// pictures' encoding. Until they are written, the storage holds its requests.
+void FillStorageAside(sandbox::Sandbox& sandbox, const std::filesystem::path& filesDir, std::string base) {
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  sandbox.Social().SetPictureBase(base + std::string(sandbox::kStoragePrefix) + "social/");
+  sandbox.FillStorageAside([fill = FindStorageFill(sandbox, filesDir)] { FillStorage(fill); });
 }
 
 // The accounts whose local copy of the save lies in the data folder, newest
@@ -222,18 +247,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   }
   if (so.runServer) {
     r.serverUrl = *url;
-    StoreStreetArt(data / "sandbox" / "files");
-    StoreXpTables(data / "sandbox" / "files");
-    StoreStarHaulFiles(data / "sandbox" / "files");
-    StoreWelfarePictures(data / "sandbox" / "files");
-    StoreFriendPictures(*r.sandbox, data / "sandbox" / "files", r.serverUrl);
-    const std::string quests = platform::Resources::ReadText(DailyQuestServerHandler::kShippedResource).value_or("");
-    if (platform::Status s = sandbox::StoreQuestDocuments(data / "sandbox" / "files", quests); !s)
-      platform::LogWarning("the quest documents cannot be served: {}", s.Error());
-    const std::string chefLevels = platform::Resources::ReadText("levels/SuperChef.json").value_or("");
-    const std::string chefRows = platform::Resources::ReadText("data/SuperChefVarientData.json").value_or("");
-    if (platform::Status s = sandbox::StoreChefChallengeDocuments(data / "sandbox" / "files", chefLevels, chefRows); !s)
-      platform::LogWarning("the chef challenge's documents cannot be served: {}", s.Error());
+    FillStorageAside(*r.sandbox, data / "sandbox" / "files", r.serverUrl);
   }
   ConnectDeviceStandIns(*r.sandbox);
   while (!r.serverUrl.empty() && r.serverUrl.back() == '/') r.serverUrl.pop_back();

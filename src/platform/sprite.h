@@ -44,6 +44,10 @@ class SpriteSheet {
   // Reads the atlas description and its pages; error text on failure. A
   // bundle file already loaded and still held gives the same sheet.
   static std::shared_ptr<SpriteSheet> Load(const std::string& bundlePath, std::string* error);
+  // A sheet of its own, its pages decoded at once and kept as pixels, for a
+  // thread other than the frame's: shared with no part of the game, and no
+  // frame lets its pixels go while that thread reads them.
+  static std::shared_ptr<SpriteSheet> LoadForWorker(const std::string& bundlePath, std::string* error);
   static std::shared_ptr<SpriteSheet> FromAtlas(std::string_view atlasJson,
                                                 const std::vector<std::shared_ptr<Texture>>& pages, std::string* error);
 
@@ -51,7 +55,9 @@ class SpriteSheet {
   const std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& All() const { return sprites_; }
 
  private:
-  static std::shared_ptr<SpriteSheet> Read(const std::string& bundlePath, std::string* error);
+  enum class Pages { kOnFirstUse, kDecodedNow };
+  static std::shared_ptr<SpriteSheet> Read(const std::string& bundlePath, std::string* error,
+                                           Pages pages = Pages::kOnFirstUse);
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
 };
 

@@ -54,7 +54,11 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Load(const std::string& bundlePath, st
   return sheet;
 }
 
-std::shared_ptr<SpriteSheet> SpriteSheet::Read(const std::string& bundlePath, std::string* error) {
+std::shared_ptr<SpriteSheet> SpriteSheet::LoadForWorker(const std::string& bundlePath, std::string* error) {
+  return Read(bundlePath, error, Pages::kDecodedNow);
+}
+
+std::shared_ptr<SpriteSheet> SpriteSheet::Read(const std::string& bundlePath, std::string* error, Pages kind) {
   auto fail = [&](const std::string& why) -> std::shared_ptr<SpriteSheet> {
     if (error) *error = bundlePath + ": " + why;
     return nullptr;
@@ -75,9 +79,10 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Read(const std::string& bundlePath, st
     auto png = bundle->Read(name.get<std::string>());
     if (!png) return fail(png.Error());
     names.push_back(name.get<std::string>());
-    decoding.push_back(std::async(
-        std::launch::async,
-        [bytes = std::move(*png), label = bundlePath + "/" + names.back()] { return Texture::FromPng(bytes, label); }));
+    decoding.push_back(
+        std::async(std::launch::async, [bytes = std::move(*png), label = bundlePath + "/" + names.back(), kind] {
+          return kind == Pages::kDecodedNow ? Texture::DecodedFromPng(bytes, label) : Texture::FromPng(bytes, label);
+        }));
   }
   std::vector<std::shared_ptr<Texture>> pages;
   pages.reserve(decoding.size());

@@ -261,6 +261,23 @@ std::shared_ptr<Texture> Texture::FromPng(std::span<const std::uint8_t> png, std
   return t;
 }
 
+std::shared_ptr<Texture> Texture::DecodedFromPng(std::span<const std::uint8_t> png, std::string name) {
+  auto size = PngSize(png);
+  if (!size) {
+    LogError("cannot decode picture {}: not a PNG", name);
+    return nullptr;
+  }
+  std::unique_ptr<std::uint8_t[]> pixels = DecodePng(png, size->first, size->second, name);
+  if (!pixels) return nullptr;
+  std::shared_ptr<Texture> t(new Texture());
+  t->width_ = size->first;
+  t->height_ = size->second;
+  t->name_ = std::move(name);
+  t->pixels_ = std::move(pixels);
+  t->revision_ = 1;
+  return t;
+}
+
 const std::uint8_t* Texture::Pixels() const {
   if (preparing_.valid()) preparing_.wait();
   EnsurePixels();

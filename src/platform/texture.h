@@ -24,6 +24,10 @@ class Texture {
                                              std::string name = {});
   // A PNG held in memory; null when it is not one. Decoded when first needed.
   static std::shared_ptr<Texture> FromPng(std::span<const std::uint8_t> png, std::string name = {});
+  // A PNG decoded now, its pixels kept and the PNG dropped: nothing the frame
+  // does lets such pixels go, so a thread other than the frame's may read them.
+  // Null when it does not decode.
+  static std::shared_ptr<Texture> DecodedFromPng(std::span<const std::uint8_t> png, std::string name = {});
   ~Texture();
 
   int Width() const { return width_; }

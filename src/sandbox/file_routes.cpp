@@ -25,7 +25,9 @@ std::string ContentType(const std::filesystem::path& file) {
 
 void AddFileRoutes(httplib::Server& http, ServerParts& parts) {
   std::filesystem::path root = parts.settings.filesDir;
-  http.Get(std::string(kStoragePrefix) + ".*", [root](const httplib::Request& req, httplib::Response& res) {
+  StorageGate* gate = &parts.storage;
+  http.Get(std::string(kStoragePrefix) + ".*", [root, gate](const httplib::Request& req, httplib::Response& res) {
+    gate->Wait();
     StorageFile found = FindStorageFile(root, req.path, req.target);
     if (found.result == StorageLookup::kRefused) {
       SandboxWarning("refused the storage path {}", req.target);

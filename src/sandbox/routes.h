@@ -12,6 +12,7 @@
 #include "sandbox/faults.h"
 #include "sandbox/order_book.h"
 #include "sandbox/server.h"
+#include "sandbox/storage_gate.h"
 #include "sandbox/switch_file.h"
 
 namespace sandbox {
@@ -23,6 +24,7 @@ struct ServerParts {
   AnalyticsLog& analytics;
   FaultSwitch& faults;
   OrderBook& orders;
+  StorageGate& storage;              // Readers of the file storage wait on it.
   std::function<void(int ms)> wait;  // Sleeps, but ends early when the server stops.
 };
 

@@ -1,6 +1,8 @@
 #include "sandbox/sandbox.h"
 
 #include "sandbox/order_book.h"
+#include "sandbox/sandbox_log.h"
+#include "sandbox/storage_gate.h"
 
 namespace sandbox {
 
@@ -39,7 +41,31 @@ platform::Result<std::string> Sandbox::Start(const std::filesystem::path& dataDi
 }
 
 void Sandbox::Stop() {
+  WaitForStorage();
   if (server_) server_->Stop();
+}
+
+void Sandbox::FillStorageAside(std::function<void()> fill) {
+  if (!server_) return;
+  WaitForStorage();
+  StorageGate& gate = server_->Storage();
+  gate.Close();
+  filling_ = std::thread([fill = std::move(fill), &gate] {
+    // The gate opens whatever the filling does, or the storage's requests would wait for good.
+    struct Opens {
+      StorageGate& gate;
+      ~Opens() { gate.Open(); }
+    } opens{gate};
+    try {
+      fill();
+    } catch (const std::exception& e) {
+      SandboxWarning("filling the file storage failed: {}", e.what());
+    }
+  });
+}
+
+void Sandbox::WaitForStorage() {
+  if (filling_.joinable()) filling_.join();
 }
 
 }  // namespace sandbox

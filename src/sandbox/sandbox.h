@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/result.h"
@@ -47,7 +48,16 @@ class Sandbox {
   // Starts everything with its data in `dataDir` (created when missing) and
   // gives the server's base URL, empty when no server runs.
   platform::Result<std::string> Start(const std::filesystem::path& dataDir, const SandboxOptions& options = {});
+  // Waits for the storage's filling, then stops the server.
   void Stop();
+
+  // Runs `fill`, which writes the server's file storage, on a thread of its
+  // own, so that the game's start need not wait for the disk; the storage's
+  // routes hold their requests until it is done. One filling at a time: a
+  // second waits for the first. Runs nothing without a server.
+  void FillStorageAside(std::function<void()> fill);
+  // Returns once the storage's filling (if any) is done.
+  void WaitForStorage();
 
   // Valid after a successful Start; the server only when it runs.
   Server& GetServer() { return *server_; }
@@ -64,6 +74,7 @@ class Sandbox {
   std::unique_ptr<NativeBridge> native_;
   std::unique_ptr<GameServices> services_;
   std::unique_ptr<SocialStandIn> social_;
+  std::thread filling_;
 };
 
 }  // namespace sandbox

@@ -50,7 +50,7 @@ struct Server::Impl {
         welfare(settings.dataDir / "welfare.json"),
         switches(settings.dataDir),
         analytics(settings.dataDir, settings.analyticsLogBytes),
-        parts{settings, *accounts, switches, analytics, faults, *orders, [this](int ms) { Wait(ms); }} {}
+        parts{settings, *accounts, switches, analytics, faults, *orders, storage, [this](int ms) { Wait(ms); }} {}
 
   void Wait(int ms) {
     std::unique_lock lock(mutex);
@@ -64,6 +64,7 @@ struct Server::Impl {
   SwitchFile switches;
   AnalyticsLog analytics;
   FaultSwitch faults;
+  StorageGate storage;
   ServerParts parts;
   httplib::Server http;
   std::thread listener;
@@ -136,6 +137,7 @@ int Server::SavesStored() const { return impl_->accounts->Stored(); }
 OrderBook& Server::Orders() { return *impl_->orders; }
 WelfareBook& Server::Welfare() { return impl_->welfare; }
 SwitchFile& Server::Switches() { return impl_->switches; }
+StorageGate& Server::Storage() { return impl_->storage; }
 
 void Server::Stop() {
   if (!impl_->listener.joinable()) return;

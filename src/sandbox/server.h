@@ -17,6 +17,7 @@
 namespace sandbox {
 
 class OrderBook;
+class StorageGate;
 
 class WelfareBook;
 class SwitchFile;
@@ -61,6 +62,8 @@ class Server {
   WelfareBook& Welfare();
   // The remote switches, and the in-app message the service shows.
   SwitchFile& Switches();
+  // Closed while the file storage is being filled: its routes wait for it.
+  StorageGate& Storage();
 
   // Stops listening and waits for the requests in hand; later calls do nothing.
   void Stop();

@@ -20,15 +20,15 @@ SocialStandIn::SocialStandIn()
 
 void SocialStandIn::SetPictureBase(std::string base) { pictureBase_ = std::move(base); }
 
-platform::Status SocialStandIn::StorePictures(const std::filesystem::path& folder,
-                                              const std::filesystem::path& bundle) const {
+platform::Status SocialStandIn::StorePictures(const std::filesystem::path& folder, const std::filesystem::path& bundle,
+                                              const std::vector<SocialFriend>& friends) {
   std::string error;
-  std::shared_ptr<platform::SpriteSheet> sheet = platform::SpriteSheet::Load(bundle.string(), &error);
+  std::shared_ptr<platform::SpriteSheet> sheet = platform::SpriteSheet::LoadForWorker(bundle.string(), &error);
   if (!sheet) return platform::Status::Failure("the friends' art cannot be read: " + error);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) return platform::Status::Failure("cannot create " + folder.string() + ": " + ec.message());
-  for (const SocialFriend& f : friends_) {
+  for (const SocialFriend& f : friends) {
     if (platform::Status s = CutSpriteToPng(*sheet, "FriendAvatar" + f.id, folder / (f.id + ".png")); !s) return s;
   }
   return platform::Status::Success();

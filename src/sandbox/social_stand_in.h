@@ -45,9 +45,10 @@ class SocialStandIn {
   void SetFriends(std::vector<SocialFriend> friends) { friends_ = std::move(friends); }
   // Where the friends' pictures are served: "<base><id>.png".
   void SetPictureBase(std::string base);
-  // Writes each friend's picture, cut from the social art `bundle`, as
-  // "<folder>/<id>.png" for the file storage to serve.
-  platform::Status StorePictures(const std::filesystem::path& folder, const std::filesystem::path& bundle) const;
+  // Writes each of `friends`' pictures, cut from the social art `bundle`, as
+  // "<folder>/<id>.png" for the file storage to serve. Safe on a thread of its own.
+  static platform::Status StorePictures(const std::filesystem::path& folder, const std::filesystem::path& bundle,
+                                        const std::vector<SocialFriend>& friends);
 
   void LogIn(LoginDone done);
   // Hands over the answers due; a login is answered on the poll after it was asked.
@@ -56,6 +57,8 @@ class SocialStandIn {
   bool LoggedIn() const { return loggedIn_; }
   int Logins() const { return logins_; }
   std::vector<SocialFriend> Friends() const;
+  // Every friend, logged in or not: whose pictures the storage serves.
+  const std::vector<SocialFriend>& EveryFriend() const { return friends_; }
 
  private:
   Answer answer_ = Answer::kAccept;

@@ -65,7 +65,7 @@ platform::Status CutSpriteToPng(const platform::SpriteSheet& sheet, std::string_
 
 platform::Status StoreWelfarePictures(const std::filesystem::path& filesDir, const std::filesystem::path& bundle) {
   std::string error;
-  std::shared_ptr<platform::SpriteSheet> sheet = platform::SpriteSheet::Load(bundle.string(), &error);
+  std::shared_ptr<platform::SpriteSheet> sheet = platform::SpriteSheet::LoadForWorker(bundle.string(), &error);
   if (!sheet) return platform::Status::Failure("the welfare art cannot be read: " + error);
   const std::filesystem::path folder = WelfarePictureFolder(filesDir);
   std::error_code ec;

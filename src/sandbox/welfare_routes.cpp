@@ -346,8 +346,11 @@ void AddWelfareRoutes(httplib::Server& http, ServerParts& parts, WelfareBook& bo
   http.Post("/api/orderTotal/get", bind(MailboxRecord));
   http.Post("/api/orderTotal/updateStauts", bind(MailboxReceived));
   std::filesystem::path pictures = WelfarePictureFolder(parts.settings.filesDir);
-  http.Get(R"(/welfare/img/([a-z0-9_]+)\.png)",
-           [pictures](const httplib::Request& req, httplib::Response& res) { PanelPicture(req, res, pictures); });
+  StorageGate* gate = &parts.storage;
+  http.Get(R"(/welfare/img/([a-z0-9_]+)\.png)", [pictures, gate](const httplib::Request& req, httplib::Response& res) {
+    gate->Wait();
+    PanelPicture(req, res, pictures);
+  });
 }
 
 std::filesystem::path WelfarePictureFolder(const std::filesystem::path& filesDir) { return filesDir / "welfare"; }

@@ -16,6 +16,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/ui_selectable.h"
+#include "sandbox/sandbox.h"
 #include "services/cust_support.h"
 #include "shell/localization.h"
 #include "shell/localization_languages.h"
@@ -107,6 +108,9 @@ bool Driver::Start(const DriverOptions& options, std::string* error) {
   kalvette::CustSupport::grantOnEntry = options.firstStartGrant;
   if (!kalvette::Runtime::Boot(run, error)) return false;
   started_ = true;
+  if (sandbox::Sandbox* local = kalvette::Runtime::LocalSandbox(); local && !options.storageAside) {
+    local->WaitForStorage();
+  }
   if (options.streetArtAtHand) HandInStreetArt();
   if (!options.language.empty()) {
     // As if the player had chosen it: stored for the screens and the text tables.

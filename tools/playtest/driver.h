@@ -37,6 +37,10 @@ struct DriverOptions {
   // The one-time grant of a new account on its first calm screen. Off, so that
   // runs start from a known purse; on for runs that look at the grant itself.
   bool firstStartGrant = false;
+  // The local server's files written beside the first frames, as the game
+  // does. Off, so that a run's requests never race the filling; on for the
+  // first frame's benchmark.
+  bool storageAside = false;
 };
 
 class Driver {
