@@ -12,8 +12,8 @@
 #include "map/map_tables.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
-#include "shell/sound_state.h"
 #include "shell/menu_system_nodes.h"
+#include "shell/sound_state.h"
 #include "startup/google_play_services.h"
 #include "state/city_arrays.h"
 #include "state/run_context.h"
@@ -45,8 +45,9 @@ int PlayableLastCity() {
 
 // A chef event that runs on the street played last takes the shortcut's tap.
 bool OpenedChefEventOf(int city) {
-  if (QuilloEventMaster* quillo = QuilloEventMaster::Instance();
-      quillo && Global::QuilloEventCityIDFromServer.Get() == city && QuilloEventMaster::IsQuilloEventActivatedForplayer()) {
+  if (QuilloEventMaster* quillo = QuilloEventMaster::Instance(); quillo &&
+                                                                 Global::QuilloEventCityIDFromServer.Get() == city &&
+                                                                 QuilloEventMaster::IsQuilloEventActivatedForplayer()) {
     quillo->quilloEventUIHandler.TapOnGetStart();
     return true;
   }
@@ -85,9 +86,9 @@ void CitySelectionState::LastPlayedCityNavigationButton() {
   }
   // The street's own play, unless its bought-in challenge is what the player comes back to.
   const int challenge = Global::cityIDForEnableChallenge.Get();
-  isPlayButtonClicked = !(challenge == city && challenge >= 0 &&
-                          Global::isChallengeEnabled[static_cast<std::size_t>(challenge)] &&
-                          MenuSystem::CheckInternetConnection());
+  isPlayButtonClicked =
+      !(challenge == city && challenge >= 0 && Global::isChallengeEnabled[static_cast<std::size_t>(challenge)] &&
+        MenuSystem::CheckInternetConnection());
   SetStatScreen(city);
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::shortcut_play_button_tapped);
 }

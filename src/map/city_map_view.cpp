@@ -99,14 +99,12 @@ CityCard AddCityCard(CitySelectionState& s, platform::Node& grid, int city) {
 void AddNavigationButton(platform::Node& screen, CitySelectionState& s) {
   platform::UiRect& shortcut = kit::AddRect(screen, "NavigationButton", kBottom, {150, 10}, {300, 92});
   for (int city = 0; city < MapTables::kStreets; ++city) {
-    platform::UiRect& shop =
-        kit::AddRect(shortcut.node(), "Street" + std::to_string(city), kLeft, {0, 0}, {92, 80});
+    platform::UiRect& shop = kit::AddRect(shortcut.node(), "Street" + std::to_string(city), kLeft, {0, 0}, {92, 80});
     kit::AddImage(shop.node(), "StreetShop" + std::to_string(city)).preserveAspect = true;
     shop.node().SetActive(false);
     s.navigationButtonItemObjects.push_back(RefTo(shop.node()));
   }
-  kit::Button play =
-      Go(shortcut.node(), "Continue_Button", "play", kRight, {0, 0}, kit::ButtonKind::kGo, {200, 88});
+  kit::Button play = Go(shortcut.node(), "Continue_Button", "play", kRight, {0, 0}, kit::ButtonKind::kGo, {200, 88});
   Bind(s, play.button, &CitySelectionState::LastPlayedCityNavigationButton);
   shortcut.node().SetActive(false);
   s.navigationButton = RefTo(shortcut.node());

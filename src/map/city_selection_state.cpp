@@ -432,17 +432,21 @@ void CitySelectionState::RefreshStatScreen(int city) {
   Global::latestLevelUnlocked[city] = counts.levelsWithStars + 1;
   UpgradeManager::CalculateProgressForAll();
   UpgradeManager::CalculateUpgradeAffected();
-  if (platform::UiImage* bar = stats.kitchenBar.Get()) bar->fillAmount = Share(UpgradeManager::currentFoodUpgradeProgress);
+  if (platform::UiImage* bar = stats.kitchenBar.Get())
+    bar->fillAmount = Share(UpgradeManager::currentFoodUpgradeProgress);
   SetText(stats.kitchenText, Percent(UpgradeManager::currentFoodUpgradeProgress));
   if (platform::UiImage* bar = stats.exteriorBar.Get())
     bar->fillAmount = Share(UpgradeManager::interiorCurrentUpgradeProgress);
   SetText(stats.exteriorText, Percent(UpgradeManager::interiorCurrentUpgradeProgress));
   CustomAchievementsManager::LoadCustomAchievements();
-  const std::array<float, StatScreen::kShares> shares = {
-      UpgradeManager::currentPriceIncreasedProgress, UpgradeManager::currentTimeDecreasedProgress,
-      MissionShare(city),                           CustomAchievementsManager::achievementCompletedProgress,
-      UpgradeManager::currentExtraCustomerProgress, UpgradeManager::currentWaitTimeProgress,
-      UpgradeManager::currentTipTimeProgress,       UpgradeManager::currentTipAmountProgress};
+  const std::array<float, StatScreen::kShares> shares = {UpgradeManager::currentPriceIncreasedProgress,
+                                                         UpgradeManager::currentTimeDecreasedProgress,
+                                                         MissionShare(city),
+                                                         CustomAchievementsManager::achievementCompletedProgress,
+                                                         UpgradeManager::currentExtraCustomerProgress,
+                                                         UpgradeManager::currentWaitTimeProgress,
+                                                         UpgradeManager::currentTipTimeProgress,
+                                                         UpgradeManager::currentTipAmountProgress};
   for (std::size_t i = 0; i < shares.size(); ++i) {
     if (platform::UiImage* bar = stats.shareBars[i].Get()) bar->fillAmount = Share(shares[i]);
     SetText(stats.shareTexts[i], Percent(shares[i]));

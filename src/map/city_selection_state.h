@@ -54,7 +54,16 @@ struct StatScreen {
   platform::Ref<platform::UiLabel> exteriorText;
   // What the upgrades bought so far give, each as a share of the most they can give,
   // and how many of the street's missions and of all goals are done.
-  enum Share { kPriceIncrease, kTimeDecrease, kMissions, kAchievements, kExtraCustomer, kWaitTime, kTipTime, kTipAmount };
+  enum Share {
+    kPriceIncrease,
+    kTimeDecrease,
+    kMissions,
+    kAchievements,
+    kExtraCustomer,
+    kWaitTime,
+    kTipTime,
+    kTipAmount
+  };
   static constexpr int kShares = 8;
   std::array<platform::Ref<platform::UiImage>, kShares> shareBars;
   std::array<platform::Ref<platform::UiLabel>, kShares> shareTexts;
@@ -205,6 +214,8 @@ class CitySelectionState : public MenuState {
   std::vector<platform::Ref<platform::Node>> navigationButtonItemObjects;
   // The shortcut's tap: the street's stat screen, or the chef event that runs there.
   void LastPlayedCityNavigationButton();
+  // Shown on entering, while switched on, once a street was played.
+  void ShowNavigationButton();
 
   // --- the casino's ship (city_map_casino.cpp) ---
   CruiseRoyale cruise;
@@ -338,7 +349,6 @@ class CitySelectionState : public MenuState {
 
  private:
   void ShowPopup(platform::Ref<platform::Node>& popup, bool show);
-  void ShowNavigationButton();
   void ReportPlatformLoginOnce();
   void RefreshStatScreen(int city);
   void DisplayStatScreen(int city);

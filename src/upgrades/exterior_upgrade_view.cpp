@@ -364,7 +364,8 @@ void FillItemInfo(InfoNodes& info) {
        look ? Picture(*look, look->Picture(row.name, std::clamp(maxed ? level : level + 1, 1, 3))) : nullptr);
   for (std::size_t p = 0; p < info.pips.size(); ++p) {
     info.pips[p]->node().SetActive(static_cast<int>(p) < row.maxUpgradeLevel);
-    kit::SetSprite(*info.pips[p], kit::IconSprite(static_cast<int>(p) < level ? kit::Icon::kStar : kit::Icon::kStarUnlit));
+    kit::SetSprite(*info.pips[p],
+                   kit::IconSprite(static_cast<int>(p) < level ? kit::Icon::kStar : kit::Icon::kStarUnlit));
   }
   info.maxed->SetActive(maxed);
   info.xp->text = std::to_string(At(row.xpRewarded, maxed ? level : level + 1));
@@ -431,11 +432,10 @@ void AddItemInfoPopup(platform::Scene& scene, ExteriorUpgradeState& screen, View
   constexpr const char* kBonusKeys[] = {"upgBarCustomers", "upgBarWait", "upgBarTipTime", "upgBarTip"};
   for (std::size_t b = 0; b < info->bars.size(); ++b) {
     const float y = -14 - 84.f * static_cast<float>(b);
-    platform::UiRect& line = kit::AddRect(page, std::string("Bonus") + std::to_string(b), kTopRight, {-20, y},
-                                          {390, 80});
-    platform::UiLabel& label =
-        kit::AddLabel(kit::AddRect(line.node(), "Name", kTop, {0, 0}, {390, 34}).node(), "Label", "",
-                      kit::TextRole::kBody);
+    platform::UiRect& line =
+        kit::AddRect(page, std::string("Bonus") + std::to_string(b), kTopRight, {-20, y}, {390, 80});
+    platform::UiLabel& label = kit::AddLabel(kit::AddRect(line.node(), "Name", kTop, {0, 0}, {390, 34}).node(), "Label",
+                                             "", kit::TextRole::kBody);
     label.style.alignment = platform::UiAlign::kLeft;
     label.style.shrinkToFit = true;
     TitleLinks::LocalizeLabel(label, kBonusKeys[b]);
