@@ -137,6 +137,7 @@ TEST_F(MapScreens, TheStatScreensUpgradeButtonsSayWhichUpgradeScreenThePlayerWen
     ClearProgress();
     Start("MainMenu");
     driver.Wait(1.0);
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());  // the upgrade rows behind the two buttons
     Tap("City_1");
     driver.Wait(0.5);
     Tap(button);

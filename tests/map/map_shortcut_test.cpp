@@ -37,7 +37,7 @@ class MapShortcut : public ShellTest {
 
 TEST_F(MapShortcut, TheShortcutOpensTheStreetPlayedLastAndItsPlayLeadsToTheLevelMap) {
   OpenMap(true, 0);
-  ASSERT_TRUE(Visible("NavigationButton")) << driver.Tree();
+  ASSERT_TRUE(Visible("NavigationButton/Continue_Button")) << driver.Tree();
   EXPECT_TRUE(Visible("NavigationButton/Street0")) << "the button shows the street it leads to";
   EXPECT_FALSE(Visible("NavigationButton/Street1"));
   CitySelectionState::isPlayButtonClicked = false;
@@ -70,7 +70,7 @@ TEST_F(MapShortcut, TheShortcutShowsOnlyWithItsSwitchAndAStreetPlayedAndFallsBac
     ResetRun();
     Global::citiesUnlocked = {};
     OpenMap(c.switchedOn, c.lastPlayed);
-    EXPECT_EQ(Visible("NavigationButton"), c.shown);
+    EXPECT_EQ(Visible("NavigationButton/Continue_Button"), c.shown);
     EXPECT_EQ(CitySelectionState::LastPlayedCityID.Get(), c.leadsTo);
     if (c.shown) EXPECT_TRUE(Visible("NavigationButton/Street" + std::to_string(c.leadsTo)));
   }

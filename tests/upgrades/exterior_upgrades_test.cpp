@@ -9,6 +9,7 @@
 #include "state/analytics_context.h"
 #include "state/session_state.h"
 #include "state/stored_upgrades.h"
+#include "upgrades/exterior_upgrade_state.h"
 #include "upgrades/upgrade_fixture.h"
 #include "upgrades/upgrade_purchase.h"
 
@@ -226,9 +227,12 @@ TEST_F(ExteriorUpgradeTest, TheInfoPopupShowsTheFourBonusesNowAndAfterTheNextLev
   Tap("ExtCard_1/Detail/InfoButton");
   driver.Wait(0.4);
   ASSERT_TRUE(Visible("ItemInfoPopUp/Window")) << driver.Tree();
+  // A bar at nothing draws no fill, so the fills are read from the popup itself.
+  ExteriorUpgradeState* screen = ExteriorUpgradeState::instance();
+  ASSERT_TRUE(screen && screen->itemInfoPopUp);
   auto fill = [&](int bar, const char* which) {
-    const platform::Node* n =
-        driver.Find("ItemInfoPopUp/Window/Content/Bonus" + std::to_string(bar) + "/Bar/FillArea/" + which);
+    platform::Node* row = screen->itemInfoPopUp->FindDeep("Bonus" + std::to_string(bar));
+    platform::Node* n = row ? row->FindDeep(which) : nullptr;
     const auto* image = n ? n->GetComponent<platform::UiImage>() : nullptr;
     return image ? image->fillAmount : -1.f;
   };
@@ -244,7 +248,7 @@ TEST_F(ExteriorUpgradeTest, TheInfoPopupShowsTheFourBonusesNowAndAfterTheNextLev
   driver.Back();
   driver.Frames(2);
   EXPECT_FALSE(Visible("ItemInfoPopUp/Window"));
-  EXPECT_TRUE(Visible("ExtCard_1/Detail")) << "the back key closed the popup only";
+  EXPECT_EQ(screen->itemSelected, 1) << "the back key closed the popup only";
   EXPECT_EQ(Current(), StateID::ExteriorUpgradeState);
   Tap("ExtCard_1/Detail/InfoButton");
   driver.Wait(0.4);
