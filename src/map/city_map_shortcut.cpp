@@ -3,6 +3,7 @@
 // the map keeps no such button; with no street played yet it stays hidden.
 
 #include <algorithm>
+#include <utility>
 
 #include "analytics/analytics_manager.h"
 #include "analytics/swrve_manager.h"
@@ -10,6 +11,7 @@
 #include "events/super_chef_master.h"
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
+#include "platform/ui_rect.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
@@ -61,8 +63,23 @@ bool OpenedChefEventOf(int city) {
 
 }  // namespace
 
+// The cook-off's two buttons share the corner with the shortcut: they stand above it while it shows.
+void CitySelectionState::LiftChallengeButtons(bool lifted) {
+  constexpr float kShortcutRow = 118;
+  constexpr std::pair<platform::Ref<platform::Node> ChallengePopups::*, float> kRows[] = {
+      {&ChallengePopups::shortcut, 12}, {&ChallengePopups::announcementButton, 130}};
+  for (auto [button, y] : kRows) {
+    platform::Node* node = (challenge.*button).Get();
+    if (auto* rect = node ? node->GetComponent<platform::UiRect>() : nullptr) {
+      rect->anchoredPosition.y = y + (lifted ? kShortcutRow : 0);
+    }
+  }
+}
+
 void CitySelectionState::ShowNavigationButton() {
-  if (!ShortcutSwitchedOn() || LastPlayedCityID.Get() == -1) {
+  const bool shown = ShortcutSwitchedOn() && LastPlayedCityID.Get() != -1;
+  LiftChallengeButtons(shown);
+  if (!shown) {
     SetShown(navigationButton, false);
     return;
   }

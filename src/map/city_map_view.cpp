@@ -94,10 +94,10 @@ CityCard AddCityCard(CitySelectionState& s, platform::Node& grid, int city) {
   return view;
 }
 
-// The way back to the street played last: its shop beside a play button, between the row on the
-// left and the cook-off's shortcut on the right.
+// The way back to the street played last: its shop beside a play button, in the bottom right
+// corner (the cook-off's buttons stand above it while it shows).
 void AddNavigationButton(platform::Node& screen, CitySelectionState& s) {
-  platform::UiRect& shortcut = kit::AddRect(screen, "NavigationButton", kBottom, {150, 10}, {300, 92});
+  platform::UiRect& shortcut = kit::AddRect(screen, "NavigationButton", kBottomRight, {-20, 10}, {300, 92});
   for (int city = 0; city < MapTables::kStreets; ++city) {
     platform::UiRect& shop = kit::AddRect(shortcut.node(), "Street" + std::to_string(city), kLeft, {0, 0}, {92, 80});
     kit::AddImage(shop.node(), "StreetShop" + std::to_string(city)).preserveAspect = true;
@@ -235,10 +235,10 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
                                        : kit::AddRect(page, row.name, kTopLeft, {400, y}, {350, 42});
     const float width = row.truck ? 370 : 350;
     platform::UiLabel& label =
-        Text(line.node(), "Label", row.key, kit::TextRole::kBody, kLeft, {0, 0}, {width - 196, 42});
+        Text(line.node(), "Label", row.key, kit::TextRole::kBody, kLeft, {0, 0}, {width - 176, 42});
     label.style.alignment = platform::UiAlign::kLeft;
     // The kitchen's and the truck's own bars are gold; what they give is the plain fill.
-    kit::ProgressBar bar = kit::AddProgressBar(line.node(), "Bar", kRight, {0, 0}, {190, 36}, row.share < 0);
+    kit::ProgressBar bar = kit::AddProgressBar(line.node(), "Bar", kRight, {0, 0}, {170, 36}, row.share < 0);
     if (row.share < 0) {
       st.*(row.truck ? &StatScreen::exteriorBar : &StatScreen::kitchenBar) = RefTo(bar.fill);
       st.*(row.truck ? &StatScreen::exteriorText : &StatScreen::kitchenText) = RefTo(bar.label);
@@ -257,7 +257,7 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   AddDailyBonusControls(bonus.node(), s);
 
   // The weekly challenge's road of fifteen stars, while the street holds a bought-in challenge.
-  platform::UiRect& panel = kit::AddRect(page, "ChallengePanel", kTopRight, {-20, -286}, {370, 114});
+  platform::UiRect& panel = kit::AddRect(page, "ChallengePanel", kTopRight, {-20, -286}, {380, 114});
   kit::AddImage(panel.node(), "Card");
   platform::UiLabel& title =
       Text(panel.node(), "Label", "carnival1", kit::TextRole::kSmall, kTopLeft, {22, -4}, {200, 44});

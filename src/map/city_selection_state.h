@@ -350,6 +350,7 @@ class CitySelectionState : public MenuState {
  private:
   void ShowPopup(platform::Ref<platform::Node>& popup, bool show);
   void ReportPlatformLoginOnce();
+  void LiftChallengeButtons(bool lifted);
   void RefreshStatScreen(int city);
   void DisplayStatScreen(int city);
   platform::Routine DisplayStatScreenWhenArtIsIn(int city);

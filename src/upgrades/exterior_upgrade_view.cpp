@@ -434,12 +434,12 @@ void AddItemInfoPopup(platform::Scene& scene, ExteriorUpgradeState& screen, View
     const float y = -14 - 84.f * static_cast<float>(b);
     platform::UiRect& line =
         kit::AddRect(page, std::string("Bonus") + std::to_string(b), kTopRight, {-20, y}, {390, 80});
-    platform::UiLabel& label = kit::AddLabel(kit::AddRect(line.node(), "Name", kTop, {0, 0}, {390, 34}).node(), "Label",
+    platform::UiLabel& label = kit::AddLabel(kit::AddRect(line.node(), "Name", kTop, {0, 4}, {390, 44}).node(), "Label",
                                              "", kit::TextRole::kBody);
     label.style.alignment = platform::UiAlign::kLeft;
     label.style.shrinkToFit = true;
     TitleLinks::LocalizeLabel(label, kBonusKeys[b]);
-    kit::ProgressBar bar = kit::AddProgressBar(line.node(), "Bar", kBottom, {0, 0}, {390, 42});
+    kit::ProgressBar bar = kit::AddProgressBar(line.node(), "Bar", kBottom, {0, 0}, {390, 36});
     bar.label.node().SetActive(false);
     // The next level's share sits behind the present one, in gold.
     platform::Node* area = bar.fill.node().Parent()->Parent();
