@@ -6,6 +6,7 @@
 #include "events/star_collect_event_system.h"
 #include "map/city_selection_state.h"
 #include "offers/dated_offers.h"
+#include "offers/persistent_starter_pack_system.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
@@ -115,9 +116,10 @@ void ExteriorUpgradeState::OnEnter() {
   }
   if (redraw) redraw();
   lessons::ExteriorScreenOpened();
-  // Past its lesson the screen may open the star haul's run.
-  StarCollectEventSystem* stars = StarCollectEventSystem::Instance();
-  if (stars && Global::isExteriorUpgradeOnBoardingDone.Get()) stars->CheckTriggerCondition();
+  // Past its lesson the screen may arm the starter pack and open the star haul's run.
+  if (!Global::isExteriorUpgradeOnBoardingDone.Get()) return;
+  if (PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance()) pack->CheckPersistentOfferTrigger(1);
+  if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
 }
 
 void ExteriorUpgradeState::OnExit() {
