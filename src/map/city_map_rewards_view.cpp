@@ -84,9 +84,9 @@ void AddStatHelp(platform::Scene& scene, platform::Node& page, CitySelectionStat
     void (*open)(CitySelectionState&);
   };
   static constexpr Help kHelp[] = {
-      {"HelpDailyBonus", kTopRight, {-348, -154}, [](CitySelectionState& c) { c.OnClickShowHelpPopUp(0); }},
+      {"HelpDailyBonus", kTopLeft, {400, -290}, [](CitySelectionState& c) { c.OnClickShowHelpPopUp(0); }},
       {"HelpUpgrades", kTopRight, {-20, -8}, [](CitySelectionState& c) { c.OnClickShowHelpPopUp(1); }},
-      {"HelpLevels", kTopLeft, {372, -8}, [](CitySelectionState& c) { c.OnClickShowHelpPopUp(2); }},
+      {"HelpLevels", kTopLeft, {332, -8}, [](CitySelectionState& c) { c.OnClickShowHelpPopUp(2); }},
   };
   CitySelectionState* owner = &s;
   for (const Help& h : kHelp) {

@@ -94,6 +94,22 @@ CityCard AddCityCard(CitySelectionState& s, platform::Node& grid, int city) {
   return view;
 }
 
+// The way back to the street played last: its shop beside a play button, in the bottom right
+// corner (the cook-off's buttons stand above it while it shows).
+void AddNavigationButton(platform::Node& screen, CitySelectionState& s) {
+  platform::UiRect& shortcut = kit::AddRect(screen, "NavigationButton", kBottomRight, {-20, 10}, {300, 92});
+  for (int city = 0; city < MapTables::kStreets; ++city) {
+    platform::UiRect& shop = kit::AddRect(shortcut.node(), "Street" + std::to_string(city), kLeft, {0, 0}, {92, 80});
+    kit::AddImage(shop.node(), "StreetShop" + std::to_string(city)).preserveAspect = true;
+    shop.node().SetActive(false);
+    s.navigationButtonItemObjects.push_back(RefTo(shop.node()));
+  }
+  kit::Button play = Go(shortcut.node(), "Continue_Button", "play", kRight, {0, 0}, kit::ButtonKind::kGo, {200, 88});
+  Bind(s, play.button, &CitySelectionState::LastPlayedCityNavigationButton);
+  shortcut.node().SetActive(false);
+  s.navigationButton = RefTo(shortcut.node());
+}
+
 void AddMap(platform::Scene& scene, CitySelectionState& s) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "CityMapScreenCanvas", kMapSortOrder);
   platform::Node& screen = kit::AddFill(canvas.node(), "CityMapScreen").node();
@@ -148,6 +164,8 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   s.challenge.announcementButtonTimer->style = kit::TextStyle(kit::TextRole::kSmall, true);
   announce.node.SetActive(false);
 
+  AddNavigationButton(screen, s);
+
   platform::UiRect& hint = kit::AddRect(screen, "PressAgainToExit", kBottom, {0, 120}, {560, 70});
   kit::AddImage(hint.node(), "Toast");
   TitleLinks::LocalizeLabel(kit::AddLabel(hint.node(), "Text", "", kit::TextRole::kSmall, {30, 14, 30, 8}, true),
@@ -160,55 +178,77 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
 // --- the stat screen ---
 
 void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
-  // The page is 832 x 474: the level counts on the left, the upgrades on the right, the buttons along the bottom.
-  kit::Popup popup = PopupOn(scene, "StatScreen", "", {900, 600}, kPopupSortOrder);
+  // The page is 1172 x 534: the level counts on the left, the kitchen's upgrades with the missions and goals in
+  // the middle, the truck's on the right, the buttons along the bottom.
+  kit::Popup popup = PopupOn(scene, "StatScreen", "", {1240, 660}, kPopupSortOrder);
   StatScreen& st = s.stats;
   st.statScreen = RefTo(popup.node);
   st.heading = RefTo(popup.title);
   Bind(s, *popup.close, &CitySelectionState::HideStatScreen);
   platform::Node& page = popup.content;
 
-  Text(page, "StarsHeading", "mapStatLevelsByStars", kit::TextRole::kHeading, kTopLeft, {20, -14}, {400, 40});
+  Text(page, "StarsHeading", "mapStatLevelsByStars", kit::TextRole::kHeading, kTopLeft, {20, -14}, {306, 40});
   constexpr int kStarsOnRow[] = {3, 2, 1, 0};
   for (int row = 0; row < 4; ++row) {
     const float y = -62 - 50.f * static_cast<float>(row);
-    platform::UiRect& line = kit::AddRect(page, "StarRow" + std::to_string(row), kTopLeft, {20, y}, {400, 46});
+    platform::UiRect& line = kit::AddRect(page, "StarRow" + std::to_string(row), kTopLeft, {20, y}, {360, 46});
     for (int star = 0; star < 3; ++star) {
       kit::AddIcon(line.node(), "Star" + std::to_string(star),
                    star < kStarsOnRow[row] ? kit::Icon::kStar : kit::Icon::kStarUnlit, 30, kLeft,
                    {32.f * static_cast<float>(star), 0});
     }
-    kit::ProgressBar bar = kit::AddProgressBar(line.node(), "Bar", kLeft, {110, 0}, {210, 34});
+    kit::ProgressBar bar = kit::AddProgressBar(line.node(), "Bar", kLeft, {104, 0}, {186, 34});
     bar.label.node().SetActive(false);
     st.starBars[row] = RefTo(bar.fill);
     st.starTexts[row] = RefTo(Text(line.node(), "Count", "", kit::TextRole::kCounter, kRight, {0, 0}, {70, 40}));
   }
-  platform::UiRect& done = kit::AddRect(page, "Completed", kTopLeft, {20, -270}, {400, 44});
+  platform::UiRect& done = kit::AddRect(page, "Completed", kTopLeft, {20, -270}, {360, 44});
   platform::UiLabel& doneLabel =
-      Text(done.node(), "Label", "mapStatLevelsDone", kit::TextRole::kBody, kLeft, {0, 0}, {290, 40});
+      Text(done.node(), "Label", "mapStatLevelsDone", kit::TextRole::kBody, kLeft, {0, 0}, {250, 40});
   doneLabel.style.alignment = platform::UiAlign::kLeft;
   st.levelCompletedText = RefTo(Text(done.node(), "Count", "", kit::TextRole::kCounter, kRight, {0, 0}, {100, 40}));
 
-  Text(page, "UpgradesHeading", "mapStatUpgrades", kit::TextRole::kHeading, kTopRight, {-20, -14}, {380, 40});
+  Text(page, "UpgradesHeading", "mapStatUpgrades", kit::TextRole::kHeading, kTopLeft, {400, -14}, {690, 40});
+  using Share = StatScreen::Share;
   struct BarRow {
     const char* name;
     const char* key;
-    platform::Ref<platform::UiImage> StatScreen::* bar;
-    platform::Ref<platform::UiLabel> StatScreen::* text;
+    bool truck;  // the right column; the kitchen's is the middle one
+    int share;   // -1: the kitchen's or the truck's own bar
   };
-  constexpr BarRow kBars[] = {{"Kitchen", "mapStatKitchen", &StatScreen::kitchenBar, &StatScreen::kitchenText},
-                              {"Exterior", "mapStatExterior", &StatScreen::exteriorBar, &StatScreen::exteriorText}};
-  for (int i = 0; i < 2; ++i) {
-    const float y = -58 - 50.f * static_cast<float>(i);
-    platform::UiRect& line = kit::AddRect(page, kBars[i].name, kTopRight, {-20, y}, {380, 48});
-    platform::UiLabel& label = Text(line.node(), "Label", kBars[i].key, kit::TextRole::kBody, kLeft, {0, 0}, {140, 48});
+  constexpr BarRow kBars[] = {
+      {"Kitchen", "mapStatKitchen", false, -1},
+      {"PriceIncrease", "mapStatPrice", false, Share::kPriceIncrease},
+      {"TimeDecrease", "mapStatTime", false, Share::kTimeDecrease},
+      {"Missions", "mapStatMissions", false, Share::kMissions},
+      {"Achievements", "mapStatAchievements", false, Share::kAchievements},
+      {"Exterior", "mapStatExterior", true, -1},
+      {"ExtraCustomer", "upgBarCustomers", true, Share::kExtraCustomer},
+      {"WaitTime", "upgBarWait", true, Share::kWaitTime},
+      {"TipTime", "upgBarTipTime", true, Share::kTipTime},
+      {"TipAmount", "upgBarTip", true, Share::kTipAmount},
+  };
+  int rowInColumn[2] = {0, 0};
+  for (const BarRow& row : kBars) {
+    const float y = -58 - 44.f * static_cast<float>(rowInColumn[row.truck]++);
+    platform::UiRect& line = row.truck ? kit::AddRect(page, row.name, kTopRight, {-20, y}, {370, 42})
+                                       : kit::AddRect(page, row.name, kTopLeft, {400, y}, {350, 42});
+    const float width = row.truck ? 370 : 350;
+    platform::UiLabel& label =
+        Text(line.node(), "Label", row.key, kit::TextRole::kBody, kLeft, {0, 0}, {width - 176, 42});
     label.style.alignment = platform::UiAlign::kLeft;
-    kit::ProgressBar bar = kit::AddProgressBar(line.node(), "Bar", kRight, {0, 0}, {230, 40}, true);
-    st.*kBars[i].bar = RefTo(bar.fill);
-    st.*kBars[i].text = RefTo(bar.label);
+    // The kitchen's and the truck's own bars are gold; what they give is the plain fill.
+    kit::ProgressBar bar = kit::AddProgressBar(line.node(), "Bar", kRight, {0, 0}, {170, 36}, row.share < 0);
+    if (row.share < 0) {
+      st.*(row.truck ? &StatScreen::exteriorBar : &StatScreen::kitchenBar) = RefTo(bar.fill);
+      st.*(row.truck ? &StatScreen::exteriorText : &StatScreen::kitchenText) = RefTo(bar.label);
+    } else {
+      st.shareBars[static_cast<std::size_t>(row.share)] = RefTo(bar.fill);
+      st.shareTexts[static_cast<std::size_t>(row.share)] = RefTo(bar.label);
+    }
   }
   // The daily bonus: its name on one line, the amount and the claim button or countdown on the next.
-  platform::UiRect& bonus = kit::AddRect(page, "DailyBonus", kTopRight, {-20, -158}, {380, 100});
+  platform::UiRect& bonus = kit::AddRect(page, "DailyBonus", kTopLeft, {400, -286}, {350, 100});
   platform::UiLabel& bonusLabel =
       Text(bonus.node(), "Label", "mapStatDailyBonus", kit::TextRole::kBody, kTopLeft, {56, 0}, {126, 44});
   bonusLabel.style.alignment = platform::UiAlign::kLeft;
@@ -217,7 +257,7 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   AddDailyBonusControls(bonus.node(), s);
 
   // The weekly challenge's road of fifteen stars, while the street holds a bought-in challenge.
-  platform::UiRect& panel = kit::AddRect(page, "ChallengePanel", kTopRight, {-20, -262}, {380, 114});
+  platform::UiRect& panel = kit::AddRect(page, "ChallengePanel", kTopRight, {-20, -286}, {380, 114});
   kit::AddImage(panel.node(), "Card");
   platform::UiLabel& title =
       Text(panel.node(), "Label", "carnival1", kit::TextRole::kSmall, kTopLeft, {22, -4}, {200, 44});

@@ -1,6 +1,7 @@
 #include "map/city_selection_state.h"
 #include "services/pn_permission_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "map/map_tables.h"
 #include "map/upgrade_marks.h"
 #include "map/weekly_challenge.h"
+#include "missions/new_mission_manager.h"
 #include "offers/ad_manager.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
@@ -30,6 +32,7 @@
 #include "platform/log.h"
 #include "platform/world.h"
 #include "quests/achievement_hooks.h"
+#include "quests/custom_achievements_manager.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "services/cust_support.h"
@@ -98,7 +101,19 @@ std::pair<int, int> UnlockPrice(int city) {
 // Streets whose art is fetched on first use; the others ship with the game.
 bool ArtIsDownloaded(int city) { return MapTables::IsStreet(city) && MapTables::Look(city).artDownloaded; }
 
-std::string Percent(float progress) { return std::to_string(static_cast<int>(std::max(0.f, progress) * 100)) + "%"; }
+// A share over nothing is not a number and counts as complete; one below nothing shows none.
+float Share(float progress) { return std::isnan(progress) ? 1.f : std::clamp(progress, 0.f, 1.f); }
+std::string Percent(float progress) { return std::to_string(static_cast<int>(Share(progress) * 100)) + "%"; }
+
+// The street's missions that are done, of all it has.
+float MissionShare(int city) {
+  NewMissionManager::LoadMission(city);
+  const auto& lists = NewMissionManager::_newMissionLIst;
+  if (city < 0 || city >= static_cast<int>(lists.size()) || lists[static_cast<std::size_t>(city)].empty()) return 0;
+  const auto& missions = lists[static_cast<std::size_t>(city)];
+  const auto done = std::ranges::count_if(missions, [](const auto& m) { return m.isUnlocked || m.isClaimed; });
+  return static_cast<float>(done) / static_cast<float>(missions.size());
+}
 
 constexpr std::array<int, 4> kStarRows = {3, 2, 1, 0};
 
@@ -127,6 +142,7 @@ void CitySelectionState::Awake() {
 
 void CitySelectionState::OnEnter() {
   if (!std::exchange(enteredOnce_, true)) ShowLevelUpLeftPending();
+  upgradeScreenFromMap = false;
   MenuSystem::isBackDisabled = false;
   Global::cityID = Global::TempCityID.Get();
   SetShownWithParent(menuHUD, true);
@@ -139,9 +155,11 @@ void CitySelectionState::OnEnter() {
     const int last = Global::LatestPlayedCityID.Get();
     grid->anchoredPosition.x = last <= 7 ? 0 : last <= 12 ? -900 : -1800;
   }
+  ReportPlatformLoginOnce();
   PlayerExperience::CalculatePlayerExperience();
   CheckChallengeTrigger();
   CheckCities();
+  ShowNavigationButton();  // after the cards: it falls back on the newest street bought
   CheckChallengeCompleted();
   ShowOnBoarding();
   // The map is never inside an event level.
@@ -411,11 +429,26 @@ void CitySelectionState::RefreshStatScreen(int city) {
   SetText(stats.levelCompletedText, std::to_string(counts.levelsWithStars) + "/" + std::to_string(levels));
   Global::latestLevelUnlocked[city] = counts.levelsWithStars + 1;
   UpgradeManager::CalculateProgressForAll();
-  if (platform::UiImage* bar = stats.kitchenBar.Get()) bar->fillAmount = UpgradeManager::currentFoodUpgradeProgress;
+  UpgradeManager::CalculateUpgradeAffected();
+  if (platform::UiImage* bar = stats.kitchenBar.Get())
+    bar->fillAmount = Share(UpgradeManager::currentFoodUpgradeProgress);
   SetText(stats.kitchenText, Percent(UpgradeManager::currentFoodUpgradeProgress));
   if (platform::UiImage* bar = stats.exteriorBar.Get())
-    bar->fillAmount = UpgradeManager::interiorCurrentUpgradeProgress;
+    bar->fillAmount = Share(UpgradeManager::interiorCurrentUpgradeProgress);
   SetText(stats.exteriorText, Percent(UpgradeManager::interiorCurrentUpgradeProgress));
+  CustomAchievementsManager::LoadCustomAchievements();
+  const std::array<float, StatScreen::kShares> shares = {UpgradeManager::currentPriceIncreasedProgress,
+                                                         UpgradeManager::currentTimeDecreasedProgress,
+                                                         MissionShare(city),
+                                                         CustomAchievementsManager::achievementCompletedProgress,
+                                                         UpgradeManager::currentExtraCustomerProgress,
+                                                         UpgradeManager::currentWaitTimeProgress,
+                                                         UpgradeManager::currentTipTimeProgress,
+                                                         UpgradeManager::currentTipAmountProgress};
+  for (std::size_t i = 0; i < shares.size(); ++i) {
+    if (platform::UiImage* bar = stats.shareBars[i].Get()) bar->fillAmount = Share(shares[i]);
+    SetText(stats.shareTexts[i], Percent(shares[i]));
+  }
   SetShown(stats.kitchenButton, upgrade_marks::KitchenLeft(city));
   SetShown(stats.kitchenMark, upgrade_marks::KitchenAffordable(city));
   SetShown(stats.exteriorButton, upgrade_marks::ExteriorLeft(city));
@@ -589,6 +622,7 @@ void CitySelectionState::LoadInteriorUpgradeScreen() {
   if (MenuSystem::isBackDisabled || !Street::Of(Global::cityID)) return;
   HideStatScreen();
   Global::previousSceneName = "MainMenu";
+  upgradeScreenFromMap = true;
   Global::loadInteriorUpgradeScreen = true;
   Global::loadExteriorUpgradeScreen = Global::loadLevelSelectionScreen = Global::loadCitySelectionState = false;
   if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);
@@ -599,6 +633,7 @@ void CitySelectionState::LoadExteriorUpgradeScreen() {
   Tap();
   HideStatScreen();
   Global::previousSceneName = "MainMenu";
+  upgradeScreenFromMap = true;
   Global::loadExteriorUpgradeScreen = true;
   Global::loadInteriorUpgradeScreen = Global::loadLevelSelectionScreen = Global::loadCitySelectionState = false;
   if (MenuSystem* menu = MenuSystem::instance()) menu->CloudStateTransition(0);

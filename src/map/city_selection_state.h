@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "map/career_state.h"
@@ -51,6 +52,21 @@ struct StatScreen {
   platform::Ref<platform::UiLabel> kitchenText;
   platform::Ref<platform::UiImage> exteriorBar;
   platform::Ref<platform::UiLabel> exteriorText;
+  // What the upgrades bought so far give, each as a share of the most they can give,
+  // and how many of the street's missions and of all goals are done.
+  enum Share {
+    kPriceIncrease,
+    kTimeDecrease,
+    kMissions,
+    kAchievements,
+    kExtraCustomer,
+    kWaitTime,
+    kTipTime,
+    kTipAmount
+  };
+  static constexpr int kShares = 8;
+  std::array<platform::Ref<platform::UiImage>, kShares> shareBars;
+  std::array<platform::Ref<platform::UiLabel>, kShares> shareTexts;
   platform::Ref<platform::UiLabel> dailyBonusText;
   platform::Ref<platform::Node> challangestatScreen;
   std::vector<platform::Ref<platform::UiImage>> challengeRoad;  // 15 stars
@@ -154,6 +170,15 @@ class CitySelectionState : public MenuState {
   static inline bool isChallengeOverPopUpShown = false;
   // The street played last, for the map's shortcut (-1: none yet).
   static inline constexpr Stored<Int> LastPlayedCityID{"LastPlayedCityID", -1};
+  // The curtain is taking the player from the stat screen to a street's upgrade screen, whose
+  // opening tells the reports so (taken by that screen, dropped when the map opens again).
+  static inline bool upgradeScreenFromMap = false;
+  // Taken once by the upgrade screen the map sent the player to.
+  static bool TakeUpgradeScreenFromMap(StateID backID) {
+    return std::exchange(upgradeScreenFromMap, false) || backID == StateID::CitySelectionState;
+  }
+  // The platform sign-in was reported in this run.
+  static inline bool isGplayEventFired = false;
   static constexpr double kExitWindowSeconds = 3;
   static constexpr double kExitDelaySeconds = 1;
   static constexpr double kLockedTapDelay = 0.2;
@@ -182,6 +207,15 @@ class CitySelectionState : public MenuState {
   platform::Ref<platform::Node> partyBusBanner;
   void CheckForConverterTimerEnd();
   void HidePartyBusBanner();
+
+  // The shortcut back to the street played last, with that street's picture
+  // (one per street, only the played one shown); live-switched.
+  platform::Ref<platform::Node> navigationButton;
+  std::vector<platform::Ref<platform::Node>> navigationButtonItemObjects;
+  // The shortcut's tap: the street's stat screen, or the chef event that runs there.
+  void LastPlayedCityNavigationButton();
+  // Shown on entering, while switched on, once a street was played.
+  void ShowNavigationButton();
 
   // --- the casino's ship (city_map_casino.cpp) ---
   CruiseRoyale cruise;
@@ -317,6 +351,8 @@ class CitySelectionState : public MenuState {
 
  private:
   void ShowPopup(platform::Ref<platform::Node>& popup, bool show);
+  void ReportPlatformLoginOnce();
+  void LiftChallengeButtons(bool lifted);
   void RefreshStatScreen(int city);
   void DisplayStatScreen(int city);
   platform::Routine DisplayStatScreenWhenArtIsIn(int city);

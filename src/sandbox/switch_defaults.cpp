@@ -7,7 +7,7 @@ std::span<const SwitchDefault> SwitchDefaults() {
   static constexpr SwitchDefault kDefaults[] = {
       {"MainEventResource", "777d9ad6-3218-4fb8-93d8-e9bf3f537ae5", "runNewSuperChefAbTest", "FALSE"},
       {"PartyBusCapMaster", "bd518d77-3baa-4365-859c-9f58346b4d14", "party_bus_cap_master", "OFF"},
-      {"CityPlayButton", "39018e1b-4b9e-4f33-af70-971d2ae12c00", "ui_play_button", "OFF"},
+      {"CityPlayButton", "39018e1b-4b9e-4f33-af70-971d2ae12c00", "ui_play_button", "ON"},
       {"RamenStreet", "86a0c587-6bb9-461f-a403-a5f9463981bc", "ramen_street", "ON"},
       {"DemoLevel", "6281329f-e814-46cc-9ad3-172148cd6cd3", "demo_level", "ON"},
       {"IapTesting", "c155fa1a-d915-4ea0-8bb1-21ec0cc8311f", "iap_type", "DEFAULT"},

@@ -1,11 +1,16 @@
 #include "upgrades/exterior_upgrade_state.h"
 
+#include <utility>
+
 #include "analytics/analytics_manager.h"
 #include "events/star_collect_event_system.h"
 #include "map/city_selection_state.h"
 #include "offers/dated_offers.h"
+#include "offers/persistent_starter_pack_system.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "platform/tween.h"
+#include "platform/tween_presets.h"
 #include "platform/world.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
@@ -73,6 +78,7 @@ void ExteriorUpgradeState::Awake() {
     CheckForSpeakersUnlocked();
     if (installed) installed(item);
     if (redraw) redraw();
+    if (InfoShown()) UpdateItemInfo();
   });
 }
 
@@ -101,16 +107,24 @@ void ExteriorUpgradeState::OnEnter() {
     kit::ShowWithParent(*map->menuHUD, true);
   }
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
-  AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::exterior_upgrade_screen_shown);
+  if (CitySelectionState::TakeUpgradeScreenFromMap(backID)) {
+    Global::nextAction = "GoToExteriorUpgrades";
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::location_stat_screen_shown);
+  }
+  if (!std::exchange(isExteriorScreenShownFired, true)) {
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::exterior_upgrade_screen_shown);
+  }
   if (redraw) redraw();
   lessons::ExteriorScreenOpened();
-  // Past its lesson the screen may open the star haul's run.
-  StarCollectEventSystem* stars = StarCollectEventSystem::Instance();
-  if (stars && Global::isExteriorUpgradeOnBoardingDone.Get()) stars->CheckTriggerCondition();
+  // Past its lesson the screen may arm the starter pack and open the star haul's run.
+  if (!Global::isExteriorUpgradeOnBoardingDone.Get()) return;
+  if (PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance()) pack->CheckPersistentOfferTrigger(1);
+  if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
 }
 
 void ExteriorUpgradeState::OnExit() {
   SetEnabled(false);
+  SetShownWithParent(itemInfoPopUp, false);
   if (exteriorUpgradeScreen) kit::ShowWithParent(*exteriorUpgradeScreen, false);
 }
 
@@ -121,6 +135,7 @@ void ExteriorUpgradeState::OnBack() {
   if (dated_offers::CloseTopPopup()) return;
   MainMenuState* title = MainMenuState::instance();
   if (title && title->CloseTopPopup()) return;
+  if (InfoShown()) return OnClickItemInfoClose();
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   if (itemSelected != -1) {
     OnClickBackground();
@@ -147,7 +162,36 @@ void ExteriorUpgradeState::OnClickItemSelect(int item) {
 
 void ExteriorUpgradeState::OnClickBackground() {
   itemSelected = -1;
+  SetShownWithParent(itemInfoPopUp, false);
   if (redraw) redraw();
+}
+
+bool ExteriorUpgradeState::InfoShown() const { return itemInfoPopUp && itemInfoPopUp->ActiveInHierarchy(); }
+
+void ExteriorUpgradeState::OnClickInfoButton() {
+  if (LevelUpPending()) return SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+  if (TutorialStepRunning() || itemSelected < 0) return;
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  SetShownWithParent(itemInfoPopUp, true);
+  if (platform::Node* panel = itemInfoPanel.Get()) {
+    platform::KillTweens(*panel);
+    panel->SetLocalScale(glm::vec3(0, 0, 1));
+    platform::ScaleTo(*panel, glm::vec3(1), kInfoPopInSeconds).SetEase(platform::Ease::kOutBack).SetUnscaled();
+  }
+  UpdateItemInfo();
+}
+
+void ExteriorUpgradeState::UpdateItemInfo() {
+  if (itemSelected < 0 || itemSelected >= ItemCount(Global::cityID)) return;
+  UpgradeManager::CalculateProgressForAll();
+  UpgradeManager::CalculateNextUpgradeValue(itemSelected);
+  if (fillItemInfo) fillItemInfo();
+}
+
+void ExteriorUpgradeState::OnClickItemInfoClose() {
+  if (LevelUpPending()) return SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+  SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
+  SetShownWithParent(itemInfoPopUp, false);
 }
 
 bool ExteriorUpgradeState::Guarded() const {
@@ -155,12 +199,12 @@ bool ExteriorUpgradeState::Guarded() const {
          platform::Time::unscaledTime() - lastPurchaseAt_ < kPurchaseGuardSeconds;
 }
 
-void ExteriorUpgradeState::Answer(Spend spend) {
+void ExteriorUpgradeState::Answer(Spend spend, SoundState done) {
   switch (spend) {
     case Spend::kDone:
       lastPurchaseAt_ = platform::Time::unscaledTime();
       lastPurchased_ = itemSelected;
-      SoundLink::PlaySFX(SoundState::SFX_EU_PUR_SUC);
+      SoundLink::PlaySFX(done);
       if (MainMenuState* title = MainMenuState::instance()) {
         title->UpdateTreasury();
         if (Global::isPlayerLevelUp.Get()) StartRoutine(title->ShowPlayerLevelUp());
@@ -180,6 +224,7 @@ void ExteriorUpgradeState::Answer(Spend spend) {
       break;
   }
   if (redraw) redraw();
+  if (InfoShown()) UpdateItemInfo();
 }
 
 void ExteriorUpgradeState::OnClickBuyItem() {
@@ -190,7 +235,7 @@ void ExteriorUpgradeState::OnClickBuyItem() {
   if ((TutorialStepRunning() && !lessons::ExteriorBuyAllowed()) || Guarded()) return;
   const Spend spend = BuyExteriorLevel(Global::cityID, itemSelected);
   lessons::ExteriorItemBought(spend == Spend::kDone);
-  Answer(spend);
+  Answer(spend, SoundState::SFX_EU_PUR_SUC);
 }
 
 void ExteriorUpgradeState::OnClickInstantInstall() {
@@ -201,7 +246,8 @@ void ExteriorUpgradeState::OnClickInstantInstall() {
   if ((TutorialStepRunning() && !lessons::ExteriorFinishAllowed()) || Guarded()) return;
   const Spend spend = FinishExteriorNow(Global::cityID, itemSelected);
   if (spend == Spend::kDone) lessons::ExteriorFinishedNow();
-  Answer(spend);
+  // The install ends at once: a plain tap, not the purchase's fanfare.
+  Answer(spend, SoundState::SFX_BUTTON_TAP);
 }
 
 void ExteriorUpgradeState::OnClickNextButton() {

@@ -12,6 +12,7 @@
 
 #include "platform/node.h"
 #include "shell/menu_state.h"
+#include "shell/sound_state.h"
 #include "startup/upgrade_manager.h"
 #include "upgrades/upgrade_purchase.h"
 
@@ -29,12 +30,19 @@ class ExteriorUpgradeState : public MenuState {
   static constexpr double kPurchaseGuardSeconds = 0.4;
 
   int itemSelected = -1;  // kept across visits, so the player comes back to the same item
+  // The screen's first opening in this scene was reported.
+  bool isExteriorScreenShownFired = false;
+  static constexpr float kInfoPopInSeconds = 0.25f;
 
   // --- set by the view ---
   platform::Ref<platform::Node> exteriorUpgradeScreen;
   std::function<void()> redraw;
   std::function<void(int, const InstallState&)> ticked;  // item, where its install stands
   std::function<void(int)> installed;                    // item: its burst on the street
+  // The chosen item's info popup: what it and its next level add to the street's four bonuses.
+  platform::Ref<platform::Node> itemInfoPopUp;
+  platform::Ref<platform::Node> itemInfoPanel;  // pops in from nothing
+  std::function<void()> fillItemInfo;
 
   // --- taps ---
   void OnClickItemSelect(int item);
@@ -43,6 +51,11 @@ class ExteriorUpgradeState : public MenuState {
   void OnClickBackground();
   void OnClickNextButton();
   void OnClickKitchenButton();
+  void OnClickInfoButton();
+  void OnClickItemInfoClose();
+  // Fills the info popup for the chosen item, after the street's figures are worked out afresh.
+  void UpdateItemInfo();
+  bool InfoShown() const;
 
   // --- the machine ---
   void Awake() override;
@@ -57,7 +70,7 @@ class ExteriorUpgradeState : public MenuState {
   platform::Ref<UpgradeManager> loader_;
   // Whether this tap repeats the last purchase of the same item too soon to be a new one.
   bool Guarded() const;
-  void Answer(Spend spend);
+  void Answer(Spend spend, SoundState done);
   void ShortOf(Spend spend);
 
   double lastPurchaseAt_ = -1;

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <tuple>
 
 #include "kitchen/street.h"
 #include "kitchen/street_exterior.h"
@@ -155,7 +158,7 @@ void FitNarrow(ItemNodes& n, float narrow) {
     wide->anchoredPosition.x = narrow - 8;
     wide->sizeDelta.x = kWide - narrow;
   }
-  const std::pair<platform::UiLabel*, float> texts[] = {{n.name, 12}, {n.effect, 8}};
+  const std::pair<platform::UiLabel*, float> texts[] = {{n.name, 60}, {n.effect, 8}};  // the name leaves room for info
   for (const auto& [text, margin] : texts) {
     if (auto* rect = text->node().Parent()->GetComponent<platform::UiRect>())
       rect->sizeDelta.x = kWide - narrow - margin;
@@ -323,6 +326,136 @@ platform::UiLabel& Small(platform::Node& parent, std::string name, glm::vec2 anc
   return kit::AddLabel(kit::AddRect(parent, std::move(name), anchor, at, size).node(), "Label", "", role);
 }
 
+// --- the item's info popup ---
+
+// A bar of one bonus: the street's figure now, and behind it in gold the figure after the next level.
+struct BonusBar {
+  platform::UiImage* now = nullptr;
+  platform::UiImage* next = nullptr;
+};
+
+struct InfoNodes {
+  platform::UiLabel* title = nullptr;
+  platform::UiImage* picture = nullptr;
+  std::vector<platform::UiImage*> pips;
+  platform::Node* maxed = nullptr;  // the last level's marker
+  platform::Node* price = nullptr;
+  platform::UiLabel* coins = nullptr;
+  platform::Node* coinPart = nullptr;
+  platform::UiLabel* gems = nullptr;
+  platform::Node* gemPart = nullptr;
+  platform::UiLabel* xp = nullptr;
+  std::array<BonusBar, 4> bars;
+};
+
+// A figure over nothing is not a number; such a share counts as complete.
+float Fill(float share) { return std::isnan(share) ? 1.f : std::clamp(share, 0.f, 1.f); }
+
+void FillItemInfo(InfoNodes& info) {
+  const ExteriorUpgradeState* screen = ExteriorUpgradeState::instance();
+  std::vector<InteriorUpgrade>* rows = Rows();
+  if (!screen || !rows || screen->itemSelected < 0 || screen->itemSelected >= static_cast<int>(rows->size())) return;
+  const InteriorUpgrade& row = (*rows)[static_cast<std::size_t>(screen->itemSelected)];
+  const StreetExterior* look = Look();
+  const int level = row.upgradeLevel;
+  const bool maxed = level >= row.maxUpgradeLevel;
+  PresentText(*info.title, Localization::Get(look ? look->TitleKey(row.name) : row.name));
+  Show(*info.picture,
+       look ? Picture(*look, look->Picture(row.name, std::clamp(maxed ? level : level + 1, 1, 3))) : nullptr);
+  for (std::size_t p = 0; p < info.pips.size(); ++p) {
+    info.pips[p]->node().SetActive(static_cast<int>(p) < row.maxUpgradeLevel);
+    kit::SetSprite(*info.pips[p],
+                   kit::IconSprite(static_cast<int>(p) < level ? kit::Icon::kStar : kit::Icon::kStarUnlit));
+  }
+  info.maxed->SetActive(maxed);
+  info.xp->text = std::to_string(At(row.xpRewarded, maxed ? level : level + 1));
+  // While the next level installs its price is paid: only the bars and the experience show.
+  const auto price = UpgradeManager::NextExteriorPrice(Global::cityID, screen->itemSelected);
+  info.price->SetActive(price.has_value());
+  if (price) {
+    info.coinPart->SetActive(price->coins != 0);
+    info.gemPart->SetActive(price->gems != 0);
+    info.coins->text = std::to_string(price->coins);
+    info.gems->text = std::to_string(price->gems);
+  }
+  const float now[] = {UpgradeManager::currentExtraCustomerProgress, UpgradeManager::currentWaitTimeProgress,
+                       UpgradeManager::currentTipTimeProgress, UpgradeManager::currentTipAmountProgress};
+  const float next[] = {UpgradeManager::nextExtraCustomerProgress, UpgradeManager::nextWaitTimeProgress,
+                        UpgradeManager::nextTipTimeProgress, UpgradeManager::nextTipAmountProgress};
+  for (std::size_t b = 0; b < info.bars.size(); ++b) {
+    info.bars[b].now->fillAmount = Fill(now[b]);
+    info.bars[b].next->fillAmount = Fill(next[b]);
+    info.bars[b].next->node().SetActive(!maxed);
+  }
+}
+
+void AddItemInfoPopup(platform::Scene& scene, ExteriorUpgradeState& screen, ViewState& view) {
+  // The page is 652 x 354: the item on the left, its four bonuses on the right.
+  kit::Popup popup = mapview::PopupOn(scene, "ItemInfoPopUp", "", {720, 480}, kSortOrder + 5);
+  // The popup springs in from nothing when its button opens it; the kit's own ease-in would fight it.
+  if (auto* motion = popup.node.GetComponent<kit::PopupMotion>()) motion->SetEnabled(false);
+  platform::Ref<ExteriorUpgradeState> owner = &screen;
+  popup.close->onClick.Add(screen, [owner] {
+    if (owner) owner->OnClickItemInfoClose();
+  });
+  auto info = std::make_shared<InfoNodes>();
+  info->title = &popup.title;
+  platform::Node& page = popup.content;
+
+  platform::UiRect& pic = kit::AddRect(page, "Picture", kTopLeft, {20, -14}, {200, 160});
+  info->picture = &pic.node().AddComponent<platform::UiImage>();
+  info->picture->raycastTarget = false;
+  for (int p = 0; p < 3; ++p) {
+    info->pips.push_back(&kit::AddIcon(page, "Pip" + std::to_string(p), kit::Icon::kStarUnlit, 30, kTopLeft,
+                                       {72 + 32.f * static_cast<float>(p), -184}));
+  }
+  platform::UiRect& maxed = kit::AddRect(page, "LastLevel", kTopLeft, {20, -224}, {200, 44});
+  TitleLinks::LocalizeLabel(kit::AddLabel(maxed.node(), "Label", "", kit::TextRole::kHeading), "upgMaxed");
+  info->maxed = &maxed.node();
+  // The next level's price and experience.
+  platform::UiRect& price = kit::AddRect(page, "Price", kTopLeft, {20, -224}, {200, 80});
+  info->price = &price.node();
+  auto amount = [&](std::string name, kit::Icon icon, float y) {
+    platform::UiRect& part = kit::AddRect(price.node(), std::move(name), kTopLeft, {0, y}, {200, 36});
+    kit::AddIcon(part.node(), "Icon", icon, 30, kLeft, {0, 0});
+    platform::UiLabel& label = kit::AddLabel(part.node(), "Label", "", kit::TextRole::kCounter, {38, 0, 0, 0});
+    label.style.alignment = platform::UiAlign::kLeft;
+    return std::pair{&part.node(), &label};
+  };
+  std::tie(info->coinPart, info->coins) = amount("Coins", kit::Icon::kCoin, 0);
+  std::tie(info->gemPart, info->gems) = amount("Gems", kit::Icon::kGem, -40);
+  platform::UiRect& xp = kit::AddRect(page, "Xp", kBottomLeft, {20, 14}, {200, 40});
+  kit::AddIcon(xp.node(), "Icon", kit::Icon::kXp, 34, kLeft, {0, 0});
+  info->xp = &kit::AddLabel(xp.node(), "Label", "", kit::TextRole::kCounter, {42, 0, 0, 0});
+  info->xp->style.alignment = platform::UiAlign::kLeft;
+
+  constexpr const char* kBonusKeys[] = {"upgBarCustomers", "upgBarWait", "upgBarTipTime", "upgBarTip"};
+  for (std::size_t b = 0; b < info->bars.size(); ++b) {
+    const float y = -14 - 84.f * static_cast<float>(b);
+    platform::UiRect& line =
+        kit::AddRect(page, std::string("Bonus") + std::to_string(b), kTopRight, {-20, y}, {390, 80});
+    platform::UiLabel& label = kit::AddLabel(kit::AddRect(line.node(), "Name", kTop, {0, 4}, {390, 44}).node(), "Label",
+                                             "", kit::TextRole::kBody);
+    label.style.alignment = platform::UiAlign::kLeft;
+    label.style.shrinkToFit = true;
+    TitleLinks::LocalizeLabel(label, kBonusKeys[b]);
+    kit::ProgressBar bar = kit::AddProgressBar(line.node(), "Bar", kBottom, {0, 0}, {390, 36});
+    bar.label.node().SetActive(false);
+    // The next level's share sits behind the present one, in gold.
+    platform::Node* area = bar.fill.node().Parent()->Parent();
+    platform::UiRect& nextRect = kit::AddFill(*area, "NextFill");
+    nextRect.node().SetSiblingIndex(0);
+    platform::UiImage& next = kit::AddImage(nextRect.node(), "ProgressFillGold");
+    next.fillAmount = 0;
+    nextRect.node().AddComponent<kit::BarFill>().fill = platform::Ref<platform::UiImage>(&next);
+    info->bars[b] = {&bar.fill, &next};
+  }
+  screen.itemInfoPopUp = mapview::RefTo(popup.node);
+  screen.itemInfoPanel = mapview::RefTo(popup.window);
+  screen.fillItemInfo = [info] { FillItemInfo(*info); };
+  (void)view;
+}
+
 }  // namespace
 
 void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& screen, MenuSystem& menu) {
@@ -406,7 +539,7 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
     platform::Node& wide =
         kit::AddRect(rect.node(), "Detail", kTopLeft, {kNarrow - 8, 0}, {kWide - kNarrow, kStripHeight - 10}).node();
     n.wide = &wide;
-    n.name = &Small(wide, "Name", kTopLeft, {0, -6}, {kWide - kNarrow - 12, 40}, kit::TextRole::kHeading);
+    n.name = &Small(wide, "Name", kTopLeft, {0, -6}, {kWide - kNarrow - 60, 40}, kit::TextRole::kHeading);
     n.name->style.size = 22;
     n.name->style.shrinkToFit = true;
     n.effect = &Small(wide, "Effect", kTopLeft, {0, -46}, {kWide - kNarrow - 8, 46});
@@ -434,6 +567,14 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
         kBottom, {0, 0}));
     finish->button.onClick.Add(screen, [owner] {
       if (owner) owner->OnClickInstantInstall();
+    });
+    // Beside the name, small as the stat screen's help: what the item does to the street's bonuses.
+    platform::UiRect& infoSpot = kit::AddRect(wide, "InfoButton", kTopRight, {-4, -4}, {44, 44});
+    kit::AddImage(infoSpot.node(), "RoundButtonInfo", true);
+    kit::AddImage(kit::AddRect(infoSpot.node(), "Icon", kCenter, {0, 2}, {28, 28}).node(), "GlyphInfo").raycastTarget =
+        false;
+    infoSpot.node().AddComponent<platform::UiButton>().onClick.Add(screen, [owner] {
+      if (owner) owner->OnClickInfoButton();
     });
     n.buy = buy.get();
     n.finish = finish.get();
@@ -479,6 +620,7 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
     // Shown again, the item pops onto the street in its new look.
     if (platform::UiImage* s = view->items[static_cast<std::size_t>(item)].street) s->node().SetActive(false);
   };
+  AddItemInfoPopup(scene, screen, *view);
   // The shortage message's way to the store.
   if (platform::UiButton* store =
           mapview::AddShortageStoreButton(screen.node(), "ExteriorStoreOkButton", screen.storeOkButton)) {

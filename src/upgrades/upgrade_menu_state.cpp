@@ -69,6 +69,10 @@ void UpgradeMenuState::OnEnter() {
   for (auto [id, origin] : kOrigins) {
     if (backID == id) Global::invokedFromState = origin;
   }
+  if (CitySelectionState::TakeUpgradeScreenFromMap(backID)) {
+    Global::nextAction = "GoToKitchenUpgrades";
+    AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::location_stat_screen_shown);
+  }
   const StreetCards* cards = Cards();
   if (!fromStore) {
     categoryID = 0;

@@ -8,6 +8,7 @@
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "map/city_selection_state.h"
 #include "missions/mission_system_manager.h"
 #include "missions/mission_table.h"
 #include "quests/achievement_hooks.h"
@@ -47,7 +48,8 @@ void Charge(int coins, int gems) {
   GameManager::SetTG(GameManager::TG() - gems);
   Global::totalCoinsSpent.Add(coins);
   Global::totalGemsSpent.Add(gems);
-  Global::LatestPlayedCityID.Set(Global::cityID);
+  // A purchase counts as playing the street for the map's shortcut.
+  CitySelectionState::LastPlayedCityID.Set(Global::cityID);
 }
 
 // A kitchen purchase counts for the daily quests on upgrades: once as an item, once by its kind.
@@ -73,9 +75,11 @@ void ReportChannel(const char* coinEvent, const char* gemEvent, int coins, int g
   if (gems > 0) channel->Data_Event(gemEvent);
 }
 
-void ReportSpend(std::string sinkType, int coins, int gems, std::string name, std::string longName, int level) {
+// A spend of gems alone may leave the coin figure empty, as the speed-up's report does.
+void ReportSpend(std::string sinkType, int coins, int gems, std::string name, std::string longName, int level,
+                 bool coinFigure = true) {
   Global::sinkType = std::move(sinkType);
-  Global::gcSunk = std::to_string(coins);
+  Global::gcSunk = coinFigure ? std::to_string(coins) : "";
   Global::pcSunk = std::to_string(gems);
   Global::gcSunkDouble = coins;
   Global::pcSunkDouble = gems;
@@ -289,8 +293,7 @@ Spend FinishExteriorNow(int city, int item) {
               fmt::format("Loc{}_{}_Lev{}", city + 1, alias, row.upgradeLevel),
               fmt::format("upgrade.{}.external.speed_up.{}.level_{}", AnalyticsManager::GetCityNameBasedOnID(city),
                           alias, TwoDigits(row.upgradeLevel)),
-              row.upgradeLevel);
-  Global::gcSunk.clear();
+              row.upgradeLevel, false);
   return Spend::kDone;
 }
 

@@ -1,6 +1,8 @@
 // The city map and the level map, driven as a player drives them: touches and
 // the back key, from the title to a level, through the weekly challenge.
 
+#include <tuple>
+
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_activity.h"
 #include "channel/plugin_halvorn.h"
@@ -10,6 +12,8 @@
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
 #include "map/weekly_challenge.h"
+#include "missions/mission_keys.h"
+#include "missions/new_mission_manager.h"
 #include "platform/engine.h"
 #include "platform/services.h"
 #include "platform/temp_folder.h"
@@ -24,6 +28,7 @@
 #include "state/city_arrays.h"
 #include "state/date_text.h"
 #include "state/global_tables.h"
+#include "state/player_prefs_x.h"
 #include "state/remote_switches.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
@@ -119,6 +124,61 @@ TEST_F(MapScreens, TheStatScreenSaysWhereThePlayerWentNext) {
   EXPECT_EQ(Global::nextAction, "GoToLevelSelection");
   EXPECT_GT(Global::loadTime, 0.f) << "the load into the street is timed from the tap";
   Global::nextAction.reset();
+}
+
+// The stat screen's ways to the street's upgrade screens tell the reports where the player went.
+TEST_F(MapScreens, TheStatScreensUpgradeButtonsSayWhichUpgradeScreenThePlayerWentTo) {
+  for (auto [button, action, screen] :
+       {std::tuple{"ExteriorButton", "GoToExteriorUpgrades", StateID::ExteriorUpgradeState},
+        std::tuple{"KitchenButton", "GoToKitchenUpgrades", StateID::UpgradeMenuState}}) {
+    SCOPED_TRACE(button);
+    driver.Stop();
+    ResetRun();
+    ClearProgress();
+    Start("MainMenu");
+    driver.Wait(1.0);
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());  // the upgrade rows behind the two buttons
+    Tap("City_1");
+    driver.Wait(0.5);
+    Tap(button);
+    driver.Wait(3.0);
+    ASSERT_EQ(Current(), screen);
+    EXPECT_EQ(Global::nextAction, action);
+    EXPECT_FALSE(CitySelectionState::upgradeScreenFromMap) << "taken by the screen it led to";
+    Global::nextAction.reset();
+  }
+}
+
+// Beside the kitchen's and the truck's progress the stat screen shows what the upgrades give and how many
+// missions and goals are done, each as a whole percentage.
+TEST_F(MapScreens, TheStatScreenShowsEveryShareAsAWholePercentage) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  if (NewMissionManager::_newMissionLIst.empty()) ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  const auto& missions = NewMissionManager::_newMissionLIst;
+  ASSERT_FALSE(missions.empty());
+  const int count = static_cast<int>(missions[0].size());
+  ASSERT_GT(count, 1);
+  PlayerPrefsX::SetBool(KeysOfMission(0, 0).unlocked, true);  // one of the pasta street's missions done
+  Tap("City_1");
+  driver.Wait(0.5);
+  auto shown = [&](const std::string& row) {
+    const platform::Node* n = driver.Find("StatScreen/Window/Content/" + row + "/Bar/Label");
+    const auto* label = n ? n->GetComponent<platform::UiLabel>() : nullptr;
+    return label ? label->text : std::string("(not shown)");
+  };
+  EXPECT_EQ(shown("Missions"), std::to_string(100 / count) + "%") << "truncated, not rounded";
+  for (const char* row : {"Kitchen", "PriceIncrease", "TimeDecrease", "Achievements", "Exterior", "ExtraCustomer",
+                          "WaitTime", "TipTime", "TipAmount"}) {
+    SCOPED_TRACE(row);
+    const std::string text = shown(row);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '%');
+    const int percent = std::stoi(text);
+    EXPECT_GE(percent, 0);
+    EXPECT_LE(percent, 100);
+  }
+  PlayerPrefsX::SetBool(KeysOfMission(0, 0).unlocked, false);
 }
 
 TEST_F(MapScreens, ALockedLevelRefusesAndWritesNothing) {

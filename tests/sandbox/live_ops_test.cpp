@@ -40,11 +40,12 @@ TEST_F(LiveOpsTest, SwitchFileStartsWithEveryFeatureStillToBuildOffAndIsReadBack
   EXPECT_EQ(file["resources"]["RamenStreet"]["id"], kRamenStreet);
 
   json assigned = Resources();
-  // The built features are on: the ramen street, the demo, the daily quests, the weekly cook-off with its
-  // trigger time, and both chef events.
+  // The built features are on: the ramen street, the demo, the daily quests, the city map's shortcut to the
+  // street played last, the weekly cook-off with its trigger time, and both chef events.
   EXPECT_EQ(assigned[kRamenStreet]["ramen_street"], "ON");
   EXPECT_EQ(assigned[kDemoLevel]["demo_level"], "ON");
   EXPECT_EQ(assigned[kDailyQuests]["DailyQuestVariant"], "ON");
+  EXPECT_EQ(assigned["39018e1b-4b9e-4f33-af70-971d2ae12c00"]["ui_play_button"], "ON");
   const std::string cookOff = "a0443384-c771-40b7-9e7c-96c0c87a05be";
   EXPECT_EQ(assigned[cookOff]["carnival_challenge"], "ON");
   EXPECT_TRUE(assigned[cookOff].contains("challenge_trigger_time"));
@@ -53,8 +54,9 @@ TEST_F(LiveOpsTest, SwitchFileStartsWithEveryFeatureStillToBuildOffAndIsReadBack
   EXPECT_EQ(assigned["5b1f7c3e-2a64-4d0b-9a51-6c2f0e8d4b17"]["seasonal_event"], "ON");
   EXPECT_EQ(assigned["f6d2b489-3582-461d-a8ed-177e6714c485"]["super_chef_master"], "true");
   EXPECT_EQ(assigned["9443b44c-1880-4488-b95a-bcc530256926"]["quillo_enabled"], "TRUE");
-  const std::set<std::string> built = {"carnival_challenge", "demo_level",     "DailyQuestVariant", "ramen_street",
-                                       "star_collect_event", "seasonal_event", "super_chef_master", "quillo_enabled"};
+  const std::set<std::string> built = {"carnival_challenge", "demo_level",         "DailyQuestVariant",
+                                       "ramen_street",       "star_collect_event", "seasonal_event",
+                                       "super_chef_master",  "quillo_enabled",     "ui_play_button"};
   for (const auto& [id, attributes] : assigned.items()) {
     for (const auto& [name, value] : attributes.items()) {
       if (built.contains(name)) continue;

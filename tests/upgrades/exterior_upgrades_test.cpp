@@ -9,6 +9,7 @@
 #include "state/analytics_context.h"
 #include "state/session_state.h"
 #include "state/stored_upgrades.h"
+#include "upgrades/exterior_upgrade_state.h"
 #include "upgrades/upgrade_fixture.h"
 #include "upgrades/upgrade_purchase.h"
 
@@ -215,6 +216,44 @@ TEST_F(ExteriorUpgradeTest, TheCardSaysOneCustomerInTheSingular) {
     Boot("2027-01-07T12:00:00");  // a fresh profile for the next language
   }
   Localization::SetLanguage("English");
+}
+
+// The info button of the chosen item opens what it gives: the street's four bonuses as they stand, and
+// behind each in gold what they become with the item's next level. The back key closes it first.
+TEST_F(ExteriorUpgradeTest, TheInfoPopupShowsTheFourBonusesNowAndAfterTheNextLevelAndBackClosesIt) {
+  Wallet(0, 0);
+  Open(StateID::ExteriorUpgradeState);
+  Tap("ExtCard_1");
+  Tap("ExtCard_1/Detail/InfoButton");
+  driver.Wait(0.4);
+  ASSERT_TRUE(Visible("ItemInfoPopUp/Window")) << driver.Tree();
+  // A bar at nothing draws no fill, so the fills are read from the popup itself.
+  ExteriorUpgradeState* screen = ExteriorUpgradeState::instance();
+  ASSERT_TRUE(screen && screen->itemInfoPopUp);
+  auto fill = [&](int bar, const char* which) {
+    platform::Node* row = screen->itemInfoPopUp->FindDeep("Bonus" + std::to_string(bar));
+    platform::Node* n = row ? row->FindDeep(which) : nullptr;
+    const auto* image = n ? n->GetComponent<platform::UiImage>() : nullptr;
+    return image ? image->fillAmount : -1.f;
+  };
+  bool anyRises = false;
+  for (int bar = 0; bar < 4; ++bar) {
+    SCOPED_TRACE(bar);
+    ASSERT_GE(fill(bar, "Fill"), 0.f) << "every bar shows the present figure";
+    EXPECT_GE(fill(bar, "NextFill"), fill(bar, "Fill")) << "a level more never gives less";
+    anyRises = anyRises || fill(bar, "NextFill") > fill(bar, "Fill");
+  }
+  EXPECT_TRUE(anyRises) << "the awning's next level adds to one bonus at least";
+
+  driver.Back();
+  driver.Frames(2);
+  EXPECT_FALSE(Visible("ItemInfoPopUp/Window"));
+  EXPECT_EQ(screen->itemSelected, 1) << "the back key closed the popup only";
+  EXPECT_EQ(Current(), StateID::ExteriorUpgradeState);
+  Tap("ExtCard_1/Detail/InfoButton");
+  driver.Wait(0.4);
+  Tap("ItemInfoPopUp/Window/CloseButton");
+  EXPECT_FALSE(Visible("ItemInfoPopUp/Window"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "playtest/map_shots.h"
 
+#include "analytics/swrve_manager.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
@@ -180,6 +181,14 @@ ShotPlan StreetLevelMap(std::string name, int city, int won) {
 std::vector<ShotPlan> MapShots() {
   return {
       OnMap("map_city", [] { SomeProgress(); }, {}),
+      // The shortcut back to the street played last, beside the button row.
+      OnMap(
+          "map_city_shortcut", [] { SomeProgress(); },
+          [](K::CitySelectionState& m) {
+            if (K::SwrveManager* live = K::SwrveManager::GetInstance()) live->_redirectToLastPlayedCity = true;
+            K::CitySelectionState::LastPlayedCityID.Set(1);
+            m.ShowNavigationButton();
+          }),
       OnMap(
           "map_city_far", [] { SomeProgress(); },
           [](K::CitySelectionState& m) { m.gridPos->anchoredPosition.x = -1920; }),

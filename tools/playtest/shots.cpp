@@ -874,6 +874,12 @@ const std::vector<ShotPlan>& AllShots() {
       OnUpgrades("exterior", kalvette::StateID::ExteriorUpgradeState, [](Driver&) {}),
       OnUpgrades("exterior_selected", kalvette::StateID::ExteriorUpgradeState, [](Driver&) { DressStreet({1, 2}); },
                  [](Driver& d) { TapOrFail(d, "ExtCard_2"); }),
+      OnUpgrades("exterior_info", kalvette::StateID::ExteriorUpgradeState, [](Driver&) { DressStreet({1, 2}); },
+                 [](Driver& d) {
+                   TapOrFail(d, "ExtCard_2");
+                   TapOrFail(d, "ExtCard_2/Detail/InfoButton");
+                   d.Wait(0.5);
+                 }),
       OnUpgrades("exterior_installing", kalvette::StateID::ExteriorUpgradeState, [](Driver&) { DressStreet({1, 1}); },
                  [](Driver& d) {
                    TapOrFail(d, "ExtCard_1");
