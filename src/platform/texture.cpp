@@ -230,6 +230,7 @@ void Texture::ReleaseIdle(std::uint64_t frames) {
     if (t->FromAPng() && !t->StillPreparing()) {
       t->upload_.reset();
       t->pixels_.reset();
+      t->DropPng();
     }
   }
 }
