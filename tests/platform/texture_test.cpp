@@ -181,6 +181,8 @@ TEST(PngTexture, APageWithASourceLetsItsPngGoAndReadsItBack) {
   Texture::SetPageScale(1);
 
   for (const bool changed : {false, true}) {
+    Texture::NextFrame();
+    Texture::ReleaseIdle(1);  // other tests' pages, first
     auto png = ReadFile(path);
     ASSERT_TRUE(png);
     int reads = 0;
@@ -191,8 +193,6 @@ TEST(PngTexture, APageWithASourceLetsItsPngGoAndReadsItBack) {
       return again;
     });
     ASSERT_NE(page, nullptr);
-    Texture::NextFrame();
-    Texture::ReleaseIdle(1);  // other tests' pages, first
     const std::size_t before = Texture::Count().sourceBytes;
     EXPECT_TRUE(Near(DrawnCentre(*device, *page), 30, 170, 90));
     EXPECT_EQ(Texture::Count().sourceBytes, before - png->size()) << "the PNG goes once the page is up";
