@@ -225,8 +225,9 @@ void BuildRootBeer(Parts& parts) {
   }
 }
 
-// An oven or fryer: the body the player taps and its plates beside it, a
-// plate's width apart so the long corn-dog plates do not lie over each other.
+// An oven or fryer: the body the player taps and its plates beside it, each
+// on its own tin tray a plate's width apart, so the long corn-dog plates
+// neither lie over each other nor float on the bare boards.
 constexpr float kPlateStep = 86;
 PlateBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, glm::vec3 at, const char* dishName,
                              int firstId, int ingredient, int row, const char* food, const char* topping, int toppingId,
@@ -247,7 +248,7 @@ PlateBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, g
   for (int i = 0; i < 3; ++i) {
     Node& slot = kArt.Place(parts.manager, parts.kitchen, std::string(name) + " Slot " + std::to_string(i),
                             at + glm::vec3{Px(100 + kPlateStep * static_cast<float>(i)), -Px(6), 0}, firstId + i,
-                            "slotSpot", kFurniture);
+                            "batchSpot", kFurniture);
     Node& dish = Child(slot, dishName, {0, 0, -0.02f});
     kArt.Picture(dish, "", kFood);
     Touchable(dish, {76, 66});
@@ -276,7 +277,8 @@ void BuildAppliances(Parts& parts) {
   Node& autoOven = Child(oven.node(), "Auto Oven", {0, 0, -0.01f});
   kArt.Picture(autoOven, "ovenAuto", kStation + 1);
   parts.manager.macNCheeseAutoOven = platform::Ref(&autoOven);
-  auto& fryer = BuildBatch(parts, "Corn Dog Fryer", "fryer_", At(660, 545), "CornDogPlate", 9, kCornDog, kCornDogFryer,
+  // The fryer stands a hand's width right of the pie case, not against its glass.
+  auto& fryer = BuildBatch(parts, "Corn Dog Fryer", "fryer_", At(684, 545), "CornDogPlate", 9, kCornDog, kCornDogFryer,
                            "CornDog", "zucchiniOnCornDog", kZucchini, "GrilledZucchini");
   fryer.startSound = SoundState::SFX_CORN_DOG_FRY;
   fryer.readySound = SoundState::SFX_ITEM_READY;
