@@ -200,8 +200,9 @@ void BuildShelf(Parts& parts) {
 }
 
 // The mugs stand on the tap's drip tray under its spouts, empty or full on
-// the same line.
+// the same line, a little apart: handle against glass they read as one block.
 constexpr float kMugDrop = 27;
+constexpr float kMugStep = 32;
 
 void BuildRootBeer(Parts& parts) {
   static const RootBeerFilling filling;
@@ -213,7 +214,7 @@ void BuildRootBeer(Parts& parts) {
     taps.colaSprites.push_back({{Sprite("mugEmpty"), Sprite(Level("mugFull_", level))}});
   for (int spout = 0; spout < 4; ++spout) {
     Node& stand =
-        Child(body, "Spout" + std::to_string(spout), {Px(-45 + 30 * static_cast<float>(spout)), -Px(kMugDrop), -0.05f});
+        Child(body, "Spout" + std::to_string(spout), {Px(-48 + kMugStep * static_cast<float>(spout)), -Px(kMugDrop), -0.05f});
     kArt.Spout(taps, stand, spout,
                {"Root Beer Mug",
                 "mugEmpty",
