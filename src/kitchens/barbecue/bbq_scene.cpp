@@ -179,8 +179,8 @@ void BuildShelf(Parts& parts) {
        &Products::bbqcottonCandyXP, 410},
       // The lollipop stands clear of the candy floss cone and its stick ends above the mug.
       {&BBQKitchenManager::lollipop, "Lollipop_", kLollipopItem, kLollipop, "lollipop", &Products::bbqLollipopXP, 462},
-      // The cap's stand stands on the bottom board, below the mug's.
       {&BBQKitchenManager::mugs, "Mug_", kMugItem, kMug, "mug", &Products::bbqMugXP, 520},
+      // The cap's stand stands on the bottom board, below the mug's.
       {&BBQKitchenManager::caps, "Cap_", kCapItem, kCap, "cap", &Products::bbqcapXP, 553},
   };
   for (const Item& it : items) {
