@@ -213,8 +213,8 @@ void BuildRootBeer(Parts& parts) {
   for (int level = 0; level < 4; ++level)
     taps.colaSprites.push_back({{Sprite("mugEmpty"), Sprite(Level("mugFull_", level))}});
   for (int spout = 0; spout < 4; ++spout) {
-    Node& stand =
-        Child(body, "Spout" + std::to_string(spout), {Px(-48 + kMugStep * static_cast<float>(spout)), -Px(kMugDrop), -0.05f});
+    Node& stand = Child(body, "Spout" + std::to_string(spout),
+                        {Px(-48 + kMugStep * static_cast<float>(spout)), -Px(kMugDrop), -0.05f});
     kArt.Spout(taps, stand, spout,
                {"Root Beer Mug",
                 "mugEmpty",
