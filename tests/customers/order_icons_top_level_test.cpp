@@ -14,6 +14,8 @@
 #include "customers/move_customer.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/street.h"
+#include "kitchens/bubbletea/bubbletea_product_ids.h"
+#include "kitchens/bubbletea/bubbletea_street.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
 #include "kitchens/fishandchips/fishandchips_street.h"
 #include "kitchens/waffle/waffle_product_ids.h"
@@ -106,6 +108,22 @@ const std::vector<Case>& Cases() {
        fishandchips::kCider,
        fishandchips::kFirstProduct,
        "CiderGlass_3",
+       {}},
+      {"bubble tea",
+       10,
+       [] { return std::make_unique<BubbleTeaStreet>(); },
+       "bubble_tea",
+       bubbletea_ids::kFirstProduct,
+       bubbletea_ids::kFirstProduct,
+       "cupFull_3",
+       {{bubbletea_ids::kLimeMatcha, ""}}},
+      {"bubble tea pretzel",
+       10,
+       [] { return std::make_unique<BubbleTeaStreet>(); },
+       "bubble_tea",
+       bubbletea_ids::kPretzel,
+       bubbletea_ids::kFirstProduct,
+       "pretzel_3",
        {}},
   };
   return cases;
