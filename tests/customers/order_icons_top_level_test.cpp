@@ -18,6 +18,8 @@
 #include "kitchens/bubbletea/bubbletea_street.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
 #include "kitchens/fishandchips/fishandchips_street.h"
+#include "kitchens/icecream/icecream_product_ids.h"
+#include "kitchens/icecream/icecream_street.h"
 #include "kitchens/waffle/waffle_product_ids.h"
 #include "kitchens/waffle/waffle_street.h"
 #include "level/play_mode.h"
@@ -124,6 +126,22 @@ const std::vector<Case>& Cases() {
        bubbletea_ids::kPretzel,
        bubbletea_ids::kFirstProduct,
        "pretzel_3",
+       {}},
+      {"ice cream cone",
+       9,
+       [] { return std::make_unique<IcecreamStreet>(); },
+       "ice_cream",
+       icecream::kFirstProduct,
+       icecream::kFirstProduct,
+       "WaffleCones_3",
+       {}},
+      {"ice cream smoothie",
+       9,
+       [] { return std::make_unique<IcecreamStreet>(); },
+       "ice_cream",
+       icecream::kForestBerrySmoothie,
+       icecream::kFirstProduct,
+       "ForestBerryGlass_3",
        {}},
   };
   return cases;
