@@ -18,7 +18,7 @@
 #include "kitchens/bubbletea/bubbletea_street.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
 #include "kitchens/fishandchips/fishandchips_street.h"
-#include "kitchens/icecream/icecream_product_ids.h"
+#include "kitchens/icecream/icecream_menu.h"
 #include "kitchens/icecream/icecream_street.h"
 #include "kitchens/waffle/waffle_product_ids.h"
 #include "kitchens/waffle/waffle_street.h"
@@ -131,8 +131,8 @@ const std::vector<Case>& Cases() {
        9,
        [] { return std::make_unique<IcecreamStreet>(); },
        "ice_cream",
-       icecream::kFirstProduct,
-       icecream::kFirstProduct,
+       IcecreamStreet::kFirstProduct,
+       IcecreamStreet::kFirstProduct,
        "WaffleCones_3",
        {}},
       {"ice cream smoothie",
@@ -140,7 +140,7 @@ const std::vector<Case>& Cases() {
        [] { return std::make_unique<IcecreamStreet>(); },
        "ice_cream",
        icecream::kForestBerrySmoothie,
-       icecream::kFirstProduct,
+       IcecreamStreet::kFirstProduct,
        "ForestBerryGlass_3",
        {}},
   };
