@@ -20,6 +20,8 @@
 #include "kitchens/fishandchips/fishandchips_street.h"
 #include "kitchens/icecream/icecream_menu.h"
 #include "kitchens/icecream/icecream_street.h"
+#include "kitchens/taco/taco_rows.h"
+#include "kitchens/taco/taco_street.h"
 #include "kitchens/waffle/waffle_product_ids.h"
 #include "kitchens/waffle/waffle_street.h"
 #include "level/play_mode.h"
@@ -143,6 +145,22 @@ const std::vector<Case>& Cases() {
        IcecreamStreet::kFirstProduct,
        "ForestBerryGlass_3",
        {}},
+      {"taco plate",
+       taco::kCity,
+       [] { return std::make_unique<TacoStreet>(); },
+       "taco",
+       taco::kHst,
+       taco::kFirstProduct,
+       "tacoPlate_3",
+       {{taco::kHardShell, "hardShell_3"}, {taco::kMexicanRice, "riceLayer_3"}}},
+      {"taco chips",
+       taco::kCity,
+       [] { return std::make_unique<TacoStreet>(); },
+       "taco",
+       taco::kChpG,
+       taco::kFirstProduct,
+       "chipsBasket_3",
+       {{taco::kChips, "chips_3"}, {taco::kGuacamole, ""}}},
   };
   return cases;
 }
