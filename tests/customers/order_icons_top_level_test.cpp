@@ -20,6 +20,8 @@
 #include "kitchens/fishandchips/fishandchips_street.h"
 #include "kitchens/icecream/icecream_menu.h"
 #include "kitchens/icecream/icecream_street.h"
+#include "kitchens/sandwich/sandwich_rows.h"
+#include "kitchens/sandwich/sandwich_street.h"
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_street.h"
 #include "kitchens/waffle/waffle_product_ids.h"
@@ -49,6 +51,7 @@ struct Case {
   int firstProduct;
   std::string picture;  // the icon's own, expected at the top level
   std::vector<Part> parts;
+  std::string holder = "";  // the child that holds the parts; "" for the icon itself
 };
 
 const std::vector<Case>& Cases() {
@@ -161,6 +164,31 @@ const std::vector<Case>& Cases() {
        taco::kFirstProduct,
        "chipsBasket_3",
        {{taco::kChips, "chips_3"}, {taco::kGuacamole, ""}}},
+      {"sandwich",
+       sandwich::kCity,
+       [] { return std::make_unique<SandwichStreet>(); },
+       "sandwich",
+       sandwich::kFirstProduct,
+       sandwich::kFirstProduct,
+       "",
+       {{sandwich::kBread, "GrilledBread_3"}, {sandwich::kCheese, ""}, {sandwich::kBottomBread, "GrilledBread_Down_3"}},
+       "Sandwich"},
+      {"sandwich cola",
+       sandwich::kCity,
+       [] { return std::make_unique<SandwichStreet>(); },
+       "sandwich",
+       sandwich::kCola,
+       sandwich::kFirstProduct,
+       "ColaGlasses_3",
+       {}},
+      {"sandwich soup",
+       sandwich::kCity,
+       [] { return std::make_unique<SandwichStreet>(); },
+       "sandwich",
+       sandwich::kSoup,
+       sandwich::kFirstProduct,
+       "Soup_3",
+       {}},
   };
   return cases;
 }
@@ -243,8 +271,9 @@ class OrderIconTopLevelTest : public EngineTest {
       platform::Node& t = s.CreateNode("Product" + std::to_string(id), &registry);
       t.AddComponent<platform::SpriteRenderer>().sprite = art->Find("unknown");
       if (id == c.product) {
+        platform::Node& holder = c.holder.empty() ? t : s.CreateNode(c.holder, &t);
         for (const Part& part : c.parts) {
-          platform::Node& n = s.CreateNode("Layer" + std::to_string(part.ingredient), &t);
+          platform::Node& n = s.CreateNode("Layer" + std::to_string(part.ingredient), &holder);
           n.AddComponent<platform::SpriteRenderer>();
           n.AddComponent<IngredientDetails>().ID = part.ingredient;
         }
@@ -262,11 +291,13 @@ class OrderIconTopLevelTest : public EngineTest {
   void ExpectTopLevel(const Case& c) {
     platform::Node* icon = Order(c);
     ASSERT_TRUE(icon) << "an order shows its icon";
-    EXPECT_EQ(SpriteOf(*icon), c.picture);
-    ASSERT_EQ(icon->ChildCount(), static_cast<int>(c.parts.size()));
-    for (int k = 0; k < icon->ChildCount(); ++k) {
+    if (!c.picture.empty()) EXPECT_EQ(SpriteOf(*icon), c.picture);
+    const platform::Node* holder = c.holder.empty() ? icon : icon->Find(c.holder);
+    ASSERT_TRUE(holder);
+    ASSERT_EQ(holder->ChildCount(), static_cast<int>(c.parts.size()));
+    for (int k = 0; k < holder->ChildCount(); ++k) {
       if (c.parts[static_cast<std::size_t>(k)].picture.empty()) continue;
-      EXPECT_EQ(SpriteOf(*icon->Child(k)), c.parts[static_cast<std::size_t>(k)].picture) << "part " << k;
+      EXPECT_EQ(SpriteOf(*holder->Child(k)), c.parts[static_cast<std::size_t>(k)].picture) << "part " << k;
     }
   }
 
