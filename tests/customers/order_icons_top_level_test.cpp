@@ -24,6 +24,8 @@
 #include "kitchens/sandwich/sandwich_street.h"
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_street.h"
+#include "kitchens/tapas/tapas_rows.h"
+#include "kitchens/tapas/tapas_street.h"
 #include "kitchens/waffle/waffle_product_ids.h"
 #include "kitchens/waffle/waffle_street.h"
 #include "level/play_mode.h"
@@ -188,6 +190,22 @@ const std::vector<Case>& Cases() {
        sandwich::kSoup,
        sandwich::kFirstProduct,
        "Soup_3",
+       {}},
+      {"tapas plate",
+       tapas::kCity,
+       [] { return std::make_unique<TapasStreet>(); },
+       "tapas",
+       tapas::kCalamariAlone,
+       tapas::kFirstProduct,
+       "plate_3",
+       {{tapas::kCalamari, ""}}},
+      {"tapas fresca",
+       tapas::kCity,
+       [] { return std::make_unique<TapasStreet>(); },
+       "tapas",
+       tapas::kTamarindFresca,
+       tapas::kFirstProduct,
+       "tamarindCup_3",
        {}},
   };
   return cases;
