@@ -125,7 +125,7 @@ const std::vector<Case>& Cases() {
        bubbletea_ids::kFirstProduct,
        bubbletea_ids::kFirstProduct,
        "cupFull_3",
-       {{bubbletea_ids::kLimeMatcha, ""}}},
+       {{kLimeMatcha, ""}}},
       {"bubble tea pretzel",
        10,
        [] { return std::make_unique<BubbleTeaStreet>(); },

@@ -43,7 +43,7 @@ constexpr PartLook kPartLooks[] = {
 };
 
 bool Has(const platform::Node& icon, int ingredient) {
-  return std::ranges::any_of(icon.Children(), [ingredient](const auto& part) {
+  return std::ranges::any_of(icon.Children(), [ingredient](const std::unique_ptr<platform::Node>& part) {
     const auto* details = part->GetComponent<IngredientDetails>();
     return details && details->ID == ingredient;
   });

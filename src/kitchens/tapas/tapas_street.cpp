@@ -69,7 +69,7 @@ const UnlockTable& TapasStreet::Unlocks() const {
 namespace {
 
 bool IsCroquettePlate(const platform::Node& icon) {
-  return std::ranges::any_of(icon.Children(), [](const auto& part) {
+  return std::ranges::any_of(icon.Children(), [](const std::unique_ptr<platform::Node>& part) {
     const auto* details = part->GetComponent<IngredientDetails>();
     return details && details->ID == kCroquette;
   });
