@@ -412,14 +412,20 @@ platform::Routine AdManager::SetCurrentServerTime() {
 
 void AdManager::RewardedVideoAdOpenedEvent() {
   SoundLink::StopBGSound();
+  SoundLink::StopPartyBusBG();
   isAdForPartyBusClicked = false;
   if (adPlacement == AdPlacement::Party_Bus) {
     if (CoinToGemConverter* bus = CoinToGemConverter::instance()) bus->SendPartyBusOut();
   } else if (adPlacement == AdPlacement::Capped_TV) {
+    // The cool-down counts from the server's time, so the clock is asked for it first.
+    SessionHandler* clock = SessionHandler::instance();
+    if (clock && !SessionHandler::isRunning) StartRoutine(clock->GetServerTime());
     if (const auto now = ServerNow()) startTimeForCappedTVAdStr(Global::DateText(*now));
     isTimerStartedForCappedTV.Set(true);
     if (!isTimerRunningForCappedTV) StartCappedTvTimer();
   }
+  if (AnalyticsManager* analytics = AnalyticsManager::instance())
+    analytics->LogFacebookAdEvent("ad_impression", "rewarded_video");
 }
 
 void AdManager::RewardedVideoAdStartedEvent() {

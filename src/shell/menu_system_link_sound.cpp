@@ -22,6 +22,10 @@ void StopBGSound() {
   if (SoundManager* s = Player()) s->StopBGSound();
 }
 
+void StopPartyBusBG() {
+  if (SoundManager* s = Player()) s->StopPartyBusBG();
+}
+
 void StopAmbience() {
   if (SoundManager* s = Player()) s->StopAmbience();
 }

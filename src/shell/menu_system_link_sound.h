@@ -13,6 +13,8 @@ bool Exists();
 void PlaySFX(Sound id);
 void PlayBGSound(Sound id);
 void StopBGSound();
+// Stops the party bus's own music loop.
+void StopPartyBusBG();
 // Stops the loop behind the street's kitchen.
 void StopAmbience();
 void RemoveAllSFXFromList();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/analytics_manager.h"
+#include "analytics/swrve_manager.h"
 #include "channel/pay_orders.h"
 #include "channel/plugin_halvorn.h"
 #include "level/boost_ui_handler.h"
@@ -126,6 +127,9 @@ void MiniStoreScript::DisplayMiniStore() {
   if (!priceStringTwo.empty()) SetText(buttonTwoPrice, priceStringTwo);
   if (AnalyticsManager* analytics = AnalyticsManager::instance())
     analytics->SendAdjustCustomEvents(AnalyticsEventName::cms_store_screen_shown, std::nullopt, true);
+  if (SwrveManager* swrve = SwrveManager::Existing())
+    swrve->LogEvent("screen_shown.store.cms_store",
+                    LiveOpsPayload{{"source_screen", Global::invokedFromState}, {"pitch_id", Global::pitchID}});
   if (node().ChildCount() > 0) node().Child(0)->SetActive(true);
   if (dim) dim->SetEnabled(true);
 }

@@ -195,9 +195,10 @@ platform::Node& AddOfferTile(platform::Node& templates, std::string name, bool c
     amountRow("Coins", false, stack.coinAmountText, stack.coinBonusAmountText, stack.coinMultiplierObjects);
   }
   if (gems) amountRow("Gems", true, stack.gemAmountText, stack.gemBonusAmountText, stack.gemMultiplierObjects);
-  // The extra share of a percent offer, on a ribbon across the picture's foot.
+  // The extra share of a percent offer, on a ribbon across the picture's foot,
+  // ending above a combo's coin row so the usual amount stays readable.
   // The ribbon and its words are one node, shown and hidden together.
-  platform::UiRect& extra = kit::AddRect(tile, "Extra", kTop, {0, -90}, {150, 34});
+  platform::UiRect& extra = kit::AddRect(tile, "Extra", kTop, {0, -84}, {150, 30});
   kit::AddImage(extra.node(), "StoreRibbonRed").raycastTarget = false;
   platform::UiLabel& extraText = extra.node().AddComponent<platform::UiLabel>();
   extraText.style = kit::TextStyle(kit::TextRole::kSmall, true);
