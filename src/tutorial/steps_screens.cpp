@@ -1,6 +1,8 @@
 // Guide steps over screens: the demo's result, the first two levels on the
 // pasta street's level map, and the quests on the goals screen.
 
+#include "analytics/analytics_manager.h"
+#include "analytics/swrve_manager.h"
 #include "level/level_result_state.h"
 #include "shell/menu_system.h"
 #include "state/run_context.h"
@@ -62,7 +64,13 @@ std::vector<StepRow> ResultAndMapRows() {
     TapWaitShow(g);
   };
   rows.push_back(std::move(first));
-  rows.push_back({.id = LevelSelectionTapLevel1Again, .text = "guideTapLevel1", .hand = TapOn("Level_1")});
+  StepRow again{.id = LevelSelectionTapLevel1Again, .text = "guideTapLevel1", .hand = TapOn("Level_1")};
+  // The live service hears, with nothing more, that the hand shows the way into the first level.
+  again.show = [](OnBoarding&) {
+    if (SwrveManager* live = SwrveManager::Existing())
+      live->LogEvent(AnalyticsManager::GetSwrveEventName(AnalyticsEventName::swrve_first_level_entry_from_map));
+  };
+  rows.push_back(std::move(again));
   rows.push_back(
       {.id = LevelSelectionTapLevel2, .text = "guideTapLevel2", .pose = Pose::cheer, .hand = TapOn("Level_2")});
   return rows;

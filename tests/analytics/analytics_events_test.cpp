@@ -4,6 +4,7 @@
 #include "analytics_fixture.h"
 #include "channel/plugin_halvorn.h"
 #include "map/city_selection_state.h"
+#include "platform/scene.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
 #include "state/run_context.h"
@@ -11,6 +12,8 @@
 #include "state/stored_account.h"
 #include "state/stored_events.h"
 #include "store/in_app_purchase_script.h"
+#include "tutorial/on_boarding.h"
+#include "tutorial/step_table.h"
 
 namespace kalvette::testing {
 namespace {
@@ -257,6 +260,23 @@ TEST(AnalyticsNames, CityNamesAndTrackerId) {
   EXPECT_EQ(Global::udidForAmazonaPart1, 999999999) << "computed once";
   PluginHalvorn::MyAndroidId.clear();
   Global::udidForAmazonaPart1 = 0;
+}
+
+// The guide's hand on the level map's first stop tells the live service by
+// name alone, each time it shows; the analytics entry has no payload for it.
+TEST_F(AnalyticsTest, TheFirstStopsHandReachesTheServiceByNameAlone) {
+  SwrveManager& live = Live();
+  live.Client().Flush();
+  ASSERT_TRUE(Until([&] { return !live.Client().Sending(); }));
+  ASSERT_TRUE(live.Client().Records().empty());
+  RegisterTutorialSteps();
+  auto& guide = platform::SceneManager::ActiveScene()->CreateNode("OnBoarding").AddComponent<OnBoarding>();
+  for (int shown = 1; shown <= 2; ++shown) {
+    guide.DisplayInGameOnBoarding(LevelSelectionTapLevel1Again);
+    guide.HideInGameOnBoarding(LevelSelectionTapLevel1Again);
+    EXPECT_EQ(Records(), std::vector<json>(shown, Event_("ftue.level01.seq09.first_level_entry_from_map")));
+  }
+  guide.onBoardingPlaying = false;
 }
 
 }  // namespace

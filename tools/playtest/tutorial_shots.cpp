@@ -13,6 +13,7 @@
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/menu_system.h"
+#include "startup/config_response.h"
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
@@ -180,6 +181,9 @@ bool Reach(Driver& d, Where where, std::string* error) {
     d.Wait(5);  // a customer waits, so the hands have their targets
     return true;
   }
+  // The screens' cards, goals and prices come from the balance document, as the start-up road leaves them;
+  // without it the lesson's hand has nothing to point at.
+  K::ConfigResponse::LoadBalanceDocument();
   if (where == Where::goals) K::CustomAchievementsManager::Unlock(0);
   const bool later = where == Where::questClaim || where == Where::questGrand;  // lessons after the tour
   const bool quests = where == Where::questButton || where == Where::questPanel || later;

@@ -4,6 +4,7 @@
 // (potato skins, customers) when their windows close, so they have no row
 // here; the missions past the list have no condition at all.
 
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,18 @@ int KitchenRowsAtTop() {
          rows::RowsAtTop(rows::Products(kCity));
 }
 
+template <typename Rows>
+int SizeOf(const Rows* list) {
+  return list ? static_cast<int>(list->size()) : 0;
+}
+
+// Every appliance, ingredient and product row at its top, however many rows the street has.
+int WholeKitchenAtTop() {
+  const int rowCount =
+      SizeOf(rows::Appliances(kCity)) + SizeOf(rows::Ingredients(kCity)) + SizeOf(rows::Products(kCity));
+  return rowCount > 0 && KitchenRowsAtTop() >= rowCount ? 1 : 0;
+}
+
 StreetMissions Build() {
   const GoalRule counted = CountedRule();
   const GoalRule strict = Strict(CountedRule());
@@ -68,14 +81,16 @@ StreetMissions Build() {
       {5, reach, ApplianceLevel(kRostiPans), {}},
       {6, counted, ExteriorsUpgraded, [] { return rows::ExteriorItems(kCity); }},
       {8, strict, BigDecorationsAtTop, {}},
-      {9, Strict(FlagRule()), Holds(Global::isCollectTipFromEveryCustomerInAlpine), {}},
+      {9, Open(FlagRule()), Holds(Global::isCollectTipFromEveryCustomerInAlpine), {}},
       {10, strict, ApplianceLevel(kPotatoOven), [] { return MaxOfAppliance(kPotatoOven); }},
       {12, strict, ApplianceLevel(kBratwurstPans), [] { return MaxOfAppliance(kBratwurstPans); }},
       {13, strict, ApplianceLevel(kRostiPans), [] { return MaxOfAppliance(kRostiPans); }},
       {14, strict, rows::ThreeStarLevels(kCity, 14), {}},
       {15, strict, Count(Global::NoOfBlackForestCakeServed), {}},
       {17, strict, [] { return rows::ExteriorsAtTop(kCity); }, [] { return rows::ExteriorItems(kCity); }},
-      {18, strict, KitchenRowsAtTop, {}},
+      // Done once the whole kitchen is at its top; the progress counts the rows there against the document's target.
+      {18, ReachOnly(FlagRule()), WholeKitchenAtTop, {}},
+      {18, AtLeast(INT_MAX, strict), KitchenRowsAtTop, {}},
       {19, strict, rows::ThreeStarLevels(kCity, 19), {}},
   };
   return table;

@@ -4,6 +4,7 @@
 // made-in-a-row check are settled when their windows close.
 
 #include <array>
+#include <climits>
 #include <string_view>
 
 #include "kitchens/waffle/waffle_kitchen_manager.h"
@@ -73,7 +74,10 @@ StreetMissions Build() {
       {3, strictFlag, [] { return Global::isLevelCompleteUsingOneTableTop && Global::levelNumber == 10 ? 1 : 0; }, {}},
       {4, strict, ExteriorItemsBought,
        [] { return std::optional<int>(static_cast<int>(CityExterior<kStreet>().size())); }},
-      {5, strict, [] { return LevelAt(CityAppliances<kStreet>(), K::platePlacesRow); },
+      // The counter completes at its top level; its progress counts the plate places, one more than the level.
+      {5, ReachOnly(strict), [] { return LevelAt(CityAppliances<kStreet>(), K::platePlacesRow); },
+       TopOf(&CityAppliances<kStreet>, K::platePlacesRow)},
+      {5, AtLeast(INT_MAX, strict), [] { return LevelAt(CityAppliances<kStreet>(), K::platePlacesRow) + 1; },
        TopOf(&CityAppliances<kStreet>, K::platePlacesRow)},
       {7, strictFlag, ExteriorToyUpgraded, {}},
       {8, strict, [] { return LevelAt(CityIngredients<kStreet>(), K::waffleRow); },

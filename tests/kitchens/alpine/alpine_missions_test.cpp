@@ -109,6 +109,20 @@ TEST_F(AlpineMissionTest, EveryMissionCompletesAtItsTargetAndNotBefore) {
   ExpectEachCompletesAtItsTarget(cases);
 }
 
+// The top-kitchen mission asks for every row at its top: a document target
+// below the number of rows is only what its progress is shown against.
+TEST_F(AlpineMissionTest, TopKitchenWaitsForEveryRowWhateverTheTarget) {
+  NewMissionManager::Find(kCity, 17)->targetProgress = 2;
+  BuyAllToTop(Kind::kAppliance, mission_rows::Appliances(kCity));
+  MissionSystemManager::CheckMissions();
+  EXPECT_FALSE(Mission(18).isUnlocked);
+  EXPECT_GE(Mission(18).currentProgress, 2);
+  BuyAllToTop(Kind::kIngredient, mission_rows::Ingredients(kCity));
+  BuyAllToTop(Kind::kProduct, mission_rows::Products(kCity));
+  MissionSystemManager::CheckMissions();
+  EXPECT_TRUE(Mission(18).isUnlocked);
+}
+
 // A customer lost ends the run: four levels won before it do not count.
 TEST_F(AlpineMissionTest, ALostCustomerStartsTheRunAgain) {
   WinServingEveryone(1, 4);

@@ -139,5 +139,28 @@ TEST_F(WaffleMissionTest, EachMissionCompletesAtItsLastStepAndNotBefore) {
   }
 }
 
+// The counter's mission counts plate places, one more than its level; the dome
+// plates' mission shows their level itself. Both complete at the row's top.
+TEST_F(WaffleMissionTest, CounterShowsItsPlacesAndDomePlatesTheirLevel) {
+  PlayLevel(10, "272", 2);
+  auto& counter = Appliances()[K::platePlacesRow];
+  auto& domes = Appliances()[K::storageRow];
+  ASSERT_GE(counter.maxUpgradeLevel, 2);
+  ASSERT_GE(domes.maxUpgradeLevel, 2);
+  counter.upgradeLevel = 0;
+  domes.upgradeLevel = 1;
+  MissionSystemManager::CheckMissions();
+  EXPECT_EQ(M(5).currentProgress, 1);
+  EXPECT_EQ(M(12).currentProgress, 1);
+  counter.upgradeLevel = 1;
+  MissionSystemManager::CheckMissions();
+  EXPECT_EQ(M(5).currentProgress, 2);
+  EXPECT_FALSE(M(5).isUnlocked);
+  counter.upgradeLevel = counter.maxUpgradeLevel;
+  MissionSystemManager::CheckMissions();
+  EXPECT_TRUE(M(5).isUnlocked);
+  EXPECT_EQ(M(5).currentProgress, M(5).targetProgress);
+}
+
 }  // namespace
 }  // namespace kalvette::testing
