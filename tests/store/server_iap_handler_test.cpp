@@ -19,6 +19,7 @@ class StoreConfiguration : public EngineTest {
     EngineTest::SetUp();
     platform::Services::SetPrefs(std::make_unique<platform::Preferences>(""));
     ServerIAPHandler::checkOfferInNextSession = false;
+    ServerIAPHandler::storageHost.clear();  // a started game leaves its server's address behind
   }
   void TearDown() override {
     ServerIAPHandler::serverControlFileLiveVersion = std::string(ServerIAPHandler::kNoLiveVersion);
