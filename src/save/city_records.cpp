@@ -17,6 +17,7 @@
 #include "state/stored_city_cookers.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_layout.h"
 
 namespace kalvette::save {
@@ -106,6 +107,11 @@ SaveField KitchenList(std::string_view name, KitchenUpgradeKind kind, int city) 
       UpgradeManager::SaveUpgradeLevel(city, i, kind == KitchenUpgradeKind::kIngredient,
                                        kind == KitchenUpgradeKind::kProduct, kind == KitchenUpgradeKind::kAppliance);
     }
+    // A copy whose first street has its third appliance upgraded is past the
+    // upgrade screen's lesson; it is not shown again on this device.
+    if (city == 0 && kind == KitchenUpgradeKind::kAppliance && UpgradeManager::applianceUpgradeLevel.size() > 2 &&
+        UpgradeManager::applianceUpgradeLevel[2] > 0)
+      isUpgradeScreenOnBoardingDone.Set(true);
   };
   return field;
 }
