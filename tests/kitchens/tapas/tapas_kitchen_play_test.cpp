@@ -68,6 +68,22 @@ class TapasPlayTest : public StreetPlayTest {
     ASSERT_TRUE(TapasKitchenManager::instance());
   }
 
+  // The chef challenge works the croquette fryer by hand, and lends the
+  // croquettes by its level's reference level, storing no unlock.
+  void LendTheChefChallengesCroquettes() {
+    Global::isSuperChefGameMode = true;
+    Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
+    Global::superChefLevelNo.Set(1);
+    const int reference = street_rows::UnlockLevel(kCity, IngredientRow(RowOf(kCroquette)));
+    Global::levelDataForSuperChef = "{\"City" + std::to_string(kCity) +
+                                    "\":[{\"Level1\":[{\"ReferenceLevel\":" + std::to_string(reference) +
+                                    ",\"SIZE\":1,\"TARGET\":10,\"TIME\":90," + "\"C1\":\"0,1,90,0,641\"}]}]}";
+  }
+  void LeaveTheChefChallenge() {
+    Global::isSuperChefGameMode = false;
+    Global::levelDataForSuperChef.clear();
+  }
+
   TapasKitchenManager& Kitchen() { return *TapasKitchenManager::instance(); }
   ProductManager& Dish(int place) {
     return *Kitchen().slab[static_cast<std::size_t>(place)]->Child(0)->GetComponent<ProductManager>();
@@ -224,10 +240,7 @@ TEST_F(TapasPlayTest, EachDispenserPoursItsOwnFrescaAndAFrescaLastPaysItsTip) {
 // A plated tapa is handed over with the dish's sound, a croquette from its
 // fryer plate with the appetizer's.
 TEST_F(TapasPlayTest, ACroquetteIsHandedOverWithTheAppetizersSound) {
-  Global::IsTapasCroquetteUnlock.Set(1);
-  // The chef challenge's fryer is worked by hand.
-  Global::isSuperChefGameMode = true;
-  Global::SuperChefHeartLossBoardingDone.Set(true);
+  LendTheChefChallengesCroquettes();
   PlayLevel(28, "593|641");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
@@ -255,7 +268,7 @@ TEST_F(TapasPlayTest, ACroquetteIsHandedOverWithTheAppetizersSound) {
     EXPECT_FALSE(sounds.Heard(c.notHeard)) << c.from;
   }
   EXPECT_TRUE(record.isServed);
-  Global::isSuperChefGameMode = false;
+  LeaveTheChefChallenge();
 }
 
 // What is carried off and let go over nothing settles home with its kind's
@@ -301,9 +314,10 @@ TEST_F(TapasPlayTest, ThePansFryQuietlyAndEachFryerStartsWithItsOwnSoundAndDings
                         {true, S::SFX_OVEN, S::SFX_CHICKEN_WINGS_FRYING}};
   for (const Case& c : cases) {
     Global::isAutoCookerEnabledForTapas.Set(c.automatic);
-    // The chef challenge's fryer is worked by hand.
-    Global::isSuperChefGameMode = !c.automatic;
-    Global::SuperChefHeartLossBoardingDone.Set(true);
+    if (c.automatic)
+      LeaveTheChefChallenge();
+    else
+      LendTheChefChallengesCroquettes();
     sounds.Forget();
     PlayLevel(28, "641");
     if (!c.automatic) {
@@ -327,13 +341,13 @@ TEST_F(TapasPlayTest, ThePansFryQuietlyAndEachFryerStartsWithItsOwnSoundAndDings
     // A fresca's full cup chimes with the prepared chime, and the career level pours them meanwhile.
     if (!c.automatic) EXPECT_FALSE(sounds.Heard(S::SFX_ITEM_PREPARED));
   }
-  Global::isSuperChefGameMode = false;
+  LeaveTheChefChallenge();
 }
 
-// A customer grows under a dish it would take, as any of the street's first
-// nine figures; the tenth is not among those that grow. The one who came
-// stands in for each figure in turn: its name and its entry among them.
-TEST_F(TapasPlayTest, EachOfTheFirstNineFiguresGrowsUnderADishItWouldTake) {
+// A customer grows under a dish it would take, at any of the counter's
+// places, the tenth too. The one who came stands in for each figure in turn:
+// its name and its entry among them.
+TEST_F(TapasPlayTest, EveryFigureGrowsUnderADishItWouldTake) {
   PlayLevel(3, "593");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
@@ -343,23 +357,16 @@ TEST_F(TapasPlayTest, EachOfTheFirstNineFiguresGrowsUnderADishItWouldTake) {
   std::vector<ScaleCustomers>& figures = Kitchen().scaleCustomers;
   ASSERT_GE(figures.size(), 10u);
   const std::string own = customer->name;
-  struct Case {
-    int figure;
-    bool grows;
-  };
-  for (const Case c : {Case{2, true}, Case{7, true}, Case{9, true}, Case{10, false}}) {
+  for (const int figure : {2, 7, 9, 10}) {
     const auto arrived =
         std::ranges::find_if(figures, [&](const ScaleCustomers& e) { return e.customerobj.Get() == customer; });
     ASSERT_NE(arrived, figures.end());
-    std::iter_swap(arrived, figures.begin() + (c.figure - 1));
-    customer->name = "Customer" + std::to_string(c.figure);
+    std::iter_swap(arrived, figures.begin() + (figure - 1));
+    customer->name = "Customer" + std::to_string(figure);
     const float resting = customer->LocalScale().x;
     float biggest = resting;
     CarryPast("Tapas Plate 0", customer->name, [&] { biggest = std::max(biggest, customer->LocalScale().x); });
-    if (c.grows)
-      EXPECT_GT(biggest, resting + 1e-4f) << customer->name;
-    else
-      EXPECT_FLOAT_EQ(biggest, resting) << customer->name;
+    EXPECT_GT(biggest, resting + 1e-4f) << customer->name;
     EXPECT_FLOAT_EQ(customer->LocalScale().x, resting) << customer->name << " stayed grown";
     EXPECT_EQ(Dish(0).productID, 593) << "the dish was served";
   }
