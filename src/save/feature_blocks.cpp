@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "analytics/swrve_manager.h"
+#include "events/star_collect_event_system.h"
 #include "offers/resturant_unlock_offer_script.h"
 #include "save/pending_feature_values.h"
 #include "save/save_records.h"
@@ -85,7 +86,9 @@ Record StarCollect() {
       FlagField("isTimerEnded", pending::IsStarCollectEventTimerEnded),
       DateField("eventStartDate", pending::StarCollectEventStartTime),
       DateField("eventEndDate", pending::StarCollectEventEndTime),
-      IntField("collectedStars", pending::EventStarsCollected),
+      // Through the event's own setter: a copy's count is capped at its top milestone.
+      IntLive("collectedStars", StarCollectEventSystem::EventStarsCollected,
+              StarCollectEventSystem::SetEventStarsCollected),
       IntField("currentEventVersionNum", pending::CurrenctStarCollectEventVersionNum),
       IntField("currentAssetVersionNum", pending::CurrenctStarCollectAssetVersionNum),
       IntField("gemsEarned", pending::EventGemsCollected),

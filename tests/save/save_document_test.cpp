@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "channel/pay_orders.h"
+#include "events/star_collect_event_system.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "map/map_tables.h"
@@ -124,6 +125,19 @@ TEST_F(SaveDocumentTest, AReceivedTripEndsAfterItsLevelsCoolDown) {
   SaveDocument::Read(held.dump())->Apply();
   EXPECT_EQ(save::pending::ConverterTimerEndTime.Get(), "");
   rows = oldRows;
+}
+
+// A received star count goes through the event's own setter: with a variant
+// in force it stops at the top milestone, as a jar filled here would.
+TEST_F(SaveDocumentTest, AReceivedStarCountStopsAtTheTopMilestone) {
+  Json held = Json::parse(SaveDocument::Build(false));
+  held["STAR_COLLECT_EVENT_DATA"][0]["collectedStars"] = 40;
+  StarCollectEventSystem::gemRewards = std::array<double, 3>{1, 2, 3};
+  StarCollectEventSystem::starsRequired = {4, 7, 10};
+  FreshDevice();
+  SaveDocument::Read(held.dump())->Apply();
+  EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 10);
+  StarCollectEventSystem::ResetRunStatics();
 }
 
 // A street's bonus countdown comes back with a copy once its stars earn more
