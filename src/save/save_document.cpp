@@ -10,6 +10,7 @@
 #include "level/player_experience.h"
 #include "map/map_tables.h"
 #include "missions/new_mission_manager.h"
+#include "offers/pitch_system.h"
 #include "platform/json_limits.h"
 #include "platform/services.h"
 #include "quests/daily_quest_document.h"
@@ -28,6 +29,7 @@
 #include "state/stored_desserts.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
+#include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
 
@@ -121,6 +123,34 @@ void SettleDemoLevel() {
   }
 }
 
+// A player restored past level 2 with no offer in sight gets the starter
+// pitch's clock started now; past level 6 the party's lesson is behind them.
+void SettleLevelSteps() {
+  const int level = PlayerExperience::PL();
+  if (level > 2 && !PitchSystem::IsStarterPackTimerEnded() && !PitchSystem::IsOfferAvailable())
+    Global::OfferTriggerTime.Set(Global::DateText(platform::Services::Clock().LocalNow()));
+  if (level > 6) Global::isCruiseRoyaleOnBoardingDone.Set(true);
+}
+
+// The weekly challenge runs on the copy's street: the first whose challenge
+// is open, unless the street the service names is owned and not yet beaten.
+void SettleChallengeCity() {
+  using namespace Global;
+  auto take = [](int city) {
+    cityIDForEnableChallenge.Set(city);
+    preCityIDForEnableChallenge = city;
+  };
+  for (std::size_t c = 0; c < isChallengeEnabled.size(); ++c) {
+    if (!isChallengeEnabled[c] && !isChallangeUnlocked[c]) continue;
+    if (static_cast<int>(c) <= totalCitiesImplementedForChallengeMode) take(static_cast<int>(c));
+    break;
+  }
+  const int named = cityIDForEnableChallengeOnServer;
+  if (named < 0 || named >= totalNumberOfCities) return;
+  const auto n = static_cast<std::size_t>(named);
+  if (citiesUnlocked[n] && !isChallangeCompleted[n]) take(named);
+}
+
 // A street's bonus countdown comes with the copy once the street earns more
 // than its opening bonus, so a bonus claimed elsewhere today is not claimed
 // again here; the amount itself follows from the stars just written.
@@ -145,6 +175,7 @@ void RestoreDailyBonus(int city, const Json& player) {
 void AfterPlayerApplied(const Json& player) {
   using namespace Global;
   SettleDemoLevel();
+  SettleLevelSteps();
   for (int c = 0; c < totalNumberOfCities; ++c) {
     if (!citiesUnlocked[static_cast<std::size_t>(c)]) continue;
     RestoreDailyBonus(c, player);
@@ -152,6 +183,7 @@ void AfterPlayerApplied(const Json& player) {
     CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(c, LevelsDone(c));
   }
   if (citiesUnlocked[1]) IsCityUnlockOnBoardingDone.Set(true);
+  SettleChallengeCity();
   SaveCityDetails();
   SaveCurrentLevelOfCities();
   SaveChallengeCityDetails();

@@ -25,6 +25,7 @@
 #include "state/session_state.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
+#include "state/stored_offers.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
@@ -162,6 +163,42 @@ TEST_F(SaveDocumentTest, ABonusClaimedElsewhereComesBackWithItsStreetsStars) {
   Global::dailyEarningsFactorFromSwrve = oldFactor;
   Global::dailyBonusTimer = {};
   Global::dailyBonusAmount = {};
+}
+
+// A restored player's level settles the starter pitch's clock and the party's lesson.
+TEST_F(SaveDocumentTest, ARestoredLevelStartsTheStarterPitchAndEndsThePartyLesson) {
+  struct Case {
+    int level;
+    bool pitchClock, lessonDone;
+  };
+  for (const Case& c : {Case{2, false, false}, Case{3, true, false}, Case{7, true, true}}) {
+    Json held = Json::parse(SaveDocument::Build(false));
+    held["gameData"][0]["playerLevel"] = c.level;
+    FreshDevice();
+    SaveDocument::Read(held.dump())->Apply();
+    EXPECT_EQ(!Global::OfferTriggerTime.Get().empty(), c.pitchClock) << c.level;
+    EXPECT_EQ(Global::isCruiseRoyaleOnBoardingDone.Get(), c.lessonDone) << c.level;
+  }
+}
+
+// The restored challenge runs on the copy's open street, or on the one the
+// service names when the player owns it and has not beaten it.
+TEST_F(SaveDocumentTest, ARestoredChallengeKeepsItsStreet) {
+  Json held = Json::parse(SaveDocument::Build(false));
+  Json& player = held["gameData"][0];
+  for (int city : {3, 5}) player["citiesUnlocked"][city] = true;
+  player["isChallengeEnabled"][3] = true;
+  for (int named : {-1, 5}) {
+    Global::cityIDForEnableChallengeOnServer = named;
+    FreshDevice();
+    SaveDocument::Read(held.dump())->Apply();
+    const int expected = named == -1 ? 3 : named;
+    EXPECT_EQ(Global::cityIDForEnableChallenge.Get(), expected) << named;
+    EXPECT_EQ(Global::preCityIDForEnableChallenge, expected) << named;
+  }
+  Global::cityIDForEnableChallengeOnServer = -1;
+  Global::preCityIDForEnableChallenge = -1;
+  Global::isChallengeEnabled = {};
 }
 
 TEST_F(SaveDocumentTest, AFirstStreetWithItsThirdApplianceUpgradedIsPastTheUpgradeLesson) {
