@@ -25,6 +25,9 @@ namespace {
 
 using namespace Global;
 
+// The first street's coffee machine, the appliance the upgrade screen's lesson buys.
+constexpr int kUpgradeLessonAppliance = 2;
+
 // How many entries a street's kitchen list has in the document: a city with
 // arrays of its own has their lengths, the others one shared width.
 int SlotCount(KitchenUpgradeKind kind, int city) {
@@ -107,11 +110,11 @@ SaveField KitchenList(std::string_view name, KitchenUpgradeKind kind, int city) 
       UpgradeManager::SaveUpgradeLevel(city, i, kind == KitchenUpgradeKind::kIngredient,
                                        kind == KitchenUpgradeKind::kProduct, kind == KitchenUpgradeKind::kAppliance);
     }
-    // A copy whose first street has its third appliance upgraded is past the
-    // upgrade screen's lesson; it is not shown again on this device.
-    if (city == 0 && kind == KitchenUpgradeKind::kAppliance && UpgradeManager::applianceUpgradeLevel.size() > 2 &&
-        UpgradeManager::applianceUpgradeLevel[2] > 0)
-      isUpgradeScreenOnBoardingDone.Set(true);
+    // A copy whose first street has the lesson's appliance upgraded is past
+    // the upgrade screen's lesson; it is not shown again on this device.
+    if (kind != KitchenUpgradeKind::kAppliance || !Street::At(city).FirstRoad()) return;
+    const int* lesson = UpgradeManager::StoredLevel(kind, city, kUpgradeLessonAppliance);
+    if (lesson && *lesson > 0) isUpgradeScreenOnBoardingDone.Set(true);
   };
   return field;
 }
