@@ -17,12 +17,16 @@
 #include "state/stored_city_cookers.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_layout.h"
 
 namespace kalvette::save {
 namespace {
 
 using namespace Global;
+
+// The first street's coffee machine, the appliance the upgrade screen's lesson buys.
+constexpr int kUpgradeLessonAppliance = 2;
 
 // How many entries a street's kitchen list has in the document: a city with
 // arrays of its own has their lengths, the others one shared width.
@@ -106,6 +110,11 @@ SaveField KitchenList(std::string_view name, KitchenUpgradeKind kind, int city) 
       UpgradeManager::SaveUpgradeLevel(city, i, kind == KitchenUpgradeKind::kIngredient,
                                        kind == KitchenUpgradeKind::kProduct, kind == KitchenUpgradeKind::kAppliance);
     }
+    // A copy whose first street has the lesson's appliance upgraded is past
+    // the upgrade screen's lesson; it is not shown again on this device.
+    if (kind != KitchenUpgradeKind::kAppliance || !Street::At(city).FirstRoad()) return;
+    const int* lesson = UpgradeManager::StoredLevel(kind, city, kUpgradeLessonAppliance);
+    if (lesson && *lesson > 0) isUpgradeScreenOnBoardingDone.Set(true);
   };
   return field;
 }

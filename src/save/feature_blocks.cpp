@@ -3,9 +3,16 @@
 // the last played street. Each is a record of members in document order.
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
+#include "analytics/swrve_manager.h"
+#include "events/star_collect_event_system.h"
+#include "offers/resturant_unlock_offer_script.h"
 #include "save/pending_feature_values.h"
 #include "save/save_records.h"
+#include "startup/offer_sheet.h"
+#include "state/date_text.h"
 #include "state/global.h"
 
 namespace kalvette::save {
@@ -36,6 +43,23 @@ Record PartyBus() {
   };
 }
 
+// A received trip's end: its start plus the cool-down of the bus's level,
+// or a day where the variant has no levels. No trip, no end.
+void SetTripEnd() {
+  const platform::DateTime start = Global::ConvertDate(pending::ConverterTimerStaredTime.Get());
+  if (start.IsUnset()) return;
+  double hours = 24;
+  const SwrveManager* swrve = SwrveManager::Existing();
+  const PartyBus_Variant_Type variant = swrve ? swrve->partyBus_Variant_Type : PartyBus_Variant_Type::oldPartyBus;
+  if (variant == PartyBus_Variant_Type::oldPartyBus || variant == PartyBus_Variant_Type::PartyBus_With_Ads) {
+    const auto& rows = ServerDataConfigHandler::Current().partyBusConfig;
+    if (rows.empty()) return;  // no terms read yet: the bus sets the end when it next starts
+    const auto level = static_cast<std::size_t>(std::clamp(pending::partyBusLevel.Get(), 0, kHighestBusLevel));
+    hours = rows[std::min(level, rows.size() - 1)].coolDownTimeInHours;
+  }
+  pending::ConverterTimerEndTime.Set(Global::DateText(start.AddHours(hours)));
+}
+
 Record Properties() {
   return {
       IntField("totalAdsViewed", pending::TotalAdsViewedCount),
@@ -62,7 +86,9 @@ Record StarCollect() {
       FlagField("isTimerEnded", pending::IsStarCollectEventTimerEnded),
       DateField("eventStartDate", pending::StarCollectEventStartTime),
       DateField("eventEndDate", pending::StarCollectEventEndTime),
-      IntField("collectedStars", pending::EventStarsCollected),
+      // Through the event's own setter: a copy's count is capped at its top milestone.
+      IntLive("collectedStars", StarCollectEventSystem::EventStarsCollected,
+              StarCollectEventSystem::SetEventStarsCollected),
       IntField("currentEventVersionNum", pending::CurrenctStarCollectEventVersionNum),
       IntField("currentAssetVersionNum", pending::CurrenctStarCollectAssetVersionNum),
       IntField("gemsEarned", pending::EventGemsCollected),
@@ -113,16 +139,42 @@ Record Quillo() {
   };
 }
 
-Json Falses(int count) {
-  Json out = Json::array();
-  for (int i = 0; i < count; ++i) out.push_back(false);
-  return out;
+// Which streets' unlock offers were shown. The offer reads its flags from
+// the store only when it wakes, and stores each one as it is shown, so the
+// store is the truth at any moment of a run: it is what a save carries, and
+// a received copy is stored as well as put in memory, or the offer would
+// forget it the next time it wakes.
+constexpr std::size_t kSlots = std::tuple_size_v<decltype(ResturantUnlockOfferScript::isResturantOfferShownForCity)>;
+
+std::string ShownKey(std::size_t city) { return "isResturantOfferShownForCity" + std::to_string(city); }
+
+SaveField OffersShown() {
+  using Offer = ResturantUnlockOfferScript;
+  SaveField field;
+  field.name = "isResturantOfferShownForCity_Data";
+  field.write = [](std::string& out, const Json&) {
+    out += '[';
+    for (std::size_t c = 0; c < kSlots; ++c) {
+      if (c > 0) out += ',';
+      WriteValue(out, Flag::Read(ShownKey(c), false));
+    }
+    out += ']';
+  };
+  field.fits = ArrayOf(IsAnyBool);
+  field.apply = [](const Json& value) {
+    const std::size_t n = std::min(value.size(), kSlots);
+    for (std::size_t c = 0; c < n; ++c) {
+      Offer::isResturantOfferShownForCity[c] = value[c].get<bool>();
+      Offer::SaveCityOfferShown(static_cast<int>(c));
+    }
+  };
+  return field;
 }
 
 std::vector<FeatureBlock> Build() {
   using B = FeatureBlock;
   return {
-      B{"PARTY_BUS_DATA", PartyBus(), 2},
+      B{"PARTY_BUS_DATA", PartyBus(), 2, SetTripEnd},
       B{"PARTY_BUS_INFO_DATA", {FlagField("isInfoOnBoardingSeen", IsPartyBusInfoOnBoardingDone)}, 3},
       B{"PROPERTIES_DATA", Properties(), 4},
       B{"SPACE_STREET_DATA", {FlagField("is30GemRewardRecieved", IsSpaceStreetAllLevelsCompleted)}, 5},
@@ -138,10 +190,7 @@ std::vector<FeatureBlock> Build() {
         -1},
       B{"LAST_PLAYED_LOCATION", {}, -1},
       B{"SUPER_CHEF_EVENT_DATA", SuperChef(), 8},
-      // Which streets' unlock offers were shown lives in memory with the offer.
-      B{"RESTURANT_OFFER_DATA",
-        {Kept("isResturantOfferShownForCity_Data", Falses(totalNumberOfCities), ArrayOf(IsAnyBool))},
-        1},
+      B{"RESTURANT_OFFER_DATA", {OffersShown()}, 1},
       B{"QUILLO_EVENT_DATA", Quillo(), 10},
       B{"QUILLO_COOKBOOK_DATA", {TextField("quilloRecipeUnlocked_Data", QuilloEventRecipeUnlockNo)}, 9},
   };

@@ -8,7 +8,9 @@
 
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "map/map_tables.h"
 #include "missions/new_mission_manager.h"
+#include "offers/pitch_system.h"
 #include "platform/json_limits.h"
 #include "platform/services.h"
 #include "quests/daily_quest_document.h"
@@ -22,10 +24,12 @@
 #include "state/game_clock.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
+#include "state/session_state.h"
 #include "state/stored_counters.h"
 #include "state/stored_desserts.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
+#include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
 
@@ -119,14 +123,67 @@ void SettleDemoLevel() {
   }
 }
 
-void AfterPlayerApplied() {
+// A player restored past level 2 with no offer in sight gets the starter
+// pitch's clock started now; past level 6 the party's lesson is behind them.
+void SettleLevelSteps() {
+  const int level = PlayerExperience::PL();
+  if (level > 2 && !PitchSystem::IsStarterPackTimerEnded() && !PitchSystem::IsOfferAvailable())
+    Global::OfferTriggerTime.Set(Global::DateText(platform::Services::Clock().LocalNow()));
+  if (level > 6) Global::isCruiseRoyaleOnBoardingDone.Set(true);
+}
+
+// The weekly challenge runs on the copy's street: the first whose challenge
+// is open, unless the street the service names is owned and not yet beaten.
+void SettleChallengeCity() {
+  using namespace Global;
+  auto take = [](int city) {
+    cityIDForEnableChallenge.Set(city);
+    preCityIDForEnableChallenge = city;
+  };
+  for (std::size_t c = 0; c < isChallengeEnabled.size(); ++c) {
+    if (!isChallengeEnabled[c] && !isChallangeUnlocked[c]) continue;
+    if (static_cast<int>(c) <= totalCitiesImplementedForChallengeMode) take(static_cast<int>(c));
+    break;
+  }
+  const int named = cityIDForEnableChallengeOnServer;
+  if (named < 0 || named >= totalNumberOfCities) return;
+  const auto n = static_cast<std::size_t>(named);
+  if (citiesUnlocked[n] && !isChallangeCompleted[n]) take(named);
+}
+
+// A street's bonus countdown comes with the copy once the street earns more
+// than its opening bonus, so a bonus claimed elsewhere today is not claimed
+// again here; the amount itself follows from the stars just written.
+void RestoreDailyBonus(int city, const Json& player) {
+  const auto c = static_cast<std::size_t>(city);
+  std::array<int, 4> byStars{};
+  constexpr auto kLevels = static_cast<std::size_t>(Global::kLevelsPerCity);
+  for (std::size_t i = c * kLevels; i < (c + 1) * kLevels; ++i) {
+    const int stars = Global::starsAchievedPerLevel[i];
+    if (stars >= 1 && stars <= 3) ++byStars[static_cast<std::size_t>(stars)];
+  }
+  Global::dailyBonusAmount[c] = MapTables::DailyBonus(city, byStars, Global::dailyEarningsFactorFromSwrve);
+  if (Global::dailyBonusAmount[c] <= MapTables::DefaultDailyBonus(city)) return;
+  auto timers = player.find("dailyBonusTimer");
+  if (timers == player.end() || !timers->is_array() || c >= timers->size()) return;
+  const Json& timer = (*timers)[c];
+  if (!timer.is_string() || timer.get_ref<const std::string&>().empty()) return;
+  Global::dailyBonusTimer[c] = timer.get<std::string>();
+  Global::SaveDailyBonus(city);
+}
+
+void AfterPlayerApplied(const Json& player) {
   using namespace Global;
   SettleDemoLevel();
+  SettleLevelSteps();
   for (int c = 0; c < totalNumberOfCities; ++c) {
-    if (!citiesUnlocked[static_cast<std::size_t>(c)] || c >= kCityBlocks) continue;
+    if (!citiesUnlocked[static_cast<std::size_t>(c)]) continue;
+    RestoreDailyBonus(c, player);
+    if (c >= kCityBlocks) continue;
     CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(c, LevelsDone(c));
   }
   if (citiesUnlocked[1]) IsCityUnlockOnBoardingDone.Set(true);
+  SettleChallengeCity();
   SaveCityDetails();
   SaveCurrentLevelOfCities();
   SaveChallengeCityDetails();
@@ -254,13 +311,16 @@ void SaveDocument::Apply() const {
     AfterCityApplied(c);
   }
   // The unlocks follow the stars and the kitchen levels just written.
-  if (records.contains(kPlayer)) AfterPlayerApplied();
+  if (auto it = records.find(kPlayer); it != records.end()) AfterPlayerApplied(it->second);
   std::vector<const FeatureBlock*> order;
   for (const FeatureBlock& block : FeatureBlocks())
     if (block.applyOrder >= 0) order.push_back(&block);
   std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->applyOrder < b->applyOrder; });
   for (const FeatureBlock* block : order) {
-    if (auto it = records.find(block->key); it != records.end()) ApplyRecord(block->record, it->second);
+    auto it = records.find(block->key);
+    if (it == records.end()) continue;
+    ApplyRecord(block->record, it->second);
+    if (block->afterApply) block->afterApply();
   }
   if (auto it = records.find(kDailyQuests); it != records.end())
     DailyQuestServerHandler::LoadFromSaveDocument(it->second.dump());

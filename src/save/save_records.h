@@ -2,6 +2,7 @@
 // The records of the save document, each a table of members (save_fields.h):
 // the player record, one record per street and the feature blocks.
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct FeatureBlock {
   std::string_view key;
   Record record;
   int applyOrder = -1;
+  // Runs once the block's members are applied, for what follows from several of them.
+  std::function<void()> afterApply;
 };
 const std::vector<FeatureBlock>& FeatureBlocks();
 

@@ -2,8 +2,11 @@
 #include <nlohmann/json.hpp>
 
 #include "channel/pay_orders.h"
+#include "events/star_collect_event_system.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "map/map_tables.h"
+#include "offers/resturant_unlock_offer_script.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "save/cloud_data_manager.h"
@@ -14,12 +17,15 @@
 #include "save/save_file.h"
 #include "save/save_fixture.h"
 #include "save/sync_popup.h"
+#include "startup/offer_sheet.h"
 #include "startup/upgrade_fixture.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
 #include "state/remote_switches.h"
+#include "state/session_state.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
+#include "state/stored_offers.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
@@ -69,6 +75,141 @@ TEST_F(SaveDocumentTest, AFreshDeviceGetsBackEverythingASaveHeld) {
   ASSERT_TRUE(SaveDocument::Read(held.dump()));
   SaveDocument::Read(held.dump())->Apply();
   EXPECT_EQ(Json::parse(SaveDocument::Build(false))["City_3"][0]["cityMissions"], held["City_3"][0]["cityMissions"]);
+}
+
+// Which streets' unlock offers were shown travels with the copy, taken from
+// the store (the offer may not have woken in this run) and stored back on
+// arrival: the offer reloads its flags from the store when it wakes. A
+// device that keeps its own progress still takes the copy's flags.
+TEST_F(SaveDocumentTest, TheShownUnlockOffersTravelAndOutliveTheOffersWaking) {
+  using Offer = ResturantUnlockOfferScript;
+  Offer::isResturantOfferShownForCity.fill(false);
+  Offer::isResturantOfferShownForCity[3] = true;
+  Offer::SaveCityOfferShown(3);
+  Offer::isResturantOfferShownForCity.fill(false);  // a run where the offer has not woken yet
+  const Json saved = Json::parse(SaveDocument::Build(false))["RESTURANT_OFFER_DATA"][0];
+  ASSERT_EQ(saved["isResturantOfferShownForCity_Data"].size(), 24u);
+  EXPECT_TRUE(saved["isResturantOfferShownForCity_Data"][3]);
+  EXPECT_FALSE(saved["isResturantOfferShownForCity_Data"][2]);
+  for (bool whole : {true, false}) {
+    Json held = Json::parse(SaveDocument::Build(false));
+    FreshDevice();
+    if (whole)
+      SaveDocument::Read(held.dump())->Apply();
+    else
+      SaveDocument::Read(held.dump())->ApplyRestaurantOffers();
+    EXPECT_TRUE(Offer::isResturantOfferShownForCity[3]) << whole;
+    Offer::LoadCityOfferShown();
+    EXPECT_TRUE(Offer::isResturantOfferShownForCity[3]) << whole;
+    EXPECT_FALSE(Offer::isResturantOfferShownForCity[4]) << whole;
+  }
+  Offer::isResturantOfferShownForCity.fill(false);
+}
+
+// A received trip gets its end back from its start and the bus level's
+// cool-down (the level capped at the top bus); a copy with no trip sets none.
+TEST_F(SaveDocumentTest, AReceivedTripEndsAfterItsLevelsCoolDown) {
+  auto& rows = ServerDataConfigHandler::Current().partyBusConfig;
+  const auto oldRows = rows;
+  rows.clear();
+  for (float hours : {6.f, 8.f, 10.f, 12.f, 14.f}) rows.push_back({0, 0, 0, hours});
+  Json held = Json::parse(SaveDocument::Build(false));
+  Json& bus = held["PARTY_BUS_DATA"][0];
+  bus["busLevel"] = "7";
+  bus["startTime"] = "2027-01-07 12:00:00";
+  FreshDevice();
+  SaveDocument::Read(held.dump())->Apply();
+  EXPECT_EQ(save::pending::partyBusLevel.Get(), 4);
+  EXPECT_EQ(save::pending::ConverterTimerEndTime.Get(), "2027-01-08 02:00:00");
+  bus["startTime"] = "0001-01-01 00:00:00";
+  FreshDevice();
+  SaveDocument::Read(held.dump())->Apply();
+  EXPECT_EQ(save::pending::ConverterTimerEndTime.Get(), "");
+  rows = oldRows;
+}
+
+// A received star count goes through the event's own setter: with a variant
+// in force it stops at the top milestone, as a jar filled here would.
+TEST_F(SaveDocumentTest, AReceivedStarCountStopsAtTheTopMilestone) {
+  Json held = Json::parse(SaveDocument::Build(false));
+  held["STAR_COLLECT_EVENT_DATA"][0]["collectedStars"] = 40;
+  StarCollectEventSystem::gemRewards = std::array<double, 3>{1, 2, 3};
+  StarCollectEventSystem::starsRequired = {4, 7, 10};
+  FreshDevice();
+  SaveDocument::Read(held.dump())->Apply();
+  EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 10);
+  StarCollectEventSystem::ResetRunStatics();
+}
+
+// A street's bonus countdown comes back with a copy once its stars earn more
+// than the opening bonus; a street that earns only that starts afresh.
+TEST_F(SaveDocumentTest, ABonusClaimedElsewhereComesBackWithItsStreetsStars) {
+  const float oldFactor = Global::dailyEarningsFactorFromSwrve;
+  Global::dailyEarningsFactorFromSwrve = 1.0f;
+  Json held = Json::parse(SaveDocument::Build(false));
+  Json& player = held["gameData"][0];
+  player["citiesUnlocked"][1] = true;
+  for (int level = 40; level < 45; ++level) player["starsInEachLevel"][level] = 3;
+  player["dailyBonusTimer"][0] = "2027-01-07 08:00:00";
+  player["dailyBonusTimer"][1] = "2027-01-07 09:00:00";
+  FreshDevice();
+  Global::dailyBonusTimer = {};
+  SaveDocument::Read(held.dump())->Apply();
+  Global::dailyBonusTimer = {};
+  Global::LoadDailyBonus();
+  EXPECT_GT(Global::dailyBonusAmount[1], MapTables::DefaultDailyBonus(1));
+  EXPECT_EQ(Global::dailyBonusTimer[1], "2027-01-07 09:00:00");
+  EXPECT_EQ(Global::dailyBonusTimer[0], "");
+  Global::dailyEarningsFactorFromSwrve = oldFactor;
+  Global::dailyBonusTimer = {};
+  Global::dailyBonusAmount = {};
+}
+
+// A restored player's level settles the starter pitch's clock and the party's lesson.
+TEST_F(SaveDocumentTest, ARestoredLevelStartsTheStarterPitchAndEndsThePartyLesson) {
+  struct Case {
+    int level;
+    bool pitchClock, lessonDone;
+  };
+  for (const Case& c : {Case{2, false, false}, Case{3, true, false}, Case{7, true, true}}) {
+    Json held = Json::parse(SaveDocument::Build(false));
+    held["gameData"][0]["playerLevel"] = c.level;
+    FreshDevice();
+    SaveDocument::Read(held.dump())->Apply();
+    EXPECT_EQ(!Global::OfferTriggerTime.Get().empty(), c.pitchClock) << c.level;
+    EXPECT_EQ(Global::isCruiseRoyaleOnBoardingDone.Get(), c.lessonDone) << c.level;
+  }
+}
+
+// The restored challenge runs on the copy's open street, or on the one the
+// service names when the player owns it and has not beaten it.
+TEST_F(SaveDocumentTest, ARestoredChallengeKeepsItsStreet) {
+  Json held = Json::parse(SaveDocument::Build(false));
+  Json& player = held["gameData"][0];
+  for (int city : {3, 5}) player["citiesUnlocked"][city] = true;
+  player["isChallengeEnabled"][3] = true;
+  for (int named : {-1, 5}) {
+    Global::cityIDForEnableChallengeOnServer = named;
+    FreshDevice();
+    SaveDocument::Read(held.dump())->Apply();
+    const int expected = named == -1 ? 3 : named;
+    EXPECT_EQ(Global::cityIDForEnableChallenge.Get(), expected) << named;
+    EXPECT_EQ(Global::preCityIDForEnableChallenge, expected) << named;
+  }
+  Global::cityIDForEnableChallengeOnServer = -1;
+  Global::preCityIDForEnableChallenge = -1;
+  Global::isChallengeEnabled = {};
+}
+
+TEST_F(SaveDocumentTest, AFirstStreetWithItsThirdApplianceUpgradedIsPastTheUpgradeLesson) {
+  for (int level : {0, 1}) {
+    UpgradeManager::applianceUpgradeLevel[2] = level;
+    Json held = Json::parse(SaveDocument::Build(false));
+    FreshDevice();
+    SaveDocument::Read(held.dump())->Apply();
+    EXPECT_EQ(Global::isUpgradeScreenOnBoardingDone.Get(), level > 0) << level;
+  }
+  UpgradeManager::applianceUpgradeLevel[2] = 0;
 }
 
 // The partner's granted orders travel with the wallet: a store restored from

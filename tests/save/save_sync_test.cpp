@@ -4,6 +4,7 @@
 #include "channel/account_requests.h"
 #include "channel/channel_keys.h"
 #include "events/seasonal_event_manager.h"
+#include "offers/resturant_unlock_offer_script.h"
 #include "platform/files.h"
 #include "save/cloud_data_manager.h"
 #include "save/save_document.h"
@@ -88,6 +89,8 @@ class SaveSyncTest : public ChannelTest {
     PlaySomeAchievements();
     UpgradeManager::Exterior(0, 0)->upgradeLevel = 2;
     UpgradeManager::SaveSingleObject(0, 0);
+    ResturantUnlockOfferScript::isResturantOfferShownForCity[3] = true;
+    ResturantUnlockOfferScript::SaveCityOfferShown(3);
     // What the levels played so far unlocked on this device.
     CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(0, 1);
     CustSupport::UnlockItemsAccordingToLevelProgressionPerCity(1, 1);
@@ -103,6 +106,7 @@ class SaveSyncTest : public ChannelTest {
 
     FreshDevice();
     UpgradeManager::ParseUpgradeData(kalvette_test::Document().dump());
+    ResturantUnlockOfferScript::isResturantOfferShownForCity.fill(false);
     ReadMissions();
     ReadAchievements();
     ASSERT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 0);
@@ -118,6 +122,11 @@ class SaveSyncTest : public ChannelTest {
     EXPECT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 2);
     EXPECT_EQ(unlocks(), played);
     EXPECT_GT(Global::totalNumberOfItemsUnlocked.Get(), 0);
+    // The street offers already shown stay shown once the offer wakes on the new device.
+    ResturantUnlockOfferScript::isResturantOfferShownForCity.fill(false);
+    ResturantUnlockOfferScript::LoadCityOfferShown();
+    EXPECT_TRUE(ResturantUnlockOfferScript::isResturantOfferShownForCity[3]);
+    ResturantUnlockOfferScript::isResturantOfferShownForCity.fill(false);
     NewMissionManager::_newMissionLIst.clear();
     CustomAchievementsManager::ResetRun();
   }
