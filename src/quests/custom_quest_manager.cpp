@@ -14,6 +14,7 @@
 #include "state/player_prefs_x.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
+#include "state/session_resets.h"
 #include "state/session_state.h"
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
@@ -246,6 +247,8 @@ bool CustomQuestManager::CheckQuestUnlockCondition() {
   }
   if (CheckLevelsUnlocked() < kMinimumStarredLevels) return false;
   resetQuestProgressVariables();
+  // A new period also starts the level-up clock again.
+  Global::ResetData();
   isEligibleForQuest.Set(true);
   Global::timedQuests.isEligibleForQuest = true;
   isQuestStarted.Set(true);

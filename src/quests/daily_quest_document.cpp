@@ -280,6 +280,7 @@ bool DailyQuestServerHandler::AcceptFetchedText(std::string_view text) {
 void DailyQuestServerHandler::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
+  DailyQuestManager::MirrorStoredFlags();
   std::string text = ReadCache();
   if (!text.empty() && !IsWholeDocument(text)) {
     platform::LogWarning("daily quests: the cached quest document is damaged; the shipped copy is used");

@@ -19,6 +19,7 @@
 #include "state/date_text.h"
 #include "state/game_clock.h"
 #include "state/remote_switches.h"
+#include "state/state_hooks.h"
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/vx_data.h"
@@ -68,7 +69,18 @@ bool DailyQuestManager::isDailyQuestEnabled() { return VX_Data::GetInt(kEligible
 std::string DailyQuestManager::str_QuestStartTimer() { return VX_Data::GetString(kStartTimeKey); }
 std::string DailyQuestManager::str_QuestResetTimer() { return VX_Data::GetString(kResetTimeKey); }
 
-void DailyQuestManager::Awake() { platform::Instance<DailyQuestManager>::Set(this); }
+void DailyQuestManager::Awake() {
+  platform::Instance<DailyQuestManager>::Set(this);
+  MirrorStoredFlags();
+}
+
+void DailyQuestManager::MirrorStoredFlags() {
+  // The guide flags travel in the saved record like the counters, so a copy
+  // restored on another device brings the quests' guides back as they were.
+  StateHooks::dailyQuestFlagStored = [](std::string_view key, bool) {
+    SetPlayerPrefInDictionary(key, e_DailyQuest_PlayerPrefType::BoolVal);
+  };
+}
 
 void DailyQuestManager::OnDestroy() {
   // The countdown lives with the scene's manager; the next scene starts its own.
@@ -161,6 +173,7 @@ void DailyQuestManager::CheckForOldQuestClaimStatusOnResetting() {
   }
   if (!paid) return;
   Global::showOnBoardingForDailyQuest.Set(false);
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   SetMileStoneReward();
   if (DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance()) {
     panel->SetNotificationVisibility(false);
@@ -253,11 +266,17 @@ void DailyQuestManager::ClaimRewardforQuest(DailyQuest& quest) {
   iDailyQuestClaimed_LifeTime.Set(iDailyQuestClaimed_LifeTime.Get() + 1);
   SetQuestContext(quest, true);
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::quest_reward_claimed);
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   Global::sourceType = "Daily Quest Reward";
   Global::gcSourced = std::to_string(quest.m_iCoinRewards);
   Global::pcSourced = std::to_string(quest.m_iGemRewards);
+  Global::gcSourcedDouble = quest.m_iCoinRewards;
+  Global::pcSourcedDouble = quest.m_iGemRewards;
+  Global::monetizedGCCollection.Add(quest.m_iCoinRewards);
+  Global::monetizedPCCollection.Add(quest.m_iGemRewards);
   Global::xpSourced = quest.m_iXPRewards;
   Global::sourceName = quest.m_strEnglishTitleForAnalytics;
+  Global::offerID = Global::pitchResult = Global::pitchID = "null";
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
 }
 
@@ -362,6 +381,7 @@ void DailyQuestManager::ResetRunStatics() {
   countdownRunning = false;
   showToastEvent = {};
   isQuestPresentInCurrentSet = {};
+  StateHooks::dailyQuestFlagStored = nullptr;  // until the quests start again
 }
 
 void DailyQuest::ResetDailyQuestData() {

@@ -114,6 +114,8 @@ class DailyQuestManager : public platform::Component {
 
   // Mirror and save.
   static void SetPlayerPrefInDictionary(std::string_view key, e_DailyQuest_PlayerPrefType type);
+  // From now on the daily-quest guide flags stored in the account are also mirrored.
+  static void MirrorStoredFlags();
   static void SerlizeDataAndSaveInPlayerPref();
 
   // Back to a fresh run (tests).

@@ -2,6 +2,8 @@
 // claimed, settled at the day's end, and the grand reward paid.
 
 #include "quests/daily_quest_fixture.h"
+#include "state/analytics_context.h"
+#include "state/stored_offers.h"
 
 namespace kalvette::testing {
 
@@ -85,8 +87,13 @@ TEST_F(DailyQuestTest, ThreeDaysOfQuestsEndWithTheGrandReward) {
   EXPECT_FALSE(PassTime(platform::TimeSpan(0, 23, 59, 59)));
   EXPECT_EQ(DailyQuestManager::TimeLeftText(), "00:00:01");
   // Day 2: the quest left unclaimed is paid and counted, and a new set is dealt.
+  const int earnedGems = Global::monetizedPCCollection.Get();
+  Global::pitchID = "stale";
   ASSERT_TRUE(PassTime(platform::TimeSpan(0, 0, 0, 1)));
   EXPECT_EQ(GameManager::TG(), gems + 6);
+  // Its currency report counts the gems as earned, with no offer or pitch of its own.
+  EXPECT_EQ(Global::monetizedPCCollection.Get(), earnedGems + 3);
+  EXPECT_EQ(Global::pitchID, "null");
   EXPECT_TRUE(DailyQuestManager::b_isShowUnlockedPopUp);
   EXPECT_EQ(DailyQuestManager::iTotalQuestClaimedOverAll.Get(), 3);
   EXPECT_EQ(DailyQuestManager::iTotalQuestClaimedPerDay.Get(), 0);

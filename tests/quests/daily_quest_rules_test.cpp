@@ -5,6 +5,7 @@
 #include "quests/daily_quest_row.h"
 #include "quests/gp_achievement_manager.h"
 #include "startup/upgrade_manager.h"
+#include "state/player_prefs_x.h"
 #include "state/stored_desserts.h"
 
 #include <tuple>
@@ -245,6 +246,16 @@ TEST_F(DailyQuestTest, TheSavedRecordRestoresTheDayOrEndsIt) {
   EXPECT_FALSE(DailyQuestServerHandler::ReadFromStringAndUpendOnList(R"({"m_Quest": [{"m_iTarget": "x"}]})", false));
   EXPECT_FALSE(DailyQuestServerHandler::ReadFromStringAndUpendOnList("{\"m_Quest\": [", false));
   EXPECT_EQ(DailyQuestManager::list_DailyQuest.size(), quests);
+}
+
+TEST_F(DailyQuestTest, TheGuidesFlagsTravelInTheSavedRecord) {
+  DailyQuestServerHandler::EnsureLoaded();
+  Global::isDailyQuestClaimOnBoardingDone.Set(true);
+  const std::string record = VX_Data::GetString(DailyQuestServerHandler::kSavedKey);
+  // Another device has never seen the claim guide: the record restored there brings it as done.
+  PlayerPrefsX::SetBool("isDailyQuestClaimOnBoardingDone_v3", false);
+  ASSERT_TRUE(DailyQuestServerHandler::ReadFromStringAndUpendOnList(record, true));
+  EXPECT_TRUE(Global::isDailyQuestClaimOnBoardingDone.Get());
 }
 
 TEST_F(DailyQuestTest, RowsShowProgressRewardAndStreet) {

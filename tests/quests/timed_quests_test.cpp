@@ -27,6 +27,7 @@
 #include "state/stored.h"
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
+#include "state/stored_progress.h"
 #include "state/vx_data.h"
 
 namespace kalvette::testing {
@@ -124,8 +125,10 @@ TEST_F(TimedQuestTest, APeriodNeedsSixStarredLevelsAndDealsOneQuestPerGroup) {
   EXPECT_FALSE(CustomQuestManager::isQuestStarted.Get());
   StarLevels(6);
   TimedQuestClock::currentServerDateTimeForQuest = clock->Now();
+  Global::levelPlayedSincePlayerLevelUp.Set(4);
   ASSERT_TRUE(CustomQuestManager::CheckQuestUnlockCondition());
   EXPECT_TRUE(CustomQuestManager::isQuestStarted.Get());
+  EXPECT_EQ(Global::levelPlayedSincePlayerLevelUp.Get(), 0);  // the level-up clock starts over with the period
   EXPECT_TRUE(CustomQuestManager::isEligibleForQuest.Get());
   EXPECT_FALSE(CustomQuestManager::startQuestTimer.Get().empty());
   const auto& types = Global::timedQuests.currentRunningQuestType;

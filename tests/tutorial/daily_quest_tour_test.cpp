@@ -25,6 +25,9 @@ class DailyQuestTour : public LevelMapFixture {
  protected:
   void SetUp() override {
     LevelMapFixture::SetUp();
+    // A fresh run: nothing of the daily quests is left from an earlier test.
+    DailyQuestManager::ResetRunStatics();
+    DailyQuestServerHandler::ResetForTests();
     PastTheFirstLessons();
   }
   void PastTheFirstLessons() {
