@@ -121,6 +121,12 @@ int ChefEventLadder::SettleReached() {
   return paid;
 }
 
+void ChefEventLadder::MarkReached() {
+  const int likes = config_.likes->Get();
+  const int count = std::min(static_cast<int>(milestones_.size()), static_cast<int>(config_.collected.size()));
+  for (int k = 1; k <= count && likes >= Threshold(k); ++k) config_.collected[k - 1]->Set(true);
+}
+
 int ChefEventLadder::GemsCollected() const {
   int gems = 0;
   for (int k = 1; k <= static_cast<int>(milestones_.size()); ++k)

@@ -54,6 +54,11 @@ class ChefEventLadder {
   // Pays every milestone the run's likes have reached and that is not yet
   // collected, in order; each pays once. Returns the gems paid.
   int SettleReached();
+  // Marks every milestone the run's likes have reached as collected, paying
+  // nothing: likes that came back with a server copy were paid where they were
+  // won (likes and their milestones land in one save), and the copy does not
+  // carry the flags.
+  void MarkReached();
   // The gems of the milestones collected so far.
   int GemsCollected() const;
   // Adds a level's likes to the run (already multiplied by its mode).

@@ -93,10 +93,11 @@ void QuilloEventMaster::ReadVarientData() {
   Global::noBurnCostQuilloEvent = values.noBurnCost;
   Global::quilloTicketsEarnedPlayingNormalLevels = values.ticketsPerNormalLevel;
   Global::QuilloEventCityIDFromServer.Set(kEventCity);
-  // Likes that reached a milestone whose payment was missed (a level left
-  // before its result settled) pay it now rather than only marking it.
+  // The likes a run holds were paid in the save that added them; what they
+  // reached without a flag here came with a server copy, which carries the
+  // likes but not the flags, and is marked, not paid a second time.
   ChefEventLadder ladder = Ladder();
-  if (ladder.SettleReached() > 0) Save();
+  ladder.MarkReached();
   e_quilloEvent_MilestoneRunning = ladder.Running();
 }
 

@@ -324,6 +324,26 @@ TEST_F(CelebrityChefRun, AWeekClosedEarlyPaysWhatIsDueFirst) {
   EXPECT_EQ(GameManager::TG(), gemsBefore + m[0].gems + m[1].gems) << "and nothing is paid twice";
 }
 
+// A store rebuilt from the server's copy gets the week's likes back but not the milestone flags, which the
+// copy does not carry: the milestones those likes reached were paid where they were won and are not paid again.
+TEST_F(CelebrityChefRun, LikesBackFromACopyDoNotPayTheirMilestonesAgain) {
+  OnMapAt("2026-01-05T12:00:00");
+  ASSERT_TRUE(LauncherShown());
+  QuilloEventMaster& quillo = *QuilloEventMaster::Instance();
+  const auto& m = quillo.values.milestones;
+  const int gemsBefore = GameManager::TG();
+  Global::QuilloEventLikesCollected.Set(m[0].likesRequired + m[1].likesRequired);
+  for (const Stored<Flag>* flag : {&Global::QuilloEventMilestone1Collected, &Global::QuilloEventMilestone2Collected})
+    flag->Set(false);
+  quillo.ReadVarientData();  // as the controller does when the next scene opens
+  EXPECT_EQ(GameManager::TG(), gemsBefore);
+  EXPECT_TRUE(Global::QuilloEventMilestone2Collected.Get());
+  EXPECT_FALSE(Global::QuilloEventMilestone3Collected.Get());
+  quillo.ShowQuilloEventEndPopUp();
+  EXPECT_EQ(GameManager::TG(), gemsBefore) << "nor when the week closes";
+  EXPECT_EQ(Ui().quilloEventEndPopUpGemText->text, std::to_string(m[0].gems + m[1].gems)) << "still shown as won";
+}
+
 // The pastry, used by a touch of its HUD button: every waiting customer gets its whole patience back,
 // a trail flies to each and blasts at it; with none left the button offers three for tickets.
 TEST_F(CelebrityChefRun, APastryGivesEveryWaitingCustomerItsPatienceBackAndBlastsAtThem) {
